@@ -1,0 +1,6 @@
+# Every target of the project builds with the same warnings, as errors.
+add_library(orivo_warnings INTERFACE)
+target_compile_options(orivo_warnings INTERFACE
+    -Wall -Wextra -Wpedantic -Werror
+    -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
+    -Wno-unused-parameter)

@@ -1,0 +1,90 @@
+#include "platform/CodePage.h"
+#include "platform/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::u16string ToWide(UINT page, const std::string& bytes)
+{
+    int needed = MultiByteToWideChar(page, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::u16string wide(static_cast<std::size_t>(needed), u'\0');
+    EXPECT_EQ(needed, MultiByteToWideChar(page, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), needed));
+    return wide;
+}
+
+std::string ToBytes(UINT page, const std::u16string& wide)
+{
+    int needed = WideCharToMultiByte(page, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(needed), '\0');
+    EXPECT_EQ(needed, WideCharToMultiByte(page, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), needed,
+                                          nullptr, nullptr));
+    return bytes;
+}
+
+struct RoundTrip
+{
+    std::u16string wide;
+    std::string ansi;
+    std::string utf8;
+};
+
+TEST(CodePage, KoreanAndUtf8RoundTrip)
+{
+    const RoundTrip cases[] = {
+        {u"abc", "abc", "abc"},
+        {u"홈뜰", "\xC8\xA8\xB6\xE3", "\xED\x99\x88\xEB\x9C\xB0"},
+        {u"똠방각하", "\x8C\x63\xB9\xE6\xB0\xA2\xC7\xCF", "\xEB\x98\xA0\xEB\xB0\xA9\xEA\xB0\x81\xED\x95\x98"},
+        {u"ㄱ·", "\xA4\xA1\xA1\xA4", "\xE3\x84\xB1\xC2\xB7"},
+    };
+    for (const auto& item : cases) {
+        EXPECT_EQ(item.ansi, ToBytes(CP_ACP, item.wide));
+        EXPECT_EQ(item.wide, ToWide(CP_ACP, item.ansi));
+        EXPECT_EQ(item.utf8, ToBytes(CP_UTF8, item.wide));
+        EXPECT_EQ(item.wide, ToWide(CP_UTF8, item.utf8));
+    }
+}
+
+TEST(CodePage, MinusOneLengthCountsTheTerminator)
+{
+    WCHAR out[8];
+    EXPECT_EQ(4, MultiByteToWideChar(CP_UTF8, 0, "abc", -1, out, 8));
+    EXPECT_EQ(0, out[3]);
+    EXPECT_EQ(4, MultiByteToWideChar(CP_UTF8, 0, "abc", -1, nullptr, 0));
+}
+
+TEST(CodePage, ShortOutputFailsWithWholeCharactersOnly)
+{
+    char out[5] = {'x', 'x', 'x', 'x', 'x'};
+    SetLastError(0);
+    EXPECT_EQ(0, WideCharToMultiByte(CP_ACP, 0, u"a홈뜰", -1, out, 4, nullptr, nullptr));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER), GetLastError());
+    // "a" and the two bytes of the first syllable fit; the second syllable is not cut in half.
+    EXPECT_EQ('a', out[0]);
+    EXPECT_EQ('x', out[3]);
+
+    WCHAR wide[2] = {u'x', u'x'};
+    EXPECT_EQ(0, MultiByteToWideChar(CP_UTF8, 0, "\xF0\x9F\x98\x80", 4, wide, 1));
+    EXPECT_EQ(u'x', wide[0]); // a surrogate pair is not split
+}
+
+TEST(CodePage, UnmappableCharactersUseTheDefaultCharacter)
+{
+    char out[8] = {};
+    BOOL usedDefault = FALSE;
+    EXPECT_EQ(3, WideCharToMultiByte(CP_ACP, 0, u"a😀", -1, out, 8, nullptr, &usedDefault));
+    EXPECT_STREQ("a?", out);
+    EXPECT_TRUE(usedDefault);
+}
+
+TEST(CodePage, InvalidUtf8IsReplacedOrRejected)
+{
+    EXPECT_EQ(u"a\uFFFDb", ToWide(CP_UTF8, "a\xC3" "b"));
+    WCHAR out[8];
+    EXPECT_EQ(0, MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, "a\xFF", 2, out, 8));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION), GetLastError());
+}
+
+} // namespace
