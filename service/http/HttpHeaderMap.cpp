@@ -23,6 +23,11 @@ bool CHttpHeaderMap::SetHeader(const WCHAR* name, const WCHAR* value)
     return true;
 }
 
+bool CHttpHeaderMap::RemoveHeader(const WCHAR* name)
+{
+    return name != nullptr && m_headers.Remove(CString(name));
+}
+
 const WCHAR* CHttpHeaderMap::GetHeader(const WCHAR* name) const
 {
     if (name == nullptr) {

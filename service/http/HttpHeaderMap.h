@@ -18,6 +18,8 @@ public:
 
     // False when name or value is null. A present name keeps its place and gets the one value.
     bool SetHeader(const WCHAR* name, const WCHAR* value);
+    // False when the name was not present.
+    bool RemoveHeader(const WCHAR* name);
     // The first value of the name, or null.
     const WCHAR* GetHeader(const WCHAR* name) const;
     int GetHeaderCount() const { return m_headers.GetSize(); }
