@@ -5,9 +5,39 @@
 namespace {
 
 std::mutex g_lock;
-std::vector<CString> g_hosts;
+ServiceHostSettings g_settings;
+
+CString WithoutPort(const CString& host)
+{
+    const int colon = host.Find(u':');
+    return colon >= 0 ? host.Left(colon) : host;
+}
+
+bool SameHost(const CString& known, const WCHAR* host)
+{
+    const CString name = WithoutPort(known);
+    return !name.IsEmpty() && name.CompareNoCase(host) == 0;
+}
 
 } // namespace
+
+ServiceHostSettings GetServiceHostSettings()
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    return g_settings;
+}
+
+void SetServiceHostSettings(const ServiceHostSettings& settings)
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_settings = settings;
+}
+
+CString GetServiceHost()
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    return g_settings.serviceHost;
+}
 
 bool IsServiceHost(const WCHAR* host)
 {
@@ -15,24 +45,7 @@ bool IsServiceHost(const WCHAR* host)
         return false;
     }
     std::lock_guard<std::mutex> guard(g_lock);
-    for (const CString& known : g_hosts) {
-        if (!known.IsEmpty() && known.CompareNoCase(host) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void SetServiceHosts(const std::vector<CString>& hosts)
-{
-    std::lock_guard<std::mutex> guard(g_lock);
-    g_hosts.clear();
-    for (CString host : hosts) {
-        // A host written with its port counts by its name.
-        const int colon = host.Find(u':');
-        if (colon >= 0) {
-            host = host.Left(colon);
-        }
-        g_hosts.push_back(host);
-    }
+    return SameHost(g_settings.serviceHost, host) || SameHost(g_settings.photoUploadHost, host) ||
+           SameHost(g_settings.blogUploadHost, host) || SameHost(g_settings.pictureHost, host) ||
+           SameHost(g_settings.pictureAddress, host);
 }

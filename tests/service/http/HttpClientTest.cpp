@@ -29,14 +29,19 @@ protected:
         const std::string target = "127.0.0.1:" + std::to_string(m_server.GetPort());
         ASSERT_TRUE(platform::SetHostRoute("svc.example.test", target));
         ASSERT_TRUE(platform::SetHostRoute("elsewhere.example.test", target));
-        SetServiceHosts(
-            {CString(kServiceHost), CString(u"photo.example.test"), CString(u"pictures.example.test:8080")});
+        ServiceHostSettings hosts;
+        hosts.serviceHost = kServiceHost;
+        hosts.photoUploadHost = u"photo.example.test";
+        hosts.blogUploadHost = u"blog-upload.example.test";
+        hosts.pictureHost = u"pictures.example.test:8080";
+        hosts.pictureAddress = u"10.20.30.40";
+        SetServiceHostSettings(hosts);
     }
 
     void TearDown() override
     {
         platform::ClearHostRoutes();
-        SetServiceHosts({});
+        SetServiceHostSettings(ServiceHostSettings());
         WSACleanup();
     }
 
@@ -232,6 +237,9 @@ TEST_F(HttpClientFixture, AuthenticationKeyOnlyForTheServiceHosts)
 
     EXPECT_TRUE(IsServiceHost(u"pictures.example.test"));
     EXPECT_TRUE(IsServiceHost(u"Photo.Example.Test"));
+    EXPECT_TRUE(IsServiceHost(u"blog-upload.example.test"));
+    EXPECT_TRUE(IsServiceHost(u"10.20.30.40"));
+    EXPECT_FALSE(IsServiceHost(u"10.20.30.41"));
     EXPECT_FALSE(IsServiceHost(u"pictures.example.test.evil"));
     EXPECT_FALSE(IsServiceHost(u""));
     EXPECT_FALSE(IsServiceHost(nullptr));
