@@ -1,5 +1,6 @@
 #include "shell/Blowfish.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -39,21 +40,27 @@ void MultiplyBySmall(FixedPoint& number, DWORD factor)
     }
 }
 
-void Add(FixedPoint& sum, const FixedPoint& term)
+// Adds a term whose words before first are zero.
+void Add(FixedPoint& sum, const FixedPoint& term, std::size_t first)
 {
     ULONGLONG carry = 0;
-    for (std::size_t i = sum.size(); i-- > 0;) {
-        ULONGLONG current = static_cast<ULONGLONG>(sum[i]) + term[i] + carry;
+    std::size_t i = sum.size();
+    while (i > first || (carry != 0 && i > 0)) {
+        --i;
+        ULONGLONG current = static_cast<ULONGLONG>(sum[i]) + (i >= first ? term[i] : 0) + carry;
         sum[i] = static_cast<DWORD>(current);
         carry = current >> 32;
     }
 }
 
-void Subtract(FixedPoint& difference, const FixedPoint& term)
+// Subtracts a term whose words before first are zero.
+void Subtract(FixedPoint& difference, const FixedPoint& term, std::size_t first)
 {
     ULONGLONG borrow = 0;
-    for (std::size_t i = difference.size(); i-- > 0;) {
-        ULONGLONG subtrahend = static_cast<ULONGLONG>(term[i]) + borrow;
+    std::size_t i = difference.size();
+    while (i > first || (borrow != 0 && i > 0)) {
+        --i;
+        ULONGLONG subtrahend = (i >= first ? static_cast<ULONGLONG>(term[i]) : 0) + borrow;
         borrow = difference[i] < subtrahend ? 1 : 0;
         difference[i] = static_cast<DWORD>(difference[i] - subtrahend);
     }
@@ -75,12 +82,13 @@ FixedPoint ArcTangentOfInverse(DWORD x, std::size_t words)
         if (first == words) {
             break;
         }
-        term = power;
+        std::copy(power.begin() + static_cast<std::ptrdiff_t>(first), power.end(),
+                  term.begin() + static_cast<std::ptrdiff_t>(first));
         DivideBySmall(term, 2 * k + 1, first);
         if (k % 2 == 0) {
-            Add(sum, term);
+            Add(sum, term, first);
         } else {
-            Subtract(sum, term);
+            Subtract(sum, term, first);
         }
         DivideBySmall(power, x * x, first);
     }
@@ -98,7 +106,7 @@ InitialTables ComputeInitialTables()
     MultiplyBySmall(pi, 16);
     FixedPoint correction = ArcTangentOfInverse(239, WORDS);
     MultiplyBySmall(correction, 4);
-    Subtract(pi, correction);
+    Subtract(pi, correction, 0);
 
     InitialTables tables{};
     std::memcpy(tables.p, &pi[1], sizeof(tables.p));
