@@ -1,4 +1,5 @@
-// CFourStringResult: Four texts: a friend's news entry (id, name, relation name, door picture) or a version answer (application id, last version, address, whether the update is required).
+// CFourStringResult: Four texts: a friend's news entry (id, name, relation name, door picture) or a version
+// answer (application id, last version, address, whether the update is required).
 #pragma once
 
 #include "platform/CString.h"

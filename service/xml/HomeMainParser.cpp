@@ -36,6 +36,7 @@ CHomeMainParser::CHomeMainParser()
     AddText("update_news_folder_no", &CHomeNewsItem::update_news_folder_no, news);
     AddText("update_news_title", &CHomeNewsItem::update_news_title, news);
 
-    AddCommit("photo_story_seq", [this, story] { AppendEntry<CHomeStoryItem>(story, Slot<R>(kResult).stories); });
+    AddCommit("photo_story_seq",
+              [this, story] { AppendEntry<CHomeStoryItem>(story, Slot<R>(kResult).stories); });
     AddCommit("update_news_title", [this, news] { AppendEntry<CHomeNewsItem>(news, Slot<R>(kResult).news); });
 }

@@ -35,6 +35,7 @@ CIntroParser::CIntroParser()
 
     // Each birthday entry is cleared once it is in the list, like every other entry, so a
     // friend whose answer lacks a field never shows the previous friend's value there.
-    AddCommit("birthday_ieum_door_img", [this, birthday] { AppendEntry<B>(birthday, Slot<R>(kResult).birthdays); });
+    AddCommit("birthday_ieum_door_img",
+              [this, birthday] { AppendEntry<B>(birthday, Slot<R>(kResult).birthdays); });
     AddCommit("contact_comment", [this, contact] { AppendEntry<C>(contact, Slot<R>(kResult).contacts); });
 }

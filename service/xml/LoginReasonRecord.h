@@ -7,10 +7,7 @@
 class CLoginReasonRecord : public CApiRecord
 {
 public:
-    void Clear() override
-    {
-        reason.Empty();
-    }
+    void Clear() override { reason.Empty(); }
 
     CString reason;
 };

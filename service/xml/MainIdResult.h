@@ -7,10 +7,7 @@
 class CMainIdResult : public CApiRecord
 {
 public:
-    void Clear() override
-    {
-        main_id.Empty();
-    }
+    void Clear() override { main_id.Empty(); }
 
     CString main_id;
 };

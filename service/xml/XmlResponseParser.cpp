@@ -53,7 +53,8 @@ void CXmlResponseParser::OnBeginDocument()
 
 void CXmlResponseParser::OnStartElement(LPCSTR name, const XmlAttribute* attributes, int count)
 {
-    CString lower = AnsiToString(name, name != nullptr ? static_cast<int>(std::char_traits<char>::length(name)) : 0);
+    CString lower =
+        AnsiToString(name, name != nullptr ? static_cast<int>(std::char_traits<char>::length(name)) : 0);
     lower.MakeLower();
     const int id = FindId(lower);
     if (id >= 0) {
@@ -76,7 +77,8 @@ void CXmlResponseParser::OnCharacters(LPCSTR text, int length)
 
 void CXmlResponseParser::OnEndElement(LPCSTR name)
 {
-    CString lower = AnsiToString(name, name != nullptr ? static_cast<int>(std::char_traits<char>::length(name)) : 0);
+    CString lower =
+        AnsiToString(name, name != nullptr ? static_cast<int>(std::char_traits<char>::length(name)) : 0);
     lower.MakeLower();
     for (const Commit& commit : m_commits) {
         if (commit.name == lower && m_result != nullptr) {
@@ -117,7 +119,10 @@ CApiRecord* CXmlResponseParser::GetSlot(int slot) const
     return slot == kResult ? m_result : m_entries[static_cast<std::size_t>(slot - 1)];
 }
 
-int CXmlResponseParser::AddContainer(const char* name) { return AddRow(name, nullptr); }
+int CXmlResponseParser::AddContainer(const char* name)
+{
+    return AddRow(name, nullptr);
+}
 
 int CXmlResponseParser::AddRow(const char* name, std::function<void(const CString&)> write)
 {
@@ -130,4 +135,7 @@ void CXmlResponseParser::AddCommit(const char* name, std::function<void()> actio
     m_commits.push_back(Commit{CString(name), std::move(action)});
 }
 
-int CXmlResponseParser::ReadNumber(const CString& text) { return _wtol(text.GetString()); }
+int CXmlResponseParser::ReadNumber(const CString& text)
+{
+    return _wtol(text.GetString());
+}

@@ -74,13 +74,15 @@ protected:
     template <typename Record>
     int AddNumber(const char* name, int Record::*field, int slot = kResult)
     {
-        return AddRow(name, [this, field, slot](const CString& text) { Slot<Record>(slot).*field = ReadNumber(text); });
+        return AddRow(
+            name, [this, field, slot](const CString& text) { Slot<Record>(slot).*field = ReadNumber(text); });
     }
     template <typename Record>
     int AddFlag(const char* name, int Record::*field, int slot = kResult)
     {
-        return AddRow(name,
-                      [this, field, slot](const CString& text) { Slot<Record>(slot).*field = ReadNumber(text) != 0; });
+        return AddRow(name, [this, field, slot](const CString& text) {
+            Slot<Record>(slot).*field = ReadNumber(text) != 0;
+        });
     }
     // 1 when the lower-cased text is exactly "y", else 0.
     template <typename Record>
@@ -95,7 +97,9 @@ protected:
     template <typename Record>
     int AddBoardKind(const char* name, int Record::*field, int slot = kResult)
     {
-        return AddRow(name, [this, field, slot](const CString& text) { Slot<Record>(slot).*field = ToBoardKind(text); });
+        return AddRow(name, [this, field, slot](const CString& text) {
+            Slot<Record>(slot).*field = ToBoardKind(text);
+        });
     }
     int AddRow(const char* name, std::function<void(const CString&)> write);
 
@@ -136,7 +140,7 @@ private:
     };
 
     CAtlArray<int> m_stack;
-    CApiRecord* m_result = nullptr; // not owned
+    CApiRecord* m_result = nullptr;     // not owned
     std::vector<CApiRecord*> m_entries; // owned by the derived parser
     std::vector<Row> m_rows;
     std::vector<Commit> m_commits;
