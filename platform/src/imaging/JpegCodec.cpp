@@ -34,6 +34,7 @@ struct JpegErrorManager
     jpeg_error_mgr base; // first, so the library's pointer to it is a pointer to this
     std::jmp_buf jump;
     bool dataEndedEarly;
+    bool dataEndedInFirstRow; // before the first row of blocks of the first scan was complete
 };
 
 [[noreturn]] void ExitWithError(j_common_ptr info)
@@ -48,8 +49,13 @@ void NoteMessage(j_common_ptr info, int level)
         return;
     }
     auto* errors = reinterpret_cast<JpegErrorManager*>(info->err);
-    if (errors->base.msg_code == JWRN_JPEG_EOF) {
+    if (errors->base.msg_code == JWRN_JPEG_EOF && !errors->dataEndedEarly) {
         errors->dataEndedEarly = true;
+        if (info->is_decompressor) {
+            const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+            errors->dataEndedInFirstRow =
+                decompress->input_scan_number <= 1 && decompress->input_iMCU_row == 0;
+        }
     }
     ++errors->base.num_warnings;
 }
@@ -64,6 +70,7 @@ void InstallErrorManager(JpegErrorManager* errors)
     errors->base.emit_message = NoteMessage;
     errors->base.output_message = PrintNothing;
     errors->dataEndedEarly = false;
+    errors->dataEndedInFirstRow = false;
 }
 
 void LimitScans(j_common_ptr info)
@@ -145,6 +152,7 @@ public:
     }
 
     bool DataEndedEarly() const { return m_errors.dataEndedEarly; }
+    bool DataEndedInFirstRow() const { return m_errors.dataEndedInFirstRow; }
 
 private:
     bool ChooseOutputColorSpace()
@@ -221,7 +229,7 @@ bool DecodeAtScale(const BYTE* data, std::size_t size, int minWidth, int minHeig
         ChooseScaleNumerator(decoder.GetImageWidth(), decoder.GetImageHeight(), minWidth, minHeight);
     CPicture decoded;
     if (!decoder.Start(numerator) || !decoded.Create(decoder.GetOutputWidth(), decoder.GetOutputHeight()) ||
-        !decoder.ReadRows(&decoded)) {
+        !decoder.ReadRows(&decoded) || decoder.DataEndedInFirstRow()) {
         return false;
     }
     if (report != nullptr) {

@@ -5,7 +5,9 @@
 // with the inverted-ink convention when the file carries an Adobe marker (as Adobe's programs
 // write them) and the plain one otherwise. The EXIF orientation tag is not applied: pixels come
 // out as stored. A file that ends in the middle of the picture decodes with the rows that
-// arrived; the decoder fills the rest with grey and the report says the picture is incomplete.
+// arrived (of a progressive file, the scans that arrived); the decoder fills the rest and the
+// report says the picture is incomplete. When not even the first row of blocks of the first
+// scan arrived, decoding fails.
 #pragma once
 
 #include "imaging/ImageFormat.h"

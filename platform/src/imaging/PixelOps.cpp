@@ -15,95 +15,145 @@ bool CanMake(const CPicture& source, int width, int height)
     return !source.IsEmpty() && width > 0 && height > 0;
 }
 
-// Which source pixels make one destination pixel along an axis, and with what weight.
-struct SampleSpan
+// Which source pixels make each destination pixel along one axis, and with what weights.
+class CSampleSpans
 {
-    int first = 0;
-    std::vector<double> weights; // for source pixels first, first + 1, ...; they sum to 1
-};
-
-// Each destination pixel covers the source interval [x * scale, (x + 1) * scale); a source
-// pixel counts by how much of it lies inside.
-SampleSpan AreaSpan(int x, double scale, int sourceSize)
-{
-    double start = x * scale;
-    double end = std::min((x + 1) * scale, static_cast<double>(sourceSize));
-    SampleSpan span;
-    span.first = static_cast<int>(std::floor(start));
-    int last = std::min(sourceSize - 1, static_cast<int>(std::ceil(end)) - 1);
-    for (int i = span.first; i <= last; ++i) {
-        double covered = std::min(end, i + 1.0) - std::max(start, static_cast<double>(i));
-        span.weights.push_back(covered / (end - start));
-    }
-    return span;
-}
-
-// Linear interpolation between the two source pixels around the destination pixel's centre,
-// with the edges held.
-SampleSpan LinearSpan(int x, double scale, int sourceSize)
-{
-    double centre = (x + 0.5) * scale - 0.5;
-    double clamped = std::clamp(centre, 0.0, static_cast<double>(sourceSize - 1));
-    SampleSpan span;
-    span.first = static_cast<int>(std::floor(clamped));
-    double fraction = clamped - span.first;
-    span.weights.push_back(1.0 - fraction);
-    if (fraction > 0.0) {
-        span.weights.push_back(fraction);
-    }
-    return span;
-}
-
-std::vector<SampleSpan> MakeSpans(int sourceSize, int destinationSize)
-{
-    double scale = static_cast<double>(sourceSize) / destinationSize;
-    std::vector<SampleSpan> spans;
-    spans.reserve(static_cast<std::size_t>(destinationSize));
-    for (int x = 0; x < destinationSize; ++x) {
-        spans.push_back(destinationSize < sourceSize ? AreaSpan(x, scale, sourceSize)
-                                                     : LinearSpan(x, scale, sourceSize));
-    }
-    return spans;
-}
-
-// A pixel with premultiplied channels, for weighted sums.
-struct WeightedPixel
-{
-    double alpha = 0;
-    double red = 0;
-    double green = 0;
-    double blue = 0;
-
-    void Add(const WeightedPixel& other, double weight)
+public:
+    CSampleSpans(int sourceSize, int destinationSize)
     {
-        alpha += other.alpha * weight;
-        red += other.red * weight;
-        green += other.green * weight;
-        blue += other.blue * weight;
+        const double scale = static_cast<double>(sourceSize) / destinationSize;
+        for (int x = 0; x < destinationSize; ++x) {
+            m_firsts.push_back(static_cast<int>(m_weights.size()));
+            if (destinationSize < sourceSize) {
+                AddAreaSpan(x, scale, sourceSize);
+            } else {
+                AddLinearSpan(x, scale, sourceSize);
+            }
+        }
+        m_firsts.push_back(static_cast<int>(m_weights.size()));
     }
+
+    int GetFirstSource(int x) const
+    {
+        return m_sources[static_cast<std::size_t>(m_firsts[static_cast<std::size_t>(x)])];
+    }
+    int GetCount(int x) const
+    {
+        return m_firsts[static_cast<std::size_t>(x) + 1] - m_firsts[static_cast<std::size_t>(x)];
+    }
+    const float* GetWeights(int x) const { return m_weights.data() + m_firsts[static_cast<std::size_t>(x)]; }
+
+private:
+    // The destination pixel covers the source interval [x * scale, (x + 1) * scale); a source
+    // pixel counts by how much of it lies inside.
+    void AddAreaSpan(int x, double scale, int sourceSize)
+    {
+        const double start = x * scale;
+        const double end = std::min((x + 1) * scale, static_cast<double>(sourceSize));
+        const int first = static_cast<int>(std::floor(start));
+        const int last = std::min(sourceSize - 1, static_cast<int>(std::ceil(end)) - 1);
+        for (int i = first; i <= last; ++i) {
+            const double covered = std::min(end, i + 1.0) - std::max(start, static_cast<double>(i));
+            Add(i, covered / (end - start));
+        }
+    }
+
+    // Linear interpolation between the two source pixels around the destination pixel's
+    // centre, with the edges held.
+    void AddLinearSpan(int x, double scale, int sourceSize)
+    {
+        const double centre = std::clamp((x + 0.5) * scale - 0.5, 0.0, static_cast<double>(sourceSize - 1));
+        const int first = static_cast<int>(std::floor(centre));
+        const double fraction = centre - first;
+        Add(first, 1.0 - fraction);
+        if (fraction > 0.0) {
+            Add(first + 1, fraction);
+        }
+    }
+
+    void Add(int source, double weight)
+    {
+        m_sources.push_back(source);
+        m_weights.push_back(static_cast<float>(weight));
+    }
+
+    std::vector<int> m_firsts; // index of each destination pixel's first weight, and the end
+    std::vector<int> m_sources;
+    std::vector<float> m_weights;
 };
 
-WeightedPixel ToWeighted(std::uint32_t pixel)
+// Source rows resized across into premultiplied channels (alpha, red, green, blue per pixel).
+// Destination rows need runs of consecutive source rows, so the last two are kept.
+class CResizedRows
 {
-    double alpha = ArgbAlpha(pixel);
-    return {alpha, ArgbRed(pixel) * alpha / 255.0, ArgbGreen(pixel) * alpha / 255.0,
-            ArgbBlue(pixel) * alpha / 255.0};
-}
+public:
+    CResizedRows(const CPicture& source, const CSampleSpans& columns, int width)
+        : m_source(source), m_columns(columns), m_width(width)
+    {
+        m_premultiplied.resize(4 * static_cast<std::size_t>(source.GetWidth()));
+        for (auto& row : m_rows) {
+            row.resize(4 * static_cast<std::size_t>(width));
+        }
+    }
 
-BYTE ToByte(double value)
+    const float* GetRow(int y)
+    {
+        const std::size_t slot = static_cast<std::size_t>(y % 2);
+        if (m_rowNumbers[slot] != y) {
+            ResizeRow(y, m_rows[slot].data());
+            m_rowNumbers[slot] = y;
+        }
+        return m_rows[slot].data();
+    }
+
+private:
+    void ResizeRow(int y, float* out)
+    {
+        const std::uint32_t* from = m_source.GetRow(y);
+        for (int x = 0; x < m_source.GetWidth(); ++x) {
+            float* channels = &m_premultiplied[4 * static_cast<std::size_t>(x)];
+            const float alpha = ArgbAlpha(from[x]);
+            channels[0] = alpha;
+            channels[1] = ArgbRed(from[x]) * alpha / 255.0f;
+            channels[2] = ArgbGreen(from[x]) * alpha / 255.0f;
+            channels[3] = ArgbBlue(from[x]) * alpha / 255.0f;
+        }
+        for (int x = 0; x < m_width; ++x) {
+            const float* weights = m_columns.GetWeights(x);
+            const float* channels =
+                &m_premultiplied[4 * static_cast<std::size_t>(m_columns.GetFirstSource(x))];
+            float sum[4] = {0, 0, 0, 0};
+            for (int i = 0; i < m_columns.GetCount(x); ++i, channels += 4) {
+                for (int c = 0; c < 4; ++c) {
+                    sum[c] += channels[c] * weights[i];
+                }
+            }
+            std::copy(sum, sum + 4, out + 4 * static_cast<std::size_t>(x));
+        }
+    }
+
+    const CPicture& m_source;
+    const CSampleSpans& m_columns;
+    const int m_width;
+    std::vector<float> m_premultiplied;
+    std::vector<float> m_rows[2];
+    int m_rowNumbers[2] = {-1, -1};
+};
+
+BYTE ToByte(float value)
 {
     return static_cast<BYTE>(std::clamp(std::lround(value), 0L, 255L));
 }
 
-std::uint32_t FromWeighted(const WeightedPixel& pixel)
+std::uint32_t FromPremultiplied(const float* channels)
 {
-    BYTE alpha = ToByte(pixel.alpha);
+    const BYTE alpha = ToByte(channels[0]);
     if (alpha == 0) {
         return 0;
     }
-    double unscale = 255.0 / pixel.alpha;
-    return MakeArgb(alpha, ToByte(pixel.red * unscale), ToByte(pixel.green * unscale),
-                    ToByte(pixel.blue * unscale));
+    const float unscale = 255.0f / channels[0];
+    return MakeArgb(alpha, ToByte(channels[1] * unscale), ToByte(channels[2] * unscale),
+                    ToByte(channels[3] * unscale));
 }
 
 BYTE Mix(BYTE top, BYTE bottom, unsigned alpha)
@@ -143,39 +193,27 @@ bool ResizeSmooth(const CPicture& source, int width, int height, CPicture* resul
     if (!CanMake(source, width, height) || !resized.Create(width, height)) {
         return false;
     }
-    const int sourceHeight = source.GetHeight();
-    const std::vector<SampleSpan> columns = MakeSpans(source.GetWidth(), width);
-    const std::vector<SampleSpan> rows = MakeSpans(sourceHeight, height);
-
-    // Horizontal pass into a buffer of width x source height, then the vertical pass.
-    std::vector<WeightedPixel> across;
     try {
-        across.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(sourceHeight));
+        const CSampleSpans columns(source.GetWidth(), width);
+        const CSampleSpans rows(source.GetHeight(), height);
+        CResizedRows across(source, columns, width);
+        std::vector<float> sum(4 * static_cast<std::size_t>(width));
+        for (int y = 0; y < height; ++y) {
+            std::fill(sum.begin(), sum.end(), 0.0f);
+            const float* weights = rows.GetWeights(y);
+            for (int i = 0; i < rows.GetCount(y); ++i) {
+                const float* row = across.GetRow(rows.GetFirstSource(y) + i);
+                for (std::size_t c = 0; c < sum.size(); ++c) {
+                    sum[c] += row[c] * weights[i];
+                }
+            }
+            std::uint32_t* to = resized.GetRow(y);
+            for (int x = 0; x < width; ++x) {
+                to[x] = FromPremultiplied(&sum[4 * static_cast<std::size_t>(x)]);
+            }
+        }
     } catch (const std::bad_alloc&) {
         return false;
-    }
-    for (int y = 0; y < sourceHeight; ++y) {
-        const std::uint32_t* from = source.GetRow(y);
-        WeightedPixel* to = &across[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
-        for (int x = 0; x < width; ++x) {
-            const SampleSpan& span = columns[static_cast<std::size_t>(x)];
-            for (std::size_t i = 0; i < span.weights.size(); ++i) {
-                to[x].Add(ToWeighted(from[span.first + static_cast<int>(i)]), span.weights[i]);
-            }
-        }
-    }
-    for (int y = 0; y < height; ++y) {
-        const SampleSpan& span = rows[static_cast<std::size_t>(y)];
-        std::uint32_t* to = resized.GetRow(y);
-        for (int x = 0; x < width; ++x) {
-            WeightedPixel sum;
-            for (std::size_t i = 0; i < span.weights.size(); ++i) {
-                std::size_t row = static_cast<std::size_t>(span.first) + i;
-                sum.Add(across[row * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)],
-                        span.weights[i]);
-            }
-            to[x] = FromWeighted(sum);
-        }
     }
     *result = std::move(resized);
     return true;
