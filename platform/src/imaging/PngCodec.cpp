@@ -67,11 +67,7 @@ public:
         png_set_scale_16(m_png);
         png_set_gray_to_rgb(m_png);
         png_set_bgr(m_png);
-        const bool hasAlpha = (png_get_color_type(m_png, m_info) & PNG_COLOR_MASK_ALPHA) != 0 ||
-                              png_get_valid(m_png, m_info, PNG_INFO_tRNS) != 0;
-        if (!hasAlpha) {
-            png_set_filler(m_png, 0xFF, PNG_FILLER_AFTER);
-        }
+        png_set_filler(m_png, 0xFF, PNG_FILLER_AFTER); // opaque alpha where the file has none
         png_set_interlace_handling(m_png);
         png_read_update_info(m_png, m_info);
         return png_get_bit_depth(m_png, m_info) == 8 && png_get_channels(m_png, m_info) == 4 &&

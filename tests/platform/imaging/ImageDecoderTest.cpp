@@ -10,11 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -156,6 +155,44 @@ TEST(ImageDecoder, RefusesUnknownAndEmptyData)
     EXPECT_FALSE(platform::DecodeImage(nullptr, 0, &picture));
     EXPECT_FALSE(platform::DecodeImageThumbnail(text.data(), text.size(), 4, 4, &picture));
     EXPECT_TRUE(picture.IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Pictures are decoded on worker threads (downloads, photo thumbnails): decoders share no state.
+TEST(ImageDecoderThreads, DecodersRunOnManyThreadsAtOnce)
+{
+    const auto files = GoodFiles();
+    std::vector<CPicture> expected;
+    for (const auto& [name, bytes] : files) {
+        expected.emplace_back();
+        ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), &expected.back())) << name;
+    }
+    std::vector<int> mismatches(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < mismatches.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 10; ++round) {
+                for (std::size_t i = 0; i < files.size(); ++i) {
+                    CPicture picture;
+                    const Bytes& bytes = files[i].second;
+                    if (!platform::DecodeImage(bytes.data(), bytes.size(), &picture) ||
+                        picture.GetWidth() != expected[i].GetWidth() ||
+                        !std::equal(picture.GetRow(0),
+                                    picture.GetRow(0) + picture.GetWidth() * picture.GetHeight(),
+                                    expected[i].GetRow(0))) {
+                        ++mismatches[t];
+                    }
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(std::vector<int>(4, 0), mismatches);
 }
 
 } // namespace
