@@ -26,19 +26,19 @@ struct GifFrame
     const ColorMapObject* colors = nullptr; // not owned: giflib's
 };
 
-class GifDecoder
+class CGifDecoder
 {
 public:
-    GifDecoder(const BYTE* data, std::size_t size) : m_data(data), m_size(size) {}
-    ~GifDecoder()
+    CGifDecoder(const BYTE* data, std::size_t size) : m_data(data), m_size(size) {}
+    ~CGifDecoder()
     {
         if (m_gif != nullptr) {
             int error = 0;
             DGifCloseFile(m_gif, &error);
         }
     }
-    GifDecoder(const GifDecoder&) = delete;
-    GifDecoder& operator=(const GifDecoder&) = delete;
+    CGifDecoder(const CGifDecoder&) = delete;
+    CGifDecoder& operator=(const CGifDecoder&) = delete;
 
     // Reads the screen descriptor and every block up to the first frame's descriptor.
     bool FindFirstFrame(GifFrame* frame)
@@ -68,7 +68,7 @@ public:
 private:
     static int ReadBytes(GifFileType* gif, GifByteType* buffer, int count)
     {
-        auto* decoder = static_cast<GifDecoder*>(gif->UserData);
+        auto* decoder = static_cast<CGifDecoder*>(gif->UserData);
         std::size_t available =
             std::min(static_cast<std::size_t>(std::max(count, 0)), decoder->m_size - decoder->m_offset);
         std::memcpy(buffer, decoder->m_data + decoder->m_offset, available);
@@ -163,7 +163,7 @@ bool ReadGifSize(const BYTE* data, std::size_t size, int* width, int* height)
     if (data == nullptr) {
         return false;
     }
-    GifDecoder decoder(data, size);
+    CGifDecoder decoder(data, size);
     GifFrame frame;
     if (!decoder.FindFirstFrame(&frame)) {
         return false;
@@ -178,7 +178,7 @@ bool DecodeGif(const BYTE* data, std::size_t size, CPicture* picture, ImageDecod
     if (data == nullptr) {
         return false;
     }
-    GifDecoder decoder(data, size);
+    CGifDecoder decoder(data, size);
     GifFrame frame;
     CPicture decoded;
     if (!decoder.FindFirstFrame(&frame) || !decoded.Create(frame.canvasWidth, frame.canvasHeight)) {

@@ -76,28 +76,28 @@ void InstallErrorManager(JpegErrorManager* errors)
 void LimitScans(j_common_ptr info)
 {
     if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
-        info->err->msg_code = JERR_NOT_COMPILED;
+        info->err->msg_code = JERR_NOT_COMPILED; // any code: messages are never printed
         info->err->error_exit(info);
     }
 }
 
-class JpegDecoder
+class CJpegDecoder
 {
 public:
-    JpegDecoder()
+    CJpegDecoder()
     {
         InstallErrorManager(&m_errors);
         m_info.err = &m_errors.base;
         m_progress.progress_monitor = LimitScans;
     }
-    ~JpegDecoder()
+    ~CJpegDecoder()
     {
         if (m_created) {
             jpeg_destroy_decompress(&m_info);
         }
     }
-    JpegDecoder(const JpegDecoder&) = delete;
-    JpegDecoder& operator=(const JpegDecoder&) = delete;
+    CJpegDecoder(const CJpegDecoder&) = delete;
+    CJpegDecoder& operator=(const CJpegDecoder&) = delete;
 
     bool ReadHeader(const BYTE* data, std::size_t size)
     {
@@ -221,7 +221,7 @@ int ChooseScaleNumerator(int width, int height, int minWidth, int minHeight)
 bool DecodeAtScale(const BYTE* data, std::size_t size, int minWidth, int minHeight, CPicture* picture,
                    ImageDecodeReport* report)
 {
-    JpegDecoder decoder;
+    CJpegDecoder decoder;
     if (!decoder.ReadHeader(data, size)) {
         return false;
     }
@@ -285,10 +285,10 @@ void AppendLastBlock(j_compress_ptr info)
     AppendBytes(info, destination->block.size() - destination->base.free_in_buffer);
 }
 
-class JpegEncoder
+class CJpegEncoder
 {
 public:
-    explicit JpegEncoder(std::vector<BYTE>* output)
+    explicit CJpegEncoder(std::vector<BYTE>* output)
     {
         InstallErrorManager(&m_errors);
         m_info.err = &m_errors.base;
@@ -297,14 +297,14 @@ public:
         m_destination.base.term_destination = AppendLastBlock;
         m_destination.output = output;
     }
-    ~JpegEncoder()
+    ~CJpegEncoder()
     {
         if (m_created) {
             jpeg_destroy_compress(&m_info);
         }
     }
-    JpegEncoder(const JpegEncoder&) = delete;
-    JpegEncoder& operator=(const JpegEncoder&) = delete;
+    CJpegEncoder(const CJpegEncoder&) = delete;
+    CJpegEncoder& operator=(const CJpegEncoder&) = delete;
 
     bool Encode(const CPicture& picture, int quality)
     {
@@ -341,7 +341,7 @@ private:
 
 bool ReadJpegSize(const BYTE* data, std::size_t size, int* width, int* height)
 {
-    JpegDecoder decoder;
+    CJpegDecoder decoder;
     if (!decoder.ReadHeader(data, size)) {
         return false;
     }
@@ -370,7 +370,7 @@ bool EncodeJpeg(const CPicture& picture, int quality, std::vector<BYTE>* encoded
         return false;
     }
     std::vector<BYTE> output;
-    JpegEncoder encoder(&output);
+    CJpegEncoder encoder(&output);
     if (!encoder.Encode(picture, std::clamp(quality, 1, 100))) {
         return false;
     }

@@ -34,13 +34,13 @@ DWORD ReadBigEndian32(const BYTE* bytes)
            (static_cast<DWORD>(bytes[2]) << 8) | bytes[3];
 }
 
-class PngDecoder
+class CPngDecoder
 {
 public:
-    PngDecoder(const BYTE* data, std::size_t size) : m_data(data), m_size(size) {}
-    ~PngDecoder() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
-    PngDecoder(const PngDecoder&) = delete;
-    PngDecoder& operator=(const PngDecoder&) = delete;
+    CPngDecoder(const BYTE* data, std::size_t size) : m_data(data), m_size(size) {}
+    ~CPngDecoder() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
+    CPngDecoder(const CPngDecoder&) = delete;
+    CPngDecoder& operator=(const CPngDecoder&) = delete;
 
     // Reads the chunks up to the pixel data and sets the transformations to 8-bit BGRA.
     bool ReadInfo()
@@ -90,7 +90,7 @@ public:
 private:
     static void ReadBytes(png_structp png, png_bytep buffer, std::size_t count)
     {
-        auto* decoder = static_cast<PngDecoder*>(png_get_io_ptr(png));
+        auto* decoder = static_cast<CPngDecoder*>(png_get_io_ptr(png));
         if (count > decoder->m_size - decoder->m_offset) {
             png_error(png, "the data ends early");
         }
@@ -105,13 +105,13 @@ private:
     png_infop m_info = nullptr;
 };
 
-class PngEncoder
+class CPngEncoder
 {
 public:
-    explicit PngEncoder(std::vector<BYTE>* output) : m_output(output) {}
-    ~PngEncoder() { png_destroy_write_struct(&m_png, &m_info); }
-    PngEncoder(const PngEncoder&) = delete;
-    PngEncoder& operator=(const PngEncoder&) = delete;
+    explicit CPngEncoder(std::vector<BYTE>* output) : m_output(output) {}
+    ~CPngEncoder() { png_destroy_write_struct(&m_png, &m_info); }
+    CPngEncoder(const CPngEncoder&) = delete;
+    CPngEncoder& operator=(const CPngEncoder&) = delete;
 
     // rows holds a pointer to each row of the picture.
     bool Encode(const CPicture& picture, PngChannels channels, png_bytep* rows)
@@ -145,7 +145,7 @@ public:
 private:
     static void WriteBytes(png_structp png, png_bytep bytes, std::size_t count)
     {
-        auto* encoder = static_cast<PngEncoder*>(png_get_io_ptr(png));
+        auto* encoder = static_cast<CPngEncoder*>(png_get_io_ptr(png));
         bool appended = true;
         try {
             encoder->m_output->insert(encoder->m_output->end(), bytes, bytes + count);
@@ -188,7 +188,7 @@ bool DecodePng(const BYTE* data, std::size_t size, CPicture* picture, ImageDecod
     if (data == nullptr) {
         return false;
     }
-    PngDecoder decoder(data, size);
+    CPngDecoder decoder(data, size);
     CPicture decoded;
     if (!decoder.ReadInfo() || !decoded.Create(decoder.GetWidth(), decoder.GetHeight())) {
         return false;
@@ -220,7 +220,7 @@ bool EncodePng(const CPicture& picture, PngChannels channels, std::vector<BYTE>*
         rows[static_cast<std::size_t>(y)] = const_cast<BYTE*>(picture.GetRowBytes(y));
     }
     std::vector<BYTE> output;
-    PngEncoder encoder(&output);
+    CPngEncoder encoder(&output);
     if (!encoder.Encode(picture, channels, rows.data())) {
         return false;
     }
