@@ -58,6 +58,12 @@ struct InfoHeader
     DWORD colorsUsed = 0;
 };
 
+bool IsKnownHeaderSize(std::size_t headerBytes)
+{
+    constexpr std::size_t kKnownSizes[] = {kCoreHeaderBytes, 40, 52, 56, 108, 124};
+    return std::find(std::begin(kKnownSizes), std::end(kKnownSizes), headerBytes) != std::end(kKnownSizes);
+}
+
 bool ReadInfoHeader(const BYTE* data, std::size_t size, InfoHeader* info)
 {
     if (size < kFileHeaderBytes + kCoreHeaderBytes || data[0] != 'B' || data[1] != 'M') {
@@ -71,10 +77,7 @@ bool ReadInfoHeader(const BYTE* data, std::size_t size, InfoHeader* info)
         info->bitsPerPixel = ReadLittleEndian16(header + 10);
         return true;
     }
-    constexpr std::size_t kKnownSizes[] = {40, 52, 56, 108, 124};
-    if (std::find(std::begin(kKnownSizes), std::end(kKnownSizes), info->headerBytes) ==
-            std::end(kKnownSizes) ||
-        size < kFileHeaderBytes + info->headerBytes) {
+    if (!IsKnownHeaderSize(info->headerBytes) || size < kFileHeaderBytes + info->headerBytes) {
         return false;
     }
     info->width = static_cast<std::int32_t>(ReadLittleEndian32(header + 4));
@@ -240,6 +243,12 @@ void AppendLittleEndian32(std::vector<BYTE>* out, DWORD value)
 }
 
 } // namespace
+
+bool HasBmpSignature(const BYTE* data, std::size_t size)
+{
+    return data != nullptr && size >= kFileHeaderBytes + 4 && data[0] == 'B' && data[1] == 'M' &&
+           IsKnownHeaderSize(ReadLittleEndian32(data + kFileHeaderBytes));
+}
 
 bool ReadBmpSize(const BYTE* data, std::size_t size, int* width, int* height)
 {

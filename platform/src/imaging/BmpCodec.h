@@ -18,6 +18,10 @@
 
 namespace platform {
 
+// The "BM" signature followed by an information header size that BMP files use; "BM" alone is
+// too weak a mark, as text may start so.
+bool HasBmpSignature(const BYTE* data, std::size_t size);
+
 bool ReadBmpSize(const BYTE* data, std::size_t size, int* width, int* height);
 
 bool DecodeBmp(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report = nullptr);

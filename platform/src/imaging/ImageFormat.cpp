@@ -16,19 +16,6 @@ bool StartsWith(const BYTE* data, std::size_t size, const void* prefix, std::siz
     return size >= length && std::memcmp(data, prefix, length) == 0;
 }
 
-// "BM" alone is too weak a mark (text may start so); the information header's size must be one
-// that BMP files use.
-bool LooksLikeBmp(const BYTE* data, std::size_t size)
-{
-    if (!StartsWith(data, size, "BM", 2) || size < 18) {
-        return false;
-    }
-    const DWORD headerBytes = static_cast<DWORD>(data[14]) | (static_cast<DWORD>(data[15]) << 8) |
-                              (static_cast<DWORD>(data[16]) << 16) | (static_cast<DWORD>(data[17]) << 24);
-    return headerBytes == 12 || headerBytes == 40 || headerBytes == 52 || headerBytes == 56 ||
-           headerBytes == 108 || headerBytes == 124;
-}
-
 } // namespace
 
 ImageFormat DetectImageFormat(const BYTE* data, std::size_t size)
@@ -47,7 +34,7 @@ ImageFormat DetectImageFormat(const BYTE* data, std::size_t size)
     if (StartsWith(data, size, "GIF87a", 6) || StartsWith(data, size, "GIF89a", 6)) {
         return ImageFormat::Gif;
     }
-    if (LooksLikeBmp(data, size)) {
+    if (HasBmpSignature(data, size)) {
         return ImageFormat::Bmp;
     }
     return ImageFormat::Unknown;

@@ -86,16 +86,8 @@ Bytes Build(const BmpFile& file)
     return bytes;
 }
 
-using Pixels = std::vector<std::vector<std::uint32_t>>;
-
-Pixels PixelsOf(const CPicture& picture)
-{
-    Pixels rows;
-    for (int y = 0; y < picture.GetHeight(); ++y) {
-        rows.emplace_back(picture.GetRow(y), picture.GetRow(y) + picture.GetWidth());
-    }
-    return rows;
-}
+using fixtures::Pixels;
+using fixtures::PixelsOf;
 
 const std::uint32_t kRed = MakeArgb(255, 255, 0, 0);
 const std::uint32_t kGreen = MakeArgb(255, 0, 255, 0);

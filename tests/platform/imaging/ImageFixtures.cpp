@@ -23,6 +23,15 @@ platform::CPicture MakePicture(int width, int height,
     return picture;
 }
 
+Pixels PixelsOf(const platform::CPicture& picture)
+{
+    Pixels rows;
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+        rows.emplace_back(picture.GetRow(y), picture.GetRow(y) + picture.GetWidth());
+    }
+    return rows;
+}
+
 Bytes WriteJpeg(const JpegSource& source)
 {
     jpeg_compress_struct info{};

@@ -24,6 +24,10 @@ using Bytes = std::vector<BYTE>;
 platform::CPicture MakePicture(int width, int height,
                                const std::function<std::uint32_t(int x, int y)>& pixelAt);
 
+// The picture's pixels, row by row, for whole-picture comparisons.
+using Pixels = std::vector<std::vector<std::uint32_t>>;
+Pixels PixelsOf(const platform::CPicture& picture);
+
 // Samples are interleaved, components per pixel, rows top-down.
 struct JpegSource
 {

@@ -17,16 +17,8 @@ using fixtures::PngSource;
 using platform::CPicture;
 using platform::MakeArgb;
 
-using Pixels = std::vector<std::vector<std::uint32_t>>;
-
-Pixels PixelsOf(const CPicture& picture)
-{
-    Pixels rows;
-    for (int y = 0; y < picture.GetHeight(); ++y) {
-        rows.emplace_back(picture.GetRow(y), picture.GetRow(y) + picture.GetWidth());
-    }
-    return rows;
-}
+using fixtures::Pixels;
+using fixtures::PixelsOf;
 
 struct DecodeCase
 {
