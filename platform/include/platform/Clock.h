@@ -63,4 +63,8 @@ private:
     std::shared_ptr<CNode> m_node;
 };
 
+// How many listeners there are now, the ones of waits on the clock included. Tests use it to know
+// that a thread has begun a wait before they move the clock.
+std::size_t GetClockListenerCount();
+
 } // namespace platform

@@ -21,6 +21,7 @@
 
 namespace platform {
 
+// An empty folder goes back to the default choice.
 void SetDeviceRoot(const std::string& hostFolder);
 std::string GetDeviceRoot();
 

@@ -3,7 +3,7 @@
 // Sharing follows the platform: an open that the access and share modes of the file's other
 // opens forbid fails with ERROR_SHARING_VIOLATION. Within this process the rule is exact; across
 // processes an open with share mode 0 excludes every other open and is excluded by any other
-// (host file locks). DeleteFileW and MoveFileW of an open file fail the same way unless every
+// (host file locks). An open without read or write access takes no part in sharing. DeleteFileW and MoveFileW of an open file fail the same way unless every
 // open shares for deletion.
 //
 // Attributes: folders report FILE_ATTRIBUTE_DIRECTORY; READONLY, HIDDEN, SYSTEM and ARCHIVE are

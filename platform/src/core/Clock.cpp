@@ -126,6 +126,13 @@ CClockListener::~CClockListener()
     m_node->active = false;
 }
 
+std::size_t GetClockListenerCount()
+{
+    CListenerList& list = GetListenerList();
+    std::lock_guard guard(list.lock);
+    return list.nodes.size();
+}
+
 void UseManualClock(const SYSTEMTIME& localStart, int utcOffsetMinutes)
 {
     FILETIME start{};

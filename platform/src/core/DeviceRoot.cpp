@@ -172,7 +172,7 @@ void SetDeviceRoot(const std::string& hostFolder)
 {
     CRootState& state = GetRootState();
     std::lock_guard guard(state.lock);
-    state.root = MakeAbsolute(hostFolder);
+    state.root = hostFolder.empty() ? std::string() : MakeAbsolute(hostFolder);
 }
 
 std::string GetDeviceRoot()
