@@ -27,7 +27,8 @@ bool GetProgramFolder(WCHAR* out, int length)
 
 bool GetResourceDbPath(char* out, int length, int kind)
 {
-    static const WCHAR* const kFileNames[] = {u"\\SnapToolIr", u"\\PiloContactIr", u"\\MobileOrivoIr", u"\\SearchIr"};
+    static const WCHAR* const kFileNames[] = {u"\\SnapToolIr", u"\\PiloContactIr", u"\\MobileOrivoIr",
+                                              u"\\SearchIr"};
     WCHAR folder[MAX_PATH];
     if (out == nullptr || !GetProgramFolder(folder, MAX_PATH)) {
         return false;

@@ -13,7 +13,10 @@ namespace {
 class ProgramFolder : public testing::Test
 {
 protected:
-    void TearDown() override { platform::SetModulePath(u"\\My Storage\\Program Files\\Quenta\\MobileOrivo.exe"); }
+    void TearDown() override
+    {
+        platform::SetModulePath(u"\\My Storage\\Program Files\\Quenta\\MobileOrivo.exe");
+    }
 };
 
 struct FolderCase

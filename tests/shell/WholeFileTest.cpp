@@ -43,7 +43,8 @@ TEST_F(WholeFile, NothingToReadLeavesTheOutputAlone)
     EXPECT_EQ(0u, ReadWholeFile(&buffer, u"\\missing"));
     EXPECT_EQ(&sentinel, buffer);
 
-    HANDLE holder = CreateFileW(u"\\locked", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE holder =
+        CreateFileW(u"\\locked", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, holder);
     EXPECT_EQ(0u, ReadWholeFile(&buffer, u"\\locked"));
     EXPECT_EQ(&sentinel, buffer);
@@ -85,8 +86,8 @@ TEST_F(WholeFile, AFailedWriteKeepsTheOldFile)
 TEST_F(WholeFile, AFileHeldOpenIsNotReplaced)
 {
     m_device.WriteHostFile("OvConfig", "old settings");
-    HANDLE reader =
-        CreateFileW(u"\\OvConfig", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE reader = CreateFileW(u"\\OvConfig", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, reader);
     WriteWholeFile("new", 3, u"\\OvConfig");
     CloseHandle(reader);

@@ -10,7 +10,8 @@
 class CManualClock
 {
 public:
-    explicit CManualClock(const SYSTEMTIME& localStart = {2024, 3, 5, 15, 9, 30, 0, 0}, int utcOffsetMinutes = 540)
+    explicit CManualClock(const SYSTEMTIME& localStart = {2024, 3, 5, 15, 9, 30, 0, 0},
+                          int utcOffsetMinutes = 540)
     {
         platform::UseManualClock(localStart, utcOffsetMinutes);
     }

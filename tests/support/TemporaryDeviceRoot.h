@@ -57,7 +57,10 @@ public:
         return std::filesystem::exists(std::filesystem::symlink_status(HostPath(relative)));
     }
 
-    void MakeHostFolder(const std::string& relative) const { std::filesystem::create_directories(HostPath(relative)); }
+    void MakeHostFolder(const std::string& relative) const
+    {
+        std::filesystem::create_directories(HostPath(relative));
+    }
 
 private:
     std::string m_root;

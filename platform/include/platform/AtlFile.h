@@ -24,8 +24,8 @@ public:
 
     // Opens the file (CreateFileW); an open file is closed first.
     HRESULT Create(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, DWORD creationDisposition,
-                   DWORD flagsAndAttributes = FILE_ATTRIBUTE_NORMAL, LPSECURITY_ATTRIBUTES securityAttributes = nullptr,
-                   HANDLE templateFile = nullptr);
+                   DWORD flagsAndAttributes = FILE_ATTRIBUTE_NORMAL,
+                   LPSECURITY_ATTRIBUTES securityAttributes = nullptr, HANDLE templateFile = nullptr);
     // Reads exactly size bytes; fewer (the end of the file) fail with ERROR_HANDLE_EOF.
     HRESULT Read(LPVOID buffer, DWORD size);
     // Reads up to size bytes and tells how many were read.

@@ -63,7 +63,8 @@ private:
     std::shared_ptr<CNode> m_node;
 };
 
-// How many listeners there are now, the ones of waits on the clock included. Tests use it to know
+// How many listeners there are now, the ones of timed waits on the clock included (a wait
+// without a deadline does not listen). Tests use it to know
 // that a thread has begun a wait before they move the clock.
 std::size_t GetClockListenerCount();
 

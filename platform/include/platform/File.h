@@ -3,8 +3,8 @@
 // Sharing follows the platform: an open that the access and share modes of the file's other
 // opens forbid fails with ERROR_SHARING_VIOLATION. Within this process the rule is exact; across
 // processes an open with share mode 0 excludes every other open and is excluded by any other
-// (host file locks). An open without read or write access takes no part in sharing. DeleteFileW and MoveFileW of an open file fail the same way unless every
-// open shares for deletion.
+// (host file locks). An open without read or write access takes no part in sharing. DeleteFileW and MoveFileW
+// of an open file fail the same way unless every open shares for deletion.
 //
 // Attributes: folders report FILE_ATTRIBUTE_DIRECTORY; READONLY, HIDDEN, SYSTEM and ARCHIVE are
 // kept by the device and reported as set; a file with none of them reports
@@ -65,13 +65,15 @@ using LPWIN32_FIND_DATAW = WIN32_FIND_DATAW*;
 // or ERROR_PATH_NOT_FOUND when its folder is missing). A file made or replaced takes the
 // READONLY, HIDDEN, SYSTEM and ARCHIVE bits of the flags. A folder cannot be opened
 // (ERROR_ACCESS_DENIED).
-HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSECURITY_ATTRIBUTES securityAttributes,
-                   DWORD creationDisposition, DWORD flagsAndAttributes, HANDLE templateFile);
+HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
+                   LPSECURITY_ATTRIBUTES securityAttributes, DWORD creationDisposition,
+                   DWORD flagsAndAttributes, HANDLE templateFile);
 // Reading at or past the end succeeds with 0 bytes.
 BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, LPOVERLAPPED overlapped);
 // A write that cannot complete (a full disk) fails with ERROR_DISK_FULL; *bytesWritten tells
 // how much of it reached the file.
-BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWritten, LPOVERLAPPED overlapped);
+BOOL WriteFile(HANDLE file, LPCVOID buffer, DWORD bytesToWrite, LPDWORD bytesWritten,
+               LPOVERLAPPED overlapped);
 DWORD SetFilePointer(HANDLE file, LONG distanceToMove, LONG* distanceToMoveHigh, DWORD moveMethod);
 DWORD GetFileSize(HANDLE file, LPDWORD fileSizeHigh);
 BOOL SetEndOfFile(HANDLE file);

@@ -35,9 +35,11 @@ LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, 
                      LPSECURITY_ATTRIBUTES securityAttributes, PHKEY result, LPDWORD disposition);
 // Keeps the bytes as given (a REG_SZ value holds its terminator when the caller counts it); a
 // REG_DWORD value must be 4 bytes (ERROR_INVALID_PARAMETER).
-LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD dataSize);
+LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, const BYTE* data,
+                    DWORD dataSize);
 // With data NULL and dataSize given, tells the size. With a buffer too small, fails with
 // ERROR_MORE_DATA and tells the size needed. A missing value gives ERROR_FILE_NOT_FOUND.
-LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD dataSize);
+LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                      LPDWORD dataSize);
 LONG RegDeleteValueW(HKEY key, LPCWSTR valueName);
 LONG RegCloseKey(HKEY key);

@@ -11,8 +11,9 @@ using LPTHREAD_START_ROUTINE = DWORD (*)(LPVOID parameter);
 
 // The stack size is left to the host. Starting a thread suspended is not supported (the
 // creation flags must be 0; ERROR_INVALID_PARAMETER otherwise).
-HANDLE CreateThread(LPSECURITY_ATTRIBUTES threadAttributes, SIZE_T stackSize, LPTHREAD_START_ROUTINE startAddress,
-                    LPVOID parameter, DWORD creationFlags, LPDWORD threadId);
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES threadAttributes, SIZE_T stackSize,
+                    LPTHREAD_START_ROUTINE startAddress, LPVOID parameter, DWORD creationFlags,
+                    LPDWORD threadId);
 // STILL_ACTIVE while the thread runs, then the value its function returned.
 BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
 // A number for the calling thread, unique in the process and never 0.

@@ -21,7 +21,8 @@ CAtlFile& CAtlFile::operator=(CAtlFile&& other) noexcept
 }
 
 HRESULT CAtlFile::Create(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, DWORD creationDisposition,
-                         DWORD flagsAndAttributes, LPSECURITY_ATTRIBUTES securityAttributes, HANDLE templateFile)
+                         DWORD flagsAndAttributes, LPSECURITY_ATTRIBUTES securityAttributes,
+                         HANDLE templateFile)
 {
     Close();
     HANDLE file = CreateFileW(fileName, desiredAccess, shareMode, securityAttributes, creationDisposition,

@@ -61,7 +61,8 @@ ULONGLONG GetHostUtcFileTime()
 {
     using namespace std::chrono;
     const LONGLONG sinceEpoch = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<ULONGLONG>(sinceEpoch + kSecondsFrom1601To1970 * 1000000LL) * kFileTimeUnitsPerMicrosecond;
+    return static_cast<ULONGLONG>(sinceEpoch + kSecondsFrom1601To1970 * 1000000LL) *
+           kFileTimeUnitsPerMicrosecond;
 }
 
 } // namespace
@@ -147,7 +148,8 @@ void UseManualClock(const SYSTEMTIME& localStart, int utcOffsetMinutes)
         state.manual = true;
         state.manualMicroseconds = now;
         state.manualStartMicroseconds = now;
-        state.manualStartLocalFileTime = (static_cast<ULONGLONG>(start.dwHighDateTime) << 32) | start.dwLowDateTime;
+        state.manualStartLocalFileTime =
+            (static_cast<ULONGLONG>(start.dwHighDateTime) << 32) | start.dwLowDateTime;
         state.manualUtcOffsetSeconds = static_cast<LONGLONG>(utcOffsetMinutes) * 60;
     }
     NotifyClockMoved();
@@ -174,7 +176,8 @@ void UseRealClock()
         if (!state.manual) {
             return;
         }
-        state.realOffsetMicroseconds = GetSteadyMicroseconds() - static_cast<LONGLONG>(state.manualMicroseconds);
+        state.realOffsetMicroseconds =
+            GetSteadyMicroseconds() - static_cast<LONGLONG>(state.manualMicroseconds);
         state.manual = false;
     }
     NotifyClockMoved();
@@ -206,7 +209,11 @@ bool WaitForClockDeadline(std::condition_variable& condition, std::unique_lock<s
     if (ready()) {
         return true;
     }
-    if (deadline != kNoDeadline && GetClockMilliseconds() >= deadline) {
+    if (deadline == kNoDeadline) {
+        condition.wait(lock, ready);
+        return true;
+    }
+    if (GetClockMilliseconds() >= deadline) {
         return false;
     }
     std::mutex* mutex = lock.mutex();
@@ -220,10 +227,10 @@ bool WaitForClockDeadline(std::condition_variable& condition, std::unique_lock<s
         });
         for (;;) {
             const ULONGLONG now = GetClockMilliseconds();
-            if (deadline != kNoDeadline && now >= deadline) {
+            if (now >= deadline) {
                 break;
             }
-            if (deadline == kNoDeadline || IsManualClock()) {
+            if (IsManualClock()) {
                 condition.wait(lock);
             } else {
                 condition.wait_for(lock, std::chrono::milliseconds(deadline - now));
@@ -256,7 +263,8 @@ ULONGLONG GetUtcFileTime()
     if (!state.manual) {
         return GetHostUtcFileTime();
     }
-    const ULONGLONG elapsed = (state.manualMicroseconds - state.manualStartMicroseconds) * kFileTimeUnitsPerMicrosecond;
+    const ULONGLONG elapsed =
+        (state.manualMicroseconds - state.manualStartMicroseconds) * kFileTimeUnitsPerMicrosecond;
     const LONGLONG offset = state.manualUtcOffsetSeconds * 10000000LL;
     return static_cast<ULONGLONG>(static_cast<LONGLONG>(state.manualStartLocalFileTime + elapsed) - offset);
 }

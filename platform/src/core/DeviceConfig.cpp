@@ -111,19 +111,21 @@ CDeviceConfig::CDeviceConfig()
       m_pictureAddress(u"192.0.2.80"), m_mailHost(u"mail.orivo.test"), m_settingsKey{0x4F76C3A1u, 0x5E2B9D07u}
 {
     const HostAddress local{kLocalService, kLocalServicePort};
-    for (const char* host : {"api.orivo.test", "photo-upload.orivo.test", "blog-upload.orivo.test", "mail.orivo.test"}) {
+    for (const char* host :
+         {"api.orivo.test", "photo-upload.orivo.test", "blog-upload.orivo.test", "mail.orivo.test"}) {
         m_hostMap.push_back(CHostMapEntry{host, std::nullopt, local});
     }
     m_hostMap.push_back(CHostMapEntry{"pictures.orivo.test", kPicturePort, local});
     m_hostMap.push_back(CHostMapEntry{"192.0.2.80", kPicturePort, local});
 }
 
-bool CDeviceConfig::ReadLine(const std::string& name, const std::string& value, std::vector<CHostMapEntry>& fileMap)
+bool CDeviceConfig::ReadLine(const std::string& name, const std::string& value,
+                             std::vector<CHostMapEntry>& fileMap)
 {
-    CString* hosts[] = {&m_serviceHost, &m_photoUploadHost, &m_blogUploadHost, &m_pictureHost, &m_pictureAddress,
-                        &m_mailHost};
-    const char* hostNames[] = {"service_host",  "photo_upload_host", "blog_upload_host",
-                               "picture_host",  "picture_address",   "mail_host"};
+    CString* hosts[] = {&m_serviceHost, &m_photoUploadHost, &m_blogUploadHost,
+                        &m_pictureHost, &m_pictureAddress,  &m_mailHost};
+    const char* hostNames[] = {"service_host", "photo_upload_host", "blog_upload_host",
+                               "picture_host", "picture_address",   "mail_host"};
     for (std::size_t i = 0; i < std::size(hostNames); ++i) {
         if (name == hostNames[i]) {
             if (!IsHostName(value)) {

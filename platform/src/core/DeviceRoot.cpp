@@ -66,8 +66,8 @@ std::string MakeAbsolute(const std::string& folder)
 
 bool IsForbiddenInName(char16_t character)
 {
-    return character < 0x20 || character == u':' || character == u'*' || character == u'?' || character == u'"' ||
-           character == u'<' || character == u'>' || character == u'|';
+    return character < 0x20 || character == u':' || character == u'*' || character == u'?' ||
+           character == u'"' || character == u'<' || character == u'>' || character == u'|';
 }
 
 bool IsSeparator(char16_t character)

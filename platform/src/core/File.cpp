@@ -86,8 +86,9 @@ std::shared_ptr<CFileObject> FindFile(HANDLE file)
 
 } // namespace
 
-HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSECURITY_ATTRIBUTES securityAttributes,
-                   DWORD creationDisposition, DWORD flagsAndAttributes, HANDLE templateFile)
+HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
+                   LPSECURITY_ATTRIBUTES securityAttributes, DWORD creationDisposition,
+                   DWORD flagsAndAttributes, HANDLE templateFile)
 {
     if (creationDisposition < CREATE_NEW || creationDisposition > TRUNCATE_EXISTING ||
         (creationDisposition == TRUNCATE_EXISTING && (desiredAccess & GENERIC_WRITE) == 0)) {
@@ -118,7 +119,8 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode, LPSEC
         return INVALID_HANDLE_VALUE;
     }
     ::fstat(fd, &status);
-    const FileIdentity identity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+    const FileIdentity identity{static_cast<std::uint64_t>(status.st_dev),
+                                static_cast<std::uint64_t>(status.st_ino)};
     const std::uint64_t ticket = CShareTable::Get().AddOpen(identity, desiredAccess, shareMode);
     if (ticket == 0 || !LockForOtherProcesses(fd, desiredAccess, shareMode)) {
         ::close(fd);
@@ -230,8 +232,9 @@ DWORD SetFilePointer(HANDLE file, LONG distanceToMove, LONG* distanceToMoveHigh,
     }
     LONGLONG distance = distanceToMove;
     if (distanceToMoveHigh != nullptr) {
-        distance = static_cast<LONGLONG>((static_cast<ULONGLONG>(static_cast<DWORD>(*distanceToMoveHigh)) << 32) |
-                                         static_cast<DWORD>(distanceToMove));
+        distance =
+            static_cast<LONGLONG>((static_cast<ULONGLONG>(static_cast<DWORD>(*distanceToMoveHigh)) << 32) |
+                                  static_cast<DWORD>(distanceToMove));
     }
     const int fd = object->GetDescriptor();
     const off_t before = ::lseek(fd, 0, SEEK_CUR);

@@ -12,8 +12,7 @@ class CFileObject : public kernel::CKernelObject
 public:
     CFileObject(int descriptor, DWORD access, const FileIdentity& identity, std::uint64_t shareTicket)
         : m_descriptor(descriptor), m_access(access), m_identity(identity), m_shareTicket(shareTicket)
-    {
-    }
+    {}
     ~CFileObject() override;
     CFileObject(const CFileObject&) = delete;
     CFileObject& operator=(const CFileObject&) = delete;

@@ -3,8 +3,8 @@
 
 #include "core/AttributeStore.h"
 #include "core/HostFile.h"
-#include "core/Utf8.h"
 #include "core/ShareTable.h"
+#include "core/Utf8.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Error.h"
 
@@ -32,7 +32,8 @@ bool StatExisting(const std::string& path, struct stat& status)
     if (::stat(path.c_str(), &status) == 0) {
         return true;
     }
-    SetLastError(errno == ENOENT ? platform::host::NotFoundError(path) : platform::host::ErrorFromErrno(errno));
+    SetLastError(errno == ENOENT ? platform::host::NotFoundError(path)
+                                 : platform::host::ErrorFromErrno(errno));
     return false;
 }
 
@@ -69,7 +70,8 @@ bool GetLastComponent(LPCWSTR phonePath, std::string& name)
         path.remove_suffix(1);
     }
     const std::size_t separator = path.find_last_of(u"\\/");
-    return platform::utf8::FromWide(separator == std::u16string_view::npos ? path : path.substr(separator + 1), name);
+    return platform::utf8::FromWide(
+        separator == std::u16string_view::npos ? path : path.substr(separator + 1), name);
 }
 
 std::string ParentOf(const std::string& path)
@@ -173,8 +175,8 @@ BOOL CopyFileW(LPCWSTR existingFileName, LPCWSTR newFileName, BOOL failIfExists)
     if (source == INVALID_HANDLE_VALUE) {
         return FALSE;
     }
-    HANDLE target = CreateFileW(newFileName, GENERIC_WRITE, 0, nullptr, failIfExists ? CREATE_NEW : CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE target = CreateFileW(newFileName, GENERIC_WRITE, 0, nullptr,
+                                failIfExists ? CREATE_NEW : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (target == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         CloseHandle(source);

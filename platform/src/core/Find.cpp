@@ -135,7 +135,8 @@ HANDLE FindFirstFileW(LPCWSTR fileName, LPWIN32_FIND_DATAW findData)
     const std::u16string_view request(fileName);
     const std::size_t separator = request.find_last_of(u"\\/");
     const std::u16string folder(separator == std::u16string_view::npos ? u"" : request.substr(0, separator));
-    const std::u16string_view pattern = separator == std::u16string_view::npos ? request : request.substr(separator + 1);
+    const std::u16string_view pattern =
+        separator == std::u16string_view::npos ? request : request.substr(separator + 1);
     if (HasForbiddenCharacters(pattern)) {
         SetLastError(ERROR_INVALID_NAME);
         return INVALID_HANDLE_VALUE;

@@ -99,7 +99,8 @@ DWORD NotFoundError(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     struct stat status;
-    if (slash != std::string::npos && ::stat(path.substr(0, slash).c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    if (slash != std::string::npos && ::stat(path.substr(0, slash).c_str(), &status) == 0 &&
+        S_ISDIR(status.st_mode)) {
         return ERROR_FILE_NOT_FOUND;
     }
     return ERROR_PATH_NOT_FOUND;

@@ -58,7 +58,8 @@ LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, con
     return store.SetValue(path, NameOrEmpty(valueName), type, data, dataSize);
 }
 
-LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD dataSize)
+LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                      LPDWORD dataSize)
 {
     if (data != nullptr && dataSize == nullptr) {
         return ERROR_INVALID_PARAMETER;

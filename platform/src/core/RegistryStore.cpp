@@ -202,7 +202,8 @@ void CRegistryStore::ReadFile(const std::string& content)
             }
             const std::string rest(line);
             if (std::sscanf(rest.c_str(), " %u%n", &type, &consumed) != 1 ||
-                !ReadHexBytes(std::string_view(rest).substr(static_cast<std::size_t>(consumed)), value.data)) {
+                !ReadHexBytes(std::string_view(rest).substr(static_cast<std::size_t>(consumed)),
+                              value.data)) {
                 continue;
             }
             value.type = type;

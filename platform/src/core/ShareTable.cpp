@@ -15,7 +15,8 @@ CShareTable& CShareTable::Get()
 bool CShareTable::Conflicts(const COpen& existing, DWORD access, DWORD shareMode)
 {
     // An open without read or write access neither restricts others nor is restricted.
-    if ((access & (GENERIC_READ | GENERIC_WRITE)) == 0 || (existing.access & (GENERIC_READ | GENERIC_WRITE)) == 0) {
+    if ((access & (GENERIC_READ | GENERIC_WRITE)) == 0 ||
+        (existing.access & (GENERIC_READ | GENERIC_WRITE)) == 0) {
         return false;
     }
     const bool reads = (access & GENERIC_READ) != 0;

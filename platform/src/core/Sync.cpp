@@ -51,7 +51,8 @@ bool HasRepeats(const std::vector<std::shared_ptr<CWaitableObject>>& objects)
     return false;
 }
 
-DWORD WaitForObjects(const std::vector<std::shared_ptr<CWaitableObject>>& objects, bool waitAll, DWORD milliseconds)
+DWORD WaitForObjects(const std::vector<std::shared_ptr<CWaitableObject>>& objects, bool waitAll,
+                     DWORD milliseconds)
 {
     const platform::ClockDeadline deadline = platform::GetDeadlineAfter(milliseconds);
     DWORD result = WAIT_TIMEOUT;
@@ -88,7 +89,8 @@ HANDLE CreateEventW(LPSECURITY_ATTRIBUTES eventAttributes, BOOL manualReset, BOO
 {
     if (name == nullptr || *name == 0) {
         SetLastError(ERROR_SUCCESS);
-        return platform::kernel::AddHandle(std::make_shared<CEventObject>(manualReset != FALSE, initialState != FALSE));
+        return platform::kernel::AddHandle(
+            std::make_shared<CEventObject>(manualReset != FALSE, initialState != FALSE));
     }
     CEventNames& names = GetEventNames();
     std::lock_guard guard(names.lock);
@@ -173,5 +175,6 @@ void Sleep(DWORD milliseconds)
     std::mutex mutex;
     std::condition_variable condition;
     std::unique_lock lock(mutex);
-    platform::WaitForClockDeadline(condition, lock, platform::GetDeadlineAfter(milliseconds), [] { return false; });
+    platform::WaitForClockDeadline(condition, lock, platform::GetDeadlineAfter(milliseconds),
+                                   [] { return false; });
 }

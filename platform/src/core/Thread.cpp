@@ -46,8 +46,9 @@ DWORD TakeThreadId()
 
 } // namespace
 
-HANDLE CreateThread(LPSECURITY_ATTRIBUTES threadAttributes, SIZE_T stackSize, LPTHREAD_START_ROUTINE startAddress,
-                    LPVOID parameter, DWORD creationFlags, LPDWORD threadId)
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES threadAttributes, SIZE_T stackSize,
+                    LPTHREAD_START_ROUTINE startAddress, LPVOID parameter, DWORD creationFlags,
+                    LPDWORD threadId)
 {
     if (startAddress == nullptr || creationFlags != 0) {
         SetLastError(ERROR_INVALID_PARAMETER);

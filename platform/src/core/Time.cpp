@@ -80,7 +80,8 @@ void UnitsToSystemTime(ULONGLONG units, SYSTEMTIME& out)
 
 bool AddOffset(ULONGLONG units, LONGLONG offsetSeconds, ULONGLONG& out)
 {
-    const LONGLONG shifted = static_cast<LONGLONG>(units) + offsetSeconds * static_cast<LONGLONG>(kUnitsPerSecond);
+    const LONGLONG shifted =
+        static_cast<LONGLONG>(units) + offsetSeconds * static_cast<LONGLONG>(kUnitsPerSecond);
     if (units > kLargestFileTime || shifted < 0) {
         return false;
     }
@@ -122,13 +123,14 @@ BOOL SystemTimeToFileTime(const SYSTEMTIME* systemTime, LPFILETIME fileTime)
     }
     const SYSTEMTIME& time = *systemTime;
     const bool valid = time.wYear >= 1601 && time.wYear <= 30827 && time.wMonth >= 1 && time.wMonth <= 12 &&
-                       time.wDay >= 1 && time.wDay <= DaysInMonth(time.wYear, time.wMonth) && time.wHour < 24 &&
-                       time.wMinute < 60 && time.wSecond < 60 && time.wMilliseconds < 1000;
+                       time.wDay >= 1 && time.wDay <= DaysInMonth(time.wYear, time.wMonth) &&
+                       time.wHour < 24 && time.wMinute < 60 && time.wSecond < 60 && time.wMilliseconds < 1000;
     if (!valid) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    const auto days = static_cast<ULONGLONG>(DaysFromCivil(time.wYear, time.wMonth, time.wDay) - kDaysFrom1970To1601);
+    const auto days =
+        static_cast<ULONGLONG>(DaysFromCivil(time.wYear, time.wMonth, time.wDay) - kDaysFrom1970To1601);
     const ULONGLONG units = days * kUnitsPerDay + time.wHour * 3600 * kUnitsPerSecond +
                             time.wMinute * 60 * kUnitsPerSecond + time.wSecond * kUnitsPerSecond +
                             time.wMilliseconds * kUnitsPerMillisecond;

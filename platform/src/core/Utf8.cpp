@@ -23,7 +23,8 @@ bool Convert(std::u16string_view text, DWORD flags, std::string& out)
         return false;
     }
     out.resize(static_cast<std::size_t>(needed));
-    return WideCharToMultiByte(CP_UTF8, flags, text.data(), length, out.data(), needed, nullptr, nullptr) == needed;
+    return WideCharToMultiByte(CP_UTF8, flags, text.data(), length, out.data(), needed, nullptr, nullptr) ==
+           needed;
 }
 
 } // namespace
@@ -55,7 +56,8 @@ bool ToWide(std::string_view text, std::u16string& out)
         return false;
     }
     out.resize(static_cast<std::size_t>(needed));
-    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, out.data(), needed) == needed;
+    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, out.data(), needed) ==
+           needed;
 }
 
 } // namespace platform::utf8

@@ -9,7 +9,8 @@
 namespace {
 
 // {8C2E61A0-1D4B-4F7A-B3E5-6A0C9D2F4E11}
-constexpr CLSID kCounterClass = {0x8C2E61A0, 0x1D4B, 0x4F7A, {0xB3, 0xE5, 0x6A, 0x0C, 0x9D, 0x2F, 0x4E, 0x11}};
+constexpr CLSID kCounterClass = {
+    0x8C2E61A0, 0x1D4B, 0x4F7A, {0xB3, 0xE5, 0x6A, 0x0C, 0x9D, 0x2F, 0x4E, 0x11}};
 // {8C2E61A0-1D4B-4F7A-B3E5-6A0C9D2F4E12}
 constexpr IID IID_ICounter = {0x8C2E61A0, 0x1D4B, 0x4F7A, {0xB3, 0xE5, 0x6A, 0x0C, 0x9D, 0x2F, 0x4E, 0x12}};
 // {00000000-0000-0000-0000-00000000BEEF}
@@ -91,8 +92,8 @@ TEST_F(Com, InitialisationCountsPerThread)
 TEST_F(Com, CreationNeedsInitialisation)
 {
     ICounter* counter = nullptr;
-    EXPECT_EQ(CO_E_NOTINITIALIZED, CoCreateInstance(kCounterClass, nullptr, CLSCTX_INPROC_SERVER, IID_ICounter,
-                                                    reinterpret_cast<void**>(&counter)));
+    EXPECT_EQ(CO_E_NOTINITIALIZED, CoCreateInstance(kCounterClass, nullptr, CLSCTX_INPROC_SERVER,
+                                                    IID_ICounter, reinterpret_cast<void**>(&counter)));
     EXPECT_EQ(nullptr, counter);
     ASSERT_EQ(S_OK, CoInitializeEx(nullptr, COINIT_MULTITHREADED));
     ASSERT_EQ(S_OK, CoCreateInstance(kCounterClass, nullptr, CLSCTX_INPROC_SERVER, IID_ICounter,
@@ -109,7 +110,8 @@ TEST_F(Com, RefusalsComeWithNoObject)
 {
     ASSERT_EQ(S_OK, CoInitializeEx(nullptr, COINIT_MULTITHREADED));
     void* object = reinterpret_cast<void*>(0x5);
-    EXPECT_EQ(REGDB_E_CLASSNOTREG, CoCreateInstance(kUnknownClass, nullptr, CLSCTX_ALL, IID_IUnknown, &object));
+    EXPECT_EQ(REGDB_E_CLASSNOTREG,
+              CoCreateInstance(kUnknownClass, nullptr, CLSCTX_ALL, IID_IUnknown, &object));
     EXPECT_EQ(nullptr, object);
     const IID unsupported = {1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
     object = reinterpret_cast<void*>(0x5);
@@ -117,7 +119,8 @@ TEST_F(Com, RefusalsComeWithNoObject)
     EXPECT_EQ(nullptr, object);
     EXPECT_EQ(0, g_liveCounters.load());
     auto* outer = reinterpret_cast<IUnknown*>(0x10);
-    EXPECT_EQ(CLASS_E_NOAGGREGATION, CoCreateInstance(kCounterClass, outer, CLSCTX_ALL, IID_IUnknown, &object));
+    EXPECT_EQ(CLASS_E_NOAGGREGATION,
+              CoCreateInstance(kCounterClass, outer, CLSCTX_ALL, IID_IUnknown, &object));
     EXPECT_EQ(E_POINTER, CoCreateInstance(kCounterClass, nullptr, CLSCTX_ALL, IID_IUnknown, nullptr));
 
     // Registering a class again replaces its factory.
@@ -154,8 +157,7 @@ TEST_F(Com, TaskMemoryIsUsable)
 }
 
 class ComThreads : public Com
-{
-};
+{};
 
 TEST_F(ComThreads, ThreadsShareTheInitialisationOfAnyThread)
 {

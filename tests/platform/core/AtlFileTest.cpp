@@ -51,12 +51,14 @@ TEST_F(AtlFile, WritesSeeksAndReads)
 TEST_F(AtlFile, FailuresCarryTheLastError)
 {
     CAtlFile file;
-    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), file.Create(u"\\missing", GENERIC_READ, 0, OPEN_EXISTING));
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND),
+              file.Create(u"\\missing", GENERIC_READ, 0, OPEN_EXISTING));
     EXPECT_EQ(nullptr, static_cast<HANDLE>(file));
     m_device.WriteHostFile("held", "x");
     CAtlFile holder;
     ASSERT_EQ(S_OK, holder.Create(u"\\held", GENERIC_READ, 0, OPEN_EXISTING));
-    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION), file.Create(u"\\held", GENERIC_READ, 0, OPEN_EXISTING));
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION),
+              file.Create(u"\\held", GENERIC_READ, 0, OPEN_EXISTING));
     EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED), holder.Write("y", 1));
     EXPECT_EQ(static_cast<HRESULT>(0x80070020u), HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION));
 }
@@ -73,7 +75,8 @@ TEST_F(AtlFile, TheHandleIsClosedOnceByItsOwner)
         EXPECT_EQ(nullptr, static_cast<HANDLE>(first));
         EXPECT_EQ(raw, static_cast<HANDLE>(second));
         CAtlFile other;
-        EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION), other.Create(u"\\owned", GENERIC_READ, 0, OPEN_EXISTING));
+        EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION),
+                  other.Create(u"\\owned", GENERIC_READ, 0, OPEN_EXISTING));
     }
     EXPECT_FALSE(CloseHandle(raw));
     CAtlFile reopened;

@@ -14,7 +14,8 @@
 
 namespace {
 
-SYSTEMTIME MakeTime(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second, WORD milliseconds = 0)
+SYSTEMTIME MakeTime(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second,
+                    WORD milliseconds = 0)
 {
     return SYSTEMTIME{year, month, 0, day, hour, minute, second, milliseconds};
 }
@@ -147,15 +148,16 @@ TEST(Time, SystemTimesAndFileTimesConvertBothWays)
 TEST(Time, DatesThatDoNotExistAreRefused)
 {
     const SYSTEMTIME invalid[] = {
-        MakeTime(2023, 2, 29, 0, 0, 0), MakeTime(2024, 13, 1, 0, 0, 0), MakeTime(2024, 4, 31, 0, 0, 0),
-        MakeTime(2024, 1, 0, 0, 0, 0),  MakeTime(2024, 1, 1, 24, 0, 0), MakeTime(2024, 1, 1, 0, 60, 0),
+        MakeTime(2023, 2, 29, 0, 0, 0), MakeTime(2024, 13, 1, 0, 0, 0),      MakeTime(2024, 4, 31, 0, 0, 0),
+        MakeTime(2024, 1, 0, 0, 0, 0),  MakeTime(2024, 1, 1, 24, 0, 0),      MakeTime(2024, 1, 1, 0, 60, 0),
         MakeTime(2024, 1, 1, 0, 0, 60), MakeTime(2024, 1, 1, 0, 0, 0, 1000), MakeTime(1600, 12, 31, 0, 0, 0),
         MakeTime(1900, 2, 29, 0, 0, 0),
     };
     for (const SYSTEMTIME& time : invalid) {
         FILETIME fileTime{7, 7};
         SetLastError(0);
-        EXPECT_FALSE(SystemTimeToFileTime(&time, &fileTime)) << time.wYear << "-" << time.wMonth << "-" << time.wDay;
+        EXPECT_FALSE(SystemTimeToFileTime(&time, &fileTime))
+            << time.wYear << "-" << time.wMonth << "-" << time.wDay;
         EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_PARAMETER), GetLastError());
     }
     const SYSTEMTIME leapCentury = MakeTime(2000, 2, 29, 0, 0, 0);
@@ -313,21 +315,23 @@ TEST(ManualClockThreads, AConditionWaitEndsAtItsDeadline)
     std::thread waiter([&] {
         std::unique_lock lock(mutex);
         const platform::ClockDeadline deadline = platform::GetDeadlineAfter(300);
-        outcome = platform::WaitForClockDeadline(condition, lock, deadline, [&ready] { return ready; }) ? 1 : 0;
+        outcome =
+            platform::WaitForClockDeadline(condition, lock, deadline, [&ready] { return ready; }) ? 1 : 0;
     });
     ASSERT_TRUE(CManualClock::AwaitListeners(listeners + 1));
     clock.Advance(300);
     waiter.join();
     EXPECT_EQ(0, outcome.load());
 
+    // A move of the clock short of the deadline does not end the wait; the condition does.
     std::thread second([&] {
         std::unique_lock lock(mutex);
-        outcome = platform::WaitForClockDeadline(condition, lock, platform::kNoDeadline, [&ready] { return ready; })
-                      ? 1
-                      : 0;
+        const platform::ClockDeadline deadline = platform::GetDeadlineAfter(60000);
+        outcome =
+            platform::WaitForClockDeadline(condition, lock, deadline, [&ready] { return ready; }) ? 1 : 0;
     });
     ASSERT_TRUE(CManualClock::AwaitListeners(listeners + 1));
-    clock.Advance(1000000);
+    clock.Advance(59999);
     {
         std::lock_guard guard(mutex);
         ready = true;

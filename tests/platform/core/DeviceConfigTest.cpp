@@ -40,8 +40,8 @@ TEST_F(DeviceConfig, DefaultsAreWrittenWhenTheFileIsMissing)
     EXPECT_NE(config.GetSettingsKeyPart(0), config.GetSettingsKeyPart(1));
 
     // Every service host leads to the local stand-in of the service.
-    for (const CString* host : {&config.GetServiceHost(), &config.GetPhotoUploadHost(), &config.GetBlogUploadHost(),
-                                &config.GetMailHost()}) {
+    for (const CString* host : {&config.GetServiceHost(), &config.GetPhotoUploadHost(),
+                                &config.GetBlogUploadHost(), &config.GetMailHost()}) {
         std::string name;
         for (int i = 0; i < host->GetLength(); ++i) {
             name.push_back(static_cast<char>((*host)[i]));
@@ -65,17 +65,16 @@ TEST_F(DeviceConfig, DefaultsAreWrittenWhenTheFileIsMissing)
 
 TEST_F(DeviceConfig, AFileOverridesWhatItNames)
 {
-    m_device.WriteHostFile(".device/device.conf",
-                           "# a test device\n"
-                           "service_host = svc.example.test   # trailing comment\n"
-                           "picture_host=img.example.test:8080\n"
-                           "picture_address = 192.0.2.7\n"
-                           "host_map = svc.example.test -> 127.0.0.1:4000\n"
-                           "host_map = 192.0.2.7:8080 -> 127.0.0.1:4001\n"
-                           "settings_key = 0x01020304 4096\n"
-                           "mail_host = has space\n"
-                           "unknown = value\n"
-                           "host_map = broken\n");
+    m_device.WriteHostFile(".device/device.conf", "# a test device\n"
+                                                  "service_host = svc.example.test   # trailing comment\n"
+                                                  "picture_host=img.example.test:8080\n"
+                                                  "picture_address = 192.0.2.7\n"
+                                                  "host_map = svc.example.test -> 127.0.0.1:4000\n"
+                                                  "host_map = 192.0.2.7:8080 -> 127.0.0.1:4001\n"
+                                                  "settings_key = 0x01020304 4096\n"
+                                                  "mail_host = has space\n"
+                                                  "unknown = value\n"
+                                                  "host_map = broken\n");
     const platform::CDeviceConfig config = platform::GetDeviceConfig();
     EXPECT_EQ(CString(u"svc.example.test"), config.GetServiceHost());
     EXPECT_EQ(CString(u"img.example.test:8080"), config.GetPictureHost());

@@ -85,10 +85,11 @@ TEST_F(DeviceRoot, APathNeverLeavesTheRoot)
         SetLastError(0);
         EXPECT_FALSE(platform::MapPhonePath(path).has_value());
         EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_NAME), GetLastError());
-        EXPECT_EQ(INVALID_HANDLE_VALUE,
-                  CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        EXPECT_EQ(INVALID_HANDLE_VALUE, CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                                    FILE_ATTRIBUTE_NORMAL, nullptr));
     }
-    const std::filesystem::path outside = std::filesystem::path(m_device.GetRoot()).parent_path() / "escape.txt";
+    const std::filesystem::path outside =
+        std::filesystem::path(m_device.GetRoot()).parent_path() / "escape.txt";
     EXPECT_FALSE(std::filesystem::exists(outside));
 }
 

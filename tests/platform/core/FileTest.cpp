@@ -1,6 +1,6 @@
+#include "platform/File.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Error.h"
-#include "platform/File.h"
 
 #include "support/TemporaryDeviceRoot.h"
 
@@ -27,7 +27,8 @@ protected:
         return CreateFileW(path, access, share, nullptr, disposition, attributes, nullptr);
     }
 
-    void WritePhoneFile(const WCHAR* path, const std::string& content, DWORD attributes = FILE_ATTRIBUTE_NORMAL)
+    void WritePhoneFile(const WCHAR* path, const std::string& content,
+                        DWORD attributes = FILE_ATTRIBUTE_NORMAL)
     {
         HANDLE file = Open(path, GENERIC_WRITE, 0, CREATE_ALWAYS, attributes);
         ASSERT_NE(INVALID_HANDLE_VALUE, file);
@@ -329,8 +330,8 @@ private:
 
 int TryOpenInChild(DWORD share)
 {
-    HANDLE file = CreateFileW(u"\\locked.txt", GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file = CreateFileW(u"\\locked.txt", GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return GetLastError() == ERROR_SHARING_VIOLATION ? 2 : 3;
     }
@@ -359,8 +360,8 @@ TEST_F(File, AnotherProcessThatSharesNothingExcludesThisOne)
 {
     m_device.WriteHostFile("locked.txt", "content");
     CChildProcess holder([] {
-        HANDLE file =
-            CreateFileW(u"\\locked.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file = CreateFileW(u"\\locked.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
         return file != INVALID_HANDLE_VALUE ? 0 : 1;
     });
     holder.RunBody();

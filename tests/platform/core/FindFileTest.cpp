@@ -51,8 +51,8 @@ struct FindCase
 
 TEST_F(FindFile, ListsMatchingEntriesInNameOrder)
 {
-    const std::vector<std::u16string> everything = {u"A.JPG", u"b.jpg", u"c.png", u"d.jpeg", u"notes", u"sub",
-                                                    u"사진.jpg"};
+    const std::vector<std::u16string> everything = {u"A.JPG", u"b.jpg", u"c.png",   u"d.jpeg",
+                                                    u"notes", u"sub",   u"사진.jpg"};
     const FindCase cases[] = {
         {u"\\My Storage\\Album\\*", everything},
         {u"\\my storage\\ALBUM\\*.*", everything},
@@ -120,8 +120,8 @@ TEST_F(FindFile, FindHandlesHaveTheirOwnClose)
 TEST_F(FindFile, TheRootListsThePhonesFoldersOnly)
 {
     HKEY key = nullptr;
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, u"Software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                             &key, nullptr));
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, u"Software", 0, nullptr, 0, KEY_ALL_ACCESS,
+                                             nullptr, &key, nullptr));
     RegCloseKey(key);
     ASSERT_TRUE(SetFileAttributesW(u"\\My Storage", FILE_ATTRIBUTE_HIDDEN));
     EXPECT_TRUE(m_device.HostFileExists(".device"));

@@ -1,5 +1,5 @@
-#include "platform/Error.h"
 #include "platform/Module.h"
+#include "platform/Error.h"
 
 #include "support/Printers.h"
 
@@ -10,7 +10,10 @@ namespace {
 class Module : public testing::Test
 {
 protected:
-    void TearDown() override { platform::SetModulePath(u"\\My Storage\\Program Files\\Quenta\\MobileOrivo.exe"); }
+    void TearDown() override
+    {
+        platform::SetModulePath(u"\\My Storage\\Program Files\\Quenta\\MobileOrivo.exe");
+    }
 };
 
 TEST_F(Module, TheProgramsPathIsItsPhonePath)

@@ -1,6 +1,6 @@
+#include "platform/Registry.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Error.h"
-#include "platform/Registry.h"
 
 #include "support/TemporaryDeviceRoot.h"
 
@@ -63,8 +63,8 @@ TEST_F(Registry, ValuesSurviveAReopenOfTheDevice)
     const BYTE binary[] = {0x00, 0xFF, 0x10, 0x0A, 0x22};
     ASSERT_EQ(ERROR_SUCCESS, RegSetValueExW(key, u"HSDPAWarningSkip", 0, REG_DWORD,
                                             reinterpret_cast<const BYTE*>(&skip), sizeof(skip)));
-    ASSERT_EQ(ERROR_SUCCESS, RegSetValueExW(key, u"Name \"x\"\\y", 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
-                                            sizeof(text)));
+    ASSERT_EQ(ERROR_SUCCESS, RegSetValueExW(key, u"Name \"x\"\\y", 0, REG_SZ,
+                                            reinterpret_cast<const BYTE*>(text), sizeof(text)));
     ASSERT_EQ(ERROR_SUCCESS, RegSetValueExW(key, u"Blob", 0, REG_BINARY, binary, sizeof(binary)));
     ASSERT_EQ(ERROR_SUCCESS, RegSetValueExW(key, nullptr, 0, REG_BINARY, nullptr, 0));
     ASSERT_EQ(ERROR_SUCCESS, RegCloseKey(key));
@@ -73,7 +73,8 @@ TEST_F(Registry, ValuesSurviveAReopenOfTheDevice)
 
     ReadAgain();
 
-    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\samsung\\PHONE", 0, KEY_READ, &key));
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\samsung\\PHONE", 0, KEY_READ, &key));
     DWORD type = 0;
     EXPECT_EQ(Bytes(&skip, sizeof(skip)), Query(key, u"hsdpawarningskip", type));
     EXPECT_EQ(REG_DWORD, type);
@@ -88,7 +89,8 @@ TEST_F(Registry, ValuesSurviveAReopenOfTheDevice)
     ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"System\\Platform", 0, KEY_READ, &key));
     RegCloseKey(key);
     // The hives are apart.
-    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"Software\\Samsung", 0, KEY_READ, &key));
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND,
+              RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"Software\\Samsung", 0, KEY_READ, &key));
 }
 
 TEST_F(Registry, QueriesFollowTheSizeRules)
@@ -128,7 +130,8 @@ TEST_F(Registry, QueriesFollowTheSizeRules)
 TEST_F(Registry, MissingKeysValuesAndBadCallsAreReported)
 {
     HKEY key = nullptr;
-    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Nothing", 0, KEY_READ, &key));
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND,
+              RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Nothing", 0, KEY_READ, &key));
     DWORD disposition = 0;
     key = Create(HKEY_CURRENT_USER, u"Software\\Samsung\\Phone", &disposition);
     EXPECT_EQ(REG_CREATED_NEW_KEY, disposition);
@@ -142,12 +145,12 @@ TEST_F(Registry, MissingKeysValuesAndBadCallsAreReported)
 
     DWORD value = 7;
     DWORD size = sizeof(value);
-    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegQueryValueExW(key, u"Missing", nullptr, nullptr,
-                                                     reinterpret_cast<BYTE*>(&value), &size));
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND,
+              RegQueryValueExW(key, u"Missing", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size));
     EXPECT_EQ(ERROR_INVALID_PARAMETER,
               RegSetValueExW(key, u"Short", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), 2));
-    ASSERT_EQ(ERROR_SUCCESS,
-              RegSetValueExW(key, u"Gone", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value)));
+    ASSERT_EQ(ERROR_SUCCESS, RegSetValueExW(key, u"Gone", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                                            sizeof(value)));
     // A value set through one handle is seen through another.
     size = sizeof(value);
     value = 0;
@@ -202,8 +205,7 @@ TEST_F(Registry, AnUnreadableLineOfTheFileIsSkipped)
 }
 
 class RegistryThreads : public Registry
-{
-};
+{};
 
 TEST_F(RegistryThreads, ValuesWrittenFromManyThreadsAreAllKept)
 {
@@ -213,13 +215,14 @@ TEST_F(RegistryThreads, ValuesWrittenFromManyThreadsAreAllKept)
     for (int t = 0; t < kThreads; ++t) {
         writers.emplace_back([t] {
             HKEY key = nullptr;
-            RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Threads", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                            nullptr);
+            RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Threads", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &key, nullptr);
             for (int v = 0; v < kValues; ++v) {
                 const DWORD value = static_cast<DWORD>(t * 1000 + v);
                 const std::u16string name = u"v" + std::u16string(1, static_cast<char16_t>(u'A' + t)) +
                                             std::u16string(1, static_cast<char16_t>(u'a' + v));
-                RegSetValueExW(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+                RegSetValueExW(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                               sizeof(value));
             }
             RegCloseKey(key);
         });
@@ -236,8 +239,8 @@ TEST_F(RegistryThreads, ValuesWrittenFromManyThreadsAreAllKept)
                                         std::u16string(1, static_cast<char16_t>(u'a' + v));
             DWORD value = 0;
             DWORD size = sizeof(value);
-            ASSERT_EQ(ERROR_SUCCESS,
-                      RegQueryValueExW(key, name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size));
+            ASSERT_EQ(ERROR_SUCCESS, RegQueryValueExW(key, name.c_str(), nullptr, nullptr,
+                                                      reinterpret_cast<BYTE*>(&value), &size));
             EXPECT_EQ(static_cast<DWORD>(t * 1000 + v), value);
         }
     }

@@ -1,7 +1,7 @@
+#include "platform/Sync.h"
 #include "platform/CriticalSection.h"
 #include "platform/Error.h"
 #include "platform/Interlocked.h"
-#include "platform/Sync.h"
 #include "platform/Thread.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "platform/Thread.h"
 #include "platform/Error.h"
 #include "platform/Sync.h"
-#include "platform/Thread.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,10 @@ DWORD RunWorker(LPVOID parameter)
     auto* worker = static_cast<CWorker*>(parameter);
     worker->seenId = GetCurrentThreadId();
     WaitForSingleObject(worker->proceed, INFINITE);
+    const DWORD exitCode = worker->exitCode;
+    // The test may end as soon as this is set: the worker is not touched afterwards.
     SetEvent(worker->finished);
-    return worker->exitCode;
+    return exitCode;
 }
 
 TEST(ThreadThreads, ExitCodeIsStillActiveUntilTheFunctionReturns)
