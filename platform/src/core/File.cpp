@@ -2,6 +2,7 @@
 
 #include "core/AttributeStore.h"
 #include "core/FileObject.h"
+#include "core/HandleTable.h"
 #include "core/HostFile.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Error.h"

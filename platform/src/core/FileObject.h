@@ -4,6 +4,7 @@
 
 #include "core/KernelObject.h"
 #include "core/ShareTable.h"
+#include "platform/Types.h"
 
 namespace platform {
 

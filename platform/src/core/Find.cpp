@@ -2,8 +2,9 @@
 #include "platform/File.h"
 
 #include "core/AttributeStore.h"
+#include "core/FindObject.h"
+#include "core/HandleTable.h"
 #include "core/HostFile.h"
-#include "core/KernelObject.h"
 #include "core/Utf8.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Error.h"
@@ -14,32 +15,11 @@
 #include <sys/stat.h>
 #include <vector>
 
+using platform::CFindObject;
+
 namespace {
 
 constexpr ULONGLONG kSecondsFrom1601To1970 = 11644473600ull;
-
-class CFindObject : public platform::kernel::CKernelObject
-{
-public:
-    explicit CFindObject(std::vector<WIN32_FIND_DATAW> entries) : m_entries(std::move(entries)) {}
-    bool IsClosedByCloseHandle() const override { return false; }
-
-    // The next entry, or false after the last.
-    bool TakeNext(WIN32_FIND_DATAW& entry)
-    {
-        std::lock_guard guard(m_lock);
-        if (m_next >= m_entries.size()) {
-            return false;
-        }
-        entry = m_entries[m_next++];
-        return true;
-    }
-
-private:
-    std::mutex m_lock;
-    std::vector<WIN32_FIND_DATAW> m_entries;
-    std::size_t m_next = 0;
-};
 
 // "*" any run of characters, "?" one character, without regard to case.
 bool MatchesWildcards(std::u16string_view name, std::u16string_view pattern)

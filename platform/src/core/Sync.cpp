@@ -1,6 +1,7 @@
 #include "platform/Sync.h"
 
-#include "core/KernelObject.h"
+#include "core/EventObject.h"
+#include "core/HandleTable.h"
 #include "platform/Clock.h"
 #include "platform/Error.h"
 

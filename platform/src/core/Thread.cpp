@@ -1,6 +1,7 @@
 #include "platform/Thread.h"
 
-#include "core/KernelObject.h"
+#include "core/HandleTable.h"
+#include "core/ThreadObject.h"
 #include "platform/Error.h"
 
 #include <atomic>
@@ -9,32 +10,7 @@
 
 namespace {
 
-using platform::kernel::CWaitableObject;
-
-class CThreadObject : public CWaitableObject
-{
-public:
-    bool IsSignalled() const override { return m_ended; }
-
-    void End(DWORD exitCode)
-    {
-        std::lock_guard guard(platform::kernel::GetWaitLock());
-        m_exitCode = exitCode;
-        m_ended = true;
-        platform::kernel::GetWaitCondition().notify_all();
-    }
-
-    DWORD GetExitCode() const
-    {
-        std::lock_guard guard(platform::kernel::GetWaitLock());
-        return m_ended ? m_exitCode : STILL_ACTIVE;
-    }
-
-private:
-    // Guarded by the wait lock.
-    bool m_ended = false;
-    DWORD m_exitCode = 0;
-};
+using platform::kernel::CThreadObject;
 
 std::atomic<DWORD> g_nextThreadId{4};
 thread_local DWORD t_threadId = 0;

@@ -1,8 +1,8 @@
-#include "core/KernelObject.h"
+#include "core/HandleTable.h"
 
-#include "platform/Error.h"
 #include "platform/Handle.h"
 
+#include <mutex>
 #include <unordered_map>
 
 namespace platform::kernel {
@@ -13,7 +13,6 @@ struct CHandleTable
 {
     std::mutex lock;
     std::unordered_map<std::uintptr_t, std::shared_ptr<CKernelObject>> objects;
-    // Values are never reused, so a stale handle is always refused.
     std::uintptr_t nextValue = 0x1000;
 };
 
@@ -24,49 +23,7 @@ CHandleTable& GetHandleTable()
     return *table;
 }
 
-struct CWaitState
-{
-    std::mutex lock;
-    std::condition_variable condition;
-};
-
-CWaitState& GetWaitState()
-{
-    static auto* state = new CWaitState;
-    return *state;
-}
-
 } // namespace
-
-void CEventObject::Set()
-{
-    std::lock_guard guard(GetWaitLock());
-    m_signalled = true;
-    GetWaitCondition().notify_all();
-}
-
-void CEventObject::Reset()
-{
-    std::lock_guard guard(GetWaitLock());
-    m_signalled = false;
-}
-
-void CEventObject::TakeSignal()
-{
-    if (!m_manualReset) {
-        m_signalled = false;
-    }
-}
-
-std::mutex& GetWaitLock()
-{
-    return GetWaitState().lock;
-}
-
-std::condition_variable& GetWaitCondition()
-{
-    return GetWaitState().condition;
-}
 
 HANDLE AddHandle(std::shared_ptr<CKernelObject> object)
 {
@@ -92,6 +49,7 @@ std::shared_ptr<CKernelObject> FindObject(HANDLE handle)
 
 bool RemoveHandle(HANDLE handle)
 {
+    // Declared before the guard: the object may end here, after the table's lock is let go.
     std::shared_ptr<CKernelObject> released;
     CHandleTable& table = GetHandleTable();
     std::lock_guard guard(table.lock);
