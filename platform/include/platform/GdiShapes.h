@@ -1,8 +1,9 @@
 // Lines, rectangles, ellipses and single pixels, drawn with the device context's pen and brush.
 //
-// Lines: LineTo and Polyline draw up to but not including their last point. One-pixel pens
-// (width 0 or 1) step from pixel to pixel; wider pens cover every pixel whose centre lies within
-// half the width of the segment, which gives lines centred on their path with round ends.
+// Lines: one-pixel pens (width 0 or 1) step from pixel to pixel and stop before the last point,
+// so LineTo and Polyline do not draw their end point. Wider pens cover every pixel whose centre
+// lies within half the width of the segment, end point included: lines centred on their path
+// with round ends, as the platform's geometric pens draw them.
 //
 // Rectangle (left, top, right, bottom) covers left..right-1 and top..bottom-1. The pen's outline
 // runs along that border, centred on it for wider pens; the brush fills what lies inside the

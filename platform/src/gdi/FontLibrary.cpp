@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 namespace platform {
 
@@ -39,9 +38,14 @@ const std::vector<unsigned char>* CFontLibrary::LoadFile(bool bold)
     const int index = bold ? 1 : 0;
     if (!m_fileTried[index]) {
         m_fileTried[index] = true;
-        std::ifstream file(kFontFiles[index], std::ios::binary);
-        if (file) {
-            m_files[index].assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        std::ifstream file(kFontFiles[index], std::ios::binary | std::ios::ate);
+        const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+        if (size > 0) {
+            m_files[index].resize(static_cast<std::size_t>(size));
+            file.seekg(0);
+            if (!file.read(reinterpret_cast<char*>(m_files[index].data()), size)) {
+                m_files[index].clear();
+            }
         }
         if (m_files[index].empty()) {
             std::fprintf(stderr,
