@@ -164,6 +164,14 @@ std::unique_ptr<CachedGlyph> CFontInstance::RenderGlyph(char32_t code)
     }
     glyph->mask = pixman_image_create_bits(PIXMAN_a8, glyph->width, glyph->height,
                                            reinterpret_cast<uint32_t*>(glyph->coverage.get()), glyph->pitch);
+    // pixman works out an image's properties the first time it is composited and writes them
+    // into the image; doing that here, under the face lock, lets threads share the glyph after.
+    if (glyph->mask != nullptr) {
+        uint32_t scratch = 0;
+        pixman_image_t* sink = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1, 1, &scratch, 4);
+        pixman_image_composite32(PIXMAN_OP_SRC, glyph->mask, nullptr, sink, 0, 0, 0, 0, 0, 0, 1, 1);
+        pixman_image_unref(sink);
+    }
     return glyph;
 }
 
