@@ -319,13 +319,13 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
         return FALSE;
     }
     if (width == sourceWidth && height == sourceHeight) {
-        int left, right, top, bottom;
-        platform::NormalizeExtent(x, width, left, right);
-        platform::NormalizeExtent(y, height, top, bottom);
-        int fromLeft, fromTop, unused;
-        platform::NormalizeExtent(sourceX, sourceWidth, fromLeft, unused);
-        platform::NormalizeExtent(sourceY, sourceHeight, fromTop, unused);
-        return BitBlt(dest, left, top, right, bottom, source, fromLeft, fromTop, rop);
+        // Same extents and signs: a plain copy of the normalised rectangles.
+        int destX, destWidth, destY, destHeight, fromX, fromY, unused;
+        platform::NormalizeExtent(x, width, destX, destWidth);
+        platform::NormalizeExtent(y, height, destY, destHeight);
+        platform::NormalizeExtent(sourceX, sourceWidth, fromX, unused);
+        platform::NormalizeExtent(sourceY, sourceHeight, fromY, unused);
+        return BitBlt(dest, destX, destY, destWidth, destHeight, source, fromX, fromY, rop);
     }
     const CStretchCopy copy(dest, CExtents{x, y, width, height}, source,
                             CExtents{sourceX, sourceY, sourceWidth, sourceHeight});

@@ -290,6 +290,11 @@ std::vector<ExpectedLine> MiddleCentre(const CTextCanvas& canvas, const std::u16
     return {{text, rect.left + (Width(rect) - canvas.Extent(text)) / 2,
              rect.top + (rect.bottom - rect.top - canvas.Metrics().tmHeight) / 2}};
 }
+std::vector<ExpectedLine> MiddleRight(const CTextCanvas& canvas, const std::u16string& text, const RECT& rect)
+{
+    return {{text, rect.right - canvas.Extent(text),
+             rect.top + (rect.bottom - rect.top - canvas.Metrics().tmHeight) / 2}};
+}
 std::vector<ExpectedLine> BottomLeft(const CTextCanvas& canvas, const std::u16string& text, const RECT& rect)
 {
     return {{text, rect.left, rect.bottom - canvas.Metrics().tmHeight}};
@@ -362,6 +367,8 @@ TEST(GdiText, DrawTextPlacesLinesAsTheFormatSays)
         {"6: right, top", hangul, DT_RIGHT | DT_VCENTER, box, TopRight, true},
         {"0x24: vertically centred single line", hangul, DT_VCENTER | DT_SINGLELINE, box, MiddleLeft, true},
         {"0x25: centred both ways", u"Latin text", DT_CENTER | DT_VCENTER | DT_SINGLELINE, box, MiddleCentre,
+         true},
+        {"0x26: right, vertically centred", hangul, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, box, MiddleRight,
          true},
         {"0x28: bottom", hangul, DT_BOTTOM | DT_SINGLELINE, box, BottomLeft, true},
         {"CR LF breaks lines", u"첫째 줄\r\n둘째 줄", 0, box, LinesLeft, true},
