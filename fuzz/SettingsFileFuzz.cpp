@@ -28,13 +28,27 @@ void Require(bool condition)
     }
 }
 
-// A device root of the fuzzer's own, made once.
+std::string& GetDeviceRootFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+void RemoveDeviceRoot()
+{
+    std::error_code error;
+    std::filesystem::remove_all(GetDeviceRootFolder(), error);
+}
+
+// A device root of the fuzzer's own, made once and removed at exit.
 std::string GetHostFolder()
 {
     static const std::string folder = [] {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "orivo-settings-fuzz-XXXXXX").string();
         Require(::mkdtemp(pattern.data()) != nullptr);
+        GetDeviceRootFolder() = pattern;
+        std::atexit(RemoveDeviceRoot);
         platform::SetDeviceRoot(pattern);
         platform::SetModulePath(u"\\Quenta\\MobileOrivo.exe");
         std::filesystem::create_directories(pattern + "/Quenta");

@@ -152,7 +152,8 @@ void CSettingsStore::SetAppRunning(const CString& runKey, int running)
 {
     SetValue(runKey, FALSE_TEXT);
     // The flags are read after this program's own was cleared: the member stays logged in only
-    // for another program that still runs.
+    // for another program that still runs. While the file is unread the other programs' flags
+    // are not known, and the login is left as it is.
     bool anyRunning = false;
     for (const WCHAR* key : RUN_KEYS) {
         anyRunning = anyRunning || IsRunFlagSet(GetValue(key));
