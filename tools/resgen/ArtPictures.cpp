@@ -238,12 +238,13 @@ void ArtAppIcon(CCanvas& canvas, const SArtContext& context)
 
 void ArtMood(CCanvas& canvas, const SArtContext& context)
 {
-    // Twenty-eight faces: a face colour, eyes and a mouth picked from small sets by the mood.
+    // Twenty-eight faces, each different: a face colour, eyes and a mouth picked from small sets
+    // by the mood.
     const int mood = std::max(context.recipe.GetInt("n", 1), 1) - 1;
     static constexpr std::array<std::uint32_t, 4> faces{0xFFD45A, 0xFFB36B, 0xA9D2F0, 0xF59A9A};
     const SColour face = Rgb(faces[static_cast<std::size_t>(mood / 7) % faces.size()]);
     const int eyes = mood % 4;
-    const int mouth = (mood / 4 + mood) % 5;
+    const int mouth = (mood * 3 + mood / 4) % 5;
     const SPoint centre{W(canvas) / 2.0f, H(canvas) / 2.0f};
     const float r = H(canvas) / 2.0f - 2.0f;
     FillShape(canvas, CPaint::Solid(Darker(face, 0.35f)), [&](CMask& mask) { DrawCircle(mask, centre, r); });

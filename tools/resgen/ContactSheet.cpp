@@ -93,14 +93,16 @@ CCanvas MakeContactSheet(const CCatalogue& catalogue, CImageRenderer& renderer, 
         const int x = static_cast<int>(i % kColumns) * kCellWidth;
         const int y = static_cast<int>(i / kColumns) * kCellHeight;
         const CCanvas picture = renderer.Render(row, error);
+        // Small pictures are shown twice their size so that their details can be seen.
+        const double largest = std::max(row.width, row.height) <= 60 ? 2.0 : 1.0;
         const double scale =
-            std::min({1.0, (kCellWidth - 20.0) / row.width, (kPictureHeight - 14.0) / row.height});
+            std::min({largest, (kCellWidth - 20.0) / row.width, (kPictureHeight - 14.0) / row.height});
         const int width = std::max(1, static_cast<int>(row.width * scale));
         const int height = std::max(1, static_cast<int>(row.height * scale));
         const int px = x + (kCellWidth - width) / 2;
         const int py = y + 8 + (kPictureHeight - 14 - height) / 2;
         DrawBackdrop(sheet, row, picture, px - 4, py - 4, width + 8, height + 8);
-        if (scale < 1.0) {
+        if (scale != 1.0) {
             sheet.DrawScaled(picture, px, py, width, height);
         } else {
             sheet.Draw(picture, 0, 0, width, height, px, py);
