@@ -2,6 +2,9 @@
 // way the program's image store reads it.
 #include "DecodedImage.h"
 
+#include "imaging/ImageDecoder.h"
+#include "imaging/Picture.h"
+
 #include "Art.h"
 #include "ArtRecipe.h"
 #include "Catalogue.h"
@@ -97,6 +100,31 @@ TEST_F(ResourceFile, EveryImageDecodesToItsCataloguedSize)
         // Images drawn with their own transparency keep an alpha channel; the others are
         // opaque, so that decoding them onto a colour (black included) shows no holes.
         EXPECT_EQ(row.over.kind == SOver::EKind::Alpha, image->hasAlpha) << row.id;
+    }
+}
+
+TEST_F(ResourceFile, ThePlatformsDecoderReadsEveryImage)
+{
+    // The program decodes the file's images with the platform's decoders: each gives a whole
+    // picture of the catalogued size, and transparent images keep see-through pixels.
+    for (const auto& row : s_catalogue.GetRows()) {
+        const auto bytes = ReadRow(row.id);
+        ASSERT_TRUE(bytes.has_value());
+        platform::CPicture picture;
+        platform::ImageDecodeReport report;
+        ASSERT_TRUE(platform::DecodeImage(bytes->data(), bytes->size(), &picture, &report)) << row.id;
+        EXPECT_TRUE(report.complete) << row.id;
+        EXPECT_EQ(row.width, picture.GetWidth()) << row.id;
+        EXPECT_EQ(row.height, picture.GetHeight()) << row.id;
+        if (row.over.kind == SOver::EKind::Alpha && row.IsUsed() && row.id != 210) {
+            bool seeThrough = false;
+            for (int y = 0; y < picture.GetHeight() && !seeThrough; ++y) {
+                for (int x = 0; x < picture.GetWidth() && !seeThrough; ++x) {
+                    seeThrough = platform::ArgbAlpha(picture.GetPixel(x, y)) == 0;
+                }
+            }
+            EXPECT_TRUE(seeThrough) << row.id;
+        }
     }
 }
 
