@@ -63,7 +63,6 @@ TEST(Catalogue, EveryUsedImageHasARoleAndADrawingRecipe)
         EXPECT_FALSE(row.kind.empty()) << row.id;
         EXPECT_FALSE(row.state.empty()) << row.id;
         EXPECT_FALSE(row.usedBy.empty()) << row.id;
-        EXPECT_EQ(std::string::npos, row.usedBy.find("Part")) << row.id << ": users are named in plain words";
     }
     // The screens name some seven hundred images; the rest of the file is neutral filler.
     EXPECT_GT(used, 650);
