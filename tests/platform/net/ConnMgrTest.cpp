@@ -1,4 +1,5 @@
 #include "platform/ConnMgr.h"
+#include "platform/Com.h"
 #include "platform/NetCancel.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,9 @@ TEST_F(ConnMgrFixture, MapsEveryUrlToTheOneNetwork)
     EXPECT_EQ(S_OK, ConnMgrMapURL(u"http://a.example.test/", &first, &index));
     EXPECT_EQ(S_OK, ConnMgrMapURL(u"http://b.example.test/x", &second, nullptr));
     EXPECT_TRUE(first == second);
+    // The network's identifier is the GUID that COM compares as well.
+    EXPECT_TRUE(IsEqualGUID(first, second));
+    EXPECT_FALSE(IsEqualIID(first, IID_IUnknown));
     EXPECT_NE(0u, first.Data1);
     index = 1;
     EXPECT_TRUE(FAILED(ConnMgrMapURL(u"http://a.example.test/", &first, &index)));
