@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         platform::ClearHostRoutes();
-        SetServiceHostSettings(ServiceHostSettings());
+        ResetServiceHostSettings();
         WSACleanup();
     }
 
