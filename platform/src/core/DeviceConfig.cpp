@@ -2,6 +2,7 @@
 
 #include "core/DeviceConfigCache.h"
 #include "core/HostFile.h"
+#include "core/HostPort.h"
 #include "platform/DeviceRoot.h"
 
 #include <cerrno>
@@ -27,30 +28,6 @@ std::string Trim(const std::string& text)
     }
     const std::size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
-}
-
-bool ReadPort(const std::string& text, std::uint16_t& port)
-{
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 5) {
-        return false;
-    }
-    const unsigned long value = std::strtoul(text.c_str(), nullptr, 10);
-    if (value == 0 || value > 65535) {
-        return false;
-    }
-    port = static_cast<std::uint16_t>(value);
-    return true;
-}
-
-// "host:port" with both parts.
-bool ReadHostPort(const std::string& text, HostAddress& address)
-{
-    const std::size_t colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0) {
-        return false;
-    }
-    address.host = text.substr(0, colon);
-    return ReadPort(text.substr(colon + 1), address.port);
 }
 
 bool ReadNumber(const std::string& text, DWORD& number)
@@ -144,18 +121,12 @@ bool CDeviceConfig::ReadLine(const std::string& name, const std::string& value,
         }
         const std::string from = Trim(value.substr(0, arrow));
         HostMapEntry entry;
-        if (!ReadHostPort(Trim(value.substr(arrow + 2)), entry.target) || !IsHostName(from)) {
+        std::optional<std::uint16_t> targetPort;
+        if (!hostport::ReadHostAndPort(Trim(value.substr(arrow + 2)), entry.target.host, targetPort) ||
+            !targetPort || !IsHostName(from) || !hostport::ReadHostAndPort(from, entry.host, entry.port)) {
             return false;
         }
-        HostAddress source;
-        if (ReadHostPort(from, source)) {
-            entry.host = source.host;
-            entry.port = source.port;
-        } else if (from.find(':') == std::string::npos) {
-            entry.host = from;
-        } else {
-            return false;
-        }
+        entry.target.port = *targetPort;
         fileMap.push_back(std::move(entry));
         return true;
     }

@@ -1,6 +1,7 @@
 #include "net/HostRouteTable.h"
 
 #include "core/DeviceConfigCache.h"
+#include "core/HostPort.h"
 #include "platform/HostRoutes.h"
 
 #include <algorithm>
@@ -41,35 +42,16 @@ std::string Lower(std::string text)
     return text;
 }
 
-bool ParsePort(const std::string& text, int& port)
-{
-    if (text.empty() || text.size() > 5) {
-        return false;
-    }
-    port = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-        port = port * 10 + (c - '0');
-    }
-    return port > 0 && port <= 65535;
-}
-
-// "host" or "host:port" into its parts; the host lower-cased.
+// "host" or "host:port" into its parts (-1 for no port); the host lower-cased.
 bool SplitHostPort(const std::string& text, std::string& host, int& port)
 {
-    const std::size_t colon = text.rfind(':');
-    port = -1;
-    if (colon == std::string::npos) {
-        host = Lower(text);
-    } else {
-        host = Lower(text.substr(0, colon));
-        if (!ParsePort(text.substr(colon + 1), port)) {
-            return false;
-        }
+    std::optional<std::uint16_t> given;
+    if (!hostport::ReadHostAndPort(text, host, given)) {
+        return false;
     }
-    return !host.empty() && host.find_first_of(" \t\r\n") == std::string::npos;
+    host = Lower(host);
+    port = given ? *given : -1;
+    return host.find_first_of(" \t\r\n") == std::string::npos;
 }
 
 std::string Key(const std::string& host, int port)
