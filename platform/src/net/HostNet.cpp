@@ -133,9 +133,12 @@ CClockWake& GetClockWake()
     return wake;
 }
 
+// Without a wake descriptor, a wait on the manual clock looks at it this often.
+constexpr int kClockCheckMs = 10;
+
 // The poll's wait in milliseconds until the deadline: none while the manual clock stands still
 // (its listener wakes the poll), the time left on the real clock, 0 once it has passed.
-int GetPollWait(ClockDeadline deadline)
+int GetPollWait(ClockDeadline deadline, bool clockWakes)
 {
     if (deadline == kNoDeadline) {
         return -1;
@@ -145,7 +148,7 @@ int GetPollWait(ClockDeadline deadline)
         return 0;
     }
     if (IsManualClock()) {
-        return -1;
+        return clockWakes ? -1 : kClockCheckMs;
     }
     const ULONGLONG left = deadline - now;
     return left > static_cast<ULONGLONG>(INT_MAX) ? INT_MAX : static_cast<int>(left);
@@ -339,7 +342,8 @@ int HostPoll(HostPollItem* items, int count, long long timeoutMs, int& error)
         }
         fds[cancelSlot] = pollfd{cancel != nullptr ? cancel->GetWakeDescriptor() : -1, POLLIN, 0};
         fds[cancelSlot + 1] = pollfd{wake != nullptr ? wake->GetDescriptor() : -1, POLLIN, 0};
-        const int result = ::poll(fds.data(), static_cast<nfds_t>(fds.size()), GetPollWait(deadline));
+        const int result = ::poll(fds.data(), static_cast<nfds_t>(fds.size()),
+                                  GetPollWait(deadline, wake != nullptr && wake->GetDescriptor() >= 0));
         if (result < 0) {
             if (errno == EINTR) {
                 continue;
