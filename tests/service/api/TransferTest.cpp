@@ -229,8 +229,7 @@ TEST_F(PackageDownload, NothingSavedForOtherAnswers)
 }
 
 class DownloadWire : public callwire::CallWire
-{
-};
+{};
 
 // A megabyte that arrives in pieces with pauses between them is kept whole.
 TEST_F(DownloadWire, AMegabyteInPieces)
@@ -263,6 +262,25 @@ TEST_F(DownloadWire, AMegabyteInPieces)
     EXPECT_EQ(200, request.GetStatus());
     ASSERT_EQ(static_cast<int>(picture.size()), request.GetDownload().GetLength());
     EXPECT_TRUE(Kept(request.GetDownload()) == picture);
+}
+
+// A small BMP: its size field holds zero bytes right after "BM"; every byte arrives.
+TEST_F(DownloadWire, ASmallBmpWhole)
+{
+    std::string bmp = "BM\x3A\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00"s;
+    bmp.resize(0x3A, '\x7F');
+    m_server.SetAnswer("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(bmp.size()) + "\r\n\r\n" + bmp);
+    CDownloadRequest request;
+    ASSERT_TRUE(request.TakeParam1NonEmpty(CString(u"http://cdn.other.test/small.bmp")));
+    CHttpRequest message;
+    ASSERT_TRUE(request.Build(&message));
+    CHttpClient client;
+    CHttpResponse response;
+    ASSERT_TRUE(client.OpenSocket());
+    ASSERT_TRUE(client.Execute(message, response, 5000));
+    client.CloseSocket();
+    EXPECT_EQ(1, request.OnResponse(&response));
+    EXPECT_EQ(bmp, Kept(request.GetDownload()));
 }
 
 CSimpleArray<CString> Paths(int count)
