@@ -442,6 +442,11 @@ TEST(BoardAuthFormat, Answers)
     const FormatRow rows[] = {
         {"allowed", u"<data><auth>Y</auth><board_no>55</board_no></data>", "auth=Y board_no=55"},
         {"refused", u"<data><auth>N</auth></data>", "auth=N"},
+        // Text of an element outside the table is dropped; known elements inside it are read.
+        {"known inside unknown", u"<data><wrap>x<auth>Y</auth>z</wrap><board_no>1</board_no></data>",
+         "auth=Y board_no=1"},
+        {"unknown inside known", u"<data><auth>Y<b>bold</b></auth></data>", "auth=Y"},
+        {"an empty unknown element closes nothing", u"<data><auth>Y<br/>Z</auth></data>", "auth=Z"},
     };
     CheckFormat<CBoardAuthParser, CBoardAuthResult>(rows, std::size(rows), DumpBoardAuth);
 }
