@@ -69,6 +69,21 @@ bool HasWholeBody(const CHttpResponse& response)
     return _wtol(announced) == response.GetBodyLength();
 }
 
+// Creates or replaces the file with the bytes; false unless every byte was written and flushed.
+bool WriteWholeFile(const CString& path, const BYTE* bytes, int count)
+{
+    CAtlFile file;
+    if (FAILED(file.Create(path.GetString(), GENERIC_WRITE, 0, CREATE_ALWAYS))) {
+        return false;
+    }
+    DWORD written = 0;
+    if (FAILED(file.Write(bytes, static_cast<DWORD>(count), &written)) ||
+        written != static_cast<DWORD>(count)) {
+        return false;
+    }
+    return SUCCEEDED(file.Flush());
+}
+
 } // namespace
 
 bool CDownloadRequest::Build(CHttpRequest* message)
@@ -137,20 +152,12 @@ bool CDownloadRequest::SavePackage(const CHttpResponse& response)
         return false;
     }
     const CString path = folder + m_packageFile;
-    bool written = false;
-    {
-        CAtlFile file;
-        if (SUCCEEDED(file.Create(path.GetString(), GENERIC_WRITE, 0, CREATE_ALWAYS))) {
-            DWORD count = 0;
-            written = SUCCEEDED(file.Write(response.GetBodyData(), static_cast<DWORD>(response.GetBodyLength()),
-                                           &count)) &&
-                      count == static_cast<DWORD>(response.GetBodyLength()) && SUCCEEDED(file.Flush());
-        }
-    }
-    if (!written) {
+    if (!WriteWholeFile(path, response.GetBodyData(), response.GetBodyLength())) {
+        // No part of a package is left to be opened as if it were whole.
         DeleteFileW(path.GetString());
+        return false;
     }
-    return written;
+    return true;
 }
 
 bool CDownloadRequest::SetAppId(CString appId)
