@@ -2,13 +2,27 @@
 // manager does with what a server sent or the URL cache kept. It stops on any result that
 // breaks what the splitter promises: a body only after a complete head, never longer than the
 // input, a status only from a first line beginning with "HTTP".
+#include "platform/SimpleArray.h"
+#include "service/api/AlbumFolderListRequest.h"
+#include "service/api/AlbumListRequest.h"
 #include "service/api/ApiErrorInfo.h"
+#include "service/api/BlogImageUploadRequest.h"
+#include "service/api/BoardAuthRequest.h"
+#include "service/api/DownloadRequest.h"
+#include "service/api/GuestbookDeleteRequest.h"
 #include "service/api/GuestbookListRequest.h"
+#include "service/api/GuestbookWriteRequest.h"
 #include "service/api/HomeMainRequest.h"
 #include "service/api/IeumUpdateListRequest.h"
 #include "service/api/IntroRequest.h"
 #include "service/api/LoginRequest.h"
 #include "service/api/MainIdRequest.h"
+#include "service/api/MobileAuthRequest.h"
+#include "service/api/PhotoItemRequest.h"
+#include "service/api/PhotoPostRequest.h"
+#include "service/api/PhotoReplyListRequest.h"
+#include "service/api/PhotoReplyWriteRequest.h"
+#include "service/api/PhotoUploadRequest.h"
 #include "service/http/HttpResponse.h"
 #include "service/http/StringTokenizer.h"
 
@@ -56,6 +70,53 @@ void Answer(CHttpResponse& response)
     Require(request.GetStatus() == response.GetStatusCode());
 }
 
+// Picture bytes: never more than the body, and the tail of it.
+void AnswerPicture(CHttpResponse& response)
+{
+    CDownloadRequest request;
+    request.TakeParam1NonEmpty(CString(u"http://pics.example.test/a.jpg"));
+    Require(request.OnResponse(&response) == 1);
+    const int kept = request.GetDownload().GetLength();
+    Require(kept >= 0 && kept <= response.GetBodyLength());
+    if (kept > 0) {
+        Require(std::memcmp(request.GetDownload().GetData(),
+                            response.GetBodyData() + response.GetBodyLength() - kept,
+                            static_cast<std::size_t>(kept)) == 0);
+    }
+}
+
+// The upload hosts' answers, for one file and for several.
+void AnswerUploads(CHttpResponse& response)
+{
+    Answer<CPhotoUploadRequest>(response);
+    CSimpleArray<CString> paths;
+    paths.Add(CString(u"\\My Storage\\a.jpg"));
+    CBlogImageUploadRequest one;
+    one.AddFiles(paths);
+    Require(one.OnResponse(&response) == 1);
+    paths.Add(CString(u"\\My Storage\\b.jpg"));
+    CBlogImageUploadRequest several;
+    several.AddFiles(paths);
+    Require(several.OnResponse(&response) == 1);
+}
+
+// Every answer format of the home page, board, data-only and mobile authentication calls.
+void AnswerHomePageFormats(CHttpResponse& response)
+{
+    Answer<CGuestbookWriteRequest>(response);
+    Answer<CGuestbookDeleteRequest>(response);
+    Answer<CAlbumFolderListRequest>(response);
+    Answer<CAlbumListRequest>(response);
+    Answer<CPhotoItemRequest>(response);
+    Answer<CPhotoReplyListRequest>(response);
+    Answer<CPhotoPostRequest>(response);
+    Answer<CPhotoReplyWriteRequest>(response);
+    Answer<CBoardAuthRequest>(response);
+    Answer<CMobileAuthRequest>(response);
+    AnswerPicture(response);
+    AnswerUploads(response);
+}
+
 void Tokenize(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2) {
@@ -99,6 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Answer<CIntroRequest>(response);
     Answer<CIeumUpdateListRequest>(response);
     Answer<CMainIdRequest>(response);
+    AnswerHomePageFormats(response);
 
     // The bodies also as 200 answers, so every format parser sees them.
     if (response.GetBodyLength() > 0) {
@@ -112,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Answer<CIntroRequest>(body);
         Answer<CIeumUpdateListRequest>(body);
         Answer<CLoginRequest>(body);
+        AnswerHomePageFormats(body);
     }
     Tokenize(data, size);
     return 0;

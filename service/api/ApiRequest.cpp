@@ -141,6 +141,11 @@ CApiRequest& CApiRequest::SetIntParam3(int value)
     return *this;
 }
 
+bool CApiRequest::SetParam3Number(int value)
+{
+    return TakeText(3, value != 0 ? CString(FormatWide(u"%d", value)) : CString());
+}
+
 void CApiRequest::StartMessage(CHttpRequest& message, int id, int method, const CString& path)
 {
     message.Reset();
@@ -189,6 +194,18 @@ int CApiRequest::ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser,
         parser.SetResult(&record);
         parser.Parse();
     }
+    return 1;
+}
+
+int CApiRequest::OnResponseStatusOnly(CHttpResponse* response, CApiRecord* record)
+{
+    if (record != nullptr) {
+        record->Clear();
+    }
+    if (response == nullptr) {
+        return 0;
+    }
+    CheckResponse(*response);
     return 1;
 }
 

@@ -107,6 +107,8 @@ public:
     bool TakeParam6NonEmpty(CString text) { return TakeText(6, text); }
     bool TakeParam7NonEmpty(CString text) { return TakeText(7, text); }
     CApiRequest& SetIntParam3(int value);
+    // The decimal text of a number at place 3; 0 stores an empty text.
+    bool SetParam3Number(int value);
     bool SetIntParam5(int value) { return SetInt(5, value); }
     bool SetIntParam7(int value) { return SetInt(7, value); }
 
@@ -138,6 +140,9 @@ protected:
     void SetHeaders(CHttpRequest& message, HeaderOrder order, const CString& body);
     // The shared OnResponse: the record cleared, the status checked, a 200 body parsed.
     int ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser, CApiRecord& record);
+    // The OnResponse of the calls whose answer body is never read: the record (if any)
+    // cleared, the status checked.
+    int OnResponseStatusOnly(CHttpResponse* response, CApiRecord* record);
 
 private:
     bool SetTextIfGiven(int place, const WCHAR* text);

@@ -46,6 +46,7 @@ bool CXmlResponseParser::SetResult(CApiRecord* result)
 void CXmlResponseParser::OnBeginDocument()
 {
     m_stack.RemoveAll();
+    m_unknownNames.clear();
     if (m_result != nullptr) {
         m_result->Clear();
     }
@@ -59,6 +60,9 @@ void CXmlResponseParser::OnStartElement(LPCSTR name, const XmlAttribute* attribu
     const int id = FindId(lower);
     if (id >= 0) {
         PushId(id);
+    } else if (m_unknownId >= 0) {
+        PushId(m_unknownId);
+        m_unknownNames.push_back(lower);
     }
 }
 
@@ -88,6 +92,10 @@ void CXmlResponseParser::OnEndElement(LPCSTR name)
     const int id = FindId(lower);
     if (id >= 0 && TopId() == id) {
         PopId();
+    } else if (id < 0 && m_unknownId >= 0 && TopId() == m_unknownId && !m_unknownNames.empty() &&
+               m_unknownNames.back() == lower) {
+        PopId();
+        m_unknownNames.pop_back();
     }
 }
 
@@ -128,6 +136,14 @@ int CXmlResponseParser::AddRow(const char* name, std::function<void(const CStrin
 {
     m_rows.push_back(Row{CString(name), std::move(write)});
     return static_cast<int>(m_rows.size()) - 1;
+}
+
+void CXmlResponseParser::DropUnknownText()
+{
+    if (m_unknownId < 0) {
+        // No element name holds "<", so no element finds this row by name.
+        m_unknownId = AddContainer("<unknown>");
+    }
 }
 
 void CXmlResponseParser::AddCommit(const char* name, std::function<void()> action)
