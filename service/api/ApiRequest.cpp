@@ -231,3 +231,17 @@ bool CApiRequest::SetInt(int place, int value)
     *target = value;
     return true;
 }
+
+bool CApiRequest::SetNumberText(int place, int value)
+{
+    CString* target = GetTextPlace(place);
+    if (target == nullptr) {
+        return false;
+    }
+    if (value == 0) {
+        target->Empty();
+    } else {
+        *target = CString(FormatWide(u"%d", value));
+    }
+    return true;
+}
