@@ -78,7 +78,7 @@ void ParseAnswer(const std::string& xml, Record& record)
 // `unfilled` counts the fields no answer of the format can fill (they stay out of the full
 // dump).
 template <typename Parser, typename Record>
-void CheckAnswerTable(const AnswerCase& full, std::initializer_list<AnswerCase> cases, int unfilled = 0)
+void CheckAnswerTable(const AnswerCase& full, const std::vector<AnswerCase>& cases, int unfilled = 0)
 {
     Record filled;
     ParseAnswer<Parser>(full.xml, filled);
