@@ -16,6 +16,7 @@ bool CBlogCommentWriteRequest::Build(CHttpRequest* message)
     return true;
 }
 
+// The values the service reads as plain text go out escaped, so none can change the document.
 bool CBlogCommentWriteRequest::BuildBody(CString& body)
 {
     body = CString(u"<BlogPostComment>");

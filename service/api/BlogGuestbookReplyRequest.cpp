@@ -16,6 +16,7 @@ bool CBlogGuestbookReplyRequest::Build(CHttpRequest* message)
     return true;
 }
 
+// The values the service reads as plain text go out escaped, so none can change the document.
 bool CBlogGuestbookReplyRequest::BuildBody(CString& body)
 {
     body = CString(u"<BlogVisitbookReply>");

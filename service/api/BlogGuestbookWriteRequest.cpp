@@ -16,6 +16,7 @@ bool CBlogGuestbookWriteRequest::Build(CHttpRequest* message)
     return true;
 }
 
+// The values the service reads as plain text go out escaped, so none can change the document.
 bool CBlogGuestbookWriteRequest::BuildBody(CString& body)
 {
     body = CString(u"<BlogVisitbook>");

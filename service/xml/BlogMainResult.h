@@ -1,5 +1,6 @@
 // CBlogMainResult: A blog's main page: the owner's profile, the home index, the recent pictures,
 // posts and comments, and the menus.
+// Clear empties every field, so nothing of the member read before survives into the next answer.
 #pragma once
 
 #include "platform/CString.h"

@@ -1,4 +1,5 @@
 // CBlogProfileResult: The profile of a blog's owner.
+// Clear empties every field, so nothing of the member read before survives into the next answer.
 #pragma once
 
 #include "platform/CString.h"

@@ -1,5 +1,6 @@
 // CIeumProfileResult: A friend's profile. Each open flag is a field of its own, apart from the value it
 // qualifies.
+// Clear empties every field, so nothing of the member read before survives into the next answer.
 #pragma once
 
 #include "platform/CString.h"
