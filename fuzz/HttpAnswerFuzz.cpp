@@ -10,6 +10,20 @@
 #include "service/api/BoardAuthRequest.h"
 #include "service/api/DownloadRequest.h"
 #include "service/api/GuestbookDeleteRequest.h"
+#include "service/api/BlogCommentDeleteRequest.h"
+#include "service/api/BlogCommentListRequest.h"
+#include "service/api/BlogCommentWriteRequest.h"
+#include "service/api/BlogFolderListRequest.h"
+#include "service/api/BlogGuestbookListRequest.h"
+#include "service/api/BlogGuestbookReplyRequest.h"
+#include "service/api/BlogGuestbookWriteRequest.h"
+#include "service/api/BlogMainRequest.h"
+#include "service/api/BlogMenuListRequest.h"
+#include "service/api/BlogPostListRequest.h"
+#include "service/api/BlogPostRequest.h"
+#include "service/api/BlogPostWriteRequest.h"
+#include "service/api/BlogProfileRequest.h"
+#include "service/api/BlogThumbnailRequest.h"
 #include "service/api/GuestbookListRequest.h"
 #include "service/api/GuestbookWriteRequest.h"
 #include "service/api/HomeMainRequest.h"
@@ -25,6 +39,28 @@
 #include "service/api/PhotoUploadRequest.h"
 #include "service/http/HttpResponse.h"
 #include "service/http/StringTokenizer.h"
+#include "service/xml/CommentUpdateListParser.h"
+#include "service/xml/CommentUpdateListResult.h"
+#include "service/xml/DiaryFolderListParser.h"
+#include "service/xml/DiaryFolderListResult.h"
+#include "service/xml/DiaryItemParser.h"
+#include "service/xml/DiaryItemResult.h"
+#include "service/xml/DiaryListParser.h"
+#include "service/xml/DiaryListResult.h"
+#include "service/xml/DiaryReplyListParser.h"
+#include "service/xml/DiaryReplyListResult.h"
+#include "service/xml/DiaryWriteParser.h"
+#include "service/xml/DiaryWriteResult.h"
+#include "service/xml/FourStringResult.h"
+#include "service/xml/IeumBirthdayParser.h"
+#include "service/xml/IeumBirthdayResult.h"
+#include "service/xml/IeumListParser.h"
+#include "service/xml/IeumListResult.h"
+#include "service/xml/IeumProfileParser.h"
+#include "service/xml/IeumProfileResult.h"
+#include "service/xml/IeumUpdateDetailParser.h"
+#include "service/xml/IeumUpdateDetailResult.h"
+#include "service/xml/LastVersionParser.h"
 
 #include <cstdint>
 #include <cstring>
@@ -117,6 +153,36 @@ void AnswerHomePageFormats(CHttpResponse& response)
     AnswerUploads(response);
 }
 
+// The formats whose calls are built elsewhere, run straight over the body text.
+template <typename Parser, typename Record>
+void ParseBody(const CString& text)
+{
+    Record record;
+    Parser parser;
+    Require(parser.SetResult(&record));
+    parser.SetText(text.GetString());
+    parser.Parse();
+}
+
+void ParseOtherFormats(const CHttpResponse& response)
+{
+    const CString text = GetAnswerText(response);
+    if (text.IsEmpty()) {
+        return;
+    }
+    ParseBody<CCommentUpdateListParser, CCommentUpdateListResult>(text);
+    ParseBody<CIeumBirthdayParser, CIeumBirthdayResult>(text);
+    ParseBody<CIeumListParser, CIeumListResult>(text);
+    ParseBody<CDiaryFolderListParser, CDiaryFolderListResult>(text);
+    ParseBody<CDiaryListParser, CDiaryListResult>(text);
+    ParseBody<CDiaryWriteParser, CDiaryWriteResult>(text);
+    ParseBody<CDiaryItemParser, CDiaryItemResult>(text);
+    ParseBody<CDiaryReplyListParser, CDiaryReplyListResult>(text);
+    ParseBody<CIeumUpdateDetailParser, CIeumUpdateDetailResult>(text);
+    ParseBody<CIeumProfileParser, CIeumProfileResult>(text);
+    ParseBody<CLastVersionParser, CFourStringResult>(text);
+}
+
 void Tokenize(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2) {
@@ -161,6 +227,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Answer<CIeumUpdateListRequest>(response);
     Answer<CMainIdRequest>(response);
     AnswerHomePageFormats(response);
+    Answer<CBlogMainRequest>(response);
+    Answer<CBlogCommentDeleteRequest>(response);
 
     // The bodies also as 200 answers, so every format parser sees them.
     if (response.GetBodyLength() > 0) {
@@ -175,6 +243,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Answer<CIeumUpdateListRequest>(body);
         Answer<CLoginRequest>(body);
         AnswerHomePageFormats(body);
+        Answer<CBlogMainRequest>(body);
+        Answer<CBlogProfileRequest>(body);
+        Answer<CBlogPostListRequest>(body);
+        Answer<CBlogThumbnailRequest>(body);
+        Answer<CBlogMenuListRequest>(body);
+        Answer<CBlogFolderListRequest>(body);
+        Answer<CBlogPostWriteRequest>(body);
+        Answer<CBlogPostRequest>(body);
+        Answer<CBlogCommentListRequest>(body);
+        Answer<CBlogCommentWriteRequest>(body);
+        Answer<CBlogGuestbookListRequest>(body);
+        Answer<CBlogGuestbookWriteRequest>(body);
+        Answer<CBlogGuestbookReplyRequest>(body);
+        ParseOtherFormats(body);
     }
     Tokenize(data, size);
     return 0;

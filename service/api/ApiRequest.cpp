@@ -141,11 +141,6 @@ CApiRequest& CApiRequest::SetIntParam3(int value)
     return *this;
 }
 
-bool CApiRequest::SetParam3Number(int value)
-{
-    return TakeText(3, value != 0 ? CString(FormatWide(u"%d", value)) : CString());
-}
-
 void CApiRequest::StartMessage(CHttpRequest& message, int id, int method, const CString& path)
 {
     message.Reset();
@@ -246,5 +241,19 @@ bool CApiRequest::SetInt(int place, int value)
         return false;
     }
     *target = value;
+    return true;
+}
+
+bool CApiRequest::SetNumberText(int place, int value)
+{
+    CString* target = GetTextPlace(place);
+    if (target == nullptr) {
+        return false;
+    }
+    if (value == 0) {
+        target->Empty();
+    } else {
+        *target = CString(FormatWide(u"%d", value));
+    }
     return true;
 }

@@ -54,9 +54,7 @@ void CXmlResponseParser::OnBeginDocument()
 
 void CXmlResponseParser::OnStartElement(LPCSTR name, const XmlAttribute* attributes, int count)
 {
-    CString lower =
-        AnsiToString(name, name != nullptr ? static_cast<int>(std::char_traits<char>::length(name)) : 0);
-    lower.MakeLower();
+    const CString lower = ToLowerName(name);
     const int id = FindId(lower);
     if (id >= 0) {
         PushId(id);
@@ -81,9 +79,7 @@ void CXmlResponseParser::OnCharacters(LPCSTR text, int length)
 
 void CXmlResponseParser::OnEndElement(LPCSTR name)
 {
-    CString lower =
-        AnsiToString(name, name != nullptr ? static_cast<int>(std::char_traits<char>::length(name)) : 0);
-    lower.MakeLower();
+    const CString lower = ToLowerName(name);
     for (const Commit& commit : m_commits) {
         if (commit.name == lower && m_result != nullptr) {
             commit.action();
@@ -104,6 +100,16 @@ void CXmlResponseParser::PopId()
     if (!m_stack.IsEmpty()) {
         m_stack.RemoveAt(m_stack.GetCount() - 1);
     }
+}
+
+bool CXmlResponseParser::IsOpen(int id) const
+{
+    for (std::size_t i = 0; i < m_stack.GetCount(); ++i) {
+        if (m_stack[i] == id) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int CXmlResponseParser::FindId(const CString& lowerName) const
@@ -154,4 +160,12 @@ void CXmlResponseParser::AddCommit(const char* name, std::function<void()> actio
 int CXmlResponseParser::ReadNumber(const CString& text)
 {
     return _wtol(text.GetString());
+}
+
+CString CXmlResponseParser::ToLowerName(LPCSTR name)
+{
+    CString lower =
+        AnsiToString(name, name != nullptr ? static_cast<int>(std::char_traits<char>::length(name)) : 0);
+    lower.MakeLower();
+    return lower;
 }

@@ -59,6 +59,8 @@ protected:
     // The innermost open known element, or -1.
     int TopId() const { return m_stack.IsEmpty() ? -1 : m_stack[m_stack.GetCount() - 1]; }
     void PopId();
+    // Whether the element of this id is open anywhere on the stack.
+    bool IsOpen(int id) const;
     // The id of a lower-case name, or -1.
     int FindId(const CString& lowerName) const;
 
@@ -131,6 +133,8 @@ protected:
     }
 
     static int ReadNumber(const CString& text);
+    // An element name of the answer, lower-cased.
+    static CString ToLowerName(LPCSTR name);
 
 private:
     struct Row

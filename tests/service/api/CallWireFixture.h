@@ -87,7 +87,7 @@ protected:
     void TearDown() override
     {
         platform::ClearHostRoutes();
-        SetServiceHostSettings(ServiceHostSettings());
+        ResetServiceHostSettings();
         WSACleanup();
     }
 
