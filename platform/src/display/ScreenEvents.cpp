@@ -1,0 +1,10 @@
+#include "window/ScreenEvents.h"
+
+namespace platform {
+
+void NotifyScreenChanged(const RECT&)
+{}
+void NotifyWindowRaised()
+{}
+
+} // namespace platform
