@@ -11,6 +11,32 @@
 using platform::CWindowManager;
 using platform::CWindowObject;
 
+namespace {
+
+// Activation and focus changes are told to a window of the calling thread at once; a window of
+// another thread hears them through its queue, so that no thread waits for one that may be
+// waiting for it.
+void Notify(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    bool sameThread = false;
+    {
+        auto& manager = CWindowManager::GetInstance();
+        auto lock = manager.Lock();
+        const CWindowObject* target = manager.FindLiveLocked(window);
+        if (!target) {
+            return;
+        }
+        sameThread = target->queue->IsOwnedByCurrentThread();
+    }
+    if (sameThread) {
+        SendMessageW(window, message, wParam, lParam);
+    } else {
+        PostMessageW(window, message, wParam, lParam);
+    }
+}
+
+} // namespace
+
 namespace platform {
 
 bool ActivateWindow(HWND handle)
@@ -36,10 +62,10 @@ bool ActivateWindow(HWND handle)
     if (previous == handle) {
         return true;
     }
-    if (previous && IsWindow(previous)) {
-        SendMessageW(previous, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(handle));
+    if (previous) {
+        Notify(previous, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(handle));
     }
-    SendMessageW(handle, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(previous));
+    Notify(handle, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(previous));
     return true;
 }
 
@@ -92,10 +118,10 @@ HWND SetFocus(HWND window)
         manager.SetFocusLocked(window);
     }
     if (previous) {
-        SendMessageW(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+        Notify(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
     }
     if (window) {
-        SendMessageW(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+        Notify(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
     }
     return previous;
 }
