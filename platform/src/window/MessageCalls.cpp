@@ -106,7 +106,7 @@ BOOL TranslateMessage(const MSG* message)
     auto& manager = CWindowManager::GetInstance();
     auto lock = manager.Lock();
     const CWindowObject* window = manager.FindLiveLocked(message->hwnd);
-    if (!window) {
+    if (!window || window->remote) {
         return FALSE;
     }
     window->queue->PostInput(MSG{message->hwnd, WM_CHAR, character, message->lParam, 0, message->pt});
@@ -131,7 +131,7 @@ LRESULT DispatchMessageW(const MSG* message)
     {
         auto lock = manager.Lock();
         const CWindowObject* window = manager.FindLocked(message->hwnd);
-        if (!window || !window->queue->IsOwnedByCurrentThread()) {
+        if (!window || window->remote || !window->queue->IsOwnedByCurrentThread()) {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return 0;
         }
