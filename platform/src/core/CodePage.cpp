@@ -184,20 +184,23 @@ char32_t DecodeKorean(const unsigned char* text, std::size_t length, std::size_t
     return u'?';
 }
 
-// Encodes one code point in code page 949; empty when the page has no such character.
-std::string EncodeKorean(char32_t code)
+// Appends the code point in code page 949; false when the page has no such character.
+bool AppendKorean(std::string& out, char32_t code, const CKoreanTables& tables)
 {
     if (code < 0x80) {
-        return std::string(1, static_cast<char>(code));
+        out.push_back(static_cast<char>(code));
+        return true;
     }
     if (code > 0xFFFF) {
-        return {};
+        return false;
     }
-    std::uint16_t bytes = CKoreanTables::Get().Encode(static_cast<char16_t>(code));
+    std::uint16_t bytes = tables.Encode(static_cast<char16_t>(code));
     if (bytes == 0) {
-        return {};
+        return false;
     }
-    return std::string{static_cast<char>(bytes >> 8), static_cast<char>(bytes & 0xFF)};
+    out.push_back(static_cast<char>(bytes >> 8));
+    out.push_back(static_cast<char>(bytes & 0xFF));
+    return true;
 }
 
 } // namespace
@@ -267,6 +270,7 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLe
         *usedDefaultChar = FALSE;
     }
 
+    const CKoreanTables& korean = CKoreanTables::Get();
     std::string bytes;
     bytes.reserve(length * 2);
     std::size_t written = 0; // bytes of whole characters that fit the output
@@ -281,14 +285,12 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLe
         if (codePage == CP_UTF8) {
             AppendUtf8(bytes, code);
         } else {
-            std::string encoded = malformed ? std::string() : EncodeKorean(code);
-            if (encoded.empty()) {
-                encoded = fallback;
+            if (malformed || !AppendKorean(bytes, code, korean)) {
+                bytes += fallback;
                 if (usedDefaultChar != nullptr) {
                     *usedDefaultChar = TRUE;
                 }
             }
-            bytes += encoded;
         }
         if (outLength != 0 && bytes.size() <= static_cast<std::size_t>(outLength)) {
             written = bytes.size();

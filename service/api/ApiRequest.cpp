@@ -1,0 +1,233 @@
+#include "service/api/ApiRequest.h"
+
+#include "platform/WideFormat.h"
+#include "service/api/ScreenSize.h"
+#include "service/http/ServiceHosts.h"
+#include "service/http/Utf8String.h"
+#include "service/xml/ApiErrorParser.h"
+#include "service/xml/XmlResponseParser.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class HeaderItem
+{
+    Charset,
+    ContentType,
+    ContentLength,
+    Auth,
+    UserAgent,
+};
+
+std::vector<HeaderItem> ItemsOf(HeaderOrder order)
+{
+    using H = HeaderItem;
+    switch (order) {
+    case HeaderOrder::A:
+        return {H::ContentType, H::Auth, H::UserAgent};
+    case HeaderOrder::B:
+        return {H::Charset, H::ContentType, H::Auth, H::UserAgent};
+    case HeaderOrder::C:
+        return {H::ContentType, H::ContentLength, H::Auth, H::UserAgent};
+    case HeaderOrder::D:
+        return {H::Charset, H::ContentType, H::ContentLength, H::Auth, H::UserAgent};
+    case HeaderOrder::E:
+        return {H::Charset, H::ContentType, H::ContentLength, H::UserAgent, H::Auth};
+    case HeaderOrder::F:
+        return {H::ContentType, H::UserAgent, H::Auth};
+    case HeaderOrder::G:
+        return {H::Charset, H::ContentType, H::UserAgent, H::Auth};
+    case HeaderOrder::H:
+        return {H::Charset, H::ContentLength, H::ContentType, H::UserAgent, H::Auth};
+    case HeaderOrder::I:
+        return {H::ContentLength, H::ContentType, H::UserAgent, H::Auth};
+    case HeaderOrder::J:
+        return {H::ContentLength, H::ContentType, H::Auth, H::UserAgent};
+    case HeaderOrder::K:
+        return {H::ContentType, H::ContentLength, H::UserAgent};
+    }
+    return {};
+}
+
+} // namespace
+
+CString GetAnswerText(const CHttpResponse& response)
+{
+    std::vector<BYTE> body;
+    if (response.GetBody(body) <= 0) {
+        return CString();
+    }
+    CUtf8String text;
+    text.SetUtf8(reinterpret_cast<const char*>(body.data()));
+    const WCHAR* wide = text.GetWide();
+    return wide != nullptr ? CString(wide) : CString();
+}
+
+bool CApiRequest::BuildBody(CString& body)
+{
+    body.Empty();
+    return true;
+}
+
+CApiRequest& CApiRequest::SetCacheMode(int mode)
+{
+    m_cacheMode = mode;
+    return *this;
+}
+
+void CApiRequest::SetAuthToken(const WCHAR* token)
+{
+    m_authToken = token != nullptr ? token : u"";
+}
+
+void CApiRequest::SetMyId(const WCHAR* id)
+{
+    m_myId = id != nullptr ? id : u"";
+}
+
+CString CApiRequest::GetUserAgent()
+{
+    const ScreenSize screen = GetScreenSize();
+    m_userAgent = CString(FormatWide(u"windowsmobile||homyard||%dx%d", screen.width, screen.height));
+    return m_userAgent;
+}
+
+int CApiRequest::CheckResponse(const CHttpResponse& response)
+{
+    m_status = response.GetStatusCode();
+    // Nothing of an earlier answer may be taken for this one's error (a stale block code
+    // would send the member to the captcha screen for an ordinary failure).
+    m_errorInfo.Clear();
+    if (m_status == 200) {
+        return 0;
+    }
+    const CString text = GetAnswerText(response);
+    if (text.IsEmpty()) {
+        return 1;
+    }
+    const bool statusData = text.Find(u"HttpStatusData") >= 0 && text.Find(u"Description") >= 0 &&
+                            text.Find(u"HttpStatusCode") >= 0;
+    if (statusData || text.Find(u"HttpSpamData") >= 0) {
+        CApiErrorParser parser;
+        parser.SetText(text.GetString());
+        parser.SetResult(&m_errorInfo);
+        parser.Parse();
+    }
+    return 1;
+}
+
+bool CApiRequest::SetParam11OrDefault(const WCHAR* text)
+{
+    return SetTextOrEmpty(11, text != nullptr ? text : u"4");
+}
+
+bool CApiRequest::SetParam2IfGiven(const WCHAR* text)
+{
+    SetTextIfGiven(2, text);
+    return false;
+}
+
+bool CApiRequest::SetParam3IfGiven(const WCHAR* text)
+{
+    SetTextIfGiven(3, text);
+    return false;
+}
+
+CApiRequest& CApiRequest::SetIntParam3(int value)
+{
+    SetInt(3, value);
+    return *this;
+}
+
+void CApiRequest::StartMessage(CHttpRequest& message, int id, int method, const CString& path)
+{
+    message.Reset();
+    message.SetHost(GetServiceHost().GetString());
+    message.SetPath(path.GetString());
+    message.SetPort(80);
+    SetRequestId(id);
+    message.SetMethod(method);
+}
+
+void CApiRequest::SetHeaders(CHttpRequest& message, HeaderOrder order, const CString& body)
+{
+    for (HeaderItem item : ItemsOf(order)) {
+        switch (item) {
+        case HeaderItem::Charset:
+            message.SetCharset(u"UTF-8");
+            break;
+        case HeaderItem::ContentType:
+            message.SetContentType(u"TEXT/XML");
+            break;
+        case HeaderItem::ContentLength:
+            message.SetBodyText(body.GetString());
+            break;
+        case HeaderItem::Auth:
+            message.SetAuthHeader(m_authToken.GetString());
+            break;
+        case HeaderItem::UserAgent:
+            message.SetUserAgent(GetUserAgent().GetString());
+            break;
+        }
+    }
+}
+
+int CApiRequest::ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser, CApiRecord& record)
+{
+    record.Clear();
+    if (response == nullptr) {
+        return 0;
+    }
+    if (CheckResponse(*response) != 0) {
+        return 1;
+    }
+    const CString text = GetAnswerText(*response);
+    if (!text.IsEmpty()) {
+        parser.SetText(text.GetString());
+        parser.SetResult(&record);
+        parser.Parse();
+    }
+    return 1;
+}
+
+bool CApiRequest::SetTextIfGiven(int place, const WCHAR* text)
+{
+    CString* target = GetTextPlace(place);
+    if (text == nullptr || target == nullptr) {
+        return false;
+    }
+    *target = text;
+    return true;
+}
+
+bool CApiRequest::SetTextOrEmpty(int place, const WCHAR* text)
+{
+    CString* target = GetTextPlace(place);
+    if (target == nullptr) {
+        return false;
+    }
+    *target = text != nullptr ? text : u"";
+    return true;
+}
+
+bool CApiRequest::TakeText(int place, const CString& text)
+{
+    CString* target = GetTextPlace(place);
+    if (target == nullptr) {
+        return false;
+    }
+    *target = text;
+    return true;
+}
+
+bool CApiRequest::SetInt(int place, int value)
+{
+    int* target = GetIntPlace(place);
+    if (target == nullptr) {
+        return false;
+    }
+    *target = value;
+    return true;
+}

@@ -1,0 +1,160 @@
+// CApiRequest: the base of every web-service call.
+//
+// It holds what all calls share: the outcome (status and the service's error information),
+// the request id, the authentication token, the URL cache flags and the User-Agent. A call
+// class adds its parameters, which the shared setters address by place (1, 2, 3 ... in the
+// order the call lists them): a class tells which of its members stands at a place through
+// GetTextPlace, GetIntPlace and GetRecordPlace, and a setter for a place the class does not
+// have does nothing and returns false.
+//
+// Build fills the HTTP message on the submitting thread; OnResponse reads the answer on the
+// request manager's worker (or the cache queue's thread). Outside values reach a path only
+// percent-encoded (EncodePathValue), and body values only escaped or in a split-safe CDATA
+// section, so no value can change the request.
+#pragma once
+
+#include "platform/CString.h"
+#include "service/api/ApiErrorInfo.h"
+#include "service/api/ApiRecord.h"
+#include "service/api/HeaderOrder.h"
+#include "service/http/HttpRequest.h"
+#include "service/http/HttpResponse.h"
+
+class CXmlResponseParser;
+
+class CApiRequest
+{
+public:
+    // Before any answer.
+    static constexpr int kStatusNoAnswer = -1000;
+    // The request manager could not open a data connection.
+    static constexpr int kStatusNoConnection = -999;
+    // A cache mode that keeps the call away from the URL cache.
+    static constexpr int kCacheNever = 2;
+
+    CApiRequest() = default;
+    CApiRequest(const CApiRequest& other) = default;
+    CApiRequest& operator=(const CApiRequest& other) = default;
+    virtual ~CApiRequest() = default;
+
+    // Fills the message completely; false (message untouched) for null or a failed body.
+    virtual bool Build(CHttpRequest* message) = 0;
+    // Reads the answer into the result record; 0 for null, else 1 whatever the status.
+    virtual int OnResponse(CHttpResponse* response) = 0;
+    // The XML body of a POST; the calls without one leave it empty.
+    virtual bool BuildBody(CString& body);
+    virtual CApiRecord* GetResult() = 0;
+
+    int GetStatus() const { return m_status; }
+    void SetStatus(int status) { m_status = status; }
+    int GetRequestId() const { return m_requestId; }
+    CApiErrorInfo& GetErrorInfo() { return m_errorInfo; }
+    const CApiErrorInfo& GetErrorInfo() const { return m_errorInfo; }
+    int GetImageFlag() const { return m_imageFlag; }
+    CApiRequest& SetCacheMode(int mode);
+    int GetCacheMode() const { return m_cacheMode; }
+    // Null stores an empty text.
+    void SetAuthToken(const WCHAR* token);
+    void SetMyId(const WCHAR* id);
+    const CString& GetAuthToken() const { return m_authToken; }
+    const CString& GetMyId() const { return m_myId; }
+    // Marked by the request manager's Cancel.
+    void SetCancelled(bool cancelled) { m_cancelled = cancelled ? 1 : 0; }
+    bool IsCancelled() const { return m_cancelled != 0; }
+
+    // "windowsmobile||homyard||" and the screen's width "x" height; also kept in the request.
+    CString GetUserAgent();
+
+    // Stores the answer's status and reads the service's error body of an answer other than
+    // 200 into the error information, which holds nothing from earlier answers. 0 for status
+    // 200, else 1.
+    int CheckResponse(const CHttpResponse& response);
+
+    // Setters by place. A null text sets nothing and gives false.
+    bool SetParam1(const WCHAR* text) { return SetTextIfGiven(1, text); }
+    bool SetParam2(const WCHAR* text) { return SetTextIfGiven(2, text); }
+    bool SetParam3(const WCHAR* text) { return SetTextIfGiven(3, text); }
+    bool SetParam4(const WCHAR* text) { return SetTextIfGiven(4, text); }
+    bool SetParam5(const WCHAR* text) { return SetTextIfGiven(5, text); }
+    bool SetParam6(const WCHAR* text) { return SetTextIfGiven(6, text); }
+    bool SetParam7(const WCHAR* text) { return SetTextIfGiven(7, text); }
+    bool SetParam8(const WCHAR* text) { return SetTextIfGiven(8, text); }
+    bool SetParam14(const WCHAR* text) { return SetTextIfGiven(14, text); }
+    // A null text stores an empty one.
+    bool SetParam1OrEmpty(const WCHAR* text) { return SetTextOrEmpty(1, text); }
+    bool SetParam2OrEmpty(const WCHAR* text) { return SetTextOrEmpty(2, text); }
+    bool SetParam3OrEmpty(const WCHAR* text) { return SetTextOrEmpty(3, text); }
+    bool SetParam4OrEmpty(const WCHAR* text) { return SetTextOrEmpty(4, text); }
+    bool SetParam5OrEmpty(const WCHAR* text) { return SetTextOrEmpty(5, text); }
+    bool SetParam6OrEmpty(const WCHAR* text) { return SetTextOrEmpty(6, text); }
+    bool SetParam7OrEmpty(const WCHAR* text) { return SetTextOrEmpty(7, text); }
+    bool SetParam13OrEmpty(const WCHAR* text) { return SetTextOrEmpty(13, text); }
+    // A null text stores "4".
+    bool SetParam11OrDefault(const WCHAR* text);
+    // Sets a given text but always answers false.
+    bool SetParam2IfGiven(const WCHAR* text);
+    bool SetParam3IfGiven(const WCHAR* text);
+    bool TakeParam1(CString text) { return TakeText(1, text); }
+    bool TakeParam2(CString text) { return TakeText(2, text); }
+    bool TakeParam3(CString text) { return TakeText(3, text); }
+    bool TakeParam4(CString text) { return TakeText(4, text); }
+    // An empty text is taken too.
+    bool TakeParam1NonEmpty(CString text) { return TakeText(1, text); }
+    bool TakeParam2NonEmpty(CString text) { return TakeText(2, text); }
+    bool TakeParam3NonEmpty(CString text) { return TakeText(3, text); }
+    bool TakeParam4NonEmpty(CString text) { return TakeText(4, text); }
+    bool TakeParam5NonEmpty(CString text) { return TakeText(5, text); }
+    bool TakeParam6NonEmpty(CString text) { return TakeText(6, text); }
+    bool TakeParam7NonEmpty(CString text) { return TakeText(7, text); }
+    CApiRequest& SetIntParam3(int value);
+    bool SetIntParam5(int value) { return SetInt(5, value); }
+    bool SetIntParam7(int value) { return SetInt(7, value); }
+
+    CApiRecord* GetResultAtParam1() { return GetRecordPlace(1); }
+    CApiRecord* GetResultAtParam2() { return GetRecordPlace(2); }
+    CApiRecord* GetResultAtParam3() { return GetRecordPlace(3); }
+    CApiRecord* GetResultAtParam4() { return GetRecordPlace(4); }
+    CApiRecord* GetResultAtParam5() { return GetRecordPlace(5); }
+    CApiRecord* GetResultAtParam6() { return GetRecordPlace(6); }
+    CApiRecord* GetResultAtParam7() { return GetRecordPlace(7); }
+    CApiRecord* GetResultAtParam8() { return GetRecordPlace(8); }
+    CApiRecord* GetResultAtParam9() { return GetRecordPlace(9); }
+    CApiRecord* GetResultAtParam11() { return GetRecordPlace(11); }
+    CApiRecord* GetResultAtParam14() { return GetRecordPlace(14); }
+    CApiRecord* GetResultAtParam24() { return GetRecordPlace(24); }
+
+protected:
+    // The member at a place, or null when the class has none of that kind there.
+    virtual CString* GetTextPlace(int place) { return nullptr; }
+    virtual int* GetIntPlace(int place) { return nullptr; }
+    virtual CApiRecord* GetRecordPlace(int place) { return nullptr; }
+
+    void SetRequestId(int id) { m_requestId = id; }
+    void SetImageFlag(int flag) { m_imageFlag = flag; }
+
+    // The shared steps of Build: reset, the service host, the path, port 80, the id and the
+    // method; then the headers in the call's order with the body at the "Content-Length" place.
+    void StartMessage(CHttpRequest& message, int id, int method, const CString& path);
+    void SetHeaders(CHttpRequest& message, HeaderOrder order, const CString& body);
+    // The shared OnResponse: the record cleared, the status checked, a 200 body parsed.
+    int ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser, CApiRecord& record);
+
+private:
+    bool SetTextIfGiven(int place, const WCHAR* text);
+    bool SetTextOrEmpty(int place, const WCHAR* text);
+    bool TakeText(int place, const CString& text);
+    bool SetInt(int place, int value);
+
+    int m_status = kStatusNoAnswer;
+    int m_requestId = 0;
+    CString m_authToken;
+    CString m_myId;
+    int m_cancelled = 0;
+    CString m_userAgent;
+    int m_imageFlag = 0;
+    int m_cacheMode = 0;
+    CApiErrorInfo m_errorInfo;
+};
+
+// The body of a 200 answer as wide text (from UTF-8); empty without a body.
+CString GetAnswerText(const CHttpResponse& response);

@@ -1,0 +1,34 @@
+// CGuestbookListRequest (id 107): one page of a home page's guestbook for a year.
+// Places: 1 owner id, 2 year, 3 with replies (0), 4 page (-1: none), 5 writer filter.
+#pragma once
+
+#include "service/api/ApiRequest.h"
+#include "service/xml/GuestbookListResult.h"
+
+class CGuestbookListRequest : public CApiRequest
+{
+public:
+    static constexpr int kId = 107;
+
+    bool Build(CHttpRequest* message) override;
+    int OnResponse(CHttpResponse* response) override;
+    CApiRecord* GetResult() override { return &m_result; }
+    CGuestbookListResult& GetList() { return m_result; }
+
+    bool SetWithReply(int withReply);
+    // A negative page sets nothing and gives false.
+    bool SetPage(int page);
+
+protected:
+    CString* GetTextPlace(int place) override;
+    int* GetIntPlace(int place) override;
+    CApiRecord* GetRecordPlace(int place) override { return place == 6 ? &m_result : nullptr; }
+
+private:
+    CString m_ownerId;
+    CString m_year;
+    int m_withReply = 0;
+    int m_page = -1;
+    CString m_writer;
+    CGuestbookListResult m_result;
+};

@@ -1,0 +1,51 @@
+// CByteBuffer: a growable byte buffer that the socket sends from and receives into. Its
+// reservation grows in whole kilobytes, never shrinks, and never passes its limit, so a peer
+// cannot make it grow without bound.
+#pragma once
+
+#include "platform/Types.h"
+#include "service/http/Lockable.h"
+
+#include <memory>
+
+enum BufferLock
+{
+    BUFFER_UNLOCKED = 0,
+    BUFFER_LOCKED = 1,
+};
+
+class CByteBuffer : public CLockable
+{
+public:
+    // The largest reservation of a buffer unless SetLimit says otherwise.
+    static constexpr int kDefaultLimit = 64 * 1024 * 1024;
+
+    CByteBuffer();
+
+    int GetLength() const { return m_length; }
+    const BYTE* GetData() const { return m_data.get(); }
+    int GetCapacity() const { return m_capacity; }
+    // A buffer that has reserved more than a new limit keeps what it holds.
+    void SetLimit(int bytes) { m_limit = bytes; }
+    int GetLimit() const { return m_limit; }
+
+    // False for null bytes, or when the buffer cannot hold them (nothing is copied then).
+    bool Append(const BYTE* bytes, int count, BufferLock lock);
+    // Copies up to count bytes from the front and drops them; 0 when count exceeds the capacity.
+    int Read(BYTE* out, int count, BufferLock lock);
+    int Discard(int count, BufferLock lock);
+    // Empties the buffer and keeps at least a kilobyte reserved.
+    void Clear(BufferLock lock);
+    // Reserves size rounded up to whole kilobytes when size is not below the capacity; returns
+    // the capacity, 0 when the reservation is refused (the buffer then keeps what it had).
+    int Grow(int size);
+    int Resize(int size);
+
+private:
+    int Reserve(int size);
+
+    std::unique_ptr<BYTE[]> m_data;
+    int m_length = 0;
+    int m_capacity = 0;
+    int m_limit = kDefaultLimit;
+};

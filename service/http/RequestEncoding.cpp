@@ -1,0 +1,92 @@
+#include "service/http/RequestEncoding.h"
+
+#include "platform/CodePage.h"
+
+#include <string>
+
+namespace {
+
+bool IsUnreserved(WCHAR c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' ||
+           c == u'.' || c == u'_' || c == u'~';
+}
+
+void AppendPercentByte(CString& out, unsigned char byte)
+{
+    static const char16_t digits[] = u"0123456789ABCDEF";
+    out += u'%';
+    out += digits[byte >> 4];
+    out += digits[byte & 0x0F];
+}
+
+} // namespace
+
+CString EncodePathValue(const WCHAR* value)
+{
+    CString out;
+    if (value == nullptr) {
+        return out;
+    }
+    const CString text(value);
+    for (int i = 0; i < text.GetLength();) {
+        const WCHAR c = text[i];
+        if (IsUnreserved(c)) {
+            out += c;
+            ++i;
+            continue;
+        }
+        // One whole character: a surrogate pair is converted together.
+        int units = 1;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.GetLength() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            units = 2;
+        }
+        char bytes[8] = {};
+        const int count = WideCharToMultiByte(CP_UTF8, 0, text.GetString() + i, units, bytes, sizeof(bytes),
+                                              nullptr, nullptr);
+        for (int b = 0; b < count; ++b) {
+            AppendPercentByte(out, static_cast<unsigned char>(bytes[b]));
+        }
+        i += units;
+    }
+    return out;
+}
+
+CString EscapeXmlText(const WCHAR* value)
+{
+    CString out;
+    if (value == nullptr) {
+        return out;
+    }
+    for (const WCHAR* p = value; *p != 0; ++p) {
+        switch (*p) {
+        case u'&':
+            out += u"&amp;";
+            break;
+        case u'<':
+            out += u"&lt;";
+            break;
+        case u'>':
+            out += u"&gt;";
+            break;
+        case u'"':
+            out += u"&quot;";
+            break;
+        case u'\'':
+            out += u"&apos;";
+            break;
+        default:
+            out += *p;
+            break;
+        }
+    }
+    return out;
+}
+
+CString WrapCData(const WCHAR* value)
+{
+    CString inner(value != nullptr ? value : u"");
+    inner.Replace(u"]]>", u"]]]]><![CDATA[>");
+    return CString(u"<![CDATA[") + inner + u"]]>";
+}

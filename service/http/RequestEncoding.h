@@ -1,0 +1,19 @@
+// How values from outside (deep links, command lines, answers, what the member typed) are
+// written into a request, so that no value can change the request's shape.
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+// A value for one path segment or one query value: every character but the unreserved ones
+// (ASCII letters, digits, "-", ".", "_", "~") becomes "%XX" of its UTF-8 bytes, so a value can
+// add no segment, query, fragment, blank or line. Null gives an empty text.
+CString EncodePathValue(const WCHAR* value);
+
+// Text for an XML element's content or an attribute value: "&", "<", ">", '"' and "'" become
+// entities. Null gives an empty text.
+CString EscapeXmlText(const WCHAR* value);
+
+// The value inside "<![CDATA[" ... "]]>". A "]]>" in the value is split across two sections,
+// so the value cannot end the section early. Null gives an empty section.
+CString WrapCData(const WCHAR* value);

@@ -1,0 +1,14 @@
+#include "service/xml/ApiErrorParser.h"
+
+#include "service/api/ApiErrorInfo.h"
+
+CApiErrorParser::CApiErrorParser()
+{
+    AddContainer("httpstatusdata");
+    AddContainer("httpspamdata");
+    AddText("description", &CApiErrorInfo::Description);
+    AddText("httpstatuscode", &CApiErrorInfo::HttpStatusCode);
+    AddText("code", &CApiErrorInfo::Code);
+    AddText("imagepath", &CApiErrorInfo::ImagePath);
+    AddText("returntype", &CApiErrorInfo::ReturnType);
+}

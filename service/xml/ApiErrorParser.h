@@ -1,0 +1,10 @@
+// CApiErrorParser: the service's error answer into CApiErrorInfo.
+#pragma once
+
+#include "service/xml/XmlResponseParser.h"
+
+class CApiErrorParser : public CXmlResponseParser
+{
+public:
+    CApiErrorParser();
+};

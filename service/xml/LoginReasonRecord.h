@@ -1,0 +1,13 @@
+// CLoginReasonRecord: Why a login was refused (the answer's "UNAUTHORIZED-REASON").
+#pragma once
+
+#include "platform/CString.h"
+#include "service/api/ApiRecord.h"
+
+class CLoginReasonRecord : public CApiRecord
+{
+public:
+    void Clear() override { reason.Empty(); }
+
+    CString reason;
+};

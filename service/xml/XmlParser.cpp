@@ -1,0 +1,294 @@
+#include "service/xml/XmlParser.h"
+
+#include "platform/CodePage.h"
+#include "platform/WideString.h"
+
+#include <climits>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr char CDATA_OPENING[] = "![CDATA[";
+constexpr int CDATA_OPENING_LENGTH = sizeof(CDATA_OPENING) - 1;
+constexpr char CDATA_CLOSING[] = "]]>";
+constexpr int CDATA_CLOSING_LENGTH = sizeof(CDATA_CLOSING) - 1;
+constexpr char COMMENT_OPENING[] = "!--";
+
+bool IsBlank(char byte)
+{
+    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
+}
+
+// In the ANSI page (949) these bytes start a two-byte character.
+bool IsLeadByte(char byte)
+{
+    auto value = static_cast<unsigned char>(byte);
+    return value >= 0x81 && value <= 0xFE;
+}
+
+// Copies length bytes into a buffer of XML_TEXT_SIZE bytes with a zero after them. A longer text
+// is cut after the last whole character that fits, so no half character is left at the end.
+void CopyCut(const char* source, int length, char* out)
+{
+    int taken = 0;
+    while (taken < length) {
+        int size = IsLeadByte(source[taken]) && taken + 1 < length ? 2 : 1;
+        if (taken + size > XML_TEXT_SIZE - 1) {
+            break;
+        }
+        taken += size;
+    }
+    std::memcpy(out, source, static_cast<std::size_t>(taken));
+    out[taken] = '\0';
+}
+
+struct EntityReference
+{
+    std::string_view reference;
+    char character;
+};
+
+constexpr EntityReference ENTITY_REFERENCES[] = {
+    {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&apos;", '\''}, {"&quot;", '"'},
+};
+
+} // namespace
+
+bool CXmlParser::SetInput(LPCSTR text)
+{
+    if (text == nullptr) {
+        return false;
+    }
+    std::size_t length = std::strlen(text);
+    if (length >= static_cast<std::size_t>(INT_MAX)) {
+        return false;
+    }
+    auto copy = std::make_unique_for_overwrite<char[]>(length + 1);
+    std::memcpy(copy.get(), text, length + 1);
+    m_data = std::move(copy);
+    m_length = static_cast<int>(length);
+    m_position = 0;
+    return true;
+}
+
+bool CXmlParser::SetText(LPCWSTR text)
+{
+    if (text == nullptr) {
+        return false;
+    }
+    // A UTF-16 unit never takes more than two bytes in the ANSI page.
+    std::size_t count = wcslen(text);
+    if (count >= static_cast<std::size_t>(INT_MAX / 2)) {
+        return false;
+    }
+    std::string ansi(count * 2 + 1, '\0');
+    int written = WideCharToMultiByte(CP_ACP, 0, text, -1, ansi.data(), static_cast<int>(ansi.size()),
+                                      nullptr, nullptr);
+    if (written == 0) {
+        return false;
+    }
+    return SetInput(ansi.c_str());
+}
+
+int CXmlParser::Parse()
+{
+    if (!m_data) {
+        return XML_PARSE_NO_INPUT;
+    }
+    OnBeginDocument();
+
+    int depth = 0;
+    int opening = FindChar(-1, '<');
+    int start = opening < 0 ? 0 : opening + 1;
+    for (;;) {
+        int end = FindChar(start, '>');
+        if (end < 0) {
+            return XML_PARSE_UNCLOSED_TAG;
+        }
+        int kind = ParseTag(start, end);
+        if (kind == XML_TAG_CDATA) {
+            int content = SkipBlanks(start, end) + CDATA_OPENING_LENGTH;
+            end = FindString(content, CDATA_CLOSING);
+            if (end < 0) {
+                return XML_PARSE_UNCLOSED_TAG;
+            }
+            std::string text(m_data.get() + content, m_data.get() + end + 1 - CDATA_CLOSING_LENGTH);
+            OnCharacters(text.c_str(), static_cast<int>(text.size()));
+        } else if (kind == XML_TAG_START) {
+            ++depth;
+        } else if (kind == XML_TAG_END) {
+            if (--depth < 0) {
+                return XML_PARSE_EXTRA_END_TAG;
+            }
+        }
+
+        int next = FindChar(end + 1, '<');
+        if (next < 0) {
+            OnEndDocument();
+            return XML_PARSE_FINISHED;
+        }
+        if (depth > 0) {
+            ReportText(end + 1, next);
+        }
+        start = next + 1;
+    }
+}
+
+int CXmlParser::ParseTag(int start, int end)
+{
+    const char* data = m_data.get();
+    int kind = XML_TAG_START;
+    int at = SkipBlanks(start, end);
+    if (at < end && data[at] == '/') {
+        kind = XML_TAG_END;
+        ++at;
+    } else if (std::strncmp(data + at, CDATA_OPENING, CDATA_OPENING_LENGTH) == 0) {
+        return XML_TAG_CDATA;
+    } else if (std::strncmp(data + at, COMMENT_OPENING, sizeof(COMMENT_OPENING) - 1) == 0) {
+        return XML_TAG_COMMENT;
+    }
+
+    int nameEnd = FindNameEnd(at, end);
+    int nameLength = nameEnd - at;
+    if (nameLength > 0 && data[nameEnd - 1] == '/') {
+        kind = XML_TAG_END;
+        --nameLength;
+    }
+    CopyCut(data + at, nameLength, m_name);
+
+    at = SkipBlanks(nameEnd, end);
+    if (at < end && data[at] == '/') {
+        kind = XML_TAG_END;
+        ++at;
+    }
+
+    int count = 0;
+    while (at < end) {
+        XmlAttribute* attribute = count < XML_MAX_ATTRIBUTES ? &m_attributes[count] : nullptr;
+        int attributeNameEnd = FindNameEnd(at, end);
+        if (attribute != nullptr) {
+            CopyCut(data + at, attributeNameEnd - at, attribute->name);
+        }
+        at = SkipBlanks(attributeNameEnd, end);
+        if (at < end) {
+            ++at; // the "="
+        }
+        at = SkipBlanks(at, end);
+
+        int valueStart = at;
+        int valueEnd = at;
+        if (at < end && data[at] == '"') {
+            valueStart = at + 1;
+            valueEnd = valueStart;
+            while (valueEnd < end && data[valueEnd] != '"') {
+                ++valueEnd;
+            }
+            at = valueEnd < end ? valueEnd + 1 : valueEnd;
+        } else {
+            valueEnd = FindNameEnd(at, end);
+            at = valueEnd;
+        }
+        if (attribute != nullptr) {
+            CopyCut(data + valueStart, valueEnd - valueStart, attribute->value);
+            ++count;
+        }
+        at = SkipBlanks(at, end);
+    }
+
+    if (kind == XML_TAG_START) {
+        OnStartElement(m_name, m_attributes, count);
+    } else {
+        OnEndElement(m_name);
+    }
+    return kind;
+}
+
+int CXmlParser::FindChar(int from, char byte) const
+{
+    if (from < 0) {
+        from = m_position;
+    }
+    if (from >= m_length) {
+        return -1;
+    }
+    const void* found = std::memchr(m_data.get() + from, byte, static_cast<std::size_t>(m_length - from));
+    return found == nullptr ? -1 : static_cast<int>(static_cast<const char*>(found) - m_data.get());
+}
+
+int CXmlParser::FindString(int from, const char* text) const
+{
+    if (from < 0) {
+        from = m_position;
+    }
+    std::string_view input(m_data.get(), static_cast<std::size_t>(m_length));
+    std::string_view wanted(text);
+    if (wanted.empty()) {
+        return -1;
+    }
+    std::size_t found = input.find(wanted, static_cast<std::size_t>(from));
+    return found == std::string_view::npos ? -1 : static_cast<int>(found + wanted.size() - 1);
+}
+
+std::string CXmlParser::DecodeEntities(const char* bytes, int length)
+{
+    std::string_view source(bytes, static_cast<std::size_t>(length));
+    std::string text;
+    text.reserve(source.size());
+    std::size_t at = 0;
+    while (at < source.size()) {
+        if (source[at] == '&') {
+            bool replaced = false;
+            for (const auto& entity : ENTITY_REFERENCES) {
+                if (source.substr(at, entity.reference.size()) == entity.reference) {
+                    text.push_back(entity.character);
+                    at += entity.reference.size();
+                    replaced = true;
+                    break;
+                }
+            }
+            if (replaced) {
+                continue;
+            }
+        }
+        text.push_back(source[at]);
+        ++at;
+    }
+    return text;
+}
+
+bool CXmlParser::IsBlankAt(int index, int end) const
+{
+    return index < end && IsBlank(m_data[index]);
+}
+
+int CXmlParser::SkipBlanks(int index, int end) const
+{
+    while (IsBlankAt(index, end)) {
+        ++index;
+    }
+    return index;
+}
+
+int CXmlParser::FindNameEnd(int index, int end) const
+{
+    while (index < end && !IsBlank(m_data[index]) && m_data[index] != '=') {
+        ++index;
+    }
+    return index;
+}
+
+void CXmlParser::ReportText(int start, int end)
+{
+    while (start < end && IsBlank(m_data[start])) {
+        ++start;
+    }
+    while (end > start && IsBlank(m_data[end - 1])) {
+        --end;
+    }
+    if (start == end) {
+        return;
+    }
+    std::string text = DecodeEntities(m_data.get() + start, end - start);
+    OnCharacters(text.c_str(), static_cast<int>(text.size()));
+}

@@ -1,0 +1,147 @@
+// CXmlResponseParser: the pattern every response parser of the service follows.
+//
+// A derived parser describes its answer format as a table, built in its constructor, of
+// element names (lower-case) and where each element's text goes: a text, number or flag field
+// of the result record or of one of the parser's temporary list entries, or nowhere (a
+// container). Some end tags commit: they append a copy of a temporary entry to a list and
+// clear the entry. The element ids of the pattern are the rows' places in the table.
+//
+// How an answer is read:
+// 1. Document start: the id stack is emptied and the result record cleared.
+// 2. Element start: the name is lower-cased and looked up in table order; a match pushes its id;
+//    attributes are not read; unknown names push nothing.
+// 3. Character data goes to the target of the id on top of the stack (nothing with an empty
+//    stack): a text replaces the field, so of several pieces the last one stays; a number is
+//    the decimal value (0 without digits); a flag is 1 for a non-zero number.
+// 4. Element end: the commits of that name run, then the top id is removed when it is the
+//    ended element's own id; the end of an unknown element, or of an empty-element tag (which
+//    reports only its end), leaves the stack alone.
+// So the text of an unknown element lands in the field of the known element around it.
+#pragma once
+
+#include "platform/AtlArray.h"
+#include "platform/CString.h"
+#include "service/api/ApiRecord.h"
+#include "service/xml/XmlParser.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The 8-bit text in the ANSI code page as a wide text; empty for length 0 or a failed
+// conversion.
+CString AnsiToString(const char* text, int length);
+// "diary" (any letter case) gives 1, "photo" 2, anything else 0.
+int ToBoardKind(const WCHAR* text);
+
+class CXmlResponseParser : public CXmlParser
+{
+public:
+    // Where a field lives: the result record or one of the parser's temporary entries.
+    static constexpr int kResult = 0;
+
+    CXmlResponseParser() = default;
+
+    // False for null; the record is not owned.
+    bool SetResult(CApiRecord* result);
+    CApiRecord* GetResult() const { return m_result; }
+
+protected:
+    void OnBeginDocument() override;
+    void OnStartElement(LPCSTR name, const XmlAttribute* attributes, int count) override;
+    void OnCharacters(LPCSTR text, int length) override;
+    void OnEndElement(LPCSTR name) override;
+    void OnEndDocument() override {}
+
+    void PushId(int id) { m_stack.Add(id); }
+    // The innermost open known element, or -1.
+    int TopId() const { return m_stack.IsEmpty() ? -1 : m_stack[m_stack.GetCount() - 1]; }
+    void PopId();
+    // The id of a lower-case name, or -1.
+    int FindId(const CString& lowerName) const;
+
+    // Registers a temporary entry (owned by the derived parser); returns its slot for the rows.
+    int AddEntry(CApiRecord* entry);
+    CApiRecord* GetSlot(int slot) const;
+
+    // Table rows, in table order; each returns the row's id.
+    int AddContainer(const char* name);
+    template <typename Record>
+    int AddText(const char* name, CString Record::*field, int slot = kResult)
+    {
+        return AddRow(name, [this, field, slot](const CString& text) { Slot<Record>(slot).*field = text; });
+    }
+    template <typename Record>
+    int AddNumber(const char* name, int Record::*field, int slot = kResult)
+    {
+        return AddRow(
+            name, [this, field, slot](const CString& text) { Slot<Record>(slot).*field = ReadNumber(text); });
+    }
+    template <typename Record>
+    int AddFlag(const char* name, int Record::*field, int slot = kResult)
+    {
+        return AddRow(name, [this, field, slot](const CString& text) {
+            Slot<Record>(slot).*field = ReadNumber(text) != 0;
+        });
+    }
+    // 1 when the lower-cased text is exactly "y", else 0.
+    template <typename Record>
+    int AddYesFlag(const char* name, int Record::*field, int slot = kResult)
+    {
+        return AddRow(name, [this, field, slot](const CString& text) {
+            CString lower = text;
+            lower.MakeLower();
+            Slot<Record>(slot).*field = lower == u"y" ? 1 : 0;
+        });
+    }
+    template <typename Record>
+    int AddBoardKind(const char* name, int Record::*field, int slot = kResult)
+    {
+        return AddRow(name, [this, field, slot](const CString& text) {
+            Slot<Record>(slot).*field = ToBoardKind(text);
+        });
+    }
+    int AddRow(const char* name, std::function<void(const CString&)> write);
+
+    // At the end tag of the name (lower-case), the action runs.
+    void AddCommit(const char* name, std::function<void()> action);
+    // The usual commit: a copy of the entry appended to a list, then the entry cleared.
+    template <typename Entry, typename List>
+    void AddAppendCommit(const char* name, int entrySlot, List& list)
+    {
+        AddCommit(name, [this, entrySlot, &list] { AppendEntry<Entry>(entrySlot, list); });
+    }
+    template <typename Entry, typename List>
+    void AppendEntry(int entrySlot, List& list)
+    {
+        Entry& entry = Slot<Entry>(entrySlot);
+        list.Add(entry);
+        entry.Clear();
+    }
+
+    template <typename Record>
+    Record& Slot(int slot) const
+    {
+        return *static_cast<Record*>(GetSlot(slot));
+    }
+
+    static int ReadNumber(const CString& text);
+
+private:
+    struct Row
+    {
+        CString name;
+        std::function<void(const CString&)> write; // empty for a container
+    };
+    struct Commit
+    {
+        CString name;
+        std::function<void()> action;
+    };
+
+    CAtlArray<int> m_stack;
+    CApiRecord* m_result = nullptr;     // not owned
+    std::vector<CApiRecord*> m_entries; // owned by the derived parser
+    std::vector<Row> m_rows;
+    std::vector<Commit> m_commits;
+};

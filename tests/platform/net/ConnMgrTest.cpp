@@ -1,0 +1,118 @@
+#include "platform/ConnMgr.h"
+#include "platform/NetCancel.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+class ConnMgrFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override { platform::ResetConnMgr(); }
+    void TearDown() override { platform::ResetConnMgr(); }
+
+    static CONNMGR_CONNECTIONINFO MakeInfo()
+    {
+        CONNMGR_CONNECTIONINFO info;
+        std::memset(&info, 0, sizeof(info));
+        info.cbSize = sizeof(info);
+        info.dwParams = CONNMGR_PARAM_GUIDDESTNET;
+        info.dwFlags = CONNMGR_FLAG_PROXY_HTTP;
+        info.dwPriority = CONNMGR_PRIORITY_USERINTERACTIVE;
+        DWORD index = 0;
+        EXPECT_EQ(S_OK, ConnMgrMapURL(u"http://portal.example.test/", &info.guidDestNet, &index));
+        return info;
+    }
+};
+
+TEST_F(ConnMgrFixture, MapsEveryUrlToTheOneNetwork)
+{
+    GUID first{};
+    GUID second{};
+    DWORD index = 0;
+    EXPECT_EQ(S_OK, ConnMgrMapURL(u"http://a.example.test/", &first, &index));
+    EXPECT_EQ(S_OK, ConnMgrMapURL(u"http://b.example.test/x", &second, nullptr));
+    EXPECT_TRUE(first == second);
+    EXPECT_NE(0u, first.Data1);
+    index = 1;
+    EXPECT_TRUE(FAILED(ConnMgrMapURL(u"http://a.example.test/", &first, &index)));
+    EXPECT_TRUE(FAILED(ConnMgrMapURL(nullptr, &first, nullptr)));
+}
+
+TEST_F(ConnMgrFixture, EstablishesAtOnceAndReleases)
+{
+    CONNMGR_CONNECTIONINFO info = MakeInfo();
+    HANDLE connection = nullptr;
+    DWORD status = 0;
+    ASSERT_EQ(S_OK, ConnMgrEstablishConnectionSync(&info, &connection, 25000, &status));
+    EXPECT_NE(nullptr, connection);
+    EXPECT_EQ(static_cast<DWORD>(CONNMGR_STATUS_CONNECTED), status);
+    HANDLE second = nullptr;
+    ASSERT_EQ(S_OK, ConnMgrEstablishConnectionSync(&info, &second, 25000, &status));
+    EXPECT_NE(connection, second);
+    EXPECT_EQ(2, platform::GetConnMgrCounts().open);
+    EXPECT_EQ(S_OK, ConnMgrReleaseConnection(connection, 1));
+    EXPECT_TRUE(FAILED(ConnMgrReleaseConnection(connection, 1)));
+    EXPECT_EQ(1, platform::GetConnMgrCounts().open);
+    EXPECT_EQ(1, platform::GetConnMgrCounts().released);
+
+    info.cbSize = 12;
+    EXPECT_EQ(E_INVALIDARG, ConnMgrEstablishConnectionSync(&info, &connection, 25000, &status));
+}
+
+TEST_F(ConnMgrFixture, FailureAndDelayHooks)
+{
+    CONNMGR_CONNECTIONINFO info = MakeInfo();
+    HANDLE connection = nullptr;
+    DWORD status = 0;
+    platform::SetConnMgrFailure(true);
+    EXPECT_TRUE(FAILED(ConnMgrEstablishConnectionSync(&info, &connection, 25000, &status)));
+    EXPECT_EQ(static_cast<DWORD>(CONNMGR_STATUS_CONNECTIONFAILED), status);
+    EXPECT_EQ(1, platform::GetConnMgrCounts().failed);
+    platform::SetConnMgrFailure(false);
+
+    platform::SetConnMgrDelay(40);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(S_OK, ConnMgrEstablishConnectionSync(&info, &connection, 25000, &status));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(35));
+
+    // A delay past the time-out ends at the time-out, unconnected.
+    platform::SetConnMgrDelay(60000);
+    const auto waited = std::chrono::steady_clock::now();
+    EXPECT_TRUE(FAILED(ConnMgrEstablishConnectionSync(&info, &connection, 30, &status)));
+    EXPECT_EQ(static_cast<DWORD>(CONNMGR_STATUS_WAITINGCONNECTION), status);
+    EXPECT_LT(std::chrono::steady_clock::now() - waited, std::chrono::seconds(5));
+}
+
+class ConnMgrThreads : public ConnMgrFixture
+{};
+
+TEST_F(ConnMgrThreads, CancelWakesASlowEstablish)
+{
+    platform::SetConnMgrDelay(60000);
+    platform::CNetCancel cancel;
+    std::atomic<HRESULT> result{S_OK};
+    std::atomic<DWORD> status{0};
+    std::thread worker([&] {
+        platform::AttachNetCancel(&cancel);
+        CONNMGR_CONNECTIONINFO info = MakeInfo();
+        HANDLE connection = nullptr;
+        DWORD out = 0;
+        result = ConnMgrEstablishConnectionSync(&info, &connection, 25000, &out);
+        status = out;
+        platform::AttachNetCancel(nullptr);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    cancel.Cancel();
+    worker.join();
+    EXPECT_TRUE(FAILED(result.load()));
+    EXPECT_EQ(static_cast<DWORD>(CONNMGR_STATUS_CONNECTIONCANCELED), status.load());
+    EXPECT_EQ(0, platform::GetConnMgrCounts().open);
+}
+
+} // namespace

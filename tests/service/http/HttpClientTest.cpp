@@ -1,0 +1,310 @@
+#include "service/http/HttpClient.h"
+#include "platform/HostRoutes.h"
+#include "platform/NetCancel.h"
+#include "platform/Winsock.h"
+#include "service/http/ServiceHosts.h"
+#include "support/Printers.h"
+#include "support/ScriptedServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr char16_t kServiceHost[] = u"svc.example.test";
+
+class HttpClientFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WSADATA data;
+        ASSERT_EQ(0, WSAStartup(MAKEWORD(2, 2), &data));
+        platform::ClearHostRoutes();
+        const std::string target = "127.0.0.1:" + std::to_string(m_server.GetPort());
+        ASSERT_TRUE(platform::SetHostRoute("svc.example.test", target));
+        ASSERT_TRUE(platform::SetHostRoute("elsewhere.example.test", target));
+        ServiceHostSettings hosts;
+        hosts.serviceHost = kServiceHost;
+        hosts.photoUploadHost = u"photo.example.test";
+        hosts.blogUploadHost = u"blog-upload.example.test";
+        hosts.pictureHost = u"pictures.example.test:8080";
+        hosts.pictureAddress = u"10.20.30.40";
+        SetServiceHostSettings(hosts);
+    }
+
+    void TearDown() override
+    {
+        platform::ClearHostRoutes();
+        SetServiceHostSettings(ServiceHostSettings());
+        WSACleanup();
+    }
+
+    static CHttpRequest MakeRequest(const char16_t* host = kServiceHost)
+    {
+        CHttpRequest request;
+        request.SetHost(host);
+        request.SetPath(u"vidiziv.azi/mainid");
+        request.SetContentType(u"TEXT/XML");
+        request.SetAuthHeader(u"SECRET-KEY");
+        request.SetUserAgent(u"windowsmobile||homyard||480x800");
+        return request;
+    }
+
+    // Runs one exchange; returns Execute's result.
+    bool Exchange(CHttpResponse& response, int milliseconds = 2000,
+                  const CHttpRequest& request = MakeRequest())
+    {
+        m_client = std::make_unique<CHttpClient>();
+        if (!m_client->OpenSocket()) {
+            return false;
+        }
+        const bool done = m_client->Execute(request, response, milliseconds);
+        m_client->CloseSocket();
+        return done;
+    }
+
+    static std::string Body(const CHttpResponse& response)
+    {
+        std::vector<BYTE> body;
+        const int length = response.GetBody(body);
+        return std::string(body.begin(), body.begin() + length);
+    }
+
+    CScriptedServer m_server;
+    std::unique_ptr<CHttpClient> m_client;
+};
+
+TEST_F(HttpClientFixture, SendsTheExactRequestAndReadsTheAnswer)
+{
+    m_server.SetAnswer("HTTP/1.1 200 OK\r\nContent-Length: 13\r\n\r\n<data/>123456");
+    CHttpResponse response;
+    ASSERT_TRUE(Exchange(response));
+    EXPECT_EQ(200, response.GetStatusCode());
+    EXPECT_EQ("<data/>123456", Body(response));
+    ASSERT_TRUE(m_server.WaitForFinished(1, 5000));
+    EXPECT_EQ("GET /vidiziv.azi/mainid HTTP/1.1\r\n"
+              "Host: svc.example.test\r\n"
+              "Content-Type: TEXT/XML\r\n"
+              "AUTH-ORIVO: SECRET-KEY\r\n"
+              "User-Agent: windowsmobile||homyard||480x800\r\n"
+              "\r\n",
+              m_server.GetRequest(0));
+}
+
+struct ScriptCase
+{
+    const char* name;
+    std::vector<ServerStep> script;
+    bool done;
+    int status;
+    std::string body;
+};
+
+TEST_F(HttpClientFixture, ReceiveLoopOverScriptedAnswers)
+{
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n";
+    const ScriptCase cases[] = {
+        {"one piece", {ServerStep::Bytes(head + "abcdefgh")}, true, 200, "abcdefgh"},
+        {"many pieces",
+         {ServerStep::Bytes("HTTP/1.1 200 OK\r\nCont"), ServerStep::Wait(20),
+          ServerStep::Bytes("ent-Length: 8\r\n\r"), ServerStep::Wait(20), ServerStep::Bytes("\nabc"),
+          ServerStep::Wait(20), ServerStep::Bytes("defgh")},
+         true,
+         200,
+         "abcdefgh"},
+        {"length zero",
+         {ServerStep::Bytes("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n")},
+         true,
+         204,
+         ""},
+        {"no length: the head alone",
+         {ServerStep::Bytes("HTTP/1.1 200 OK\r\n\r\n"), ServerStep::Wait(50), ServerStep::Bytes("late body")},
+         true,
+         200,
+         ""},
+        {"lower case without a blank",
+         {ServerStep::Bytes("HTTP/1.1 200 OK\r\ncontent-length:4\r\n\r\nbody")},
+         true,
+         200,
+         "body"},
+        {"blank before the colon reads 0",
+         {ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length : 4\r\n\r\n"), ServerStep::Wait(50),
+          ServerStep::Bytes("body")},
+         true,
+         200,
+         ""},
+        {"bytes past the length are not part of it",
+         {ServerStep::Bytes(head + "abcdefghEXTRA")},
+         true,
+         200,
+         "abcdefgh"},
+        {"early close in the body", {ServerStep::Bytes(head + "abcd"), ServerStep::End()}, false, 0, ""},
+        {"close before any byte", {ServerStep::End()}, false, 0, ""},
+        {"close inside the head",
+         {ServerStep::Bytes("HTTP/1.1 200 OK\r\nConte"), ServerStep::End()},
+         false,
+         0,
+         ""},
+        {"oversized length",
+         {ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 40000000\r\n\r\nabc"), ServerStep::Silence()},
+         false,
+         0,
+         ""},
+        {"length past every number",
+         {ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\n\r\nabc"),
+          ServerStep::Silence()},
+         false,
+         0,
+         ""},
+        {"silence after half the body",
+         {ServerStep::Bytes(head + "abcd"), ServerStep::Silence()},
+         false,
+         0,
+         ""},
+        {"not an answer", {ServerStep::Bytes("SSH-2.0-x\r\nContent-Length: 0\r\n\r\n")}, false, 0, ""},
+    };
+    for (const auto& item : cases) {
+        m_server.SetScript(item.script);
+        CHttpResponse response;
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(item.done, Exchange(response, 300)) << item.name;
+        EXPECT_EQ(item.status, response.GetStatusCode()) << item.name;
+        EXPECT_EQ(item.body, Body(response)) << item.name;
+        // Nothing waits past a few of its time-outs.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << item.name;
+    }
+}
+
+TEST_F(HttpClientFixture, ReceivedBytesHoldEverythingThatCame)
+{
+    m_server.SetScript({ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbodyEXTRA")});
+    m_client = std::make_unique<CHttpClient>();
+    ASSERT_TRUE(m_client->OpenSocket());
+    EXPECT_FALSE(m_client->OpenSocket());
+    CHttpResponse response;
+    const CHttpRequest request = MakeRequest();
+    ASSERT_TRUE(m_client->Execute(request, response, 2000));
+    const std::string received(reinterpret_cast<const char*>(m_client->GetReceivedData()),
+                               static_cast<std::size_t>(m_client->GetReceivedLength()));
+    EXPECT_EQ(0u, received.find("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody"));
+    EXPECT_EQ("body", Body(response));
+    m_client->CloseSocket();
+}
+
+TEST_F(HttpClientFixture, SilenceEndsAtTheFirstByteTimeOut)
+{
+    m_server.SetScript({ServerStep::Silence()});
+    CHttpResponse response;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Exchange(response, 100));
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(waited, std::chrono::milliseconds(90));
+    EXPECT_LT(waited, std::chrono::seconds(3));
+}
+
+TEST_F(HttpClientFixture, HeadWithoutAnEndFails)
+{
+    std::string endless = "HTTP/1.1 200 OK\r\n";
+    while (endless.size() < static_cast<std::size_t>(CHttpClient::kMaxHeadLength) + 4096) {
+        endless += "X-Filler: 0123456789012345678901234567890123456789\r\n";
+    }
+    m_server.SetScript({ServerStep::Bytes(endless), ServerStep::Silence()});
+    CHttpResponse response;
+    EXPECT_FALSE(Exchange(response, 2000));
+    EXPECT_LE(m_client->GetReceivedLength(), CHttpClient::kMaxHeadLength + CSocket::kChunkSize);
+}
+
+TEST_F(HttpClientFixture, AuthenticationKeyOnlyForTheServiceHosts)
+{
+    m_server.SetAnswer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    CHttpResponse response;
+    ASSERT_TRUE(Exchange(response, 2000, MakeRequest(u"elsewhere.example.test")));
+    ASSERT_TRUE(m_server.WaitForFinished(1, 5000));
+    const std::string foreign = m_server.GetRequest(0);
+    EXPECT_EQ(std::string::npos, foreign.find("AUTH-ORIVO")) << foreign;
+    EXPECT_NE(std::string::npos, foreign.find("Host: elsewhere.example.test\r\n"));
+    EXPECT_NE(std::string::npos, foreign.find("User-Agent: windowsmobile||homyard||480x800\r\n"));
+
+    ASSERT_TRUE(Exchange(response, 2000, MakeRequest(u"SVC.example.test")));
+    ASSERT_TRUE(m_server.WaitForFinished(2, 5000));
+    EXPECT_NE(std::string::npos, m_server.GetRequest(1).find("AUTH-ORIVO: SECRET-KEY\r\n"));
+
+    EXPECT_TRUE(IsServiceHost(u"pictures.example.test"));
+    EXPECT_TRUE(IsServiceHost(u"Photo.Example.Test"));
+    EXPECT_TRUE(IsServiceHost(u"blog-upload.example.test"));
+    EXPECT_TRUE(IsServiceHost(u"10.20.30.40"));
+    EXPECT_FALSE(IsServiceHost(u"10.20.30.41"));
+    EXPECT_FALSE(IsServiceHost(u"pictures.example.test.evil"));
+    EXPECT_FALSE(IsServiceHost(u""));
+    EXPECT_FALSE(IsServiceHost(nullptr));
+}
+
+TEST_F(HttpClientFixture, ConnectFailures)
+{
+    CHttpResponse response;
+    CHttpRequest unknown = MakeRequest(u"nowhere.invalid");
+    EXPECT_FALSE(Exchange(response, 500, unknown));
+
+    // A routed name without a route for the port asked for.
+    ASSERT_TRUE(platform::SetHostRoute("pictures.example.test:8080",
+                                       "127.0.0.1:" + std::to_string(m_server.GetPort())));
+    CHttpRequest wrongPort = MakeRequest(u"pictures.example.test");
+    EXPECT_FALSE(Exchange(response, 500, wrongPort));
+    EXPECT_EQ(0, m_server.GetConnectionCount());
+
+    // A request that cannot be written never reaches the network.
+    CHttpRequest broken = MakeRequest();
+    broken.SetPath(u"a\r\nb");
+    EXPECT_FALSE(Exchange(response, 500, broken));
+}
+
+class HttpClientCancelThreads : public HttpClientFixture
+{};
+
+TEST_F(HttpClientCancelThreads, CancelEndsAWaitingExchange)
+{
+    m_server.SetScript({ServerStep::Silence()});
+    platform::CNetCancel cancel;
+    std::atomic<bool> finished{false};
+    std::atomic<bool> result{true};
+    std::thread worker([&] {
+        platform::AttachNetCancel(&cancel);
+        CHttpClient client;
+        CHttpResponse response;
+        const CHttpRequest request = MakeRequest();
+        client.OpenSocket();
+        result = client.Execute(request, response, 60000);
+        client.CloseSocket();
+        platform::AttachNetCancel(nullptr);
+        finished = true;
+    });
+    while (m_server.GetConnectionCount() < 1) {
+        std::this_thread::yield();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(finished.load());
+    cancel.Cancel();
+    worker.join();
+    EXPECT_FALSE(result.load());
+
+    // Raised before the exchange: it never connects.
+    std::thread late([&] {
+        platform::AttachNetCancel(&cancel);
+        CHttpClient client;
+        CHttpResponse response;
+        client.OpenSocket();
+        result = client.Execute(MakeRequest(), response, 60000);
+        platform::AttachNetCancel(nullptr);
+    });
+    late.join();
+    EXPECT_FALSE(result.load());
+    EXPECT_EQ(1, m_server.GetConnectionCount());
+}
+
+} // namespace

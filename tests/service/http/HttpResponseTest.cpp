@@ -1,0 +1,107 @@
+#include "service/http/HttpResponse.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct ParseCase
+{
+    std::string raw;
+    int result;
+    int status;
+    std::vector<std::pair<std::u16string, std::u16string>> headers;
+    std::string body;
+};
+
+TEST(HttpResponse, ParsesATableOfAnswers)
+{
+    const ParseCase cases[] = {
+        {"HTTP/1.1 200 OK\r\n\r\n", 1, 200, {}, ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody", 1, 200, {{u"CONTENT-LENGTH", u"4"}}, "body"},
+        // A body of 1 to 3 bytes is not kept.
+        {"HTTP/1.1 200 OK\r\n\r\nab", 1, 200, {}, ""},
+        // Header names upper-cased and trimmed, values trimmed, the last one wins.
+        {"HTTP/1.1 401 Unauthorized\r\nunauthorized-reason :  INVALID_ID_PW "
+         "\r\nUnauthorized-Reason:BOMIL\r\n\r\n",
+         1,
+         401,
+         {{u"UNAUTHORIZED-REASON", u"BOMIL"}},
+         ""},
+        // A line without a colon is skipped; a value keeps later colons.
+        {"HTTP/1.0 204 No Content\r\nno colon here\r\nX-Time: 10:15:00\r\n\r\n",
+         1,
+         204,
+         {{u"X-TIME", u"10:15:00"}},
+         ""},
+        {"HTTP/1.1    302 Found\r\n\r\n", 1, 302, {}, ""},
+        {"HTTP/1.1 abc\r\n\r\n", 1, 0, {}, ""},
+        {"HTTP/1.1\r\n\r\n", 0, 0, {}, ""},
+        {"FTP/1.1 200 OK\r\n\r\n", 0, 0, {}, ""},
+        {"http/1.1 200 OK\r\n\r\n", 0, 0, {}, ""},
+        {"HTT", 0, 0, {}, ""},
+        {"", 0, 0, {}, ""},
+        // An answer that begins with the empty line has an empty head.
+        {"\r\n\r\nbody", 1, 0, {}, "body"},
+        // No end of head: the whole text is the head, there is no body.
+        {"HTTP/1.1 200 OK\r\nA: b", 1, 200, {{u"A", u"b"}}, ""},
+        // Zero bytes: the text ends at the first, the body keeps them.
+        {std::string("HTTP/1.1 200 OK\r\n\r\n\xFF\xD8\xFF\xE0\0\x01", 25),
+         1,
+         200,
+         {},
+         std::string("\xFF\xD8\xFF\xE0\0\x01", 6)},
+        // A zero byte among the first 4 body bytes drops the body.
+        {std::string("HTTP/1.1 200 OK\r\n\r\n\xFF\xD8\xFF\0\0\x01", 25), 1, 200, {}, ""},
+        {std::string("HTTP/1.1 200 OK\r\n\r\nab\0cdef", 26), 1, 200, {}, ""},
+        // The text ends at the zero byte: no end of head, the head is what comes before it.
+        {std::string("HTTP/1.1 200\0 OK\r\n\r\nbody", 24), 1, 200, {}, ""},
+        // Korean text in the ANSI page.
+        {"HTTP/1.1 200 OK\r\nX-Name: \xC8\xA8\xB6\xE3\r\n\r\n", 1, 200, {{u"X-NAME", u"홈뜰"}}, ""},
+    };
+    for (const auto& item : cases) {
+        CHttpResponse response;
+        EXPECT_EQ(item.result, response.Parse(reinterpret_cast<const BYTE*>(item.raw.data()),
+                                              static_cast<int>(item.raw.size())))
+            << item.raw;
+        EXPECT_EQ(item.status, response.GetStatusCode()) << item.raw;
+        ASSERT_EQ(static_cast<int>(item.headers.size()), response.GetHeaders().GetHeaderCount()) << item.raw;
+        for (const auto& [name, value] : item.headers) {
+            ASSERT_NE(nullptr, response.GetHeader(name.c_str())) << item.raw;
+            EXPECT_EQ(CString(value), CString(response.GetHeader(name.c_str())));
+        }
+        std::vector<BYTE> body;
+        const int length = response.GetBody(body);
+        EXPECT_EQ(item.body, std::string(body.begin(), body.begin() + length)) << item.raw;
+    }
+}
+
+TEST(HttpResponse, NamedHeadersAndReset)
+{
+    const std::string raw =
+        "HTTP/1.1 200 OK\r\nAuth-Orivo: A1\r\ncmn-orivo: 77\r\nAUTH-PILO: P\r\nCMN-PILO: Q\r\n\r\n";
+    CHttpResponse response;
+    ASSERT_EQ(1, response.Parse(reinterpret_cast<const BYTE*>(raw.data()), static_cast<int>(raw.size())));
+    EXPECT_EQ(CString(u"A1"), CString(response.GetAuthToken()));
+    EXPECT_EQ(CString(u"77"), CString(response.GetCmnToken()));
+    EXPECT_EQ(CString(u"P"), CString(response.GetPortalAuthToken()));
+    EXPECT_EQ(CString(u"Q"), CString(response.GetPortalCmnToken()));
+    EXPECT_EQ(nullptr, response.GetUnauthorizedReason());
+    response.Reset();
+    EXPECT_EQ(0, response.GetStatusCode());
+    EXPECT_EQ(nullptr, response.GetAuthToken());
+}
+
+TEST(HttpResponse, HugeStatusDoesNotOverflow)
+{
+    const std::string raw = "HTTP/1.1 99999999999999999999 X\r\n\r\n";
+    CHttpResponse response;
+    ASSERT_EQ(1, response.Parse(reinterpret_cast<const BYTE*>(raw.data()), static_cast<int>(raw.size())));
+    EXPECT_EQ(2147483647, response.GetStatusCode());
+}
+
+} // namespace

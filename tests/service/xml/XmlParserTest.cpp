@@ -1,0 +1,305 @@
+#include "service/xml/XmlParser.h"
+
+#include "service/xml/XmlTraceParser.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct TraceCase
+{
+    const char* document;
+    const char* trace;
+    int result;
+};
+
+void ExpectTraces(const TraceCase* cases, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        CXmlTraceParser parser;
+        int result = parser.Run(cases[i].document);
+        EXPECT_EQ(cases[i].trace, parser.trace) << "document: " << cases[i].document;
+        EXPECT_EQ(cases[i].result, result) << "document: " << cases[i].document;
+    }
+}
+
+template <std::size_t N>
+void ExpectTraces(const TraceCase (&cases)[N])
+{
+    ExpectTraces(cases, N);
+}
+
+TEST(XmlParser, ElementsAttributesAndText)
+{
+    const TraceCase cases[] = {
+        {"<a>x</a>", "B S(a) T(x) E(a) D", XML_PARSE_FINISHED},
+        {"<a><b>1</b><c>2</c></a>", "B S(a) S(b) T(1) E(b) S(c) T(2) E(c) E(a) D", XML_PARSE_FINISHED},
+        {"<a k=\"v\" j=\"w x\">t</a>", "B S(a k=\"v\" j=\"w x\") T(t) E(a) D", XML_PARSE_FINISHED},
+        {"<a k=v j=w>", "B S(a k=\"v\" j=\"w\") D", XML_PARSE_FINISHED},
+        {"<a k=\"\">", "B S(a k=\"\") D", XML_PARSE_FINISHED},
+        // Blanks around names, "=" and values, and before the slash of an end tag.
+        {"<\n a\t k = \"v\"\r\n>x< /a >", "B S(a k=\"v\") T(x) E(a) D", XML_PARSE_FINISHED},
+        // Text outside the outermost element is not reported.
+        {"pre<a>1</a> 2 <b>3</b>post", "B S(a) T(1) E(a) S(b) T(3) E(b) D", XML_PARSE_FINISHED},
+        // Blank-only text is dropped; inner blanks stay, only the ends are trimmed.
+        {"<a> \t\r\n </a>", "B S(a) E(a) D", XML_PARSE_FINISHED},
+        {"<a>\n  x  y \t</a>", "B S(a) T(x  y) E(a) D", XML_PARSE_FINISHED},
+        // Text between two tags comes in one piece.
+        {"<r><a>one &amp; two<b/>three</a>", "B S(r) S(a) T(one & two) E(b) T(three) E(a) D",
+         XML_PARSE_FINISHED},
+    };
+    ExpectTraces(cases);
+}
+
+TEST(XmlParser, EmptyElementTagsAndDeclarations)
+{
+    const TraceCase cases[] = {
+        // An empty-element tag reports only its end, so the root's end tag is one end too many.
+        {"<root><child/></root>", "B S(root) E(child) E(root)", XML_PARSE_EXTRA_END_TAG},
+        // A declaration opens a level that absorbs the extra end.
+        {"<?xml version=\"1.0\"?><root><child/></root>",
+         "B S(?xml version=\"1.0\" ?=\"\") S(root) E(child) E(root) D", XML_PARSE_FINISHED},
+        {"<!DOCTYPE note><note>x</note>", "B S(!DOCTYPE note=\"\") S(note) T(x) E(note) D",
+         XML_PARSE_FINISHED},
+        {"<r><a><b /></a>", "B S(r) S(a) E(b) E(a) D", XML_PARSE_FINISHED},
+        // With attributes the trailing "/" is one more attribute and the tag stays a start tag.
+        {"<r><a k=\"v\"/></r>", "B S(r) S(a k=\"v\" /=\"\") E(r) D", XML_PARSE_FINISHED},
+        {"<r><a k=\"v\" /></r>", "B S(r) S(a k=\"v\" /=\"\") E(r) D", XML_PARSE_FINISHED},
+        // The attributes of an empty-element tag are not reported.
+        {"<r><a / k=\"v\"></r>", "B S(r) E(a) E(r)", XML_PARSE_EXTRA_END_TAG},
+        {"<r><></></r>", "B S(r) S() E() E(r) D", XML_PARSE_FINISHED},
+    };
+    ExpectTraces(cases);
+}
+
+TEST(XmlParser, EntityReferences)
+{
+    const TraceCase cases[] = {
+        {"<a>&lt;b&gt;</a>", "B S(a) T(<b>) E(a) D", XML_PARSE_FINISHED},
+        {"<a>&amp;amp;</a>", "B S(a) T(&amp;) E(a) D", XML_PARSE_FINISHED},
+        {"<a>&apos;&quot;</a>", "B S(a) T('\") E(a) D", XML_PARSE_FINISHED},
+        {"<a>&foo; & &am &#60; x&</a>", "B S(a) T(&foo; & &am &#60; x&) E(a) D", XML_PARSE_FINISHED},
+        {"<a>&&lt;&</a>", "B S(a) T(&<&) E(a) D", XML_PARSE_FINISHED},
+        // Attribute values are handed over as written.
+        {"<a k=\"&lt;\">", "B S(a k=\"&lt;\") D", XML_PARSE_FINISHED},
+        {"<a> &lt; </a>", "B S(a) T(<) E(a) D", XML_PARSE_FINISHED},
+    };
+    ExpectTraces(cases);
+}
+
+TEST(XmlParser, CdataSections)
+{
+    const TraceCase cases[] = {
+        {"<a><![CDATA[x < &lt; y]]></a>", "B S(a) T(x < &lt; y) E(a) D", XML_PARSE_FINISHED},
+        {"<a><![CDATA[1 > 0]]></a>", "B S(a) T(1 > 0) E(a) D", XML_PARSE_FINISHED},
+        // Reported unchanged, blanks included, and also before the first element.
+        {"<![CDATA[ pre ]]><a>x</a>", "B T( pre ) S(a) T(x) E(a) D", XML_PARSE_FINISHED},
+        {"<a>x<![CDATA[y]]>z</a>", "B S(a) T(x) T(y) T(z) E(a) D", XML_PARSE_FINISHED},
+        {"<a><![CDATA[]]></a>", "B S(a) T() E(a) D", XML_PARSE_FINISHED},
+        {"<a><![CDATA[x]]]></a>", "B S(a) T(x]) E(a) D", XML_PARSE_FINISHED},
+        {"<a>< ![CDATA[<b>]]></a>", "B S(a) T(<b>) E(a) D", XML_PARSE_FINISHED},
+        // The section ends at the first "]]>".
+        {"<a><![CDATA[x]]>y]]></a>", "B S(a) T(x) T(y]]>) E(a) D", XML_PARSE_FINISHED},
+    };
+    ExpectTraces(cases);
+}
+
+TEST(XmlParser, Comments)
+{
+    const TraceCase cases[] = {
+        {"<a><!-- c -->t</a>", "B S(a) T(t) E(a) D", XML_PARSE_FINISHED},
+        {"<!-- <b> --><a/>", "B E(a)", XML_PARSE_EXTRA_END_TAG},
+        // A comment ends at its first ">"; the rest comes out as text.
+        {"<a><!-- x > y --></a>", "B S(a) T(y -->) E(a) D", XML_PARSE_FINISHED},
+    };
+    ExpectTraces(cases);
+}
+
+TEST(XmlParser, QuotingQuirks)
+{
+    const TraceCase cases[] = {
+        // A value in single quotes runs up to the next blank or "=", quotes included.
+        {"<a k='v w'>", "B S(a k=\"'v\" w'=\"\") D", XML_PARSE_FINISHED},
+        {"<a k='v'>", "B S(a k=\"'v'\") D", XML_PARSE_FINISHED},
+        // A ">" inside a double-quoted value ends the tag there.
+        {"<a k=\"x>y\">t</a>", "B S(a k=\"x\") T(y\">t) E(a) D", XML_PARSE_FINISHED},
+        {"<a k=\"unclosed>t</a>", "B S(a k=\"unclosed\") T(t) E(a) D", XML_PARSE_FINISHED},
+    };
+    ExpectTraces(cases);
+}
+
+TEST(XmlParser, MalformedAndTruncatedDocuments)
+{
+    const TraceCase cases[] = {
+        // Without any "<" the scan starts at the first byte.
+        {"", "B", XML_PARSE_UNCLOSED_TAG},
+        {"plain text", "B", XML_PARSE_UNCLOSED_TAG},
+        {"abc>def", "B S(abc) D", XML_PARSE_FINISHED},
+        // A "<" without ">": the callbacks up to that tag have run, no document end.
+        {"<a>text<b", "B S(a) T(text)", XML_PARSE_UNCLOSED_TAG},
+        {"<a><b k=\"v", "B S(a)", XML_PARSE_UNCLOSED_TAG},
+        {"<", "B", XML_PARSE_UNCLOSED_TAG},
+        {"<a>x</a", "B S(a) T(x)", XML_PARSE_UNCLOSED_TAG},
+        // A CDATA section without "]]>" ends the same way and is not reported.
+        {"<a><![CDATA[abc", "B S(a)", XML_PARSE_UNCLOSED_TAG},
+        {"<a><![CDATA[x>y", "B S(a)", XML_PARSE_UNCLOSED_TAG},
+        {"<a><![CDATA[x]]", "B S(a)", XML_PARSE_UNCLOSED_TAG},
+        {"<a><![CDATA[x]>", "B S(a)", XML_PARSE_UNCLOSED_TAG},
+        // More end tags than start tags: the offending tag's callback has run.
+        {"</a>", "B E(a)", XML_PARSE_EXTRA_END_TAG},
+        {"<a></a></b><c>", "B S(a) E(a) E(b)", XML_PARSE_EXTRA_END_TAG},
+        {"<a/>", "B E(a)", XML_PARSE_EXTRA_END_TAG},
+        // Open elements at the end, and text after the last tag: finished without complaint.
+        {"<a><b>te", "B S(a) S(b) D", XML_PARSE_FINISHED},
+        // End tag names are not matched against their start tags.
+        {"<a></b>", "B S(a) E(b) D", XML_PARSE_FINISHED},
+    };
+    ExpectTraces(cases);
+}
+
+TEST(XmlParser, NoInputRunsNoCallback)
+{
+    CXmlTraceParser parser;
+    EXPECT_EQ(XML_PARSE_NO_INPUT, parser.Run());
+    EXPECT_EQ("", parser.trace);
+
+    EXPECT_FALSE(parser.SetInput(nullptr));
+    EXPECT_FALSE(parser.SetText(nullptr));
+    EXPECT_EQ(XML_PARSE_NO_INPUT, parser.Run());
+}
+
+TEST(XmlParser, RunsAgainOnTheSameAndOnNewInput)
+{
+    CXmlTraceParser parser;
+    ASSERT_EQ(XML_PARSE_FINISHED, parser.Run("<a>1</a>"));
+    EXPECT_EQ(XML_PARSE_FINISHED, parser.Run());
+    EXPECT_EQ("B S(a) T(1) E(a) D", parser.trace);
+
+    EXPECT_EQ(XML_PARSE_UNCLOSED_TAG, parser.Run("<b>2<"));
+    EXPECT_EQ("B S(b) T(2)", parser.trace);
+    // A failed SetInput keeps the input it had.
+    EXPECT_FALSE(parser.SetInput(nullptr));
+    EXPECT_EQ(XML_PARSE_UNCLOSED_TAG, parser.Run());
+    EXPECT_EQ("B S(b) T(2)", parser.trace);
+}
+
+// The input is the text up to its first zero byte.
+TEST(XmlParser, InputEndsAtItsZeroByte)
+{
+    const char document[] = "<a>x</a>\0<b>y</b>";
+    CXmlTraceParser parser;
+    ASSERT_TRUE(parser.SetInput(document));
+    EXPECT_EQ(XML_PARSE_FINISHED, parser.Run());
+    EXPECT_EQ("B S(a) T(x) E(a) D", parser.trace);
+}
+
+struct LimitCase
+{
+    std::string field;    // written as the element name, an attribute name and an attribute value
+    std::string expected; // what each of them is handed over as
+};
+
+std::string Repeat(const std::string& part, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        out += part;
+    }
+    return out;
+}
+
+// 홈 in the ANSI page: a lead byte and a trail byte above 0x80.
+const std::string HOM = "\xC8\xA8";
+// 똠: its trail byte is the letter "c".
+const std::string DDOM = "\x8C\x63";
+
+TEST(XmlParser, LongNamesAndValuesAreCutOnCharacterBoundaries)
+{
+    const LimitCase cases[] = {
+        {Repeat("n", 127), Repeat("n", 127)},
+        {Repeat("n", 200), Repeat("n", 127)},
+        {"a" + Repeat(HOM, 63), "a" + Repeat(HOM, 63)},
+        {Repeat(HOM, 64), Repeat(HOM, 63)},
+        {"ab" + Repeat(HOM, 63), "ab" + Repeat(HOM, 62)},
+        {"xy" + Repeat(DDOM, 63), "xy" + Repeat(DDOM, 62)},
+        {Repeat(DDOM, 100), Repeat(DDOM, 63)},
+        {"x" + Repeat(DDOM, 63) + "z", "x" + Repeat(DDOM, 63)},
+    };
+    for (const auto& item : cases) {
+        CXmlTraceParser parser;
+        std::string document =
+            "<" + item.field + " " + item.field + "=\"" + item.field + "\">t</" + item.field + ">";
+        EXPECT_EQ(XML_PARSE_FINISHED, parser.Run(document));
+        std::string expected = "B S(" + item.expected + " " + item.expected + "=\"" + item.expected +
+                               "\") T(t) E(" + item.expected + ") D";
+        EXPECT_EQ(expected, parser.trace) << "field of " << item.field.size() << " bytes";
+    }
+}
+
+TEST(XmlParser, AttributesBeyondSixteenAreSkipped)
+{
+    std::string tag = "<a";
+    std::string reported = "S(a";
+    for (int i = 0; i < 20; ++i) {
+        std::string pair = "k" + std::to_string(i) + "=\"" + std::to_string(i * 7) + "\"";
+        tag += " " + pair;
+        if (i < XML_MAX_ATTRIBUTES) {
+            reported += " " + pair;
+        }
+    }
+    CXmlTraceParser parser;
+    EXPECT_EQ(XML_PARSE_FINISHED, parser.Run(tag + ">x<b k=\"v\">y</b></a>"));
+    EXPECT_EQ("B " + reported + ") T(x) S(b k=\"v\") T(y) E(b) E(a) D", parser.trace);
+}
+
+TEST(XmlParser, KoreanTextPassesThroughUnchanged)
+{
+    // <이름 뜻="집">홈뜰 &amp; 이음</이름> in the ANSI page.
+    const std::string name = "\xC0\xCC\xB8\xA7";
+    const std::string document =
+        "<" + name + " \xB6\xE6=\"\xC1\xFD\">\xC8\xA8\xB6\xE3 &amp; \xC0\xCC\xC0\xBD</" + name + ">";
+    CXmlTraceParser parser;
+    EXPECT_EQ(XML_PARSE_FINISHED, parser.Run(document));
+    EXPECT_EQ("B S(" + name + " \xB6\xE6=\"\xC1\xFD\") T(\xC8\xA8\xB6\xE3 & \xC0\xCC\xC0\xBD) E(" + name +
+                  ") D",
+              parser.trace);
+}
+
+TEST(XmlParser, SetTextConvertsWideTextToTheAnsiPage)
+{
+    CXmlTraceParser parser;
+    ASSERT_TRUE(parser.SetText(u"<이름 뜻=\"집\">홈뜰 &lt;이음&gt;</이름>"));
+    EXPECT_EQ(XML_PARSE_FINISHED, parser.Run());
+    EXPECT_EQ("B S(\xC0\xCC\xB8\xA7 \xB6\xE6=\"\xC1\xFD\") T(\xC8\xA8\xB6\xE3 <\xC0\xCC\xC0\xBD>) "
+              "E(\xC0\xCC\xB8\xA7) D",
+              parser.trace);
+
+    // Back to wide text, as the response parsers read it.
+    ASSERT_EQ(1u, parser.texts.size());
+    const std::string& text = parser.texts[0];
+    WCHAR wide[32] = {};
+    int count = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide, 32);
+    EXPECT_EQ(std::u16string(u"홈뜰 <이음>"), std::u16string(wide, static_cast<std::size_t>(count)));
+}
+
+TEST(XmlParser, SetTextReplacesCharactersTheAnsiPageCannotHold)
+{
+    CXmlTraceParser parser;
+    ASSERT_TRUE(parser.SetText(u"<a>홈😀</a>"));
+    EXPECT_EQ(XML_PARSE_FINISHED, parser.Run());
+    EXPECT_EQ("B S(a) T(\xC8\xA8?) E(a) D", parser.trace);
+}
+
+TEST(XmlParser, SetTextOfEmptyTextIsAnEmptyInput)
+{
+    CXmlTraceParser parser;
+    ASSERT_TRUE(parser.SetText(u""));
+    EXPECT_EQ(XML_PARSE_UNCLOSED_TAG, parser.Run());
+    EXPECT_EQ("B", parser.trace);
+}
+
+} // namespace
