@@ -3,17 +3,22 @@
 //   WindowPeer send <class> <title> <text>           finds the window, sends the text as
 //                                                    WM_COPYDATA; exit 0 when answered 77
 //   WindowPeer raise <class> <title>                 brings the window to the front
-//   WindowPeer single <class> <title> <text> <file>  starts as a single copy would: when another
+//   WindowPeer single <class> <title> <text> <file> [<ms>]
+//                                                    starts as a single copy would: when another
 //                                                    copy runs, hands it the text (exit 10);
-//                                                    else opens the window and waits for a text,
+//                                                    else, after <ms> of other start-up work,
+//                                                    opens the window and waits for a text,
 //                                                    written to <file> (exit 20)
 #include "platform/Messages.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -71,18 +76,21 @@ LRESULT CALLBACK PeerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-int RunSingle(const std::u16string& className, const std::u16string& title, const std::u16string& text)
+int RunSingle(const std::u16string& className, const std::u16string& title, const std::u16string& text,
+              int delayMs)
 {
     if (HWND running = FindWindowW(className.c_str(), title.c_str())) {
         SetForegroundWindow(reinterpret_cast<HWND>(reinterpret_cast<std::uintptr_t>(running) | 1));
         return SendText(running, text) == 77 ? 10 : 11;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = &PeerProcedure;
     windowClass.lpszClassName = className.c_str();
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, className.c_str(), title.c_str(), WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    HWND window =
+        CreateWindowExW(0, className.c_str(), title.c_str(), WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
     if (!window) {
         return 31;
     }
@@ -113,9 +121,9 @@ int main(int argc, char** argv)
         HWND window = FindWindowW(className.c_str(), title.c_str());
         return window && SetForegroundWindow(window) ? 0 : 1;
     }
-    if (command == "single" && argc == 6) {
+    if (command == "single" && (argc == 6 || argc == 7)) {
         g_outputPath = argv[5];
-        return RunSingle(className, title, Widen(argv[4]));
+        return RunSingle(className, title, Widen(argv[4]), argc == 7 ? std::atoi(argv[6]) : 0);
     }
     return 2;
 }

@@ -3,8 +3,8 @@
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/RuntimeFolder.h"
-#include "platform/Window.h"
 #include "platform/WideString.h"
+#include "platform/Window.h"
 
 #include "window/RemoteProtocol.h"
 #include "window/WindowManager.h"
@@ -55,7 +55,8 @@ bool ParseSocketName(const std::string& name, CSocketName* out)
 {
     constexpr std::size_t kKey = 16;
     if (name.size() < 2 + kKey + 1 + kKey + 1 + 5 || name.compare(0, 2, "w-") != 0 ||
-        name.compare(name.size() - 5, 5, ".sock") != 0 || name[2 + kKey] != '-' || name[3 + 2 * kKey] != '-') {
+        name.compare(name.size() - 5, 5, ".sock") != 0 || name[2 + kKey] != '-' ||
+        name[3 + 2 * kKey] != '-') {
         return false;
     }
     out->classKey = name.substr(2, kKey);
@@ -64,7 +65,8 @@ bool ParseSocketName(const std::string& name, CSocketName* out)
     return true;
 }
 
-std::vector<std::string> ListCandidates(const std::string& folder, const std::optional<std::u16string>& className,
+std::vector<std::string> ListCandidates(const std::string& folder,
+                                        const std::optional<std::u16string>& className,
                                         const std::optional<std::u16string>& title)
 {
     std::vector<std::string> found;
@@ -203,7 +205,8 @@ void UnpublishWindow(HWND window)
     CWindowPublisher::GetInstance().Unpublish(window);
 }
 
-HWND FindRemoteWindow(const std::optional<std::u16string>& className, const std::optional<std::u16string>& title)
+HWND FindRemoteWindow(const std::optional<std::u16string>& className,
+                      const std::optional<std::u16string>& title)
 {
     const std::string folder = GetRuntimeFolder();
     if (folder.empty()) {

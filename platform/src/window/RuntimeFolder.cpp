@@ -32,8 +32,7 @@ bool MakePrivateFolder(const std::string& path)
         return false;
     }
     struct stat info
-    {
-    };
+    {};
     if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) {
         return false;
     }

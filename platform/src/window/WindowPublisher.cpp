@@ -132,8 +132,8 @@ void CWindowPublisher::Publish(HWND window)
         return;
     }
     RetireLocked(window);
-    const std::string path = folder + "/w-" + key + "-" + std::to_string(getpid()) + "-" +
-                             std::to_string(m_serial++) + ".sock";
+    const std::string path =
+        folder + "/w-" + key + "-" + std::to_string(getpid()) + "-" + std::to_string(m_serial++) + ".sock";
     const int socketFd = ListenAt(path);
     if (socketFd >= 0) {
         m_entries.push_back(Entry{window, path, key, socketFd, false});
