@@ -1,5 +1,6 @@
-// What the window system tells the display: part of the screen was drawn, or a window came to
-// the front. Both may be called from any thread.
+// What the window system and the device tell the display: part of the screen was drawn, a
+// window came to the front, or what the device draws itself (status bar, input panel, message
+// box) changed. All may be called from any thread.
 #pragma once
 
 #include "platform/Types.h"
@@ -8,5 +9,6 @@ namespace platform {
 
 void NotifyScreenChanged(const RECT& screenArea);
 void NotifyWindowRaised();
+void NotifyDeviceDrawingChanged();
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "window/ThreadQueue.h"
 
+#include "window/InputRouter.h"
 #include "window/QueueClock.h"
 #include "window/WindowManager.h"
 
@@ -83,6 +84,15 @@ bool CThreadQueue::PostInput(const MSG& message)
     m_input.push_back(Stamp(message));
     ChangedLocked();
     return true;
+}
+
+void CThreadQueue::PushInputFront(const std::vector<MSG>& messages)
+{
+    std::lock_guard lock(m_mutex);
+    for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
+        m_input.push_front(Stamp(*it));
+    }
+    ChangedLocked();
 }
 
 void CThreadQueue::PostQuit(int exitCode)
@@ -182,6 +192,23 @@ bool CThreadQueue::TakeQueued(MSG* out, const CQueueFilter& filter, bool remove)
     return false;
 }
 
+bool CThreadQueue::TakeInputMethodMarkerLocked(MSG* marker, const CQueueFilter& filter)
+{
+    const auto matches = [&](const MSG& message) { return filter.Matches(message.hwnd, message.message); };
+    if (std::any_of(m_posted.begin(), m_posted.end(), matches)) {
+        return false;
+    }
+    auto it = std::find_if(m_input.begin(), m_input.end(), [&](const MSG& message) {
+        return message.message == kInputMethodMessage || matches(message);
+    });
+    if (it == m_input.end() || it->message != kInputMethodMessage) {
+        return false;
+    }
+    *marker = *it;
+    m_input.erase(it);
+    return true;
+}
+
 bool CThreadQueue::TakeTimer(MSG* out, const CQueueFilter& filter, bool remove)
 {
     const std::uint64_t now = GetQueueTime();
@@ -226,11 +253,18 @@ bool CThreadQueue::Take(MSG* out, const CQueueFilter& filter, bool remove, bool 
         if (HandleOneSent()) {
             continue;
         }
+        MSG marker{};
+        bool expand = false;
         {
             std::lock_guard lock(m_mutex);
-            if (TakeQueued(out, filter, remove)) {
+            expand = TakeInputMethodMarkerLocked(&marker, filter);
+            if (!expand && TakeQueued(out, filter, remove)) {
                 return true;
             }
+        }
+        if (expand) {
+            PushInputFront(ExpandInputMethodMessage(marker));
+            continue;
         }
         HWND toPaint = nullptr;
         if (CWindowManager::GetInstance().FindWindowToPaint(this, filter, &toPaint)) {

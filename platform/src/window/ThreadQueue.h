@@ -62,6 +62,8 @@ public:
     // Return false when the owning thread has ended.
     bool Post(const MSG& message);
     bool PostInput(const MSG& message);
+    // Puts messages at the front of the input, in their order (what queued text expands to).
+    void PushInputFront(const std::vector<MSG>& messages);
     void PostQuit(int exitCode);
 
     // Sends from the calling thread to this queue's thread and waits for the result, handling
@@ -99,6 +101,7 @@ private:
 
     bool HandleOneSent();
     bool TakeQueued(MSG* out, const CQueueFilter& filter, bool remove);
+    bool TakeInputMethodMarkerLocked(MSG* marker, const CQueueFilter& filter);
     bool TakeTimer(MSG* out, const CQueueFilter& filter, bool remove);
     std::optional<std::uint64_t> NextTimerDueLocked() const;
     void ChangedLocked();
