@@ -12,8 +12,9 @@ if(ORIVO_TSAN)
     add_link_options(-fsanitize=thread)
 endif()
 
+# The fuzz build instruments the libraries too, so that libFuzzer sees their coverage and the
+# sanitizers check them; the fuzz targets themselves link the fuzzer (fuzz/CMakeLists.txt).
 if(ORIVO_FUZZ)
-    # Coverage for libFuzzer in every library a fuzz target links; the targets add the fuzzer's own main.
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -1,0 +1,274 @@
+#include "platform/DeviceConfig.h"
+
+#include "core/HostFile.h"
+#include "platform/DeviceRoot.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <sstream>
+#include <strings.h>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kConfigName = "device.conf";
+constexpr const char* kLocalService = "127.0.0.1";
+constexpr std::uint16_t kLocalServicePort = 18080;
+constexpr std::uint16_t kPicturePort = 8080;
+
+std::string Trim(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return std::string();
+    }
+    const std::size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+bool ReadPort(const std::string& text, std::uint16_t& port)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 5) {
+        return false;
+    }
+    const unsigned long value = std::strtoul(text.c_str(), nullptr, 10);
+    if (value == 0 || value > 65535) {
+        return false;
+    }
+    port = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+// "host:port" with both parts.
+bool ReadHostPort(const std::string& text, HostAddress& address)
+{
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) {
+        return false;
+    }
+    address.host = text.substr(0, colon);
+    return ReadPort(text.substr(colon + 1), address.port);
+}
+
+bool ReadNumber(const std::string& text, DWORD& number)
+{
+    if (text.empty() || text.front() == '-') {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 0);
+    if (errno != 0 || end == text.c_str() || *end != 0 || value > 0xFFFFFFFFull) {
+        return false;
+    }
+    number = static_cast<DWORD>(value);
+    return true;
+}
+
+// Host names and addresses: printable ASCII without blanks or slashes.
+bool IsHostName(const std::string& text)
+{
+    if (text.empty()) {
+        return false;
+    }
+    for (const char character : text) {
+        if (character <= ' ' || character > '~' || character == '/' || character == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ToText(const CString& text)
+{
+    std::string out;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        out.push_back(static_cast<char>(text[i]));
+    }
+    return out;
+}
+
+struct CConfigCache
+{
+    std::mutex lock;
+    std::string root; // the root the cached configuration was read for
+    CDeviceConfig config;
+};
+
+CConfigCache& GetConfigCache()
+{
+    static auto* cache = new CConfigCache;
+    return *cache;
+}
+
+} // namespace
+
+CDeviceConfig::CDeviceConfig()
+    : m_serviceHost(u"api.orivo.test"), m_photoUploadHost(u"photo-upload.orivo.test"),
+      m_blogUploadHost(u"blog-upload.orivo.test"), m_pictureHost(u"pictures.orivo.test:8080"),
+      m_pictureAddress(u"192.0.2.80"), m_mailHost(u"mail.orivo.test"), m_settingsKey{0x4F76C3A1u, 0x5E2B9D07u}
+{
+    const HostAddress local{kLocalService, kLocalServicePort};
+    for (const char* host :
+         {"api.orivo.test", "photo-upload.orivo.test", "blog-upload.orivo.test", "mail.orivo.test"}) {
+        m_hostMap.push_back(CHostMapEntry{host, std::nullopt, local});
+    }
+    m_hostMap.push_back(CHostMapEntry{"pictures.orivo.test", kPicturePort, local});
+    m_hostMap.push_back(CHostMapEntry{"192.0.2.80", kPicturePort, local});
+}
+
+bool CDeviceConfig::ReadLine(const std::string& name, const std::string& value,
+                             std::vector<CHostMapEntry>& fileMap)
+{
+    CString* hosts[] = {&m_serviceHost, &m_photoUploadHost, &m_blogUploadHost,
+                        &m_pictureHost, &m_pictureAddress,  &m_mailHost};
+    const char* hostNames[] = {"service_host", "photo_upload_host", "blog_upload_host",
+                               "picture_host", "picture_address",   "mail_host"};
+    for (std::size_t i = 0; i < std::size(hostNames); ++i) {
+        if (name == hostNames[i]) {
+            if (!IsHostName(value)) {
+                return false;
+            }
+            *hosts[i] = CString(value.c_str());
+            return true;
+        }
+    }
+    if (name == "host_map") {
+        const std::size_t arrow = value.find("->");
+        if (arrow == std::string::npos) {
+            return false;
+        }
+        const std::string from = Trim(value.substr(0, arrow));
+        CHostMapEntry entry;
+        if (!ReadHostPort(Trim(value.substr(arrow + 2)), entry.target) || !IsHostName(from)) {
+            return false;
+        }
+        HostAddress source;
+        if (ReadHostPort(from, source)) {
+            entry.host = source.host;
+            entry.port = source.port;
+        } else if (from.find(':') == std::string::npos) {
+            entry.host = from;
+        } else {
+            return false;
+        }
+        fileMap.push_back(std::move(entry));
+        return true;
+    }
+    if (name == "settings_key") {
+        std::istringstream parts(value);
+        std::string first;
+        std::string second;
+        std::string extra;
+        DWORD key[2] = {0, 0};
+        if (!(parts >> first >> second) || (parts >> extra) || !ReadNumber(first, key[0]) ||
+            !ReadNumber(second, key[1])) {
+            return false;
+        }
+        m_settingsKey[0] = key[0];
+        m_settingsKey[1] = key[1];
+        return true;
+    }
+    return false;
+}
+
+bool CDeviceConfig::ReadFile(const std::string& hostPath)
+{
+    std::string content;
+    if (!host::ReadWholeFile(hostPath, content)) {
+        return false;
+    }
+    std::istringstream lines(content);
+    std::string line;
+    std::vector<CHostMapEntry> fileMap;
+    while (std::getline(lines, line)) {
+        const std::size_t comment = line.find('#');
+        if (comment != std::string::npos) {
+            line.erase(comment);
+        }
+        const std::size_t equals = line.find('=');
+        if (equals != std::string::npos) {
+            ReadLine(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)), fileMap);
+        }
+    }
+    if (!fileMap.empty()) {
+        m_hostMap = std::move(fileMap);
+    }
+    return true;
+}
+
+bool CDeviceConfig::WriteFile(const std::string& hostPath) const
+{
+    std::ostringstream out;
+    out << "# The device's network names and where they lead, and its settings-file key.\n"
+        << "# A missing line keeps its default; host_map lines replace the default map.\n"
+        << "service_host = " << ToText(m_serviceHost) << "\n"
+        << "photo_upload_host = " << ToText(m_photoUploadHost) << "\n"
+        << "blog_upload_host = " << ToText(m_blogUploadHost) << "\n"
+        << "picture_host = " << ToText(m_pictureHost) << "\n"
+        << "picture_address = " << ToText(m_pictureAddress) << "\n"
+        << "mail_host = " << ToText(m_mailHost) << "\n";
+    for (const CHostMapEntry& entry : m_hostMap) {
+        out << "host_map = " << entry.host;
+        if (entry.port) {
+            out << ":" << *entry.port;
+        }
+        out << " -> " << entry.target.host << ":" << entry.target.port << "\n";
+    }
+    char key[48];
+    std::snprintf(key, sizeof(key), "0x%08X 0x%08X", m_settingsKey[0], m_settingsKey[1]);
+    out << "settings_key = " << key << "\n";
+    return host::ReplaceFile(hostPath, out.str());
+}
+
+std::optional<HostAddress> CDeviceConfig::MapHost(const std::string& host, std::uint16_t port) const
+{
+    const CHostMapEntry* hostOnly = nullptr;
+    for (const CHostMapEntry& entry : m_hostMap) {
+        if (::strcasecmp(entry.host.c_str(), host.c_str()) != 0) {
+            continue;
+        }
+        if (entry.port == port) {
+            return entry.target;
+        }
+        if (!entry.port && hostOnly == nullptr) {
+            hostOnly = &entry;
+        }
+    }
+    if (hostOnly != nullptr) {
+        return hostOnly->target;
+    }
+    return std::nullopt;
+}
+
+std::string GetDeviceConfigPath()
+{
+    return GetDeviceFilePath(kConfigName);
+}
+
+CDeviceConfig GetDeviceConfig()
+{
+    CConfigCache& cache = GetConfigCache();
+    std::lock_guard guard(cache.lock);
+    const std::string root = GetDeviceRoot();
+    if (cache.root != root) {
+        cache.config = CDeviceConfig();
+        const std::string path = GetDeviceConfigPath();
+        if (!cache.config.ReadFile(path)) {
+            cache.config.WriteFile(path);
+        }
+        cache.root = root;
+    }
+    return cache.config;
+}
+
+void ReloadDeviceConfig()
+{
+    CConfigCache& cache = GetConfigCache();
+    std::lock_guard guard(cache.lock);
+    cache.root.clear();
+}
+
+} // namespace platform

@@ -1,0 +1,70 @@
+// One face at one size: its metrics and its glyphs, rendered anti-aliased (8-bit coverage) on
+// first use and kept for the life of the process.
+//
+// Glyphs are looked up without a lock: each code point's entry is published once with release
+// order and never changed, so readers on any thread see a complete glyph. Rendering a missing
+// glyph takes the face lock (FreeType faces are not thread-safe).
+#pragma once
+
+#include "platform/GdiText.h"
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+struct FT_FaceRec_;
+union pixman_image;
+
+namespace platform {
+
+struct CachedGlyph
+{
+    CachedGlyph() = default;
+    CachedGlyph(const CachedGlyph&) = delete;
+    CachedGlyph& operator=(const CachedGlyph&) = delete;
+    ~CachedGlyph();
+
+    int advance = 0; // whole pixels the pen moves on
+    int left = 0;    // from the pen position to the bitmap's first column
+    int top = 0;     // from the baseline up to the bitmap's first row
+    int width = 0;
+    int height = 0;
+    int pitch = 0;                    // bytes per coverage row, a multiple of 4
+    std::unique_ptr<BYTE[]> coverage; // height rows of pitch bytes
+    pixman_image* mask = nullptr;     // owned: an a8 image over coverage; null without pixels
+};
+
+class CFontInstance
+{
+public:
+    // Takes ownership of face (already opened); sizes it for the height as LOGFONTW::lfHeight
+    // gives it (positive: cell height, negative: em height).
+    CFontInstance(FT_FaceRec_* face, bool bold, LONG height);
+    CFontInstance(const CFontInstance&) = delete;
+    CFontInstance& operator=(const CFontInstance&) = delete;
+    ~CFontInstance();
+
+    const TEXTMETRICW& GetMetrics() const { return m_metrics; }
+    const CachedGlyph& GetGlyph(char32_t code);
+    int GetAdvance(char32_t code) { return GetGlyph(code).advance; }
+
+private:
+    static constexpr int kPageBits = 8;
+    static constexpr int kPageSize = 1 << kPageBits;
+    static constexpr int kPageCount = 0x110000 >> kPageBits;
+    using CGlyphPage = std::array<std::atomic<const CachedGlyph*>, kPageSize>;
+
+    void ComputeMetrics(bool bold, LONG height);
+    std::unique_ptr<CachedGlyph> RenderGlyph(char32_t code);
+
+    FT_FaceRec_* m_face; // owned
+    TEXTMETRICW m_metrics{};
+    std::unique_ptr<std::atomic<CGlyphPage*>[]> m_pages;
+    std::mutex m_faceLock; // guards m_face, m_ownedPages and m_ownedGlyphs
+    std::vector<std::unique_ptr<CGlyphPage>> m_ownedPages;
+    std::vector<std::unique_ptr<CachedGlyph>> m_ownedGlyphs;
+};
+
+} // namespace platform

@@ -1,0 +1,145 @@
+#include "gdi/Surface.h"
+
+#include <pixman.h>
+
+#include <cstring>
+#include <new>
+
+namespace platform {
+
+namespace {
+
+// The largest picture the device makes: a side of 16384 pixels and 32 million pixels in all.
+constexpr int kMaxSide = 16384;
+constexpr std::int64_t kMaxPixels = 32 * 1024 * 1024;
+
+bool IsSizeAllowed(int width, int height)
+{
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+           static_cast<std::int64_t>(width) * height <= kMaxPixels;
+}
+
+pixman_format_code_t ToPixmanFormat(ESurfaceFormat format)
+{
+    switch (format) {
+    case ESurfaceFormat::Xrgb32:
+        return PIXMAN_x8r8g8b8;
+    case ESurfaceFormat::Argb32:
+        return PIXMAN_a8r8g8b8;
+    case ESurfaceFormat::Rgb24:
+        return PIXMAN_r8g8b8;
+    }
+    return PIXMAN_x8r8g8b8;
+}
+
+} // namespace
+
+CSurface::CSurface(int width, int height, ESurfaceFormat format, int stride, bool bottomUp)
+    : m_width(width), m_height(height), m_format(format), m_stride(stride), m_bottomUp(bottomUp)
+{}
+
+CSurface::~CSurface()
+{
+    if (m_image != nullptr) {
+        pixman_image_unref(m_image);
+    }
+}
+
+std::shared_ptr<CSurface> CSurface::Create(int width, int height, ESurfaceFormat format)
+{
+    return CreateDib(width, height, format, false);
+}
+
+std::shared_ptr<CSurface> CSurface::CreateDib(int width, int height, ESurfaceFormat format, bool bottomUp)
+{
+    if (!IsSizeAllowed(width, height)) {
+        return nullptr;
+    }
+    const int bitsPerPixel = format == ESurfaceFormat::Rgb24 ? 24 : 32;
+    const int stride = ((width * bitsPerPixel + 31) / 32) * 4;
+    std::shared_ptr<CSurface> surface(new CSurface(width, height, format, stride, bottomUp));
+    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    surface->m_pixels.reset(new (std::nothrow) BYTE[size]);
+    if (!surface->m_pixels) {
+        return nullptr;
+    }
+    std::memset(surface->m_pixels.get(), 0, size);
+    BYTE* topRow = surface->GetRow(0);
+    const int rowStep = bottomUp ? -stride : stride;
+    surface->m_image = pixman_image_create_bits(ToPixmanFormat(format), width, height,
+                                                reinterpret_cast<uint32_t*>(topRow), rowStep);
+    if (surface->m_image == nullptr) {
+        return nullptr;
+    }
+    return surface;
+}
+
+BYTE* CSurface::GetRow(int y) const
+{
+    const int row = m_bottomUp ? m_height - 1 - y : y;
+    return m_pixels.get() + static_cast<std::ptrdiff_t>(row) * m_stride;
+}
+
+std::uint32_t CSurface::ReadPixel(int x, int y) const
+{
+    const BYTE* row = GetRow(y);
+    switch (m_format) {
+    case ESurfaceFormat::Xrgb32: {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, row + x * 4, 4);
+        return pixel | 0xFF000000u;
+    }
+    case ESurfaceFormat::Argb32: {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, row + x * 4, 4);
+        return pixel;
+    }
+    case ESurfaceFormat::Rgb24: {
+        const BYTE* p = row + x * 3;
+        return 0xFF000000u | (static_cast<std::uint32_t>(p[2]) << 16) |
+               (static_cast<std::uint32_t>(p[1]) << 8) | p[0];
+    }
+    }
+    return 0;
+}
+
+void CSurface::WritePixel(int x, int y, std::uint32_t argb)
+{
+    BYTE* row = GetRow(y);
+    switch (m_format) {
+    case ESurfaceFormat::Xrgb32:
+    case ESurfaceFormat::Argb32:
+        std::memcpy(row + x * 4, &argb, 4);
+        break;
+    case ESurfaceFormat::Rgb24: {
+        BYTE* p = row + x * 3;
+        p[0] = static_cast<BYTE>(argb);
+        p[1] = static_cast<BYTE>(argb >> 8);
+        p[2] = static_cast<BYTE>(argb >> 16);
+        break;
+    }
+    }
+}
+
+COLORREF CSurface::ReadColor(int x, int y) const
+{
+    return PixelToColor(ReadPixel(x, y));
+}
+
+void CSurface::WriteColor(int x, int y, COLORREF color)
+{
+    WritePixel(x, y, ColorToPixel(color));
+}
+
+CSurfacePairLock::CSurfacePairLock(const CSurface& first, const CSurface& second)
+{
+    if (&first == &second) {
+        m_first = std::unique_lock<std::mutex>(first.GetLock());
+        return;
+    }
+    std::lock(first.GetLock(), second.GetLock());
+    m_first = std::unique_lock<std::mutex>(first.GetLock(), std::adopt_lock);
+    m_second = std::unique_lock<std::mutex>(second.GetLock(), std::adopt_lock);
+}
+
+} // namespace platform

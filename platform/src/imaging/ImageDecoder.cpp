@@ -1,0 +1,48 @@
+#include "imaging/ImageDecoder.h"
+
+#include "imaging/BmpCodec.h"
+#include "imaging/GifCodec.h"
+#include "imaging/ImageLimits.h"
+#include "imaging/JpegCodec.h"
+#include "imaging/PixelOps.h"
+#include "imaging/PngCodec.h"
+
+namespace platform {
+
+bool DecodeImage(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report)
+{
+    switch (DetectImageFormat(data, size)) {
+    case ImageFormat::Jpeg:
+        return DecodeJpeg(data, size, picture, report);
+    case ImageFormat::Png:
+        return DecodePng(data, size, picture, report);
+    case ImageFormat::Gif:
+        return DecodeGif(data, size, picture, report);
+    case ImageFormat::Bmp:
+        return DecodeBmp(data, size, picture, report);
+    case ImageFormat::Unknown:
+        break;
+    }
+    return false;
+}
+
+bool DecodeImageThumbnail(const BYTE* data, std::size_t size, int width, int height, CPicture* picture,
+                          ImageDecodeReport* report)
+{
+    if (!IsImageSizeAllowed(width, height)) {
+        return false;
+    }
+    CPicture decoded;
+    const bool isJpeg = DetectImageFormat(data, size) == ImageFormat::Jpeg;
+    if (!(isJpeg ? DecodeJpegScaled(data, size, width, height, &decoded, report)
+                 : DecodeImage(data, size, &decoded, report))) {
+        return false;
+    }
+    if (decoded.GetWidth() == width && decoded.GetHeight() == height) {
+        *picture = std::move(decoded);
+        return true;
+    }
+    return ResizeSmooth(decoded, width, height, picture);
+}
+
+} // namespace platform

@@ -1,0 +1,25 @@
+// Decoding a picture of any known format from memory, whole or as a thumbnail.
+//
+// Each decoder survives damaged and hostile data: it fails, or for a file that ends early keeps
+// what its codec keeps (see the codec headers), and never allocates for a size outside the image
+// limits. On failure the output picture is left as it was.
+#pragma once
+
+#include "imaging/ImageFormat.h"
+#include "imaging/Picture.h"
+
+#include "platform/Types.h"
+
+#include <cstddef>
+
+namespace platform {
+
+bool DecodeImage(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report = nullptr);
+
+// A picture of exactly width x height. A JPEG is decoded scaled down by the decoder to the
+// smallest of its scales that still covers the size, never whole; other formats are decoded whole.
+// A smooth resize then gives the exact size.
+bool DecodeImageThumbnail(const BYTE* data, std::size_t size, int width, int height, CPicture* picture,
+                          ImageDecodeReport* report = nullptr);
+
+} // namespace platform

@@ -1,0 +1,381 @@
+#include "imaging/JpegCodec.h"
+
+#include "imaging/ImageLimits.h"
+
+// jpeglib.h needs FILE and size_t declared before it.
+#include <cstdio>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <new>
+
+// libjpeg reports fatal errors through error_exit, which must not return. It leaves through
+// longjmp back to the setjmp of the step that called the library. Each step is a member function
+// whose frame holds no object with a destructor, so the jump skips only the library's C frames.
+
+namespace platform {
+
+namespace {
+
+// Progressive files may hold many scans, each a full pass over the coefficients; real files
+// have about ten.
+constexpr int kMaxScans = 256;
+
+// A backstop on the decoder's own allocations (a progressive file keeps every coefficient of
+// the picture); the pixel limit already bounds them below this.
+constexpr long kMaxDecoderMemory = 192L * 1024 * 1024;
+
+struct JpegErrorManager
+{
+    jpeg_error_mgr base; // first, so the library's pointer to it is a pointer to this
+    std::jmp_buf jump;
+    bool dataEndedEarly;
+    bool dataEndedInFirstRow; // before the first row of blocks of the first scan was complete
+};
+
+[[noreturn]] void ExitWithError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->jump, 1);
+}
+
+// Warnings are counted, not printed; running out of data is remembered for the report.
+void NoteMessage(j_common_ptr info, int level)
+{
+    if (level >= 0) {
+        return;
+    }
+    auto* errors = reinterpret_cast<JpegErrorManager*>(info->err);
+    if (errors->base.msg_code == JWRN_JPEG_EOF && !errors->dataEndedEarly) {
+        errors->dataEndedEarly = true;
+        if (info->is_decompressor) {
+            const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+            errors->dataEndedInFirstRow =
+                decompress->input_scan_number <= 1 && decompress->input_iMCU_row == 0;
+        }
+    }
+    ++errors->base.num_warnings;
+}
+
+void PrintNothing(j_common_ptr)
+{}
+
+void InstallErrorManager(JpegErrorManager* errors)
+{
+    jpeg_std_error(&errors->base);
+    errors->base.error_exit = ExitWithError;
+    errors->base.emit_message = NoteMessage;
+    errors->base.output_message = PrintNothing;
+    errors->dataEndedEarly = false;
+    errors->dataEndedInFirstRow = false;
+}
+
+void LimitScans(j_common_ptr info)
+{
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
+        info->err->msg_code = JERR_NOT_COMPILED; // any code: messages are never printed
+        info->err->error_exit(info);
+    }
+}
+
+class CJpegDecoder
+{
+public:
+    CJpegDecoder()
+    {
+        InstallErrorManager(&m_errors);
+        m_info.err = &m_errors.base;
+        m_progress.progress_monitor = LimitScans;
+    }
+    ~CJpegDecoder()
+    {
+        if (m_created) {
+            jpeg_destroy_decompress(&m_info);
+        }
+    }
+    CJpegDecoder(const CJpegDecoder&) = delete;
+    CJpegDecoder& operator=(const CJpegDecoder&) = delete;
+
+    bool ReadHeader(const BYTE* data, std::size_t size)
+    {
+        if (data == nullptr || size == 0) {
+            return false;
+        }
+        if (setjmp(m_errors.jump) != 0) {
+            return false;
+        }
+        m_created = true;
+        jpeg_create_decompress(&m_info);
+        m_info.mem->max_memory_to_use = kMaxDecoderMemory;
+        m_info.progress = &m_progress;
+        jpeg_mem_src(&m_info, data, static_cast<unsigned long>(size));
+        jpeg_read_header(&m_info, TRUE);
+        return IsImageSizeAllowed(m_info.image_width, m_info.image_height) && ChooseOutputColorSpace();
+    }
+
+    int GetImageWidth() const { return static_cast<int>(m_info.image_width); }
+    int GetImageHeight() const { return static_cast<int>(m_info.image_height); }
+
+    // Starts decoding at scaleNumerator / 8 of the full size.
+    bool Start(int scaleNumerator)
+    {
+        if (setjmp(m_errors.jump) != 0) {
+            return false;
+        }
+        m_info.scale_num = static_cast<unsigned>(scaleNumerator);
+        m_info.scale_denom = 8;
+        jpeg_start_decompress(&m_info);
+        return m_info.output_components == 4;
+    }
+
+    int GetOutputWidth() const { return static_cast<int>(m_info.output_width); }
+    int GetOutputHeight() const { return static_cast<int>(m_info.output_height); }
+
+    bool ReadRows(CPicture* picture)
+    {
+        if (setjmp(m_errors.jump) != 0) {
+            return false;
+        }
+        while (m_info.output_scanline < m_info.output_height) {
+            JSAMPROW row = picture->GetRowBytes(static_cast<int>(m_info.output_scanline));
+            if (jpeg_read_scanlines(&m_info, &row, 1) != 1) {
+                return false;
+            }
+        }
+        if (m_info.out_color_space == JCS_CMYK) {
+            ConvertCmykRows(picture);
+        }
+        return true;
+    }
+
+    bool DataEndedEarly() const { return m_errors.dataEndedEarly; }
+    bool DataEndedInFirstRow() const { return m_errors.dataEndedInFirstRow; }
+
+private:
+    bool ChooseOutputColorSpace()
+    {
+        switch (m_info.jpeg_color_space) {
+        case JCS_GRAYSCALE:
+        case JCS_YCbCr:
+        case JCS_RGB:
+            m_info.out_color_space = JCS_EXT_BGRA;
+            return true;
+        case JCS_CMYK:
+        case JCS_YCCK:
+            m_info.out_color_space = JCS_CMYK;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // The rows hold cyan, magenta, yellow and black bytes; they become blue, green, red and
+    // opaque alpha in place.
+    void ConvertCmykRows(CPicture* picture) const
+    {
+        const bool inverted = m_info.saw_Adobe_marker != 0;
+        for (int y = 0; y < picture->GetHeight(); ++y) {
+            BYTE* bytes = picture->GetRowBytes(y);
+            std::uint32_t* pixels = picture->GetRow(y);
+            for (int x = 0; x < picture->GetWidth(); ++x) {
+                const BYTE* ink = bytes + 4 * x;
+                unsigned cyan = inverted ? ink[0] : 255u - ink[0];
+                unsigned magenta = inverted ? ink[1] : 255u - ink[1];
+                unsigned yellow = inverted ? ink[2] : 255u - ink[2];
+                unsigned black = inverted ? ink[3] : 255u - ink[3];
+                pixels[x] = MakeArgb(255, static_cast<BYTE>((cyan * black + 127) / 255),
+                                     static_cast<BYTE>((magenta * black + 127) / 255),
+                                     static_cast<BYTE>((yellow * black + 127) / 255));
+            }
+        }
+    }
+
+    jpeg_decompress_struct m_info{};
+    JpegErrorManager m_errors{};
+    jpeg_progress_mgr m_progress{};
+    bool m_created = false;
+};
+
+// Asks DecodeAtScale for the picture at its full size.
+constexpr int kWholePicture = 0;
+
+// The smallest n of n/8 for which the decoder's output (which rounds up) covers the asked size.
+int ChooseScaleNumerator(int width, int height, int minWidth, int minHeight)
+{
+    if (minWidth == kWholePicture) {
+        return 8;
+    }
+    for (int numerator = 1; numerator < 8; ++numerator) {
+        long long scaledWidth = (static_cast<long long>(width) * numerator + 7) / 8;
+        long long scaledHeight = (static_cast<long long>(height) * numerator + 7) / 8;
+        if (scaledWidth >= minWidth && scaledHeight >= minHeight) {
+            return numerator;
+        }
+    }
+    return 8;
+}
+
+bool DecodeAtScale(const BYTE* data, std::size_t size, int minWidth, int minHeight, CPicture* picture,
+                   ImageDecodeReport* report)
+{
+    CJpegDecoder decoder;
+    if (!decoder.ReadHeader(data, size)) {
+        return false;
+    }
+    int numerator =
+        ChooseScaleNumerator(decoder.GetImageWidth(), decoder.GetImageHeight(), minWidth, minHeight);
+    CPicture decoded;
+    if (!decoder.Start(numerator) || !decoded.Create(decoder.GetOutputWidth(), decoder.GetOutputHeight()) ||
+        !decoder.ReadRows(&decoded) || decoder.DataEndedInFirstRow()) {
+        return false;
+    }
+    if (report != nullptr) {
+        report->decodedWidth = decoded.GetWidth();
+        report->decodedHeight = decoded.GetHeight();
+        report->complete = !decoder.DataEndedEarly();
+    }
+    *picture = std::move(decoded);
+    return true;
+}
+
+// Collects the encoder's output in a vector, a block at a time.
+struct VectorDestination
+{
+    jpeg_destination_mgr base; // first, so the library's pointer to it is a pointer to this
+    std::vector<BYTE>* output; // not owned
+    std::array<JOCTET, 16384> block;
+};
+
+void StartBlock(j_compress_ptr info)
+{
+    auto* destination = reinterpret_cast<VectorDestination*>(info->dest);
+    destination->base.next_output_byte = destination->block.data();
+    destination->base.free_in_buffer = destination->block.size();
+}
+
+void AppendBytes(j_compress_ptr info, std::size_t count)
+{
+    auto* destination = reinterpret_cast<VectorDestination*>(info->dest);
+    bool appended = true;
+    try {
+        destination->output->insert(destination->output->end(), destination->block.begin(),
+                                    destination->block.begin() + static_cast<std::ptrdiff_t>(count));
+    } catch (const std::bad_alloc&) {
+        appended = false;
+    }
+    if (!appended) {
+        info->err->msg_code = JERR_OUT_OF_MEMORY;
+        info->err->error_exit(reinterpret_cast<j_common_ptr>(info));
+    }
+}
+
+boolean AppendFullBlock(j_compress_ptr info)
+{
+    AppendBytes(info, reinterpret_cast<VectorDestination*>(info->dest)->block.size());
+    StartBlock(info);
+    return TRUE;
+}
+
+void AppendLastBlock(j_compress_ptr info)
+{
+    auto* destination = reinterpret_cast<VectorDestination*>(info->dest);
+    AppendBytes(info, destination->block.size() - destination->base.free_in_buffer);
+}
+
+class CJpegEncoder
+{
+public:
+    explicit CJpegEncoder(std::vector<BYTE>* output)
+    {
+        InstallErrorManager(&m_errors);
+        m_info.err = &m_errors.base;
+        m_destination.base.init_destination = StartBlock;
+        m_destination.base.empty_output_buffer = AppendFullBlock;
+        m_destination.base.term_destination = AppendLastBlock;
+        m_destination.output = output;
+    }
+    ~CJpegEncoder()
+    {
+        if (m_created) {
+            jpeg_destroy_compress(&m_info);
+        }
+    }
+    CJpegEncoder(const CJpegEncoder&) = delete;
+    CJpegEncoder& operator=(const CJpegEncoder&) = delete;
+
+    bool Encode(const CPicture& picture, int quality)
+    {
+        if (setjmp(m_errors.jump) != 0) {
+            return false;
+        }
+        m_created = true;
+        jpeg_create_compress(&m_info);
+        m_info.dest = &m_destination.base;
+        m_info.image_width = static_cast<JDIMENSION>(picture.GetWidth());
+        m_info.image_height = static_cast<JDIMENSION>(picture.GetHeight());
+        m_info.input_components = 4;
+        m_info.in_color_space = JCS_EXT_BGRA;
+        jpeg_set_defaults(&m_info);
+        jpeg_set_quality(&m_info, quality, TRUE);
+        jpeg_start_compress(&m_info, TRUE);
+        while (m_info.next_scanline < m_info.image_height) {
+            // The library takes non-const rows but only reads them.
+            JSAMPROW row = const_cast<BYTE*>(picture.GetRowBytes(static_cast<int>(m_info.next_scanline)));
+            jpeg_write_scanlines(&m_info, &row, 1);
+        }
+        jpeg_finish_compress(&m_info);
+        return true;
+    }
+
+private:
+    jpeg_compress_struct m_info{};
+    JpegErrorManager m_errors{};
+    VectorDestination m_destination{};
+    bool m_created = false;
+};
+
+} // namespace
+
+bool ReadJpegSize(const BYTE* data, std::size_t size, int* width, int* height)
+{
+    CJpegDecoder decoder;
+    if (!decoder.ReadHeader(data, size)) {
+        return false;
+    }
+    *width = decoder.GetImageWidth();
+    *height = decoder.GetImageHeight();
+    return true;
+}
+
+bool DecodeJpeg(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report)
+{
+    return DecodeAtScale(data, size, kWholePicture, kWholePicture, picture, report);
+}
+
+bool DecodeJpegScaled(const BYTE* data, std::size_t size, int minWidth, int minHeight, CPicture* picture,
+                      ImageDecodeReport* report)
+{
+    if (minWidth <= 0 || minHeight <= 0) {
+        return false;
+    }
+    return DecodeAtScale(data, size, minWidth, minHeight, picture, report);
+}
+
+bool EncodeJpeg(const CPicture& picture, int quality, std::vector<BYTE>* encoded)
+{
+    if (picture.IsEmpty()) {
+        return false;
+    }
+    std::vector<BYTE> output;
+    CJpegEncoder encoder(&output);
+    if (!encoder.Encode(picture, std::clamp(quality, 1, 100))) {
+        return false;
+    }
+    encoded->insert(encoded->end(), output.begin(), output.end());
+    return true;
+}
+
+} // namespace platform

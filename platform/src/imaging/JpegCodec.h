@@ -1,0 +1,40 @@
+// JPEG pictures through libjpeg-turbo: decoding (whole or scaled down by the decoder) and
+// encoding.
+//
+// Greyscale, YCbCr and RGB files decode to opaque pixels; CMYK and YCCK files are converted
+// with the inverted-ink convention when the file carries an Adobe marker (as Adobe's programs
+// write them) and the plain one otherwise. The EXIF orientation tag is not applied: pixels come
+// out as stored. A file that ends in the middle of the picture decodes with the rows that
+// arrived (of a progressive file, the scans that arrived); the decoder fills the rest and the
+// report says the picture is incomplete. When not even the first row of blocks of the first
+// scan arrived, decoding fails.
+#pragma once
+
+#include "imaging/ImageFormat.h"
+#include "imaging/Picture.h"
+
+#include "platform/Types.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace platform {
+
+// The quality the encoder uses when its caller sets none.
+inline constexpr int kDefaultJpegQuality = 85;
+
+bool ReadJpegSize(const BYTE* data, std::size_t size, int* width, int* height);
+
+bool DecodeJpeg(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report = nullptr);
+
+// Decodes at the smallest of the decoder's own scales (1/8, 2/8, ... 8/8) whose result is at
+// least minWidth x minHeight, so a thumbnail of a large photo never decodes the whole photo.
+// When even 8/8 is smaller than asked, the picture is decoded whole.
+bool DecodeJpegScaled(const BYTE* data, std::size_t size, int minWidth, int minHeight, CPicture* picture,
+                      ImageDecodeReport* report = nullptr);
+
+// Encodes the colour channels (alpha is dropped) at quality 1 to 100; values outside are
+// clamped. Appends nothing and returns false when encoding fails.
+bool EncodeJpeg(const CPicture& picture, int quality, std::vector<BYTE>* encoded);
+
+} // namespace platform

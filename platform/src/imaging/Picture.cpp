@@ -1,0 +1,34 @@
+#include "imaging/Picture.h"
+
+#include "imaging/ImageLimits.h"
+
+#include <new>
+
+namespace platform {
+
+bool CPicture::Create(int width, int height, std::uint32_t fill)
+{
+    if (!IsImageSizeAllowed(width, height)) {
+        return false;
+    }
+    std::vector<std::uint32_t> pixels;
+    try {
+        pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    m_pixels = std::move(pixels);
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
+void CPicture::Clear()
+{
+    m_pixels.clear();
+    m_pixels.shrink_to_fit();
+    m_width = 0;
+    m_height = 0;
+}
+
+} // namespace platform

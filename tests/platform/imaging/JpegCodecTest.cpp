@@ -1,0 +1,397 @@
+#include "imaging/JpegCodec.h"
+
+#include "imaging/ImageDecoder.h"
+
+#include "ImageFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using fixtures::Bytes;
+using fixtures::JpegSource;
+using platform::CPicture;
+using platform::MakeArgb;
+
+// Four flat quadrants. Their edges lie on 16-pixel block boundaries, and pixels within two of
+// an edge are left out of comparisons, where chroma upsampling mixes the neighbours.
+struct Quadrants
+{
+    int width;
+    int height;
+    std::uint32_t colors[4]; // top-left, top-right, bottom-left, bottom-right
+
+    int QuadrantOf(int x, int y) const { return (y >= height / 2 ? 2 : 0) + (x >= width / 2 ? 1 : 0); }
+    bool NearAnEdge(int x, int y) const
+    {
+        return std::abs(2 * x + 1 - width) < 5 || std::abs(2 * y + 1 - height) < 5;
+    }
+};
+
+bool IsClose(std::uint32_t expected, std::uint32_t actual, int tolerance)
+{
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int difference =
+            static_cast<int>((expected >> shift) & 0xFF) - static_cast<int>((actual >> shift) & 0xFF);
+        if (std::abs(difference) > tolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Counts the pixels away from the quadrant edges that differ by more than the tolerance.
+int CountWrongPixels(const CPicture& picture, const Quadrants& quadrants, int tolerance)
+{
+    int wrong = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            if (!quadrants.NearAnEdge(x, y) &&
+                !IsClose(quadrants.colors[quadrants.QuadrantOf(x, y)], picture.GetPixel(x, y), tolerance)) {
+                ++wrong;
+            }
+        }
+    }
+    return wrong;
+}
+
+constexpr Quadrants kColorQuadrants = {32,
+                                       32,
+                                       {MakeArgb(255, 220, 30, 30), MakeArgb(255, 30, 200, 40),
+                                        MakeArgb(255, 20, 40, 210), MakeArgb(255, 240, 240, 200)}};
+
+Quadrants ColorQuadrants(int width, int height)
+{
+    Quadrants quadrants = kColorQuadrants;
+    quadrants.width = width;
+    quadrants.height = height;
+    return quadrants;
+}
+
+JpegSource RgbSource(const Quadrants& quadrants)
+{
+    JpegSource source;
+    source.width = quadrants.width;
+    source.height = quadrants.height;
+    source.samples.resize(3 * static_cast<std::size_t>(quadrants.width) *
+                          static_cast<std::size_t>(quadrants.height));
+    BYTE* sample = source.samples.data();
+    for (int y = 0; y < quadrants.height; ++y) {
+        for (int x = 0; x < quadrants.width; ++x) {
+            const std::uint32_t color = quadrants.colors[quadrants.QuadrantOf(x, y)];
+            *sample++ = platform::ArgbRed(color);
+            *sample++ = platform::ArgbGreen(color);
+            *sample++ = platform::ArgbBlue(color);
+        }
+    }
+    return source;
+}
+
+struct DecodeCase
+{
+    std::string name;
+    JpegSource source;
+    Quadrants expected;
+};
+
+std::vector<DecodeCase> DecodeCases()
+{
+    std::vector<DecodeCase> cases;
+    cases.push_back({"YCbCr", RgbSource(kColorQuadrants), kColorQuadrants});
+    JpegSource progressive = RgbSource(kColorQuadrants);
+    progressive.progressive = true;
+    cases.push_back({"progressive", progressive, kColorQuadrants});
+
+    const BYTE greys[4] = {10, 90, 170, 250};
+    JpegSource grey;
+    grey.width = 16;
+    grey.height = 16;
+    grey.components = 1;
+    grey.colorSpace = JCS_GRAYSCALE;
+    Quadrants greyQuadrants{16, 16, {}};
+    for (int i = 0; i < 4; ++i) {
+        greyQuadrants.colors[i] = MakeArgb(255, greys[i], greys[i], greys[i]);
+    }
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            grey.samples.push_back(greys[greyQuadrants.QuadrantOf(x, y)]);
+        }
+    }
+    cases.push_back({"greyscale", grey, greyQuadrants});
+
+    // Adobe's inverted CMYK, as the encoder marks it: stored values are 255 - ink.
+    JpegSource cmyk;
+    cmyk.width = 16;
+    cmyk.height = 16;
+    cmyk.components = 4;
+    cmyk.colorSpace = JCS_CMYK;
+    const BYTE inks[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 128}, {0, 0, 0, 0}};
+    const Quadrants cmykQuadrants{16,
+                                  16,
+                                  {MakeArgb(255, 255, 0, 0), MakeArgb(255, 0, 255, 0),
+                                   MakeArgb(255, 0, 0, 128), MakeArgb(255, 0, 0, 0)}};
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const BYTE* ink = inks[cmykQuadrants.QuadrantOf(x, y)];
+            cmyk.samples.insert(cmyk.samples.end(), ink, ink + 4);
+        }
+    }
+    cases.push_back({"CMYK with an Adobe marker", cmyk, cmykQuadrants});
+    return cases;
+}
+
+TEST(JpegCodec, DecodesColourGreyAndCmykFiles)
+{
+    for (const auto& item : DecodeCases()) {
+        const Bytes bytes = fixtures::WriteJpeg(item.source);
+        CPicture picture;
+        platform::ImageDecodeReport report;
+        ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), &picture, &report)) << item.name;
+        ASSERT_EQ(item.source.width, picture.GetWidth()) << item.name;
+        ASSERT_EQ(item.source.height, picture.GetHeight()) << item.name;
+        EXPECT_TRUE(report.complete) << item.name;
+        EXPECT_EQ(0, CountWrongPixels(picture, item.expected, 4)) << item.name;
+    }
+}
+
+TEST(JpegCodec, SavesAndReloads)
+{
+    // Alpha is dropped: a half-transparent picture comes back opaque in the same colours.
+    Quadrants translucent = kColorQuadrants;
+    for (auto& color : translucent.colors) {
+        color = (color & 0x00FFFFFF) | 0x80000000;
+    }
+    const CPicture picture = fixtures::MakePicture(
+        32, 32, [&](int x, int y) { return translucent.colors[translucent.QuadrantOf(x, y)]; });
+    Bytes bytes;
+    ASSERT_TRUE(platform::EncodeJpeg(picture, platform::kDefaultJpegQuality, &bytes));
+    EXPECT_EQ(platform::ImageFormat::Jpeg, platform::DetectImageFormat(bytes.data(), bytes.size()));
+    CPicture reloaded;
+    ASSERT_TRUE(platform::DecodeJpeg(bytes.data(), bytes.size(), &reloaded));
+    ASSERT_EQ(32, reloaded.GetWidth());
+    ASSERT_EQ(32, reloaded.GetHeight());
+    EXPECT_EQ(0, CountWrongPixels(reloaded, kColorQuadrants, 6));
+}
+
+TEST(JpegCodec, QualityChangesTheSize)
+{
+    std::uint32_t state = 7;
+    const CPicture noise = fixtures::MakePicture(64, 64, [&](int, int) {
+        state = state * 1103515245u + 12345u;
+        return 0xFF000000u | (state >> 8);
+    });
+    std::vector<std::size_t> sizes;
+    for (int quality : {-5, 1, 50, 95, 100, 500}) {
+        Bytes bytes;
+        ASSERT_TRUE(platform::EncodeJpeg(noise, quality, &bytes)) << quality;
+        sizes.push_back(bytes.size());
+    }
+    EXPECT_EQ(sizes[0], sizes[1]); // clamped to 1
+    EXPECT_LT(sizes[1], sizes[2]);
+    EXPECT_LT(sizes[2], sizes[3]);
+    EXPECT_LT(sizes[3], sizes[4]);
+    EXPECT_EQ(sizes[4], sizes[5]); // clamped to 100
+
+    Bytes untouched;
+    EXPECT_FALSE(platform::EncodeJpeg(CPicture(), 80, &untouched));
+    EXPECT_TRUE(untouched.empty());
+}
+
+TEST(JpegCodec, ThumbnailIsDecodedScaledByTheDecoder)
+{
+    struct Case
+    {
+        int photoWidth, photoHeight;
+        int width, height;               // asked
+        int decodedWidth, decodedHeight; // the decoder's own scale
+    };
+    const Case cases[] = {
+        {2048, 1536, 200, 150, 256, 192},  // 1/8
+        {2048, 1536, 256, 192, 256, 192},  // 1/8 exactly, no resize after
+        {2048, 1536, 300, 150, 512, 384},  // 2/8: 1/8 is too narrow
+        {2048, 1536, 100, 400, 768, 576},  // 3/8: 2/8 is too low
+        {2048, 1536, 1100, 60, 1280, 960}, // 5/8
+        {256, 192, 250, 10, 256, 192},     // 8/8: 7/8 is too narrow
+        {256, 192, 400, 300, 256, 192},    // no scale reaches it: whole, then enlarged
+    };
+    const Bytes large = fixtures::WriteJpeg(RgbSource(ColorQuadrants(2048, 1536)));
+    const Bytes small = fixtures::WriteJpeg(RgbSource(ColorQuadrants(256, 192)));
+    for (const auto& item : cases) {
+        const Bytes& bytes = item.photoWidth == 2048 ? large : small;
+        CPicture thumbnail;
+        platform::ImageDecodeReport report;
+        const std::string name = std::to_string(item.width) + "x" + std::to_string(item.height);
+        ASSERT_TRUE(platform::DecodeImageThumbnail(bytes.data(), bytes.size(), item.width, item.height,
+                                                   &thumbnail, &report))
+            << name;
+        EXPECT_EQ(item.decodedWidth, report.decodedWidth) << name;
+        EXPECT_EQ(item.decodedHeight, report.decodedHeight) << name;
+        ASSERT_EQ(item.width, thumbnail.GetWidth()) << name;
+        ASSERT_EQ(item.height, thumbnail.GetHeight()) << name;
+        EXPECT_EQ(0, CountWrongPixels(thumbnail, ColorQuadrants(item.width, item.height), 6)) << name;
+    }
+}
+
+TEST(JpegCodec, ThumbnailOfAnotherFormatDecodesWholeAndResizes)
+{
+    fixtures::PngSource source;
+    source.width = 64;
+    source.height = 48;
+    for (int y = 0; y < 48; ++y) {
+        Bytes row;
+        for (int x = 0; x < 64; ++x) {
+            row.insert(row.end(),
+                       {static_cast<BYTE>(x < 32 ? 200 : 0), 0, static_cast<BYTE>(y < 24 ? 0 : 100)});
+        }
+        source.rows.push_back(row);
+    }
+    const Bytes bytes = fixtures::WritePng(source);
+    CPicture thumbnail;
+    platform::ImageDecodeReport report;
+    ASSERT_TRUE(platform::DecodeImageThumbnail(bytes.data(), bytes.size(), 16, 12, &thumbnail, &report));
+    EXPECT_EQ(64, report.decodedWidth);
+    EXPECT_EQ(48, report.decodedHeight);
+    ASSERT_EQ(16, thumbnail.GetWidth());
+    ASSERT_EQ(12, thumbnail.GetHeight());
+    EXPECT_EQ(MakeArgb(255, 200, 0, 0), thumbnail.GetPixel(0, 0));
+    EXPECT_EQ(MakeArgb(255, 0, 0, 100), thumbnail.GetPixel(15, 11));
+
+    CPicture untouched;
+    EXPECT_FALSE(platform::DecodeImageThumbnail(bytes.data(), bytes.size(), 0, 12, &untouched));
+    EXPECT_FALSE(platform::DecodeImageThumbnail(bytes.data(), bytes.size(), 9000, 12, &untouched));
+    EXPECT_TRUE(untouched.IsEmpty());
+}
+
+// Offset of the first marker of the given code, or the size when there is none.
+std::size_t FindMarker(const Bytes& bytes, BYTE code, std::size_t from = 2)
+{
+    for (std::size_t i = from; i + 1 < bytes.size(); ++i) {
+        if (bytes[i] == 0xFF && bytes[i + 1] == code) {
+            return i;
+        }
+    }
+    return bytes.size();
+}
+
+TEST(JpegCodec, KeepsTheRowsThatArrivedWhenTheDataEndsEarly)
+{
+    const Bytes whole = fixtures::WriteJpeg(RgbSource(ColorQuadrants(64, 64)));
+    CPicture full;
+    platform::ImageDecodeReport fullReport;
+    ASSERT_TRUE(platform::DecodeJpeg(whole.data(), whole.size(), &full, &fullReport));
+    EXPECT_TRUE(fullReport.complete);
+
+    const std::size_t scan = FindMarker(whole, 0xDA);
+    ASSERT_LT(scan, whole.size());
+    const Bytes cut(whole.begin(),
+                    whole.begin() + static_cast<std::ptrdiff_t>(scan + (whole.size() - scan) * 2 / 3));
+    CPicture partial;
+    platform::ImageDecodeReport report;
+    ASSERT_TRUE(platform::DecodeJpeg(cut.data(), cut.size(), &partial, &report));
+    EXPECT_FALSE(report.complete);
+    ASSERT_EQ(64, partial.GetWidth());
+    ASSERT_EQ(64, partial.GetHeight());
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            ASSERT_EQ(full.GetPixel(x, y), partial.GetPixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST(JpegCodec, KeepsTheScansThatArrivedOfAProgressiveFile)
+{
+    JpegSource source = RgbSource(kColorQuadrants);
+    source.progressive = true;
+    const Bytes whole = fixtures::WriteJpeg(source);
+    // The first four scans carry the average colour of each block and most of the colour
+    // detail; cut where the fifth begins.
+    std::size_t fifth = FindMarker(whole, 0xDA);
+    for (int i = 0; i < 4; ++i) {
+        fifth = FindMarker(whole, 0xDA, fifth + 2);
+    }
+    ASSERT_LT(fifth, whole.size());
+    const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(fifth));
+    CPicture partial;
+    platform::ImageDecodeReport report;
+    ASSERT_TRUE(platform::DecodeJpeg(cut.data(), cut.size(), &partial, &report));
+    EXPECT_FALSE(report.complete);
+    EXPECT_EQ(0, CountWrongPixels(partial, kColorQuadrants, 8));
+}
+
+TEST(JpegCodec, DamagedAndTruncatedHeadersFailCleanly)
+{
+    const Bytes good = fixtures::WriteJpeg(RgbSource(kColorQuadrants));
+    const std::size_t frame = FindMarker(good, 0xC0);
+    const std::size_t tables = FindMarker(good, 0xC4);
+    const std::size_t scan = FindMarker(good, 0xDA);
+    ASSERT_LT(scan, good.size());
+
+    struct Case
+    {
+        std::string name;
+        Bytes bytes;
+    };
+    std::vector<Case> cases;
+    auto changed = [&](const std::string& name, std::vector<std::pair<std::size_t, BYTE>> changes) {
+        Bytes bytes = good;
+        for (auto [at, value] : changes) {
+            bytes[at] = value;
+        }
+        cases.push_back({name, bytes});
+    };
+    changed("12-bit precision", {{frame + 4, 12}});
+    changed("height 0 and no DNL", {{frame + 5, 0}, {frame + 6, 0}});
+    changed("no components", {{frame + 9, 0}});
+    changed("two components", {{frame + 9, 2}});
+    changed("Huffman table counts past 256", {{tables + 5, 0xFF}});
+    changed("scan of an unknown component", {{scan + 5, 9}});
+    cases.push_back(
+        {"cut before the scan", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(scan))});
+    cases.push_back({"cut a few bytes into the scan",
+                     Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(scan + 20))});
+    cases.push_back({"cut inside the frame header",
+                     Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(frame + 6))});
+    cases.push_back({"marker only", Bytes{0xFF, 0xD8, 0xFF}});
+
+    for (const auto& item : cases) {
+        CPicture picture;
+        ASSERT_TRUE(picture.Create(1, 1, 0x12345678));
+        EXPECT_FALSE(platform::DecodeJpeg(item.bytes.data(), item.bytes.size(), &picture)) << item.name;
+        EXPECT_EQ(0x12345678u, picture.GetPixel(0, 0)) << item.name;
+    }
+}
+
+TEST(JpegCodec, RefusesFilesWithTooManyScans)
+{
+    JpegSource source = RgbSource(kColorQuadrants);
+    source.progressive = true;
+    const Bytes good = fixtures::WriteJpeg(source);
+    // Repeat the last scan: the decoder warns about each repeat but would go on through them all.
+    std::size_t lastScan = good.size();
+    for (std::size_t at = FindMarker(good, 0xDA); at < good.size(); at = FindMarker(good, 0xDA, at + 2)) {
+        lastScan = at;
+    }
+    ASSERT_LT(lastScan, good.size());
+    const std::size_t end = good.size() - 2; // before EOI
+    auto withScans = [&](int repeats) {
+        Bytes bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(end));
+        for (int i = 0; i < repeats; ++i) {
+            bytes.insert(bytes.end(), good.begin() + static_cast<std::ptrdiff_t>(lastScan),
+                         good.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+        bytes.insert(bytes.end(), {0xFF, 0xD9});
+        return bytes;
+    };
+    CPicture picture;
+    const Bytes some = withScans(20);
+    EXPECT_TRUE(platform::DecodeJpeg(some.data(), some.size(), &picture));
+    const Bytes many = withScans(300);
+    EXPECT_FALSE(platform::DecodeJpeg(many.data(), many.size(), &picture));
+}
+
+} // namespace
