@@ -1,13 +1,12 @@
-// The device's screen: 480 x 800 pixels in portrait, a status bar of 52 pixels drawn by the
-// device along the top, and the work area below it.
+// The device's screen (480 x 800 pixels in portrait), the status bar of 52 pixels that the
+// device draws along its top, and the work area below it.
 #pragma once
 
+#include "platform/DeviceMetrics.h"
 #include "platform/Types.h"
 
 namespace platform {
 
-constexpr LONG kScreenWidth = 480;
-constexpr LONG kScreenHeight = 800;
 constexpr LONG kStatusBarHeight = 52;
 
 constexpr RECT kScreenRect{0, 0, kScreenWidth, kScreenHeight};

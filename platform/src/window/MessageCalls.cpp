@@ -1,12 +1,12 @@
 // The message calls: taking, posting, sending and dispatching messages, and the default
 // window procedure.
+#include "platform/Clock.h"
 #include "platform/Error.h"
 #include "platform/Messages.h"
 #include "platform/Paint.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 
-#include "window/QueueClock.h"
 #include "window/RemoteWindows.h"
 #include "window/ScreenDc.h"
 #include "window/ThreadQueue.h"
@@ -120,7 +120,7 @@ LRESULT DispatchMessageW(const MSG* message)
     }
     if (message->message == WM_TIMER && message->lParam != 0) {
         auto procedure = reinterpret_cast<TIMERPROC>(message->lParam);
-        procedure(message->hwnd, WM_TIMER, message->wParam, static_cast<DWORD>(platform::GetQueueTime()));
+        procedure(message->hwnd, WM_TIMER, message->wParam, static_cast<DWORD>(platform::GetClockMilliseconds()));
         return 0;
     }
     if (!message->hwnd) {

@@ -1,18 +1,24 @@
 #include "window/ScreenDc.h"
 
+#include "platform/GdiShapes.h"
+
+#include "gdi/ScreenSurface.h"
+
 namespace platform {
 
-HDC CreateScreenDC(POINT, const RECT&)
+HDC CreateScreenDC(POINT origin, const RECT& clip)
 {
-    static int dummy[64];
-    static int next = 0;
-    return reinterpret_cast<HDC>(&dummy[next++ % 64]);
+    return CreateWindowSurfaceDC(origin, clip);
 }
 
-void ReleaseScreenDC(HDC)
-{}
+void ReleaseScreenDC(HDC dc)
+{
+    ReleaseWindowSurfaceDC(dc);
+}
 
-void FillWithBrush(HDC, const RECT&, HBRUSH)
-{}
+void FillWithBrush(HDC dc, const RECT& rect, HBRUSH brush)
+{
+    FillRect(dc, &rect, brush);
+}
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #include "window/ThreadQueue.h"
 
+#include "platform/Clock.h"
+
 #include "window/InputRouter.h"
-#include "window/QueueClock.h"
 #include "window/WindowManager.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void CThreadQueue::ChangedLocked()
 
 MSG CThreadQueue::Stamp(MSG message) const
 {
-    message.time = static_cast<DWORD>(GetQueueTime());
+    message.time = static_cast<DWORD>(GetClockMilliseconds());
     return message;
 }
 
@@ -211,7 +212,7 @@ bool CThreadQueue::TakeInputMethodMarkerLocked(MSG* marker, const CQueueFilter& 
 
 bool CThreadQueue::TakeTimer(MSG* out, const CQueueFilter& filter, bool remove)
 {
-    const std::uint64_t now = GetQueueTime();
+    const std::uint64_t now = GetClockMilliseconds();
     Timer* earliest = nullptr;
     for (Timer& timer : m_timers) {
         if (timer.due <= now && filter.Matches(timer.window, WM_TIMER) &&
@@ -278,9 +279,8 @@ bool CThreadQueue::Take(MSG* out, const CQueueFilter& filter, bool remove, bool 
         if (!wait) {
             return false;
         }
-        if (m_generation == seen) {
-            WaitForQueue(m_changed, lock, NextTimerDueLocked());
-        }
+        const std::optional<std::uint64_t> due = NextTimerDueLocked();
+        WaitForClockDeadline(m_changed, lock, due ? *due : kNoDeadline, [&] { return m_generation != seen; });
     }
 }
 
@@ -300,7 +300,7 @@ UINT_PTR CThreadQueue::SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC
 {
     std::lock_guard lock(m_mutex);
     const UINT period = std::max(elapse, 1u);
-    const std::uint64_t due = GetQueueTime() + period;
+    const std::uint64_t due = GetClockMilliseconds() + period;
     auto it = std::find_if(m_timers.begin(), m_timers.end(),
                            [&](const Timer& timer) { return timer.window == window && timer.id == id; });
     if (it != m_timers.end()) {

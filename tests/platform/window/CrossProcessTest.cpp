@@ -102,7 +102,7 @@ std::u16string PayloadText(const COPYDATASTRUCT& copy)
     return value;
 }
 
-std::string ReadFile(const std::string& path)
+std::string ReadHostFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -185,7 +185,7 @@ TEST(CrossProcess, FindsTheWindowOfAnotherProcessAndSendsToIt)
     EXPECT_EQ(SendMessageW(found, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy)), 77);
     PumpUntilEnded({&peer});
     EXPECT_EQ(peer.ExitCode(), std::optional<int>(20));
-    const std::string bytes = ReadFile(output);
+    const std::string bytes = ReadHostFile(output);
     ASSERT_EQ(bytes.size(), copy.cbData);
     EXPECT_EQ(CString(std::u16string(reinterpret_cast<const char16_t*>(bytes.data()), text.size())),
               CString(text));
@@ -210,7 +210,7 @@ TEST(CrossProcess, TwoCopiesStartedTogetherEndWithOneRunning)
     const bool oneRan = *one.ExitCode() == 20;
     EXPECT_EQ(*(oneRan ? one : two).ExitCode(), 20);
     EXPECT_EQ(*(oneRan ? two : one).ExitCode(), 10);
-    const std::string bytes = ReadFile(oneRan ? first : second);
+    const std::string bytes = ReadHostFile(oneRan ? first : second);
     const std::u16string expected = oneRan ? u"from two" : u"from one";
     ASSERT_GE(bytes.size(), expected.size() * 2);
     EXPECT_EQ(CString(std::u16string(reinterpret_cast<const char16_t*>(bytes.data()), expected.size())),
