@@ -2,9 +2,9 @@
 
 #include "platform/Window.h"
 
+#include "device/DevicePen.h"
 #include "window/WindowManager.h"
 
-#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -65,8 +65,6 @@ private:
     HWND m_composingWindow = nullptr;
 };
 
-std::atomic<IPenFilter*> g_penFilter{nullptr};
-
 UINT PenMessage(EPenAction action)
 {
     switch (action) {
@@ -125,14 +123,9 @@ MSG SelectMessage(HWND window, DWORD start, DWORD end)
 
 } // namespace
 
-void SetPenFilter(IPenFilter* filter)
-{
-    g_penFilter = filter;
-}
-
 void DeliverPen(EPenAction action, POINT screenPoint)
 {
-    if (IPenFilter* filter = g_penFilter.load(); filter && filter->FilterPen(action, screenPoint)) {
+    if (TakePenForDevice(action, screenPoint)) {
         return;
     }
     HWND target = nullptr;

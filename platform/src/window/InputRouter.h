@@ -28,17 +28,6 @@ enum class EPenAction
     Up,
 };
 
-// A part of the device that takes the pen before the windows (status bar, message box, panel).
-class IPenFilter
-{
-public:
-    virtual ~IPenFilter() = default;
-    // Returns true when the device took the event.
-    virtual bool FilterPen(EPenAction action, POINT screenPoint) = 0;
-};
-
-void SetPenFilter(IPenFilter* filter); // not owned; null removes it
-
 void DeliverPen(EPenAction action, POINT screenPoint);
 void DeliverKey(UINT virtualKey, bool down);
 // Finished text from the input method.

@@ -120,7 +120,8 @@ LRESULT DispatchMessageW(const MSG* message)
     }
     if (message->message == WM_TIMER && message->lParam != 0) {
         auto procedure = reinterpret_cast<TIMERPROC>(message->lParam);
-        procedure(message->hwnd, WM_TIMER, message->wParam, static_cast<DWORD>(platform::GetClockMilliseconds()));
+        procedure(message->hwnd, WM_TIMER, message->wParam,
+                  static_cast<DWORD>(platform::GetClockMilliseconds()));
         return 0;
     }
     if (!message->hwnd) {
