@@ -109,7 +109,8 @@ BOOL TranslateMessage(const MSG* message)
     if (!window || window->remote) {
         return FALSE;
     }
-    window->queue->PostInput(MSG{message->hwnd, WM_CHAR, character, message->lParam, 0, message->pt});
+    // The character comes next, before the key's release.
+    window->queue->PushInputFront({MSG{message->hwnd, WM_CHAR, character, message->lParam, 0, message->pt}});
     return TRUE;
 }
 
