@@ -101,6 +101,8 @@ public:
 
     // The screen as the device shows it (status bar, input panel and message box included).
     COLORREF GetPixel(int x, int y);
+    // An area of it at once, row by row.
+    std::vector<COLORREF> ReadScreen(const RECT& area);
     bool SaveScreen(const std::string& pngPath);
 
     CShellState GetShellState() const;

@@ -148,6 +148,18 @@ COLORREF CTestDriver::GetPixel(int x, int y)
     return m_frame->GetPixel(x, y);
 }
 
+std::vector<COLORREF> CTestDriver::ReadScreen(const RECT& area)
+{
+    m_frame->Compose();
+    std::vector<COLORREF> colors;
+    for (LONG y = area.top; y < area.bottom; ++y) {
+        for (LONG x = area.left; x < area.right; ++x) {
+            colors.push_back(m_frame->GetPixel(x, y));
+        }
+    }
+    return colors;
+}
+
 bool CTestDriver::SaveScreen(const std::string& pngPath)
 {
     m_frame->Compose();
