@@ -3,6 +3,7 @@
 //   WindowPeer send <class> <title> <text>           finds the window, sends the text as
 //                                                    WM_COPYDATA; exit 0 when answered 77
 //   WindowPeer raise <class> <title>                 brings the window to the front
+//   WindowPeer post <class> <title> <number>         posts WM_USER + 7 with the number
 //   WindowPeer single <class> <title> <text> <file> [<ms>]
 //                                                    starts as a single copy would: when another
 //                                                    copy runs, hands it the text (exit 10);
@@ -116,6 +117,11 @@ int main(int argc, char** argv)
     if (command == "send" && argc == 5) {
         HWND window = FindWindowW(className.c_str(), title.c_str());
         return window && SendText(window, Widen(argv[4])) == 77 ? 0 : 1;
+    }
+    if (command == "post" && argc == 5) {
+        HWND window = FindWindowW(className.c_str(), title.c_str());
+        return window && PostMessageW(window, WM_USER + 7, static_cast<WPARAM>(std::atoi(argv[4])), 0) ? 0
+                                                                                                       : 1;
     }
     if (command == "raise") {
         HWND window = FindWindowW(className.c_str(), title.c_str());

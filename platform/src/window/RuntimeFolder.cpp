@@ -1,6 +1,10 @@
 #include "platform/RuntimeFolder.h"
 
+#include "platform/DeviceRoot.h"
+
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <sys/stat.h>
@@ -39,6 +43,17 @@ bool MakePrivateFolder(const std::string& path)
     return (info.st_mode & 0077) == 0 || chmod(path.c_str(), 0700) == 0;
 }
 
+std::string DeviceFolderName()
+{
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (unsigned char byte : GetDeviceRoot()) {
+        hash = (hash ^ byte) * 0x100000001B3ull;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "device-%016llx", static_cast<unsigned long long>(hash));
+    return name;
+}
+
 } // namespace
 
 void SetRuntimeFolder(const std::string& path)
@@ -49,12 +64,13 @@ void SetRuntimeFolder(const std::string& path)
 
 std::string GetRuntimeFolder()
 {
-    std::string folder;
+    std::string base;
     {
         std::lock_guard lock(g_mutex);
-        folder = g_override.empty() ? DefaultFolder() : g_override;
+        base = g_override.empty() ? DefaultFolder() : g_override;
     }
-    return MakePrivateFolder(folder) ? folder : std::string();
+    const std::string folder = base + "/" + DeviceFolderName();
+    return MakePrivateFolder(base) && MakePrivateFolder(folder) ? folder : std::string();
 }
 
 } // namespace platform

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <spawn.h>
@@ -33,7 +34,7 @@ constexpr auto kPatience = std::chrono::seconds(20);
 class CPeer
 {
 public:
-    explicit CPeer(std::vector<std::string> arguments)
+    explicit CPeer(std::vector<std::string> arguments, const std::vector<std::string>& extraEnvironment = {})
     {
         arguments.insert(arguments.begin(), ORIVO_WINDOW_PEER);
         std::vector<char*> argv;
@@ -41,7 +42,17 @@ public:
             argv.push_back(argument.data());
         }
         argv.push_back(nullptr);
-        if (posix_spawn(&m_process, ORIVO_WINDOW_PEER, nullptr, nullptr, argv.data(), environ) != 0) {
+        std::vector<std::string> environment(extraEnvironment);
+        for (char** entry = environ; *entry; ++entry) {
+            environment.emplace_back(*entry);
+        }
+        std::vector<char*> envp;
+        for (std::string& entry : environment) {
+            envp.push_back(entry.data());
+        }
+        envp.push_back(nullptr);
+        // The first of two entries of the same name wins, so the extra ones go first.
+        if (posix_spawn(&m_process, ORIVO_WINDOW_PEER, nullptr, nullptr, argv.data(), envp.data()) != 0) {
             m_process = -1;
         }
     }
@@ -215,6 +226,41 @@ TEST(CrossProcess, TwoCopiesStartedTogetherEndWithOneRunning)
     ASSERT_GE(bytes.size(), expected.size() * 2);
     EXPECT_EQ(CString(std::u16string(reinterpret_cast<const char16_t*>(bytes.data()), expected.size())),
               CString(expected));
+}
+
+TEST(CrossProcess, PlainMessagesArePostedAcross)
+{
+    CMessageLog log;
+    CTestWindowOptions options;
+    options.className = u"PeerPost";
+    options.title = u"Post here";
+    CTestWindow window(log, {}, options);
+    CPeer peer({"post", "PeerPost", "Post here", "31"});
+    PumpUntilEnded({&peer});
+    ASSERT_EQ(peer.ExitCode(), std::optional<int>(0));
+    windowtest::PumpPending();
+    ASSERT_EQ(log.Count(WM_USER + 7), 1u);
+    for (const auto& entry : log.Entries()) {
+        if (entry.message == WM_USER + 7) {
+            EXPECT_EQ(entry.wParam, 31u);
+        }
+    }
+}
+
+TEST(CrossProcess, AProcessOfAnotherDeviceDoesNotSeeTheWindow)
+{
+    CMessageLog log;
+    CTestWindowOptions options;
+    options.className = u"PeerOtherDevice";
+    options.title = u"홈뜰";
+    CTestWindow window(log, {}, options);
+    char otherRoot[] = "/tmp/orivo-other-device-XXXXXX";
+    ASSERT_NE(mkdtemp(otherRoot), nullptr);
+    CPeer peer({"send", "PeerOtherDevice", "홈뜰", "hello"}, {std::string("ORIVO_DEVICE_ROOT=") + otherRoot});
+    PumpUntilEnded({&peer});
+    EXPECT_EQ(peer.ExitCode(), std::optional<int>(1));
+    EXPECT_EQ(log.Count(WM_COPYDATA), 0u);
+    std::filesystem::remove_all(otherRoot);
 }
 
 TEST(CrossProcess, NothingIsFoundForANameNobodyPublished)
