@@ -187,6 +187,32 @@ TEST_F(Paint, ClosingAWindowRepaintsWhatItCovered)
     EXPECT_EQ(m_driver.GetPixel(150, 150), RGB(9, 9, 9));
 }
 
+TEST_F(Paint, MovingRepaintsTheWindowAndWhatItUncovered)
+{
+    CPaintingWindow below(m_log, RGB(5, 5, 5), At(RECT{0, 52, 480, 800}));
+    CPaintingWindow moving(m_log, RGB(50, 60, 70), At(RECT{0, 52, 100, 152}));
+    m_driver.PumpUntilIdle();
+    below.painted.clear();
+    moving.painted.clear();
+
+    // Without repainting only the place changes.
+    ASSERT_TRUE(MoveWindow(moving.window.Handle(), 200, 300, 100, 100, FALSE));
+    m_driver.PumpUntilIdle();
+    EXPECT_TRUE(moving.painted.empty());
+    RECT where{};
+    GetWindowRect(moving.window.Handle(), &where);
+    EXPECT_TRUE(SameRect(where, RECT{200, 300, 300, 400}));
+
+    ASSERT_TRUE(MoveWindow(moving.window.Handle(), 0, 52, 480, 200, TRUE));
+    m_driver.PumpUntilIdle();
+    ASSERT_EQ(moving.painted.size(), 1u);
+    EXPECT_TRUE(SameRect(moving.painted[0], RECT{0, 0, 480, 200}));
+    ASSERT_EQ(below.painted.size(), 1u);
+    EXPECT_TRUE(SameRect(below.painted[0], RECT{200, 248, 300, 348}));
+    EXPECT_EQ(m_driver.GetPixel(250, 350), RGB(5, 5, 5));
+    EXPECT_EQ(m_driver.GetPixel(400, 100), RGB(50, 60, 70));
+}
+
 TEST(PaintThreads, WindowDcDrawsFromAnyThreadWithinTheWindow)
 {
     platform::CTestDriver driver;

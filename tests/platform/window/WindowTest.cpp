@@ -261,3 +261,34 @@ TEST(Window, ShowingATopLevelWindowActivatesIt)
 }
 
 } // namespace
+
+namespace {
+
+// The program registers its edit class from a static initialiser, before its entry runs.
+bool RegisterCopyOfEditEarly()
+{
+    WNDCLASSW edit{};
+    if (!GetClassInfoW(nullptr, u"EDIT", &edit)) {
+        return false;
+    }
+    edit.hInstance = nullptr;
+    edit.lpszClassName = u"EarlyEditCopy";
+    return RegisterClassW(&edit) != 0;
+}
+
+const bool g_registeredEarly = RegisterCopyOfEditEarly();
+
+TEST(Window, AClassRegisteredBeforeTheEntryWorks)
+{
+    ASSERT_TRUE(g_registeredEarly);
+    HWND edit =
+        CreateWindowExW(0, u"EarlyEditCopy", u"abc", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(edit, nullptr);
+    SendMessageW(edit, WM_CHAR, u'd', 0);
+    WCHAR text[8] = {};
+    GetWindowTextW(edit, text, 8);
+    EXPECT_EQ(std::u16string(text), u"dabc");
+    DestroyWindow(edit);
+}
+
+} // namespace
