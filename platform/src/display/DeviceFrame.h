@@ -37,9 +37,9 @@ private:
     void Fill(const RECT& rect, COLORREF color);
     void Frame(const RECT& rect, COLORREF color);
 
-    HDC m_dc = nullptr;         // owned memory device context
-    HBITMAP m_bitmap = nullptr; // owned, selected into m_dc
-    HGDIOBJ m_previous = nullptr;
+    HDC m_dc = nullptr;                  // owned memory device context
+    HBITMAP m_bitmap = nullptr;          // owned, selected into m_dc
+    HGDIOBJ m_previous = nullptr;        // not owned: the device context's first bitmap, put back at the end
     std::shared_ptr<CSurface> m_surface; // the bitmap's pixels
 };
 

@@ -7,6 +7,7 @@
 #include "platform/Window.h"
 
 #include "window/RemoteProtocol.h"
+#include "window/RemoteWindow.h"
 #include "window/WindowManager.h"
 #include "window/WindowPublisher.h"
 
@@ -22,17 +23,6 @@
 #include <vector>
 
 namespace platform {
-
-// A window of another copy, reached through the socket it listens on.
-class CRemoteWindow
-{
-public:
-    explicit CRemoteWindow(std::string path) : m_path(std::move(path)) {}
-    const std::string& GetPath() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 namespace {
 

@@ -1,17 +1,12 @@
 #include "display/sdl/SdlDisplay.h"
 
-#include "platform/CodePage.h"
-#include "platform/Messages.h"
-#include "platform/SdlDisplay.h"
-#include "platform/Window.h"
+#include "display/sdl/SdlEventTranslator.h"
+#include "display/sdl/SdlWindow.h"
 
-#include "device/DevicePen.h"
-#include "device/DeviceState.h"
-#include "device/SipGeometry.h"
+#include "platform/SdlDisplay.h"
+
 #include "device/SystemMessageBoxes.h"
 #include "display/DeviceFrame.h"
-#include "gdi/ScreenSurface.h"
-#include "window/InputRouter.h"
 
 #include <SDL.h>
 
@@ -26,188 +21,6 @@ namespace {
 constexpr Uint32 kFrameInterval = 16;   // at most about 60 frames a second
 constexpr Uint32 kClockInterval = 1000; // the status bar's clock
 constexpr int kLongestWait = 250;
-
-std::u16string FromUtf8(const char* text)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    if (length <= 1) {
-        return {};
-    }
-    std::u16string wide(static_cast<std::size_t>(length), u'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), length);
-    wide.resize(static_cast<std::size_t>(length - 1));
-    return wide;
-}
-
-UINT VirtualKeyOf(SDL_Keycode key)
-{
-    switch (key) {
-    case SDLK_BACKSPACE:
-        return VK_BACK;
-    case SDLK_TAB:
-        return VK_TAB;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return VK_RETURN;
-    case SDLK_LEFT:
-        return VK_LEFT;
-    case SDLK_RIGHT:
-        return VK_RIGHT;
-    case SDLK_UP:
-        return VK_UP;
-    case SDLK_DOWN:
-        return VK_DOWN;
-    case SDLK_HOME:
-        return VK_HOME;
-    case SDLK_END:
-        return VK_END;
-    case SDLK_DELETE:
-        return VK_DELETE;
-    default:
-        return 0;
-    }
-}
-
-// The SDL objects of the window, made and freed on the display's thread.
-struct CSdlWindow
-{
-    SDL_Window* window = nullptr;     // owned
-    SDL_Renderer* renderer = nullptr; // owned
-    SDL_Texture* texture = nullptr;   // owned
-
-    ~CSdlWindow()
-    {
-        if (texture) {
-            SDL_DestroyTexture(texture);
-        }
-        if (renderer) {
-            SDL_DestroyRenderer(renderer);
-        }
-        if (window) {
-            SDL_DestroyWindow(window);
-        }
-    }
-
-    bool Open()
-    {
-        window = SDL_CreateWindow("홈뜰", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
-                                  kScreenHeight, SDL_WINDOW_SHOWN);
-        if (!window) {
-            return false;
-        }
-        renderer = SDL_CreateRenderer(window, -1, 0);
-        if (!renderer) {
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        }
-        if (!renderer) {
-            return false;
-        }
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                    kScreenWidth, kScreenHeight);
-        return texture != nullptr;
-    }
-
-    void Present(const CSurface& frame)
-    {
-        {
-            std::lock_guard lock(frame.GetLock());
-            SDL_UpdateTexture(texture, nullptr, frame.GetBits(), frame.GetStride());
-        }
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
-    }
-
-    bool SaveShown(const std::string& path)
-    {
-        auto shown = CSurface::Create(kScreenWidth, kScreenHeight, ESurfaceFormat::Xrgb32);
-        if (!shown || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shown->GetBits(),
-                                           shown->GetStride()) != 0) {
-            return false;
-        }
-        return SaveSurfacePng(*shown, path);
-    }
-};
-
-// What the desktop's events mean for the device.
-class CEventTranslator
-{
-public:
-    // Returns false when the window was closed.
-    void Handle(const SDL_Event& event)
-    {
-        switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                m_penDown = true;
-                DeliverPen(EPenAction::Down, POINT{event.button.x, event.button.y});
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (m_penDown) {
-                DeliverPen(EPenAction::Move, POINT{event.motion.x, event.motion.y});
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && m_penDown) {
-                m_penDown = false;
-                DeliverPen(EPenAction::Up, POINT{event.button.x, event.button.y});
-            }
-            break;
-        case SDL_TEXTEDITING: {
-            const std::u16string composing = FromUtf8(event.edit.text);
-            if (composing != m_composing) {
-                m_composing = composing;
-                DeliverComposition(composing);
-            }
-            break;
-        }
-        case SDL_TEXTINPUT:
-            m_composing.clear();
-            DeliverText(FromUtf8(event.text.text));
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            HandleKey(event.key);
-            break;
-        case SDL_QUIT:
-            if (const HWND foreground = GetForegroundWindow()) {
-                PostMessageW(foreground, WM_CLOSE, 0, 0);
-            }
-            break;
-        default:
-            break;
-        }
-    }
-
-private:
-    void HandleKey(const SDL_KeyboardEvent& key)
-    {
-        const bool down = key.type == SDL_KEYDOWN;
-        if (key.keysym.sym == SDLK_F1) {
-            if (down && !key.repeat) {
-                ShowSip(!CDeviceState::GetInstance().IsSipShown());
-            }
-            return;
-        }
-        if (key.keysym.sym == SDLK_ESCAPE) {
-            if (down) {
-                CSystemMessageBoxes::GetInstance().Answer(EBoxAnswer::Cancel);
-            }
-            return;
-        }
-        // Keys the input method is composing with are its own.
-        if (!m_composing.empty()) {
-            return;
-        }
-        if (const UINT virtualKey = VirtualKeyOf(key.keysym.sym)) {
-            DeliverKey(virtualKey, down);
-        }
-    }
-
-    bool m_penDown = false;
-    std::u16string m_composing;
-};
 
 std::mutex g_instanceMutex;
 std::unique_ptr<CSdlDisplay> g_instance;
@@ -307,7 +120,7 @@ void CSdlDisplay::Run()
             return;
         }
         CDeviceFrame frame;
-        CEventTranslator translator;
+        CSdlEventTranslator translator;
         m_wakeEvent = SDL_RegisterEvents(1);
         SDL_StartTextInput();
         CSystemMessageBoxes::GetInstance().SetInteractive(true);
@@ -327,7 +140,7 @@ void CSdlDisplay::Run()
                 } while (SDL_PollEvent(&event));
             }
             if (m_raise.exchange(false)) {
-                SDL_RaiseWindow(window.window);
+                window.Raise();
             }
             const Uint32 now = SDL_GetTicks();
             std::string savePath;
