@@ -22,6 +22,8 @@ namespace platform {
 namespace {
 
 constexpr int kServeTimeoutMs = 2000;
+// Zero bytes after a received block: a wide terminator, whatever the block's alignment.
+constexpr std::size_t kBlockGuard = 4;
 
 struct CWindowName
 {
@@ -289,8 +291,11 @@ void CWindowPublisher::Serve(int connection, HWND window)
         break;
     case ERemoteOperation::Send:
         if (request.message == WM_COPYDATA) {
-            COPYDATASTRUCT copy{request.copyNumber, static_cast<DWORD>(request.payload.size()),
-                                request.payload.empty() ? nullptr : request.payload.data()};
+            // The block comes from another process: zeros after its end keep a reader that takes
+            // it for a terminated text inside the buffer.
+            const auto size = static_cast<DWORD>(request.payload.size());
+            request.payload.resize(request.payload.size() + kBlockGuard, 0);
+            COPYDATASTRUCT copy{request.copyNumber, size, size == 0 ? nullptr : request.payload.data()};
             reply.result = SendMessageW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
         } else if (TravelsBetweenProcesses(request.message)) {
             reply.result = SendMessageW(window, request.message, request.wParam, request.lParam);
