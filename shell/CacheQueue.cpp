@@ -73,6 +73,12 @@ void CCacheQueue::SetFileName(const CString& name)
     CUrlCacheDb::SetFileName(name);
 }
 
+CString CCacheQueue::GetFileName()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_fileName;
+}
+
 bool CCacheQueue::Enqueue(const CCacheJob& job)
 {
     if (job.GetKey().IsEmpty()) {

@@ -45,7 +45,7 @@ public:
 
     // The cache file's name below the program folder, for the queue and its database.
     void SetFileName(const CString& name);
-    const CString& GetFileName() const { return m_fileName; }
+    CString GetFileName();
 
     // Appends a copy of the job and starts the worker when none runs. False, and the job is not
     // kept, for an empty key, while the queue is being deleted, or when no worker can be

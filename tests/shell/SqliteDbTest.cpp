@@ -192,6 +192,22 @@ TEST_F(SqliteDb, TransactionsNestAndOnlyTheOutermostCommits)
     }
 }
 
+// Other parts of the program keep connections open on other threads, so closing one never
+// shuts the library down under them.
+TEST_F(SqliteDb, ClosingNeverShutsTheLibraryDown)
+{
+    CRawDatabase other(CTemporaryProgramFolder::PhonePath("other.db"));
+    ASSERT_TRUE(other.IsOpen());
+    for (int round = 0; round < 2; ++round) {
+        CProbeDb db;
+        ASSERT_TRUE(db.Open(Path()));
+        EXPECT_TRUE(db.Close());
+    }
+    // Configuration is refused only while the library is initialised.
+    EXPECT_EQ(SQLITE_MISUSE, sqlite3_config(SQLITE_CONFIG_LOG, nullptr, nullptr));
+    EXPECT_EQ(SQLITE_OK, other.Exec("create table STILL (A integer);"));
+}
+
 TEST_F(SqliteDb, PrepareAndFinalize)
 {
     CProbeDb db;

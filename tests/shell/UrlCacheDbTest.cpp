@@ -56,6 +56,17 @@ TEST_F(UrlCacheDb, StoredAnswerIsLoadedWithItsTime)
     EXPECT_EQ(std::vector<std::string>{"41"}, raw.Column("select SIZE from STRING_CACHE;"));
 }
 
+TEST_F(UrlCacheDb, ClosingAfterAnOperationNeverShutsTheLibraryDown)
+{
+    CRawDatabase other(CTemporaryProgramFolder::PhonePath("other.db"));
+    ASSERT_TRUE(other.IsOpen());
+    ASSERT_TRUE(m_db.Store(MakeJob(u"k", "v")));
+    CCacheJob found;
+    ASSERT_TRUE(m_db.Load(u"k", u"STRING_CACHE", found));
+    EXPECT_EQ(SQLITE_MISUSE, sqlite3_config(SQLITE_CONFIG_LOG, nullptr, nullptr));
+    EXPECT_EQ(SQLITE_OK, other.Exec("create table STILL (A integer);"));
+}
+
 TEST_F(UrlCacheDb, TheTablesAreSeparate)
 {
     ASSERT_TRUE(m_db.Store(MakeJob(u"pic/1.jpg", "picture", u"IMAGE_CACHE")));
