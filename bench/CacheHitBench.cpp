@@ -40,11 +40,9 @@ struct CCallbackCount
     static int OnDone(void* user, CApiRequest* request)
     {
         auto* self = static_cast<CCallbackCount*>(user);
-        {
-            std::lock_guard<std::mutex> guard(self->lock);
-            ++self->count;
-            self->status = request->GetStatus();
-        }
+        std::lock_guard<std::mutex> guard(self->lock);
+        ++self->count;
+        self->status = request->GetStatus();
         self->changed.notify_all();
         return 0;
     }

@@ -55,12 +55,11 @@ struct CJobLog
         return 0;
     }
 
+    // Notifies under the lock, so that a waiter that saw the entry may drop the log at once.
     void Add(const CEntry& entry)
     {
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            entries.push_back(entry);
-        }
+        std::lock_guard<std::mutex> guard(lock);
+        entries.push_back(entry);
         changed.notify_all();
     }
 
@@ -81,9 +80,17 @@ struct CJobLog
     std::vector<CEntry> entries;
 };
 
-// Holds the worker inside a callback until opened.
+// Holds the worker inside a callback until opened. Going away, it opens and waits until the
+// worker has left the callback.
 struct CGate
 {
+    explicit CGate(CCacheQueue& owningQueue) : queue(owningQueue) {}
+    ~CGate()
+    {
+        Open();
+        queue.WithdrawJobs(this);
+    }
+
     static int OnLookup(void* owner, CCacheJob* job)
     {
         auto* gate = static_cast<CGate*>(owner);
@@ -102,13 +109,12 @@ struct CGate
 
     void Open()
     {
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            open = true;
-        }
+        std::lock_guard<std::mutex> guard(lock);
+        open = true;
         changed.notify_all();
     }
 
+    CCacheQueue& queue;
     std::mutex lock;
     std::condition_variable changed;
     bool entered = false;
@@ -174,8 +180,9 @@ protected:
 
     CTemporaryProgramFolder m_folder;
     CManualClock m_clock;
-    CCacheQueue m_queue;
     CJobLog m_log;
+    // Goes first, once its worker has ended.
+    CCacheQueue m_queue;
 };
 
 TEST_F(CacheQueueThreads, ALookUpOfAMissingKeyAnswersWithAnEmptyJobOnTheWorker)
@@ -221,7 +228,7 @@ TEST_F(CacheQueueThreads, JobsWithoutAKeyOrWithAnUnknownModeAreNotRun)
 TEST_F(CacheQueueThreads, ResetDeletesTheFileAndCompletesPendingJobsAsCancelled)
 {
     ASSERT_TRUE(m_queue.Enqueue(Store(u"old", "stored before")));
-    CGate gate;
+    CGate gate(m_queue);
     ASSERT_TRUE(m_queue.Enqueue(Blocker(gate)));
     ASSERT_TRUE(gate.WaitEntered());
     ASSERT_TRUE(m_folder.FileExists("HmydCache"));
@@ -252,7 +259,7 @@ TEST_F(CacheQueueThreads, ResetDeletesTheFileAndCompletesPendingJobsAsCancelled)
 TEST_F(CacheQueueThreads, WithdrawnJobsNeverReachTheirOwner)
 {
     CJobLog other;
-    CGate gate;
+    CGate gate(m_queue);
     ASSERT_TRUE(m_queue.Enqueue(Blocker(gate)));
     ASSERT_TRUE(gate.WaitEntered());
     ASSERT_TRUE(m_queue.Enqueue(Lookup(u"a", &m_log)));
@@ -263,13 +270,14 @@ TEST_F(CacheQueueThreads, WithdrawnJobsNeverReachTheirOwner)
     gate.Open();
     ASSERT_TRUE(other.WaitFor(1));
     ASSERT_TRUE(WaitForDrained(m_queue));
+    m_queue.WithdrawJobs(&other);
     std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(m_log.Entries().empty());
 }
 
 TEST_F(CacheQueueThreads, WithdrawWaitsForTheOwnersRunningCallback)
 {
-    CGate gate;
+    CGate gate(m_queue);
     ASSERT_TRUE(m_queue.Enqueue(Blocker(gate)));
     ASSERT_TRUE(gate.WaitEntered());
     std::atomic<bool> returned{false};
@@ -310,6 +318,7 @@ TEST_F(CacheQueueThreads, AnOwnerMayWithdrawFromInsideItsCallback)
     ASSERT_TRUE(m_queue.Enqueue(job));
     ASSERT_TRUE(self.log.WaitFor(1));
     ASSERT_TRUE(WaitForDrained(m_queue));
+    m_queue.WithdrawJobs(&self);
     std::this_thread::sleep_for(50ms);
     // The first callback withdrew the second job.
     EXPECT_EQ(1u, self.log.Entries().size());
@@ -401,7 +410,7 @@ TEST_F(CacheQueueThreads, DeletingTheQueueDropsPendingJobsAndWaitsForTheRunningO
 {
     auto queue = std::make_unique<CCacheQueue>();
     queue->SetFileName(u"\\HmydCache");
-    CGate gate;
+    CGate gate(m_queue);
     ASSERT_TRUE(queue->Enqueue(Blocker(gate)));
     ASSERT_TRUE(gate.WaitEntered());
     ASSERT_TRUE(queue->Enqueue(Lookup(u"k", &m_log)));

@@ -91,10 +91,8 @@ struct CCallbackLog
     static int Record(void* user, CApiRequest* request)
     {
         auto* log = static_cast<CCallbackLog*>(user);
-        {
-            std::lock_guard<std::mutex> guard(log->lock);
-            log->calls.push_back({request, request->GetStatus(), GetCurrentThreadId()});
-        }
+        std::lock_guard<std::mutex> guard(log->lock);
+        log->calls.push_back({request, request->GetStatus(), GetCurrentThreadId()});
         log->changed.notify_all();
         return 0;
     }
@@ -116,9 +114,17 @@ struct CCallbackLog
     std::vector<CCall> calls;
 };
 
-// Holds the cache queue's worker until opened, so that look-ups wait behind it.
+// Holds the cache queue's worker until opened, so that look-ups wait behind it. Going away, it
+// opens and waits until the worker has left it.
 struct CQueueGate
 {
+    CQueueGate() = default;
+    ~CQueueGate()
+    {
+        Open();
+        CCacheQueue::WithdrawJobsOfOwner(this);
+    }
+
     static int OnLookup(void* owner, CCacheJob* job)
     {
         auto* gate = static_cast<CQueueGate*>(owner);
@@ -143,10 +149,8 @@ struct CQueueGate
 
     void Open()
     {
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            open = true;
-        }
+        std::lock_guard<std::mutex> guard(lock);
+        open = true;
         changed.notify_all();
     }
 
@@ -653,8 +657,8 @@ TEST_F(RequestManagerThreads, ManagersRunTheirCallsSideBySide)
     std::atomic<int> answered{0};
     for (int m = 0; m < kManagers; ++m) {
         threads.emplace_back([&, m] {
-            CRequestManager manager;
             CCallbackLog log;
+            CRequestManager manager;
             ASSERT_TRUE(manager.SetCallback(&log, CCallbackLog::Record));
             for (int i = 0; i < kCallsEach; ++i) {
                 const std::u16string path = u"probe/m" + std::u16string(1, static_cast<char16_t>(u'0' + m)) +
