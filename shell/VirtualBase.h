@@ -1,12 +1,9 @@
-// CVirtualBase: the second base of the shell's singletons. Its only operation is the virtual
-// destructor, so that the shell can delete each singleton through it at shutdown.
+// The common base of the application object and the shell's singletons: they are deleted
+// through it at shutdown.
 #pragma once
 
 class CVirtualBase
 {
 public:
-    CVirtualBase() = default;
-    CVirtualBase(const CVirtualBase&) = default;
-    CVirtualBase& operator=(const CVirtualBase&) = default;
     virtual ~CVirtualBase() = default;
 };
