@@ -2,8 +2,8 @@
 
 #include "platform/CString.h"
 #include "platform/CodePage.h"
+#include "platform/DebugOutput.h"
 #include "shell/CodePageText.h"
-#include "shell/DebugOutput.h"
 #include "shell/SqliteStatement.h"
 
 #include <cstdarg>
@@ -19,7 +19,7 @@ void WriteSqliteError(sqlite3* connection, const char* what)
     line += u": ";
     line += CodePageToWide(sqlite3_errmsg(connection), -1, CP_UTF8);
     line += u"\n";
-    WriteDebugOutput(line);
+    OutputDebugStringW(line);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "service/api/RequestManager.h"
 
+#include "platform/DebugOutput.h"
 #include "platform/Error.h"
 #include "platform/Handle.h"
 #include "platform/Registry.h"
@@ -10,7 +11,6 @@
 #include "platform/Winsock.h"
 #include "service/api/CacheFreshness.h"
 #include "service/api/ConnectionManager.h"
-#include "service/http/DebugOutput.h"
 #include "service/http/HttpClient.h"
 #include "shell/BusyIndication.h"
 #include "shell/CacheQueue.h"
@@ -200,7 +200,7 @@ bool CRequestManager::Cancel()
         return true;
     }
     if (WaitForSingleObject(worker, kCancelWaitMilliseconds) != WAIT_OBJECT_0) {
-        WriteServiceDebugLine(u"request worker still running after cancel\n");
+        OutputDebugStringW(u"request worker still running after cancel\n");
         return true;
     }
     lock.lock();

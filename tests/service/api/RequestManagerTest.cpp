@@ -203,7 +203,7 @@ protected:
         CCacheQueue::DeleteInstance();
         SetBusyIndication(nullptr);
         platform::ClearHostRoutes();
-        SetServiceHostSettings(ServiceHostSettings());
+        ResetServiceHostSettings();
         platform::ResetConnMgr();
     }
 
@@ -220,17 +220,12 @@ protected:
         return m_manager->Submit(&request, showBusy) && m_log.WaitFor(before + 1) && WaitIdle();
     }
 
-    // Waits until the server holds the whole request of connection index: the worker then waits
-    // for the answer to begin.
-    void AwaitAnswerWait(int index)
+    // Waits until the server holds the whole request of connection index and the worker waits
+    // on the clock for the answer to begin.
+    void AwaitAnswerWait(int index, std::size_t listenersBefore)
     {
         ASSERT_TRUE(Eventually([&] { return !m_server.GetRequest(index).empty(); }));
-    }
-
-    // Lets the 10-second wait for an answer pass, on the clock the sockets follow.
-    void LetTheAnswerWaitPass(DWORD alreadyPassed = 0)
-    {
-        m_clock.Advance(CRequestManager::kAnswerWaitMilliseconds - alreadyPassed);
+        ASSERT_TRUE(CManualClock::AwaitListeners(listenersBefore + 1));
     }
 
     CTemporaryProgramFolder m_folder;
@@ -419,11 +414,14 @@ TEST_F(RequestManagerThreads, NoDataConnectionCallsBackWithMinus999)
 TEST_F(RequestManagerThreads, SilenceEndsTheCallAfterTenSecondsWithMinus1000)
 {
     m_server.SetScript({ServerStep::Silence()});
+    const std::size_t listeners = platform::GetClockListenerCount();
     CProbeRequest request(HTTP_GET, u"probe/page");
     ASSERT_TRUE(m_manager->Submit(&request, 1));
-    AwaitAnswerWait(0);
+    AwaitAnswerWait(0, listeners);
+    m_clock.Advance(CRequestManager::kAnswerWaitMilliseconds - 1);
+    std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(m_log.Calls().empty());
-    LetTheAnswerWaitPass();
+    m_clock.Advance(1);
     ASSERT_TRUE(m_log.WaitFor(1));
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(CApiRequest::kStatusNoAnswer, m_log.Calls()[0].status);
@@ -437,15 +435,15 @@ TEST_F(RequestManagerThreads, SilenceEndsTheCallAfterTenSecondsWithMinus1000)
 TEST_F(RequestManagerThreads, ASecondSubmitWaitsFiveSecondsForARunningCall)
 {
     m_server.SetScript({ServerStep::Silence()});
+    const std::size_t listeners = platform::GetClockListenerCount();
     CProbeRequest first(HTTP_GET, u"probe/first");
     ASSERT_TRUE(m_manager->Submit(&first, 1));
-    AwaitAnswerWait(0);
-    const std::size_t listeners = platform::GetClockListenerCount();
+    AwaitAnswerWait(0, listeners);
 
     CProbeRequest second(HTTP_GET, u"probe/second");
     std::atomic<int> submitted{-1};
     std::thread other([&] { submitted = m_manager->Submit(&second, 1) ? 1 : 0; });
-    ASSERT_TRUE(CManualClock::AwaitListeners(listeners + 1));
+    ASSERT_TRUE(CManualClock::AwaitListeners(listeners + 2));
     m_clock.Advance(CRequestManager::kBusyWaitMilliseconds - 1);
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(-1, submitted.load());
@@ -456,7 +454,7 @@ TEST_F(RequestManagerThreads, ASecondSubmitWaitsFiveSecondsForARunningCall)
     EXPECT_EQ(CApiRequest::kStatusNoAnswer, first.GetStatus());
 
     // The running call is untouched: it ends on its own time-out and reaches its own callback.
-    LetTheAnswerWaitPass(CRequestManager::kBusyWaitMilliseconds);
+    m_clock.Advance(CRequestManager::kAnswerWaitMilliseconds - CRequestManager::kBusyWaitMilliseconds);
     ASSERT_TRUE(m_log.WaitFor(1));
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(&first, m_log.Calls()[0].request);
@@ -501,20 +499,12 @@ TEST_F(RequestManagerThreads, ASecondSubmitDuringALookUpGetsItsOwnAnswer)
 TEST_F(RequestManagerThreads, CancelDuringTheConnectionSetUpEndsTheCallWithoutCallback)
 {
     platform::SetConnMgrDelay(CConnectionManager::kEstablishTimeoutMilliseconds);
+    const std::size_t listeners = platform::GetClockListenerCount();
     CProbeRequest request(HTTP_GET, u"probe/page");
     request.SetCacheMode(CApiRequest::kCacheNever);
     ASSERT_TRUE(m_manager->Submit(&request, 1));
-    // The worker marks the charge warning just before it asks for the connection.
-    ASSERT_TRUE(Eventually([] {
-        HKEY key = nullptr;
-        const bool marked =
-            RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Samsung\\Phone", 0, KEY_READ, &key) == ERROR_SUCCESS;
-        if (marked) {
-            RegCloseKey(key);
-        }
-        return marked;
-    }));
-    std::this_thread::sleep_for(100ms);
+    // The worker waits on the clock for the connection.
+    ASSERT_TRUE(CManualClock::AwaitListeners(listeners + 1));
 
     const auto started = std::chrono::steady_clock::now();
     EXPECT_TRUE(m_manager->Cancel());
@@ -537,9 +527,10 @@ TEST_F(RequestManagerThreads, CancelDuringTheConnectionSetUpEndsTheCallWithoutCa
 TEST_F(RequestManagerThreads, CancelDuringTheReceiveEndsTheCallAndTheManagerGoesOn)
 {
     m_server.SetScript({ServerStep::Silence()});
+    const std::size_t listeners = platform::GetClockListenerCount();
     CProbeRequest request(HTTP_GET, u"probe/page");
     ASSERT_TRUE(m_manager->Submit(&request, 1));
-    AwaitAnswerWait(0);
+    AwaitAnswerWait(0, listeners);
 
     const auto started = std::chrono::steady_clock::now();
     EXPECT_TRUE(m_manager->Cancel());
