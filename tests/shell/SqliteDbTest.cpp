@@ -192,7 +192,7 @@ TEST_F(SqliteDb, TransactionsNestAndOnlyTheOutermostCommits)
     }
 }
 
-// Other parts of the program keep connections open on other threads, so closing one never
+// Other code of the program keeps connections open on other threads, so closing one never
 // shuts the library down under them.
 TEST_F(SqliteDb, ClosingNeverShutsTheLibraryDown)
 {
