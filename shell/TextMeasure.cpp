@@ -162,8 +162,8 @@ bool FitTextToWidth(HDC dc, const CString& text, CString* out, int width)
     return true;
 }
 
-int SplitTextIntoLines(HDC dc, const RECT* rect, int lineHeight, const WCHAR* text, std::vector<CTextLine>* lines,
-                       int fitLast)
+int SplitTextIntoLines(HDC dc, const RECT* rect, int lineHeight, const WCHAR* text,
+                       std::vector<CTextLine>* lines, int fitLast)
 {
     if (rect == nullptr || text == nullptr || lines == nullptr || lineHeight <= 0) {
         return 0;
@@ -232,8 +232,8 @@ int SplitTextIntoLines(HDC dc, const RECT* rect, int lineHeight, const WCHAR* te
     return static_cast<int>(made.size());
 }
 
-int SplitTextIntoLines(HDC dc, const RECT* rect, int lineHeight, const WCHAR* text, CSimpleArray<CString>* lines,
-                       int fitLast)
+int SplitTextIntoLines(HDC dc, const RECT* rect, int lineHeight, const WCHAR* text,
+                       CSimpleArray<CString>* lines, int fitLast)
 {
     if (lines == nullptr) {
         return 0;

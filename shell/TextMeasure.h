@@ -47,7 +47,7 @@ struct CTextLine
 // rest is at least the font's height. With fitLast, the last line that fits shows the rest of the
 // text, up to its next line break, ending with ".." when anything is left out. A measuring
 // failure, a line height of 0 or less, or a rectangle lower than one line gives 0 and no lines.
-int SplitTextIntoLines(HDC dc, const RECT* rect, int lineHeight, const WCHAR* text, std::vector<CTextLine>* lines,
-                       int fitLast);
-int SplitTextIntoLines(HDC dc, const RECT* rect, int lineHeight, const WCHAR* text, CSimpleArray<CString>* lines,
-                       int fitLast);
+int SplitTextIntoLines(HDC dc, const RECT* rect, int lineHeight, const WCHAR* text,
+                       std::vector<CTextLine>* lines, int fitLast);
+int SplitTextIntoLines(HDC dc, const RECT* rect, int lineHeight, const WCHAR* text,
+                       CSimpleArray<CString>* lines, int fitLast);

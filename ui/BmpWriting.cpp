@@ -9,7 +9,8 @@ int GetBmpRowSize(int width)
     return (width * 3 + 3) & ~3;
 }
 
-void MakeBmpHeaders(int width, int height, LONG pixelsPerMetre, BITMAPFILEHEADER* file, BITMAPINFOHEADER* info)
+void MakeBmpHeaders(int width, int height, LONG pixelsPerMetre, BITMAPFILEHEADER* file,
+                    BITMAPINFOHEADER* info)
 {
     const DWORD pixelBytes = static_cast<DWORD>(GetBmpRowSize(width)) * static_cast<DWORD>(height);
     *file = BITMAPFILEHEADER{};

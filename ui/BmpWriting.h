@@ -18,7 +18,8 @@ inline constexpr LONG kBmpPixelsPerMetre = 3780;
 int GetBmpRowSize(int width);
 
 // The two headers of a 24-bit BMP file of width x height pixels.
-void MakeBmpHeaders(int width, int height, LONG pixelsPerMetre, BITMAPFILEHEADER* file, BITMAPINFOHEADER* info);
+void MakeBmpHeaders(int width, int height, LONG pixelsPerMetre, BITMAPFILEHEADER* file,
+                    BITMAPINFOHEADER* info);
 
 // Appends the bitmap, which must be selected into the device context, to the buffer as a 24-bit
 // BMP file image at kBmpPixelsPerMetre. 1 on success; 0 when the device context or the bitmap is

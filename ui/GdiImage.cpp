@@ -22,7 +22,8 @@ HDC CreateDisplayDc()
 
 } // namespace
 
-CGdiImage::CGdiImage(HBITMAP bitmap) : m_bitmap(bitmap) {}
+CGdiImage::CGdiImage(HBITMAP bitmap) : m_bitmap(bitmap)
+{}
 
 CGdiImage::CGdiImage(const BYTE* bytes, int count, COLORREF background)
 {
@@ -64,7 +65,8 @@ HBITMAP CGdiImage::StretchInto(int width, int height, int x, int y, int stretchW
     }
     HBITMAP previousTarget = target.SelectBitmap(result);
     HBITMAP previousSource = source.SelectBitmap(m_bitmap);
-    const BOOL copied = target.StretchBlt(x, y, stretchWidth, stretchHeight, source, 0, 0, size.cx, size.cy, SRCCOPY);
+    const BOOL copied =
+        target.StretchBlt(x, y, stretchWidth, stretchHeight, source, 0, 0, size.cx, size.cy, SRCCOPY);
     source.SelectBitmap(previousSource);
     target.SelectBitmap(previousTarget);
     return copied ? result.Detach() : nullptr;
@@ -115,9 +117,8 @@ int CGdiImage::Rotate(int quarterTurns)
         }
         // Mirroring the transposed picture left to right turns it clockwise, top to bottom
         // anticlockwise.
-        turned = quarterTurns == 1
-                     ? transposed.StretchInto(size.cy, size.cx, size.cy, 0, -size.cy, size.cx)
-                     : transposed.StretchInto(size.cy, size.cx, 0, size.cx, size.cy, -size.cx);
+        turned = quarterTurns == 1 ? transposed.StretchInto(size.cy, size.cx, size.cy, 0, -size.cy, size.cx)
+                                   : transposed.StretchInto(size.cy, size.cx, 0, size.cx, size.cy, -size.cx);
     }
     if (turned == nullptr) {
         return 0;
@@ -181,9 +182,10 @@ int CGdiImage::DrawStretched(HDC dc, const RECT* destination, const RECT* source
         return 0;
     }
     HBITMAP previous = memory.SelectBitmap(m_bitmap);
-    const BOOL drawn = ::StretchBlt(dc, destination->left, destination->top, destination->right - destination->left,
-                                    destination->bottom - destination->top, memory, source->left, source->top,
-                                    source->right - source->left, source->bottom - source->top, SRCCOPY);
+    const BOOL drawn =
+        ::StretchBlt(dc, destination->left, destination->top, destination->right - destination->left,
+                     destination->bottom - destination->top, memory, source->left, source->top,
+                     source->right - source->left, source->bottom - source->top, SRCCOPY);
     memory.SelectBitmap(previous);
     return drawn ? 1 : 0;
 }

@@ -7,16 +7,18 @@
 
 CImage::CImage() = default;
 
-CImage::CImage(HBITMAP bitmap) : m_impl(std::make_unique<CGdiImage>(bitmap)) {}
+CImage::CImage(HBITMAP bitmap) : m_impl(std::make_unique<CGdiImage>(bitmap))
+{}
 
-CImage::CImage(const BYTE* bytes, int count) : m_impl(std::make_unique<CImagingImage>(bytes, count)) {}
+CImage::CImage(const BYTE* bytes, int count) : m_impl(std::make_unique<CImagingImage>(bytes, count))
+{}
 
 CImage::CImage(const BYTE* bytes, int count, COLORREF background)
     : m_impl(std::make_unique<CGdiImage>(bytes, count, background))
-{
-}
+{}
 
-CImage::CImage(std::unique_ptr<CImageImpl> impl) : m_impl(std::move(impl)) {}
+CImage::CImage(std::unique_ptr<CImageImpl> impl) : m_impl(std::move(impl))
+{}
 
 CImage::CImage(const CImageFileName& file)
 {

@@ -26,7 +26,8 @@ HBITMAP DecodeImageOntoColor(IImagingFactory* factory, const BYTE* bytes, int co
         return nullptr;
     }
     IImage* image = nullptr;
-    if (FAILED(factory->CreateImageFromBuffer(bytes, static_cast<UINT>(count), BufferDisposalFlagNone, &image))) {
+    if (FAILED(factory->CreateImageFromBuffer(bytes, static_cast<UINT>(count), BufferDisposalFlagNone,
+                                              &image))) {
         return nullptr;
     }
     HBITMAP result = nullptr;

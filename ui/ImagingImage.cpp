@@ -25,7 +25,8 @@ CImagingImage::CImagingImage(const CString& path)
     }
 }
 
-CImagingImage::CImagingImage(IImage* image) : m_image(image) {}
+CImagingImage::CImagingImage(IImage* image) : m_image(image)
+{}
 
 CImagingImage::~CImagingImage()
 {
@@ -75,7 +76,8 @@ int CImagingImage::Rotate(int quarterTurns)
     CComPtr<IBasicBitmapOps> ops;
     CComPtr<IBitmapImage> rotated;
     if (!m_image || !GetBitmapOps(&ops) ||
-        FAILED(ops->Rotate(static_cast<float>(quarterTurns) * 90.0f, InterpolationHintNearestNeighbor, &rotated))) {
+        FAILED(ops->Rotate(static_cast<float>(quarterTurns) * 90.0f, InterpolationHintNearestNeighbor,
+                           &rotated))) {
         return 0;
     }
     return TakeImageOf(rotated) ? 1 : 0;
