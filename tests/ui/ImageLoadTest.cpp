@@ -4,7 +4,7 @@
 
 #include "shell/DebugOutput.h"
 
-#include "TestPictures.h"
+#include "support/TestPictures.h"
 #include "platform/gdi/PixelCanvas.h"
 #include "support/Printers.h"
 #include "support/TemporaryDeviceRoot.h"

@@ -2,7 +2,7 @@
 #include "ui/Image.h"
 #include "ui/ImagingImage.h"
 
-#include "TestPictures.h"
+#include "support/TestPictures.h"
 #include "platform/gdi/PixelCanvas.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "imaging/ImageDecoder.h"
 
-#include "TestPictures.h"
+#include "support/TestPictures.h"
 #include "platform/gdi/PixelCanvas.h"
 #include "support/TemporaryDeviceRoot.h"
 

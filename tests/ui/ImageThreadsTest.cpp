@@ -1,6 +1,6 @@
 #include "ui/Image.h"
 
-#include "TestPictures.h"
+#include "support/TestPictures.h"
 #include "platform/gdi/PixelCanvas.h"
 
 #include <gtest/gtest.h>
