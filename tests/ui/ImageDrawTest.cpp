@@ -1,7 +1,7 @@
 #include "ui/Image.h"
 
-#include "support/TestPictures.h"
 #include "platform/gdi/PixelCanvas.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 

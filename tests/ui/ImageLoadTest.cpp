@@ -4,10 +4,10 @@
 
 #include "shell/DebugOutput.h"
 
-#include "support/TestPictures.h"
 #include "platform/gdi/PixelCanvas.h"
 #include "support/Printers.h"
 #include "support/TemporaryDeviceRoot.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "ui/Image.h"
 #include "ui/ImagingImage.h"
 
-#include "support/TestPictures.h"
 #include "platform/gdi/PixelCanvas.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 

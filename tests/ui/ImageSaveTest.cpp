@@ -6,9 +6,9 @@
 
 #include "imaging/ImageDecoder.h"
 
-#include "support/TestPictures.h"
 #include "platform/gdi/PixelCanvas.h"
 #include "support/TemporaryDeviceRoot.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
