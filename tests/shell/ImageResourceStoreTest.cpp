@@ -4,6 +4,10 @@
 
 #include "ui/ImagingImage.h"
 
+#include "imaging/ImagingFactory.h"
+
+#include "platform/Com.h"
+
 #include "platform/gdi/PixelCanvas.h"
 #include "support/TemporaryDeviceRoot.h"
 #include "support/TestPictures.h"
@@ -59,7 +63,8 @@ const Bytes kHalfClear = PngOf(MakePicture(8, 4, [](int x, int) { return x < 4 ?
 const Bytes kBluePhoto = JpegOf(MakeSolid(16, 8, kBlue));
 const Bytes kBroken{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'};
 
-class ImageResourceStore : public testing::Test
+// A resource file of a few rows, not opened.
+class ImageResourceFile : public testing::Test
 {
 protected:
     void SetUp() override
@@ -69,6 +74,19 @@ protected:
                                    RowOf(1083, kHalfClear),
                                    // A length larger than the picture, and one smaller.
                                    Row{20, kHalfClear, 100000}, Row{21, kBluePhoto, 10}});
+    }
+
+    CTemporaryDeviceRoot m_root;
+    std::string m_path;
+};
+
+// The store open on that file.
+class ImageResourceStore : public ImageResourceFile
+{
+protected:
+    void SetUp() override
+    {
+        ImageResourceFile::SetUp();
         ASSERT_TRUE(m_store.Open(m_path.c_str()));
     }
 
@@ -96,8 +114,6 @@ protected:
         return Bytes(imaging->GetBytes(), imaging->GetBytes() + imaging->GetByteCount());
     }
 
-    CTemporaryDeviceRoot m_root;
-    std::string m_path;
     CMainImageStore m_store;
 };
 
@@ -182,6 +198,68 @@ TEST(ImageResourceStoreOpen, FailsForAMissingFileOrOneWithoutTheTable)
     CMainImageStore notAStore;
     EXPECT_FALSE(notAStore.Open(root.HostPath("NotAStore").c_str()));
     EXPECT_FALSE(notAStore.Open(nullptr));
+}
+
+HRESULT RefuseToMakeAFactory(REFIID, void** object)
+{
+    *object = nullptr;
+    return E_OUTOFMEMORY;
+}
+
+// Runs the work on a new thread, then tells whether it left the multithreaded model on
+// (RPC_E_CHANGED_MODE) or nothing (S_OK).
+template <class Work>
+HRESULT RunOnFreshThread(Work work)
+{
+    HRESULT left = E_FAIL;
+    std::thread([&] {
+        work();
+        left = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        if (SUCCEEDED(left)) {
+            CoUninitialize();
+        }
+    }).join();
+    return left;
+}
+
+TEST_F(ImageResourceFile, ClosingGivesTheCOMUseBack)
+{
+    const HRESULT left = RunOnFreshThread([this] {
+        CMainImageStore store;
+        EXPECT_TRUE(store.Open(m_path.c_str()));
+        EXPECT_NE(nullptr, store.GetImage(0, RGB(255, 255, 255)));
+    });
+    EXPECT_EQ(S_OK, left);
+}
+
+TEST_F(ImageResourceFile, OpenGivesTheCOMUseBackWhenTheFactoryCannotBeMade)
+{
+    platform::RegisterComClass(CLSID_ImagingFactory, RefuseToMakeAFactory);
+    bool opened = true;
+    const HRESULT left = RunOnFreshThread([&] {
+        CMainImageStore store;
+        opened = store.Open(m_path.c_str());
+    });
+    platform::RegisterComClass(CLSID_ImagingFactory, platform::CreateImagingFactory);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(S_OK, left);
+}
+
+TEST_F(ImageResourceFile, OpenTakesNoCOMUseItDidNotGet)
+{
+    bool opened = true;
+    HRESULT stillApartment = S_OK;
+    std::thread([&] {
+        ASSERT_EQ(S_OK, CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        {
+            CMainImageStore store;
+            opened = store.Open(m_path.c_str());
+        }
+        stillApartment = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        CoUninitialize();
+    }).join();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(RPC_E_CHANGED_MODE, stillApartment) << "the thread's own initialisation must stay";
 }
 
 TEST(ImageResourceStoreInstance, IsTheProgramsStoreUntilDeleted)
