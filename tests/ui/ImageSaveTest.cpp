@@ -172,6 +172,29 @@ TEST_F(ImageSaving, AGdiPictureSavesAsJpegThroughItsBmpImage)
     EXPECT_TRUE(IsNear(RGB(0, 0, 255), ColorOf(decoded.GetPixel(13, 4)), 10));
 }
 
+TEST_F(ImageSaving, EitherKindSavesAsBmpThroughTheBmpEncoder)
+{
+    const platform::CPicture picture =
+        MakePicture(5, 3, [](int x, int y) { return (x + y) % 2 == 0 ? kRed : kBlue; });
+    const Bytes png = PngOf(picture);
+    CImage gdi(png.data(), static_cast<int>(png.size()), RGB(255, 255, 255));
+    CImage imaging(png.data(), static_cast<int>(png.size()));
+    for (CImage* image : {&gdi, &imaging}) {
+        ASSERT_EQ(1, image->Save(u"\\saved.bmp", u"image/bmp"));
+        const Bytes bmp = ReadFile("saved.bmp");
+        ASSERT_EQ(platform::ImageFormat::Bmp, platform::DetectImageFormat(bmp.data(), bmp.size()));
+        platform::CPicture decoded;
+        ASSERT_TRUE(platform::DecodeImage(bmp.data(), bmp.size(), &decoded));
+        ASSERT_EQ(5, decoded.GetWidth());
+        ASSERT_EQ(3, decoded.GetHeight());
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                EXPECT_EQ(picture.GetPixel(x, y), decoded.GetPixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(ImageSaving, OnlyAnExactlyMatchingMimeTypeSaves)
 {
     const Bytes png = PngOf(MakeSolid(4, 4, kRed));
