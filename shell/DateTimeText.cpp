@@ -1,5 +1,6 @@
 #include "shell/DateTimeText.h"
 
+#include "platform/Time.h"
 #include "platform/WideString.h"
 #include "shell/LunarCalendar.h"
 
@@ -100,6 +101,13 @@ void FormatDateTime(const SYSTEMTIME* time, CString& out, int style)
     default:
         break;
     }
+}
+
+void FormatCurrentTime(CString& out, int style)
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    FormatDateTime(&now, out, style);
 }
 
 void FormatTime(const SYSTEMTIME* time, CString& out, int style)

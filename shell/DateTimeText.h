@@ -26,5 +26,8 @@ int ParseDateTime(CString text, SYSTEMTIME* out, int flag);
 // after 2043, or not a valid date).
 void FormatDateTime(const SYSTEMTIME* time, CString& out, int style);
 
+// out = the local time now in the style (FormatDateTime).
+void FormatCurrentTime(CString& out, int style);
+
 // FormatDateTime under the name the album and blog screens use.
 void FormatTime(const SYSTEMTIME* time, CString& out, int style);

@@ -1,5 +1,5 @@
-// The base of the application object and a second base of the other singletons: it gives them a
-// virtual destructor and nothing else.
+// The common base of the application object and the shell's singletons: they are deleted
+// through it at shutdown.
 #pragma once
 
 class CVirtualBase

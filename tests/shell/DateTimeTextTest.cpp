@@ -1,6 +1,7 @@
 #include "shell/DateTimeText.h"
 
 #include "shell/DebugOutput.h"
+#include "support/ManualClock.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,35 @@ TEST(FormatTime, MatchesFormatDateTime)
         EXPECT_FALSE(actual.IsEmpty()) << style;
         EXPECT_EQ(expected, actual) << style;
     }
+}
+
+struct CurrentTimeCase
+{
+    int style;
+    const WCHAR* text;
+};
+
+TEST(FormatCurrentTime, FormatsTheLocalTimeOfTheClock)
+{
+    // Saturday 5 September 2009, 15:07:09 local time; the weekday comes from the clock.
+    CManualClock clock(SYSTEMTIME{2009, 9, 0, 5, 15, 7, 9, 0});
+    const CurrentTimeCase cases[] = {
+        {kDateTimeStamp, u"20090905150709"},        {kDateTimeShort, u"2009-09-05 15:07"},
+        {kDateTimeKorean, u"2009년 9월 5일"},       {kDateTimeLunar, u"음 7.17"},
+        {kDateTimeWithWeekday, u"2009-09-05 (토)"},
+    };
+    for (const CurrentTimeCase& item : cases) {
+        CString out;
+        FormatCurrentTime(out, item.style);
+        EXPECT_EQ(CString(item.text), out) << item.style;
+    }
+
+    clock.Advance(61 * 1000);
+    CString out(u"previous");
+    FormatCurrentTime(out, kDateTimeStamp);
+    EXPECT_EQ(CString(u"20090905150810"), out);
+    FormatCurrentTime(out, 0);
+    EXPECT_EQ(CString(u"20090905150810"), out) << "an unknown style leaves the text alone";
 }
 
 } // namespace
