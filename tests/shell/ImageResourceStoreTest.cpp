@@ -262,6 +262,25 @@ TEST_F(ImageResourceFile, OpenTakesNoCOMUseItDidNotGet)
     EXPECT_EQ(RPC_E_CHANGED_MODE, stillApartment) << "the thread's own initialisation must stay";
 }
 
+TEST(ImageResourceStoreBuiltFile, EveryImageOfTheProgramsResourceFileDecodes)
+{
+    CMainImageStore store;
+    ASSERT_TRUE(store.Open(ORIVO_RESOURCE_FILE)) << ORIVO_RESOURCE_FILE;
+    for (int id = 0; id < store.GetResourceCount(); ++id) {
+        CImage* raw = store.GetImage(id, kUndecodedColor);
+        CImage* decoded = store.GetImage(id, RGB(0xF3, 0xF3, 0xF3));
+        ASSERT_NE(nullptr, raw) << id;
+        ASSERT_NE(nullptr, decoded) << id;
+        SIZE rawSize{};
+        SIZE decodedSize{};
+        raw->GetSize(&rawSize);
+        decoded->GetSize(&decodedSize);
+        EXPECT_GT(decodedSize.cx, 0) << id;
+        EXPECT_EQ(rawSize.cx, decodedSize.cx) << id;
+        EXPECT_EQ(rawSize.cy, decodedSize.cy) << id;
+    }
+}
+
 TEST(ImageResourceStoreInstance, IsTheProgramsStoreUntilDeleted)
 {
     CImageResourceStore* store = CImageResourceStore::GetInstance();
