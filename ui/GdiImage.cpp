@@ -129,13 +129,7 @@ int CGdiImage::Rotate(int quarterTurns)
 
 int CGdiImage::Zoom(int percent)
 {
-    if (percent == 0) {
-        return 1;
-    }
-    SIZE size{};
-    GetSize(&size);
-    const SIZE zoomed = GetZoomedSize(size, percent);
-    return Resize(zoomed.cx, zoomed.cy);
+    return ZoomByResizing(percent);
 }
 
 int CGdiImage::SaveScreenArea(CString path, int x, int y, int width, int height)

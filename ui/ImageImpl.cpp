@@ -2,12 +2,17 @@
 
 #include <cstdlib>
 
-SIZE CImageImpl::GetZoomedSize(SIZE size, int percent)
+int CImageImpl::ZoomByResizing(int percent)
 {
+    if (percent == 0) {
+        return 1;
+    }
+    SIZE size{};
+    GetSize(&size);
     const int sign = percent > 0 ? 1 : -1;
     const long long magnitude = std::llabs(static_cast<long long>(percent));
-    return SIZE{static_cast<LONG>(size.cx + size.cx * magnitude / 100 * sign),
-                static_cast<LONG>(size.cy + size.cy * magnitude / 100 * sign)};
+    return Resize(static_cast<int>(size.cx + size.cx * magnitude / 100 * sign),
+                  static_cast<int>(size.cy + size.cy * magnitude / 100 * sign));
 }
 
 POINT CImageImpl::GetDrawCorner(SIZE size, int x, int y, int centred)

@@ -46,8 +46,8 @@ public:
     virtual HBITMAP DetachBitmap() { return nullptr; }
 
 protected:
-    // The size a zoom by the percentage gives: each side grows or shrinks by side x |percent| / 100.
-    static SIZE GetZoomedSize(SIZE size, int percent);
+    // Zooms through Resize: each side grows or shrinks by side x |percent| / 100; 1 at once for 0.
+    int ZoomByResizing(int percent);
     // The top-left corner of a picture drawn at (x, y), centred on it when centred is 1.
     static POINT GetDrawCorner(SIZE size, int x, int y, int centred);
 };

@@ -88,13 +88,7 @@ int CImagingImage::Zoom(int percent)
     if (!m_image) {
         return 0;
     }
-    if (percent == 0) {
-        return 1;
-    }
-    SIZE size{};
-    GetSize(&size);
-    const SIZE zoomed = GetZoomedSize(size, percent);
-    return Resize(zoomed.cx, zoomed.cy);
+    return ZoomByResizing(percent);
 }
 
 int CImagingImage::SaveScreenArea(CString path, int x, int y, int width, int height)

@@ -9,6 +9,7 @@
 #include "platform/Com.h"
 
 #include "platform/gdi/PixelCanvas.h"
+#include "support/ComThreads.h"
 #include "support/TemporaryDeviceRoot.h"
 #include "support/TestPictures.h"
 
@@ -200,27 +201,7 @@ TEST(ImageResourceStoreOpen, FailsForAMissingFileOrOneWithoutTheTable)
     EXPECT_FALSE(notAStore.Open(nullptr));
 }
 
-HRESULT RefuseToMakeAFactory(REFIID, void** object)
-{
-    *object = nullptr;
-    return E_OUTOFMEMORY;
-}
-
-// Runs the work on a new thread, then tells whether it left the multithreaded model on
-// (RPC_E_CHANGED_MODE) or nothing (S_OK).
-template <class Work>
-HRESULT RunOnFreshThread(Work work)
-{
-    HRESULT left = E_FAIL;
-    std::thread([&] {
-        work();
-        left = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        if (SUCCEEDED(left)) {
-            CoUninitialize();
-        }
-    }).join();
-    return left;
-}
+using comthreads::RunOnFreshThread;
 
 TEST_F(ImageResourceFile, ClosingGivesTheCOMUseBack)
 {
@@ -234,7 +215,7 @@ TEST_F(ImageResourceFile, ClosingGivesTheCOMUseBack)
 
 TEST_F(ImageResourceFile, OpenGivesTheCOMUseBackWhenTheFactoryCannotBeMade)
 {
-    platform::RegisterComClass(CLSID_ImagingFactory, RefuseToMakeAFactory);
+    platform::RegisterComClass(CLSID_ImagingFactory, comthreads::RefuseToMakeAnObject);
     bool opened = true;
     const HRESULT left = RunOnFreshThread([&] {
         CMainImageStore store;
@@ -248,18 +229,11 @@ TEST_F(ImageResourceFile, OpenGivesTheCOMUseBackWhenTheFactoryCannotBeMade)
 TEST_F(ImageResourceFile, OpenTakesNoCOMUseItDidNotGet)
 {
     bool opened = true;
-    HRESULT stillApartment = S_OK;
-    std::thread([&] {
-        ASSERT_EQ(S_OK, CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-        {
-            CMainImageStore store;
-            opened = store.Open(m_path.c_str());
-        }
-        stillApartment = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        CoUninitialize();
-    }).join();
+    EXPECT_TRUE(comthreads::KeepsTheThreadsApartment([&] {
+        CMainImageStore store;
+        opened = store.Open(m_path.c_str());
+    }));
     EXPECT_FALSE(opened);
-    EXPECT_EQ(RPC_E_CHANGED_MODE, stillApartment) << "the thread's own initialisation must stay";
 }
 
 TEST(ImageResourceStoreBuiltFile, EveryImageOfTheProgramsResourceFileDecodes)

@@ -4,34 +4,13 @@
 
 #include "platform/Com.h"
 
-#include <gtest/gtest.h>
+#include "support/ComThreads.h"
 
-#include <thread>
+#include <gtest/gtest.h>
 
 namespace {
 
-HRESULT RefuseToMakeAFactory(REFIID, void** object)
-{
-    *object = nullptr;
-    return E_OUTOFMEMORY;
-}
-
-// Runs the work on a new thread that has not initialised COM, then tells how the thread's COM
-// was left: S_OK when it could start the apartment model (nothing was left initialised),
-// RPC_E_CHANGED_MODE when the multithreaded model was still on.
-template <class Work>
-HRESULT RunOnFreshThread(Work work)
-{
-    HRESULT left = E_FAIL;
-    std::thread([&] {
-        work();
-        left = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        if (SUCCEEDED(left)) {
-            CoUninitialize();
-        }
-    }).join();
-    return left;
-}
+using comthreads::RunOnFreshThread;
 
 TEST(ImagingFactoryHolder, EachHolderMakesItsOwnFactoryAndGivesCOMBack)
 {
@@ -51,7 +30,7 @@ TEST(ImagingFactoryHolder, EachHolderMakesItsOwnFactoryAndGivesCOMBack)
 
 TEST(ImagingFactoryHolder, AFactoryThatCannotBeMadeGivesTheCOMUseBack)
 {
-    platform::RegisterComClass(CLSID_ImagingFactory, RefuseToMakeAFactory);
+    platform::RegisterComClass(CLSID_ImagingFactory, comthreads::RefuseToMakeAnObject);
     IImagingFactory* factory = nullptr;
     const HRESULT left = RunOnFreshThread([&] {
         CImagingFactoryHolder holder;
@@ -65,18 +44,11 @@ TEST(ImagingFactoryHolder, AFactoryThatCannotBeMadeGivesTheCOMUseBack)
 TEST(ImagingFactoryHolder, COMThatCannotStartIsNotGivenBack)
 {
     IImagingFactory* factory = nullptr;
-    HRESULT stillApartment = S_OK;
-    std::thread([&] {
-        ASSERT_EQ(S_OK, CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-        {
-            CImagingFactoryHolder holder;
-            factory = holder.GetFactory();
-        }
-        stillApartment = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        CoUninitialize();
-    }).join();
+    EXPECT_TRUE(comthreads::KeepsTheThreadsApartment([&] {
+        CImagingFactoryHolder holder;
+        factory = holder.GetFactory();
+    }));
     EXPECT_EQ(nullptr, factory);
-    EXPECT_EQ(RPC_E_CHANGED_MODE, stillApartment) << "the thread's own initialisation must stay";
 }
 
 } // namespace

@@ -77,34 +77,6 @@ CEncodedImage::CEncodedImage(const BYTE* data, std::size_t size, std::vector<BYT
     : m_owned(std::move(owned)), m_data(data), m_size(size), m_header(header)
 {}
 
-HRESULT CEncodedImage::QueryInterface(REFIID iid, void** object)
-{
-    if (object == nullptr) {
-        return E_POINTER;
-    }
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IImage)) {
-        *object = static_cast<IImage*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG CEncodedImage::AddRef()
-{
-    return ++m_references;
-}
-
-ULONG CEncodedImage::Release()
-{
-    const ULONG left = --m_references;
-    if (left == 0) {
-        delete this;
-    }
-    return left;
-}
-
 HRESULT CEncodedImage::GetImageInfo(ImageInfo* info)
 {
     if (info == nullptr) {

@@ -3,17 +3,17 @@
 // place (an image from a buffer), or its own copy (an image from a file).
 #pragma once
 
+#include "imaging/ComObject.h"
 #include "imaging/ImageFormat.h"
 
 #include "platform/Imaging.h"
 
-#include <atomic>
 #include <cstddef>
 #include <vector>
 
 namespace platform {
 
-class CEncodedImage : public IImage
+class CEncodedImage : public CComObject<IImage, &IID_IImage>
 {
 public:
     // An image reading the caller's bytes, which must outlive it. E_FAIL when the bytes are not
@@ -25,10 +25,6 @@ public:
     CEncodedImage(const CEncodedImage&) = delete;
     CEncodedImage& operator=(const CEncodedImage&) = delete;
 
-    HRESULT QueryInterface(REFIID iid, void** object) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
-
     HRESULT GetImageInfo(ImageInfo* info) override;
     HRESULT Draw(HDC hdc, const RECT* dstRect, const RECT* srcRect) override;
     HRESULT PushIntoSink(IImageSink* sink) override;
@@ -36,11 +32,8 @@ public:
 
 private:
     CEncodedImage(const BYTE* data, std::size_t size, std::vector<BYTE> owned, const ImageHeader& header);
-    ~CEncodedImage() override = default;
-
     static HRESULT Create(const BYTE* data, std::size_t size, std::vector<BYTE> owned, IImage** image);
 
-    std::atomic<ULONG> m_references{0};
     std::vector<BYTE> m_owned; // the bytes of an image that owns them; empty otherwise
     const BYTE* m_data;        // not owned: the caller's bytes, or m_owned's
     std::size_t m_size;

@@ -1,6 +1,7 @@
 #include "imaging/ImagingFactory.h"
 
 #include "imaging/BitmapImage.h"
+#include "imaging/ComObject.h"
 #include "imaging/EncodedImage.h"
 #include "imaging/FileImageEncoder.h"
 #include "imaging/ImageLimits.h"
@@ -8,7 +9,6 @@
 
 #include "platform/AtlFile.h"
 
-#include <atomic>
 #include <new>
 #include <vector>
 
@@ -40,32 +40,9 @@ HRESULT ReadFileBytes(LPCWSTR fileName, std::vector<BYTE>* bytes)
     return file.Read(bytes->data(), static_cast<DWORD>(size));
 }
 
-class CImagingFactory : public IImagingFactory
+class CImagingFactory : public CComObject<IImagingFactory, &IID_IImagingFactory>
 {
 public:
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IImagingFactory)) {
-            *object = static_cast<IImagingFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++m_references; }
-    ULONG Release() override
-    {
-        const ULONG left = --m_references;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
-
     HRESULT CreateImageFromFile(LPCWSTR fileName, IImage** image) override
     {
         if (image == nullptr) {
@@ -145,11 +122,6 @@ public:
     {
         return GetInstalledEncoderList(count, encoders);
     }
-
-private:
-    ~CImagingFactory() override = default;
-
-    std::atomic<ULONG> m_references{0};
 };
 
 } // namespace

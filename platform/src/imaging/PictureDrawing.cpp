@@ -1,5 +1,6 @@
 #include "imaging/PictureDrawing.h"
 
+#include "imaging/DibSection.h"
 #include "imaging/PixelOps.h"
 
 #include "platform/GdiBitmap.h"
@@ -51,15 +52,8 @@ HRESULT BlendPicture(const CPicture& picture, HDC hdc, int x, int y)
 {
     const int width = picture.GetWidth();
     const int height = picture.GetHeight();
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP section = CreateDIBSection(hdc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP section = CreateRgbDibSection(hdc, width, -height, 32, &bits);
     if (section == nullptr) {
         return E_OUTOFMEMORY;
     }

@@ -1,6 +1,7 @@
 #include "imaging/PictureSink.h"
 
-#include <atomic>
+#include "imaging/ComObject.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -9,32 +10,9 @@ namespace platform {
 namespace {
 
 // A sink that keeps the picture pushed into it.
-class CPictureCollector : public IImageSink
+class CPictureCollector : public CComObject<IImageSink, &IID_IImageSink>
 {
 public:
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IImageSink)) {
-            *object = static_cast<IImageSink*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG AddRef() override { return ++m_references; }
-    ULONG Release() override
-    {
-        const ULONG left = --m_references;
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
-
     HRESULT BeginSink(ImageInfo* info, RECT* subarea) override
     {
         if (info == nullptr) {
@@ -65,9 +43,6 @@ public:
     CPicture& GetPicture() { return m_picture; }
 
 private:
-    ~CPictureCollector() override = default;
-
-    std::atomic<ULONG> m_references{1};
     CPicture m_picture;
     bool m_complete = false;
 };
@@ -161,6 +136,7 @@ HRESULT ReadPictureFromImage(IImage* image, CPicture* picture)
         return E_POINTER;
     }
     auto* collector = new CPictureCollector;
+    collector->AddRef();
     HRESULT result = image->PushIntoSink(collector);
     if (SUCCEEDED(result) && !collector->IsComplete()) {
         result = E_FAIL;

@@ -1,6 +1,7 @@
 #include "platform/ShellBitmap.h"
 
 #include "imaging/BmpCodec.h"
+#include "imaging/DibSection.h"
 
 #include "platform/AtlFile.h"
 #include "platform/Error.h"
@@ -34,15 +35,8 @@ HBITMAP MakeDib24(const platform::CPicture& picture)
 {
     const int width = picture.GetWidth();
     const int height = picture.GetHeight();
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = platform::CreateRgbDibSection(nullptr, width, height, 24, &bits);
     if (bitmap == nullptr) {
         return nullptr;
     }

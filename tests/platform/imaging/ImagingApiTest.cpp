@@ -7,6 +7,7 @@
 #include "ImageFixtures.h"
 #include "platform/gdi/PixelCanvas.h"
 #include "support/TemporaryDeviceRoot.h"
+#include "support/TestPictures.h"
 
 #include "platform/AtlFile.h"
 #include "platform/Error.h"
@@ -25,6 +26,10 @@ namespace {
 using fixtures::Bytes;
 using platform::CPicture;
 using platform::MakeArgb;
+using testpictures::BmpOf;
+using testpictures::ColorOf;
+using testpictures::IsNear;
+using testpictures::PngOf;
 
 // Releases an interface when the test is done with it.
 template <typename T>
@@ -48,37 +53,6 @@ public:
 private:
     T* m_p = nullptr;
 };
-
-bool IsNear(COLORREF expected, COLORREF actual, int tolerance)
-{
-    for (int shift = 0; shift < 24; shift += 8) {
-        const int difference =
-            static_cast<int>((expected >> shift) & 0xFF) - static_cast<int>((actual >> shift) & 0xFF);
-        if (std::abs(difference) > tolerance) {
-            return false;
-        }
-    }
-    return true;
-}
-
-COLORREF ColorOf(std::uint32_t pixel)
-{
-    return RGB(platform::ArgbRed(pixel), platform::ArgbGreen(pixel), platform::ArgbBlue(pixel));
-}
-
-Bytes EncodePngOf(const CPicture& picture)
-{
-    Bytes bytes;
-    EXPECT_TRUE(platform::EncodePng(picture, platform::PngChannels::Rgba, &bytes));
-    return bytes;
-}
-
-Bytes EncodeBmpOf(const CPicture& picture)
-{
-    Bytes bytes;
-    EXPECT_TRUE(platform::EncodeBmp24(picture, 0, &bytes));
-    return bytes;
-}
 
 // Left half red, right half blue, opaque.
 CPicture MakeHalves(int width, int height)
@@ -134,7 +108,7 @@ TEST_F(ImagingApiTest, FactoryIsInTheDeviceClassTableAndAnswersOnlyItsInterfaces
 
 TEST_F(ImagingApiTest, ImageFromBufferReportsTheHeaderSizeAndFormat)
 {
-    const Bytes png = EncodePngOf(MakeHalves(7, 3));
+    const Bytes png = PngOf(MakeHalves(7, 3));
     CComRef<IImage> image;
     MakeImage(png, &image);
     ImageInfo info{};
@@ -147,7 +121,7 @@ TEST_F(ImagingApiTest, ImageFromBufferReportsTheHeaderSizeAndFormat)
 
 TEST_F(ImagingApiTest, ImageFromBufferReadsTheCallersBytesInPlace)
 {
-    Bytes bmp = EncodeBmpOf(MakeHalves(4, 1));
+    Bytes bmp = BmpOf(MakeHalves(4, 1));
     CComRef<IImage> image;
     MakeImage(bmp, &image);
     // The first pixel of the only row: blue, green, red bytes after the 54-byte headers.
@@ -162,7 +136,7 @@ TEST_F(ImagingApiTest, ImageFromBufferReadsTheCallersBytesInPlace)
 
 TEST_F(ImagingApiTest, ImageFromBufferRefusesWhatItCannotRead)
 {
-    const Bytes png = EncodePngOf(MakeHalves(2, 2));
+    const Bytes png = PngOf(MakeHalves(2, 2));
     const Bytes text{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'};
     CComRef<IImage> image;
     EXPECT_EQ(E_INVALIDARG, m_factory->CreateImageFromBuffer(png.data(), static_cast<UINT>(png.size()),
@@ -181,7 +155,7 @@ TEST_F(ImagingApiTest, DrawBlendsAlphaOverTheDevicePixels)
                                         MakeArgb(0x00, 0xFF, 0xFF, 0xFF)};
         return pixels[x];
     });
-    const Bytes png = EncodePngOf(picture);
+    const Bytes png = PngOf(picture);
     CComRef<IImage> image;
     MakeImage(png, &image);
     CPixelCanvas canvas(3, 1, RGB(0, 200, 0));
@@ -193,7 +167,7 @@ TEST_F(ImagingApiTest, DrawBlendsAlphaOverTheDevicePixels)
 
 TEST_F(ImagingApiTest, DrawScalesTheSourcePartIntoTheDestinationOnly)
 {
-    const Bytes png = EncodePngOf(MakeHalves(8, 4));
+    const Bytes png = PngOf(MakeHalves(8, 4));
     CComRef<IImage> image;
     MakeImage(png, &image);
     CPixelCanvas canvas(20, 20, RGB(255, 255, 255));
@@ -211,7 +185,7 @@ TEST_F(ImagingApiTest, DrawScalesTheSourcePartIntoTheDestinationOnly)
 
 TEST_F(ImagingApiTest, DrawOfAWholePictureSmallerKeepsItsParts)
 {
-    const Bytes png = EncodePngOf(MakeHalves(64, 32));
+    const Bytes png = PngOf(MakeHalves(64, 32));
     CComRef<IImage> image;
     MakeImage(png, &image);
     CPixelCanvas canvas(16, 8);
@@ -250,7 +224,7 @@ TEST_F(ImagingApiTest, BitmapFromImageIn24BitsIsOpaque)
 {
     const CPicture picture = fixtures::MakePicture(
         2, 1, [](int x, int) { return x == 0 ? MakeArgb(0, 0, 0, 0xFF) : MakeArgb(0xFF, 0xFF, 0, 0); });
-    const Bytes png = EncodePngOf(picture);
+    const Bytes png = PngOf(picture);
     CComRef<IImage> image;
     MakeImage(png, &image);
     CComRef<IBitmapImage> bitmap;
@@ -274,7 +248,7 @@ TEST_F(ImagingApiTest, BasicOpsResizeByNearestNeighbourAndRotateClockwise)
                                         MakeArgb(0xFF, 0, 0, 0xFF)};
         return pixels[x];
     });
-    const Bytes png = EncodePngOf(picture);
+    const Bytes png = PngOf(picture);
     CComRef<IImage> image;
     MakeImage(png, &image);
     CComRef<IBitmapImage> bitmap;
@@ -360,7 +334,7 @@ protected:
 
 TEST_F(ImagingEncoderTest, JpegEncoderWritesTheImagePushedIntoItsSink)
 {
-    const Bytes png = EncodePngOf(MakeHalves(32, 16));
+    const Bytes png = PngOf(MakeHalves(32, 16));
     CComRef<IImage> image;
     MakeImage(png, &image);
     const CLSID jpeg = FindEncoder(u"image/jpeg");
@@ -404,7 +378,7 @@ TEST_F(ImagingEncoderTest, EncoderFailsForAFileThatCannotBeMadeAndLeavesNoEmptyF
 
 TEST_F(ImagingEncoderTest, ImageFromFileReadsAPhonePath)
 {
-    const Bytes png = EncodePngOf(MakeHalves(6, 2));
+    const Bytes png = PngOf(MakeHalves(6, 2));
     m_root.WriteHostFile("pictures/p.png", std::string(png.begin(), png.end()));
     CComRef<IImage> image;
     ASSERT_EQ(S_OK, m_factory->CreateImageFromFile(u"\\pictures\\p.png", image.Out()));
@@ -421,9 +395,9 @@ TEST_F(ImagingEncoderTest, ImageFromFileReadsAPhonePath)
 TEST_F(ImagingEncoderTest, ShellLoadsABmpFileIntoA24BitBitmap)
 {
     const CPicture picture = MakeHalves(5, 3);
-    const Bytes bmp = EncodeBmpOf(picture);
+    const Bytes bmp = BmpOf(picture);
     m_root.WriteHostFile("b.bmp", std::string(bmp.begin(), bmp.end()));
-    const Bytes png = EncodePngOf(picture);
+    const Bytes png = PngOf(picture);
     m_root.WriteHostFile("not-a-bmp.bmp", std::string(png.begin(), png.end()));
 
     HBITMAP bitmap = SHLoadDIBitmap(u"\\b.bmp");
