@@ -26,6 +26,16 @@ function(orivo_add_test name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main orivo_warnings)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "ORIVO_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_TESTS)
+    # The environment of every test, set once the tests are known (the discovery cannot pass a
+    # list of variables on). Tests that do not make a device root of their own use one in the
+    # build tree, never the user's device.
+    set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    set(environment "ORIVO_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
+        "ORIVO_DEVICE_ROOT=${CMAKE_CURRENT_BINARY_DIR}/device")
+    file(WRITE ${environment_file}
+        "if(${name}_TESTS)\n"
+        "    set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()

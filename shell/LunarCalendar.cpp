@@ -1,6 +1,6 @@
 #include "shell/LunarCalendar.h"
 
-#include "shell/DebugOutput.h"
+#include "platform/DebugOutput.h"
 #include "shell/LunarMonthTable.h"
 
 namespace {
@@ -86,21 +86,21 @@ bool FindLunarMonth(const BYTE* codes, int day, LunarDate& date)
 int SolarToLunar(int year, int month, int day, LunarDate* lunar)
 {
     if (year < kFirstLunarYear || year > kLastLunarYear) {
-        WriteDebugOutput(u"이 프로그램은 1841 ~ 2043 까지만 지원합니다.\n");
+        OutputDebugStringW(u"이 프로그램은 1841 ~ 2043 까지만 지원합니다.\n");
         return 0;
     }
     if (month < 1 || month > 12) {
-        WriteDebugOutput(u"1 ~ 12 사이 값을 입력하세요.\n");
+        OutputDebugStringW(u"1 ~ 12 사이 값을 입력하세요.\n");
         return 0;
     }
     if (day < 1 || day > GetGregorianMonthLength(year, month)) {
-        WriteDebugOutput(u"1 ~ 31사이의 값을 입력하세요\n");
+        OutputDebugStringW(u"1 ~ 31사이의 값을 입력하세요\n");
         return 0;
     }
     int dayOfTable = GetGregorianDayNumber(year, month, day) - kDaysBeforeLunarEpoch;
     if (dayOfTable < 1) {
         // 1 to 22 January 1841 still belong to the lunar year 1840, which the table lacks.
-        WriteDebugOutput(u"이 프로그램은 1841 ~ 2043 까지만 지원합니다.\n");
+        OutputDebugStringW(u"이 프로그램은 1841 ~ 2043 까지만 지원합니다.\n");
         return 0;
     }
     for (int row = 0; row < kLunarYearCount; ++row) {
@@ -120,6 +120,6 @@ int SolarToLunar(int year, int month, int day, LunarDate* lunar)
         }
         return 1;
     }
-    WriteDebugOutput(u"이 프로그램은 1841 ~ 2043 까지만 지원합니다.\n");
+    OutputDebugStringW(u"이 프로그램은 1841 ~ 2043 까지만 지원합니다.\n");
     return 0;
 }

@@ -18,5 +18,6 @@ enum ResourceFileKind
 
 // The UTF-8 path of a resource file (the program folder followed by the kind's file name; an
 // unknown kind gives the folder followed by nothing), the form in which the database library
-// takes file names. False when the path and its terminator do not fit in length bytes.
+// takes file names (phone paths, once platform::RegisterPhoneSqliteVfs has run). False when the
+// path and its terminator do not fit in length bytes.
 bool GetResourceDbPath(char* out, int length, int kind);

@@ -1,8 +1,9 @@
 #include "service/api/ScreenSize.h"
 
-// The device's portrait screen. To be read with GetDeviceCaps (HORZRES, VERTRES) on the
-// screen's device context once the platform's GDI is in place.
+#include "platform/Dc.h"
+
 ScreenSize GetScreenSize()
 {
-    return ScreenSize{480, 800};
+    const CDC screen(CreateDCW(u"DISPLAY", nullptr, nullptr, nullptr));
+    return ScreenSize{GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES)};
 }

@@ -1,19 +1,21 @@
-// CLockable: a lock that derived objects take around their own operations.
+// CLockable: a lock that derived objects take around their own operations. It is a critical
+// section of the platform, so the thread that holds it may take it again (every Lock needs its
+// Unlock).
 #pragma once
 
-#include <mutex>
+#include "platform/CriticalSection.h"
 
 class CLockable
 {
 public:
-    CLockable() = default;
-    virtual ~CLockable() = default;
+    CLockable();
+    virtual ~CLockable();
     CLockable(const CLockable&) = delete;
     CLockable& operator=(const CLockable&) = delete;
 
-    virtual void Lock() { m_lock.lock(); }
-    virtual void Unlock() { m_lock.unlock(); }
+    virtual void Lock();
+    virtual void Unlock();
 
 private:
-    std::recursive_mutex m_lock;
+    CRITICAL_SECTION m_section;
 };

@@ -1,11 +1,26 @@
 #include "service/http/ServiceHosts.h"
 
+#include "platform/DeviceConfig.h"
+
 #include <mutex>
+#include <optional>
 
 namespace {
 
 std::mutex g_lock;
-ServiceHostSettings g_settings;
+std::optional<ServiceHostSettings> g_override;
+
+ServiceHostSettings ReadDeviceHosts()
+{
+    const platform::CDeviceConfig config = platform::GetDeviceConfig();
+    ServiceHostSettings settings;
+    settings.serviceHost = config.GetServiceHost();
+    settings.photoUploadHost = config.GetPhotoUploadHost();
+    settings.blogUploadHost = config.GetBlogUploadHost();
+    settings.pictureHost = config.GetPictureHost();
+    settings.pictureAddress = config.GetPictureAddress();
+    return settings;
+}
 
 CString WithoutPort(const CString& host)
 {
@@ -23,20 +38,30 @@ bool SameHost(const CString& known, const WCHAR* host)
 
 ServiceHostSettings GetServiceHostSettings()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    return g_settings;
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        if (g_override) {
+            return *g_override;
+        }
+    }
+    return ReadDeviceHosts();
 }
 
 void SetServiceHostSettings(const ServiceHostSettings& settings)
 {
     std::lock_guard<std::mutex> guard(g_lock);
-    g_settings = settings;
+    g_override = settings;
+}
+
+void ResetServiceHostSettings()
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_override.reset();
 }
 
 CString GetServiceHost()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
-    return g_settings.serviceHost;
+    return GetServiceHostSettings().serviceHost;
 }
 
 bool IsServiceHost(const WCHAR* host)
@@ -44,8 +69,8 @@ bool IsServiceHost(const WCHAR* host)
     if (host == nullptr || *host == 0) {
         return false;
     }
-    std::lock_guard<std::mutex> guard(g_lock);
-    return SameHost(g_settings.serviceHost, host) || SameHost(g_settings.photoUploadHost, host) ||
-           SameHost(g_settings.blogUploadHost, host) || SameHost(g_settings.pictureHost, host) ||
-           SameHost(g_settings.pictureAddress, host);
+    const ServiceHostSettings settings = GetServiceHostSettings();
+    return SameHost(settings.serviceHost, host) || SameHost(settings.photoUploadHost, host) ||
+           SameHost(settings.blogUploadHost, host) || SameHost(settings.pictureHost, host) ||
+           SameHost(settings.pictureAddress, host);
 }

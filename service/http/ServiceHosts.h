@@ -1,6 +1,6 @@
-// The service's own hosts, from the device settings: the service host, the two upload hosts
-// and the picture host (its name as written with ":8080", and its fixed numeric address).
-// Only these hosts are given the member's authentication key.
+// The service's own hosts, from the device configuration (platform/DeviceConfig.h): the service
+// host, the two upload hosts and the picture host (its name as written with ":8080", and its
+// fixed numeric address). Only these hosts are given the member's authentication key.
 #pragma once
 
 #include "platform/CString.h"
@@ -16,8 +16,12 @@ struct ServiceHostSettings
     CString pictureAddress;
 };
 
+// The hosts of the device configuration, unless SetServiceHostSettings has set others.
 ServiceHostSettings GetServiceHostSettings();
+// Sets the hosts in place of the device configuration's (tests use it), until
+// ResetServiceHostSettings.
 void SetServiceHostSettings(const ServiceHostSettings& settings);
+void ResetServiceHostSettings();
 // The host of every service call.
 CString GetServiceHost();
 

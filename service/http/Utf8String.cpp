@@ -1,9 +1,9 @@
 #include "service/http/Utf8String.h"
 
 #include "platform/CodePage.h"
+#include "platform/DebugOutput.h"
 #include "platform/Error.h"
 #include "platform/WideFormat.h"
-#include "service/http/DebugOutput.h"
 
 #include <cstring>
 
@@ -20,8 +20,8 @@ void CUtf8String::SetWide(const WCHAR* text)
         needed = WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), needed, nullptr, nullptr);
     }
     if (needed <= 0) {
-        WriteServiceDebugLine(
-            FormatWide(u"WideCharToMultiByte Error(%d): %d\n", 28, static_cast<int>(GetLastError())));
+        OutputDebugStringW(
+            FormatWide(u"WideCharToMultiByte Error(%d): %d\n", 28, static_cast<int>(GetLastError())).c_str());
         return;
     }
     bytes.resize(std::strlen(bytes.c_str()));

@@ -1,6 +1,6 @@
 #include "shell/DateTimeText.h"
 
-#include "shell/DebugOutput.h"
+#include "platform/DebugOutput.h"
 #include "support/ManualClock.h"
 #include "support/Printers.h"
 
@@ -116,7 +116,7 @@ TEST(FormatDateTime, WeekdayNames)
 
 TEST(FormatDateTime, LunarStyleWithoutLunarDateIsEmpty)
 {
-    SetDebugOutputListener([](const WCHAR*) {});
+    platform::SetDebugOutputHook([](std::u16string_view) {});
     const SYSTEMTIME times[] = {MakeTime(2044, 1, 1), MakeTime(1841, 1, 22), MakeTime(1900, 2, 29),
                                 MakeTime(2009, 13, 1)};
     for (const auto& time : times) {
@@ -124,7 +124,7 @@ TEST(FormatDateTime, LunarStyleWithoutLunarDateIsEmpty)
         FormatDateTime(&time, out, kDateTimeLunar);
         EXPECT_EQ(CString(), out) << time.wYear << "-" << time.wMonth << "-" << time.wDay;
     }
-    SetDebugOutputListener(nullptr);
+    platform::SetDebugOutputHook(nullptr);
 }
 
 TEST(FormatDateTime, UnknownStyleOrNoTimeLeavesTheTextAlone)

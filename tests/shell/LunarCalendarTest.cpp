@@ -1,6 +1,6 @@
 #include "shell/LunarCalendar.h"
 
-#include "shell/DebugOutput.h"
+#include "platform/DebugOutput.h"
 #include "shell/LunarMonthTable.h"
 #include "support/Printers.h"
 
@@ -51,11 +51,9 @@ protected:
     void SetUp() override
     {
         s_messages.clear();
-        SetDebugOutputListener(&Record);
+        platform::SetDebugOutputHook([](std::u16string_view text) { s_messages.emplace_back(text); });
     }
-    void TearDown() override { SetDebugOutputListener(nullptr); }
-
-    static void Record(const WCHAR* text) { s_messages.emplace_back(text); }
+    void TearDown() override { platform::SetDebugOutputHook(nullptr); }
 
     static std::vector<std::u16string> s_messages;
 };

@@ -1,11 +1,14 @@
 #include "shell/ProgramFolder.h"
 
 #include "platform/Module.h"
+#include "platform/SqliteVfs.h"
 
 #include "support/Printers.h"
+#include "support/TemporaryDeviceRoot.h"
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <string>
 
 namespace {
@@ -89,6 +92,23 @@ TEST_F(ProgramFolder, AResourcePathMustFitWithItsTerminator)
     EXPECT_EQ(expected, std::string(buffer.c_str()));
     std::string shorter(expected.size(), 'x');
     EXPECT_FALSE(GetResourceDbPath(shorter.data(), static_cast<int>(shorter.size()), kResourceMobileOrivo));
+}
+
+// The resource path is what the database library is given: with the phone's VFS it names the
+// file in the program's folder below the device root.
+TEST_F(ProgramFolder, TheDatabaseLibraryOpensAResourcePathInTheProgramFolder)
+{
+    CTemporaryDeviceRoot device;
+    device.MakeHostFolder("My Storage/\xED\x99\x88\xEB\x9C\xB0");
+    platform::SetModulePath(u"\\My Storage\\홈뜰\\MobileOrivo.exe");
+    ASSERT_TRUE(platform::RegisterPhoneSqliteVfs());
+    char path[260];
+    ASSERT_TRUE(GetResourceDbPath(path, sizeof(path), kResourceMobileOrivo));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(path, &db));
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(db, "CREATE TABLE images(id INTEGER);", nullptr, nullptr, nullptr));
+    sqlite3_close(db);
+    EXPECT_TRUE(device.HostFileExists("My Storage/\xED\x99\x88\xEB\x9C\xB0/MobileOrivoIr"));
 }
 
 } // namespace

@@ -96,6 +96,13 @@ bool CScriptedServer::WaitForFinished(int count, int milliseconds)
                               [&] { return m_finished >= count; });
 }
 
+bool CScriptedServer::WaitForRequests(int count, int milliseconds)
+{
+    std::unique_lock<std::mutex> guard(m_lock);
+    return m_changed.wait_for(guard, std::chrono::milliseconds(milliseconds),
+                              [&] { return static_cast<int>(m_requests.size()) >= count; });
+}
+
 void CScriptedServer::Stop()
 {
     {
@@ -145,6 +152,7 @@ void CScriptedServer::Serve(int fd)
         std::lock_guard<std::mutex> guard(m_lock);
         m_requests.push_back(std::move(request));
     }
+    m_changed.notify_all();
     for (const ServerStep& step : script) {
         bool goOn = true;
         switch (step.kind) {

@@ -52,6 +52,9 @@ public:
     std::string GetRequest(int index);
     // Waits (real time) until `count` connections have been finished.
     bool WaitForFinished(int count, int milliseconds);
+    // Waits (real time) until `count` requests have been read whole (their answers may not
+    // have begun).
+    bool WaitForRequests(int count, int milliseconds);
     void Stop();
 
 private:

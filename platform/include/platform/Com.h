@@ -6,32 +6,15 @@
 // thread initialised, CoCreateInstance fails with CO_E_NOTINITIALIZED.
 #pragma once
 
+#include "platform/Guid.h"
 #include "platform/Types.h"
 
-#include <cstring>
-
-struct GUID
-{
-    DWORD Data1;
-    WORD Data2;
-    WORD Data3;
-    BYTE Data4[8];
-};
 using IID = GUID;
 using CLSID = GUID;
-using REFGUID = const GUID&;
 using REFIID = const IID&;
 using REFCLSID = const CLSID&;
 using LPUNKNOWN = struct IUnknown*;
 
-inline bool IsEqualGUID(REFGUID a, REFGUID b)
-{
-    return std::memcmp(&a, &b, sizeof(GUID)) == 0;
-}
-inline bool operator==(REFGUID a, REFGUID b)
-{
-    return IsEqualGUID(a, b);
-}
 #define IsEqualIID(a, b) IsEqualGUID(a, b)
 #define IsEqualCLSID(a, b) IsEqualGUID(a, b)
 

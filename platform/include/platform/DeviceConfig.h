@@ -10,6 +10,10 @@
 // A name missing from the file, or with a value that does not read, keeps its default. The
 // host_map lines of the file, when there are any, replace the default map. By default every
 // service host leads to 127.0.0.1:18080, where the local stand-in of the service listens.
+//
+// The configuration is the one source of the device's network names: the network layer routes
+// connections by its host map (platform/HostRoutes.h), and the service client takes its hosts
+// from it.
 #pragma once
 
 #include "platform/CString.h"
@@ -26,6 +30,14 @@ struct HostAddress
 {
     std::string host;
     std::uint16_t port = 0;
+};
+
+// One host_map line: connections to host (on port, or on any port without one) go to target.
+struct HostMapEntry
+{
+    std::string host;
+    std::optional<std::uint16_t> port;
+    HostAddress target;
 };
 
 class CDeviceConfig
@@ -51,16 +63,10 @@ public:
     // Where a connection to host:port goes: an entry for host:port, else one for the host alone
     // (names without regard to case); nothing when the map has neither.
     std::optional<HostAddress> MapHost(const std::string& host, std::uint16_t port) const;
+    const std::vector<HostMapEntry>& GetHostMap() const { return m_hostMap; }
 
 private:
-    struct CHostMapEntry
-    {
-        std::string host;
-        std::optional<std::uint16_t> port;
-        HostAddress target;
-    };
-
-    bool ReadLine(const std::string& name, const std::string& value, std::vector<CHostMapEntry>& fileMap);
+    bool ReadLine(const std::string& name, const std::string& value, std::vector<HostMapEntry>& fileMap);
 
     CString m_serviceHost;
     CString m_photoUploadHost;
@@ -68,7 +74,7 @@ private:
     CString m_pictureHost;
     CString m_pictureAddress;
     CString m_mailHost;
-    std::vector<CHostMapEntry> m_hostMap;
+    std::vector<HostMapEntry> m_hostMap;
     DWORD m_settingsKey[2];
 };
 
@@ -77,7 +83,8 @@ std::string GetDeviceConfigPath();
 // The configuration of the device, read once per device root; the file is written with the
 // defaults when it is missing.
 CDeviceConfig GetDeviceConfig();
-// Reads the file again at the next GetDeviceConfig.
+// Reads the file again at the next GetDeviceConfig (or the next connection that needs the
+// host map): a changed file takes effect.
 void ReloadDeviceConfig();
 
 } // namespace platform

@@ -3,6 +3,8 @@
 
 #include "platform/Types.h"
 
+#include <cstring>
+
 struct GUID
 {
     DWORD Data1;
@@ -10,16 +12,13 @@ struct GUID
     WORD Data3;
     BYTE Data4[8];
 };
+using REFGUID = const GUID&;
 
-inline bool operator==(const GUID& a, const GUID& b)
+inline bool IsEqualGUID(REFGUID a, REFGUID b)
 {
-    if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3) {
-        return false;
-    }
-    for (int i = 0; i < 8; ++i) {
-        if (a.Data4[i] != b.Data4[i]) {
-            return false;
-        }
-    }
-    return true;
+    return std::memcmp(&a, &b, sizeof(GUID)) == 0;
+}
+inline bool operator==(REFGUID a, REFGUID b)
+{
+    return IsEqualGUID(a, b);
 }

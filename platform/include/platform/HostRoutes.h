@@ -3,6 +3,11 @@
 // device they are routed to local stand-ins. Routes are looked up by "host:port" first, then by
 // "host"; a target without a port keeps the port asked for. Routed names resolve through
 // gethostbyname to an address of their own, so the requests keep their original host.
+//
+// The device's routes are the host map of its configuration (platform/DeviceConfig.h), taken
+// again whenever the configuration is read again (a new device root, ReloadDeviceConfig).
+// Routes set here override them (tests point names at their own servers this way): they are
+// looked up first, and ClearHostRoutes removes them, leaving the device's routes.
 #pragma once
 
 #include <string>

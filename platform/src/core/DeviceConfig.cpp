@@ -1,6 +1,8 @@
 #include "platform/DeviceConfig.h"
 
+#include "core/DeviceConfigCache.h"
 #include "core/HostFile.h"
+#include "core/HostPort.h"
 #include "platform/DeviceRoot.h"
 
 #include <cerrno>
@@ -26,30 +28,6 @@ std::string Trim(const std::string& text)
     }
     const std::size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
-}
-
-bool ReadPort(const std::string& text, std::uint16_t& port)
-{
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 5) {
-        return false;
-    }
-    const unsigned long value = std::strtoul(text.c_str(), nullptr, 10);
-    if (value == 0 || value > 65535) {
-        return false;
-    }
-    port = static_cast<std::uint16_t>(value);
-    return true;
-}
-
-// "host:port" with both parts.
-bool ReadHostPort(const std::string& text, HostAddress& address)
-{
-    const std::size_t colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0) {
-        return false;
-    }
-    address.host = text.substr(0, colon);
-    return ReadPort(text.substr(colon + 1), address.port);
 }
 
 bool ReadNumber(const std::string& text, DWORD& number)
@@ -95,6 +73,7 @@ struct CConfigCache
     std::mutex lock;
     std::string root; // the root the cached configuration was read for
     CDeviceConfig config;
+    std::uint64_t reading = 0; // counts the readings of the file
 };
 
 CConfigCache& GetConfigCache()
@@ -113,14 +92,14 @@ CDeviceConfig::CDeviceConfig()
     const HostAddress local{kLocalService, kLocalServicePort};
     for (const char* host :
          {"api.orivo.test", "photo-upload.orivo.test", "blog-upload.orivo.test", "mail.orivo.test"}) {
-        m_hostMap.push_back(CHostMapEntry{host, std::nullopt, local});
+        m_hostMap.push_back(HostMapEntry{host, std::nullopt, local});
     }
-    m_hostMap.push_back(CHostMapEntry{"pictures.orivo.test", kPicturePort, local});
-    m_hostMap.push_back(CHostMapEntry{"192.0.2.80", kPicturePort, local});
+    m_hostMap.push_back(HostMapEntry{"pictures.orivo.test", kPicturePort, local});
+    m_hostMap.push_back(HostMapEntry{"192.0.2.80", kPicturePort, local});
 }
 
 bool CDeviceConfig::ReadLine(const std::string& name, const std::string& value,
-                             std::vector<CHostMapEntry>& fileMap)
+                             std::vector<HostMapEntry>& fileMap)
 {
     CString* hosts[] = {&m_serviceHost, &m_photoUploadHost, &m_blogUploadHost,
                         &m_pictureHost, &m_pictureAddress,  &m_mailHost};
@@ -141,19 +120,13 @@ bool CDeviceConfig::ReadLine(const std::string& name, const std::string& value,
             return false;
         }
         const std::string from = Trim(value.substr(0, arrow));
-        CHostMapEntry entry;
-        if (!ReadHostPort(Trim(value.substr(arrow + 2)), entry.target) || !IsHostName(from)) {
+        HostMapEntry entry;
+        std::optional<std::uint16_t> targetPort;
+        if (!hostport::ReadHostAndPort(Trim(value.substr(arrow + 2)), entry.target.host, targetPort) ||
+            !targetPort || !IsHostName(from) || !hostport::ReadHostAndPort(from, entry.host, entry.port)) {
             return false;
         }
-        HostAddress source;
-        if (ReadHostPort(from, source)) {
-            entry.host = source.host;
-            entry.port = source.port;
-        } else if (from.find(':') == std::string::npos) {
-            entry.host = from;
-        } else {
-            return false;
-        }
+        entry.target.port = *targetPort;
         fileMap.push_back(std::move(entry));
         return true;
     }
@@ -182,7 +155,7 @@ bool CDeviceConfig::ReadFile(const std::string& hostPath)
     }
     std::istringstream lines(content);
     std::string line;
-    std::vector<CHostMapEntry> fileMap;
+    std::vector<HostMapEntry> fileMap;
     while (std::getline(lines, line)) {
         const std::size_t comment = line.find('#');
         if (comment != std::string::npos) {
@@ -210,7 +183,7 @@ bool CDeviceConfig::WriteFile(const std::string& hostPath) const
         << "picture_host = " << ToText(m_pictureHost) << "\n"
         << "picture_address = " << ToText(m_pictureAddress) << "\n"
         << "mail_host = " << ToText(m_mailHost) << "\n";
-    for (const CHostMapEntry& entry : m_hostMap) {
+    for (const HostMapEntry& entry : m_hostMap) {
         out << "host_map = " << entry.host;
         if (entry.port) {
             out << ":" << *entry.port;
@@ -225,8 +198,8 @@ bool CDeviceConfig::WriteFile(const std::string& hostPath) const
 
 std::optional<HostAddress> CDeviceConfig::MapHost(const std::string& host, std::uint16_t port) const
 {
-    const CHostMapEntry* hostOnly = nullptr;
-    for (const CHostMapEntry& entry : m_hostMap) {
+    const HostMapEntry* hostOnly = nullptr;
+    for (const HostMapEntry& entry : m_hostMap) {
         if (::strcasecmp(entry.host.c_str(), host.c_str()) != 0) {
             continue;
         }
@@ -248,10 +221,11 @@ std::string GetDeviceConfigPath()
     return GetDeviceFilePath(kConfigName);
 }
 
-CDeviceConfig GetDeviceConfig()
+namespace {
+
+// The cached configuration, read for the current device root when it has not been.
+const CDeviceConfig& GetCurrentConfig(CConfigCache& cache)
 {
-    CConfigCache& cache = GetConfigCache();
-    std::lock_guard guard(cache.lock);
     const std::string root = GetDeviceRoot();
     if (cache.root != root) {
         cache.config = CDeviceConfig();
@@ -260,8 +234,18 @@ CDeviceConfig GetDeviceConfig()
             cache.config.WriteFile(path);
         }
         cache.root = root;
+        ++cache.reading;
     }
     return cache.config;
+}
+
+} // namespace
+
+CDeviceConfig GetDeviceConfig()
+{
+    CConfigCache& cache = GetConfigCache();
+    std::lock_guard guard(cache.lock);
+    return GetCurrentConfig(cache);
 }
 
 void ReloadDeviceConfig()
@@ -270,5 +254,22 @@ void ReloadDeviceConfig()
     std::lock_guard guard(cache.lock);
     cache.root.clear();
 }
+
+namespace config {
+
+bool GetHostMapIfNewer(std::uint64_t& reading, std::vector<HostMapEntry>& hostMap)
+{
+    CConfigCache& cache = GetConfigCache();
+    std::lock_guard guard(cache.lock);
+    const CDeviceConfig& config = GetCurrentConfig(cache);
+    if (cache.reading == reading) {
+        return false;
+    }
+    reading = cache.reading;
+    hostMap = config.GetHostMap();
+    return true;
+}
+
+} // namespace config
 
 } // namespace platform

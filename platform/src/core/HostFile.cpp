@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -33,8 +34,12 @@ bool ReadWholeFile(const std::string& path, std::string& content)
 
 bool ReplaceFile(const std::string& path, const std::string& content)
 {
-    const std::string temporary = path + ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A name of this writer's own: two processes on one device root (or two threads) replacing
+    // the same file never write into each other's new file.
+    static std::atomic<unsigned> s_writes{0};
+    const std::string temporary =
+        path + ".new." + std::to_string(::getpid()) + "." + std::to_string(s_writes.fetch_add(1));
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         return false;
     }

@@ -1,15 +1,19 @@
 #include "net/HostNet.h"
 
+#include "platform/Clock.h"
 #include "platform/NetCancel.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
-#include <chrono>
+#include <climits>
+#include <cstdint>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <optional>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -90,11 +94,64 @@ sockaddr_in MakeAddress(std::uint32_t address, std::uint16_t port)
     return out;
 }
 
-long long NowMs()
+// A descriptor of the calling thread that becomes readable when the platform clock moves, so
+// that a timed poll looks at the clock again: a manual clock advanced past its deadline ends it.
+class CClockWake
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+public:
+    CClockWake() : m_fd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+    ~CClockWake()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    CClockWake(const CClockWake&) = delete;
+    CClockWake& operator=(const CClockWake&) = delete;
+
+    int GetDescriptor() const { return m_fd; }
+    void Raise() const
+    {
+        const std::uint64_t one = 1;
+        while (::write(m_fd, &one, sizeof(one)) < 0 && errno == EINTR) {
+        }
+    }
+    void Drain() const
+    {
+        std::uint64_t count = 0;
+        while (::read(m_fd, &count, sizeof(count)) < 0 && errno == EINTR) {
+        }
+    }
+
+private:
+    int m_fd = -1; // owned
+};
+
+CClockWake& GetClockWake()
+{
+    thread_local CClockWake wake;
+    return wake;
+}
+
+// Without a wake descriptor, a wait on the manual clock looks at it this often.
+constexpr int kClockCheckMs = 10;
+
+// The poll's wait in milliseconds until the deadline: none while the manual clock stands still
+// (its listener wakes the poll), the time left on the real clock, 0 once it has passed.
+int GetPollWait(ClockDeadline deadline, bool clockWakes)
+{
+    if (deadline == kNoDeadline) {
+        return -1;
+    }
+    const ULONGLONG now = GetClockMilliseconds();
+    if (now >= deadline) {
+        return 0;
+    }
+    if (IsManualClock()) {
+        return clockWakes ? -1 : kClockCheckMs;
+    }
+    const ULONGLONG left = deadline - now;
+    return left > static_cast<ULONGLONG>(INT_MAX) ? INT_MAX : static_cast<int>(left);
 }
 
 } // namespace
@@ -260,8 +317,19 @@ bool HostResolve(const char* name, std::uint32_t& address)
 int HostPoll(HostPollItem* items, int count, long long timeoutMs, int& error)
 {
     CNetCancel* cancel = GetAttachedNetCancel();
-    const long long deadline = timeoutMs < 0 ? -1 : NowMs() + timeoutMs;
-    std::vector<pollfd> fds(static_cast<std::size_t>(count) + 1);
+    const ClockDeadline deadline =
+        timeoutMs < 0 ? kNoDeadline : GetClockMilliseconds() + static_cast<ULONGLONG>(timeoutMs);
+    // Only a wait with a deadline listens to the clock; the listener is in place before the
+    // first look at the clock, so no move of it is missed.
+    const CClockWake* wake = nullptr;
+    std::optional<CClockListener> listener;
+    if (timeoutMs > 0) {
+        wake = &GetClockWake();
+        wake->Drain();
+        listener.emplace([wake] { wake->Raise(); });
+    }
+    const std::size_t cancelSlot = static_cast<std::size_t>(count);
+    std::vector<pollfd> fds(cancelSlot + 2);
     for (;;) {
         if (cancel != nullptr && cancel->IsCancelled()) {
             error = 10004;
@@ -272,14 +340,10 @@ int HostPoll(HostPollItem* items, int count, long long timeoutMs, int& error)
                 items[i].fd,
                 static_cast<short>((items[i].wantRead ? POLLIN : 0) | (items[i].wantWrite ? POLLOUT : 0)), 0};
         }
-        fds[static_cast<std::size_t>(count)] =
-            pollfd{cancel != nullptr ? cancel->GetWakeDescriptor() : -1, POLLIN, 0};
-        int wait = -1;
-        if (deadline >= 0) {
-            const long long left = deadline - NowMs();
-            wait = left <= 0 ? 0 : static_cast<int>(left > 0x7FFFFFFF ? 0x7FFFFFFF : left);
-        }
-        const int result = ::poll(fds.data(), static_cast<nfds_t>(fds.size()), wait);
+        fds[cancelSlot] = pollfd{cancel != nullptr ? cancel->GetWakeDescriptor() : -1, POLLIN, 0};
+        fds[cancelSlot + 1] = pollfd{wake != nullptr ? wake->GetDescriptor() : -1, POLLIN, 0};
+        const int result = ::poll(fds.data(), static_cast<nfds_t>(fds.size()),
+                                  GetPollWait(deadline, wake != nullptr && wake->GetDescriptor() >= 0));
         if (result < 0) {
             if (errno == EINTR) {
                 continue;
@@ -290,6 +354,9 @@ int HostPoll(HostPollItem* items, int count, long long timeoutMs, int& error)
         if (cancel != nullptr && cancel->IsCancelled()) {
             error = 10004;
             return -1;
+        }
+        if (wake != nullptr && (fds[cancelSlot + 1].revents & POLLIN) != 0) {
+            wake->Drain();
         }
         int ready = 0;
         for (int i = 0; i < count; ++i) {
@@ -307,7 +374,7 @@ int HostPoll(HostPollItem* items, int count, long long timeoutMs, int& error)
             error = 0;
             return ready;
         }
-        if (deadline >= 0 && NowMs() >= deadline) {
+        if (deadline != kNoDeadline && GetClockMilliseconds() >= deadline) {
             error = 0;
             return 0;
         }

@@ -1,5 +1,7 @@
 #include "net/HostRouteTable.h"
 
+#include "core/DeviceConfigCache.h"
+#include "core/HostPort.h"
 #include "platform/HostRoutes.h"
 
 #include <algorithm>
@@ -23,8 +25,14 @@ struct Target
 constexpr std::uint32_t kNameAddressBase = 0xC6120000u;
 constexpr std::uint32_t kNameAddressLimit = 0xC6140000u;
 
+using RouteMap = std::map<std::string, Target>;
+
 std::mutex g_lock;
-std::map<std::string, Target> g_routes;
+// Set by SetHostRoute; looked up before the device's routes.
+RouteMap g_overrides;
+// The device configuration's host map, and the reading of the configuration it came from.
+RouteMap g_deviceRoutes;
+std::uint64_t g_deviceReading = 0;
 std::vector<std::string> g_names;
 
 std::string Lower(std::string text)
@@ -34,35 +42,16 @@ std::string Lower(std::string text)
     return text;
 }
 
-bool ParsePort(const std::string& text, int& port)
-{
-    if (text.empty() || text.size() > 5) {
-        return false;
-    }
-    port = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-        port = port * 10 + (c - '0');
-    }
-    return port > 0 && port <= 65535;
-}
-
-// "host" or "host:port" into its parts; the host lower-cased.
+// "host" or "host:port" into its parts (-1 for no port); the host lower-cased.
 bool SplitHostPort(const std::string& text, std::string& host, int& port)
 {
-    const std::size_t colon = text.rfind(':');
-    port = -1;
-    if (colon == std::string::npos) {
-        host = Lower(text);
-    } else {
-        host = Lower(text.substr(0, colon));
-        if (!ParsePort(text.substr(colon + 1), port)) {
-            return false;
-        }
+    std::optional<std::uint16_t> given;
+    if (!hostport::ReadHostAndPort(text, host, given)) {
+        return false;
     }
-    return !host.empty() && host.find_first_of(" \t\r\n") == std::string::npos;
+    host = Lower(host);
+    port = given ? *given : -1;
+    return host.find_first_of(" \t\r\n") == std::string::npos;
 }
 
 std::string Key(const std::string& host, int port)
@@ -76,27 +65,74 @@ std::string DottedText(std::uint32_t address)
            std::to_string((address >> 8) & 0xFF) + "." + std::to_string(address & 0xFF);
 }
 
-bool HasRouteForName(const std::string& name)
+bool HasRouteIn(const RouteMap& routes, const std::string& name)
 {
-    if (g_routes.count(name) != 0) {
+    if (routes.count(name) != 0) {
         return true;
     }
     const std::string prefix = name + ":";
-    auto next = g_routes.lower_bound(prefix);
-    return next != g_routes.end() && next->first.compare(0, prefix.size(), prefix) == 0;
+    auto next = routes.lower_bound(prefix);
+    return next != routes.end() && next->first.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool Lookup(const std::string& host, std::uint16_t port, Target& target)
+bool HasRouteForName(const std::string& name)
 {
-    auto found = g_routes.find(Key(host, port));
-    if (found == g_routes.end()) {
-        found = g_routes.find(host);
+    return HasRouteIn(g_overrides, name) || HasRouteIn(g_deviceRoutes, name);
+}
+
+bool LookupIn(const RouteMap& routes, const std::string& host, std::uint16_t port, Target& target)
+{
+    auto found = routes.find(Key(host, port));
+    if (found == routes.end()) {
+        found = routes.find(host);
     }
-    if (found == g_routes.end()) {
+    if (found == routes.end()) {
         return false;
     }
     target = found->second;
     return true;
+}
+
+bool Lookup(const std::string& host, std::uint16_t port, Target& target)
+{
+    return LookupIn(g_overrides, host, port, target) || LookupIn(g_deviceRoutes, host, port, target);
+}
+
+// The device's routes from its host map; an entry whose target is not a numeric address is left
+// out.
+RouteMap MakeDeviceRoutes(const std::vector<HostMapEntry>& hostMap)
+{
+    RouteMap routes;
+    for (const HostMapEntry& entry : hostMap) {
+        Target target;
+        target.port = entry.target.port;
+        if (!ParseDottedAddress(entry.target.host, target.address)) {
+            continue;
+        }
+        routes.emplace(Key(Lower(entry.host), entry.port ? *entry.port : -1), target);
+    }
+    return routes;
+}
+
+// Takes the device's routes from its configuration when it has been read (again) since they
+// were last taken. Called without the table's lock.
+void RefreshDeviceRoutes()
+{
+    std::uint64_t reading = 0;
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        reading = g_deviceReading;
+    }
+    std::vector<HostMapEntry> hostMap;
+    if (!config::GetHostMapIfNewer(reading, hostMap)) {
+        return;
+    }
+    RouteMap routes = MakeDeviceRoutes(hostMap);
+    std::lock_guard<std::mutex> guard(g_lock);
+    if (reading > g_deviceReading) {
+        g_deviceRoutes = std::move(routes);
+        g_deviceReading = reading;
+    }
 }
 
 } // namespace
@@ -137,6 +173,7 @@ bool ParseDottedAddress(const std::string& text, std::uint32_t& address)
 
 bool ResolveRoutedName(const std::string& name, std::uint32_t& address)
 {
+    RefreshDeviceRoutes();
     const std::string host = Lower(name);
     std::lock_guard<std::mutex> guard(g_lock);
     if (!HasRouteForName(host)) {
@@ -157,6 +194,7 @@ bool ResolveRoutedName(const std::string& name, std::uint32_t& address)
 
 bool RouteConnection(std::uint32_t& address, std::uint16_t& port)
 {
+    RefreshDeviceRoutes();
     std::lock_guard<std::mutex> guard(g_lock);
     Target target;
     if (address > kNameAddressBase && address < kNameAddressLimit) {
@@ -193,7 +231,7 @@ bool SetHostRoute(const std::string& from, const std::string& to)
         return false;
     }
     std::lock_guard<std::mutex> guard(net::g_lock);
-    net::g_routes[net::Key(host, port)] = target;
+    net::g_overrides[net::Key(host, port)] = target;
     return true;
 }
 
@@ -205,13 +243,13 @@ void RemoveHostRoute(const std::string& from)
         return;
     }
     std::lock_guard<std::mutex> guard(net::g_lock);
-    net::g_routes.erase(net::Key(host, port));
+    net::g_overrides.erase(net::Key(host, port));
 }
 
 void ClearHostRoutes()
 {
     std::lock_guard<std::mutex> guard(net::g_lock);
-    net::g_routes.clear();
+    net::g_overrides.clear();
 }
 
 } // namespace platform

@@ -112,6 +112,30 @@ TEST_F(DeviceConfig, BadKeysKeepTheDefault)
     }
 }
 
+TEST_F(DeviceConfig, HostMapLinesThatDoNotReadAreLeftOut)
+{
+    const char* const badLines[] = {
+        "host_map = a.test -> 127.0.0.1",      // the target needs its port
+        "host_map = a.test -> :80",            // and its host
+        "host_map = a.test:0 -> 127.0.0.1:80", // ports are 1 to 65535
+        "host_map = a.test:65536 -> 127.0.0.1:80",
+        "host_map = a.test:8o -> 127.0.0.1:80",
+        "host_map = :80 -> 127.0.0.1:80",
+        "host_map = a test -> 127.0.0.1:80",
+        "host_map = a.test -> 127.0.0.1:123456",
+    };
+    for (const char* line : badLines) {
+        // With a good line beside it, so that the file's map replaces the default one.
+        m_device.WriteHostFile(".device/device.conf",
+                               std::string(line) + "\nhost_map = b.test -> 10.0.0.9:90\n");
+        platform::CDeviceConfig config;
+        ASSERT_TRUE(config.ReadFile(platform::GetDeviceConfigPath()));
+        EXPECT_EQ(1u, config.GetHostMap().size()) << line;
+        EXPECT_FALSE(config.MapHost("a.test", 80).has_value()) << line;
+        ExpectMapped(config, "b.test", 1, "10.0.0.9", 90);
+    }
+}
+
 TEST_F(DeviceConfig, ReloadReadsTheFileAgain)
 {
     EXPECT_EQ(CString(u"api.orivo.test"), platform::GetDeviceConfig().GetServiceHost());

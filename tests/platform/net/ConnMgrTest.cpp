@@ -1,11 +1,14 @@
 #include "platform/ConnMgr.h"
+#include "platform/Com.h"
 #include "platform/NetCancel.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <thread>
 
 namespace {
@@ -38,6 +41,9 @@ TEST_F(ConnMgrFixture, MapsEveryUrlToTheOneNetwork)
     EXPECT_EQ(S_OK, ConnMgrMapURL(u"http://a.example.test/", &first, &index));
     EXPECT_EQ(S_OK, ConnMgrMapURL(u"http://b.example.test/x", &second, nullptr));
     EXPECT_TRUE(first == second);
+    // The network's identifier is the GUID that COM compares as well.
+    EXPECT_TRUE(IsEqualGUID(first, second));
+    EXPECT_FALSE(IsEqualIID(first, IID_IUnknown));
     EXPECT_NE(0u, first.Data1);
     index = 1;
     EXPECT_TRUE(FAILED(ConnMgrMapURL(u"http://a.example.test/", &first, &index)));
@@ -113,6 +119,28 @@ TEST_F(ConnMgrThreads, CancelWakesASlowEstablish)
     EXPECT_TRUE(FAILED(result.load()));
     EXPECT_EQ(static_cast<DWORD>(CONNMGR_STATUS_CONNECTIONCANCELED), status.load());
     EXPECT_EQ(0, platform::GetConnMgrCounts().open);
+}
+
+TEST_F(ConnMgrThreads, ADelayFollowsTheManualClock)
+{
+    CManualClock clock;
+    platform::SetConnMgrDelay(5000);
+    std::promise<HRESULT> done;
+    std::future<HRESULT> outcome = done.get_future();
+    std::thread worker([&] {
+        CONNMGR_CONNECTIONINFO info = MakeInfo();
+        HANDLE connection = nullptr;
+        done.set_value(ConnMgrEstablishConnectionSync(&info, &connection, 25000, nullptr));
+    });
+    // The worker is joined whatever happens, so no check before it may end the test.
+    EXPECT_TRUE(CManualClock::AwaitListeners(1));
+    clock.Advance(4999);
+    EXPECT_EQ(std::future_status::timeout, outcome.wait_for(std::chrono::milliseconds(50)));
+    clock.Advance(1);
+    EXPECT_EQ(std::future_status::ready, outcome.wait_for(std::chrono::seconds(5)));
+    worker.join();
+    EXPECT_EQ(S_OK, outcome.get());
+    EXPECT_EQ(1, platform::GetConnMgrCounts().open);
 }
 
 } // namespace

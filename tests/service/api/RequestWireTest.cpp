@@ -56,7 +56,7 @@ protected:
     void TearDown() override
     {
         platform::ClearHostRoutes();
-        SetServiceHostSettings(ServiceHostSettings());
+        ResetServiceHostSettings();
         WSACleanup();
     }
 

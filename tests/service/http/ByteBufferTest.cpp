@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -76,6 +77,47 @@ TEST(ByteBuffer, NeverPassesItsLimit)
     EXPECT_EQ(0, buffer.Grow(3001));
     EXPECT_EQ(3000, buffer.GetCapacity());
     EXPECT_EQ('p', buffer.GetData()[2999]);
+}
+
+// The buffer's lock is the one the socket holds around a flush: appends from other threads wait
+// for it, and its holder may take it again.
+TEST(ByteBufferThreads, TheLockKeepsAppendsWholeAndOutOfAHeldSpan)
+{
+    constexpr int kWriters = 4;
+    constexpr int kPieces = 300;
+    constexpr int kPieceLength = 16;
+    CByteBuffer buffer;
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        writers.emplace_back([&buffer, writer] {
+            const std::string piece(kPieceLength, static_cast<char>('a' + writer));
+            for (int i = 0; i < kPieces; ++i) {
+                buffer.Append(Bytes(piece), kPieceLength, BUFFER_LOCKED);
+            }
+        });
+    }
+    int changedWhileHeld = 0;
+    for (int round = 0; round < 200; ++round) {
+        buffer.Lock();
+        buffer.Lock();
+        const int before = buffer.GetLength();
+        std::this_thread::yield();
+        if (buffer.GetLength() != before) {
+            ++changedWhileHeld;
+        }
+        buffer.Unlock();
+        buffer.Unlock();
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    EXPECT_EQ(0, changedWhileHeld);
+    ASSERT_EQ(kWriters * kPieces * kPieceLength, buffer.GetLength());
+    const std::string held(reinterpret_cast<const char*>(buffer.GetData()),
+                           static_cast<std::size_t>(buffer.GetLength()));
+    for (std::size_t at = 0; at < held.size(); at += kPieceLength) {
+        ASSERT_EQ(std::string(kPieceLength, held[at]), held.substr(at, kPieceLength)) << "piece at " << at;
+    }
 }
 
 } // namespace

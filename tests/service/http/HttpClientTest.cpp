@@ -3,6 +3,7 @@
 #include "platform/NetCancel.h"
 #include "platform/Winsock.h"
 #include "service/http/ServiceHosts.h"
+#include "support/ManualClock.h"
 #include "support/Printers.h"
 #include "support/ScriptedServer.h"
 
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,7 +43,7 @@ protected:
     void TearDown() override
     {
         platform::ClearHostRoutes();
-        SetServiceHostSettings(ServiceHostSettings());
+        ResetServiceHostSettings();
         WSACleanup();
     }
 
@@ -305,6 +307,87 @@ TEST_F(HttpClientCancelThreads, CancelEndsAWaitingExchange)
     late.join();
     EXPECT_FALSE(result.load());
     EXPECT_EQ(1, m_server.GetConnectionCount());
+}
+
+// Exchanges while the platform clock is the manual one: their waits end when the clock passes
+// their deadlines, whatever the real time, and a cancel still ends them at once.
+class HttpClientClockThreads : public HttpClientFixture
+{
+protected:
+    ~HttpClientClockThreads() override
+    {
+        // A test that failed half-way must not leave the worker waiting on a standing clock.
+        m_cancel.Cancel();
+        if (m_worker.joinable()) {
+            m_worker.join();
+        }
+    }
+
+    // Starts one exchange on a worker and returns once the worker waits for the first byte of
+    // the answer on the clock.
+    void StartWaitingExchange(int milliseconds)
+    {
+        m_outcome = m_done.get_future();
+        m_worker = std::thread([this, milliseconds] {
+            platform::AttachNetCancel(&m_cancel);
+            CHttpClient client;
+            CHttpResponse response;
+            client.OpenSocket();
+            const bool done = client.Execute(MakeRequest(), response, milliseconds);
+            m_statusAfterExchange = response.GetStatusCode();
+            client.CloseSocket();
+            platform::AttachNetCancel(nullptr);
+            m_done.set_value(done);
+        });
+        ASSERT_TRUE(m_server.WaitForRequests(1, 10000));
+        ASSERT_TRUE(CManualClock::AwaitListeners(1));
+    }
+
+    bool HasEnded(std::chrono::milliseconds realWait)
+    {
+        return m_outcome.wait_for(realWait) == std::future_status::ready;
+    }
+
+    CManualClock m_clock;
+    platform::CNetCancel m_cancel;
+    std::promise<bool> m_done;
+    std::future<bool> m_outcome;
+    std::atomic<int> m_statusAfterExchange{-1};
+    std::thread m_worker;
+};
+
+TEST_F(HttpClientClockThreads, SilenceTimesOutOnlyOnceTheClockPassesTheTimeOut)
+{
+    m_server.SetScript({ServerStep::Silence()});
+    StartWaitingExchange(10000);
+    m_clock.Advance(9999);
+    EXPECT_FALSE(HasEnded(std::chrono::milliseconds(100)));
+    m_clock.Advance(2);
+    // Far less real time than the time-out: only the clock can have ended the wait.
+    ASSERT_TRUE(HasEnded(std::chrono::seconds(5)));
+    EXPECT_FALSE(m_outcome.get());
+    EXPECT_EQ(0, m_statusAfterExchange.load());
+    EXPECT_EQ(1, m_server.GetConnectionCount());
+}
+
+TEST_F(HttpClientClockThreads, CancelEndsAWaitWhileTheClockStandsStill)
+{
+    m_server.SetScript({ServerStep::Silence()});
+    StartWaitingExchange(10000);
+    EXPECT_FALSE(HasEnded(std::chrono::milliseconds(50)));
+    m_cancel.Cancel();
+    ASSERT_TRUE(HasEnded(std::chrono::seconds(5)));
+    EXPECT_FALSE(m_outcome.get());
+}
+
+TEST_F(HttpClientClockThreads, AnAnswerBeforeTheDeadlineIsRead)
+{
+    m_server.SetScript(
+        {ServerStep::Wait(100), ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")});
+    StartWaitingExchange(10000);
+    ASSERT_TRUE(HasEnded(std::chrono::seconds(5)));
+    EXPECT_TRUE(m_outcome.get());
+    EXPECT_EQ(200, m_statusAfterExchange.load());
 }
 
 } // namespace
