@@ -1,6 +1,6 @@
 #include "ui/BitmapCreation.h"
 
-#include "shell/DebugOutput.h"
+#include "platform/DebugOutput.h"
 
 HBITMAP CreateDibSection24(CBitmap& holder, HDC dc, int width, int height)
 {
@@ -21,7 +21,7 @@ HBITMAP CreateCompatibleBitmapOrDib(CBitmap& holder, HDC dc, int width, int heig
     holder.Attach(::CreateCompatibleBitmap(dc, width, height));
     if (holder.IsNull()) {
         CreateDibSection24(holder, dc, width, height);
-        WriteDebugOutput(u"☆★○☆★○☆★○☆★○CreateCompatibleBitmap Error☆★○☆★○☆★○\r\n");
+        OutputDebugStringW(u"☆★○☆★○☆★○☆★○CreateCompatibleBitmap Error☆★○☆★○☆★○\r\n");
     }
     return holder;
 }

@@ -8,7 +8,7 @@
 #include "ui/ImagingFactoryHolder.h"
 #include "ui/ScreenCapture.h"
 
-#include "shell/DebugOutput.h"
+#include "platform/DebugOutput.h"
 
 #include "platform/Bitmap.h"
 
@@ -39,7 +39,7 @@ CGdiImage::~CGdiImage()
 HBITMAP CGdiImage::GetBitmap() const
 {
     if (m_bitmap == nullptr) {
-        WriteDebugOutput(u"☆★○☆★○☆★○☆★○GetBitmap Error : m_hBitmap is NULL☆★○☆★○☆★○\r\n");
+        OutputDebugStringW(u"☆★○☆★○☆★○☆★○GetBitmap Error : m_hBitmap is NULL☆★○☆★○☆★○\r\n");
     }
     return m_bitmap;
 }

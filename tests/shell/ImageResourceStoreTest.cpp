@@ -1,12 +1,16 @@
 #include "shell/ImageResourceStore.h"
 
 #include "shell/MainImageStore.h"
+#include "shell/ProgramFolder.h"
 
 #include "ui/ImagingImage.h"
 
 #include "imaging/ImagingFactory.h"
 
 #include "platform/Com.h"
+#include "platform/DeviceRoot.h"
+#include "platform/Module.h"
+#include "platform/SqliteVfs.h"
 
 #include "platform/gdi/PixelCanvas.h"
 #include "support/ComThreads.h"
@@ -64,13 +68,19 @@ const Bytes kHalfClear = PngOf(MakePicture(8, 4, [](int x, int) { return x < 4 ?
 const Bytes kBluePhoto = JpegOf(MakeSolid(16, 8, kBlue));
 const Bytes kBroken{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'};
 
-// A resource file of a few rows, not opened.
+// A resource file of a few rows in the program folder, not opened. The database library reads
+// files by phone path, as in the program.
 class ImageResourceFile : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_path = m_root.HostPath("MobileOrivoIr");
+        ASSERT_TRUE(platform::RegisterPhoneSqliteVfs());
+        m_root.MakeHostFolder("My Storage/Program Files/Quenta");
+        platform::SetModulePath(u"\\My Storage\\Program Files\\Quenta\\MobileOrivo.exe");
+        char path[MAX_PATH];
+        ASSERT_TRUE(GetResourceDbPath(path, MAX_PATH, kResourceMobileOrivo));
+        m_path = path;
         WriteResourceFile(m_path, {RowOf(0, kHalfClear), RowOf(7, kBluePhoto), RowOf(9, kBroken),
                                    RowOf(1083, kHalfClear),
                                    // A length larger than the picture, and one smaller.
@@ -190,14 +200,15 @@ TEST_F(ImageResourceStore, AMissingOrBrokenRowGivesNothingAndIsNotReadAgain)
 TEST(ImageResourceStoreOpen, FailsForAMissingFileOrOneWithoutTheTable)
 {
     CTemporaryDeviceRoot root;
+    ASSERT_TRUE(platform::RegisterPhoneSqliteVfs());
     CMainImageStore missing;
-    EXPECT_FALSE(missing.Open(root.HostPath("MobileOrivoIr").c_str()));
+    EXPECT_FALSE(missing.Open("\\MobileOrivoIr"));
     EXPECT_FALSE(root.HostFileExists("MobileOrivoIr"));
     EXPECT_EQ(nullptr, missing.GetImage(0, RGB(255, 255, 255)));
 
     root.WriteHostFile("NotAStore", "this is no database at all, just some text");
     CMainImageStore notAStore;
-    EXPECT_FALSE(notAStore.Open(root.HostPath("NotAStore").c_str()));
+    EXPECT_FALSE(notAStore.Open("\\NotAStore"));
     EXPECT_FALSE(notAStore.Open(nullptr));
 }
 
@@ -236,10 +247,25 @@ TEST_F(ImageResourceFile, OpenTakesNoCOMUseItDidNotGet)
     EXPECT_FALSE(opened);
 }
 
-TEST(ImageResourceStoreBuiltFile, EveryImageOfTheProgramsResourceFileDecodes)
+// The device root of the build, where the build draws the resource file into the program folder.
+class ImageResourceStoreBuiltFile : public testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        platform::SetDeviceRoot(ORIVO_DEVICE_ROOT);
+        ASSERT_TRUE(platform::RegisterPhoneSqliteVfs());
+        platform::SetModulePath(u"\\My Storage\\Program Files\\Quenta\\MobileOrivo.exe");
+    }
+    void TearDown() override { platform::SetDeviceRoot(std::string()); }
+};
+
+TEST_F(ImageResourceStoreBuiltFile, EveryImageOfTheProgramsResourceFileDecodes)
+{
+    char path[MAX_PATH];
+    ASSERT_TRUE(GetResourceDbPath(path, MAX_PATH, kResourceMobileOrivo));
     CMainImageStore store;
-    ASSERT_TRUE(store.Open(ORIVO_RESOURCE_FILE)) << ORIVO_RESOURCE_FILE;
+    ASSERT_TRUE(store.Open(path)) << path;
     for (int id = 0; id < store.GetResourceCount(); ++id) {
         CImage* raw = store.GetImage(id, kUndecodedColor);
         CImage* decoded = store.GetImage(id, RGB(0xF3, 0xF3, 0xF3));

@@ -1,6 +1,6 @@
 #include "ui/BitmapCreation.h"
 
-#include "shell/DebugOutput.h"
+#include "platform/DebugOutput.h"
 
 #include "platform/GdiExtras.h"
 
@@ -42,7 +42,7 @@ std::vector<std::u16string> g_lines;
 TEST(BitmapCreation, ACompatibleBitmapOrA24BitSectionWhenNoneCanBeHad)
 {
     g_lines.clear();
-    SetDebugOutputListener([](const WCHAR* text) { g_lines.emplace_back(text); });
+    platform::SetDebugOutputHook([](std::u16string_view text) { g_lines.emplace_back(text); });
     CBitmap holder;
     const BITMAP compatible = Describe(CreateCompatibleBitmapOrDib(holder, nullptr, 5, 4));
     EXPECT_EQ(32, compatible.bmBitsPixel);
@@ -51,7 +51,7 @@ TEST(BitmapCreation, ACompatibleBitmapOrA24BitSectionWhenNoneCanBeHad)
 
     platform::SetCompatibleBitmapFailures(1);
     const BITMAP fallback = Describe(CreateCompatibleBitmapOrDib(holder, nullptr, 5, 4));
-    SetDebugOutputListener(nullptr);
+    platform::SetDebugOutputHook(nullptr);
     EXPECT_EQ(24, fallback.bmBitsPixel);
     EXPECT_EQ(5, fallback.bmWidth);
     EXPECT_NE(nullptr, fallback.bmBits);

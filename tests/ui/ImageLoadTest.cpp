@@ -2,7 +2,7 @@
 #include "ui/Image.h"
 #include "ui/ImagingImage.h"
 
-#include "shell/DebugOutput.h"
+#include "platform/DebugOutput.h"
 
 #include "platform/gdi/PixelCanvas.h"
 #include "support/Printers.h"
@@ -151,13 +151,13 @@ std::vector<std::u16string> g_debugLines;
 TEST(ImageBitmap, AGdiOperationWithoutABitmapSaysSoInTheDebugOutput)
 {
     g_debugLines.clear();
-    SetDebugOutputListener([](const WCHAR* text) { g_debugLines.emplace_back(text); });
+    platform::SetDebugOutputHook([](std::u16string_view text) { g_debugLines.emplace_back(text); });
     CGdiImage image(nullptr);
     CPixelCanvas canvas(4, 4);
     EXPECT_EQ(0, image.DrawOnHdc(canvas.GetDc(), 0, 0, 0));
     EXPECT_EQ(0, image.Resize(3, 3));
     EXPECT_EQ(nullptr, image.ScaledCopy(3, 3));
-    SetDebugOutputListener(nullptr);
+    platform::SetDebugOutputHook(nullptr);
     ASSERT_EQ(3u, g_debugLines.size());
     EXPECT_EQ(u"☆★○☆★○☆★○☆★○GetBitmap Error : m_hBitmap is NULL☆★○☆★○☆★○\r\n", g_debugLines[0]);
 }
