@@ -5,11 +5,11 @@
 
 enum ImageFileKind
 {
-    kImageFileJpeg = 0,
-    kImageFileGif = 1,
-    kImageFilePng = 2,
-    kImageFileBmp = 3,
-    kImageFileOther = 4,
+    kJpegFile = 0,
+    kGifFile = 1,
+    kPngFile = 2,
+    kBmpFile = 3,
+    kOtherFile = 4,
 };
 
 class CImageFileName
@@ -20,7 +20,7 @@ public:
 
     // Stores the path and sets the kind: a path of more than 4 characters is searched, without
     // regard to case, for ".jpg", ".gif", ".png" and ".bmp" in this order, anywhere in the path;
-    // the first one found gives the kind. Any other path is of kind kImageFileOther.
+    // the first one found gives the kind. Any other path is of kind kOtherFile.
     void SetPath(const CString& path);
     CString GetPath() const { return m_path; }
     int GetKind() const { return m_kind; }
@@ -29,5 +29,5 @@ public:
 
 private:
     CString m_path;
-    int m_kind = kImageFileOther;
+    int m_kind = kOtherFile;
 };

@@ -33,13 +33,13 @@ CImage::~CImage()
 void CImage::LoadFile(const CImageFileName& file)
 {
     switch (file.GetKind()) {
-    case kImageFileJpeg:
-    case kImageFileGif:
-    case kImageFilePng:
+    case kJpegFile:
+    case kGifFile:
+    case kPngFile:
         Release();
         m_impl = std::make_unique<CImagingImage>(file.GetPath());
         break;
-    case kImageFileBmp:
+    case kBmpFile:
         Release();
         m_impl = std::make_unique<CGdiImage>(SHLoadDIBitmap(file.GetPath()));
         break;

@@ -64,7 +64,7 @@ bool CaptureScreenAreaToBmp(const CString& path, int x, int y, int width, int he
 
 bool SaveScreenAreaToFile(const CString& path, int x, int y, int width, int height)
 {
-    if (CImageFileName(path).GetKind() != kImageFileJpeg) {
+    if (CImageFileName(path).GetKind() != kJpegFile) {
         return CaptureScreenAreaToBmp(path, x, y, width, height);
     }
     HBITMAP captured = CaptureScreenArea(x, y, width, height);

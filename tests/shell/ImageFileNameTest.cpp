@@ -14,29 +14,29 @@ TEST(ImageFileName, TheKindComesFromTheFirstExtensionFoundInTheLowerCasedPath)
         const WCHAR* path;
         int kind;
     } cases[] = {
-        {u"\\My Documents\\Photo.JPG", kImageFileJpeg},
-        {u"\\a.png.jpg", kImageFileJpeg},
-        {u"\\x.gif", kImageFileGif},
-        {u"\\pictures.png\\x.bmp", kImageFilePng},
-        {u"\\x.BMP", kImageFileBmp},
-        {u"\\x.tif", kImageFileOther},
-        {u".jpg", kImageFileOther},
-        {u"a.jpg", kImageFileJpeg},
-        {u"", kImageFileOther},
+        {u"\\My Documents\\Photo.JPG", kJpegFile},
+        {u"\\a.png.jpg", kJpegFile},
+        {u"\\x.gif", kGifFile},
+        {u"\\pictures.png\\x.bmp", kPngFile},
+        {u"\\x.BMP", kBmpFile},
+        {u"\\x.tif", kOtherFile},
+        {u".jpg", kOtherFile},
+        {u"a.jpg", kJpegFile},
+        {u"", kOtherFile},
     };
     for (const auto& example : cases) {
         const CImageFileName name{CString(example.path)};
         EXPECT_EQ(example.kind, name.GetKind()) << ToUtf8(example.path);
         EXPECT_EQ(CString(example.path), name.GetPath());
     }
-    EXPECT_EQ(kImageFileOther, CImageFileName().GetKind());
+    EXPECT_EQ(kOtherFile, CImageFileName().GetKind());
 }
 
 TEST(ImageFileName, SettingAnotherPathSetsItsKind)
 {
     CImageFileName name{CString(u"\\x.png")};
     name.SetPath(u"\\x.doc");
-    EXPECT_EQ(kImageFileOther, name.GetKind());
+    EXPECT_EQ(kOtherFile, name.GetKind());
 }
 
 TEST(ImageFileName, DeleteRemovesTheFile)
