@@ -1,8 +1,9 @@
-#include "service/api/IeumProfileCall.h"
+#include "service/api/IeumProfileRequest.h"
 
 #include "service/http/RequestEncoding.h"
+#include "service/xml/IeumProfileParser.h"
 
-bool CIeumProfileCall::Build(CHttpRequest* message)
+bool CIeumProfileRequest::Build(CHttpRequest* message)
 {
     if (message == nullptr) {
         return false;
@@ -12,7 +13,13 @@ bool CIeumProfileCall::Build(CHttpRequest* message)
     return true;
 }
 
-CString* CIeumProfileCall::GetTextPlace(int place)
+int CIeumProfileRequest::OnResponse(CHttpResponse* response)
+{
+    CIeumProfileParser parser;
+    return ReadAnswer(response, parser, m_result);
+}
+
+CString* CIeumProfileRequest::GetTextPlace(int place)
 {
     switch (place) {
     case 1:
