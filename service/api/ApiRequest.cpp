@@ -176,11 +176,10 @@ void CApiRequest::SetHeaders(CHttpRequest& message, HeaderOrder order, const CSt
 
 int CApiRequest::ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser, CApiRecord& record)
 {
-    record.Clear();
-    if (response == nullptr) {
+    if (OnResponseStatusOnly(response, &record) == 0) {
         return 0;
     }
-    if (CheckResponse(*response) != 0) {
+    if (m_status != 200) {
         return 1;
     }
     const CString text = GetAnswerText(*response);

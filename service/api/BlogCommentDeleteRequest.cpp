@@ -1,6 +1,5 @@
 #include "service/api/BlogCommentDeleteRequest.h"
 
-#include "service/api/StatusOnlyAnswer.h"
 #include "service/http/RequestEncoding.h"
 
 bool CBlogCommentDeleteRequest::Build(CHttpRequest* message)
@@ -17,7 +16,7 @@ bool CBlogCommentDeleteRequest::Build(CHttpRequest* message)
 
 int CBlogCommentDeleteRequest::OnResponse(CHttpResponse* response)
 {
-    return ReadStatusOnlyAnswer(*this, response, m_result);
+    return OnResponseStatusOnly(response, &m_result);
 }
 
 CString* CBlogCommentDeleteRequest::GetTextPlace(int place)

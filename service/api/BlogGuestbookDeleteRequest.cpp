@@ -1,6 +1,5 @@
 #include "service/api/BlogGuestbookDeleteRequest.h"
 
-#include "service/api/StatusOnlyAnswer.h"
 #include "service/http/RequestEncoding.h"
 
 bool CBlogGuestbookDeleteRequest::Build(CHttpRequest* message)
@@ -17,7 +16,7 @@ bool CBlogGuestbookDeleteRequest::Build(CHttpRequest* message)
 
 int CBlogGuestbookDeleteRequest::OnResponse(CHttpResponse* response)
 {
-    return ReadStatusOnlyAnswer(*this, response, m_result);
+    return OnResponseStatusOnly(response, &m_result);
 }
 
 CString* CBlogGuestbookDeleteRequest::GetTextPlace(int place)

@@ -1,6 +1,5 @@
 #include "service/api/BlogGuestbookReplyDeleteRequest.h"
 
-#include "service/api/StatusOnlyAnswer.h"
 #include "service/http/RequestEncoding.h"
 
 bool CBlogGuestbookReplyDeleteRequest::Build(CHttpRequest* message)
@@ -18,7 +17,7 @@ bool CBlogGuestbookReplyDeleteRequest::Build(CHttpRequest* message)
 
 int CBlogGuestbookReplyDeleteRequest::OnResponse(CHttpResponse* response)
 {
-    return ReadStatusOnlyAnswer(*this, response, m_result);
+    return OnResponseStatusOnly(response, &m_result);
 }
 
 CString* CBlogGuestbookReplyDeleteRequest::GetTextPlace(int place)

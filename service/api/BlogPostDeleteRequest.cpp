@@ -1,6 +1,5 @@
 #include "service/api/BlogPostDeleteRequest.h"
 
-#include "service/api/StatusOnlyAnswer.h"
 #include "service/http/RequestEncoding.h"
 
 bool CBlogPostDeleteRequest::Build(CHttpRequest* message)
@@ -17,7 +16,7 @@ bool CBlogPostDeleteRequest::Build(CHttpRequest* message)
 
 int CBlogPostDeleteRequest::OnResponse(CHttpResponse* response)
 {
-    return ReadStatusOnlyAnswer(*this, response, m_result);
+    return OnResponseStatusOnly(response, &m_result);
 }
 
 CString* CBlogPostDeleteRequest::GetTextPlace(int place)
