@@ -203,6 +203,14 @@ int CApiRequest::OnResponseStatusOnly(CHttpResponse* response, CApiRecord* recor
     return 1;
 }
 
+CString* CApiRequest::TextAt(int place, std::initializer_list<CString*> members)
+{
+    if (place < 1 || static_cast<std::size_t>(place) > members.size()) {
+        return nullptr;
+    }
+    return members.begin()[place - 1];
+}
+
 bool CApiRequest::SetTextIfGiven(int place, const WCHAR* text)
 {
     CString* target = GetTextPlace(place);

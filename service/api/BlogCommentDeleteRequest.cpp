@@ -21,14 +21,5 @@ int CBlogCommentDeleteRequest::OnResponse(CHttpResponse* response)
 
 CString* CBlogCommentDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_post;
-    case 3:
-        return &m_comment;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_post, &m_comment});
 }

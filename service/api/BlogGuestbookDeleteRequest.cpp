@@ -21,14 +21,5 @@ int CBlogGuestbookDeleteRequest::OnResponse(CHttpResponse* response)
 
 CString* CBlogGuestbookDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_guestbook;
-    case 3:
-        return &m_entry;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_guestbook, &m_entry});
 }

@@ -22,16 +22,5 @@ int CBlogGuestbookReplyDeleteRequest::OnResponse(CHttpResponse* response)
 
 CString* CBlogGuestbookReplyDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_guestbook;
-    case 3:
-        return &m_entry;
-    case 4:
-        return &m_reply;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_guestbook, &m_entry, &m_reply});
 }

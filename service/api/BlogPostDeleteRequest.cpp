@@ -21,12 +21,5 @@ int CBlogPostDeleteRequest::OnResponse(CHttpResponse* response)
 
 CString* CBlogPostDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_post;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_post});
 }

@@ -43,12 +43,5 @@ bool CDiaryListRequest::SetPage(int page)
 
 CString* CDiaryListRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_folder;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_folder});
 }

@@ -39,20 +39,7 @@ bool CDiaryReplyRequest::BuildBody(CString& body)
 
 CString* CDiaryReplyRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_folder;
-    case 3:
-        return &m_entry;
-    case 4:
-        return &m_content;
-    case 6:
-        return &m_parent;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_folder, &m_entry, &m_content, nullptr, &m_parent});
 }
 
 int* CDiaryReplyRequest::GetIntPlace(int place)

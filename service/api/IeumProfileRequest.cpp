@@ -21,12 +21,5 @@ int CIeumProfileRequest::OnResponse(CHttpResponse* response)
 
 CString* CIeumProfileRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_unused;
-    case 2:
-        return &m_memberId;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_unused, &m_memberId});
 }

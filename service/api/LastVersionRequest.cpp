@@ -29,12 +29,5 @@ bool CLastVersionRequest::BuildBody(CString& body)
 
 CString* CLastVersionRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_version;
-    case 2:
-        return &m_appId;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_version, &m_appId});
 }

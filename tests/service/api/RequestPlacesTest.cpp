@@ -89,6 +89,10 @@ TEST(RequestPlaces, SettersReachTheirPlaces)
     CLoginRequest login;
     EXPECT_FALSE(login.SetCredentials(u"id", nullptr));
     EXPECT_TRUE(login.SetCredentials(u"id", u"pw"));
+    // The member id and the password are places 1 and 2.
+    EXPECT_TRUE(login.SetParam1(u"id"));
+    EXPECT_TRUE(login.SetParam2(u"pw"));
+    EXPECT_FALSE(login.SetParam3(u"x"));
 }
 
 namespace places {
