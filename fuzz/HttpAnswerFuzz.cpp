@@ -6,10 +6,6 @@
 #include "service/api/AlbumFolderListRequest.h"
 #include "service/api/AlbumListRequest.h"
 #include "service/api/ApiErrorInfo.h"
-#include "service/api/BlogImageUploadRequest.h"
-#include "service/api/BoardAuthRequest.h"
-#include "service/api/DownloadRequest.h"
-#include "service/api/GuestbookDeleteRequest.h"
 #include "service/api/BlogCommentDeleteRequest.h"
 #include "service/api/BlogCommentListRequest.h"
 #include "service/api/BlogCommentWriteRequest.h"
@@ -17,6 +13,7 @@
 #include "service/api/BlogGuestbookListRequest.h"
 #include "service/api/BlogGuestbookReplyRequest.h"
 #include "service/api/BlogGuestbookWriteRequest.h"
+#include "service/api/BlogImageUploadRequest.h"
 #include "service/api/BlogMainRequest.h"
 #include "service/api/BlogMenuListRequest.h"
 #include "service/api/BlogPostListRequest.h"
@@ -24,11 +21,25 @@
 #include "service/api/BlogPostWriteRequest.h"
 #include "service/api/BlogProfileRequest.h"
 #include "service/api/BlogThumbnailRequest.h"
+#include "service/api/BoardAuthRequest.h"
+#include "service/api/CommentUpdateListRequest.h"
+#include "service/api/DiaryFolderListRequest.h"
+#include "service/api/DiaryItemRequest.h"
+#include "service/api/DiaryListRequest.h"
+#include "service/api/DiaryReplyRequest.h"
+#include "service/api/DiaryWriteRequest.h"
+#include "service/api/DownloadRequest.h"
+#include "service/api/GuestbookDeleteRequest.h"
 #include "service/api/GuestbookListRequest.h"
 #include "service/api/GuestbookWriteRequest.h"
 #include "service/api/HomeMainRequest.h"
+#include "service/api/IeumBirthdayRequest.h"
+#include "service/api/IeumListRequest.h"
+#include "service/api/IeumProfileRequest.h"
+#include "service/api/IeumUpdateDetailRequest.h"
 #include "service/api/IeumUpdateListRequest.h"
 #include "service/api/IntroRequest.h"
+#include "service/api/LastVersionRequest.h"
 #include "service/api/LoginRequest.h"
 #include "service/api/MainIdRequest.h"
 #include "service/api/MobileAuthRequest.h"
@@ -39,28 +50,6 @@
 #include "service/api/PhotoUploadRequest.h"
 #include "service/http/HttpResponse.h"
 #include "service/http/StringTokenizer.h"
-#include "service/xml/CommentUpdateListParser.h"
-#include "service/xml/CommentUpdateListResult.h"
-#include "service/xml/DiaryFolderListParser.h"
-#include "service/xml/DiaryFolderListResult.h"
-#include "service/xml/DiaryItemParser.h"
-#include "service/xml/DiaryItemResult.h"
-#include "service/xml/DiaryListParser.h"
-#include "service/xml/DiaryListResult.h"
-#include "service/xml/DiaryReplyListParser.h"
-#include "service/xml/DiaryReplyListResult.h"
-#include "service/xml/DiaryWriteParser.h"
-#include "service/xml/DiaryWriteResult.h"
-#include "service/xml/FourStringResult.h"
-#include "service/xml/IeumBirthdayParser.h"
-#include "service/xml/IeumBirthdayResult.h"
-#include "service/xml/IeumListParser.h"
-#include "service/xml/IeumListResult.h"
-#include "service/xml/IeumProfileParser.h"
-#include "service/xml/IeumProfileResult.h"
-#include "service/xml/IeumUpdateDetailParser.h"
-#include "service/xml/IeumUpdateDetailResult.h"
-#include "service/xml/LastVersionParser.h"
 
 #include <cstdint>
 #include <cstring>
@@ -153,34 +142,20 @@ void AnswerHomePageFormats(CHttpResponse& response)
     AnswerUploads(response);
 }
 
-// The formats whose calls are built elsewhere, run straight over the body text.
-template <typename Parser, typename Record>
-void ParseBody(const CString& text)
+// The diary, friend, news and version calls.
+void AnswerMemberFormats(CHttpResponse& response)
 {
-    Record record;
-    Parser parser;
-    Require(parser.SetResult(&record));
-    parser.SetText(text.GetString());
-    parser.Parse();
-}
-
-void ParseOtherFormats(const CHttpResponse& response)
-{
-    const CString text = GetAnswerText(response);
-    if (text.IsEmpty()) {
-        return;
-    }
-    ParseBody<CCommentUpdateListParser, CCommentUpdateListResult>(text);
-    ParseBody<CIeumBirthdayParser, CIeumBirthdayResult>(text);
-    ParseBody<CIeumListParser, CIeumListResult>(text);
-    ParseBody<CDiaryFolderListParser, CDiaryFolderListResult>(text);
-    ParseBody<CDiaryListParser, CDiaryListResult>(text);
-    ParseBody<CDiaryWriteParser, CDiaryWriteResult>(text);
-    ParseBody<CDiaryItemParser, CDiaryItemResult>(text);
-    ParseBody<CDiaryReplyListParser, CDiaryReplyListResult>(text);
-    ParseBody<CIeumUpdateDetailParser, CIeumUpdateDetailResult>(text);
-    ParseBody<CIeumProfileParser, CIeumProfileResult>(text);
-    ParseBody<CLastVersionParser, CFourStringResult>(text);
+    Answer<CCommentUpdateListRequest>(response);
+    Answer<CIeumBirthdayRequest>(response);
+    Answer<CIeumListRequest>(response);
+    Answer<CDiaryFolderListRequest>(response);
+    Answer<CDiaryListRequest>(response);
+    Answer<CDiaryWriteRequest>(response);
+    Answer<CDiaryItemRequest>(response);
+    Answer<CDiaryReplyRequest>(response);
+    Answer<CIeumUpdateDetailRequest>(response);
+    Answer<CIeumProfileRequest>(response);
+    Answer<CLastVersionRequest>(response);
 }
 
 void Tokenize(const std::uint8_t* data, std::size_t size)
@@ -229,6 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AnswerHomePageFormats(response);
     Answer<CBlogMainRequest>(response);
     Answer<CBlogCommentDeleteRequest>(response);
+    AnswerMemberFormats(response);
 
     // The bodies also as 200 answers, so every format parser sees them.
     if (response.GetBodyLength() > 0) {
@@ -256,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Answer<CBlogGuestbookListRequest>(body);
         Answer<CBlogGuestbookWriteRequest>(body);
         Answer<CBlogGuestbookReplyRequest>(body);
-        ParseOtherFormats(body);
+        AnswerMemberFormats(body);
     }
     Tokenize(data, size);
     return 0;

@@ -22,10 +22,5 @@ int CAlbumFolderListRequest::OnResponse(CHttpResponse* response)
 
 CString* CAlbumFolderListRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId});
 }

@@ -29,14 +29,5 @@ int CAlbumListRequest::OnResponse(CHttpResponse* response)
 
 CString* CAlbumListRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_folder;
-    case 3:
-        return &m_page;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_folder, &m_page});
 }

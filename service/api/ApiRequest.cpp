@@ -176,11 +176,10 @@ void CApiRequest::SetHeaders(CHttpRequest& message, HeaderOrder order, const CSt
 
 int CApiRequest::ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser, CApiRecord& record)
 {
-    record.Clear();
-    if (response == nullptr) {
+    if (OnResponseStatusOnly(response, &record) == 0) {
         return 0;
     }
-    if (CheckResponse(*response) != 0) {
+    if (m_status != 200) {
         return 1;
     }
     const CString text = GetAnswerText(*response);
@@ -202,6 +201,14 @@ int CApiRequest::OnResponseStatusOnly(CHttpResponse* response, CApiRecord* recor
     }
     CheckResponse(*response);
     return 1;
+}
+
+CString* CApiRequest::TextAt(int place, std::initializer_list<CString*> members)
+{
+    if (place < 1 || static_cast<std::size_t>(place) > members.size()) {
+        return nullptr;
+    }
+    return members.begin()[place - 1];
 }
 
 bool CApiRequest::SetTextIfGiven(int place, const WCHAR* text)

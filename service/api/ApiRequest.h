@@ -20,6 +20,8 @@
 #include "service/http/HttpRequest.h"
 #include "service/http/HttpResponse.h"
 
+#include <initializer_list>
+
 class CXmlResponseParser;
 
 class CApiRequest
@@ -134,6 +136,9 @@ protected:
     virtual CString* GetTextPlace(int place) { return nullptr; }
     virtual int* GetIntPlace(int place) { return nullptr; }
     virtual CApiRecord* GetRecordPlace(int place) { return nullptr; }
+    // The text member at a place: the first of the list stands at place 1, a null entry marks a
+    // place without a text; null past the end of the list.
+    static CString* TextAt(int place, std::initializer_list<CString*> members);
 
     void SetRequestId(int id) { m_requestId = id; }
     void SetImageFlag(int flag) { m_imageFlag = flag; }

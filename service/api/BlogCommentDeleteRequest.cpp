@@ -1,6 +1,5 @@
 #include "service/api/BlogCommentDeleteRequest.h"
 
-#include "service/api/StatusOnlyAnswer.h"
 #include "service/http/RequestEncoding.h"
 
 bool CBlogCommentDeleteRequest::Build(CHttpRequest* message)
@@ -17,19 +16,10 @@ bool CBlogCommentDeleteRequest::Build(CHttpRequest* message)
 
 int CBlogCommentDeleteRequest::OnResponse(CHttpResponse* response)
 {
-    return ReadStatusOnlyAnswer(*this, response, m_result);
+    return OnResponseStatusOnly(response, &m_result);
 }
 
 CString* CBlogCommentDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_post;
-    case 3:
-        return &m_comment;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_post, &m_comment});
 }

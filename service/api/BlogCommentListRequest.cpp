@@ -24,16 +24,5 @@ int CBlogCommentListRequest::OnResponse(CHttpResponse* response)
 
 CString* CBlogCommentListRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_post;
-    case 3:
-        return &m_page;
-    case 4:
-        return &m_perPage;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_post, &m_page, &m_perPage});
 }

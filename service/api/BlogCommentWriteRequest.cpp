@@ -40,28 +40,6 @@ int CBlogCommentWriteRequest::OnResponse(CHttpResponse* response)
 
 CString* CBlogCommentWriteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_postWriterId;
-    case 3:
-        return &m_parentCommentSeq;
-    case 4:
-        return &m_secretYn;
-    case 5:
-        return &m_comment;
-    case 6:
-        return &m_post;
-    case 7:
-        return &m_texticonYn;
-    case 8:
-        return &m_anonymousName;
-    case 9:
-        return &m_anonymousPasswd;
-    case 10:
-        return &m_anonymousHomepage;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_postWriterId, &m_parentCommentSeq, &m_secretYn, &m_comment, &m_post,
+                          &m_texticonYn, &m_anonymousName, &m_anonymousPasswd, &m_anonymousHomepage});
 }

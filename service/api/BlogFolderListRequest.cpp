@@ -24,16 +24,5 @@ int CBlogFolderListRequest::OnResponse(CHttpResponse* response)
 
 CString* CBlogFolderListRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_menu;
-    case 3:
-        return &m_page;
-    case 4:
-        return &m_perPage;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_menu, &m_page, &m_perPage});
 }

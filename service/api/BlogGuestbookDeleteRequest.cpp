@@ -1,6 +1,5 @@
 #include "service/api/BlogGuestbookDeleteRequest.h"
 
-#include "service/api/StatusOnlyAnswer.h"
 #include "service/http/RequestEncoding.h"
 
 bool CBlogGuestbookDeleteRequest::Build(CHttpRequest* message)
@@ -17,19 +16,10 @@ bool CBlogGuestbookDeleteRequest::Build(CHttpRequest* message)
 
 int CBlogGuestbookDeleteRequest::OnResponse(CHttpResponse* response)
 {
-    return ReadStatusOnlyAnswer(*this, response, m_result);
+    return OnResponseStatusOnly(response, &m_result);
 }
 
 CString* CBlogGuestbookDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_guestbook;
-    case 3:
-        return &m_entry;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_guestbook, &m_entry});
 }

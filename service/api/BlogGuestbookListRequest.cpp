@@ -25,20 +25,5 @@ int CBlogGuestbookListRequest::OnResponse(CHttpResponse* response)
 
 CString* CBlogGuestbookListRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_page;
-    case 3:
-        return &m_perPage;
-    case 4:
-        return &m_search;
-    case 5:
-        return &m_showAll;
-    case 6:
-        return &m_guestbook;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_page, &m_perPage, &m_search, &m_showAll, &m_guestbook});
 }

@@ -1,6 +1,5 @@
 #include "service/api/BlogGuestbookReplyDeleteRequest.h"
 
-#include "service/api/StatusOnlyAnswer.h"
 #include "service/http/RequestEncoding.h"
 
 bool CBlogGuestbookReplyDeleteRequest::Build(CHttpRequest* message)
@@ -18,21 +17,10 @@ bool CBlogGuestbookReplyDeleteRequest::Build(CHttpRequest* message)
 
 int CBlogGuestbookReplyDeleteRequest::OnResponse(CHttpResponse* response)
 {
-    return ReadStatusOnlyAnswer(*this, response, m_result);
+    return OnResponseStatusOnly(response, &m_result);
 }
 
 CString* CBlogGuestbookReplyDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_guestbook;
-    case 3:
-        return &m_entry;
-    case 4:
-        return &m_reply;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_guestbook, &m_entry, &m_reply});
 }

@@ -37,24 +37,6 @@ int CBlogGuestbookReplyRequest::OnResponse(CHttpResponse* response)
 
 CString* CBlogGuestbookReplyRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_writerId;
-    case 3:
-        return &m_listNo;
-    case 4:
-        return &m_secretYn;
-    case 5:
-        return &m_content;
-    case 6:
-        return &m_unused;
-    case 7:
-        return &m_guestbook;
-    case 8:
-        return &m_entry;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_writerId, &m_listNo, &m_secretYn, &m_content, &m_unused,
+                          &m_guestbook, &m_entry});
 }

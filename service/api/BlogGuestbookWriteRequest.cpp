@@ -38,24 +38,6 @@ int CBlogGuestbookWriteRequest::OnResponse(CHttpResponse* response)
 
 CString* CBlogGuestbookWriteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_guestbook;
-    case 3:
-        return &m_content;
-    case 4:
-        return &m_secretYn;
-    case 5:
-        return &m_texticonYn;
-    case 6:
-        return &m_anonymousName;
-    case 7:
-        return &m_anonymousPasswd;
-    case 8:
-        return &m_anonymousHomepage;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_guestbook, &m_content, &m_secretYn, &m_texticonYn, &m_anonymousName,
+                          &m_anonymousPasswd, &m_anonymousHomepage});
 }

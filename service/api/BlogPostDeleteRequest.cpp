@@ -1,6 +1,5 @@
 #include "service/api/BlogPostDeleteRequest.h"
 
-#include "service/api/StatusOnlyAnswer.h"
 #include "service/http/RequestEncoding.h"
 
 bool CBlogPostDeleteRequest::Build(CHttpRequest* message)
@@ -17,17 +16,10 @@ bool CBlogPostDeleteRequest::Build(CHttpRequest* message)
 
 int CBlogPostDeleteRequest::OnResponse(CHttpResponse* response)
 {
-    return ReadStatusOnlyAnswer(*this, response, m_result);
+    return OnResponseStatusOnly(response, &m_result);
 }
 
 CString* CBlogPostDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_post;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_post});
 }

@@ -28,18 +28,5 @@ int CBlogPostListRequest::OnResponse(CHttpResponse* response)
 
 CString* CBlogPostListRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_menu;
-    case 3:
-        return &m_page;
-    case 4:
-        return &m_perPage;
-    case 5:
-        return &m_folder;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_menu, &m_page, &m_perPage, &m_folder});
 }

@@ -24,18 +24,5 @@ int CBlogPostRequest::OnResponse(CHttpResponse* response)
 
 CString* CBlogPostRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_post;
-    case 3:
-        return &m_showComment;
-    case 4:
-        return &m_page;
-    case 5:
-        return &m_perPage;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_post, &m_showComment, &m_page, &m_perPage});
 }

@@ -24,20 +24,5 @@ int CBlogThumbnailRequest::OnResponse(CHttpResponse* response)
 
 CString* CBlogThumbnailRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_menu;
-    case 3:
-        return &m_unused;
-    case 4:
-        return &m_page;
-    case 5:
-        return &m_perPage;
-    case 6:
-        return &m_showAll;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_menu, &m_unused, &m_page, &m_perPage, &m_showAll});
 }

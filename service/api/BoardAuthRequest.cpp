@@ -23,14 +23,5 @@ int CBoardAuthRequest::OnResponse(CHttpResponse* response)
 
 CString* CBoardAuthRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_boardType;
-    case 3:
-        return &m_item;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_boardType, &m_item});
 }

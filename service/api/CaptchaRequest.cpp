@@ -27,12 +27,5 @@ int CCaptchaRequest::OnResponse(CHttpResponse* response)
 
 CString* CCaptchaRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_password;
-    case 2:
-        return &m_code;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_password, &m_code});
 }

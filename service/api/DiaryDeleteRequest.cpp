@@ -23,14 +23,5 @@ int CDiaryDeleteRequest::OnResponse(CHttpResponse* response)
 
 CString* CDiaryDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_folder;
-    case 3:
-        return &m_entry;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_folder, &m_entry});
 }

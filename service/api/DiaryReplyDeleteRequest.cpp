@@ -24,16 +24,5 @@ int CDiaryReplyDeleteRequest::OnResponse(CHttpResponse* response)
 
 CString* CDiaryReplyDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_folder;
-    case 3:
-        return &m_entry;
-    case 4:
-        return &m_comment;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_folder, &m_entry, &m_comment});
 }

@@ -187,16 +187,5 @@ void CDownloadRequest::SplitUrl(const CString& url, CString& host, CString& path
 
 CString* CDownloadRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_url;
-    case 2:
-        return &m_packageFile;
-    case 3:
-        return &m_programName;
-    case 4:
-        return &m_unused;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_url, &m_packageFile, &m_programName, &m_unused});
 }

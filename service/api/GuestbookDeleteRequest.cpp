@@ -23,14 +23,5 @@ int CGuestbookDeleteRequest::OnResponse(CHttpResponse* response)
 
 CString* CGuestbookDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_year;
-    case 3:
-        return &m_entry;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_year, &m_entry});
 }

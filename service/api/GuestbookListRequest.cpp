@@ -49,16 +49,7 @@ bool CGuestbookListRequest::SetPage(int page)
 
 CString* CGuestbookListRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_year;
-    case 5:
-        return &m_writer;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_year, nullptr, nullptr, &m_writer});
 }
 
 int* CGuestbookListRequest::GetIntPlace(int place)

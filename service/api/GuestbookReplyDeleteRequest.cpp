@@ -24,16 +24,5 @@ int CGuestbookReplyDeleteRequest::OnResponse(CHttpResponse* response)
 
 CString* CGuestbookReplyDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_year;
-    case 3:
-        return &m_entry;
-    case 4:
-        return &m_reply;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_year, &m_entry, &m_reply});
 }

@@ -31,18 +31,7 @@ int CGuestbookReplyWriteRequest::OnResponse(CHttpResponse* response)
 
 CString* CGuestbookReplyWriteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_year;
-    case 3:
-        return &m_entry;
-    case 4:
-        return &m_content;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_year, &m_entry, &m_content});
 }
 
 int* CGuestbookReplyWriteRequest::GetIntPlace(int place)

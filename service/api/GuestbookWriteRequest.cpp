@@ -31,18 +31,7 @@ int CGuestbookWriteRequest::OnResponse(CHttpResponse* response)
 
 CString* CGuestbookWriteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_year;
-    case 3:
-        return &m_unused;
-    case 4:
-        return &m_content;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_year, &m_unused, &m_content});
 }
 
 int* CGuestbookWriteRequest::GetIntPlace(int place)

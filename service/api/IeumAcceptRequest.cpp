@@ -22,14 +22,7 @@ int CIeumAcceptRequest::OnResponse(CHttpResponse* response)
 
 CString* CIeumAcceptRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_myMemberId;
-    case 2:
-        return &m_other;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_myMemberId, &m_other});
 }
 
 int* CIeumAcceptRequest::GetIntPlace(int place)

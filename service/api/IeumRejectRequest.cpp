@@ -22,14 +22,7 @@ int CIeumRejectRequest::OnResponse(CHttpResponse* response)
 
 CString* CIeumRejectRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_myMemberId;
-    case 2:
-        return &m_other;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_myMemberId, &m_other});
 }
 
 int* CIeumRejectRequest::GetIntPlace(int place)

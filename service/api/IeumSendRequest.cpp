@@ -31,20 +31,7 @@ int CIeumSendRequest::OnResponse(CHttpResponse* response)
 
 CString* CIeumSendRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_myMemberId;
-    case 2:
-        return &m_target;
-    case 4:
-        return &m_relationTo;
-    case 5:
-        return &m_relationFrom;
-    case 6:
-        return &m_message;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_myMemberId, &m_target, nullptr, &m_relationTo, &m_relationFrom, &m_message});
 }
 
 int* CIeumSendRequest::GetIntPlace(int place)

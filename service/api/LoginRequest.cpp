@@ -61,14 +61,7 @@ bool CLoginRequest::SetCredentials(const WCHAR* id, const WCHAR* password)
 
 CString* CLoginRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_memberId;
-    case 2:
-        return &m_password;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_memberId, &m_password});
 }
 
 CApiRecord* CLoginRequest::GetRecordPlace(int place)

@@ -21,10 +21,5 @@ int CMobileAuthRequest::OnResponse(CHttpResponse* response)
 
 CString* CMobileAuthRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_argument;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_argument});
 }

@@ -19,8 +19,9 @@ void AppendAnsi(std::vector<BYTE>& out, const CString& text)
     }
     const std::size_t start = out.size();
     out.resize(start + static_cast<std::size_t>(needed));
-    const int written = WideCharToMultiByte(CP_ACP, 0, text.GetString(), length,
-                                            reinterpret_cast<char*>(out.data() + start), needed, nullptr, nullptr);
+    const int written =
+        WideCharToMultiByte(CP_ACP, 0, text.GetString(), length, reinterpret_cast<char*>(out.data() + start),
+                            needed, nullptr, nullptr);
     out.resize(start + static_cast<std::size_t>(written > 0 ? written : 0));
 }
 

@@ -23,14 +23,5 @@ int CPhotoDeleteRequest::OnResponse(CHttpResponse* response)
 
 CString* CPhotoDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_folder;
-    case 3:
-        return &m_photo;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_folder, &m_photo});
 }

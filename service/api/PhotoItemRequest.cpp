@@ -27,14 +27,5 @@ int CPhotoItemRequest::OnResponse(CHttpResponse* response)
 
 CString* CPhotoItemRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_folder;
-    case 3:
-        return &m_photo;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_folder, &m_photo});
 }

@@ -33,22 +33,6 @@ int CPhotoPostRequest::OnResponse(CHttpResponse* response)
 
 CString* CPhotoPostRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_folder;
-    case 3:
-        return &m_title;
-    case 4:
-        return &m_content;
-    case 5:
-        return &m_attachName;
-    case 6:
-        return &m_attachSize;
-    case 7:
-        return &m_open;
-    default:
-        return nullptr;
-    }
+    return TextAt(place,
+                  {&m_ownerId, &m_folder, &m_title, &m_content, &m_attachName, &m_attachSize, &m_open});
 }

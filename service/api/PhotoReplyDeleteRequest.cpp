@@ -22,16 +22,5 @@ int CPhotoReplyDeleteRequest::OnResponse(CHttpResponse* response)
 
 CString* CPhotoReplyDeleteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_folder;
-    case 3:
-        return &m_photo;
-    case 4:
-        return &m_comment;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_folder, &m_photo, &m_comment});
 }

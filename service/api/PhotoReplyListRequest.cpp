@@ -26,14 +26,5 @@ int CPhotoReplyListRequest::OnResponse(CHttpResponse* response)
 
 CString* CPhotoReplyListRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_photo;
-    case 3:
-        return &m_page;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_photo, &m_page});
 }

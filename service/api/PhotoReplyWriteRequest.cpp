@@ -29,18 +29,5 @@ int CPhotoReplyWriteRequest::OnResponse(CHttpResponse* response)
 
 CString* CPhotoReplyWriteRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_folder;
-    case 3:
-        return &m_photo;
-    case 4:
-        return &m_content;
-    case 5:
-        return &m_parent;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_folder, &m_photo, &m_content, &m_parent});
 }

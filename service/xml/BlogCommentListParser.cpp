@@ -4,6 +4,7 @@
 
 CBlogCommentListParser::CBlogCommentListParser()
 {
+    DropUnknownText();
     using R = CBlogCommentListResult;
     using C = CBlogCommentItem;
     const int comment = AddEntry(&m_comment);

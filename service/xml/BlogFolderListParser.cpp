@@ -4,6 +4,7 @@
 
 CBlogFolderListParser::CBlogFolderListParser()
 {
+    DropUnknownText();
     using R = CBlogFolderListResult;
     using F = CBlogFolderRecord;
     const int folder = AddEntry(&m_folder);

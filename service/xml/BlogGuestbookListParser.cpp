@@ -4,6 +4,7 @@
 
 CBlogGuestbookListParser::CBlogGuestbookListParser()
 {
+    DropUnknownText();
     using R = CBlogGuestbookListResult;
     using E = CBlogGuestbookItem;
     const int entry = AddEntry(&m_entry);

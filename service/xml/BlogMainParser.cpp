@@ -23,6 +23,7 @@ const SectionElement kSections[] = {
 
 CBlogMainParser::CBlogMainParser()
 {
+    DropUnknownText();
     using R = CBlogMainResult;
     using S = Section;
     const int image = AddEntry(&m_image);

@@ -4,6 +4,7 @@
 
 CBlogMenuListParser::CBlogMenuListParser()
 {
+    DropUnknownText();
     using R = CBlogMenuListResult;
     using M = CBlogMenuRecord;
     const int menu = AddEntry(&m_menu);

@@ -4,6 +4,7 @@
 
 CBlogPostListParser::CBlogPostListParser()
 {
+    DropUnknownText();
     using R = CBlogPostListResult;
     using P = CBlogPostListItem;
     const int post = AddEntry(&m_post);

@@ -6,6 +6,7 @@
 
 CBlogPostParser::CBlogPostParser()
 {
+    DropUnknownText();
     using R = CBlogPostResult;
     using C = CBlogPostCommentItem;
     const int comment = AddEntry(&m_comment);

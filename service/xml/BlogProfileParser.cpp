@@ -4,6 +4,7 @@
 
 CBlogProfileParser::CBlogProfileParser()
 {
+    DropUnknownText();
     using R = CBlogProfileResult;
     AddContainer("profile");
     AddText("yard_title", &R::yard_title);

@@ -4,6 +4,7 @@
 
 CBlogThumbnailParser::CBlogThumbnailParser()
 {
+    DropUnknownText();
     using R = CBlogThumbnailResult;
     using G = CBlogThumbGroupItem;
     using P = CBlogPhotoItem;

@@ -4,6 +4,7 @@
 
 CBlogWriteParser::CBlogWriteParser()
 {
+    DropUnknownText();
     using R = CBlogWriteResult;
     AddContainer("response");
     AddNumber("response_no", &R::response_no);

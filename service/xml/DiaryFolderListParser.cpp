@@ -4,6 +4,7 @@
 
 CDiaryFolderListParser::CDiaryFolderListParser()
 {
+    DropUnknownText();
     using R = CDiaryFolderListResult;
     using F = CDiaryFolderListItem;
     const int folder = AddEntry(&m_folder);

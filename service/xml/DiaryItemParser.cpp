@@ -4,6 +4,7 @@
 
 CDiaryItemParser::CDiaryItemParser()
 {
+    DropUnknownText();
     using R = CDiaryItemResult;
     AddContainer("data");
     AddText("folder_nm", &R::folder_nm);

@@ -4,6 +4,7 @@
 
 CDiaryListParser::CDiaryListParser()
 {
+    DropUnknownText();
     using R = CDiaryListResult;
     using E = CDiaryListItem;
     const int entry = AddEntry(&m_entry);

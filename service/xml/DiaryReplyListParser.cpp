@@ -4,6 +4,7 @@
 
 CDiaryReplyListParser::CDiaryReplyListParser()
 {
+    DropUnknownText();
     using R = CDiaryReplyListResult;
     using C = CDiaryReplyItem;
     const int comment = AddEntry(&m_comment);

@@ -4,6 +4,7 @@
 
 CDiaryWriteParser::CDiaryWriteParser()
 {
+    DropUnknownText();
     AddContainer("data");
     AddText("diary_seq", &CDiaryWriteResult::diary_seq);
 }

@@ -4,6 +4,7 @@
 
 CIeumProfileParser::CIeumProfileParser()
 {
+    DropUnknownText();
     using R = CIeumProfileResult;
     AddContainer("data");
     AddText("hp_id", &R::hp_id);

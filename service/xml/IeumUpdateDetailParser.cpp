@@ -4,6 +4,7 @@
 
 CIeumUpdateDetailParser::CIeumUpdateDetailParser()
 {
+    DropUnknownText();
     using R = CIeumUpdateDetailResult;
     using P = CIeumNewsPostItem;
     const int post = AddEntry(&m_post);

@@ -4,6 +4,7 @@
 
 CLastVersionParser::CLastVersionParser()
 {
+    DropUnknownText();
     using R = CFourStringResult;
     AddContainer("updateinfos");
     AddContainer("updateinfo");

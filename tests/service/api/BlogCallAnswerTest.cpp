@@ -1,3 +1,4 @@
+#include "CallAnswerCheck.h"
 #include "service/api/BlogCommentDeleteRequest.h"
 #include "service/api/BlogCommentListRequest.h"
 #include "service/api/BlogCommentWriteRequest.h"
@@ -29,34 +30,6 @@
 namespace {
 
 using FieldMap = CFieldDump::FieldMap;
-
-CHttpResponse Answer(int status, const std::string& body)
-{
-    const std::string raw = "HTTP/1.1 " + std::to_string(status) +
-                            " X\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-    CHttpResponse response;
-    response.Parse(reinterpret_cast<const BYTE*>(raw.data()), static_cast<int>(raw.size()));
-    return response;
-}
-
-struct AnswerCallCase
-{
-    const char* name;
-    std::function<std::unique_ptr<CApiRequest>()> make;
-    std::function<FieldMap(CApiRequest&)> dump;
-    std::string body;
-    FieldMap expected;
-};
-
-template <typename Request, typename Result>
-AnswerCallCase Case(const char* name, std::string body, FieldMap expected)
-{
-    return {name, [] { return std::unique_ptr<CApiRequest>(std::make_unique<Request>()); },
-            [](CApiRequest& request) {
-                return DumpRecord(*static_cast<Result*>(request.GetResult())).GetFields();
-            },
-            std::move(body), std::move(expected)};
-}
 
 const std::string kWriteAnswer = "<response><response_no>200</response_no><response_detail>501</"
                                  "response_detail><data>ok</data></response>";
@@ -97,27 +70,7 @@ TEST(BlogCallAnswers, EachCallReadsItsAnswerAndClearsItOnFailure)
         Case<CBlogGuestbookWriteRequest, CBlogWriteResult>("guestbook write", kWriteAnswer, kWriteFields),
         Case<CBlogGuestbookReplyRequest, CBlogWriteResult>("guestbook reply", kWriteAnswer, kWriteFields),
     };
-    const std::string errorBody = "<HttpStatusData><Description>점검 중</Description><HttpStatusCode>500"
-                                  "</HttpStatusCode></HttpStatusData>";
-    for (const AnswerCallCase& item : cases) {
-        std::unique_ptr<CApiRequest> request = item.make();
-        CHttpResponse ok = Answer(200, item.body);
-        EXPECT_EQ(1, request->OnResponse(&ok)) << item.name;
-        EXPECT_EQ(200, request->GetStatus()) << item.name;
-        EXPECT_EQ(item.expected, item.dump(*request)) << item.name;
-
-        // A failure leaves nothing of the answer before, and the service's error is kept.
-        CHttpResponse failed = Answer(500, errorBody);
-        EXPECT_EQ(1, request->OnResponse(&failed)) << item.name;
-        EXPECT_EQ(500, request->GetStatus()) << item.name;
-        EXPECT_EQ(FieldMap(), item.dump(*request)) << item.name;
-        EXPECT_EQ(CString(u"점검 중"), request->GetErrorInfo().Description) << item.name;
-
-        // No answer at all: 0, and the record is cleared all the same.
-        request->OnResponse(&ok);
-        EXPECT_EQ(0, request->OnResponse(nullptr)) << item.name;
-        EXPECT_EQ(FieldMap(), item.dump(*request)) << item.name;
-    }
+    CheckCallAnswers(cases, std::size(cases));
 }
 
 TEST(BlogCallAnswers, DeletesReadOnlyTheStatus)

@@ -1,5 +1,7 @@
 // The loopback fixture of the call tables: every host a call may name is routed to one
 // scripted server, which answers 200 with an empty body and keeps the exact request bytes.
+// The tables of the calls are spread over their families' test files; together they name every
+// call id the program uses (CallWireTest checks the union).
 #pragma once
 
 #include "platform/HostRoutes.h"
@@ -14,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace callwire {
 
@@ -42,6 +45,37 @@ inline std::string Length(const std::string& body)
     return "Content-Length: " + std::to_string(body.size()) + "\r\n";
 }
 
+// The head of each header order after the request line, up to the end of the head.
+inline std::string OrderA()
+{
+    return kType + kAuth + kAgent + "\r\n";
+}
+inline std::string OrderB()
+{
+    return kCharset + kType + kAuth + kAgent + "\r\n";
+}
+inline std::string OrderD(const std::string& body)
+{
+    return kCharset + kType + Length(body) + kAuth + kAgent + "\r\n";
+}
+inline std::string OrderF()
+{
+    return kType + kAgent + kAuth + "\r\n";
+}
+inline std::string OrderG()
+{
+    return kCharset + kType + kAgent + kAuth + "\r\n";
+}
+inline std::string OrderH(const std::string& body)
+{
+    return kCharset + Length(body) + kType + kAgent + kAuth + "\r\n";
+}
+
+inline std::string CData(const std::string& text)
+{
+    return "<![CDATA[" + text + "]]>";
+}
+
 struct WireRow
 {
     const char* name;
@@ -61,6 +95,12 @@ std::function<std::unique_ptr<CApiRequest>()> Make(std::function<void(T&)> fill)
         return std::unique_ptr<CApiRequest>(std::move(request));
     };
 }
+
+// The tables: the home page, member, update and transfer calls; the uploads (their files must
+// exist when a row is sent); the blog calls.
+std::vector<WireRow> GetServiceWireRows();
+std::vector<WireRow> GetUploadWireRows();
+std::vector<WireRow> GetBlogWireRows();
 
 class CallWire : public ::testing::Test
 {
@@ -92,10 +132,9 @@ protected:
     }
 
     // Builds, sends and answers every row; each must go out exactly as the row says, with its id.
-    void CheckRows(const WireRow* rows, std::size_t count)
+    void CheckRows(const std::vector<WireRow>& rows)
     {
-        for (std::size_t i = 0; i < count; ++i) {
-            const WireRow& row = rows[i];
+        for (const WireRow& row : rows) {
             std::unique_ptr<CApiRequest> request = row.make();
             CHttpRequest message;
             ASSERT_TRUE(request->Build(&message)) << row.name;

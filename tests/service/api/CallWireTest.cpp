@@ -1,21 +1,20 @@
 // Every call of the home page, member, update and transfer families goes out byte-exact: the
 // request line, the headers in the call's order and the body, as the loopback server saw them.
 #include "CallWireFixture.h"
-#include "StandInAnswer.h"
 #include "platform/SimpleArray.h"
 #include "service/api/AlbumFolderListRequest.h"
 #include "service/api/AlbumListRequest.h"
 #include "service/api/BlogImageUploadRequest.h"
 #include "service/api/BoardAuthRequest.h"
 #include "service/api/CaptchaRequest.h"
-#include "service/api/CommentUpdateListCall.h"
+#include "service/api/CommentUpdateListRequest.h"
 #include "service/api/DiaryDeleteRequest.h"
-#include "service/api/DiaryFolderListCall.h"
-#include "service/api/DiaryItemCall.h"
-#include "service/api/DiaryListCall.h"
-#include "service/api/DiaryReplyCall.h"
+#include "service/api/DiaryFolderListRequest.h"
+#include "service/api/DiaryItemRequest.h"
+#include "service/api/DiaryListRequest.h"
 #include "service/api/DiaryReplyDeleteRequest.h"
-#include "service/api/DiaryWriteCall.h"
+#include "service/api/DiaryReplyRequest.h"
+#include "service/api/DiaryWriteRequest.h"
 #include "service/api/DownloadRequest.h"
 #include "service/api/GuestbookDeleteRequest.h"
 #include "service/api/GuestbookListRequest.h"
@@ -24,15 +23,15 @@
 #include "service/api/GuestbookWriteRequest.h"
 #include "service/api/HomeMainRequest.h"
 #include "service/api/IeumAcceptRequest.h"
-#include "service/api/IeumBirthdayCall.h"
-#include "service/api/IeumListCall.h"
-#include "service/api/IeumProfileCall.h"
+#include "service/api/IeumBirthdayRequest.h"
+#include "service/api/IeumListRequest.h"
+#include "service/api/IeumProfileRequest.h"
 #include "service/api/IeumRejectRequest.h"
 #include "service/api/IeumSendRequest.h"
-#include "service/api/IeumUpdateDetailCall.h"
+#include "service/api/IeumUpdateDetailRequest.h"
 #include "service/api/IeumUpdateListRequest.h"
 #include "service/api/IntroRequest.h"
-#include "service/api/LastVersionCall.h"
+#include "service/api/LastVersionRequest.h"
 #include "service/api/LoginRequest.h"
 #include "service/api/MainIdRequest.h"
 #include "service/api/MemberMainIdRequest.h"
@@ -49,12 +48,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
+
+namespace callwire {
 
 namespace {
 
-using namespace callwire;
 using namespace std::string_literals;
 
 CSimpleArray<CString> Names(std::initializer_list<const char16_t*> names)
@@ -101,9 +105,32 @@ const std::string kVersionBody = "<clientinfos><clientinfo><appid><![CDATA[W61MO
 const std::string kCaptchaBody =
     "<captchadata><code><![CDATA[B17]]></code><Password><![CDATA[x7k]]></Password></captchadata>";
 
-TEST_F(CallWire, ServiceCallsGoOutByteExact)
+// The part header of one file, as the ANSI code page writes it.
+std::string PartHeader(const std::string& boundary, const std::string& name, const std::string& path)
 {
-    const WireRow rows[] = {
+    return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"; filename=\"" + path +
+           "\"\r\nContent-Type: image/jpeg\r\n\r\n";
+}
+
+std::string Upload(const std::string& path, const std::string& host, const std::string& boundary,
+                   const std::string& body)
+{
+    return Line("POST", path, host) + "Content-Type: multipart/form-data; boundary=" + boundary +
+           "\r\nAccept: image/jpeg, */*\r\n" + Length(body) + kAuth + "\r\n" + body;
+}
+
+const std::string kJpeg = "\xFF\xD8\xFF\x00\x10JFIF-one"s;
+const std::string kGif = "GIF89a\x01\x00\x00-two"s;
+// "\My Storage\사진\b.jpg" in the ANSI code page.
+const std::string kKoreanPath = "\\My Storage\\\xBB\xE7\xC1\xF8\\b.jpg";
+const std::string kPhotoBoundary = "ORIVO_IMG_BOUNDARY";
+const std::string kBlogBoundary = "LDQOC_KIYI_PAO_SRJRSOAR";
+
+} // namespace
+
+std::vector<WireRow> GetServiceWireRows()
+{
+    return {
         {"login, order K, escaped body",
          Make<CLoginRequest>([](CLoginRequest& r) { r.SetCredentials(u"member01", u"p&w<1>"); }), 100,
          Line("POST", "login.svc/orivo") + kType + Length(kLoginBody) + kAgent + "\r\n" + kLoginBody},
@@ -173,24 +200,20 @@ TEST_F(CallWire, ServiceCallsGoOutByteExact)
          Line("POST", "hmyd.svc/o/visitbook/year/2009/item/17/reply") + kType + Length(kReplyBody) + kAuth +
              kAgent + "\r\n" + kReplyBody},
         {"diary folders",
-         Make<CStandInRequest<CDiaryFolderListCall>>(
-             [](CStandInRequest<CDiaryFolderListCall>& r) { r.SetParam1(u"o"); }),
-         114, Line("GET", "hmyd.svc/o/mydiary/folder/list") + kType + kAuth + kAgent + "\r\n"},
-        {"diary page, all folders, page 0",
-         Make<CStandInRequest<CDiaryListCall>>([](CStandInRequest<CDiaryListCall>& r) {
+         Make<CDiaryFolderListRequest>([](CDiaryFolderListRequest& r) { r.SetParam1(u"o"); }), 114,
+         Line("GET", "hmyd.svc/o/mydiary/folder/list") + kType + kAuth + kAgent + "\r\n"},
+        {"diary page, all folders, page 0", Make<CDiaryListRequest>([](CDiaryListRequest& r) {
              r.SetParam1(u"o");
              r.SetPage(0);
          }),
          115, Line("GET", "hmyd.svc/o/mydiary?page=0") + kType + kAuth + kAgent + "\r\n"},
-        {"diary page of a folder",
-         Make<CStandInRequest<CDiaryListCall>>([](CStandInRequest<CDiaryListCall>& r) {
+        {"diary page of a folder", Make<CDiaryListRequest>([](CDiaryListRequest& r) {
              r.SetParam1(u"o");
              r.SetFolder(u"3");
              r.SetPage(2);
          }),
          116, Line("GET", "hmyd.svc/o/mydiary/folder/3?page=2") + kType + kAuth + kAgent + "\r\n"},
-        {"diary write with two attachments",
-         Make<CStandInRequest<CDiaryWriteCall>>([](CStandInRequest<CDiaryWriteCall>& r) {
+        {"diary write with two attachments", Make<CDiaryWriteRequest>([](CDiaryWriteRequest& r) {
              r.SetParam1(u"o");
              r.SetParam2(u"4");
              r.SetParam3(u"오늘");
@@ -202,7 +225,7 @@ TEST_F(CallWire, ServiceCallsGoOutByteExact)
          117,
          Line("POST", "hmyd.svc/o/mydiary/folder/4") + kType + Length(kDiaryBody) + kAuth + kAgent + "\r\n" +
              kDiaryBody},
-        {"diary entry", Make<CStandInRequest<CDiaryItemCall>>([](CStandInRequest<CDiaryItemCall>& r) {
+        {"diary entry", Make<CDiaryItemRequest>([](CDiaryItemRequest& r) {
              r.SetParam1(u"o");
              r.SetParam2(u"4");
              r.SetParam3(u"55");
@@ -216,8 +239,7 @@ TEST_F(CallWire, ServiceCallsGoOutByteExact)
          119,
          Line("DELETE", "hmyd.svc/o/mydiary/folder/4/item/55") + kType + Length(std::string()) + kAuth +
              kAgent + "\r\n"},
-        {"diary comments, page 2",
-         Make<CStandInRequest<CDiaryReplyCall>>([](CStandInRequest<CDiaryReplyCall>& r) {
+        {"diary comments, page 2", Make<CDiaryReplyRequest>([](CDiaryReplyRequest& r) {
              r.SetParam1(u"o");
              r.SetParam2(u"4");
              r.SetParam3(u"55");
@@ -228,7 +250,7 @@ TEST_F(CallWire, ServiceCallsGoOutByteExact)
          Line("GET", "hmyd.svc/o/mydiary/folder/4/item/55/reply?page=2") + kType + Length(std::string()) +
              kAuth + kAgent + "\r\n"},
         {"diary comment write after page 2 keeps the page",
-         Make<CStandInRequest<CDiaryReplyCall>>([](CStandInRequest<CDiaryReplyCall>& r) {
+         Make<CDiaryReplyRequest>([](CDiaryReplyRequest& r) {
              r.SetParam1(u"o");
              r.SetParam2(u"4");
              r.SetParam3(u"55");
@@ -241,8 +263,7 @@ TEST_F(CallWire, ServiceCallsGoOutByteExact)
          121,
          Line("POST", "hmyd.svc/o/mydiary/folder/4/item/55/reply?page=2") + kType + Length(kDiaryReplyBody) +
              kAuth + kAgent + "\r\n" + kDiaryReplyBody},
-        {"diary comment write on a fresh request",
-         Make<CStandInRequest<CDiaryReplyCall>>([](CStandInRequest<CDiaryReplyCall>& r) {
+        {"diary comment write on a fresh request", Make<CDiaryReplyRequest>([](CDiaryReplyRequest& r) {
              r.SetParam1(u"o");
              r.SetParam2(u"4");
              r.SetParam3(u"55");
@@ -339,8 +360,7 @@ TEST_F(CallWire, ServiceCallsGoOutByteExact)
          133, Line("GET", "hmyd.svc/o/auth/board_type/diary/item/55") + kType + kAuth + kAgent + "\r\n"},
         {"start summary", Make<CIntroRequest>([](CIntroRequest&) {}), 152,
          Line("GET", "vidiziv.azi/intro") + kType + kAuth + kAgent + "\r\n"},
-        {"friends' birthdays",
-         Make<CStandInRequest<CIeumBirthdayCall>>([](CStandInRequest<CIeumBirthdayCall>&) {}), 154,
+        {"friends' birthdays", Make<CIeumBirthdayRequest>([](CIeumBirthdayRequest&) {}), 154,
          Line("GET", "vidiziv.azi/ieum/birthday") + kType + kAuth + kAgent + "\r\n"},
         {"friend request", Make<CIeumSendRequest>([](CIeumSendRequest& r) {
              r.SetParam1(u"me");
@@ -389,33 +409,26 @@ TEST_F(CallWire, ServiceCallsGoOutByteExact)
          Make<CIeumUpdateListRequest>([](CIeumUpdateListRequest& r) { r.SetPage(3); }), 161,
          Line("GET", "vidiziv.azi/update/ieum?page=3") + kType + kAuth + kAgent + "\r\n"},
         {"one friend's news, no page",
-         Make<CStandInRequest<CIeumUpdateDetailCall>>(
-             [](CStandInRequest<CIeumUpdateDetailCall>& r) { r.SetParam1(u"f7"); }),
-         162, Line("GET", "vidiziv.azi/update/ieum/f7") + kType + kAuth + kAgent + "\r\n"},
-        {"one friend's news, page 2",
-         Make<CStandInRequest<CIeumUpdateDetailCall>>([](CStandInRequest<CIeumUpdateDetailCall>& r) {
+         Make<CIeumUpdateDetailRequest>([](CIeumUpdateDetailRequest& r) { r.SetParam1(u"f7"); }), 162,
+         Line("GET", "vidiziv.azi/update/ieum/f7") + kType + kAuth + kAgent + "\r\n"},
+        {"one friend's news, page 2", Make<CIeumUpdateDetailRequest>([](CIeumUpdateDetailRequest& r) {
              r.SetParam1(u"f7");
              r.SetPage(2);
          }),
          162, Line("GET", "vidiziv.azi/update/ieum/f7?page=2") + kType + kAuth + kAgent + "\r\n"},
         {"new comments, page 0 is sent",
-         Make<CStandInRequest<CCommentUpdateListCall>>(
-             [](CStandInRequest<CCommentUpdateListCall>& r) { r.SetPage(0); }),
-         163, Line("GET", "vidiziv.azi/update/comment?page=0") + kType + kAuth + kAgent + "\r\n"},
-        {"friend list, no group, no page, no keyword",
-         Make<CStandInRequest<CIeumListCall>>([](CStandInRequest<CIeumListCall>&) {}), 164,
+         Make<CCommentUpdateListRequest>([](CCommentUpdateListRequest& r) { r.SetPage(0); }), 163,
+         Line("GET", "vidiziv.azi/update/comment?page=0") + kType + kAuth + kAgent + "\r\n"},
+        {"friend list, no group, no page, no keyword", Make<CIeumListRequest>([](CIeumListRequest&) {}), 164,
          Line("GET", "vidiziv.azi/ieum") + kType + kAuth + kAgent + "\r\n"},
-        {"friend list, page 0 is sent",
-         Make<CStandInRequest<CIeumListCall>>([](CStandInRequest<CIeumListCall>& r) { r.SetPage(0); }), 164,
-         Line("GET", "vidiziv.azi/ieum?page=0") + kType + kAuth + kAgent + "\r\n"},
-        {"friend list of group 3, page 2",
-         Make<CStandInRequest<CIeumListCall>>([](CStandInRequest<CIeumListCall>& r) {
+        {"friend list, page 0 is sent", Make<CIeumListRequest>([](CIeumListRequest& r) { r.SetPage(0); }),
+         164, Line("GET", "vidiziv.azi/ieum?page=0") + kType + kAuth + kAgent + "\r\n"},
+        {"friend list of group 3, page 2", Make<CIeumListRequest>([](CIeumListRequest& r) {
              r.SetParam1(u"3");
              r.SetPage(2);
          }),
          165, Line("GET", "vidiziv.azi/ieum/group/3?page=2") + kType + kAuth + kAgent + "\r\n"},
-        {"friend search, Latin keyword form-encoded",
-         Make<CStandInRequest<CIeumListCall>>([](CStandInRequest<CIeumListCall>& r) {
+        {"friend search, Latin keyword form-encoded", Make<CIeumListRequest>([](CIeumListRequest& r) {
              r.SetParam1(u"3");
              r.SetPage(2);
              r.SetKeyword(u"kim lee&x");
@@ -424,13 +437,11 @@ TEST_F(CallWire, ServiceCallsGoOutByteExact)
          Line("GET", "vidiziv.azi/ieum/group/3?page=2&keyword=kim+lee%26x") + kType + kAuth + kAgent +
              "\r\n"},
         {"friend search, Hangul keyword URL-encoded without a page",
-         Make<CStandInRequest<CIeumListCall>>(
-             [](CStandInRequest<CIeumListCall>& r) { r.SetKeyword(u"가&b=1#"); }),
-         166, Line("GET", "vidiziv.azi/ieum?keyword=%EA%B0%80%26b%3D1%23") + kType + kAuth + kAgent + "\r\n"},
+         Make<CIeumListRequest>([](CIeumListRequest& r) { r.SetKeyword(u"가&b=1#"); }), 166,
+         Line("GET", "vidiziv.azi/ieum?keyword=%EA%B0%80%26b%3D1%23") + kType + kAuth + kAgent + "\r\n"},
         {"friend profile, order F",
-         Make<CStandInRequest<CIeumProfileCall>>(
-             [](CStandInRequest<CIeumProfileCall>& r) { r.SetParam2(u"m7"); }),
-         167, Line("GET", "vidiziv.azi/ieum/m7") + kType + kAgent + kAuth + "\r\n"},
+         Make<CIeumProfileRequest>([](CIeumProfileRequest& r) { r.SetParam2(u"m7"); }), 167,
+         Line("GET", "vidiziv.azi/ieum/m7") + kType + kAgent + kAuth + "\r\n"},
         {"own main id", Make<CMainIdRequest>([](CMainIdRequest&) {}), 168,
          Line("GET", "vidiziv.azi/mainid") + kType + kAuth + kAgent + "\r\n"},
         {"member main id",
@@ -451,8 +462,7 @@ TEST_F(CallWire, ServiceCallsGoOutByteExact)
         {"install package",
          Make<CDownloadRequest>([](CDownloadRequest& r) { r.SetAppId(CString(u"W61MO10")); }), 175,
          Line("GET", "down/MobileOrivo.CAB") + kAgent + kAuth + "\r\n"},
-        {"latest version, order I, appid first",
-         Make<CStandInRequest<CLastVersionCall>>([](CStandInRequest<CLastVersionCall>& r) {
+        {"latest version, order I, appid first", Make<CLastVersionRequest>([](CLastVersionRequest& r) {
              r.SetParam1(u"1.0.3");
              r.SetParam2(u"W61MO10");
          }),
@@ -467,44 +477,21 @@ TEST_F(CallWire, ServiceCallsGoOutByteExact)
          Line("POST", "spam.svc/spammer") + Length(kCaptchaBody) + kType + kAuth + kAgent + "\r\n" +
              kCaptchaBody},
     };
-    CheckRows(rows, std::size(rows));
 }
 
-// The part header of one file, as the ANSI code page writes it.
-std::string PartHeader(const std::string& boundary, const std::string& name, const std::string& path)
+std::vector<WireRow> GetUploadWireRows()
 {
-    return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"; filename=\"" + path +
-           "\"\r\nContent-Type: image/jpeg\r\n\r\n";
-}
-
-std::string Upload(const std::string& path, const std::string& host, const std::string& boundary,
-                   const std::string& body)
-{
-    return Line("POST", path, host) + "Content-Type: multipart/form-data; boundary=" + boundary +
-           "\r\nAccept: image/jpeg, */*\r\n" + Length(body) + kAuth + "\r\n" + body;
-}
-
-TEST_F(CallWire, UploadsGoOutByteExact)
-{
-    CTemporaryDeviceRoot root;
-    const std::string jpeg = "\xFF\xD8\xFF\x00\x10JFIF-one"s;
-    const std::string gif = "GIF89a\x01\x00\x00-two"s;
-    root.WriteHostFile("My Storage/Pictures/a.jpg", jpeg);
-    root.WriteHostFile("My Storage/사진/b.jpg", gif);
-    // "\My Storage\사진\b.jpg" in the ANSI code page.
-    const std::string koreanPath = "\\My Storage\\\xBB\xE7\xC1\xF8\\b.jpg";
-    const std::string photo = "ORIVO_IMG_BOUNDARY";
-    const std::string blog = "LDQOC_KIYI_PAO_SRJRSOAR";
-
-    const std::string twoAndMissing = PartHeader(photo, "file", "\\My Storage\\Pictures\\a.jpg") + jpeg +
-                                      "\r\n" + PartHeader(photo, "file", koreanPath) + gif + "\r\n" +
+    const std::string& photo = kPhotoBoundary;
+    const std::string& blog = kBlogBoundary;
+    const std::string twoAndMissing = PartHeader(photo, "file", "\\My Storage\\Pictures\\a.jpg") + kJpeg +
+                                      "\r\n" + PartHeader(photo, "file", kKoreanPath) + kGif + "\r\n" +
                                       PartHeader(photo, "file", "\\My Storage\\none.jpg") + "\r\n--" + photo +
                                       "--\r\n";
     const std::string oneBlog =
-        PartHeader(blog, "upload", "\\My Storage\\Pictures\\a.jpg") + jpeg + "\r\n--" + blog + "--\r\n";
-    const std::string twoBlog = PartHeader(blog, "upload", "\\My Storage\\Pictures\\a.jpg") + jpeg + "\r\n" +
-                                PartHeader(blog, "upload", koreanPath) + gif + "\r\n--" + blog + "--\r\n";
-    const WireRow rows[] = {
+        PartHeader(blog, "upload", "\\My Storage\\Pictures\\a.jpg") + kJpeg + "\r\n--" + blog + "--\r\n";
+    const std::string twoBlog = PartHeader(blog, "upload", "\\My Storage\\Pictures\\a.jpg") + kJpeg + "\r\n" +
+                                PartHeader(blog, "upload", kKoreanPath) + kGif + "\r\n--" + blog + "--\r\n";
+    return {
         {"photo upload of two files and a missing one", Make<CPhotoUploadRequest>([](CPhotoUploadRequest& r) {
              r.AddFile(u"\\My Storage\\Pictures\\a.jpg");
              r.AddFile(u"\\My Storage\\사진\\b.jpg");
@@ -527,13 +514,31 @@ TEST_F(CallWire, UploadsGoOutByteExact)
          }),
          174, Upload("upload.xfs?id=blog1&category=ovwidget&ftype=image", kBlogUploadHost, blog, twoBlog)},
     };
-    CheckRows(rows, std::size(rows));
+}
+
+} // namespace callwire
+
+namespace {
+
+using namespace callwire;
+
+TEST_F(CallWire, ServiceCallsGoOutByteExact)
+{
+    CheckRows(GetServiceWireRows());
+}
+
+TEST_F(CallWire, UploadsGoOutByteExact)
+{
+    CTemporaryDeviceRoot root;
+    root.WriteHostFile("My Storage/Pictures/a.jpg", kJpeg);
+    root.WriteHostFile("My Storage/사진/b.jpg", kGif);
+    CheckRows(GetUploadWireRows());
 }
 
 // Values from deep links, command lines or answers cannot add lines, segments or queries.
 TEST_F(CallWire, OutsideValuesStayInsideTheirPathSegment)
 {
-    const WireRow rows[] = {
+    const std::vector<WireRow> rows = {
         {"hostile owner id", Make<CHomeMainRequest>([](CHomeMainRequest& r) {
              r.SetParam1(
                  u"x/main HTTP/1.1\r\nHost: a\r\n\r\nDELETE /hmyd.svc/owner1/visitbook/year/2009/item/1?");
@@ -559,7 +564,33 @@ TEST_F(CallWire, OutsideValuesStayInsideTheirPathSegment)
          Make<CDownloadRequest>([](CDownloadRequest& r) { r.SetParam2(u"../login.svc?x"); }), 175,
          Line("GET", "down/..%2Flogin.svc%3Fx") + kAgent + kAuth + "\r\n"},
     };
-    CheckRows(rows, std::size(rows));
+    CheckRows(rows);
+}
+
+// Every call id the program uses has a row in the tables, and no row names another id; the
+// program's ids are 100, 106, 107 and 110 to 177 without 153.
+TEST(CallWireTable, NamesEveryCallIdOfTheProgram)
+{
+    std::set<int> expected = {100, 106, 107};
+    for (int id = 110; id <= 177; ++id) {
+        if (id != 153) {
+            expected.insert(id);
+        }
+    }
+    std::set<int> named;
+    for (const auto& rows : {GetServiceWireRows(), GetUploadWireRows(), GetBlogWireRows()}) {
+        for (const WireRow& row : rows) {
+            named.insert(row.id);
+        }
+    }
+    std::vector<int> missing;
+    std::set_difference(expected.begin(), expected.end(), named.begin(), named.end(),
+                        std::back_inserter(missing));
+    std::vector<int> unknown;
+    std::set_difference(named.begin(), named.end(), expected.begin(), expected.end(),
+                        std::back_inserter(unknown));
+    EXPECT_EQ(std::vector<int>(), missing) << "call ids without a wire row";
+    EXPECT_EQ(std::vector<int>(), unknown) << "wire rows of ids the program does not use";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "AnswerMessage.h"
 #include "service/api/LoginRequest.h"
 #include "service/api/MainIdRequest.h"
 #include "support/Printers.h"
@@ -7,20 +8,6 @@
 #include <string>
 
 namespace {
-
-CHttpResponse Answer(const std::string& raw)
-{
-    CHttpResponse response;
-    EXPECT_EQ(1, response.Parse(reinterpret_cast<const BYTE*>(raw.data()), static_cast<int>(raw.size())))
-        << raw;
-    return response;
-}
-
-std::string WithBody(int status, const std::string& body, const std::string& headers = "")
-{
-    return "HTTP/1.1 " + std::to_string(status) + " X\r\n" + headers +
-           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
 
 struct CheckCase
 {
@@ -42,25 +29,26 @@ TEST(CheckResponse, StatusAndErrorBodies)
         "<HttpSpamData><Code>B17</Code><ImagePath>http://p.example.test:8080/c.jpg</ImagePath>"
         "<ReturnType>0</ReturnType></HttpSpamData>";
     const CheckCase cases[] = {
-        {"200", WithBody(200, "<data/>...."), 0, 200, u"", u"", u""},
-        {"200 with an error body reads nothing", WithBody(200, statusData), 0, 200, u"", u"", u""},
+        {"200", AnswerText(200, "<data/>...."), 0, 200, u"", u"", u""},
+        {"200 with an error body reads nothing", AnswerText(200, statusData), 0, 200, u"", u"", u""},
         {"204", "HTTP/1.1 204 No Content\r\n\r\n", 1, 204, u"", u"", u""},
-        {"401 login refusal", WithBody(401, "", "UNAUTHORIZED-REASON: INVALID_ID_PW\r\n"), 1, 401, u"", u"",
+        {"401 login refusal", AnswerText(401, "", "UNAUTHORIZED-REASON: INVALID_ID_PW\r\n"), 1, 401, u"", u"",
          u""},
-        {"500 status data", WithBody(500, statusData), 1, 500, u"잠시 후", u"", u""},
-        {"404 spam data", WithBody(404, spam), 1, 404, u"", u"B17", u"http://p.example.test:8080/c.jpg"},
-        {"500 plain text", WithBody(500, "Internal error, try later"), 1, 500, u"", u"", u""},
-        {"three names needed", WithBody(500, "<HttpStatusData><Description>x</Description></HttpStatusData>"),
-         1, 500, u"", u"", u""},
+        {"500 status data", AnswerText(500, statusData), 1, 500, u"잠시 후", u"", u""},
+        {"404 spam data", AnswerText(404, spam), 1, 404, u"", u"B17", u"http://p.example.test:8080/c.jpg"},
+        {"500 plain text", AnswerText(500, "Internal error, try later"), 1, 500, u"", u"", u""},
+        {"three names needed",
+         AnswerText(500, "<HttpStatusData><Description>x</Description></HttpStatusData>"), 1, 500, u"", u"",
+         u""},
         {"names are case-sensitive",
-         WithBody(500, "<httpstatusdata><description>x</description><httpstatuscode>1</httpstatuscode>"
-                       "</httpstatusdata>"),
+         AnswerText(500, "<httpstatusdata><description>x</description><httpstatuscode>1</httpstatuscode>"
+                         "</httpstatusdata>"),
          1, 500, u"", u"", u""},
     };
     for (const auto& item : cases) {
         CMainIdRequest request;
         EXPECT_EQ(CApiRequest::kStatusNoAnswer, request.GetStatus());
-        const CHttpResponse response = Answer(item.raw);
+        const CHttpResponse response = ParseAnswer(item.raw);
         EXPECT_EQ(item.result, request.CheckResponse(response)) << item.name;
         EXPECT_EQ(item.status, request.GetStatus()) << item.name;
         EXPECT_EQ(CString(item.description), request.GetErrorInfo().Description) << item.name;
@@ -72,23 +60,26 @@ TEST(CheckResponse, StatusAndErrorBodies)
 TEST(CheckResponse, NoStaleErrorInformation)
 {
     CMainIdRequest request;
-    request.CheckResponse(Answer(WithBody(403, "<HttpSpamData><Code>B1</Code><ImagePath>i.jpg</ImagePath>"
-                                               "</HttpSpamData>")));
+    request.CheckResponse(
+        ParseAnswer(AnswerText(403, "<HttpSpamData><Code>B1</Code><ImagePath>i.jpg</ImagePath>"
+                                    "</HttpSpamData>")));
     ASSERT_EQ(CString(u"B1"), request.GetErrorInfo().Code);
     // A later plain failure must not look like a block.
-    EXPECT_EQ(1, request.CheckResponse(Answer(WithBody(503, "busy"))));
+    EXPECT_EQ(1, request.CheckResponse(ParseAnswer(AnswerText(503, "busy"))));
     EXPECT_EQ(503, request.GetStatus());
     EXPECT_TRUE(request.GetErrorInfo().Code.IsEmpty());
     EXPECT_TRUE(request.GetErrorInfo().ImagePath.IsEmpty());
 
-    request.CheckResponse(Answer(WithBody(403, "<HttpSpamData><Code>B1</Code><ImagePath>i.jpg</ImagePath>"
-                                               "</HttpSpamData>")));
-    EXPECT_EQ(0, request.CheckResponse(Answer(WithBody(200, "<data/>"))));
+    request.CheckResponse(
+        ParseAnswer(AnswerText(403, "<HttpSpamData><Code>B1</Code><ImagePath>i.jpg</ImagePath>"
+                                    "</HttpSpamData>")));
+    EXPECT_EQ(0, request.CheckResponse(ParseAnswer(AnswerText(200, "<data/>"))));
     EXPECT_TRUE(request.GetErrorInfo().Code.IsEmpty());
 
     // The copy of a request carries its error information.
-    request.CheckResponse(Answer(WithBody(403, "<HttpSpamData><Code>B2</Code><ImagePath>j.jpg</ImagePath>"
-                                               "</HttpSpamData>")));
+    request.CheckResponse(
+        ParseAnswer(AnswerText(403, "<HttpSpamData><Code>B2</Code><ImagePath>j.jpg</ImagePath>"
+                                    "</HttpSpamData>")));
     CMainIdRequest copy(request);
     EXPECT_EQ(CString(u"B2"), copy.GetErrorInfo().Code);
     EXPECT_EQ(403, copy.GetStatus());
@@ -99,10 +90,11 @@ TEST(LoginResponse, TokensReasonAndResult)
     CLoginRequest login;
     EXPECT_EQ(0, login.OnResponse(nullptr));
 
-    CHttpResponse ok = Answer(WithBody(200,
-                                       "<loginstat><userid>member01</userid><cmn>77</cmn><name>Kim</name>"
-                                       "</loginstat>",
-                                       "AUTH-ORIVO: KEY-1\r\nCMN-ORIVO: 77\r\n"));
+    CHttpResponse ok =
+        ParseAnswer(AnswerText(200,
+                               "<loginstat><userid>member01</userid><cmn>77</cmn><name>Kim</name>"
+                               "</loginstat>",
+                               "AUTH-ORIVO: KEY-1\r\nCMN-ORIVO: 77\r\n"));
     EXPECT_EQ(1, login.OnResponse(&ok));
     EXPECT_EQ(CString(u"KEY-1"), login.GetTokens().auth_orivo);
     EXPECT_EQ(CString(u"77"), login.GetTokens().cmn_orivo);
@@ -112,17 +104,17 @@ TEST(LoginResponse, TokensReasonAndResult)
     const char* reasons[] = {"INVALID_ID_PW", "BOMIL"};
     for (const char* reason : reasons) {
         CHttpResponse refused =
-            Answer(WithBody(401, "", std::string("UNAUTHORIZED-REASON: ") + reason + "\r\n"));
+            ParseAnswer(AnswerText(401, "", std::string("UNAUTHORIZED-REASON: ") + reason + "\r\n"));
         EXPECT_EQ(1, login.OnResponse(&refused));
         EXPECT_EQ(401, login.GetStatus());
         EXPECT_TRUE(login.GetTokens().auth_orivo.IsEmpty());
         EXPECT_EQ(CString(reason), login.GetReasonRecord().reason);
     }
     // Another refusal keeps the reason as it was; no header gives an empty reason on a 401.
-    CHttpResponse bad = Answer(WithBody(400, "", "UNAUTHORIZED-REASON: OTHER\r\n"));
+    CHttpResponse bad = ParseAnswer(AnswerText(400, "", "UNAUTHORIZED-REASON: OTHER\r\n"));
     login.OnResponse(&bad);
     EXPECT_EQ(CString(u"BOMIL"), login.GetReasonRecord().reason);
-    CHttpResponse bare = Answer(WithBody(401, ""));
+    CHttpResponse bare = ParseAnswer(AnswerText(401, ""));
     login.OnResponse(&bare);
     EXPECT_TRUE(login.GetReasonRecord().reason.IsEmpty());
 }

@@ -1,18 +1,18 @@
-#include "StandInAnswer.h"
+#include "AnswerMessage.h"
 #include "platform/SimpleArray.h"
 #include "service/api/AlbumFolderListRequest.h"
 #include "service/api/AlbumListRequest.h"
 #include "service/api/BlogImageUploadRequest.h"
 #include "service/api/BoardAuthRequest.h"
 #include "service/api/CaptchaRequest.h"
-#include "service/api/CommentUpdateListCall.h"
+#include "service/api/CommentUpdateListRequest.h"
 #include "service/api/DiaryDeleteRequest.h"
-#include "service/api/DiaryFolderListCall.h"
-#include "service/api/DiaryItemCall.h"
-#include "service/api/DiaryListCall.h"
-#include "service/api/DiaryReplyCall.h"
+#include "service/api/DiaryFolderListRequest.h"
+#include "service/api/DiaryItemRequest.h"
+#include "service/api/DiaryListRequest.h"
 #include "service/api/DiaryReplyDeleteRequest.h"
-#include "service/api/DiaryWriteCall.h"
+#include "service/api/DiaryReplyRequest.h"
+#include "service/api/DiaryWriteRequest.h"
 #include "service/api/DownloadRequest.h"
 #include "service/api/GuestbookDeleteRequest.h"
 #include "service/api/GuestbookListRequest.h"
@@ -20,13 +20,13 @@
 #include "service/api/GuestbookReplyWriteRequest.h"
 #include "service/api/GuestbookWriteRequest.h"
 #include "service/api/IeumAcceptRequest.h"
-#include "service/api/IeumBirthdayCall.h"
-#include "service/api/IeumListCall.h"
-#include "service/api/IeumProfileCall.h"
+#include "service/api/IeumBirthdayRequest.h"
+#include "service/api/IeumListRequest.h"
+#include "service/api/IeumProfileRequest.h"
 #include "service/api/IeumRejectRequest.h"
 #include "service/api/IeumSendRequest.h"
-#include "service/api/IeumUpdateDetailCall.h"
-#include "service/api/LastVersionCall.h"
+#include "service/api/IeumUpdateDetailRequest.h"
+#include "service/api/LastVersionRequest.h"
 #include "service/api/LoginRequest.h"
 #include "service/api/MainIdRequest.h"
 #include "service/api/MemberMainIdRequest.h"
@@ -89,6 +89,10 @@ TEST(RequestPlaces, SettersReachTheirPlaces)
     CLoginRequest login;
     EXPECT_FALSE(login.SetCredentials(u"id", nullptr));
     EXPECT_TRUE(login.SetCredentials(u"id", u"pw"));
+    // The member id and the password are places 1 and 2.
+    EXPECT_TRUE(login.SetParam1(u"id"));
+    EXPECT_TRUE(login.SetParam2(u"pw"));
+    EXPECT_FALSE(login.SetParam3(u"x"));
 }
 
 namespace places {
@@ -173,12 +177,12 @@ TEST(RequestPlaces, EveryClassHasItsPlaces)
         {"guestbook delete", New<CGuestbookDeleteRequest>(), {1, 2, 3}, 4},
         {"guestbook reply delete", New<CGuestbookReplyDeleteRequest>(), {1, 2, 3, 4}, 5},
         {"guestbook reply write", New<CGuestbookReplyWriteRequest>(), {1, 2, 3, 4}, 6},
-        {"diary folders", New<CStandInRequest<CDiaryFolderListCall>>(), {1}, 2},
-        {"diary page", New<CStandInRequest<CDiaryListCall>>(), {1, 2}, 4},
-        {"diary write", New<CStandInRequest<CDiaryWriteCall>>(), {1, 2, 3}, 14},
-        {"diary entry", New<CStandInRequest<CDiaryItemCall>>(), {1, 2, 3}, 4},
+        {"diary folders", New<CDiaryFolderListRequest>(), {1}, 2},
+        {"diary page", New<CDiaryListRequest>(), {1, 2}, 4},
+        {"diary write", New<CDiaryWriteRequest>(), {1, 2, 3}, 14},
+        {"diary entry", New<CDiaryItemRequest>(), {1, 2, 3}, 4},
         {"diary delete", New<CDiaryDeleteRequest>(), {1, 2, 3}, 4},
-        {"diary comments", New<CStandInRequest<CDiaryReplyCall>>(), {1, 2, 3, 4, 6}, 8},
+        {"diary comments", New<CDiaryReplyRequest>(), {1, 2, 3, 4, 6}, 8},
         {"diary comment delete", New<CDiaryReplyDeleteRequest>(), {1, 2, 3, 4}, 5},
         {"album folders", New<CAlbumFolderListRequest>(), {1}, 2},
         {"album page", New<CAlbumListRequest>(), {1, 2, 3}, 4},
@@ -189,19 +193,19 @@ TEST(RequestPlaces, EveryClassHasItsPlaces)
         {"photo comment write", New<CPhotoReplyWriteRequest>(), {1, 2, 3, 4, 5}, 6},
         {"photo comment delete", New<CPhotoReplyDeleteRequest>(), {1, 2, 3, 4}, 5},
         {"post access", New<CBoardAuthRequest>(), {1, 2, 3}, 4},
-        {"birthdays", New<CStandInRequest<CIeumBirthdayCall>>(), {}, 1},
+        {"birthdays", New<CIeumBirthdayRequest>(), {}, 1},
         {"friend request", New<CIeumSendRequest>(), {1, 2, 4, 5, 6}, 0},
         {"accept", New<CIeumAcceptRequest>(), {1, 2}, 4},
         {"reject", New<CIeumRejectRequest>(), {1, 2}, 4},
-        {"one friend's news", New<CStandInRequest<CIeumUpdateDetailCall>>(), {1}, 3},
-        {"new comments", New<CStandInRequest<CCommentUpdateListCall>>(), {}, 2},
-        {"friend list", New<CStandInRequest<CIeumListCall>>(), {1}, 2},
-        {"friend profile", New<CStandInRequest<CIeumProfileCall>>(), {1, 2}, 3},
+        {"one friend's news", New<CIeumUpdateDetailRequest>(), {1}, 3},
+        {"new comments", New<CCommentUpdateListRequest>(), {}, 2},
+        {"friend list", New<CIeumListRequest>(), {1}, 2},
+        {"friend profile", New<CIeumProfileRequest>(), {1, 2}, 3},
         {"mobile authentication", New<CMobileAuthRequest>(), {1}, 2},
         {"download", New<CDownloadRequest>(), {1, 2, 3, 4}, 5},
         {"photo upload", New<CPhotoUploadRequest>(), {}, 4},
         {"blog picture upload", New<CBlogImageUploadRequest>(), {14}, 4, 8},
-        {"latest version", New<CStandInRequest<CLastVersionCall>>(), {1, 2}, 3},
+        {"latest version", New<CLastVersionRequest>(), {1, 2}, 3},
         {"captcha", New<CCaptchaRequest>(), {1, 2}, 0},
     };
     for (const auto& row : rows) {
@@ -231,7 +235,7 @@ std::string BodyOf(CApiRequest& request)
 
 TEST(RequestPlaces, DiaryWriteSetters)
 {
-    CStandInRequest<CDiaryWriteCall> write;
+    CDiaryWriteRequest write;
     CSimpleArray<CString> first;
     first.Add(CString(u"old.jpg"));
     CSimpleArray<CString> second;
@@ -256,7 +260,7 @@ TEST(RequestPlaces, DiaryWriteSetters)
         BodyOf(write));
     // The day is place 10, the year 11, the month 12.
     EXPECT_TRUE(write.TakeParam1NonEmpty(CString(u"o")));
-    CStandInRequest<CDiaryWriteCall> empty;
+    CDiaryWriteRequest empty;
     EXPECT_EQ("<diary><content><![CDATA[]]></content><attach_group></attach_group><to_year>0000</to_year>"
               "<to_month>00</to_month><to_day>00</to_day><bopen>0</bopen></diary>",
               BodyOf(empty));
@@ -264,7 +268,7 @@ TEST(RequestPlaces, DiaryWriteSetters)
 
 TEST(RequestPlaces, ClassSettersRefuseWhatTheyIgnore)
 {
-    CStandInRequest<CDiaryListCall> diary;
+    CDiaryListRequest diary;
     EXPECT_FALSE(diary.SetFolder(nullptr));
     EXPECT_TRUE(diary.SetFolder(u"2"));
     EXPECT_TRUE(diary.SetPage(-4));
@@ -272,18 +276,18 @@ TEST(RequestPlaces, ClassSettersRefuseWhatTheyIgnore)
     ASSERT_TRUE(diary.Build(&message));
     EXPECT_EQ(CString(u"hmyd.svc//mydiary/folder/2?page=-4"), message.GetPathAndQuery());
 
-    CStandInRequest<CIeumUpdateDetailCall> news;
+    CIeumUpdateDetailRequest news;
     EXPECT_FALSE(news.SetPage(-1));
     EXPECT_TRUE(news.SetPage(0));
 
-    CStandInRequest<CIeumListCall> friends;
+    CIeumListRequest friends;
     EXPECT_FALSE(friends.SetPage(-1));
     EXPECT_FALSE(friends.SetKeyword(nullptr));
     EXPECT_TRUE(friends.SetKeyword(u""));
     ASSERT_TRUE(friends.Build(&message));
-    EXPECT_EQ(CIeumListCall::kIdAll, friends.GetRequestId());
+    EXPECT_EQ(CIeumListRequest::kIdAll, friends.GetRequestId());
 
-    CStandInRequest<CCommentUpdateListCall> comments;
+    CCommentUpdateListRequest comments;
     EXPECT_EQ(&comments, &comments.SetPage(4));
 
     CAlbumListRequest album;
@@ -298,37 +302,8 @@ TEST(RequestPlaces, ClassSettersRefuseWhatTheyIgnore)
         EXPECT_EQ(CString(item.path), message.GetPathAndQuery()) << item.page;
     }
     // A class without a text at place 3.
-    CStandInRequest<CDiaryListCall> noText;
+    CDiaryListRequest noText;
     EXPECT_FALSE(noText.SetParam3Number(2));
-}
-
-CHttpResponse Parsed(const std::string& raw)
-{
-    CHttpResponse response;
-    EXPECT_EQ(1, response.Parse(reinterpret_cast<const BYTE*>(raw.data()), static_cast<int>(raw.size())));
-    return response;
-}
-
-TEST(RequestAnswers, BoundRecordsAreClearedAndFilled)
-{
-    CStandInRequest<CDiaryItemCall> request;
-    CHttpResponse ok = Parsed("HTTP/1.1 200 OK\r\nContent-Length: 48\r\n\r\n"
-                              "<data><value>v1</value><number>12</number></data>");
-    EXPECT_EQ(1, request.OnResponse(&ok));
-    EXPECT_EQ(CString(u"v1"), request.GetRecord().value);
-    EXPECT_EQ(12, request.GetRecord().number);
-
-    const std::string error =
-        "<HttpStatusData><Description>d</Description><HttpStatusCode>409</HttpStatusCode>"
-        "</HttpStatusData>";
-    CHttpResponse refused =
-        Parsed("HTTP/1.1 409 X\r\nContent-Length: " + std::to_string(error.size()) + "\r\n\r\n" + error);
-    EXPECT_EQ(1, request.OnResponse(&refused));
-    EXPECT_EQ(409, request.GetStatus());
-    EXPECT_EQ(CString(), request.GetRecord().value);
-    EXPECT_EQ(0, request.GetRecord().number);
-    EXPECT_EQ(CString(u"d"), request.GetErrorInfo().Description);
-    EXPECT_EQ(0, request.OnResponse(nullptr));
 }
 
 TEST(RequestAnswers, StatusOnlyCallsNeverReadTheBody)
@@ -337,15 +312,13 @@ TEST(RequestAnswers, StatusOnlyCallsNeverReadTheBody)
         "<HttpStatusData><Description>busy</Description><HttpStatusCode>503</HttpStatusCode>"
         "</HttpStatusData>";
     CPhotoReplyWriteRequest write;
-    CHttpResponse ok =
-        Parsed("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(error.size()) + "\r\n\r\n" + error);
+    CHttpResponse ok = Answer(200, error);
     EXPECT_EQ(1, write.OnResponse(&ok));
     EXPECT_EQ(200, write.GetStatus());
     EXPECT_EQ(CString(), write.GetErrorInfo().Description);
 
     CIeumSendRequest send;
-    CHttpResponse busy =
-        Parsed("HTTP/1.1 503 X\r\nContent-Length: " + std::to_string(error.size()) + "\r\n\r\n" + error);
+    CHttpResponse busy = Answer(503, error);
     EXPECT_EQ(1, send.OnResponse(&busy));
     EXPECT_EQ(503, send.GetStatus());
     EXPECT_EQ(CString(u"busy"), send.GetErrorInfo().Description);

@@ -1,4 +1,5 @@
 // Picture downloads, the install package and the upload answers.
+#include "AnswerMessage.h"
 #include "CallWireFixture.h"
 #include "platform/File.h"
 #include "platform/SimpleArray.h"
@@ -15,18 +16,6 @@
 namespace {
 
 using namespace std::string_literals;
-
-CHttpResponse Answer(const std::string& raw)
-{
-    CHttpResponse response;
-    EXPECT_EQ(1, response.Parse(reinterpret_cast<const BYTE*>(raw.data()), static_cast<int>(raw.size())));
-    return response;
-}
-
-std::string Ok(const std::string& body)
-{
-    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
 
 std::string Kept(const CDownloadResult& result)
 {
@@ -130,13 +119,13 @@ TEST(DownloadRequest, PictureAnswers)
     CDownloadRequest request;
     ASSERT_TRUE(request.TakeParam1NonEmpty(CString(u"http://pics.example.test/a.png")));
     const std::string png = "\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR"s;
-    CHttpResponse ok = Answer(Ok(png));
+    CHttpResponse ok = Answer(200, png);
     EXPECT_EQ(1, request.OnResponse(&ok));
     EXPECT_EQ(200, request.GetStatus());
     EXPECT_EQ(png, Kept(request.GetDownload()));
 
     // Each answer replaces the bytes of the one before.
-    CHttpResponse missing = Answer("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found");
+    CHttpResponse missing = ParseAnswer("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found");
     EXPECT_EQ(1, request.OnResponse(&missing));
     EXPECT_EQ(404, request.GetStatus());
     EXPECT_EQ(0, request.GetDownload().GetLength());
@@ -152,7 +141,7 @@ protected:
 
     int Save(CDownloadRequest& request, const std::string& raw)
     {
-        CHttpResponse response = Answer(raw);
+        CHttpResponse response = ParseAnswer(raw);
         EXPECT_EQ(1, request.OnResponse(&response));
         return request.GetStatus();
     }
@@ -165,14 +154,14 @@ TEST_F(PackageDownload, SavedWholeIntoTheUpgradeFolder)
     const std::string cab = "MSCF\x00\x00\x00\x00 package bytes \x01\x02"s;
     CDownloadRequest request;
     request.SetAppId(CString(u"W61TP10"));
-    EXPECT_EQ(200, Save(request, Ok(cab)));
+    EXPECT_EQ(200, Save(request, AnswerText(200, cab)));
     EXPECT_EQ(cab, m_root.ReadHostFile(std::string(kFolder) + "TunePlayer.cab"));
     // Nothing is kept as picture bytes.
     EXPECT_EQ(0, request.GetDownload().GetLength());
 
     // A second download replaces it; the folder may exist already.
     const std::string newer = "MSCF newer";
-    EXPECT_EQ(200, Save(request, Ok(newer)));
+    EXPECT_EQ(200, Save(request, AnswerText(200, newer)));
     EXPECT_EQ(newer, m_root.ReadHostFile(std::string(kFolder) + "TunePlayer.cab"));
 }
 
@@ -189,7 +178,8 @@ TEST_F(PackageDownload, OnlyPlainNamesInsideTheFolder)
     for (const char16_t* name : names) {
         CDownloadRequest request;
         ASSERT_TRUE(request.SetParam2(name));
-        EXPECT_EQ(CDownloadRequest::kStatusNotSaved, Save(request, Ok("MSCF bytes"))) << ToUtf8(name);
+        EXPECT_EQ(CDownloadRequest::kStatusNotSaved, Save(request, AnswerText(200, "MSCF bytes")))
+            << ToUtf8(name);
     }
     EXPECT_FALSE(m_root.HostFileExists("evil.CAB"));
     EXPECT_FALSE(m_root.HostFileExists("Windows/evil.CAB"));
@@ -201,7 +191,7 @@ TEST_F(PackageDownload, KeptOnlyWhenTheWholeLengthArrived)
 {
     CDownloadRequest request;
     request.SetAppId(CString(u"W61MO10"));
-    EXPECT_EQ(200, Save(request, Ok("MSCF complete")));
+    EXPECT_EQ(200, Save(request, AnswerText(200, "MSCF complete")));
     // 100 bytes announced, 20 arrived: the earlier package stays, the status tells.
     EXPECT_EQ(CDownloadRequest::kStatusNotSaved,
               Save(request, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nMSCF only a part.."));
@@ -212,10 +202,10 @@ TEST_F(PackageDownload, AFailedWriteIsAFailure)
 {
     CDownloadRequest request;
     request.SetAppId(CString(u"W61ST10"));
-    EXPECT_EQ(200, Save(request, Ok("MSCF first")));
+    EXPECT_EQ(200, Save(request, AnswerText(200, "MSCF first")));
     const CString path = CString(CDownloadRequest::kPackageFolder) + u"SnapTool.CAB";
     ASSERT_TRUE(SetFileAttributesW(path.GetString(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(CDownloadRequest::kStatusNotSaved, Save(request, Ok("MSCF second")));
+    EXPECT_EQ(CDownloadRequest::kStatusNotSaved, Save(request, AnswerText(200, "MSCF second")));
     EXPECT_EQ("MSCF first", m_root.ReadHostFile(std::string(kFolder) + "SnapTool.CAB"));
 }
 
@@ -269,7 +259,7 @@ TEST_F(DownloadWire, ASmallBmpWhole)
 {
     std::string bmp = "BM\x3A\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00"s;
     bmp.resize(0x3A, '\x7F');
-    m_server.SetAnswer("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(bmp.size()) + "\r\n\r\n" + bmp);
+    m_server.SetAnswer(AnswerText(200, bmp));
     CDownloadRequest request;
     ASSERT_TRUE(request.TakeParam1NonEmpty(CString(u"http://cdn.other.test/small.bmp")));
     CHttpRequest message;
@@ -299,8 +289,8 @@ TEST(PhotoUploadAnswer, ReadFromTheDeclarationOnInTheAnsiPage)
     EXPECT_FALSE(request.AddFile(nullptr));
     // "사진" in the ANSI code page.
     CHttpResponse ok =
-        Answer(Ok("<?xml version=\"1.0\" encoding=\"euc-kr\"?><data><attach><attachnm>\xBB\xE7\xC1\xF8"
-                  ".jpg</attachnm><attachsize>77</attachsize></attach></data>"));
+        Answer(200, "<?xml version=\"1.0\" encoding=\"euc-kr\"?><data><attach><attachnm>\xBB\xE7\xC1\xF8"
+                    ".jpg</attachnm><attachsize>77</attachsize></attach></data>");
     EXPECT_EQ(1, request.OnResponse(&ok));
     ASSERT_EQ(1, request.GetUpload().attachments.GetSize());
     EXPECT_EQ(CString(u"사진.jpg"), request.GetUpload().attachments[0].attachnm);
@@ -310,13 +300,13 @@ TEST(PhotoUploadAnswer, ReadFromTheDeclarationOnInTheAnsiPage)
     // Without a declaration, or with "?>" at the very start, nothing is read.
     for (const char* body : {"<data><attach><attachnm>x</attachnm></attach></data>",
                              "?><data><attach><attachnm>x</attachnm></attach></data>"}) {
-        CHttpResponse plain = Answer(Ok(body));
+        CHttpResponse plain = Answer(200, body);
         EXPECT_EQ(1, request.OnResponse(&plain));
         EXPECT_EQ(0, request.GetUpload().attachments.GetSize()) << body;
     }
 
     // Any other status empties the file list.
-    CHttpResponse failed = Answer("HTTP/1.1 500 X\r\nContent-Length: 4\r\n\r\nfail");
+    CHttpResponse failed = ParseAnswer("HTTP/1.1 500 X\r\nContent-Length: 4\r\n\r\nfail");
     EXPECT_EQ(1, request.OnResponse(&failed));
     EXPECT_EQ(500, request.GetStatus());
     EXPECT_EQ(0, request.GetFiles().GetSize());
@@ -334,7 +324,7 @@ TEST(BlogImageUploadAnswer, OneFileAndSeveralFiles)
     CBlogImageUploadRequest request;
     request.AddFiles(Paths(2));
     EXPECT_EQ(request.GetResultAtParam8(), request.GetResult());
-    CHttpResponse severalAnswer = Answer(Ok(several));
+    CHttpResponse severalAnswer = Answer(200, several);
     EXPECT_EQ(1, request.OnResponse(&severalAnswer));
     ASSERT_EQ(1, request.GetSeveralFilesResult().attachments.GetSize());
     EXPECT_EQ(CString(u"a.jpg"), request.GetSeveralFilesResult().attachments[0].name);
@@ -342,7 +332,7 @@ TEST(BlogImageUploadAnswer, OneFileAndSeveralFiles)
     EXPECT_EQ(CString(), request.GetOneFileResult().attachname);
 
     // The next answer, whatever it holds, shows nothing of this one.
-    CHttpResponse undeclared = Answer(Ok("<response><auth>x</auth></response>"));
+    CHttpResponse undeclared = Answer(200, "<response><auth>x</auth></response>");
     EXPECT_EQ(1, request.OnResponse(&undeclared));
     EXPECT_EQ(CString(), request.GetSeveralFilesResult().auth);
     EXPECT_EQ(0, request.GetSeveralFilesResult().attachments.GetSize());
@@ -350,12 +340,12 @@ TEST(BlogImageUploadAnswer, OneFileAndSeveralFiles)
     CBlogImageUploadRequest single;
     single.AddFiles(Paths(1));
     EXPECT_EQ(single.GetResultAtParam4(), single.GetResult());
-    CHttpResponse oneAnswer = Answer(Ok(one));
+    CHttpResponse oneAnswer = Answer(200, one);
     EXPECT_EQ(1, single.OnResponse(&oneAnswer));
     EXPECT_EQ(CString(u"b.jpg"), single.GetOneFileResult().attachname);
     EXPECT_EQ(CString(u"0"), single.GetOneFileResult().errcode);
 
-    CHttpResponse refused = Answer("HTTP/1.1 403 X\r\nContent-Length: 4\r\n\r\nnope");
+    CHttpResponse refused = ParseAnswer("HTTP/1.1 403 X\r\nContent-Length: 4\r\n\r\nnope");
     EXPECT_EQ(1, single.OnResponse(&refused));
     EXPECT_EQ(0, single.GetFiles().GetSize());
     EXPECT_EQ(CString(), single.GetOneFileResult().attachname);

@@ -5,12 +5,20 @@
 
 #include "support/FieldDump.h"
 
+#include "service/xml/AlbumFolderListItem.h"
+#include "service/xml/AlbumFolderListResult.h"
+#include "service/xml/AlbumGroupItem.h"
+#include "service/xml/AlbumListResult.h"
+#include "service/xml/AlbumPhotoItem.h"
 #include "service/xml/BlogCommentItem.h"
 #include "service/xml/BlogCommentListResult.h"
 #include "service/xml/BlogFolderListResult.h"
 #include "service/xml/BlogFolderRecord.h"
 #include "service/xml/BlogGuestbookItem.h"
 #include "service/xml/BlogGuestbookListResult.h"
+#include "service/xml/BlogImageAttachItem.h"
+#include "service/xml/BlogImageResult.h"
+#include "service/xml/BlogImageUploadResult.h"
 #include "service/xml/BlogMainMenuItem.h"
 #include "service/xml/BlogMainResult.h"
 #include "service/xml/BlogMenuListResult.h"
@@ -27,6 +35,7 @@
 #include "service/xml/BlogThumbGroupItem.h"
 #include "service/xml/BlogThumbnailResult.h"
 #include "service/xml/BlogWriteResult.h"
+#include "service/xml/BoardAuthResult.h"
 #include "service/xml/CommentUpdateItem.h"
 #include "service/xml/CommentUpdateListResult.h"
 #include "service/xml/DiaryFolderListItem.h"
@@ -38,6 +47,7 @@
 #include "service/xml/DiaryReplyListResult.h"
 #include "service/xml/DiaryWriteResult.h"
 #include "service/xml/FourStringResult.h"
+#include "service/xml/GuestbookWriteResult.h"
 #include "service/xml/IeumBirthdayItem.h"
 #include "service/xml/IeumBirthdayResult.h"
 #include "service/xml/IeumGroup.h"
@@ -46,6 +56,13 @@
 #include "service/xml/IeumNewsPostItem.h"
 #include "service/xml/IeumProfileResult.h"
 #include "service/xml/IeumUpdateDetailResult.h"
+#include "service/xml/PhotoCommentItem.h"
+#include "service/xml/PhotoItemResult.h"
+#include "service/xml/PhotoPostResult.h"
+#include "service/xml/PhotoReplyItem.h"
+#include "service/xml/PhotoReplyListResult.h"
+#include "service/xml/PhotoUploadResult.h"
+#include "service/xml/UploadAttachItem.h"
 
 inline void DumpFields(const CIeumBirthdayItem& r, CFieldDump& d)
 {
@@ -637,4 +654,168 @@ inline void DumpFields(const CFourStringResult& r, CFieldDump& d)
     d.Field("text2", r.text2);
     d.Field("text3", r.text3);
     d.Field("text4", r.text4);
+}
+
+inline void DumpFields(const CGuestbookWriteResult& r, CFieldDump& d)
+{
+    d.Field("list_no", r.list_no);
+}
+
+inline void DumpFields(const CAlbumFolderListItem& r, CFieldDump& d)
+{
+    d.Field("board_no", r.board_no);
+    d.Field("board_nm", r.board_nm);
+    d.Field("board_item_cnt", r.board_item_cnt);
+    d.Field("board_new_cnt", r.board_new_cnt);
+    d.Field("board_bopen", r.board_bopen);
+    d.Field("board_isgroup", r.board_isgroup);
+    d.Field("board_groupno", r.board_groupno);
+    d.Field("board_isline", r.board_isline);
+}
+
+inline void DumpFields(const CAlbumFolderListResult& r, CFieldDump& d)
+{
+    d.Field("board_cnt", r.board_cnt);
+    d.Field("tot_view", r.tot_view);
+    d.Field("video_menu", r.video_menu);
+    d.Field("folders", r.folders);
+}
+
+inline void DumpFields(const CAlbumGroupItem& r, CFieldDump& d)
+{
+    d.Field("group_no", r.group_no);
+    d.Field("group_name", r.group_name);
+    d.Field("group_auth", r.group_auth);
+}
+
+inline void DumpFields(const CAlbumPhotoItem& r, CFieldDump& d)
+{
+    d.Field("board_no", r.board_no);
+    d.Field("pph_no", r.pph_no);
+    d.Field("pph_title", r.pph_title);
+    d.Field("pph_date", r.pph_date);
+    d.Field("pph_data", r.pph_data);
+    d.Field("pph_thumbnail_url", r.pph_thumbnail_url);
+    d.Field("pph_msg", r.pph_msg);
+    d.Field("reply_cnt", r.reply_cnt);
+}
+
+inline void DumpFields(const CAlbumListResult& r, CFieldDump& d)
+{
+    d.Field("tot_num", r.tot_num);
+    d.Field("tot_page", r.tot_page);
+    d.Field("p_page", r.p_page);
+    d.Field("p_bo_num", r.p_bo_num);
+    d.Field("bo_title", r.bo_title);
+    d.Field("folder_auth", r.folder_auth);
+    d.Field("folder_str", r.folder_str);
+    d.Field("group_cnt", r.group_cnt);
+    d.Field("groups", r.groups);
+    d.Field("photos", r.photos);
+}
+
+inline void DumpFields(const CPhotoCommentItem& r, CFieldDump& d)
+{
+    d.Field("voice_flag", r.voice_flag);
+    d.Field("com_no", r.com_no);
+    d.Field("com_msg", r.com_msg);
+    d.Field("w_name", r.w_name);
+    d.Field("w_id", r.w_id);
+}
+
+inline void DumpFields(const CPhotoItemResult& r, CFieldDump& d)
+{
+    d.Field("board_nm", r.board_nm);
+    d.Field("tot_page", r.tot_page);
+    d.Field("page_no", r.page_no);
+    d.Field("tot_coms", r.tot_coms);
+    d.Field("photoreplycnt", r.photoreplycnt);
+    d.Field("bo_title", r.bo_title);
+    d.Field("bo_more", r.bo_more);
+    d.Field("bo_msg", r.bo_msg);
+    d.Field("w_name", r.w_name);
+    d.Field("w_time", r.w_time);
+    d.Field("bo_n_no", r.bo_n_no);
+    d.Field("bo_p_no", r.bo_p_no);
+    d.Field("narration_flag", r.narration_flag);
+    d.Field("img_url", r.img_url);
+    d.Field("img_main", r.img_main);
+    d.Field("level_id", r.level_id);
+    d.Field("scrap_bopen", r.scrap_bopen);
+    d.Field("img_format", r.img_format);
+    d.Field("source_yn", r.source_yn);
+    d.Field("source_id", r.source_id);
+    d.Field("source_title", r.source_title);
+    d.Field("source_type", r.source_type);
+    d.Field("comments", r.comments);
+    d.Field("openscrap_yn", r.openscrap_yn);
+}
+
+inline void DumpFields(const CPhotoReplyItem& r, CFieldDump& d)
+{
+    d.Field("com_no", r.com_no);
+    d.Field("com_parent_no", r.com_parent_no);
+    d.Field("com_msg", r.com_msg);
+    d.Field("w_id", r.w_id);
+    d.Field("w_name", r.w_name);
+    d.Field("voice_flag", r.voice_flag);
+    d.Field("w_time", r.w_time);
+}
+
+inline void DumpFields(const CPhotoReplyListResult& r, CFieldDump& d)
+{
+    d.Field("tot_coms", r.tot_coms);
+    d.Field("tot_page", r.tot_page);
+    d.Field("photoreplycnt", r.photoreplycnt);
+    d.Field("p_page_cnt", r.p_page_cnt);
+    d.Field("p_page", r.p_page);
+    d.Field("p_coms", r.p_coms);
+    d.Field("comments", r.comments);
+}
+
+inline void DumpFields(const CPhotoPostResult& r, CFieldDump& d)
+{
+    d.Field("item_seq", r.item_seq);
+    d.Field("description", r.description);
+    d.Field("httpstatusdata", r.httpstatusdata);
+}
+
+inline void DumpFields(const CUploadAttachItem& r, CFieldDump& d)
+{
+    d.Field("filename", r.filename);
+    d.Field("extension", r.extension);
+    d.Field("mimetype", r.mimetype);
+    d.Field("attachnm", r.attachnm);
+    d.Field("attachsize", r.attachsize);
+}
+
+inline void DumpFields(const CPhotoUploadResult& r, CFieldDump& d)
+{
+    d.Field("attachments", r.attachments);
+}
+
+inline void DumpFields(const CBlogImageResult& r, CFieldDump& d)
+{
+    d.Field("errcode", r.errcode);
+    d.Field("attachname", r.attachname);
+    d.Field("attachsize", r.attachsize);
+}
+
+inline void DumpFields(const CBlogImageAttachItem& r, CFieldDump& d)
+{
+    d.Field("name", r.name);
+    d.Field("size", r.size);
+}
+
+inline void DumpFields(const CBlogImageUploadResult& r, CFieldDump& d)
+{
+    d.Field("auth", r.auth);
+    d.Field("target_url", r.target_url);
+    d.Field("attachments", r.attachments);
+}
+
+inline void DumpFields(const CBoardAuthResult& r, CFieldDump& d)
+{
+    d.Field("auth", r.auth);
+    d.Field("board_no", r.board_no);
 }

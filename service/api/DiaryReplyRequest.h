@@ -1,26 +1,29 @@
-// CDiaryReplyCall: the parameters and the message of CDiaryReplyRequest (ids 120 and 121): the comments of a
-// diary entry: a page of them (list flag set) or a new comment, whose answer is the comment page again.
+// CDiaryReplyRequest (ids 120 and 121): the comments of a diary entry: a page of them (list flag
+// set) or a new comment, whose answer is the comment page again; both answers fill the result.
 // Places: 1 owner id, 2 folder number, 3 entry number, 4 the comment's text, 5 list flag (0),
 // 6 parent comment number, 7 page (0: none); the result takes place 8. A write after a list
 // keeps the page the list used.
-// The answer's record and parser are bound to the call by CRequestWithAnswer.
 #pragma once
 
 #include "service/api/ApiRequest.h"
+#include "service/xml/DiaryReplyListResult.h"
 
-class CDiaryReplyCall : public CApiRequest
+class CDiaryReplyRequest : public CApiRequest
 {
 public:
     static constexpr int kIdList = 120;
     static constexpr int kIdWrite = 121;
-    static constexpr int kResultPlace = 8;
 
     bool Build(CHttpRequest* message) override;
+    int OnResponse(CHttpResponse* response) override;
     bool BuildBody(CString& body) override;
+    CApiRecord* GetResult() override { return &m_result; }
+    CDiaryReplyListResult& GetList() { return m_result; }
 
 protected:
     CString* GetTextPlace(int place) override;
     int* GetIntPlace(int place) override;
+    CApiRecord* GetRecordPlace(int place) override { return place == 8 ? &m_result : nullptr; }
 
 private:
     CString m_ownerId;
@@ -30,4 +33,5 @@ private:
     int m_list = 0;
     CString m_parent;
     int m_page = 0;
+    CDiaryReplyListResult m_result;
 };

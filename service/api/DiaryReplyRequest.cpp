@@ -1,9 +1,10 @@
-#include "service/api/DiaryReplyCall.h"
+#include "service/api/DiaryReplyRequest.h"
 
 #include "platform/WideFormat.h"
 #include "service/http/RequestEncoding.h"
+#include "service/xml/DiaryReplyListParser.h"
 
-bool CDiaryReplyCall::Build(CHttpRequest* message)
+bool CDiaryReplyRequest::Build(CHttpRequest* message)
 {
     CString body;
     if (message == nullptr || !BuildBody(body)) {
@@ -20,7 +21,13 @@ bool CDiaryReplyCall::Build(CHttpRequest* message)
     return true;
 }
 
-bool CDiaryReplyCall::BuildBody(CString& body)
+int CDiaryReplyRequest::OnResponse(CHttpResponse* response)
+{
+    CDiaryReplyListParser parser;
+    return ReadAnswer(response, parser, m_result);
+}
+
+bool CDiaryReplyRequest::BuildBody(CString& body)
 {
     body.Empty();
     if (m_list == 0) {
@@ -30,25 +37,12 @@ bool CDiaryReplyCall::BuildBody(CString& body)
     return true;
 }
 
-CString* CDiaryReplyCall::GetTextPlace(int place)
+CString* CDiaryReplyRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_folder;
-    case 3:
-        return &m_entry;
-    case 4:
-        return &m_content;
-    case 6:
-        return &m_parent;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_ownerId, &m_folder, &m_entry, &m_content, nullptr, &m_parent});
 }
 
-int* CDiaryReplyCall::GetIntPlace(int place)
+int* CDiaryReplyRequest::GetIntPlace(int place)
 {
     switch (place) {
     case 5:

@@ -1,8 +1,9 @@
-#include "service/api/IeumListCall.h"
+#include "service/api/IeumListRequest.h"
 
 #include "platform/CodePage.h"
 #include "platform/WideFormat.h"
 #include "service/http/RequestEncoding.h"
+#include "service/xml/IeumListParser.h"
 #include "shell/UrlEncoding.h"
 
 #include <string>
@@ -39,7 +40,7 @@ CString FormEncodeAnsi(const WCHAR* text)
 
 } // namespace
 
-bool CIeumListCall::Build(CHttpRequest* message)
+bool CIeumListRequest::Build(CHttpRequest* message)
 {
     if (message == nullptr) {
         return false;
@@ -69,7 +70,13 @@ bool CIeumListCall::Build(CHttpRequest* message)
     return true;
 }
 
-bool CIeumListCall::SetPage(int page)
+int CIeumListRequest::OnResponse(CHttpResponse* response)
+{
+    CIeumListParser parser;
+    return ReadAnswer(response, parser, m_result);
+}
+
+bool CIeumListRequest::SetPage(int page)
 {
     if (page < 0) {
         return false;
@@ -78,7 +85,7 @@ bool CIeumListCall::SetPage(int page)
     return true;
 }
 
-bool CIeumListCall::SetKeyword(const WCHAR* keyword)
+bool CIeumListRequest::SetKeyword(const WCHAR* keyword)
 {
     if (keyword == nullptr) {
         return false;
@@ -91,7 +98,7 @@ bool CIeumListCall::SetKeyword(const WCHAR* keyword)
     return true;
 }
 
-CString* CIeumListCall::GetTextPlace(int place)
+CString* CIeumListRequest::GetTextPlace(int place)
 {
     switch (place) {
     case 1:

@@ -1,20 +1,26 @@
-// CDiaryWriteCall: the parameters and the message of CDiaryWriteRequest (id 117): a new diary entry (also the
-// blog writing screen's diary copy). Places: 1 owner id, 2 folder number, 3 the entry's text, 4 to 6 the
-// attachment names, 7 to 9 their sizes, 10 day, 11 year, 12 month (texts), 13 disclosure value (0); the
-// result takes place 14. The answer's record and parser are bound to the call by CRequestWithAnswer.
+// CDiaryWriteRequest (id 117): a new diary entry (also the blog writing screen's diary copy).
+// Places: 1 owner id, 2 folder number, 3 the entry's text, 10 day, 11 year, 12 month (texts),
+// 13 disclosure value (0); the attachments are set by their own setters; the result takes
+// place 14.
 #pragma once
 
 #include "platform/SimpleArray.h"
 #include "service/api/ApiRequest.h"
+#include "service/xml/DiaryWriteResult.h"
 
-class CDiaryWriteCall : public CApiRequest
+class CDiaryWriteRequest : public CApiRequest
 {
 public:
     static constexpr int kId = 117;
-    static constexpr int kResultPlace = 14;
 
     bool Build(CHttpRequest* message) override;
+    // The record is cleared before every answer, so an answer without a number leaves none
+    // (the parser alone would keep the number of the write before).
+    int OnResponse(CHttpResponse* response) override;
     bool BuildBody(CString& body) override;
+    CApiRecord* GetResult() override { return &m_result; }
+    CDiaryWriteResult& GetWriteResult() { return m_result; }
+
     // The attachments of the next write: each replaces the list before it, so a second write
     // with the same request sends only its own pictures. Names and sizes go by index.
     bool SetAttachNames(const CSimpleArray<CString>& names);
@@ -25,7 +31,8 @@ public:
 
 protected:
     CString* GetTextPlace(int place) override;
-    int* GetIntPlace(int place) override;
+    int* GetIntPlace(int place) override { return place == 13 ? &m_open : nullptr; }
+    CApiRecord* GetRecordPlace(int place) override { return place == 14 ? &m_result : nullptr; }
 
 private:
     CString m_ownerId;
@@ -37,4 +44,5 @@ private:
     int m_open = 0;
     CSimpleArray<CString> m_attachNames;
     CSimpleArray<int> m_attachSizes;
+    CDiaryWriteResult m_result;
 };

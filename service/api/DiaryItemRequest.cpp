@@ -1,8 +1,9 @@
-#include "service/api/DiaryItemCall.h"
+#include "service/api/DiaryItemRequest.h"
 
 #include "service/http/RequestEncoding.h"
+#include "service/xml/DiaryItemParser.h"
 
-bool CDiaryItemCall::Build(CHttpRequest* message)
+bool CDiaryItemRequest::Build(CHttpRequest* message)
 {
     if (message == nullptr) {
         return false;
@@ -14,16 +15,13 @@ bool CDiaryItemCall::Build(CHttpRequest* message)
     return true;
 }
 
-CString* CDiaryItemCall::GetTextPlace(int place)
+int CDiaryItemRequest::OnResponse(CHttpResponse* response)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_folder;
-    case 3:
-        return &m_entry;
-    default:
-        return nullptr;
-    }
+    CDiaryItemParser parser;
+    return ReadAnswer(response, parser, m_result);
+}
+
+CString* CDiaryItemRequest::GetTextPlace(int place)
+{
+    return TextAt(place, {&m_ownerId, &m_folder, &m_entry});
 }

@@ -1,9 +1,10 @@
-#include "service/api/IeumUpdateDetailCall.h"
+#include "service/api/IeumUpdateDetailRequest.h"
 
 #include "platform/WideFormat.h"
 #include "service/http/RequestEncoding.h"
+#include "service/xml/IeumUpdateDetailParser.h"
 
-bool CIeumUpdateDetailCall::Build(CHttpRequest* message)
+bool CIeumUpdateDetailRequest::Build(CHttpRequest* message)
 {
     if (message == nullptr) {
         return false;
@@ -17,26 +18,17 @@ bool CIeumUpdateDetailCall::Build(CHttpRequest* message)
     return true;
 }
 
-bool CIeumUpdateDetailCall::SetPage(int page)
+int CIeumUpdateDetailRequest::OnResponse(CHttpResponse* response)
+{
+    CIeumUpdateDetailParser parser;
+    return ReadAnswer(response, parser, m_result);
+}
+
+bool CIeumUpdateDetailRequest::SetPage(int page)
 {
     if (page < 0) {
         return false;
     }
     m_page = page;
     return true;
-}
-
-CString* CIeumUpdateDetailCall::GetTextPlace(int place)
-{
-    switch (place) {
-    case 1:
-        return &m_memberId;
-    default:
-        return nullptr;
-    }
-}
-
-int* CIeumUpdateDetailCall::GetIntPlace(int place)
-{
-    return place == 2 ? &m_page : nullptr;
 }

@@ -1,9 +1,10 @@
-#include "service/api/DiaryListCall.h"
+#include "service/api/DiaryListRequest.h"
 
 #include "platform/WideFormat.h"
 #include "service/http/RequestEncoding.h"
+#include "service/xml/DiaryListParser.h"
 
-bool CDiaryListCall::Build(CHttpRequest* message)
+bool CDiaryListRequest::Build(CHttpRequest* message)
 {
     if (message == nullptr) {
         return false;
@@ -19,7 +20,13 @@ bool CDiaryListCall::Build(CHttpRequest* message)
     return true;
 }
 
-bool CDiaryListCall::SetFolder(const WCHAR* folder)
+int CDiaryListRequest::OnResponse(CHttpResponse* response)
+{
+    CDiaryListParser parser;
+    return ReadAnswer(response, parser, m_result);
+}
+
+bool CDiaryListRequest::SetFolder(const WCHAR* folder)
 {
     if (folder == nullptr) {
         return false;
@@ -28,25 +35,13 @@ bool CDiaryListCall::SetFolder(const WCHAR* folder)
     return true;
 }
 
-bool CDiaryListCall::SetPage(int page)
+bool CDiaryListRequest::SetPage(int page)
 {
     m_page = page;
     return true;
 }
 
-CString* CDiaryListCall::GetTextPlace(int place)
+CString* CDiaryListRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    case 2:
-        return &m_folder;
-    default:
-        return nullptr;
-    }
-}
-
-int* CDiaryListCall::GetIntPlace(int place)
-{
-    return place == 3 ? &m_page : nullptr;
+    return TextAt(place, {&m_ownerId, &m_folder});
 }

@@ -1,10 +1,11 @@
-#include "service/api/DiaryWriteCall.h"
+#include "service/api/DiaryWriteRequest.h"
 
 #include "platform/WideFormat.h"
 #include "platform/WideString.h"
 #include "service/http/RequestEncoding.h"
+#include "service/xml/DiaryWriteParser.h"
 
-bool CDiaryWriteCall::Build(CHttpRequest* message)
+bool CDiaryWriteRequest::Build(CHttpRequest* message)
 {
     CString body;
     if (message == nullptr || !BuildBody(body)) {
@@ -17,7 +18,13 @@ bool CDiaryWriteCall::Build(CHttpRequest* message)
     return true;
 }
 
-bool CDiaryWriteCall::BuildBody(CString& body)
+int CDiaryWriteRequest::OnResponse(CHttpResponse* response)
+{
+    CDiaryWriteParser parser;
+    return ReadAnswer(response, parser, m_result);
+}
+
+bool CDiaryWriteRequest::BuildBody(CString& body)
 {
     body = CString(u"<diary><content>") + WrapCData(m_content) + u"</content><attach_group>";
     for (int i = 0; i < m_attachNames.GetSize(); ++i) {
@@ -33,19 +40,19 @@ bool CDiaryWriteCall::BuildBody(CString& body)
     return true;
 }
 
-bool CDiaryWriteCall::SetAttachNames(const CSimpleArray<CString>& names)
+bool CDiaryWriteRequest::SetAttachNames(const CSimpleArray<CString>& names)
 {
     m_attachNames = names;
     return true;
 }
 
-bool CDiaryWriteCall::SetAttachSizes(const CSimpleArray<int>& sizes)
+bool CDiaryWriteRequest::SetAttachSizes(const CSimpleArray<int>& sizes)
 {
     m_attachSizes = sizes;
     return true;
 }
 
-bool CDiaryWriteCall::SetDate(const WCHAR* year, const WCHAR* month, const WCHAR* day)
+bool CDiaryWriteRequest::SetDate(const WCHAR* year, const WCHAR* month, const WCHAR* day)
 {
     if (year == nullptr) {
         return false;
@@ -62,13 +69,13 @@ bool CDiaryWriteCall::SetDate(const WCHAR* year, const WCHAR* month, const WCHAR
     return true;
 }
 
-bool CDiaryWriteCall::SetOpenScope(int scope)
+bool CDiaryWriteRequest::SetOpenScope(int scope)
 {
     m_open = scope;
     return true;
 }
 
-CString* CDiaryWriteCall::GetTextPlace(int place)
+CString* CDiaryWriteRequest::GetTextPlace(int place)
 {
     switch (place) {
     case 1:
@@ -86,9 +93,4 @@ CString* CDiaryWriteCall::GetTextPlace(int place)
     default:
         return nullptr;
     }
-}
-
-int* CDiaryWriteCall::GetIntPlace(int place)
-{
-    return place == 13 ? &m_open : nullptr;
 }

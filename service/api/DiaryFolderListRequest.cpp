@@ -1,8 +1,9 @@
-#include "service/api/DiaryFolderListCall.h"
+#include "service/api/DiaryFolderListRequest.h"
 
 #include "service/http/RequestEncoding.h"
+#include "service/xml/DiaryFolderListParser.h"
 
-bool CDiaryFolderListCall::Build(CHttpRequest* message)
+bool CDiaryFolderListRequest::Build(CHttpRequest* message)
 {
     if (message == nullptr) {
         return false;
@@ -13,12 +14,8 @@ bool CDiaryFolderListCall::Build(CHttpRequest* message)
     return true;
 }
 
-CString* CDiaryFolderListCall::GetTextPlace(int place)
+int CDiaryFolderListRequest::OnResponse(CHttpResponse* response)
 {
-    switch (place) {
-    case 1:
-        return &m_ownerId;
-    default:
-        return nullptr;
-    }
+    CDiaryFolderListParser parser;
+    return ReadAnswer(response, parser, m_result);
 }

@@ -1,8 +1,9 @@
-#include "service/api/LastVersionCall.h"
+#include "service/api/LastVersionRequest.h"
 
 #include "service/http/RequestEncoding.h"
+#include "service/xml/LastVersionParser.h"
 
-bool CLastVersionCall::Build(CHttpRequest* message)
+bool CLastVersionRequest::Build(CHttpRequest* message)
 {
     CString body;
     if (message == nullptr || !BuildBody(body)) {
@@ -13,21 +14,20 @@ bool CLastVersionCall::Build(CHttpRequest* message)
     return true;
 }
 
-bool CLastVersionCall::BuildBody(CString& body)
+int CLastVersionRequest::OnResponse(CHttpResponse* response)
+{
+    CLastVersionParser parser;
+    return ReadAnswer(response, parser, m_result);
+}
+
+bool CLastVersionRequest::BuildBody(CString& body)
 {
     body = CString(u"<clientinfos><clientinfo><appid>") + WrapCData(m_appId) + u"</appid><version>" +
            WrapCData(m_version) + u"</version></clientinfo></clientinfos>";
     return true;
 }
 
-CString* CLastVersionCall::GetTextPlace(int place)
+CString* CLastVersionRequest::GetTextPlace(int place)
 {
-    switch (place) {
-    case 1:
-        return &m_version;
-    case 2:
-        return &m_appId;
-    default:
-        return nullptr;
-    }
+    return TextAt(place, {&m_version, &m_appId});
 }
