@@ -20,7 +20,6 @@ namespace {
 
 constexpr const WCHAR* kRunKey = u"RunMobileOrivo";
 constexpr const WCHAR* kBillingPopupKey = u"BillingPopupClose";
-constexpr const WCHAR* kAutoLoginKey = u"AutoLoginOrivo";
 constexpr const WCHAR* kFalse = u"False";
 
 void ForcePortrait()
@@ -40,13 +39,6 @@ void MoveToWorkArea(HWND window)
                workArea.bottom - workArea.top, TRUE);
 }
 
-// 1 unless the member turned automatic login off.
-int GetAutoLoginFlag()
-{
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    return settings && settings->GetValue(kAutoLoginKey) == kFalse ? 0 : 1;
-}
-
 void OnCreate(HWND window)
 {
     CApplication* application = CApplication::GetInstance();
@@ -63,8 +55,8 @@ void OnCreate(HWND window)
                           ? commandLine.Mid(kNotificationPrefixLength)
                           : CString();
     }
-    application->GetScreenManager().OpenScreenClearHistory(CreateLaunchScreen(GetAutoLoginFlag(), commandLine),
-                                                          nullptr);
+    application->GetScreenManager().OpenScreenClearHistory(
+        CreateLaunchScreen(GetAutoLoginFlag(), commandLine), nullptr);
     CBusyIndicator::GetInstance()->SetEnabled(1);
 }
 

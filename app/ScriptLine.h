@@ -27,9 +27,10 @@ enum class EScriptCommand
 struct CScriptLine
 {
     int number = 0;
+    std::string source; // the line as written
     EScriptCommand command = EScriptCommand::Done;
-    std::vector<int> numbers;      // the points, times and counts of the line
-    std::string text;              // the rest of the line (a path, a text, an answer)
-    std::string what;              // for Expect: what is checked
+    std::vector<int> numbers;       // the points, times and counts of the line
+    std::string text;               // the rest of the line (a path, a text, an answer)
+    std::string what;               // for Expect: what is checked
     std::vector<std::string> words; // for Expect: the words after what
 };

@@ -47,15 +47,15 @@ constexpr CCommandForm kCommands[] = {
 struct CExpectForm
 {
     const char* what;
-    int numbers;     // leading numbers required
-    int minWords;    // words required after what (numbers count as words)
-    bool textAfter;  // the rest of the line after the numbers is a text (may be empty)
+    int numbers;    // leading numbers required
+    int minWords;   // words required after what (numbers count as words)
+    bool textAfter; // the rest of the line after the numbers is a text (may be empty)
 };
 
 constexpr CExpectForm kExpectations[] = {
-    {"window", 4, 4, false},   {"setting", 0, 1, true},  {"foreground", 0, 0, false},
-    {"overlay", 0, 1, false},  {"busy", 1, 1, false},    {"command-line", 0, 0, true},
-    {"pixel", 2, 3, false},    {"box", 0, 1, true},
+    {"window", 4, 4, false},  {"setting", 0, 1, true}, {"foreground", 0, 0, false},
+    {"overlay", 0, 1, false}, {"busy", 1, 1, false},   {"command-line", 0, 0, true},
+    {"pixel", 2, 3, false},   {"box", 0, 1, true},
 };
 
 std::string Trim(const std::string& text)
@@ -223,6 +223,7 @@ bool ParseScript(const std::string& text, std::vector<CScriptLine>& lines, std::
         std::string reason;
         CScriptLine line;
         line.number = number;
+        line.source = trimmed;
         if (form == std::end(kCommands)) {
             reason = "unknown command " + name;
         } else {

@@ -35,7 +35,8 @@ std::u16string WidenUtf8(const std::string& text)
     if (text.empty()) {
         return {};
     }
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::u16string wide(static_cast<std::size_t>(length > 0 ? length : 0), u'\0');
     if (length > 0) {
         MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
@@ -52,8 +53,8 @@ std::string NarrowUtf8(const std::u16string& text)
                                            nullptr, nullptr);
     std::string narrow(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
     if (length > 0) {
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr,
-                            nullptr);
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length,
+                            nullptr, nullptr);
     }
     return narrow;
 }
@@ -85,8 +86,8 @@ HWND GetMainWindow()
 
 std::string DescribeRect(const RECT& rect)
 {
-    return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " + std::to_string(rect.right) + " " +
-           std::to_string(rect.bottom);
+    return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " + std::to_string(rect.right) +
+           " " + std::to_string(rect.bottom);
 }
 
 std::string DescribeColor(COLORREF color)
@@ -294,13 +295,14 @@ bool CScriptRunner::TouchFile(const CScriptLine& line)
 bool CScriptRunner::WaitForProgramEnd(unsigned realMilliseconds)
 {
     std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(realMilliseconds), [&] { return m_programEnded; });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(realMilliseconds),
+                              [&] { return m_programEnded; });
 }
 
 void CScriptRunner::Fail(const CScriptLine* line, const std::string& reason)
 {
     if (line) {
-        std::fprintf(stderr, "script line %d: %s\n", line->number, reason.c_str());
+        std::fprintf(stderr, "script line %d (%s): %s\n", line->number, line->source.c_str(), reason.c_str());
     } else {
         std::fprintf(stderr, "script: %s\n", reason.c_str());
     }
@@ -355,7 +357,8 @@ CScriptRunner::EStepResult CScriptRunner::RunStep(const CScriptLine& line)
         m_driver.AdvanceClock(static_cast<DWORD>(line.numbers[0]));
         break;
     case EScriptCommand::Screenshot: {
-        const bool saved = m_sdlDisplay ? platform::SaveSdlDisplayPng(line.text) : m_driver.SaveScreen(line.text);
+        const bool saved =
+            m_sdlDisplay ? platform::SaveSdlDisplayPng(line.text) : m_driver.SaveScreen(line.text);
         if (!saved) {
             m_failure = "the screenshot " + line.text + " could not be saved";
             return EStepResult::Failed;
@@ -395,7 +398,7 @@ CScriptRunner::EStepResult CScriptRunner::CheckExpectation(const CScriptLine& li
     if (IsExpectationMet(line, seen)) {
         return EStepResult::Done;
     }
-    m_failure = "expected " + line.what + (line.words.empty() ? "" : " as given") + ", found " + seen;
+    m_failure = "found " + seen;
     return EStepResult::NotYet;
 }
 

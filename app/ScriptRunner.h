@@ -18,6 +18,7 @@
 
 #include "app/ScriptLine.h"
 
+#include "platform/Messages.h"
 #include "platform/TestDriver.h"
 #include "platform/Types.h"
 

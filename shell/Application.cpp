@@ -1,5 +1,9 @@
 #include "shell/Application.h"
 
+#include "ui/ControlClick.h"
+#include "ui/ControlTimers.h"
+#include "ui/Page.h"
+
 #include "platform/GdiObjects.h"
 #include "platform/Paint.h"
 #include "platform/Shell.h"
@@ -48,8 +52,8 @@ HWND CApplication::CreateMainWindow(HINSTANCE instance, LPCWSTR className, LPCWS
         return nullptr;
     }
     const LPCWSTR windowName = title && title[0] != 0 ? title : className;
-    HWND window = CreateWindowExW(0, className, windowName, WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(0, className, windowName, WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     if (!window) {
         return nullptr;
     }
@@ -73,7 +77,8 @@ LRESULT CALLBACK CApplication::WindowProc(HWND window, UINT message, WPARAM wPar
 {
     CApplication* application = GetInstance();
     const bool handled = application->HandleOwnMessage(window, message, wParam, lParam);
-    const LRESULT callbackResult = application->m_hook ? application->m_hook(window, message, wParam, lParam) : 1;
+    const LRESULT callbackResult =
+        application->m_hook ? application->m_hook(window, message, wParam, lParam) : 1;
     if (message == WM_DESTROY) {
         PostQuitMessage(0);
         return 0;
@@ -123,7 +128,7 @@ bool CApplication::HandleOwnMessage(HWND window, UINT message, WPARAM wParam, LP
         m_screenManager.OnTransitionMessage(wParam, lParam);
         return true;
     case WM_CONTROL_CLICK:
-        reinterpret_cast<CControl*>(wParam)->OnClick();
+        DispatchControlClick(wParam);
         return true;
     default:
         return false;

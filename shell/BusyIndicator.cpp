@@ -1,9 +1,9 @@
 #include "shell/BusyIndicator.h"
 
-#include "shell/Application.h"
 #include "shell/BusyIndication.h"
 #include "shell/ImageResourceStore.h"
 #include "ui/Image.h"
+#include "ui/MainWindow.h"
 
 #include "platform/Interlocked.h"
 #include "platform/Paint.h"
@@ -23,7 +23,10 @@ std::mutex g_instanceLock;
 class CSectionLock
 {
 public:
-    explicit CSectionLock(CRITICAL_SECTION& section) : m_section(section) { EnterCriticalSection(&m_section); }
+    explicit CSectionLock(CRITICAL_SECTION& section) : m_section(section)
+    {
+        EnterCriticalSection(&m_section);
+    }
     ~CSectionLock() { LeaveCriticalSection(&m_section); }
     CSectionLock(const CSectionLock&) = delete;
     CSectionLock& operator=(const CSectionLock&) = delete;
@@ -208,13 +211,11 @@ void CBusyIndicator::RunAnimation()
 {
     do {
         while (ShouldAnimate()) {
-            DrawFrame(CApplication::GetInstance()->GetMainWindow());
+            DrawFrame(GetMainWindow());
             WaitForSingleObject(m_wake, kFrameInterval);
         }
         // The screens paint over the last frame.
-        if (HWND mainWindow = CApplication::GetInstance()->GetMainWindow()) {
-            InvalidateRect(mainWindow, nullptr, FALSE);
-        }
+        InvalidateMainWindow();
     } while (!FinishRun());
 }
 
