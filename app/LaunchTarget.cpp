@@ -13,16 +13,23 @@ constexpr int kNotificationFields = 5;
 constexpr WCHAR kFieldSeparator = u'|';
 
 // The line put aside while busy; UI thread only.
-CString& GetDeferredLine()
+struct CDeferredLaunch
 {
-    static CString line;
-    return line;
+    bool armed = false; // the navigation manager will call OpenDeferredLine
+    CString line;
+};
+
+CDeferredLaunch& GetDeferredLaunch()
+{
+    static CDeferredLaunch deferred;
+    return deferred;
 }
 
 void OpenDeferredLine(void* /*userValue*/)
 {
-    const CString line = GetDeferredLine();
-    GetDeferredLine().Empty();
+    CDeferredLaunch& deferred = GetDeferredLaunch();
+    const CString line = deferred.line;
+    deferred = CDeferredLaunch{};
     if (line.IsEmpty()) {
         return;
     }
@@ -54,8 +61,17 @@ bool CheckNotificationLine(const CString& line)
     return fields >= kNotificationFields;
 }
 
+void ForgetDeferredLaunch()
+{
+    CDeferredLaunch& deferred = GetDeferredLaunch();
+    if (deferred.armed) {
+        CApplication::GetInstance()->GetScreenManager().SetTransitionDoneCallback(nullptr, nullptr);
+    }
+    deferred = CDeferredLaunch{};
+}
+
 void DeferLaunch(const CString& commandLine)
 {
-    GetDeferredLine() = commandLine;
+    GetDeferredLaunch() = CDeferredLaunch{true, commandLine};
     CApplication::GetInstance()->GetScreenManager().SetTransitionDoneCallback(&OpenDeferredLine, nullptr);
 }

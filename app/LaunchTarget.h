@@ -26,3 +26,5 @@ bool CheckNotificationLine(const CString& line);
 
 // Keeps the line and opens it after the next screen-navigation message has been handled.
 void DeferLaunch(const CString& commandLine);
+// At shutdown: a line put aside is dropped and the navigation manager calls nothing for it.
+void ForgetDeferredLaunch();

@@ -75,6 +75,7 @@ void DeleteShellSingletons()
 
 void OnDestroy(HWND window)
 {
+    ForgetDeferredLaunch();
     if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
         settings->SetAppRunning(kRunKey, 0);
         settings->Save();
