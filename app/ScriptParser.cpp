@@ -53,9 +53,10 @@ struct CExpectForm
 };
 
 constexpr CExpectForm kExpectations[] = {
-    {"window", 4, 4, false},  {"setting", 0, 1, true}, {"foreground", 0, 0, false},
-    {"overlay", 0, 1, false}, {"busy", 1, 1, false},   {"command-line", 0, 0, true},
-    {"pixel", 2, 3, false},   {"box", 0, 1, true},
+    {"window", 4, 4, false},      {"setting", 0, 1, true}, {"foreground", 0, 0, false},
+    {"overlay", 0, 1, false},     {"busy", 1, 1, false},   {"command-line", 0, 0, true},
+    {"pixel", 2, 3, false},       {"box", 0, 1, true},     {"history", 1, 1, false},
+    {"first-screen", 0, 0, true},
 };
 
 std::string Trim(const std::string& text)

@@ -22,6 +22,9 @@
 //   expect command-line [TEXT]                       the program's command line
 //   expect pixel X Y RRGGBB                          a screen pixel's colour
 //   expect box TEXT                                  the device's message box shows the text
+//   expect history COUNT                             how many screens the member can go back to
+//   expect first-screen [TEXT]                       the top page is the first screen, opened with
+//                                                    the command line TEXT
 #pragma once
 
 #include "app/ScriptLine.h"

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "app/FirstScreen.h"
 #include "app/ProgramCommandLine.h"
 
 #include "shell/Application.h"
@@ -62,7 +63,7 @@ std::string NarrowUtf8(const std::u16string& text)
 bool IsRunnerThreadLine(EScriptCommand command)
 {
     return command == EScriptCommand::Wait || command == EScriptCommand::Answer ||
-           command == EScriptCommand::Touch || command == EScriptCommand::WaitFile;
+           command == EScriptCommand::WaitFile;
 }
 
 platform::EMessageBoxAnswer ToAnswer(const std::string& word)
@@ -192,8 +193,6 @@ bool CScriptRunner::RunLine(const CScriptLine& line)
         return true;
     case EScriptCommand::Answer:
         return AnswerMessageBox(line);
-    case EScriptCommand::Touch:
-        return TouchFile(line);
     case EScriptCommand::WaitFile:
         return WaitForFile(line);
     default:
@@ -282,16 +281,6 @@ bool CScriptRunner::WaitForFile(const CScriptLine& line)
     return true;
 }
 
-bool CScriptRunner::TouchFile(const CScriptLine& line)
-{
-    std::ofstream file(line.text, std::ios::binary);
-    if (!file) {
-        Fail(&line, "the file " + line.text + " could not be made");
-        return false;
-    }
-    return true;
-}
-
 bool CScriptRunner::WaitForProgramEnd(unsigned realMilliseconds)
 {
     std::unique_lock lock(m_mutex);
@@ -374,6 +363,12 @@ CScriptRunner::EStepResult CScriptRunner::RunStep(const CScriptLine& line)
     case EScriptCommand::Close:
         PostMessageW(GetMainWindow(), WM_CLOSE, 0, 0);
         break;
+    case EScriptCommand::Touch:
+        if (!std::ofstream(line.text, std::ios::binary)) {
+            m_failure = "the file " + line.text + " could not be made";
+            return EStepResult::Failed;
+        }
+        break;
     case EScriptCommand::Background:
         SetForegroundWindow(m_window);
         break;
@@ -446,6 +441,18 @@ bool CScriptRunner::IsExpectationMet(const CScriptLine& line, std::string& seen)
         seen = DescribeColor(color);
         const auto wanted = static_cast<unsigned>(line.numbers[2]);
         return color == RGB((wanted >> 16) & 0xFF, (wanted >> 8) & 0xFF, wanted & 0xFF);
+    }
+    if (line.what == "history") {
+        const int count = CApplication::GetInstance()->GetScreenManager().GetHistoryCount();
+        seen = std::to_string(count);
+        return count == line.numbers[0];
+    }
+    if (line.what == "first-screen") {
+        const auto* first =
+            dynamic_cast<const CFirstScreen*>(CApplication::GetInstance()->GetScreenManager().GetTopScreen());
+        seen = first ? "the first screen with \"" + NarrowUtf8(first->GetCommandLine().Str()) + "\""
+                     : "another page";
+        return first && first->GetCommandLine().Str() == WidenUtf8(line.text);
     }
     if (line.what == "box") {
         const auto box = m_driver.GetMessageBox();

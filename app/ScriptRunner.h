@@ -5,9 +5,11 @@
 // program (the pen, text, the clock, the done button, screenshots, expectations) are carried out
 // on the UI thread, by the window, and only while the UI thread is idle: nothing is queued for it
 // (no posted or sent message, no input, no repaint, no due timer), so each line sees the whole
-// effect of the lines before it. The program's own message loop runs unchanged meanwhile. Lines
-// that only wait (real time, a file, a device message box to answer) are carried out on the
-// runner's thread, so they also work while the UI thread is blocked before its loop runs.
+// effect of the lines before it (a file made by "touch" thus tells an onlooker that the program is
+// up and has done what the lines before asked). The program's own message loop runs unchanged
+// meanwhile. Lines that only wait (real time, a file, a device message box to answer) are carried
+// out on the runner's thread, so they also work while the UI thread is blocked before its loop
+// runs.
 //
 // An expectation that is not met is tried again while the UI thread is idle, for up to 5 s of real
 // time. A line that fails (an expectation not met in time, a file not written, no message box to
@@ -66,7 +68,6 @@ private:
     EStepResult AskUiThread(const CScriptLine& line);
     bool AnswerMessageBox(const CScriptLine& line);
     bool WaitForFile(const CScriptLine& line);
-    bool TouchFile(const CScriptLine& line);
     bool WaitForProgramEnd(unsigned realMilliseconds);
     void Fail(const CScriptLine* line, const std::string& reason);
 

@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "expect window 0 52 480 800", EScriptCommand::Expect, {0, 52, 480, 800}, "window"},
                     GoodLine{"expect busy 2", EScriptCommand::Expect, {2}, "busy"},
                     GoodLine{"expect pixel 1 2 A0B0C0", EScriptCommand::Expect, {1, 2, 0xA0B0C0}, "pixel"},
-                    GoodLine{"expect foreground", EScriptCommand::Expect, {}, "foreground"}));
+                    GoodLine{"expect foreground", EScriptCommand::Expect, {}, "foreground"},
+                    GoodLine{"expect history 20", EScriptCommand::Expect, {20}, "history"},
+                    GoodLine{"expect first-screen", EScriptCommand::Expect, {}, "first-screen"}));
 
 TEST(ScriptParser, ExpectationTextsKeepTheirSpacesAndMayBeEmpty)
 {
