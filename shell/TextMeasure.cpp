@@ -3,6 +3,7 @@
 #include "platform/AtlMap.h"
 #include "platform/GdiObjects.h"
 #include "platform/GdiText.h"
+#include "platform/Paint.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -97,6 +98,21 @@ bool MakeLastLine(HDC dc, const WCHAR* rest, int restStart, int width, CTextLine
 }
 
 } // namespace
+
+int GetTextWidth(HWND window, HFONT font, const CString& text)
+{
+    HDC dc = GetDC(window);
+    if (dc == nullptr) {
+        return 0;
+    }
+    HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{0, 0};
+    const BOOL measured =
+        GetTextExtentExPointW(dc, text.GetString(), text.GetLength(), 0, nullptr, nullptr, &size);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return measured ? size.cx : 0;
+}
 
 HFONT GetCurrentFont(HDC dc)
 {

@@ -14,6 +14,10 @@
 // The font selected into the device context.
 HFONT GetCurrentFont(HDC dc);
 
+// The width of the text in the font, measured on the window's device context; 0 when the
+// window has no device context or measuring fails.
+int GetTextWidth(HWND window, HFONT font, const CString& text);
+
 // The key of the glyph-width cache for the font selected into the device context: its height,
 // weight and slant, so that fonts of one height but another weight never share a width.
 UINT GetFontKey(HDC dc);

@@ -3,6 +3,7 @@
 #include "platform/Dc.h"
 #include "platform/Font.h"
 #include "platform/WideString.h"
+#include "platform/Window.h"
 
 #include "support/Printers.h"
 
@@ -237,6 +238,34 @@ TEST_F(TextMeasure, SplitLinesKnowWhereTheyStartInTheText)
     EXPECT_EQ(7, lines[2].sourceStart);
     EXPECT_EQ(2, lines[2].sourceLength);
     EXPECT_EQ(CString(u"mm"), lines[2].text);
+}
+
+} // namespace
+
+namespace {
+
+LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST_F(TextMeasure, TextWidthOnAWindowMatchesTheExtentInThatFont)
+{
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = PlainWindowProc;
+    windowClass.lpszClassName = u"TextMeasureWindow";
+    RegisterClassW(&windowClass);
+    HWND window =
+        CreateWindowExW(0, u"TextMeasureWindow", u"", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, window);
+
+    m_dc.SelectFont(m_bold);
+    const int boldWidth = Width(u"홈뜰 guestbook");
+    m_dc.SelectFont(m_regular);
+    EXPECT_EQ(boldWidth, GetTextWidth(window, m_bold, CString(u"홈뜰 guestbook")));
+    EXPECT_EQ(Width(u"홈뜰 guestbook"), GetTextWidth(window, m_regular, CString(u"홈뜰 guestbook")));
+    EXPECT_EQ(0, GetTextWidth(window, m_regular, CString()));
+    DestroyWindow(window);
 }
 
 } // namespace
