@@ -5,6 +5,11 @@
 // drops pen input and immediate redraws, the tab bar ignores taps, and a command line handed
 // over by another program is put aside.
 //
+// Requests reach the indicator through the program's IBusyIndication (BusyIndication.h), which
+// GetInstance registers: it forwards to the indicator while one exists and does nothing once
+// DeleteInstance has run, so a request that ends after shutdown neither touches a deleted
+// indicator nor makes a new one.
+//
 // Threads: Start and Stop come from the UI thread and from request workers; the count is changed
 // with interlocked operations and never goes below 0. The first Start (0 to 1) starts the
 // animation thread unless one still runs. That thread draws the next of the four frames (images
