@@ -1,5 +1,7 @@
 #include "ui/ControlDrawing.h"
 
+#include "shell/ImageResourceStore.h"
+
 #include "platform/Brush.h"
 #include "platform/Pen.h"
 
@@ -48,4 +50,13 @@ void DrawLine(CDC* dc, POINT start, int endX, int endY, COLORREF color, int widt
     dc->MoveTo(start.x, start.y);
     dc->LineTo(endX, endY);
     dc->SelectPen(previous);
+}
+
+void DrawPopupBackground(CDC* dc, const RECT* rect)
+{
+    CImageResourceStore* store = CImageResourceStore::GetInstance();
+    CImage* background = store != nullptr ? store->GetImage(kImagePopupBackground, kUndecodedColor) : nullptr;
+    if (background != nullptr) {
+        background->Draw(dc, 0, rect->top, 0);
+    }
 }
