@@ -1,0 +1,149 @@
+#include "app/MainWindowHandler.h"
+
+#include "app/HandedCommandLine.h"
+#include "app/LaunchTarget.h"
+#include "app/ProgramCommandLine.h"
+
+#include "shell/Application.h"
+#include "shell/BusyIndicator.h"
+#include "shell/CacheQueue.h"
+#include "shell/ImageResourceStore.h"
+#include "shell/SettingsStore.h"
+#include "ui/FontTable.h"
+
+#include "platform/DisplaySettings.h"
+#include "platform/Messages.h"
+#include "platform/Shell.h"
+#include "platform/Window.h"
+
+namespace {
+
+constexpr const WCHAR* kRunKey = u"RunMobileOrivo";
+constexpr const WCHAR* kBillingPopupKey = u"BillingPopupClose";
+constexpr const WCHAR* kFalse = u"False";
+
+void ForcePortrait()
+{
+    DEVMODEW mode{};
+    mode.dmSize = sizeof(DEVMODEW);
+    mode.dmFields = DM_DISPLAYORIENTATION;
+    mode.dmDisplayOrientation = DMDO_0;
+    ChangeDisplaySettingsEx(nullptr, &mode, nullptr, 0, nullptr);
+}
+
+void MoveToWorkArea(HWND window)
+{
+    RECT workArea{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    MoveWindow(window, workArea.left, workArea.top, workArea.right - workArea.left,
+               workArea.bottom - workArea.top, TRUE);
+}
+
+void OnCreate(HWND window)
+{
+    CApplication* application = CApplication::GetInstance();
+    ForcePortrait();
+    MoveToWorkArea(window);
+    application->GetScreenManager().ResizeBackBuffer(window);
+    SHDoneButton(window, SHDB_SHOWCANCEL);
+    if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
+        settings->SetValue(kBillingPopupKey, kFalse);
+    }
+    CString& commandLine = GetProgramCommandLine();
+    if (!commandLine.IsEmpty() && commandLine[0] != u'~') {
+        commandLine = commandLine.GetLength() > kNotificationPrefixLength
+                          ? commandLine.Mid(kNotificationPrefixLength)
+                          : CString();
+    }
+    application->GetScreenManager().OpenScreenClearHistory(
+        CreateLaunchScreen(GetAutoLoginFlag(), commandLine), nullptr);
+    CBusyIndicator::GetInstance()->SetEnabled(1);
+}
+
+void DeleteShellSingletons()
+{
+    // The animation thread draws with the image store's pictures: it ends before anything goes.
+    if (CBusyIndicator* busy = CBusyIndicator::FindInstance()) {
+        busy->EndAnimation();
+    }
+    CSettingsStore::DeleteInstance();
+    CCacheQueue::DeleteInstance();
+    CImageResourceStore::DeleteInstance();
+    CBusyIndicator::DeleteInstance();
+    CFontTable::DeleteInstance();
+}
+
+void OnDestroy(HWND window)
+{
+    ForgetDeferredLaunch();
+    if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
+        settings->SetAppRunning(kRunKey, 0);
+        settings->Save();
+    }
+    DeleteShellSingletons();
+    PostMessageW(window, WM_CLOSE, 0, 0);
+}
+
+void OpenHandedLine(const CString& line)
+{
+    CApplication* application = CApplication::GetInstance();
+    CScreenManager& screens = application->GetScreenManager();
+    if (screens.HasOverlay()) {
+        screens.CloseOverlay();
+    }
+    screens.OpenScreen(CreateLaunchScreen(GetAutoLoginFlag(), line), nullptr);
+    HWND mainWindow = application->GetMainWindow();
+    ShowWindow(mainWindow, SW_SHOWNORMAL);
+    SetForegroundWindow(mainWindow);
+}
+
+void OnCopyData(const COPYDATASTRUCT* copy)
+{
+    const CHandedCommandLine handed = ReadHandedCommandLine(copy);
+    if (handed.kind == EHandedLineKind::None) {
+        return;
+    }
+    const bool notification = handed.kind == EHandedLineKind::Notification;
+    if (notification && CApplication::GetInstance()->GetScreenManager().HasOverlay()) {
+        return;
+    }
+    GetProgramCommandLine() = handed.line;
+    if (notification && CBusyIndicator::GetInstance()->IsBusy()) {
+        // A transition or a request is under way: the line waits for the next transition.
+        DeferLaunch(handed.line);
+        return;
+    }
+    OpenHandedLine(handed.line);
+}
+
+} // namespace
+
+LRESULT HandleMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        OnCreate(window);
+        break;
+    case WM_DESTROY:
+        OnDestroy(window);
+        break;
+    case WM_CLOSE:
+        // Whoever closes the window (another program, the desktop) gets the same shutdown as
+        // the done button, so the run flag and the settings are never left behind.
+        if (IsWindow(window)) {
+            DestroyWindow(window);
+        }
+        break;
+    case WM_COMMAND:
+        if ((wParam & 0xFFFF) == IDCANCEL) {
+            DestroyWindow(CApplication::GetInstance()->GetMainWindow());
+        }
+        break;
+    case WM_COPYDATA:
+        OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+        break;
+    default:
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,7 @@
+#include "app/ProgramCommandLine.h"
+
+CString& GetProgramCommandLine()
+{
+    static CString commandLine;
+    return commandLine;
+}

@@ -1,0 +1,71 @@
+#include "app/ProgramOptions.h"
+
+#include "platform/CodePage.h"
+
+const char* const kProgramUsage =
+    "usage: MobileOrivo [--device-root DIR] [--headless] [--script FILE] [--] [COMMAND LINE...]\n";
+
+namespace {
+
+std::u16string WidenUtf8(const std::string& text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::u16string wide(static_cast<std::size_t>(length > 0 ? length : 0), u'\0');
+    if (length > 0) {
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    }
+    return wide;
+}
+
+bool TakeValue(int argc, const char* const* argv, int& index, std::string& value, std::string& error)
+{
+    if (index + 1 >= argc) {
+        error = std::string(argv[index]) + " needs a value";
+        return false;
+    }
+    value = argv[++index];
+    return true;
+}
+
+} // namespace
+
+bool ParseProgramOptions(int argc, const char* const* argv, CProgramOptions& options, std::string& error)
+{
+    int index = 1;
+    for (; index < argc; ++index) {
+        const std::string argument = argv[index];
+        if (argument == "--") {
+            ++index;
+            break;
+        }
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--device-root") {
+            if (!TakeValue(argc, argv, index, options.deviceRoot, error)) {
+                return false;
+            }
+        } else if (argument == "--script") {
+            if (!TakeValue(argc, argv, index, options.scriptPath, error)) {
+                return false;
+            }
+        } else if (argument.starts_with("--")) {
+            error = "unknown option " + argument;
+            return false;
+        } else {
+            break;
+        }
+    }
+    std::string commandLine;
+    for (; index < argc; ++index) {
+        if (!commandLine.empty()) {
+            commandLine += ' ';
+        }
+        commandLine += argv[index];
+    }
+    options.commandLine = WidenUtf8(commandLine);
+    return true;
+}

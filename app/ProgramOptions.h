@@ -1,0 +1,24 @@
+// The options of the program's process on the desktop, before the phone's command line:
+//
+//   MobileOrivo [--device-root DIR] [--headless] [--script FILE] [--] [COMMAND LINE...]
+//
+// --device-root: the folder that stands for the phone's "\"; --headless: no desktop window (the
+// screen is kept in memory only); --script: drive the program from a script file (ScriptParser.h).
+// Everything after the options is the phone's command line (a notification line or a deep link),
+// its words joined by single spaces.
+#pragma once
+
+#include <string>
+
+struct CProgramOptions
+{
+    std::string deviceRoot;
+    bool headless = false;
+    std::string scriptPath;
+    std::u16string commandLine;
+};
+
+// False, with the reason in error, for an unknown option or an option without its value.
+bool ParseProgramOptions(int argc, const char* const* argv, CProgramOptions& options, std::string& error);
+
+extern const char* const kProgramUsage;

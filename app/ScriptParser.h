@@ -1,0 +1,36 @@
+// The scripts that drive the program from outside for whole-program tests (--script FILE).
+//
+// One command a line; blank lines and lines starting with "#" are skipped. Numbers are decimal.
+//
+//   press X Y | move X Y | release X Y | tap X Y     the pen, at screen points
+//   type TEXT                                        text (UTF-8) to the focused window
+//   advance MS                                       the device's clock moves on
+//   wait MS                                          real time passes
+//   screenshot PATH                                  the screen saved as PNG
+//   done                                             the status bar's done button
+//   close                                            WM_CLOSE to the main window from outside
+//   answer 1|2|cancel|timeout                        the device's message box, once one is shown
+//   background                                       another window comes in front of the program
+//   busy start|stop                                  the busy count up or down by one
+//   touch PATH                                       makes an empty file
+//   wait-file PATH                                   waits until the file exists
+//   expect window LEFT TOP RIGHT BOTTOM              the main window's rectangle on the screen
+//   expect setting KEY [VALUE]                       a setting's value (empty when not given)
+//   expect foreground                                the main window is in front
+//   expect overlay yes|no                            a page is shown over the screen
+//   expect busy COUNT                                the busy count
+//   expect command-line [TEXT]                       the program's command line
+//   expect pixel X Y RRGGBB                          a screen pixel's colour
+//   expect box TEXT                                  the device's message box shows the text
+//   expect history COUNT                             how many screens the member can go back to
+//   expect first-screen [TEXT]                       the top page is the first screen, opened with
+//                                                    the command line TEXT
+#pragma once
+
+#include "app/ScriptLine.h"
+
+#include <string>
+#include <vector>
+
+// False, with the line and the reason in error, when a line cannot be read.
+bool ParseScript(const std::string& text, std::vector<CScriptLine>& lines, std::string& error);

@@ -1,0 +1,464 @@
+#include "app/ScriptRunner.h"
+
+#include "app/FirstScreen.h"
+#include "app/ProgramCommandLine.h"
+
+#include "shell/Application.h"
+#include "shell/BusyIndicator.h"
+#include "shell/SettingsStore.h"
+
+#include "platform/CodePage.h"
+#include "platform/Messages.h"
+#include "platform/SdlDisplay.h"
+#include "platform/Window.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr const WCHAR* kWindowClass = u"OrivoScriptRunner";
+constexpr UINT kStepMessage = WM_USER + 0x100;
+constexpr UINT kFailMessage = WM_USER + 0x101;
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kIdleLimit = std::chrono::seconds(30);
+constexpr auto kExpectationLimit = std::chrono::seconds(5);
+constexpr auto kWaitFileLimit = std::chrono::seconds(60);
+constexpr auto kMessageBoxLimit = std::chrono::seconds(30);
+constexpr unsigned kProgramEndLimitMs = 10000;
+constexpr auto kPollInterval = std::chrono::milliseconds(2);
+
+std::u16string WidenUtf8(const std::string& text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::u16string wide(static_cast<std::size_t>(length > 0 ? length : 0), u'\0');
+    if (length > 0) {
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    }
+    return wide;
+}
+
+std::string NarrowUtf8(const std::u16string& text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                           nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+    if (length > 0) {
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length,
+                            nullptr, nullptr);
+    }
+    return narrow;
+}
+
+bool IsRunnerThreadLine(EScriptCommand command)
+{
+    return command == EScriptCommand::Wait || command == EScriptCommand::Answer ||
+           command == EScriptCommand::WaitFile;
+}
+
+platform::EMessageBoxAnswer ToAnswer(const std::string& word)
+{
+    if (word == "1") {
+        return platform::EMessageBoxAnswer::Button1;
+    }
+    if (word == "2") {
+        return platform::EMessageBoxAnswer::Button2;
+    }
+    if (word == "cancel") {
+        return platform::EMessageBoxAnswer::Cancel;
+    }
+    return platform::EMessageBoxAnswer::Timeout;
+}
+
+HWND GetMainWindow()
+{
+    return CApplication::GetInstance()->GetMainWindow();
+}
+
+std::string DescribeRect(const RECT& rect)
+{
+    return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " + std::to_string(rect.right) +
+           " " + std::to_string(rect.bottom);
+}
+
+std::string DescribeColor(COLORREF color)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", static_cast<unsigned>(GetRValue(color)),
+                  static_cast<unsigned>(GetGValue(color)), static_cast<unsigned>(GetBValue(color)));
+    return text;
+}
+
+} // namespace
+
+CScriptRunner::CScriptRunner(std::vector<CScriptLine> lines, platform::CTestDriver& driver, bool sdlDisplay)
+    : m_lines(std::move(lines)), m_driver(driver), m_sdlDisplay(sdlDisplay)
+{}
+
+CScriptRunner::~CScriptRunner()
+{
+    OnProgramEnded();
+    if (m_window) {
+        DestroyWindow(m_window);
+    }
+    UnregisterClassW(kWindowClass, nullptr);
+}
+
+bool CScriptRunner::Start()
+{
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &CScriptRunner::WindowProc;
+    windowClass.lpszClassName = kWindowClass;
+    RegisterClassW(&windowClass);
+    m_window = CreateWindowExW(0, kWindowClass, u"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    if (!m_window) {
+        return false;
+    }
+    SetWindowLongW(m_window, GWL_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    m_thread = std::thread(&CScriptRunner::Run, this);
+    return true;
+}
+
+void CScriptRunner::OnProgramEnded()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_programEnded = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+int CScriptRunner::GetExitCode(int programExitCode) const
+{
+    return m_failed ? kFailedExitCode : programExitCode;
+}
+
+LRESULT CALLBACK CScriptRunner::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* runner = reinterpret_cast<CScriptRunner*>(GetWindowLongW(window, GWL_USERDATA));
+    if (runner && message == kStepMessage) {
+        runner->OnStepAsked();
+        return 0;
+    }
+    if (runner && message == kFailMessage) {
+        PostQuitMessage(kFailedExitCode);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The runner's thread.
+
+void CScriptRunner::Run()
+{
+    for (const CScriptLine& line : m_lines) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_programEnded) {
+                m_failed = true;
+                std::fprintf(stderr, "script line %d: not carried out, the program had ended\n", line.number);
+                return;
+            }
+        }
+        if (!RunLine(line)) {
+            return;
+        }
+    }
+    if (!WaitForProgramEnd(kProgramEndLimitMs)) {
+        Fail(nullptr, "the program still runs after the script's last line");
+    }
+}
+
+bool CScriptRunner::RunLine(const CScriptLine& line)
+{
+    if (!IsRunnerThreadLine(line.command)) {
+        return RunOnUiThreadWhenIdle(line);
+    }
+    switch (line.command) {
+    case EScriptCommand::Wait:
+        WaitForProgramEnd(static_cast<unsigned>(line.numbers[0]));
+        return true;
+    case EScriptCommand::Answer:
+        return AnswerMessageBox(line);
+    case EScriptCommand::WaitFile:
+        return WaitForFile(line);
+    default:
+        return false;
+    }
+}
+
+bool CScriptRunner::RunOnUiThreadWhenIdle(const CScriptLine& line)
+{
+    const auto start = Clock::now();
+    auto idleSince = start;
+    for (;;) {
+        const EStepResult result = AskUiThread(line);
+        switch (result) {
+        case EStepResult::Done:
+            return true;
+        case EStepResult::ProgramEnded:
+            Fail(&line, "not carried out, the program had ended");
+            return false;
+        case EStepResult::Failed:
+            Fail(&line, m_failure);
+            return false;
+        case EStepResult::NotIdle:
+            if (Clock::now() - idleSince > kIdleLimit) {
+                Fail(&line, "the program never became idle");
+                return false;
+            }
+            break;
+        case EStepResult::NotYet:
+            idleSince = Clock::now();
+            if (Clock::now() - start > kExpectationLimit) {
+                Fail(&line, m_failure);
+                return false;
+            }
+            break;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+CScriptRunner::EStepResult CScriptRunner::AskUiThread(const CScriptLine& line)
+{
+    std::unique_lock lock(m_mutex);
+    if (m_programEnded) {
+        return EStepResult::ProgramEnded;
+    }
+    m_asked = &line;
+    m_answer.reset();
+    if (!PostMessageW(m_window, kStepMessage, 0, 0)) {
+        m_asked = nullptr;
+        return EStepResult::ProgramEnded;
+    }
+    m_changed.wait(lock, [&] { return m_answer.has_value() || m_programEnded; });
+    m_asked = nullptr;
+    return m_answer.value_or(EStepResult::ProgramEnded);
+}
+
+bool CScriptRunner::AnswerMessageBox(const CScriptLine& line)
+{
+    const auto giveUp = Clock::now() + kMessageBoxLimit;
+    while (!m_driver.GetMessageBox()) {
+        if (Clock::now() > giveUp) {
+            Fail(&line, "no message box was shown");
+            return false;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    if (!m_driver.AnswerMessageBox(ToAnswer(line.text))) {
+        Fail(&line, "the message box could not be answered");
+        return false;
+    }
+    return true;
+}
+
+bool CScriptRunner::WaitForFile(const CScriptLine& line)
+{
+    const auto giveUp = Clock::now() + kWaitFileLimit;
+    std::error_code error;
+    while (!std::filesystem::exists(line.text, error)) {
+        if (Clock::now() > giveUp) {
+            Fail(&line, "the file " + line.text + " did not come");
+            return false;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return true;
+}
+
+bool CScriptRunner::WaitForProgramEnd(unsigned realMilliseconds)
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(realMilliseconds),
+                              [&] { return m_programEnded; });
+}
+
+void CScriptRunner::Fail(const CScriptLine* line, const std::string& reason)
+{
+    if (line) {
+        std::fprintf(stderr, "script line %d (%s): %s\n", line->number, line->source.c_str(), reason.c_str());
+    } else {
+        std::fprintf(stderr, "script: %s\n", reason.c_str());
+    }
+    std::lock_guard lock(m_mutex);
+    m_failed = true;
+    if (!m_programEnded) {
+        PostMessageW(m_window, kFailMessage, 0, 0);
+    }
+}
+
+// The UI thread.
+
+void CScriptRunner::OnStepAsked()
+{
+    const CScriptLine* line = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        line = m_asked;
+    }
+    if (!line) {
+        return;
+    }
+    MSG waiting{};
+    const EStepResult result =
+        PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE) ? EStepResult::NotIdle : RunStep(*line);
+    {
+        std::lock_guard lock(m_mutex);
+        m_answer = result;
+    }
+    m_changed.notify_all();
+}
+
+CScriptRunner::EStepResult CScriptRunner::RunStep(const CScriptLine& line)
+{
+    switch (line.command) {
+    case EScriptCommand::Press:
+        m_driver.PenDown(line.numbers[0], line.numbers[1]);
+        break;
+    case EScriptCommand::Move:
+        m_driver.PenMove(line.numbers[0], line.numbers[1]);
+        break;
+    case EScriptCommand::Release:
+        m_driver.PenUp(line.numbers[0], line.numbers[1]);
+        break;
+    case EScriptCommand::Tap:
+        m_driver.Tap(line.numbers[0], line.numbers[1]);
+        break;
+    case EScriptCommand::Type:
+        m_driver.TypeText(WidenUtf8(line.text));
+        break;
+    case EScriptCommand::Advance:
+        m_driver.AdvanceClock(static_cast<DWORD>(line.numbers[0]));
+        break;
+    case EScriptCommand::Screenshot: {
+        const bool saved =
+            m_sdlDisplay ? platform::SaveSdlDisplayPng(line.text) : m_driver.SaveScreen(line.text);
+        if (!saved) {
+            m_failure = "the screenshot " + line.text + " could not be saved";
+            return EStepResult::Failed;
+        }
+        break;
+    }
+    case EScriptCommand::Done:
+        if (!m_driver.PressDoneButton()) {
+            m_failure = "the program shows no done button";
+            return EStepResult::Failed;
+        }
+        break;
+    case EScriptCommand::Close:
+        PostMessageW(GetMainWindow(), WM_CLOSE, 0, 0);
+        break;
+    case EScriptCommand::Touch:
+        if (!std::ofstream(line.text, std::ios::binary)) {
+            m_failure = "the file " + line.text + " could not be made";
+            return EStepResult::Failed;
+        }
+        break;
+    case EScriptCommand::Background:
+        SetForegroundWindow(m_window);
+        break;
+    case EScriptCommand::Busy:
+        if (line.text == "start") {
+            CBusyIndicator::GetInstance()->Start();
+        } else {
+            CBusyIndicator::GetInstance()->Stop();
+        }
+        break;
+    case EScriptCommand::Expect:
+        return CheckExpectation(line);
+    default:
+        break;
+    }
+    return EStepResult::Done;
+}
+
+CScriptRunner::EStepResult CScriptRunner::CheckExpectation(const CScriptLine& line)
+{
+    std::string seen;
+    if (IsExpectationMet(line, seen)) {
+        return EStepResult::Done;
+    }
+    m_failure = "found " + seen;
+    return EStepResult::NotYet;
+}
+
+bool CScriptRunner::IsExpectationMet(const CScriptLine& line, std::string& seen)
+{
+    const HWND mainWindow = GetMainWindow();
+    if (line.what == "window") {
+        RECT rect{};
+        if (!mainWindow || !GetWindowRect(mainWindow, &rect)) {
+            seen = "no window";
+            return false;
+        }
+        seen = DescribeRect(rect);
+        return rect.left == line.numbers[0] && rect.top == line.numbers[1] && rect.right == line.numbers[2] &&
+               rect.bottom == line.numbers[3];
+    }
+    if (line.what == "setting") {
+        CSettingsStore* settings = CSettingsStore::GetInstance();
+        const CString value = settings ? settings->GetValue(CString(WidenUtf8(line.words[0]))) : CString();
+        seen = "\"" + NarrowUtf8(value.Str()) + "\"";
+        return value.Str() == WidenUtf8(line.text);
+    }
+    if (line.what == "foreground") {
+        const HWND foreground = GetForegroundWindow();
+        seen = foreground == mainWindow ? "the main window" : "another window";
+        return mainWindow && foreground == mainWindow;
+    }
+    if (line.what == "overlay") {
+        const bool shown = CApplication::GetInstance()->GetScreenManager().HasOverlay();
+        seen = shown ? "yes" : "no";
+        return shown == (line.words[0] == "yes");
+    }
+    if (line.what == "busy") {
+        const LONG count = CBusyIndicator::GetInstance()->GetCount();
+        seen = std::to_string(count);
+        return count == line.numbers[0];
+    }
+    if (line.what == "command-line") {
+        const CString& commandLine = GetProgramCommandLine();
+        seen = "\"" + NarrowUtf8(commandLine.Str()) + "\"";
+        return commandLine.Str() == WidenUtf8(line.text);
+    }
+    if (line.what == "pixel") {
+        const COLORREF color = m_driver.GetPixel(line.numbers[0], line.numbers[1]);
+        seen = DescribeColor(color);
+        const auto wanted = static_cast<unsigned>(line.numbers[2]);
+        return color == RGB((wanted >> 16) & 0xFF, (wanted >> 8) & 0xFF, wanted & 0xFF);
+    }
+    if (line.what == "history") {
+        const int count = CApplication::GetInstance()->GetScreenManager().GetHistoryCount();
+        seen = std::to_string(count);
+        return count == line.numbers[0];
+    }
+    if (line.what == "first-screen") {
+        const auto* first =
+            dynamic_cast<const CFirstScreen*>(CApplication::GetInstance()->GetScreenManager().GetTopScreen());
+        seen = first ? "the first screen with \"" + NarrowUtf8(first->GetCommandLine().Str()) + "\""
+                     : "another page";
+        return first && first->GetCommandLine().Str() == WidenUtf8(line.text);
+    }
+    if (line.what == "box") {
+        const auto box = m_driver.GetMessageBox();
+        seen = box ? "\"" + NarrowUtf8(box->text) + "\"" : "no message box";
+        return box && box->text.find(WidenUtf8(line.text)) != std::u16string::npos;
+    }
+    seen = "nothing to check";
+    return false;
+}

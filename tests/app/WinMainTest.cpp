@@ -1,0 +1,213 @@
+// The program's entry in this process: the checks that end it before any window, and a whole run
+// from start to the done button driven by a script.
+#include "app/WinMain.h"
+
+#include "app/MemoryHungryApps.h"
+#include "app/ProgramCommandLine.h"
+#include "app/ProgramDevice.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+
+#include "shell/Application.h"
+
+#include "platform/Clock.h"
+#include "platform/DebugOutput.h"
+#include "platform/Window.h"
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr const WCHAR* kProgramName = u"홈뜰";
+
+LRESULT CALLBACK PlainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+class WinMainEntry : public testing::Test
+{
+protected:
+    explicit WinMainEntry(bool withResourceFile = true) : m_device(withResourceFile) {}
+
+    void TearDown() override
+    {
+        for (HWND window : m_windows) {
+            DestroyWindow(window);
+        }
+        if (IsWindow(CApplication::GetInstance()->GetMainWindow())) {
+            DestroyWindow(CApplication::GetInstance()->GetMainWindow());
+        }
+        m_device.GetDriver().PumpUntilIdle();
+        for (const WCHAR* name : {kProgramName, u"OtherProgram"}) {
+            UnregisterClassW(name, nullptr);
+        }
+        for (const CMemoryHungryApp& app : kMemoryHungryApps) {
+            UnregisterClassW(app.className, nullptr);
+        }
+        CApplication::GetInstance()->SetMainWindow(nullptr);
+        CApplication::GetInstance()->SetMessageHook(nullptr);
+        GetProgramCommandLine().Empty();
+        platform::SetDebugOutputHook(nullptr);
+    }
+
+    HWND MakeWindow(const WCHAR* className, const WCHAR* title)
+    {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = &PlainProcedure;
+        windowClass.lpszClassName = className;
+        RegisterClassW(&windowClass);
+        HWND window = CreateWindowExW(0, className, title, WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+        m_windows.push_back(window);
+        return window;
+    }
+
+    int RunWinMain(std::u16string commandLine)
+    {
+        return WinMain(nullptr, nullptr, commandLine.data(), SW_SHOW);
+    }
+
+    bool SettingsFileExists() const
+    {
+        return m_device.GetRoot().HostFileExists(m_device.ProgramFile("OvConfig"));
+    }
+
+    CProgramDevice m_device;
+    std::vector<HWND> m_windows;
+};
+
+class WinMainWithoutImages : public WinMainEntry
+{
+protected:
+    WinMainWithoutImages() : WinMainEntry(false) {}
+};
+
+TEST_F(WinMainWithoutImages, AMissingImageFileIsToldAndEndsTheProgram)
+{
+    EXPECT_EQ(RunWinMain(u""), 0);
+    const auto boxes = m_device.GetDriver().GetMessageBoxHistory();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"이미지 파일이 없습니다.");
+    EXPECT_EQ(boxes[0].title, kProgramName);
+    EXPECT_EQ(FindWindowW(kProgramName, kProgramName), nullptr);
+    EXPECT_FALSE(SettingsFileExists());
+}
+
+TEST_F(WinMainWithoutImages, ASecondCopyWithoutTheImageFileAlsoSaysSoAndRaisesNothing)
+{
+    HWND running = MakeWindow(kProgramName, kProgramName);
+    HWND other = MakeWindow(u"OtherProgram", u"other");
+    SetForegroundWindow(other);
+    EXPECT_EQ(RunWinMain(u""), 0);
+    EXPECT_EQ(m_device.GetDriver().GetMessageBoxHistory().size(), 1u);
+    EXPECT_EQ(GetForegroundWindow(), other);
+    EXPECT_NE(running, nullptr);
+}
+
+TEST_F(WinMainEntry, ARunningCopyIsBroughtToTheFrontAndThisOneEnds)
+{
+    HWND running = MakeWindow(kProgramName, kProgramName);
+    HWND other = MakeWindow(u"OtherProgram", u"other");
+    SetForegroundWindow(other);
+    EXPECT_EQ(RunWinMain(u"~~OVLINK|HY|a"), 0);
+    EXPECT_EQ(GetForegroundWindow(), running);
+    EXPECT_TRUE(m_device.GetDriver().GetMessageBoxHistory().empty());
+    // This copy neither records that it runs nor makes a window of its own.
+    EXPECT_FALSE(SettingsFileExists());
+    EXPECT_EQ(CApplication::GetInstance()->GetMainWindow(), nullptr);
+}
+
+TEST_F(WinMainEntry, AnIncompleteNotificationLineEndsTheProgramSilently)
+{
+    std::u16string debugOutput;
+    platform::SetDebugOutputHook([&](std::u16string_view text) { debugOutput += text; });
+    EXPECT_EQ(RunWinMain(u"0123456789ABCDEFHY|V|1|a;b"), 0);
+    EXPECT_EQ(debugOutput, u"WinMain::lpCmdLine = 0123456789ABCDEFHY|V|1|a;b\n\n"
+                           u"알리미에러!! = 0123456789ABCDEFHY|V|1|a;b\n");
+    EXPECT_TRUE(m_device.GetDriver().GetMessageBoxHistory().empty());
+    EXPECT_FALSE(SettingsFileExists());
+}
+
+TEST_F(WinMainEntry, RefusingToCloseAMemoryHungryApplicationEndsTheProgram)
+{
+    MakeWindow(kMemoryHungryApps[1].className, kMemoryHungryApps[1].displayName);
+    m_device.GetDriver().AnswerNextMessageBox(platform::EMessageBoxAnswer::Button2);
+    // The check waits 500 ms on the device's clock before it answers.
+    auto entry = std::async(std::launch::async, [this] { return RunWinMain(u""); });
+    while (entry.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+        platform::AdvanceClock(100);
+    }
+    EXPECT_EQ(entry.get(), 0);
+    const auto boxes = m_device.GetDriver().GetMessageBoxHistory();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"메모리가 부족하여 무선인터넷을(를) 종료합니다.종료하시겠습니까?");
+    EXPECT_FALSE(SettingsFileExists());
+}
+
+// A whole run in this process: the script runner presses the done button once the program is up.
+class WinMainRunThreads : public WinMainEntry
+{
+protected:
+    int RunWithScript(const std::string& script, std::u16string commandLine)
+    {
+        std::vector<CScriptLine> lines;
+        std::string error;
+        EXPECT_TRUE(ParseScript(script, lines, error)) << error;
+        CScriptRunner runner(std::move(lines), m_device.GetDriver(), false);
+        EXPECT_TRUE(runner.Start());
+        const int exitCode = RunWinMain(std::move(commandLine));
+        runner.OnProgramEnded();
+        return runner.GetExitCode(exitCode);
+    }
+};
+
+TEST_F(WinMainRunThreads, StartsAsThePhoneProgramDoesAndEndsWithTheDoneButton)
+{
+    m_device.GetRoot().WriteHostFile(m_device.ProgramFile("HmydCache"), "an old cache");
+    const int exitCode = RunWithScript("expect window 0 52 480 800\n"
+                                       "expect foreground\n"
+                                       "expect setting RunMobileOrivo True\n"
+                                       "expect setting BillingPopupClose False\n"
+                                       "expect command-line HY|V|1|a;b|12345678\n"
+                                       "expect busy 0\n"
+                                       "done\n",
+                                       u"0123456789ABCDEFHY|V|1|a;b|12345678");
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(m_device.GetRoot().HostFileExists(m_device.ProgramFile("HmydCache")));
+    EXPECT_EQ(CProgramDevice::ReadSavedSetting(u"RunMobileOrivo"), CString(u"False"));
+    EXPECT_EQ(CProgramDevice::ReadSavedSetting(u"BillingPopupClose"), CString(u"False"));
+    EXPECT_FALSE(IsWindow(CApplication::GetInstance()->GetMainWindow()));
+    EXPECT_EQ(CBusyIndicator::FindInstance(), nullptr);
+}
+
+TEST_F(WinMainRunThreads, AnUnmetExpectationEndsTheRunWithThree)
+{
+    testing::internal::CaptureStderr();
+    const int exitCode = RunWithScript("expect setting RunMobileOrivo False\ndone\n", u"");
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, CScriptRunner::kFailedExitCode);
+    EXPECT_NE(errors.find("script line 1 (expect setting RunMobileOrivo False): found \"True\""),
+              std::string::npos)
+        << errors;
+}
+
+TEST_F(WinMainRunThreads, AProgramThatEndsBeforeTheScriptIsDoneFailsTheRun)
+{
+    testing::internal::CaptureStderr();
+    const int exitCode = RunWithScript("close\nexpect busy 0\n", u"");
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, CScriptRunner::kFailedExitCode);
+    EXPECT_NE(errors.find("script line 2"), std::string::npos) << errors;
+    EXPECT_EQ(CProgramDevice::ReadSavedSetting(u"RunMobileOrivo"), CString(u"False"));
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "e2e/VirtualDisplay.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <poll.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string FindOnPath(const std::string& program)
+{
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        const std::filesystem::path candidate = std::filesystem::path(folder) / program;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            return candidate.string();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+CVirtualDisplay::CVirtualDisplay()
+{
+    const std::string program = FindOnPath("Xvfb");
+    int ends[2];
+    if (program.empty() || pipe(ends) != 0) {
+        return;
+    }
+    // Xvfb picks a free display and writes its number to the descriptor once it accepts clients.
+    std::vector<std::string> arguments{
+        program, "-displayfd", std::to_string(ends[1]), "-screen", "0", "640x900x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    if (posix_spawn(&m_server, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        m_server = -1;
+    }
+    close(ends[1]);
+    std::string number;
+    pollfd wait{ends[0], POLLIN, 0};
+    char digit = 0;
+    while (m_server > 0 && poll(&wait, 1, 10000) > 0 && read(ends[0], &digit, 1) == 1 && digit != '\n') {
+        number.push_back(digit);
+    }
+    close(ends[0]);
+    if (!number.empty()) {
+        m_name = ":" + number;
+    }
+}
+
+CVirtualDisplay::~CVirtualDisplay()
+{
+    if (m_server > 0) {
+        kill(m_server, SIGTERM);
+        int status = 0;
+        waitpid(m_server, &status, 0);
+    }
+}

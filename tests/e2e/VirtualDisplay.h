@@ -1,0 +1,23 @@
+// A virtual X server (Xvfb) for the length of a test, so that the program can open its desktop
+// window without a screen; its display name is handed to the program through DISPLAY.
+#pragma once
+
+#include <string>
+
+#include <sys/types.h>
+
+class CVirtualDisplay
+{
+public:
+    CVirtualDisplay();
+    ~CVirtualDisplay();
+    CVirtualDisplay(const CVirtualDisplay&) = delete;
+    CVirtualDisplay& operator=(const CVirtualDisplay&) = delete;
+
+    // ":N", or empty when no server could be started (Xvfb missing).
+    const std::string& GetName() const { return m_name; }
+
+private:
+    pid_t m_server = -1;
+    std::string m_name;
+};

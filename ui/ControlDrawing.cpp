@@ -1,0 +1,62 @@
+#include "ui/ControlDrawing.h"
+
+#include "shell/ImageResourceStore.h"
+
+#include "platform/Brush.h"
+#include "platform/Pen.h"
+
+void FillSolidRectHdc(HDC dc, const RECT* rect, COLORREF color)
+{
+    CBrush brush;
+    brush.CreateSolidBrush(color);
+    ::FillRect(dc, rect, brush);
+}
+
+void FillSolidRect(CDC* dc, const RECT* rect, COLORREF color)
+{
+    FillSolidRectHdc(*dc, rect, color);
+}
+
+int FrameRectWithBrush(HDC dc, const RECT* rect, HBRUSH brush)
+{
+    const RECT edges[] = {
+        {rect->left, rect->top, rect->right, rect->top + 1},
+        {rect->right - 1, rect->top, rect->right, rect->bottom},
+        {rect->left, rect->bottom - 1, rect->right, rect->bottom},
+        {rect->left, rect->top, rect->left + 1, rect->bottom},
+    };
+    int result = 0;
+    for (const RECT& edge : edges) {
+        result = ::FillRect(dc, &edge, brush);
+        if (result == 0) {
+            return 0;
+        }
+    }
+    return result;
+}
+
+int FrameRectSolid(CDC* dc, const RECT* rect, COLORREF color)
+{
+    CBrush brush;
+    brush.CreateSolidBrush(color);
+    return FrameRectWithBrush(*dc, rect, brush);
+}
+
+void DrawLine(CDC* dc, POINT start, int endX, int endY, COLORREF color, int width)
+{
+    CPen pen;
+    pen.CreatePen(PS_SOLID, width, color);
+    const HPEN previous = dc->SelectPen(pen);
+    dc->MoveTo(start.x, start.y);
+    dc->LineTo(endX, endY);
+    dc->SelectPen(previous);
+}
+
+void DrawPopupBackground(CDC* dc, const RECT* rect)
+{
+    CImageResourceStore* store = CImageResourceStore::GetInstance();
+    CImage* background = store != nullptr ? store->GetImage(kImagePopupBackground, kUndecodedColor) : nullptr;
+    if (background != nullptr) {
+        background->Draw(dc, 0, rect->top, 0);
+    }
+}
