@@ -2,15 +2,65 @@
 // manager does with what a server sent or the URL cache kept. It stops on any result that
 // breaks what the splitter promises: a body only after a complete head, never longer than the
 // input, a status only from a first line beginning with "HTTP".
+#include "platform/SimpleArray.h"
+#include "service/api/AlbumFolderListRequest.h"
+#include "service/api/AlbumListRequest.h"
 #include "service/api/ApiErrorInfo.h"
+#include "service/api/BlogImageUploadRequest.h"
+#include "service/api/BoardAuthRequest.h"
+#include "service/api/DownloadRequest.h"
+#include "service/api/GuestbookDeleteRequest.h"
+#include "service/api/BlogCommentDeleteRequest.h"
+#include "service/api/BlogCommentListRequest.h"
+#include "service/api/BlogCommentWriteRequest.h"
+#include "service/api/BlogFolderListRequest.h"
+#include "service/api/BlogGuestbookListRequest.h"
+#include "service/api/BlogGuestbookReplyRequest.h"
+#include "service/api/BlogGuestbookWriteRequest.h"
+#include "service/api/BlogMainRequest.h"
+#include "service/api/BlogMenuListRequest.h"
+#include "service/api/BlogPostListRequest.h"
+#include "service/api/BlogPostRequest.h"
+#include "service/api/BlogPostWriteRequest.h"
+#include "service/api/BlogProfileRequest.h"
+#include "service/api/BlogThumbnailRequest.h"
 #include "service/api/GuestbookListRequest.h"
+#include "service/api/GuestbookWriteRequest.h"
 #include "service/api/HomeMainRequest.h"
 #include "service/api/IeumUpdateListRequest.h"
 #include "service/api/IntroRequest.h"
 #include "service/api/LoginRequest.h"
 #include "service/api/MainIdRequest.h"
+#include "service/api/MobileAuthRequest.h"
+#include "service/api/PhotoItemRequest.h"
+#include "service/api/PhotoPostRequest.h"
+#include "service/api/PhotoReplyListRequest.h"
+#include "service/api/PhotoReplyWriteRequest.h"
+#include "service/api/PhotoUploadRequest.h"
 #include "service/http/HttpResponse.h"
 #include "service/http/StringTokenizer.h"
+#include "service/xml/CommentUpdateListParser.h"
+#include "service/xml/CommentUpdateListResult.h"
+#include "service/xml/DiaryFolderListParser.h"
+#include "service/xml/DiaryFolderListResult.h"
+#include "service/xml/DiaryItemParser.h"
+#include "service/xml/DiaryItemResult.h"
+#include "service/xml/DiaryListParser.h"
+#include "service/xml/DiaryListResult.h"
+#include "service/xml/DiaryReplyListParser.h"
+#include "service/xml/DiaryReplyListResult.h"
+#include "service/xml/DiaryWriteParser.h"
+#include "service/xml/DiaryWriteResult.h"
+#include "service/xml/FourStringResult.h"
+#include "service/xml/IeumBirthdayParser.h"
+#include "service/xml/IeumBirthdayResult.h"
+#include "service/xml/IeumListParser.h"
+#include "service/xml/IeumListResult.h"
+#include "service/xml/IeumProfileParser.h"
+#include "service/xml/IeumProfileResult.h"
+#include "service/xml/IeumUpdateDetailParser.h"
+#include "service/xml/IeumUpdateDetailResult.h"
+#include "service/xml/LastVersionParser.h"
 
 #include <cstdint>
 #include <cstring>
@@ -56,6 +106,83 @@ void Answer(CHttpResponse& response)
     Require(request.GetStatus() == response.GetStatusCode());
 }
 
+// Picture bytes: never more than the body, and the tail of it.
+void AnswerPicture(CHttpResponse& response)
+{
+    CDownloadRequest request;
+    request.TakeParam1NonEmpty(CString(u"http://pics.example.test/a.jpg"));
+    Require(request.OnResponse(&response) == 1);
+    const int kept = request.GetDownload().GetLength();
+    Require(kept >= 0 && kept <= response.GetBodyLength());
+    if (kept > 0) {
+        Require(std::memcmp(request.GetDownload().GetData(),
+                            response.GetBodyData() + response.GetBodyLength() - kept,
+                            static_cast<std::size_t>(kept)) == 0);
+    }
+}
+
+// The upload hosts' answers, for one file and for several.
+void AnswerUploads(CHttpResponse& response)
+{
+    Answer<CPhotoUploadRequest>(response);
+    CSimpleArray<CString> paths;
+    paths.Add(CString(u"\\My Storage\\a.jpg"));
+    CBlogImageUploadRequest one;
+    one.AddFiles(paths);
+    Require(one.OnResponse(&response) == 1);
+    paths.Add(CString(u"\\My Storage\\b.jpg"));
+    CBlogImageUploadRequest several;
+    several.AddFiles(paths);
+    Require(several.OnResponse(&response) == 1);
+}
+
+// Every answer format of the home page, board, data-only and mobile authentication calls.
+void AnswerHomePageFormats(CHttpResponse& response)
+{
+    Answer<CGuestbookWriteRequest>(response);
+    Answer<CGuestbookDeleteRequest>(response);
+    Answer<CAlbumFolderListRequest>(response);
+    Answer<CAlbumListRequest>(response);
+    Answer<CPhotoItemRequest>(response);
+    Answer<CPhotoReplyListRequest>(response);
+    Answer<CPhotoPostRequest>(response);
+    Answer<CPhotoReplyWriteRequest>(response);
+    Answer<CBoardAuthRequest>(response);
+    Answer<CMobileAuthRequest>(response);
+    AnswerPicture(response);
+    AnswerUploads(response);
+}
+
+// The formats whose calls are built elsewhere, run straight over the body text.
+template <typename Parser, typename Record>
+void ParseBody(const CString& text)
+{
+    Record record;
+    Parser parser;
+    Require(parser.SetResult(&record));
+    parser.SetText(text.GetString());
+    parser.Parse();
+}
+
+void ParseOtherFormats(const CHttpResponse& response)
+{
+    const CString text = GetAnswerText(response);
+    if (text.IsEmpty()) {
+        return;
+    }
+    ParseBody<CCommentUpdateListParser, CCommentUpdateListResult>(text);
+    ParseBody<CIeumBirthdayParser, CIeumBirthdayResult>(text);
+    ParseBody<CIeumListParser, CIeumListResult>(text);
+    ParseBody<CDiaryFolderListParser, CDiaryFolderListResult>(text);
+    ParseBody<CDiaryListParser, CDiaryListResult>(text);
+    ParseBody<CDiaryWriteParser, CDiaryWriteResult>(text);
+    ParseBody<CDiaryItemParser, CDiaryItemResult>(text);
+    ParseBody<CDiaryReplyListParser, CDiaryReplyListResult>(text);
+    ParseBody<CIeumUpdateDetailParser, CIeumUpdateDetailResult>(text);
+    ParseBody<CIeumProfileParser, CIeumProfileResult>(text);
+    ParseBody<CLastVersionParser, CFourStringResult>(text);
+}
+
 void Tokenize(const std::uint8_t* data, std::size_t size)
 {
     if (size < 2) {
@@ -99,6 +226,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Answer<CIntroRequest>(response);
     Answer<CIeumUpdateListRequest>(response);
     Answer<CMainIdRequest>(response);
+    AnswerHomePageFormats(response);
+    Answer<CBlogMainRequest>(response);
+    Answer<CBlogCommentDeleteRequest>(response);
 
     // The bodies also as 200 answers, so every format parser sees them.
     if (response.GetBodyLength() > 0) {
@@ -112,6 +242,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Answer<CIntroRequest>(body);
         Answer<CIeumUpdateListRequest>(body);
         Answer<CLoginRequest>(body);
+        AnswerHomePageFormats(body);
+        Answer<CBlogMainRequest>(body);
+        Answer<CBlogProfileRequest>(body);
+        Answer<CBlogPostListRequest>(body);
+        Answer<CBlogThumbnailRequest>(body);
+        Answer<CBlogMenuListRequest>(body);
+        Answer<CBlogFolderListRequest>(body);
+        Answer<CBlogPostWriteRequest>(body);
+        Answer<CBlogPostRequest>(body);
+        Answer<CBlogCommentListRequest>(body);
+        Answer<CBlogCommentWriteRequest>(body);
+        Answer<CBlogGuestbookListRequest>(body);
+        Answer<CBlogGuestbookWriteRequest>(body);
+        Answer<CBlogGuestbookReplyRequest>(body);
+        ParseOtherFormats(body);
     }
     Tokenize(data, size);
     return 0;

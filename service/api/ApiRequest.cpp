@@ -192,6 +192,18 @@ int CApiRequest::ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser,
     return 1;
 }
 
+int CApiRequest::OnResponseStatusOnly(CHttpResponse* response, CApiRecord* record)
+{
+    if (record != nullptr) {
+        record->Clear();
+    }
+    if (response == nullptr) {
+        return 0;
+    }
+    CheckResponse(*response);
+    return 1;
+}
+
 bool CApiRequest::SetTextIfGiven(int place, const WCHAR* text)
 {
     CString* target = GetTextPlace(place);
@@ -229,5 +241,19 @@ bool CApiRequest::SetInt(int place, int value)
         return false;
     }
     *target = value;
+    return true;
+}
+
+bool CApiRequest::SetNumberText(int place, int value)
+{
+    CString* target = GetTextPlace(place);
+    if (target == nullptr) {
+        return false;
+    }
+    if (value == 0) {
+        target->Empty();
+    } else {
+        *target = CString(FormatWide(u"%d", value));
+    }
     return true;
 }

@@ -72,6 +72,8 @@ public:
 
     // Setters by place. A null text sets nothing and gives false.
     bool SetParam1(const WCHAR* text) { return SetTextIfGiven(1, text); }
+    // Place 1 of every call that names an owner: the same rule as SetParam1.
+    bool SetOwnerId(const WCHAR* text) { return SetTextIfGiven(1, text); }
     bool SetParam2(const WCHAR* text) { return SetTextIfGiven(2, text); }
     bool SetParam3(const WCHAR* text) { return SetTextIfGiven(3, text); }
     bool SetParam4(const WCHAR* text) { return SetTextIfGiven(4, text); }
@@ -106,6 +108,10 @@ public:
     bool TakeParam5NonEmpty(CString text) { return TakeText(5, text); }
     bool TakeParam6NonEmpty(CString text) { return TakeText(6, text); }
     bool TakeParam7NonEmpty(CString text) { return TakeText(7, text); }
+    // The decimal text of the number at a text place; 0 stores an empty text (the paging values
+    // of the calls travel as texts).
+    bool SetParam3Number(int value) { return SetNumberText(3, value); }
+    bool SetParam4Number(int value) { return SetNumberText(4, value); }
     CApiRequest& SetIntParam3(int value);
     bool SetIntParam5(int value) { return SetInt(5, value); }
     bool SetIntParam7(int value) { return SetInt(7, value); }
@@ -138,12 +144,16 @@ protected:
     void SetHeaders(CHttpRequest& message, HeaderOrder order, const CString& body);
     // The shared OnResponse: the record cleared, the status checked, a 200 body parsed.
     int ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser, CApiRecord& record);
+    // The OnResponse of the calls whose answer body is never read: the record (if any)
+    // cleared, the status checked.
+    int OnResponseStatusOnly(CHttpResponse* response, CApiRecord* record);
 
 private:
     bool SetTextIfGiven(int place, const WCHAR* text);
     bool SetTextOrEmpty(int place, const WCHAR* text);
     bool TakeText(int place, const CString& text);
     bool SetInt(int place, int value);
+    bool SetNumberText(int place, int value);
 
     int m_status = kStatusNoAnswer;
     int m_requestId = 0;

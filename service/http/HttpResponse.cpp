@@ -56,16 +56,20 @@ int CHttpResponse::Parse(const BYTE* bytes, int length)
     }
     std::string copy(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
     const char* text = copy.c_str();
-    const int textLength = static_cast<int>(std::strlen(text));
 
     CStringTokenizer splitter(text, "\r\n\r\n");
     if (!splitter.NextToken()) {
         return 0;
     }
     const std::string head = splitter.GetToken();
-    const int bodyStart = splitter.GetPosition();
-    if (bodyStart <= textLength && std::strlen(text + bodyStart) >= 4) {
-        m_headers.SetBodyBytes(bytes + bodyStart, length - bodyStart, false);
+    // Every byte after the end of the head is the body, zero bytes and short bodies included:
+    // pictures (a BMP whose size has a zero byte, say) must arrive whole.
+    const char* headEnd = std::strstr(text, "\r\n\r\n");
+    if (headEnd != nullptr) {
+        const int bodyStart = static_cast<int>(headEnd - text) + 4;
+        if (bodyStart < length) {
+            m_headers.SetBodyBytes(bytes + bodyStart, length - bodyStart, false);
+        }
     }
     return ParseHead(head.c_str()) ? 1 : 0;
 }

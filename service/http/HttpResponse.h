@@ -16,7 +16,7 @@ public:
     // Empty headers and body, status 0.
     void Reset();
     // 1 when the bytes held an answer head, 0 when not. The head ends at the first
-    // "\r\n\r\n"; a body is kept only when at least 4 bytes follow it.
+    // "\r\n\r\n" (searched up to the first zero byte); every byte after it is the body.
     int Parse(const BYTE* bytes, int length);
 
     int GetStatusCode() const { return m_status; }

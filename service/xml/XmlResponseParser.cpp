@@ -46,6 +46,7 @@ bool CXmlResponseParser::SetResult(CApiRecord* result)
 void CXmlResponseParser::OnBeginDocument()
 {
     m_stack.RemoveAll();
+    m_unknownNames.clear();
     if (m_result != nullptr) {
         m_result->Clear();
     }
@@ -53,12 +54,13 @@ void CXmlResponseParser::OnBeginDocument()
 
 void CXmlResponseParser::OnStartElement(LPCSTR name, const XmlAttribute* attributes, int count)
 {
-    CString lower =
-        AnsiToString(name, name != nullptr ? static_cast<int>(std::char_traits<char>::length(name)) : 0);
-    lower.MakeLower();
+    const CString lower = ToLowerName(name);
     const int id = FindId(lower);
     if (id >= 0) {
         PushId(id);
+    } else if (m_unknownId >= 0) {
+        PushId(m_unknownId);
+        m_unknownNames.push_back(lower);
     }
 }
 
@@ -77,9 +79,7 @@ void CXmlResponseParser::OnCharacters(LPCSTR text, int length)
 
 void CXmlResponseParser::OnEndElement(LPCSTR name)
 {
-    CString lower =
-        AnsiToString(name, name != nullptr ? static_cast<int>(std::char_traits<char>::length(name)) : 0);
-    lower.MakeLower();
+    const CString lower = ToLowerName(name);
     for (const Commit& commit : m_commits) {
         if (commit.name == lower && m_result != nullptr) {
             commit.action();
@@ -88,6 +88,10 @@ void CXmlResponseParser::OnEndElement(LPCSTR name)
     const int id = FindId(lower);
     if (id >= 0 && TopId() == id) {
         PopId();
+    } else if (id < 0 && m_unknownId >= 0 && TopId() == m_unknownId && !m_unknownNames.empty() &&
+               m_unknownNames.back() == lower) {
+        PopId();
+        m_unknownNames.pop_back();
     }
 }
 
@@ -96,6 +100,16 @@ void CXmlResponseParser::PopId()
     if (!m_stack.IsEmpty()) {
         m_stack.RemoveAt(m_stack.GetCount() - 1);
     }
+}
+
+bool CXmlResponseParser::IsOpen(int id) const
+{
+    for (std::size_t i = 0; i < m_stack.GetCount(); ++i) {
+        if (m_stack[i] == id) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int CXmlResponseParser::FindId(const CString& lowerName) const
@@ -130,6 +144,14 @@ int CXmlResponseParser::AddRow(const char* name, std::function<void(const CStrin
     return static_cast<int>(m_rows.size()) - 1;
 }
 
+void CXmlResponseParser::DropUnknownText()
+{
+    if (m_unknownId < 0) {
+        // No element name holds "<", so no element finds this row by name.
+        m_unknownId = AddContainer("<unknown>");
+    }
+}
+
 void CXmlResponseParser::AddCommit(const char* name, std::function<void()> action)
 {
     m_commits.push_back(Commit{CString(name), std::move(action)});
@@ -138,4 +160,12 @@ void CXmlResponseParser::AddCommit(const char* name, std::function<void()> actio
 int CXmlResponseParser::ReadNumber(const CString& text)
 {
     return _wtol(text.GetString());
+}
+
+CString CXmlResponseParser::ToLowerName(LPCSTR name)
+{
+    CString lower =
+        AnsiToString(name, name != nullptr ? static_cast<int>(std::char_traits<char>::length(name)) : 0);
+    lower.MakeLower();
+    return lower;
 }

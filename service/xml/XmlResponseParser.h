@@ -16,7 +16,9 @@
 // 4. Element end: the commits of that name run, then the top id is removed when it is the
 //    ended element's own id; the end of an unknown element, or of an empty-element tag (which
 //    reports only its end), leaves the stack alone.
-// So the text of an unknown element lands in the field of the known element around it.
+// So the text of an unknown element lands in the field of the known element around it. A format
+// that asks for it (DropUnknownText) drops that text instead: an unknown element then stands on
+// the stack as a container until its own end tag.
 #pragma once
 
 #include "platform/AtlArray.h"
@@ -57,6 +59,8 @@ protected:
     // The innermost open known element, or -1.
     int TopId() const { return m_stack.IsEmpty() ? -1 : m_stack[m_stack.GetCount() - 1]; }
     void PopId();
+    // Whether the element of this id is open anywhere on the stack.
+    bool IsOpen(int id) const;
     // The id of a lower-case name, or -1.
     int FindId(const CString& lowerName) const;
 
@@ -103,6 +107,9 @@ protected:
     }
     int AddRow(const char* name, std::function<void(const CString&)> write);
 
+    // From now on the text of an element outside the table is dropped.
+    void DropUnknownText();
+
     // At the end tag of the name (lower-case), the action runs.
     void AddCommit(const char* name, std::function<void()> action);
     // The usual commit: a copy of the entry appended to a list, then the entry cleared.
@@ -126,6 +133,8 @@ protected:
     }
 
     static int ReadNumber(const CString& text);
+    // An element name of the answer, lower-cased.
+    static CString ToLowerName(LPCSTR name);
 
 private:
     struct Row
@@ -140,7 +149,11 @@ private:
     };
 
     CAtlArray<int> m_stack;
-    CApiRecord* m_result = nullptr;     // not owned
+    CApiRecord* m_result = nullptr; // not owned
+    // The container row that stands for an open unknown element, -1 while unknown elements
+    // push nothing; with the names of the open unknown elements, innermost last.
+    int m_unknownId = -1;
+    std::vector<CString> m_unknownNames;
     std::vector<CApiRecord*> m_entries; // owned by the derived parser
     std::vector<Row> m_rows;
     std::vector<Commit> m_commits;

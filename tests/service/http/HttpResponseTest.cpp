@@ -23,8 +23,8 @@ TEST(HttpResponse, ParsesATableOfAnswers)
     const ParseCase cases[] = {
         {"HTTP/1.1 200 OK\r\n\r\n", 1, 200, {}, ""},
         {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody", 1, 200, {{u"CONTENT-LENGTH", u"4"}}, "body"},
-        // A body of 1 to 3 bytes is not kept.
-        {"HTTP/1.1 200 OK\r\n\r\nab", 1, 200, {}, ""},
+        // A short body is kept.
+        {"HTTP/1.1 200 OK\r\n\r\nab", 1, 200, {}, "ab"},
         // Header names upper-cased and trimmed, values trimmed, the last one wins.
         {"HTTP/1.1 401 Unauthorized\r\nunauthorized-reason :  INVALID_ID_PW "
          "\r\nUnauthorized-Reason:BOMIL\r\n\r\n",
@@ -55,9 +55,13 @@ TEST(HttpResponse, ParsesATableOfAnswers)
          200,
          {},
          std::string("\xFF\xD8\xFF\xE0\0\x01", 6)},
-        // A zero byte among the first 4 body bytes drops the body.
-        {std::string("HTTP/1.1 200 OK\r\n\r\n\xFF\xD8\xFF\0\0\x01", 25), 1, 200, {}, ""},
-        {std::string("HTTP/1.1 200 OK\r\n\r\nab\0cdef", 26), 1, 200, {}, ""},
+        // Zero bytes among the first body bytes are kept too (a BMP's size field).
+        {std::string("HTTP/1.1 200 OK\r\n\r\n\xFF\xD8\xFF\0\0\x01", 25),
+         1,
+         200,
+         {},
+         std::string("\xFF\xD8\xFF\0\0\x01", 6)},
+        {std::string("HTTP/1.1 200 OK\r\n\r\nBM\0cdef", 26), 1, 200, {}, std::string("BM\0cdef", 7)},
         // The text ends at the zero byte: no end of head, the head is what comes before it.
         {std::string("HTTP/1.1 200\0 OK\r\n\r\nbody", 24), 1, 200, {}, ""},
         // Korean text in the ANSI page.

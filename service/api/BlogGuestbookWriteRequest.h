@@ -1,0 +1,34 @@
+// CBlogGuestbookWriteRequest (id 148): writes an entry into a blog's guestbook.
+// Places: 1 owner id, 2 guestbook number, 3 Content, 4 SecretYn, 5 TexticonYn, 6 AnonymousName,
+// 7 AnonymousPasswd, 8 AnonymousHomepage.
+#pragma once
+
+#include "service/api/ApiRequest.h"
+#include "service/xml/BlogWriteResult.h"
+
+class CBlogGuestbookWriteRequest : public CApiRequest
+{
+public:
+    static constexpr int kId = 148;
+
+    bool Build(CHttpRequest* message) override;
+    int OnResponse(CHttpResponse* response) override;
+    bool BuildBody(CString& body) override;
+    CApiRecord* GetResult() override { return &m_result; }
+    CBlogWriteResult& GetWriteResult() { return m_result; }
+
+protected:
+    CString* GetTextPlace(int place) override;
+    CApiRecord* GetRecordPlace(int place) override { return place == 9 ? &m_result : nullptr; }
+
+private:
+    CString m_ownerId;
+    CString m_guestbook;
+    CString m_content;
+    CString m_secretYn;
+    CString m_texticonYn;
+    CString m_anonymousName;
+    CString m_anonymousPasswd;
+    CString m_anonymousHomepage;
+    CBlogWriteResult m_result;
+};

@@ -1,0 +1,25 @@
+// CCaptchaRequest (id 177): the characters of a captcha picture, sent to lift a block.
+// No result; only the status is read.
+// Places: 1 the characters the member typed, 2 the block code of the error information.
+#pragma once
+
+#include "service/api/ApiRequest.h"
+
+class CCaptchaRequest : public CApiRequest
+{
+public:
+    static constexpr int kId = 177;
+
+    bool Build(CHttpRequest* message) override;
+    int OnResponse(CHttpResponse* response) override;
+    bool BuildBody(CString& body) override;
+    // No result record.
+    CApiRecord* GetResult() override { return nullptr; }
+
+protected:
+    CString* GetTextPlace(int place) override;
+
+private:
+    CString m_password;
+    CString m_code;
+};

@@ -1,0 +1,26 @@
+// CDiaryDeleteRequest (id 119): deletes a diary entry.
+// Places: 1 owner id, 2 folder number, 3 entry number.
+#pragma once
+
+#include "service/api/ApiRequest.h"
+#include "service/xml/EmptyResult.h"
+
+class CDiaryDeleteRequest : public CApiRequest
+{
+public:
+    static constexpr int kId = 119;
+
+    bool Build(CHttpRequest* message) override;
+    int OnResponse(CHttpResponse* response) override;
+    CApiRecord* GetResult() override { return &m_result; }
+
+protected:
+    CString* GetTextPlace(int place) override;
+    CApiRecord* GetRecordPlace(int place) override { return place == 4 ? &m_result : nullptr; }
+
+private:
+    CString m_ownerId;
+    CString m_folder;
+    CString m_entry;
+    CEmptyResult m_result;
+};

@@ -1,0 +1,39 @@
+#include "service/api/DiaryReplyDeleteRequest.h"
+
+#include "service/http/RequestEncoding.h"
+#include "service/xml/DataOnlyParser.h"
+
+bool CDiaryReplyDeleteRequest::Build(CHttpRequest* message)
+{
+    if (message == nullptr) {
+        return false;
+    }
+    const CString path = CString(u"hmyd.svc/") + EncodePathValue(m_ownerId) + u"/mydiary/folder/" +
+                         EncodePathValue(m_folder) + u"/item/" + EncodePathValue(m_entry) + u"/reply/" +
+                         EncodePathValue(m_comment);
+    StartMessage(*message, kId, HTTP_DELETE, path);
+    SetHeaders(*message, HeaderOrder::C, CString());
+    return true;
+}
+
+int CDiaryReplyDeleteRequest::OnResponse(CHttpResponse* response)
+{
+    CDataOnlyParser parser;
+    return ReadAnswer(response, parser, m_result);
+}
+
+CString* CDiaryReplyDeleteRequest::GetTextPlace(int place)
+{
+    switch (place) {
+    case 1:
+        return &m_ownerId;
+    case 2:
+        return &m_folder;
+    case 3:
+        return &m_entry;
+    case 4:
+        return &m_comment;
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,27 @@
+// CDiaryReplyDeleteRequest (id 122): deletes a comment of a diary entry.
+// Places: 1 owner id, 2 folder number, 3 entry number, 4 comment number.
+#pragma once
+
+#include "service/api/ApiRequest.h"
+#include "service/xml/EmptyResult.h"
+
+class CDiaryReplyDeleteRequest : public CApiRequest
+{
+public:
+    static constexpr int kId = 122;
+
+    bool Build(CHttpRequest* message) override;
+    int OnResponse(CHttpResponse* response) override;
+    CApiRecord* GetResult() override { return &m_result; }
+
+protected:
+    CString* GetTextPlace(int place) override;
+    CApiRecord* GetRecordPlace(int place) override { return place == 5 ? &m_result : nullptr; }
+
+private:
+    CString m_ownerId;
+    CString m_folder;
+    CString m_entry;
+    CString m_comment;
+    CEmptyResult m_result;
+};

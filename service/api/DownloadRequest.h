@@ -1,0 +1,46 @@
+// CDownloadRequest: the bytes behind a URL (id 171: pictures, the captcha picture) or, without
+// a URL, an install package of the program family from the service host (id 175), saved into
+// "\My Storage\Program Files\Quenta\Upgrade\". Both answers go to the URL cache's picture table.
+// Places: 1 the URL, 2 the package's file name, 3 the program's name, 4 not used, 5 the result.
+//
+// The member's key goes only to the service's own hosts. A package is saved only under a plain
+// file name inside the upgrade folder and only when all its announced bytes arrived; a package
+// that cannot be saved leaves no file and gives the status kStatusNotSaved.
+#pragma once
+
+#include "service/api/ApiRequest.h"
+#include "service/api/DownloadResult.h"
+
+class CDownloadRequest : public CApiRequest
+{
+public:
+    static constexpr int kIdPicture = 171;
+    static constexpr int kIdPackage = 175;
+    // The package arrived but was not saved (incomplete, an unusable name, a failed write).
+    static constexpr int kStatusNotSaved = -998;
+    static constexpr const WCHAR* kPackageFolder = u"\\My Storage\\Program Files\\Quenta\\Upgrade\\";
+
+    bool Build(CHttpRequest* message) override;
+    int OnResponse(CHttpResponse* response) override;
+    CApiRecord* GetResult() override { return &m_result; }
+    CDownloadResult& GetDownload() { return m_result; }
+
+    // Package and program name of a known application id; any other id leaves both. True.
+    bool SetAppId(CString appId);
+    // Drops the first seven characters (the length of "http://", whatever they are); the host
+    // is the text up to the next "/", the path the text after it. Without a "/" both are empty.
+    static void SplitUrl(const CString& url, CString& host, CString& path);
+
+protected:
+    CString* GetTextPlace(int place) override;
+    CApiRecord* GetRecordPlace(int place) override { return place == 5 ? &m_result : nullptr; }
+
+private:
+    bool SavePackage(const CHttpResponse& response);
+
+    CString m_url;
+    CString m_packageFile;
+    CString m_programName;
+    CString m_unused;
+    CDownloadResult m_result;
+};

@@ -1,0 +1,34 @@
+// CIeumListCall: the parameters and the message of CIeumListRequest (ids 164 to 166): the member's
+// friends, of one group or all, by page, optionally found by a keyword. Places: 1 the group (empty:
+// all), 2 to 11 the result, 12 the page (-1: none), 13 the keyword as it is sent (encoded by
+// SetKeyword). The answer's record and parser are bound to the call by CRequestWithAnswer.
+#pragma once
+
+#include "service/api/ApiRequest.h"
+
+class CIeumListCall : public CApiRequest
+{
+public:
+    static constexpr int kIdAll = 164;
+    static constexpr int kIdGroup = 165;
+    static constexpr int kIdKeyword = 166;
+    static constexpr int kResultPlace = 2;
+
+    bool Build(CHttpRequest* message) override;
+    // A negative page sets nothing and gives false.
+    bool SetPage(int page);
+    // Stores the keyword encoded for the query: text that begins with a blank, a digit, an ASCII
+    // letter, "@" or "." is form-encoded in the ANSI code page, other text URL-encoded as UTF-8
+    // with the reserved characters encoded too, so a keyword cannot add a query piece. False for
+    // null.
+    bool SetKeyword(const WCHAR* keyword);
+
+protected:
+    CString* GetTextPlace(int place) override;
+    int* GetIntPlace(int place) override { return place == 12 ? &m_page : nullptr; }
+
+private:
+    CString m_group;
+    int m_page = -1;
+    CString m_keyword;
+};

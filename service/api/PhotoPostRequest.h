@@ -1,0 +1,33 @@
+// CPhotoPostRequest (id 126): posts an uploaded picture into an album folder.
+// Places: 1 owner id, 2 folder number, 3 title, 4 description, 5 the uploaded picture's name,
+// 6 its size, 7 disclosure value; all texts.
+#pragma once
+
+#include "service/api/ApiRequest.h"
+#include "service/xml/PhotoPostResult.h"
+
+class CPhotoPostRequest : public CApiRequest
+{
+public:
+    static constexpr int kId = 126;
+
+    bool Build(CHttpRequest* message) override;
+    int OnResponse(CHttpResponse* response) override;
+    bool BuildBody(CString& body) override;
+    CApiRecord* GetResult() override { return &m_result; }
+    CPhotoPostResult& GetPost() { return m_result; }
+
+protected:
+    CString* GetTextPlace(int place) override;
+    CApiRecord* GetRecordPlace(int place) override { return place == 8 ? &m_result : nullptr; }
+
+private:
+    CString m_ownerId;
+    CString m_folder;
+    CString m_title;
+    CString m_content;
+    CString m_attachName;
+    CString m_attachSize;
+    CString m_open;
+    CPhotoPostResult m_result;
+};

@@ -1,0 +1,60 @@
+#include "service/api/PhotoUploadRequest.h"
+
+#include "service/api/Multipart.h"
+#include "service/api/UploadAnswer.h"
+#include "service/http/ServiceHosts.h"
+#include "service/xml/PhotoUploadParser.h"
+
+bool CPhotoUploadRequest::Build(CHttpRequest* message)
+{
+    if (message == nullptr) {
+        return false;
+    }
+    std::vector<BYTE> body;
+    BuildMultipartBody(body);
+    SetRequestId(kId);
+    message->Reset();
+    message->SetHost(GetServiceHostSettings().photoUploadHost.GetString());
+    message->SetPath(u"common/E2/Mobile/upload_photo_tool_OvPhone.asp");
+    message->SetMethod(HTTP_POST);
+    message->SetContentType((CString(u"multipart/form-data; boundary=") + kBoundary).GetString());
+    message->SetAccept(u"image/jpeg, */*");
+    message->SetBodyBytes(body.data(), static_cast<int>(body.size()));
+    message->SetAuthHeader(GetAuthToken().GetString());
+    return true;
+}
+
+int CPhotoUploadRequest::OnResponse(CHttpResponse* response)
+{
+    m_result.Clear();
+    if (response == nullptr) {
+        return 0;
+    }
+    if (CheckResponse(*response) != 0) {
+        m_files.RemoveAll();
+        return 1;
+    }
+    const CString document = GetUploadAnswerDocument(*response);
+    if (!document.IsEmpty()) {
+        CPhotoUploadParser parser;
+        parser.SetText(document.GetString());
+        parser.SetResult(&m_result);
+        parser.Parse();
+    }
+    return 1;
+}
+
+bool CPhotoUploadRequest::AddFile(const WCHAR* path)
+{
+    if (path == nullptr) {
+        return false;
+    }
+    m_files.Add(CString(path));
+    return true;
+}
+
+int CPhotoUploadRequest::BuildMultipartBody(std::vector<BYTE>& body) const
+{
+    body = ::BuildMultipartBody(m_files, kBoundary, kPartName);
+    return static_cast<int>(body.size());
+}

@@ -1,0 +1,18 @@
+// CBlogImageAttachItem: one picture of a blog picture upload of several files.
+#pragma once
+
+#include "platform/CString.h"
+#include "service/api/ApiRecord.h"
+
+class CBlogImageAttachItem : public CApiRecord
+{
+public:
+    void Clear() override
+    {
+        name.Empty();
+        size.Empty();
+    }
+
+    CString name;
+    CString size;
+};

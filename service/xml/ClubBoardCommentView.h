@@ -1,0 +1,19 @@
+// CClubBoardCommentView: a new comment on a club board post.
+// The record behind it is one whole new-comment entry: clearing or deleting through this view
+// clears or deletes all of it.
+#pragma once
+
+#include "platform/CString.h"
+#include "service/api/ApiRecord.h"
+#include "service/xml/CommentView.h"
+
+class CClubBoardCommentView : public virtual CApiRecord, public CCommentView
+{
+public:
+    virtual CString GetCommentClubId() const = 0;
+    virtual int GetCommentBoardNo() const = 0;
+    virtual CString GetCommentBoardType() const = 0;
+    virtual int GetCommentItemSeq() const = 0;
+    virtual int GetCommentItemReplySeq() const = 0;
+    virtual int GetCommentPostSeq() const = 0;
+};

@@ -1,0 +1,7 @@
+#include "service/xml/DataOnlyParser.h"
+
+CDataOnlyParser::CDataOnlyParser()
+{
+    DropUnknownText();
+    AddContainer("data");
+}

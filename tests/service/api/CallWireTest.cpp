@@ -1,0 +1,565 @@
+// Every call of the home page, member, update and transfer families goes out byte-exact: the
+// request line, the headers in the call's order and the body, as the loopback server saw them.
+#include "CallWireFixture.h"
+#include "StandInAnswer.h"
+#include "platform/SimpleArray.h"
+#include "service/api/AlbumFolderListRequest.h"
+#include "service/api/AlbumListRequest.h"
+#include "service/api/BlogImageUploadRequest.h"
+#include "service/api/BoardAuthRequest.h"
+#include "service/api/CaptchaRequest.h"
+#include "service/api/CommentUpdateListCall.h"
+#include "service/api/DiaryDeleteRequest.h"
+#include "service/api/DiaryFolderListCall.h"
+#include "service/api/DiaryItemCall.h"
+#include "service/api/DiaryListCall.h"
+#include "service/api/DiaryReplyCall.h"
+#include "service/api/DiaryReplyDeleteRequest.h"
+#include "service/api/DiaryWriteCall.h"
+#include "service/api/DownloadRequest.h"
+#include "service/api/GuestbookDeleteRequest.h"
+#include "service/api/GuestbookListRequest.h"
+#include "service/api/GuestbookReplyDeleteRequest.h"
+#include "service/api/GuestbookReplyWriteRequest.h"
+#include "service/api/GuestbookWriteRequest.h"
+#include "service/api/HomeMainRequest.h"
+#include "service/api/IeumAcceptRequest.h"
+#include "service/api/IeumBirthdayCall.h"
+#include "service/api/IeumListCall.h"
+#include "service/api/IeumProfileCall.h"
+#include "service/api/IeumRejectRequest.h"
+#include "service/api/IeumSendRequest.h"
+#include "service/api/IeumUpdateDetailCall.h"
+#include "service/api/IeumUpdateListRequest.h"
+#include "service/api/IntroRequest.h"
+#include "service/api/LastVersionCall.h"
+#include "service/api/LoginRequest.h"
+#include "service/api/MainIdRequest.h"
+#include "service/api/MemberMainIdRequest.h"
+#include "service/api/MobileAuthRequest.h"
+#include "service/api/PhotoDeleteRequest.h"
+#include "service/api/PhotoItemRequest.h"
+#include "service/api/PhotoPostRequest.h"
+#include "service/api/PhotoReplyDeleteRequest.h"
+#include "service/api/PhotoReplyListRequest.h"
+#include "service/api/PhotoReplyWriteRequest.h"
+#include "service/api/PhotoUploadRequest.h"
+#include "support/Printers.h"
+#include "support/TemporaryDeviceRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+using namespace callwire;
+using namespace std::string_literals;
+
+CSimpleArray<CString> Names(std::initializer_list<const char16_t*> names)
+{
+    CSimpleArray<CString> list;
+    for (const char16_t* name : names) {
+        list.Add(CString(name));
+    }
+    return list;
+}
+
+CSimpleArray<int> Sizes(std::initializer_list<int> sizes)
+{
+    CSimpleArray<int> list;
+    for (int size : sizes) {
+        list.Add(size);
+    }
+    return list;
+}
+
+const std::string kLoginBody =
+    "<userinfo><userid>member01</userid><password>p&amp;w&lt;1&gt;</password></userinfo>";
+const std::string kGuestbookBody =
+    "<visitbook><content><![CDATA[안녕 <b>&]]></content><is_secret>1</is_secret></visitbook>";
+const std::string kReplyBody =
+    "<visitbookreply><content><![CDATA[re]]></content><is_secret>0</is_secret></visitbookreply>";
+const std::string kDiaryBody =
+    "<diary><content><![CDATA[오늘]]></content><attach_group>"
+    "<attach><attach_nm><![CDATA[a.jpg]]></attach_nm><attach_size>120</attach_size></attach>"
+    "<attach><attach_nm><![CDATA[b]]]]><![CDATA[>c.jpg]]></attach_nm><attach_size>3400</attach_size></attach>"
+    "</attach_group><to_year>2009</to_year><to_month>03</to_month><to_day>07</to_day><bopen>2</bopen></"
+    "diary>";
+const std::string kDiaryReplyBody =
+    "<diaryreply><content><![CDATA[좋아요]]></content><parent_no><![CDATA[9]]></parent_no></diaryreply>";
+const std::string kPhotoPostBody =
+    "<photo><title>a&lt;b &amp; c</title><content></content><attach_nm>p.jpg</attach_nm>"
+    "<attach_size>2048</attach_size><bopen>1</bopen><sopen>0</sopen><searchopen>0</searchopen></photo>";
+const std::string kPhotoReplyBody =
+    "<photoreply><content><![CDATA[멋져요]]></content><parent_no></parent_no></photoreply>";
+const std::string kIeumBody = "<ieum><relation_to><![CDATA[친구]]></relation_to><relation_from><![CDATA[벗]]>"
+                              "</relation_from><content><![CDATA[hi]]></content></ieum>";
+const std::string kVersionBody = "<clientinfos><clientinfo><appid><![CDATA[W61MO10]]></appid><version>"
+                                 "<![CDATA[1.0.3]]></version></clientinfo></clientinfos>";
+const std::string kCaptchaBody =
+    "<captchadata><code><![CDATA[B17]]></code><Password><![CDATA[x7k]]></Password></captchadata>";
+
+TEST_F(CallWire, ServiceCallsGoOutByteExact)
+{
+    const WireRow rows[] = {
+        {"login, order K, escaped body",
+         Make<CLoginRequest>([](CLoginRequest& r) { r.SetCredentials(u"member01", u"p&w<1>"); }), 100,
+         Line("POST", "login.svc/orivo") + kType + Length(kLoginBody) + kAgent + "\r\n" + kLoginBody},
+        {"home main, order A", Make<CHomeMainRequest>([](CHomeMainRequest& r) { r.SetParam1(u"owner1"); }),
+         106, Line("GET", "hmyd.svc/owner1/main") + kType + kAuth + kAgent + "\r\n"},
+        {"guestbook plain, order B", Make<CGuestbookListRequest>([](CGuestbookListRequest& r) {
+             r.SetParam1(u"owner1");
+             r.SetParam2(u"2009");
+         }),
+         107,
+         Line("GET", "hmyd.svc/owner1/visitbook/year/2009") + kCharset + kType + kAuth + kAgent + "\r\n"},
+        {"guestbook with replies, writer abc and page 0",
+         Make<CGuestbookListRequest>([](CGuestbookListRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"2009");
+             r.SetWithReply(1);
+             r.SetParam5(u"abc");
+             r.SetPage(0);
+         }),
+         107,
+         Line("GET", "hmyd.svc/o/visitbook/year/2009/withreply?writer=abc&page=0") + kCharset + kType +
+             kAuth + kAgent + "\r\n"},
+        {"guestbook with replies and page 0", Make<CGuestbookListRequest>([](CGuestbookListRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"2009");
+             r.SetWithReply(1);
+             r.SetPage(0);
+         }),
+         107,
+         Line("GET", "hmyd.svc/o/visitbook/year/2009/withreply?page=0") + kCharset + kType + kAuth + kAgent +
+             "\r\n"},
+        {"guestbook write, order E, secret 1", Make<CGuestbookWriteRequest>([](CGuestbookWriteRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"2009");
+             r.SetParam4(u"안녕 <b>&");
+             r.SetIntParam5(1);
+         }),
+         110,
+         Line("POST", "hmyd.svc/o/visitbook/year/2009/item") + kCharset + kType + Length(kGuestbookBody) +
+             kAgent + kAuth + "\r\n" + kGuestbookBody},
+        {"guestbook delete, empty body", Make<CGuestbookDeleteRequest>([](CGuestbookDeleteRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"2009");
+             r.SetParam3(u"17");
+         }),
+         111,
+         Line("DELETE", "hmyd.svc/o/visitbook/year/2009/item/17") + kType + Length(std::string()) + kAuth +
+             kAgent + "\r\n"},
+        {"guestbook reply delete", Make<CGuestbookReplyDeleteRequest>([](CGuestbookReplyDeleteRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"2009");
+             r.SetParam3(u"17");
+             r.SetParam4(u"3");
+         }),
+         112,
+         Line("DELETE", "hmyd.svc/o/visitbook/year/2009/item/17/reply/3") + kType + Length(std::string()) +
+             kAuth + kAgent + "\r\n"},
+        {"guestbook reply write, secret 2 sends 0",
+         Make<CGuestbookReplyWriteRequest>([](CGuestbookReplyWriteRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"2009");
+             r.SetParam3(u"17");
+             r.SetParam4(u"re");
+             r.SetIntParam5(2);
+         }),
+         113,
+         Line("POST", "hmyd.svc/o/visitbook/year/2009/item/17/reply") + kType + Length(kReplyBody) + kAuth +
+             kAgent + "\r\n" + kReplyBody},
+        {"diary folders",
+         Make<CStandInRequest<CDiaryFolderListCall>>(
+             [](CStandInRequest<CDiaryFolderListCall>& r) { r.SetParam1(u"o"); }),
+         114, Line("GET", "hmyd.svc/o/mydiary/folder/list") + kType + kAuth + kAgent + "\r\n"},
+        {"diary page, all folders, page 0",
+         Make<CStandInRequest<CDiaryListCall>>([](CStandInRequest<CDiaryListCall>& r) {
+             r.SetParam1(u"o");
+             r.SetPage(0);
+         }),
+         115, Line("GET", "hmyd.svc/o/mydiary?page=0") + kType + kAuth + kAgent + "\r\n"},
+        {"diary page of a folder",
+         Make<CStandInRequest<CDiaryListCall>>([](CStandInRequest<CDiaryListCall>& r) {
+             r.SetParam1(u"o");
+             r.SetFolder(u"3");
+             r.SetPage(2);
+         }),
+         116, Line("GET", "hmyd.svc/o/mydiary/folder/3?page=2") + kType + kAuth + kAgent + "\r\n"},
+        {"diary write with two attachments",
+         Make<CStandInRequest<CDiaryWriteCall>>([](CStandInRequest<CDiaryWriteCall>& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"4");
+             r.SetParam3(u"오늘");
+             r.SetAttachNames(Names({u"a.jpg", u"b]]>c.jpg"}));
+             r.SetAttachSizes(Sizes({120, 3400}));
+             r.SetDate(u"2009", u"3", u"7");
+             r.SetOpenScope(2);
+         }),
+         117,
+         Line("POST", "hmyd.svc/o/mydiary/folder/4") + kType + Length(kDiaryBody) + kAuth + kAgent + "\r\n" +
+             kDiaryBody},
+        {"diary entry", Make<CStandInRequest<CDiaryItemCall>>([](CStandInRequest<CDiaryItemCall>& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"4");
+             r.SetParam3(u"55");
+         }),
+         118, Line("GET", "hmyd.svc/o/mydiary/folder/4/item/55") + kType + kAuth + kAgent + "\r\n"},
+        {"diary delete", Make<CDiaryDeleteRequest>([](CDiaryDeleteRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"4");
+             r.SetParam3(u"55");
+         }),
+         119,
+         Line("DELETE", "hmyd.svc/o/mydiary/folder/4/item/55") + kType + Length(std::string()) + kAuth +
+             kAgent + "\r\n"},
+        {"diary comments, page 2",
+         Make<CStandInRequest<CDiaryReplyCall>>([](CStandInRequest<CDiaryReplyCall>& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"4");
+             r.SetParam3(u"55");
+             r.SetIntParam5(1);
+             r.SetIntParam7(2);
+         }),
+         120,
+         Line("GET", "hmyd.svc/o/mydiary/folder/4/item/55/reply?page=2") + kType + Length(std::string()) +
+             kAuth + kAgent + "\r\n"},
+        {"diary comment write after page 2 keeps the page",
+         Make<CStandInRequest<CDiaryReplyCall>>([](CStandInRequest<CDiaryReplyCall>& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"4");
+             r.SetParam3(u"55");
+             r.SetIntParam5(1);
+             r.SetIntParam7(2);
+             r.SetParam4(u"좋아요");
+             r.SetParam6(u"9");
+             r.SetIntParam5(0);
+         }),
+         121,
+         Line("POST", "hmyd.svc/o/mydiary/folder/4/item/55/reply?page=2") + kType + Length(kDiaryReplyBody) +
+             kAuth + kAgent + "\r\n" + kDiaryReplyBody},
+        {"diary comment write on a fresh request",
+         Make<CStandInRequest<CDiaryReplyCall>>([](CStandInRequest<CDiaryReplyCall>& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"4");
+             r.SetParam3(u"55");
+             r.SetParam4(u"좋아요");
+             r.SetParam6(u"9");
+         }),
+         121,
+         Line("POST", "hmyd.svc/o/mydiary/folder/4/item/55/reply") + kType + Length(kDiaryReplyBody) + kAuth +
+             kAgent + "\r\n" + kDiaryReplyBody},
+        {"diary comment delete", Make<CDiaryReplyDeleteRequest>([](CDiaryReplyDeleteRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"4");
+             r.SetParam3(u"55");
+             r.SetParam4(u"8");
+         }),
+         122,
+         Line("DELETE", "hmyd.svc/o/mydiary/folder/4/item/55/reply/8") + kType + Length(std::string()) +
+             kAuth + kAgent + "\r\n"},
+        {"album folders, order E",
+         Make<CAlbumFolderListRequest>([](CAlbumFolderListRequest& r) { r.SetParam1(u"o"); }), 123,
+         Line("GET", "hmyd.svc/o/photo/folder/list") + kCharset + kType + Length(std::string()) + kAgent +
+             kAuth + "\r\n"},
+        {"album page 0 sends no page", Make<CAlbumListRequest>([](CAlbumListRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam3Number(0);
+         }),
+         124, Line("GET", "hmyd.svc/o/photo") + kType + Length(std::string()) + kAuth + kAgent + "\r\n"},
+        {"album folder page 2", Make<CAlbumListRequest>([](CAlbumListRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"5");
+             r.SetParam3Number(2);
+         }),
+         125,
+         Line("GET", "hmyd.svc/o/photo/folder/5?page=2") + kType + Length(std::string()) + kAuth + kAgent +
+             "\r\n"},
+        {"photo post, raw values escaped, empty content", Make<CPhotoPostRequest>([](CPhotoPostRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"5");
+             r.SetParam3(u"a<b & c");
+             r.SetParam5(u"p.jpg");
+             r.SetParam6(u"2048");
+             r.SetParam7(u"1");
+         }),
+         126,
+         Line("POST", "hmyd.svc/o/photo/folder/5") + kType + Length(kPhotoPostBody) + kAuth + kAgent +
+             "\r\n" + kPhotoPostBody},
+        {"one photo of a folder", Make<CPhotoItemRequest>([](CPhotoItemRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"5");
+             r.SetParam3(u"77");
+         }),
+         127,
+         Line("GET", "hmyd.svc/o/photo/folder/5/item/77") + kType + Length(std::string()) + kAuth + kAgent +
+             "\r\n"},
+        {"one photo without folder", Make<CPhotoItemRequest>([](CPhotoItemRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam3(u"77");
+         }),
+         128,
+         Line("GET", "hmyd.svc/o/photo/item/77") + kType + Length(std::string()) + kAuth + kAgent + "\r\n"},
+        {"photo delete, no body", Make<CPhotoDeleteRequest>([](CPhotoDeleteRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"5");
+             r.SetParam3(u"77");
+         }),
+         129, Line("DELETE", "hmyd.svc/o/photo/folder/5/item/77") + kType + kAuth + kAgent + "\r\n"},
+        {"photo comment page 3", Make<CPhotoReplyListRequest>([](CPhotoReplyListRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"77");
+             r.SetParam3Number(3);
+         }),
+         130, Line("GET", "hmyd.svc/o/photo/77/reply?page=3") + kType + kAuth + kAgent + "\r\n"},
+        {"photo comment write, empty parent", Make<CPhotoReplyWriteRequest>([](CPhotoReplyWriteRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"5");
+             r.SetParam3(u"77");
+             r.SetParam4(u"멋져요");
+         }),
+         131,
+         Line("POST", "hmyd.svc/o/photo/folder/5/item/77/reply") + kType + Length(kPhotoReplyBody) + kAuth +
+             kAgent + "\r\n" + kPhotoReplyBody},
+        {"photo comment delete", Make<CPhotoReplyDeleteRequest>([](CPhotoReplyDeleteRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"5");
+             r.SetParam3(u"77");
+             r.SetParam4(u"2");
+         }),
+         132, Line("DELETE", "hmyd.svc/o/photo/folder/5/item/77/reply/2") + kType + kAuth + kAgent + "\r\n"},
+        {"post access check", Make<CBoardAuthRequest>([](CBoardAuthRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"diary");
+             r.SetParam3(u"55");
+         }),
+         133, Line("GET", "hmyd.svc/o/auth/board_type/diary/item/55") + kType + kAuth + kAgent + "\r\n"},
+        {"start summary", Make<CIntroRequest>([](CIntroRequest&) {}), 152,
+         Line("GET", "vidiziv.azi/intro") + kType + kAuth + kAgent + "\r\n"},
+        {"friends' birthdays",
+         Make<CStandInRequest<CIeumBirthdayCall>>([](CStandInRequest<CIeumBirthdayCall>&) {}), 154,
+         Line("GET", "vidiziv.azi/ieum/birthday") + kType + kAuth + kAgent + "\r\n"},
+        {"friend request", Make<CIeumSendRequest>([](CIeumSendRequest& r) {
+             r.SetParam1(u"me");
+             r.SetParam2(u"f7");
+             r.SetParam4(u"친구");
+             r.SetParam5(u"벗");
+             r.SetParam6(u"hi");
+         }),
+         155,
+         Line("POST", "vidiziv.azi/ieum/req/f7") + kCharset + kType + Length(kIeumBody) + kAuth + kAgent +
+             "\r\n" + kIeumBody},
+        {"friend relation change", Make<CIeumSendRequest>([](CIeumSendRequest& r) {
+             r.SetParam2(u"f7");
+             r.SetIntParam3(1);
+             r.SetParam4(u"친구");
+             r.SetParam5(u"벗");
+             r.SetParam6(u"hi");
+         }),
+         156,
+         Line("POST", "vidiziv.azi/ieum/change/f7") + kCharset + kType + Length(kIeumBody) + kAuth + kAgent +
+             "\r\n" + kIeumBody},
+        {"friend request accept", Make<CIeumAcceptRequest>([](CIeumAcceptRequest& r) { r.SetParam2(u"f7"); }),
+         157,
+         Line("POST", "vidiziv.azi/ieum/req/f7/accept") + kCharset + kType + Length(std::string()) + kAuth +
+             kAgent + "\r\n" + std::string()},
+        {"friend request reject", Make<CIeumRejectRequest>([](CIeumRejectRequest& r) { r.SetParam2(u"f7"); }),
+         158,
+         Line("DELETE", "vidiziv.azi/ieum/req/f7") + kType + Length(std::string()) + kAuth + kAgent + "\r\n"},
+        {"relation change accept", Make<CIeumAcceptRequest>([](CIeumAcceptRequest& r) {
+             r.SetParam2(u"f7");
+             r.SetIntParam3(1);
+         }),
+         159,
+         Line("POST", "vidiziv.azi/ieum/change/f7/accept") + kCharset + kType + Length(std::string()) +
+             kAuth + kAgent + "\r\n" + std::string()},
+        {"relation change reject", Make<CIeumRejectRequest>([](CIeumRejectRequest& r) {
+             r.SetParam2(u"f7");
+             r.SetIntParam3(1);
+         }),
+         160,
+         Line("DELETE", "vidiziv.azi/ieum/change/f7") + kType + Length(std::string()) + kAuth + kAgent +
+             "\r\n"},
+        {"friends' news, page 0 sends no page", Make<CIeumUpdateListRequest>([](CIeumUpdateListRequest&) {}),
+         161, Line("GET", "vidiziv.azi/update/ieum") + kType + kAuth + kAgent + "\r\n"},
+        {"friends' news, page 3",
+         Make<CIeumUpdateListRequest>([](CIeumUpdateListRequest& r) { r.SetPage(3); }), 161,
+         Line("GET", "vidiziv.azi/update/ieum?page=3") + kType + kAuth + kAgent + "\r\n"},
+        {"one friend's news, no page",
+         Make<CStandInRequest<CIeumUpdateDetailCall>>(
+             [](CStandInRequest<CIeumUpdateDetailCall>& r) { r.SetParam1(u"f7"); }),
+         162, Line("GET", "vidiziv.azi/update/ieum/f7") + kType + kAuth + kAgent + "\r\n"},
+        {"one friend's news, page 2",
+         Make<CStandInRequest<CIeumUpdateDetailCall>>([](CStandInRequest<CIeumUpdateDetailCall>& r) {
+             r.SetParam1(u"f7");
+             r.SetPage(2);
+         }),
+         162, Line("GET", "vidiziv.azi/update/ieum/f7?page=2") + kType + kAuth + kAgent + "\r\n"},
+        {"new comments, page 0 is sent",
+         Make<CStandInRequest<CCommentUpdateListCall>>(
+             [](CStandInRequest<CCommentUpdateListCall>& r) { r.SetPage(0); }),
+         163, Line("GET", "vidiziv.azi/update/comment?page=0") + kType + kAuth + kAgent + "\r\n"},
+        {"friend list, no group, no page, no keyword",
+         Make<CStandInRequest<CIeumListCall>>([](CStandInRequest<CIeumListCall>&) {}), 164,
+         Line("GET", "vidiziv.azi/ieum") + kType + kAuth + kAgent + "\r\n"},
+        {"friend list, page 0 is sent",
+         Make<CStandInRequest<CIeumListCall>>([](CStandInRequest<CIeumListCall>& r) { r.SetPage(0); }), 164,
+         Line("GET", "vidiziv.azi/ieum?page=0") + kType + kAuth + kAgent + "\r\n"},
+        {"friend list of group 3, page 2",
+         Make<CStandInRequest<CIeumListCall>>([](CStandInRequest<CIeumListCall>& r) {
+             r.SetParam1(u"3");
+             r.SetPage(2);
+         }),
+         165, Line("GET", "vidiziv.azi/ieum/group/3?page=2") + kType + kAuth + kAgent + "\r\n"},
+        {"friend search, Latin keyword form-encoded",
+         Make<CStandInRequest<CIeumListCall>>([](CStandInRequest<CIeumListCall>& r) {
+             r.SetParam1(u"3");
+             r.SetPage(2);
+             r.SetKeyword(u"kim lee&x");
+         }),
+         166,
+         Line("GET", "vidiziv.azi/ieum/group/3?page=2&keyword=kim+lee%26x") + kType + kAuth + kAgent +
+             "\r\n"},
+        {"friend search, Hangul keyword URL-encoded without a page",
+         Make<CStandInRequest<CIeumListCall>>(
+             [](CStandInRequest<CIeumListCall>& r) { r.SetKeyword(u"가&b=1#"); }),
+         166, Line("GET", "vidiziv.azi/ieum?keyword=%EA%B0%80%26b%3D1%23") + kType + kAuth + kAgent + "\r\n"},
+        {"friend profile, order F",
+         Make<CStandInRequest<CIeumProfileCall>>(
+             [](CStandInRequest<CIeumProfileCall>& r) { r.SetParam2(u"m7"); }),
+         167, Line("GET", "vidiziv.azi/ieum/m7") + kType + kAgent + kAuth + "\r\n"},
+        {"own main id", Make<CMainIdRequest>([](CMainIdRequest&) {}), 168,
+         Line("GET", "vidiziv.azi/mainid") + kType + kAuth + kAgent + "\r\n"},
+        {"member main id",
+         Make<CMemberMainIdRequest>([](CMemberMainIdRequest& r) { r.SetParam3(u"friend7"); }), 169,
+         Line("GET", "vidiziv.azi/mainid/friend7") + kType + kAuth + kAgent + "\r\n"},
+        {"mobile authentication, order F",
+         Make<CMobileAuthRequest>([](CMobileAuthRequest& r) { r.SetParam1(u"01012345678"); }), 170,
+         Line("GET", "vidiziv.azi/mobile/auth/01012345678") + kType + kAgent + kAuth + "\r\n"},
+        {"picture of another host: no key", Make<CDownloadRequest>([](CDownloadRequest& r) {
+             r.TakeParam1NonEmpty(CString(u"http://cdn.other.test/img/a.jpg?w=1"));
+         }),
+         171, Line("GET", "img/a.jpg?w=1", kForeignHost) + kAgent + "\r\n"},
+        {"picture of the picture host, at its address and port 8080",
+         Make<CDownloadRequest>([](CDownloadRequest& r) {
+             r.TakeParam1NonEmpty(CString(u"http://pics.example.test:8080/p/b.jpg"));
+         }),
+         171, Line("GET", "p/b.jpg", kPictureAddress) + kAgent + kAuth + "\r\n"},
+        {"install package",
+         Make<CDownloadRequest>([](CDownloadRequest& r) { r.SetAppId(CString(u"W61MO10")); }), 175,
+         Line("GET", "down/MobileOrivo.CAB") + kAgent + kAuth + "\r\n"},
+        {"latest version, order I, appid first",
+         Make<CStandInRequest<CLastVersionCall>>([](CStandInRequest<CLastVersionCall>& r) {
+             r.SetParam1(u"1.0.3");
+             r.SetParam2(u"W61MO10");
+         }),
+         176,
+         Line("POST", "update.svc/lastversion") + Length(kVersionBody) + kType + kAgent + kAuth + "\r\n" +
+             kVersionBody},
+        {"captcha, order J, code first", Make<CCaptchaRequest>([](CCaptchaRequest& r) {
+             r.SetParam1(u"x7k");
+             r.SetParam2(u"B17");
+         }),
+         177,
+         Line("POST", "spam.svc/spammer") + Length(kCaptchaBody) + kType + kAuth + kAgent + "\r\n" +
+             kCaptchaBody},
+    };
+    CheckRows(rows, std::size(rows));
+}
+
+// The part header of one file, as the ANSI code page writes it.
+std::string PartHeader(const std::string& boundary, const std::string& name, const std::string& path)
+{
+    return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"; filename=\"" + path +
+           "\"\r\nContent-Type: image/jpeg\r\n\r\n";
+}
+
+std::string Upload(const std::string& path, const std::string& host, const std::string& boundary,
+                   const std::string& body)
+{
+    return Line("POST", path, host) + "Content-Type: multipart/form-data; boundary=" + boundary +
+           "\r\nAccept: image/jpeg, */*\r\n" + Length(body) + kAuth + "\r\n" + body;
+}
+
+TEST_F(CallWire, UploadsGoOutByteExact)
+{
+    CTemporaryDeviceRoot root;
+    const std::string jpeg = "\xFF\xD8\xFF\x00\x10JFIF-one"s;
+    const std::string gif = "GIF89a\x01\x00\x00-two"s;
+    root.WriteHostFile("My Storage/Pictures/a.jpg", jpeg);
+    root.WriteHostFile("My Storage/사진/b.jpg", gif);
+    // "\My Storage\사진\b.jpg" in the ANSI code page.
+    const std::string koreanPath = "\\My Storage\\\xBB\xE7\xC1\xF8\\b.jpg";
+    const std::string photo = "ORIVO_IMG_BOUNDARY";
+    const std::string blog = "LDQOC_KIYI_PAO_SRJRSOAR";
+
+    const std::string twoAndMissing = PartHeader(photo, "file", "\\My Storage\\Pictures\\a.jpg") + jpeg +
+                                      "\r\n" + PartHeader(photo, "file", koreanPath) + gif + "\r\n" +
+                                      PartHeader(photo, "file", "\\My Storage\\none.jpg") + "\r\n--" + photo +
+                                      "--\r\n";
+    const std::string oneBlog =
+        PartHeader(blog, "upload", "\\My Storage\\Pictures\\a.jpg") + jpeg + "\r\n--" + blog + "--\r\n";
+    const std::string twoBlog = PartHeader(blog, "upload", "\\My Storage\\Pictures\\a.jpg") + jpeg + "\r\n" +
+                                PartHeader(blog, "upload", koreanPath) + gif + "\r\n--" + blog + "--\r\n";
+    const WireRow rows[] = {
+        {"photo upload of two files and a missing one", Make<CPhotoUploadRequest>([](CPhotoUploadRequest& r) {
+             r.AddFile(u"\\My Storage\\Pictures\\a.jpg");
+             r.AddFile(u"\\My Storage\\사진\\b.jpg");
+             r.AddFile(u"\\My Storage\\none.jpg");
+         }),
+         172,
+         Upload("common/E2/Mobile/upload_photo_tool_OvPhone.asp", kPhotoUploadHost, photo, twoAndMissing)},
+        {"photo upload without files still goes out", Make<CPhotoUploadRequest>([](CPhotoUploadRequest&) {}),
+         172,
+         Upload("common/E2/Mobile/upload_photo_tool_OvPhone.asp", kPhotoUploadHost, photo,
+                "\r\n--" + photo + "--\r\n")},
+        {"blog upload of one file", Make<CBlogImageUploadRequest>([](CBlogImageUploadRequest& r) {
+             r.SetParam14(u"blog1");
+             r.AddFiles(Names({u"\\My Storage\\Pictures\\a.jpg"}));
+         }),
+         173, Upload("upload_mo.xfs?ftype=image&id=blog1", kBlogUploadHost, blog, oneBlog)},
+        {"blog upload of two files", Make<CBlogImageUploadRequest>([](CBlogImageUploadRequest& r) {
+             r.SetParam14(u"blog1");
+             r.AddFiles(Names({u"\\My Storage\\Pictures\\a.jpg", u"\\My Storage\\사진\\b.jpg"}));
+         }),
+         174, Upload("upload.xfs?id=blog1&category=ovwidget&ftype=image", kBlogUploadHost, blog, twoBlog)},
+    };
+    CheckRows(rows, std::size(rows));
+}
+
+// Values from deep links, command lines or answers cannot add lines, segments or queries.
+TEST_F(CallWire, OutsideValuesStayInsideTheirPathSegment)
+{
+    const WireRow rows[] = {
+        {"hostile owner id", Make<CHomeMainRequest>([](CHomeMainRequest& r) {
+             r.SetParam1(
+                 u"x/main HTTP/1.1\r\nHost: a\r\n\r\nDELETE /hmyd.svc/owner1/visitbook/year/2009/item/1?");
+         }),
+         106,
+         Line("GET",
+              "hmyd.svc/x%2Fmain%20HTTP%2F1.1%0D%0AHost%3A%20a%0D%0A%0D%0ADELETE%20%2Fhmyd.svc%2Fowner1%2F"
+              "visitbook%2Fyear%2F2009%2Fitem%2F1%3F/main") +
+             kType + kAuth + kAgent + "\r\n"},
+        {"hostile member id",
+         Make<CMemberMainIdRequest>([](CMemberMainIdRequest& r) { r.SetParam3(u"../../login.svc/orivo#"); }),
+         169,
+         Line("GET", "vidiziv.azi/mainid/..%2F..%2Flogin.svc%2Forivo%23") + kType + kAuth + kAgent + "\r\n"},
+        {"hostile photo number and page", Make<CPhotoReplyListRequest>([](CPhotoReplyListRequest& r) {
+             r.SetParam1(u"o");
+             r.SetParam2(u"7/../../x");
+             r.SetParam3(u"1&page=9");
+         }),
+         130,
+         Line("GET", "hmyd.svc/o/photo/7%2F..%2F..%2Fx/reply?page=1%26page%3D9") + kType + kAuth + kAgent +
+             "\r\n"},
+        {"hostile package name",
+         Make<CDownloadRequest>([](CDownloadRequest& r) { r.SetParam2(u"../login.svc?x"); }), 175,
+         Line("GET", "down/..%2Flogin.svc%3Fx") + kAgent + kAuth + "\r\n"},
+    };
+    CheckRows(rows, std::size(rows));
+}
+
+} // namespace
