@@ -87,6 +87,16 @@ std::vector<CRow> GetPosts(CCallContext& call, const CRow& blog, long long menu,
         {blog.Get("blog_id"), menu, folder, owner ? 1 : 0});
 }
 
+// "YYYYMMDD" of the owner's birthday.
+std::string BirthText(const CRow& owner)
+{
+    const std::string& monthDay = owner.Get("birthday");
+    if (monthDay.size() != 5) {
+        return std::string();
+    }
+    return std::to_string(owner.GetNumber("birth_year")) + monthDay.substr(0, 2) + monthDay.substr(3, 2);
+}
+
 void WriteProfileFields(CCallContext& call, CXmlWriter& xml, const CRow& blog, bool withFileName)
 {
     const CRow owner = GetMember(call.GetDb(), blog.Get("owner_id"));
@@ -104,8 +114,7 @@ void WriteProfileFields(CCallContext& call, CXmlWriter& xml, const CRow& blog, b
         .Element("haddress", owner.Get("address"))
         .Element("haddress2", "")
         .Element("bopensearch", "y")
-        .Element("birth", std::to_string(owner.GetNumber("birth_year")) + owner.Get("birthday").substr(0, 2) +
-                              owner.Get("birthday").substr(3, 2))
+        .Element("birth", BirthText(owner))
         .Element("firstlogin", "")
         .Element("lastlogin", "")
         .Element("blood", owner.Get("blood"))

@@ -62,23 +62,6 @@ std::vector<CRow> GetEntries(CCallContext& call, const std::string& owner, long 
     return visible;
 }
 
-std::string PlainText(std::string_view text)
-{
-    std::string plain;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t marker = text.find("{{{", at);
-        if (marker == std::string_view::npos) {
-            plain.append(text.substr(at));
-            break;
-        }
-        plain.append(text.substr(at, marker - at));
-        const std::size_t end = text.find("}}}", marker);
-        at = end == std::string_view::npos ? text.size() : end + 3;
-    }
-    return plain;
-}
-
 CAnswer FolderList(CCallContext& call)
 {
     CRow owner;
@@ -151,7 +134,7 @@ CAnswer EntryList(CCallContext& call)
             .Element("diary_seq", entry.Get("diary_seq"))
             .Element("diary_date", entry.Get("diary_date"))
             .Element("diary_write_dt", MinuteStamp(entry.Get("written")))
-            .Element("diary_message", PlainText(entry.Get("content")))
+            .Element("diary_message", StripPictureMarkers(entry.Get("content")))
             .Element("diary_reply_cnt", entry.Get("reply_cnt"))
             .Element("diary_folder_no", entry.Get("folder_no"))
             .Element("diary_face_cd", entry.Get("face_cd"))

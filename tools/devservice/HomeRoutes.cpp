@@ -69,24 +69,6 @@ long long CountSince(const std::vector<CRow>& rows, const std::string& since)
     return count;
 }
 
-// The diary text without its picture markers, for titles.
-std::string PlainText(std::string_view text)
-{
-    std::string plain;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t marker = text.find("{{{", at);
-        if (marker == std::string_view::npos) {
-            plain.append(text.substr(at));
-            break;
-        }
-        plain.append(text.substr(at, marker - at));
-        const std::size_t end = text.find("}}}", marker);
-        at = end == std::string_view::npos ? text.size() : end + 3;
-    }
-    return plain;
-}
-
 void CountVisit(CCallContext& call, const CRow& owner)
 {
     if (call.GetMember() == owner.Get("id")) {
@@ -173,7 +155,7 @@ CAnswer HomeMain(CCallContext& call)
             row.Add("update_news_seq", entry.Get("diary_seq"));
             row.Add("update_news_type", "diary");
             row.Add("update_news_folder_no", entry.Get("folder_no"));
-            row.Add("update_news_title", PlainText(entry.Get("content")));
+            row.Add("update_news_title", StripPictureMarkers(entry.Get("content")));
             recent.emplace_back(entry.Get("written"), std::move(row));
         }
     }

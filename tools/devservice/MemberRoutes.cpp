@@ -1,4 +1,4 @@
-// vidiziv.azi: the start summary (152), birthdays (154), friend requests (155, 157-160), the
+// vidiziv.azi: the start summary (152), birthdays (154), friend requests (155-160), the
 // friends' news (161, 162), new comments (163), the friend list (164-166), profiles (167), main
 // ids (168, 169) and the mobile authentication (170).
 #include "Routes.h"
@@ -196,28 +196,10 @@ std::vector<CRow> GetMemberNews(CCallContext& call, const CRow& member, int days
     return news;
 }
 
-// The diary text of a news title: the picture markers left out.
-std::string PlainTitle(std::string_view text)
-{
-    std::string title;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t marker = text.find("{{{", at);
-        if (marker == std::string_view::npos) {
-            title.append(text.substr(at));
-            break;
-        }
-        title.append(text.substr(at, marker - at));
-        const std::size_t end = text.find("}}}", marker);
-        at = end == std::string_view::npos ? text.size() : end + 3;
-    }
-    return title;
-}
-
 void WriteNewsEntry(CXmlWriter& xml, const CRow& row)
 {
     const std::string title =
-        row.Get("bbs_svc") == "3" ? PlainTitle(row.Get("bbs_title")) : row.Get("bbs_title");
+        row.Get("bbs_svc") == "3" ? StripPictureMarkers(row.Get("bbs_title")) : row.Get("bbs_title");
     xml.Element("bbs_gsvc", row.Get("bbs_gsvc"))
         .Element("bbs_svc", row.Get("bbs_svc"))
         .Element("bbs_title", title)
@@ -321,7 +303,8 @@ CAnswer Birthdays(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer SendFriendRequest(CCallContext& call)
+// A new relation, or (for members already related, and always with `change`) new names for it.
+CAnswer SendFriendRequest(CCallContext& call, bool change)
 {
     CDatabase& db = call.GetDb();
     const std::string& target = call.GetParam("member");
@@ -335,12 +318,15 @@ CAnswer SendFriendRequest(CCallContext& call)
     if (!call.ReadBody(body)) {
         return StatusAnswer(400, answer_text::kBadRequest);
     }
-    const int change = IsFriend(db, call.GetMember(), target) ? 1 : 0;
+    const bool related = IsFriend(db, call.GetMember(), target);
+    if (change && !related) {
+        return StatusAnswer(400, "이음이 아닌 회원입니다.");
+    }
     db.Run("INSERT OR REPLACE INTO friend_requests(sender, receiver, relation_to, relation_from, content, "
            "change, "
            "written) VALUES(?, ?, ?, ?, ?, ?, ?)",
            {call.GetMember(), target, body.GetText("relation_to"), body.GetText("relation_from"),
-            body.GetText("content"), change, call.GetStamp()});
+            body.GetText("content"), related ? 1 : 0, call.GetStamp()});
     return DataAnswer();
 }
 
@@ -616,7 +602,10 @@ void AddMemberRoutes(CRouter& router)
     };
     add("GET", "vidiziv.azi/intro", Intro);
     add("GET", "vidiziv.azi/ieum/birthday", Birthdays);
-    add("POST", "vidiziv.azi/ieum/req/{member}", SendFriendRequest);
+    add("POST", "vidiziv.azi/ieum/req/{member}",
+        [](CCallContext& call) { return SendFriendRequest(call, false); });
+    add("POST", "vidiziv.azi/ieum/change/{member}",
+        [](CCallContext& call) { return SendFriendRequest(call, true); });
     add("POST", "vidiziv.azi/ieum/req/{member}/accept",
         [](CCallContext& call) { return AcceptRequest(call, 0); });
     add("DELETE", "vidiziv.azi/ieum/req/{member}", [](CCallContext& call) { return RejectRequest(call, 0); });

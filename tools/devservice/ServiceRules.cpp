@@ -55,6 +55,23 @@ PageWindow GetPageWindow(long long total, int page, int size)
     return window;
 }
 
+std::string StripPictureMarkers(std::string_view text)
+{
+    std::string plain;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t marker = text.find("{{{", at);
+        if (marker == std::string_view::npos) {
+            plain.append(text.substr(at));
+            break;
+        }
+        plain.append(text.substr(at, marker - at));
+        const std::size_t end = text.find("}}}", marker);
+        at = end == std::string_view::npos ? text.size() : end + 3;
+    }
+    return plain;
+}
+
 bool IsSetFlag(std::string_view text)
 {
     return text == "1" || text == "y" || text == "Y" || text == "true";

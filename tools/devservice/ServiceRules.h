@@ -35,6 +35,9 @@ struct PageWindow
 };
 PageWindow GetPageWindow(long long total, int page, int size);
 
+// A text without its picture markers ("{{{...}}}"), for titles and plain text.
+std::string StripPictureMarkers(std::string_view text);
+
 // A text's number value for the service's flags ("1", "y", "Y", "true" are set).
 bool IsSetFlag(std::string_view text);
 
