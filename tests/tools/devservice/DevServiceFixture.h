@@ -128,8 +128,8 @@ protected:
         message.SetPort(m_server->GetPort());
         message.SetPath(path);
         message.SetMethod(std::u16string(method) == u"POST" ? HTTP_POST : HTTP_GET);
-        if (form != nullptr) {
-            message.SetBodyText(form);
+        if (form != nullptr || message.GetMethod() == HTTP_POST) {
+            message.SetBodyText(form != nullptr ? form : u"");
         }
         CHttpClient client;
         CHttpResponse response;
