@@ -39,6 +39,7 @@
 #define ERROR_GEN_FAILURE 31L
 #define ERROR_FILENAME_EXCED_RANGE 206L
 #define ERROR_DIRECTORY 267L
+#define ERROR_BAD_FORMAT 11L
 
 DWORD GetLastError();
 void SetLastError(DWORD error);

@@ -1,5 +1,7 @@
 #include "platform/Com.h"
 
+#include "imaging/ImagingFactory.h"
+
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -20,9 +22,17 @@ struct CComState
     int multithreadedUsers = 0;
 };
 
+// The table starts with the device's own classes.
+CComState* MakeComState()
+{
+    auto* state = new CComState;
+    state->classes.push_back(CComClass{CLSID_ImagingFactory, platform::CreateImagingFactory});
+    return state;
+}
+
 CComState& GetComState()
 {
-    static auto* state = new CComState;
+    static CComState* state = MakeComState();
     return *state;
 }
 

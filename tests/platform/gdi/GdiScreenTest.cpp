@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -140,8 +142,11 @@ TEST(GdiScreen, AScreenshotOfTextShapesAndAGradient)
     EXPECT_EQ(RGB(0xFF, 0xE0, 0x80), GetPixel(display, 120, 130));
     DeleteDC(display);
 
-    ASSERT_TRUE(platform::SaveScreenPng("gdi-screenshot.png"));
-    const CPngHeader header = ReadPngHeader("gdi-screenshot.png");
+    const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "gdi-screenshot.png").string();
+    ASSERT_TRUE(platform::SaveScreenPng(path.c_str()));
+    const CPngHeader header = ReadPngHeader(path.c_str());
     EXPECT_TRUE(header.valid);
     EXPECT_EQ(480u, header.width);
     EXPECT_EQ(800u, header.height);

@@ -1,0 +1,186 @@
+// One call of the request manager answered from the URL cache against the same call answered by
+// a loopback exchange: the main id call, the same 8 KB XML answer, parsed into its record and
+// handed to the callback both times. Prints the cache hit's time per call as a ratio of the
+// exchange's.
+#include "platform/HostRoutes.h"
+#include "service/api/MainIdRequest.h"
+#include "service/api/RequestManager.h"
+#include "service/http/ServiceHosts.h"
+#include "shell/CacheQueue.h"
+#include "support/ManualClock.h"
+#include "support/PhoneDatabase.h"
+#include "support/ScriptedServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string MakeAnswer()
+{
+    std::string body = "<data><list>";
+    while (body.size() < 8 * 1024) {
+        body += "<main_id>member-home-0123456789</main_id>";
+    }
+    body += "</list></data>";
+    return "HTTP/1.1 200 OK\r\nContent-Type: TEXT/XML\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\n\r\n" + body;
+}
+
+// Counts the callbacks and lets the benchmark wait for the next one.
+struct CCallbackCount
+{
+    static int OnDone(void* user, CApiRequest* request)
+    {
+        auto* self = static_cast<CCallbackCount*>(user);
+        std::lock_guard<std::mutex> guard(self->lock);
+        ++self->count;
+        self->status = request->GetStatus();
+        self->changed.notify_all();
+        return 0;
+    }
+
+    // The status of call number target, or 0 when it did not come.
+    int WaitFor(long long target)
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        return changed.wait_for(guard, std::chrono::seconds(20), [&] { return count >= target; }) ? status
+                                                                                                  : 0;
+    }
+
+    std::mutex lock;
+    std::condition_variable changed;
+    long long count = 0;
+    int status = 0;
+};
+
+// The device, the loopback server and the manager the two benchmarks share.
+struct CBenchDevice
+{
+    CBenchDevice()
+    {
+        server.SetAnswer(MakeAnswer());
+        platform::SetHostRoute("svc.example.test", "127.0.0.1:" + std::to_string(server.GetPort()));
+        ServiceHostSettings hosts;
+        hosts.serviceHost = u"svc.example.test";
+        SetServiceHostSettings(hosts);
+        CCacheQueue::GetInstance()->SetFileName(u"\\HmydCache");
+        manager = std::make_unique<CRequestManager>();
+        manager->SetCallback(&callbacks, CCallbackCount::OnDone);
+    }
+
+    // One call through the manager; false when it was not answered with 200.
+    bool Call(int cacheMode)
+    {
+        CMainIdRequest request;
+        request.SetAuthToken(u"KEY-9");
+        request.SetCacheMode(cacheMode);
+        if (!manager->Submit(&request, 0)) {
+            return false;
+        }
+        const bool answered = callbacks.WaitFor(++calls) == 200;
+        // The next submit waits for the manager to be idle; the request must outlive its call.
+        while (manager->IsBusy()) {
+            std::this_thread::yield();
+        }
+        return answered && request.GetMainId().main_id == CString(u"member-home-0123456789");
+    }
+
+    CTemporaryProgramFolder folder;
+    // The clock stands still, so the cached answer stays fresh however long the run.
+    CManualClock clock;
+    CScriptedServer server;
+    CCallbackCount callbacks;
+    std::unique_ptr<CRequestManager> manager;
+    long long calls = 0;
+};
+
+CBenchDevice& GetDevice()
+{
+    static CBenchDevice device;
+    return device;
+}
+
+void CacheHit(benchmark::State& state)
+{
+    CBenchDevice& device = GetDevice();
+    // The first call stores the answer.
+    if (!device.Call(0)) {
+        state.SkipWithError("first call failed");
+        return;
+    }
+    const int connections = device.server.GetConnectionCount();
+    for (auto _ : state) {
+        if (!device.Call(0)) {
+            state.SkipWithError("call failed");
+            break;
+        }
+    }
+    if (device.server.GetConnectionCount() != connections) {
+        state.SkipWithError("a call went to the network");
+    }
+}
+
+void LoopbackExchange(benchmark::State& state)
+{
+    CBenchDevice& device = GetDevice();
+    for (auto _ : state) {
+        if (!device.Call(CApiRequest::kCacheNever)) {
+            state.SkipWithError("call failed");
+            break;
+        }
+    }
+}
+
+BENCHMARK(CacheHit)->UseRealTime();
+BENCHMARK(LoopbackExchange)->UseRealTime();
+
+class CRatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    void PrintRatio() const
+    {
+        const auto hit = m_times.find("CacheHit");
+        const auto exchange = m_times.find("LoopbackExchange");
+        if (hit != m_times.end() && exchange != m_times.end()) {
+            std::printf("cache hit / loopback exchange, time per call: %.2f\n",
+                        hit->second / exchange->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio();
+    benchmark::Shutdown();
+    CCacheQueue::DeleteInstance();
+    return 0;
+}

@@ -1,0 +1,48 @@
+// The programs the device was asked to start, as tests read them, and the simulated programs'
+// lives: a program ends at once unless the test driver holds launched programs, and then it
+// ends when the driver lets it.
+#pragma once
+
+#include "platform/Types.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct CLaunchRecord
+{
+    std::u16string how; // "CreateProcess" or "ShellExecuteEx"
+    std::u16string program;
+    std::u16string parameters;
+    std::u16string verb;
+    std::u16string directory;
+    int show = 0;
+};
+
+class CLaunchLog
+{
+public:
+    static CLaunchLog& GetInstance();
+
+    // Records the launch and gives a handle that is signalled when the program has ended.
+    HANDLE Record(const CLaunchRecord& launch);
+    std::vector<CLaunchRecord> GetLaunches() const;
+    void Clear();
+
+    void HoldPrograms(bool hold);
+    // Ends every program still running.
+    void EndPrograms();
+
+private:
+    CLaunchLog() = default;
+
+    mutable std::mutex m_mutex;
+    std::vector<CLaunchRecord> m_launches;
+    std::vector<HANDLE> m_running; // owned: the device's handles to programs not ended yet
+    bool m_hold = false;
+    unsigned m_serial = 0;
+};
+
+} // namespace platform

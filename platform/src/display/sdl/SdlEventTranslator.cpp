@@ -1,0 +1,129 @@
+#include "display/sdl/SdlEventTranslator.h"
+
+#include "platform/CodePage.h"
+#include "platform/Messages.h"
+#include "platform/Window.h"
+
+#include "device/DeviceState.h"
+#include "device/SipGeometry.h"
+#include "device/SystemMessageBoxes.h"
+#include "window/InputRouter.h"
+
+namespace platform {
+
+namespace {
+
+std::u16string FromUtf8(const char* text)
+{
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+    if (length <= 1) {
+        return {};
+    }
+    std::u16string wide(static_cast<std::size_t>(length), u'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), length);
+    wide.resize(static_cast<std::size_t>(length - 1));
+    return wide;
+}
+
+UINT VirtualKeyOf(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_BACKSPACE:
+        return VK_BACK;
+    case SDLK_TAB:
+        return VK_TAB;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return VK_RETURN;
+    case SDLK_LEFT:
+        return VK_LEFT;
+    case SDLK_RIGHT:
+        return VK_RIGHT;
+    case SDLK_UP:
+        return VK_UP;
+    case SDLK_DOWN:
+        return VK_DOWN;
+    case SDLK_HOME:
+        return VK_HOME;
+    case SDLK_END:
+        return VK_END;
+    case SDLK_DELETE:
+        return VK_DELETE;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void CSdlEventTranslator::Handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            m_penDown = true;
+            DeliverPen(EPenAction::Down, POINT{event.button.x, event.button.y});
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (m_penDown) {
+            DeliverPen(EPenAction::Move, POINT{event.motion.x, event.motion.y});
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && m_penDown) {
+            m_penDown = false;
+            DeliverPen(EPenAction::Up, POINT{event.button.x, event.button.y});
+        }
+        break;
+    case SDL_TEXTEDITING: {
+        const std::u16string composing = FromUtf8(event.edit.text);
+        if (composing != m_composing) {
+            m_composing = composing;
+            DeliverComposition(composing);
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        m_composing.clear();
+        DeliverText(FromUtf8(event.text.text));
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        HandleKey(event.key);
+        break;
+    case SDL_QUIT:
+        if (const HWND foreground = GetForegroundWindow()) {
+            PostMessageW(foreground, WM_CLOSE, 0, 0);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CSdlEventTranslator::HandleKey(const SDL_KeyboardEvent& key)
+{
+    const bool down = key.type == SDL_KEYDOWN;
+    if (key.keysym.sym == SDLK_F1) {
+        if (down && !key.repeat) {
+            ShowSip(!CDeviceState::GetInstance().IsSipShown());
+        }
+        return;
+    }
+    if (key.keysym.sym == SDLK_ESCAPE) {
+        if (down) {
+            CSystemMessageBoxes::GetInstance().Answer(EBoxAnswer::Cancel);
+        }
+        return;
+    }
+    // Keys the input method is composing with are its own.
+    if (!m_composing.empty()) {
+        return;
+    }
+    if (const UINT virtualKey = VirtualKeyOf(key.keysym.sym)) {
+        DeliverKey(virtualKey, down);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,194 @@
+#include "imaging/BitmapImage.h"
+
+#include "imaging/ImageLimits.h"
+#include "imaging/PictureDrawing.h"
+#include "imaging/PictureSink.h"
+#include "imaging/PixelOps.h"
+
+#include <cmath>
+#include <new>
+
+namespace platform {
+
+namespace {
+
+bool IsSupportedFormat(PixelFormatID pixelFormat)
+{
+    return pixelFormat == PixelFormat24bppRGB || pixelFormat == PixelFormat32bppARGB;
+}
+
+void MakeOpaque(CPicture* picture)
+{
+    for (int y = 0; y < picture->GetHeight(); ++y) {
+        std::uint32_t* row = picture->GetRow(y);
+        for (int x = 0; x < picture->GetWidth(); ++x) {
+            row[x] |= 0xFF000000u;
+        }
+    }
+}
+
+} // namespace
+
+bool ScalePicture(const CPicture& source, int width, int height, InterpolationHint hints, CPicture* result)
+{
+    if (width == source.GetWidth() && height == source.GetHeight()) {
+        *result = source;
+        return !result->IsEmpty();
+    }
+    return hints == InterpolationHintNearestNeighbor ? ResizeNearest(source, width, height, result)
+                                                     : ResizeSmooth(source, width, height, result);
+}
+
+HRESULT CBitmapImage::Create(CPicture picture, PixelFormatID pixelFormat, REFIID iid, void** object)
+{
+    if (object == nullptr) {
+        return E_POINTER;
+    }
+    *object = nullptr;
+    if (!IsSupportedFormat(pixelFormat) || picture.IsEmpty()) {
+        return E_INVALIDARG;
+    }
+    if (pixelFormat == PixelFormat24bppRGB) {
+        MakeOpaque(&picture);
+    }
+    auto* bitmap = new (std::nothrow) CBitmapImage(std::move(picture), pixelFormat);
+    if (bitmap == nullptr) {
+        return E_OUTOFMEMORY;
+    }
+    bitmap->AddRef();
+    const HRESULT result = bitmap->QueryInterface(iid, object);
+    bitmap->Release();
+    return result;
+}
+
+CBitmapImage::CBitmapImage(CPicture picture, PixelFormatID pixelFormat)
+    : m_picture(std::move(picture)), m_pixelFormat(pixelFormat)
+{}
+
+HRESULT CBitmapImage::QueryInterface(REFIID iid, void** object)
+{
+    if (object == nullptr) {
+        return E_POINTER;
+    }
+    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IBitmapImage)) {
+        *object = static_cast<IBitmapImage*>(this);
+    } else if (IsEqualIID(iid, IID_IImage)) {
+        *object = static_cast<IImage*>(this);
+    } else if (IsEqualIID(iid, IID_IBasicBitmapOps)) {
+        *object = static_cast<IBasicBitmapOps*>(this);
+    } else {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+ULONG CBitmapImage::AddRef()
+{
+    return ++m_references;
+}
+
+ULONG CBitmapImage::Release()
+{
+    const ULONG left = --m_references;
+    if (left == 0) {
+        delete this;
+    }
+    return left;
+}
+
+HRESULT CBitmapImage::GetSize(SIZE* size)
+{
+    if (size == nullptr) {
+        return E_POINTER;
+    }
+    *size = SIZE{m_picture.GetWidth(), m_picture.GetHeight()};
+    return S_OK;
+}
+
+HRESULT CBitmapImage::GetPixelFormatID(PixelFormatID* pixelFormat)
+{
+    if (pixelFormat == nullptr) {
+        return E_POINTER;
+    }
+    *pixelFormat = m_pixelFormat;
+    return S_OK;
+}
+
+HRESULT CBitmapImage::GetImageInfo(ImageInfo* info)
+{
+    if (info == nullptr) {
+        return E_POINTER;
+    }
+    const auto width = static_cast<UINT>(m_picture.GetWidth());
+    const auto height = static_cast<UINT>(m_picture.GetHeight());
+    *info = ImageInfo{ImageFormatMemoryBMP, m_pixelFormat, width, height, width, height, 96.0, 96.0, 0};
+    return S_OK;
+}
+
+HRESULT CBitmapImage::Draw(HDC hdc, const RECT* dstRect, const RECT* srcRect)
+{
+    if (dstRect == nullptr) {
+        return E_POINTER;
+    }
+    return DrawPicture(m_picture, hdc, *dstRect, srcRect);
+}
+
+HRESULT CBitmapImage::PushIntoSink(IImageSink* sink)
+{
+    return PushPictureIntoSink(m_picture, sink);
+}
+
+HRESULT CBitmapImage::GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** thumbImage)
+{
+    if (thumbImage == nullptr) {
+        return E_POINTER;
+    }
+    *thumbImage = nullptr;
+    if (!IsImageSizeAllowed(thumbWidth, thumbHeight)) {
+        return E_INVALIDARG;
+    }
+    CPicture thumbnail;
+    if (!ResizeSmooth(m_picture, static_cast<int>(thumbWidth), static_cast<int>(thumbHeight), &thumbnail)) {
+        return E_OUTOFMEMORY;
+    }
+    return Create(std::move(thumbnail), PixelFormat32bppARGB, IID_IImage,
+                  reinterpret_cast<void**>(thumbImage));
+}
+
+HRESULT CBitmapImage::Resize(UINT width, UINT height, PixelFormatID pixelFormat, InterpolationHint hints,
+                             IBitmapImage** bitmap)
+{
+    if (bitmap == nullptr) {
+        return E_POINTER;
+    }
+    *bitmap = nullptr;
+    if (!IsImageSizeAllowed(width, height) || !IsSupportedFormat(pixelFormat)) {
+        return E_INVALIDARG;
+    }
+    CPicture resized;
+    if (!ScalePicture(m_picture, static_cast<int>(width), static_cast<int>(height), hints, &resized)) {
+        return E_OUTOFMEMORY;
+    }
+    return Create(std::move(resized), pixelFormat, IID_IBitmapImage, reinterpret_cast<void**>(bitmap));
+}
+
+HRESULT CBitmapImage::Rotate(float angle, InterpolationHint, IBitmapImage** bitmap)
+{
+    if (bitmap == nullptr) {
+        return E_POINTER;
+    }
+    *bitmap = nullptr;
+    const float turns = angle / 90.0f;
+    if (!std::isfinite(turns) || turns != std::round(turns) || std::fabs(turns) > 1.0e6f) {
+        return E_INVALIDARG;
+    }
+    CPicture rotated;
+    if (!RotateQuarterTurns(m_picture, static_cast<int>(turns), &rotated)) {
+        return E_OUTOFMEMORY;
+    }
+    return Create(std::move(rotated), m_pixelFormat, IID_IBitmapImage, reinterpret_cast<void**>(bitmap));
+}
+
+} // namespace platform

@@ -1,0 +1,51 @@
+// A picture held in memory as a COM object: IBitmapImage, IImage and IBasicBitmapOps on one
+// reference count. Bitmaps of the 24-bit RGB format hold opaque pixels only.
+#pragma once
+
+#include "imaging/Picture.h"
+
+#include "platform/Imaging.h"
+
+#include <atomic>
+
+namespace platform {
+
+class CBitmapImage : public IBitmapImage, public IImage, public IBasicBitmapOps
+{
+public:
+    // Makes a bitmap of the picture in the pixel format (24-bit RGB or 32-bit ARGB) and answers
+    // the interface asked for. E_INVALIDARG for another format or an empty picture.
+    static HRESULT Create(CPicture picture, PixelFormatID pixelFormat, REFIID iid, void** object);
+
+    CBitmapImage(const CBitmapImage&) = delete;
+    CBitmapImage& operator=(const CBitmapImage&) = delete;
+
+    HRESULT QueryInterface(REFIID iid, void** object) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
+
+    HRESULT GetSize(SIZE* size) override;
+    HRESULT GetPixelFormatID(PixelFormatID* pixelFormat) override;
+
+    HRESULT GetImageInfo(ImageInfo* info) override;
+    HRESULT Draw(HDC hdc, const RECT* dstRect, const RECT* srcRect) override;
+    HRESULT PushIntoSink(IImageSink* sink) override;
+    HRESULT GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** thumbImage) override;
+
+    HRESULT Resize(UINT width, UINT height, PixelFormatID pixelFormat, InterpolationHint hints,
+                   IBitmapImage** bitmap) override;
+    HRESULT Rotate(float angle, InterpolationHint hints, IBitmapImage** bitmap) override;
+
+private:
+    CBitmapImage(CPicture picture, PixelFormatID pixelFormat);
+    ~CBitmapImage() override = default;
+
+    std::atomic<ULONG> m_references{0};
+    CPicture m_picture;
+    PixelFormatID m_pixelFormat;
+};
+
+// Scales a picture by the interpolation hint: nearest neighbour, or smooth for every other hint.
+bool ScalePicture(const CPicture& source, int width, int height, InterpolationHint hints, CPicture* result);
+
+} // namespace platform

@@ -1,0 +1,155 @@
+#include "imaging/EncodedImage.h"
+
+#include "imaging/BitmapImage.h"
+#include "imaging/ImageDecoder.h"
+#include "imaging/ImageLimits.h"
+#include "imaging/PictureDrawing.h"
+#include "imaging/PictureSink.h"
+
+#include <new>
+
+namespace platform {
+
+namespace {
+
+GUID GetRawDataFormat(ImageFormat format)
+{
+    switch (format) {
+    case ImageFormat::Jpeg:
+        return ImageFormatJPEG;
+    case ImageFormat::Png:
+        return ImageFormatPNG;
+    case ImageFormat::Gif:
+        return ImageFormatGIF;
+    case ImageFormat::Bmp:
+    case ImageFormat::Unknown:
+        break;
+    }
+    return ImageFormatBMP;
+}
+
+// Pictures of formats that carry transparency report 32-bit ARGB, the others 24-bit RGB.
+PixelFormatID GetStoredPixelFormat(ImageFormat format)
+{
+    return format == ImageFormat::Png || format == ImageFormat::Gif ? PixelFormat32bppARGB
+                                                                    : PixelFormat24bppRGB;
+}
+
+} // namespace
+
+HRESULT CEncodedImage::CreateOverBuffer(const BYTE* data, std::size_t size, IImage** image)
+{
+    return Create(data, size, std::vector<BYTE>(), image);
+}
+
+HRESULT CEncodedImage::CreateOwning(std::vector<BYTE> bytes, IImage** image)
+{
+    const BYTE* data = bytes.data();
+    const std::size_t size = bytes.size();
+    return Create(data, size, std::move(bytes), image);
+}
+
+HRESULT CEncodedImage::Create(const BYTE* data, std::size_t size, std::vector<BYTE> owned, IImage** image)
+{
+    if (image == nullptr) {
+        return E_POINTER;
+    }
+    *image = nullptr;
+    if (data == nullptr || size == 0) {
+        return E_INVALIDARG;
+    }
+    ImageHeader header;
+    if (!ReadImageHeader(data, size, &header)) {
+        return E_FAIL;
+    }
+    // Moving the vector keeps its buffer, so data still points into it.
+    auto* created = new (std::nothrow) CEncodedImage(data, size, std::move(owned), header);
+    if (created == nullptr) {
+        return E_OUTOFMEMORY;
+    }
+    created->AddRef();
+    *image = created;
+    return S_OK;
+}
+
+CEncodedImage::CEncodedImage(const BYTE* data, std::size_t size, std::vector<BYTE> owned,
+                             const ImageHeader& header)
+    : m_owned(std::move(owned)), m_data(data), m_size(size), m_header(header)
+{}
+
+HRESULT CEncodedImage::GetImageInfo(ImageInfo* info)
+{
+    if (info == nullptr) {
+        return E_POINTER;
+    }
+    const auto width = static_cast<UINT>(m_header.width);
+    const auto height = static_cast<UINT>(m_header.height);
+    *info = ImageInfo{GetRawDataFormat(m_header.format),
+                      GetStoredPixelFormat(m_header.format),
+                      width,
+                      height,
+                      width,
+                      height,
+                      96.0,
+                      96.0,
+                      0};
+    return S_OK;
+}
+
+HRESULT CEncodedImage::Draw(HDC hdc, const RECT* dstRect, const RECT* srcRect)
+{
+    if (dstRect == nullptr) {
+        return E_POINTER;
+    }
+    if (!IsDrawableRect(*dstRect)) {
+        return E_INVALIDARG;
+    }
+    const int width = dstRect->right - dstRect->left;
+    const int height = dstRect->bottom - dstRect->top;
+    CPicture picture;
+    // A whole picture drawn smaller is decoded at the smaller size, which a JPEG does cheaply.
+    const bool shrinks = srcRect == nullptr && width <= m_header.width && height <= m_header.height &&
+                         (width < m_header.width || height < m_header.height);
+    if (shrinks) {
+        if (!DecodeImageThumbnail(m_data, m_size, width, height, &picture)) {
+            return E_FAIL;
+        }
+        return BlendPicture(picture, hdc, dstRect->left, dstRect->top);
+    }
+    if (!DecodeImage(m_data, m_size, &picture)) {
+        return E_FAIL;
+    }
+    return DrawPicture(picture, hdc, *dstRect, srcRect);
+}
+
+HRESULT CEncodedImage::PushIntoSink(IImageSink* sink)
+{
+    if (sink == nullptr) {
+        return E_POINTER;
+    }
+    CPicture picture;
+    if (!DecodeImage(m_data, m_size, &picture)) {
+        return E_FAIL;
+    }
+    return PushPictureIntoSink(picture, sink);
+}
+
+HRESULT CEncodedImage::GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** thumbImage)
+{
+    if (thumbImage == nullptr) {
+        return E_POINTER;
+    }
+    *thumbImage = nullptr;
+    if (!IsImageSizeAllowed(thumbWidth, thumbHeight)) {
+        return E_INVALIDARG;
+    }
+    CPicture thumbnail;
+    if (!DecodeImageThumbnail(m_data, m_size, static_cast<int>(thumbWidth), static_cast<int>(thumbHeight),
+                              &thumbnail)) {
+        return E_FAIL;
+    }
+    return CBitmapImage::Create(std::move(thumbnail), PixelFormat32bppARGB, IID_IImage,
+                                reinterpret_cast<void**>(thumbImage));
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+// An image over encoded bytes (JPEG, PNG, GIF or BMP): it reads its header when asked for its
+// size and decodes the bytes each time it needs the pixels. The bytes are the caller's, read in
+// place (an image from a buffer), or its own copy (an image from a file).
+#pragma once
+
+#include "imaging/ComObject.h"
+#include "imaging/ImageFormat.h"
+
+#include "platform/Imaging.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace platform {
+
+class CEncodedImage : public CComObject<IImage, &IID_IImage>
+{
+public:
+    // An image reading the caller's bytes, which must outlive it. E_FAIL when the bytes are not
+    // a picture the device reads (an unknown format or a damaged header).
+    static HRESULT CreateOverBuffer(const BYTE* data, std::size_t size, IImage** image);
+    // An image owning the bytes.
+    static HRESULT CreateOwning(std::vector<BYTE> bytes, IImage** image);
+
+    CEncodedImage(const CEncodedImage&) = delete;
+    CEncodedImage& operator=(const CEncodedImage&) = delete;
+
+    HRESULT GetImageInfo(ImageInfo* info) override;
+    HRESULT Draw(HDC hdc, const RECT* dstRect, const RECT* srcRect) override;
+    HRESULT PushIntoSink(IImageSink* sink) override;
+    HRESULT GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** thumbImage) override;
+
+private:
+    CEncodedImage(const BYTE* data, std::size_t size, std::vector<BYTE> owned, const ImageHeader& header);
+    static HRESULT Create(const BYTE* data, std::size_t size, std::vector<BYTE> owned, IImage** image);
+
+    std::vector<BYTE> m_owned; // the bytes of an image that owns them; empty otherwise
+    const BYTE* m_data;        // not owned: the caller's bytes, or m_owned's
+    std::size_t m_size;
+    ImageHeader m_header;
+};
+
+} // namespace platform

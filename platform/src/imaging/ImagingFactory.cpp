@@ -1,0 +1,145 @@
+#include "imaging/ImagingFactory.h"
+
+#include "imaging/BitmapImage.h"
+#include "imaging/ComObject.h"
+#include "imaging/EncodedImage.h"
+#include "imaging/FileImageEncoder.h"
+#include "imaging/ImageLimits.h"
+#include "imaging/PictureSink.h"
+
+#include "platform/AtlFile.h"
+
+#include <new>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Reads a whole file; the file system's error when it cannot be read.
+HRESULT ReadFileBytes(LPCWSTR fileName, std::vector<BYTE>* bytes)
+{
+    CAtlFile file;
+    HRESULT result = file.Create(fileName, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    if (FAILED(result)) {
+        return result;
+    }
+    ULONGLONG size = 0;
+    result = file.GetSize(size);
+    if (FAILED(result)) {
+        return result;
+    }
+    if (size == 0 || size >= INVALID_FILE_SIZE) {
+        return E_FAIL;
+    }
+    try {
+        bytes->resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return file.Read(bytes->data(), static_cast<DWORD>(size));
+}
+
+class CImagingFactory : public CComObject<IImagingFactory, &IID_IImagingFactory>
+{
+public:
+    HRESULT CreateImageFromFile(LPCWSTR fileName, IImage** image) override
+    {
+        if (image == nullptr) {
+            return E_POINTER;
+        }
+        *image = nullptr;
+        if (fileName == nullptr) {
+            return E_INVALIDARG;
+        }
+        std::vector<BYTE> bytes;
+        const HRESULT result = ReadFileBytes(fileName, &bytes);
+        if (FAILED(result)) {
+            return result;
+        }
+        return CEncodedImage::CreateOwning(std::move(bytes), image);
+    }
+
+    HRESULT CreateImageFromBuffer(const void* buffer, UINT size, BufferDisposalFlag disposalFlag,
+                                  IImage** image) override
+    {
+        if (image == nullptr) {
+            return E_POINTER;
+        }
+        *image = nullptr;
+        if (disposalFlag != BufferDisposalFlagNone) {
+            return E_INVALIDARG;
+        }
+        return CEncodedImage::CreateOverBuffer(static_cast<const BYTE*>(buffer), size, image);
+    }
+
+    HRESULT CreateBitmapFromImage(IImage* image, UINT width, UINT height, PixelFormatID pixelFormat,
+                                  InterpolationHint hints, IBitmapImage** bitmap) override
+    {
+        if (bitmap == nullptr) {
+            return E_POINTER;
+        }
+        *bitmap = nullptr;
+        if (image == nullptr) {
+            return E_INVALIDARG;
+        }
+        if (pixelFormat == PixelFormatDontCare) {
+            pixelFormat = PixelFormat32bppARGB;
+        }
+        if ((width == 0) != (height == 0) || (width != 0 && !IsImageSizeAllowed(width, height))) {
+            return E_INVALIDARG;
+        }
+        CPicture picture;
+        HRESULT result = ReadPictureFromImage(image, &picture);
+        if (FAILED(result)) {
+            return result;
+        }
+        if (width != 0) {
+            CPicture scaled;
+            if (!ScalePicture(picture, static_cast<int>(width), static_cast<int>(height), hints, &scaled)) {
+                return E_OUTOFMEMORY;
+            }
+            picture = std::move(scaled);
+        }
+        return CBitmapImage::Create(std::move(picture), pixelFormat, IID_IBitmapImage,
+                                    reinterpret_cast<void**>(bitmap));
+    }
+
+    HRESULT CreateImageEncoderToFile(const CLSID* clsid, LPCWSTR fileName, IImageEncoder** encoder) override
+    {
+        if (encoder == nullptr) {
+            return E_POINTER;
+        }
+        *encoder = nullptr;
+        EEncodedFormat format = EEncodedFormat::Bmp;
+        if (clsid == nullptr || !FindEncoderFormat(*clsid, &format)) {
+            return REGDB_E_CLASSNOTREG;
+        }
+        return CFileImageEncoder::Create(format, fileName, encoder);
+    }
+
+    HRESULT GetInstalledEncoders(UINT* count, ImageCodecInfo** encoders) override
+    {
+        return GetInstalledEncoderList(count, encoders);
+    }
+};
+
+} // namespace
+
+HRESULT CreateImagingFactory(REFIID iid, void** object)
+{
+    if (object == nullptr) {
+        return E_POINTER;
+    }
+    *object = nullptr;
+    auto* factory = new (std::nothrow) CImagingFactory;
+    if (factory == nullptr) {
+        return E_OUTOFMEMORY;
+    }
+    factory->AddRef();
+    const HRESULT result = factory->QueryInterface(iid, object);
+    factory->Release();
+    return result;
+}
+
+} // namespace platform

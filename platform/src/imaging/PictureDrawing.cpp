@@ -1,0 +1,107 @@
+#include "imaging/PictureDrawing.h"
+
+#include "imaging/DibSection.h"
+#include "imaging/PixelOps.h"
+
+#include "platform/GdiBitmap.h"
+#include "platform/GdiBlit.h"
+#include "platform/GdiDc.h"
+#include "platform/GdiObjects.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+bool CropPicture(const CPicture& picture, const RECT& area, CPicture* result)
+{
+    CPicture cropped;
+    if (!cropped.Create(area.right - area.left, area.bottom - area.top)) {
+        return false;
+    }
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint32_t* in = picture.GetRow(y) + area.left;
+        std::copy(in, in + cropped.GetWidth(), cropped.GetRow(y - area.top));
+    }
+    *result = std::move(cropped);
+    return true;
+}
+
+} // namespace
+
+bool IsDrawableRect(const RECT& rect)
+{
+    return rect.right > rect.left && rect.bottom > rect.top;
+}
+
+bool GetSourceRect(const CPicture& picture, const RECT* source, RECT* result)
+{
+    const RECT whole{0, 0, picture.GetWidth(), picture.GetHeight()};
+    if (source == nullptr) {
+        *result = whole;
+        return !picture.IsEmpty();
+    }
+    const bool inside = source->left >= 0 && source->top >= 0 && source->right <= whole.right &&
+                        source->bottom <= whole.bottom;
+    *result = *source;
+    return inside && IsDrawableRect(*source);
+}
+
+HRESULT BlendPicture(const CPicture& picture, HDC hdc, int x, int y)
+{
+    const int width = picture.GetWidth();
+    const int height = picture.GetHeight();
+    void* bits = nullptr;
+    HBITMAP section = CreateRgbDibSection(hdc, width, -height, 32, &bits);
+    if (section == nullptr) {
+        return E_OUTOFMEMORY;
+    }
+    auto* premultiplied = static_cast<std::uint32_t*>(bits);
+    for (int row = 0; row < height; ++row) {
+        const std::uint32_t* in = picture.GetRow(row);
+        std::transform(in, in + width, premultiplied + static_cast<std::ptrdiff_t>(row) * width,
+                       PremultiplyArgb);
+    }
+    HRESULT result = E_FAIL;
+    HDC memory = CreateCompatibleDC(hdc);
+    if (memory != nullptr) {
+        HGDIOBJ previous = SelectObject(memory, section);
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 0xFF, AC_SRC_ALPHA};
+        if (AlphaBlend(hdc, x, y, width, height, memory, 0, 0, width, height, blend)) {
+            result = S_OK;
+        }
+        SelectObject(memory, previous);
+        DeleteDC(memory);
+    }
+    DeleteObject(section);
+    return result;
+}
+
+HRESULT DrawPicture(const CPicture& picture, HDC hdc, const RECT& destination, const RECT* source)
+{
+    RECT area{};
+    if (!IsDrawableRect(destination) || !GetSourceRect(picture, source, &area)) {
+        return E_INVALIDARG;
+    }
+    const RECT whole{0, 0, picture.GetWidth(), picture.GetHeight()};
+    CPicture cropped;
+    const bool isWhole =
+        area.left == 0 && area.top == 0 && area.right == whole.right && area.bottom == whole.bottom;
+    if (!isWhole && !CropPicture(picture, area, &cropped)) {
+        return E_OUTOFMEMORY;
+    }
+    const CPicture& shown = isWhole ? picture : cropped;
+    const int width = destination.right - destination.left;
+    const int height = destination.bottom - destination.top;
+    if (width == shown.GetWidth() && height == shown.GetHeight()) {
+        return BlendPicture(shown, hdc, destination.left, destination.top);
+    }
+    CPicture scaled;
+    if (!ResizeSmooth(shown, width, height, &scaled)) {
+        return E_OUTOFMEMORY;
+    }
+    return BlendPicture(scaled, hdc, destination.left, destination.top);
+}
+
+} // namespace platform

@@ -1,0 +1,14 @@
+// What the window system and the device tell the display: part of the screen was drawn, a
+// window came to the front, or what the device draws itself (status bar, input panel, message
+// box) changed. All may be called from any thread.
+#pragma once
+
+#include "platform/Types.h"
+
+namespace platform {
+
+void NotifyScreenChanged(const RECT& screenArea);
+void NotifyWindowRaised();
+void NotifyDeviceDrawingChanged();
+
+} // namespace platform

@@ -1,0 +1,414 @@
+#include "service/api/RequestManager.h"
+
+#include "platform/DebugOutput.h"
+#include "platform/Error.h"
+#include "platform/Handle.h"
+#include "platform/Registry.h"
+#include "platform/Sync.h"
+#include "platform/Thread.h"
+#include "platform/Time.h"
+#include "platform/WideString.h"
+#include "platform/Winsock.h"
+#include "service/api/CacheFreshness.h"
+#include "service/api/ConnectionManager.h"
+#include "service/http/HttpClient.h"
+#include "shell/BusyIndication.h"
+#include "shell/CacheQueue.h"
+
+namespace {
+
+constexpr int kStatusOk = 200;
+
+bool InitWinsock()
+{
+    WSADATA data;
+    if (WSAStartup(MAKEWORD(2, 2), &data) != 0) {
+        return false;
+    }
+    if (LOBYTE(data.wVersion) != 2 || HIBYTE(data.wVersion) != 2) {
+        WSACleanup();
+        return false;
+    }
+    return true;
+}
+
+// The phone asks before using a fast data network that may cost the member; the program has
+// its own notice, so the phone's question is marked as answered before every exchange.
+void MarkChargeWarningSeen()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Samsung\\Phone", 0, KEY_READ, &key) != ERROR_SUCCESS) {
+        key = nullptr;
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\Samsung\\Phone", 0, nullptr, 0, KEY_ALL_ACCESS,
+                            nullptr, &key, nullptr) != ERROR_SUCCESS) {
+            return;
+        }
+    }
+    const DWORD skip = 1;
+    RegSetValueExW(key, u"HSDPAWarningSkip", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&skip),
+                   sizeof(skip));
+    RegCloseKey(key);
+}
+
+bool IsFreshRow(const CCacheJob& job)
+{
+    SYSTEMTIME stored;
+    if (!job.GetUpdateTime(&stored)) {
+        return false;
+    }
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return IsCachedTextFresh(stored, now);
+}
+
+} // namespace
+
+CRequestManager* CRequestManager::GetInstance()
+{
+    static CRequestManager manager;
+    return &manager;
+}
+
+CRequestManager::CRequestManager()
+{
+    m_winsockStarted = InitWinsock();
+    m_idle = CreateEventW(nullptr, TRUE, TRUE, nullptr);
+}
+
+CRequestManager::~CRequestManager()
+{
+    Cancel();
+    HANDLE worker = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        worker = m_worker;
+        m_worker = nullptr;
+    }
+    if (worker != nullptr) {
+        // A worker that outlived Cancel's wait still uses the manager until it ends.
+        WaitForSingleObject(worker, INFINITE);
+        CloseHandle(worker);
+    }
+    CCacheQueue::WithdrawJobsOfOwner(this);
+    if (m_idle != nullptr) {
+        CloseHandle(m_idle);
+    }
+    if (m_winsockStarted) {
+        WSACleanup();
+    }
+}
+
+bool CRequestManager::WaitUntilIdle()
+{
+    if (WaitForSingleObject(m_idle, kBusyWaitMilliseconds) != WAIT_OBJECT_0) {
+        return false;
+    }
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_phase == kIdle;
+}
+
+bool CRequestManager::IsBusy()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_phase != kIdle;
+}
+
+void CRequestManager::BecomeIdle()
+{
+    m_phase = kIdle;
+    SetEvent(m_idle);
+}
+
+bool CRequestManager::SetCallback(void* userData, RequestCallback callback)
+{
+    if (!WaitUntilIdle() || callback == nullptr) {
+        return false;
+    }
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_userData = userData;
+    m_callback = callback;
+    return true;
+}
+
+bool CRequestManager::Submit(CApiRequest* request, int showBusy)
+{
+    if (!WaitUntilIdle() || request == nullptr) {
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_current = request;
+        m_showBusy = showBusy;
+        m_cancelled.store(0, std::memory_order_release);
+    }
+    if (!request->Build(&m_requestMessage)) {
+        return false;
+    }
+    if (request->GetCacheMode() == CApiRequest::kCacheNever || !IsGet(m_requestMessage)) {
+        return StartThread(kIdle);
+    }
+    CCacheJob lookup;
+    lookup.SetKey(m_requestMessage.GetPathAndQuery());
+    lookup.SetTableName(GetTableFor(*request));
+    lookup.SetMode(CCacheJob::kLookup);
+    lookup.SetLookupCallback(this, OnCacheLookupDone);
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_phase = kLookingUp;
+        ResetEvent(m_idle);
+    }
+    if (CCacheQueue::GetInstance()->Enqueue(lookup)) {
+        return true;
+    }
+    // No look-up possible: the call goes to the network at once.
+    if (StartThread(kLookingUp)) {
+        return true;
+    }
+    std::lock_guard<std::mutex> guard(m_lock);
+    BecomeIdle();
+    return false;
+}
+
+bool CRequestManager::Cancel()
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    if (m_phase == kIdle) {
+        return false;
+    }
+    m_cancelled.store(1, std::memory_order_release);
+    if (m_current != nullptr) {
+        m_current->SetCancelled(true);
+    }
+    if (m_phase == kLookingUp) {
+        lock.unlock();
+        CCacheQueue::WithdrawJobsOfOwner(this);
+        lock.lock();
+        if (m_phase == kLookingUp) {
+            BecomeIdle();
+            return true;
+        }
+    }
+    if (m_phase != kRunning) {
+        return true;
+    }
+    m_netCancel.Cancel();
+    HANDLE worker = m_worker;
+    const DWORD workerThreadId = m_workerThreadId;
+    lock.unlock();
+    if (GetCurrentThreadId() == workerThreadId) {
+        // Called from the worker's own callback: it ends by itself once that returns.
+        return true;
+    }
+    if (WaitForSingleObject(worker, kCancelWaitMilliseconds) != WAIT_OBJECT_0) {
+        OutputDebugStringW(u"request worker still running after cancel\n");
+        return true;
+    }
+    lock.lock();
+    if (m_worker == worker) {
+        CloseHandle(m_worker);
+        m_worker = nullptr;
+    }
+    return true;
+}
+
+bool CRequestManager::StartThread(Phase from)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_phase != from || IsCancelled()) {
+        return false;
+    }
+    if (m_worker != nullptr) {
+        // The previous worker has finished with the manager.
+        CloseHandle(m_worker);
+        m_worker = nullptr;
+    }
+    m_netCancel.Reset();
+    m_busy = m_showBusy != 0 ? GetBusyIndication() : nullptr;
+    if (m_busy != nullptr) {
+        m_busy->Start();
+    }
+    m_phase = kRunning;
+    ResetEvent(m_idle);
+    DWORD threadId = 0;
+    HANDLE worker = CreateThread(nullptr, 0, ThreadProc, this, 0, &threadId);
+    if (worker == nullptr) {
+        if (m_busy != nullptr) {
+            m_busy->Stop();
+            m_busy = nullptr;
+        }
+        m_phase = from;
+        if (from == kIdle) {
+            SetEvent(m_idle);
+        }
+        return false;
+    }
+    m_worker = worker;
+    m_workerThreadId = threadId;
+    return true;
+}
+
+DWORD CRequestManager::ThreadProc(LPVOID manager)
+{
+    static_cast<CRequestManager*>(manager)->RunWorker();
+    return 0;
+}
+
+void CRequestManager::RunWorker()
+{
+    platform::AttachNetCancel(&m_netCancel);
+    CConnectionManager* connections = CConnectionManager::GetInstance();
+    if (!IsCancelled()) {
+        MarkChargeWarningSeen();
+    }
+    if (!IsCancelled()) {
+        if (!connections->Connect()) {
+            if (!IsCancelled()) {
+                m_current->SetStatus(CApiRequest::kStatusNoConnection);
+                RunCallback();
+            }
+        } else if (!IsCancelled()) {
+            const bool answered = PerformExchange(m_requestMessage, m_responseMessage);
+            if (answered && !IsCancelled()) {
+                m_current->OnResponse(&m_responseMessage);
+            }
+            if (!IsCancelled()) {
+                RunCallback();
+            }
+        }
+    }
+    if (connections->EstablishConnection()) {
+        connections->ReleaseConnection();
+    }
+    platform::AttachNetCancel(nullptr);
+
+    IBusyIndication* busy = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        busy = m_busy;
+        m_busy = nullptr;
+    }
+    if (busy != nullptr) {
+        busy->Stop();
+    }
+    // The last touch of the manager: from here the thread only returns.
+    std::lock_guard<std::mutex> guard(m_lock);
+    BecomeIdle();
+}
+
+bool CRequestManager::PerformExchange(CHttpRequest& request, CHttpResponse& response)
+{
+    CHttpClient client;
+    response.Reset();
+    if (!client.OpenSocket()) {
+        return false;
+    }
+    if (!client.Execute(request, response, kAnswerWaitMilliseconds)) {
+        client.CloseSocket();
+        return false;
+    }
+    if (!IsGet(request)) {
+        // What was written may change any page: nothing cached before it is used again.
+        CCacheQueue::GetInstance()->Reset();
+    } else if (response.GetStatusCode() == kStatusOk &&
+               m_current->GetCacheMode() != CApiRequest::kCacheNever) {
+        CCacheJob store;
+        store.SetKey(request.GetPathAndQuery());
+        store.SetData(client.GetReceivedData(), client.GetReceivedLength());
+        store.SetMode(CCacheJob::kStore);
+        store.SetTableName(GetTableFor(*m_current));
+        CCacheQueue::GetInstance()->Enqueue(store);
+    }
+    client.CloseSocket();
+    return true;
+}
+
+int CRequestManager::OnCacheLookupDone(void* owner, CCacheJob* job)
+{
+    if (owner != nullptr && job != nullptr) {
+        static_cast<CRequestManager*>(owner)->AnswerFromCache(*job);
+    }
+    return 0;
+}
+
+int CRequestManager::OnCacheEntryDeleted(void* owner)
+{
+    if (owner != nullptr) {
+        static_cast<CRequestManager*>(owner)->SendAfterLookup();
+    }
+    return 0;
+}
+
+void CRequestManager::AnswerFromCache(CCacheJob& job)
+{
+    CApiRequest* request = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_phase != kLookingUp || IsCancelled()) {
+            return;
+        }
+        request = m_current;
+    }
+    // A job the cache did not run (it was reset meanwhile) counts as a miss.
+    if (job.IsCancelled() || job.GetKey().IsEmpty() || job.GetData() == nullptr) {
+        SendAfterLookup();
+        return;
+    }
+    if (request->GetImageFlag() == 0 && !IsFreshRow(job)) {
+        CCacheJob remove;
+        remove.SetKey(job.GetKey());
+        remove.SetTableName(job.GetTableName());
+        remove.SetMode(CCacheJob::kDelete);
+        remove.SetDeleteCallback(this, OnCacheEntryDeleted);
+        if (!CCacheQueue::GetInstance()->Enqueue(remove)) {
+            SendAfterLookup();
+        }
+        return;
+    }
+    m_responseMessage.Reset();
+    m_responseMessage.Parse(job.GetData(), job.GetLength());
+    if (!IsCancelled()) {
+        request->OnResponse(&m_responseMessage);
+    }
+    if (!IsCancelled()) {
+        RunCallback();
+    }
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_phase == kLookingUp) {
+        BecomeIdle();
+    }
+}
+
+void CRequestManager::SendAfterLookup()
+{
+    if (StartThread(kLookingUp)) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_phase != kLookingUp || IsCancelled()) {
+            return;
+        }
+    }
+    RunCallback();
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_phase == kLookingUp) {
+        BecomeIdle();
+    }
+}
+
+void CRequestManager::RunCallback()
+{
+    if (m_callback != nullptr) {
+        m_callback(m_userData, m_current);
+    }
+}
+
+bool CRequestManager::IsGet(const CHttpRequest& message)
+{
+    return wcscmp(message.GetMethodName(), u"GET") == 0;
+}
+
+CString CRequestManager::GetTableFor(const CApiRequest& request)
+{
+    return request.GetImageFlag() != 0 ? CString(u"IMAGE_CACHE") : CString(u"STRING_CACHE");
+}

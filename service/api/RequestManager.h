@@ -1,0 +1,119 @@
+// CRequestManager: runs the web-service calls of one owner, one at a time.
+//
+// How a call travels (the thread of each step in brackets):
+//  1. [UI] The screen calls SetCallback and Submit. Each first waits up to 5 seconds for the
+//     manager to be idle; a manager still busy after that refuses and changes nothing.
+//  2. [UI] Submit lets the request Build its HTTP message. A GET that may be cached is looked up
+//     in the URL cache (a job for the cache queue); anything else goes to a worker (step 5).
+//  3. [cache] The look-up answers: a picture row, or a text row stored less than a minute ago,
+//     is parsed as the answer, the request reads it (OnResponse) and the callback runs, all on
+//     the cache thread. A stale text row is deleted first, then the call goes to a worker; no
+//     row goes to a worker directly.
+//  4. The manager is busy from Submit until the call has ended: while the look-up is queued or
+//     running, and while a worker runs. So a second Submit can never take over the first call's
+//     request, messages or answer.
+//  5. [worker] A new thread marks the phone's data-charge warning as seen, brings the data
+//     connection up (at most 25 seconds; failing that the status becomes -999), sends the
+//     request and waits at most 10 seconds for the answer to begin, stores a 200 GET answer in
+//     the URL cache (any completed exchange that is not a GET empties the cache instead), lets
+//     the request read the answer and runs the callback. A failed exchange runs the callback
+//     with the status unchanged (-1000 when nothing was answered).
+//  6. [worker] At its end the worker asks for the connection once more and releases it, stops
+//     the busy indication it started (once), and leaves the manager idle.
+//
+// Cancel ends the call in flight: a queued look-up is taken back from the cache queue, and a
+// running worker's waits (connection set-up, connect, receive) are woken through its network
+// cancel, so the worker ends by itself; it is never killed. After Cancel neither OnResponse nor
+// the callback runs for that call. The worker's thread handle is closed once, by the manager;
+// deleting a manager cancels its call and waits until nothing of it runs any more.
+//
+// The callback runs on the worker or the cache thread; a screen hands over to the UI thread
+// from there (a window timer).
+#pragma once
+
+#include "platform/NetCancel.h"
+#include "platform/Types.h"
+#include "service/api/ApiRequest.h"
+#include "service/http/HttpRequest.h"
+#include "service/http/HttpResponse.h"
+#include "shell/CacheJob.h"
+
+#include <atomic>
+#include <mutex>
+
+class IBusyIndication;
+
+class CRequestManager
+{
+public:
+    // The result is ignored.
+    using RequestCallback = int (*)(void* userData, CApiRequest* request);
+
+    static constexpr DWORD kBusyWaitMilliseconds = 5000;
+    static constexpr DWORD kCancelWaitMilliseconds = 20000;
+    static constexpr int kAnswerWaitMilliseconds = 10000;
+
+    // The program's manager used by the screens, made on first use and destroyed at exit.
+    static CRequestManager* GetInstance();
+
+    CRequestManager();
+    virtual ~CRequestManager();
+    CRequestManager(const CRequestManager&) = delete;
+    CRequestManager& operator=(const CRequestManager&) = delete;
+
+    // False when the manager stays busy for 5 seconds or the callback is null.
+    bool SetCallback(void* userData, RequestCallback callback);
+    // True when the request went to the cache or to a worker. The request stays the caller's
+    // and must live until its callback has run or Cancel has returned.
+    bool Submit(CApiRequest* request, int showBusy);
+    // False when no call is in flight.
+    bool Cancel();
+    bool IsBusy();
+
+private:
+    enum Phase
+    {
+        kIdle,
+        kLookingUp,
+        kRunning,
+    };
+
+    bool WaitUntilIdle();
+    // Starts a worker when the manager is in the given phase and the call was not cancelled.
+    bool StartThread(Phase from);
+    static DWORD ThreadProc(LPVOID manager);
+    void RunWorker();
+    // One exchange; true when an answer was received and split.
+    bool PerformExchange(CHttpRequest& request, CHttpResponse& response);
+    static int OnCacheLookupDone(void* owner, CCacheJob* job);
+    static int OnCacheEntryDeleted(void* owner);
+    void AnswerFromCache(CCacheJob& job);
+    // The look-up found nothing to use: the call goes to a worker, or, when none can be
+    // started, ends with its status unchanged.
+    void SendAfterLookup();
+    void RunCallback();
+    // With the lock held.
+    void BecomeIdle();
+    bool IsCancelled() const { return m_cancelled.load(std::memory_order_acquire) != 0; }
+    static bool IsGet(const CHttpRequest& message);
+    static CString GetTableFor(const CApiRequest& request);
+
+    std::mutex m_lock;
+    RequestCallback m_callback = nullptr;
+    void* m_userData = nullptr;       // not owned
+    CApiRequest* m_current = nullptr; // not owned
+    // The latest worker; closed by the manager when the next starts, after Cancel's wait, or
+    // when the manager goes.
+    HANDLE m_worker = nullptr; // owned
+    DWORD m_workerThreadId = 0;
+    CHttpRequest m_requestMessage;
+    CHttpResponse m_responseMessage;
+    std::atomic<int> m_cancelled{0};
+    int m_showBusy = 0;
+    Phase m_phase = kIdle;
+    // Signalled while the manager is idle.
+    HANDLE m_idle = nullptr;           // owned
+    IBusyIndication* m_busy = nullptr; // not owned: the indication the running worker started
+    platform::CNetCancel m_netCancel;
+    bool m_winsockStarted = false;
+};

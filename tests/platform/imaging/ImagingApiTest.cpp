@@ -1,0 +1,424 @@
+#include "platform/Imaging.h"
+
+#include "imaging/BmpCodec.h"
+#include "imaging/ImageDecoder.h"
+#include "imaging/PngCodec.h"
+
+#include "ImageFixtures.h"
+#include "platform/gdi/PixelCanvas.h"
+#include "support/TemporaryDeviceRoot.h"
+#include "support/TestPictures.h"
+
+#include "platform/AtlFile.h"
+#include "platform/Error.h"
+#include "platform/ShellBitmap.h"
+#include "platform/WideString.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+using fixtures::Bytes;
+using platform::CPicture;
+using platform::MakeArgb;
+using testpictures::BmpOf;
+using testpictures::ColorOf;
+using testpictures::IsNear;
+using testpictures::PngOf;
+
+// Releases an interface when the test is done with it.
+template <typename T>
+class CComRef
+{
+public:
+    CComRef() = default;
+    CComRef(const CComRef&) = delete;
+    CComRef& operator=(const CComRef&) = delete;
+    ~CComRef()
+    {
+        if (m_p != nullptr) {
+            m_p->Release();
+        }
+    }
+    T** Out() { return &m_p; }
+    T* operator->() const { return m_p; }
+    T* Get() const { return m_p; }
+    void** AsVoid() { return reinterpret_cast<void**>(&m_p); }
+
+private:
+    T* m_p = nullptr;
+};
+
+// Left half red, right half blue, opaque.
+CPicture MakeHalves(int width, int height)
+{
+    return fixtures::MakePicture(width, height, [width](int x, int) {
+        return x < width / 2 ? MakeArgb(0xFF, 0xFF, 0, 0) : MakeArgb(0xFF, 0, 0, 0xFF);
+    });
+}
+
+class ImagingApiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)));
+        ASSERT_EQ(S_OK, CoCreateInstance(CLSID_ImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                         IID_IImagingFactory, m_factory.AsVoid()));
+    }
+    void TearDown() override { CoUninitialize(); }
+
+    // An image over bytes the test keeps.
+    void MakeImage(const Bytes& bytes, CComRef<IImage>* image)
+    {
+        ASSERT_EQ(S_OK, m_factory->CreateImageFromBuffer(bytes.data(), static_cast<UINT>(bytes.size()),
+                                                         BufferDisposalFlagNone, image->Out()));
+    }
+
+    void MakeBitmap(IImage* image, PixelFormatID format, CComRef<IBitmapImage>* bitmap)
+    {
+        ASSERT_EQ(S_OK, m_factory->CreateBitmapFromImage(image, 0, 0, format,
+                                                         InterpolationHintNearestNeighbor, bitmap->Out()));
+    }
+
+    static void DrawWhole(IImage* image, const CPixelCanvas& canvas)
+    {
+        ImageInfo info{};
+        ASSERT_EQ(S_OK, image->GetImageInfo(&info));
+        const RECT whole{0, 0, static_cast<LONG>(info.Width), static_cast<LONG>(info.Height)};
+        ASSERT_EQ(S_OK, image->Draw(canvas.GetDc(), &whole, nullptr));
+    }
+
+    CComRef<IImagingFactory> m_factory;
+};
+
+TEST_F(ImagingApiTest, FactoryIsInTheDeviceClassTableAndAnswersOnlyItsInterfaces)
+{
+    CComRef<IUnknown> unknown;
+    EXPECT_EQ(S_OK, m_factory->QueryInterface(IID_IUnknown, unknown.AsVoid()));
+    CComRef<IImage> notAnImage;
+    EXPECT_EQ(E_NOINTERFACE, m_factory->QueryInterface(IID_IImage, notAnImage.AsVoid()));
+    EXPECT_EQ(nullptr, notAnImage.Get());
+}
+
+TEST_F(ImagingApiTest, ImageFromBufferReportsTheHeaderSizeAndFormat)
+{
+    const Bytes png = PngOf(MakeHalves(7, 3));
+    CComRef<IImage> image;
+    MakeImage(png, &image);
+    ImageInfo info{};
+    ASSERT_EQ(S_OK, image->GetImageInfo(&info));
+    EXPECT_EQ(7u, info.Width);
+    EXPECT_EQ(3u, info.Height);
+    EXPECT_TRUE(IsEqualGUID(ImageFormatPNG, info.RawDataFormat));
+    EXPECT_EQ(PixelFormat32bppARGB, info.PixelFormat);
+}
+
+TEST_F(ImagingApiTest, ImageFromBufferReadsTheCallersBytesInPlace)
+{
+    Bytes bmp = BmpOf(MakeHalves(4, 1));
+    CComRef<IImage> image;
+    MakeImage(bmp, &image);
+    // The first pixel of the only row: blue, green, red bytes after the 54-byte headers.
+    bmp[54] = 0x00;
+    bmp[55] = 0xFF;
+    bmp[56] = 0x00;
+    CPixelCanvas canvas(4, 1);
+    DrawWhole(image.Get(), canvas);
+    EXPECT_EQ(RGB(0, 255, 0), canvas.At(0, 0));
+    EXPECT_EQ(RGB(0, 0, 255), canvas.At(3, 0));
+}
+
+TEST_F(ImagingApiTest, ImageFromBufferRefusesWhatItCannotRead)
+{
+    const Bytes png = PngOf(MakeHalves(2, 2));
+    const Bytes text{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'};
+    CComRef<IImage> image;
+    EXPECT_EQ(E_INVALIDARG, m_factory->CreateImageFromBuffer(png.data(), static_cast<UINT>(png.size()),
+                                                             BufferDisposalFlagGlobalFree, image.Out()));
+    EXPECT_TRUE(FAILED(m_factory->CreateImageFromBuffer(text.data(), static_cast<UINT>(text.size()),
+                                                        BufferDisposalFlagNone, image.Out())));
+    EXPECT_TRUE(FAILED(m_factory->CreateImageFromBuffer(png.data(), 0, BufferDisposalFlagNone, image.Out())));
+    EXPECT_EQ(nullptr, image.Get());
+}
+
+TEST_F(ImagingApiTest, DrawBlendsAlphaOverTheDevicePixels)
+{
+    // Opaque red, half-covering blue, and a transparent pixel whose colour must not show.
+    const CPicture picture = fixtures::MakePicture(3, 1, [](int x, int) {
+        const std::uint32_t pixels[] = {MakeArgb(0xFF, 0xFF, 0, 0), MakeArgb(0x80, 0, 0, 0xFF),
+                                        MakeArgb(0x00, 0xFF, 0xFF, 0xFF)};
+        return pixels[x];
+    });
+    const Bytes png = PngOf(picture);
+    CComRef<IImage> image;
+    MakeImage(png, &image);
+    CPixelCanvas canvas(3, 1, RGB(0, 200, 0));
+    DrawWhole(image.Get(), canvas);
+    EXPECT_EQ(RGB(255, 0, 0), canvas.At(0, 0));
+    EXPECT_TRUE(IsNear(RGB(0, 100, 128), canvas.At(1, 0), 2)) << std::hex << canvas.At(1, 0);
+    EXPECT_EQ(RGB(0, 200, 0), canvas.At(2, 0));
+}
+
+TEST_F(ImagingApiTest, DrawScalesTheSourcePartIntoTheDestinationOnly)
+{
+    const Bytes png = PngOf(MakeHalves(8, 4));
+    CComRef<IImage> image;
+    MakeImage(png, &image);
+    CPixelCanvas canvas(20, 20, RGB(255, 255, 255));
+    const RECT destination{2, 3, 14, 11};
+    const RECT rightHalf{4, 0, 8, 4};
+    ASSERT_EQ(S_OK, image->Draw(canvas.GetDc(), &destination, &rightHalf));
+    EXPECT_EQ(destination, canvas.FindInk());
+    EXPECT_TRUE(canvas.IsAll(destination, RGB(0, 0, 255)));
+
+    const RECT outside{6, 0, 10, 4};
+    const RECT reversed{10, 0, 2, 4};
+    EXPECT_EQ(E_INVALIDARG, image->Draw(canvas.GetDc(), &destination, &outside));
+    EXPECT_EQ(E_INVALIDARG, image->Draw(canvas.GetDc(), &reversed, nullptr));
+}
+
+TEST_F(ImagingApiTest, DrawOfAWholePictureSmallerKeepsItsParts)
+{
+    const Bytes png = PngOf(MakeHalves(64, 32));
+    CComRef<IImage> image;
+    MakeImage(png, &image);
+    CPixelCanvas canvas(16, 8);
+    const RECT destination{0, 0, 16, 8};
+    ASSERT_EQ(S_OK, image->Draw(canvas.GetDc(), &destination, nullptr));
+    EXPECT_TRUE(canvas.IsAll(RECT{0, 0, 8, 8}, RGB(255, 0, 0)));
+    EXPECT_TRUE(canvas.IsAll(RECT{8, 0, 16, 8}, RGB(0, 0, 255)));
+}
+
+TEST_F(ImagingApiTest, ThumbnailOfALargeJpegHasTheAskedSizeAndItsColours)
+{
+    const CPicture photo = fixtures::MakePicture(2048, 1536, [](int x, int y) {
+        return y < 768 ? (x < 1024 ? MakeArgb(0xFF, 0xE0, 0x20, 0x20) : MakeArgb(0xFF, 0x20, 0xE0, 0x20))
+                       : (x < 1024 ? MakeArgb(0xFF, 0x20, 0x20, 0xE0) : MakeArgb(0xFF, 0xF0, 0xF0, 0xF0));
+    });
+    const Bytes jpeg = fixtures::WriteJpeg(photo, 90);
+    CComRef<IImage> image;
+    MakeImage(jpeg, &image);
+    CComRef<IImage> thumbnail;
+    ASSERT_EQ(S_OK, image->GetThumbnail(160, 120, thumbnail.Out()));
+    ImageInfo info{};
+    ASSERT_EQ(S_OK, thumbnail->GetImageInfo(&info));
+    EXPECT_EQ(160u, info.Width);
+    EXPECT_EQ(120u, info.Height);
+    CPixelCanvas canvas(160, 120);
+    DrawWhole(thumbnail.Get(), canvas);
+    EXPECT_TRUE(IsNear(RGB(0xE0, 0x20, 0x20), canvas.At(20, 20), 6));
+    EXPECT_TRUE(IsNear(RGB(0x20, 0xE0, 0x20), canvas.At(140, 20), 6));
+    EXPECT_TRUE(IsNear(RGB(0x20, 0x20, 0xE0), canvas.At(20, 100), 6));
+    EXPECT_TRUE(IsNear(RGB(0xF0, 0xF0, 0xF0), canvas.At(140, 100), 6));
+    CComRef<IImage> empty;
+    EXPECT_EQ(E_INVALIDARG, image->GetThumbnail(0, 120, empty.Out()));
+}
+
+TEST_F(ImagingApiTest, BitmapFromImageIn24BitsIsOpaque)
+{
+    const CPicture picture = fixtures::MakePicture(
+        2, 1, [](int x, int) { return x == 0 ? MakeArgb(0, 0, 0, 0xFF) : MakeArgb(0xFF, 0xFF, 0, 0); });
+    const Bytes png = PngOf(picture);
+    CComRef<IImage> image;
+    MakeImage(png, &image);
+    CComRef<IBitmapImage> bitmap;
+    MakeBitmap(image.Get(), PixelFormat24bppRGB, &bitmap);
+    PixelFormatID format = 0;
+    ASSERT_EQ(S_OK, bitmap->GetPixelFormatID(&format));
+    EXPECT_EQ(PixelFormat24bppRGB, format);
+    CComRef<IImage> asImage;
+    ASSERT_EQ(S_OK, bitmap->QueryInterface(IID_IImage, asImage.AsVoid()));
+    CPixelCanvas canvas(2, 1, RGB(0, 255, 0));
+    DrawWhole(asImage.Get(), canvas);
+    EXPECT_EQ(RGB(0, 0, 255), canvas.At(0, 0));
+    EXPECT_EQ(RGB(255, 0, 0), canvas.At(1, 0));
+}
+
+TEST_F(ImagingApiTest, BasicOpsResizeByNearestNeighbourAndRotateClockwise)
+{
+    // Columns red, green, blue on one row.
+    const CPicture picture = fixtures::MakePicture(3, 1, [](int x, int) {
+        const std::uint32_t pixels[] = {MakeArgb(0xFF, 0xFF, 0, 0), MakeArgb(0xFF, 0, 0xFF, 0),
+                                        MakeArgb(0xFF, 0, 0, 0xFF)};
+        return pixels[x];
+    });
+    const Bytes png = PngOf(picture);
+    CComRef<IImage> image;
+    MakeImage(png, &image);
+    CComRef<IBitmapImage> bitmap;
+    MakeBitmap(image.Get(), PixelFormat32bppARGB, &bitmap);
+    CComRef<IBasicBitmapOps> ops;
+    ASSERT_EQ(S_OK, bitmap->QueryInterface(IID_IBasicBitmapOps, ops.AsVoid()));
+
+    CComRef<IBitmapImage> wide;
+    ASSERT_EQ(S_OK, ops->Resize(6, 2, PixelFormat32bppARGB, InterpolationHintNearestNeighbor, wide.Out()));
+    CComRef<IImage> wideImage;
+    ASSERT_EQ(S_OK, wide->QueryInterface(IID_IImage, wideImage.AsVoid()));
+    CPixelCanvas wideCanvas(6, 2);
+    DrawWhole(wideImage.Get(), wideCanvas);
+    const COLORREF expectedWide[] = {RGB(255, 0, 0), RGB(255, 0, 0), RGB(0, 255, 0),
+                                     RGB(0, 255, 0), RGB(0, 0, 255), RGB(0, 0, 255)};
+    for (int x = 0; x < 6; ++x) {
+        EXPECT_EQ(expectedWide[x], wideCanvas.At(x, 0)) << x;
+        EXPECT_EQ(expectedWide[x], wideCanvas.At(x, 1)) << x;
+    }
+
+    CComRef<IBitmapImage> turned;
+    ASSERT_EQ(S_OK, ops->Rotate(90.0f, InterpolationHintNearestNeighbor, turned.Out()));
+    SIZE size{};
+    ASSERT_EQ(S_OK, turned->GetSize(&size));
+    EXPECT_EQ(1, size.cx);
+    EXPECT_EQ(3, size.cy);
+    CComRef<IImage> turnedImage;
+    ASSERT_EQ(S_OK, turned->QueryInterface(IID_IImage, turnedImage.AsVoid()));
+    CPixelCanvas turnedCanvas(1, 3);
+    DrawWhole(turnedImage.Get(), turnedCanvas);
+    // Clockwise: the left end of the row comes to the top.
+    EXPECT_EQ(RGB(255, 0, 0), turnedCanvas.At(0, 0));
+    EXPECT_EQ(RGB(0, 0, 255), turnedCanvas.At(0, 2));
+
+    CComRef<IBitmapImage> slanted;
+    EXPECT_EQ(E_INVALIDARG, ops->Rotate(45.0f, InterpolationHintNearestNeighbor, slanted.Out()));
+    EXPECT_EQ(nullptr, slanted.Get());
+}
+
+TEST_F(ImagingApiTest, InstalledEncodersAnnounceJpegInOneFreedBlock)
+{
+    UINT count = 0;
+    ImageCodecInfo* encoders = nullptr;
+    ASSERT_EQ(S_OK, m_factory->GetInstalledEncoders(&count, &encoders));
+    ASSERT_NE(nullptr, encoders);
+    int jpegEncoders = 0;
+    for (UINT i = 0; i < count; ++i) {
+        if (wcscmp(encoders[i].MimeType, u"image/jpeg") == 0) {
+            ++jpegEncoders;
+            EXPECT_TRUE(IsEqualGUID(ImageFormatJPEG, encoders[i].FormatID));
+        }
+    }
+    EXPECT_EQ(1, jpegEncoders);
+    CoTaskMemFree(encoders);
+}
+
+class ImagingEncoderTest : public ImagingApiTest
+{
+protected:
+    CLSID FindEncoder(const WCHAR* mimeType)
+    {
+        UINT count = 0;
+        ImageCodecInfo* encoders = nullptr;
+        EXPECT_EQ(S_OK, m_factory->GetInstalledEncoders(&count, &encoders));
+        CLSID found{};
+        for (UINT i = 0; i < count; ++i) {
+            if (wcscmp(encoders[i].MimeType, mimeType) == 0) {
+                found = encoders[i].Clsid;
+            }
+        }
+        CoTaskMemFree(encoders);
+        return found;
+    }
+
+    Bytes ReadHostFile(const std::string& relative) const
+    {
+        std::ifstream in(m_root.HostPath(relative), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    CTemporaryDeviceRoot m_root;
+};
+
+TEST_F(ImagingEncoderTest, JpegEncoderWritesTheImagePushedIntoItsSink)
+{
+    const Bytes png = PngOf(MakeHalves(32, 16));
+    CComRef<IImage> image;
+    MakeImage(png, &image);
+    const CLSID jpeg = FindEncoder(u"image/jpeg");
+    CComRef<IImageEncoder> encoder;
+    ASSERT_EQ(S_OK, m_factory->CreateImageEncoderToFile(&jpeg, u"\\saved.jpg", encoder.Out()));
+    CComRef<IImageSink> sink;
+    ASSERT_EQ(S_OK, encoder->GetEncodeSink(sink.Out()));
+    EXPECT_EQ(S_OK, image->PushIntoSink(sink.Get()));
+    EXPECT_EQ(S_OK, encoder->TerminateEncoder());
+
+    const Bytes written = ReadHostFile("saved.jpg");
+    ASSERT_EQ(platform::ImageFormat::Jpeg, platform::DetectImageFormat(written.data(), written.size()));
+    CPicture decoded;
+    ASSERT_TRUE(platform::DecodeImage(written.data(), written.size(), &decoded));
+    EXPECT_EQ(32, decoded.GetWidth());
+    EXPECT_EQ(16, decoded.GetHeight());
+    EXPECT_TRUE(IsNear(RGB(255, 0, 0), ColorOf(decoded.GetPixel(4, 8)), 8));
+    EXPECT_TRUE(IsNear(RGB(0, 0, 255), ColorOf(decoded.GetPixel(28, 8)), 8));
+}
+
+TEST_F(ImagingEncoderTest, EncoderFailsForAFileThatCannotBeMadeAndLeavesNoEmptyFile)
+{
+    const CLSID jpeg = FindEncoder(u"image/jpeg");
+    CComRef<IImageEncoder> encoder;
+    EXPECT_TRUE(
+        FAILED(m_factory->CreateImageEncoderToFile(&jpeg, u"\\missing folder\\x.jpg", encoder.Out())));
+    EXPECT_EQ(nullptr, encoder.Get());
+
+    const CLSID notAnEncoder = CLSID_ImagingFactory;
+    EXPECT_EQ(REGDB_E_CLASSNOTREG,
+              m_factory->CreateImageEncoderToFile(&notAnEncoder, u"\\y.jpg", encoder.Out()));
+    EXPECT_FALSE(m_root.HostFileExists("y.jpg"));
+
+    // An encoder ended without a picture removes the file it made.
+    CComRef<IImageEncoder> unused;
+    ASSERT_EQ(S_OK, m_factory->CreateImageEncoderToFile(&jpeg, u"\\unused.jpg", unused.Out()));
+    EXPECT_TRUE(m_root.HostFileExists("unused.jpg"));
+    EXPECT_EQ(S_OK, unused->TerminateEncoder());
+    EXPECT_FALSE(m_root.HostFileExists("unused.jpg"));
+}
+
+TEST_F(ImagingEncoderTest, ImageFromFileReadsAPhonePath)
+{
+    const Bytes png = PngOf(MakeHalves(6, 2));
+    m_root.WriteHostFile("pictures/p.png", std::string(png.begin(), png.end()));
+    CComRef<IImage> image;
+    ASSERT_EQ(S_OK, m_factory->CreateImageFromFile(u"\\pictures\\p.png", image.Out()));
+    CPixelCanvas canvas(6, 2);
+    DrawWhole(image.Get(), canvas);
+    EXPECT_EQ(RGB(255, 0, 0), canvas.At(0, 1));
+    EXPECT_EQ(RGB(0, 0, 255), canvas.At(5, 1));
+
+    CComRef<IImage> missing;
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND),
+              m_factory->CreateImageFromFile(u"\\pictures\\q.png", missing.Out()));
+}
+
+TEST_F(ImagingEncoderTest, ShellLoadsABmpFileIntoA24BitBitmap)
+{
+    const CPicture picture = MakeHalves(5, 3);
+    const Bytes bmp = BmpOf(picture);
+    m_root.WriteHostFile("b.bmp", std::string(bmp.begin(), bmp.end()));
+    const Bytes png = PngOf(picture);
+    m_root.WriteHostFile("not-a-bmp.bmp", std::string(png.begin(), png.end()));
+
+    HBITMAP bitmap = SHLoadDIBitmap(u"\\b.bmp");
+    ASSERT_NE(nullptr, bitmap);
+    BITMAP info{};
+    ASSERT_EQ(static_cast<int>(sizeof(BITMAP)), GetObjectW(bitmap, sizeof(BITMAP), &info));
+    EXPECT_EQ(5, info.bmWidth);
+    EXPECT_EQ(3, info.bmHeight);
+    EXPECT_EQ(24, info.bmBitsPixel);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    EXPECT_EQ(RGB(255, 0, 0), GetPixel(dc, 0, 0));
+    EXPECT_EQ(RGB(0, 0, 255), GetPixel(dc, 4, 2));
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+
+    EXPECT_EQ(nullptr, SHLoadDIBitmap(u"\\not-a-bmp.bmp"));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_BAD_FORMAT), GetLastError());
+    EXPECT_EQ(nullptr, SHLoadDIBitmap(u"\\none.bmp"));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_FILE_NOT_FOUND), GetLastError());
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+// The SDL2 display on a virtual X server: the window shows the device, and desktop events reach
+// the program as the pen, the input method and the input-panel key.
+#include "platform/SdlDisplay.h"
+#include "platform/Brush.h"
+#include "platform/GdiShapes.h"
+#include "platform/Messages.h"
+#include "platform/Paint.h"
+#include "platform/Process.h"
+#include "platform/Sync.h"
+#include "platform/TestDriver.h"
+#include "platform/Window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <png.h>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+// The desktop libraries below SDL (D-Bus, X11) keep a few blocks until the process ends, made
+// where the sanitizer cannot follow the stack; the platform's own code is checked for leaks by
+// platform_tests, so this program does not look for them.
+extern "C" const char* __lsan_default_options()
+{
+    return "detect_leaks=0";
+}
+
+namespace {
+
+constexpr COLORREF kBox = RGB(200, 30, 60);
+
+// A virtual X server for the length of the test.
+class CVirtualServer
+{
+public:
+    CVirtualServer()
+    {
+        const std::string program = FindProgram("Xvfb");
+        if (program.empty()) {
+            return;
+        }
+        int ends[2];
+        if (pipe(ends) != 0) {
+            return;
+        }
+        const std::string displayFd = std::to_string(ends[1]);
+        std::vector<std::string> arguments{program, "-displayfd", displayFd,   "-screen",
+                                           "0",     "640x900x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_server, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+            m_server = -1;
+        }
+        close(ends[1]);
+        // Xvfb writes the number of the display it took once it accepts connections.
+        std::string number;
+        pollfd wait{ends[0], POLLIN, 0};
+        char digit = 0;
+        while (m_server > 0 && poll(&wait, 1, 10000) > 0 && read(ends[0], &digit, 1) == 1 && digit != '\n') {
+            number.push_back(digit);
+        }
+        close(ends[0]);
+        if (!number.empty()) {
+            m_display = ":" + number;
+            setenv("DISPLAY", m_display.c_str(), 1);
+        }
+    }
+
+    ~CVirtualServer()
+    {
+        if (m_server > 0) {
+            kill(m_server, SIGTERM);
+            waitpid(m_server, nullptr, 0);
+        }
+    }
+
+    bool IsInstalled() const { return !FindProgram("Xvfb").empty(); }
+    bool IsRunning() const { return !m_display.empty(); }
+
+private:
+    static std::string FindProgram(const std::string& name)
+    {
+        const char* path = std::getenv("PATH");
+        std::string folders = path ? path : "/usr/bin:/bin";
+        std::size_t start = 0;
+        while (start <= folders.size()) {
+            const std::size_t end = folders.find(':', start);
+            const std::string candidate =
+                folders.substr(start, end == std::string::npos ? std::string::npos : end - start) + "/" +
+                name;
+            if (access(candidate.c_str(), X_OK) == 0) {
+                return candidate;
+            }
+            if (end == std::string::npos) {
+                break;
+            }
+            start = end + 1;
+        }
+        return {};
+    }
+
+    pid_t m_server = -1;
+    std::string m_display;
+};
+
+struct CSeen
+{
+    std::vector<MSG> pen;
+    int settingChanges = 0;
+};
+
+CSeen g_seen;
+
+LRESULT CALLBACK ShowcaseProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        HDC dc = BeginPaint(window, &paint);
+        CBrush white;
+        white.CreateSolidBrush(RGB(255, 255, 255));
+        RECT client{};
+        GetClientRect(window, &client);
+        FillRect(dc, &client, white);
+        CBrush box;
+        box.CreateSolidBrush(kBox);
+        const RECT boxRect{40, 40, 240, 140};
+        FillRect(dc, &boxRect, box);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+        g_seen.pen.push_back(MSG{window, message, wParam, lParam, 0, {0, 0}});
+        return 0;
+    case WM_SETTINGCHANGE:
+        ++g_seen.settingChanges;
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+void PushMouse(Uint32 type, int x, int y)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void PushText(Uint32 type, const char* utf8)
+{
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_TEXTEDITING) {
+        std::strncpy(event.edit.text, utf8, sizeof event.edit.text - 1);
+    } else {
+        std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
+    }
+    SDL_PushEvent(&event);
+}
+
+void PushKey(SDL_Keycode key)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYUP;
+    SDL_PushEvent(&event);
+}
+
+COLORREF PngPixel(const std::string& path, int x, int y)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        return CLR_INVALID;
+    }
+    image.format = PNG_FORMAT_RGB;
+    std::vector<BYTE> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) ||
+        x >= static_cast<int>(image.width) || y >= static_cast<int>(image.height)) {
+        return CLR_INVALID;
+    }
+    const BYTE* pixel =
+        pixels.data() + (static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x)) * 3;
+    return RGB(pixel[0], pixel[1], pixel[2]);
+}
+
+std::u16string EditText(HWND edit)
+{
+    WCHAR text[32] = {};
+    GetWindowTextW(edit, text, 32);
+    return text;
+}
+
+TEST(SdlDisplay, ShowsTheDeviceAndTakesDesktopInputUnderXvfb)
+{
+    CVirtualServer server;
+    if (!server.IsInstalled()) {
+        GTEST_SKIP()
+            << "Xvfb is not installed (scripts/install-deps installs xvfb); the SDL2 display is not tested";
+    }
+    ASSERT_TRUE(server.IsRunning()) << "Xvfb did not start";
+
+    platform::CTestDriver driver;
+    ASSERT_TRUE(platform::StartSdlDisplay());
+
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &ShowcaseProcedure;
+    windowClass.lpszClassName = u"SdlShowcase";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, u"SdlShowcase", u"홈뜰", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    HWND edit =
+        CreateWindowExW(0, u"EDIT", nullptr, WS_CHILD, 0, 0, 100, 30, window, nullptr, nullptr, nullptr);
+    SetFocus(edit);
+    driver.PumpUntilIdle();
+
+    // The mouse is the pen.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+    PushMouse(SDL_MOUSEBUTTONUP, 100, 200);
+    ASSERT_TRUE(driver.PumpUntil([] { return g_seen.pen.size() == 2; }, 10000));
+    EXPECT_EQ(g_seen.pen[0].message, static_cast<UINT>(WM_LBUTTONDOWN));
+    EXPECT_EQ(LOWORD(g_seen.pen[0].lParam), 100);
+    EXPECT_EQ(HIWORD(g_seen.pen[0].lParam), 148);
+
+    // The desktop's input method: a syllable composed, then finished.
+    PushText(SDL_TEXTEDITING, "ㄱ");
+    ASSERT_TRUE(driver.PumpUntil([edit] { return EditText(edit) == u"ㄱ"; }, 10000));
+    PushText(SDL_TEXTEDITING, "가");
+    PushText(SDL_TEXTINPUT, "가");
+    PushText(SDL_TEXTINPUT, "b");
+    ASSERT_TRUE(driver.PumpUntil([edit] { return EditText(edit) == u"가b"; }, 10000));
+
+    // F1 shows the input panel, and the windows hear of it.
+    PushKey(SDLK_F1);
+    ASSERT_TRUE(driver.PumpUntil([] { return g_seen.settingChanges == 1; }, 10000));
+    EXPECT_TRUE(driver.GetShellState().inputPanelShown);
+
+    // What the window shows, read back from it, is the device's picture.
+    const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "window-sdl.png").string();
+    ASSERT_TRUE(platform::SaveSdlDisplayPng(path));
+    for (const POINT point : {POINT{100, 120}, POINT{5, 5}, POINT{240, 600}, POINT{300, 300}}) {
+        EXPECT_EQ(PngPixel(path, point.x, point.y), driver.GetPixel(point.x, point.y))
+            << point.x << "," << point.y;
+    }
+    EXPECT_EQ(PngPixel(path, 100, 120), kBox);
+
+    // A message box of the device is answered with the mouse while the program waits for it.
+    std::u16string argument = u"1_MobileOrivo_홈뜰_질문입니다_0_확인_취소";
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(u"\\Windows\\MsgBox.exe", argument.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, nullptr, &process));
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    HANDLE second = CreateEventW(nullptr, FALSE, FALSE, u"MobileOrivo/Button2");
+    PushMouse(SDL_MOUSEBUTTONDOWN, 300, 508);
+    PushMouse(SDL_MOUSEBUTTONUP, 300, 508);
+    // The clock is the test's, so the wait is counted in real time here.
+    EXPECT_TRUE(
+        driver.PumpUntil([second] { return WaitForSingleObject(second, 0) == WAIT_OBJECT_0; }, 10000));
+    CloseHandle(second);
+
+    platform::StopSdlDisplay();
+    DestroyWindow(window);
+}
+
+} // namespace

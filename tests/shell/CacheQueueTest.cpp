@@ -1,0 +1,444 @@
+#include "shell/CacheQueue.h"
+
+#include "platform/Thread.h"
+#include "support/ManualClock.h"
+#include "support/PhoneDatabase.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the queue's callbacks delivered to one owner.
+struct CJobLog
+{
+    struct CEntry
+    {
+        CString key;
+        std::string data;
+        bool cancelled = false;
+        bool deleted = false;
+        DWORD threadId = 0;
+    };
+
+    static int OnLookup(void* owner, CCacheJob* job)
+    {
+        auto* log = static_cast<CJobLog*>(owner);
+        CEntry entry;
+        entry.key = job->GetKey();
+        if (job->GetData() != nullptr) {
+            entry.data.assign(reinterpret_cast<const char*>(job->GetData()), job->GetLength());
+        }
+        entry.cancelled = job->IsCancelled();
+        entry.threadId = GetCurrentThreadId();
+        log->Add(entry);
+        return 0;
+    }
+
+    static int OnDelete(void* owner)
+    {
+        CEntry entry;
+        entry.deleted = true;
+        entry.threadId = GetCurrentThreadId();
+        static_cast<CJobLog*>(owner)->Add(entry);
+        return 0;
+    }
+
+    // Notifies under the lock, so that a waiter that saw the entry may drop the log at once.
+    void Add(const CEntry& entry)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        entries.push_back(entry);
+        changed.notify_all();
+    }
+
+    bool WaitFor(std::size_t count)
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        return changed.wait_for(guard, 20s, [&] { return entries.size() >= count; });
+    }
+
+    std::vector<CEntry> Entries()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return entries;
+    }
+
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<CEntry> entries;
+};
+
+// Holds the worker inside a callback until opened. Going away, it opens and waits until the
+// worker has left the callback.
+struct CGate
+{
+    explicit CGate(CCacheQueue& owningQueue) : queue(owningQueue) {}
+    ~CGate()
+    {
+        Open();
+        queue.WithdrawJobs(this);
+    }
+
+    static int OnLookup(void* owner, CCacheJob* job)
+    {
+        auto* gate = static_cast<CGate*>(owner);
+        std::unique_lock<std::mutex> guard(gate->lock);
+        gate->entered = true;
+        gate->changed.notify_all();
+        gate->changed.wait(guard, [&] { return gate->open; });
+        return 0;
+    }
+
+    bool WaitEntered()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        return changed.wait_for(guard, 20s, [&] { return entered; });
+    }
+
+    void Open()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        open = true;
+        changed.notify_all();
+    }
+
+    CCacheQueue& queue;
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false;
+    bool open = false;
+};
+
+CCacheJob Lookup(const WCHAR* key, void* owner, const WCHAR* table = u"STRING_CACHE")
+{
+    CCacheJob job;
+    job.SetKey(key);
+    job.SetTableName(table);
+    job.SetMode(CCacheJob::kLookup);
+    job.SetLookupCallback(owner, CJobLog::OnLookup);
+    return job;
+}
+
+CCacheJob Store(const WCHAR* key, const std::string& data, void* owner = nullptr)
+{
+    CCacheJob job;
+    job.SetKey(key);
+    job.SetTableName(u"STRING_CACHE");
+    job.SetMode(CCacheJob::kStore);
+    job.SetData(reinterpret_cast<const BYTE*>(data.data()), static_cast<int>(data.size()));
+    job.SetLookupCallback(owner, nullptr);
+    return job;
+}
+
+CCacheJob Delete(const WCHAR* key, void* owner)
+{
+    CCacheJob job;
+    job.SetKey(key);
+    job.SetTableName(u"STRING_CACHE");
+    job.SetMode(CCacheJob::kDelete);
+    job.SetDeleteCallback(owner, CJobLog::OnDelete);
+    return job;
+}
+
+CCacheJob Blocker(CGate& gate)
+{
+    CCacheJob job;
+    job.SetKey(u"blocker");
+    job.SetTableName(u"STRING_CACHE");
+    job.SetMode(CCacheJob::kLookup);
+    job.SetLookupCallback(&gate, CGate::OnLookup);
+    return job;
+}
+
+bool WaitForDrained(CCacheQueue& queue)
+{
+    for (int i = 0; i < 20000; ++i) {
+        if (queue.GetPendingCount() == 0) {
+            return true;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return false;
+}
+
+class CacheQueueThreads : public testing::Test
+{
+protected:
+    void SetUp() override { m_queue.SetFileName(u"\\HmydCache"); }
+
+    CTemporaryProgramFolder m_folder;
+    CManualClock m_clock;
+    CJobLog m_log;
+    // Goes first, once its worker has ended.
+    CCacheQueue m_queue;
+};
+
+TEST_F(CacheQueueThreads, ALookUpOfAMissingKeyAnswersWithAnEmptyJobOnTheWorker)
+{
+    ASSERT_TRUE(m_queue.Enqueue(Lookup(u"missing", &m_log)));
+    ASSERT_TRUE(m_log.WaitFor(1));
+    const auto entries = m_log.Entries();
+    EXPECT_TRUE(entries[0].key.IsEmpty());
+    EXPECT_TRUE(entries[0].data.empty());
+    EXPECT_FALSE(entries[0].cancelled);
+    EXPECT_NE(GetCurrentThreadId(), entries[0].threadId);
+}
+
+TEST_F(CacheQueueThreads, JobsRunInTheOrderTheyCame)
+{
+    ASSERT_TRUE(m_queue.Enqueue(Store(u"k", "answer")));
+    ASSERT_TRUE(m_queue.Enqueue(Lookup(u"k", &m_log)));
+    ASSERT_TRUE(m_queue.Enqueue(Delete(u"k", &m_log)));
+    ASSERT_TRUE(m_queue.Enqueue(Lookup(u"k", &m_log)));
+    ASSERT_TRUE(m_log.WaitFor(3));
+    const auto entries = m_log.Entries();
+    EXPECT_EQ(CString(u"k"), entries[0].key);
+    EXPECT_EQ("answer", entries[0].data);
+    EXPECT_TRUE(entries[1].deleted);
+    EXPECT_TRUE(entries[2].key.IsEmpty());
+    EXPECT_TRUE(m_folder.FileExists("HmydCache"));
+}
+
+TEST_F(CacheQueueThreads, JobsWithoutAKeyOrWithAnUnknownModeAreNotRun)
+{
+    EXPECT_FALSE(m_queue.Enqueue(Lookup(u"", &m_log)));
+    CCacheJob odd = Lookup(u"k", &m_log);
+    odd.SetMode(7);
+    ASSERT_TRUE(m_queue.Enqueue(odd));
+    ASSERT_TRUE(m_queue.Enqueue(Lookup(u"last", &m_log)));
+    ASSERT_TRUE(m_log.WaitFor(1));
+    ASSERT_TRUE(WaitForDrained(m_queue));
+    // Only the last job reached a callback.
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(1u, m_log.Entries().size());
+}
+
+TEST_F(CacheQueueThreads, ResetDeletesTheFileAndCompletesPendingJobsAsCancelled)
+{
+    ASSERT_TRUE(m_queue.Enqueue(Store(u"old", "stored before")));
+    CGate gate(m_queue);
+    ASSERT_TRUE(m_queue.Enqueue(Blocker(gate)));
+    ASSERT_TRUE(gate.WaitEntered());
+    ASSERT_TRUE(m_folder.FileExists("HmydCache"));
+    ASSERT_TRUE(m_queue.Enqueue(Lookup(u"old", &m_log)));
+    ASSERT_TRUE(m_queue.Enqueue(Delete(u"old", &m_log)));
+    ASSERT_TRUE(m_queue.Enqueue(Store(u"pending", "queued before the reset")));
+
+    EXPECT_TRUE(m_queue.Reset());
+    EXPECT_FALSE(m_folder.FileExists("HmydCache"));
+    // Nothing left to delete.
+    EXPECT_FALSE(m_queue.Reset());
+
+    gate.Open();
+    ASSERT_TRUE(m_log.WaitFor(2));
+    const auto entries = m_log.Entries();
+    EXPECT_TRUE(entries[0].cancelled);
+    EXPECT_TRUE(entries[0].key.IsEmpty());
+    EXPECT_TRUE(entries[0].data.empty());
+    EXPECT_TRUE(entries[1].deleted);
+    ASSERT_TRUE(WaitForDrained(m_queue));
+    // The store queued before the reset never reached the file.
+    ASSERT_TRUE(m_queue.Enqueue(Lookup(u"pending", &m_log)));
+    ASSERT_TRUE(m_log.WaitFor(3));
+    EXPECT_TRUE(m_log.Entries()[2].data.empty());
+    EXPECT_FALSE(m_log.Entries()[2].cancelled);
+}
+
+TEST_F(CacheQueueThreads, WithdrawnJobsNeverReachTheirOwner)
+{
+    CJobLog other;
+    CGate gate(m_queue);
+    ASSERT_TRUE(m_queue.Enqueue(Blocker(gate)));
+    ASSERT_TRUE(gate.WaitEntered());
+    ASSERT_TRUE(m_queue.Enqueue(Lookup(u"a", &m_log)));
+    ASSERT_TRUE(m_queue.Enqueue(Lookup(u"b", &other)));
+    ASSERT_TRUE(m_queue.Enqueue(Delete(u"a", &m_log)));
+    m_queue.WithdrawJobs(&m_log);
+    EXPECT_EQ(1, m_queue.GetPendingCount());
+    gate.Open();
+    ASSERT_TRUE(other.WaitFor(1));
+    ASSERT_TRUE(WaitForDrained(m_queue));
+    m_queue.WithdrawJobs(&other);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(m_log.Entries().empty());
+}
+
+TEST_F(CacheQueueThreads, WithdrawWaitsForTheOwnersRunningCallback)
+{
+    CGate gate(m_queue);
+    ASSERT_TRUE(m_queue.Enqueue(Blocker(gate)));
+    ASSERT_TRUE(gate.WaitEntered());
+    std::atomic<bool> returned{false};
+    std::thread withdraw([&] {
+        m_queue.WithdrawJobs(&gate);
+        returned = true;
+    });
+    // Another owner is not held up by the running callback.
+    m_queue.WithdrawJobs(&m_log);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(returned);
+    gate.Open();
+    withdraw.join();
+    EXPECT_TRUE(returned);
+}
+
+struct CSelfWithdrawing
+{
+    static int OnLookup(void* owner, CCacheJob* job)
+    {
+        auto* self = static_cast<CSelfWithdrawing*>(owner);
+        self->queue->WithdrawJobs(self);
+        self->log.Add(CJobLog::CEntry());
+        return 0;
+    }
+
+    CCacheQueue* queue = nullptr;
+    CJobLog log;
+};
+
+TEST_F(CacheQueueThreads, AnOwnerMayWithdrawFromInsideItsCallback)
+{
+    CSelfWithdrawing self;
+    self.queue = &m_queue;
+    CCacheJob job = Lookup(u"k", &self);
+    job.SetLookupCallback(&self, CSelfWithdrawing::OnLookup);
+    ASSERT_TRUE(m_queue.Enqueue(job));
+    ASSERT_TRUE(m_queue.Enqueue(job));
+    ASSERT_TRUE(self.log.WaitFor(1));
+    ASSERT_TRUE(WaitForDrained(m_queue));
+    m_queue.WithdrawJobs(&self);
+    std::this_thread::sleep_for(50ms);
+    // The first callback withdrew the second job.
+    EXPECT_EQ(1u, self.log.Entries().size());
+}
+
+// A job appended while the worker finds the list empty and ends still runs.
+TEST_F(CacheQueueThreads, AJobAppendedAsTheWorkerEndsStillRuns)
+{
+    constexpr std::size_t kRounds = 300;
+    for (std::size_t i = 0; i < kRounds; ++i) {
+        ASSERT_TRUE(m_queue.Enqueue(Lookup(u"k", &m_log)));
+        ASSERT_TRUE(m_log.WaitFor(i + 1)) << "round " << i;
+    }
+    EXPECT_EQ(kRounds, m_log.Entries().size());
+}
+
+struct CCountingOwner
+{
+    static int OnLookup(void* owner, CCacheJob* job)
+    {
+        auto* self = static_cast<CCountingOwner*>(owner);
+        self->calls.fetch_add(1);
+        if (job->IsCancelled()) {
+            self->cancelled.fetch_add(1);
+        }
+        return 0;
+    }
+
+    std::atomic<int> calls{0};
+    std::atomic<int> cancelled{0};
+};
+
+// Producers on several threads and resets in between: every look-up is answered exactly once,
+// answered or cancelled, and the worker ends with an empty list.
+TEST_F(CacheQueueThreads, ConcurrentEnqueueAndResetAnswerEveryLookUpOnce)
+{
+    constexpr int kProducers = 4;
+    constexpr int kJobsEach = 150;
+    std::vector<CCountingOwner> owners(kProducers * kJobsEach);
+    std::atomic<bool> producing{true};
+    std::vector<std::thread> producers;
+    for (int p = 0; p < kProducers; ++p) {
+        producers.emplace_back([&, p] {
+            for (int i = 0; i < kJobsEach; ++i) {
+                const int index = p * kJobsEach + i;
+                const std::u16string key = u"key" + std::u16string(1, static_cast<char16_t>(u'a' + p)) +
+                                           std::u16string(1, static_cast<char16_t>(u'0' + i % 10));
+                if (i % 3 == 0) {
+                    m_queue.Enqueue(Store(key.c_str(), "data"));
+                }
+                CCacheJob job = Lookup(key.c_str(), &owners[index]);
+                job.SetLookupCallback(&owners[index], CCountingOwner::OnLookup);
+                EXPECT_TRUE(m_queue.Enqueue(job));
+            }
+        });
+    }
+    std::thread resetter([&] {
+        while (producing) {
+            m_queue.Reset();
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    for (std::thread& producer : producers) {
+        producer.join();
+    }
+    ASSERT_TRUE(WaitForDrained(m_queue));
+    producing = false;
+    resetter.join();
+    for (int wait = 0; wait < 20000; ++wait) {
+        int total = 0;
+        for (const CCountingOwner& owner : owners) {
+            total += owner.calls.load();
+        }
+        if (total >= kProducers * kJobsEach) {
+            break;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    int cancelled = 0;
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        ASSERT_EQ(1, owners[i].calls.load()) << "job " << i;
+        cancelled += owners[i].cancelled.load();
+    }
+    EXPECT_EQ(0, m_queue.GetPendingCount());
+    RecordProperty("cancelled", cancelled);
+}
+
+TEST_F(CacheQueueThreads, DeletingTheQueueDropsPendingJobsAndWaitsForTheRunningOne)
+{
+    auto queue = std::make_unique<CCacheQueue>();
+    queue->SetFileName(u"\\HmydCache");
+    CGate gate(m_queue);
+    ASSERT_TRUE(queue->Enqueue(Blocker(gate)));
+    ASSERT_TRUE(gate.WaitEntered());
+    ASSERT_TRUE(queue->Enqueue(Lookup(u"k", &m_log)));
+    std::atomic<bool> deleted{false};
+    std::thread deleter([&] {
+        queue.reset();
+        deleted = true;
+    });
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(deleted);
+    gate.Open();
+    deleter.join();
+    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(m_log.Entries().empty());
+}
+
+TEST_F(CacheQueueThreads, TheProgramQueueIsMadeOnceAndDeletedOnRequest)
+{
+    CCacheQueue* first = CCacheQueue::GetInstance();
+    EXPECT_EQ(first, CCacheQueue::GetInstance());
+    first->SetFileName(u"\\HmydCache");
+    EXPECT_EQ(CString(u"\\HmydCache"), first->GetFileName());
+    CCacheQueue::DeleteInstance();
+    // Withdrawing without a queue makes none.
+    CCacheQueue::WithdrawJobsOfOwner(&m_log);
+    CCacheQueue* second = CCacheQueue::GetInstance();
+    EXPECT_TRUE(second->GetFileName().IsEmpty());
+    CCacheQueue::DeleteInstance();
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "ui/Image.h"
+
+#include "platform/gdi/PixelCanvas.h"
+#include "support/TestPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace testpictures;
+
+enum class EKind
+{
+    Gdi,
+    Imaging,
+};
+
+std::string KindName(const testing::TestParamInfo<EKind>& info)
+{
+    return info.param == EKind::Gdi ? "Gdi" : "Imaging";
+}
+
+// The picture as either kind of image: decoded onto white, or kept as an imaging image.
+std::unique_ptr<CImage> MakeImage(EKind kind, const Bytes& bytes)
+{
+    const int count = static_cast<int>(bytes.size());
+    return kind == EKind::Gdi ? std::make_unique<CImage>(bytes.data(), count, RGB(255, 255, 255))
+                              : std::make_unique<CImage>(bytes.data(), count);
+}
+
+class ImageDrawTest : public testing::TestWithParam<EKind>
+{};
+
+struct CentringCase
+{
+    int width;
+    int height;
+    int centred;
+    RECT covered; // drawn at (10, 10)
+};
+
+TEST_P(ImageDrawTest, DrawPlacesThePictureAtItsCornerOrCentredOnlyForFlagOne)
+{
+    const CentringCase cases[] = {
+        {5, 5, 1, RECT{8, 8, 13, 13}},   {4, 4, 1, RECT{8, 8, 12, 12}},   {5, 3, 1, RECT{8, 9, 13, 12}},
+        {4, 4, 0, RECT{10, 10, 14, 14}}, {4, 4, 2, RECT{10, 10, 14, 14}},
+    };
+    for (const CentringCase& example : cases) {
+        const Bytes png = PngOf(MakeSolid(example.width, example.height, kRed));
+        auto image = MakeImage(GetParam(), png);
+        CPixelCanvas canvas(24, 24);
+        EXPECT_EQ(1, image->DrawToDC(canvas.GetDc(), 10, 10, example.centred));
+        EXPECT_EQ(example.covered, canvas.FindInk())
+            << example.width << "x" << example.height << " flag " << example.centred;
+        EXPECT_TRUE(canvas.IsAll(example.covered, RGB(255, 0, 0)));
+
+        CPixelCanvas painted(24, 24);
+        CDC paintDc(painted.GetDc());
+        EXPECT_EQ(1, image->Draw(&paintDc, 10, 10, example.centred));
+        paintDc.Detach();
+        EXPECT_EQ(example.covered, painted.FindInk());
+    }
+}
+
+TEST_P(ImageDrawTest, DrawingWithoutADeviceContextOrPictureFails)
+{
+    const Bytes png = PngOf(MakeSolid(3, 3, kRed));
+    auto image = MakeImage(GetParam(), png);
+    EXPECT_EQ(0, image->DrawToDC(nullptr, 0, 0, 0));
+    EXPECT_EQ(0, image->Draw(nullptr, 0, 0, 0));
+    const Bytes notAPicture{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'};
+    auto broken = MakeImage(GetParam(), notAPicture);
+    CPixelCanvas canvas(8, 8);
+    EXPECT_EQ(0, broken->DrawToDC(canvas.GetDc(), 0, 0, 0));
+    SIZE size{5, 5};
+    EXPECT_EQ(&size, broken->GetSize(&size));
+    EXPECT_EQ(0, size.cx);
+    EXPECT_EQ(0, size.cy);
+    EXPECT_EQ(RECT{}, canvas.FindInk());
+}
+
+TEST_P(ImageDrawTest, DrawStretchedCopiesTheSourcePartOntoTheDestination)
+{
+    // Left half red, right half blue.
+    const Bytes png = PngOf(MakePicture(8, 4, [](int x, int) { return x < 4 ? kRed : kBlue; }));
+    auto image = MakeImage(GetParam(), png);
+    CPixelCanvas canvas(30, 30);
+    const RECT destination{3, 5, 23, 15};
+    const RECT rightHalf{4, 0, 8, 4};
+    EXPECT_EQ(1, image->DrawStretched(canvas.GetDc(), &destination, &rightHalf));
+    EXPECT_EQ(destination, canvas.FindInk());
+    EXPECT_TRUE(canvas.IsAll(destination, RGB(0, 0, 255)));
+}
+
+TEST_P(ImageDrawTest, AnEmptyImageDoesNothing)
+{
+    CImage empty;
+    CPixelCanvas canvas(8, 8);
+    const RECT area{0, 0, 4, 4};
+    EXPECT_EQ(0, empty.DrawToDC(canvas.GetDc(), 0, 0, 0));
+    EXPECT_EQ(0, empty.DrawStretched(canvas.GetDc(), &area, &area));
+    EXPECT_EQ(0, empty.Resize(2, 2));
+    EXPECT_EQ(0, empty.ResizeByThumbnail(2, 2));
+    EXPECT_EQ(0, empty.Save(u"\\never.jpg", u"image/jpeg"));
+    EXPECT_EQ(RECT{}, canvas.FindInk());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, ImageDrawTest, testing::Values(EKind::Gdi, EKind::Imaging), KindName);
+
+TEST(ImageOnColor, TransparentPartsTakeTheBackgroundColour)
+{
+    const Bytes png = PngOf(MakePicture(4, 2, [](int x, int) { return x < 2 ? kClear : kGreen; }));
+    const COLORREF backgrounds[] = {RGB(255, 255, 255), RGB(0xF3, 0xF3, 0xF3), RGB(10, 20, 30)};
+    for (COLORREF background : backgrounds) {
+        CImage image(png.data(), static_cast<int>(png.size()), background);
+        CPixelCanvas canvas(4, 2, RGB(200, 0, 200));
+        ASSERT_EQ(1, image.DrawToDC(canvas.GetDc(), 0, 0, 0));
+        EXPECT_TRUE(canvas.IsAll(RECT{0, 0, 2, 2}, background)) << std::hex << background;
+        EXPECT_TRUE(canvas.IsAll(RECT{2, 0, 4, 2}, RGB(0, 255, 0)));
+    }
+}
+
+TEST(ImageOnColor, IsAGdiBitmapCompatibleWithTheDisplay)
+{
+    const Bytes jpeg = JpegOf(MakeSolid(6, 5, kBlue));
+    CImage image(jpeg.data(), static_cast<int>(jpeg.size()), RGB(255, 255, 255));
+    const HBITMAP bitmap = image.DetachBitmap();
+    ASSERT_NE(nullptr, bitmap);
+    BITMAP info{};
+    ASSERT_EQ(static_cast<int>(sizeof(BITMAP)), GetObjectW(bitmap, sizeof(BITMAP), &info));
+    EXPECT_EQ(6, info.bmWidth);
+    EXPECT_EQ(5, info.bmHeight);
+    EXPECT_EQ(32, info.bmBitsPixel);
+    EXPECT_EQ(nullptr, info.bmBits);
+    DeleteObject(bitmap);
+}
+
+} // namespace

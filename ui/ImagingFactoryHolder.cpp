@@ -1,0 +1,57 @@
+#include "ui/ImagingFactoryHolder.h"
+
+#include "shell/SharedCom.h"
+
+CImagingFactoryHolder::CImagingFactoryHolder()
+{
+    Create();
+}
+
+CImagingFactoryHolder::~CImagingFactoryHolder()
+{
+    Destroy();
+}
+
+bool CImagingFactoryHolder::Create()
+{
+    Destroy();
+    if (FAILED(CoInitializeShared())) {
+        return false;
+    }
+    if (FAILED(CoCreateInstance(CLSID_ImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IImagingFactory,
+                                reinterpret_cast<void**>(&m_factory)))) {
+        m_factory = nullptr;
+        CoUninitializeShared();
+        return false;
+    }
+    return true;
+}
+
+void CImagingFactoryHolder::Destroy()
+{
+    if (m_factory == nullptr) {
+        return;
+    }
+    m_factory->Release();
+    m_factory = nullptr;
+    CoUninitializeShared();
+}
+
+bool CImagingFactoryHolder::CreateImageFromBuffer(const BYTE* bytes, int count, IImage** image)
+{
+    if (m_factory == nullptr || image == nullptr || count < 0) {
+        return false;
+    }
+    return SUCCEEDED(
+        m_factory->CreateImageFromBuffer(bytes, static_cast<UINT>(count), BufferDisposalFlagNone, image));
+}
+
+bool CImagingFactoryHolder::CreateBitmapFromImage(IImage* image, IBitmapImage** bitmap)
+{
+    ImageInfo info{};
+    if (m_factory == nullptr || image == nullptr || bitmap == nullptr || FAILED(image->GetImageInfo(&info))) {
+        return false;
+    }
+    return SUCCEEDED(m_factory->CreateBitmapFromImage(image, info.Width, info.Height, PixelFormat32bppARGB,
+                                                      InterpolationHintNearestNeighbor, bitmap));
+}

@@ -1,0 +1,33 @@
+// A short-lived holder of the imaging factory: each image operation that needs the factory makes
+// one and lets it go when done, so no factory is shared between threads or cached.
+#pragma once
+
+#include "platform/Imaging.h"
+#include "platform/Types.h"
+
+class CImagingFactoryHolder
+{
+public:
+    // Create.
+    CImagingFactoryHolder();
+    // Destroy.
+    virtual ~CImagingFactoryHolder();
+    CImagingFactoryHolder(const CImagingFactoryHolder&) = delete;
+    CImagingFactoryHolder& operator=(const CImagingFactoryHolder&) = delete;
+
+    // Takes a use of the program's COM initialisation and makes the factory; true on success.
+    // On failure the COM use taken is given back.
+    bool Create();
+    // Releases the factory and gives the COM use back.
+    void Destroy();
+
+    IImagingFactory* GetFactory() const { return m_factory; }
+
+    // An image reading the bytes in place (they must outlive it); true on success.
+    bool CreateImageFromBuffer(const BYTE* bytes, int count, IImage** image);
+    // A 32-bit ARGB bitmap of the image at its own size, by nearest neighbour; true on success.
+    bool CreateBitmapFromImage(IImage* image, IBitmapImage** bitmap);
+
+private:
+    IImagingFactory* m_factory = nullptr; // one reference held
+};

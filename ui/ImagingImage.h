@@ -1,0 +1,54 @@
+// A picture held as an imaging image, together with a private copy of the encoded bytes it was
+// made from: the image reads those bytes in place, so the copy lives as long as this object.
+// Made from ".jpg", ".gif" and ".png" files and from encoded bytes.
+#pragma once
+
+#include "ui/ImageImpl.h"
+
+#include "platform/ComPtr.h"
+#include "platform/Imaging.h"
+
+#include <memory>
+
+class CImagingImage : public CImageImpl
+{
+public:
+    // Decodes a copy of the bytes; holds no image when the bytes are missing, empty or not a
+    // picture.
+    CImagingImage(const BYTE* bytes, int count);
+    // Decodes the whole file at the path.
+    explicit CImagingImage(const CString& path);
+    // Holds an image made elsewhere (takes a reference of its own), without bytes.
+    explicit CImagingImage(IImage* image);
+    ~CImagingImage() override;
+
+    int Rotate(int quarterTurns) override;
+    int Zoom(int percent) override;
+    int SaveScreenArea(CString path, int x, int y, int width, int height) override;
+    int Resize(int width, int height) override;
+    int ResizeThumbnail(int width, int height) override;
+    int DrawStretched(HDC dc, const RECT* destination, const RECT* source) override;
+    int DrawOnHdc(HDC dc, int x, int y, int centred) override;
+    int Draw(CDC* dc, int x, int y, int centred) override;
+    int Save(CString path, CString mimeType) override;
+    void Release() override;
+    void GetSize(SIZE* size) override;
+    std::unique_ptr<CImageImpl> ScaledCopy(int width, int height) override;
+
+    IImage* GetImage() const { return m_image; }
+    const BYTE* GetBytes() const { return m_bytes.get(); }
+    int GetByteCount() const { return m_byteCount; }
+
+private:
+    // Keeps a copy of the bytes and decodes it.
+    void KeepBytes(const BYTE* bytes, int count);
+    // The image's pixels as a new 32-bit ARGB bitmap asked for the interface of its basic
+    // operations; false when a step fails.
+    bool GetBitmapOps(IBasicBitmapOps** ops);
+    // Takes the image of a bitmap in place of the held one; false when it has none.
+    bool TakeImageOf(IBitmapImage* bitmap);
+
+    CComPtr<IImage> m_image;
+    std::unique_ptr<BYTE[]> m_bytes; // freed only by the destructor: the image reads it
+    int m_byteCount = 0;
+};
