@@ -406,9 +406,13 @@ TEST_F(MainWindowThreads, ShutdownWhileTheAnimationRunsEndsItBeforeTheImagesGo)
 {
     Open();
     CBusyIndicator* busy = CBusyIndicator::GetInstance();
-    const std::size_t listeners = platform::GetClockListenerCount();
     busy->Start();
-    ASSERT_TRUE(CManualClock::AwaitListeners(listeners + 1));
+    // The first frame shows that the animation thread runs its loop.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (busy->GetFrameIndex() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(busy->GetFrameIndex(), 1);
     ASSERT_TRUE(busy->IsAnimating());
     // The clock keeps moving during the shutdown, so that a thread left running would draw.
     std::atomic<bool> ended{false};

@@ -1,0 +1,215 @@
+// Who may call: the login with the sample members' passwords, the key on every call but the
+// login, the version check, packages and pictures, and the block that only the captcha lifts.
+#include "DevServiceFixture.h"
+#include "JpegSize.h"
+#include "PictureMaker.h"
+
+#include "service/api/CaptchaRequest.h"
+#include "service/api/DownloadRequest.h"
+#include "service/api/GuestbookListRequest.h"
+#include "service/api/HomeMainRequest.h"
+#include "service/api/IntroRequest.h"
+#include "service/api/PhotoUploadRequest.h"
+#include "support/Printers.h"
+
+#include <functional>
+
+namespace {
+
+std::u16string Wide(const std::string& ascii)
+{
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
+class AccessThreads : public CDevServiceFixture
+{
+protected:
+    static CHomeMainRequest HomeOf(const CString& key, const WCHAR* owner)
+    {
+        CHomeMainRequest home;
+        home.SetAuthToken(key.GetString());
+        home.SetParam1(owner);
+        return home;
+    }
+};
+
+TEST_F(AccessThreads, LoginTakesTheSampleMembersAndTellsWhyItRefuses)
+{
+    const struct
+    {
+        const char16_t* id;
+        const char16_t* password;
+        int status;
+        const char16_t* reason;
+        const char16_t* member;
+    } cases[] = {
+        {u"minji@orivo.test", u"minji1234", 200, u"", u"minji"},
+        {u"MINJI@orivo.test", u"minji1234", 200, u"", u"minji"},
+        {u"junho", u"junho1234", 200, u"", u"junho"},
+        {u"minji@orivo.test", u"minji12345", 401, u"INVALID_ID_PW", u""},
+        {u"minji@orivo.test", u"", 401, u"INVALID_ID_PW", u""},
+        {u"nobody@orivo.test", u"minji1234", 401, u"INVALID_ID_PW", u""},
+        {u"bomil@orivo.test", u"bomil1234", 401, u"BOMIL", u""},
+        {u"bomil@orivo.test", u"wrong", 401, u"INVALID_ID_PW", u""},
+        // Markup in a password is escaped on the way and is simply a wrong password.
+        {u"minji@orivo.test", u"<x>&", 401, u"INVALID_ID_PW", u""},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(ToUtf8(std::u16string(item.id) + u" / " + item.password));
+        CLoginRequest login;
+        login.SetCredentials(item.id, item.password);
+        ASSERT_TRUE(Send(login));
+        EXPECT_EQ(item.status, login.GetStatus());
+        EXPECT_EQ(CString(item.reason), login.GetReasonRecord().reason);
+        EXPECT_EQ(CString(item.member), login.GetTokens().cmn_orivo);
+        EXPECT_EQ(item.status == 200, !login.GetTokens().auth_orivo.IsEmpty());
+    }
+}
+
+TEST_F(AccessThreads, CallsWithoutAValidKeyAreRefused)
+{
+    const CString key = Login(u"minji@orivo.test", u"minji1234");
+    const CString otherKey = Login(u"junho@orivo.test", u"junho1234");
+    ASSERT_FALSE(key.IsEmpty());
+    m_device.WriteHostFile("My Storage/a.jpg", devservice::MakePictureJpeg("key check", 32, 32));
+    const std::function<std::unique_ptr<CApiRequest>()> calls[] = {
+        [] { return std::make_unique<CIntroRequest>(); },
+        [] {
+            auto home = std::make_unique<CHomeMainRequest>();
+            home->SetParam1(u"minji");
+            return home;
+        },
+        [] {
+            auto list = std::make_unique<CGuestbookListRequest>();
+            list->SetParam1(u"minji");
+            list->SetParam2(u"2024");
+            return list;
+        },
+        [] {
+            auto upload = std::make_unique<CPhotoUploadRequest>();
+            upload->AddFile(u"\\My Storage\\a.jpg");
+            return upload;
+        },
+    };
+    const struct
+    {
+        const char* name;
+        CString key;
+        int status;
+    } keys[] = {
+        {"no key", CString(), 401},
+        {"a made-up key", CString(u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"), 401},
+        {"the key with one letter changed", CString(key.Str().substr(1) + u"x"), 401},
+        {"a member's key", key, 200},
+        {"another member's key", otherKey, 200}};
+    for (const auto& item : keys) {
+        SCOPED_TRACE(item.name);
+        for (const auto& make : calls) {
+            std::unique_ptr<CApiRequest> call = make();
+            call->SetAuthToken(item.key.GetString());
+            ASSERT_TRUE(Send(*call));
+            EXPECT_EQ(item.status, call->GetStatus()) << call->GetRequestId();
+            if (item.status == 401) {
+                EXPECT_FALSE(call->GetErrorInfo().Description.IsEmpty());
+            }
+        }
+    }
+}
+
+TEST_F(AccessThreads, PicturesNeedNoKey)
+{
+    CDownloadRequest picture;
+    picture.SetParam1(u"http://pictures.orivo.test:8080/photo/minji/1_640x480.jpg");
+    ASSERT_TRUE(Send(picture));
+    EXPECT_EQ(200, picture.GetStatus());
+    const std::string bytes(reinterpret_cast<const char*>(picture.GetDownload().GetData()),
+                            static_cast<std::size_t>(picture.GetDownload().GetLength()));
+    const JpegSize size = ReadJpegSize(bytes);
+    EXPECT_EQ(640, size.width);
+    EXPECT_EQ(480, size.height);
+}
+
+TEST_F(AccessThreads, ABlockedMemberIsReleasedOnlyByTheRightCaptchaAnswer)
+{
+    const CString key = Login(u"minji@orivo.test", u"minji1234");
+    const CString otherKey = Login(u"junho@orivo.test", u"junho1234");
+    std::string text;
+    ASSERT_EQ(200, Admin(u"POST", u"__admin/fault", u"kind=block&member=minji&path=hmyd.svc/&count=1", text))
+        << text;
+
+    // The block answer: a code and the address of the captcha picture.
+    CHomeMainRequest home = HomeOf(key, u"minji");
+    ASSERT_TRUE(Send(home));
+    EXPECT_EQ(403, home.GetStatus());
+    const CApiErrorInfo block = home.GetErrorInfo();
+    ASSERT_FALSE(block.Code.IsEmpty());
+    ASSERT_FALSE(block.ImagePath.IsEmpty());
+    EXPECT_FALSE(block.Description.IsEmpty());
+
+    // Every other call of the member is blocked too, other members are not.
+    CIntroRequest intro;
+    intro.SetAuthToken(key.GetString());
+    ASSERT_TRUE(Send(intro));
+    EXPECT_EQ(403, intro.GetStatus());
+    EXPECT_EQ(block.Code, intro.GetErrorInfo().Code);
+    CHomeMainRequest other = HomeOf(otherKey, u"minji");
+    ASSERT_TRUE(Send(other));
+    EXPECT_EQ(200, other.GetStatus());
+
+    // The captcha picture, fetched as the captcha screen fetches it.
+    CDownloadRequest picture;
+    picture.SetAuthToken(key.GetString());
+    picture.SetParam1(block.ImagePath.GetString());
+    ASSERT_TRUE(Send(picture));
+    ASSERT_EQ(200, picture.GetStatus());
+    const JpegSize size =
+        ReadJpegSize(std::string(reinterpret_cast<const char*>(picture.GetDownload().GetData()),
+                                 static_cast<std::size_t>(picture.GetDownload().GetLength())));
+    EXPECT_EQ(150, size.width);
+    EXPECT_EQ(52, size.height);
+
+    std::string code;
+    std::string digits;
+    ASSERT_TRUE(GetCaptcha(u"minji", code, digits));
+    EXPECT_EQ(block.Code, CString(Wide(code)));
+
+    // A wrong answer: still blocked, with a new captcha.
+    CCaptchaRequest wrong;
+    wrong.SetAuthToken(key.GetString());
+    wrong.SetParam1(digits == "00000" ? u"11111" : u"00000");
+    wrong.SetParam2(block.Code.GetString());
+    ASSERT_TRUE(Send(wrong));
+    EXPECT_EQ(403, wrong.GetStatus());
+    EXPECT_NE(CString(u"1"), wrong.GetErrorInfo().ReturnType);
+    const CApiErrorInfo again = wrong.GetErrorInfo();
+    EXPECT_FALSE(again.Code.IsEmpty());
+    EXPECT_NE(block.Code, again.Code);
+    EXPECT_NE(block.ImagePath, again.ImagePath);
+    ASSERT_TRUE(Send(home));
+    EXPECT_EQ(403, home.GetStatus());
+
+    // The old code with the old digits no longer counts; the new ones release.
+    ASSERT_TRUE(GetCaptcha(u"minji", code, digits));
+    CCaptchaRequest stale;
+    stale.SetAuthToken(key.GetString());
+    stale.SetParam1(CString(Wide(digits)).GetString());
+    stale.SetParam2(block.Code.GetString());
+    ASSERT_TRUE(Send(stale));
+    EXPECT_EQ(403, stale.GetStatus());
+
+    ASSERT_TRUE(GetCaptcha(u"minji", code, digits));
+    CCaptchaRequest right;
+    right.SetAuthToken(key.GetString());
+    right.SetParam1(CString(Wide(digits)).GetString());
+    right.SetParam2(CString(Wide(code)).GetString());
+    ASSERT_TRUE(Send(right));
+    EXPECT_EQ(202, right.GetStatus());
+    EXPECT_EQ(CString(u"1"), right.GetErrorInfo().ReturnType);
+    EXPECT_TRUE(right.GetErrorInfo().Code.IsEmpty());
+
+    ASSERT_TRUE(Send(home));
+    EXPECT_EQ(200, home.GetStatus());
+    EXPECT_NE(200, Admin(u"GET", u"__admin/captcha?member=minji", nullptr, text));
+}
+
+} // namespace

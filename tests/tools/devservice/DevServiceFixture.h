@@ -1,0 +1,162 @@
+// A fixture that runs the local stand-in of the service on a free loopback port, over a data
+// folder of its own with the sample data of a fixed day, and points the program's hosts at it.
+// Requests go out through the program's own request classes and HTTP client.
+#pragma once
+
+#include "ServiceServer.h"
+
+#include "platform/HostRoutes.h"
+#include "platform/Winsock.h"
+#include "service/api/ApiRequest.h"
+#include "service/api/LoginRequest.h"
+#include "service/http/HttpClient.h"
+#include "service/http/ServiceHosts.h"
+#include "support/TemporaryDeviceRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The day the fixture's sample data and clock stand at.
+inline constexpr char kFixtureDay[] = "2024-03-15";
+
+class CDevServiceFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WSADATA data;
+        ASSERT_EQ(0, WSAStartup(MAKEWORD(2, 2), &data));
+        const char* temporary = std::getenv("TMPDIR");
+        std::string pattern = std::string(temporary != nullptr && *temporary != 0 ? temporary : "/tmp") +
+                              "/devservice-test-XXXXXX";
+        ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
+        m_dataFolder = pattern;
+        ASSERT_TRUE(StartServer());
+        ServiceHostSettings hosts;
+        hosts.serviceHost = u"api.orivo.test";
+        hosts.photoUploadHost = u"photo-upload.orivo.test";
+        hosts.blogUploadHost = u"blog-upload.orivo.test";
+        hosts.pictureHost = u"pictures.orivo.test:8080";
+        hosts.pictureAddress = u"192.0.2.80";
+        SetServiceHostSettings(hosts);
+    }
+
+    void TearDown() override
+    {
+        StopServer();
+        platform::ClearHostRoutes();
+        ResetServiceHostSettings();
+        WSACleanup();
+        std::error_code error;
+        std::filesystem::remove_all(m_dataFolder, error);
+    }
+
+    // Starts a server over the fixture's data folder and routes the program's hosts to it.
+    bool StartServer(bool reset = false)
+    {
+        devservice::ServiceOptions options;
+        options.port = 0;
+        options.dataFolder = m_dataFolder;
+        options.today = kFixtureDay;
+        options.reset = reset;
+        options.log = false;
+        m_server = std::make_unique<devservice::CServiceServer>(options);
+        std::string error;
+        if (!m_server->Start(error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        const std::string target = "127.0.0.1:" + std::to_string(m_server->GetPort());
+        for (const char* host : {"api.orivo.test", "photo-upload.orivo.test", "blog-upload.orivo.test",
+                                 "192.0.2.80:8080", "pictures.orivo.test:8080"}) {
+            if (!platform::SetHostRoute(host, target)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void StopServer()
+    {
+        if (m_server) {
+            m_server->Stop();
+            m_server.reset();
+        }
+    }
+
+    // One exchange through the program's client; false when no answer was read.
+    static bool Send(CApiRequest& request, int milliseconds = 5000)
+    {
+        CHttpRequest message;
+        if (!request.Build(&message)) {
+            return false;
+        }
+        CHttpClient client;
+        CHttpResponse response;
+        if (!client.OpenSocket()) {
+            return false;
+        }
+        const bool done = client.Execute(message, response, milliseconds);
+        client.CloseSocket();
+        if (!done) {
+            return false;
+        }
+        return request.OnResponse(&response) == 1;
+    }
+
+    // The key of a member's login; empty when the login fails.
+    static CString Login(const WCHAR* id, const WCHAR* password)
+    {
+        CLoginRequest login;
+        login.SetCredentials(id, password);
+        if (!Send(login) || login.GetStatus() != 200) {
+            return CString();
+        }
+        return login.GetTokens().auth_orivo;
+    }
+
+    // A request of the admin path; the answer's status and text.
+    int Admin(const char16_t* method, const char16_t* path, const char16_t* form, std::string& text) const
+    {
+        CHttpRequest message;
+        message.SetHost(u"127.0.0.1");
+        message.SetPort(m_server->GetPort());
+        message.SetPath(path);
+        message.SetMethod(std::u16string(method) == u"POST" ? HTTP_POST : HTTP_GET);
+        if (form != nullptr || message.GetMethod() == HTTP_POST) {
+            message.SetBodyText(form != nullptr ? form : u"");
+        }
+        CHttpClient client;
+        CHttpResponse response;
+        if (!client.OpenSocket() || !client.Execute(message, response, 5000)) {
+            return 0;
+        }
+        client.CloseSocket();
+        text.assign(reinterpret_cast<const char*>(response.GetBodyData()),
+                    static_cast<std::size_t>(response.GetBodyLength() > 0 ? response.GetBodyLength() : 0));
+        return response.GetStatusCode();
+    }
+
+    // The digits and code of the member's captcha, as the admin path tells them.
+    bool GetCaptcha(const char16_t* member, std::string& code, std::string& digits) const
+    {
+        std::string text;
+        if (Admin(u"GET", (std::u16string(u"__admin/captcha?member=") + member).c_str(), nullptr, text) !=
+            200) {
+            return false;
+        }
+        const std::size_t space = text.find(' ');
+        code = text.substr(0, space);
+        digits = text.substr(space + 1, text.find('\n') - space - 1);
+        return !code.empty() && !digits.empty();
+    }
+
+    CTemporaryDeviceRoot m_device;
+    std::string m_dataFolder;
+    std::unique_ptr<devservice::CServiceServer> m_server;
+};

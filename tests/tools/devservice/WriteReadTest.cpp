@@ -1,0 +1,466 @@
+// What the program writes is kept: a write followed by the matching read shows the written
+// item, a delete hides it, and uploaded pictures come back byte for byte.
+#include "DevServiceFixture.h"
+#include "PictureMaker.h"
+#include "service/api/DiaryListRequest.h"
+#include "service/api/DiaryReplyRequest.h"
+#include "service/api/DiaryWriteRequest.h"
+#include "service/api/IeumListRequest.h"
+
+#include "service/api/AlbumListRequest.h"
+#include "service/api/BlogCommentListRequest.h"
+#include "service/api/BlogCommentWriteRequest.h"
+#include "service/api/BlogGuestbookListRequest.h"
+#include "service/api/BlogGuestbookReplyRequest.h"
+#include "service/api/BlogGuestbookWriteRequest.h"
+#include "service/api/BlogImageUploadRequest.h"
+#include "service/api/BlogPostDeleteRequest.h"
+#include "service/api/BlogPostListRequest.h"
+#include "service/api/BlogPostRequest.h"
+#include "service/api/BlogPostWriteRequest.h"
+#include "service/api/DiaryReplyDeleteRequest.h"
+#include "service/api/DownloadRequest.h"
+#include "service/api/GuestbookDeleteRequest.h"
+#include "service/api/GuestbookListRequest.h"
+#include "service/api/GuestbookReplyWriteRequest.h"
+#include "service/api/GuestbookWriteRequest.h"
+#include "service/api/IeumAcceptRequest.h"
+#include "service/api/IeumSendRequest.h"
+#include "service/api/IntroRequest.h"
+#include "service/api/PhotoDeleteRequest.h"
+#include "service/api/PhotoItemRequest.h"
+#include "service/api/PhotoPostRequest.h"
+#include "service/api/PhotoReplyListRequest.h"
+#include "service/api/PhotoReplyWriteRequest.h"
+#include "service/api/PhotoUploadRequest.h"
+#include "support/Printers.h"
+
+namespace {
+
+constexpr char16_t kYear[] = u"2024";
+constexpr char16_t kPhotoPath[] = u"\\My Storage\\My Pictures\\trip.jpg";
+
+CString Number(int value)
+{
+    CString text;
+    text.Format(u"%d", value);
+    return text;
+}
+
+// The address between the first "{{{" and "}}}" of a text.
+CString FirstPictureAddress(const CString& text)
+{
+    const std::u16string& wide = text.Str();
+    const std::size_t start = wide.find(u"{{{");
+    const std::size_t end = wide.find(u"}}}", start);
+    if (start == std::u16string::npos || end == std::u16string::npos) {
+        return CString();
+    }
+    return CString(wide.substr(start + 3, end - start - 3));
+}
+
+class WriteReadThreads : public CDevServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        CDevServiceFixture::SetUp();
+        m_minji = Login(u"minji@orivo.test", u"minji1234");
+        m_junho = Login(u"junho@orivo.test", u"junho1234");
+        ASSERT_FALSE(m_minji.IsEmpty() || m_junho.IsEmpty());
+        m_picture = devservice::MakePictureJpeg("a trip", 120, 90);
+        m_device.WriteHostFile("My Storage/My Pictures/trip.jpg", m_picture);
+    }
+
+    template <typename T>
+    static T Make(const CString& key)
+    {
+        T request;
+        request.SetAuthToken(key.GetString());
+        return request;
+    }
+
+    CGuestbookListResult ReadGuestbook(const CString& key, const WCHAR* owner)
+    {
+        auto list = Make<CGuestbookListRequest>(key);
+        list.SetParam1(owner);
+        list.SetParam2(kYear);
+        list.SetWithReply(1);
+        list.SetPage(1);
+        EXPECT_TRUE(Send(list));
+        EXPECT_EQ(200, list.GetStatus());
+        return list.GetList();
+    }
+
+    // The bytes behind a picture address, through the program's download.
+    std::string Download(const CString& url)
+    {
+        auto download = Make<CDownloadRequest>(m_minji);
+        download.SetParam1(url.GetString());
+        EXPECT_TRUE(Send(download));
+        EXPECT_EQ(200, download.GetStatus());
+        const CDownloadResult& bytes = download.GetDownload();
+        return std::string(reinterpret_cast<const char*>(bytes.GetData()),
+                           static_cast<std::size_t>(bytes.GetLength()));
+    }
+
+    CString UploadPhoto()
+    {
+        auto upload = Make<CPhotoUploadRequest>(m_minji);
+        upload.AddFile(kPhotoPath);
+        EXPECT_TRUE(Send(upload));
+        EXPECT_EQ(200, upload.GetStatus());
+        return upload.GetUpload().attachments.GetSize() == 1 ? upload.GetUpload().attachments[0].attachnm
+                                                             : CString();
+    }
+
+    CString m_minji;
+    CString m_junho;
+    std::string m_picture;
+};
+
+TEST_F(WriteReadThreads, GuestbookEntriesRepliesAndDeletesShowOnTheNextRead)
+{
+    const int before = ReadGuestbook(m_minji, u"minji").tot_num;
+    auto write = Make<CGuestbookWriteRequest>(m_junho);
+    write.SetParam1(u"minji");
+    write.SetParam2(kYear);
+    write.SetParam4(u"준호 왔다 감 <b>&</b>");
+    ASSERT_TRUE(Send(write));
+    ASSERT_EQ(200, write.GetStatus());
+
+    CGuestbookListResult list = ReadGuestbook(m_minji, u"minji");
+    EXPECT_EQ(before + 1, list.tot_num);
+    ASSERT_GT(list.entries.GetSize(), 0);
+    const CGuestbookEntryItem entry = list.entries[0];
+    EXPECT_EQ(CString(u"준호 왔다 감 <b>&</b>"), entry.content);
+    EXPECT_EQ(CString(u"junho"), entry.writer_id);
+    EXPECT_EQ(write.GetWritten().list_no, entry.list_no);
+    EXPECT_EQ(CString(u"20240315120000"), entry.write_dt);
+
+    auto reply = Make<CGuestbookReplyWriteRequest>(m_minji);
+    reply.SetParam1(u"minji");
+    reply.SetParam2(kYear);
+    reply.SetParam3(entry.item_seq.GetString());
+    reply.SetParam4(u"반가워!");
+    ASSERT_TRUE(Send(reply));
+    ASSERT_EQ(200, reply.GetStatus());
+    list = ReadGuestbook(m_junho, u"minji");
+    ASSERT_EQ(1, list.entries[0].replies.GetSize());
+    EXPECT_EQ(CString(u"반가워!"), list.entries[0].replies[0].reply_content);
+    EXPECT_EQ(CString(u"minji"), list.entries[0].replies[0].reply_writer_id);
+
+    auto remove = Make<CGuestbookDeleteRequest>(m_junho);
+    remove.SetParam1(u"minji");
+    remove.SetParam2(kYear);
+    remove.SetParam3(entry.item_seq.GetString());
+    ASSERT_TRUE(Send(remove));
+    ASSERT_EQ(200, remove.GetStatus());
+    list = ReadGuestbook(m_minji, u"minji");
+    EXPECT_EQ(before, list.tot_num);
+    EXPECT_NE(entry.item_seq, list.entries[0].item_seq);
+}
+
+TEST_F(WriteReadThreads, SecretEntriesAreReadByTheOwnerAndTheWriterAlone)
+{
+    auto write = Make<CGuestbookWriteRequest>(m_junho);
+    write.SetParam1(u"minji");
+    write.SetParam2(kYear);
+    write.SetParam4(u"우리끼리 비밀");
+    write.SetIntParam5(1);
+    ASSERT_TRUE(Send(write));
+    const CString seoyeon = Login(u"seoyeon@orivo.test", u"seoyeon1234");
+    const struct
+    {
+        const char* reader;
+        CString key;
+        const char16_t* content;
+    } readers[] = {{"owner", m_minji, u"우리끼리 비밀"},
+                   {"writer", m_junho, u"우리끼리 비밀"},
+                   {"another", seoyeon, u"비밀글입니다."}};
+    for (const auto& reader : readers) {
+        SCOPED_TRACE(reader.reader);
+        const CGuestbookListResult list = ReadGuestbook(reader.key, u"minji");
+        ASSERT_GT(list.entries.GetSize(), 0);
+        EXPECT_EQ(1, list.entries[0].is_secret);
+        EXPECT_EQ(CString(reader.content), list.entries[0].content);
+    }
+}
+
+TEST_F(WriteReadThreads, DiaryEntryWithAnUploadedPictureShowsItAndTheCommentsComeAndGo)
+{
+    const CString attachment = UploadPhoto();
+    ASSERT_FALSE(attachment.IsEmpty());
+    auto write = Make<CDiaryWriteRequest>(m_minji);
+    write.SetParam1(u"minji");
+    write.SetParam2(u"2");
+    write.SetParam3(u"새 카메라로 찍은 사진");
+    CSimpleArray<CString> names;
+    names.Add(attachment);
+    write.SetAttachNames(names);
+    CSimpleArray<int> sizes;
+    sizes.Add(static_cast<int>(m_picture.size()));
+    write.SetAttachSizes(sizes);
+    write.SetDate(u"2024", u"3", u"14");
+    write.SetOpenScope(1);
+    ASSERT_TRUE(Send(write));
+    ASSERT_EQ(200, write.GetStatus());
+
+    auto list = Make<CDiaryListRequest>(m_junho);
+    list.SetParam1(u"minji");
+    list.SetFolder(u"2");
+    ASSERT_TRUE(Send(list));
+    ASSERT_GT(list.GetList().entries.GetSize(), 0);
+    const CDiaryListItem entry = list.GetList().entries[0];
+    EXPECT_EQ(write.GetWriteResult().diary_seq, entry.diary_seq);
+    EXPECT_EQ(CString(u"2024-03-14"), entry.diary_date);
+    EXPECT_EQ(CString(u"새 카메라로 찍은 사진"), entry.diary_message);
+    const CString address = FirstPictureAddress(entry.diary_message2);
+    EXPECT_EQ(CString(u"http://pictures.orivo.test:8080/upload/") + attachment + u".jpg", address);
+    EXPECT_EQ(m_picture, Download(address));
+
+    auto comment = Make<CDiaryReplyRequest>(m_junho);
+    comment.SetParam1(u"minji");
+    comment.SetParam2(u"2");
+    comment.SetParam3(entry.diary_seq.GetString());
+    comment.SetParam4(u"사진 멋지다");
+    ASSERT_TRUE(Send(comment));
+    ASSERT_EQ(1, comment.GetList().comments.GetSize());
+    EXPECT_EQ(CString(u"사진 멋지다"), comment.GetList().comments[0].diary_reply_message);
+    EXPECT_EQ(CString(u"junho"), comment.GetList().comments[0].diary_reply_id);
+
+    auto remove = Make<CDiaryReplyDeleteRequest>(m_minji);
+    remove.SetParam1(u"minji");
+    remove.SetParam2(u"2");
+    remove.SetParam3(entry.diary_seq.GetString());
+    remove.SetParam4(comment.GetList().comments[0].diary_reply_seq.GetString());
+    ASSERT_TRUE(Send(remove));
+    ASSERT_EQ(200, remove.GetStatus());
+    auto read = Make<CDiaryReplyRequest>(m_minji);
+    read.SetParam1(u"minji");
+    read.SetParam2(u"2");
+    read.SetParam3(entry.diary_seq.GetString());
+    read.SetIntParam5(1);
+    ASSERT_TRUE(Send(read));
+    EXPECT_EQ(204, read.GetStatus());
+}
+
+TEST_F(WriteReadThreads, PostedPhotoIsListedShownCommentedAndDeleted)
+{
+    auto post = Make<CPhotoPostRequest>(m_minji);
+    post.SetParam1(u"minji");
+    post.SetParam2(u"2");
+    post.SetParam3(u"봄 소풍");
+    post.SetParam4(u"도시락 싸서 소풍 갔어요.");
+    post.SetParam5(UploadPhoto().GetString());
+    post.SetParam7(u"1");
+    ASSERT_TRUE(Send(post));
+    ASSERT_EQ(200, post.GetStatus());
+    const CString number = Number(post.GetPost().item_seq);
+
+    auto list = Make<CAlbumListRequest>(m_junho);
+    list.SetParam1(u"minji");
+    list.SetParam2(u"2");
+    ASSERT_TRUE(Send(list));
+    ASSERT_GT(list.GetList().photos.GetSize(), 0);
+    EXPECT_EQ(number, list.GetList().photos[0].pph_no);
+    EXPECT_EQ(CString(u"봄 소풍"), list.GetList().photos[0].pph_title);
+
+    auto comment = Make<CPhotoReplyWriteRequest>(m_junho);
+    comment.SetParam1(u"minji");
+    comment.SetParam2(u"2");
+    comment.SetParam3(number.GetString());
+    comment.SetParam4(u"맛있어 보인다");
+    ASSERT_TRUE(Send(comment));
+    ASSERT_EQ(200, comment.GetStatus());
+
+    auto item = Make<CPhotoItemRequest>(m_junho);
+    item.SetParam1(u"minji");
+    item.SetParam2(u"2");
+    item.SetParam3(number.GetString());
+    ASSERT_TRUE(Send(item));
+    ASSERT_EQ(200, item.GetStatus());
+    EXPECT_EQ(CString(u"도시락 싸서 소풍 갔어요."), item.GetPhoto().bo_msg);
+    // The photo's writer first, then each comment's own.
+    EXPECT_EQ(CString(u"김민지"), item.GetPhoto().w_name);
+    ASSERT_EQ(1, item.GetPhoto().comments.GetSize());
+    EXPECT_EQ(CString(u"맛있어 보인다"), item.GetPhoto().comments[0].com_msg);
+    EXPECT_EQ(CString(u"이준호"), item.GetPhoto().comments[0].w_name);
+    EXPECT_EQ(m_picture, Download(item.GetPhoto().img_url));
+
+    auto comments = Make<CPhotoReplyListRequest>(m_minji);
+    comments.SetParam1(u"minji");
+    comments.SetParam2(number.GetString());
+    ASSERT_TRUE(Send(comments));
+    ASSERT_EQ(1, comments.GetList().comments.GetSize());
+    EXPECT_EQ(CString(u"junho"), comments.GetList().comments[0].w_id);
+
+    auto remove = Make<CPhotoDeleteRequest>(m_minji);
+    remove.SetParam1(u"minji");
+    remove.SetParam2(u"2");
+    remove.SetParam3(number.GetString());
+    ASSERT_TRUE(Send(remove));
+    ASSERT_EQ(200, remove.GetStatus());
+    ASSERT_TRUE(Send(item));
+    EXPECT_EQ(404, item.GetStatus());
+}
+
+TEST_F(WriteReadThreads, BlogPostWithAPictureAndItsCommentsShowOnTheNextRead)
+{
+    auto upload = Make<CBlogImageUploadRequest>(m_minji);
+    CSimpleArray<CString> files;
+    files.Add(CString(kPhotoPath));
+    upload.AddFiles(files);
+    upload.SetParam14(u"aminji");
+    ASSERT_TRUE(Send(upload));
+    ASSERT_EQ(200, upload.GetStatus());
+    const CString attachment = upload.GetOneFileResult().attachname;
+
+    auto write = Make<CBlogPostWriteRequest>(m_minji);
+    write.SetParam2(u"aminji");
+    write.SetParam3(u"3");
+    write.SetParam4(u"32");
+    write.SetParam5(u"파리의 아침");
+    write.SetParam6(u"에펠탑이 보이는 카페");
+    write.SetParam11OrDefault(nullptr);
+    CSimpleArray<CString> names;
+    names.Add(attachment);
+    write.SetAttachNames(names);
+    CSimpleArray<CString> sizes;
+    sizes.Add(upload.GetOneFileResult().attachsize);
+    write.SetAttachSizes(sizes);
+    ASSERT_TRUE(Send(write));
+    ASSERT_EQ(200, write.GetStatus());
+    const CString post = Number(write.GetWriteResult().response_no);
+
+    auto list = Make<CBlogPostListRequest>(m_junho);
+    list.SetParam1(u"aminji");
+    list.SetParam2(u"3");
+    list.SetParam5(u"32");
+    ASSERT_TRUE(Send(list));
+    ASSERT_GT(list.GetPosts().posts.GetSize(), 0);
+    EXPECT_EQ(write.GetWriteResult().response_no, list.GetPosts().posts[0].post_seq);
+    EXPECT_EQ(CString(u"파리의 아침"), list.GetPosts().posts[0].title);
+    EXPECT_EQ(m_picture, Download(FirstPictureAddress(list.GetPosts().posts[0].content)));
+
+    auto comment = Make<CBlogCommentWriteRequest>(m_junho);
+    comment.SetParam1(u"aminji");
+    comment.SetParam2(u"minji");
+    comment.SetParam4(u"1");
+    comment.SetParam5(u"나도 가고 싶다");
+    comment.SetParam6(post.GetString());
+    ASSERT_TRUE(Send(comment));
+    ASSERT_EQ(200, comment.GetStatus());
+    auto comments = Make<CBlogCommentListRequest>(m_minji);
+    comments.SetParam1(u"aminji");
+    comments.SetParam2(post.GetString());
+    ASSERT_TRUE(Send(comments));
+    ASSERT_EQ(1, comments.GetComments().comments.GetSize());
+    EXPECT_EQ(CString(u"나도 가고 싶다"), comments.GetComments().comments[0].content);
+    EXPECT_EQ(1, comments.GetComments().comments[0].secret_yn);
+
+    // A secret comment is read by the blog's owner and its writer alone.
+    const CString seoyeon = Login(u"seoyeon@orivo.test", u"seoyeon1234");
+    auto read = Make<CBlogPostRequest>(seoyeon);
+    read.SetParam1(u"aminji");
+    read.SetParam2(post.GetString());
+    ASSERT_TRUE(Send(read));
+    ASSERT_EQ(1, read.GetPost().comments.GetSize());
+    EXPECT_EQ(CString(u"비밀 댓글입니다."), read.GetPost().comments[0].content);
+    EXPECT_EQ(CString(u"파리의 아침"), read.GetPost().title);
+
+    auto remove = Make<CBlogPostDeleteRequest>(m_minji);
+    remove.SetParam1(u"aminji");
+    remove.SetParam2(post.GetString());
+    ASSERT_TRUE(Send(remove));
+    ASSERT_EQ(200, remove.GetStatus());
+    ASSERT_TRUE(Send(read));
+    EXPECT_EQ(404, read.GetStatus());
+}
+
+TEST_F(WriteReadThreads, BlogGuestbookEntryAndItsReplyShowOnTheNextRead)
+{
+    auto write = Make<CBlogGuestbookWriteRequest>(m_minji);
+    write.SetParam1(u"ajunho");
+    write.SetParam2(kYear);
+    write.SetParam3(u"블로그 구경 왔어요");
+    write.SetParam4(u"n");
+    ASSERT_TRUE(Send(write));
+    ASSERT_EQ(200, write.GetStatus());
+    const CString listNo = Number(write.GetWriteResult().response_no);
+
+    auto reply = Make<CBlogGuestbookReplyRequest>(m_junho);
+    reply.SetParam1(u"ajunho");
+    reply.SetParam2(u"ajunho");
+    reply.SetParam3(listNo.GetString());
+    reply.SetParam5(u"고마워!");
+    reply.SetParam7(kYear);
+    reply.SetParam8(listNo.GetString());
+    ASSERT_TRUE(Send(reply));
+    ASSERT_EQ(200, reply.GetStatus());
+
+    auto list = Make<CBlogGuestbookListRequest>(m_minji);
+    list.SetParam1(u"ajunho");
+    list.SetParam2(u"1");
+    list.SetParam3(u"9");
+    list.SetParam6(kYear);
+    ASSERT_TRUE(Send(list));
+    const auto& entries = list.GetGuestbook().entries;
+    ASSERT_GE(entries.GetSize(), 2);
+    EXPECT_EQ(CString(u"블로그 구경 왔어요"), entries[0].content);
+    EXPECT_EQ(listNo, entries[0].list_no);
+    EXPECT_EQ(CString(u"0"), entries[0].reply_no);
+    EXPECT_EQ(CString(u"고마워!"), entries[1].content);
+    EXPECT_EQ(listNo, entries[1].list_no);
+    EXPECT_EQ(CString(u"1"), entries[1].reply_no);
+}
+
+TEST_F(WriteReadThreads, AcceptedFriendRequestRelatesBothMembers)
+{
+    const CString sora = Login(u"sora@orivo.test", u"sora1234");
+    const CString hyunwoo = Login(u"hyunwoo@orivo.test", u"hyunwoo1234");
+    auto send = Make<CIeumSendRequest>(hyunwoo);
+    send.SetParam2(u"sora");
+    send.SetParam4(u"산악회 후배");
+    send.SetParam5(u"산악회 선배");
+    send.SetParam6(u"같이 산에 가요");
+    ASSERT_TRUE(Send(send));
+    ASSERT_EQ(200, send.GetStatus());
+
+    auto intro = Make<CIntroRequest>(sora);
+    ASSERT_TRUE(Send(intro));
+    bool asked = false;
+    for (int i = 0; i < intro.GetIntro().contacts.GetSize(); ++i) {
+        const CIntroContactItem& contact = intro.GetIntro().contacts[i];
+        if (contact.contact_from_id == u"hyunwoo") {
+            asked = true;
+            EXPECT_EQ(CString(u"같이 산에 가요"), contact.contact_comment);
+            EXPECT_EQ(0, contact.contact_flag);
+        }
+    }
+    EXPECT_TRUE(asked);
+
+    auto accept = Make<CIeumAcceptRequest>(sora);
+    accept.SetParam2(u"hyunwoo");
+    ASSERT_TRUE(Send(accept));
+    ASSERT_EQ(200, accept.GetStatus());
+    ASSERT_TRUE(Send(accept));
+    EXPECT_EQ(404, accept.GetStatus());
+
+    const struct
+    {
+        CString key;
+        const char16_t* other;
+        const char16_t* name;
+    } sides[] = {{sora, u"hyunwoo", u"산악회 선배"}, {hyunwoo, u"sora", u"산악회 후배"}};
+    for (const auto& side : sides) {
+        auto friends = Make<CIeumListRequest>(side.key);
+        friends.SetKeyword(side.other);
+        ASSERT_TRUE(Send(friends));
+        ASSERT_EQ(1, friends.GetList().friends.GetSize());
+        EXPECT_EQ(CString(side.other), friends.GetList().friends[0].onedegree_id);
+        EXPECT_EQ(CString(side.name), friends.GetList().friends[0].onedegree_nicknm);
+    }
+}
+
+} // namespace

@@ -1,0 +1,404 @@
+// hmyd.svc: photo albums: folders (123), photo pages (124, 125), posting an uploaded photo
+// (126), one photo with its comments (127, 128), deleting (129), comment pages (130), writing
+// and deleting comments (131, 132).
+#include "Routes.h"
+
+#include "ServiceRules.h"
+#include "XmlWriter.h"
+
+#include <algorithm>
+
+namespace devservice {
+
+namespace {
+
+constexpr int kNewDays = 7;
+constexpr int kPhotosPerPage = 9;
+constexpr int kCommentsPerPage = 10;
+constexpr int kFullWidth = 640;
+constexpr int kFullHeight = 480;
+constexpr int kThumbWidth = 160;
+constexpr int kThumbHeight = 120;
+
+bool OpenAlbum(CCallContext& call, CRow& owner, CAnswer& refusal)
+{
+    owner = GetMember(call.GetDb(), call.GetParam("owner"));
+    if (owner.IsEmpty()) {
+        refusal = StatusAnswer(404, answer_text::kNoMember);
+        return false;
+    }
+    if (!CanRead(call.GetDb(), call.GetMember(), owner.Get("id"), owner.GetNumber("photo_bopen"))) {
+        refusal = StatusAnswer(503, answer_text::kClosed);
+        return false;
+    }
+    return true;
+}
+
+std::vector<CRow> GetFolders(CCallContext& call, const std::string& owner)
+{
+    CDatabase& db = call.GetDb();
+    std::vector<CRow> folders =
+        db.Query("SELECT f.*, (SELECT count(*) FROM photos p WHERE p.owner = f.owner AND p.board_no = "
+                 "f.board_no) AS items, "
+                 "(SELECT count(*) FROM photos p WHERE p.owner = f.owner AND p.board_no = f.board_no AND "
+                 "p.written >= ?) "
+                 "AS fresh FROM photo_folders f WHERE f.owner = ? ORDER BY f.board_no",
+                 {FormatStamp(AddDays(call.GetNow(), -kNewDays)), owner});
+    std::vector<CRow> visible;
+    for (CRow& folder : folders) {
+        if (CanRead(db, call.GetMember(), owner, folder.GetNumber("bopen"))) {
+            visible.push_back(std::move(folder));
+        }
+    }
+    return visible;
+}
+
+// The photos the viewer may see, newest first; of one folder when folder >= 0.
+std::vector<CRow> GetPhotos(CCallContext& call, const std::string& owner, long long folder)
+{
+    CDatabase& db = call.GetDb();
+    std::vector<CRow> photos = db.Query(
+        "SELECT p.*, f.bopen AS folder_open, f.name AS folder_name, "
+        "(SELECT count(*) FROM photo_replies r WHERE r.pph_no = p.pph_no) AS reply_cnt FROM photos p "
+        "JOIN photo_folders f ON f.owner = p.owner AND f.board_no = p.board_no "
+        "WHERE p.owner = ?1 AND (?2 < 0 OR p.board_no = ?2) ORDER BY p.written DESC, p.pph_no DESC",
+        {owner, folder});
+    std::vector<CRow> visible;
+    for (CRow& photo : photos) {
+        if (CanRead(db, call.GetMember(), owner, photo.GetNumber("folder_open"))) {
+            visible.push_back(std::move(photo));
+        }
+    }
+    return visible;
+}
+
+CAnswer FolderList(CCallContext& call)
+{
+    CRow owner;
+    CAnswer refusal;
+    if (!OpenAlbum(call, owner, refusal)) {
+        return refusal;
+    }
+    const std::vector<CRow> folders = GetFolders(call, owner.Get("id"));
+    CXmlWriter xml;
+    xml.Open("data")
+        .Element("board_cnt", static_cast<long long>(folders.size()))
+        .Element("tot_view", "1")
+        .Element("video_menu", "n")
+        .Open("boards");
+    for (const CRow& folder : folders) {
+        xml.Element("board_no", folder.Get("board_no"))
+            .Element("board_nm", folder.Get("name"))
+            .Element("board_item_cnt", folder.Get("items"))
+            .Element("board_new_cnt", folder.Get("fresh"))
+            .Element("board_bopen", folder.Get("bopen"))
+            .Element("board_isgroup", folder.Get("isgroup"))
+            .Element("board_groupno", folder.Get("groupno"))
+            .Element("board_isline", folder.Get("isline"));
+    }
+    return XmlAnswer(xml.Finish());
+}
+
+CAnswer PhotoList(CCallContext& call)
+{
+    CRow owner;
+    CAnswer refusal;
+    if (!OpenAlbum(call, owner, refusal)) {
+        return refusal;
+    }
+    const std::string& ownerId = owner.Get("id");
+    long long folder = -1;
+    std::string title = "전체보기";
+    if (!call.GetParam("folder").empty()) {
+        folder = call.GetParamNumber("folder");
+        const CRow row = call.GetDb().QueryRow(
+            "SELECT name, bopen FROM photo_folders WHERE owner = ? AND board_no = ?", {ownerId, folder});
+        if (row.IsEmpty()) {
+            return StatusAnswer(404, answer_text::kNotFound);
+        }
+        if (!CanRead(call.GetDb(), call.GetMember(), ownerId, row.GetNumber("bopen"))) {
+            return StatusAnswer(503, answer_text::kClosed);
+        }
+        title = row.Get("name");
+    }
+    const std::vector<CRow> photos = GetPhotos(call, ownerId, folder);
+    if (photos.empty()) {
+        return NoContentAnswer();
+    }
+    const std::vector<CRow> folders = GetFolders(call, ownerId);
+    const PageWindow window =
+        GetPageWindow(static_cast<long long>(photos.size()), call.GetPage("page"), kPhotosPerPage);
+    const int first = std::min(window.offset, static_cast<int>(photos.size()));
+    const int last = std::min(first + window.size, static_cast<int>(photos.size()));
+    CXmlWriter xml;
+    xml.Open("data")
+        .Element("tot_num", static_cast<long long>(photos.size()))
+        .Element("tot_page", window.pages)
+        .Element("p_page", window.page)
+        .Element("p_bo_num", last - first)
+        .Element("bo_title", title)
+        .Element("folder_auth", call.GetMember() == ownerId ? "1" : "0")
+        .Element("folder_str", "")
+        .Element("group_cnt", static_cast<long long>(folders.size()));
+    for (int i = first; i < last; ++i) {
+        const CRow& photo = photos[static_cast<std::size_t>(i)];
+        xml.Open("board")
+            .Element("board_no", photo.Get("board_no"))
+            .Element("pph_no", photo.Get("pph_no"))
+            .Element("pph_title", photo.Get("title"))
+            .Element("pph_date", DayText(photo.Get("written")))
+            .Element("pph_data", GetPhotoUrl(call, photo, kFullWidth, kFullHeight))
+            .Element("pph_thumbnail_url", GetPhotoUrl(call, photo, kThumbWidth, kThumbHeight))
+            .Element("pph_msg", photo.Get("message"))
+            .Element("reply_cnt", photo.Get("reply_cnt"))
+            .Close();
+    }
+    for (const CRow& group : folders) {
+        xml.Open("group")
+            .Element("group_no", group.Get("board_no"))
+            .Element("group_name", group.Get("name"))
+            .Element("group_auth", group.Get("bopen"))
+            .Close();
+    }
+    return XmlAnswer(xml.Finish());
+}
+
+CAnswer PhotoPost(CCallContext& call)
+{
+    CDatabase& db = call.GetDb();
+    const std::string& owner = call.GetParam("owner");
+    if (GetMember(db, owner).IsEmpty()) {
+        return StatusAnswer(404, answer_text::kNoMember);
+    }
+    if (owner != call.GetMember()) {
+        return StatusAnswer(403, answer_text::kNotAllowed);
+    }
+    const long long folder = call.GetParamNumber("folder");
+    const CRow row =
+        db.QueryRow("SELECT bopen FROM photo_folders WHERE owner = ? AND board_no = ?", {owner, folder});
+    if (row.IsEmpty()) {
+        return StatusAnswer(404, answer_text::kNotFound);
+    }
+    CXmlBody body;
+    if (!call.ReadBody(body)) {
+        return StatusAnswer(400, answer_text::kBadRequest);
+    }
+    const std::string attachment = body.GetText("attach_nm");
+    if (db.QueryNumber("SELECT count(*) FROM uploads WHERE name = ? AND member = ?", {attachment, owner}) ==
+        0) {
+        return StatusAnswer(400, "첨부한 사진을 찾을 수 없습니다.");
+    }
+    long long open = 1;
+    if (!ReadNumber(body.GetText("bopen"), open)) {
+        open = 1;
+    }
+    std::string title = body.GetText("title");
+    if (title.empty()) {
+        title = "제목 없음";
+    }
+    db.Run("INSERT INTO photos(owner, board_no, writer, title, message, picture, bopen, written) "
+           "VALUES(?, ?, ?, ?, ?, ?, ?, ?)",
+           {owner, folder, owner, title, body.GetText("content"), "upload/" + attachment, open,
+            call.GetStamp()});
+    CXmlWriter xml;
+    xml.Open("data").Element("item_seq", static_cast<long long>(db.GetLastInsertId()));
+    return XmlAnswer(xml.Finish());
+}
+
+// The photo of the path that the viewer may see; of the path's folder when it names one.
+bool FindPhoto(CCallContext& call, CRow& photo, CAnswer& refusal)
+{
+    CRow owner;
+    if (!OpenAlbum(call, owner, refusal)) {
+        return false;
+    }
+    const long long folder = call.GetParam("folder").empty() ? -1 : call.GetParamNumber("folder");
+    photo = call.GetDb().QueryRow(
+        "SELECT p.*, f.bopen AS folder_open, f.name AS folder_name, m.name AS writer_name FROM photos p "
+        "JOIN photo_folders f ON f.owner = p.owner AND f.board_no = p.board_no JOIN members m ON m.id = "
+        "p.writer "
+        "WHERE p.owner = ?1 AND p.pph_no = ?2 AND (?3 < 0 OR p.board_no = ?3)",
+        {owner.Get("id"), call.GetParamNumber("item"), folder});
+    if (photo.IsEmpty()) {
+        refusal = StatusAnswer(404, answer_text::kNotFound);
+        return false;
+    }
+    if (!CanRead(call.GetDb(), call.GetMember(), owner.Get("id"), photo.GetNumber("folder_open"))) {
+        refusal = StatusAnswer(503, answer_text::kClosed);
+        return false;
+    }
+    return true;
+}
+
+CAnswer PhotoItem(CCallContext& call)
+{
+    CRow photo;
+    CAnswer refusal;
+    if (!FindPhoto(call, photo, refusal)) {
+        return refusal;
+    }
+    CDatabase& db = call.GetDb();
+    // Neighbours within the folder when the path names one, else within the whole album.
+    const long long folder = call.GetParam("folder").empty() ? -1 : photo.GetNumber("board_no");
+    const std::vector<CRow> photos = GetPhotos(call, photo.Get("owner"), folder);
+    std::string next = "0";
+    std::string previous = "0";
+    for (std::size_t i = 0; i < photos.size(); ++i) {
+        if (photos[i].Get("pph_no") == photo.Get("pph_no")) {
+            next = i > 0 ? photos[i - 1].Get("pph_no") : "0";
+            previous = i + 1 < photos.size() ? photos[i + 1].Get("pph_no") : "0";
+        }
+    }
+    const long long total =
+        db.QueryNumber("SELECT count(*) FROM photo_replies WHERE pph_no = ?", {photo.Get("pph_no")});
+    const PageWindow window = GetPageWindow(total, 1, kCommentsPerPage);
+    const std::vector<CRow> comments =
+        db.Query("SELECT r.*, m.name AS writer_name FROM photo_replies r JOIN members m ON m.id = r.writer "
+                 "WHERE r.pph_no = ? ORDER BY r.com_no LIMIT ?",
+                 {photo.Get("pph_no"), kCommentsPerPage});
+    CXmlWriter xml;
+    // The photo's own writer comes before every comment: the first w_name is the photo's.
+    xml.Open("data")
+        .Element("board_nm", photo.Get("folder_name"))
+        .Element("tot_page", window.pages)
+        .Element("page_no", 1)
+        .Element("tot_coms", total)
+        .Element("photoreplycnt", total)
+        .Element("bo_title", photo.Get("title"))
+        .Element("bo_more", "")
+        .Element("bo_msg", photo.Get("message"))
+        .Element("w_name", photo.Get("writer_name"))
+        .Element("w_time", MinuteStamp(photo.Get("written")))
+        .Element("bo_n_no", next)
+        .Element("bo_p_no", previous)
+        .Element("narration_flag", "n")
+        .Element("img_url", GetPhotoUrl(call, photo, kFullWidth, kFullHeight))
+        .Element("img_main", GetPhotoUrl(call, photo, kThumbWidth, kThumbHeight))
+        .Element("level_id", "0")
+        .Element("scrap_bopen", "n")
+        .Element("img_format", "jpg")
+        .Element("source_yn", "n")
+        .Element("source_id", "")
+        .Element("source_title", "")
+        .Element("source_type", "")
+        .Element("openscrap_yn", "n");
+    for (const CRow& comment : comments) {
+        xml.Open("com")
+            .Element("voice_flag", "0")
+            .Element("com_no", comment.Get("com_no"))
+            .Element("com_msg", comment.Get("message"))
+            .Element("w_name", comment.Get("writer_name"))
+            .Element("w_id", comment.Get("writer"))
+            .Close();
+    }
+    return XmlAnswer(xml.Finish());
+}
+
+CAnswer PhotoDelete(CCallContext& call)
+{
+    CRow photo;
+    CAnswer refusal;
+    if (!FindPhoto(call, photo, refusal)) {
+        return refusal;
+    }
+    if (call.GetMember() != photo.Get("owner")) {
+        return StatusAnswer(403, answer_text::kNotAllowed);
+    }
+    call.GetDb().Run("DELETE FROM photos WHERE pph_no = ?", {photo.Get("pph_no")});
+    return DataAnswer();
+}
+
+CAnswer CommentList(CCallContext& call)
+{
+    CRow photo;
+    CAnswer refusal;
+    if (!FindPhoto(call, photo, refusal)) {
+        return refusal;
+    }
+    CDatabase& db = call.GetDb();
+    const long long total =
+        db.QueryNumber("SELECT count(*) FROM photo_replies WHERE pph_no = ?", {photo.Get("pph_no")});
+    if (total == 0) {
+        return NoContentAnswer();
+    }
+    const PageWindow window = GetPageWindow(total, call.GetPage("page"), kCommentsPerPage);
+    const std::vector<CRow> comments = db.Query("SELECT r.com_no, r.parent_no AS com_parent_no, r.message AS "
+                                                "com_msg, r.writer AS w_id, m.name AS w_name, "
+                                                "'0' AS voice_flag, substr(r.written, 1, 16) AS w_time FROM "
+                                                "photo_replies r JOIN members m ON m.id = r.writer "
+                                                "WHERE r.pph_no = ? ORDER BY r.com_no LIMIT ? OFFSET ?",
+                                                {photo.Get("pph_no"), window.size, window.offset});
+    CXmlWriter xml;
+    xml.Open("data")
+        .Element("tot_coms", total)
+        .Element("tot_page", window.pages)
+        .Element("photoreplycnt", total)
+        .Element("p_page_cnt", window.pages)
+        .Element("p_page", window.page)
+        .Element("p_coms", static_cast<long long>(comments.size()));
+    for (const CRow& comment : comments) {
+        xml.Open("com").Columns(comment).Close();
+    }
+    return XmlAnswer(xml.Finish());
+}
+
+CAnswer CommentWrite(CCallContext& call)
+{
+    CRow photo;
+    CAnswer refusal;
+    if (!FindPhoto(call, photo, refusal)) {
+        return refusal;
+    }
+    CXmlBody body;
+    if (!call.ReadBody(body) || body.GetText("content").empty()) {
+        return StatusAnswer(400, answer_text::kBadRequest);
+    }
+    long long parent = 0;
+    if (!ReadNumber(body.GetText("parent_no"), parent)) {
+        parent = 0;
+    }
+    call.GetDb().Run(
+        "INSERT INTO photo_replies(pph_no, parent_no, writer, message, written) VALUES(?, ?, ?, ?, ?)",
+        {photo.Get("pph_no"), parent, call.GetMember(), body.GetText("content"), call.GetStamp()});
+    return DataAnswer();
+}
+
+CAnswer CommentDelete(CCallContext& call)
+{
+    CRow photo;
+    CAnswer refusal;
+    if (!FindPhoto(call, photo, refusal)) {
+        return refusal;
+    }
+    const CRow comment = call.GetDb().QueryRow("SELECT * FROM photo_replies WHERE pph_no = ? AND com_no = ?",
+                                               {photo.Get("pph_no"), call.GetParamNumber("reply")});
+    if (comment.IsEmpty()) {
+        return StatusAnswer(404, answer_text::kNotFound);
+    }
+    if (call.GetMember() != photo.Get("owner") && call.GetMember() != comment.Get("writer")) {
+        return StatusAnswer(403, answer_text::kNotAllowed);
+    }
+    call.GetDb().Run("DELETE FROM photo_replies WHERE com_no = ?", {comment.Get("com_no")});
+    return DataAnswer();
+}
+
+} // namespace
+
+void AddAlbumRoutes(CRouter& router)
+{
+    const auto add = [&router](const char* method, const char* pattern, RouteHandler handler) {
+        router.Add(HostKind::Service, method, pattern, Access::Member, std::move(handler));
+    };
+    add("GET", "hmyd.svc/{owner}/photo/folder/list", FolderList);
+    add("GET", "hmyd.svc/{owner}/photo", PhotoList);
+    add("GET", "hmyd.svc/{owner}/photo/folder/{folder}", PhotoList);
+    add("POST", "hmyd.svc/{owner}/photo/folder/{folder}", PhotoPost);
+    add("GET", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}", PhotoItem);
+    add("GET", "hmyd.svc/{owner}/photo/item/{item}", PhotoItem);
+    add("DELETE", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}", PhotoDelete);
+    add("GET", "hmyd.svc/{owner}/photo/{item}/reply", CommentList);
+    add("POST", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}/reply", CommentWrite);
+    add("DELETE", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}/reply/{reply}", CommentDelete);
+}
+
+} // namespace devservice

@@ -1,0 +1,161 @@
+#include "FaultPlan.h"
+
+#include "CallContext.h"
+#include "FormText.h"
+
+namespace devservice {
+
+namespace {
+
+struct KindName
+{
+    FaultKind kind;
+    const char* name;
+};
+
+constexpr KindName kKinds[] = {
+    {FaultKind::Refuse, "refuse"}, {FaultKind::Block, "block"}, {FaultKind::NoContent, "nocontent"},
+    {FaultKind::Late, "late"},     {FaultKind::Cut, "cut"},
+};
+
+bool ReadBounded(const std::string& text, long long low, long long high, int& value)
+{
+    long long read = 0;
+    if (!ReadNumber(text, read) || read < low || read > high) {
+        return false;
+    }
+    value = static_cast<int>(read);
+    return true;
+}
+
+std::string EncodeFormValue(std::string_view text)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+            c == '-' || c == '.' || c == '_' || c == '/') {
+            out += c;
+        } else {
+            out += '%';
+            out += kDigits[byte >> 4];
+            out += kDigits[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool CFaultPlan::ReadFault(std::string_view form, Fault& fault, std::string& error)
+{
+    Fault read;
+    bool kindGiven = false;
+    for (const auto& [name, value] : ParseForm(form)) {
+        bool good = true;
+        if (name == "kind") {
+            good = false;
+            for (const KindName& kind : kKinds) {
+                if (value == kind.name) {
+                    read.kind = kind.kind;
+                    good = true;
+                }
+            }
+            kindGiven = good;
+        } else if (name == "path") {
+            read.path = value.size() > 0 && value.front() == '/' ? value.substr(1) : value;
+        } else if (name == "method") {
+            good = value == "GET" || value == "POST" || value == "DELETE";
+            read.method = value;
+        } else if (name == "member") {
+            read.member = value;
+        } else if (name == "count") {
+            good = ReadBounded(value, 1, 1000000, read.count);
+        } else if (name == "status") {
+            good = ReadBounded(value, 100, 599, read.status);
+        } else if (name == "delay") {
+            good = ReadBounded(value, 0, 600000, read.delayMs);
+        } else if (name == "description") {
+            read.description = value;
+        } else if (name == "reason") {
+            read.reason = value;
+        } else {
+            good = false;
+        }
+        if (!good) {
+            error = "cannot read " + name + "=" + value;
+            return false;
+        }
+    }
+    if (!kindGiven) {
+        error = "a fault needs kind=refuse|block|nocontent|late|cut";
+        return false;
+    }
+    fault = std::move(read);
+    return true;
+}
+
+std::string CFaultPlan::Describe(const Fault& fault)
+{
+    std::string text = "kind=";
+    for (const KindName& kind : kKinds) {
+        if (kind.kind == fault.kind) {
+            text += kind.name;
+        }
+    }
+    const auto add = [&text](const char* name, const std::string& value) {
+        if (!value.empty()) {
+            text += std::string("&") + name + "=" + EncodeFormValue(value);
+        }
+    };
+    add("path", fault.path);
+    add("method", fault.method);
+    add("member", fault.member);
+    add("count", fault.count >= 0 ? std::to_string(fault.count) : std::string());
+    add("status", fault.kind == FaultKind::Refuse ? std::to_string(fault.status) : std::string());
+    add("delay", fault.kind == FaultKind::Late ? std::to_string(fault.delayMs) : std::string());
+    add("description", fault.description);
+    add("reason", fault.reason);
+    return text;
+}
+
+void CFaultPlan::Add(Fault fault)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_faults.push_back(std::move(fault));
+}
+
+void CFaultPlan::Clear()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_faults.clear();
+}
+
+std::optional<Fault> CFaultPlan::Take(std::string_view method, std::string_view path, std::string_view member)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
+        const Fault& fault = *it;
+        if ((!fault.method.empty() && fault.method != method) ||
+            path.substr(0, fault.path.size()) != fault.path ||
+            (!fault.member.empty() && fault.member != member) ||
+            (fault.kind == FaultKind::Block && member.empty())) {
+            continue;
+        }
+        Fault taken = fault;
+        if (it->count > 0 && --it->count == 0) {
+            m_faults.erase(it);
+        }
+        return taken;
+    }
+    return std::nullopt;
+}
+
+std::vector<Fault> CFaultPlan::GetFaults() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_faults;
+}
+
+} // namespace devservice

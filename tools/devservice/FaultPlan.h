@@ -1,0 +1,69 @@
+// CFaultPlan: faults the stand-in plays on request, for tests of the program's failure paths.
+// A fault is written as a form, "kind=late&path=hmyd.svc/&count=1&delay=12000":
+//   kind      refuse   answer with the service's error document (status, description, and the
+//                      refusal reason header when a reason is given)
+//             block    block the calling member: this answer and every later one is the block
+//                      answer with a captcha, until the captcha is answered
+//             nocontent answer 204
+//             late     wait `delay` milliseconds, then answer as usual
+//             cut      announce the whole answer but send only its first half, then close
+//   path      the calls whose path (without its leading "/") starts with it; every call when
+//             left out
+//   method    GET, POST or DELETE; any when left out
+//   member    the calls of this member; any when left out (a block needs a calling member)
+//   count     how many answers it changes; until cleared when left out
+//   status    of a refusal (503), delay of a late answer in milliseconds (12000; the program
+//             gives up after 10 seconds without an answer), description and reason of a refusal
+// The first fault that matches a call is used; its count goes down by one.
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace devservice {
+
+enum class FaultKind
+{
+    Refuse,
+    Block,
+    NoContent,
+    Late,
+    Cut,
+};
+
+struct Fault
+{
+    FaultKind kind = FaultKind::Refuse;
+    std::string path;
+    std::string method;
+    std::string member;
+    int count = -1;
+    int status = 503;
+    int delayMs = 12000;
+    std::string description;
+    std::string reason;
+};
+
+class CFaultPlan
+{
+public:
+    // Reads a fault form; false with a reason when it does not read.
+    static bool ReadFault(std::string_view form, Fault& fault, std::string& error);
+    // The fault as a form, the way ReadFault reads it.
+    static std::string Describe(const Fault& fault);
+
+    void Add(Fault fault);
+    void Clear();
+    // The first fault matching the call, its count taken down (and dropped at zero).
+    std::optional<Fault> Take(std::string_view method, std::string_view path, std::string_view member);
+    std::vector<Fault> GetFaults() const;
+
+private:
+    mutable std::mutex m_lock;
+    std::vector<Fault> m_faults;
+};
+
+} // namespace devservice

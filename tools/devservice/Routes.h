@@ -1,0 +1,30 @@
+// The calls the stand-in answers, one group per part of the service. Each adds its routes to
+// the router; ServiceServer.h runs them.
+//
+//   login.svc, update.svc, spam.svc, down/   LoginRoutes.cpp
+//   vidiziv.azi (friends, news, main ids)    MemberRoutes.cpp
+//   hmyd.svc: main page, guestbook, access   HomeRoutes.cpp
+//   hmyd.svc: diary                          DiaryRoutes.cpp
+//   hmyd.svc: photo albums                   AlbumRoutes.cpp
+//   blog.svc                                 BlogRoutes.cpp
+//   the two upload hosts                     UploadRoutes.cpp
+//   the picture host                         PictureRoutes.cpp
+#pragma once
+
+#include "Router.h"
+
+namespace devservice {
+
+void AddLoginRoutes(CRouter& router);
+void AddMemberRoutes(CRouter& router);
+void AddHomeRoutes(CRouter& router);
+void AddDiaryRoutes(CRouter& router);
+void AddAlbumRoutes(CRouter& router);
+void AddBlogRoutes(CRouter& router);
+void AddUploadRoutes(CRouter& router);
+void AddPictureRoutes(CRouter& router);
+
+// Every group above.
+void AddServiceRoutes(CRouter& router);
+
+} // namespace devservice

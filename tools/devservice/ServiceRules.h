@@ -1,0 +1,44 @@
+// The rules the routes share: looking up members, who may read a board, picture addresses of
+// members and photos, and paging.
+//
+// A board's open value: 1 open to everyone, 2 open to the owner's friends, 0 closed (the owner
+// alone). A closed board is answered with 503, the service's "closed menu" answer.
+#pragma once
+
+#include "CallContext.h"
+
+#include <string>
+#include <string_view>
+
+namespace devservice {
+
+// The member's row, or an empty row.
+CRow GetMember(CDatabase& db, std::string_view id);
+std::string GetMemberName(CDatabase& db, std::string_view id);
+bool IsFriend(CDatabase& db, std::string_view member, std::string_view other);
+bool CanRead(CDatabase& db, std::string_view viewer, std::string_view owner, long long openValue);
+
+// The address of the member's picture (the "no picture" picture when the member has none), at
+// the size the home page shows it: 105 x 90 for picture type "1", else 105 x 158, doubled.
+std::string GetDoorUrl(const CCallContext& call, const CRow& member);
+// The address of a photo row's picture ("picture" and "pph_no" and "owner" columns) at a size.
+std::string GetPhotoUrl(const CCallContext& call, const CRow& photo, int width, int height);
+
+// A page of `size` items out of `total`: the number of pages (at least 1) and the first row of
+// the page.
+struct PageWindow
+{
+    int pages = 1;
+    int page = 1;
+    int offset = 0;
+    int size = 10;
+};
+PageWindow GetPageWindow(long long total, int page, int size);
+
+// A text without its picture markers ("{{{...}}}"), for titles and plain text.
+std::string StripPictureMarkers(std::string_view text);
+
+// A text's number value for the service's flags ("1", "y", "Y", "true" are set).
+bool IsSetFlag(std::string_view text);
+
+} // namespace devservice

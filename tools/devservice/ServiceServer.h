@@ -1,0 +1,84 @@
+// CServiceServer: the local stand-in of the web service. One HTTP server on one port answers
+// every host of the service (the service host, both upload hosts and the picture host, told apart
+// by the Host header) and a small admin path for tests, "/__admin/...", from loopback only.
+//
+// What happens to a request, on one of the HTTP library's worker threads:
+//   1. the Host header names the host; the path (percent-decoded segment by segment) and the
+//      method find the route (404 without one, 405 for another method);
+//   2. a route that needs a member checks the AUTH-ORIVO key (401 without a valid one);
+//   3. a fault of the fault plan may answer instead, delay, or cut the answer short;
+//   4. a blocked member gets the block answer on every route but the captcha's;
+//   5. the route answers, under the data lock (one request at a time touches the database).
+// Every answer carries its Content-Length; one request is answered per connection.
+//
+// Start opens (or creates, with the sample data) the database in the data folder, binds the
+// port and starts the listener thread; Stop wakes the delayed answers and joins the listener.
+#pragma once
+
+#include "Database.h"
+#include "FaultPlan.h"
+#include "Router.h"
+#include "ServiceClock.h"
+#include "ServiceOptions.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace devservice {
+
+class CServiceServer
+{
+public:
+    explicit CServiceServer(ServiceOptions options);
+    ~CServiceServer();
+    CServiceServer(const CServiceServer&) = delete;
+    CServiceServer& operator=(const CServiceServer&) = delete;
+
+    // False with a reason when the data or the port cannot be had.
+    bool Start(std::string& error);
+    // Safe to call more than once, and from any thread but a request's.
+    void Stop();
+    // The port listened on (the one chosen when the options asked for 0).
+    int GetPort() const { return m_port; }
+
+    CFaultPlan& GetFaults() { return m_faults; }
+    // Replaces the stored state with the sample data.
+    void ResetData();
+
+private:
+    void OpenData();
+    void Dispatch(const httplib::Request& request, httplib::Response& response);
+    CAnswer Answer(const Route& route, CCallContext& call, std::string_view method, std::string_view path,
+                   std::string_view key, bool& cut);
+    CAnswer AnswerAdmin(const httplib::Request& request, std::string_view path);
+    HostKind GetHostKind(std::string_view hostHeader) const;
+    std::string FindSessionMember(std::string_view key);
+    // Waits, or less when the server stops; false when it stopped.
+    bool WaitUnlessStopping(int milliseconds);
+    void Log(const std::string& line);
+
+    ServiceOptions m_options;
+    CServiceClock m_clock;
+    CRouter m_router;
+    CFaultPlan m_faults;
+    std::mutex m_dataLock;
+    CDatabase m_db;
+    std::unique_ptr<httplib::Server> m_http;
+    std::thread m_listener;
+    int m_port = 0;
+    std::mutex m_stopLock;
+    std::condition_variable m_stopSignal;
+    bool m_stopping = false;
+    std::mutex m_logLock;
+};
+
+} // namespace devservice
