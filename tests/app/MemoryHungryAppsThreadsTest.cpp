@@ -6,6 +6,7 @@
 #include "platform/Window.h"
 
 #include "support/Printers.h"
+#include "support/TemporaryDeviceRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,9 @@ CCheckRun RunCheckMovingTheClock()
 class MemoryHungryAppsThreads : public testing::Test
 {
 protected:
+    // Other test processes make windows of the same classes: on a device of its own the check
+    // finds only this test's windows.
+    CTemporaryDeviceRoot m_device;
     platform::CTestDriver m_driver;
 };
 
