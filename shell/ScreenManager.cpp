@@ -335,19 +335,16 @@ std::unique_ptr<CScreenManager::CRequest> CScreenManager::TakeRequest(LPARAM rec
 void CScreenManager::Begin(std::unique_ptr<CRequest> request)
 {
     CPage* target = request->screen;
-    int entriesAfter = 0;
     switch (request->code) {
     case NAVIGATE_OPEN:
         m_state = GetHistoryCount() >= kHistoryLimit ? TRANSITION_OPEN_HISTORY_FULL : TRANSITION_OPEN;
         break;
     case NAVIGATE_BACK:
-        if (GetHistoryCount() < request->count + 1) {
+        target = BeginBack(*request);
+        if (target == nullptr) {
             DropRequest(*request);
             return;
         }
-        target = GetHistoryAt(GetHistoryCount() - 1 - request->count);
-        m_backCount = request->count;
-        m_state = TRANSITION_BACK;
         break;
     case NAVIGATE_OPEN_CLEAR_HISTORY:
         m_state = TRANSITION_OPEN_CLEAR_HISTORY;
@@ -359,14 +356,11 @@ void CScreenManager::Begin(std::unique_ptr<CRequest> request)
         m_state = TRANSITION_OVERLAY;
         break;
     case NAVIGATE_BACK_TO_REGISTERED:
-        // The screen may have left the history while the request waited.
-        if (!IsInHistory(target, &entriesAfter)) {
+        target = BeginBackToScreen(*request);
+        if (target == nullptr) {
             DropRequest(*request);
             return;
         }
-        m_backCount = entriesAfter;
-        m_registeredId = request->registeredId;
-        m_state = TRANSITION_BACK_TO_REGISTERED;
         break;
     default:
         DropRequest(*request);
@@ -379,6 +373,30 @@ void CScreenManager::Begin(std::unique_ptr<CRequest> request)
         m_pending->CreateFullScreen();
     }
     m_pending->OnArgs(request->argument);
+}
+
+CPage* CScreenManager::BeginBack(const CRequest& request)
+{
+    // The history may have shrunk while the request waited.
+    if (GetHistoryCount() < request.count + 1) {
+        return nullptr;
+    }
+    m_backCount = request.count;
+    m_state = TRANSITION_BACK;
+    return GetHistoryAt(GetHistoryCount() - 1 - request.count);
+}
+
+CPage* CScreenManager::BeginBackToScreen(const CRequest& request)
+{
+    // The screen may have left the history while the request waited.
+    int entriesAfter = 0;
+    if (!IsInHistory(request.screen, &entriesAfter)) {
+        return nullptr;
+    }
+    m_backCount = entriesAfter;
+    m_registeredId = request.registeredId;
+    m_state = TRANSITION_BACK_TO_REGISTERED;
+    return request.screen;
 }
 
 void CScreenManager::BeginDeferred()

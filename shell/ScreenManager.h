@@ -166,6 +166,10 @@ private:
     int PostRequest(ENavigateCode code, CPage* screen, int count, CNavArg* argument, bool blockTop);
     std::unique_ptr<CRequest> TakeRequest(LPARAM record);
     void Begin(std::unique_ptr<CRequest> request);
+    // The history entry a going-back request returns to (the state and back count set), or null
+    // when it is no longer there.
+    CPage* BeginBack(const CRequest& request);
+    CPage* BeginBackToScreen(const CRequest& request);
     void BeginDeferred();
     void FinishTransition();
     void FinishCancel();
