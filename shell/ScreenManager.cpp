@@ -628,6 +628,12 @@ void CScreenManager::RedrawControl(CControl* control)
     if (IsProgramBusy() || m_backBuffer.IsNull() || control == nullptr) {
         return;
     }
+    // A control of a page that is not shown (covered into the history, or released out of its
+    // page) would paint over whatever the member sees now.
+    const auto* page = dynamic_cast<const CPage*>(GetRoot(control));
+    if (page == nullptr || m_shown.Find(const_cast<CPage*>(page)) == nullptr) {
+        return;
+    }
     HWND window = GetMainWindow();
     RECT screen{};
     control->GetScreenRect(&screen);
@@ -639,7 +645,7 @@ void CScreenManager::RedrawControl(CControl* control)
     }
     // The origin is the control's own top-left, also when the control reaches out of the window.
     control->Paint(&m_backBuffer, &area, screen.left, screen.top);
-    PaintPagesAbove(dynamic_cast<const CPage*>(GetRoot(control)), area);
+    PaintPagesAbove(page, area);
     HDC windowDC = ::GetDC(window);
     ::BitBlt(windowDC, area.left, area.top, area.right - area.left, area.bottom - area.top, m_backBuffer,
              area.left, area.top, SRCCOPY);

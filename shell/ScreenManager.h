@@ -128,8 +128,9 @@ public:
     // WM_PAINT: every shown page from the bottom up into the back buffer, then the rectangle to
     // the window's device context.
     void Paint(HDC windowDC, const RECT* rect);
-    // Paints one control at once (nothing while busy): into the back buffer, then onto the
-    // window. The pages above the control's page are painted over it again.
+    // Paints one control at once (nothing while busy, nothing for a control that is not on a
+    // shown page): into the back buffer, then onto the window. The pages above the control's
+    // page are painted over it again.
     void RedrawControl(CControl* control);
     // The pen, in pixels of the main window's client area.
     void OnPenDown(const POINT* point);
