@@ -335,19 +335,16 @@ std::unique_ptr<CScreenManager::CRequest> CScreenManager::TakeRequest(LPARAM rec
 void CScreenManager::Begin(std::unique_ptr<CRequest> request)
 {
     CPage* target = request->screen;
-    int entriesAfter = 0;
     switch (request->code) {
     case NAVIGATE_OPEN:
         m_state = GetHistoryCount() >= kHistoryLimit ? TRANSITION_OPEN_HISTORY_FULL : TRANSITION_OPEN;
         break;
     case NAVIGATE_BACK:
-        if (GetHistoryCount() < request->count + 1) {
+        target = BeginBack(*request);
+        if (target == nullptr) {
             DropRequest(*request);
             return;
         }
-        target = GetHistoryAt(GetHistoryCount() - 1 - request->count);
-        m_backCount = request->count;
-        m_state = TRANSITION_BACK;
         break;
     case NAVIGATE_OPEN_CLEAR_HISTORY:
         m_state = TRANSITION_OPEN_CLEAR_HISTORY;
@@ -359,14 +356,11 @@ void CScreenManager::Begin(std::unique_ptr<CRequest> request)
         m_state = TRANSITION_OVERLAY;
         break;
     case NAVIGATE_BACK_TO_REGISTERED:
-        // The screen may have left the history while the request waited.
-        if (!IsInHistory(target, &entriesAfter)) {
+        target = BeginBackToScreen(*request);
+        if (target == nullptr) {
             DropRequest(*request);
             return;
         }
-        m_backCount = entriesAfter;
-        m_registeredId = request->registeredId;
-        m_state = TRANSITION_BACK_TO_REGISTERED;
         break;
     default:
         DropRequest(*request);
@@ -379,6 +373,30 @@ void CScreenManager::Begin(std::unique_ptr<CRequest> request)
         m_pending->CreateFullScreen();
     }
     m_pending->OnArgs(request->argument);
+}
+
+CPage* CScreenManager::BeginBack(const CRequest& request)
+{
+    // The history may have shrunk while the request waited.
+    if (GetHistoryCount() < request.count + 1) {
+        return nullptr;
+    }
+    m_backCount = request.count;
+    m_state = TRANSITION_BACK;
+    return GetHistoryAt(GetHistoryCount() - 1 - request.count);
+}
+
+CPage* CScreenManager::BeginBackToScreen(const CRequest& request)
+{
+    // The screen may have left the history while the request waited.
+    int entriesAfter = 0;
+    if (!IsInHistory(request.screen, &entriesAfter)) {
+        return nullptr;
+    }
+    m_backCount = entriesAfter;
+    m_registeredId = request.registeredId;
+    m_state = TRANSITION_BACK_TO_REGISTERED;
+    return request.screen;
 }
 
 void CScreenManager::BeginDeferred()
@@ -610,6 +628,12 @@ void CScreenManager::RedrawControl(CControl* control)
     if (IsProgramBusy() || m_backBuffer.IsNull() || control == nullptr) {
         return;
     }
+    // A control of a page that is not shown (covered into the history, or released out of its
+    // page) would paint over whatever the member sees now.
+    const auto* page = dynamic_cast<const CPage*>(GetRoot(control));
+    if (page == nullptr || m_shown.Find(const_cast<CPage*>(page)) == nullptr) {
+        return;
+    }
     HWND window = GetMainWindow();
     RECT screen{};
     control->GetScreenRect(&screen);
@@ -621,7 +645,7 @@ void CScreenManager::RedrawControl(CControl* control)
     }
     // The origin is the control's own top-left, also when the control reaches out of the window.
     control->Paint(&m_backBuffer, &area, screen.left, screen.top);
-    PaintPagesAbove(dynamic_cast<const CPage*>(GetRoot(control)), area);
+    PaintPagesAbove(page, area);
     HDC windowDC = ::GetDC(window);
     ::BitBlt(windowDC, area.left, area.top, area.right - area.left, area.bottom - area.top, m_backBuffer,
              area.left, area.top, SRCCOPY);

@@ -128,8 +128,9 @@ public:
     // WM_PAINT: every shown page from the bottom up into the back buffer, then the rectangle to
     // the window's device context.
     void Paint(HDC windowDC, const RECT* rect);
-    // Paints one control at once (nothing while busy): into the back buffer, then onto the
-    // window. The pages above the control's page are painted over it again.
+    // Paints one control at once (nothing while busy, nothing for a control that is not on a
+    // shown page): into the back buffer, then onto the window. The pages above the control's
+    // page are painted over it again.
     void RedrawControl(CControl* control);
     // The pen, in pixels of the main window's client area.
     void OnPenDown(const POINT* point);
@@ -166,6 +167,10 @@ private:
     int PostRequest(ENavigateCode code, CPage* screen, int count, CNavArg* argument, bool blockTop);
     std::unique_ptr<CRequest> TakeRequest(LPARAM record);
     void Begin(std::unique_ptr<CRequest> request);
+    // The history entry a going-back request returns to (the state and back count set), or null
+    // when it is no longer there.
+    CPage* BeginBack(const CRequest& request);
+    CPage* BeginBackToScreen(const CRequest& request);
     void BeginDeferred();
     void FinishTransition();
     void FinishCancel();

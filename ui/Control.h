@@ -12,8 +12,10 @@
 //
 // Lifecycle: constructed (id 0), created by one of the create operations (rectangle, id,
 // OnCreate), placed in a container, released (id 0 again, focus dropped), deleted by its owner.
-// Releasing or deleting a control neither kills its timers nor frees the pen capture: an owner
-// kills the timers it started first. UI thread only, except SetTimer (see ControlTimers.h).
+// Releasing a control neither kills its timers nor frees the pen capture: an owner kills the
+// timers it started first. A deleted control is forgotten by the timer table, the focus and the
+// capture, so that nothing reaches it afterwards. UI thread only, except SetTimer (see
+// ControlTimers.h).
 #pragma once
 
 #include "ui/UiObject.h"

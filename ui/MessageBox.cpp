@@ -84,6 +84,9 @@ CMessageBox::CMessageBox()
 
 CMessageBox::~CMessageBox()
 {
+    if (m_deletionSlot != nullptr && *m_deletionSlot == this) {
+        *m_deletionSlot = nullptr;
+    }
     StopAutoClose();
     RemoveAllChildren();
     m_controls.DeleteAll();

@@ -78,6 +78,9 @@ public:
     void AddItem(LPCWSTR text) { m_items.Add(CString(text)); }
     // A control of the caller shown in the custom layout (not owned).
     void AddControl(CControl* control) { m_callerControls.Add(control); }
+    // The slot is cleared when this dialog is deleted while the slot still names it (the notice
+    // helper's memory of its last dialog); null forgets the slot.
+    void ClearOnDeletion(CMessageBox** slot) { m_deletionSlot = slot; }
 
     // Breaks the text into the lines the dialog shows: each line takes LineFitLength characters
     // and is trimmed of white space at both ends (an empty line stays). Returns the count.
@@ -134,6 +137,7 @@ private:
     CContainer* m_body = nullptr;             // not owned: one of m_controls
     CContainer* m_listPanel = nullptr;        // not owned: one of m_controls
     CSimpleArray<CControl*> m_callerControls; // not owned
+    CMessageBox** m_deletionSlot = nullptr;   // not owned: see ClearOnDeletion
     int m_top = 0;
     int m_bodyHeight = 0;
 };

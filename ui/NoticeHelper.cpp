@@ -26,7 +26,10 @@ int CNoticeHelper::Open(LPCWSTR title, int layout, int buttons, LPCWSTR text, LP
     if (callback != nullptr) {
         box->SetCallback(callback, user);
     }
+    // The helper remembers the dialog only while it exists: the manager deletes it when it closes.
+    ForgetLastDialog();
     m_lastDialog = box;
+    box->ClearOnDeletion(&m_lastDialog);
     return manager->OpenOverlay(box, nullptr);
 }
 
@@ -54,6 +57,19 @@ int CNoticeHelper::AskWithDetail(MessageBoxCallback callback, void* user, LPCWST
 {
     return Open(kQuestionTitle, MSGBOX_LAYOUT_TWO_TEXTS, MSGBOX_BUTTONS_YES_NO, text, secondText, callback,
                 user);
+}
+
+CNoticeHelper::~CNoticeHelper()
+{
+    ForgetLastDialog();
+}
+
+void CNoticeHelper::ForgetLastDialog()
+{
+    if (m_lastDialog != nullptr) {
+        m_lastDialog->ClearOnDeletion(nullptr);
+        m_lastDialog = nullptr;
+    }
 }
 
 void CNoticeHelper::SetCallback(MessageBoxCallback callback, void* user)

@@ -9,7 +9,7 @@ class CNoticeHelper : public CPage
 {
 public:
     CNoticeHelper() = default;
-    ~CNoticeHelper() override = default;
+    ~CNoticeHelper() override;
 
     // Title "알림", OK.
     int ShowNotice(LPCWSTR text);
@@ -19,14 +19,17 @@ public:
     int ShowNoticeWithCallback(MessageBoxCallback callback, void* user, LPCWSTR text);
     // Title "알리미", the text and a smaller second text, Yes and No.
     int AskWithDetail(MessageBoxCallback callback, void* user, LPCWSTR text, LPCWSTR secondText);
-    // Hands the callback to the last dialog; use it before that dialog can close.
+    // Hands the callback to the last dialog while it is still there.
     void SetCallback(MessageBoxCallback callback, void* user);
 
+    // The last dialog, or null once it has been closed and deleted.
     CMessageBox* GetLastDialog() const { return m_lastDialog; }
 
 private:
     int Open(LPCWSTR title, int layout, int buttons, LPCWSTR text, LPCWSTR secondText,
              MessageBoxCallback callback, void* user);
+    void ForgetLastDialog();
 
-    CMessageBox* m_lastDialog = nullptr; // not owned: the navigation manager owns it once opened
+    CMessageBox* m_lastDialog = nullptr; // not owned: the navigation manager owns it once opened;
+                                         // cleared when it is deleted
 };

@@ -1,5 +1,6 @@
 // Containers: growth as children are added, vertical panels, removal and release, control lists,
 // and painting: clipping, hidden children and the three paint modes, by pixels.
+#include "ui/harness/SolidImages.h"
 #include "ui/harness/TestControls.h"
 
 #include "ui/Container.h"
@@ -268,6 +269,86 @@ TEST_F(ContainerPaint, PrePaintAndPostPaintCallbacksSurroundThePaint)
     };
     m_container.DoPaint(&m_dc, &child->m_rect, 5, 0);
     EXPECT_EQ(order, (std::vector<int>{51, 52}));
+}
+
+// Backgrounds: a top image, a main image of the caller's, or a source stretched over the whole
+// container into an image the container owns.
+class ContainerBackground : public testing::Test
+{
+protected:
+    static constexpr COLORREF kBackground = RGB(10, 20, 30);
+    static constexpr COLORREF kRed = RGB(255, 0, 0);
+    static constexpr COLORREF kGreen = RGB(0, 255, 0);
+
+    ContainerBackground() : m_surface(200, 200, kBackground) {}
+
+    // How many pixels of the area hold the colour.
+    int Count(const RECT& area, COLORREF color) const
+    {
+        int count = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                count += m_surface.GetPixel(x, y) == color ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    CTestSurface m_surface;
+    CContainer m_container;
+};
+
+TEST_F(ContainerBackground, TheTopImageComesFirstAndTheMainImageOtherwise)
+{
+    const std::unique_ptr<CImage> top = MakeSolidImage(30, 20, kRed);
+    const std::unique_ptr<CImage> main = MakeSolidImage(40, 30, kGreen);
+    m_container.Create(1, 0, 0, 100, 100);
+    m_container.SetBackgroundImage(main.get());
+    m_container.SetBackgroundImages(top.get(), nullptr);
+    const RECT clip{10, 10, 110, 110};
+    m_container.Paint(m_surface.GetDC(), &clip, 10, 10);
+    EXPECT_EQ(Count(RECT{10, 10, 40, 30}, kRed), 30 * 20);
+    EXPECT_EQ(Count(RECT{0, 0, 200, 200}, kGreen), 0);
+
+    m_container.SetBackgroundImages(nullptr, nullptr); // the main image stays
+    m_container.Paint(m_surface.GetDC(), &clip, 10, 10);
+    EXPECT_EQ(Count(RECT{10, 10, 50, 40}, kGreen), 40 * 30);
+    m_container.RemoveAllChildren(); // forgets the caller's image without deleting it
+    CTestSurface after(200, 200, kBackground);
+    m_container.Paint(after.GetDC(), &clip, 10, 10);
+    EXPECT_EQ(after.GetPixel(20, 20), kBackground);
+}
+
+TEST_F(ContainerBackground, AStretchSourceCoversTheContainerAsItIsWhenSet)
+{
+    const std::unique_ptr<CImage> source = MakeSolidImage(10, 10, kRed);
+    m_container.Create(1, 0, 0, 120, 60);
+    m_container.SetBackgroundImages(nullptr, source.get());
+    const RECT clip{5, 5, 125, 65};
+    m_container.Paint(m_surface.GetDC(), &clip, 5, 5);
+    EXPECT_EQ(Count(RECT{5, 5, 125, 65}, kRed), 120 * 60);
+    EXPECT_EQ(Count(RECT{0, 0, 200, 200}, kRed), 120 * 60);
+}
+
+TEST_F(ContainerBackground, ASourceSetBeforeTheContainerHadASizeIsStretchedWhenPainted)
+{
+    const std::unique_ptr<CImage> source = MakeSolidImage(10, 10, kRed);
+    m_container.Create(1, 0, 0, 0, 0);
+    m_container.SetBackgroundImages(nullptr, source.get());
+    CFilledControl child(kGreen);
+    child.Create(2, 150, 90, 10, 10);
+    m_container.AddChild(&child); // the container grows to 160 x 100
+    child.m_visible = 0;
+
+    // Only the clip is drawn, each part where it lies in the container.
+    const RECT clip{50, 40, 90, 70};
+    m_container.Paint(m_surface.GetDC(), &clip, 0, 0);
+    EXPECT_EQ(Count(clip, kRed), 40 * 30);
+    EXPECT_EQ(Count(RECT{0, 0, 200, 200}, kRed), 40 * 30);
+    const RECT corner{150, 90, 160, 100};
+    m_container.Paint(m_surface.GetDC(), &corner, 0, 0);
+    EXPECT_EQ(Count(corner, kRed), 100);
+    m_container.RemoveAllChildren();
 }
 
 } // namespace

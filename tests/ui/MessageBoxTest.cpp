@@ -353,6 +353,28 @@ TEST_F(MessageBoxTest, TheNoticeHelperShowsItsDialogs)
     EXPECT_EQ(m_answers.results, (std::vector<int>{0, -1}));
 }
 
+TEST_F(MessageBoxTest, TheNoticeHelperForgetsADialogThatIsGone)
+{
+    CNoticeHelper helper;
+    helper.ShowNotice(u"첫 번째");
+    m_driver.PumpUntilIdle();
+    Click(helper.GetLastDialog(), 1);
+    EXPECT_EQ(helper.GetLastDialog(), nullptr);
+    helper.SetCallback(&OnResult, &m_answers); // reaches nothing
+    EXPECT_FALSE(IsShown());
+
+    // A dialog that outlives its helper does not write into the helper when it goes.
+    auto* later = new CNoticeHelper;
+    later->ShowNotice(u"두 번째");
+    m_driver.PumpUntilIdle();
+    CMessageBox* box = later->GetLastDialog();
+    ASSERT_NE(box, nullptr);
+    delete later;
+    Click(box, 1);
+    EXPECT_FALSE(IsShown());
+    EXPECT_TRUE(m_answers.results.empty());
+}
+
 TEST_F(MessageBoxTest, AScreenshotShowsTheDialogOverTheScreen)
 {
     InvalidateMainWindow();

@@ -1,6 +1,6 @@
 // Repainting: invalidation of a control's screen area and of the whole window, the screens
 // painted through the back buffer, and the immediate redraw, which waits while busy and never
-// paints over an overlay.
+// paints over an overlay or draws a control that is not on a shown page.
 #include "ui/harness/LoggedPage.h"
 #include "ui/harness/TestControls.h"
 #include "ui/harness/UiTestWindow.h"
@@ -148,6 +148,23 @@ TEST_F(Repaint, ARedrawUnderAnOverlayLeavesTheOverlayOnTop)
     m_filled.RedrawNow();
     EXPECT_EQ(m_driver.GetPixel(15, 135 + kTop), RGB(0, 0, 255));
     EXPECT_EQ(m_driver.GetPixel(15, 125 + kTop), RGB(0, 255, 0));
+}
+
+TEST_F(Repaint, ARedrawOfAControlThatIsNotOnAShownPagePaintsNothing)
+{
+    Manager().OpenScreen(new CLoggedPage("next", m_log), nullptr);
+    m_driver.PumpUntilIdle();
+    ASSERT_EQ(m_driver.GetPixel(15, 125 + kTop), kScreenGrey);
+    // The covered page was released into the history: its controls are loose now.
+    m_filled.m_color = RGB(0, 255, 0);
+    m_filled.RedrawNow();
+    EXPECT_EQ(m_driver.GetPixel(15, 125 + kTop), kScreenGrey);
+
+    // Nor is a control drawn that never was on a page.
+    CFilledControl loose(RGB(0, 255, 0));
+    loose.Create(7, 10, 120, 100, 50);
+    loose.RedrawNow();
+    EXPECT_EQ(m_driver.GetPixel(15, 125 + kTop), kScreenGrey);
 }
 
 TEST_F(Repaint, NothingIsPaintedWhenNoScreenIsShown)
