@@ -47,12 +47,6 @@ CAnswer TextAnswer(int status, std::string text)
     return answer;
 }
 
-bool IsLoopback(const std::string& address)
-{
-    return address == "127.0.0.1" || address == "::1" || address.rfind("::ffff:127.", 0) == 0 ||
-           address.rfind("127.", 0) == 0;
-}
-
 void WriteAnswer(const CAnswer& answer, bool cut, httplib::Response& response)
 {
     response.status = answer.status;
@@ -80,6 +74,11 @@ void WriteAnswer(const CAnswer& answer, bool cut, httplib::Response& response)
 }
 
 } // namespace
+
+bool IsLoopbackAddress(std::string_view address)
+{
+    return address == "::1" || address.starts_with("127.") || address.starts_with("::ffff:127.");
+}
 
 CServiceServer::CServiceServer(ServiceOptions options) : m_options(std::move(options))
 {
@@ -133,7 +132,16 @@ bool CServiceServer::Start(std::string& error)
         m_http.reset();
         return false;
     }
-    m_listener = std::thread([this] { m_http->listen_after_bind(); });
+    m_listenerDone = false;
+    m_listener = std::thread([this] {
+        m_http->listen_after_bind();
+        m_listenerDone = true;
+    });
+    // The HTTP library drops a stop that comes before its accept loop has begun: Start returns
+    // once the loop runs (or has ended), so that a Stop right after it is never lost.
+    while (!m_http->is_running() && !m_listenerDone) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return true;
 }
 
@@ -223,7 +231,7 @@ void CServiceServer::Dispatch(const httplib::Request& request, httplib::Response
     bool cut = false;
     try {
         if (path.rfind(kAdminPrefix, 0) == 0) {
-            answer = IsLoopback(request.remote_addr)
+            answer = IsLoopbackAddress(request.remote_addr)
                          ? AnswerAdmin(request, path.substr(sizeof(kAdminPrefix) - 1))
                          : TextAnswer(403, "the admin path is for loopback only\n");
         } else {

@@ -12,7 +12,8 @@
 // Every answer carries its Content-Length; one request is answered per connection.
 //
 // Start opens (or creates, with the sample data) the database in the data folder, binds the
-// port and starts the listener thread; Stop wakes the delayed answers and joins the listener.
+// port and starts the listener thread (returning once it accepts); Stop wakes the delayed
+// answers and joins the listener.
 #pragma once
 
 #include "Database.h"
@@ -21,10 +22,12 @@
 #include "ServiceClock.h"
 #include "ServiceOptions.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace httplib {
@@ -34,6 +37,10 @@ struct Response;
 } // namespace httplib
 
 namespace devservice {
+
+// True for an address of the loopback range (IPv4, IPv6, or IPv4 written as IPv6): the peers the
+// admin path answers.
+bool IsLoopbackAddress(std::string_view address);
 
 class CServiceServer
 {
@@ -74,6 +81,7 @@ private:
     CDatabase m_db;
     std::unique_ptr<httplib::Server> m_http;
     std::thread m_listener;
+    std::atomic<bool> m_listenerDone{false};
     int m_port = 0;
     std::mutex m_stopLock;
     std::condition_variable m_stopSignal;

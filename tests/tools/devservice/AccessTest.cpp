@@ -12,7 +12,10 @@
 #include "service/api/PhotoUploadRequest.h"
 #include "support/Printers.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -210,6 +213,39 @@ TEST_F(AccessThreads, ABlockedMemberIsReleasedOnlyByTheRightCaptchaAnswer)
     ASSERT_TRUE(Send(home));
     EXPECT_EQ(200, home.GetStatus());
     EXPECT_NE(200, Admin(u"GET", u"__admin/captcha?member=minji", nullptr, text));
+}
+
+TEST_F(AccessThreads, PasswordsAndKeysAreNeitherStoredNorLoggedAsTheyAre)
+{
+    StopServer();
+    testing::internal::CaptureStderr();
+    const bool started = StartServer(false, true);
+    const CString key = Login(u"minji@orivo.test", u"minji1234");
+    CLoginRequest wrong;
+    wrong.SetCredentials(u"junho@orivo.test", u"guessed-secret-77");
+    const bool refused = Send(wrong) && wrong.GetStatus() == 401;
+    CIntroRequest intro;
+    intro.SetAuthToken(key.GetString());
+    const bool answered = Send(intro) && intro.GetStatus() == 200;
+    StopServer();
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(started && refused && answered && !key.IsEmpty());
+    // The log does tell the requests.
+    EXPECT_NE(std::string::npos, log.find("login.svc/orivo 401"));
+    EXPECT_NE(std::string::npos, log.find("vidiziv.azi/intro 200"));
+
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(m_dataFolder)) {
+        std::ifstream in(file.path(), std::ios::binary);
+        stored.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(stored.empty());
+    for (const std::string& secret : {std::string("minji1234"), std::string("junho1234"),
+                                      std::string("guessed-secret-77"), ToUtf8(key.Str())}) {
+        SCOPED_TRACE(secret);
+        EXPECT_EQ(std::string::npos, log.find(secret));
+        EXPECT_EQ(std::string::npos, stored.find(secret));
+    }
 }
 
 } // namespace

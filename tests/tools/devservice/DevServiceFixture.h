@@ -56,15 +56,16 @@ protected:
         std::filesystem::remove_all(m_dataFolder, error);
     }
 
-    // Starts a server over the fixture's data folder and routes the program's hosts to it.
-    bool StartServer(bool reset = false)
+    // Starts a server over the fixture's data folder and routes the program's hosts to it; with
+    // `log`, the server writes its line per request on the standard error.
+    bool StartServer(bool reset = false, bool log = false)
     {
         devservice::ServiceOptions options;
         options.port = 0;
         options.dataFolder = m_dataFolder;
         options.today = kFixtureDay;
         options.reset = reset;
-        options.log = false;
+        options.log = log;
         m_server = std::make_unique<devservice::CServiceServer>(options);
         std::string error;
         if (!m_server->Start(error)) {

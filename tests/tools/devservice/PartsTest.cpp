@@ -12,6 +12,7 @@
 #include "Secrets.h"
 #include "ServiceClock.h"
 #include "ServiceOptions.h"
+#include "ServiceServer.h"
 #include "XmlBody.h"
 #include "XmlWriter.h"
 
@@ -284,6 +285,22 @@ TEST(DevServicePictures, AreTheSameForTheSameSeedAndOfTheAskedSize)
     EXPECT_EQ(150, ReadJpegSize(captcha).width);
     EXPECT_EQ(52, ReadJpegSize(captcha).height);
     EXPECT_NE(captcha, MakeCaptchaJpeg("40728"));
+}
+
+TEST(DevServiceAdminPeers, AreTheLoopbackRangeOnly)
+{
+    const struct
+    {
+        const char* address;
+        bool loopback;
+    } cases[] = {
+        {"127.0.0.1", true},        {"127.4.5.6", true}, {"::1", true},      {"::ffff:127.0.0.1", true},
+        {"192.0.2.80", false},      {"10.0.0.1", false}, {"0.0.0.0", false}, {"::", false},
+        {"::ffff:10.1.2.3", false}, {"fe80::1", false},  {"", false},        {"1127.0.0.1", false},
+    };
+    for (const auto& item : cases) {
+        EXPECT_EQ(item.loopback, IsLoopbackAddress(item.address)) << item.address;
+    }
 }
 
 TEST(DevServiceOptions, ReadTheCommandLine)

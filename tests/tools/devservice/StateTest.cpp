@@ -212,4 +212,22 @@ TEST_F(StateThreads, TheDevicesHostMapLeadsToTheStandInsDefaultPort)
     }
 }
 
+TEST_F(StateThreads, StopsEvenRightAfterItStarted)
+{
+    StopServer();
+    devservice::ServiceOptions options;
+    options.port = 0;
+    options.dataFolder = m_dataFolder;
+    options.today = kFixtureDay;
+    options.log = false;
+    // A stop that comes before the listener has begun to accept must not be lost.
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        devservice::CServiceServer server(options);
+        std::string error;
+        ASSERT_TRUE(server.Start(error)) << error;
+        server.Stop();
+    }
+}
+
 } // namespace
