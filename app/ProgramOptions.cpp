@@ -1,25 +1,11 @@
 #include "app/ProgramOptions.h"
 
-#include "platform/CodePage.h"
+#include "app/Utf8Text.h"
 
 const char* const kProgramUsage =
     "usage: MobileOrivo [--device-root DIR] [--headless] [--script FILE] [--] [COMMAND LINE...]\n";
 
 namespace {
-
-std::u16string WidenUtf8(const std::string& text)
-{
-    if (text.empty()) {
-        return {};
-    }
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::u16string wide(static_cast<std::size_t>(length > 0 ? length : 0), u'\0');
-    if (length > 0) {
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    }
-    return wide;
-}
 
 bool TakeValue(int argc, const char* const* argv, int& index, std::string& value, std::string& error)
 {

@@ -2,12 +2,12 @@
 
 #include "app/FirstScreen.h"
 #include "app/ProgramCommandLine.h"
+#include "app/Utf8Text.h"
 
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
 #include "shell/SettingsStore.h"
 
-#include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/SdlDisplay.h"
 #include "platform/Window.h"
@@ -30,35 +30,6 @@ constexpr auto kWaitFileLimit = std::chrono::seconds(60);
 constexpr auto kMessageBoxLimit = std::chrono::seconds(30);
 constexpr unsigned kProgramEndLimitMs = 10000;
 constexpr auto kPollInterval = std::chrono::milliseconds(2);
-
-std::u16string WidenUtf8(const std::string& text)
-{
-    if (text.empty()) {
-        return {};
-    }
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::u16string wide(static_cast<std::size_t>(length > 0 ? length : 0), u'\0');
-    if (length > 0) {
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    }
-    return wide;
-}
-
-std::string NarrowUtf8(const std::u16string& text)
-{
-    if (text.empty()) {
-        return {};
-    }
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
-    if (length > 0) {
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length,
-                            nullptr, nullptr);
-    }
-    return narrow;
-}
 
 bool IsRunnerThreadLine(EScriptCommand command)
 {

@@ -1,7 +1,6 @@
 // The whole program as a process: MobileOrivo started headless with a new device root and a
 // script, another copy started beside it, and other programs handing it command lines.
 #include "e2e/ProgramRun.h"
-#include "e2e/VirtualDisplay.h"
 
 #include "shell/SettingsStore.h"
 
@@ -11,6 +10,7 @@
 #include "platform/Window.h"
 
 #include "support/Printers.h"
+#include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -285,10 +285,11 @@ TEST_F(WholeProgramHandOver, WhileBusyANotificationLineWaitsAndADeepLinkOpensAtO
 
 TEST_F(WholeProgram, OpensItsDesktopWindowOnAVirtualDisplay)
 {
-    CVirtualDisplay display;
-    if (display.GetName().empty()) {
+    if (!CVirtualDisplay::IsInstalled()) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
+    CVirtualDisplay display;
+    ASSERT_FALSE(display.GetName().empty()) << "Xvfb did not start";
     const std::string screenshot = Marker("desktop.png");
     // The desktop libraries keep a few blocks to the end of the process; leaks are looked for in
     // the headless runs.

@@ -10,22 +10,17 @@
 #include "platform/TestDriver.h"
 #include "platform/Window.h"
 
+#include "support/VirtualDisplay.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <png.h>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 // The desktop libraries below SDL (D-Bus, X11) keep a few blocks until the process ends, made
 // where the sanitizer cannot follow the stack; the platform's own code is checked for leaks by
@@ -38,83 +33,6 @@ extern "C" const char* __lsan_default_options()
 namespace {
 
 constexpr COLORREF kBox = RGB(200, 30, 60);
-
-// A virtual X server for the length of the test.
-class CVirtualServer
-{
-public:
-    CVirtualServer()
-    {
-        const std::string program = FindProgram("Xvfb");
-        if (program.empty()) {
-            return;
-        }
-        int ends[2];
-        if (pipe(ends) != 0) {
-            return;
-        }
-        const std::string displayFd = std::to_string(ends[1]);
-        std::vector<std::string> arguments{program, "-displayfd", displayFd,   "-screen",
-                                           "0",     "640x900x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_server, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-            m_server = -1;
-        }
-        close(ends[1]);
-        // Xvfb writes the number of the display it took once it accepts connections.
-        std::string number;
-        pollfd wait{ends[0], POLLIN, 0};
-        char digit = 0;
-        while (m_server > 0 && poll(&wait, 1, 10000) > 0 && read(ends[0], &digit, 1) == 1 && digit != '\n') {
-            number.push_back(digit);
-        }
-        close(ends[0]);
-        if (!number.empty()) {
-            m_display = ":" + number;
-            setenv("DISPLAY", m_display.c_str(), 1);
-        }
-    }
-
-    ~CVirtualServer()
-    {
-        if (m_server > 0) {
-            kill(m_server, SIGTERM);
-            waitpid(m_server, nullptr, 0);
-        }
-    }
-
-    bool IsInstalled() const { return !FindProgram("Xvfb").empty(); }
-    bool IsRunning() const { return !m_display.empty(); }
-
-private:
-    static std::string FindProgram(const std::string& name)
-    {
-        const char* path = std::getenv("PATH");
-        std::string folders = path ? path : "/usr/bin:/bin";
-        std::size_t start = 0;
-        while (start <= folders.size()) {
-            const std::size_t end = folders.find(':', start);
-            const std::string candidate =
-                folders.substr(start, end == std::string::npos ? std::string::npos : end - start) + "/" +
-                name;
-            if (access(candidate.c_str(), X_OK) == 0) {
-                return candidate;
-            }
-            if (end == std::string::npos) {
-                break;
-            }
-            start = end + 1;
-        }
-        return {};
-    }
-
-    pid_t m_server = -1;
-    std::string m_display;
-};
 
 struct CSeen
 {
@@ -214,12 +132,13 @@ std::u16string EditText(HWND edit)
 
 TEST(SdlDisplay, ShowsTheDeviceAndTakesDesktopInputUnderXvfb)
 {
-    CVirtualServer server;
-    if (!server.IsInstalled()) {
+    if (!CVirtualDisplay::IsInstalled()) {
         GTEST_SKIP()
             << "Xvfb is not installed (scripts/install-deps installs xvfb); the SDL2 display is not tested";
     }
-    ASSERT_TRUE(server.IsRunning()) << "Xvfb did not start";
+    CVirtualDisplay display;
+    ASSERT_FALSE(display.GetName().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", display.GetName().c_str(), 1);
 
     platform::CTestDriver driver;
     ASSERT_TRUE(platform::StartSdlDisplay());

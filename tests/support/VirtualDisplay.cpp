@@ -1,4 +1,4 @@
-#include "e2e/VirtualDisplay.h"
+#include "support/VirtualDisplay.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -59,6 +59,11 @@ CVirtualDisplay::CVirtualDisplay()
     if (!number.empty()) {
         m_name = ":" + number;
     }
+}
+
+bool CVirtualDisplay::IsInstalled()
+{
+    return !FindOnPath("Xvfb").empty();
 }
 
 CVirtualDisplay::~CVirtualDisplay()

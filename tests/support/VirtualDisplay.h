@@ -14,7 +14,9 @@ public:
     CVirtualDisplay(const CVirtualDisplay&) = delete;
     CVirtualDisplay& operator=(const CVirtualDisplay&) = delete;
 
-    // ":N", or empty when no server could be started (Xvfb missing).
+    // Whether Xvfb is on the PATH.
+    static bool IsInstalled();
+    // ":N", or empty when no server could be started.
     const std::string& GetName() const { return m_name; }
 
 private:
