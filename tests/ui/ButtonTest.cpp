@@ -1,5 +1,6 @@
 // Buttons and check boxes: the image each state shows and where, what a click tells the parent,
 // and the caption style a text button chooses.
+#include "ui/harness/CommandSink.h"
 #include "ui/harness/SolidImages.h"
 
 #include "ui/Button.h"
@@ -22,27 +23,6 @@ constexpr COLORREF kPressed = RGB(0, 255, 0);
 constexpr COLORREF kSelected = RGB(0, 0, 255);
 constexpr COLORREF kDisabled = RGB(255, 255, 0);
 constexpr COLORREF kForced = RGB(255, 0, 255);
-
-struct CCommand
-{
-    CControl* sender;
-    int code;
-    std::intptr_t a;
-    std::intptr_t b;
-};
-
-class CCommandSink : public CContainer
-{
-public:
-    CCommandSink() { Create(1, 0, 0, 480, 800); }
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override
-    {
-        m_commands.push_back(CCommand{sender, code, a, b});
-    }
-    void SetFocus(bool focused) override { m_focus.push_back(focused); }
-    std::vector<CCommand> m_commands;
-    std::vector<bool> m_focus;
-};
 
 enum EImages
 {
@@ -149,6 +129,7 @@ TEST(ImageButton, TheFirstImageAmongDisabledPressedSelectedNormalSetsThePlace)
 TEST(ImageButton, ThePressedStateIsToldToTheParentsFocus)
 {
     CCommandSink parent;
+    parent.Create(1, 0, 0, 480, 800);
     CImageButton button;
     button.Create(1, 0, 0, 10, 10);
     const POINT point{5, 5};
@@ -163,6 +144,7 @@ TEST(ImageButton, ThePressedStateIsToldToTheParentsFocus)
 TEST(Button, AClickTellsTheParentUnlessNotifyingIsOff)
 {
     CCommandSink parent;
+    parent.Create(1, 0, 0, 480, 800);
     CButton button;
     button.Create(7, 0, 0, 10, 10);
     parent.AddChild(&button);
@@ -180,6 +162,7 @@ TEST(Button, AClickTellsTheParentUnlessNotifyingIsOff)
 TEST(CheckBox, ClicksToggleAndNotifyEvenWithNotifyingOffButSettingMayBeSilent)
 {
     CCommandSink parent;
+    parent.Create(1, 0, 0, 480, 800);
     CCheckBox box;
     box.Create(3, 0, 0, 10, 10);
     parent.AddChild(&box);

@@ -1,5 +1,6 @@
 // The control base: creation and ids, commands passed up the tree, the position conversions and
 // the release of the focused control.
+#include "ui/harness/CommandSink.h"
 #include "ui/harness/TestControls.h"
 
 #include "ui/Container.h"
@@ -49,24 +50,6 @@ TEST(Control, CreateOperationsSetTheRectangleAndIdAndRunOnCreate)
     EXPECT_EQ(other.m_id, first + 2);
     EXPECT_EQ(control.m_creates, 4);
 }
-
-struct CCommand
-{
-    CControl* sender;
-    int code;
-    std::intptr_t a;
-    std::intptr_t b;
-};
-
-class CCommandSink : public CContainer
-{
-public:
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override
-    {
-        m_commands.push_back(CCommand{sender, code, a, b});
-    }
-    std::vector<CCommand> m_commands;
-};
 
 TEST(Control, CommandsTravelUpUnchangedToTheFirstAncestorThatTakesThem)
 {
