@@ -3,13 +3,11 @@
 #include "app/HandedCommandLine.h"
 #include "app/LaunchTarget.h"
 #include "app/ProgramCommandLine.h"
+#include "app/ShellSingletons.h"
 
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
-#include "shell/CacheQueue.h"
-#include "shell/ImageResourceStore.h"
 #include "shell/SettingsStore.h"
-#include "ui/FontTable.h"
 
 #include "platform/DisplaySettings.h"
 #include "platform/Messages.h"
@@ -58,19 +56,6 @@ void OnCreate(HWND window)
     application->GetScreenManager().OpenScreenClearHistory(
         CreateLaunchScreen(GetAutoLoginFlag(), commandLine), nullptr);
     CBusyIndicator::GetInstance()->SetEnabled(1);
-}
-
-void DeleteShellSingletons()
-{
-    // The animation thread draws with the image store's pictures: it ends before anything goes.
-    if (CBusyIndicator* busy = CBusyIndicator::FindInstance()) {
-        busy->EndAnimation();
-    }
-    CSettingsStore::DeleteInstance();
-    CCacheQueue::DeleteInstance();
-    CImageResourceStore::DeleteInstance();
-    CBusyIndicator::DeleteInstance();
-    CFontTable::DeleteInstance();
 }
 
 void OnDestroy(HWND window)

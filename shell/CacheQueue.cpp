@@ -26,6 +26,12 @@ CCacheQueue* CCacheQueue::GetInstance()
     return g_instance;
 }
 
+CCacheQueue* CCacheQueue::FindInstance()
+{
+    std::lock_guard<std::mutex> guard(g_instanceLock);
+    return g_instance;
+}
+
 void CCacheQueue::DeleteInstance()
 {
     CCacheQueue* queue = nullptr;

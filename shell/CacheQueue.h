@@ -30,6 +30,8 @@ class CCacheQueue : public CVirtualBase
 public:
     // The program's queue, made on first use.
     static CCacheQueue* GetInstance();
+    // The program's queue when there is one; never makes one.
+    static CCacheQueue* FindInstance();
     // Deletes the program's queue (at shutdown); a later GetInstance makes a new one.
     static void DeleteInstance();
     // WithdrawJobs on the program's queue, when there is one; never makes one. Not to be called

@@ -40,6 +40,11 @@ CImageResourceStore* CImageResourceStore::GetInstance()
     return g_instance;
 }
 
+CImageResourceStore* CImageResourceStore::FindInstance()
+{
+    return g_instance;
+}
+
 void CImageResourceStore::DeleteInstance()
 {
     delete g_instance;

@@ -33,6 +33,8 @@ class CImageResourceStore : public CUiObject
 public:
     // The program's store, made on first use (a CMainImageStore); start-up opens it.
     static CImageResourceStore* GetInstance();
+    // The program's store when there is one; never makes one.
+    static CImageResourceStore* FindInstance();
     // Deletes the program's store at shutdown; the next GetInstance makes a new one.
     static void DeleteInstance();
 

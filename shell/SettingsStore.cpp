@@ -88,6 +88,11 @@ CSettingsStore* CSettingsStore::GetInstance()
     return s_instance;
 }
 
+CSettingsStore* CSettingsStore::FindInstance()
+{
+    return s_instance;
+}
+
 void CSettingsStore::DeleteInstance()
 {
     delete s_instance;

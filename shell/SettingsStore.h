@@ -38,6 +38,8 @@ public:
     // The one store, made and loaded from its file on the first call; null when it cannot be
     // made.
     static CSettingsStore* GetInstance();
+    // The program's store when there is one; never makes one.
+    static CSettingsStore* FindInstance();
     // Deletes the store (at shutdown); the next GetInstance makes and loads a new one.
     static void DeleteInstance();
 

@@ -20,6 +20,11 @@ CFontTable* CFontTable::GetInstance()
     return g_instance;
 }
 
+CFontTable* CFontTable::FindInstance()
+{
+    return g_instance;
+}
+
 void CFontTable::DeleteInstance()
 {
     delete g_instance;

@@ -10,6 +10,8 @@ class CFontTable
 public:
     // The program's table, made on first use.
     static CFontTable* GetInstance();
+    // The program's table when there is one; never makes one.
+    static CFontTable* FindInstance();
     // Deletes the program's table at shutdown; the next GetInstance makes a new one.
     static void DeleteInstance();
 

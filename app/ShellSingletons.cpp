@@ -1,0 +1,24 @@
+#include "app/ShellSingletons.h"
+
+#include "shell/BusyIndicator.h"
+#include "shell/CacheQueue.h"
+#include "shell/ImageResourceStore.h"
+#include "shell/SettingsStore.h"
+#include "ui/FontTable.h"
+
+void DeleteShellSingletons(const std::function<void()>& afterEach)
+{
+    if (CBusyIndicator* busy = CBusyIndicator::FindInstance()) {
+        busy->EndAnimation();
+    }
+    using DeleteStep = void (*)();
+    constexpr DeleteStep kSteps[] = {&CSettingsStore::DeleteInstance, &CCacheQueue::DeleteInstance,
+                                     &CImageResourceStore::DeleteInstance, &CBusyIndicator::DeleteInstance,
+                                     &CFontTable::DeleteInstance};
+    for (DeleteStep step : kSteps) {
+        step();
+        if (afterEach) {
+            afterEach();
+        }
+    }
+}
