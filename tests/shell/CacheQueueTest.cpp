@@ -314,8 +314,13 @@ TEST_F(CacheQueueThreads, AnOwnerMayWithdrawFromInsideItsCallback)
     self.queue = &m_queue;
     CCacheJob job = Lookup(u"k", &self);
     job.SetLookupCallback(&self, CSelfWithdrawing::OnLookup);
+    // Both jobs wait behind a held one, so that the second is queued when the first runs.
+    CGate gate(m_queue);
+    ASSERT_TRUE(m_queue.Enqueue(Blocker(gate)));
+    ASSERT_TRUE(gate.WaitEntered());
     ASSERT_TRUE(m_queue.Enqueue(job));
     ASSERT_TRUE(m_queue.Enqueue(job));
+    gate.Open();
     ASSERT_TRUE(self.log.WaitFor(1));
     ASSERT_TRUE(WaitForDrained(m_queue));
     m_queue.WithdrawJobs(&self);
