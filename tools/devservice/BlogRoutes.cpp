@@ -580,6 +580,39 @@ bool IsNew(const CCallContext& call, const CRow& comment)
     return comment.Get("written") >= FormatStamp(AddDays(call.GetNow(), -1));
 }
 
+// One comment element. In the comment list (listedPost given) the comment also names its
+// post's menu, folder and title, and its secret mark is 1 or 0; in the post page the mark is
+// the stored "y" or "n".
+void WriteComment(const CCallContext& call, CXmlWriter& xml, const CRow& comment, const CRow* listedPost)
+{
+    xml.Open("comment")
+        .Element("comment_seq", comment.Get("comment_seq"))
+        .Element("post_seq", comment.Get("post_seq"));
+    if (listedPost != nullptr) {
+        xml.Element("lmenu_seq", listedPost->Get("lmenu_seq"))
+            .Element("smenu_seq", listedPost->Get("smenu_seq"))
+            .Element("title", listedPost->Get("title"));
+    }
+    xml.Element("id", comment.Get("writer"))
+        .Element("writer_id", comment.Get("writer"))
+        .Element("writer_nm", comment.Get("writer_name"))
+        .Element("content", comment.Get("content"))
+        .Element("write_ip", "")
+        .Element("homepage_url", comment.Get("homepage_url"))
+        .Element("anony_passwd", "")
+        .Element("write_dt", comment.Get("written"))
+        .Element("comment_indent", comment.Get("indent"))
+        .Element("upper_comment_seq", comment.Get("upper_comment_seq"))
+        .Element("inverse_date", "")
+        .Element("new", IsNew(call, comment) ? "y" : "n");
+    if (listedPost != nullptr) {
+        xml.Element("secret_yn", comment.Get("secret_yn") == "y" ? 1 : 0);
+    } else {
+        xml.Element("secret_yn", comment.Get("secret_yn"));
+    }
+    xml.Close();
+}
+
 CAnswer PostItem(CCallContext& call)
 {
     CRow blog;
@@ -635,23 +668,7 @@ CAnswer PostItem(CCallContext& call)
         .Open("comments");
     if (withComments) {
         for (const CRow& comment : GetComments(call, blog, post, window)) {
-            xml.Open("comment")
-                .Element("comment_seq", comment.Get("comment_seq"))
-                .Element("post_seq", comment.Get("post_seq"))
-                .Element("id", comment.Get("writer"))
-                .Element("writer_id", comment.Get("writer"))
-                .Element("writer_nm", comment.Get("writer_name"))
-                .Element("content", comment.Get("content"))
-                .Element("write_ip", "")
-                .Element("homepage_url", comment.Get("homepage_url"))
-                .Element("anony_passwd", "")
-                .Element("write_dt", comment.Get("written"))
-                .Element("comment_indent", comment.Get("indent"))
-                .Element("upper_comment_seq", comment.Get("upper_comment_seq"))
-                .Element("inverse_date", "")
-                .Element("new", IsNew(call, comment) ? "y" : "n")
-                .Element("secret_yn", comment.Get("secret_yn"))
-                .Close();
+            WriteComment(call, xml, comment, nullptr);
         }
     }
     return XmlAnswer(xml.Finish());
@@ -680,26 +697,7 @@ CAnswer CommentList(CCallContext& call)
         .Element("perpage", window.size)
         .Open("post");
     for (const CRow& comment : GetComments(call, blog, post, window)) {
-        xml.Open("comment")
-            .Element("comment_seq", comment.Get("comment_seq"))
-            .Element("post_seq", comment.Get("post_seq"))
-            .Element("lmenu_seq", post.Get("lmenu_seq"))
-            .Element("smenu_seq", post.Get("smenu_seq"))
-            .Element("title", post.Get("title"))
-            .Element("id", comment.Get("writer"))
-            .Element("writer_id", comment.Get("writer"))
-            .Element("writer_nm", comment.Get("writer_name"))
-            .Element("content", comment.Get("content"))
-            .Element("write_ip", "")
-            .Element("homepage_url", comment.Get("homepage_url"))
-            .Element("anony_passwd", "")
-            .Element("write_dt", comment.Get("written"))
-            .Element("comment_indent", comment.Get("indent"))
-            .Element("upper_comment_seq", comment.Get("upper_comment_seq"))
-            .Element("inverse_date", "")
-            .Element("new", IsNew(call, comment) ? "y" : "n")
-            .Element("secret_yn", comment.Get("secret_yn") == "y" ? 1 : 0)
-            .Close();
+        WriteComment(call, xml, comment, &post);
     }
     return XmlAnswer(xml.Finish());
 }
@@ -966,9 +964,7 @@ CAnswer GuestbookReplyDelete(CCallContext& call)
 
 void AddBlogRoutes(CRouter& router)
 {
-    const auto add = [&router](const char* method, const char* pattern, RouteHandler handler) {
-        router.Add(HostKind::Service, method, pattern, Access::Member, std::move(handler));
-    };
+    const MemberCallAdder add{router};
     // Fixed segments before the patterns that would take them as numbers.
     add("GET", "blog.svc/{blog}/main", BlogMain);
     add("GET", "blog.svc/{blog}/profile", BlogProfile);
