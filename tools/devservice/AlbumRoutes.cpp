@@ -51,13 +51,8 @@ std::vector<CRow> GetPhotos(CCallContext& call, const std::string& owner, long l
     return KeepReadable(call, owner, std::move(photos), "folder_open");
 }
 
-CAnswer FolderList(CCallContext& call)
+CAnswer FolderList(CCallContext& call, const CRow& owner)
 {
-    CRow owner;
-    CAnswer refusal;
-    if (!OpenAlbum(call, owner, refusal)) {
-        return refusal;
-    }
     const std::vector<CRow> folders = GetFolders(call, owner.Get("id"));
     CXmlWriter xml;
     xml.Open("data")
@@ -78,19 +73,15 @@ CAnswer FolderList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer PhotoList(CCallContext& call)
+CAnswer PhotoList(CCallContext& call, const CRow& owner)
 {
-    CRow owner;
-    CAnswer refusal;
-    if (!OpenAlbum(call, owner, refusal)) {
-        return refusal;
-    }
     const std::string& ownerId = owner.Get("id");
     long long folder = -1;
     std::string title = "전체보기";
     if (!call.GetParam("folder").empty()) {
         folder = call.GetParamNumber("folder");
         CRow row;
+        CAnswer refusal;
         if (!FindReadableFolder(call,
                                 "SELECT name, bopen FROM photo_folders WHERE owner = ? AND board_no = ?",
                                 ownerId, folder, row, refusal)) {
@@ -207,13 +198,8 @@ bool FindPhoto(CCallContext& call, CRow& photo, CAnswer& refusal)
     return true;
 }
 
-CAnswer PhotoItem(CCallContext& call)
+CAnswer PhotoItem(CCallContext& call, const CRow& photo)
 {
-    CRow photo;
-    CAnswer refusal;
-    if (!FindPhoto(call, photo, refusal)) {
-        return refusal;
-    }
     CDatabase& db = call.GetDb();
     // Neighbours within the folder when the path names one, else within the whole album.
     const long long folder = call.GetParam("folder").empty() ? -1 : photo.GetNumber("board_no");
@@ -271,13 +257,8 @@ CAnswer PhotoItem(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer PhotoDelete(CCallContext& call)
+CAnswer PhotoDelete(CCallContext& call, const CRow& photo)
 {
-    CRow photo;
-    CAnswer refusal;
-    if (!FindPhoto(call, photo, refusal)) {
-        return refusal;
-    }
     if (call.GetMember() != photo.Get("owner")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
@@ -285,13 +266,8 @@ CAnswer PhotoDelete(CCallContext& call)
     return DataAnswer();
 }
 
-CAnswer CommentList(CCallContext& call)
+CAnswer CommentList(CCallContext& call, const CRow& photo)
 {
-    CRow photo;
-    CAnswer refusal;
-    if (!FindPhoto(call, photo, refusal)) {
-        return refusal;
-    }
     CDatabase& db = call.GetDb();
     const long long total =
         db.QueryNumber("SELECT count(*) FROM photo_replies WHERE pph_no = ?", {photo.Get("pph_no")});
@@ -319,26 +295,17 @@ CAnswer CommentList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer CommentWrite(CCallContext& call)
+CAnswer CommentWrite(CCallContext& call, const CRow& photo)
 {
-    CRow photo;
     CAnswer refusal;
-    if (!FindPhoto(call, photo, refusal)) {
-        return refusal;
-    }
     if (!WriteReply(call, kPhotoReplies, photo, refusal)) {
         return refusal;
     }
     return DataAnswer();
 }
 
-CAnswer CommentDelete(CCallContext& call)
+CAnswer CommentDelete(CCallContext& call, const CRow& photo)
 {
-    CRow photo;
-    CAnswer refusal;
-    if (!FindPhoto(call, photo, refusal)) {
-        return refusal;
-    }
     return DeleteReply(call, kPhotoReplies, photo);
 }
 
@@ -347,16 +314,18 @@ CAnswer CommentDelete(CCallContext& call)
 void AddAlbumRoutes(CRouter& router)
 {
     const MemberCallAdder add{router};
-    add("GET", "hmyd.svc/{owner}/photo/folder/list", FolderList);
-    add("GET", "hmyd.svc/{owner}/photo", PhotoList);
-    add("GET", "hmyd.svc/{owner}/photo/folder/{folder}", PhotoList);
+    add("GET", "hmyd.svc/{owner}/photo/folder/list", WithFound(OpenAlbum, FolderList));
+    add("GET", "hmyd.svc/{owner}/photo", WithFound(OpenAlbum, PhotoList));
+    add("GET", "hmyd.svc/{owner}/photo/folder/{folder}", WithFound(OpenAlbum, PhotoList));
     add("POST", "hmyd.svc/{owner}/photo/folder/{folder}", PhotoPost);
-    add("GET", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}", PhotoItem);
-    add("GET", "hmyd.svc/{owner}/photo/item/{item}", PhotoItem);
-    add("DELETE", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}", PhotoDelete);
-    add("GET", "hmyd.svc/{owner}/photo/{item}/reply", CommentList);
-    add("POST", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}/reply", CommentWrite);
-    add("DELETE", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}/reply/{reply}", CommentDelete);
+    add("GET", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}", WithFound(FindPhoto, PhotoItem));
+    add("GET", "hmyd.svc/{owner}/photo/item/{item}", WithFound(FindPhoto, PhotoItem));
+    add("DELETE", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}", WithFound(FindPhoto, PhotoDelete));
+    add("GET", "hmyd.svc/{owner}/photo/{item}/reply", WithFound(FindPhoto, CommentList));
+    add("POST", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}/reply",
+        WithFound(FindPhoto, CommentWrite));
+    add("DELETE", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}/reply/{reply}",
+        WithFound(FindPhoto, CommentDelete));
 }
 
 } // namespace devservice

@@ -142,19 +142,17 @@ std::vector<CRow> GetMenus(CCallContext& call, const CRow& blog)
         {blog.Get("blog_id")});
 }
 
-CAnswer BlogMain(CCallContext& call)
+CAnswer BlogMain(CCallContext& call, const CRow& found)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
+    CRow blog = found;
     CDatabase& db = call.GetDb();
     if (call.GetMember() != blog.Get("owner_id")) {
         db.Run("UPDATE blogs SET total_visitor_cnt = total_visitor_cnt + 1, new_visitor_cnt = "
                "new_visitor_cnt + 1 "
                "WHERE blog_id = ?",
                {blog.Get("blog_id")});
+        // Read again for the new visitor counts.
+        CAnswer refusal;
         FindBlog(call, blog, refusal);
     }
     const std::vector<CRow> posts = GetPosts(call, blog, -1, -1);
@@ -220,13 +218,8 @@ CAnswer BlogMain(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer BlogProfile(CCallContext& call)
+CAnswer BlogProfile(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     CXmlWriter xml;
     xml.Open("profile");
     WriteProfileFields(call, xml, blog, true);
@@ -277,13 +270,8 @@ void WritePostFields(CCallContext& call, CXmlWriter& xml, const CRow& post, bool
         .Element("mobile_yn", 0);
 }
 
-CAnswer PostList(CCallContext& call)
+CAnswer PostList(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     const long long menu = call.GetParamNumber("menu");
     if (call.GetDb().QueryNumber("SELECT count(*) FROM blog_menus WHERE blog_id = ? AND lmenu_seq = ?",
                                  {blog.Get("blog_id"), menu}) == 0) {
@@ -313,13 +301,8 @@ CAnswer PostList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer Thumbnails(CCallContext& call)
+CAnswer Thumbnails(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     CDatabase& db = call.GetDb();
     long long menu = -1;
     const std::string menuText = call.GetQuery("lmenuno");
@@ -386,13 +369,8 @@ CAnswer Thumbnails(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer MenuList(CCallContext& call)
+CAnswer MenuList(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     CXmlWriter xml;
     xml.Open("list");
     for (const CRow& menu : GetMenus(call, blog)) {
@@ -401,13 +379,8 @@ CAnswer MenuList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer FolderList(CCallContext& call)
+CAnswer FolderList(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     CDatabase& db = call.GetDb();
     const CRow menu = db.QueryRow("SELECT * FROM blog_menus WHERE blog_id = ? AND lmenu_seq = ?",
                                   {blog.Get("blog_id"), call.GetParamNumber("menu")});
@@ -461,13 +434,8 @@ long long ReadFlagNumber(const CXmlBody& body, const char* name, long long fallb
     return IsSetFlag(text) ? 1 : 0;
 }
 
-CAnswer PostWrite(CCallContext& call)
+CAnswer PostWrite(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     if (call.GetMember() != blog.Get("owner_id")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
@@ -540,14 +508,8 @@ bool FindPost(CCallContext& call, CRow& blog, CRow& post, CAnswer& refusal)
     return true;
 }
 
-CAnswer PostDelete(CCallContext& call)
+CAnswer PostDelete(CCallContext& call, const CRow& blog, const CRow& post)
 {
-    CRow blog;
-    CRow post;
-    CAnswer refusal;
-    if (!FindPost(call, blog, post, refusal)) {
-        return refusal;
-    }
     if (call.GetMember() != blog.Get("owner_id")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
@@ -613,14 +575,9 @@ void WriteComment(const CCallContext& call, CXmlWriter& xml, const CRow& comment
     xml.Close();
 }
 
-CAnswer PostItem(CCallContext& call)
+CAnswer PostItem(CCallContext& call, const CRow& blog, const CRow& found)
 {
-    CRow blog;
-    CRow post;
-    CAnswer refusal;
-    if (!FindPost(call, blog, post, refusal)) {
-        return refusal;
-    }
+    CRow post = found;
     CDatabase& db = call.GetDb();
     if (call.GetMember() != blog.Get("owner_id")) {
         db.Run("UPDATE blog_posts SET visit_cnt = visit_cnt + 1 WHERE post_seq = ?", {post.Get("post_seq")});
@@ -674,14 +631,8 @@ CAnswer PostItem(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer CommentList(CCallContext& call)
+CAnswer CommentList(CCallContext& call, const CRow& blog, const CRow& post)
 {
-    CRow blog;
-    CRow post;
-    CAnswer refusal;
-    if (!FindPost(call, blog, post, refusal)) {
-        return refusal;
-    }
     const long long total = post.GetNumber("comment_cnt");
     if (total == 0) {
         return NoContentAnswer();
@@ -702,14 +653,8 @@ CAnswer CommentList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer CommentWrite(CCallContext& call)
+CAnswer CommentWrite(CCallContext& call, const CRow& blog, const CRow& post)
 {
-    CRow blog;
-    CRow post;
-    CAnswer refusal;
-    if (!FindPost(call, blog, post, refusal)) {
-        return refusal;
-    }
     if (post.GetNumber("comment_auth") == 0) {
         return StatusAnswer(403, "댓글을 쓸 수 없는 글입니다.");
     }
@@ -743,14 +688,8 @@ CAnswer CommentWrite(CCallContext& call)
     return WriteAnswer(seq);
 }
 
-CAnswer CommentDelete(CCallContext& call)
+CAnswer CommentDelete(CCallContext& call, const CRow& blog, const CRow& post)
 {
-    CRow blog;
-    CRow post;
-    CAnswer refusal;
-    if (!FindPost(call, blog, post, refusal)) {
-        return refusal;
-    }
     CDatabase& db = call.GetDb();
     const CRow comment = db.QueryRow("SELECT * FROM blog_comments WHERE post_seq = ? AND comment_seq = ?",
                                      {post.Get("post_seq"), call.GetParamNumber("comment")});
@@ -771,13 +710,8 @@ bool ReadYear(const CCallContext& call, long long& year)
     return ReadNumber(call.GetParam("year"), year) && year >= 1900 && year <= 9999;
 }
 
-CAnswer GuestbookList(CCallContext& call)
+CAnswer GuestbookList(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     const bool allYears = IsSetFlag(call.GetQuery("showall"));
     long long year = 0;
     if (!ReadYear(call, year) && !allYears) {
@@ -844,13 +778,8 @@ CAnswer GuestbookList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer GuestbookWrite(CCallContext& call)
+CAnswer GuestbookWrite(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     long long year = 0;
     CXmlBody body;
     if (!ReadYear(call, year) || !call.ReadBody(body) || body.GetText("Content").empty()) {
@@ -891,14 +820,8 @@ bool FindGuestbookEntry(CCallContext& call, CRow& blog, CRow& entry, CAnswer& re
     return true;
 }
 
-CAnswer GuestbookDelete(CCallContext& call)
+CAnswer GuestbookDelete(CCallContext& call, const CRow& blog, const CRow& entry)
 {
-    CRow blog;
-    CRow entry;
-    CAnswer refusal;
-    if (!FindGuestbookEntry(call, blog, entry, refusal)) {
-        return refusal;
-    }
     if (call.GetMember() != blog.Get("owner_id") && call.GetMember() != entry.Get("writer")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
@@ -907,14 +830,8 @@ CAnswer GuestbookDelete(CCallContext& call)
     return WriteAnswer(entry.GetNumber("list_no"));
 }
 
-CAnswer GuestbookReply(CCallContext& call)
+CAnswer GuestbookReply(CCallContext& call, const CRow& blog, const CRow& entry)
 {
-    CRow blog;
-    CRow entry;
-    CAnswer refusal;
-    if (!FindGuestbookEntry(call, blog, entry, refusal)) {
-        return refusal;
-    }
     if (call.GetMember() != blog.Get("owner_id") && call.GetMember() != entry.Get("writer")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
@@ -937,14 +854,8 @@ CAnswer GuestbookReply(CCallContext& call)
     return WriteAnswer(replyNo);
 }
 
-CAnswer GuestbookReplyDelete(CCallContext& call)
+CAnswer GuestbookReplyDelete(CCallContext& call, const CRow& blog, const CRow& entry)
 {
-    CRow blog;
-    CRow entry;
-    CAnswer refusal;
-    if (!FindGuestbookEntry(call, blog, entry, refusal)) {
-        return refusal;
-    }
     CDatabase& db = call.GetDb();
     const CRow reply = db.QueryRow(
         "SELECT * FROM blog_guestbook WHERE blog_id = ? AND year = ? AND list_no = ? AND "
@@ -966,24 +877,26 @@ void AddBlogRoutes(CRouter& router)
 {
     const MemberCallAdder add{router};
     // Fixed segments before the patterns that would take them as numbers.
-    add("GET", "blog.svc/{blog}/main", BlogMain);
-    add("GET", "blog.svc/{blog}/profile", BlogProfile);
-    add("GET", "blog.svc/{blog}/board/thumbnail", Thumbnails);
-    add("GET", "blog.svc/{blog}/board/lmenu/list", MenuList);
-    add("GET", "blog.svc/{blog}/board/lmenu/{menu}/smenu/list", FolderList);
-    add("GET", "blog.svc/{blog}/board/lmenu/{menu}", PostList);
-    add("GET", "blog.svc/{blog}/board/lmenu/{menu}/smenu/{folder}", PostList);
-    add("POST", "blog.svc/{blog}/board", PostWrite);
-    add("GET", "blog.svc/{blog}/board/{post}", PostItem);
-    add("DELETE", "blog.svc/{blog}/board/{post}", PostDelete);
-    add("GET", "blog.svc/{blog}/board/{post}/comment/list", CommentList);
-    add("POST", "blog.svc/{blog}/board/{post}/comment", CommentWrite);
-    add("DELETE", "blog.svc/{blog}/board/{post}/comment/{comment}", CommentDelete);
-    add("GET", "blog.svc/{blog}/visitbook/{year}/list", GuestbookList);
-    add("POST", "blog.svc/{blog}/visitbook/{year}", GuestbookWrite);
-    add("DELETE", "blog.svc/{blog}/visitbook/{year}/{entry}", GuestbookDelete);
-    add("POST", "blog.svc/{blog}/visitbook/{year}/{entry}/reply", GuestbookReply);
-    add("DELETE", "blog.svc/{blog}/visitbook/{year}/{entry}/reply/{reply}", GuestbookReplyDelete);
+    add("GET", "blog.svc/{blog}/main", WithFound(FindBlog, BlogMain));
+    add("GET", "blog.svc/{blog}/profile", WithFound(FindBlog, BlogProfile));
+    add("GET", "blog.svc/{blog}/board/thumbnail", WithFound(FindBlog, Thumbnails));
+    add("GET", "blog.svc/{blog}/board/lmenu/list", WithFound(FindBlog, MenuList));
+    add("GET", "blog.svc/{blog}/board/lmenu/{menu}/smenu/list", WithFound(FindBlog, FolderList));
+    add("GET", "blog.svc/{blog}/board/lmenu/{menu}", WithFound(FindBlog, PostList));
+    add("GET", "blog.svc/{blog}/board/lmenu/{menu}/smenu/{folder}", WithFound(FindBlog, PostList));
+    add("POST", "blog.svc/{blog}/board", WithFound(FindBlog, PostWrite));
+    add("GET", "blog.svc/{blog}/board/{post}", WithFound(FindPost, PostItem));
+    add("DELETE", "blog.svc/{blog}/board/{post}", WithFound(FindPost, PostDelete));
+    add("GET", "blog.svc/{blog}/board/{post}/comment/list", WithFound(FindPost, CommentList));
+    add("POST", "blog.svc/{blog}/board/{post}/comment", WithFound(FindPost, CommentWrite));
+    add("DELETE", "blog.svc/{blog}/board/{post}/comment/{comment}", WithFound(FindPost, CommentDelete));
+    add("GET", "blog.svc/{blog}/visitbook/{year}/list", WithFound(FindBlog, GuestbookList));
+    add("POST", "blog.svc/{blog}/visitbook/{year}", WithFound(FindBlog, GuestbookWrite));
+    add("DELETE", "blog.svc/{blog}/visitbook/{year}/{entry}", WithFound(FindGuestbookEntry, GuestbookDelete));
+    add("POST", "blog.svc/{blog}/visitbook/{year}/{entry}/reply",
+        WithFound(FindGuestbookEntry, GuestbookReply));
+    add("DELETE", "blog.svc/{blog}/visitbook/{year}/{entry}/reply/{reply}",
+        WithFound(FindGuestbookEntry, GuestbookReplyDelete));
 }
 
 } // namespace devservice

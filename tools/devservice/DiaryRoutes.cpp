@@ -55,13 +55,8 @@ std::vector<CRow> GetEntries(CCallContext& call, const std::string& owner, long 
     return visible;
 }
 
-CAnswer FolderList(CCallContext& call)
+CAnswer FolderList(CCallContext& call, const CRow& owner)
 {
-    CRow owner;
-    CAnswer refusal;
-    if (!OpenDiary(call, owner, refusal)) {
-        return refusal;
-    }
     const std::string since = FormatStamp(AddDays(call.GetNow(), -kNewDays));
     std::vector<CRow> folders = call.GetDb().Query(
         "SELECT f.folder_no, f.name, f.bopen, (SELECT count(*) FROM diary_entries d WHERE d.owner = f.owner "
@@ -83,17 +78,13 @@ CAnswer FolderList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer EntryList(CCallContext& call)
+CAnswer EntryList(CCallContext& call, const CRow& owner)
 {
-    CRow owner;
-    CAnswer refusal;
-    if (!OpenDiary(call, owner, refusal)) {
-        return refusal;
-    }
     long long folder = -1;
     if (!call.GetParam("folder").empty()) {
         folder = call.GetParamNumber("folder");
         CRow row;
+        CAnswer refusal;
         if (!FindReadableFolder(call, "SELECT bopen FROM diary_folders WHERE owner = ? AND folder_no = ?",
                                 owner.Get("id"), folder, row, refusal)) {
             return refusal;
@@ -208,13 +199,8 @@ bool FindEntry(CCallContext& call, CRow& entry, CAnswer& refusal)
     return true;
 }
 
-CAnswer EntryItem(CCallContext& call)
+CAnswer EntryItem(CCallContext& call, const CRow& entry)
 {
-    CRow entry;
-    CAnswer refusal;
-    if (!FindEntry(call, entry, refusal)) {
-        return refusal;
-    }
     const std::vector<CRow> neighbours = GetEntries(call, entry.Get("owner"), -1);
     std::string previous;
     std::string next;
@@ -253,13 +239,8 @@ CAnswer EntryItem(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer EntryDelete(CCallContext& call)
+CAnswer EntryDelete(CCallContext& call, const CRow& entry)
 {
-    CRow entry;
-    CAnswer refusal;
-    if (!FindEntry(call, entry, refusal)) {
-        return refusal;
-    }
     if (call.GetMember() != entry.Get("owner")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
@@ -296,36 +277,22 @@ CAnswer CommentPage(CCallContext& call, const CRow& entry, bool emptyIsNoContent
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer CommentList(CCallContext& call)
+CAnswer CommentList(CCallContext& call, const CRow& entry)
 {
-    CRow entry;
-    CAnswer refusal;
-    if (!FindEntry(call, entry, refusal)) {
-        return refusal;
-    }
     return CommentPage(call, entry, true);
 }
 
-CAnswer CommentWrite(CCallContext& call)
+CAnswer CommentWrite(CCallContext& call, const CRow& entry)
 {
-    CRow entry;
     CAnswer refusal;
-    if (!FindEntry(call, entry, refusal)) {
-        return refusal;
-    }
     if (!WriteReply(call, kDiaryReplies, entry, refusal)) {
         return refusal;
     }
     return CommentPage(call, entry, false);
 }
 
-CAnswer CommentDelete(CCallContext& call)
+CAnswer CommentDelete(CCallContext& call, const CRow& entry)
 {
-    CRow entry;
-    CAnswer refusal;
-    if (!FindEntry(call, entry, refusal)) {
-        return refusal;
-    }
     return DeleteReply(call, kDiaryReplies, entry);
 }
 
@@ -334,15 +301,18 @@ CAnswer CommentDelete(CCallContext& call)
 void AddDiaryRoutes(CRouter& router)
 {
     const MemberCallAdder add{router};
-    add("GET", "hmyd.svc/{owner}/mydiary/folder/list", FolderList);
-    add("GET", "hmyd.svc/{owner}/mydiary", EntryList);
-    add("GET", "hmyd.svc/{owner}/mydiary/folder/{folder}", EntryList);
+    add("GET", "hmyd.svc/{owner}/mydiary/folder/list", WithFound(OpenDiary, FolderList));
+    add("GET", "hmyd.svc/{owner}/mydiary", WithFound(OpenDiary, EntryList));
+    add("GET", "hmyd.svc/{owner}/mydiary/folder/{folder}", WithFound(OpenDiary, EntryList));
     add("POST", "hmyd.svc/{owner}/mydiary/folder/{folder}", EntryWrite);
-    add("GET", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}", EntryItem);
-    add("DELETE", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}", EntryDelete);
-    add("GET", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}/reply", CommentList);
-    add("POST", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}/reply", CommentWrite);
-    add("DELETE", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}/reply/{reply}", CommentDelete);
+    add("GET", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}", WithFound(FindEntry, EntryItem));
+    add("DELETE", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}", WithFound(FindEntry, EntryDelete));
+    add("GET", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}/reply",
+        WithFound(FindEntry, CommentList));
+    add("POST", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}/reply",
+        WithFound(FindEntry, CommentWrite));
+    add("DELETE", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}/reply/{reply}",
+        WithFound(FindEntry, CommentDelete));
 }
 
 } // namespace devservice
