@@ -45,6 +45,21 @@ int ReadPerPage(const CCallContext& call, int fallback)
     return static_cast<int>(std::min<long long>(value, kMaxPerPage));
 }
 
+// The page of `total` items that the query's "pageno" and "perpage" ask for.
+PageWindow GetAskedWindow(const CCallContext& call, long long total, int fallbackPerPage)
+{
+    return GetPageWindow(total, call.GetPage("pageno"), ReadPerPage(call, fallbackPerPage));
+}
+
+// The paging fields of a list.
+CXmlWriter& WritePaging(CXmlWriter& xml, long long total, const PageWindow& window)
+{
+    return xml.Element("totalcount", total)
+        .Element("totalpage", window.pages)
+        .Element("pageno", window.page)
+        .Element("perpage", window.size);
+}
+
 // The picture markers of a post's content, in order ("{{{pic:path}}}" paths without ".jpg").
 std::vector<std::string> GetPicturePaths(std::string_view content)
 {
@@ -282,16 +297,11 @@ CAnswer PostList(CCallContext& call, const CRow& blog)
     if (posts.empty()) {
         return NoContentAnswer();
     }
-    const PageWindow window = GetPageWindow(static_cast<long long>(posts.size()), call.GetPage("pageno"),
-                                            ReadPerPage(call, kDefaultPerPage));
+    const PageWindow window = GetAskedWindow(call, static_cast<long long>(posts.size()), kDefaultPerPage);
     const int first = std::min(window.offset, static_cast<int>(posts.size()));
     const int last = std::min(first + window.size, static_cast<int>(posts.size()));
     CXmlWriter xml;
-    xml.Open("list")
-        .Element("totalcount", static_cast<long long>(posts.size()))
-        .Element("totalpage", window.pages)
-        .Element("pageno", window.page)
-        .Element("perpage", window.size)
+    WritePaging(xml.Open("list"), static_cast<long long>(posts.size()), window)
         .Element("writeauth", call.GetMember() == blog.Get("owner_id") ? "y" : "n");
     for (int i = first; i < last; ++i) {
         xml.Open("post");
@@ -323,8 +333,8 @@ CAnswer Thumbnails(CCallContext& call, const CRow& blog)
     if (images.empty()) {
         return NoContentAnswer();
     }
-    const PageWindow window = GetPageWindow(static_cast<long long>(images.size()), call.GetPage("pageno"),
-                                            ReadPerPage(call, kDefaultThumbsPerPage));
+    const PageWindow window =
+        GetAskedWindow(call, static_cast<long long>(images.size()), kDefaultThumbsPerPage);
     const std::size_t first = std::min<std::size_t>(static_cast<std::size_t>(window.offset), images.size());
     const std::size_t last =
         std::min<std::size_t>(first + static_cast<std::size_t>(window.size), images.size());
@@ -390,8 +400,7 @@ CAnswer FolderList(CCallContext& call, const CRow& blog)
     const long long total =
         db.QueryNumber("SELECT count(*) FROM blog_folders WHERE blog_id = ? AND lmenu_seq = ?",
                        {blog.Get("blog_id"), menu.Get("lmenu_seq")});
-    const PageWindow window =
-        GetPageWindow(total, call.GetPage("pageno"), ReadPerPage(call, kDefaultPerPage));
+    const PageWindow window = GetAskedWindow(call, total, kDefaultPerPage);
     const std::vector<CRow> folders = db.Query(
         "SELECT smenu_seq, name AS menu_nm, '' AS link, open, '0' AS group_no, menu_type, "
         "'일반' AS type_nm, 'n' AS diary_use_yn FROM blog_folders WHERE blog_id = ? AND lmenu_seq = ? "
@@ -400,11 +409,8 @@ CAnswer FolderList(CCallContext& call, const CRow& blog)
     CXmlWriter xml;
     xml.Open("list")
         .Element("lmenu_nm", menu.Get("name"))
-        .Element("lmenu_totalview_yn", menu.Get("totalview_yn"))
-        .Element("totalcount", total)
-        .Element("totalpage", window.pages)
-        .Element("pageno", window.page)
-        .Element("perpage", window.size);
+        .Element("lmenu_totalview_yn", menu.Get("totalview_yn"));
+    WritePaging(xml, total, window);
     for (const CRow& folder : folders) {
         xml.Open("smenu").Columns(folder).Close();
     }
@@ -600,8 +606,7 @@ CAnswer PostItem(CCallContext& call, const CRow& blog, const CRow& found)
     const std::string showComments = call.GetQuery("showcomment");
     const bool withComments = showComments.empty() || IsSetFlag(showComments);
     const long long total = post.GetNumber("comment_cnt");
-    const PageWindow window =
-        GetPageWindow(total, call.GetPage("pageno"), ReadPerPage(call, kDefaultPerPage));
+    const PageWindow window = GetAskedWindow(call, total, kDefaultPerPage);
     CXmlWriter xml;
     xml.Open("list").Open("post");
     WritePostFields(call, xml, post, false);
@@ -637,16 +642,10 @@ CAnswer CommentList(CCallContext& call, const CRow& blog, const CRow& post)
     if (total == 0) {
         return NoContentAnswer();
     }
-    const PageWindow window =
-        GetPageWindow(total, call.GetPage("pageno"), ReadPerPage(call, kDefaultPerPage));
+    const PageWindow window = GetAskedWindow(call, total, kDefaultPerPage);
     CXmlWriter xml;
     // The paging fields fill the first comment's record; each comment ends with its secret mark.
-    xml.Open("list")
-        .Element("totalcount", total)
-        .Element("totalpage", window.pages)
-        .Element("pageno", window.page)
-        .Element("perpage", window.size)
-        .Open("post");
+    WritePaging(xml.Open("list"), total, window).Open("post");
     for (const CRow& comment : GetComments(call, blog, post, window)) {
         WriteComment(call, xml, comment, &post);
     }
@@ -729,18 +728,13 @@ CAnswer GuestbookList(CCallContext& call, const CRow& blog)
     if (total == 0) {
         return NoContentAnswer();
     }
-    const PageWindow window =
-        GetPageWindow(total, call.GetPage("pageno"), ReadPerPage(call, kDefaultPerPage));
+    const PageWindow window = GetAskedWindow(call, total, kDefaultPerPage);
     const std::vector<CRow> entries =
         db.Query(std::string("SELECT * FROM blog_guestbook WHERE ") + condition +
                      " ORDER BY year DESC, list_no DESC LIMIT ?6 OFFSET ?7",
                  {blog.Get("blog_id"), allYears ? 1 : 0, year, search, pattern, window.size, window.offset});
     CXmlWriter xml;
-    xml.Open("list")
-        .Element("totalcount", total)
-        .Element("totalpage", window.pages)
-        .Element("pageno", window.page)
-        .Element("perpage", window.size)
+    WritePaging(xml.Open("list"), total, window)
         .Element("noticeopen", blog.Get("notice").empty() ? 0 : 1)
         .Element("notice", blog.Get("notice"));
     for (const CRow& entry : entries) {
