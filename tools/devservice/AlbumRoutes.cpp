@@ -3,6 +3,7 @@
 // and deleting comments (131, 132).
 #include "Routes.h"
 
+#include "BoardReplies.h"
 #include "ServiceRules.h"
 #include "XmlWriter.h"
 
@@ -19,66 +20,39 @@ constexpr int kFullWidth = 640;
 constexpr int kFullHeight = 480;
 constexpr int kThumbWidth = 160;
 constexpr int kThumbHeight = 120;
+constexpr ReplyTable kPhotoReplies{"photo_replies", "pph_no", "com_no", "parent_no"};
 
 bool OpenAlbum(CCallContext& call, CRow& owner, CAnswer& refusal)
 {
-    owner = GetMember(call.GetDb(), call.GetParam("owner"));
-    if (owner.IsEmpty()) {
-        refusal = StatusAnswer(404, answer_text::kNoMember);
-        return false;
-    }
-    if (!CanRead(call.GetDb(), call.GetMember(), owner.Get("id"), owner.GetNumber("photo_bopen"))) {
-        refusal = StatusAnswer(503, answer_text::kClosed);
-        return false;
-    }
-    return true;
+    return OpenMemberBoard(call, "photo_bopen", owner, refusal);
 }
 
 std::vector<CRow> GetFolders(CCallContext& call, const std::string& owner)
 {
-    CDatabase& db = call.GetDb();
-    std::vector<CRow> folders =
-        db.Query("SELECT f.*, (SELECT count(*) FROM photos p WHERE p.owner = f.owner AND p.board_no = "
-                 "f.board_no) AS items, "
-                 "(SELECT count(*) FROM photos p WHERE p.owner = f.owner AND p.board_no = f.board_no AND "
-                 "p.written >= ?) "
-                 "AS fresh FROM photo_folders f WHERE f.owner = ? ORDER BY f.board_no",
-                 {FormatStamp(AddDays(call.GetNow(), -kNewDays)), owner});
-    std::vector<CRow> visible;
-    for (CRow& folder : folders) {
-        if (CanRead(db, call.GetMember(), owner, folder.GetNumber("bopen"))) {
-            visible.push_back(std::move(folder));
-        }
-    }
-    return visible;
+    std::vector<CRow> folders = call.GetDb().Query(
+        "SELECT f.*, (SELECT count(*) FROM photos p WHERE p.owner = f.owner AND p.board_no = "
+        "f.board_no) AS items, "
+        "(SELECT count(*) FROM photos p WHERE p.owner = f.owner AND p.board_no = f.board_no AND "
+        "p.written >= ?) "
+        "AS fresh FROM photo_folders f WHERE f.owner = ? ORDER BY f.board_no",
+        {FormatStamp(AddDays(call.GetNow(), -kNewDays)), owner});
+    return KeepReadable(call, owner, std::move(folders), "bopen");
 }
 
 // The photos the viewer may see, newest first; of one folder when folder >= 0.
 std::vector<CRow> GetPhotos(CCallContext& call, const std::string& owner, long long folder)
 {
-    CDatabase& db = call.GetDb();
-    std::vector<CRow> photos = db.Query(
+    std::vector<CRow> photos = call.GetDb().Query(
         "SELECT p.*, f.bopen AS folder_open, f.name AS folder_name, "
         "(SELECT count(*) FROM photo_replies r WHERE r.pph_no = p.pph_no) AS reply_cnt FROM photos p "
         "JOIN photo_folders f ON f.owner = p.owner AND f.board_no = p.board_no "
         "WHERE p.owner = ?1 AND (?2 < 0 OR p.board_no = ?2) ORDER BY p.written DESC, p.pph_no DESC",
         {owner, folder});
-    std::vector<CRow> visible;
-    for (CRow& photo : photos) {
-        if (CanRead(db, call.GetMember(), owner, photo.GetNumber("folder_open"))) {
-            visible.push_back(std::move(photo));
-        }
-    }
-    return visible;
+    return KeepReadable(call, owner, std::move(photos), "folder_open");
 }
 
-CAnswer FolderList(CCallContext& call)
+CAnswer FolderList(CCallContext& call, const CRow& owner)
 {
-    CRow owner;
-    CAnswer refusal;
-    if (!OpenAlbum(call, owner, refusal)) {
-        return refusal;
-    }
     const std::vector<CRow> folders = GetFolders(call, owner.Get("id"));
     CXmlWriter xml;
     xml.Open("data")
@@ -99,25 +73,19 @@ CAnswer FolderList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer PhotoList(CCallContext& call)
+CAnswer PhotoList(CCallContext& call, const CRow& owner)
 {
-    CRow owner;
-    CAnswer refusal;
-    if (!OpenAlbum(call, owner, refusal)) {
-        return refusal;
-    }
     const std::string& ownerId = owner.Get("id");
     long long folder = -1;
     std::string title = "전체보기";
     if (!call.GetParam("folder").empty()) {
         folder = call.GetParamNumber("folder");
-        const CRow row = call.GetDb().QueryRow(
-            "SELECT name, bopen FROM photo_folders WHERE owner = ? AND board_no = ?", {ownerId, folder});
-        if (row.IsEmpty()) {
-            return StatusAnswer(404, answer_text::kNotFound);
-        }
-        if (!CanRead(call.GetDb(), call.GetMember(), ownerId, row.GetNumber("bopen"))) {
-            return StatusAnswer(503, answer_text::kClosed);
+        CRow row;
+        CAnswer refusal;
+        if (!FindReadableFolder(call,
+                                "SELECT name, bopen FROM photo_folders WHERE owner = ? AND board_no = ?",
+                                ownerId, folder, row, refusal)) {
+            return refusal;
         }
         title = row.Get("name");
     }
@@ -230,13 +198,8 @@ bool FindPhoto(CCallContext& call, CRow& photo, CAnswer& refusal)
     return true;
 }
 
-CAnswer PhotoItem(CCallContext& call)
+CAnswer PhotoItem(CCallContext& call, const CRow& photo)
 {
-    CRow photo;
-    CAnswer refusal;
-    if (!FindPhoto(call, photo, refusal)) {
-        return refusal;
-    }
     CDatabase& db = call.GetDb();
     // Neighbours within the folder when the path names one, else within the whole album.
     const long long folder = call.GetParam("folder").empty() ? -1 : photo.GetNumber("board_no");
@@ -294,13 +257,8 @@ CAnswer PhotoItem(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer PhotoDelete(CCallContext& call)
+CAnswer PhotoDelete(CCallContext& call, const CRow& photo)
 {
-    CRow photo;
-    CAnswer refusal;
-    if (!FindPhoto(call, photo, refusal)) {
-        return refusal;
-    }
     if (call.GetMember() != photo.Get("owner")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
@@ -308,13 +266,8 @@ CAnswer PhotoDelete(CCallContext& call)
     return DataAnswer();
 }
 
-CAnswer CommentList(CCallContext& call)
+CAnswer CommentList(CCallContext& call, const CRow& photo)
 {
-    CRow photo;
-    CAnswer refusal;
-    if (!FindPhoto(call, photo, refusal)) {
-        return refusal;
-    }
     CDatabase& db = call.GetDb();
     const long long total =
         db.QueryNumber("SELECT count(*) FROM photo_replies WHERE pph_no = ?", {photo.Get("pph_no")});
@@ -342,63 +295,37 @@ CAnswer CommentList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer CommentWrite(CCallContext& call)
+CAnswer CommentWrite(CCallContext& call, const CRow& photo)
 {
-    CRow photo;
     CAnswer refusal;
-    if (!FindPhoto(call, photo, refusal)) {
+    if (!WriteReply(call, kPhotoReplies, photo, refusal)) {
         return refusal;
     }
-    CXmlBody body;
-    if (!call.ReadBody(body) || body.GetText("content").empty()) {
-        return StatusAnswer(400, answer_text::kBadRequest);
-    }
-    long long parent = 0;
-    if (!ReadNumber(body.GetText("parent_no"), parent)) {
-        parent = 0;
-    }
-    call.GetDb().Run(
-        "INSERT INTO photo_replies(pph_no, parent_no, writer, message, written) VALUES(?, ?, ?, ?, ?)",
-        {photo.Get("pph_no"), parent, call.GetMember(), body.GetText("content"), call.GetStamp()});
     return DataAnswer();
 }
 
-CAnswer CommentDelete(CCallContext& call)
+CAnswer CommentDelete(CCallContext& call, const CRow& photo)
 {
-    CRow photo;
-    CAnswer refusal;
-    if (!FindPhoto(call, photo, refusal)) {
-        return refusal;
-    }
-    const CRow comment = call.GetDb().QueryRow("SELECT * FROM photo_replies WHERE pph_no = ? AND com_no = ?",
-                                               {photo.Get("pph_no"), call.GetParamNumber("reply")});
-    if (comment.IsEmpty()) {
-        return StatusAnswer(404, answer_text::kNotFound);
-    }
-    if (call.GetMember() != photo.Get("owner") && call.GetMember() != comment.Get("writer")) {
-        return StatusAnswer(403, answer_text::kNotAllowed);
-    }
-    call.GetDb().Run("DELETE FROM photo_replies WHERE com_no = ?", {comment.Get("com_no")});
-    return DataAnswer();
+    return DeleteReply(call, kPhotoReplies, photo);
 }
 
 } // namespace
 
 void AddAlbumRoutes(CRouter& router)
 {
-    const auto add = [&router](const char* method, const char* pattern, RouteHandler handler) {
-        router.Add(HostKind::Service, method, pattern, Access::Member, std::move(handler));
-    };
-    add("GET", "hmyd.svc/{owner}/photo/folder/list", FolderList);
-    add("GET", "hmyd.svc/{owner}/photo", PhotoList);
-    add("GET", "hmyd.svc/{owner}/photo/folder/{folder}", PhotoList);
+    const MemberCallAdder add{router};
+    add("GET", "hmyd.svc/{owner}/photo/folder/list", WithFound(OpenAlbum, FolderList));
+    add("GET", "hmyd.svc/{owner}/photo", WithFound(OpenAlbum, PhotoList));
+    add("GET", "hmyd.svc/{owner}/photo/folder/{folder}", WithFound(OpenAlbum, PhotoList));
     add("POST", "hmyd.svc/{owner}/photo/folder/{folder}", PhotoPost);
-    add("GET", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}", PhotoItem);
-    add("GET", "hmyd.svc/{owner}/photo/item/{item}", PhotoItem);
-    add("DELETE", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}", PhotoDelete);
-    add("GET", "hmyd.svc/{owner}/photo/{item}/reply", CommentList);
-    add("POST", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}/reply", CommentWrite);
-    add("DELETE", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}/reply/{reply}", CommentDelete);
+    add("GET", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}", WithFound(FindPhoto, PhotoItem));
+    add("GET", "hmyd.svc/{owner}/photo/item/{item}", WithFound(FindPhoto, PhotoItem));
+    add("DELETE", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}", WithFound(FindPhoto, PhotoDelete));
+    add("GET", "hmyd.svc/{owner}/photo/{item}/reply", WithFound(FindPhoto, CommentList));
+    add("POST", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}/reply",
+        WithFound(FindPhoto, CommentWrite));
+    add("DELETE", "hmyd.svc/{owner}/photo/folder/{folder}/item/{item}/reply/{reply}",
+        WithFound(FindPhoto, CommentDelete));
 }
 
 } // namespace devservice

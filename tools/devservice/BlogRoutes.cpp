@@ -45,6 +45,21 @@ int ReadPerPage(const CCallContext& call, int fallback)
     return static_cast<int>(std::min<long long>(value, kMaxPerPage));
 }
 
+// The page of `total` items that the query's "pageno" and "perpage" ask for.
+PageWindow GetAskedWindow(const CCallContext& call, long long total, int fallbackPerPage)
+{
+    return GetPageWindow(total, call.GetPage("pageno"), ReadPerPage(call, fallbackPerPage));
+}
+
+// The paging fields of a list.
+CXmlWriter& WritePaging(CXmlWriter& xml, long long total, const PageWindow& window)
+{
+    return xml.Element("totalcount", total)
+        .Element("totalpage", window.pages)
+        .Element("pageno", window.page)
+        .Element("perpage", window.size);
+}
+
 // The picture markers of a post's content, in order ("{{{pic:path}}}" paths without ".jpg").
 std::vector<std::string> GetPicturePaths(std::string_view content)
 {
@@ -142,19 +157,17 @@ std::vector<CRow> GetMenus(CCallContext& call, const CRow& blog)
         {blog.Get("blog_id")});
 }
 
-CAnswer BlogMain(CCallContext& call)
+CAnswer BlogMain(CCallContext& call, const CRow& found)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
+    CRow blog = found;
     CDatabase& db = call.GetDb();
     if (call.GetMember() != blog.Get("owner_id")) {
         db.Run("UPDATE blogs SET total_visitor_cnt = total_visitor_cnt + 1, new_visitor_cnt = "
                "new_visitor_cnt + 1 "
                "WHERE blog_id = ?",
                {blog.Get("blog_id")});
+        // Read again for the new visitor counts.
+        CAnswer refusal;
         FindBlog(call, blog, refusal);
     }
     const std::vector<CRow> posts = GetPosts(call, blog, -1, -1);
@@ -220,13 +233,8 @@ CAnswer BlogMain(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer BlogProfile(CCallContext& call)
+CAnswer BlogProfile(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     CXmlWriter xml;
     xml.Open("profile");
     WriteProfileFields(call, xml, blog, true);
@@ -277,13 +285,8 @@ void WritePostFields(CCallContext& call, CXmlWriter& xml, const CRow& post, bool
         .Element("mobile_yn", 0);
 }
 
-CAnswer PostList(CCallContext& call)
+CAnswer PostList(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     const long long menu = call.GetParamNumber("menu");
     if (call.GetDb().QueryNumber("SELECT count(*) FROM blog_menus WHERE blog_id = ? AND lmenu_seq = ?",
                                  {blog.Get("blog_id"), menu}) == 0) {
@@ -294,16 +297,11 @@ CAnswer PostList(CCallContext& call)
     if (posts.empty()) {
         return NoContentAnswer();
     }
-    const PageWindow window = GetPageWindow(static_cast<long long>(posts.size()), call.GetPage("pageno"),
-                                            ReadPerPage(call, kDefaultPerPage));
+    const PageWindow window = GetAskedWindow(call, static_cast<long long>(posts.size()), kDefaultPerPage);
     const int first = std::min(window.offset, static_cast<int>(posts.size()));
     const int last = std::min(first + window.size, static_cast<int>(posts.size()));
     CXmlWriter xml;
-    xml.Open("list")
-        .Element("totalcount", static_cast<long long>(posts.size()))
-        .Element("totalpage", window.pages)
-        .Element("pageno", window.page)
-        .Element("perpage", window.size)
+    WritePaging(xml.Open("list"), static_cast<long long>(posts.size()), window)
         .Element("writeauth", call.GetMember() == blog.Get("owner_id") ? "y" : "n");
     for (int i = first; i < last; ++i) {
         xml.Open("post");
@@ -313,13 +311,8 @@ CAnswer PostList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer Thumbnails(CCallContext& call)
+CAnswer Thumbnails(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     CDatabase& db = call.GetDb();
     long long menu = -1;
     const std::string menuText = call.GetQuery("lmenuno");
@@ -340,8 +333,8 @@ CAnswer Thumbnails(CCallContext& call)
     if (images.empty()) {
         return NoContentAnswer();
     }
-    const PageWindow window = GetPageWindow(static_cast<long long>(images.size()), call.GetPage("pageno"),
-                                            ReadPerPage(call, kDefaultThumbsPerPage));
+    const PageWindow window =
+        GetAskedWindow(call, static_cast<long long>(images.size()), kDefaultThumbsPerPage);
     const std::size_t first = std::min<std::size_t>(static_cast<std::size_t>(window.offset), images.size());
     const std::size_t last =
         std::min<std::size_t>(first + static_cast<std::size_t>(window.size), images.size());
@@ -386,13 +379,8 @@ CAnswer Thumbnails(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer MenuList(CCallContext& call)
+CAnswer MenuList(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     CXmlWriter xml;
     xml.Open("list");
     for (const CRow& menu : GetMenus(call, blog)) {
@@ -401,13 +389,8 @@ CAnswer MenuList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer FolderList(CCallContext& call)
+CAnswer FolderList(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     CDatabase& db = call.GetDb();
     const CRow menu = db.QueryRow("SELECT * FROM blog_menus WHERE blog_id = ? AND lmenu_seq = ?",
                                   {blog.Get("blog_id"), call.GetParamNumber("menu")});
@@ -417,8 +400,7 @@ CAnswer FolderList(CCallContext& call)
     const long long total =
         db.QueryNumber("SELECT count(*) FROM blog_folders WHERE blog_id = ? AND lmenu_seq = ?",
                        {blog.Get("blog_id"), menu.Get("lmenu_seq")});
-    const PageWindow window =
-        GetPageWindow(total, call.GetPage("pageno"), ReadPerPage(call, kDefaultPerPage));
+    const PageWindow window = GetAskedWindow(call, total, kDefaultPerPage);
     const std::vector<CRow> folders = db.Query(
         "SELECT smenu_seq, name AS menu_nm, '' AS link, open, '0' AS group_no, menu_type, "
         "'일반' AS type_nm, 'n' AS diary_use_yn FROM blog_folders WHERE blog_id = ? AND lmenu_seq = ? "
@@ -427,11 +409,8 @@ CAnswer FolderList(CCallContext& call)
     CXmlWriter xml;
     xml.Open("list")
         .Element("lmenu_nm", menu.Get("name"))
-        .Element("lmenu_totalview_yn", menu.Get("totalview_yn"))
-        .Element("totalcount", total)
-        .Element("totalpage", window.pages)
-        .Element("pageno", window.page)
-        .Element("perpage", window.size);
+        .Element("lmenu_totalview_yn", menu.Get("totalview_yn"));
+    WritePaging(xml, total, window);
     for (const CRow& folder : folders) {
         xml.Open("smenu").Columns(folder).Close();
     }
@@ -461,13 +440,8 @@ long long ReadFlagNumber(const CXmlBody& body, const char* name, long long fallb
     return IsSetFlag(text) ? 1 : 0;
 }
 
-CAnswer PostWrite(CCallContext& call)
+CAnswer PostWrite(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     if (call.GetMember() != blog.Get("owner_id")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
@@ -540,14 +514,8 @@ bool FindPost(CCallContext& call, CRow& blog, CRow& post, CAnswer& refusal)
     return true;
 }
 
-CAnswer PostDelete(CCallContext& call)
+CAnswer PostDelete(CCallContext& call, const CRow& blog, const CRow& post)
 {
-    CRow blog;
-    CRow post;
-    CAnswer refusal;
-    if (!FindPost(call, blog, post, refusal)) {
-        return refusal;
-    }
     if (call.GetMember() != blog.Get("owner_id")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
@@ -580,14 +548,42 @@ bool IsNew(const CCallContext& call, const CRow& comment)
     return comment.Get("written") >= FormatStamp(AddDays(call.GetNow(), -1));
 }
 
-CAnswer PostItem(CCallContext& call)
+// One comment element. In the comment list (listedPost given) the comment also names its
+// post's menu, folder and title, and its secret mark is 1 or 0; in the post page the mark is
+// the stored "y" or "n".
+void WriteComment(const CCallContext& call, CXmlWriter& xml, const CRow& comment, const CRow* listedPost)
 {
-    CRow blog;
-    CRow post;
-    CAnswer refusal;
-    if (!FindPost(call, blog, post, refusal)) {
-        return refusal;
+    xml.Open("comment")
+        .Element("comment_seq", comment.Get("comment_seq"))
+        .Element("post_seq", comment.Get("post_seq"));
+    if (listedPost != nullptr) {
+        xml.Element("lmenu_seq", listedPost->Get("lmenu_seq"))
+            .Element("smenu_seq", listedPost->Get("smenu_seq"))
+            .Element("title", listedPost->Get("title"));
     }
+    xml.Element("id", comment.Get("writer"))
+        .Element("writer_id", comment.Get("writer"))
+        .Element("writer_nm", comment.Get("writer_name"))
+        .Element("content", comment.Get("content"))
+        .Element("write_ip", "")
+        .Element("homepage_url", comment.Get("homepage_url"))
+        .Element("anony_passwd", "")
+        .Element("write_dt", comment.Get("written"))
+        .Element("comment_indent", comment.Get("indent"))
+        .Element("upper_comment_seq", comment.Get("upper_comment_seq"))
+        .Element("inverse_date", "")
+        .Element("new", IsNew(call, comment) ? "y" : "n");
+    if (listedPost != nullptr) {
+        xml.Element("secret_yn", comment.Get("secret_yn") == "y" ? 1 : 0);
+    } else {
+        xml.Element("secret_yn", comment.Get("secret_yn"));
+    }
+    xml.Close();
+}
+
+CAnswer PostItem(CCallContext& call, const CRow& blog, const CRow& found)
+{
+    CRow post = found;
     CDatabase& db = call.GetDb();
     if (call.GetMember() != blog.Get("owner_id")) {
         db.Run("UPDATE blog_posts SET visit_cnt = visit_cnt + 1 WHERE post_seq = ?", {post.Get("post_seq")});
@@ -610,8 +606,7 @@ CAnswer PostItem(CCallContext& call)
     const std::string showComments = call.GetQuery("showcomment");
     const bool withComments = showComments.empty() || IsSetFlag(showComments);
     const long long total = post.GetNumber("comment_cnt");
-    const PageWindow window =
-        GetPageWindow(total, call.GetPage("pageno"), ReadPerPage(call, kDefaultPerPage));
+    const PageWindow window = GetAskedWindow(call, total, kDefaultPerPage);
     CXmlWriter xml;
     xml.Open("list").Open("post");
     WritePostFields(call, xml, post, false);
@@ -635,83 +630,30 @@ CAnswer PostItem(CCallContext& call)
         .Open("comments");
     if (withComments) {
         for (const CRow& comment : GetComments(call, blog, post, window)) {
-            xml.Open("comment")
-                .Element("comment_seq", comment.Get("comment_seq"))
-                .Element("post_seq", comment.Get("post_seq"))
-                .Element("id", comment.Get("writer"))
-                .Element("writer_id", comment.Get("writer"))
-                .Element("writer_nm", comment.Get("writer_name"))
-                .Element("content", comment.Get("content"))
-                .Element("write_ip", "")
-                .Element("homepage_url", comment.Get("homepage_url"))
-                .Element("anony_passwd", "")
-                .Element("write_dt", comment.Get("written"))
-                .Element("comment_indent", comment.Get("indent"))
-                .Element("upper_comment_seq", comment.Get("upper_comment_seq"))
-                .Element("inverse_date", "")
-                .Element("new", IsNew(call, comment) ? "y" : "n")
-                .Element("secret_yn", comment.Get("secret_yn"))
-                .Close();
+            WriteComment(call, xml, comment, nullptr);
         }
     }
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer CommentList(CCallContext& call)
+CAnswer CommentList(CCallContext& call, const CRow& blog, const CRow& post)
 {
-    CRow blog;
-    CRow post;
-    CAnswer refusal;
-    if (!FindPost(call, blog, post, refusal)) {
-        return refusal;
-    }
     const long long total = post.GetNumber("comment_cnt");
     if (total == 0) {
         return NoContentAnswer();
     }
-    const PageWindow window =
-        GetPageWindow(total, call.GetPage("pageno"), ReadPerPage(call, kDefaultPerPage));
+    const PageWindow window = GetAskedWindow(call, total, kDefaultPerPage);
     CXmlWriter xml;
     // The paging fields fill the first comment's record; each comment ends with its secret mark.
-    xml.Open("list")
-        .Element("totalcount", total)
-        .Element("totalpage", window.pages)
-        .Element("pageno", window.page)
-        .Element("perpage", window.size)
-        .Open("post");
+    WritePaging(xml.Open("list"), total, window).Open("post");
     for (const CRow& comment : GetComments(call, blog, post, window)) {
-        xml.Open("comment")
-            .Element("comment_seq", comment.Get("comment_seq"))
-            .Element("post_seq", comment.Get("post_seq"))
-            .Element("lmenu_seq", post.Get("lmenu_seq"))
-            .Element("smenu_seq", post.Get("smenu_seq"))
-            .Element("title", post.Get("title"))
-            .Element("id", comment.Get("writer"))
-            .Element("writer_id", comment.Get("writer"))
-            .Element("writer_nm", comment.Get("writer_name"))
-            .Element("content", comment.Get("content"))
-            .Element("write_ip", "")
-            .Element("homepage_url", comment.Get("homepage_url"))
-            .Element("anony_passwd", "")
-            .Element("write_dt", comment.Get("written"))
-            .Element("comment_indent", comment.Get("indent"))
-            .Element("upper_comment_seq", comment.Get("upper_comment_seq"))
-            .Element("inverse_date", "")
-            .Element("new", IsNew(call, comment) ? "y" : "n")
-            .Element("secret_yn", comment.Get("secret_yn") == "y" ? 1 : 0)
-            .Close();
+        WriteComment(call, xml, comment, &post);
     }
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer CommentWrite(CCallContext& call)
+CAnswer CommentWrite(CCallContext& call, const CRow& blog, const CRow& post)
 {
-    CRow blog;
-    CRow post;
-    CAnswer refusal;
-    if (!FindPost(call, blog, post, refusal)) {
-        return refusal;
-    }
     if (post.GetNumber("comment_auth") == 0) {
         return StatusAnswer(403, "댓글을 쓸 수 없는 글입니다.");
     }
@@ -745,14 +687,8 @@ CAnswer CommentWrite(CCallContext& call)
     return WriteAnswer(seq);
 }
 
-CAnswer CommentDelete(CCallContext& call)
+CAnswer CommentDelete(CCallContext& call, const CRow& blog, const CRow& post)
 {
-    CRow blog;
-    CRow post;
-    CAnswer refusal;
-    if (!FindPost(call, blog, post, refusal)) {
-        return refusal;
-    }
     CDatabase& db = call.GetDb();
     const CRow comment = db.QueryRow("SELECT * FROM blog_comments WHERE post_seq = ? AND comment_seq = ?",
                                      {post.Get("post_seq"), call.GetParamNumber("comment")});
@@ -773,13 +709,8 @@ bool ReadYear(const CCallContext& call, long long& year)
     return ReadNumber(call.GetParam("year"), year) && year >= 1900 && year <= 9999;
 }
 
-CAnswer GuestbookList(CCallContext& call)
+CAnswer GuestbookList(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     const bool allYears = IsSetFlag(call.GetQuery("showall"));
     long long year = 0;
     if (!ReadYear(call, year) && !allYears) {
@@ -797,18 +728,13 @@ CAnswer GuestbookList(CCallContext& call)
     if (total == 0) {
         return NoContentAnswer();
     }
-    const PageWindow window =
-        GetPageWindow(total, call.GetPage("pageno"), ReadPerPage(call, kDefaultPerPage));
+    const PageWindow window = GetAskedWindow(call, total, kDefaultPerPage);
     const std::vector<CRow> entries =
         db.Query(std::string("SELECT * FROM blog_guestbook WHERE ") + condition +
                      " ORDER BY year DESC, list_no DESC LIMIT ?6 OFFSET ?7",
                  {blog.Get("blog_id"), allYears ? 1 : 0, year, search, pattern, window.size, window.offset});
     CXmlWriter xml;
-    xml.Open("list")
-        .Element("totalcount", total)
-        .Element("totalpage", window.pages)
-        .Element("pageno", window.page)
-        .Element("perpage", window.size)
+    WritePaging(xml.Open("list"), total, window)
         .Element("noticeopen", blog.Get("notice").empty() ? 0 : 1)
         .Element("notice", blog.Get("notice"));
     for (const CRow& entry : entries) {
@@ -846,13 +772,8 @@ CAnswer GuestbookList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer GuestbookWrite(CCallContext& call)
+CAnswer GuestbookWrite(CCallContext& call, const CRow& blog)
 {
-    CRow blog;
-    CAnswer refusal;
-    if (!FindBlog(call, blog, refusal)) {
-        return refusal;
-    }
     long long year = 0;
     CXmlBody body;
     if (!ReadYear(call, year) || !call.ReadBody(body) || body.GetText("Content").empty()) {
@@ -893,14 +814,8 @@ bool FindGuestbookEntry(CCallContext& call, CRow& blog, CRow& entry, CAnswer& re
     return true;
 }
 
-CAnswer GuestbookDelete(CCallContext& call)
+CAnswer GuestbookDelete(CCallContext& call, const CRow& blog, const CRow& entry)
 {
-    CRow blog;
-    CRow entry;
-    CAnswer refusal;
-    if (!FindGuestbookEntry(call, blog, entry, refusal)) {
-        return refusal;
-    }
     if (call.GetMember() != blog.Get("owner_id") && call.GetMember() != entry.Get("writer")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
@@ -909,14 +824,8 @@ CAnswer GuestbookDelete(CCallContext& call)
     return WriteAnswer(entry.GetNumber("list_no"));
 }
 
-CAnswer GuestbookReply(CCallContext& call)
+CAnswer GuestbookReply(CCallContext& call, const CRow& blog, const CRow& entry)
 {
-    CRow blog;
-    CRow entry;
-    CAnswer refusal;
-    if (!FindGuestbookEntry(call, blog, entry, refusal)) {
-        return refusal;
-    }
     if (call.GetMember() != blog.Get("owner_id") && call.GetMember() != entry.Get("writer")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
@@ -939,14 +848,8 @@ CAnswer GuestbookReply(CCallContext& call)
     return WriteAnswer(replyNo);
 }
 
-CAnswer GuestbookReplyDelete(CCallContext& call)
+CAnswer GuestbookReplyDelete(CCallContext& call, const CRow& blog, const CRow& entry)
 {
-    CRow blog;
-    CRow entry;
-    CAnswer refusal;
-    if (!FindGuestbookEntry(call, blog, entry, refusal)) {
-        return refusal;
-    }
     CDatabase& db = call.GetDb();
     const CRow reply = db.QueryRow(
         "SELECT * FROM blog_guestbook WHERE blog_id = ? AND year = ? AND list_no = ? AND "
@@ -966,28 +869,28 @@ CAnswer GuestbookReplyDelete(CCallContext& call)
 
 void AddBlogRoutes(CRouter& router)
 {
-    const auto add = [&router](const char* method, const char* pattern, RouteHandler handler) {
-        router.Add(HostKind::Service, method, pattern, Access::Member, std::move(handler));
-    };
+    const MemberCallAdder add{router};
     // Fixed segments before the patterns that would take them as numbers.
-    add("GET", "blog.svc/{blog}/main", BlogMain);
-    add("GET", "blog.svc/{blog}/profile", BlogProfile);
-    add("GET", "blog.svc/{blog}/board/thumbnail", Thumbnails);
-    add("GET", "blog.svc/{blog}/board/lmenu/list", MenuList);
-    add("GET", "blog.svc/{blog}/board/lmenu/{menu}/smenu/list", FolderList);
-    add("GET", "blog.svc/{blog}/board/lmenu/{menu}", PostList);
-    add("GET", "blog.svc/{blog}/board/lmenu/{menu}/smenu/{folder}", PostList);
-    add("POST", "blog.svc/{blog}/board", PostWrite);
-    add("GET", "blog.svc/{blog}/board/{post}", PostItem);
-    add("DELETE", "blog.svc/{blog}/board/{post}", PostDelete);
-    add("GET", "blog.svc/{blog}/board/{post}/comment/list", CommentList);
-    add("POST", "blog.svc/{blog}/board/{post}/comment", CommentWrite);
-    add("DELETE", "blog.svc/{blog}/board/{post}/comment/{comment}", CommentDelete);
-    add("GET", "blog.svc/{blog}/visitbook/{year}/list", GuestbookList);
-    add("POST", "blog.svc/{blog}/visitbook/{year}", GuestbookWrite);
-    add("DELETE", "blog.svc/{blog}/visitbook/{year}/{entry}", GuestbookDelete);
-    add("POST", "blog.svc/{blog}/visitbook/{year}/{entry}/reply", GuestbookReply);
-    add("DELETE", "blog.svc/{blog}/visitbook/{year}/{entry}/reply/{reply}", GuestbookReplyDelete);
+    add("GET", "blog.svc/{blog}/main", WithFound(FindBlog, BlogMain));
+    add("GET", "blog.svc/{blog}/profile", WithFound(FindBlog, BlogProfile));
+    add("GET", "blog.svc/{blog}/board/thumbnail", WithFound(FindBlog, Thumbnails));
+    add("GET", "blog.svc/{blog}/board/lmenu/list", WithFound(FindBlog, MenuList));
+    add("GET", "blog.svc/{blog}/board/lmenu/{menu}/smenu/list", WithFound(FindBlog, FolderList));
+    add("GET", "blog.svc/{blog}/board/lmenu/{menu}", WithFound(FindBlog, PostList));
+    add("GET", "blog.svc/{blog}/board/lmenu/{menu}/smenu/{folder}", WithFound(FindBlog, PostList));
+    add("POST", "blog.svc/{blog}/board", WithFound(FindBlog, PostWrite));
+    add("GET", "blog.svc/{blog}/board/{post}", WithFound(FindPost, PostItem));
+    add("DELETE", "blog.svc/{blog}/board/{post}", WithFound(FindPost, PostDelete));
+    add("GET", "blog.svc/{blog}/board/{post}/comment/list", WithFound(FindPost, CommentList));
+    add("POST", "blog.svc/{blog}/board/{post}/comment", WithFound(FindPost, CommentWrite));
+    add("DELETE", "blog.svc/{blog}/board/{post}/comment/{comment}", WithFound(FindPost, CommentDelete));
+    add("GET", "blog.svc/{blog}/visitbook/{year}/list", WithFound(FindBlog, GuestbookList));
+    add("POST", "blog.svc/{blog}/visitbook/{year}", WithFound(FindBlog, GuestbookWrite));
+    add("DELETE", "blog.svc/{blog}/visitbook/{year}/{entry}", WithFound(FindGuestbookEntry, GuestbookDelete));
+    add("POST", "blog.svc/{blog}/visitbook/{year}/{entry}/reply",
+        WithFound(FindGuestbookEntry, GuestbookReply));
+    add("DELETE", "blog.svc/{blog}/visitbook/{year}/{entry}/reply/{reply}",
+        WithFound(FindGuestbookEntry, GuestbookReplyDelete));
 }
 
 } // namespace devservice

@@ -2,6 +2,7 @@
 // deleting (119), comments (120-122).
 #include "Routes.h"
 
+#include "BoardReplies.h"
 #include "ServiceRules.h"
 #include "XmlWriter.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr int kNewDays = 7;
 constexpr int kEntriesPerPage = 5;
 constexpr int kCommentsPerPage = 10;
+constexpr ReplyTable kDiaryReplies{"diary_replies", "diary_seq", "reply_seq", "parent_seq"};
 
 // An entry's disclosure value as written (0 the owner alone, 1 everyone, others friends) in the
 // board open values of ServiceRules.h.
@@ -23,16 +25,7 @@ long long EntryOpenValue(long long written)
 // The owner of the path when the viewer may read the owner's diary; the answer otherwise.
 bool OpenDiary(CCallContext& call, CRow& owner, CAnswer& refusal)
 {
-    owner = GetMember(call.GetDb(), call.GetParam("owner"));
-    if (owner.IsEmpty()) {
-        refusal = StatusAnswer(404, answer_text::kNoMember);
-        return false;
-    }
-    if (!CanRead(call.GetDb(), call.GetMember(), owner.Get("id"), owner.GetNumber("diary_bopen"))) {
-        refusal = StatusAnswer(503, answer_text::kClosed);
-        return false;
-    }
-    return true;
+    return OpenMemberBoard(call, "diary_bopen", owner, refusal);
 }
 
 bool CanReadEntry(CCallContext& call, const CRow& entry)
@@ -62,27 +55,16 @@ std::vector<CRow> GetEntries(CCallContext& call, const std::string& owner, long 
     return visible;
 }
 
-CAnswer FolderList(CCallContext& call)
+CAnswer FolderList(CCallContext& call, const CRow& owner)
 {
-    CRow owner;
-    CAnswer refusal;
-    if (!OpenDiary(call, owner, refusal)) {
-        return refusal;
-    }
-    CDatabase& db = call.GetDb();
     const std::string since = FormatStamp(AddDays(call.GetNow(), -kNewDays));
-    std::vector<CRow> folders = db.Query(
+    std::vector<CRow> folders = call.GetDb().Query(
         "SELECT f.folder_no, f.name, f.bopen, (SELECT count(*) FROM diary_entries d WHERE d.owner = f.owner "
         "AND "
         "d.folder_no = f.folder_no AND d.written >= ?) AS fresh FROM diary_folders f WHERE f.owner = ? "
         "ORDER BY f.folder_no",
         {since, owner.Get("id")});
-    std::vector<CRow> visible;
-    for (CRow& folder : folders) {
-        if (CanRead(db, call.GetMember(), owner.Get("id"), folder.GetNumber("bopen"))) {
-            visible.push_back(std::move(folder));
-        }
-    }
+    const std::vector<CRow> visible = KeepReadable(call, owner.Get("id"), std::move(folders), "bopen");
     CXmlWriter xml;
     xml.Open("data").Element("total_view", 1).Element("folder_cnt", static_cast<long long>(visible.size()));
     for (const CRow& folder : visible) {
@@ -96,23 +78,16 @@ CAnswer FolderList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer EntryList(CCallContext& call)
+CAnswer EntryList(CCallContext& call, const CRow& owner)
 {
-    CRow owner;
-    CAnswer refusal;
-    if (!OpenDiary(call, owner, refusal)) {
-        return refusal;
-    }
     long long folder = -1;
     if (!call.GetParam("folder").empty()) {
         folder = call.GetParamNumber("folder");
-        const CRow row = call.GetDb().QueryRow(
-            "SELECT bopen FROM diary_folders WHERE owner = ? AND folder_no = ?", {owner.Get("id"), folder});
-        if (row.IsEmpty()) {
-            return StatusAnswer(404, answer_text::kNotFound);
-        }
-        if (!CanRead(call.GetDb(), call.GetMember(), owner.Get("id"), row.GetNumber("bopen"))) {
-            return StatusAnswer(503, answer_text::kClosed);
+        CRow row;
+        CAnswer refusal;
+        if (!FindReadableFolder(call, "SELECT bopen FROM diary_folders WHERE owner = ? AND folder_no = ?",
+                                owner.Get("id"), folder, row, refusal)) {
+            return refusal;
         }
     }
     const std::vector<CRow> entries = GetEntries(call, owner.Get("id"), folder);
@@ -224,13 +199,8 @@ bool FindEntry(CCallContext& call, CRow& entry, CAnswer& refusal)
     return true;
 }
 
-CAnswer EntryItem(CCallContext& call)
+CAnswer EntryItem(CCallContext& call, const CRow& entry)
 {
-    CRow entry;
-    CAnswer refusal;
-    if (!FindEntry(call, entry, refusal)) {
-        return refusal;
-    }
     const std::vector<CRow> neighbours = GetEntries(call, entry.Get("owner"), -1);
     std::string previous;
     std::string next;
@@ -269,13 +239,8 @@ CAnswer EntryItem(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer EntryDelete(CCallContext& call)
+CAnswer EntryDelete(CCallContext& call, const CRow& entry)
 {
-    CRow entry;
-    CAnswer refusal;
-    if (!FindEntry(call, entry, refusal)) {
-        return refusal;
-    }
     if (call.GetMember() != entry.Get("owner")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
@@ -312,73 +277,42 @@ CAnswer CommentPage(CCallContext& call, const CRow& entry, bool emptyIsNoContent
     return XmlAnswer(xml.Finish());
 }
 
-CAnswer CommentList(CCallContext& call)
+CAnswer CommentList(CCallContext& call, const CRow& entry)
 {
-    CRow entry;
-    CAnswer refusal;
-    if (!FindEntry(call, entry, refusal)) {
-        return refusal;
-    }
     return CommentPage(call, entry, true);
 }
 
-CAnswer CommentWrite(CCallContext& call)
+CAnswer CommentWrite(CCallContext& call, const CRow& entry)
 {
-    CRow entry;
     CAnswer refusal;
-    if (!FindEntry(call, entry, refusal)) {
+    if (!WriteReply(call, kDiaryReplies, entry, refusal)) {
         return refusal;
     }
-    CXmlBody body;
-    if (!call.ReadBody(body) || body.GetText("content").empty()) {
-        return StatusAnswer(400, answer_text::kBadRequest);
-    }
-    long long parent = 0;
-    if (!ReadNumber(body.GetText("parent_no"), parent)) {
-        parent = 0;
-    }
-    call.GetDb().Run(
-        "INSERT INTO diary_replies(diary_seq, parent_seq, writer, message, written) VALUES(?, ?, ?, ?, ?)",
-        {entry.Get("diary_seq"), parent, call.GetMember(), body.GetText("content"), call.GetStamp()});
     return CommentPage(call, entry, false);
 }
 
-CAnswer CommentDelete(CCallContext& call)
+CAnswer CommentDelete(CCallContext& call, const CRow& entry)
 {
-    CRow entry;
-    CAnswer refusal;
-    if (!FindEntry(call, entry, refusal)) {
-        return refusal;
-    }
-    const CRow comment =
-        call.GetDb().QueryRow("SELECT * FROM diary_replies WHERE diary_seq = ? AND reply_seq = ?",
-                              {entry.Get("diary_seq"), call.GetParamNumber("reply")});
-    if (comment.IsEmpty()) {
-        return StatusAnswer(404, answer_text::kNotFound);
-    }
-    if (call.GetMember() != entry.Get("owner") && call.GetMember() != comment.Get("writer")) {
-        return StatusAnswer(403, answer_text::kNotAllowed);
-    }
-    call.GetDb().Run("DELETE FROM diary_replies WHERE reply_seq = ?", {comment.Get("reply_seq")});
-    return DataAnswer();
+    return DeleteReply(call, kDiaryReplies, entry);
 }
 
 } // namespace
 
 void AddDiaryRoutes(CRouter& router)
 {
-    const auto add = [&router](const char* method, const char* pattern, RouteHandler handler) {
-        router.Add(HostKind::Service, method, pattern, Access::Member, std::move(handler));
-    };
-    add("GET", "hmyd.svc/{owner}/mydiary/folder/list", FolderList);
-    add("GET", "hmyd.svc/{owner}/mydiary", EntryList);
-    add("GET", "hmyd.svc/{owner}/mydiary/folder/{folder}", EntryList);
+    const MemberCallAdder add{router};
+    add("GET", "hmyd.svc/{owner}/mydiary/folder/list", WithFound(OpenDiary, FolderList));
+    add("GET", "hmyd.svc/{owner}/mydiary", WithFound(OpenDiary, EntryList));
+    add("GET", "hmyd.svc/{owner}/mydiary/folder/{folder}", WithFound(OpenDiary, EntryList));
     add("POST", "hmyd.svc/{owner}/mydiary/folder/{folder}", EntryWrite);
-    add("GET", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}", EntryItem);
-    add("DELETE", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}", EntryDelete);
-    add("GET", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}/reply", CommentList);
-    add("POST", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}/reply", CommentWrite);
-    add("DELETE", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}/reply/{reply}", CommentDelete);
+    add("GET", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}", WithFound(FindEntry, EntryItem));
+    add("DELETE", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}", WithFound(FindEntry, EntryDelete));
+    add("GET", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}/reply",
+        WithFound(FindEntry, CommentList));
+    add("POST", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}/reply",
+        WithFound(FindEntry, CommentWrite));
+    add("DELETE", "hmyd.svc/{owner}/mydiary/folder/{folder}/item/{item}/reply/{reply}",
+        WithFound(FindEntry, CommentDelete));
 }
 
 } // namespace devservice

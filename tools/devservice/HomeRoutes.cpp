@@ -20,44 +20,34 @@ std::string Since(const CCallContext& call, int days)
     return FormatStamp(AddDays(call.GetNow(), -days));
 }
 
+// The items of one of the owner's boards that the viewer may see: none when the board (its open
+// value the member's boardOpenColumn) is closed to the viewer, else the rows of the query (its
+// value: the owner) whose folder lets the viewer in ("folder_open").
+std::vector<CRow> GetVisibleItems(CCallContext& call, const CRow& owner, std::string_view boardOpenColumn,
+                                  std::string_view query)
+{
+    if (!CanRead(call.GetDb(), call.GetMember(), owner.Get("id"), owner.GetNumber(boardOpenColumn))) {
+        return {};
+    }
+    return KeepReadable(call, owner.Get("id"), call.GetDb().Query(query, {owner.Get("id")}), "folder_open");
+}
+
 // The photos of the owner that the viewer may see, newest first.
 std::vector<CRow> GetVisiblePhotos(CCallContext& call, const CRow& owner)
 {
-    CDatabase& db = call.GetDb();
-    if (!CanRead(db, call.GetMember(), owner.Get("id"), owner.GetNumber("photo_bopen"))) {
-        return {};
-    }
-    std::vector<CRow> photos = db.Query(
+    return GetVisibleItems(
+        call, owner, "photo_bopen",
         "SELECT p.*, f.bopen AS folder_open FROM photos p JOIN photo_folders f ON f.owner = p.owner AND "
-        "f.board_no = p.board_no WHERE p.owner = ? ORDER BY p.written DESC, p.pph_no DESC",
-        {owner.Get("id")});
-    std::vector<CRow> visible;
-    for (CRow& photo : photos) {
-        if (CanRead(db, call.GetMember(), owner.Get("id"), photo.GetNumber("folder_open"))) {
-            visible.push_back(std::move(photo));
-        }
-    }
-    return visible;
+        "f.board_no = p.board_no WHERE p.owner = ? ORDER BY p.written DESC, p.pph_no DESC");
 }
 
 // The diary entries of the owner that the viewer may see, newest first.
 std::vector<CRow> GetVisibleDiary(CCallContext& call, const CRow& owner)
 {
-    CDatabase& db = call.GetDb();
-    if (!CanRead(db, call.GetMember(), owner.Get("id"), owner.GetNumber("diary_bopen"))) {
-        return {};
-    }
-    std::vector<CRow> entries = db.Query(
+    return GetVisibleItems(
+        call, owner, "diary_bopen",
         "SELECT d.*, f.bopen AS folder_open FROM diary_entries d JOIN diary_folders f ON f.owner = d.owner "
-        "AND f.folder_no = d.folder_no WHERE d.owner = ? ORDER BY d.written DESC, d.diary_seq DESC",
-        {owner.Get("id")});
-    std::vector<CRow> visible;
-    for (CRow& entry : entries) {
-        if (CanRead(db, call.GetMember(), owner.Get("id"), entry.GetNumber("folder_open"))) {
-            visible.push_back(std::move(entry));
-        }
-    }
-    return visible;
+        "AND f.folder_no = d.folder_no WHERE d.owner = ? ORDER BY d.written DESC, d.diary_seq DESC");
 }
 
 long long CountSince(const std::vector<CRow>& rows, const std::string& since)
@@ -174,16 +164,7 @@ CAnswer HomeMain(CCallContext& call)
 // The owner of the path when the viewer may read the owner's guestbook; an answer otherwise.
 bool OpenGuestbook(CCallContext& call, CRow& owner, CAnswer& refusal)
 {
-    owner = GetMember(call.GetDb(), call.GetParam("owner"));
-    if (owner.IsEmpty()) {
-        refusal = StatusAnswer(404, answer_text::kNoMember);
-        return false;
-    }
-    if (!CanRead(call.GetDb(), call.GetMember(), owner.Get("id"), owner.GetNumber("visit_bopen"))) {
-        refusal = StatusAnswer(503, answer_text::kClosed);
-        return false;
-    }
-    return true;
+    return OpenMemberBoard(call, "visit_bopen", owner, refusal);
 }
 
 bool ReadYear(CCallContext& call, long long& year)
@@ -406,9 +387,7 @@ CAnswer BoardAuth(CCallContext& call)
 
 void AddHomeRoutes(CRouter& router)
 {
-    const auto add = [&router](const char* method, const char* pattern, RouteHandler handler) {
-        router.Add(HostKind::Service, method, pattern, Access::Member, std::move(handler));
-    };
+    const MemberCallAdder add{router};
     add("GET", "hmyd.svc/{owner}/main", HomeMain);
     add("GET", "hmyd.svc/{owner}/visitbook/year/{year}",
         [](CCallContext& call) { return GuestbookList(call, false); });

@@ -597,9 +597,7 @@ CAnswer MobileAuth(CCallContext& call)
 
 void AddMemberRoutes(CRouter& router)
 {
-    const auto add = [&router](const char* method, const char* pattern, RouteHandler handler) {
-        router.Add(HostKind::Service, method, pattern, Access::Member, std::move(handler));
-    };
+    const MemberCallAdder add{router};
     add("GET", "vidiziv.azi/intro", Intro);
     add("GET", "vidiziv.azi/ieum/birthday", Birthdays);
     add("POST", "vidiziv.azi/ieum/req/{member}",

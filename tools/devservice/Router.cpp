@@ -2,6 +2,32 @@
 
 namespace devservice {
 
+RouteHandler WithFound(FindRow find, CAnswer (*answer)(CCallContext& call, const CRow& row))
+{
+    return [find, answer](CCallContext& call) {
+        CRow row;
+        CAnswer refusal;
+        if (!find(call, row, refusal)) {
+            return refusal;
+        }
+        return answer(call, row);
+    };
+}
+
+RouteHandler WithFound(FindRows find,
+                       CAnswer (*answer)(CCallContext& call, const CRow& outer, const CRow& inner))
+{
+    return [find, answer](CCallContext& call) {
+        CRow outer;
+        CRow inner;
+        CAnswer refusal;
+        if (!find(call, outer, inner, refusal)) {
+            return refusal;
+        }
+        return answer(call, outer, inner);
+    };
+}
+
 void CRouter::Add(HostKind host, std::string method, std::string_view pattern, Access access,
                   RouteHandler handler)
 {

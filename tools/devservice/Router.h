@@ -32,6 +32,14 @@ enum class Access
 
 using RouteHandler = std::function<CAnswer(CCallContext&)>;
 
+// The handler of a route about what the path names (a blog, a post, a photo ...): find looks it
+// up or refuses the call with its answer; answer is called with what was found.
+using FindRow = bool (*)(CCallContext& call, CRow& row, CAnswer& refusal);
+using FindRows = bool (*)(CCallContext& call, CRow& outer, CRow& inner, CAnswer& refusal);
+RouteHandler WithFound(FindRow find, CAnswer (*answer)(CCallContext& call, const CRow& row));
+RouteHandler WithFound(FindRows find,
+                       CAnswer (*answer)(CCallContext& call, const CRow& outer, const CRow& inner));
+
 struct Route
 {
     HostKind host;

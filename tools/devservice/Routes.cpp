@@ -1,6 +1,13 @@
 #include "Routes.h"
 
+#include <utility>
+
 namespace devservice {
+
+void MemberCallAdder::operator()(const char* method, const char* pattern, RouteHandler handler) const
+{
+    router.Add(HostKind::Service, method, pattern, Access::Member, std::move(handler));
+}
 
 void AddServiceRoutes(CRouter& router)
 {

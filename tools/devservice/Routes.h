@@ -24,6 +24,14 @@ void AddBlogRoutes(CRouter& router);
 void AddUploadRoutes(CRouter& router);
 void AddPictureRoutes(CRouter& router);
 
+// Adds a call of the service host that takes a member's key: add(method, pattern, handler).
+struct MemberCallAdder
+{
+    CRouter& router;
+
+    void operator()(const char* method, const char* pattern, RouteHandler handler) const;
+};
+
 // Every group above.
 void AddServiceRoutes(CRouter& router);
 

@@ -26,6 +26,47 @@ bool CanRead(CDatabase& db, std::string_view viewer, std::string_view owner, lon
     return openValue == 2 && IsFriend(db, owner, viewer);
 }
 
+std::vector<CRow> KeepReadable(CCallContext& call, std::string_view owner, std::vector<CRow> rows,
+                               std::string_view openColumn)
+{
+    std::vector<CRow> readable;
+    for (CRow& row : rows) {
+        if (CanRead(call.GetDb(), call.GetMember(), owner, row.GetNumber(openColumn))) {
+            readable.push_back(std::move(row));
+        }
+    }
+    return readable;
+}
+
+bool OpenMemberBoard(CCallContext& call, std::string_view openColumn, CRow& owner, CAnswer& refusal)
+{
+    owner = GetMember(call.GetDb(), call.GetParam("owner"));
+    if (owner.IsEmpty()) {
+        refusal = StatusAnswer(404, answer_text::kNoMember);
+        return false;
+    }
+    if (!CanRead(call.GetDb(), call.GetMember(), owner.Get("id"), owner.GetNumber(openColumn))) {
+        refusal = StatusAnswer(503, answer_text::kClosed);
+        return false;
+    }
+    return true;
+}
+
+bool FindReadableFolder(CCallContext& call, std::string_view folderQuery, const std::string& owner,
+                        long long folder, CRow& row, CAnswer& refusal)
+{
+    row = call.GetDb().QueryRow(folderQuery, {owner, folder});
+    if (row.IsEmpty()) {
+        refusal = StatusAnswer(404, answer_text::kNotFound);
+        return false;
+    }
+    if (!CanRead(call.GetDb(), call.GetMember(), owner, row.GetNumber("bopen"))) {
+        refusal = StatusAnswer(503, answer_text::kClosed);
+        return false;
+    }
+    return true;
+}
+
 std::string GetDoorUrl(const CCallContext& call, const CRow& member)
 {
     const std::string& door = member.Get("door");

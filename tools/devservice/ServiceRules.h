@@ -5,10 +5,12 @@
 // alone). A closed board is answered with 503, the service's "closed menu" answer.
 #pragma once
 
+#include "Answer.h"
 #include "CallContext.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace devservice {
 
@@ -17,6 +19,18 @@ CRow GetMember(CDatabase& db, std::string_view id);
 std::string GetMemberName(CDatabase& db, std::string_view id);
 bool IsFriend(CDatabase& db, std::string_view member, std::string_view other);
 bool CanRead(CDatabase& db, std::string_view viewer, std::string_view owner, long long openValue);
+// The rows of the owner's that the caller may read, by the open value in their openColumn.
+std::vector<CRow> KeepReadable(CCallContext& call, std::string_view owner, std::vector<CRow> rows,
+                               std::string_view openColumn);
+
+// The member of the path's "owner" segment when the caller may read that member's board whose
+// open value is the member's openColumn ("visit_bopen", "diary_bopen", "photo_bopen"); false
+// with the refusing answer otherwise (404 no such member, 503 closed).
+bool OpenMemberBoard(CCallContext& call, std::string_view openColumn, CRow& owner, CAnswer& refusal);
+// The owner's folder that folderQuery selects (its values: the owner, the folder number) when
+// the caller may read it by its "bopen"; false with the refusing answer otherwise (404, 503).
+bool FindReadableFolder(CCallContext& call, std::string_view folderQuery, const std::string& owner,
+                        long long folder, CRow& row, CAnswer& refusal);
 
 // The address of the member's picture (the "no picture" picture when the member has none), at
 // the size the home page shows it: 105 x 90 for picture type "1", else 105 x 158, doubled.

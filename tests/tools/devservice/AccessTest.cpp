@@ -163,8 +163,7 @@ TEST_F(AccessThreads, ABlockedMemberIsReleasedOnlyByTheRightCaptchaAnswer)
     CDownloadRequest picture;
     picture.SetAuthToken(key.GetString());
     picture.SetParam1(block.ImagePath.GetString());
-    ASSERT_TRUE(Send(picture));
-    ASSERT_EQ(200, picture.GetStatus());
+    ASSERT_EQ(200, StatusOf(picture));
     const JpegSize size =
         ReadJpegSize(std::string(reinterpret_cast<const char*>(picture.GetDownload().GetData()),
                                  static_cast<std::size_t>(picture.GetDownload().GetLength())));

@@ -24,6 +24,14 @@
 // The day the fixture's sample data and clock stand at.
 inline constexpr char kFixtureDay[] = "2024-03-15";
 
+// A number as the text a request takes.
+inline CString Number(int value)
+{
+    CString text;
+    text.Format(u"%d", value);
+    return text;
+}
+
 class CDevServiceFixture : public ::testing::Test
 {
 protected:
@@ -60,10 +68,7 @@ protected:
     // `log`, the server writes its line per request on the standard error.
     bool StartServer(bool reset = false, bool log = false)
     {
-        devservice::ServiceOptions options;
-        options.port = 0;
-        options.dataFolder = m_dataFolder;
-        options.today = kFixtureDay;
+        devservice::ServiceOptions options = GetOptions();
         options.reset = reset;
         options.log = log;
         m_server = std::make_unique<devservice::CServiceServer>(options);
@@ -80,6 +85,17 @@ protected:
             }
         }
         return true;
+    }
+
+    // The options of a quiet server on a free port over the fixture's data folder and day.
+    devservice::ServiceOptions GetOptions() const
+    {
+        devservice::ServiceOptions options;
+        options.port = 0;
+        options.dataFolder = m_dataFolder;
+        options.today = kFixtureDay;
+        options.log = false;
+        return options;
     }
 
     void StopServer()
@@ -109,6 +125,9 @@ protected:
         }
         return request.OnResponse(&response) == 1;
     }
+
+    // The status of one exchange through the program's client; 0 when no answer was read.
+    static int StatusOf(CApiRequest& request) { return Send(request) ? request.GetStatus() : 0; }
 
     // The key of a member's login; empty when the login fails.
     static CString Login(const WCHAR* id, const WCHAR* password)
@@ -160,4 +179,20 @@ protected:
     CTemporaryDeviceRoot m_device;
     std::string m_dataFolder;
     std::unique_ptr<devservice::CServiceServer> m_server;
+};
+
+// The fixture with two sample members logged in.
+class CTwoMembersFixture : public CDevServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        CDevServiceFixture::SetUp();
+        m_minji = Login(u"minji@orivo.test", u"minji1234");
+        m_junho = Login(u"junho@orivo.test", u"junho1234");
+        ASSERT_FALSE(m_minji.IsEmpty() || m_junho.IsEmpty());
+    }
+
+    CString m_minji;
+    CString m_junho;
 };

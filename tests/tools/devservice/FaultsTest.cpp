@@ -12,17 +12,9 @@
 
 namespace {
 
-class FaultsThreads : public CDevServiceFixture
+class FaultsThreads : public CTwoMembersFixture
 {
 protected:
-    void SetUp() override
-    {
-        CDevServiceFixture::SetUp();
-        m_minji = Login(u"minji@orivo.test", u"minji1234");
-        m_junho = Login(u"junho@orivo.test", u"junho1234");
-        ASSERT_FALSE(m_minji.IsEmpty() || m_junho.IsEmpty());
-    }
-
     bool AddFault(const char16_t* form)
     {
         std::string text;
@@ -46,11 +38,9 @@ protected:
     {
         CIntroRequest intro;
         intro.SetAuthToken(key.GetString());
-        return Send(intro) ? intro.GetStatus() : 0;
+        return StatusOf(intro);
     }
 
-    CString m_minji;
-    CString m_junho;
     CApiErrorInfo m_lastError;
 };
 
@@ -133,11 +123,7 @@ TEST_F(FaultsThreads, FaultFormsThatDoNotReadAreRefusedAndTheOthersListed)
 TEST_F(FaultsThreads, FaultsGivenAtStartAreInForce)
 {
     StopServer();
-    devservice::ServiceOptions options;
-    options.port = 0;
-    options.dataFolder = m_dataFolder;
-    options.today = kFixtureDay;
-    options.log = false;
+    devservice::ServiceOptions options = GetOptions();
     options.faults = {"kind=nocontent&path=vidiziv.azi/intro"};
     m_server = std::make_unique<devservice::CServiceServer>(options);
     std::string error;

@@ -73,13 +73,6 @@ constexpr char16_t kYear[] = u"2024";
 constexpr char16_t kPhotoPath[] = u"\\My Storage\\My Pictures\\photo1.jpg";
 constexpr char16_t kOtherPhotoPath[] = u"\\My Storage\\My Pictures\\photo2.jpg";
 
-CString Number(int value)
-{
-    CString text;
-    text.Format(u"%d", value);
-    return text;
-}
-
 struct CallCase
 {
     int id;

@@ -33,8 +33,7 @@ protected:
         write.SetParam1(u"minji");
         write.SetParam2(u"2024");
         write.SetParam4(text);
-        ASSERT_TRUE(Send(write));
-        ASSERT_EQ(200, write.GetStatus());
+        ASSERT_EQ(200, StatusOf(write));
     }
 
     // The newest entry's text of minji's guestbook of 2024, or the status when it is not 200.
@@ -215,11 +214,7 @@ TEST_F(StateThreads, TheDevicesHostMapLeadsToTheStandInsDefaultPort)
 TEST_F(StateThreads, StopsEvenRightAfterItStarted)
 {
     StopServer();
-    devservice::ServiceOptions options;
-    options.port = 0;
-    options.dataFolder = m_dataFolder;
-    options.today = kFixtureDay;
-    options.log = false;
+    const devservice::ServiceOptions options = GetOptions();
     // A stop that comes before the listener has begun to accept must not be lost.
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);

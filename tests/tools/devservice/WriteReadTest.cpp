@@ -40,13 +40,6 @@ namespace {
 constexpr char16_t kYear[] = u"2024";
 constexpr char16_t kPhotoPath[] = u"\\My Storage\\My Pictures\\trip.jpg";
 
-CString Number(int value)
-{
-    CString text;
-    text.Format(u"%d", value);
-    return text;
-}
-
 // The address between the first "{{{" and "}}}" of a text.
 CString FirstPictureAddress(const CString& text)
 {
@@ -59,15 +52,12 @@ CString FirstPictureAddress(const CString& text)
     return CString(wide.substr(start + 3, end - start - 3));
 }
 
-class WriteReadThreads : public CDevServiceFixture
+class WriteReadThreads : public CTwoMembersFixture
 {
 protected:
     void SetUp() override
     {
-        CDevServiceFixture::SetUp();
-        m_minji = Login(u"minji@orivo.test", u"minji1234");
-        m_junho = Login(u"junho@orivo.test", u"junho1234");
-        ASSERT_FALSE(m_minji.IsEmpty() || m_junho.IsEmpty());
+        CTwoMembersFixture::SetUp();
         m_picture = devservice::MakePictureJpeg("a trip", 120, 90);
         m_device.WriteHostFile("My Storage/My Pictures/trip.jpg", m_picture);
     }
@@ -114,8 +104,6 @@ protected:
                                                              : CString();
     }
 
-    CString m_minji;
-    CString m_junho;
     std::string m_picture;
 };
 
@@ -126,8 +114,7 @@ TEST_F(WriteReadThreads, GuestbookEntriesRepliesAndDeletesShowOnTheNextRead)
     write.SetParam1(u"minji");
     write.SetParam2(kYear);
     write.SetParam4(u"준호 왔다 감 <b>&</b>");
-    ASSERT_TRUE(Send(write));
-    ASSERT_EQ(200, write.GetStatus());
+    ASSERT_EQ(200, StatusOf(write));
 
     CGuestbookListResult list = ReadGuestbook(m_minji, u"minji");
     EXPECT_EQ(before + 1, list.tot_num);
@@ -143,8 +130,7 @@ TEST_F(WriteReadThreads, GuestbookEntriesRepliesAndDeletesShowOnTheNextRead)
     reply.SetParam2(kYear);
     reply.SetParam3(entry.item_seq.GetString());
     reply.SetParam4(u"반가워!");
-    ASSERT_TRUE(Send(reply));
-    ASSERT_EQ(200, reply.GetStatus());
+    ASSERT_EQ(200, StatusOf(reply));
     list = ReadGuestbook(m_junho, u"minji");
     ASSERT_EQ(1, list.entries[0].replies.GetSize());
     EXPECT_EQ(CString(u"반가워!"), list.entries[0].replies[0].reply_content);
@@ -154,8 +140,7 @@ TEST_F(WriteReadThreads, GuestbookEntriesRepliesAndDeletesShowOnTheNextRead)
     remove.SetParam1(u"minji");
     remove.SetParam2(kYear);
     remove.SetParam3(entry.item_seq.GetString());
-    ASSERT_TRUE(Send(remove));
-    ASSERT_EQ(200, remove.GetStatus());
+    ASSERT_EQ(200, StatusOf(remove));
     list = ReadGuestbook(m_minji, u"minji");
     EXPECT_EQ(before, list.tot_num);
     EXPECT_NE(entry.item_seq, list.entries[0].item_seq);
@@ -203,8 +188,7 @@ TEST_F(WriteReadThreads, DiaryEntryWithAnUploadedPictureShowsItAndTheCommentsCom
     write.SetAttachSizes(sizes);
     write.SetDate(u"2024", u"3", u"14");
     write.SetOpenScope(1);
-    ASSERT_TRUE(Send(write));
-    ASSERT_EQ(200, write.GetStatus());
+    ASSERT_EQ(200, StatusOf(write));
 
     auto list = Make<CDiaryListRequest>(m_junho);
     list.SetParam1(u"minji");
@@ -234,15 +218,13 @@ TEST_F(WriteReadThreads, DiaryEntryWithAnUploadedPictureShowsItAndTheCommentsCom
     remove.SetParam2(u"2");
     remove.SetParam3(entry.diary_seq.GetString());
     remove.SetParam4(comment.GetList().comments[0].diary_reply_seq.GetString());
-    ASSERT_TRUE(Send(remove));
-    ASSERT_EQ(200, remove.GetStatus());
+    ASSERT_EQ(200, StatusOf(remove));
     auto read = Make<CDiaryReplyRequest>(m_minji);
     read.SetParam1(u"minji");
     read.SetParam2(u"2");
     read.SetParam3(entry.diary_seq.GetString());
     read.SetIntParam5(1);
-    ASSERT_TRUE(Send(read));
-    EXPECT_EQ(204, read.GetStatus());
+    ASSERT_EQ(204, StatusOf(read));
 }
 
 TEST_F(WriteReadThreads, PostedPhotoIsListedShownCommentedAndDeleted)
@@ -254,8 +236,7 @@ TEST_F(WriteReadThreads, PostedPhotoIsListedShownCommentedAndDeleted)
     post.SetParam4(u"도시락 싸서 소풍 갔어요.");
     post.SetParam5(UploadPhoto().GetString());
     post.SetParam7(u"1");
-    ASSERT_TRUE(Send(post));
-    ASSERT_EQ(200, post.GetStatus());
+    ASSERT_EQ(200, StatusOf(post));
     const CString number = Number(post.GetPost().item_seq);
 
     auto list = Make<CAlbumListRequest>(m_junho);
@@ -271,15 +252,13 @@ TEST_F(WriteReadThreads, PostedPhotoIsListedShownCommentedAndDeleted)
     comment.SetParam2(u"2");
     comment.SetParam3(number.GetString());
     comment.SetParam4(u"맛있어 보인다");
-    ASSERT_TRUE(Send(comment));
-    ASSERT_EQ(200, comment.GetStatus());
+    ASSERT_EQ(200, StatusOf(comment));
 
     auto item = Make<CPhotoItemRequest>(m_junho);
     item.SetParam1(u"minji");
     item.SetParam2(u"2");
     item.SetParam3(number.GetString());
-    ASSERT_TRUE(Send(item));
-    ASSERT_EQ(200, item.GetStatus());
+    ASSERT_EQ(200, StatusOf(item));
     EXPECT_EQ(CString(u"도시락 싸서 소풍 갔어요."), item.GetPhoto().bo_msg);
     // The photo's writer first, then each comment's own.
     EXPECT_EQ(CString(u"김민지"), item.GetPhoto().w_name);
@@ -299,10 +278,8 @@ TEST_F(WriteReadThreads, PostedPhotoIsListedShownCommentedAndDeleted)
     remove.SetParam1(u"minji");
     remove.SetParam2(u"2");
     remove.SetParam3(number.GetString());
-    ASSERT_TRUE(Send(remove));
-    ASSERT_EQ(200, remove.GetStatus());
-    ASSERT_TRUE(Send(item));
-    EXPECT_EQ(404, item.GetStatus());
+    ASSERT_EQ(200, StatusOf(remove));
+    ASSERT_EQ(404, StatusOf(item));
 }
 
 TEST_F(WriteReadThreads, BlogPostWithAPictureAndItsCommentsShowOnTheNextRead)
@@ -312,8 +289,7 @@ TEST_F(WriteReadThreads, BlogPostWithAPictureAndItsCommentsShowOnTheNextRead)
     files.Add(CString(kPhotoPath));
     upload.AddFiles(files);
     upload.SetParam14(u"aminji");
-    ASSERT_TRUE(Send(upload));
-    ASSERT_EQ(200, upload.GetStatus());
+    ASSERT_EQ(200, StatusOf(upload));
     const CString attachment = upload.GetOneFileResult().attachname;
 
     auto write = Make<CBlogPostWriteRequest>(m_minji);
@@ -329,8 +305,7 @@ TEST_F(WriteReadThreads, BlogPostWithAPictureAndItsCommentsShowOnTheNextRead)
     CSimpleArray<CString> sizes;
     sizes.Add(upload.GetOneFileResult().attachsize);
     write.SetAttachSizes(sizes);
-    ASSERT_TRUE(Send(write));
-    ASSERT_EQ(200, write.GetStatus());
+    ASSERT_EQ(200, StatusOf(write));
     const CString post = Number(write.GetWriteResult().response_no);
 
     auto list = Make<CBlogPostListRequest>(m_junho);
@@ -349,8 +324,7 @@ TEST_F(WriteReadThreads, BlogPostWithAPictureAndItsCommentsShowOnTheNextRead)
     comment.SetParam4(u"1");
     comment.SetParam5(u"나도 가고 싶다");
     comment.SetParam6(post.GetString());
-    ASSERT_TRUE(Send(comment));
-    ASSERT_EQ(200, comment.GetStatus());
+    ASSERT_EQ(200, StatusOf(comment));
     auto comments = Make<CBlogCommentListRequest>(m_minji);
     comments.SetParam1(u"aminji");
     comments.SetParam2(post.GetString());
@@ -372,10 +346,8 @@ TEST_F(WriteReadThreads, BlogPostWithAPictureAndItsCommentsShowOnTheNextRead)
     auto remove = Make<CBlogPostDeleteRequest>(m_minji);
     remove.SetParam1(u"aminji");
     remove.SetParam2(post.GetString());
-    ASSERT_TRUE(Send(remove));
-    ASSERT_EQ(200, remove.GetStatus());
-    ASSERT_TRUE(Send(read));
-    EXPECT_EQ(404, read.GetStatus());
+    ASSERT_EQ(200, StatusOf(remove));
+    ASSERT_EQ(404, StatusOf(read));
 }
 
 TEST_F(WriteReadThreads, BlogGuestbookEntryAndItsReplyShowOnTheNextRead)
@@ -385,8 +357,7 @@ TEST_F(WriteReadThreads, BlogGuestbookEntryAndItsReplyShowOnTheNextRead)
     write.SetParam2(kYear);
     write.SetParam3(u"블로그 구경 왔어요");
     write.SetParam4(u"n");
-    ASSERT_TRUE(Send(write));
-    ASSERT_EQ(200, write.GetStatus());
+    ASSERT_EQ(200, StatusOf(write));
     const CString listNo = Number(write.GetWriteResult().response_no);
 
     auto reply = Make<CBlogGuestbookReplyRequest>(m_junho);
@@ -396,8 +367,7 @@ TEST_F(WriteReadThreads, BlogGuestbookEntryAndItsReplyShowOnTheNextRead)
     reply.SetParam5(u"고마워!");
     reply.SetParam7(kYear);
     reply.SetParam8(listNo.GetString());
-    ASSERT_TRUE(Send(reply));
-    ASSERT_EQ(200, reply.GetStatus());
+    ASSERT_EQ(200, StatusOf(reply));
 
     auto list = Make<CBlogGuestbookListRequest>(m_minji);
     list.SetParam1(u"ajunho");
@@ -424,8 +394,7 @@ TEST_F(WriteReadThreads, AcceptedFriendRequestRelatesBothMembers)
     send.SetParam4(u"산악회 후배");
     send.SetParam5(u"산악회 선배");
     send.SetParam6(u"같이 산에 가요");
-    ASSERT_TRUE(Send(send));
-    ASSERT_EQ(200, send.GetStatus());
+    ASSERT_EQ(200, StatusOf(send));
 
     auto intro = Make<CIntroRequest>(sora);
     ASSERT_TRUE(Send(intro));
@@ -442,10 +411,8 @@ TEST_F(WriteReadThreads, AcceptedFriendRequestRelatesBothMembers)
 
     auto accept = Make<CIeumAcceptRequest>(sora);
     accept.SetParam2(u"hyunwoo");
-    ASSERT_TRUE(Send(accept));
-    ASSERT_EQ(200, accept.GetStatus());
-    ASSERT_TRUE(Send(accept));
-    EXPECT_EQ(404, accept.GetStatus());
+    ASSERT_EQ(200, StatusOf(accept));
+    ASSERT_EQ(404, StatusOf(accept));
 
     const struct
     {
