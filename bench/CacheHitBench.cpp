@@ -11,6 +11,8 @@
 #include "support/PhoneDatabase.h"
 #include "support/ScriptedServer.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
@@ -142,45 +144,13 @@ void LoopbackExchange(benchmark::State& state)
 BENCHMARK(CacheHit)->UseRealTime();
 BENCHMARK(LoopbackExchange)->UseRealTime();
 
-class CRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
-    void PrintRatio() const
-    {
-        const auto hit = m_times.find("CacheHit");
-        const auto exchange = m_times.find("LoopbackExchange");
-        if (hit != m_times.end() && exchange != m_times.end()) {
-            std::printf("cache hit / loopback exchange, time per call: %.2f\n",
-                        hit->second / exchange->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
-    benchmark::Shutdown();
+    const int result = RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
+        reporter.PrintRatio("cache hit / loopback exchange, time per call", "CacheHit", "LoopbackExchange");
+    });
     CCacheQueue::DeleteInstance();
-    return 0;
+    return result;
 }

@@ -10,6 +10,8 @@
 #include "platform/GdiObjects.h"
 #include "platform/GdiText.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -195,51 +197,15 @@ void BM_FreeTypeRawScreen(benchmark::State& state)
 }
 BENCHMARK(BM_FreeTypeRawScreen);
 
-// Prints each benchmark as usual, then how many times slower (above 1) or faster (below 1) the
-// GDI is than its peer.
-class CRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        PrintRatio("BitBlt of the screen / memcpy", "BM_BitBltScreen", "BM_MemcpyScreen");
-        PrintRatio("AlphaBlend of the screen / raw pixman", "BM_AlphaBlendScreen", "BM_PixmanOverScreen");
-        PrintRatio("DrawTextW of a Korean screen / raw FreeType loop", "BM_DrawKoreanScreen",
-                   "BM_FreeTypeRawScreen");
-    }
-
-private:
-    void PrintRatio(const char* label, const std::string& ours, const std::string& peer) const
-    {
-        auto found = m_times.find(ours);
-        auto peerFound = m_times.find(peer);
-        if (found != m_times.end() && peerFound != m_times.end() && peerFound->second > 0) {
-            std::printf("ratio %-50s %8.2f\n", label, found->second / peerFound->second);
-        }
-    }
-
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
+        reporter.PrintRatio("BitBlt of the screen / memcpy", "BM_BitBltScreen", "BM_MemcpyScreen");
+        reporter.PrintRatio("AlphaBlend of the screen / raw pixman", "BM_AlphaBlendScreen",
+                            "BM_PixmanOverScreen");
+        reporter.PrintRatio("DrawTextW of a Korean screen / raw FreeType loop", "BM_DrawKoreanScreen",
+                            "BM_FreeTypeRawScreen");
+    });
 }

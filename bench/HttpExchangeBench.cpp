@@ -10,6 +10,8 @@
 #include "service/http/ServiceHosts.h"
 #include "support/ScriptedServer.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -88,43 +90,11 @@ void Libcurl(benchmark::State& state)
 BENCHMARK(HttpClientExchange)->UseRealTime();
 BENCHMARK(Libcurl)->UseRealTime();
 
-class CRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
-    void PrintRatio() const
-    {
-        const auto client = m_times.find("HttpClientExchange");
-        const auto curl = m_times.find("Libcurl");
-        if (client != m_times.end() && curl != m_times.end()) {
-            std::printf("HttpClient / libcurl, time per exchange: %.2f\n", client->second / curl->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
+        reporter.PrintRatio("HttpClient / libcurl, time per exchange", "HttpClientExchange", "Libcurl");
+    });
 }

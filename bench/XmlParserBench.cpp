@@ -9,6 +9,8 @@
 
 #include "platform/CodePage.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
@@ -255,60 +257,22 @@ BENCHMARK(PushParser);
 BENCHMARK(PushParserFromWideText);
 BENCHMARK(Expat);
 
-// Keeps the time per document of every benchmark for the closing ratio lines.
-class CRatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                Mean& mean = m_times[run.run_name.function_name];
-                mean.sum += run.GetAdjustedRealTime();
-                ++mean.count;
-            }
-        }
-    }
+} // namespace
 
-    void PrintRatios() const
-    {
-        auto expat = m_times.find("Expat");
-        if (expat == m_times.end()) {
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
+        double expat = 0;
+        if (!reporter.FindTime("Expat", expat)) {
             return;
         }
         const GuestbookAnswer& answer = GetAnswer();
         std::printf("answer: %d entries, %zu bytes in the ANSI page, %zu bytes in UTF-8\n", ENTRY_COUNT,
                     answer.ansi.size(), answer.utf8.size());
-        for (const auto& [name, mean] : m_times) {
+        for (const std::string& name : reporter.GetNames()) {
             if (name != "Expat") {
-                std::printf("%s / Expat, time per document: %.2f\n", name.c_str(),
-                            mean.Value() / expat->second.Value());
+                reporter.PrintRatio(name + " / Expat, time per document", name, "Expat");
             }
         }
-    }
-
-private:
-    struct Mean
-    {
-        double sum = 0;
-        int count = 0;
-        double Value() const { return sum / count; }
-    };
-    std::map<std::string, Mean> m_times;
-};
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    });
 }
