@@ -298,6 +298,7 @@ void CRequestManager::RunWorker()
 bool CRequestManager::PerformExchange(CHttpRequest& request, CHttpResponse& response)
 {
     CHttpClient client;
+    client.SetAnswerTimeLimit(kAnswerTimeLimitMilliseconds);
     response.Reset();
     if (!client.OpenSocket()) {
         return false;
@@ -313,7 +314,7 @@ bool CRequestManager::PerformExchange(CHttpRequest& request, CHttpResponse& resp
                m_current->GetCacheMode() != CApiRequest::kCacheNever) {
         CCacheJob store;
         store.SetKey(request.GetPathAndQuery());
-        store.SetData(client.GetReceivedData(), client.GetReceivedLength());
+        store.SetData(client.GetAnswerData(), client.GetAnswerLength());
         store.SetMode(CCacheJob::kStore);
         store.SetTableName(GetTableFor(*m_current));
         CCacheQueue::GetInstance()->Enqueue(store);

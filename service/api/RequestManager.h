@@ -14,8 +14,9 @@
 //     request, messages or answer.
 //  5. [worker] A new thread marks the phone's data-charge warning as seen, brings the data
 //     connection up (at most 25 seconds; failing that the status becomes -999), sends the
-//     request and waits at most 10 seconds for the answer to begin, stores a 200 GET answer in
-//     the URL cache (any completed exchange that is not a GET empties the cache instead), lets
+//     request and waits at most 10 seconds for the answer to begin and for each later piece,
+//     and at most 60 seconds for the whole answer, stores a 200 GET answer in the URL cache as
+//     it was used (any completed exchange that is not a GET empties the cache instead), lets
 //     the request read the answer and runs the callback. A failed exchange runs the callback
 //     with the status unchanged (-1000 when nothing was answered).
 //  6. [worker] At its end the worker asks for the connection once more and releases it, stops
@@ -52,6 +53,7 @@ public:
     static constexpr DWORD kBusyWaitMilliseconds = 5000;
     static constexpr DWORD kCancelWaitMilliseconds = 20000;
     static constexpr int kAnswerWaitMilliseconds = 10000;
+    static constexpr int kAnswerTimeLimitMilliseconds = 60000;
 
     // The program's manager used by the screens, made on first use and destroyed at exit.
     static CRequestManager* GetInstance();

@@ -85,10 +85,34 @@ void CByteBuffer::Clear(BufferLock lock)
 
 int CByteBuffer::Grow(int size)
 {
-    if (size < m_capacity) {
+    if (size <= m_capacity) {
         return m_capacity;
     }
-    return Reserve(size);
+    if (size > m_limit) {
+        return 0;
+    }
+    const long long doubled = static_cast<long long>(m_capacity) * 2;
+    return Reserve(static_cast<int>(std::min<long long>(std::max<long long>(size, doubled), m_limit)));
+}
+
+BYTE* CByteBuffer::ReserveTail(int count)
+{
+    if (count < 0 || count > m_limit - m_length || Grow(m_length + count) == 0) {
+        return nullptr;
+    }
+    return m_data.get() + m_length;
+}
+
+void CByteBuffer::CommitTail(int count)
+{
+    m_length += std::clamp(count, 0, m_capacity - m_length);
+}
+
+void CByteBuffer::Truncate(int length)
+{
+    if (length >= 0 && length < m_length) {
+        m_length = length;
+    }
 }
 
 int CByteBuffer::Resize(int size)

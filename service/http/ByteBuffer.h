@@ -1,6 +1,7 @@
 // CByteBuffer: a growable byte buffer that the socket sends from and receives into. Its
-// reservation grows in whole kilobytes, never shrinks, and never passes its limit, so a peer
-// cannot make it grow without bound.
+// reservation is a whole number of kilobytes, never shrinks, and never passes its limit, so a
+// peer cannot make it grow without bound. Growing for more bytes at least doubles it, so a
+// buffer filled by many receives copies each byte a bounded number of times.
 #pragma once
 
 #include "platform/Types.h"
@@ -24,6 +25,7 @@ public:
 
     int GetLength() const { return m_length; }
     const BYTE* GetData() const { return m_data.get(); }
+    BYTE* GetData() { return m_data.get(); }
     int GetCapacity() const { return m_capacity; }
     // A buffer that has reserved more than a new limit keeps what it holds.
     void SetLimit(int bytes) { m_limit = bytes; }
@@ -36,10 +38,18 @@ public:
     int Discard(int count, BufferLock lock);
     // Empties the buffer and keeps at least a kilobyte reserved.
     void Clear(BufferLock lock);
-    // Reserves size rounded up to whole kilobytes when size is not below the capacity; returns
-    // the capacity, 0 when the reservation is refused (the buffer then keeps what it had).
+    // Makes room for size bytes when they do not fit: at least twice the capacity, rounded up to
+    // whole kilobytes, and never above the limit. Returns the capacity, 0 when size passes the
+    // limit or the reservation fails (the buffer then keeps what it had).
     int Grow(int size);
+    // Reserves exactly size rounded up to whole kilobytes (a size the caller knows it will need).
     int Resize(int size);
+    // Room for count more bytes after the ones held, for a receive straight into the buffer;
+    // null when the buffer cannot grow that far. CommitTail then adds what was written there.
+    BYTE* ReserveTail(int count);
+    void CommitTail(int count);
+    // Keeps only the first length bytes; a length not below the one held changes nothing.
+    void Truncate(int length);
 
 private:
     int Reserve(int size);

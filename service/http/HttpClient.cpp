@@ -1,53 +1,10 @@
 #include "service/http/HttpClient.h"
 
+#include "platform/Clock.h"
+#include "service/http/HttpAnswerReader.h"
 #include "service/http/ServiceHosts.h"
 
 #include <algorithm>
-#include <cstring>
-#include <string>
-#include <vector>
-
-namespace {
-
-constexpr char kHeadEnd[] = "\r\n\r\n";
-constexpr char kLengthName[] = "CONTENT-LENGTH";
-
-// The index of the first "\r\n\r\n" among the bytes before the first zero byte, or -1.
-int FindHeadEnd(const BYTE* bytes, int length)
-{
-    const char* text = reinterpret_cast<const char*>(bytes);
-    const int textLength = static_cast<int>(std::find(text, text + length, '\0') - text);
-    const char* found = std::search(text, text + textLength, kHeadEnd, kHeadEnd + 4);
-    return found == text + textLength ? -1 : static_cast<int>(found - text);
-}
-
-// The Content-Length of the head: the number 15 bytes after the name ("CONTENT-LENGTH" and its
-// colon), blanks skipped. 0 without the header or without digits; -1 when the number passes
-// the limit.
-long long ReadContentLength(const BYTE* head, int headLength, long long limit)
-{
-    std::string upper(reinterpret_cast<const char*>(head), static_cast<std::size_t>(headLength));
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    const std::size_t found = upper.find(kLengthName);
-    if (found == std::string::npos) {
-        return -2;
-    }
-    std::size_t i = found + 15;
-    while (i < upper.size() && (upper[i] == ' ' || upper[i] == '\t')) {
-        ++i;
-    }
-    long long value = 0;
-    for (; i < upper.size() && upper[i] >= '0' && upper[i] <= '9'; ++i) {
-        value = value * 10 + (upper[i] - '0');
-        if (value > limit) {
-            return -1;
-        }
-    }
-    return value;
-}
-
-} // namespace
 
 CHttpClient::CHttpClient()
 {
@@ -63,18 +20,19 @@ bool CHttpClient::OpenSocket()
     return m_socket.Create();
 }
 
-int CHttpClient::SendRequest(const CHttpRequest& request)
+int CHttpClient::FormatRequest(const CHttpRequest& request, std::vector<BYTE>& wire)
 {
-    std::vector<BYTE> wire;
-    int length = 0;
     if (request.GetHeaders().GetHeader(u"AUTH-ORIVO") != nullptr &&
         !IsServiceHost(request.GetHost().GetString())) {
         CHttpRequest withoutKey = request;
         withoutKey.GetHeaders().RemoveHeader(u"AUTH-ORIVO");
-        length = withoutKey.Serialize(wire);
-    } else {
-        length = request.Serialize(wire);
+        return withoutKey.Serialize(wire);
     }
+    return request.Serialize(wire);
+}
+
+int CHttpClient::SendBytes(const std::vector<BYTE>& wire, int length)
+{
     if (length <= 0) {
         return 0;
     }
@@ -82,60 +40,80 @@ int CHttpClient::SendRequest(const CHttpRequest& request)
     return sent == length ? length : 0;
 }
 
+int CHttpClient::SendRequest(const CHttpRequest& request)
+{
+    std::vector<BYTE> wire;
+    return SendBytes(wire, FormatRequest(request, wire));
+}
+
 int CHttpClient::ReceiveResponse(const CHttpRequest& request, CHttpResponse& response, int milliseconds)
 {
+    const ULONGLONG deadline = GetAnswerDeadline();
     if (SendRequest(request) <= 0) {
         return 0;
     }
-    bool headFound = false;
-    int headLength = 0;
-    long long contentLength = 0;
+    return ReceiveAnswer(milliseconds, deadline);
+}
+
+ULONGLONG CHttpClient::GetAnswerDeadline() const
+{
+    return platform::GetClockMilliseconds() + static_cast<ULONGLONG>(std::max(m_answerTimeLimit, 0));
+}
+
+int CHttpClient::ReceiveAnswer(int milliseconds, ULONGLONG deadline)
+{
+    m_answerLength = 0;
+    CHttpAnswerReader reader(kMaxHeadLength, kMaxContentLength);
+    bool reserved = false;
     for (;;) {
-        m_socket.SelectReadable(milliseconds);
+        const ULONGLONG now = platform::GetClockMilliseconds();
+        if (now >= deadline) {
+            return 0;
+        }
+        const int wait = static_cast<int>(
+            std::min<ULONGLONG>(static_cast<ULONGLONG>(std::max(milliseconds, 0)), deadline - now));
+        m_socket.SelectReadable(wait);
         if (!m_socket.IsReadable()) {
             return 0;
         }
-        if (m_socket.ReceiveChunk() <= 0) {
+        CHttpAnswerReader::State state = CHttpAnswerReader::kFailed;
+        if (m_socket.ReceiveChunk() > 0) {
+            state = reader.Read(m_socket.GetReceiveBuffer());
+        } else if (m_socket.HasPeerClosed()) {
+            state = reader.ReadEnd(m_socket.GetReceiveBuffer());
+        }
+        if (state == CHttpAnswerReader::kComplete) {
+            m_answerLength = reader.GetAnswerLength();
+            return m_answerLength;
+        }
+        if (state == CHttpAnswerReader::kFailed) {
             return 0;
         }
-        const int received = m_socket.GetReceiveBufferLength();
-        if (!headFound) {
-            const int end = FindHeadEnd(m_socket.GetReceiveBufferData(), received);
-            if (end < 0) {
-                if (received > kMaxHeadLength) {
-                    return 0;
-                }
-                continue;
-            }
-            headFound = true;
-            headLength = end + 4;
-            if (headLength > kMaxHeadLength) {
-                return 0;
-            }
-            contentLength = ReadContentLength(m_socket.GetReceiveBufferData(), headLength, kMaxContentLength);
-            if (contentLength == -1) {
-                return 0;
-            }
-            if (contentLength == -2) {
-                // Without a Content-Length the answer is its head.
-                return headLength;
-            }
-        }
-        if (received >= headLength + contentLength) {
-            return static_cast<int>(headLength + contentLength);
+        const long long expected = reader.GetExpectedLength();
+        if (!reserved && expected >= 0) {
+            // Room for the announced answer at once, and a receive's worth past it.
+            m_socket.GetReceiveBuffer().Resize(static_cast<int>(expected) + CSocket::kChunkSize);
+            reserved = true;
         }
     }
 }
 
 bool CHttpClient::Execute(const CHttpRequest& request, CHttpResponse& response, int milliseconds)
 {
+    m_answerLength = 0;
+    std::vector<BYTE> wire;
+    const int length = FormatRequest(request, wire);
+    if (length <= 0) {
+        return false;
+    }
     if (!m_socket.Connect(request.GetHost().GetString(), request.GetPort(), milliseconds)) {
         m_socket.Close();
         return false;
     }
-    const int length = ReceiveResponse(request, response, milliseconds);
-    if (length <= 0) {
+    // The answer's time runs from the send on.
+    const ULONGLONG deadline = GetAnswerDeadline();
+    if (SendBytes(wire, length) <= 0 || ReceiveAnswer(milliseconds, deadline) <= 0) {
         return false;
     }
-    return response.Parse(m_socket.GetReceiveBufferData(), length) > 0;
+    return response.Parse(GetAnswerData(), m_answerLength) > 0;
 }

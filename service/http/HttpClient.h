@@ -1,13 +1,18 @@
-// CHttpClient: one HTTP/1.1 exchange over a new TCP connection: connect, send the whole
-// request at once, wait for the answer to begin, receive until its head and Content-Length are
-// complete, split it into the response message.
+// CHttpClient: one HTTP/1.1 exchange over a new TCP connection: the request is written out
+// first (a request that cannot be written never opens a connection), then connect, send the
+// whole request at once, receive until the answer is complete as HTTP/1.1 frames it
+// (CHttpAnswerReader: interim answers skipped, Content-Length, chunked, or up to the close) and
+// split it into the response message.
 //
-// Every wait is bounded by the caller's milliseconds: the connect, the first bytes and each
-// later wait for more bytes. A cancel attached to the calling thread (platform::CNetCancel,
-// which the request manager raises from its Cancel) ends whichever wait is running, and the
-// exchange then fails. An answer whose head does not end within kMaxHeadLength bytes, whose
-// Content-Length is above kMaxContentLength, or that stops before it is complete, fails (0 or
-// false); it never counts as a partial success.
+// Every wait has a limit. The connect, the first bytes and each later wait for more bytes get
+// the caller's milliseconds; the whole answer, from the send to its last byte, gets its own
+// time limit (SetAnswerTimeLimit), so a server that sends a byte now and then cannot hold the
+// exchange. The limits run on the platform clock. A cancel attached to the calling thread
+// (platform::CNetCancel, which the request manager raises from its Cancel) ends whichever wait
+// is running, and the exchange then fails. An answer whose head does not end within
+// kMaxHeadLength bytes, whose body is longer than kMaxContentLength, whose framing is broken,
+// or that stops before it is complete, fails (0 or false); it never counts as a partial
+// success.
 //
 // The member's authentication header goes only to the service's own hosts (ServiceHosts.h):
 // a request for any other host is sent without it.
@@ -18,11 +23,14 @@
 #include "service/http/HttpResponse.h"
 #include "service/http/Socket.h"
 
+#include <vector>
+
 class CHttpClient
 {
 public:
     static constexpr int kMaxHeadLength = 64 * 1024;
     static constexpr int kMaxContentLength = 32 * 1024 * 1024;
+    static constexpr int kDefaultAnswerTimeLimit = 60000;
 
     CHttpClient();
     virtual ~CHttpClient() = default;
@@ -36,12 +44,28 @@ public:
     int ReceiveResponse(const CHttpRequest& request, CHttpResponse& response, int milliseconds);
     // The whole exchange; the socket stays open for the caller to close.
     bool Execute(const CHttpRequest& request, CHttpResponse& response, int milliseconds);
+    // The most time a whole answer may take, in milliseconds of the platform clock.
+    void SetAnswerTimeLimit(int milliseconds) { m_answerTimeLimit = milliseconds; }
 
-    // Every byte received (the URL cache stores exactly these).
+    // The answer as it was split into the response (head and body, a chunked body decoded,
+    // interim answers left out); empty until an answer is complete. The URL cache stores these.
+    const BYTE* GetAnswerData() const { return m_socket.GetReceiveBufferData(); }
+    int GetAnswerLength() const { return m_answerLength; }
+    // The receive buffer: the answer followed by whatever came after it.
     const BYTE* GetReceivedData() const { return m_socket.GetReceiveBufferData(); }
     int GetReceivedLength() const { return m_socket.GetReceiveBufferLength(); }
     CSocket& GetSocket() { return m_socket; }
 
 private:
+    // The wire form of the request; 0 when it cannot be written.
+    static int FormatRequest(const CHttpRequest& request, std::vector<BYTE>& wire);
+    int SendBytes(const std::vector<BYTE>& wire, int length);
+    // The clock's time at which an answer whose send begins now must be complete.
+    ULONGLONG GetAnswerDeadline() const;
+    // Receives until the answer is complete; its length, 0 on failure.
+    int ReceiveAnswer(int milliseconds, ULONGLONG deadline);
+
     CSocket m_socket;
+    int m_answerTimeLimit = kDefaultAnswerTimeLimit;
+    int m_answerLength = 0;
 };

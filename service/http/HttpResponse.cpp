@@ -3,42 +3,28 @@
 #include "platform/CString.h"
 #include "platform/CodePage.h"
 #include "platform/WideString.h"
-#include "service/http/StringTokenizer.h"
+#include "service/http/HttpHeadReader.h"
 
-#include <climits>
 #include <cstring>
 #include <string>
 
 namespace {
 
-CString AnsiLineToWide(const char* line)
+constexpr std::string_view kHeadEnd = "\r\n\r\n";
+
+CString AnsiToWide(std::string_view text)
 {
-    const int needed = MultiByteToWideChar(CP_ACP, 0, line, -1, nullptr, 0);
-    if (needed <= 1) {
+    if (text.empty()) {
+        return CString();
+    }
+    const int length = static_cast<int>(text.size());
+    const int needed = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
+    if (needed <= 0) {
         return CString();
     }
     std::u16string wide(static_cast<std::size_t>(needed), u'\0');
-    MultiByteToWideChar(CP_ACP, 0, line, -1, wide.data(), needed);
-    wide.resize(static_cast<std::size_t>(needed - 1));
+    MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), needed);
     return CString(std::move(wide));
-}
-
-// The decimal number after the first space: blanks skipped, digits up to the first other
-// character. A value too large for an int stops at its largest.
-int ReadStatus(const CString& line, int space)
-{
-    int i = space + 1;
-    while (i < line.GetLength() && (line[i] == u' ' || line[i] == u'\t')) {
-        ++i;
-    }
-    long long value = 0;
-    for (; i < line.GetLength() && line[i] >= u'0' && line[i] <= u'9'; ++i) {
-        value = value * 10 + (line[i] - u'0');
-        if (value > INT_MAX) {
-            return INT_MAX;
-        }
-    }
-    return static_cast<int>(value);
 }
 
 } // namespace
@@ -54,54 +40,43 @@ int CHttpResponse::Parse(const BYTE* bytes, int length)
     if (bytes == nullptr || length <= 0) {
         return 0;
     }
-    std::string copy(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
-    const char* text = copy.c_str();
-
-    CStringTokenizer splitter(text, "\r\n\r\n");
-    if (!splitter.NextToken()) {
+    // The head is looked for in the text before the first zero byte; the body is read from the
+    // bytes themselves, so nothing but the head is copied here.
+    const char* chars = reinterpret_cast<const char*>(bytes);
+    const void* zero = std::memchr(chars, 0, static_cast<std::size_t>(length));
+    const std::string_view text(chars, zero != nullptr ? static_cast<const char*>(zero) - chars
+                                                       : static_cast<std::size_t>(length));
+    if (text.size() < kHeadEnd.size()) {
         return 0;
     }
-    const std::string head = splitter.GetToken();
+    const std::size_t headEnd = text.find(kHeadEnd);
+    if (headEnd == std::string_view::npos) {
+        return ParseHead(text) ? 1 : 0;
+    }
     // Every byte after the end of the head is the body, zero bytes and short bodies included:
     // pictures (a BMP whose size has a zero byte, say) must arrive whole.
-    const char* headEnd = std::strstr(text, "\r\n\r\n");
-    if (headEnd != nullptr) {
-        const int bodyStart = static_cast<int>(headEnd - text) + 4;
-        if (bodyStart < length) {
-            m_headers.SetBodyBytes(bytes + bodyStart, length - bodyStart, false);
-        }
+    const std::size_t bodyStart = headEnd + kHeadEnd.size();
+    if (bodyStart < static_cast<std::size_t>(length)) {
+        m_headers.SetBodyBytes(bytes + bodyStart, length - static_cast<int>(bodyStart), false);
     }
-    return ParseHead(head.c_str()) ? 1 : 0;
+    return ParseHead(text.substr(0, headEnd)) ? 1 : 0;
 }
 
-bool CHttpResponse::ParseHead(const char* head)
+bool CHttpResponse::ParseHead(std::string_view head)
 {
-    CStringTokenizer lines(head, "\r\n");
-    if (!lines.NextToken()) {
+    CHttpHeadReader reader(head);
+    if (reader.IsAtEnd()) {
         return true;
     }
-    const CString first = AnsiLineToWide(lines.GetToken());
-    if (first.Find(u"HTTP") != 0) {
+    if (!reader.ReadStatusLine(m_status)) {
         return false;
     }
-    const int space = first.Find(u' ');
-    if (space < 0) {
-        return false;
-    }
-    m_status = ReadStatus(first, space);
-
-    while (lines.NextToken()) {
-        const CString line = AnsiLineToWide(lines.GetToken());
-        const int colon = line.Find(u':');
-        if (colon < 0) {
-            continue;
-        }
-        CString name = line.Left(colon);
-        name.MakeUpper();
-        name.Trim();
-        CString value = line.Mid(colon + 1);
-        value.Trim();
-        m_headers.SetHeader(name.GetString(), value.GetString());
+    std::string_view name;
+    std::string_view value;
+    while (reader.ReadHeader(name, value)) {
+        CString upperName = AnsiToWide(name);
+        upperName.MakeUpper();
+        m_headers.SetHeader(upperName.GetString(), AnsiToWide(value).GetString());
     }
     return true;
 }

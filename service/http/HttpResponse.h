@@ -5,6 +5,7 @@
 #include "platform/Types.h"
 #include "service/http/HttpHeaderMap.h"
 
+#include <string_view>
 #include <vector>
 
 class CHttpResponse
@@ -16,7 +17,8 @@ public:
     // Empty headers and body, status 0.
     void Reset();
     // 1 when the bytes held an answer head, 0 when not. The head ends at the first
-    // "\r\n\r\n" (searched up to the first zero byte); every byte after it is the body.
+    // "\r\n\r\n" (searched up to the first zero byte); every byte after it is the body. The
+    // head's lines are read as CHttpHeadReader reads them.
     int Parse(const BYTE* bytes, int length);
 
     int GetStatusCode() const { return m_status; }
@@ -33,7 +35,7 @@ public:
     const WCHAR* GetUnauthorizedReason() const { return m_headers.GetHeader(u"UNAUTHORIZED-REASON"); }
 
 private:
-    bool ParseHead(const char* head);
+    bool ParseHead(std::string_view head);
 
     CHttpHeaderMap m_headers;
     int m_status = 0;

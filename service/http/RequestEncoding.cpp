@@ -12,6 +12,24 @@ bool IsUnreserved(WCHAR c)
            c == u'.' || c == u'_' || c == u'~';
 }
 
+// XML 1.0 holds tab, LF, CR and every other character from U+0020 on except U+FFFE and U+FFFF
+// (a lone surrogate becomes U+FFFD on the way to UTF-8).
+bool IsXmlCharacter(WCHAR c)
+{
+    return c >= 0x20 ? c != 0xFFFE && c != 0xFFFF : c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+CString KeepXmlCharacters(const WCHAR* value)
+{
+    CString out;
+    for (const WCHAR* p = value; *p != 0; ++p) {
+        if (IsXmlCharacter(*p)) {
+            out += *p;
+        }
+    }
+    return out;
+}
+
 void AppendPercentByte(CString& out, unsigned char byte)
 {
     static const char16_t digits[] = u"0123456789ABCDEF";
@@ -60,6 +78,9 @@ CString EscapeXmlText(const WCHAR* value)
         return out;
     }
     for (const WCHAR* p = value; *p != 0; ++p) {
+        if (!IsXmlCharacter(*p)) {
+            continue;
+        }
         switch (*p) {
         case u'&':
             out += u"&amp;";
@@ -86,7 +107,8 @@ CString EscapeXmlText(const WCHAR* value)
 
 CString WrapCData(const WCHAR* value)
 {
-    CString inner(value != nullptr ? value : u"");
+    // The characters are dropped before the split, so no dropped one can hide a "]]>".
+    CString inner = KeepXmlCharacters(value != nullptr ? value : u"");
     inner.Replace(u"]]>", u"]]]]><![CDATA[>");
     return CString(u"<![CDATA[") + inner + u"]]>";
 }

@@ -10,6 +10,11 @@
 // add no segment, query, fragment, blank or line. Null gives an empty text.
 CString EncodePathValue(const WCHAR* value);
 
+// XML bodies never carry a character that XML cannot hold (the controls below U+0020 other
+// than tab, LF and CR, and U+FFFE and U+FFFF): such a character has no visible form, so it is
+// dropped, and what the member sees of the text goes out unchanged. Both functions below drop
+// the same ones.
+
 // Text for an XML element's content or an attribute value: "&", "<", ">", '"' and "'" become
 // entities. Null gives an empty text.
 CString EscapeXmlText(const WCHAR* value);

@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -72,6 +71,7 @@ void CSocket::Reset()
     m_nonBlocking = false;
     m_autoFlush = true;
     m_connected = false;
+    m_peerClosed = false;
 }
 
 void CSocket::Detach()
@@ -297,16 +297,24 @@ int CSocket::ReceiveChunk()
     if (m_handle == INVALID_SOCKET) {
         return -1;
     }
-    std::vector<char> chunk(static_cast<std::size_t>(m_chunkSize), '\0');
-    const int received = recv(m_handle, chunk.data(), m_chunkSize, 0);
-    const bool failed = m_nonBlocking ? received < 0 : received <= 0;
-    if (failed) {
-        WSAGetLastError();
+    m_peerClosed = false;
+    // The bytes go straight into the receive buffer's free room.
+    m_receiveBuffer.Lock();
+    BYTE* tail = m_receiveBuffer.ReserveTail(m_chunkSize);
+    const int received = tail != nullptr ? recv(m_handle, reinterpret_cast<char*>(tail), m_chunkSize, 0) : -1;
+    if (received > 0) {
+        m_receiveBuffer.CommitTail(received);
+    }
+    m_receiveBuffer.Unlock();
+    if (tail == nullptr) {
+        // Keeping the count without the bytes would leave an answer that can never complete.
         m_connected = false;
         return -1;
     }
-    if (!m_receiveBuffer.Append(reinterpret_cast<const BYTE*>(chunk.data()), received, BUFFER_LOCKED)) {
-        // Keeping the count without the bytes would leave an answer that can never complete.
+    const bool failed = m_nonBlocking ? received < 0 : received <= 0;
+    if (failed) {
+        m_peerClosed = received == 0;
+        WSAGetLastError();
         m_connected = false;
         return -1;
     }

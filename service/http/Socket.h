@@ -38,8 +38,9 @@ public:
     virtual bool Connect(const WCHAR* host, int port, int timeout);
     virtual bool IsReadable();
     virtual bool WaitReadable();
-    // One receive of up to the chunk size into the receive buffer; -1 on failure, on a closed
-    // peer in blocking mode, or when the buffer may not grow further.
+    // One receive of up to the chunk size straight into the receive buffer; -1 on failure, on a
+    // closed peer in blocking mode (HasPeerClosed then tells it apart), or when the buffer may
+    // not grow further.
     virtual int ReceiveChunk();
     virtual int SendText(const WCHAR* text);
     virtual int QueueBytes(const BYTE* bytes, int count);
@@ -51,6 +52,8 @@ public:
     void ApplyBlockingMode();
     SOCKET GetHandle() const { return m_handle; }
     bool IsConnected() const { return m_connected; }
+    // True when the last ReceiveChunk ended because the peer closed the connection in order.
+    bool HasPeerClosed() const { return m_peerClosed; }
     const CString& GetPeer() const { return m_peer; }
     int GetPort() const { return m_port; }
     void SetNonBlocking(bool nonBlocking) { m_nonBlocking = nonBlocking; }
@@ -77,6 +80,7 @@ private:
     bool m_nonBlocking = false;
     bool m_autoFlush = true;
     bool m_connected = false;
+    bool m_peerClosed = false;
     int m_chunkSize = kChunkSize;
     int m_timeout = kDefaultTimeout;
     fd_set m_readSet;

@@ -103,6 +103,23 @@ bool CScriptedServer::WaitForRequests(int count, int milliseconds)
                               [&] { return static_cast<int>(m_requests.size()) >= count; });
 }
 
+bool CScriptedServer::Feed(const std::string& bytes)
+{
+    std::unique_lock<std::mutex> guard(m_lock);
+    m_fed += bytes;
+    m_fedQueued += bytes.size();
+    const std::size_t target = m_fedQueued;
+    m_changed.notify_all();
+    return m_changed.wait_for(guard, std::chrono::seconds(10), [&] { return m_fedSent >= target; });
+}
+
+void CScriptedServer::EndFeed()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_feedEnded = true;
+    m_changed.notify_all();
+}
+
 void CScriptedServer::Stop()
 {
     {
@@ -111,6 +128,7 @@ void CScriptedServer::Stop()
             return;
         }
         m_stopping = true;
+        m_changed.notify_all();
     }
     const char wake = 1;
     (void)!::write(m_stopWrite, &wake, 1);
@@ -165,6 +183,9 @@ void CScriptedServer::Serve(int fd)
             break;
         case ServerStep::Close:
             goOn = false;
+            break;
+        case ServerStep::Fed:
+            goOn = SendFed(fd);
             break;
         case ServerStep::Hold: {
             // Until the client goes away or the server stops.
@@ -232,6 +253,31 @@ std::string CScriptedServer::ReadRequest(int fd)
         bytes.append(chunk, static_cast<std::size_t>(received));
     }
     return bytes;
+}
+
+bool CScriptedServer::SendFed(int fd)
+{
+    std::unique_lock<std::mutex> guard(m_lock);
+    for (;;) {
+        m_changed.wait(guard, [&] { return !m_fed.empty() || m_feedEnded || m_stopping; });
+        if (m_stopping) {
+            return false;
+        }
+        if (m_fed.empty()) {
+            return true;
+        }
+        const std::string bytes = std::move(m_fed);
+        m_fed.clear();
+        guard.unlock();
+        const bool sent =
+            ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+        guard.lock();
+        if (!sent) {
+            return false;
+        }
+        m_fedSent += bytes.size();
+        m_changed.notify_all();
+    }
 }
 
 bool CScriptedServer::Sleep(int milliseconds)

@@ -22,6 +22,8 @@ struct ServerStep
         Close,
         // Keeps the connection open and silent until the server stops or the client closes.
         Hold,
+        // Sends what the test hands over with Feed, piece by piece, until EndFeed.
+        Fed,
     };
     Kind kind = Send;
     std::string bytes;
@@ -31,6 +33,7 @@ struct ServerStep
     static ServerStep Wait(int ms) { return ServerStep{Pause, {}, ms}; }
     static ServerStep End() { return ServerStep{Close, {}, 0}; }
     static ServerStep Silence() { return ServerStep{Hold, {}, 0}; }
+    static ServerStep FedByTest() { return ServerStep{Fed, {}, 0}; }
 };
 
 class CScriptedServer
@@ -55,6 +58,11 @@ public:
     // Waits (real time) until `count` requests have been read whole (their answers may not
     // have begun).
     bool WaitForRequests(int count, int milliseconds);
+    // Hands bytes to a connection at its Fed step and waits (real time, at most 10 seconds)
+    // until they were sent; false when they were not.
+    bool Feed(const std::string& bytes);
+    // Ends the Fed step: the script goes on.
+    void EndFeed();
     void Stop();
 
 private:
@@ -62,6 +70,8 @@ private:
     void Serve(int fd);
     std::string ReadRequest(int fd);
     bool Sleep(int milliseconds);
+    // The Fed step; false when the connection or the server ended.
+    bool SendFed(int fd);
 
     int m_listen = -1;    // owned
     int m_stopRead = -1;  // owned
@@ -74,5 +84,9 @@ private:
     int m_started = 0;
     int m_finished = 0;
     bool m_stopping = false;
+    std::string m_fed;
+    bool m_feedEnded = false;
+    std::size_t m_fedQueued = 0;
+    std::size_t m_fedSent = 0;
     std::thread m_thread;
 };

@@ -14,6 +14,7 @@
 #include "support/PhoneDatabase.h"
 #include "support/Printers.h"
 #include "support/ScriptedServer.h"
+#include "support/Trickle.h"
 
 #include <gtest/gtest.h>
 
@@ -430,6 +431,68 @@ TEST_F(RequestManagerThreads, SilenceEndsTheCallAfterTenSecondsWithMinus1000)
                  CRawDatabase(CTemporaryProgramFolder::PhonePath("HmydCache"))
                          .Number("select count(*) from STRING_CACHE;") > 0);
     EXPECT_EQ(1, m_busy.stops);
+}
+
+// A server that sends a byte now and then holds the manager only as long as a whole answer may
+// take; then the call ends unanswered and the manager takes calls again.
+TEST_F(RequestManagerThreads, ATrickleEndsTheCallAtTheAnswerTimeLimit)
+{
+    m_server.SetScript(
+        {ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"), ServerStep::FedByTest()});
+    const std::size_t listeners = platform::GetClockListenerCount();
+    CProbeRequest request(HTTP_GET, u"probe/page");
+    ASSERT_TRUE(m_manager->Submit(&request, 1));
+    AwaitAnswerWait(0, listeners);
+    ASSERT_TRUE(TrickleUntilJustBefore(m_server, m_clock, CRequestManager::kAnswerTimeLimitMilliseconds,
+                                       CRequestManager::kAnswerWaitMilliseconds / 2));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(m_log.Calls().empty());
+    EXPECT_TRUE(m_manager->IsBusy());
+    m_clock.Advance(1);
+    ASSERT_TRUE(m_log.WaitFor(1));
+    ASSERT_TRUE(WaitIdle());
+    m_server.EndFeed();
+    EXPECT_EQ(CApiRequest::kStatusNoAnswer, m_log.Calls()[0].status);
+    EXPECT_EQ(0, request.responses.load());
+
+    m_server.SetAnswer(Answer(200, "next"));
+    CProbeRequest next(HTTP_GET, u"probe/next");
+    ASSERT_TRUE(Run(next));
+    EXPECT_EQ(CString(u"next"), next.body);
+}
+
+// The URL cache keeps the answer as the live call used it, so a call answered from the cache
+// reads what the live one read.
+TEST_F(RequestManagerThreads, TheCacheKeepsTheAnswerAsItWasUsed)
+{
+    const struct
+    {
+        const char16_t* path;
+        std::string answer;
+        const char16_t* body;
+    } cases[] = {
+        {u"probe/extra", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody<more/>", u"body"},
+        {u"probe/chunked",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n", u"abcde"},
+        {u"probe/interim", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
+         u"ok"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(ToUtf8(item.path));
+        const int connections = m_server.GetConnectionCount();
+        m_server.SetAnswer(item.answer);
+        CProbeRequest live(HTTP_GET, item.path);
+        ASSERT_TRUE(Run(live));
+        EXPECT_EQ(200, live.GetStatus());
+        EXPECT_EQ(CString(item.body), live.body);
+        ASSERT_TRUE(Eventually([] { return CCacheQueue::GetInstance()->GetPendingCount() == 0; }));
+
+        CProbeRequest cached(HTTP_GET, item.path);
+        ASSERT_TRUE(Run(cached));
+        EXPECT_EQ(connections + 1, m_server.GetConnectionCount());
+        EXPECT_EQ(200, cached.GetStatus());
+        EXPECT_EQ(live.body, cached.body);
+    }
 }
 
 TEST_F(RequestManagerThreads, ASecondSubmitWaitsFiveSecondsForARunningCall)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +35,71 @@ TEST(ByteBuffer, GrowsInWholeKilobytes)
     EXPECT_EQ(5120, buffer.Resize(4097));
     EXPECT_EQ(5120, buffer.Grow(10));
     EXPECT_FALSE(buffer.Append(nullptr, 3, BUFFER_LOCKED));
+}
+
+// Many small receives copy the bytes held only when the capacity doubles, so filling a buffer
+// costs time in proportion to its size.
+TEST(ByteBuffer, GrowsByDoublingForManySmallAppends)
+{
+    CByteBuffer buffer;
+    const std::string piece(1000, 'g');
+    std::vector<int> capacities;
+    for (int i = 0; i < 4000; ++i) {
+        ASSERT_TRUE(buffer.Append(Bytes(piece), 1000, BUFFER_UNLOCKED));
+        if (capacities.empty() || capacities.back() != buffer.GetCapacity()) {
+            capacities.push_back(buffer.GetCapacity());
+        }
+    }
+    EXPECT_EQ(4000000, buffer.GetLength());
+    // 1, 2, 4 ... 4096 KB: twelve reservations for four thousand appends.
+    ASSERT_EQ(13u, capacities.size());
+    for (std::size_t i = 0; i < capacities.size(); ++i) {
+        EXPECT_EQ(1024 << i, capacities[i]);
+    }
+    EXPECT_EQ('g', buffer.GetData()[3999999]);
+}
+
+TEST(ByteBuffer, DoublingStopsAtTheLimit)
+{
+    CByteBuffer buffer;
+    buffer.SetLimit(5000);
+    const std::string piece(1500, 'q');
+    EXPECT_TRUE(buffer.Append(Bytes(piece), 1500, BUFFER_LOCKED));
+    EXPECT_EQ(2048, buffer.GetCapacity());
+    EXPECT_TRUE(buffer.Append(Bytes(piece), 1500, BUFFER_LOCKED));
+    EXPECT_EQ(4096, buffer.GetCapacity());
+    EXPECT_TRUE(buffer.Append(Bytes(piece), 1500, BUFFER_LOCKED));
+    EXPECT_EQ(5000, buffer.GetCapacity());
+    EXPECT_FALSE(buffer.Append(Bytes(piece), 1500, BUFFER_LOCKED));
+    EXPECT_EQ(4500, buffer.GetLength());
+}
+
+TEST(ByteBuffer, ReceivesStraightIntoItsTail)
+{
+    CByteBuffer buffer;
+    ASSERT_TRUE(buffer.Append(Bytes("head:"), 5, BUFFER_UNLOCKED));
+    BYTE* tail = buffer.ReserveTail(8192);
+    ASSERT_NE(nullptr, tail);
+    EXPECT_GE(buffer.GetCapacity(), 5 + 8192);
+    std::memcpy(tail, "body", 4);
+    buffer.CommitTail(4);
+    EXPECT_EQ("head:body", std::string(reinterpret_cast<const char*>(buffer.GetData()), 9));
+    // Room that is there already is not reserved again.
+    const int capacity = buffer.GetCapacity();
+    EXPECT_EQ(buffer.GetData() + 9, buffer.ReserveTail(100));
+    EXPECT_EQ(capacity, buffer.GetCapacity());
+    // A commit never passes the capacity; a tail past the limit is refused.
+    buffer.CommitTail(capacity);
+    EXPECT_EQ(capacity, buffer.GetLength());
+    buffer.SetLimit(capacity);
+    EXPECT_EQ(nullptr, buffer.ReserveTail(1));
+    EXPECT_EQ(nullptr, buffer.ReserveTail(-1));
+
+    buffer.Truncate(4);
+    EXPECT_EQ(4, buffer.GetLength());
+    buffer.Truncate(10);
+    EXPECT_EQ(4, buffer.GetLength());
+    EXPECT_EQ("head", std::string(reinterpret_cast<const char*>(buffer.GetData()), 4));
 }
 
 TEST(ByteBuffer, ClearReservesAKilobyte)

@@ -6,6 +6,7 @@
 #include "support/ManualClock.h"
 #include "support/Printers.h"
 #include "support/ScriptedServer.h"
+#include "support/Trickle.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,15 @@
 namespace {
 
 constexpr char16_t kServiceHost[] = u"svc.example.test";
+
+struct ScriptCase
+{
+    const char* name;
+    std::vector<ServerStep> script;
+    bool done;
+    int status;
+    std::string body;
+};
 
 class HttpClientFixture : public ::testing::Test
 {
@@ -78,6 +88,22 @@ protected:
         return std::string(body.begin(), body.begin() + length);
     }
 
+    // Runs each script with 300 ms waits and checks the outcome, the status and the body.
+    template <std::size_t N>
+    void ExpectOutcomes(const ScriptCase (&cases)[N])
+    {
+        for (const auto& item : cases) {
+            m_server.SetScript(item.script);
+            CHttpResponse response;
+            const auto started = std::chrono::steady_clock::now();
+            EXPECT_EQ(item.done, Exchange(response, 300)) << item.name;
+            EXPECT_EQ(item.status, response.GetStatusCode()) << item.name;
+            EXPECT_EQ(item.body, Body(response)) << item.name;
+            // Nothing waits past a few of its waits (a generous margin over them).
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << item.name;
+        }
+    }
+
     CScriptedServer m_server;
     std::unique_ptr<CHttpClient> m_client;
 };
@@ -99,15 +125,6 @@ TEST_F(HttpClientFixture, SendsTheExactRequestAndReadsTheAnswer)
               m_server.GetRequest(0));
 }
 
-struct ScriptCase
-{
-    const char* name;
-    std::vector<ServerStep> script;
-    bool done;
-    int status;
-    std::string body;
-};
-
 TEST_F(HttpClientFixture, ReceiveLoopOverScriptedAnswers)
 {
     const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n";
@@ -125,22 +142,22 @@ TEST_F(HttpClientFixture, ReceiveLoopOverScriptedAnswers)
          true,
          204,
          ""},
-        {"no length: the head alone",
+        {"no length: the body runs to the close",
          {ServerStep::Bytes("HTTP/1.1 200 OK\r\n\r\n"), ServerStep::Wait(50), ServerStep::Bytes("late body")},
          true,
          200,
-         ""},
+         "late body"},
         {"lower case without a blank",
          {ServerStep::Bytes("HTTP/1.1 200 OK\r\ncontent-length:4\r\n\r\nbody")},
          true,
          200,
          "body"},
-        {"blank before the colon reads 0",
+        {"a blank before the colon is trimmed from the name",
          {ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length : 4\r\n\r\n"), ServerStep::Wait(50),
-          ServerStep::Bytes("body")},
+          ServerStep::Bytes("body"), ServerStep::Silence()},
          true,
          200,
-         ""},
+         "body"},
         {"bytes past the length are not part of it",
          {ServerStep::Bytes(head + "abcdefghEXTRA")},
          true,
@@ -171,15 +188,200 @@ TEST_F(HttpClientFixture, ReceiveLoopOverScriptedAnswers)
          ""},
         {"not an answer", {ServerStep::Bytes("SSH-2.0-x\r\nContent-Length: 0\r\n\r\n")}, false, 0, ""},
     };
+    ExpectOutcomes(cases);
+}
+
+// Answers a hostile or broken server may send, and what the client makes of them. A server
+// that goes silent after its answer shows that the answer ended by its own framing, not by the
+// close; every exchange ends within a few of its 300 ms waits.
+TEST_F(HttpClientFixture, HostileAnswersAreFramedAsHttp11FramesThem)
+{
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    static constexpr char kZeroInHead[] = "HTTP/1.1 200 OK\r\nX: \0\r\nContent-Length: 0\r\n\r\n";
+    const ServerStep silence = ServerStep::Silence();
+    const ScriptCase cases[] = {
+        {"a header that mentions the length",
+         {ServerStep::Bytes(ok + "X-Note: content-length: 3\r\nContent-Length: 10\r\n\r\n0123456789"),
+          silence},
+         true,
+         200,
+         "0123456789"},
+        {"the mention alone: the body runs to the close",
+         {ServerStep::Bytes(ok + "X-Note: content-length: 3\r\n\r\n0123456789")},
+         true,
+         200,
+         "0123456789"},
+        {"two different lengths",
+         {ServerStep::Bytes(ok + "Content-Length: 3\r\nContent-Length: 10\r\n\r\n0123456789"), silence},
+         false,
+         0,
+         ""},
+        {"the same length twice",
+         {ServerStep::Bytes(ok + "Content-Length: 4\r\ncontent-length: 4\r\n\r\nbody"), silence},
+         true,
+         200,
+         "body"},
+        {"a blank before the colon",
+         {ServerStep::Bytes(ok + "Content-Length : 5\r\n\r\nhello"), silence},
+         true,
+         200,
+         "hello"},
+        {"a negative length",
+         {ServerStep::Bytes(ok + "Content-Length: -5\r\n\r\nhello"), silence},
+         false,
+         0,
+         ""},
+        {"a length with a sign",
+         {ServerStep::Bytes(ok + "Content-Length: +5\r\n\r\nhello"), silence},
+         false,
+         0,
+         ""},
+        {"a length with text after it",
+         {ServerStep::Bytes(ok + "Content-Length: 5abc\r\n\r\nhello"), silence},
+         false,
+         0,
+         ""},
+        {"two numbers in one length",
+         {ServerStep::Bytes(ok + "Content-Length: 5 5\r\n\r\nhello"), silence},
+         false,
+         0,
+         ""},
+        {"an empty length", {ServerStep::Bytes(ok + "Content-Length:\r\n\r\nhello"), silence}, false, 0, ""},
+        {"a hexadecimal length",
+         {ServerStep::Bytes(ok + "Content-Length: 0x5\r\n\r\nhello"), silence},
+         false,
+         0,
+         ""},
+        {"a length past the bound",
+         {ServerStep::Bytes(ok + "Content-Length: 33554433\r\n\r\nhello"), silence},
+         false,
+         0,
+         ""},
+        {"chunked, with an extension and a trailer",
+         {ServerStep::Bytes(ok + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6;ext=1\r\n world\r\n"
+                                 "0\r\nX-Trailer: t\r\n\r\n"),
+          silence},
+         true,
+         200,
+         "hello world"},
+        {"chunked in pieces that split sizes, data and line ends",
+         {ServerStep::Bytes(ok + "Transfer-Encoding: Chunked\r\n\r\n"), ServerStep::Wait(20),
+          ServerStep::Bytes("1"), ServerStep::Wait(20), ServerStep::Bytes("0\r"), ServerStep::Wait(20),
+          ServerStep::Bytes("\n0123456789abc"), ServerStep::Wait(20), ServerStep::Bytes("def\r"),
+          ServerStep::Wait(20), ServerStep::Bytes("\n0\r\n"), ServerStep::Wait(20), ServerStep::Bytes("\r\n"),
+          silence},
+         true,
+         200,
+         "0123456789abcdef"},
+        {"chunked, with a size that is no number",
+         {ServerStep::Bytes(ok + "Transfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n0\r\n\r\n"), silence},
+         false,
+         0,
+         ""},
+        {"chunked, with more data than the size",
+         {ServerStep::Bytes(ok + "Transfer-Encoding: chunked\r\n\r\n2\r\nhello\r\n0\r\n\r\n"), silence},
+         false,
+         0,
+         ""},
+        {"chunked, with a chunk past the bound",
+         {ServerStep::Bytes(ok + "Transfer-Encoding: chunked\r\n\r\nFFFFFFFFFF\r\nhello"), silence},
+         false,
+         0,
+         ""},
+        {"chunked, closed before the last chunk",
+         {ServerStep::Bytes(ok + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n")},
+         false,
+         0,
+         ""},
+        {"chunked beside a length",
+         {ServerStep::Bytes(ok +
+                            "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n5\r\nhello\r\n0\r\n\r\n"),
+          silence},
+         false,
+         0,
+         ""},
+        {"a coding other than chunked",
+         {ServerStep::Bytes(ok + "Transfer-Encoding: gzip\r\n\r\nhello")},
+         false,
+         0,
+         ""},
+        {"100 Continue before the answer",
+         {ServerStep::Bytes("HTTP/1.1 100 Continue\r\n\r\n"), ServerStep::Wait(20),
+          ServerStep::Bytes(ok + "Content-Length: 4\r\n\r\nbody"), silence},
+         true,
+         200,
+         "body"},
+        {"two interim answers in one piece with the answer",
+         {ServerStep::Bytes("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: x\r\n\r\n" + ok +
+                            "Content-Length: 4\r\n\r\nbody"),
+          silence},
+         true,
+         200,
+         "body"},
+        {"interim answers only", {ServerStep::Bytes("HTTP/1.1 100 Continue\r\n\r\n")}, false, 0, ""},
+        {"101 Switching Protocols",
+         {ServerStep::Bytes("HTTP/1.1 101 Switching Protocols\r\n\r\n" + ok + "Content-Length: 0\r\n\r\n"),
+          silence},
+         false,
+         0,
+         ""},
+        {"no length, the connection kept open", {ServerStep::Bytes(ok + "\r\nbody"), silence}, false, 0, ""},
+        {"no length from an HTTP/1.0 server",
+         {ServerStep::Bytes("HTTP/1.0 200 OK\r\n\r\nbody")},
+         true,
+         200,
+         "body"},
+        {"204 with a length has no body",
+         {ServerStep::Bytes("HTTP/1.1 204 No Content\r\nContent-Length: 5\r\n\r\n"), silence},
+         true,
+         204,
+         ""},
+        {"a zero byte in the head",
+         {ServerStep::Bytes(std::string(kZeroInHead, sizeof(kZeroInHead) - 1)), silence},
+         false,
+         0,
+         ""},
+    };
+    ExpectOutcomes(cases);
+}
+
+// The answer as used is what the URL cache keeps: parsed again, it gives the same status, headers
+// and body as the live exchange, whatever came around it.
+TEST_F(HttpClientFixture, TheAnswerAsUsedParsesToTheSameResponse)
+{
+    const ScriptCase cases[] = {
+        {"bytes past the length",
+         {ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbodyEXTRA")},
+         true,
+         200,
+         "body"},
+        {"chunked",
+         {ServerStep::Bytes(
+             "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n1\r\nd\r\n0\r\n\r\nEXTRA")},
+         true,
+         200,
+         "abcd"},
+        {"after an interim answer",
+         {ServerStep::Bytes("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")},
+         true,
+         200,
+         "ok"},
+    };
     for (const auto& item : cases) {
         m_server.SetScript(item.script);
-        CHttpResponse response;
-        const auto started = std::chrono::steady_clock::now();
-        EXPECT_EQ(item.done, Exchange(response, 300)) << item.name;
-        EXPECT_EQ(item.status, response.GetStatusCode()) << item.name;
-        EXPECT_EQ(item.body, Body(response)) << item.name;
-        // Nothing waits past a few of its time-outs.
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << item.name;
+        CHttpResponse live;
+        ASSERT_TRUE(Exchange(live, 2000)) << item.name;
+        EXPECT_EQ(item.body, Body(live)) << item.name;
+        const std::string used(reinterpret_cast<const char*>(m_client->GetAnswerData()),
+                               static_cast<std::size_t>(m_client->GetAnswerLength()));
+        CHttpResponse again;
+        ASSERT_EQ(1, again.Parse(reinterpret_cast<const BYTE*>(used.data()), static_cast<int>(used.size())))
+            << item.name;
+        EXPECT_EQ(item.status, again.GetStatusCode()) << item.name;
+        EXPECT_EQ(item.body, Body(again)) << item.name;
+        EXPECT_EQ(live.GetHeaders().GetHeaderCount(), again.GetHeaders().GetHeaderCount()) << item.name;
+        EXPECT_EQ(std::string::npos, used.find("EXTRA")) << item.name;
+        EXPECT_EQ(std::string::npos, used.find("Continue")) << item.name;
     }
 }
 
@@ -260,10 +462,14 @@ TEST_F(HttpClientFixture, ConnectFailures)
     EXPECT_FALSE(Exchange(response, 500, wrongPort));
     EXPECT_EQ(0, m_server.GetConnectionCount());
 
-    // A request that cannot be written never reaches the network.
+    // A request that cannot be written never reaches the network: not even a connection.
     CHttpRequest broken = MakeRequest();
     broken.SetPath(u"a\r\nb");
     EXPECT_FALSE(Exchange(response, 500, broken));
+    m_server.SetAnswer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    ASSERT_TRUE(Exchange(response, 2000));
+    ASSERT_TRUE(m_server.WaitForFinished(1, 5000));
+    EXPECT_EQ(1, m_server.GetConnectionCount());
 }
 
 class HttpClientCancelThreads : public HttpClientFixture
@@ -388,6 +594,23 @@ TEST_F(HttpClientClockThreads, AnAnswerBeforeTheDeadlineIsRead)
     ASSERT_TRUE(HasEnded(std::chrono::seconds(5)));
     EXPECT_TRUE(m_outcome.get());
     EXPECT_EQ(200, m_statusAfterExchange.load());
+}
+
+// A server that sends a byte before every wait for a piece could end holds the exchange no
+// longer than the answer's own time limit.
+TEST_F(HttpClientClockThreads, ATrickleEndsAtTheAnswerTimeLimit)
+{
+    m_server.SetScript(
+        {ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"), ServerStep::FedByTest()});
+    StartWaitingExchange(10000);
+    // A byte before every 5 seconds of the clock: no wait for a piece passes its 10 seconds.
+    ASSERT_TRUE(TrickleUntilJustBefore(m_server, m_clock, CHttpClient::kDefaultAnswerTimeLimit, 5000));
+    EXPECT_FALSE(HasEnded(std::chrono::milliseconds(100)));
+    m_clock.Advance(1);
+    ASSERT_TRUE(HasEnded(std::chrono::seconds(5)));
+    EXPECT_FALSE(m_outcome.get());
+    EXPECT_EQ(0, m_statusAfterExchange.load());
+    m_server.EndFeed();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(RequestEncoding, PathValuesCannotChangeTheRequest)
@@ -44,6 +46,41 @@ TEST(RequestEncoding, CDataSectionsCannotEndEarly)
     const CString wrapped = WrapCData(u"]]>]]></content><is_secret>1");
     // Every "]]>" in the result closes a section that the next one reopens, except the last.
     EXPECT_EQ(CString(u"<![CDATA[]]]]><![CDATA[>]]]]><![CDATA[></content><is_secret>1]]>"), wrapped);
+}
+
+// What the member typed may hold characters XML cannot carry; both encodings drop the same ones
+// and keep tab, LF, CR and everything else.
+TEST(RequestEncoding, CharactersXmlCannotHoldAreDropped)
+{
+    const struct
+    {
+        std::u16string value;
+        const char16_t* text;
+        const char16_t* section;
+    } cases[] = {
+        {u"a\x01"
+         u"b",
+         u"ab", u"<![CDATA[ab]]>"},
+        {u"\x1F\x0B\x0C\x08x", u"x", u"<![CDATA[x]]>"},
+        {u"tab\tlf\ncr\r", u"tab\tlf\ncr\r", u"<![CDATA[tab\tlf\ncr\r]]>"},
+        {u"\x7F\x85\uE000\uFFFD", u"\x7F\x85\uE000\uFFFD", u"<![CDATA[\x7F\x85\uE000\uFFFD]]>"},
+        {u"\uFFFE\uFFFFz", u"z", u"<![CDATA[z]]>"},
+        {u"<\x02&", u"&lt;&amp;", u"<![CDATA[<&]]>"},
+        // A dropped character never joins its neighbours into the end of a section.
+        {u"]]\x01>", u"]]&gt;", u"<![CDATA[]]]]><![CDATA[>]]>"},
+        {u"홈\x1B[31m", u"홈[31m", u"<![CDATA[홈[31m]]>"},
+    };
+    for (const auto& item : cases) {
+        EXPECT_EQ(CString(item.text), EscapeXmlText(item.value.c_str())) << ToUtf8(item.value);
+        EXPECT_EQ(CString(item.section), WrapCData(item.value.c_str())) << ToUtf8(item.value);
+    }
+    // No character below U+0020 but tab, LF and CR comes through either encoding.
+    std::u16string controls;
+    for (char16_t c = 1; c < 0x20; ++c) {
+        controls += c;
+    }
+    EXPECT_EQ(CString(u"\t\n\r"), EscapeXmlText(controls.c_str()));
+    EXPECT_EQ(CString(u"<![CDATA[\t\n\r]]>"), WrapCData(controls.c_str()));
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+// A server that keeps an answer alive with a byte now and then: the test feeds one byte to the
+// scripted server's Fed step before every step of the manual clock, so a wait for the next
+// piece never runs out, until the clock stands one millisecond before a limit.
+#pragma once
+
+#include "support/ManualClock.h"
+#include "support/ScriptedServer.h"
+
+// The limit counts from the clock's time now; each step is below the wait for a piece. False
+// when a byte could not be sent.
+inline bool TrickleUntilJustBefore(CScriptedServer& server, CManualClock& clock, DWORD limit, DWORD step)
+{
+    DWORD passed = 0;
+    while (passed + 1 < limit) {
+        if (!server.Feed("x")) {
+            return false;
+        }
+        const DWORD advance = passed + step < limit ? step : limit - 1 - passed;
+        clock.Advance(advance);
+        passed += advance;
+    }
+    return true;
+}
