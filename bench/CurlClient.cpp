@@ -4,7 +4,7 @@
 
 struct CCurlClient::State
 {
-    std::string url;
+    CURL* handle = nullptr;        // owned
     curl_slist* headers = nullptr; // owned
 };
 
@@ -21,34 +21,41 @@ size_t Collect(char* bytes, size_t size, size_t count, void* out)
 CCurlClient::CCurlClient(const std::string& url, const std::vector<std::string>& headers) : m_state(new State)
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    m_state->url = url;
     for (const std::string& header : headers) {
         m_state->headers = curl_slist_append(m_state->headers, header.c_str());
     }
+    m_state->handle = curl_easy_init();
+    if (m_state->handle == nullptr) {
+        return;
+    }
+    curl_easy_setopt(m_state->handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(m_state->handle, CURLOPT_HTTPHEADER, m_state->headers);
+    // One connection per exchange, as the program's client makes it.
+    curl_easy_setopt(m_state->handle, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(m_state->handle, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(m_state->handle, CURLOPT_TIMEOUT_MS, 60000L);
+    // A receive buffer of 512 KB instead of 16 KB: fewer receives for long answers.
+    curl_easy_setopt(m_state->handle, CURLOPT_BUFFERSIZE, 512L * 1024);
 }
 
 CCurlClient::~CCurlClient()
 {
+    if (m_state->handle != nullptr) {
+        curl_easy_cleanup(m_state->handle);
+    }
     curl_slist_free_all(m_state->headers);
     curl_global_cleanup();
 }
 
 long CCurlClient::Get(std::string& body)
 {
-    CURL* curl = curl_easy_init();
-    if (curl == nullptr) {
+    if (m_state->handle == nullptr) {
         return 0;
     }
-    curl_easy_setopt(curl, CURLOPT_URL, m_state->url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, m_state->headers);
-    // One connection per exchange, as the program's client makes it.
-    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 10000L);
-    const CURLcode code = curl_easy_perform(curl);
+    body.clear();
+    curl_easy_setopt(m_state->handle, CURLOPT_WRITEDATA, &body);
+    const CURLcode code = curl_easy_perform(m_state->handle);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    curl_easy_getinfo(m_state->handle, CURLINFO_RESPONSE_CODE, &status);
     return code == CURLE_OK ? status : 0;
 }

@@ -9,12 +9,13 @@
 class CCurlClient
 {
 public:
+    // One easy handle for the client's life, as an application that fetches often keeps it.
     CCurlClient(const std::string& url, const std::vector<std::string>& headers);
     ~CCurlClient();
     CCurlClient(const CCurlClient&) = delete;
     CCurlClient& operator=(const CCurlClient&) = delete;
 
-    // One GET on a new connection; the status, 0 on failure. The body goes to `body`.
+    // One GET on a new connection; the status, 0 on failure. The body replaces what `body` held.
     long Get(std::string& body);
 
 private:

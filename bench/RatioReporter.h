@@ -1,9 +1,11 @@
 // The console report of a benchmark program, followed by the ratios of its benchmarks to their
-// peers measured in the same run: above 1 the program's code is slower than its peer.
+// peers measured in the same run, as ratios of median times over the repetitions: above 1 the
+// program's code is slower than its peer.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -18,21 +20,23 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                CMean& mean = m_times[run.run_name.function_name];
-                mean.sum += run.GetAdjustedRealTime();
-                ++mean.count;
+                m_times[GetKey(run)].push_back(run.GetAdjustedRealTime());
             }
         }
     }
 
-    // The mean time of a benchmark over its repetitions; false when it did not run.
+    // The median time of a benchmark over its repetitions; false when it did not run. A
+    // benchmark with arguments is named with them ("Name/8192").
     bool FindTime(const std::string& name, double& time) const
     {
         const auto found = m_times.find(name);
-        if (found == m_times.end()) {
+        if (found == m_times.end() || found->second.empty()) {
             return false;
         }
-        time = found->second.sum / found->second.count;
+        std::vector<double> times = found->second;
+        std::sort(times.begin(), times.end());
+        const std::size_t middle = times.size() / 2;
+        time = times.size() % 2 != 0 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
         return true;
     }
 
@@ -56,12 +60,13 @@ public:
     }
 
 private:
-    struct CMean
+    static std::string GetKey(const Run& run)
     {
-        double sum = 0;
-        int count = 0;
-    };
-    std::map<std::string, CMean> m_times;
+        const std::string& args = run.run_name.args;
+        return args.empty() ? run.run_name.function_name : run.run_name.function_name + "/" + args;
+    }
+
+    std::map<std::string, std::vector<double>> m_times;
 };
 
 // The body of a benchmark program's main: runs the benchmarks asked for on the command line,

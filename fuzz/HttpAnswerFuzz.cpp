@@ -1,7 +1,14 @@
-// Feeds arbitrary bytes to the answer splitter and then to the response parsers, as the request
-// manager does with what a server sent or the URL cache kept. It stops on any result that
-// breaks what the splitter promises: a body only after a complete head, never longer than the
-// input, a status only from a first line beginning with "HTTP".
+// Feeds arbitrary bytes to the answer framing, the answer splitter and then to one call's
+// response parser, as the request manager does with what a server sent or the URL cache kept.
+// It stops on any result that breaks what they promise: the framing reads the same answer
+// whether the bytes come in one piece or byte by byte, and the answer it keeps parses to a
+// body of its own; the splitter puts a body only after a complete head, never longer than the
+// input, and takes a status only from a first line beginning with "HTTP".
+//
+// The last byte of the input picks the call whose parser reads the answer (and its body as a
+// 200 answer). Every call builds its parser's whole element table before it reads a byte, so
+// running all of them on each input made one input cost thousands of allocations; one call per
+// input keeps every parser reachable at a small part of that cost.
 #include "platform/SimpleArray.h"
 #include "service/api/AlbumFolderListRequest.h"
 #include "service/api/AlbumListRequest.h"
@@ -48,11 +55,15 @@
 #include "service/api/PhotoReplyListRequest.h"
 #include "service/api/PhotoReplyWriteRequest.h"
 #include "service/api/PhotoUploadRequest.h"
+#include "service/http/ByteBuffer.h"
+#include "service/http/HttpAnswerReader.h"
 #include "service/http/HttpResponse.h"
 #include "service/http/StringTokenizer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -125,37 +136,106 @@ void AnswerUploads(CHttpResponse& response)
     Require(several.OnResponse(&response) == 1);
 }
 
-// Every answer format of the home page, board, data-only and mobile authentication calls.
-void AnswerHomePageFormats(CHttpResponse& response)
+using AnswerCall = void (*)(CHttpResponse&);
+
+// Every call whose answer the program reads.
+constexpr AnswerCall kCalls[] = {
+    Answer<CLoginRequest>,
+    Answer<CHomeMainRequest>,
+    Answer<CGuestbookListRequest>,
+    Answer<CIntroRequest>,
+    Answer<CIeumUpdateListRequest>,
+    Answer<CMainIdRequest>,
+    Answer<CGuestbookWriteRequest>,
+    Answer<CGuestbookDeleteRequest>,
+    Answer<CAlbumFolderListRequest>,
+    Answer<CAlbumListRequest>,
+    Answer<CPhotoItemRequest>,
+    Answer<CPhotoReplyListRequest>,
+    Answer<CPhotoPostRequest>,
+    Answer<CPhotoReplyWriteRequest>,
+    Answer<CBoardAuthRequest>,
+    Answer<CMobileAuthRequest>,
+    AnswerPicture,
+    AnswerUploads,
+    Answer<CBlogMainRequest>,
+    Answer<CBlogCommentDeleteRequest>,
+    Answer<CBlogProfileRequest>,
+    Answer<CBlogPostListRequest>,
+    Answer<CBlogThumbnailRequest>,
+    Answer<CBlogMenuListRequest>,
+    Answer<CBlogFolderListRequest>,
+    Answer<CBlogPostWriteRequest>,
+    Answer<CBlogPostRequest>,
+    Answer<CBlogCommentListRequest>,
+    Answer<CBlogCommentWriteRequest>,
+    Answer<CBlogGuestbookListRequest>,
+    Answer<CBlogGuestbookWriteRequest>,
+    Answer<CBlogGuestbookReplyRequest>,
+    Answer<CCommentUpdateListRequest>,
+    Answer<CIeumBirthdayRequest>,
+    Answer<CIeumListRequest>,
+    Answer<CDiaryFolderListRequest>,
+    Answer<CDiaryListRequest>,
+    Answer<CDiaryWriteRequest>,
+    Answer<CDiaryItemRequest>,
+    Answer<CDiaryReplyRequest>,
+    Answer<CIeumUpdateDetailRequest>,
+    Answer<CIeumProfileRequest>,
+    Answer<CLastVersionRequest>,
+};
+
+// Small bounds, so that inputs of a few kilobytes reach them.
+constexpr int kFramingHeadBound = 512;
+constexpr int kFramingBodyBound = 2048;
+
+struct Framing
 {
-    Answer<CGuestbookWriteRequest>(response);
-    Answer<CGuestbookDeleteRequest>(response);
-    Answer<CAlbumFolderListRequest>(response);
-    Answer<CAlbumListRequest>(response);
-    Answer<CPhotoItemRequest>(response);
-    Answer<CPhotoReplyListRequest>(response);
-    Answer<CPhotoPostRequest>(response);
-    Answer<CPhotoReplyWriteRequest>(response);
-    Answer<CBoardAuthRequest>(response);
-    Answer<CMobileAuthRequest>(response);
-    AnswerPicture(response);
-    AnswerUploads(response);
+    CHttpAnswerReader::State state;
+    std::string answer;
+};
+
+// The framing of the input arriving in pieces of the given length and then the close.
+Framing Frame(const std::uint8_t* data, std::size_t size, std::size_t piece)
+{
+    CByteBuffer buffer;
+    CHttpAnswerReader reader(kFramingHeadBound, kFramingBodyBound);
+    CHttpAnswerReader::State state = CHttpAnswerReader::kNeedMore;
+    for (std::size_t at = 0; at < size && state == CHttpAnswerReader::kNeedMore; at += piece) {
+        const int count = static_cast<int>(std::min(piece, size - at));
+        Require(buffer.Append(data + at, count, BUFFER_UNLOCKED));
+        state = reader.Read(buffer);
+        Require(state != CHttpAnswerReader::kComplete || reader.GetAnswerLength() <= buffer.GetLength());
+    }
+    if (state == CHttpAnswerReader::kNeedMore) {
+        state = reader.ReadEnd(buffer);
+    }
+    Require(state != CHttpAnswerReader::kNeedMore);
+    Framing framing{state, {}};
+    if (state == CHttpAnswerReader::kComplete) {
+        framing.answer.assign(reinterpret_cast<const char*>(buffer.GetData()),
+                              static_cast<std::size_t>(reader.GetAnswerLength()));
+    }
+    return framing;
 }
 
-// The diary, friend, news and version calls.
-void AnswerMemberFormats(CHttpResponse& response)
+void CheckFraming(const std::uint8_t* data, std::size_t size)
 {
-    Answer<CCommentUpdateListRequest>(response);
-    Answer<CIeumBirthdayRequest>(response);
-    Answer<CIeumListRequest>(response);
-    Answer<CDiaryFolderListRequest>(response);
-    Answer<CDiaryListRequest>(response);
-    Answer<CDiaryWriteRequest>(response);
-    Answer<CDiaryItemRequest>(response);
-    Answer<CDiaryReplyRequest>(response);
-    Answer<CIeumUpdateDetailRequest>(response);
-    Answer<CIeumProfileRequest>(response);
-    Answer<CLastVersionRequest>(response);
+    const Framing whole = Frame(data, size, size == 0 ? 1 : size);
+    const Framing bytes = Frame(data, size, 1);
+    Require(whole.state == bytes.state);
+    Require(whole.answer == bytes.answer);
+    if (whole.state != CHttpAnswerReader::kComplete) {
+        return;
+    }
+    // Interim answers are left out and a chunked body decoded, so the answer is never longer
+    // than what came, and it splits into a head and a body within the bounds.
+    Require(whole.answer.size() <= size);
+    CHttpResponse response;
+    Require(response.Parse(reinterpret_cast<const BYTE*>(whole.answer.data()),
+                           static_cast<int>(whole.answer.size())) == 1);
+    Require(response.GetBodyLength() <= kFramingBodyBound);
+    Require(response.GetStatusCode() < 100 || response.GetStatusCode() > 199);
 }
 
 void Tokenize(const std::uint8_t* data, std::size_t size)
@@ -190,49 +270,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 1 << 20) {
         return 0;
     }
+    CheckFraming(data, size);
+
     CHttpResponse response;
     const int result = response.Parse(data, static_cast<int>(size));
     Require(result == 0 || result == 1);
     CheckSplit(data, size, response, result);
+    const AnswerCall call = kCalls[size == 0 ? 0 : data[size - 1] % std::size(kCalls)];
+    call(response);
 
-    Answer<CLoginRequest>(response);
-    Answer<CHomeMainRequest>(response);
-    Answer<CGuestbookListRequest>(response);
-    Answer<CIntroRequest>(response);
-    Answer<CIeumUpdateListRequest>(response);
-    Answer<CMainIdRequest>(response);
-    AnswerHomePageFormats(response);
-    Answer<CBlogMainRequest>(response);
-    Answer<CBlogCommentDeleteRequest>(response);
-    AnswerMemberFormats(response);
-
-    // The bodies also as 200 answers, so every format parser sees them.
+    // The body also as a 200 answer, so that the call's parser reads it whatever the status.
     if (response.GetBodyLength() > 0) {
         std::string ok = "HTTP/1.1 200 OK\r\n\r\n";
         ok.append(reinterpret_cast<const char*>(response.GetBodyData()),
                   static_cast<std::size_t>(response.GetBodyLength()));
         CHttpResponse body;
         Require(body.Parse(reinterpret_cast<const BYTE*>(ok.data()), static_cast<int>(ok.size())) == 1);
-        Answer<CHomeMainRequest>(body);
-        Answer<CGuestbookListRequest>(body);
-        Answer<CIntroRequest>(body);
-        Answer<CIeumUpdateListRequest>(body);
-        Answer<CLoginRequest>(body);
-        AnswerHomePageFormats(body);
-        Answer<CBlogMainRequest>(body);
-        Answer<CBlogProfileRequest>(body);
-        Answer<CBlogPostListRequest>(body);
-        Answer<CBlogThumbnailRequest>(body);
-        Answer<CBlogMenuListRequest>(body);
-        Answer<CBlogFolderListRequest>(body);
-        Answer<CBlogPostWriteRequest>(body);
-        Answer<CBlogPostRequest>(body);
-        Answer<CBlogCommentListRequest>(body);
-        Answer<CBlogCommentWriteRequest>(body);
-        Answer<CBlogGuestbookListRequest>(body);
-        Answer<CBlogGuestbookWriteRequest>(body);
-        Answer<CBlogGuestbookReplyRequest>(body);
-        AnswerMemberFormats(body);
+        call(body);
     }
     Tokenize(data, size);
     return 0;

@@ -41,15 +41,17 @@ int CHttpResponse::Parse(const BYTE* bytes, int length)
         return 0;
     }
     // The head is looked for in the text before the first zero byte; the body is read from the
-    // bytes themselves, so nothing but the head is copied here.
-    const char* chars = reinterpret_cast<const char*>(bytes);
-    const void* zero = std::memchr(chars, 0, static_cast<std::size_t>(length));
-    const std::string_view text(chars, zero != nullptr ? static_cast<const char*>(zero) - chars
-                                                       : static_cast<std::size_t>(length));
+    // bytes themselves, so nothing but the head is copied here, and a long body is not scanned.
+    const std::string_view bytesView(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    std::size_t headEnd = bytesView.find(kHeadEnd);
+    const std::size_t zero = bytesView.substr(0, headEnd).find('\0');
+    if (zero != std::string_view::npos) {
+        headEnd = std::string_view::npos;
+    }
+    const std::string_view text = bytesView.substr(0, zero);
     if (text.size() < kHeadEnd.size()) {
         return 0;
     }
-    const std::size_t headEnd = text.find(kHeadEnd);
     if (headEnd == std::string_view::npos) {
         return ParseHead(text) ? 1 : 0;
     }

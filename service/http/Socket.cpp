@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/WideFormat.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -298,10 +299,14 @@ int CSocket::ReceiveChunk()
         return -1;
     }
     m_peerClosed = false;
-    // The bytes go straight into the receive buffer's free room.
+    // The bytes go straight into the receive buffer: room for a chunk (as far as the limit
+    // allows), and all the room it has beyond that, so that a buffer reserved for a long answer
+    // takes it in few receives.
     m_receiveBuffer.Lock();
-    BYTE* tail = m_receiveBuffer.ReserveTail(m_chunkSize);
-    const int received = tail != nullptr ? recv(m_handle, reinterpret_cast<char*>(tail), m_chunkSize, 0) : -1;
+    const int wanted = std::min(m_chunkSize, m_receiveBuffer.GetLimit() - m_receiveBuffer.GetLength());
+    BYTE* tail = wanted > 0 ? m_receiveBuffer.ReserveTail(wanted) : nullptr;
+    const int room = m_receiveBuffer.GetCapacity() - m_receiveBuffer.GetLength();
+    const int received = tail != nullptr ? recv(m_handle, reinterpret_cast<char*>(tail), room, 0) : -1;
     if (received > 0) {
         m_receiveBuffer.CommitTail(received);
     }

@@ -38,9 +38,9 @@ public:
     virtual bool Connect(const WCHAR* host, int port, int timeout);
     virtual bool IsReadable();
     virtual bool WaitReadable();
-    // One receive of up to the chunk size straight into the receive buffer; -1 on failure, on a
-    // closed peer in blocking mode (HasPeerClosed then tells it apart), or when the buffer may
-    // not grow further.
+    // One receive straight into the receive buffer, of at most the room it has after making room
+    // for a chunk (so at least a chunk, unless the limit is nearer); -1 on failure, on a closed
+    // peer in blocking mode (HasPeerClosed then tells it apart), or when the buffer is full.
     virtual int ReceiveChunk();
     virtual int SendText(const WCHAR* text);
     virtual int QueueBytes(const BYTE* bytes, int count);

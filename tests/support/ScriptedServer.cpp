@@ -72,7 +72,7 @@ CScriptedServer::~CScriptedServer()
 void CScriptedServer::SetScript(std::vector<ServerStep> steps)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    m_script = std::move(steps);
+    m_script = std::make_shared<const std::vector<ServerStep>>(std::move(steps));
 }
 
 int CScriptedServer::GetConnectionCount()
@@ -159,7 +159,8 @@ void CScriptedServer::Run()
 
 void CScriptedServer::Serve(int fd)
 {
-    std::vector<ServerStep> script;
+    // Shared, not copied: a script may hold an answer of many megabytes.
+    std::shared_ptr<const std::vector<ServerStep>> script;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         script = m_script;
@@ -171,7 +172,7 @@ void CScriptedServer::Serve(int fd)
         m_requests.push_back(std::move(request));
     }
     m_changed.notify_all();
-    for (const ServerStep& step : script) {
+    for (const ServerStep& step : *script) {
         bool goOn = true;
         switch (step.kind) {
         case ServerStep::Send:

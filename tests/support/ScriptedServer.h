@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -79,7 +80,8 @@ private:
     std::uint16_t m_port = 0;
     std::mutex m_lock;
     std::condition_variable m_changed;
-    std::vector<ServerStep> m_script;
+    std::shared_ptr<const std::vector<ServerStep>> m_script =
+        std::make_shared<const std::vector<ServerStep>>();
     std::vector<std::string> m_requests;
     int m_started = 0;
     int m_finished = 0;
