@@ -64,6 +64,15 @@ TEST(HttpResponse, ParsesATableOfAnswers)
         {std::string("HTTP/1.1 200 OK\r\n\r\nBM\0cdef", 26), 1, 200, {}, std::string("BM\0cdef", 7)},
         // The text ends at the zero byte: no end of head, the head is what comes before it.
         {std::string("HTTP/1.1 200\0 OK\r\n\r\nbody", 24), 1, 200, {}, ""},
+        // Blanks are space, tab, CR and LF, as the XML parser reads them: vertical tab and form
+        // feed stay in a value, and the status line skips the same blanks.
+        {"HTTP/1.1 200 OK\r\nX-Tab:\tv\t\r\nX-Vt: \vw\f\r\n\r\n",
+         1,
+         200,
+         {{u"X-TAB", u"v"}, {u"X-VT", u"\vw\f"}},
+         ""},
+        {"HTTP/1.1 \t 201 Created\r\n\r\n", 1, 201, {}, ""},
+        {"HTTP/1.1 \v202 Accepted\r\n\r\n", 1, 0, {}, ""},
         // Korean text in the ANSI page.
         {"HTTP/1.1 200 OK\r\nX-Name: \xC8\xA8\xB6\xE3\r\n\r\n", 1, 200, {{u"X-NAME", u"홈뜰"}}, ""},
     };
