@@ -305,7 +305,8 @@ int CSocket::ReceiveChunk()
     m_receiveBuffer.Lock();
     const int wanted = std::min(m_chunkSize, m_receiveBuffer.GetLimit() - m_receiveBuffer.GetLength());
     BYTE* tail = wanted > 0 ? m_receiveBuffer.ReserveTail(wanted) : nullptr;
-    const int room = m_receiveBuffer.GetCapacity() - m_receiveBuffer.GetLength();
+    const int room =
+        std::min(m_receiveBuffer.GetCapacity(), m_receiveBuffer.GetLimit()) - m_receiveBuffer.GetLength();
     const int received = tail != nullptr ? recv(m_handle, reinterpret_cast<char*>(tail), room, 0) : -1;
     if (received > 0) {
         m_receiveBuffer.CommitTail(received);
