@@ -12,7 +12,6 @@
 #include "platform/SimpleArray.h"
 #include "service/api/AlbumFolderListRequest.h"
 #include "service/api/AlbumListRequest.h"
-#include "service/api/ApiErrorInfo.h"
 #include "service/api/BlogCommentDeleteRequest.h"
 #include "service/api/BlogCommentListRequest.h"
 #include "service/api/BlogCommentWriteRequest.h"
@@ -59,6 +58,7 @@
 #include "service/http/HttpAnswerReader.h"
 #include "service/http/HttpResponse.h"
 #include "service/http/StringTokenizer.h"
+#include "service/xml/ApiErrorInfo.h"
 
 #include <algorithm>
 #include <cstdint>
