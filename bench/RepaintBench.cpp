@@ -8,14 +8,17 @@
 #include "ui/harness/UiTestWindow.h"
 
 #include "platform/DeviceMetrics.h"
-#include "platform/TestDriver.h"
+#include "platform/Module.h"
 #include "platform/Paint.h"
+#include "platform/TestDriver.h"
 #include "platform/Window.h"
+#include "shell/Application.h"
 #include "shell/ImageResourceStore.h"
+#include "shell/ProgramFolder.h"
+#include "shell/ShellHost.h"
 #include "ui/CheckBox.h"
 #include "ui/ControlList.h"
 #include "ui/Label.h"
-#include "ui/MainWindow.h"
 #include "ui/Screen.h"
 #include "ui/TabBar.h"
 #include "ui/TextButton.h"
@@ -104,6 +107,9 @@ private:
 
 void RepaintFullPage(benchmark::State& state)
 {
+    // As WinMain starts: the program's path, and the shell's host under the toolkit.
+    platform::SetModulePath(kProgramModulePath);
+    InstallShellHost();
     if (!CImageResourceStore::GetInstance()->Open(ORIVO_RESOURCE_FILE)) {
         state.SkipWithError("the image resource file cannot be opened");
         return;

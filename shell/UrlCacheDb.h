@@ -14,7 +14,7 @@
 
 #include "platform/CString.h"
 #include "platform/Types.h"
-#include "shell/CacheJob.h"
+#include "service/api/CacheJob.h"
 #include "shell/SqliteDb.h"
 #include "shell/SqliteStatement.h"
 

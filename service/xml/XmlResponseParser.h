@@ -24,7 +24,7 @@
 #include "platform/AtlArray.h"
 #include "platform/CString.h"
 #include "platform/WideString.h"
-#include "service/api/ApiRecord.h"
+#include "service/xml/ApiRecord.h"
 #include "service/xml/XmlParser.h"
 
 #include <functional>
