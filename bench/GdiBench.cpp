@@ -1,8 +1,8 @@
 // The GDI measured against peers in the same run, each pair reported as a ratio at the end:
 // - BitBlt of the whole 480 x 800 screen against memcpy of the same bytes;
 // - AlphaBlend (constant alpha) of the whole screen against raw pixman compositing;
-// - a screenful of Korean text with DrawTextW against a raw FreeType loop that loads, renders
-//   and blends every glyph without a cache.
+// - a screenful of Korean text with DrawTextW (its glyph cache warmed) against FreeType with its
+//   own caches (FTC) and pixman's glyph cache, both blended through pixman.
 #include "platform/DeviceMetrics.h"
 #include "platform/GdiBitmap.h"
 #include "platform/GdiBlit.h"
@@ -15,12 +15,15 @@
 #include <benchmark/benchmark.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_CACHE_H
 #include <pixman.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -137,23 +140,84 @@ void BM_DrawKoreanScreen(benchmark::State& state)
 }
 BENCHMARK(BM_DrawKoreanScreen);
 
-// The same text drawn the plain FreeType way: every glyph loaded, rendered and blended each time.
-void BM_FreeTypeRawScreen(benchmark::State& state)
+// FreeType's face manager, opening the one font on request.
+FT_Error RequestFace(FTC_FaceID faceId, FT_Library library, FT_Pointer data, FT_Face* face)
+{
+    return FT_New_Face(library, static_cast<const char*>(faceId), 0, face);
+}
+
+// The same text drawn by FreeType at its best, blended through pixman: characters mapped by the
+// cache manager's cmap cache, glyphs rendered once into its small-bitmap cache, each bitmap made
+// a pixman mask once (kept with its advance by glyph index) and composited with the ink.
+void BM_FreeTypeCachedScreen(benchmark::State& state)
 {
     const std::u16string text = MakeScreenText();
     FT_Library library = nullptr;
+    FTC_Manager manager = nullptr;
+    FTC_CMapCache cmapCache = nullptr;
+    FTC_SBitCache sbitCache = nullptr;
+    auto* faceId = const_cast<char*>(kFontFile);
     FT_Face face = nullptr;
-    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, kFontFile, 0, &face) != 0) {
+    if (FT_Init_FreeType(&library) != 0 ||
+        FTC_Manager_New(library, 1, 1, 8 << 20, RequestFace, nullptr, &manager) != 0 ||
+        FTC_CMapCache_New(manager, &cmapCache) != 0 || FTC_SBitCache_New(manager, &sbitCache) != 0 ||
+        FTC_Manager_LookupFace(manager, faceId, &face) != 0) {
         state.SkipWithError("FreeType cannot open the font");
         return;
     }
     // The same em as the GDI's for a 24-pixel cell: 24 x units per em / (ascent + descent).
     const double em =
         kFontHeight * face->units_per_EM / static_cast<double>(face->ascender - face->descender);
-    FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(em * 64 + 0.5), 72, 72);
-    const int ascent = static_cast<int>(face->size->metrics.ascender >> 6);
+    FTC_ScalerRec scaler{};
+    scaler.face_id = faceId;
+    scaler.width = static_cast<FT_UInt>(em * 64 + 0.5);
+    scaler.height = scaler.width;
+    scaler.pixel = 0;
+    scaler.x_res = 72;
+    scaler.y_res = 72;
+    FT_Size size = nullptr;
+    FTC_Manager_LookupSize(manager, &scaler, &size);
+    const int ascent = static_cast<int>(size->metrics.ascender >> 6);
+
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight, 0x00FFFFFFu);
-    for (auto _ : state) {
+    pixman_image_t* dest =
+        pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, pixels.data(), kWidth * 4);
+    const pixman_color_t black{0, 0, 0, 0xFFFF};
+    pixman_image_t* ink = pixman_image_create_solid_fill(&black);
+    // The glyphs as pixman masks, made from FreeType's cached bitmaps on first sight.
+    struct CMask
+    {
+        pixman_image_t* image = nullptr; // owned
+        int left = 0;
+        int top = 0;
+        int advance = 0;
+    };
+    std::unordered_map<FT_UInt, CMask> masks;
+    auto findMask = [&](FT_UInt index) -> const CMask& {
+        auto found = masks.find(index);
+        if (found != masks.end()) {
+            return found->second;
+        }
+        CMask mask;
+        FTC_SBit bit = nullptr;
+        if (FTC_SBitCache_LookupScaler(sbitCache, &scaler, FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER, index, &bit,
+                                       nullptr) == 0) {
+            mask.advance = bit->xadvance;
+            if (bit->width > 0 && bit->height > 0) {
+                mask.image = pixman_image_create_bits(PIXMAN_a8, bit->width, bit->height, nullptr, 0);
+                auto* rows = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(mask.image));
+                const int stride = pixman_image_get_stride(mask.image);
+                for (int row = 0; row < bit->height; ++row) {
+                    std::memcpy(rows + row * stride, bit->buffer + row * bit->pitch, bit->width);
+                }
+                mask.left = bit->left;
+                mask.top = bit->top;
+            }
+        }
+        return masks.emplace(index, mask).first->second;
+    };
+
+    auto drawScreen = [&] {
         int x = 0;
         int y = 0;
         for (char16_t c : text) {
@@ -165,37 +229,31 @@ void BM_FreeTypeRawScreen(benchmark::State& state)
                 y += kFontHeight;
                 continue;
             }
-            if (FT_Load_Char(face, c, FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER) != 0) {
-                continue;
+            const CMask& mask = findMask(FTC_CMapCache_Lookup(cmapCache, faceId, -1, c));
+            if (mask.image != nullptr) {
+                pixman_image_composite32(PIXMAN_OP_OVER, ink, mask.image, dest, 0, 0, 0, 0, x + mask.left,
+                                         y + ascent - mask.top, pixman_image_get_width(mask.image),
+                                         pixman_image_get_height(mask.image));
             }
-            const FT_Bitmap& bitmap = face->glyph->bitmap;
-            const int left = x + face->glyph->bitmap_left;
-            const int top = y + ascent - face->glyph->bitmap_top;
-            for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
-                const int py = top + row;
-                if (py < 0 || py >= kHeight) {
-                    continue;
-                }
-                for (int column = 0; column < static_cast<int>(bitmap.width); ++column) {
-                    const int px = left + column;
-                    const unsigned coverage = bitmap.buffer[row * bitmap.pitch + column];
-                    if (px < 0 || px >= kWidth || coverage == 0) {
-                        continue;
-                    }
-                    std::uint32_t& pixel = pixels[static_cast<std::size_t>(py) * kWidth + px];
-                    const unsigned back = pixel & 0xFF;
-                    const unsigned blended = back * (255 - coverage) / 255;
-                    pixel = (blended << 16) | (blended << 8) | blended;
-                }
-            }
-            x += static_cast<int>((face->glyph->advance.x + 32) >> 6);
+            x += mask.advance;
         }
+    };
+    drawScreen(); // the glyphs are cached from here on, as for DrawTextW
+    for (auto _ : state) {
+        drawScreen();
         benchmark::DoNotOptimize(pixels.data());
     }
-    FT_Done_Face(face);
+    for (auto& entry : masks) {
+        if (entry.second.image != nullptr) {
+            pixman_image_unref(entry.second.image);
+        }
+    }
+    pixman_image_unref(ink);
+    pixman_image_unref(dest);
+    FTC_Manager_Done(manager);
     FT_Done_FreeType(library);
 }
-BENCHMARK(BM_FreeTypeRawScreen);
+BENCHMARK(BM_FreeTypeCachedScreen);
 
 } // namespace
 
@@ -205,7 +263,7 @@ int main(int argc, char** argv)
         reporter.PrintRatio("BitBlt of the screen / memcpy", "BM_BitBltScreen", "BM_MemcpyScreen");
         reporter.PrintRatio("AlphaBlend of the screen / raw pixman", "BM_AlphaBlendScreen",
                             "BM_PixmanOverScreen");
-        reporter.PrintRatio("DrawTextW of a Korean screen / raw FreeType loop", "BM_DrawKoreanScreen",
-                            "BM_FreeTypeRawScreen");
+        reporter.PrintRatio("DrawTextW of a Korean screen / FreeType with its caches", "BM_DrawKoreanScreen",
+                            "BM_FreeTypeCachedScreen");
     });
 }

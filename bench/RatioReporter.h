@@ -1,6 +1,8 @@
 // The console report of a benchmark program, followed by the ratios of its benchmarks to their
-// peers measured in the same run, as ratios of median times over the repetitions: above 1 the
-// program's code is slower than its peer.
+// peers measured in the same run: above 1 the program's code is slower than its peer. A
+// benchmark's time is the median of its repetitions (--benchmark_repetitions), in seconds: real
+// time for benchmarks that ask for it (UseRealTime), CPU time for the others. A benchmark with
+// arguments is named "Function/argument".
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -19,16 +21,34 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                m_times[GetKey(run)].push_back(run.GetAdjustedRealTime());
+            if (run.error_occurred) {
+                continue;
+            }
+            std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty()) {
+                name += "/" + run.run_name.args;
+            }
+            // A benchmark that waits (threads, processes, sockets) asks for real time; the others
+            // are timed by their CPU time, which other work on a shared machine does not inflate.
+            const double time =
+                run.run_name.time_type == "real_time" ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+            const double seconds = time / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.run_type == Run::RT_Iteration) {
+                m_times[name].push_back(seconds);
+            } else if (run.aggregate_name == "median") {
+                // With --benchmark_report_aggregates_only only the aggregates arrive.
+                m_medians[name] = seconds;
             }
         }
     }
 
-    // The median time of a benchmark over its repetitions; false when it did not run. A
-    // benchmark with arguments is named with them ("Name/8192").
+    // The median time of a benchmark over its repetitions; false when it did not run.
     bool FindTime(const std::string& name, double& time) const
     {
+        if (const auto median = m_medians.find(name); median != m_medians.end()) {
+            time = median->second;
+            return true;
+        }
         const auto found = m_times.find(name);
         if (found == m_times.end() || found->second.empty()) {
             return false;
@@ -36,7 +56,7 @@ public:
         std::vector<double> times = found->second;
         std::sort(times.begin(), times.end());
         const std::size_t middle = times.size() / 2;
-        time = times.size() % 2 != 0 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+        time = times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
         return true;
     }
 
@@ -56,17 +76,17 @@ public:
         for (const auto& entry : m_times) {
             names.push_back(entry.first);
         }
+        for (const auto& entry : m_medians) {
+            if (m_times.find(entry.first) == m_times.end()) {
+                names.push_back(entry.first);
+            }
+        }
         return names;
     }
 
 private:
-    static std::string GetKey(const Run& run)
-    {
-        const std::string& args = run.run_name.args;
-        return args.empty() ? run.run_name.function_name : run.run_name.function_name + "/" + args;
-    }
-
     std::map<std::string, std::vector<double>> m_times;
+    std::map<std::string, double> m_medians;
 };
 
 // The body of a benchmark program's main: runs the benchmarks asked for on the command line,

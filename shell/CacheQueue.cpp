@@ -66,6 +66,7 @@ CCacheQueue::~CCacheQueue()
         worker = m_worker;
         m_worker = nullptr;
     }
+    m_jobAdded.notify_all();
     if (worker != nullptr) {
         WaitForSingleObject(worker, INFINITE);
         CloseHandle(worker);
@@ -76,6 +77,7 @@ void CCacheQueue::SetFileName(const CString& name)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_fileName = name;
+    m_database.Close();
     CUrlCacheDb::SetFileName(name);
 }
 
@@ -96,6 +98,7 @@ bool CCacheQueue::Enqueue(const CCacheJob& job)
     }
     m_jobs.AddTail(job);
     if (!m_stopped) {
+        m_jobAdded.notify_one();
         return true;
     }
     if (m_worker != nullptr) {
@@ -164,9 +167,11 @@ void CCacheQueue::RunJobs()
         CCacheJob job;
         CCacheJob result;
         {
-            std::lock_guard<std::mutex> guard(m_lock);
-            if (m_jobs.IsEmpty()) {
+            std::unique_lock<std::mutex> lock(m_lock);
+            m_jobAdded.wait(lock, [&] { return !m_jobs.IsEmpty() || m_stopping; });
+            if (m_stopping) {
                 // The last touch of the queue: from here the thread only returns.
+                m_database.Close();
                 m_stopped = true;
                 return;
             }

@@ -1,18 +1,18 @@
 // CCacheQueue: the URL cache's job queue and its worker thread.
 //
 // Producers (the request managers, on the UI thread and on their workers) append jobs; one
-// worker thread, started by the first job appended while none runs, takes them first in first
-// out and ends when the list is empty. For each job the worker, in one locked step, takes it off
+// worker thread, started by the first job, takes them first in first out and, when the list is
+// empty, waits for the next job rather than ending, so a burst of calls never waits for a new
+// thread; it ends when the queue goes. For each job the worker, in one locked step, takes it off
 // the list and runs its database operation (store, delete or look up); then, outside the lock,
 // it runs the job's callback: the delete callback with the owner, the look-up callback with the
-// owner and a job holding what was found. Ending and appending test the stopped flag under the
-// same lock, so a job appended while the worker ends always gets a new worker.
+// owner and a job holding what was found. The database stays open between jobs.
 //
 // Reset empties the cache: pending jobs are not forgotten but completed as cancelled (the
-// worker runs their callbacks without touching the file), and the file is deleted under the
-// lock, so never in the middle of a job. WithdrawJobs takes an owner's pending jobs away and
-// waits out a callback of that owner that is running, so that an owner going away (a cancelled
-// request, a deleted manager) is never called afterwards.
+// worker runs their callbacks without touching the file), and under the lock, so never in the
+// middle of a job, the database is closed and the file deleted; the next job opens a new file. WithdrawJobs
+// takes an owner's pending jobs away and waits out a callback of that owner that is running, so that an owner
+// going away (a cancelled request, a deleted manager) is never called afterwards.
 #pragma once
 
 #include "platform/AtlList.h"
@@ -45,7 +45,8 @@ public:
     CCacheQueue(const CCacheQueue&) = delete;
     CCacheQueue& operator=(const CCacheQueue&) = delete;
 
-    // The cache file's name below the program folder, for the queue and its database.
+    // The cache file's name below the program folder, for the queue and its database; the
+    // database is closed, so the next job opens the file of the new name.
     void SetFileName(const CString& name);
     CString GetFileName();
 
@@ -71,8 +72,10 @@ private:
 
     std::mutex m_lock;
     std::condition_variable m_callbackDone;
+    std::condition_variable m_jobAdded; // also when the queue is being deleted
     CAtlList<CCacheJob> m_jobs{10};
-    // The latest worker; closed when the next one starts or the queue goes.
+    // The worker; closed when the queue goes (or when a new one must start after a failed
+    // start of the thread).
     HANDLE m_worker = nullptr; // owned
     DWORD m_workerThreadId = 0;
     bool m_stopped = true;

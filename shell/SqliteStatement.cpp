@@ -57,6 +57,14 @@ int CSqliteStatement::Step()
     return m_statement != nullptr ? sqlite3_step(m_statement) : SQLITE_MISUSE;
 }
 
+void CSqliteStatement::Reset()
+{
+    if (m_statement != nullptr) {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    }
+}
+
 int CSqliteStatement::GetColumnInt(int column) const
 {
     return m_statement != nullptr ? sqlite3_column_int(m_statement, column) : 0;

@@ -28,6 +28,9 @@ public:
 
     // SQLITE_ROW, SQLITE_DONE or an error; SQLITE_MISUSE when nothing was prepared.
     int Step();
+    // Makes the statement ready to run again with no parameters bound; ends the read or write
+    // it was in the middle of, so that it holds no lock on the file.
+    void Reset();
 
     int GetColumnInt(int column) const;
     CString GetColumnText(int column, UINT codePage) const;

@@ -1,7 +1,11 @@
 // CUrlCacheDb: the URL cache database "HmydCache" in the program folder. Two tables of the same
 // shape keep raw HTTP answers by the request's path and query: STRING_CACHE for text answers,
-// IMAGE_CACHE for pictures. Each operation opens the file for its table, creating the table
-// when missing, and closes it before returning, so no connection stays open between jobs.
+// IMAGE_CACHE for pictures.
+//
+// The first operation opens the file and the connection then stays open, with each table made
+// once and each statement prepared once, until Close (the cache queue closes it before it
+// deletes the file, and when its worker ends). The file is deleted at every start, so it is
+// kept as a scratch file: the journal in memory and no waiting for the disk.
 //
 // Keys are kept in the phone's ANSI code page, times as 14 digits of local time. Keys and data
 // reach SQL as bound parameters; a table name is put into a statement only when it is one of
@@ -12,8 +16,11 @@
 #include "platform/Types.h"
 #include "service/api/CacheJob.h"
 #include "shell/SqliteDb.h"
+#include "shell/SqliteStatement.h"
 
 #include <sqlite3.h>
+
+#include <memory>
 
 class CUrlCacheDb : public CSqliteDb
 {
@@ -36,9 +43,12 @@ public:
     // The version table of the cache connection, when one is open.
     int CheckVersion() override;
 
-    // Opens the file and makes the table; true when both worked. A connection left open is
-    // closed first.
+    // Opens the file unless the connection is open on it already, and makes the table unless
+    // this connection made it; true when both worked. A connection open on another file (the
+    // file name changed) is closed first.
     bool Open(const WCHAR* tableName);
+    // Finalizes the statements and closes the connection, so that nothing refers to the file
+    // any more and it may be deleted.
     void Close();
     bool IsOpen() const { return m_cacheConnection != nullptr; }
 
@@ -52,5 +62,23 @@ public:
     bool Load(const CString& key, const CString& tableName, CCacheJob& job);
 
 private:
-    sqlite3* m_cacheConnection = nullptr; // owned, open only during one operation
+    enum Operation
+    {
+        kInsert,
+        kDeleteRow,
+        kSelect,
+        kOperationCount,
+    };
+    static constexpr int kTableCount = 2;
+
+    // The table's place in the statement table, or -1 for a name that is no cache table.
+    static int FindTable(const WCHAR* tableName);
+    // The prepared statement of the operation on the open connection, reset and ready; null
+    // when the table cannot be opened or the statement not prepared.
+    CSqliteStatement* GetStatement(const CString& tableName, Operation operation);
+
+    sqlite3* m_cacheConnection = nullptr; // owned, open from the first operation until Close
+    CString m_openPath;                   // the file the connection is open on
+    bool m_tableMade[kTableCount] = {};
+    std::unique_ptr<CSqliteStatement> m_statements[kTableCount][kOperationCount];
 };

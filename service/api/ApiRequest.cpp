@@ -182,9 +182,8 @@ int CApiRequest::ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser,
     if (m_status != 200) {
         return 1;
     }
-    const CString text = GetAnswerText(*response);
-    if (!text.IsEmpty()) {
-        parser.SetText(text.GetString());
+    // The parser takes the body's UTF-8 bytes straight into its own reused buffer.
+    if (parser.SetUtf8(response->GetBodyData(), response->GetBodyLength())) {
         parser.SetResult(&record);
         parser.Parse();
     }

@@ -173,9 +173,8 @@ CBlogMainParser::CBlogMainParser()
 
 void CBlogMainParser::OnStartElement(LPCSTR name, const XmlAttribute* attributes, int count)
 {
-    const CString lower = ToLowerName(name);
     for (const SectionElement& element : kSections) {
-        if (lower == CString(element.name)) {
+        if (IsName(name, element.name)) {
             m_section = element.section;
             break;
         }

@@ -100,11 +100,10 @@ void CBlogPostParser::OnStartElement(LPCSTR name, const XmlAttribute* attributes
         m_next = false;
         m_prev = false;
     }
-    const CString lower = ToLowerName(name);
-    if (lower == u"next") {
+    if (IsName(name, "next")) {
         m_prev = m_next ? m_prev : false;
         m_next = !m_next;
-    } else if (lower == u"prev") {
+    } else if (IsName(name, "prev")) {
         m_next = m_prev ? m_next : false;
         m_prev = !m_prev;
     }

@@ -2,8 +2,6 @@
 
 #include "service/xml/GuestbookListResult.h"
 
-#include <cstring>
-
 CGuestbookListParser::CGuestbookListParser()
 {
     using R = CGuestbookListResult;
@@ -54,9 +52,7 @@ void CGuestbookListParser::OnBeginDocument()
 void CGuestbookListParser::OnStartElement(LPCSTR name, const XmlAttribute* attributes, int count)
 {
     CXmlResponseParser::OnStartElement(name, attributes, count);
-    CString lower = AnsiToString(name, name != nullptr ? static_cast<int>(std::strlen(name)) : 0);
-    lower.MakeLower();
-    if (lower != u"is_secret" || GetResult() == nullptr) {
+    if (!IsName(name, "is_secret") || GetResult() == nullptr) {
         return;
     }
     if (!m_entryBegun) {

@@ -32,6 +32,9 @@ bool IsLeadByte(char byte)
 void CopyCut(const char* source, int length, char* out)
 {
     int taken = 0;
+    if (length < XML_TEXT_SIZE) {
+        taken = length;
+    }
     while (taken < length) {
         int size = IsLeadByte(source[taken]) && taken + 1 < length ? 2 : 1;
         if (taken + size > XML_TEXT_SIZE - 1) {
@@ -64,9 +67,7 @@ bool CXmlParser::SetInput(LPCSTR text)
     if (length >= static_cast<std::size_t>(INT_MAX)) {
         return false;
     }
-    auto copy = std::make_unique_for_overwrite<char[]>(length + 1);
-    std::memcpy(copy.get(), text, length + 1);
-    m_data = std::move(copy);
+    m_data.assign(text, length + 1);
     m_length = static_cast<int>(length);
     m_position = 0;
     return true;
@@ -91,9 +92,42 @@ bool CXmlParser::SetText(LPCWSTR text)
     return SetInput(ansi.c_str());
 }
 
+bool CXmlParser::SetUtf8(const BYTE* bytes, int length)
+{
+    if (bytes == nullptr || length <= 0 || length >= INT_MAX / 2) {
+        return false;
+    }
+    const void* zero = std::memchr(bytes, 0, static_cast<std::size_t>(length));
+    if (zero != nullptr) {
+        length = static_cast<int>(static_cast<const BYTE*>(zero) - bytes);
+    }
+    if (length == 0) {
+        return false;
+    }
+    // No UTF-8 byte gives more than one UTF-16 unit, no unit more than two bytes of the page;
+    // a four-byte sequence gives a pair of units and one "?".
+    const auto* text = reinterpret_cast<LPCSTR>(bytes);
+    m_wide.resize(static_cast<std::size_t>(length));
+    const int units = MultiByteToWideChar(CP_UTF8, 0, text, length, m_wide.data(), length);
+    m_data.resize(static_cast<std::size_t>(units) * 2 + 1);
+    const int written = units > 0 ? WideCharToMultiByte(CP_ACP, 0, m_wide.data(), units, m_data.data(),
+                                                        units * 2, nullptr, nullptr)
+                                  : 0;
+    if (written <= 0) {
+        m_data.clear();
+        m_length = 0;
+        return false;
+    }
+    m_data.resize(static_cast<std::size_t>(written) + 1);
+    m_data[static_cast<std::size_t>(written)] = '\0';
+    m_length = written;
+    m_position = 0;
+    return true;
+}
+
 int CXmlParser::Parse()
 {
-    if (!m_data) {
+    if (m_data.empty()) {
         return XML_PARSE_NO_INPUT;
     }
     OnBeginDocument();
@@ -113,8 +147,8 @@ int CXmlParser::Parse()
             if (end < 0) {
                 return XML_PARSE_UNCLOSED_TAG;
             }
-            std::string text(m_data.get() + content, m_data.get() + end + 1 - CDATA_CLOSING_LENGTH);
-            OnCharacters(text.c_str(), static_cast<int>(text.size()));
+            m_text.assign(m_data.data() + content, m_data.data() + end + 1 - CDATA_CLOSING_LENGTH);
+            OnCharacters(m_text.c_str(), static_cast<int>(m_text.size()));
         } else if (kind == XML_TAG_START) {
             ++depth;
         } else if (kind == XML_TAG_END) {
@@ -137,7 +171,7 @@ int CXmlParser::Parse()
 
 int CXmlParser::ParseTag(int start, int end)
 {
-    const char* data = m_data.get();
+    const char* data = m_data.data();
     int kind = XML_TAG_START;
     int at = SkipBlanks(start, end);
     if (at < end && data[at] == '/') {
@@ -212,8 +246,8 @@ int CXmlParser::FindChar(int from, char byte) const
     if (from >= m_length) {
         return -1;
     }
-    const void* found = std::memchr(m_data.get() + from, byte, static_cast<std::size_t>(m_length - from));
-    return found == nullptr ? -1 : static_cast<int>(static_cast<const char*>(found) - m_data.get());
+    const void* found = std::memchr(m_data.data() + from, byte, static_cast<std::size_t>(m_length - from));
+    return found == nullptr ? -1 : static_cast<int>(static_cast<const char*>(found) - m_data.data());
 }
 
 int CXmlParser::FindString(int from, const char* text) const
@@ -221,7 +255,7 @@ int CXmlParser::FindString(int from, const char* text) const
     if (from < 0) {
         from = m_position;
     }
-    std::string_view input(m_data.get(), static_cast<std::size_t>(m_length));
+    std::string_view input(m_data.data(), static_cast<std::size_t>(m_length));
     std::string_view wanted(text);
     if (wanted.empty()) {
         return -1;
@@ -230,31 +264,30 @@ int CXmlParser::FindString(int from, const char* text) const
     return found == std::string_view::npos ? -1 : static_cast<int>(found + wanted.size() - 1);
 }
 
-std::string CXmlParser::DecodeEntities(const char* bytes, int length)
+void CXmlParser::DecodeEntities(const char* bytes, int length, std::string& out)
 {
     std::string_view source(bytes, static_cast<std::size_t>(length));
-    std::string text;
-    text.reserve(source.size());
     std::size_t at = 0;
     while (at < source.size()) {
-        if (source[at] == '&') {
-            bool replaced = false;
-            for (const auto& entity : ENTITY_REFERENCES) {
-                if (source.substr(at, entity.reference.size()) == entity.reference) {
-                    text.push_back(entity.character);
-                    at += entity.reference.size();
-                    replaced = true;
-                    break;
-                }
-            }
-            if (replaced) {
-                continue;
+        const std::size_t ampersand = source.find('&', at);
+        if (ampersand == std::string_view::npos) {
+            out.append(source.substr(at));
+            return;
+        }
+        out.append(source.substr(at, ampersand - at));
+        at = ampersand;
+        std::size_t taken = 1;
+        char character = '&';
+        for (const auto& entity : ENTITY_REFERENCES) {
+            if (source.substr(at, entity.reference.size()) == entity.reference) {
+                character = entity.character;
+                taken = entity.reference.size();
+                break;
             }
         }
-        text.push_back(source[at]);
-        ++at;
+        out.push_back(character);
+        at += taken;
     }
-    return text;
 }
 
 bool CXmlParser::IsBlankAt(int index, int end) const
@@ -289,6 +322,7 @@ void CXmlParser::ReportText(int start, int end)
     if (start == end) {
         return;
     }
-    std::string text = DecodeEntities(m_data.get() + start, end - start);
-    OnCharacters(text.c_str(), static_cast<int>(text.size()));
+    m_text.clear();
+    DecodeEntities(m_data.data() + start, end - start, m_text);
+    OnCharacters(m_text.c_str(), static_cast<int>(m_text.size()));
 }

@@ -26,7 +26,6 @@
 
 #include "platform/Types.h"
 
-#include <memory>
 #include <string>
 
 // Size of the name and value buffers, terminating zero included.
@@ -71,6 +70,11 @@ public:
     bool SetInput(LPCSTR text);
     // Converts the wide text to the ANSI code page and sets it as input. False for null.
     bool SetText(LPCWSTR text);
+    // Sets as input the UTF-8 bytes up to the first zero byte or length, converted to the ANSI
+    // code page as SetText would convert their wide form (malformed parts and characters the
+    // page lacks become "?"). The parser's buffers are reused from one input to the next.
+    // False for null or an empty text.
+    bool SetUtf8(const BYTE* bytes, int length);
     // Runs the callbacks over the whole input; returns an XmlParseResult. The parser may be run
     // again, also after new input.
     int Parse();
@@ -94,8 +98,8 @@ private:
     // Index of the last byte of the first occurrence of text at or after from (a negative from
     // means the position), or -1.
     int FindString(int from, const char* text) const;
-    // The bytes with the five predefined entities replaced.
-    static std::string DecodeEntities(const char* bytes, int length);
+    // Appends the bytes with the five predefined entities replaced.
+    static void DecodeEntities(const char* bytes, int length, std::string& out);
 
     bool IsBlankAt(int index, int end) const;
     int SkipBlanks(int index, int end) const;
@@ -103,9 +107,13 @@ private:
     int FindNameEnd(int index, int end) const;
     void ReportText(int start, int end);
 
-    std::unique_ptr<char[]> m_data; // the input with a zero byte after it; null before any input
-    int m_length = 0;               // bytes of input, without the zero byte
-    int m_position = 0;             // where the next search starts
+    // The input with a zero byte after it; empty before any input. Its room is kept for the
+    // next input, as is the room of the other buffers.
+    std::string m_data;
+    int m_length = 0;      // bytes of input, without the zero byte
+    int m_position = 0;    // where the next search starts
+    std::u16string m_wide; // the wide form of a UTF-8 input on its way to the ANSI page
+    std::string m_text;    // the text handed to OnCharacters
 
     char m_name[XML_TEXT_SIZE] = {};
     XmlAttribute m_attributes[XML_MAX_ATTRIBUTES] = {};

@@ -3,32 +3,83 @@
 #include "platform/CodePage.h"
 #include "platform/WideString.h"
 
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cstdint>
+#include <cstring>
 #include <string>
+
+namespace {
+
+char LowerAscii(char byte)
+{
+    return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+}
+
+bool IsAscii(const char* text, int length)
+{
+    for (int i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// FNV-1a over the lower-cased bytes; false for a text with a byte outside ASCII.
+bool HashLower(const char* text, int length, std::uint32_t& hash)
+{
+    hash = 2166136261u;
+    unsigned char seen = 0;
+    for (int i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        seen |= byte;
+        hash = (hash ^ static_cast<unsigned char>(LowerAscii(text[i]))) * 16777619u;
+    }
+    return seen < 0x80;
+}
+
+// The wide form of an element name, lower-cased, as a key for comparing names; names are at
+// most XML_TEXT_SIZE - 1 bytes, so the key fits.
+int ToNameKey(LPCSTR name, int length, WCHAR (&key)[XML_TEXT_SIZE])
+{
+    if (length <= 0) {
+        return 0;
+    }
+    const int units = MultiByteToWideChar(CP_ACP, 0, name, length, key, XML_TEXT_SIZE);
+    for (int i = 0; i < units; ++i) {
+        key[i] = towlower16(key[i]);
+    }
+    return units;
+}
+
+} // namespace
 
 CString AnsiToString(const char* text, int length)
 {
     if (text == nullptr || length <= 0) {
         return CString();
     }
-    const int needed = MultiByteToWideChar(CP_ACP, 0, text, length, nullptr, 0);
-    if (needed <= 0) {
+    // The text is never longer in UTF-16 units than in bytes.
+    std::u16string wide(static_cast<std::size_t>(length), u'\0');
+    const int units = MultiByteToWideChar(CP_ACP, 0, text, length, wide.data(), length);
+    if (units <= 0) {
         return CString();
     }
-    std::u16string wide(static_cast<std::size_t>(needed), u'\0');
-    if (MultiByteToWideChar(CP_ACP, 0, text, length, wide.data(), needed) <= 0) {
-        return CString();
-    }
+    wide.resize(static_cast<std::size_t>(units));
     return CString(std::move(wide));
 }
 
 int ToBoardKind(const WCHAR* text)
 {
-    CString lower(text != nullptr ? text : u"");
-    lower.MakeLower();
-    if (lower == u"diary") {
+    if (text == nullptr) {
+        return 0;
+    }
+    if (_wcsicmp(text, u"diary") == 0) {
         return 1;
     }
-    if (lower == u"photo") {
+    if (_wcsicmp(text, u"photo") == 0) {
         return 2;
     }
     return 0;
@@ -47,6 +98,7 @@ void CXmlResponseParser::OnBeginDocument()
 {
     m_stack.RemoveAll();
     m_unknownNames.clear();
+    m_unknownStarts.clear();
     if (m_result != nullptr) {
         m_result->Clear();
     }
@@ -54,44 +106,55 @@ void CXmlResponseParser::OnBeginDocument()
 
 void CXmlResponseParser::OnStartElement(LPCSTR name, const XmlAttribute* attributes, int count)
 {
-    const CString lower = ToLowerName(name);
-    const int id = FindId(lower);
+    const int id = FindId(name);
     if (id >= 0) {
         PushId(id);
     } else if (m_unknownId >= 0) {
         PushId(m_unknownId);
-        m_unknownNames.push_back(lower);
+        m_unknownStarts.push_back(static_cast<int>(m_unknownNames.size()));
+        m_unknownNames.append(name != nullptr ? name : "");
     }
 }
 
 void CXmlResponseParser::OnCharacters(LPCSTR text, int length)
 {
-    const CString value = AnsiToString(text, length);
     const int top = TopId();
-    if (top < 0) {
+    if (top < 0 || m_result == nullptr) {
         return;
     }
     const Row& row = m_rows[static_cast<std::size_t>(top)];
-    if (row.write && m_result != nullptr) {
-        row.write(value);
+    if (!row.write) {
+        return;
     }
+    // The text is never longer in UTF-16 units than in bytes.
+    int units = 0;
+    if (text != nullptr && length > 0) {
+        units = MultiByteToWideChar(CP_ACP, 0, text, length, m_text.GetBufferSetLength(length), length);
+    }
+    m_text.ReleaseBuffer(units);
+    row.write(m_text);
 }
 
 void CXmlResponseParser::OnEndElement(LPCSTR name)
 {
-    const CString lower = ToLowerName(name);
-    for (const Commit& commit : m_commits) {
-        if (commit.name == lower && m_result != nullptr) {
-            commit.action();
+    const int place = FindName(name);
+    const int id = place >= 0 ? m_names[static_cast<std::size_t>(place)].rowId : -1;
+    if (place >= 0 && m_result != nullptr) {
+        for (const std::function<void()>& commit : m_names[static_cast<std::size_t>(place)].commits) {
+            commit();
         }
     }
-    const int id = FindId(lower);
     if (id >= 0 && TopId() == id) {
         PopId();
-    } else if (id < 0 && m_unknownId >= 0 && TopId() == m_unknownId && !m_unknownNames.empty() &&
-               m_unknownNames.back() == lower) {
-        PopId();
-        m_unknownNames.pop_back();
+    } else if (id < 0 && m_unknownId >= 0 && TopId() == m_unknownId && !m_unknownStarts.empty()) {
+        const int start = m_unknownStarts.back();
+        const int length = static_cast<int>(m_unknownNames.size()) - start;
+        const int nameLength = name != nullptr ? static_cast<int>(std::strlen(name)) : 0;
+        if (IsSameName(m_unknownNames.data() + start, length, name, nameLength)) {
+            PopId();
+            m_unknownStarts.pop_back();
+            m_unknownNames.resize(static_cast<std::size_t>(start));
+        }
     }
 }
 
@@ -112,14 +175,96 @@ bool CXmlResponseParser::IsOpen(int id) const
     return false;
 }
 
-int CXmlResponseParser::FindId(const CString& lowerName) const
+int CXmlResponseParser::FindId(LPCSTR name) const
 {
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].name == lowerName) {
+    const int place = FindName(name);
+    return place >= 0 ? m_names[static_cast<std::size_t>(place)].rowId : -1;
+}
+
+int CXmlResponseParser::FindName(LPCSTR name) const
+{
+    if (name == nullptr || m_nameIndex.empty()) {
+        return -1;
+    }
+    const int length = static_cast<int>(std::strlen(name));
+    std::uint32_t hash = 0;
+    if (!HashLower(name, length, hash)) {
+        return -1;
+    }
+    const std::size_t mask = m_nameIndex.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int place = m_nameIndex[slot];
+        if (place < 0) {
+            return -1;
+        }
+        const std::string& text = m_names[static_cast<std::size_t>(place)].text;
+        if (static_cast<int>(text.size()) == length) {
+            int i = 0;
+            while (i < length && LowerAscii(name[i]) == text[static_cast<std::size_t>(i)]) {
+                ++i;
+            }
+            if (i == length) {
+                return place;
+            }
+        }
+    }
+}
+
+int CXmlResponseParser::AddName(const char* text)
+{
+    const std::string name(text != nullptr ? text : "");
+    // The names of a table are lower-case ASCII without "?", the only names that an element
+    // name outside ASCII can never match.
+    assert(IsAscii(name.data(), static_cast<int>(name.size())) && name.find('?') == std::string::npos);
+    for (std::size_t i = 0; i < m_names.size(); ++i) {
+        if (m_names[i].text == name) {
             return static_cast<int>(i);
         }
     }
-    return -1;
+    m_names.push_back(Name{name, -1, {}});
+    const std::size_t wanted = std::bit_ceil(m_names.size() * 2);
+    if (m_nameIndex.size() < wanted) {
+        m_nameIndex.assign(wanted, -1);
+        for (std::size_t i = 0; i < m_names.size(); ++i) {
+            IndexName(static_cast<int>(i));
+        }
+    } else {
+        IndexName(static_cast<int>(m_names.size()) - 1);
+    }
+    return static_cast<int>(m_names.size()) - 1;
+}
+
+void CXmlResponseParser::IndexName(int place)
+{
+    const std::string& text = m_names[static_cast<std::size_t>(place)].text;
+    const std::size_t mask = m_nameIndex.size() - 1;
+    std::uint32_t hash = 0;
+    HashLower(text.data(), static_cast<int>(text.size()), hash);
+    std::size_t slot = hash & mask;
+    while (m_nameIndex[slot] >= 0) {
+        slot = (slot + 1) & mask;
+    }
+    m_nameIndex[slot] = place;
+}
+
+bool CXmlResponseParser::IsSameName(LPCSTR a, int aLength, LPCSTR b, int bLength)
+{
+    if (IsAscii(a, aLength) && IsAscii(b, bLength)) {
+        if (aLength != bLength) {
+            return false;
+        }
+        for (int i = 0; i < aLength; ++i) {
+            if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    WCHAR aKey[XML_TEXT_SIZE];
+    WCHAR bKey[XML_TEXT_SIZE];
+    const int aUnits = ToNameKey(a, aLength, aKey);
+    const int bUnits = ToNameKey(b, bLength, bKey);
+    return aUnits == bUnits && std::memcmp(aKey, bKey, static_cast<std::size_t>(aUnits) * sizeof(WCHAR)) == 0;
 }
 
 int CXmlResponseParser::AddEntry(CApiRecord* entry)
@@ -140,21 +285,27 @@ int CXmlResponseParser::AddContainer(const char* name)
 
 int CXmlResponseParser::AddRow(const char* name, std::function<void(const CString&)> write)
 {
-    m_rows.push_back(Row{CString(name), std::move(write)});
-    return static_cast<int>(m_rows.size()) - 1;
+    m_rows.push_back(Row{std::move(write)});
+    const int id = static_cast<int>(m_rows.size()) - 1;
+    Name& entry = m_names[static_cast<std::size_t>(AddName(name))];
+    if (entry.rowId < 0) {
+        entry.rowId = id;
+    }
+    return id;
 }
 
 void CXmlResponseParser::DropUnknownText()
 {
     if (m_unknownId < 0) {
-        // No element name holds "<", so no element finds this row by name.
-        m_unknownId = AddContainer("<unknown>");
+        // A row that no element finds by name.
+        m_rows.push_back(Row{});
+        m_unknownId = static_cast<int>(m_rows.size()) - 1;
     }
 }
 
 void CXmlResponseParser::AddCommit(const char* name, std::function<void()> action)
 {
-    m_commits.push_back(Commit{CString(name), std::move(action)});
+    m_names[static_cast<std::size_t>(AddName(name))].commits.push_back(std::move(action));
 }
 
 int CXmlResponseParser::ReadNumber(const CString& text)
@@ -162,10 +313,12 @@ int CXmlResponseParser::ReadNumber(const CString& text)
     return _wtol(text.GetString());
 }
 
-CString CXmlResponseParser::ToLowerName(LPCSTR name)
+bool CXmlResponseParser::IsName(LPCSTR name, const char* tableName)
 {
-    CString lower =
-        AnsiToString(name, name != nullptr ? static_cast<int>(std::char_traits<char>::length(name)) : 0);
-    lower.MakeLower();
-    return lower;
+    if (name == nullptr || tableName == nullptr) {
+        return false;
+    }
+    const int length = static_cast<int>(std::strlen(name));
+    return IsAscii(name, length) && static_cast<int>(std::strlen(tableName)) == length &&
+           std::equal(name, name + length, tableName, [](char a, char b) { return LowerAscii(a) == b; });
 }

@@ -8,8 +8,8 @@
 //
 // How an answer is read:
 // 1. Document start: the id stack is emptied and the result record cleared.
-// 2. Element start: the name is lower-cased and looked up in table order; a match pushes its id;
-//    attributes are not read; unknown names push nothing.
+// 2. Element start: the name is looked up without regard to letter case, the first row of that
+//    name winning; a match pushes its id; attributes are not read; unknown names push nothing.
 // 3. Character data goes to the target of the id on top of the stack (nothing with an empty
 //    stack): a text replaces the field, so of several pieces the last one stays; a number is
 //    the decimal value (0 without digits); a flag is 1 for a non-zero number.
@@ -23,11 +23,13 @@
 
 #include "platform/AtlArray.h"
 #include "platform/CString.h"
+#include "platform/WideString.h"
 #include "service/xml/ApiRecord.h"
 #include "service/xml/XmlParser.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The 8-bit text in the ANSI code page as a wide text; empty for length 0 or a failed
@@ -61,8 +63,8 @@ protected:
     void PopId();
     // Whether the element of this id is open anywhere on the stack.
     bool IsOpen(int id) const;
-    // The id of a lower-case name, or -1.
-    int FindId(const CString& lowerName) const;
+    // The id of an element name of the answer (any letter case), or -1.
+    int FindId(LPCSTR name) const;
 
     // Registers a temporary entry (owned by the derived parser); returns its slot for the rows.
     int AddEntry(CApiRecord* entry);
@@ -88,14 +90,12 @@ protected:
             Slot<Record>(slot).*field = ReadNumber(text) != 0;
         });
     }
-    // 1 when the lower-cased text is exactly "y", else 0.
+    // 1 when the text is exactly "y" or "Y", else 0.
     template <typename Record>
     int AddYesFlag(const char* name, int Record::*field, int slot = kResult)
     {
         return AddRow(name, [this, field, slot](const CString& text) {
-            CString lower = text;
-            lower.MakeLower();
-            Slot<Record>(slot).*field = lower == u"y" ? 1 : 0;
+            Slot<Record>(slot).*field = _wcsicmp(text.GetString(), u"y") == 0 ? 1 : 0;
         });
     }
     template <typename Record>
@@ -112,7 +112,8 @@ protected:
 
     // At the end tag of the name (lower-case), the action runs.
     void AddCommit(const char* name, std::function<void()> action);
-    // The usual commit: a copy of the entry appended to a list, then the entry cleared.
+    // The usual commit: the entry moved to the end of a list, then cleared (Clear empties
+    // every field the answer writes, so nothing of a moved entry stays behind).
     template <typename Entry, typename List>
     void AddAppendCommit(const char* name, int entrySlot, List& list)
     {
@@ -122,7 +123,7 @@ protected:
     void AppendEntry(int entrySlot, List& list)
     {
         Entry& entry = Slot<Entry>(entrySlot);
-        list.Add(entry);
+        list.Add(std::move(entry));
         entry.Clear();
     }
 
@@ -133,28 +134,44 @@ protected:
     }
 
     static int ReadNumber(const CString& text);
-    // An element name of the answer, lower-cased.
-    static CString ToLowerName(LPCSTR name);
+    // Whether an element name of the answer is the table name (lower-case ASCII) in any letter
+    // case.
+    static bool IsName(LPCSTR name, const char* tableName);
 
 private:
     struct Row
     {
-        CString name;
         std::function<void(const CString&)> write; // empty for a container
     };
-    struct Commit
+    // A name of the table: the first row of that name and the commits of its end tag.
+    struct Name
     {
-        CString name;
-        std::function<void()> action;
+        std::string text;
+        int rowId = -1;
+        std::vector<std::function<void()>> commits;
     };
+
+    // The place of the name in m_names, or -1; a name with a byte outside ASCII is never in the
+    // table (its wide form holds a letter outside ASCII or a "?").
+    int FindName(LPCSTR name) const;
+    // The place of the table name, added when new.
+    int AddName(const char* text);
+    void IndexName(int place);
+    // Whether two element names are the same once converted and lower-cased.
+    static bool IsSameName(LPCSTR a, int aLength, LPCSTR b, int bLength);
 
     CAtlArray<int> m_stack;
     CApiRecord* m_result = nullptr; // not owned
     // The container row that stands for an open unknown element, -1 while unknown elements
-    // push nothing; with the names of the open unknown elements, innermost last.
+    // push nothing; with the names of the open unknown elements, innermost last, one after the
+    // other in m_unknownNames, each starting at its offset.
     int m_unknownId = -1;
-    std::vector<CString> m_unknownNames;
+    std::string m_unknownNames;
+    std::vector<int> m_unknownStarts;
     std::vector<CApiRecord*> m_entries; // owned by the derived parser
     std::vector<Row> m_rows;
-    std::vector<Commit> m_commits;
+    std::vector<Name> m_names;
+    // Open addressing over m_names by a hash of the lower-case name: places, -1 for free.
+    std::vector<int> m_nameIndex;
+    CString m_text; // the wide form of the text at hand, its room kept from text to text
 };

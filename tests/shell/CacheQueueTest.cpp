@@ -256,6 +256,46 @@ TEST_F(CacheQueueThreads, ResetDeletesTheFileAndCompletesPendingJobsAsCancelled)
     EXPECT_FALSE(m_log.Entries()[2].cancelled);
 }
 
+// The database stays open between jobs; a reset closes it before deleting the file, so what is
+// stored afterwards goes to a new file that another connection can read.
+TEST_F(CacheQueueThreads, StoresAfterAResetGoToTheNewFile)
+{
+    ASSERT_TRUE(m_queue.Enqueue(Store(u"before", "stored before the reset")));
+    ASSERT_TRUE(m_queue.Enqueue(Lookup(u"before", &m_log)));
+    ASSERT_TRUE(m_log.WaitFor(1));
+    ASSERT_EQ("stored before the reset", m_log.Entries()[0].data);
+    ASSERT_TRUE(m_queue.Reset());
+    ASSERT_FALSE(m_folder.FileExists("HmydCache"));
+
+    ASSERT_TRUE(m_queue.Enqueue(Store(u"after", "stored after the reset")));
+    ASSERT_TRUE(m_queue.Enqueue(Lookup(u"before", &m_log)));
+    ASSERT_TRUE(m_queue.Enqueue(Lookup(u"after", &m_log)));
+    ASSERT_TRUE(m_log.WaitFor(3));
+    EXPECT_TRUE(m_log.Entries()[1].data.empty());
+    EXPECT_EQ("stored after the reset", m_log.Entries()[2].data);
+    ASSERT_TRUE(m_folder.FileExists("HmydCache"));
+    CRawDatabase raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
+    EXPECT_EQ(std::vector<std::string>{"after"}, raw.Column("select URL from STRING_CACHE;"));
+}
+
+// One worker serves burst after burst: a burst that finds the list empty does not wait for a
+// new thread.
+TEST_F(CacheQueueThreads, OneWorkerServesEveryBurst)
+{
+    constexpr std::size_t kBursts = 5;
+    for (std::size_t burst = 0; burst < kBursts; ++burst) {
+        ASSERT_TRUE(m_queue.Enqueue(Lookup(u"k", &m_log)));
+        ASSERT_TRUE(m_queue.Enqueue(Lookup(u"k", &m_log)));
+        ASSERT_TRUE(m_log.WaitFor(2 * (burst + 1)));
+        ASSERT_TRUE(WaitForDrained(m_queue));
+        std::this_thread::sleep_for(5ms);
+    }
+    const auto entries = m_log.Entries();
+    for (const auto& entry : entries) {
+        EXPECT_EQ(entries[0].threadId, entry.threadId);
+    }
+}
+
 TEST_F(CacheQueueThreads, WithdrawnJobsNeverReachTheirOwner)
 {
     CJobLog other;

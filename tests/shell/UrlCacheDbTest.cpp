@@ -1,5 +1,7 @@
 #include "shell/UrlCacheDb.h"
 
+#include "platform/File.h"
+
 #include "support/ManualClock.h"
 #include "support/PhoneDatabase.h"
 #include "support/Printers.h"
@@ -42,12 +44,12 @@ TEST_F(UrlCacheDb, StoredAnswerIsLoadedWithItsTime)
 {
     const std::string answer("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\na\0b", 41);
     ASSERT_TRUE(m_db.Store(MakeJob(u"vidiziv.azi/mainid?x=1", answer)));
-    EXPECT_FALSE(m_db.IsOpen());
+    EXPECT_TRUE(m_db.IsOpen());
     EXPECT_TRUE(m_folder.FileExists("HmydCache"));
 
     CCacheJob found;
     ASSERT_TRUE(m_db.Load(u"vidiziv.azi/mainid?x=1", u"STRING_CACHE", found));
-    EXPECT_FALSE(m_db.IsOpen());
+    EXPECT_TRUE(m_db.IsOpen());
     EXPECT_EQ(CString(u"vidiziv.azi/mainid?x=1"), found.GetKey());
     EXPECT_EQ(answer, Data(found));
     EXPECT_EQ(CString(u"20240305150930"), found.GetUpdateTimeText());
@@ -63,6 +65,7 @@ TEST_F(UrlCacheDb, ClosingAfterAnOperationNeverShutsTheLibraryDown)
     ASSERT_TRUE(m_db.Store(MakeJob(u"k", "v")));
     CCacheJob found;
     ASSERT_TRUE(m_db.Load(u"k", u"STRING_CACHE", found));
+    m_db.Close();
     EXPECT_EQ(SQLITE_MISUSE, sqlite3_config(SQLITE_CONFIG_LOG, nullptr, nullptr));
     EXPECT_EQ(SQLITE_OK, other.Exec("create table STILL (A integer);"));
 }
@@ -193,6 +196,57 @@ TEST_F(UrlCacheDb, TheVersionOfTheOpenCacheIsChecked)
     ASSERT_TRUE(m_db.Open(u"STRING_CACHE"));
     EXPECT_EQ(CSqliteDb::kSchemaCurrent, m_db.CheckVersion());
     EXPECT_TRUE(m_db.CreateTables());
+}
+
+// The connection stays open between operations and holds no lock there: another connection
+// writes in between, and the next operation sees what it wrote.
+TEST_F(UrlCacheDb, TheOpenConnectionHoldsNoLockBetweenOperations)
+{
+    ASSERT_TRUE(m_db.Store(MakeJob(u"a", "first")));
+    CCacheJob found;
+    ASSERT_TRUE(m_db.Load(u"a", u"STRING_CACHE", found));
+    ASSERT_TRUE(m_db.IsOpen());
+    {
+        CRawDatabase raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
+        ASSERT_EQ(SQLITE_OK, raw.Exec("insert into STRING_CACHE (URL, DATA, SIZE) values ('b', 'raw', 3);"));
+        ASSERT_EQ(SQLITE_OK, raw.Exec("delete from STRING_CACHE where URL = 'a';"));
+    }
+    EXPECT_FALSE(m_db.Load(u"a", u"STRING_CACHE", found));
+    ASSERT_TRUE(m_db.Load(u"b", u"STRING_CACHE", found));
+    EXPECT_EQ("raw", Data(found));
+}
+
+// Once closed, the file may be deleted: the next operation makes a new file and writes to it,
+// never to the deleted one.
+TEST_F(UrlCacheDb, AfterCloseTheNextOperationWritesANewFile)
+{
+    ASSERT_TRUE(m_db.Store(MakeJob(u"old", "before")));
+    ASSERT_TRUE(m_db.Store(MakeJob(u"pic", "picture", u"IMAGE_CACHE")));
+    m_db.Close();
+    EXPECT_FALSE(m_db.IsOpen());
+    ASSERT_TRUE(m_folder.FileExists("HmydCache"));
+    ASSERT_TRUE(DeleteFileW(CUrlCacheDb::GetFilePath()));
+    ASSERT_FALSE(m_folder.FileExists("HmydCache"));
+
+    ASSERT_TRUE(m_db.Store(MakeJob(u"new", "after")));
+    ASSERT_TRUE(m_db.Store(MakeJob(u"pic2", "picture", u"IMAGE_CACHE")));
+    EXPECT_TRUE(m_folder.FileExists("HmydCache"));
+    CRawDatabase raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
+    EXPECT_EQ(std::vector<std::string>{"new"}, raw.Column("select URL from STRING_CACHE;"));
+    EXPECT_EQ(std::vector<std::string>{"pic2"}, raw.Column("select URL from IMAGE_CACHE;"));
+}
+
+// A new file name takes effect at the next operation, also on an open connection.
+TEST_F(UrlCacheDb, ANewFileNameIsUsedByTheNextOperation)
+{
+    ASSERT_TRUE(m_db.Store(MakeJob(u"k", "in the first file")));
+    CUrlCacheDb::SetFileName(u"\\OtherCache");
+    ASSERT_TRUE(m_db.Store(MakeJob(u"k", "in the second file")));
+    CRawDatabase first(CTemporaryProgramFolder::PhonePath("HmydCache"));
+    CRawDatabase second(CTemporaryProgramFolder::PhonePath("OtherCache"));
+    EXPECT_EQ(std::vector<std::string>{"in the first file"}, first.Column("select DATA from STRING_CACHE;"));
+    EXPECT_EQ(std::vector<std::string>{"in the second file"},
+              second.Column("select DATA from STRING_CACHE;"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 template <typename T>
@@ -17,6 +18,12 @@ public:
     std::size_t Add(const T& item)
     {
         m_items.push_back(item);
+        return m_items.size() - 1;
+    }
+
+    std::size_t Add(T&& item)
+    {
+        m_items.push_back(std::move(item));
         return m_items.size() - 1;
     }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 #include <vector>
 
 template <typename T>
@@ -17,6 +18,12 @@ public:
     BOOL Add(const T& item)
     {
         m_items.push_back(item);
+        return TRUE;
+    }
+
+    BOOL Add(T&& item)
+    {
+        m_items.push_back(std::move(item));
         return TRUE;
     }
 

@@ -63,17 +63,6 @@ char32_t DecodeUtf8(const unsigned char* text, std::size_t length, std::size_t& 
     return code;
 }
 
-void AppendUtf16(std::u16string& out, char32_t code)
-{
-    if (code >= 0x10000) {
-        code -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-    } else {
-        out.push_back(static_cast<char16_t>(code));
-    }
-}
-
 // Whole characters of the UTF-16 text, each as a run of units (one, or a surrogate pair).
 char32_t NextUtf16(const char16_t* text, std::size_t length, std::size_t& i, bool& malformed)
 {
@@ -95,23 +84,29 @@ char32_t NextUtf16(const char16_t* text, std::size_t length, std::size_t& i, boo
     return unit;
 }
 
-void AppendUtf8(std::string& out, char32_t code)
+// Writes the UTF-8 bytes of one code point into bytes (room for 4); returns how many.
+int EncodeUtf8(char32_t code, char* bytes)
 {
     if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        bytes[0] = static_cast<char>(code);
+        return 1;
     }
+    if (code < 0x800) {
+        bytes[0] = static_cast<char>(0xC0 | (code >> 6));
+        bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
+        return 2;
+    }
+    if (code < 0x10000) {
+        bytes[0] = static_cast<char>(0xE0 | (code >> 12));
+        bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
+        return 3;
+    }
+    bytes[0] = static_cast<char>(0xF0 | (code >> 18));
+    bytes[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    bytes[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes[3] = static_cast<char>(0x80 | (code & 0x3F));
+    return 4;
 }
 
 // Code page 949, tabulated once from iconv: every double-byte code to its character and every
@@ -146,7 +141,8 @@ private:
                 char* target = reinterpret_cast<char*>(units);
                 std::size_t targetLeft = sizeof(units);
                 iconv(handle, nullptr, nullptr, nullptr, nullptr);
-                if (iconv(handle, &source, &sourceLeft, &target, &targetLeft) == static_cast<std::size_t>(-1) ||
+                if (iconv(handle, &source, &sourceLeft, &target, &targetLeft) ==
+                        static_cast<std::size_t>(-1) ||
                     targetLeft != 2 || units[0] < 0x80) {
                     continue;
                 }
@@ -184,74 +180,153 @@ char32_t DecodeKorean(const unsigned char* text, std::size_t length, std::size_t
     return u'?';
 }
 
-// Appends the code point in code page 949; false when the page has no such character.
-bool AppendKorean(std::string& out, char32_t code, const CKoreanTables& tables)
+// Whether the multi-byte text converts without a malformed part.
+bool IsWellFormed(UINT codePage, const unsigned char* bytes, std::size_t length)
 {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-        return true;
+    std::size_t i = 0;
+    while (i < length) {
+        bool malformed = false;
+        if (codePage == CP_UTF8) {
+            DecodeUtf8(bytes, length, i, malformed);
+        } else {
+            DecodeKorean(bytes, length, i, malformed);
+        }
+        if (malformed) {
+            return false;
+        }
     }
-    if (code > 0xFFFF) {
-        return false;
-    }
-    std::uint16_t bytes = tables.Encode(static_cast<char16_t>(code));
-    if (bytes == 0) {
-        return false;
-    }
-    out.push_back(static_cast<char>(bytes >> 8));
-    out.push_back(static_cast<char>(bytes & 0xFF));
     return true;
 }
 
+bool IsWellFormed(const char16_t* text, std::size_t length)
+{
+    std::size_t i = 0;
+    while (i < length) {
+        bool malformed = false;
+        NextUtf16(text, length, i, malformed);
+        if (malformed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Writes the UTF-16 units of one code point into units; returns how many (1 or 2).
+int EncodeUtf16(char32_t code, char16_t* units)
+{
+    if (code >= 0x10000) {
+        code -= 0x10000;
+        units[0] = static_cast<char16_t>(0xD800 + (code >> 10));
+        units[1] = static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+        return 2;
+    }
+    units[0] = static_cast<char16_t>(code);
+    return 1;
+}
+
+// Writes the two bytes of one code point in code page 949 into bytes (one for ASCII); returns
+// how many, 0 when the page has no such character.
+int EncodeKorean(char32_t code, char* bytes, const CKoreanTables& korean)
+{
+    if (code < 0x80) {
+        bytes[0] = static_cast<char>(code);
+        return 1;
+    }
+    if (code > 0xFFFF) {
+        return 0;
+    }
+    const std::uint16_t pair = korean.Encode(static_cast<char16_t>(code));
+    if (pair == 0) {
+        return 0;
+    }
+    bytes[0] = static_cast<char>(pair >> 8);
+    bytes[1] = static_cast<char>(pair & 0xFF);
+    return 2;
+}
+
+// The output of a conversion: whole characters written while they fit, then only counted. An
+// output length of 0 only counts.
+template <typename Unit>
+class COutput
+{
+public:
+    COutput(Unit* out, int outLength) : m_out(out), m_room(static_cast<std::size_t>(outLength)) {}
+
+    void Put(const Unit* units, std::size_t size)
+    {
+        if (size == 0) {
+            return;
+        }
+        if (!m_overflow && m_count + size <= m_room) {
+            std::memcpy(m_out + m_count, units, size * sizeof(Unit));
+        } else if (m_room != 0) {
+            m_overflow = true;
+        }
+        m_count += size;
+    }
+
+    // The units needed or written; 0, with ERROR_INSUFFICIENT_BUFFER, when they did not fit.
+    int Finish() const
+    {
+        if (m_overflow) {
+            SetLastError(ERROR_INSUFFICIENT_BUFFER);
+            return 0;
+        }
+        return static_cast<int>(m_count);
+    }
+
+private:
+    Unit* m_out; // not owned: the caller's buffer
+    std::size_t m_room;
+    std::size_t m_count = 0;
+    bool m_overflow = false;
+};
+
 } // namespace
 
-int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR source, int sourceLength, LPWSTR out, int outLength)
+// Both conversions write straight into the caller's buffer: whole characters while they fit,
+// then only counting, so a short buffer fails the same way as before and no temporary copy of
+// the text is made. A strict conversion checks the whole text first, so that it writes nothing
+// when it fails.
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR source, int sourceLength, LPWSTR out,
+                        int outLength)
 {
-    if (!IsSupported(codePage) || source == nullptr || sourceLength == 0 || sourceLength < -1 || outLength < 0 ||
-        (out == nullptr && outLength != 0)) {
+    if (!IsSupported(codePage) || source == nullptr || sourceLength == 0 || sourceLength < -1 ||
+        outLength < 0 || (out == nullptr && outLength != 0)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(source);
-    const std::size_t length = sourceLength == -1 ? std::strlen(source) + 1 : static_cast<std::size_t>(sourceLength);
-    const bool strict = (flags & MB_ERR_INVALID_CHARS) != 0;
-
-    std::u16string wide;
-    wide.reserve(length);
-    std::size_t i = 0;
-    while (i < length) {
-        bool malformed = false;
-        char32_t code = codePage == CP_UTF8 ? DecodeUtf8(bytes, length, i, malformed)
-                                            : DecodeKorean(bytes, length, i, malformed);
-        if (malformed && strict) {
-            SetLastError(ERROR_NO_UNICODE_TRANSLATION);
-            return 0;
-        }
-        AppendUtf16(wide, code);
-    }
-
-    if (outLength == 0) {
-        return static_cast<int>(wide.size());
-    }
-    if (wide.size() > static_cast<std::size_t>(outLength)) {
-        // Whole characters only: a surrogate pair is not split at the end of the buffer.
-        std::size_t fits = static_cast<std::size_t>(outLength);
-        if (fits > 0 && wide[fits - 1] >= 0xD800 && wide[fits - 1] <= 0xDBFF) {
-            --fits;
-        }
-        std::memcpy(out, wide.data(), fits * sizeof(char16_t));
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    const std::size_t length =
+        sourceLength == -1 ? std::strlen(source) + 1 : static_cast<std::size_t>(sourceLength);
+    if ((flags & MB_ERR_INVALID_CHARS) != 0 && !IsWellFormed(codePage, bytes, length)) {
+        SetLastError(ERROR_NO_UNICODE_TRANSLATION);
         return 0;
     }
-    std::memcpy(out, wide.data(), wide.size() * sizeof(char16_t));
-    return static_cast<int>(wide.size());
+
+    COutput<char16_t> output(out, outLength);
+    std::size_t i = 0;
+    while (i < length) {
+        if (bytes[i] < 0x80) {
+            const char16_t unit = bytes[i];
+            output.Put(&unit, 1);
+            ++i;
+            continue;
+        }
+        bool malformed = false;
+        const char32_t code = codePage == CP_UTF8 ? DecodeUtf8(bytes, length, i, malformed)
+                                                  : DecodeKorean(bytes, length, i, malformed);
+        char16_t units[2];
+        output.Put(units, static_cast<std::size_t>(EncodeUtf16(code, units)));
+    }
+    return output.Finish();
 }
 
-int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLength, LPSTR out, int outLength,
-                        LPCSTR defaultChar, BOOL* usedDefaultChar)
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLength, LPSTR out,
+                        int outLength, LPCSTR defaultChar, BOOL* usedDefaultChar)
 {
-    if (!IsSupported(codePage) || source == nullptr || sourceLength == 0 || sourceLength < -1 || outLength < 0 ||
-        (out == nullptr && outLength != 0) ||
+    if (!IsSupported(codePage) || source == nullptr || sourceLength == 0 || sourceLength < -1 ||
+        outLength < 0 || (out == nullptr && outLength != 0) ||
         (codePage == CP_UTF8 && (defaultChar != nullptr || usedDefaultChar != nullptr))) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -265,46 +340,44 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLe
     } else {
         length = static_cast<std::size_t>(sourceLength);
     }
-    const std::string fallback = defaultChar != nullptr ? std::string(defaultChar) : std::string("?");
+    if ((flags & WC_ERR_INVALID_CHARS) != 0 && !IsWellFormed(source, length)) {
+        SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+        return 0;
+    }
+    const char* fallback = defaultChar != nullptr ? defaultChar : "?";
+    const std::size_t fallbackLength = std::strlen(fallback);
     if (usedDefaultChar != nullptr) {
         *usedDefaultChar = FALSE;
     }
 
     const CKoreanTables& korean = CKoreanTables::Get();
-    std::string bytes;
-    bytes.reserve(length * 2);
-    std::size_t written = 0; // bytes of whole characters that fit the output
+    COutput<char> output(out, outLength);
     std::size_t i = 0;
     while (i < length) {
-        bool malformed = false;
-        char32_t code = NextUtf16(source, length, i, malformed);
-        if (malformed && (flags & WC_ERR_INVALID_CHARS) != 0) {
-            SetLastError(ERROR_NO_UNICODE_TRANSLATION);
-            return 0;
+        if (source[i] < 0x80) {
+            const char unit = static_cast<char>(source[i]);
+            output.Put(&unit, 1);
+            ++i;
+            continue;
         }
+        bool malformed = false;
+        const char32_t code = NextUtf16(source, length, i, malformed);
+        char bytes[4];
+        const char* written = bytes;
+        int size = 0;
         if (codePage == CP_UTF8) {
-            AppendUtf8(bytes, code);
+            size = EncodeUtf8(code, bytes);
         } else {
-            if (malformed || !AppendKorean(bytes, code, korean)) {
-                bytes += fallback;
+            size = malformed ? 0 : EncodeKorean(code, bytes, korean);
+            if (size == 0) {
+                written = fallback;
+                size = static_cast<int>(fallbackLength);
                 if (usedDefaultChar != nullptr) {
                     *usedDefaultChar = TRUE;
                 }
             }
         }
-        if (outLength != 0 && bytes.size() <= static_cast<std::size_t>(outLength)) {
-            written = bytes.size();
-        }
+        output.Put(written, static_cast<std::size_t>(size));
     }
-
-    if (outLength == 0) {
-        return static_cast<int>(bytes.size());
-    }
-    if (bytes.size() > static_cast<std::size_t>(outLength)) {
-        std::memcpy(out, bytes.data(), written);
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    std::memcpy(out, bytes.data(), bytes.size());
-    return static_cast<int>(bytes.size());
+    return output.Finish();
 }

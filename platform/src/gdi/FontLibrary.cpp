@@ -4,7 +4,11 @@
 #include FT_FREETYPE_H
 
 #include <cstdio>
-#include <fstream>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -33,28 +37,36 @@ CFontLibrary::CFontLibrary()
     }
 }
 
-const std::vector<unsigned char>* CFontLibrary::LoadFile(bool bold)
+const CFontLibrary::CFontFile* CFontLibrary::LoadFile(bool bold)
 {
     const int index = bold ? 1 : 0;
+    CFontFile& file = m_files[index];
     if (!m_fileTried[index]) {
         m_fileTried[index] = true;
-        std::ifstream file(kFontFiles[index], std::ios::binary | std::ios::ate);
-        const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
-        if (size > 0) {
-            m_files[index].resize(static_cast<std::size_t>(size));
-            file.seekg(0);
-            if (!file.read(reinterpret_cast<char*>(m_files[index].data()), size)) {
-                m_files[index].clear();
+        // Mapped rather than read: a start of the program touches only the pages of the glyphs
+        // it draws, and the mapping lives as long as the library.
+        const int descriptor = open(kFontFiles[index], O_RDONLY | O_CLOEXEC);
+        struct stat status
+        {};
+        if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            void* mapped = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE,
+                                descriptor, 0);
+            if (mapped != MAP_FAILED) {
+                file.bytes = static_cast<const unsigned char*>(mapped);
+                file.size = static_cast<std::size_t>(status.st_size);
             }
         }
-        if (m_files[index].empty()) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+        if (file.bytes == nullptr) {
             std::fprintf(stderr,
                          "platform: the font file %s is missing or empty; install the Debian package "
                          "fonts-nanum (scripts/install-deps)\n",
                          kFontFiles[index]);
         }
     }
-    return m_files[index].empty() ? nullptr : &m_files[index];
+    return file.bytes == nullptr ? nullptr : &file;
 }
 
 std::shared_ptr<CFontInstance> CFontLibrary::GetFont(LONG weight, LONG height)
@@ -68,12 +80,12 @@ std::shared_ptr<CFontInstance> CFontLibrary::GetFont(LONG weight, LONG height)
     if (auto found = m_fonts.find(key); found != m_fonts.end()) {
         return found->second;
     }
-    const std::vector<unsigned char>* file = LoadFile(bold);
+    const CFontFile* file = LoadFile(bold);
     if (m_library == nullptr || file == nullptr) {
         return nullptr;
     }
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(m_library, file->data(), static_cast<FT_Long>(file->size()), 0, &face) != 0) {
+    if (FT_New_Memory_Face(m_library, file->bytes, static_cast<FT_Long>(file->size), 0, &face) != 0) {
         std::fprintf(stderr, "platform: FreeType cannot read the font file %s\n", kFontFiles[bold ? 1 : 0]);
         return nullptr;
     }

@@ -8,11 +8,11 @@
 #include "gdi/FontInstance.h"
 #include "platform/GdiText.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <utility>
-#include <vector>
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
@@ -35,13 +35,21 @@ public:
     void CloseFace(FT_FaceRec_* face);
 
 private:
+    // A font file mapped into memory for the life of the process (never unmapped).
+    struct CFontFile
+    {
+        const unsigned char* bytes = nullptr; // not owned: the mapping
+        std::size_t size = 0;
+    };
+
     CFontLibrary();
 
-    const std::vector<unsigned char>* LoadFile(bool bold);
+    // The mapped file, or null when it is missing or empty.
+    const CFontFile* LoadFile(bool bold);
 
     std::mutex m_lock;                   // guards everything below and FreeType's face list
     FT_LibraryRec_* m_library = nullptr; // owned, never closed (see above)
-    std::vector<unsigned char> m_files[2];
+    CFontFile m_files[2];
     bool m_fileTried[2] = {false, false};
     std::map<std::pair<bool, LONG>, std::shared_ptr<CFontInstance>> m_fonts;
 };

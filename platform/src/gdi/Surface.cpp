@@ -2,8 +2,8 @@
 
 #include <pixman.h>
 
+#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace platform {
 
@@ -59,11 +59,11 @@ std::shared_ptr<CSurface> CSurface::CreateDib(int width, int height, ESurfaceFor
     const int stride = ((width * bitsPerPixel + 31) / 32) * 4;
     std::shared_ptr<CSurface> surface(new CSurface(width, height, format, stride, bottomUp));
     const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    surface->m_pixels.reset(new (std::nothrow) BYTE[size]);
+    // Zeroed by the allocator: a large surface comes as fresh pages, never written until drawn.
+    surface->m_pixels.reset(static_cast<BYTE*>(std::calloc(size, 1)));
     if (!surface->m_pixels) {
         return nullptr;
     }
-    std::memset(surface->m_pixels.get(), 0, size);
     BYTE* topRow = surface->GetRow(0);
     const int rowStep = bottomUp ? -stride : stride;
     surface->m_image = pixman_image_create_bits(ToPixmanFormat(format), width, height,

@@ -13,6 +13,7 @@
 #include "platform/Types.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -71,8 +72,12 @@ private:
     ESurfaceFormat m_format;
     int m_stride;
     bool m_bottomUp;
-    std::unique_ptr<BYTE[]> m_pixels;
-    pixman_image* m_image = nullptr; // owned (one reference)
+    struct CFreePixels
+    {
+        void operator()(BYTE* pixels) const { std::free(pixels); }
+    };
+    std::unique_ptr<BYTE, CFreePixels> m_pixels; // owned, from calloc
+    pixman_image* m_image = nullptr;             // owned (one reference)
     mutable std::mutex m_lock;
 };
 

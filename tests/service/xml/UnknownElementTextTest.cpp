@@ -154,3 +154,35 @@ TEST(UnknownElementText, DroppedOrKeptAsTheFormatSays)
 }
 
 } // namespace
+
+namespace {
+
+// Element names are matched in any letter case, known and unknown ones alike: an unknown
+// element ends at an end tag of the same name once both are lower-cased (Greek capitals
+// included), and text after it goes to the known element around it again.
+TEST(UnknownElementText, NamesMatchInAnyLetterCase)
+{
+    const UnknownTextCase cases[] = {
+        {"known names",
+         With<CBlogProfileParser, CBlogProfileResult>(),
+         "<PROFILE><Name>하나</NAME></Profile>",
+         {{"name", "하나"}}},
+        {"an unknown element closed in another case",
+         With<CBlogProfileParser, CBlogProfileResult>(),
+         "<profile><name>하나<B>x</b>둘</name></profile>",
+         {{"name", "둘"}}},
+        {"an unknown Greek element closed in lower case",
+         With<CBlogProfileParser, CBlogProfileResult>(),
+         "<profile><name>하나<Α>x</α>둘</name></profile>",
+         {{"name", "둘"}}},
+        {"an unknown element left open drops the text after it",
+         With<CBlogProfileParser, CBlogProfileResult>(),
+         "<profile><name>하나<β>x</γ>둘</name></profile>",
+         {{"name", "하나"}}},
+    };
+    for (const UnknownTextCase& item : cases) {
+        EXPECT_EQ(item.expected, item.parse(item.xml)) << item.name;
+    }
+}
+
+} // namespace

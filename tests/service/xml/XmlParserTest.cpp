@@ -302,4 +302,78 @@ TEST(XmlParser, SetTextOfEmptyTextIsAnEmptyInput)
     EXPECT_EQ("B", parser.trace);
 }
 
+// The trace of a UTF-8 body read the long way: converted to wide text, then handed to SetText.
+std::string TraceThroughWideText(const std::string& utf8)
+{
+    CXmlTraceParser parser;
+    const std::string text = utf8.substr(0, utf8.find('\0'));
+    std::u16string wide(text.size(), u'\0');
+    const int units = text.empty()
+                          ? 0
+                          : MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                wide.data(), static_cast<int>(wide.size()));
+    wide.resize(static_cast<std::size_t>(units));
+    EXPECT_TRUE(parser.SetText(wide.c_str()));
+    parser.Run();
+    return parser.trace;
+}
+
+TEST(XmlParser, SetUtf8ReadsTheBodyAsSetTextReadsItsWideForm)
+{
+    const struct
+    {
+        std::string body;
+        const char* trace;
+    } cases[] = {
+        {"<a>abc</a>", "B S(a) T(abc) E(a) D"},
+        {"<\xEC\x9D\xB4\xEB\xA6\x84>\xED\x99\x88\xEB\x9C\xB0 &lt;x&gt;</\xEC\x9D\xB4\xEB\xA6\x84>",
+         "B S(\xC0\xCC\xB8\xA7) T(\xC8\xA8\xB6\xE3 <x>) E(\xC0\xCC\xB8\xA7) D"},
+        // A character the ANSI page lacks (four bytes, two UTF-16 units) becomes one "?".
+        {"<a>\xED\x99\x88\xF0\x9F\x98\x80</a>", "B S(a) T(\xC8\xA8?) E(a) D"},
+        // A malformed byte and a sequence cut short each become one "?".
+        {"<a>x\xFFy</a>", "B S(a) T(x?y) E(a) D"},
+        {"<a>\xED\x99</a>", "B S(a) T(?) E(a) D"},
+        // The body ends at its first zero byte.
+        {std::string("<a>b</a>\0<c>d</c>", 17), "B S(a) T(b) E(a) D"},
+        {"<a><![CDATA[\xEB\x9C\xB0 <b>]]></a>", "B S(a) T(\xB6\xE3 <b>) E(a) D"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.body);
+        CXmlTraceParser parser;
+        ASSERT_TRUE(parser.SetUtf8(reinterpret_cast<const BYTE*>(item.body.data()),
+                                   static_cast<int>(item.body.size())));
+        parser.Run();
+        EXPECT_EQ(item.trace, parser.trace);
+        EXPECT_EQ(TraceThroughWideText(item.body), parser.trace);
+    }
+}
+
+TEST(XmlParser, SetUtf8TakesOnlyTheBytesItIsGiven)
+{
+    const std::string body = "<a>one</a><b>two</b>";
+    CXmlTraceParser parser;
+    ASSERT_TRUE(parser.SetUtf8(reinterpret_cast<const BYTE*>(body.data()), 10));
+    parser.Run();
+    EXPECT_EQ("B S(a) T(one) E(a) D", parser.trace);
+
+    // A longer input after a shorter one, and a shorter after a longer: the buffers are reused.
+    ASSERT_TRUE(parser.SetUtf8(reinterpret_cast<const BYTE*>(body.data()), static_cast<int>(body.size())));
+    parser.Run();
+    EXPECT_EQ("B S(a) T(one) E(a) S(b) T(two) E(b) D", parser.trace);
+    ASSERT_TRUE(parser.SetUtf8(reinterpret_cast<const BYTE*>(body.data()) + 10, 10));
+    parser.Run();
+    EXPECT_EQ("B S(b) T(two) E(b) D", parser.trace);
+}
+
+TEST(XmlParser, SetUtf8OfNoTextIsRefused)
+{
+    CXmlTraceParser parser;
+    const BYTE zero[] = {0, 'a'};
+    EXPECT_FALSE(parser.SetUtf8(nullptr, 3));
+    EXPECT_FALSE(parser.SetUtf8(zero, 0));
+    EXPECT_FALSE(parser.SetUtf8(zero, 2));
+    EXPECT_EQ(XML_PARSE_NO_INPUT, parser.Run());
+    EXPECT_EQ("", parser.trace);
+}
+
 } // namespace

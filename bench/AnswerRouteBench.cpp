@@ -1,0 +1,428 @@
+// The answer route, from the body bytes of a guestbook list answer to its records, against expat
+// building the same records from the same bytes; answers of 100, 1,000 and 10,000 entries.
+//
+// Ours: the request's own OnResponse on an answer already split into head and body, as the
+// request manager hands it over (UTF-8 body -> the parser's ANSI buffer -> parse -> records).
+// The peer: one expat parser, reset between documents, its element names looked up in a hash
+// map built once, character data gathered in one reused buffer and converted from UTF-8 straight
+// into the record's fields, entries moved into their lists. Both records are compared before
+// anything is timed. The last lines give the ratio of medians per size and the time per entry.
+#include "platform/CodePage.h"
+#include "service/api/GuestbookListRequest.h"
+#include "service/http/HttpResponse.h"
+
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+#include <expat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+constexpr int kSizes[] = {100, 1000, 10000};
+
+std::string ToUtf8(const std::u16string& text)
+{
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                           nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), length, nullptr,
+                        nullptr);
+    return out;
+}
+
+void AddField(std::u16string& body, const std::u16string& name, const std::u16string& text)
+{
+    body += u"<" + name + u">" + text + u"</" + name + u">";
+}
+
+std::u16string ToWide(long number)
+{
+    std::u16string text;
+    for (char digit : std::to_string(number)) {
+        text.push_back(static_cast<char16_t>(digit));
+    }
+    return text;
+}
+
+// A guestbook page as the service writes it: all entries inside one "vi", each begun by its
+// "is_secret", with one reply each; Korean names and texts, CDATA and entity references.
+std::string MakeAnswerBody(int entries)
+{
+    const std::u16string names[] = {u"김민수", u"이서연", u"박지훈", u"최유진", u"정하늘"};
+    const std::u16string contents[] = {
+        u"오늘도 좋은 하루 보내세요! 홈뜰에 다녀갑니다.",
+        u"사진 정말 예쁘네요. 다음에 같이 산책 가요.",
+        u"생일 축하해요~ 맛있는 거 많이 먹고 행복한 하루 되길 바랄게요.",
+        u"이음 신청했어요. 받아 주실 거죠?",
+    };
+    std::u16string body = u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<data>";
+    AddField(body, u"tot_num", ToWide(entries));
+    AddField(body, u"tot_page", ToWide(entries / 10));
+    AddField(body, u"p_page", u"1");
+    AddField(body, u"p_vi_num", ToWide(entries));
+    AddField(body, u"new_cnt", u"3");
+    AddField(body, u"visitbook_notice", u"<![CDATA[방명록에 <예쁜 말> 남겨 주세요 & 감사합니다]]>");
+    AddField(body, u"ie_flag", u"y");
+    body += u"<vi>\n";
+    for (int i = 0; i < entries; ++i) {
+        const std::u16string id = ToWide(100000 + i);
+        AddField(body, u"is_secret", i % 7 == 0 ? u"1" : u"0");
+        AddField(body, u"search_year", u"2009");
+        AddField(body, u"year_no", id);
+        AddField(body, u"list_no", id);
+        AddField(body, u"item_seq", u"GB" + id);
+        AddField(body, u"write_dt", u"2009-05-01 12:34:56");
+        AddField(body, u"writer_id", u"member" + id);
+        AddField(body, u"writer_nm", names[i % 5]);
+        AddField(body, u"content",
+                 i % 3 == 0 ? u"<![CDATA[" + contents[i % 4] + u" <3]]>"
+                            : contents[i % 4] + u" &amp; " + contents[(i + 1) % 4]);
+        AddField(body, u"vi_reply_cnt", u"1");
+        body += u"<vi_reply>";
+        AddField(body, u"reply_no", u"1");
+        AddField(body, u"reply_item_seq", u"RE" + id);
+        AddField(body, u"reply_writer_id", u"owner");
+        AddField(body, u"reply_writer_nm", names[(i + 2) % 5]);
+        AddField(body, u"reply_write_dt", u"2009-05-02 08:00:00");
+        AddField(body, u"reply_content", u"고마워요 &lt;3");
+        AddField(body, u"deco_type", u"2");
+        AddField(body, u"reply_voice_flag", u"0");
+        body += u"</vi_reply>\n";
+    }
+    body += u"</vi></data>\n";
+    return ToUtf8(body);
+}
+
+std::string MakeAnswer(int entries)
+{
+    const std::string body = MakeAnswerBody(entries);
+    return "HTTP/1.1 200 OK\r\nContent-Type: TEXT/XML; charset=utf-8\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+const std::string& GetAnswer(int entries)
+{
+    static std::map<int, std::string> answers;
+    auto found = answers.find(entries);
+    if (found == answers.end()) {
+        found = answers.emplace(entries, MakeAnswer(entries)).first;
+    }
+    return found->second;
+}
+
+// What the expat peer does with each element.
+enum class Target
+{
+    Container,
+    ResultNumber,
+    ResultText,
+    ResultYesFlag,
+    EntryNumber,
+    EntryFlag,
+    EntryText,
+    ReplyNumber,
+    ReplyFlag,
+    ReplyText,
+};
+
+struct Element
+{
+    Target target;
+    int CGuestbookListResult::*resultNumber = nullptr;
+    CString CGuestbookListResult::*resultText = nullptr;
+    int CGuestbookEntryItem::*entryNumber = nullptr;
+    CString CGuestbookEntryItem::*entryText = nullptr;
+    int CGuestbookReplyItem::*replyNumber = nullptr;
+    CString CGuestbookReplyItem::*replyText = nullptr;
+    bool beginsEntry = false; // "is_secret": closes the entry before it
+    bool endsEntry = false;   // "vi": closes the last entry
+    bool endsReply = false;   // "reply_voice_flag": closes a reply
+};
+
+class CExpatGuestbookParser
+{
+public:
+    CExpatGuestbookParser() : m_parser(XML_ParserCreate("UTF-8"))
+    {
+        using R = CGuestbookListResult;
+        using E = CGuestbookEntryItem;
+        using P = CGuestbookReplyItem;
+        for (const char* name : {"data", "vi", "vi_reply_cnt", "vi_reply"}) {
+            m_elements[name] = {.target = Target::Container};
+        }
+        m_elements["tot_num"] = {.target = Target::ResultNumber, .resultNumber = &R::tot_num};
+        m_elements["tot_page"] = {.target = Target::ResultNumber, .resultNumber = &R::tot_page};
+        m_elements["p_page"] = {.target = Target::ResultNumber, .resultNumber = &R::p_page};
+        m_elements["p_vi_num"] = {.target = Target::ResultNumber, .resultNumber = &R::p_vi_num};
+        m_elements["new_cnt"] = {.target = Target::ResultNumber, .resultNumber = &R::new_cnt};
+        m_elements["visitbook_notice"] = {.target = Target::ResultText, .resultText = &R::visitbook_notice};
+        m_elements["ie_flag"] = {.target = Target::ResultYesFlag, .resultNumber = &R::ie_flag};
+        m_elements["is_secret"] = {
+            .target = Target::EntryFlag, .entryNumber = &E::is_secret, .beginsEntry = true};
+        m_elements["search_year"] = {.target = Target::EntryNumber, .entryNumber = &E::search_year};
+        m_elements["year_no"] = {.target = Target::EntryNumber, .entryNumber = &E::year_no};
+        m_elements["list_no"] = {.target = Target::EntryNumber, .entryNumber = &E::list_no};
+        m_elements["item_seq"] = {.target = Target::EntryText, .entryText = &E::item_seq};
+        m_elements["write_dt"] = {.target = Target::EntryText, .entryText = &E::write_dt};
+        m_elements["writer_id"] = {.target = Target::EntryText, .entryText = &E::writer_id};
+        m_elements["writer_nm"] = {.target = Target::EntryText, .entryText = &E::writer_nm};
+        m_elements["content"] = {.target = Target::EntryText, .entryText = &E::content};
+        m_elements["reply_no"] = {.target = Target::ReplyNumber, .replyNumber = &P::reply_no};
+        m_elements["reply_item_seq"] = {.target = Target::ReplyText, .replyText = &P::reply_item_seq};
+        m_elements["reply_writer_id"] = {.target = Target::ReplyText, .replyText = &P::reply_writer_id};
+        m_elements["reply_writer_nm"] = {.target = Target::ReplyText, .replyText = &P::reply_writer_nm};
+        m_elements["reply_write_dt"] = {.target = Target::ReplyText, .replyText = &P::reply_write_dt};
+        m_elements["reply_content"] = {.target = Target::ReplyText, .replyText = &P::reply_content};
+        m_elements["deco_type"] = {.target = Target::ReplyText, .replyText = &P::deco_type};
+        m_elements["reply_voice_flag"] = {
+            .target = Target::ReplyFlag, .replyNumber = &P::reply_voice_flag, .endsReply = true};
+        m_elements["vi"].endsEntry = true;
+        m_text.reserve(4096);
+    }
+
+    ~CExpatGuestbookParser() { XML_ParserFree(m_parser); }
+    CExpatGuestbookParser(const CExpatGuestbookParser&) = delete;
+    CExpatGuestbookParser& operator=(const CExpatGuestbookParser&) = delete;
+
+    bool Parse(const char* body, int length, CGuestbookListResult& result)
+    {
+        result.Clear();
+        m_entry.Clear();
+        m_reply.Clear();
+        m_result = &result;
+        m_entryBegun = false;
+        m_current = nullptr;
+        XML_ParserReset(m_parser, "UTF-8");
+        XML_SetUserData(m_parser, this);
+        XML_SetElementHandler(m_parser, OnStart, OnEnd);
+        XML_SetCharacterDataHandler(m_parser, OnCharacters);
+        return XML_Parse(m_parser, body, length, XML_TRUE) == XML_STATUS_OK;
+    }
+
+private:
+    static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attributes)
+    {
+        auto* self = static_cast<CExpatGuestbookParser*>(data);
+        const auto found = self->m_elements.find(std::string_view(name));
+        self->m_current = found != self->m_elements.end() ? &found->second : nullptr;
+        self->m_text.clear();
+        if (self->m_current != nullptr && self->m_current->beginsEntry) {
+            if (self->m_entryBegun) {
+                self->AppendEntry();
+            }
+            self->m_entryBegun = true;
+        }
+    }
+
+    static void XMLCALL OnCharacters(void* data, const XML_Char* text, int length)
+    {
+        static_cast<CExpatGuestbookParser*>(data)->m_text.append(text, static_cast<std::size_t>(length));
+    }
+
+    static void XMLCALL OnEnd(void* data, const XML_Char* name)
+    {
+        auto* self = static_cast<CExpatGuestbookParser*>(data);
+        const auto found = self->m_elements.find(std::string_view(name));
+        if (found != self->m_elements.end()) {
+            self->Store(found->second);
+        }
+        self->m_text.clear();
+        self->m_current = nullptr;
+    }
+
+    void Store(const Element& element)
+    {
+        if (element.target != Target::Container && &element == m_current) {
+            Write(element);
+        }
+        if (element.endsReply) {
+            m_entry.replies.Add(std::move(m_reply));
+            m_reply.Clear();
+        }
+        if (element.endsEntry) {
+            AppendEntry();
+        }
+    }
+
+    void Write(const Element& element)
+    {
+        switch (element.target) {
+        case Target::Container:
+            break;
+        case Target::ResultNumber:
+            m_result->*element.resultNumber = Number();
+            break;
+        case Target::ResultText:
+            SetText(m_result->*element.resultText);
+            break;
+        case Target::ResultYesFlag:
+            m_result->*element.resultNumber = m_text == "y" || m_text == "Y" ? 1 : 0;
+            break;
+        case Target::EntryNumber:
+            m_entry.*element.entryNumber = Number();
+            break;
+        case Target::EntryFlag:
+            m_entry.*element.entryNumber = Number() != 0;
+            break;
+        case Target::EntryText:
+            SetText(m_entry.*element.entryText);
+            break;
+        case Target::ReplyNumber:
+            m_reply.*element.replyNumber = Number();
+            break;
+        case Target::ReplyFlag:
+            m_reply.*element.replyNumber = Number() != 0;
+            break;
+        case Target::ReplyText:
+            SetText(m_reply.*element.replyText);
+            break;
+        }
+    }
+
+    int Number() const { return static_cast<int>(std::strtol(m_text.c_str(), nullptr, 10)); }
+
+    void SetText(CString& field)
+    {
+        const int length = static_cast<int>(m_text.size());
+        const int units = length > 0 ? MultiByteToWideChar(CP_UTF8, 0, m_text.data(), length,
+                                                           field.GetBufferSetLength(length), length)
+                                     : 0;
+        field.ReleaseBuffer(units);
+    }
+
+    void AppendEntry()
+    {
+        m_result->entries.Add(std::move(m_entry));
+        m_entry.Clear();
+    }
+
+    XML_Parser m_parser; // owned
+    std::unordered_map<std::string_view, Element> m_elements;
+    const Element* m_current = nullptr; // not owned: the element whose text is gathered
+    std::string m_text;
+    CGuestbookListResult* m_result = nullptr; // not owned
+    CGuestbookEntryItem m_entry;
+    CGuestbookReplyItem m_reply;
+    bool m_entryBegun = false;
+};
+
+// The answer split into head and body, as the request manager hands it to OnResponse.
+struct CSplitAnswer
+{
+    explicit CSplitAnswer(int entries)
+    {
+        const std::string& answer = GetAnswer(entries);
+        response.Parse(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
+    }
+
+    CHttpResponse response;
+};
+
+bool IsSameReply(const CGuestbookReplyItem& a, const CGuestbookReplyItem& b)
+{
+    return a.reply_no == b.reply_no && a.reply_item_seq == b.reply_item_seq &&
+           a.reply_writer_id == b.reply_writer_id && a.reply_writer_nm == b.reply_writer_nm &&
+           a.reply_write_dt == b.reply_write_dt && a.reply_content == b.reply_content &&
+           a.deco_type == b.deco_type && a.reply_voice_flag == b.reply_voice_flag;
+}
+
+bool IsSameEntry(const CGuestbookEntryItem& a, const CGuestbookEntryItem& b)
+{
+    if (a.is_secret != b.is_secret || a.search_year != b.search_year || a.year_no != b.year_no ||
+        a.list_no != b.list_no || !(a.item_seq == b.item_seq) || !(a.write_dt == b.write_dt) ||
+        !(a.writer_id == b.writer_id) || !(a.writer_nm == b.writer_nm) || !(a.content == b.content) ||
+        a.replies.GetSize() != b.replies.GetSize()) {
+        return false;
+    }
+    for (int i = 0; i < a.replies.GetSize(); ++i) {
+        if (!IsSameReply(a.replies[i], b.replies[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Both routes build the same records from the same bytes, and the records hold every entry.
+bool CheckSameRecords(int entries)
+{
+    CSplitAnswer answer(entries);
+    CGuestbookListRequest request;
+    request.OnResponse(&answer.response);
+    const CGuestbookListResult& ours = request.GetList();
+    CExpatGuestbookParser peer;
+    CGuestbookListResult theirs;
+    if (!peer.Parse(reinterpret_cast<const char*>(answer.response.GetBodyData()),
+                    answer.response.GetBodyLength(), theirs)) {
+        return false;
+    }
+    if (ours.tot_num != theirs.tot_num || ours.p_vi_num != theirs.p_vi_num ||
+        ours.ie_flag != theirs.ie_flag || !(ours.visitbook_notice == theirs.visitbook_notice) ||
+        ours.entries.GetSize() != entries || theirs.entries.GetSize() != entries) {
+        return false;
+    }
+    for (int i = 0; i < entries; ++i) {
+        if (!IsSameEntry(ours.entries[i], theirs.entries[i]) || ours.entries[i].replies.GetSize() != 1 ||
+            ours.entries[i].content.IsEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AnswerRoute(benchmark::State& state)
+{
+    const int entries = static_cast<int>(state.range(0));
+    if (!CheckSameRecords(entries)) {
+        state.SkipWithError("the two routes built different records");
+        return;
+    }
+    CSplitAnswer answer(entries);
+    CGuestbookListRequest request;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(request.OnResponse(&answer.response));
+    }
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+
+void Expat(benchmark::State& state)
+{
+    const int entries = static_cast<int>(state.range(0));
+    CSplitAnswer answer(entries);
+    CExpatGuestbookParser peer;
+    CGuestbookListResult result;
+    const auto* body = reinterpret_cast<const char*>(answer.response.GetBodyData());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(peer.Parse(body, answer.response.GetBodyLength(), result));
+    }
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+
+BENCHMARK(AnswerRoute)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Expat)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
+        for (int entries : kSizes) {
+            const std::string size = "/" + std::to_string(entries);
+            reporter.PrintRatio("answer route / expat, " + std::to_string(entries) + " entries",
+                                "AnswerRoute" + size, "Expat" + size);
+            double ours = 0;
+            double peer = 0;
+            if (reporter.FindTime("AnswerRoute" + size, ours) && reporter.FindTime("Expat" + size, peer)) {
+                std::printf("  per entry: %.3f us ours, %.3f us expat\n", ours * 1e6 / entries,
+                            peer * 1e6 / entries);
+            }
+        }
+    });
+}

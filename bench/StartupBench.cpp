@@ -1,0 +1,135 @@
+// Start-up to the first screen against a process that only starts and exits.
+//
+// Ours: MobileOrivo, headless, on a fresh device root holding only its image resource file, with
+// a script that waits until the first screen is up and then closes the window (the close ends
+// the loop without the shutdown steps). The peer: an empty program started the same way. Both
+// are timed from the fork to the end of the process. Prints the ratio of medians.
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// A fresh device root with the resource file and a script, removed afterwards.
+class CStartupFolder
+{
+public:
+    CStartupFolder()
+    {
+        char pattern[] = "/tmp/orivo-startup-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        m_path = made != nullptr ? made : "";
+        const std::string programFolder = m_path + "/device/My Storage/Program Files/Quenta";
+        std::filesystem::create_directories(programFolder);
+        std::filesystem::copy_file(ORIVO_RESOURCE_FILE, programFolder + "/MobileOrivoIr");
+        std::ofstream(Script()) << "expect first-screen\nclose\n";
+    }
+    ~CStartupFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    CStartupFolder(const CStartupFolder&) = delete;
+    CStartupFolder& operator=(const CStartupFolder&) = delete;
+
+    std::string DeviceRoot() const { return m_path + "/device"; }
+    std::string Script() const { return m_path + "/first-screen.script"; }
+    // Back to a fresh device: only the program folder with its resource file.
+    void ForgetRun() const
+    {
+        const std::string device = DeviceRoot();
+        for (const auto& entry : std::filesystem::directory_iterator(device)) {
+            if (entry.path().filename() != "My Storage") {
+                std::filesystem::remove_all(entry.path());
+            }
+        }
+        const std::string programFolder = device + "/My Storage/Program Files/Quenta";
+        for (const auto& entry : std::filesystem::directory_iterator(programFolder)) {
+            if (entry.path().filename() != "MobileOrivoIr") {
+                std::filesystem::remove_all(entry.path());
+            }
+        }
+    }
+
+private:
+    std::string m_path;
+};
+
+// Runs the program to its end; its exit code, or -1 when it could not run.
+int RunProcess(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t process = -1;
+    const int spawned = posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return -1;
+    }
+    int status = 0;
+    if (waitpid(process, &status, 0) != process || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+void StartupToFirstScreen(benchmark::State& state)
+{
+    CStartupFolder folder;
+    const std::vector<std::string> arguments{ORIVO_PROGRAM,       "--headless", "--device-root",
+                                             folder.DeviceRoot(), "--script",   folder.Script()};
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.ForgetRun();
+        state.ResumeTiming();
+        if (RunProcess(arguments) != 0) {
+            state.SkipWithError("the program did not reach its first screen");
+            return;
+        }
+    }
+}
+
+void EmptyProcess(benchmark::State& state)
+{
+    const std::vector<std::string> arguments{ORIVO_EMPTY_PROCESS};
+    for (auto _ : state) {
+        if (RunProcess(arguments) != 0) {
+            state.SkipWithError("the empty process did not run");
+            return;
+        }
+    }
+}
+
+BENCHMARK(StartupToFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(EmptyProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
+        reporter.PrintRatio("start-up to the first screen / a process that starts and exits",
+                            "StartupToFirstScreen", "EmptyProcess");
+    });
+}
