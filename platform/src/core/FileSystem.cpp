@@ -7,9 +7,9 @@
 #include "core/HostDescriptor.h"
 #include "core/HostFile.h"
 #include "core/ShareTable.h"
-#include "core/Utf8.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Error.h"
+#include "platform/Utf8.h"
 
 #include <cerrno>
 #include <cstdio>
