@@ -1,6 +1,8 @@
 // The settings file is shared with the sibling programs, so any bytes may be found in it. Reading
 // must stay within its buffers, give a zero-ended text no longer than the limit, and loading the
 // store from such a file must leave the file as it was.
+#include "FuzzFolder.h"
+
 #include "shell/SettingsCipher.h"
 #include "shell/SettingsStore.h"
 
@@ -28,27 +30,11 @@ void Require(bool condition)
     }
 }
 
-std::string& GetDeviceRootFolder()
-{
-    static std::string folder;
-    return folder;
-}
-
-void RemoveDeviceRoot()
-{
-    std::error_code error;
-    std::filesystem::remove_all(GetDeviceRootFolder(), error);
-}
-
 // A device root of the fuzzer's own, made once and removed at exit.
 std::string GetHostFolder()
 {
     static const std::string folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "orivo-settings-fuzz-XXXXXX").string();
-        Require(::mkdtemp(pattern.data()) != nullptr);
-        GetDeviceRootFolder() = pattern;
-        std::atexit(RemoveDeviceRoot);
+        const std::string pattern = fuzz::GetFuzzFolder("orivo-settings-fuzz");
         platform::SetDeviceRoot(pattern);
         platform::SetModulePath(u"\\Quenta\\MobileOrivo.exe");
         std::filesystem::create_directories(pattern + "/Quenta");

@@ -16,11 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -499,6 +504,29 @@ TEST_F(SettingsStore, ADamagedFileIsReadAsFarAsItGoesAndNotMadeNew)
     m_root.WriteHostFile(HOST_PATH, image.substr(0, 8 + 40));
     Restart().SetValue(u"AutoLoginOrivo", u"False");
     EXPECT_EQ(Document("<UserName>name</UserName><AutoLoginOrivo>False</AutoLoginOrivo>"), ReadText());
+}
+
+TEST_F(SettingsStore, AFifoInPlaceOfTheFileIsRefusedWithoutHangingAndLeftAlone)
+{
+    const std::string fifo = m_root.HostPath(HOST_PATH);
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0666));
+    auto started = std::async(std::launch::async, [] { return CSettingsStore::GetInstance() != nullptr; });
+    if (started.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        // Lets the blocked start-up go before failing.
+        const int peer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+        ADD_FAILURE() << "start-up blocked on the FIFO";
+        started.wait();
+        ::close(peer);
+        return;
+    }
+    ASSERT_TRUE(started.get());
+    CSettingsStore& store = Store();
+    EXPECT_EQ(CString(), store.GetValue(u"SaveOrivoId")) << "nothing was read, no defaults were made";
+    store.SetValue(u"OrivoId", u"id");
+    EXPECT_FALSE(store.Save());
+    struct stat status;
+    ASSERT_EQ(0, ::lstat(fifo.c_str(), &status));
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 TEST_F(SettingsStore, TheKeyIsTheOneInTheDeviceConfiguration)

@@ -16,8 +16,6 @@ constexpr int kRecentItems = 5;
 constexpr int kDefaultPerPage = 10;
 constexpr int kDefaultThumbsPerPage = 12;
 constexpr int kMaxPerPage = 50;
-constexpr int kPictureWidth = 480;
-constexpr int kPictureHeight = 360;
 constexpr char kSecretComment[] = "비밀 댓글입니다.";
 constexpr char kSecretEntry[] = "비밀글입니다.";
 

@@ -23,6 +23,10 @@ namespace {
 
 constexpr std::size_t kMaxBody = 32 * 1024 * 1024;
 constexpr char kAdminPrefix[] = "/__admin/";
+// Enough workers that a few callers that connect and send nothing never hold up the program's
+// requests, and such a caller holds one only until its first bytes are late.
+constexpr std::size_t kWorkers = 64;
+constexpr time_t kFirstBytesSeconds = 2;
 
 std::string Lower(std::string_view text)
 {
@@ -75,11 +79,6 @@ void WriteAnswer(const CAnswer& answer, bool cut, httplib::Response& response)
 
 } // namespace
 
-bool IsLoopbackAddress(std::string_view address)
-{
-    return address == "::1" || address.starts_with("127.") || address.starts_with("::ffff:127.");
-}
-
 CServiceServer::CServiceServer(ServiceOptions options) : m_options(std::move(options))
 {
     AddServiceRoutes(m_router);
@@ -112,8 +111,10 @@ bool CServiceServer::Start(std::string& error)
     m_http = std::make_unique<httplib::Server>();
     // One request per connection, as the program sends them.
     m_http->set_keep_alive_max_count(1);
+    m_http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    m_http->set_keep_alive_timeout(kFirstBytesSeconds);
     m_http->set_payload_max_length(kMaxBody);
-    m_http->set_read_timeout(10, 0);
+    m_http->set_read_timeout(kFirstBytesSeconds, 0);
     m_http->set_write_timeout(10, 0);
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Dispatch(request, response);
@@ -231,9 +232,11 @@ void CServiceServer::Dispatch(const httplib::Request& request, httplib::Response
     bool cut = false;
     try {
         if (path.rfind(kAdminPrefix, 0) == 0) {
-            answer = IsLoopbackAddress(request.remote_addr)
-                         ? AnswerAdmin(request, path.substr(sizeof(kAdminPrefix) - 1))
-                         : TextAnswer(403, "the admin path is for loopback only\n");
+            const std::string refusal = CheckAdminCaller(
+                request.remote_addr, request.get_header_value("Host"), request.get_header_value("Origin"),
+                request.get_header_value("Content-Type"), m_port);
+            answer = refusal.empty() ? AnswerAdmin(request, path.substr(sizeof(kAdminPrefix) - 1))
+                                     : TextAnswer(403, refusal + "\n");
         } else {
             const std::vector<std::string> segments = SplitPath(path);
             std::map<std::string, std::string> params;

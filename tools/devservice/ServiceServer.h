@@ -16,6 +16,7 @@
 // answers and joins the listener.
 #pragma once
 
+#include "AdminCaller.h"
 #include "Database.h"
 #include "FaultPlan.h"
 #include "Router.h"
@@ -37,10 +38,6 @@ struct Response;
 } // namespace httplib
 
 namespace devservice {
-
-// True for an address of the loopback range (IPv4, IPv6, or IPv4 written as IPv6): the peers the
-// admin path answers.
-bool IsLoopbackAddress(std::string_view address);
 
 class CServiceServer
 {

@@ -1,8 +1,10 @@
 #include "platform/File.h"
 
 #include "core/AttributeStore.h"
+#include "core/BelowRoot.h"
 #include "core/FileObject.h"
 #include "core/HandleTable.h"
+#include "core/HostDescriptor.h"
 #include "core/HostFile.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Error.h"
@@ -30,19 +32,20 @@ int OpenFlags(DWORD access)
     return (access & GENERIC_WRITE) != 0 ? O_WRONLY : O_RDONLY;
 }
 
-// Opens the host file as the disposition asks; tells whether it was there before.
+// Opens the host file as the disposition asks; tells whether it was there before. Only regular
+// files open (a folder, FIFO or device is refused at once).
 int OpenForDisposition(const std::string& path, DWORD access, DWORD disposition, bool& existed)
 {
-    const int flags = OpenFlags(access) | O_CLOEXEC;
+    const int flags = OpenFlags(access);
     existed = true;
     if (disposition == CREATE_NEW || disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS) {
-        const int fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+        const int fd = platform::host::OpenRegularBelowRoot(path, flags | O_CREAT | O_EXCL, 0666);
         if (fd >= 0 || errno != EEXIST || disposition == CREATE_NEW) {
             existed = fd < 0;
             return fd;
         }
     }
-    return ::open(path.c_str(), flags);
+    return platform::host::OpenRegularBelowRoot(path, flags);
 }
 
 DWORD OpenError(const std::string& path, int error, DWORD disposition)
@@ -77,7 +80,8 @@ bool Truncate(int fd, const std::string& path, DWORD access)
     if ((access & GENERIC_WRITE) != 0) {
         return ::ftruncate(fd, 0) == 0;
     }
-    return ::truncate(path.c_str(), 0) == 0;
+    const platform::host::CHostDescriptor writer(platform::host::OpenRegularBelowRoot(path, O_WRONLY));
+    return writer.IsOpen() && ::ftruncate(writer.Get(), 0) == 0;
 }
 
 std::shared_ptr<CFileObject> FindFile(HANDLE file)
@@ -100,11 +104,6 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
     if (!path) {
         return INVALID_HANDLE_VALUE;
     }
-    struct stat status;
-    if (::stat(path->c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return INVALID_HANDLE_VALUE;
-    }
     bool existed = false;
     const int fd = OpenForDisposition(*path, desiredAccess, creationDisposition, existed);
     if (fd < 0) {
@@ -119,6 +118,7 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
         SetLastError(ERROR_ACCESS_DENIED);
         return INVALID_HANDLE_VALUE;
     }
+    struct stat status;
     ::fstat(fd, &status);
     const FileIdentity identity{static_cast<std::uint64_t>(status.st_dev),
                                 static_cast<std::uint64_t>(status.st_ino)};

@@ -2,6 +2,9 @@
 #include "platform/File.h"
 
 #include "core/AttributeStore.h"
+#include "core/BelowRoot.h"
+#include "core/EntryInFolder.h"
+#include "core/HostDescriptor.h"
 #include "core/HostFile.h"
 #include "core/ShareTable.h"
 #include "platform/DeviceRoot.h"
@@ -18,6 +21,7 @@
 using platform::CAttributeStore;
 using platform::CShareTable;
 using platform::FileIdentity;
+using platform::host::CEntryInFolder;
 
 namespace {
 
@@ -29,7 +33,7 @@ FileIdentity IdentityOf(const struct stat& status)
 // Looks the entry up; false with the platform's not-found error when it is missing.
 bool StatExisting(const std::string& path, struct stat& status)
 {
-    if (::stat(path.c_str(), &status) == 0) {
+    if (platform::host::StatBelowRoot(path, status)) {
         return true;
     }
     SetLastError(errno == ENOENT ? platform::host::NotFoundError(path)
@@ -40,13 +44,8 @@ bool StatExisting(const std::string& path, struct stat& status)
 // True when another process holds the file open (a host lock taken by its open).
 bool IsOpenInOtherProcess(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return locked;
+    const platform::host::CHostDescriptor fd(platform::host::OpenBelowRoot(path, O_RDONLY | O_NONBLOCK));
+    return fd.IsOpen() && ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 // Whether a file may be deleted or renamed now: no open of this process or of another forbids
@@ -84,14 +83,12 @@ bool IsDeviceRoot(const std::string& path)
     return path == platform::GetDeviceRoot();
 }
 
-// The target of a rename when it names the source itself in another case: the source's folder
-// with the new spelling; empty otherwise.
+// The target of a rename when the existing target (targetStatus) is the source itself in another
+// case: the source's folder with the new spelling; empty otherwise.
 std::string GetCaseChangeTarget(LPCWSTR newFileName, const std::string& source, const std::string& target,
-                                const struct stat& sourceStatus)
+                                const struct stat& sourceStatus, const struct stat& targetStatus)
 {
-    struct stat targetStatus;
-    if (::lstat(target.c_str(), &targetStatus) != 0 || IdentityOf(targetStatus) != IdentityOf(sourceStatus) ||
-        ParentOf(target) != ParentOf(source)) {
+    if (IdentityOf(targetStatus) != IdentityOf(sourceStatus) || ParentOf(target) != ParentOf(source)) {
         return std::string();
     }
     std::string spelling;
@@ -117,7 +114,8 @@ BOOL DeleteFileW(LPCWSTR fileName)
     if (!MayRemoveFile(*path, status)) {
         return FALSE;
     }
-    if (::unlink(path->c_str()) != 0) {
+    const CEntryInFolder entry(*path);
+    if (!entry.IsOpen() || ::unlinkat(entry.GetFolder(), entry.GetName(), 0) != 0) {
         SetLastError(platform::host::ErrorFromErrno(errno));
         return FALSE;
     }
@@ -140,9 +138,15 @@ BOOL MoveFileW(LPCWSTR existingFileName, LPCWSTR newFileName)
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
+    const CEntryInFolder existing(*target);
     struct stat targetStatus;
-    if (::lstat(target->c_str(), &targetStatus) == 0) {
-        const std::string respelled = GetCaseChangeTarget(newFileName, *source, *target, status);
+    if (!existing.IsOpen()) {
+        SetLastError(errno == ENOENT ? ERROR_PATH_NOT_FOUND : platform::host::ErrorFromErrno(errno));
+        return FALSE;
+    }
+    if (::fstatat(existing.GetFolder(), existing.GetName(), &targetStatus, AT_SYMLINK_NOFOLLOW) == 0) {
+        const std::string respelled =
+            GetCaseChangeTarget(newFileName, *source, *target, status, targetStatus);
         if (respelled.empty()) {
             SetLastError(ERROR_ALREADY_EXISTS);
             return FALSE;
@@ -152,7 +156,10 @@ BOOL MoveFileW(LPCWSTR existingFileName, LPCWSTR newFileName)
     if (!S_ISDIR(status.st_mode) && !MayRemoveFile(*source, status)) {
         return FALSE;
     }
-    if (std::rename(source->c_str(), target->c_str()) != 0) {
+    const CEntryInFolder from(*source);
+    const CEntryInFolder to(*target);
+    if (!from.IsOpen() || !to.IsOpen() ||
+        ::renameat(from.GetFolder(), from.GetName(), to.GetFolder(), to.GetName()) != 0) {
         SetLastError(errno == ENOENT ? ERROR_PATH_NOT_FOUND : platform::host::ErrorFromErrno(errno));
         return FALSE;
     }
@@ -217,7 +224,8 @@ BOOL CreateDirectoryW(LPCWSTR pathName, LPSECURITY_ATTRIBUTES securityAttributes
     if (!path) {
         return FALSE;
     }
-    if (::mkdir(path->c_str(), 0777) != 0) {
+    const CEntryInFolder entry(*path);
+    if (!entry.IsOpen() || ::mkdirat(entry.GetFolder(), entry.GetName(), 0777) != 0) {
         SetLastError(errno == ENOENT ? ERROR_PATH_NOT_FOUND : platform::host::ErrorFromErrno(errno));
         return FALSE;
     }
@@ -240,7 +248,8 @@ BOOL RemoveDirectoryW(LPCWSTR pathName)
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    if (::rmdir(path->c_str()) != 0) {
+    const CEntryInFolder entry(*path);
+    if (!entry.IsOpen() || ::unlinkat(entry.GetFolder(), entry.GetName(), AT_REMOVEDIR) != 0) {
         SetLastError(errno == EEXIST ? ERROR_DIR_NOT_EMPTY : platform::host::ErrorFromErrno(errno));
         return FALSE;
     }

@@ -2,6 +2,7 @@
 #include "platform/File.h"
 
 #include "core/AttributeStore.h"
+#include "core/BelowRoot.h"
 #include "core/FindObject.h"
 #include "core/HandleTable.h"
 #include "core/HostFile.h"
@@ -11,8 +12,11 @@
 #include "platform/WideString.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using platform::CFindObject;
@@ -69,7 +73,7 @@ FILETIME ToFileTime(const struct timespec& time)
 bool DescribeEntry(const std::string& path, const std::u16string& name, WIN32_FIND_DATAW& entry)
 {
     struct stat status;
-    if (name.size() >= MAX_PATH || ::stat(path.c_str(), &status) != 0) {
+    if (name.size() >= MAX_PATH || !platform::host::StatBelowRoot(path, status)) {
         return false;
     }
     entry = WIN32_FIND_DATAW{};
@@ -96,6 +100,26 @@ bool HasForbiddenCharacters(std::u16string_view pattern)
         return character < 0x20 || character == u':' || character == u'"' || character == u'<' ||
                character == u'>' || character == u'|';
     });
+}
+
+struct CFolderCloser
+{
+    void operator()(DIR* folder) const { ::closedir(folder); }
+};
+using FolderListing = std::unique_ptr<DIR, CFolderCloser>;
+
+// The folder's listing, opened without leaving the device root; null when it cannot be read.
+FolderListing OpenListing(const std::string& folderPath)
+{
+    const int fd = platform::host::OpenBelowRoot(folderPath, O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        return nullptr;
+    }
+    FolderListing listing(::fdopendir(fd));
+    if (!listing) {
+        ::close(fd);
+    }
+    return listing;
 }
 
 bool ComesBefore(const WIN32_FIND_DATAW& a, const WIN32_FIND_DATAW& b)
@@ -125,19 +149,18 @@ HANDLE FindFirstFileW(LPCWSTR fileName, LPWIN32_FIND_DATAW findData)
     if (!folderPath) {
         return INVALID_HANDLE_VALUE;
     }
-    std::error_code error;
-    std::filesystem::directory_iterator listing(*folderPath, error);
-    if (error) {
+    const FolderListing listing = OpenListing(*folderPath);
+    if (!listing) {
         SetLastError(ERROR_PATH_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     }
     const bool atRoot = *folderPath == platform::GetDeviceRoot();
     std::vector<WIN32_FIND_DATAW> entries;
-    for (const auto& item : listing) {
-        const std::string hostName = item.path().filename().string();
+    while (const dirent* item = ::readdir(listing.get())) {
+        const std::string hostName = item->d_name;
         std::u16string name;
-        if ((atRoot && hostName == ".device") || !platform::utf8::ToWide(hostName, name) ||
-            !MatchesPattern(name, pattern)) {
+        if (hostName == "." || hostName == ".." || (atRoot && hostName == ".device") ||
+            !platform::utf8::ToWide(hostName, name) || !MatchesPattern(name, pattern)) {
             continue;
         }
         WIN32_FIND_DATAW entry;

@@ -13,8 +13,14 @@ namespace platform::host {
 
 bool ReadWholeFile(const std::string& path, std::string& content)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO or device in place of the file is refused, not waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        return false;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
         return false;
     }
     content.clear();
@@ -75,6 +81,8 @@ DWORD ErrorFromErrno(int error)
     case EPERM:
     case EISDIR:
     case EROFS:
+    case EXDEV: // a link that leads out of the device root
+    case ELOOP:
         return ERROR_ACCESS_DENIED;
     case EEXIST:
         return ERROR_ALREADY_EXISTS;

@@ -7,6 +7,7 @@
 
 namespace platform::host {
 
+// False unless path names a regular file that could be read.
 bool ReadWholeFile(const std::string& path, std::string& content);
 // Writes a new file beside path and renames it over path, so that readers see the old content or
 // the new, never a part.

@@ -16,6 +16,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -244,6 +247,96 @@ TEST_F(AccessThreads, PasswordsAndKeysAreNeitherStoredNorLoggedAsTheyAre)
         SCOPED_TRACE(secret);
         EXPECT_EQ(std::string::npos, log.find(secret));
         EXPECT_EQ(std::string::npos, stored.find(secret));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AccessThreads, IdleConnectionsDoNotHoldUpTheProgramsCalls)
+{
+    // Callers that connect and send nothing, more of them than the server has workers.
+    std::vector<std::unique_ptr<CRawConnection>> idle;
+    for (int i = 0; i < 100; ++i) {
+        idle.push_back(std::make_unique<CRawConnection>(m_server->GetPort()));
+        ASSERT_TRUE(idle.back()->IsConnected());
+    }
+    CLoginRequest login;
+    login.SetCredentials(u"minji@orivo.test", u"minji1234");
+    ASSERT_TRUE(Send(login, 30000)) << "no answer within a generous deadline";
+    EXPECT_EQ(200, login.GetStatus());
+}
+
+std::string ReplacePort(std::string text, int port)
+{
+    const std::size_t at = text.find("{port}");
+    return at == std::string::npos ? text : text.replace(at, 6, std::to_string(port));
+}
+
+TEST_F(AccessThreads, TheAdminPathAnswersNoRequestABrowserPageCouldMake)
+{
+    const struct
+    {
+        const char* name;
+        const char* host;        // nullptr: no Host header
+        const char* origin;      // nullptr: no Origin header
+        const char* contentType; // nullptr: no Content-Type header
+        int status;
+    } cases[] = {
+        {"a test on this machine", "127.0.0.1:{port}", nullptr, nullptr, 200},
+        {"localhost", "localhost:{port}", nullptr, nullptr, 200},
+        {"localhost in capitals", "LOCALHOST:{port}", nullptr, nullptr, 200},
+        {"another loopback address", "127.0.0.2:{port}", nullptr, nullptr, 200},
+        {"IPv6 loopback", "[::1]:{port}", nullptr, nullptr, 200},
+        {"a binary body", "127.0.0.1:{port}", nullptr, "application/octet-stream", 200},
+        {"a JSON body", "127.0.0.1:{port}", nullptr, "application/json", 200},
+        {"a loopback origin", "127.0.0.1:{port}", "http://127.0.0.1:{port}", nullptr, 200},
+        {"a loopback origin on another port", "127.0.0.1:{port}", "http://localhost:3000", nullptr, 200},
+        {"no Host", nullptr, nullptr, nullptr, 403},
+        {"a Host without the port", "127.0.0.1", nullptr, nullptr, 403},
+        {"a Host with another port", "127.0.0.1:1", nullptr, nullptr, 403},
+        {"a name rebound to loopback", "attacker.example:{port}", nullptr, nullptr, 403},
+        {"a name that starts like loopback", "127.0.0.1.attacker.example:{port}", nullptr, nullptr, 403},
+        {"the service's host name", "api.orivo.test:{port}", nullptr, nullptr, 403},
+        {"a page of another site", "127.0.0.1:{port}", "https://attacker.example", nullptr, 403},
+        {"a site named like loopback", "127.0.0.1:{port}", "http://127.0.0.1.attacker.example", nullptr, 403},
+        {"a sandboxed page", "127.0.0.1:{port}", "null", nullptr, 403},
+        {"a form", "127.0.0.1:{port}", nullptr, "application/x-www-form-urlencoded", 403},
+        {"a form with a charset", "127.0.0.1:{port}", nullptr,
+         "Application/X-WWW-Form-Urlencoded; charset=UTF-8", 403},
+        {"a multipart form", "127.0.0.1:{port}", nullptr, "multipart/form-data; boundary=x", 403},
+        {"plain text", "127.0.0.1:{port}", nullptr, "text/plain;charset=UTF-8", 403},
+        {"plain text with spaces", "127.0.0.1:{port}", nullptr, " text/plain ", 403},
+    };
+    const int port = m_server->GetPort();
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        for (const char* request : {"POST /__admin/version", "GET /__admin/status"}) {
+            const bool multipart =
+                item.contentType != nullptr && std::string(item.contentType).starts_with("multipart");
+            std::string body;
+            if (std::string(request).starts_with("POST")) {
+                body =
+                    multipart
+                        ? "--x\r\nContent-Disposition: form-data; name=\"appid\"\r\n\r\nW61MO10\r\n--x--\r\n"
+                        : "appid=W61MO10&version=9.9";
+            }
+            std::string head = std::string(request) + " HTTP/1.1\r\n";
+            if (item.host != nullptr) {
+                head += "Host: " + ReplacePort(item.host, port) + "\r\n";
+            }
+            if (item.origin != nullptr) {
+                head += "Origin: " + ReplacePort(item.origin, port) + "\r\n";
+            }
+            if (item.contentType != nullptr) {
+                head += std::string("Content-Type: ") + item.contentType + "\r\n";
+            }
+            CRawConnection connection(port);
+            const std::string answer = connection.Exchange(
+                head + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+            EXPECT_EQ(item.status, GetRawStatus(answer)) << request << "\n" << answer;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // Requests go out through the program's own request classes and HTTP client.
 #pragma once
 
+#include "RawHttp.h"
 #include "ServiceServer.h"
 
 #include "platform/HostRoutes.h"
@@ -11,6 +12,7 @@
 #include "service/api/LoginRequest.h"
 #include "service/http/HttpClient.h"
 #include "service/http/ServiceHosts.h"
+#include "support/Printers.h"
 #include "support/TemporaryDeviceRoot.h"
 
 #include <gtest/gtest.h>
@@ -140,26 +142,18 @@ protected:
         return login.GetTokens().auth_orivo;
     }
 
-    // A request of the admin path; the answer's status and text.
+    // A request of the admin path as a test on this machine sends it; the answer's status and
+    // text.
     int Admin(const char16_t* method, const char16_t* path, const char16_t* form, std::string& text) const
     {
-        CHttpRequest message;
-        message.SetHost(u"127.0.0.1");
-        message.SetPort(m_server->GetPort());
-        message.SetPath(path);
-        message.SetMethod(std::u16string(method) == u"POST" ? HTTP_POST : HTTP_GET);
-        if (form != nullptr || message.GetMethod() == HTTP_POST) {
-            message.SetBodyText(form != nullptr ? form : u"");
-        }
-        CHttpClient client;
-        CHttpResponse response;
-        if (!client.OpenSocket() || !client.Execute(message, response, 5000)) {
-            return 0;
-        }
-        client.CloseSocket();
-        text.assign(reinterpret_cast<const char*>(response.GetBodyData()),
-                    static_cast<std::size_t>(response.GetBodyLength() > 0 ? response.GetBodyLength() : 0));
-        return response.GetStatusCode();
+        const std::string body = form != nullptr ? ToUtf8(form) : std::string();
+        CRawConnection connection(m_server->GetPort());
+        const std::string answer =
+            connection.Exchange(ToUtf8(method) + " /" + ToUtf8(path) +
+                                " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(m_server->GetPort()) +
+                                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        text = GetRawBody(answer);
+        return GetRawStatus(answer);
     }
 
     // The digits and code of the member's captcha, as the admin path tells them.

@@ -1,0 +1,84 @@
+// Command lines come from other programs: the words the process is started with, and the blocks
+// that another program hands to the running copy (a deep link in UTF-16 or a notification line
+// in the ANSI code page). Any bytes may arrive; reading them must stay within the block and give
+// what the readers promise.
+//
+// The input is read three ways: as one handed-over block of exactly its size, as the process's
+// words (split at zero bytes), and as the notification line that the check is given.
+#include "app/HandedCommandLine.h"
+#include "app/LaunchTarget.h"
+#include "app/ProgramOptions.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Require(bool condition)
+{
+    if (!condition) {
+        __builtin_trap();
+    }
+}
+
+void CheckHandedBlock(const std::uint8_t* data, std::size_t size)
+{
+    // A block of its own, so that a read past its end is seen.
+    std::unique_ptr<std::uint8_t[]> block(new std::uint8_t[size > 0 ? size : 1]);
+    std::memcpy(block.get(), data, size);
+    const COPYDATASTRUCT copy{0, static_cast<DWORD>(size), size > 0 ? block.get() : nullptr};
+    const CHandedCommandLine handed = ReadHandedCommandLine(&copy);
+    const std::u16string& line = handed.line.Str();
+    Require(line.find(u'\0') == std::u16string::npos);
+    switch (handed.kind) {
+    case EHandedLineKind::None:
+        Require(size == 0 && line.empty());
+        break;
+    case EHandedLineKind::DeepLink:
+        Require(!line.empty() && line[0] == u'~' && line.size() <= size / sizeof(char16_t));
+        break;
+    case EHandedLineKind::Notification:
+        Require(line.size() + kNotificationPrefixLength <= size || line.empty());
+        CheckNotificationLine(handed.line);
+        break;
+    }
+}
+
+void CheckProgramWords(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<std::string> words{"MobileOrivo"};
+    std::string word;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0) {
+            words.push_back(word);
+            word.clear();
+        } else {
+            word += static_cast<char>(data[i]);
+        }
+    }
+    words.push_back(word);
+    std::vector<const char*> argv;
+    for (const std::string& each : words) {
+        argv.push_back(each.c_str());
+    }
+    CProgramOptions options;
+    std::string error;
+    const bool read = ParseProgramOptions(static_cast<int>(argv.size()), argv.data(), options, error);
+    Require(read == error.empty());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CheckHandedBlock(data, size);
+    CheckProgramWords(data, size);
+    std::u16string units(size / sizeof(char16_t), u'\0');
+    std::memcpy(units.data(), data, units.size() * sizeof(char16_t));
+    CheckNotificationLine(CString(units));
+    return 0;
+}
