@@ -2,7 +2,7 @@
 // field, the input method types and composes Korean into its hidden window, and the field
 // mirrors what the window holds. Limits in characters and bytes are tried at their edge.
 #include "support/Printers.h"
-#include "ui/harness/UiTestWindow.h"
+#include "ui/harness/DeviceTest.h"
 
 #include "ui/ControlList.h"
 #include "ui/EditField.h"
@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -78,45 +77,18 @@ private:
     }
 };
 
-class EditField : public testing::Test
+class EditField : public CDeviceTest
 {
 protected:
     void SetUp() override
     {
         m_page = new CFormPage;
-        m_window.Manager().OpenScreen(m_page, nullptr);
+        Manager().OpenScreen(m_page, nullptr);
         m_driver.PumpUntilIdle();
     }
 
-    void Tap(const CControl& control)
-    {
-        m_driver.Tap(control.m_rect.left + 10, control.m_rect.top + 10 + kTop);
-        m_driver.PumpUntilIdle();
-    }
-    void Type(const std::u16string& text)
-    {
-        m_driver.TypeText(text);
-        m_driver.PumpUntilIdle();
-    }
-    void Compose(const std::u16string& text)
-    {
-        m_driver.ComposeText(text);
-        m_driver.PumpUntilIdle();
-    }
-    void Press(UINT key)
-    {
-        m_driver.PressKey(key);
-        m_driver.PumpUntilIdle();
-    }
-    void Screenshot(const std::string& name)
-    {
-        const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(m_driver.SaveScreen((folder / (name + ".png")).string()));
-    }
+    void Tap(const CControl& control) { TapAt(control.m_rect.left + 10, control.m_rect.top + 10); }
 
-    platform::CTestDriver m_driver;
-    CUiTestWindow m_window;
     CFormPage* m_page = nullptr; // owned by the manager
 };
 
@@ -242,6 +214,26 @@ TEST_F(EditField, TheByteLimitIsNeverPassedNorCutInsideACharacter)
     }
 }
 
+TEST_F(EditField, ATextPutIntoTheWindowIsCutToTheByteLimitWithTheCaretAtItsEnd)
+{
+    struct CPutCase
+    {
+        std::u16string put;
+        std::u16string kept;
+    };
+    const CPutCase cases[] = {{u"홈뜰이음", u"홈뜰"}, {u"홈뜰", u"홈뜰"}, {u"홈a뜰", u"홈a"}, {u"ab", u"ab"}};
+    m_page->m_name.SetMaxBytes(4);
+    Tap(m_page->m_name);
+    for (const CPutCase& row : cases) {
+        m_page->m_name.SetNativeText(row.put.c_str());
+        EXPECT_EQ(m_page->m_name.GetText(), CString(row.kept)) << testing::PrintToString(CString(row.put));
+        EXPECT_EQ(m_page->m_name.GetNativeEdit().ReadText(), CString(row.kept))
+            << testing::PrintToString(CString(row.put));
+        EXPECT_EQ(m_page->m_name.GetModel()->GetCaretIndex(), static_cast<int>(row.kept.size()))
+            << testing::PrintToString(CString(row.put));
+    }
+}
+
 TEST_F(EditField, AComposedSyllableIsRefusedAtTheByteLimit)
 {
     m_page->m_name.SetMaxBytes(4);
@@ -268,6 +260,23 @@ TEST_F(EditField, ALongTextIsMirroredWholeAndTheCharacterLimitHolds)
     Tap(m_page->m_name);
     Type(u"123456");
     EXPECT_EQ(m_page->m_name.GetText(), CString(u"12345"));
+}
+
+TEST_F(EditField, ReactivatedTheWindowIsMadeAnewWithTheTextAndTheStartIconShown)
+{
+    Tap(m_page->m_name);
+    Type(u"홈뜰");
+    HWND before = m_page->m_name.GetNativeEdit().GetWindow();
+    m_page->m_name.Reactivate(true);
+    HWND after = m_page->m_name.GetNativeEdit().GetWindow();
+    EXPECT_NE(after, nullptr);
+    EXPECT_FALSE(::IsWindow(before));
+    EXPECT_EQ(m_page->m_name.GetNativeEdit().ReadText(), CString(u"홈뜰"));
+    EXPECT_EQ(m_driver.GetShellState().fullScreenFlags,
+              static_cast<DWORD>(SHFS_SHOWTASKBAR | SHFS_SHOWSTARTICON));
+    EXPECT_NE(m_page->m_name.GetBlinkTimer(), 0u);
+    m_page->m_name.Reactivate(false);
+    EXPECT_EQ(m_page->m_name.GetBlinkTimer(), 0u);
 }
 
 TEST_F(EditField, TheHiddenWindowIgnoresCutAndCommands)

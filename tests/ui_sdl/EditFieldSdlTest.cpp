@@ -1,6 +1,7 @@
 // An edit field in the SDL2 window on a virtual X server: the desktop's keyboard and input method
 // reach the focused field as the phone's input panel would.
 #include "support/Printers.h"
+#include "support/SdlEvents.h"
 #include "support/VirtualDisplay.h"
 #include "ui/harness/UiTestWindow.h"
 
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 
 // The desktop libraries below SDL keep a few blocks until the process ends, made where the
 // sanitizer cannot follow the stack; the toolkit's own code is checked for leaks by ui_tests.
@@ -44,33 +44,15 @@ public:
     CEditField m_field;
 };
 
-void PushMouse(Uint32 type, int x, int y)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = x;
-    event.button.y = y;
-    SDL_PushEvent(&event);
-}
-
-// What SDL reports for a key typed on the desktop: the key, its text (or the input method's
-// composition), the release.
+// What SDL reports for a key typed on the desktop: the key pressed, its text (or the input
+// method's composition so far), the key released.
 void PushTyped(Uint32 textType, const char* utf8, SDL_Keycode key)
 {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = key;
     SDL_PushEvent(&event);
-    SDL_Event text{};
-    text.type = textType;
-    if (textType == SDL_TEXTEDITING) {
-        std::strncpy(text.edit.text, utf8, sizeof text.edit.text - 1);
-    } else {
-        std::strncpy(text.text.text, utf8, sizeof text.text.text - 1);
-    }
-    SDL_PushEvent(&text);
+    PushText(textType, utf8);
     event.type = SDL_KEYUP;
     SDL_PushEvent(&event);
 }
@@ -110,12 +92,7 @@ TEST(EditFieldSdl, TextTypedOnTheDesktopReachesTheFocusedField)
         ASSERT_TRUE(driver.PumpUntil([&field] { return field.GetText() == CString(u"a홈b"); }, 10000));
         EXPECT_EQ(field.GetModel()->GetCompositionLength(), 0);
 
-        SDL_Event backspace{};
-        backspace.type = SDL_KEYDOWN;
-        backspace.key.keysym.sym = SDLK_BACKSPACE;
-        SDL_PushEvent(&backspace);
-        backspace.type = SDL_KEYUP;
-        SDL_PushEvent(&backspace);
+        PushKey(SDLK_BACKSPACE);
         EXPECT_TRUE(driver.PumpUntil([&field] { return field.GetText() == CString(u"a홈"); }, 10000));
     }
     platform::StopSdlDisplay();

@@ -26,6 +26,11 @@ constexpr int kUncheckedImage = 655;
 constexpr int kCheckedImage = 656;
 constexpr RECT kOptionRect{124, 230, 358, 290};
 constexpr RECT kCheckBoxRect{134, 240, 175, 281};
+constexpr int kOptionHeight = kOptionRect.bottom - kOptionRect.top;
+constexpr int kCheckBoxInset = kCheckBoxRect.top - kOptionRect.top;
+constexpr int kCheckBoxSize = kCheckBoxRect.bottom - kCheckBoxRect.top;
+// The extra space between the lines of a multi-line field: its lines are 64 pixels apart.
+constexpr int kFieldLineSpacing = 36;
 
 CImage* GetResourceImage(int id, COLORREF color)
 {
@@ -60,6 +65,17 @@ void CInputFormScreen::SetInitialText(LPCWSTR text)
 {
     if (text != nullptr) {
         m_initialText = text;
+    }
+}
+
+void CInputFormScreen::AttachEditField(CEditField* field, int maxChars)
+{
+    m_editField = field;
+    if (maxChars > 0) {
+        field->SetMaxChars(maxChars);
+    }
+    if (m_singleLine == 0) {
+        field->SetLineHeight(kFieldLineSpacing);
     }
 }
 
@@ -108,6 +124,15 @@ void CInputFormScreen::AddSecretOption()
 {
     AddChild(&m_optionButton);
     AddChild(m_checkBox);
+}
+
+void CInputFormScreen::MoveSecretOption(int top)
+{
+    m_optionButton.m_rect = RECT{kOptionRect.left, top, kOptionRect.right, top + kOptionHeight};
+    if (m_checkBox != nullptr) {
+        const int boxTop = top + kCheckBoxInset;
+        m_checkBox->m_rect = RECT{kCheckBoxRect.left, boxTop, kCheckBoxRect.right, boxTop + kCheckBoxSize};
+    }
 }
 
 void CInputFormScreen::PutInitialText(CEditField* field)

@@ -45,6 +45,9 @@ public:
     CImageCheckBox* GetSecretCheckBox() const { return m_checkBox; }
 
 protected:
+    // The derived screen's field: the limit in characters when maxChars is above 0, and the
+    // ruled lines' spacing for a multi-line field.
+    void AttachEditField(CEditField* field, int maxChars);
     // The field both screens set up: multi-line unless single-line, font 28, white, dark text,
     // grey caret, transparent, id 2 at the edit rectangle.
     void SetUpEditField(CEditField* field);
@@ -53,6 +56,8 @@ protected:
     // The secret caption button and a new check box (an older one is released and deleted).
     void CreateSecretOption();
     void AddSecretOption();
+    // The caption button's top at y, the check box inside it.
+    void MoveSecretOption(int top);
     // The text goes into the field's native window once, then is forgotten.
     void PutInitialText(CEditField* field);
 

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr CImagePair kCancelButton{181, 182};
-constexpr int kFieldSpacing = 36;
 
 } // namespace
 
@@ -16,14 +15,8 @@ CLineInputScreen::CLineInputScreen(CScreen* caller, LPCWSTR title, int singleLin
                                    LPCWSTR initialText, int maxChars, int secretOption, int textRequired)
     : CInputFormScreen(caller, title, singleLine, inputMode, initialText, secretOption, textRequired)
 {
-    m_editField = &m_lineField;
+    AttachEditField(&m_lineField, maxChars);
     m_hidesPanelOnTitleBar = false;
-    if (maxChars > 0) {
-        m_lineField.SetMaxChars(maxChars);
-    }
-    if (singleLine == 0) {
-        m_lineField.SetLineHeight(kFieldSpacing);
-    }
 }
 
 CLineInputScreen::~CLineInputScreen()

@@ -4,7 +4,6 @@
 
 #include "shell/ScreenManager.h"
 #include "ui/ControlFocus.h"
-#include "ui/ImageCheckBox.h"
 #include "ui/MainWindow.h"
 #include "ui/TextModel.h"
 #include "ui/TitleBar.h"
@@ -18,7 +17,6 @@ constexpr CImagePair kCancelButton{181, 182};
 constexpr int kFieldWidth = 426;
 constexpr int kViewLeft = 23;
 constexpr int kViewTop = 101;
-constexpr int kFieldSpacing = 36;
 
 // The view's bottom, and where the option row goes, with the panel shown or hidden.
 struct CPanelPlacement
@@ -29,11 +27,6 @@ struct CPanelPlacement
 };
 constexpr CPanelPlacement kPanelShown{229, 293, 230};
 constexpr CPanelPlacement kPanelHidden{613, 677, 614};
-constexpr int kOptionWidth = 234;
-constexpr int kOptionHeight = 60;
-constexpr int kCheckBoxLeft = 134;
-constexpr int kCheckBoxOffset = 10;
-constexpr int kCheckBoxSize = 41;
 
 } // namespace
 
@@ -41,13 +34,7 @@ CTextInputScreen::CTextInputScreen(CScreen* caller, LPCWSTR title, int singleLin
                                    LPCWSTR initialText, int maxChars, int secretOption, int textRequired)
     : CInputFormScreen(caller, title, singleLine, inputMode, initialText, secretOption, textRequired)
 {
-    m_editField = &m_inputField;
-    if (maxChars > 0) {
-        m_inputField.SetMaxChars(maxChars);
-    }
-    if (singleLine == 0) {
-        m_inputField.SetLineHeight(kFieldSpacing);
-    }
+    AttachEditField(&m_inputField, maxChars);
 }
 
 CTextInputScreen::~CTextInputScreen()
@@ -141,12 +128,7 @@ void CTextInputScreen::PlaceForInputPanel(bool shown)
     m_scrollView->m_rect = RECT{kViewLeft, kViewTop, kViewLeft + kFieldWidth,
                                 optionRow ? placement.viewBottomWithOption : placement.viewBottom};
     if (optionRow) {
-        m_optionButton.m_rect =
-            RECT{124, placement.optionTop, 124 + kOptionWidth, placement.optionTop + kOptionHeight};
-        if (m_checkBox != nullptr) {
-            const int top = placement.optionTop + kCheckBoxOffset;
-            m_checkBox->m_rect = RECT{kCheckBoxLeft, top, kCheckBoxLeft + kCheckBoxSize, top + kCheckBoxSize};
-        }
+        MoveSecretOption(placement.optionTop);
     }
     m_scrollView->SetScrollY(0);
     InvalidateMainWindow();

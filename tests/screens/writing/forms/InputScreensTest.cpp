@@ -4,7 +4,7 @@
 #include "screens/writing/forms/InputScrollView.h"
 #include "screens/writing/forms/LineInputScreen.h"
 #include "screens/writing/forms/TextInputScreen.h"
-#include "ui/harness/UiTestWindow.h"
+#include "ui/harness/DeviceTest.h"
 
 #include "shell/ImageResourceStore.h"
 #include "ui/ImageCheckBox.h"
@@ -16,14 +16,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <tuple>
 
 namespace {
 
-constexpr int kTop = 52;
 constexpr POINT kCancelButton{50, 35};
 constexpr POINT kDoneButton{425, 35};
 
@@ -51,7 +49,7 @@ public:
     int m_secret = -1;
 };
 
-class InputScreens : public testing::Test
+class InputScreens : public CDeviceTest
 {
 protected:
     void SetUp() override
@@ -63,42 +61,14 @@ protected:
     }
     void TearDown() override { CImageResourceStore::DeleteInstance(); }
 
-    CScreenManager& Manager() { return m_window.Manager(); }
     void Open(CScreen* screen)
     {
         Manager().OpenScreen(screen, nullptr);
         m_driver.PumpUntilIdle();
         ASSERT_EQ(Manager().GetTopScreen(), screen);
     }
-    void Tap(POINT point)
-    {
-        m_driver.Tap(point.x, point.y + kTop);
-        m_driver.PumpUntilIdle();
-    }
-    void Compose(const std::u16string& text)
-    {
-        m_driver.ComposeText(text);
-        m_driver.PumpUntilIdle();
-    }
-    void Type(const std::u16string& text)
-    {
-        m_driver.TypeText(text);
-        m_driver.PumpUntilIdle();
-    }
-    void Press(UINT key)
-    {
-        m_driver.PressKey(key);
-        m_driver.PumpUntilIdle();
-    }
-    void Screenshot(const std::string& name)
-    {
-        const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(m_driver.SaveScreen((folder / (name + ".png")).string()));
-    }
+    void Tap(POINT point) { TapAt(point.x, point.y); }
 
-    platform::CTestDriver m_driver;
-    CUiTestWindow m_window;
     CReceiverPage* m_receiver = nullptr; // owned by the manager
 };
 
@@ -134,6 +104,15 @@ TEST_F(InputScreens, TextInputTakesKoreanCompositionAndHandsBackTheConfirmedText
     EXPECT_EQ(field.GetText(), CString(u"홈뜰"));
     EXPECT_EQ(field.GetModel()->GetCompositionLength(), 0);
     EXPECT_EQ(field.GetModel()->GetCaretIndex(), 2);
+
+    // Without the panel the view and the option row move down.
+    m_driver.ShowInputPanel(false);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(Edges(screen->GetScrollView()->m_rect), Edges(RECT{23, 101, 449, 613}));
+    EXPECT_EQ(Edges(screen->GetSecretCheckBox()->m_rect), Edges(RECT{134, 624, 175, 665}));
+    m_driver.ShowInputPanel(true);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(Edges(screen->GetSecretCheckBox()->m_rect), Edges(RECT{134, 240, 175, 281}));
 
     Tap(POINT{150, 260}); // the secret caption checks the box
     EXPECT_TRUE(screen->GetSecretCheckBox()->IsChecked());
