@@ -63,10 +63,10 @@ void CEditField::Release()
 
 void CEditField::Paint(CDC* dc, const RECT* /*clip*/, int x, int y)
 {
-    PaintModel(dc, x, y, false);
+    PaintModel(dc, x, y, ECaretPlacement::AsInParent);
 }
 
-void CEditField::PaintModel(CDC* dc, int x, int y, bool caretFromFieldTop)
+void CEditField::PaintModel(CDC* dc, int x, int y, ECaretPlacement caret)
 {
     const RECT area{x, y, x + GetWidth(), y + GetHeight()};
     m_model->DrawBackground(dc, &area);
@@ -75,7 +75,7 @@ void CEditField::PaintModel(CDC* dc, int x, int y, bool caretFromFieldTop)
     if (m_blinkPhase == 0 && m_model->GetCompositionLength() <= 0) {
         return;
     }
-    if (caretFromFieldTop) {
+    if (caret == ECaretPlacement::FromFieldTop) {
         m_model->DrawCaretAt(dc, &area);
     } else {
         m_model->DrawCaret(dc, &area);

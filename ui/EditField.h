@@ -98,9 +98,14 @@ public:
     int m_blinkEnabled = 1;
 
 protected:
+    enum class ECaretPlacement
+    {
+        AsInParent,   // the caret's line placed as the model rectangle is in the parent
+        FromFieldTop, // the caret's line counted from the field's own top
+    };
     // Background, frame and text; the caret while the blink shows it or a composition is under
-    // way, placed as the model rectangle is in its parent, or from the field's own top.
-    void PaintModel(CDC* dc, int x, int y, bool caretFromFieldTop);
+    // way.
+    void PaintModel(CDC* dc, int x, int y, ECaretPlacement caret);
     void StartBlink(UINT interval);
     void StopBlink();
     // The native window is made and filled as when the field takes the focus.

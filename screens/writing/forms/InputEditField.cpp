@@ -49,5 +49,5 @@ void CInputEditField::Reactivate(bool on)
 
 void CInputEditField::Paint(CDC* dc, const RECT* /*clip*/, int x, int y)
 {
-    PaintModel(dc, x, y, true);
+    PaintModel(dc, x, y, ECaretPlacement::FromFieldTop);
 }

@@ -165,6 +165,10 @@ TEST_F(InputScreens, TextInputFieldGrowsLineByLineScrollsToTheCaretAndFollowsThe
     }
     Type(u"x"); // the listener hears the caret y of the layout before
     EXPECT_EQ(view->GetScrollY(), field.GetHeight() - view->GetHeight());
+    // The caret blinks once a second, drawn on its line as the text scrolls.
+    m_driver.AdvanceClock(CInputEditField::kInputBlinkInterval);
+    m_driver.PumpUntilIdle();
+    ASSERT_TRUE(field.IsBlinkPhaseOn());
     Screenshot("text-input-multiline");
 
     // Hiding the panel grows the view and scrolls back to the top; showing it shrinks it again.
