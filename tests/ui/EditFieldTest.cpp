@@ -119,6 +119,31 @@ TEST_F(EditField, FocusShowsThePanelAndLeavingHidesItWithTheWorkAreaItLeaves)
     EXPECT_EQ(m_page->m_name.GetBlinkTimer(), 0u);
 }
 
+// Pixels inside the field (its frame left out) that are not its white background.
+int CountInkInside(platform::CTestDriver& driver, const CControl& field)
+{
+    const RECT inside{field.m_rect.left + 2, field.m_rect.top + 2 + kTop, field.m_rect.right - 2,
+                      field.m_rect.bottom - 2 + kTop};
+    int ink = 0;
+    for (COLORREF color : driver.ReadScreen(inside)) {
+        ink += color != RGB(255, 255, 255) ? 1 : 0;
+    }
+    return ink;
+}
+
+TEST_F(EditField, TheHintShowsOnlyUnfocusedAndAMultiLineTextOnlyFocused)
+{
+    m_page->m_note.SetText(u"방명록");
+    m_driver.PumpUntilIdle();
+    EXPECT_GT(CountInkInside(m_driver, m_page->m_name), 0); // "터치하세요"
+    EXPECT_EQ(CountInkInside(m_driver, m_page->m_note), 0);
+
+    Tap(m_page->m_name); // the caret is in its hidden half until the first tick
+    EXPECT_EQ(CountInkInside(m_driver, m_page->m_name), 0);
+    Tap(m_page->m_note);
+    EXPECT_GT(CountInkInside(m_driver, m_page->m_note), 0);
+}
+
 TEST_F(EditField, APressCancelledByAMoveShowsThePanelWithoutTakingTheFocus)
 {
     // Moved further than a press allows, then lifted on the field.
