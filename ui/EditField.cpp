@@ -228,9 +228,7 @@ void CEditField::SetInputMode(int mode)
         ::ImmSetConversionStatus(context, conversion, 0);
         ::ImmReleaseContext(window, context);
     }
-    if (GetSipImData() >= 0) {
-        SetSipImData(PanelDataOf(mode));
-    }
+    SetSipImData(PanelDataOf(mode));
 }
 
 void CEditField::SetText(LPCWSTR text)

@@ -4,5 +4,5 @@
 
 // The byte, or -1 when the panel cannot be asked.
 int GetSipImData();
-// Writes the byte back; false when the panel cannot be asked.
+// Writes the byte when the panel can be asked (its shown state unchanged); false otherwise.
 bool SetSipImData(int data);
