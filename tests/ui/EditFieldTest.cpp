@@ -10,6 +10,7 @@
 #include "ui/MainWindow.h"
 #include "ui/NativeEdit.h"
 #include "ui/Screen.h"
+#include "ui/ScreenHost.h"
 #include "ui/SingleLineTextModel.h"
 
 #include "platform/Messages.h"
@@ -48,7 +49,7 @@ public:
         // Above the input panel, which covers the screen from y 416.
         m_other.Create(kOtherId, 20, 300, 200, 50);
         AddChild(&m_other);
-        GetScreenManager()->CompleteTransition();
+        GetScreenHost()->CompleteTransition();
     }
     void OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/) override
     {

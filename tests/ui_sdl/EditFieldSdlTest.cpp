@@ -9,6 +9,7 @@
 #include "ui/FontTable.h"
 #include "ui/MainWindow.h"
 #include "ui/Screen.h"
+#include "ui/ScreenHost.h"
 #include "ui/TextModel.h"
 
 #include "platform/SdlDisplay.h"
@@ -38,7 +39,7 @@ public:
         m_field.SetFont(CFontTable::GetInstance()->GetFont28());
         m_field.Create(10, 20, 100, 440, 40);
         AddChild(&m_field);
-        GetScreenManager()->CompleteTransition();
+        GetScreenHost()->CompleteTransition();
     }
 
     CEditField m_field;
@@ -67,7 +68,7 @@ TEST(EditFieldSdl, TextTypedOnTheDesktopReachesTheFocusedField)
     setenv("DISPLAY", display.GetName().c_str(), 1);
 
     platform::CTestDriver driver;
-    ASSERT_TRUE(platform::StartSdlDisplay());
+    ASSERT_TRUE(platform::StartSdlDisplay("홈뜰"));
     {
         CUiTestWindow window;
         auto* page = new CFieldPage;

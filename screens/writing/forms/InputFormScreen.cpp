@@ -1,5 +1,6 @@
 #include "screens/writing/forms/InputFormScreen.h"
 
+#include "shell/Application.h"
 #include "shell/ImageResourceStore.h"
 #include "shell/ScreenManager.h"
 #include "ui/ControlDrawing.h"

@@ -1,5 +1,6 @@
 #include "screens/writing/forms/LineInputScreen.h"
 
+#include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/ControlFocus.h"
 #include "ui/MainWindow.h"

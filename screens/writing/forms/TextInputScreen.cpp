@@ -2,6 +2,7 @@
 
 #include "screens/writing/forms/InputScrollView.h"
 
+#include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/ControlFocus.h"
 #include "ui/MainWindow.h"

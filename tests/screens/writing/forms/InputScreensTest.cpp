@@ -4,6 +4,7 @@
 #include "screens/writing/forms/InputScrollView.h"
 #include "screens/writing/forms/LineInputScreen.h"
 #include "screens/writing/forms/TextInputScreen.h"
+#include "shell/Application.h"
 #include "ui/harness/DeviceTest.h"
 
 #include "shell/ImageResourceStore.h"
