@@ -10,6 +10,7 @@
 #include "platform/TestDriver.h"
 #include "platform/Window.h"
 
+#include "support/SdlEvents.h"
 #include "support/VirtualDisplay.h"
 
 #include <SDL.h>
@@ -70,39 +71,6 @@ LRESULT CALLBACK ShowcaseProcedure(HWND window, UINT message, WPARAM wParam, LPA
     default:
         return DefWindowProcW(window, message, wParam, lParam);
     }
-}
-
-void PushMouse(Uint32 type, int x, int y)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = x;
-    event.button.y = y;
-    SDL_PushEvent(&event);
-}
-
-void PushText(Uint32 type, const char* utf8)
-{
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_TEXTEDITING) {
-        std::strncpy(event.edit.text, utf8, sizeof event.edit.text - 1);
-    } else {
-        std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
-    }
-    SDL_PushEvent(&event);
-}
-
-void PushKey(SDL_Keycode key)
-{
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-    event.type = SDL_KEYUP;
-    SDL_PushEvent(&event);
 }
 
 COLORREF PngPixel(const std::string& path, int x, int y)

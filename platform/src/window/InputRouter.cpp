@@ -116,6 +116,17 @@ MSG CharacterMessage(HWND window, char16_t unit)
     return MSG{window, WM_CHAR, static_cast<WPARAM>(unit), 1, 0, {0, 0}};
 }
 
+// The release of the panel's key after a finished character.
+MSG KeyReleaseMessage(HWND window)
+{
+    return MSG{window, WM_KEYUP, VK_PROCESSKEY, static_cast<LPARAM>(0xC0000001u), 0, {0, 0}};
+}
+
+bool IsHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
 MSG SelectMessage(HWND window, DWORD start, DWORD end)
 {
     return MSG{window, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end), 0, {0, 0}};
@@ -200,6 +211,9 @@ std::vector<MSG> ExpandInputMethodMessage(const MSG& queued)
     const bool wasComposing = state.SwapComposing(window, false);
     for (char16_t unit : event.text) {
         messages.push_back(CharacterMessage(window, unit));
+        if (!IsHighSurrogate(unit)) {
+            messages.push_back(KeyReleaseMessage(window));
+        }
     }
     if (wasComposing) {
         messages.push_back(SelectMessage(window, start + count, start + count));

@@ -7,7 +7,8 @@
 // focused window. Every event is queued as input on the thread that owns the window, so the
 // display may deliver from its own thread and never waits for the program.
 //
-// Text arrives as the phone's Korean input method gives it: each character as WM_CHAR; a
+// Text arrives as the phone's Korean input method gives it: each finished character as WM_CHAR
+// followed by the release of its key (WM_KEYUP with VK_PROCESSKEY); a
 // syllable being composed is inserted and then selected with EM_SETSEL, so the next WM_CHAR
 // replaces it; when the syllable is finished the selection collapses behind it. Where to select
 // is worked out on the window's own thread, just before the messages are taken, from the edit's

@@ -177,7 +177,9 @@ protected:
 
     static LRESULT CALLBACK Logging(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
-        if (s_seen && (message == WM_CHAR || message == EM_SETSEL)) {
+        if (s_seen && message == WM_KEYUP && wParam == VK_PROCESSKEY) {
+            s_seen->push_back(u"^");
+        } else if (s_seen && (message == WM_CHAR || message == EM_SETSEL)) {
             s_seen->push_back(message == WM_CHAR
                                   ? std::u16string(1, static_cast<char16_t>(wParam))
                                   : u"[" + std::u16string(1, static_cast<char16_t>(u'0' + wParam)) + u"," +
@@ -223,7 +225,7 @@ TEST_F(InputMethod, ASyllableBeingComposedIsInsertedAndSelected)
     m_driver.TypeText(u"a");
     m_driver.ComposeText(u"ㄱ");
     m_driver.PumpUntilIdle();
-    EXPECT_EQ(CString(Seen()), CString(u"aㄱ[1,2]"));
+    EXPECT_EQ(CString(Seen()), CString(u"a^ㄱ[1,2]"));
     EXPECT_EQ(CString(Text()), CString(u"aㄱ"));
     EXPECT_EQ(Selection(), std::make_pair(DWORD{1}, DWORD{2}));
 
@@ -236,7 +238,7 @@ TEST_F(InputMethod, ASyllableBeingComposedIsInsertedAndSelected)
     m_driver.TypeText(u"각");
     m_driver.ComposeText(u"ㄴ");
     m_driver.PumpUntilIdle();
-    EXPECT_EQ(CString(Seen()), CString(u"각[2,2]ㄴ[2,3]"));
+    EXPECT_EQ(CString(Seen()), CString(u"각^[2,2]ㄴ[2,3]"));
     EXPECT_EQ(CString(Text()), CString(u"a각ㄴ"));
 
     // A dropped composition takes its syllable away.
@@ -246,12 +248,12 @@ TEST_F(InputMethod, ASyllableBeingComposedIsInsertedAndSelected)
     EXPECT_EQ(Selection(), std::make_pair(DWORD{2}, DWORD{2}));
 }
 
-TEST_F(InputMethod, FinishedTextWithoutCompositionIsJustCharacters)
+TEST_F(InputMethod, FinishedTextIsCharactersEachFollowedByItsKeyRelease)
 {
-    m_driver.TypeText(u"홈뜰 ok");
+    m_driver.TypeText(u"홈뜰 ok\U0001F600");
     m_driver.PumpUntilIdle();
-    EXPECT_EQ(CString(Seen()), CString(u"홈뜰 ok"));
-    EXPECT_EQ(CString(Text()), CString(u"홈뜰 ok"));
+    EXPECT_EQ(CString(Seen()), CString(u"홈^뜰^ ^o^k^\U0001F600^"));
+    EXPECT_EQ(CString(Text()), CString(u"홈뜰 ok\U0001F600"));
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "shell/BusyIndicator.h"
 #include "ui/ControlClick.h"
 #include "ui/ControlTimers.h"
+#include "ui/Page.h"
 
 #include "platform/Paint.h"
+#include "platform/Sip.h"
 #include "platform/Window.h"
 
 namespace {
@@ -27,6 +29,21 @@ void RegisterOnce()
 } // namespace
 
 int CUiTestWindow::m_paints = 0;
+
+void CUiTestWindow::TellInputPanel(CScreenManager& manager, WPARAM wParam)
+{
+    SIPINFO info{};
+    info.cbSize = sizeof(SIPINFO);
+    CPage* top = manager.GetTopScreen();
+    if (wParam != SPI_SETSIPINFO || !SipGetInfo(&info) || top == nullptr) {
+        return;
+    }
+    if (info.fdwFlags & SIPF_ON) {
+        top->OnInputPanelShown();
+    } else {
+        top->OnInputPanelHidden();
+    }
+}
 
 CUiTestWindow::CUiTestWindow()
 {
@@ -99,6 +116,9 @@ LRESULT CALLBACK CUiTestWindow::Procedure(HWND window, UINT message, WPARAM wPar
     }
     case WM_NAVIGATE:
         return manager.OnTransitionMessage(wParam, lParam);
+    case WM_SETTINGCHANGE:
+        TellInputPanel(manager, wParam);
+        return 0;
     case WM_CONTROL_CLICK:
         DispatchControlClick(wParam);
         return 0;

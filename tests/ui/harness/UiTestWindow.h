@@ -1,6 +1,7 @@
 // A main window for whole-screen tests of the toolkit: a window over the work area whose
 // procedure hands paint, the pen, timers, clicks and the transition message to the application's
-// screen navigation manager, as the program's main window does. It needs a CTestDriver (manual
+// screen navigation manager, and tells the top page of the input panel, as the program's main
+// window does. It needs a CTestDriver (manual
 // clock, headless display) on the same thread. Destroying it shuts the manager down (every page
 // deleted) and forgets the busy count.
 #pragma once
@@ -26,6 +27,8 @@ public:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    static void TellInputPanel(CScreenManager& manager, WPARAM wParam);
+
     HWND m_window = nullptr;
     static int m_paints;
 };

@@ -1,0 +1,183 @@
+#include "screens/writing/forms/InputFormScreen.h"
+
+#include "shell/Application.h"
+#include "shell/ImageResourceStore.h"
+#include "shell/ScreenManager.h"
+#include "ui/ControlDrawing.h"
+#include "ui/EditField.h"
+#include "ui/FontTable.h"
+#include "ui/Image.h"
+#include "ui/ImageCheckBox.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBoxes.h"
+#include "ui/TitleBar.h"
+
+#include "platform/GdiText.h"
+
+namespace {
+
+constexpr COLORREF kPageWhite = RGB(0xFF, 0xFF, 0xFF);
+constexpr COLORREF kTextColor = 0x1C1B1A;
+constexpr COLORREF kCaretColor = 0x969696;
+constexpr COLORREF kCheckBoxBackground = 0xE7E7E7;
+constexpr CImagePair kDoneButton{193, 194};
+constexpr int kOptionNormalImage = 220;
+constexpr int kOptionPressedImage = 221;
+constexpr int kUncheckedImage = 655;
+constexpr int kCheckedImage = 656;
+constexpr RECT kOptionRect{124, 230, 358, 290};
+constexpr RECT kCheckBoxRect{134, 240, 175, 281};
+constexpr int kOptionHeight = kOptionRect.bottom - kOptionRect.top;
+constexpr int kCheckBoxInset = kCheckBoxRect.top - kOptionRect.top;
+constexpr int kCheckBoxSize = kCheckBoxRect.bottom - kCheckBoxRect.top;
+// The extra space between the lines of a multi-line field: its lines are 64 pixels apart.
+constexpr int kFieldLineSpacing = 36;
+
+CImage* GetResourceImage(int id, COLORREF color)
+{
+    return CImageResourceStore::GetInstance()->GetImage(id, color);
+}
+
+} // namespace
+
+CInputFormScreen::CInputFormScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
+                                   LPCWSTR initialText, int secretOption, int textRequired)
+    : m_inputMode(inputMode >= 0 && inputMode <= 2 ? inputMode : 0), m_singleLine(singleLine),
+      m_title(title != nullptr ? CString(title) : CString()), m_caller(caller),
+      m_initialText(initialText != nullptr ? CString(initialText) : CString()), m_secretOption(secretOption),
+      m_textRequired(textRequired)
+{
+    m_editInputMode = m_inputMode;
+    if (singleLine == 0) {
+        m_ruledLineImage = kRuledLineImage;
+        m_ruledLineX = 0;
+        m_ruledLineY = 151;
+        m_ruledLinePitch = 64;
+    }
+}
+
+CInputFormScreen::~CInputFormScreen()
+{
+    delete m_checkBox;
+    m_checkBox = nullptr;
+}
+
+void CInputFormScreen::SetInitialText(LPCWSTR text)
+{
+    if (text != nullptr) {
+        m_initialText = text;
+    }
+}
+
+void CInputFormScreen::AttachEditField(CEditField* field, int maxChars)
+{
+    m_editField = field;
+    if (maxChars > 0) {
+        field->SetMaxChars(maxChars);
+    }
+    if (m_singleLine == 0) {
+        field->SetLineHeight(kFieldLineSpacing);
+    }
+}
+
+void CInputFormScreen::SetUpEditField(CEditField* field)
+{
+    field->SetMultiLine(m_singleLine == 0);
+    field->SetFont(CFontTable::GetInstance()->GetFont28());
+    field->SetBackColor(kPageWhite);
+    field->SetBorderColor(kPageWhite);
+    field->SetTextColor(kTextColor);
+    field->m_focusedTextColor = kTextColor;
+    field->SetCaretColor(kCaretColor);
+    field->SetTransparent(true);
+    field->CreateFromRect(kEditFieldId, &m_editRect);
+}
+
+void CInputFormScreen::AddTitleBar(const CImagePair* left)
+{
+    auto* titleBar = m_ownedControls.Add(new CTitleBar);
+    titleBar->Setup(kTitleBarId, m_title.GetString(), left, &kDoneButton);
+    AddChild(titleBar);
+}
+
+void CInputFormScreen::CreateSecretOption()
+{
+    m_optionButton.m_caption = CString(u"   비밀로 하기");
+    m_optionStyle.Set(kPageWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE, false, 0);
+    m_optionStyle.m_transparent = 1;
+    m_optionButton.SetTextStyles(m_optionStyle, &m_optionStyle, nullptr, nullptr);
+    m_optionButton.SetImages(GetResourceImage(kOptionNormalImage, kPageWhite),
+                             GetResourceImage(kOptionPressedImage, kPageWhite), nullptr, nullptr);
+    m_optionButton.Place(kSecretCaptionId, kOptionRect.left, kOptionRect.top,
+                         kOptionRect.right - kOptionRect.left, kOptionRect.bottom - kOptionRect.top);
+    if (m_checkBox != nullptr) {
+        m_checkBox->Release();
+        delete m_checkBox;
+    }
+    m_checkBox = new CImageCheckBox;
+    m_checkBox->SetImages(GetResourceImage(kUncheckedImage, kCheckBoxBackground),
+                          GetResourceImage(kCheckedImage, kCheckBoxBackground), nullptr, nullptr);
+    m_checkBox->Create(kSecretCheckBoxId, kCheckBoxRect.left, kCheckBoxRect.top,
+                       kCheckBoxRect.right - kCheckBoxRect.left, kCheckBoxRect.bottom - kCheckBoxRect.top);
+}
+
+void CInputFormScreen::AddSecretOption()
+{
+    AddChild(&m_optionButton);
+    AddChild(m_checkBox);
+}
+
+void CInputFormScreen::MoveSecretOption(int top)
+{
+    m_optionButton.m_rect = RECT{kOptionRect.left, top, kOptionRect.right, top + kOptionHeight};
+    if (m_checkBox != nullptr) {
+        const int boxTop = top + kCheckBoxInset;
+        m_checkBox->m_rect = RECT{kCheckBoxRect.left, boxTop, kCheckBoxRect.right, boxTop + kCheckBoxSize};
+    }
+}
+
+void CInputFormScreen::PutInitialText(CEditField* field)
+{
+    if (!m_initialText.IsEmpty()) {
+        field->SetNativeText(m_initialText.GetString());
+        m_initialText.Empty();
+    }
+}
+
+void CInputFormScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
+{
+    const RECT page{x, y, x + GetWidth(), y + GetHeight()};
+    FillSolidRect(dc, &page, m_editField != nullptr ? m_editField->GetBackColor() : kPageWhite);
+    if (m_ruledLineImage != 0) {
+        if (CImage* line = GetResourceImage(m_ruledLineImage, kUndecodedColor)) {
+            for (int i = 0; i < kRuledLineCount; ++i) {
+                line->Draw(dc, x + m_ruledLineX, y + m_ruledLineY + i * m_ruledLinePitch, 0);
+            }
+        }
+    }
+    CContainer::Paint(dc, clip, x, y);
+}
+
+void CInputFormScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (sender->m_id == kSecretCaptionId && m_checkBox != nullptr) {
+        m_checkBox->Toggle();
+        return;
+    }
+    if (sender->m_id != kTitleBarId || m_caller == nullptr) {
+        return;
+    }
+    m_result.m_code = code == TITLEBAR_LEFT    ? INPUT_RESULT_CANCELLED
+                      : code == TITLEBAR_RIGHT ? INPUT_RESULT_CONFIRMED
+                                               : code;
+    if (m_hidesPanelOnTitleBar) {
+        m_editField->ShowInputPanel(false);
+    }
+    m_result.m_text = m_editField->GetText();
+    m_result.m_secret = (m_checkBox != nullptr && m_checkBox->IsChecked()) ? 1 : 0;
+    if (m_result.m_code == INPUT_RESULT_CONFIRMED && m_result.m_text.IsEmpty() && m_textRequired == 1) {
+        ShowMessageBox(nullptr, nullptr, u"내용을 입력하세요", u"알림", MSGBOX_BUTTONS_OK);
+        return;
+    }
+    GetScreenManager()->GoBack(0, &m_result);
+}

@@ -1,0 +1,67 @@
+#include "screens/writing/forms/LineInputScreen.h"
+
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/ControlFocus.h"
+#include "ui/MainWindow.h"
+#include "ui/TitleBar.h"
+
+namespace {
+
+constexpr CImagePair kCancelButton{181, 182};
+
+} // namespace
+
+CLineInputScreen::CLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
+                                   LPCWSTR initialText, int maxChars, int secretOption, int textRequired)
+    : CInputFormScreen(caller, title, singleLine, inputMode, initialText, secretOption, textRequired)
+{
+    AttachEditField(&m_lineField, maxChars);
+    m_hidesPanelOnTitleBar = false;
+}
+
+CLineInputScreen::~CLineInputScreen()
+{
+    m_ownedControls.DeleteAll();
+}
+
+bool CLineInputScreen::OnCreate()
+{
+    m_editRect = m_singleLine != 0 ? RECT{23, 101, 449, 132} : RECT{23, 101, 449, 401};
+    return true;
+}
+
+void CLineInputScreen::Release()
+{
+    CInputFormScreen::Release();
+    m_ownedControls.DeleteAll();
+}
+
+void CLineInputScreen::OnArgs(CNavArg* /*argument*/)
+{
+    AddTitleBar(&kCancelButton);
+    if (m_secretOption != 0) {
+        CreateSecretOption();
+    }
+    GetScreenManager()->CompleteTransition();
+}
+
+void CLineInputScreen::OnActivate(bool active)
+{
+    if (!active) {
+        return;
+    }
+    if (m_lineField.m_id == 0) {
+        SetUpEditField(&m_lineField);
+    }
+    // Shown again after a dialog closed over it, the screen already holds its field.
+    if (m_lineField.m_parent == nullptr) {
+        AddChild(&m_lineField);
+        if (m_secretOption != 0) {
+            AddSecretOption();
+        }
+    }
+    SetFocusControl(&m_lineField);
+    m_lineField.SetInputMode(m_editInputMode);
+    PutInitialText(&m_lineField);
+}

@@ -1,0 +1,31 @@
+// CLineInputScreen: the simpler twin of the text input screen: a ruled page with a title bar and
+// an edit field of fixed size (426 x 300, or one line) placed directly on the screen. It neither
+// grows with the text nor reacts to the input panel. It hands back the same CInputResult.
+#pragma once
+
+#include "screens/writing/forms/InputFormScreen.h"
+
+#include "ui/EditField.h"
+
+class CLineInputScreen : public CInputFormScreen
+{
+public:
+    CLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
+                     int maxChars, int secretOption, int textRequired);
+    ~CLineInputScreen() override;
+
+    bool OnCreate() override;
+    // The container's release, then every control made here is deleted.
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    // True sets the field up (once), shows it and gives it the focus.
+    void OnActivate(bool active) override;
+
+    // The field's limit in characters.
+    void SetMaxLength(int count) { m_lineField.SetMaxChars(count); }
+
+    CEditField& GetLineField() { return m_lineField; }
+
+private:
+    CEditField m_lineField;
+};

@@ -1,0 +1,137 @@
+#include "screens/writing/forms/TextInputScreen.h"
+
+#include "screens/writing/forms/InputScrollView.h"
+
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/ControlFocus.h"
+#include "ui/MainWindow.h"
+#include "ui/TextModel.h"
+#include "ui/TitleBar.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr CImagePair kBackButton{179, 180};
+constexpr CImagePair kCancelButton{181, 182};
+constexpr int kFieldWidth = 426;
+constexpr int kViewLeft = 23;
+constexpr int kViewTop = 101;
+
+// The view's bottom, and where the option row goes, with the panel shown or hidden.
+struct CPanelPlacement
+{
+    int viewBottomWithOption;
+    int viewBottom;
+    int optionTop;
+};
+constexpr CPanelPlacement kPanelShown{229, 293, 230};
+constexpr CPanelPlacement kPanelHidden{613, 677, 614};
+
+} // namespace
+
+CTextInputScreen::CTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
+                                   LPCWSTR initialText, int maxChars, int secretOption, int textRequired)
+    : CInputFormScreen(caller, title, singleLine, inputMode, initialText, secretOption, textRequired)
+{
+    AttachEditField(&m_inputField, maxChars);
+}
+
+CTextInputScreen::~CTextInputScreen()
+{
+    m_inputField.GetNativeEdit().Destroy();
+    m_inputField.m_keepActive = 0;
+    m_ownedControls.DeleteAll();
+    m_scrollView = nullptr;
+}
+
+bool CTextInputScreen::OnCreate()
+{
+    m_editRect = m_singleLine != 0 ? RECT{23, 101, 449, 132} : RECT{0, 0, kFieldWidth, kLinePitch};
+    return true;
+}
+
+void CTextInputScreen::OnArgs(CNavArg* /*argument*/)
+{
+    AddTitleBar(m_variant == 1 || m_variant == 2 ? &kCancelButton : &kBackButton);
+    if (m_secretOption != 0) {
+        CreateSecretOption();
+    }
+    if (m_inputField.m_id == 0) {
+        SetUpEditField(&m_inputField);
+    }
+    m_inputField.m_keepActive = 1;
+    m_inputField.m_savedKeepActive = 1;
+    if (m_singleLine != 0) {
+        AddChild(&m_inputField);
+    } else {
+        if (m_scrollView == nullptr) {
+            m_scrollView = m_ownedControls.Add(new CInputScrollView);
+        }
+        const int height = m_secretOption != 0 ? 128 : 192;
+        m_scrollView->Create(kScrollViewId, kViewLeft, kViewTop, kFieldWidth, height);
+        m_scrollView->m_paintMode = PAINT_OVER_COPY;
+        AddChild(m_scrollView);
+        m_scrollView->SetContent(&m_inputField);
+        m_inputField.GetModel()->SetLineListener(this);
+    }
+    m_inputField.GetNativeEdit().Create(&m_inputField);
+    m_inputField.SetInputMode(m_editInputMode);
+    PutInitialText(&m_inputField);
+    if (m_secretOption != 0) {
+        AddSecretOption();
+    }
+    GetScreenManager()->CompleteTransition();
+}
+
+void CTextInputScreen::OnActivate(bool active)
+{
+    if (active) {
+        SetFocusControl(&m_inputField);
+    }
+}
+
+void CTextInputScreen::OnWindowActivate(WPARAM wParam)
+{
+    m_inputField.Reactivate(wParam != 0);
+}
+
+void CTextInputScreen::OnLineCountChanged(int caretLine, int caretY)
+{
+    if (caretLine != m_lastLineCount) {
+        const int lines = std::max(caretLine, 2);
+        m_inputField.m_rect = RECT{0, 0, kFieldWidth, (lines + 1) * kLinePitch};
+        m_lastLineCount = lines;
+    }
+    if (m_scrollView != nullptr && caretY != 0 && caretY >= m_scrollView->GetHeight()) {
+        m_scrollView->SetScrollY(m_inputField.GetHeight() - m_scrollView->GetHeight());
+    }
+}
+
+void CTextInputScreen::OnInputPanelShown()
+{
+    PlaceForInputPanel(true);
+}
+
+void CTextInputScreen::OnInputPanelHidden()
+{
+    PlaceForInputPanel(false);
+}
+
+void CTextInputScreen::PlaceForInputPanel(bool shown)
+{
+    if (m_singleLine != 0 || m_scrollView == nullptr) {
+        return;
+    }
+    const CPanelPlacement& placement = shown ? kPanelShown : kPanelHidden;
+    const bool optionRow = m_secretOption != 0;
+    m_scrollView->m_rect = RECT{kViewLeft, kViewTop, kViewLeft + kFieldWidth,
+                                optionRow ? placement.viewBottomWithOption : placement.viewBottom};
+    if (optionRow) {
+        MoveSecretOption(placement.optionTop);
+    }
+    m_scrollView->SetScrollY(0);
+    InvalidateMainWindow();
+    RedrawNow();
+}

@@ -1,0 +1,240 @@
+// The text and line input screens opened over a page, typed into through the device's input
+// method, confirmed and cancelled: what they hand back, how the text input screen's field grows
+// and scrolls, and how both react to the input panel.
+#include "screens/writing/forms/InputScrollView.h"
+#include "screens/writing/forms/LineInputScreen.h"
+#include "screens/writing/forms/TextInputScreen.h"
+#include "shell/Application.h"
+#include "ui/harness/DeviceTest.h"
+
+#include "shell/ImageResourceStore.h"
+#include "ui/ImageCheckBox.h"
+#include "ui/MainWindow.h"
+#include "ui/MultiLineTextModel.h"
+
+#include "platform/Messages.h"
+#include "platform/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+namespace {
+
+constexpr POINT kCancelButton{50, 35};
+constexpr POINT kDoneButton{425, 35};
+
+std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
+{
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// The page that opens an input screen and receives its result.
+class CReceiverPage : public CScreen
+{
+public:
+    void OnArgs(CNavArg* argument) override
+    {
+        ++m_argsCount;
+        if (const auto* result = dynamic_cast<CInputResult*>(argument)) {
+            m_result = std::make_pair(result->m_code, result->m_text);
+            m_secret = result->m_secret;
+        }
+        GetScreenManager()->CompleteTransition();
+    }
+
+    int m_argsCount = 0;
+    std::optional<std::pair<int, CString>> m_result;
+    int m_secret = -1;
+};
+
+class InputScreens : public CDeviceTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(ORIVO_RESOURCE_FILE));
+        m_receiver = new CReceiverPage;
+        Manager().OpenScreen(m_receiver, nullptr);
+        m_driver.PumpUntilIdle();
+    }
+    void TearDown() override { CImageResourceStore::DeleteInstance(); }
+
+    void Open(CScreen* screen)
+    {
+        Manager().OpenScreen(screen, nullptr);
+        m_driver.PumpUntilIdle();
+        ASSERT_EQ(Manager().GetTopScreen(), screen);
+    }
+    void Tap(POINT point) { TapAt(point.x, point.y); }
+
+    CReceiverPage* m_receiver = nullptr; // owned by the manager
+};
+
+TEST_F(InputScreens, TextInputTakesKoreanCompositionAndHandsBackTheConfirmedText)
+{
+    auto* screen = new CTextInputScreen(m_receiver, u"방명록쓰기", 0, INPUT_MODE_KOREAN, nullptr, -1, 1, 1);
+    Open(screen);
+    CInputEditField& field = screen->GetInputField();
+    // The panel is up in the Korean mode, and the view is the short one above it.
+    EXPECT_TRUE(m_driver.GetShellState().inputPanelShown);
+    EXPECT_EQ(m_driver.GetShellState().inputMethodData, std::vector<BYTE>{4});
+    EXPECT_EQ(m_driver.GetShellState().conversion, (1u << 16) | 1u);
+    EXPECT_EQ(Edges(screen->GetScrollView()->m_rect), Edges(RECT{23, 101, 449, 229}));
+    EXPECT_EQ(Edges(screen->GetSecretCheckBox()->m_rect), Edges(RECT{134, 240, 175, 281}));
+
+    const std::u16string shown[] = {u"ㅎ", u"호", u"홈"};
+    for (const std::u16string& syllable : shown) {
+        Compose(syllable);
+        EXPECT_EQ(field.GetText(), CString(syllable));
+        EXPECT_EQ(field.GetModel()->GetCompositionLength(), 1);
+    }
+    Type(u"홈");
+    Compose(u"ㄸ");
+    EXPECT_EQ(field.GetText(), CString(u"홈ㄸ"));
+    Compose(u"뜨");
+    EXPECT_EQ(field.GetText(), CString(u"홈뜨"));
+    Compose(u"뜰");
+    EXPECT_EQ(field.GetText(), CString(u"홈뜰"));
+    EXPECT_EQ(field.GetModel()->GetCaretIndex(), 1);
+    EXPECT_EQ(field.GetModel()->GetCompositionText(), CString(u"뜰"));
+    Screenshot("text-input-composing");
+    Type(u"뜰");
+    EXPECT_EQ(field.GetText(), CString(u"홈뜰"));
+    EXPECT_EQ(field.GetModel()->GetCompositionLength(), 0);
+    EXPECT_EQ(field.GetModel()->GetCaretIndex(), 2);
+
+    // Without the panel the view and the option row move down.
+    m_driver.ShowInputPanel(false);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(Edges(screen->GetScrollView()->m_rect), Edges(RECT{23, 101, 449, 613}));
+    EXPECT_EQ(Edges(screen->GetSecretCheckBox()->m_rect), Edges(RECT{134, 624, 175, 665}));
+    m_driver.ShowInputPanel(true);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(Edges(screen->GetSecretCheckBox()->m_rect), Edges(RECT{134, 240, 175, 281}));
+
+    Tap(POINT{150, 260}); // the secret caption checks the box
+    EXPECT_TRUE(screen->GetSecretCheckBox()->IsChecked());
+    Tap(kDoneButton);
+    EXPECT_EQ(Manager().GetTopScreen(), m_receiver);
+    ASSERT_TRUE(m_receiver->m_result.has_value());
+    EXPECT_EQ(m_receiver->m_result->first, INPUT_RESULT_CONFIRMED);
+    EXPECT_EQ(m_receiver->m_result->second, CString(u"홈뜰"));
+    EXPECT_EQ(m_receiver->m_secret, 1);
+    EXPECT_FALSE(m_driver.GetShellState().inputPanelShown);
+}
+
+TEST_F(InputScreens, TextInputRefusesAnEmptyConfirmationAndCancelsWithTheTextAsTyped)
+{
+    auto* screen = new CTextInputScreen(m_receiver, u"댓글 쓰기", 0, INPUT_MODE_DEFAULT, nullptr, -1, 0, 1);
+    Open(screen);
+    Tap(kDoneButton);
+    EXPECT_TRUE(Manager().HasOverlay()); // "내용을 입력하세요"
+    EXPECT_FALSE(m_receiver->m_result.has_value());
+    Screenshot("text-input-empty-refused");
+    Tap(POINT{240, 420 + 36}); // its OK button
+    EXPECT_FALSE(Manager().HasOverlay());
+    EXPECT_EQ(Manager().GetTopScreen(), screen);
+
+    Type(u" ");
+    Tap(kCancelButton);
+    ASSERT_TRUE(m_receiver->m_result.has_value());
+    EXPECT_EQ(m_receiver->m_result->first, INPUT_RESULT_CANCELLED);
+    EXPECT_EQ(m_receiver->m_result->second, CString(u" "));
+    EXPECT_EQ(m_receiver->m_secret, 0);
+}
+
+TEST_F(InputScreens, TextInputFieldGrowsLineByLineScrollsToTheCaretAndFollowsThePanel)
+{
+    auto* screen = new CTextInputScreen(m_receiver, u"내용 입력", 0, INPUT_MODE_ENGLISH, u"first", -1, 0, 1);
+    Open(screen);
+    CInputEditField& field = screen->GetInputField();
+    CInputScrollView* view = screen->GetScrollView();
+    EXPECT_EQ(field.GetText(), CString(u"first"));
+    EXPECT_EQ(Edges(view->m_rect), Edges(RECT{23, 101, 449, 293}));
+    EXPECT_EQ(field.GetHeight(), 192);
+
+    // Each line below the second makes the field 64 pixels taller; the caret line is kept
+    // in view once it reaches the view's bottom.
+    const int heights[] = {192, 192, 256, 320};
+    for (int line = 1; line < 4; ++line) {
+        Press(VK_RETURN);
+        Type(u"line");
+        EXPECT_EQ(field.GetHeight(), heights[line]) << line;
+    }
+    Type(u"x"); // the listener hears the caret y of the layout before
+    EXPECT_EQ(view->GetScrollY(), field.GetHeight() - view->GetHeight());
+    // The caret blinks once a second, drawn on its line as the text scrolls.
+    m_driver.AdvanceClock(CInputEditField::kInputBlinkInterval);
+    m_driver.PumpUntilIdle();
+    ASSERT_TRUE(field.IsBlinkPhaseOn());
+    Screenshot("text-input-multiline");
+
+    // Hiding the panel grows the view and scrolls back to the top; showing it shrinks it again.
+    m_driver.ShowInputPanel(false);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(Edges(view->m_rect), Edges(RECT{23, 101, 449, 677}));
+    EXPECT_EQ(view->GetScrollY(), 0);
+    Screenshot("text-input-panel-hidden");
+    m_driver.ShowInputPanel(true);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(Edges(view->m_rect), Edges(RECT{23, 101, 449, 293}));
+
+    // Erasing lines shrinks the field, never below three lines' height.
+    for (int i = 0; i < 40; ++i) {
+        Press(VK_BACK);
+    }
+    EXPECT_EQ(field.GetText(), CString());
+    EXPECT_EQ(field.GetHeight(), 192);
+}
+
+TEST_F(InputScreens, TitleBarDoesNothingWithoutACaller)
+{
+    auto* screen = new CTextInputScreen(nullptr, u"제목 입력", 0, INPUT_MODE_DEFAULT, nullptr, -1, 0, 1);
+    Open(screen);
+    Type(u"a");
+    Tap(kDoneButton);
+    Tap(kCancelButton);
+    EXPECT_EQ(Manager().GetTopScreen(), screen);
+    EXPECT_FALSE(Manager().HasOverlay());
+}
+
+TEST_F(InputScreens, LineInputKeepsItsSizeStopsAtItsLimitAndHandsBackTheTitle)
+{
+    auto* screen = new CLineInputScreen(m_receiver, u"제목입력", 0, 0, u"old", -1, 0, 1);
+    screen->SetMaxLength(50);
+    Open(screen);
+    CEditField& field = screen->GetLineField();
+    EXPECT_TRUE(m_driver.GetShellState().inputPanelShown);
+    EXPECT_EQ(field.GetText(), CString(u"old"));
+    Type(std::u16string(60, u'a'));
+    EXPECT_EQ(field.GetText().GetLength(), 50);
+    EXPECT_EQ(Edges(field.m_rect), Edges(RECT{23, 101, 449, 401}));
+    Screenshot("line-input");
+
+    Tap(kDoneButton);
+    ASSERT_TRUE(m_receiver->m_result.has_value());
+    EXPECT_EQ(m_receiver->m_result->first, INPUT_RESULT_CONFIRMED);
+    EXPECT_EQ(m_receiver->m_result->second, CString(u"old") + CString(std::u16string(47, u'a')));
+    EXPECT_FALSE(m_driver.GetShellState().inputPanelShown);
+}
+
+TEST_F(InputScreens, LineInputCancelledAfterARefusalHandsBackCode100)
+{
+    auto* screen = new CLineInputScreen(m_receiver, u"제목입력", 0, 0, nullptr, -1, 0, 1);
+    Open(screen);
+    Tap(kDoneButton);
+    ASSERT_TRUE(Manager().HasOverlay());
+    Tap(POINT{240, 420 + 36});
+    EXPECT_EQ(Manager().GetTopScreen(), screen);
+    EXPECT_EQ(screen->GetChildCount(), 2); // the title bar and the field, once
+    Type(u"사진");
+    Tap(kCancelButton);
+    ASSERT_TRUE(m_receiver->m_result.has_value());
+    EXPECT_EQ(m_receiver->m_result->first, INPUT_RESULT_CANCELLED);
+    EXPECT_EQ(m_receiver->m_result->second, CString(u"사진"));
+}
+
+} // namespace
