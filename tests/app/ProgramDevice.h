@@ -15,6 +15,7 @@
 #include "platform/SqliteVfs.h"
 #include "platform/TestDriver.h"
 
+#include "TestPaths.h"
 #include "support/TemporaryDeviceRoot.h"
 
 #include <filesystem>

@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/Window.h"
 
+#include "TestPaths.h"
 #include "support/Printers.h"
 #include "support/VirtualDisplay.h"
 

@@ -12,6 +12,7 @@
 #include "platform/Module.h"
 #include "platform/SqliteVfs.h"
 
+#include "TestPaths.h"
 #include "platform/gdi/PixelCanvas.h"
 #include "support/ComThreads.h"
 #include "support/TemporaryDeviceRoot.h"

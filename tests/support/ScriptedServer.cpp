@@ -89,18 +89,16 @@ std::string CScriptedServer::GetRequest(int index)
                : std::string();
 }
 
-bool CScriptedServer::WaitForFinished(int count, int milliseconds)
+bool CScriptedServer::WaitForFinished(int count)
 {
     std::unique_lock<std::mutex> guard(m_lock);
-    return m_changed.wait_for(guard, std::chrono::milliseconds(milliseconds),
-                              [&] { return m_finished >= count; });
+    return m_changed.wait_for(guard, kPatience, [&] { return m_finished >= count; });
 }
 
-bool CScriptedServer::WaitForRequests(int count, int milliseconds)
+bool CScriptedServer::WaitForRequests(int count)
 {
     std::unique_lock<std::mutex> guard(m_lock);
-    return m_changed.wait_for(guard, std::chrono::milliseconds(milliseconds),
-                              [&] { return static_cast<int>(m_requests.size()) >= count; });
+    return m_changed.wait_for(guard, kPatience, [&] { return static_cast<int>(m_requests.size()) >= count; });
 }
 
 void CScriptedServer::Stop()

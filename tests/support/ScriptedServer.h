@@ -6,6 +6,8 @@
 // arrived (or the client stopped sending).
 #pragma once
 
+#include "support/Patience.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -50,11 +52,10 @@ public:
     int GetConnectionCount();
     // The request bytes of connection `index`, once that connection has been answered.
     std::string GetRequest(int index);
-    // Waits (real time) until `count` connections have been finished.
-    bool WaitForFinished(int count, int milliseconds);
-    // Waits (real time) until `count` requests have been read whole (their answers may not
-    // have begun).
-    bool WaitForRequests(int count, int milliseconds);
+    // Waits until `count` connections have been finished (false when patience runs out).
+    bool WaitForFinished(int count);
+    // Waits until `count` requests have been read whole (their answers may not have begun).
+    bool WaitForRequests(int count);
     void Stop();
 
 private:

@@ -15,6 +15,7 @@
 #include "platform/Paint.h"
 #include "platform/TestDriver.h"
 
+#include "TestPaths.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@
 #include "ui/TextButton.h"
 #include "ui/TitleBar.h"
 
+#include "TestPaths.h"
 #include "platform/TestDriver.h"
 
 #include <gtest/gtest.h>

@@ -145,7 +145,7 @@ protected:
             ASSERT_TRUE(client.OpenSocket());
             EXPECT_TRUE(client.Execute(message, response, 5000)) << row.name;
             client.CloseSocket();
-            ASSERT_TRUE(m_server.WaitForFinished(++m_exchanges, 5000)) << row.name;
+            ASSERT_TRUE(m_server.WaitForFinished(++m_exchanges)) << row.name;
             EXPECT_EQ(row.wire, m_server.GetRequest(m_exchanges - 1)) << row.name;
             EXPECT_EQ(1, request->OnResponse(&response)) << row.name;
             EXPECT_EQ(200, request->GetStatus()) << row.name;

@@ -59,7 +59,7 @@ TEST_F(DeviceHosts, ACallForTheServiceHostReachesWhereTheDeviceMapsIt)
     ASSERT_TRUE(client.OpenSocket());
     ASSERT_TRUE(client.Execute(message, response, 5000));
     client.CloseSocket();
-    ASSERT_TRUE(m_server.WaitForFinished(1, 5000));
+    ASSERT_TRUE(m_server.WaitForFinished(1));
     EXPECT_EQ("GET /vidiziv.azi/mainid HTTP/1.1\r\n"
               "Host: api.device.test\r\n"
               "Content-Type: TEXT/XML\r\n"

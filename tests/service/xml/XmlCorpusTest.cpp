@@ -3,6 +3,7 @@
 // (CXmlTraceParser checks those on every call).
 #include "service/xml/XmlParser.h"
 
+#include "TestPaths.h"
 #include "service/xml/XmlTraceParser.h"
 
 #include <gtest/gtest.h>

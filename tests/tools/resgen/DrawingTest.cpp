@@ -8,6 +8,7 @@
 #include "ImageRenderer.h"
 #include "ResourceFileWriter.h"
 #include "Shapes.h"
+#include "TestPaths.h"
 #include "TextRenderer.h"
 
 #include <gtest/gtest.h>

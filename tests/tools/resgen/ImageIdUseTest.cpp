@@ -3,6 +3,7 @@
 #include "ImageIdScan.h"
 
 #include "Catalogue.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "ArtRecipe.h"
 #include "Catalogue.h"
 #include "ImageRenderer.h"
+#include "TestPaths.h"
 #include "TextRenderer.h"
 
 #include <gtest/gtest.h>
