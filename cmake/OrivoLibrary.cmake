@@ -70,14 +70,15 @@ function(orivo_add_test name)
         endif()
         add_dependencies(orivo_threads_tests ${name})
     endif()
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main orivo_warnings)
+    # test_paths: where the tests find the checkout's and the build's files (tests/CMakeLists.txt).
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_paths GTest::gmock GTest::gtest_main orivo_warnings)
     # Every test case runs in a process of its own. A position-dependent program starts without
     # the dynamic loader relocating hundreds of thousands of addresses of the sanitized code
     # (ThreadSanitizer keeps its programs position-independent).
     if(NOT ORIVO_TSAN)
         target_link_options(${name} PRIVATE -no-pie)
     endif()
-    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${ORIVO_TEST_PATHS_DIR})
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_TESTS)
     # The environment of every test, set once the tests are known (the discovery cannot pass a
     # list of variables on). Tests that do not make a device root of their own use one in the

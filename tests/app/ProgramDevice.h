@@ -15,8 +15,8 @@
 #include "platform/SqliteVfs.h"
 #include "platform/TestDriver.h"
 
-#include "TestPaths.h"
 #include "support/TemporaryDeviceRoot.h"
+#include "support/TestPaths.h"
 
 #include <filesystem>
 #include <string>

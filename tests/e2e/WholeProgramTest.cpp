@@ -9,8 +9,8 @@
 #include "platform/Messages.h"
 #include "platform/Window.h"
 
-#include "TestPaths.h"
 #include "support/Printers.h"
+#include "support/TestPaths.h"
 #include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>

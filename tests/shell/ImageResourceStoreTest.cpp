@@ -12,10 +12,10 @@
 #include "platform/Module.h"
 #include "platform/SqliteVfs.h"
 
-#include "TestPaths.h"
 #include "platform/gdi/PixelCanvas.h"
 #include "support/ComThreads.h"
 #include "support/TemporaryDeviceRoot.h"
+#include "support/TestPaths.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>

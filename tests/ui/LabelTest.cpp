@@ -15,8 +15,8 @@
 #include "platform/Paint.h"
 #include "platform/TestDriver.h"
 
-#include "TestPaths.h"
 #include "support/Printers.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "ui/TextButton.h"
 #include "ui/TitleBar.h"
 
-#include "TestPaths.h"
 #include "platform/TestDriver.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "platform/RuntimeFolder.h"
 #include "platform/Window.h"
 
-#include "TestPaths.h"
 #include "support/Patience.h"
 #include "support/Printers.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // (CXmlTraceParser checks those on every call).
 #include "service/xml/XmlParser.h"
 
-#include "TestPaths.h"
 #include "service/xml/XmlTraceParser.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "ImageRenderer.h"
 #include "ResourceFileWriter.h"
 #include "Shapes.h"
-#include "TestPaths.h"
 #include "TextRenderer.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -3,7 +3,7 @@
 #include "ImageIdScan.h"
 
 #include "Catalogue.h"
-#include "TestPaths.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

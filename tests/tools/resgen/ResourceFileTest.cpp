@@ -9,8 +9,8 @@
 #include "ArtRecipe.h"
 #include "Catalogue.h"
 #include "ImageRenderer.h"
-#include "TestPaths.h"
 #include "TextRenderer.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
