@@ -2,6 +2,7 @@
 
 #include "ui/Image.h"
 #include "ui/OffscreenDC.h"
+#include "ui/PaintClip.h"
 
 #include "platform/Rect.h"
 
@@ -167,18 +168,23 @@ void CContainer::PaintChild(CControl* child, CDC* dc, const RECT* clip, int x, i
     if (child->m_visible == 0) {
         return;
     }
+    // The child's area: its rectangle within the container's own area and the clip.
     RECT placed = child->m_rect;
     ::OffsetRect(&placed, x, y);
+    const RECT own{x, y, x + GetWidth(), y + GetHeight()};
+    RECT inside{};
     RECT area{};
-    if (!::IntersectRect(&area, &placed, clip)) {
+    if (!::IntersectRect(&inside, &placed, &own) || !::IntersectRect(&area, &inside, clip)) {
         return;
     }
     const int childX = x + child->m_rect.left;
     const int childY = y + child->m_rect.top;
     switch (child->m_paintMode) {
-    case PAINT_DIRECT:
+    case PAINT_DIRECT: {
+        const CPaintClip held(*dc, area);
         child->DoPaint(dc, &area, childX, childY);
         break;
+    }
     case PAINT_OFFSCREEN: {
         COffscreenDC offscreen(*dc, area);
         child->DoPaint(&offscreen, &area, childX, childY);

@@ -4,8 +4,7 @@
 #include "ui/ControlTimers.h"
 #include "ui/MainWindow.h"
 #include "ui/PenCapture.h"
-
-#include "shell/ScreenManager.h"
+#include "ui/ScreenHost.h"
 
 #include "platform/CString.h"
 #include "platform/Paint.h"
@@ -260,7 +259,7 @@ void CControl::Invalidate()
 
 void CControl::RedrawNow()
 {
-    if (CScreenManager* manager = GetScreenManager()) {
-        manager->RedrawControl(this);
+    if (IScreenHost* host = GetScreenHost()) {
+        host->RedrawControl(this);
     }
 }
