@@ -11,6 +11,7 @@
 #include "service/api/LoginRequest.h"
 #include "service/http/HttpClient.h"
 #include "service/http/ServiceHosts.h"
+#include "support/Patience.h"
 #include "support/TemporaryDeviceRoot.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ protected:
     }
 
     // One exchange through the program's client; false when no answer was read.
-    static bool Send(CApiRequest& request, int milliseconds = 5000)
+    static bool Send(CApiRequest& request, int milliseconds = kPatienceMilliseconds)
     {
         CHttpRequest message;
         if (!request.Build(&message)) {
@@ -153,7 +154,7 @@ protected:
         }
         CHttpClient client;
         CHttpResponse response;
-        if (!client.OpenSocket() || !client.Execute(message, response, 5000)) {
+        if (!client.OpenSocket() || !client.Execute(message, response, kPatienceMilliseconds)) {
             return 0;
         }
         client.CloseSocket();
