@@ -13,18 +13,71 @@ function(orivo_add_library name)
     target_link_libraries(${name} PRIVATE orivo_warnings)
 endfunction()
 
+# Whether a test source holds a suite named ...Threads (threaded) or no suite at all (a helper).
+function(orivo_classify_test_source source threaded helper)
+    set(suite "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+    file(STRINGS ${source} suites REGEX "${suite}")
+    file(STRINGS ${source} threadedSuites REGEX "${suite}[A-Za-z0-9_]*Threads,")
+    set(${threaded} FALSE PARENT_SCOPE)
+    set(${helper} FALSE PARENT_SCOPE)
+    if(threadedSuites)
+        set(${threaded} TRUE PARENT_SCOPE)
+    elseif(NOT suites)
+        set(${helper} TRUE PARENT_SCOPE)
+    endif()
+endfunction()
+
 # orivo_add_test(name DIRS dir... LIBS lib...) builds one GoogleTest program from every test
 # source under the given folders and registers its cases with ctest.
+#
+# Programs with a suite named ...Threads are part of the target orivo_threads_tests. The
+# ThreadSanitizer build runs only those suites: it builds that target, and there these programs
+# compile only the sources with such a suite and the helpers.
 function(orivo_add_test name)
     cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
     set(sources)
+    set(threadedSources)
+    set(hasThreads FALSE)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS
             ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
-        list(APPEND sources ${found})
+        foreach(source IN LISTS found)
+            set(threaded FALSE)
+            set(helper TRUE)
+            if(source MATCHES "\\.cpp$")
+                orivo_classify_test_source(${source} threaded helper)
+                if(ORIVO_TSAN)
+                    # A suite added to a source changes what this build compiles.
+                    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+                endif()
+            endif()
+            if(threaded)
+                set(hasThreads TRUE)
+            endif()
+            if(threaded OR helper)
+                list(APPEND threadedSources ${source})
+            endif()
+            list(APPEND sources ${source})
+        endforeach()
     endforeach()
+    if(ORIVO_TSAN AND hasThreads)
+        set(sources ${threadedSources})
+    endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main orivo_warnings)
+    if(hasThreads)
+        if(NOT TARGET orivo_threads_tests)
+            add_custom_target(orivo_threads_tests)
+        endif()
+        add_dependencies(orivo_threads_tests ${name})
+    endif()
+    # test_paths: where the tests find the checkout's and the build's files (tests/CMakeLists.txt).
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_paths GTest::gmock GTest::gtest_main orivo_warnings)
+    # Every test case runs in a process of its own. A position-dependent program starts without
+    # the dynamic loader relocating hundreds of thousands of addresses of the sanitized code
+    # (ThreadSanitizer keeps its programs position-independent).
+    if(NOT ORIVO_TSAN)
+        target_link_options(${name} PRIVATE -no-pie)
+    endif()
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_TESTS)
     # The environment of every test, set once the tests are known (the discovery cannot pass a

@@ -14,6 +14,7 @@
 #include "platform/Window.h"
 
 #include "support/ManualClock.h"
+#include "support/Patience.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -408,10 +409,7 @@ TEST_F(MainWindowThreads, ShutdownWhileTheAnimationRunsEndsItBeforeTheImagesGo)
     CBusyIndicator* busy = CBusyIndicator::GetInstance();
     busy->Start();
     // The first frame shows that the animation thread runs its loop.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (busy->GetFrameIndex() == 0 && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(WaitUntil([busy] { return busy->GetFrameIndex() != 0; }));
     ASSERT_EQ(busy->GetFrameIndex(), 1);
     ASSERT_TRUE(busy->IsAnimating());
     // The clock keeps moving during the shutdown, so that a thread left running would draw.

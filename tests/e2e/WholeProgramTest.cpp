@@ -10,6 +10,7 @@
 #include "platform/Window.h"
 
 #include "support/Printers.h"
+#include "support/TestPaths.h"
 #include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "platform/TestDriver.h"
 #include "platform/Window.h"
 
+#include "support/Patience.h"
 #include "support/SdlEvents.h"
 #include "support/VirtualDisplay.h"
 
@@ -126,22 +127,22 @@ TEST(SdlDisplay, ShowsTheDeviceAndTakesDesktopInputUnderXvfb)
     // The mouse is the pen.
     PushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
     PushMouse(SDL_MOUSEBUTTONUP, 100, 200);
-    ASSERT_TRUE(driver.PumpUntil([] { return g_seen.pen.size() == 2; }, 10000));
+    ASSERT_TRUE(driver.PumpUntil([] { return g_seen.pen.size() == 2; }, kPatienceMilliseconds));
     EXPECT_EQ(g_seen.pen[0].message, static_cast<UINT>(WM_LBUTTONDOWN));
     EXPECT_EQ(LOWORD(g_seen.pen[0].lParam), 100);
     EXPECT_EQ(HIWORD(g_seen.pen[0].lParam), 148);
 
     // The desktop's input method: a syllable composed, then finished.
     PushText(SDL_TEXTEDITING, "ㄱ");
-    ASSERT_TRUE(driver.PumpUntil([edit] { return EditText(edit) == u"ㄱ"; }, 10000));
+    ASSERT_TRUE(driver.PumpUntil([edit] { return EditText(edit) == u"ㄱ"; }, kPatienceMilliseconds));
     PushText(SDL_TEXTEDITING, "가");
     PushText(SDL_TEXTINPUT, "가");
     PushText(SDL_TEXTINPUT, "b");
-    ASSERT_TRUE(driver.PumpUntil([edit] { return EditText(edit) == u"가b"; }, 10000));
+    ASSERT_TRUE(driver.PumpUntil([edit] { return EditText(edit) == u"가b"; }, kPatienceMilliseconds));
 
     // F1 shows the input panel, and the windows hear of it.
     PushKey(SDLK_F1);
-    ASSERT_TRUE(driver.PumpUntil([] { return g_seen.settingChanges == 1; }, 10000));
+    ASSERT_TRUE(driver.PumpUntil([] { return g_seen.settingChanges == 1; }, kPatienceMilliseconds));
     EXPECT_TRUE(driver.GetShellState().inputPanelShown);
 
     // What the window shows, read back from it, is the device's picture.
@@ -166,8 +167,8 @@ TEST(SdlDisplay, ShowsTheDeviceAndTakesDesktopInputUnderXvfb)
     PushMouse(SDL_MOUSEBUTTONDOWN, 300, 508);
     PushMouse(SDL_MOUSEBUTTONUP, 300, 508);
     // The clock is the test's, so the wait is counted in real time here.
-    EXPECT_TRUE(
-        driver.PumpUntil([second] { return WaitForSingleObject(second, 0) == WAIT_OBJECT_0; }, 10000));
+    EXPECT_TRUE(driver.PumpUntil([second] { return WaitForSingleObject(second, 0) == WAIT_OBJECT_0; },
+                                 kPatienceMilliseconds));
     CloseHandle(second);
 
     platform::StopSdlDisplay();

@@ -15,6 +15,7 @@
 #include "platform/Window.h"
 
 #include "support/ManualClock.h"
+#include "support/Patience.h"
 
 #include <gtest/gtest.h>
 
@@ -43,18 +44,6 @@ LRESULT CALLBACK PaintBackground(HWND window, UINT message, WPARAM wParam, LPARA
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
-}
-
-bool WaitUntil(const std::function<bool()>& done)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 // A main window painted in one colour, the resource file's frames, and the indicator.

@@ -2,6 +2,7 @@
 
 #include "platform/Thread.h"
 #include "support/ManualClock.h"
+#include "support/Patience.h"
 #include "support/PhoneDatabase.h"
 #include "support/Printers.h"
 
@@ -66,7 +67,7 @@ struct CJobLog
     bool WaitFor(std::size_t count)
     {
         std::unique_lock<std::mutex> guard(lock);
-        return changed.wait_for(guard, 20s, [&] { return entries.size() >= count; });
+        return changed.wait_for(guard, kPatience, [&] { return entries.size() >= count; });
     }
 
     std::vector<CEntry> Entries()
@@ -104,7 +105,7 @@ struct CGate
     bool WaitEntered()
     {
         std::unique_lock<std::mutex> guard(lock);
-        return changed.wait_for(guard, 20s, [&] { return entered; });
+        return changed.wait_for(guard, kPatience, [&] { return entered; });
     }
 
     void Open()
@@ -164,13 +165,17 @@ CCacheJob Blocker(CGate& gate)
 
 bool WaitForDrained(CCacheQueue& queue)
 {
-    for (int i = 0; i < 20000; ++i) {
-        if (queue.GetPendingCount() == 0) {
-            return true;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return false;
+    return WaitUntil([&queue] { return queue.GetPendingCount() == 0; });
+}
+
+// Jobs run one after another in the order they came: once a look-up queued now has answered,
+// every job queued before it has run or been dropped.
+bool WaitForEarlierJobs(CCacheQueue& queue)
+{
+    CJobLog marker;
+    const bool answered = queue.Enqueue(Lookup(u"marker", &marker)) && marker.WaitFor(1);
+    queue.WithdrawJobs(&marker);
+    return answered;
 }
 
 class CacheQueueThreads : public testing::Test
@@ -218,10 +223,8 @@ TEST_F(CacheQueueThreads, JobsWithoutAKeyOrWithAnUnknownModeAreNotRun)
     odd.SetMode(7);
     ASSERT_TRUE(m_queue.Enqueue(odd));
     ASSERT_TRUE(m_queue.Enqueue(Lookup(u"last", &m_log)));
-    ASSERT_TRUE(m_log.WaitFor(1));
-    ASSERT_TRUE(WaitForDrained(m_queue));
+    ASSERT_TRUE(WaitForEarlierJobs(m_queue));
     // Only the last job reached a callback.
-    std::this_thread::sleep_for(50ms);
     EXPECT_EQ(1u, m_log.Entries().size());
 }
 
@@ -308,10 +311,9 @@ TEST_F(CacheQueueThreads, WithdrawnJobsNeverReachTheirOwner)
     m_queue.WithdrawJobs(&m_log);
     EXPECT_EQ(1, m_queue.GetPendingCount());
     gate.Open();
-    ASSERT_TRUE(other.WaitFor(1));
-    ASSERT_TRUE(WaitForDrained(m_queue));
+    ASSERT_TRUE(WaitForEarlierJobs(m_queue));
+    EXPECT_EQ(1u, other.Entries().size());
     m_queue.WithdrawJobs(&other);
-    std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(m_log.Entries().empty());
 }
 
@@ -361,10 +363,8 @@ TEST_F(CacheQueueThreads, AnOwnerMayWithdrawFromInsideItsCallback)
     ASSERT_TRUE(m_queue.Enqueue(job));
     ASSERT_TRUE(m_queue.Enqueue(job));
     gate.Open();
-    ASSERT_TRUE(self.log.WaitFor(1));
-    ASSERT_TRUE(WaitForDrained(m_queue));
+    ASSERT_TRUE(WaitForEarlierJobs(m_queue));
     m_queue.WithdrawJobs(&self);
-    std::this_thread::sleep_for(50ms);
     // The first callback withdrew the second job.
     EXPECT_EQ(1u, self.log.Entries().size());
 }
@@ -432,16 +432,13 @@ TEST_F(CacheQueueThreads, ConcurrentEnqueueAndResetAnswerEveryLookUpOnce)
     ASSERT_TRUE(WaitForDrained(m_queue));
     producing = false;
     resetter.join();
-    for (int wait = 0; wait < 20000; ++wait) {
+    WaitUntil([&owners] {
         int total = 0;
         for (const CCountingOwner& owner : owners) {
             total += owner.calls.load();
         }
-        if (total >= kProducers * kJobsEach) {
-            break;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
+        return total >= kProducers * kJobsEach;
+    });
     int cancelled = 0;
     for (std::size_t i = 0; i < owners.size(); ++i) {
         ASSERT_EQ(1, owners[i].calls.load()) << "job " << i;

@@ -15,6 +15,7 @@
 #include "platform/gdi/PixelCanvas.h"
 #include "support/ComThreads.h"
 #include "support/TemporaryDeviceRoot.h"
+#include "support/TestPaths.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,7 @@
 #pragma once
 
 #include "platform/Clock.h"
-
-#include <chrono>
-#include <thread>
+#include "support/Patience.h"
 
 class CManualClock
 {
@@ -21,17 +19,10 @@ public:
 
     void Advance(DWORD milliseconds) { platform::AdvanceClock(milliseconds); }
 
-    // Waits in real time, for at most a minute, until at least count listeners or waits are on
-    // the clock; true when they are. Threads call it before moving the clock past a wait that
-    // another thread is about to begin.
+    // Waits until at least count listeners or waits are on the clock; true when they are.
+    // Threads call it before moving the clock past a wait that another thread is about to begin.
     static bool AwaitListeners(std::size_t count)
     {
-        for (int i = 0; i < 60000; ++i) {
-            if (platform::GetClockListenerCount() >= count) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return WaitUntil([count] { return platform::GetClockListenerCount() >= count; });
     }
 };

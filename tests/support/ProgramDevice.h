@@ -16,6 +16,7 @@
 #include "platform/TestDriver.h"
 
 #include "support/TemporaryDeviceRoot.h"
+#include "support/TestPaths.h"
 
 #include <filesystem>
 #include <string>

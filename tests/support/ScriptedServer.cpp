@@ -89,18 +89,16 @@ std::string CScriptedServer::GetRequest(int index)
                : std::string();
 }
 
-bool CScriptedServer::WaitForFinished(int count, int milliseconds)
+bool CScriptedServer::WaitForFinished(int count)
 {
     std::unique_lock<std::mutex> guard(m_lock);
-    return m_changed.wait_for(guard, std::chrono::milliseconds(milliseconds),
-                              [&] { return m_finished >= count; });
+    return m_changed.wait_for(guard, kPatience, [&] { return m_finished >= count; });
 }
 
-bool CScriptedServer::WaitForRequests(int count, int milliseconds)
+bool CScriptedServer::WaitForRequests(int count)
 {
     std::unique_lock<std::mutex> guard(m_lock);
-    return m_changed.wait_for(guard, std::chrono::milliseconds(milliseconds),
-                              [&] { return static_cast<int>(m_requests.size()) >= count; });
+    return m_changed.wait_for(guard, kPatience, [&] { return static_cast<int>(m_requests.size()) >= count; });
 }
 
 bool CScriptedServer::Feed(const std::string& bytes)
@@ -110,7 +108,7 @@ bool CScriptedServer::Feed(const std::string& bytes)
     m_fedQueued += bytes.size();
     const std::size_t target = m_fedQueued;
     m_changed.notify_all();
-    return m_changed.wait_for(guard, std::chrono::seconds(10), [&] { return m_fedSent >= target; });
+    return m_changed.wait_for(guard, kPatience, [&] { return m_fedSent >= target; });
 }
 
 void CScriptedServer::EndFeed()

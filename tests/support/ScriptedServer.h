@@ -6,6 +6,8 @@
 // arrived (or the client stopped sending).
 #pragma once
 
+#include "support/Patience.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -54,13 +56,12 @@ public:
     int GetConnectionCount();
     // The request bytes of connection `index`, once that connection has been answered.
     std::string GetRequest(int index);
-    // Waits (real time) until `count` connections have been finished.
-    bool WaitForFinished(int count, int milliseconds);
-    // Waits (real time) until `count` requests have been read whole (their answers may not
-    // have begun).
-    bool WaitForRequests(int count, int milliseconds);
-    // Hands bytes to a connection at its Fed step and waits (real time, at most 10 seconds)
-    // until they were sent; false when they were not.
+    // Waits until `count` connections have been finished (false when patience runs out).
+    bool WaitForFinished(int count);
+    // Waits until `count` requests have been read whole (their answers may not have begun).
+    bool WaitForRequests(int count);
+    // Hands bytes to a connection at its Fed step and waits until they were sent
+    // (false when patience runs out).
     bool Feed(const std::string& bytes);
     // Ends the Fed step: the script goes on.
     void EndFeed();

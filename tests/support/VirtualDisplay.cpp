@@ -1,4 +1,5 @@
 #include "support/VirtualDisplay.h"
+#include "support/Patience.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -52,7 +53,8 @@ CVirtualDisplay::CVirtualDisplay()
     std::string number;
     pollfd wait{ends[0], POLLIN, 0};
     char digit = 0;
-    while (m_server > 0 && poll(&wait, 1, 10000) > 0 && read(ends[0], &digit, 1) == 1 && digit != '\n') {
+    while (m_server > 0 && poll(&wait, 1, kPatienceMilliseconds) > 0 && read(ends[0], &digit, 1) == 1 &&
+           digit != '\n') {
         number.push_back(digit);
     }
     close(ends[0]);

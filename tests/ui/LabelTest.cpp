@@ -16,6 +16,7 @@
 #include "platform/TestDriver.h"
 
 #include "support/Printers.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

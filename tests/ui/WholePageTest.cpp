@@ -16,6 +16,7 @@
 #include "ui/TitleBar.h"
 
 #include "platform/TestDriver.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

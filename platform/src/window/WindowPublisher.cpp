@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -57,21 +58,25 @@ bool IsSameUser(int connection)
            credentials.uid == getuid();
 }
 
+// The socket listens before it takes its name: a copy looking for windows that connected between
+// the bind and the listen would be refused and remove the name as one of a copy that has ended.
 int ListenAt(const std::string& path)
 {
+    const std::string pending = path + ".new";
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) {
+    if (pending.size() >= sizeof address.sun_path) {
         return -1;
     }
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    std::memcpy(address.sun_path, pending.c_str(), pending.size() + 1);
     const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socketFd < 0) {
         return -1;
     }
-    unlink(path.c_str());
+    unlink(pending.c_str());
     if (bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        listen(socketFd, 8) != 0) {
+        listen(socketFd, 8) != 0 || rename(pending.c_str(), path.c_str()) != 0) {
+        unlink(pending.c_str());
         close(socketFd);
         return -1;
     }

@@ -2,6 +2,7 @@
 #include "platform/Com.h"
 #include "platform/NetCancel.h"
 #include "support/ManualClock.h"
+#include "support/Patience.h"
 
 #include <gtest/gtest.h>
 
@@ -87,12 +88,13 @@ TEST_F(ConnMgrFixture, FailureAndDelayHooks)
     EXPECT_EQ(S_OK, ConnMgrEstablishConnectionSync(&info, &connection, 25000, &status));
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(35));
 
-    // A delay past the time-out ends at the time-out, unconnected.
-    platform::SetConnMgrDelay(60000);
+    // A delay past the time-out ends at the time-out, unconnected: long before the delay, which
+    // is far past the patience.
+    platform::SetConnMgrDelay(10 * kPatienceMilliseconds);
     const auto waited = std::chrono::steady_clock::now();
     EXPECT_TRUE(FAILED(ConnMgrEstablishConnectionSync(&info, &connection, 30, &status)));
     EXPECT_EQ(static_cast<DWORD>(CONNMGR_STATUS_WAITINGCONNECTION), status);
-    EXPECT_LT(std::chrono::steady_clock::now() - waited, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - waited, kPatience);
 }
 
 class ConnMgrThreads : public ConnMgrFixture
@@ -104,6 +106,7 @@ TEST_F(ConnMgrThreads, CancelWakesASlowEstablish)
     platform::CNetCancel cancel;
     std::atomic<HRESULT> result{S_OK};
     std::atomic<DWORD> status{0};
+    const std::size_t listeners = platform::GetClockListenerCount();
     std::thread worker([&] {
         platform::AttachNetCancel(&cancel);
         CONNMGR_CONNECTIONINFO info = MakeInfo();
@@ -113,7 +116,8 @@ TEST_F(ConnMgrThreads, CancelWakesASlowEstablish)
         status = out;
         platform::AttachNetCancel(nullptr);
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The establish waits out its delay on the clock when the cancel comes.
+    EXPECT_TRUE(CManualClock::AwaitListeners(listeners + 1));
     cancel.Cancel();
     worker.join();
     EXPECT_TRUE(FAILED(result.load()));
@@ -137,7 +141,7 @@ TEST_F(ConnMgrThreads, ADelayFollowsTheManualClock)
     clock.Advance(4999);
     EXPECT_EQ(std::future_status::timeout, outcome.wait_for(std::chrono::milliseconds(50)));
     clock.Advance(1);
-    EXPECT_EQ(std::future_status::ready, outcome.wait_for(std::chrono::seconds(5)));
+    EXPECT_EQ(std::future_status::ready, outcome.wait_for(kPatience));
     worker.join();
     EXPECT_EQ(S_OK, outcome.get());
     EXPECT_EQ(1, platform::GetConnMgrCounts().open);

@@ -1,6 +1,7 @@
 #include "platform/Winsock.h"
 #include "platform/HostRoutes.h"
 #include "platform/NetCancel.h"
+#include "support/Patience.h"
 #include "support/ScriptedServer.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,7 @@ TEST_F(WinsockFixture, RoutedNameReachesTheServerOnItsPort)
     EXPECT_EQ(static_cast<int>(request.size()), send(s, request.data(), static_cast<int>(request.size()), 0));
     EXPECT_EQ("HTTP/1.1 200 OK\r\n\r\n", ReceiveAll(s));
     EXPECT_EQ(0, closesocket(s));
-    ASSERT_TRUE(m_server.WaitForFinished(1, 5000));
+    ASSERT_TRUE(m_server.WaitForFinished(1));
     EXPECT_EQ(request, m_server.GetRequest(0));
 
     sockaddr_in peer{};
@@ -149,7 +150,7 @@ TEST_F(WinsockFixture, RoutesByPortAndByAddress)
     SOCKET byAddress = socket(AF_INET, SOCK_STREAM, 0);
     EXPECT_EQ(0, Connect(byAddress, inet_addr("10.20.30.40"), 8080)) << WSAGetLastError();
     closesocket(byAddress);
-    EXPECT_TRUE(m_server.WaitForFinished(2, 5000));
+    EXPECT_TRUE(m_server.WaitForFinished(2));
 
     platform::RemoveHostRoute("pictures.example.test:8080");
     EXPECT_EQ(nullptr, gethostbyname("pictures.example.test"));
@@ -255,15 +256,21 @@ TEST_F(WinsockFixture, SendToAClosedPeerFailsWithoutASignal)
     SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_EQ(0, Connect(s, inet_addr("127.0.0.1"), m_server.GetPort()));
     ASSERT_EQ(4, send(s, "\r\n\r\n", 4, 0));
-    ASSERT_TRUE(m_server.WaitForFinished(1, 5000));
+    // The peer's socket is gone, not only its sending side: what arrives now is answered with
+    // a reset.
+    ASSERT_TRUE(m_server.WaitForFinished(1));
     char bytes[16];
     EXPECT_EQ(0, recv(s, bytes, sizeof(bytes), 0));
-    const std::string big(256 * 1024, 'x');
+    // Sends succeed until the reset is back, however long the kernel takes to bring it; then one
+    // fails. A send that raised SIGPIPE would end the test program, and one that reported
+    // success for ever runs out of patience.
+    const std::string piece(64 * 1024, 'x');
     int result = 0;
-    for (int i = 0; i < 8 && result != SOCKET_ERROR; ++i) {
-        result = send(s, big.data(), static_cast<int>(big.size()), 0);
-    }
-    EXPECT_EQ(SOCKET_ERROR, result);
+    const bool failed = WaitUntil([&] {
+        result = send(s, piece.data(), static_cast<int>(piece.size()), 0);
+        return result == SOCKET_ERROR;
+    });
+    EXPECT_TRUE(failed) << "the last send reported " << result;
     const int error = WSAGetLastError();
     EXPECT_TRUE(error == WSAECONNRESET || error == WSAESHUTDOWN || error == WSAECONNABORTED) << error;
     closesocket(s);

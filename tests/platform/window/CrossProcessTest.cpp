@@ -6,7 +6,9 @@
 #include "platform/RuntimeFolder.h"
 #include "platform/Window.h"
 
+#include "support/Patience.h"
 #include "support/Printers.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +30,6 @@ using windowtest::CTestWindow;
 using windowtest::CTestWindowOptions;
 
 namespace {
-
-constexpr auto kPatience = std::chrono::seconds(20);
 
 class CPeer
 {
@@ -89,18 +89,14 @@ private:
 // Pumps the calling thread's messages until every peer has ended or patience runs out.
 void PumpUntilEnded(std::vector<CPeer*> peers)
 {
-    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
-    while (std::chrono::steady_clock::now() < giveUp) {
+    WaitUntil([&peers] {
         windowtest::PumpPending();
         bool all = true;
         for (CPeer* peer : peers) {
             all = peer->Ended() && all;
         }
-        if (all) {
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+        return all;
+    });
 }
 
 std::u16string PayloadText(const COPYDATASTRUCT& copy)
@@ -180,11 +176,10 @@ TEST(CrossProcess, FindsTheWindowOfAnotherProcessAndSendsToIt)
 
     // By class alone: a search by class and title would claim the name and hold up the peer.
     HWND found = nullptr;
-    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
-    while (!found && std::chrono::steady_clock::now() < giveUp && !peer.Ended()) {
+    WaitUntil([&] {
         found = FindWindowW(u"PeerFind", nullptr);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+        return found != nullptr || peer.Ended();
+    });
     ASSERT_NE(found, nullptr);
     EXPECT_TRUE(IsWindow(found));
     WCHAR title[32] = {};

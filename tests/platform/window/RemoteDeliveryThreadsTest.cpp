@@ -6,6 +6,7 @@
 #include "platform/RuntimeFolder.h"
 #include "platform/Window.h"
 
+#include "support/Patience.h"
 #include "window/RemoteProtocol.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST(RemoteDeliveryThreads, AnUnterminatedTextIsReadInsideItsBlock)
     LRESULT answer = 0;
     bool answered = false;
     std::thread sender([&] {
-        const int connection = platform::ConnectToWindowSocket(socketPath, 5000);
+        const int connection = platform::ConnectToWindowSocket(socketPath, kPatienceMilliseconds);
         platform::CRemoteRequest request;
         request.operation = platform::ERemoteOperation::Send;
         request.message = WM_COPYDATA;
@@ -80,11 +81,10 @@ TEST(RemoteDeliveryThreads, AnUnterminatedTextIsReadInsideItsBlock)
             close(connection);
         }
     });
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (log.Count(WM_COPYDATA) == 0 && std::chrono::steady_clock::now() < giveUp) {
+    WaitUntil([&log] {
         windowtest::PumpPending();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+        return log.Count(WM_COPYDATA) != 0;
+    });
     sender.join();
     EXPECT_TRUE(answered);
     EXPECT_EQ(answer, 5);

@@ -9,6 +9,7 @@
 #include "service/api/ApiRequest.h"
 #include "service/http/HttpClient.h"
 #include "service/http/ServiceHosts.h"
+#include "support/Patience.h"
 #include "support/ScriptedServer.h"
 
 #include <gtest/gtest.h>
@@ -143,9 +144,9 @@ protected:
             CHttpClient client;
             CHttpResponse response;
             ASSERT_TRUE(client.OpenSocket());
-            EXPECT_TRUE(client.Execute(message, response, 5000)) << row.name;
+            EXPECT_TRUE(client.Execute(message, response, kPatienceMilliseconds)) << row.name;
             client.CloseSocket();
-            ASSERT_TRUE(m_server.WaitForFinished(++m_exchanges, 5000)) << row.name;
+            ASSERT_TRUE(m_server.WaitForFinished(++m_exchanges)) << row.name;
             EXPECT_EQ(row.wire, m_server.GetRequest(m_exchanges - 1)) << row.name;
             EXPECT_EQ(1, request->OnResponse(&response)) << row.name;
             EXPECT_EQ(200, request->GetStatus()) << row.name;

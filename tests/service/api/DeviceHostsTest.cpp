@@ -4,6 +4,7 @@
 #include "service/api/MainIdRequest.h"
 #include "service/http/HttpClient.h"
 #include "service/http/ServiceHosts.h"
+#include "support/Patience.h"
 #include "support/Printers.h"
 #include "support/ScriptedServer.h"
 #include "support/TemporaryDeviceRoot.h"
@@ -57,9 +58,9 @@ TEST_F(DeviceHosts, ACallForTheServiceHostReachesWhereTheDeviceMapsIt)
     CHttpClient client;
     CHttpResponse response;
     ASSERT_TRUE(client.OpenSocket());
-    ASSERT_TRUE(client.Execute(message, response, 5000));
+    ASSERT_TRUE(client.Execute(message, response, kPatienceMilliseconds));
     client.CloseSocket();
-    ASSERT_TRUE(m_server.WaitForFinished(1, 5000));
+    ASSERT_TRUE(m_server.WaitForFinished(1));
     EXPECT_EQ("GET /vidiziv.azi/mainid HTTP/1.1\r\n"
               "Host: api.device.test\r\n"
               "Content-Type: TEXT/XML\r\n"

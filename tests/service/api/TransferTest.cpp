@@ -6,6 +6,7 @@
 #include "service/api/BlogImageUploadRequest.h"
 #include "service/api/DownloadRequest.h"
 #include "service/api/PhotoUploadRequest.h"
+#include "support/Patience.h"
 #include "support/Printers.h"
 #include "support/TemporaryDeviceRoot.h"
 
@@ -246,7 +247,7 @@ TEST_F(DownloadWire, AMegabyteInPieces)
     CHttpClient client;
     CHttpResponse response;
     ASSERT_TRUE(client.OpenSocket());
-    ASSERT_TRUE(client.Execute(message, response, 5000));
+    ASSERT_TRUE(client.Execute(message, response, kPatienceMilliseconds));
     client.CloseSocket();
     EXPECT_EQ(1, request.OnResponse(&response));
     EXPECT_EQ(200, request.GetStatus());
@@ -267,7 +268,7 @@ TEST_F(DownloadWire, ASmallBmpWhole)
     CHttpClient client;
     CHttpResponse response;
     ASSERT_TRUE(client.OpenSocket());
-    ASSERT_TRUE(client.Execute(message, response, 5000));
+    ASSERT_TRUE(client.Execute(message, response, kPatienceMilliseconds));
     client.CloseSocket();
     EXPECT_EQ(1, request.OnResponse(&response));
     EXPECT_EQ(bmp, Kept(request.GetDownload()));

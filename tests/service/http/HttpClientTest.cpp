@@ -4,6 +4,7 @@
 #include "platform/Winsock.h"
 #include "service/http/ServiceHosts.h"
 #include "support/ManualClock.h"
+#include "support/Patience.h"
 #include "support/Printers.h"
 #include "support/ScriptedServer.h"
 #include "support/Trickle.h"
@@ -28,6 +29,8 @@ struct ScriptCase
     bool done;
     int status;
     std::string body;
+    // Only a row whose server falls silent before the answer is whole waits for it.
+    int milliseconds = kPatienceMilliseconds;
 };
 
 class HttpClientFixture : public ::testing::Test
@@ -69,7 +72,7 @@ protected:
     }
 
     // Runs one exchange; returns Execute's result.
-    bool Exchange(CHttpResponse& response, int milliseconds = 2000,
+    bool Exchange(CHttpResponse& response, int milliseconds = kPatienceMilliseconds,
                   const CHttpRequest& request = MakeRequest())
     {
         m_client = std::make_unique<CHttpClient>();
@@ -88,7 +91,7 @@ protected:
         return std::string(body.begin(), body.begin() + length);
     }
 
-    // Runs each script with 300 ms waits and checks the outcome, the status and the body.
+    // Runs each script and checks the outcome, the status and the body.
     template <std::size_t N>
     void ExpectOutcomes(const ScriptCase (&cases)[N])
     {
@@ -96,11 +99,11 @@ protected:
             m_server.SetScript(item.script);
             CHttpResponse response;
             const auto started = std::chrono::steady_clock::now();
-            EXPECT_EQ(item.done, Exchange(response, 300)) << item.name;
+            EXPECT_EQ(item.done, Exchange(response, item.milliseconds)) << item.name;
             EXPECT_EQ(item.status, response.GetStatusCode()) << item.name;
             EXPECT_EQ(item.body, Body(response)) << item.name;
-            // Nothing waits past a few of its waits (a generous margin over them).
-            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << item.name;
+            // A row that ends by what came never waits out its time-out of a whole patience.
+            EXPECT_LT(std::chrono::steady_clock::now() - started, kPatience) << item.name;
         }
     }
 
@@ -115,7 +118,7 @@ TEST_F(HttpClientFixture, SendsTheExactRequestAndReadsTheAnswer)
     ASSERT_TRUE(Exchange(response));
     EXPECT_EQ(200, response.GetStatusCode());
     EXPECT_EQ("<data/>123456", Body(response));
-    ASSERT_TRUE(m_server.WaitForFinished(1, 5000));
+    ASSERT_TRUE(m_server.WaitForFinished(1));
     EXPECT_EQ("GET /vidiziv.azi/mainid HTTP/1.1\r\n"
               "Host: svc.example.test\r\n"
               "Content-Type: TEXT/XML\r\n"
@@ -185,7 +188,8 @@ TEST_F(HttpClientFixture, ReceiveLoopOverScriptedAnswers)
          {ServerStep::Bytes(head + "abcd"), ServerStep::Silence()},
          false,
          0,
-         ""},
+         "",
+         300},
         {"not an answer", {ServerStep::Bytes("SSH-2.0-x\r\nContent-Length: 0\r\n\r\n")}, false, 0, ""},
     };
     ExpectOutcomes(cases);
@@ -370,7 +374,7 @@ TEST_F(HttpClientFixture, TheAnswerAsUsedParsesToTheSameResponse)
     for (const auto& item : cases) {
         m_server.SetScript(item.script);
         CHttpResponse live;
-        ASSERT_TRUE(Exchange(live, 2000)) << item.name;
+        ASSERT_TRUE(Exchange(live)) << item.name;
         EXPECT_EQ(item.body, Body(live)) << item.name;
         const std::string used(reinterpret_cast<const char*>(m_client->GetAnswerData()),
                                static_cast<std::size_t>(m_client->GetAnswerLength()));
@@ -393,7 +397,7 @@ TEST_F(HttpClientFixture, ReceivedBytesHoldEverythingThatCame)
     EXPECT_FALSE(m_client->OpenSocket());
     CHttpResponse response;
     const CHttpRequest request = MakeRequest();
-    ASSERT_TRUE(m_client->Execute(request, response, 2000));
+    ASSERT_TRUE(m_client->Execute(request, response, kPatienceMilliseconds));
     const std::string received(reinterpret_cast<const char*>(m_client->GetReceivedData()),
                                static_cast<std::size_t>(m_client->GetReceivedLength()));
     EXPECT_EQ(0u, received.find("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody"));
@@ -409,7 +413,7 @@ TEST_F(HttpClientFixture, SilenceEndsAtTheFirstByteTimeOut)
     EXPECT_FALSE(Exchange(response, 100));
     const auto waited = std::chrono::steady_clock::now() - started;
     EXPECT_GE(waited, std::chrono::milliseconds(90));
-    EXPECT_LT(waited, std::chrono::seconds(3));
+    EXPECT_LT(waited, kPatience);
 }
 
 TEST_F(HttpClientFixture, HeadWithoutAnEndFails)
@@ -420,7 +424,7 @@ TEST_F(HttpClientFixture, HeadWithoutAnEndFails)
     }
     m_server.SetScript({ServerStep::Bytes(endless), ServerStep::Silence()});
     CHttpResponse response;
-    EXPECT_FALSE(Exchange(response, 2000));
+    EXPECT_FALSE(Exchange(response));
     EXPECT_LE(m_client->GetReceivedLength(), CHttpClient::kMaxHeadLength + CSocket::kChunkSize);
 }
 
@@ -428,15 +432,15 @@ TEST_F(HttpClientFixture, AuthenticationKeyOnlyForTheServiceHosts)
 {
     m_server.SetAnswer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
     CHttpResponse response;
-    ASSERT_TRUE(Exchange(response, 2000, MakeRequest(u"elsewhere.example.test")));
-    ASSERT_TRUE(m_server.WaitForFinished(1, 5000));
+    ASSERT_TRUE(Exchange(response, kPatienceMilliseconds, MakeRequest(u"elsewhere.example.test")));
+    ASSERT_TRUE(m_server.WaitForFinished(1));
     const std::string foreign = m_server.GetRequest(0);
     EXPECT_EQ(std::string::npos, foreign.find("AUTH-ORIVO")) << foreign;
     EXPECT_NE(std::string::npos, foreign.find("Host: elsewhere.example.test\r\n"));
     EXPECT_NE(std::string::npos, foreign.find("User-Agent: windowsmobile||homyard||480x800\r\n"));
 
-    ASSERT_TRUE(Exchange(response, 2000, MakeRequest(u"SVC.example.test")));
-    ASSERT_TRUE(m_server.WaitForFinished(2, 5000));
+    ASSERT_TRUE(Exchange(response, kPatienceMilliseconds, MakeRequest(u"SVC.example.test")));
+    ASSERT_TRUE(m_server.WaitForFinished(2));
     EXPECT_NE(std::string::npos, m_server.GetRequest(1).find("AUTH-ORIVO: SECRET-KEY\r\n"));
 
     EXPECT_TRUE(IsServiceHost(u"pictures.example.test"));
@@ -481,6 +485,7 @@ TEST_F(HttpClientCancelThreads, CancelEndsAWaitingExchange)
     platform::CNetCancel cancel;
     std::atomic<bool> finished{false};
     std::atomic<bool> result{true};
+    const std::size_t listeners = platform::GetClockListenerCount();
     std::thread worker([&] {
         platform::AttachNetCancel(&cancel);
         CHttpClient client;
@@ -492,10 +497,10 @@ TEST_F(HttpClientCancelThreads, CancelEndsAWaitingExchange)
         platform::AttachNetCancel(nullptr);
         finished = true;
     });
-    while (m_server.GetConnectionCount() < 1) {
-        std::this_thread::yield();
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The request has gone out and the worker waits for the answer. (No ASSERT while the worker
+    // runs: the cancel below is what ends it.)
+    EXPECT_TRUE(m_server.WaitForRequests(1));
+    EXPECT_TRUE(CManualClock::AwaitListeners(listeners + 1));
     EXPECT_FALSE(finished.load());
     cancel.Cancel();
     worker.join();
@@ -529,6 +534,10 @@ protected:
         }
     }
 
+    // The exchanges' time-out: far past the patience of a test's real-time waits, so that only
+    // the manual clock can end it in time.
+    static constexpr int kTimeOut = 10 * kPatienceMilliseconds;
+
     // Starts one exchange on a worker and returns once the worker waits for the first byte of
     // the answer on the clock.
     void StartWaitingExchange(int milliseconds)
@@ -545,7 +554,7 @@ protected:
             platform::AttachNetCancel(nullptr);
             m_done.set_value(done);
         });
-        ASSERT_TRUE(m_server.WaitForRequests(1, 10000));
+        ASSERT_TRUE(m_server.WaitForRequests(1));
         ASSERT_TRUE(CManualClock::AwaitListeners(1));
     }
 
@@ -565,12 +574,12 @@ protected:
 TEST_F(HttpClientClockThreads, SilenceTimesOutOnlyOnceTheClockPassesTheTimeOut)
 {
     m_server.SetScript({ServerStep::Silence()});
-    StartWaitingExchange(10000);
-    m_clock.Advance(9999);
+    StartWaitingExchange(kTimeOut);
+    m_clock.Advance(kTimeOut - 1);
     EXPECT_FALSE(HasEnded(std::chrono::milliseconds(100)));
     m_clock.Advance(2);
     // Far less real time than the time-out: only the clock can have ended the wait.
-    ASSERT_TRUE(HasEnded(std::chrono::seconds(5)));
+    ASSERT_TRUE(HasEnded(kPatience));
     EXPECT_FALSE(m_outcome.get());
     EXPECT_EQ(0, m_statusAfterExchange.load());
     EXPECT_EQ(1, m_server.GetConnectionCount());
@@ -579,10 +588,10 @@ TEST_F(HttpClientClockThreads, SilenceTimesOutOnlyOnceTheClockPassesTheTimeOut)
 TEST_F(HttpClientClockThreads, CancelEndsAWaitWhileTheClockStandsStill)
 {
     m_server.SetScript({ServerStep::Silence()});
-    StartWaitingExchange(10000);
+    StartWaitingExchange(kTimeOut);
     EXPECT_FALSE(HasEnded(std::chrono::milliseconds(50)));
     m_cancel.Cancel();
-    ASSERT_TRUE(HasEnded(std::chrono::seconds(5)));
+    ASSERT_TRUE(HasEnded(kPatience));
     EXPECT_FALSE(m_outcome.get());
 }
 
@@ -590,8 +599,8 @@ TEST_F(HttpClientClockThreads, AnAnswerBeforeTheDeadlineIsRead)
 {
     m_server.SetScript(
         {ServerStep::Wait(100), ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")});
-    StartWaitingExchange(10000);
-    ASSERT_TRUE(HasEnded(std::chrono::seconds(5)));
+    StartWaitingExchange(kTimeOut);
+    ASSERT_TRUE(HasEnded(kPatience));
     EXPECT_TRUE(m_outcome.get());
     EXPECT_EQ(200, m_statusAfterExchange.load());
 }

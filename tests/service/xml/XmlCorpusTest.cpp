@@ -4,6 +4,7 @@
 #include "service/xml/XmlParser.h"
 
 #include "service/xml/XmlTraceParser.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

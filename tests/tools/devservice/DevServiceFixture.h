@@ -12,6 +12,7 @@
 #include "service/api/LoginRequest.h"
 #include "service/http/HttpClient.h"
 #include "service/http/ServiceHosts.h"
+#include "support/Patience.h"
 #include "support/Printers.h"
 #include "support/TemporaryDeviceRoot.h"
 
@@ -109,7 +110,7 @@ protected:
     }
 
     // One exchange through the program's client; false when no answer was read.
-    static bool Send(CApiRequest& request, int milliseconds = 5000)
+    static bool Send(CApiRequest& request, int milliseconds = kPatienceMilliseconds)
     {
         CHttpRequest message;
         if (!request.Build(&message)) {
@@ -151,7 +152,8 @@ protected:
         const std::string answer =
             connection.Exchange(ToUtf8(method) + " /" + ToUtf8(path) +
                                 " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(m_server->GetPort()) +
-                                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+                                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+                                static_cast<int>(kPatience.count() / 1000));
         text = GetRawBody(answer);
         return GetRawStatus(answer);
     }

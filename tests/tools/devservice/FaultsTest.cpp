@@ -22,7 +22,7 @@ protected:
     }
 
     // The status of the home page call, or 0 when no answer was read within the time.
-    int AskHome(const CString& key, int milliseconds = 5000)
+    int AskHome(const CString& key, int milliseconds = kPatienceMilliseconds)
     {
         CHomeMainRequest home;
         home.SetAuthToken(key.GetString());
@@ -94,7 +94,7 @@ TEST_F(FaultsThreads, ARefusalCarriesItsStatusDescriptionAndReason)
 
 TEST_F(FaultsThreads, ALateAnswerOutlastsTheClientsWait)
 {
-    ASSERT_TRUE(AddFault(u"kind=late&delay=3000&path=hmyd.svc/&count=1"));
+    ASSERT_TRUE(AddFault(u"kind=late&delay=600000&path=hmyd.svc/&count=1"));
     EXPECT_EQ(0, AskHome(m_minji, 300));
     EXPECT_EQ(200, AskHome(m_minji));
 }

@@ -68,7 +68,7 @@ protected:
         if (!client.OpenSocket()) {
             return false;
         }
-        const bool done = client.Execute(message, response, 5000);
+        const bool done = client.Execute(message, response, kPatienceMilliseconds);
         client.CloseSocket();
         return done;
     }

@@ -2,6 +2,7 @@
 #include "Art.h"
 #include "ArtKit.h"
 #include "ArtRecipe.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "ResourceFileWriter.h"
 #include "Shapes.h"
 #include "TextRenderer.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -3,6 +3,7 @@
 #include "ImageIdScan.h"
 
 #include "Catalogue.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "Catalogue.h"
 #include "ImageRenderer.h"
 #include "TextRenderer.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
