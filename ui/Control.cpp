@@ -4,6 +4,7 @@
 #include "ui/ControlTimers.h"
 #include "ui/MainWindow.h"
 #include "ui/PenCapture.h"
+#include "ui/PopupPage.h"
 
 #include "shell/ScreenManager.h"
 
@@ -26,6 +27,7 @@ CControl::~CControl()
     StopControlTimersOf(this);
     ForgetFocusControl(this);
     ForgetCaptureControl(this);
+    CPopupPage::ForgetOwner(this);
 }
 
 int CControl::TakeAutoId()
