@@ -27,9 +27,11 @@ void Flick(platform::CTestDriver& driver, CScrollView& view)
 {
     view.m_offset = 0;
     driver.PenDown(200, kTop + 600);
+    driver.PumpUntilIdle();
     for (int i = 1; i <= 10; ++i) {
         driver.AdvanceClock(10);
         driver.PenMove(200, kTop + 600 - 40 * i);
+        driver.PumpUntilIdle();
     }
     driver.PenUp(200, kTop + 200);
     driver.PumpUntilIdle();
@@ -48,15 +50,18 @@ void FlickFrame(benchmark::State& state)
     CScrollView& view = *page->m_view;
     Flick(driver, view);
     std::int64_t frames = 0;
+    std::int64_t flicks = 1;
     for (auto _ : state) {
         if (view.GetScrollState() == SCROLL_IDLE && !view.HasScrollTimer()) {
             Flick(driver, view);
+            ++flicks;
         }
         driver.AdvanceClock(16);
         driver.PumpUntilIdle();
         ++frames;
     }
-    state.counters["offset"] = view.m_offset;
+    // A flick lasts some 250 frames; many more flicks than that would measure drags instead.
+    state.counters["frames_per_flick"] = static_cast<double>(frames) / static_cast<double>(flicks);
     state.SetItemsProcessed(frames);
 }
 BENCHMARK(FlickFrame)->UseRealTime();
