@@ -340,3 +340,28 @@ TEST_F(ScrollView, ShortContentTakesThePenItself)
 }
 
 } // namespace
+
+namespace {
+
+// A drag that runs out of the view ends there as if the pen were lifted: the view holds the pen
+// while it follows it, so the move out reaches it, and a view dragged past its top bounces back
+// instead of staying where the pen left it.
+TEST_F(ScrollView, DragLeavingTheViewEndsAndBouncesBack)
+{
+    m_page = new CScrollPage(kRows, kRowHeight, EScrollContent::Container, RECT{0, 100, 480, 400});
+    m_window.Manager().OpenScreen(m_page, nullptr);
+    m_driver.PumpUntilIdle();
+    std::vector<CPen> pens = Drag(150, 5, 200, 48); // down to 390, inside the view
+    pens.back() = CPen{EPen::Move, 450, 0};         // then out below it, the pen still down
+    Play(pens);
+    EXPECT_EQ(View().GetScrollState(), SCROLL_ANIMATING);
+    EXPECT_LT(View().m_offset, 0);
+    RunFrames();
+    EXPECT_EQ(View().GetScrollState(), SCROLL_IDLE);
+    EXPECT_EQ(View().m_offset, 0);
+    m_driver.PenUp(200, kTop + 450);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(View().m_offset, 0);
+}
+
+} // namespace
