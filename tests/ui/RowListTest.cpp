@@ -1,5 +1,6 @@
-// The row list without a screen: which row a point falls on (never a negative index), the pen
-// delivered to that row only, and painting only the rows under the clip.
+// Lists and views painted and touched without a screen: which row of a row list a point falls on
+// (never a negative index), the pen delivered to that row only, painting only the rows under the
+// clip; the wrap view's offset and seam; a scroll view that keeps to its clip.
 #include "ui/harness/SolidImages.h"
 #include "ui/harness/TestControls.h"
 
@@ -148,6 +149,38 @@ TEST(WrapScrollView, DrawsTheContentAgainBelowTheSeam)
     EXPECT_EQ(surface.GetPixel(5, 160), RGB(100, 0, 0)); // its second row
     content.RemoveAllChildren();
     view.m_content = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// Whatever its paint mode, a scroll view draws its content only inside the clip it is given,
+// also when the content's rows paint their whole area.
+TEST(ScrollViewPaint, StaysInsideTheClipInEveryPaintMode)
+{
+    for (int mode : {PAINT_DIRECT, PAINT_OFFSCREEN, PAINT_OVER_COPY}) {
+        CScrollView view;
+        view.Create(1, 0, 0, 100, 200);
+        view.m_paintMode = mode;
+        CContainer content;
+        content.Create(2, 0, 0, 100, 0);
+        CFilledControl row(RGB(0, 0, 200));
+        row.Create(10, 0, 0, 100, 400);
+        content.AddChild(&row);
+        view.m_content = &content;
+        view.m_offset = 30;
+        CTestSurface surface(100, 300, RGB(255, 255, 255));
+        const RECT clip{0, 50, 100, 100};
+        view.Paint(surface.GetDC(), &clip, 0, 0);
+        EXPECT_EQ(surface.GetPixel(5, 49), RGB(255, 255, 255)) << mode;
+        EXPECT_EQ(surface.GetPixel(5, 50), RGB(0, 0, 200)) << mode;
+        EXPECT_EQ(surface.GetPixel(5, 99), RGB(0, 0, 200)) << mode;
+        EXPECT_EQ(surface.GetPixel(5, 100), RGB(255, 255, 255)) << mode;
+        EXPECT_EQ(surface.GetPixel(5, 250), RGB(255, 255, 255)) << mode;
+        content.RemoveAllChildren();
+        view.m_content = nullptr;
+    }
 }
 
 } // namespace
