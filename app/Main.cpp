@@ -6,7 +6,10 @@
 #include "app/ScriptRunner.h"
 #include "app/WinMain.h"
 
+#include "shell/ProgramFolder.h"
+
 #include "platform/DeviceRoot.h"
+#include "platform/Module.h"
 #include "platform/SdlDisplay.h"
 #include "platform/SqliteVfs.h"
 #include "platform/TestDriver.h"
@@ -20,6 +23,8 @@
 namespace {
 
 constexpr int kUsageExitCode = 2;
+// The title of the desktop window that shows the device.
+constexpr const char* kWindowTitle = "홈뜰";
 
 bool ReadScript(const std::string& path, std::vector<CScriptLine>& lines)
 {
@@ -55,6 +60,7 @@ int main(int argc, char** argv)
     if (!options.deviceRoot.empty()) {
         platform::SetDeviceRoot(options.deviceRoot);
     }
+    platform::SetModulePath(kProgramModulePath);
     if (!platform::RegisterPhoneSqliteVfs()) {
         std::fprintf(stderr, "MobileOrivo: the phone's files cannot be reached through SQLite\n");
         return 1;
@@ -68,7 +74,7 @@ int main(int argc, char** argv)
         runner = std::make_unique<CScriptRunner>(std::move(script), *driver, !options.headless);
     }
     const bool sdlDisplay = !options.headless;
-    if (sdlDisplay && !platform::StartSdlDisplay()) {
+    if (sdlDisplay && !platform::StartSdlDisplay(kWindowTitle)) {
         return 1;
     }
     if (runner && !runner->Start()) {

@@ -1,6 +1,6 @@
 #include "app/ProgramOptions.h"
 
-#include "app/Utf8Text.h"
+#include "platform/Utf8.h"
 
 const char* const kProgramUsage =
     "usage: MobileOrivo [--device-root DIR] [--headless] [--script FILE] [--] [COMMAND LINE...]\n";
@@ -52,6 +52,6 @@ bool ParseProgramOptions(int argc, const char* const* argv, CProgramOptions& opt
         }
         commandLine += argv[index];
     }
-    options.commandLine = WidenUtf8(commandLine);
+    options.commandLine = platform::utf8::ToWideLossy(commandLine);
     return true;
 }

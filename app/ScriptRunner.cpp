@@ -2,7 +2,6 @@
 
 #include "app/FirstScreen.h"
 #include "app/ProgramCommandLine.h"
-#include "app/Utf8Text.h"
 
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
@@ -10,6 +9,7 @@
 
 #include "platform/Messages.h"
 #include "platform/SdlDisplay.h"
+#include "platform/Utf8.h"
 #include "platform/Window.h"
 
 #include <chrono>
@@ -311,7 +311,7 @@ CScriptRunner::EStepResult CScriptRunner::RunStep(const CScriptLine& line)
         m_driver.Tap(line.numbers[0], line.numbers[1]);
         break;
     case EScriptCommand::Type:
-        m_driver.TypeText(WidenUtf8(line.text));
+        m_driver.TypeText(platform::utf8::ToWideLossy(line.text));
         break;
     case EScriptCommand::Advance:
         m_driver.AdvanceClock(static_cast<DWORD>(line.numbers[0]));
@@ -383,9 +383,10 @@ bool CScriptRunner::IsExpectationMet(const CScriptLine& line, std::string& seen)
     }
     if (line.what == "setting") {
         CSettingsStore* settings = CSettingsStore::GetInstance();
-        const CString value = settings ? settings->GetValue(CString(WidenUtf8(line.words[0]))) : CString();
-        seen = "\"" + NarrowUtf8(value.Str()) + "\"";
-        return value.Str() == WidenUtf8(line.text);
+        const CString value =
+            settings ? settings->GetValue(CString(platform::utf8::ToWideLossy(line.words[0]))) : CString();
+        seen = "\"" + platform::utf8::FromWideLossy(value.Str()) + "\"";
+        return value.Str() == platform::utf8::ToWideLossy(line.text);
     }
     if (line.what == "foreground") {
         const HWND foreground = GetForegroundWindow();
@@ -404,8 +405,8 @@ bool CScriptRunner::IsExpectationMet(const CScriptLine& line, std::string& seen)
     }
     if (line.what == "command-line") {
         const CString& commandLine = GetProgramCommandLine();
-        seen = "\"" + NarrowUtf8(commandLine.Str()) + "\"";
-        return commandLine.Str() == WidenUtf8(line.text);
+        seen = "\"" + platform::utf8::FromWideLossy(commandLine.Str()) + "\"";
+        return commandLine.Str() == platform::utf8::ToWideLossy(line.text);
     }
     if (line.what == "pixel") {
         const COLORREF color = m_driver.GetPixel(line.numbers[0], line.numbers[1]);
@@ -421,14 +422,15 @@ bool CScriptRunner::IsExpectationMet(const CScriptLine& line, std::string& seen)
     if (line.what == "first-screen") {
         const auto* first =
             dynamic_cast<const CFirstScreen*>(CApplication::GetInstance()->GetScreenManager().GetTopScreen());
-        seen = first ? "the first screen with \"" + NarrowUtf8(first->GetCommandLine().Str()) + "\""
+        seen = first ? "the first screen with \"" +
+                           platform::utf8::FromWideLossy(first->GetCommandLine().Str()) + "\""
                      : "another page";
-        return first && first->GetCommandLine().Str() == WidenUtf8(line.text);
+        return first && first->GetCommandLine().Str() == platform::utf8::ToWideLossy(line.text);
     }
     if (line.what == "box") {
         const auto box = m_driver.GetMessageBox();
-        seen = box ? "\"" + NarrowUtf8(box->text) + "\"" : "no message box";
-        return box && box->text.find(WidenUtf8(line.text)) != std::u16string::npos;
+        seen = box ? "\"" + platform::utf8::FromWideLossy(box->text) + "\"" : "no message box";
+        return box && box->text.find(platform::utf8::ToWideLossy(line.text)) != std::u16string::npos;
     }
     seen = "nothing to check";
     return false;

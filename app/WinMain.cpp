@@ -10,6 +10,7 @@
 #include "shell/ImageResourceStore.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
+#include "shell/ShellHost.h"
 
 #include "platform/CString.h"
 #include "platform/DebugOutput.h"
@@ -77,6 +78,7 @@ void ResetUrlCache()
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand)
 {
+    InstallShellHost();
     if (!CloseMemoryHungryApps()) {
         return 0;
     }

@@ -3,10 +3,13 @@
 // handed to the callback both times. Prints the cache hit's time per call as a ratio of the
 // exchange's.
 #include "platform/HostRoutes.h"
+#include "platform/Module.h"
 #include "service/api/MainIdRequest.h"
 #include "service/api/RequestManager.h"
 #include "service/http/ServiceHosts.h"
 #include "shell/CacheQueue.h"
+#include "shell/ProgramFolder.h"
+#include "shell/ShellHost.h"
 #include "support/ManualClock.h"
 #include "support/PhoneDatabase.h"
 #include "support/ScriptedServer.h"
@@ -73,6 +76,9 @@ struct CBenchDevice
         ServiceHostSettings hosts;
         hosts.serviceHost = u"svc.example.test";
         SetServiceHostSettings(hosts);
+        // The program's start-up: its path, and the shell's URL cache under the request manager.
+        platform::SetModulePath(kProgramModulePath);
+        InstallShellHost();
         CCacheQueue::GetInstance()->SetFileName(u"\\HmydCache");
         manager = std::make_unique<CRequestManager>();
         manager->SetCallback(&callbacks, CCallbackCount::OnDone);

@@ -4,6 +4,10 @@
 #include "ui/harness/ScrollPage.h"
 #include "ui/harness/UiTestWindow.h"
 
+#include "shell/ProgramFolder.h"
+#include "shell/ShellHost.h"
+
+#include "platform/Module.h"
 #include "platform/TestDriver.h"
 
 #include "RatioReporter.h"
@@ -39,6 +43,9 @@ void Flick(platform::CTestDriver& driver, CScrollView& view)
 
 void FlickFrame(benchmark::State& state)
 {
+    // The program's start-up: its path, and the shell's host under the toolkit.
+    platform::SetModulePath(kProgramModulePath);
+    InstallShellHost();
     platform::CTestDriver driver;
     CUiTestWindow window;
     auto* page = new CScrollPage(kRows, kRowHeight, EScrollContent::RowList, RECT{0, 0, kWidth, kHeight});

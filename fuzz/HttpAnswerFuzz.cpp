@@ -5,7 +5,6 @@
 #include "platform/SimpleArray.h"
 #include "service/api/AlbumFolderListRequest.h"
 #include "service/api/AlbumListRequest.h"
-#include "service/api/ApiErrorInfo.h"
 #include "service/api/BlogCommentDeleteRequest.h"
 #include "service/api/BlogCommentListRequest.h"
 #include "service/api/BlogCommentWriteRequest.h"
@@ -50,6 +49,7 @@
 #include "service/api/PhotoUploadRequest.h"
 #include "service/http/HttpResponse.h"
 #include "service/http/StringTokenizer.h"
+#include "service/xml/ApiErrorInfo.h"
 
 #include <cstdint>
 #include <cstring>

@@ -25,6 +25,11 @@ CApplication* CApplication::GetInstance()
     return application;
 }
 
+CScreenManager* GetScreenManager()
+{
+    return &CApplication::GetInstance()->GetScreenManager();
+}
+
 void CApplication::SetMessageHook(MessageHook hook)
 {
     m_hook = hook;

@@ -85,3 +85,6 @@ private:
     HINSTANCE m_instance = nullptr;
     std::atomic<HWND> m_mainWindow{nullptr};
 };
+
+// The application object's screen navigation manager; screens navigate through it.
+CScreenManager* GetScreenManager();

@@ -1,6 +1,6 @@
 #include "shell/BusyIndicator.h"
 
-#include "shell/BusyIndication.h"
+#include "service/api/BusyIndication.h"
 #include "shell/ImageResourceStore.h"
 #include "ui/Image.h"
 #include "ui/MainWindow.h"

@@ -18,7 +18,7 @@
 #include "platform/AtlList.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
-#include "shell/CacheJob.h"
+#include "service/api/CacheJob.h"
 #include "shell/UrlCacheDb.h"
 #include "shell/VirtualBase.h"
 

@@ -8,14 +8,6 @@ namespace {
 
 constexpr const WCHAR* kWeekdayNames[7] = {u"일", u"월", u"화", u"수", u"목", u"금", u"토"};
 
-WORD ReadNumber(const CString& text, int first, int count)
-{
-    if (first >= text.GetLength()) {
-        return 0;
-    }
-    return static_cast<WORD>(_wtol(text.Mid(first, count)));
-}
-
 CString FormatNumber(int value)
 {
     CString text;
@@ -52,28 +44,6 @@ CString FormatLunarDate(const SYSTEMTIME& time)
 }
 
 } // namespace
-
-int ParseDateTime(CString text, SYSTEMTIME* out, int flag)
-{
-    if (out == nullptr) {
-        return 1;
-    }
-    out->wYear = ReadNumber(text, 0, 4);
-    if (text.GetLength() == 8) {
-        out->wMonth = ReadNumber(text, 4, 2);
-        out->wDay = ReadNumber(text, 6, 2);
-    } else if (flag == kParseDashedDate) {
-        out->wMonth = ReadNumber(text, 5, 2);
-        out->wDay = ReadNumber(text, 8, 2);
-    } else {
-        out->wMonth = ReadNumber(text, 4, 2);
-        out->wDay = ReadNumber(text, 6, 2);
-        out->wHour = ReadNumber(text, 8, 2);
-        out->wMinute = ReadNumber(text, 10, 2);
-        out->wSecond = ReadNumber(text, 12, 2);
-    }
-    return 1;
-}
 
 void FormatDateTime(const SYSTEMTIME* time, CString& out, int style)
 {

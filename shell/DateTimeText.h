@@ -1,9 +1,10 @@
-// The service's date texts read into a SYSTEMTIME, and a SYSTEMTIME written in the styles the
-// program shows or stores.
+// A SYSTEMTIME written in the styles the program shows or stores; reading the service's date
+// texts (ParseDateTime) is service/xml/ServiceDate.h.
 #pragma once
 
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include "service/xml/ServiceDate.h"
 
 // Styles of FormatDateTime; the numbers are shared with the callers.
 constexpr int kDateTimeStamp = 1;        // 20090905150709: time stamps of stored data
@@ -11,15 +12,6 @@ constexpr int kDateTimeShort = 2;        // 2009-09-05 15:07
 constexpr int kDateTimeKorean = 14;      // 2009년 9월 5일
 constexpr int kDateTimeLunar = 15;       // 음 7.17: the lunar month and day of the date
 constexpr int kDateTimeWithWeekday = 16; // 2009-09-05 (토), the weekday from wDayOfWeek
-
-// The ParseDateTime flag of texts whose year, month and day are separated by "-".
-constexpr int kParseDashedDate = 16;
-
-// Reads the numbers of the text from fixed positions into out: an 8-character text is
-// YYYYMMDD; otherwise with flag kParseDashedDate YYYY-MM-DD; otherwise YYYYMMDDhhmmss. A
-// position beyond the text reads as 0. Fields it does not read keep their values, including
-// wDayOfWeek. Returns 1.
-int ParseDateTime(CString text, SYSTEMTIME* out, int flag);
 
 // out = the time in the style. An unknown style leaves out unchanged. The lunar style gives an
 // empty text when the date has no lunar date in the program's table (before 23 January 1841,

@@ -1,7 +1,7 @@
 #include "shell/ImageResourceStore.h"
 
 #include "shell/MainImageStore.h"
-#include "shell/SharedCom.h"
+#include "ui/SharedCom.h"
 
 #include "ui/ImageDecoding.h"
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "ui/Image.h"
+#include "ui/ImageSource.h"
 #include "ui/UiObject.h"
 
 #include "platform/AtlArray.h"
@@ -24,9 +25,6 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-
-// The colour that asks for an image undecoded.
-inline constexpr COLORREF kUndecodedColor = 0xFFFFFFFFu;
 
 class CImageResourceStore : public CUiObject
 {

@@ -3,6 +3,9 @@
 
 #include "platform/Types.h"
 
+// The program's phone path, which start-up gives the platform (platform::SetModulePath).
+inline constexpr const WCHAR* kProgramModulePath = u"\\My Storage\\Program Files\\Quenta\\MobileOrivo.exe";
+
 // The folder of the program's executable, without the final backslash. Callers pass a buffer of
 // MAX_PATH characters. False when the program's path cannot be had whole.
 bool GetProgramFolder(WCHAR* out, int length);

@@ -6,6 +6,7 @@
 #include "ui/MainWindow.h"
 #include "ui/NavArg.h"
 #include "ui/Page.h"
+#include "ui/PaintClip.h"
 #include "ui/PenCapture.h"
 #include "ui/Widget.h"
 
@@ -617,6 +618,7 @@ void CScreenManager::Paint(HDC windowDC, const RECT* rect)
     }
     for (POSITION position = m_shown.GetHeadPosition(); position != nullptr;) {
         CPage* page = m_shown.GetNext(position);
+        const CPaintClip held(m_backBuffer, *rect);
         page->Paint(&m_backBuffer, rect, page->m_rect.left, page->m_rect.top);
     }
     ::BitBlt(windowDC, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top,
@@ -644,7 +646,10 @@ void CScreenManager::RedrawControl(CControl* control)
         return;
     }
     // The origin is the control's own top-left, also when the control reaches out of the window.
-    control->Paint(&m_backBuffer, &area, screen.left, screen.top);
+    {
+        const CPaintClip held(m_backBuffer, area);
+        control->Paint(&m_backBuffer, &area, screen.left, screen.top);
+    }
     PaintPagesAbove(page, area);
     HDC windowDC = ::GetDC(window);
     ::BitBlt(windowDC, area.left, area.top, area.right - area.left, area.bottom - area.top, m_backBuffer,
@@ -662,6 +667,7 @@ void CScreenManager::PaintPagesAbove(const CPage* page, const RECT& rect)
     m_shown.GetNext(position);
     while (position != nullptr) {
         CPage* above = m_shown.GetNext(position);
+        const CPaintClip held(m_backBuffer, rect);
         above->Paint(&m_backBuffer, &rect, above->m_rect.left, above->m_rect.top);
     }
 }

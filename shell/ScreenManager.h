@@ -83,7 +83,7 @@ public:
     static constexpr int kHistoryLimit = 20;
 
     // The program's manager is the one the application object embeds (GetScreenManager,
-    // ui/MainWindow.h).
+    // shell/Application.h).
     CScreenManager();
     // Deletes a back buffer that is still there; the pages are deleted by Shutdown only.
     ~CScreenManager() override;

@@ -10,7 +10,7 @@
 
 #include "platform/CString.h"
 #include "platform/Types.h"
-#include "shell/CacheJob.h"
+#include "service/api/CacheJob.h"
 #include "shell/SqliteDb.h"
 
 #include <sqlite3.h>

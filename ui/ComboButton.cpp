@@ -1,7 +1,7 @@
 #include "ui/ComboButton.h"
 
 #include "ui/FontTable.h"
-#include "ui/PopupNavigation.h"
+#include "ui/ScreenHost.h"
 
 bool CComboButton::OnCreate()
 {
@@ -82,5 +82,9 @@ void CComboButton::OnClick()
         m_listTemplate.m_callback = &CComboButton::OnComboListChosen;
         m_listTemplate.m_user = this;
     }
-    OpenPopupOverlay(new CPopupList(m_listTemplate));
+    IScreenHost* host = GetScreenHost();
+    if (host == nullptr) {
+        return; // nowhere to show the list
+    }
+    host->OpenOverlay(new CPopupList(m_listTemplate), nullptr);
 }

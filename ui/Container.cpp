@@ -167,10 +167,13 @@ void CContainer::PaintChild(CControl* child, CDC* dc, const RECT* clip, int x, i
     if (child->m_visible == 0) {
         return;
     }
+    // The child's area: its rectangle within the container's own area and the clip.
     RECT placed = child->m_rect;
     ::OffsetRect(&placed, x, y);
+    const RECT own{x, y, x + GetWidth(), y + GetHeight()};
+    RECT inside{};
     RECT area{};
-    if (!::IntersectRect(&area, &placed, clip)) {
+    if (!::IntersectRect(&inside, &placed, &own) || !::IntersectRect(&area, &inside, clip)) {
         return;
     }
     PaintInMode(child, dc, area, x + child->m_rect.left, y + child->m_rect.top);

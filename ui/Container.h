@@ -5,7 +5,8 @@
 // Adding a child grows the container so that the padding stays free around the child (growth at
 // the left or top moves the container's origin and every child with it; a container never
 // shrinks). Painting draws the background, then the children from the first added to the last,
-// each in its paint mode. The pen goes to the children from the last added to the first; the
+// each in its paint mode and held to its area: the part of its rectangle inside the container
+// and the clip, whatever the child draws. The pen goes to the children from the last added to the first; the
 // first that handles it ends the walk.
 #pragma once
 

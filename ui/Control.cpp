@@ -5,8 +5,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PenCapture.h"
 #include "ui/PopupPage.h"
-
-#include "shell/ScreenManager.h"
+#include "ui/ScreenHost.h"
 
 #include "platform/CString.h"
 #include "platform/Paint.h"
@@ -262,7 +261,7 @@ void CControl::Invalidate()
 
 void CControl::RedrawNow()
 {
-    if (CScreenManager* manager = GetScreenManager()) {
-        manager->RedrawControl(this);
+    if (IScreenHost* host = GetScreenHost()) {
+        host->RedrawControl(this);
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/ControlDrawing.h"
 
-#include "shell/ImageResourceStore.h"
+#include "ui/Image.h"
+#include "ui/ImageSource.h"
 
 #include "platform/Brush.h"
 #include "platform/Pen.h"
@@ -54,8 +55,7 @@ void DrawLine(CDC* dc, POINT start, int endX, int endY, COLORREF color, int widt
 
 void DrawPopupBackground(CDC* dc, const RECT* rect)
 {
-    CImageResourceStore* store = CImageResourceStore::GetInstance();
-    CImage* background = store != nullptr ? store->GetImage(kImagePopupBackground, kUndecodedColor) : nullptr;
+    CImage* background = GetSourceImage(kImagePopupBackground, kUndecodedColor);
     if (background != nullptr) {
         background->Draw(dc, 0, rect->top, 0);
     }

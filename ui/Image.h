@@ -9,7 +9,7 @@
 #include "ui/ImageImpl.h"
 #include "ui/UiObject.h"
 
-#include "shell/ImageFileName.h"
+#include "ui/ImageFileName.h"
 
 #include "platform/CString.h"
 #include "platform/Dc.h"

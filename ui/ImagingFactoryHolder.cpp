@@ -1,6 +1,6 @@
 #include "ui/ImagingFactoryHolder.h"
 
-#include "shell/SharedCom.h"
+#include "ui/SharedCom.h"
 
 CImagingFactoryHolder::CImagingFactoryHolder()
 {

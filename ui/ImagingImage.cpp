@@ -3,7 +3,7 @@
 #include "ui/ImagingFactoryHolder.h"
 #include "ui/ScreenCapture.h"
 
-#include "shell/WholeFile.h"
+#include "platform/WholeFile.h"
 
 #include "platform/WideString.h"
 

@@ -1,11 +1,11 @@
 #include "ui/Label.h"
 
-#include "shell/TextMeasure.h"
 #include "ui/ControlDrawing.h"
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/KeywordText.h"
 #include "ui/MainWindow.h"
+#include "ui/TextMeasure.h"
 #include "ui/TextStyle.h"
 
 #include "platform/Paint.h"

@@ -1,26 +1,20 @@
 #include "ui/MainWindow.h"
 
-#include "shell/Application.h"
+#include "ui/ScreenHost.h"
 
 #include "platform/Paint.h"
 #include "platform/Window.h"
 
 HWND GetMainWindow()
 {
-    CApplication* application = CApplication::GetInstance();
-    return application != nullptr ? application->GetMainWindow() : nullptr;
+    IScreenHost* host = GetScreenHost();
+    return host != nullptr ? host->GetMainWindow() : nullptr;
 }
 
 RECT GetMainClientRect()
 {
-    CApplication* application = CApplication::GetInstance();
-    return application != nullptr ? application->GetMainClientRect() : RECT{};
-}
-
-CScreenManager* GetScreenManager()
-{
-    CApplication* application = CApplication::GetInstance();
-    return application != nullptr ? &application->GetScreenManager() : nullptr;
+    IScreenHost* host = GetScreenHost();
+    return host != nullptr ? host->GetMainClientRect() : RECT{};
 }
 
 void InvalidateMainWindow()

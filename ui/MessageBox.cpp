@@ -1,13 +1,13 @@
 #include "ui/MessageBox.h"
 
-#include "shell/ImageResourceStore.h"
-#include "shell/ScreenManager.h"
 #include "ui/ControlDrawing.h"
 #include "ui/FontTable.h"
 #include "ui/ImageCheckBox.h"
+#include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/MainWindow.h"
 #include "ui/ScreenDrawing.h"
+#include "ui/ScreenHost.h"
 #include "ui/TextButton.h"
 #include "ui/VerticalPanel.h"
 
@@ -57,8 +57,7 @@ const WCHAR kDefaultTitle[] = u"알림";
 
 CImage* GetStoreImage(int id, COLORREF color)
 {
-    CImageResourceStore* store = CImageResourceStore::GetInstance();
-    return store != nullptr ? store->GetImage(id, color) : nullptr;
+    return GetSourceImage(id, color);
 }
 
 } // namespace
@@ -182,8 +181,8 @@ void CMessageBox::OnArgs(CNavArg* /*argument*/)
     default:
         break;
     }
-    if (CScreenManager* manager = GetScreenManager()) {
-        manager->CompleteTransition();
+    if (IScreenHost* host = GetScreenHost()) {
+        host->CompleteTransition();
     }
 }
 
@@ -401,8 +400,8 @@ void CMessageBox::OnTimer(UINT id)
         return;
     }
     // Only the top page may be closed: under another popup the dialog waits for the next tick.
-    CScreenManager* manager = GetScreenManager();
-    if (manager == nullptr || manager->GetTopScreen() != this) {
+    IScreenHost* host = GetScreenHost();
+    if (host == nullptr || host->GetTopScreen() != this) {
         return;
     }
     Close();
@@ -412,8 +411,8 @@ void CMessageBox::OnTimer(UINT id)
 void CMessageBox::Close()
 {
     StopAutoClose();
-    if (CScreenManager* manager = GetScreenManager()) {
-        manager->CloseOverlay();
+    if (IScreenHost* host = GetScreenHost()) {
+        host->CloseOverlay();
     }
 }
 

@@ -1,15 +1,14 @@
 #include "ui/MessageBoxes.h"
 
-#include "shell/ScreenManager.h"
-#include "ui/MainWindow.h"
+#include "ui/ScreenHost.h"
 
 namespace {
 
 int OpenTextBox(MessageBoxCallback callback, void* user, LPCWSTR text, LPCWSTR title, int buttons,
                 int autoClose)
 {
-    CScreenManager* manager = GetScreenManager();
-    if (manager == nullptr) {
+    IScreenHost* host = GetScreenHost();
+    if (host == nullptr) {
         return 0;
     }
     auto* box = new CMessageBox();
@@ -21,7 +20,7 @@ int OpenTextBox(MessageBoxCallback callback, void* user, LPCWSTR text, LPCWSTR t
     box->SetLayout(MSGBOX_LAYOUT_TEXT);
     box->SetButtons(buttons);
     box->m_autoClose = autoClose;
-    return manager->OpenOverlay(box, nullptr);
+    return host->OpenOverlay(box, nullptr);
 }
 
 } // namespace

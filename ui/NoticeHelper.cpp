@@ -1,7 +1,6 @@
 #include "ui/NoticeHelper.h"
 
-#include "shell/ScreenManager.h"
-#include "ui/MainWindow.h"
+#include "ui/ScreenHost.h"
 
 namespace {
 
@@ -13,8 +12,8 @@ const WCHAR kQuestionTitle[] = u"알리미";
 int CNoticeHelper::Open(LPCWSTR title, int layout, int buttons, LPCWSTR text, LPCWSTR secondText,
                         MessageBoxCallback callback, void* user)
 {
-    CScreenManager* manager = GetScreenManager();
-    if (manager == nullptr) {
+    IScreenHost* host = GetScreenHost();
+    if (host == nullptr) {
         return 0;
     }
     auto* box = new CMessageBox();
@@ -30,7 +29,7 @@ int CNoticeHelper::Open(LPCWSTR title, int layout, int buttons, LPCWSTR text, LP
     ForgetLastDialog();
     m_lastDialog = box;
     box->ClearOnDeletion(&m_lastDialog);
-    return manager->OpenOverlay(box, nullptr);
+    return host->OpenOverlay(box, nullptr);
 }
 
 int CNoticeHelper::ShowNotice(LPCWSTR text)

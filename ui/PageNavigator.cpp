@@ -2,7 +2,7 @@
 
 #include "ui/FontTable.h"
 #include "ui/ImageButton.h"
-#include "ui/ResourceImage.h"
+#include "ui/ImageSource.h"
 #include "ui/TextButton.h"
 
 #include "platform/CString.h"
@@ -138,8 +138,8 @@ void CPageNavigator::AddRightEnd(int x, bool nextYear)
 void CPageNavigator::AddImageButton(int id, int x, int normalImage, int pressedImage)
 {
     auto* button = m_controls.Add(new CImageButton());
-    button->SetImages(GetResourceImage(normalImage, kNavigatorBackground),
-                      GetResourceImage(pressedImage, kNavigatorBackground), nullptr, nullptr);
+    button->SetImages(GetSourceImage(normalImage, kNavigatorBackground),
+                      GetSourceImage(pressedImage, kNavigatorBackground), nullptr, nullptr);
     button->Create(id, x, 0, kButtonWidth, kButtonHeight);
     AddChild(button);
 }
@@ -149,8 +149,8 @@ void CPageNavigator::AddYearButton(int id, int x, int year, const WCHAR* format,
 {
     auto* button = m_controls.Add(new CTextButton());
     button->m_caption.Format(format, year);
-    button->SetImages(GetResourceImage(normalImage, kNavigatorBackground),
-                      GetResourceImage(pressedImage, kNavigatorBackground), nullptr, nullptr);
+    button->SetImages(GetSourceImage(normalImage, kNavigatorBackground),
+                      GetSourceImage(pressedImage, kNavigatorBackground), nullptr, nullptr);
     button->SetTextStyles(m_yearStyle, &m_yearPressedStyle, nullptr, nullptr);
     button->m_font = GetTableFont(&CFontTable::GetFont20);
     button->Place(id, x, 0, kYearButtonWidth, kButtonHeight);

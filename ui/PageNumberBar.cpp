@@ -2,7 +2,7 @@
 
 #include "ui/FontTable.h"
 #include "ui/Image.h"
-#include "ui/ResourceImage.h"
+#include "ui/ImageSource.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ CPageNumberBar::CPageNumberBar()
     : m_normalStyle(MakeStyle(0xCD8716)), m_pressedStyle(MakeStyle(0x005ADE)),
       m_selectedStyle(MakeStyle(0x575655)), m_openMark(u"["), m_closeMark(u"]")
 {
-    m_background = GetResourceImage(kImageBackground, kRawImageColor);
+    m_background = GetSourceImage(kImageBackground, kUndecodedColor);
     const int ids[8] = {
         kImageFirst,     kImageFirstPressed,     kImagePreviousGroup, kImagePreviousGroupPressed,
         kImageNextGroup, kImageNextGroupPressed, kImageLast,          kImageLastPressed};
     for (int i = 0; i < 8; ++i) {
-        m_buttonImages[i] = GetResourceImage(ids[i], kRawImageColor);
+        m_buttonImages[i] = GetSourceImage(ids[i], kUndecodedColor);
     }
     m_font = GetTableFont(&CFontTable::GetFont24);
 }

@@ -1,6 +1,7 @@
-// Painting one control in its paint mode (EPaintMode): straight into the device context, through
-// an off-screen bitmap over the area, or through one that starts as a copy of what lies under
-// the area. Containers and row lists paint their children this way.
+// Painting one control in its paint mode (EPaintMode): straight into the device context held to
+// the area, through an off-screen bitmap over the area, or through one that starts as a copy of
+// what lies under the area. Containers and row lists paint their children this way, so that a
+// child that draws past the area changes nothing outside it.
 #pragma once
 
 #include "ui/Control.h"

@@ -2,7 +2,7 @@
 
 #include "ui/ControlDrawing.h"
 #include "ui/Image.h"
-#include "ui/ResourceImage.h"
+#include "ui/ImageSource.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ const WCHAR kContact[] = u"연락하기";
 
 CImage* GetMenuImage(int id)
 {
-    return GetResourceImage(id, 0);
+    return GetSourceImage(id, 0);
 }
 
 } // namespace

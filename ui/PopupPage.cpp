@@ -1,6 +1,6 @@
 #include "ui/PopupPage.h"
 
-#include "ui/PopupNavigation.h"
+#include "ui/ScreenHost.h"
 #include "ui/TextButton.h"
 
 #include "platform/Rect.h"
@@ -78,14 +78,18 @@ void CPopupPage::BuildRows()
         row->SetImages(normal, pressed, nullptr, nullptr);
     }
     AddChild(&m_rows);
-    CompletePopupTransition();
+    if (IScreenHost* host = GetScreenHost()) {
+        host->CompleteTransition();
+    }
 }
 
 void CPopupPage::Close()
 {
     if (m_closeRequested == 0) {
         m_closeRequested = 1;
-        ClosePopupOverlay();
+        if (IScreenHost* host = GetScreenHost()) {
+            host->CloseOverlay();
+        }
     }
 }
 

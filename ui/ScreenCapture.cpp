@@ -4,7 +4,7 @@
 #include "ui/BmpWriting.h"
 #include "ui/GdiImage.h"
 
-#include "shell/ImageFileName.h"
+#include "ui/ImageFileName.h"
 
 #include "platform/AtlFile.h"
 #include "platform/Dc.h"

@@ -1,13 +1,11 @@
 #include "ui/TabBar.h"
 
-#include "shell/BusyIndicator.h"
-#include "shell/ImageResourceStore.h"
-#include "shell/ScreenManager.h"
 #include "ui/Image.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageCheckBox.h"
-#include "ui/MainWindow.h"
+#include "ui/ImageSource.h"
 #include "ui/Page.h"
+#include "ui/ScreenHost.h"
 
 namespace {
 
@@ -15,12 +13,14 @@ constexpr int kImageTabBar = 43;
 
 bool IsTransitionBlocked()
 {
-    const CBusyIndicator* busy = CBusyIndicator::FindInstance();
-    if (busy != nullptr && busy->IsBusy()) {
+    IScreenHost* host = GetScreenHost();
+    if (host == nullptr) {
+        return false;
+    }
+    if (host->IsBusy()) {
         return true;
     }
-    CScreenManager* manager = GetScreenManager();
-    CPage* top = manager != nullptr ? manager->GetTopScreen() : nullptr;
+    CPage* top = host->GetTopScreen();
     return top != nullptr && top->m_inputBlocked != 0;
 }
 
@@ -121,8 +121,7 @@ void CTabBar::SetTabChecked(int index, bool checked)
 
 void CTabBar::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
-    CImageResourceStore* store = CImageResourceStore::GetInstance();
-    if (CImage* background = store != nullptr ? store->GetImage(kImageTabBar, 0) : nullptr) {
+    if (CImage* background = GetSourceImage(kImageTabBar, 0)) {
         background->Draw(dc, x, y, 0);
     }
     CContainer::Paint(dc, clip, x, y);

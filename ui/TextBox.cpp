@@ -1,8 +1,8 @@
 #include "ui/TextBox.h"
 
 #include "ui/Image.h"
+#include "ui/ImageSource.h"
 #include "ui/MainWindow.h"
-#include "ui/ResourceImage.h"
 
 #include "platform/GdiText.h"
 #include "platform/Paint.h"
@@ -122,7 +122,7 @@ void CTextBox::Paint(CDC* dc, const RECT* /*clip*/, int x, int y)
     }
     if (m_arrow != 0) {
         const int id = m_state == WIDGET_PRESSED ? kImageArrowPressed : kImageArrow;
-        if (CImage* arrow = GetResourceImage(id, kRawImageColor)) {
+        if (CImage* arrow = GetSourceImage(id, kUndecodedColor)) {
             arrow->Draw(dc, area.right - 14, area.bottom - 13, 0);
         }
     }

@@ -2,7 +2,7 @@
 
 #include "ui/KeywordText.h"
 
-#include "shell/TextMeasure.h"
+#include "ui/TextMeasure.h"
 
 #include "platform/GdiObjects.h"
 #include "platform/GdiText.h"

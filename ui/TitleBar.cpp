@@ -1,7 +1,8 @@
 #include "ui/TitleBar.h"
 
-#include "shell/ImageResourceStore.h"
 #include "ui/FontTable.h"
+#include "ui/Image.h"
+#include "ui/ImageSource.h"
 
 namespace {
 
@@ -12,8 +13,7 @@ constexpr UINT kTitleFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
 CImage* GetStoreImage(int id, COLORREF color)
 {
-    CImageResourceStore* store = CImageResourceStore::GetInstance();
-    return store != nullptr ? store->GetImage(id, color) : nullptr;
+    return GetSourceImage(id, color);
 }
 
 HFONT GetTitleFont()

@@ -14,11 +14,11 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "service/api/ApiErrorInfo.h"
-#include "service/api/ApiRecord.h"
 #include "service/api/HeaderOrder.h"
 #include "service/http/HttpRequest.h"
 #include "service/http/HttpResponse.h"
+#include "service/xml/ApiErrorInfo.h"
+#include "service/xml/ApiRecord.h"
 
 #include <initializer_list>
 

@@ -1,8 +1,8 @@
 #include "service/api/DownloadRequest.h"
 
-#include "platform/AtlFile.h"
 #include "platform/Error.h"
 #include "platform/File.h"
+#include "platform/WholeFile.h"
 #include "platform/WideString.h"
 #include "service/http/RequestEncoding.h"
 #include "service/http/ServiceHosts.h"
@@ -67,21 +67,6 @@ bool HasWholeBody(const CHttpResponse& response)
         return true;
     }
     return _wtol(announced) == response.GetBodyLength();
-}
-
-// Creates or replaces the file with the bytes; false unless every byte was written and flushed.
-bool WriteWholeFile(const CString& path, const BYTE* bytes, int count)
-{
-    CAtlFile file;
-    if (FAILED(file.Create(path.GetString(), GENERIC_WRITE, 0, CREATE_ALWAYS))) {
-        return false;
-    }
-    DWORD written = 0;
-    if (FAILED(file.Write(bytes, static_cast<DWORD>(count), &written)) ||
-        written != static_cast<DWORD>(count)) {
-        return false;
-    }
-    return SUCCEEDED(file.Flush());
 }
 
 } // namespace
@@ -152,8 +137,9 @@ bool CDownloadRequest::SavePackage(const CHttpResponse& response)
         return false;
     }
     const CString path = folder + m_packageFile;
-    if (!WriteWholeFile(path, response.GetBodyData(), response.GetBodyLength())) {
-        // No part of a package is left to be opened as if it were whole.
+    if (!WriteWholeFile(response.GetBodyData(), static_cast<unsigned>(response.GetBodyLength()),
+                        path.GetString())) {
+        // No file is left to be opened as if it were the package asked for, not even an earlier one.
         DeleteFileW(path.GetString());
         return false;
     }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/Types.h"
-#include "service/api/ApiRecord.h"
+#include "service/xml/ApiRecord.h"
 
 #include <vector>
 

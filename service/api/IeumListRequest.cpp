@@ -3,8 +3,8 @@
 #include "platform/CodePage.h"
 #include "platform/WideFormat.h"
 #include "service/http/RequestEncoding.h"
+#include "service/http/UrlEncoding.h"
 #include "service/xml/IeumListParser.h"
-#include "shell/UrlEncoding.h"
 
 #include <string>
 #include <vector>

@@ -9,11 +9,11 @@
 #include "platform/Time.h"
 #include "platform/WideString.h"
 #include "platform/Winsock.h"
+#include "service/api/BusyIndication.h"
 #include "service/api/CacheFreshness.h"
 #include "service/api/ConnectionManager.h"
+#include "service/api/UrlCache.h"
 #include "service/http/HttpClient.h"
-#include "shell/BusyIndication.h"
-#include "shell/CacheQueue.h"
 
 namespace {
 
@@ -61,6 +61,27 @@ bool IsFreshRow(const CCacheJob& job)
     return IsCachedTextFresh(stored, now);
 }
 
+// The program's URL cache (service/api/UrlCache.h); without one every look-up misses.
+bool EnqueueCacheJob(const CCacheJob& job)
+{
+    IUrlCache* cache = GetUrlCache();
+    return cache != nullptr && cache->Enqueue(job);
+}
+
+void ResetUrlCache()
+{
+    if (IUrlCache* cache = GetUrlCache()) {
+        cache->Reset();
+    }
+}
+
+void WithdrawCacheJobs(void* owner)
+{
+    if (IUrlCache* cache = GetUrlCache()) {
+        cache->WithdrawJobs(owner);
+    }
+}
+
 } // namespace
 
 CRequestManager* CRequestManager::GetInstance()
@@ -89,7 +110,7 @@ CRequestManager::~CRequestManager()
         WaitForSingleObject(worker, INFINITE);
         CloseHandle(worker);
     }
-    CCacheQueue::WithdrawJobsOfOwner(this);
+    WithdrawCacheJobs(this);
     if (m_idle != nullptr) {
         CloseHandle(m_idle);
     }
@@ -157,7 +178,7 @@ bool CRequestManager::Submit(CApiRequest* request, int showBusy)
         m_phase = kLookingUp;
         ResetEvent(m_idle);
     }
-    if (CCacheQueue::GetInstance()->Enqueue(lookup)) {
+    if (EnqueueCacheJob(lookup)) {
         return true;
     }
     // No look-up possible: the call goes to the network at once.
@@ -181,7 +202,7 @@ bool CRequestManager::Cancel()
     }
     if (m_phase == kLookingUp) {
         lock.unlock();
-        CCacheQueue::WithdrawJobsOfOwner(this);
+        WithdrawCacheJobs(this);
         lock.lock();
         if (m_phase == kLookingUp) {
             BecomeIdle();
@@ -308,7 +329,7 @@ bool CRequestManager::PerformExchange(CHttpRequest& request, CHttpResponse& resp
     }
     if (!IsGet(request)) {
         // What was written may change any page: nothing cached before it is used again.
-        CCacheQueue::GetInstance()->Reset();
+        ResetUrlCache();
     } else if (response.GetStatusCode() == kStatusOk &&
                m_current->GetCacheMode() != CApiRequest::kCacheNever) {
         CCacheJob store;
@@ -316,7 +337,7 @@ bool CRequestManager::PerformExchange(CHttpRequest& request, CHttpResponse& resp
         store.SetData(client.GetReceivedData(), client.GetReceivedLength());
         store.SetMode(CCacheJob::kStore);
         store.SetTableName(GetTableFor(*m_current));
-        CCacheQueue::GetInstance()->Enqueue(store);
+        EnqueueCacheJob(store);
     }
     client.CloseSocket();
     return true;
@@ -359,7 +380,7 @@ void CRequestManager::AnswerFromCache(CCacheJob& job)
         remove.SetTableName(job.GetTableName());
         remove.SetMode(CCacheJob::kDelete);
         remove.SetDeleteCallback(this, OnCacheEntryDeleted);
-        if (!CCacheQueue::GetInstance()->Enqueue(remove)) {
+        if (!EnqueueCacheJob(remove)) {
             SendAfterLookup();
         }
         return;

@@ -34,9 +34,9 @@
 #include "platform/NetCancel.h"
 #include "platform/Types.h"
 #include "service/api/ApiRequest.h"
+#include "service/api/CacheJob.h"
 #include "service/http/HttpRequest.h"
 #include "service/http/HttpResponse.h"
-#include "shell/CacheJob.h"
 
 #include <atomic>
 #include <mutex>

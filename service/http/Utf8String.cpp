@@ -1,11 +1,6 @@
 #include "service/http/Utf8String.h"
 
-#include "platform/CodePage.h"
-#include "platform/DebugOutput.h"
-#include "platform/Error.h"
-#include "platform/WideFormat.h"
-
-#include <cstring>
+#include "platform/Utf8.h"
 
 void CUtf8String::SetWide(const WCHAR* text)
 {
@@ -13,19 +8,7 @@ void CUtf8String::SetWide(const WCHAR* text)
         return;
     }
     Free();
-    int needed = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes;
-    if (needed > 0) {
-        bytes.assign(static_cast<std::size_t>(needed), '\0');
-        needed = WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), needed, nullptr, nullptr);
-    }
-    if (needed <= 0) {
-        OutputDebugStringW(
-            FormatWide(u"WideCharToMultiByte Error(%d): %d\n", 28, static_cast<int>(GetLastError())).c_str());
-        return;
-    }
-    bytes.resize(std::strlen(bytes.c_str()));
-    m_utf8 = std::move(bytes);
+    m_utf8 = platform::utf8::FromWideLossy(text);
 }
 
 void CUtf8String::SetUtf8(const char* text)
@@ -45,13 +28,7 @@ const WCHAR* CUtf8String::GetWide()
         return nullptr;
     }
     if (!m_wide) {
-        int needed = MultiByteToWideChar(CP_UTF8, 0, m_utf8->c_str(), -1, nullptr, 0);
-        std::u16string wide(needed > 0 ? static_cast<std::size_t>(needed) : 1, u'\0');
-        if (needed > 0) {
-            MultiByteToWideChar(CP_UTF8, 0, m_utf8->c_str(), -1, wide.data(), needed);
-        }
-        wide.resize(std::char_traits<char16_t>::length(wide.c_str()));
-        m_wide = std::move(wide);
+        m_wide = platform::utf8::ToWideLossy(*m_utf8);
     }
     return m_wide->c_str();
 }

@@ -3,8 +3,8 @@
 
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
-#include "service/api/ApiRecord.h"
 #include "service/xml/AlbumFolderListItem.h"
+#include "service/xml/ApiRecord.h"
 
 class CAlbumFolderListResult : public CApiRecord
 {

@@ -3,9 +3,9 @@
 
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
-#include "service/api/ApiRecord.h"
 #include "service/xml/AlbumGroupItem.h"
 #include "service/xml/AlbumPhotoItem.h"
+#include "service/xml/ApiRecord.h"
 
 class CAlbumListResult : public CApiRecord
 {

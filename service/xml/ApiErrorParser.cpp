@@ -1,6 +1,6 @@
 #include "service/xml/ApiErrorParser.h"
 
-#include "service/api/ApiErrorInfo.h"
+#include "service/xml/ApiErrorInfo.h"
 
 CApiErrorParser::CApiErrorParser()
 {

@@ -5,7 +5,7 @@
 
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
-#include "service/api/ApiRecord.h"
+#include "service/xml/ApiRecord.h"
 #include "service/xml/BlogMainMenuItem.h"
 #include "service/xml/BlogRecentCommentItem.h"
 #include "service/xml/BlogRecentImageItem.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "service/api/ApiRecord.h"
+#include "service/xml/ApiRecord.h"
 #include "service/xml/CommentView.h"
 
 class CBlogPostCommentView : public virtual CApiRecord, public CCommentView

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "service/api/ApiRecord.h"
+#include "service/xml/ApiRecord.h"
 
 class CBlogProfileResult : public CApiRecord
 {

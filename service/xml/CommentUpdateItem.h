@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "service/api/ApiRecord.h"
+#include "service/xml/ApiRecord.h"
 #include "service/xml/BlogGuestbookCommentView.h"
 #include "service/xml/BlogPostCommentView.h"
 #include "service/xml/ClubBoardCommentView.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "service/api/ApiRecord.h"
+#include "service/xml/ApiRecord.h"
 
 class CDiaryFolderListItem : public CApiRecord
 {

@@ -5,7 +5,7 @@
 
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
-#include "service/api/ApiRecord.h"
+#include "service/xml/ApiRecord.h"
 
 class CEmptyResult : public CApiRecord
 {

@@ -1,7 +1,7 @@
 // CGuestbookWriteResult: the answer to a guestbook entry written: the entry's list number.
 #pragma once
 
-#include "service/api/ApiRecord.h"
+#include "service/xml/ApiRecord.h"
 
 class CGuestbookWriteResult : public CApiRecord
 {

@@ -4,7 +4,7 @@
 
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
-#include "service/api/ApiRecord.h"
+#include "service/xml/ApiRecord.h"
 #include "service/xml/HomeNewsItem.h"
 #include "service/xml/HomeStoryItem.h"
 

@@ -3,7 +3,7 @@
 
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
-#include "service/api/ApiRecord.h"
+#include "service/xml/ApiRecord.h"
 #include "service/xml/IeumNewsPostItem.h"
 
 class CIeumUpdateDetailResult : public CApiRecord

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/SimpleArray.h"
-#include "service/api/ApiRecord.h"
+#include "service/xml/ApiRecord.h"
 #include "service/xml/PhotoReplyItem.h"
 
 class CPhotoReplyListResult : public CApiRecord

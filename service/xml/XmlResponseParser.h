@@ -23,7 +23,7 @@
 
 #include "platform/AtlArray.h"
 #include "platform/CString.h"
-#include "service/api/ApiRecord.h"
+#include "service/xml/ApiRecord.h"
 #include "service/xml/XmlParser.h"
 
 #include <functional>

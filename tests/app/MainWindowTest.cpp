@@ -3,7 +3,7 @@
 #include "app/MainWindowHandler.h"
 #include "app/ProbePage.h"
 #include "app/ProgramCommandLine.h"
-#include "app/ProgramDevice.h"
+#include "support/ProgramDevice.h"
 
 #include "shell/Application.h"
 #include "ui/ControlClick.h"

@@ -1,6 +1,7 @@
 // A page that records what the main window and the navigation manager tell it.
 #pragma once
 
+#include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/MainWindow.h"
 #include "ui/Page.h"

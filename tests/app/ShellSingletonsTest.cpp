@@ -1,5 +1,5 @@
 #include "app/ShellSingletons.h"
-#include "app/ProgramDevice.h"
+#include "support/ProgramDevice.h"
 
 #include "support/ManualClock.h"
 

@@ -4,9 +4,9 @@
 
 #include "app/MemoryHungryApps.h"
 #include "app/ProgramCommandLine.h"
-#include "app/ProgramDevice.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
+#include "support/ProgramDevice.h"
 
 #include "shell/Application.h"
 

@@ -12,6 +12,7 @@
 //                                                    written to <file> (exit 20)
 #include "platform/Messages.h"
 #include "platform/Timer.h"
+#include "platform/Utf8.h"
 #include "platform/Window.h"
 
 #include <chrono>
@@ -27,29 +28,6 @@ constexpr ULONG_PTR kCopyNumber = 4242;
 constexpr UINT_PTR kGiveUpTimer = 1;
 const char* g_outputPath = nullptr;
 int g_exitCode = 30;
-
-std::u16string Widen(const char* utf8)
-{
-    std::u16string out;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
-    for (std::size_t i = 0; bytes[i];) {
-        char32_t code = bytes[i];
-        int trail = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : code >= 0xC0 ? 1 : 0;
-        code &= trail == 3 ? 0x07 : trail == 2 ? 0x0F : trail == 1 ? 0x1F : 0x7F;
-        ++i;
-        for (; trail > 0 && bytes[i]; --trail, ++i) {
-            code = (code << 6) | (bytes[i] & 0x3F);
-        }
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(code));
-        }
-    }
-    return out;
-}
 
 LRESULT SendText(HWND window, const std::u16string& text)
 {
@@ -112,11 +90,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string command = argv[1];
-    const std::u16string className = Widen(argv[2]);
-    const std::u16string title = Widen(argv[3]);
+    const std::u16string className = platform::utf8::ToWideLossy(argv[2]);
+    const std::u16string title = platform::utf8::ToWideLossy(argv[3]);
     if (command == "send" && argc == 5) {
         HWND window = FindWindowW(className.c_str(), title.c_str());
-        return window && SendText(window, Widen(argv[4])) == 77 ? 0 : 1;
+        return window && SendText(window, platform::utf8::ToWideLossy(argv[4])) == 77 ? 0 : 1;
     }
     if (command == "post" && argc == 5) {
         HWND window = FindWindowW(className.c_str(), title.c_str());
@@ -129,7 +107,8 @@ int main(int argc, char** argv)
     }
     if (command == "single" && (argc == 6 || argc == 7)) {
         g_outputPath = argv[5];
-        return RunSingle(className, title, Widen(argv[4]), argc == 7 ? std::atoi(argv[6]) : 0);
+        return RunSingle(className, title, platform::utf8::ToWideLossy(argv[4]),
+                         argc == 7 ? std::atoi(argv[6]) : 0);
     }
     return 2;
 }

@@ -141,7 +141,7 @@ TEST(SdlDisplay, ShowsTheDeviceAndTakesDesktopInputUnderXvfb)
     setenv("DISPLAY", display.GetName().c_str(), 1);
 
     platform::CTestDriver driver;
-    ASSERT_TRUE(platform::StartSdlDisplay());
+    ASSERT_TRUE(platform::StartSdlDisplay("홈뜰"));
 
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = &ShowcaseProcedure;

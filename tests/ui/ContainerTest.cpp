@@ -3,6 +3,7 @@
 #include "ui/harness/SolidImages.h"
 #include "ui/harness/TestControls.h"
 
+#include "ui/Button.h"
 #include "ui/Container.h"
 #include "ui/ControlList.h"
 #include "ui/VerticalPanel.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -256,6 +258,46 @@ TEST_F(ContainerPaint, AnOffscreenChildDrawsOnlyInsideTheClippedArea)
     EXPECT_EQ(m_dc.GetPixel(60, 60), RGB(1, 2, 3));
     EXPECT_EQ(m_dc.GetPixel(45, 45), kBackground);
     EXPECT_EQ(m_dc.GetPixel(95, 60), kBackground);
+}
+
+TEST_F(ContainerPaint, AChildIsHeldToItsContainerAndTheClipInEveryPaintMode)
+{
+    // An 80 x 80 button (pressed: filled black) in a 40 x 40 container at (20, 20), painted with a
+    // clip that ends at 50: only the part inside both the container and the clip may change.
+    struct CHeldCase
+    {
+        RECT clip;
+        POINT inside;
+        std::vector<POINT> untouched;
+    };
+    const CHeldCase clips[] = {
+        {RECT{0, 0, 50, 50}, POINT{45, 45}, {{55, 30}, {30, 55}, {70, 70}, {99, 99}}},
+        {RECT{0, 0, 200, 200}, POINT{59, 59}, {{60, 30}, {30, 60}, {70, 70}, {99, 99}}},
+    };
+    for (const int mode : {PAINT_DIRECT, PAINT_OFFSCREEN, PAINT_OVER_COPY}) {
+        for (const CHeldCase& item : clips) {
+            m_dc.FillSolidRect(0, 0, 200, 200, kBackground);
+            m_container.RemoveAllChildren();
+            CContainer inner;
+            inner.Create(3, 20, 20, 40, 40);
+            CButton button;
+            button.Create(4, 0, 0, 40, 40);
+            inner.AddChild(&button);
+            button.m_rect = RECT{0, 0, 80, 80}; // grown after it was placed
+            button.m_state = WIDGET_PRESSED;
+            button.m_paintMode = mode;
+            m_container.AddChild(&inner);
+            PaintAll(item.clip);
+            const std::string label = "mode " + std::to_string(mode) + ", clip " + Describe(item.clip);
+            EXPECT_EQ(m_dc.GetPixel(item.inside.x, item.inside.y), RGB(0, 0, 0)) << label;
+            EXPECT_EQ(m_dc.GetPixel(25, 25), RGB(0, 0, 0)) << label;
+            for (const POINT& point : item.untouched) {
+                EXPECT_EQ(m_dc.GetPixel(point.x, point.y), kBackground)
+                    << label << ", pixel " << point.x << "," << point.y;
+            }
+            m_container.RemoveAllChildren();
+        }
+    }
 }
 
 TEST_F(ContainerPaint, PrePaintAndPostPaintCallbacksSurroundThePaint)

@@ -5,9 +5,9 @@
 #include "ui/harness/UiTestWindow.h"
 
 #include "shell/ImageResourceStore.h"
-#include "shell/TextMeasure.h"
 #include "ui/FontTable.h"
 #include "ui/Label.h"
+#include "ui/TextMeasure.h"
 #include "ui/TextStyle.h"
 #include "ui/TextWrapping.h"
 #include "ui/TitleBar.h"

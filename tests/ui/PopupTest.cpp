@@ -5,6 +5,7 @@
 #include "ui/harness/SolidImages.h"
 #include "ui/harness/UiTestWindow.h"
 
+#include "shell/Application.h"
 #include "shell/ImageResourceStore.h"
 #include "ui/ComboButton.h"
 #include "ui/FontTable.h"

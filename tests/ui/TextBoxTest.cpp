@@ -4,6 +4,7 @@
 #include "ui/harness/SolidImages.h"
 #include "ui/harness/UiTestWindow.h"
 
+#include "shell/Application.h"
 #include "ui/ControlList.h"
 #include "ui/FontTable.h"
 #include "ui/MainWindow.h"

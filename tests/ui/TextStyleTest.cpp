@@ -1,7 +1,7 @@
 #include "ui/TextStyle.h"
 #include "ui/KeywordText.h"
 
-#include "shell/TextMeasure.h"
+#include "ui/TextMeasure.h"
 
 #include "platform/Dc.h"
 #include "platform/Font.h"

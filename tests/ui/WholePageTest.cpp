@@ -4,6 +4,7 @@
 #include "ui/harness/LoggedPage.h"
 #include "ui/harness/UiTestWindow.h"
 
+#include "shell/Application.h"
 #include "shell/ImageResourceStore.h"
 #include "ui/CheckBox.h"
 #include "ui/ControlList.h"

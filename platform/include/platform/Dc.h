@@ -5,6 +5,7 @@
 #include "platform/DeviceMetrics.h"
 #include "platform/GdiBitmap.h"
 #include "platform/GdiBlit.h"
+#include "platform/GdiClip.h"
 #include "platform/GdiDc.h"
 #include "platform/GdiObjects.h"
 #include "platform/GdiShapes.h"
@@ -84,6 +85,19 @@ public:
     HBRUSH GetCurrentBrush() const { return static_cast<HBRUSH>(::GetCurrentObject(m_hDC, OBJ_BRUSH)); }
     HFONT GetCurrentFont() const { return static_cast<HFONT>(::GetCurrentObject(m_hDC, OBJ_FONT)); }
     HBITMAP GetCurrentBitmap() const { return static_cast<HBITMAP>(::GetCurrentObject(m_hDC, OBJ_BITMAP)); }
+
+    // Clipping and saved states (platform/GdiClip.h).
+    int IntersectClipRect(int left, int top, int right, int bottom) const
+    {
+        return ::IntersectClipRect(m_hDC, left, top, right, bottom);
+    }
+    int IntersectClipRect(const RECT& rect) const
+    {
+        return IntersectClipRect(rect.left, rect.top, rect.right, rect.bottom);
+    }
+    int GetClipBox(LPRECT rect) const { return ::GetClipBox(m_hDC, rect); }
+    int SaveDC() const { return ::SaveDC(m_hDC); }
+    BOOL RestoreDC(int savedDepth) const { return ::RestoreDC(m_hDC, savedDepth); }
 
     // Origins.
     BOOL GetViewportOrg(LPPOINT origin) const { return ::GetViewportOrgEx(m_hDC, origin); }

@@ -4,7 +4,7 @@
 // $ORIVO_DEVICE_ROOT, $XDG_DATA_HOME/mobileorivo/device, ~/.local/share/mobileorivo/device.
 // It is created when first used.
 //
-// Phone paths ("\My Storage\Program Files\Quenta\OvConfig", "\Windows\...") map to host paths
+// Phone paths ("\My Storage\Program Files\App\settings", "\Windows\...") map to host paths
 // below the root. Both "\" and "/" separate components; a path without a leading separator is
 // taken from the root as well (the phone has no current folder). Components match existing
 // entries case-insensitively, one by one: an existing entry of any case is used, a new one gets

@@ -9,8 +9,9 @@
 
 namespace platform {
 
-// Opens the window; false (and a message on standard error) when no desktop display is there.
-bool StartSdlDisplay();
+// Opens the window with the title the program gives (UTF-8); false (and a message on standard
+// error) when no desktop display is there.
+bool StartSdlDisplay(const std::string& title);
 void StopSdlDisplay();
 // Saves what the window shows now, as read back from it; for tests of the display.
 bool SaveSdlDisplayPng(const std::string& path);

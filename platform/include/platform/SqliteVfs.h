@@ -1,7 +1,7 @@
 // The phone's file system under SQLite: the database library opens files by phone path.
 //
 // RegisterPhoneSqliteVfs registers a SQLite VFS named "phone" as the default, so that
-// sqlite3_open of "\My Storage\Program Files\Quenta\HmydCache" opens that file below the device
+// sqlite3_open of "\My Storage\Program Files\App\cache.db" opens that file below the device
 // root (platform/DeviceRoot.h maps the path, with its rules: letter case, "\" or "/", never
 // above the root, never the device's own folder). Journal, WAL and shared-memory files are
 // named after the mapped path, so they lie beside the database. Everything but the mapping of

@@ -1,7 +1,7 @@
 #include "platform/DebugOutput.h"
 
-#include "core/Utf8.h"
 #include "platform/CodePage.h"
+#include "platform/Utf8.h"
 
 #include <cstdio>
 #include <mutex>

@@ -1,7 +1,7 @@
 #include "platform/DeviceRoot.h"
 
-#include "core/Utf8.h"
 #include "platform/Error.h"
+#include "platform/Utf8.h"
 #include "platform/WideString.h"
 
 #include <cstdlib>

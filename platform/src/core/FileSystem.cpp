@@ -4,9 +4,9 @@
 #include "core/AttributeStore.h"
 #include "core/HostFile.h"
 #include "core/ShareTable.h"
-#include "core/Utf8.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Error.h"
+#include "platform/Utf8.h"
 
 #include <cerrno>
 #include <cstdio>

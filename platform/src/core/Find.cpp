@@ -5,9 +5,9 @@
 #include "core/FindObject.h"
 #include "core/HandleTable.h"
 #include "core/HostFile.h"
-#include "core/Utf8.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Error.h"
+#include "platform/Utf8.h"
 #include "platform/WideString.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@ namespace {
 struct CModuleState
 {
     std::mutex lock;
-    std::u16string path = u"\\My Storage\\Program Files\\Quenta\\MobileOrivo.exe";
+    std::u16string path; // none until the program gives its path
 };
 
 CModuleState& GetModuleState()
@@ -36,6 +36,10 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size)
         CModuleState& state = GetModuleState();
         std::lock_guard guard(state.lock);
         path = state.path;
+    }
+    if (path.empty()) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return 0;
     }
     if (path.size() + 1 > size) {
         path.copy(fileName, size - 1);

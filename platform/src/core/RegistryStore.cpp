@@ -1,10 +1,10 @@
 #include "core/RegistryStore.h"
 
 #include "core/HostFile.h"
-#include "core/Utf8.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Error.h"
 #include "platform/Registry.h"
+#include "platform/Utf8.h"
 #include "platform/WideString.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "core/Utf8.h"
+#include "platform/Utf8.h"
 
 #include "platform/CodePage.h"
 
@@ -27,6 +27,24 @@ bool Convert(std::u16string_view text, DWORD flags, std::string& out)
            needed;
 }
 
+bool ConvertToWide(std::string_view text, DWORD flags, std::u16string& out)
+{
+    out.clear();
+    if (text.empty()) {
+        return true;
+    }
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return false;
+    }
+    const int length = static_cast<int>(text.size());
+    const int needed = MultiByteToWideChar(CP_UTF8, flags, text.data(), length, nullptr, 0);
+    if (needed <= 0) {
+        return false;
+    }
+    out.resize(static_cast<std::size_t>(needed));
+    return MultiByteToWideChar(CP_UTF8, flags, text.data(), length, out.data(), needed) == needed;
+}
+
 } // namespace
 
 bool FromWide(std::u16string_view text, std::string& out)
@@ -43,21 +61,14 @@ std::string FromWideLossy(std::u16string_view text)
 
 bool ToWide(std::string_view text, std::u16string& out)
 {
-    out.clear();
-    if (text.empty()) {
-        return true;
-    }
-    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        return false;
-    }
-    const int length = static_cast<int>(text.size());
-    const int needed = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, nullptr, 0);
-    if (needed <= 0) {
-        return false;
-    }
-    out.resize(static_cast<std::size_t>(needed));
-    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, out.data(), needed) ==
-           needed;
+    return ConvertToWide(text, MB_ERR_INVALID_CHARS, out);
+}
+
+std::u16string ToWideLossy(std::string_view text)
+{
+    std::u16string out;
+    ConvertToWide(text, 0, out);
+    return out;
 }
 
 } // namespace platform::utf8

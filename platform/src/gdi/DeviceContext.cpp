@@ -81,10 +81,48 @@ CDrawTarget CDeviceContext::GetTarget() const
         target.surface = m_screen;
         target.clip = IntersectRects(m_clip, m_screen->GetBounds());
     }
+    if (m_clipRect) {
+        target.clip = IntersectRects(target.clip, *m_clipRect);
+        if (IsEmptyRect(target.clip)) {
+            target.clip = RECT{};
+        }
+    }
     target.brushOrigin = origin;
-    target.offsetX = origin.x + m_viewportOrg.x - m_windowOrg.x;
-    target.offsetY = origin.y + m_viewportOrg.y - m_windowOrg.y;
+    const POINT offset = GetLogicalOffset();
+    target.offsetX = offset.x;
+    target.offsetY = offset.y;
     return target;
+}
+
+POINT CDeviceContext::GetLogicalOffset() const
+{
+    return POINT{m_origin.x + m_viewportOrg.x - m_windowOrg.x, m_origin.y + m_viewportOrg.y - m_windowOrg.y};
+}
+
+int CDeviceContext::Save()
+{
+    m_saved.push_back(
+        CSavedState{m_textColor, m_bkColor, m_bkMode, m_position, m_viewportOrg, m_windowOrg, m_clipRect});
+    return static_cast<int>(m_saved.size());
+}
+
+bool CDeviceContext::Restore(int depth)
+{
+    const int count = static_cast<int>(m_saved.size());
+    const int index = depth < 0 ? count + depth : depth - 1;
+    if (depth == 0 || index < 0 || index >= count) {
+        return false;
+    }
+    const CSavedState& state = m_saved[static_cast<std::size_t>(index)];
+    m_textColor = state.textColor;
+    m_bkColor = state.bkColor;
+    m_bkMode = state.bkMode;
+    m_position = state.position;
+    m_viewportOrg = state.viewportOrg;
+    m_windowOrg = state.windowOrg;
+    m_clipRect = state.clipRect;
+    m_saved.resize(static_cast<std::size_t>(index));
+    return true;
 }
 
 } // namespace platform

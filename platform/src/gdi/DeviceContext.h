@@ -11,6 +11,8 @@
 #include "platform/GdiText.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -55,6 +57,20 @@ public:
     POINT GetWindowOrg() const { return m_windowOrg; }
     void SetWindowOrg(POINT origin) { m_windowOrg = origin; }
 
+    // The clip rectangle of IntersectClipRect, in surface pixels; none until one is set. Every
+    // drawing call stays inside it (GetTarget).
+    const std::optional<RECT>& GetClipRect() const { return m_clipRect; }
+    void SetClipRect(const std::optional<RECT>& clip) { m_clipRect = clip; }
+    // Logical coordinates to surface pixels and back, with the origins of the moment.
+    POINT GetLogicalOffset() const;
+
+    // SaveDC and RestoreDC: the origins, the clip, the colours, the background mode and the
+    // current position (not the selected objects). Save returns the new depth (1 for the first);
+    // Restore goes back to the state saved at that depth, negative counting back from the last,
+    // and false for a depth that was not saved.
+    int Save();
+    bool Restore(int depth);
+
 private:
     EDcKind m_kind;
     std::shared_ptr<CSurface> m_screen; // the screen for display and window DCs, null for memory DCs
@@ -70,6 +86,19 @@ private:
     POINT m_position{0, 0};
     POINT m_viewportOrg{0, 0};
     POINT m_windowOrg{0, 0};
+    std::optional<RECT> m_clipRect;
+
+    struct CSavedState
+    {
+        COLORREF textColor;
+        COLORREF bkColor;
+        int bkMode;
+        POINT position;
+        POINT viewportOrg;
+        POINT windowOrg;
+        std::optional<RECT> clipRect;
+    };
+    std::vector<CSavedState> m_saved;
 };
 
 } // namespace platform

@@ -7,16 +7,18 @@
 
 namespace {
 
+// The platform knows no program of its own: every test gives it the path a program would.
 class Module : public testing::Test
 {
 protected:
-    void TearDown() override
+    void SetUp() override
     {
         platform::SetModulePath(u"\\My Storage\\Program Files\\Quenta\\MobileOrivo.exe");
     }
+    void TearDown() override { platform::SetModulePath(nullptr); }
 };
 
-TEST_F(Module, TheProgramsPathIsItsPhonePath)
+TEST_F(Module, TheProgramsPathIsTheOneItGave)
 {
     WCHAR path[MAX_PATH];
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -47,6 +49,15 @@ TEST_F(Module, OnlyTheProgramsOwnModuleIsKnown)
     WCHAR path[MAX_PATH];
     EXPECT_EQ(0u, GetModuleFileNameW(reinterpret_cast<HMODULE>(0x1234), path, MAX_PATH));
     EXPECT_EQ(static_cast<DWORD>(ERROR_MOD_NOT_FOUND), GetLastError());
+}
+
+TEST_F(Module, NoPathIsKnownBeforeTheProgramGivesOne)
+{
+    platform::SetModulePath(nullptr);
+    WCHAR path[MAX_PATH] = u"untouched";
+    EXPECT_EQ(0u, GetModuleFileNameW(nullptr, path, MAX_PATH));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_MOD_NOT_FOUND), GetLastError());
+    EXPECT_EQ(CString(u"untouched"), CString(path));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "platform/CodePage.h"
+#include "platform/Utf8.h"
 #include "support/FieldDump.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +27,7 @@ struct AnswerCase
 
 inline CString WideFromUtf8(const std::string& text)
 {
-    if (text.empty()) {
-        return CString();
-    }
-    const int length = static_cast<int>(text.size());
-    const int needed = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
-    std::u16string wide(static_cast<std::size_t>(needed), u'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), needed);
-    return CString(std::move(wide));
+    return CString(platform::utf8::ToWideLossy(text));
 }
 
 // "<name>text</name>" for each element.

@@ -1,4 +1,4 @@
-#include "service/api/ApiErrorInfo.h"
+#include "service/xml/ApiErrorInfo.h"
 #include "service/xml/ApiErrorParser.h"
 #include "service/xml/GuestbookListParser.h"
 #include "service/xml/GuestbookListResult.h"

@@ -2,6 +2,7 @@
 // shared log ("A.args 5", "A.active 1", "A.release", "A.delete") and answers OnArgs as told.
 #pragma once
 
+#include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/MainWindow.h"
 #include "ui/NavArg.h"

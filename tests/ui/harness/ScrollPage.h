@@ -4,6 +4,7 @@
 // scroll came to rest at.
 #pragma once
 
+#include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/Container.h"
 #include "ui/ControlDrawing.h"

@@ -114,7 +114,7 @@ void CSdlDisplay::Run()
     }
     {
         CSdlWindow window;
-        if (!window.Open()) {
+        if (!window.Open(m_title)) {
             fail("window");
             SDL_Quit();
             return;
@@ -173,13 +173,13 @@ void CSdlDisplay::Run()
     m_started = false;
 }
 
-bool StartSdlDisplay()
+bool StartSdlDisplay(const std::string& title)
 {
     std::lock_guard lock(g_instanceMutex);
     if (g_instance) {
         return true;
     }
-    auto display = std::make_unique<CSdlDisplay>();
+    auto display = std::make_unique<CSdlDisplay>(title);
     if (!display->Start()) {
         return false;
     }

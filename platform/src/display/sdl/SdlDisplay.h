@@ -14,13 +14,14 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace platform {
 
 class CSdlDisplay : public IDisplay
 {
 public:
-    CSdlDisplay() = default;
+    explicit CSdlDisplay(std::string title) : m_title(std::move(title)) {}
     ~CSdlDisplay() override;
     CSdlDisplay(const CSdlDisplay&) = delete;
     CSdlDisplay& operator=(const CSdlDisplay&) = delete;
@@ -37,6 +38,7 @@ private:
     void Run();
     void Wake();
 
+    std::string m_title; // the window's title, UTF-8
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -1,7 +1,7 @@
 #include "display/sdl/SdlEventTranslator.h"
 
-#include "platform/CodePage.h"
 #include "platform/Messages.h"
+#include "platform/Utf8.h"
 #include "platform/Window.h"
 
 #include "device/DeviceState.h"
@@ -12,18 +12,6 @@
 namespace platform {
 
 namespace {
-
-std::u16string FromUtf8(const char* text)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    if (length <= 1) {
-        return {};
-    }
-    std::u16string wide(static_cast<std::size_t>(length), u'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), length);
-    wide.resize(static_cast<std::size_t>(length - 1));
-    return wide;
-}
 
 UINT VirtualKeyOf(SDL_Keycode key)
 {
@@ -77,7 +65,7 @@ void CSdlEventTranslator::Handle(const SDL_Event& event)
         }
         break;
     case SDL_TEXTEDITING: {
-        const std::u16string composing = FromUtf8(event.edit.text);
+        const std::u16string composing = utf8::ToWideLossy(event.edit.text);
         if (composing != m_composing) {
             m_composing = composing;
             DeliverComposition(composing);
@@ -86,7 +74,7 @@ void CSdlEventTranslator::Handle(const SDL_Event& event)
     }
     case SDL_TEXTINPUT:
         m_composing.clear();
-        DeliverText(FromUtf8(event.text.text));
+        DeliverText(utf8::ToWideLossy(event.text.text));
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -21,9 +21,9 @@ CSdlWindow::~CSdlWindow()
     }
 }
 
-bool CSdlWindow::Open()
+bool CSdlWindow::Open(const std::string& title)
 {
-    m_window = SDL_CreateWindow("홈뜰", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
                                 kScreenHeight, SDL_WINDOW_SHOWN);
     if (!m_window) {
         return false;

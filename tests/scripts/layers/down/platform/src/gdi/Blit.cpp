@@ -1,0 +1,2 @@
+#include "gdi/Surface.h"
+#include "platform/Types.h"

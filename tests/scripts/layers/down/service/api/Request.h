@@ -1,0 +1,4 @@
+#pragma once
+
+#include "service/http/HttpRequest.h"
+#include "service/xml/Record.h"

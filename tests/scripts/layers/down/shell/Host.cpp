@@ -1,0 +1,3 @@
+#include "service/api/Request.h"
+#include "ui/Widget.h"
+#include <vector>

@@ -1,0 +1,2 @@
+#include "app/Main.h"
+#include "shell/Host.h"

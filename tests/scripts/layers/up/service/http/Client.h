@@ -1,0 +1,4 @@
+#pragma once
+
+#include "service/xml/Record.h"
+  #  include "shell/Settings.h"

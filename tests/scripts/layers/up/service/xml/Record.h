@@ -1,0 +1,3 @@
+#pragma once
+
+#include "service/api/ApiRecord.h"

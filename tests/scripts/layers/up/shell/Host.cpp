@@ -1,0 +1,2 @@
+#include "ui/Widget.h"
+#include "screens/home/Home.h"

@@ -1,0 +1,3 @@
+#include "ui/Widget.h"
+
+#include "shell/ScreenManager.h"
