@@ -1,8 +1,7 @@
 #include "ui/Container.h"
 
 #include "ui/Image.h"
-#include "ui/OffscreenDC.h"
-#include "ui/PaintClip.h"
+#include "ui/PaintModes.h"
 
 #include "platform/Rect.h"
 
@@ -177,28 +176,7 @@ void CContainer::PaintChild(CControl* child, CDC* dc, const RECT* clip, int x, i
     if (!::IntersectRect(&inside, &placed, &own) || !::IntersectRect(&area, &inside, clip)) {
         return;
     }
-    const int childX = x + child->m_rect.left;
-    const int childY = y + child->m_rect.top;
-    switch (child->m_paintMode) {
-    case PAINT_DIRECT: {
-        const CPaintClip held(*dc, area);
-        child->DoPaint(dc, &area, childX, childY);
-        break;
-    }
-    case PAINT_OFFSCREEN: {
-        COffscreenDC offscreen(*dc, area);
-        child->DoPaint(&offscreen, &area, childX, childY);
-        break;
-    }
-    case PAINT_OVER_COPY: {
-        COffscreenDC offscreen(*dc, area);
-        offscreen.CopyFromTarget(placed);
-        child->DoPaint(&offscreen, &area, childX, childY);
-        break;
-    }
-    default:
-        break;
-    }
+    PaintInMode(child, dc, area, x + child->m_rect.left, y + child->m_rect.top);
 }
 
 int CContainer::OnPenDown(const POINT* point)

@@ -4,6 +4,7 @@
 #include "ui/ControlTimers.h"
 #include "ui/MainWindow.h"
 #include "ui/PenCapture.h"
+#include "ui/PopupPage.h"
 #include "ui/ScreenHost.h"
 
 #include "platform/CString.h"
@@ -25,6 +26,7 @@ CControl::~CControl()
     StopControlTimersOf(this);
     ForgetFocusControl(this);
     ForgetCaptureControl(this);
+    CPopupPage::ForgetOwner(this);
 }
 
 int CControl::TakeAutoId()

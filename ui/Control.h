@@ -13,9 +13,9 @@
 // Lifecycle: constructed (id 0), created by one of the create operations (rectangle, id,
 // OnCreate), placed in a container, released (id 0 again, focus dropped), deleted by its owner.
 // Releasing a control neither kills its timers nor frees the pen capture: an owner kills the
-// timers it started first. A deleted control is forgotten by the timer table, the focus and the
-// capture, so that nothing reaches it afterwards. UI thread only, except SetTimer (see
-// ControlTimers.h).
+// timers it started first. A deleted control is forgotten by the timer table, the focus, the
+// capture and the popups it opened, so that nothing reaches it afterwards. UI thread only, except SetTimer
+// (see ControlTimers.h).
 #pragma once
 
 #include "ui/UiObject.h"

@@ -108,3 +108,9 @@ HFONT& CFontTable::GetFont24Bold()
 {
     return GetFont(14, 24, FW_BOLD);
 }
+
+HFONT GetTableFont(HFONT& (CFontTable::*getter)())
+{
+    CFontTable* fonts = CFontTable::GetInstance();
+    return fonts != nullptr ? (fonts->*getter)() : nullptr;
+}

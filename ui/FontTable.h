@@ -40,3 +40,7 @@ private:
     static constexpr int kSlots = 14;
     HFONT m_fonts[kSlots] = {}; // owned: deleted by the destructor
 };
+
+// The font of the program's table that the getter names (&CFontTable::GetFont24 ...); null when
+// it cannot be made.
+HFONT GetTableFont(HFONT& (CFontTable::*getter)());

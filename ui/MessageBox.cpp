@@ -60,25 +60,12 @@ CImage* GetStoreImage(int id, COLORREF color)
     return GetSourceImage(id, color);
 }
 
-HFONT GetFont(HFONT& (CFontTable::*getter)())
-{
-    CFontTable* fonts = CFontTable::GetInstance();
-    return fonts != nullptr ? (fonts->*getter)() : nullptr;
-}
-
-CTextStyle MakeStyle(COLORREF color, UINT format)
-{
-    CTextStyle style;
-    style.Set(color, format, false, 0);
-    style.m_transparent = 1;
-    return style;
-}
-
 } // namespace
 
 CMessageBox::CMessageBox()
-    : m_captionStyle(MakeStyle(kCaptionColor, kCentred)), m_pressedStyle(MakeStyle(kPressedColor, kCentred)),
-      m_rowPressedStyle(MakeStyle(kPressedColor, kCentred))
+    : m_captionStyle(MakeTransparentStyle(kCaptionColor, kCentred)),
+      m_pressedStyle(MakeTransparentStyle(kPressedColor, kCentred)),
+      m_rowPressedStyle(MakeTransparentStyle(kPressedColor, kCentred))
 {}
 
 CMessageBox::~CMessageBox()
@@ -208,7 +195,7 @@ void CMessageBox::BuildFrame(int bodyHeight)
     title->CreateAutoId(kLeft, m_top, kWidth, kTitleHeight);
     title->SetImage(GetStoreImage(kImageTitleStrip, kUndecodedColor));
     title->m_text = m_title.IsEmpty() ? CString(kDefaultTitle) : m_title;
-    title->SetStyle(GetFont(&CFontTable::GetFont28), kTitleColor, kCentred, 0, 0, 0, 0);
+    title->SetStyle(GetTableFont(&CFontTable::GetFont28), kTitleColor, kCentred, 0, 0, 0, 0);
     title->m_transparent = 1;
     AddChild(title);
 
@@ -251,7 +238,7 @@ void CMessageBox::AddButton(LPCWSTR caption, int id, int x, int width, int norma
                       GetStoreImage(pressedImage, kUndecodedColor), nullptr, nullptr);
     button->SetTextStyles(m_captionStyle, &m_pressedStyle, nullptr, nullptr);
     button->m_caption = caption;
-    button->m_font = GetFont(&CFontTable::GetFont28);
+    button->m_font = GetTableFont(&CFontTable::GetFont28);
     button->Place(id, x, top, width, kButtonHeight);
     AddChild(button);
 }
@@ -280,7 +267,7 @@ void CMessageBox::AddTextLines(const CSimpleArray<CString>& lines, int top, int 
 
 void CMessageBox::BuildTextLayout()
 {
-    const HFONT font = GetFont(&CFontTable::GetFont24);
+    const HFONT font = GetTableFont(&CFontTable::GetFont24);
     CSimpleArray<CString> lines;
     const int count = SplitTextLines(m_text, font, kLineWidth, &lines);
     BuildFrame((count + 2) * kLineHeight);
@@ -290,8 +277,8 @@ void CMessageBox::BuildTextLayout()
 
 void CMessageBox::BuildTwoTextLayout()
 {
-    const HFONT font = GetFont(&CFontTable::GetFont24);
-    const HFONT smallFont = GetFont(&CFontTable::GetFont18);
+    const HFONT font = GetTableFont(&CFontTable::GetFont24);
+    const HFONT smallFont = GetTableFont(&CFontTable::GetFont18);
     CSimpleArray<CString> lines;
     const int count = SplitTextLines(m_text, font, kLineWidth, &lines);
     CSimpleArray<CString> secondLines;
@@ -309,14 +296,14 @@ void CMessageBox::BuildItemListLayout()
     auto* panel = m_controls.Add(new CVerticalPanel());
     panel->CreateAutoId(0, 0, kWidth, m_bodyHeight);
     m_body->AddChild(panel);
-    const CTextStyle rowStyle = MakeStyle(kTextColor, kCentred);
+    const CTextStyle rowStyle = MakeTransparentStyle(kTextColor, kCentred);
     for (int i = 0; i < m_items.GetSize(); ++i) {
         auto* row = m_controls.Add(new CTextButton());
         row->SetImages(GetStoreImage(kImageRow, kListGrey), GetStoreImage(kImageRowPressed, kListGrey),
                        nullptr, nullptr);
         row->SetTextStyles(rowStyle, &m_pressedStyle, nullptr, nullptr);
         row->m_caption = m_items[i];
-        row->m_font = GetFont(&CFontTable::GetFont24);
+        row->m_font = GetTableFont(&CFontTable::GetFont24);
         row->Place(kFirstRowId + i, 0, 0, kWidth, kRowHeight);
         panel->AppendChild(row);
     }
@@ -331,15 +318,15 @@ void CMessageBox::BuildChoiceListLayout()
     m_listPanel->CreateAutoId(0, 0, kWidth, m_bodyHeight);
     m_body->AddChild(m_listPanel);
     const UINT format = radio ? kCentred : kLeftCentred;
-    const CTextStyle rowStyle = MakeStyle(kTextColor, format);
-    m_rowPressedStyle = MakeStyle(kPressedColor, format);
+    const CTextStyle rowStyle = MakeTransparentStyle(kTextColor, format);
+    m_rowPressedStyle = MakeTransparentStyle(kPressedColor, format);
     for (int i = 0; i < m_items.GetSize() && i < kMaxRows; ++i) {
         auto* row = m_controls.Add(new CTextButton());
         row->SetImages(GetStoreImage(kImageRow, kListGrey), GetStoreImage(kImageRowPressed, kListGrey),
                        nullptr, nullptr);
         row->SetTextStyles(rowStyle, &m_rowPressedStyle, nullptr, nullptr);
         row->m_caption = m_items[i];
-        row->m_font = GetFont(&CFontTable::GetFont24);
+        row->m_font = GetTableFont(&CFontTable::GetFont24);
         row->Create(kFirstRowId + i, 0, kRowHeight * i, kWidth, kRowHeight);
         row->m_captionRect = RECT{20, 0, 310, 62};
         m_listPanel->AddChild(row);

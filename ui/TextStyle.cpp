@@ -219,3 +219,11 @@ void CTextStyle::DrawLines(HDC dc, const RECT& area, const CString& text)
     }
     SetTextColor(dc, remembered);
 }
+
+CTextStyle MakeTransparentStyle(COLORREF textColor, UINT format)
+{
+    CTextStyle style;
+    style.Set(textColor, format, false, 0);
+    style.m_transparent = 1;
+    return style;
+}

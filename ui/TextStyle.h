@@ -53,3 +53,6 @@ private:
     void DrawSingleLine(HDC dc, const RECT& area, const CString& text);
     void DrawLines(HDC dc, const RECT& area, const CString& text);
 };
+
+// A style of that colour and format that draws no background.
+CTextStyle MakeTransparentStyle(COLORREF textColor, UINT format);

@@ -13,6 +13,8 @@ extern const char* const kOrivoResourceFile;
 // The second program of the tests of windows shared between processes, and the program itself.
 extern const char* const kOrivoWindowPeer;
 extern const char* const kOrivoProgram;
+// Where tests save what the device shows, to look at.
+extern const char* const kOrivoScreenshotDir;
 
 #define ORIVO_SOURCE_DIR kOrivoSourceDir
 #define ORIVO_XML_CORPUS kOrivoXmlCorpus
@@ -23,3 +25,4 @@ extern const char* const kOrivoProgram;
 #define ORIVO_RESOURCE_FILE kOrivoResourceFile
 #define ORIVO_WINDOW_PEER kOrivoWindowPeer
 #define ORIVO_PROGRAM kOrivoProgram
+#define ORIVO_SCREENSHOT_DIR kOrivoScreenshotDir

@@ -1,0 +1,15 @@
+// Saving what the device shows as a PNG under the build folder's screenshots folder, to look at.
+#pragma once
+
+#include "platform/TestDriver.h"
+#include "support/TestPaths.h"
+
+#include <filesystem>
+#include <string>
+
+inline bool SaveScreenshot(platform::CTestDriver& driver, const std::string& name)
+{
+    const std::filesystem::path folder(ORIVO_SCREENSHOT_DIR);
+    std::filesystem::create_directories(folder);
+    return driver.SaveScreen((folder / (name + ".png")).string());
+}
