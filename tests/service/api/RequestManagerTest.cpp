@@ -473,7 +473,7 @@ TEST_F(RequestManagerThreads, TheCacheKeepsTheAnswerAsItWasUsed)
         ASSERT_TRUE(Run(live));
         EXPECT_EQ(200, live.GetStatus());
         EXPECT_EQ(CString(item.body), live.body);
-        ASSERT_TRUE(Eventually([] { return CCacheQueue::GetInstance()->GetPendingCount() == 0; }));
+        ASSERT_TRUE(WaitUntil([] { return CCacheQueue::GetInstance()->GetPendingCount() == 0; }));
 
         CProbeRequest cached(HTTP_GET, item.path);
         ASSERT_TRUE(Run(cached));

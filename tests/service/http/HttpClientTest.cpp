@@ -471,8 +471,8 @@ TEST_F(HttpClientFixture, ConnectFailures)
     broken.SetPath(u"a\r\nb");
     EXPECT_FALSE(Exchange(response, 500, broken));
     m_server.SetAnswer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
-    ASSERT_TRUE(Exchange(response, 2000));
-    ASSERT_TRUE(m_server.WaitForFinished(1, 5000));
+    ASSERT_TRUE(Exchange(response));
+    ASSERT_TRUE(m_server.WaitForFinished(1));
     EXPECT_EQ(1, m_server.GetConnectionCount());
 }
 
