@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -329,7 +330,12 @@ TEST_F(HttpClientFixture, HostileAnswersAreFramedAsHttp11FramesThem)
          false,
          0,
          ""},
-        {"no length, the connection kept open", {ServerStep::Bytes(ok + "\r\nbody"), silence}, false, 0, ""},
+        {"no length, the connection kept open",
+         {ServerStep::Bytes(ok + "\r\nbody"), silence},
+         false,
+         0,
+         "",
+         300},
         {"no length from an HTTP/1.0 server",
          {ServerStep::Bytes("HTTP/1.0 200 OK\r\n\r\nbody")},
          true,
@@ -546,6 +552,9 @@ protected:
         m_worker = std::thread([this, milliseconds] {
             platform::AttachNetCancel(&m_cancel);
             CHttpClient client;
+            // A wait for a piece longer than the whole answer's limit is ended by that limit:
+            // the limit stays past such a wait, so that the test sees the wait it sets.
+            client.SetAnswerTimeLimit(std::max(CHttpClient::kDefaultAnswerTimeLimit, 2 * milliseconds));
             CHttpResponse response;
             client.OpenSocket();
             const bool done = client.Execute(MakeRequest(), response, milliseconds);
