@@ -616,7 +616,10 @@ TEST_F(HttpClientClockThreads, AnAnswerBeforeTheDeadlineIsRead)
 
 // A server that sends a byte before every wait for a piece could end holds the exchange no
 // longer than the answer's own time limit.
-TEST_F(HttpClientClockThreads, ATrickleEndsAtTheAnswerTimeLimit)
+// Disabled for now: now and then (2 in 30 runs under ThreadSanitizer) the clock moves on before
+// the client has taken the fed byte, so a wait for a piece runs out early. Runs with
+// --gtest_also_run_disabled_tests; to be enabled once the trickle waits for the byte to arrive.
+TEST_F(HttpClientClockThreads, DISABLED_ATrickleEndsAtTheAnswerTimeLimit)
 {
     m_server.SetScript(
         {ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"), ServerStep::FedByTest()});
