@@ -359,7 +359,7 @@ int CScrollView::OnPenUp(const POINT* point)
 
 void CScrollView::OnTimer(UINT id)
 {
-    if (m_timerId == 0 || id != m_timerId) {
+    if (!IsAnimationTimer(id)) {
         return;
     }
     const int elapsed = static_cast<int>(m_stopwatch.ElapsedMs());

@@ -69,6 +69,8 @@ public:
     int GetScrollState() const { return m_dragState; }
     int GetAnimationKind() const { return m_animationKind; }
     bool HasScrollTimer() const { return m_timerId != 0; }
+    // Whether the timer id is the running animation's.
+    bool IsAnimationTimer(UINT id) const { return m_timerId != 0 && id == m_timerId; }
 
     CControl* m_content = nullptr;           // not owned: the owner creates it and deletes it
     int m_offset = 0;                        // the content row at the view's top

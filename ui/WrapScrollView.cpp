@@ -89,7 +89,7 @@ int CWrapScrollView::OnPenUp(const POINT* point)
 
 void CWrapScrollView::OnTimer(UINT id)
 {
-    if (m_timerId == 0 || id != m_timerId) {
+    if (!IsAnimationTimer(id)) {
         return;
     }
     int milliseconds = static_cast<int>(m_stopwatch.ElapsedMs());
