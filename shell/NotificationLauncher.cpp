@@ -6,6 +6,7 @@
 
 #include "service/api/RequestManager.h"
 
+#include "platform/Messages.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
 
@@ -112,9 +113,10 @@ void CNotificationLauncher::GoBackOrEnd()
         Screens().GoBack(0, nullptr);
         return;
     }
-    // The window is destroyed rather than the loop ended, so that the shutdown (the run flag in
-    // the shared settings, the settings saved) still happens.
-    DestroyWindow(CApplication::GetInstance()->GetMainWindow());
+    // The window is closed rather than the loop ended, so that the shutdown (the run flag in the
+    // shared settings, the settings saved) still happens; posted, because the shutdown deletes
+    // the launcher and the dialog that called it.
+    PostMessageW(CApplication::GetInstance()->GetMainWindow(), WM_CLOSE, 0, 0);
 }
 
 void CNotificationLauncher::ConfirmYes()

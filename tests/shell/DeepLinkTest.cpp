@@ -1,7 +1,7 @@
 // Deep links: which screen each opens with which argument, and the links that open nothing.
 #include "shell/DeepLink.h"
 
-#include "LaunchTargetText.h"
+#include "support/LaunchTargetText.h"
 
 #include "support/Printers.h"
 

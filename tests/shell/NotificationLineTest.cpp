@@ -2,7 +2,7 @@
 // open.
 #include "shell/NotificationLine.h"
 
-#include "LaunchTargetText.h"
+#include "support/LaunchTargetText.h"
 
 #include "support/Printers.h"
 
