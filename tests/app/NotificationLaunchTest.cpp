@@ -125,10 +125,14 @@ protected:
         Pump();
     }
 
-    // The main-id call has ended; its answer is brought to the UI thread and handled.
+    // The main-id call has ended; its answer is brought to the UI thread and handled there, not
+    // on the thread that ended the call.
     void FinishMainIdCall()
     {
+        const std::size_t opened = g_opened.size();
         ASSERT_TRUE(WaitUntil([] { return !CRequestManager::GetInstance()->IsBusy(); }));
+        Pump();
+        ASSERT_EQ(g_opened.size(), opened);
         m_device.GetDriver().AdvanceClock(CNotificationLauncher::kReplyDelay);
         Pump();
     }
