@@ -128,13 +128,11 @@ void CNotificationLauncher::ConfirmYes()
         return;
     }
     if (m_line.GetRecipientId() == settings.GetValue(u"TidOrivoMe")) {
-        m_reloginAsked = 1;
         RequestMainId();
         return;
     }
     CString question;
     if (loggedIn) {
-        m_reloginAsked = 1;
         m_switchQuestion = ESwitchQuestion::OtherMemberLoggedIn;
         question = kOtherMemberQuestion;
     } else {
@@ -161,7 +159,6 @@ void CNotificationLauncher::OnSwitchLoginClosed(int answer, void* launcher)
     if (yes) {
         // Keep the automatic login: from now on a notification opens the home factory's screen.
         self->m_openHomeInstead = 1;
-        self->m_reloginAsked = 1;
         Screens().OpenHomeScreen(nullptr);
         return;
     }

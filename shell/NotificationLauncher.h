@@ -68,7 +68,8 @@ public:
     CNoticeHelper& GetNotice() { return m_notice; }
 
 private:
-    // Which re-login question was asked: the answers mean different things.
+    // Which re-login question was asked: the answers mean different things. Remembered per
+    // question, so that an earlier launch never changes what a later answer means.
     enum class ESwitchQuestion
     {
         OtherMemberLoggedIn,
@@ -92,8 +93,7 @@ private:
     CLaunchArgs m_args;
     CTimerRelay m_replyRelay;
     int m_questionPending = 0;
-    int m_openHomeInstead = 0;
-    int m_reloginAsked = 0;
+    int m_openHomeInstead = 0; // the member kept the automatic login once; never cleared
     ESwitchQuestion m_switchQuestion = ESwitchQuestion::OtherMemberLoggedIn;
     std::atomic<bool> m_requestRunning{false};
 
