@@ -86,3 +86,21 @@ CLaunchTarget CDeepLink::Resolve(CLaunchArgs& args) const
     }
     return {};
 }
+
+CLaunchArgs& GetDeepLinkArgs()
+{
+    static CLaunchArgs args;
+    return args;
+}
+
+int OpenDeepLink(const CString& code, const CString& argument)
+{
+    if (code.IsEmpty()) {
+        return 0;
+    }
+    CDeepLink link;
+    if (link.Parse(CString(kPrefix) + code + argument) && link.GetCode() == code) {
+        OpenLaunchTarget(link.Resolve(GetDeepLinkArgs()));
+    }
+    return 1;
+}

@@ -47,3 +47,13 @@ private:
     CString m_argument;
     CSimpleArray<CString> m_values;
 };
+
+// The argument objects of deep links, one set for the run: a deep link's screen and the home
+// factory (which may hold the home argument as its user value) keep using them after the start
+// screen that filled them is gone.
+CLaunchArgs& GetDeepLinkArgs();
+
+// The start screen's routing of a deep link it took apart (code, and the argument after it):
+// opens the link's screen as the only screen with the program-wide arguments. 0 when the code is
+// empty; else 1, also when the code is unknown or a value is refused and nothing opens.
+int OpenDeepLink(const CString& code, const CString& argument);

@@ -8,6 +8,7 @@
 #include "app/LaunchTarget.h"
 
 #include "shell/CacheQueue.h"
+#include "shell/DeepLink.h"
 #include "shell/LaunchScreen.h"
 #include "shell/NotificationLauncher.h"
 #include "ui/MessageBox.h"
@@ -456,5 +457,38 @@ TEST_F(NotificationLaunchThreads, AHandedOverLineThatIsRefusedLeavesTheCurrentSc
     EXPECT_EQ(Screens().GetHistoryCount(), 0);
     EXPECT_EQ(GetQuestion(), nullptr);
 }
+
+// The start screen's routing of a deep link after the login check: the link's screen as the only
+// screen, or nothing for an unknown code or a refused value.
+struct RouteRow
+{
+    const char16_t* code;
+    const char16_t* argument;
+    int routed;
+    std::vector<std::string> opened;
+};
+
+class DeepLinkRouteThreads : public NotificationLaunchThreads, public testing::WithParamInterface<RouteRow>
+{};
+
+TEST_P(DeepLinkRouteThreads, OpensTheLinksScreenAsTheOnlyScreen)
+{
+    const RouteRow& row = GetParam();
+    Open();
+    EXPECT_EQ(OpenDeepLink(row.code, row.argument), row.routed);
+    Pump();
+    EXPECT_EQ(g_opened, row.opened);
+    EXPECT_EQ(Screens().GetHistoryCount(), 0);
+    EXPECT_EQ(Screens().GetShownCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, DeepLinkRouteThreads,
+    testing::Values(RouteRow{u"01", u"minji", 1, {"CHomeScreen home kind=92 owner=minji"}},
+                    RouteRow{
+                        u"05", u"aminji;31", 1, {"CBlogPostScreen post kind=54 owner=aminji post=31 text3="}},
+                    RouteRow{u"07", u"minji", 1, {}}, RouteRow{u"", u"minji", 0, {}},
+                    RouteRow{u"0", u"1minji", 1, {}}, RouteRow{u"01", u"minji/../../login.svc", 1, {}},
+                    RouteRow{u"02", u"minji;3", 1, {}}));
 
 } // namespace
