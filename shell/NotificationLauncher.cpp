@@ -243,6 +243,12 @@ void CNotificationLauncher::OnTransitionDone(void* launcher)
     if (self->m_commandLine.IsEmpty()) {
         return;
     }
+    // While the member is asked about an earlier notification, its answer must lead to that
+    // notification's screen: the new line is dropped, as a new start screen drops it.
+    if (self->m_questionPending) {
+        self->m_commandLine.Empty();
+        return;
+    }
     const int parsed = self->ParseCommandLine(self->m_commandLine);
     self->m_commandLine.Empty();
     if (parsed) {

@@ -57,7 +57,8 @@ public:
     void RequestMainId();
     // Opens the screen of the parsed line as the only screen.
     void OpenTarget();
-    // The navigation manager's one-shot callback for a line kept while busy: parses it and asks.
+    // The navigation manager's one-shot callback for a line kept while busy: parses it and asks,
+    // unless a question about an earlier line is still open.
     static void OnTransitionDone(void* launcher);
     // A notice titled "알림" with an OK button.
     void ShowServiceText(const CString& text);

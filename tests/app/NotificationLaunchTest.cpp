@@ -458,6 +458,22 @@ TEST_F(NotificationLaunchThreads, AHandedOverLineThatIsRefusedLeavesTheCurrentSc
     EXPECT_EQ(GetQuestion(), nullptr);
 }
 
+// A line kept while busy does not take the place of the notification the member is being asked
+// about: the answer opens that notification's screen.
+TEST_F(NotificationLaunchThreads, ALineKeptWhileAQuestionIsOpenIsDropped)
+{
+    Open(u"0123456789ABCDEFHY|P;R|minji;7;9|m1;박|12345678");
+    ASSERT_TRUE(Launcher().IsQuestionPending());
+    Launcher().SetCommandLine(u"BL|B|aminji;1;2;55|m1;최|12345678");
+    CNotificationLauncher::OnTransitionDone(&Launcher());
+    EXPECT_TRUE(Launcher().GetCommandLine().IsEmpty());
+    Answer(kYes);
+    ASSERT_TRUE(m_server.WaitForFinished(1));
+    FinishMainIdCall();
+    EXPECT_EQ(g_opened,
+              std::vector<std::string>{"CPhotoCommentsScreen item kind=5 owner=minji folder=7 item=9"});
+}
+
 // The start screen's routing of a deep link after the login check: the link's screen as the only
 // screen, or nothing for an unknown code or a refused value.
 struct RouteRow
