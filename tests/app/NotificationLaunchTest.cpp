@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,12 @@ struct LaunchRow
     std::string opened;
     std::u16string blogMe;
 };
+
+void PrintTo(const LaunchRow& row, std::ostream* out)
+{
+    *out << (row.arrival == EArrival::StartUp ? "start-up " : "handed-over ")
+         << testing::PrintToString(row.line);
+}
 
 class NotificationLaunchEndToEnd : public NotificationLaunchThreads,
                                    public testing::WithParamInterface<LaunchRow>
@@ -356,6 +363,11 @@ struct ReplyRow
     std::u16string notice; // empty: none
 };
 
+void PrintTo(const ReplyRow& row, std::ostream* out)
+{
+    *out << testing::PrintToString(row.answer.substr(0, 12));
+}
+
 class NotificationLaunchReply : public NotificationLaunchThreads, public testing::WithParamInterface<ReplyRow>
 {};
 
@@ -397,6 +409,11 @@ struct ContinueRow
     bool mainIdCall;
     std::vector<std::string> opened;
 };
+
+void PrintTo(const ContinueRow& row, std::ostream* out)
+{
+    *out << "wParam " << row.launchMode << " lParam " << row.done;
+}
 
 class NotificationLaunchContinue : public NotificationLaunchThreads,
                                    public testing::WithParamInterface<ContinueRow>
@@ -483,6 +500,11 @@ struct RouteRow
     int routed;
     std::vector<std::string> opened;
 };
+
+void PrintTo(const RouteRow& row, std::ostream* out)
+{
+    *out << testing::PrintToString(std::u16string(row.code) + u" " + row.argument);
+}
 
 class DeepLinkRouteThreads : public NotificationLaunchThreads, public testing::WithParamInterface<RouteRow>
 {};

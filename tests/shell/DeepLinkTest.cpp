@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -17,6 +18,11 @@ struct LinkRow
     int parsed;
     std::string target;
 };
+
+void PrintTo(const LinkRow& row, std::ostream* out)
+{
+    *out << testing::PrintToString(row.line);
+}
 
 class DeepLinkTarget : public testing::TestWithParam<LinkRow>
 {};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct TextRow
     bool id;
     bool name;
 };
+
+void PrintTo(const TextRow& row, std::ostream* out)
+{
+    *out << testing::PrintToString(row.text);
+}
 
 class LaunchTextCheck : public testing::TestWithParam<TextRow>
 {};
@@ -46,6 +52,11 @@ struct SplitRow
     std::u16string text;
     std::vector<std::u16string> pieces;
 };
+
+void PrintTo(const SplitRow& row, std::ostream* out)
+{
+    *out << testing::PrintToString(row.text);
+}
 
 class LaunchFieldSplit : public testing::TestWithParam<SplitRow>
 {};

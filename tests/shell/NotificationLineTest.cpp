@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -23,6 +24,11 @@ struct ParseRow
     std::u16string senderName;
     std::u16string recipient;
 };
+
+void PrintTo(const ParseRow& row, std::ostream* out)
+{
+    *out << testing::PrintToString(row.line);
+}
 
 ParseRow Refused(std::u16string line)
 {
@@ -65,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Missing fields.
         Refused(u"HY|V|1|a;b"), Refused(u"HY|V|1|a;b|"), Refused(u""),
         // The recipient must be an id.
-        Refused(u"HY|V|1|a;b|"), Refused(u"HY|V|1|a;b||"), Refused(u"HY|V|1|a;b|../x"),
+        Refused(u"HY|V|1|a;b||"), Refused(u"HY|V|1|a;b|../x"),
         // Ids with path and query characters, or room for a second request line.
         Refused(u"HY|P;R|o/../x;1;2|a;b|12345678"), Refused(u"HY|P;R|o;1?x=1;2|a;b|12345678"),
         Refused(u"HY|P;R|o;1;2#f|a;b|12345678"), Refused(u"HY|P;R|o%2F;1;2|a;b|12345678"),
@@ -83,6 +89,11 @@ struct TargetRow
     std::u16string question; // empty: the line does not qualify
     std::string target;
 };
+
+void PrintTo(const TargetRow& row, std::ostream* out)
+{
+    *out << testing::PrintToString(row.line);
+}
 
 class NotificationLineTarget : public testing::TestWithParam<TargetRow>
 {};
