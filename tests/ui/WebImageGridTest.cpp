@@ -2,8 +2,7 @@
 // worker thread to the UI thread, scaled once, failures showing the placeholder, a release that
 // drops an answer not yet handed over, the grid's pages, clicks and marks, and the brushes made
 // from a brush description.
-#include "ui/harness/RowsPage.h"
-#include "ui/harness/UiTestWindow.h"
+#include "ui/harness/RowsPageTest.h"
 
 #include "shell/ImageResourceStore.h"
 #include "ui/BrushMaking.h"
@@ -28,7 +27,6 @@
 
 namespace {
 
-constexpr int kTop = 52;
 constexpr int kPlaceholder = 14;
 
 // Downloads that complete when the test says so, on a thread of their own as the request
@@ -133,25 +131,19 @@ bool IsNear(COLORREF expected, COLORREF actual)
     return true;
 }
 
-class WebImageCellTest : public testing::Test
+class WebImageCellTest : public CRowsPageTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(ORIVO_RESOURCE_FILE));
         SetPictureDownloadFactory(MakeFake);
-        m_page = new CRowsPage(m_log);
-        Manager().OpenScreen(m_page, nullptr);
-        m_driver.PumpUntilIdle();
+        CRowsPageTest::SetUp();
     }
     void TearDown() override
     {
-        Manager().Shutdown();
+        CRowsPageTest::TearDown();
         SetPictureDownloadFactory(nullptr);
-        CImageResourceStore::DeleteInstance();
     }
-
-    CScreenManager& Manager() { return m_window.Manager(); }
 
     CWebImageCell* PutCell(int id, int x, int y, int width, int height, int thumbnail = 0)
     {
@@ -167,17 +159,6 @@ protected:
         m_driver.AdvanceClock(CWebImageCell::kHandOverMilliseconds);
         m_driver.PumpUntilIdle();
     }
-    std::vector<COLORREF> ScreenOf(CControl* control)
-    {
-        RECT rect{};
-        control->GetScreenRect(&rect);
-        return m_driver.ReadScreen(RECT{rect.left, rect.top + kTop, rect.right, rect.bottom + kTop});
-    }
-
-    platform::CTestDriver m_driver;
-    std::vector<std::string> m_log;
-    CUiTestWindow m_window;
-    CRowsPage* m_page = nullptr; // owned by the navigation manager
 };
 
 TEST(WebImageCellFit, ThumbnailsKeepTheirShapeWithin138By103)
