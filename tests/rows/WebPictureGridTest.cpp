@@ -92,6 +92,19 @@ TEST_F(WebPictureGridThreads, PicturesArriveOnTheirPagesAndASecondVisitComesFrom
     ASSERT_TRUE(AwaitPage(grid, true));
     Shoot("web-image-grid-page-2");
 
+    // The pen on the second picture of the second page, once nothing is busy any more.
+    ASSERT_TRUE(PumpUntil([] { return GetBusyCount() == 0; }));
+    RECT cell{};
+    grid->GetCell(1)->GetScreenRect(&cell);
+    m_driver.Tap((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2 + 52);
+    m_driver.PumpUntilIdle();
+    ASSERT_EQ(1u, m_page->m_commands.size());
+    EXPECT_EQ(grid, m_page->m_commands[0].sender);
+    const auto* position = reinterpret_cast<const CWebImageGrid::CClickPosition*>(m_page->m_commands[0].a);
+    EXPECT_EQ(7, position->absoluteIndex);
+    EXPECT_EQ(1, position->page);
+    EXPECT_EQ(1, position->indexInPage);
+
     // The same pictures again with the service gone: only the URL cache can answer them.
     ASSERT_TRUE(WaitForCacheWrites());
     m_page->RemoveChild(grid);
