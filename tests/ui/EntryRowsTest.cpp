@@ -192,6 +192,31 @@ TEST_F(EntryRowsTest, TheIndicatorEndsAtItsRightEdgeAndShowsBothCounts)
     EXPECT_EQ(450, indicator->m_rect.right);
 }
 
+TEST_F(EntryRowsTest, TheMarkerOfNewEntriesShowsWholeAtTheIndicatorsEnd)
+{
+    auto* indicator = m_page->Put(new CPageIndicator);
+    indicator->SetNewCount(3);
+    indicator->SetPageCount(57);
+    indicator->Create(3, 30, 100, 420, 30);
+    Redraw();
+    CImage* marker = GetSourceImage(CPageIndicator::kMarkerImage, 0xF3F3F3);
+    const SIZE size = GetImageSize(marker);
+    CTestSurface surface(size.cx, size.cy, 0);
+    marker->Draw(surface.GetDC(), 0, 0, 0);
+    std::vector<COLORREF> expected;
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            expected.push_back(surface.GetPixel(x, y) & 0xFFFFFF);
+        }
+    }
+    RECT rect{};
+    indicator->GetScreenRect(&rect);
+    const std::vector<COLORREF> shown =
+        Opaque(m_driver.ReadScreen(RECT{rect.right - size.cx, rect.top + 3 + kStatusBarHeight, rect.right,
+                                        rect.top + 3 + size.cy + kStatusBarHeight}));
+    EXPECT_EQ(expected, shown);
+}
+
 TEST_F(EntryRowsTest, TapsOnEveryPartReachTheOwnerWithTheChildIdAndTheRowIndex)
 {
     CEntryListPanel* panel = PutPanel(CString(), 0);
@@ -301,6 +326,28 @@ TEST_F(EntryRowsTest, RowsStackUnderTheCaptionAndTheListEndsWithItsBottomLine)
     Redraw();
     EXPECT_NE(BottomLinePixels(744), Opaque(PanelBottomPixels(captionOnly)))
         << "a caption alone has no bottom line";
+}
+
+TEST_F(EntryRowsTest, TheCaptionShowsWholeOnItsStrip)
+{
+    CEntryListPanel* panel = PutPanel(u"2024-03-15");
+    Redraw();
+    RECT rect{};
+    panel->m_captionLabel.GetScreenRect(&rect);
+    const auto lightPixels = [&](int left, int right) {
+        const std::vector<COLORREF> pixels =
+            m_driver.ReadScreen(RECT{rect.left + left, rect.top + kStatusBarHeight, rect.left + right,
+                                     rect.bottom + kStatusBarHeight});
+        int count = 0;
+        for (COLORREF pixel : pixels) {
+            count += (pixel & 0xFF) > 0xC0 && ((pixel >> 8) & 0xFF) > 0xC0 ? 1 : 0;
+        }
+        return count;
+    };
+    // The first character starts inside the strip, not cut at its left end (its rounded corners
+    // left out).
+    EXPECT_EQ(0, lightPixels(4, CEntryListPanel::kCaptionIndent - 2));
+    EXPECT_GT(lightPixels(CEntryListPanel::kCaptionIndent, CEntryListPanel::kCaptionIndent + 12), 0);
 }
 
 TEST_F(EntryRowsTest, AListOfEveryKindOfEntryLooksRight)
