@@ -131,7 +131,7 @@ bool IsNear(COLORREF expected, COLORREF actual)
     return true;
 }
 
-class WebImageCellTest : public CRowsPageTest
+class WebImageCellThreads : public CRowsPageTest
 {
 protected:
     void SetUp() override
@@ -178,7 +178,7 @@ TEST(WebImageCellFit, ThumbnailsKeepTheirShapeWithin138By103)
     }
 }
 
-TEST_F(WebImageCellTest, APictureArrivesOnAWorkerAndIsShownOnlyAfterTheHandOver)
+TEST_F(WebImageCellThreads, APictureArrivesOnAWorkerAndIsShownOnlyAfterTheHandOver)
 {
     CWebImageCell* cell = PutCell(1, 10, 100, 140, 105);
     cell->SetUrl(u"http://pictures.orivo.test:8080/a_300x100.jpg");
@@ -203,7 +203,7 @@ TEST_F(WebImageCellTest, APictureArrivesOnAWorkerAndIsShownOnlyAfterTheHandOver)
     EXPECT_TRUE(IsNear(RGB(255, 0, 0), pixels[pixels.size() / 2])) << std::hex << pixels[pixels.size() / 2];
 }
 
-TEST_F(WebImageCellTest, ThumbnailModeScalesOnceAndCentres)
+TEST_F(WebImageCellThreads, ThumbnailModeScalesOnceAndCentres)
 {
     const struct
     {
@@ -227,7 +227,7 @@ TEST_F(WebImageCellTest, ThumbnailModeScalesOnceAndCentres)
     }
 }
 
-TEST_F(WebImageCellTest, FailedAnswersShowThePlaceholderAsAnEmptyUrlDoes)
+TEST_F(WebImageCellThreads, FailedAnswersShowThePlaceholderAsAnEmptyUrlDoes)
 {
     CWebImageCell* reference = PutCell(1, 10, 100, 140, 105);
     reference->SetUrl(CString());
@@ -263,7 +263,7 @@ TEST_F(WebImageCellTest, FailedAnswersShowThePlaceholderAsAnEmptyUrlDoes)
     }
 }
 
-TEST_F(WebImageCellTest, AReleasedCellDropsAnAnswerNotYetHandedOver)
+TEST_F(WebImageCellThreads, AReleasedCellDropsAnAnswerNotYetHandedOver)
 {
     CWebImageCell* cell = PutCell(1, 10, 100, 140, 105);
     cell->SetUrl(u"http://pictures.orivo.test:8080/a.jpg");
@@ -277,7 +277,7 @@ TEST_F(WebImageCellTest, AReleasedCellDropsAnAnswerNotYetHandedOver)
     EXPECT_FALSE(cell->HasImage());
 }
 
-TEST_F(WebImageCellTest, ANewUrlCancelsTheDownloadStillRunningAndIgnoresItsLateAnswer)
+TEST_F(WebImageCellThreads, ANewUrlCancelsTheDownloadStillRunningAndIgnoresItsLateAnswer)
 {
     CWebImageCell* cell = PutCell(1, 10, 100, 140, 105);
     cell->SetUrl(u"http://pictures.orivo.test:8080/first.jpg");
@@ -292,7 +292,7 @@ TEST_F(WebImageCellTest, ANewUrlCancelsTheDownloadStillRunningAndIgnoresItsLateA
     EXPECT_EQ(WEB_IMAGE_LOADING, cell->GetLoadState());
 }
 
-TEST_F(WebImageCellTest, ADeletedCellDeletesItsDownload)
+TEST_F(WebImageCellThreads, ADeletedCellDeletesItsDownload)
 {
     auto* cell = new CWebImageCell;
     cell->Create(1, 0, 0, 140, 105);
@@ -306,7 +306,7 @@ TEST_F(WebImageCellTest, ADeletedCellDeletesItsDownload)
     HandOver();
 }
 
-TEST_F(WebImageCellTest, CellsOfOtherSizesLeaveTheSharedPlaceholderAlone)
+TEST_F(WebImageCellThreads, CellsOfOtherSizesLeaveTheSharedPlaceholderAlone)
 {
     CImage* shared = GetSourceImage(kPlaceholder, 0);
     ASSERT_NE(nullptr, shared);
@@ -319,7 +319,7 @@ TEST_F(WebImageCellTest, CellsOfOtherSizesLeaveTheSharedPlaceholderAlone)
     EXPECT_EQ(200, SizeOf(large->GetPlaceholder()).cy);
 }
 
-class WebImageGridTest : public WebImageCellTest
+class WebImageGridTest : public WebImageCellThreads
 {
 protected:
     CWebImageGrid* PutGrid(int total, int columns, int rows, int urls)
