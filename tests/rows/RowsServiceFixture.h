@@ -14,6 +14,7 @@
 #include "platform/TestDriver.h"
 
 #include "support/Patience.h"
+#include "support/PhoneDatabase.h"
 #include "support/TestPaths.h"
 
 class CRowsServiceFixture : public CTwoMembersFixture
@@ -23,6 +24,9 @@ protected:
     {
         CTwoMembersFixture::SetUp();
         ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(ORIVO_RESOURCE_FILE));
+        // The URL cache's file lies in the program folder below the test's device root.
+        platform::RegisterPhoneSqliteVfs();
+        m_device.MakeHostFolder(CTemporaryProgramFolder::kFolder);
         CCacheQueue::GetInstance()->SetFileName(u"\\HmydCache");
         InstallWebPictureDownloads();
         m_page = new CRowsPage(m_log);
