@@ -1,6 +1,7 @@
 #include "app/LaunchTarget.h"
 
-#include "app/FirstScreen.h"
+#include "screens/common/LaterScreens.h"
+#include "screens/home/login/StartScreen.h"
 
 #include "shell/Application.h"
 #include "shell/SettingsStore.h"
@@ -37,6 +38,32 @@ void OpenDeferredLine(void* /*userValue*/)
                                                                nullptr);
 }
 
+// Until the notification launcher is part of the program, a notification line (checked whole
+// before it reaches the start screen) leads to the news screen.
+bool IsNoQuestionPending()
+{
+    return false;
+}
+
+bool TakeCheckedLine(const CString& line)
+{
+    return !line.IsEmpty();
+}
+
+void OpenNotificationNews()
+{
+    CApplication::GetInstance()->GetScreenManager().OpenScreen(NewLaterScreen(ELaterScreen::Notification), nullptr);
+}
+
+void InstallNotificationHooks()
+{
+    SNotificationLaunchHooks hooks;
+    hooks.isQuestionPending = &IsNoQuestionPending;
+    hooks.takeCommandLine = &TakeCheckedLine;
+    hooks.showConfirmation = &OpenNotificationNews;
+    CStartScreen::SetNotificationLaunchHooks(hooks);
+}
+
 } // namespace
 
 int GetAutoLoginFlag()
@@ -45,9 +72,20 @@ int GetAutoLoginFlag()
     return settings && settings->GetValue(u"AutoLoginOrivo") == u"False" ? 0 : 1;
 }
 
+LaunchScreenFactory g_launchScreenFactory = nullptr;
+
+void SetLaunchScreenFactory(LaunchScreenFactory factory)
+{
+    g_launchScreenFactory = factory;
+}
+
 CPage* CreateLaunchScreen(int autoLogin, const CString& commandLine)
 {
-    return new (std::nothrow) CFirstScreen(autoLogin, commandLine);
+    if (g_launchScreenFactory != nullptr) {
+        return g_launchScreenFactory(autoLogin, commandLine);
+    }
+    InstallNotificationHooks();
+    return new (std::nothrow) CStartScreen(autoLogin, commandLine);
 }
 
 bool CheckNotificationLine(const CString& line)

@@ -12,6 +12,11 @@
 
 class CPage;
 
+// Makes the screen a launch opens; the start screen unless another factory is installed.
+using LaunchScreenFactory = CPage* (*)(int autoLogin, const CString& commandLine);
+// Null restores the start screen. For tests of the main window that open a probe instead.
+void SetLaunchScreenFactory(LaunchScreenFactory factory);
+
 // The screen to open for a launch with this command line (without a notification line's
 // prefix); autoLogin is 1 unless the member turned automatic login off. Null when it cannot be
 // made.

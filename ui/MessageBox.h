@@ -68,6 +68,8 @@ public:
     void OnActivate(bool active) override;
 
     void SetTitle(LPCWSTR title);
+    const CString& GetTitle() const { return m_title; }
+    const CString& GetText() const { return m_text; }
     void SetText(LPCWSTR text);
     void SetSecondText(LPCWSTR text);
     void SetLayout(int layout) { m_layout = layout; }

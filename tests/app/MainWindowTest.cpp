@@ -1,5 +1,6 @@
 // The main window with its application callback, as WinMain makes it, driven in this process.
-#include "app/FirstScreen.h"
+#include "FirstScreen.h"
+#include "app/LaunchTarget.h"
 #include "app/MainWindowHandler.h"
 #include "app/ProbePage.h"
 #include "app/ProgramCommandLine.h"
@@ -54,6 +55,13 @@ protected:
         ASSERT_TRUE(CProgramDevice::OpenImageStore());
         CProbePage::ResetCounts();
         CApplication::GetInstance()->SetMessageHook(&HandleMainWindowMessage);
+        // The main window's own work is tested with a probe in place of the start screen.
+        SetLaunchScreenFactory(&OpenFirstScreen);
+    }
+
+    static CPage* OpenFirstScreen(int autoLogin, const CString& commandLine)
+    {
+        return new CFirstScreen(autoLogin, commandLine);
     }
 
     void TearDown() override
@@ -66,6 +74,7 @@ protected:
         CApplication::GetInstance()->SetMainWindow(nullptr);
         CApplication::GetInstance()->SetMessageHook(nullptr);
         GetProgramCommandLine().Empty();
+        SetLaunchScreenFactory(nullptr);
     }
 
     // Makes the window as Run does, with the program's command line, and lets the first screen
