@@ -29,8 +29,10 @@ constexpr int kStatusUnauthorized = 401;
 
 constexpr LPCWSTR kConnectingText = u"오리보에 접속중 입니다.";
 constexpr LPCWSTR kBusyText = u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
-constexpr LPCWSTR kBusyTextWithTab = u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
-constexpr LPCWSTR kWrongPasswordText = u"없는 이메일 아이디거나, 잘못된 비밀번호입니다. 확인 후 다시 시도해 주십시오.";
+constexpr LPCWSTR kBusyTextWithTab =
+    u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
+constexpr LPCWSTR kWrongPasswordText =
+    u"없는 이메일 아이디거나, 잘못된 비밀번호입니다. 확인 후 다시 시도해 주십시오.";
 constexpr LPCWSTR kBomilText = u"BOMIL사용자는 로그인 하실수 없습니다.";
 constexpr LPCWSTR kRefusedTitle = u"로그인 실패";
 constexpr LPCWSTR kTrue = u"True";
@@ -51,7 +53,8 @@ void Store(CSettingsStore& settings, LPCWSTR key, const CString& value)
 SLoginRefusal ClassifyLoginRefusal(int status, const CString& reason, const CString& description)
 {
     if (IsServiceRefusal(status)) {
-        return SLoginRefusal{description.IsEmpty() ? CString(kBusyText) : description, CString(kNoticeTitle), false};
+        return SLoginRefusal{description.IsEmpty() ? CString(kBusyText) : description, CString(kNoticeTitle),
+                             false};
     }
     // The reason is only given with a 401.
     const CString known = status == kStatusUnauthorized ? reason : CString();
@@ -64,7 +67,8 @@ SLoginRefusal ClassifyLoginRefusal(int status, const CString& reason, const CStr
     return SLoginRefusal{CString(kBusyTextWithTab), CString(kRefusedTitle), true};
 }
 
-CLoginProgressScreen::CLoginProgressScreen(int launchMode) : m_launchMode(launchMode) {}
+CLoginProgressScreen::CLoginProgressScreen(int launchMode) : m_launchMode(launchMode)
+{}
 
 CLoginProgressScreen::~CLoginProgressScreen()
 {
@@ -94,7 +98,8 @@ void CLoginProgressScreen::OnArgs(CNavArg* /*argument*/)
         m_importTabBar.Create(CImportTabBar::kControlId, 0, 0, 480, 72);
         AddChild(&m_importTabBar);
     } else {
-        m_titleBar->Setup(kTitleBarId, u"오리보 로그인", m_backButtonShown != 0 ? &kBackButton : nullptr, nullptr);
+        m_titleBar->Setup(kTitleBarId, u"오리보 로그인", m_backButtonShown != 0 ? &kBackButton : nullptr,
+                          nullptr);
         AddChild(m_titleBar);
     }
     GetScreenManager()->CompleteTransition();
@@ -208,6 +213,12 @@ void CLoginProgressScreen::HandleLoginReply()
         ShowRefusal(ClassifyLoginRefusal(status, m_request.GetReasonRecord().reason, error.Description));
         return;
     }
+    const CLoginTokens& tokens = m_request.GetTokens();
+    if (tokens.auth_orivo.IsEmpty() || tokens.cmn_orivo.IsEmpty()) {
+        // An answer without the key or the member id logs nobody in; nothing is stored.
+        ShowRefusal(ClassifyLoginRefusal(status, CString(), CString()));
+        return;
+    }
     CSettingsStore* settings = CSettingsStore::GetInstance();
     const CString previousMemberId = settings != nullptr ? settings->GetValue(u"TidOrivoMe") : CString();
     StoreLogin();
@@ -278,7 +289,8 @@ void CLoginProgressScreen::ContinueAfterLogin(const CString& previousMemberId)
     case EAfterLogin::ContinueLaunch:
         CancelPendingTransition();
         StopAnimation();
-        PostMessageW(CApplication::GetInstance()->GetMainWindow(), WM_LAUNCH_CONTINUE, LAUNCH_NOTIFICATION, 0);
+        PostMessageW(CApplication::GetInstance()->GetMainWindow(), WM_LAUNCH_CONTINUE, LAUNCH_NOTIFICATION,
+                     0);
         break;
     default:
         screens->GoBack(1, nullptr);
