@@ -52,7 +52,8 @@ bool TakeCheckedLine(const CString& line)
 
 void OpenNotificationNews()
 {
-    CApplication::GetInstance()->GetScreenManager().OpenScreen(NewLaterScreen(ELaterScreen::Notification), nullptr);
+    CApplication::GetInstance()->GetScreenManager().OpenScreen(NewLaterScreen(ELaterScreen::Notification),
+                                                               nullptr);
 }
 
 void InstallNotificationHooks()

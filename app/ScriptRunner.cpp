@@ -15,8 +15,8 @@
 #include "ui/MessageBox.h"
 
 #include <chrono>
-#include <cxxabi.h>
 #include <cstdio>
+#include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
 
@@ -457,7 +457,8 @@ bool CScriptRunner::IsExpectationMet(const CScriptLine& line, std::string& seen)
     }
     if (line.what == "start-screen") {
         const CStartScreen* start = FindLatestStartScreen();
-        seen = start ? "a start screen with \"" + platform::utf8::FromWideLossy(start->GetLaunchLine().Str()) + "\""
+        seen = start ? "a start screen with \"" +
+                           platform::utf8::FromWideLossy(start->GetLaunchLine().Str()) + "\""
                      : "no start screen";
         return start && start->GetLaunchLine().Str() == platform::utf8::ToWideLossy(line.text);
     }
@@ -469,7 +470,8 @@ bool CScriptRunner::IsExpectationMet(const CScriptLine& line, std::string& seen)
         const auto* box =
             dynamic_cast<const CMessageBox*>(CApplication::GetInstance()->GetScreenManager().GetTopScreen());
         seen = box ? "\"" + platform::utf8::FromWideLossy(box->GetText().Str()) + "\"" : "no message box";
-        return box && box->GetText().Str().find(platform::utf8::ToWideLossy(line.text)) != std::u16string::npos;
+        return box &&
+               box->GetText().Str().find(platform::utf8::ToWideLossy(line.text)) != std::u16string::npos;
     }
     if (line.what == "box") {
         const auto box = m_driver.GetMessageBox();

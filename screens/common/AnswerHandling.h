@@ -41,6 +41,7 @@ enum class EBlockedScreenPlace
     InPlaceOfTop // replaces the current screen (one that has nothing left to show)
 };
 // Opens the service-blocked screen with the answer's code and picture path.
-void OpenServiceBlockedScreen(const CApiErrorInfo& error, EBlockedScreenPlace place = EBlockedScreenPlace::OverTop);
+void OpenServiceBlockedScreen(const CApiErrorInfo& error,
+                              EBlockedScreenPlace place = EBlockedScreenPlace::OverTop);
 // The refusal of a submit (the request manager stayed busy): the generic notice.
 void ShowSubmitRefused();

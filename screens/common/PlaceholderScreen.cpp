@@ -13,7 +13,8 @@ constexpr COLORREF kTextColor = RGB(0x57, 0x56, 0x55);
 
 } // namespace
 
-CPlaceholderScreen::CPlaceholderScreen(LPCWSTR className, LPCWSTR title) : m_className(className), m_title(title)
+CPlaceholderScreen::CPlaceholderScreen(LPCWSTR className, LPCWSTR title)
+    : m_className(className), m_title(title)
 {}
 
 CPlaceholderScreen::~CPlaceholderScreen()

@@ -127,16 +127,16 @@ void CDataChargePopup::Build()
 
     AddNoticeTitle(m_controls, *this, u"무선 네트워크 접속");
     AddNoticeBody(m_controls, *this, 283);
-    AddNoticeText(m_controls, *this, RECT{63, 302, 418, 331}, u"무선네트워크에접속합니다.", fonts->GetFont28(),
-                  kHeadingColor, kCentredWrapped, nullptr);
+    AddNoticeText(m_controls, *this, RECT{63, 302, 418, 331}, u"무선네트워크에접속합니다.",
+                  fonts->GetFont28(), kHeadingColor, kCentredWrapped, nullptr);
     AddNoticeSeparator(m_controls, *this);
     m_chargeStyle.Set(kNoticeBrownText, DT_VCENTER, false, 20);
     m_chargeStyle.m_transparent = 1;
     AddNoticeText(m_controls, *this, RECT{83, 407, 403, 451},
                   u"가입하신 요금제에 따라 3G망 접속시\n별도 과금이 될 수 있습니다.", fonts->GetFont18(),
                   kNoticeBrownText, DT_VCENTER, &m_chargeStyle);
-    AddNoticeText(m_controls, *this, RECT{53, 484, 428, 503}, u"이 창을 다시 보지않음      ", fonts->GetFont18(),
-                  kNoticeBrownText, kCentredWrappedOnly, nullptr);
+    AddNoticeText(m_controls, *this, RECT{53, 484, 428, 503}, u"이 창을 다시 보지않음      ",
+                  fonts->GetFont18(), kNoticeBrownText, kCentredWrappedOnly, nullptr);
 
     m_checkBox = m_controls.Add(new CImageCheckBox);
     m_checkBox->SetImages(Picture(2), Picture(3), Picture(4), Picture(4));
@@ -146,8 +146,8 @@ void CDataChargePopup::Build()
     SetNoticeButtonStyles(m_buttonStyle, m_pressedButtonStyle);
     m_okButton = AddNoticeButton(m_controls, *m_panel, kOkId, 53, 187, u"확인", 24, 25, m_buttonStyle,
                                  &m_pressedButtonStyle);
-    m_cancelButton = AddNoticeButton(m_controls, *m_panel, kCancelId, 240, 188, u"취소", 26, 27, m_buttonStyle,
-                                     &m_pressedButtonStyle);
+    m_cancelButton = AddNoticeButton(m_controls, *m_panel, kCancelId, 240, 188, u"취소", 26, 27,
+                                     m_buttonStyle, &m_pressedButtonStyle);
 }
 
 void CDataChargePopup::Paint(CDC* dc, const RECT* clip, int x, int y)
@@ -162,9 +162,9 @@ void CDataChargePopup::Paint(CDC* dc, const RECT* clip, int x, int y)
 
 bool CDataChargePopup::IsOnControl(const POINT* point) const
 {
-    for (const CControl* control : {static_cast<const CControl*>(m_checkBox),
-                                    static_cast<const CControl*>(m_okButton),
-                                    static_cast<const CControl*>(m_cancelButton)}) {
+    for (const CControl* control :
+         {static_cast<const CControl*>(m_checkBox), static_cast<const CControl*>(m_okButton),
+          static_cast<const CControl*>(m_cancelButton)}) {
         if (control != nullptr && Contains(control->m_rect, point)) {
             return true;
         }

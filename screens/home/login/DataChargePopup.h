@@ -67,9 +67,9 @@ private:
     Callback m_callback = nullptr;
     void* m_context = nullptr; // not owned
     int m_backgroundShown = 0;
-    CControlList m_controls;            // owned: every control of the popup
-    CContainer* m_panel = nullptr;      // not owned: in m_controls
-    CTextButton* m_okButton = nullptr;  // not owned: in m_controls
+    CControlList m_controls;               // owned: every control of the popup
+    CContainer* m_panel = nullptr;         // not owned: in m_controls
+    CTextButton* m_okButton = nullptr;     // not owned: in m_controls
     CTextButton* m_cancelButton = nullptr; // not owned: in m_controls
     CImageCheckBox* m_checkBox = nullptr;  // not owned: in m_controls
     CTextStyle m_chargeStyle;

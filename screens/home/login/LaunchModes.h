@@ -26,11 +26,11 @@ enum ELaunchMode
 // What follows a successful login.
 enum class EAfterLogin
 {
-    None,              // no login in this mode
-    BackToStart,       // back past the login screen (to the start screen in this program)
-    BackWithImport,    // back past the login screen, handing {103, member-changed flag}
-    ReplaceWithAlbum,  // the top screen is replaced by the album entry screen
-    ContinueLaunch,    // WM_LAUNCH_CONTINUE (112, 0) to the main window
+    None,             // no login in this mode
+    BackToStart,      // back past the login screen (to the start screen in this program)
+    BackWithImport,   // back past the login screen, handing {103, member-changed flag}
+    ReplaceWithAlbum, // the top screen is replaced by the album entry screen
+    ContinueLaunch,   // WM_LAUNCH_CONTINUE (112, 0) to the main window
 };
 
 // The first step of the update check.
@@ -43,8 +43,8 @@ enum class EUpdateStep
 
 struct SLaunchMode
 {
-    int noticeKind;        // of the data-charge notice at the login form's submit; 0: none
-    LPCWSTR appId;         // of the version check; null: no application
+    int noticeKind; // of the data-charge notice at the login form's submit; 0: none
+    LPCWSTR appId;  // of the version check; null: no application
     LPCWSTR version;
     EUpdateStep firstStep;
     EAfterLogin afterLogin;

@@ -82,8 +82,8 @@ private:
     int m_launchMode;
     CString m_refusalText;
     CLoginRequest m_request;
-    CImage* m_background = nullptr;           // not owned: the image store's
-    CImage* m_frames[kFrameCount] = {};       // not owned: the image store's
+    CImage* m_background = nullptr;     // not owned: the image store's
+    CImage* m_frames[kFrameCount] = {}; // not owned: the image store's
     ELoginState m_state = ELoginState::NotSent;
     // After the request: its destructor cancels a call still running.
     CRequestHandover m_handover{this, &CLoginProgressScreen::OnLoginReply};

@@ -45,7 +45,8 @@ bool IsUpdateResultKind(int kind)
 
 } // namespace
 
-CLoginScreen::CLoginScreen(int launchMode) : m_launchMode(launchMode) {}
+CLoginScreen::CLoginScreen(int launchMode) : m_launchMode(launchMode)
+{}
 
 CLoginScreen::~CLoginScreen()
 {
@@ -96,7 +97,8 @@ void CLoginScreen::BuildForm()
         }
     } else {
         m_titleBar = m_controls.Add(new CTitleBar);
-        m_titleBar->Setup(kTitleBarId, u"오리보 로그인", m_backButtonShown != 0 ? &kBackButton : nullptr, nullptr);
+        m_titleBar->Setup(kTitleBarId, u"오리보 로그인", m_backButtonShown != 0 ? &kBackButton : nullptr,
+                          nullptr);
         AddChild(m_titleBar);
     }
     AddPicture(0, 0, 72, 480, 768, 801, kWhite);
@@ -180,7 +182,8 @@ CImageCheckBox* CLoginScreen::AddCheckBox(int id, int x, bool checked)
 
 void CLoginScreen::FillForm()
 {
-    for (auto [field, text] : {std::pair{m_idField, &m_loginData.Id}, std::pair{m_passwordField, &m_loginData.Password}}) {
+    for (auto [field, text] :
+         {std::pair{m_idField, &m_loginData.Id}, std::pair{m_passwordField, &m_loginData.Password}}) {
         field->SetText(text->GetString());
         field->SetHintShown(text->IsEmpty());
     }

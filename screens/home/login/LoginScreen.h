@@ -62,12 +62,12 @@ private:
     CLoginReturnArg m_returnArg; // handed back in modes 105 and 106
     CControlList m_controls;     // owned: every control the screen made
     CImportTabBar m_importTabBar;
-    CTitleBar* m_titleBar = nullptr;         // not owned: in m_controls
-    CImageButton* m_loginButton = nullptr;   // not owned: in m_controls
-    CEditField* m_idField = nullptr;         // not owned: in m_controls
-    CEditField* m_passwordField = nullptr;   // not owned: in m_controls
-    CImageButton* m_keyButton = nullptr;     // not owned: in m_controls
-    CImageCheckBox* m_saveIdBox = nullptr;   // not owned: in m_controls
+    CTitleBar* m_titleBar = nullptr;          // not owned: in m_controls
+    CImageButton* m_loginButton = nullptr;    // not owned: in m_controls
+    CEditField* m_idField = nullptr;          // not owned: in m_controls
+    CEditField* m_passwordField = nullptr;    // not owned: in m_controls
+    CImageButton* m_keyButton = nullptr;      // not owned: in m_controls
+    CImageCheckBox* m_saveIdBox = nullptr;    // not owned: in m_controls
     CImageCheckBox* m_autoLoginBox = nullptr; // not owned: in m_controls
     CLoginData m_loginData;
     int m_skipUpdate = 0;

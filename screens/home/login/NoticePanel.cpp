@@ -32,7 +32,8 @@ CLabel* AddNoticeTitle(CControlList& controls, CContainer& parent, LPCWSTR title
     label->SetImage(GetSourceImage(kTitleImage, kUndecodedColor));
     label->m_text = title;
     label->m_transparent = 1;
-    label->SetStyle(CFontTable::GetInstance()->GetFont28(), kTitleColor, kNoticeCentredSingleLine, 0, 0, 0, 0);
+    label->SetStyle(CFontTable::GetInstance()->GetFont28(), kTitleColor, kNoticeCentredSingleLine, 0, 0, 0,
+                    0);
     return label;
 }
 
@@ -53,8 +54,8 @@ CLabel* AddNoticeSeparator(CControlList& controls, CContainer& parent)
 CLabel* AddNoticeText(CControlList& controls, CContainer& parent, const RECT& rect, LPCWSTR text, HFONT font,
                       COLORREF color, UINT format, CTextStyle* style)
 {
-    CLabel* label = AddNoticeLabel(controls, parent, rect.left, rect.top, rect.right - rect.left,
-                                   rect.bottom - rect.top);
+    CLabel* label =
+        AddNoticeLabel(controls, parent, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     label->m_text = text;
     label->m_transparent = 1;
     label->SetStyle(font, color, format, 0, 0, 0, 0);
@@ -79,8 +80,8 @@ CTextButton* AddNoticeButton(CControlList& controls, CContainer& parent, int id,
     auto* button = controls.Add(new CTextButton);
     button->m_caption = caption;
     button->m_font = CFontTable::GetInstance()->GetFont28();
-    button->SetImages(GetSourceImage(normalImage, kUndecodedColor), GetSourceImage(pressedImage, kUndecodedColor),
-                      nullptr, nullptr);
+    button->SetImages(GetSourceImage(normalImage, kUndecodedColor),
+                      GetSourceImage(pressedImage, kUndecodedColor), nullptr, nullptr);
     button->SetTextStyles(normal, pressed, nullptr, nullptr);
     button->Place(id, x, 536, width, 72);
     parent.AddChild(button);

@@ -89,7 +89,8 @@ void CStartScreen::Release()
     CScreen::Release();
 }
 
-void CStartScreen::Paint(CDC* /*dc*/, const RECT* /*clip*/, int /*x*/, int /*y*/) {}
+void CStartScreen::Paint(CDC* /*dc*/, const RECT* /*clip*/, int /*x*/, int /*y*/)
+{}
 
 void CStartScreen::SetNotificationLaunchHooks(const SNotificationLaunchHooks& hooks)
 {
@@ -219,8 +220,9 @@ void CStartScreen::OpenAfterCheck()
 {
     CScreenManager* screens = GetScreenManager();
     if (m_commandLine.IsEmpty()) {
-        screens->OpenScreen(NewLaterScreen(g_mobileAuthPending ? ELaterScreen::MobileAuth : ELaterScreen::Notification),
-                            nullptr);
+        screens->OpenScreen(
+            NewLaterScreen(g_mobileAuthPending ? ELaterScreen::MobileAuth : ELaterScreen::Notification),
+            nullptr);
         return;
     }
     if (m_notificationTaken != 0) {

@@ -150,12 +150,14 @@ void CUpdateScreen::ShowUpgradePrompt()
     auto* panel = m_controls.Add(new CContainer);
     panel->CreateAutoId(0, 0, 480, 800);
     AddChild(panel);
-    AddNoticeTitle(m_controls, *this, m_launchMode == LAUNCH_MUSIC_PLAYER ? u"최신 버전 받기" : u"업그레이드 알림");
+    AddNoticeTitle(m_controls, *this,
+                   m_launchMode == LAUNCH_MUSIC_PLAYER ? u"최신 버전 받기" : u"업그레이드 알림");
     AddNoticeBody(m_controls, *this, 283);
     m_headingStyle.Set(kNoticeBrownText, DT_CENTER | DT_VCENTER, false, 30);
     m_headingStyle.m_transparent = 1;
-    AddNoticeText(m_controls, *this, RECT{63, 280, 418, 360}, u"최신버젼이 있습니다!\n업그레이드를 하시겠습니까?",
-                  fonts->GetFont28(), kHeadingColor, kCentredWrapped, &m_headingStyle);
+    AddNoticeText(m_controls, *this, RECT{63, 280, 418, 360},
+                  u"최신버젼이 있습니다!\n업그레이드를 하시겠습니까?", fonts->GetFont28(), kHeadingColor,
+                  kCentredWrapped, &m_headingStyle);
     AddNoticeSeparator(m_controls, *this);
     m_noteStyle.Set(kNoticeBrownText, DT_VCENTER, false, 20);
     m_noteStyle.m_transparent = 1;
@@ -163,8 +165,10 @@ void CUpdateScreen::ShowUpgradePrompt()
                   u"최신버젼으로 업그레이드 하지 않으면 \n정상 동작하지 않을수 있습니다.", fonts->GetFont18(),
                   kNoticeBrownText, DT_VCENTER, &m_noteStyle);
     SetNoticeButtonStyles(m_buttonStyle, m_pressedButtonStyle);
-    AddNoticeButton(m_controls, *panel, kOkId, 53, 187, u"확인", 24, 25, m_buttonStyle, &m_pressedButtonStyle);
-    AddNoticeButton(m_controls, *panel, kCancelId, 240, 188, u"취소", 26, 27, m_buttonStyle, &m_pressedButtonStyle);
+    AddNoticeButton(m_controls, *panel, kOkId, 53, 187, u"확인", 24, 25, m_buttonStyle,
+                    &m_pressedButtonStyle);
+    AddNoticeButton(m_controls, *panel, kCancelId, 240, 188, u"취소", 26, 27, m_buttonStyle,
+                    &m_pressedButtonStyle);
     GetScreenManager()->CompleteTransition();
 }
 
