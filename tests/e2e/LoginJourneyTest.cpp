@@ -8,6 +8,7 @@
 
 #include "platform/DeviceRoot.h"
 
+#include "support/LocalServiceHosts.h"
 #include "support/Printers.h"
 #include "support/TestPaths.h"
 
@@ -51,14 +52,9 @@ protected:
         m_server = std::make_unique<devservice::CServiceServer>(options);
         std::string error;
         ASSERT_TRUE(m_server->Start(error)) << error;
-        const std::string target = "127.0.0.1:" + std::to_string(m_server->GetPort());
         // The device's own folder below the root holds its configuration (platform/DeviceConfig.h).
         std::filesystem::create_directories(m_root + "/.device");
-        std::ofstream config(m_root + "/.device/device.conf");
-        for (const char* host : {"api.orivo.test", "photo-upload.orivo.test", "blog-upload.orivo.test",
-                                 "192.0.2.80:8080", "pictures.orivo.test:8080"}) {
-            config << "host_map = " << host << " -> " << target << "\n";
-        }
+        std::ofstream(m_root + "/.device/device.conf") << DescribeLocalServiceHostMap(m_server->GetPort());
         std::filesystem::create_directories(ShotFolder());
     }
 

@@ -23,6 +23,7 @@
 #include "platform/Utf8.h"
 #include "platform/Winsock.h"
 
+#include "support/LocalServiceHosts.h"
 #include "support/Patience.h"
 
 #include <cxxabi.h>
@@ -93,18 +94,7 @@ void CScreenTest::SetUp()
     m_server = std::make_unique<devservice::CServiceServer>(options);
     std::string error;
     ASSERT_TRUE(m_server->Start(error)) << error;
-    const std::string target = "127.0.0.1:" + std::to_string(m_server->GetPort());
-    for (const char* host : {"api.orivo.test", "photo-upload.orivo.test", "blog-upload.orivo.test",
-                             "192.0.2.80:8080", "pictures.orivo.test:8080"}) {
-        ASSERT_TRUE(platform::SetHostRoute(host, target));
-    }
-    ServiceHostSettings hosts;
-    hosts.serviceHost = u"api.orivo.test";
-    hosts.photoUploadHost = u"photo-upload.orivo.test";
-    hosts.blogUploadHost = u"blog-upload.orivo.test";
-    hosts.pictureHost = u"pictures.orivo.test:8080";
-    hosts.pictureAddress = u"192.0.2.80";
-    SetServiceHostSettings(hosts);
+    ASSERT_TRUE(RouteLocalServiceHosts(m_server->GetPort()));
 }
 
 void CScreenTest::TearDown()
