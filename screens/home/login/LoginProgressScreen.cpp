@@ -201,6 +201,8 @@ void CLoginProgressScreen::OnLoginReply(void* screen, CApiRequest* request)
 void CLoginProgressScreen::HandleLoginReply()
 {
     m_state = ELoginState::Ended;
+    // The request keeps no password once it has been answered.
+    m_request.SetCredentials(m_loginData.Id.GetString(), u"");
     const int status = m_request.GetStatus();
     if (status != kStatusOk) {
         const CApiErrorInfo& error = m_request.GetErrorInfo();
