@@ -276,6 +276,11 @@ TEST_P(LoginRefusals, ShowTheirTextAndLeaveTheFormUsable)
     Submit();
     if (row.advance != 0) {
         ASSERT_TRUE(WaitFor([this] { return dynamic_cast<CLoginProgressScreen*>(TopPage()) != nullptr; }));
+        // The progress screen animates while the call waits: one frame on each 400 ms.
+        auto* progress = dynamic_cast<CLoginProgressScreen*>(TopPage());
+        AdvanceClock(CLoginProgressScreen::kAnimationInterval);
+        EXPECT_EQ(progress->GetFrameIndex(), 1);
+        Screenshot("login-progress");
         AdvanceClock(row.advance);
     }
     ASSERT_TRUE(WaitForTop([](CPage* page) { return dynamic_cast<CMessageBox*>(page) != nullptr; }));
