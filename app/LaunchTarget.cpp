@@ -1,12 +1,100 @@
 #include "app/LaunchTarget.h"
 
-#include "app/FirstScreen.h"
+#include "screens/common/LaterScreens.h"
+#include "screens/home/login/HomeFactory.h"
+#include "screens/home/login/LoginScreen.h"
+#include "screens/home/login/StartScreen.h"
 
 #include "shell/Application.h"
+#include "shell/DeepLink.h"
+#include "shell/LaunchScreen.h"
 #include "shell/NotificationLauncher.h"
 #include "shell/SettingsStore.h"
 
 #include <new>
+
+namespace {
+
+bool IsQuestionPending()
+{
+    const CNotificationLauncher* launcher = CNotificationLauncher::FindInstance();
+    return launcher != nullptr && launcher->IsQuestionPending();
+}
+
+bool TakeNotificationLine(const CString& line)
+{
+    CNotificationLauncher* launcher = CNotificationLauncher::GetInstance();
+    if (launcher == nullptr) {
+        return false;
+    }
+    launcher->SetCommandLine(line);
+    return launcher->ParseCommandLine(line) != 0;
+}
+
+void ShowNotificationQuestion()
+{
+    if (CNotificationLauncher* launcher = CNotificationLauncher::FindInstance()) {
+        launcher->ShowConfirmation();
+    }
+}
+
+// The screens a notification or a deep link leads to. Those the program does not have yet are
+// placeholder pages naming them.
+CPage* MakeTargetScreen(ELaunchScreen screen)
+{
+    switch (screen) {
+    case ELaunchScreen::None:
+    case ELaunchScreen::HomeFactory:
+        return nullptr;
+    case ELaunchScreen::Login: {
+        auto* login = new (std::nothrow) CLoginScreen(static_cast<int>(CNotificationLauncher::kLaunchMode));
+        if (login != nullptr) {
+            login->SetBackButtonShown(0);
+        }
+        return login;
+    }
+    case ELaunchScreen::Home:
+        return NewLaterScreen(ELaterScreen::Home);
+    case ELaunchScreen::PhotoItem:
+        return NewLaterScreen(ELaterScreen::PhotoItem);
+    case ELaunchScreen::PhotoComments:
+        return NewLaterScreen(ELaterScreen::PhotoComments);
+    case ELaunchScreen::DiaryList:
+        return NewLaterScreen(ELaterScreen::DiaryList);
+    case ELaunchScreen::DiaryItem:
+        return NewLaterScreen(ELaterScreen::DiaryItem);
+    case ELaunchScreen::BlogHome:
+        return NewLaterScreen(ELaterScreen::BlogHome);
+    case ELaunchScreen::BlogPost:
+        return NewLaterScreen(ELaterScreen::BlogPost);
+    case ELaunchScreen::BlogGuestbook:
+        return NewLaterScreen(ELaterScreen::BlogGuestbook);
+    case ELaunchScreen::Guestbook:
+        return NewLaterScreen(ELaterScreen::Guestbook);
+    case ELaunchScreen::NewComments:
+        return NewLaterScreen(ELaterScreen::NewComments);
+    case ELaunchScreen::GuestbookNews:
+        return NewLaterScreen(ELaterScreen::GuestbookNews);
+    case ELaunchScreen::NotificationNews:
+        return NewLaterScreen(ELaterScreen::Notification);
+    }
+    return nullptr;
+}
+
+// The start screen asks the notification launcher about a notification line and routes deep
+// links; both open their targets through the launch screens.
+void InstallLaunchRoutes()
+{
+    SNotificationLaunchHooks hooks;
+    hooks.isQuestionPending = &IsQuestionPending;
+    hooks.takeCommandLine = &TakeNotificationLine;
+    hooks.showConfirmation = &ShowNotificationQuestion;
+    CStartScreen::SetNotificationLaunchHooks(hooks);
+    CStartScreen::SetDeepLinkRouter(&OpenDeepLink);
+    InstallLaunchScreens(CLaunchScreens{&MakeTargetScreen, &CreateHomeScreen});
+}
+
+} // namespace
 
 int GetAutoLoginFlag()
 {
@@ -14,9 +102,20 @@ int GetAutoLoginFlag()
     return settings && settings->GetValue(u"AutoLoginOrivo") == u"False" ? 0 : 1;
 }
 
+LaunchScreenFactory g_launchScreenFactory = nullptr;
+
+void SetLaunchScreenFactory(LaunchScreenFactory factory)
+{
+    g_launchScreenFactory = factory;
+}
+
 CPage* CreateLaunchScreen(int autoLogin, const CString& commandLine)
 {
-    return new (std::nothrow) CFirstScreen(autoLogin, commandLine);
+    if (g_launchScreenFactory != nullptr) {
+        return g_launchScreenFactory(autoLogin, commandLine);
+    }
+    InstallLaunchRoutes();
+    return new (std::nothrow) CStartScreen(autoLogin, commandLine);
 }
 
 bool CheckNotificationLine(const CString& line)

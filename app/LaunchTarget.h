@@ -2,14 +2,20 @@
 // program hands one over, the check of a notification line at start-up, and a notification line
 // put aside while the program is busy.
 //
-// The start screen, which checks the login and routes deep links, is not part of the program
-// yet. Until it is, a launch opens the first screen (FirstScreen.h) with the command line; the
-// first screen hands a notification line to the notification launcher (shell/NotificationLauncher.h).
+// A launch opens the start screen (screens/home/login/StartScreen.h) with the command line. The
+// start screen hands a notification line to the notification launcher
+// (shell/NotificationLauncher.h) and routes a deep link (shell/DeepLink.h); both open their
+// targets through the launch screens installed here (shell/LaunchScreen.h).
 #pragma once
 
 #include "platform/CString.h"
 
 class CPage;
+
+// Makes the screen a launch opens; the start screen unless another factory is installed.
+using LaunchScreenFactory = CPage* (*)(int autoLogin, const CString& commandLine);
+// Null restores the start screen. For tests of the main window that open a probe instead.
+void SetLaunchScreenFactory(LaunchScreenFactory factory);
 
 // The screen to open for a launch with this command line (without a notification line's
 // prefix); autoLogin is 1 unless the member turned automatic login off. Null when it cannot be

@@ -56,7 +56,7 @@ constexpr CExpectForm kExpectations[] = {
     {"window", 4, 4, false},      {"setting", 0, 1, true}, {"foreground", 0, 0, false},
     {"overlay", 0, 1, false},     {"busy", 1, 1, false},   {"command-line", 0, 0, true},
     {"pixel", 2, 3, false},       {"box", 0, 1, true},     {"history", 1, 1, false},
-    {"first-screen", 0, 0, true},
+    {"start-screen", 0, 0, true}, {"screen", 0, 1, false}, {"notice", 0, 1, true},
 };
 
 std::string Trim(const std::string& text)

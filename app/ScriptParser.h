@@ -23,8 +23,11 @@
 //   expect pixel X Y RRGGBB                          a screen pixel's colour
 //   expect box TEXT                                  the device's message box shows the text
 //   expect history COUNT                             how many screens the member can go back to
-//   expect first-screen [TEXT]                       the screen under the overlays is the first
-//                                                    screen, opened with the command line TEXT
+//   expect start-screen [TEXT]                       the latest start screen (shown or in the
+//                                                    history) was opened with the command line TEXT
+//   expect screen NAME                               the top page's class (a placeholder page: the
+//                                                    class of the screen it stands for)
+//   expect notice TEXT                               the top page is a message box showing the text
 #pragma once
 
 #include "app/ScriptLine.h"

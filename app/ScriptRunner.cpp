@@ -1,8 +1,9 @@
 #include "app/ScriptRunner.h"
 
-#include "app/FirstScreen.h"
 #include "app/ProgramCommandLine.h"
 
+#include "screens/common/PlaceholderScreen.h"
+#include "screens/home/login/StartScreen.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
 #include "shell/SettingsStore.h"
@@ -11,9 +12,11 @@
 #include "platform/SdlDisplay.h"
 #include "platform/Utf8.h"
 #include "platform/Window.h"
+#include "ui/MessageBox.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
 
@@ -68,6 +71,39 @@ std::string DescribeColor(COLORREF color)
     std::snprintf(text, sizeof text, "%02X%02X%02X", static_cast<unsigned>(GetRValue(color)),
                   static_cast<unsigned>(GetGValue(color)), static_cast<unsigned>(GetBValue(color)));
     return text;
+}
+
+// The page's class as written in the source; a placeholder page names the screen it stands for.
+std::string DescribePage(const CPage* page)
+{
+    if (page == nullptr) {
+        return "no page";
+    }
+    if (const auto* placeholder = dynamic_cast<const CPlaceholderScreen*>(page)) {
+        return platform::utf8::FromWideLossy(placeholder->GetClassName().Str());
+    }
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*page).name(), nullptr, nullptr, &status);
+    std::string described = status == 0 && name != nullptr ? name : typeid(*page).name();
+    std::free(name);
+    return described;
+}
+
+// The start screen shown or in the history that came last.
+const CStartScreen* FindLatestStartScreen()
+{
+    const CScreenManager& screens = CApplication::GetInstance()->GetScreenManager();
+    for (int i = screens.GetShownCount() - 1; i >= 0; --i) {
+        if (const auto* start = dynamic_cast<const CStartScreen*>(screens.GetShownAt(i))) {
+            return start;
+        }
+    }
+    for (int i = screens.GetHistoryCount() - 1; i >= 0; --i) {
+        if (const auto* start = dynamic_cast<const CStartScreen*>(screens.GetHistoryAt(i))) {
+            return start;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -419,14 +455,23 @@ bool CScriptRunner::IsExpectationMet(const CScriptLine& line, std::string& seen)
         seen = std::to_string(count);
         return count == line.numbers[0];
     }
-    if (line.what == "first-screen") {
-        // The screen under the overlays: a notification's question stands over the first screen.
-        const auto* first =
-            dynamic_cast<const CFirstScreen*>(CApplication::GetInstance()->GetScreenManager().GetShownAt(0));
-        seen = first ? "the first screen with \"" +
-                           platform::utf8::FromWideLossy(first->GetCommandLine().Str()) + "\""
-                     : "another page";
-        return first && first->GetCommandLine().Str() == platform::utf8::ToWideLossy(line.text);
+    if (line.what == "start-screen") {
+        const CStartScreen* start = FindLatestStartScreen();
+        seen = start ? "a start screen with \"" +
+                           platform::utf8::FromWideLossy(start->GetLaunchLine().Str()) + "\""
+                     : "no start screen";
+        return start && start->GetLaunchLine().Str() == platform::utf8::ToWideLossy(line.text);
+    }
+    if (line.what == "screen") {
+        seen = DescribePage(CApplication::GetInstance()->GetScreenManager().GetTopScreen());
+        return seen == line.words[0];
+    }
+    if (line.what == "notice") {
+        const auto* box =
+            dynamic_cast<const CMessageBox*>(CApplication::GetInstance()->GetScreenManager().GetTopScreen());
+        seen = box ? "\"" + platform::utf8::FromWideLossy(box->GetText().Str()) + "\"" : "no message box";
+        return box &&
+               box->GetText().Str().find(platform::utf8::ToWideLossy(line.text)) != std::u16string::npos;
     }
     if (line.what == "box") {
         const auto box = m_driver.GetMessageBox();

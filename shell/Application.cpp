@@ -1,5 +1,7 @@
 #include "shell/Application.h"
 
+#include "shell/RequestHandover.h"
+
 #include "ui/ControlClick.h"
 #include "ui/ControlTimers.h"
 #include "ui/Page.h"
@@ -134,6 +136,9 @@ bool CApplication::HandleOwnMessage(HWND window, UINT message, WPARAM wParam, LP
         return true;
     case WM_CONTROL_CLICK:
         DispatchControlClick(wParam);
+        return true;
+    case WM_REQUEST_HANDOVER:
+        CRequestHandover::Dispatch(wParam, lParam);
         return true;
     default:
         return false;

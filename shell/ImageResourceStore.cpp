@@ -151,6 +151,20 @@ CImage* CImageResourceStore::GetImage(int id, COLORREF color)
     return image;
 }
 
+int CImageResourceStore::FindImageId(const CImage* image)
+{
+    CLock lock(&m_lock);
+    for (std::size_t id = 0; image != nullptr && id < m_cache.GetCount(); ++id) {
+        const CSimpleMap<COLORREF, CImage*>& images = m_cache[id];
+        for (int i = 0; i < images.GetSize(); ++i) {
+            if (images.GetValueAt(i) == image) {
+                return static_cast<int>(id);
+            }
+        }
+    }
+    return -1;
+}
+
 CImage* CImageResourceStore::CreateImage(int id, COLORREF color)
 {
     if (color == kUndecodedColor) {

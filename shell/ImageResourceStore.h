@@ -50,6 +50,9 @@ public:
     // remembered and not tried again.
     CImage* GetImage(int id, COLORREF color);
     virtual int GetResourceCount();
+    // The id of an image this store handed out (on any colour); -1 for another image. Looks
+    // through the cache only; decodes nothing.
+    int FindImageId(const CImage* image);
 
 private:
     void Close();

@@ -124,6 +124,14 @@ CString CSettingsStore::SetValue(const CString& key, const CString& value)
     return previous;
 }
 
+CString CSettingsStore::SetValue(const CString& key, const CString& value, int replace)
+{
+    if (replace == 0 && m_map.FindKey(key) >= 0) {
+        return GetValue(key);
+    }
+    return SetValue(key, value);
+}
+
 bool CSettingsStore::Save()
 {
     if (m_filePath.IsEmpty() || (!m_fileRead && !ReadFileBeforeWriting())) {

@@ -51,6 +51,9 @@ public:
     // Returns the previous value, the empty text for a new key. A failed save is not reported
     // here: the value stays in memory and goes to the file with the next save that works.
     CString SetValue(const CString& key, const CString& value);
+    // The same with the replace flag of the family's settings calls: 0 keeps a key that is
+    // there already (nothing is written then), anything else replaces it.
+    CString SetValue(const CString& key, const CString& value, int replace);
     // Writes the whole map to the file, replacing it only once the new file is complete. False
     // when nothing was written: the file cannot be created or written whole, or it has not been
     // read yet and still cannot be.

@@ -190,6 +190,17 @@ bool CRequestManager::Submit(CApiRequest* request, int showBusy)
     return false;
 }
 
+bool CRequestManager::CancelRequest(const CApiRequest* request)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_phase == kIdle || m_current != request) {
+            return false;
+        }
+    }
+    return Cancel();
+}
+
 bool CRequestManager::Cancel()
 {
     std::unique_lock<std::mutex> lock(m_lock);

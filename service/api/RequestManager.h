@@ -70,6 +70,8 @@ public:
     bool Submit(CApiRequest* request, int showBusy);
     // False when no call is in flight.
     bool Cancel();
+    // Cancel, only when the call in flight is this request; false otherwise.
+    bool CancelRequest(const CApiRequest* request);
     bool IsBusy();
 
 private:

@@ -2,7 +2,8 @@
 // the fixture of the main window's tests and of the launch tests.
 #pragma once
 
-#include "app/FirstScreen.h"
+#include "FirstScreen.h"
+#include "app/LaunchTarget.h"
 #include "app/MainWindowHandler.h"
 #include "app/ProbePage.h"
 #include "app/ProgramCommandLine.h"
@@ -46,6 +47,13 @@ protected:
         ASSERT_TRUE(CProgramDevice::OpenImageStore());
         CProbePage::ResetCounts();
         CApplication::GetInstance()->SetMessageHook(&HandleMainWindowMessage);
+        // The main window's own work is tested with a probe in place of the start screen.
+        SetLaunchScreenFactory(&OpenFirstScreen);
+    }
+
+    static CPage* OpenFirstScreen(int autoLogin, const CString& commandLine)
+    {
+        return new CFirstScreen(autoLogin, commandLine);
     }
 
     void TearDown() override
@@ -58,6 +66,7 @@ protected:
         CApplication::GetInstance()->SetMainWindow(nullptr);
         CApplication::GetInstance()->SetMessageHook(nullptr);
         GetProgramCommandLine().Empty();
+        SetLaunchScreenFactory(nullptr);
     }
 
     // Makes the window as Run does, with the program's command line, and lets the first screen

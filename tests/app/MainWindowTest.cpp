@@ -1,6 +1,7 @@
 // The main window with its application callback, as WinMain makes it, driven in this process.
+#include "FirstScreen.h"
 #include "MainWindowFixture.h"
-#include "app/FirstScreen.h"
+#include "screens/common/ProgramEnd.h"
 
 #include "shell/Application.h"
 #include "shell/NotificationLauncher.h"
@@ -123,6 +124,23 @@ TEST_F(MainWindow, AWindowCloseFromOutsideShutsDownAsTheDoneButtonDoes)
     EXPECT_EQ(CProbePage::s_deleted, 1);
     EXPECT_EQ(CBusyIndicator::FindInstance(), nullptr);
     EXPECT_EQ(CProgramDevice::ReadSavedSetting(u"RunMobileOrivo"), CString(u"False"));
+}
+
+TEST_F(MainWindow, AScreenThatEndsTheProgramRunsTheWholeShutdown)
+{
+    CSettingsStore::GetInstance()->SetAppRunning(u"RunMobileOrivo", 1);
+    Open();
+    OpenProbe();
+    ASSERT_EQ(CProgramDevice::ReadSavedSetting(u"RunMobileOrivo"), CString(u"True"));
+    CSettingsStore::GetInstance()->SetValue(u"OrivoAutoNetWorkPass", u"True");
+    EndProgram();
+    Pump();
+    EXPECT_EQ(m_device.GetDriver().GetQuitCode(), 0);
+    EXPECT_FALSE(IsWindow(GetMainWindow()));
+    EXPECT_EQ(CProbePage::s_deleted, 1);
+    EXPECT_EQ(CSettingsStore::FindInstance(), nullptr);
+    EXPECT_EQ(CProgramDevice::ReadSavedSetting(u"RunMobileOrivo"), CString(u"False"));
+    EXPECT_EQ(CProgramDevice::ReadSavedSetting(u"OrivoAutoNetWorkPass"), CString(u"True"));
 }
 
 TEST_F(MainWindow, WithoutTheCallbackUnhandledMessagesReachTheDefaultProcedure)

@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodLine{"expect pixel 1 2 A0B0C0", EScriptCommand::Expect, {1, 2, 0xA0B0C0}, "pixel"},
                     GoodLine{"expect foreground", EScriptCommand::Expect, {}, "foreground"},
                     GoodLine{"expect history 20", EScriptCommand::Expect, {20}, "history"},
-                    GoodLine{"expect first-screen", EScriptCommand::Expect, {}, "first-screen"}));
+                    GoodLine{"expect start-screen", EScriptCommand::Expect, {}, "start-screen"},
+                    GoodLine{"expect screen CLoginScreen", EScriptCommand::Expect, {}, "screen"},
+                    GoodLine{"expect notice 비밀번호를 입력하세요.", EScriptCommand::Expect, {}, "notice"}));
 
 TEST(ScriptParser, ExpectationTextsKeepTheirSpacesAndMayBeEmpty)
 {

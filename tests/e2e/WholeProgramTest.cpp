@@ -28,6 +28,8 @@ using namespace std::chrono_literals;
 
 constexpr const WCHAR* kProgramName = u"홈뜰";
 constexpr char kProgramFolder[] = "/My Storage/Program Files/Quenta";
+// The login form's background picture (image 801) low on the screen, below the guide picture.
+constexpr COLORREF kLoginBackground = RGB(0xEA, 0xF2, 0xE5);
 
 struct CPicture
 {
@@ -133,8 +135,9 @@ TEST_F(WholeProgram, StartsOverTheWorkAreaAndEndsWithTheDoneButton)
                               "expect foreground\n"
                               "expect setting RunMobileOrivo True\n"
                               "expect setting BillingPopupClose False\n"
-                              "expect history 0\n"
-                              "expect first-screen\n"
+                              "expect screen CLoginScreen\n"
+                              "expect history 1\n"
+                              "expect start-screen\n"
                               "expect busy 0\n"
                               "screenshot " +
                                   screenshot +
@@ -151,8 +154,8 @@ TEST_F(WholeProgram, StartsOverTheWorkAreaAndEndsWithTheDoneButton)
     ASSERT_TRUE(ReadPng(screenshot, picture));
     EXPECT_EQ(picture.width, 480);
     EXPECT_EQ(picture.height, 800);
-    // The first screen's light grey under its texts, and the device's dark status bar above it.
-    EXPECT_EQ(picture.GetPixel(240, 700), RGB(0xF3, 0xF3, 0xF3));
+    // The login form's background picture under the guide, and the device's dark status bar above it.
+    EXPECT_EQ(picture.GetPixel(240, 700), kLoginBackground);
     EXPECT_NE(picture.GetPixel(240, 700), picture.GetPixel(100, 10));
 }
 
@@ -181,7 +184,8 @@ TEST_F(WholeProgram, ASecondCopyRaisesTheFirstAndEnds)
                                     "\n"
                                     "expect foreground\n"
                                     "expect setting RunMobileOrivo True\n"
-                                    "expect history 0\n"
+                                    "expect screen CLoginScreen\n"
+                                    "expect history 1\n"
                                     "done\n");
     ASSERT_TRUE(WaitForFile(Marker("ready"), 60s)) << first->ReadOutput();
     auto second = Start("second", "", {"~~OVLINK|HY|second"});
@@ -225,20 +229,20 @@ protected:
     }
 };
 
-TEST_F(WholeProgramHandOver, ADeepLinkAndANotificationLineOpenTheFirstScreenWithThem)
+TEST_F(WholeProgramHandOver, ADeepLinkAndANotificationLineOpenTheStartScreenWithThem)
 {
     const std::string screenshot = Marker("handed.png");
     auto run = Start("handed", "touch " + Marker("ready-1") + "\nwait-file " + Marker("sent-1") +
                                    "\n"
                                    "expect command-line ~~OVLINK|HY|홍길동|7\n"
-                                   "expect first-screen ~~OVLINK|HY|홍길동|7\n"
-                                   "expect history 1\n"
+                                   "expect start-screen ~~OVLINK|HY|홍길동|7\n"
+                                   "expect screen CLoginScreen\n"
+                                   "expect history 3\n"
                                    "touch " +
                                    Marker("ready-2") + "\nwait-file " + Marker("sent-2") +
                                    "\n"
                                    "expect command-line HY|V|12|a;보낸이|12345678\n"
-                                   "expect first-screen HY|V|12|a;보낸이|12345678\n"
-                                   "expect history 2\n"
+                                   "expect start-screen HY|V|12|a;보낸이|12345678\n"
                                    // The member is asked about the notification.
                                    "expect overlay yes\n"
                                    "screenshot " +
@@ -263,16 +267,15 @@ TEST_F(WholeProgramHandOver, WhileBusyANotificationLineWaitsAndADeepLinkOpensAtO
                                  Marker("ready-1") + "\nwait-file " + Marker("sent-1") +
                                  "\n"
                                  "expect command-line BL|B|1;2;3;4|b;이름|87654321\n"
-                                 "expect history 0\n"
-                                 "expect first-screen\n"
+                                 "expect history 1\n"
+                                 "expect start-screen\n"
                                  "touch " +
                                  Marker("ready-2") + "\nwait-file " + Marker("sent-2") +
                                  "\n"
                                  // The deep link opens now; the line put aside is asked about
                                  // over it once its transition is done.
                                  "expect command-line ~~OVLINK|BL|x\n"
-                                 "expect history 1\n"
-                                 "expect first-screen ~~OVLINK|BL|x\n"
+                                 "expect start-screen ~~OVLINK|BL|x\n"
                                  "expect overlay yes\n"
                                  "expect busy 1\n"
                                  "busy stop\n"
@@ -307,7 +310,7 @@ TEST_F(WholeProgram, OpensItsDesktopWindowOnAVirtualDisplay)
     ASSERT_TRUE(ReadPng(screenshot, picture)) << run->ReadOutput();
     EXPECT_EQ(picture.width, 480);
     EXPECT_EQ(picture.height, 800);
-    EXPECT_EQ(picture.GetPixel(240, 700), RGB(0xF3, 0xF3, 0xF3));
+    EXPECT_EQ(picture.GetPixel(240, 700), kLoginBackground);
 }
 
 } // namespace

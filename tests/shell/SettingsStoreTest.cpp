@@ -206,6 +206,21 @@ TEST_F(SettingsStore, SetValueReturnsThePreviousValueAndKeepsThePlaceOfAKey)
     EXPECT_EQ(Document("<A>one</A><B>2</B><C>three</C>"), ReadText());
 }
 
+TEST_F(SettingsStore, TheReplaceFlagZeroKeepsAnExistingValueAndAddsANewKey)
+{
+    WriteText(Document("<A>1</A>"));
+    CSettingsStore& store = Store();
+    // 0: a key that is there keeps its value, and the file is not touched.
+    WriteText(Document("<Untouched>x</Untouched>"));
+    EXPECT_EQ(CString(u"1"), store.SetValue(u"A", u"one", 0));
+    EXPECT_EQ(CString(u"1"), store.GetValue(u"A"));
+    EXPECT_EQ(Document("<Untouched>x</Untouched>"), ReadText());
+    // 0 with a new key, and 1 with any key, set and save.
+    EXPECT_EQ(CString(), store.SetValue(u"B", u"2", 0));
+    EXPECT_EQ(CString(u"1"), store.SetValue(u"A", u"one", 1));
+    EXPECT_EQ(Document("<A>one</A><B>2</B>"), ReadText());
+}
+
 struct ValueCase
 {
     const WCHAR* value;

@@ -15,7 +15,7 @@ struct KindName
 
 constexpr KindName kKinds[] = {
     {FaultKind::Refuse, "refuse"}, {FaultKind::Block, "block"}, {FaultKind::NoContent, "nocontent"},
-    {FaultKind::Late, "late"},     {FaultKind::Cut, "cut"},
+    {FaultKind::Late, "late"},     {FaultKind::Cut, "cut"},     {FaultKind::Malformed, "malformed"},
 };
 
 bool ReadBounded(const std::string& text, long long low, long long high, int& value)
@@ -89,7 +89,7 @@ bool CFaultPlan::ReadFault(std::string_view form, Fault& fault, std::string& err
         }
     }
     if (!kindGiven) {
-        error = "a fault needs kind=refuse|block|nocontent|late|cut";
+        error = "a fault needs kind=refuse|block|nocontent|late|cut|malformed";
         return false;
     }
     fault = std::move(read);

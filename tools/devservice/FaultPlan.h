@@ -7,6 +7,8 @@
 //             nocontent answer 204
 //             late     wait `delay` milliseconds, then answer as usual
 //             cut      announce the whole answer but send only its first half, then close
+//             malformed answer 200 with a body that is not a whole XML document, and none of the
+//                      call's headers
 //   path      the calls whose path (without its leading "/") starts with it; every call when
 //             left out
 //   method    GET, POST or DELETE; any when left out
@@ -32,6 +34,7 @@ enum class FaultKind
     NoContent,
     Late,
     Cut,
+    Malformed,
 };
 
 struct Fault

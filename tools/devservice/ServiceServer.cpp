@@ -277,6 +277,10 @@ void CServiceServer::Dispatch(const httplib::Request& request, httplib::Response
         cut = false;
     }
     WriteAnswer(answer, cut, response);
+    {
+        std::lock_guard<std::mutex> guard(m_receivedLock);
+        m_received.push_back(ReceivedCall{request.method, path, answer.status});
+    }
     Log(request.method + " " + request.get_header_value("Host") + path + " " + std::to_string(answer.status) +
         (cut ? " (cut)" : ""));
 }
@@ -316,6 +320,8 @@ CAnswer CServiceServer::Answer(const Route& route, CCallContext& call, std::stri
         case FaultKind::Cut:
             cut = true;
             break;
+        case FaultKind::Malformed:
+            return XmlAnswer("<?xml version=\"1.0\" encoding=\"utf-8\"?><data><userid>broken<");
         }
     }
     std::lock_guard<std::mutex> guard(m_dataLock);
@@ -402,6 +408,12 @@ CAnswer CServiceServer::AnswerAdmin(const httplib::Request& request, std::string
         return TextAnswer(200, "version " + form["appid"] + " " + form["version"] + "\n");
     }
     return TextAnswer(404, "no such admin path\n");
+}
+
+std::vector<CServiceServer::ReceivedCall> CServiceServer::GetReceivedCalls() const
+{
+    std::lock_guard<std::mutex> guard(m_receivedLock);
+    return m_received;
 }
 
 void CServiceServer::Log(const std::string& line)

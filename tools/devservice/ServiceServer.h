@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -55,6 +56,15 @@ public:
     int GetPort() const { return m_port; }
 
     CFaultPlan& GetFaults() { return m_faults; }
+    // The calls answered so far, oldest first: method, path (without the query), status. Bodies and
+    // keys are not kept.
+    struct ReceivedCall
+    {
+        std::string method;
+        std::string path;
+        int status = 0;
+    };
+    std::vector<ReceivedCall> GetReceivedCalls() const;
     // Replaces the stored state with the sample data.
     void ResetData();
 
@@ -84,6 +94,8 @@ private:
     std::condition_variable m_stopSignal;
     bool m_stopping = false;
     std::mutex m_logLock;
+    mutable std::mutex m_receivedLock;
+    std::vector<ReceivedCall> m_received; // guarded by m_receivedLock
 };
 
 } // namespace devservice

@@ -12,6 +12,7 @@
 #include "service/api/LoginRequest.h"
 #include "service/http/HttpClient.h"
 #include "service/http/ServiceHosts.h"
+#include "support/LocalServiceHosts.h"
 #include "support/Patience.h"
 #include "support/Printers.h"
 #include "support/TemporaryDeviceRoot.h"
@@ -48,13 +49,6 @@ protected:
         ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
         m_dataFolder = pattern;
         ASSERT_TRUE(StartServer());
-        ServiceHostSettings hosts;
-        hosts.serviceHost = u"api.orivo.test";
-        hosts.photoUploadHost = u"photo-upload.orivo.test";
-        hosts.blogUploadHost = u"blog-upload.orivo.test";
-        hosts.pictureHost = u"pictures.orivo.test:8080";
-        hosts.pictureAddress = u"192.0.2.80";
-        SetServiceHostSettings(hosts);
     }
 
     void TearDown() override
@@ -80,14 +74,7 @@ protected:
             ADD_FAILURE() << error;
             return false;
         }
-        const std::string target = "127.0.0.1:" + std::to_string(m_server->GetPort());
-        for (const char* host : {"api.orivo.test", "photo-upload.orivo.test", "blog-upload.orivo.test",
-                                 "192.0.2.80:8080", "pictures.orivo.test:8080"}) {
-            if (!platform::SetHostRoute(host, target)) {
-                return false;
-            }
-        }
-        return true;
+        return RouteLocalServiceHosts(m_server->GetPort());
     }
 
     // The options of a quiet server on a free port over the fixture's data folder and day.
@@ -151,8 +138,8 @@ protected:
         CRawConnection connection(m_server->GetPort());
         const std::string answer =
             connection.Exchange(ToUtf8(method) + " /" + ToUtf8(path) +
-                                " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(m_server->GetPort()) +
-                                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+                                    " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(m_server->GetPort()) +
+                                    "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
                                 static_cast<int>(kPatience.count() / 1000));
         text = GetRawBody(answer);
         return GetRawStatus(answer);

@@ -1,5 +1,7 @@
 #include "ui/harness/UiTestWindow.h"
 
+#include "shell/RequestHandover.h"
+
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
 #include "ui/ControlClick.h"
@@ -121,6 +123,9 @@ LRESULT CALLBACK CUiTestWindow::Procedure(HWND window, UINT message, WPARAM wPar
         return 0;
     case WM_CONTROL_CLICK:
         DispatchControlClick(wParam);
+        return 0;
+    case WM_REQUEST_HANDOVER:
+        CRequestHandover::Dispatch(wParam, lParam);
         return 0;
     default:
         return ::DefWindowProcW(window, message, wParam, lParam);

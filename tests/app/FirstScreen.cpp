@@ -1,4 +1,4 @@
-#include "app/FirstScreen.h"
+#include "FirstScreen.h"
 
 #include "shell/Application.h"
 #include "shell/DeepLink.h"

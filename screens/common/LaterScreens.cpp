@@ -1,0 +1,54 @@
+#include "screens/common/LaterScreens.h"
+
+#include "screens/common/PlaceholderScreen.h"
+
+namespace {
+
+struct SLaterScreen
+{
+    ELaterScreen screen;
+    const char16_t* className;
+    const char16_t* title;
+};
+
+constexpr SLaterScreen kLaterScreens[] = {
+    {ELaterScreen::Notification, u"CNotificationScreen", u"새로운 소식"},
+    {ELaterScreen::MobileAuth, u"CMobileAuthScreen", u"무선 네트워크 접속"},
+    {ELaterScreen::AlbumEntry, u"CAlbumEntryScreen", u"사진첩"},
+    {ELaterScreen::ServiceBlocked, u"CServiceBlockedScreen", u"서비스 이용 제한"},
+    {ELaterScreen::Home, u"CHomeScreen", u"홈뜰"},
+    {ELaterScreen::BlogHome, u"CBlogHomeScreen", u"블로그"},
+    {ELaterScreen::PhotoItem, u"CPhotoItemScreen", u"사진"},
+    {ELaterScreen::DiaryList, u"CDiaryListScreen", u"다이어리"},
+    {ELaterScreen::BlogPost, u"CBlogPostScreen", u"블로그 글"},
+    {ELaterScreen::Download, u"CUpdateScreen (download)", u"설치파일 다운로드"},
+    {ELaterScreen::PhotoComments, u"CPhotoCommentsScreen", u"사진 댓글"},
+    {ELaterScreen::DiaryItem, u"CDiaryItemScreen", u"다이어리"},
+    {ELaterScreen::BlogGuestbook, u"CBlogGuestbookScreen", u"블로그 방명록"},
+    {ELaterScreen::Guestbook, u"CGuestbookScreen", u"방명록"},
+    {ELaterScreen::NewComments, u"CNewCommentsScreen", u"새 댓글"},
+    {ELaterScreen::GuestbookNews, u"CGuestbookNewsScreen", u"방명록 소식"},
+};
+
+const SLaterScreen& Find(ELaterScreen screen)
+{
+    for (const SLaterScreen& entry : kLaterScreens) {
+        if (entry.screen == screen) {
+            return entry;
+        }
+    }
+    return kLaterScreens[0];
+}
+
+} // namespace
+
+CPage* NewLaterScreen(ELaterScreen screen)
+{
+    const SLaterScreen& entry = Find(screen);
+    return new CPlaceholderScreen(entry.className, entry.title);
+}
+
+const char16_t* GetLaterScreenClass(ELaterScreen screen)
+{
+    return Find(screen).className;
+}

@@ -1,0 +1,32 @@
+// The screens that the login and start screens lead to but the program does not have yet. Each
+// is reached through a placeholder page that names it (CPlaceholderScreen) and leads back; when
+// a screen is built, its entry here goes and its callers make the screen itself. The README
+// lists them.
+#pragma once
+
+class CPage;
+
+enum class ELaterScreen
+{
+    Notification,   // CNotificationScreen, the news of the member's friends and comments
+    MobileAuth,     // CMobileAuthScreen, the network notice after a stored-key login
+    AlbumEntry,     // CAlbumEntryScreen, the photo-album entry of the contacts application
+    ServiceBlocked, // CServiceBlockedScreen, the captcha of a blocked member
+    Home,           // CHomeScreen, a member's home page
+    BlogHome,       // CBlogHomeScreen, a member's blog
+    PhotoItem,      // CPhotoItemScreen, one photo of an album
+    DiaryList,      // CDiaryListScreen, a diary folder
+    BlogPost,       // CBlogPostScreen, one blog post
+    Download,       // the update screen's package download and install
+    PhotoComments,  // CPhotoCommentsScreen, the comments of one photo
+    DiaryItem,      // CDiaryItemScreen, one diary entry
+    BlogGuestbook,  // CBlogGuestbookScreen, a blog's guestbook
+    Guestbook,      // CGuestbookScreen, a member's guestbook
+    NewComments,    // CNewCommentsScreen, new comments on the member's writings
+    GuestbookNews,  // CGuestbookNewsScreen, new guestbook entries
+};
+
+// A new placeholder page for the screen; the caller opens it through the navigation manager.
+CPage* NewLaterScreen(ELaterScreen screen);
+// The class name the placeholder shows for the screen.
+const char16_t* GetLaterScreenClass(ELaterScreen screen);

@@ -1,0 +1,13 @@
+#include "screens/common/ProgramEnd.h"
+
+#include "shell/Application.h"
+
+#include "platform/Window.h"
+
+void EndProgram()
+{
+    HWND mainWindow = CApplication::GetInstance()->GetMainWindow();
+    if (mainWindow != nullptr && IsWindow(mainWindow)) {
+        DestroyWindow(mainWindow);
+    }
+}

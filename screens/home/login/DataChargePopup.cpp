@@ -1,0 +1,216 @@
+#include "screens/home/login/DataChargePopup.h"
+
+#include "screens/home/login/NoticePanel.h"
+
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "shell/SettingsStore.h"
+#include "ui/Container.h"
+#include "ui/FontTable.h"
+#include "ui/Image.h"
+#include "ui/ImageCheckBox.h"
+#include "ui/ImageSource.h"
+#include "ui/TextButton.h"
+
+namespace {
+
+constexpr int kFirstFlaggedKind = DATA_CHARGE_CONTACTS;
+constexpr int kLastFlaggedKind = DATA_CHARGE_THIS_PROGRAM;
+constexpr COLORREF kHeadingColor = 0x575655;
+constexpr UINT kCentredWrapped = 21;
+constexpr UINT kCentredWrappedOnly = 17;
+constexpr int kBackgroundImage = 210;
+
+int g_runFlags[kLastFlaggedKind - kFirstFlaggedKind + 1] = {};
+
+bool IsFlaggedKind(int kind)
+{
+    return kind >= kFirstFlaggedKind && kind <= kLastFlaggedKind;
+}
+
+CImage* Picture(int id)
+{
+    return GetSourceImage(id, kUndecodedColor);
+}
+
+bool Contains(const RECT& rect, const POINT* point)
+{
+    return point->x >= rect.left && point->x < rect.right && point->y >= rect.top && point->y < rect.bottom;
+}
+
+} // namespace
+
+int CDataChargePopup::ShowIfNeeded(Callback callback, void* context, int kind)
+{
+    auto* popup = new CDataChargePopup(callback, context, kind);
+    if (!IsNeeded(kind)) {
+        delete popup;
+        return 0;
+    }
+    GetScreenManager()->OpenOverlay(popup, nullptr);
+    return 1;
+}
+
+bool CDataChargePopup::IsNeeded(int kind)
+{
+    if (!IsFlaggedKind(kind)) {
+        return true;
+    }
+    if (IsConfirmedThisRun(kind)) {
+        return false;
+    }
+    CSettingsStore* settings = CSettingsStore::GetInstance();
+    return settings == nullptr || settings->GetValue(GetPassKey(kind)) != CString(u"True");
+}
+
+bool CDataChargePopup::IsConfirmedThisRun(int kind)
+{
+    return IsFlaggedKind(kind) && g_runFlags[kind - kFirstFlaggedKind] != 0;
+}
+
+void CDataChargePopup::ForgetRunFlags()
+{
+    for (int& flag : g_runFlags) {
+        flag = 0;
+    }
+}
+
+LPCWSTR CDataChargePopup::GetPassKey(int kind)
+{
+    switch (kind) {
+    case DATA_CHARGE_CONTACTS:
+        return u"BillingPiloContactPopupPass";
+    case DATA_CHARGE_IMPORT:
+        return u"BillingIeumPopupPass";
+    case DATA_CHARGE_MESSENGER:
+        return u"BillingPiloOnPopupPass";
+    case DATA_CHARGE_WRITE:
+        return u"BillingWritePopupPass";
+    case DATA_CHARGE_UPLOAD_TOOL:
+        return u"SnapAutoNetWorkPass";
+    case DATA_CHARGE_THIS_PROGRAM:
+        return u"OrivoAutoNetWorkPass";
+    default:
+        return nullptr;
+    }
+}
+
+CDataChargePopup::CDataChargePopup(Callback callback, void* context, int kind) : m_kind(kind)
+{
+    if (callback != nullptr) {
+        m_callback = callback;
+    }
+    if (context != nullptr) {
+        m_context = context;
+    }
+}
+
+CDataChargePopup::~CDataChargePopup()
+{
+    m_controls.DeleteAll();
+}
+
+void CDataChargePopup::OnArgs(CNavArg* /*argument*/)
+{
+    Build();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CDataChargePopup::Build()
+{
+    m_backgroundShown = 1;
+    CFontTable* fonts = CFontTable::GetInstance();
+
+    m_panel = m_controls.Add(new CContainer);
+    m_panel->CreateAutoId(0, 0, 480, 800);
+    AddChild(m_panel);
+
+    AddNoticeTitle(m_controls, *this, u"무선 네트워크 접속");
+    AddNoticeBody(m_controls, *this, 283);
+    AddNoticeText(m_controls, *this, RECT{63, 302, 418, 331}, u"무선네트워크에접속합니다.",
+                  fonts->GetFont28(), kHeadingColor, kCentredWrapped, nullptr);
+    AddNoticeSeparator(m_controls, *this);
+    m_chargeStyle.Set(kNoticeBrownText, DT_VCENTER, false, 20);
+    m_chargeStyle.m_transparent = 1;
+    AddNoticeText(m_controls, *this, RECT{83, 407, 403, 451},
+                  u"가입하신 요금제에 따라 3G망 접속시\n별도 과금이 될 수 있습니다.", fonts->GetFont18(),
+                  kNoticeBrownText, DT_VCENTER, &m_chargeStyle);
+    AddNoticeText(m_controls, *this, RECT{53, 484, 428, 503}, u"이 창을 다시 보지않음      ",
+                  fonts->GetFont18(), kNoticeBrownText, kCentredWrappedOnly, nullptr);
+
+    m_checkBox = m_controls.Add(new CImageCheckBox);
+    m_checkBox->SetImages(Picture(2), Picture(3), Picture(4), Picture(4));
+    m_checkBox->Create(kCheckBoxId, 317, 471, 45, 45);
+    AddChild(m_checkBox);
+
+    SetNoticeButtonStyles(m_buttonStyle, m_pressedButtonStyle);
+    m_okButton = AddNoticeButton(m_controls, *m_panel, kOkId, 53, 187, u"확인", 24, 25, m_buttonStyle,
+                                 &m_pressedButtonStyle);
+    m_cancelButton = AddNoticeButton(m_controls, *m_panel, kCancelId, 240, 188, u"취소", 26, 27,
+                                     m_buttonStyle, &m_pressedButtonStyle);
+}
+
+void CDataChargePopup::Paint(CDC* dc, const RECT* clip, int x, int y)
+{
+    if (m_backgroundShown != 0) {
+        if (CImage* background = Picture(kBackgroundImage)) {
+            background->Draw(dc, x, clip->top, 0);
+        }
+    }
+    CPage::Paint(dc, clip, x, y);
+}
+
+bool CDataChargePopup::IsOnControl(const POINT* point) const
+{
+    for (const CControl* control :
+         {static_cast<const CControl*>(m_checkBox), static_cast<const CControl*>(m_okButton),
+          static_cast<const CControl*>(m_cancelButton)}) {
+        if (control != nullptr && Contains(control->m_rect, point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int CDataChargePopup::OnPenDown(const POINT* point)
+{
+    return IsOnControl(point) ? CPage::OnPenDown(point) : 1;
+}
+
+int CDataChargePopup::OnPenUp(const POINT* point)
+{
+    return IsOnControl(point) ? CPage::OnPenUp(point) : 1;
+}
+
+void CDataChargePopup::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    m_pressedId = sender->m_id;
+    if (m_pressedId == kOkId) {
+        if (IsFlaggedKind(m_kind)) {
+            g_runFlags[m_kind - kFirstFlaggedKind] = 1;
+            CSettingsStore* settings = CSettingsStore::GetInstance();
+            if (m_checkBox != nullptr && m_checkBox->IsChecked() && settings != nullptr) {
+                settings->SetValue(GetPassKey(m_kind), u"True");
+            }
+        }
+        Close(1);
+    } else if (m_pressedId == kCancelId) {
+        Close(0);
+    }
+}
+
+void CDataChargePopup::Close(int result)
+{
+    // The callback may open the next screen; the manager deletes this popup later, from its
+    // posted close, so the members read here are still there.
+    const Callback callback = m_callback;
+    void* const context = m_context;
+    m_callback = nullptr;
+    GetScreenManager()->CloseOverlay();
+    if (callback != nullptr) {
+        callback(result, context);
+    }
+}

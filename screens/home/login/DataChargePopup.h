@@ -1,0 +1,78 @@
+// CDataChargePopup: the notice "무선 네트워크 접속" shown over the current screen before a typed
+// login: connecting over the phone's 3G network may be charged. OK ("확인") goes on, Cancel
+// ("취소") stays, and the box "이 창을 다시 보지않음" stops the notice for good.
+//
+// Each kind (one per program and flow of the family) has a once-per-run flag, set by OK, and,
+// except kind 106, a settings key that OK with the box ticked sets to "True". The run flags are
+// shared with the mobile-auth screen.
+#pragma once
+
+#include "ui/ControlList.h"
+#include "ui/Page.h"
+#include "ui/TextStyle.h"
+
+class CContainer;
+class CImageCheckBox;
+class CTextButton;
+
+enum EDataChargeKind
+{
+    DATA_CHARGE_CONTACTS = 100,
+    DATA_CHARGE_IMPORT = 101,
+    DATA_CHARGE_MESSENGER = 102,
+    DATA_CHARGE_WRITE = 103,
+    DATA_CHARGE_UPLOAD_TOOL = 104,
+    DATA_CHARGE_THIS_PROGRAM = 105,
+    DATA_CHARGE_MUSIC_PLAYER = 106,
+};
+
+class CDataChargePopup : public CPage
+{
+public:
+    // Called once, after the popup asked to be closed: 1 for OK, 0 for Cancel.
+    using Callback = void (*)(int result, void* context);
+
+    static constexpr int kOkId = 1;
+    static constexpr int kCancelId = 2;
+    static constexpr int kCheckBoxId = 3;
+
+    // 1: the popup is shown and the flow goes on in the callback. 0: no notice is needed; the
+    // caller goes on at once and the callback is not called.
+    static int ShowIfNeeded(Callback callback, void* context, int kind);
+    // Whether a notice of the kind is to be shown now.
+    static bool IsNeeded(int kind);
+    // The once-per-run flag of the kind (kinds 100 to 105), and the key that ends the notice.
+    static bool IsConfirmedThisRun(int kind);
+    static void ForgetRunFlags(); // for a new run in tests
+    static LPCWSTR GetPassKey(int kind);
+
+    CDataChargePopup(Callback callback, void* context, int kind);
+    ~CDataChargePopup() override;
+
+    void Paint(CDC* dc, const RECT* clip, int x, int y) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    int OnPenDown(const POINT* point) override;
+    int OnPenUp(const POINT* point) override;
+    void OnArgs(CNavArg* argument) override;
+
+    CImageCheckBox* GetCheckBox() const { return m_checkBox; }
+
+private:
+    void Build();
+    bool IsOnControl(const POINT* point) const;
+    void Close(int result);
+
+    int m_kind;
+    int m_pressedId = 0;
+    Callback m_callback = nullptr;
+    void* m_context = nullptr; // not owned
+    int m_backgroundShown = 0;
+    CControlList m_controls;               // owned: every control of the popup
+    CContainer* m_panel = nullptr;         // not owned: in m_controls
+    CTextButton* m_okButton = nullptr;     // not owned: in m_controls
+    CTextButton* m_cancelButton = nullptr; // not owned: in m_controls
+    CImageCheckBox* m_checkBox = nullptr;  // not owned: in m_controls
+    CTextStyle m_chargeStyle;
+    CTextStyle m_buttonStyle;
+    CTextStyle m_pressedButtonStyle;
+};

@@ -1,0 +1,301 @@
+#include "screens/home/login/LoginProgressScreen.h"
+
+#include "screens/common/AnswerHandling.h"
+#include "screens/common/LaterScreens.h"
+#include "screens/home/login/LaunchModes.h"
+#include "shell/Application.h"
+#include "shell/BusyIndicator.h"
+#include "shell/ScreenManager.h"
+#include "shell/SettingsStore.h"
+#include "ui/FontTable.h"
+#include "ui/Image.h"
+#include "ui/ImageSource.h"
+#include "ui/MessageBoxes.h"
+#include "ui/TitleBar.h"
+
+#include "platform/GdiText.h"
+#include "platform/Window.h"
+
+namespace {
+
+constexpr CImagePair kBackButton{179, 180};
+constexpr int kBackgroundImage = 800;
+constexpr int kFirstFrameImage = 821;
+constexpr COLORREF kImageBackground = 0;
+constexpr COLORREF kMessageColor = 0xC7B597;
+constexpr UINT kCentredSingleLine = 37;
+constexpr int kStatusOk = 200;
+constexpr int kStatusUnauthorized = 401;
+
+constexpr LPCWSTR kConnectingText = u"오리보에 접속중 입니다.";
+constexpr LPCWSTR kBusyText = u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
+constexpr LPCWSTR kBusyTextWithTab =
+    u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
+constexpr LPCWSTR kWrongPasswordText =
+    u"없는 이메일 아이디거나, 잘못된 비밀번호입니다. 확인 후 다시 시도해 주십시오.";
+constexpr LPCWSTR kBomilText = u"BOMIL사용자는 로그인 하실수 없습니다.";
+constexpr LPCWSTR kRefusedTitle = u"로그인 실패";
+constexpr LPCWSTR kTrue = u"True";
+constexpr LPCWSTR kFalse = u"False";
+
+bool IsServiceRefusal(int status)
+{
+    return status == 204 || status == 306 || status == 400 || status == 503;
+}
+
+void Store(CSettingsStore& settings, LPCWSTR key, const CString& value)
+{
+    settings.SetValue(key, value, 1);
+}
+
+} // namespace
+
+SLoginRefusal ClassifyLoginRefusal(int status, const CString& reason, const CString& description)
+{
+    if (IsServiceRefusal(status)) {
+        return SLoginRefusal{description.IsEmpty() ? CString(kBusyText) : description, CString(kNoticeTitle),
+                             false};
+    }
+    // The reason is only given with a 401.
+    const CString known = status == kStatusUnauthorized ? reason : CString();
+    if (known == CString(u"INVALID_ID_PW")) {
+        return SLoginRefusal{CString(kWrongPasswordText), CString(kRefusedTitle), true};
+    }
+    if (known == CString(u"BOMIL")) {
+        return SLoginRefusal{CString(kBomilText), CString(kRefusedTitle), true};
+    }
+    return SLoginRefusal{CString(kBusyTextWithTab), CString(kRefusedTitle), true};
+}
+
+CLoginProgressScreen::CLoginProgressScreen(int launchMode) : m_launchMode(launchMode)
+{}
+
+CLoginProgressScreen::~CLoginProgressScreen()
+{
+    StopAnimation();
+    m_controls.DeleteAll();
+}
+
+void CLoginProgressScreen::Release()
+{
+    CScreen::Release();
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+}
+
+void CLoginProgressScreen::OnArgs(CNavArg* /*argument*/)
+{
+    m_background = GetSourceImage(kBackgroundImage, kImageBackground);
+    for (int i = 0; i < kFrameCount; ++i) {
+        m_frames[i] = GetSourceImage(kFirstFrameImage + i, kImageBackground);
+    }
+    // Built anew at every opening: the last build's controls go first.
+    RemoveAllChildren();
+    m_controls.DeleteAll();
+    m_titleBar = m_controls.Add(new CTitleBar);
+    if (m_launchMode == LAUNCH_CONTACTS_IMPORT) {
+        m_importTabBar.SetSelected(3);
+        m_importTabBar.Create(CImportTabBar::kControlId, 0, 0, 480, 72);
+        AddChild(&m_importTabBar);
+    } else {
+        m_titleBar->Setup(kTitleBarId, u"오리보 로그인", m_backButtonShown != 0 ? &kBackButton : nullptr,
+                          nullptr);
+        AddChild(m_titleBar);
+    }
+    GetScreenManager()->CompleteTransition();
+}
+
+void CLoginProgressScreen::OnActivate(bool active)
+{
+    if (!active) {
+        if (CBusyIndicator* busy = CBusyIndicator::GetInstance()) {
+            busy->SetEnabled(1);
+        }
+        StopAnimation();
+        return;
+    }
+    if (m_state == ELoginState::Ended) {
+        return;
+    }
+    if (CBusyIndicator* busy = CBusyIndicator::GetInstance()) {
+        busy->SetEnabled(0); // this screen shows its own animation
+    }
+    if (m_state == ELoginState::NotSent) {
+        SendLogin();
+    }
+    if (m_animationTimer == 0 && m_state == ELoginState::Sent) {
+        m_animationTimer = SetTimer(kAnimationTimerBase, kAnimationInterval);
+    }
+}
+
+void CLoginProgressScreen::SendLogin()
+{
+    m_request.SetCredentials(m_loginData.Id.GetString(), m_loginData.Password.GetString());
+    m_request.SetCacheMode(2);
+    m_state = ELoginState::Sent;
+    if (!m_handover.Submit(&m_request, 1)) {
+        // Another call kept the request manager busy: refused like a failed exchange.
+        m_state = ELoginState::Ended;
+        ShowRefusal(ClassifyLoginRefusal(m_request.GetStatus(), CString(), CString()));
+    }
+}
+
+void CLoginProgressScreen::OnTimer(UINT id)
+{
+    if (id != 0 && id == m_animationTimer) {
+        m_frameIndex = (m_frameIndex + 1) % kFrameCount;
+        Invalidate();
+    }
+}
+
+void CLoginProgressScreen::StopAnimation()
+{
+    if (m_animationTimer != 0) {
+        KillTimer(m_animationTimer);
+        m_animationTimer = 0;
+    }
+}
+
+void CLoginProgressScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
+{
+    CScreen::Paint(dc, clip, x, y);
+    if (m_background != nullptr) {
+        m_background->Draw(dc, x, y + 71, 0);
+    }
+    if (CImage* frame = m_frames[m_frameIndex]) {
+        frame->Draw(dc, x, y + 387, 0);
+    }
+    const HGDIOBJ oldFont = SelectObject(*dc, CFontTable::GetInstance()->GetFont25());
+    SetTextColor(*dc, kMessageColor);
+    const int oldMode = SetBkMode(*dc, TRANSPARENT);
+    RECT line{x, y + 492, x + 480, y + 518};
+    DrawTextW(*dc, kConnectingText, -1, &line, kCentredSingleLine);
+    SetBkMode(*dc, oldMode);
+    SelectObject(*dc, oldFont);
+}
+
+void CLoginProgressScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender->m_id == kTitleBarId && code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+    } else if (sender->m_id == CImportTabBar::kControlId && m_launchMode == LAUNCH_CONTACTS_IMPORT &&
+               (code == 1 || code == 2)) {
+        m_returnArg.Clear();
+        m_returnArg.m_kind = m_launchMode;
+        m_returnArg.m_code = code == 1 ? LOGIN_RETURN_BACK : LOGIN_RETURN_SECOND_TAB;
+        GetScreenManager()->GoBack(1, &m_returnArg);
+    }
+}
+
+void CLoginProgressScreen::OnLoginReply(void* screen, CApiRequest* request)
+{
+    auto* self = static_cast<CLoginProgressScreen*>(screen);
+    if (request == &self->m_request && request->GetRequestId() == CLoginRequest::kId) {
+        self->HandleLoginReply();
+    }
+}
+
+void CLoginProgressScreen::HandleLoginReply()
+{
+    m_state = ELoginState::Ended;
+    // The request keeps no password once it has been answered.
+    m_request.SetCredentials(m_loginData.Id.GetString(), u"");
+    const int status = m_request.GetStatus();
+    if (status != kStatusOk) {
+        const CApiErrorInfo& error = m_request.GetErrorInfo();
+        if (IsBlockAnswer(error)) {
+            // A blocked member answers the captcha first; going back from it leads to the form.
+            StopAnimation();
+            OpenServiceBlockedScreen(error, EBlockedScreenPlace::InPlaceOfTop);
+            return;
+        }
+        ShowRefusal(ClassifyLoginRefusal(status, m_request.GetReasonRecord().reason, error.Description));
+        return;
+    }
+    const CLoginTokens& tokens = m_request.GetTokens();
+    if (tokens.auth_orivo.IsEmpty() || tokens.cmn_orivo.IsEmpty()) {
+        // An answer without the key or the member id logs nobody in; nothing is stored.
+        ShowRefusal(ClassifyLoginRefusal(status, CString(), CString()));
+        return;
+    }
+    CSettingsStore* settings = CSettingsStore::GetInstance();
+    const CString previousMemberId = settings != nullptr ? settings->GetValue(u"TidOrivoMe") : CString();
+    StoreLogin();
+    ContinueAfterLogin(previousMemberId);
+}
+
+void CLoginProgressScreen::ShowRefusal(const SLoginRefusal& refusal)
+{
+    CancelPendingTransition();
+    m_refusalText = refusal.text;
+    if (refusal.timed) {
+        ShowTimedMessageBox(&CLoginProgressScreen::OnRefusalClosed, this, refusal.text.GetString(),
+                            refusal.title.GetString());
+    } else {
+        ShowMessageBox(&CLoginProgressScreen::OnRefusalClosed, this, refusal.text.GetString(),
+                       refusal.title.GetString(), MSGBOX_BUTTONS_OK);
+    }
+}
+
+void CLoginProgressScreen::OnRefusalClosed(int /*result*/, void* screen)
+{
+    auto* self = static_cast<CLoginProgressScreen*>(screen);
+    self->m_state = ELoginState::Ended;
+    self->StopAnimation();
+    GetScreenManager()->GoBack(0, nullptr);
+}
+
+void CLoginProgressScreen::StoreLogin()
+{
+    CSettingsStore* settings = CSettingsStore::GetInstance();
+    if (settings == nullptr) {
+        return;
+    }
+    const CLoginTokens& tokens = m_request.GetTokens();
+    Store(*settings, u"AuthorityKeyOrivo", tokens.auth_orivo);
+    const bool sameMember = settings->GetValue(u"TidOrivoMe") == tokens.cmn_orivo;
+    Store(*settings, u"SnapToolLoginChange", sameMember ? u"N" : u"Y");
+    Store(*settings, u"BGMLoginChange", sameMember ? kFalse : kTrue);
+    Store(*settings, u"TidOrivoMe", tokens.cmn_orivo);
+    Store(*settings, u"UserName", m_request.GetLogin().name);
+    Store(*settings, u"AutoLoginOrivo", m_loginData.AutoLogin == 1 ? kTrue : kFalse);
+    Store(*settings, u"SaveOrivoId", m_loginData.SaveId == 1 ? kTrue : kFalse);
+    settings->SetLoggedIn(1);
+    if (m_loginData.SaveId == 1) {
+        Store(*settings, u"OrivoId", m_loginData.Id);
+    }
+    settings->Save();
+    // The password has done its work; nothing keeps it.
+    m_loginData.WipePassword();
+}
+
+void CLoginProgressScreen::ContinueAfterLogin(const CString& previousMemberId)
+{
+    CScreenManager* screens = GetScreenManager();
+    switch (GetLaunchMode(m_launchMode).afterLogin) {
+    case EAfterLogin::BackWithImport: {
+        const CString now = CSettingsStore::GetInstance()->GetValue(u"TidOrivoMe");
+        m_returnArg.Clear();
+        m_returnArg.m_kind = m_launchMode;
+        m_returnArg.m_code = LOGIN_RETURN_LOGGED_IN;
+        m_returnArg.m_value = (previousMemberId.IsEmpty() || now != previousMemberId) ? 1 : 0;
+        screens->GoBack(1, &m_returnArg);
+        break;
+    }
+    case EAfterLogin::ReplaceWithAlbum:
+        screens->ReplaceTopScreen(NewLaterScreen(ELaterScreen::AlbumEntry), nullptr);
+        break;
+    case EAfterLogin::ContinueLaunch:
+        CancelPendingTransition();
+        StopAnimation();
+        PostMessageW(CApplication::GetInstance()->GetMainWindow(), WM_LAUNCH_CONTINUE, LAUNCH_NOTIFICATION,
+                     0);
+        break;
+    default:
+        screens->GoBack(1, nullptr);
+        break;
+    }
+}

@@ -1,0 +1,287 @@
+#include "screens/home/login/LoginScreen.h"
+
+#include "screens/home/login/DataChargePopup.h"
+#include "screens/home/login/LaunchModes.h"
+#include "screens/home/login/LoginProgressScreen.h"
+#include "screens/home/login/UpdateResultArg.h"
+#include "screens/home/login/UpdateScreen.h"
+#include "shell/Application.h"
+#include "shell/HangulKeys.h"
+#include "shell/ScreenManager.h"
+#include "shell/SettingsStore.h"
+#include "ui/EditField.h"
+#include "ui/FontTable.h"
+#include "ui/ImageButton.h"
+#include "ui/ImageCheckBox.h"
+#include "ui/ImageSource.h"
+#include "ui/Label.h"
+#include "ui/MessageBoxes.h"
+#include "ui/TitleBar.h"
+
+namespace {
+
+constexpr CImagePair kBackButton{181, 182};
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr LPCWSTR kHint = u"터치하세요";
+constexpr LPCWSTR kTrue = u"True";
+constexpr LPCWSTR kFalse = u"False";
+
+CImage* Picture(int id, COLORREF color = kUndecodedColor)
+{
+    return GetSourceImage(id, color);
+}
+
+CString ReadSetting(LPCWSTR key)
+{
+    CSettingsStore* settings = CSettingsStore::GetInstance();
+    return settings != nullptr ? settings->GetValue(key) : CString();
+}
+
+bool IsUpdateResultKind(int kind)
+{
+    return kind == LAUNCH_CONTACTS_IMPORT || kind == LAUNCH_UPLOAD_TOOL_LOGIN || kind == LAUNCH_START_UP ||
+           kind == LAUNCH_NOTIFICATION;
+}
+
+} // namespace
+
+CLoginScreen::CLoginScreen(int launchMode) : m_launchMode(launchMode)
+{}
+
+CLoginScreen::~CLoginScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CLoginScreen::Release()
+{
+    CScreen::Release();
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+    m_idField = m_passwordField = nullptr;
+    m_saveIdBox = m_autoLoginBox = nullptr;
+}
+
+void CLoginScreen::OnArgs(CNavArg* argument)
+{
+    // Only the update check's result is read; anything else handed back is ignored.
+    if (const auto* update = dynamic_cast<const CUpdateResultArg*>(argument)) {
+        if (IsUpdateResultKind(update->m_kind)) {
+            m_skipUpdate = update->m_flag;
+        }
+    }
+    if (m_submitted == 0) {
+        if (ReadSetting(u"SaveOrivoId") == CString(kFalse)) {
+            m_loginData.SaveId = 0;
+        } else {
+            m_loginData.SaveId = 1;
+            m_loginData.Id = ReadSetting(u"OrivoId");
+        }
+    }
+    BuildForm();
+    FillForm();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CLoginScreen::BuildForm()
+{
+    // A screen shown again builds its controls anew; nothing of the last build is kept.
+    RemoveAllChildren();
+    m_controls.DeleteAll();
+    if (m_launchMode == LAUNCH_CONTACTS_IMPORT) {
+        m_importTabBar.SetSelected(3);
+        m_importTabBar.Create(CImportTabBar::kControlId, 0, 0, 480, 72);
+        AddChild(&m_importTabBar);
+        if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
+            settings->SetValue(u"ContactIeumLogin", kFalse);
+        }
+    } else {
+        m_titleBar = m_controls.Add(new CTitleBar);
+        m_titleBar->Setup(kTitleBarId, u"오리보 로그인", m_backButtonShown != 0 ? &kBackButton : nullptr,
+                          nullptr);
+        AddChild(m_titleBar);
+    }
+    AddPicture(0, 0, 72, 480, 768, 801, kWhite);
+    m_loginButton = m_controls.Add(new CImageButton);
+    m_loginButton->SetImages(Picture(813), Picture(814), nullptr, nullptr);
+    m_loginButton->Create(kLoginButtonId, 365, 99, 106, 148);
+    AddChild(m_loginButton);
+
+    AddPicture(0, 47, 103, 313, 62, 831, kUndecodedColor);
+    m_idField = AddField(56, 120, 300, 50, false);
+    AddPicture(0, 15, 123, 20, 21, 812, kUndecodedColor)->m_transparent = 1;
+    AddPicture(0, 47, 172, 314, 62, 831, kUndecodedColor)->m_transparent = 1;
+    m_passwordField = AddField(55, 188, 238, 50, true);
+    AddPicture(0, 9, 188, 31, 15, 833, kUndecodedColor)->m_transparent = 1;
+
+    m_keyButton = m_controls.Add(new CImageButton);
+    m_keyButton->SetImages(Picture(815), Picture(816), nullptr, nullptr);
+    m_keyButton->Create(kKeyConversionId, 301, 179, 55, 51);
+    AddChild(m_keyButton);
+
+    m_saveIdBox = AddCheckBox(kSaveIdBoxId, 46, m_loginData.SaveId != 0);
+    AddPicture(0, 98, 265, 73, 22, 834, kUndecodedColor)->m_transparent = 1;
+    m_autoLoginBox = AddCheckBox(0, 195, m_loginData.AutoLogin != 0);
+    AddPicture(0, 246, 265, 108, 22, 799, kUndecodedColor)->m_transparent = 1;
+
+    auto* pictureButton = m_controls.Add(new CImageButton);
+    pictureButton->SetImages(Picture(802), nullptr, nullptr, nullptr);
+    pictureButton->m_notify = 0; // the picture has no action
+    pictureButton->CreateAutoId(167, 340, 148, 33);
+    AddChild(pictureButton);
+    AddPicture(0, 0, 422, 433, 159, 803, kUndecodedColor);
+}
+
+CLabel* CLoginScreen::AddPicture(int id, int x, int y, int width, int height, int imageId, COLORREF color)
+{
+    auto* label = m_controls.Add(new CLabel);
+    label->SetImage(Picture(imageId, color));
+    if (color != kUndecodedColor) {
+        label->m_backgroundColor = color;
+    }
+    if (id != 0) {
+        label->Create(id, x, y, width, height);
+    } else {
+        label->CreateAutoId(x, y, width, height);
+    }
+    AddChild(label);
+    return label;
+}
+
+CEditField* CLoginScreen::AddField(int x, int y, int width, int height, bool password)
+{
+    auto* field = m_controls.Add(new CEditField);
+    field->SetFont(CFontTable::GetInstance()->GetFont24());
+    field->SetTransparent(true);
+    field->SetBackColor(kWhite);
+    field->SetBorderColor(kWhite);
+    field->m_notify = 1;
+    field->SetHintText(kHint);
+    field->SetMultiLine(false);
+    field->SetInputMode(INPUT_MODE_ENGLISH);
+    field->SetPasswordMode(password);
+    field->CreateAutoId(x, y, width, height);
+    AddChild(field);
+    return field;
+}
+
+CImageCheckBox* CLoginScreen::AddCheckBox(int id, int x, bool checked)
+{
+    auto* box = m_controls.Add(new CImageCheckBox);
+    box->SetImages(Picture(817), Picture(818), Picture(819), Picture(819));
+    box->m_notify = 1;
+    if (id != 0) {
+        box->Create(id, x, 253, 43, 43);
+    } else {
+        box->CreateAutoId(x, 253, 43, 43);
+    }
+    box->SetChecked(checked ? 1 : 0, 0);
+    AddChild(box);
+    return box;
+}
+
+void CLoginScreen::FillForm()
+{
+    for (auto [field, text] :
+         {std::pair{m_idField, &m_loginData.Id}, std::pair{m_passwordField, &m_loginData.Password}}) {
+        field->SetText(text->GetString());
+        field->SetHintShown(text->IsEmpty());
+    }
+    if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
+        settings->SetLoggedIn(0);
+    }
+    if (ReadSetting(u"AutoLoginOrivo") == CString(kTrue)) {
+        m_autoLoginBox->SetChecked(1, 0);
+    }
+}
+
+void CLoginScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    switch (sender->m_id) {
+    case CImportTabBar::kControlId:
+        if (m_launchMode == LAUNCH_CONTACTS_IMPORT && (code == 1 || code == 2)) {
+            GoBackWithCode(code == 1 ? LOGIN_RETURN_BACK : LOGIN_RETURN_SECOND_TAB);
+        }
+        break;
+    case kTitleBarId:
+        if (m_launchMode == LAUNCH_CONTACTS_ALBUM || m_launchMode == LAUNCH_CONTACTS_IMPORT) {
+            GoBackWithCode(LOGIN_RETURN_BACK);
+        } else {
+            GetScreenManager()->GoBack(0, nullptr);
+        }
+        break;
+    case kLoginButtonId:
+        Submit();
+        break;
+    case kKeyConversionId:
+        ConvertPasswordKeys();
+        break;
+    default:
+        break;
+    }
+}
+
+void CLoginScreen::GoBackWithCode(int code)
+{
+    m_returnArg.Clear();
+    m_returnArg.m_kind = m_launchMode;
+    m_returnArg.m_code = code;
+    GetScreenManager()->GoBack(0, &m_returnArg);
+}
+
+void CLoginScreen::Submit()
+{
+    m_loginData.Id = m_idField->GetText();
+    m_loginData.WipePassword();
+    m_loginData.Password = m_passwordField->GetText();
+    m_loginData.AutoLogin = m_autoLoginBox->IsChecked() ? 1 : 0;
+    m_loginData.SaveId = m_saveIdBox->IsChecked() ? 1 : 0;
+    if (m_loginData.Id.IsEmpty()) {
+        ShowMessageBox(nullptr, nullptr, u"ID를 입력하세요.", u"알림", MSGBOX_BUTTONS_OK);
+        return;
+    }
+    if (m_loginData.Password.IsEmpty()) {
+        ShowMessageBox(nullptr, nullptr, u"비밀번호를 입력하세요.", u"알림", MSGBOX_BUTTONS_OK);
+        return;
+    }
+    m_submitted = 1;
+    const int noticeKind = ::GetLaunchMode(m_launchMode).noticeKind;
+    if (m_launchMode == LAUNCH_NOTIFICATION || noticeKind == 0 ||
+        CDataChargePopup::ShowIfNeeded(&CLoginScreen::OnDataChargeNoticeClosed, this, noticeKind) == 0) {
+        ContinueLogin();
+    }
+}
+
+void CLoginScreen::OnDataChargeNoticeClosed(int result, void* loginScreen)
+{
+    if (result == 1 && loginScreen != nullptr) {
+        static_cast<CLoginScreen*>(loginScreen)->ContinueLogin();
+    }
+}
+
+void CLoginScreen::ContinueLogin()
+{
+    CScreen* next = nullptr;
+    if (m_skipUpdate != 0) {
+        auto* progress = new CLoginProgressScreen(m_launchMode);
+        progress->SetLoginData(m_loginData);
+        next = progress;
+    } else {
+        next = new CUpdateScreen(m_launchMode, nullptr, nullptr);
+    }
+    // The login data stays this screen's; the screen stays in the history below the next one.
+    GetScreenManager()->OpenScreen(next, &m_loginData);
+}
+
+void CLoginScreen::ConvertPasswordKeys()
+{
+    CString converted;
+    const CString text = m_passwordField->GetText();
+    if (HangulToKeyString(text, converted) && text != CString(kHint)) {
+        m_passwordField->SetText(converted.GetString());
+        m_passwordField->Invalidate();
+    }
+}

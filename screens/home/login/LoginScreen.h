@@ -1,0 +1,75 @@
+// CLoginScreen: the member's id and password form ("오리보 로그인"). At submit it checks that both
+// fields are filled, offers the data-charge notice where the launch mode asks for one, and hands
+// the typed data to the update check, or straight to the login progress screen once the update
+// check was passed. The screen sends nothing itself.
+//
+// The form is built again from the members each time the screen becomes the top screen: after a
+// refused login the member finds the typed id and password (masked) again.
+#pragma once
+
+#include "screens/home/login/ImportTabBar.h"
+#include "screens/home/login/LoginData.h"
+#include "screens/home/login/LoginReturnArg.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+
+class CEditField;
+class CImageButton;
+class CImageCheckBox;
+class CLabel;
+class CTitleBar;
+
+class CLoginScreen : public CScreen
+{
+public:
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kLoginButtonId = 3;
+    static constexpr int kKeyConversionId = 5;
+    static constexpr int kSaveIdBoxId = 6;
+
+    explicit CLoginScreen(int launchMode);
+    ~CLoginScreen() override;
+
+    void Release() override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    void OnArgs(CNavArg* argument) override;
+
+    void SetBackButtonShown(int shown) { m_backButtonShown = shown; }
+    // The data-charge notice's callback: 1 (OK) goes on with the login.
+    static void OnDataChargeNoticeClosed(int result, void* loginScreen);
+
+    int GetLaunchMode() const { return m_launchMode; }
+    const CLoginData& GetLoginData() const { return m_loginData; }
+    int GetSkipUpdate() const { return m_skipUpdate; }
+    CEditField* GetIdField() const { return m_idField; }
+    CEditField* GetPasswordField() const { return m_passwordField; }
+    CImageCheckBox* GetSaveIdBox() const { return m_saveIdBox; }
+    CImageCheckBox* GetAutoLoginBox() const { return m_autoLoginBox; }
+
+private:
+    void BuildForm();
+    CLabel* AddPicture(int id, int x, int y, int width, int height, int imageId, COLORREF color);
+    CEditField* AddField(int x, int y, int width, int height, bool password);
+    CImageCheckBox* AddCheckBox(int id, int x, bool checked);
+    void FillForm();
+    void Submit();
+    void ContinueLogin();
+    void ConvertPasswordKeys();
+    void GoBackWithCode(int code);
+
+    int m_launchMode;
+    int m_backButtonShown = 1;
+    CLoginReturnArg m_returnArg; // handed back in modes 105 and 106
+    CControlList m_controls;     // owned: every control the screen made
+    CImportTabBar m_importTabBar;
+    CTitleBar* m_titleBar = nullptr;          // not owned: in m_controls
+    CImageButton* m_loginButton = nullptr;    // not owned: in m_controls
+    CEditField* m_idField = nullptr;          // not owned: in m_controls
+    CEditField* m_passwordField = nullptr;    // not owned: in m_controls
+    CImageButton* m_keyButton = nullptr;      // not owned: in m_controls
+    CImageCheckBox* m_saveIdBox = nullptr;    // not owned: in m_controls
+    CImageCheckBox* m_autoLoginBox = nullptr; // not owned: in m_controls
+    CLoginData m_loginData;
+    int m_skipUpdate = 0;
+    int m_submitted = 0;
+};

@@ -1,0 +1,89 @@
+#include "screens/home/login/NoticePanel.h"
+
+#include "ui/Container.h"
+#include "ui/ControlList.h"
+#include "ui/FontTable.h"
+#include "ui/ImageSource.h"
+#include "ui/Label.h"
+#include "ui/TextButton.h"
+#include "ui/TextStyle.h"
+
+namespace {
+
+constexpr COLORREF kTitleColor = 0xF5F5F8;
+constexpr COLORREF kBodyColor = 0xF1F1F1;
+constexpr COLORREF kSeparatorColor = 0xCFCFD0;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr int kTitleImage = 21;
+
+} // namespace
+
+CLabel* AddNoticeLabel(CControlList& controls, CContainer& parent, int x, int y, int width, int height)
+{
+    auto* label = controls.Add(new CLabel);
+    label->CreateAutoId(x, y, width, height);
+    parent.AddChild(label);
+    return label;
+}
+
+CLabel* AddNoticeTitle(CControlList& controls, CContainer& parent, LPCWSTR title)
+{
+    CLabel* label = AddNoticeLabel(controls, parent, 53, 195, 375, 58);
+    label->SetImage(GetSourceImage(kTitleImage, kUndecodedColor));
+    label->m_text = title;
+    label->m_transparent = 1;
+    label->SetStyle(CFontTable::GetInstance()->GetFont28(), kTitleColor, kNoticeCentredSingleLine, 0, 0, 0,
+                    0);
+    return label;
+}
+
+CLabel* AddNoticeBody(CControlList& controls, CContainer& parent, int height)
+{
+    CLabel* body = AddNoticeLabel(controls, parent, 53, 253, 375, height);
+    body->m_backgroundColor = kBodyColor;
+    return body;
+}
+
+CLabel* AddNoticeSeparator(CControlList& controls, CContainer& parent)
+{
+    CLabel* line = AddNoticeLabel(controls, parent, 53, 377, 375, 1);
+    line->m_backgroundColor = kSeparatorColor;
+    return line;
+}
+
+CLabel* AddNoticeText(CControlList& controls, CContainer& parent, const RECT& rect, LPCWSTR text, HFONT font,
+                      COLORREF color, UINT format, CTextStyle* style)
+{
+    CLabel* label =
+        AddNoticeLabel(controls, parent, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    label->m_text = text;
+    label->m_transparent = 1;
+    label->SetStyle(font, color, format, 0, 0, 0, 0);
+    if (style != nullptr) {
+        label->SetTextStyle(style);
+    }
+    return label;
+}
+
+void SetNoticeButtonStyles(CTextStyle& normal, CTextStyle& pressed)
+{
+    normal.Set(kNoticeBrownText, kNoticeCentredSingleLine, false, 0);
+    normal.m_transparent = 1;
+    pressed.Set(kWhite, kNoticeCentredSingleLine, false, 0);
+    pressed.m_transparent = 1;
+}
+
+CTextButton* AddNoticeButton(CControlList& controls, CContainer& parent, int id, int x, int width,
+                             LPCWSTR caption, int normalImage, int pressedImage, const CTextStyle& normal,
+                             CTextStyle* pressed)
+{
+    auto* button = controls.Add(new CTextButton);
+    button->m_caption = caption;
+    button->m_font = CFontTable::GetInstance()->GetFont28();
+    button->SetImages(GetSourceImage(normalImage, kUndecodedColor),
+                      GetSourceImage(pressedImage, kUndecodedColor), nullptr, nullptr);
+    button->SetTextStyles(normal, pressed, nullptr, nullptr);
+    button->Place(id, x, 536, width, 72);
+    parent.AddChild(button);
+    return button;
+}

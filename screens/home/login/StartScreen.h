@@ -1,0 +1,85 @@
+// CStartScreen: the first screen of every launch and of every command line handed over by
+// another program. It draws nothing; it decides where the member goes:
+// - a notification command line goes to the notification launcher;
+// - with a stored authentication key (and automatic login on, or a deep link while logged in)
+//   the key is checked with the service (the main-id call); its answer opens the mobile-auth
+//   screen (once per start), the news screen or the deep link's target;
+// - otherwise the login screen (launch mode 111) opens over it. After a login the member comes
+//   back here and the stored key is checked.
+//
+// The answer of the check arrives on a request worker and is handed to the UI thread
+// (CRequestHandover) before anything is read or opened.
+#pragma once
+
+#include "shell/RequestHandover.h"
+#include "ui/Screen.h"
+
+#include "service/api/MainIdRequest.h"
+
+#include "platform/CString.h"
+
+class CHmydHomeArg;
+
+// What the start screen asks of the notification launcher, which the program installs at
+// start-up. Without hooks a notification line does not parse.
+struct SNotificationLaunchHooks
+{
+    bool (*isQuestionPending)() = nullptr;
+    // Hands the line to the launcher and parses it; false when it does not parse.
+    bool (*takeCommandLine)(const CString& line) = nullptr;
+    // Asks the member about the notification taken.
+    void (*showConfirmation)() = nullptr;
+};
+
+// Opens the target of a deep link (code and argument); 0 when the code is empty. Installed by
+// the program; without one a deep link opens nothing.
+using DeepLinkRouter = int (*)(const CString& code, const CString& argument);
+
+class CStartScreen : public CScreen
+{
+public:
+    static constexpr UINT kCheckTimerBase = 1000;
+
+    CStartScreen(int autoLogin, const CString& commandLine);
+    ~CStartScreen() override;
+
+    void Release() override;
+    void Paint(CDC* dc, const RECT* clip, int x, int y) override;
+    void OnArgs(CNavArg* argument) override;
+
+    void RequestLoginCheck();
+    void HandleLoginCheck();
+    int RouteDeepLink();
+    void ShowNotice(const CString& text, int status);
+
+    static void SetNotificationLaunchHooks(const SNotificationLaunchHooks& hooks);
+    static void SetDeepLinkRouter(DeepLinkRouter router);
+    // Set by every start screen; cleared by the mobile-auth screen when its answer arrives.
+    static bool IsMobileAuthPending();
+    static void SetMobileAuthPending(bool pending);
+    // The program-wide deep-link parts, as the last start screen took them apart.
+    static const CString& GetDeepLinkCode();
+    static const CString& GetDeepLinkArgument();
+
+    int GetAutoLogin() const { return m_autoLogin; }
+    const CString& GetCommandLine() const { return m_commandLine; }
+    // The command line the screen was opened with (the command line itself is emptied once a
+    // notification line is handed on).
+    const CString& GetLaunchLine() const { return m_launchLine; }
+    bool IsLoginShown() const { return m_loginShown != 0; }
+
+private:
+    static void OnLoginCheckReply(void* screen, CApiRequest* request);
+    static void OpenStartScreen(int result, void* user);
+    void OpenLoginScreen();
+    void OpenAfterCheck();
+
+    int m_loginShown = 0;
+    CMainIdRequest m_checkRequest;
+    int m_autoLogin;
+    CString m_commandLine;
+    const CString m_launchLine;
+    int m_notificationTaken = 0;
+    // After the request: its destructor cancels a call still running.
+    CRequestHandover m_handover{this, &CStartScreen::OnLoginCheckReply};
+};

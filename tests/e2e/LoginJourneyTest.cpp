@@ -1,0 +1,167 @@
+// The login journey of the whole program from a fresh device against the local service: the
+// form, a wrong password and a refused member each with their box, the right password through
+// the data-charge notice (first time only), the version check and the progress screen to the
+// screen that follows, the settings written, and the next start that logs in by itself.
+#include "e2e/ProgramRun.h"
+
+#include "shell/SettingsStore.h"
+
+#include "platform/DeviceRoot.h"
+
+#include "support/LocalServiceHosts.h"
+#include "support/Printers.h"
+#include "support/TestPaths.h"
+
+#include "ServiceServer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char kProgramFolder[] = "/My Storage/Program Files/Quenta";
+
+// Screen points of the form (the work area starts 52 pixels down).
+constexpr char kTapIdField[] = "tap 200 197\n";
+constexpr char kTapPasswordField[] = "tap 170 265\n";
+constexpr char kTapAutoLogin[] = "tap 216 326\n";
+constexpr char kTapLogin[] = "tap 418 225\n";
+constexpr char kTapNoticeOk[] = "tap 146 624\n";
+
+class LoginJourney : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_root = m_folder.Path("device");
+        std::filesystem::create_directories(m_root + kProgramFolder);
+        std::filesystem::copy_file(ORIVO_RESOURCE_FILE, m_root + kProgramFolder + "/MobileOrivoIr");
+        devservice::ServiceOptions options;
+        options.port = 0;
+        options.dataFolder = m_folder.Path("service");
+        options.today = "2024-03-15";
+        options.log = false;
+        std::filesystem::create_directories(options.dataFolder);
+        m_server = std::make_unique<devservice::CServiceServer>(options);
+        std::string error;
+        ASSERT_TRUE(m_server->Start(error)) << error;
+        // The device's own folder below the root holds its configuration (platform/DeviceConfig.h).
+        std::filesystem::create_directories(m_root + "/.device");
+        std::ofstream(m_root + "/.device/device.conf") << DescribeLocalServiceHostMap(m_server->GetPort());
+        std::filesystem::create_directories(ShotFolder());
+    }
+
+    void TearDown() override
+    {
+        m_server->Stop();
+        platform::SetDeviceRoot(std::string());
+    }
+
+    static std::string ShotFolder() { return std::string(kOrivoScreenshotDir) + "/e2e"; }
+    static std::string Shot(const std::string& name)
+    {
+        return "screenshot " + ShotFolder() + "/" + name + ".png\n";
+    }
+
+    // Runs the program with the script to its end; its exit code must be 0.
+    void Run(const std::string& name, const std::string& script)
+    {
+        const std::string scriptPath = m_folder.Path(name + ".script");
+        std::ofstream(scriptPath, std::ios::binary) << script;
+        CProgramRun run({ORIVO_PROGRAM, "--device-root", m_root, "--headless", "--script", scriptPath},
+                        m_folder.Path(name + ".out"));
+        ASSERT_TRUE(run.IsStarted());
+        const auto exitCode = run.Wait(180s);
+        ASSERT_TRUE(exitCode.has_value()) << run.ReadOutput();
+        EXPECT_EQ(*exitCode, 0) << run.ReadOutput();
+    }
+
+    CString ReadSetting(const WCHAR* key)
+    {
+        platform::SetDeviceRoot(m_root);
+        CSettingsStore::DeleteInstance();
+        const CString value = CSettingsStore::GetInstance()->GetValue(key);
+        CSettingsStore::DeleteInstance();
+        return value;
+    }
+
+    std::vector<std::string> Calls() const
+    {
+        std::vector<std::string> calls;
+        for (const auto& call : m_server->GetReceivedCalls()) {
+            calls.push_back(call.method + " " + call.path + " " + std::to_string(call.status));
+        }
+        return calls;
+    }
+
+    CTemporaryFolder m_folder;
+    std::string m_root;
+    std::unique_ptr<devservice::CServiceServer> m_server;
+};
+
+TEST_F(LoginJourney, RefusalsThenTheRightPasswordThenTheNextStartLogsInByItself)
+{
+    // A wrong password: the notice first (never confirmed yet), then the refusal, back to the form.
+    Run("wrong", std::string("expect screen CLoginScreen\n") + Shot("01-login-form") + kTapIdField +
+                     "type minji@orivo.test\n" + kTapPasswordField + "type wrong-password\n" + kTapLogin +
+                     "expect screen CDataChargePopup\n" + Shot("02-data-charge") + kTapNoticeOk +
+                     "expect notice 없는 이메일 아이디거나, 잘못된 비밀번호입니다.\n" +
+                     Shot("03-wrong-password") +
+                     "advance 3100\n"
+                     "expect screen CLoginScreen\n"
+                     "expect setting AuthorityKeyOrivo\n"
+                     "done\n");
+    // A member the service refuses.
+    Run("bomil", std::string("expect screen CLoginScreen\n") + kTapIdField + "type bomil@orivo.test\n" +
+                     kTapPasswordField + "type bomil1234\n" + kTapLogin + "expect screen CDataChargePopup\n" +
+                     kTapNoticeOk + "expect notice BOMIL사용자는 로그인 하실수 없습니다.\n" +
+                     Shot("04-bomil") +
+                     "advance 3100\n"
+                     "expect screen CLoginScreen\n"
+                     "done\n");
+    // The right password, with automatic login ticked; the notice's box ticked too, so it never
+    // comes back.
+    Run("right", std::string("expect screen CLoginScreen\n") + kTapIdField + "type minji@orivo.test\n" +
+                     kTapPasswordField + "type minji1234\n" + kTapAutoLogin + Shot("05-typed") + kTapLogin +
+                     "expect screen CDataChargePopup\n"
+                     "tap 339 545\n" +
+                     kTapNoticeOk + "expect screen CMobileAuthScreen\n" + Shot("06-landed") +
+                     "expect setting TidOrivoMe minji\n"
+                     "expect setting UserName 김민지\n"
+                     "expect setting AutoLoginOrivo True\n"
+                     "expect setting SaveOrivoId True\n"
+                     "expect setting OrivoId minji@orivo.test\n"
+                     "expect setting IsOrivo_Login True\n"
+                     "expect setting OrivoAutoNetWorkPass True\n"
+                     "done\n");
+    EXPECT_FALSE(ReadSetting(u"AuthorityKeyOrivo").IsEmpty());
+    EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"False"));
+    const std::vector<std::string> afterRight = Calls();
+    ASSERT_GE(afterRight.size(), 3u);
+    EXPECT_EQ(afterRight[afterRight.size() - 3], "POST /update.svc/lastversion 200");
+    EXPECT_EQ(afterRight[afterRight.size() - 2], "POST /login.svc/orivo 200");
+    EXPECT_EQ(afterRight[afterRight.size() - 1], "GET /vidiziv.azi/mainid 200");
+
+    // The next start: no form, the stored key is checked and the member goes on.
+    Run("again", std::string("expect screen CMobileAuthScreen\n") + Shot("07-next-start") + "done\n");
+    const std::vector<std::string> afterAgain = Calls();
+    ASSERT_EQ(afterAgain.size(), afterRight.size() + 1);
+    EXPECT_EQ(afterAgain.back(), "GET /vidiziv.azi/mainid 200");
+    // The password is in no file of the device.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root)) {
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(bytes.find("minji1234"), std::string::npos) << entry.path();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#include "screens/ScreenTest.h"
+
+#include "shell/BusyIndicator.h"
+#include "shell/ImageResourceStore.h"
+#include "shell/ProgramFolder.h"
+#include "shell/SettingsStore.h"
+#include "ui/Container.h"
+#include "ui/EditField.h"
+#include "ui/FontTable.h"
+#include "ui/Image.h"
+#include "ui/ImageButton.h"
+#include "ui/ImageCheckBox.h"
+#include "ui/ImageSource.h"
+#include "ui/Label.h"
+#include "ui/Page.h"
+#include "ui/TextButton.h"
+
+#include "service/api/RequestManager.h"
+#include "service/http/ServiceHosts.h"
+
+#include "platform/HostRoutes.h"
+#include "platform/Messages.h"
+#include "platform/Utf8.h"
+#include "platform/Winsock.h"
+
+#include "support/LocalServiceHosts.h"
+#include "support/Patience.h"
+
+#include <cxxabi.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <typeinfo>
+
+// The build folder's screenshot folder (support/TestPaths.h, whose resource path this test program
+// gets from its own definition).
+extern const char* const kOrivoScreenshotDir;
+
+namespace {
+
+constexpr char kProgramFolderPath[] = "My Storage/Program Files/Quenta";
+constexpr char kServiceDay[] = "2024-03-15";
+
+std::string ClassName(const CControl* control)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*control).name(), nullptr, nullptr, &status);
+    std::string described = status == 0 && name != nullptr ? name : typeid(*control).name();
+    std::free(name);
+    return described;
+}
+
+// The image id of a picture the image resource store handed out, 0 for none.
+int FindImageId(const CImage* image)
+{
+    const int id = image != nullptr ? CImageResourceStore::GetInstance()->FindImageId(image) : -1;
+    return id < 0 ? 0 : id;
+}
+
+const CImage* GetControlImage(CControl* control)
+{
+    if (auto* label = dynamic_cast<CLabel*>(control)) {
+        return label->m_image;
+    }
+    if (auto* box = dynamic_cast<CImageCheckBox*>(control)) {
+        return box->IsChecked() ? box->m_checkedImage : box->m_uncheckedImage;
+    }
+    if (auto* button = dynamic_cast<CImageButton*>(control)) {
+        return button->m_normalImage;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CScreenTest::CScreenTest() = default;
+
+CScreenTest::~CScreenTest() = default;
+
+void CScreenTest::SetUp()
+{
+    m_root.MakeHostFolder(kProgramFolderPath);
+    ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(ORIVO_RESOURCE_FILE));
+    WSADATA data;
+    ASSERT_EQ(0, WSAStartup(MAKEWORD(2, 2), &data));
+    m_dataFolder = m_root.HostPath("devservice");
+    std::filesystem::create_directories(m_dataFolder);
+    devservice::ServiceOptions options;
+    options.port = 0;
+    options.dataFolder = m_dataFolder;
+    options.today = kServiceDay;
+    options.log = false;
+    m_server = std::make_unique<devservice::CServiceServer>(options);
+    std::string error;
+    ASSERT_TRUE(m_server->Start(error)) << error;
+    ASSERT_TRUE(RouteLocalServiceHosts(m_server->GetPort()));
+}
+
+void CScreenTest::TearDown()
+{
+    // Nothing of a call may outlive the test: its worker ends before the screens go.
+    CRequestManager::GetInstance()->Cancel();
+    Manager().Shutdown();
+    StopService();
+    platform::ClearHostRoutes();
+    ResetServiceHostSettings();
+    WSACleanup();
+    CSettingsStore::DeleteInstance();
+    CImageResourceStore::DeleteInstance();
+}
+
+void CScreenTest::AddFault(const std::string& form)
+{
+    devservice::Fault fault;
+    std::string error;
+    ASSERT_TRUE(devservice::CFaultPlan::ReadFault(form, fault, error)) << error;
+    m_server->GetFaults().Add(fault);
+}
+
+void CScreenTest::StopService()
+{
+    if (m_server) {
+        m_server->Stop();
+    }
+}
+
+std::vector<devservice::CServiceServer::ReceivedCall> CScreenTest::ReceivedCallRecords() const
+{
+    return m_server ? m_server->GetReceivedCalls() : std::vector<devservice::CServiceServer::ReceivedCall>{};
+}
+
+std::vector<std::string> CScreenTest::ReceivedCalls() const
+{
+    std::vector<std::string> calls;
+    for (const auto& call : ReceivedCallRecords()) {
+        calls.push_back(call.method + " " + call.path);
+    }
+    return calls;
+}
+
+CControl* CScreenTest::FindControl(const std::function<bool(CControl*)>& match, CControl* within)
+{
+    // Breadth first: a page's own controls come before those inside its bars and panels.
+    std::vector<CControl*> level{within != nullptr ? within : TopPage()};
+    while (!level.empty()) {
+        std::vector<CControl*> next;
+        for (CControl* control : level) {
+            auto* container = dynamic_cast<CContainer*>(control);
+            if (container == nullptr) {
+                continue;
+            }
+            const CControlPointerList& children = container->GetChildren();
+            for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
+                CControl* child = children.GetNext(at);
+                if (match(child)) {
+                    return child;
+                }
+                next.push_back(child);
+            }
+        }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
+CControl* CScreenTest::FindById(int id, CControl* within)
+{
+    return FindControl([id](CControl* control) { return control->m_id == id; }, within);
+}
+
+std::u16string CScreenTest::GetControlText(CControl* control)
+{
+    if (auto* button = dynamic_cast<CTextButton*>(control)) {
+        return button->m_caption.Str();
+    }
+    if (auto* label = dynamic_cast<CLabel*>(control)) {
+        return label->m_text.Str();
+    }
+    if (auto* field = dynamic_cast<CEditField*>(control)) {
+        return field->GetText().Str();
+    }
+    return {};
+}
+
+CControl* CScreenTest::FindByText(const std::u16string& text, CControl* within)
+{
+    return FindControl([&text](CControl* control) { return GetControlText(control) == text; }, within);
+}
+
+std::vector<SControlRow> CScreenTest::DumpChildren(CControl* control)
+{
+    std::vector<SControlRow> rows;
+    auto* container = dynamic_cast<CContainer*>(control);
+    if (container == nullptr) {
+        return rows;
+    }
+    const CControlPointerList& children = container->GetChildren();
+    for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
+        CControl* child = children.GetNext(at);
+        rows.push_back(SControlRow{ClassName(child), child->m_id, child->m_rect,
+                                   platform::utf8::FromWideLossy(GetControlText(child)),
+                                   FindImageId(GetControlImage(child))});
+    }
+    return rows;
+}
+
+void CScreenTest::TapAt(int x, int y)
+{
+    m_driver.Tap(x, y + kStatusBarHeight);
+    Pump();
+}
+
+void CScreenTest::Tap(CControl* control)
+{
+    ASSERT_NE(control, nullptr);
+    RECT rect{};
+    control->GetScreenRect(&rect);
+    TapAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+void CScreenTest::Type(const std::u16string& text)
+{
+    m_driver.TypeText(text);
+    Pump();
+}
+
+void CScreenTest::AdvanceClock(DWORD milliseconds)
+{
+    m_driver.AdvanceClock(milliseconds);
+    Pump();
+}
+
+bool CScreenTest::WaitFor(const std::function<bool()>& condition)
+{
+    return m_driver.PumpUntil(condition, kPatienceMilliseconds);
+}
+
+bool CScreenTest::WaitForRequests()
+{
+    // The manager is idle once the callback has run; the hand-over it posted is then queued,
+    // and PumpUntil delivers it before it looks again.
+    const bool ended = WaitFor([] { return !CRequestManager::GetInstance()->IsBusy(); });
+    Pump();
+    return ended;
+}
+
+void CScreenTest::Screenshot(const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::path(kOrivoScreenshotDir) / "screens";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(m_driver.SaveScreen((folder / (name + ".png")).string()));
+}

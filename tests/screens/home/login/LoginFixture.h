@@ -1,0 +1,58 @@
+// The login path from a fresh device: a start screen opened as the program opens it, the login
+// form over it, and helpers that fill and submit the form and close boxes.
+#pragma once
+
+#include "screens/ScreenTest.h"
+
+#include "screens/home/login/DataChargePopup.h"
+#include "screens/home/login/LoginScreen.h"
+#include "screens/home/login/StartScreen.h"
+#include "shell/SettingsStore.h"
+#include "ui/EditField.h"
+#include "ui/MessageBox.h"
+
+class CLoginFixture : public CScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        CScreenTest::SetUp();
+        CDataChargePopup::ForgetRunFlags();
+    }
+
+    // A start screen as the program's launch opens it; the login form is then on top.
+    void Launch(int autoLogin = 1)
+    {
+        Manager().OpenScreenClearHistory(new CStartScreen(autoLogin, CString()), nullptr);
+        ASSERT_TRUE(WaitForRequests());
+    }
+
+    CLoginScreen* LoginForm() { return dynamic_cast<CLoginScreen*>(TopPage()); }
+    CMessageBox* Box() { return dynamic_cast<CMessageBox*>(TopPage()); }
+    static CString Setting(const char16_t* key) { return CSettingsStore::GetInstance()->GetValue(key); }
+    static void SetSetting(const char16_t* key, const char16_t* value)
+    {
+        CSettingsStore::GetInstance()->SetValue(key, value);
+    }
+
+    // Types into a field the way the member does: a tap gives it the focus, then the text.
+    void TypeInto(CEditField* field, const std::u16string& text)
+    {
+        Tap(field);
+        Type(text);
+    }
+    void FillForm(const std::u16string& id, const std::u16string& password)
+    {
+        CLoginScreen* form = LoginForm();
+        ASSERT_NE(form, nullptr);
+        TypeInto(form->GetIdField(), id);
+        TypeInto(form->GetPasswordField(), password);
+    }
+    void Submit() { Tap(FindById(CLoginScreen::kLoginButtonId)); }
+    // The OK of the box on top.
+    void ConfirmBox() { Tap(FindByText(u"확인")); }
+    bool WaitForTop(const std::function<bool(CPage*)>& condition)
+    {
+        return WaitFor([&] { return condition(TopPage()); });
+    }
+};

@@ -1,0 +1,343 @@
+// The login path on the screens: the form as built, the fields it refuses, the data-charge notice
+// before the first login, the version check and the progress screen, the settings a login
+// writes, the answers the service refuses with, and the faults of the exchange.
+#include "LoginFixture.h"
+
+#include "screens/common/PlaceholderScreen.h"
+#include "screens/home/login/LoginProgressScreen.h"
+#include "ui/ImageCheckBox.h"
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+constexpr char16_t kMinjiId[] = u"minji@orivo.test";
+constexpr char16_t kMinjiPassword[] = u"minji1234";
+
+std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
+{
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+bool IsPlaceholderFor(CPage* page, const char16_t* className)
+{
+    const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page);
+    return placeholder != nullptr && placeholder->GetClassName() == CString(className);
+}
+
+class LoginFlow : public CLoginFixture
+{};
+
+TEST_F(LoginFlow, TheFormIsBuiltAsTheLoginScreenPlacesItOverTheStartScreen)
+{
+    SetSetting(u"OrivoId", u"saved@orivo.test");
+    Launch();
+    CLoginScreen* form = LoginForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Manager().GetHistoryCount(), 1);
+    EXPECT_NE(dynamic_cast<CStartScreen*>(Manager().GetHistoryAt(0)), nullptr);
+    EXPECT_EQ(form->GetLaunchMode(), 111);
+
+    struct SRow
+    {
+        const char* className;
+        RECT rect;
+        int imageId;
+    };
+    const SRow expected[] = {
+        {"CTitleBar", {0, 0, 480, 72}, 0},
+        {"CLabel", {0, 72, 480, 840}, 801},
+        {"CImageButton", {365, 99, 471, 247}, 813},
+        {"CLabel", {47, 103, 360, 165}, 831},
+        {"CEditField", {56, 120, 356, 170}, 0},
+        {"CLabel", {15, 123, 35, 144}, 812},
+        {"CLabel", {47, 172, 361, 234}, 831},
+        {"CEditField", {55, 188, 293, 238}, 0},
+        {"CLabel", {9, 188, 40, 203}, 833},
+        {"CImageButton", {301, 179, 356, 230}, 815},
+        {"CImageCheckBox", {46, 253, 89, 296}, 818},
+        {"CLabel", {98, 265, 171, 287}, 834},
+        {"CImageCheckBox", {195, 253, 238, 296}, 817},
+        {"CLabel", {246, 265, 354, 287}, 799},
+        {"CImageButton", {167, 340, 315, 373}, 802},
+        {"CLabel", {0, 422, 433, 581}, 803},
+    };
+    const std::vector<SControlRow> rows = DumpChildren(form);
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].className, expected[i].className);
+        EXPECT_EQ(Edges(rows[i].rect), Edges(expected[i].rect));
+        EXPECT_EQ(rows[i].imageId, expected[i].imageId);
+    }
+    EXPECT_EQ(rows[0].id, CLoginScreen::kTitleBarId);
+    EXPECT_EQ(rows[2].id, CLoginScreen::kLoginButtonId);
+    EXPECT_EQ(rows[9].id, CLoginScreen::kKeyConversionId);
+    EXPECT_EQ(rows[10].id, CLoginScreen::kSaveIdBoxId);
+    // The saved id is shown; the password field shows its hint only.
+    EXPECT_EQ(rows[4].text, "saved@orivo.test");
+    EXPECT_EQ(rows[7].text, "");
+    EXPECT_EQ(FindByText(u"오리보 로그인") != nullptr, true);
+    // Building the form marks the member logged out.
+    EXPECT_EQ(Setting(u"IsOrivo_Login"), CString(u"False"));
+    EXPECT_EQ(Setting(u"BillingPopupClose"), CString(u"False"));
+    Screenshot("login-form");
+}
+
+struct SEmptyFieldRow
+{
+    const char16_t* id;
+    const char16_t* password;
+    const char16_t* notice;
+};
+
+class LoginEmptyFields : public CLoginFixture, public testing::WithParamInterface<SEmptyFieldRow>
+{};
+
+TEST_P(LoginEmptyFields, AreRefusedWithTheirNoticeAndNothingIsSent)
+{
+    const SEmptyFieldRow& row = GetParam();
+    SetSetting(u"OrivoId", u"");
+    Launch();
+    FillForm(row.id, row.password);
+    Submit();
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetText(), CString(row.notice));
+    EXPECT_EQ(Box()->GetTitle(), CString(u"알림"));
+    ConfirmBox();
+    EXPECT_NE(LoginForm(), nullptr);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_TRUE(ReceivedCalls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, LoginEmptyFields,
+                         testing::Values(SEmptyFieldRow{u"", u"", u"ID를 입력하세요."},
+                                         SEmptyFieldRow{u"", u"minji1234", u"ID를 입력하세요."},
+                                         SEmptyFieldRow{u"minji@orivo.test", u"",
+                                                        u"비밀번호를 입력하세요."}));
+
+TEST_F(LoginFlow, TheFirstLoginPassesTheNoticeTheVersionCheckAndTheProgressScreen)
+{
+    Launch();
+    FillForm(kMinjiId, kMinjiPassword);
+    Screenshot("login-typed");
+    Submit();
+    // The data-charge notice first, over the form.
+    auto* notice = dynamic_cast<CDataChargePopup*>(TopPage());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(FindByText(u"무선 네트워크 접속"), nullptr);
+    Screenshot("login-data-charge");
+    // A tap outside its three controls reaches nothing below.
+    TapAt(240, 100);
+    EXPECT_EQ(TopPage(), notice);
+    EXPECT_TRUE(ReceivedCalls().empty());
+    ConfirmBox();
+    ASSERT_TRUE(WaitForTop([](CPage* page) { return IsPlaceholderFor(page, u"CMobileAuthScreen"); }));
+    EXPECT_EQ(ReceivedCalls(),
+              (std::vector<std::string>{"POST /update.svc/lastversion", "POST /login.svc/orivo",
+                                        "GET /vidiziv.azi/mainid"}));
+    Screenshot("login-landed");
+
+    EXPECT_FALSE(Setting(u"AuthorityKeyOrivo").IsEmpty());
+    EXPECT_EQ(Setting(u"TidOrivoMe"), CString(u"minji"));
+    EXPECT_EQ(Setting(u"UserName"), CString(u"김민지"));
+    EXPECT_EQ(Setting(u"SnapToolLoginChange"), CString(u"Y"));
+    EXPECT_EQ(Setting(u"BGMLoginChange"), CString(u"True"));
+    EXPECT_EQ(Setting(u"AutoLoginOrivo"), CString(u"False"));
+    EXPECT_EQ(Setting(u"SaveOrivoId"), CString(u"True"));
+    EXPECT_EQ(Setting(u"OrivoId"), CString(kMinjiId));
+    EXPECT_EQ(Setting(u"IsOrivo_Login"), CString(u"True"));
+    // Her main home is the home page, not her blog.
+    EXPECT_EQ(Setting(u"TidBlogMe"), CString());
+    // Confirmed once in this run: the notice is not offered again; the box was not ticked.
+    EXPECT_FALSE(CDataChargePopup::IsNeeded(DATA_CHARGE_THIS_PROGRAM));
+    EXPECT_TRUE(Setting(u"OrivoAutoNetWorkPass").IsEmpty() ||
+                Setting(u"OrivoAutoNetWorkPass") != CString(u"True"));
+    // The password is kept nowhere in the settings.
+    EXPECT_EQ(CSettingsStore::GetInstance()->GetValue(u"Password"), CString());
+}
+
+TEST_F(LoginFlow, TheSameMemberAgainWithSaveIdOffKeepsTheSavedIdAndMarksNoChange)
+{
+    SetSetting(u"TidOrivoMe", u"minji");
+    SetSetting(u"OrivoId", u"old@orivo.test");
+    SetSetting(u"OrivoAutoNetWorkPass", u"True");
+    Launch(0);
+    CLoginScreen* form = LoginForm();
+    ASSERT_NE(form, nullptr);
+    Tap(form->GetSaveIdBox());
+    EXPECT_FALSE(form->GetSaveIdBox()->IsChecked());
+    Tap(form->GetAutoLoginBox());
+    // The saved id is in the field: it is replaced by what the member types.
+    form->GetIdField()->SetText(u"");
+    FillForm(kMinjiId, kMinjiPassword);
+    Submit();
+    ASSERT_TRUE(WaitForTop([](CPage* page) { return IsPlaceholderFor(page, u"CMobileAuthScreen"); }));
+    EXPECT_EQ(Setting(u"SnapToolLoginChange"), CString(u"N"));
+    EXPECT_EQ(Setting(u"BGMLoginChange"), CString(u"False"));
+    EXPECT_EQ(Setting(u"SaveOrivoId"), CString(u"False"));
+    EXPECT_EQ(Setting(u"OrivoId"), CString(u"old@orivo.test"));
+    EXPECT_EQ(Setting(u"AutoLoginOrivo"), CString(u"True"));
+}
+
+TEST_F(LoginFlow, CancelOnTheNoticeKeepsTheFormAndOffersTheNoticeAgain)
+{
+    Launch();
+    FillForm(kMinjiId, kMinjiPassword);
+    Submit();
+    ASSERT_NE(dynamic_cast<CDataChargePopup*>(TopPage()), nullptr);
+    Tap(FindByText(u"취소"));
+    ASSERT_NE(LoginForm(), nullptr);
+    EXPECT_TRUE(ReceivedCalls().empty());
+    EXPECT_EQ(LoginForm()->GetIdField()->GetText(), CString(kMinjiId));
+    Submit();
+    EXPECT_NE(dynamic_cast<CDataChargePopup*>(TopPage()), nullptr);
+}
+
+TEST_F(LoginFlow, TheTickedBoxEndsTheNoticeForGood)
+{
+    Launch();
+    FillForm(kMinjiId, kMinjiPassword);
+    Submit();
+    auto* notice = dynamic_cast<CDataChargePopup*>(TopPage());
+    ASSERT_NE(notice, nullptr);
+    Tap(notice->GetCheckBox());
+    ConfirmBox();
+    ASSERT_TRUE(WaitForTop([](CPage* page) { return IsPlaceholderFor(page, u"CMobileAuthScreen"); }));
+    EXPECT_EQ(Setting(u"OrivoAutoNetWorkPass"), CString(u"True"));
+    CDataChargePopup::ForgetRunFlags(); // a later run
+    EXPECT_FALSE(CDataChargePopup::IsNeeded(DATA_CHARGE_THIS_PROGRAM));
+}
+
+TEST_F(LoginFlow, WithAStoredKeyAndAutomaticLoginTheStartScreenChecksItAndShowsNoForm)
+{
+    Launch();
+    FillForm(kMinjiId, kMinjiPassword);
+    Submit();
+    ConfirmBox();
+    ASSERT_TRUE(WaitForTop([](CPage* page) { return IsPlaceholderFor(page, u"CMobileAuthScreen"); }));
+    // The next start: the stored key is checked, no form is shown, and the news follow once the
+    // mobile-auth screen has answered.
+    Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
+    ASSERT_TRUE(WaitForTop([](CPage* page) { return IsPlaceholderFor(page, u"CMobileAuthScreen"); }));
+    EXPECT_EQ(ReceivedCalls().back(), "GET /vidiziv.azi/mainid");
+    CStartScreen::SetMobileAuthPending(false);
+    Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
+    CStartScreen::SetMobileAuthPending(false);
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(IsPlaceholderFor(TopPage(), u"CMobileAuthScreen") ||
+                IsPlaceholderFor(TopPage(), u"CNotificationScreen"));
+}
+
+TEST_F(LoginFlow, AnExpiredKeyLeadsThroughTheNoticeToAFreshForm)
+{
+    SetSetting(u"AuthorityKeyOrivo", u"expired-key");
+    Launch(1);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetText(), CString(u"인증키가 만료되었습니다. 다시 로그인을 해주십시오."));
+    ConfirmBox();
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_NE(LoginForm(), nullptr);
+    EXPECT_TRUE(Manager().IsIdle());
+}
+
+// A refused login: what the member sees and that the form is usable again.
+struct SRefusalRow
+{
+    const char* name;
+    const char* fault; // empty: none
+    const char16_t* id;
+    const char16_t* password;
+    const char16_t* text;
+    const char16_t* title;
+    bool stopService;
+    DWORD advance; // the device's clock moves on while the call waits
+};
+
+class LoginRefusals : public CLoginFixture, public testing::WithParamInterface<SRefusalRow>
+{};
+
+TEST_P(LoginRefusals, ShowTheirTextAndLeaveTheFormUsable)
+{
+    const SRefusalRow& row = GetParam();
+    SetSetting(u"OrivoAutoNetWorkPass", u"True");
+    Launch();
+    if (row.fault[0] != 0) {
+        AddFault(row.fault);
+    }
+    if (row.stopService) {
+        StopService();
+    }
+    FillForm(row.id, row.password);
+    Submit();
+    if (row.advance != 0) {
+        ASSERT_TRUE(WaitFor([this] { return dynamic_cast<CLoginProgressScreen*>(TopPage()) != nullptr; }));
+        // The progress screen animates while the call waits: one frame on each 400 ms.
+        auto* progress = dynamic_cast<CLoginProgressScreen*>(TopPage());
+        AdvanceClock(CLoginProgressScreen::kAnimationInterval);
+        EXPECT_EQ(progress->GetFrameIndex(), 1);
+        Screenshot("login-progress");
+        AdvanceClock(row.advance);
+    }
+    ASSERT_TRUE(WaitForTop([](CPage* page) { return dynamic_cast<CMessageBox*>(page) != nullptr; }));
+    EXPECT_EQ(Box()->GetText(), CString(row.text));
+    EXPECT_EQ(Box()->GetTitle(), CString(row.title));
+    Screenshot(std::string("login-refused-") + row.name);
+    ConfirmBox();
+    ASSERT_TRUE(WaitForRequests());
+    CLoginScreen* form = LoginForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(Manager().IsIdle());
+    // The typed id and password are there again; nothing of the login was stored.
+    EXPECT_EQ(form->GetIdField()->GetText(), CString(row.id));
+    EXPECT_EQ(form->GetPasswordField()->GetText(), CString(row.password));
+    EXPECT_TRUE(Setting(u"AuthorityKeyOrivo").IsEmpty());
+    EXPECT_EQ(Setting(u"IsOrivo_Login"), CString(u"False"));
+    // The form answers again: the empty-password check still works.
+    form->GetPasswordField()->SetText(u"");
+    Submit();
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetText(), CString(u"비밀번호를 입력하세요."));
+}
+
+constexpr char16_t kGenericWithTab[] =
+    u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LoginRefusals,
+    testing::Values(
+        SRefusalRow{"wrong-password", "", kMinjiId, u"wrong",
+                    u"없는 이메일 아이디거나, 잘못된 비밀번호입니다. 확인 후 다시 시도해 주십시오.",
+                    u"로그인 실패", false, 0},
+        SRefusalRow{"bomil", "", u"bomil@orivo.test", u"bomil1234", u"BOMIL사용자는 로그인 하실수 없습니다.",
+                    u"로그인 실패", false, 0},
+        SRefusalRow{"service-503", "kind=refuse&path=login.svc/&status=503&description=점검 중입니다",
+                    kMinjiId, kMinjiPassword, u"점검 중입니다", u"알림", false, 0},
+        SRefusalRow{"no-content", "kind=nocontent&path=login.svc/", kMinjiId, kMinjiPassword,
+                    u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.", u"알림",
+                    false, 0},
+        SRefusalRow{"status-500", "kind=refuse&path=login.svc/&status=500", kMinjiId, kMinjiPassword,
+                    kGenericWithTab, u"로그인 실패", false, 0},
+        SRefusalRow{"malformed", "kind=malformed&path=login.svc/", kMinjiId, kMinjiPassword, kGenericWithTab,
+                    u"로그인 실패", false, 0},
+        // The version check before the login meets the closed port first.
+        SRefusalRow{"connection-refused", "", kMinjiId, kMinjiPassword,
+                    u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.", u"알림", true,
+                    0},
+        SRefusalRow{"slow", "kind=late&path=login.svc/&delay=600000", kMinjiId, kMinjiPassword,
+                    kGenericWithTab, u"로그인 실패", false, 10001}),
+    [](const testing::TestParamInfo<SRefusalRow>& row) {
+        std::string name = row.param.name;
+        for (char& c : name) {
+            if (c == '-') {
+                c = '_';
+            }
+        }
+        return name;
+    });
+
+} // namespace

@@ -1,0 +1,205 @@
+// The start screen's routes (a notification line, a deep link while logged in, a logout), and
+// what the login screens hand back and take: typed results only, a form built anew each time.
+#include "LoginFixture.h"
+
+#include "screens/common/PlaceholderScreen.h"
+#include "screens/home/login/ImportTabBar.h"
+#include "screens/home/login/LoginReturnArg.h"
+#include "screens/home/login/UpdateResultArg.h"
+#include "shell/Application.h"
+#include "ui/Screen.h"
+#include "ui/TitleBar.h"
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool IsPlaceholderFor(CPage* page, const char16_t* className)
+{
+    const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page);
+    return placeholder != nullptr && placeholder->GetClassName() == CString(className);
+}
+
+// The screen below a login screen: it keeps what it is handed back.
+class CReceiver : public CScreen
+{
+public:
+    void OnArgs(CNavArg* argument) override
+    {
+        ++m_args;
+        if (const auto* result = dynamic_cast<const CLoginReturnArg*>(argument)) {
+            m_code = result->m_code;
+        }
+        GetScreenManager()->CompleteTransition();
+    }
+    int m_args = 0;
+    int m_code = 0;
+};
+
+// An argument of a kind the login screen's own (106) but of another type.
+class CForeignArg : public CNavArg
+{};
+
+class StartAndReturn : public CLoginFixture
+{
+protected:
+    static bool s_parses;
+    static int s_confirmations;
+    static bool Parse(const CString& /*line*/) { return s_parses; }
+    static void Confirm() { ++s_confirmations; }
+    static bool NoQuestion() { return false; }
+    static CString s_routedCode;
+    static CString s_routedArgument;
+    static int Route(const CString& code, const CString& argument)
+    {
+        s_routedCode = code;
+        s_routedArgument = argument;
+        return 1;
+    }
+
+    void SetUp() override
+    {
+        CLoginFixture::SetUp();
+        s_confirmations = 0;
+        s_routedCode.Empty();
+        s_routedArgument.Empty();
+        SNotificationLaunchHooks hooks;
+        hooks.isQuestionPending = &NoQuestion;
+        hooks.takeCommandLine = &Parse;
+        hooks.showConfirmation = &Confirm;
+        CStartScreen::SetNotificationLaunchHooks(hooks);
+        CStartScreen::SetDeepLinkRouter(&Route);
+    }
+    void TearDown() override
+    {
+        CStartScreen::SetNotificationLaunchHooks(SNotificationLaunchHooks{});
+        CStartScreen::SetDeepLinkRouter(nullptr);
+        CLoginFixture::TearDown();
+    }
+
+    void LogIn()
+    {
+        SetSetting(u"OrivoAutoNetWorkPass", u"True");
+        Launch();
+        FillForm(u"junho@orivo.test", u"junho1234");
+        Submit();
+        ASSERT_TRUE(WaitForTop([](CPage* page) { return IsPlaceholderFor(page, u"CMobileAuthScreen"); }));
+    }
+};
+
+bool StartAndReturn::s_parses = true;
+int StartAndReturn::s_confirmations = 0;
+CString StartAndReturn::s_routedCode;
+CString StartAndReturn::s_routedArgument;
+
+TEST_F(StartAndReturn, ANotificationLineGoesToTheLauncherAndTheNewsBecomeHome)
+{
+    s_parses = true;
+    Manager().OpenScreenClearHistory(new CStartScreen(1, CString(u"HY|V|12|a;보낸이|12345678")), nullptr);
+    Pump();
+    EXPECT_EQ(s_confirmations, 1);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_NE(dynamic_cast<CStartScreen*>(TopPage()), nullptr);
+    EXPECT_TRUE(ReceivedCalls().empty());
+    // Going back past the start screen builds the news screen.
+    Manager().GoBack(0, nullptr);
+    Pump();
+    EXPECT_TRUE(IsPlaceholderFor(TopPage(), u"CNotificationScreen"));
+}
+
+TEST_F(StartAndReturn, ANotificationLineThatDoesNotParseOpensNothing)
+{
+    s_parses = false;
+    Manager().OpenScreenClearHistory(new CStartScreen(1, CString(u"HY|broken")), nullptr);
+    Pump();
+    EXPECT_EQ(s_confirmations, 0);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(TopPage(), nullptr);
+}
+
+TEST_F(StartAndReturn, ADeepLinkWhileLoggedInIsCheckedAndRoutedWithItsMembersHomeBehindIt)
+{
+    LogIn();
+    EXPECT_EQ(Setting(u"TidBlogMe"), CString(u"ajunho"));
+    Manager().OpenScreen(new CStartScreen(0, CString(u"~~OVLINK01seoyeon;x")), nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(s_routedCode, CString(u"01"));
+    EXPECT_EQ(s_routedArgument, CString(u"seoyeon;x"));
+    EXPECT_EQ(ReceivedCalls().back(), "GET /vidiziv.azi/mainid");
+    // The home factory now builds the member's home: the blog home, since the member's own
+    // main home is a blog.
+    Manager().GoBack(Manager().GetHistoryCount(), nullptr);
+    Pump();
+    EXPECT_TRUE(IsPlaceholderFor(TopPage(), u"CBlogHomeScreen"));
+}
+
+TEST_F(StartAndReturn, ALogoutOpensAFreshStartScreenAndTheFormWithTheSavedId)
+{
+    LogIn();
+    CSettingsStore::GetInstance()->SetLoggedIn(0);
+    Manager().OpenScreenClearHistory(new CStartScreen(0, CString()), nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    CLoginScreen* form = LoginForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Manager().GetHistoryCount(), 1);
+    EXPECT_EQ(form->GetIdField()->GetText(), CString(u"junho@orivo.test"));
+    EXPECT_EQ(form->GetPasswordField()->GetText(), CString());
+}
+
+TEST_F(StartAndReturn, TheImportTabsHandBackATypedCodeAndAForeignArgumentIsIgnored)
+{
+    auto* receiver = new CReceiver;
+    Manager().OpenScreen(receiver, nullptr);
+    Pump();
+    auto* form = new CLoginScreen(106);
+    form->SetBackButtonShown(0);
+    Manager().OpenScreen(form, nullptr);
+    Pump();
+    ASSERT_EQ(TopPage(), form);
+    auto* tabs = dynamic_cast<CImportTabBar*>(FindById(CImportTabBar::kControlId));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(FindControl([](CControl* control) { return dynamic_cast<CTitleBar*>(control) != nullptr; }),
+              nullptr);
+    EXPECT_EQ(Setting(u"ContactIeumLogin"), CString(u"False"));
+    Screenshot("login-import-tabs");
+    // The selected tab reports too; the login screens ignore it.
+    Tap(&tabs->GetTab(2));
+    EXPECT_EQ(TopPage(), form);
+    Tap(&tabs->GetTab(0));
+    ASSERT_EQ(TopPage(), receiver);
+    EXPECT_EQ(receiver->m_code, LOGIN_RETURN_BACK);
+
+    // A foreign argument with an update kind is not read as the update's result.
+    auto* again = new CLoginScreen(111);
+    CForeignArg foreign;
+    foreign.m_kind = 106;
+    Manager().OpenScreen(again, &foreign);
+    Pump();
+    ASSERT_EQ(TopPage(), again);
+    EXPECT_EQ(again->GetSkipUpdate(), 0);
+    CUpdateResultArg declined;
+    declined.m_kind = 106;
+    declined.m_flag = 1;
+    again->OnArgs(&declined);
+    EXPECT_EQ(again->GetSkipUpdate(), 1);
+}
+
+TEST_F(StartAndReturn, AFormShownAgainBuildsItsControlsAnewWithoutPilingThemUp)
+{
+    Launch();
+    CLoginScreen* form = LoginForm();
+    ASSERT_NE(form, nullptr);
+    const int children = form->GetChildCount();
+    for (int i = 0; i < 3; ++i) {
+        Manager().OpenScreen(new CPlaceholderScreen(u"CProbe", u"시험"), nullptr);
+        Pump();
+        // The placeholder's back button leads to the form again.
+        Tap(FindById(CTitleBar::kLeftButtonId, FindById(CPlaceholderScreen::kTitleBarId)));
+        ASSERT_EQ(TopPage(), form);
+    }
+    EXPECT_EQ(form->GetChildCount(), children);
+}
+
+} // namespace
