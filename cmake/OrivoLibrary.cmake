@@ -28,7 +28,7 @@ function(orivo_classify_test_source source threaded helper)
 endfunction()
 
 # orivo_add_test(name DIRS dir... LIBS lib...) builds one GoogleTest program from every test
-# source under the given folders and registers its cases with ctest.
+# source under the given folders and registers its suites with ctest.
 #
 # Programs with a suite named ...Threads are part of the target orivo_threads_tests. The
 # ThreadSanitizer build runs only those suites: it builds that target, and there these programs
@@ -72,23 +72,46 @@ function(orivo_add_test name)
     endif()
     # test_paths: where the tests find the checkout's and the build's files (tests/CMakeLists.txt).
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_paths GTest::gmock GTest::gtest_main orivo_warnings)
-    # Every test case runs in a process of its own. A position-dependent program starts without
-    # the dynamic loader relocating hundreds of thousands of addresses of the sanitized code
-    # (ThreadSanitizer keeps its programs position-independent).
+    # A position-dependent program starts without the dynamic loader relocating hundreds of
+    # thousands of addresses of the sanitized code (ThreadSanitizer keeps its programs
+    # position-independent).
     if(NOT ORIVO_TSAN)
         target_link_options(${name} PRIVATE -no-pie)
     endif()
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_TESTS)
-    # The environment of every test, set once the tests are known (the discovery cannot pass a
-    # list of variables on). Tests that do not make a device root of their own use one in the
-    # build tree, never the user's device.
-    set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    orivo_register_test_suites(${name})
+endfunction()
+
+# Cases of a suite beyond which its ctest entry is split into parts, and the time a case may take.
+set(ORIVO_BATCH_CASES 8)
+set(ORIVO_CASE_TIMEOUT 300)
+
+# Registers a ctest entry per test suite of the program (cmake/OrivoTestSuites.cmake), listed
+# when ctest runs and the program is newer than the list. Tests that do not make a device root of
+# their own use one in the build tree, never the user's device.
+function(orivo_register_test_suites name)
+    set(program $<TARGET_FILE:${name}>)
+    set(entries ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
     set(environment "ORIVO_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
         "ORIVO_DEVICE_ROOT=${CMAKE_CURRENT_BINARY_DIR}/device")
-    file(WRITE ${environment_file}
-        "if(${name}_TESTS)\n"
-        "    set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\n"
-        "endif()\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+    file(GENERATE OUTPUT ${include_file} CONTENT
+"if(EXISTS [==[${program}]==])
+    if(NOT EXISTS [==[${entries}]==] OR
+       NOT [==[${entries}]==] IS_NEWER_THAN [==[${program}]==] OR
+       NOT [==[${entries}]==] IS_NEWER_THAN \${CMAKE_CURRENT_LIST_FILE})
+        set(ORIVO_PROGRAM [==[${program}]==])
+        set(ORIVO_WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+        set(ORIVO_ENVIRONMENT [==[${environment}]==])
+        set(ORIVO_OUTPUT [==[${entries}]==])
+        set(ORIVO_BATCH_CASES ${ORIVO_BATCH_CASES})
+        set(ORIVO_CASE_TIMEOUT ${ORIVO_CASE_TIMEOUT})
+        include([==[${PROJECT_SOURCE_DIR}/cmake/OrivoTestSuites.cmake]==])
+    endif()
+    include([==[${entries}]==])
+else()
+    add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

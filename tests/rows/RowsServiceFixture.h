@@ -17,16 +17,25 @@
 #include "support/PhoneDatabase.h"
 #include "support/TestPaths.h"
 
+#include <filesystem>
+#include <string>
+
 class CRowsServiceFixture : public CTwoMembersFixture
 {
 protected:
     void SetUp() override
     {
         CTwoMembersFixture::SetUp();
-        ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(ORIVO_RESOURCE_FILE));
-        // The URL cache's file lies in the program folder below the test's device root.
+        // The resource file and the URL cache's file lie in the program folder below the test's
+        // device root: once the phone VFS is registered (for the rest of the process), SQLite
+        // opens files by phone path only.
         platform::RegisterPhoneSqliteVfs();
         m_device.MakeHostFolder(CTemporaryProgramFolder::kFolder);
+        std::filesystem::copy_file(
+            ORIVO_RESOURCE_FILE,
+            m_device.HostPath(std::string(CTemporaryProgramFolder::kFolder) + "/MobileOrivoIr"));
+        ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(
+            CTemporaryProgramFolder::PhonePath("MobileOrivoIr").c_str()));
         CCacheQueue::GetInstance()->SetFileName(u"\\HmydCache");
         InstallWebPictureDownloads();
         m_page = new CRowsPage(m_log);

@@ -5,9 +5,14 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,6 +40,38 @@ bool IsComplete(const std::string& bytes)
         length = std::strtoul(head.c_str() + found + 17, nullptr, 10);
     }
     return bytes.size() >= end + 4 + length;
+}
+
+bool IsSameAddress(const sockaddr_in& a, const sockaddr_in& b)
+{
+    return a.sin_family == b.sin_family && a.sin_port == b.sin_port && a.sin_addr.s_addr == b.sin_addr.s_addr;
+}
+
+// The descriptor of this process whose socket has the given local and peer addresses; -1 when
+// there is none.
+int FindSocket(const sockaddr_in& local, const sockaddr_in& peer)
+{
+    DIR* folder = ::opendir("/proc/self/fd"); // owned
+    if (folder == nullptr) {
+        return -1;
+    }
+    int found = -1;
+    while (const dirent* entry = ::readdir(folder)) {
+        const int fd = std::atoi(entry->d_name);
+        sockaddr_in ownAddress{};
+        sockaddr_in peerAddress{};
+        socklen_t ownLength = sizeof(ownAddress);
+        socklen_t peerLength = sizeof(peerAddress);
+        if (fd != ::dirfd(folder) &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&ownAddress), &ownLength) == 0 &&
+            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peerAddress), &peerLength) == 0 &&
+            IsSameAddress(ownAddress, local) && IsSameAddress(peerAddress, peer)) {
+            found = fd;
+            break;
+        }
+    }
+    ::closedir(folder);
+    return found;
 }
 
 } // namespace
@@ -270,13 +307,42 @@ bool CScriptedServer::SendFed(int fd)
         guard.unlock();
         const bool sent =
             ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+        // The client runs in this process: wait until it has read them, so that a test moves its
+        // clock only once the client has taken what was fed.
+        const bool read = sent && WaitUntil([&] { return HasClientRead(fd) || IsStopping(); });
         guard.lock();
-        if (!sent) {
+        if (!read || m_stopping) {
             return false;
         }
         m_fedSent += bytes.size();
         m_changed.notify_all();
     }
+}
+
+bool CScriptedServer::HasClientRead(int fd)
+{
+    // Bytes not yet acknowledged have not reached the client's socket.
+    int unacknowledged = 0;
+    if (::ioctl(fd, SIOCOUTQ, &unacknowledged) != 0 || unacknowledged != 0) {
+        return false;
+    }
+    sockaddr_in serverSide{};
+    sockaddr_in clientSide{};
+    socklen_t serverLength = sizeof(serverSide);
+    socklen_t clientLength = sizeof(clientSide);
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&serverSide), &serverLength) != 0 ||
+        ::getpeername(fd, reinterpret_cast<sockaddr*>(&clientSide), &clientLength) != 0) {
+        return false;
+    }
+    const int client = FindSocket(clientSide, serverSide);
+    int unread = 0;
+    return client >= 0 && ::ioctl(client, FIONREAD, &unread) == 0 && unread == 0;
+}
+
+bool CScriptedServer::IsStopping()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_stopping;
 }
 
 bool CScriptedServer::Sleep(int milliseconds)

@@ -60,8 +60,8 @@ public:
     bool WaitForFinished(int count);
     // Waits until `count` requests have been read whole (their answers may not have begun).
     bool WaitForRequests(int count);
-    // Hands bytes to a connection at its Fed step and waits until they were sent
-    // (false when patience runs out).
+    // Hands bytes to a connection at its Fed step and waits until the client has read them
+    // (false when patience runs out or the connection ended).
     bool Feed(const std::string& bytes);
     // Ends the Fed step: the script goes on.
     void EndFeed();
@@ -74,6 +74,9 @@ private:
     bool Sleep(int milliseconds);
     // The Fed step; false when the connection or the server ended.
     bool SendFed(int fd);
+    // Whether the client, a socket of this process, has read every byte sent on fd.
+    static bool HasClientRead(int fd);
+    bool IsStopping();
 
     int m_listen = -1;    // owned
     int m_stopRead = -1;  // owned

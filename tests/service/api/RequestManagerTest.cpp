@@ -423,10 +423,7 @@ TEST_F(RequestManagerThreads, SilenceEndsTheCallAfterTenSecondsWithMinus1000)
 
 // A server that sends a byte now and then holds the manager only as long as a whole answer may
 // take; then the call ends unanswered and the manager takes calls again.
-// Disabled for now: now and then (2 in 30 runs under ThreadSanitizer) the clock moves on before
-// the client has taken the fed byte, so a wait for a piece runs out early. Runs with
-// --gtest_also_run_disabled_tests; to be enabled once the trickle waits for the byte to arrive.
-TEST_F(RequestManagerThreads, DISABLED_ATrickleEndsTheCallAtTheAnswerTimeLimit)
+TEST_F(RequestManagerThreads, ATrickleEndsTheCallAtTheAnswerTimeLimit)
 {
     m_server.SetScript(
         {ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"), ServerStep::FedByTest()});
@@ -435,7 +432,7 @@ TEST_F(RequestManagerThreads, DISABLED_ATrickleEndsTheCallAtTheAnswerTimeLimit)
     ASSERT_TRUE(m_manager->Submit(&request, 1));
     AwaitAnswerWait(0, listeners);
     ASSERT_TRUE(TrickleUntilJustBefore(m_server, m_clock, CRequestManager::kAnswerTimeLimitMilliseconds,
-                                       CRequestManager::kAnswerWaitMilliseconds / 2));
+                                       CRequestManager::kAnswerWaitMilliseconds / 2, listeners + 1));
     std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(m_log.Calls().empty());
     EXPECT_TRUE(m_manager->IsBusy());

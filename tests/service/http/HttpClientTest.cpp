@@ -616,19 +616,16 @@ TEST_F(HttpClientClockThreads, AnAnswerBeforeTheDeadlineIsRead)
 
 // A server that sends a byte before every wait for a piece could end holds the exchange no
 // longer than the answer's own time limit.
-// Disabled for now: now and then (2 in 30 runs under ThreadSanitizer) the clock moves on before
-// the client has taken the fed byte, so a wait for a piece runs out early. Runs with
-// --gtest_also_run_disabled_tests; to be enabled once the trickle waits for the byte to arrive.
-TEST_F(HttpClientClockThreads, DISABLED_ATrickleEndsAtTheAnswerTimeLimit)
+TEST_F(HttpClientClockThreads, ATrickleEndsAtTheAnswerTimeLimit)
 {
     m_server.SetScript(
         {ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"), ServerStep::FedByTest()});
     StartWaitingExchange(10000);
     // A byte before every 5 seconds of the clock: no wait for a piece passes its 10 seconds.
-    ASSERT_TRUE(TrickleUntilJustBefore(m_server, m_clock, CHttpClient::kDefaultAnswerTimeLimit, 5000));
+    ASSERT_TRUE(TrickleUntilJustBefore(m_server, m_clock, CHttpClient::kDefaultAnswerTimeLimit, 5000, 1));
     EXPECT_FALSE(HasEnded(std::chrono::milliseconds(100)));
     m_clock.Advance(1);
-    ASSERT_TRUE(HasEnded(std::chrono::seconds(5)));
+    ASSERT_TRUE(HasEnded(kPatience));
     EXPECT_FALSE(m_outcome.get());
     EXPECT_EQ(0, m_statusAfterExchange.load());
     m_server.EndFeed();

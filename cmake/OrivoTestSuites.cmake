@@ -1,0 +1,87 @@
+# Run by ctest (through the include file that orivo_add_test writes) whenever a test program is
+# newer than its list of ctest entries: asks the program for its cases and writes one entry per
+# test suite, a run of the program with a filter for that suite. A suite of more than
+# ORIVO_BATCH_CASES cases is split into parts of at most that many cases, so that a long suite
+# does not hold up the parallel run on its own, and an entry's number of cases is its cost: until
+# ctest has timed the entries, it starts the bigger ones first.
+#
+# A process per suite rather than per case: a sanitized program takes a good part of a second to
+# start, and that start was most of the suite's time. A failing case is still named, by the
+# program's own "[  FAILED  ]" line in the entry's output.
+#
+# Input variables: ORIVO_PROGRAM, ORIVO_WORKING_DIR, ORIVO_ENVIRONMENT (a list), ORIVO_OUTPUT
+# (the file of entries to write), ORIVO_BATCH_CASES, ORIVO_CASE_TIMEOUT (seconds a case may take).
+
+execute_process(COMMAND "${ORIVO_PROGRAM}" --gtest_list_tests
+    WORKING_DIRECTORY "${ORIVO_WORKING_DIR}"
+    TIMEOUT 60
+    OUTPUT_VARIABLE listing
+    RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${ORIVO_PROGRAM} --gtest_list_tests failed (${result}):\n${listing}")
+endif()
+
+# The listing: "Suite." lines, each followed by its "  Case" lines; typed and value-parameterised
+# ones carry a "# ..." comment after the name.
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(suites)
+set(suite "")
+foreach(line IN LISTS lines)
+    string(REGEX REPLACE " *#.*$" "" line "${line}")
+    if(line MATCHES "^([^ ].*)\\.$")
+        set(suite "${CMAKE_MATCH_1}")
+        string(MAKE_C_IDENTIFIER "${suite}" key)
+        list(APPEND suites "${suite}")
+        set(cases_${key})
+    elseif(line MATCHES "^  ([^ ]+)$" AND NOT suite STREQUAL "")
+        set(name "${CMAKE_MATCH_1}")
+        if(NOT suite MATCHES "(^|/)DISABLED_" AND NOT name MATCHES "^DISABLED_")
+            list(APPEND cases_${key} "${name}")
+        endif()
+    endif()
+endforeach()
+
+set(entries "# Made by cmake/OrivoTestSuites.cmake from ${ORIVO_PROGRAM}.\n")
+
+function(orivo_add_entry name filter count)
+    math(EXPR timeout "${ORIVO_CASE_TIMEOUT} * ${count}")
+    string(APPEND entries
+        "add_test([==[${name}]==] [==[${ORIVO_PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
+        "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${ORIVO_WORKING_DIR}]==]"
+        " TIMEOUT ${timeout} COST ${count} ENVIRONMENT [==[${ORIVO_ENVIRONMENT}]==])\n")
+    set(entries "${entries}" PARENT_SCOPE)
+endfunction()
+
+foreach(suite IN LISTS suites)
+    string(MAKE_C_IDENTIFIER "${suite}" key)
+    list(LENGTH cases_${key} count)
+    if(count EQUAL 0)
+        continue()
+    endif()
+    if(count LESS_EQUAL ORIVO_BATCH_CASES)
+        orivo_add_entry("${suite}" "${suite}.*" ${count})
+        continue()
+    endif()
+    math(EXPR parts "(${count} + ${ORIVO_BATCH_CASES} - 1) / ${ORIVO_BATCH_CASES}")
+    # Parts of nearly equal size.
+    set(part 0)
+    set(first 0)
+    while(part LESS parts)
+        math(EXPR part "${part} + 1")
+        math(EXPR end "${count} * ${part} / ${parts}")
+        set(filter "")
+        set(index ${first})
+        while(index LESS end)
+            list(GET cases_${key} ${index} name)
+            string(APPEND filter ":${suite}.${name}")
+            math(EXPR index "${index} + 1")
+        endwhile()
+        string(SUBSTRING "${filter}" 1 -1 filter)
+        math(EXPR size "${end} - ${first}")
+        orivo_add_entry("${suite}:${part}/${parts}" "${filter}" ${size})
+        set(first ${end})
+    endwhile()
+endforeach()
+
+file(WRITE "${ORIVO_OUTPUT}" "${entries}")
