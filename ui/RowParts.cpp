@@ -3,6 +3,9 @@
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
+#include "ui/MainWindow.h"
+
+#include "platform/Paint.h"
 
 namespace {
 
@@ -43,4 +46,33 @@ bool AddChildren(CContainer& container, std::initializer_list<CControl*> childre
         added = container.AddChild(child) && added;
     }
     return added;
+}
+
+int GetImageWidth(CImage* image)
+{
+    SIZE size{};
+    return image != nullptr ? image->GetSize(&size)->cx : 0;
+}
+
+int GetImageHeight(CImage* image)
+{
+    SIZE size{};
+    return image != nullptr ? image->GetSize(&size)->cy : 0;
+}
+
+int CountStyledLines(CTextStyle& style, HFONT font, int width, const CString& text)
+{
+    if (text.IsEmpty()) {
+        return 0;
+    }
+    HWND window = GetMainWindow();
+    HDC dc = ::GetDC(window);
+    if (dc == nullptr) {
+        return 0;
+    }
+    const HGDIOBJ previous = ::SelectObject(dc, font);
+    const int lines = style.CountLines(dc, width, text);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(window, dc);
+    return lines;
 }

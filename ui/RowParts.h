@@ -5,6 +5,7 @@
 #include "ui/FontTable.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
+#include "ui/TextStyle.h"
 
 #include <initializer_list>
 
@@ -17,5 +18,11 @@ void SetButtonImagePair(CImageButton& button, int normalId, int pressedId, COLOR
 bool PlaceBar(CControl& bar, int id);
 // The bar background (image 316, drawn with its own transparency), then the children.
 void PaintBarBackground(CContainer& bar, CDC* dc, const RECT* clip, int x, int y);
+// The size of an image; 0 for none.
+int GetImageWidth(CImage* image);
+int GetImageHeight(CImage* image);
+// How many lines the style draws the text in at that width in the font (breaks included); 0 for
+// an empty text or when it cannot be measured.
+int CountStyledLines(CTextStyle& style, HFONT font, int width, const CString& text);
 // Adds the children in the order given; false when one could not be added.
 bool AddChildren(CContainer& container, std::initializer_list<CControl*> children);
