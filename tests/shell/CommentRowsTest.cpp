@@ -66,18 +66,6 @@ protected:
         panel->AppendRow(row);
         return row;
     }
-    // A point of a row's area in the main window's client area.
-    static POINT At(CControl* row, int x, int y)
-    {
-        RECT area{};
-        row->GetAbsoluteRect(&area);
-        return POINT{area.left + x, area.top + y};
-    }
-    void TapRow(CControl* row, int x, int y)
-    {
-        const POINT point = At(row, x, y);
-        Tap(point.x, point.y);
-    }
 };
 
 TEST_F(CommentRows, NewCommentsShowAsRowsThatReportTheirButtons)

@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,24 @@ protected:
     {
         m_driver.Tap(x, y + kStatusBarHeight);
         m_driver.PumpUntilIdle();
+    }
+    // A tap at a point of the control's area.
+    void TapRow(CControl* control, int x, int y)
+    {
+        RECT area{};
+        control->GetAbsoluteRect(&area);
+        Tap(area.left + x, area.top + y);
+    }
+    // Pumps the window's messages, moving the manual clock on so that the row timers run, until
+    // the condition holds or the patience runs out.
+    bool WaitFor(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            m_driver.AdvanceClock(50);
+            m_driver.PumpUntil(done, 20);
+        }
+        return done();
     }
     std::vector<CRowReport> TakeReports()
     {
