@@ -29,9 +29,11 @@ public:
     CControl* m_content = nullptr;   // not owned: the screen's
     CImage* m_weatherIcon = nullptr; // not owned: the image store's
     CImage* m_moodIcon = nullptr;    // not owned
+    CString m_entryNumber;           // the screen's: which entry the row shows
     CString m_timeText;
-    int m_moodCode = 0;    // 1 to 28 show an icon
-    int m_weatherCode = 0; // 2 to 5, else the default icon
+    int m_moodCode = 0;     // 1 to 28 show an icon
+    int m_weatherCode = 0;  // 2 to 5, else the default icon
+    int m_folderNumber = 0; // the screen's
     int m_commentCount = 0;
     int m_bottomLine = 0;
     int m_compact = 0;

@@ -16,10 +16,14 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 
+#include "platform/Clock.h"
+#include "support/Patience.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -74,6 +78,10 @@ protected:
     int m_loaded = 0;
 };
 
+// The loading runs on the request manager's worker and comes back through a timer.
+class DiaryPicturesThreads : public DiaryRows
+{};
+
 TEST_F(DiaryRows, ContentSplitsIntoTextAndPictureParts)
 {
     const CSplitCase cases[] = {
@@ -121,7 +129,7 @@ TEST_F(DiaryRows, ContentWithoutPicturesCallsBackAtOnce)
     EXPECT_FALSE(CRequestManager::GetInstance()->IsBusy());
 }
 
-TEST_F(DiaryRows, PicturesAreLoadedInTurnLimitedInWidthAndAMissingOneIsReplaced)
+TEST_F(DiaryPicturesThreads, AreLoadedInTurnLimitedInWidthAndAMissingOneIsReplaced)
 {
     const CString content = CString(u"큰 사진") + u"{{{" + PictureUrl("sea_800x600.jpg") + u"}}}" +
                             u"작은 사진" + u"{{{" + PictureUrl("upload/nothing.jpg") + u"}}}" + u"{{{" +
@@ -218,7 +226,7 @@ TEST_F(DiaryRows, TheSelectBoxOutsideEditModeIsNeverChecked)
     panel.Release();
 }
 
-TEST_F(DiaryRows, ARowDeletedWhileItsPictureLoadsIsLeftAlone)
+TEST_F(DiaryPicturesThreads, OfARowDeletedWhileOneLoadsAreLeftAlone)
 {
     std::string text;
     ASSERT_EQ(Admin(u"POST", u"__admin/fault", u"kind=late&path=slow_&delay=3000", text), 200) << text;
@@ -232,6 +240,36 @@ TEST_F(DiaryRows, ARowDeletedWhileItsPictureLoadsIsLeftAlone)
     m_driver.AdvanceClock(500);
     m_driver.PumpUntilIdle();
     EXPECT_EQ(loaded, 0);
+}
+
+int IgnoreAnswer(void* /*user*/, CApiRequest* /*request*/)
+{
+    return 0;
+}
+
+TEST_F(DiaryPicturesThreads, OfARowWhoseDownloadIsRefusedAreShownMissing)
+{
+    std::string text;
+    ASSERT_EQ(Admin(u"POST", u"__admin/fault", u"kind=late&path=slow_&delay=30000", text), 200) << text;
+    // Another call holds the program's request manager past the five seconds a submit waits.
+    CRequestManager* manager = CRequestManager::GetInstance();
+    CDownloadRequest other;
+    other.SetParam1(PictureUrl("slow_50x50.jpg"));
+    ASSERT_TRUE(manager->SetCallback(nullptr, &IgnoreAnswer));
+    ASSERT_TRUE(manager->Submit(&other, 0));
+
+    auto* row = m_screen->m_controls.Add(new CDiaryPhotoRow);
+    row->SetContent(CString(u"앞{{{") + PictureUrl("sea_120x80.jpg") + u"}}}뒤");
+    const std::size_t listeners = platform::GetClockListenerCount();
+    std::thread loader([&] { row->LoadImages(&CountLoaded, &m_loaded); });
+    ASSERT_TRUE(WaitUntil([&] { return platform::GetClockListenerCount() > listeners; }));
+    m_driver.AdvanceClock(CRequestManager::kBusyWaitMilliseconds);
+    loader.join();
+
+    EXPECT_TRUE(WaitFor([&] { return m_loaded == 1; }));
+    ASSERT_EQ(row->m_pictures.GetSize(), 1);
+    EXPECT_EQ(row->m_pictures[0], nullptr);
+    manager->Cancel();
 }
 
 } // namespace
