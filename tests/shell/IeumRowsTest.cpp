@@ -4,6 +4,7 @@
 #include "RowsFixture.h"
 
 #include "service/api/IeumListRequest.h"
+#include "service/api/IeumUpdateDetailRequest.h"
 #include "shell/IeumListRow.h"
 #include "ui/GroupTabStrip.h"
 #include "ui/IeumUpdateRow.h"
@@ -255,6 +256,11 @@ TEST_F(IeumRows, ASelectedGroupOffThePageShownSelectsNoTab)
 
 TEST_F(IeumRows, UpdateRowsShowTheirKindAndReportATapAnywhere)
 {
+    CIeumUpdateDetailRequest request;
+    request.SetParam1(u"junho");
+    Fetch(request);
+    const CIeumUpdateDetailResult& news = request.GetNews();
+    ASSERT_GE(news.news.GetSize(), 1);
     struct
     {
         int kind;
@@ -263,19 +269,25 @@ TEST_F(IeumRows, UpdateRowsShowTheirKindAndReportATapAnywhere)
     std::vector<CIeumUpdateRow*> rows;
     int y = 0;
     for (const auto& k : kinds) {
+        const int i = static_cast<int>(rows.size());
         auto* row = new CIeumUpdateRow;
         row->m_kind = k.kind;
-        row->SetName(k.kind == 2 ? CString(u"아주아주 긴 제목의 일기가 새로 올라왔습니다 끝까지 보일까요")
-                                 : CString(u"바다 사진"));
-        row->SetTimeText(u"2024-03-15 11:20");
-        row->SetHighlighted(k.kind == 7 ? 1 : 0);
-        row->Create(200 + static_cast<int>(rows.size()), 15, y, 450, 70);
+        if (i < news.news.GetSize()) {
+            row->SetName(news.news[i].bbs_title);
+            row->SetTimeText(news.news[i].bbs_write_dt);
+        } else {
+            row->SetName(u"아주아주 긴 제목의 일기가 새로 올라왔습니다 끝까지 보일까요");
+        }
+        row->SetHighlighted(i == 4 ? 1 : 0);
+        row->Create(200 + i, 15, y, 450, 70);
         y += 71;
         rows.push_back(m_screen->Show(row));
         const auto* icon = dynamic_cast<CLabel*>(row->FindChild(CIeumUpdateRow::kIconId));
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->m_image, k.image >= 0 ? GetSourceImage(k.image, 0) : nullptr) << k.kind;
     }
+    EXPECT_EQ(dynamic_cast<CLabel*>(rows[0]->FindChild(CIeumUpdateRow::kNameId))->m_text,
+              news.news[0].bbs_title);
     Screenshot("ieum-update-rows");
     Tap(60, 71 + 40);
     Tap(200, 71 + 20);
