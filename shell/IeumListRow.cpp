@@ -1,6 +1,7 @@
 #include "shell/IeumListRow.h"
 
 #include "ui/ControlDrawing.h"
+#include "ui/Image.h"
 #include "ui/ImageSource.h"
 #include "ui/RowParts.h"
 
@@ -60,7 +61,11 @@ bool CIeumListRow::OnCreate()
     m_messageButton.Create(kMessageId, 222, 51, 72, 51);
     m_callButton.Create(kCallId, 304, 51, 72, 51);
     m_saveButton.Create(kSaveId, 386, 51, 72, 51);
-    m_picture.SetImages(GetSourceImage(kImagePlaceholder, 0), nullptr, nullptr, nullptr);
+    // The placeholder until the web picture comes, scaled to the slot as the web picture cell does.
+    if (CImage* placeholder = GetSourceImage(kImagePlaceholder, 0)) {
+        placeholder->ScaleTo(&m_pictureImage, 107, 92);
+    }
+    m_picture.SetImages(&m_pictureImage, nullptr, nullptr, nullptr);
     m_picture.Create(kPictureId, 16, 10, 107, 92);
 
     m_nameLabel.m_text = m_nameOverride.IsEmpty() ? m_item.onedegree_nm : m_nameOverride;

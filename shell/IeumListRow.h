@@ -8,6 +8,7 @@
 #pragma once
 #include "service/xml/IeumListItem.h"
 #include "ui/Container.h"
+#include "ui/Image.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
 
@@ -49,6 +50,7 @@ public:
     CImageButton m_callButton;
     CImageButton m_saveButton;
     CImageButton m_picture; // the picture slot
+    CImage m_pictureImage;  // the placeholder scaled to the slot
     CIeumListItem m_item;
     CString m_nameOverride;       // shown instead of the name when not empty
     CString m_secondLineOverride; // shown instead of the nickname when not empty

@@ -45,7 +45,11 @@ bool CNotifyPostRow::Setup(int id, int /*unused*/, int x, int y)
 
 bool CNotifyPostRow::OnCreate()
 {
-    m_picture.SetImages(GetSourceImage(kImagePlaceholder, 0), nullptr, nullptr, nullptr);
+    // The placeholder until the web picture comes, scaled to the slot as the web picture cell does.
+    if (CImage* placeholder = GetSourceImage(kImagePlaceholder, 0)) {
+        placeholder->ScaleTo(&m_pictureImage, 67, 57);
+    }
+    m_picture.SetImages(&m_pictureImage, nullptr, nullptr, nullptr);
     m_picture.Create(kPictureId, 16, 12, 67, 57);
     m_rowButton.Create(kRowButtonId, 16, 0, 450, 75);
     m_captionLabel.Create(kCaptionId, 115, 42, 73, 26);

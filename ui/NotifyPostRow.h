@@ -5,6 +5,7 @@
 // picture slot shows the placeholder picture; the web picture cell takes its place and its id.
 #pragma once
 #include "ui/Container.h"
+#include "ui/Image.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
 
@@ -41,6 +42,7 @@ public:
 
     CImageButton m_rowButton;
     CImageButton m_picture; // the picture slot
+    CImage m_pictureImage;  // the placeholder scaled to the slot
     CLabel m_captionLabel;
     CLabel m_countLabel;
     CImageButton m_actionButton;
