@@ -45,7 +45,9 @@ bool CCommentListPanel::OnCreate()
 {
     StyleRowLabel(m_captionLabel, &CFontTable::GetFont20, kScreenGrey, DT_VCENTER, 0);
     m_captionLabel.m_text = m_caption;
-    m_captionLabel.m_marginLeft = -16;
+    // The text starts 16 pixels in from the strip's rounded end; a margin taking it 16 pixels out
+    // of the label would cut its first characters off.
+    m_captionLabel.m_marginLeft = kCaptionIndent;
     m_captionLabel.SetImage(GetSourceImage(713, kScreenGrey));
     m_captionLabel.Create(kCaptionId, 0, 20, 450, m_caption.IsEmpty() ? 0 : 39);
     AddChild(&m_captionLabel);

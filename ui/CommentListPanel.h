@@ -12,6 +12,7 @@ class CCommentListPanel : public CContainer
 {
 public:
     static constexpr int kCaptionId = 1;
+    static constexpr int kCaptionIndent = 16;
 
     CCommentListPanel() = default;
     ~CCommentListPanel() override;

@@ -3,6 +3,11 @@
 // screen, and the rows ticked for deletion.
 #include "RowsFixture.h"
 
+#include "service/api/BlogCommentDeleteRequest.h"
+#include "service/api/BlogCommentListRequest.h"
+#include "service/api/BlogCommentWriteRequest.h"
+#include "service/api/BlogPostListRequest.h"
+#include "service/api/BlogPostRequest.h"
 #include "service/api/CommentUpdateListRequest.h"
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
@@ -14,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -204,6 +211,101 @@ TEST_F(CommentRows, TheCountAndCaptionAreCentredTogether)
     EXPECT_EQ(row->m_countLabel.m_textColor, COLORREF{0x3472DB});
     EXPECT_EQ(row->m_captionLabel.m_textColor, COLORREF{0x71706D});
     Screenshot("comment-count-caption");
+}
+
+// A blog post's comments as a third member reads them: a secret one shows only that it is
+// secret, a deleted one is gone, the rest show as written.
+TEST_F(CommentRows, SecretAndDeletedCommentsOfAPostShowAsTheServiceTellsThem)
+{
+    CBlogPostListRequest posts;
+    posts.SetParam1(u"aminji");
+    posts.SetParam2(u"3");
+    posts.SetParam5(u"32");
+    Fetch(posts);
+    ASSERT_GT(posts.GetPosts().posts.GetSize(), 0);
+    const CString post = Number(posts.GetPosts().posts[0].post_seq);
+    const WCHAR* const texts[][2] = {
+        {u"1", u"너만 보라고 쓰는 비밀 이야기"},
+        {u"0", u"좋은 글 잘 보고 갑니다. 다음 글도 기대할게요! 사진이 정말 멋져요."},
+        {u"0", u"지울 댓글"}};
+    for (const auto& text : texts) {
+        CBlogCommentWriteRequest write;
+        write.SetAuthToken(m_junho);
+        write.SetParam1(u"aminji");
+        write.SetParam2(u"minji");
+        write.SetParam4(text[0]);
+        write.SetParam5(text[1]);
+        write.SetParam6(post.GetString());
+        ASSERT_EQ(StatusOf(write), 200);
+    }
+    CBlogCommentListRequest list;
+    list.SetParam1(u"aminji");
+    list.SetParam2(post.GetString());
+    Fetch(list);
+    CString deleted;
+    for (int i = 0; i < list.GetComments().comments.GetSize(); ++i) {
+        if (list.GetComments().comments[i].content == u"지울 댓글") {
+            deleted = Number(list.GetComments().comments[i].comment_seq);
+        }
+    }
+    ASSERT_FALSE(deleted.IsEmpty());
+    CBlogCommentDeleteRequest remove;
+    remove.SetParam1(u"aminji");
+    remove.SetParam2(post.GetString());
+    remove.SetParam3(deleted.GetString());
+    Fetch(remove);
+
+    CBlogPostRequest read;
+    read.SetAuthToken(Login(u"seoyeon@orivo.test", u"seoyeon1234"));
+    read.SetParam1(u"aminji");
+    read.SetParam2(post.GetString());
+    ASSERT_TRUE(Send(read));
+    const CSimpleArray<CBlogPostCommentItem>& comments = read.GetPost().comments;
+    ASSERT_GE(comments.GetSize(), 2);
+    CCommentListPanel* panel = ShowPanel(u"댓글", 0);
+    std::vector<CCommentEntryRow*> rows;
+    for (int i = 0; i < comments.GetSize() && i < 4; ++i) {
+        CCommentUpdateItem item;
+        item.comment_name = comments[i].writer_nm;
+        item.comment_content = comments[i].content;
+        item.comment_write_dt = comments[i].write_dt;
+        rows.push_back(AppendComment(panel, item, i, CCommentEntryRow::MODE_REPLY, 0));
+    }
+    Screenshot("comment-rows-secret-and-deleted");
+
+    std::vector<std::u16string> shown;
+    for (CCommentEntryRow* row : rows) {
+        for (int line = 0; line < row->m_body.m_lineLabels.GetCount(); ++line) {
+            shown.emplace_back(static_cast<LPCWSTR>(
+                static_cast<CLabel*>(row->m_body.m_lineLabels.FindById(line + 1))->m_text));
+        }
+    }
+    EXPECT_NE(std::find(shown.begin(), shown.end(), u"비밀 댓글입니다."), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), u"지울 댓글"), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), u"너만 보라고 쓰는 비밀 이야기"), shown.end());
+    TapRow(rows[0], 410, rows[0]->GetHeight() - 40 + 10);
+    EXPECT_EQ(TakeReports(), (std::vector<CRowReport>{{rows[0], 4, 0, 0}}));
+}
+
+TEST_F(CommentRows, TheDayCaptionShowsWholeOnItsStrip)
+{
+    CCommentListPanel* panel = ShowPanel(u"2024-03-15", 100);
+    Screenshot("comment-list-caption");
+    RECT area{};
+    panel->m_captionLabel.GetAbsoluteRect(&area);
+    // The caption's light text on the dark strip (above the panel's closing line), counted in
+    // columns of the label.
+    const auto lightPixels = [&](int left, int right) {
+        int count = 0;
+        for (COLORREF pixel :
+             m_driver.ReadScreen(RECT{area.left + left, area.top + kStatusBarHeight, area.left + right,
+                                      area.top + 30 + kStatusBarHeight})) {
+            count += (pixel & 0xFF) > 0xC0 && ((pixel >> 8) & 0xFF) > 0xC0 ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(lightPixels(4, CCommentListPanel::kCaptionIndent - 2), 0);
+    EXPECT_GT(lightPixels(CCommentListPanel::kCaptionIndent, CCommentListPanel::kCaptionIndent + 12), 0);
 }
 
 } // namespace
