@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+
 namespace {
 
 template <typename T>
