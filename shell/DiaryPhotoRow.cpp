@@ -8,6 +8,7 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/RowParts.h"
+#include "ui/RowText.h"
 
 #include "platform/GdiObjects.h"
 #include "platform/GdiShapes.h"
@@ -110,9 +111,9 @@ void CDiaryPhotoRow::OnResponse(CApiRequest* request)
     const CDownloadResult& bytes = m_download.GetDownload();
     if (request->GetStatus() == 200 && bytes.GetLength() > 0) {
         picture = new CImage(bytes.GetData(), bytes.GetLength(), kScreenGrey);
-        const int width = GetImageWidth(picture);
+        const int width = GetImageSize(picture).cx;
         if (width > kMaxPictureWidth) {
-            picture->Resize(kMaxPictureWidth, kMaxPictureWidth * GetImageHeight(picture) / width);
+            picture->Resize(kMaxPictureWidth, kMaxPictureWidth * GetImageSize(picture).cy / width);
         }
     }
     KeepPicture(picture);
@@ -196,8 +197,8 @@ int CDiaryPhotoRow::AddPicturePart(int index, int y)
     if (picture == nullptr) {
         picture = GetSourceImage(kImageNoPicture, kScreenGrey);
     }
-    const int width = GetImageWidth(picture);
-    const int height = GetImageHeight(picture);
+    const int width = GetImageSize(picture).cx;
+    const int height = GetImageSize(picture).cy;
     auto* button = m_created.Add(new CImageButton);
     button->SetImages(picture, nullptr, nullptr, nullptr);
     button->m_prePaint = &FillPictureArea;

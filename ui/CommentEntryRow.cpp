@@ -17,7 +17,7 @@ bool CCommentEntryRow::OnCreate()
     if (m_mode > MODE_NONE) {
         m_body.m_rect.bottom += 56;
     }
-    m_body.ScaleBackground();
+    m_body.SetBackgroundForFlag();
     m_rect.bottom = m_rect.top + m_header.GetHeight() + m_body.GetHeight();
     m_rowButton.Create(kRowButtonId, 0, 0, GetWidth(), GetHeight());
     AddChild(&m_rowButton);

@@ -4,6 +4,7 @@
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
 #include "ui/RowParts.h"
+#include "ui/RowText.h"
 #include "ui/TextWrapping.h"
 
 namespace {
@@ -40,11 +41,11 @@ bool CCommentHeaderRow::OnCreate()
     COLORREF iconBackground = kIconBackground;
     if (m_newMark != 0) {
         iconBackground = kNewIconBackground;
-        left = GetImageWidth(m_newMarkImage) + 5;
+        left = GetImageSize(m_newMarkImage).cx + 5;
     }
     const int kindImage = GetKindImage(m_kind);
     m_kindIcon = kindImage >= 0 ? GetSourceImage(kindImage, iconBackground) : nullptr;
-    left += GetImageWidth(m_kindIcon);
+    left += GetImageSize(m_kindIcon).cx;
 
     StyleRowLabel(m_nameLabel, &CFontTable::GetFont24, kNameColor, DT_VCENTER, 0);
     left += PlaceLabel(m_nameLabel, kNameId, left + 10, 310, m_name);
@@ -75,13 +76,13 @@ void CCommentHeaderRow::Paint(CDC* dc, const RECT* clip, int x, int y)
         if (CImage* line = GetSourceImage(kImageNewLine, kLineBackground)) {
             line->Draw(dc, x, y, 0);
         }
-        m_newMarkImage->Draw(dc, x + 5, y + (GetHeight() - GetImageHeight(m_newMarkImage)) / 2, 0);
-        iconLeft = GetImageWidth(m_newMarkImage) + 10;
+        m_newMarkImage->Draw(dc, x + 5, y + (GetHeight() - GetImageSize(m_newMarkImage).cy) / 2, 0);
+        iconLeft = GetImageSize(m_newMarkImage).cx + 10;
     } else if (CImage* line = GetSourceImage(kImageLine, kLineBackground)) {
         line->Draw(dc, x, y, 0);
     }
     if (m_kindIcon != nullptr) {
-        m_kindIcon->Draw(dc, x + iconLeft, y + (GetHeight() - GetImageHeight(m_newMarkImage)) / 2, 0);
+        m_kindIcon->Draw(dc, x + iconLeft, y + (GetHeight() - GetImageSize(m_newMarkImage).cy) / 2, 0);
     }
     CContainer::Paint(dc, clip, x, y);
 }

@@ -6,6 +6,7 @@
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
 #include "ui/RowParts.h"
+#include "ui/RowText.h"
 
 namespace {
 
@@ -91,6 +92,6 @@ bool CCommentListPanel::GetCheckedIndexes(CSimpleArray<int>& indexes) const
 void DrawCommentListBottomLine(CControl* panel, CDC* dc, const RECT* /*clip*/, int x, int y)
 {
     if (CImage* line = GetSourceImage(744, kScreenGrey)) {
-        line->Draw(dc, x, y + panel->GetHeight() - GetImageHeight(line), 0);
+        line->Draw(dc, x, y + panel->GetHeight() - GetImageSize(line).cy, 0);
     }
 }

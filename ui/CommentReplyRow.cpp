@@ -4,6 +4,7 @@
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
 #include "ui/RowParts.h"
+#include "ui/RowText.h"
 #include "ui/TextWrapping.h"
 
 namespace {
@@ -28,9 +29,9 @@ bool CCommentReplyRow::OnCreate()
 {
     m_markImage = GetSourceImage(kImageMark, kWhite);
     m_replyIcon = GetSourceImage(kImageReplyIcon, kWhite);
-    int left = GetImageWidth(m_replyIcon);
+    int left = GetImageSize(m_replyIcon).cx;
     if (m_marked != 0) {
-        left += GetImageWidth(m_markImage) + 10;
+        left += GetImageSize(m_markImage).cx + 10;
     }
     StyleRowLabel(m_nameLabel, &CFontTable::GetFont24, 0xB29973, DT_VCENTER, 0);
     m_nameLabel.m_text = m_name;
@@ -88,8 +89,8 @@ void CCommentReplyRow::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     // The background image's top line, stretched down the whole row.
     if (CImage* background = GetSourceImage(kImageRow, 0)) {
-        const RECT source{0, 0, GetImageWidth(background), 1};
-        const RECT destination{x, y, x + GetImageWidth(background), y + GetHeight()};
+        const RECT source{0, 0, GetImageSize(background).cx, 1};
+        const RECT destination{x, y, x + GetImageSize(background).cx, y + GetHeight()};
         background->DrawStretched(dc->m_hDC, &destination, &source);
     }
     if (CImage* line = GetSourceImage(kImageTopLine, 0)) {
@@ -99,7 +100,7 @@ void CCommentReplyRow::Paint(CDC* dc, const RECT* clip, int x, int y)
         m_replyIcon->Draw(dc, x + 2, y + 20, 0);
     }
     if (m_marked != 0 && m_markImage != nullptr) {
-        m_markImage->Draw(dc, x + GetImageWidth(m_replyIcon) + 2, y + 14, 0);
+        m_markImage->Draw(dc, x + GetImageSize(m_replyIcon).cx + 2, y + 14, 0);
     }
     CContainer::Paint(dc, clip, x, y);
 }

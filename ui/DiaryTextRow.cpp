@@ -1,14 +1,11 @@
 #include "ui/DiaryTextRow.h"
 
+#include "ui/CountBadge.h"
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/RowParts.h"
-#include "ui/TextButton.h"
-#include "ui/TextWrapping.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -48,25 +45,6 @@ CLabel* MakeTextLabel(CControlList& created, CContainer& parent, const CString& 
     label->CreateAutoId(x, y, width, 21);
     parent.AddChild(label);
     return label;
-}
-
-// The count badge's place: the count (or "+" for none), at least as wide as "99", ending
-// `margin` pixels before the right edge.
-CTextButton* MakeCountBadge(CControlList& created, int count, int margin, int right, int height)
-{
-    auto* badge = created.Add(new CTextButton);
-    if (count == 0) {
-        badge->m_caption = u"+";
-    } else {
-        badge->m_caption.Format(u"%d", count);
-    }
-    const HFONT font = GetTableFont(&CFontTable::GetFont24);
-    const int textWidth = std::max(MeasureTextWidth(font, badge->m_caption), MeasureTextWidth(font, u"99"));
-    badge->m_font = font;
-    badge->SetTextStyles(MakeTransparentStyle(0x3472DB, DT_CENTER | DT_VCENTER | DT_SINGLELINE), nullptr,
-                         nullptr, nullptr);
-    badge->Place(CDiaryTextRow::kCountId, right - textWidth - margin - 34, 0, textWidth + 44, height);
-    return badge;
 }
 
 } // namespace
@@ -132,7 +110,11 @@ int CDiaryTextRow::BuildCountLine(int y)
     line->CreateAutoId(0, y, kWidth, 44);
     line->SetBackgroundImages(nullptr, GetSourceImage(746, kScreenGrey));
     AddChild(line);
-    line->AddChild(MakeCountBadge(m_created, m_commentCount, 15, kWidth, 29));
+    auto* badge = m_created.Add(new CCountBadge);
+    badge->SetCount(m_commentCount);
+    badge->SetMargin(15);
+    badge->Place(kCountId, kWidth, 0, 29);
+    line->AddChild(badge);
     return y + 44;
 }
 

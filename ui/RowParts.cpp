@@ -48,18 +48,6 @@ bool AddChildren(CContainer& container, std::initializer_list<CControl*> childre
     return added;
 }
 
-int GetImageWidth(CImage* image)
-{
-    SIZE size{};
-    return image != nullptr ? image->GetSize(&size)->cx : 0;
-}
-
-int GetImageHeight(CImage* image)
-{
-    SIZE size{};
-    return image != nullptr ? image->GetSize(&size)->cy : 0;
-}
-
 int CountStyledLines(CTextStyle& style, HFONT font, int width, const CString& text)
 {
     if (text.IsEmpty()) {

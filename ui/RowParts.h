@@ -18,9 +18,6 @@ void SetButtonImagePair(CImageButton& button, int normalId, int pressedId, COLOR
 bool PlaceBar(CControl& bar, int id);
 // The bar background (image 316, drawn with its own transparency), then the children.
 void PaintBarBackground(CContainer& bar, CDC* dc, const RECT* clip, int x, int y);
-// The size of an image; 0 for none.
-int GetImageWidth(CImage* image);
-int GetImageHeight(CImage* image);
 // How many lines the style draws the text in at that width in the font (breaks included); 0 for
 // an empty text or when it cannot be measured.
 int CountStyledLines(CTextStyle& style, HFONT font, int width, const CString& text);

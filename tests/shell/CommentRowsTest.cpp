@@ -101,7 +101,7 @@ TEST_F(CommentRows, NewCommentsShowAsRowsThatReportTheirButtons)
     CSimpleArray<CString> lines;
     const int lineCount =
         WrapTextLines(GetTableFont(&CFontTable::GetFont24), list.comments[0].comment_content, 430, &lines);
-    EXPECT_EQ(rows[0]->m_body.m_lineLabels.GetCount(), lineCount);
+    EXPECT_EQ(rows[0]->m_body.GetLineCount(), lineCount);
     EXPECT_EQ(rows[0]->m_body.GetHeight(), lineCount * 40 + 32 + 56);
     EXPECT_EQ(rows[0]->GetHeight(), rows[0]->m_header.GetHeight() + rows[0]->m_body.GetHeight());
     EXPECT_EQ(rows[2]->m_header.m_kindIcon, GetSourceImage(691, 0xE7E7E7));
@@ -275,9 +275,9 @@ TEST_F(CommentRows, SecretAndDeletedCommentsOfAPostShowAsTheServiceTellsThem)
 
     std::vector<std::u16string> shown;
     for (CCommentEntryRow* row : rows) {
-        for (int line = 0; line < row->m_body.m_lineLabels.GetCount(); ++line) {
-            shown.emplace_back(static_cast<LPCWSTR>(
-                static_cast<CLabel*>(row->m_body.m_lineLabels.FindById(line + 1))->m_text));
+        for (int line = 0; line < row->m_body.GetLineCount(); ++line) {
+            shown.emplace_back(
+                static_cast<LPCWSTR>(dynamic_cast<CLabel*>(row->m_body.FindChild(line + 1))->m_text));
         }
     }
     EXPECT_NE(std::find(shown.begin(), shown.end(), u"비밀 댓글입니다."), shown.end());
