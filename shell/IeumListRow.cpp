@@ -1,7 +1,6 @@
 #include "shell/IeumListRow.h"
 
 #include "ui/ControlDrawing.h"
-#include "ui/Image.h"
 #include "ui/ImageSource.h"
 #include "ui/RowParts.h"
 
@@ -61,12 +60,9 @@ bool CIeumListRow::OnCreate()
     m_messageButton.Create(kMessageId, 222, 51, 72, 51);
     m_callButton.Create(kCallId, 304, 51, 72, 51);
     m_saveButton.Create(kSaveId, 386, 51, 72, 51);
-    // The placeholder until the web picture comes, scaled to the slot as the web picture cell does.
-    if (CImage* placeholder = GetSourceImage(kImagePlaceholder, 0)) {
-        placeholder->ScaleTo(&m_pictureImage, 107, 92);
-    }
-    m_picture.SetImages(&m_pictureImage, nullptr, nullptr, nullptr);
-    m_picture.Create(kPictureId, 16, 10, 107, 92);
+    CSimpleArray<CString> urls;
+    urls.Add(m_item.onedegree_door_img);
+    m_picture.Setup(kPictureId, 16, 10, 107, 92, 1, 1, 1, 107, 92, kLineColor, urls, kImagePlaceholder);
 
     m_nameLabel.m_text = m_nameOverride.IsEmpty() ? m_item.onedegree_nm : m_nameOverride;
     m_secondLabel.m_text = m_secondLineOverride.IsEmpty() ? m_item.onedegree_nicknm : m_secondLineOverride;

@@ -3,14 +3,12 @@
 // the row's copy of the friend record as its first value: code 0 the row, 1 the picture, 2 call,
 // 3 message, 4 home, 5 save. Call and message are disabled for a friend who hides the number;
 // save is disabled for a friend without a concern text.
-//
-// The picture slot shows the placeholder picture; the web picture cell takes its place and id.
 #pragma once
 #include "service/xml/IeumListItem.h"
 #include "ui/Container.h"
-#include "ui/Image.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
+#include "ui/WebImageGrid.h"
 
 enum EIeumListCode
 {
@@ -49,8 +47,7 @@ public:
     CImageButton m_messageButton;
     CImageButton m_callButton;
     CImageButton m_saveButton;
-    CImageButton m_picture; // the picture slot
-    CImage m_pictureImage;  // the placeholder scaled to the slot
+    CWebImageGrid m_picture; // one cell: the friend's picture
     CIeumListItem m_item;
     CString m_nameOverride;       // shown instead of the name when not empty
     CString m_secondLineOverride; // shown instead of the nickname when not empty

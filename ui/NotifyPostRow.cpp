@@ -1,6 +1,5 @@
 #include "ui/NotifyPostRow.h"
 
-#include "ui/Image.h"
 #include "ui/ImageSource.h"
 #include "ui/RowParts.h"
 
@@ -45,12 +44,9 @@ bool CNotifyPostRow::Setup(int id, int /*unused*/, int x, int y)
 
 bool CNotifyPostRow::OnCreate()
 {
-    // The placeholder until the web picture comes, scaled to the slot as the web picture cell does.
-    if (CImage* placeholder = GetSourceImage(kImagePlaceholder, 0)) {
-        placeholder->ScaleTo(&m_pictureImage, 67, 57);
-    }
-    m_picture.SetImages(&m_pictureImage, nullptr, nullptr, nullptr);
-    m_picture.Create(kPictureId, 16, 12, 67, 57);
+    CSimpleArray<CString> urls;
+    urls.Add(m_imageUrl);
+    m_picture.Setup(kPictureId, 16, 12, 67, 57, 1, 1, 1, 67, 57, 0xFFFFFF, urls, kImagePlaceholder);
     m_rowButton.Create(kRowButtonId, 16, 0, 450, 75);
     m_captionLabel.Create(kCaptionId, 115, 42, 73, 26);
     m_countLabel.Create(kCountId, m_captionLabel.m_rect.right, 42, 120, 26);

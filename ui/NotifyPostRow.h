@@ -1,13 +1,12 @@
 // CNotifyPostRow: a 480 x 123 row of the notification screen for a notified post: its picture, a
 // caption, a count in brackets and an action button, optionally two more buttons under them.
 //
-// The picture lies under the row button (added after it), so a tap there reports the row. The
-// picture slot shows the placeholder picture; the web picture cell takes its place and its id.
+// The picture lies under the row button (added after it), so a tap there reports the row.
 #pragma once
 #include "ui/Container.h"
-#include "ui/Image.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
+#include "ui/WebImageGrid.h"
 
 enum ENotifyPostCode
 {
@@ -41,8 +40,7 @@ public:
     void SetImageUrl(const CString& url) { m_imageUrl = url; }
 
     CImageButton m_rowButton;
-    CImageButton m_picture; // the picture slot
-    CImage m_pictureImage;  // the placeholder scaled to the slot
+    CWebImageGrid m_picture; // one cell: the post's picture
     CLabel m_captionLabel;
     CLabel m_countLabel;
     CImageButton m_actionButton;

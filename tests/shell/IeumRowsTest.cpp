@@ -11,6 +11,7 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/TextButton.h"
+#include "ui/WebImageCell.h"
 
 #include <sqlite3.h>
 
@@ -102,6 +103,14 @@ TEST_F(IeumRows, FriendsOfTheListAnswerShowTheirNamesAndReportEveryPartWithTheir
     overridden->Setup(105, list.friends[1]);
     overridden->m_rect = RECT{0, kStripHeight + 5 * kRowHeight, 480, kStripHeight + 6 * kRowHeight};
     m_screen->Show(overridden);
+    EXPECT_TRUE(WaitFor([&] {
+        for (CIeumListRow* shown : rows) {
+            if (!shown->m_item.onedegree_door_img.IsEmpty() && !shown->m_picture.GetCell(0)->HasImage()) {
+                return false;
+            }
+        }
+        return true;
+    }));
     Screenshot("ieum-list-rows");
 
     for (CIeumListRow* row : rows) {
@@ -140,6 +149,8 @@ TEST_F(IeumRows, AFriendWhoHidesTheNumberCannotBeCalledNorSentAMessage)
     }
     ASSERT_GE(hidden, 0) << "the sample data has friends who hide their number";
     CIeumListRow* row = ShowRow(0, list.friends[hidden]);
+    // Taps come once the picture is in (the screen takes no pen while pictures load).
+    EXPECT_TRUE(WaitFor([&] { return row->m_picture.GetCell(0)->HasImage(); }));
     // The disabled buttons take no pen: the tap reaches the row under them.
     const auto item = reinterpret_cast<std::intptr_t>(&row->m_item);
     Tap(258, kStripHeight + 76);

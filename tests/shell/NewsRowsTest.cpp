@@ -9,6 +9,7 @@
 #include "ui/ImageSource.h"
 #include "ui/NewsMenuBar.h"
 #include "ui/NotifyPostRow.h"
+#include "ui/WebImageCell.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,11 @@ protected:
         m_y = line->m_rect.bottom;
         return m_screen->Show(line);
     }
-    CNotifyPostRow* ShowPostRow(int id, const CString& name, const CString& relation, int extraButtons)
+    CNotifyPostRow* ShowPostRow(int id, const CString& name, const CString& relation, int extraButtons,
+                                const CString& picture = CString())
     {
         auto* row = new CNotifyPostRow;
+        row->SetImageUrl(picture);
         row->m_extraButtons = extraButtons;
         EXPECT_TRUE(row->Setup(id, 0, 0, m_y));
         row->SetTexts(name, relation);
@@ -71,11 +74,21 @@ TEST_F(NewsRows, TheStartSummaryShowsBirthdaysAndRequestsThatReportTheirParts)
     std::vector<CNotifyPostRow*> posts;
     for (int i = 0; i < intro.birthdays.GetSize(); ++i) {
         const CIntroBirthdayItem& birthday = intro.birthdays[i];
-        posts.push_back(ShowPostRow(15 + i, birthday.birthday_ieum_name, birthday.birthday_ieum_r_name, 0));
+        posts.push_back(ShowPostRow(15 + i, birthday.birthday_ieum_name, birthday.birthday_ieum_r_name, 0,
+                                    birthday.birthday_ieum_door_img));
     }
     // A friend without a relation name and one whose name does not fit, with the two buttons more.
     CNotifyPostRow* empty = ShowPostRow(20, intro.birthdays[0].birthday_ieum_name, CString(), 0);
     CNotifyPostRow* extra = ShowPostRow(21, u"아주아주긴이름의친구입니다", u"아주 오래된 친구 사이", 1);
+    // The friends' pictures come from the picture host.
+    EXPECT_TRUE(WaitFor([&] {
+        for (CNotifyPostRow* post : posts) {
+            if (!post->m_picture.GetCell(0)->HasImage()) {
+                return false;
+            }
+        }
+        return true;
+    }));
     Screenshot("news-notification-birthdays");
 
     EXPECT_EQ(posts[0]->m_captionLabel.m_text, intro.birthdays[0].birthday_ieum_name);
