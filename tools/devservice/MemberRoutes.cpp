@@ -13,6 +13,9 @@ namespace devservice {
 
 namespace {
 
+// What the service shows in place of a number its owner keeps hidden.
+constexpr char kHiddenText[] = "비공개";
+
 // News and new comments look this many days back; the start summary's counts fewer.
 constexpr int kNewsDays = 30;
 constexpr int kSummaryDays = 7;
@@ -525,7 +528,7 @@ CAnswer FriendList(CCallContext& call)
             .Element("onedegree_cpage", window.page)
             .Element("onedegree_concern", row.Get("concern"))
             .Element("onedegree_hcellphone_open", phoneOpen ? "y" : "n")
-            .Element("onedegree_hcellphone", phoneOpen ? row.Get("cellphone") : std::string())
+            .Element("onedegree_hcellphone", phoneOpen ? row.Get("cellphone") : std::string(kHiddenText))
             .Element("onedegree_hp_address", "http://" + call.GetHosts().service + "/hmyd/" + row.Get("id"))
             .Element("onedegree_door_img", GetDoorUrl(call, row));
     }
@@ -540,7 +543,7 @@ CAnswer Profile(CCallContext& call)
         return StatusAnswer(404, answer_text::kNoMember);
     }
     const auto shown = [&](const char* flag, const std::string& value) {
-        return member.GetNumber(flag) != 0 ? value : std::string("비공개");
+        return member.GetNumber(flag) != 0 ? value : std::string(kHiddenText);
     };
     const auto openText = [&](const char* flag) { return member.GetNumber(flag) != 0 ? "y" : "n"; };
     const std::string birthday =

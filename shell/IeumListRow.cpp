@@ -1,0 +1,102 @@
+#include "shell/IeumListRow.h"
+
+#include "ui/ControlDrawing.h"
+#include "ui/ImageSource.h"
+#include "ui/RowParts.h"
+
+namespace {
+
+constexpr COLORREF kButtonBackground = 0xF3F3F3;
+constexpr COLORREF kLineColor = 0xC4C4C4;
+constexpr UINT kLabelFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_WORD_ELLIPSIS;
+constexpr int kImagePlaceholder = 653;
+constexpr WCHAR kHiddenPhone[] = u"비공개";
+
+// Normal, pressed, selected and disabled pictures of an action button.
+void SetActionImages(CImageButton& button, int normal, int pressed, int disabled)
+{
+    button.SetImages(GetSourceImage(normal, kButtonBackground), GetSourceImage(pressed, kButtonBackground),
+                     GetSourceImage(normal, kButtonBackground), GetSourceImage(disabled, kButtonBackground));
+}
+
+int ReportCode(int childId)
+{
+    switch (childId) {
+    case CIeumListRow::kPictureId:
+        return IEUMLIST_PICTURE;
+    case CIeumListRow::kCallId:
+        return IEUMLIST_CALL;
+    case CIeumListRow::kMessageId:
+        return IEUMLIST_MESSAGE;
+    case CIeumListRow::kHomeId:
+        return IEUMLIST_HOME;
+    case CIeumListRow::kSaveId:
+        return IEUMLIST_SAVE;
+    default:
+        return IEUMLIST_ROW;
+    }
+}
+
+} // namespace
+
+CIeumListRow::~CIeumListRow()
+{
+    // The children are members: the child list must not outlive them.
+    m_children.RemoveAll();
+}
+
+bool CIeumListRow::Setup(int id, const CIeumListItem& item)
+{
+    m_item = item;
+    return Create(id, 0, 0, 480, 112);
+}
+
+bool CIeumListRow::OnCreate()
+{
+    m_rowButton.Create(kRowButtonId, 0, 0, 480, 112);
+    m_nameLabel.Create(kNameId, 139, 19, 98, 26);
+    m_secondLabel.Create(kSecondLineId, m_nameLabel.m_rect.right, 19, 200, 26);
+    m_homeButton.Create(kHomeId, 140, 51, 72, 51);
+    m_messageButton.Create(kMessageId, 222, 51, 72, 51);
+    m_callButton.Create(kCallId, 304, 51, 72, 51);
+    m_saveButton.Create(kSaveId, 386, 51, 72, 51);
+    CSimpleArray<CString> urls;
+    urls.Add(m_item.onedegree_door_img);
+    m_picture.Setup(kPictureId, 16, 10, 107, 92, 1, 1, 1, 107, 92, kLineColor, urls, kImagePlaceholder);
+
+    m_nameLabel.m_text = m_nameOverride.IsEmpty() ? m_item.onedegree_nm : m_nameOverride;
+    m_secondLabel.m_text = m_secondLineOverride.IsEmpty() ? m_item.onedegree_nicknm : m_secondLineOverride;
+    DisableUnusableButtons();
+    StyleRowLabel(m_nameLabel, &CFontTable::GetFont24, 0x1C1B1A, kLabelFormat, 1);
+    StyleRowLabel(m_secondLabel, &CFontTable::GetFont24, 0x969593, kLabelFormat, 1);
+    SetActionImages(m_homeButton, 268, 269, 267);
+    SetActionImages(m_messageButton, 274, 275, 273);
+    SetActionImages(m_callButton, 262, 263, 261);
+    SetActionImages(m_saveButton, 601, 602, 600);
+    return AddChildren(*this, {&m_rowButton, &m_nameLabel, &m_secondLabel, &m_homeButton, &m_callButton,
+                               &m_messageButton, &m_saveButton, &m_picture});
+}
+
+void CIeumListRow::DisableUnusableButtons()
+{
+    if (m_item.onedegree_hcellphone == kHiddenPhone) {
+        m_callButton.m_state = WIDGET_DISABLED;
+        m_messageButton.m_state = WIDGET_DISABLED;
+    } else if (m_item.onedegree_concern.IsEmpty()) {
+        m_saveButton.m_state = WIDGET_DISABLED;
+    }
+}
+
+void CIeumListRow::Paint(CDC* dc, const RECT* clip, int x, int y)
+{
+    CContainer::Paint(dc, clip, x, y);
+    const int bottom = y + GetHeight() - 1;
+    DrawLine(dc, POINT{x, bottom}, x + 480, bottom, kLineColor, 1);
+}
+
+void CIeumListRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (m_parent != nullptr) {
+        m_parent->OnCommand(this, ReportCode(sender->m_id), reinterpret_cast<std::intptr_t>(&m_item), 0);
+    }
+}
