@@ -256,13 +256,16 @@ TEST_F(DiaryPicturesThreads, OfARowWhoseDownloadIsRefusedAreShownMissing)
     CDownloadRequest other;
     other.SetParam1(PictureUrl("slow_50x50.jpg"));
     ASSERT_TRUE(manager->SetCallback(nullptr, &IgnoreAnswer));
+    const std::size_t listeners = platform::GetClockListenerCount();
     ASSERT_TRUE(manager->Submit(&other, 0));
+    // The other call waits for its answer on the clock before the row's wait for the manager
+    // starts; the clock moves only once both wait, so it ends the row's wait alone.
+    ASSERT_TRUE(WaitUntil([&] { return platform::GetClockListenerCount() > listeners; }));
 
     auto* row = m_screen->m_controls.Add(new CDiaryPhotoRow);
     row->SetContent(CString(u"앞{{{") + PictureUrl("sea_120x80.jpg") + u"}}}뒤");
-    const std::size_t listeners = platform::GetClockListenerCount();
     std::thread loader([&] { row->LoadImages(&CountLoaded, &m_loaded); });
-    ASSERT_TRUE(WaitUntil([&] { return platform::GetClockListenerCount() > listeners; }));
+    ASSERT_TRUE(WaitUntil([&] { return platform::GetClockListenerCount() > listeners + 1; }));
     m_driver.AdvanceClock(CRequestManager::kBusyWaitMilliseconds);
     loader.join();
 
