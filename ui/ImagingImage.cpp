@@ -3,6 +3,7 @@
 #include "ui/ImagingFactoryHolder.h"
 #include "ui/ScreenCapture.h"
 
+#include "platform/DeviceMetrics.h"
 #include "platform/WholeFile.h"
 
 #include "platform/WideString.h"
@@ -27,6 +28,49 @@ CImagingImage::CImagingImage(const CString& path)
 
 CImagingImage::CImagingImage(IImage* image) : m_image(image)
 {}
+
+namespace {
+
+// The largest picture whose decoded pixels are kept for drawing: a screenful.
+constexpr long long kLargestKeptPixels =
+    static_cast<long long>(platform::kScreenWidth) * platform::kScreenHeight;
+
+bool IsBitmap(IImage* image)
+{
+    CComPtr<IBitmapImage> bitmap;
+    return SUCCEEDED(image->QueryInterface(IID_IBitmapImage, reinterpret_cast<void**>(&bitmap)));
+}
+
+} // namespace
+
+void CImagingImage::SetImage(IImage* image)
+{
+    m_decoded.Release();
+    m_image = image;
+}
+
+IImage* CImagingImage::GetDrawnImage()
+{
+    if (m_decoded) {
+        return m_decoded;
+    }
+    SIZE size{};
+    GetSize(&size);
+    if (static_cast<long long>(size.cx) * size.cy > kLargestKeptPixels || IsBitmap(m_image)) {
+        return m_image;
+    }
+    CComPtr<IBitmapImage> bitmap;
+    {
+        CImagingFactoryHolder holder;
+        if (!holder.CreateBitmapFromImage(m_image, &bitmap)) {
+            return m_image;
+        }
+    }
+    if (FAILED(bitmap.QueryInterface(IID_IImage, &m_decoded))) {
+        return m_image;
+    }
+    return m_decoded;
+}
 
 CImagingImage::~CImagingImage()
 {
@@ -67,7 +111,7 @@ bool CImagingImage::TakeImageOf(IBitmapImage* bitmap)
     if (bitmap == nullptr || FAILED(bitmap->QueryInterface(IID_IImage, reinterpret_cast<void**>(&image)))) {
         return false;
     }
-    m_image = image;
+    SetImage(image);
     return true;
 }
 
@@ -119,7 +163,7 @@ int CImagingImage::ResizeThumbnail(int width, int height)
     CComPtr<IImage> thumbnail;
     if (width > 0 && height > 0 &&
         SUCCEEDED(m_image->GetThumbnail(static_cast<UINT>(width), static_cast<UINT>(height), &thumbnail))) {
-        m_image = thumbnail;
+        SetImage(thumbnail);
         return 1;
     }
     return Resize(width, height);
@@ -142,7 +186,7 @@ int CImagingImage::DrawOnHdc(HDC dc, int x, int y, int centred)
     GetSize(&size);
     const POINT corner = GetDrawCorner(size, x, y, centred);
     const RECT destination{corner.x, corner.y, corner.x + size.cx, corner.y + size.cy};
-    return SUCCEEDED(m_image->Draw(dc, &destination, nullptr)) ? 1 : 0;
+    return SUCCEEDED(GetDrawnImage()->Draw(dc, &destination, nullptr)) ? 1 : 0;
 }
 
 int CImagingImage::Draw(CDC* dc, int x, int y, int centred)
@@ -189,7 +233,7 @@ int CImagingImage::Save(CString path, CString mimeType)
 
 void CImagingImage::Release()
 {
-    m_image.Release();
+    SetImage(nullptr);
 }
 
 void CImagingImage::GetSize(SIZE* size)

@@ -1,6 +1,11 @@
 // A picture held as an imaging image, together with a private copy of the encoded bytes it was
 // made from: the image reads those bytes in place, so the copy lives as long as this object.
 // Made from ".jpg", ".gif" and ".png" files and from encoded bytes.
+//
+// An imaging image over encoded bytes decodes them at every draw. The first draw at full size
+// therefore keeps the decoded pixels (a 32-bit ARGB bitmap of the same picture, which draws the
+// same pixels) and later draws copy from them. Only pictures up to a screenful are kept so; a
+// larger one is decoded at each draw as before. Any change of the picture drops the kept pixels.
 #pragma once
 
 #include "ui/ImageImpl.h"
@@ -47,8 +52,14 @@ private:
     bool GetBitmapOps(IBasicBitmapOps** ops);
     // Takes the image of a bitmap in place of the held one; false when it has none.
     bool TakeImageOf(IBitmapImage* bitmap);
+    // Holds the image (null for none) in place of the old one, and forgets the kept pixels.
+    void SetImage(IImage* image);
+    // What a draw at full size draws: the kept pixels, made now when the picture is an encoded
+    // one of at most a screenful, else the image itself.
+    IImage* GetDrawnImage();
 
     CComPtr<IImage> m_image;
+    CComPtr<IImage> m_decoded;       // the held image's pixels, once drawn at full size; else null
     std::unique_ptr<BYTE[]> m_bytes; // freed only by the destructor: the image reads it
     int m_byteCount = 0;
 };

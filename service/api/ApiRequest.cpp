@@ -65,6 +65,15 @@ CString GetAnswerText(const CHttpResponse& response)
     return wide != nullptr ? CString(wide) : CString();
 }
 
+void ParseAnswerBody(const CHttpResponse& response, CXmlResponseParser& parser, CApiRecord& record)
+{
+    // The parser takes the body's UTF-8 bytes straight into its own reused buffer.
+    if (parser.SetUtf8(response.GetBodyData(), response.GetBodyLength())) {
+        parser.SetResult(&record);
+        parser.Parse();
+    }
+}
+
 bool CApiRequest::BuildBody(CString& body)
 {
     body.Empty();
@@ -182,11 +191,7 @@ int CApiRequest::ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser,
     if (m_status != 200) {
         return 1;
     }
-    // The parser takes the body's UTF-8 bytes straight into its own reused buffer.
-    if (parser.SetUtf8(response->GetBodyData(), response->GetBodyLength())) {
-        parser.SetResult(&record);
-        parser.Parse();
-    }
+    ParseAnswerBody(*response, parser, record);
     return 1;
 }
 

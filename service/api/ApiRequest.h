@@ -173,3 +173,5 @@ private:
 
 // The body of a 200 answer as wide text (from UTF-8); empty without a body.
 CString GetAnswerText(const CHttpResponse& response);
+// Parses the answer's UTF-8 body into the record; without a body the record is left alone.
+void ParseAnswerBody(const CHttpResponse& response, CXmlResponseParser& parser, CApiRecord& record);

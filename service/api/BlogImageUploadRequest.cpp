@@ -42,20 +42,12 @@ int CBlogImageUploadRequest::OnResponse(CHttpResponse* response)
         m_files.RemoveAll();
         return 1;
     }
-    const CString document = GetUploadAnswerDocument(*response);
-    if (document.IsEmpty()) {
-        return 1;
-    }
     if (HasSeveralFiles()) {
         CBlogImageUploadParser parser;
-        parser.SetText(document.GetString());
-        parser.SetResult(&m_severalFiles);
-        parser.Parse();
+        ReadUploadAnswer(*response, parser, m_severalFiles);
     } else {
         CBlogImageResultParser parser;
-        parser.SetText(document.GetString());
-        parser.SetResult(&m_oneFile);
-        parser.Parse();
+        ReadUploadAnswer(*response, parser, m_oneFile);
     }
     return 1;
 }

@@ -39,13 +39,8 @@ int CLoginRequest::OnResponse(CHttpResponse* response)
     const WCHAR* cmn = response->GetCmnToken();
     m_tokens.auth_orivo = auth != nullptr ? auth : u"";
     m_tokens.cmn_orivo = cmn != nullptr ? cmn : u"";
-    const CString text = GetAnswerText(*response);
-    if (!text.IsEmpty()) {
-        CLoginParser parser;
-        parser.SetText(text.GetString());
-        parser.SetResult(&m_result);
-        parser.Parse();
-    }
+    CLoginParser parser;
+    ParseAnswerBody(*response, parser, m_result);
     return 1;
 }
 

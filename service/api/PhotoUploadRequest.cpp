@@ -34,13 +34,8 @@ int CPhotoUploadRequest::OnResponse(CHttpResponse* response)
         m_files.RemoveAll();
         return 1;
     }
-    const CString document = GetUploadAnswerDocument(*response);
-    if (!document.IsEmpty()) {
-        CPhotoUploadParser parser;
-        parser.SetText(document.GetString());
-        parser.SetResult(&m_result);
-        parser.Parse();
-    }
+    CPhotoUploadParser parser;
+    ReadUploadAnswer(*response, parser, m_result);
     return 1;
 }
 

@@ -1,17 +1,33 @@
 #include "service/api/UploadAnswer.h"
 
-#include "service/xml/XmlResponseParser.h"
+#include <algorithm>
+#include <string_view>
 
-CString GetUploadAnswerDocument(const CHttpResponse& response)
+namespace {
+
+bool SetUploadAnswerInput(const CHttpResponse& response, CXmlParser& parser)
 {
     const int length = response.GetBodyLength();
     if (length <= 0) {
-        return CString();
+        return false;
     }
-    const CString text = AnsiToString(reinterpret_cast<const char*>(response.GetBodyData()), length);
-    const int end = text.Find(u"?>");
-    if (end < 1) {
-        return CString();
+    // "?" and ">" are never the second byte of a Korean character in the ANSI page, so the bytes
+    // are searched as they are.
+    const auto* body = reinterpret_cast<const char*>(response.GetBodyData());
+    const std::string_view text(body, static_cast<std::size_t>(length));
+    const std::size_t end = text.find("?>");
+    if (end == std::string_view::npos || end < 1) {
+        return false;
     }
-    return text.Mid(end);
+    return parser.SetAnsi(response.GetBodyData() + end, length - static_cast<int>(end));
+}
+
+} // namespace
+
+void ReadUploadAnswer(const CHttpResponse& response, CXmlResponseParser& parser, CApiRecord& record)
+{
+    if (SetUploadAnswerInput(response, parser)) {
+        parser.SetResult(&record);
+        parser.Parse();
+    }
 }

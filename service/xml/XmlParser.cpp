@@ -94,6 +94,16 @@ bool CXmlParser::SetText(LPCWSTR text)
 
 bool CXmlParser::SetUtf8(const BYTE* bytes, int length)
 {
+    return SetConverted(CP_UTF8, bytes, length);
+}
+
+bool CXmlParser::SetAnsi(const BYTE* bytes, int length)
+{
+    return SetConverted(CP_ACP, bytes, length);
+}
+
+bool CXmlParser::SetConverted(UINT codePage, const BYTE* bytes, int length)
+{
     if (bytes == nullptr || length <= 0 || length >= INT_MAX / 2) {
         return false;
     }
@@ -104,11 +114,11 @@ bool CXmlParser::SetUtf8(const BYTE* bytes, int length)
     if (length == 0) {
         return false;
     }
-    // No UTF-8 byte gives more than one UTF-16 unit, no unit more than two bytes of the page;
-    // a four-byte sequence gives a pair of units and one "?".
+    // No byte of either page gives more than one UTF-16 unit, no unit more than two bytes of the
+    // ANSI page; a four-byte UTF-8 sequence gives a pair of units and one "?".
     const auto* text = reinterpret_cast<LPCSTR>(bytes);
     m_wide.resize(static_cast<std::size_t>(length));
-    const int units = MultiByteToWideChar(CP_UTF8, 0, text, length, m_wide.data(), length);
+    const int units = MultiByteToWideChar(codePage, 0, text, length, m_wide.data(), length);
     m_data.resize(static_cast<std::size_t>(units) * 2 + 1);
     const int written = units > 0 ? WideCharToMultiByte(CP_ACP, 0, m_wide.data(), units, m_data.data(),
                                                         units * 2, nullptr, nullptr)

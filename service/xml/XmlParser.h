@@ -75,6 +75,9 @@ public:
     // page lacks become "?"). The parser's buffers are reused from one input to the next.
     // False for null or an empty text.
     bool SetUtf8(const BYTE* bytes, int length);
+    // The same for bytes of the ANSI code page: the input is what SetText would make of their
+    // wide form, without a wide copy of the whole text.
+    bool SetAnsi(const BYTE* bytes, int length);
     // Runs the callbacks over the whole input; returns an XmlParseResult. The parser may be run
     // again, also after new input.
     int Parse();
@@ -93,6 +96,9 @@ private:
     // Reads the tag between start (just after "<") and end (its ">"); calls OnStartElement or
     // OnEndElement for start and end tags. Returns an XmlTagKind.
     int ParseTag(int start, int end);
+    // The bytes of the code page up to the first zero byte or length, through the reused wide
+    // buffer into the ANSI page.
+    bool SetConverted(UINT codePage, const BYTE* bytes, int length);
     // Index of the first byte at or after from (a negative from means the position), or -1.
     int FindChar(int from, char byte) const;
     // Index of the last byte of the first occurrence of text at or after from (a negative from
@@ -112,7 +118,7 @@ private:
     std::string m_data;
     int m_length = 0;      // bytes of input, without the zero byte
     int m_position = 0;    // where the next search starts
-    std::u16string m_wide; // the wide form of a UTF-8 input on its way to the ANSI page
+    std::u16string m_wide; // the wide form of an input on its way to the ANSI page
     std::string m_text;    // the text handed to OnCharacters
 
     char m_name[XML_TEXT_SIZE] = {};

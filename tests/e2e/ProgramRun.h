@@ -22,6 +22,7 @@ public:
     CProgramRun& operator=(const CProgramRun&) = delete;
 
     bool IsStarted() const { return m_process > 0; }
+    pid_t GetProcessId() const { return m_process; }
     // The exit code, or nothing when the program has not ended in time (or ended by a signal).
     std::optional<int> Wait(std::chrono::seconds limit);
     std::string ReadOutput() const;

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,22 @@ TEST_F(WholeProgram, AWindowCloseFromAnotherProgramSavesTheSettingsAndEndsWithZe
     ASSERT_TRUE(exitCode.has_value()) << run->ReadOutput();
     EXPECT_EQ(*exitCode, 0) << run->ReadOutput();
     EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"False"));
+}
+
+TEST_F(WholeProgram, AHeadlessRunMapsNeitherSdl2NorTheDisplayModule)
+{
+    auto run = Start("maps", "expect first-screen\ntouch " + Marker("ready") + "\nwait-file " +
+                                 Marker("read") + "\ndone\n");
+    ASSERT_TRUE(WaitForFile(Marker("ready"), 60s)) << run->ReadOutput();
+    std::ifstream mapsFile("/proc/" + std::to_string(run->GetProcessId()) + "/maps");
+    const std::string maps((std::istreambuf_iterator<char>(mapsFile)), std::istreambuf_iterator<char>());
+    TouchFile(Marker("read"));
+    EXPECT_NE(maps.find("MobileOrivo"), std::string::npos) << "the maps were not read";
+    EXPECT_EQ(maps.find("libSDL2"), std::string::npos);
+    EXPECT_EQ(maps.find("platform_sdl"), std::string::npos);
+    const auto exitCode = run->Wait(60s);
+    ASSERT_TRUE(exitCode.has_value()) << run->ReadOutput();
+    EXPECT_EQ(*exitCode, 0) << run->ReadOutput();
 }
 
 TEST_F(WholeProgram, ASecondCopyRaisesTheFirstAndEnds)

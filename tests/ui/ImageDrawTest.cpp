@@ -1,12 +1,20 @@
 #include "ui/Image.h"
 
+#include "ui/ImagingFactoryHolder.h"
+#include "ui/ImagingImage.h"
+
+#include "platform/ComPtr.h"
+#include "platform/DeviceMetrics.h"
+
 #include "platform/gdi/PixelCanvas.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -136,6 +144,71 @@ TEST(ImageOnColor, IsAGdiBitmapCompatibleWithTheDisplay)
     EXPECT_EQ(32, info.bmBitsPixel);
     EXPECT_EQ(nullptr, info.bmBits);
     DeleteObject(bitmap);
+}
+
+// What the platform's image over the bytes draws at (3, 4) onto a canvas of the given colour.
+std::vector<COLORREF> DrawnByTheEncodedImage(const Bytes& bytes, int width, int height, COLORREF background)
+{
+    CComPtr<IImage> encoded;
+    CImagingFactoryHolder holder;
+    EXPECT_TRUE(holder.CreateImageFromBuffer(bytes.data(), static_cast<int>(bytes.size()), &encoded));
+    CPixelCanvas canvas(width + 6, height + 8, background);
+    const RECT destination{3, 4, 3 + width, 4 + height};
+    EXPECT_TRUE(encoded && SUCCEEDED(encoded->Draw(canvas.GetDc(), &destination, nullptr)));
+    return canvas.ReadAll();
+}
+
+// The kept copy of the bytes, spoilt: a picture drawn from its decoded pixels does not notice.
+void SpoilKeptBytes(CImage& image)
+{
+    auto* imaging = dynamic_cast<CImagingImage*>(image.GetImpl());
+    ASSERT_NE(nullptr, imaging);
+    std::memset(const_cast<BYTE*>(imaging->GetBytes()), 0, static_cast<std::size_t>(imaging->GetByteCount()));
+}
+
+TEST(ImagingImageDraw, DecodesOnceAndDrawsWhatTheEncodedPictureDraws)
+{
+    const COLORREF background = RGB(200, 0, 200);
+    const auto halfClearRed = [](int x, int y) {
+        return platform::MakeArgb(static_cast<std::uint8_t>((x * 37 + y * 11) & 0xFF), 0xFF, 0x20, 0);
+    };
+    const Bytes pictures[] = {PngOf(MakePicture(7, 5, halfClearRed)),
+                              JpegOf(MakePicture(9, 6, [](int x, int y) {
+                                  return platform::MakeArgb(0xFF, static_cast<std::uint8_t>(x * 25),
+                                                            static_cast<std::uint8_t>(y * 40), 0x80);
+                              }))};
+    const SIZE sizes[] = {{7, 5}, {9, 6}};
+    for (int i = 0; i < 2; ++i) {
+        const Bytes& bytes = pictures[i];
+        const std::vector<COLORREF> expected =
+            DrawnByTheEncodedImage(bytes, sizes[i].cx, sizes[i].cy, background);
+        CImage image(bytes.data(), static_cast<int>(bytes.size()));
+        for (int draw = 0; draw < 2; ++draw) {
+            CPixelCanvas canvas(sizes[i].cx + 6, sizes[i].cy + 8, background);
+            ASSERT_EQ(1, image.DrawToDC(canvas.GetDc(), 3, 4, 0)) << i << " draw " << draw;
+            EXPECT_EQ(expected, canvas.ReadAll()) << i << " draw " << draw;
+            SpoilKeptBytes(image);
+        }
+        // A changed picture draws itself, not the pixels kept before.
+        CImage changed(bytes.data(), static_cast<int>(bytes.size()));
+        CPixelCanvas first(16, 16, background);
+        ASSERT_EQ(1, changed.DrawToDC(first.GetDc(), 0, 0, 0));
+        ASSERT_EQ(1, changed.Resize(2, 2));
+        CPixelCanvas resized(16, 16, background);
+        ASSERT_EQ(1, changed.DrawToDC(resized.GetDc(), 0, 0, 0));
+        EXPECT_EQ((RECT{0, 0, 2, 2}), resized.FindInk()) << i;
+    }
+}
+
+TEST(ImagingImageDraw, APictureLargerThanTheScreenIsDecodedAtEachDraw)
+{
+    const Bytes png = PngOf(MakeSolid(platform::kScreenWidth + 1, platform::kScreenHeight, kRed));
+    CImage image(png.data(), static_cast<int>(png.size()));
+    CPixelCanvas canvas(4, 4);
+    ASSERT_EQ(1, image.DrawToDC(canvas.GetDc(), 0, 0, 0));
+    EXPECT_TRUE(canvas.IsAll(RECT{0, 0, 4, 4}, RGB(255, 0, 0)));
+    SpoilKeptBytes(image);
+    EXPECT_EQ(0, image.DrawToDC(canvas.GetDc(), 0, 0, 0));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "imaging/PictureSink.h"
 #include "imaging/PixelOps.h"
 
+#include "platform/DeviceMetrics.h"
+
 #include <cmath>
 #include <new>
 
@@ -132,7 +134,30 @@ HRESULT CBitmapImage::Draw(HDC hdc, const RECT* dstRect, const RECT* srcRect)
     if (dstRect == nullptr) {
         return E_POINTER;
     }
+    if (IsPlainDraw(*dstRect, srcRect)) {
+        return BlendKeptCopy(hdc, dstRect->left, dstRect->top);
+    }
     return DrawPicture(m_picture, hdc, *dstRect, srcRect);
+}
+
+bool CBitmapImage::IsPlainDraw(const RECT& destination, const RECT* source) const
+{
+    const int width = m_picture.GetWidth();
+    const int height = m_picture.GetHeight();
+    const bool wholeSource = source == nullptr || (source->left == 0 && source->top == 0 &&
+                                                   source->right == width && source->bottom == height);
+    return wholeSource && destination.right - destination.left == width &&
+           destination.bottom - destination.top == height &&
+           static_cast<long long>(width) * height <= static_cast<long long>(kScreenWidth) * kScreenHeight;
+}
+
+HRESULT CBitmapImage::BlendKeptCopy(HDC hdc, int x, int y)
+{
+    std::lock_guard lock(m_keptMutex);
+    if (m_keptForBlend.IsEmpty() && !m_keptForBlend.Create(m_picture, hdc)) {
+        return E_OUTOFMEMORY;
+    }
+    return m_keptForBlend.Blend(hdc, x, y);
 }
 
 HRESULT CBitmapImage::PushIntoSink(IImageSink* sink)

@@ -1,12 +1,17 @@
 // A picture held in memory as a COM object: IBitmapImage, IImage and IBasicBitmapOps on one
 // reference count. Bitmaps of the 24-bit RGB format hold opaque pixels only.
+//
+// The pixels never change once made. A bitmap of at most a screenful drawn whole at its own size
+// keeps its premultiplied copy from the first such draw, so later draws only blend.
 #pragma once
 
 #include "imaging/Picture.h"
+#include "imaging/PremultipliedBitmap.h"
 
 #include "platform/Imaging.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace platform {
 
@@ -40,9 +45,15 @@ private:
     CBitmapImage(CPicture picture, PixelFormatID pixelFormat);
     ~CBitmapImage() override = default;
 
+    // Whether a draw is of the whole picture at its own size, one a kept copy serves.
+    bool IsPlainDraw(const RECT& destination, const RECT* source) const;
+    HRESULT BlendKeptCopy(HDC hdc, int x, int y);
+
     std::atomic<ULONG> m_references{0};
     CPicture m_picture;
     PixelFormatID m_pixelFormat;
+    std::mutex m_keptMutex;              // drawing threads share the kept copy
+    CPremultipliedBitmap m_keptForBlend; // empty until the first plain draw
 };
 
 // Scales a picture by the interpolation hint: nearest neighbour, or smooth for every other hint.

@@ -1,12 +1,7 @@
 #include "imaging/PictureDrawing.h"
 
-#include "imaging/DibSection.h"
 #include "imaging/PixelOps.h"
-
-#include "platform/GdiBitmap.h"
-#include "platform/GdiBlit.h"
-#include "platform/GdiDc.h"
-#include "platform/GdiObjects.h"
+#include "imaging/PremultipliedBitmap.h"
 
 #include <algorithm>
 
@@ -50,32 +45,11 @@ bool GetSourceRect(const CPicture& picture, const RECT* source, RECT* result)
 
 HRESULT BlendPicture(const CPicture& picture, HDC hdc, int x, int y)
 {
-    const int width = picture.GetWidth();
-    const int height = picture.GetHeight();
-    void* bits = nullptr;
-    HBITMAP section = CreateRgbDibSection(hdc, width, -height, 32, &bits);
-    if (section == nullptr) {
+    CPremultipliedBitmap bitmap;
+    if (!bitmap.Create(picture, hdc)) {
         return E_OUTOFMEMORY;
     }
-    auto* premultiplied = static_cast<std::uint32_t*>(bits);
-    for (int row = 0; row < height; ++row) {
-        const std::uint32_t* in = picture.GetRow(row);
-        std::transform(in, in + width, premultiplied + static_cast<std::ptrdiff_t>(row) * width,
-                       PremultiplyArgb);
-    }
-    HRESULT result = E_FAIL;
-    HDC memory = CreateCompatibleDC(hdc);
-    if (memory != nullptr) {
-        HGDIOBJ previous = SelectObject(memory, section);
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 0xFF, AC_SRC_ALPHA};
-        if (AlphaBlend(hdc, x, y, width, height, memory, 0, 0, width, height, blend)) {
-            result = S_OK;
-        }
-        SelectObject(memory, previous);
-        DeleteDC(memory);
-    }
-    DeleteObject(section);
-    return result;
+    return bitmap.Blend(hdc, x, y);
 }
 
 HRESULT DrawPicture(const CPicture& picture, HDC hdc, const RECT& destination, const RECT* source)

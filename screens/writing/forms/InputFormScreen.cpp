@@ -33,12 +33,12 @@ constexpr int kCheckBoxSize = kCheckBoxRect.bottom - kCheckBoxRect.top;
 // The extra space between the lines of a multi-line field: its lines are 64 pixels apart.
 constexpr int kFieldLineSpacing = 36;
 
-CImage* GetResourceImage(int id, COLORREF color)
+} // namespace
+
+CImage* CInputFormScreen::GetResourceImage(int id, COLORREF color)
 {
     return CImageResourceStore::GetInstance()->GetImage(id, color);
 }
-
-} // namespace
 
 CInputFormScreen::CInputFormScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
                                    LPCWSTR initialText, int secretOption, int textRequired)
@@ -83,14 +83,19 @@ void CInputFormScreen::AttachEditField(CEditField* field, int maxChars)
 void CInputFormScreen::SetUpEditField(CEditField* field)
 {
     field->SetMultiLine(m_singleLine == 0);
-    field->SetFont(CFontTable::GetInstance()->GetFont28());
+    SetUpFieldLook(field, CFontTable::GetInstance()->GetFont28());
+    field->CreateFromRect(kEditFieldId, &m_editRect);
+}
+
+void CInputFormScreen::SetUpFieldLook(CEditField* field, HFONT font)
+{
+    field->SetFont(font);
     field->SetBackColor(kPageWhite);
     field->SetBorderColor(kPageWhite);
     field->SetTextColor(kTextColor);
     field->m_focusedTextColor = kTextColor;
     field->SetCaretColor(kCaretColor);
     field->SetTransparent(true);
-    field->CreateFromRect(kEditFieldId, &m_editRect);
 }
 
 void CInputFormScreen::AddTitleBar(const CImagePair* left)

@@ -15,6 +15,7 @@
 #include "platform/CString.h"
 
 class CEditField;
+class CImage;
 class CImageCheckBox;
 struct CImagePair;
 
@@ -51,6 +52,10 @@ protected:
     // The field both screens set up: multi-line unless single-line, font 28, white, dark text,
     // grey caret, transparent, id 2 at the edit rectangle.
     void SetUpEditField(CEditField* field);
+    // The field's font, white page colours, dark text, grey caret, transparent.
+    static void SetUpFieldLook(CEditField* field, HFONT font);
+    // The picture of the resource file drawn on the colour (kUndecodedColor: as it is), or null.
+    static CImage* GetResourceImage(int id, COLORREF color);
     // A new title bar with the title, this left pair and the done button, added as a child.
     void AddTitleBar(const CImagePair* left);
     // The secret caption button and a new check box (an older one is released and deleted).

@@ -1,11 +1,12 @@
 #include "screens/writing/forms/TextInputScreen.h"
 
-#include "screens/writing/forms/InputScrollView.h"
-
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/ControlFocus.h"
+#include "ui/FontTable.h"
+#include "ui/Image.h"
 #include "ui/MainWindow.h"
+#include "ui/ScrollView.h"
 #include "ui/TextModel.h"
 #include "ui/TitleBar.h"
 
@@ -29,6 +30,15 @@ struct CPanelPlacement
 constexpr CPanelPlacement kPanelShown{229, 293, 230};
 constexpr CPanelPlacement kPanelHidden{613, 677, 614};
 
+// The friend-name layout: a grey band under the title bar, a frame on it, a one-line field in the
+// frame.
+constexpr COLORREF kFriendNameGrey = 0xF3F3F3;
+constexpr int kFriendBandImage = 290;
+constexpr int kFriendFrameImage = 291;
+constexpr RECT kFriendFrameRect{15, 83, 15 + 480, 83 + 74};
+constexpr RECT kFriendFieldRect{55, 93, 55 + 403, 93 + 30};
+constexpr int kBandHeight = 72;
+
 } // namespace
 
 CTextInputScreen::CTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
@@ -42,6 +52,9 @@ CTextInputScreen::~CTextInputScreen()
 {
     m_inputField.GetNativeEdit().Destroy();
     m_inputField.m_keepActive = 0;
+    if (m_scrollView != nullptr) {
+        m_scrollView->StopScrollTimer();
+    }
     m_ownedControls.DeleteAll();
     m_scrollView = nullptr;
 }
@@ -59,22 +72,19 @@ void CTextInputScreen::OnArgs(CNavArg* /*argument*/)
         CreateSecretOption();
     }
     if (m_inputField.m_id == 0) {
-        SetUpEditField(&m_inputField);
+        if (m_variant == kFriendNameVariant) {
+            SetUpFriendNameField();
+        } else {
+            SetUpEditField(&m_inputField);
+        }
     }
     m_inputField.m_keepActive = 1;
     m_inputField.m_savedKeepActive = 1;
-    if (m_singleLine != 0) {
+    // The friend-name field is placed in its frame on the screen, as a one-line field is.
+    if (m_singleLine != 0 || m_variant == kFriendNameVariant) {
         AddChild(&m_inputField);
     } else {
-        if (m_scrollView == nullptr) {
-            m_scrollView = m_ownedControls.Add(new CInputScrollView);
-        }
-        const int height = m_secretOption != 0 ? 128 : 192;
-        m_scrollView->Create(kScrollViewId, kViewLeft, kViewTop, kFieldWidth, height);
-        m_scrollView->m_paintMode = PAINT_OVER_COPY;
-        AddChild(m_scrollView);
-        m_scrollView->SetContent(&m_inputField);
-        m_inputField.GetModel()->SetLineListener(this);
+        AddScrollView();
     }
     m_inputField.GetNativeEdit().Create(&m_inputField);
     m_inputField.SetInputMode(m_editInputMode);
@@ -83,6 +93,38 @@ void CTextInputScreen::OnArgs(CNavArg* /*argument*/)
         AddSecretOption();
     }
     GetScreenManager()->CompleteTransition();
+}
+
+void CTextInputScreen::SetUpFriendNameField()
+{
+    SetUpImageLabel(&m_friendBand, kFriendBandId, RECT{0, kBandHeight, 480, 2 * kBandHeight},
+                    kFriendBandImage);
+    SetUpImageLabel(&m_friendFrame, kFriendFrameId, kFriendFrameRect, kFriendFrameImage);
+    m_inputField.SetMultiLine(false);
+    m_inputField.SetText(u"이음 이름");
+    SetUpFieldLook(&m_inputField, CFontTable::GetInstance()->GetFont24());
+    m_inputField.CreateFromRect(kEditFieldId, &kFriendFieldRect);
+}
+
+void CTextInputScreen::SetUpImageLabel(CLabel* label, int id, const RECT& rect, int image)
+{
+    label->SetImage(GetResourceImage(image, kFriendNameGrey));
+    label->Create(id, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    AddChild(label);
+}
+
+void CTextInputScreen::AddScrollView()
+{
+    if (m_scrollView == nullptr) {
+        m_scrollView = m_ownedControls.Add(new CScrollView);
+    }
+    const int height = m_secretOption != 0 ? 128 : 192;
+    m_scrollView->Create(kScrollViewId, kViewLeft, kViewTop, kFieldWidth, height);
+    m_scrollView->m_paintMode = PAINT_OVER_COPY;
+    AddChild(m_scrollView);
+    m_scrollView->m_content = &m_inputField;
+    m_inputField.m_parent = m_scrollView;
+    m_inputField.GetModel()->SetLineListener(this);
 }
 
 void CTextInputScreen::OnActivate(bool active)
@@ -105,7 +147,7 @@ void CTextInputScreen::OnLineCountChanged(int caretLine, int caretY)
         m_lastLineCount = lines;
     }
     if (m_scrollView != nullptr && caretY != 0 && caretY >= m_scrollView->GetHeight()) {
-        m_scrollView->SetScrollY(m_inputField.GetHeight() - m_scrollView->GetHeight());
+        m_scrollView->m_offset = m_inputField.GetHeight() - m_scrollView->GetHeight();
     }
 }
 
@@ -131,7 +173,7 @@ void CTextInputScreen::PlaceForInputPanel(bool shown)
     if (optionRow) {
         MoveSecretOption(placement.optionTop);
     }
-    m_scrollView->SetScrollY(0);
+    m_scrollView->m_offset = 0;
     InvalidateMainWindow();
     RedrawNow();
 }

@@ -12,15 +12,20 @@
 #include "screens/writing/forms/InputEditField.h"
 #include "screens/writing/forms/InputFormScreen.h"
 
+#include "ui/Label.h"
 #include "ui/LineCountListener.h"
 
-class CInputScrollView;
+class CScrollView;
 
 class CTextInputScreen : public CInputFormScreen, public CLineCountListener
 {
 public:
     static constexpr int kScrollViewId = 7;
     static constexpr int kLinePitch = 64;
+    static constexpr int kFriendBandId = 8;
+    static constexpr int kFriendFrameId = 9;
+    // The friend-name layout: a one-line field in a frame on a grey band, no ruled scroll view.
+    static constexpr int kFriendNameVariant = 3;
 
     // maxChars above 0 becomes the field's character limit; single-line gives a one-line field
     // placed on the screen instead of the growing one.
@@ -39,17 +44,27 @@ public:
 
     // The field's limit in bytes of the ANSI code page.
     void SetMaxBytes(int count) { m_inputField.SetMaxBytes(count); }
-    // 1 or 2: the other cancel pictures of the title bar's left button.
+    // 1 or 2: the other cancel pictures of the title bar's left button; 3 (kFriendNameVariant)
+    // the friend-name layout.
     void SetVariant(int variant) { m_variant = variant; }
 
     CInputEditField& GetInputField() { return m_inputField; }
-    CInputScrollView* GetScrollView() const { return m_scrollView; }
+    CScrollView* GetScrollView() const { return m_scrollView; }
+    CLabel& GetFriendBand() { return m_friendBand; }
+    CLabel& GetFriendFrame() { return m_friendFrame; }
 
 private:
     void PlaceForInputPanel(bool shown);
+    // The band and frame labels, added as children, and the one-line field in the frame.
+    void SetUpFriendNameField();
+    void SetUpImageLabel(CLabel* label, int id, const RECT& rect, int image);
+    // The view (made on first use) at the field's place, holding the growing field.
+    void AddScrollView();
 
+    CLabel m_friendBand;  // variant 3 only
+    CLabel m_friendFrame; // variant 3 only
     CInputEditField m_inputField;
-    CInputScrollView* m_scrollView = nullptr; // not owned: kept in the owned controls
+    CScrollView* m_scrollView = nullptr; // not owned: kept in the owned controls
     int m_lastLineCount = 0;
     int m_variant = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "imaging/BmpCodec.h"
 #include "imaging/ImageDecoder.h"
+#include "imaging/PictureDrawing.h"
 #include "imaging/PngCodec.h"
 
 #include "ImageFixtures.h"
@@ -238,6 +239,39 @@ TEST_F(ImagingApiTest, BitmapFromImageIn24BitsIsOpaque)
     DrawWhole(asImage.Get(), canvas);
     EXPECT_EQ(RGB(0, 0, 255), canvas.At(0, 0));
     EXPECT_EQ(RGB(255, 0, 0), canvas.At(1, 0));
+}
+
+TEST_F(ImagingApiTest, ABitmapDrawnWholeAgainBlendsExactlyWhatItsPictureBlends)
+{
+    // Every alpha from clear to opaque, over two backgrounds, drawn whole, in part, and whole again:
+    // the whole draws keep one premultiplied copy, which must blend as the picture itself does.
+    const CPicture picture = fixtures::MakePicture(16, 16, [](int x, int y) {
+        return MakeArgb(static_cast<std::uint8_t>(x * 16 + y), static_cast<std::uint8_t>(y * 15), 0x40,
+                        static_cast<std::uint8_t>(255 - x * 9));
+    });
+    const Bytes png = PngOf(picture);
+    CComRef<IImage> image;
+    MakeImage(png, &image);
+    CComRef<IBitmapImage> bitmap;
+    MakeBitmap(image.Get(), PixelFormat32bppARGB, &bitmap);
+    CComRef<IImage> asImage;
+    ASSERT_EQ(S_OK, bitmap->QueryInterface(IID_IImage, asImage.AsVoid()));
+    for (COLORREF background : {RGB(0, 200, 0), RGB(250, 250, 250)}) {
+        CPixelCanvas expected(20, 20, background);
+        ASSERT_EQ(S_OK, BlendPicture(picture, expected.GetDc(), 2, 3));
+        for (int draw = 0; draw < 2; ++draw) {
+            CPixelCanvas canvas(20, 20, background);
+            const RECT whole{2, 3, 18, 19};
+            ASSERT_EQ(S_OK, asImage->Draw(canvas.GetDc(), &whole, nullptr));
+            EXPECT_EQ(expected.ReadAll(), canvas.ReadAll()) << draw;
+            CPixelCanvas part(20, 20, background);
+            const RECT half{0, 0, 8, 16};
+            const RECT destination{2, 3, 10, 19};
+            ASSERT_EQ(S_OK, asImage->Draw(part.GetDc(), &destination, &half));
+            EXPECT_EQ(expected.At(5, 7), part.At(5, 7));
+            EXPECT_EQ(background, part.At(12, 7));
+        }
+    }
 }
 
 TEST_F(ImagingApiTest, BasicOpsResizeByNearestNeighbourAndRotateClockwise)

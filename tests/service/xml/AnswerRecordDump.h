@@ -56,6 +56,7 @@
 #include "service/xml/IeumNewsPostItem.h"
 #include "service/xml/IeumProfileResult.h"
 #include "service/xml/IeumUpdateDetailResult.h"
+#include "service/xml/LoginResult.h"
 #include "service/xml/PhotoCommentItem.h"
 #include "service/xml/PhotoItemResult.h"
 #include "service/xml/PhotoPostResult.h"
@@ -792,6 +793,13 @@ inline void DumpFields(const CUploadAttachItem& r, CFieldDump& d)
 inline void DumpFields(const CPhotoUploadResult& r, CFieldDump& d)
 {
     d.Field("attachments", r.attachments);
+}
+
+inline void DumpFields(const CLoginResult& r, CFieldDump& d)
+{
+    d.Field("userid", r.userid);
+    d.Field("cmn", r.cmn);
+    d.Field("name", r.name);
 }
 
 inline void DumpFields(const CBlogImageResult& r, CFieldDump& d)

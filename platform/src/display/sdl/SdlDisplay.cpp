@@ -3,8 +3,6 @@
 #include "display/sdl/SdlEventTranslator.h"
 #include "display/sdl/SdlWindow.h"
 
-#include "platform/SdlDisplay.h"
-
 #include "device/SystemMessageBoxes.h"
 #include "display/DeviceFrame.h"
 
@@ -173,13 +171,19 @@ void CSdlDisplay::Run()
     m_started = false;
 }
 
-bool StartSdlDisplay(const std::string& title)
+} // namespace platform
+
+// The module's entries, found by name by the program that opens it.
+extern "C" {
+
+bool OrivoStartSdlDisplay(const char* title)
 {
+    using namespace platform;
     std::lock_guard lock(g_instanceMutex);
     if (g_instance) {
         return true;
     }
-    auto display = std::make_unique<CSdlDisplay>(title);
+    auto display = std::make_unique<CSdlDisplay>(title != nullptr ? title : "");
     if (!display->Start()) {
         return false;
     }
@@ -188,8 +192,9 @@ bool StartSdlDisplay(const std::string& title)
     return true;
 }
 
-void StopSdlDisplay()
+void OrivoStopSdlDisplay()
 {
+    using namespace platform;
     std::lock_guard lock(g_instanceMutex);
     if (!g_instance) {
         return;
@@ -199,10 +204,11 @@ void StopSdlDisplay()
     g_instance.reset();
 }
 
-bool SaveSdlDisplayPng(const std::string& path)
+bool OrivoSaveSdlDisplayPng(const char* path)
 {
+    using namespace platform;
     std::lock_guard lock(g_instanceMutex);
-    return g_instance && g_instance->SaveShown(path);
+    return path != nullptr && g_instance && g_instance->SaveShown(path);
 }
 
-} // namespace platform
+} // extern "C"

@@ -54,3 +54,10 @@ private:
 };
 
 } // namespace platform
+
+// The module's entries, found by name by the program that opens it (display/SdlDisplayModule).
+extern "C" {
+bool OrivoStartSdlDisplay(const char* title);
+void OrivoStopSdlDisplay();
+bool OrivoSaveSdlDisplayPng(const char* path);
+}

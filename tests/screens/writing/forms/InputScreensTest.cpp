@@ -1,7 +1,6 @@
 // The text and line input screens opened over a page, typed into through the device's input
 // method, confirmed and cancelled: what they hand back, how the text input screen's field grows
 // and scrolls, and how both react to the input panel.
-#include "screens/writing/forms/InputScrollView.h"
 #include "screens/writing/forms/LineInputScreen.h"
 #include "screens/writing/forms/TextInputScreen.h"
 #include "shell/Application.h"
@@ -11,6 +10,7 @@
 #include "ui/ImageCheckBox.h"
 #include "ui/MainWindow.h"
 #include "ui/MultiLineTextModel.h"
+#include "ui/ScrollView.h"
 
 #include "platform/Messages.h"
 #include "platform/TestDriver.h"
@@ -151,7 +151,7 @@ TEST_F(InputScreens, TextInputFieldGrowsLineByLineScrollsToTheCaretAndFollowsThe
     auto* screen = new CTextInputScreen(m_receiver, u"내용 입력", 0, INPUT_MODE_ENGLISH, u"first", -1, 0, 1);
     Open(screen);
     CInputEditField& field = screen->GetInputField();
-    CInputScrollView* view = screen->GetScrollView();
+    CScrollView* view = screen->GetScrollView();
     EXPECT_EQ(field.GetText(), CString(u"first"));
     EXPECT_EQ(Edges(view->m_rect), Edges(RECT{23, 101, 449, 293}));
     EXPECT_EQ(field.GetHeight(), 192);
@@ -188,6 +188,112 @@ TEST_F(InputScreens, TextInputFieldGrowsLineByLineScrollsToTheCaretAndFollowsThe
     }
     EXPECT_EQ(field.GetText(), CString());
     EXPECT_EQ(field.GetHeight(), 192);
+}
+
+TEST_F(InputScreens, TextInputScrollsALongTextByThePen)
+{
+    auto* screen = new CTextInputScreen(m_receiver, u"내용 입력", 0, INPUT_MODE_DEFAULT, nullptr, -1, 0, 1);
+    Open(screen);
+    CString text;
+    for (int line = 1; line <= 10; ++line) {
+        const std::u16string words = std::u16string(1, static_cast<char16_t>(u'0' + line % 10)) + u" 번째 줄";
+        if (line > 1) {
+            Press(VK_RETURN);
+        }
+        Type(words);
+    }
+    text = screen->GetInputField().GetText();
+    CInputEditField& field = screen->GetInputField();
+    CScrollView* view = screen->GetScrollView();
+    ASSERT_EQ(field.GetHeight(), 11 * CTextInputScreen::kLinePitch);
+    const int last = field.GetHeight() - view->GetHeight();
+    ASSERT_EQ(view->GetScrollY(), last);
+
+    // A slow drag downwards shows the lines above, pixel for pixel with the pen.
+    const auto drag = [this](int fromY, int toY) {
+        const int step = fromY < toY ? 10 : -10;
+        m_driver.PenDown(200, fromY);
+        for (int y = fromY + step; y != toY + step; y += step) {
+            m_driver.AdvanceClock(100);
+            m_driver.PenMove(200, y);
+            m_driver.PumpUntilIdle();
+        }
+        m_driver.AdvanceClock(100);
+        m_driver.PenUp(200, toY);
+        m_driver.PumpUntilIdle();
+    };
+    // The field takes the first steps of the pen; then the view follows it pixel for pixel and,
+    // let go, comes to rest within the text.
+    const auto settle = [this, view] {
+        for (int i = 0; i < 100 && (view->GetScrollState() != SCROLL_IDLE || view->HasScrollTimer()); ++i) {
+            m_driver.AdvanceClock(100);
+            m_driver.PumpUntilIdle();
+        }
+        EXPECT_EQ(view->GetScrollState(), SCROLL_IDLE);
+    };
+    drag(120, 280);
+    EXPECT_LE(view->GetScrollY(), last - 120);
+    settle();
+    EXPECT_GE(view->GetScrollY(), 0);
+    EXPECT_LE(view->GetScrollY(), last - 120);
+    EXPECT_EQ(field.GetText(), text);
+    Screenshot("text-input-scrolled-by-pen");
+
+    // Dragged past the top, the view bounces back to the first line.
+    for (int i = 0; i < 4; ++i) {
+        drag(110, 290);
+    }
+    settle();
+    EXPECT_EQ(view->GetScrollY(), 0);
+    Screenshot("text-input-scrolled-to-top");
+
+    // Upwards again, it never rests below the last line.
+    for (int i = 0; i < 4; ++i) {
+        drag(290, 110);
+    }
+    settle();
+    EXPECT_EQ(view->GetScrollY(), last);
+    EXPECT_EQ(field.GetText(), text);
+}
+
+TEST_F(InputScreens, TextInputFriendNameLayoutPutsAOneLineFieldInItsFrame)
+{
+    auto* screen = new CTextInputScreen(m_receiver, u"이음 이름", 0, INPUT_MODE_KOREAN, nullptr, -1, 0, 1);
+    screen->SetVariant(CTextInputScreen::kFriendNameVariant);
+    Open(screen);
+    CInputEditField& field = screen->GetInputField();
+    EXPECT_EQ(screen->GetScrollView(), nullptr);
+    EXPECT_EQ(field.m_parent, screen);
+    EXPECT_FALSE(field.IsMultiLine());
+    EXPECT_EQ(field.m_id, CInputFormScreen::kEditFieldId);
+    EXPECT_EQ(Edges(field.m_rect), Edges(RECT{55, 93, 458, 123}));
+    EXPECT_EQ(field.GetText(), CString(u"이음 이름"));
+    const CLabel& band = screen->GetFriendBand();
+    const CLabel& frame = screen->GetFriendFrame();
+    EXPECT_EQ(band.m_parent, screen);
+    EXPECT_EQ(band.m_id, CTextInputScreen::kFriendBandId);
+    EXPECT_EQ(Edges(band.m_rect), Edges(RECT{0, 72, 480, 144}));
+    EXPECT_EQ(band.m_image, CImageResourceStore::GetInstance()->GetImage(290, 0xF3F3F3));
+    EXPECT_EQ(frame.m_id, CTextInputScreen::kFriendFrameId);
+    EXPECT_EQ(Edges(frame.m_rect), Edges(RECT{15, 83, 495, 157}));
+    EXPECT_EQ(frame.m_image, CImageResourceStore::GetInstance()->GetImage(291, 0xF3F3F3));
+    // The band is drawn on the page under the title bar, left of the frame.
+    EXPECT_NE(m_driver.GetPixel(5, 52 + 100), RGB(0xFF, 0xFF, 0xFF));
+
+    // The member types over the name and confirms it; the panel does not move the field.
+    for (int i = 0; i < 5; ++i) {
+        Press(VK_BACK);
+    }
+    Type(u"김민수");
+    EXPECT_EQ(field.GetText(), CString(u"김민수"));
+    m_driver.ShowInputPanel(false);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(Edges(field.m_rect), Edges(RECT{55, 93, 458, 123}));
+    Screenshot("text-input-friend-name");
+    Tap(kDoneButton);
+    ASSERT_TRUE(m_receiver->m_result.has_value());
+    EXPECT_EQ(m_receiver->m_result->first, INPUT_RESULT_CONFIRMED);
+    EXPECT_EQ(m_receiver->m_result->second, CString(u"김민수"));
 }
 
 TEST_F(InputScreens, TitleBarDoesNothingWithoutACaller)

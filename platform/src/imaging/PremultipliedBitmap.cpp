@@ -1,0 +1,66 @@
+#include "imaging/PremultipliedBitmap.h"
+
+#include "imaging/DibSection.h"
+#include "imaging/PixelOps.h"
+
+#include "platform/GdiBlit.h"
+#include "platform/GdiDc.h"
+#include "platform/GdiObjects.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+CPremultipliedBitmap::~CPremultipliedBitmap()
+{
+    if (m_section != nullptr) {
+        DeleteObject(m_section);
+    }
+}
+
+bool CPremultipliedBitmap::Create(const CPicture& picture, HDC hdc)
+{
+    const int width = picture.GetWidth();
+    const int height = picture.GetHeight();
+    void* bits = nullptr;
+    HBITMAP section = CreateRgbDibSection(hdc, width, -height, 32, &bits);
+    if (section == nullptr) {
+        return false;
+    }
+    auto* premultiplied = static_cast<std::uint32_t*>(bits);
+    for (int row = 0; row < height; ++row) {
+        const std::uint32_t* in = picture.GetRow(row);
+        std::transform(in, in + width, premultiplied + static_cast<std::ptrdiff_t>(row) * width,
+                       PremultiplyArgb);
+    }
+    if (m_section != nullptr) {
+        DeleteObject(m_section);
+    }
+    m_section = section;
+    m_width = width;
+    m_height = height;
+    return true;
+}
+
+HRESULT CPremultipliedBitmap::Blend(HDC hdc, int x, int y) const
+{
+    if (m_section == nullptr) {
+        return E_FAIL;
+    }
+    HRESULT result = E_FAIL;
+    HDC memory = CreateCompatibleDC(hdc);
+    if (memory != nullptr) {
+        HGDIOBJ previous = SelectObject(memory, m_section);
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 0xFF, AC_SRC_ALPHA};
+        if (AlphaBlend(hdc, x, y, m_width, m_height, memory, 0, 0, m_width, m_height, blend)) {
+            result = S_OK;
+        }
+        SelectObject(memory, previous);
+        DeleteDC(memory);
+    }
+    return result;
+}
+
+} // namespace platform
