@@ -176,7 +176,7 @@ TEST_F(WholeProgram, AWindowCloseFromAnotherProgramSavesTheSettingsAndEndsWithZe
 
 TEST_F(WholeProgram, AHeadlessRunMapsNeitherSdl2NorTheDisplayModule)
 {
-    auto run = Start("maps", "expect first-screen\ntouch " + Marker("ready") + "\nwait-file " +
+    auto run = Start("maps", "expect start-screen\ntouch " + Marker("ready") + "\nwait-file " +
                                  Marker("read") + "\ndone\n");
     ASSERT_TRUE(WaitForFile(Marker("ready"), 60s)) << run->ReadOutput();
     std::ifstream mapsFile("/proc/" + std::to_string(run->GetProcessId()) + "/maps");
