@@ -28,6 +28,12 @@ HANDLE CLaunchLog::Record(const CLaunchRecord& launch)
     return process;
 }
 
+void CLaunchLog::RecordOnly(const CLaunchRecord& launch)
+{
+    std::lock_guard lock(m_mutex);
+    m_launches.push_back(launch);
+}
+
 std::vector<CLaunchRecord> CLaunchLog::GetLaunches() const
 {
     std::lock_guard lock(m_mutex);

@@ -13,7 +13,7 @@ namespace platform {
 
 struct CLaunchRecord
 {
-    std::u16string how; // "CreateProcess" or "ShellExecuteEx"
+    std::u16string how; // "CreateProcess", "ShellExecuteEx", "tapiRequestMakeCall" or "SHCameraCapture"
     std::u16string program;
     std::u16string parameters;
     std::u16string verb;
@@ -28,6 +28,8 @@ public:
 
     // Records the launch and gives a handle that is signalled when the program has ended.
     HANDLE Record(const CLaunchRecord& launch);
+    // Records a request that starts no program of its own (a call, the camera).
+    void RecordOnly(const CLaunchRecord& launch);
     std::vector<CLaunchRecord> GetLaunches() const;
     void Clear();
 
