@@ -15,7 +15,9 @@
 #include "platform/DeviceConfig.h"
 #include "platform/File.h"
 #include "platform/Handle.h"
+#include "platform/Messages.h"
 #include "platform/StreamDevice.h"
+#include "platform/Window.h"
 #include "support/PhoneDatabase.h"
 #include "support/Printers.h"
 
@@ -94,6 +96,24 @@ TEST_F(PhoneServices, LaunchStartsAnInstalledProgramAndNamesAMissingFamilyProgra
     m_driver.PumpUntilIdle();
     EXPECT_FALSE(Manager().HasOverlay());
     EXPECT_EQ(m_driver.GetLaunches().size(), 1u);
+}
+
+TEST_F(PhoneServices, RunningContactsProgramHasItsWindowAndTakesCopiedData)
+{
+    PutFile("My Storage/Program Files/Quenta/PiloContact.exe", "program");
+    EXPECT_EQ(FindWindowW(u"필로 콘택트", u"필로 콘택트"), nullptr);
+    m_driver.HoldLaunchedPrograms(true);
+    ASSERT_TRUE(LaunchPiloContact(u"member01"));
+    HWND contacts = FindWindowW(u"필로 콘택트", u"필로 콘택트");
+    ASSERT_NE(contacts, nullptr);
+    COPYDATASTRUCT empty{};
+    EXPECT_EQ(SendMessageW(contacts, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&empty)), TRUE);
+    ASSERT_TRUE(LastLaunch().has_value());
+    EXPECT_EQ(ToUtf8(LastLaunch()->how), "WM_COPYDATA");
+    EXPECT_EQ(ToUtf8(LastLaunch()->program), "필로 콘택트");
+    EXPECT_EQ(ToUtf8(LastLaunch()->parameters), "");
+    m_driver.EndLaunchedPrograms();
+    EXPECT_EQ(FindWindowW(u"필로 콘택트", u"필로 콘택트"), nullptr);
 }
 
 struct CCallCase

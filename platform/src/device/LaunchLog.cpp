@@ -1,6 +1,7 @@
 #include "device/LaunchLog.h"
 
 #include "platform/Sync.h"
+#include "platform/Window.h"
 
 #include <string>
 
@@ -52,12 +53,29 @@ void CLaunchLog::HoldPrograms(bool hold)
     m_hold = hold;
 }
 
+bool CLaunchLog::HoldsPrograms() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_hold;
+}
+
+void CLaunchLog::AddProgramWindow(HWND window)
+{
+    std::lock_guard lock(m_mutex);
+    m_windows.push_back(window);
+}
+
 void CLaunchLog::EndPrograms()
 {
     std::vector<HANDLE> running;
+    std::vector<HWND> windows;
     {
         std::lock_guard lock(m_mutex);
         running.swap(m_running);
+        windows.swap(m_windows);
+    }
+    for (HWND window : windows) {
+        DestroyWindow(window);
     }
     for (HANDLE program : running) {
         SetEvent(program);

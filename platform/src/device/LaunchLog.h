@@ -34,6 +34,9 @@ public:
     void Clear();
 
     void HoldPrograms(bool hold);
+    bool HoldsPrograms() const;
+    // A window of a program still running, destroyed when the programs end.
+    void AddProgramWindow(HWND window);
     // Ends every program still running.
     void EndPrograms();
 
@@ -43,6 +46,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<CLaunchRecord> m_launches;
     std::vector<HANDLE> m_running; // owned: the device's handles to programs not ended yet
+    std::vector<HWND> m_windows;   // owned: the windows of programs not ended yet
     bool m_hold = false;
     unsigned m_serial = 0;
 };
