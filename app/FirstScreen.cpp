@@ -1,6 +1,9 @@
 #include "app/FirstScreen.h"
 
 #include "shell/Application.h"
+#include "shell/DeepLink.h"
+#include "shell/LaunchScreen.h"
+#include "shell/NotificationLauncher.h"
 #include "ui/FontTable.h"
 
 #include "platform/GdiText.h"
@@ -24,7 +27,23 @@ CFirstScreen::~CFirstScreen()
 
 void CFirstScreen::OnArgs(CNavArg* /*argument*/)
 {
-    CApplication::GetInstance()->GetScreenManager().CompleteTransition();
+    CScreenManager& screens = CApplication::GetInstance()->GetScreenManager();
+    CNotificationLauncher* launcher = CNotificationLauncher::GetInstance();
+    // A notification line goes to the launcher, unless it is still busy with an earlier one.
+    if (m_commandLine.IsEmpty() || CDeepLink::IsDeepLink(m_commandLine) || launcher == nullptr ||
+        launcher->IsQuestionPending()) {
+        screens.CompleteTransition();
+        return;
+    }
+    if (!launcher->ParseCommandLine(m_commandLine)) {
+        screens.CancelTransition();
+        return;
+    }
+    screens.CompleteTransition();
+    if (const HomeFactory factory = GetLaunchScreens().homeFactory) {
+        screens.SetHomeFactory(factory, nullptr);
+    }
+    launcher->ShowConfirmation();
 }
 
 void CFirstScreen::Release()

@@ -1,7 +1,8 @@
 // CFirstScreen: the screen the program opens at start-up and for every command line handed over,
 // for as long as the program has no start screen (which decides between the login, the news and
 // a deep link's target). It shows what it was opened with: the program's name, whether automatic
-// login is on, and the command line.
+// login is on, and the command line. A notification line it hands to the notification launcher,
+// which asks the member about it; a line the launcher refuses cancels the screen's opening.
 #pragma once
 
 #include "ui/ControlList.h"

@@ -3,41 +3,10 @@
 #include "app/FirstScreen.h"
 
 #include "shell/Application.h"
+#include "shell/NotificationLauncher.h"
 #include "shell/SettingsStore.h"
 
 #include <new>
-
-namespace {
-
-constexpr int kNotificationFields = 5;
-constexpr WCHAR kFieldSeparator = u'|';
-
-// The line put aside while busy; UI thread only.
-struct CDeferredLaunch
-{
-    bool armed = false; // the navigation manager will call OpenDeferredLine
-    CString line;
-};
-
-CDeferredLaunch& GetDeferredLaunch()
-{
-    static CDeferredLaunch deferred;
-    return deferred;
-}
-
-void OpenDeferredLine(void* /*userValue*/)
-{
-    CDeferredLaunch& deferred = GetDeferredLaunch();
-    const CString line = deferred.line;
-    deferred = CDeferredLaunch{};
-    if (line.IsEmpty()) {
-        return;
-    }
-    CApplication::GetInstance()->GetScreenManager().OpenScreen(CreateLaunchScreen(GetAutoLoginFlag(), line),
-                                                               nullptr);
-}
-
-} // namespace
 
 int GetAutoLoginFlag()
 {
@@ -52,26 +21,27 @@ CPage* CreateLaunchScreen(int autoLogin, const CString& commandLine)
 
 bool CheckNotificationLine(const CString& line)
 {
-    int fields = 1;
-    for (int i = 0; i + 1 < line.GetLength(); ++i) {
-        if (line[i] == kFieldSeparator) {
-            ++fields;
-        }
-    }
-    return fields >= kNotificationFields;
+    CNotificationLauncher* launcher = CNotificationLauncher::GetInstance();
+    return launcher != nullptr && launcher->ParseCommandLine(line) != 0;
 }
 
 void ForgetDeferredLaunch()
 {
-    CDeferredLaunch& deferred = GetDeferredLaunch();
-    if (deferred.armed) {
-        CApplication::GetInstance()->GetScreenManager().SetTransitionDoneCallback(nullptr, nullptr);
+    if (CNotificationLauncher* launcher = CNotificationLauncher::FindInstance()) {
+        if (!launcher->GetCommandLine().IsEmpty()) {
+            CApplication::GetInstance()->GetScreenManager().SetTransitionDoneCallback(nullptr, nullptr);
+            launcher->SetCommandLine(CString());
+        }
     }
-    deferred = CDeferredLaunch{};
 }
 
 void DeferLaunch(const CString& commandLine)
 {
-    GetDeferredLaunch() = CDeferredLaunch{true, commandLine};
-    CApplication::GetInstance()->GetScreenManager().SetTransitionDoneCallback(&OpenDeferredLine, nullptr);
+    CNotificationLauncher* launcher = CNotificationLauncher::GetInstance();
+    if (launcher == nullptr) {
+        return;
+    }
+    launcher->SetCommandLine(commandLine);
+    CApplication::GetInstance()->GetScreenManager().SetTransitionDoneCallback(
+        &CNotificationLauncher::OnTransitionDone, launcher);
 }

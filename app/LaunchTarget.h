@@ -1,11 +1,10 @@
 // Where a launch goes: the screen opened for a command line when the program starts or another
-// program hands one over, the check of a notification line at start-up, and a line put aside
-// while the program is busy.
+// program hands one over, the check of a notification line at start-up, and a notification line
+// put aside while the program is busy.
 //
-// The start screen and the notification launcher, which decide where the member goes and ask
-// about a notification, are not part of the program yet. Until they are, a launch opens the
-// first screen (FirstScreen.h) with the command line, a notification line is checked for its
-// five fields, and a line put aside is opened once the transition under way has been handled.
+// The start screen, which checks the login and routes deep links, is not part of the program
+// yet. Until it is, a launch opens the first screen (FirstScreen.h) with the command line; the
+// first screen hands a notification line to the notification launcher (shell/NotificationLauncher.h).
 #pragma once
 
 #include "platform/CString.h"
@@ -20,11 +19,12 @@ CPage* CreateLaunchScreen(int autoLogin, const CString& commandLine);
 // 1 unless the member turned automatic login off ("AutoLoginOrivo" is "False").
 int GetAutoLoginFlag();
 
-// Whether a notification command line, its 16-character prefix included, holds the five fields
-// a notification needs ("|" separates them; a "|" at the very end separates nothing).
+// Whether a notification command line, its 16-character prefix included, is one the notification
+// launcher accepts (five fields, every id checked).
 bool CheckNotificationLine(const CString& line);
 
-// Keeps the line and opens it after the next screen-navigation message has been handled.
+// Hands the line to the notification launcher, which asks about it after the next
+// screen-navigation message has been handled.
 void DeferLaunch(const CString& commandLine);
 // At shutdown: a line put aside is dropped and the navigation manager calls nothing for it.
 void ForgetDeferredLaunch();

@@ -7,6 +7,8 @@
 
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
+#include "shell/LaunchScreen.h"
+#include "shell/NotificationLauncher.h"
 #include "shell/SettingsStore.h"
 
 #include "platform/DisplaySettings.h"
@@ -101,6 +103,21 @@ void OnCopyData(const COPYDATASTRUCT* copy)
     OpenHandedLine(handed.line);
 }
 
+// A login asked for by a launch is done: a notification's launch goes on with the member's main
+// id; any other opens the news of what is new.
+void OnLaunchContinue(WPARAM launchMode)
+{
+    if (launchMode == CNotificationLauncher::kLaunchMode) {
+        if (CNotificationLauncher* launcher = CNotificationLauncher::GetInstance()) {
+            launcher->RequestMainId();
+        }
+        return;
+    }
+    if (CPage* news = MakeLaunchScreen(ELaunchScreen::NotificationNews)) {
+        CApplication::GetInstance()->GetScreenManager().OpenScreen(news, nullptr);
+    }
+}
+
 } // namespace
 
 LRESULT HandleMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -126,6 +143,9 @@ LRESULT HandleMainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM
         break;
     case WM_COPYDATA:
         OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+        break;
+    case WM_LAUNCH_CONTINUE:
+        OnLaunchContinue(wParam);
         break;
     default:
         break;

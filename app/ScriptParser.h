@@ -23,8 +23,8 @@
 //   expect pixel X Y RRGGBB                          a screen pixel's colour
 //   expect box TEXT                                  the device's message box shows the text
 //   expect history COUNT                             how many screens the member can go back to
-//   expect first-screen [TEXT]                       the top page is the first screen, opened with
-//                                                    the command line TEXT
+//   expect first-screen [TEXT]                       the screen under the overlays is the first
+//                                                    screen, opened with the command line TEXT
 #pragma once
 
 #include "app/ScriptLine.h"

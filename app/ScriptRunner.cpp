@@ -420,8 +420,9 @@ bool CScriptRunner::IsExpectationMet(const CScriptLine& line, std::string& seen)
         return count == line.numbers[0];
     }
     if (line.what == "first-screen") {
+        // The screen under the overlays: a notification's question stands over the first screen.
         const auto* first =
-            dynamic_cast<const CFirstScreen*>(CApplication::GetInstance()->GetScreenManager().GetTopScreen());
+            dynamic_cast<const CFirstScreen*>(CApplication::GetInstance()->GetScreenManager().GetShownAt(0));
         seen = first ? "the first screen with \"" +
                            platform::utf8::FromWideLossy(first->GetCommandLine().Str()) + "\""
                      : "another page";

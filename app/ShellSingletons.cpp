@@ -3,6 +3,7 @@
 #include "shell/BusyIndicator.h"
 #include "shell/CacheQueue.h"
 #include "shell/ImageResourceStore.h"
+#include "shell/NotificationLauncher.h"
 #include "shell/SettingsStore.h"
 #include "ui/FontTable.h"
 
@@ -12,9 +13,10 @@ void DeleteShellSingletons(const std::function<void()>& afterEach)
         busy->EndAnimation();
     }
     using DeleteStep = void (*)();
-    constexpr DeleteStep kSteps[] = {&CSettingsStore::DeleteInstance, &CCacheQueue::DeleteInstance,
-                                     &CImageResourceStore::DeleteInstance, &CBusyIndicator::DeleteInstance,
-                                     &CFontTable::DeleteInstance};
+    constexpr DeleteStep kSteps[] = {
+        &CSettingsStore::DeleteInstance,      &CCacheQueue::DeleteInstance,
+        &CImageResourceStore::DeleteInstance, &CBusyIndicator::DeleteInstance,
+        &CFontTable::DeleteInstance,          &CNotificationLauncher::DeleteInstance};
     for (DeleteStep step : kSteps) {
         step();
         if (afterEach) {

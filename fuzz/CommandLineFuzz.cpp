@@ -4,14 +4,21 @@
 // what the readers promise.
 //
 // The input is read three ways: as one handed-over block of exactly its size, as the process's
-// words (split at zero bytes), and as the notification line that the check is given.
+// words (split at zero bytes), and as the notification line that the check is given. Every line
+// is also taken apart as a notification and as a deep link: whatever screen one opens, each id in
+// its argument is an id (nothing that could change a request's path), and every name is text.
 #include "app/HandedCommandLine.h"
 #include "app/LaunchTarget.h"
 #include "app/ProgramOptions.h"
 
+#include "shell/DeepLink.h"
+#include "shell/LaunchText.h"
+#include "shell/NotificationLine.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +29,62 @@ void Require(bool condition)
 {
     if (!condition) {
         __builtin_trap();
+    }
+}
+
+void RequireIds(std::initializer_list<const CString*> ids)
+{
+    for (const CString* id : ids) {
+        Require(IsLaunchId(*id));
+    }
+}
+
+// The fields a launch fills from the line, by the argument the target was given.
+void CheckTarget(const CLaunchTarget& target, const CLaunchArgs& args)
+{
+    if (target.screen == ELaunchScreen::None) {
+        Require(target.argument == nullptr);
+        return;
+    }
+    if (target.argument == &args.home) {
+        RequireIds({&args.home.m_ownerId});
+    } else if (target.argument == &args.boardItem) {
+        RequireIds({&args.boardItem.m_ownerId, &args.boardItem.m_item});
+        Require(IsLaunchIdOrEmpty(args.boardItem.m_folder));
+    } else if (target.argument == &args.boardList) {
+        RequireIds({&args.boardList.m_ownerId, &args.boardList.m_folder, &args.boardList.m_item});
+    } else if (target.argument == &args.diaryItem) {
+        RequireIds({&args.diaryItem.m_ownerId, &args.diaryItem.m_folder, &args.diaryItem.m_item});
+    } else if (target.argument == &args.blogHome) {
+        RequireIds({&args.blogHome.m_ownerId});
+    } else if (target.argument == &args.blogPost) {
+        RequireIds({&args.blogPost.m_ownerId});
+        Require(IsLaunchIdOrEmpty(args.blogPost.m_post) && IsLaunchName(args.blogPost.m_text3));
+    } else if (target.argument == &args.guestbook) {
+        RequireIds({&args.guestbook.m_ownerId});
+        Require(IsLaunchName(args.guestbook.m_ownerName));
+    } else {
+        Require(target.argument == nullptr);
+    }
+}
+
+void CheckLaunchLine(const CString& line)
+{
+    CLaunchArgs args;
+    CNotificationLine notification;
+    if (notification.Parse(line)) {
+        Require(IsLaunchId(notification.GetRecipientId()) && IsLaunchName(notification.GetSenderName()));
+        CString question;
+        const bool asks = notification.GetQuestion(&question);
+        const CLaunchTarget target = notification.Resolve(args, 2026);
+        Require(asks == (target.screen != ELaunchScreen::None));
+        CheckTarget(target, args);
+    }
+    CDeepLink link;
+    if (link.Parse(line)) {
+        CheckTarget(link.Resolve(args), args);
+    } else {
+        Require(link.GetCode().IsEmpty() && link.GetValues().GetSize() == 0);
     }
 }
 
@@ -40,10 +103,12 @@ void CheckHandedBlock(const std::uint8_t* data, std::size_t size)
         break;
     case EHandedLineKind::DeepLink:
         Require(!line.empty() && line[0] == u'~' && line.size() <= size / sizeof(char16_t));
+        CheckLaunchLine(handed.line);
         break;
     case EHandedLineKind::Notification:
         Require(line.size() + kNotificationPrefixLength <= size || line.empty());
         CheckNotificationLine(handed.line);
+        CheckLaunchLine(handed.line);
         break;
     }
 }
@@ -80,5 +145,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string units(size / sizeof(char16_t), u'\0');
     std::memcpy(units.data(), data, units.size() * sizeof(char16_t));
     CheckNotificationLine(CString(units));
+    CheckLaunchLine(CString(units));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "shell/BusyIndicator.h"
 #include "shell/CacheQueue.h"
 #include "shell/ImageResourceStore.h"
+#include "shell/WebPictureDownload.h"
 
 CShellHost* CShellHost::GetInstance()
 {
@@ -82,4 +83,5 @@ void InstallShellHost()
     SetScreenHost(host);
     SetImageSource(host);
     SetUrlCache(host);
+    InstallWebPictureDownloads();
 }

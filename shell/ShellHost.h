@@ -39,5 +39,6 @@ private:
     CShellHost() = default;
 };
 
-// Installs the program's host as the screen host, the image source and the URL cache.
+// Installs the program's host as the screen host, the image source and the URL cache, and the
+// downloads of the toolkit's web picture cells.
 void InstallShellHost();

@@ -99,6 +99,9 @@ public:
 
     // What the dialog shows (read by tests and callers).
     int GetLayout() const { return m_layout; }
+    const CString& GetTitle() const { return m_title; }
+    const CString& GetText() const { return m_text; }
+    const CString& GetSecondText() const { return m_secondText; }
     int GetBodyHeight() const { return m_bodyHeight; }
     CControl* FindControl(int id) const { return m_controls.FindById(id); }
     CContainer* GetBodyPanel() const { return m_body; }

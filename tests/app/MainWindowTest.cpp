@@ -1,12 +1,11 @@
 // The main window with its application callback, as WinMain makes it, driven in this process.
+#include "MainWindowFixture.h"
 #include "app/FirstScreen.h"
-#include "app/MainWindowHandler.h"
-#include "app/ProbePage.h"
-#include "app/ProgramCommandLine.h"
-#include "support/ProgramDevice.h"
 
 #include "shell/Application.h"
+#include "shell/NotificationLauncher.h"
 #include "ui/ControlClick.h"
+#include "ui/MessageBox.h"
 
 #include "platform/CodePage.h"
 #include "platform/DisplaySettings.h"
@@ -26,90 +25,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const WCHAR* kProgramName = u"홈뜰";
-
-std::vector<BYTE> WideBlock(const std::u16string& text)
-{
-    std::vector<BYTE> block((text.size() + 1) * sizeof(char16_t), 0);
-    std::memcpy(block.data(), text.data(), text.size() * sizeof(char16_t));
-    return block;
-}
-
-std::vector<BYTE> AnsiBlock(const std::u16string& text)
-{
-    const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::vector<BYTE> block(static_cast<std::size_t>(length));
-    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                        reinterpret_cast<char*>(block.data()), length, nullptr, nullptr);
-    return block;
-}
-
-class MainWindow : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(CProgramDevice::OpenImageStore());
-        CProbePage::ResetCounts();
-        CApplication::GetInstance()->SetMessageHook(&HandleMainWindowMessage);
-    }
-
-    void TearDown() override
-    {
-        if (IsWindow(GetMainWindow())) {
-            DestroyWindow(GetMainWindow());
-        }
-        Pump();
-        UnregisterClassW(kProgramName, nullptr);
-        CApplication::GetInstance()->SetMainWindow(nullptr);
-        CApplication::GetInstance()->SetMessageHook(nullptr);
-        GetProgramCommandLine().Empty();
-    }
-
-    // Makes the window as Run does, with the program's command line, and lets the first screen
-    // open.
-    HWND Open(const CString& commandLine = CString())
-    {
-        GetProgramCommandLine() = commandLine;
-        HWND window = CApplication::GetInstance()->CreateMainWindow(nullptr, kProgramName, nullptr);
-        Pump();
-        return window;
-    }
-
-    void Pump() { m_device.GetDriver().PumpUntilIdle(); }
-
-    static HWND GetMainWindow() { return CApplication::GetInstance()->GetMainWindow(); }
-    static CScreenManager& Screens() { return CApplication::GetInstance()->GetScreenManager(); }
-
-    static CFirstScreen* GetTopFirstScreen() { return dynamic_cast<CFirstScreen*>(Screens().GetTopScreen()); }
-
-    // A probe page opened over the first screen, shown on top once this returns.
-    CProbePage* OpenProbe()
-    {
-        auto* probe = new CProbePage;
-        Screens().OpenScreen(probe, nullptr);
-        Pump();
-        return probe;
-    }
-
-    CProbePage* OpenProbeOverlay()
-    {
-        auto* probe = new CProbePage;
-        Screens().OpenOverlay(probe, nullptr);
-        Pump();
-        return probe;
-    }
-
-    LRESULT SendCopyData(std::vector<BYTE> block)
-    {
-        COPYDATASTRUCT copy{0, static_cast<DWORD>(block.size()), block.data()};
-        return SendMessageW(GetMainWindow(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
-    }
-
-    CProgramDevice m_device;
-};
 
 TEST_F(MainWindow, OpensOverTheWorkAreaWithTheFirstScreenAndTheDoneButton)
 {
@@ -159,7 +74,8 @@ TEST_P(MainWindowCommandLine, TheFirstScreenGetsTheLineWithoutANotificationPrefi
     const CommandLineRow& row = GetParam();
     CSettingsStore::GetInstance()->SetValue(u"AutoLoginOrivo", row.autoLoginSetting);
     Open(row.commandLine);
-    CFirstScreen* first = GetTopFirstScreen();
+    // A notification's question may stand over the first screen.
+    CFirstScreen* first = GetBaseFirstScreen();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetCommandLine(), CString(row.shown));
     EXPECT_EQ(first->GetAutoLogin(), row.autoLogin);
@@ -338,12 +254,13 @@ TEST_P(MainWindowCopyData, OpensTheLineOrPutsItAsideOrIgnoresIt)
 
     const bool ignored = !row.deepLink && row.overlay;
     EXPECT_EQ(GetProgramCommandLine(), CString(ignored ? u"~~OVLINK|first" : line.c_str()));
-    CFirstScreen* top = GetTopFirstScreen();
+    CFirstScreen* top = GetBaseFirstScreen();
     if (row.opensNow) {
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->GetCommandLine(), CString(line.c_str()));
         EXPECT_EQ(Screens().GetHistoryCount(), 1);
-        EXPECT_FALSE(Screens().HasOverlay());
+        // A notification line is asked about over the new first screen.
+        EXPECT_EQ(Screens().HasOverlay(), !row.deepLink);
         EXPECT_EQ(CProbePage::s_deleted, row.overlay ? 1 : 0);
         EXPECT_EQ(GetForegroundWindow(), GetMainWindow());
     } else {
@@ -363,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CopyDataRow{false, false, false, true}, CopyDataRow{false, true, false, false},
                     CopyDataRow{false, false, true, false}, CopyDataRow{false, true, true, false}));
 
-TEST_F(MainWindow, ANotificationLineThatCameWhileBusyOpensAfterTheTransitionUnderWay)
+TEST_F(MainWindow, ANotificationLineThatCameWhileBusyIsAskedAboutAfterTheTransitionUnderWay)
 {
     Open();
     // A screen that is loading keeps the transition pending, and the program busy.
@@ -378,13 +295,34 @@ TEST_F(MainWindow, ANotificationLineThatCameWhileBusyOpensAfterTheTransitionUnde
     EXPECT_EQ(Screens().GetHistoryCount(), 0);
     EXPECT_EQ(Screens().GetPendingScreen(), loading);
 
+    EXPECT_FALSE(Screens().HasOverlay());
+
     Screens().CompleteTransition();
     Pump();
-    CFirstScreen* top = GetTopFirstScreen();
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->GetCommandLine(), CString(u"HY|V|1|a;b|12345678"));
-    EXPECT_EQ(Screens().GetHistoryCount(), 2);
+    // The question stands over the screen that was loading; nothing else was opened.
+    EXPECT_EQ(Screens().GetShownAt(0), loading);
+    EXPECT_EQ(Screens().GetHistoryCount(), 1);
+    auto* question = dynamic_cast<CMessageBox*>(Screens().GetTopScreen());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->GetText(), CString(u"b님이 방명록을 남기셨습니다.확인하시겠습니까?\n\n"));
+    EXPECT_TRUE(CNotificationLauncher::GetInstance()->IsQuestionPending());
+    EXPECT_TRUE(CNotificationLauncher::GetInstance()->GetCommandLine().IsEmpty());
     EXPECT_FALSE(CBusyIndicator::GetInstance()->IsBusy());
+}
+
+TEST_F(MainWindow, ANotificationLineThatCameWhileBusyAndIsRefusedOpensNothing)
+{
+    Open();
+    auto* loading = new CProbePage(CProbePage::STAYS_PENDING);
+    Screens().OpenScreen(loading, nullptr);
+    Pump();
+    SendCopyData(AnsiBlock(u"0123456789ABCDEFHY|P;R|../admin;1;2|a;b|12345678"));
+    Pump();
+    Screens().CompleteTransition();
+    Pump();
+    EXPECT_EQ(Screens().GetTopScreen(), loading);
+    EXPECT_FALSE(Screens().HasOverlay());
+    EXPECT_FALSE(CNotificationLauncher::GetInstance()->IsQuestionPending());
 }
 
 TEST_F(MainWindow, AnEmptyBlockIsIgnored)

@@ -1,6 +1,8 @@
 #include "app/ShellSingletons.h"
 #include "support/ProgramDevice.h"
 
+#include "shell/NotificationLauncher.h"
+
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,7 @@
 namespace {
 
 // Which singletons exist, one letter each: Settings store, cache Queue, Images, Busy indicator,
-// Fonts; "-" for one that is gone.
+// Fonts, notification Launcher; "-" for one that is gone.
 std::string DescribeLiving()
 {
     std::string living;
@@ -20,6 +22,7 @@ std::string DescribeLiving()
     living += CImageResourceStore::FindInstance() ? 'I' : '-';
     living += CBusyIndicator::FindInstance() ? 'B' : '-';
     living += CFontTable::FindInstance() ? 'F' : '-';
+    living += CNotificationLauncher::FindInstance() ? 'L' : '-';
     return living;
 }
 
@@ -30,15 +33,16 @@ void MakeEverySingleton()
     ASSERT_TRUE(CProgramDevice::OpenImageStore());
     ASSERT_NE(CBusyIndicator::GetInstance(), nullptr);
     ASSERT_NE(CFontTable::GetInstance(), nullptr);
+    ASSERT_NE(CNotificationLauncher::GetInstance(), nullptr);
 }
 
-const std::vector<std::string> kDeletionOrder{"-QIBF", "--IBF", "---BF", "----F", "-----"};
+const std::vector<std::string> kDeletionOrder{"-QIBFL", "--IBFL", "---BFL", "----FL", "-----L", "------"};
 
 TEST(ShellSingletons, AreDeletedOneByOneInTheShutdownOrder)
 {
     CProgramDevice device;
     MakeEverySingleton();
-    ASSERT_EQ(DescribeLiving(), "SQIBF");
+    ASSERT_EQ(DescribeLiving(), "SQIBFL");
     std::vector<std::string> seen;
     DeleteShellSingletons([&] { seen.push_back(DescribeLiving()); });
     EXPECT_EQ(seen, kDeletionOrder);

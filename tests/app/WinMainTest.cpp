@@ -126,16 +126,30 @@ TEST_F(WinMainEntry, ARunningCopyIsBroughtToTheFrontAndThisOneEnds)
     EXPECT_EQ(CApplication::GetInstance()->GetMainWindow(), nullptr);
 }
 
-TEST_F(WinMainEntry, AnIncompleteNotificationLineEndsTheProgramSilently)
+class WinMainRefusedLine : public WinMainEntry, public testing::WithParamInterface<std::u16string>
+{};
+
+TEST_P(WinMainRefusedLine, EndsTheProgramSilently)
 {
     std::u16string debugOutput;
     platform::SetDebugOutputHook([&](std::u16string_view text) { debugOutput += text; });
-    EXPECT_EQ(RunWinMain(u"0123456789ABCDEFHY|V|1|a;b"), 0);
-    EXPECT_EQ(debugOutput, u"WinMain::lpCmdLine = 0123456789ABCDEFHY|V|1|a;b\n\n"
-                           u"알리미에러!! = 0123456789ABCDEFHY|V|1|a;b\n");
+    const std::u16string& line = GetParam();
+    EXPECT_EQ(RunWinMain(line), 0);
+    EXPECT_EQ(debugOutput, u"WinMain::lpCmdLine = " + line + u"\n\n" + u"알리미에러!! = " + line + u"\n");
     EXPECT_TRUE(m_device.GetDriver().GetMessageBoxHistory().empty());
     EXPECT_FALSE(SettingsFileExists());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WinMainRefusedLine,
+    testing::Values(
+        // Fewer than five fields.
+        u"0123456789ABCDEFHY|V|1|a;b",
+        // Ids that would be more than ids in a request's path, a recipient that is no id.
+        u"0123456789ABCDEFHY|P;R|own;../../login.svc;9|a;b|12345678",
+        u"0123456789ABCDEFHY|P;R|own;7;9?x=1|a;b|12345678", u"0123456789ABCDEFHY|V|1|a;b|1234 678",
+        // Longer than any notification.
+        u"0123456789ABCDEFHY|V|1|a;b|12345678|" + std::u16string(600, u'x')));
 
 TEST_F(WinMainEntry, RefusingToCloseAMemoryHungryApplicationEndsTheProgram)
 {

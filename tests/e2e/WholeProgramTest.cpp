@@ -239,6 +239,8 @@ TEST_F(WholeProgramHandOver, ADeepLinkAndANotificationLineOpenTheFirstScreenWith
                                    "expect command-line HY|V|12|a;보낸이|12345678\n"
                                    "expect first-screen HY|V|12|a;보낸이|12345678\n"
                                    "expect history 2\n"
+                                   // The member is asked about the notification.
+                                   "expect overlay yes\n"
                                    "screenshot " +
                                    screenshot + "\ndone\n");
     ASSERT_TRUE(WaitForFile(Marker("ready-1"), 60s)) << run->ReadOutput();
@@ -266,10 +268,12 @@ TEST_F(WholeProgramHandOver, WhileBusyANotificationLineWaitsAndADeepLinkOpensAtO
                                  "touch " +
                                  Marker("ready-2") + "\nwait-file " + Marker("sent-2") +
                                  "\n"
-                                 // The deep link opens now; the line put aside opens after it.
+                                 // The deep link opens now; the line put aside is asked about
+                                 // over it once its transition is done.
                                  "expect command-line ~~OVLINK|BL|x\n"
-                                 "expect history 2\n"
-                                 "expect first-screen BL|B|1;2;3;4|b;이름|87654321\n"
+                                 "expect history 1\n"
+                                 "expect first-screen ~~OVLINK|BL|x\n"
+                                 "expect overlay yes\n"
                                  "expect busy 1\n"
                                  "busy stop\n"
                                  "done\n");

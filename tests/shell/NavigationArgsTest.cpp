@@ -1,9 +1,15 @@
 // The shell's navigation arguments: what Clear resets and what a refilled argument keeps.
+#include "shell/BlogHomeArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
+#include "shell/DiaryItemArg.h"
+#include "shell/GuestbookArg.h"
 #include "shell/HmydHomeArg.h"
+#include "shell/IeumListArg.h"
 #include "shell/ServiceBlockArg.h"
+
+#include "service/xml/HomeMainResult.h"
 
 #include "support/Printers.h"
 
@@ -104,6 +110,80 @@ TEST(NavigationArgs, HomeServiceBlockAndBlogPostClearEverything)
     static_cast<CNavArg&>(post).Clear();
     EXPECT_TRUE(post.m_ownerId.IsEmpty() && post.m_post.IsEmpty() && post.m_text3.IsEmpty() &&
                 post.m_text4.IsEmpty() && post.m_text5.IsEmpty());
+}
+
+// Arguments whose kind is the opener's: Clear empties the rest and keeps the kind, so a reused
+// argument gets its kind set for every opening.
+TEST(NavigationArgs, BlogHomeGuestbookAndDiaryItemClearKeepTheKind)
+{
+    CBlogHomeArg blog;
+    EXPECT_TRUE(blog.m_ownerId.IsEmpty() && blog.m_text2.IsEmpty() && blog.m_text3.IsEmpty());
+    EXPECT_EQ(blog.m_rowRef, 0);
+    EXPECT_EQ(blog.m_backValue, 0);
+    blog.m_kind = 54;
+    blog.m_ownerId = blog.m_text2 = blog.m_text3 = u"b";
+    blog.m_rowRef = reinterpret_cast<std::intptr_t>(&blog);
+    blog.m_backValue = 3;
+    static_cast<CNavArg&>(blog).Clear();
+    EXPECT_TRUE(blog.m_ownerId.IsEmpty() && blog.m_text2.IsEmpty() && blog.m_text3.IsEmpty());
+    EXPECT_EQ(blog.m_rowRef, 0);
+    EXPECT_EQ(blog.m_backValue, 0);
+    EXPECT_EQ(blog.m_kind, 54);
+
+    CHomeMainResult home;
+    CGuestbookArg guestbook;
+    guestbook.m_kind = 13;
+    guestbook.m_ownerId = guestbook.m_ownerName = guestbook.m_text3 = u"g";
+    guestbook.m_year = 2026;
+    guestbook.m_page = 2;
+    guestbook.m_writeAtOnce = 1;
+    guestbook.m_homeData = &home;
+    static_cast<CNavArg&>(guestbook).Clear();
+    EXPECT_TRUE(guestbook.m_ownerId.IsEmpty() && guestbook.m_ownerName.IsEmpty() &&
+                guestbook.m_text3.IsEmpty());
+    EXPECT_EQ(guestbook.m_year, 0);
+    EXPECT_EQ(guestbook.m_page, 0);
+    EXPECT_EQ(guestbook.m_writeAtOnce, 0);
+    EXPECT_EQ(guestbook.m_homeData, nullptr);
+    EXPECT_EQ(guestbook.m_kind, 13);
+
+    CDiaryItemArg diary;
+    diary.m_kind = 7;
+    diary.m_ownerId = diary.m_folder = diary.m_item = diary.m_commentPage = u"d";
+    diary.m_ownerName = diary.m_diaryDate = diary.m_message2 = u"d";
+    diary.m_faceCode = diary.m_weatherCode = 4;
+    static_cast<CNavArg&>(diary).Clear();
+    for (const CString* text : {&diary.m_ownerId, &diary.m_folder, &diary.m_item, &diary.m_commentPage,
+                                &diary.m_ownerName, &diary.m_diaryDate, &diary.m_message2}) {
+        EXPECT_TRUE(text->IsEmpty());
+    }
+    EXPECT_EQ(diary.m_faceCode, 0);
+    EXPECT_EQ(diary.m_weatherCode, 0);
+    EXPECT_EQ(diary.m_kind, 7);
+}
+
+TEST(NavigationArgs, IeumListStartsAtTheFirstPageAndClearKeepsTheKnownGroups)
+{
+    CIeumListArg list;
+    EXPECT_EQ(list.m_group, 0);
+    EXPECT_EQ(list.m_page, 1);
+    EXPECT_EQ(list.m_firstStripPage, 1); // read by the list even when the opener leaves it
+    EXPECT_EQ(list.m_groups.GetSize(), 0);
+    CIeumGroup group;
+    group.group_number = u"2";
+    group.group_name = u"친구";
+    list.m_groups.Add(group);
+    list.m_kind = 13;
+    list.m_group = 2;
+    list.m_page = 4;
+    list.m_firstStripPage = 0;
+    static_cast<CNavArg&>(list).Clear();
+    EXPECT_EQ(list.m_group, 0);
+    EXPECT_EQ(list.m_page, 1);
+    EXPECT_EQ(list.m_firstStripPage, 0);
+    ASSERT_EQ(list.m_groups.GetSize(), 1);
+    EXPECT_EQ(list.m_groups[0].group_name, CString(u"친구"));
+    EXPECT_EQ(list.m_kind, 13);
 }
 
 } // namespace

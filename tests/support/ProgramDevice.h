@@ -7,6 +7,7 @@
 #include "shell/BusyIndicator.h"
 #include "shell/CacheQueue.h"
 #include "shell/ImageResourceStore.h"
+#include "shell/NotificationLauncher.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
 #include "ui/FontTable.h"
@@ -54,6 +55,7 @@ public:
         CCacheQueue::DeleteInstance();
         CImageResourceStore::DeleteInstance();
         CFontTable::DeleteInstance();
+        CNotificationLauncher::DeleteInstance();
     }
 
     // A setting as the settings file holds it now (read by a new store).

@@ -1,0 +1,38 @@
+// CDiaryItemArg: opens one diary entry. With a diary date the opener already knows the entry
+// (the comment page, the date, the codes and the second message are taken as they are) and only
+// the comments are fetched; without one the entry itself is fetched first. Clear keeps the kind.
+#pragma once
+
+#include "ui/NavArg.h"
+
+#include "platform/CString.h"
+
+class CDiaryItemArg : public CNavArg
+{
+public:
+    CDiaryItemArg() = default;
+    ~CDiaryItemArg() override = default;
+
+    void Clear() override
+    {
+        m_ownerId.Empty();
+        m_folder.Empty();
+        m_item.Empty();
+        m_commentPage.Empty();
+        m_ownerName.Empty();
+        m_diaryDate.Empty();
+        m_faceCode = 0;
+        m_weatherCode = 0;
+        m_message2.Empty();
+    }
+
+    CString m_ownerId;
+    CString m_folder;
+    CString m_item;
+    CString m_commentPage; // decimal, "0" for the first page
+    CString m_ownerName;
+    CString m_diaryDate; // empty when the opener does not know the entry
+    int m_faceCode = 0;
+    int m_weatherCode = 0;
+    CString m_message2;
+};

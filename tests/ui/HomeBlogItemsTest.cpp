@@ -1,0 +1,252 @@
+// The item controls of the home page and the blog: count badges and their widths and codes, post
+// rows and the post list, the photo mosaic's layouts, the menu buttons' one- and two-line
+// captions, the taps that reach the owner, and a screenshot of them together.
+#include "ui/harness/RowsPageTest.h"
+
+#include "ui/BlogMenuButton.h"
+#include "ui/BlogPostListPanel.h"
+#include "ui/BlogPostTextRow.h"
+#include "ui/CountBadge.h"
+#include "ui/HomeMenuButton.h"
+#include "ui/MainWindow.h"
+#include "ui/PhotoMosaicPanel.h"
+#include "ui/PictureDownload.h"
+#include "ui/RowText.h"
+#include "ui/TextMeasure.h"
+#include "ui/WebImageCell.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kBlue = 0x3472DB;
+
+class HomeBlogItemsTest : public CRowsPageTest
+{
+protected:
+    // The mosaic's cells download nothing here: they show their placeholders.
+    void SetUp() override
+    {
+        SetPictureDownloadFactory(nullptr);
+        CRowsPageTest::SetUp();
+    }
+
+    int WidthOf(const CString& text) { return ::GetTextWidth(GetMainWindow(), GetRowFont(24), text); }
+
+    CBlogPostTextRow* MakePostRow(const CString& title, int comments, int hasCount, int index)
+    {
+        auto* row = new CBlogPostTextRow;
+        m_page->m_controls.Append(row);
+        row->SetIndex(index);
+        row->SetDate(u"2024-03-15 12:00");
+        row->SetTitle(title);
+        row->SetCommentCount(comments);
+        row->SetHasCount(hasCount);
+        row->Create(CBlogPostTextRow::kId, 0, 0, 450, 0);
+        return row;
+    }
+    CPhotoMosaicPanel* PutMosaic(int layout, int urls, int y = 100)
+    {
+        auto* panel = new CPhotoMosaicPanel;
+        m_page->m_controls.Append(panel);
+        CSimpleArray<CString> list;
+        for (int i = 0; i < urls; ++i) {
+            list.Add(u"http://pictures.orivo.test:8080/m_300x200.jpg");
+        }
+        panel->SetLayout(layout);
+        panel->SetImageUrls(list);
+        panel->Create(34, 16, y, 480, 140);
+        m_page->AddChild(panel);
+        return panel;
+    }
+    // How many pixels of the button's rows top to bottom (relative) are close to the colour.
+    int CountNear(CControl* control, int top, int bottom, COLORREF color)
+    {
+        RECT rect{};
+        control->GetScreenRect(&rect);
+        const std::vector<COLORREF> pixels = m_driver.ReadScreen(RECT{
+            rect.left, rect.top + top + kStatusBarHeight, rect.right, rect.top + bottom + kStatusBarHeight});
+        int count = 0;
+        for (COLORREF pixel : pixels) {
+            int distance = 0;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int a = static_cast<int>((pixel >> shift) & 0xFF);
+                const int b = static_cast<int>((color >> shift) & 0xFF);
+                distance += a > b ? a - b : b - a;
+            }
+            count += distance < 60 ? 1 : 0;
+        }
+        return count;
+    }
+    void Redraw()
+    {
+        m_page->Invalidate();
+        m_driver.PumpUntilIdle();
+    }
+};
+
+TEST_F(HomeBlogItemsTest, ABadgeIsAtLeastAsWideAsNinetyNineAndShowsPlusForNothing)
+{
+    const int ninetyNine = WidthOf(u"99");
+    ASSERT_GT(ninetyNine, 0);
+    const struct
+    {
+        int count;
+        const char16_t* text;
+    } cases[] = {{0, u"+"}, {7, u"7"}, {99, u"99"}, {1234, u"1234"}};
+    for (const auto& item : cases) {
+        auto* badge = m_page->Put(new CCountBadge);
+        badge->SetCount(item.count);
+        badge->Place(5, 450, 100, 29);
+        EXPECT_TRUE(badge->GetText() == item.text) << item.count;
+        const int textWidth = std::max(ninetyNine, WidthOf(item.text));
+        EXPECT_EQ(textWidth, badge->GetTextWidth()) << item.count;
+        EXPECT_EQ(450 - textWidth - 15 - 34, badge->m_rect.left) << item.count;
+        EXPECT_EQ(textWidth + 44, badge->GetWidth()) << item.count;
+    }
+    EXPECT_GT(WidthOf(u"1234"), ninetyNine);
+}
+
+TEST_F(HomeBlogItemsTest, PostRowsAreAsHighAsTheirBlocksAndReportTitleAndBadgeTaps)
+{
+    auto* list = new CBlogPostListPanel;
+    m_page->m_controls.Append(list);
+    list->SetCaption(u"여행");
+    list->Create(60, 15, 80, 450, 0);
+    m_page->AddChild(list);
+    CBlogPostTextRow* plain = MakePostRow(u"강릉 바다", 0, 0, 0);
+    EXPECT_EQ(41 + 93 + 5 + 11, plain->GetHeight());
+    CBlogPostTextRow* counted = MakePostRow(u"제주도 여행 사진", 0, 1, 1);
+    EXPECT_EQ(41 + 93 + 44 + 5 + 11, counted->GetHeight());
+    CBlogPostTextRow* commented = MakePostRow(u"댓글 많은 글", 12, 1, 2);
+    list->AppendItem(plain);
+    list->AppendItem(counted);
+    list->AppendItem(commented);
+    EXPECT_EQ(3, list->GetItemCount());
+    Redraw();
+
+    const auto tapChild = [&](CBlogPostTextRow* row, int id) {
+        for (POSITION at = row->GetChildren().GetHeadPosition(); at != nullptr;) {
+            auto* block = dynamic_cast<CContainer*>(row->GetChildren().GetNext(at));
+            if (CControl* child = block != nullptr ? block->FindChild(id) : nullptr) {
+                m_page->m_commands.clear();
+                TapOn(child);
+                return true;
+            }
+        }
+        return false;
+    };
+    const struct
+    {
+        CBlogPostTextRow* row;
+        int child;
+        int code;
+    } cases[] = {{plain, 4, 0}, {counted, 4, 0}, {counted, 5, 1}, {commented, 5, 1}};
+    for (const auto& item : cases) {
+        ASSERT_TRUE(tapChild(item.row, item.child)) << item.child;
+        ASSERT_EQ(1u, m_page->m_commands.size()) << item.row->GetIndex() << " " << item.child;
+        EXPECT_EQ(list, m_page->m_commands[0].sender) << "the list passes the row's code on as its own";
+        EXPECT_EQ(item.code, m_page->m_commands[0].code);
+        EXPECT_EQ(0, m_page->m_commands[0].a);
+    }
+}
+
+TEST_F(HomeBlogItemsTest, BadgeTapsTellWhetherTheBadgeShowedPlus)
+{
+    auto* plus = m_page->Put(new CCountBadge);
+    plus->SetCount(0);
+    plus->Place(5, 450, 100, 29);
+    auto* count = m_page->Put(new CCountBadge);
+    count->SetCount(3);
+    count->Place(6, 450, 200, 29);
+    Redraw();
+    TapOn(plus);
+    TapOn(count);
+    ASSERT_EQ(2u, m_page->m_commands.size());
+    EXPECT_EQ(1, m_page->m_commands[0].code);
+    EXPECT_EQ(0, m_page->m_commands[1].code);
+}
+
+TEST_F(HomeBlogItemsTest, MosaicLayoutsPlaceTheirCellsAndNeverPassTheUrlsGiven)
+{
+    for (int layout = 1; layout <= 7; ++layout) {
+        CPhotoMosaicPanel* panel = PutMosaic(layout, 3);
+        const RECT* places = nullptr;
+        const int count = CPhotoMosaicPanel::GetLayoutCells(layout, &places);
+        ASSERT_EQ(count, panel->GetCellCount()) << layout;
+        for (int k = 0; k < count; ++k) {
+            const CWebImageCell* cell = panel->GetCell(k);
+            EXPECT_EQ(k + 1, cell->m_id);
+            EXPECT_EQ(places[k].left, cell->m_rect.left) << layout;
+            EXPECT_EQ(places[k].top, cell->m_rect.top) << layout;
+            EXPECT_EQ(places[k].right, cell->GetWidth()) << layout;
+            EXPECT_EQ(places[k].bottom, cell->GetHeight()) << layout;
+        }
+        m_page->RemoveChild(panel);
+    }
+    EXPECT_EQ(1, PutMosaic(5, 3)->GetCellCount()) << "layout 5 shows the first picture only";
+    EXPECT_EQ(0, PutMosaic(0, 3)->GetCellCount());
+    EXPECT_EQ(0, PutMosaic(8, 3)->GetCellCount());
+    EXPECT_EQ(0, PutMosaic(2, 0)->GetCellCount());
+    EXPECT_EQ(1, PutMosaic(2, 1)->GetCellCount()) << "one URL for a three-picture layout";
+}
+
+TEST_F(HomeBlogItemsTest, AMosaicCellTapReportsTheCellNumberAndTheLayout)
+{
+    CPhotoMosaicPanel* panel = PutMosaic(7, 3);
+    Redraw();
+    TapOn(panel->GetCell(1));
+    ASSERT_EQ(1u, m_page->m_commands.size());
+    EXPECT_EQ(panel, m_page->m_commands[0].sender);
+    EXPECT_EQ(2, m_page->m_commands[0].code);
+    EXPECT_EQ(7, *reinterpret_cast<const int*>(m_page->m_commands[0].a));
+}
+
+TEST_F(HomeBlogItemsTest, MenuButtonCaptionsTakeOneLineWhenTheyFitElseTwo)
+{
+    auto* shortButton = m_page->Put(new CHomeMenuButton);
+    shortButton->Setup(16, 14, 100, u"방명록", u"3", u"24", 0);
+    auto* longButton = m_page->Put(new CHomeMenuButton);
+    longButton->Setup(17, 244, 100, u"아주 긴 이름의 사진첩 메뉴", u"12", u"1234", 0);
+    auto* blogButton = m_page->Put(new CBlogMenuButton);
+    blogButton->Setup(18, 14, 200, u"블로그 방명록", 0);
+    Redraw();
+    EXPECT_TRUE(shortButton->GetCaption() == u"방명록 (3/24)");
+    // One line, centred in the button: the blue count sits in its middle band.
+    EXPECT_GT(CountNear(shortButton, 20, 50, kBlue), 0);
+    // Two lines: the name from 15 pixels down, the counts from 39.
+    EXPECT_EQ(0, CountNear(longButton, 0, 39, kBlue));
+    EXPECT_GT(CountNear(longButton, 39, 69, kBlue), 0);
+    EXPECT_GT(CountNear(longButton, 15, 39, 0x575655), 0);
+    TapOn(blogButton);
+    ASSERT_EQ(1u, m_page->m_commands.size());
+    EXPECT_EQ(blogButton, m_page->m_commands[0].sender);
+    EXPECT_EQ(0, m_page->m_commands[0].code);
+}
+
+TEST_F(HomeBlogItemsTest, TheItemsTogetherLookRight)
+{
+    auto* home = m_page->Put(new CHomeMenuButton);
+    home->Setup(16, 14, 10, u"방명록", u"3", u"24", 0);
+    auto* album = m_page->Put(new CHomeMenuButton);
+    album->Setup(17, 244, 10, u"아주 긴 이름의 사진첩 메뉴", u"12", u"1234", 0);
+    auto* blog = m_page->Put(new CBlogMenuButton);
+    blog->Setup(18, 14, 90, u"블로그 방명록", 0);
+    auto* wide = m_page->Put(new CBlogMenuButton);
+    wide->Setup(19, 244, 90, u"한 줄에 다 들어가지 않는 긴 메뉴", 1);
+    PutMosaic(7, 3, 170);
+    auto* list = new CBlogPostListPanel;
+    m_page->m_controls.Append(list);
+    list->SetCaption(u"여행 폴더");
+    list->Create(60, 15, 330, 450, 0);
+    m_page->AddChild(list);
+    list->AppendItem(MakePostRow(
+        u"제주도 둘째 날. 성산일출봉에 올라 해 뜨는 걸 봤다. 제목이 길면 줄임표로 끝난다", 12, 1, 0));
+    list->AppendItem(MakePostRow(u"댓글 없는 글", 0, 1, 1));
+    list->AppendItem(MakePostRow(CString(), 0, 0, 2));
+    Shoot("home-blog-items");
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#include "ui/BlogPostListPanel.h"
+
+#include "ui/ImageSource.h"
+#include "ui/Label.h"
+#include "ui/RowText.h"
+
+CBlogPostListPanel::~CBlogPostListPanel()
+{
+    m_created.DeleteAll();
+}
+
+bool CBlogPostListPanel::OnCreate()
+{
+    auto* header = m_created.Add(new CContainer);
+    header->CreateAutoId(0, 0, 450, 49);
+    header->SetBackgroundImage(GetSourceImage(714, 0xF3F3F3));
+    auto* caption = m_created.Add(new CLabel);
+    SetUpRowLabel(*caption, m_captionStyle, GetRowFont(24), 0x1C1B1A, 0, 1, 0, m_caption);
+    caption->CreateAutoId(31, 12, 200, 26);
+    header->AddChild(caption);
+    AppendChild(header);
+    return true;
+}
+
+void CBlogPostListPanel::Release()
+{
+    CVerticalPanel::Release();
+    m_items.RemoveAll();
+    m_created.DeleteAll();
+}
+
+POSITION CBlogPostListPanel::AppendItem(CControl* row)
+{
+    AppendChild(row);
+    return m_items.AddTail(row);
+}
+
+void CBlogPostListPanel::OnCommand(CControl* /*sender*/, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (m_parent != nullptr) {
+        m_parent->OnCommand(this, code, 0, 0);
+    }
+}
