@@ -69,8 +69,6 @@ public:
 
     void SetTitle(LPCWSTR title);
     void SetText(LPCWSTR text);
-    const CString& GetText() const { return m_text; }
-    const CString& GetTitle() const { return m_title; }
     void SetSecondText(LPCWSTR text);
     void SetLayout(int layout) { m_layout = layout; }
     void SetButtons(int buttons) { m_buttons = buttons; }
