@@ -1,5 +1,19 @@
 #include "shell/PhoneTypeRow.h"
 
+#include "shell/ContactData.h"
+
+CPhoneTypeRow CPhoneTypeRow::FromContactData(const CContactData& data)
+{
+    CPhoneTypeRow row;
+    for (int i = 0; i < data.m_phoneNumbers.GetSize(); ++i) {
+        row.AddKind(data.m_phoneNumbers[i].m_kind);
+    }
+    row.SetBirthdaySolar(data.m_birthdaySolar);
+    row.SetMemberId(data.m_memberId);
+    row.SetPortalId(data.m_portalId);
+    return row;
+}
+
 void CPhoneTypeRow::Reset()
 {
     m_kinds.RemoveAll();

@@ -6,9 +6,14 @@
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
 
+class CContactData;
+
 class CPhoneTypeRow
 {
 public:
+    // The kinds of the contact's numbers in order, its birthday calendar and its ids.
+    static CPhoneTypeRow FromContactData(const CContactData& data);
+
     CPhoneTypeRow() { Reset(); }
     virtual ~CPhoneTypeRow() = default;
     CPhoneTypeRow(const CPhoneTypeRow&) = default;

@@ -20,8 +20,7 @@ struct CElementTraits
 
 template <>
 struct CElementTraits<CString> : CStringElementTraits
-{
-};
+{};
 
 template <typename K, typename V, typename KTraits = CElementTraits<K>>
 class CAtlMap
@@ -43,8 +42,7 @@ public:
     explicit CAtlMap(UINT bins = 17, float optimalLoad = 0.75f, float lowLoad = 0.25f, float highLoad = 2.25f,
                      UINT blockSize = 10)
         : m_bins(bins > 0 ? bins : 17, nullptr)
-    {
-    }
+    {}
     ~CAtlMap() { RemoveAll(); }
     CAtlMap(const CAtlMap&) = delete;
     CAtlMap& operator=(const CAtlMap&) = delete;

@@ -100,7 +100,10 @@ public:
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
     friend bool operator==(const CString& a, const WCHAR* b) { return b != nullptr && a.m_text == b; }
-    friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.m_text <=> b.m_text; }
+    friend std::strong_ordering operator<=>(const CString& a, const CString& b)
+    {
+        return a.m_text <=> b.m_text;
+    }
     friend std::strong_ordering operator<=>(const CString& a, const WCHAR* b)
     {
         return a.m_text <=> std::u16string_view(b != nullptr ? b : u"");

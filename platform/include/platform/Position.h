@@ -2,6 +2,5 @@
 #pragma once
 
 struct __POSITION
-{
-};
+{};
 using POSITION = __POSITION*;

@@ -7,7 +7,10 @@
 // "<program>/Timeout". Every other launch (the browser, the message composer, the dialler, the
 // program's siblings, an install package opened through the shell) is recorded where tests can
 // read it; it succeeds for the device's own programs, for web addresses and for files that exist
-// under the device root. A started program has ended at once unless the test driver holds it.
+// under the device root. A started program has ended at once unless the test driver holds it;
+// while it runs, the family's contacts program "PiloContact.exe" has a window whose class and
+// title are both "필로 콘택트", and what it receives with WM_COPYDATA is recorded among the
+// launches.
 #pragma once
 
 #include "platform/Handle.h"

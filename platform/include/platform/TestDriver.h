@@ -45,7 +45,7 @@ struct CShellState
 
 struct CProgramLaunch
 {
-    std::u16string how; // "CreateProcess" or "ShellExecuteEx"
+    std::u16string how; // "CreateProcess", "ShellExecuteEx", "tapiRequestMakeCall", "SHCameraCapture"
     std::u16string program;
     std::u16string parameters;
     std::u16string verb;
@@ -121,6 +121,12 @@ public:
     // Programs started from now on keep running until EndLaunchedPrograms.
     void HoldLaunchedPrograms(bool hold);
     void EndLaunchedPrograms();
+
+    // What the camera answers from now on: the picture at this phone path, taken into the
+    // camera's picture folder; nothing means the member cancels (the default).
+    void SetCameraPicture(std::optional<std::u16string> picture);
+    // A reading of the motion sensor (thousandths of gravity), delivered while it is started.
+    void TurnPhone(LONG x, LONG y, LONG z);
 
 private:
     bool DispatchOne();

@@ -131,7 +131,8 @@ struct FILETIME
 };
 using LPFILETIME = FILETIME*;
 
-union LARGE_INTEGER {
+union LARGE_INTEGER
+{
     struct
     {
         DWORD LowPart;
@@ -140,21 +141,52 @@ union LARGE_INTEGER {
     LONGLONG QuadPart;
 };
 
-constexpr WORD LOWORD(std::uintptr_t value) { return static_cast<WORD>(value & 0xFFFF); }
-constexpr WORD HIWORD(std::uintptr_t value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
-constexpr BYTE LOBYTE(std::uintptr_t value) { return static_cast<BYTE>(value & 0xFF); }
-constexpr BYTE HIBYTE(std::uintptr_t value) { return static_cast<BYTE>((value >> 8) & 0xFF); }
-constexpr LONG MAKELONG(WORD low, WORD high) { return static_cast<LONG>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16)); }
-constexpr LPARAM MAKELPARAM(WORD low, WORD high) { return static_cast<LPARAM>(static_cast<DWORD>(MAKELONG(low, high))); }
-constexpr WPARAM MAKEWPARAM(WORD low, WORD high) { return static_cast<WPARAM>(static_cast<DWORD>(MAKELONG(low, high))); }
+constexpr WORD LOWORD(std::uintptr_t value)
+{
+    return static_cast<WORD>(value & 0xFFFF);
+}
+constexpr WORD HIWORD(std::uintptr_t value)
+{
+    return static_cast<WORD>((value >> 16) & 0xFFFF);
+}
+constexpr BYTE LOBYTE(std::uintptr_t value)
+{
+    return static_cast<BYTE>(value & 0xFF);
+}
+constexpr BYTE HIBYTE(std::uintptr_t value)
+{
+    return static_cast<BYTE>((value >> 8) & 0xFF);
+}
+constexpr LONG MAKELONG(WORD low, WORD high)
+{
+    return static_cast<LONG>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));
+}
+constexpr LPARAM MAKELPARAM(WORD low, WORD high)
+{
+    return static_cast<LPARAM>(static_cast<DWORD>(MAKELONG(low, high)));
+}
+constexpr WPARAM MAKEWPARAM(WORD low, WORD high)
+{
+    return static_cast<WPARAM>(static_cast<DWORD>(MAKELONG(low, high)));
+}
 
 constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue)
 {
-    return static_cast<COLORREF>(red) | (static_cast<COLORREF>(green) << 8) | (static_cast<COLORREF>(blue) << 16);
+    return static_cast<COLORREF>(red) | (static_cast<COLORREF>(green) << 8) |
+           (static_cast<COLORREF>(blue) << 16);
 }
-constexpr BYTE GetRValue(COLORREF color) { return static_cast<BYTE>(color & 0xFF); }
-constexpr BYTE GetGValue(COLORREF color) { return static_cast<BYTE>((color >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF color) { return static_cast<BYTE>((color >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF color)
+{
+    return static_cast<BYTE>(color & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF color)
+{
+    return static_cast<BYTE>((color >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF color)
+{
+    return static_cast<BYTE>((color >> 16) & 0xFF);
+}
 
 // HRESULT values.
 #define S_OK (static_cast<HRESULT>(0))
@@ -167,5 +199,11 @@ constexpr BYTE GetBValue(COLORREF color) { return static_cast<BYTE>((color >> 16
 #define E_OUTOFMEMORY (static_cast<HRESULT>(0x8007000Eu))
 #define E_UNEXPECTED (static_cast<HRESULT>(0x8000FFFFu))
 #define RPC_E_CHANGED_MODE (static_cast<HRESULT>(0x80010106u))
-constexpr bool SUCCEEDED(HRESULT result) { return result >= 0; }
-constexpr bool FAILED(HRESULT result) { return result < 0; }
+constexpr bool SUCCEEDED(HRESULT result)
+{
+    return result >= 0;
+}
+constexpr bool FAILED(HRESULT result)
+{
+    return result < 0;
+}

@@ -1,6 +1,8 @@
 #include "platform/Com.h"
 
+#include "device/PoomApplication.h"
 #include "imaging/ImagingFactory.h"
+#include "platform/PocketOutlook.h"
 
 #include <cstdlib>
 #include <mutex>
@@ -27,6 +29,7 @@ CComState* MakeComState()
 {
     auto* state = new CComState;
     state->classes.push_back(CComClass{CLSID_ImagingFactory, platform::CreateImagingFactory});
+    state->classes.push_back(CComClass{CLSID_Application, platform::CreatePoomApplication});
     return state;
 }
 

@@ -6,6 +6,7 @@
 #include "core/HandleTable.h"
 #include "core/HostDescriptor.h"
 #include "core/HostFile.h"
+#include "device/StreamDevices.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Error.h"
 
@@ -100,6 +101,9 @@ HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD shareMode,
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
+    if (platform::IsStreamDeviceName(fileName)) {
+        return platform::OpenStreamDevice(fileName, desiredAccess, shareMode, creationDisposition);
+    }
     const std::optional<std::string> path = platform::MapPhonePath(fileName);
     if (!path) {
         return INVALID_HANDLE_VALUE;
@@ -149,6 +153,9 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, 
 {
     if (bytesRead != nullptr) {
         *bytesRead = 0;
+    }
+    if (std::optional<BOOL> driverRead = platform::ReadStreamDevice(file, buffer, bytesToRead, bytesRead)) {
+        return *driverRead;
     }
     auto object = FindFile(file);
     if (!object) {

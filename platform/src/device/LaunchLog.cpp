@@ -1,6 +1,7 @@
 #include "device/LaunchLog.h"
 
 #include "platform/Sync.h"
+#include "platform/Window.h"
 
 #include <string>
 
@@ -28,6 +29,12 @@ HANDLE CLaunchLog::Record(const CLaunchRecord& launch)
     return process;
 }
 
+void CLaunchLog::RecordOnly(const CLaunchRecord& launch)
+{
+    std::lock_guard lock(m_mutex);
+    m_launches.push_back(launch);
+}
+
 std::vector<CLaunchRecord> CLaunchLog::GetLaunches() const
 {
     std::lock_guard lock(m_mutex);
@@ -46,12 +53,29 @@ void CLaunchLog::HoldPrograms(bool hold)
     m_hold = hold;
 }
 
+bool CLaunchLog::HoldsPrograms() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_hold;
+}
+
+void CLaunchLog::AddProgramWindow(HWND window)
+{
+    std::lock_guard lock(m_mutex);
+    m_windows.push_back(window);
+}
+
 void CLaunchLog::EndPrograms()
 {
     std::vector<HANDLE> running;
+    std::vector<HWND> windows;
     {
         std::lock_guard lock(m_mutex);
         running.swap(m_running);
+        windows.swap(m_windows);
+    }
+    for (HWND window : windows) {
+        DestroyWindow(window);
     }
     for (HANDLE program : running) {
         SetEvent(program);

@@ -13,7 +13,7 @@ namespace platform {
 
 struct CLaunchRecord
 {
-    std::u16string how; // "CreateProcess" or "ShellExecuteEx"
+    std::u16string how; // "CreateProcess", "ShellExecuteEx", "tapiRequestMakeCall" or "SHCameraCapture"
     std::u16string program;
     std::u16string parameters;
     std::u16string verb;
@@ -28,10 +28,15 @@ public:
 
     // Records the launch and gives a handle that is signalled when the program has ended.
     HANDLE Record(const CLaunchRecord& launch);
+    // Records a request that starts no program of its own (a call, the camera).
+    void RecordOnly(const CLaunchRecord& launch);
     std::vector<CLaunchRecord> GetLaunches() const;
     void Clear();
 
     void HoldPrograms(bool hold);
+    bool HoldsPrograms() const;
+    // A window of a program still running, destroyed when the programs end.
+    void AddProgramWindow(HWND window);
     // Ends every program still running.
     void EndPrograms();
 
@@ -41,6 +46,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<CLaunchRecord> m_launches;
     std::vector<HANDLE> m_running; // owned: the device's handles to programs not ended yet
+    std::vector<HWND> m_windows;   // owned: the windows of programs not ended yet
     bool m_hold = false;
     unsigned m_serial = 0;
 };

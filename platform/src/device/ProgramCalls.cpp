@@ -5,6 +5,7 @@
 #include "platform/Sync.h"
 #include "platform/WideString.h"
 
+#include "device/ContactsProgram.h"
 #include "device/LaunchLog.h"
 #include "device/SystemMessageBoxes.h"
 
@@ -88,6 +89,18 @@ void SplitCommand(LPCWSTR application, LPWSTR commandLine, std::u16string* progr
     *arguments = line.substr(end);
 }
 
+// A simulated program that keeps running gets its window.
+void StartProgramWindow(const std::u16string& program)
+{
+    CLaunchLog& log = CLaunchLog::GetInstance();
+    if (!log.HoldsPrograms() || !platform::IsContactsProgram(program.c_str())) {
+        return;
+    }
+    if (HWND window = platform::CreateContactsProgramWindow()) {
+        log.AddProgramWindow(window);
+    }
+}
+
 } // namespace
 
 BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, LPSECURITY_ATTRIBUTES, LPSECURITY_ATTRIBUTES,
@@ -102,6 +115,7 @@ BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, LPSECURITY_ATTR
     }
     HANDLE process =
         CLaunchLog::GetInstance().Record(CLaunchRecord{u"CreateProcess", program, arguments, u"", u"", 0});
+    StartProgramWindow(program);
     if (_wcsicmp(program.c_str(), kMessageBoxProgram) == 0) {
         if (auto box = CSystemMessageBoxes::ParseArgument(arguments)) {
             CSystemMessageBoxes::GetInstance().ShowForProgram(*box);
@@ -134,6 +148,7 @@ BOOL ShellExecuteEx(LPSHELLEXECUTEINFO info)
     HANDLE process = CLaunchLog::GetInstance().Record(CLaunchRecord{
         u"ShellExecuteEx", file, TextOf(info->lpParameters), TextOf(info->lpVerb), directory, info->nShow});
     info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(33));
+    StartProgramWindow(file);
     if (info->fMask & SEE_MASK_NOCLOSEPROCESS) {
         info->hProcess = process;
     } else {

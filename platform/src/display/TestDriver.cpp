@@ -2,8 +2,10 @@
 
 #include "platform/Clock.h"
 #include "platform/Messages.h"
+#include "platform/StreamDevice.h"
 #include "platform/Window.h"
 
+#include "device/CameraState.h"
 #include "device/DevicePen.h"
 #include "device/DeviceState.h"
 #include "device/LaunchLog.h"
@@ -53,6 +55,7 @@ CTestDriver::CTestDriver(const SYSTEMTIME& localStart) : m_frame(std::make_uniqu
     CSystemMessageBoxes::GetInstance().Reset();
     CLaunchLog::GetInstance().Clear();
     CLaunchLog::GetInstance().HoldPrograms(false);
+    SetCameraAnswer(std::nullopt);
 }
 
 CTestDriver::~CTestDriver()
@@ -235,6 +238,16 @@ std::vector<CProgramLaunch> CTestDriver::GetLaunches() const
 void CTestDriver::HoldLaunchedPrograms(bool hold)
 {
     CLaunchLog::GetInstance().HoldPrograms(hold);
+}
+
+void CTestDriver::SetCameraPicture(std::optional<std::u16string> picture)
+{
+    SetCameraAnswer(std::move(picture));
+}
+
+void CTestDriver::TurnPhone(LONG x, LONG y, LONG z)
+{
+    FeedAccelReading(ACCELREADING{x, y, z});
 }
 
 void CTestDriver::EndLaunchedPrograms()

@@ -4,6 +4,8 @@
 
 #include "platform/Window.h"
 
+#include "device/ContactsProgram.h"
+
 namespace platform {
 
 const WCHAR kMenuBarClassName[] = u"menu_worker";
@@ -16,7 +18,10 @@ std::vector<CWindowClass> GetBuiltInClasses()
     CWindowClass menuBar;
     menuBar.name = kMenuBarClassName;
     menuBar.procedure = &DefWindowProcW;
-    return {edit, menuBar};
+    CWindowClass contacts;
+    contacts.name = kContactsProgramClassName;
+    contacts.procedure = &ContactsProgramProcedure;
+    return {edit, menuBar, contacts};
 }
 
 } // namespace platform

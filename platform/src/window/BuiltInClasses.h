@@ -1,5 +1,5 @@
-// The window classes the device has before any is registered: "EDIT", and the class of the
-// menu bars the shell creates.
+// The window classes the device has before any is registered: "EDIT", the class of the
+// menu bars the shell creates, and the window class of the simulated contacts program.
 #pragma once
 
 #include "window/WindowClass.h"

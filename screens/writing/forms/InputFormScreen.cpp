@@ -1,5 +1,8 @@
 #include "screens/writing/forms/InputFormScreen.h"
 
+#include "screens/writing/forms/AddressPickerScreen.h"
+#include "screens/writing/forms/IntStringPair.h"
+
 #include "shell/Application.h"
 #include "shell/ImageResourceStore.h"
 #include "shell/ScreenManager.h"
@@ -105,16 +108,39 @@ void CInputFormScreen::AddTitleBar(const CImagePair* left)
     AddChild(titleBar);
 }
 
-void CInputFormScreen::CreateSecretOption()
+void CInputFormScreen::PlaceOptionButton(int id, const WCHAR* caption)
 {
-    m_optionButton.m_caption = CString(u"   비밀로 하기");
+    m_optionButton.m_caption = CString(caption);
     m_optionStyle.Set(kPageWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE, false, 0);
     m_optionStyle.m_transparent = 1;
     m_optionButton.SetTextStyles(m_optionStyle, &m_optionStyle, nullptr, nullptr);
     m_optionButton.SetImages(GetResourceImage(kOptionNormalImage, kPageWhite),
                              GetResourceImage(kOptionPressedImage, kPageWhite), nullptr, nullptr);
-    m_optionButton.Place(kSecretCaptionId, kOptionRect.left, kOptionRect.top,
-                         kOptionRect.right - kOptionRect.left, kOptionRect.bottom - kOptionRect.top);
+    m_optionButton.Place(id, kOptionRect.left, kOptionRect.top, kOptionRect.right - kOptionRect.left,
+                         kOptionRect.bottom - kOptionRect.top);
+}
+
+void CInputFormScreen::TakeAddressResult(CNavArg* argument)
+{
+    if (m_pendingChild == 0) {
+        return;
+    }
+    const auto* picked = dynamic_cast<const CIntStringPair*>(argument);
+    if (picked != nullptr && m_pendingChild == kAddressPickerChild && picked->m_value == ADDRESS_PICKED) {
+        m_initialText = picked->m_text;
+    }
+    m_pendingChild = 0;
+}
+
+void CInputFormScreen::AddAddressOption()
+{
+    PlaceOptionButton(kAddressButtonId, u"상용주소");
+    AddChild(&m_optionButton);
+}
+
+void CInputFormScreen::CreateSecretOption()
+{
+    PlaceOptionButton(kSecretCaptionId, u"   비밀로 하기");
     if (m_checkBox != nullptr) {
         m_checkBox->Release();
         delete m_checkBox;
@@ -167,6 +193,13 @@ void CInputFormScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/
 {
     if (sender->m_id == kSecretCaptionId && m_checkBox != nullptr) {
         m_checkBox->Toggle();
+        return;
+    }
+    if (sender->m_id == kAddressButtonId && m_addressOption != 0) {
+        m_editField->ShowInputPanel(false);
+        m_pendingChild = kAddressPickerChild;
+        GetScreenManager()->OpenScreen(new CAddressPickerScreen(this, m_editField->GetText().GetString()),
+                                       nullptr);
         return;
     }
     if (sender->m_id != kTitleBarId || m_caller == nullptr) {

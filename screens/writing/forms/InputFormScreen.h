@@ -23,6 +23,9 @@ class CInputFormScreen : public CScreen
 {
 public:
     static constexpr int kTitleBarId = 3;
+    static constexpr int kAddressButtonId = 4;
+    // The pending child while the frequent-address picker is open.
+    static constexpr int kAddressPickerChild = 4;
     static constexpr int kSecretCaptionId = 5;
     static constexpr int kSecretCheckBoxId = 6;
     static constexpr int kEditFieldId = 2;
@@ -41,6 +44,10 @@ public:
     void SetInitialText(LPCWSTR text);
     // Shows (1) or hides (0) the secret check box; before the screen is opened.
     void SetSecretOption(int shown) { m_secretOption = shown; }
+    // Shows (1) or hides (0) the frequent-address button ("상용주소"), which opens the
+    // frequent-address picker and puts the address picked into the field; before the screen is
+    // opened.
+    void SetAddressOption(int shown) { m_addressOption = shown; }
 
     const CInputResult& GetResult() const { return m_result; }
     CImageCheckBox* GetSecretCheckBox() const { return m_checkBox; }
@@ -58,11 +65,20 @@ protected:
     static CImage* GetResourceImage(int id, COLORREF color);
     // A new title bar with the title, this left pair and the done button, added as a child.
     void AddTitleBar(const CImagePair* left);
+    // The option button with its caption and id, in the option row.
+    void PlaceOptionButton(int id, const WCHAR* caption);
     // The secret caption button and a new check box (an older one is released and deleted).
     void CreateSecretOption();
     void AddSecretOption();
     // The caption button's top at y, the check box inside it.
     void MoveSecretOption(int top);
+    // Back from the frequent-address picker: a picked address becomes the text put into the
+    // field. Any other argument changes nothing. The pending child is forgotten.
+    void TakeAddressResult(CNavArg* argument);
+    // The option button as the frequent-address button, added as a child.
+    void AddAddressOption();
+    // The secret or the address option takes the row below the field.
+    bool HasOptionRow() const { return m_secretOption != 0 || m_addressOption != 0; }
     // The text goes into the field's native window once, then is forgotten.
     void PutInitialText(CEditField* field);
 
@@ -81,6 +97,8 @@ protected:
     CControlList m_ownedControls; // owned: the title bars (and scroll view) made here
     CString m_initialText;
     int m_secretOption = 0;
+    int m_addressOption = 0;
+    int m_pendingChild = 0;
     CInputResult m_result;
     CImageCheckBox* m_checkBox = nullptr; // owned; null while there is no secret option
     int m_textRequired = 0;

@@ -65,9 +65,13 @@ bool CTextInputScreen::OnCreate()
     return true;
 }
 
-void CTextInputScreen::OnArgs(CNavArg* /*argument*/)
+void CTextInputScreen::OnArgs(CNavArg* argument)
 {
+    TakeAddressResult(argument);
     AddTitleBar(m_variant == 1 || m_variant == 2 ? &kCancelButton : &kBackButton);
+    if (m_addressOption != 0) {
+        AddAddressOption();
+    }
     if (m_secretOption != 0) {
         CreateSecretOption();
     }
@@ -118,7 +122,7 @@ void CTextInputScreen::AddScrollView()
     if (m_scrollView == nullptr) {
         m_scrollView = m_ownedControls.Add(new CScrollView);
     }
-    const int height = m_secretOption != 0 ? 128 : 192;
+    const int height = HasOptionRow() ? 128 : 192;
     m_scrollView->Create(kScrollViewId, kViewLeft, kViewTop, kFieldWidth, height);
     m_scrollView->m_paintMode = PAINT_OVER_COPY;
     AddChild(m_scrollView);
@@ -142,7 +146,7 @@ void CTextInputScreen::OnWindowActivate(WPARAM wParam)
 void CTextInputScreen::OnLineCountChanged(int caretLine, int caretY)
 {
     if (caretLine != m_lastLineCount) {
-        const int lines = std::max(caretLine, 2);
+        const int lines = std::max(caretLine, m_addressOption != 0 ? 1 : 2);
         m_inputField.m_rect = RECT{0, 0, kFieldWidth, (lines + 1) * kLinePitch};
         m_lastLineCount = lines;
     }
@@ -167,7 +171,7 @@ void CTextInputScreen::PlaceForInputPanel(bool shown)
         return;
     }
     const CPanelPlacement& placement = shown ? kPanelShown : kPanelHidden;
-    const bool optionRow = m_secretOption != 0;
+    const bool optionRow = HasOptionRow();
     m_scrollView->m_rect = RECT{kViewLeft, kViewTop, kViewLeft + kFieldWidth,
                                 optionRow ? placement.viewBottomWithOption : placement.viewBottom};
     if (optionRow) {

@@ -1,6 +1,7 @@
 #include "display/sdl/SdlEventTranslator.h"
 
 #include "platform/Messages.h"
+#include "platform/StreamDevice.h"
 #include "platform/Utf8.h"
 #include "platform/Window.h"
 
@@ -8,6 +9,8 @@
 #include "device/SipGeometry.h"
 #include "device/SystemMessageBoxes.h"
 #include "window/InputRouter.h"
+
+#include <optional>
 
 namespace platform {
 
@@ -90,12 +93,42 @@ void CSdlEventTranslator::Handle(const SDL_Event& event)
     }
 }
 
+namespace {
+
+// F5 to F8 turn the phone: upright, on its left side, upside down, on its right side; F9 lays it
+// flat. Each press gives the motion sensor one reading of that pose.
+std::optional<ACCELREADING> TurnOfKey(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_F5:
+        return ACCELREADING{0, -1000, 0};
+    case SDLK_F6:
+        return ACCELREADING{-1000, 0, 0};
+    case SDLK_F7:
+        return ACCELREADING{0, 1000, 0};
+    case SDLK_F8:
+        return ACCELREADING{1000, 0, 0};
+    case SDLK_F9:
+        return ACCELREADING{0, 0, -1000};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void CSdlEventTranslator::HandleKey(const SDL_KeyboardEvent& key)
 {
     const bool down = key.type == SDL_KEYDOWN;
     if (key.keysym.sym == SDLK_F1) {
         if (down && !key.repeat) {
             ShowSip(!CDeviceState::GetInstance().IsSipShown());
+        }
+        return;
+    }
+    if (const std::optional<ACCELREADING> turn = TurnOfKey(key.keysym.sym)) {
+        if (down) {
+            FeedAccelReading(*turn);
         }
         return;
     }

@@ -1,0 +1,96 @@
+#include "screens/writing/forms/AddressPickerScreen.h"
+
+#include "screens/writing/forms/AddressDeleteScreen.h"
+#include "screens/writing/forms/InputResult.h"
+#include "screens/writing/forms/TextInputScreen.h"
+
+#include "shell/Application.h"
+#include "shell/ContactManager.h"
+#include "shell/ImageResourceStore.h"
+#include "shell/ScreenManager.h"
+#include "ui/ImageSource.h"
+#include "ui/MessageBoxes.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+
+namespace {
+
+constexpr int kAddTabImages[] = {48, 49};
+constexpr int kDeleteTabImages[] = {50, 51};
+constexpr int kDomainMaxBytes = 40;
+constexpr int kEnglishInput = 2;
+
+CImage* Undecoded(int id)
+{
+    return CImageResourceStore::GetInstance()->GetImage(id, kUndecodedColor);
+}
+
+} // namespace
+
+CAddressPickerScreen::CAddressPickerScreen(CScreen* caller, LPCWSTR text)
+    : m_callerText(text != nullptr ? CString(text) : CString()), m_caller(caller)
+{}
+
+void CAddressPickerScreen::OnArgs(CNavArg* argument)
+{
+    if (argument != nullptr && m_lastSender == kTabBarId && m_pendingChild == kAddingChild) {
+        StoreNewDomain(argument);
+    }
+    BuildPage(u"상용주소 선택", nullptr, ADDRESS_ROW_PLAIN);
+    GetScreenManager()->CompleteTransition();
+}
+
+void CAddressPickerScreen::StoreNewDomain(CNavArg* argument)
+{
+    m_newDomain.Empty();
+    const auto* typed = dynamic_cast<const CInputResult*>(argument);
+    if (typed == nullptr || typed->m_code != INPUT_RESULT_CONFIRMED) {
+        return;
+    }
+    m_newDomain = typed->m_text;
+    if (!m_newDomain.IsEmpty() && !CContactManager::GetInstance()->AddEmailDomain(m_newDomain.GetString())) {
+        ShowTimedMessageBox(nullptr, nullptr, u"저장 살패", u"알림");
+    }
+}
+
+void CAddressPickerScreen::AddTabs(CTabBar* tabBar)
+{
+    const bool canDelete = GetRowCount() > 0;
+    tabBar->SetTabCount(canDelete ? 2 : 1);
+    tabBar->AddTab(Undecoded(kAddTabImages[0]), Undecoded(kAddTabImages[1]), nullptr, nullptr);
+    if (canDelete) {
+        tabBar->AddTab(Undecoded(kDeleteTabImages[0]), Undecoded(kDeleteTabImages[1]), nullptr, nullptr);
+    }
+}
+
+void CAddressPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    m_lastSender = sender->m_id;
+    const int row = RowIndexOf(sender);
+    if (row >= 0) {
+        if (m_caller != nullptr) {
+            m_result.m_value = ADDRESS_PICKED;
+            m_result.m_text = m_callerText + u"@" + GetRow(row)->GetDomain();
+            GetScreenManager()->GoBack(0, &m_result);
+        }
+        return;
+    }
+    if (sender == m_titleBar && code == TITLEBAR_LEFT) {
+        m_result.m_value = ADDRESS_PICKER_LEFT;
+        GetScreenManager()->GoBack(0, &m_result);
+    } else if (sender == m_tabBar && a == 0) {
+        OpenAddScreen();
+    } else if (sender == m_tabBar && a == 1) {
+        m_pendingChild = kDeletingChild;
+        GetScreenManager()->OpenScreen(new CAddressDeleteScreen, nullptr);
+    }
+}
+
+void CAddressPickerScreen::OpenAddScreen()
+{
+    m_pendingChild = kAddingChild;
+    auto* screen = new CTextInputScreen(this, u"상용 주소 입력", 0, kEnglishInput, nullptr, -1, 0, 1);
+    screen->SetMaxBytes(kDomainMaxBytes);
+    screen->SetVariant(2);
+    GetScreenManager()->OpenScreen(screen, nullptr);
+}

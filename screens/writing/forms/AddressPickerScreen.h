@@ -1,0 +1,38 @@
+// CAddressPickerScreen ("상용주소 선택"): the mail domains the member uses often. Tapping one hands
+// back the caller's text with "@" and the domain; the tabs add a domain (typed in a text input
+// screen) or open the delete screen. The domains live in the contact-type database.
+#pragma once
+
+#include "screens/writing/forms/AddressListScreen.h"
+#include "screens/writing/forms/IntStringPair.h"
+
+class CAddressPickerScreen : public CAddressListScreen
+{
+public:
+    static constexpr int kAddingChild = 100;
+    static constexpr int kDeletingChild = 101;
+
+    // caller: the input screen that opened the picker (not owned); text: what it holds.
+    CAddressPickerScreen(CScreen* caller, LPCWSTR text);
+    ~CAddressPickerScreen() override = default;
+
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    const CIntStringPair& GetResult() const { return m_result; }
+
+protected:
+    void AddTabs(CTabBar* tabBar) override;
+
+private:
+    // The domain typed in the add screen, stored unless empty; a refusal is shown.
+    void StoreNewDomain(CNavArg* argument);
+    void OpenAddScreen();
+
+    int m_lastSender = 0;
+    CIntStringPair m_result;
+    CString m_callerText;
+    CString m_newDomain;
+    int m_pendingChild = 1;
+    CScreen* m_caller = nullptr; // not owned
+};

@@ -1,0 +1,80 @@
+#include "screens/writing/forms/AddressRow.h"
+
+#include "shell/ImageResourceStore.h"
+#include "ui/ControlDrawing.h"
+#include "ui/FontTable.h"
+#include "ui/ScreenDrawing.h"
+
+#include "platform/GdiText.h"
+
+namespace {
+
+constexpr COLORREF kRowGrey = 0xF3F3F3;
+constexpr COLORREF kCheckedShade = 0xD1D7DE;
+constexpr COLORREF kLabelColor = 0x1C1B1A;
+constexpr COLORREF kPressedLabelColor = 0xFFFFFF;
+constexpr int kPressedImage = 176;
+constexpr int kUncheckedImage = 2;
+constexpr int kCheckedImage = 3;
+constexpr int kPressedCheckImage = 4;
+constexpr int kCheckBoxMargin = 10;
+
+CImage* GetResourceImage(int id, COLORREF color)
+{
+    return CImageResourceStore::GetInstance()->GetImage(id, color);
+}
+
+} // namespace
+
+bool CAddressRow::Setup(int id, LPCWSTR domain, int mode)
+{
+    m_domain = domain != nullptr ? CString(domain) : CString();
+    m_mode = mode;
+    return Create(id, 0, 0, kWidth, kHeight);
+}
+
+bool CAddressRow::OnCreate()
+{
+    m_button.SetImages(nullptr, GetResourceImage(kPressedImage, kRowGrey), nullptr, nullptr);
+    m_button.Create(kButtonId, 0, 0, kWidth, kHeight);
+    AddChild(&m_button);
+    m_label.m_text = m_domain;
+    m_label.m_transparent = 1;
+    m_label.SetStyle(CFontTable::GetInstance()->GetFont24(), kLabelColor,
+                     DT_LEFT | DT_VCENTER | DT_SINGLELINE, 1, 0, 0, 0);
+    m_label.Create(kLabelId, 26, 22, 400, 24);
+    AddChild(&m_label);
+    if (m_mode == ADDRESS_ROW_WITH_CHECK_BOX) {
+        CImage* pressed = GetResourceImage(kPressedCheckImage, kUndecodedColor);
+        m_checkBox.SetImages(GetResourceImage(kUncheckedImage, kUndecodedColor),
+                             GetResourceImage(kCheckedImage, kUndecodedColor), pressed, pressed);
+        m_checkBox.SetChecked(0, 0);
+        m_checkBox.Create(kCheckBoxId, 421, 13, 45, 45);
+        m_checkBox.SetTouchMargin(kCheckBoxMargin);
+        AddChild(&m_checkBox);
+    }
+    return true;
+}
+
+void CAddressRow::Paint(CDC* dc, const RECT* clip, int x, int y)
+{
+    const RECT area{x, y, x + GetWidth(), y + GetHeight()};
+    const bool checked = m_mode == ADDRESS_ROW_WITH_CHECK_BOX && m_checkBox.IsChecked();
+    FillSolidRect(dc, &area, checked ? kCheckedShade : kRowGrey);
+    CContainer::Paint(dc, clip, x, y);
+    DrawSeparatorLine(dc, x, y + GetHeight() - 1, GetWidth());
+}
+
+void CAddressRow::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b)
+{
+    Invalidate();
+    if (m_parent != nullptr) {
+        m_parent->OnCommand(this, code, a, b);
+    }
+}
+
+void CAddressRow::SetFocus(bool pressed)
+{
+    m_label.m_textColor = pressed ? kPressedLabelColor : kLabelColor;
+    Invalidate();
+}

@@ -1,0 +1,59 @@
+#include "shell/TempImageFile.h"
+
+#include "platform/File.h"
+#include "platform/Handle.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<unsigned> g_counter{0};
+
+// Makes every missing folder of the path.
+void CreateFolders(const CString& folder)
+{
+    for (int next = folder.Find(u'\\', 1); next > 0; next = folder.Find(u'\\', next + 1)) {
+        CreateDirectoryW(folder.Left(next).GetString(), nullptr);
+    }
+    CreateDirectoryW(folder.GetString(), nullptr);
+}
+
+} // namespace
+
+CTempImageFile::~CTempImageFile()
+{
+    CloseFile();
+}
+
+void CTempImageFile::CloseFile()
+{
+    if (m_file != nullptr) {
+        CloseHandle(m_file);
+        m_file = nullptr;
+    }
+}
+
+bool CTempImageFile::Create(LPCWSTR extension)
+{
+    CloseFile();
+    m_folder = kFolder;
+    CreateFolders(m_folder);
+    const DWORD attributes = GetFileAttributesW(m_folder.GetString());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        SetFileAttributesW(m_folder.GetString(), attributes | FILE_ATTRIBUTE_HIDDEN);
+    }
+    const unsigned number = g_counter.load();
+    CString path;
+    path.Format(u"%s\\ovTemp%u.%s", m_folder.GetString(), number,
+                extension != nullptr && extension[0] != 0 ? extension : u"jpg");
+    DeleteFileW(path.GetString());
+    HANDLE file = CreateFileW(path.GetString(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    m_file = file;
+    m_path = path;
+    g_counter.fetch_add(1);
+    return true;
+}
