@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,9 +51,14 @@ class AddressScreens : public CDeviceTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(ORIVO_RESOURCE_FILE));
-        // The contact-type database of a device of the test's own.
+        // The contact-type database of a device of the test's own. The database library opens
+        // phone paths below that device from then on, so the resource file is opened there too.
         m_folder.emplace();
+        std::filesystem::copy_file(
+            ORIVO_RESOURCE_FILE,
+            m_folder->GetRoot().HostPath(std::string(CTemporaryProgramFolder::kFolder) + "/MobileOrivoIr"));
+        ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(
+            CTemporaryProgramFolder::PhonePath("MobileOrivoIr").c_str()));
         m_receiver = new CReceiverPage;
         Manager().OpenScreen(m_receiver, nullptr);
         m_driver.PumpUntilIdle();
