@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kStatusOk = 200;
 constexpr int kStatusNoContent = 204;
 constexpr COLORREF kHeadingColor = 0x575655;
 constexpr UINT kCentredWrapped = 21;
