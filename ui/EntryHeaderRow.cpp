@@ -2,6 +2,7 @@
 
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
+#include "ui/RowParts.h"
 #include "ui/RowText.h"
 #include "ui/TextWrapping.h"
 
@@ -47,8 +48,7 @@ bool CEntryHeaderRow::OnCreate()
     }
 
     m_smallButton.Create(4, c + 20, 6, 31, 33);
-    m_smallButton.SetImages(GetSourceImage(607, background), GetSourceImage(608, background), nullptr,
-                            nullptr);
+    SetButtonImagePair(m_smallButton, 607, 608, background);
     AddChild(&m_smallButton);
 
     const int dateWidth = MeasureTextWidth(GetRowFont(20), m_date);

@@ -1,6 +1,7 @@
 #include "ui/GuestbookEntryRow.h"
 
 #include "ui/ImageSource.h"
+#include "ui/RowParts.h"
 
 bool CGuestbookEntryRow::OnCreate()
 {
@@ -25,14 +26,12 @@ void CGuestbookEntryRow::PlaceActionButton(int bottom, COLORREF background)
 {
     switch (m_mode) {
     case ENTRY_MODE_REPLY:
-        m_replyButton.SetImages(GetSourceImage(598, background), GetSourceImage(599, background), nullptr,
-                                nullptr);
+        SetButtonImagePair(m_replyButton, 598, 599, background);
         m_replyButton.Create(kReplyButtonId, 379, bottom - 55, 54, 33);
         AddChild(&m_replyButton);
         break;
     case ENTRY_MODE_SECOND:
-        m_secondButton.SetImages(GetSourceImage(641, background), GetSourceImage(642, background), nullptr,
-                                 nullptr);
+        SetButtonImagePair(m_secondButton, 641, 642, background);
         m_secondButton.Create(kSecondButtonId, 379, bottom - 55, 54, 33);
         AddChild(&m_secondButton);
         break;
