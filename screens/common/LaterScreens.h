@@ -12,7 +12,6 @@ enum class ELaterScreen
     MobileAuth,     // CMobileAuthScreen, the network notice after a stored-key login
     AlbumEntry,     // CAlbumEntryScreen, the photo-album entry of the contacts application
     ServiceBlocked, // CServiceBlockedScreen, the captcha of a blocked member
-    Home,           // CHomeScreen, a member's home page
     BlogHome,       // CBlogHomeScreen, a member's blog
     PhotoItem,      // CPhotoItemScreen, one photo of an album
     DiaryList,      // CDiaryListScreen, a diary folder
@@ -24,6 +23,9 @@ enum class ELaterScreen
     Guestbook,      // CGuestbookScreen, a member's guestbook
     NewComments,    // CNewCommentsScreen, new comments on the member's writings
     GuestbookNews,  // CGuestbookNewsScreen, new guestbook entries
+    ContactFriend,  // CContactFriendScreen, reaching the owner of a home page
+    AlbumList,      // CAlbumListScreen, a member's photo albums
+    IeumList,       // CIeumListScreen, the member's friends (이음)
 };
 
 // A new placeholder page for the screen; the caller opens it through the navigation manager.
