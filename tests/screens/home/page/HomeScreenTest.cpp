@@ -178,6 +178,22 @@ TEST_F(HomePage, OtherMembersPagesInEachLayout)
     }
 }
 
+// Recent-post titles lose their line breaks; one made only of line breaks reads "내용 없음".
+TEST_F(HomePage, RecentPostTitlesLoseTheirLineBreaks)
+{
+    ChangeServiceData("UPDATE photos SET title = ? WHERE owner = 'seoyeon' AND title = '창가의 나비'",
+                      {"\r\n\n"});
+    ChangeServiceData("UPDATE photos SET title = ? WHERE owner = 'seoyeon' AND title = '박스 속 나비'",
+                      {"박스 속\r\n나비"});
+    LogInAs(kMinji);
+    OpenHome(HOME_ARG_BY_ID, u"seoyeon");
+    ASSERT_NE(Home(), nullptr);
+    const std::vector<std::string> posts = Block(3);
+    ASSERT_EQ(posts.size(), 8u);
+    EXPECT_EQ(posts[4], "  CLabel 400 (118,34,485,61) \"내용 없음\" #0");
+    EXPECT_EQ(posts[7], "  CLabel 401 (118,76,485,103) \"박스 속나비\" #0");
+}
+
 // What each control of the page opens: the boards' screens and the contact screen (placeholders
 // until they are built), a photo of the photo story after the access check, and a recent post by
 // its own row, whatever rows of other boards come before it.
