@@ -3,6 +3,7 @@
 // writes, the answers the service refuses with, and the faults of the exchange.
 #include "LoginFixture.h"
 
+#include "screens/common/AnswerHandling.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "shell/ProgramFolder.h"
@@ -365,6 +366,58 @@ TEST_F(LoginFlow, AnExpiredKeyLeadsThroughTheNoticeToAFreshForm)
     EXPECT_NE(LoginForm(), nullptr);
     EXPECT_TRUE(Manager().IsIdle());
 }
+
+// The check of a stored key at the start that gets no usable answer: the notice, then a fresh
+// start screen with the form; nothing is left waiting.
+struct SStartCheckFaultRow
+{
+    const char* name;
+    const char* fault; // empty: the service stops instead
+    DWORD advance;     // the device's clock moves on by this while the check waits
+};
+
+class StartCheckFaults : public CLoginFixture, public testing::WithParamInterface<SStartCheckFaultRow>
+{};
+
+TEST_P(StartCheckFaults, EndInTheNoticeAndAFreshForm)
+{
+    const SStartCheckFaultRow& row = GetParam();
+    // A key the service knows, from a login.
+    Launch();
+    FillForm(kMinjiId, kMinjiPassword);
+    Submit();
+    ConfirmBox();
+    ASSERT_TRUE(WaitFor([] { return Setting(u"OrivoId") == CString(kMinjiId); }));
+    ASSERT_TRUE(WaitForRequests());
+    if (row.fault[0] != 0) {
+        AddFault(row.fault);
+    } else {
+        StopService();
+    }
+    Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
+    // A call that waits gives up once the device's clock has passed its time-out: the clock moves
+    // on a second at a time until the notice shows.
+    ASSERT_TRUE(WaitFor([&] {
+        if (row.advance != 0 && Box() == nullptr) {
+            AdvanceClock(row.advance);
+        }
+        return Box() != nullptr;
+    }));
+    EXPECT_EQ(Box()->GetTitle(), CString(u"알림"));
+    EXPECT_EQ(Box()->GetText(), CString(kServiceUnavailableText));
+    EXPECT_TRUE(Manager().IsIdle());
+    ConfirmBox();
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_NE(LoginForm(), nullptr);
+    EXPECT_TRUE(Manager().IsIdle());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StartCheckFaults,
+    testing::Values(SStartCheckFaultRow{"refused", "", 0},
+                    SStartCheckFaultRow{"status_500", "kind=refuse&path=vidiziv.azi/&status=500", 0},
+                    SStartCheckFaultRow{"slow", "kind=late&path=vidiziv.azi/&delay=600000", 1000}),
+    [](const testing::TestParamInfo<SStartCheckFaultRow>& row) { return row.param.name; });
 
 // A refused login: what the member sees and that the form is usable again.
 struct SRefusalRow
