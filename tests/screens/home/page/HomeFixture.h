@@ -10,6 +10,7 @@
 
 #include "screens/home/page/HomeScreen.h"
 #include "shell/Application.h"
+#include "shell/BusyIndicator.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
@@ -67,6 +68,8 @@ protected:
         Manager().OpenScreen(new CHomeScreen, &m_arg);
         ASSERT_TRUE(WaitForRequests());
     }
+    // The requests under way, and then the pictures of the page they built.
+    bool WaitForRequests() { return CScreenTest::WaitForRequests() && WaitForPictures(); }
     CHomeScreen* Home() { return dynamic_cast<CHomeScreen*>(TopPage()); }
     CMessageBox* Box() { return dynamic_cast<CMessageBox*>(TopPage()); }
     std::u16string BoxText()
@@ -120,8 +123,9 @@ protected:
         db.Open(m_dataFolder + "/devservice.db");
         db.Run(sql, values);
     }
-    // Waits until every picture cell of the page that has an address has loaded (or failed); the
-    // cells hand their pictures over on timers, so the clock moves on meanwhile.
+    // Waits until every picture cell of the page that has an address has loaded (or failed) and
+    // nothing is busy; the cells hand their pictures over on timers, so the clock moves on
+    // meanwhile.
     bool WaitForPictures()
     {
         const auto loaded = [this] {
@@ -135,8 +139,15 @@ protected:
         };
         return WaitFor([&] {
             AdvanceClock(50);
-            return loaded();
+            return loaded() && !IsBusy();
         });
+    }
+    // The picture cells raise the busy count while they download, and the tabs let no tap through
+    // while it is raised.
+    static bool IsBusy()
+    {
+        const CBusyIndicator* busy = CBusyIndicator::FindInstance();
+        return busy != nullptr && busy->IsBusy();
     }
     // The calls of the web service, without the logins and the pictures.
     std::vector<std::string> ServiceCalls() const
