@@ -35,6 +35,9 @@ constexpr char kTapPasswordField[] = "tap 170 265\n";
 constexpr char kTapAutoLogin[] = "tap 216 326\n";
 constexpr char kTapLogin[] = "tap 418 225\n";
 constexpr char kTapNoticeOk[] = "tap 146 624\n";
+// A page's pictures handed over (their timers run on the device's clock) and their downloads over:
+// the pen is let through again.
+constexpr char kPicturesLoaded[] = "advance 500\nexpect busy 0\n";
 
 class LoginJourney : public testing::Test
 {
@@ -182,7 +185,7 @@ TEST_F(LoginJourney, DeepLinksOpenHomePagesAndTheirBackButtonEndsTheProgram)
                      "tap 339 545\n" +
                      kTapNoticeOk + "expect screen CMobileAuthScreen\n" + "done\n");
     Run("friend-home",
-        std::string("expect screen CHomeScreen\n") + "advance 500\n" + Shot("10-friend-home") +
+        std::string("expect screen CHomeScreen\n") + kPicturesLoaded + Shot("10-friend-home") +
             "expect history 0\n"
             // The title bar's back button.
             "tap 54 87\n",
@@ -193,7 +196,7 @@ TEST_F(LoginJourney, DeepLinksOpenHomePagesAndTheirBackButtonEndsTheProgram)
     EXPECT_NE(std::find(calls.begin(), calls.end(), "GET /hmyd.svc/seoyeon/main 200"), calls.end());
 
     Run("own-home",
-        std::string("expect screen CHomeScreen\n") + "advance 500\n" + Shot("11-own-home") +
+        std::string("expect screen CHomeScreen\n") + kPicturesLoaded + Shot("11-own-home") +
             "expect history 0\n"
             "tap 54 87\n",
         "~~OVLINK01minji");
