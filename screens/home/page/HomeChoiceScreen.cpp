@@ -2,12 +2,12 @@
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
+#include "screens/common/SettingValue.h"
 #include "screens/home/page/HomeScreen.h"
 #include "screens/home/page/MemberTabBar.h"
 #include "shell/Application.h"
 #include "shell/BoardItemArg.h"
 #include "shell/ScreenManager.h"
-#include "shell/SettingsStore.h"
 #include "ui/FontTable.h"
 #include "ui/Label.h"
 #include "ui/MessageBoxes.h"
@@ -21,12 +21,6 @@ constexpr COLORREF kInfoColor = 0x898988;
 constexpr UINT kCentredWrapped = DT_CENTER | DT_VCENTER; // 5
 constexpr int kBlogHomeKind = 54;
 constexpr int kIeumListKind = 13;
-
-CString ReadSetting(const WCHAR* key)
-{
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    return settings != nullptr ? settings->GetValue(key) : CString();
-}
 
 } // namespace
 
@@ -77,7 +71,7 @@ CString CHomeChoiceScreen::GetInfoText() const
 bool CHomeChoiceScreen::IsOwnPage() const
 {
     const bool blogId = m_personId.Left(1) == u"a";
-    return m_personId == ReadSetting(blogId ? u"TidBlogMe" : u"TidOrivoMe");
+    return m_personId == ReadSettingValue(blogId ? u"TidBlogMe" : u"TidOrivoMe");
 }
 
 void CHomeChoiceScreen::BuildPage()
@@ -152,7 +146,7 @@ void CHomeChoiceScreen::OnCommand(CControl* sender, int code, std::intptr_t a, s
 
 void CHomeChoiceScreen::OpenMyHome()
 {
-    const CString blogHome = ReadSetting(u"TidBlogMe");
+    const CString blogHome = ReadSettingValue(u"TidBlogMe");
     if (blogHome.IsEmpty()) {
         m_homeArg.Clear();
         m_homeArg.m_kind = HOME_ARG_BY_ID;

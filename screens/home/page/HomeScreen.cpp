@@ -3,6 +3,7 @@
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
 #include "screens/common/ProgramEnd.h"
+#include "screens/common/SettingValue.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "screens/home/login/StartScreen.h"
 #include "shell/Application.h"
@@ -79,12 +80,6 @@ void CHomeScreen::Release()
     m_tabBar = nullptr;
 }
 
-CString CHomeScreen::ReadSetting(LPCWSTR key)
-{
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    return settings != nullptr ? settings->GetValue(key) : CString();
-}
-
 int CHomeScreen::TakeArgs(const CHmydHomeArg& argument)
 {
     switch (argument.m_kind) {
@@ -96,8 +91,8 @@ int CHomeScreen::TakeArgs(const CHmydHomeArg& argument)
     case HOME_ARG_FROM_CONTACT:
         m_ownerId = argument.m_ownerId;
         if (m_ownerId.IsEmpty()) {
-            const CString blogHome = ReadSetting(u"TidBlogMe");
-            m_ownerId = blogHome.IsEmpty() ? ReadSetting(u"TidOrivoMe") : blogHome;
+            const CString blogHome = ReadSettingValue(u"TidBlogMe");
+            m_ownerId = blogHome.IsEmpty() ? ReadSettingValue(u"TidOrivoMe") : blogHome;
         }
         break;
     case 6:
@@ -131,7 +126,7 @@ void CHomeScreen::OnArgs(CNavArg* argument)
 
 bool CHomeScreen::Submit(CApiRequest& request)
 {
-    request.SetAuthToken(ReadSetting(u"AuthorityKeyOrivo").GetString());
+    request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
     return m_handover.Submit(&request, 1);
 }
 
@@ -410,7 +405,7 @@ void CHomeScreen::OnTabCommand(int tab)
         GetScreenManager()->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::Notification), nullptr);
         break;
     case 1: {
-        const CString me = ReadSetting(u"TidOrivoMe");
+        const CString me = ReadSettingValue(u"TidOrivoMe");
         if (m_ownerId != me) {
             RequestMainId(me);
         }
@@ -421,7 +416,7 @@ void CHomeScreen::OnTabCommand(int tab)
         break;
     case 3:
         if (FileExists(kInstalledSnapTool)) {
-            ShowSnapUploadPrompt(ReadSetting(u"TidOrivoMe"));
+            ShowSnapUploadPrompt(ReadSettingValue(u"TidOrivoMe"));
         } else {
             ShowNotice(kProgramMissingNotice);
         }

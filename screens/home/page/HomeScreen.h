@@ -120,7 +120,6 @@ private:
     void AskLogout();
     static void OnHomeLogoutAnswer(int result, void* screen);
     void OpenPhotoItem(const CString& folder, const CString& item);
-    static CString ReadSetting(LPCWSTR key);
 
     // The layout (HomeScreenPage.cpp).
     void ClearPage();

@@ -1,6 +1,6 @@
 #include "screens/home/page/MemberTabBar.h"
 
-#include "shell/SettingsStore.h"
+#include "screens/common/SettingValue.h"
 #include "ui/ImageSource.h"
 #include "ui/TabBar.h"
 
@@ -21,12 +21,6 @@ constexpr STabImages kFriendsTab{128, 129};
 constexpr STabImages kUploadTab{116, 117};
 constexpr STabImages kMenuTab{109, 110};
 
-CString ReadSetting(const WCHAR* key)
-{
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    return settings != nullptr ? settings->GetValue(key) : CString();
-}
-
 void AddTab(CTabBar& bar, STabImages images)
 {
     bar.AddTab(GetSourceImage(images.normal, kUndecodedColor),
@@ -35,7 +29,7 @@ void AddTab(CTabBar& bar, STabImages images)
 
 STabImages ChooseHomeTab(EMemberTabs tabs, bool ownPage)
 {
-    const bool blog = !ReadSetting(u"TidBlogMe").IsEmpty();
+    const bool blog = !ReadSettingValue(u"TidBlogMe").IsEmpty();
     if (tabs == MEMBER_TABS_MENU && ownPage) {
         return blog ? kOwnBlogHomeTab : kOwnHomeTab;
     }
@@ -46,8 +40,8 @@ STabImages ChooseHomeTab(EMemberTabs tabs, bool ownPage)
 
 bool IsMembersMainHome(const CString& id)
 {
-    const CString blogHome = ReadSetting(u"TidBlogMe");
-    return id == (blogHome.IsEmpty() ? ReadSetting(u"TidOrivoMe") : blogHome);
+    const CString blogHome = ReadSettingValue(u"TidBlogMe");
+    return id == (blogHome.IsEmpty() ? ReadSettingValue(u"TidOrivoMe") : blogHome);
 }
 
 void AddMemberTabs(CTabBar& bar, EMemberTabs tabs, bool ownPage)
