@@ -193,6 +193,8 @@ void CDatePickerScreen::OnArgs(CNavArg* argument)
         m_currentLunar = start->m_lunar;
     } else if (!m_current.IsSet() || !m_current.GetSystemTime(&date)) {
         ::GetLocalTime(&date);
+        date = SYSTEMTIME{date.wYear, date.wMonth, 0, date.wDay, 0, 0, 0, 0};
+        m_current.SetSystemTime(date);
         m_currentLunar = 0;
     }
     m_headerLabel.CreateFromRectAutoId(&kHeaderRect);

@@ -46,7 +46,8 @@ public:
     // The picker's grey, then the children.
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // A CDatePickArg with a set date starts the drums there; anything else at today (solar).
+    // A CDatePickArg with a set date starts the drums there; anything else at the date of the
+    // last build, or at today (solar) the first time.
     void OnArgs(CNavArg* argument) override;
     // Covered: torn down as by Release.
     void OnActivate(bool active) override;
