@@ -48,6 +48,7 @@ bool CPhotoAttachRow::OnCreate()
     RemoveAllChildren();
     RetireControls();
     m_retired.clear();
+    m_createdHeight = GetHeight();
     LayOut();
     return true;
 }
@@ -118,7 +119,7 @@ void CPhotoAttachRow::LayOutAddButton(int id, const RECT& rect)
 
 void CPhotoAttachRow::LayOut()
 {
-    m_caption.m_backgroundColor = kRowGrey;
+    SetHeightFromTop(m_createdHeight);
     AddCaption();
     const int count = m_paths.GetSize();
     if (m_hasPhotos == 0 || count == 0) {

@@ -72,6 +72,7 @@ private:
     // The photo's thumbnail, mark and action button; the area moves down under them.
     void LayOutPhoto(int index);
     void LayOutAddButton(int id, const RECT& rect);
+    // From the height the row was created with, grown by what it holds.
     void LayOut();
     // The controls of the last layout are retired; what was retired before is deleted.
     void RetireControls();
@@ -79,6 +80,7 @@ private:
 
     SArea m_area;
     int m_areaTop = 0;
+    int m_createdHeight = 0;
     std::vector<std::unique_ptr<CImageButton>> m_buttons; // owned: thumbnails, marks, actions, add
     std::vector<std::unique_ptr<CImage>> m_thumbnails;    // owned: what the thumbnails show
     std::vector<std::unique_ptr<CUiObject>> m_retired;    // owned: the controls of the layout before

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,14 @@ CBlogMenuRecord BlogMenu(int number, const char16_t* name, int requireType, int 
     menu.require_type = requireType;
     menu.totalview_yn = totalView;
     return menu;
+}
+
+template <typename T>
+void AddAll(CSimpleArray<T>& array, std::initializer_list<T> items)
+{
+    for (const T& item : items) {
+        array.Add(item);
+    }
 }
 
 class FolderListThreads : public CRowsServiceFixture
@@ -166,10 +175,8 @@ TEST_F(FolderListThreads, DiaryRowsShowTheScopeOnTheMembersOwnDiaryOnly)
     CDiaryFolderListResult answer;
     answer.total_view = 1;
     answer.folder_cnt = 5; // more than the answer holds
-    for (const auto& folder : {DiaryFolder(u"1", u"  일상 ", 0), DiaryFolder(u"2", u"여행", 2),
-                               DiaryFolder(u"3", u"친구", 3), DiaryFolder(u"4", u"기타", 7)}) {
-        answer.folders.Add(folder);
-    }
+    AddAll(answer.folders, {DiaryFolder(u"1", u"  일상 ", 0), DiaryFolder(u"2", u"여행", 2),
+                            DiaryFolder(u"3", u"친구", 3), DiaryFolder(u"4", u"기타", 7)});
     CFolderList* own = PutList(FOLDERLIST_DIARY, answer, CString(u"minji"));
     EXPECT_EQ(ViewOf(*own), (std::vector<SFolderRowView>{
                                 {71, true, u"전체보기", u"(전체공개)"},
@@ -191,12 +198,10 @@ TEST_F(FolderListThreads, AlbumRowsSkipLinesShowGroupsAndCountThePhotos)
 {
     CAlbumFolderListResult answer;
     answer.tot_view = u"1";
-    for (const auto& folder :
-         {AlbumFolder(u"9", u"가족", 0, 1, 1, 0), AlbumFolder(u"1", u"제주 여행", 12, 1, 0, 0),
-          AlbumFolder(u"2", u"줄", 0, 1, 0, 1), AlbumFolder(u"3", u"비밀", 3, 0, 0, 0),
-          AlbumFolder(u"4", u"친구들", 0, 4, 0, 0)}) {
-        answer.folders.Add(folder);
-    }
+    AddAll(answer.folders,
+           {AlbumFolder(u"9", u"가족", 0, 1, 1, 0), AlbumFolder(u"1", u"제주 여행", 12, 1, 0, 0),
+            AlbumFolder(u"2", u"줄", 0, 1, 0, 1), AlbumFolder(u"3", u"비밀", 3, 0, 0, 0),
+            AlbumFolder(u"4", u"친구들", 0, 4, 0, 0)});
     answer.board_cnt = answer.folders.GetSize();
     CFolderList* own = PutList(FOLDERLIST_ALBUM, answer, CString(u"minji"), 1);
     EXPECT_EQ(ViewOf(*own), (std::vector<SFolderRowView>{
@@ -237,12 +242,9 @@ TEST_F(FolderListThreads, AlbumRowsSkipLinesShowGroupsAndCountThePhotos)
 TEST_F(FolderListThreads, BlogFolderRowsLeadWithShowAllAndLeaveOutMenuTypeOne)
 {
     CBlogFolderListResult answer;
-    for (const auto& folder :
-         {BlogFolder(31, u"비공개 폴더", 0, u"0"), BlogFolder(32, u"이음 폴더", 1, u"0"),
-          BlogFolder(33, u"숨은 폴더", 4, u"1"), BlogFolder(34, u"폴더 둘", 2, u"0"),
-          BlogFolder(35, u"공개 폴더", 4, u"0"), BlogFolder(36, u"넘친 폴더", 4, u"0")}) {
-        answer.folders.Add(folder);
-    }
+    AddAll(answer.folders, {BlogFolder(31, u"비공개 폴더", 0, u"0"), BlogFolder(32, u"이음 폴더", 1, u"0"),
+                            BlogFolder(33, u"숨은 폴더", 4, u"1"), BlogFolder(34, u"폴더 둘", 2, u"0"),
+                            BlogFolder(35, u"공개 폴더", 4, u"0"), BlogFolder(36, u"넘친 폴더", 4, u"0")});
     answer.totalcount = 5;
     CFolderList* list = PutList(FOLDERLIST_BLOG_FOLDER, answer, CString());
     EXPECT_EQ(ViewOf(*list), (std::vector<SFolderRowView>{
@@ -263,10 +265,8 @@ TEST_F(FolderListThreads, BlogMenuRowsKeepPostMenusAndCutLongNames)
 {
     const CString longName(u"아주 아주 긴 메뉴 이름이 한 줄을 다 채우고도 남을 만큼 길게 이어지는 메뉴");
     CBlogMenuListResult answer;
-    for (const auto& menu : {BlogMenu(3, u"일상", 0, 1), BlogMenu(1, u"프로필", 1, 0),
-                             BlogMenu(4, u"사진", 3, 0), BlogMenu(5, longName.GetString(), 0, 0)}) {
-        answer.menus.Add(menu);
-    }
+    AddAll(answer.menus, {BlogMenu(3, u"일상", 0, 1), BlogMenu(1, u"프로필", 1, 0),
+                          BlogMenu(4, u"사진", 3, 0), BlogMenu(5, longName.GetString(), 0, 0)});
     CFolderList* list = PutList(FOLDERLIST_BLOG_MENU, answer, CString());
     const std::vector<SFolderRowView> rows = ViewOf(*list);
     ASSERT_EQ(rows.size(), 3u);

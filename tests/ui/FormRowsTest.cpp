@@ -244,11 +244,12 @@ TEST_F(FormRowsTest, RemoveMarkRemovesThePhotoUnlessTheOwnerDoesIt)
         int rebuild;
         int photosLeft;
         bool addButton;
+        int rowHeight; // after the remove
     };
     const Case cases[] = {
-        {"mode 0", 0, 0, 2, true},
-        {"mode 2 with rebuild", 2, 1, 2, false},
-        {"mode 2 left to the owner", 2, 0, 3, false},
+        {"mode 0", 0, 0, 2, true, 238 + 202},
+        {"mode 2 with rebuild", 2, 1, 2, false, 226},
+        {"mode 2 left to the owner", 2, 0, 3, false, 338},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -260,7 +261,8 @@ TEST_F(FormRowsTest, RemoveMarkRemovesThePhotoUnlessTheOwnerDoesIt)
         EXPECT_EQ(command.sender, row);
         EXPECT_EQ(command.code, 100);
         EXPECT_EQ(command.a, 1);
-        EXPECT_EQ(command.b, row->m_rect.bottom);
+        EXPECT_EQ(command.b, test.rowHeight);
+        EXPECT_EQ(row->GetHeight(), test.rowHeight);
         EXPECT_TRUE(row->WasRemoved());
         ASSERT_EQ(row->GetPhotoCount(), test.photosLeft);
         if (test.photosLeft == 3) {

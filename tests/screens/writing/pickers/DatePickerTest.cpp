@@ -13,6 +13,7 @@
 #include "ui/harness/DeviceTest.h"
 
 #include "support/PhoneDatabase.h"
+#include "support/ProgramResourceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -83,11 +84,7 @@ protected:
     void SetUp() override
     {
         m_folder.emplace();
-        std::filesystem::copy_file(
-            ORIVO_RESOURCE_FILE,
-            m_folder->GetRoot().HostPath(std::string(CTemporaryProgramFolder::kFolder) + "/MobileOrivoIr"));
-        ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(
-            CTemporaryProgramFolder::PhonePath("MobileOrivoIr").c_str()));
+        ASSERT_TRUE(OpenProgramResourceFile(*m_folder, ORIVO_RESOURCE_FILE));
         m_receiver = new CDateReceiver;
         Manager().OpenScreen(m_receiver, nullptr);
         m_driver.PumpUntilIdle();
