@@ -32,7 +32,6 @@ CPhotoAttachRow::~CPhotoAttachRow()
 void CPhotoAttachRow::SetArea(int x, int y, int width, int height)
 {
     m_area = SArea{x, y, width, height};
-    m_areaTop = y;
 }
 
 void CPhotoAttachRow::SetPhotos(const CSimpleArray<CString>& paths)
@@ -85,7 +84,7 @@ CImageButton* CPhotoAttachRow::AddButton(int id, const RECT& rect, CImage* norma
     return m_buttons.back().get();
 }
 
-void CPhotoAttachRow::LayOutPhoto(int index)
+void CPhotoAttachRow::LayOutPhoto(int index, SArea& at)
 {
     auto thumbnail = std::make_unique<CImage>(CImageFileName(m_paths[index]));
     SIZE size{};
@@ -94,13 +93,13 @@ void CPhotoAttachRow::LayOutPhoto(int index)
         size.cy = size.cy * kThumbnailWidth / size.cx;
         size.cx = kThumbnailWidth;
         thumbnail->Resize(size.cx, size.cy);
-        m_area.x = kThumbnailX;
+        at.x = kThumbnailX;
     } else {
-        m_area.x = (kRowWidth - size.cx) / 2;
+        at.x = (kRowWidth - size.cx) / 2;
     }
-    m_area.width = size.cx;
-    m_area.height = size.cy;
-    const RECT area{m_area.x, m_area.y, m_area.x + m_area.width, m_area.y + m_area.height};
+    at.width = size.cx;
+    at.height = size.cy;
+    const RECT area{at.x, at.y, at.x + at.width, at.y + at.height};
     AddButton(index + 1, area, thumbnail.get(), nullptr);
     m_thumbnails.push_back(std::move(thumbnail));
     const RECT mark{area.right - kMarkInset, area.bottom - kMarkInset, area.right - kMarkInset + kMarkSize,
@@ -109,7 +108,7 @@ void CPhotoAttachRow::LayOutPhoto(int index)
     const RECT action{kActionX, area.bottom - kActionHeight, kActionX + kActionWidth, area.bottom};
     AddButton(kActionBase + index, action, GetSourceImage(kImageActionNormal, kRowGrey),
               GetSourceImage(kImageActionPressed, kRowGrey));
-    m_area.y += m_area.height + kThumbnailGap;
+    at.y += at.height + kThumbnailGap;
 }
 
 void CPhotoAttachRow::LayOutAddButton(int id, const RECT& rect)
@@ -123,17 +122,17 @@ void CPhotoAttachRow::LayOut()
     AddCaption();
     const int count = m_paths.GetSize();
     if (m_hasPhotos == 0 || count == 0) {
-        LayOutAddButton(1, RECT{m_area.x, m_areaTop, m_area.x + m_area.width, m_areaTop + m_area.height});
-        SetHeightFromTop(m_areaTop + kAddButtonExtra);
+        LayOutAddButton(1, RECT{m_area.x, m_area.y, m_area.x + m_area.width, m_area.y + m_area.height});
+        SetHeightFromTop(m_area.y + kAddButtonExtra);
         return;
     }
+    SArea at = m_area;
     for (int i = 0; i < count; ++i) {
-        LayOutPhoto(i);
+        LayOutPhoto(i, at);
     }
     if (count < kMaxPhotos && m_mode != kModeNoAdd) {
-        LayOutAddButton(count + 1,
-                        RECT{kThumbnailX, m_area.y, kThumbnailX + kThumbnailWidth, m_area.y + m_area.height});
-        SetHeightFromTop(m_area.y + kAddButtonExtra);
+        LayOutAddButton(count + 1, RECT{kThumbnailX, at.y, kThumbnailX + kThumbnailWidth, at.y + at.height});
+        SetHeightFromTop(at.y + kAddButtonExtra);
     } else if (count == kMaxPhotos) {
         m_rect.bottom += kFullRowExtra;
     }
@@ -159,7 +158,6 @@ void CPhotoAttachRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*
     } else if (id >= kRemoveMarkBase && id <= kRemoveMarkBase + count) {
         const int index = id - kRemoveMarkBase;
         m_removed = 1;
-        m_area.y = m_areaTop;
         if ((m_mode != kModeNoAdd || m_rebuildOnRemove == 1) && index < count) {
             m_paths.RemoveAt(index);
             RemoveAllChildren();

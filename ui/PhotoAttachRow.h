@@ -47,7 +47,8 @@ public:
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    // The thumbnail area: where the first thumbnail (or the add button) goes, and its size.
+    // The thumbnail area: where the first thumbnail (or the add button without photos) goes, and
+    // its size.
     void SetArea(int x, int y, int width, int height);
     // Appends the paths of the pictures.
     void SetPhotos(const CSimpleArray<CString>& paths);
@@ -69,8 +70,8 @@ private:
 
     // A button of this row, kept until the next layout.
     CImageButton* AddButton(int id, const RECT& rect, CImage* normal, CImage* pressed);
-    // The photo's thumbnail, mark and action button; the area moves down under them.
-    void LayOutPhoto(int index);
+    // The photo's thumbnail, mark and action button at the place; the place moves down under them.
+    void LayOutPhoto(int index, SArea& at);
     void LayOutAddButton(int id, const RECT& rect);
     // From the height the row was created with, grown by what it holds.
     void LayOut();
@@ -78,8 +79,7 @@ private:
     void RetireControls();
     void SetHeightFromTop(int height) { m_rect.bottom = m_rect.top + height; }
 
-    SArea m_area;
-    int m_areaTop = 0;
+    SArea m_area; // as set: every layout starts from it
     int m_createdHeight = 0;
     std::vector<std::unique_ptr<CImageButton>> m_buttons; // owned: thumbnails, marks, actions, add
     std::vector<std::unique_ptr<CImage>> m_thumbnails;    // owned: what the thumbnails show

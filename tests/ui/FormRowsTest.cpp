@@ -284,6 +284,31 @@ TEST_F(FormRowsTest, RemoveMarkRemovesThePhotoUnlessTheOwnerDoesIt)
     }
 }
 
+// Every layout starts from the area as set: after the last photo is removed, and when the owner
+// creates the row again with the photos handed in again.
+TEST_F(FormRowsTest, LayoutsStartFromTheAreaAsSet)
+{
+    const CSimpleArray<CString> paths = WritePictures(1, 200, 100);
+    CPhotoAttachRow* row = PutPhotoRow(paths, 0, 0);
+    TapOn(row->FindChild(100));
+    EXPECT_EQ(row->GetPhotoCount(), 0);
+    EXPECT_EQ(ButtonsOf(*row), (std::vector<SPlaced>{{1, Rect(110, 14, 260, 195)}}));
+    EXPECT_EQ(row->GetHeight(), 216);
+
+    m_page->RemoveChild(row);
+    row = PutPhotoRow(WritePictures(2, 520, 390), 0, 0);
+    m_page->RemoveChild(row);
+    row->SetPhotos(WritePictures(2, 520, 390));
+    CreateFormRowControl(row, 2, 0, 0, 480, 216);
+    m_page->AddChild(row);
+    std::vector<SPlaced> expected = PhotoButtons(0, Rect(110, 14, 260, 195));
+    const auto second = PhotoButtons(1, Rect(110, 221, 260, 195));
+    expected.insert(expected.end(), second.begin(), second.end());
+    expected.push_back(SPlaced{3, Rect(110, 428, 260, 195)});
+    EXPECT_EQ(ButtonsOf(*row), expected);
+    EXPECT_EQ(row->GetHeight(), 428 + 202);
+}
+
 TEST_F(FormRowsTest, PictureThatCannotBeReadStillGetsItsButtons)
 {
     CSimpleArray<CString> paths;
