@@ -17,7 +17,7 @@ bool CEditFieldRow::OnCreate()
 void CEditFieldRow::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     CContainer::Paint(dc, clip, x, y);
-    DrawBottomSeparator(this, dc, clip, x, y);
+    DrawSeparatorLine(dc, x, y + GetHeight() - 1, GetWidth());
 }
 
 void CEditFieldRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)

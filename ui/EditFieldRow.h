@@ -19,7 +19,8 @@ public:
     ~CEditFieldRow() override = default;
 
     bool OnCreate() override;
-    // The container's painting, then the separator line under the row.
+    // The container's painting, then the separator line on the row's last pixel row (the rows'
+    // parents hold their children to their areas, so a line under the row would not show).
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 

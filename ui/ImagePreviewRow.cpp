@@ -21,7 +21,7 @@ void CImagePreviewRow::Paint(CDC* dc, const RECT* clip, int x, int y)
     FillSolidRect(dc, &whole, kRowGrey);
     CContainer::Paint(dc, clip, x, y);
     if (m_readOnly == 0) {
-        DrawBottomSeparator(this, dc, clip, x, y);
+        DrawSeparatorLine(dc, x, y + GetHeight() - 1, GetWidth());
     }
 }
 

@@ -18,7 +18,8 @@ public:
     ~CImagePreviewRow() override = default;
 
     bool OnCreate() override;
-    // The row grey, the children, then the separator line unless the row is read-only.
+    // The row grey, the children, then the separator line on the row's last pixel row unless the
+    // row is read-only.
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
 
     // Loads the picture file and scales it to the width, keeping its proportions; the picture

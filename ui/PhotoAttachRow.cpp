@@ -141,7 +141,7 @@ void CPhotoAttachRow::LayOut()
 void CPhotoAttachRow::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     CContainer::Paint(dc, clip, x, y);
-    DrawBottomSeparator(this, dc, clip, x, y);
+    DrawSeparatorLine(dc, x, y + GetHeight() - 1, GetWidth());
 }
 
 void CPhotoAttachRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)

@@ -298,6 +298,11 @@ TEST_F(FolderListThreads, LongNameIsCutAndTheScopeStillFollowsIt)
     // The name is cut to the row less its start, the scope and the margin; the gap comes on top.
     EXPECT_LE(row->GetScopeLabel().m_rect.right, 480 - 48 + 6);
     Shoot("folder-list-long-name");
+    // The separator line on the row's last pixel row.
+    RECT rect{};
+    list->GetRow(0)->GetScreenRect(&rect);
+    EXPECT_EQ(m_driver.GetPixel(240, rect.bottom - 1 + 52), 0xC4C4C4u);
+    EXPECT_EQ(m_driver.GetPixel(240, rect.bottom - 2 + 52), 0xF3F3F3u);
 }
 
 TEST_F(FolderListThreads, AnswersOfAnotherKindOrNoneAreRefused)

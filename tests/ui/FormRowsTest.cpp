@@ -350,6 +350,8 @@ TEST_F(FormRowsTest, EditFieldRowGrowsWithItsTextAndReportsTaps)
         top += row->GetHeight() + 1;
     }
     Shoot("form-edit-rows");
+    // Each row ends with the separator line.
+    EXPECT_EQ(m_driver.GetPixel(240, top - 2 + kStatusBarHeight), 0xC4C4C4u);
 }
 
 TEST_F(FormRowsTest, CheckBoxRowStartsAsWrittenAndReportsTheNewState)

@@ -32,7 +32,7 @@ public:
     ~CFolderRow() override;
 
     bool OnCreate() override;
-    // The container's painting, then the separator line under the row.
+    // The container's painting, then the separator line on the row's last pixel row.
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // The row button's pressed state, for rows that follow the press.
