@@ -239,6 +239,44 @@ TEST_F(FolderListThreads, AlbumRowsSkipLinesShowGroupsAndCountThePhotos)
     }
 }
 
+TEST_F(FolderListThreads, PressedAlbumRowsTurnTheirTextsWhiteAndDiaryRowsKeepTheirs)
+{
+    CAlbumFolderListResult album;
+    album.board_cnt = 1;
+    album.folders.Add(AlbumFolder(u"1", u"제주 여행", 12, 1, 0, 0));
+    CDiaryFolderListResult diary;
+    diary.folder_cnt = 1;
+    diary.folders.Add(DiaryFolder(u"1", u"일상", 1));
+    struct Case
+    {
+        const char* name;
+        int kind;
+        const CApiRecord* answer;
+        COLORREF pressedName;
+        COLORREF pressedScope;
+    };
+    const Case cases[] = {
+        {"album", FOLDERLIST_ALBUM, &album, 0xFFFFFF, 0xFFFFFF},
+        {"diary", FOLDERLIST_DIARY, &diary, 0x1C1B1A, 0xB29973},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CFolderList* list = PutList(test.kind, *test.answer, CString(u"minji"));
+        CFolderRow* row = list->GetRow(0);
+        RECT rect{};
+        row->GetScreenRect(&rect);
+        m_driver.PenDown(240, rect.top + 30 + 52);
+        m_driver.PumpUntilIdle();
+        EXPECT_EQ(row->GetNameLabel().m_textColor, test.pressedName);
+        EXPECT_EQ(row->GetScopeLabel().m_textColor, test.pressedScope);
+        m_driver.PenUp(240, rect.top + 30 + 52);
+        m_driver.PumpUntilIdle();
+        EXPECT_EQ(row->GetNameLabel().m_textColor, 0x1C1B1Au);
+        EXPECT_EQ(row->GetScopeLabel().m_textColor, 0xB29973u);
+        m_page->RemoveChild(list);
+    }
+}
+
 TEST_F(FolderListThreads, BlogFolderRowsLeadWithShowAllAndLeaveOutMenuTypeOne)
 {
     CBlogFolderListResult answer;
