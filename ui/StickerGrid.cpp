@@ -27,7 +27,7 @@ POINT CStickerGrid::GetPlace(int place)
 void CStickerGrid::AddImageButton(int id, int place, int imageId)
 {
     auto button = std::make_unique<CImageButton>();
-    button->SetImages(GetSourceImage(imageId, kImageBackground), nullptr, nullptr, nullptr);
+    button->SetImages(GetSourceImage(imageId, kButtonBackground), nullptr, nullptr, nullptr);
     button->m_postPaint = DrawPressedFrame;
     const POINT at = GetPlace(place);
     button->Create(id, at.x, at.y, kButtonSize, kButtonSize);
@@ -47,15 +47,15 @@ bool CStickerGrid::OnCreate()
         for (int i = 0; i < kBackgroundCount; ++i) {
             AddImageButton(kFirstBackgroundId + i, i, GetBackgroundThumbnailId(i + 1));
         }
-        m_photoButton.SetImages(GetSourceImage(kImagePhotoButton, kImageBackground),
-                                GetSourceImage(kImagePhotoButtonPressed, kImageBackground), nullptr, nullptr);
+        m_photoButton.SetImages(GetSourceImage(kImagePhotoButton, kButtonBackground),
+                                GetSourceImage(kImagePhotoButtonPressed, kButtonBackground), nullptr, nullptr);
         const POINT at = GetPlace(kBackgroundCount);
         m_photoButton.Create(kPhotoButtonId, at.x, at.y, kButtonSize, kButtonSize);
         AddChild(&m_photoButton);
         bottom = m_photoButton.m_rect.bottom;
     }
     m_spacer.m_transparent = 1;
-    m_spacer.m_backgroundColor = kImageBackground;
+    m_spacer.m_backgroundColor = kButtonBackground;
     m_spacer.CreateAutoId(0, bottom, GetWidth(), kSpacerHeight);
     AddChild(&m_spacer);
     return true;
