@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,43 @@ TEST_F(PhoneAlbumPicker, AlbumModeCountsThePicturesAndOpensThePhotoDetail)
     auto* detail = dynamic_cast<CPlaceholderScreen*>(TopPage());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->GetClassName(), CString(u"CPhotoDetailScreen"));
+}
+
+TEST(PhoneAlbumSamples, TheBuildPutsSamplePhotosIntoTheCameraFolder)
+{
+    // The device root of the build holds the resource file's program folder.
+    const std::filesystem::path root =
+        std::filesystem::path(ORIVO_RESOURCE_FILE).parent_path().parent_path().parent_path().parent_path();
+    const std::filesystem::path camera = root / photofolder::kCameraFolder;
+    int pictures = 0;
+    int folders = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(camera)) {
+        if (entry.is_directory()) {
+            ++folders;
+        } else if (CPhotoGrid::IsPictureName(CString(entry.path().filename().u16string().c_str()))) {
+            ++pictures;
+        }
+    }
+    EXPECT_EQ(folders, 2);
+    EXPECT_EQ(pictures, 15);
+}
+
+TEST_F(PhoneAlbumPicker, ShowsTheSamplePhotosOfTheBuild)
+{
+    const std::filesystem::path build =
+        std::filesystem::path(ORIVO_RESOURCE_FILE).parent_path().parent_path().parent_path().parent_path();
+    const std::filesystem::path camera = std::filesystem::path(m_root.HostPath(photofolder::kCameraFolder));
+    std::filesystem::remove_all(camera);
+    std::filesystem::copy(build / photofolder::kCameraFolder, camera,
+                          std::filesystem::copy_options::recursive);
+    CPhoneAlbumPicker* picker = OpenPicker(0, 0);
+    ASSERT_EQ(picker->GetGrid().GetCellCount(), 12);
+    EXPECT_EQ(picker->GetGrid().GetCell(0)->GetPath().Str(), Camera(u"\\가족\\"));
+    EXPECT_EQ(picker->GetGrid().GetCell(1)->GetPath().Str(), Camera(u"\\여행\\"));
+    for (int i = 2; i < 12; ++i) {
+        EXPECT_NE(picker->GetGrid().GetCell(i)->GetPicture(), nullptr) << i;
+    }
+    Screenshot("phone-album-picker-samples");
 }
 
 TEST_F(PhoneAlbumPicker, OnlyAFolderArgumentChangesTheFolder)
