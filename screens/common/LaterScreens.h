@@ -23,6 +23,7 @@ enum class ELaterScreen
     Guestbook,      // CGuestbookScreen, a member's guestbook
     NewComments,    // CNewCommentsScreen, new comments on the member's writings
     GuestbookNews,  // CGuestbookNewsScreen, new guestbook entries
+    PhotoDetail,    // CPhotoDetailScreen, a picture of the phone album shown whole
     ContactFriend,  // CContactFriendScreen, reaching the owner of a home page
     AlbumList,      // CAlbumListScreen, a member's photo albums
     IeumList,       // CIeumListScreen, the member's friends (이음)
