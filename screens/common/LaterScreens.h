@@ -24,6 +24,7 @@ enum class ELaterScreen
     Guestbook,      // CGuestbookScreen, a member's guestbook
     NewComments,    // CNewCommentsScreen, new comments on the member's writings
     GuestbookNews,  // CGuestbookNewsScreen, new guestbook entries
+    ContactSave,    // CSaveContactScreen, saving a friend into the phone's contacts
 };
 
 // A new placeholder page for the screen; the caller opens it through the navigation manager.
