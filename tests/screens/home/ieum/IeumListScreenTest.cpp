@@ -279,7 +279,8 @@ TEST_F(IeumListScreen, SearchWordsReachTheServiceAsTyped)
         const std::size_t at = target.find("&keyword=");
         ASSERT_NE(at, std::string::npos) << target;
         // UTF-8 only, without the service's fallback to the phone's code page.
-        EXPECT_EQ(devservice::DecodePercent(target.substr(at + 9), true), platform::utf8::FromWideLossy(words))
+        EXPECT_EQ(devservice::DecodePercent(target.substr(at + 9), true),
+                  platform::utf8::FromWideLossy(words))
             << target;
         Tap(List()->GetBackToListButton());
         ASSERT_TRUE(
