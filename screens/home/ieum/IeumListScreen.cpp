@@ -357,7 +357,10 @@ void CIeumListScreen::PlacePageNavigator(int index, int count)
     m_pageNavigator = m_navigator.get();
     m_pageNavigator->SetPageCount(count);
     m_pageNavigator->SetCurrentPage(index);
-    if (GetPanelContentBottom() < kPanelThreshold) {
+    // Under a short list the navigator lies on the screen, unless the back-to-list button already
+    // holds that place: then it follows the rows so that both can be tapped.
+    const bool backToListOnScreen = m_backToList != nullptr && m_backToList->m_parent == this;
+    if (GetPanelContentBottom() < kPanelThreshold && !backToListOnScreen) {
         m_pageNavigator->Create(ID_PAGE_NAVIGATOR, 0, kScreenPlacedY, GetWidth(), kNavigatorHeight);
         AddChild(m_pageNavigator);
     } else {
@@ -431,12 +434,6 @@ void CIeumListScreen::ShowSearchResults()
     AddRows();
     PlaceBackToList();
     PlacePageNavigator(friends[0].onedegree_cpage - 1, m_listRequest.GetList().onedegree_tot_page);
-    if (m_backToList->m_parent == this) {
-        // Both lie on the screen under a short list; the button stays above the navigator's
-        // area so that it can be tapped.
-        RemoveChild(m_backToList.get());
-        AddChild(m_backToList.get());
-    }
     InvalidateMainWindow();
 }
 

@@ -85,6 +85,7 @@ public:
     CImageButton* GetBackToListButton() const { return m_backToList.get(); }
     CEditField* GetSearchField() const { return m_searchField; }
     CVerticalPanel* GetListPanel() const { return m_listPanel; }
+    int GetControlCount() const { return m_controls.GetCount(); }
     const CBlogHomeArg& GetBlogHomeArg() const { return m_blogHomeArg; }
     const CHmydHomeArg& GetHomeArg() const { return m_homeArg; }
 

@@ -202,7 +202,8 @@ TEST_F(IeumListScreen, KoreanSearchShowsMatchesAndLeavingReturnsToTheListPage)
     EXPECT_EQ(back->m_parent, List());
     EXPECT_EQ(back->m_rect.left, 130);
     EXPECT_EQ(back->m_rect.top, 581);
-    EXPECT_EQ(FindById(CIeumListScreen::ID_TITLE_BAR) != nullptr, true);
+    EXPECT_NE(FindById(CIeumListScreen::ID_TITLE_BAR), nullptr);
+    EXPECT_EQ(List()->GetPageNavigator()->m_parent, List()->GetListPanel());
     Screenshot("ieum-search-one-match");
 
     Tap(back);
@@ -232,6 +233,7 @@ TEST_F(IeumListScreen, LongSearchResultsCarryTheButtonsInThePanelAndPageInPlace)
     EXPECT_EQ(navigator->m_parent, screen->GetListPanel());
     EXPECT_GT(navigator->m_rect.top, back->m_rect.bottom);
     Screenshot("ieum-search-long");
+    const int controls = screen->GetControlCount();
 
     TapPage(2);
     ASSERT_TRUE(WaitUntilSettled());
@@ -240,8 +242,19 @@ TEST_F(IeumListScreen, LongSearchResultsCarryTheButtonsInThePanelAndPageInPlace)
     EXPECT_EQ(screen->GetRowCount(), 1);
     EXPECT_EQ(screen->GetBackToListButton()->m_parent, screen);
     EXPECT_EQ(screen->GetBackToListButton()->m_rect.top, 581);
+    // The button holds the navigator's place on the screen, so the navigator follows the row.
+    ASSERT_NE(screen->GetPageNavigator(), nullptr);
+    EXPECT_EQ(screen->GetPageNavigator()->m_parent, screen->GetListPanel());
+    EXPECT_EQ(screen->GetPageNavigator()->m_rect.top, screen->GetRow(0)->m_rect.bottom + 1);
     EXPECT_EQ(screen->GetSearchField()->GetText(), CString(u"동아리"));
     Screenshot("ieum-search-page-2");
+    // Paging back and forth builds each page anew; nothing of the pages before stays behind.
+    TapPage(1);
+    ASSERT_TRUE(WaitUntilSettled());
+    TapPage(2);
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_EQ(screen->GetControlCount(), controls);
+    EXPECT_EQ(screen->GetRowCount(), 1);
 }
 
 TEST_F(IeumListScreen, SearchWithoutMatchShowsTheEmptyLabelAndTheButtonOnTheScreen)
@@ -312,8 +325,7 @@ TEST_F(IeumListScreen, RowHomeOpensTheFriendsMainHome)
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->GetRow(item.row)->m_item.onedegree_id, CString(item.member));
         Tap(&list->GetRow(item.row)->m_homeButton);
-        ASSERT_TRUE(WaitForRequests());
-        ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
+        ASSERT_TRUE(WaitUntilSettled());
         CMemberMainIdRequest mainId;
         mainId.SetParam3(item.member);
         EXPECT_EQ(LastTarget(), "GET " + BuiltTarget(mainId));
@@ -328,9 +340,8 @@ TEST_F(IeumListScreen, RowHomeOpensTheFriendsMainHome)
             EXPECT_EQ(list->GetHomeArg().m_ownerId, CString(u"seoyeon"));
         }
         Manager().GoBack(0, nullptr);
-        ASSERT_TRUE(WaitForRequests());
         ASSERT_TRUE(WaitFor([this] { return List() != nullptr && Manager().IsIdle(); }));
-        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitUntilSettled());
     }
 }
 
