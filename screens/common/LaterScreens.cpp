@@ -30,7 +30,7 @@ constexpr SLaterScreen kLaterScreens[] = {
     {ELaterScreen::PhotoDetail, u"CPhotoDetailScreen", u"폰 앨범"},
     {ELaterScreen::ContactFriend, u"CContactFriendScreen", u"연락하기"},
     {ELaterScreen::AlbumList, u"CAlbumListScreen", u"사진첩"},
-    {ELaterScreen::IeumList, u"CIeumListScreen", u"이음"},
+    {ELaterScreen::ContactSave, u"CSaveContactScreen", u"연락처 저장"},
 };
 
 const SLaterScreen& Find(ELaterScreen screen)

@@ -26,7 +26,7 @@ enum class ELaterScreen
     PhotoDetail,    // CPhotoDetailScreen, a picture of the phone album shown whole
     ContactFriend,  // CContactFriendScreen, reaching the owner of a home page
     AlbumList,      // CAlbumListScreen, a member's photo albums
-    IeumList,       // CIeumListScreen, the member's friends (이음)
+    ContactSave,    // CSaveContactScreen, saving a friend into the phone's contacts
 };
 
 // A new placeholder page for the screen; the caller opens it through the navigation manager.

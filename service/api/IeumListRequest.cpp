@@ -1,44 +1,9 @@
 #include "service/api/IeumListRequest.h"
 
-#include "platform/CodePage.h"
 #include "platform/WideFormat.h"
 #include "service/http/RequestEncoding.h"
 #include "service/http/UrlEncoding.h"
 #include "service/xml/IeumListParser.h"
-
-#include <string>
-#include <vector>
-
-namespace {
-
-bool IsFormEncodedStart(WCHAR first)
-{
-    return first == u' ' || (first >= u'0' && first <= u'9') || (first >= u'a' && first <= u'z') ||
-           (first >= u'A' && first <= u'Z') || first == u'@' || first == u'.';
-}
-
-// The text in the ANSI code page, form-encoded, back as wide text.
-CString FormEncodeAnsi(const WCHAR* text)
-{
-    const int needed = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (needed <= 0) {
-        return CString();
-    }
-    std::vector<unsigned char> ansi(static_cast<std::size_t>(needed), 0);
-    WideCharToMultiByte(CP_ACP, 0, text, -1, reinterpret_cast<char*>(ansi.data()), needed, nullptr, nullptr);
-    std::vector<unsigned char> encoded(static_cast<std::size_t>(FormEncodedSize(needed)), 0);
-    if (FormEncode(encoded.data(), static_cast<int>(encoded.size()), ansi.data()) == nullptr) {
-        return CString();
-    }
-    // The encoded text is plain ASCII.
-    std::u16string wide;
-    for (const unsigned char* c = encoded.data(); *c != 0; ++c) {
-        wide.push_back(static_cast<char16_t>(*c));
-    }
-    return CString(std::move(wide));
-}
-
-} // namespace
 
 bool CIeumListRequest::Build(CHttpRequest* message)
 {
@@ -90,11 +55,9 @@ bool CIeumListRequest::SetKeyword(const WCHAR* keyword)
     if (keyword == nullptr) {
         return false;
     }
-    if (keyword[0] != 0 && IsFormEncodedStart(keyword[0])) {
-        m_keyword = FormEncodeAnsi(keyword);
-    } else {
-        m_keyword = UrlEncode(CString(keyword), 1);
-    }
+    // One encoding for every keyword: a name that starts with a Latin letter but holds Hangul
+    // would otherwise reach the service in the phone's code page while others come as UTF-8.
+    m_keyword = UrlEncode(CString(keyword), 1);
     return true;
 }
 

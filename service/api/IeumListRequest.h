@@ -20,10 +20,8 @@ public:
 
     // A negative page sets nothing and gives false.
     bool SetPage(int page);
-    // Stores the keyword encoded for the query: text that begins with a blank, a digit, an ASCII
-    // letter, "@" or "." is form-encoded in the ANSI code page, other text URL-encoded as UTF-8
-    // with the reserved characters encoded too, so a keyword cannot add a query piece. False for
-    // null.
+    // Stores the keyword encoded for the query: URL-encoded as UTF-8 with the reserved characters
+    // encoded too, so a keyword cannot add a query piece. False for null.
     bool SetKeyword(const WCHAR* keyword);
 
 protected:

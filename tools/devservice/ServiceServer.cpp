@@ -279,7 +279,7 @@ void CServiceServer::Dispatch(const httplib::Request& request, httplib::Response
     WriteAnswer(answer, cut, response);
     {
         std::lock_guard<std::mutex> guard(m_receivedLock);
-        m_received.push_back(ReceivedCall{request.method, path, answer.status});
+        m_received.push_back(ReceivedCall{request.method, path, answer.status, request.target});
     }
     Log(request.method + " " + request.get_header_value("Host") + path + " " + std::to_string(answer.status) +
         (cut ? " (cut)" : ""));

@@ -63,6 +63,7 @@ public:
         std::string method;
         std::string path;
         int status = 0;
+        std::string target; // the path with its query, as sent
     };
     std::vector<ReceivedCall> GetReceivedCalls() const;
     // Replaces the stored state with the sample data.

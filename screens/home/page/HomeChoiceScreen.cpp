@@ -1,4 +1,5 @@
 #include "screens/home/page/HomeChoiceScreen.h"
+#include "screens/home/ieum/IeumListScreen.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
@@ -165,5 +166,5 @@ void CHomeChoiceScreen::OpenIeumList()
     m_ieumListArg.Clear();
     m_ieumListArg.m_group = 0;
     m_ieumListArg.m_page = 1;
-    GetScreenManager()->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::IeumList), &m_ieumListArg);
+    GetScreenManager()->OpenScreenClearHistory(new CIeumListScreen, &m_ieumListArg);
 }

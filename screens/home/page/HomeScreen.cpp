@@ -1,4 +1,5 @@
 #include "screens/home/page/HomeScreen.h"
+#include "screens/home/ieum/IeumListScreen.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
@@ -412,7 +413,7 @@ void CHomeScreen::OnTabCommand(int tab)
         break;
     }
     case 2:
-        GetScreenManager()->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::IeumList), nullptr);
+        GetScreenManager()->OpenScreenClearHistory(new CIeumListScreen, nullptr);
         break;
     case 3:
         if (FileExists(kInstalledSnapTool)) {

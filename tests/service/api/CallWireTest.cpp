@@ -428,14 +428,15 @@ std::vector<WireRow> GetServiceWireRows()
              r.SetPage(2);
          }),
          165, Line("GET", "vidiziv.azi/ieum/group/3?page=2") + kType + kAuth + kAgent + "\r\n"},
-        {"friend search, Latin keyword form-encoded", Make<CIeumListRequest>([](CIeumListRequest& r) {
+        {"friend search, Latin keyword with Hangul URL-encoded as UTF-8",
+         Make<CIeumListRequest>([](CIeumListRequest& r) {
              r.SetParam1(u"3");
              r.SetPage(2);
-             r.SetKeyword(u"kim lee&x");
+             r.SetKeyword(u"kim lee&x/김");
          }),
          166,
-         Line("GET", "vidiziv.azi/ieum/group/3?page=2&keyword=kim+lee%26x") + kType + kAuth + kAgent +
-             "\r\n"},
+         Line("GET", "vidiziv.azi/ieum/group/3?page=2&keyword=kim%20lee%26x%2F%EA%B9%80") + kType + kAuth +
+             kAgent + "\r\n"},
         {"friend search, Hangul keyword URL-encoded without a page",
          Make<CIeumListRequest>([](CIeumListRequest& r) { r.SetKeyword(u"가&b=1#"); }), 166,
          Line("GET", "vidiziv.azi/ieum?keyword=%EA%B0%80%26b%3D1%23") + kType + kAuth + kAgent + "\r\n"},

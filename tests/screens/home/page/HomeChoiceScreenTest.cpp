@@ -2,6 +2,7 @@
 // member's main home, the routes of the own-home tab to the home page or the blog, and an
 // opening without a person ending at once.
 #include "HomeFixture.h"
+#include "screens/home/ieum/IeumListScreen.h"
 
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/home/page/HomeChoiceScreen.h"
@@ -147,7 +148,8 @@ TEST_F(HomeChoice, TheOtherTabsAndTheBackButton)
 
     OpenChoice(u"junho", u"이준호", u"방명록", 1);
     Tap(FindById(3, Tabs()));
-    ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CIeumListScreen"); }));
+    ASSERT_TRUE(WaitFor([&] { return dynamic_cast<CIeumListScreen*>(TopPage()) != nullptr; }));
+    ASSERT_TRUE(WaitForRequests());
     OpenChoice(u"junho", u"이준호", u"방명록", 1);
     Tap(FindById(1, Tabs()));
     ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CNotificationScreen"); }));

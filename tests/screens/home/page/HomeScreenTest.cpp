@@ -2,6 +2,7 @@
 // each of their layouts, what the board buttons, the photo story, the recent posts, the tabs and
 // the logout lead to, and every kind of answer ending the opening with the screen usable.
 #include "HomeFixture.h"
+#include "screens/home/ieum/IeumListScreen.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/PlaceholderScreen.h"
@@ -435,7 +436,8 @@ TEST_F(HomePage, TheTabsLeadOnAndFollowTheMembersMainHome)
     Tap(FindByText(u"확인"));
 
     Tap(FindById(3, Tabs()));
-    ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CIeumListScreen"); }));
+    ASSERT_TRUE(WaitFor([&] { return dynamic_cast<CIeumListScreen*>(TopPage()) != nullptr; }));
+    ASSERT_TRUE(WaitForRequests());
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
     OpenHome(HOME_ARG_BY_ID, u"");
     ASSERT_NE(Home(), nullptr);

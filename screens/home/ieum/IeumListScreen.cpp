@@ -1,0 +1,625 @@
+#include "screens/home/ieum/IeumListScreen.h"
+#include "screens/home/page/HomeScreen.h"
+
+#include "screens/common/AnswerHandling.h"
+#include "screens/common/LaterScreens.h"
+#include "shell/Application.h"
+#include "shell/IeumListRow.h"
+#include "shell/PhoneServices.h"
+#include "shell/ProgramLaunch.h"
+#include "shell/ScreenManager.h"
+#include "shell/SettingsStore.h"
+#include "ui/EditField.h"
+#include "ui/FontTable.h"
+#include "ui/GroupTabStrip.h"
+#include "ui/ImageButton.h"
+#include "ui/ImageSource.h"
+#include "ui/Label.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PageNavigator.h"
+#include "ui/ScrollView.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+#include "ui/VerticalPanel.h"
+
+#include "platform/WideFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kPageGrey = 0xF3F3F3;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kEmptyTextColor = 0x898988;
+constexpr COLORREF kCaretColor = 0x83A7E5;
+constexpr int kListTop = 144;
+constexpr int kScreenPlacedY = 581;
+constexpr int kNavigatorHeight = 92;
+constexpr int kBackToListGap = 20;
+constexpr int kBackToListExtension = 70;
+constexpr int kEditChangeCode = 4000;
+constexpr CImagePair kBackButton{179, 180};
+constexpr LPCWSTR kEmptyText = u"이음이없습니다.";
+constexpr LPCWSTR kNoNameText = u"검색할 이름을 입력하십시오";
+constexpr LPCWSTR kNoUploadToolText =
+    u"해당 프로그램이 설치되지 않았습니다. \n 홈 바탕화면에서 아이콘을 터치해 주세요.";
+
+CString ReadSetting(LPCWSTR key)
+{
+    CSettingsStore* settings = CSettingsStore::GetInstance();
+    return settings != nullptr ? settings->GetValue(key) : CString();
+}
+
+void SetCaller(CApiRequest& request)
+{
+    request.SetAuthToken(ReadSetting(u"AuthorityKeyOrivo").GetString());
+    request.SetMyId(ReadSetting(u"TidOrivoMe").GetString());
+}
+
+void RemoveFromParent(CControl* control)
+{
+    if (control != nullptr && control->m_parent != nullptr) {
+        if (auto* parent = dynamic_cast<CContainer*>(control->m_parent)) {
+            parent->RemoveChild(control);
+        }
+    }
+}
+
+} // namespace
+
+CIeumListScreen::CIeumListScreen() : m_handover(this, &CIeumListScreen::OnRequestDone)
+{
+    m_emptyStyle.Set(kEmptyTextColor, DT_CENTER | DT_VCENTER, false, 15);
+    m_emptyStyle.m_transparent = 1;
+}
+
+CIeumListScreen::~CIeumListScreen()
+{
+    CIeumListScreen::Release();
+}
+
+void CIeumListScreen::Release()
+{
+    CScreen::Release();
+    ClearControls();
+}
+
+CIeumListRow* CIeumListScreen::GetRow(int index) const
+{
+    return index >= 0 && index < GetRowCount() ? m_rows[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void CIeumListScreen::OnArgs(CNavArg* argument)
+{
+    // Only a list argument is read; whatever a child screen hands back reloads the current state.
+    if (const auto* list = dynamic_cast<const CIeumListArg*>(argument)) {
+        m_groupTab = list->m_group;
+        m_currentPage = list->m_page;
+        m_stripPage = list->m_firstStripPage;
+        m_groups = list->m_groups;
+        m_groupNumber = GetGroupNumberOfTab(m_groupTab);
+    }
+    if (m_mode == MODE_SEARCH) {
+        RequestSearch(m_keyword, m_currentPage);
+        GetScreenManager()->CompleteTransition();
+        return;
+    }
+    RequestList(m_currentPage, m_mode == MODE_GROUP ? MODE_GROUP : MODE_LIST);
+}
+
+// The tab's group as the service numbers it: the strip shows "전체" and then the groups in the
+// order of the answer, so tab k stands for the answer's group k - 1.
+CString CIeumListScreen::GetGroupNumberOfTab(int tab) const
+{
+    if (tab > 0 && tab <= m_groups.GetSize() && !m_groups[tab - 1].group_number.IsEmpty()) {
+        return m_groups[tab - 1].group_number;
+    }
+    return CString(FormatWide(u"%d", tab > 0 ? tab : 0));
+}
+
+bool CIeumListScreen::Submit(CApiRequest* request)
+{
+    if (!m_handover.Submit(request, 1)) {
+        // The manager stayed busy with another call: nothing was sent, and the screen must not
+        // wait for an answer that never comes.
+        ShowSubmitRefused();
+        return false;
+    }
+    return true;
+}
+
+void CIeumListScreen::RequestList(int page, int mode)
+{
+    m_previousMode = m_mode;
+    m_listPage = m_currentPage;
+    m_mode = mode;
+    SetCaller(m_listRequest);
+    m_listRequest.SetParam1(m_groupNumber.GetString());
+    m_listRequest.SetPage(page);
+    m_listRequest.SetKeyword(u"");
+    m_keyword.Empty();
+    m_currentPage = page;
+    Submit(&m_listRequest);
+}
+
+void CIeumListScreen::RequestSearch(const CString& keyword, int page)
+{
+    m_previousMode = m_mode;
+    m_mode = MODE_SEARCH;
+    SetCaller(m_listRequest);
+    m_listRequest.SetPage(page);
+    m_listRequest.SetKeyword(keyword.GetString());
+    m_keyword = keyword;
+    m_currentPage = page;
+    BuildSearchLayout();
+    Submit(&m_listRequest);
+}
+
+void CIeumListScreen::RequestMainId(const CString& memberId)
+{
+    m_mainIdRequest.SetAuthToken(ReadSetting(u"AuthorityKeyOrivo").GetString());
+    m_mainIdRequest.SetParam3(memberId.GetString());
+    Submit(&m_mainIdRequest);
+}
+
+void CIeumListScreen::OnRequestDone(void* screen, CApiRequest* request)
+{
+    static_cast<CIeumListScreen*>(screen)->OnAnswer(request);
+}
+
+void CIeumListScreen::OnAnswer(CApiRequest* request)
+{
+    const int status = request->GetStatus();
+    if (request == &m_mainIdRequest) {
+        if (status == 200) {
+            OnMainIdReply();
+        } else {
+            HandleStandardAnswer(*request);
+        }
+        return;
+    }
+    if (status != 200 && status != 204) {
+        HandleStandardAnswer(*request);
+        return;
+    }
+    // A 204 comes with an empty result: the list shows the strip with "전체" alone and the empty
+    // label.
+    if (m_mode == MODE_SEARCH) {
+        ShowSearchResults();
+    } else {
+        BuildListLayout();
+    }
+}
+
+void CIeumListScreen::OnMainIdReply()
+{
+    const CString& mainId = m_mainIdRequest.GetMainId().main_id;
+    OpenMemberHome(mainId, !mainId.IsEmpty() && mainId[0] == u'a' ? 54 : 12);
+}
+
+void CIeumListScreen::OpenMemberHome(const CString& id, int kind)
+{
+    if (kind == 12) {
+        m_homeArg.Clear();
+        m_homeArg.m_kind = 12;
+        m_homeArg.m_ownerId = id;
+        GetScreenManager()->OpenScreen(new CHomeScreen, &m_homeArg);
+    } else if (kind == 54) {
+        m_blogHomeArg.Clear();
+        m_blogHomeArg.m_kind = 54;
+        m_blogHomeArg.m_ownerId = id;
+        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
+    }
+}
+
+void CIeumListScreen::BuildListLayout()
+{
+    RemoveAllChildren();
+    ClearControls();
+    m_groups = m_listRequest.GetList().groups;
+    AddGroupStrip();
+    AddSearchIcon();
+    m_searchBar = AddImageButton(ID_SEARCH_BAR, 15, 83, 480, 74, 291, 0);
+    if (m_listRequest.GetList().friends.GetSize() > 0) {
+        AddListArea();
+        ShowListRows();
+    } else {
+        AddEmptyLabel();
+    }
+    AddBottomTabs();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CIeumListScreen::AddGroupStrip()
+{
+    CSimpleArray<CString> names;
+    for (int i = 0; i < m_groups.GetSize(); ++i) {
+        names.Add(m_groups[i].group_name);
+    }
+    m_groupStrip = m_controls.Add(new CGroupTabStrip);
+    m_groupStrip->SetGroups(names);
+    m_groupStrip->Select(m_groupTab, m_stripPage);
+    m_groupStrip->Place(ID_GROUP_STRIP);
+    AddChild(m_groupStrip);
+}
+
+void CIeumListScreen::AddSearchIcon()
+{
+    m_searchIcon = m_controls.Add(new CLabel);
+    m_searchIcon->SetImage(GetSourceImage(m_typed != 0 ? 777 : 776, kPageGrey));
+    m_searchIcon->m_transparent = 1;
+    m_typed = 0;
+    m_searchIcon->Create(ID_SEARCH_ICON, 15, 83, 79, 51);
+    AddChild(m_searchIcon);
+}
+
+CImageButton* CIeumListScreen::AddImageButton(int id, int x, int y, int width, int height, int normal,
+                                              int pressed)
+{
+    auto* button = m_controls.Add(new CImageButton);
+    button->SetImages(GetSourceImage(normal, kPageGrey),
+                      pressed != 0 ? GetSourceImage(pressed, kPageGrey) : nullptr, nullptr, nullptr);
+    button->Create(id, x, y, width, height);
+    AddChild(button);
+    return button;
+}
+
+void CIeumListScreen::AddListArea()
+{
+    m_listArea = m_controls.Add(new CScrollView);
+    m_listArea->Create(ID_LIST_AREA, 0, kListTop, GetWidth(), GetHeight() - kListTop - CTabBar::kHeight);
+    m_listArea->m_paintMode = PAINT_OVER_COPY;
+    m_listPanel = m_controls.Add(new CVerticalPanel);
+    m_listPanel->Create(ID_LIST_PANEL, 0, 0, m_listArea->GetWidth(), m_listArea->GetHeight());
+    m_listArea->m_content = m_listPanel;
+    m_listPanel->m_parent = m_listArea;
+    AddChild(m_listArea);
+}
+
+void CIeumListScreen::AddEmptyLabel()
+{
+    m_emptyLabel = m_controls.Add(new CLabel);
+    m_emptyLabel->m_text = kEmptyText;
+    m_emptyLabel->SetStyle(CFontTable::GetInstance()->GetFont24(), kEmptyTextColor, DT_CENTER | DT_VCENTER, 0,
+                           0, 0, 0);
+    m_emptyLabel->SetTextStyle(&m_emptyStyle);
+    m_emptyLabel->m_transparent = 1;
+    m_emptyLabel->Create(ID_EMPTY_LABEL, 22, 124, 437, 239);
+    AddChild(m_emptyLabel);
+}
+
+void CIeumListScreen::AddBottomTabs()
+{
+    m_tabBar = m_controls.Add(new CTabBar);
+    m_tabBar->SetTabCount(4);
+    const bool blogHome = !ReadSetting(u"TidBlogMe").IsEmpty();
+    const CImagePair tabs[] = {
+        {122, 123}, blogHome ? CImagePair{119, 120} : CImagePair{125, 126}, {128, 129}, {116, 117}};
+    for (const CImagePair& tab : tabs) {
+        m_tabBar->AddTab(GetSourceImage(tab.normal, kUndecodedColor),
+                         GetSourceImage(tab.pressed, kUndecodedColor), nullptr, nullptr);
+    }
+    m_tabBar->PlaceAtBottom(ID_TAB_BAR);
+    m_tabBar->SelectTab(2, true);
+    AddChild(m_tabBar);
+}
+
+void CIeumListScreen::ShowListRows()
+{
+    RemoveFromParent(m_emptyLabel);
+    RemoveFromParent(m_backToList.get());
+    AddRows();
+    InvalidateMainWindow();
+    const CSimpleArray<CIeumListItem>& friends = m_listRequest.GetList().friends;
+    PlacePageNavigator(friends.GetSize() > 0 ? friends[0].onedegree_cpage - 1 : 0,
+                       m_listRequest.GetList().onedegree_tot_page);
+}
+
+void CIeumListScreen::AddRows()
+{
+    DeleteRows();
+    const CSimpleArray<CIeumListItem>& friends = m_listRequest.GetList().friends;
+    for (int i = 0; i < friends.GetSize(); ++i) {
+        auto row = std::make_unique<CIeumListRow>();
+        row->Setup(ID_FIRST_ROW + i, friends[i]);
+        m_listPanel->AppendChild(row.get());
+        m_rows.push_back(std::move(row));
+    }
+    FitPanel();
+}
+
+// The bottom of what the panel holds: its last child's, or its top when it holds nothing.
+int CIeumListScreen::GetPanelContentBottom() const
+{
+    if (m_listPanel == nullptr || m_listPanel->GetChildren().IsEmpty()) {
+        return 0;
+    }
+    return m_listPanel->GetChildren().GetTail()->m_rect.bottom;
+}
+
+// The panel is as tall as the list area, or as its content when that is taller, so the area
+// scrolls over every row.
+void CIeumListScreen::FitPanel()
+{
+    if (m_listPanel != nullptr && m_listArea != nullptr) {
+        const int height = std::max(m_listArea->GetHeight(), GetPanelContentBottom());
+        m_listPanel->m_rect.bottom = m_listPanel->m_rect.top + height;
+    }
+}
+
+void CIeumListScreen::PlacePageNavigator(int index, int count)
+{
+    if (m_pageNavigator != nullptr) {
+        RemoveFromParent(m_pageNavigator);
+        m_pageNavigator = nullptr;
+    }
+    m_navigator = std::make_unique<CPageNavigator>();
+    m_pageNavigator = m_navigator.get();
+    m_pageNavigator->SetPageCount(count);
+    m_pageNavigator->SetCurrentPage(index);
+    // Under a short list the navigator lies on the screen, unless the back-to-list button already
+    // holds that place: then it follows the rows so that both can be tapped.
+    const bool backToListOnScreen = m_backToList != nullptr && m_backToList->m_parent == this;
+    if (GetPanelContentBottom() < kPanelThreshold && !backToListOnScreen) {
+        m_pageNavigator->Create(ID_PAGE_NAVIGATOR, 0, kScreenPlacedY, GetWidth(), kNavigatorHeight);
+        AddChild(m_pageNavigator);
+    } else {
+        m_pageNavigator->Create(ID_PAGE_NAVIGATOR, 0, 15, GetWidth(), kNavigatorHeight);
+        m_listPanel->AppendChild(m_pageNavigator);
+        FitPanel();
+    }
+}
+
+void CIeumListScreen::BuildSearchLayout()
+{
+    RemoveAllChildren();
+    ClearControls();
+    m_titleBar = m_controls.Add(new CTitleBar);
+    m_titleBar->Setup(ID_TITLE_BAR, u"Search", &kBackButton, nullptr);
+    AddChild(m_titleBar);
+    AddSearchIcon();
+    m_searchButton = AddImageButton(ID_SEARCH_BUTTON, 385, 83, 79, 51, 658, 659);
+
+    m_searchField = m_controls.Add(new CEditField);
+    m_searchField->SetFont(CFontTable::GetInstance()->GetFont24());
+    m_searchField->SetBackColor(kWhite);
+    m_searchField->SetBorderColor(kWhite);
+    m_searchField->SetCaretColor(kCaretColor);
+    m_searchField->SetTransparent(true);
+    m_searchField->SetMultiLine(false);
+    m_searchField->SetMaxChars(kSearchMaxChars);
+    m_searchField->SetHintText(u"이음이름");
+    m_searchField->m_notify = 1;
+    m_searchField->m_blinkEnabled = 0;
+    m_searchField->Create(ID_FIELD, 60, 93, 310, 30);
+    AddChild(m_searchField);
+    if (!m_keyword.IsEmpty()) {
+        m_searchField->SetText(m_keyword.GetString());
+        m_searchField->SetHintShown(false);
+    }
+    PlaceBackToList();
+    AddBottomTabs();
+    InvalidateMainWindow();
+}
+
+// A new back-to-list button: at the foot of a panel whose rows reach the list area's height, else
+// on the screen under the list.
+void CIeumListScreen::PlaceBackToList()
+{
+    RemoveFromParent(m_backToList.get());
+    m_backToList = std::make_unique<CImageButton>();
+    m_backToList->SetImages(GetSourceImage(707, kPageGrey), GetSourceImage(708, kPageGrey), nullptr, nullptr);
+    if (GetPanelContentBottom() >= kPanelThreshold) {
+        m_backToList->Create(ID_BACK_TO_LIST, 130, 15, 480, kNavigatorHeight);
+        m_listPanel->AppendChildWithGap(m_backToList.get(), kBackToListGap);
+        FitPanel();
+        m_listPanel->m_rect.bottom += kBackToListExtension;
+    } else {
+        m_backToList->Create(ID_BACK_TO_LIST, 130, kScreenPlacedY, 222, 51);
+        AddChild(m_backToList.get());
+    }
+}
+
+void CIeumListScreen::ShowSearchResults()
+{
+    const CSimpleArray<CIeumListItem>& friends = m_listRequest.GetList().friends;
+    if (friends.GetSize() == 0) {
+        AddEmptyLabel();
+        InvalidateMainWindow();
+        return;
+    }
+    if (m_listArea == nullptr || m_listArea->m_parent != this) {
+        AddListArea();
+    }
+    AddRows();
+    PlaceBackToList();
+    PlacePageNavigator(friends[0].onedegree_cpage - 1, m_listRequest.GetList().onedegree_tot_page);
+    InvalidateMainWindow();
+}
+
+void CIeumListScreen::DeleteRows()
+{
+    if (m_listPanel != nullptr) {
+        m_listPanel->RemoveAllChildren();
+    }
+    m_rows.clear();
+}
+
+void CIeumListScreen::ClearControls()
+{
+    DeleteRows();
+    RemoveFromParent(m_backToList.get());
+    RemoveFromParent(m_pageNavigator);
+    m_backToList.reset();
+    m_navigator.reset();
+    if (m_listArea != nullptr) {
+        m_listArea->m_content = nullptr;
+    }
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+    m_groupStrip = nullptr;
+    m_listArea = nullptr;
+    m_listPanel = nullptr;
+    m_pageNavigator = nullptr;
+    m_tabBar = nullptr;
+    m_searchIcon = nullptr;
+    m_emptyLabel = nullptr;
+    m_searchField = nullptr;
+    m_searchBar = nullptr;
+    m_searchButton = nullptr;
+}
+
+void CIeumListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    const int id = sender->m_id;
+    if (sender == m_groupStrip) {
+        OnGroupTab(code);
+    } else if (sender == m_tabBar) {
+        OnBottomTab(static_cast<int>(a));
+    } else if (sender == m_titleBar && code == 1) {
+        if (m_mode == MODE_SEARCH) {
+            LeaveSearch();
+            OnInputPanelHidden();
+        } else {
+            GetScreenManager()->GoBack(0, nullptr);
+        }
+    } else if (sender == m_searchBar) {
+        EnterSearch();
+    } else if (sender == m_pageNavigator && a != 0) {
+        OnPageChosen(reinterpret_cast<const CPageChoice*>(a)->page);
+    } else if (sender == m_searchButton) {
+        OnSearchButton();
+    } else if (sender == m_backToList.get() && m_mode == MODE_SEARCH) {
+        LeaveSearch();
+    } else if (id >= ID_FIRST_ROW && sender == GetRow(id - ID_FIRST_ROW)) {
+        OnRowCommand(id - ID_FIRST_ROW, code);
+    }
+    if (code == kEditChangeCode) {
+        m_typed = 1;
+    }
+}
+
+void CIeumListScreen::OnGroupTab(int code)
+{
+    if (code >= 0 && code < CGroupTabStrip::kMoreCode) {
+        m_previousMode = m_mode;
+        m_mode = MODE_GROUP;
+        ReplaceWithList(code, 1, code < CGroupTabStrip::kTabsPerPage ? 1 : 0);
+    } else if (code == CGroupTabStrip::kMoreCode) {
+        const int firstStripPage = m_stripPage != 0 ? 0 : 1;
+        ReplaceWithList(firstStripPage != 0 ? 0 : CGroupTabStrip::kTabsPerPage, 1, firstStripPage);
+    }
+}
+
+void CIeumListScreen::ReplaceWithList(int tab, int page, int firstStripPage)
+{
+    m_listArg.Clear();
+    m_listArg.m_kind = 13;
+    m_listArg.m_group = tab;
+    m_listArg.m_page = page;
+    m_listArg.m_firstStripPage = firstStripPage;
+    m_listArg.m_groups = m_groups;
+    GetScreenManager()->ReplaceTopScreen(new CIeumListScreen, &m_listArg);
+}
+
+void CIeumListScreen::OnBottomTab(int tab)
+{
+    switch (tab) {
+    case 0:
+        GetScreenManager()->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::Notification), nullptr);
+        break;
+    case 1:
+        if (const CString blog = ReadSetting(u"TidBlogMe"); !blog.IsEmpty()) {
+            OpenMemberHome(blog, 54);
+        } else {
+            OpenMemberHome(ReadSetting(u"TidOrivoMe"), 12);
+        }
+        break;
+    case 3:
+        // The upload tool's own prompt belongs to the upload tool's screens; without the tool the
+        // member is told to install it.
+        if (!FileExists(kSnapToolPath)) {
+            ShowMessageBox(nullptr, nullptr, kNoUploadToolText, nullptr, MSGBOX_BUTTONS_OK);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+const CIeumListItem* CIeumListScreen::GetEntry(int index)
+{
+    const CSimpleArray<CIeumListItem>& friends = m_listRequest.GetList().friends;
+    return index >= 0 && index < friends.GetSize() ? &friends[index] : nullptr;
+}
+
+void CIeumListScreen::OnRowCommand(int index, int code)
+{
+    const CIeumListItem* entry = GetEntry(index);
+    if (entry == nullptr) {
+        return;
+    }
+    switch (code) {
+    case IEUMLIST_PICTURE:
+    case IEUMLIST_HOME:
+        RequestMainId(entry->onedegree_id);
+        break;
+    case IEUMLIST_CALL:
+        MakePhoneCall(entry->onedegree_hcellphone.GetString(), 1);
+        break;
+    case IEUMLIST_MESSAGE:
+        ComposeTextMessage(entry->onedegree_hcellphone.GetString(), 1, 0);
+        break;
+    case IEUMLIST_SAVE:
+        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::ContactSave), nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void CIeumListScreen::OnPageChosen(int page)
+{
+    if (m_mode == MODE_SEARCH) {
+        RequestSearch(m_keyword, page + 1);
+    } else {
+        ReplaceWithList(m_groupTab, page + 1, m_stripPage);
+    }
+}
+
+void CIeumListScreen::OnSearchButton()
+{
+    const CString text = m_searchField != nullptr ? m_searchField->GetText() : CString();
+    if (text.IsEmpty()) {
+        ShowMessageBox(nullptr, nullptr, kNoNameText, nullptr, MSGBOX_BUTTONS_OK);
+    } else {
+        RequestSearch(text, 1);
+    }
+    OnInputPanelHidden();
+}
+
+void CIeumListScreen::EnterSearch()
+{
+    m_previousMode = m_mode;
+    m_mode = MODE_SEARCH;
+    m_listPage = m_currentPage;
+    BuildSearchLayout();
+    m_searchField->SetFocus(true);
+    InvalidateMainWindow();
+}
+
+void CIeumListScreen::LeaveSearch()
+{
+    ReplaceWithList(m_groupTab, m_listPage, m_stripPage);
+}
+
+void CIeumListScreen::OnInputPanelHidden()
+{
+    if (m_searchField != nullptr) {
+        m_searchField->HideInputMenuBar();
+    }
+}

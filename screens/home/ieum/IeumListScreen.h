@@ -1,0 +1,164 @@
+// CIeumListScreen: the signed-in member's friends (이음), page by page: all of them or one group
+// chosen on the tab strip, or those found by a name. A row opens the friend's home (through the
+// friend's main id), calls the friend, writes a text message or saves the friend into the phone's
+// contacts. The four-tab bar sits at the foot.
+//
+// Modes: 1 the list (all friends or one group), 2 a group tab being opened, 3 search. Choosing a
+// group, a list page or leaving search replaces this screen with a new one opened with a
+// CIeumListArg; search and its pages stay on the same screen.
+//
+// Each answer is brought to the UI thread by the screen's hand-over; every control change runs
+// there. A transition is never left pending: a refused submit or a failed answer cancels it.
+#pragma once
+
+#include "shell/BlogHomeArg.h"
+#include "shell/HmydHomeArg.h"
+#include "shell/IeumListArg.h"
+#include "shell/RequestHandover.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+#include "ui/TextStyle.h"
+
+#include "service/api/IeumListRequest.h"
+#include "service/api/MemberMainIdRequest.h"
+
+#include <memory>
+#include <vector>
+
+class CEditField;
+class CGroupTabStrip;
+class CIeumListRow;
+class CImageButton;
+class CLabel;
+class CPageNavigator;
+class CScrollView;
+class CTabBar;
+class CTitleBar;
+class CVerticalPanel;
+
+class CIeumListScreen : public CScreen
+{
+public:
+    enum EControlId
+    {
+        ID_GROUP_STRIP = 1,
+        ID_FIELD = 6,
+        ID_LIST_AREA = 7,
+        ID_LIST_PANEL = 8,
+        ID_TAB_BAR = 10,
+        ID_TITLE_BAR = 11,
+        ID_SEARCH_BAR = 13,
+        ID_PAGE_NAVIGATOR = 14,
+        ID_EMPTY_LABEL = 15,
+        ID_SEARCH_ICON = 17,
+        ID_SEARCH_BUTTON = 18,
+        ID_BACK_TO_LIST = 19,
+        ID_FIRST_ROW = 100,
+    };
+    enum EMode
+    {
+        MODE_LIST = 1,
+        MODE_GROUP = 2,
+        MODE_SEARCH = 3,
+    };
+    // The height of the list area: a panel whose rows reach it has the navigator (and in search the
+    // back-to-list button) at its foot, a shorter one has them on the screen.
+    static constexpr int kPanelThreshold = 523;
+    static constexpr int kSearchMaxChars = 10;
+    static constexpr LPCWSTR kSnapToolPath = u"\\My Storage\\Program Files\\Quenta\\SnapTool.exe";
+
+    CIeumListScreen();
+    ~CIeumListScreen() override;
+
+    void Release() override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    void OnArgs(CNavArg* argument) override;
+    void OnInputPanelHidden() override;
+
+    int GetMode() const { return m_mode; }
+    int GetCurrentPage() const { return m_currentPage; }
+    const CString& GetGroupNumber() const { return m_groupNumber; }
+    const CString& GetKeyword() const { return m_keyword; }
+    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+    CIeumListRow* GetRow(int index) const;
+    CPageNavigator* GetPageNavigator() const { return m_pageNavigator; }
+    CImageButton* GetBackToListButton() const { return m_backToList.get(); }
+    CEditField* GetSearchField() const { return m_searchField; }
+    CVerticalPanel* GetListPanel() const { return m_listPanel; }
+    int GetControlCount() const { return m_controls.GetCount(); }
+    const CBlogHomeArg& GetBlogHomeArg() const { return m_blogHomeArg; }
+    const CHmydHomeArg& GetHomeArg() const { return m_homeArg; }
+
+private:
+    static void OnRequestDone(void* screen, CApiRequest* request);
+    void OnAnswer(CApiRequest* request);
+    bool Submit(CApiRequest* request);
+
+    void RequestList(int page, int mode);
+    void RequestSearch(const CString& keyword, int page);
+    void RequestMainId(const CString& memberId);
+    void OnMainIdReply();
+    void OpenMemberHome(const CString& id, int kind);
+
+    void BuildListLayout();
+    void BuildSearchLayout();
+    void AddGroupStrip();
+    void AddSearchIcon();
+    void AddListArea();
+    void AddEmptyLabel();
+    void AddBottomTabs();
+    CImageButton* AddImageButton(int id, int x, int y, int width, int height, int normal, int pressed);
+    void ShowListRows();
+    void ShowSearchResults();
+    void AddRows();
+    void PlacePageNavigator(int index, int count);
+    void PlaceBackToList();
+    int GetPanelContentBottom() const;
+    void FitPanel();
+    void DeleteRows();
+    void ClearControls();
+
+    void OnGroupTab(int code);
+    void OnBottomTab(int tab);
+    void OnRowCommand(int index, int code);
+    void OnPageChosen(int page);
+    void OnSearchButton();
+    void EnterSearch();
+    void LeaveSearch();
+    void ReplaceWithList(int tab, int page, int firstStripPage);
+    CString GetGroupNumberOfTab(int tab) const;
+    const CIeumListItem* GetEntry(int index);
+
+    CIeumListRequest m_listRequest;
+    CMemberMainIdRequest m_mainIdRequest;
+    CRequestHandover m_handover;
+    CControlList m_controls;                // owned: every control but the rows and the back-to-list button
+    CTitleBar* m_titleBar = nullptr;        // not owned: in m_controls
+    CGroupTabStrip* m_groupStrip = nullptr; // not owned: in m_controls
+    CScrollView* m_listArea = nullptr;      // not owned: in m_controls
+    CVerticalPanel* m_listPanel = nullptr;  // not owned: in m_controls
+    std::unique_ptr<CPageNavigator> m_navigator; // made anew at each page shown
+    CPageNavigator* m_pageNavigator = nullptr;   // not owned: m_navigator's
+    CTabBar* m_tabBar = nullptr;                 // not owned: in m_controls
+    CLabel* m_searchIcon = nullptr;              // not owned: in m_controls
+    CLabel* m_emptyLabel = nullptr;              // not owned: in m_controls
+    CEditField* m_searchField = nullptr;         // not owned: in m_controls
+    CImageButton* m_searchBar = nullptr;         // not owned: in m_controls
+    CImageButton* m_searchButton = nullptr;      // not owned: in m_controls
+    std::unique_ptr<CImageButton> m_backToList;  // made anew at each search layout and result
+    std::vector<std::unique_ptr<CIeumListRow>> m_rows;
+    CTextStyle m_emptyStyle;
+    CSimpleArray<CIeumGroup> m_groups;
+    CIeumListArg m_listArg; // refilled for every screen that replaces this one
+    CHmydHomeArg m_homeArg;
+    CBlogHomeArg m_blogHomeArg;
+    int m_groupTab = 0;  // the tab of the group shown (0: "전체")
+    int m_stripPage = 1; // 1: the strip shows its first page
+    int m_typed = 0;     // the search field reported a change
+    int m_mode = MODE_LIST;
+    int m_previousMode = -1;
+    int m_currentPage = 1;
+    int m_listPage = 1; // the list page shown before search, restored when search is left
+    CString m_groupNumber = u"0";
+    CString m_keyword;
+};

@@ -1,0 +1,171 @@
+// A friend request opened from the notifications: accepted, rejected after the question, or a
+// change of names accepted through the change call; each visible on the next read of both
+// members' lists. Failed calls leave the member on the screen.
+#include "IeumFixture.h"
+#include "screens/home/page/HomeScreen.h"
+#include "ui/TitleBar.h"
+
+#include "screens/home/ieum/IeumRequestDetailScreen.h"
+#include "ui/Label.h"
+
+#include "service/api/IeumAcceptRequest.h"
+#include "service/api/IeumListRequest.h"
+#include "service/api/IeumRejectRequest.h"
+
+namespace {
+
+class IeumRequestDetail : public CIeumFixture
+{
+protected:
+    void Open(const char16_t* member, const char16_t* requester, const char16_t* requesterName, int flag)
+    {
+        SignIn(member);
+        m_arg.Clear();
+        m_arg.m_kind = 49;
+        m_arg.m_requesterId = requester;
+        m_arg.m_requesterName = requesterName;
+        m_arg.m_ownName = u"나";
+        m_arg.m_requesterIeumName = u"동창";
+        m_arg.m_ownIeumName = u"동창";
+        m_arg.m_message = u"반가워요!";
+        m_arg.m_flag = flag;
+        Manager().OpenScreenClearHistory(new CIeumRequestDetailScreen, &m_arg);
+        ASSERT_TRUE(WaitUntilSettled());
+        ASSERT_NE(Detail(), nullptr);
+    }
+    CIeumRequestDetailScreen* Detail() { return dynamic_cast<CIeumRequestDetailScreen*>(TopPage()); }
+
+    // The member ids on the first page of a member's friend list, read with the member's own key.
+    static std::vector<std::u16string> FriendsOf(const char16_t* member)
+    {
+        CIeumListRequest list;
+        list.SetAuthToken(LogIn(member).GetString());
+        list.SetParam1(u"0");
+        list.SetPage(1);
+        std::vector<std::u16string> ids;
+        if (Exchange(list) && list.GetStatus() == 200) {
+            for (int i = 0; i < list.GetList().friends.GetSize(); ++i) {
+                ids.push_back(list.GetList().friends[i].onedegree_id.Str());
+            }
+        }
+        return ids;
+    }
+    static bool Has(const std::vector<std::u16string>& ids, const char16_t* id)
+    {
+        return std::find(ids.begin(), ids.end(), std::u16string(id)) != ids.end();
+    }
+    template <class TRequest>
+    static std::string Target(const char* method, const char16_t* requester, int change)
+    {
+        TRequest request;
+        request.SetParam2(requester);
+        request.SetIntParam3(change);
+        return std::string(method) + " " + BuiltTarget(request);
+    }
+
+    CIeumRequestArg m_arg;
+};
+
+TEST_F(IeumRequestDetail, ShowsTheRequest)
+{
+    Open(u"minji", u"sora", u"한소라", 0);
+    EXPECT_EQ(GetControlText(FindById(CIeumRequestDetailScreen::ID_MESSAGE)), u"반가워요!");
+    EXPECT_EQ(GetControlText(FindById(CIeumRequestDetailScreen::ID_REQUESTER_LINE)), u"한소라(동창)");
+    EXPECT_EQ(GetControlText(FindById(CIeumRequestDetailScreen::ID_OWN_LINE)), u"나(동창)");
+    EXPECT_EQ(GetControlText(FindById(3)), u"한소라");
+    EXPECT_NE(FindByText(u"이음을 맺으시겠습니까?"), nullptr);
+    Screenshot("ieum-request-detail");
+}
+
+TEST_F(IeumRequestDetail, AcceptedRequestJoinsBothListsAndNoGoesBack)
+{
+    Open(u"minji", u"sora", u"한소라", 0);
+    ASSERT_FALSE(Has(FriendsOf(u"minji"), u"sora"));
+    Tap(FindById(CIeumRequestDetailScreen::ID_ACCEPT));
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_EQ(ReceivedTargets().back(), Target<CIeumAcceptRequest>("POST", u"sora", 0));
+    EXPECT_EQ(BoxText(), u"축하합니다. 한소라님과 이음이 되었습니다. 홈뜰에 방문하시겠습니까?");
+    Screenshot("ieum-request-accepted");
+    EXPECT_TRUE(Has(FriendsOf(u"minji"), u"sora"));
+    EXPECT_TRUE(Has(FriendsOf(u"sora"), u"minji"));
+    CloseBox(u"예");
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_NE(dynamic_cast<CHomeScreen*>(TopPage()), nullptr);
+}
+
+TEST_F(IeumRequestDetail, RejectAsksFirstThenLeavesBothListsApart)
+{
+    Open(u"sora", u"jiwoo", u"정지우", 0);
+    const std::size_t before = ReceivedTargets().size();
+    Tap(FindById(CIeumRequestDetailScreen::ID_REJECT));
+    EXPECT_EQ(BoxText(), u"이음 신청을 거절하시겠습니까?");
+    CloseBox(u"아니오");
+    EXPECT_EQ(Detail()->GetPopup(), CIeumRequestDetailScreen::POPUP_NONE);
+    EXPECT_EQ(ReceivedTargets().size(), before);
+
+    Tap(FindById(CIeumRequestDetailScreen::ID_REJECT));
+    CloseBox(u"예");
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_EQ(ReceivedTargets().back(), Target<CIeumRejectRequest>("DELETE", u"jiwoo", 0));
+    EXPECT_EQ(BoxText(), u"이음 신청을 거절하였습니다");
+    EXPECT_FALSE(Has(FriendsOf(u"sora"), u"jiwoo"));
+    EXPECT_FALSE(Has(FriendsOf(u"jiwoo"), u"sora"));
+    // The request is gone: a second rejection finds nothing.
+    CIeumRejectRequest again;
+    again.SetAuthToken(LogIn(u"sora").GetString());
+    again.SetParam2(u"jiwoo");
+    ASSERT_TRUE(Exchange(again));
+    EXPECT_EQ(again.GetStatus(), 404);
+}
+
+TEST_F(IeumRequestDetail, ChangeOfNamesGoesThroughTheChangeCall)
+{
+    Open(u"minji", u"junho", u"이준호", 1);
+    Tap(FindById(CIeumRequestDetailScreen::ID_ACCEPT));
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_EQ(ReceivedTargets().back(), Target<CIeumAcceptRequest>("POST", u"junho", 1));
+    EXPECT_EQ(ReceivedTargets().back(), "POST /vidiziv.azi/ieum/change/junho/accept");
+    EXPECT_NE(BoxText().find(u"이준호님과 이음이 되었습니다"), std::u16string::npos);
+}
+
+// A failed call shows its status in front of the text; the member stays and may try again.
+TEST_F(IeumRequestDetail, FailedCallShowsTheStatusAndStaysUsable)
+{
+    AddFault("kind=refuse&path=vidiziv.azi/ieum/req&status=500&count=1");
+    Open(u"minji", u"sora", u"한소라", 0);
+    Tap(FindById(CIeumRequestDetailScreen::ID_ACCEPT));
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_EQ(BoxText(), u"500 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.");
+    Screenshot("ieum-request-failed");
+    CloseBox();
+    ASSERT_TRUE(WaitUntilSettled());
+    ASSERT_NE(Detail(), nullptr);
+    Tap(FindById(CIeumRequestDetailScreen::ID_ACCEPT));
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_NE(BoxText().find(u"이음이 되었습니다"), std::u16string::npos);
+}
+
+// Coming back from the requester's home shows the same request, and the page is built anew
+// without piling up the controls of earlier builds.
+TEST_F(IeumRequestDetail, ReturningFromTheHomeShowsTheSameRequestWithoutPilingUp)
+{
+    Open(u"minji", u"sora", u"한소라", 0);
+    const int controls = Detail()->GetControlCount();
+    for (int visit = 0; visit < 2; ++visit) {
+        Tap(FindById(CIeumRequestDetailScreen::ID_REQUESTER_HOME));
+        ASSERT_TRUE(WaitUntilSettled());
+        ASSERT_NE(dynamic_cast<CHomeScreen*>(TopPage()), nullptr);
+        CIeumRequestDetailScreen* detail = dynamic_cast<CIeumRequestDetailScreen*>(Manager().GetHistoryAt(0));
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->GetHomeArg().m_kind, 11);
+        EXPECT_EQ(detail->GetHomeArg().m_ownerId, CString(u"sora"));
+        // The home page's back button hands the request back.
+        Tap(FindById(CTitleBar::kLeftButtonId, FindById(CHomeScreen::kTitleBarId)));
+        ASSERT_TRUE(WaitUntilSettled());
+        ASSERT_NE(Detail(), nullptr);
+        EXPECT_EQ(GetControlText(FindById(CIeumRequestDetailScreen::ID_REQUESTER_LINE)), u"한소라(동창)");
+        EXPECT_EQ(Detail()->GetControlCount(), controls);
+    }
+}
+
+} // namespace
