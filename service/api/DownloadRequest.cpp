@@ -117,6 +117,9 @@ int CDownloadRequest::OnResponse(CHttpResponse* response)
         return 1;
     }
     if (response->GetBodyLength() <= 0) {
+        if (m_url.IsEmpty()) {
+            SetStatus(kStatusNotSaved);
+        }
         return 1;
     }
     if (!m_url.IsEmpty()) {
@@ -137,13 +140,9 @@ bool CDownloadRequest::SavePackage(const CHttpResponse& response)
         return false;
     }
     const CString path = folder + m_packageFile;
-    if (!WriteWholeFile(response.GetBodyData(), static_cast<unsigned>(response.GetBodyLength()),
-                        path.GetString())) {
-        // No file is left to be opened as if it were the package asked for, not even an earlier one.
-        DeleteFileW(path.GetString());
-        return false;
-    }
-    return true;
+    // Written beside it first: a failed write leaves the earlier package as it was.
+    return WriteWholeFile(response.GetBodyData(), static_cast<unsigned>(response.GetBodyLength()),
+                          path.GetString());
 }
 
 bool CDownloadRequest::SetAppId(CString appId)

@@ -132,7 +132,7 @@ TEST_F(LoginJourney, RefusalsThenTheRightPasswordThenTheNextStartLogsInByItself)
                      kTapPasswordField + "type minji1234\n" + kTapAutoLogin + Shot("05-typed") + kTapLogin +
                      "expect screen CDataChargePopup\n"
                      "tap 339 545\n" +
-                     kTapNoticeOk + "expect screen CMobileAuthScreen\n" + Shot("06-landed") +
+                     kTapNoticeOk + "expect screen CNotificationScreen\n" + Shot("06-landed") +
                      "expect setting TidOrivoMe minji\n"
                      "expect setting UserName 김민지\n"
                      "expect setting AutoLoginOrivo True\n"
@@ -143,17 +143,21 @@ TEST_F(LoginJourney, RefusalsThenTheRightPasswordThenTheNextStartLogsInByItself)
                      "done\n");
     EXPECT_FALSE(ReadSetting(u"AuthorityKeyOrivo").IsEmpty());
     EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"False"));
+    // The login, the key check, and the version check of the mobile-auth screen (its network
+    // notice passed for good) before the news.
     const std::vector<std::string> afterRight = Calls();
-    ASSERT_GE(afterRight.size(), 3u);
-    EXPECT_EQ(afterRight[afterRight.size() - 3], "POST /update.svc/lastversion 200");
-    EXPECT_EQ(afterRight[afterRight.size() - 2], "POST /login.svc/orivo 200");
-    EXPECT_EQ(afterRight[afterRight.size() - 1], "GET /vidiziv.azi/mainid 200");
+    ASSERT_GE(afterRight.size(), 4u);
+    EXPECT_EQ(afterRight[afterRight.size() - 4], "POST /update.svc/lastversion 200");
+    EXPECT_EQ(afterRight[afterRight.size() - 3], "POST /login.svc/orivo 200");
+    EXPECT_EQ(afterRight[afterRight.size() - 2], "GET /vidiziv.azi/mainid 200");
+    EXPECT_EQ(afterRight[afterRight.size() - 1], "POST /update.svc/lastversion 200");
 
     // The next start: no form, the stored key is checked and the member goes on.
-    Run("again", std::string("expect screen CMobileAuthScreen\n") + Shot("07-next-start") + "done\n");
+    Run("again", std::string("expect screen CNotificationScreen\n") + Shot("07-next-start") + "done\n");
     const std::vector<std::string> afterAgain = Calls();
-    ASSERT_EQ(afterAgain.size(), afterRight.size() + 1);
-    EXPECT_EQ(afterAgain.back(), "GET /vidiziv.azi/mainid 200");
+    ASSERT_EQ(afterAgain.size(), afterRight.size() + 2);
+    EXPECT_EQ(afterAgain[afterAgain.size() - 2], "GET /vidiziv.azi/mainid 200");
+    EXPECT_EQ(afterAgain.back(), "POST /update.svc/lastversion 200");
     // The password is in no file of the device.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root)) {
         if (entry.is_regular_file()) {

@@ -215,7 +215,9 @@ TEST_F(PackageDownload, NothingSavedForOtherAnswers)
     CDownloadRequest request;
     request.SetAppId(CString(u"W61PC10"));
     EXPECT_EQ(500, Save(request, "HTTP/1.1 500 X\r\nContent-Length: 10\r\n\r\nMSCF error"));
-    EXPECT_EQ(200, Save(request, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"));
+    // An empty answer is no package.
+    EXPECT_EQ(CDownloadRequest::kStatusNotSaved,
+              Save(request, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"));
     EXPECT_FALSE(m_root.HostFileExists(std::string(kFolder) + "PiloContact.CAB"));
 }
 

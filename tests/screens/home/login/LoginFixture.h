@@ -6,6 +6,7 @@
 
 #include "screens/home/login/DataChargePopup.h"
 #include "screens/home/login/LoginScreen.h"
+#include "screens/home/login/MobileAuthScreen.h"
 #include "screens/home/login/StartScreen.h"
 #include "shell/SettingsStore.h"
 #include "ui/EditField.h"
@@ -54,5 +55,15 @@ protected:
     bool WaitForTop(const std::function<bool(CPage*)>& condition)
     {
         return WaitFor([&] { return condition(TopPage()); });
+    }
+    static bool IsMobileAuth(CPage* page) { return dynamic_cast<CMobileAuthScreen*>(page) != nullptr; }
+    // The stored-key start has gone on: the mobile-auth screen is on top, nothing is pending, and
+    // the main window was told to go on (WM_LAUNCH_CONTINUE) the count-th time.
+    bool WaitForLaunchContinue(std::size_t count = 1)
+    {
+        return WaitFor([&] {
+            return IsMobileAuth(TopPage()) && Manager().IsIdle() &&
+                   CUiTestWindow::GetLaunchContinues().size() >= count;
+        });
     }
 };
