@@ -8,6 +8,8 @@
 #include "screens/home/gate/BlockReleasedScreen.h"
 #include "screens/home/gate/CaptchaScreen.h"
 #include "screens/home/gate/ServiceBlockedScreen.h"
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
 #include "shell/ServiceBlockArg.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -215,5 +217,88 @@ TEST_P(BlockedMember, AnswersTheCaptchaIsReleasedAndTheServiceAnswersAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(ReleaseStatus, BlockedMember, testing::Values(202, 200));
+
+// The captcha picture by the address a block answer gives: the key goes only to the service's
+// own hosts; a picture that does not come is told and the blocked screen stays usable.
+// A screen with nothing to wait for: shown at once, also when the member comes back to it.
+class CShownScreen : public CScreen
+{
+public:
+    void OnArgs(CNavArg* /*argument*/) override { GetScreenManager()->CompleteTransition(); }
+};
+
+struct SPictureRow
+{
+    const char* name;
+    const char* host;       // of the picture address
+    const char* hostHeader; // the picture host is reached at its fixed address
+    const char* fault;
+    bool keyed;
+    bool shown; // the captcha screen follows; else a notice over the blocked screen
+};
+
+class CaptchaPicture : public CBlockFixture, public testing::WithParamInterface<SPictureRow>
+{
+protected:
+    void TearDown() override
+    {
+        platform::RemoveHostRoute("pictures.elsewhere.test");
+        CBlockFixture::TearDown();
+    }
+};
+
+TEST_P(CaptchaPicture, GoesToTheAddressWithTheKeyOnlyForTheServicesOwnHosts)
+{
+    const SPictureRow& row = GetParam();
+    ASSERT_TRUE(platform::SetHostRoute("pictures.elsewhere.test",
+                                       "127.0.0.1:" + std::to_string(m_server->GetPort())));
+    SetSetting(u"AuthorityKeyOrivo", u"the-members-key");
+    Block();
+    std::string code;
+    std::string digits;
+    ReadCaptcha(code, digits);
+    if (row.fault[0] != 0) {
+        AddFault(row.fault);
+    }
+    // The screen the member was on.
+    Manager().OpenScreen(new CShownScreen, nullptr);
+    Pump();
+    CPage* before = TopPage();
+    static CServiceBlockArg argument;
+    argument.m_blockCode = platform::utf8::ToWideLossy(code);
+    argument.m_imagePath =
+        platform::utf8::ToWideLossy(std::string("http://") + row.host + "/captcha/" + code + ".jpg");
+    Manager().OpenScreen(new CServiceBlockedScreen, &argument);
+    ASSERT_TRUE(WaitForScreen<CServiceBlockedScreen>());
+    Tap(FindInPanel(CServiceBlockedScreen::kUnlockId));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
+    const auto call = ReceivedCallRecords().back();
+    EXPECT_EQ(call.path, "/captcha/" + code + ".jpg");
+    EXPECT_EQ(call.host, row.hostHeader);
+    EXPECT_EQ(call.keyed, row.keyed);
+    if (row.shown) {
+        ASSERT_NE(Top<CCaptchaScreen>(), nullptr);
+        EXPECT_NE(Top<CCaptchaScreen>()->GetPicture(), nullptr);
+        return;
+    }
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetText(),
+              CString(u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오."));
+    ConfirmBox();
+    ASSERT_NE(Top<CServiceBlockedScreen>(), nullptr);
+    // Still usable: the back button leaves.
+    Tap(FindInPanel(CServiceBlockedScreen::kBackId));
+    EXPECT_TRUE(WaitFor([&] { return TopPage() == before && Manager().IsIdle(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, CaptchaPicture,
+    testing::Values(SPictureRow{"picture_host", "pictures.orivo.test:8080", "192.0.2.80", "", true, true},
+                    SPictureRow{"elsewhere", "pictures.elsewhere.test", "pictures.elsewhere.test", "", false,
+                                true},
+                    SPictureRow{"refused", "pictures.orivo.test:8080", "192.0.2.80",
+                                "kind=refuse&path=captcha/&status=500", true, false}),
+    [](const testing::TestParamInfo<SPictureRow>& row) { return std::string(row.param.name); });
 
 } // namespace
