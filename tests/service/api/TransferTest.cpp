@@ -210,6 +210,18 @@ TEST_F(PackageDownload, AFailedWriteIsAFailure)
     EXPECT_EQ("MSCF first", m_root.ReadHostFile(std::string(kFolder) + "SnapTool.CAB"));
 }
 
+TEST_F(PackageDownload, AWriteThatCannotStartLeavesTheEarlierPackageInPlace)
+{
+    CDownloadRequest request;
+    request.SetAppId(CString(u"W61MO10"));
+    EXPECT_EQ(200, Save(request, AnswerText(200, "MSCF first")));
+    // The new bytes cannot be written beside the package: the earlier one, writable as it is,
+    // stays as it was.
+    m_root.MakeHostFolder(std::string(kFolder) + "MobileOrivo.CAB.new");
+    EXPECT_EQ(CDownloadRequest::kStatusNotSaved, Save(request, AnswerText(200, "MSCF second")));
+    EXPECT_EQ("MSCF first", m_root.ReadHostFile(std::string(kFolder) + "MobileOrivo.CAB"));
+}
+
 TEST_F(PackageDownload, NothingSavedForOtherAnswers)
 {
     CDownloadRequest request;
