@@ -110,6 +110,7 @@ bool CDownloadRequest::Build(CHttpRequest* message)
 int CDownloadRequest::OnResponse(CHttpResponse* response)
 {
     m_result.Clear();
+    m_packageSaved = 0;
     if (response == nullptr) {
         return 0;
     }
@@ -117,14 +118,13 @@ int CDownloadRequest::OnResponse(CHttpResponse* response)
         return 1;
     }
     if (response->GetBodyLength() <= 0) {
-        if (m_url.IsEmpty()) {
-            SetStatus(kStatusNotSaved);
-        }
         return 1;
     }
     if (!m_url.IsEmpty()) {
         m_result.SetBytes(response->GetBodyData(), response->GetBodyLength());
-    } else if (!SavePackage(*response)) {
+    } else if (SavePackage(*response)) {
+        m_packageSaved = 1;
+    } else {
         SetStatus(kStatusNotSaved);
     }
     return 1;

@@ -4,9 +4,9 @@
 // Places: 1 the URL, 2 the package's file name, 3 the program's name, 4 not used, 5 the result.
 //
 // The member's key goes only to the service's own hosts. A package is saved only under a plain
-// file name inside the upgrade folder and only when all its announced bytes arrived (an empty
-// answer is no package); a package that cannot be saved gives the status kStatusNotSaved and
-// leaves the package of an earlier download as it was.
+// file name inside the upgrade folder and only when all its announced bytes arrived; a package
+// that cannot be saved gives the status kStatusNotSaved and leaves the package of an earlier
+// download as it was. An answer without bytes saves nothing (IsPackageSaved tells).
 #pragma once
 
 #include "service/api/ApiRequest.h"
@@ -30,6 +30,8 @@ public:
     bool SetAppId(CString appId);
     // The file name a package is saved under in the upgrade folder.
     const CString& GetPackageFile() const { return m_packageFile; }
+    // True when the last answer's package was saved whole.
+    bool IsPackageSaved() const { return m_packageSaved != 0; }
     // Drops the first seven characters (the length of "http://", whatever they are); the host
     // is the text up to the next "/", the path the text after it. Without a "/" both are empty.
     static void SplitUrl(const CString& url, CString& host, CString& path);
@@ -46,4 +48,5 @@ private:
     CString m_programName;
     CString m_unused;
     CDownloadResult m_result;
+    int m_packageSaved = 0;
 };

@@ -75,8 +75,8 @@ void CUpdateScreen::OnArgs(CNavArg* argument)
     if (mode.firstStep == EUpdateStep::Download) {
         m_panelShown = 1;
         ShowDownloadPanel();
-        StartDownload();
         GetScreenManager()->CompleteTransition();
+        StartDownload();
         return;
     }
     RequestLastVersion();
@@ -338,12 +338,13 @@ void CUpdateScreen::OnDownloadReply()
 {
     StopAnimation();
     const int status = m_downloadRequest.GetStatus();
-    if (status == 200) {
+    if (status == 200 && m_downloadRequest.IsPackageSaved()) {
         ClearPanel();
         ShowDownloadDone();
         return;
     }
-    if (status == CDownloadRequest::kStatusNotSaved) {
+    if (status == 200 || status == CDownloadRequest::kStatusNotSaved) {
+        // An answer without a package, or one that could not be saved whole.
         ShowDownloadFailure(kNotSavedText);
         return;
     }

@@ -157,6 +157,7 @@ TEST_F(PackageDownload, SavedWholeIntoTheUpgradeFolder)
     request.SetAppId(CString(u"W61TP10"));
     EXPECT_EQ(200, Save(request, AnswerText(200, cab)));
     EXPECT_EQ(cab, m_root.ReadHostFile(std::string(kFolder) + "TunePlayer.cab"));
+    EXPECT_TRUE(request.IsPackageSaved());
     // Nothing is kept as picture bytes.
     EXPECT_EQ(0, request.GetDownload().GetLength());
 
@@ -227,9 +228,9 @@ TEST_F(PackageDownload, NothingSavedForOtherAnswers)
     CDownloadRequest request;
     request.SetAppId(CString(u"W61PC10"));
     EXPECT_EQ(500, Save(request, "HTTP/1.1 500 X\r\nContent-Length: 10\r\n\r\nMSCF error"));
+    EXPECT_EQ(200, Save(request, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"));
     // An empty answer is no package.
-    EXPECT_EQ(CDownloadRequest::kStatusNotSaved,
-              Save(request, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"));
+    EXPECT_FALSE(request.IsPackageSaved());
     EXPECT_FALSE(m_root.HostFileExists(std::string(kFolder) + "PiloContact.CAB"));
 }
 
