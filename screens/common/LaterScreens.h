@@ -21,6 +21,7 @@ enum class ELaterScreen
     Guestbook,     // CGuestbookScreen, a member's guestbook
     NewComments,   // CNewCommentsScreen, new comments on the member's writings
     GuestbookNews, // CGuestbookNewsScreen, new guestbook entries
+    PhotoDetail,   // CPhotoDetailScreen, a picture of the phone album shown whole
 };
 
 // A new placeholder page for the screen; the caller opens it through the navigation manager.
