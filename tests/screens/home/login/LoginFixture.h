@@ -12,6 +12,8 @@
 #include "ui/EditField.h"
 #include "ui/MessageBox.h"
 
+#include "service/api/RequestManager.h"
+
 class CLoginFixture : public CScreenTest
 {
 protected:
@@ -57,12 +59,14 @@ protected:
         return WaitFor([&] { return condition(TopPage()); });
     }
     static bool IsMobileAuth(CPage* page) { return dynamic_cast<CMobileAuthScreen*>(page) != nullptr; }
-    // The stored-key start has gone on: the mobile-auth screen is on top, nothing is pending, and
-    // the main window was told to go on (WM_LAUNCH_CONTINUE) the count-th time.
+    // The stored-key start has gone on: the mobile-auth screen is on top, nothing is pending (no
+    // transition, no call's worker still ending), and the main window was told to go on
+    // (WM_LAUNCH_CONTINUE) the count-th time.
     bool WaitForLaunchContinue(std::size_t count = 1)
     {
         return WaitFor([&] {
             return IsMobileAuth(TopPage()) && Manager().IsIdle() &&
+                   !CRequestManager::GetInstance()->IsBusy() &&
                    CUiTestWindow::GetLaunchContinues().size() >= count;
         });
     }
