@@ -1,6 +1,6 @@
 #include "screens/common/AnswerHandling.h"
 
-#include "screens/common/LaterScreens.h"
+#include "screens/home/gate/ServiceBlockedScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "shell/ServiceBlockArg.h"
@@ -50,7 +50,7 @@ void OpenServiceBlockedScreen(const CApiErrorInfo& error, EBlockedScreenPlace pl
     argument.Clear();
     argument.m_blockCode = error.Code;
     argument.m_imagePath = error.ImagePath;
-    CPage* screen = NewLaterScreen(ELaterScreen::ServiceBlocked);
+    auto* screen = new CServiceBlockedScreen;
     if (place == EBlockedScreenPlace::InPlaceOfTop) {
         GetScreenManager()->ReplaceTopScreen(screen, &argument);
     } else {

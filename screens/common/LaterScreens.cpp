@@ -13,14 +13,11 @@ struct SLaterScreen
 
 constexpr SLaterScreen kLaterScreens[] = {
     {ELaterScreen::Notification, u"CNotificationScreen", u"새로운 소식"},
-    {ELaterScreen::MobileAuth, u"CMobileAuthScreen", u"무선 네트워크 접속"},
     {ELaterScreen::AlbumEntry, u"CAlbumEntryScreen", u"사진첩"},
-    {ELaterScreen::ServiceBlocked, u"CServiceBlockedScreen", u"서비스 이용 제한"},
     {ELaterScreen::BlogHome, u"CBlogHomeScreen", u"블로그"},
     {ELaterScreen::PhotoItem, u"CPhotoItemScreen", u"사진"},
     {ELaterScreen::DiaryList, u"CDiaryListScreen", u"다이어리"},
     {ELaterScreen::BlogPost, u"CBlogPostScreen", u"블로그 글"},
-    {ELaterScreen::Download, u"CUpdateScreen (download)", u"설치파일 다운로드"},
     {ELaterScreen::PhotoComments, u"CPhotoCommentsScreen", u"사진 댓글"},
     {ELaterScreen::DiaryItem, u"CDiaryItemScreen", u"다이어리"},
     {ELaterScreen::BlogGuestbook, u"CBlogGuestbookScreen", u"블로그 방명록"},

@@ -110,6 +110,7 @@ bool CDownloadRequest::Build(CHttpRequest* message)
 int CDownloadRequest::OnResponse(CHttpResponse* response)
 {
     m_result.Clear();
+    m_packageSaved = 0;
     if (response == nullptr) {
         return 0;
     }
@@ -121,7 +122,9 @@ int CDownloadRequest::OnResponse(CHttpResponse* response)
     }
     if (!m_url.IsEmpty()) {
         m_result.SetBytes(response->GetBodyData(), response->GetBodyLength());
-    } else if (!SavePackage(*response)) {
+    } else if (SavePackage(*response)) {
+        m_packageSaved = 1;
+    } else {
         SetStatus(kStatusNotSaved);
     }
     return 1;
@@ -137,13 +140,9 @@ bool CDownloadRequest::SavePackage(const CHttpResponse& response)
         return false;
     }
     const CString path = folder + m_packageFile;
-    if (!WriteWholeFile(response.GetBodyData(), static_cast<unsigned>(response.GetBodyLength()),
-                        path.GetString())) {
-        // No file is left to be opened as if it were the package asked for, not even an earlier one.
-        DeleteFileW(path.GetString());
-        return false;
-    }
-    return true;
+    // Written beside it first: a failed write leaves the earlier package as it was.
+    return WriteWholeFile(response.GetBodyData(), static_cast<unsigned>(response.GetBodyLength()),
+                          path.GetString());
 }
 
 bool CDownloadRequest::SetAppId(CString appId)

@@ -5,7 +5,8 @@
 //
 // The member's key goes only to the service's own hosts. A package is saved only under a plain
 // file name inside the upgrade folder and only when all its announced bytes arrived; a package
-// that cannot be saved leaves no file and gives the status kStatusNotSaved.
+// that cannot be saved gives the status kStatusNotSaved and leaves the package of an earlier
+// download as it was. An answer without bytes saves nothing (IsPackageSaved tells).
 #pragma once
 
 #include "service/api/ApiRequest.h"
@@ -27,6 +28,10 @@ public:
 
     // Package and program name of a known application id; any other id leaves both. True.
     bool SetAppId(CString appId);
+    // The file name a package is saved under in the upgrade folder.
+    const CString& GetPackageFile() const { return m_packageFile; }
+    // True when the last answer's package was saved whole.
+    bool IsPackageSaved() const { return m_packageSaved != 0; }
     // Drops the first seven characters (the length of "http://", whatever they are); the host
     // is the text up to the next "/", the path the text after it. Without a "/" both are empty.
     static void SplitUrl(const CString& url, CString& host, CString& path);
@@ -43,4 +48,5 @@ private:
     CString m_programName;
     CString m_unused;
     CDownloadResult m_result;
+    int m_packageSaved = 0;
 };

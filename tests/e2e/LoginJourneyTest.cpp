@@ -1,7 +1,9 @@
 // The login journey of the whole program from a fresh device against the local service: the
 // form, a wrong password and a refused member each with their box, the right password through
 // the data-charge notice (first time only), the version check and the progress screen to the
-// screen that follows, the settings written, and the next start that logs in by itself.
+// screen that follows, the settings written, and the next start that logs in by itself. And a
+// newer version offered: declined at the login, taken at the stored-key start that follows,
+// downloaded into the upgrade folder.
 #include "e2e/ProgramRun.h"
 
 #include "shell/SettingsStore.h"
@@ -12,6 +14,7 @@
 #include "support/Printers.h"
 #include "support/TestPaths.h"
 
+#include "RawHttp.h"
 #include "ServiceServer.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +41,10 @@ constexpr char kTapNoticeOk[] = "tap 146 624\n";
 // A page's pictures handed over (their timers run on the device's clock) and their downloads over:
 // the pen is let through again.
 constexpr char kPicturesLoaded[] = "advance 500\nexpect busy 0\n";
+// The upgrade prompt's OK and Cancel, and the OK of the download-complete panel.
+constexpr char kTapUpgradeOk[] = "tap 146 624\n";
+constexpr char kTapUpgradeCancel[] = "tap 334 624\n";
+constexpr char kTapInstall[] = "tap 240 624\n";
 
 class LoginJourney : public testing::Test
 {
@@ -111,6 +118,17 @@ protected:
         return calls;
     }
 
+    // The latest version the service reports for this program.
+    void OfferVersion(const std::string& version)
+    {
+        const std::string form = "appid=W61MO10&version=" + version;
+        CRawConnection connection(m_server->GetPort());
+        const std::string answer = connection.Exchange(
+            "POST /__admin/version HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(m_server->GetPort()) +
+            "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form);
+        ASSERT_EQ(GetRawStatus(answer), 200) << answer;
+    }
+
     CTemporaryFolder m_folder;
     std::string m_root;
     std::unique_ptr<devservice::CServiceServer> m_server;
@@ -142,7 +160,7 @@ TEST_F(LoginJourney, RefusalsThenTheRightPasswordThenTheNextStartLogsInByItself)
                      kTapPasswordField + "type minji1234\n" + kTapAutoLogin + Shot("05-typed") + kTapLogin +
                      "expect screen CDataChargePopup\n"
                      "tap 339 545\n" +
-                     kTapNoticeOk + "expect screen CMobileAuthScreen\n" + Shot("06-landed") +
+                     kTapNoticeOk + "expect screen CNotificationScreen\n" + Shot("06-landed") +
                      "expect setting TidOrivoMe minji\n"
                      "expect setting UserName 김민지\n"
                      "expect setting AutoLoginOrivo True\n"
@@ -153,17 +171,21 @@ TEST_F(LoginJourney, RefusalsThenTheRightPasswordThenTheNextStartLogsInByItself)
                      "done\n");
     EXPECT_FALSE(ReadSetting(u"AuthorityKeyOrivo").IsEmpty());
     EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"False"));
+    // The login, the key check, and the version check of the mobile-auth screen (its network
+    // notice passed for good) before the news.
     const std::vector<std::string> afterRight = Calls();
-    ASSERT_GE(afterRight.size(), 3u);
-    EXPECT_EQ(afterRight[afterRight.size() - 3], "POST /update.svc/lastversion 200");
-    EXPECT_EQ(afterRight[afterRight.size() - 2], "POST /login.svc/orivo 200");
-    EXPECT_EQ(afterRight[afterRight.size() - 1], "GET /vidiziv.azi/mainid 200");
+    ASSERT_GE(afterRight.size(), 4u);
+    EXPECT_EQ(afterRight[afterRight.size() - 4], "POST /update.svc/lastversion 200");
+    EXPECT_EQ(afterRight[afterRight.size() - 3], "POST /login.svc/orivo 200");
+    EXPECT_EQ(afterRight[afterRight.size() - 2], "GET /vidiziv.azi/mainid 200");
+    EXPECT_EQ(afterRight[afterRight.size() - 1], "POST /update.svc/lastversion 200");
 
     // The next start: no form, the stored key is checked and the member goes on.
-    Run("again", std::string("expect screen CMobileAuthScreen\n") + Shot("07-next-start") + "done\n");
+    Run("again", std::string("expect screen CNotificationScreen\n") + Shot("07-next-start") + "done\n");
     const std::vector<std::string> afterAgain = Calls();
-    ASSERT_EQ(afterAgain.size(), afterRight.size() + 1);
-    EXPECT_EQ(afterAgain.back(), "GET /vidiziv.azi/mainid 200");
+    ASSERT_EQ(afterAgain.size(), afterRight.size() + 2);
+    EXPECT_EQ(afterAgain[afterAgain.size() - 2], "GET /vidiziv.azi/mainid 200");
+    EXPECT_EQ(afterAgain.back(), "POST /update.svc/lastversion 200");
     // The password is in no file of the device.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root)) {
         if (entry.is_regular_file()) {
@@ -204,6 +226,32 @@ TEST_F(LoginJourney, DeepLinksOpenHomePagesAndTheirBackButtonEndsTheProgram)
     calls = Calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "GET /hmyd.svc/minji/main 200"), calls.end());
     EXPECT_EQ(ReadSetting(u"AutoLoginOrivo"), CString(u"True"));
+}
+
+TEST_F(LoginJourney, ANewerVersionDeclinedAtLoginIsDownloadedAtTheNextCheck)
+{
+    OfferVersion("1.2");
+    const std::string package = m_root + kProgramFolder + "/Upgrade/MobileOrivo.CAB";
+    Run("upgrade", std::string("expect screen CLoginScreen\n") + kTapIdField + "type minji@orivo.test\n" +
+                       kTapPasswordField + "type minji1234\n" + kTapAutoLogin + kTapLogin +
+                       "expect screen CDataChargePopup\n" + kTapNoticeOk +
+                       // The version check of the login offers the upgrade; the member declines.
+                       "expect screen CUpdateScreen\n" + Shot("08-upgrade-offered") + kTapUpgradeCancel +
+                       // The login goes on; the stored-key start checks again and offers it again.
+                       "expect setting TidOrivoMe minji\n"
+                       "expect screen CUpdateScreen\n" +
+                       kTapUpgradeOk + "wait-file " + package + "\n" +
+                       // The separator of the download-complete panel.
+                       "expect pixel 100 429 D0CFCF\n" + Shot("09-downloaded") + kTapInstall + "done\n");
+    std::ifstream in(package, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.substr(0, 4), "MSCF");
+    EXPECT_NE(bytes.find("version 1.2"), std::string::npos);
+    const std::vector<std::string> calls = Calls();
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "POST /__admin/version 200", "POST /update.svc/lastversion 200",
+                         "POST /login.svc/orivo 200", "GET /vidiziv.azi/mainid 200",
+                         "POST /update.svc/lastversion 200", "GET /down/MobileOrivo.CAB 200"}));
 }
 
 } // namespace

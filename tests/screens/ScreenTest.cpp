@@ -24,6 +24,8 @@
 #include "platform/Utf8.h"
 #include "platform/Winsock.h"
 
+#include "RawHttp.h"
+
 #include "support/LocalServiceHosts.h"
 #include "support/Patience.h"
 
@@ -129,6 +131,16 @@ void CScreenTest::StopService()
 std::vector<devservice::CServiceServer::ReceivedCall> CScreenTest::ReceivedCallRecords() const
 {
     return m_server ? m_server->GetReceivedCalls() : std::vector<devservice::CServiceServer::ReceivedCall>{};
+}
+
+std::string CScreenTest::AskAdmin(const std::string& method, const std::string& path, const std::string& form)
+{
+    const std::string port = std::to_string(m_server->GetPort());
+    CRawConnection connection(m_server->GetPort());
+    const std::string answer =
+        connection.Exchange(method + " /__admin/" + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + port +
+                            "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form);
+    return GetRawStatus(answer) == 200 ? GetRawBody(answer) : std::string();
 }
 
 std::vector<std::string> CScreenTest::ReceivedCalls() const

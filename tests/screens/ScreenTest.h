@@ -58,6 +58,9 @@ protected:
     // method + " " + path of every call answered so far.
     std::vector<std::string> ReceivedCalls() const;
     std::vector<devservice::CServiceServer::ReceivedCall> ReceivedCallRecords() const;
+    // A request of the service's admin path ("POST", "version", "appid=W61MO10&version=1.2"); its
+    // text, or empty when it did not answer 200.
+    std::string AskAdmin(const std::string& method, const std::string& path, const std::string& form = {});
 
     // Controls of the top page (or of the given container), nearest first.
     CControl* FindControl(const std::function<bool(CControl*)>& match, CControl* within = nullptr);

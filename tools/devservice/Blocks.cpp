@@ -3,6 +3,8 @@
 #include "Secrets.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <string>
 
 namespace devservice {
 
@@ -33,6 +35,18 @@ std::string MakeCode()
 }
 
 } // namespace
+
+int GetCaptchaReleaseStatus(CDatabase& db)
+{
+    const CRow row = db.QueryRow("SELECT value FROM meta WHERE name = 'captcha_release_status'", {});
+    return row.IsEmpty() ? 202 : std::atoi(row.Get("value").c_str());
+}
+
+void SetCaptchaReleaseStatus(CDatabase& db, int status)
+{
+    db.Run("INSERT OR REPLACE INTO meta(name, value) VALUES('captcha_release_status', ?)",
+           {std::to_string(status)});
+}
 
 BlockState BlockMember(CDatabase& db, std::string_view member, std::string_view stamp)
 {

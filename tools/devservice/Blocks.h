@@ -19,6 +19,11 @@ struct BlockState
 };
 
 // Blocks the member (or draws a new captcha for a blocked one).
+// The status that tells a right captcha answer: 202 (with ReturnType "1") unless the admin path
+// set another success status.
+int GetCaptchaReleaseStatus(CDatabase& db);
+void SetCaptchaReleaseStatus(CDatabase& db, int status);
+
 BlockState BlockMember(CDatabase& db, std::string_view member, std::string_view stamp);
 std::optional<BlockState> GetBlock(CDatabase& db, std::string_view member);
 // The digits of the captcha with this code; nothing when no block has it.

@@ -135,14 +135,14 @@ CAnswer AnswerCaptcha(CCallContext& call)
     }
     CDatabase& db = call.GetDb();
     const std::optional<BlockState> block = GetBlock(db, call.GetMember());
-    // The captcha answer is read only from answers other than 200: a lifted (or missing) block
-    // is told with 202 and ReturnType "1".
+    // A lifted (or missing) block is told with 202 and ReturnType "1", or with the success status
+    // the admin path set.
     if (!block) {
-        return SpamAnswer(202, "", "", answer_text::kReleased, "1");
+        return SpamAnswer(GetCaptchaReleaseStatus(db), "", "", answer_text::kReleased, "1");
     }
     if (body.GetText("code") == block->code && body.GetText("Password") == block->answer) {
         ReleaseMember(db, call.GetMember());
-        return SpamAnswer(202, "", "", answer_text::kReleased, "1");
+        return SpamAnswer(GetCaptchaReleaseStatus(db), "", "", answer_text::kReleased, "1");
     }
     const BlockState next = BlockMember(db, call.GetMember(), call.GetStamp());
     return MakeBlockAnswer(call, next, answer_text::kCaptchaWrong);

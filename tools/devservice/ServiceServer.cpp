@@ -279,7 +279,9 @@ void CServiceServer::Dispatch(const httplib::Request& request, httplib::Response
     WriteAnswer(answer, cut, response);
     {
         std::lock_guard<std::mutex> guard(m_receivedLock);
-        m_received.push_back(ReceivedCall{request.method, path, answer.status, request.target});
+        m_received.push_back(ReceivedCall{request.method, path, answer.status, request.target,
+                                          request.get_header_value("Host"),
+                                          request.has_header("AUTH-ORIVO")});
     }
     Log(request.method + " " + request.get_header_value("Host") + path + " " + std::to_string(answer.status) +
         (cut ? " (cut)" : ""));
@@ -341,6 +343,7 @@ CAnswer CServiceServer::Answer(const Route& route, CCallContext& call, std::stri
 //   GET  captcha?member=ID           the blocked member's "code digits"
 //   POST release member=ID           lifts the member's block
 //   POST version appid=ID&version=V  the latest version the version check answers
+//   POST captcha-release status=N    the status that tells a right captcha answer (202 at first)
 //   POST reset                       the sample data again (every key is then invalid)
 CAnswer CServiceServer::AnswerAdmin(const httplib::Request& request, std::string_view path)
 {
@@ -399,6 +402,14 @@ CAnswer CServiceServer::AnswerAdmin(const httplib::Request& request, std::string
             return TextAnswer(404, member + " is not blocked\n");
         }
         return TextAnswer(200, block->code + " " + block->answer + "\n");
+    }
+    if (path == "captcha-release" && post) {
+        const int status = std::atoi(form["status"].c_str());
+        if (status < 200 || status > 299) {
+            return TextAnswer(400, "a release is told with a status of 200 to 299\n");
+        }
+        SetCaptchaReleaseStatus(m_db, status);
+        return TextAnswer(200, "captcha-release " + std::to_string(status) + "\n");
     }
     if (path == "version" && post) {
         if (m_db.Run("UPDATE versions SET version = ? WHERE appid = ?", {form["version"], form["appid"]}) ==

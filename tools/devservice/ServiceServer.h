@@ -56,14 +56,16 @@ public:
     int GetPort() const { return m_port; }
 
     CFaultPlan& GetFaults() { return m_faults; }
-    // The calls answered so far, oldest first: method, path (without the query), status. Bodies and
-    // keys are not kept.
+    // The calls answered so far, oldest first: method, path (without the query), status, the Host
+    // header and whether an AUTH-ORIVO key came with it. Bodies and keys are not kept.
     struct ReceivedCall
     {
         std::string method;
         std::string path;
         int status = 0;
         std::string target; // the path with its query, as sent
+        std::string host;
+        bool keyed = false;
     };
     std::vector<ReceivedCall> GetReceivedCalls() const;
     // Replaces the stored state with the sample data.

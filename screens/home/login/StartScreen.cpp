@@ -5,6 +5,7 @@
 #include "screens/home/login/HomeFactory.h"
 #include "screens/home/login/LaunchModes.h"
 #include "screens/home/login/LoginScreen.h"
+#include "screens/home/login/MobileAuthScreen.h"
 #include "shell/Application.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/ScreenManager.h"
@@ -225,9 +226,9 @@ void CStartScreen::OpenAfterCheck()
 {
     CScreenManager* screens = GetScreenManager();
     if (m_commandLine.IsEmpty()) {
-        screens->OpenScreen(
-            NewLaterScreen(g_mobileAuthPending ? ELaterScreen::MobileAuth : ELaterScreen::Notification),
-            nullptr);
+        CPage* next = g_mobileAuthPending ? static_cast<CPage*>(new CMobileAuthScreen(1, LAUNCH_START_UP))
+                                          : NewLaterScreen(ELaterScreen::Notification);
+        screens->OpenScreen(next, nullptr);
         return;
     }
     if (m_notificationTaken != 0) {

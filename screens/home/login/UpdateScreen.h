@@ -1,10 +1,13 @@
-// CUpdateScreen: the version check of a login. It asks the service for the latest version of the
-// program of the launch mode; when none is needed it hands the login data on to the login
-// progress screen without ever being shown, else it shows the upgrade prompt ("업그레이드
-// 알림"). Without login data (after a stored-key login) it ends with WM_LAUNCH_CONTINUE.
+// CUpdateScreen: the version check, the package download and its install. It asks the service
+// for the latest version of the program of the launch mode; when none is needed it hands the
+// login data on to the login progress screen without ever being shown, else it shows the upgrade
+// prompt ("업그레이드 알림"). Without login data (after a stored-key login) it ends with
+// WM_LAUNCH_CONTINUE. OK on the prompt (or, from the about box, the opening itself) downloads
+// the package into the upgrade folder under an animation; once it is saved whole, "확인" hands it
+// to the device's installer.
 //
-// The download of the package and its install are not part of the program yet: OK on the
-// prompt leads to a placeholder page (LaterScreens.h).
+// A download that fails, is cut short or cannot be saved is told in a notice, and the member goes
+// on as after declining the upgrade; the package left from an earlier download is never opened.
 #pragma once
 
 #include "screens/home/login/LoginData.h"
@@ -14,17 +17,24 @@
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
 
+#include "service/api/DownloadRequest.h"
 #include "service/api/LastVersionRequest.h"
 
 #include "platform/CString.h"
 
 class CContainer;
+class CLabel;
 
 class CUpdateScreen : public CScreen
 {
 public:
     static constexpr int kOkId = 2;
     static constexpr int kCancelId = 3;
+    static constexpr int kInstallId = 5;
+    static constexpr int kAnimationId = 7;
+    static constexpr UINT kAnimationTimerBase = 771112;
+    static constexpr UINT kAnimationInterval = 1000;
+    static constexpr int kFrameCount = 7;
 
     // The text is the member id (mode 0) or the download address (modes 2 to 4); the object is
     // not read.
@@ -33,11 +43,16 @@ public:
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
+    void OnTimer(UINT id) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // The login data of a login (CLoginData), or null.
     void OnArgs(CNavArg* argument) override;
 
     bool IsPromptShown() const { return m_panelShown != 0; }
+    bool IsDownloading() const { return m_animationTimer != 0; }
+    int GetFrameIndex() const { return m_frameIndex; }
+    // The package as the device's installer is handed it.
+    CString GetPackagePath() const;
 
 private:
     void RequestLastVersion();
@@ -48,6 +63,17 @@ private:
     void DeclineUpgrade();
     void OpenProgressScreen(bool inPlaceOfThis);
     void PostLaunchContinue(WPARAM mode, LPARAM declined);
+    void ShowDownloadPanel();
+    void StartDownload();
+    void OnDownloadReply();
+    void ShowDownloadFailure(LPCWSTR text);
+    static void OnDownloadFailureClosed(int result, void* screen);
+    void ShowDownloadDone();
+    void OpenPackage();
+    void StopAnimation();
+    // Removes what the screen shows; the controls stay in the list until the screen is released
+    // (the button that asked for it is still on the stack).
+    void ClearPanel();
 
     int m_launchMode;
     CString m_text;
@@ -55,12 +81,16 @@ private:
     int m_hasLoginData = 0;
     CUpdateResultArg m_resultArg; // handed back to the login screen in mode 106
     CLastVersionRequest m_versionRequest;
+    CDownloadRequest m_downloadRequest;
     CControlList m_controls; // owned: every control of the prompt
     int m_panelShown = 0;
     CTextStyle m_headingStyle;
     CTextStyle m_noteStyle;
     CTextStyle m_buttonStyle;
     CTextStyle m_pressedButtonStyle;
+    CLabel* m_animationLabel = nullptr; // not owned: in m_controls
+    int m_frameIndex = 0;
+    UINT m_animationTimer = 0;
     // After the request: its destructor cancels a call still running.
     CRequestHandover m_handover{this, &CUpdateScreen::OnRequestDone};
 };

@@ -3,7 +3,7 @@
 #include "screens/ScreenTest.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/PlaceholderScreen.h"
+#include "screens/home/gate/ServiceBlockedScreen.h"
 #include "shell/RequestHandover.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
@@ -91,9 +91,12 @@ TEST_P(StandardAnswer, EndsThePendingTransitionAndShowsWhatTheAnswerSays)
         break;
     }
     case EFollows::BlockedScreen: {
-        auto* blocked = dynamic_cast<CPlaceholderScreen*>(TopPage());
+        auto* blocked = dynamic_cast<CServiceBlockedScreen*>(TopPage());
         ASSERT_NE(blocked, nullptr);
-        EXPECT_EQ(blocked->GetClassName(), CString(u"CServiceBlockedScreen"));
+        EXPECT_EQ(blocked->GetBlockCode(), CString(row.code));
+        EXPECT_EQ(blocked->GetImagePath(), CString(row.imagePath));
+        // Over the screen that was shown; the one that waited is gone.
+        EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), below);
         break;
     }
     }

@@ -157,6 +157,7 @@ TEST_F(PackageDownload, SavedWholeIntoTheUpgradeFolder)
     request.SetAppId(CString(u"W61TP10"));
     EXPECT_EQ(200, Save(request, AnswerText(200, cab)));
     EXPECT_EQ(cab, m_root.ReadHostFile(std::string(kFolder) + "TunePlayer.cab"));
+    EXPECT_TRUE(request.IsPackageSaved());
     // Nothing is kept as picture bytes.
     EXPECT_EQ(0, request.GetDownload().GetLength());
 
@@ -210,12 +211,26 @@ TEST_F(PackageDownload, AFailedWriteIsAFailure)
     EXPECT_EQ("MSCF first", m_root.ReadHostFile(std::string(kFolder) + "SnapTool.CAB"));
 }
 
+TEST_F(PackageDownload, AWriteThatCannotStartLeavesTheEarlierPackageInPlace)
+{
+    CDownloadRequest request;
+    request.SetAppId(CString(u"W61MO10"));
+    EXPECT_EQ(200, Save(request, AnswerText(200, "MSCF first")));
+    // The new bytes cannot be written beside the package: the earlier one, writable as it is,
+    // stays as it was.
+    m_root.MakeHostFolder(std::string(kFolder) + "MobileOrivo.CAB.new");
+    EXPECT_EQ(CDownloadRequest::kStatusNotSaved, Save(request, AnswerText(200, "MSCF second")));
+    EXPECT_EQ("MSCF first", m_root.ReadHostFile(std::string(kFolder) + "MobileOrivo.CAB"));
+}
+
 TEST_F(PackageDownload, NothingSavedForOtherAnswers)
 {
     CDownloadRequest request;
     request.SetAppId(CString(u"W61PC10"));
     EXPECT_EQ(500, Save(request, "HTTP/1.1 500 X\r\nContent-Length: 10\r\n\r\nMSCF error"));
     EXPECT_EQ(200, Save(request, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"));
+    // An empty answer is no package.
+    EXPECT_FALSE(request.IsPackageSaved());
     EXPECT_FALSE(m_root.HostFileExists(std::string(kFolder) + "PiloContact.CAB"));
 }
 

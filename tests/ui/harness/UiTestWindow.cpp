@@ -31,6 +31,7 @@ void RegisterOnce()
 } // namespace
 
 int CUiTestWindow::m_paints = 0;
+std::vector<std::pair<WPARAM, LPARAM>> CUiTestWindow::m_launchContinues;
 
 void CUiTestWindow::TellInputPanel(CScreenManager& manager, WPARAM wParam)
 {
@@ -50,6 +51,7 @@ void CUiTestWindow::TellInputPanel(CScreenManager& manager, WPARAM wParam)
 CUiTestWindow::CUiTestWindow()
 {
     m_paints = 0;
+    m_launchContinues.clear();
     RegisterOnce();
     m_window = ::CreateWindowExW(0, kClassName, u"ui test", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
                                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
@@ -126,6 +128,9 @@ LRESULT CALLBACK CUiTestWindow::Procedure(HWND window, UINT message, WPARAM wPar
         return 0;
     case WM_REQUEST_HANDOVER:
         CRequestHandover::Dispatch(wParam, lParam);
+        return 0;
+    case WM_LAUNCH_CONTINUE:
+        m_launchContinues.emplace_back(wParam, lParam);
         return 0;
     default:
         return ::DefWindowProcW(window, message, wParam, lParam);

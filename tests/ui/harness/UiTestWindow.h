@@ -10,6 +10,9 @@
 
 #include "platform/Types.h"
 
+#include <utility>
+#include <vector>
+
 class CUiTestWindow
 {
 public:
@@ -23,6 +26,8 @@ public:
 
     // How many WM_PAINT messages the window handled.
     int GetPaintCount() const { return m_paints; }
+    // The WM_LAUNCH_CONTINUE messages the window got, {wParam, lParam} each, since it was made.
+    static const std::vector<std::pair<WPARAM, LPARAM>>& GetLaunchContinues() { return m_launchContinues; }
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -31,6 +36,7 @@ private:
 
     HWND m_window = nullptr;
     static int m_paints;
+    static std::vector<std::pair<WPARAM, LPARAM>> m_launchContinues;
 };
 
 // Raises and lowers the program's busy count in tests.

@@ -6,10 +6,13 @@
 
 #include "screens/home/login/DataChargePopup.h"
 #include "screens/home/login/LoginScreen.h"
+#include "screens/home/login/MobileAuthScreen.h"
 #include "screens/home/login/StartScreen.h"
 #include "shell/SettingsStore.h"
 #include "ui/EditField.h"
 #include "ui/MessageBox.h"
+
+#include "service/api/RequestManager.h"
 
 class CLoginFixture : public CScreenTest
 {
@@ -54,5 +57,17 @@ protected:
     bool WaitForTop(const std::function<bool(CPage*)>& condition)
     {
         return WaitFor([&] { return condition(TopPage()); });
+    }
+    static bool IsMobileAuth(CPage* page) { return dynamic_cast<CMobileAuthScreen*>(page) != nullptr; }
+    // The stored-key start has gone on: the mobile-auth screen is on top, nothing is pending (no
+    // transition, no call's worker still ending), and the main window was told to go on
+    // (WM_LAUNCH_CONTINUE) the count-th time.
+    bool WaitForLaunchContinue(std::size_t count = 1)
+    {
+        return WaitFor([&] {
+            return IsMobileAuth(TopPage()) && Manager().IsIdle() &&
+                   !CRequestManager::GetInstance()->IsBusy() &&
+                   CUiTestWindow::GetLaunchContinues().size() >= count;
+        });
     }
 };

@@ -204,10 +204,13 @@ TEST_F(LoginFlow, TheFirstLoginPassesTheNoticeTheVersionCheckAndTheProgressScree
     EXPECT_EQ(TopPage(), notice);
     EXPECT_TRUE(ReceivedCalls().empty());
     ConfirmBox();
-    ASSERT_TRUE(WaitForTop([](CPage* page) { return IsPlaceholderFor(page, u"CMobileAuthScreen"); }));
+    // Confirmed in this run, the network notice is passed: the version check runs once more
+    // without login data and the main window goes on.
+    ASSERT_TRUE(WaitForLaunchContinue());
+    EXPECT_EQ(CUiTestWindow::GetLaunchContinues().back(), (std::pair<WPARAM, LPARAM>{0, 0}));
     EXPECT_EQ(ReceivedCalls(),
               (std::vector<std::string>{"POST /update.svc/lastversion", "POST /login.svc/orivo",
-                                        "GET /vidiziv.azi/mainid"}));
+                                        "GET /vidiziv.azi/mainid", "POST /update.svc/lastversion"}));
     Screenshot("login-landed");
 
     EXPECT_FALSE(Setting(u"AuthorityKeyOrivo").IsEmpty());
@@ -298,7 +301,7 @@ TEST_F(LoginFlow, TheSameMemberAgainWithSaveIdOffKeepsTheSavedIdAndMarksNoChange
     form->GetIdField()->SetText(u"");
     FillForm(kMinjiId, kMinjiPassword);
     Submit();
-    ASSERT_TRUE(WaitForTop([](CPage* page) { return IsPlaceholderFor(page, u"CMobileAuthScreen"); }));
+    ASSERT_TRUE(WaitForLaunchContinue());
     EXPECT_EQ(Setting(u"SnapToolLoginChange"), CString(u"N"));
     EXPECT_EQ(Setting(u"BGMLoginChange"), CString(u"False"));
     EXPECT_EQ(Setting(u"SaveOrivoId"), CString(u"False"));
@@ -329,7 +332,7 @@ TEST_F(LoginFlow, TheTickedBoxEndsTheNoticeForGood)
     ASSERT_NE(notice, nullptr);
     Tap(notice->GetCheckBox());
     ConfirmBox();
-    ASSERT_TRUE(WaitForTop([](CPage* page) { return IsPlaceholderFor(page, u"CMobileAuthScreen"); }));
+    ASSERT_TRUE(WaitForLaunchContinue());
     EXPECT_EQ(Setting(u"OrivoAutoNetWorkPass"), CString(u"True"));
     CDataChargePopup::ForgetRunFlags(); // a later run
     EXPECT_FALSE(CDataChargePopup::IsNeeded(DATA_CHARGE_THIS_PROGRAM));
@@ -341,18 +344,21 @@ TEST_F(LoginFlow, WithAStoredKeyAndAutomaticLoginTheStartScreenChecksItAndShowsN
     FillForm(kMinjiId, kMinjiPassword);
     Submit();
     ConfirmBox();
-    ASSERT_TRUE(WaitForTop([](CPage* page) { return IsPlaceholderFor(page, u"CMobileAuthScreen"); }));
-    // The next start: the stored key is checked, no form is shown, and the news follow once the
-    // mobile-auth screen has answered.
+    ASSERT_TRUE(WaitForLaunchContinue());
+    // The next start: the stored key is checked, no form is shown, and the mobile-auth screen
+    // goes on through the version check.
     Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
-    ASSERT_TRUE(WaitForTop([](CPage* page) { return IsPlaceholderFor(page, u"CMobileAuthScreen"); }));
-    EXPECT_EQ(ReceivedCalls().back(), "GET /vidiziv.azi/mainid");
+    ASSERT_TRUE(WaitForLaunchContinue(2));
+    const std::vector<std::string> calls = ReceivedCalls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "GET /vidiziv.azi/mainid");
+    EXPECT_EQ(calls.back(), "POST /update.svc/lastversion");
+    // Once the mobile-auth screen is done for this start, the news come straight after the check.
     CStartScreen::SetMobileAuthPending(false);
     Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
     CStartScreen::SetMobileAuthPending(false);
     ASSERT_TRUE(WaitForRequests());
-    EXPECT_TRUE(IsPlaceholderFor(TopPage(), u"CMobileAuthScreen") ||
-                IsPlaceholderFor(TopPage(), u"CNotificationScreen"));
+    EXPECT_TRUE(IsPlaceholderFor(TopPage(), u"CNotificationScreen"));
 }
 
 TEST_F(LoginFlow, AnExpiredKeyLeadsThroughTheNoticeToAFreshForm)

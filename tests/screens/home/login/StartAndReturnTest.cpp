@@ -85,7 +85,7 @@ protected:
         Launch();
         FillForm(u"junho@orivo.test", u"junho1234");
         Submit();
-        ASSERT_TRUE(WaitForTop([](CPage* page) { return IsPlaceholderFor(page, u"CMobileAuthScreen"); }));
+        ASSERT_TRUE(WaitForLaunchContinue());
     }
 };
 

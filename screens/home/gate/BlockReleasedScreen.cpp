@@ -1,0 +1,29 @@
+#include "screens/home/gate/BlockReleasedScreen.h"
+
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+
+namespace {
+
+constexpr int kScreensPastTheBlock = 2; // the captcha and the service-blocked screens
+
+} // namespace
+
+CBlockReleasedScreen::CBlockReleasedScreen() : CBlockFrameScreen(279, 150)
+{}
+
+void CBlockReleasedScreen::OnArgs(CNavArg* /*argument*/)
+{
+    BuildFrame();
+    AddText(4, RECT{50, 310, 439, 410}, u"차단 해제 되었습니다.\n불편을 드려 죄송합니다.", 26, m_messageStyle,
+            0x575655, DT_CENTER | DT_VCENTER, 7);
+    AddButton(kOkId, RECT{190, 455, 290, 506}, 781, 783);
+    GetScreenManager()->CompleteTransition();
+}
+
+void CBlockReleasedScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (sender != nullptr && sender->m_id == kOkId) {
+        GetScreenManager()->GoBack(kScreensPastTheBlock, nullptr);
+    }
+}

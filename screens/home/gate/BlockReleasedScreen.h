@@ -1,0 +1,20 @@
+// CBlockReleasedScreen: the captcha was answered and the block is lifted. OK goes back past the
+// captcha and service-blocked screens to the screen the member was on.
+#pragma once
+
+#include "screens/home/gate/BlockFrameScreen.h"
+#include "ui/TextStyle.h"
+
+class CBlockReleasedScreen : public CBlockFrameScreen
+{
+public:
+    static constexpr int kOkId = 5;
+
+    CBlockReleasedScreen();
+
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    void OnArgs(CNavArg* argument) override;
+
+private:
+    CTextStyle m_messageStyle;
+};

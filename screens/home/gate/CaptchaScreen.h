@@ -1,0 +1,67 @@
+// CCaptchaScreen: the member lifts a block by typing the characters of a picture. The picture
+// is fetched from the address the block answer gave (the screen is shown once it has arrived);
+// the typed characters go to the service with the block code. A right answer opens the
+// block-released screen; a wrong one that brings a new picture goes back to the service-blocked
+// screen with the new code and picture; any other failure is told in a notice.
+//
+// Both answers arrive on a request worker and are handed to the UI thread (CRequestHandover).
+#pragma once
+
+#include "screens/home/gate/BlockFrameScreen.h"
+#include "shell/RequestHandover.h"
+#include "shell/ServiceBlockArg.h"
+#include "ui/TextStyle.h"
+
+#include "service/api/CaptchaRequest.h"
+#include "service/api/DownloadRequest.h"
+
+#include "platform/CString.h"
+
+#include <memory>
+
+class CEditField;
+
+class CCaptchaScreen : public CBlockFrameScreen
+{
+public:
+    static constexpr int kPictureWidth = 151;
+    static constexpr int kPictureHeight = 52;
+    static constexpr int kPictureId = 4;
+    static constexpr int kSubmitId = 5;
+    static constexpr int kAnswerId = 7;
+    static constexpr int kMaxAnswerChars = 15;
+
+    CCaptchaScreen(const CString& blockCode, const CString& imagePath);
+    ~CCaptchaScreen() override;
+
+    void Release() override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    // The argument is not read: the screen fetches its picture, then shows itself.
+    void OnArgs(CNavArg* argument) override;
+    void OnInputPanelHidden() override;
+
+    CEditField* GetAnswerField() const { return m_answerField; }
+    const CImage* GetPicture() const { return m_picture.get(); }
+
+private:
+    void RequestImage();
+    static void OnRequestDone(void* screen, CApiRequest* request);
+    void OnImageArrived();
+    void BuildLayout();
+    void SubmitAnswer();
+    void OnAnswerReply();
+    void OpenReleased();
+    void ShowCaptchaError(const CApiRequest& request);
+
+    CString m_blockCode;
+    CString m_imagePath;
+    CTextStyle m_instructionStyle;
+    CTextStyle m_captionStyle;
+    std::unique_ptr<CImage> m_picture;
+    CEditField* m_answerField = nullptr; // not owned: in m_controls
+    CServiceBlockArg m_backArg;          // handed back to the service-blocked screen
+    CCaptchaRequest m_submitRequest;
+    CDownloadRequest m_imageRequest;
+    // After the requests: its destructor cancels a call still running.
+    CRequestHandover m_handover{this, &CCaptchaScreen::OnRequestDone};
+};

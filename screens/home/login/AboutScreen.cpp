@@ -1,0 +1,192 @@
+#include "screens/home/login/AboutScreen.h"
+
+#include "screens/common/AnswerHandling.h"
+#include "screens/home/login/LaunchModes.h"
+#include "screens/home/login/UpdateScreen.h"
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "shell/SettingsStore.h"
+#include "ui/FontTable.h"
+#include "ui/ImageButton.h"
+#include "ui/ImageSource.h"
+#include "ui/Label.h"
+#include "ui/MessageBox.h"
+#include "ui/TitleBar.h"
+
+namespace {
+
+constexpr COLORREF kScreenGrey = 0xF3F3F3;
+constexpr COLORREF kDarkText = 0x1C1B1A;
+constexpr COLORREF kNoticeText = 0x573855;
+constexpr LPCWSTR kBuildDate = u" [2010.03.08]";
+constexpr LPCWSTR kMakerNotice = u"Copyright (c) 2010 Orivo Co., Ltd.\nAll rights reserved.";
+constexpr int kResultYes = 1;
+
+struct SApplication
+{
+    LPCWSTR appId;
+    int kind;
+    LPCWSTR name;
+    LPCWSTR version;
+    int iconImage;
+};
+
+constexpr SApplication kApplications[] = {
+    {u"W61MO10", CAboutScreen::KIND_THIS_PROGRAM, u"홈뜰", u"1.1", 318},
+    {u"W61PC10", CAboutScreen::KIND_CONTACTS, u"필로콘텍트", u"1.1.1", 317},
+    {u"W61ST10", CAboutScreen::KIND_UPLOAD_TOOL, u"Snap업로드", u"1.1", 319},
+};
+
+CLabel* AddLabel(CControlList& controls, CContainer& parent, const RECT& rect)
+{
+    auto* label = controls.Add(new CLabel);
+    label->CreateAutoId(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    parent.AddChild(label);
+    return label;
+}
+
+void SetText(CLabel* label, const CString& text, HFONT font, COLORREF color, UINT format)
+{
+    label->m_text = text;
+    label->m_transparent = 1;
+    label->SetStyle(font, color, format, 0, 0, 0, 0);
+}
+
+} // namespace
+
+CAboutScreen::CAboutScreen(const CString& appId) : m_appId(appId)
+{}
+
+CAboutScreen::~CAboutScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CAboutScreen::Release()
+{
+    CScreen::Release();
+    m_controls.DeleteAll();
+}
+
+int CAboutScreen::GetDownloadMode(int kind)
+{
+    switch (kind) {
+    case KIND_THIS_PROGRAM:
+        return LAUNCH_DOWNLOAD_THIS_PROGRAM;
+    case KIND_CONTACTS:
+        return LAUNCH_DOWNLOAD_CONTACTS;
+    case KIND_UPLOAD_TOOL:
+        return LAUNCH_DOWNLOAD_UPLOAD_TOOL;
+    default:
+        return -1;
+    }
+}
+
+void CAboutScreen::SetApplication()
+{
+    for (const SApplication& application : kApplications) {
+        if (m_appId == application.appId) {
+            m_kind = application.kind;
+            m_name = application.name;
+            m_version = application.version;
+            m_iconImage = application.iconImage;
+            m_buildDate = kBuildDate;
+            return;
+        }
+    }
+}
+
+void CAboutScreen::OnArgs(CNavArg* /*argument*/)
+{
+    SetApplication();
+    BuildLayout();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CAboutScreen::BuildLayout()
+{
+    RemoveAllChildren();
+    m_controls.DeleteAll();
+    CFontTable* fonts = CFontTable::GetInstance();
+    auto* titleBar = m_controls.Add(new CTitleBar);
+    const CImagePair back{183, 184};
+    titleBar->Setup(kTitleBarId, u"버전정보", &back, nullptr);
+    AddChild(titleBar);
+    AddLabel(m_controls, *this, RECT{46, 159, 434, 289})->SetImage(GetSourceImage(209, kScreenGrey));
+    CLabel* icon = AddLabel(m_controls, *this, RECT{75, 179, 163, 270});
+    icon->m_transparent = 1;
+    if (m_iconImage != 0) {
+        icon->SetImage(GetSourceImage(m_iconImage, kUndecodedColor));
+    }
+    SetText(AddLabel(m_controls, *this, RECT{185, 195, 397, 225}), m_name, fonts->GetFont28(), kDarkText, 0);
+    SetText(AddLabel(m_controls, *this, RECT{185, 229, 397, 255}),
+            CString(u"ver.") + m_version + u" " + m_buildDate, fonts->GetFont24(), kDarkText, 0);
+    SetText(AddLabel(m_controls, *this, RECT{93, 319, 397, 372}), CString(kMakerNotice), fonts->GetFont20(),
+            kNoticeText, DT_CENTER);
+    auto* check = m_controls.Add(new CImageButton);
+    check->SetImages(GetSourceImage(310, kScreenGrey), GetSourceImage(311, kScreenGrey), nullptr, nullptr);
+    check->Create(kCheckButtonId, 123, 510, 234, 60);
+    AddChild(check);
+}
+
+void CAboutScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender->m_id == kTitleBarId && code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+    } else if (sender->m_id == kCheckButtonId) {
+        RequestLastVersion();
+    }
+}
+
+void CAboutScreen::RequestLastVersion()
+{
+    CSettingsStore* settings = CSettingsStore::GetInstance();
+    const CString token = settings != nullptr ? settings->GetValue(u"AuthorityKeyOrivo") : CString();
+    m_versionRequest.SetAuthToken(token.GetString());
+    m_versionRequest.SetParam2(m_appId.GetString());
+    m_versionRequest.SetParam1(m_version.GetString());
+    if (!m_handover.Submit(&m_versionRequest, 1)) {
+        ShowSubmitRefused();
+    }
+}
+
+void CAboutScreen::OnRequestDone(void* screen, CApiRequest* request)
+{
+    auto* self = static_cast<CAboutScreen*>(screen);
+    if (request == &self->m_versionRequest && HandleStandardAnswer(*request) == EAnswer::Ok) {
+        self->OnLastVersion();
+    }
+}
+
+void CAboutScreen::OnLastVersion()
+{
+    const CFourStringResult& answer = m_versionRequest.GetVersion();
+    m_downloadUrl = answer.text3;
+    CancelPendingTransition();
+    auto* question = new CMessageBox;
+    question->SetLayout(MSGBOX_LAYOUT_TEXT);
+    question->SetTitle(u"최신 버젼 받기");
+    question->SetCallback(&CAboutScreen::OnDownloadQuestionClosed, this);
+    if (answer.text4 == CString(u"true")) {
+        question->SetText(u"최신 버젼 홈뜰\n어플리케이션이 있습니다.\n지금 다운로드 하시겠습니까?");
+        question->SetButtons(MSGBOX_BUTTONS_YES_NO);
+    } else {
+        question->SetText(u"현재 최신 버젼을\n사용하고 계십니다.");
+        question->SetButtons(MSGBOX_BUTTONS_OK);
+    }
+    GetScreenManager()->OpenOverlay(question, nullptr);
+}
+
+void CAboutScreen::OnDownloadQuestionClosed(int result, void* screen)
+{
+    auto* self = static_cast<CAboutScreen*>(screen);
+    const int mode = GetDownloadMode(self->m_kind);
+    if (result != kResultYes || mode < 0) {
+        return;
+    }
+    GetScreenManager()->OpenScreen(new CUpdateScreen(mode, self->m_downloadUrl.GetString(), nullptr),
+                                   nullptr);
+}

@@ -1,0 +1,64 @@
+// CAboutScreen ("버전정보"): an application's icon, name, version and build date and the maker's
+// notice, and a check for a newer version: when the service reports one, the member may download
+// it through the update screen. Made with the application id ("W61MO10" for this program).
+//
+// The answer of the check arrives on a request worker and is handed to the UI thread
+// (CRequestHandover).
+#pragma once
+
+#include "shell/RequestHandover.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+
+#include "service/api/LastVersionRequest.h"
+
+#include "platform/CString.h"
+
+class CAboutScreen : public CScreen
+{
+public:
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kCheckButtonId = 2;
+
+    // The applications the screen knows.
+    enum EKind
+    {
+        KIND_NONE = 0,
+        KIND_THIS_PROGRAM = 1,
+        KIND_CONTACTS = 2,
+        KIND_UPLOAD_TOOL = 3,
+    };
+
+    explicit CAboutScreen(const CString& appId);
+    ~CAboutScreen() override;
+
+    void Release() override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    // The argument is not read.
+    void OnArgs(CNavArg* argument) override;
+
+    int GetKind() const { return m_kind; }
+    const CString& GetDownloadUrl() const { return m_downloadUrl; }
+    // The launch mode of the update screen that downloads the kind's package; -1 for none.
+    static int GetDownloadMode(int kind);
+
+private:
+    void SetApplication();
+    void BuildLayout();
+    void RequestLastVersion();
+    static void OnRequestDone(void* screen, CApiRequest* request);
+    void OnLastVersion();
+    static void OnDownloadQuestionClosed(int result, void* screen);
+
+    CControlList m_controls; // owned: every control the screen made
+    CLastVersionRequest m_versionRequest;
+    CString m_appId;
+    CString m_version;
+    CString m_buildDate;
+    CString m_name;
+    int m_kind = KIND_NONE;
+    int m_iconImage = 0;
+    CString m_downloadUrl;
+    // After the request: its destructor cancels a call still running.
+    CRequestHandover m_handover{this, &CAboutScreen::OnRequestDone};
+};

@@ -1,0 +1,314 @@
+#include "screens/home/login/MobileAuthScreen.h"
+
+#include "screens/common/AnswerHandling.h"
+#include "screens/common/ProgramEnd.h"
+#include "screens/home/login/DataChargePopup.h"
+#include "screens/home/login/LaunchModes.h"
+#include "screens/home/login/LoginProgressScreen.h"
+#include "screens/home/login/UpdateScreen.h"
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "shell/SettingsStore.h"
+#include "ui/Container.h"
+#include "ui/FontTable.h"
+#include "ui/ImageCheckBox.h"
+#include "ui/ImageSource.h"
+#include "ui/Label.h"
+#include "ui/MessageBox.h"
+
+#include "platform/Window.h"
+
+namespace {
+
+constexpr LPCWSTR kTrue = u"True";
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kGreyText = 0x575655;
+constexpr COLORREF kBrownText = 0x705429;
+constexpr int kNoticeWidth = 375;
+constexpr int kTextMargin = 31;
+constexpr int kResultYes = 1;
+
+CString ReadSetting(LPCWSTR key)
+{
+    CSettingsStore* settings = CSettingsStore::GetInstance();
+    return settings != nullptr && key != nullptr ? settings->GetValue(key) : CString();
+}
+
+void WriteSetting(LPCWSTR key, LPCWSTR value)
+{
+    if (CSettingsStore* settings = CSettingsStore::GetInstance(); settings != nullptr && key != nullptr) {
+        settings->SetValue(key, value);
+    }
+}
+
+// The data-charge notice kind whose once-per-run flag also passes this notice; 0 for none.
+int GetRunFlagKind(int launchMode)
+{
+    switch (launchMode) {
+    case LAUNCH_CONTACTS_IMPORT:
+        return DATA_CHARGE_IMPORT;
+    case LAUNCH_CONTACTS_OTHER_FIRST:
+        return DATA_CHARGE_MESSENGER;
+    case LAUNCH_UPLOAD_TOOL_LOGIN:
+        return DATA_CHARGE_UPLOAD_TOOL;
+    case LAUNCH_START_UP:
+    case LAUNCH_NOTIFICATION:
+        return DATA_CHARGE_THIS_PROGRAM;
+    default:
+        return 0;
+    }
+}
+
+CLabel* MakeLabel(CControlList& controls, int id, const RECT& rect, LPCWSTR text, HFONT font, COLORREF color,
+                  UINT format)
+{
+    auto* label = controls.Add(new CLabel);
+    label->m_text = text;
+    label->m_backgroundColor = kWhite;
+    label->SetStyle(font, color, format, 0, 0, 0, 0);
+    label->m_marginLeft = kTextMargin;
+    if (id != 0) {
+        label->Create(id, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    } else {
+        label->CreateAutoId(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    }
+    return label;
+}
+
+} // namespace
+
+CMobileAuthScreen::CMobileAuthScreen(int continueByMessage, int launchMode)
+    : m_continueByMessage(continueByMessage), m_launchMode(launchMode)
+{}
+
+CMobileAuthScreen::~CMobileAuthScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CMobileAuthScreen::Release()
+{
+    CScreen::Release();
+    m_controls.DeleteAll();
+}
+
+void CMobileAuthScreen::SetLoginData(const CLoginData& data)
+{
+    m_loginData.Assign(data);
+    m_hasLoginData = 1;
+}
+
+LPCWSTR CMobileAuthScreen::GetPassKey(int launchMode)
+{
+    switch (launchMode) {
+    case LAUNCH_CONTACTS_IMPORT:
+    case LAUNCH_CONTACTS_OTHER_FIRST:
+        return u"ContactAutoNetWorkPass";
+    case LAUNCH_UPLOAD_TOOL_LOGIN:
+        return u"SnapAutoNetWorkPass";
+    case LAUNCH_START_UP:
+    case LAUNCH_NOTIFICATION:
+        return u"OrivoAutoNetWorkPass";
+    default:
+        return nullptr;
+    }
+}
+
+void CMobileAuthScreen::OnArgs(CNavArg* /*argument*/)
+{
+    GetScreenManager()->CompleteTransition();
+    Continue();
+}
+
+bool CMobileAuthScreen::IsNoticePassed() const
+{
+    const int kind = GetRunFlagKind(m_launchMode);
+    if (kind != 0 && CDataChargePopup::IsConfirmedThisRun(kind)) {
+        return true;
+    }
+    return ReadSetting(GetPassKey(m_launchMode)) == CString(kTrue);
+}
+
+void CMobileAuthScreen::Continue()
+{
+    if (m_decided != 0) {
+        return;
+    }
+    if (IsNoticePassed()) {
+        m_decided = 1;
+        if (m_continueByMessage != 0) {
+            OpenUpdateScreen();
+        } else {
+            OpenProgressScreen();
+        }
+        return;
+    }
+    if (ReadSetting(u"AutoLoginOrivo") == CString(kTrue)) {
+        // The contacts application's own login passes the notice (its import flow only).
+        if (m_launchMode == LAUNCH_CONTACTS_IMPORT && ReadSetting(u"ContactPiloonLogin") == CString(kTrue)) {
+            FinishWithoutNotice();
+        } else {
+            ShowNetworkNotice();
+        }
+        return;
+    }
+    FinishWithoutNotice();
+}
+
+void CMobileAuthScreen::FinishWithoutNotice()
+{
+    m_decided = 1;
+    if (m_continueByMessage == 0) {
+        OpenProgressScreen();
+        return;
+    }
+    switch (m_launchMode) {
+    case LAUNCH_UPLOAD_TOOL_LOGIN:
+        CancelPendingTransition();
+        PostLaunchContinue(0);
+        break;
+    case LAUNCH_CONTACTS_IMPORT:
+        PostLaunchContinue(1);
+        break;
+    case LAUNCH_NOTIFICATION:
+        // The notification's own login goes on from the launcher.
+        break;
+    default:
+        // The start-up login, the contacts application's other flows, and a mode of no flow:
+        // the main window goes on, so the member is never left on the empty screen.
+        PostLaunchContinue(0);
+        break;
+    }
+}
+
+void CMobileAuthScreen::ShowNetworkNotice()
+{
+    m_noticeOpen = 1;
+    m_decided = 1;
+    m_controls.DeleteAll();
+    CFontTable* fonts = CFontTable::GetInstance();
+
+    auto* headingPanel = m_controls.Add(new CContainer);
+    headingPanel->Create(kHeadingContainerId, 0, 0, kNoticeWidth, 120);
+    CLabel* heading =
+        MakeLabel(m_controls, kHeadingId, RECT{0, 0, kNoticeWidth, 120}, u"무선네트워크에접속합니다.",
+                  fonts->GetFont28(), kGreyText, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+    heading->m_marginRight = kTextMargin;
+    headingPanel->AddChild(heading);
+
+    auto* chargePanel = m_controls.Add(new CContainer);
+    chargePanel->Create(kChargeContainerId, 0, 0, kNoticeWidth, 130);
+    CLabel* band = MakeLabel(m_controls, 0, RECT{0, 0, kNoticeWidth, 80}, u"", nullptr, 0, 0);
+    band->m_marginLeft = 0;
+    chargePanel->AddChild(band);
+    CLabel* charge = MakeLabel(m_controls, 0, RECT{30, 0, 30 + kNoticeWidth, 80},
+                               u"가입하신 요금제에 따라 3G망 접속시\n별도 과금이 될 수 있습니다.",
+                               fonts->GetFont18(), kBrownText, 4);
+    m_chargeStyle.Set(kBrownText, DT_VCENTER, false, 20);
+    m_chargeStyle.m_backgroundColor = kWhite;
+    m_chargeStyle.m_marginLeft = kTextMargin;
+    charge->SetTextStyle(&m_chargeStyle);
+    chargePanel->AddChild(charge);
+    CLabel* checkText =
+        MakeLabel(m_controls, kCheckTextId, RECT{0, 80, kNoticeWidth, 130}, u"이창을다시보지않음    ",
+                  fonts->GetFont20(), kGreyText, DT_CENTER | DT_WORDBREAK);
+    m_checkStyle.m_textColor = kGreyText;
+    m_checkStyle.m_format = DT_CENTER | DT_WORDBREAK;
+    m_checkStyle.m_marginLeft = kTextMargin;
+    checkText->SetTextStyle(&m_checkStyle);
+    chargePanel->AddChild(checkText);
+    auto* box = m_controls.Add(new CImageCheckBox);
+    box->SetImages(GetSourceImage(655, kWhite), GetSourceImage(656, kWhite), nullptr, nullptr);
+    box->m_notify = 1;
+    box->Create(kCheckBoxId, 300, 85, 41, 41);
+    chargePanel->AddChild(box);
+
+    auto* notice = new CMessageBox;
+    notice->SetLayout(MSGBOX_LAYOUT_CUSTOM);
+    notice->SetTitle(u"무선네트워크접속");
+    notice->SetCallback(&CMobileAuthScreen::OnNoticeClosed, this);
+    notice->SetListCallback(&CMobileAuthScreen::OnDontShowAgainToggled, this);
+    notice->SetButtons(MSGBOX_BUTTONS_YES_NO);
+    notice->AddControl(headingPanel);
+    notice->AddControl(chargePanel);
+    GetScreenManager()->OpenOverlay(notice, nullptr);
+}
+
+void CMobileAuthScreen::OnDontShowAgainToggled(CSimpleArray<int>& /*indices*/, void* screen)
+{
+    auto* self = static_cast<CMobileAuthScreen*>(screen);
+    self->m_dontShowAgain = self->m_dontShowAgain != 0 ? 0 : 1;
+}
+
+void CMobileAuthScreen::OnNoticeClosed(int result, void* screen)
+{
+    auto* self = static_cast<CMobileAuthScreen*>(screen);
+    const int mode = self->m_launchMode;
+    if (result == kResultYes && (mode == LAUNCH_START_UP || mode == LAUNCH_NOTIFICATION)) {
+        WriteSetting(u"BillingPopupClose", kTrue);
+    }
+    if (self->m_noticeOpen == 0) {
+        return;
+    }
+    self->m_noticeOpen = 0;
+    if (result != kResultYes) {
+        if (mode == LAUNCH_CONTACTS_IMPORT || mode == LAUNCH_CONTACTS_OTHER_FIRST) {
+            GetScreenManager()->GoBack(0, nullptr);
+        } else {
+            EndProgram();
+        }
+        return;
+    }
+    WriteSetting(GetPassKey(mode), self->m_dontShowAgain != 0 ? kTrue : u"False");
+    self->GoOnAfterNotice();
+}
+
+void CMobileAuthScreen::GoOnAfterNotice()
+{
+    switch (m_launchMode) {
+    case LAUNCH_CONTACTS_OTHER_FIRST:
+        if (m_continueByMessage != 0) {
+            PostLaunchContinue(0);
+            return;
+        }
+        break;
+    case LAUNCH_NOTIFICATION:
+        PostLaunchContinue(LAUNCH_NOTIFICATION);
+        return;
+    case LAUNCH_START_UP:
+        if (m_continueByMessage == 0) {
+            OpenProgressScreen();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    OpenUpdateScreen();
+}
+
+void CMobileAuthScreen::OpenUpdateScreen()
+{
+    if (m_continueByMessage != 0 || m_hasLoginData == 0) {
+        GetScreenManager()->OpenScreen(new CUpdateScreen(m_launchMode, nullptr, nullptr), nullptr);
+        return;
+    }
+    GetScreenManager()->OpenScreen(new CUpdateScreen(m_launchMode, nullptr, nullptr), &m_loginData);
+}
+
+void CMobileAuthScreen::OpenProgressScreen()
+{
+    if (m_hasLoginData == 0) {
+        // Nothing to log in with: the member goes back.
+        GetScreenManager()->GoBack(0, nullptr);
+        return;
+    }
+    auto* progress = new CLoginProgressScreen(m_launchMode);
+    progress->SetLoginData(m_loginData);
+    GetScreenManager()->OpenScreen(progress, &m_loginData);
+}
+
+void CMobileAuthScreen::PostLaunchContinue(WPARAM wParam)
+{
+    PostMessageW(CApplication::GetInstance()->GetMainWindow(), WM_LAUNCH_CONTINUE, wParam, 0);
+}

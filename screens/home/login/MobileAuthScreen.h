@@ -1,0 +1,68 @@
+// CMobileAuthScreen: runs once the stored login has been confirmed at start-up. An empty grey
+// screen that decides, once, whether the member must first be told that the program connects
+// over the phone's data network ("무선네트워크접속", with a box that stops the notice), whether the
+// update check runs, and then lets the main window go on (WM_LAUNCH_CONTINUE).
+//
+// "아니오" on the notice ends the program through the full shutdown (EndProgram).
+#pragma once
+
+#include "screens/home/login/LoginData.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+#include "ui/TextStyle.h"
+
+#include "platform/CString.h"
+#include "platform/SimpleArray.h"
+
+class CMessageBox;
+
+class CMobileAuthScreen : public CScreen
+{
+public:
+    static constexpr int kHeadingContainerId = 1559016;
+    static constexpr int kHeadingId = 120;
+    static constexpr int kChargeContainerId = 771112;
+    static constexpr int kCheckTextId = 100;
+    static constexpr int kCheckBoxId = 200;
+
+    // continueByMessage 1: the member is logged in by the stored key, so the screen ends with
+    // WM_LAUNCH_CONTINUE or an update check without login data; 0: it goes on to the login
+    // progress screen with the login data it was given (SetLoginData).
+    CMobileAuthScreen(int continueByMessage, int launchMode);
+    ~CMobileAuthScreen() override;
+
+    void Release() override;
+    // The argument is not read.
+    void OnArgs(CNavArg* argument) override;
+
+    void SetLoginData(const CLoginData& data);
+
+    bool IsNoticeOpen() const { return m_noticeOpen != 0; }
+    bool IsDecided() const { return m_decided != 0; }
+    int GetLaunchMode() const { return m_launchMode; }
+    // The settings key that stops the network notice in the launch mode; null for none.
+    static LPCWSTR GetPassKey(int launchMode);
+
+private:
+    void Continue();
+    bool IsNoticePassed() const;
+    void FinishWithoutNotice();
+    void ShowNetworkNotice();
+    static void OnDontShowAgainToggled(CSimpleArray<int>& indices, void* screen);
+    static void OnNoticeClosed(int result, void* screen);
+    void GoOnAfterNotice();
+    void OpenUpdateScreen();
+    void OpenProgressScreen();
+    static void PostLaunchContinue(WPARAM wParam);
+
+    int m_decided = 0;
+    CControlList m_controls; // owned: the controls of the notice
+    int m_noticeOpen = 0;
+    CTextStyle m_checkStyle;
+    CTextStyle m_chargeStyle;
+    CLoginData m_loginData;
+    int m_hasLoginData = 0;
+    int m_continueByMessage;
+    int m_dontShowAgain = 0;
+    int m_launchMode;
+};
