@@ -88,8 +88,8 @@ void CScreenTest::SetUp()
     // and the URL cache live there), so the resource file is put there too and opened by phone
     // path: several cases share a process, and the registration holds for all of them.
     ASSERT_TRUE(platform::RegisterPhoneSqliteVfs());
-    std::filesystem::copy_file(ORIVO_RESOURCE_FILE, m_root.HostPath(std::string(kProgramFolderPath) + "/" +
-                                                                    kResourceFileName));
+    std::filesystem::copy_file(ORIVO_RESOURCE_FILE,
+                               m_root.HostPath(std::string(kProgramFolderPath) + "/" + kResourceFileName));
     ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(kResourcePhonePath));
     WSADATA data;
     ASSERT_EQ(0, WSAStartup(MAKEWORD(2, 2), &data));

@@ -56,7 +56,8 @@ constexpr int kPhoneKindMobile = 1;
 
 constexpr LPCWSTR kTitle = u"필로 콘택트 추가";
 constexpr LPCWSTR kHeaderText = u"님을  필로콘택트에 저장합니다.";
-constexpr LPCWSTR kRowNames[CSaveContactScreen::ROW_COUNT] = {u"이름", u"전화번호", u"이메일", u"홈뜰", u"생일"};
+constexpr LPCWSTR kRowNames[CSaveContactScreen::ROW_COUNT] = {u"이름", u"전화번호", u"이메일", u"홈뜰",
+                                                              u"생일"};
 constexpr LPCWSTR kNoContent = u"내용없음";
 constexpr LPCWSTR kPrivate = u"비공개";
 constexpr LPCWSTR kNothingTicked = u"이름+휴대폰 혹은 이름+이메일 하나는선택하셔야합니다.";
@@ -213,8 +214,9 @@ void CSaveContactScreen::AddHeader(CVerticalPanel* panel)
     auto* header = m_controls.Add(new CContainer);
     header->Create(kRowId, 0, 0, kRowWidth, kRowHeight);
     CFontTable* fonts = CFontTable::GetInstance();
-    CLabel* name = NewLabel(m_controls, kHeaderLabelId, 0, kNameCellWidth, kRowHeight,
-                            m_values[ROW_NAME].GetString(), fonts->GetFont24(), kHeaderNameColor, kCentredLine);
+    CLabel* name =
+        NewLabel(m_controls, kHeaderLabelId, 0, kNameCellWidth, kRowHeight, m_values[ROW_NAME].GetString(),
+                 fonts->GetFont24(), kHeaderNameColor, kCentredLine);
     name->SetImage(GetSourceImage(kHeaderImage, kHeaderImageColor));
     header->AddChild(name);
     header->AddChild(NewLabel(m_controls, kHeaderLabelId, kNameCellWidth, kHeaderTextWidth, kRowHeight,
@@ -228,8 +230,8 @@ void CSaveContactScreen::AddRow(CVerticalPanel* panel, ERow row)
     container->Create(kRowId, 0, 0, kRowWidth, kRowHeight);
     container->m_postPaint = &DrawBottomSeparator;
     CFontTable* fonts = CFontTable::GetInstance();
-    CLabel* name = NewLabel(m_controls, kRowLabelId, kRowNameX, kRowNameWidth, kRowLabelHeight, kRowNames[row],
-                            fonts->GetFont24(), kRowNameColor, kLeftCentredLine);
+    CLabel* name = NewLabel(m_controls, kRowLabelId, kRowNameX, kRowNameWidth, kRowLabelHeight,
+                            kRowNames[row], fonts->GetFont24(), kRowNameColor, kLeftCentredLine);
     container->AddChild(name);
     const CString& value = m_values[row];
     container->AddChild(NewLabel(m_controls, kRowLabelId, name->m_rect.right, kRowValueWidth, kRowLabelHeight,

@@ -82,9 +82,9 @@ private:
 
     std::array<CString, ROW_COUNT> m_values;
     std::array<CImageCheckBox*, ROW_COUNT> m_checkBoxes{}; // not owned: in m_controls
-    CControlList m_controls;             // owned: every control the screen made
-    CTitleBar* m_titleBar = nullptr;     // not owned: in m_controls
-    CScrollView* m_scrollView = nullptr; // not owned: in m_controls
+    CControlList m_controls;                               // owned: every control the screen made
+    CTitleBar* m_titleBar = nullptr;                       // not owned: in m_controls
+    CScrollView* m_scrollView = nullptr;                   // not owned: in m_controls
     CString m_memberId;
     CRequestHandover m_handover{this, &CSaveContactScreen::OnProfileReply};
 };

@@ -17,7 +17,6 @@
 #include "platform/DeviceContacts.h"
 #include "platform/Utf8.h"
 
-
 #include <fstream>
 #include <string>
 #include <vector>
@@ -56,8 +55,8 @@ public:
         login.SetCredentials(id, password);
         login.SetCacheMode(CApiRequest::kCacheNever);
         CRequestManager* requests = CRequestManager::GetInstance();
-        if (!requests->SetCallback(this, [](void*, CApiRequest*) { return 0; }) || !requests->Submit(&login, 0) ||
-            !WaitForRequests() || login.GetStatus() != 200) {
+        if (!requests->SetCallback(this, [](void*, CApiRequest*) { return 0; }) ||
+            !requests->Submit(&login, 0) || !WaitForRequests() || login.GetStatus() != 200) {
             return CString();
         }
         return login.GetTokens().auth_orivo;
@@ -78,12 +77,15 @@ public:
         Manager().OpenScreen(screen, argument);
         Settle();
     }
-    // Runs the screen's calls to their end, the clock moving on for the timers between them.
+    // Runs the screen's calls to their end, the clock moving on for the timers between them, and
+    // waits for the pictures under way (the bars take no pen while anything is busy).
     void Settle()
     {
         for (int round = 0; round < 20; ++round) {
             ASSERT_TRUE(WaitForRequests());
             if (Manager().IsIdle() && !CRequestManager::GetInstance()->IsBusy()) {
+                ASSERT_TRUE(WaitFor([] { return !GetScreenHost()->IsBusy(); }));
+                AdvanceClock(200); // the picture cells hand their pictures over on a timer
                 return;
             }
             AdvanceClock(50);

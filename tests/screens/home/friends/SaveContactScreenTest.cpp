@@ -104,16 +104,16 @@ std::ostream& operator<<(std::ostream& out, const SExpectedProperty& property)
 
 std::string RectText(const RECT& rect)
 {
-    return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) + "," +
-           std::to_string(rect.bottom);
+    return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) +
+           "," + std::to_string(rect.bottom);
 }
 
 std::vector<std::string> Rows(const std::vector<SControlRow>& rows)
 {
     std::vector<std::string> lines;
     for (const SControlRow& row : rows) {
-        lines.push_back(row.className + " " + std::to_string(row.id) + " " + RectText(row.rect) + " " + row.text +
-                        " " + std::to_string(row.imageId));
+        lines.push_back(row.className + " " + std::to_string(row.id) + " " + RectText(row.rect) + " " +
+                        row.text + " " + std::to_string(row.imageId));
     }
     return lines;
 }
@@ -121,8 +121,8 @@ std::vector<std::string> Rows(const std::vector<SControlRow>& rows)
 struct SProfileCase
 {
     const char16_t* member;
-    std::vector<std::string> values;     // as the rows show them
-    std::vector<bool> boxesShown;        // name, number, e-mail, home page, birthday
+    std::vector<std::string> values; // as the rows show them
+    std::vector<bool> boxesShown;    // name, number, e-mail, home page, birthday
 };
 
 TEST_F(SaveContactScreen, ShowsTheProfileRowByRowWithBoxesOnlyForWhatCanBeSaved)
@@ -153,11 +153,13 @@ TEST_F(SaveContactScreen, ShowsTheProfileRowByRowWithBoxesOnlyForWhatCanBeSaved)
         const auto& children = static_cast<CContainer*>(panel)->GetChildren();
         for (POSITION at = children.GetHeadPosition(); at != nullptr; ++index) {
             CControl* row = children.GetNext(at);
-            EXPECT_EQ(RectText(row->m_rect), RectText(RECT{0, 1 + 76 * index, 480, 76 + 76 * index})) << index;
+            EXPECT_EQ(RectText(row->m_rect), RectText(RECT{0, 1 + 76 * index, 480, 76 + 76 * index}))
+                << index;
             if (index == 0) {
-                EXPECT_EQ(Rows(DumpChildren(row)),
-                          (std::vector<std::string>{"CLabel 5 0,0,100,75 " + item.values[0] + " 260",
-                                                    "CLabel 5 100,0,430,75 님을  필로콘택트에 저장합니다. 0"}));
+                EXPECT_EQ(
+                    Rows(DumpChildren(row)),
+                    (std::vector<std::string>{"CLabel 5 0,0,100,75 " + item.values[0] + " 260",
+                                              "CLabel 5 100,0,430,75 님을  필로콘택트에 저장합니다. 0"}));
                 continue;
             }
             const int r = index - 1;
@@ -165,8 +167,8 @@ TEST_F(SaveContactScreen, ShowsTheProfileRowByRowWithBoxesOnlyForWhatCanBeSaved)
             EXPECT_EQ(Rows(DumpChildren(row)),
                       (std::vector<std::string>{"CLabel 9 21,0,131,71 " + std::string(names[r]) + " 0",
                                                 "CLabel 9 131,0,411,71 " + item.values[r] + " 0",
-                                                "CImageCheckBox " + std::to_string(300 + r) + " 421,17,466,62  " +
-                                                    boxImage}))
+                                                "CImageCheckBox " + std::to_string(300 + r) +
+                                                    " 421,17,466,62  " + boxImage}))
                 << r;
             EXPECT_EQ(screen->GetCheckBox(static_cast<ERow>(r))->m_visible != 0, item.boxesShown[r]) << r;
             EXPECT_FALSE(r != 0 && screen->GetCheckBox(static_cast<ERow>(r))->IsChecked()) << r;
@@ -203,7 +205,11 @@ TEST_F(SaveContactScreen, WritesExactlyTheTickedValuesIntoThePhonesContacts)
          {"1", "0", "0", "0", "0", "jiwoo"}},
         {"the e-mail address alone",
          {CSaveContactScreen::ROW_EMAIL},
-         {{0x0080001F, "정지우"}, {0x0084001F, ""}, {0x0082001F, "정지우"}, {0x0090001F, "jiwoo@orivo.test"}, {kSimFlag, "0"}},
+         {{0x0080001F, "정지우"},
+          {0x0084001F, ""},
+          {0x0082001F, "정지우"},
+          {0x0090001F, "jiwoo@orivo.test"},
+          {kSimFlag, "0"}},
          {"0", "0", "0", "0", "0", "jiwoo"}},
     };
     for (const STickCase& item : cases) {
@@ -224,9 +230,9 @@ TEST_F(SaveContactScreen, WritesExactlyTheTickedValuesIntoThePhonesContacts)
         std::vector<std::string> kinds;
         for (const char* column :
              {"PHONE_KIND1", "PHONE_KIND2", "PHONE_KIND3", "PHONE_KIND4", "PHONE_KIND5", "OV_TID"}) {
-            const std::vector<std::string> value = types.Column(std::string("select ") + column +
-                                                                " from TELEPHONETYPE where OVOID = " +
-                                                                std::to_string(saved[0]) + ";");
+            const std::vector<std::string> value =
+                types.Column(std::string("select ") + column +
+                             " from TELEPHONETYPE where OVOID = " + std::to_string(saved[0]) + ";");
             kinds.push_back(value.empty() ? "none" : value[0]);
         }
         EXPECT_EQ(kinds, item.kinds);
@@ -318,7 +324,7 @@ TEST_F(SaveContactScreen, ASaveThatCannotHappenSaysWhyAndKeepsTheScreen)
 struct SFaultCase
 {
     const char* what;
-    std::string fault; // empty: the service stopped
+    std::string fault;  // empty: the service stopped
     const char* notice; // empty: none
     bool blocked;
 };
@@ -326,7 +332,8 @@ struct SFaultCase
 TEST_F(SaveContactScreen, ServiceFaultsEndTheOpeningAndLeaveTheOpenerUsable)
 {
     const SFaultCase cases[] = {
-        {"500 with a description", "kind=refuse&status=500&description=점검 중입니다", "점검 중입니다", false},
+        {"500 with a description", "kind=refuse&status=500&description=점검 중입니다", "점검 중입니다",
+         false},
         {"410 with a description", "kind=refuse&status=410&description=탈퇴한 회원", "탈퇴한 회원", false},
         {"404 with a description", "kind=refuse&status=404&description=없는 회원", kGeneric, false},
         {"204", "kind=nocontent", "", false},
@@ -349,7 +356,10 @@ TEST_F(SaveContactScreen, ServiceFaultsEndTheOpeningAndLeaveTheOpenerUsable)
             auto* blocked = dynamic_cast<CPlaceholderScreen*>(TopPage());
             ASSERT_NE(blocked, nullptr);
             EXPECT_EQ(ToUtf8(blocked->GetClassName().Str()), "CServiceBlockedScreen");
-            break; // the member stays blocked
+            Manager().GoBack(0, nullptr);
+            Settle();
+            EXPECT_EQ(TopPage(), m_opener);
+            continue; // the member stays blocked: the service is stopped next
         }
         if (*item.notice != 0) {
             Screenshot(std::string("save-contact-fault-") + (item.fault.empty() ? "stopped" : "notice"));
