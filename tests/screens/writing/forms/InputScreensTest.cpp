@@ -15,8 +15,11 @@
 #include "platform/Messages.h"
 #include "platform/TestDriver.h"
 
+#include "support/PhoneDatabase.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -55,12 +58,23 @@ class InputScreens : public CDeviceTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(ORIVO_RESOURCE_FILE));
+        // Below a device of the test's own, by phone path: other cases of the process may have
+        // made the database library open phone paths.
+        m_folder.emplace();
+        std::filesystem::copy_file(
+            ORIVO_RESOURCE_FILE,
+            m_folder->GetRoot().HostPath(std::string(CTemporaryProgramFolder::kFolder) + "/MobileOrivoIr"));
+        ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(
+            CTemporaryProgramFolder::PhonePath("MobileOrivoIr").c_str()));
         m_receiver = new CReceiverPage;
         Manager().OpenScreen(m_receiver, nullptr);
         m_driver.PumpUntilIdle();
     }
-    void TearDown() override { CImageResourceStore::DeleteInstance(); }
+    void TearDown() override
+    {
+        CImageResourceStore::DeleteInstance();
+        m_folder.reset();
+    }
 
     void Open(CScreen* screen)
     {
@@ -70,6 +84,7 @@ protected:
     }
     void Tap(POINT point) { TapAt(point.x, point.y); }
 
+    std::optional<CTemporaryProgramFolder> m_folder;
     CReceiverPage* m_receiver = nullptr; // owned by the manager
 };
 
