@@ -5,6 +5,8 @@
 #include "screens/home/home/ContactFriendScreen.h"
 
 #include "screens/home/friends/SaveContactScreen.h"
+#include "shell/ImageResourceStore.h"
+#include "ui/ImageButton.h"
 #include "ui/ImageCheckBox.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
@@ -327,6 +329,20 @@ TEST_F(ContactFriendScreen, AnOpeningWithoutAnOwnerEndsWithoutACall)
     for (const std::string& call : ReceivedCalls()) {
         EXPECT_EQ(call.find("vidiziv.azi/ieum"), std::string::npos) << call;
     }
+}
+
+TEST_F(ContactFriendScreen, OnTheMembersOwnPageTheOwnHomeTabIsTheSelectedOne)
+{
+    CContactFriendScreen* screen = OpenFor(kMember);
+    ASSERT_NE(screen, nullptr);
+    auto* tabs = dynamic_cast<CTabBar*>(FindById(CContactFriendScreen::kTabBarId, screen));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->GetSelectedTab(), 1);
+    auto* home = dynamic_cast<CImageButton*>(tabs->GetTab(1));
+    ASSERT_NE(home, nullptr);
+    // (126, 126): the own home is shown pressed.
+    EXPECT_EQ(CImageResourceStore::GetInstance()->FindImageId(home->m_normalImage), 126);
+    EXPECT_EQ(CImageResourceStore::GetInstance()->FindImageId(home->m_pressedImage), 126);
 }
 
 TEST_F(ContactFriendScreen, TabsLeadToTheNewsTheMembersHomeAndTheFriendList)
