@@ -28,6 +28,7 @@ constexpr SLaterScreen kLaterScreens[] = {
     {ELaterScreen::Guestbook, u"CGuestbookScreen", u"방명록"},
     {ELaterScreen::NewComments, u"CNewCommentsScreen", u"새 댓글"},
     {ELaterScreen::GuestbookNews, u"CGuestbookNewsScreen", u"방명록 소식"},
+    {ELaterScreen::PhotoDetail, u"CPhotoDetailScreen", u"폰 앨범"},
     {ELaterScreen::IeumList, u"CIeumListScreen", u"이음"},
     {ELaterScreen::IeumRequestSend, u"CIeumRequestSendScreen", u"이음신청"},
 };

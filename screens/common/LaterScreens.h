@@ -24,6 +24,7 @@ enum class ELaterScreen
     Guestbook,       // CGuestbookScreen, a member's guestbook
     NewComments,     // CNewCommentsScreen, new comments on the member's writings
     GuestbookNews,   // CGuestbookNewsScreen, new guestbook entries
+    PhotoDetail,     // CPhotoDetailScreen, a picture of the phone album shown whole
     IeumList,        // CIeumListScreen, the member's friends
     IeumRequestSend, // CIeumRequestSendScreen, asking a member for an ieum
 };
