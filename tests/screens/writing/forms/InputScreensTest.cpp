@@ -16,10 +16,10 @@
 #include "platform/TestDriver.h"
 
 #include "support/PhoneDatabase.h"
+#include "support/ProgramResourceFile.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -61,11 +61,7 @@ protected:
         // Below a device of the test's own, by phone path: other cases of the process may have
         // made the database library open phone paths.
         m_folder.emplace();
-        std::filesystem::copy_file(
-            ORIVO_RESOURCE_FILE,
-            m_folder->GetRoot().HostPath(std::string(CTemporaryProgramFolder::kFolder) + "/MobileOrivoIr"));
-        ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(
-            CTemporaryProgramFolder::PhonePath("MobileOrivoIr").c_str()));
+        ASSERT_TRUE(OpenProgramResourceFile(*m_folder, ORIVO_RESOURCE_FILE));
         m_receiver = new CReceiverPage;
         Manager().OpenScreen(m_receiver, nullptr);
         m_driver.PumpUntilIdle();
