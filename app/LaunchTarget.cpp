@@ -4,6 +4,7 @@
 #include "screens/home/login/HomeFactory.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/StartScreen.h"
+#include "screens/home/page/HomeScreen.h"
 
 #include "shell/Application.h"
 #include "shell/DeepLink.h"
@@ -54,7 +55,7 @@ CPage* MakeTargetScreen(ELaunchScreen screen)
         return login;
     }
     case ELaunchScreen::Home:
-        return NewLaterScreen(ELaterScreen::Home);
+        return new (std::nothrow) CHomeScreen;
     case ELaunchScreen::PhotoItem:
         return NewLaterScreen(ELaterScreen::PhotoItem);
     case ELaunchScreen::PhotoComments:

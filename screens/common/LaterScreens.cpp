@@ -16,7 +16,6 @@ constexpr SLaterScreen kLaterScreens[] = {
     {ELaterScreen::MobileAuth, u"CMobileAuthScreen", u"무선 네트워크 접속"},
     {ELaterScreen::AlbumEntry, u"CAlbumEntryScreen", u"사진첩"},
     {ELaterScreen::ServiceBlocked, u"CServiceBlockedScreen", u"서비스 이용 제한"},
-    {ELaterScreen::Home, u"CHomeScreen", u"홈뜰"},
     {ELaterScreen::BlogHome, u"CBlogHomeScreen", u"블로그"},
     {ELaterScreen::PhotoItem, u"CPhotoItemScreen", u"사진"},
     {ELaterScreen::DiaryList, u"CDiaryListScreen", u"다이어리"},
@@ -29,6 +28,7 @@ constexpr SLaterScreen kLaterScreens[] = {
     {ELaterScreen::NewComments, u"CNewCommentsScreen", u"새 댓글"},
     {ELaterScreen::GuestbookNews, u"CGuestbookNewsScreen", u"방명록 소식"},
     {ELaterScreen::PhotoDetail, u"CPhotoDetailScreen", u"폰 앨범"},
+    {ELaterScreen::AlbumList, u"CAlbumListScreen", u"사진첩"},
     {ELaterScreen::IeumList, u"CIeumListScreen", u"이음"},
     {ELaterScreen::IeumRequestSend, u"CIeumRequestSendScreen", u"이음신청"},
 };

@@ -12,7 +12,6 @@ enum class ELaterScreen
     MobileAuth,      // CMobileAuthScreen, the network notice after a stored-key login
     AlbumEntry,      // CAlbumEntryScreen, the photo-album entry of the contacts application
     ServiceBlocked,  // CServiceBlockedScreen, the captcha of a blocked member
-    Home,            // CHomeScreen, a member's home page
     BlogHome,        // CBlogHomeScreen, a member's blog
     PhotoItem,       // CPhotoItemScreen, one photo of an album
     DiaryList,       // CDiaryListScreen, a diary folder
@@ -25,7 +24,8 @@ enum class ELaterScreen
     NewComments,     // CNewCommentsScreen, new comments on the member's writings
     GuestbookNews,   // CGuestbookNewsScreen, new guestbook entries
     PhotoDetail,     // CPhotoDetailScreen, a picture of the phone album shown whole
-    IeumList,        // CIeumListScreen, the member's friends
+    AlbumList,       // CAlbumListScreen, a member's photo albums
+    IeumList,        // CIeumListScreen, the member's friends (이음)
     IeumRequestSend, // CIeumRequestSendScreen, asking a member for an ieum
 };
 

@@ -3,6 +3,7 @@
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
 #include "screens/home/friends/SaveContactScreen.h"
+#include "screens/home/page/HomeScreen.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
 #include "shell/PhoneServices.h"
@@ -488,5 +489,5 @@ void CContactFriendScreen::OpenMyHome()
     m_homeArg.Clear();
     m_homeArg.m_kind = kFromHomeScreen;
     m_homeArg.m_ownerId = Setting(u"TidOrivoMe");
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Home), &m_homeArg);
+    GetScreenManager()->OpenScreen(new CHomeScreen, &m_homeArg);
 }

@@ -1,6 +1,7 @@
 #include "screens/home/login/HomeFactory.h"
 
 #include "screens/common/LaterScreens.h"
+#include "screens/home/page/HomeScreen.h"
 #include "shell/SettingsStore.h"
 
 CPage* CreateHomeScreen(CNavArg* userValue, CNavArg* /*argument*/)
@@ -10,5 +11,8 @@ CPage* CreateHomeScreen(CNavArg* userValue, CNavArg* /*argument*/)
     }
     CSettingsStore* settings = CSettingsStore::GetInstance();
     const bool blogHome = settings != nullptr && !settings->GetValue(u"TidBlogMe").IsEmpty();
-    return NewLaterScreen(blogHome ? ELaterScreen::BlogHome : ELaterScreen::Home);
+    if (blogHome) {
+        return NewLaterScreen(ELaterScreen::BlogHome);
+    }
+    return new CHomeScreen;
 }

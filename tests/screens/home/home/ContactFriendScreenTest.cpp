@@ -5,6 +5,7 @@
 #include "screens/home/home/ContactFriendScreen.h"
 
 #include "screens/home/friends/SaveContactScreen.h"
+#include "screens/home/page/HomeScreen.h"
 #include "shell/ImageResourceStore.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageCheckBox.h"
@@ -363,9 +364,13 @@ TEST_F(ContactFriendScreen, TabsLeadToTheNewsTheMembersHomeAndTheFriendList)
         ASSERT_NE(tabs, nullptr);
         Tap(tabs->GetTab(item.tab));
         Settle();
-        auto* next = dynamic_cast<CPlaceholderScreen*>(TopPage());
-        ASSERT_NE(next, nullptr) << typeid(*TopPage()).name();
-        EXPECT_EQ(ToUtf8(next->GetClassName().Str()), item.screenClass);
+        if (item.tab == 1) {
+            ASSERT_NE(dynamic_cast<CHomeScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
+        } else {
+            auto* next = dynamic_cast<CPlaceholderScreen*>(TopPage());
+            ASSERT_NE(next, nullptr) << typeid(*TopPage()).name();
+            EXPECT_EQ(ToUtf8(next->GetClassName().Str()), item.screenClass);
+        }
         EXPECT_EQ(Manager().GetHistoryCount() == 0, item.onlyScreen);
         if (!item.onlyScreen) {
             Manager().GoBack(1, nullptr);
