@@ -25,9 +25,7 @@ constexpr SLaterScreen kLaterScreens[] = {
     {ELaterScreen::NewComments, u"CNewCommentsScreen", u"새 댓글"},
     {ELaterScreen::GuestbookNews, u"CGuestbookNewsScreen", u"방명록 소식"},
     {ELaterScreen::PhotoDetail, u"CPhotoDetailScreen", u"폰 앨범"},
-    {ELaterScreen::ContactFriend, u"CContactFriendScreen", u"연락하기"},
     {ELaterScreen::AlbumList, u"CAlbumListScreen", u"사진첩"},
-    {ELaterScreen::ContactSave, u"CSaveContactScreen", u"연락처 저장"},
 };
 
 const SLaterScreen& Find(ELaterScreen screen)

@@ -21,9 +21,7 @@ enum class ELaterScreen
     NewComments,   // CNewCommentsScreen, new comments on the member's writings
     GuestbookNews, // CGuestbookNewsScreen, new guestbook entries
     PhotoDetail,   // CPhotoDetailScreen, a picture of the phone album shown whole
-    ContactFriend, // CContactFriendScreen, reaching the owner of a home page
     AlbumList,     // CAlbumListScreen, a member's photo albums
-    ContactSave,   // CSaveContactScreen, saving a friend into the phone's contacts
 };
 
 // A new placeholder page for the screen; the caller opens it through the navigation manager.

@@ -183,6 +183,15 @@ void CApiRequest::SetHeaders(CHttpRequest& message, HeaderOrder order, const CSt
     }
 }
 
+void CApiRequest::ForgetAnswer()
+{
+    m_status = kStatusNoAnswer;
+    m_errorInfo.Clear();
+    if (CApiRecord* result = GetResult()) {
+        result->Clear();
+    }
+}
+
 int CApiRequest::ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser, CApiRecord& record)
 {
     if (OnResponseStatusOnly(response, &record) == 0) {

@@ -71,6 +71,11 @@ public:
     // 200 into the error information, which holds nothing from earlier answers. 0 for status
     // 200, else 1.
     int CheckResponse(const CHttpResponse& response);
+    // Back to the state before any answer: status -1000, no error information, the result
+    // record cleared. A request object used again (for another member, say) does this before it
+    // is submitted: a failed exchange leaves the status as it was, and the last answer's status
+    // and record must not pass for this call's.
+    void ForgetAnswer();
 
     // Setters by place. A null text sets nothing and gives false.
     bool SetParam1(const WCHAR* text) { return SetTextIfGiven(1, text); }

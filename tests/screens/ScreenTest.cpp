@@ -21,6 +21,7 @@
 
 #include "platform/HostRoutes.h"
 #include "platform/Messages.h"
+#include "platform/SqliteVfs.h"
 #include "platform/Utf8.h"
 #include "platform/Winsock.h"
 
@@ -44,6 +45,8 @@ namespace {
 
 constexpr char kProgramFolderPath[] = "My Storage/Program Files/Quenta";
 constexpr char kServiceDay[] = "2024-03-15";
+constexpr char kResourceFileName[] = "MobileOrivoIr";
+constexpr char kResourcePhonePath[] = "\\My Storage\\Program Files\\Quenta\\MobileOrivoIr";
 
 std::string ClassName(const CControl* control)
 {
@@ -84,7 +87,13 @@ CScreenTest::~CScreenTest() = default;
 void CScreenTest::SetUp()
 {
     m_root.MakeHostFolder(kProgramFolderPath);
-    ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(ORIVO_RESOURCE_FILE));
+    // The database library opens phone paths below the test's own device (the phone's contacts
+    // and the URL cache live there), so the resource file is put there too and opened by phone
+    // path: several cases share a process, and the registration holds for all of them.
+    ASSERT_TRUE(platform::RegisterPhoneSqliteVfs());
+    std::filesystem::copy_file(ORIVO_RESOURCE_FILE,
+                               m_root.HostPath(std::string(kProgramFolderPath) + "/" + kResourceFileName));
+    ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(kResourcePhonePath));
     WSADATA data;
     ASSERT_EQ(0, WSAStartup(MAKEWORD(2, 2), &data));
     m_dataFolder = m_root.HostPath("devservice");

@@ -26,6 +26,12 @@ constexpr int kNewsFriendsPerPage = 6;
 constexpr int kNewsPerPage = 5;
 constexpr int kCommentsPerPage = 10;
 
+// The address of a member's home page, as the friend list and the profile give it.
+std::string HomePageAddress(const CCallContext& call, const std::string& id)
+{
+    return "http://" + call.GetHosts().service + "/hmyd/" + id;
+}
+
 std::string Since(const CCallContext& call, int days)
 {
     return FormatStamp(AddDays(call.GetNow(), -days));
@@ -529,7 +535,7 @@ CAnswer FriendList(CCallContext& call)
             .Element("onedegree_concern", row.Get("concern"))
             .Element("onedegree_hcellphone_open", phoneOpen ? "y" : "n")
             .Element("onedegree_hcellphone", phoneOpen ? row.Get("cellphone") : std::string(kHiddenText))
-            .Element("onedegree_hp_address", "http://" + call.GetHosts().service + "/hmyd/" + row.Get("id"))
+            .Element("onedegree_hp_address", HomePageAddress(call, row.Get("id")))
             .Element("onedegree_door_img", GetDoorUrl(call, row));
     }
     return XmlAnswer(xml.Finish());
@@ -546,8 +552,10 @@ CAnswer Profile(CCallContext& call)
         return member.GetNumber(flag) != 0 ? value : std::string(kHiddenText);
     };
     const auto openText = [&](const char* flag) { return member.GetNumber(flag) != 0 ? "y" : "n"; };
-    const std::string birthday =
-        std::to_string(member.GetNumber("birth_year")) + "-" + member.Get("birthday");
+    // The birthday as year, month and day separated by '.' (the members keep "MM-DD").
+    std::string monthDay = member.Get("birthday");
+    std::replace(monthDay.begin(), monthDay.end(), '-', '.');
+    const std::string birthday = std::to_string(member.GetNumber("birth_year")) + "." + monthDay;
     CXmlWriter xml;
     xml.Open("data")
         .Element("hp_id", member.Get("id"))
@@ -569,7 +577,7 @@ CAnswer Profile(CCallContext& call)
         .Element("profile_home_telephone", shown("home_phone_open", member.Get("home_phone")))
         .Element("profile_cellphone_open", openText("cellphone_open"))
         .Element("profile_cellphone", shown("cellphone_open", member.Get("cellphone")))
-        .Element("profile_hmyd_address", member.Get("address"));
+        .Element("profile_hmyd_address", HomePageAddress(call, member.Get("id")));
     return XmlAnswer(xml.Finish());
 }
 

@@ -623,6 +623,8 @@ private:
                  member.totalVisits,
                  DayText(FormatStamp(m_today))});
         }
+        // hyunwoo keeps his e-mail address and his birthday to himself as well as his number.
+        m_db.Run("UPDATE members SET email_open = 0, birth_open = 0 WHERE id = 'hyunwoo'");
     }
 
     void WriteFriends()

@@ -1,4 +1,5 @@
 #include "screens/home/ieum/IeumListScreen.h"
+#include "screens/home/friends/SaveContactScreen.h"
 #include "screens/home/page/HomeScreen.h"
 
 #include "screens/common/AnswerHandling.h"
@@ -575,7 +576,11 @@ void CIeumListScreen::OnRowCommand(int index, int code)
         ComposeTextMessage(entry->onedegree_hcellphone.GetString(), 1, 0);
         break;
     case IEUMLIST_SAVE:
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::ContactSave), nullptr);
+        m_saveArg.Clear();
+        m_saveArg.m_kind = CContactSaveArg::kFromFriendList;
+        m_saveArg.m_displayName = entry->onedegree_nm;
+        m_saveArg.m_memberId = entry->onedegree_id;
+        GetScreenManager()->OpenScreen(new CSaveContactScreen, &m_saveArg);
         break;
     default:
         break;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "shell/BlogHomeArg.h"
+#include "shell/ContactSaveArg.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/IeumListArg.h"
 #include "shell/RequestHandover.h"
@@ -151,6 +152,7 @@ private:
     CSimpleArray<CIeumGroup> m_groups;
     CIeumListArg m_listArg; // refilled for every screen that replaces this one
     CHmydHomeArg m_homeArg;
+    CContactSaveArg m_saveArg; // the friend a row's save button hands to the save-to-contacts screen
     CBlogHomeArg m_blogHomeArg;
     int m_groupTab = 0;  // the tab of the group shown (0: "전체")
     int m_stripPage = 1; // 1: the strip shows its first page

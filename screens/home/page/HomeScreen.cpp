@@ -6,6 +6,7 @@
 #include "screens/common/ProgramEnd.h"
 #include "screens/common/SettingValue.h"
 #include "screens/common/SnapUploadPrompt.h"
+#include "screens/home/home/ContactFriendScreen.h"
 #include "screens/home/login/StartScreen.h"
 #include "shell/Application.h"
 #include "shell/ProgramLaunch.h"
@@ -340,7 +341,7 @@ void CHomeScreen::OpenContact()
     m_homeArg.m_kind = HOME_ARG_BY_ID;
     m_homeArg.m_ownerId = m_ownerId;
     m_homeArg.m_homeData = &GetHomeData();
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::ContactFriend), &m_homeArg);
+    GetScreenManager()->OpenScreen(new CContactFriendScreen, &m_homeArg);
 }
 
 void CHomeScreen::OnStoryCommand(int cell)

@@ -2,6 +2,8 @@
 // search by a Korean name and leaving it, a row's actions, where the page navigator and the
 // back-to-list button land, and the service's faults leaving the screen usable.
 #include "IeumFixture.h"
+#include "platform/Utf8.h"
+#include "screens/home/friends/SaveContactScreen.h"
 #include "screens/home/page/HomeScreen.h"
 
 #include "screens/home/ieum/IeumListScreen.h"
@@ -364,10 +366,14 @@ TEST_F(IeumListScreen, RowCallMessageAndSaveReachThePhone)
     EXPECT_EQ(launches[1].program, u"\\Windows\\MMSC.exe");
     EXPECT_NE(launches[1].parameters.find(number), std::u16string::npos);
 
+    const CString friendId = List()->GetRow(0)->m_item.onedegree_id;
     Tap(&List()->GetRow(0)->m_saveButton);
     ASSERT_TRUE(
-        WaitFor([this] { return Manager().IsIdle() && dynamic_cast<CPlaceholderScreen*>(TopPage()); }));
-    EXPECT_EQ(dynamic_cast<CPlaceholderScreen*>(TopPage())->GetClassName(), CString(u"CSaveContactScreen"));
+        WaitFor([this] { return Manager().IsIdle() && dynamic_cast<CSaveContactScreen*>(TopPage()); }));
+    ASSERT_TRUE(WaitForRequests());
+    // The save screen asks for the friend of the row.
+    EXPECT_NE(ReceivedCalls().back().find(platform::utf8::FromWideLossy(friendId.GetString())),
+              std::string::npos);
 }
 
 struct SFaultRow

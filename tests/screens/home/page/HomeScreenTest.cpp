@@ -2,10 +2,12 @@
 // each of their layouts, what the board buttons, the photo story, the recent posts, the tabs and
 // the logout lead to, and every kind of answer ending the opening with the screen usable.
 #include "HomeFixture.h"
+#include "screens/home/gate/ServiceBlockedScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/PlaceholderScreen.h"
+#include "screens/home/home/ContactFriendScreen.h"
 #include "screens/home/login/StartScreen.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
@@ -210,7 +212,6 @@ TEST_F(HomePage, ButtonsStoryAndRecentPostsOpenTheirScreens)
     for (const SOpening& opening : {SOpening{CHomeScreen::kGuestbookButtonId, u"CGuestbookScreen"},
                                     SOpening{CHomeScreen::kDiaryButtonId, u"CDiaryListScreen"},
                                     SOpening{CHomeScreen::kAlbumButtonId, u"CAlbumListScreen"},
-                                    SOpening{CHomeScreen::kContactButtonId, u"CContactFriendScreen"},
                                     SOpening{CHomeScreen::kFirstRowId + 3, u"CPhotoItemScreen"}}) {
         SCOPED_TRACE(opening.id);
         TapInPanel(FindById(opening.id, Panel()));
@@ -219,6 +220,19 @@ TEST_F(HomePage, ButtonsStoryAndRecentPostsOpenTheirScreens)
         ASSERT_TRUE(WaitForRequests());
         ASSERT_NE(Home(), nullptr);
     }
+    // The contact button: the contact screen for the page's owner, once it has loaded.
+    TapInPanel(FindById(CHomeScreen::kContactButtonId, Panel()));
+    for (int round = 0; round < 50 && dynamic_cast<CContactFriendScreen*>(TopPage()) == nullptr; ++round) {
+        ASSERT_TRUE(WaitForRequests());
+        AdvanceClock(20);
+    }
+    auto* contact = dynamic_cast<CContactFriendScreen*>(TopPage());
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->GetOwnerId(), CString(u"junho"));
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_NE(Home(), nullptr);
+
     // A blog post's row opens nothing, and no row reads another row's post.
     const std::size_t calls = ServiceCalls().size();
     for (int row = 0; row < 3; ++row) {
@@ -273,7 +287,7 @@ struct SAnswerCase
     const char* name;
     const char* fault;      // for the home page's own call
     const char16_t* notice; // null: no notice
-    const char16_t* screen; // the placeholder on top, or null: the screen below
+    const char16_t* screen; // the screen on top, or null: the screen below
 };
 
 const SAnswerCase kHomeAnswers[] = {
@@ -307,7 +321,7 @@ TEST_F(HomePage, EveryAnswerEndsTheOpening)
             Tap(FindByText(u"확인"));
         }
         if (answer.screen != nullptr) {
-            EXPECT_TRUE(IsPlaceholderFor(TopPage(), answer.screen));
+            EXPECT_NE(dynamic_cast<CServiceBlockedScreen*>(TopPage()), nullptr);
             break; // the member stays blocked from here on
         }
         EXPECT_EQ(TopPage(), below);

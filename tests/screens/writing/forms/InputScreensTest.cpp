@@ -15,6 +15,9 @@
 #include "platform/Messages.h"
 #include "platform/TestDriver.h"
 
+#include "support/PhoneDatabase.h"
+#include "support/ProgramResourceFile.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -55,12 +58,19 @@ class InputScreens : public CDeviceTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(ORIVO_RESOURCE_FILE));
+        // Below a device of the test's own, by phone path: other cases of the process may have
+        // made the database library open phone paths.
+        m_folder.emplace();
+        ASSERT_TRUE(OpenProgramResourceFile(*m_folder, ORIVO_RESOURCE_FILE));
         m_receiver = new CReceiverPage;
         Manager().OpenScreen(m_receiver, nullptr);
         m_driver.PumpUntilIdle();
     }
-    void TearDown() override { CImageResourceStore::DeleteInstance(); }
+    void TearDown() override
+    {
+        CImageResourceStore::DeleteInstance();
+        m_folder.reset();
+    }
 
     void Open(CScreen* screen)
     {
@@ -70,6 +80,7 @@ protected:
     }
     void Tap(POINT point) { TapAt(point.x, point.y); }
 
+    std::optional<CTemporaryProgramFolder> m_folder;
     CReceiverPage* m_receiver = nullptr; // owned by the manager
 };
 

@@ -1,0 +1,332 @@
+#include "screens/home/friends/SaveContactScreen.h"
+
+#include "screens/common/AnswerHandling.h"
+#include "shell/Application.h"
+#include "shell/ContactManager.h"
+#include "shell/ContactSaveArg.h"
+#include "shell/ProgramLaunch.h"
+#include "shell/ScreenManager.h"
+#include "shell/SettingsStore.h"
+#include "ui/Container.h"
+#include "ui/FontTable.h"
+#include "ui/ImageCheckBox.h"
+#include "ui/ImageSource.h"
+#include "ui/Label.h"
+#include "ui/MessageBoxes.h"
+#include "ui/NoticeHelper.h"
+#include "ui/ScreenDrawing.h"
+#include "ui/ScrollView.h"
+#include "ui/TitleBar.h"
+#include "ui/VerticalPanel.h"
+
+#include "service/api/IeumProfileRequest.h"
+
+#include "platform/Messages.h"
+#include "platform/Window.h"
+
+namespace {
+
+constexpr CImagePair kCancelButton{181, 182};
+constexpr CImagePair kSaveButton{196, 197};
+constexpr int kHeaderImage = 260;
+constexpr COLORREF kHeaderImageColor = 0xEAEAEA;
+constexpr int kUncheckedImage = 2;
+constexpr int kCheckedImage = 3;
+constexpr int kPressedImage = 4;
+constexpr COLORREF kUndecoded = static_cast<COLORREF>(-1);
+constexpr int kBottomStrip = 72;
+constexpr int kRowWidth = 480;
+constexpr int kRowHeight = 75;
+constexpr int kNameCellWidth = 100;
+constexpr int kHeaderTextWidth = 330;
+constexpr int kRowNameX = 21;
+constexpr int kRowNameWidth = 110;
+constexpr int kRowValueWidth = 280;
+constexpr int kRowLabelHeight = 71;
+constexpr int kCheckBoxX = 421;
+constexpr int kCheckBoxY = 17;
+constexpr int kCheckBoxSize = 45;
+constexpr COLORREF kHeaderNameColor = 0x3472DC;
+constexpr COLORREF kHeaderTextColor = 0xF5F5F8;
+constexpr COLORREF kRowNameColor = 0x575655;
+constexpr COLORREF kRowValueColor = 0x1C1B1A;
+constexpr UINT kCentredLine = 37;
+constexpr UINT kLeftCentredLine = 36;
+constexpr int kPhoneKindMobile = 1;
+
+constexpr LPCWSTR kTitle = u"필로 콘택트 추가";
+constexpr LPCWSTR kHeaderText = u"님을  필로콘택트에 저장합니다.";
+constexpr LPCWSTR kRowNames[CSaveContactScreen::ROW_COUNT] = {u"이름", u"전화번호", u"이메일", u"홈뜰",
+                                                              u"생일"};
+constexpr LPCWSTR kNoContent = u"내용없음";
+constexpr LPCWSTR kPrivate = u"비공개";
+constexpr LPCWSTR kNothingTicked = u"이름+휴대폰 혹은 이름+이메일 하나는선택하셔야합니다.";
+constexpr LPCWSTR kSavedQuestion = u"필로 콘택트에 추가되었습니다. 지금 필로 콘택트에서 확인하시겠습니까?";
+constexpr LPCWSTR kSavedTitle = u"필로콘택트에 추가";
+constexpr LPCWSTR kNotSaved = u"필로 콘택트에 추가되지 않았습니다.";
+constexpr LPCWSTR kContactsWindow = u"필로 콘택트";
+
+// The statuses whose error answer describes the failure; any other failure shows the generic text.
+bool IsDescribedFailure(int status)
+{
+    for (const int described : {306, 400, 403, 409, 410, 500, 503}) {
+        if (status == described) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CLabel* NewLabel(CControlList& controls, int id, int x, int width, int height, LPCWSTR text, HFONT font,
+                 COLORREF color, UINT format)
+{
+    CLabel* label = controls.Add(new CLabel);
+    label->m_transparent = 1;
+    label->m_text = text;
+    label->SetStyle(font, color, format, 1, 0, 0, 0);
+    label->Create(id, x, 0, width, height);
+    return label;
+}
+
+} // namespace
+
+CIeumProfileRequest& GetSharedProfileRequest()
+{
+    static CIeumProfileRequest request;
+    return request;
+}
+
+CSaveContactScreen::CSaveContactScreen()
+{
+    CContactManager::GetInstance()->OpenStores();
+}
+
+CSaveContactScreen::~CSaveContactScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CSaveContactScreen::Release()
+{
+    CScreen::Release();
+    m_controls.DeleteAll();
+    m_checkBoxes.fill(nullptr);
+    m_titleBar = nullptr;
+    m_scrollView = nullptr;
+}
+
+void CSaveContactScreen::OnArgs(CNavArg* argument)
+{
+    const auto* save = dynamic_cast<CContactSaveArg*>(argument);
+    const bool known = save != nullptr && (save->m_kind == CContactSaveArg::kFromFriendList ||
+                                           save->m_kind == CContactSaveArg::kFromContactScreen);
+    if (!known || save->m_memberId.IsEmpty()) {
+        // Nobody to ask for: the opening ends and the screen below stays usable.
+        CancelPendingTransition();
+        return;
+    }
+    m_memberId = save->m_memberId;
+    LoadProfile();
+}
+
+void CSaveContactScreen::LoadProfile()
+{
+    CIeumProfileRequest& request = GetSharedProfileRequest();
+    request.ForgetAnswer();
+    request.SetAuthToken(CSettingsStore::GetInstance()->GetValue(u"AuthorityKeyOrivo").GetString());
+    request.SetParam2(m_memberId.GetString());
+    if (!m_handover.Submit(&request, 1)) {
+        ShowSubmitRefused();
+    }
+}
+
+void CSaveContactScreen::OnProfileReply(void* screen, CApiRequest* request)
+{
+    auto* self = static_cast<CSaveContactScreen*>(screen);
+    if (request == &GetSharedProfileRequest() && request->GetRequestId() == CIeumProfileRequest::kId) {
+        self->HandleProfileReply(*request);
+    }
+}
+
+void CSaveContactScreen::HandleProfileReply(CApiRequest& request)
+{
+    const int status = request.GetStatus();
+    if (status != 200 && status != 204 && !IsDescribedFailure(status)) {
+        request.GetErrorInfo().Description.Empty();
+    }
+    if (HandleStandardAnswer(request) != EAnswer::Ok) {
+        return;
+    }
+    const CIeumProfileResult& profile = static_cast<CIeumProfileRequest&>(request).GetProfile();
+    if (profile.profile_name.IsEmpty()) {
+        // An answer without the friend's name is no profile (a broken document): nothing to save.
+        ShowErrorNotice(nullptr);
+        return;
+    }
+    TakeProfile(profile);
+    BuildPage();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CSaveContactScreen::TakeProfile(const CIeumProfileResult& profile)
+{
+    m_values[ROW_NAME] = profile.profile_name;
+    m_values[ROW_PHONE] = profile.profile_cellphone;
+    m_values[ROW_EMAIL] = profile.profile_email;
+    m_values[ROW_HOME_PAGE] = profile.profile_hmyd_address;
+    m_values[ROW_BIRTHDAY] = profile.profile_birthday;
+}
+
+void CSaveContactScreen::BuildPage()
+{
+    // Built anew at every answer: the last build's controls go first.
+    RemoveAllChildren();
+    m_controls.DeleteAll();
+    m_checkBoxes.fill(nullptr);
+
+    m_titleBar = m_controls.Add(new CTitleBar);
+    m_titleBar->Setup(kTitleBarId, kTitle, &kCancelButton, &kSaveButton);
+    AddChild(m_titleBar);
+
+    CVerticalPanel* panel = BuildScrollPanel();
+    AddHeader(panel);
+    for (int row = ROW_NAME; row < ROW_COUNT; ++row) {
+        AddRow(panel, static_cast<ERow>(row));
+    }
+}
+
+CVerticalPanel* CSaveContactScreen::BuildScrollPanel()
+{
+    const int top = m_titleBar->m_rect.bottom;
+    m_scrollView = m_controls.Add(new CScrollView);
+    m_scrollView->Create(kScrollViewId, 0, top, GetWidth(), GetHeight() - top - kBottomStrip);
+    m_scrollView->m_paintMode = PAINT_OVER_COPY;
+    auto* panel = m_controls.Add(new CVerticalPanel);
+    panel->Create(kPanelId, 0, 0, m_scrollView->GetWidth(), m_scrollView->GetHeight());
+    AddChild(m_scrollView);
+    m_scrollView->m_content = panel;
+    panel->m_parent = m_scrollView;
+    return panel;
+}
+
+void CSaveContactScreen::AddHeader(CVerticalPanel* panel)
+{
+    auto* header = m_controls.Add(new CContainer);
+    header->Create(kRowId, 0, 0, kRowWidth, kRowHeight);
+    CFontTable* fonts = CFontTable::GetInstance();
+    CLabel* name =
+        NewLabel(m_controls, kHeaderLabelId, 0, kNameCellWidth, kRowHeight, m_values[ROW_NAME].GetString(),
+                 fonts->GetFont24(), kHeaderNameColor, kCentredLine);
+    name->SetImage(GetSourceImage(kHeaderImage, kHeaderImageColor));
+    header->AddChild(name);
+    header->AddChild(NewLabel(m_controls, kHeaderLabelId, kNameCellWidth, kHeaderTextWidth, kRowHeight,
+                              kHeaderText, fonts->GetFont24(), kHeaderTextColor, kLeftCentredLine));
+    panel->AppendChild(header);
+}
+
+void CSaveContactScreen::AddRow(CVerticalPanel* panel, ERow row)
+{
+    auto* container = m_controls.Add(new CContainer);
+    container->Create(kRowId, 0, 0, kRowWidth, kRowHeight);
+    container->m_postPaint = &DrawBottomSeparator;
+    CFontTable* fonts = CFontTable::GetInstance();
+    CLabel* name = NewLabel(m_controls, kRowLabelId, kRowNameX, kRowNameWidth, kRowLabelHeight,
+                            kRowNames[row], fonts->GetFont24(), kRowNameColor, kLeftCentredLine);
+    container->AddChild(name);
+    const CString& value = m_values[row];
+    container->AddChild(NewLabel(m_controls, kRowLabelId, name->m_rect.right, kRowValueWidth, kRowLabelHeight,
+                                 value.IsEmpty() ? kNoContent : value.GetString(), fonts->GetFont24(),
+                                 kRowValueColor, kLeftCentredLine));
+
+    auto* box = m_controls.Add(new CImageCheckBox);
+    CImage* checked = GetSourceImage(kCheckedImage, kUndecoded);
+    if (row == ROW_NAME) {
+        // The name is always saved: its box always looks ticked.
+        box->SetImages(checked, checked, checked, checked);
+    } else {
+        box->SetImages(GetSourceImage(kUncheckedImage, kUndecoded), checked,
+                       GetSourceImage(kPressedImage, kUndecoded), nullptr);
+    }
+    box->Create(kFirstCheckBoxId + row, kCheckBoxX, kCheckBoxY, kCheckBoxSize, kCheckBoxSize);
+    container->AddChild(box);
+    box->SetChecked(0, 1);
+    box->m_visible = !value.IsEmpty() && value != kPrivate ? 1 : 0;
+    m_checkBoxes[row] = box;
+    panel->AppendChild(container);
+}
+
+void CSaveContactScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (sender == nullptr || sender != m_titleBar) {
+        return;
+    }
+    if (code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+    } else if (code == TITLEBAR_RIGHT) {
+        SaveContact();
+    }
+}
+
+bool CSaveContactScreen::IsTicked(ERow row) const
+{
+    const CImageCheckBox* box = m_checkBoxes[row];
+    return box != nullptr && box->m_visible != 0 && box->IsChecked();
+}
+
+bool CSaveContactScreen::FillContact(CContactData& contact) const
+{
+    contact.m_memberId = m_memberId;
+    contact.m_name = m_values[ROW_NAME];
+    bool ticked = false;
+    if (IsTicked(ROW_PHONE)) {
+        contact.m_phoneNumbers.Add(CPhoneNumberEntry(m_values[ROW_PHONE], kPhoneKindMobile));
+        ticked = true;
+    }
+    if (IsTicked(ROW_EMAIL)) {
+        contact.m_emails.Add(m_values[ROW_EMAIL]);
+        ticked = true;
+    }
+    if (IsTicked(ROW_HOME_PAGE)) {
+        contact.m_homePage = m_values[ROW_HOME_PAGE];
+        ticked = true;
+    }
+    if (IsTicked(ROW_BIRTHDAY)) {
+        // A birthday that does not read as a date is left out rather than saved as another day.
+        contact.m_birthday.SetDottedDate(m_values[ROW_BIRTHDAY]);
+        ticked = true;
+    }
+    return ticked;
+}
+
+void CSaveContactScreen::SaveContact()
+{
+    CContactData contact;
+    if (!FillContact(contact)) {
+        ShowMessageBox(nullptr, nullptr, kNothingTicked, nullptr, MSGBOX_BUTTONS_OK);
+        return;
+    }
+    if (!FileExists(kInstalledPiloContact)) {
+        CNoticeHelper notice;
+        notice.ShowNotice(kProgramMissingNotice);
+        return;
+    }
+    if (CContactManager::GetInstance()->AddContact(contact) != 0) {
+        ShowMessageBox(&CSaveContactScreen::OnSavedAnswer, this, kSavedQuestion, kSavedTitle,
+                       MSGBOX_BUTTONS_YES_NO);
+    } else {
+        ShowMessageBox(nullptr, nullptr, kNotSaved, nullptr, MSGBOX_BUTTONS_OK);
+    }
+}
+
+void CSaveContactScreen::OnSavedAnswer(int result, void* /*screen*/)
+{
+    if (result == 1) {
+        if (HWND contacts = FindWindowW(kContactsWindow, kContactsWindow)) {
+            COPYDATASTRUCT nothing{};
+            SendMessageW(contacts, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&nothing));
+        } else {
+            LaunchPiloContact(CSettingsStore::GetInstance()->GetValue(u"TidOrivoMe").GetString());
+        }
+    }
+    GetScreenManager()->GoBack(0, nullptr);
+}

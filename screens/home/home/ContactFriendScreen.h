@@ -1,0 +1,111 @@
+// CContactFriendScreen ("<name>님께 연락하기"): the member reaches the owner of a home page from
+// here: writes in the owner's guestbook, mails, texts or calls the owner, saves the owner into the
+// phone's contacts, or asks the owner for an ieum. Opened with a CHmydHomeArg naming the owner
+// (kind 12 from the home screen, 50 from the guestbook screen).
+//
+// The opening loads the owner's profile (call 167), then, from a short timer after that answer,
+// the owner's home-page data (call 106), which tells whether the guestbook is open; only then is
+// the page built and the opening completed. Every opening and every return to the screen loads
+// both again. Both answers arrive on a request worker and are handed to the UI thread
+// (CRequestHandover) before they are read; the page shows the values copied at its building.
+#pragma once
+
+#include "screens/home/ieum/IeumSendArg.h"
+#include "shell/BlogHomeArg.h"
+#include "shell/ContactSaveArg.h"
+#include "shell/GuestbookArg.h"
+#include "shell/HmydHomeArg.h"
+#include "shell/RequestHandover.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+
+#include "service/api/HomeMainRequest.h"
+#include "service/api/IeumProfileRequest.h"
+
+#include "platform/CString.h"
+
+class CContainer;
+class CTabBar;
+class CTitleBar;
+class CVerticalPanel;
+
+class CContactFriendScreen : public CScreen
+{
+public:
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kTabBarId = 2;
+    static constexpr int kNameLabelId = 3;
+    static constexpr int kRelationLabelId = 4;
+    static constexpr int kScrollViewId = 5;
+    static constexpr int kPanelId = 6;
+    static constexpr int kPictureId = 7;
+    static constexpr int kRowId = 8;
+    // The action buttons, by the command they give.
+    static constexpr int kGuestbookButtonId = 9;
+    static constexpr int kEmailButtonId = 10;
+    static constexpr int kMessageButtonId = 11;
+    static constexpr int kCallButtonId = 12;
+    static constexpr int kSaveButtonId = 13;
+    static constexpr int kIeumRequestButtonId = 14;
+    static constexpr UINT kHomeCallTimerBase = 8000;
+    static constexpr UINT kHomeCallDelay = 10;
+    // The argument kinds the screen takes its owner from.
+    static constexpr int kFromHomeScreen = 12;
+    static constexpr int kFromGuestbook = 50;
+
+    CContactFriendScreen();
+    ~CContactFriendScreen() override;
+
+    void Release() override;
+    // The timer between the two calls: the home-page call goes out.
+    void OnTimer(UINT id) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    // Takes the owner from an argument of kind 12 or 50 (any other argument, or none, keeps the
+    // owner of the last opening) and loads; without an owner the opening ends at once.
+    void OnArgs(CNavArg* argument) override;
+
+    const CString& GetOwnerId() const { return m_ownerId; }
+
+private:
+    void TakeArgs(const CHmydHomeArg& argument);
+    void LoadProfile();
+    void LoadHome();
+    void Submit(CApiRequest& request);
+    static void OnContactRequestDone(void* screen, CApiRequest* request);
+    void HandleReply(CApiRequest& request);
+    void ShowServiceError(int status);
+
+    void BuildPage();
+    void BuildHeader(int top);
+    void BuildRows(CVerticalPanel* panel);
+    CContainer* AddRow(CVerticalPanel* panel, int buttonId, bool enabled, int iconImage, LPCWSTR caption);
+    void BuildTabBar();
+
+    // The action button a row's control stands for (its own, or its row's for the icon); null
+    // for any other control.
+    CControl* FindActionButton(CControl* sender) const;
+    void OnAction(int buttonId);
+    void OnTab(int tab);
+    void OpenMyHome();
+    void OpenGuestbookWriting();
+    void OpenSaveContact();
+    // The compared own id: "TidBlogMe" when it is set, else "TidOrivoMe".
+    CString GetOwnHomeId() const;
+
+    CIeumProfileRequest m_profileRequest;
+    CHomeMainRequest m_homeRequest;
+    CIeumProfileResult m_profile; // the profile the page shows, copied when it was built
+    CControlList m_controls;      // owned: every control the page made
+    CString m_ownerId;
+    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
+    CTabBar* m_tabBar = nullptr;     // not owned: in m_controls
+    int m_guestbookOpen = 0;         // "visit_bopen" of the owner's home-page data
+    UINT m_homeTimer = 0;
+    CGuestbookArg m_guestbookArg;
+    CContactSaveArg m_saveArg;
+    CIeumSendArg m_sendArg; // the owner, for the ieum request the member starts here
+    CHmydHomeArg m_homeArg;
+    CBlogHomeArg m_blogHomeArg;
+    // After the requests: its destructor cancels a call still running.
+    CRequestHandover m_handover{this, &CContactFriendScreen::OnContactRequestDone};
+};

@@ -1,0 +1,385 @@
+// The contact-a-friend screen against the local service and the device: its control tree for a
+// friend who shares a number and an address and for one who keeps them private, the call, text
+// message and mail the device records, saving the friend through the save-to-contacts screen into
+// the phone's contacts, the service's faults, and one screen shown for two friends in turn.
+#include "screens/home/home/ContactFriendScreen.h"
+#include "screens/home/gate/ServiceBlockedScreen.h"
+#include "screens/home/ieum/IeumListScreen.h"
+
+#include "screens/home/friends/SaveContactScreen.h"
+#include "screens/home/page/HomeScreen.h"
+#include "shell/ImageResourceStore.h"
+#include "ui/ImageButton.h"
+#include "ui/ImageCheckBox.h"
+#include "ui/ScrollView.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+#include "ui/Widget.h"
+
+#include "support/Printers.h"
+
+#include "screens/home/friends/ContactFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kGeneric = "일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.";
+
+std::string RectText(const RECT& rect)
+{
+    return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) +
+           "," + std::to_string(rect.bottom);
+}
+
+// "class id rect text image"; ids the toolkit counts out itself read "auto".
+std::vector<std::string> Lines(const std::vector<SControlRow>& rows)
+{
+    std::vector<std::string> lines;
+    for (const SControlRow& row : rows) {
+        const std::string id = row.id >= 10000 ? "auto" : std::to_string(row.id);
+        lines.push_back(row.className + " " + id + " " + RectText(row.rect) + " " + row.text + " " +
+                        std::to_string(row.imageId));
+    }
+    return lines;
+}
+
+std::string ServiceError(int status)
+{
+    return std::to_string(status) +
+           " 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
+}
+
+class ContactFriendScreen : public CContactFixture
+{
+public:
+    CContactFriendScreen* OpenFor(const char16_t* ownerId, int kind = CContactFriendScreen::kFromHomeScreen)
+    {
+        m_argument.Clear();
+        m_argument.m_kind = kind;
+        m_argument.m_ownerId = ownerId;
+        auto* screen = new CContactFriendScreen;
+        Open(screen, &m_argument);
+        return TopPage() == screen ? screen : nullptr;
+    }
+    CControl* Row(CContactFriendScreen* screen, int buttonId) { return FindById(buttonId, Panel(screen)); }
+    CControl* Panel(CContactFriendScreen* screen)
+    {
+        auto* view = dynamic_cast<CScrollView*>(FindById(CContactFriendScreen::kScrollViewId, screen));
+        return view != nullptr ? view->m_content : nullptr;
+    }
+    // The icon of the row whose button has the id.
+    CControl* Icon(CContactFriendScreen* screen, int buttonId)
+    {
+        CControl* button = Row(screen, buttonId);
+        return FindControl([&](CControl* c) { return c->m_tag == buttonId && c != button; },
+                           button->m_parent);
+    }
+
+    // The calls of the web service, without the pictures.
+    std::vector<std::string> ServiceCalls()
+    {
+        std::vector<std::string> calls;
+        for (const std::string& call : ReceivedCalls()) {
+            if (call.find("/vidiziv.azi/") != std::string::npos ||
+                call.find("/hmyd.svc/") != std::string::npos) {
+                calls.push_back(call);
+            }
+        }
+        return calls;
+    }
+
+    CHmydHomeArg m_argument;
+};
+
+struct SPageCase
+{
+    const char16_t* owner;
+    std::string name;
+    std::string relation;
+    std::vector<int> rowImages; // the action buttons' pictures: guestbook, e-mail, message, call, save
+};
+
+TEST_F(ContactFriendScreen, ShowsTheOwnerAndOneRowPerWayToReachThem)
+{
+    const SPageCase cases[] = {
+        {u"jiwoo", "정지우", "사촌동생", {651, 651, 651, 651, 758}},
+        {u"hyunwoo", "최현우", "회사 선배", {651, 650, 650, 650, 758}},
+    };
+    const std::vector<std::pair<int, std::string>> rows = {{9, "방명록쓰기"},
+                                                           {10, "E-mail보내기"},
+                                                           {11, "SMS 보내기"},
+                                                           {12, "전화하기"},
+                                                           {13, "필로 콘택트에 추가하기"}};
+    const int icons[] = {775, 657, 787, 647, 759};
+    for (const SPageCase& item : cases) {
+        SCOPED_TRACE(ToUtf8(item.owner));
+        CContactFriendScreen* screen = OpenFor(item.owner);
+        ASSERT_NE(screen, nullptr);
+        const std::vector<std::string> calls = ServiceCalls();
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[calls.size() - 2], "GET /vidiziv.azi/ieum/" + ToUtf8(item.owner));
+        EXPECT_EQ(calls.back(), "GET /hmyd.svc/" + ToUtf8(item.owner) + "/main");
+
+        EXPECT_EQ(Lines(DumpChildren(screen)),
+                  (std::vector<std::string>{"CTitleBar 1 0,0,480,72  0", "CLabel 7 0,72,480,194  704",
+                                            "CWebImageGrid 7 30,84,137,184  0",
+                                            "CLabel 3 159,106,314,137 " + item.name + " 0",
+                                            "CLabel 4 159,147,314,169 " + item.relation + " 0",
+                                            "CScrollView 5 0,194,480,714  0", "CTabBar 2 0,667,480,748  0"}));
+        auto* bar = dynamic_cast<CTitleBar*>(FindById(CContactFriendScreen::kTitleBarId, screen));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(ToUtf8(bar->m_title.m_text.Str()), item.name + "님께 연락하기");
+
+        CControl* panel = Panel(screen);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->m_id, CContactFriendScreen::kPanelId);
+        const std::vector<SControlRow> panelRows = DumpChildren(panel);
+        ASSERT_EQ(panelRows.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(rows[i].second);
+            const int top = 1 + static_cast<int>(i) * 81;
+            EXPECT_EQ(RectText(panelRows[i].rect), RectText(RECT{0, top, 480, top + 80}));
+            const bool save = rows[i].first == CContactFriendScreen::kSaveButtonId;
+            const std::string iconRect = save ? "80,33,100,71" : "147,33,180,71";
+            const std::string captionRect = save ? "112,33,412,71" : "191,33,413,71";
+            EXPECT_EQ(
+                Lines(DumpChildren(Row(screen, rows[i].first)->m_parent)),
+                (std::vector<std::string>{"CImageButton " + std::to_string(rows[i].first) +
+                                              " 33,22,450,80  " + std::to_string(item.rowImages[i]),
+                                          "CImageButton auto " + iconRect + "  " + std::to_string(icons[i]),
+                                          "CLabel auto " + captionRect + " " + rows[i].second + " 0"}));
+            auto* button = dynamic_cast<CWidget*>(Row(screen, rows[i].first));
+            EXPECT_EQ(button->GetState() == WIDGET_DISABLED, item.rowImages[i] == 650);
+        }
+        // Another member's page: the friend-list tab is the selected one.
+        auto* tabs = dynamic_cast<CTabBar*>(FindById(CContactFriendScreen::kTabBarId, screen));
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->GetSelectedTab(), 2);
+        Screenshot("contact-friend-" + ToUtf8(item.owner));
+        Manager().GoBack(0, nullptr);
+        Settle();
+        ASSERT_EQ(TopPage(), m_opener);
+    }
+}
+
+struct SActionCase
+{
+    int buttonId;
+    const char* how;
+    const char* program;
+    const char* parameters;
+};
+
+TEST_F(ContactFriendScreen, CallTextAndMailReachTheDeviceWithTheOwnersNumberAndAddress)
+{
+    const SActionCase cases[] = {
+        {CContactFriendScreen::kCallButtonId, "tapiRequestMakeCall", "dialler", "010-6789-0123"},
+        {CContactFriendScreen::kMessageButtonId, "ShellExecuteEx", "\\Windows\\MMSC.exe",
+         "\"1\"\"010-6789-0123\""},
+        {CContactFriendScreen::kEmailButtonId, "ShellExecuteEx",
+         "http://mail.orivo.test/rd/pims/write/?to=jiwoo%40orivo%2Etest", "\\Windows\\OperaL.exe"},
+    };
+    CContactFriendScreen* screen = OpenFor(u"jiwoo");
+    ASSERT_NE(screen, nullptr);
+    for (const SActionCase& item : cases) {
+        SCOPED_TRACE(item.buttonId);
+        for (CControl* target : {Row(screen, item.buttonId), Icon(screen, item.buttonId)}) {
+            const std::size_t before = m_driver.GetLaunches().size();
+            Tap(target);
+            const std::vector<platform::CProgramLaunch> launches = m_driver.GetLaunches();
+            ASSERT_EQ(launches.size(), before + 1);
+            EXPECT_EQ(ToUtf8(launches.back().how), item.how);
+            EXPECT_EQ(ToUtf8(launches.back().program), item.program);
+            EXPECT_EQ(ToUtf8(launches.back().parameters), item.parameters);
+            EXPECT_EQ(TopPage(), screen);
+        }
+    }
+}
+
+TEST_F(ContactFriendScreen, PrivateNumberAndAddressStartNothing)
+{
+    CContactFriendScreen* screen = OpenFor(u"hyunwoo");
+    ASSERT_NE(screen, nullptr);
+    for (int id : {CContactFriendScreen::kEmailButtonId, CContactFriendScreen::kMessageButtonId,
+                   CContactFriendScreen::kCallButtonId}) {
+        Tap(Row(screen, id));
+        Tap(Icon(screen, id));
+    }
+    EXPECT_TRUE(m_driver.GetLaunches().empty());
+    EXPECT_EQ(TopPage(), screen);
+}
+
+TEST_F(ContactFriendScreen, SavesTheOwnerThroughTheSaveToContactsScreen)
+{
+    CContactFriendScreen* screen = OpenFor(u"jiwoo");
+    ASSERT_NE(screen, nullptr);
+    Tap(Row(screen, CContactFriendScreen::kSaveButtonId));
+    Settle();
+    auto* save = dynamic_cast<CSaveContactScreen*>(TopPage());
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(ServiceCalls().back(), "GET /vidiziv.azi/ieum/jiwoo");
+    Tap(save->GetCheckBox(CSaveContactScreen::ROW_PHONE));
+    Tap(save->GetCheckBox(CSaveContactScreen::ROW_EMAIL));
+    auto* bar = dynamic_cast<CTitleBar*>(FindById(CSaveContactScreen::kTitleBarId, save));
+    ASSERT_NE(bar, nullptr);
+    Tap(&bar->m_rightButton);
+    AnswerBox(u"아니오");
+    Settle();
+
+    // Back on the contact screen, loaded again; the friend is in the phone's contacts as written.
+    EXPECT_EQ(TopPage(), screen);
+    const std::vector<platform::CContactWrite> writes = Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    std::vector<std::string> written;
+    for (const platform::CContactProperty& property : writes[0].properties) {
+        written.push_back(ToUtf8(property.text));
+    }
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"정지우", "", "정지우", "01067890123", "jiwoo@orivo.test", ""}));
+    EXPECT_EQ(platform::GetContactIds(), (std::vector<CEOID>{writes[0].oid}));
+}
+
+struct SFaultCase
+{
+    const char* what;
+    std::string fault; // empty: the service stopped
+    std::string notice;
+    bool blocked;
+};
+
+TEST_F(ContactFriendScreen, ServiceFaultsEndTheOpeningWithTheStatusAndLeaveTheOpenerUsable)
+{
+    const SFaultCase cases[] = {
+        {"500 on the profile", "kind=refuse&status=500&path=vidiziv.azi/ieum/", ServiceError(500), false},
+        {"204 on the profile", "kind=nocontent&path=vidiziv.azi/ieum/", ServiceError(204), false},
+        {"204 on the home page", "kind=nocontent&path=hmyd.svc/", ServiceError(204), false},
+        {"500 on the home page", "kind=refuse&status=500&path=hmyd.svc/", ServiceError(500), false},
+        {"a malformed profile", "kind=malformed&path=vidiziv.azi/ieum/", kGeneric, false},
+        {"blocked", "kind=block&path=vidiziv.azi/ieum/", "", true},
+        {"stopped", "", ServiceError(-1000), false},
+    };
+    for (const SFaultCase& item : cases) {
+        SCOPED_TRACE(item.what);
+        if (item.fault.empty()) {
+            StopService();
+        } else {
+            AddFault(item.fault + "&count=1");
+        }
+        EXPECT_EQ(OpenFor(u"jiwoo"), nullptr);
+        EXPECT_TRUE(Manager().IsIdle());
+        EXPECT_EQ(BoxText(), item.notice);
+        if (item.blocked) {
+            ASSERT_NE(dynamic_cast<CServiceBlockedScreen*>(TopPage()), nullptr);
+            Manager().GoBack(0, nullptr);
+            Settle();
+            EXPECT_EQ(TopPage(), m_opener);
+            continue;
+        }
+        ASSERT_NE(Box(), nullptr);
+        EXPECT_EQ(ToUtf8(Box()->GetTitle().Str()), "알림");
+        if (item.fault.find("nocontent&path=hmyd") != std::string::npos) {
+            Screenshot("contact-friend-fault");
+        }
+        AnswerBox(u"확인");
+        EXPECT_EQ(TopPage(), m_opener);
+    }
+}
+
+// One screen, shown for jiwoo and then handed hyunwoo: the page shows hyunwoo alone, and his
+// private number reaches no program.
+TEST_F(ContactFriendScreen, AScreenShownForAnotherOwnerKeepsNothingOfTheOneBefore)
+{
+    CContactFriendScreen* screen = OpenFor(u"jiwoo");
+    ASSERT_NE(screen, nullptr);
+    Tap(Row(screen, CContactFriendScreen::kSaveButtonId));
+    Settle();
+    ASSERT_NE(dynamic_cast<CSaveContactScreen*>(TopPage()), nullptr);
+    m_argument.Clear();
+    m_argument.m_kind = CContactFriendScreen::kFromGuestbook;
+    m_argument.m_ownerId = u"hyunwoo";
+    Manager().GoBack(0, &m_argument);
+    Settle();
+    ASSERT_EQ(TopPage(), screen);
+    EXPECT_EQ(ToUtf8(screen->GetOwnerId().Str()), "hyunwoo");
+    EXPECT_EQ(ToUtf8(GetControlText(FindById(CContactFriendScreen::kNameLabelId, screen))), "최현우");
+    Tap(Row(screen, CContactFriendScreen::kCallButtonId));
+    Tap(Row(screen, CContactFriendScreen::kMessageButtonId));
+    EXPECT_TRUE(m_driver.GetLaunches().empty());
+
+    // An argument of another kind keeps the owner and loads again.
+    Tap(Row(screen, CContactFriendScreen::kSaveButtonId));
+    Settle();
+    m_argument.m_kind = 13;
+    m_argument.m_ownerId = u"jiwoo";
+    Manager().GoBack(0, &m_argument);
+    Settle();
+    ASSERT_EQ(TopPage(), screen);
+    EXPECT_EQ(ToUtf8(screen->GetOwnerId().Str()), "hyunwoo");
+    EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/hyunwoo/main");
+}
+
+TEST_F(ContactFriendScreen, AnOpeningWithoutAnOwnerEndsWithoutACall)
+{
+    for (const int kind : {CContactFriendScreen::kFromHomeScreen, 13}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(OpenFor(kind == 13 ? u"jiwoo" : u"", kind), nullptr);
+        EXPECT_TRUE(Manager().IsIdle());
+        EXPECT_EQ(TopPage(), m_opener);
+    }
+    for (const std::string& call : ReceivedCalls()) {
+        EXPECT_EQ(call.find("vidiziv.azi/ieum"), std::string::npos) << call;
+    }
+}
+
+TEST_F(ContactFriendScreen, OnTheMembersOwnPageTheOwnHomeTabIsTheSelectedOne)
+{
+    CContactFriendScreen* screen = OpenFor(kMember);
+    ASSERT_NE(screen, nullptr);
+    auto* tabs = dynamic_cast<CTabBar*>(FindById(CContactFriendScreen::kTabBarId, screen));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->GetSelectedTab(), 1);
+    auto* home = dynamic_cast<CImageButton*>(tabs->GetTab(1));
+    ASSERT_NE(home, nullptr);
+    // (126, 126): the own home is shown pressed.
+    EXPECT_EQ(CImageResourceStore::GetInstance()->FindImageId(home->m_normalImage), 126);
+    EXPECT_EQ(CImageResourceStore::GetInstance()->FindImageId(home->m_pressedImage), 126);
+}
+
+TEST_F(ContactFriendScreen, TabsLeadToTheNewsTheMembersHomeAndTheFriendList)
+{
+    struct STabCase
+    {
+        int tab;
+        const char* screenClass;
+        bool onlyScreen;
+    };
+    const STabCase cases[] = {
+        {1, "CHomeScreen", false}, {0, "CNotificationScreen", true}, {2, "CIeumListScreen", true}};
+    for (const STabCase& item : cases) {
+        SCOPED_TRACE(item.tab);
+        CContactFriendScreen* screen = OpenFor(u"jiwoo");
+        ASSERT_NE(screen, nullptr);
+        auto* tabs = dynamic_cast<CTabBar*>(FindById(CContactFriendScreen::kTabBarId, screen));
+        ASSERT_NE(tabs, nullptr);
+        Tap(tabs->GetTab(item.tab));
+        Settle();
+        if (item.tab == 1) {
+            ASSERT_NE(dynamic_cast<CHomeScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
+        } else if (item.tab == 2) {
+            ASSERT_NE(dynamic_cast<CIeumListScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
+            Settle();
+        } else {
+            auto* next = dynamic_cast<CPlaceholderScreen*>(TopPage());
+            ASSERT_NE(next, nullptr) << typeid(*TopPage()).name();
+            EXPECT_EQ(ToUtf8(next->GetClassName().Str()), item.screenClass);
+        }
+        EXPECT_EQ(Manager().GetHistoryCount() == 0, item.onlyScreen);
+        if (!item.onlyScreen) {
+            Manager().GoBack(1, nullptr);
+            Settle();
+        }
+    }
+}
+
+} // namespace
