@@ -125,4 +125,26 @@ TEST_F(StrokeCanvas, PaintShowsTheRemainingStrokesAtTheFrame)
     EXPECT_EQ(kBackground, surface.GetPixel(10 + 15, 20 + 20)); // the key colour stays clear
 }
 
+TEST_F(StrokeCanvas, MovesDrawAtOnceAndTheLastSegmentWaitsForARedraw)
+{
+    m_canvas.m_penWidth = 3;
+    Write({{5, 10}, {25, 10}, {45, 10}});
+    CTestSurface surface(100, 100, kBackground);
+    const RECT clip{0, 0, 100, 100};
+    m_canvas.Paint(surface.GetDC(), &clip, 0, 0);
+    EXPECT_EQ(kInk, surface.GetPixel(10 + 15, 20 + 10));
+    EXPECT_EQ(kBackground, surface.GetPixel(10 + 35, 20 + 10));
+
+    // A single tap shows nothing until the next full redraw.
+    Write({{40, 30}, {40, 30}});
+    m_canvas.Paint(surface.GetDC(), &clip, 0, 0);
+    EXPECT_EQ(kBackground, surface.GetPixel(10 + 40, 20 + 30));
+
+    m_canvas.Undo();
+    m_canvas.Redo();
+    m_canvas.Paint(surface.GetDC(), &clip, 0, 0);
+    EXPECT_EQ(kInk, surface.GetPixel(10 + 35, 20 + 10));
+    EXPECT_EQ(kInk, surface.GetPixel(10 + 40, 20 + 30));
+}
+
 } // namespace
