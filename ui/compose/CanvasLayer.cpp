@@ -1,0 +1,48 @@
+#include "ui/compose/CanvasLayer.h"
+
+#include "ui/compose/ComposeItem.h"
+
+#include "platform/GdiBlit.h"
+
+CCanvasLayer::~CCanvasLayer()
+{
+    Destroy();
+}
+
+void CCanvasLayer::Create(HDC compatible, int width, int height)
+{
+    Destroy();
+    m_dc.CreateCompatibleDC(compatible);
+    m_bitmap.CreateCompatibleBitmap(compatible != nullptr ? compatible : m_dc.m_hDC, width, height);
+    m_previousBitmap = m_dc.SelectBitmap(m_bitmap);
+    m_width = width;
+    m_height = height;
+    Clear();
+}
+
+void CCanvasLayer::Destroy()
+{
+    if (m_dc.m_hDC != nullptr) {
+        m_dc.SelectBitmap(m_previousBitmap);
+        m_dc.DeleteDC();
+    }
+    m_bitmap.DeleteObject();
+    m_previousBitmap = nullptr;
+    m_width = 0;
+    m_height = 0;
+}
+
+void CCanvasLayer::Clear()
+{
+    if (IsCreated()) {
+        m_dc.FillSolidRect(0, 0, m_width, m_height, COMPOSE_KEY_COLOUR);
+    }
+}
+
+void CCanvasLayer::DrawTransparent(HDC dest, int x, int y) const
+{
+    if (IsCreated()) {
+        ::TransparentImage(dest, x, y, m_width, m_height, m_dc.m_hDC, 0, 0, m_width, m_height,
+                           COMPOSE_KEY_COLOUR);
+    }
+}

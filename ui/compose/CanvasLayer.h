@@ -1,0 +1,35 @@
+// An off-screen picture of the stroke canvas: a memory context with a bitmap compatible with the
+// screen, cleared to the composer's key colour so that only what is drawn on it shows when it is
+// copied with that colour as transparent.
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "platform/Dc.h"
+#include "platform/Types.h"
+
+class CCanvasLayer
+{
+public:
+    CCanvasLayer() = default;
+    ~CCanvasLayer();
+    CCanvasLayer(const CCanvasLayer&) = delete;
+    CCanvasLayer& operator=(const CCanvasLayer&) = delete;
+
+    // A layer of width x height compatible with the given context (null: the screen), cleared.
+    void Create(HDC compatible, int width, int height);
+    void Destroy();
+    // Fills the whole layer with the key colour.
+    void Clear();
+
+    bool IsCreated() const { return m_dc.m_hDC != nullptr; }
+    HDC GetDC() const { return m_dc.m_hDC; }
+    // Copies the layer to (x, y) of dest, leaving out the key colour.
+    void DrawTransparent(HDC dest, int x, int y) const;
+
+private:
+    CDC m_dc;
+    CBitmap m_bitmap;
+    HBITMAP m_previousBitmap = nullptr; // not owned: the context's own, selected back at the end
+    int m_width = 0;
+    int m_height = 0;
+};
