@@ -12,7 +12,6 @@ struct SLaterScreen
 };
 
 constexpr SLaterScreen kLaterScreens[] = {
-    {ELaterScreen::Notification, u"CNotificationScreen", u"새로운 소식"},
     {ELaterScreen::MobileAuth, u"CMobileAuthScreen", u"무선 네트워크 접속"},
     {ELaterScreen::AlbumEntry, u"CAlbumEntryScreen", u"사진첩"},
     {ELaterScreen::ServiceBlocked, u"CServiceBlockedScreen", u"서비스 이용 제한"},
@@ -26,8 +25,9 @@ constexpr SLaterScreen kLaterScreens[] = {
     {ELaterScreen::DiaryItem, u"CDiaryItemScreen", u"다이어리"},
     {ELaterScreen::BlogGuestbook, u"CBlogGuestbookScreen", u"블로그 방명록"},
     {ELaterScreen::Guestbook, u"CGuestbookScreen", u"방명록"},
-    {ELaterScreen::NewComments, u"CNewCommentsScreen", u"새 댓글"},
-    {ELaterScreen::GuestbookNews, u"CGuestbookNewsScreen", u"방명록 소식"},
+    {ELaterScreen::IeumList, u"CIeumListScreen", u"이음"},
+    {ELaterScreen::IeumRequestDetail, u"CIeumRequestDetailScreen", u"이음신청"},
+    {ELaterScreen::HomeChoice, u"CHomeChoiceScreen", u"홈 선택"},
 };
 
 const SLaterScreen& Find(ELaterScreen screen)

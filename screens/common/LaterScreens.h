@@ -8,22 +8,22 @@ class CPage;
 
 enum class ELaterScreen
 {
-    Notification,   // CNotificationScreen, the news of the member's friends and comments
-    MobileAuth,     // CMobileAuthScreen, the network notice after a stored-key login
-    AlbumEntry,     // CAlbumEntryScreen, the photo-album entry of the contacts application
-    ServiceBlocked, // CServiceBlockedScreen, the captcha of a blocked member
-    Home,           // CHomeScreen, a member's home page
-    BlogHome,       // CBlogHomeScreen, a member's blog
-    PhotoItem,      // CPhotoItemScreen, one photo of an album
-    DiaryList,      // CDiaryListScreen, a diary folder
-    BlogPost,       // CBlogPostScreen, one blog post
-    Download,       // the update screen's package download and install
-    PhotoComments,  // CPhotoCommentsScreen, the comments of one photo
-    DiaryItem,      // CDiaryItemScreen, one diary entry
-    BlogGuestbook,  // CBlogGuestbookScreen, a blog's guestbook
-    Guestbook,      // CGuestbookScreen, a member's guestbook
-    NewComments,    // CNewCommentsScreen, new comments on the member's writings
-    GuestbookNews,  // CGuestbookNewsScreen, new guestbook entries
+    MobileAuth,        // CMobileAuthScreen, the network notice after a stored-key login
+    AlbumEntry,        // CAlbumEntryScreen, the photo-album entry of the contacts application
+    ServiceBlocked,    // CServiceBlockedScreen, the captcha of a blocked member
+    Home,              // CHomeScreen, a member's home page
+    BlogHome,          // CBlogHomeScreen, a member's blog
+    PhotoItem,         // CPhotoItemScreen, one photo of an album
+    DiaryList,         // CDiaryListScreen, a diary folder
+    BlogPost,          // CBlogPostScreen, one blog post
+    Download,          // the update screen's package download and install
+    PhotoComments,     // CPhotoCommentsScreen, the comments of one photo
+    DiaryItem,         // CDiaryItemScreen, one diary entry
+    BlogGuestbook,     // CBlogGuestbookScreen, a blog's guestbook
+    Guestbook,         // CGuestbookScreen, a member's guestbook
+    IeumList,          // CIeumListScreen, the member's friend (이음) list
+    IeumRequestDetail, // CIeumRequestDetailScreen, one friend request received
+    HomeChoice,        // CHomeChoiceScreen, the choice between a member's home page and blog
 };
 
 // A new placeholder page for the screen; the caller opens it through the navigation manager.

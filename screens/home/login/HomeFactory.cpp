@@ -1,12 +1,13 @@
 #include "screens/home/login/HomeFactory.h"
 
 #include "screens/common/LaterScreens.h"
+#include "screens/home/news/NotificationScreen.h"
 #include "shell/SettingsStore.h"
 
 CPage* CreateHomeScreen(CNavArg* userValue, CNavArg* /*argument*/)
 {
     if (userValue == nullptr) {
-        return NewLaterScreen(ELaterScreen::Notification);
+        return new CNotificationScreen;
     }
     CSettingsStore* settings = CSettingsStore::GetInstance();
     const bool blogHome = settings != nullptr && !settings->GetValue(u"TidBlogMe").IsEmpty();

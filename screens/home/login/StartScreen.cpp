@@ -5,6 +5,7 @@
 #include "screens/home/login/HomeFactory.h"
 #include "screens/home/login/LaunchModes.h"
 #include "screens/home/login/LoginScreen.h"
+#include "screens/home/news/NotificationScreen.h"
 #include "shell/Application.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/ScreenManager.h"
@@ -220,9 +221,9 @@ void CStartScreen::OpenAfterCheck()
 {
     CScreenManager* screens = GetScreenManager();
     if (m_commandLine.IsEmpty()) {
-        screens->OpenScreen(
-            NewLaterScreen(g_mobileAuthPending ? ELaterScreen::MobileAuth : ELaterScreen::Notification),
-            nullptr);
+        screens->OpenScreen(g_mobileAuthPending ? NewLaterScreen(ELaterScreen::MobileAuth)
+                                                : static_cast<CPage*>(new CNotificationScreen),
+                            nullptr);
         return;
     }
     if (m_notificationTaken != 0) {
