@@ -72,6 +72,17 @@ int GuestbookCount(const CIntroResult& summary)
                                                     : summary.update_blog_visitbook_total_cnt;
 }
 
+// The index of the row that is the control, -1 when none is.
+template <class TRow> int FindRow(const CSimpleArray<TRow*>& rows, const CControl* control)
+{
+    for (int i = 0; i < rows.GetSize(); ++i) {
+        if (static_cast<const CControl*>(rows[i]) == control) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 void EndProgramOnClose(int /*result*/, void* /*user*/)
 {
     EndProgram();
@@ -339,12 +350,12 @@ void CNotificationScreen::OnCommand(CControl* sender, int code, std::intptr_t a,
     }
     // Rows are told apart by what they are, not by their ids: with many birthdays the ids of the
     // birthday rows run into those of the other controls.
-    if (m_birthdayRows.Find(static_cast<CNotifyPostRow*>(sender)) >= 0) {
-        OnBirthdayRow(sender, code);
+    if (const int birthday = FindRow(m_birthdayRows, sender); birthday >= 0) {
+        OnBirthdayRow(birthday, code);
         return;
     }
-    if (m_requestRows.Find(static_cast<CIeumRequestRow*>(sender)) >= 0) {
-        OnRequestRow(sender);
+    if (const int request = FindRow(m_requestRows, sender); request >= 0) {
+        OpenRequestDetail(request);
         return;
     }
     switch (sender->m_id) {
@@ -368,9 +379,8 @@ void CNotificationScreen::OnCommand(CControl* sender, int code, std::intptr_t a,
     }
 }
 
-void CNotificationScreen::OnBirthdayRow(CControl* row, int code)
+void CNotificationScreen::OnBirthdayRow(int index, int code)
 {
-    const int index = m_birthdayRows.Find(static_cast<CNotifyPostRow*>(row));
     if (index < 0 || index >= m_birthdays.GetSize()) {
         return;
     }
@@ -380,11 +390,6 @@ void CNotificationScreen::OnBirthdayRow(CControl* row, int code)
     } else {
         OpenMemberHome(birthday.memberId, kBirthdayMode);
     }
-}
-
-void CNotificationScreen::OnRequestRow(CControl* row)
-{
-    OpenRequestDetail(m_requestRows.Find(static_cast<CIeumRequestRow*>(row)));
 }
 
 void CNotificationScreen::OnTab(int tab)

@@ -93,8 +93,7 @@ private:
     void OpenMemberHome(const CString& id, int mode);
     void OpenBirthdayGuestbook(const CString& id, const CString& name);
     void OpenRequestDetail(int index);
-    void OnBirthdayRow(CControl* row, int code);
-    void OnRequestRow(CControl* row);
+    void OnBirthdayRow(int index, int code);
     void OnTab(int tab);
 
     CControlList m_controls;                      // owned: every control of the page

@@ -2,15 +2,22 @@
 
 #include "shell/LaunchText.h"
 
+#include "platform/File.h"
 #include "platform/WholeFile.h"
 
 #include <memory>
+
+namespace {
+
+constexpr const char16_t* kFolder = u"\\Windows";
+
+} // namespace
 
 void CSeenStateFile::SetMember(const CString& memberId, const WCHAR* suffix)
 {
     m_path.Empty();
     if (IsLaunchId(memberId)) {
-        m_path = CString(u"\\Windows\\") + memberId + suffix;
+        m_path = CString(kFolder) + u"\\" + memberId + suffix;
     }
 }
 
@@ -44,6 +51,8 @@ bool CSeenStateFile::Save() const
     if (m_path.IsEmpty()) {
         return false;
     }
+    // The phone's "\Windows" folder; a device that lacks it gets it.
+    CreateDirectoryW(kFolder, nullptr);
     const CString text = JoinEntries(m_entries);
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.GetLength()) * 2);

@@ -5,6 +5,7 @@
 
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/home/login/LoginProgressScreen.h"
+#include "screens/home/news/NotificationScreen.h"
 #include "ui/ImageCheckBox.h"
 
 #include "support/Printers.h"
@@ -230,7 +231,7 @@ TEST_F(LoginFlow, WithAStoredKeyAndAutomaticLoginTheStartScreenChecksItAndShowsN
     CStartScreen::SetMobileAuthPending(false);
     ASSERT_TRUE(WaitForRequests());
     EXPECT_TRUE(IsPlaceholderFor(TopPage(), u"CMobileAuthScreen") ||
-                IsPlaceholderFor(TopPage(), u"CNotificationScreen"));
+                dynamic_cast<CNotificationScreen*>(TopPage()) != nullptr);
 }
 
 TEST_F(LoginFlow, AnExpiredKeyLeadsThroughTheNoticeToAFreshForm)
