@@ -59,6 +59,7 @@ public:
     static bool IsReplyItem(const CCommentUpdateItem& item, int category);
 
     int GetPage() const { return m_page; }
+    CCommentUpdateListResult& GetList() { return m_listRequest.GetList(); }
     const CSeenStateFile& GetUpdateState() const { return m_updateState; }
 
 private:

@@ -9,6 +9,7 @@
 #include "ui/RowList.h"
 #include "ui/ScrollView.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -68,6 +69,9 @@ protected:
     {
         return FindWithin(TopPage(), [&text](CControl* control) { return GetControlText(control) == text; });
     }
+public:
+    // The first control within the control that matches, also inside scroll views' contents and
+    // row lists.
     static CControl* FindWithin(CControl* control, const std::function<bool(CControl*)>& match)
     {
         if (control == nullptr) {
@@ -99,6 +103,22 @@ protected:
             }
         }
         return nullptr;
+    }
+protected:
+    // Scrolls the scroll view that holds the control so that the control is at the view's top
+    // (or the view at its last position).
+    void ScrollIntoView(CControl* control)
+    {
+        int top = 0;
+        for (CControl* at = control; at != nullptr && at->m_parent != nullptr; at = at->m_parent) {
+            top += at->m_rect.top;
+            if (auto* view = dynamic_cast<CScrollView*>(at->m_parent)) {
+                view->m_offset = std::min(top, std::max(0, view->GetLastPosition()));
+                view->Invalidate();
+                Pump();
+                return;
+            }
+        }
     }
     // The texts of the container's children, first to last, joined with "|".
     static std::u16string TextsIn(CControl* control)
