@@ -420,12 +420,10 @@ void CGuestbookNewsScreen::HandleError(CApiRequest& request)
 
 void CGuestbookNewsScreen::ShowMessage(LPCWSTR text)
 {
-    ShowErrorNotice(text, &CGuestbookNewsScreen::OnMessageClosed, this);
-}
-
-void CGuestbookNewsScreen::OnMessageClosed(int /*result*/, void* user)
-{
-    static_cast<CGuestbookNewsScreen*>(user)->m_replyPending = 0;
+    // No reply input is expected after a message. The flag is cleared now rather than when the
+    // box closes: a screen whose opening the message cancels is gone by then.
+    m_replyPending = 0;
+    ShowErrorNotice(text);
 }
 
 void CGuestbookNewsScreen::BuildScreen()

@@ -63,7 +63,6 @@ public:
 
 private:
     static void OnRequestDone(void* screen, CApiRequest* request);
-    static void OnMessageClosed(int result, void* user);
     int HandleArg(CNavArg* argument);
     void HandleReplyInput(const CInputResult& input);
     void RequestList();
