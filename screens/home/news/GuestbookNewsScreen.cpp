@@ -187,9 +187,7 @@ void CGuestbookNewsScreen::HandleReplyInput(const CInputResult& input)
 
 void CGuestbookNewsScreen::Submit(CApiRequest& request)
 {
-    if (!m_handover.Submit(&request, 1)) {
-        ShowSubmitRefused();
-    }
+    SubmitNewsRequest(m_handover, request);
 }
 
 void CGuestbookNewsScreen::RequestList()

@@ -191,9 +191,7 @@ void CIeumUpdatesScreen::OnArgs(CNavArg* argument)
 void CIeumUpdatesScreen::Submit(CApiRequest& request)
 {
     request.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
-    if (!m_handover.Submit(&request, 1)) {
-        ShowSubmitRefused();
-    }
+    SubmitNewsRequest(m_handover, request);
 }
 
 void CIeumUpdatesScreen::RequestList()
@@ -398,7 +396,9 @@ void CIeumUpdatesScreen::AddNameBlock(CVerticalPanel& panel)
     label->m_text = name;
     label->m_transparent = 1;
     label->SetStyle(CFontTable::GetInstance()->GetFont20(), kWhite, kLeftCentred, 0, 0, 0, 0);
-    label->m_marginLeft = -16;
+    // The name starts 16 pixels in from the strip's rounded end: a margin taking it 16 pixels out
+    // of the label would cut its first character off.
+    label->m_marginLeft = 16;
     const bool blogHome = detail.hometype == u"2";
     AddPictureButton(m_controls, block, ID_MAIN_HOME, RECT{320, 25, 455, 76}, blogHome ? 631 : 633,
                      blogHome ? 631 : 634);

@@ -123,9 +123,7 @@ void CNewCommentsScreen::RequestList()
     m_listRequest.SetMyId(GetMemberSetting(u"TidOrivoMe"));
     m_listRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
     m_listRequest.SetPage(m_page + 1);
-    if (!m_handover.Submit(&m_listRequest, 1)) {
-        ShowSubmitRefused();
-    }
+    SubmitNewsRequest(m_handover, m_listRequest);
 }
 
 void CNewCommentsScreen::Release()
@@ -328,9 +326,7 @@ void CNewCommentsScreen::OpenComment(int index)
     }
     m_mainIdRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
     m_mainIdRequest.SetParam3(m_askedMemberId);
-    if (!m_handover.Submit(&m_mainIdRequest, 1)) {
-        ShowSubmitRefused();
-    }
+    SubmitNewsRequest(m_handover, m_mainIdRequest);
 }
 
 void CNewCommentsScreen::OnOwnerMainIdLoaded()

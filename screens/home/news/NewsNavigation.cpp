@@ -1,5 +1,6 @@
 #include "screens/home/news/NewsNavigation.h"
 
+#include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
 #include "screens/home/login/LaunchModes.h"
 #include "screens/home/login/UpdateScreen.h"
@@ -11,12 +12,15 @@
 #include "shell/BlogHomeArg.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/ProgramLaunch.h"
+#include "shell/RequestHandover.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
 #include "ui/ImageSource.h"
 #include "ui/MessageBoxes.h"
 #include "ui/NewsMenuBar.h"
 #include "ui/TabBar.h"
+
+#include "service/api/ApiRequest.h"
 
 namespace {
 
@@ -54,6 +58,15 @@ CString GetMemberSetting(const WCHAR* key)
 {
     CSettingsStore* settings = CSettingsStore::GetInstance();
     return settings != nullptr ? settings->GetValue(key) : CString();
+}
+
+void SubmitNewsRequest(CRequestHandover& handover, CApiRequest& request)
+{
+    request.SetStatus(CApiRequest::kStatusNoAnswer);
+    request.GetErrorInfo().Clear();
+    if (!handover.Submit(&request, 1)) {
+        ShowSubmitRefused();
+    }
 }
 
 void OpenNotificationScreen()

@@ -6,7 +6,9 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+class CApiRequest;
 class CBlogHomeArg;
+class CRequestHandover;
 class CContainer;
 class CHmydHomeArg;
 class CNewsMenuBar;
@@ -56,6 +58,12 @@ void OpenOwnPages(CHmydHomeArg& home, CBlogHomeArg& blogHome, int number);
 void OpenUploadTool();
 // The tab bar's tabs after the first, as every news screen handles them.
 void OpenNewsTab(int tab, CHmydHomeArg& home, CBlogHomeArg& blogHome, int number);
+
+// Submits the request (busy indicator shown) through the screen's handover; the refusal of the
+// request manager shows its notice. A request is reused for many exchanges: the status and error
+// information an earlier answer left go first, so an exchange without answer never passes for
+// that earlier answer.
+void SubmitNewsRequest(CRequestHandover& handover, CApiRequest& request);
 
 // A setting of the member's ("TidOrivoMe", "TidBlogMe", "AuthorityKeyOrivo"); empty when absent.
 CString GetMemberSetting(const WCHAR* key);

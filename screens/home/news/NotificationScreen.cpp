@@ -73,7 +73,8 @@ int GuestbookCount(const CIntroResult& summary)
 }
 
 // The index of the row that is the control, -1 when none is.
-template <class TRow> int FindRow(const CSimpleArray<TRow*>& rows, const CControl* control)
+template <class TRow>
+int FindRow(const CSimpleArray<TRow*>& rows, const CControl* control)
 {
     for (int i = 0; i < rows.GetSize(); ++i) {
         if (static_cast<const CControl*>(rows[i]) == control) {
@@ -99,9 +100,7 @@ void CNotificationScreen::OnArgs(CNavArg* /*argument*/)
 {
     m_summaryRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
     m_summaryRequest.SetMyId(GetMemberSetting(u"TidOrivoMe"));
-    if (!m_handover.Submit(&m_summaryRequest, 1)) {
-        ShowSubmitRefused();
-    }
+    SubmitNewsRequest(m_handover, m_summaryRequest);
 }
 
 void CNotificationScreen::Release()
@@ -432,9 +431,7 @@ void CNotificationScreen::OpenBirthdayGuestbook(const CString& id, const CString
         m_blogName = name;
         m_blogMainRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
         m_blogMainRequest.SetOwnerId(id);
-        if (!m_handover.Submit(&m_blogMainRequest, 1)) {
-            ShowSubmitRefused();
-        }
+        SubmitNewsRequest(m_handover, m_blogMainRequest);
         return;
     }
     m_guestbookArg.Clear();

@@ -107,9 +107,8 @@ TEST_F(StartAndReturn, ANotificationLineGoesToTheLauncherAndTheNewsBecomeHome)
     // Going back past the start screen builds the news screen, which asks for its summary.
     Manager().GoBack(0, nullptr);
     Pump();
-    EXPECT_NE(dynamic_cast<CNotificationScreen*>(Manager().GetPendingScreen() != nullptr
-                                                     ? Manager().GetPendingScreen()
-                                                     : TopPage()),
+    EXPECT_NE(dynamic_cast<CNotificationScreen*>(
+                  Manager().GetPendingScreen() != nullptr ? Manager().GetPendingScreen() : TopPage()),
               nullptr);
 }
 

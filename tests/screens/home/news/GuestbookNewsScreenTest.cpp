@@ -150,7 +150,8 @@ TEST_F(GuestbookNews, AClosedGuestbookSaysSoWithoutTheButton)
     LogInMinji();
     AddFault("kind=refuse&status=503&path=hmyd.svc/minji/visitbook");
     ASSERT_NE(OpenNews<CGuestbookNewsScreen>(), nullptr);
-    EXPECT_EQ(GetControlText(FindById(CGuestbookNewsScreen::ID_EMPTY_TEXT)), u"사용하고 있지 않는 메뉴 입니다.");
+    EXPECT_EQ(GetControlText(FindById(CGuestbookNewsScreen::ID_EMPTY_TEXT)),
+              u"사용하고 있지 않는 메뉴 입니다.");
     EXPECT_EQ(FindById(CGuestbookNewsScreen::ID_EMPTY_BUTTON), nullptr);
 }
 
@@ -196,8 +197,10 @@ TEST_P(GuestbookNewsFailures, ShowTheirTextAndKeepThePreviousScreen)
 INSTANTIATE_TEST_SUITE_P(
     Statuses, GuestbookNewsFailures,
     testing::Values(
-        SGuestbookFailure{"306", "kind=refuse&status=306&description=moved&path=hmyd.svc/minji/visitbook", u"moved"},
-        SGuestbookFailure{"400", "kind=refuse&status=400&description=bad&path=hmyd.svc/minji/visitbook", u"bad"},
+        SGuestbookFailure{"306", "kind=refuse&status=306&description=moved&path=hmyd.svc/minji/visitbook",
+                          u"moved"},
+        SGuestbookFailure{"400", "kind=refuse&status=400&description=bad&path=hmyd.svc/minji/visitbook",
+                          u"bad"},
         SGuestbookFailure{"403", "kind=refuse&status=403&description=refused&path=hmyd.svc/minji/visitbook",
                           u"refused"},
         SGuestbookFailure{"no_answer", "kind=cut&path=hmyd.svc/minji/visitbook",

@@ -32,9 +32,10 @@ std::string Utf16Bytes(const std::u16string& text)
 std::vector<CCommentEntryRow*> CommentRows(CNewsFixture& test, CNewCommentsScreen& screen)
 {
     std::vector<CCommentEntryRow*> rows;
-    for (int group = CNewCommentsScreen::ID_FIRST_GROUP; group < CNewCommentsScreen::ID_FIRST_GROUP + 40; ++group) {
-        auto* panel = dynamic_cast<CCommentListPanel*>(CNewsFixture::FindWithin(
-            &screen, [group](CControl* control) { return control->m_id == group; }));
+    for (int group = CNewCommentsScreen::ID_FIRST_GROUP; group < CNewCommentsScreen::ID_FIRST_GROUP + 40;
+         ++group) {
+        auto* panel = dynamic_cast<CCommentListPanel*>(
+            CNewsFixture::FindWithin(&screen, [group](CControl* control) { return control->m_id == group; }));
         if (panel == nullptr) {
             break;
         }
@@ -70,7 +71,8 @@ TEST_F(NewComments, GroupsTheCommentsByDayWithTheirKindsAndTimes)
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->m_caption, item.comment_write_dt.Left(10));
         if (i > 0) {
-            const bool sameDay = list.comments[static_cast<int>(i) - 1].comment_write_dt.Left(10) == group->m_caption;
+            const bool sameDay =
+                list.comments[static_cast<int>(i) - 1].comment_write_dt.Left(10) == group->m_caption;
             EXPECT_EQ(rows[i - 1]->m_parent == group, sameDay);
         }
         kinds.insert(rows[i]->m_header.m_kind);
@@ -111,10 +113,13 @@ TEST_P(CommentCategories, FollowTheServiceCode)
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, CommentCategories,
-    testing::Values(SCategoryRow{u"100", u"aminji", 5, 5, 0, 1, false}, SCategoryRow{u"100", u"aminji", 5, 7, 0, 1, true},
+    testing::Values(SCategoryRow{u"100", u"aminji", 5, 5, 0, 1, false},
+                    SCategoryRow{u"100", u"aminji", 5, 7, 0, 1, true},
                     SCategoryRow{u"100", u"aminji", -7, 7, 0, 1, false},
-                    SCategoryRow{u"400", u"junho", 0, 0, 0, 1, false}, SCategoryRow{u"400", u"", 0, 0, 0, 5, false},
-                    SCategoryRow{u"500", u"aminji", 0, 0, 0, 1, false}, SCategoryRow{u"500", u"ajunho", 0, 0, 0, 2, false},
+                    SCategoryRow{u"400", u"junho", 0, 0, 0, 1, false},
+                    SCategoryRow{u"400", u"", 0, 0, 0, 5, false},
+                    SCategoryRow{u"500", u"aminji", 0, 0, 0, 1, false},
+                    SCategoryRow{u"500", u"ajunho", 0, 0, 0, 2, false},
                     SCategoryRow{u"700", u"", 0, 0, 0, 2, false}, SCategoryRow{u"3", u"", 0, 0, 0, 3, false},
                     SCategoryRow{u"5", u"", 0, 0, 4, 3, true}, SCategoryRow{u"603", u"", 0, 0, 0, 3, false},
                     SCategoryRow{u"1", u"", 0, 0, 2, 4, true}, SCategoryRow{u"601", u"", 0, 0, 0, 4, false},
@@ -142,7 +147,8 @@ TEST_F(NewComments, ATappedCommentOpensWhereItWasWritten)
         ASSERT_LT(static_cast<std::size_t>(index), rows.size());
         ScrollIntoView(rows[static_cast<std::size_t>(index)]);
         Tap(&rows[static_cast<std::size_t>(index)]->m_secondButton);
-        ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && dynamic_cast<CPlaceholderScreen*>(TopPage()); }));
+        ASSERT_TRUE(
+            WaitFor([this] { return Manager().IsIdle() && dynamic_cast<CPlaceholderScreen*>(TopPage()); }));
         opened[svc] = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetClassName().Str();
         GoBack();
         ASSERT_TRUE(WaitForScreen<CNewCommentsScreen>());
@@ -150,10 +156,10 @@ TEST_F(NewComments, ATappedCommentOpensWhereItWasWritten)
     // A place opens directly when its owner's main home is that place, else the home choice:
     // minji's main home is her home page (not her blog), junho's is his blog.
     EXPECT_EQ(opened, (std::map<std::u16string, std::u16string>{{u"1", u"CPhotoCommentsScreen"},
-                                                                 {u"3", u"CDiaryItemScreen"},
-                                                                 {u"100", u"CHomeChoiceScreen"},
-                                                                 {u"400", u"CHomeChoiceScreen"},
-                                                                 {u"500", u"CBlogGuestbookScreen"}}));
+                                                                {u"3", u"CDiaryItemScreen"},
+                                                                {u"100", u"CHomeChoiceScreen"},
+                                                                {u"400", u"CHomeChoiceScreen"},
+                                                                {u"500", u"CBlogGuestbookScreen"}}));
 }
 
 TEST_F(NewComments, NoCommentsShowTheEmptyStateWhoseButtonOpensTheFriends)

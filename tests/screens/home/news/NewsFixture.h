@@ -24,20 +24,23 @@ protected:
         FillForm(id, password);
         Submit();
         ASSERT_TRUE(WaitForRequests());
-        ASSERT_TRUE(WaitFor([] { return !CSettingsStore::GetInstance()->GetValue(u"AuthorityKeyOrivo").IsEmpty(); }));
+        ASSERT_TRUE(
+            WaitFor([] { return !CSettingsStore::GetInstance()->GetValue(u"AuthorityKeyOrivo").IsEmpty(); }));
         ASSERT_TRUE(WaitForRequests());
     }
     void LogInMinji() { LogInAs(u"minji@orivo.test", u"minji1234"); }
     void LogInJunho() { LogInAs(u"junho@orivo.test", u"junho1234"); }
 
     // Opens the screen as the only screen and waits for its answers.
-    template <class TScreen> TScreen* OpenNews()
+    template <class TScreen>
+    TScreen* OpenNews()
     {
         Manager().OpenScreenClearHistory(new TScreen, nullptr);
         EXPECT_TRUE(WaitForRequests());
         return dynamic_cast<TScreen*>(TopPage());
     }
-    template <class TScreen> bool WaitForScreen()
+    template <class TScreen>
+    bool WaitForScreen()
     {
         return WaitFor([this] { return Manager().IsIdle() && dynamic_cast<TScreen*>(TopPage()) != nullptr; });
     }
@@ -45,7 +48,8 @@ protected:
     {
         return WaitFor([this, className] {
             const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
-            return Manager().IsIdle() && placeholder != nullptr && placeholder->GetClassName() == CString(className);
+            return Manager().IsIdle() && placeholder != nullptr &&
+                   placeholder->GetClassName() == CString(className);
         });
     }
     // The text of the message box on top, empty when there is none.
@@ -69,6 +73,7 @@ protected:
     {
         return FindWithin(TopPage(), [&text](CControl* control) { return GetControlText(control) == text; });
     }
+
 public:
     // The first control within the control that matches, also inside scroll views' contents and
     // row lists.
@@ -104,6 +109,7 @@ public:
         }
         return nullptr;
     }
+
 protected:
     // Scrolls the scroll view that holds the control so that the control is at the view's top
     // (or the view at its last position).

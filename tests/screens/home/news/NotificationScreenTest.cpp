@@ -19,9 +19,11 @@ namespace {
 
 using Notification = CNewsFixture;
 
-constexpr const char16_t* kGeneric = u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.";
+constexpr const char16_t* kGeneric =
+    u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.";
 // The description the local service gives a refusal that names none.
-constexpr const char16_t* kServiceDefault = u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
+constexpr const char16_t* kServiceDefault =
+    u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
 
 } // namespace
 
@@ -33,7 +35,8 @@ TEST_F(Notification, ShowsTheCountsAndSectionsOfTheStartSummary)
     Screenshot("news-notification");
     // The sample data of the service's day: minji has five new guestbook entries, six comments,
     // three friends with updates, seoyeon's birthday and two friend requests.
-    EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_GUESTBOOK_NEWS)->m_parent), u"5|개의|신규 방명록 업데이트");
+    EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_GUESTBOOK_NEWS)->m_parent),
+              u"5|개의|신규 방명록 업데이트");
     EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_COMMENTS)->m_parent), u"6|개의|반가운 댓글 등록");
     EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_UPDATES)->m_parent), u"3|명의|이음 업데이트");
     EXPECT_EQ(FindTextOnPage(u"도착한 소식이 없습니다."), nullptr);
@@ -76,12 +79,13 @@ TEST_P(NotificationRows, OpenTheirNewsScreenWhoseMenuLeadsBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Each, NotificationRows,
-    testing::Values(SNewsRowTarget{"guestbook", CNotificationScreen::ID_GUESTBOOK_NEWS,
-                                   [](CPage* page) { return dynamic_cast<CGuestbookNewsScreen*>(page) != nullptr; }},
-                    SNewsRowTarget{"comments", CNotificationScreen::ID_COMMENTS,
-                                   [](CPage* page) { return dynamic_cast<CNewCommentsScreen*>(page) != nullptr; }},
-                    SNewsRowTarget{"updates", CNotificationScreen::ID_UPDATES,
-                                   [](CPage* page) { return dynamic_cast<CIeumUpdatesScreen*>(page) != nullptr; }}),
+    testing::Values(
+        SNewsRowTarget{"guestbook", CNotificationScreen::ID_GUESTBOOK_NEWS,
+                       [](CPage* page) { return dynamic_cast<CGuestbookNewsScreen*>(page) != nullptr; }},
+        SNewsRowTarget{"comments", CNotificationScreen::ID_COMMENTS,
+                       [](CPage* page) { return dynamic_cast<CNewCommentsScreen*>(page) != nullptr; }},
+        SNewsRowTarget{"updates", CNotificationScreen::ID_UPDATES,
+                       [](CPage* page) { return dynamic_cast<CIeumUpdatesScreen*>(page) != nullptr; }}),
     [](const testing::TestParamInfo<SNewsRowTarget>& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(Notification, BirthdayAndRequestRowsStillOpenTheirTargetsAfterComingBack)
@@ -169,12 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
     Statuses, NotificationFailures,
     testing::Values(
         SSummaryFailure{"204", "kind=nocontent&path=vidiziv.azi/intro", kGeneric, false},
-        SSummaryFailure{"306", "kind=refuse&status=306&description=no%20news&path=vidiziv.azi/intro", u"no news",
-                        false},
+        SSummaryFailure{"306", "kind=refuse&status=306&description=no%20news&path=vidiziv.azi/intro",
+                        u"no news", false},
         SSummaryFailure{"400", "kind=refuse&status=400&path=vidiziv.azi/intro", kServiceDefault, false},
-        SSummaryFailure{"403", "kind=refuse&status=403&path=vidiziv.azi/intro",
-                        u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.", false},
-        SSummaryFailure{"503", "kind=refuse&status=503&description=closed&path=vidiziv.azi/intro", u"closed", true},
+        SSummaryFailure{
+            "403", "kind=refuse&status=403&path=vidiziv.azi/intro",
+            u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.",
+            false},
+        SSummaryFailure{"503", "kind=refuse&status=503&description=closed&path=vidiziv.azi/intro", u"closed",
+                        true},
         SSummaryFailure{"500", "kind=refuse&status=500&path=vidiziv.azi/intro",
                         u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.", false},
         SSummaryFailure{"blocked", "kind=block&path=vidiziv.azi/intro", nullptr, false}),

@@ -47,7 +47,8 @@ TEST_F(SeenStateFile, WhatIsSavedReadsBackInOrderAsUtf16Pieces)
     file.Mark(u"1188", u"20240314093000");
     file.Mark(u"1203", u"20240315130500"); // a known key keeps its place
     ASSERT_TRUE(file.Save());
-    EXPECT_EQ(m_root.ReadHostFile("Windows/minjivisit"), Utf16Bytes(u"1203:20240315130500;1188:20240314093000;"));
+    EXPECT_EQ(m_root.ReadHostFile("Windows/minjivisit"),
+              Utf16Bytes(u"1203:20240315130500;1188:20240314093000;"));
 
     CSeenStateFile restarted;
     restarted.SetMember(u"minji", u"visit");
@@ -101,15 +102,16 @@ TEST_P(SeenStateFileStates, ReadWithoutHarm)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SeenStateFileStates,
-    testing::Values(SFileState{"missing", "", true, {}}, SFileState{"empty", "", false, {}},
-                    SFileState{"whole", Utf16Bytes(u"a:1;b:2;"), false, {{u"a", u"1"}, {u"b", u"2"}}},
-                    SFileState{"cut_after_last_piece", Utf16Bytes(u"a:1;b:"), false, {{u"a", u"1"}}},
-                    SFileState{"odd_length", Utf16Bytes(u"a:1;") + "b", false, {{u"a", u"1"}}},
-                    SFileState{"nul_inside", Utf16Bytes(std::u16string(u"a:1;\0b:2;", 9)), false, {{u"a", u"1"}}},
-                    SFileState{"no_colon", Utf16Bytes(u"plain;k:v:w;"), false, {{u"", u"plain"}, {u"k", u"v:w"}}},
-                    SFileState{"no_semicolon", Utf16Bytes(u"nothing whole"), false, {}},
-                    SFileState{"korean", Utf16Bytes(u"방명록:새글;"), false, {{u"방명록", u"새글"}}},
-                    SFileState{"duplicates", Utf16Bytes(u"a:1;a:2;"), false, {{u"a", u"1"}, {u"a", u"2"}}}),
+    testing::Values(
+        SFileState{"missing", "", true, {}}, SFileState{"empty", "", false, {}},
+        SFileState{"whole", Utf16Bytes(u"a:1;b:2;"), false, {{u"a", u"1"}, {u"b", u"2"}}},
+        SFileState{"cut_after_last_piece", Utf16Bytes(u"a:1;b:"), false, {{u"a", u"1"}}},
+        SFileState{"odd_length", Utf16Bytes(u"a:1;") + "b", false, {{u"a", u"1"}}},
+        SFileState{"nul_inside", Utf16Bytes(std::u16string(u"a:1;\0b:2;", 9)), false, {{u"a", u"1"}}},
+        SFileState{"no_colon", Utf16Bytes(u"plain;k:v:w;"), false, {{u"", u"plain"}, {u"k", u"v:w"}}},
+        SFileState{"no_semicolon", Utf16Bytes(u"nothing whole"), false, {}},
+        SFileState{"korean", Utf16Bytes(u"방명록:새글;"), false, {{u"방명록", u"새글"}}},
+        SFileState{"duplicates", Utf16Bytes(u"a:1;a:2;"), false, {{u"a", u"1"}, {u"a", u"2"}}}),
     [](const testing::TestParamInfo<SFileState>& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(SeenStateFile, AMemberIdThatIsNoPlainIdNamesNoFile)
