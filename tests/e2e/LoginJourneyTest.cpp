@@ -164,4 +164,28 @@ TEST_F(LoginJourney, RefusalsThenTheRightPasswordThenTheNextStartLogsInByItself)
     }
 }
 
+// After the login the member lands on the news (the mobile-auth screen that comes first lets the
+// main window continue); each news screen opens from its row and its menu leads back.
+TEST_F(LoginJourney, LandsOnTheNewsAndOpensEachNewsScreenAndComesBack)
+{
+    constexpr char kTapNewsMenu[] = "tap 60 88\n"; // "알림" of the news menu bar
+    constexpr char kTapGuestbookRow[] = "tap 240 290\n";
+    constexpr char kTapCommentsRow[] = "tap 240 361\n";
+    constexpr char kTapUpdatesRow[] = "tap 240 432\n";
+    Run("news", std::string("expect screen CLoginScreen\n") + kTapIdField + "type minji@orivo.test\n" +
+                    kTapPasswordField + "type minji1234\n" + kTapLogin + "expect screen CDataChargePopup\n" +
+                    kTapNoticeOk + "expect screen CMobileAuthScreen\n" + "continue 0\n" +
+                    "expect screen CNotificationScreen\n" + Shot("news-01-notification") + kTapGuestbookRow +
+                    "expect screen CGuestbookNewsScreen\n" + Shot("news-02-guestbook") + kTapNewsMenu +
+                    "expect screen CNotificationScreen\n" + kTapCommentsRow + "expect screen CNewCommentsScreen\n" +
+                    Shot("news-03-comments") + kTapNewsMenu + "expect screen CNotificationScreen\n" +
+                    kTapUpdatesRow + "expect screen CIeumUpdatesScreen\n" + Shot("news-04-updates") +
+                    kTapNewsMenu + "expect screen CNotificationScreen\n" + "expect history 0\n" + "done\n");
+    int summaries = 0;
+    for (const std::string& call : Calls()) {
+        summaries += call == "GET /vidiziv.azi/intro 200" ? 1 : 0;
+    }
+    EXPECT_EQ(summaries, 4);
+}
+
 } // namespace
