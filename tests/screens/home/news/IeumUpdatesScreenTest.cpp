@@ -33,7 +33,78 @@ std::vector<CIeumUpdateRow*> UpdateRows(CControl* screen)
     }
 }
 
+// Minutes since 1970 of a civil date and time.
+long long MinutesOf(int year, int month, int day, int hour, int minute)
+{
+    year -= month <= 2 ? 1 : 0;
+    const long long era = (year >= 0 ? year : year - 399) / 400;
+    const long long yearOfEra = year - era * 400;
+    const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const long long days = era * 146097 + dayOfEra - 719468;
+    return (days * 24 + hour) * 60 + minute;
+}
+
+// "YYYY-MM-DD HH:MM" in minutes since 1970.
+long long MinutesOf(const CString& text)
+{
+    const std::u16string digits = text.Str();
+    auto number = [&digits](std::size_t first, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = first; i < first + count; ++i) {
+            value = value * 10 + (digits[i] - u'0');
+        }
+        return value;
+    };
+    return MinutesOf(number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2));
+}
+
+long long NowInMinutes()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return MinutesOf(now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute);
+}
+
 } // namespace
+
+TEST_F(IeumUpdates, TimeTextsFollowTheDevicesClock)
+{
+    LogInMinji();
+    ASSERT_NE(OpenNews<CIeumUpdatesScreen>(), nullptr);
+    const CIeumUpdateDetailResult& detail = CIeumUpdatesScreen::GetDetailRequest().GetNews();
+    ASSERT_GT(detail.news.GetSize(), 0);
+    const long long posted = MinutesOf(detail.news[0].bbs_write_dt);
+    ASSERT_GT(posted, NowInMinutes()) << "the sample's update lies after the device's clock";
+    // The clock moves on to given times after the post; the screen built then tells its age.
+    struct SStep
+    {
+        long long minutesAfter;
+        std::u16string text;
+    };
+    const CString day = detail.news[0].bbs_write_dt;
+    const std::u16string dateText =
+        day.Mid(5, 2).Str() + u"." + day.Mid(8, 2).Str() + u" " + day.Mid(11, 5).Str();
+    for (const SStep& step :
+         {SStep{20, u"- 21분전"}, SStep{5 * 60, u"- 5시간전"}, SStep{25 * 60, dateText}}) {
+        const long long target = posted + step.minutesAfter;
+        const SYSTEMTIME before = [] {
+            SYSTEMTIME now{};
+            GetLocalTime(&now);
+            return now;
+        }();
+        const long long wait =
+            (target - NowInMinutes()) * 60 * 1000 - before.wSecond * 1000 - before.wMilliseconds;
+        ASSERT_GT(wait, 0);
+        AdvanceClock(static_cast<DWORD>(wait));
+        Manager().OpenScreenClearHistory(new CIeumUpdatesScreen, nullptr);
+        ASSERT_TRUE(WaitForScreen<CIeumUpdatesScreen>());
+        const std::vector<CIeumUpdateRow*> rows = UpdateRows(TopPage());
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0]->m_timeText.Str(), step.text) << step.minutesAfter;
+    }
+    Screenshot("news-updates-day-later");
+}
 
 TEST_F(IeumUpdates, ShowsTheFriendsAndTheFirstFriendsUpdates)
 {
