@@ -29,7 +29,7 @@ enum class EScriptCommand
 struct CScriptLine
 {
     int number = 0;
-    std::string source; // the line as written
+    std::string source; // the line as written, as reports show it (without the text a type line types)
     EScriptCommand command = EScriptCommand::Done;
     std::vector<int> numbers;       // the points, times and counts of the line
     std::string text;               // the rest of the line (a path, a text, an answer)

@@ -236,6 +236,10 @@ bool ParseScript(const std::string& text, std::vector<CScriptLine>& lines, std::
             error = "line " + std::to_string(number) + ": " + reason;
             return false;
         }
+        if (line.command == EScriptCommand::Type) {
+            // Typed text may be a password: a report of the line never shows it.
+            line.source = "type (" + std::to_string(line.text.size()) + " bytes)";
+        }
         lines.push_back(std::move(line));
     }
     return true;

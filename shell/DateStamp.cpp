@@ -9,12 +9,6 @@ bool IsLeapYear(int year)
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int DaysInMonth(int year, int month)
-{
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 // The digits of text[start, end) as a number; false when there are none, too many, or others.
 bool ReadNumber(const CString& text, int start, int end, int maxDigits, int& out)
 {
@@ -68,7 +62,7 @@ bool CDateStamp::SetDottedDate(const CString& text)
     int month = 0;
     int day = 0;
     if (!ReadDate(text, year, month, day) || year < 1601 || month < 1 || month > 12 || day < 1 ||
-        day > DaysInMonth(year, month)) {
+        day > GetDaysInMonth(year, month)) {
         return false;
     }
     SYSTEMTIME time{};
@@ -82,4 +76,10 @@ void CDateStamp::Clear()
 {
     m_time = FILETIME{};
     m_set = 0;
+}
+
+int CDateStamp::GetDaysInMonth(int year, int month)
+{
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }

@@ -17,6 +17,9 @@ public:
     bool SetDottedDate(const CString& text);
     void Clear();
 
+    // The days of the month in the Gregorian calendar (month 1 to 12).
+    static int GetDaysInMonth(int year, int month);
+
     bool IsSet() const { return m_set != 0; }
     const FILETIME& GetFileTime() const { return m_time; }
 

@@ -1,5 +1,7 @@
 #include "shell/TempImageFile.h"
 
+#include "ui/FolderMaking.h"
+
 #include "platform/File.h"
 #include "platform/Handle.h"
 
@@ -8,15 +10,6 @@
 namespace {
 
 std::atomic<unsigned> g_counter{0};
-
-// Makes every missing folder of the path.
-void CreateFolders(const CString& folder)
-{
-    for (int next = folder.Find(u'\\', 1); next > 0; next = folder.Find(u'\\', next + 1)) {
-        CreateDirectoryW(folder.Left(next).GetString(), nullptr);
-    }
-    CreateDirectoryW(folder.GetString(), nullptr);
-}
 
 } // namespace
 
@@ -37,7 +30,7 @@ bool CTempImageFile::Create(LPCWSTR extension)
 {
     CloseFile();
     m_folder = kFolder;
-    CreateFolders(m_folder);
+    CreateFolderPath(m_folder);
     const DWORD attributes = GetFileAttributesW(m_folder.GetString());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         SetFileAttributesW(m_folder.GetString(), attributes | FILE_ATTRIBUTE_HIDDEN);

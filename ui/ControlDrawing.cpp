@@ -1,5 +1,6 @@
 #include "ui/ControlDrawing.h"
 
+#include "ui/BrushMaking.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
 
@@ -41,6 +42,20 @@ int FrameRectSolid(CDC* dc, const RECT* rect, COLORREF color)
     CBrush brush;
     brush.CreateSolidBrush(color);
     return FrameRectWithBrush(*dc, rect, brush);
+}
+
+void DrawHollowFrame(CDC* dc, const RECT& rect, int width, COLORREF color)
+{
+    const LOGBRUSH hollow{BS_NULL, 0, 0};
+    const HBRUSH brush = MakeBrushFromLogBrush(&hollow);
+    CPen pen;
+    pen.CreatePen(PS_SOLID, width, color);
+    const HPEN previousPen = dc->SelectPen(pen);
+    const HBRUSH previousBrush = dc->SelectBrush(brush);
+    dc->Rectangle(&rect);
+    dc->SelectBrush(previousBrush);
+    dc->SelectPen(previousPen);
+    ::DeleteObject(brush);
 }
 
 void DrawLine(CDC* dc, POINT start, int endX, int endY, COLORREF color, int width)

@@ -13,6 +13,9 @@ void FillSolidRect(CDC* dc, const RECT* rect, COLORREF color);
 // the last fill's result.
 int FrameRectWithBrush(HDC dc, const RECT* rect, HBRUSH brush);
 int FrameRectSolid(CDC* dc, const RECT* rect, COLORREF color);
+// The rectangle's outline drawn with a pen of that width and colour, not filled (the pressed
+// frame of picture cells and image buttons).
+void DrawHollowFrame(CDC* dc, const RECT& rect, int width, COLORREF color);
 // A solid line of the width and colour from start to (endX, endY) (the end point not drawn for
 // one-pixel lines); the previous pen is selected back.
 void DrawLine(CDC* dc, POINT start, int endX, int endY, COLORREF color, int width);

@@ -4,6 +4,8 @@
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kImageTitleBar = 178;
@@ -64,6 +66,12 @@ void CTitleBar::ShowRightButton(bool shown)
 {
     m_rightButton.m_visible = shown ? 1 : 0;
     m_rightButton.OnShow(shown);
+}
+
+void CTitleBar::SetTitleText(CString text)
+{
+    m_title.m_text = std::move(text);
+    m_title.Invalidate();
 }
 
 bool CTitleBar::OnCreate()

@@ -43,6 +43,8 @@ public:
     // New pictures for the pairs given; the bar is repainted. Visibility stays as created.
     void SetButtonImages(const CImagePair* left, const CImagePair* right);
     void ShowRightButton(bool shown);
+    // The title label shows the text from now on and is redrawn.
+    void SetTitleText(CString text);
 
     CImageButton m_leftButton;
     CImageButton m_rightButton;

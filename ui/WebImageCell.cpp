@@ -1,6 +1,6 @@
 #include "ui/WebImageCell.h"
 
-#include "ui/BrushMaking.h"
+#include "ui/ControlDrawing.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
 
@@ -207,14 +207,5 @@ void CWebImageCell::DrawCentredOrAt(CImage* image, CDC* dc, const RECT& area) co
 
 void CWebImageCell::DrawFrame(CDC* dc, const RECT& area) const
 {
-    const LOGBRUSH hollow{BS_NULL, 0, 0};
-    const HBRUSH brush = MakeBrushFromLogBrush(&hollow);
-    CPen pen;
-    pen.CreatePen(PS_SOLID, kFrameWidth, m_frameColor);
-    const HPEN previousPen = dc->SelectPen(pen);
-    const HBRUSH previousBrush = dc->SelectBrush(brush);
-    dc->Rectangle(&area);
-    dc->SelectBrush(previousBrush);
-    dc->SelectPen(previousPen);
-    ::DeleteObject(brush);
+    DrawHollowFrame(dc, area, kFrameWidth, m_frameColor);
 }

@@ -28,6 +28,7 @@ constexpr SLaterScreen kLaterScreens[] = {
     {ELaterScreen::IeumList, u"CIeumListScreen", u"이음"},
     {ELaterScreen::IeumRequestDetail, u"CIeumRequestDetailScreen", u"이음신청"},
     {ELaterScreen::HomeChoice, u"CHomeChoiceScreen", u"홈 선택"},
+    {ELaterScreen::PhotoDetail, u"CPhotoDetailScreen", u"폰 앨범"},
 };
 
 const SLaterScreen& Find(ELaterScreen screen)

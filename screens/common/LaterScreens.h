@@ -24,6 +24,7 @@ enum class ELaterScreen
     IeumList,          // CIeumListScreen, the member's friend (이음) list
     IeumRequestDetail, // CIeumRequestDetailScreen, one friend request received
     HomeChoice,        // CHomeChoiceScreen, the choice between a member's home page and blog
+    PhotoDetail,       // CPhotoDetailScreen, a picture of the phone album shown whole
 };
 
 // A new placeholder page for the screen; the caller opens it through the navigation manager.

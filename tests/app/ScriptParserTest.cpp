@@ -80,6 +80,17 @@ TEST(ScriptParser, ExpectationTextsKeepTheirSpacesAndMayBeEmpty)
     EXPECT_EQ(lines[4].text, "메모리가 부족하여");
 }
 
+TEST(ScriptParser, ATypeLineKeepsItsTextOutOfTheLineReportsShow)
+{
+    std::vector<CScriptLine> lines;
+    std::string error;
+    ASSERT_TRUE(ParseScript("type minji1234\n", lines, error)) << error;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "minji1234");
+    EXPECT_EQ(lines[0].source.find("minji1234"), std::string::npos);
+    EXPECT_EQ(lines[0].source, "type (9 bytes)");
+}
+
 TEST(ScriptParser, SkipsBlankAndCommentLinesAndKeepsLineNumbers)
 {
     std::vector<CScriptLine> lines;

@@ -118,6 +118,10 @@ public:
     void AnswerNextMessageBox(EMessageBoxAnswer answer);
 
     std::vector<CProgramLaunch> GetLaunches() const;
+    // Keeps the bytes of every version of the file (a phone path) that a rename brings, from now
+    // until the driver ends or another file is watched; GetFileVersions gives them, oldest first.
+    bool WatchFileVersions(const std::u16string& phonePath);
+    std::vector<std::vector<BYTE>> GetFileVersions() const;
     // Programs started from now on keep running until EndLaunchedPrograms.
     void HoldLaunchedPrograms(bool hold);
     void EndLaunchedPrograms();

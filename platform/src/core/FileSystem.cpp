@@ -4,6 +4,7 @@
 #include "core/AttributeStore.h"
 #include "core/BelowRoot.h"
 #include "core/EntryInFolder.h"
+#include "core/FileJournal.h"
 #include "core/HostDescriptor.h"
 #include "core/HostFile.h"
 #include "core/ShareTable.h"
@@ -164,6 +165,7 @@ BOOL MoveFileW(LPCWSTR existingFileName, LPCWSTR newFileName)
         return FALSE;
     }
     CAttributeStore::Get().Move(*source, *target);
+    platform::CFileJournal::GetInstance().NoteReplaced(*target);
     return TRUE;
 }
 

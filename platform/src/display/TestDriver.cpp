@@ -1,10 +1,12 @@
 #include "platform/TestDriver.h"
 
 #include "platform/Clock.h"
+#include "platform/DeviceRoot.h"
 #include "platform/Messages.h"
 #include "platform/StreamDevice.h"
 #include "platform/Window.h"
 
+#include "core/FileJournal.h"
 #include "device/CameraState.h"
 #include "device/DevicePen.h"
 #include "device/DeviceState.h"
@@ -61,6 +63,7 @@ CTestDriver::CTestDriver(const SYSTEMTIME& localStart) : m_frame(std::make_uniqu
 CTestDriver::~CTestDriver()
 {
     CLaunchLog::GetInstance().EndPrograms();
+    CFileJournal::GetInstance().Watch(std::string());
     UseRealClock();
 }
 
@@ -233,6 +236,21 @@ std::vector<CProgramLaunch> CTestDriver::GetLaunches() const
                                           launch.directory, launch.show});
     }
     return launches;
+}
+
+bool CTestDriver::WatchFileVersions(const std::u16string& phonePath)
+{
+    const std::optional<std::string> hostPath = MapPhonePath(phonePath.c_str());
+    if (!hostPath) {
+        return false;
+    }
+    CFileJournal::GetInstance().Watch(*hostPath);
+    return true;
+}
+
+std::vector<std::vector<BYTE>> CTestDriver::GetFileVersions() const
+{
+    return CFileJournal::GetInstance().GetVersions();
 }
 
 void CTestDriver::HoldLaunchedPrograms(bool hold)

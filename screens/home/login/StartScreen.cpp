@@ -139,16 +139,21 @@ void CStartScreen::OnArgs(CNavArg* /*argument*/)
             m_notificationTaken = 1;
             const bool parsed = g_hooks.takeCommandLine != nullptr && g_hooks.takeCommandLine(m_commandLine);
             m_commandLine.Empty();
-            if (!parsed) {
+            if (parsed) {
+                screens->CompleteTransition();
+                screens->SetHomeFactory(&CreateHomeScreen, nullptr);
+                if (g_hooks.showConfirmation != nullptr) {
+                    g_hooks.showConfirmation();
+                }
+                return;
+            }
+            // A line that opens nothing leaves the screen shown as it was; when there is none,
+            // the program starts as it does without a line.
+            if (screens->GetTopScreen() != nullptr) {
                 screens->CancelTransition();
                 return;
             }
-            screens->CompleteTransition();
-            screens->SetHomeFactory(&CreateHomeScreen, nullptr);
-            if (g_hooks.showConfirmation != nullptr) {
-                g_hooks.showConfirmation();
-            }
-            return;
+            m_notificationTaken = 0;
         }
     }
     if (m_autoLogin != 0 && !ReadSetting(u"AuthorityKeyOrivo").IsEmpty()) {

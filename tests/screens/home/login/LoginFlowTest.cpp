@@ -3,15 +3,25 @@
 // writes, the answers the service refuses with, and the faults of the exchange.
 #include "LoginFixture.h"
 
+#include "screens/common/AnswerHandling.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "screens/home/news/NotificationScreen.h"
+#include "shell/ProgramFolder.h"
+#include "shell/SettingsCipher.h"
 #include "ui/ImageCheckBox.h"
+
+#include "platform/DeviceConfig.h"
+#include "platform/File.h"
+#include "platform/WholeFile.h"
 
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <regex>
 #include <tuple>
 
 namespace {
@@ -32,6 +42,64 @@ bool IsPlaceholderFor(CPage* page, const char16_t* className)
 
 class LoginFlow : public CLoginFixture
 {};
+
+std::u16string SettingsFilePath()
+{
+    WCHAR folder[MAX_PATH];
+    EXPECT_TRUE(GetProgramFolder(folder, MAX_PATH));
+    return std::u16string(folder) + u"\\OvConfig";
+}
+
+std::vector<BYTE> ReadSettingsFile()
+{
+    char* bytes = nullptr;
+    const unsigned length = ReadWholeFile(&bytes, SettingsFilePath().c_str());
+    const std::unique_ptr<char[]> owner(bytes);
+    return std::vector<BYTE>(bytes, bytes + length);
+}
+
+// The settings one saved version of the file holds, key to value as written.
+std::map<std::string, std::string> ReadSettingsVersion(const std::vector<BYTE>& bytes)
+{
+    const std::u16string scratch = SettingsFilePath() + u".version";
+    HANDLE file = CreateFileW(scratch.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+    CloseHandle(file);
+
+    const platform::CDeviceConfig config = platform::GetDeviceConfig();
+    BYTE key[SETTINGS_KEY_SIZE];
+    MakeSettingsKey(key, config.GetSettingsKeyPart(0), config.GetSettingsKeyPart(1));
+    std::unique_ptr<char[]> plain;
+    DWORD length = 0;
+    EXPECT_EQ(CSettingsCipher(key).DecryptFromFile(scratch.c_str(), plain, length), SETTINGS_FILE_DONE);
+    DeleteFileW(scratch.c_str());
+
+    std::map<std::string, std::string> values;
+    const std::string text(plain.get(), length);
+    static const std::regex element("<([A-Za-z_0-9]+)>([^<]*)</\\1>");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), element);
+         match != std::sregex_iterator(); ++match) {
+        values.emplace((*match)[1], (*match)[2]);
+    }
+    return values;
+}
+
+// The keys whose values differ between two versions, in name order.
+std::vector<std::string> ChangedKeys(const std::map<std::string, std::string>& before,
+                                     const std::map<std::string, std::string>& after)
+{
+    std::vector<std::string> changed;
+    for (const auto& [key, value] : after) {
+        const auto old = before.find(key);
+        if (old == before.end() || old->second != value) {
+            changed.push_back(key);
+        }
+    }
+    return changed;
+}
 
 TEST_F(LoginFlow, TheFormIsBuiltAsTheLoginScreenPlacesItOverTheStartScreen)
 {
@@ -162,6 +230,60 @@ TEST_F(LoginFlow, TheFirstLoginPassesTheNoticeTheVersionCheckAndTheProgressScree
     EXPECT_EQ(CSettingsStore::GetInstance()->GetValue(u"Password"), CString());
 }
 
+// Every value a login stores is saved on its own, in this order, so that a login cut short leaves
+// the key without the logged-in mark rather than the mark without the key; the file is then saved
+// once more as a whole.
+TEST_F(LoginFlow, TheLoginStoresItsSettingsOneByOneInItsOrder)
+{
+    // Values that each of the login's writes changes: another member was here before, with
+    // neither automatic login nor a saved id.
+    SetSetting(u"TidOrivoMe", u"somebody");
+    SetSetting(u"UserName", u"누군가");
+    SetSetting(u"SnapToolLoginChange", u"N");
+    SetSetting(u"BGMLoginChange", u"False");
+    SetSetting(u"AutoLoginOrivo", u"False");
+    SetSetting(u"SaveOrivoId", u"False");
+    SetSetting(u"OrivoId", u"");
+    SetSetting(u"OrivoAutoNetWorkPass", u"True");
+    Launch(0);
+    CLoginScreen* form = LoginForm();
+    ASSERT_NE(form, nullptr);
+    if (!form->GetSaveIdBox()->IsChecked()) {
+        Tap(form->GetSaveIdBox());
+    }
+    if (!form->GetAutoLoginBox()->IsChecked()) {
+        Tap(form->GetAutoLoginBox());
+    }
+    FillForm(kMinjiId, kMinjiPassword);
+    const std::map<std::string, std::string> before = ReadSettingsVersion(ReadSettingsFile());
+    ASSERT_EQ(before.at("TidOrivoMe"), "somebody");
+    ASSERT_TRUE(m_driver.WatchFileVersions(SettingsFilePath()));
+
+    Submit();
+    ASSERT_TRUE(WaitFor([] { return Setting(u"OrivoId") == CString(kMinjiId); }));
+    ASSERT_TRUE(WaitForRequests());
+
+    std::vector<std::vector<std::string>> steps;
+    std::map<std::string, std::string> previous = before;
+    for (const std::vector<BYTE>& version : m_driver.GetFileVersions()) {
+        std::map<std::string, std::string> current = ReadSettingsVersion(version);
+        steps.push_back(ChangedKeys(previous, current));
+        previous = std::move(current);
+    }
+    using Keys = std::vector<std::string>;
+    const std::vector<Keys> expected{
+        {"AuthorityKeyOrivo"}, {"SnapToolLoginChange"}, {"BGMLoginChange"}, {"TidOrivoMe"}, {"UserName"},
+        {"AutoLoginOrivo"},    {"SaveOrivoId"},         {"IsOrivo_Login"},  {"OrivoId"},    {}};
+    // The program saves before the login (the version check) and after it (the main id): the
+    // login's own saves begin with the key.
+    const auto first = std::find(steps.begin(), steps.end(), expected.front());
+    ASSERT_NE(first, steps.end());
+    ASSERT_GE(steps.end() - first, static_cast<std::ptrdiff_t>(expected.size()));
+    EXPECT_EQ(std::vector<Keys>(first, first + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    EXPECT_EQ(previous.at("AuthorityKeyOrivo").empty(), false);
+    EXPECT_EQ(previous.at("IsOrivo_Login"), "True");
+}
+
 TEST_F(LoginFlow, TheSameMemberAgainWithSaveIdOffKeepsTheSavedIdAndMarksNoChange)
 {
     SetSetting(u"TidOrivoMe", u"minji");
@@ -245,6 +367,58 @@ TEST_F(LoginFlow, AnExpiredKeyLeadsThroughTheNoticeToAFreshForm)
     EXPECT_NE(LoginForm(), nullptr);
     EXPECT_TRUE(Manager().IsIdle());
 }
+
+// The check of a stored key at the start that gets no usable answer: the notice, then a fresh
+// start screen with the form; nothing is left waiting.
+struct SStartCheckFaultRow
+{
+    const char* name;
+    const char* fault; // empty: the service stops instead
+    DWORD advance;     // the device's clock moves on by this while the check waits
+};
+
+class StartCheckFaults : public CLoginFixture, public testing::WithParamInterface<SStartCheckFaultRow>
+{};
+
+TEST_P(StartCheckFaults, EndInTheNoticeAndAFreshForm)
+{
+    const SStartCheckFaultRow& row = GetParam();
+    // A key the service knows, from a login.
+    Launch();
+    FillForm(kMinjiId, kMinjiPassword);
+    Submit();
+    ConfirmBox();
+    ASSERT_TRUE(WaitFor([] { return Setting(u"OrivoId") == CString(kMinjiId); }));
+    ASSERT_TRUE(WaitForRequests());
+    if (row.fault[0] != 0) {
+        AddFault(row.fault);
+    } else {
+        StopService();
+    }
+    Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
+    // A call that waits gives up once the device's clock has passed its time-out: the clock moves
+    // on a second at a time until the notice shows.
+    ASSERT_TRUE(WaitFor([&] {
+        if (row.advance != 0 && Box() == nullptr) {
+            AdvanceClock(row.advance);
+        }
+        return Box() != nullptr;
+    }));
+    EXPECT_EQ(Box()->GetTitle(), CString(u"알림"));
+    EXPECT_EQ(Box()->GetText(), CString(kServiceUnavailableText));
+    EXPECT_TRUE(Manager().IsIdle());
+    ConfirmBox();
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_NE(LoginForm(), nullptr);
+    EXPECT_TRUE(Manager().IsIdle());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StartCheckFaults,
+    testing::Values(SStartCheckFaultRow{"refused", "", 0},
+                    SStartCheckFaultRow{"status_500", "kind=refuse&path=vidiziv.azi/&status=500", 0},
+                    SStartCheckFaultRow{"slow", "kind=late&path=vidiziv.azi/&delay=600000", 1000}),
+    [](const testing::TestParamInfo<SStartCheckFaultRow>& row) { return row.param.name; });
 
 // A refused login: what the member sees and that the form is usable again.
 struct SRefusalRow

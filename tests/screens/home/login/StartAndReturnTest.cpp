@@ -112,14 +112,32 @@ TEST_F(StartAndReturn, ANotificationLineGoesToTheLauncherAndTheNewsBecomeHome)
               nullptr);
 }
 
-TEST_F(StartAndReturn, ANotificationLineThatDoesNotParseOpensNothing)
+TEST_F(StartAndReturn, ANotificationLineThatDoesNotParseLeavesTheShownScreen)
+{
+    s_parses = true;
+    Manager().OpenScreenClearHistory(new CStartScreen(1, CString(u"HY|V|12|a;보낸이|12345678")), nullptr);
+    Pump();
+    CPage* shown = TopPage();
+    ASSERT_NE(shown, nullptr);
+    s_parses = false;
+    Manager().OpenScreen(new CStartScreen(1, CString(u"HY|broken")), nullptr);
+    Pump();
+    EXPECT_EQ(s_confirmations, 1);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(TopPage(), shown);
+}
+
+// The program started with a line that opens nothing is not left without a screen: it starts as
+// without a line.
+TEST_F(StartAndReturn, AFirstStartWithALineThatDoesNotParseShowsTheLoginForm)
 {
     s_parses = false;
     Manager().OpenScreenClearHistory(new CStartScreen(1, CString(u"HY|broken")), nullptr);
-    Pump();
+    ASSERT_TRUE(WaitForRequests());
     EXPECT_EQ(s_confirmations, 0);
     EXPECT_TRUE(Manager().IsIdle());
-    EXPECT_EQ(TopPage(), nullptr);
+    EXPECT_NE(LoginForm(), nullptr);
+    EXPECT_TRUE(ReceivedCalls().empty());
 }
 
 TEST_F(StartAndReturn, ADeepLinkWhileLoggedInIsCheckedAndRoutedWithItsMembersHomeBehindIt)

@@ -13,6 +13,7 @@
 
 #include "support/PhoneDatabase.h"
 #include "support/Printers.h"
+#include "support/ProgramResourceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,7 @@ protected:
         // The contact-type database of a device of the test's own. The database library opens
         // phone paths below that device from then on, so the resource file is opened there too.
         m_folder.emplace();
-        std::filesystem::copy_file(
-            ORIVO_RESOURCE_FILE,
-            m_folder->GetRoot().HostPath(std::string(CTemporaryProgramFolder::kFolder) + "/MobileOrivoIr"));
-        ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(
-            CTemporaryProgramFolder::PhonePath("MobileOrivoIr").c_str()));
+        ASSERT_TRUE(OpenProgramResourceFile(*m_folder, ORIVO_RESOURCE_FILE));
         m_receiver = new CReceiverPage;
         Manager().OpenScreen(m_receiver, nullptr);
         m_driver.PumpUntilIdle();

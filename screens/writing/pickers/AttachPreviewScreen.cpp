@@ -1,0 +1,197 @@
+#include "screens/writing/pickers/AttachPreviewScreen.h"
+
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/ImageSource.h"
+#include "ui/ScrollView.h"
+#include "ui/TabBar.h"
+#include "ui/ThumbnailCell.h"
+#include "ui/TitleBar.h"
+
+namespace {
+
+constexpr CImagePair kBackButton{179, 180};
+constexpr CImagePair kAttachButton{193, 194};
+constexpr int kTitleBarHeight = 72;
+constexpr int kImagePreviousTab = 58;
+constexpr int kImagePreviousTabPressed = 59;
+constexpr int kImageListTab = 112;
+constexpr int kImageListTabPressed = 113;
+constexpr int kImageNextTab = 131;
+constexpr int kImageNextTabPressed = 132;
+
+enum EPreviewTab
+{
+    PREVIEW_TAB_PREVIOUS = 0,
+    PREVIEW_TAB_BACK = 1,
+    PREVIEW_TAB_NEXT = 2,
+};
+
+CImage* Undecoded(int id)
+{
+    return GetSourceImage(id, kUndecodedColor);
+}
+
+// The file name between the last "\" and the last ".".
+CString GetPictureTitle(const CString& path)
+{
+    CString name = path.Mid(path.ReverseFind(u'\\') + 1);
+    const int dot = name.ReverseFind(u'.');
+    return dot >= 0 ? name.Left(dot) : name;
+}
+
+// Scales a picture wider than the width down to it, keeping its shape.
+void FitToWidth(CImage& picture, int width)
+{
+    SIZE size{};
+    picture.GetSize(&size);
+    if (size.cx > width) {
+        picture.Resize(width, size.cy * width / size.cx);
+    }
+}
+
+} // namespace
+
+CAttachPreviewScreen::CAttachPreviewScreen(const CString& path, int index,
+                                           const CSimpleArray<CString>& allPaths, int depth)
+    : m_index(index), m_allPaths(allPaths), m_depth(depth)
+{
+    m_result.m_paths.Add(path);
+}
+
+CAttachPreviewScreen::~CAttachPreviewScreen()
+{
+    Release();
+}
+
+void CAttachPreviewScreen::Release()
+{
+    CScreen::Release();
+    m_pictureLabel.reset();
+    m_picture.reset();
+    m_ownedControls.DeleteAll();
+    m_titleBar = nullptr;
+    m_scrollView = nullptr;
+    m_tabBar = nullptr;
+}
+
+void CAttachPreviewScreen::OnArgs(CNavArg* /*argument*/)
+{
+    Release();
+    m_titleBar = m_ownedControls.Add(new CTitleBar);
+    m_titleBar->Setup(kTitleBarId, u"", &kBackButton, &kAttachButton);
+    AddChild(m_titleBar);
+
+    m_scrollView = m_ownedControls.Add(new CScrollView);
+    m_scrollView->Create(kScrollViewId, 0, kTitleBarHeight, GetWidth(), GetHeight() - 153);
+    m_scrollView->m_paintMode = PAINT_OVER_COPY;
+    LoadPreview();
+    AddChild(m_scrollView);
+
+    m_tabBar = m_ownedControls.Add(new CTabBar);
+    m_tabBar->SetTabCount(3);
+    m_tabBar->AddTab(Undecoded(kImagePreviousTab), Undecoded(kImagePreviousTabPressed), nullptr, nullptr);
+    m_tabBar->AddTab(Undecoded(kImageListTab), Undecoded(kImageListTabPressed), nullptr, nullptr);
+    m_tabBar->AddTab(Undecoded(kImageNextTab), Undecoded(kImageNextTabPressed), nullptr, nullptr);
+    m_tabBar->PlaceAtBottom(kTabBarId);
+    AddChild(m_tabBar);
+    GetScreenManager()->CompleteTransition();
+}
+
+void CAttachPreviewScreen::LoadPreview()
+{
+    m_scrollView->m_content = nullptr;
+    m_scrollView->m_offset = 0;
+    m_pictureLabel.reset();
+    m_picture.reset();
+    const CString& path = GetAttachedPath();
+    if (path.IsEmpty()) {
+        return;
+    }
+    m_picture = std::make_unique<CImage>(CImageFileName(path));
+    // A resized copy is attached under a temporary name; the title names the picture itself.
+    const bool listed = m_index >= 0 && m_index < m_allPaths.GetSize();
+    m_titleBar->SetTitleText(GetPictureTitle(listed ? m_allPaths[m_index] : path));
+    FitToWidth(*m_picture, kPreviewWidth);
+    SIZE size{};
+    m_picture->GetSize(&size);
+    const int viewHeight = m_scrollView->GetHeight();
+    const int top = size.cy < viewHeight ? (viewHeight - size.cy) / 2 : 0;
+    m_pictureLabel = std::make_unique<CLabel>();
+    m_pictureLabel->SetImage(m_picture.get());
+    m_pictureLabel->CreateAutoId((m_scrollView->GetWidth() - size.cx) / 2, top, size.cx, size.cy);
+    m_scrollView->m_content = m_pictureLabel.get();
+    m_pictureLabel->m_parent = m_scrollView;
+}
+
+void CAttachPreviewScreen::SetAttachedPath(const CString& path)
+{
+    m_result.m_paths.RemoveAll();
+    m_result.m_paths.Add(path);
+}
+
+void CAttachPreviewScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender == m_titleBar) {
+        if (code == TITLEBAR_LEFT) {
+            GetScreenManager()->GoBack(0, nullptr);
+        } else if (code == TITLEBAR_RIGHT) {
+            // Past every picker, to the screen that opened the first one.
+            GetScreenManager()->GoBack(m_depth + 1, &m_result);
+        }
+        return;
+    }
+    if (sender != m_tabBar) {
+        return;
+    }
+    if (a == PREVIEW_TAB_PREVIOUS) {
+        ShowPrevious();
+    } else if (a == PREVIEW_TAB_BACK) {
+        GetScreenManager()->GoBack(0, nullptr);
+    } else if (a == PREVIEW_TAB_NEXT) {
+        ShowNext();
+    }
+}
+
+void CAttachPreviewScreen::ShowPrevious()
+{
+    // Sub-folders come first in the list: the preview stops at the first picture.
+    if (m_index <= 0 || CThumbnailCell::IsFolder(m_allPaths[m_index - 1])) {
+        return;
+    }
+    --m_index;
+    SetAttachedPath(m_allPaths[m_index]);
+    LoadPreview();
+    Invalidate();
+}
+
+void CAttachPreviewScreen::ShowNext()
+{
+    if (m_index + 1 >= m_allPaths.GetSize()) {
+        return;
+    }
+    ++m_index;
+    SetAttachedPath(MakeAttachment(m_allPaths[m_index]));
+    LoadPreview();
+    Invalidate();
+}
+
+CString CAttachPreviewScreen::MakeAttachment(const CString& entry)
+{
+    CImage picture{CImageFileName(entry)};
+    SIZE size{};
+    picture.GetSize(&size);
+    if (size.cx <= kAttachWidth) {
+        return entry;
+    }
+    FitToWidth(picture, kAttachWidth);
+    if (!m_tempFile.Create(nullptr)) {
+        return entry;
+    }
+    m_tempFile.CloseFile();
+    const CString copy = m_tempFile.GetPath();
+    return picture.Save(copy, u"image/jpeg") != 0 ? copy : entry;
+}

@@ -1,0 +1,69 @@
+// CAttachPreviewScreen: one picture of a phone album picker's folder shown full width, with tabs
+// to step to the previous and next picture of the folder and to go back to the picker. The right
+// title button attaches the shown picture: it goes back past every picker to the screen that
+// opened the first one with a CPickedPhotosArg of one path. A picture reached with the next tab
+// that is wider than 400 pixels is attached as a 400-pixel-wide JPEG copy in a temporary file.
+#pragma once
+
+#include "screens/writing/pickers/PickedPhotosArg.h"
+
+#include "shell/TempImageFile.h"
+#include "ui/ControlList.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Screen.h"
+
+#include "platform/CString.h"
+#include "platform/SimpleArray.h"
+
+#include <memory>
+
+class CScrollView;
+class CTabBar;
+class CTitleBar;
+
+class CAttachPreviewScreen : public CScreen
+{
+public:
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kTabBarId = 2;
+    static constexpr int kScrollViewId = 3;
+    static constexpr int kPreviewWidth = 480;
+    static constexpr int kAttachWidth = 400;
+
+    // path: the picture shown first; index: its place in allPaths (the picker's sub-folders, then
+    // pictures); depth: the depth of the picker that opens the preview.
+    CAttachPreviewScreen(const CString& path, int index, const CSimpleArray<CString>& allPaths, int depth);
+    ~CAttachPreviewScreen() override;
+
+    void Release() override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    void OnArgs(CNavArg* argument) override;
+
+    // The path the right title button attaches.
+    const CString& GetAttachedPath() const { return m_result.m_paths[0]; }
+    int GetIndex() const { return m_index; }
+    CTitleBar* GetTitleBar() const { return m_titleBar; }
+    CScrollView* GetScrollView() const { return m_scrollView; }
+    CLabel* GetPictureLabel() const { return m_pictureLabel.get(); }
+
+private:
+    void LoadPreview();
+    void ShowPrevious();
+    void ShowNext();
+    // The entry as the attached path, or its 400-pixel-wide copy when it is wider.
+    CString MakeAttachment(const CString& entry);
+    void SetAttachedPath(const CString& path);
+
+    CControlList m_ownedControls;      // owned: title bar, scroll view, tab bar
+    CTitleBar* m_titleBar = nullptr;   // not owned: in the owned controls
+    std::unique_ptr<CImage> m_picture; // the picture shown
+    CPickedPhotosArg m_result;         // one path: the attached picture, handed back by address
+    int m_index = 0;
+    CSimpleArray<CString> m_allPaths;
+    CScrollView* m_scrollView = nullptr;    // not owned: in the owned controls
+    std::unique_ptr<CLabel> m_pictureLabel; // the scroll view's content
+    CTabBar* m_tabBar = nullptr;            // not owned: in the owned controls
+    int m_depth = 0;
+    CTempImageFile m_tempFile;
+};

@@ -1,0 +1,186 @@
+#include "screens/writing/pickers/PhoneAlbumPicker.h"
+
+#include "screens/common/LaterScreens.h"
+#include "screens/writing/pickers/AttachPreviewScreen.h"
+
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/ImageSource.h"
+#include "ui/ScrollView.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+#include "ui/VerticalPanel.h"
+
+#include "platform/Camera.h"
+
+namespace {
+
+constexpr CImagePair kBackButton{179, 180};
+constexpr CImagePair kLeaveCheckButton{181, 182};
+constexpr CImagePair kConfirmButton{193, 194};
+constexpr int kImageCheckTab = 138;
+constexpr int kImageCheckTabChecked = 139;
+constexpr int kTitleBarHeight = 72;
+constexpr int kPanelShortening = 81;
+constexpr const WCHAR* kFilter = u"jpg";
+
+CImage* Undecoded(int id)
+{
+    return GetSourceImage(id, kUndecodedColor);
+}
+
+} // namespace
+
+CPhoneAlbumPicker::CPhoneAlbumPicker(int noCheckTab, int depth, int kind)
+    : m_kind(kind), m_noCheckTab(noCheckTab), m_folder(kCameraPictureFolder), m_depth(depth)
+{}
+
+CPhoneAlbumPicker::~CPhoneAlbumPicker()
+{
+    Release();
+}
+
+void CPhoneAlbumPicker::Release()
+{
+    CScreen::Release(); // the scroll view releases the panel, which releases the grid
+    m_grid.Release();
+    m_ownedControls.DeleteAll();
+    m_titleBar = nullptr;
+    m_scrollView = nullptr;
+    m_panel = nullptr;
+    m_tabBar = nullptr;
+}
+
+void CPhoneAlbumPicker::OnArgs(CNavArg* argument)
+{
+    const auto* folder = dynamic_cast<const CAlbumFolderArg*>(argument);
+    if (folder != nullptr && !folder->m_folder.IsEmpty()) {
+        m_folder = folder->m_folder;
+    }
+    BuildPage();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CPhoneAlbumPicker::BuildPage()
+{
+    Release();
+    m_checkMode = 0;
+    m_titleBar = m_ownedControls.Add(new CTitleBar);
+    m_titleBar->Setup(kTitleBarId, u"My Pictures", &kBackButton, &kConfirmButton);
+    m_titleBar->ShowRightButton(false);
+    AddChild(m_titleBar);
+
+    const int screenHeight = GetHeight();
+    const int viewHeight = m_noCheckTab != 0 ? screenHeight - kTitleBarHeight : screenHeight - 153;
+    m_scrollView = m_ownedControls.Add(new CScrollView);
+    m_scrollView->Create(kScrollViewId, 0, kTitleBarHeight, GetWidth(), viewHeight);
+    m_scrollView->m_paintMode = PAINT_OVER_COPY;
+    m_panel = m_ownedControls.Add(new CVerticalPanel);
+    const int panelHeight = m_noCheckTab != 0 ? viewHeight : viewHeight - kPanelShortening;
+    m_panel->Create(kPanelId, 0, 0, m_scrollView->GetWidth(), panelHeight);
+    const int gridHeight = m_noCheckTab != 0 ? screenHeight : screenHeight - kPanelShortening;
+    m_grid.Setup(kGridId, 0, 0, GetWidth(), gridHeight, kColumns, kRows, kCellWidth, kCellHeight, kFrameColor,
+                 m_folder, kFilter, 0);
+
+    if (m_noCheckTab == 0) {
+        m_tabBar = m_ownedControls.Add(new CTabBar);
+        m_tabBar->SetTabCount(1);
+        m_tabBar->AddTab(Undecoded(kImageCheckTab), Undecoded(kImageCheckTabChecked),
+                         Undecoded(kImageCheckTabChecked), Undecoded(kImageCheckTabChecked));
+        m_tabBar->PlaceAtBottom(kTabBarId);
+    }
+    if (m_kind == kAlbumKind) {
+        CString title;
+        title.Format(u"폰 앨범 (%d)", m_grid.GetPictureCount());
+        m_titleBar->SetTitleText(title);
+    }
+    m_panel->AppendChild(&m_grid);
+    m_scrollView->m_content = m_panel;
+    m_panel->m_parent = m_scrollView;
+    AddChild(m_scrollView);
+    if (m_tabBar != nullptr) {
+        AddChild(m_tabBar);
+    }
+}
+
+void CPhoneAlbumPicker::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender == m_titleBar) {
+        OnTitleBar(code);
+    } else if (sender == &m_grid && code == PHOTO_GRID_CLICK && a != 0) {
+        OnGridClick(*reinterpret_cast<const SPhotoGridClick*>(a));
+    } else if (sender == m_tabBar && m_noCheckTab == 0) {
+        if (b == CHECKBOX_CHECKED) {
+            EnterCheckMode();
+        } else if (b == CHECKBOX_UNCHECKED) {
+            LeaveCheckMode();
+        }
+    }
+}
+
+void CPhoneAlbumPicker::OnTitleBar(int code)
+{
+    if (code == TITLEBAR_LEFT) {
+        if (m_checkMode != 0) {
+            LeaveCheckMode();
+        } else {
+            GetScreenManager()->GoBack(0, nullptr);
+        }
+    } else if (code == TITLEBAR_RIGHT && m_checkMode != 0) {
+        ConfirmTicked();
+    }
+}
+
+void CPhoneAlbumPicker::ConfirmTicked()
+{
+    m_result.Clear();
+    m_grid.GetCheckedPaths(m_result.m_paths);
+    if (m_result.m_paths.GetSize() == 0) {
+        m_notices.ShowNotice(u"사진을 첨부해주세요.");
+        return;
+    }
+    // The nested pickers above the opener are left at once.
+    GetScreenManager()->GoBack(m_depth, &m_result);
+}
+
+void CPhoneAlbumPicker::OnGridClick(const SPhotoGridClick& click)
+{
+    m_clickedPaths = click.clickedPaths;
+    if (m_clickedPaths.GetSize() == 0) {
+        return;
+    }
+    const CString chosen = m_clickedPaths[m_clickedPaths.GetSize() - 1];
+    if (click.folder != 0) {
+        m_childArg.m_folder = chosen;
+        GetScreenManager()->OpenScreen(new CPhoneAlbumPicker(m_noCheckTab, m_depth + 1, m_kind), &m_childArg);
+    } else if (m_kind == kAlbumKind) {
+        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::PhotoDetail), nullptr);
+    } else {
+        GetScreenManager()->OpenScreen(
+            new CAttachPreviewScreen(chosen, click.clickedIndex, click.allPaths, m_depth), nullptr);
+    }
+}
+
+void CPhoneAlbumPicker::EnterCheckMode()
+{
+    m_grid.SetCheckMode(1);
+    m_titleBar->ShowRightButton(true);
+    m_titleBar->SetButtonImages(&kLeaveCheckButton, nullptr);
+    m_checkMode = 1;
+    Invalidate();
+}
+
+void CPhoneAlbumPicker::LeaveCheckMode()
+{
+    m_grid.SetCheckMode(0);
+    m_titleBar->ShowRightButton(false);
+    if (m_tabBar != nullptr) {
+        m_tabBar->SetTabChecked(0, false);
+    }
+    m_titleBar->SetButtonImages(&kBackButton, nullptr);
+    m_checkMode = 0;
+    Invalidate();
+}

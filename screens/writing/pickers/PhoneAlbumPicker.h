@@ -1,0 +1,84 @@
+// CPhoneAlbumPicker ("My Pictures"): the pictures and sub-folders of a folder of the phone (the
+// camera folder unless the opener names another with a CAlbumFolderArg) as a grid of thumbnails.
+// A sub-folder opens a nested picker one level deeper; a picture opens the attach preview (or,
+// in album mode, the photo detail screen). With the tab the member ticks several pictures and
+// confirms them with the right title button.
+//
+// The chosen paths go back as a CPickedPhotosArg to the screen that opened the first picker: the
+// nested pickers (depth of them) are left at once. The left title button leaves check mode, or
+// goes back one level with nothing. Each opening or return lists the folder again.
+#pragma once
+
+#include "screens/writing/pickers/AlbumFolderArg.h"
+#include "screens/writing/pickers/PickedPhotosArg.h"
+
+#include "ui/ControlList.h"
+#include "ui/NoticeHelper.h"
+#include "ui/PhotoGrid.h"
+#include "ui/Screen.h"
+
+#include "platform/CString.h"
+#include "platform/SimpleArray.h"
+
+class CScrollView;
+class CTabBar;
+class CTitleBar;
+class CVerticalPanel;
+
+class CPhoneAlbumPicker : public CScreen
+{
+public:
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kGridId = 2;
+    static constexpr int kScrollViewId = 3;
+    static constexpr int kPanelId = 4;
+    static constexpr int kTabBarId = 5;
+    static constexpr int kAlbumKind = 100;
+    static constexpr int kColumns = 3;
+    static constexpr int kRows = 10;
+    static constexpr int kCellWidth = 140;
+    static constexpr int kCellHeight = 105;
+    static constexpr COLORREF kFrameColor = 0x0861DF;
+
+    // noCheckTab: not 0 leaves out the tab bar (and check mode); depth: how many pickers stand
+    // between this one and the screen that opened the first (0 for the first); kind: kAlbumKind
+    // for album mode, anything else for attach mode.
+    CPhoneAlbumPicker(int noCheckTab, int depth, int kind);
+    ~CPhoneAlbumPicker() override;
+
+    void Release() override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    void OnArgs(CNavArg* argument) override;
+
+    const CString& GetFolder() const { return m_folder; }
+    CPhotoGrid& GetGrid() { return m_grid; }
+    CTitleBar* GetTitleBar() const { return m_titleBar; }
+    CScrollView* GetScrollView() const { return m_scrollView; }
+    CTabBar* GetTabBar() const { return m_tabBar; }
+    int GetCheckMode() const { return m_checkMode; }
+    int GetDepth() const { return m_depth; }
+
+private:
+    void BuildPage();
+    void OnTitleBar(int code);
+    void OnGridClick(const SPhotoGridClick& click);
+    void ConfirmTicked();
+    void EnterCheckMode();
+    void LeaveCheckMode();
+
+    int m_kind = 0;
+    CControlList m_ownedControls;        // owned: title bar, scroll view, panel, tab bar
+    CTitleBar* m_titleBar = nullptr;     // not owned: in the owned controls
+    CPhotoGrid m_grid;                   // kept for the screen's life: its click record lasts
+    CScrollView* m_scrollView = nullptr; // not owned: in the owned controls
+    CVerticalPanel* m_panel = nullptr;   // not owned: in the owned controls
+    CTabBar* m_tabBar = nullptr;         // not owned: in the owned controls
+    CPickedPhotosArg m_result;           // the ticked paths, handed back by address
+    CNoticeHelper m_notices;
+    CSimpleArray<CString> m_clickedPaths; // copy of the grid's tapped paths
+    int m_checkMode = 0;
+    int m_noCheckTab = 0;
+    CString m_folder;
+    int m_depth = 0;
+    CAlbumFolderArg m_childArg; // the folder of a nested picker
+};

@@ -1,0 +1,134 @@
+// The sticker and background pickers: their pages, where their last buttons sit, and the choice
+// each hands back to the screen below as its own type.
+#include "PickerFixture.h"
+
+#include "screens/writing/pickers/BackgroundPicker.h"
+#include "screens/writing/pickers/StickerPicker.h"
+
+#include "ui/ComposerImages.h"
+#include "ui/ScrollView.h"
+#include "ui/StickerGrid.h"
+#include "ui/TitleBar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using GridPickers = CPickerTest;
+
+// The middle of a grid button on the screen, with the view's scroll offset.
+POINT ScreenPointOf(CControl* button)
+{
+    RECT rect{};
+    button->GetScreenRect(&rect);
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+TEST_F(GridPickers, StickerPickerShowsEightyThreeStickersAndHandsBackTheNumber)
+{
+    auto* picker = new CStickerPicker;
+    Open(picker);
+    const std::vector<SControlRow> rows = DumpChildren(picker);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].className, "CTitleBar");
+    EXPECT_EQ(rows[0].id, 1);
+    EXPECT_EQ(rows[1].className, "CLabel");
+    EXPECT_EQ(rows[1].text, "스티커를 선택하세요.");
+    EXPECT_EQ(rows[1].rect.top, 97);
+    EXPECT_EQ(rows[1].rect.bottom, 119);
+    EXPECT_EQ(rows[2].className, "CScrollView");
+    EXPECT_EQ(rows[2].id, 2);
+    EXPECT_EQ(rows[2].rect.top, 145);
+    EXPECT_EQ(rows[2].rect.bottom, 748);
+    EXPECT_EQ(GetControlText(FindById(CTitleBar::kTitleId, picker->GetTitleBar())), u"스티커선택");
+
+    CStickerGrid* grid = picker->GetGrid();
+    ASSERT_EQ(grid->GetButtonCount(), kStickerCount);
+    EXPECT_EQ(grid->m_id, 3);
+    EXPECT_EQ(grid->GetHeight(), 2513);
+    const std::vector<SControlRow> buttons = DumpChildren(grid);
+    ASSERT_EQ(buttons.size(), 84u); // and the spacer
+    const SControlRow& last = buttons[82];
+    EXPECT_EQ(last.id, 582);
+    EXPECT_EQ(last.rect.left, 256);
+    EXPECT_EQ(last.rect.top, 2400);
+    EXPECT_EQ(last.imageId, 1002);
+    EXPECT_EQ(buttons[0].imageId, 838);
+    EXPECT_EQ(buttons[5].rect.left, 144);
+    EXPECT_EQ(buttons[5].rect.top, 120);
+    EXPECT_EQ(buttons[83].rect.top, 2480);
+    EXPECT_EQ(buttons[83].rect.bottom, 2513);
+    Screenshot("sticker-picker");
+
+    const POINT sixth = ScreenPointOf(grid->GetButton(5));
+    TapAt(sixth.x, sixth.y);
+    EXPECT_EQ(TopPage(), m_receiver);
+    ASSERT_TRUE(m_receiver->m_sticker.has_value());
+    EXPECT_EQ(*m_receiver->m_sticker, 6);
+}
+
+TEST_F(GridPickers, StickerPickerCancelHandsBackNothing)
+{
+    Open(new CStickerPicker);
+    const int before = m_receiver->m_argsCount;
+    TapTitleLeft();
+    EXPECT_EQ(TopPage(), m_receiver);
+    EXPECT_EQ(m_receiver->m_argsCount, before + 1);
+    EXPECT_FALSE(m_receiver->m_sticker.has_value());
+    EXPECT_EQ(m_receiver->m_otherArgs, 0);
+}
+
+TEST_F(GridPickers, BackgroundPickerHandsBackTheBackgroundOrThePhotoWish)
+{
+    auto* picker = new CBackgroundPicker;
+    Open(picker);
+    EXPECT_EQ(GetControlText(FindById(CTitleBar::kTitleId, picker->GetTitleBar())), u"속지선택");
+    EXPECT_NE(FindByText(u"속지를 터치하세요. 작성판에서 확인 가능합니다."), nullptr);
+    CStickerGrid* grid = picker->GetGrid();
+    ASSERT_EQ(grid->GetButtonCount(), kBackgroundCount);
+    const std::vector<SControlRow> buttons = DumpChildren(grid);
+    ASSERT_EQ(buttons.size(), 33u); // 31 backgrounds, the photo button, the spacer
+    EXPECT_EQ(buttons[30].id, 130);
+    EXPECT_EQ(buttons[30].rect.left, 256);
+    EXPECT_EQ(buttons[30].rect.top, 840);
+    EXPECT_EQ(buttons[30].imageId, GetBackgroundThumbnailId(31));
+    EXPECT_EQ(buttons[31].id, 1);
+    EXPECT_EQ(buttons[31].rect.left, 368);
+    EXPECT_EQ(buttons[31].rect.top, 840);
+    EXPECT_EQ(buttons[31].imageId, 1049);
+    EXPECT_EQ(grid->GetHeight(), 953);
+    Screenshot("background-picker");
+
+    const POINT second = ScreenPointOf(grid->GetButton(1));
+    TapAt(second.x, second.y);
+    ASSERT_TRUE(m_receiver->m_background.has_value());
+    EXPECT_EQ(*m_receiver->m_background, std::make_pair(2, static_cast<int>(BACKGROUND_CHOICE_PAGE)));
+
+    // The photo button lies below the view: scrolled to the end first.
+    picker = new CBackgroundPicker;
+    Open(picker);
+    CScrollView* view = picker->GetScrollView();
+    view->m_offset = view->GetLastPosition();
+    view->Invalidate();
+    Pump();
+    Screenshot("background-picker-end");
+    const POINT photo = ScreenPointOf(picker->GetGrid()->GetPhotoButton());
+    TapAt(photo.x, photo.y);
+    EXPECT_EQ(TopPage(), m_receiver);
+    EXPECT_EQ(*m_receiver->m_background, std::make_pair(0, static_cast<int>(BACKGROUND_CHOICE_PHOTO)));
+}
+
+TEST_F(GridPickers, TitleTextChangesAtOnce)
+{
+    auto* picker = new CStickerPicker;
+    Open(picker);
+    const RECT title{100, 17 + kStatusBarHeight, 380, 52 + kStatusBarHeight};
+    const std::vector<COLORREF> before = m_driver.ReadScreen(title);
+    picker->GetTitleBar()->SetTitleText(u"다른 제목입니다");
+    Pump();
+    EXPECT_EQ(GetControlText(FindById(CTitleBar::kTitleId, picker->GetTitleBar())), u"다른 제목입니다");
+    EXPECT_NE(m_driver.ReadScreen(title), before);
+    Screenshot("sticker-picker-retitled");
+}
+
+} // namespace

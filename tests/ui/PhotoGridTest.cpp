@@ -1,0 +1,174 @@
+// The photo grid over a folder of the phone: what it lists and in which order, where its cells go,
+// what a tap reports, and how check mode ticks pictures.
+#include "PhotoGridFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::u16string> PathsOf(const CSimpleArray<CString>& paths)
+{
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < paths.GetSize(); ++i) {
+        texts.push_back(paths[i].Str());
+    }
+    return texts;
+}
+
+TEST(PhotoGridNames, OnlyJpgPngAndGifInAnyCaseArePictures)
+{
+    const struct
+    {
+        const char16_t* name;
+        bool picture;
+    } cases[] = {
+        {u"a.jpg", true},      {u"B.JPG", true},   {u"c.Png", true},   {u"d.gif", true},
+        {u"x.jpg.GIF", true},  {u".jpg", true},    {u"e.bmp", false},  {u"noext", false},
+        {u"f.jpg.txt", false}, {u"g.jpeg", false}, {u"h.jpg ", false}, {u"jpg", false},
+    };
+    for (const auto& item : cases) {
+        EXPECT_EQ(CPhotoGrid::IsPictureName(CString(item.name)), item.picture)
+            << std::string(item.name, item.name + std::char_traits<char16_t>::length(item.name));
+    }
+}
+
+using PhotoGrid = CPhotoGridTest;
+
+TEST_F(PhotoGrid, ListsSubFoldersFirstThenPicturesInNameOrderWithoutRegardToCase)
+{
+    Write("b.JPG");
+    Write("a.jpg");
+    Write("c.Png");
+    Write("D.gif");
+    Write("e.bmp");
+    Write("noext");
+    Write("f.jpg.txt");
+    m_root.MakeHostFolder(std::string(photofolder::kCameraFolder) + "/Zoo");
+    m_root.MakeHostFolder(std::string(photofolder::kCameraFolder) + "/abc");
+    CPhotoGrid grid;
+    SetupGrid(grid, CString(photofolder::kPhoneCameraFolder));
+
+    EXPECT_EQ(grid.GetFolderCount(), 2);
+    EXPECT_EQ(grid.GetPictureCount(), 4);
+    EXPECT_EQ(PathsOf(grid.GetAllPaths()),
+              (std::vector<std::u16string>{Phone(u"\\abc\\").Str(), Phone(u"\\Zoo\\").Str(),
+                                           Phone(u"\\a.jpg").Str(), Phone(u"\\b.JPG").Str(),
+                                           Phone(u"\\c.Png").Str(), Phone(u"\\D.gif").Str()}));
+    ASSERT_EQ(grid.GetCellCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(grid.GetCell(i)->GetPath(), grid.GetAllPaths()[i]);
+    }
+    EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
+}
+
+TEST_F(PhotoGrid, FortyPicturesGetThirtyCellsPlacedRowByRowAndAllFortyPaths)
+{
+    for (int i = 1; i <= 40; ++i) {
+        Write(photofolder::NumberedName(i), 32, 24);
+    }
+    CPhotoGrid grid;
+    SetupGrid(grid, CString(photofolder::kPhoneCameraFolder));
+    EXPECT_EQ(grid.GetAllPaths().GetSize(), 40);
+    ASSERT_EQ(grid.GetCellCount(), 30);
+    EXPECT_EQ(grid.GetHeight(), 1200);
+    const struct
+    {
+        int cell;
+        RECT rect;
+    } places[] = {
+        {0, {15, 13, 155, 118}},  {1, {170, 13, 310, 118}},     {2, {325, 13, 465, 118}},
+        {3, {15, 131, 155, 236}}, {29, {325, 1075, 465, 1180}},
+    };
+    for (const auto& place : places) {
+        const RECT& rect = grid.GetCell(place.cell)->m_rect;
+        EXPECT_EQ(rect.left, place.rect.left) << place.cell;
+        EXPECT_EQ(rect.top, place.rect.top) << place.cell;
+        EXPECT_EQ(rect.right, place.rect.right) << place.cell;
+        EXPECT_EQ(rect.bottom, place.rect.bottom) << place.cell;
+        EXPECT_EQ(grid.GetCell(place.cell)->m_id, place.cell + 1);
+    }
+    EXPECT_EQ(grid.GetCell(29)->GetPath(), Phone(u"\\P030.JPG"));
+    EXPECT_EQ(grid.GetAllPaths()[39], Phone(u"\\P040.JPG"));
+    EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
+}
+
+TEST_F(PhotoGrid, AMissingFolderIsCreatedAndShowsAnEmptyGridOfAtLeast676Pixels)
+{
+    const struct
+    {
+        int rows;
+        int height;
+    } cases[] = {{10, 1200}, {3, 676}, {5, 676}, {6, 720}};
+    for (const auto& item : cases) {
+        CPhotoGrid grid;
+        SetupGrid(grid, Phone(u"\\새 폴더"), item.rows);
+        EXPECT_EQ(grid.GetHeight(), item.height) << item.rows;
+        EXPECT_EQ(grid.GetCellCount(), 0);
+        EXPECT_EQ(grid.GetAllPaths().GetSize(), 0);
+    }
+    EXPECT_TRUE(m_root.HostFileExists(std::string(photofolder::kCameraFolder) + "/새 폴더"));
+}
+
+TEST_F(PhotoGrid, ATapReportsTheNewestPathAFolderWithoutItsBackslash)
+{
+    m_root.MakeHostFolder(std::string(photofolder::kCameraFolder) + "/sub");
+    Write("a.jpg");
+    Write("b.jpg");
+    CPhotoGrid grid;
+    SetupGrid(grid, CString(photofolder::kPhoneCameraFolder));
+    ASSERT_EQ(grid.GetCellCount(), 3);
+
+    grid.GetCell(2)->Toggle();
+    ASSERT_EQ(m_sink.m_commands.size(), 1u);
+    EXPECT_EQ(m_sink.m_commands[0].sender, &grid);
+    EXPECT_EQ(m_sink.m_commands[0].code, PHOTO_GRID_CLICK);
+    EXPECT_EQ(m_sink.m_commands[0].b, 2);
+    const auto* click = reinterpret_cast<const SPhotoGridClick*>(m_sink.m_commands[0].a);
+    ASSERT_EQ(click, &grid.GetClick());
+    EXPECT_EQ(click->clickedIndex, 2);
+    EXPECT_EQ(click->folder, 0);
+    EXPECT_EQ(click->allPaths.GetSize(), 3);
+
+    grid.GetCell(0)->Toggle();
+    ASSERT_EQ(m_sink.m_commands.size(), 2u);
+    EXPECT_EQ(click->folder, 1);
+    EXPECT_EQ(click->clickedIndex, 0);
+    EXPECT_EQ(PathsOf(click->clickedPaths),
+              (std::vector<std::u16string>{Phone(u"\\b.jpg").Str(), Phone(u"\\sub").Str()}));
+    EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
+}
+
+TEST_F(PhotoGrid, CheckModeOnlyTicksPicturesAndLeavingItClearsTheTicks)
+{
+    m_root.MakeHostFolder(std::string(photofolder::kCameraFolder) + "/sub");
+    for (int i = 1; i <= 5; ++i) {
+        Write(photofolder::NumberedName(i));
+    }
+    CPhotoGrid grid;
+    SetupGrid(grid, CString(photofolder::kPhoneCameraFolder));
+    grid.SetCheckMode(1);
+    EXPECT_EQ(grid.GetCell(0)->m_checkMark, 0); // the folder has no check mark
+    EXPECT_EQ(grid.GetCell(4)->m_checkMark, 1);
+    grid.GetCell(4)->Toggle();
+    grid.GetCell(2)->Toggle();
+    grid.GetCell(1)->Toggle();
+    grid.GetCell(1)->Toggle(); // ticked and unticked again
+    EXPECT_TRUE(m_sink.m_commands.empty());
+    CSimpleArray<CString> ticked;
+    grid.GetCheckedPaths(ticked);
+    EXPECT_EQ(PathsOf(ticked),
+              (std::vector<std::u16string>{Phone(u"\\P002.JPG").Str(), Phone(u"\\P004.JPG").Str()}));
+
+    // A picture ticked before stays a plain picture once check mode is left: a tap opens it.
+    grid.SetCheckMode(0);
+    EXPECT_EQ(grid.GetCell(4)->m_checkMark, 0);
+    grid.GetCell(4)->Toggle();
+    ASSERT_EQ(m_sink.m_commands.size(), 1u);
+    EXPECT_EQ(m_sink.m_commands[0].b, 4);
+    EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
+}
+
+} // namespace

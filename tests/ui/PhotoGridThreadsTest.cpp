@@ -1,0 +1,95 @@
+// The photo grid's thumbnail loaders, one thread per picture cell: thumbnails reach the UI thread
+// scaled within the cell, a file without a picture leaves the dark box, and a grid released or
+// deleted while its loaders still decode waits for them: nothing runs into a deleted cell and no
+// hand-over timer is left behind.
+#include "PhotoGridFixture.h"
+
+#include "ui/ControlTimers.h"
+#include "ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using PhotoGridThreads = CPhotoGridTest;
+
+SIZE SizeOf(CImage* picture)
+{
+    SIZE size{};
+    if (picture != nullptr) {
+        picture->GetSize(&size);
+    }
+    return size;
+}
+
+TEST_F(PhotoGridThreads, ThumbnailsArriveScaledWithinTheCellAndABrokenFileLeavesNone)
+{
+    Write("1-wide.jpg", 640, 480);
+    Write("2-tall.jpg", 480, 640);
+    Write("3-small.png", 120, 90);
+    Write("4-square.jpg", 300, 300);
+    m_root.WriteHostFile(std::string(photofolder::kCameraFolder) + "/5-broken.jpg", "not a picture at all");
+    CPhotoGrid grid;
+    SetupGrid(grid, CString(photofolder::kPhoneCameraFolder));
+    ASSERT_EQ(grid.GetCellCount(), 5);
+    ASSERT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
+
+    const SIZE expected[] = {{138, 103}, {77, 103}, {120, 90}, {103, 103}};
+    for (int i = 0; i < 4; ++i) {
+        const SIZE size = SizeOf(grid.GetCell(i)->GetPicture());
+        EXPECT_EQ(size.cx, expected[i].cx) << i;
+        EXPECT_EQ(size.cy, expected[i].cy) << i;
+    }
+    EXPECT_EQ(grid.GetCell(4)->GetPicture(), nullptr);
+    EXPECT_EQ(GetControlTimerCount(), 0u);
+}
+
+TEST_F(PhotoGridThreads, AGridReleasedOrDeletedWhileItsLoadersRunWaitsForThem)
+{
+    for (int i = 1; i <= 30; ++i) {
+        Write(photofolder::NumberedName(i), 800, 600);
+    }
+    const std::size_t timersBefore = GetControlTimerCount();
+    for (int round = 0; round < 12; ++round) {
+        auto grid = std::make_unique<CPhotoGrid>();
+        SetupGrid(*grid, CString(photofolder::kPhoneCameraFolder));
+        ASSERT_EQ(grid->GetCellCount(), 30);
+        // Some rounds let a part of the thumbnails be handed over first.
+        for (int step = 0; step < round % 4; ++step) {
+            m_driver.AdvanceClock(CThumbnailCell::kHandOverMilliseconds);
+            m_driver.PumpUntilIdle();
+        }
+        if (round % 2 == 0) {
+            grid->Release();
+            EXPECT_EQ(grid->GetCellCount(), 0);
+            EXPECT_EQ(grid->GetAllPaths().GetSize(), 0);
+        }
+        grid.reset();
+        // Hand-overs that were due reach nothing now.
+        m_driver.AdvanceClock(CThumbnailCell::kHandOverMilliseconds);
+        m_driver.PumpUntilIdle();
+        EXPECT_EQ(GetControlTimerCount(), timersBefore) << round;
+    }
+}
+
+TEST_F(PhotoGridThreads, ACellGivenANewPathWhileLoadingShowsTheNewPicture)
+{
+    Write("a.jpg", 640, 480);
+    Write("b.jpg", 120, 90);
+    CPhotoGrid grid;
+    SetupGrid(grid, CString(photofolder::kPhoneCameraFolder));
+    ASSERT_EQ(grid.GetCellCount(), 2);
+    CThumbnailCell* cell = grid.GetCell(0);
+    for (int round = 0; round < 10; ++round) {
+        cell->SetPath(Phone(u"\\a.jpg"));
+        cell->SetPath(Phone(u"\\b.jpg"));
+    }
+    ASSERT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
+    const SIZE size = SizeOf(cell->GetPicture());
+    EXPECT_EQ(size.cx, 120);
+    EXPECT_EQ(size.cy, 90);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+// Pictures of the phone album for the tests of the photo grid and the album pickers: JPEG, PNG
+// and other files written below a test's device root with the platform's own codecs, and a wait
+// until every thumbnail loader of a grid has handed its picture over.
+#pragma once
+
+#include "ui/PhotoGrid.h"
+
+#include "platform/TestDriver.h"
+
+#include "support/Patience.h"
+#include "support/TemporaryDeviceRoot.h"
+#include "support/TestPictures.h"
+
+#include <string>
+
+namespace photofolder {
+
+// The camera folder below the device root, in host form.
+inline constexpr char kCameraFolder[] = "My Storage/DCIM/100SSCAM";
+// The same as the phone names it.
+inline constexpr char16_t kPhoneCameraFolder[] = u"\\My Storage\\DCIM\\100SSCAM";
+
+// A picture of one colour; the extension decides the format (".png" PNG, anything else JPEG).
+inline void WritePicture(const CTemporaryDeviceRoot& root, const std::string& relative, int width, int height,
+                         std::uint32_t pixel = testpictures::kBlue)
+{
+    const platform::CPicture picture = testpictures::MakeSolid(width, height, pixel);
+    const bool png = relative.size() > 4 && (relative.ends_with(".png") || relative.ends_with(".PNG"));
+    const testpictures::Bytes bytes = png ? testpictures::PngOf(picture) : testpictures::JpegOf(picture);
+    root.WriteHostFile(relative, std::string(bytes.begin(), bytes.end()));
+}
+
+// "P001.JPG" ... for the 1-based number.
+inline std::string NumberedName(int number)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "P%03d.JPG", number);
+    return name;
+}
+
+// Lets the hand-over timers run until no cell of the grid waits for its loader; false after the
+// patience.
+inline bool WaitForThumbnails(platform::CTestDriver& driver, const CPhotoGrid& grid)
+{
+    return WaitUntil([&driver, &grid] {
+        driver.AdvanceClock(CThumbnailCell::kHandOverMilliseconds);
+        driver.PumpUntilIdle();
+        for (int i = 0; i < grid.GetCellCount(); ++i) {
+            if (grid.GetCell(i)->IsLoading()) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+} // namespace photofolder
