@@ -68,44 +68,6 @@ long long NowInMinutes()
 
 } // namespace
 
-TEST_F(IeumUpdates, TimeTextsFollowTheDevicesClock)
-{
-    LogInMinji();
-    ASSERT_NE(OpenNews<CIeumUpdatesScreen>(), nullptr);
-    const CIeumUpdateDetailResult& detail = CIeumUpdatesScreen::GetDetailRequest().GetNews();
-    ASSERT_GT(detail.news.GetSize(), 0);
-    const long long posted = MinutesOf(detail.news[0].bbs_write_dt);
-    ASSERT_GT(posted, NowInMinutes()) << "the sample's update lies after the device's clock";
-    // The clock moves on to given times after the post; the screen built then tells its age.
-    struct SStep
-    {
-        long long minutesAfter;
-        std::u16string text;
-    };
-    const CString day = detail.news[0].bbs_write_dt;
-    const std::u16string dateText =
-        day.Mid(5, 2).Str() + u"." + day.Mid(8, 2).Str() + u" " + day.Mid(11, 5).Str();
-    for (const SStep& step :
-         {SStep{20, u"- 21분전"}, SStep{5 * 60, u"- 5시간전"}, SStep{25 * 60, dateText}}) {
-        const long long target = posted + step.minutesAfter;
-        const SYSTEMTIME before = [] {
-            SYSTEMTIME now{};
-            GetLocalTime(&now);
-            return now;
-        }();
-        const long long wait =
-            (target - NowInMinutes()) * 60 * 1000 - before.wSecond * 1000 - before.wMilliseconds;
-        ASSERT_GT(wait, 0);
-        AdvanceClock(static_cast<DWORD>(wait));
-        Manager().OpenScreenClearHistory(new CIeumUpdatesScreen, nullptr);
-        ASSERT_TRUE(WaitForScreen<CIeumUpdatesScreen>());
-        const std::vector<CIeumUpdateRow*> rows = UpdateRows(TopPage());
-        ASSERT_FALSE(rows.empty());
-        EXPECT_EQ(rows[0]->m_timeText.Str(), step.text) << step.minutesAfter;
-    }
-    Screenshot("news-updates-day-later");
-}
-
 TEST_F(IeumUpdates, ShowsTheFriendsAndTheFirstFriendsUpdates)
 {
     LogInMinji();
@@ -245,3 +207,43 @@ INSTANTIATE_TEST_SUITE_P(
                         u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요."},
         SUpdatesFailure{"blocked", "kind=block&path=vidiziv.azi/update/ieum", nullptr}),
     [](const testing::TestParamInfo<SUpdatesFailure>& rowInfo) { return std::string(rowInfo.param.name); });
+
+// Last of the cases: the device's clock stays where this case moves it for the rest of the
+// process.
+TEST_F(IeumUpdates, TimeTextsFollowTheDevicesClock)
+{
+    LogInMinji();
+    ASSERT_NE(OpenNews<CIeumUpdatesScreen>(), nullptr);
+    const CIeumUpdateDetailResult& detail = CIeumUpdatesScreen::GetDetailRequest().GetNews();
+    ASSERT_GT(detail.news.GetSize(), 0);
+    const long long posted = MinutesOf(detail.news[0].bbs_write_dt);
+    ASSERT_GT(posted, NowInMinutes()) << "the sample's update lies after the device's clock";
+    // The clock moves on to given times after the post; the screen built then tells its age.
+    struct SStep
+    {
+        long long minutesAfter;
+        std::u16string text;
+    };
+    const CString day = detail.news[0].bbs_write_dt;
+    const std::u16string dateText =
+        day.Mid(5, 2).Str() + u"." + day.Mid(8, 2).Str() + u" " + day.Mid(11, 5).Str();
+    for (const SStep& step :
+         {SStep{20, u"- 21분전"}, SStep{5 * 60, u"- 5시간전"}, SStep{25 * 60, dateText}}) {
+        const long long target = posted + step.minutesAfter;
+        const SYSTEMTIME before = [] {
+            SYSTEMTIME now{};
+            GetLocalTime(&now);
+            return now;
+        }();
+        const long long wait =
+            (target - NowInMinutes()) * 60 * 1000 - before.wSecond * 1000 - before.wMilliseconds;
+        ASSERT_GT(wait, 0);
+        AdvanceClock(static_cast<DWORD>(wait));
+        Manager().OpenScreenClearHistory(new CIeumUpdatesScreen, nullptr);
+        ASSERT_TRUE(WaitForScreen<CIeumUpdatesScreen>());
+        const std::vector<CIeumUpdateRow*> rows = UpdateRows(TopPage());
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0]->m_timeText.Str(), step.text) << step.minutesAfter;
+    }
+    Screenshot("news-updates-day-later");
+}
