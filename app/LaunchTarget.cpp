@@ -7,6 +7,7 @@
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/NewCommentsScreen.h"
 #include "screens/home/news/NotificationScreen.h"
+#include "screens/home/page/HomeScreen.h"
 
 #include "shell/Application.h"
 #include "shell/DeepLink.h"
@@ -57,7 +58,7 @@ CPage* MakeTargetScreen(ELaunchScreen screen)
         return login;
     }
     case ELaunchScreen::Home:
-        return NewLaterScreen(ELaterScreen::Home);
+        return new (std::nothrow) CHomeScreen;
     case ELaunchScreen::PhotoItem:
         return NewLaterScreen(ELaterScreen::PhotoItem);
     case ELaunchScreen::PhotoComments:

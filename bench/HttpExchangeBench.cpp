@@ -1,10 +1,11 @@
 // One HTTP exchange of the program's client against libcurl: the same request (the main id
 // call's head) to the same loopback server, answered with the same XML answer of 8 KB, 1 MB or
 // 16 MB, one new TCP connection per exchange for both. The program's side is the route the
-// request manager runs: a new client per exchange, connect, send, receive, and the answer
-// split into the manager's response message (reused from call to call). libcurl keeps one
-// easy handle (with a receive buffer of 512 KB) and one body string for the whole run, as an
-// application at its best does.
+// request manager runs: its one client (kept from exchange to exchange with its receive buffer),
+// connect, send, receive, and the answer split into the manager's response message (reused from
+// call to call). libcurl keeps one easy handle (with a receive buffer of 512 KB) and one body
+// string, as an application at its best does. Both sides keep these for the whole run, so that
+// a run of few iterations measures exchanges, not the first growth of their buffers.
 // Prints, per size, the client's median time per exchange as a ratio of libcurl's.
 #include "CurlClient.h"
 #include "platform/HostRoutes.h"
@@ -63,9 +64,11 @@ void HttpClientExchange(benchmark::State& state)
     call.SetAuthToken(u"KEY-9");
     CHttpRequest message;
     call.Build(&message);
-    CHttpResponse response;
+    // Kept for the whole run, as the request manager keeps them for the program's life: a
+    // benchmark run of few iterations does not measure their first growth.
+    static CHttpResponse response;
+    static CHttpClient client;
     for (auto _ : state) {
-        CHttpClient client;
         response.Reset();
         client.OpenSocket();
         const bool done = client.Execute(message, response, 10000);
@@ -83,10 +86,11 @@ void Libcurl(benchmark::State& state)
 {
     const auto size = static_cast<std::size_t>(state.range(0));
     CScriptedServer& server = GetServer(size);
-    CCurlClient curl("http://127.0.0.1:" + std::to_string(server.GetPort()) + "/vidiziv.azi/mainid",
-                     {"Host: svc.example.test", "Content-Type: TEXT/XML", "AUTH-ORIVO: KEY-9",
-                      "User-Agent: windowsmobile||homyard||480x800", "Accept:"});
-    std::string body;
+    // The handle and the body string live for the whole run, like the program's client.
+    static CCurlClient curl("http://127.0.0.1:" + std::to_string(server.GetPort()) + "/vidiziv.azi/mainid",
+                            {"Host: svc.example.test", "Content-Type: TEXT/XML", "AUTH-ORIVO: KEY-9",
+                             "User-Agent: windowsmobile||homyard||480x800", "Accept:"});
+    static std::string body;
     for (auto _ : state) {
         if (curl.Get(body) != 200 || body.size() < size) {
             state.SkipWithError("exchange failed");

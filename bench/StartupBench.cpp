@@ -36,7 +36,8 @@ public:
         const std::string programFolder = m_path + "/device/My Storage/Program Files/Quenta";
         std::filesystem::create_directories(programFolder);
         std::filesystem::copy_file(ORIVO_RESOURCE_FILE, programFolder + "/MobileOrivoIr");
-        std::ofstream(Script()) << "expect first-screen\nclose\n";
+        // A fresh device opens the login form first.
+        std::ofstream(Script()) << "expect screen CLoginScreen\nclose\n";
     }
     ~CStartupFolder()
     {

@@ -15,7 +15,6 @@ constexpr SLaterScreen kLaterScreens[] = {
     {ELaterScreen::MobileAuth, u"CMobileAuthScreen", u"무선 네트워크 접속"},
     {ELaterScreen::AlbumEntry, u"CAlbumEntryScreen", u"사진첩"},
     {ELaterScreen::ServiceBlocked, u"CServiceBlockedScreen", u"서비스 이용 제한"},
-    {ELaterScreen::Home, u"CHomeScreen", u"홈뜰"},
     {ELaterScreen::BlogHome, u"CBlogHomeScreen", u"블로그"},
     {ELaterScreen::PhotoItem, u"CPhotoItemScreen", u"사진"},
     {ELaterScreen::DiaryList, u"CDiaryListScreen", u"다이어리"},
@@ -27,8 +26,9 @@ constexpr SLaterScreen kLaterScreens[] = {
     {ELaterScreen::Guestbook, u"CGuestbookScreen", u"방명록"},
     {ELaterScreen::IeumList, u"CIeumListScreen", u"이음"},
     {ELaterScreen::IeumRequestDetail, u"CIeumRequestDetailScreen", u"이음신청"},
-    {ELaterScreen::HomeChoice, u"CHomeChoiceScreen", u"홈 선택"},
     {ELaterScreen::PhotoDetail, u"CPhotoDetailScreen", u"폰 앨범"},
+    {ELaterScreen::ContactFriend, u"CContactFriendScreen", u"연락하기"},
+    {ELaterScreen::AlbumList, u"CAlbumListScreen", u"사진첩"},
 };
 
 const SLaterScreen& Find(ELaterScreen screen)

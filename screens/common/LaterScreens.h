@@ -11,7 +11,6 @@ enum class ELaterScreen
     MobileAuth,        // CMobileAuthScreen, the network notice after a stored-key login
     AlbumEntry,        // CAlbumEntryScreen, the photo-album entry of the contacts application
     ServiceBlocked,    // CServiceBlockedScreen, the captcha of a blocked member
-    Home,              // CHomeScreen, a member's home page
     BlogHome,          // CBlogHomeScreen, a member's blog
     PhotoItem,         // CPhotoItemScreen, one photo of an album
     DiaryList,         // CDiaryListScreen, a diary folder
@@ -23,8 +22,9 @@ enum class ELaterScreen
     Guestbook,         // CGuestbookScreen, a member's guestbook
     IeumList,          // CIeumListScreen, the member's friend (이음) list
     IeumRequestDetail, // CIeumRequestDetailScreen, one friend request received
-    HomeChoice,        // CHomeChoiceScreen, the choice between a member's home page and blog
     PhotoDetail,       // CPhotoDetailScreen, a picture of the phone album shown whole
+    ContactFriend,     // CContactFriendScreen, reaching the owner of a home page
+    AlbumList,         // CAlbumListScreen, a member's photo albums
 };
 
 // A new placeholder page for the screen; the caller opens it through the navigation manager.

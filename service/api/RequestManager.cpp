@@ -329,7 +329,7 @@ void CRequestManager::RunWorker()
 
 bool CRequestManager::PerformExchange(CHttpRequest& request, CHttpResponse& response)
 {
-    CHttpClient client;
+    CHttpClient& client = m_client;
     client.SetAnswerTimeLimit(kAnswerTimeLimitMilliseconds);
     response.Reset();
     if (!client.OpenSocket()) {

@@ -36,6 +36,7 @@
 #include "platform/Types.h"
 #include "service/api/ApiRequest.h"
 #include "service/api/CacheJob.h"
+#include "service/http/HttpClient.h"
 #include "service/http/HttpRequest.h"
 #include "service/http/HttpResponse.h"
 
@@ -112,6 +113,10 @@ private:
     DWORD m_workerThreadId = 0;
     CHttpRequest m_requestMessage;
     CHttpResponse m_responseMessage;
+    // The client of every exchange, kept from one to the next so that its receive buffer, once
+    // grown to the size of the answers, is not allocated and faulted in again for each. Only the
+    // worker that runs the exchange touches it.
+    CHttpClient m_client;
     std::atomic<int> m_cancelled{0};
     int m_showBusy = 0;
     Phase m_phase = kIdle;

@@ -121,7 +121,7 @@ int CByteBuffer::Resize(int size)
         return m_capacity;
     }
     const long long rounded = (static_cast<long long>(size) + kStep - 1) / kStep * kStep;
-    if (rounded < m_capacity) {
+    if (rounded <= m_capacity) {
         return m_capacity;
     }
     return Reserve(size);

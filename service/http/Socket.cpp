@@ -125,6 +125,7 @@ void CSocket::Close()
     m_sendBuffer.Clear(BUFFER_LOCKED);
     m_connected = false;
     m_borrowed = false;
+    m_peerClosed = false;
 }
 
 bool CSocket::Bind(int port)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,6 +35,9 @@ constexpr char kTapPasswordField[] = "tap 170 265\n";
 constexpr char kTapAutoLogin[] = "tap 216 326\n";
 constexpr char kTapLogin[] = "tap 418 225\n";
 constexpr char kTapNoticeOk[] = "tap 146 624\n";
+// A page's pictures handed over (their timers run on the device's clock) and their downloads over:
+// the pen is let through again.
+constexpr char kPicturesLoaded[] = "advance 500\nexpect busy 0\n";
 
 class LoginJourney : public testing::Test
 {
@@ -70,13 +74,19 @@ protected:
         return "screenshot " + ShotFolder() + "/" + name + ".png\n";
     }
 
-    // Runs the program with the script to its end; its exit code must be 0.
-    void Run(const std::string& name, const std::string& script)
+    // Runs the program with the script (and the phone's command line, when given) to its end; its
+    // exit code must be 0.
+    void Run(const std::string& name, const std::string& script,
+             const std::string& commandLine = std::string())
     {
         const std::string scriptPath = m_folder.Path(name + ".script");
         std::ofstream(scriptPath, std::ios::binary) << script;
-        CProgramRun run({ORIVO_PROGRAM, "--device-root", m_root, "--headless", "--script", scriptPath},
-                        m_folder.Path(name + ".out"));
+        std::vector<std::string> arguments{ORIVO_PROGRAM, "--device-root", m_root,
+                                           "--headless",  "--script",      scriptPath};
+        if (!commandLine.empty()) {
+            arguments.push_back(commandLine);
+        }
+        CProgramRun run(arguments, m_folder.Path(name + ".out"));
         ASSERT_TRUE(run.IsStarted());
         const auto exitCode = run.Wait(180s);
         ASSERT_TRUE(exitCode.has_value()) << run.ReadOutput();
@@ -177,15 +187,48 @@ TEST_F(LoginJourney, LandsOnTheNewsAndOpensEachNewsScreenAndComesBack)
                     kTapNoticeOk + "expect screen CMobileAuthScreen\n" + "continue 0\n" +
                     "expect screen CNotificationScreen\n" + Shot("news-01-notification") + kTapGuestbookRow +
                     "expect screen CGuestbookNewsScreen\n" + Shot("news-02-guestbook") + kTapNewsMenu +
-                    "expect screen CNotificationScreen\n" + kTapCommentsRow + "expect screen CNewCommentsScreen\n" +
-                    Shot("news-03-comments") + kTapNewsMenu + "expect screen CNotificationScreen\n" +
-                    kTapUpdatesRow + "expect screen CIeumUpdatesScreen\n" + Shot("news-04-updates") +
-                    kTapNewsMenu + "expect screen CNotificationScreen\n" + "expect history 0\n" + "done\n");
+                    "expect screen CNotificationScreen\n" + kTapCommentsRow +
+                    "expect screen CNewCommentsScreen\n" + Shot("news-03-comments") + kTapNewsMenu +
+                    "expect screen CNotificationScreen\n" + kTapUpdatesRow +
+                    "expect screen CIeumUpdatesScreen\n" + Shot("news-04-updates") + kTapNewsMenu +
+                    "expect screen CNotificationScreen\n" + "expect history 0\n" + "done\n");
     int summaries = 0;
     for (const std::string& call : Calls()) {
         summaries += call == "GET /vidiziv.azi/intro 200" ? 1 : 0;
     }
     EXPECT_EQ(summaries, 4);
+}
+
+// A member's home pages: logged in once with automatic login, the program is started by a deep
+// link to a friend's home page, then by one to the member's own page; each time the page's back
+// button ends the program with its whole shutdown.
+TEST_F(LoginJourney, DeepLinksOpenHomePagesAndTheirBackButtonEndsTheProgram)
+{
+    Run("login", std::string("expect screen CLoginScreen\n") + kTapIdField + "type minji@orivo.test\n" +
+                     kTapPasswordField + "type minji1234\n" + kTapAutoLogin + kTapLogin +
+                     "expect screen CDataChargePopup\n"
+                     "tap 339 545\n" +
+                     kTapNoticeOk + "expect screen CMobileAuthScreen\n" + "done\n");
+    Run("friend-home",
+        std::string("expect screen CHomeScreen\n") + kPicturesLoaded + Shot("10-friend-home") +
+            "expect history 0\n"
+            // The title bar's back button.
+            "tap 54 87\n",
+        "~~OVLINK01seoyeon");
+    EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"False"));
+    std::vector<std::string> calls = Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "GET /hmyd.svc/seoyeon/main 200"), calls.end());
+
+    Run("own-home",
+        std::string("expect screen CHomeScreen\n") + kPicturesLoaded + Shot("11-own-home") +
+            "expect history 0\n"
+            "tap 54 87\n",
+        "~~OVLINK01minji");
+    EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"False"));
+    calls = Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "GET /hmyd.svc/minji/main 200"), calls.end());
+    EXPECT_EQ(ReadSetting(u"AutoLoginOrivo"), CString(u"True"));
 }
 
 } // namespace

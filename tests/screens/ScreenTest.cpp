@@ -7,6 +7,7 @@
 #include "ui/Container.h"
 #include "ui/EditField.h"
 #include "ui/FontTable.h"
+#include "ui/HomeMenuButton.h"
 #include "ui/Image.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageCheckBox.h"
@@ -171,6 +172,9 @@ CControl* CScreenTest::FindById(int id, CControl* within)
 
 std::u16string CScreenTest::GetControlText(CControl* control)
 {
+    if (auto* menuButton = dynamic_cast<CHomeMenuButton*>(control)) {
+        return menuButton->GetCaption().Str();
+    }
     if (auto* button = dynamic_cast<CTextButton*>(control)) {
         return button->m_caption.Str();
     }

@@ -91,12 +91,15 @@ TEST(NavigationArgs, HomeServiceBlockAndBlogPostClearEverything)
     CHmydHomeArg home;
     home.m_ownerId = u"a1";
     home.m_text2 = home.m_text3 = home.m_text4 = u"t";
-    home.m_value = reinterpret_cast<std::intptr_t>(&home);
+    home.m_backArg = &home;
+    CHomeMainResult data;
+    home.m_homeData = &data;
     home.m_number = 3;
     static_cast<CNavArg&>(home).Clear();
     EXPECT_TRUE(home.m_ownerId.IsEmpty() && home.m_text2.IsEmpty() && home.m_text3.IsEmpty() &&
                 home.m_text4.IsEmpty());
-    EXPECT_EQ(home.m_value, 0);
+    EXPECT_EQ(home.m_backArg, nullptr);
+    EXPECT_EQ(home.m_homeData, nullptr);
     EXPECT_EQ(home.m_number, 0);
 
     CServiceBlockArg block;

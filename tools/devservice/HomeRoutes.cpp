@@ -126,7 +126,8 @@ CAnswer HomeMain(CCallContext& call)
             .Element("photo_story_seq", photo.Get("pph_no"))
             .Close();
     }
-    // The recent posts of the last four weeks: photos and diary entries, newest first, five.
+    // The recent posts of the last four weeks: photos, diary entries and blog posts, newest first,
+    // five.
     std::vector<std::pair<std::string, CRow>> recent;
     const std::string newsSince = Since(call, kNewsDays);
     for (const CRow& photo : photos) {
@@ -148,6 +149,20 @@ CAnswer HomeMain(CCallContext& call)
             row.Add("update_news_title", StripPictureMarkers(entry.Get("content")));
             recent.emplace_back(entry.Get("written"), std::move(row));
         }
+    }
+    // The owner's blog posts count among the recent posts too; the home page offers no way into
+    // them ("blog" is a board of its own).
+    const std::vector<CRow> blogPosts = call.GetDb().Query(
+        "SELECT p.post_seq, p.lmenu_seq, p.title, p.written FROM blog_posts p JOIN blogs b ON b.blog_id = "
+        "p.blog_id WHERE b.owner = ? AND p.written >= ?",
+        {ownerId, newsSince});
+    for (const CRow& post : blogPosts) {
+        CRow row;
+        row.Add("update_news_seq", post.Get("post_seq"));
+        row.Add("update_news_type", "blog");
+        row.Add("update_news_folder_no", post.Get("lmenu_seq"));
+        row.Add("update_news_title", post.Get("title"));
+        recent.emplace_back(post.Get("written"), std::move(row));
     }
     std::stable_sort(recent.begin(), recent.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -2,6 +2,7 @@
 
 #include "screens/common/LaterScreens.h"
 #include "screens/home/news/NotificationScreen.h"
+#include "screens/home/page/HomeScreen.h"
 #include "shell/SettingsStore.h"
 
 CPage* CreateHomeScreen(CNavArg* userValue, CNavArg* /*argument*/)
@@ -11,5 +12,8 @@ CPage* CreateHomeScreen(CNavArg* userValue, CNavArg* /*argument*/)
     }
     CSettingsStore* settings = CSettingsStore::GetInstance();
     const bool blogHome = settings != nullptr && !settings->GetValue(u"TidBlogMe").IsEmpty();
-    return NewLaterScreen(blogHome ? ELaterScreen::BlogHome : ELaterScreen::Home);
+    if (blogHome) {
+        return NewLaterScreen(ELaterScreen::BlogHome);
+    }
+    return new CHomeScreen;
 }

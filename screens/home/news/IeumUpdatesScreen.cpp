@@ -6,6 +6,7 @@
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/PrevNextBar.h"
 #include "screens/home/news/UpdateAgeText.h"
+#include "screens/home/page/HomeScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/Container.h"
@@ -625,5 +626,5 @@ void CIeumUpdatesScreen::OpenMainHome(const CString& mainId)
     m_homeArg.Clear();
     m_homeArg.m_kind = kOwnHomeKind;
     m_homeArg.m_ownerId = mainId;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Home), &m_homeArg);
+    GetScreenManager()->OpenScreen(new CHomeScreen, &m_homeArg);
 }

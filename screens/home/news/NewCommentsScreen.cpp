@@ -4,6 +4,7 @@
 #include "screens/common/LaterScreens.h"
 #include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
+#include "screens/home/page/HomeChoiceScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/CommentEntryRow.h"
@@ -449,5 +450,5 @@ void CNewCommentsScreen::OpenHomeChoice(const CCommentUpdateItem& item)
     m_boardItemArg.m_text6 = choice.label;
     m_boardItemArg.m_text13 = choice.code;
     m_boardItemArg.m_value8 = choice.blogIsHome;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::HomeChoice), &m_boardItemArg);
+    GetScreenManager()->OpenScreen(new CHomeChoiceScreen, &m_boardItemArg);
 }

@@ -8,6 +8,7 @@
 #include "screens/home/news/IeumUpdatesScreen.h"
 #include "screens/home/news/NewCommentsScreen.h"
 #include "screens/home/news/NotificationScreen.h"
+#include "screens/home/page/HomeScreen.h"
 #include "shell/Application.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/HmydHomeArg.h"
@@ -154,7 +155,7 @@ void OpenOwnPages(CHmydHomeArg& home, CBlogHomeArg& blogHome, int number)
     home.m_kind = kOwnHomeKind;
     home.m_ownerId = GetMemberSetting(u"TidOrivoMe");
     home.m_number = number;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Home), &home);
+    GetScreenManager()->OpenScreen(new CHomeScreen, &home);
 }
 
 void OpenUploadTool()

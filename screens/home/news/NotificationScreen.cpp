@@ -5,6 +5,7 @@
 #include "screens/common/ProgramEnd.h"
 #include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
+#include "screens/home/page/HomeScreen.h"
 #include "shell/Application.h"
 #include "shell/DateTimeText.h"
 #include "shell/ScreenManager.h"
@@ -421,7 +422,7 @@ void CNotificationScreen::OpenMemberHome(const CString& id, int mode)
     }
     m_homeArg.m_kind = kHomeKind;
     m_homeArg.m_ownerId = id;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Home), &m_homeArg);
+    GetScreenManager()->OpenScreen(new CHomeScreen, &m_homeArg);
 }
 
 void CNotificationScreen::OpenBirthdayGuestbook(const CString& id, const CString& name)

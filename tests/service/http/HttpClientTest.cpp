@@ -76,7 +76,9 @@ protected:
     bool Exchange(CHttpResponse& response, int milliseconds = kPatienceMilliseconds,
                   const CHttpRequest& request = MakeRequest())
     {
-        m_client = std::make_unique<CHttpClient>();
+        if (!m_reuseClient || !m_client) {
+            m_client = std::make_unique<CHttpClient>();
+        }
         if (!m_client->OpenSocket()) {
             return false;
         }
@@ -93,8 +95,7 @@ protected:
     }
 
     // Runs each script and checks the outcome, the status and the body.
-    template <std::size_t N>
-    void ExpectOutcomes(const ScriptCase (&cases)[N])
+    void ExpectOutcomes(const std::vector<ScriptCase>& cases)
     {
         for (const auto& item : cases) {
             m_server.SetScript(item.script);
@@ -110,6 +111,8 @@ protected:
 
     CScriptedServer m_server;
     std::unique_ptr<CHttpClient> m_client;
+    // One client for every exchange, as the request manager keeps it, instead of a new one each.
+    bool m_reuseClient = false;
 };
 
 TEST_F(HttpClientFixture, SendsTheExactRequestAndReadsTheAnswer)
@@ -129,10 +132,11 @@ TEST_F(HttpClientFixture, SendsTheExactRequestAndReadsTheAnswer)
               m_server.GetRequest(0));
 }
 
-TEST_F(HttpClientFixture, ReceiveLoopOverScriptedAnswers)
+// Answers of every framing, whole and broken.
+std::vector<ScriptCase> MakeReceiveLoopCases()
 {
     const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n";
-    const ScriptCase cases[] = {
+    return {
         {"one piece", {ServerStep::Bytes(head + "abcdefgh")}, true, 200, "abcdefgh"},
         {"many pieces",
          {ServerStep::Bytes("HTTP/1.1 200 OK\r\nCont"), ServerStep::Wait(20),
@@ -193,6 +197,31 @@ TEST_F(HttpClientFixture, ReceiveLoopOverScriptedAnswers)
          300},
         {"not an answer", {ServerStep::Bytes("SSH-2.0-x\r\nContent-Length: 0\r\n\r\n")}, false, 0, ""},
     };
+}
+
+TEST_F(HttpClientFixture, ReceiveLoopOverScriptedAnswers)
+{
+    ExpectOutcomes(MakeReceiveLoopCases());
+}
+
+// The client the request manager keeps: each answer, whatever the one before it left in the
+// buffers (a long body, bytes past the length, a close, a failure), is read as a new client
+// reads it.
+TEST_F(HttpClientFixture, OneClientReadsEachAnswerAsANewClientDoes)
+{
+    m_reuseClient = true;
+    const std::string longBody(1024 * 1024 + 17, 'x');
+    std::vector<ScriptCase> cases{
+        {"a long answer first",
+         {ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(longBody.size()) +
+                            "\r\n\r\n" + longBody)},
+         true,
+         200,
+         longBody}};
+    for (const ScriptCase& row : MakeReceiveLoopCases()) {
+        cases.push_back(row);
+    }
+    cases.push_back(cases.front());
     ExpectOutcomes(cases);
 }
 
@@ -352,7 +381,7 @@ TEST_F(HttpClientFixture, HostileAnswersAreFramedAsHttp11FramesThem)
          0,
          ""},
     };
-    ExpectOutcomes(cases);
+    ExpectOutcomes({std::begin(cases), std::end(cases)});
 }
 
 // The answer as used is what the URL cache keeps: parsed again, it gives the same status, headers

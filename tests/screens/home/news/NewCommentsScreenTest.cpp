@@ -4,6 +4,7 @@
 
 #include "screens/home/news/NewCommentsScreen.h"
 #include "screens/home/news/NotificationScreen.h"
+#include "screens/home/page/HomeChoiceScreen.h"
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
 

@@ -7,6 +7,7 @@
 #include "screens/home/news/NewCommentsScreen.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/NotificationScreen.h"
+#include "screens/home/page/HomeScreen.h"
 #include "shell/DateTimeText.h"
 #include "ui/NotifyPostRow.h"
 #include "ui/TabBar.h"
@@ -98,7 +99,7 @@ TEST_F(Notification, BirthdayAndRequestRowsStillOpenTheirTargetsAfterComingBack)
         auto* birthday = dynamic_cast<CNotifyPostRow*>(FindOnPage(CNotificationScreen::ID_FIRST_BIRTHDAY));
         ASSERT_NE(birthday, nullptr);
         Tap(&birthday->m_rowButton);
-        ASSERT_TRUE(WaitForPlaceholder(u"CHomeScreen"));
+        ASSERT_TRUE(WaitForScreen<CHomeScreen>());
         GoBack();
         ASSERT_TRUE(WaitForScreen<CNotificationScreen>());
 

@@ -1,0 +1,170 @@
+#include "screens/home/page/HomeChoiceScreen.h"
+
+#include "screens/common/AnswerHandling.h"
+#include "screens/common/LaterScreens.h"
+#include "screens/common/SettingValue.h"
+#include "screens/home/news/NewsNavigation.h"
+#include "screens/home/page/HomeScreen.h"
+#include "screens/home/page/MemberTabBar.h"
+#include "shell/Application.h"
+#include "shell/BoardItemArg.h"
+#include "shell/ScreenManager.h"
+#include "ui/FontTable.h"
+#include "ui/Label.h"
+#include "ui/MessageBoxes.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+
+namespace {
+
+constexpr CImagePair kBackButton{179, 180};
+constexpr COLORREF kInfoColor = 0x898988;
+constexpr UINT kCentredWrapped = DT_CENTER | DT_VCENTER; // 5
+constexpr int kBlogHomeKind = 54;
+constexpr int kIeumListKind = 13;
+
+} // namespace
+
+CHomeChoiceScreen::~CHomeChoiceScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CHomeChoiceScreen::Release()
+{
+    CScreen::Release();
+    m_controls.DeleteAll();
+    m_tabBar = nullptr;
+    m_titleBar = nullptr;
+}
+
+int CHomeChoiceScreen::TakeArgs(const CBoardItemArg& argument)
+{
+    m_personId = argument.m_ownerId;
+    m_personName = argument.m_text10;
+    m_boardLabel = argument.m_text6;
+    m_boardCode = argument.m_text13;
+    m_blogIsHome = argument.m_value8;
+    return m_personId.IsEmpty() ? 0 : 1;
+}
+
+void CHomeChoiceScreen::OnArgs(CNavArg* argument)
+{
+    if (argument != nullptr) {
+        const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
+        if (item == nullptr || TakeArgs(*item) == 0) {
+            // Nobody to tell about: the opening ends and the screen below stays usable.
+            CancelPendingTransition();
+            return;
+        }
+    }
+    BuildPage();
+    GetScreenManager()->CompleteTransition();
+}
+
+CString CHomeChoiceScreen::GetInfoText() const
+{
+    CString text;
+    text.Format(u"기본홈이 %s로 설정되어 있습니다.", m_blogIsHome != 0 ? u"블로그" : u"홈뜰");
+    return text;
+}
+
+bool CHomeChoiceScreen::IsOwnPage() const
+{
+    const bool blogId = m_personId.Left(1) == u"a";
+    return m_personId == ReadSettingValue(blogId ? u"TidBlogMe" : u"TidOrivoMe");
+}
+
+void CHomeChoiceScreen::BuildPage()
+{
+    RemoveAllChildren();
+    m_controls.DeleteAll();
+    BuildTitle();
+
+    auto* info = m_controls.Add(new CLabel);
+    m_infoStyle.Set(kInfoColor, kCentredWrapped, false, 15);
+    m_infoStyle.m_transparent = 1;
+    info->m_text = GetInfoText();
+    info->m_transparent = 1;
+    info->SetStyle(GetTableFont(&CFontTable::GetFont24), kInfoColor, kCentredWrapped, 0, 0, 0, 0);
+    info->SetTextStyle(&m_infoStyle);
+    info->Create(kInfoId, 0, 187, 480, 241);
+    AddChild(info);
+
+    BuildTabBar();
+}
+
+void CHomeChoiceScreen::BuildTitle()
+{
+    CString title = m_boardLabel;
+    if (!IsOwnPage()) {
+        const CString board = m_boardLabel.IsEmpty() ? CString(u"방명록") : m_boardLabel;
+        title = m_personName.IsEmpty() ? board : m_personName + u"님의 " + board;
+    }
+    m_titleBar = m_controls.Add(new CTitleBar);
+    m_titleBar->Setup(kTitleBarId, title.GetString(), &kBackButton, nullptr);
+    AddChild(m_titleBar);
+}
+
+void CHomeChoiceScreen::BuildTabBar()
+{
+    m_tabBar = m_controls.Add(new CTabBar);
+    m_tabBar->PlaceAtBottom(kTabBarId);
+    AddChild(m_tabBar);
+    AddMemberTabs(*m_tabBar, MEMBER_TABS_MENU, IsMembersMainHome(m_personId));
+    m_tabBar->SelectTab(IsOwnPage() ? 1 : 2, true);
+}
+
+void CHomeChoiceScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender->m_id == kTitleBarId && code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+        return;
+    }
+    if (sender->m_id != kTabBarId) {
+        return;
+    }
+    switch (a) {
+    case 0:
+        OpenNotificationScreen();
+        break;
+    case 1:
+        OpenMyHome();
+        break;
+    case 2:
+        OpenIeumList();
+        break;
+    case 3:
+        ShowMessageBox(nullptr, this, GetInfoText().GetString(), nullptr, MSGBOX_BUTTONS_OK);
+        break;
+    default:
+        break;
+    }
+}
+
+void CHomeChoiceScreen::OpenMyHome()
+{
+    const CString blogHome = ReadSettingValue(u"TidBlogMe");
+    if (blogHome.IsEmpty()) {
+        m_homeArg.Clear();
+        m_homeArg.m_kind = HOME_ARG_BY_ID;
+        GetScreenManager()->OpenScreenClearHistory(new CHomeScreen, &m_homeArg);
+        return;
+    }
+    m_blogHomeArg.Clear();
+    m_blogHomeArg.m_kind = kBlogHomeKind;
+    m_blogHomeArg.m_ownerId = blogHome;
+    GetScreenManager()->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
+}
+
+void CHomeChoiceScreen::OpenIeumList()
+{
+    m_ieumListArg.m_kind = kIeumListKind;
+    m_ieumListArg.Clear();
+    m_ieumListArg.m_group = 0;
+    m_ieumListArg.m_page = 1;
+    GetScreenManager()->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::IeumList), &m_ieumListArg);
+}

@@ -1,0 +1,60 @@
+// CHomeChoiceScreen: tells the member that a person's default home is not the page a comment
+// belongs to ("기본홈이 홈뜰로 설정되어 있습니다." or "...블로그로..."), under a title naming the person
+// and the board, with the member tabs. Opened on top with a CBoardItemArg (person id, name, board
+// label and code, whether the person's home is the blog); shown again without one it rebuilds
+// the same page. Its own-home tab leads to the member's home page or blog home.
+#pragma once
+
+#include "shell/BlogHomeArg.h"
+#include "shell/HmydHomeArg.h"
+#include "shell/IeumListArg.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+#include "ui/TextStyle.h"
+
+#include "platform/CString.h"
+
+class CBoardItemArg;
+class CTabBar;
+class CTitleBar;
+
+class CHomeChoiceScreen : public CScreen
+{
+public:
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kTabBarId = 2;
+    static constexpr int kInfoId = 3;
+
+    CHomeChoiceScreen() = default;
+    ~CHomeChoiceScreen() override;
+
+    void Release() override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    void OnArgs(CNavArg* argument) override;
+
+    // "기본홈이 %s로 설정되어 있습니다." filled in for the person.
+    CString GetInfoText() const;
+
+private:
+    // 1 when the argument names a person.
+    int TakeArgs(const CBoardItemArg& argument);
+    void BuildPage();
+    void BuildTitle();
+    void BuildTabBar();
+    bool IsOwnPage() const;
+    void OpenMyHome();
+    void OpenIeumList();
+
+    CControlList m_controls; // owned: every control of the page
+    CTextStyle m_infoStyle;
+    CTabBar* m_tabBar = nullptr;     // not owned: in m_controls
+    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
+    CString m_boardLabel;
+    CString m_personName;
+    CString m_personId;
+    CString m_boardCode;
+    int m_blogIsHome = 0;
+    CBlogHomeArg m_blogHomeArg;
+    CHmydHomeArg m_homeArg;
+    CIeumListArg m_ieumListArg;
+};

@@ -1,0 +1,174 @@
+// CHomeScreen: one member's home page (홈뜰): the title, the owner's picture and comment, the
+// visit counters, the board buttons (and a contact button on another member's page), the photo
+// story, the recent posts, the logout button on the member's own page and the four-tab bar.
+//
+// Opened with a CHmydHomeArg (its kind says whose page and how to leave it; see TakeArgs) or
+// with nothing (shown again by going back); either way it loads the page from the home-page main
+// call and builds it when the answer is there, or ends the transition with a notice. The board
+// access check (a photo-story picture) and the main-id call (the own-home tab on another
+// member's page) serve its commands. Every answer is handled on the UI thread.
+#pragma once
+
+#include "shell/BlogHomeArg.h"
+#include "shell/BoardItemArg.h"
+#include "shell/BoardListArg.h"
+#include "shell/GuestbookArg.h"
+#include "shell/HmydHomeArg.h"
+#include "shell/RequestHandover.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+#include "ui/TextStyle.h"
+
+#include "service/api/BoardAuthRequest.h"
+#include "service/api/HomeMainRequest.h"
+#include "service/api/MemberMainIdRequest.h"
+
+#include "platform/CString.h"
+
+#include <vector>
+
+class CContainer;
+class CHomeNewsItem;
+class CLabel;
+class CScrollView;
+class CTabBar;
+class CTitleBar;
+class CVerticalPanel;
+
+// The kinds of CHmydHomeArg the screen names itself (it also takes 6, 10, 13, 16, 35 and 37).
+enum EHomeArgKind
+{
+    HOME_ARG_HAND_BACK = 11, // the back button hands the opener's record back
+    HOME_ARG_BY_ID = 12,     // a member's page by id; an empty id: the member's own
+    HOME_ARG_FROM_CONTACT = 49,
+    HOME_ARG_DEEP_LINK = 92, // the back button ends the program
+};
+
+// What a recent-post row opens.
+enum ENewsKind
+{
+    NEWS_NONE = -1, // a post of another board: the row opens nothing
+    NEWS_DIARY = 0,
+    NEWS_PHOTO = 1,
+};
+
+class CHomeScreen : public CScreen
+{
+public:
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kTitleLabelId = 2;
+    static constexpr int kPictureId = 3;
+    static constexpr int kTabBarId = 4;
+    static constexpr int kPanelId = 5;
+    static constexpr int kScrollViewId = 8;
+    static constexpr int kCommentId = 11;
+    static constexpr int kTodayCaptionId = 12;
+    static constexpr int kTotalCaptionId = 13;
+    static constexpr int kVisitCountId = 14;
+    static constexpr int kGuestbookButtonId = 16;
+    static constexpr int kDiaryButtonId = 17;
+    static constexpr int kAlbumButtonId = 18;
+    static constexpr int kContactButtonId = 19;
+    static constexpr int kBlockId = 20;
+    static constexpr int kStoryCaptionId = 21;
+    static constexpr int kRecentCaptionId = 22;
+    static constexpr int kStoryPanelId = 34;
+    static constexpr int kLogoutButtonId = 36;
+    static constexpr int kRowIconId = 300;
+    static constexpr int kFirstRowId = 400;
+    static constexpr int kReactingRows = 5;
+
+    CHomeScreen() = default;
+    ~CHomeScreen() override;
+
+    void Release() override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    void OnArgs(CNavArg* argument) override;
+    // Builds the page from the home-page answer and completes the pending transition.
+    virtual void BuildPage();
+
+    const CString& GetOwnerId() const { return m_ownerId; }
+    int GetArgKind() const { return m_argKind; }
+    bool IsLogoutAsked() const { return m_logoutAsked != 0; }
+    // What a recent-post row opens (NEWS_NONE for a row of another kind).
+    ENewsKind GetRowKind(int row) const;
+
+protected:
+    // The answer the page is built from.
+    CHomeMainResult& GetHomeData() { return m_homeRequest.GetMain(); }
+
+private:
+    // 1 when the argument's kind is one the screen takes (ownerId and the kind then set).
+    int TakeArgs(const CHmydHomeArg& argument);
+    void LoadHome();
+    void CheckBoardAccess(int index);
+    void RequestMainId(const CString& memberId);
+    bool Submit(CApiRequest& request);
+    static void OnRequestDone(void* screen, CApiRequest* request);
+    // The shared answer handling with this screen's texts; true for 200.
+    bool CheckAnswer(CApiRequest& request, bool homeCall);
+    void OnBoardAuthOk();
+    void OpenMainIdHome();
+    void OnTitleCommand(int code);
+    void OnTabCommand(int tab);
+    void OnStoryCommand(int cell);
+    void OnRowCommand(int row);
+    void OpenGuestbook();
+    void OpenDiary();
+    void OpenAlbum();
+    void OpenContact();
+    void AskLogout();
+    static void OnHomeLogoutAnswer(int result, void* screen);
+    void OpenPhotoItem(const CString& folder, const CString& item);
+
+    // The layout (HomeScreenPage.cpp).
+    void ClearPage();
+    void AddTitle();
+    void AddScrollPanel();
+    CContainer* AddProfileBlock();
+    CControl* AddPicture(CContainer& block);
+    void AddComment(CContainer& block, const RECT& picture);
+    void AddVisitCounters(CContainer& block, const RECT& picture);
+    void AddMenuBlock(const CContainer& profile);
+    void AddPhotoStory();
+    void AddRecentPosts();
+    void AddRecentRow(CContainer& block, int index, const CHomeNewsItem& item);
+    void AddTabBar();
+    void AddLogoutButton();
+    CContainer* NewBlock(int id, int width, int height);
+    CLabel* AddLabel(CContainer& parent, int id, const RECT& rect, const CString& text, int fontHeight,
+                     COLORREF color, UINT format);
+
+    CHomeMainRequest m_homeRequest;
+    CBoardAuthRequest m_authRequest;
+    CMemberMainIdRequest m_mainIdRequest;
+    CControlList m_controls; // owned: every control of the page
+    CTextStyle m_commentStyle;
+    CTextStyle m_rowStyle;
+    CTitleBar* m_titleBar = nullptr;     // not owned: in m_controls
+    CScrollView* m_scrollView = nullptr; // not owned: in m_controls
+    CVerticalPanel* m_panel = nullptr;   // not owned: in m_controls
+    CTabBar* m_tabBar = nullptr;         // not owned: in m_controls
+
+    CString m_ownerId;
+    CString m_ownerName;
+    int m_argKind = 0;
+    CString m_boardType;
+    CString m_itemSeq;
+    CString m_authCode;
+    int m_storyIndex = 0;
+    // One entry per recent-post row, in row order, so that a row of another kind never shifts
+    // what the rows after it open.
+    std::vector<ENewsKind> m_rowKinds;
+    CNavArg* m_backArg = nullptr; // not owned: the kind 11 opener's record, handed back on leaving
+    int m_logoutAsked = 0;
+    int m_deepLink = 0;
+
+    CGuestbookArg m_guestbookArg;
+    CBoardListArg m_boardListArg;
+    CBoardItemArg m_boardItemArg;
+    CHmydHomeArg m_homeArg;
+    CBlogHomeArg m_blogHomeArg;
+    // After the requests: its destructor cancels a call still running.
+    CRequestHandover m_handover{this, &CHomeScreen::OnRequestDone};
+};

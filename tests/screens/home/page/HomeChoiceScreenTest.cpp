@@ -1,0 +1,162 @@
+// The home-choice screen: its title and text for the person and the board, its tabs for the
+// member's main home, the routes of the own-home tab to the home page or the blog, and an
+// opening without a person ending at once.
+#include "HomeFixture.h"
+
+#include "screens/common/PlaceholderScreen.h"
+#include "screens/home/news/NotificationScreen.h"
+#include "screens/home/page/HomeChoiceScreen.h"
+#include "shell/BoardItemArg.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+
+#include "platform/Utf8.h"
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class HomeChoice : public CHomeFixture
+{
+protected:
+    void OpenChoice(const char16_t* personId, const char16_t* name, const char16_t* board, int blogIsHome)
+    {
+        m_item.Clear();
+        m_item.m_kind = 6;
+        m_item.m_ownerId = personId;
+        m_item.m_text10 = name;
+        m_item.m_text6 = board;
+        m_item.m_text13 = u"B1";
+        m_item.m_value8 = blogIsHome;
+        Manager().OpenScreen(new CHomeChoiceScreen, &m_item);
+        Pump();
+    }
+    CHomeChoiceScreen* Choice() { return dynamic_cast<CHomeChoiceScreen*>(TopPage()); }
+    CTabBar* Tabs() { return dynamic_cast<CTabBar*>(FindById(CHomeChoiceScreen::kTabBarId)); }
+    static bool IsPlaceholderFor(CPage* page, const char16_t* className)
+    {
+        const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page);
+        return placeholder != nullptr && placeholder->GetClassName() == CString(className);
+    }
+
+    CBoardItemArg m_item;
+};
+
+struct SChoiceCase
+{
+    const SMember* member;
+    const char16_t* personId;
+    const char16_t* name;
+    const char16_t* board;
+    int blogIsHome;
+    const char* title;
+    const char* text;
+    int selectedTab;
+    int homeTabImage;
+};
+
+const SChoiceCase kChoices[] = {
+    {&kMinji, u"junho", u"이준호", u"방명록", 1, "이준호님의 방명록", "기본홈이 블로그로 설정되어 있습니다.",
+     2, 125},
+    {&kMinji, u"seoyeon", u"", u"", 0, "방명록", "기본홈이 홈뜰로 설정되어 있습니다.", 2, 125},
+    {&kMinji, u"seoyeon", u"", u"사진첩", 0, "사진첩", "기본홈이 홈뜰로 설정되어 있습니다.", 2, 125},
+    // The member's own: the board label alone, and the home tab pressed in both its pictures.
+    {&kMinji, u"minji", u"김민지", u"다이어리", 0, "다이어리", "기본홈이 홈뜰로 설정되어 있습니다.", 1, 126},
+    {&kJunho, u"ajunho", u"이준호", u"", 1, "", "기본홈이 블로그로 설정되어 있습니다.", 1, 120},
+    // Own by member id, but the main home is the blog: the tab shows the blog's pictures.
+    {&kJunho, u"junho", u"이준호", u"방명록", 1, "방명록", "기본홈이 블로그로 설정되어 있습니다.", 1, 119},
+};
+
+TEST_F(HomeChoice, TitleTextAndTabsFollowThePersonAndTheMember)
+{
+    for (const SChoiceCase& choice : kChoices) {
+        SCOPED_TRACE(ToUtf8(std::u16string(choice.personId)) + " " + choice.title);
+        LogInAs(*choice.member);
+        OpenChoice(choice.personId, choice.name, choice.board, choice.blogIsHome);
+        ASSERT_NE(Choice(), nullptr);
+        EXPECT_TRUE(Manager().IsIdle());
+        const std::vector<SControlRow> rows = DumpChildren(Choice());
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(FormatRow(rows[0], 0), "CTitleBar 1 (0,0,480,72) \"\" #0");
+        EXPECT_EQ(GetControlText(FindById(CTitleBar::kTitleId)), platform::utf8::ToWideLossy(choice.title));
+        EXPECT_EQ(FormatRow(rows[1], 0), std::string("CLabel 3 (0,187,480,428) \"") + choice.text + "\" #0");
+        EXPECT_EQ(FormatRow(rows[2], 0), "CTabBar 2 (0,667,480,748) \"\" #0");
+        EXPECT_EQ(Tabs()->GetSelectedTab(), choice.selectedTab);
+        const std::vector<SControlRow> tabs = DumpChildren(Tabs());
+        ASSERT_EQ(tabs.size(), 4u);
+        EXPECT_EQ(tabs[0].imageId, 122);
+        EXPECT_EQ(tabs[1].imageId, choice.homeTabImage);
+        EXPECT_EQ(tabs[2].imageId, 128);
+        EXPECT_EQ(tabs[3].imageId, 109);
+    }
+    Screenshot("home-choice-own-blog");
+}
+
+TEST_F(HomeChoice, WithoutAPersonTheOpeningEnds)
+{
+    LogInAs(kMinji);
+    CReceiver* below = OpenReceiver();
+    OpenChoice(u"", u"이준호", u"방명록", 1);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(TopPage(), below);
+    // An argument of another type names nobody either.
+    m_arg.Clear();
+    m_arg.m_ownerId = u"junho";
+    Manager().OpenScreen(new CHomeChoiceScreen, &m_arg);
+    Pump();
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(TopPage(), below);
+}
+
+// The own-home tab: the home page when the member's main home is the home page, else the blog
+// home, either as the only screen.
+TEST_F(HomeChoice, TheOwnHomeTabRoutesToTheHomePageOrTheBlog)
+{
+    LogInAs(kMinji);
+    OpenReceiver();
+    OpenChoice(u"junho", u"이준호", u"방명록", 1);
+    Screenshot("home-choice-other");
+    Tap(FindById(2, Tabs()));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_NE(Home(), nullptr);
+    EXPECT_EQ(Home()->GetOwnerId(), CString(u"minji"));
+    EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/minji/main");
+    EXPECT_EQ(Manager().GetHistoryCount(), 0);
+
+    LogInAs(kJunho);
+    OpenChoice(u"seoyeon", u"박서연", u"방명록", 0);
+    Tap(FindById(2, Tabs()));
+    ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CBlogHomeScreen"); }));
+    EXPECT_EQ(Manager().GetHistoryCount(), 0);
+}
+
+TEST_F(HomeChoice, TheOtherTabsAndTheBackButton)
+{
+    LogInAs(kMinji);
+    CReceiver* below = OpenReceiver();
+    OpenChoice(u"junho", u"이준호", u"방명록", 1);
+    Tap(FindById(4, Tabs()));
+    EXPECT_EQ(BoxText(), u"기본홈이 블로그로 설정되어 있습니다.");
+    Tap(FindByText(u"확인"));
+    ASSERT_NE(Choice(), nullptr);
+    Tap(FindById(CTitleBar::kLeftButtonId, FindById(CHomeChoiceScreen::kTitleBarId)));
+    ASSERT_TRUE(WaitFor([&] { return TopPage() == below; }));
+
+    OpenChoice(u"junho", u"이준호", u"방명록", 1);
+    Tap(FindById(3, Tabs()));
+    ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CIeumListScreen"); }));
+    OpenChoice(u"junho", u"이준호", u"방명록", 1);
+    Tap(FindById(1, Tabs()));
+    // The news screen, shown or still waiting for its summary.
+    ASSERT_TRUE(WaitFor([&] {
+        return dynamic_cast<CNotificationScreen*>(TopPage()) != nullptr ||
+               dynamic_cast<CNotificationScreen*>(Manager().GetPendingScreen()) != nullptr;
+    }));
+    EXPECT_EQ(Manager().GetHistoryCount(), 0);
+}
+
+} // namespace

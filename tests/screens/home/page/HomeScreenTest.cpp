@@ -1,0 +1,494 @@
+// The home page against the local service: the member's own page and other members' pages in
+// each of their layouts, what the board buttons, the photo story, the recent posts, the tabs and
+// the logout lead to, and every kind of answer ending the opening with the screen usable.
+#include "HomeFixture.h"
+
+#include "screens/common/AnswerHandling.h"
+#include "screens/common/PlaceholderScreen.h"
+#include "screens/home/login/StartScreen.h"
+#include "screens/home/news/NotificationScreen.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool IsPlaceholderFor(CPage* page, const char16_t* className)
+{
+    const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page);
+    return placeholder != nullptr && placeholder->GetClassName() == CString(className);
+}
+
+class HomePage : public CHomeFixture
+{
+protected:
+    std::vector<std::string> Block(int index) { return BlockOf(Panel(), index); }
+    // The rows of the panel's block at the index (its own row first, then its children).
+    std::vector<std::string> BlockOf(CControl* panel, int index)
+    {
+        auto* container = dynamic_cast<CContainer*>(panel);
+        if (container == nullptr || index >= container->GetChildCount()) {
+            return {};
+        }
+        const CControlPointerList& children = container->GetChildren();
+        POSITION at = children.GetHeadPosition();
+        for (int i = 0; i < index; ++i) {
+            children.GetNext(at);
+        }
+        std::vector<std::string> lines{FormatRow(DumpChildren(panel)[static_cast<std::size_t>(index)], 0)};
+        for (std::string& line : DumpTree(children.GetAt(at), 1)) {
+            lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+    CTabBar* Tabs() { return dynamic_cast<CTabBar*>(FindById(CHomeScreen::kTabBarId)); }
+    std::vector<ENewsKind> RowKinds()
+    {
+        std::vector<ENewsKind> kinds;
+        for (int row = 0; row < CHomeScreen::kReactingRows; ++row) {
+            if (FindById(CHomeScreen::kFirstRowId + row, Panel()) != nullptr) {
+                kinds.push_back(Home()->GetRowKind(row));
+            }
+        }
+        return kinds;
+    }
+};
+
+TEST_F(HomePage, TheMembersOwnPageHasItsBoardsTheLogoutAndTheHomeTab)
+{
+    LogInAs(kMinji);
+    OpenHome(HOME_ARG_BY_ID, u"");
+    ASSERT_NE(Home(), nullptr);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(ServiceCalls(), std::vector<std::string>{"GET /hmyd.svc/minji/main"});
+    EXPECT_EQ(DumpTree(Home()), (std::vector<std::string>{
+                                    "CTitleBar 1 (0,0,480,136) \"\" #0",
+                                    "  CImageButton 2 (14,9,95,61) \"\" #179",
+                                    "  CImageButton 3 (385,9,466,61) \"\" #0",
+                                    "  CLabel 4 (100,17,380,52) \"김민지님의 홈뜰\" #0",
+                                    "  CContainer auto (0,68,480,136) \"\" #0",
+                                    "    CLabel 2 (0,0,480,57) \"민지의 작은 정원\" #676",
+                                    "CScrollView 8 (0,124,480,712) \"\" #0",
+                                    "CTabBar 4 (0,667,480,748) \"\" #0",
+                                    "  CImageButton 1 (12,4,116,77) \"\" #122",
+                                    "  CImageButton 2 (132,4,236,77) \"\" #125",
+                                    "  CImageButton 3 (252,4,356,77) \"\" #128",
+                                    "  CImageButton 4 (372,4,476,77) \"\" #116",
+                                }));
+    EXPECT_EQ(Tabs()->GetSelectedTab(), 1);
+    EXPECT_EQ(Block(0),
+              (std::vector<std::string>{
+                  "CContainer auto (0,14,471,151) \"\" #0",
+                  "  CWebImageGrid 3 (20,0,125,90) \"\" #0",
+                  "    CWebImageCell 1 (0,0,105,90) \"\" #0",
+                  "  CLabel 11 (139,0,459,90) \"여행과 사진을 좋아하는 민지입니다. 자주 놀러 오세요!\" #0",
+                  "  CLabel 12 (19,105,240,127) \"Today\" #0",
+                  "  CLabel 14 (25,105,246,127) \"34\" #0",
+                  "  CLabel 13 (242,105,463,127) \"Total\" #0",
+                  "  CLabel 14 (250,105,471,127) \"12873\" #0",
+              }));
+    EXPECT_EQ(Block(1), (std::vector<std::string>{
+                            "CContainer auto (0,156,480,343) \"\" #0",
+                            "  CHomeMenuButton 16 (15,16,237,85) \"방명록 (5/24)\" #711",
+                            "  CHomeMenuButton 17 (244,16,466,85) \"다이어리 (3/12)\" #711",
+                            "  CHomeMenuButton 18 (15,95,237,164) \"사진첩 (1/20)\" #711",
+                        }));
+    // Three photo-story pictures, then five recent posts, then the logout button.
+    EXPECT_EQ(Block(2).front(), "CContainer 20 (0,358,496,558) \"\" #0");
+    EXPECT_EQ(Block(2).size(), 6u);
+    EXPECT_EQ(Block(3).front(), "CContainer 20 (0,572,485,811) \"\" #0");
+    EXPECT_EQ(RowKinds(),
+              (std::vector<ENewsKind>{NEWS_DIARY, NEWS_NONE, NEWS_DIARY, NEWS_PHOTO, NEWS_DIARY}));
+    EXPECT_EQ(Block(4), (std::vector<std::string>{"CImageButton 36 (173,832,308,883) \"\" #709"}));
+    ShowPage("home-own-minji");
+}
+
+struct SOtherPage
+{
+    const char* name;
+    const SMember* owner;
+    std::vector<std::string> profile; // the block's row, its picture and its comment
+    std::vector<std::string> menu;
+    int storyBlocks; // 1 with a photo story
+    std::vector<ENewsKind> rows;
+};
+
+const SOtherPage kOtherPages[] = {
+    {"tall-picture-all-open-blog-posts",
+     &kJunho,
+     {"CContainer auto (0,14,471,214) \"\" #0", "  CWebImageGrid 3 (20,0,125,158) \"\" #0",
+      "    CWebImageCell 1 (0,0,105,158) \"\" #0",
+      "  CLabel 11 (139,0,459,158) \"사진 찍고 글 쓰는 준호예요. 블로그에도 놀러 오세요.\" #0"},
+     {"CContainer auto (0,219,480,406) \"\" #0", "  CHomeMenuButton 16 (15,16,237,85) \"방명록 (1/2)\" #711",
+      "  CHomeMenuButton 17 (244,16,466,85) \"다이어리 (0/0)\" #711",
+      "  CHomeMenuButton 18 (15,95,237,164) \"사진첩 (0/2)\" #711",
+      "  CTextButton 19 (244,95,466,164) \"연락하기\" #711"},
+     1,
+     // Three blog posts (a board the page does not open), then a photo.
+     {NEWS_NONE, NEWS_NONE, NEWS_NONE, NEWS_PHOTO}},
+    {"short-picture-diary-closed",
+     &kSeoyeon,
+     {"CContainer auto (0,14,471,151) \"\" #0", "  CWebImageGrid 3 (20,0,125,90) \"\" #0",
+      "    CWebImageCell 1 (0,0,105,90) \"\" #0",
+      "  CLabel 11 (139,0,459,90) \"오늘도 맑음! 고양이 나비와 함께 사는 서연입니다.\" #0"},
+     {"CContainer auto (0,156,480,343) \"\" #0", "  CHomeMenuButton 16 (15,16,237,85) \"방명록 (1/2)\" #711",
+      "  CHomeMenuButton 18 (244,16,466,85) \"사진첩 (1/3)\" #711",
+      "  CTextButton 19 (15,95,237,164) \"연락하기\" #711"},
+     1,
+     {NEWS_PHOTO, NEWS_PHOTO}},
+    {"no-picture-no-story-no-posts",
+     &kHyunwoo,
+     {"CContainer auto (0,14,471,151) \"\" #0", "  CLabel 3 (20,0,125,90) \"\" #653",
+      "  CLabel 11 (139,0,439,90) \"주말엔 등산, 평일엔 야근.\n\" #0"},
+     {"CContainer auto (0,156,480,343) \"\" #0", "  CHomeMenuButton 16 (15,16,237,85) \"방명록 (0/2)\" #711",
+      "  CHomeMenuButton 17 (244,16,466,85) \"다이어리 (0/1)\" #711",
+      "  CHomeMenuButton 18 (15,95,237,164) \"사진첩 (0/0)\" #711",
+      "  CTextButton 19 (244,95,466,164) \"연락하기\" #711"},
+     0,
+     {}},
+};
+
+TEST_F(HomePage, OtherMembersPagesInEachLayout)
+{
+    LogInAs(kMinji);
+    for (const SOtherPage& page : kOtherPages) {
+        SCOPED_TRACE(page.name);
+        OpenHome(HOME_ARG_BY_ID, page.owner->id);
+        ASSERT_NE(Home(), nullptr);
+        EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/" + ToUtf8(page.owner->id) + "/main");
+        std::vector<std::string> profile = Block(0);
+        profile.resize(page.profile.size());
+        EXPECT_EQ(profile, page.profile);
+        EXPECT_EQ(Block(1), page.menu);
+        EXPECT_EQ(Block(2).front().rfind("CContainer 20", 0) == 0 && Block(2).size() > 3,
+                  page.storyBlocks == 1);
+        EXPECT_EQ(RowKinds(), page.rows);
+        EXPECT_EQ(Tabs()->GetSelectedTab(), 2);
+        EXPECT_EQ(FindById(CHomeScreen::kLogoutButtonId, Panel()), nullptr);
+        if (page.rows.empty()) {
+            EXPECT_NE(FindByText(u"최근 4주간 업데이트 내역이 없습니다.", Panel()), nullptr);
+        }
+        ShowPage(std::string("home-other-") + page.name);
+    }
+}
+
+// Recent-post titles lose their line breaks; one made only of line breaks reads "내용 없음".
+TEST_F(HomePage, RecentPostTitlesLoseTheirLineBreaks)
+{
+    ChangeServiceData("UPDATE photos SET title = ? WHERE owner = 'seoyeon' AND title = '창가의 나비'",
+                      {"\r\n\n"});
+    ChangeServiceData("UPDATE photos SET title = ? WHERE owner = 'seoyeon' AND title = '박스 속 나비'",
+                      {"박스 속\r\n나비"});
+    LogInAs(kMinji);
+    OpenHome(HOME_ARG_BY_ID, u"seoyeon");
+    ASSERT_NE(Home(), nullptr);
+    const std::vector<std::string> posts = Block(3);
+    ASSERT_EQ(posts.size(), 8u);
+    EXPECT_EQ(posts[4], "  CLabel 400 (118,34,485,61) \"내용 없음\" #0");
+    EXPECT_EQ(posts[7], "  CLabel 401 (118,76,485,103) \"박스 속나비\" #0");
+}
+
+// What each control of the page opens: the boards' screens and the contact screen (placeholders
+// until they are built), a photo of the photo story after the access check, and a recent post by
+// its own row, whatever rows of other boards come before it.
+TEST_F(HomePage, ButtonsStoryAndRecentPostsOpenTheirScreens)
+{
+    LogInAs(kMinji);
+    OpenHome(HOME_ARG_BY_ID, u"junho");
+    struct SOpening
+    {
+        int id;
+        const char16_t* screen;
+    };
+    for (const SOpening& opening : {SOpening{CHomeScreen::kGuestbookButtonId, u"CGuestbookScreen"},
+                                    SOpening{CHomeScreen::kDiaryButtonId, u"CDiaryListScreen"},
+                                    SOpening{CHomeScreen::kAlbumButtonId, u"CAlbumListScreen"},
+                                    SOpening{CHomeScreen::kContactButtonId, u"CContactFriendScreen"},
+                                    SOpening{CHomeScreen::kFirstRowId + 3, u"CPhotoItemScreen"}}) {
+        SCOPED_TRACE(opening.id);
+        TapInPanel(FindById(opening.id, Panel()));
+        ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), opening.screen); }));
+        Manager().GoBack(0, nullptr);
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_NE(Home(), nullptr);
+    }
+    // A blog post's row opens nothing, and no row reads another row's post.
+    const std::size_t calls = ServiceCalls().size();
+    for (int row = 0; row < 3; ++row) {
+        TapInPanel(FindById(CHomeScreen::kFirstRowId + row, Panel()));
+        EXPECT_NE(Home(), nullptr);
+        EXPECT_TRUE(Manager().IsIdle());
+    }
+    EXPECT_EQ(ServiceCalls().size(), calls);
+
+    // The first picture of the photo story: asked for, then opened.
+    CControl* story = FindById(CHomeScreen::kStoryPanelId, Panel());
+    ASSERT_NE(story, nullptr);
+    TapInPanel(FindById(1, story));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(ServiceCalls().back().rfind("GET /hmyd.svc/junho/auth/board_type/2/item/", 0), 0u);
+    EXPECT_TRUE(IsPlaceholderFor(TopPage(), u"CPhotoItemScreen"));
+}
+
+// The access check refuses pictures the member may no longer read, and tells of deleted ones,
+// with the texts of the home page; the page stays usable.
+TEST_F(HomePage, TheAccessCheckRefusesWithItsTexts)
+{
+    LogInAs(kMinji);
+    OpenHome(HOME_ARG_BY_ID, u"seoyeon");
+    struct SRefusal
+    {
+        const char* change;
+        const char16_t* text;
+    };
+    const SRefusal refusals[] = {
+        {"UPDATE photo_folders SET bopen = 0 WHERE owner = 'seoyeon'", u"권한이 없습니다."},
+        {"DELETE FROM photos WHERE owner = 'seoyeon'", u"삭제된 게시물입니다."},
+    };
+    for (std::size_t i = 0; i < std::size(refusals); ++i) {
+        SCOPED_TRACE(refusals[i].change);
+        ChangeServiceData(refusals[i].change, {});
+        CControl* story = FindById(CHomeScreen::kStoryPanelId, Panel());
+        ASSERT_NE(story, nullptr);
+        // Another picture each time, so that no answer comes from the program's cache.
+        TapInPanel(FindById(static_cast<int>(i) + 1, story));
+        ASSERT_TRUE(WaitForRequests());
+        EXPECT_EQ(BoxText(), refusals[i].text);
+        Screenshot(std::string("home-story-refused-") + std::to_string(i));
+        Tap(FindByText(u"확인"));
+        EXPECT_NE(Home(), nullptr);
+        EXPECT_TRUE(Manager().IsIdle());
+    }
+}
+
+struct SAnswerCase
+{
+    const char* name;
+    const char* fault;      // for the home page's own call
+    const char16_t* notice; // null: no notice
+    const char16_t* screen; // the placeholder on top, or null: the screen below
+};
+
+const SAnswerCase kHomeAnswers[] = {
+    {"no-content", "kind=nocontent&path=hmyd.svc/", nullptr, nullptr},
+    {"failure-described", "kind=refuse&status=500&description=점검 중입니다&path=hmyd.svc/", u"점검 중입니다",
+     nullptr},
+    {"corporate-home", "kind=refuse&status=403&description=법인 홈뜰입니다&path=hmyd.svc/",
+     u"현재 버젼에서 보밀 뜰는 제공하고 있지 않습니다", nullptr},
+    {"failure-service-text", "kind=refuse&status=503&path=hmyd.svc/",
+     u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.", nullptr},
+    {"other-status", "kind=refuse&status=404&description=없는 회원&path=hmyd.svc/",
+     u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요.", nullptr},
+    {"blocked", "kind=block&path=hmyd.svc/", nullptr, u"CServiceBlockedScreen"},
+};
+
+// Every answer but 200 ends the opening: the screen below stays, usable, under a notice or the
+// blocked screen.
+TEST_F(HomePage, EveryAnswerEndsTheOpening)
+{
+    LogInAs(kMinji);
+    CReceiver* below = OpenReceiver();
+    for (const SAnswerCase& answer : kHomeAnswers) {
+        SCOPED_TRACE(answer.name);
+        AddFault(std::string(answer.fault) + "&count=1");
+        OpenHome(HOME_ARG_BY_ID, u"junho");
+        EXPECT_TRUE(Manager().IsIdle());
+        EXPECT_EQ(Home(), nullptr);
+        if (answer.notice != nullptr) {
+            EXPECT_EQ(BoxText(), answer.notice);
+            Screenshot(std::string("home-answer-") + answer.name);
+            Tap(FindByText(u"확인"));
+        }
+        if (answer.screen != nullptr) {
+            EXPECT_TRUE(IsPlaceholderFor(TopPage(), answer.screen));
+            break; // the member stays blocked from here on
+        }
+        EXPECT_EQ(TopPage(), below);
+    }
+}
+
+// No answer at all (the service is gone): the delay notice, and the screen below stays usable.
+TEST_F(HomePage, NoAnswerEndsTheOpeningWithTheDelayNotice)
+{
+    LogInAs(kMinji);
+    CReceiver* below = OpenReceiver();
+    StopService();
+    OpenHome(HOME_ARG_BY_ID, u"junho");
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(BoxText(), u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요.");
+    Tap(FindByText(u"확인"));
+    EXPECT_EQ(TopPage(), below);
+}
+
+// The access check shows the service's description as it is, "법인" or not.
+TEST_F(HomePage, TheAccessCheckShowsTheDescriptionUnchanged)
+{
+    LogInAs(kMinji);
+    OpenHome(HOME_ARG_BY_ID, u"seoyeon");
+    AddFault("kind=refuse&status=403&description=법인 게시물입니다&path=hmyd.svc/seoyeon/auth&count=1");
+    TapInPanel(FindById(1, FindById(CHomeScreen::kStoryPanelId, Panel())));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(BoxText(), u"법인 게시물입니다");
+    Tap(FindByText(u"확인"));
+    EXPECT_NE(Home(), nullptr);
+}
+
+struct SKindCase
+{
+    int kind;
+    const SMember* member;
+    const char16_t* ownerId;
+    const char* call; // null: no call, the opening ends
+};
+
+const SKindCase kKinds[] = {
+    {HOME_ARG_BY_ID, &kMinji, u"", "GET /hmyd.svc/minji/main"},
+    {HOME_ARG_BY_ID, &kJunho, u"", "GET /hmyd.svc/ajunho/main"},
+    {HOME_ARG_FROM_CONTACT, &kMinji, u"", "GET /hmyd.svc/minji/main"},
+    {37, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
+    {HOME_ARG_HAND_BACK, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
+    {77, &kMinji, u"seoyeon", nullptr},
+};
+
+// Whose page the argument's kind opens; a kind the screen does not take, with no page known yet,
+// ends the opening instead of leaving it pending.
+TEST_F(HomePage, TheArgumentsKindChoosesTheOwner)
+{
+    for (const SKindCase& kindCase : kKinds) {
+        SCOPED_TRACE(kindCase.kind);
+        LogInAs(*kindCase.member);
+        const std::size_t before = ServiceCalls().size();
+        CPage* top = TopPage();
+        OpenHome(kindCase.kind, kindCase.ownerId);
+        EXPECT_TRUE(Manager().IsIdle());
+        const std::vector<std::string> calls = ServiceCalls();
+        if (kindCase.call == nullptr) {
+            EXPECT_EQ(calls.size(), before);
+            EXPECT_EQ(TopPage(), top);
+            continue;
+        }
+        ASSERT_GT(calls.size(), before);
+        EXPECT_EQ(calls.back(), kindCase.call);
+        if (Box() != nullptr) {
+            Tap(FindByText(u"확인"));
+        }
+    }
+}
+
+// Kind 11 hands the opener's record back when the member leaves; other kinds hand nothing.
+TEST_F(HomePage, TheBackButtonHandsBackOnlyWhatAKindElevenOpenerGave)
+{
+    LogInAs(kMinji);
+    CReceiver* below = OpenReceiver();
+    CHmydHomeArg record; // stands for the friend request the opener showed
+    for (int kind : {HOME_ARG_HAND_BACK, HOME_ARG_BY_ID}) {
+        SCOPED_TRACE(kind);
+        m_arg.Clear();
+        m_arg.m_kind = kind;
+        m_arg.m_ownerId = u"seoyeon";
+        m_arg.m_backArg = &record;
+        Manager().OpenScreen(new CHomeScreen, &m_arg);
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_NE(Home(), nullptr);
+        const int args = below->m_args;
+        Tap(FindById(CTitleBar::kLeftButtonId, FindById(CHomeScreen::kTitleBarId)));
+        ASSERT_TRUE(WaitFor([&] { return TopPage() == below; }));
+        EXPECT_EQ(below->m_args, args + 1);
+        EXPECT_EQ(below->m_lastArg, kind == HOME_ARG_HAND_BACK ? &record : nullptr);
+    }
+}
+
+// The tabs: the news and the friend list replace the history; the own-home tab asks for the
+// member's main id on another member's page (the blog home when it is a blog id) and does
+// nothing on the own page; the upload tab tells that the tool is not installed.
+TEST_F(HomePage, TheTabsLeadOnAndFollowTheMembersMainHome)
+{
+    LogInAs(kJunho);
+    OpenHome(HOME_ARG_BY_ID, u"seoyeon");
+    EXPECT_EQ(FindById(2, Tabs())->m_id, 2);
+    EXPECT_EQ(DumpChildren(Tabs())[1].imageId, 119);
+    Tap(FindById(2, Tabs()));
+    ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CBlogHomeScreen"); }));
+    EXPECT_EQ(ServiceCalls().back(), "GET /vidiziv.azi/mainid/junho");
+
+    LogInAs(kMinji);
+    OpenHome(HOME_ARG_BY_ID, u"seoyeon");
+    Tap(FindById(2, Tabs()));
+    // The main-id answer, then the member's own page opened and loaded.
+    ASSERT_TRUE(WaitFor([&] { return Home() != nullptr && Home()->GetOwnerId() == CString(u"minji"); }));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/minji/main");
+    const std::size_t calls = ServiceCalls().size();
+    Tap(FindById(2, Tabs()));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(ServiceCalls().size(), calls);
+
+    Tap(FindById(4, Tabs()));
+    EXPECT_EQ(BoxText(), u"해당 프로그램이 설치되지 않았습니다. \n 홈 바탕화면에서 아이콘을 터치해 주세요.");
+    Tap(FindByText(u"확인"));
+
+    Tap(FindById(3, Tabs()));
+    ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CIeumListScreen"); }));
+    EXPECT_EQ(Manager().GetHistoryCount(), 0);
+    OpenHome(HOME_ARG_BY_ID, u"");
+    ASSERT_NE(Home(), nullptr);
+    Tap(FindById(1, Tabs()));
+    // The news screen, shown or still waiting for its summary.
+    ASSERT_TRUE(WaitFor([&] {
+        return dynamic_cast<CNotificationScreen*>(TopPage()) != nullptr ||
+               dynamic_cast<CNotificationScreen*>(Manager().GetPendingScreen()) != nullptr;
+    }));
+    EXPECT_EQ(Manager().GetHistoryCount(), 0);
+}
+
+// The logout question: No changes nothing; Yes forgets the automatic login and starts over.
+TEST_F(HomePage, LogoutAsksAndStartsOver)
+{
+    LogInAs(kMinji);
+    CSettingsStore::GetInstance()->SetValue(u"AutoLoginOrivo", u"True");
+    OpenHome(HOME_ARG_BY_ID, u"");
+    CControl* logout = FindById(CHomeScreen::kLogoutButtonId, Panel());
+    ASSERT_NE(logout, nullptr);
+    TapInPanel(logout);
+    EXPECT_EQ(BoxText(), u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.");
+    Screenshot("home-logout-question");
+    Tap(FindByText(u"아니오"));
+    ASSERT_NE(Home(), nullptr);
+    EXPECT_FALSE(Home()->IsLogoutAsked());
+    EXPECT_EQ(CSettingsStore::GetInstance()->GetValue(u"AutoLoginOrivo"), CString(u"True"));
+
+    TapInPanel(logout);
+    Tap(FindByText(u"예"));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(CSettingsStore::GetInstance()->GetValue(u"AutoLoginOrivo"), CString(u"False"));
+    EXPECT_EQ(CSettingsStore::GetInstance()->GetValue(u"IsOrivo_Login"), CString(u"False"));
+    EXPECT_EQ(Home(), nullptr);
+    EXPECT_EQ(Manager().GetHistoryCount(), 1); // the start screen, under the login form
+}
+
+// Shown again by going back, the page is loaded and built anew, with no control left over.
+TEST_F(HomePage, ShownAgainThePageIsRebuiltNotPiledUp)
+{
+    LogInAs(kMinji);
+    OpenHome(HOME_ARG_BY_ID, u"seoyeon");
+    const std::vector<std::string> first = DumpTree(Home());
+    const int children = Home()->GetChildCount();
+    Tap(FindById(CHomeScreen::kGuestbookButtonId, Panel()));
+    ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CGuestbookScreen"); }));
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_NE(Home(), nullptr);
+    EXPECT_EQ(Home()->GetChildCount(), children);
+    EXPECT_EQ(DumpTree(Home()), first);
+    EXPECT_EQ(Home()->GetOwnerId(), CString(u"seoyeon"));
+}
+
+} // namespace
