@@ -148,9 +148,12 @@ TEST_F(NewComments, ATappedCommentOpensWhereItWasWritten)
         ASSERT_LT(static_cast<std::size_t>(index), rows.size());
         ScrollIntoView(rows[static_cast<std::size_t>(index)]);
         Tap(&rows[static_cast<std::size_t>(index)]->m_secondButton);
-        ASSERT_TRUE(
-            WaitFor([this] { return Manager().IsIdle() && dynamic_cast<CPlaceholderScreen*>(TopPage()); }));
-        opened[svc] = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetClassName().Str();
+        ASSERT_TRUE(WaitFor([this] {
+            return Manager().IsIdle() && (dynamic_cast<CPlaceholderScreen*>(TopPage()) != nullptr ||
+                                          dynamic_cast<CHomeChoiceScreen*>(TopPage()) != nullptr);
+        }));
+        const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
+        opened[svc] = placeholder != nullptr ? placeholder->GetClassName().Str() : u"CHomeChoiceScreen";
         GoBack();
         ASSERT_TRUE(WaitForScreen<CNewCommentsScreen>());
     }

@@ -99,7 +99,9 @@ TEST_F(Notification, BirthdayAndRequestRowsStillOpenTheirTargetsAfterComingBack)
         auto* birthday = dynamic_cast<CNotifyPostRow*>(FindOnPage(CNotificationScreen::ID_FIRST_BIRTHDAY));
         ASSERT_NE(birthday, nullptr);
         Tap(&birthday->m_rowButton);
-        ASSERT_TRUE(WaitForScreen<CHomeScreen>());
+        ASSERT_TRUE(WaitFor([this] { return dynamic_cast<CHomeScreen*>(TopPage()) != nullptr; }))
+            << typeid(*TopPage()).name() << " " << std::string(BoxText().begin(), BoxText().end());
+        ASSERT_TRUE(WaitForRequests());
         GoBack();
         ASSERT_TRUE(WaitForScreen<CNotificationScreen>());
 

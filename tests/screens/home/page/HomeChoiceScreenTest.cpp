@@ -151,11 +151,9 @@ TEST_F(HomeChoice, TheOtherTabsAndTheBackButton)
     ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CIeumListScreen"); }));
     OpenChoice(u"junho", u"이준호", u"방명록", 1);
     Tap(FindById(1, Tabs()));
-    // The news screen, shown or still waiting for its summary.
-    ASSERT_TRUE(WaitFor([&] {
-        return dynamic_cast<CNotificationScreen*>(TopPage()) != nullptr ||
-               dynamic_cast<CNotificationScreen*>(Manager().GetPendingScreen()) != nullptr;
-    }));
+    // The news screen, as the only screen once its summary has come.
+    ASSERT_TRUE(WaitFor(
+        [&] { return Manager().IsIdle() && dynamic_cast<CNotificationScreen*>(TopPage()) != nullptr; }));
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
 }
 

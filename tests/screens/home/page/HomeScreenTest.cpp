@@ -441,11 +441,9 @@ TEST_F(HomePage, TheTabsLeadOnAndFollowTheMembersMainHome)
     OpenHome(HOME_ARG_BY_ID, u"");
     ASSERT_NE(Home(), nullptr);
     Tap(FindById(1, Tabs()));
-    // The news screen, shown or still waiting for its summary.
-    ASSERT_TRUE(WaitFor([&] {
-        return dynamic_cast<CNotificationScreen*>(TopPage()) != nullptr ||
-               dynamic_cast<CNotificationScreen*>(Manager().GetPendingScreen()) != nullptr;
-    }));
+    // The news screen, as the only screen once its summary has come.
+    ASSERT_TRUE(WaitFor(
+        [&] { return Manager().IsIdle() && dynamic_cast<CNotificationScreen*>(TopPage()) != nullptr; }));
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
 }
 
