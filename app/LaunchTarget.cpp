@@ -4,6 +4,9 @@
 #include "screens/home/login/HomeFactory.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/StartScreen.h"
+#include "screens/home/news/GuestbookNewsScreen.h"
+#include "screens/home/news/NewCommentsScreen.h"
+#include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
 
 #include "shell/Application.h"
@@ -73,11 +76,11 @@ CPage* MakeTargetScreen(ELaunchScreen screen)
     case ELaunchScreen::Guestbook:
         return NewLaterScreen(ELaterScreen::Guestbook);
     case ELaunchScreen::NewComments:
-        return NewLaterScreen(ELaterScreen::NewComments);
+        return new (std::nothrow) CNewCommentsScreen;
     case ELaunchScreen::GuestbookNews:
-        return NewLaterScreen(ELaterScreen::GuestbookNews);
+        return new (std::nothrow) CGuestbookNewsScreen;
     case ELaunchScreen::NotificationNews:
-        return NewLaterScreen(ELaterScreen::Notification);
+        return new (std::nothrow) CNotificationScreen;
     }
     return nullptr;
 }

@@ -22,6 +22,8 @@ enum class EScriptCommand
     Touch,      // touch PATH: makes an empty file (tells whoever watches that a point was reached)
     WaitFile,   // wait-file PATH: waits until the file exists
     Expect,     // expect WHAT ...: a check of the program's state (ScriptParser.h)
+    Continue,   // continue MODE: WM_LAUNCH_CONTINUE with the launch mode, as the mobile-auth and
+                // update screens post it once a start has been decided
 };
 
 struct CScriptLine

@@ -41,6 +41,7 @@ constexpr CCommandForm kCommands[] = {
     {"touch", EScriptCommand::Touch, EArguments::Text, 0, nullptr},
     {"wait-file", EScriptCommand::WaitFile, EArguments::Text, 0, nullptr},
     {"expect", EScriptCommand::Expect, EArguments::Expect, 0, nullptr},
+    {"continue", EScriptCommand::Continue, EArguments::Numbers, 1, nullptr},
 };
 
 // What an expect line checks: how many numbers follow, or whether free words follow.

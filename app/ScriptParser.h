@@ -14,6 +14,7 @@
 //   busy start|stop                                  the busy count up or down by one
 //   touch PATH                                       makes an empty file
 //   wait-file PATH                                   waits until the file exists
+//   continue MODE                                    WM_LAUNCH_CONTINUE (MODE, 0) to the main window
 //   expect window LEFT TOP RIGHT BOTTOM              the main window's rectangle on the screen
 //   expect setting KEY [VALUE]                       a setting's value (empty when not given)
 //   expect foreground                                the main window is in front

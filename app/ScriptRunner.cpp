@@ -379,6 +379,9 @@ CScriptRunner::EStepResult CScriptRunner::RunStep(const CScriptLine& line)
     case EScriptCommand::Background:
         SetForegroundWindow(m_window);
         break;
+    case EScriptCommand::Continue:
+        PostMessageW(GetMainWindow(), WM_LAUNCH_CONTINUE, static_cast<WPARAM>(line.numbers[0]), 0);
+        break;
     case EScriptCommand::Busy:
         if (line.text == "start") {
             CBusyIndicator::GetInstance()->Start();

@@ -12,7 +12,6 @@ struct SLaterScreen
 };
 
 constexpr SLaterScreen kLaterScreens[] = {
-    {ELaterScreen::Notification, u"CNotificationScreen", u"새로운 소식"},
     {ELaterScreen::AlbumEntry, u"CAlbumEntryScreen", u"사진첩"},
     {ELaterScreen::BlogHome, u"CBlogHomeScreen", u"블로그"},
     {ELaterScreen::PhotoItem, u"CPhotoItemScreen", u"사진"},
@@ -22,8 +21,6 @@ constexpr SLaterScreen kLaterScreens[] = {
     {ELaterScreen::DiaryItem, u"CDiaryItemScreen", u"다이어리"},
     {ELaterScreen::BlogGuestbook, u"CBlogGuestbookScreen", u"블로그 방명록"},
     {ELaterScreen::Guestbook, u"CGuestbookScreen", u"방명록"},
-    {ELaterScreen::NewComments, u"CNewCommentsScreen", u"새 댓글"},
-    {ELaterScreen::GuestbookNews, u"CGuestbookNewsScreen", u"방명록 소식"},
     {ELaterScreen::PhotoDetail, u"CPhotoDetailScreen", u"폰 앨범"},
     {ELaterScreen::AlbumList, u"CAlbumListScreen", u"사진첩"},
 };

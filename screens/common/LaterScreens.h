@@ -8,7 +8,6 @@ class CPage;
 
 enum class ELaterScreen
 {
-    Notification,  // CNotificationScreen, the news of the member's friends and comments
     AlbumEntry,    // CAlbumEntryScreen, the photo-album entry of the contacts application
     BlogHome,      // CBlogHomeScreen, a member's blog
     PhotoItem,     // CPhotoItemScreen, one photo of an album
@@ -18,8 +17,6 @@ enum class ELaterScreen
     DiaryItem,     // CDiaryItemScreen, one diary entry
     BlogGuestbook, // CBlogGuestbookScreen, a blog's guestbook
     Guestbook,     // CGuestbookScreen, a member's guestbook
-    NewComments,   // CNewCommentsScreen, new comments on the member's writings
-    GuestbookNews, // CGuestbookNewsScreen, new guestbook entries
     PhotoDetail,   // CPhotoDetailScreen, a picture of the phone album shown whole
     AlbumList,     // CAlbumListScreen, a member's photo albums
 };

@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodLine{"busy stop", EScriptCommand::Busy, {}, "stop"},
                     GoodLine{"touch /tmp/ready", EScriptCommand::Touch, {}, "/tmp/ready"},
                     GoodLine{"wait-file /tmp/go", EScriptCommand::WaitFile, {}, "/tmp/go"},
+                    GoodLine{"continue 0", EScriptCommand::Continue, {0}, ""},
                     GoodLine{
                         "expect window 0 52 480 800", EScriptCommand::Expect, {0, 52, 480, 800}, "window"},
                     GoodLine{"expect busy 2", EScriptCommand::Expect, {2}, "busy"},

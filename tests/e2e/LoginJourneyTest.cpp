@@ -173,19 +173,21 @@ TEST_F(LoginJourney, RefusalsThenTheRightPasswordThenTheNextStartLogsInByItself)
     EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"False"));
     // The login, the key check, and the version check of the mobile-auth screen (its network
     // notice passed for good) before the news.
+    // The news then load their summary and pictures.
     const std::vector<std::string> afterRight = Calls();
-    ASSERT_GE(afterRight.size(), 4u);
-    EXPECT_EQ(afterRight[afterRight.size() - 4], "POST /update.svc/lastversion 200");
-    EXPECT_EQ(afterRight[afterRight.size() - 3], "POST /login.svc/orivo 200");
-    EXPECT_EQ(afterRight[afterRight.size() - 2], "GET /vidiziv.azi/mainid 200");
-    EXPECT_EQ(afterRight[afterRight.size() - 1], "POST /update.svc/lastversion 200");
+    const std::vector<std::string> login{"POST /update.svc/lastversion 200", "POST /login.svc/orivo 200",
+                                         "GET /vidiziv.azi/mainid 200", "POST /update.svc/lastversion 200",
+                                         "GET /vidiziv.azi/intro 200"};
+    EXPECT_NE(std::search(afterRight.begin(), afterRight.end(), login.begin(), login.end()),
+              afterRight.end());
 
-    // The next start: no form, the stored key is checked and the member goes on.
+    // The next start: no form, the stored key is checked and the member goes on to the news.
     Run("again", std::string("expect screen CNotificationScreen\n") + Shot("07-next-start") + "done\n");
     const std::vector<std::string> afterAgain = Calls();
-    ASSERT_EQ(afterAgain.size(), afterRight.size() + 2);
-    EXPECT_EQ(afterAgain[afterAgain.size() - 2], "GET /vidiziv.azi/mainid 200");
-    EXPECT_EQ(afterAgain.back(), "POST /update.svc/lastversion 200");
+    ASSERT_GE(afterAgain.size(), afterRight.size() + 3);
+    EXPECT_EQ(afterAgain[afterRight.size()], "GET /vidiziv.azi/mainid 200");
+    EXPECT_EQ(afterAgain[afterRight.size() + 1], "POST /update.svc/lastversion 200");
+    EXPECT_EQ(afterAgain[afterRight.size() + 2], "GET /vidiziv.azi/intro 200");
     // The password is in no file of the device.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root)) {
         if (entry.is_regular_file()) {
@@ -194,6 +196,31 @@ TEST_F(LoginJourney, RefusalsThenTheRightPasswordThenTheNextStartLogsInByItself)
             EXPECT_EQ(bytes.find("minji1234"), std::string::npos) << entry.path();
         }
     }
+}
+
+// After the login the member lands on the news; each news screen opens from its row and its menu
+// leads back.
+TEST_F(LoginJourney, LandsOnTheNewsAndOpensEachNewsScreenAndComesBack)
+{
+    constexpr char kTapNewsMenu[] = "tap 60 88\n"; // "알림" of the news menu bar
+    constexpr char kTapGuestbookRow[] = "tap 240 290\n";
+    constexpr char kTapCommentsRow[] = "tap 240 361\n";
+    constexpr char kTapUpdatesRow[] = "tap 240 432\n";
+    Run("news", std::string("expect screen CLoginScreen\n") + kTapIdField + "type minji@orivo.test\n" +
+                    kTapPasswordField + "type minji1234\n" + kTapLogin + "expect screen CDataChargePopup\n" +
+                    // The notice's box ticked: the mobile-auth screen lets the member on to the news.
+                    "tap 339 545\n" + kTapNoticeOk + "expect screen CNotificationScreen\n" +
+                    Shot("news-01-notification") + kTapGuestbookRow + "expect screen CGuestbookNewsScreen\n" +
+                    Shot("news-02-guestbook") + kTapNewsMenu + "expect screen CNotificationScreen\n" +
+                    kTapCommentsRow + "expect screen CNewCommentsScreen\n" + Shot("news-03-comments") +
+                    kTapNewsMenu + "expect screen CNotificationScreen\n" + kTapUpdatesRow +
+                    "expect screen CIeumUpdatesScreen\n" + Shot("news-04-updates") + kTapNewsMenu +
+                    "expect screen CNotificationScreen\n" + "expect history 0\n" + "done\n");
+    int summaries = 0;
+    for (const std::string& call : Calls()) {
+        summaries += call == "GET /vidiziv.azi/intro 200" ? 1 : 0;
+    }
+    EXPECT_EQ(summaries, 4);
 }
 
 // A member's home pages: logged in once with automatic login, the program is started by a deep

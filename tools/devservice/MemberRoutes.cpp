@@ -581,9 +581,16 @@ CAnswer Profile(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
+// The main id of a member, asked by member id or by the id of the member's blog.
 CAnswer MainIdOf(CCallContext& call, const std::string& id)
 {
-    const CRow member = GetMember(call.GetDb(), id);
+    CRow member = GetMember(call.GetDb(), id);
+    if (member.IsEmpty()) {
+        const CRow blog = call.GetDb().QueryRow("SELECT owner FROM blogs WHERE blog_id = ?", {id});
+        if (!blog.IsEmpty()) {
+            member = GetMember(call.GetDb(), blog.Get("owner"));
+        }
+    }
     if (member.IsEmpty()) {
         return StatusAnswer(404, answer_text::kNoMember);
     }

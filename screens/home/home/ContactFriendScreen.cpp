@@ -1,6 +1,7 @@
 #include "screens/home/home/ContactFriendScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
+#include "screens/home/news/NotificationScreen.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
@@ -470,7 +471,7 @@ void CContactFriendScreen::OnTab(int tab)
     CScreenManager* screens = GetScreenManager();
     switch (tab) {
     case 0:
-        screens->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::Notification), nullptr);
+        screens->OpenScreenClearHistory(new CNotificationScreen, nullptr);
         break;
     case 1:
         OpenMyHome();

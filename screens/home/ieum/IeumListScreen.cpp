@@ -1,5 +1,6 @@
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/friends/SaveContactScreen.h"
+#include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
 
 #include "screens/common/AnswerHandling.h"
@@ -531,7 +532,7 @@ void CIeumListScreen::OnBottomTab(int tab)
 {
     switch (tab) {
     case 0:
-        GetScreenManager()->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::Notification), nullptr);
+        GetScreenManager()->OpenScreenClearHistory(new CNotificationScreen, nullptr);
         break;
     case 1:
         if (const CString blog = ReadSetting(u"TidBlogMe"); !blog.IsEmpty()) {

@@ -1,4 +1,5 @@
 #include "screens/home/ieum/IeumRequestDetailScreen.h"
+#include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
 
 #include "screens/common/AnswerHandling.h"
@@ -247,7 +248,7 @@ void CIeumRequestDetailScreen::OnTab(int tab)
 {
     switch (tab) {
     case 0:
-        GetScreenManager()->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::Notification), nullptr);
+        GetScreenManager()->OpenScreenClearHistory(new CNotificationScreen, nullptr);
         break;
     case 1:
         m_homeArg.Clear();

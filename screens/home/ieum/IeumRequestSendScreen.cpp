@@ -1,4 +1,5 @@
 #include "screens/home/ieum/IeumRequestSendScreen.h"
+#include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
 
 #include "screens/common/AnswerHandling.h"
@@ -252,7 +253,7 @@ void CIeumRequestSendScreen::OnTab(int tab)
 {
     switch (tab) {
     case 0:
-        GetScreenManager()->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::Notification), nullptr);
+        GetScreenManager()->OpenScreenClearHistory(new CNotificationScreen, nullptr);
         break;
     case 1:
         m_homeArg.Clear();

@@ -6,6 +6,7 @@
 #include "screens/home/login/LaunchModes.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/MobileAuthScreen.h"
+#include "screens/home/news/NotificationScreen.h"
 #include "shell/Application.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/ScreenManager.h"
@@ -227,7 +228,7 @@ void CStartScreen::OpenAfterCheck()
     CScreenManager* screens = GetScreenManager();
     if (m_commandLine.IsEmpty()) {
         CPage* next = g_mobileAuthPending ? static_cast<CPage*>(new CMobileAuthScreen(1, LAUNCH_START_UP))
-                                          : NewLaterScreen(ELaterScreen::Notification);
+                                          : static_cast<CPage*>(new CNotificationScreen);
         screens->OpenScreen(next, nullptr);
         return;
     }

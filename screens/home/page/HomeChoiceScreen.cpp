@@ -4,6 +4,7 @@
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
 #include "screens/common/SettingValue.h"
+#include "screens/home/news/NewsNavigation.h"
 #include "screens/home/page/HomeScreen.h"
 #include "screens/home/page/MemberTabBar.h"
 #include "shell/Application.h"
@@ -129,7 +130,7 @@ void CHomeChoiceScreen::OnCommand(CControl* sender, int code, std::intptr_t a, s
     }
     switch (a) {
     case 0:
-        GetScreenManager()->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::Notification), nullptr);
+        OpenNotificationScreen();
         break;
     case 1:
         OpenMyHome();

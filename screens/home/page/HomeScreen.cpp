@@ -8,6 +8,7 @@
 #include "screens/common/SnapUploadPrompt.h"
 #include "screens/home/home/ContactFriendScreen.h"
 #include "screens/home/login/StartScreen.h"
+#include "screens/home/news/NewsNavigation.h"
 #include "shell/Application.h"
 #include "shell/ProgramLaunch.h"
 #include "shell/ScreenManager.h"
@@ -404,7 +405,7 @@ void CHomeScreen::OnTabCommand(int tab)
 {
     switch (tab) {
     case 0:
-        GetScreenManager()->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::Notification), nullptr);
+        OpenNotificationScreen();
         break;
     case 1: {
         const CString me = ReadSettingValue(u"TidOrivoMe");

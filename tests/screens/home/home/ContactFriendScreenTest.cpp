@@ -5,6 +5,7 @@
 #include "screens/home/home/ContactFriendScreen.h"
 #include "screens/home/gate/ServiceBlockedScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
+#include "screens/home/news/NotificationScreen.h"
 
 #include "screens/home/friends/SaveContactScreen.h"
 #include "screens/home/page/HomeScreen.h"
@@ -368,6 +369,9 @@ TEST_F(ContactFriendScreen, TabsLeadToTheNewsTheMembersHomeAndTheFriendList)
             ASSERT_NE(dynamic_cast<CHomeScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
         } else if (item.tab == 2) {
             ASSERT_NE(dynamic_cast<CIeumListScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
+            Settle();
+        } else if (item.tab == 0) {
+            ASSERT_NE(dynamic_cast<CNotificationScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
             Settle();
         } else {
             auto* next = dynamic_cast<CPlaceholderScreen*>(TopPage());

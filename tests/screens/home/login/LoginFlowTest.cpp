@@ -6,6 +6,7 @@
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/home/login/LoginProgressScreen.h"
+#include "screens/home/news/NotificationScreen.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsCipher.h"
 #include "ui/ImageCheckBox.h"
@@ -31,12 +32,6 @@ constexpr char16_t kMinjiPassword[] = u"minji1234";
 std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
 {
     return {rect.left, rect.top, rect.right, rect.bottom};
-}
-
-bool IsPlaceholderFor(CPage* page, const char16_t* className)
-{
-    const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page);
-    return placeholder != nullptr && placeholder->GetClassName() == CString(className);
 }
 
 class LoginFlow : public CLoginFixture
@@ -358,7 +353,7 @@ TEST_F(LoginFlow, WithAStoredKeyAndAutomaticLoginTheStartScreenChecksItAndShowsN
     Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
     CStartScreen::SetMobileAuthPending(false);
     ASSERT_TRUE(WaitForRequests());
-    EXPECT_TRUE(IsPlaceholderFor(TopPage(), u"CNotificationScreen"));
+    EXPECT_NE(dynamic_cast<CNotificationScreen*>(TopPage()), nullptr);
 }
 
 TEST_F(LoginFlow, AnExpiredKeyLeadsThroughTheNoticeToAFreshForm)

@@ -6,6 +6,7 @@
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginReturnArg.h"
 #include "screens/home/login/UpdateResultArg.h"
+#include "screens/home/news/NotificationScreen.h"
 #include "shell/Application.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
@@ -103,10 +104,12 @@ TEST_F(StartAndReturn, ANotificationLineGoesToTheLauncherAndTheNewsBecomeHome)
     EXPECT_TRUE(Manager().IsIdle());
     EXPECT_NE(dynamic_cast<CStartScreen*>(TopPage()), nullptr);
     EXPECT_TRUE(ReceivedCalls().empty());
-    // Going back past the start screen builds the news screen.
+    // Going back past the start screen builds the news screen, which asks for its summary.
     Manager().GoBack(0, nullptr);
     Pump();
-    EXPECT_TRUE(IsPlaceholderFor(TopPage(), u"CNotificationScreen"));
+    EXPECT_NE(dynamic_cast<CNotificationScreen*>(
+                  Manager().GetPendingScreen() != nullptr ? Manager().GetPendingScreen() : TopPage()),
+              nullptr);
 }
 
 TEST_F(StartAndReturn, ANotificationLineThatDoesNotParseLeavesTheShownScreen)

@@ -5,6 +5,7 @@
 #include "screens/home/ieum/IeumListScreen.h"
 
 #include "screens/common/PlaceholderScreen.h"
+#include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeChoiceScreen.h"
 #include "shell/BoardItemArg.h"
 #include "ui/TabBar.h"
@@ -152,7 +153,9 @@ TEST_F(HomeChoice, TheOtherTabsAndTheBackButton)
     ASSERT_TRUE(WaitForRequests());
     OpenChoice(u"junho", u"이준호", u"방명록", 1);
     Tap(FindById(1, Tabs()));
-    ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CNotificationScreen"); }));
+    // The news screen, as the only screen once its summary has come.
+    ASSERT_TRUE(WaitFor(
+        [&] { return Manager().IsIdle() && dynamic_cast<CNotificationScreen*>(TopPage()) != nullptr; }));
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
 }
 

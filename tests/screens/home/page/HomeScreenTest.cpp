@@ -9,6 +9,7 @@
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/home/home/ContactFriendScreen.h"
 #include "screens/home/login/StartScreen.h"
+#include "screens/home/news/NotificationScreen.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 
@@ -456,7 +457,9 @@ TEST_F(HomePage, TheTabsLeadOnAndFollowTheMembersMainHome)
     OpenHome(HOME_ARG_BY_ID, u"");
     ASSERT_NE(Home(), nullptr);
     Tap(FindById(1, Tabs()));
-    ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CNotificationScreen"); }));
+    // The news screen, as the only screen once its summary has come.
+    ASSERT_TRUE(WaitFor(
+        [&] { return Manager().IsIdle() && dynamic_cast<CNotificationScreen*>(TopPage()) != nullptr; }));
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
 }
 

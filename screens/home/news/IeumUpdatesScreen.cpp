@@ -1,0 +1,630 @@
+#include "screens/home/news/IeumUpdatesScreen.h"
+
+#include "screens/common/AnswerHandling.h"
+#include "screens/common/LaterScreens.h"
+#include "screens/home/news/NewsControls.h"
+#include "screens/home/news/NewsNavigation.h"
+#include "screens/home/news/PrevNextBar.h"
+#include "screens/home/news/UpdateAgeText.h"
+#include "screens/home/page/HomeScreen.h"
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/Container.h"
+#include "ui/FontTable.h"
+#include "ui/IeumUpdateRow.h"
+#include "ui/ImageButton.h"
+#include "ui/ImageSource.h"
+#include "ui/Label.h"
+#include "ui/NewsMenuBar.h"
+#include "ui/PageNavigator.h"
+#include "ui/TabBar.h"
+#include "ui/TextButton.h"
+#include "ui/VerticalPanel.h"
+#include "ui/WebImageGrid.h"
+
+#include "service/api/IeumUpdateDetailRequest.h"
+#include "service/api/IeumUpdateListRequest.h"
+#include "service/xml/ApiErrorInfo.h"
+
+#include "platform/Time.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kPageGrey = 0xF3F3F3;
+constexpr COLORREF kPictureBack = 0xD4D3D3;
+constexpr COLORREF kFrameColor = 0x0861DF;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kNoticeColor = 0x898988;
+constexpr UINT kLeftCentred = 36; // DT_VCENTER | DT_SINGLELINE
+constexpr int kBlockWidth = 450;
+constexpr int kRowHeight = 70;
+constexpr int kNavigatorLimit = 581;
+constexpr int kPhotoBackKind = 18;
+constexpr int kDiaryBackKind = 28;
+constexpr int kOpenKind = 6;
+constexpr int kOwnHomeKind = 12;
+constexpr int kBlogHomeKind = 54;
+
+constexpr const char16_t* kEmptyText =
+    u"최근 30일 간 업데이트 한 이음이 없습니다.\n 이음 물결넘기 후 방명록에\n 안부를 남겨주세요~";
+constexpr const char16_t* kProtectedText =
+    u"   \n   현재 버젼에서 보밀 뜰는 제공하고 있지 않\n   습니다. 유선 오리보에서 확인해 주세요.";
+constexpr const char16_t* kNoDetailText =
+    u"  \n  게시판, 동영상, 갤러리 등\n  APP, 홈뜰에서 제공하고 있지 않은\n  메뉴를 업데이트 한 경우입니다\n "
+    u" 해당 "
+    u"게시물은 유선 홈뜰에서\n  확인 가능 합니다.\n  이음 홈뜰에 안부를 남겨 보시면 어떨까요?";
+constexpr const char16_t* kListUnavailableText =
+    u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
+constexpr const char16_t* kDelayedText =
+    u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요.";
+
+int ReadNumber(const CString& text)
+{
+    int value = 0;
+    for (char16_t character : text.Str()) {
+        if (character < u'0' || character > u'9') {
+            return 0;
+        }
+        value = value * 10 + (character - u'0');
+    }
+    return value;
+}
+
+bool IsBlogId(const CString& id)
+{
+    return !id.IsEmpty() && id[0] == u'a';
+}
+
+// The friends on the page the answer holds, never more than it has entries for.
+int GetFriendCount(const CIeumUpdateListResult& list)
+{
+    return std::max(0, std::min(list.p_ie_no, list.entries.GetSize()));
+}
+
+} // namespace
+
+CIeumUpdateListRequest& CIeumUpdatesScreen::GetListRequest()
+{
+    static CIeumUpdateListRequest request;
+    return request;
+}
+
+CIeumUpdateDetailRequest& CIeumUpdatesScreen::GetDetailRequest()
+{
+    static CIeumUpdateDetailRequest request;
+    return request;
+}
+
+int CIeumUpdatesScreen::GetUpdateKind(const CString& serviceCode)
+{
+    switch (ReadNumber(serviceCode)) {
+    case 1:
+    case 601:
+        return UPDATE_PHOTO;
+    case 3:
+    case 5:
+    case 603:
+        return UPDATE_DIARY;
+    case 100:
+    case 700:
+        return UPDATE_BLOG;
+    default:
+        return UPDATE_NONE;
+    }
+}
+
+CIeumUpdatesScreen::CIeumUpdatesScreen()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    m_year = now.wYear;
+}
+
+CIeumUpdatesScreen::~CIeumUpdatesScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CIeumUpdatesScreen::Release()
+{
+    CScreen::Release();
+    DeleteControls();
+}
+
+void CIeumUpdatesScreen::DeleteControls()
+{
+    m_controls.DeleteAll();
+    m_grid = nullptr;
+    m_pictures.RemoveAll();
+}
+
+void CIeumUpdatesScreen::OnArgs(CNavArg* argument)
+{
+    // Each kind of argument is read as what it is: a record handed back by another screen is
+    // never taken for this screen's own.
+    if (const auto* own = dynamic_cast<const CIeumUpdatesArg*>(argument)) {
+        m_ownArg = *own;
+        m_selectedIndex = own->m_selectedIndex;
+        switch (own->m_mode) {
+        case CIeumUpdatesArg::MODE_FRIEND:
+            m_ieumId = own->m_ieumId;
+            m_listPage = std::max(0, own->m_listPage);
+            RequestDetail();
+            return;
+        case CIeumUpdatesArg::MODE_FRIEND_PAGE:
+            m_listPage = std::max(0, own->m_listPage);
+            RequestList();
+            return;
+        case CIeumUpdatesArg::MODE_DETAIL_PAGE:
+            m_ieumId = own->m_ieumId;
+            m_listPage = std::max(0, own->m_listPage);
+            m_detailPage = std::max(0, own->m_detailPage);
+            RequestDetail();
+            return;
+        default:
+            break;
+        }
+    } else if (const auto* photo = dynamic_cast<const CBoardItemArg*>(argument);
+               photo != nullptr && photo->m_kind == kPhotoBackKind) {
+        m_ieumId = photo->m_text12;
+        m_detailPage = photo->m_value4;
+        m_restore = photo->m_value7;
+        RequestDetail();
+        return;
+    } else if (const auto* diary = dynamic_cast<const CBoardListArg*>(argument);
+               diary != nullptr && diary->m_kind == kDiaryBackKind) {
+        m_ieumId = diary->m_ownerId;
+        m_detailPage = std::max(0, diary->m_value3 - 1);
+        m_restore = diary->m_value4;
+        RequestDetail();
+        return;
+    }
+    if (!m_ieumId.IsEmpty()) {
+        // Back from a screen this one opened: the friend shown before.
+        RequestDetail();
+        return;
+    }
+    RequestList();
+}
+
+void CIeumUpdatesScreen::Submit(CApiRequest& request)
+{
+    request.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
+    SubmitNewsRequest(m_handover, request);
+}
+
+void CIeumUpdatesScreen::RequestList()
+{
+    CIeumUpdateListRequest& list = GetListRequest();
+    list.SetMyId(GetMemberSetting(u"TidOrivoMe"));
+    list.SetPage(m_listPage + 1);
+    Submit(list);
+}
+
+void CIeumUpdatesScreen::RequestDetail()
+{
+    m_detailMissing = 0;
+    m_protectedHome = 0;
+    m_homeMainAsked = 0;
+    CIeumUpdateDetailRequest& detail = GetDetailRequest();
+    detail.SetParam1OrEmpty(m_ieumId);
+    detail.SetPage(m_detailPage + 1);
+    Submit(detail);
+}
+
+void CIeumUpdatesScreen::RequestHomeMain()
+{
+    m_homeMainAsked = 1;
+    m_homeMainRequest.SetOwnerId(m_ieumId);
+    Submit(m_homeMainRequest);
+}
+
+void CIeumUpdatesScreen::OnRequestDone(void* screen, CApiRequest* request)
+{
+    auto* self = static_cast<CIeumUpdatesScreen*>(screen);
+    if (request == &GetListRequest()) {
+        self->OnListAnswer();
+    } else if (request == &GetDetailRequest()) {
+        self->OnDetailAnswer();
+    } else if (request == &self->m_homeMainRequest) {
+        self->OnHomeMainAnswer();
+    } else if (request == &self->m_mainIdRequest) {
+        self->OnMainIdAnswer();
+    }
+}
+
+void CIeumUpdatesScreen::OnListAnswer()
+{
+    CIeumUpdateListRequest& list = GetListRequest();
+    const int status = list.GetStatus();
+    if (status != 200 && status != 204 && status != 503) {
+        ShowFailure(list, kListUnavailableText);
+        return;
+    }
+    if (status != 200 || GetFriendCount(list.GetList()) == 0) {
+        list.GetList().Clear();
+        BuildEmptyScreen();
+        return;
+    }
+    ChooseFriend();
+}
+
+void CIeumUpdatesScreen::ChooseFriend()
+{
+    const CIeumUpdateListResult& list = GetListRequest().GetList();
+    const int count = GetFriendCount(list);
+    m_selectedIndex = m_restore != 0 ? std::clamp(m_foundPosition, 0, count - 1) : 0;
+    m_ieumId = list.entries[m_selectedIndex].text1;
+    RequestDetail();
+}
+
+void CIeumUpdatesScreen::OnDetailAnswer()
+{
+    const int status = GetDetailRequest().GetStatus();
+    if (status == 200) {
+        BuildScreen();
+        return;
+    }
+    if (status == 204) {
+        m_detailMissing = 1;
+        RequestHomeMain();
+        return;
+    }
+    if (status == 503) {
+        m_detailMissing = 1;
+        m_protectedHome = 1;
+        BuildScreen();
+        return;
+    }
+    ShowFailure(GetDetailRequest(), kServiceUnavailableText);
+}
+
+void CIeumUpdatesScreen::OnHomeMainAnswer()
+{
+    const int status = m_homeMainRequest.GetStatus();
+    if (status == 200 || status == 204 || status == 503) {
+        // Whatever the friend's home page answered, the notice is shown once: the home page is
+        // never asked again in a loop.
+        if (status == 503) {
+            m_protectedHome = 1;
+        }
+        if (status != 200) {
+            m_homeMainRequest.GetMain().Clear();
+        }
+        BuildScreen();
+        return;
+    }
+    ShowFailure(m_homeMainRequest, kServiceUnavailableText);
+}
+
+void CIeumUpdatesScreen::OnMainIdAnswer()
+{
+    if (m_mainIdRequest.GetStatus() != 200) {
+        ShowFailure(m_mainIdRequest, kServiceUnavailableText);
+        return;
+    }
+    OpenMainHome(m_mainIdRequest.GetMainId().main_id);
+}
+
+void CIeumUpdatesScreen::ShowFailure(CApiRequest& request, LPCWSTR unavailableText)
+{
+    const CApiErrorInfo& error = request.GetErrorInfo();
+    if (IsBlockAnswer(error)) {
+        OpenServiceBlockedScreen(error);
+        return;
+    }
+    switch (request.GetStatus()) {
+    case 306:
+    case 400:
+    case 403:
+    case 409:
+    case 500:
+        ShowErrorNotice(error.Description.IsEmpty() ? unavailableText : error.Description.GetString());
+        break;
+    default:
+        ShowErrorNotice(kDelayedText);
+        break;
+    }
+}
+
+void CIeumUpdatesScreen::BuildScreen()
+{
+    RemoveAllChildren();
+    DeleteControls();
+    AddNewsMenuBar(*m_controls.Add(new CNewsMenuBar), *this, ID_MENU_BAR, NEWS_MENU_UPDATES);
+    const RECT view{0, 72, GetWidth(), GetPageHeight(*this) - 72};
+    CVerticalPanel* panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, view);
+    AddPictureBlock(*panel);
+    if (GetFriendCount(GetListRequest().GetList()) > 0) {
+        AddNameBlock(*panel);
+        if (m_detailMissing != 0) {
+            AddNotice(*panel);
+        } else {
+            AddUpdateRows(*panel);
+        }
+    }
+    AddTabBar();
+    if (m_grid != nullptr) {
+        m_grid->HighlightCell(m_selectedIndex);
+    }
+    Invalidate();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CIeumUpdatesScreen::AddPictureBlock(CVerticalPanel& panel)
+{
+    const CIeumUpdateListResult& list = GetListRequest().GetList();
+    const int count = GetFriendCount(list);
+    auto* block = m_controls.Add(new CContainer);
+    block->CreateAutoId(0, 0, kBlockWidth, 0);
+    AddPictureLabel(m_controls, block, ID_PICTURE_BACK, RECT{0, 0, 480, 246}, 705, kPictureBack);
+    m_pictures.RemoveAll();
+    for (int i = 0; i < count; ++i) {
+        m_pictures.Add(list.entries[i].text4);
+        if (list.entries[i].text1 == m_ieumId) {
+            m_foundPosition = i;
+            m_selectedIndex = i;
+        }
+    }
+    m_grid = m_controls.Add(new CWebImageGrid);
+    m_grid->SetHighlightSelection(1);
+    m_grid->Setup(ID_GRID, 63, 24, 349, 197, count, 3, 2, 105, 90, kFrameColor, m_pictures, 653);
+    block->AddChild(m_grid);
+    const bool firstPage = list.p_pg_no <= 1;
+    const bool lastPage = list.f_pg_no <= list.p_pg_no;
+    auto* bar = m_controls.Add(new CPrevNextBar);
+    bar->Setup(ID_PREV_NEXT, RECT{19, 107, 464, 157}, 50, 50,
+               CPrevNextBar::SImages{firstPage ? 638 : 639, 640, lastPage ? 635 : 636, 637});
+    bar->m_previous.m_state = firstPage ? WIDGET_DISABLED : WIDGET_NORMAL;
+    bar->m_next.m_state = lastPage ? WIDGET_DISABLED : WIDGET_NORMAL;
+    block->AddChild(bar);
+    panel.AppendChild(block);
+}
+
+void CIeumUpdatesScreen::AddNameBlock(CVerticalPanel& panel)
+{
+    const CIeumUpdateDetailResult& detail = GetDetailRequest().GetNews();
+    const CIeumUpdateListResult& list = GetListRequest().GetList();
+    auto* block = m_controls.Add(new CContainer);
+    block->CreateAutoId(0, 0, kBlockWidth, 0);
+    CString name = detail.ie_name + u"[" + detail.ie_relation + u"]";
+    if (m_detailMissing != 0 && m_selectedIndex < list.entries.GetSize()) {
+        name = list.entries[m_selectedIndex].text2 + u"[" + list.entries[m_selectedIndex].text3 + u"]";
+    }
+    CLabel* label = AddPictureLabel(m_controls, block, 0, RECT{15, 20, 465, 83}, 706, kPageGrey);
+    label->m_text = name;
+    label->m_transparent = 1;
+    label->SetStyle(CFontTable::GetInstance()->GetFont20(), kWhite, kLeftCentred, 0, 0, 0, 0);
+    // The name starts 16 pixels in from the strip's rounded end: a margin taking it 16 pixels out
+    // of the label would cut its first character off.
+    label->m_marginLeft = 16;
+    const bool blogHome = detail.hometype == u"2";
+    AddPictureButton(m_controls, block, ID_MAIN_HOME, RECT{320, 25, 455, 76}, blogHome ? 631 : 633,
+                     blogHome ? 631 : 634);
+    panel.AppendChild(block);
+}
+
+void CIeumUpdatesScreen::AddNotice(CVerticalPanel& panel)
+{
+    auto* block = m_controls.Add(new CContainer);
+    block->CreateAutoId(15, 0, kBlockWidth, 264);
+    AddPictureLabel(m_controls, block, 0, RECT{0, 0, 450, 259}, 746, kPageGrey);
+    AddPictureLabel(m_controls, block, 0, RECT{0, 259, 450, 264}, 744, kPageGrey);
+    m_noticeStyle.Set(kNoticeColor, m_protectedHome != 0 ? DT_VCENTER : 0, true, 1);
+    m_noticeStyle.m_transparent = 1;
+    m_noticeStyle.m_marginTop = 15;
+    m_noticeStyle.m_marginRight = 15;
+    CLabel* text = AddNewsLabel(m_controls, block, 0, RECT{0, 0, 450, 264},
+                                m_protectedHome != 0 ? kProtectedText : kNoDetailText,
+                                CFontTable::GetInstance()->GetFont22(), kNoticeColor, 0);
+    text->SetTextStyle(&m_noticeStyle);
+    if (m_protectedHome == 0) {
+        auto* button = m_controls.Add(new CTextButton);
+        button->SetImages(GetSourceImage(619, kPageGrey), GetSourceImage(620, kPageGrey), nullptr, nullptr);
+        button->m_caption = u"방명록을 남겨주세요";
+        button->m_font = CFontTable::GetInstance()->GetFont22();
+        button->m_captionStyle.Set(kWhite, DT_VCENTER | DT_SINGLELINE, false, 0);
+        button->m_captionStyle.m_transparent = 1;
+        button->m_captionStyle.m_marginLeft = 25;
+        button->Place(ID_GUESTBOOK, 110, 183, 250, 51);
+        button->m_state = m_homeMainRequest.GetMain().visit_bopen != 0 ? WIDGET_NORMAL : WIDGET_DISABLED;
+        block->AddChild(button);
+    }
+    panel.AppendChild(block);
+    if (GetContentBottom(panel) >= kNavigatorLimit) {
+        const CIeumUpdateDetailResult& detail = GetDetailRequest().GetNews();
+        AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, detail.tot_page, detail.page - 1, false);
+    }
+}
+
+void CIeumUpdatesScreen::AddUpdateRows(CVerticalPanel& panel)
+{
+    const CIeumUpdateDetailResult& detail = GetDetailRequest().GetNews();
+    const int count = std::min(detail.count, detail.news.GetSize());
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    for (int i = 0; i < count; ++i) {
+        const CIeumNewsPostItem& item = detail.news[i];
+        auto* row = m_controls.Add(new CIeumUpdateRow);
+        row->m_kind = GetUpdateKind(item.bbs_svc);
+        row->SetName(item.bbs_title);
+        row->SetTimeText(FormatUpdateAge(item.bbs_write_dt, now));
+        row->SetHighlighted(i == count - 1 ? 1 : 0);
+        row->Create(ID_FIRST_ROW + i, 0, 0, kBlockWidth, kRowHeight);
+        panel.AppendChild(row);
+    }
+    AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, detail.tot_page, detail.page - 1, false);
+}
+
+void CIeumUpdatesScreen::BuildEmptyScreen()
+{
+    RemoveAllChildren();
+    DeleteControls();
+    AddNewsMenuBar(*m_controls.Add(new CNewsMenuBar), *this, ID_MENU_BAR, NEWS_MENU_UPDATES);
+    AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, RECT{22, 124, 459, 363}, kEmptyText, m_emptyStyle);
+    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 323, 322, 374}, 662, 663);
+    AddTabBar();
+    Invalidate();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CIeumUpdatesScreen::AddTabBar()
+{
+    const CString ownId =
+        GetMemberSetting(GetMemberSetting(u"TidBlogMe").IsEmpty() ? u"TidOrivoMe" : u"TidBlogMe");
+    AddNewsTabBar(*m_controls.Add(new CTabBar), *this, ID_TAB_BAR, 123, 123,
+                  !m_ieumId.IsEmpty() && m_ieumId == ownId);
+}
+
+void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    const int id = sender->m_id;
+    if (id >= ID_FIRST_ROW) {
+        OpenUpdate(id - ID_FIRST_ROW);
+        return;
+    }
+    const CIeumUpdateListResult& list = GetListRequest().GetList();
+    switch (id) {
+    case ID_MENU_BAR:
+        OpenNewsMenuTarget(code, NEWS_MENU_UPDATES);
+        break;
+    case ID_TAB_BAR:
+        OpenNewsTab(static_cast<int>(a), m_homeArg, m_blogHomeArg, 0);
+        break;
+    case ID_GRID: {
+        const auto* position = reinterpret_cast<const CWebImageGrid::CClickPosition*>(a);
+        if (position != nullptr) {
+            PickFriend(position->indexInPage);
+        }
+        break;
+    }
+    case ID_PREV_NEXT:
+        if (code == CPrevNextBar::kNextCode && list.f_pg_no != 0 && m_listPage < list.f_pg_no - 1) {
+            ++m_listPage;
+            ReplaceWith(CIeumUpdatesArg::MODE_FRIEND_PAGE);
+        } else if (code == CPrevNextBar::kPreviousCode && m_listPage != 0) {
+            --m_listPage;
+            ReplaceWith(CIeumUpdatesArg::MODE_FRIEND_PAGE);
+        }
+        break;
+    case ID_NAVIGATOR: {
+        const auto* choice = reinterpret_cast<const CPageChoice*>(a);
+        if (choice != nullptr && choice->yearFlag == 0) {
+            m_detailPage = choice->page;
+            ReplaceWith(CIeumUpdatesArg::MODE_DETAIL_PAGE);
+        }
+        break;
+    }
+    case ID_MAIN_HOME:
+        m_mainIdRequest.SetParam3(m_ieumId);
+        Submit(m_mainIdRequest);
+        break;
+    case ID_EMPTY_BUTTON:
+        OpenIeumListScreen();
+        break;
+    case ID_GUESTBOOK:
+        OpenFriendGuestbook();
+        break;
+    default:
+        break;
+    }
+}
+
+void CIeumUpdatesScreen::PickFriend(int position)
+{
+    const CIeumUpdateListResult& list = GetListRequest().GetList();
+    if (position < 0 || position >= GetFriendCount(list) || position == m_selectedIndex) {
+        return;
+    }
+    m_ieumId = list.entries[position].text1;
+    m_selectedIndex = position;
+    m_detailPage = 0;
+    ReplaceWith(CIeumUpdatesArg::MODE_FRIEND);
+}
+
+void CIeumUpdatesScreen::ReplaceWith(int mode)
+{
+    m_nextArg.Clear();
+    m_nextArg.m_mode = mode;
+    m_nextArg.m_ieumId = m_ieumId;
+    m_nextArg.m_listPage = m_listPage;
+    m_nextArg.m_detailPage = m_detailPage;
+    m_nextArg.m_selectedIndex = m_selectedIndex;
+    GetScreenManager()->ReplaceTopScreen(new CIeumUpdatesScreen, &m_nextArg);
+}
+
+void CIeumUpdatesScreen::OpenUpdate(int index)
+{
+    const CIeumUpdateDetailResult& detail = GetDetailRequest().GetNews();
+    if (index < 0 || index >= std::min(detail.count, detail.news.GetSize())) {
+        return;
+    }
+    const CIeumNewsPostItem& item = detail.news[index];
+    CScreenManager* screens = GetScreenManager();
+    switch (GetUpdateKind(item.bbs_svc)) {
+    case UPDATE_PHOTO:
+        m_boardItemArg.m_kind = kOpenKind;
+        m_boardItemArg.m_ownerId = detail.main_id;
+        m_boardItemArg.m_folder = item.bbs_board_no;
+        m_boardItemArg.m_item = item.bbs_item_seq;
+        m_boardItemArg.m_text10 = detail.ie_name;
+        m_boardItemArg.m_text12 = m_ieumId;
+        m_boardItemArg.m_value4 = m_detailPage;
+        screens->OpenScreen(NewLaterScreen(ELaterScreen::PhotoItem), &m_boardItemArg);
+        break;
+    case UPDATE_DIARY:
+        m_boardListArg.Clear();
+        m_boardListArg.m_kind = kOpenKind;
+        m_boardListArg.m_ownerId = detail.main_id;
+        m_boardListArg.m_ownerName = detail.ie_name;
+        m_boardListArg.m_folder = item.bbs_board_no;
+        m_boardListArg.m_item = item.bbs_item_seq;
+        screens->OpenScreen(NewLaterScreen(ELaterScreen::DiaryList), &m_boardListArg);
+        break;
+    case UPDATE_BLOG:
+        m_blogPostArg.Clear();
+        m_blogPostArg.m_kind = kOpenKind;
+        m_blogPostArg.m_ownerId = detail.main_id;
+        m_blogPostArg.m_post.Format(u"%d", item.bbs_post_seq);
+        m_blogPostArg.m_text3 = detail.ie_name;
+        screens->OpenScreen(NewLaterScreen(ELaterScreen::BlogPost), &m_blogPostArg);
+        break;
+    default:
+        break;
+    }
+}
+
+void CIeumUpdatesScreen::OpenFriendGuestbook()
+{
+    const CIeumUpdateListResult& list = GetListRequest().GetList();
+    if (m_selectedIndex < 0 || m_selectedIndex >= list.entries.GetSize()) {
+        return;
+    }
+    m_guestbookArg.Clear();
+    m_guestbookArg.m_kind = kOpenKind;
+    m_guestbookArg.m_ownerId = list.entries[m_selectedIndex].text1;
+    m_guestbookArg.m_ownerName = list.entries[m_selectedIndex].text2;
+    m_guestbookArg.m_year = m_year;
+    m_guestbookArg.m_writeAtOnce = 1;
+    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+}
+
+void CIeumUpdatesScreen::OpenMainHome(const CString& mainId)
+{
+    if (IsBlogId(mainId)) {
+        m_blogHomeArg.Clear();
+        m_blogHomeArg.m_kind = kBlogHomeKind;
+        m_blogHomeArg.m_ownerId = mainId;
+        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
+        return;
+    }
+    m_homeArg.Clear();
+    m_homeArg.m_kind = kOwnHomeKind;
+    m_homeArg.m_ownerId = mainId;
+    GetScreenManager()->OpenScreen(new CHomeScreen, &m_homeArg);
+}

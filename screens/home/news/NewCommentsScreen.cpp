@@ -1,0 +1,454 @@
+#include "screens/home/news/NewCommentsScreen.h"
+
+#include "screens/common/AnswerHandling.h"
+#include "screens/common/LaterScreens.h"
+#include "screens/home/news/NewsControls.h"
+#include "screens/home/news/NewsNavigation.h"
+#include "screens/home/page/HomeChoiceScreen.h"
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/CommentEntryRow.h"
+#include "ui/CommentListPanel.h"
+#include "ui/CountCaptionRow.h"
+#include "ui/MessageBoxes.h"
+#include "ui/NewsMenuBar.h"
+#include "ui/PageNavigator.h"
+#include "ui/TabBar.h"
+#include "ui/VerticalPanel.h"
+
+#include "service/xml/ApiErrorInfo.h"
+#include "service/xml/CommentUpdateItem.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kStatusDeleted = -998;
+constexpr int kStatusNoComments = 306;
+constexpr int kDayLength = 10; // "YYYY-MM-DD"
+constexpr int kTimeLength = 5; // "HH:MM"
+constexpr int kListTop = 147;
+constexpr int kListBottomSpace = 228; // the count row above, the tab bar below
+constexpr int kNavigatorSpace = 81;
+constexpr int kGroupX = 15;
+constexpr int kGroupWidth = 450;
+
+constexpr int kGuestbookKind = 5;
+constexpr int kBlogPostKind = 59;
+constexpr int kPhotoCommentsKind = 5;
+constexpr int kBlogGuestbookKind = 4;
+
+constexpr const char16_t* kEmptyText =
+    u"새로 등록된 댓글이 없습니다.\n이음 물결넘기 후 사진 또는 다이어리에 댓글을 남겨보세요";
+constexpr const char16_t* kTabbedUnavailableText =
+    u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
+constexpr const char16_t* kSpacedUnavailableText =
+    u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
+
+int ReadNumber(const CString& text)
+{
+    int value = 0;
+    for (char16_t character : text.Str()) {
+        if (character < u'0' || character > u'9') {
+            return 0;
+        }
+        value = value * 10 + (character - u'0');
+    }
+    return value;
+}
+
+CString FormatNumber(int value)
+{
+    CString text;
+    text.Format(u"%d", value);
+    return text;
+}
+
+} // namespace
+
+CNewCommentsScreen::~CNewCommentsScreen()
+{
+    m_controls.DeleteAll();
+}
+
+int CNewCommentsScreen::GetCategory(const CCommentUpdateItem& item, const CString& ownBlogId)
+{
+    switch (ReadNumber(item.comment_svc)) {
+    case 100:
+        return 1;
+    case 400:
+        return item.comment_home_id.IsEmpty() ? 5 : 1;
+    case 500:
+        return item.comment_home_id == ownBlogId ? 1 : 2;
+    case 700:
+        return 2;
+    case 3:
+    case 5:
+    case 603:
+        return 3;
+    case 1:
+    case 601:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+bool CNewCommentsScreen::IsReplyItem(const CCommentUpdateItem& item, int category)
+{
+    switch (category) {
+    case 1:
+        return std::abs(item.comment_upper_comment_seq) != std::abs(item.comment_comment_seq);
+    case 3:
+    case 4:
+        return item.comment_parent_reply_seq != 0;
+    default:
+        return false;
+    }
+}
+
+void CNewCommentsScreen::OnArgs(CNavArg* argument)
+{
+    m_updateState.SetMember(GetMemberSetting(u"TidOrivoMe"), u"update");
+    m_updateState.Load();
+    if (const auto* page = dynamic_cast<const CValueArg*>(argument);
+        page != nullptr && page->m_kind == kPageArgKind) {
+        m_page = page->m_value;
+    }
+    RequestList();
+}
+
+void CNewCommentsScreen::RequestList()
+{
+    m_listRequest.SetMyId(GetMemberSetting(u"TidOrivoMe"));
+    m_listRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
+    m_listRequest.SetPage(m_page + 1);
+    SubmitNewsRequest(m_handover, m_listRequest);
+}
+
+void CNewCommentsScreen::Release()
+{
+    m_updateState.Save();
+    CScreen::Release();
+    DeleteControls();
+}
+
+void CNewCommentsScreen::DeleteControls()
+{
+    m_controls.DeleteAll();
+}
+
+void CNewCommentsScreen::OnRequestDone(void* screen, CApiRequest* request)
+{
+    auto* self = static_cast<CNewCommentsScreen*>(screen);
+    if (request == &self->m_listRequest) {
+        self->OnListLoaded();
+    } else if (request == &self->m_mainIdRequest) {
+        self->OnOwnerMainIdLoaded();
+    }
+}
+
+void CNewCommentsScreen::OnListLoaded()
+{
+    const int status = m_listRequest.GetStatus();
+    if (status == 200 || status == 204) {
+        BuildList();
+        GetScreenManager()->CompleteTransition();
+        return;
+    }
+    const CApiErrorInfo& error = m_listRequest.GetErrorInfo();
+    if (IsBlockAnswer(error)) {
+        OpenServiceBlockedScreen(error);
+        return;
+    }
+    if (!error.Description.IsEmpty()) {
+        // Nothing to show behind the description: the opening does not go on.
+        ShowErrorNotice(error.Description);
+        return;
+    }
+    ShowLoadFailure(status);
+}
+
+void CNewCommentsScreen::ShowLoadFailure(int status)
+{
+    m_failed = 1;
+    BuildList();
+    GetScreenManager()->CompleteTransition();
+    const WCHAR* text = kTabbedUnavailableText;
+    if (status == kStatusDeleted) {
+        text = u"게시물이 삭제되었습니다.";
+    } else if (status == kStatusNoComments) {
+        text = u"등록된 댓글이 없습니다.";
+    }
+    ShowMessageBox(&CNewCommentsScreen::OnMessageBoxClosed, this, text, nullptr, MSGBOX_BUTTONS_OK);
+}
+
+void CNewCommentsScreen::OnMessageBoxClosed(int /*result*/, void* user)
+{
+    if (static_cast<CNewCommentsScreen*>(user)->m_failed != 0) {
+        OpenNotificationScreen();
+    }
+}
+
+void CNewCommentsScreen::BuildList()
+{
+    RemoveAllChildren();
+    DeleteControls();
+    AddNewsMenuBar(*m_controls.Add(new CNewsMenuBar), *this, ID_MENU_BAR, NEWS_MENU_COMMENTS);
+    const CCommentUpdateListResult& list = m_listRequest.GetList();
+    const int count = std::min(list.count, list.comments.GetSize());
+    if (list.tot_count == 0 || count <= 0) {
+        BuildEmptyState();
+    } else {
+        BuildComments(count);
+    }
+    AddTabBar();
+    Invalidate();
+}
+
+void CNewCommentsScreen::BuildEmptyState()
+{
+    AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, RECT{0, 187, 480, 428}, kEmptyText, m_emptyStyle);
+    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 345, 322, 396}, 662, 663);
+}
+
+void CNewCommentsScreen::BuildComments(int count)
+{
+    const CCommentUpdateListResult& list = m_listRequest.GetList();
+    auto* countRow = m_controls.Add(new CCountCaptionRow);
+    countRow->m_count = list.tot_count;
+    countRow->SetCaption(u" 건의 반가운 댓글 ");
+    countRow->Create(ID_COUNT, 0, 72, 480, 75);
+    AddChild(countRow);
+
+    const RECT view{0, kListTop, GetWidth(), kListTop + GetPageHeight(*this) - kListBottomSpace};
+    CVerticalPanel* panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, view);
+    const CString ownBlogId = GetMemberSetting(u"TidBlogMe");
+    CCommentListPanel* group = nullptr;
+    CString day;
+    int groupId = ID_FIRST_GROUP;
+    for (int i = 0; i < count; ++i) {
+        const CCommentUpdateItem& item = list.comments[i];
+        const CString itemDay = item.comment_write_dt.Left(kDayLength);
+        if (group == nullptr || itemDay != day) {
+            if (group != nullptr) {
+                panel->AppendChild(group);
+            }
+            day = itemDay;
+            group = m_controls.Add(new CCommentListPanel);
+            group->SetCaption(day);
+            group->Create(groupId++, kGroupX, 0, kGroupWidth, 0);
+        }
+        const int category = GetCategory(item, ownBlogId);
+        auto* row = m_controls.Add(new CCommentEntryRow);
+        row->SetSubText(IsReplyItem(item, category) ? u"님 댓글의댓글" : u"님 댓글");
+        row->SetWriterName(item.comment_name);
+        row->SetKind(category);
+        row->SetMode(CCommentEntryRow::MODE_SECOND);
+        row->SetDate(item.comment_write_dt.Right(kTimeLength));
+        row->SetMarked(0);
+        row->SetBodyText(item.comment_content);
+        row->SetIndex(i);
+        row->Create(ID_ROW, 0, 15, kGroupWidth, 0);
+        group->AppendRow(row);
+    }
+    panel->AppendChild(group);
+    const bool fixed = GetContentBottom(*panel) + kNavigatorSpace < GetPageHeight(*this) - kListBottomSpace;
+    AddListNavigator(m_controls, *this, panel, ID_NAVIGATOR, list.tot_page, m_page, fixed);
+}
+
+void CNewCommentsScreen::AddTabBar()
+{
+    AddNewsTabBar(*m_controls.Add(new CTabBar), *this, ID_TAB_BAR, 123, 123);
+}
+
+void CNewCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    switch (sender->m_id) {
+    case ID_MENU_BAR:
+        OpenNewsMenuTarget(code, NEWS_MENU_COMMENTS);
+        break;
+    case ID_TAB_BAR:
+        OpenNewsTab(static_cast<int>(a), m_homeArg, m_blogHomeArg, m_page);
+        break;
+    case ID_NAVIGATOR: {
+        const auto* choice = reinterpret_cast<const CPageChoice*>(a);
+        OpenPage(choice == nullptr || choice->yearFlag != 0 ? 0 : choice->page);
+        break;
+    }
+    case ID_EMPTY_BUTTON:
+        OpenIeumListScreen();
+        break;
+    case ID_ROW:
+        if (code == CCommentEntryRow::kRowButtonId || code == CCommentEntryRow::kSecondButtonId) {
+            OpenComment(static_cast<int>(a));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CNewCommentsScreen::OpenPage(int page)
+{
+    m_pageArg.Clear();
+    m_pageArg.m_kind = kPageArgKind;
+    m_pageArg.m_value = page;
+    GetScreenManager()->ReplaceTopScreen(new CNewCommentsScreen, &m_pageArg);
+}
+
+void CNewCommentsScreen::OpenComment(int index)
+{
+    const CSimpleArray<CCommentUpdateItem>& comments = m_listRequest.GetList().comments;
+    if (index < 0 || index >= comments.GetSize()) {
+        return;
+    }
+    m_currentItem = index;
+    const CCommentUpdateItem& item = comments[index];
+    switch (GetCategory(item, GetMemberSetting(u"TidBlogMe"))) {
+    case 1:
+    case 2:
+        m_askedMemberId = item.comment_home_id;
+        break;
+    case 3:
+    case 4:
+        m_askedMemberId = item.comment_tid;
+        break;
+    case 5:
+        m_askedMemberId = item.comment_id;
+        break;
+    default:
+        // Nothing of its own to ask about: the member asked last is asked again.
+        break;
+    }
+    m_mainIdRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
+    m_mainIdRequest.SetParam3(m_askedMemberId);
+    SubmitNewsRequest(m_handover, m_mainIdRequest);
+}
+
+void CNewCommentsScreen::OnOwnerMainIdLoaded()
+{
+    if (m_mainIdRequest.GetStatus() != 200) {
+        const CApiErrorInfo& error = m_mainIdRequest.GetErrorInfo();
+        if (IsBlockAnswer(error)) {
+            OpenServiceBlockedScreen(error);
+        } else {
+            ShowErrorNotice(error.Description.IsEmpty() ? kSpacedUnavailableText
+                                                        : error.Description.GetString());
+        }
+        return;
+    }
+    const CSimpleArray<CCommentUpdateItem>& comments = m_listRequest.GetList().comments;
+    if (m_currentItem < 0 || m_currentItem >= comments.GetSize()) {
+        return;
+    }
+    const CCommentUpdateItem& item = comments[m_currentItem];
+    if (m_askedMemberId == m_mainIdRequest.GetMainId().main_id) {
+        OpenDirectly(item);
+    } else {
+        OpenHomeChoice(item);
+    }
+}
+
+void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
+{
+    CScreenManager* screens = GetScreenManager();
+    switch (ReadNumber(item.comment_svc)) {
+    case 400:
+        m_guestbookArg.Clear();
+        m_guestbookArg.m_kind = kGuestbookKind;
+        m_guestbookArg.m_ownerId = item.comment_id;
+        m_guestbookArg.m_ownerName = item.comment_svc_text;
+        m_guestbookArg.m_year = item.comment_year;
+        screens->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+        break;
+    case 100:
+    case 700:
+        m_boardItemArg.Clear();
+        m_boardItemArg.m_kind = kBlogPostKind;
+        m_boardItemArg.m_ownerId = item.comment_home_id;
+        m_boardItemArg.m_item = FormatNumber(item.comment_post_seq);
+        m_boardItemArg.m_text8.Empty();
+        m_boardItemArg.m_text9.Empty();
+        m_boardItemArg.m_text10 = item.comment_svc_text;
+        screens->OpenScreen(NewLaterScreen(ELaterScreen::BlogPost), &m_boardItemArg);
+        break;
+    case 3:
+    case 5:
+    case 603:
+        m_diaryItemArg.m_ownerId = item.comment_tid;
+        m_diaryItemArg.m_folder = FormatNumber(item.comment_board_no);
+        m_diaryItemArg.m_item = FormatNumber(item.comment_item_seq);
+        m_diaryItemArg.m_ownerName = item.comment_svc_text;
+        m_diaryItemArg.m_diaryDate.Empty();
+        screens->OpenScreen(NewLaterScreen(ELaterScreen::DiaryItem), &m_diaryItemArg);
+        break;
+    case 1:
+    case 601:
+        m_photoOwnerId = item.comment_tid;
+        m_photoFolder = FormatNumber(item.comment_board_no);
+        m_photoItem = FormatNumber(item.comment_item_seq);
+        m_photoOwnerName = item.comment_svc_text;
+        m_boardItemArg.m_kind = kPhotoCommentsKind;
+        m_boardItemArg.m_ownerId = m_photoOwnerId;
+        m_boardItemArg.m_folder = m_photoFolder;
+        m_boardItemArg.m_item = m_photoItem;
+        m_boardItemArg.m_text10 = m_photoOwnerName;
+        screens->OpenScreen(NewLaterScreen(ELaterScreen::PhotoComments), &m_boardItemArg);
+        break;
+    case 500:
+        m_blogPostArg.Clear();
+        m_blogPostArg.m_kind = kBlogGuestbookKind;
+        m_blogPostArg.m_ownerId = item.comment_home_id;
+        m_blogPostArg.m_text3 = item.comment_svc_text;
+        screens->OpenScreen(NewLaterScreen(ELaterScreen::BlogGuestbook), &m_blogPostArg);
+        break;
+    default:
+        break;
+    }
+}
+
+void CNewCommentsScreen::OpenHomeChoice(const CCommentUpdateItem& item)
+{
+    struct SChoice
+    {
+        const CString* personId;
+        const char16_t* label;
+        const char16_t* code;
+        int blogIsHome;
+    };
+    SChoice choice{};
+    switch (ReadNumber(item.comment_svc)) {
+    case 400:
+        choice = {&item.comment_id, u"방명록", u"5", 1};
+        break;
+    case 100:
+    case 700:
+        choice = {&item.comment_home_id, u"블로그 댓글", u"2", 0};
+        break;
+    case 3:
+    case 5:
+    case 603:
+        choice = {&item.comment_tid, u"다이어리 댓글", u"3", 1};
+        break;
+    case 1:
+    case 601:
+        choice = {&item.comment_tid, u"사진첩 댓글", u"4", 1};
+        break;
+    case 500:
+        choice = {&item.comment_home_id, u"방명록", u"1", 0};
+        break;
+    default:
+        return;
+    }
+    m_boardItemArg.m_ownerId = *choice.personId;
+    m_boardItemArg.m_text10 = item.comment_svc_text;
+    m_boardItemArg.m_text6 = choice.label;
+    m_boardItemArg.m_text13 = choice.code;
+    m_boardItemArg.m_value8 = choice.blogIsHome;
+    GetScreenManager()->OpenScreen(new CHomeChoiceScreen, &m_boardItemArg);
+}

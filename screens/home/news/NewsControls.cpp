@@ -1,0 +1,129 @@
+#include "screens/home/news/NewsControls.h"
+
+#include "ui/ControlList.h"
+#include "ui/FontTable.h"
+#include "ui/ImageButton.h"
+#include "ui/ImageSource.h"
+#include "ui/Label.h"
+#include "ui/PageNavigator.h"
+#include "ui/ScrollView.h"
+#include "ui/TextStyle.h"
+#include "ui/VerticalPanel.h"
+
+namespace {
+
+constexpr COLORREF kPageGrey = 0xF3F3F3;
+constexpr COLORREF kEmptyTextColor = 0x898988;
+constexpr UINT kCentred = 5; // DT_CENTER | DT_VCENTER
+constexpr int kEmptyLineSpacing = 15;
+constexpr int kNavigatorTop = 575;
+constexpr int kNavigatorWidth = 480;
+constexpr int kNavigatorHeight = 92;
+constexpr int kNavigatorGap = 15;
+
+void CreateInRect(CControl& control, int id, const RECT& rect)
+{
+    if (id == 0) {
+        control.CreateFromRectAutoId(&rect);
+    } else {
+        control.CreateFromRect(id, &rect);
+    }
+}
+
+} // namespace
+
+CLabel* AddNewsLabel(CControlList& controls, CContainer* parent, int id, const RECT& rect, LPCWSTR text,
+                     HFONT font, COLORREF color, UINT format)
+{
+    auto* label = controls.Add(new CLabel);
+    label->SetStyle(font, color, format, 0, 0, 0, 0);
+    label->m_text = text;
+    label->m_transparent = 1;
+    CreateInRect(*label, id, rect);
+    if (parent != nullptr) {
+        parent->AddChild(label);
+    }
+    return label;
+}
+
+CLabel* AddPictureLabel(CControlList& controls, CContainer* parent, int id, const RECT& rect, int imageId,
+                        COLORREF background)
+{
+    auto* label = controls.Add(new CLabel);
+    label->SetImage(GetSourceImage(imageId, background));
+    label->m_backgroundColor = background;
+    CreateInRect(*label, id, rect);
+    if (parent != nullptr) {
+        parent->AddChild(label);
+    }
+    return label;
+}
+
+CImageButton* AddPictureButton(CControlList& controls, CContainer* parent, int id, const RECT& rect,
+                               int normalImage, int pressedImage)
+{
+    auto* button = controls.Add(new CImageButton);
+    button->SetImages(GetSourceImage(normalImage, kPageGrey), GetSourceImage(pressedImage, kPageGrey),
+                      nullptr, nullptr);
+    CreateInRect(*button, id, rect);
+    if (parent != nullptr) {
+        parent->AddChild(button);
+    }
+    return button;
+}
+
+CVerticalPanel* AddScrollPanel(CControlList& controls, CContainer& screen, int viewId, int panelId,
+                               const RECT& rect, CScrollView** view)
+{
+    auto* scroll = controls.Add(new CScrollView);
+    scroll->CreateFromRect(viewId, &rect);
+    scroll->m_paintMode = PAINT_OVER_COPY;
+    auto* panel = controls.Add(new CVerticalPanel);
+    panel->Create(panelId, 0, 0, scroll->GetWidth(), scroll->GetHeight());
+    screen.AddChild(scroll);
+    scroll->m_content = panel;
+    panel->m_parent = scroll;
+    if (view != nullptr) {
+        *view = scroll;
+    }
+    return panel;
+}
+
+CLabel* AddEmptyMessage(CControlList& controls, CContainer& screen, int id, const RECT& rect, LPCWSTR text,
+                        CTextStyle& style)
+{
+    style.Set(kEmptyTextColor, kCentred, false, kEmptyLineSpacing);
+    style.m_transparent = 1;
+    CLabel* label = AddNewsLabel(controls, &screen, id, rect, text, CFontTable::GetInstance()->GetFont24(),
+                                 kEmptyTextColor, kCentred);
+    label->SetTextStyle(&style);
+    return label;
+}
+
+CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVerticalPanel* panel, int id,
+                                 int pageCount, int currentPage, bool fixed)
+{
+    auto* navigator = controls.Add(new CPageNavigator);
+    navigator->SetYearMode(false);
+    navigator->SetPageCount(pageCount);
+    navigator->SetCurrentPage(currentPage);
+    if (fixed || panel == nullptr) {
+        navigator->Create(id, 0, kNavigatorTop, kNavigatorWidth, kNavigatorHeight);
+        screen.AddChild(navigator);
+        return navigator;
+    }
+    navigator->Create(id, 0, 0, kNavigatorWidth, kNavigatorHeight);
+    panel->AppendChildWithGap(navigator, kNavigatorGap);
+    return navigator;
+}
+
+int GetPageHeight(const CContainer& screen)
+{
+    return screen.GetHeight();
+}
+
+int GetContentBottom(const CVerticalPanel& panel)
+{
+    const CControlPointerList& children = panel.GetChildren();
+    return children.IsEmpty() ? 0 : children.GetTail()->m_rect.bottom;
+}

@@ -1,0 +1,40 @@
+// Controls the news screens build the same way: text and picture labels, picture buttons, the
+// scrolling panel under the bars, the empty-state message and the page navigator under a list.
+#pragma once
+
+#include "platform/Types.h"
+
+class CContainer;
+class CControlList;
+class CImageButton;
+class CLabel;
+class CPageNavigator;
+class CScrollView;
+class CTextStyle;
+class CVerticalPanel;
+
+// A transparent text label (id 0: an automatic id) added to the parent (none: not added yet).
+CLabel* AddNewsLabel(CControlList& controls, CContainer* parent, int id, const RECT& rect, LPCWSTR text,
+                     HFONT font, COLORREF color, UINT format);
+// A label showing the picture drawn on the background colour.
+CLabel* AddPictureLabel(CControlList& controls, CContainer* parent, int id, const RECT& rect, int imageId,
+                        COLORREF background);
+// A picture button (normal and pressed pictures on the page grey) added to the parent.
+CImageButton* AddPictureButton(CControlList& controls, CContainer* parent, int id, const RECT& rect,
+                               int normalImage, int pressedImage);
+// A scroll view (drawn over a copy of the page) and the vertical panel that is its content, of
+// the view's size.
+CVerticalPanel* AddScrollPanel(CControlList& controls, CContainer& screen, int viewId, int panelId,
+                               const RECT& rect, CScrollView** view = nullptr);
+// The grey centred message of an empty list (font 24, line spacing 15) through the style.
+CLabel* AddEmptyMessage(CControlList& controls, CContainer& screen, int id, const RECT& rect, LPCWSTR text,
+                        CTextStyle& style);
+// A page navigator without year buttons. Fixed above the tab bar at y 575 when the panel's
+// content ends high enough, else appended under the panel's last child.
+CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVerticalPanel* panel, int id,
+                                 int pageCount, int currentPage, bool fixed);
+
+// The page's height below the status bar: the screen's own height.
+int GetPageHeight(const CContainer& screen);
+// The bottom of the panel's last child in the panel, 0 without children.
+int GetContentBottom(const CVerticalPanel& panel);

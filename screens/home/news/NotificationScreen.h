@@ -1,0 +1,114 @@
+// CNotificationScreen: "새로운 소식 도착알림", the member's start page after login and the first
+// tab of the member screens. From the member's start summary it shows today's date (solar and
+// lunar), a row per kind of news waiting (new guestbook entries, new comments, friends' updates;
+// each opens its news screen), today's birthdays of friends (a row opens the friend's home, its
+// button the friend's guestbook) and the friend requests received (a row opens the request).
+//
+// Every opening makes a new instance; coming back from a screen it opened asks for the summary
+// again and builds the page anew. The navigation arguments are members: they live as long as the
+// screen, also while it waits in the history.
+#pragma once
+
+#include "screens/home/ieum/IeumRequestArg.h"
+#include "shell/BlogHomeArg.h"
+#include "shell/BlogPostArg.h"
+#include "shell/GuestbookArg.h"
+#include "shell/HmydHomeArg.h"
+#include "shell/RequestHandover.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+
+#include "service/api/BlogMainRequest.h"
+#include "service/api/IntroRequest.h"
+
+#include "platform/SimpleArray.h"
+
+class CIeumRequestRow;
+class CNotifyPostRow;
+class CVerticalPanel;
+
+// A friend whose birthday is today, from the summary.
+struct SStringQuad
+{
+    CString memberId;
+    CString name;
+    CString relationName;
+    CString picture;
+};
+
+class CNotificationScreen : public CScreen
+{
+public:
+    enum EControlId
+    {
+        ID_MENU_BAR = 1,
+        ID_HEADER = 2,
+        ID_DATE = 3,
+        ID_LUNAR_DATE = 4,
+        ID_SCROLL_VIEW = 5,
+        ID_PANEL = 6,
+        ID_NO_NEWS = 7,
+        ID_GUESTBOOK_NEWS = 8,
+        ID_COMMENTS = 9,
+        ID_UPDATES = 10,
+        ID_TAB_BAR = 11,
+        ID_BIRTHDAY_COUNT = 13,
+        ID_BIRTHDAY_LIST = 14,
+        ID_FIRST_BIRTHDAY = 15,
+        ID_MORE = 25,
+        ID_REQUEST_COUNT = 27,
+        ID_REQUEST_LIST = 28,
+        ID_FIRST_REQUEST = 29,
+    };
+
+    CNotificationScreen() = default;
+    ~CNotificationScreen() override;
+
+    // Asks for the summary; the opening waits for its answer.
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    void Release() override;
+
+    const CSimpleArray<SStringQuad>& GetBirthdays() const { return m_birthdays; }
+
+private:
+    static void OnRequestDone(void* screen, CApiRequest* request);
+    void OnSummaryAnswer();
+    void OnBlogMainAnswer();
+    void HandleError(CApiRequest& request);
+
+    void BuildScreen();
+    void CollectBirthdays();
+    void AddDateHeader();
+    CVerticalPanel* AddScrollPanel();
+    void AddNewsRows(CVerticalPanel& panel);
+    void AddNewsRow(CVerticalPanel& panel, int buttonId, int normalImage, int pressedImage, int count,
+                    const WCHAR* unit, const WCHAR* caption);
+    void AddNoNewsRow(CVerticalPanel& panel);
+    void AddBirthdaySection(CVerticalPanel& panel);
+    void AddRequestSection(CVerticalPanel& panel);
+    void AddTabBar();
+    void DeleteControls();
+
+    void OpenMemberHome(const CString& id, int mode);
+    void OpenBirthdayGuestbook(const CString& id, const CString& name);
+    void OpenRequestDetail(int index);
+    void OnBirthdayRow(int index, int code);
+    void OnTab(int tab);
+
+    CControlList m_controls;                      // owned: every control of the page
+    CSimpleArray<CNotifyPostRow*> m_birthdayRows; // not owned: also in m_controls
+    CSimpleArray<SStringQuad> m_birthdays;
+    CSimpleArray<CIeumRequestRow*> m_requestRows; // not owned: also in m_controls
+    CString m_blogId;
+    CString m_blogName;
+    CIntroRequest m_summaryRequest;
+    CBlogMainRequest m_blogMainRequest;
+    CHmydHomeArg m_homeArg;
+    CBlogHomeArg m_blogHomeArg;
+    CGuestbookArg m_guestbookArg;
+    CIeumRequestArg m_requestArg;
+    CBlogPostArg m_blogArg;
+    // After the requests: its destructor cancels a call still running.
+    CRequestHandover m_handover{this, &CNotificationScreen::OnRequestDone};
+};

@@ -1,0 +1,249 @@
+// The friends' updates screen against the local service: the friends' pictures and the selected
+// friend's updates with their time texts, where an update leads, picking another friend, and the
+// empty and failed answers.
+#include "NewsFixture.h"
+
+#include "screens/home/news/IeumUpdatesScreen.h"
+#include "screens/home/news/PrevNextBar.h"
+#include "screens/home/news/UpdateAgeText.h"
+#include "ui/IeumUpdateRow.h"
+#include "ui/WebImageGrid.h"
+
+#include "service/api/IeumUpdateDetailRequest.h"
+#include "service/api/IeumUpdateListRequest.h"
+
+#include "platform/Time.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using IeumUpdates = CNewsFixture;
+
+std::vector<CIeumUpdateRow*> UpdateRows(CControl* screen)
+{
+    std::vector<CIeumUpdateRow*> rows;
+    for (int id = CIeumUpdatesScreen::ID_FIRST_ROW;; ++id) {
+        auto* row = dynamic_cast<CIeumUpdateRow*>(
+            CNewsFixture::FindWithin(screen, [id](CControl* control) { return control->m_id == id; }));
+        if (row == nullptr) {
+            return rows;
+        }
+        rows.push_back(row);
+    }
+}
+
+// Minutes since 1970 of a civil date and time.
+long long MinutesOf(int year, int month, int day, int hour, int minute)
+{
+    year -= month <= 2 ? 1 : 0;
+    const long long era = (year >= 0 ? year : year - 399) / 400;
+    const long long yearOfEra = year - era * 400;
+    const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const long long days = era * 146097 + dayOfEra - 719468;
+    return (days * 24 + hour) * 60 + minute;
+}
+
+// "YYYY-MM-DD HH:MM" in minutes since 1970.
+long long MinutesOf(const CString& text)
+{
+    const std::u16string digits = text.Str();
+    auto number = [&digits](std::size_t first, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = first; i < first + count; ++i) {
+            value = value * 10 + (digits[i] - u'0');
+        }
+        return value;
+    };
+    return MinutesOf(number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2));
+}
+
+long long NowInMinutes()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return MinutesOf(now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute);
+}
+
+} // namespace
+
+TEST_F(IeumUpdates, ShowsTheFriendsAndTheFirstFriendsUpdates)
+{
+    LogInMinji();
+    auto* screen = OpenNews<CIeumUpdatesScreen>();
+    ASSERT_NE(screen, nullptr);
+    Screenshot("news-updates");
+    const CIeumUpdateListResult& list = CIeumUpdatesScreen::GetListRequest().GetList();
+    ASSERT_GT(list.entries.GetSize(), 0);
+    EXPECT_EQ(screen->GetIeumId(), list.entries[0].text1);
+    EXPECT_EQ(screen->GetSelectedIndex(), 0);
+    auto* grid = dynamic_cast<CWebImageGrid*>(FindOnPage(CIeumUpdatesScreen::ID_GRID));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetCellCount(), 6);
+    // One friend page: both paging buttons are off.
+    auto* bar = dynamic_cast<CPrevNextBar*>(FindOnPage(CIeumUpdatesScreen::ID_PREV_NEXT));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->m_previous.m_state, WIDGET_DISABLED);
+    EXPECT_EQ(bar->m_next.m_state, WIDGET_DISABLED);
+
+    const CIeumUpdateDetailResult& detail = CIeumUpdatesScreen::GetDetailRequest().GetNews();
+    const std::vector<CIeumUpdateRow*> rows = UpdateRows(screen);
+    ASSERT_EQ(static_cast<int>(rows.size()), std::min(detail.count, detail.news.GetSize()));
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CIeumNewsPostItem& item = detail.news[static_cast<int>(i)];
+        EXPECT_EQ(rows[i]->m_kind, CIeumUpdatesScreen::GetUpdateKind(item.bbs_svc));
+        EXPECT_EQ(rows[i]->m_name, item.bbs_title);
+        EXPECT_EQ(rows[i]->m_timeText, FormatUpdateAge(item.bbs_write_dt, now));
+        EXPECT_EQ(rows[i]->m_highlighted, i + 1 == rows.size() ? 1 : 0);
+    }
+}
+
+TEST_F(IeumUpdates, AnUpdateOpensItsPostAndAnotherFriendReplacesTheScreen)
+{
+    LogInMinji();
+    auto* screen = OpenNews<CIeumUpdatesScreen>();
+    ASSERT_NE(screen, nullptr);
+    std::vector<CIeumUpdateRow*> rows = UpdateRows(screen);
+    ASSERT_FALSE(rows.empty());
+    const char16_t* places[] = {nullptr, u"CPhotoItemScreen", u"CDiaryListScreen", u"CBlogPostScreen"};
+    const int kind = rows[0]->m_kind;
+    ASSERT_GT(kind, 0);
+    Tap(rows[0]);
+    ASSERT_TRUE(WaitForPlaceholder(places[kind]));
+    GoBack();
+    ASSERT_TRUE(WaitForScreen<CIeumUpdatesScreen>());
+    screen = dynamic_cast<CIeumUpdatesScreen*>(TopPage());
+    const CString first = screen->GetIeumId();
+
+    const CIeumUpdateListResult& list = CIeumUpdatesScreen::GetListRequest().GetList();
+    ASSERT_GT(list.entries.GetSize(), 1);
+    auto* grid = dynamic_cast<CWebImageGrid*>(FindOnPage(CIeumUpdatesScreen::ID_GRID));
+    ASSERT_NE(grid, nullptr);
+    const int historyBefore = Manager().GetHistoryCount();
+    Tap(reinterpret_cast<CControl*>(grid->GetCell(1)));
+    ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() != screen; }));
+    auto* next = dynamic_cast<CIeumUpdatesScreen*>(TopPage());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetIeumId(), list.entries[1].text1);
+    EXPECT_NE(next->GetIeumId(), first);
+    EXPECT_EQ(next->GetSelectedIndex(), 1);
+    EXPECT_EQ(Manager().GetHistoryCount(), historyBefore);
+    Screenshot("news-updates-second-friend");
+}
+
+TEST_F(IeumUpdates, NoFriendsWithUpdatesShowTheEmptyState)
+{
+    LogInMinji();
+    AddFault("kind=nocontent&path=vidiziv.azi/update/ieum");
+    ASSERT_NE(OpenNews<CIeumUpdatesScreen>(), nullptr);
+    EXPECT_EQ(GetControlText(FindById(CIeumUpdatesScreen::ID_EMPTY_TEXT)),
+              u"최근 30일 간 업데이트 한 이음이 없습니다.\n 이음 물결넘기 후 방명록에\n 안부를 남겨주세요~");
+    Tap(FindById(CIeumUpdatesScreen::ID_EMPTY_BUTTON));
+    EXPECT_TRUE(WaitForPlaceholder(u"CIeumListScreen"));
+}
+
+TEST_F(IeumUpdates, AFriendWithoutDetailsShowsTheNoticeOnce)
+{
+    LogInMinji();
+    // The friend's updates answer 204, and so does the friend's home page: the notice shows and
+    // the home page is not asked again and again.
+    AddFault("kind=nocontent&path=vidiziv.azi/update/ieum/");
+    AddFault("kind=nocontent&path=hmyd.svc/");
+    auto* screen = OpenNews<CIeumUpdatesScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->IsDetailMissing());
+    auto* button = FindOnPage(CIeumUpdatesScreen::ID_GUESTBOOK);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(dynamic_cast<CWidget*>(button)->m_state, WIDGET_DISABLED);
+    int homeCalls = 0;
+    for (const std::string& call : ReceivedCalls()) {
+        homeCalls += call.rfind("GET /hmyd.svc/", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(homeCalls, 1);
+    Screenshot("news-updates-no-detail");
+}
+
+struct SUpdatesFailure
+{
+    const char* name;
+    const char* fault;
+    const char16_t* text; // null: the service-blocked screen
+};
+
+class IeumUpdatesFailures : public CNewsFixture, public testing::WithParamInterface<SUpdatesFailure>
+{};
+
+TEST_P(IeumUpdatesFailures, ShowTheirTextAndKeepThePreviousScreen)
+{
+    const SUpdatesFailure& row = GetParam();
+    LogInMinji();
+    CPage* before = TopPage();
+    AddFault(row.fault);
+    Manager().OpenScreenClearHistory(new CIeumUpdatesScreen, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    if (row.text == nullptr) {
+        EXPECT_TRUE(WaitForPlaceholder(u"CServiceBlockedScreen"));
+        return;
+    }
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), row.text);
+    ConfirmBox();
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(TopPage(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, IeumUpdatesFailures,
+    testing::Values(
+        SUpdatesFailure{"306", "kind=refuse&status=306&description=moved&path=vidiziv.azi/update/ieum",
+                        u"moved"},
+        SUpdatesFailure{"400", "kind=refuse&status=400&description=bad&path=vidiziv.azi/update/ieum", u"bad"},
+        SUpdatesFailure{"403", "kind=refuse&status=403&description=refused&path=vidiziv.azi/update/ieum",
+                        u"refused"},
+        SUpdatesFailure{"no_answer", "kind=cut&path=vidiziv.azi/update/ieum",
+                        u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요."},
+        SUpdatesFailure{"blocked", "kind=block&path=vidiziv.azi/update/ieum", nullptr}),
+    [](const testing::TestParamInfo<SUpdatesFailure>& rowInfo) { return std::string(rowInfo.param.name); });
+
+// Last of the cases: the device's clock stays where this case moves it for the rest of the
+// process.
+TEST_F(IeumUpdates, TimeTextsFollowTheDevicesClock)
+{
+    LogInMinji();
+    ASSERT_NE(OpenNews<CIeumUpdatesScreen>(), nullptr);
+    const CIeumUpdateDetailResult& detail = CIeumUpdatesScreen::GetDetailRequest().GetNews();
+    ASSERT_GT(detail.news.GetSize(), 0);
+    const long long posted = MinutesOf(detail.news[0].bbs_write_dt);
+    ASSERT_GT(posted, NowInMinutes()) << "the sample's update lies after the device's clock";
+    // The clock moves on to given times after the post; the screen built then tells its age.
+    struct SStep
+    {
+        long long minutesAfter;
+        std::u16string text;
+    };
+    const CString day = detail.news[0].bbs_write_dt;
+    const std::u16string dateText =
+        day.Mid(5, 2).Str() + u"." + day.Mid(8, 2).Str() + u" " + day.Mid(11, 5).Str();
+    for (const SStep& step :
+         {SStep{20, u"- 21분전"}, SStep{5 * 60, u"- 5시간전"}, SStep{25 * 60, dateText}}) {
+        const long long target = posted + step.minutesAfter;
+        const SYSTEMTIME before = [] {
+            SYSTEMTIME now{};
+            GetLocalTime(&now);
+            return now;
+        }();
+        const long long wait =
+            (target - NowInMinutes()) * 60 * 1000 - before.wSecond * 1000 - before.wMilliseconds;
+        ASSERT_GT(wait, 0);
+        AdvanceClock(static_cast<DWORD>(wait));
+        Manager().OpenScreenClearHistory(new CIeumUpdatesScreen, nullptr);
+        ASSERT_TRUE(WaitForScreen<CIeumUpdatesScreen>());
+        const std::vector<CIeumUpdateRow*> rows = UpdateRows(TopPage());
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0]->m_timeText.Str(), step.text) << step.minutesAfter;
+    }
+    Screenshot("news-updates-day-later");
+}

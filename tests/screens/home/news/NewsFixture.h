@@ -1,0 +1,164 @@
+// The news screens over a logged-in member: the login path of the program stores the member's
+// key, id and main home, then a test opens a news screen as the program does (the only screen)
+// and waits until its answers have built it.
+#pragma once
+
+#include "../login/LoginFixture.h"
+#include "platform/Utf8.h"
+
+#include "screens/common/PlaceholderScreen.h"
+#include "ui/RowList.h"
+#include "ui/ScrollView.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string>
+#include <typeinfo>
+
+class CNewsFixture : public CLoginFixture
+{
+protected:
+    // Logs in through the login form; the stored-key check then opens its next screen.
+    void LogInAs(const std::u16string& id, const std::u16string& password)
+    {
+        SetSetting(u"OrivoAutoNetWorkPass", u"True");
+        Launch();
+        FillForm(id, password);
+        Submit();
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(
+            WaitFor([] { return !CSettingsStore::GetInstance()->GetValue(u"AuthorityKeyOrivo").IsEmpty(); }));
+        ASSERT_TRUE(WaitForRequests());
+    }
+    void LogInMinji() { LogInAs(u"minji@orivo.test", u"minji1234"); }
+    void LogInJunho() { LogInAs(u"junho@orivo.test", u"junho1234"); }
+
+    // Opens the screen as the only screen and waits for its answers.
+    template <class TScreen>
+    TScreen* OpenNews()
+    {
+        Manager().OpenScreenClearHistory(new TScreen, nullptr);
+        EXPECT_TRUE(WaitForRequests());
+        return dynamic_cast<TScreen*>(TopPage());
+    }
+    template <class TScreen>
+    bool WaitForScreen()
+    {
+        return WaitFor([this] { return Manager().IsIdle() && dynamic_cast<TScreen*>(TopPage()) != nullptr; });
+    }
+    // The screen of the class on top, the screen itself or the placeholder that stands for it.
+    bool WaitForPlaceholder(const char16_t* className)
+    {
+        return WaitFor(
+            [this, className] { return Manager().IsIdle() && IsScreenOfClass(TopPage(), className); });
+    }
+    static bool IsScreenOfClass(CPage* page, const char16_t* className)
+    {
+        if (page == nullptr) {
+            return false;
+        }
+        if (const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page)) {
+            return placeholder->GetClassName() == CString(className);
+        }
+        // A class's mangled name ends with its own name.
+        const std::string mangled = typeid(*page).name();
+        const std::string name = platform::utf8::FromWideLossy(className);
+        return mangled.size() > name.size() &&
+               mangled.compare(mangled.size() - name.size(), name.size(), name) == 0 &&
+               std::isdigit(static_cast<unsigned char>(mangled[mangled.size() - name.size() - 1])) != 0;
+    }
+    // The text of the message box on top, empty when there is none.
+    std::u16string BoxText()
+    {
+        CMessageBox* box = Box();
+        return box != nullptr ? box->GetText().Str() : std::u16string();
+    }
+    // Back to the screen below the top one.
+    void GoBack()
+    {
+        Manager().GoBack(0, nullptr);
+        ASSERT_TRUE(WaitForRequests());
+    }
+    // A control of the top page by id, also inside scroll views' contents and row lists.
+    CControl* FindOnPage(int id)
+    {
+        return FindWithin(TopPage(), [id](CControl* control) { return control->m_id == id; });
+    }
+    CControl* FindTextOnPage(const std::u16string& text)
+    {
+        return FindWithin(TopPage(), [&text](CControl* control) { return GetControlText(control) == text; });
+    }
+
+public:
+    // The first control within the control that matches, also inside scroll views' contents and
+    // row lists.
+    static CControl* FindWithin(CControl* control, const std::function<bool(CControl*)>& match)
+    {
+        if (control == nullptr) {
+            return nullptr;
+        }
+        if (auto* view = dynamic_cast<CScrollView*>(control); view != nullptr && view->m_content != nullptr) {
+            return match(view->m_content) ? view->m_content : FindWithin(view->m_content, match);
+        }
+        if (auto* list = dynamic_cast<CRowList*>(control)) {
+            for (int i = 0; i < list->GetRowCount(); ++i) {
+                CControl* row = list->GetRow(i);
+                CControl* found = match(row) ? row : FindWithin(row, match);
+                if (found != nullptr) {
+                    return found;
+                }
+            }
+            return nullptr;
+        }
+        auto* container = dynamic_cast<CContainer*>(control);
+        if (container == nullptr) {
+            return nullptr;
+        }
+        const CControlPointerList& children = container->GetChildren();
+        for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
+            CControl* child = children.GetNext(at);
+            CControl* found = match(child) ? child : FindWithin(child, match);
+            if (found != nullptr) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+protected:
+    // Scrolls the scroll view that holds the control so that the control is at the view's top
+    // (or the view at its last position).
+    void ScrollIntoView(CControl* control)
+    {
+        int top = 0;
+        for (CControl* at = control; at != nullptr && at->m_parent != nullptr; at = at->m_parent) {
+            top += at->m_rect.top;
+            if (auto* view = dynamic_cast<CScrollView*>(at->m_parent)) {
+                view->m_offset = std::min(top, std::max(0, view->GetLastPosition()));
+                view->Invalidate();
+                Pump();
+                return;
+            }
+        }
+    }
+    // The texts of the container's children, first to last, joined with "|".
+    static std::u16string TextsIn(CControl* control)
+    {
+        std::u16string texts;
+        auto* container = dynamic_cast<CContainer*>(control);
+        if (container == nullptr) {
+            return texts;
+        }
+        const CControlPointerList& children = container->GetChildren();
+        for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
+            const std::u16string text = GetControlText(children.GetNext(at));
+            if (!text.empty()) {
+                texts += texts.empty() ? text : u"|" + text;
+            }
+        }
+        return texts;
+    }
+    // The device file of a phone path ("\Windows\minjivisit").
+    std::string DeviceFile(const char* phonePath) { return m_root.HostPath(phonePath); }
+};

@@ -1,0 +1,191 @@
+// The notification screen against the local service: the start summary's counts and sections,
+// where each row leads, coming back to it, and what each failed answer shows.
+#include "NewsFixture.h"
+
+#include "screens/home/news/GuestbookNewsScreen.h"
+#include "screens/home/news/IeumUpdatesScreen.h"
+#include "screens/home/news/NewCommentsScreen.h"
+#include "screens/home/news/NewsNavigation.h"
+#include "screens/home/news/NotificationScreen.h"
+#include "screens/home/page/HomeScreen.h"
+#include "shell/DateTimeText.h"
+#include "ui/NotifyPostRow.h"
+#include "ui/TabBar.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Notification = CNewsFixture;
+
+constexpr const char16_t* kGeneric =
+    u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.";
+// The description the local service gives a refusal that names none.
+constexpr const char16_t* kServiceDefault =
+    u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
+
+} // namespace
+
+TEST_F(Notification, ShowsTheCountsAndSectionsOfTheStartSummary)
+{
+    LogInMinji();
+    auto* screen = OpenNews<CNotificationScreen>();
+    ASSERT_NE(screen, nullptr);
+    Screenshot("news-notification");
+    // The sample data of the service's day: minji has five new guestbook entries, six comments,
+    // three friends with updates, seoyeon's birthday and two friend requests.
+    EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_GUESTBOOK_NEWS)->m_parent),
+              u"5|개의|신규 방명록 업데이트");
+    EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_COMMENTS)->m_parent), u"6|개의|반가운 댓글 등록");
+    EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_UPDATES)->m_parent), u"3|명의|이음 업데이트");
+    EXPECT_EQ(FindTextOnPage(u"도착한 소식이 없습니다."), nullptr);
+    EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_BIRTHDAY_COUNT)), u"생일이음|1");
+    EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_REQUEST_COUNT)), u"이음신청|2");
+    ASSERT_EQ(screen->GetBirthdays().GetSize(), 1);
+    EXPECT_EQ(screen->GetBirthdays()[0].memberId, CString(u"seoyeon"));
+    EXPECT_NE(FindOnPage(CNotificationScreen::ID_FIRST_REQUEST + 1), nullptr);
+    CString today;
+    FormatCurrentTime(today, 14);
+    EXPECT_EQ(GetControlText(FindById(CNotificationScreen::ID_DATE)), today.Str());
+    auto* tabs = dynamic_cast<CTabBar*>(FindById(CNotificationScreen::ID_TAB_BAR));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->GetSelectedTab(), 0);
+    EXPECT_EQ(DumpChildren(tabs).size(), 4u);
+}
+
+struct SNewsRowTarget
+{
+    const char* name;
+    int rowId;
+    std::function<bool(CPage*)> isTarget;
+};
+
+class NotificationRows : public CNewsFixture, public testing::WithParamInterface<SNewsRowTarget>
+{};
+
+TEST_P(NotificationRows, OpenTheirNewsScreenWhoseMenuLeadsBack)
+{
+    LogInMinji();
+    ASSERT_NE(OpenNews<CNotificationScreen>(), nullptr);
+    Tap(FindOnPage(GetParam().rowId));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && GetParam().isTarget(TopPage()); }));
+    // The news screens open each other as the only screen.
+    EXPECT_EQ(Manager().GetHistoryCount(), 0);
+    Screenshot(std::string("news-from-notification-") + GetParam().name);
+    Tap(FindByText(u"알림"));
+    EXPECT_TRUE(WaitForScreen<CNotificationScreen>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, NotificationRows,
+    testing::Values(
+        SNewsRowTarget{"guestbook", CNotificationScreen::ID_GUESTBOOK_NEWS,
+                       [](CPage* page) { return dynamic_cast<CGuestbookNewsScreen*>(page) != nullptr; }},
+        SNewsRowTarget{"comments", CNotificationScreen::ID_COMMENTS,
+                       [](CPage* page) { return dynamic_cast<CNewCommentsScreen*>(page) != nullptr; }},
+        SNewsRowTarget{"updates", CNotificationScreen::ID_UPDATES,
+                       [](CPage* page) { return dynamic_cast<CIeumUpdatesScreen*>(page) != nullptr; }}),
+    [](const testing::TestParamInfo<SNewsRowTarget>& rowInfo) { return std::string(rowInfo.param.name); });
+
+TEST_F(Notification, BirthdayAndRequestRowsStillOpenTheirTargetsAfterComingBack)
+{
+    LogInMinji();
+    ASSERT_NE(OpenNews<CNotificationScreen>(), nullptr);
+    // Each opening leaves the screen in the history and coming back builds it again; the
+    // arguments it hands over are its own and outlive the stay in the history.
+    for (int round = 0; round < 2; ++round) {
+        auto* birthday = dynamic_cast<CNotifyPostRow*>(FindOnPage(CNotificationScreen::ID_FIRST_BIRTHDAY));
+        ASSERT_NE(birthday, nullptr);
+        Tap(&birthday->m_rowButton);
+        ASSERT_TRUE(WaitFor([this] { return dynamic_cast<CHomeScreen*>(TopPage()) != nullptr; }))
+            << typeid(*TopPage()).name() << " " << std::string(BoxText().begin(), BoxText().end());
+        ASSERT_TRUE(WaitForRequests());
+        GoBack();
+        ASSERT_TRUE(WaitForScreen<CNotificationScreen>());
+
+        birthday = dynamic_cast<CNotifyPostRow*>(FindOnPage(CNotificationScreen::ID_FIRST_BIRTHDAY));
+        ASSERT_NE(birthday, nullptr);
+        Tap(&birthday->m_actionButton);
+        ASSERT_TRUE(WaitForPlaceholder(u"CGuestbookScreen"));
+        GoBack();
+        ASSERT_TRUE(WaitForScreen<CNotificationScreen>());
+
+        auto* view = dynamic_cast<CScrollView*>(FindById(CNotificationScreen::ID_SCROLL_VIEW));
+        ASSERT_NE(view, nullptr);
+        view->m_offset = view->GetLastPosition();
+        Pump();
+        Tap(FindOnPage(CNotificationScreen::ID_FIRST_REQUEST));
+        ASSERT_TRUE(WaitForPlaceholder(u"CIeumRequestDetailScreen"));
+        GoBack();
+        ASSERT_TRUE(WaitForScreen<CNotificationScreen>());
+    }
+}
+
+TEST_F(Notification, OwnPagesTabOpensTheMembersMainHome)
+{
+    LogInJunho();
+    ASSERT_NE(OpenNews<CNotificationScreen>(), nullptr);
+    auto* tabs = dynamic_cast<CTabBar*>(FindById(CNotificationScreen::ID_TAB_BAR));
+    ASSERT_NE(tabs, nullptr);
+    Tap(tabs->GetTab(NEWS_TAB_OWN_PAGES));
+    EXPECT_TRUE(WaitForPlaceholder(u"CBlogHomeScreen"));
+    GoBack();
+    ASSERT_TRUE(WaitForScreen<CNotificationScreen>());
+    tabs = dynamic_cast<CTabBar*>(FindById(CNotificationScreen::ID_TAB_BAR));
+    Tap(tabs->GetTab(NEWS_TAB_FRIENDS));
+    EXPECT_TRUE(WaitForPlaceholder(u"CIeumListScreen"));
+}
+
+struct SSummaryFailure
+{
+    const char* name;
+    const char* fault;
+    const char16_t* text; // null: the service-blocked screen
+    bool endsProgram;     // closing the notice ends the program
+};
+
+class NotificationFailures : public CNewsFixture, public testing::WithParamInterface<SSummaryFailure>
+{};
+
+TEST_P(NotificationFailures, ShowTheirNoticeAndLeaveThePreviousScreen)
+{
+    const SSummaryFailure& row = GetParam();
+    LogInMinji();
+    CPage* before = TopPage();
+    ASSERT_NE(before, nullptr);
+    AddFault(row.fault);
+    Manager().OpenScreenClearHistory(new CNotificationScreen, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    if (row.text == nullptr) {
+        EXPECT_TRUE(WaitForPlaceholder(u"CServiceBlockedScreen"));
+        return;
+    }
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), row.text);
+    EXPECT_TRUE(Manager().IsIdle());
+    Screenshot(std::string("news-notification-failure-") + row.name);
+    ConfirmBox();
+    ASSERT_TRUE(WaitForRequests());
+    // The program's end takes every screen with it.
+    EXPECT_EQ(TopPage(), row.endsProgram ? nullptr : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, NotificationFailures,
+    testing::Values(
+        SSummaryFailure{"204", "kind=nocontent&path=vidiziv.azi/intro", kGeneric, false},
+        SSummaryFailure{"306", "kind=refuse&status=306&description=no%20news&path=vidiziv.azi/intro",
+                        u"no news", false},
+        SSummaryFailure{"400", "kind=refuse&status=400&path=vidiziv.azi/intro", kServiceDefault, false},
+        SSummaryFailure{
+            "403", "kind=refuse&status=403&path=vidiziv.azi/intro",
+            u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.",
+            false},
+        SSummaryFailure{"503", "kind=refuse&status=503&description=closed&path=vidiziv.azi/intro", u"closed",
+                        true},
+        SSummaryFailure{"500", "kind=refuse&status=500&path=vidiziv.azi/intro",
+                        u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.", false},
+        SSummaryFailure{"blocked", "kind=block&path=vidiziv.azi/intro", nullptr, false}),
+    [](const testing::TestParamInfo<SSummaryFailure>& rowInfo) { return std::string(rowInfo.param.name); });
