@@ -1,4 +1,5 @@
 #include "screens/home/ieum/IeumRequestDetailScreen.h"
+#include "screens/home/ieum/IeumScreenTabs.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
 
@@ -246,20 +247,5 @@ void CIeumRequestDetailScreen::OnCommand(CControl* sender, int /*code*/, std::in
 
 void CIeumRequestDetailScreen::OnTab(int tab)
 {
-    switch (tab) {
-    case 0:
-        GetScreenManager()->OpenScreenClearHistory(new CNotificationScreen, nullptr);
-        break;
-    case 1:
-        m_homeArg.Clear();
-        m_homeArg.m_kind = 12;
-        m_homeArg.m_ownerId = ReadSetting(u"TidOrivoMe");
-        GetScreenManager()->OpenScreenClearHistory(new CHomeScreen, &m_homeArg);
-        break;
-    case 2:
-        GetScreenManager()->OpenScreenClearHistory(new CIeumListScreen, nullptr);
-        break;
-    default:
-        break;
-    }
+    OpenIeumScreenTab(tab, m_homeArg, 12);
 }

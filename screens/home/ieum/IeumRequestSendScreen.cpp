@@ -1,4 +1,5 @@
 #include "screens/home/ieum/IeumRequestSendScreen.h"
+#include "screens/home/ieum/IeumScreenTabs.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
 
@@ -251,22 +252,7 @@ void CIeumRequestSendScreen::OnCommand(CControl* sender, int code, std::intptr_t
 
 void CIeumRequestSendScreen::OnTab(int tab)
 {
-    switch (tab) {
-    case 0:
-        GetScreenManager()->OpenScreenClearHistory(new CNotificationScreen, nullptr);
-        break;
-    case 1:
-        m_homeArg.Clear();
-        m_homeArg.m_kind = 49;
-        m_homeArg.m_ownerId = ReadSetting(u"TidOrivoMe");
-        GetScreenManager()->OpenScreenClearHistory(new CHomeScreen, &m_homeArg);
-        break;
-    case 2:
-        GetScreenManager()->OpenScreenClearHistory(new CIeumListScreen, nullptr);
-        break;
-    default:
-        break;
-    }
+    OpenIeumScreenTab(tab, m_homeArg, 49);
 }
 
 void CIeumRequestSendScreen::ReopenScreen(int confirm)
