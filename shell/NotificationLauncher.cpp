@@ -1,4 +1,5 @@
 #include "shell/NotificationLauncher.h"
+#include "shell/BlogId.h"
 
 #include "shell/Application.h"
 #include "shell/LaunchScreen.h"
@@ -206,7 +207,7 @@ void CNotificationLauncher::HandleMainIdReply(void* launcher)
     const int status = self->m_mainIdRequest.GetStatus();
     const CString& mainId = self->m_mainIdRequest.GetMainId().main_id;
     if (status == 200) {
-        Settings().SetValue(u"TidBlogMe", !mainId.IsEmpty() && mainId[0] == u'a' ? mainId : CString());
+        Settings().SetValue(u"TidBlogMe", IsBlogId(mainId) ? mainId : CString());
         self->OpenTarget();
         return;
     }

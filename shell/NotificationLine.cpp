@@ -1,4 +1,5 @@
 #include "shell/NotificationLine.h"
+#include "shell/BlogId.h"
 
 #include "shell/LaunchText.h"
 
@@ -233,7 +234,7 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
         break;
     }
     case EFill::Birthday:
-        if (m_senderId[0] == u'a') {
+        if (IsBlogId(m_senderId)) {
             CBlogPostArg& post = args.blogPost;
             post.m_kind = 54;
             post.m_ownerId = m_senderId;

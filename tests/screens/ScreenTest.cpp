@@ -1,4 +1,6 @@
 #include "screens/ScreenTest.h"
+#include "ui/ScreenHost.h"
+#include "ui/WebImageCell.h"
 
 #include "shell/BusyIndicator.h"
 #include "shell/ImageResourceStore.h"
@@ -268,6 +270,23 @@ bool CScreenTest::WaitForRequests()
     const bool ended = WaitFor([] { return !CRequestManager::GetInstance()->IsBusy(); });
     Pump();
     return ended;
+}
+
+bool CScreenTest::WaitForPictures(const std::function<CControl*()>& within)
+{
+    const auto loading = [&] {
+        return FindControl(
+                   [](CControl* control) {
+                       auto* cell = dynamic_cast<CWebImageCell*>(control);
+                       return cell != nullptr && !cell->GetUrl().IsEmpty() &&
+                              cell->GetLoadState() != WEB_IMAGE_DONE;
+                   },
+                   within()) != nullptr;
+    };
+    return WaitFor([&] {
+        AdvanceClock(50);
+        return !loading() && !GetScreenHost()->IsBusy();
+    });
 }
 
 void CScreenTest::Screenshot(const std::string& name)

@@ -1,7 +1,9 @@
 #include "screens/home/ieum/IeumListScreen.h"
+#include "screens/common/SettingValue.h"
 #include "screens/home/friends/SaveContactScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
+#include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
@@ -47,16 +49,10 @@ constexpr LPCWSTR kNoNameText = u"검색할 이름을 입력하십시오";
 constexpr LPCWSTR kNoUploadToolText =
     u"해당 프로그램이 설치되지 않았습니다. \n 홈 바탕화면에서 아이콘을 터치해 주세요.";
 
-CString ReadSetting(LPCWSTR key)
-{
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    return settings != nullptr ? settings->GetValue(key) : CString();
-}
-
 void SetCaller(CApiRequest& request)
 {
-    request.SetAuthToken(ReadSetting(u"AuthorityKeyOrivo").GetString());
-    request.SetMyId(ReadSetting(u"TidOrivoMe").GetString());
+    request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
+    request.SetMyId(ReadSettingValue(u"TidOrivoMe").GetString());
 }
 
 void RemoveFromParent(CControl* control)
@@ -160,7 +156,7 @@ void CIeumListScreen::RequestSearch(const CString& keyword, int page)
 
 void CIeumListScreen::RequestMainId(const CString& memberId)
 {
-    m_mainIdRequest.SetAuthToken(ReadSetting(u"AuthorityKeyOrivo").GetString());
+    m_mainIdRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
     m_mainIdRequest.SetParam3(memberId.GetString());
     Submit(&m_mainIdRequest);
 }
@@ -197,7 +193,7 @@ void CIeumListScreen::OnAnswer(CApiRequest* request)
 void CIeumListScreen::OnMainIdReply()
 {
     const CString& mainId = m_mainIdRequest.GetMainId().main_id;
-    OpenMemberHome(mainId, !mainId.IsEmpty() && mainId[0] == u'a' ? 54 : 12);
+    OpenMemberHome(mainId, IsBlogId(mainId) ? 54 : 12);
 }
 
 void CIeumListScreen::OpenMemberHome(const CString& id, int kind)
@@ -295,7 +291,7 @@ void CIeumListScreen::AddBottomTabs()
 {
     m_tabBar = m_controls.Add(new CTabBar);
     m_tabBar->SetTabCount(4);
-    const bool blogHome = !ReadSetting(u"TidBlogMe").IsEmpty();
+    const bool blogHome = !ReadSettingValue(u"TidBlogMe").IsEmpty();
     const CImagePair tabs[] = {
         {122, 123}, blogHome ? CImagePair{119, 120} : CImagePair{125, 126}, {128, 129}, {116, 117}};
     for (const CImagePair& tab : tabs) {
@@ -535,10 +531,10 @@ void CIeumListScreen::OnBottomTab(int tab)
         GetScreenManager()->OpenScreenClearHistory(new CNotificationScreen, nullptr);
         break;
     case 1:
-        if (const CString blog = ReadSetting(u"TidBlogMe"); !blog.IsEmpty()) {
+        if (const CString blog = ReadSettingValue(u"TidBlogMe"); !blog.IsEmpty()) {
             OpenMemberHome(blog, 54);
         } else {
-            OpenMemberHome(ReadSetting(u"TidOrivoMe"), 12);
+            OpenMemberHome(ReadSettingValue(u"TidOrivoMe"), 12);
         }
         break;
     case 3:

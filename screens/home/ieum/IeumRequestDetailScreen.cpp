@@ -1,4 +1,5 @@
 #include "screens/home/ieum/IeumRequestDetailScreen.h"
+#include "screens/common/SettingValue.h"
 #include "screens/home/ieum/IeumScreenTabs.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
@@ -30,12 +31,6 @@ constexpr UINT kFormatCentred = DT_CENTER | DT_VCENTER;
 constexpr UINT kFormatRightCentred = DT_RIGHT | DT_VCENTER;
 constexpr CImagePair kBackButton{179, 180};
 constexpr LPCWSTR kRejectTitle = u"이음 신청 거절";
-
-CString ReadSetting(LPCWSTR key)
-{
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    return settings != nullptr ? settings->GetValue(key) : CString();
-}
 
 } // namespace
 
@@ -134,8 +129,8 @@ void CIeumRequestDetailScreen::AddTabs()
 
 void CIeumRequestDetailScreen::Send(CApiRequest& request)
 {
-    request.SetAuthToken(ReadSetting(u"AuthorityKeyOrivo").GetString());
-    request.SetParam1(ReadSetting(u"TidOrivoMe").GetString());
+    request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
+    request.SetParam1(ReadSettingValue(u"TidOrivoMe").GetString());
     request.SetParam2(m_record.m_requesterId.GetString());
     request.SetIntParam3(m_record.IsChange() ? 1 : 0);
     if (!m_handover.Submit(&request, 1)) {

@@ -1,4 +1,5 @@
 #include "screens/home/ieum/IeumRequestSendScreen.h"
+#include "screens/common/SettingValue.h"
 #include "screens/home/ieum/IeumScreenTabs.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
@@ -36,12 +37,6 @@ constexpr CImagePair kBackButton{179, 180};
 constexpr CImagePair kNextButton{193, 194};
 constexpr LPCWSTR kNamesMissingText = u"이음명을 입력해주세요.";
 constexpr LPCWSTR kSentText = u"이음맺기를 수행하였습니다 상대편에서 동의하셔야 이음이 성립됩니다.";
-
-CString ReadSetting(LPCWSTR key)
-{
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    return settings != nullptr ? settings->GetValue(key) : CString();
-}
 
 // The statuses whose answers carry a description the member should read.
 bool HasDescribedFailure(int status)
@@ -136,7 +131,7 @@ void CIeumRequestSendScreen::AddConfirmBand()
 CContainer* CIeumRequestSendScreen::AddNamesBlock(CVerticalPanel* panel)
 {
     const int b = IsConfirmMode() ? kConfirmTop : kEntryTop;
-    const CString ownName = ReadSetting(u"UserName");
+    const CString ownName = ReadSettingValue(u"UserName");
     const CString nameHint = IsConfirmMode() ? CString() : CString(u"이음 이름");
     auto* block = m_controls.Add(new CContainer);
     block->CreateAutoId(0, 0, 480, 10);
@@ -274,8 +269,8 @@ void CIeumRequestSendScreen::ReopenScreen(int confirm)
 // Sends the texts entered on the entry page, not what the confirm page's fields hold.
 void CIeumRequestSendScreen::SendRequest()
 {
-    m_request.SetAuthToken(ReadSetting(u"AuthorityKeyOrivo").GetString());
-    m_request.SetParam1OrEmpty(ReadSetting(u"TidOrivoMe").GetString());
+    m_request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
+    m_request.SetParam1OrEmpty(ReadSettingValue(u"TidOrivoMe").GetString());
     m_request.SetParam2OrEmpty(m_arg.m_targetId.GetString());
     m_request.SetParam4OrEmpty(m_arg.m_relationTo.GetString());
     m_request.SetParam5OrEmpty(m_arg.m_relationFrom.GetString());

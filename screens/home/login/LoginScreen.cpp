@@ -1,4 +1,5 @@
 #include "screens/home/login/LoginScreen.h"
+#include "screens/common/SettingValue.h"
 
 #include "screens/home/login/DataChargePopup.h"
 #include "screens/home/login/LaunchModes.h"
@@ -29,12 +30,6 @@ constexpr LPCWSTR kFalse = u"False";
 CImage* Picture(int id, COLORREF color = kUndecodedColor)
 {
     return GetSourceImage(id, color);
-}
-
-CString ReadSetting(LPCWSTR key)
-{
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    return settings != nullptr ? settings->GetValue(key) : CString();
 }
 
 bool IsUpdateResultKind(int kind)
@@ -71,11 +66,11 @@ void CLoginScreen::OnArgs(CNavArg* argument)
         }
     }
     if (m_submitted == 0) {
-        if (ReadSetting(u"SaveOrivoId") == CString(kFalse)) {
+        if (ReadSettingValue(u"SaveOrivoId") == CString(kFalse)) {
             m_loginData.SaveId = 0;
         } else {
             m_loginData.SaveId = 1;
-            m_loginData.Id = ReadSetting(u"OrivoId");
+            m_loginData.Id = ReadSettingValue(u"OrivoId");
         }
     }
     BuildForm();
@@ -190,7 +185,7 @@ void CLoginScreen::FillForm()
     if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
         settings->SetLoggedIn(0);
     }
-    if (ReadSetting(u"AutoLoginOrivo") == CString(kTrue)) {
+    if (ReadSettingValue(u"AutoLoginOrivo") == CString(kTrue)) {
         m_autoLoginBox->SetChecked(1, 0);
     }
 }

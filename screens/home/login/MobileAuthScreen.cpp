@@ -1,4 +1,5 @@
 #include "screens/home/login/MobileAuthScreen.h"
+#include "screens/common/SettingValue.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/ProgramEnd.h"
@@ -27,12 +28,6 @@ constexpr COLORREF kBrownText = 0x705429;
 constexpr int kNoticeWidth = 375;
 constexpr int kTextMargin = 31;
 constexpr int kResultYes = 1;
-
-CString ReadSetting(LPCWSTR key)
-{
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    return settings != nullptr && key != nullptr ? settings->GetValue(key) : CString();
-}
 
 void WriteSetting(LPCWSTR key, LPCWSTR value)
 {
@@ -126,7 +121,7 @@ bool CMobileAuthScreen::IsNoticePassed() const
     if (kind != 0 && CDataChargePopup::IsConfirmedThisRun(kind)) {
         return true;
     }
-    return ReadSetting(GetPassKey(m_launchMode)) == CString(kTrue);
+    return ReadSettingValue(GetPassKey(m_launchMode)) == CString(kTrue);
 }
 
 void CMobileAuthScreen::Continue()
@@ -143,9 +138,10 @@ void CMobileAuthScreen::Continue()
         }
         return;
     }
-    if (ReadSetting(u"AutoLoginOrivo") == CString(kTrue)) {
+    if (ReadSettingValue(u"AutoLoginOrivo") == CString(kTrue)) {
         // The contacts application's own login passes the notice (its import flow only).
-        if (m_launchMode == LAUNCH_CONTACTS_IMPORT && ReadSetting(u"ContactPiloonLogin") == CString(kTrue)) {
+        if (m_launchMode == LAUNCH_CONTACTS_IMPORT &&
+            ReadSettingValue(u"ContactPiloonLogin") == CString(kTrue)) {
             FinishWithoutNotice();
         } else {
             ShowNetworkNotice();

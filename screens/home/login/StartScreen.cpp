@@ -1,4 +1,6 @@
 #include "screens/home/login/StartScreen.h"
+#include "screens/common/SettingValue.h"
+#include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
@@ -46,12 +48,6 @@ CHmydHomeArg& DeepLinkHomeArg()
 {
     static CHmydHomeArg argument;
     return argument;
-}
-
-CString ReadSetting(LPCWSTR key)
-{
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    return settings != nullptr ? settings->GetValue(key) : CString();
 }
 
 CString FirstValue(const CString& text)
@@ -157,7 +153,7 @@ void CStartScreen::OnArgs(CNavArg* /*argument*/)
             m_notificationTaken = 0;
         }
     }
-    if (m_autoLogin != 0 && !ReadSetting(u"AuthorityKeyOrivo").IsEmpty()) {
+    if (m_autoLogin != 0 && !ReadSettingValue(u"AuthorityKeyOrivo").IsEmpty()) {
         RequestLoginCheck();
         return;
     }
@@ -180,7 +176,7 @@ void CStartScreen::OpenLoginScreen()
 
 void CStartScreen::RequestLoginCheck()
 {
-    m_checkRequest.SetAuthToken(ReadSetting(u"AuthorityKeyOrivo").GetString());
+    m_checkRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
     if (!m_handover.Submit(&m_checkRequest, 1)) {
         ShowNotice(CString(), 0);
     }
@@ -202,7 +198,7 @@ void CStartScreen::HandleLoginCheck()
         const CString mainId = m_checkRequest.GetMainId().main_id;
         if (settings != nullptr) {
             settings->SetLoggedIn(1);
-            settings->SetValue(u"TidBlogMe", !mainId.IsEmpty() && mainId[0] == u'a' ? mainId : CString());
+            settings->SetValue(u"TidBlogMe", IsBlogId(mainId) ? mainId : CString());
         }
         if (m_autoLogin != 0) {
             CancelPendingTransition();

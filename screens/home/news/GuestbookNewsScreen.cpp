@@ -1,4 +1,6 @@
 #include "screens/home/news/GuestbookNewsScreen.h"
+#include "screens/common/SettingValue.h"
+#include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
@@ -70,11 +72,6 @@ CString TimeText(const CString& date, const SDateLayout& layout)
     return date.Mid(layout.hour, 2) + u":" + date.Mid(layout.minute, 2);
 }
 
-bool IsBlogId(const CString& id)
-{
-    return !id.IsEmpty() && id[0] == u'a';
-}
-
 int CurrentYear()
 {
     SYSTEMTIME now{};
@@ -144,9 +141,9 @@ CGuestbookNewsScreen::~CGuestbookNewsScreen()
 
 void CGuestbookNewsScreen::OnArgs(CNavArg* argument)
 {
-    m_visitState.SetMember(GetMemberSetting(u"TidOrivoMe"), u"visit");
+    m_visitState.SetMember(ReadSettingValue(u"TidOrivoMe"), u"visit");
     m_visitState.Load();
-    m_blogMode = GetMemberSetting(u"TidBlogMe").IsEmpty() ? 0 : 1;
+    m_blogMode = ReadSettingValue(u"TidBlogMe").IsEmpty() ? 0 : 1;
     if (argument != nullptr && HandleArg(argument) != 0) {
         return;
     }
@@ -197,8 +194,8 @@ void CGuestbookNewsScreen::RequestList()
     if (m_blogMode != 0) {
         CString page;
         page.Format(u"%d", m_page + 1);
-        m_blogListRequest.SetOwnerId(GetMemberSetting(u"TidBlogMe"));
-        m_blogListRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
+        m_blogListRequest.SetOwnerId(ReadSettingValue(u"TidBlogMe"));
+        m_blogListRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
         m_blogListRequest.SetParam6(year);
         m_blogListRequest.SetParam2(page);
         m_blogListRequest.SetParam3(u"9");
@@ -207,8 +204,8 @@ void CGuestbookNewsScreen::RequestList()
         Submit(m_blogListRequest);
         return;
     }
-    m_listRequest.SetParam1OrEmpty(GetMemberSetting(u"TidOrivoMe"));
-    m_listRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
+    m_listRequest.SetParam1OrEmpty(ReadSettingValue(u"TidOrivoMe"));
+    m_listRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
     m_listRequest.SetParam2(year);
     m_listRequest.SetPage(m_page + 1);
     Submit(m_listRequest);
@@ -237,12 +234,12 @@ void CGuestbookNewsScreen::SendReply(const CString& text, int secret)
         RequestList();
         return;
     }
-    m_replyRequest.SetOwnerId(GetMemberSetting(u"TidOrivoMe"));
+    m_replyRequest.SetOwnerId(ReadSettingValue(u"TidOrivoMe"));
     m_replyRequest.SetParam2(entry->write_dt.Left(4));
     m_replyRequest.SetParam3(entry->item_seq);
     m_replyRequest.SetParam4(text);
     m_replyRequest.SetIntParam5(secret);
-    m_replyRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
+    m_replyRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
     Submit(m_replyRequest);
 }
 
@@ -253,7 +250,7 @@ void CGuestbookNewsScreen::SendBlogReply(const CString& text, int secret)
         RequestList();
         return;
     }
-    const CString blogId = GetMemberSetting(u"TidBlogMe");
+    const CString blogId = ReadSettingValue(u"TidBlogMe");
     CString secretText;
     secretText.Format(u"%d", secret);
     m_blogReplyRequest.SetOwnerId(blogId);
@@ -263,7 +260,7 @@ void CGuestbookNewsScreen::SendBlogReply(const CString& text, int secret)
     m_blogReplyRequest.SetParam5(text);
     m_blogReplyRequest.SetParam7(entry->write_dt.Left(4));
     m_blogReplyRequest.SetParam8(entry->list_no);
-    m_blogReplyRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
+    m_blogReplyRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
     Submit(m_blogReplyRequest);
 }
 
@@ -314,7 +311,7 @@ void CGuestbookNewsScreen::OnReplyAnswer()
     if (status == 200) {
         m_guestbookArg.Clear();
         m_guestbookArg.m_kind = kVisitKind;
-        m_guestbookArg.m_ownerId = GetMemberSetting(u"TidOrivoMe");
+        m_guestbookArg.m_ownerId = ReadSettingValue(u"TidOrivoMe");
         OpenOwnGuestbookAfterReply();
         return;
     }
@@ -339,7 +336,7 @@ void CGuestbookNewsScreen::OnBlogReplyAnswer()
         // The list is asked for again when the member comes back from the blog guestbook.
         m_blogArg.Clear();
         m_blogArg.m_kind = kVisitKind;
-        m_blogArg.m_ownerId = GetMemberSetting(u"TidBlogMe");
+        m_blogArg.m_ownerId = ReadSettingValue(u"TidBlogMe");
         m_replyPending = 1;
         GetScreenManager()->CompleteTransition();
         GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogGuestbook), &m_blogArg);
@@ -578,7 +575,7 @@ void CGuestbookNewsScreen::VisitWriter(int index)
         MarkVisited(entry->item_seq);
         writer = entry->writer_id;
     }
-    m_mainIdRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
+    m_mainIdRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
     m_mainIdRequest.SetParam3(writer);
     Submit(m_mainIdRequest);
 }

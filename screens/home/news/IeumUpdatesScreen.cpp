@@ -1,4 +1,6 @@
 #include "screens/home/news/IeumUpdatesScreen.h"
+#include "screens/common/SettingValue.h"
+#include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
@@ -60,23 +62,6 @@ constexpr const char16_t* kListUnavailableText =
 constexpr const char16_t* kDelayedText =
     u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요.";
 
-int ReadNumber(const CString& text)
-{
-    int value = 0;
-    for (char16_t character : text.Str()) {
-        if (character < u'0' || character > u'9') {
-            return 0;
-        }
-        value = value * 10 + (character - u'0');
-    }
-    return value;
-}
-
-bool IsBlogId(const CString& id)
-{
-    return !id.IsEmpty() && id[0] == u'a';
-}
-
 // The friends on the page the answer holds, never more than it has entries for.
 int GetFriendCount(const CIeumUpdateListResult& list)
 {
@@ -99,7 +84,7 @@ CIeumUpdateDetailRequest& CIeumUpdatesScreen::GetDetailRequest()
 
 int CIeumUpdatesScreen::GetUpdateKind(const CString& serviceCode)
 {
-    switch (ReadNumber(serviceCode)) {
+    switch (ReadServiceCode(serviceCode)) {
     case 1:
     case 601:
         return UPDATE_PHOTO;
@@ -191,14 +176,14 @@ void CIeumUpdatesScreen::OnArgs(CNavArg* argument)
 
 void CIeumUpdatesScreen::Submit(CApiRequest& request)
 {
-    request.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
+    request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
     SubmitNewsRequest(m_handover, request);
 }
 
 void CIeumUpdatesScreen::RequestList()
 {
     CIeumUpdateListRequest& list = GetListRequest();
-    list.SetMyId(GetMemberSetting(u"TidOrivoMe"));
+    list.SetMyId(ReadSettingValue(u"TidOrivoMe"));
     list.SetPage(m_listPage + 1);
     Submit(list);
 }
@@ -473,7 +458,7 @@ void CIeumUpdatesScreen::BuildEmptyScreen()
 void CIeumUpdatesScreen::AddTabBar()
 {
     const CString ownId =
-        GetMemberSetting(GetMemberSetting(u"TidBlogMe").IsEmpty() ? u"TidOrivoMe" : u"TidBlogMe");
+        ReadSettingValue(ReadSettingValue(u"TidBlogMe").IsEmpty() ? u"TidOrivoMe" : u"TidBlogMe");
     AddNewsTabBar(*m_controls.Add(new CTabBar), *this, ID_TAB_BAR, 123, 123,
                   !m_ieumId.IsEmpty() && m_ieumId == ownId);
 }

@@ -1,4 +1,5 @@
 #include "screens/home/news/NewCommentsScreen.h"
+#include "screens/common/SettingValue.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
@@ -46,18 +47,6 @@ constexpr const char16_t* kTabbedUnavailableText =
 constexpr const char16_t* kSpacedUnavailableText =
     u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
 
-int ReadNumber(const CString& text)
-{
-    int value = 0;
-    for (char16_t character : text.Str()) {
-        if (character < u'0' || character > u'9') {
-            return 0;
-        }
-        value = value * 10 + (character - u'0');
-    }
-    return value;
-}
-
 CString FormatNumber(int value)
 {
     CString text;
@@ -74,7 +63,7 @@ CNewCommentsScreen::~CNewCommentsScreen()
 
 int CNewCommentsScreen::GetCategory(const CCommentUpdateItem& item, const CString& ownBlogId)
 {
-    switch (ReadNumber(item.comment_svc)) {
+    switch (ReadServiceCode(item.comment_svc)) {
     case 100:
         return 1;
     case 400:
@@ -110,7 +99,7 @@ bool CNewCommentsScreen::IsReplyItem(const CCommentUpdateItem& item, int categor
 
 void CNewCommentsScreen::OnArgs(CNavArg* argument)
 {
-    m_updateState.SetMember(GetMemberSetting(u"TidOrivoMe"), u"update");
+    m_updateState.SetMember(ReadSettingValue(u"TidOrivoMe"), u"update");
     m_updateState.Load();
     if (const auto* page = dynamic_cast<const CValueArg*>(argument);
         page != nullptr && page->m_kind == kPageArgKind) {
@@ -121,8 +110,8 @@ void CNewCommentsScreen::OnArgs(CNavArg* argument)
 
 void CNewCommentsScreen::RequestList()
 {
-    m_listRequest.SetMyId(GetMemberSetting(u"TidOrivoMe"));
-    m_listRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
+    m_listRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
+    m_listRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
     m_listRequest.SetPage(m_page + 1);
     SubmitNewsRequest(m_handover, m_listRequest);
 }
@@ -224,7 +213,7 @@ void CNewCommentsScreen::BuildComments(int count)
 
     const RECT view{0, kListTop, GetWidth(), kListTop + GetPageHeight(*this) - kListBottomSpace};
     CVerticalPanel* panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, view);
-    const CString ownBlogId = GetMemberSetting(u"TidBlogMe");
+    const CString ownBlogId = ReadSettingValue(u"TidBlogMe");
     CCommentListPanel* group = nullptr;
     CString day;
     int groupId = ID_FIRST_GROUP;
@@ -309,7 +298,7 @@ void CNewCommentsScreen::OpenComment(int index)
     }
     m_currentItem = index;
     const CCommentUpdateItem& item = comments[index];
-    switch (GetCategory(item, GetMemberSetting(u"TidBlogMe"))) {
+    switch (GetCategory(item, ReadSettingValue(u"TidBlogMe"))) {
     case 1:
     case 2:
         m_askedMemberId = item.comment_home_id;
@@ -325,7 +314,7 @@ void CNewCommentsScreen::OpenComment(int index)
         // Nothing of its own to ask about: the member asked last is asked again.
         break;
     }
-    m_mainIdRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
+    m_mainIdRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
     m_mainIdRequest.SetParam3(m_askedMemberId);
     SubmitNewsRequest(m_handover, m_mainIdRequest);
 }
@@ -357,7 +346,7 @@ void CNewCommentsScreen::OnOwnerMainIdLoaded()
 void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
 {
     CScreenManager* screens = GetScreenManager();
-    switch (ReadNumber(item.comment_svc)) {
+    switch (ReadServiceCode(item.comment_svc)) {
     case 400:
         m_guestbookArg.Clear();
         m_guestbookArg.m_kind = kGuestbookKind;
@@ -422,7 +411,7 @@ void CNewCommentsScreen::OpenHomeChoice(const CCommentUpdateItem& item)
         int blogIsHome;
     };
     SChoice choice{};
-    switch (ReadNumber(item.comment_svc)) {
+    switch (ReadServiceCode(item.comment_svc)) {
     case 400:
         choice = {&item.comment_id, u"방명록", u"5", 1};
         break;

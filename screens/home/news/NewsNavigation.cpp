@@ -1,4 +1,5 @@
 #include "screens/home/news/NewsNavigation.h"
+#include "screens/common/SettingValue.h"
 #include "screens/home/ieum/IeumListScreen.h"
 
 #include "screens/common/AnswerHandling.h"
@@ -44,7 +45,7 @@ void OnUploadToolAnswer(int result, void* /*user*/)
     if (result != kAnswerYes) {
         return;
     }
-    const CString member = GetMemberSetting(u"TidOrivoMe");
+    const CString member = ReadSettingValue(u"TidOrivoMe");
     GetScreenManager()->OpenScreen(new CUpdateScreen(LAUNCH_UPLOAD_TOOL, member, nullptr), nullptr);
 }
 
@@ -56,16 +57,26 @@ void AddTab(CTabBar& bar, int normal, int pressed)
 
 } // namespace
 
-CString GetMemberSetting(const WCHAR* key)
+int ReadServiceCode(const CString& text)
 {
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    return settings != nullptr ? settings->GetValue(key) : CString();
+    // A code is short; more digits than an int holds are no code either.
+    constexpr int kMaxDigits = 9;
+    if (text.IsEmpty() || text.GetLength() > kMaxDigits) {
+        return 0;
+    }
+    int value = 0;
+    for (char16_t character : text.Str()) {
+        if (character < u'0' || character > u'9') {
+            return 0;
+        }
+        value = value * 10 + (character - u'0');
+    }
+    return value;
 }
 
 void SubmitNewsRequest(CRequestHandover& handover, CApiRequest& request)
 {
-    request.SetStatus(CApiRequest::kStatusNoAnswer);
-    request.GetErrorInfo().Clear();
+    request.ForgetAnswer();
     if (!handover.Submit(&request, 1)) {
         ShowSubmitRefused();
     }
@@ -133,7 +144,7 @@ void AddNewsTabBar(CTabBar& bar, CContainer& screen, int id, int firstNormal, in
     screen.AddChild(&bar);
     bar.SetTabCount(kTabCount);
     AddTab(bar, firstNormal, firstPressed);
-    const bool blog = !GetMemberSetting(u"TidBlogMe").IsEmpty();
+    const bool blog = !ReadSettingValue(u"TidBlogMe").IsEmpty();
     const int ownNormal = blog ? 119 : 125;
     const int ownPressed = blog ? 120 : 126;
     AddTab(bar, ownPagesShown ? ownPressed : ownNormal, ownPressed);
@@ -143,7 +154,7 @@ void AddNewsTabBar(CTabBar& bar, CContainer& screen, int id, int firstNormal, in
 
 void OpenOwnPages(CHmydHomeArg& home, CBlogHomeArg& blogHome, int number)
 {
-    const CString blogId = GetMemberSetting(u"TidBlogMe");
+    const CString blogId = ReadSettingValue(u"TidBlogMe");
     if (!blogId.IsEmpty()) {
         blogHome.Clear();
         blogHome.m_kind = kOwnBlogKind;
@@ -154,7 +165,7 @@ void OpenOwnPages(CHmydHomeArg& home, CBlogHomeArg& blogHome, int number)
     }
     home.Clear();
     home.m_kind = kOwnHomeKind;
-    home.m_ownerId = GetMemberSetting(u"TidOrivoMe");
+    home.m_ownerId = ReadSettingValue(u"TidOrivoMe");
     home.m_number = number;
     GetScreenManager()->OpenScreen(new CHomeScreen, &home);
 }

@@ -60,10 +60,10 @@ void OpenUploadTool();
 void OpenNewsTab(int tab, CHmydHomeArg& home, CBlogHomeArg& blogHome, int number);
 
 // Submits the request (busy indicator shown) through the screen's handover; the refusal of the
-// request manager shows its notice. A request is reused for many exchanges: the status and error
-// information an earlier answer left go first, so an exchange without answer never passes for
+// request manager shows its notice. A request is reused for many exchanges: what an earlier answer left
+// (status, error information, record) goes first, so an exchange without answer never passes for
 // that earlier answer.
 void SubmitNewsRequest(CRequestHandover& handover, CApiRequest& request);
 
-// A setting of the member's ("TidOrivoMe", "TidBlogMe", "AuthorityKeyOrivo"); empty when absent.
-CString GetMemberSetting(const WCHAR* key);
+// The service code of a news entry ("1", "12"...): its number, 0 for anything but a few digits.
+int ReadServiceCode(const CString& text);

@@ -1,5 +1,7 @@
 #include "screens/home/news/NotificationScreen.h"
+#include "screens/common/SettingValue.h"
 #include "screens/home/ieum/IeumRequestDetailScreen.h"
+#include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
@@ -55,11 +57,6 @@ constexpr const char16_t* kMenuClosedText =
 constexpr const char16_t* kTabbedUnavailableText =
     u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
 
-bool IsBlogId(const CString& id)
-{
-    return !id.IsEmpty() && id[0] == u'a';
-}
-
 CString FormatNumber(int value)
 {
     CString text;
@@ -70,7 +67,7 @@ CString FormatNumber(int value)
 // The new guestbook entries of the member's main home: the blog's when it is the blog.
 int GuestbookCount(const CIntroResult& summary)
 {
-    return GetMemberSetting(u"TidBlogMe").IsEmpty() ? summary.update_visitbook_total_cnt
+    return ReadSettingValue(u"TidBlogMe").IsEmpty() ? summary.update_visitbook_total_cnt
                                                     : summary.update_blog_visitbook_total_cnt;
 }
 
@@ -100,8 +97,8 @@ CNotificationScreen::~CNotificationScreen()
 
 void CNotificationScreen::OnArgs(CNavArg* /*argument*/)
 {
-    m_summaryRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
-    m_summaryRequest.SetMyId(GetMemberSetting(u"TidOrivoMe"));
+    m_summaryRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
+    m_summaryRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
     SubmitNewsRequest(m_handover, m_summaryRequest);
 }
 
@@ -397,11 +394,11 @@ void CNotificationScreen::OnTab(int tab)
 {
     if (tab == NEWS_TAB_OWN_PAGES) {
         // The own pages by their main home: the blog when the member has one as main home.
-        const CString blogId = GetMemberSetting(u"TidBlogMe");
+        const CString blogId = ReadSettingValue(u"TidBlogMe");
         if (!blogId.IsEmpty()) {
             OpenMemberHome(blogId, kBlogHomeKind);
         } else {
-            OpenMemberHome(GetMemberSetting(u"TidOrivoMe"), kHomeKind);
+            OpenMemberHome(ReadSettingValue(u"TidOrivoMe"), kHomeKind);
         }
         return;
     }
@@ -431,7 +428,7 @@ void CNotificationScreen::OpenBirthdayGuestbook(const CString& id, const CString
     if (IsBlogId(id)) {
         m_blogId = id;
         m_blogName = name;
-        m_blogMainRequest.SetAuthToken(GetMemberSetting(u"AuthorityKeyOrivo"));
+        m_blogMainRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
         m_blogMainRequest.SetOwnerId(id);
         SubmitNewsRequest(m_handover, m_blogMainRequest);
         return;

@@ -1,5 +1,6 @@
 #include "screens/home/page/HomeChoiceScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
+#include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
@@ -72,7 +73,7 @@ CString CHomeChoiceScreen::GetInfoText() const
 
 bool CHomeChoiceScreen::IsOwnPage() const
 {
-    const bool blogId = m_personId.Left(1) == u"a";
+    const bool blogId = IsBlogId(m_personId);
     return m_personId == ReadSettingValue(blogId ? u"TidBlogMe" : u"TidOrivoMe");
 }
 

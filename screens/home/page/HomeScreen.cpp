@@ -1,5 +1,6 @@
 #include "screens/home/page/HomeScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
+#include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
@@ -235,7 +236,7 @@ void CHomeScreen::OpenPhotoItem(const CString& folder, const CString& item)
 void CHomeScreen::OpenMainIdHome()
 {
     const CString mainId = m_mainIdRequest.GetMainId().main_id;
-    if (mainId.Left(1) == u"a") {
+    if (IsBlogId(mainId)) {
         m_blogHomeArg.Clear();
         m_blogHomeArg.m_kind = HOME_ARG_BY_ID;
         m_blogHomeArg.m_ownerId = mainId;

@@ -123,6 +123,7 @@ TEST_F(IeumUpdates, AnUpdateOpensItsPostAndAnotherFriendReplacesTheScreen)
     auto* grid = dynamic_cast<CWebImageGrid*>(FindOnPage(CIeumUpdatesScreen::ID_GRID));
     ASSERT_NE(grid, nullptr);
     const int historyBefore = Manager().GetHistoryCount();
+    ASSERT_TRUE(WaitForPictures([grid] { return grid; }));
     Tap(reinterpret_cast<CControl*>(grid->GetCell(1)));
     ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() != screen; }));
     auto* next = dynamic_cast<CIeumUpdatesScreen*>(TopPage());

@@ -39,13 +39,15 @@ protected:
     TScreen* OpenNews()
     {
         Manager().OpenScreenClearHistory(new TScreen, nullptr);
-        EXPECT_TRUE(WaitForRequests());
+        EXPECT_TRUE(WaitForRequests() && WaitForPictures());
         return dynamic_cast<TScreen*>(TopPage());
     }
     template <class TScreen>
     bool WaitForScreen()
     {
-        return WaitFor([this] { return Manager().IsIdle() && dynamic_cast<TScreen*>(TopPage()) != nullptr; });
+        return WaitFor(
+                   [this] { return Manager().IsIdle() && dynamic_cast<TScreen*>(TopPage()) != nullptr; }) &&
+               WaitForPictures();
     }
     // The screen of the class on top, the screen itself or the placeholder that stands for it.
     bool WaitForPlaceholder(const char16_t* className)

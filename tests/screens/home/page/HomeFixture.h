@@ -123,31 +123,10 @@ protected:
         db.Open(m_dataFolder + "/devservice.db");
         db.Run(sql, values);
     }
-    // Waits until every picture cell of the page that has an address has loaded (or failed) and
-    // nothing is busy; the cells hand their pictures over on timers, so the clock moves on
-    // meanwhile.
+    // The page's pictures (inside the scroll view's panel) in, nothing busy.
     bool WaitForPictures()
     {
-        const auto loaded = [this] {
-            return FindControl(
-                       [](CControl* control) {
-                           auto* cell = dynamic_cast<CWebImageCell*>(control);
-                           return cell != nullptr && !cell->GetUrl().IsEmpty() &&
-                                  cell->GetLoadState() != WEB_IMAGE_DONE;
-                       },
-                       Panel()) == nullptr;
-        };
-        return WaitFor([&] {
-            AdvanceClock(50);
-            return loaded() && !IsBusy();
-        });
-    }
-    // The picture cells raise the busy count while they download, and the tabs let no tap through
-    // while it is raised.
-    static bool IsBusy()
-    {
-        const CBusyIndicator* busy = CBusyIndicator::FindInstance();
-        return busy != nullptr && busy->IsBusy();
+        return CScreenTest::WaitForPictures([this] { return Panel(); });
     }
     // The calls of the web service, without the logins and the pictures.
     std::vector<std::string> ServiceCalls() const
