@@ -3,6 +3,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/compose/ComposeItem.h"
+#include "ui/compose/ComposeTextArea.h"
 #include "ui/compose/StrokeDrawing.h"
 
 #include "platform/Paint.h"
@@ -145,6 +146,25 @@ void CStrokeCanvas::Redo()
     }
     MoveStroke(m_undone, m_points, true);
     RedrawAll();
+}
+
+void CStrokeCanvas::InsertIntoTextArea()
+{
+    if (m_target == nullptr) {
+        return;
+    }
+    // The text area takes x relative to the smallest written x.
+    CSimpleArray<CStrokePoint> points = m_points;
+    for (int i = 0; i < points.GetSize(); ++i) {
+        points[i].x -= m_extentLeft;
+    }
+    m_target->InsertHandwriting(points, m_frame, m_extentLeft, m_extentRight);
+    m_points.RemoveAll();
+    m_undone.RemoveAll();
+    ResetExtents();
+    m_strokeLayer.Clear();
+    m_displayLayer.Clear();
+    Invalidate();
 }
 
 void CStrokeCanvas::RedrawAll()

@@ -14,6 +14,8 @@
 
 #include "platform/SimpleArray.h"
 
+class CComposeTextArea;
+
 enum EStrokeCanvasMode
 {
     STROKE_MODE_OFF = 0,   // no layers; the pen goes to the widget
@@ -40,6 +42,11 @@ public:
     void SetPenColour(COLORREF colour);
     void Undo();
     void Redo();
+    // Hands the points written since the last insertion to the target text area, which makes a
+    // glyph of them at its cursor, and clears the canvas whether the glyph was taken or refused.
+    // Nothing without a target.
+    void InsertIntoTextArea();
+    void SetTargetTextArea(CComposeTextArea* area) { m_target = area; }
 
     const CSimpleArray<CStrokePoint>& GetPoints() const { return m_points; }
     int GetUndoneCount() const { return m_undone.GetSize(); }
@@ -62,6 +69,7 @@ private:
     COLORREF m_penColour = 0;
     CCanvasLayer m_strokeLayer; // the rendered strokes on the key colour
     RECT m_frame{0, 80, 480, 720};
-    CCanvasLayer m_displayLayer;         // what the screen shows
-    CSimpleArray<CStrokePoint> m_points; // written since the layers were made, in order
+    CCanvasLayer m_displayLayer;          // what the screen shows
+    CSimpleArray<CStrokePoint> m_points;  // written since the layers were made, in order
+    CComposeTextArea* m_target = nullptr; // not owned: the host's text area
 };
