@@ -6,6 +6,7 @@
 #include "screens/writing/compose/ComposeRecordArg.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
+#include "ui/MessageBox.h"
 #include "ui/compose/ComposeTextArea.h"
 
 #include "screens/ScreenTest.h"
@@ -174,6 +175,224 @@ TEST_F(ComposeWriteScreen, ControlTreeFollowsTheLayout)
     EXPECT_EQ(2, screen->GetToolPanel().GetSizeIndex());
     EXPECT_NE(nullptr, FindByText(u"쓰기모드"));
     Screenshot("compose-write-empty");
+}
+
+TEST_F(ComposeWriteScreen, WritesCharactersWithThePenAndInsertsThem)
+{
+    CComposeWriteScreen* screen = Open();
+    CComposeTextArea& area = screen->GetTextArea();
+    CStrokeCanvas& canvas = screen->GetCanvas();
+
+    // A horizontal stroke from (100, 400) to (200, 400) on the screen: x 81 to 181 of the canvas,
+    // with the 15-pixel pen 130 wide, 18 pixels in the page; y 70 of 277 is row 9 of a glyph.
+    Trace({{100, 400}, {150, 400}, {200, 400}});
+    ASSERT_EQ(3, canvas.GetPoints().GetSize());
+    EXPECT_EQ((CStrokePoint{81, 70, 0, 15, 0}), canvas.GetPoints()[0]);
+    EXPECT_EQ(0u, GetPixel(150, 400)) << "the ink shows on the canvas";
+    Press(kInsertButton);
+    ASSERT_EQ(1, area.GetGlyphCount());
+    EXPECT_EQ(0, canvas.GetPoints().GetSize());
+    EXPECT_EQ(Edges(RECT{0, 0, 18, 39}), Edges(area.GetGlyph(0).data.position));
+    EXPECT_EQ(Edges(RECT{66, 330, 196, 607}), Edges(area.GetGlyph(0).data.source));
+
+    // A vertical stroke: 30 wide with the pen, 4 pixels in the page, after the first glyph.
+    Trace({{300, 350}, {300, 450}, {300, 550}});
+    Press(kInsertButton);
+    ASSERT_EQ(2, area.GetGlyphCount());
+    EXPECT_EQ(2, area.GetCursor());
+    EXPECT_EQ(Edges(RECT{18, 0, 22, 39}), Edges(area.GetGlyph(1).data.position));
+
+    // Inserting with nothing written changes nothing.
+    const std::vector<BYTE> written = RecordOf(area);
+    Press(kInsertButton);
+    EXPECT_EQ(written, RecordOf(area));
+
+    // The glyphs on the page, and the cursor bar after them.
+    EXPECT_EQ(0u, GetPixel(kTextOrigin.x + 9, kTextOrigin.y + 9));
+    EXPECT_NE(0u, GetPixel(kTextOrigin.x + 9, kTextOrigin.y + 30));
+    EXPECT_EQ(0u, GetPixel(kTextOrigin.x + 20, kTextOrigin.y + 20));
+    EXPECT_EQ(kComposeCursorColour, GetPixel(kTextOrigin.x + 23, kTextOrigin.y + 20));
+    // The canvas is clear again.
+    EXPECT_NE(0u, GetPixel(150, 400));
+    Screenshot("compose-write-two-glyphs");
+}
+
+TEST_F(ComposeWriteScreen, UndoAndRedoTakeStrokesBackBeforeInsertion)
+{
+    CComposeWriteScreen* screen = Open();
+    CStrokeCanvas& canvas = screen->GetCanvas();
+    Trace({{100, 400}, {200, 400}});
+    Trace({{100, 500}, {400, 500}});
+    Press(kUndoButton);
+    EXPECT_EQ(2, canvas.GetPoints().GetSize());
+    EXPECT_NE(0u, GetPixel(300, 500)) << "the second stroke is gone from the canvas";
+    EXPECT_EQ(0u, GetPixel(150, 400));
+    Press(kRedoButton);
+    EXPECT_EQ(4, canvas.GetPoints().GetSize());
+    EXPECT_EQ(0u, GetPixel(300, 500));
+    Press(kUndoButton);
+
+    // The glyph takes the strokes left on the canvas: 81 - 15 to 181 + 15 of the canvas.
+    Press(kInsertButton);
+    ASSERT_EQ(1, screen->GetTextArea().GetGlyphCount());
+    EXPECT_EQ(Edges(RECT{66, 330, 196, 607}), Edges(screen->GetTextArea().GetGlyph(0).data.source));
+    Press(kRedoButton); // the undone stroke went with the insertion
+    EXPECT_EQ(0, canvas.GetPoints().GetSize());
+}
+
+TEST_F(ComposeWriteScreen, KeyBarEditsAtTheCursor)
+{
+    CComposeWriteScreen* screen = Open();
+    CComposeTextArea& area = screen->GetTextArea();
+    PressKey(COMPOSE_KEY_RIGHT); // a space at the end
+    EXPECT_EQ(1, area.GetGlyphCount());
+    EXPECT_EQ(1, area.GetCursor());
+    Trace({{100, 400}, {200, 400}});
+    Press(kInsertButton);
+    PressKey(COMPOSE_KEY_LINE_BREAK);
+    EXPECT_EQ(3, area.GetGlyphCount());
+    EXPECT_EQ(Edges(RECT{0, 44, 0, 83}), Edges(area.GetGlyph(2).data.position));
+    PressKey(COMPOSE_KEY_LEFT);
+    PressKey(COMPOSE_KEY_LEFT);
+    EXPECT_EQ(1, area.GetCursor());
+    PressKey(COMPOSE_KEY_DELETE); // the space
+    EXPECT_EQ(0, area.GetCursor());
+    ASSERT_EQ(2, area.GetGlyphCount());
+    EXPECT_LT(0, area.GetGlyph(0).data.points.GetSize());
+    EXPECT_EQ(Edges(RECT{0, 0, 18, 39}), Edges(area.GetGlyph(0).data.position));
+
+    // A tap on the page puts the cursor after the glyph under it.
+    TapAt(kTextOrigin.x + 12, kTextOrigin.y + 20);
+    EXPECT_EQ(1, area.GetCursor());
+    TapAt(kTextOrigin.x + 100, kTextOrigin.y + 60); // right of the break's line
+    EXPECT_EQ(2, area.GetCursor());
+}
+
+TEST_F(ComposeWriteScreen, PenColourAndWidthComeFromThePanel)
+{
+    CComposeWriteScreen* screen = Open();
+    CStrokeCanvas& canvas = screen->GetCanvas();
+    CTextToolPanel& panel = screen->GetToolPanel();
+    // The panel reports to the screen as the member's choices do.
+    screen->OnCommand(&panel, TOOL_PANEL_WHITE, 0xFFFFFF, 0);
+    Trace({{100, 400}, {150, 400}, {200, 400}});
+    EXPECT_EQ((CStrokePoint{81, 70, 0xFFFFFF, 15, 0}), canvas.GetPoints()[0]);
+    screen->OnCommand(&panel, TOOL_PANEL_SLIDER, 0x00FF00, 0);
+    screen->OnCommand(&panel, CTextToolPanel::kSizeBoxId, 10, 0);
+    Trace({{100, 450}, {150, 450}, {200, 450}});
+    EXPECT_EQ((CStrokePoint{81, 120, 0x00FF00, 10, 0}), canvas.GetPoints()[3]);
+    EXPECT_EQ(0x00FF00u, GetPixel(125, 450));
+    screen->OnCommand(&panel, TOOL_PANEL_BLACK, 0, 0);
+    screen->OnCommand(&panel, CTextToolPanel::kSizeBoxId, 20, 0);
+    Trace({{100, 500}, {150, 500}, {200, 500}});
+    EXPECT_EQ((CStrokePoint{81, 170, 0, 20, 0}), canvas.GetPoints()[6]);
+
+    // The panel's own black button.
+    screen->OnCommand(&panel, TOOL_PANEL_WHITE, 0xFFFFFF, 0);
+    RECT black{};
+    panel.m_blackButton.GetScreenRect(&black);
+    TapAt((black.left + black.right) / 2, (black.top + black.bottom) / 2);
+    Trace({{100, 550}, {150, 550}, {200, 550}});
+    EXPECT_EQ(0u, canvas.GetPoints()[9].colour);
+}
+
+struct SScrollCase
+{
+    int breaks; // line breaks written from the top
+    int lefts;  // cursor moves to the left afterwards
+    int offset; // the page's scroll offset then
+};
+
+TEST_F(ComposeWriteScreen, PageScrollsToKeepTheCursorInView)
+{
+    // The view is 166 high; a line's bottom plus 4 must stay within it.
+    const SScrollCase cases[] = {
+        {2, 0, 0},   // line 3 ends at 127
+        {3, 0, 9},   // line 4 ends at 171: 171 + 4 - 166
+        {4, 0, 53},  // line 5 ends at 215
+        {9, 0, 273}, // line 10 ends at 435
+        {9, 2, 273}, // line 8 is in view: nothing moves
+        {9, 5, 176}, // line 5's top came above the view: it is put at the top
+        {9, 8, 44},  {9, 9, 0},
+    };
+    for (const SScrollCase& step : cases) {
+        CComposeWriteScreen* screen = Open();
+        for (int i = 0; i < step.breaks; ++i) {
+            PressKey(COMPOSE_KEY_LINE_BREAK);
+        }
+        for (int i = 0; i < step.lefts; ++i) {
+            PressKey(COMPOSE_KEY_LEFT);
+        }
+        EXPECT_EQ(step.offset, screen->GetPageView().GetScrollY()) << step.breaks << " " << step.lefts;
+        Press(kCancelButton);
+    }
+}
+
+TEST_F(ComposeWriteScreen, ConfirmHandsBackThePageAndCancelNothing)
+{
+    Open();
+    Press(kConfirmButton);
+    ASSERT_EQ(m_receiver, TopPage());
+    EXPECT_EQ(1, m_receiver->m_returns);
+    ASSERT_TRUE(m_receiver->m_record.has_value());
+    EXPECT_EQ(std::vector<BYTE>(8, 0), *m_receiver->m_record);
+
+    CComposeWriteScreen* screen = Open();
+    Trace({{100, 400}, {200, 400}});
+    Press(kInsertButton);
+    PressKey(COMPOSE_KEY_LINE_BREAK);
+    const std::vector<BYTE> page = RecordOf(screen->GetTextArea());
+    Press(kConfirmButton);
+    ASSERT_TRUE(m_receiver->m_record.has_value());
+    EXPECT_EQ(page, *m_receiver->m_record);
+    EXPECT_EQ(8 + (44 + 20 * 2) + 44, static_cast<int>(page.size()));
+
+    // Opened with that page, the screen shows it, and cancelling hands back nothing.
+    screen = Open(&page);
+    EXPECT_EQ(page, RecordOf(screen->GetTextArea()));
+    EXPECT_EQ(0u, GetPixel(kTextOrigin.x + 9, kTextOrigin.y + 9));
+    PressKey(COMPOSE_KEY_DELETE);
+    Press(kCancelButton);
+    ASSERT_EQ(m_receiver, TopPage());
+    EXPECT_EQ(1, m_receiver->m_returns);
+    EXPECT_FALSE(m_receiver->m_record.has_value());
+}
+
+TEST_F(ComposeWriteScreen, OpensScrolledToTheCursorOfThePageAndRefusesADamagedOne)
+{
+    std::vector<BYTE> page;
+    {
+        CComposeWriteScreen* screen = Open();
+        for (int i = 0; i < 6; ++i) {
+            PressKey(COMPOSE_KEY_LINE_BREAK);
+        }
+        page = RecordOf(screen->GetTextArea());
+        Press(kCancelButton);
+    }
+    CComposeWriteScreen* screen = Open(&page);
+    EXPECT_EQ(6, screen->GetTextArea().GetCursor());
+    EXPECT_EQ(6 * 44 + 39 + 4 - 166, screen->GetPageView().GetScrollY());
+    Screenshot("compose-write-scrolled");
+    Press(kCancelButton);
+
+    // A page cut short is not read: the screen starts on an empty page.
+    page.resize(page.size() - 1);
+    screen = Open(&page);
+    EXPECT_EQ(0, screen->GetTextArea().GetGlyphCount());
+    EXPECT_EQ(0, screen->GetPageView().GetScrollY());
+}
+
+TEST_F(ComposeWriteScreen, EleventhLineIsRefusedWithANotice)
+{
+    CComposeWriteScreen* screen = Open();
+    for (int i = 0; i < 10; ++i) {
+        PressKey(COMPOSE_KEY_LINE_BREAK);
+    }
+    EXPECT_EQ(9, screen->GetTextArea().GetGlyphCount());
+    const auto* notice = dynamic_cast<CMessageBox*>(TopPage());
+    ASSERT_NE(nullptr, notice);
+    EXPECT_EQ(std::u16string(u"입력 길이가 초과 되었습니다"), std::u16string(notice->GetText()));
+    Screenshot("compose-write-length-notice");
 }
 
 } // namespace
