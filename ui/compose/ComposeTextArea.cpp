@@ -545,8 +545,8 @@ int CComposeTextArea::OnPenUp(const POINT* point)
 void CComposeTextArea::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     {
-        CPaintClip held(dc->m_hDC, *clip);
         const RECT area{x, y, x + GetWidth(), y + GetHeight()};
+        CPaintClip held(dc->m_hDC, clip != nullptr ? *clip : area);
         DrawContent(dc, area);
         if ((m_displayFlags & COMPOSE_SHOW_CURSOR) != 0) {
             DrawCursor(dc, area);
