@@ -306,6 +306,24 @@ TEST_F(ToolPanels, PanelGoneWhileItsPopupIsOpenIsNotCalledAndFreesTheFlag)
     EXPECT_TRUE(m_page->m_commands.empty());
 }
 
+TEST_F(ToolPanels, PopupWithoutCallbackOnlyClosesOnAnItem)
+{
+    auto* popup = new CImageMenuPopup(1);
+    auto* item = new CImageButton;
+    item->SetImages(GetSourceImage(1017, kAsIs), GetSourceImage(1019, kAsIs), nullptr, nullptr);
+    const RECT place{15, 423, 113, 486};
+    item->CreateFromRect(1, &place);
+    popup->AddItem(item);
+    Manager().OpenOverlay(popup, nullptr);
+    m_driver.PumpUntilIdle();
+    ASSERT_TRUE(HasPopup());
+    TapAt(300, 200); // away: without a callback nothing is chosen, the popup stays
+    EXPECT_TRUE(HasPopup());
+    TapAt(64, 454);
+    EXPECT_FALSE(HasPopup());
+    EXPECT_TRUE(m_page->m_commands.empty());
+}
+
 TEST_F(ToolPanels, StickerDeleteMarkShowsItsPressedState)
 {
     const std::unique_ptr<CImage> picture = MakeSolidImage(40, 30, 0x00A000);

@@ -241,6 +241,12 @@ TEST_F(PhotoDecorate, UnreadablePhotoLeavesTheWholeCanvasForDrawing)
     EXPECT_EQ(screen->GetCanvas().GetHeight(), 594);
     Stroke({{100, 100}, {200, 100}});
     EXPECT_EQ(CanvasPixel(150, 100), 0u);
+    // The screen is built again after the sticker picker, and the photo still cannot be read:
+    // the sticker and the strokes stay.
+    PickSticker(1);
+    ASSERT_EQ(Screen(), screen);
+    EXPECT_EQ(screen->GetCanvas().GetStickerCount(), 1);
+    EXPECT_EQ(CanvasPixel(150, 100), 0u);
 }
 
 TEST_F(PhotoDecorate, StrokesTakeThePanelsColourAndWidth)
@@ -388,8 +394,15 @@ TEST_F(PhotoDecorate, StickerIsPlacedDraggedWithinThePhotoAndDeleted)
     PenUpAt({box.x + 60, box.y});
     ASSERT_EQ(canvas.GetStickerCount(), 1);
     EXPECT_EQ(CanvasPixel(196 + 5 + 2, 50 + 2), 0x2B3AD9u);
-    // A tap elsewhere afterwards deletes nothing either.
+    // The same, sliding off the photo altogether and lifting the pen there; a later tap with
+    // the stickers tool deletes nothing.
+    PenDownAt(box);
+    EXPECT_EQ(sticker->m_state, WIDGET_PRESSED);
+    PenMoveTo({box.x, 301 + 60});
+    PenUpAt({box.x, 301 + 60});
+    EXPECT_EQ(sticker->m_state, WIDGET_NORMAL);
     TapTab(1);
+    ASSERT_EQ(canvas.m_toolMode, TOOL_STICKERS);
     PenDownAt({300, 250});
     PenUpAt({300, 250});
     EXPECT_EQ(canvas.GetStickerCount(), 1);
