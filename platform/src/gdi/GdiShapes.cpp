@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 using platform::CBrushObject;
 using platform::CDrawCall;
@@ -41,31 +42,164 @@ void DrawThinLine(const CDrawTarget& target, POINT from, POINT to, COLORREF colo
     }
 }
 
+// The pixels first to last of one row; empty when first > last.
+struct CSpan
+{
+    int first;
+    int last;
+
+    bool IsEmpty() const { return first > last; }
+};
+
+// The pixels of one row in [left, right) that a convex shape covers, from an estimate [low, high]
+// of where its edges cross the row that is right to within a pixel. covers(x) decides every end
+// pixel, so the span is exactly the pixels covers() accepts, whatever the estimate's rounding.
+template <class Covers>
+CSpan FindSpan(double low, double high, int left, int right, Covers covers)
+{
+    const CSpan none{left, left - 1};
+    if (!(low <= high) || left >= right) {
+        return none;
+    }
+    // Clamped first: an estimate far off the surface must not overflow the conversion.
+    CSpan span{static_cast<int>(std::clamp(std::ceil(low) - 1, double(left), double(right))),
+               static_cast<int>(std::clamp(std::floor(high) + 1, double(left - 1), double(right - 1)))};
+    while (span.first <= span.last && !covers(span.first)) {
+        ++span.first;
+    }
+    if (span.IsEmpty()) {
+        return none;
+    }
+    while (span.first > left && covers(span.first - 1)) {
+        --span.first;
+    }
+    while (!covers(span.last)) {
+        --span.last;
+    }
+    while (span.last < right - 1 && covers(span.last + 1)) {
+        ++span.last;
+    }
+    return span;
+}
+
+// Fills the span of row y with one colour; the span lies within the clip.
+void FillSpan(const CDrawTarget& target, int y, const CSpan& span, COLORREF color)
+{
+    if (!span.IsEmpty()) {
+        target.surface->FillRow(span.first, span.last + 1, y, platform::ColorToPixel(color));
+    }
+}
+
+// The smallest and largest of the real x values added.
+struct CHull
+{
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+
+    void Add(double from, double to)
+    {
+        low = std::min(low, from);
+        high = std::max(high, to);
+    }
+};
+
 // A line of several pixels' width: every pixel whose centre lies within width / 2 of the segment
 // between the two points' centres (round ends).
+class CWideLine
+{
+public:
+    CWideLine(POINT from, POINT to, int width)
+        : m_from(from), m_to(to), m_segmentX(to.x - from.x), m_segmentY(to.y - from.y),
+          m_lengthSquared(m_segmentX * m_segmentX + m_segmentY * m_segmentY),
+          m_limit(width / 2.0 * (width / 2.0) + 1e-9), m_reach(static_cast<int>(std::ceil(width / 2.0)))
+    {}
+
+    RECT GetBounds() const
+    {
+        return RECT{std::min(m_from.x, m_to.x) - m_reach, std::min(m_from.y, m_to.y) - m_reach,
+                    std::max(m_from.x, m_to.x) + m_reach + 1, std::max(m_from.y, m_to.y) + m_reach + 1};
+    }
+
+    bool Covers(int x, int y) const
+    {
+        double t = 0;
+        if (m_lengthSquared > 0) {
+            t = std::clamp(((x - m_from.x) * m_segmentX + (y - m_from.y) * m_segmentY) / m_lengthSquared, 0.0,
+                           1.0);
+        }
+        const double nearX = m_from.x + t * m_segmentX - x;
+        const double nearY = m_from.y + t * m_segmentY - y;
+        return nearX * nearX + nearY * nearY <= m_limit;
+    }
+
+    // Where row y crosses the shape: the two round ends and the band between them.
+    CHull EstimateRow(int y) const
+    {
+        CHull hull;
+        AddEnd(hull, m_from, y);
+        AddEnd(hull, m_to, y);
+        if (m_lengthSquared > 0) {
+            AddBand(hull, y);
+        }
+        return hull;
+    }
+
+private:
+    void AddEnd(CHull& hull, POINT end, int y) const
+    {
+        const double rise = y - end.y;
+        const double rest = m_limit - rise * rise;
+        if (rest >= 0) {
+            const double half = std::sqrt(rest);
+            hull.Add(end.x - half, end.x + half);
+        }
+    }
+
+    // The band: points whose distance from the segment's line is within the limit and whose
+    // projection falls on the segment, both linear in x along the row.
+    void AddBand(CHull& hull, int y) const
+    {
+        const double rise = y - m_from.y;
+        double low = -std::numeric_limits<double>::infinity();
+        double high = std::numeric_limits<double>::infinity();
+        auto narrow = [&](double a, double b) {
+            low = std::max(low, std::min(a, b));
+            high = std::min(high, std::max(a, b));
+        };
+        const double across = std::sqrt(m_limit * m_lengthSquared);
+        if (m_segmentY != 0) {
+            narrow((rise * m_segmentX - across) / m_segmentY, (rise * m_segmentX + across) / m_segmentY);
+        } else if (std::abs(rise * m_segmentX) > across) {
+            return;
+        }
+        if (m_segmentX != 0) {
+            narrow(-rise * m_segmentY / m_segmentX, (m_lengthSquared - rise * m_segmentY) / m_segmentX);
+        } else if (rise * m_segmentY < 0 || rise * m_segmentY > m_lengthSquared) {
+            return;
+        }
+        if (low <= high) {
+            hull.Add(m_from.x + low, m_from.x + high);
+        }
+    }
+
+    POINT m_from;
+    POINT m_to;
+    double m_segmentX;
+    double m_segmentY;
+    double m_lengthSquared;
+    double m_limit;
+    int m_reach;
+};
+
 void DrawWideLine(const CDrawTarget& target, POINT from, POINT to, int width, COLORREF color)
 {
-    const double radius = width / 2.0;
-    const int reach = static_cast<int>(std::ceil(radius));
-    const RECT box{std::min(from.x, to.x) - reach, std::min(from.y, to.y) - reach,
-                   std::max(from.x, to.x) + reach + 1, std::max(from.y, to.y) + reach + 1};
-    const RECT area = platform::IntersectRects(box, target.clip);
-    const double segmentX = to.x - from.x;
-    const double segmentY = to.y - from.y;
-    const double lengthSquared = segmentX * segmentX + segmentY * segmentY;
-    const double limit = radius * radius + 1e-9;
+    const CWideLine line(from, to, width);
+    const RECT area = platform::IntersectRects(line.GetBounds(), target.clip);
     for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            double t = 0;
-            if (lengthSquared > 0) {
-                t = std::clamp(((x - from.x) * segmentX + (y - from.y) * segmentY) / lengthSquared, 0.0, 1.0);
-            }
-            const double nearX = from.x + t * segmentX - x;
-            const double nearY = from.y + t * segmentY - y;
-            if (nearX * nearX + nearY * nearY <= limit) {
-                target.surface->WriteColor(x, y, color);
-            }
-        }
+        const CHull hull = line.EstimateRow(y);
+        const CSpan span =
+            FindSpan(hull.low, hull.high, area.left, area.right, [&](int x) { return line.Covers(x, y); });
+        FillSpan(target, y, span, color);
     }
 }
 
@@ -129,6 +263,26 @@ bool IsInEllipse(const RECT& box, double grow, int x, int y)
     const double nx = (x + 0.5 - (box.left + box.right) / 2.0) / radiusX;
     const double ny = (y + 0.5 - (box.top + box.bottom) / 2.0) / radiusY;
     return nx * nx + ny * ny <= 1.0 + 1e-9;
+}
+
+// The pixels of row y in [left, right) that IsInEllipse accepts.
+CSpan FindEllipseSpan(const RECT& box, double grow, int y, int left, int right)
+{
+    const double radiusX = (box.right - box.left) / 2.0 + grow;
+    const double radiusY = (box.bottom - box.top) / 2.0 + grow;
+    const CSpan none{left, left - 1};
+    if (radiusX <= 0 || radiusY <= 0) {
+        return none;
+    }
+    const double ny = (y + 0.5 - (box.top + box.bottom) / 2.0) / radiusY;
+    const double rest = 1.0 + 1e-9 - ny * ny;
+    if (rest < 0) {
+        return none;
+    }
+    const double half = radiusX * std::sqrt(rest);
+    const double centre = (box.left + box.right) / 2.0 - 0.5;
+    return FindSpan(centre - half, centre + half, left, right,
+                    [&](int x) { return IsInEllipse(box, grow, x, y); });
 }
 
 } // namespace
@@ -211,16 +365,21 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
     const RECT area = platform::IntersectRects(
         RECT{box.left - reach, box.top - reach, box.right + reach, box.bottom + reach}, target.clip);
     for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if (!IsInEllipse(box, outerGrow, x, y)) {
-                continue;
-            }
-            if (width > 0 && !IsInEllipse(box, innerGrow, x, y)) {
-                target.surface->WriteColor(x, y, pen.GetColor());
-            } else if (brush.GetPattern()) {
-                platform::FillWithBrush(target, RECT{x, y, x + 1, y + 1}, brush);
-            } else if (!brush.IsNull()) {
-                target.surface->WriteColor(x, y, brush.GetColor());
+        const CSpan outer = FindEllipseSpan(box, outerGrow, y, area.left, area.right);
+        if (outer.IsEmpty()) {
+            continue;
+        }
+        CSpan inner = width > 0 ? FindEllipseSpan(box, innerGrow, y, outer.first, outer.last + 1) : outer;
+        if (inner.IsEmpty()) {
+            inner = CSpan{outer.last + 1, outer.last};
+        }
+        FillSpan(target, y, CSpan{outer.first, inner.first - 1}, pen.GetColor());
+        FillSpan(target, y, CSpan{inner.last + 1, outer.last}, pen.GetColor());
+        if (!inner.IsEmpty() && !brush.IsNull()) {
+            if (brush.GetPattern()) {
+                platform::FillWithBrush(target, RECT{inner.first, y, inner.last + 1, y + 1}, brush);
+            } else {
+                FillSpan(target, y, inner, brush.GetColor());
             }
         }
     }

@@ -32,6 +32,13 @@ pixman_format_code_t ToPixmanFormat(ESurfaceFormat format)
     return PIXMAN_x8r8g8b8;
 }
 
+void StoreRgb24(BYTE* pixel, std::uint32_t argb)
+{
+    pixel[0] = static_cast<BYTE>(argb);
+    pixel[1] = static_cast<BYTE>(argb >> 8);
+    pixel[2] = static_cast<BYTE>(argb >> 16);
+}
+
 } // namespace
 
 CSurface::CSurface(int width, int height, ESurfaceFormat format, int stride, bool bottomUp)
@@ -111,13 +118,23 @@ void CSurface::WritePixel(int x, int y, std::uint32_t argb)
     case ESurfaceFormat::Argb32:
         std::memcpy(row + x * 4, &argb, 4);
         break;
-    case ESurfaceFormat::Rgb24: {
-        BYTE* p = row + x * 3;
-        p[0] = static_cast<BYTE>(argb);
-        p[1] = static_cast<BYTE>(argb >> 8);
-        p[2] = static_cast<BYTE>(argb >> 16);
+    case ESurfaceFormat::Rgb24:
+        StoreRgb24(row + x * 3, argb);
         break;
     }
+}
+
+void CSurface::FillRow(int left, int right, int y, std::uint32_t argb)
+{
+    BYTE* row = GetRow(y);
+    if (m_format == ESurfaceFormat::Rgb24) {
+        for (int x = left; x < right; ++x) {
+            StoreRgb24(row + x * 3, argb);
+        }
+        return;
+    }
+    for (int x = left; x < right; ++x) {
+        std::memcpy(row + x * 4, &argb, 4);
     }
 }
 

@@ -63,6 +63,8 @@ public:
     void WriteColor(int x, int y, COLORREF color);
     std::uint32_t ReadPixel(int x, int y) const;
     void WritePixel(int x, int y, std::uint32_t argb);
+    // Pixels left to right - 1 of row y, all set as WritePixel sets one.
+    void FillRow(int left, int right, int y, std::uint32_t argb);
 
 private:
     CSurface(int width, int height, ESurfaceFormat format, int stride, bool bottomUp);

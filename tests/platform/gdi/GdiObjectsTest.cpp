@@ -1,3 +1,4 @@
+#include "PatternDib.h"
 #include "PixelCanvas.h"
 
 #include "platform/Error.h"
@@ -153,33 +154,9 @@ TEST(GdiObjects, LogBrushesMakeSolidNullAndPatternBrushes)
     EXPECT_EQ(nullptr, CreateBrushIndirect(nullptr));
 }
 
-// A packed 2 x 2 bitmap of 8 bits per pixel with a four-colour table, bottom-up.
-struct PackedDib8
-{
-    BITMAPINFOHEADER header;
-    RGBQUAD colors[4];
-    BYTE bits[8]; // two rows of 4 bytes
-};
-
 TEST(GdiObjects, PatternBrushesTileTheirPictureFromTheOrigin)
 {
-    PackedDib8 packed{};
-    packed.header.biSize = sizeof(BITMAPINFOHEADER);
-    packed.header.biWidth = 2;
-    packed.header.biHeight = 2;
-    packed.header.biPlanes = 1;
-    packed.header.biBitCount = 8;
-    packed.header.biCompression = BI_RGB;
-    packed.header.biClrUsed = 4;
-    packed.colors[0] = RGBQUAD{0, 0, 255, 0};   // red
-    packed.colors[1] = RGBQUAD{0, 255, 0, 0};   // green
-    packed.colors[2] = RGBQUAD{255, 0, 0, 0};   // blue
-    packed.colors[3] = RGBQUAD{0, 255, 255, 0}; // yellow
-    // Bottom row first: blue, yellow; then the top row: red, green.
-    packed.bits[0] = 2;
-    packed.bits[1] = 3;
-    packed.bits[4] = 0;
-    packed.bits[5] = 1;
+    PackedDib8 packed = MakeFourColourPattern();
     const LOGBRUSH logBrush{BS_DIBPATTERNPT, DIB_RGB_COLORS, reinterpret_cast<ULONG_PTR>(&packed)};
     HBRUSH brush = CreateBrushIndirect(&logBrush);
     ASSERT_NE(nullptr, brush);
