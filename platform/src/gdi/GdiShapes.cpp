@@ -64,20 +64,27 @@ CSpan FindSpan(double low, double high, int left, int right, Covers covers)
     // Clamped first: an estimate far off the surface must not overflow the conversion.
     CSpan span{static_cast<int>(std::clamp(std::ceil(low) - 1, double(left), double(right))),
                static_cast<int>(std::clamp(std::floor(high) + 1, double(left - 1), double(right - 1)))};
+    // An end found by stepping inwards has an uncovered pixel outside it already; only an end
+    // covered at once may reach further out.
+    const CSpan start = span;
     while (span.first <= span.last && !covers(span.first)) {
         ++span.first;
     }
     if (span.IsEmpty()) {
         return none;
     }
-    while (span.first > left && covers(span.first - 1)) {
-        --span.first;
+    if (span.first == start.first) {
+        while (span.first > left && covers(span.first - 1)) {
+            --span.first;
+        }
     }
     while (!covers(span.last)) {
         --span.last;
     }
-    while (span.last < right - 1 && covers(span.last + 1)) {
-        ++span.last;
+    if (span.last == start.last) {
+        while (span.last < right - 1 && covers(span.last + 1)) {
+            ++span.last;
+        }
     }
     return span;
 }
@@ -251,39 +258,45 @@ void FillFrame(const CDrawTarget& target, const COutline& outline, COLORREF colo
     platform::FillSolid(target, RECT{inner.right, inner.top, outer.right, inner.bottom}, color);
 }
 
-// Whether the centre of pixel (x, y) lies inside the ellipse inscribed in box grown by grow
-// pixels on every side.
-bool IsInEllipse(const RECT& box, double grow, int x, int y)
+// The pixels whose centres lie inside the ellipse inscribed in box grown by grow pixels on every
+// side.
+class CEllipseShape
 {
-    const double radiusX = (box.right - box.left) / 2.0 + grow;
-    const double radiusY = (box.bottom - box.top) / 2.0 + grow;
-    if (radiusX <= 0 || radiusY <= 0) {
-        return false;
-    }
-    const double nx = (x + 0.5 - (box.left + box.right) / 2.0) / radiusX;
-    const double ny = (y + 0.5 - (box.top + box.bottom) / 2.0) / radiusY;
-    return nx * nx + ny * ny <= 1.0 + 1e-9;
-}
+public:
+    CEllipseShape(const RECT& box, double grow)
+        : m_radiusX((box.right - box.left) / 2.0 + grow), m_radiusY((box.bottom - box.top) / 2.0 + grow),
+          m_centreX((box.left + box.right) / 2.0), m_centreY((box.top + box.bottom) / 2.0)
+    {}
 
-// The pixels of row y in [left, right) that IsInEllipse accepts.
-CSpan FindEllipseSpan(const RECT& box, double grow, int y, int left, int right)
-{
-    const double radiusX = (box.right - box.left) / 2.0 + grow;
-    const double radiusY = (box.bottom - box.top) / 2.0 + grow;
-    const CSpan none{left, left - 1};
-    if (radiusX <= 0 || radiusY <= 0) {
-        return none;
+    // The pixels of row y in [left, right) inside the ellipse.
+    CSpan FindRow(int y, int left, int right) const
+    {
+        const CSpan none{left, left - 1};
+        if (m_radiusX <= 0 || m_radiusY <= 0) {
+            return none;
+        }
+        const double ny = (y + 0.5 - m_centreY) / m_radiusY;
+        const double nySquared = ny * ny;
+        const double rest = kLimit - nySquared;
+        if (rest < 0) {
+            return none;
+        }
+        const double half = m_radiusX * std::sqrt(rest);
+        const double centre = m_centreX - 0.5;
+        return FindSpan(centre - half, centre + half, left, right, [&](int x) {
+            const double nx = (x + 0.5 - m_centreX) / m_radiusX;
+            return nx * nx + nySquared <= kLimit;
+        });
     }
-    const double ny = (y + 0.5 - (box.top + box.bottom) / 2.0) / radiusY;
-    const double rest = 1.0 + 1e-9 - ny * ny;
-    if (rest < 0) {
-        return none;
-    }
-    const double half = radiusX * std::sqrt(rest);
-    const double centre = (box.left + box.right) / 2.0 - 0.5;
-    return FindSpan(centre - half, centre + half, left, right,
-                    [&](int x) { return IsInEllipse(box, grow, x, y); });
-}
+
+private:
+    static constexpr double kLimit = 1.0 + 1e-9;
+
+    double m_radiusX;
+    double m_radiusY;
+    double m_centreX;
+    double m_centreY;
+};
 
 } // namespace
 
@@ -364,12 +377,14 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
     const int reach = width / 2;
     const RECT area = platform::IntersectRects(
         RECT{box.left - reach, box.top - reach, box.right + reach, box.bottom + reach}, target.clip);
+    const CEllipseShape outerShape(box, outerGrow);
+    const CEllipseShape innerShape(box, innerGrow);
     for (int y = area.top; y < area.bottom; ++y) {
-        const CSpan outer = FindEllipseSpan(box, outerGrow, y, area.left, area.right);
+        const CSpan outer = outerShape.FindRow(y, area.left, area.right);
         if (outer.IsEmpty()) {
             continue;
         }
-        CSpan inner = width > 0 ? FindEllipseSpan(box, innerGrow, y, outer.first, outer.last + 1) : outer;
+        CSpan inner = width > 0 ? innerShape.FindRow(y, outer.first, outer.last + 1) : outer;
         if (inner.IsEmpty()) {
             inner = CSpan{outer.last + 1, outer.last};
         }
