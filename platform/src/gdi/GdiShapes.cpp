@@ -118,7 +118,8 @@ public:
     CWideLine(POINT from, POINT to, int width)
         : m_from(from), m_to(to), m_segmentX(to.x - from.x), m_segmentY(to.y - from.y),
           m_lengthSquared(m_segmentX * m_segmentX + m_segmentY * m_segmentY),
-          m_limit(width / 2.0 * (width / 2.0) + 1e-9), m_reach(static_cast<int>(std::ceil(width / 2.0)))
+          m_limit(width / 2.0 * (width / 2.0) + 1e-9), m_across(std::sqrt(m_limit * m_lengthSquared)),
+          m_reach(static_cast<int>(std::ceil(width / 2.0)))
     {}
 
     RECT GetBounds() const
@@ -173,10 +174,9 @@ private:
             low = std::max(low, std::min(a, b));
             high = std::min(high, std::max(a, b));
         };
-        const double across = std::sqrt(m_limit * m_lengthSquared);
         if (m_segmentY != 0) {
-            narrow((rise * m_segmentX - across) / m_segmentY, (rise * m_segmentX + across) / m_segmentY);
-        } else if (std::abs(rise * m_segmentX) > across) {
+            narrow((rise * m_segmentX - m_across) / m_segmentY, (rise * m_segmentX + m_across) / m_segmentY);
+        } else if (std::abs(rise * m_segmentX) > m_across) {
             return;
         }
         if (m_segmentX != 0) {
@@ -195,6 +195,7 @@ private:
     double m_segmentY;
     double m_lengthSquared;
     double m_limit;
+    double m_across; // how far the band reaches from the line, times the segment's length
     int m_reach;
 };
 
