@@ -159,8 +159,6 @@ bool CRequestManager::Submit(CApiRequest* request, int showBusy)
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_current = request;
-        m_cacheMode = request->GetCacheMode();
-        m_imageFlag = request->GetImageFlag();
         m_showBusy = showBusy;
         m_cancelled.store(0, std::memory_order_release);
     }
@@ -168,6 +166,12 @@ bool CRequestManager::Submit(CApiRequest* request, int showBusy)
     request->ForgetAnswer();
     if (!request->Build(&m_requestMessage)) {
         return false;
+    }
+    {
+        // As Build left them: some calls choose their cache use there.
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_cacheMode = request->GetCacheMode();
+        m_imageFlag = request->GetImageFlag();
     }
     if (m_cacheMode == CApiRequest::kCacheNever || !IsGet(m_requestMessage)) {
         return StartThread(kIdle);
