@@ -202,7 +202,7 @@ bool CRequestManager::CancelRequest(const CApiRequest* request)
 {
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        if (m_phase == kIdle || m_current != request) {
+        if (request == nullptr || m_phase == kIdle || m_current != request) {
             return false;
         }
     }
@@ -236,6 +236,8 @@ bool CRequestManager::Cancel()
     // network wait.
     const DWORD self = GetCurrentThreadId();
     m_requestGivenBack.wait(lock, [&] { return m_requestHolder == 0 || m_requestHolder == self; });
+    // From here the request is the caller's alone, even for a later Cancel while the worker ends.
+    m_current = nullptr;
     return true;
 }
 
@@ -275,6 +277,9 @@ void CRequestManager::GiveBackRequest()
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_requestHolder = 0;
+        // The call has ended: its owner may delete the request from now on, also while the
+        // worker still ends (a Cancel meanwhile must not mark it).
+        m_current = nullptr;
     }
     m_requestGivenBack.notify_all();
 }

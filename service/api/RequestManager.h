@@ -76,7 +76,8 @@ public:
     // False when the manager stays busy for 5 seconds or the callback is null.
     bool SetCallback(void* userData, RequestCallback callback);
     // True when the request went to the cache or to a worker. The request stays the caller's
-    // and must live until its callback has run or Cancel has returned.
+    // and must live until its callback has returned or Cancel has returned; after that the
+    // manager never touches it, also while its worker is still ending.
     bool Submit(CApiRequest* request, int showBusy);
     // False when no call is in flight.
     bool Cancel();
@@ -106,7 +107,8 @@ private:
     // started, ends with its status unchanged.
     void SendAfterLookup();
     // The call's request for the calling thread's use, or null once the call is cancelled;
-    // Cancel waits until it is given back.
+    // Cancel waits until it is given back. Given back, it is the caller's alone: the manager
+    // forgets it.
     CApiRequest* TakeRequest();
     void GiveBackRequest();
     // Ends the call with the answer read into the request, or, without one, with the status

@@ -809,6 +809,37 @@ TEST_F(RequestManagerThreads, ARequestSubmittedAgainAfterCancelIsNoLongerCancell
     EXPECT_EQ(CString(u"again"), request.body);
 }
 
+// Once the callback has run, the owner may delete its request while the worker still ends (it
+// asks for the data connection once more): a Cancel then leaves the request alone.
+TEST_F(RequestManagerThreads, ACancelWhileTheWorkerEndsLeavesTheAnsweredRequestAlone)
+{
+    constexpr DWORD kDelay = CConnectionManager::kEstablishTimeoutMilliseconds / 2;
+    platform::SetConnMgrDelay(kDelay);
+    m_server.SetAnswer(Answer(200, "page"));
+    auto request = std::make_unique<CProbeRequest>(HTTP_GET, u"probe/page");
+    request->SetCacheMode(CApiRequest::kCacheNever);
+    const std::size_t listeners = platform::GetClockListenerCount();
+    ASSERT_TRUE(m_manager->Submit(request.get(), 1));
+    // The worker waits on the clock for its data connection, then is answered.
+    ASSERT_TRUE(CManualClock::AwaitListeners(listeners + 1));
+    m_clock.Advance(kDelay);
+    ASSERT_TRUE(m_log.WaitFor(1));
+    EXPECT_EQ(200, request->GetStatus());
+    // Its last request for the connection waits on the clock again.
+    ASSERT_TRUE(CManualClock::AwaitListeners(listeners + 1));
+    ASSERT_TRUE(m_manager->IsBusy());
+
+    // The call of the request has ended: its owner's cancel of it changes nothing.
+    EXPECT_FALSE(m_manager->CancelRequest(request.get()));
+    EXPECT_FALSE(m_manager->CancelRequest(nullptr));
+    request.reset();
+    EXPECT_TRUE(m_manager->Cancel());
+    EXPECT_FALSE(m_manager->IsBusy());
+    EXPECT_FALSE(m_manager->Cancel());
+    EXPECT_EQ(1u, m_log.Calls().size());
+    platform::SetConnMgrDelay(0);
+}
+
 TEST_F(RequestManagerThreads, CancelWithNothingInFlightChangesNothing)
 {
     EXPECT_FALSE(m_manager->Cancel());
