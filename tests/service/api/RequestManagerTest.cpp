@@ -759,9 +759,11 @@ TEST_F(RequestManagerThreads, ARequestSubmittedAgainKeepsNothingOfItsLastAnswer)
         bool secondConnects;
         int secondStatus;
     } cases[] = {
-        {"answered, then no data connection", Answer(200, mainId), 200, false, CApiRequest::kStatusNoConnection},
+        {"answered, then no data connection", Answer(200, mainId), 200, false,
+         CApiRequest::kStatusNoConnection},
         {"answered, then no answer", Answer(200, mainId), 200, true, CApiRequest::kStatusNoAnswer},
-        {"refused, then no data connection", Answer(500, refusal), 500, false, CApiRequest::kStatusNoConnection},
+        {"refused, then no data connection", Answer(500, refusal), 500, false,
+         CApiRequest::kStatusNoConnection},
         {"refused, then no answer", Answer(500, refusal), 500, true, CApiRequest::kStatusNoAnswer},
     };
     for (const auto& item : cases) {

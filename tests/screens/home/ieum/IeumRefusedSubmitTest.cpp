@@ -123,7 +123,9 @@ TEST_F(IeumRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLa
          [this] { Tap(FindById(CIeumRequestDetailScreen::ID_ACCEPT)); },
          [this] { return BoxText().find(u"이음이 되었습니다") != std::u16string::npos; }},
         {"request-send", [this] { OpenSendConfirm(); }, [this] { TapNext(); },
-         [this] { return BoxText() == u"이음맺기를 수행하였습니다 상대편에서 동의하셔야 이음이 성립됩니다."; }},
+         [this] {
+             return BoxText() == u"이음맺기를 수행하였습니다 상대편에서 동의하셔야 이음이 성립됩니다.";
+         }},
     };
     SignIn(u"minji");
     for (const SRefusedStep& step : steps) {

@@ -53,7 +53,9 @@ struct SRefusedStep
 
 TEST_F(HomeRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLater)
 {
-    const auto ownHomeShown = [this] { return Home() != nullptr && Home()->GetOwnerId() == CString(u"minji"); };
+    const auto ownHomeShown = [this] {
+        return Home() != nullptr && Home()->GetOwnerId() == CString(u"minji");
+    };
     const SRefusedStep steps[] = {
         {"opening", [this] { OpenReceiver(); },
          [this] {
