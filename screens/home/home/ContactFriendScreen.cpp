@@ -157,7 +157,6 @@ void CContactFriendScreen::TakeArgs(const CHmydHomeArg& argument)
 
 void CContactFriendScreen::LoadProfile()
 {
-    m_profileRequest.ForgetAnswer();
     m_profileRequest.SetAuthToken(Setting(u"AuthorityKeyOrivo").GetString());
     m_profileRequest.TakeParam2(m_ownerId);
     Submit(m_profileRequest);
@@ -165,7 +164,6 @@ void CContactFriendScreen::LoadProfile()
 
 void CContactFriendScreen::LoadHome()
 {
-    m_homeRequest.ForgetAnswer();
     m_homeRequest.SetAuthToken(Setting(u"AuthorityKeyOrivo").GetString());
     m_homeRequest.SetParam1OrEmpty(m_ownerId.GetString());
     Submit(m_homeRequest);

@@ -128,18 +128,18 @@ void CHomeScreen::OnArgs(CNavArg* argument)
     LoadHome();
 }
 
-bool CHomeScreen::Submit(CApiRequest& request)
+void CHomeScreen::Submit(CApiRequest& request)
 {
     request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
-    return m_handover.Submit(&request, 1);
+    if (!m_handover.Submit(&request, 1)) {
+        ShowSubmitRefused();
+    }
 }
 
 void CHomeScreen::LoadHome()
 {
     m_homeRequest.SetParam1OrEmpty(m_ownerId.GetString());
-    if (!Submit(m_homeRequest)) {
-        ShowSubmitRefused();
-    }
+    Submit(m_homeRequest);
 }
 
 void CHomeScreen::CheckBoardAccess(int index)

@@ -395,8 +395,9 @@ TEST_P(IeumListFaults, LeaveTheScreenUsable)
     AddFault(row.fault);
     SignIn(u"minji");
     Manager().OpenScreenClearHistory(new CIeumListScreen, nullptr);
-    ASSERT_TRUE(WaitForRequests());
-    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
+    // The rows' pictures load under the busy indication, which holds the pen back: the search
+    // bar below is tapped only once they are in.
+    ASSERT_TRUE(WaitUntilSettled());
     Screenshot(std::string("ieum-list-fault-") + row.name);
     if (row.text[0] != 0) {
         EXPECT_EQ(BoxText(), row.text);
