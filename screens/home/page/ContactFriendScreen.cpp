@@ -1,4 +1,4 @@
-#include "screens/home/home/ContactFriendScreen.h"
+#include "screens/home/page/ContactFriendScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "screens/home/news/NotificationScreen.h"

@@ -2,7 +2,7 @@
 // friend who shares a number and an address and for one who keeps them private, the call, text
 // message and mail the device records, saving the friend through the save-to-contacts screen into
 // the phone's contacts, the service's faults, and one screen shown for two friends in turn.
-#include "screens/home/home/ContactFriendScreen.h"
+#include "screens/home/page/ContactFriendScreen.h"
 #include "screens/home/gate/ServiceBlockedScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/news/NotificationScreen.h"
