@@ -5,6 +5,7 @@
 #include "screens/home/page/ContactFriendScreen.h"
 #include "screens/home/gate/ServiceBlockedScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
+#include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 
 #include "screens/home/friends/SaveContactScreen.h"
@@ -239,6 +240,44 @@ TEST_F(ContactFriendScreen, SavesTheOwnerThroughTheSaveToContactsScreen)
     EXPECT_EQ(written,
               (std::vector<std::string>{"정지우", "", "정지우", "01067890123", "jiwoo@orivo.test", ""}));
     EXPECT_EQ(platform::GetContactIds(), (std::vector<CEOID>{writes[0].oid}));
+}
+
+// The ieum request button is there for a member who is not yet an ieum of the member, and opens
+// the friend request send screen for that member; an ieum's page has none.
+TEST_F(ContactFriendScreen, OnlyAMemberNotYetAnIeumCanBeAskedForOne)
+{
+    const struct
+    {
+        const char16_t* owner;
+        const char16_t* name;
+        bool offered;
+    } cases[] = {{u"sora", u"한소라", true}, {u"jiwoo", u"정지우", false}};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(ToUtf8(item.owner));
+        CContactFriendScreen* screen = OpenFor(item.owner);
+        ASSERT_NE(screen, nullptr);
+        CControl* button = FindById(CContactFriendScreen::kIeumRequestButtonId, screen);
+        ASSERT_EQ(button != nullptr, item.offered);
+        if (!item.offered) {
+            continue;
+        }
+        EXPECT_EQ(RectText(button->m_rect), RectText(RECT{317, 106, 447, 157}));
+        Screenshot("contact-friend-not-an-ieum");
+        Tap(button);
+        Settle();
+        auto* send = dynamic_cast<CIeumRequestSendScreen*>(TopPage());
+        ASSERT_NE(send, nullptr);
+        EXPECT_EQ(send->GetArg().m_kind, 49);
+        EXPECT_EQ(send->GetArg().m_targetId, CString(item.owner));
+        EXPECT_EQ(send->GetArg().m_targetName, CString(item.name));
+        EXPECT_EQ(send->GetArg().m_confirm, 0);
+        Screenshot("contact-friend-ieum-request");
+        Manager().GoBack(0, nullptr);
+        Settle();
+        ASSERT_EQ(TopPage(), screen);
+        Manager().GoBack(0, nullptr);
+        Settle();
+    }
 }
 
 struct SFaultCase
