@@ -85,6 +85,7 @@ TEST_F(MemberJourney, LogoutFromTheOwnHomePageEndsTheAutomaticLogin)
                       "settle\n" +
                       Shot("logout-04-login-form") +
                       "expect history 1\n"
+                      "expect start-screen\n"
                       "expect setting AutoLoginOrivo False\n"
                       "expect setting IsOrivo_Login False\n"
                       "expect setting OrivoId minji@orivo.test\n"
