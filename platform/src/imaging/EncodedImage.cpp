@@ -165,10 +165,16 @@ HRESULT CEncodedImage::PushIntoSink(IImageSink* sink)
         return E_POINTER;
     }
     CPicture picture;
-    if (!DecodeImage(m_data, m_size, &picture)) {
-        return E_FAIL;
+    const HRESULT decoded = Decode(&picture);
+    return FAILED(decoded) ? decoded : PushPictureIntoSink(picture, sink);
+}
+
+HRESULT CEncodedImage::Decode(CPicture* picture) const
+{
+    if (picture == nullptr) {
+        return E_POINTER;
     }
-    return PushPictureIntoSink(picture, sink);
+    return DecodeImage(m_data, m_size, picture) ? S_OK : E_FAIL;
 }
 
 HRESULT CEncodedImage::GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** thumbImage)
