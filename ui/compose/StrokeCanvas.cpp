@@ -3,6 +3,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/compose/ComposeItem.h"
+#include "ui/compose/ComposeTextArea.h"
 #include "ui/compose/StrokeDrawing.h"
 
 #include "platform/Paint.h"
@@ -76,6 +77,18 @@ void CStrokeCanvas::SetPenColour(COLORREF colour)
     m_penColour = colour == COMPOSE_KEY_COLOUR ? 0xFF01FF : colour;
 }
 
+// The extents of the points on the canvas, so that a stroke taken back no longer widens the glyph.
+void CStrokeCanvas::MeasureExtents()
+{
+    ResetExtents();
+    for (int i = 0; i < m_points.GetSize(); ++i) {
+        const CStrokePoint& point = m_points[i];
+        const int width = static_cast<int>(point.width);
+        m_extentLeft = std::min(m_extentLeft, static_cast<int>(point.x) - width);
+        m_extentRight = std::max(m_extentRight, static_cast<int>(point.x) + width);
+    }
+}
+
 void CStrokeCanvas::AddPoint(const POINT* point, LONG strokeEnd)
 {
     m_extentLeft = std::min(m_extentLeft, static_cast<int>(point->x) - m_penWidth);
@@ -135,6 +148,7 @@ void CStrokeCanvas::Undo()
         return;
     }
     MoveStroke(m_points, m_undone, false);
+    MeasureExtents();
     RedrawAll();
 }
 
@@ -144,7 +158,27 @@ void CStrokeCanvas::Redo()
         return;
     }
     MoveStroke(m_undone, m_points, true);
+    MeasureExtents();
     RedrawAll();
+}
+
+void CStrokeCanvas::InsertIntoTextArea()
+{
+    if (m_target == nullptr) {
+        return;
+    }
+    // The text area takes x relative to the smallest written x.
+    CSimpleArray<CStrokePoint> points = m_points;
+    for (int i = 0; i < points.GetSize(); ++i) {
+        points[i].x -= m_extentLeft;
+    }
+    m_target->InsertHandwriting(points, m_frame, m_extentLeft, m_extentRight);
+    m_points.RemoveAll();
+    m_undone.RemoveAll();
+    ResetExtents();
+    m_strokeLayer.Clear();
+    m_displayLayer.Clear();
+    Invalidate();
 }
 
 void CStrokeCanvas::RedrawAll()

@@ -5,7 +5,7 @@
 //
 // The extents (smallest x - pen width, largest x + pen width of the points written) are kept in
 // the points' own coordinates and compared as signed values, so strokes near the left edge give
-// a true extent.
+// a true extent. They cover the points on the canvas: a stroke taken back leaves them.
 #pragma once
 
 #include "ui/Widget.h"
@@ -13,6 +13,8 @@
 #include "ui/compose/StrokePoint.h"
 
 #include "platform/SimpleArray.h"
+
+class CComposeTextArea;
 
 enum EStrokeCanvasMode
 {
@@ -40,6 +42,11 @@ public:
     void SetPenColour(COLORREF colour);
     void Undo();
     void Redo();
+    // Hands the points written since the last insertion to the target text area, which makes a
+    // glyph of them at its cursor, and clears the canvas whether the glyph was taken or refused.
+    // Nothing without a target.
+    void InsertIntoTextArea();
+    void SetTargetTextArea(CComposeTextArea* area) { m_target = area; }
 
     const CSimpleArray<CStrokePoint>& GetPoints() const { return m_points; }
     int GetUndoneCount() const { return m_undone.GetSize(); }
@@ -51,6 +58,7 @@ public:
 
 private:
     void ResetExtents();
+    void MeasureExtents();
     void AddPoint(const POINT* point, LONG strokeEnd);
     void ShowOnMainWindow();
     void RedrawAll();
@@ -62,6 +70,7 @@ private:
     COLORREF m_penColour = 0;
     CCanvasLayer m_strokeLayer; // the rendered strokes on the key colour
     RECT m_frame{0, 80, 480, 720};
-    CCanvasLayer m_displayLayer;         // what the screen shows
-    CSimpleArray<CStrokePoint> m_points; // written since the layers were made, in order
+    CCanvasLayer m_displayLayer;          // what the screen shows
+    CSimpleArray<CStrokePoint> m_points;  // written since the layers were made, in order
+    CComposeTextArea* m_target = nullptr; // not owned: the host's text area
 };
