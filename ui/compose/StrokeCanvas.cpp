@@ -77,6 +77,18 @@ void CStrokeCanvas::SetPenColour(COLORREF colour)
     m_penColour = colour == COMPOSE_KEY_COLOUR ? 0xFF01FF : colour;
 }
 
+// The extents of the points on the canvas, so that a stroke taken back no longer widens the glyph.
+void CStrokeCanvas::MeasureExtents()
+{
+    ResetExtents();
+    for (int i = 0; i < m_points.GetSize(); ++i) {
+        const CStrokePoint& point = m_points[i];
+        const int width = static_cast<int>(point.width);
+        m_extentLeft = std::min(m_extentLeft, static_cast<int>(point.x) - width);
+        m_extentRight = std::max(m_extentRight, static_cast<int>(point.x) + width);
+    }
+}
+
 void CStrokeCanvas::AddPoint(const POINT* point, LONG strokeEnd)
 {
     m_extentLeft = std::min(m_extentLeft, static_cast<int>(point->x) - m_penWidth);
@@ -136,6 +148,7 @@ void CStrokeCanvas::Undo()
         return;
     }
     MoveStroke(m_points, m_undone, false);
+    MeasureExtents();
     RedrawAll();
 }
 
@@ -145,6 +158,7 @@ void CStrokeCanvas::Redo()
         return;
     }
     MoveStroke(m_undone, m_points, true);
+    MeasureExtents();
     RedrawAll();
 }
 

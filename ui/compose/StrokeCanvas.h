@@ -5,7 +5,7 @@
 //
 // The extents (smallest x - pen width, largest x + pen width of the points written) are kept in
 // the points' own coordinates and compared as signed values, so strokes near the left edge give
-// a true extent.
+// a true extent. They cover the points on the canvas: a stroke taken back leaves them.
 #pragma once
 
 #include "ui/Widget.h"
@@ -58,6 +58,7 @@ public:
 
 private:
     void ResetExtents();
+    void MeasureExtents();
     void AddPoint(const POINT* point, LONG strokeEnd);
     void ShowOnMainWindow();
     void RedrawAll();

@@ -92,6 +92,20 @@ TEST_F(StrokeCanvas, ExtentsHoldNearTheLeftEdge)
     EXPECT_LT(m_canvas.GetExtentRight(), m_canvas.GetExtentLeft());
 }
 
+TEST_F(StrokeCanvas, StrokeTakenBackLeavesTheExtents)
+{
+    Write({{10, 5}, {12, 9}});
+    Write({{40, 5}, {50, 9}});
+    m_canvas.Undo();
+    EXPECT_EQ(10 - 4, m_canvas.GetExtentLeft());
+    EXPECT_EQ(12 + 4, m_canvas.GetExtentRight());
+    m_canvas.Redo();
+    EXPECT_EQ(50 + 4, m_canvas.GetExtentRight());
+    m_canvas.Undo();
+    m_canvas.Undo();
+    EXPECT_LT(m_canvas.GetExtentRight(), m_canvas.GetExtentLeft()); // empty again
+}
+
 TEST_F(StrokeCanvas, KeyColourPenIsStoredOneStepOff)
 {
     m_canvas.SetPenColour(COMPOSE_KEY_COLOUR);
