@@ -23,7 +23,6 @@ constexpr SLaterScreen kLaterScreens[] = {
     {ELaterScreen::Guestbook, u"CGuestbookScreen", u"방명록"},
     {ELaterScreen::PhotoDetail, u"CPhotoDetailScreen", u"폰 앨범"},
     {ELaterScreen::AlbumList, u"CAlbumListScreen", u"사진첩"},
-    {ELaterScreen::ComposeWrite, u"CComposeWriteScreen", u"쓰기모드"},
 };
 
 const SLaterScreen& Find(ELaterScreen screen)

@@ -19,7 +19,6 @@ enum class ELaterScreen
     Guestbook,     // CGuestbookScreen, a member's guestbook
     PhotoDetail,   // CPhotoDetailScreen, a picture of the phone album shown whole
     AlbumList,     // CAlbumListScreen, a member's photo albums
-    ComposeWrite,  // CComposeWriteScreen, the handwriting composer's write mode
 };
 
 // A new placeholder page for the screen; the caller opens it through the navigation manager.

@@ -1,6 +1,6 @@
 #include "screens/writing/compose/ComposeViewScreen.h"
 
-#include "screens/common/LaterScreens.h"
+#include "screens/writing/compose/ComposeWriteScreen.h"
 #include "screens/writing/pickers/BackgroundArg.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
@@ -288,7 +288,7 @@ void CComposeViewScreen::OnTab(int index)
         m_textArea.InsertLineBreak();
         break;
     case TAB_WRITE:
-        OpenChild(COMPOSE_CHILD_WRITE, NewLaterScreen(ELaterScreen::ComposeWrite), &m_snapshot);
+        OpenChild(COMPOSE_CHILD_WRITE, new CComposeWriteScreen, &m_snapshot);
         break;
     default:
         return;

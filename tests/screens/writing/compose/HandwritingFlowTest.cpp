@@ -4,6 +4,7 @@
 // makes the content again in an empty view whose result goes straight past it.
 #include "ComposeFixture.h"
 
+#include "screens/writing/compose/ComposeWriteScreen.h"
 #include "screens/writing/compose/PicturePathArg.h"
 #include "screens/writing/compose/TouchContentScreen.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
@@ -15,8 +16,26 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
+
+// The write mode's insert button on the screen.
+constexpr POINT kInsertButton{404, 296};
+
+// Pen strokes of two Korean characters on the write mode's canvas (screen points), each stroke
+// pen down to pen up: 가 (ㄱ, then ㅏ's stem and bar) and 나 (ㄴ, then ㅏ).
+using CStroke = std::vector<POINT>;
+const std::vector<CStroke> kGa = {
+    {{130, 380}, {170, 380}, {220, 382}, {214, 430}, {200, 480}, {178, 540}},
+    {{262, 360}, {262, 420}, {262, 500}, {262, 580}},
+    {{262, 465}, {290, 465}, {315, 465}},
+};
+const std::vector<CStroke> kNa = {
+    {{140, 370}, {140, 450}, {140, 525}, {190, 525}, {240, 525}},
+    {{275, 360}, {275, 450}, {275, 580}},
+    {{275, 465}, {300, 465}, {325, 465}},
+};
 
 class HandwritingFlow : public CComposeTest
 {
@@ -48,6 +67,41 @@ protected:
         m_driver.PenUp(x + dx, y + dy);
         Pump();
     }
+    void Trace(const CStroke& stroke)
+    {
+        m_driver.PenDown(stroke.front().x, stroke.front().y + kStatusBarHeight);
+        Pump();
+        for (std::size_t i = 1; i + 1 < stroke.size(); ++i) {
+            m_driver.PenMove(stroke[i].x, stroke[i].y + kStatusBarHeight);
+            Pump();
+        }
+        m_driver.PenUp(stroke.back().x, stroke.back().y + kStatusBarHeight);
+        Pump();
+    }
+    // The member writes the character on the canvas and inserts it into the page.
+    void WriteCharacter(const std::vector<CStroke>& strokes)
+    {
+        for (const CStroke& stroke : strokes) {
+            Trace(stroke);
+        }
+        TapAt(kInsertButton.x, kInsertButton.y);
+    }
+    // Pixels of the saved picture darker than the page inside a glyph's place (relative to the
+    // view's text origin, at (20, 46) of the page).
+    static int CountInk(const platform::CPicture& picture, const RECT& glyph)
+    {
+        int ink = 0;
+        for (int y = 46 + glyph.top; y < 46 + glyph.bottom; ++y) {
+            for (int x = 20 + glyph.left; x < 20 + glyph.right; ++x) {
+                const std::uint32_t pixel = picture.GetPixel(x, y);
+                if (platform::ArgbRed(pixel) + platform::ArgbGreen(pixel) + platform::ArgbBlue(pixel) < 200) {
+                    ++ink;
+                }
+            }
+        }
+        return ink;
+    }
+
     // The right title button; the path the screen below received (the view is gone then).
     std::u16string Confirm()
     {
@@ -113,6 +167,62 @@ TEST_F(HandwritingFlow, PageOfStickersAndBackgroundIsSavedAsTheScreenShowedIt)
     const std::u16string second = Confirm();
     EXPECT_NE(second, path);
     ExpectPictureShows(emptyShot, second);
+}
+
+TEST_F(HandwritingFlow, HandwrittenCharactersGoFromTheWriteModeIntoTheSavedPicture)
+{
+    CComposeViewScreen* view = OpenView();
+    TapButton(view, CComposeViewScreen::kBackgroundId);
+    ChooseInGrid(2); // background 3
+    AddSticker(view, 4);
+    DragSticker(view, 0, 200, 200);
+
+    TapTab(view, CComposeViewScreen::TAB_WRITE);
+    auto* write = dynamic_cast<CComposeWriteScreen*>(TopPage());
+    ASSERT_NE(write, nullptr);
+    EXPECT_EQ(write->GetTextArea().GetStickerCount(), 1); // the view's page came along
+    WriteCharacter(kGa);
+    WriteCharacter(kNa);
+    ASSERT_EQ(write->GetTextArea().GetGlyphCount(), 2);
+    Screenshot("handwriting-flow-write-mode");
+    TapTitleRight();
+
+    ASSERT_EQ(TopPage(), view);
+    CComposeTextArea& area = view->GetTextArea();
+    ASSERT_EQ(area.GetGlyphCount(), 2);
+    EXPECT_EQ(area.GetCursor(), 2);
+    EXPECT_GT(area.GetGlyph(0).data.points.GetSize(), 10);
+    EXPECT_GT(area.GetGlyph(1).data.points.GetSize(), 10);
+    EXPECT_EQ(area.GetGlyph(0).data.position.top, 0);
+    EXPECT_EQ(area.GetGlyph(1).data.position.left, area.GetGlyph(0).data.position.right);
+    ASSERT_EQ(area.GetStickerCount(), 1);
+    EXPECT_EQ(area.GetSticker(0).data.position.left, 250);
+    EXPECT_EQ(area.GetUndoCount(), 0); // the write mode's page comes without history
+    EXPECT_EQ(view->GetUndoButton()->GetState(), WIDGET_DISABLED);
+
+    AddSticker(view, 8);
+    EXPECT_EQ(area.GetGlyphCount(), 2);
+    EXPECT_EQ(area.GetStickerCount(), 2);
+    Pump();
+    Screenshot("handwriting-flow-written-page");
+    const SPageShot shot = TakePageShot(view);
+    std::vector<RECT> glyphs;
+    for (int i = 0; i < 2; ++i) {
+        glyphs.push_back(area.GetGlyph(i).data.position);
+    }
+    const std::u16string path = Confirm();
+    ExpectPictureShows(shot, path);
+
+    platform::CPicture picture;
+    ASSERT_TRUE(DecodePhoneJpeg(path, &picture));
+    for (const RECT& glyph : glyphs) { // kept apart from the view, which is gone now
+        EXPECT_GT(CountInk(picture, glyph), 40) << "the strokes of a character";
+    }
+
+    CPicturePathArg content;
+    content.m_path = CString(path.c_str());
+    Open(new CTouchContentScreen, &content);
+    Screenshot("handwriting-flow-written-content");
 }
 
 } // namespace
