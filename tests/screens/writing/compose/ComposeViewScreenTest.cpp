@@ -311,6 +311,19 @@ TEST_F(ComposeView, WriteModePageReplacesTheContentAndClearsTheHistory)
     ASSERT_EQ(TopPage(), view);
     EXPECT_EQ(area.GetGlyphCount(), 3);
     EXPECT_EQ(area.GetUndoCount(), 1);
+
+    // A page that cannot be read (cut short) does not wipe the view's page.
+    TapTab(view, CComposeViewScreen::TAB_WRITE);
+    CComposeRecordArg damaged;
+    damaged.m_record = written.m_record;
+    damaged.m_record.resize(damaged.m_record.size() - 5);
+    Manager().GoBack(0, &damaged);
+    Pump();
+    ASSERT_EQ(TopPage(), view);
+    EXPECT_EQ(area.GetGlyphCount(), 3);
+    EXPECT_EQ(area.GetUndoCount(), 1);
+    TapButton(view, CComposeViewScreen::kUndoId);
+    EXPECT_EQ(area.GetGlyphCount(), 2);
 }
 
 TEST_F(ComposeView, EachConfirmationWritesANewTemporaryJpeg)
