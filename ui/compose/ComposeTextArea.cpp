@@ -14,6 +14,7 @@
 #include "platform/Pen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -544,8 +545,8 @@ int CComposeTextArea::OnPenUp(const POINT* point)
 void CComposeTextArea::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     {
-        CPaintClip held(dc->m_hDC, *clip);
         const RECT area{x, y, x + GetWidth(), y + GetHeight()};
+        CPaintClip held(dc->m_hDC, clip != nullptr ? *clip : area);
         DrawContent(dc, area);
         if ((m_displayFlags & COMPOSE_SHOW_CURSOR) != 0) {
             DrawCursor(dc, area);
@@ -737,9 +738,26 @@ void CComposeTextArea::WriteRecord(BYTE* buffer) const
 
 namespace {
 
+// Whether the strokes of a glyph, drawn at the scale, stay near its picture: a line is walked along
+// its whole length even where it is clipped, so a far point would hold the program up.
+bool AreStrokesNear(const CComposeItem& glyph, double scale, int maxSide)
+{
+    const double reach = 2.0 * maxSide;
+    for (int i = 0; i < glyph.points.GetSize(); ++i) {
+        const CStrokePoint& point = glyph.points[i];
+        if (std::fabs(point.x * scale) > reach || std::fabs(point.y * scale) > reach ||
+            point.width * scale > maxSide) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The glyph pictures a record asks for, checked before any is made: each within the side limit,
-// all together within the pixel budget, and every glyph with strokes drawn on a canvas of height.
-bool AreGlyphSizesBounded(const CSimpleArray<CComposeItem>& glyphs, int maxSide, long long maxPixels)
+// all together within the pixel budget, every glyph with strokes drawn on a canvas of some height
+// and its strokes near its picture at the reading area's glyph height.
+bool AreGlyphsBounded(const CSimpleArray<CComposeItem>& glyphs, int glyphHeight, int maxSide,
+                      long long maxPixels)
 {
     long long pixels = 0;
     for (int i = 0; i < glyphs.GetSize(); ++i) {
@@ -749,8 +767,13 @@ bool AreGlyphSizesBounded(const CSimpleArray<CComposeItem>& glyphs, int maxSide,
         if (width < 0 || height < 0 || width > maxSide || height > maxSide) {
             return false;
         }
-        if (glyph.points.GetSize() > 0 && glyph.source.bottom <= glyph.source.top) {
-            return false;
+        if (glyph.points.GetSize() > 0) {
+            const long long sourceHeight = static_cast<long long>(glyph.source.bottom) - glyph.source.top;
+            if (sourceHeight <= 0 ||
+                !AreStrokesNear(glyph, static_cast<double>(glyphHeight) / static_cast<double>(sourceHeight),
+                                maxSide)) {
+                return false;
+            }
         }
         pixels += width * height;
         if (pixels > maxPixels) {
@@ -766,7 +789,7 @@ bool CComposeTextArea::ReadRecord(const BYTE* bytes, int size)
 {
     CComposeRecord record;
     if (!record.ReadRecord(bytes, size) ||
-        !AreGlyphSizesBounded(record.m_glyphs, kMaxGlyphSide, kMaxGlyphPixels)) {
+        !AreGlyphsBounded(record.m_glyphs, m_glyphHeight, kMaxGlyphSide, kMaxGlyphPixels)) {
         return false;
     }
     for (int i = 0; i < record.m_glyphs.GetSize(); ++i) {

@@ -63,7 +63,8 @@ inline constexpr COLORREF kComposeCentredFrame = 0xB9B9B9;
 class CComposeTextArea : public CWidget
 {
 public:
-    // Largest glyph picture a record may ask for, on each side and over all its glyphs.
+    // Largest glyph picture a record may ask for, on each side and over all its glyphs; a glyph's
+    // strokes, at this area's glyph height, lie within twice the side of its picture's origin.
     static constexpr int kMaxGlyphSide = 1024;
     static constexpr long long kMaxGlyphPixels = 4LL * 1024 * 1024;
 
@@ -121,7 +122,7 @@ public:
     void WriteRecord(BYTE* buffer) const;
     // Adds the record's glyphs and stickers (drawing the glyphs again from their points at this
     // area's glyph height) and takes its cursor. False, with nothing changed, for a damaged record
-    // or one asking for glyph pictures beyond kMaxGlyphSide or kMaxGlyphPixels.
+    // or one asking for glyph pictures or strokes beyond kMaxGlyphSide or kMaxGlyphPixels.
     bool ReadRecord(const BYTE* bytes, int size);
 
     int GetCursor() const { return m_cursor; }

@@ -724,7 +724,7 @@ TEST_F(ComposeTextArea, GlyphKeepsItsSizeAndIsRedrawnAtTheReadersHeight)
 }
 
 // A record of one glyph with one point and the given position and source rectangle.
-std::vector<BYTE> MakeGlyphRecord(RECT position, RECT source)
+std::vector<BYTE> MakeGlyphRecord(RECT position, RECT source, CStrokePoint point = {5, 5, kInk, 4, 1})
 {
     std::vector<BYTE> record;
     auto put = [&record](LONG value) {
@@ -739,7 +739,8 @@ std::vector<BYTE> MakeGlyphRecord(RECT position, RECT source)
                                      source.left, source.top, source.right, source.bottom, 1L}) {
         put(word);
     }
-    for (LONG word : std::initializer_list<LONG>{5, 5, static_cast<LONG>(kInk), 4, 1}) {
+    for (LONG word : std::initializer_list<LONG>{point.x, point.y, static_cast<LONG>(point.colour),
+                                                 static_cast<LONG>(point.width), point.strokeEnd}) {
         put(word);
     }
     return record;
@@ -750,6 +751,7 @@ struct SRecordCase
     const char* name;
     RECT position;
     RECT source;
+    CStrokePoint point;
     bool read;
 };
 
@@ -763,7 +765,8 @@ TEST_P(ComposeTextAreaRecordBounds, BoundsGlyphPicturesBeforeMakingThem)
     m_area->Release();
     ASSERT_TRUE(m_area->ReadRecord(before.data(), static_cast<int>(before.size())));
 
-    const std::vector<BYTE> record = MakeGlyphRecord(GetParam().position, GetParam().source);
+    const std::vector<BYTE> record =
+        MakeGlyphRecord(GetParam().position, GetParam().source, GetParam().point);
     EXPECT_EQ(GetParam().read, m_area->ReadRecord(record.data(), static_cast<int>(record.size())));
     if (!GetParam().read) {
         EXPECT_EQ(before, RecordOf(*m_area));
@@ -772,16 +775,32 @@ TEST_P(ComposeTextAreaRecordBounds, BoundsGlyphPicturesBeforeMakingThem)
     }
 }
 
+constexpr CStrokePoint kNearPoint{5, 5, kInk, 4, 1};
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComposeTextAreaRecordBounds,
-    testing::Values(SRecordCase{"Ordinary", RECT{0, 0, 30, 39}, RECT{0, 330, 200, 607}, true},
-                    SRecordCase{"LargestSide", RECT{0, 0, 1024, 1024}, RECT{0, 0, 10, 39}, true},
-                    SRecordCase{"TooWide", RECT{0, 0, 1025, 39}, RECT{0, 0, 10, 39}, false},
-                    SRecordCase{"TooTall", RECT{0, 0, 30, 1025}, RECT{0, 0, 10, 39}, false},
-                    SRecordCase{"HugeWidth", RECT{-2000000000, 0, 2000000000, 39}, RECT{0, 0, 10, 39}, false},
-                    SRecordCase{"NegativeWidth", RECT{30, 0, 0, 39}, RECT{0, 0, 10, 39}, false},
-                    SRecordCase{"StrokesWithoutCanvasHeight", RECT{0, 0, 30, 39}, RECT{0, 330, 10, 330},
-                                false}),
+    testing::Values(
+        SRecordCase{"Ordinary", RECT{0, 0, 30, 39}, RECT{0, 330, 200, 607}, kNearPoint, true},
+        SRecordCase{"LargestSide", RECT{0, 0, 1024, 1024}, RECT{0, 0, 10, 39}, kNearPoint, true},
+        SRecordCase{"TooWide", RECT{0, 0, 1025, 39}, RECT{0, 0, 10, 39}, kNearPoint, false},
+        SRecordCase{"TooTall", RECT{0, 0, 30, 1025}, RECT{0, 0, 10, 39}, kNearPoint, false},
+        SRecordCase{"HugeWidth", RECT{-2000000000, 0, 2000000000, 39}, RECT{0, 0, 10, 39}, kNearPoint, false},
+        SRecordCase{"NegativeWidth", RECT{30, 0, 0, 39}, RECT{0, 0, 10, 39}, kNearPoint, false},
+        SRecordCase{"StrokesWithoutCanvasHeight", RECT{0, 0, 30, 39}, RECT{0, 330, 10, 330}, kNearPoint,
+                    false},
+        // Strokes within twice the largest side of the picture at this area's scale (39 / 277).
+        SRecordCase{
+            "FarestStroke", RECT{0, 0, 30, 39}, RECT{0, 330, 10, 607}, {14545, -14545, kInk, 4, 1}, true},
+        SRecordCase{
+            "StrokeTooFarRight", RECT{0, 0, 30, 39}, RECT{0, 330, 10, 607}, {14550, 5, kInk, 4, 1}, false},
+        SRecordCase{
+            "StrokeTooFarUp", RECT{0, 0, 30, 39}, RECT{0, 330, 10, 607}, {5, -14550, kInk, 4, 1}, false},
+        SRecordCase{"PenTooWide", RECT{0, 0, 30, 39}, RECT{0, 330, 10, 607}, {5, 5, kInk, 7280, 1}, false},
+        SRecordCase{"PenWidthNegativeWord",
+                    RECT{0, 0, 30, 39},
+                    RECT{0, 330, 10, 607},
+                    {5, 5, kInk, 0xFFFFFFFFu, 1},
+                    false}),
     [](const testing::TestParamInfo<SRecordCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ComposeTextArea, RecordAskingTooManyPixelsIsRefused)

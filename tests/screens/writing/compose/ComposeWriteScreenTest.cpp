@@ -294,6 +294,15 @@ TEST_F(ComposeWriteScreen, PenColourAndWidthComeFromThePanel)
     TapAt((black.left + black.right) / 2, (black.top + black.bottom) / 2);
     Trace({{100, 550}, {150, 550}, {200, 550}});
     EXPECT_EQ(0u, canvas.GetPoints()[9].colour);
+
+    // The size box opens the popup of sizes; the first is a 10-pixel pen.
+    RECT sizeBox{};
+    panel.m_sizeBox.GetScreenRect(&sizeBox);
+    TapAt((sizeBox.left + sizeBox.right) / 2, sizeBox.top + 20);
+    TapAt(80, 450);
+    EXPECT_EQ(10, canvas.m_penWidth);
+    Trace({{100, 580}, {150, 580}, {200, 580}});
+    EXPECT_EQ(10u, canvas.GetPoints()[12].width);
 }
 
 struct SScrollCase
@@ -393,6 +402,13 @@ TEST_F(ComposeWriteScreen, EleventhLineIsRefusedWithANotice)
     ASSERT_NE(nullptr, notice);
     EXPECT_EQ(std::u16string(u"입력 길이가 초과 되었습니다"), std::u16string(notice->GetText()));
     Screenshot("compose-write-length-notice");
+
+    // Closed, the notice leaves the screen as it was, and writing goes on.
+    Tap(FindByText(u"확인"));
+    ASSERT_EQ(screen, TopPage());
+    EXPECT_EQ(10u, DumpChildren(screen).size());
+    PressKey(COMPOSE_KEY_DELETE);
+    EXPECT_EQ(8, screen->GetTextArea().GetGlyphCount());
 }
 
 } // namespace
