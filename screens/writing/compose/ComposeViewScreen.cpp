@@ -10,7 +10,7 @@
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
-#include "shell/TempImageFile.h"
+#include "shell/TemporaryJpeg.h"
 #include "ui/ComposerImages.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageFileName.h"
@@ -19,8 +19,6 @@
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
-
-#include "platform/File.h"
 
 namespace {
 
@@ -310,27 +308,16 @@ void CComposeViewScreen::TakeSnapshot()
     m_hasSnapshot = true;
 }
 
-// The page is written as a JPEG into a new temporary picture. A picture that could not be written
-// whole is not handed back: the member is told and stays on the page.
+// A picture that could not be written whole is not handed back: the member is told and stays on
+// the page.
 void CComposeViewScreen::SavePicture()
 {
-    HBITMAP page = m_textArea.RenderToBitmap();
-    CTempImageFile file;
-    bool saved = false;
-    if (page != nullptr && file.Create(nullptr)) {
-        file.CloseFile();
-        CImage wrapper(page); // the text area keeps the bitmap: given back below, not deleted
-        saved = wrapper.Save(file.GetPath(), u"image/jpeg") != 0;
-        wrapper.DetachBitmap();
-        if (!saved) {
-            DeleteFileW(file.GetPath().GetString());
-        }
-    }
-    if (!saved) {
+    const CString path = SaveTemporaryJpeg(m_textArea.RenderToBitmap()); // the area keeps the bitmap
+    if (path.IsEmpty()) {
         m_notices.ShowNotice(kSaveFailedText);
         return;
     }
-    m_result.m_path = file.GetPath();
+    m_result.m_path = path;
     GoBackWith(&m_result);
 }
 
