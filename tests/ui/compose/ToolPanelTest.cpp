@@ -306,6 +306,57 @@ TEST_F(ToolPanels, PanelGoneWhileItsPopupIsOpenIsNotCalledAndFreesTheFlag)
     EXPECT_TRUE(m_page->m_commands.empty());
 }
 
+TEST_F(ToolPanels, PopupWithoutCallbackOnlyClosesOnAnItem)
+{
+    auto* popup = new CImageMenuPopup(1);
+    auto* item = new CImageButton;
+    item->SetImages(GetSourceImage(1017, kAsIs), GetSourceImage(1019, kAsIs), nullptr, nullptr);
+    const RECT place{15, 423, 113, 486};
+    item->CreateFromRect(1, &place);
+    popup->AddItem(item);
+    Manager().OpenOverlay(popup, nullptr);
+    m_driver.PumpUntilIdle();
+    ASSERT_TRUE(HasPopup());
+    TapAt(300, 200); // away: without a callback nothing is chosen, the popup stays
+    EXPECT_TRUE(HasPopup());
+    TapAt(64, 454);
+    EXPECT_FALSE(HasPopup());
+    EXPECT_TRUE(m_page->m_commands.empty());
+}
+
+TEST_F(ToolPanels, HueTrackLiesUnderTheSlider)
+{
+    CImage* track = GetSourceImage(CToolPanel::kImageHueTrack, CToolPanel::kPanelColour);
+    ASSERT_NE(track, nullptr);
+    CTestSurface expected(205, 10, 0);
+    track->Draw(expected.GetDC(), 0, 0, 0);
+    // The write-mode track at x 166 of the screen, the photo decoration one 120 right of its
+    // panel; both 29 below the panel's top. The knob (24 wide, at the slider's left) covers the
+    // track's first pixels.
+    struct STrack
+    {
+        CToolPanel* panel;
+        int left;
+        int knobRight;
+    };
+    for (const STrack& item : {STrack{m_text, 166, 8 + 146 + 24}, STrack{m_pen, 7 + 120, 7 + 108 + 24}}) {
+        RECT at{};
+        item.panel->GetScreenRect(&at);
+        const int top = at.top + CToolPanel::kTrackTop + kStatusBarHeight;
+        const std::vector<COLORREF> shown =
+            m_driver.ReadScreen(RECT{item.left, top, item.left + 205, top + 10});
+        ASSERT_EQ(shown.size(), 2050u);
+        int differences = 0;
+        for (int y = 0; y < 10; ++y) {
+            for (int x = item.knobRight - item.left; x < 205; ++x) {
+                differences +=
+                    shown[static_cast<std::size_t>(y * 205 + x)] != expected.GetPixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differences, 0) << item.left;
+    }
+}
+
 TEST_F(ToolPanels, StickerDeleteMarkShowsItsPressedState)
 {
     const std::unique_ptr<CImage> picture = MakeSolidImage(40, 30, 0x00A000);

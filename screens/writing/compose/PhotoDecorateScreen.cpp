@@ -1,0 +1,220 @@
+#include "screens/writing/compose/PhotoDecorateScreen.h"
+
+#include "screens/writing/pickers/StickerChoiceArg.h"
+#include "screens/writing/pickers/StickerPicker.h"
+
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "shell/TempImageFile.h"
+#include "ui/ComposerImages.h"
+#include "ui/ControlDrawing.h"
+#include "ui/Image.h"
+#include "ui/ImageSource.h"
+#include "ui/TitleBar.h"
+
+#include <memory>
+
+namespace {
+
+constexpr CImagePair kCancelButton{181, 182};
+constexpr CImagePair kDoneButton{193, 194};
+constexpr RECT kPenPanelRect{7, 607, 473, 667};
+// The band between the title bar and the tab bar in which the canvas is centred.
+constexpr int kBandTop = 72;
+constexpr int kBandMargin = 153;
+
+enum EPhotoDecorateTab
+{
+    TAB_STICKERS = 0,
+    TAB_PEN = 1,
+    TAB_ERASER = 2,
+};
+
+struct STabImages
+{
+    int normal;
+    int pressed;
+    int checked; // 0: a plain tab
+    int checkedPressed;
+};
+
+constexpr STabImages kTabs[] = {{171, 172, 0, 0}, {135, 137, 136, 137}, {68, 70, 69, 70}};
+
+CImage* GetTabImage(int id)
+{
+    return id != 0 ? GetSourceImage(id, kUndecodedColor) : nullptr;
+}
+
+} // namespace
+
+CPhotoDecorateScreen::CPhotoDecorateScreen(CImage* photo) : m_photo(photo)
+{}
+
+CPhotoDecorateScreen::~CPhotoDecorateScreen()
+{
+    Release();
+    m_ownedControls.DeleteAll();
+}
+
+void CPhotoDecorateScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
+{
+    const RECT area{x, y, x + GetWidth(), y + GetHeight()};
+    FillSolidRect(dc, &area, 0xFFFFFF);
+    CContainer::Paint(dc, clip, x, y);
+}
+
+void CPhotoDecorateScreen::OnArgs(CNavArg* argument)
+{
+    if (argument != nullptr) {
+        ApplyChildResult(argument);
+    }
+    BuildPage();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CPhotoDecorateScreen::ApplyChildResult(CNavArg* argument)
+{
+    if (const auto* sticker = dynamic_cast<const CStickerChoiceArg*>(argument)) {
+        const int number = sticker->m_number;
+        if (m_pendingChild == kStickerPickerOpen && number >= 1 && number <= kStickerCount) {
+            const int id = GetStickerPageId(number);
+            m_canvas.AddSticker(GetSourceImage(id, kUndecodedColor), id);
+        }
+    } else if (const auto* path = dynamic_cast<const CPhotoPathArg*>(argument)) {
+        m_photoPath = path->m_path;
+    }
+}
+
+void CPhotoDecorateScreen::BuildPage()
+{
+    RemoveAllChildren();
+    m_ownedControls.DeleteAll();
+
+    m_titleBar = m_ownedControls.Add(new CTitleBar);
+    m_titleBar->Setup(PHOTO_DECORATE_TITLE_BAR, u"사진꾸미기", &kCancelButton, &kDoneButton);
+    AddChild(m_titleBar);
+
+    PlaceCanvas();
+    m_canvas.SetPenWidth(5 * m_penPanel.GetSizeIndex() + 5);
+
+    m_penPanel.CreateAt(PHOTO_DECORATE_PEN_PANEL, &kPenPanelRect);
+    AddChild(&m_penPanel);
+
+    m_tabBar.PlaceAtBottom(PHOTO_DECORATE_TAB_BAR);
+    m_tabBar.SetTabCount(3);
+    for (const STabImages& tab : kTabs) {
+        m_tabBar.AddTab(GetTabImage(tab.normal), GetTabImage(tab.pressed), GetTabImage(tab.checked),
+                        GetTabImage(tab.checkedPressed));
+    }
+    AddChild(&m_tabBar);
+
+    SetToolMode(m_canvas.m_toolMode == TOOL_ERASER ? TOOL_PEN : m_canvas.m_toolMode);
+}
+
+void CPhotoDecorateScreen::PlaceCanvas()
+{
+    m_canvas.m_rect = RECT{0, 0, kCanvasWidth, kCanvasHeight};
+    m_canvas.LoadPhoto(m_photoPath);
+    m_canvas.FitToPhoto();
+    const int width = m_canvas.GetWidth();
+    const int height = m_canvas.GetHeight();
+    const int left = (GetWidth() - width) / 2;
+    const int top = (GetHeight() - height - kBandMargin) / 2 + kBandTop;
+    const RECT placed{left, top, left + width, top + height};
+    m_canvas.CreateFromRect(PHOTO_DECORATE_CANVAS, &placed);
+    AddChild(&m_canvas);
+}
+
+void CPhotoDecorateScreen::SetToolMode(int mode)
+{
+    m_canvas.m_toolMode = mode;
+    const bool pen = mode == TOOL_PEN;
+    m_penPanel.m_visible = pen ? 1 : 0;
+    m_penPanel.OnShow(pen);
+    m_tabBar.SetTabChecked(TAB_PEN, pen);
+    if (mode != TOOL_STICKERS) {
+        m_tabBar.SetTabChecked(TAB_ERASER, mode == TOOL_ERASER);
+    }
+}
+
+void CPhotoDecorateScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender == m_titleBar) {
+        if (code == TITLEBAR_LEFT) {
+            GetScreenManager()->GoBack(0, nullptr);
+        } else if (code == TITLEBAR_RIGHT) {
+            const CString saved = SaveDrawing();
+            if (saved.IsEmpty()) {
+                GetScreenManager()->GoBack(0, nullptr);
+                return;
+            }
+            m_photoPath = saved;
+            m_result.m_path = saved;
+            GetScreenManager()->GoBack(0, &m_result);
+        }
+        return;
+    }
+    if (sender == &m_tabBar) {
+        if (code == 0) {
+            OnTab(static_cast<int>(a));
+        }
+    } else if (sender == &m_penPanel) {
+        OnPenPanel(code, a);
+    } else {
+        return;
+    }
+    RedrawNow();
+}
+
+void CPhotoDecorateScreen::OnTab(int index)
+{
+    if (index == TAB_STICKERS) {
+        m_pendingChild = kStickerPickerOpen;
+        GetScreenManager()->OpenScreen(new CStickerPicker, nullptr);
+    } else if (index == TAB_PEN) {
+        SetToolMode(m_canvas.m_toolMode == TOOL_PEN ? TOOL_STICKERS : TOOL_PEN);
+    } else if (index == TAB_ERASER) {
+        SetToolMode(TOOL_ERASER);
+    }
+}
+
+void CPhotoDecorateScreen::OnPenPanel(int code, std::intptr_t value)
+{
+    switch (code) {
+    case TOOL_PANEL_CLOSE:
+        SetToolMode(TOOL_STICKERS);
+        break;
+    case TOOL_PANEL_WHITE:
+    case TOOL_PANEL_BLACK:
+    case TOOL_PANEL_SLIDER:
+        m_canvas.SetPenColour(static_cast<COLORREF>(value));
+        break;
+    case CPenToolPanel::kSizeBoxId:
+        m_canvas.SetPenWidth(static_cast<int>(value));
+        break;
+    default:
+        break;
+    }
+}
+
+CString CPhotoDecorateScreen::SaveDrawing()
+{
+    const HBITMAP bitmap = m_canvas.RenderToBitmap();
+    if (bitmap == nullptr) {
+        return CString();
+    }
+    const auto picture = std::make_unique<CImage>(bitmap); // owns the bitmap from here
+    CTempImageFile file;
+    if (!file.Create(nullptr)) {
+        return CString();
+    }
+    const CString path = file.GetPath();
+    file.CloseFile();
+    if (picture->Save(path, u"image/jpeg") == 0) {
+        return CString();
+    }
+    return path;
+}

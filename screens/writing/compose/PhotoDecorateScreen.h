@@ -1,0 +1,76 @@
+// CPhotoDecorateScreen ("사진꾸미기"): the member draws over a photo with the pen, erases strokes and
+// places, moves and deletes stickers, then saves the result as a temporary JPEG picture. It opens
+// with a CPhotoPathArg naming the photo and goes back with a CPhotoPathArg naming the saved
+// picture (the title bar's right button) or with nothing (the left button, or a picture that
+// could not be saved).
+//
+// The tabs: 0 opens the sticker picker (the chosen sticker lands at the photo's top-left corner),
+// 1 switches between the pen and sticker moving, 2 is the eraser. The pen panel sets the pen's
+// colour and width; its close button leaves the pen.
+#pragma once
+
+#include "screens/writing/compose/PhotoPathArg.h"
+
+#include "ui/ControlList.h"
+#include "ui/Page.h"
+#include "ui/TabBar.h"
+#include "ui/compose/DrawingCanvas.h"
+#include "ui/compose/PenToolPanel.h"
+
+#include "platform/CString.h"
+
+class CImage;
+class CTitleBar;
+
+enum EPhotoDecorateControl
+{
+    PHOTO_DECORATE_TITLE_BAR = 1,
+    PHOTO_DECORATE_TAB_BAR = 2,
+    PHOTO_DECORATE_PEN_PANEL = 3,
+    PHOTO_DECORATE_CANVAS = 6,
+};
+
+class CPhotoDecorateScreen : public CPage
+{
+public:
+    static constexpr int kStickerPickerOpen = 7; // the pending child while stickers are chosen
+    static constexpr int kCanvasWidth = 480;
+    static constexpr int kCanvasHeight = 594;
+
+    // photo: the caller's picture of the photo (not owned); may be null.
+    explicit CPhotoDecorateScreen(CImage* photo);
+    ~CPhotoDecorateScreen() override;
+
+    void Paint(CDC* dc, const RECT* clip, int x, int y) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    // First with the photo's path, later with what the sticker picker hands back.
+    void OnArgs(CNavArg* argument) override;
+
+    void SetToolMode(int mode);
+
+    CDrawingCanvas& GetCanvas() { return m_canvas; }
+    CPenToolPanel& GetPenPanel() { return m_penPanel; }
+    CTabBar& GetTabBar() { return m_tabBar; }
+    CTitleBar* GetTitleBar() const { return m_titleBar; }
+    const CString& GetPhotoPath() const { return m_photoPath; }
+    CImage* GetCallerPhoto() const { return m_photo; }
+
+private:
+    void ApplyChildResult(CNavArg* argument);
+    void BuildPage();
+    void PlaceCanvas();
+    void OnTab(int index);
+    void OnPenPanel(int code, std::intptr_t value);
+    // Saves the drawing as a temporary JPEG; its path, or empty when it could not be saved.
+    CString SaveDrawing();
+
+    CControlList m_ownedControls;    // owned: the title bar of the current build
+    CTitleBar* m_titleBar = nullptr; // in m_ownedControls
+    CTabBar m_tabBar;
+    CImage* m_photo = nullptr; // not owned: the caller's
+    CPenToolPanel m_penPanel;
+    int m_pendingChild = 0;
+    CDrawingCanvas m_canvas;
+    CString m_photoPath;
+    CPhotoPathArg m_result; // handed back by address; read by the opener in its OnArgs
+};
