@@ -11,6 +11,9 @@
 // only when it ends strictly inside it, so the two can differ by a glyph whose right edge equals
 // the line width.
 //
+// A sticker's points are its position history, the last entry where it stands once it has been
+// dragged; a drag adds only the place it ends at, so each undo of a move goes back one drag.
+//
 // History entries name the glyph or sticker they concern by its index. An entry whose index no
 // longer names an item (the content was replaced under the history) is dropped instead of being
 // applied, so undo and redo never reach outside the lists.
@@ -136,8 +139,8 @@ public:
     int GetLineWidth() const { return GetWidth() - 2 * m_leftMargin; }
 
     // Set by the hosts right after construction.
-    int m_topMargin = 0;    // offset of the glyph flow from the client origin
-    int m_leftMargin = 0;   //
+    int m_topMargin = 0;    // the glyph flow's offset from the client origin, down
+    int m_leftMargin = 0;   // and across; the line width leaves it free on both sides
     int m_lineHeight = 0;   // vertical distance between lines
     int m_lineLimit = 0;    // lines the content may fill
     int m_spaceBase = 24;   // a space is m_spaceBase / 4 wide

@@ -13,7 +13,7 @@ const CImagePair kCancelImages{181, 182};
 const CImagePair kConfirmImages{193, 194};
 const CImagePair kKeyTabs[] = {{56, 57}, {97, 98}, {146, 147}, {66, 67}};
 
-constexpr COLORREF kImageBackground = 0xF3F3F3;
+constexpr COLORREF kPictureBackground = 0xF3F3F3;
 constexpr int kImagePageFrame = 1079;
 constexpr int kImageBoard = 1080;
 constexpr int kImageLine = 1067;
@@ -41,7 +41,7 @@ constexpr int kTopMargin = 2;
 
 CImage* GetImage(int id)
 {
-    return GetSourceImage(id, kImageBackground);
+    return GetSourceImage(id, kPictureBackground);
 }
 
 int GetWidthOf(const RECT& rect)

@@ -592,6 +592,27 @@ TEST_F(ComposeTextArea, BackgroundsWithoutHeightEndTheirLoops)
     EXPECT_EQ(kPaper, surface.GetPixel(5, 200));
 }
 
+TEST_F(ComposeTextArea, CentredPictureIsFittedIntoTheGreyPage)
+{
+    // Twice as wide as the page: it is halved, once, and stays so.
+    const std::unique_ptr<CImage> picture = MakeSolidImage(2 * kAreaWidth, 100, 0x3060C0);
+    m_area->SetBackground(picture.get(), COMPOSE_BACKGROUND_CENTRED);
+    m_area->SetDisplayFlags(0);
+    CTestSurface surface(kAreaWidth, kAreaHeight, kPaper);
+    RECT clip{0, 0, kAreaWidth, kAreaHeight};
+    m_area->Paint(surface.GetDC(), &clip, 0, 0);
+    SIZE size{};
+    picture->GetSize(&size);
+    EXPECT_EQ(kAreaWidth, size.cx);
+    EXPECT_EQ(50, size.cy);
+    EXPECT_EQ(kComposeCentredFrame, surface.GetPixel(0, 0));
+    EXPECT_EQ(kComposeCentredFrame, surface.GetPixel(200, kAreaHeight - 1));
+    EXPECT_EQ(kComposeExportFill, surface.GetPixel(200, (kAreaHeight - 50) / 2 - 1));
+    EXPECT_EQ(0x3060C0u, surface.GetPixel(200, (kAreaHeight - 50) / 2));
+    EXPECT_EQ(0x3060C0u, surface.GetPixel(200, (kAreaHeight + 50) / 2 - 1));
+    EXPECT_EQ(kComposeExportFill, surface.GetPixel(200, (kAreaHeight + 50) / 2));
+}
+
 class CBitmapReader
 {
 public:
