@@ -24,6 +24,7 @@ enum class EScriptCommand
     Expect,     // expect WHAT ...: a check of the program's state (ScriptParser.h)
     Continue,   // continue MODE: WM_LAUNCH_CONTINUE with the launch mode, as the mobile-auth and
                 // update screens post it once a start has been decided
+    Settle,     // settle: the device's clock moves on until the program is at rest
 };
 
 struct CScriptLine

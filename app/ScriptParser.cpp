@@ -42,6 +42,7 @@ constexpr CCommandForm kCommands[] = {
     {"wait-file", EScriptCommand::WaitFile, EArguments::Text, 0, nullptr},
     {"expect", EScriptCommand::Expect, EArguments::Expect, 0, nullptr},
     {"continue", EScriptCommand::Continue, EArguments::Numbers, 1, nullptr},
+    {"settle", EScriptCommand::Settle, EArguments::None, 0, nullptr},
 };
 
 // What an expect line checks: how many numbers follow, or whether free words follow.

@@ -5,6 +5,14 @@
 //   press X Y | move X Y | release X Y | tap X Y     the pen, at screen points
 //   type TEXT                                        text (UTF-8) to the focused window
 //   advance MS                                       the device's clock moves on
+//   settle                                           the device's clock moves on, 10 ms each
+//                                                    time the program is idle, until it is
+//                                                    at rest: nothing busy, no screen transition
+//                                                    pending, no scroll view animating (a request
+//                                                    answered, the timers after it fired, a drag's
+//                                                    bounce or fling at its end); every timer due
+//                                                    meanwhile fires, a notice that closes by
+//                                                    itself included
 //   wait MS                                          real time passes
 //   screenshot PATH                                  the screen saved as PNG
 //   done                                             the status bar's done button

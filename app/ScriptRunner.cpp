@@ -12,7 +12,9 @@
 #include "platform/SdlDisplay.h"
 #include "platform/Utf8.h"
 #include "platform/Window.h"
+#include "ui/Container.h"
 #include "ui/MessageBox.h"
+#include "ui/ScrollView.h"
 
 #include <chrono>
 #include <cstdio>
@@ -29,6 +31,10 @@ constexpr UINT kFailMessage = WM_USER + 0x101;
 using Clock = std::chrono::steady_clock;
 constexpr auto kIdleLimit = std::chrono::seconds(30);
 constexpr auto kExpectationLimit = std::chrono::seconds(5);
+// A settle line moves the clock in steps of the shortest timer the screens set; each step waits
+// until the UI thread has handled what the step before set off.
+constexpr auto kSettleLimit = std::chrono::seconds(30);
+constexpr DWORD kSettleStepMs = 10;
 constexpr auto kWaitFileLimit = std::chrono::seconds(60);
 constexpr auto kMessageBoxLimit = std::chrono::seconds(30);
 constexpr unsigned kProgramEndLimitMs = 10000;
@@ -104,6 +110,46 @@ const CStartScreen* FindLatestStartScreen()
         }
     }
     return nullptr;
+}
+
+// A scroll view in the control tree that still animates, or null.
+const CScrollView* FindAnimatingScrollView(CControl* control)
+{
+    if (auto* view = dynamic_cast<CScrollView*>(control)) {
+        if (view->GetScrollState() == SCROLL_ANIMATING) {
+            return view;
+        }
+        return view->m_content != nullptr ? FindAnimatingScrollView(view->m_content) : nullptr;
+    }
+    auto* container = dynamic_cast<CContainer*>(control);
+    if (container == nullptr) {
+        return nullptr;
+    }
+    const CControlPointerList& children = container->GetChildren();
+    for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
+        if (const CScrollView* found = FindAnimatingScrollView(children.GetNext(at))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Whether nothing is busy, no transition is pending and no scroll view of the top page animates;
+// otherwise what still runs.
+bool IsAtRest(std::string& running)
+{
+    const LONG busy = CBusyIndicator::GetInstance()->GetCount();
+    const CScreenManager& screens = CApplication::GetInstance()->GetScreenManager();
+    if (busy != 0) {
+        running = "busy " + std::to_string(busy);
+    } else if (!screens.IsIdle()) {
+        running = "a screen transition";
+    } else if (FindAnimatingScrollView(screens.GetTopScreen()) != nullptr) {
+        running = "a scroll view's animation";
+    } else {
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -230,7 +276,8 @@ bool CScriptRunner::RunOnUiThreadWhenIdle(const CScriptLine& line)
             break;
         case EStepResult::NotYet:
             idleSince = Clock::now();
-            if (Clock::now() - start > kExpectationLimit) {
+            if (Clock::now() - start >
+                (line.command == EScriptCommand::Settle ? kSettleLimit : kExpectationLimit)) {
                 Fail(&line, m_failure);
                 return false;
             }
@@ -391,10 +438,23 @@ CScriptRunner::EStepResult CScriptRunner::RunStep(const CScriptLine& line)
         break;
     case EScriptCommand::Expect:
         return CheckExpectation(line);
+    case EScriptCommand::Settle:
+        return SettleStep();
     default:
         break;
     }
     return EStepResult::Done;
+}
+
+CScriptRunner::EStepResult CScriptRunner::SettleStep()
+{
+    std::string running;
+    if (IsAtRest(running)) {
+        return EStepResult::Done;
+    }
+    m_driver.AdvanceClock(kSettleStepMs);
+    m_failure = "never at rest: " + running;
+    return EStepResult::NotYet;
 }
 
 CScriptRunner::EStepResult CScriptRunner::CheckExpectation(const CScriptLine& line)

@@ -12,9 +12,9 @@
 // runs.
 //
 // An expectation that is not met is tried again while the UI thread is idle, for up to 5 s of real
-// time. A line that fails (an expectation not met in time, a file not written, no message box to
-// answer) is told on standard error, and the program is ended with exit code 3; so is a program
-// that still runs 10 s after the last line, and a script whose lines were not all carried out when
+// time (a settle line for up to 30 s). A line that fails (an expectation not met in time, a file not written,
+// no message box to answer) is told on standard error, and the program is ended with exit code 3; so is a
+// program that still runs 10 s after the last line, and a script whose lines were not all carried out when
 // the program ended.
 #pragma once
 
@@ -74,6 +74,8 @@ private:
     // The UI thread.
     void OnStepAsked();
     EStepResult RunStep(const CScriptLine& line);
+    // One step of a settle line: done when the program is at rest, else the clock moves on.
+    EStepResult SettleStep();
     EStepResult CheckExpectation(const CScriptLine& line);
     bool IsExpectationMet(const CScriptLine& line, std::string& seen);
 

@@ -3,6 +3,7 @@
 #include "screens/home/login/LaunchModes.h"
 #include "screens/home/login/UpdateScreen.h"
 #include "shell/Application.h"
+#include "shell/ProgramLaunch.h"
 #include "shell/ScreenManager.h"
 #include "ui/NoticeHelper.h"
 
@@ -32,4 +33,14 @@ void ShowSnapUploadPrompt(const CString& memberId)
     PromptMemberId() = memberId;
     CNoticeHelper notice;
     notice.AskYesNo(&OnSnapUploadPromptClosed, nullptr, kSnapUploadQuestion);
+}
+
+void OfferSnapUpload(const CString& memberId)
+{
+    if (FileExists(kInstalledSnapTool)) {
+        ShowSnapUploadPrompt(memberId);
+    } else {
+        CNoticeHelper notice;
+        notice.ShowNotice(kProgramMissingNotice);
+    }
 }

@@ -9,3 +9,5 @@ inline constexpr const char16_t* kSnapUploadQuestion =
     u"Snap 업로드를 사용하시면 사진을 한번에 여러장을 올리거나 손으로 직접 다이어리 작성등이 가능합니다.";
 
 void ShowSnapUploadPrompt(const CString& memberId);
+// The question when the upload tool is installed, else the notice that it is not.
+void OfferSnapUpload(const CString& memberId);

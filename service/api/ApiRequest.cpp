@@ -187,6 +187,7 @@ void CApiRequest::ForgetAnswer()
 {
     m_status = kStatusNoAnswer;
     m_errorInfo.Clear();
+    m_cancelled = 0;
     if (CApiRecord* result = GetResult()) {
         result->Clear();
     }

@@ -72,9 +72,9 @@ public:
     // 200, else 1.
     int CheckResponse(const CHttpResponse& response);
     // Back to the state before any answer: status -1000, no error information, the result
-    // record cleared. A request object used again (for another member, say) does this before it
-    // is submitted: a failed exchange leaves the status as it was, and the last answer's status
-    // and record must not pass for this call's.
+    // record cleared, not cancelled. The request manager does this on every submit: a failed
+    // exchange leaves the status as it was, and the last answer's status and record must not pass
+    // for the next call's.
     void ForgetAnswer();
 
     // Setters by place. A null text sets nothing and gives false.

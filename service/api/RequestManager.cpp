@@ -162,15 +162,23 @@ bool CRequestManager::Submit(CApiRequest* request, int showBusy)
         m_showBusy = showBusy;
         m_cancelled.store(0, std::memory_order_release);
     }
+    // A request used again must not show its last answer when this call gets none.
+    request->ForgetAnswer();
     if (!request->Build(&m_requestMessage)) {
         return false;
     }
-    if (request->GetCacheMode() == CApiRequest::kCacheNever || !IsGet(m_requestMessage)) {
+    {
+        // As Build left them: some calls choose their cache use there.
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_cacheMode = request->GetCacheMode();
+        m_imageFlag = request->GetImageFlag();
+    }
+    if (m_cacheMode == CApiRequest::kCacheNever || !IsGet(m_requestMessage)) {
         return StartThread(kIdle);
     }
     CCacheJob lookup;
     lookup.SetKey(m_requestMessage.GetPathAndQuery());
-    lookup.SetTableName(GetTableFor(*request));
+    lookup.SetTableName(GetCacheTable());
     lookup.SetMode(CCacheJob::kLookup);
     lookup.SetLookupCallback(this, OnCacheLookupDone);
     {
@@ -194,7 +202,7 @@ bool CRequestManager::CancelRequest(const CApiRequest* request)
 {
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        if (m_phase == kIdle || m_current != request) {
+        if (request == nullptr || m_phase == kIdle || m_current != request) {
             return false;
         }
     }
@@ -217,30 +225,80 @@ bool CRequestManager::Cancel()
         lock.lock();
         if (m_phase == kLookingUp) {
             BecomeIdle();
-            return true;
         }
     }
-    if (m_phase != kRunning) {
-        return true;
+    if (m_phase == kRunning) {
+        AwaitCancelledWorker(lock);
     }
+    // However the wait for the worker ended, a thread still inside the request leaves it before
+    // the caller may delete it; none takes it again now that the call is cancelled. The request
+    // is only held for reading an answer already received and for the callback, never across a
+    // network wait.
+    const DWORD self = GetCurrentThreadId();
+    m_requestGivenBack.wait(lock, [&] { return m_requestHolder == 0 || m_requestHolder == self; });
+    // From here the request is the caller's alone, even for a later Cancel while the worker ends.
+    m_current = nullptr;
+    return true;
+}
+
+void CRequestManager::AwaitCancelledWorker(std::unique_lock<std::mutex>& lock)
+{
     m_netCancel.Cancel();
     HANDLE worker = m_worker;
-    const DWORD workerThreadId = m_workerThreadId;
-    lock.unlock();
-    if (GetCurrentThreadId() == workerThreadId) {
+    if (GetCurrentThreadId() == m_workerThreadId) {
         // Called from the worker's own callback: it ends by itself once that returns.
-        return true;
+        return;
     }
-    if (WaitForSingleObject(worker, kCancelWaitMilliseconds) != WAIT_OBJECT_0) {
-        OutputDebugStringW(u"request worker still running after cancel\n");
-        return true;
-    }
+    lock.unlock();
+    const bool ended = WaitForSingleObject(worker, kCancelWaitMilliseconds) == WAIT_OBJECT_0;
     lock.lock();
+    if (!ended) {
+        OutputDebugStringW(u"request worker still running after cancel\n");
+        return;
+    }
     if (m_worker == worker) {
         CloseHandle(m_worker);
         m_worker = nullptr;
     }
-    return true;
+}
+
+CApiRequest* CRequestManager::TakeRequest()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (IsCancelled() || m_current == nullptr) {
+        return nullptr;
+    }
+    m_requestHolder = GetCurrentThreadId();
+    return m_current;
+}
+
+void CRequestManager::GiveBackRequest()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_requestHolder = 0;
+        // The call has ended: its owner may delete the request from now on, also while the
+        // worker still ends (a Cancel meanwhile must not mark it).
+        m_current = nullptr;
+    }
+    m_requestGivenBack.notify_all();
+}
+
+void CRequestManager::CompleteCall(CHttpResponse* answer, std::optional<int> statusWithoutAnswer)
+{
+    CApiRequest* request = TakeRequest();
+    if (request == nullptr) {
+        return;
+    }
+    if (answer != nullptr) {
+        request->OnResponse(answer);
+    } else if (statusWithoutAnswer) {
+        request->SetStatus(*statusWithoutAnswer);
+    }
+    if (!IsCancelled() && m_callback != nullptr) {
+        m_callback(m_userData, request);
+    }
+    GiveBackRequest();
 }
 
 bool CRequestManager::StartThread(Phase from)
@@ -294,18 +352,10 @@ void CRequestManager::RunWorker()
     }
     if (!IsCancelled()) {
         if (!connections->Connect()) {
-            if (!IsCancelled()) {
-                m_current->SetStatus(CApiRequest::kStatusNoConnection);
-                RunCallback();
-            }
+            CompleteCall(nullptr, CApiRequest::kStatusNoConnection);
         } else if (!IsCancelled()) {
             const bool answered = PerformExchange(m_requestMessage, m_responseMessage);
-            if (answered && !IsCancelled()) {
-                m_current->OnResponse(&m_responseMessage);
-            }
-            if (!IsCancelled()) {
-                RunCallback();
-            }
+            CompleteCall(answered ? &m_responseMessage : nullptr);
         }
     }
     if (connections->EstablishConnection()) {
@@ -342,13 +392,12 @@ bool CRequestManager::PerformExchange(CHttpRequest& request, CHttpResponse& resp
     if (!IsGet(request)) {
         // What was written may change any page: nothing cached before it is used again.
         ResetUrlCache();
-    } else if (response.GetStatusCode() == kStatusOk &&
-               m_current->GetCacheMode() != CApiRequest::kCacheNever) {
+    } else if (response.GetStatusCode() == kStatusOk && m_cacheMode != CApiRequest::kCacheNever) {
         CCacheJob store;
         store.SetKey(request.GetPathAndQuery());
         store.SetData(client.GetAnswerData(), client.GetAnswerLength());
         store.SetMode(CCacheJob::kStore);
-        store.SetTableName(GetTableFor(*m_current));
+        store.SetTableName(GetCacheTable());
         EnqueueCacheJob(store);
     }
     client.CloseSocket();
@@ -373,20 +422,18 @@ int CRequestManager::OnCacheEntryDeleted(void* owner)
 
 void CRequestManager::AnswerFromCache(CCacheJob& job)
 {
-    CApiRequest* request = nullptr;
     {
         std::lock_guard<std::mutex> guard(m_lock);
         if (m_phase != kLookingUp || IsCancelled()) {
             return;
         }
-        request = m_current;
     }
     // A job the cache did not run (it was reset meanwhile) counts as a miss.
     if (job.IsCancelled() || job.GetKey().IsEmpty() || job.GetData() == nullptr) {
         SendAfterLookup();
         return;
     }
-    if (request->GetImageFlag() == 0 && !IsFreshRow(job)) {
+    if (m_imageFlag == 0 && !IsFreshRow(job)) {
         CCacheJob remove;
         remove.SetKey(job.GetKey());
         remove.SetTableName(job.GetTableName());
@@ -399,12 +446,7 @@ void CRequestManager::AnswerFromCache(CCacheJob& job)
     }
     m_responseMessage.Reset();
     m_responseMessage.Parse(job.GetData(), job.GetLength());
-    if (!IsCancelled()) {
-        request->OnResponse(&m_responseMessage);
-    }
-    if (!IsCancelled()) {
-        RunCallback();
-    }
+    CompleteCall(&m_responseMessage);
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_phase == kLookingUp) {
         BecomeIdle();
@@ -422,17 +464,10 @@ void CRequestManager::SendAfterLookup()
             return;
         }
     }
-    RunCallback();
+    CompleteCall(nullptr);
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_phase == kLookingUp) {
         BecomeIdle();
-    }
-}
-
-void CRequestManager::RunCallback()
-{
-    if (m_callback != nullptr) {
-        m_callback(m_userData, m_current);
     }
 }
 
@@ -441,7 +476,7 @@ bool CRequestManager::IsGet(const CHttpRequest& message)
     return wcscmp(message.GetMethodName(), u"GET") == 0;
 }
 
-CString CRequestManager::GetTableFor(const CApiRequest& request)
+CString CRequestManager::GetCacheTable() const
 {
-    return request.GetImageFlag() != 0 ? CString(u"IMAGE_CACHE") : CString(u"STRING_CACHE");
+    return m_imageFlag != 0 ? CString(u"IMAGE_CACHE") : CString(u"STRING_CACHE");
 }

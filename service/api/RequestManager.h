@@ -22,11 +22,18 @@
 //  6. [worker] At its end the worker asks for the connection once more and releases it, stops
 //     the busy indication it started (once), and leaves the manager idle.
 //
+// Submit puts the request back to the state before any answer (status -1000, no error
+// information, an empty record), so that a call that gets no answer never shows an earlier one.
+//
 // Cancel ends the call in flight: a queued look-up is taken back from the cache queue, and a
 // running worker's waits (connection set-up, connect, receive) are woken through its network
 // cancel, so the worker ends by itself; it is never killed. After Cancel neither OnResponse nor
-// the callback runs for that call. The worker's thread handle is closed once, by the manager;
-// deleting a manager cancels its call and waits until nothing of it runs any more.
+// the callback runs for that call, and nothing touches its request any more: the worker and the
+// cache thread use the request (its status, OnResponse, the callback) only while they hold it,
+// they take it only while the call is not cancelled, and Cancel does not return while another
+// thread holds it, however long its wait for the worker lasted. The worker's thread handle is
+// closed once, by the manager; deleting a manager cancels its call and waits until nothing of it
+// runs any more.
 //
 // The callback runs on the worker or the cache thread; a screen hands over to the UI thread
 // from there (a window timer).
@@ -41,7 +48,9 @@
 #include "service/http/HttpResponse.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
+#include <optional>
 
 class IBusyIndication;
 
@@ -67,7 +76,8 @@ public:
     // False when the manager stays busy for 5 seconds or the callback is null.
     bool SetCallback(void* userData, RequestCallback callback);
     // True when the request went to the cache or to a worker. The request stays the caller's
-    // and must live until its callback has run or Cancel has returned.
+    // and must live until its callback has returned or Cancel has returned; after that the
+    // manager never touches it, also while its worker is still ending.
     bool Submit(CApiRequest* request, int showBusy);
     // False when no call is in flight.
     bool Cancel();
@@ -96,17 +106,34 @@ private:
     // The look-up found nothing to use: the call goes to a worker, or, when none can be
     // started, ends with its status unchanged.
     void SendAfterLookup();
-    void RunCallback();
+    // The call's request for the calling thread's use, or null once the call is cancelled;
+    // Cancel waits until it is given back. Given back, it is the caller's alone: the manager
+    // forgets it.
+    CApiRequest* TakeRequest();
+    void GiveBackRequest();
+    // Ends the call with the answer read into the request, or, without one, with the status
+    // given (none: the status as it is); then the callback, unless the call was cancelled
+    // meanwhile. Nothing when it is cancelled already.
+    void CompleteCall(CHttpResponse* answer, std::optional<int> statusWithoutAnswer = std::nullopt);
+    // With the lock held: ends the cancelled worker's waits and waits for it a bounded time.
+    void AwaitCancelledWorker(std::unique_lock<std::mutex>& lock);
     // With the lock held.
     void BecomeIdle();
     bool IsCancelled() const { return m_cancelled.load(std::memory_order_acquire) != 0; }
     static bool IsGet(const CHttpRequest& message);
-    static CString GetTableFor(const CApiRequest& request);
+    CString GetCacheTable() const;
 
     std::mutex m_lock;
     RequestCallback m_callback = nullptr;
     void* m_userData = nullptr;       // not owned
     CApiRequest* m_current = nullptr; // not owned
+    // What the exchange needs of the request, copied at Submit: the worker reads these, never the
+    // request, outside TakeRequest.
+    int m_cacheMode = 0;
+    int m_imageFlag = 0;
+    // The thread that holds the request (TakeRequest), 0 for none; signalled when it is given back.
+    DWORD m_requestHolder = 0;
+    std::condition_variable m_requestGivenBack;
     // The latest worker; closed by the manager when the next starts, after Cancel's wait, or
     // when the manager goes.
     HANDLE m_worker = nullptr; // owned

@@ -4,120 +4,32 @@
 // screen that follows, the settings written, and the next start that logs in by itself. And a
 // newer version offered: declined at the login, taken at the stored-key start that follows,
 // downloaded into the upgrade folder.
-#include "e2e/ProgramRun.h"
+#include "e2e/JourneyFixture.h"
 
-#include "shell/SettingsStore.h"
-
-#include "platform/DeviceRoot.h"
-
-#include "support/LocalServiceHosts.h"
 #include "support/Printers.h"
-#include "support/TestPaths.h"
 
 #include "RawHttp.h"
-#include "ServiceServer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using namespace std::chrono_literals;
+using namespace journey;
 
-constexpr char kProgramFolder[] = "/My Storage/Program Files/Quenta";
-
-// Screen points of the form (the work area starts 52 pixels down).
-constexpr char kTapIdField[] = "tap 200 197\n";
-constexpr char kTapPasswordField[] = "tap 170 265\n";
-constexpr char kTapAutoLogin[] = "tap 216 326\n";
-constexpr char kTapLogin[] = "tap 418 225\n";
-constexpr char kTapNoticeOk[] = "tap 146 624\n";
-// A page's pictures handed over (their timers run on the device's clock) and their downloads over:
-// the pen is let through again.
-constexpr char kPicturesLoaded[] = "advance 500\nexpect busy 0\n";
 // The upgrade prompt's OK and Cancel, and the OK of the download-complete panel.
 constexpr char kTapUpgradeOk[] = "tap 146 624\n";
 constexpr char kTapUpgradeCancel[] = "tap 334 624\n";
 constexpr char kTapInstall[] = "tap 240 624\n";
 
-class LoginJourney : public testing::Test
+class LoginJourney : public CJourneyFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_root = m_folder.Path("device");
-        std::filesystem::create_directories(m_root + kProgramFolder);
-        std::filesystem::copy_file(ORIVO_RESOURCE_FILE, m_root + kProgramFolder + "/MobileOrivoIr");
-        devservice::ServiceOptions options;
-        options.port = 0;
-        options.dataFolder = m_folder.Path("service");
-        options.today = "2024-03-15";
-        options.log = false;
-        std::filesystem::create_directories(options.dataFolder);
-        m_server = std::make_unique<devservice::CServiceServer>(options);
-        std::string error;
-        ASSERT_TRUE(m_server->Start(error)) << error;
-        // The device's own folder below the root holds its configuration (platform/DeviceConfig.h).
-        std::filesystem::create_directories(m_root + "/.device");
-        std::ofstream(m_root + "/.device/device.conf") << DescribeLocalServiceHostMap(m_server->GetPort());
-        std::filesystem::create_directories(ShotFolder());
-    }
-
-    void TearDown() override
-    {
-        m_server->Stop();
-        platform::SetDeviceRoot(std::string());
-    }
-
-    static std::string ShotFolder() { return std::string(kOrivoScreenshotDir) + "/e2e"; }
-    static std::string Shot(const std::string& name)
-    {
-        return "screenshot " + ShotFolder() + "/" + name + ".png\n";
-    }
-
-    // Runs the program with the script (and the phone's command line, when given) to its end; its
-    // exit code must be 0.
-    void Run(const std::string& name, const std::string& script,
-             const std::string& commandLine = std::string())
-    {
-        const std::string scriptPath = m_folder.Path(name + ".script");
-        std::ofstream(scriptPath, std::ios::binary) << script;
-        std::vector<std::string> arguments{ORIVO_PROGRAM, "--device-root", m_root,
-                                           "--headless",  "--script",      scriptPath};
-        if (!commandLine.empty()) {
-            arguments.push_back(commandLine);
-        }
-        CProgramRun run(arguments, m_folder.Path(name + ".out"));
-        ASSERT_TRUE(run.IsStarted());
-        const auto exitCode = run.Wait(180s);
-        ASSERT_TRUE(exitCode.has_value()) << run.ReadOutput();
-        EXPECT_EQ(*exitCode, 0) << run.ReadOutput();
-    }
-
-    CString ReadSetting(const WCHAR* key)
-    {
-        platform::SetDeviceRoot(m_root);
-        CSettingsStore::DeleteInstance();
-        const CString value = CSettingsStore::GetInstance()->GetValue(key);
-        CSettingsStore::DeleteInstance();
-        return value;
-    }
-
-    std::vector<std::string> Calls() const
-    {
-        std::vector<std::string> calls;
-        for (const auto& call : m_server->GetReceivedCalls()) {
-            calls.push_back(call.method + " " + call.path + " " + std::to_string(call.status));
-        }
-        return calls;
-    }
-
     // The latest version the service reports for this program.
     void OfferVersion(const std::string& version)
     {
@@ -128,10 +40,6 @@ protected:
             "\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form);
         ASSERT_EQ(GetRawStatus(answer), 200) << answer;
     }
-
-    CTemporaryFolder m_folder;
-    std::string m_root;
-    std::unique_ptr<devservice::CServiceServer> m_server;
 };
 
 TEST_F(LoginJourney, RefusalsThenTheRightPasswordThenTheNextStartLogsInByItself)

@@ -1,5 +1,6 @@
 // The whole program as a process: MobileOrivo started headless with a new device root and a
 // script, another copy started beside it, and other programs handing it command lines.
+#include "e2e/JourneyFixture.h"
 #include "e2e/ProgramRun.h"
 
 #include "shell/SettingsStore.h"
@@ -100,14 +101,7 @@ protected:
     }
 
     // What the settings file holds now, read as the program reads it.
-    CString ReadSetting(const WCHAR* key)
-    {
-        platform::SetDeviceRoot(m_root);
-        CSettingsStore::DeleteInstance();
-        const CString value = CSettingsStore::GetInstance()->GetValue(key);
-        CSettingsStore::DeleteInstance();
-        return value;
-    }
+    CString ReadSetting(const WCHAR* key) { return journey::ReadDeviceSetting(m_root, key); }
 
     // The running copy's main window, seen from this process as another program sees it.
     HWND FindRunningCopy()

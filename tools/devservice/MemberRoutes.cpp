@@ -541,6 +541,13 @@ CAnswer FriendList(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
+// A profile's "bopen": "4" for a member the caller may ask for an ieum (neither the caller nor one
+// of the caller's ieums), "1" otherwise.
+const char* ProfileRelationValue(CDatabase& db, const std::string& caller, const std::string& member)
+{
+    return caller != member && !IsFriend(db, caller, member) ? "4" : "1";
+}
+
 CAnswer Profile(CCallContext& call)
 {
     CDatabase& db = call.GetDb();
@@ -564,7 +571,7 @@ CAnswer Profile(CCallContext& call)
                                       .Get("relation"))
         .Element("door_img", GetDoorUrl(call, member))
         .Element("propyl_type", member.Get("propyl_type"))
-        .Element("bopen", "1")
+        .Element("bopen", ProfileRelationValue(db, call.GetMember(), member.Get("id")))
         .Element("profile_name", member.Get("name"))
         .Element("profile_sex", member.Get("sex"))
         .Element("profile_birthopen", openText("birth_open"))

@@ -1,5 +1,6 @@
 #include "ui/compose/CanvasLayer.h"
 
+#include "ui/BitmapCreation.h"
 #include "ui/compose/ComposeItem.h"
 
 #include "platform/GdiBlit.h"
@@ -14,6 +15,23 @@ void CCanvasLayer::Create(HDC compatible, int width, int height)
     Destroy();
     m_dc.CreateCompatibleDC(compatible);
     m_bitmap.CreateCompatibleBitmap(compatible != nullptr ? compatible : m_dc.m_hDC, width, height);
+    SelectCreatedBitmap(width, height);
+}
+
+void CCanvasLayer::CreateDibSection(HDC compatible, int width, int height)
+{
+    Destroy();
+    m_dc.CreateCompatibleDC(compatible);
+    CreateDibSection24(m_bitmap, compatible != nullptr ? compatible : m_dc.m_hDC, width, height);
+    SelectCreatedBitmap(width, height);
+}
+
+void CCanvasLayer::SelectCreatedBitmap(int width, int height)
+{
+    if (m_bitmap.m_hBitmap == nullptr) {
+        m_dc.DeleteDC();
+        return;
+    }
     m_previousBitmap = m_dc.SelectBitmap(m_bitmap);
     m_width = width;
     m_height = height;

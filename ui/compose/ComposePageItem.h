@@ -3,8 +3,8 @@
 // glyphs without points have no picture and paint nothing.
 #pragma once
 
+#include "ui/compose/CanvasLayer.h"
 #include "ui/compose/ComposeItem.h"
-#include "ui/compose/GlyphSurface.h"
 
 #include <memory>
 
@@ -13,8 +13,8 @@ class CImage;
 struct CComposePageItem
 {
     CComposeItem data;
-    std::unique_ptr<CGlyphSurface> surface; // owned; handwritten glyphs only
-    CImage* stickerImage = nullptr;         // not owned (the image store's or the host's); stickers only
+    std::unique_ptr<CCanvasLayer> surface; // owned; handwritten glyphs only
+    CImage* stickerImage = nullptr;        // not owned (the image store's or the host's); stickers only
 
     int GetWidth() const { return data.position.right - data.position.left; }
     int GetHeight() const { return data.position.bottom - data.position.top; }

@@ -39,6 +39,20 @@ bool IsInRect(const POINT& point, int left, int top, int right, int bottom)
     return left <= point.x && point.x <= right && top <= point.y && point.y <= bottom;
 }
 
+// A handwritten glyph's picture: a 24-bit surface compatible with the main window (the screen
+// without one), on the key colour.
+std::unique_ptr<CCanvasLayer> MakeGlyphSurface(int width, int height)
+{
+    auto surface = std::make_unique<CCanvasLayer>();
+    const HWND window = GetMainWindow();
+    const HDC screen = window != nullptr ? ::GetWindowDC(window) : nullptr;
+    surface->CreateDibSection(screen, width, height);
+    if (screen != nullptr) {
+        ::ReleaseDC(window, screen);
+    }
+    return surface;
+}
+
 // The glyph height over the height of the canvas the strokes were written on.
 float GetGlyphScale(int glyphHeight, int sourceTop, int sourceBottom)
 {
@@ -233,7 +247,7 @@ bool CComposeTextArea::InsertHandwriting(const CSimpleArray<CStrokePoint>& point
     m_cursor = std::clamp(m_cursor, 0, GetGlyphCount());
 
     auto glyph = std::make_unique<CComposePageItem>();
-    glyph->surface = std::make_unique<CGlyphSurface>(width, m_glyphHeight);
+    glyph->surface = MakeGlyphSurface(width, m_glyphHeight);
     glyph->data.kind = ITEM_GLYPH;
     glyph->data.position =
         PlaceNewGlyph(m_cursor > 0 ? m_glyphs[static_cast<std::size_t>(m_cursor - 1)].get() : nullptr, width);
@@ -797,7 +811,7 @@ bool CComposeTextArea::ReadRecord(const BYTE* bytes, int size)
         glyph->data = std::move(record.m_glyphs[i]);
         const CComposeItem& data = glyph->data;
         if (data.points.GetSize() > 0 && glyph->GetWidth() > 0 && glyph->GetHeight() > 0) {
-            glyph->surface = std::make_unique<CGlyphSurface>(glyph->GetWidth(), glyph->GetHeight());
+            glyph->surface = MakeGlyphSurface(glyph->GetWidth(), glyph->GetHeight());
             DrawStrokePoints(glyph->surface->GetDC(), data.points, 0, data.points.GetSize() - 1,
                              GetGlyphScale(m_glyphHeight, data.source.top, data.source.bottom),
                              DIAGONAL_FULL_WIDTH);

@@ -132,7 +132,6 @@ void CSaveContactScreen::OnArgs(CNavArg* argument)
 void CSaveContactScreen::LoadProfile()
 {
     CIeumProfileRequest& request = GetSharedProfileRequest();
-    request.ForgetAnswer();
     request.SetAuthToken(CSettingsStore::GetInstance()->GetValue(u"AuthorityKeyOrivo").GetString());
     request.SetParam2(m_memberId.GetString());
     if (!m_handover.Submit(&request, 1)) {

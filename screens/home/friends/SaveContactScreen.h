@@ -5,8 +5,8 @@
 // bar's right button writes the ticked values (the name always) through CContactManager. After a
 // save it offers to open the contacts application, then goes back.
 //
-// The profile comes through the program's one profile request (GetSharedProfileRequest), which
-// forgets the last friend's answer before every call; the screen copies the values it shows, so
+// The profile comes through the program's one profile request (GetSharedProfileRequest); the
+// request manager clears its last answer on every submit, and the screen copies the values it shows, so
 // nothing of one friend reaches another. The answer arrives on a request worker and is handed to
 // the UI thread (CRequestHandover) before it is read.
 #pragma once

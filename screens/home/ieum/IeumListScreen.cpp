@@ -37,8 +37,6 @@ constexpr COLORREF kPageGrey = 0xF3F3F3;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kEmptyTextColor = 0x898988;
 constexpr COLORREF kCaretColor = 0x83A7E5;
-constexpr int kListTop = 144;
-constexpr int kScreenPlacedY = 581;
 constexpr int kNavigatorHeight = 92;
 constexpr int kBackToListGap = 20;
 constexpr int kBackToListExtension = 70;
@@ -336,6 +334,13 @@ int CIeumListScreen::GetPanelContentBottom() const
     return m_listPanel->GetChildren().GetTail()->m_rect.bottom;
 }
 
+// Whether the panel's rows, unscrolled, end above the place on the screen under the list, so that
+// what lies there covers none of them.
+bool CIeumListScreen::RowsLeaveScreenPlace() const
+{
+    return kListTop + GetPanelContentBottom() <= kScreenPlacedY;
+}
+
 // The panel is as tall as the list area, or as its content when that is taller, so the area
 // scrolls over every row.
 void CIeumListScreen::FitPanel()
@@ -359,7 +364,7 @@ void CIeumListScreen::PlacePageNavigator(int index, int count)
     // Under a short list the navigator lies on the screen, unless the back-to-list button already
     // holds that place: then it follows the rows so that both can be tapped.
     const bool backToListOnScreen = m_backToList != nullptr && m_backToList->m_parent == this;
-    if (GetPanelContentBottom() < kPanelThreshold && !backToListOnScreen) {
+    if (RowsLeaveScreenPlace() && !backToListOnScreen) {
         m_pageNavigator->Create(ID_PAGE_NAVIGATOR, 0, kScreenPlacedY, GetWidth(), kNavigatorHeight);
         AddChild(m_pageNavigator);
     } else {
@@ -401,14 +406,14 @@ void CIeumListScreen::BuildSearchLayout()
     InvalidateMainWindow();
 }
 
-// A new back-to-list button: at the foot of a panel whose rows reach the list area's height, else
-// on the screen under the list.
+// A new back-to-list button: on the screen under rows that leave its place free, else at the
+// panel's foot.
 void CIeumListScreen::PlaceBackToList()
 {
     RemoveFromParent(m_backToList.get());
     m_backToList = std::make_unique<CImageButton>();
     m_backToList->SetImages(GetSourceImage(707, kPageGrey), GetSourceImage(708, kPageGrey), nullptr, nullptr);
-    if (GetPanelContentBottom() >= kPanelThreshold) {
+    if (!RowsLeaveScreenPlace()) {
         m_backToList->Create(ID_BACK_TO_LIST, 130, 15, 480, kNavigatorHeight);
         m_listPanel->AppendChildWithGap(m_backToList.get(), kBackToListGap);
         FitPanel();

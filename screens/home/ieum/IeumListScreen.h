@@ -62,9 +62,11 @@ public:
         MODE_GROUP = 2,
         MODE_SEARCH = 3,
     };
-    // The height of the list area: a panel whose rows reach it has the navigator (and in search the
-    // back-to-list button) at its foot, a shorter one has them on the screen.
-    static constexpr int kPanelThreshold = 523;
+    // The place under a short list where the navigator (and in search the back-to-list button) lies
+    // on the screen. Rows that reach down to it would be covered there, so the navigator and the
+    // button then follow the rows at the panel's foot.
+    static constexpr int kListTop = 144;
+    static constexpr int kScreenPlacedY = 581;
     static constexpr int kSearchMaxChars = 10;
     static constexpr LPCWSTR kSnapToolPath = u"\\My Storage\\Program Files\\Quenta\\SnapTool.exe";
 
@@ -115,6 +117,7 @@ private:
     void PlacePageNavigator(int index, int count);
     void PlaceBackToList();
     int GetPanelContentBottom() const;
+    bool RowsLeaveScreenPlace() const;
     void FitPanel();
     void DeleteRows();
     void ClearControls();

@@ -76,7 +76,6 @@ int ReadServiceCode(const CString& text)
 
 void SubmitNewsRequest(CRequestHandover& handover, CApiRequest& request)
 {
-    request.ForgetAnswer();
     if (!handover.Submit(&request, 1)) {
         ShowSubmitRefused();
     }

@@ -60,9 +60,7 @@ void OpenUploadTool();
 void OpenNewsTab(int tab, CHmydHomeArg& home, CBlogHomeArg& blogHome, int number);
 
 // Submits the request (busy indicator shown) through the screen's handover; the refusal of the
-// request manager shows its notice. A request is reused for many exchanges: what an earlier answer left
-// (status, error information, record) goes first, so an exchange without answer never passes for
-// that earlier answer.
+// request manager shows its notice.
 void SubmitNewsRequest(CRequestHandover& handover, CApiRequest& request);
 
 // The service code of a news entry ("1", "12"...): its number, 0 for anything but a few digits.

@@ -4,16 +4,14 @@
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
+#include "screens/common/Logout.h"
 #include "screens/common/ProgramEnd.h"
 #include "screens/common/SettingValue.h"
 #include "screens/common/SnapUploadPrompt.h"
-#include "screens/home/home/ContactFriendScreen.h"
-#include "screens/home/login/StartScreen.h"
 #include "screens/home/news/NewsNavigation.h"
+#include "screens/home/page/ContactFriendScreen.h"
 #include "shell/Application.h"
-#include "shell/ProgramLaunch.h"
 #include "shell/ScreenManager.h"
-#include "shell/SettingsStore.h"
 #include "ui/MessageBoxes.h"
 #include "ui/NoticeHelper.h"
 
@@ -128,18 +126,18 @@ void CHomeScreen::OnArgs(CNavArg* argument)
     LoadHome();
 }
 
-bool CHomeScreen::Submit(CApiRequest& request)
+void CHomeScreen::Submit(CApiRequest& request)
 {
     request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
-    return m_handover.Submit(&request, 1);
+    if (!m_handover.Submit(&request, 1)) {
+        ShowSubmitRefused();
+    }
 }
 
 void CHomeScreen::LoadHome()
 {
     m_homeRequest.SetParam1OrEmpty(m_ownerId.GetString());
-    if (!Submit(m_homeRequest)) {
-        ShowSubmitRefused();
-    }
+    Submit(m_homeRequest);
 }
 
 void CHomeScreen::CheckBoardAccess(int index)
@@ -396,10 +394,7 @@ void CHomeScreen::OnHomeLogoutAnswer(int result, void* screen)
     if (result != kLogoutYes) {
         return;
     }
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    settings->SetValue(u"AutoLoginOrivo", u"False", 1);
-    settings->SetLoggedIn(0);
-    GetScreenManager()->OpenScreenClearHistory(new CStartScreen(0, CString()), nullptr);
+    LogOutAndStartOver();
 }
 
 void CHomeScreen::OnTabCommand(int tab)
@@ -419,11 +414,7 @@ void CHomeScreen::OnTabCommand(int tab)
         GetScreenManager()->OpenScreenClearHistory(new CIeumListScreen, nullptr);
         break;
     case 3:
-        if (FileExists(kInstalledSnapTool)) {
-            ShowSnapUploadPrompt(ReadSettingValue(u"TidOrivoMe"));
-        } else {
-            ShowNotice(kProgramMissingNotice);
-        }
+        OfferSnapUpload(ReadSettingValue(u"TidOrivoMe"));
         break;
     default:
         break;

@@ -103,7 +103,8 @@ private:
     void LoadHome();
     void CheckBoardAccess(int index);
     void RequestMainId(const CString& memberId);
-    bool Submit(CApiRequest& request);
+    // With the member's key; a refusal (the manager stayed busy) shows its notice.
+    void Submit(CApiRequest& request);
     static void OnRequestDone(void* screen, CApiRequest* request);
     // The shared answer handling with this screen's texts; true for 200.
     bool CheckAnswer(CApiRequest& request, bool homeCall);

@@ -604,6 +604,244 @@ TEST_F(RequestManagerThreads, CancelDuringTheReceiveEndsTheCallAndTheManagerGoes
     EXPECT_EQ(&next, m_log.Calls()[0].request);
 }
 
+// Stops the thread that enters it until the test opens it.
+struct CHold
+{
+    void Enter()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        entered = true;
+        changed.notify_all();
+        changed.wait(guard, [&] { return open; });
+    }
+
+    bool AwaitEntered()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        return changed.wait_for(guard, kPatience, [&] { return entered; });
+    }
+
+    void Open()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        open = true;
+        changed.notify_all();
+    }
+
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false;
+    bool open = false;
+};
+
+// Where a worker is still busy with the call when the screen cancels it: reading a long answer,
+// or inside the callback. After the hold each writes into the object the screen owns.
+struct CHeldCall
+{
+    CHold* readingHold = nullptr;
+    CHold* callbackHold = nullptr;
+    // Set by the test once Cancel has returned; the held thread notes whether it went on after.
+    std::atomic<bool>* cancelReturned = nullptr;
+    std::atomic<bool>* touchedAfterCancel = nullptr;
+
+    void Resume(CHold* hold)
+    {
+        hold->Enter();
+        // Gives a Cancel that wrongly returned time to return and free what the thread goes on
+        // touching.
+        std::this_thread::sleep_for(20ms);
+        if (cancelReturned->load()) {
+            *touchedAfterCancel = true;
+        }
+    }
+};
+
+class CHeldRequest : public CProbeRequest
+{
+public:
+    explicit CHeldRequest(CHeldCall& held) : CProbeRequest(HTTP_GET, u"probe/long"), m_held(held) {}
+
+    int OnResponse(CHttpResponse* response) override
+    {
+        if (m_held.readingHold != nullptr) {
+            m_held.Resume(m_held.readingHold);
+        }
+        return CProbeRequest::OnResponse(response);
+    }
+
+private:
+    CHeldCall& m_held;
+};
+
+// The screen's side of the callback.
+struct CHeldReceiver
+{
+    static int OnDone(void* user, CApiRequest* request)
+    {
+        auto* receiver = static_cast<CHeldReceiver*>(user);
+        if (receiver->held->callbackHold != nullptr) {
+            receiver->held->Resume(receiver->held->callbackHold);
+        }
+        receiver->finished.push_back(request->GetStatus());
+        return 0;
+    }
+
+    CHeldCall* held = nullptr;
+    std::vector<int> finished;
+};
+
+// The screen goes away while the worker still reads its request or runs its callback, and the
+// wait inside Cancel runs out on the program clock first: Cancel still returns only once nothing
+// of the call touches the request or the screen any more, and no callback follows.
+TEST_F(RequestManagerThreads, NothingOfACancelledCallRunsAfterCancelWhateverTheClockDoes)
+{
+    for (const bool inCallback : {false, true}) {
+        SCOPED_TRACE(inCallback ? "held in the callback" : "held reading the answer");
+        CHold hold;
+        std::atomic<bool> cancelReturned{false};
+        std::atomic<bool> touchedAfterCancel{false};
+        CHeldCall held;
+        (inCallback ? held.callbackHold : held.readingHold) = &hold;
+        held.cancelReturned = &cancelReturned;
+        held.touchedAfterCancel = &touchedAfterCancel;
+        auto receiver = std::make_unique<CHeldReceiver>();
+        receiver->held = &held;
+        auto request = std::make_unique<CHeldRequest>(held);
+        request->SetCacheMode(CApiRequest::kCacheNever);
+
+        m_server.SetAnswer(Answer(200, "a long page"));
+        ASSERT_TRUE(m_manager->SetCallback(receiver.get(), CHeldReceiver::OnDone));
+        ASSERT_TRUE(m_manager->Submit(request.get(), 1));
+        ASSERT_TRUE(hold.AwaitEntered());
+
+        const std::size_t listeners = platform::GetClockListenerCount();
+        std::thread clock([&] {
+            // Cancel waits on the program clock for the worker: the clock runs past that wait,
+            // and once the wait is over the worker goes on.
+            if (CManualClock::AwaitListeners(listeners + 1)) {
+                m_clock.Advance(CRequestManager::kCancelWaitMilliseconds);
+            }
+            WaitUntil([&] { return platform::GetClockListenerCount() <= listeners; });
+            hold.Open();
+        });
+        EXPECT_TRUE(m_manager->Cancel());
+        cancelReturned = true;
+        // The screen and its request go.
+        request.reset();
+        receiver.reset();
+        clock.join();
+
+        EXPECT_FALSE(touchedAfterCancel.load());
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(m_busy.starts.load(), m_busy.stops.load());
+    }
+
+    // The manager takes the next call as usual.
+    ASSERT_TRUE(m_manager->SetCallback(&m_log, CCallbackLog::Record));
+    m_server.SetAnswer(Answer(200, "next"));
+    CProbeRequest next(HTTP_GET, u"probe/next");
+    ASSERT_TRUE(Run(next));
+    EXPECT_EQ(CString(u"next"), next.body);
+}
+
+// A request submitted again starts the call afresh: when the new call gets no answer, nothing of
+// the last one (status, the service's error information, the record) is left to pass for its own.
+TEST_F(RequestManagerThreads, ARequestSubmittedAgainKeepsNothingOfItsLastAnswer)
+{
+    const std::string mainId = "<data><main_id>m-77</main_id></data>";
+    const std::string refusal = "<HttpStatusData><Description>busy now</Description>"
+                                "<HttpStatusCode>9</HttpStatusCode><Code>C1</Code></HttpStatusData>";
+    const struct
+    {
+        const char* name;
+        std::string firstAnswer;
+        int firstStatus;
+        bool secondConnects;
+        int secondStatus;
+    } cases[] = {
+        {"answered, then no data connection", Answer(200, mainId), 200, false,
+         CApiRequest::kStatusNoConnection},
+        {"answered, then no answer", Answer(200, mainId), 200, true, CApiRequest::kStatusNoAnswer},
+        {"refused, then no data connection", Answer(500, refusal), 500, false,
+         CApiRequest::kStatusNoConnection},
+        {"refused, then no answer", Answer(500, refusal), 500, true, CApiRequest::kStatusNoAnswer},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        CMainIdRequest request;
+        request.SetAuthToken(u"KEY-1");
+        request.SetCacheMode(CApiRequest::kCacheNever);
+        m_server.SetAnswer(item.firstAnswer);
+        ASSERT_TRUE(Run(request));
+        ASSERT_EQ(item.firstStatus, request.GetStatus());
+        // The first answer was read, so there is something to forget.
+        ASSERT_FALSE(request.GetMainId().main_id.IsEmpty() && request.GetErrorInfo().Description.IsEmpty());
+
+        platform::SetConnMgrFailure(!item.secondConnects);
+        m_server.SetScript({ServerStep::End()});
+        const std::size_t callsBefore = m_log.Calls().size();
+        ASSERT_TRUE(Run(request));
+        platform::SetConnMgrFailure(false);
+
+        EXPECT_EQ(item.secondStatus, m_log.Calls()[callsBefore].status);
+        EXPECT_EQ(item.secondStatus, request.GetStatus());
+        EXPECT_TRUE(request.GetMainId().main_id.IsEmpty());
+        const CApiErrorInfo& error = request.GetErrorInfo();
+        EXPECT_TRUE(error.Description.IsEmpty());
+        EXPECT_TRUE(error.HttpStatusCode.IsEmpty());
+        EXPECT_TRUE(error.Code.IsEmpty());
+    }
+}
+
+// A request cancelled once is not taken for cancelled when it is submitted again.
+TEST_F(RequestManagerThreads, ARequestSubmittedAgainAfterCancelIsNoLongerCancelled)
+{
+    m_server.SetScript({ServerStep::Silence()});
+    const std::size_t listeners = platform::GetClockListenerCount();
+    CProbeRequest request(HTTP_GET, u"probe/page");
+    ASSERT_TRUE(m_manager->Submit(&request, 1));
+    AwaitAnswerWait(0, listeners);
+    ASSERT_TRUE(m_manager->Cancel());
+    ASSERT_TRUE(request.IsCancelled());
+
+    m_server.SetAnswer(Answer(200, "again"));
+    ASSERT_TRUE(Run(request));
+    EXPECT_FALSE(request.IsCancelled());
+    EXPECT_EQ(200, request.GetStatus());
+    EXPECT_EQ(CString(u"again"), request.body);
+}
+
+// Once the callback has run, the owner may delete its request while the worker still ends (it
+// asks for the data connection once more): a Cancel then leaves the request alone.
+TEST_F(RequestManagerThreads, ACancelWhileTheWorkerEndsLeavesTheAnsweredRequestAlone)
+{
+    constexpr DWORD kDelay = CConnectionManager::kEstablishTimeoutMilliseconds / 2;
+    platform::SetConnMgrDelay(kDelay);
+    m_server.SetAnswer(Answer(200, "page"));
+    auto request = std::make_unique<CProbeRequest>(HTTP_GET, u"probe/page");
+    request->SetCacheMode(CApiRequest::kCacheNever);
+    const std::size_t listeners = platform::GetClockListenerCount();
+    ASSERT_TRUE(m_manager->Submit(request.get(), 1));
+    // The worker waits on the clock for its data connection, then is answered.
+    ASSERT_TRUE(CManualClock::AwaitListeners(listeners + 1));
+    m_clock.Advance(kDelay);
+    ASSERT_TRUE(m_log.WaitFor(1));
+    EXPECT_EQ(200, request->GetStatus());
+    // Its last request for the connection waits on the clock again.
+    ASSERT_TRUE(CManualClock::AwaitListeners(listeners + 1));
+    ASSERT_TRUE(m_manager->IsBusy());
+
+    // The call of the request has ended: its owner's cancel of it changes nothing.
+    EXPECT_FALSE(m_manager->CancelRequest(request.get()));
+    EXPECT_FALSE(m_manager->CancelRequest(nullptr));
+    request.reset();
+    EXPECT_TRUE(m_manager->Cancel());
+    EXPECT_FALSE(m_manager->IsBusy());
+    EXPECT_FALSE(m_manager->Cancel());
+    EXPECT_EQ(1u, m_log.Calls().size());
+    platform::SetConnMgrDelay(0);
+}
+
 TEST_F(RequestManagerThreads, CancelWithNothingInFlightChangesNothing)
 {
     EXPECT_FALSE(m_manager->Cancel());

@@ -25,6 +25,7 @@
 #include "service/api/GuestbookReplyWriteRequest.h"
 #include "service/api/GuestbookWriteRequest.h"
 #include "service/api/IeumAcceptRequest.h"
+#include "service/api/IeumProfileRequest.h"
 #include "service/api/IeumSendRequest.h"
 #include "service/api/IntroRequest.h"
 #include "service/api/PhotoDeleteRequest.h"
@@ -102,6 +103,16 @@ protected:
         EXPECT_EQ(200, upload.GetStatus());
         return upload.GetUpload().attachments.GetSize() == 1 ? upload.GetUpload().attachments[0].attachnm
                                                              : CString();
+    }
+
+    // The "bopen" of the member's profile as the caller reads it.
+    CString ProfileRelation(const CString& key, const WCHAR* member)
+    {
+        auto profile = Make<CIeumProfileRequest>(key);
+        profile.SetParam2(member);
+        EXPECT_TRUE(Send(profile));
+        EXPECT_EQ(200, profile.GetStatus());
+        return profile.GetProfile().bopen;
     }
 
     std::string m_picture;
@@ -409,10 +420,17 @@ TEST_F(WriteReadThreads, AcceptedFriendRequestRelatesBothMembers)
     }
     EXPECT_TRUE(asked);
 
+    // Not related yet: each may ask the other for an ieum; one's own profile never offers it.
+    EXPECT_EQ(ProfileRelation(hyunwoo, u"sora"), CString(u"4"));
+    EXPECT_EQ(ProfileRelation(sora, u"hyunwoo"), CString(u"4"));
+    EXPECT_EQ(ProfileRelation(sora, u"sora"), CString(u"1"));
+
     auto accept = Make<CIeumAcceptRequest>(sora);
     accept.SetParam2(u"hyunwoo");
     ASSERT_EQ(200, StatusOf(accept));
     ASSERT_EQ(404, StatusOf(accept));
+    EXPECT_EQ(ProfileRelation(hyunwoo, u"sora"), CString(u"1"));
+    EXPECT_EQ(ProfileRelation(sora, u"hyunwoo"), CString(u"1"));
 
     const struct
     {

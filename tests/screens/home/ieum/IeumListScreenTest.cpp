@@ -2,6 +2,7 @@
 // search by a Korean name and leaving it, a row's actions, where the page navigator and the
 // back-to-list button land, and the service's faults leaving the screen usable.
 #include "IeumFixture.h"
+#include "platform/Rect.h"
 #include "platform/Utf8.h"
 #include "screens/home/friends/SaveContactScreen.h"
 #include "screens/home/page/HomeScreen.h"
@@ -116,17 +117,72 @@ TEST_F(IeumListScreen, OpensAllFriendsOnTheFirstPageWithTheGroupStrip)
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->GetSelectedTab(), 2);
     EXPECT_EQ(tabs->GetTabCount(), 4);
-    // Four rows do not reach the list area's height: the navigator lies on the screen.
+    // Four rows reach down past the navigator's place on the screen: it follows them instead.
     CPageNavigator* navigator = List()->GetPageNavigator();
     ASSERT_NE(navigator, nullptr);
-    EXPECT_EQ(navigator->m_parent, List());
-    EXPECT_EQ(navigator->m_rect.top, 581);
+    EXPECT_EQ(navigator->m_parent, List()->GetListPanel());
+    EXPECT_EQ(navigator->m_rect.top, List()->GetRow(3)->m_rect.bottom + 1);
     EXPECT_EQ(navigator->GetPageCount(), 1);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(List()->GetRow(i)->m_id, CIeumListScreen::ID_FIRST_ROW + i);
         EXPECT_EQ(List()->GetRow(i)->m_parent, List()->GetListPanel());
     }
     Screenshot("ieum-list-all");
+}
+
+// Wherever the list stands, the navigator covers no row's buttons.
+TEST_F(IeumListScreen, TheNavigatorNeverCoversARowsButtons)
+{
+    for (const char16_t* member : {u"minji", u"jiwoo"}) {
+        SCOPED_TRACE(platform::utf8::FromWideLossy(member));
+        Open(member);
+        for (const bool scrolled : {false, true}) {
+            if (scrolled) {
+                ScrollToEnd();
+            }
+            RECT navigator{};
+            ASSERT_NE(List()->GetPageNavigator(), nullptr);
+            List()->GetPageNavigator()->GetScreenRect(&navigator);
+            for (int i = 0; i < List()->GetRowCount(); ++i) {
+                CIeumListRow* row = List()->GetRow(i);
+                for (CControl* button : std::initializer_list<CControl*>{
+                         &row->m_homeButton, &row->m_messageButton, &row->m_callButton, &row->m_saveButton}) {
+                    RECT place{};
+                    RECT overlap{};
+                    button->GetScreenRect(&place);
+                    EXPECT_FALSE(::IntersectRect(&overlap, &place, &navigator)) << "row " << i;
+                }
+            }
+        }
+    }
+}
+
+// The last of four rows takes taps on the lowest pixel row of its buttons (its number is private:
+// the home and save buttons are the ones that act).
+TEST_F(IeumListScreen, TheLastRowsButtonsTakeTapsAtTheirFoot)
+{
+    for (const bool home : {true, false}) {
+        SCOPED_TRACE(home ? "home" : "save");
+        Open(u"minji");
+        ASSERT_EQ(List()->GetRowCount(), 4);
+        CIeumListRow* last = List()->GetRow(3);
+        ASSERT_EQ(last->m_item.onedegree_id, CString(u"hyunwoo"));
+        RECT place{};
+        (home ? last->m_homeButton : last->m_saveButton).GetScreenRect(&place);
+        TapAt((place.left + place.right) / 2, place.bottom - 1);
+        ASSERT_TRUE(WaitUntilSettled());
+        if (home) {
+            CMemberMainIdRequest mainId;
+            mainId.SetParam3(u"hyunwoo");
+            EXPECT_EQ(LastTarget(), "GET " + BuiltTarget(mainId));
+            EXPECT_NE(dynamic_cast<CHomeScreen*>(TopPage()), nullptr);
+        } else {
+            ASSERT_TRUE(WaitFor(
+                [this] { return Manager().IsIdle() && dynamic_cast<CSaveContactScreen*>(TopPage()); }));
+            ASSERT_TRUE(WaitForRequests());
+            EXPECT_NE(ReceivedCalls().back().find("hyunwoo"), std::string::npos) << ReceivedCalls().back();
+        }
+    }
 }
 
 // Tab k of the strip shows the answer's group k - 1; "more" turns the strip's page.
@@ -395,8 +451,9 @@ TEST_P(IeumListFaults, LeaveTheScreenUsable)
     AddFault(row.fault);
     SignIn(u"minji");
     Manager().OpenScreenClearHistory(new CIeumListScreen, nullptr);
-    ASSERT_TRUE(WaitForRequests());
-    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
+    // The rows' pictures load under the busy indication, which holds the pen back: the search
+    // bar below is tapped only once they are in.
+    ASSERT_TRUE(WaitUntilSettled());
     Screenshot(std::string("ieum-list-fault-") + row.name);
     if (row.text[0] != 0) {
         EXPECT_EQ(BoxText(), row.text);

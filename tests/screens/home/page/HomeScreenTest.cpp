@@ -7,9 +7,9 @@
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/PlaceholderScreen.h"
-#include "screens/home/home/ContactFriendScreen.h"
 #include "screens/home/login/StartScreen.h"
 #include "screens/home/news/NotificationScreen.h"
+#include "screens/home/page/ContactFriendScreen.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 

@@ -2,9 +2,10 @@
 // friend who shares a number and an address and for one who keeps them private, the call, text
 // message and mail the device records, saving the friend through the save-to-contacts screen into
 // the phone's contacts, the service's faults, and one screen shown for two friends in turn.
-#include "screens/home/home/ContactFriendScreen.h"
+#include "screens/home/page/ContactFriendScreen.h"
 #include "screens/home/gate/ServiceBlockedScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
+#include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 
 #include "screens/home/friends/SaveContactScreen.h"
@@ -12,8 +13,10 @@
 #include "shell/ImageResourceStore.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageCheckBox.h"
+#include "ui/PopupMenu.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
+#include "ui/TextButton.h"
 #include "ui/TitleBar.h"
 #include "ui/Widget.h"
 
@@ -88,6 +91,47 @@ public:
             }
         }
         return calls;
+    }
+
+    CContactFriendScreen* Contact() { return dynamic_cast<CContactFriendScreen*>(TopPage()); }
+    // The screen for the owner with its menu open over it, or null; the screen in screen.
+    CPopupMenu* OpenMenu(const char16_t* owner, CContactFriendScreen** opened = nullptr)
+    {
+        CContactFriendScreen* screen = OpenFor(owner);
+        if (opened != nullptr) {
+            *opened = screen;
+        }
+        if (screen == nullptr) {
+            return nullptr;
+        }
+        auto* tabs = dynamic_cast<CTabBar*>(FindById(CContactFriendScreen::kTabBarId, screen));
+        if (tabs == nullptr) {
+            return nullptr;
+        }
+        Tap(tabs->GetTab(3));
+        Settle();
+        return dynamic_cast<CPopupMenu*>(TopPage());
+    }
+    // The menu's row of the item, or null when the item has none.
+    static CControl* MenuRow(CPopupMenu* menu, int item)
+    {
+        for (int i = 0; i < menu->m_rows.GetRowCount(); ++i) {
+            if (menu->m_rows.GetRow(i)->m_id == kFirstPopupRowId + item) {
+                return menu->m_rows.GetRow(i);
+            }
+        }
+        return nullptr;
+    }
+    // The class of a page as the program names it (a placeholder: the screen it stands for).
+    static std::string PageClass(CPage* page)
+    {
+        if (auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page)) {
+            return ToUtf8(placeholder->GetClassName().Str());
+        }
+        std::string name = page != nullptr ? typeid(*page).name() : "";
+        // The mangled name of a class at global scope: its length, then the name.
+        const std::size_t start = name.find_first_not_of("0123456789");
+        return start == std::string::npos ? name : name.substr(start);
     }
 
     CHmydHomeArg m_argument;
@@ -241,6 +285,44 @@ TEST_F(ContactFriendScreen, SavesTheOwnerThroughTheSaveToContactsScreen)
     EXPECT_EQ(platform::GetContactIds(), (std::vector<CEOID>{writes[0].oid}));
 }
 
+// The ieum request button is there for a member who is not yet an ieum of the member, and opens
+// the friend request send screen for that member; an ieum's page has none.
+TEST_F(ContactFriendScreen, OnlyAMemberNotYetAnIeumCanBeAskedForOne)
+{
+    const struct
+    {
+        const char16_t* owner;
+        const char16_t* name;
+        bool offered;
+    } cases[] = {{u"sora", u"한소라", true}, {u"jiwoo", u"정지우", false}};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(ToUtf8(item.owner));
+        CContactFriendScreen* screen = OpenFor(item.owner);
+        ASSERT_NE(screen, nullptr);
+        CControl* button = FindById(CContactFriendScreen::kIeumRequestButtonId, screen);
+        ASSERT_EQ(button != nullptr, item.offered);
+        if (!item.offered) {
+            continue;
+        }
+        EXPECT_EQ(RectText(button->m_rect), RectText(RECT{317, 106, 447, 157}));
+        Screenshot("contact-friend-not-an-ieum");
+        Tap(button);
+        Settle();
+        auto* send = dynamic_cast<CIeumRequestSendScreen*>(TopPage());
+        ASSERT_NE(send, nullptr);
+        EXPECT_EQ(send->GetArg().m_kind, 49);
+        EXPECT_EQ(send->GetArg().m_targetId, CString(item.owner));
+        EXPECT_EQ(send->GetArg().m_targetName, CString(item.name));
+        EXPECT_EQ(send->GetArg().m_confirm, 0);
+        Screenshot("contact-friend-ieum-request");
+        Manager().GoBack(0, nullptr);
+        Settle();
+        ASSERT_EQ(TopPage(), screen);
+        Manager().GoBack(0, nullptr);
+        Settle();
+    }
+}
+
 struct SFaultCase
 {
     const char* what;
@@ -384,6 +466,119 @@ TEST_F(ContactFriendScreen, TabsLeadToTheNewsTheMembersHomeAndTheFriendList)
             Settle();
         }
     }
+}
+
+// The menu tab opens the screen menu over the page: the owner's boards by name on another
+// member's page, "내" on the member's own; the upload tool's item has no row.
+TEST_F(ContactFriendScreen, TheMenuTabShowsTheScreenMenu)
+{
+    const struct
+    {
+        const char16_t* owner;
+        std::u16string name;
+        int rows;
+    } cases[] = {{u"jiwoo", u"정지우", 9}, {u"minji", u"내", 8}};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(ToUtf8(item.owner));
+        CPopupMenu* menu = OpenMenu(item.owner);
+        ASSERT_NE(menu, nullptr);
+        std::vector<std::u16string> items;
+        for (int i = 0; i < menu->m_items.GetSize(); ++i) {
+            items.push_back(menu->m_items[i].Str());
+        }
+        EXPECT_EQ(items, (std::vector<std::u16string>{
+                             u"  " + item.name + u" 홈뜰 홈", u"  " + item.name + u"  방명록",
+                             u"  " + item.name + u"  사진첩", u"  " + item.name + u"  다이어리",
+                             u"  Snap 업로드", u"  알리미 설정", u"  버젼정보", u"  로그아웃"}));
+        // One row fewer than asked for: the upload tool's item brings the top down by a row.
+        const int height = 64 * item.rows;
+        EXPECT_EQ(RectText(menu->m_popupRect), RectText(RECT{204, 748 - height - 16 + 64, 476, 748 - 16}));
+        EXPECT_EQ(menu->m_rows.GetRowCount(), 7);
+        EXPECT_EQ(MenuRow(menu, CContactFriendScreen::MENU_SNAP_UPLOAD), nullptr);
+        ASSERT_NE(MenuRow(menu, CContactFriendScreen::MENU_LOGOUT), nullptr);
+        EXPECT_EQ(dynamic_cast<CTextButton*>(MenuRow(menu, CContactFriendScreen::MENU_LOGOUT))->m_caption,
+                  CString(u"  로그아웃"));
+        Screenshot("contact-friend-menu-" + ToUtf8(item.owner));
+        Manager().GoBack(0, nullptr);
+        Settle();
+        Manager().GoBack(0, nullptr);
+        Settle();
+        ASSERT_EQ(TopPage(), m_opener);
+    }
+}
+
+// The menu's items open the owner's home page and boards where they are open to the member (each
+// a screen of its own over the contact screen), the upload tool's notice and the program's about
+// screen.
+TEST_F(ContactFriendScreen, MenuItemsOpenTheOwnersPagesWhereTheyAreOpen)
+{
+    const struct
+    {
+        const char16_t* owner;
+        int item;
+        std::string opened; // the top page's class afterwards; empty: the contact screen stays
+    } cases[] = {
+        {u"jiwoo", CContactFriendScreen::MENU_FRIEND_HOME, "CHomeScreen"},
+        {u"jiwoo", CContactFriendScreen::MENU_GUESTBOOK, "CGuestbookScreen"},
+        {u"jiwoo", CContactFriendScreen::MENU_ALBUM, "CAlbumListScreen"},
+        {u"jiwoo", CContactFriendScreen::MENU_DIARY, "CDiaryListScreen"},
+        {u"seoyeon", CContactFriendScreen::MENU_DIARY, ""}, // closed to others
+        {u"seoyeon", CContactFriendScreen::MENU_ALBUM, "CAlbumListScreen"},
+        {u"jiwoo", CContactFriendScreen::MENU_ABOUT, "CAboutScreen"},
+        {u"jiwoo", CContactFriendScreen::MENU_NOTIFIER_SETTINGS, ""},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(ToUtf8(item.owner) + " " + std::to_string(item.item));
+        CContactFriendScreen* screen = nullptr;
+        CPopupMenu* menu = OpenMenu(item.owner, &screen);
+        ASSERT_NE(menu, nullptr);
+        Tap(MenuRow(menu, item.item));
+        Settle();
+        if (item.opened.empty()) {
+            EXPECT_EQ(TopPage(), screen);
+            Manager().GoBack(0, nullptr);
+        } else {
+            ASSERT_NE(TopPage(), screen);
+            EXPECT_EQ(PageClass(TopPage()), item.opened);
+            if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
+                EXPECT_EQ(home->GetOwnerId(), CString(item.owner));
+            }
+            Manager().GoBack(0, nullptr);
+            Settle();
+            EXPECT_EQ(TopPage(), screen);
+            Manager().GoBack(0, nullptr);
+        }
+        Settle();
+        ASSERT_EQ(TopPage(), m_opener);
+    }
+}
+
+// The menu's logout asks first: No changes nothing; Yes forgets the automatic login and starts
+// over with the login form.
+TEST_F(ContactFriendScreen, TheMenusLogoutAsksAndStartsOver)
+{
+    CSettingsStore::GetInstance()->SetValue(u"AutoLoginOrivo", u"True");
+    for (const char16_t* answer : {u"아니오", u"예"}) {
+        CPopupMenu* menu = OpenMenu(u"jiwoo");
+        ASSERT_NE(menu, nullptr);
+        Tap(MenuRow(menu, CContactFriendScreen::MENU_LOGOUT));
+        Settle();
+        EXPECT_EQ(BoxText(),
+                  "자동 로그인을 해제하시겠습니까? 자동 로그인을 해제하시면, VI-VUZI 에서 제공되는 다른 "
+                  "APP도 자동 로그인이 해제됩니다.");
+        AnswerBox(answer);
+        Settle();
+        if (std::u16string(answer) == u"아니오") {
+            EXPECT_NE(Contact(), nullptr);
+            EXPECT_EQ(CSettingsStore::GetInstance()->GetValue(u"AutoLoginOrivo"), CString(u"True"));
+            Manager().GoBack(0, nullptr);
+            Settle();
+        }
+    }
+    EXPECT_EQ(CSettingsStore::GetInstance()->GetValue(u"AutoLoginOrivo"), CString(u"False"));
+    EXPECT_EQ(CSettingsStore::GetInstance()->GetValue(u"IsOrivo_Login"), CString(u"False"));
+    EXPECT_EQ(PageClass(TopPage()), "CLoginScreen");
+    EXPECT_EQ(Manager().GetHistoryCount(), 1); // the start screen, under the login form
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include "screens/home/ieum/IeumSendArg.h"
 #include "shell/BlogHomeArg.h"
+#include "shell/BoardItemArg.h"
+#include "shell/BoardListArg.h"
 #include "shell/ContactSaveArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/HmydHomeArg.h"
@@ -50,6 +52,18 @@ public:
     static constexpr UINT kHomeCallTimerBase = 8000;
     static constexpr UINT kHomeCallDelay = 10;
     // The argument kinds the screen takes its owner from.
+    // The screen menu's items, in their order.
+    enum EMenuItem
+    {
+        MENU_FRIEND_HOME = 0,
+        MENU_GUESTBOOK = 1,
+        MENU_ALBUM = 2,
+        MENU_DIARY = 3,
+        MENU_SNAP_UPLOAD = 4,
+        MENU_NOTIFIER_SETTINGS = 5,
+        MENU_ABOUT = 6,
+        MENU_LOGOUT = 7,
+    };
     static constexpr int kFromHomeScreen = 12;
     static constexpr int kFromGuestbook = 50;
 
@@ -87,6 +101,11 @@ private:
     void OnAction(int buttonId);
     void OnTab(int tab);
     void OpenMyHome();
+    // The screen menu over the page; its choice comes to OnContactMenuItem.
+    void ShowMenu();
+    static void OnContactMenuItem(int item, void* screen);
+    void OnMenuItem(int item);
+    static void OnContactLogoutAnswer(int result, void* screen);
     void OpenGuestbookWriting();
     void OpenSaveContact();
     // The compared own id: "TidBlogMe" when it is set, else "TidOrivoMe".
@@ -100,12 +119,16 @@ private:
     CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
     CTabBar* m_tabBar = nullptr;     // not owned: in m_controls
     int m_guestbookOpen = 0;         // "visit_bopen" of the owner's home-page data
+    int m_photoOpen = 0;             // "photo_bopen"
+    int m_diaryOpen = 0;             // "diary_bopen"
     UINT m_homeTimer = 0;
     CGuestbookArg m_guestbookArg;
     CContactSaveArg m_saveArg;
     CIeumSendArg m_sendArg; // the owner, for the ieum request the member starts here
     CHmydHomeArg m_homeArg;
     CBlogHomeArg m_blogHomeArg;
+    CBoardItemArg m_boardItemArg; // the owner's albums, from the menu
+    CBoardListArg m_boardListArg; // the owner's diary, from the menu
     // After the requests: its destructor cancels a call still running.
     CRequestHandover m_handover{this, &CContactFriendScreen::OnContactRequestDone};
 };

@@ -1,11 +1,14 @@
-#include "screens/home/home/ContactFriendScreen.h"
+#include "screens/home/page/ContactFriendScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/LaterScreens.h"
+#include "screens/common/Logout.h"
+#include "screens/common/SnapUploadPrompt.h"
 #include "screens/home/friends/SaveContactScreen.h"
+#include "screens/home/login/AboutScreen.h"
 #include "screens/home/page/HomeScreen.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
@@ -17,6 +20,8 @@
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/NoticeHelper.h"
+#include "ui/PopupMenu.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
@@ -82,6 +87,21 @@ constexpr int kMessageIcon = 787;
 constexpr int kCallIcon = 647;
 constexpr int kStatusOk = 200;
 constexpr int kKindGuestbookWriting = 49;
+constexpr int kKindFromMenu = 49; // the kind every screen the menu opens is given
+constexpr int kMenuRowsOwnPage = 8;
+constexpr int kMenuRowsOtherPage = 9;
+constexpr int kMenuX = 204;
+constexpr int kMenuWidth = 272;
+constexpr int kMenuRowHeight = 64;
+constexpr int kMenuBottomGap = 16;
+constexpr COLORREF kMenuTextColor = 0x1C1B1A;
+constexpr COLORREF kMenuPressedTextColor = 0xFFFFFF;
+constexpr UINT kMenuTextFormat = DT_VCENTER | DT_SINGLELINE; // 36
+constexpr int kAnswerYes = 1;
+constexpr const WCHAR* kProgramAppId = u"W61MO10";
+constexpr const WCHAR* kAutoLoginOffQuestion =
+    u"자동 로그인을 해제하시겠습니까? 자동 로그인을 해제하시면, VI-VUZI 에서 "
+    u"제공되는 다른 APP도 자동 로그인이 해제됩니다.";
 constexpr int kKindBlogHome = 54;
 
 constexpr LPCWSTR kTitleEnding = u"님께 연락하기";
@@ -157,7 +177,6 @@ void CContactFriendScreen::TakeArgs(const CHmydHomeArg& argument)
 
 void CContactFriendScreen::LoadProfile()
 {
-    m_profileRequest.ForgetAnswer();
     m_profileRequest.SetAuthToken(Setting(u"AuthorityKeyOrivo").GetString());
     m_profileRequest.TakeParam2(m_ownerId);
     Submit(m_profileRequest);
@@ -165,7 +184,6 @@ void CContactFriendScreen::LoadProfile()
 
 void CContactFriendScreen::LoadHome()
 {
-    m_homeRequest.ForgetAnswer();
     m_homeRequest.SetAuthToken(Setting(u"AuthorityKeyOrivo").GetString());
     m_homeRequest.SetParam1OrEmpty(m_ownerId.GetString());
     Submit(m_homeRequest);
@@ -218,6 +236,8 @@ void CContactFriendScreen::HandleReply(CApiRequest& request)
         return;
     }
     m_guestbookOpen = m_homeRequest.GetMain().visit_bopen;
+    m_photoOpen = m_homeRequest.GetMain().photo_bopen;
+    m_diaryOpen = m_homeRequest.GetMain().diary_bopen;
     m_profile = m_profileRequest.GetProfile();
     BuildPage();
     GetScreenManager()->CompleteTransition();
@@ -479,9 +499,107 @@ void CContactFriendScreen::OnTab(int tab)
     case 2:
         screens->OpenScreenClearHistory(new CIeumListScreen, nullptr);
         break;
-    default:
-        // The screen menu comes with the home screen's menu.
+    case 3:
+        ShowMenu();
         break;
+    default:
+        break;
+    }
+}
+
+void CContactFriendScreen::ShowMenu()
+{
+    const bool ownPage = m_ownerId == Setting(u"TidOrivoMe");
+    const int rows = ownPage ? kMenuRowsOwnPage : kMenuRowsOtherPage;
+    auto* menu = new CPopupMenu;
+    menu->SetRect(kMenuX, GetHeight() - kMenuRowHeight * rows - kMenuBottomGap, kMenuWidth,
+                  kMenuRowHeight * rows);
+    menu->SetTextColors(kMenuTextColor, kMenuPressedTextColor);
+    menu->SetFont(CFontTable::GetInstance()->GetFont24(), kMenuTextFormat);
+    menu->LoadItemImages();
+    const CString name = ownPage ? CString(u"내") : m_profile.profile_name;
+    const CString items[] = {u"  " + name + u" 홈뜰 홈",
+                             u"  " + name + u"  방명록",
+                             u"  " + name + u"  사진첩",
+                             u"  " + name + u"  다이어리",
+                             u"  Snap 업로드",
+                             u"  알리미 설정",
+                             u"  버젼정보",
+                             u"  로그아웃"};
+    for (const CString& item : items) {
+        menu->AddItem(item.GetString());
+    }
+    menu->m_callback = &CContactFriendScreen::OnContactMenuItem;
+    menu->m_user = this;
+    GetScreenManager()->OpenOverlay(menu, nullptr);
+}
+
+void CContactFriendScreen::OnContactMenuItem(int item, void* screen)
+{
+    if (auto* self = static_cast<CContactFriendScreen*>(screen)) {
+        self->OnMenuItem(item);
+    }
+}
+
+void CContactFriendScreen::OnMenuItem(int item)
+{
+    CScreenManager* screens = GetScreenManager();
+    switch (item) {
+    case MENU_FRIEND_HOME:
+        m_homeArg.Clear();
+        m_homeArg.m_kind = kKindFromMenu;
+        m_homeArg.m_ownerId = m_ownerId;
+        screens->OpenScreen(new CHomeScreen, &m_homeArg);
+        break;
+    case MENU_GUESTBOOK:
+        if (m_guestbookOpen != 0) {
+            m_guestbookArg.Clear();
+            m_guestbookArg.m_kind = kKindFromMenu;
+            m_guestbookArg.m_ownerId = m_ownerId;
+            m_guestbookArg.m_ownerName = m_profile.profile_name;
+            screens->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+        }
+        break;
+    case MENU_ALBUM:
+        if (m_photoOpen != 0) {
+            m_boardItemArg.Clear();
+            m_boardItemArg.m_kind = kKindFromMenu;
+            m_boardItemArg.m_ownerId = m_ownerId;
+            m_boardItemArg.m_text10 = m_profile.profile_name;
+            screens->OpenScreen(NewLaterScreen(ELaterScreen::AlbumList), &m_boardItemArg);
+        }
+        break;
+    case MENU_DIARY:
+        if (m_diaryOpen != 0) {
+            m_boardListArg.Clear();
+            m_boardListArg.m_kind = kKindFromMenu;
+            m_boardListArg.m_ownerId = m_ownerId;
+            m_boardListArg.m_ownerName = m_profile.profile_name;
+            screens->OpenScreen(NewLaterScreen(ELaterScreen::DiaryList), &m_boardListArg);
+        }
+        break;
+    case MENU_SNAP_UPLOAD:
+        OfferSnapUpload(Setting(u"TidOrivoMe"));
+        break;
+    case MENU_ABOUT:
+        screens->OpenScreen(new CAboutScreen(kProgramAppId), nullptr);
+        break;
+    case MENU_LOGOUT: {
+        CNoticeHelper notice;
+        notice.AskYesNo(&CContactFriendScreen::OnContactLogoutAnswer, this, kAutoLoginOffQuestion);
+        break;
+    }
+    default:
+        // The notifier settings live on a guide page of the service's web site, whose host the
+        // device's configuration does not name yet.
+        break;
+    }
+}
+
+void CContactFriendScreen::OnContactLogoutAnswer(int result, void* /*screen*/)
+{
+    if (result == kAnswerYes) {
+        LogOutAndStartOver();
     }
 }
 

@@ -1,0 +1,129 @@
+// The whole program run from a fresh device against the local service, for the journeys of
+// tests/e2e: a device root of its own with the image resource file and a host map that leads to a
+// tools/devservice started in the test's process, scripts run to their end, and what the program
+// left behind (settings, the service's calls) read afterwards.
+#pragma once
+
+#include "e2e/ProgramRun.h"
+
+#include "shell/SettingsStore.h"
+
+#include "platform/DeviceRoot.h"
+
+#include "support/LocalServiceHosts.h"
+#include "support/TestPaths.h"
+
+#include "ServiceServer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace journey {
+
+inline constexpr char kProgramFolder[] = "/My Storage/Program Files/Quenta";
+
+// Screen points of the form (the work area starts 52 pixels down).
+inline constexpr char kTapIdField[] = "tap 200 197\n";
+inline constexpr char kTapPasswordField[] = "tap 170 265\n";
+inline constexpr char kTapAutoLogin[] = "tap 216 326\n";
+inline constexpr char kTapLogin[] = "tap 418 225\n";
+inline constexpr char kTapNoticeOk[] = "tap 146 624\n";
+// A page's pictures handed over (their timers run on the device's clock) and their downloads over:
+// the pen is let through again.
+inline constexpr char kPicturesLoaded[] = "advance 500\nexpect busy 0\n";
+// The form filled with the id and password and sent, the data-charge notice's box ticked (it never
+// comes back) and confirmed: the member lands on the news, loaded and at rest.
+inline std::string LogIn(const std::string& id, const std::string& password)
+{
+    return std::string("expect screen CLoginScreen\n") + kTapIdField + "type " + id + "\n" +
+           kTapPasswordField + "type " + password + "\n" + kTapLogin +
+           "expect screen CDataChargePopup\ntap 339 545\n" + kTapNoticeOk +
+           "expect screen CNotificationScreen\nsettle\n";
+}
+
+// What the settings file under the device root holds now, read as the program reads it.
+inline CString ReadDeviceSetting(const std::string& root, const WCHAR* key)
+{
+    platform::SetDeviceRoot(root);
+    CSettingsStore::DeleteInstance();
+    const CString value = CSettingsStore::GetInstance()->GetValue(key);
+    CSettingsStore::DeleteInstance();
+    return value;
+}
+
+} // namespace journey
+
+class CJourneyFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_root = m_folder.Path("device");
+        std::filesystem::create_directories(m_root + journey::kProgramFolder);
+        std::filesystem::copy_file(ORIVO_RESOURCE_FILE, m_root + journey::kProgramFolder + "/MobileOrivoIr");
+        devservice::ServiceOptions options;
+        options.port = 0;
+        options.dataFolder = m_folder.Path("service");
+        options.today = "2024-03-15";
+        options.log = false;
+        std::filesystem::create_directories(options.dataFolder);
+        m_server = std::make_unique<devservice::CServiceServer>(options);
+        std::string error;
+        ASSERT_TRUE(m_server->Start(error)) << error;
+        // The device's own folder below the root holds its configuration (platform/DeviceConfig.h).
+        std::filesystem::create_directories(m_root + "/.device");
+        std::ofstream(m_root + "/.device/device.conf") << DescribeLocalServiceHostMap(m_server->GetPort());
+        std::filesystem::create_directories(ShotFolder());
+    }
+
+    void TearDown() override
+    {
+        m_server->Stop();
+        platform::SetDeviceRoot(std::string());
+    }
+
+    static std::string ShotFolder() { return std::string(kOrivoScreenshotDir) + "/e2e"; }
+    static std::string Shot(const std::string& name)
+    {
+        return "screenshot " + ShotFolder() + "/" + name + ".png\n";
+    }
+
+    // Runs the program with the script (and the phone's command line, when given) to its end; its
+    // exit code must be 0.
+    void Run(const std::string& name, const std::string& script,
+             const std::string& commandLine = std::string())
+    {
+        const std::string scriptPath = m_folder.Path(name + ".script");
+        std::ofstream(scriptPath, std::ios::binary) << script;
+        std::vector<std::string> arguments{ORIVO_PROGRAM, "--device-root", m_root,
+                                           "--headless",  "--script",      scriptPath};
+        if (!commandLine.empty()) {
+            arguments.push_back(commandLine);
+        }
+        CProgramRun run(arguments, m_folder.Path(name + ".out"));
+        ASSERT_TRUE(run.IsStarted());
+        const auto exitCode = run.Wait(std::chrono::seconds(180));
+        ASSERT_TRUE(exitCode.has_value()) << run.ReadOutput();
+        EXPECT_EQ(*exitCode, 0) << run.ReadOutput();
+    }
+
+    CString ReadSetting(const WCHAR* key) { return journey::ReadDeviceSetting(m_root, key); }
+
+    std::vector<std::string> Calls() const
+    {
+        std::vector<std::string> calls;
+        for (const auto& call : m_server->GetReceivedCalls()) {
+            calls.push_back(call.method + " " + call.path + " " + std::to_string(call.status));
+        }
+        return calls;
+    }
+
+    CTemporaryFolder m_folder;
+    std::string m_root;
+    std::unique_ptr<devservice::CServiceServer> m_server;
+};

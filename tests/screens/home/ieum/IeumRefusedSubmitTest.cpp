@@ -1,0 +1,165 @@
+// The friend screens while the request manager stays busy with another call: the list's opening,
+// a group tab and a search, the answer to a friend request and the sending of one are refused
+// with the generic notice, no transition is left pending, nothing reaches the service, and once
+// the manager is free the same step goes through.
+#include "IeumFixture.h"
+
+#include "screens/BusyRequestManager.h"
+
+#include "screens/common/AnswerHandling.h"
+#include "screens/home/ieum/IeumListScreen.h"
+#include "screens/home/ieum/IeumRequestDetailScreen.h"
+#include "screens/home/ieum/IeumRequestSendScreen.h"
+#include "screens/home/page/HomeScreen.h"
+#include "ui/EditField.h"
+
+#include "service/api/IeumListRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class IeumRefusedSubmit : public CIeumFixture
+{
+protected:
+    CIeumListScreen* List() { return dynamic_cast<CIeumListScreen*>(TopPage()); }
+    CIeumRequestSendScreen* Send() { return dynamic_cast<CIeumRequestSendScreen*>(TopPage()); }
+
+    void OpenList()
+    {
+        Manager().OpenScreenClearHistory(new CIeumListScreen, nullptr);
+        ASSERT_TRUE(WaitUntilSettled());
+        ASSERT_NE(List(), nullptr);
+    }
+    // The search bar opened and the text typed; the search button not yet tapped.
+    void OpenListWithSearchText()
+    {
+        OpenList();
+        Tap(FindById(CIeumListScreen::ID_SEARCH_BAR));
+        ASSERT_EQ(List()->GetMode(), CIeumListScreen::MODE_SEARCH);
+        Tap(List()->GetSearchField());
+        Type(u"이준호");
+    }
+    void OpenRequestDetail()
+    {
+        m_requestArg.Clear();
+        m_requestArg.m_kind = 49;
+        m_requestArg.m_requesterId = u"sora";
+        m_requestArg.m_requesterName = u"한소라";
+        m_requestArg.m_ownName = u"나";
+        m_requestArg.m_requesterIeumName = u"동창";
+        m_requestArg.m_ownIeumName = u"동창";
+        m_requestArg.m_message = u"반가워요!";
+        Manager().OpenScreenClearHistory(new CIeumRequestDetailScreen, &m_requestArg);
+        ASSERT_TRUE(WaitUntilSettled());
+    }
+    // The send screen's confirm page, over the member's home page.
+    void OpenSendConfirm()
+    {
+        CSettingsStore::GetInstance()->SetValue(u"UserName", u"김민지");
+        Manager().OpenScreenClearHistory(new CHomeScreen, nullptr);
+        ASSERT_TRUE(WaitUntilSettled());
+        m_sendArg.Clear();
+        m_sendArg.m_kind = 49;
+        m_sendArg.m_targetId = u"sora";
+        m_sendArg.m_targetName = u"한소라";
+        Manager().OpenScreen(new CIeumRequestSendScreen, &m_sendArg);
+        ASSERT_TRUE(WaitUntilSettled());
+        ASSERT_NE(Send(), nullptr);
+        Tap(Send()->GetField(CIeumRequestSendScreen::ID_RELATION_TO));
+        Type(u"동창");
+        Tap(Send()->GetField(CIeumRequestSendScreen::ID_RELATION_FROM));
+        Type(u"친구");
+        CIeumRequestSendScreen* entry = Send();
+        TapNext();
+        ASSERT_TRUE(WaitFor([&] { return Send() != nullptr && Send() != entry && Manager().IsIdle(); }));
+        ASSERT_TRUE(Send()->IsConfirmMode());
+    }
+    void TapNext() { TapAt(440, 36); }
+    // The last friend-service call was the list of the group's first page.
+    bool LastCallListed(const char16_t* group)
+    {
+        CIeumListRequest request;
+        request.SetParam1(group);
+        request.SetPage(1);
+        const std::vector<std::string> calls = ReceivedTargets();
+        return !calls.empty() && calls.back() == "GET " + BuiltTarget(request);
+    }
+
+    CIeumRequestArg m_requestArg;
+    CIeumSendArg m_sendArg;
+};
+
+struct SRefusedStep
+{
+    const char* name;
+    // Opens the screen the step starts from.
+    std::function<void()> open;
+    // The step that makes a call.
+    std::function<void()> act;
+    // What the step leads to once the manager is free.
+    std::function<bool()> done;
+};
+
+TEST_F(IeumRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLater)
+{
+    const SRefusedStep steps[] = {
+        {"list-opening", [this] { OpenList(); },
+         [this] {
+             Manager().OpenScreen(new CIeumListScreen, nullptr);
+             Pump();
+         },
+         [this] { return List() != nullptr && List()->GetRowCount() > 0; }},
+        {"group-tab", [this] { OpenList(); }, [this] { Tap(FindByText(u"가족")); },
+         [this] { return List() != nullptr && LastCallListed(u"2"); }},
+        {"search", [this] { OpenListWithSearchText(); },
+         [this] { Tap(FindById(CIeumListScreen::ID_SEARCH_BUTTON)); },
+         [this] { return List() != nullptr && List()->GetRowCount() == 1; }},
+        {"request-accept", [this] { OpenRequestDetail(); },
+         [this] { Tap(FindById(CIeumRequestDetailScreen::ID_ACCEPT)); },
+         [this] { return BoxText().find(u"이음이 되었습니다") != std::u16string::npos; }},
+        {"request-send", [this] { OpenSendConfirm(); }, [this] { TapNext(); },
+         [this] {
+             return BoxText() == u"이음맺기를 수행하였습니다 상대편에서 동의하셔야 이음이 성립됩니다.";
+         }},
+    };
+    SignIn(u"minji");
+    for (const SRefusedStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.open();
+        ASSERT_TRUE(WaitUntilSettled());
+        CPage* const shown = TopPage();
+        ASSERT_NE(shown, nullptr);
+        const std::size_t calls = ReceivedTargets().size();
+        {
+            CBusyRequestManager busy;
+            ASSERT_TRUE(busy.Hold());
+            CBusyRequestManager::RunWhileClockRuns(step.act);
+            Pump();
+            // Refused: the notice over the same screen, nothing pending, nothing sent.
+            EXPECT_TRUE(Manager().IsIdle());
+            EXPECT_EQ(BoxText(), kServiceUnavailableText);
+            Screenshot(std::string("ieum-refused-") + step.name);
+            CloseBox();
+            EXPECT_EQ(TopPage(), shown);
+            EXPECT_EQ(ReceivedTargets().size(), calls);
+            ASSERT_TRUE(busy.Release());
+        }
+        // The same step with the manager free goes through.
+        ASSERT_TRUE(WaitUntilSettled());
+        step.act();
+        ASSERT_TRUE(WaitFor([&] { return Manager().IsIdle() && step.done(); }));
+        ASSERT_TRUE(WaitUntilSettled());
+        EXPECT_GT(ReceivedTargets().size(), calls);
+        if (Box() != nullptr) {
+            CloseBox(BoxText().find(u"방문하시겠습니까") != std::u16string::npos ? u"아니오" : u"확인");
+            ASSERT_TRUE(WaitUntilSettled());
+        }
+    }
+}
+
+} // namespace

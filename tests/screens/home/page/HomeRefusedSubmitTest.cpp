@@ -1,0 +1,112 @@
+// The home pages while the request manager stays busy with another call: each call the pages
+// make is refused with the generic notice, no transition is left pending, nothing reaches the
+// service, and once the manager is free the same step goes through.
+#include "HomeFixture.h"
+
+#include "screens/BusyRequestManager.h"
+
+#include "screens/common/AnswerHandling.h"
+#include "screens/common/PlaceholderScreen.h"
+#include "screens/home/ieum/IeumListScreen.h"
+#include "screens/home/page/HomeChoiceScreen.h"
+#include "shell/BoardItemArg.h"
+#include "ui/TabBar.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+class HomeRefusedSubmit : public CHomeFixture
+{
+protected:
+    CTabBar* HomeTabs() { return dynamic_cast<CTabBar*>(FindById(CHomeScreen::kTabBarId)); }
+    CTabBar* ChoiceTabs() { return dynamic_cast<CTabBar*>(FindById(CHomeChoiceScreen::kTabBarId)); }
+    CHomeChoiceScreen* Choice() { return dynamic_cast<CHomeChoiceScreen*>(TopPage()); }
+    void OpenChoice()
+    {
+        m_item.Clear();
+        m_item.m_kind = 6;
+        m_item.m_ownerId = u"junho";
+        m_item.m_text10 = u"이준호";
+        m_item.m_text6 = u"방명록";
+        m_item.m_value8 = 0;
+        Manager().OpenScreen(new CHomeChoiceScreen, &m_item);
+        Pump();
+    }
+
+    CBoardItemArg m_item;
+};
+
+struct SRefusedStep
+{
+    const char* name;
+    // Opens the screen the step starts from.
+    std::function<void()> open;
+    // The step that makes a call.
+    std::function<void()> act;
+    // What the step leads to once the manager is free.
+    std::function<bool()> done;
+};
+
+TEST_F(HomeRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLater)
+{
+    const auto ownHomeShown = [this] {
+        return Home() != nullptr && Home()->GetOwnerId() == CString(u"minji");
+    };
+    const SRefusedStep steps[] = {
+        {"opening", [this] { OpenReceiver(); },
+         [this] {
+             m_arg.Clear();
+             m_arg.m_kind = HOME_ARG_BY_ID;
+             m_arg.m_ownerId = u"junho";
+             Manager().OpenScreen(new CHomeScreen, &m_arg);
+             Pump();
+         },
+         [this] { return Home() != nullptr && Home()->GetOwnerId() == CString(u"junho"); }},
+        {"photo-story", [this] { OpenHome(HOME_ARG_BY_ID, u"junho"); },
+         [this] { TapInPanel(FindById(1, FindById(CHomeScreen::kStoryPanelId, Panel()))); },
+         [this] {
+             const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
+             return placeholder != nullptr && placeholder->GetClassName() == CString(u"CPhotoItemScreen");
+         }},
+        {"own-home-tab", [this] { OpenHome(HOME_ARG_BY_ID, u"seoyeon"); },
+         [this] { Tap(FindById(2, HomeTabs())); }, ownHomeShown},
+        {"choice-own-home-tab", [this] { OpenChoice(); }, [this] { Tap(FindById(2, ChoiceTabs())); },
+         ownHomeShown},
+        {"choice-friend-list-tab", [this] { OpenChoice(); }, [this] { Tap(FindById(3, ChoiceTabs())); },
+         [this] { return dynamic_cast<CIeumListScreen*>(TopPage()) != nullptr; }},
+    };
+    LogInAs(kMinji);
+    for (const SRefusedStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.open();
+        ASSERT_TRUE(WaitForRequests());
+        CPage* const shown = TopPage();
+        ASSERT_NE(shown, nullptr);
+        const std::size_t calls = ServiceCalls().size();
+        {
+            CBusyRequestManager busy;
+            ASSERT_TRUE(busy.Hold());
+            CBusyRequestManager::RunWhileClockRuns(step.act);
+            Pump();
+            // Refused: the notice over the same screen, nothing pending, nothing sent.
+            EXPECT_TRUE(Manager().IsIdle());
+            EXPECT_EQ(BoxText(), kServiceUnavailableText);
+            Screenshot(std::string("home-refused-") + step.name);
+            Tap(FindByText(u"확인"));
+            EXPECT_EQ(TopPage(), shown);
+            EXPECT_EQ(ServiceCalls().size(), calls);
+            ASSERT_TRUE(busy.Release());
+        }
+        // The same step with the manager free goes through.
+        step.act();
+        ASSERT_TRUE(WaitFor([&] { return Manager().IsIdle() && step.done(); }));
+        ASSERT_TRUE(WaitForRequests());
+        EXPECT_GT(ServiceCalls().size(), calls);
+    }
+}
+
+} // namespace
