@@ -63,9 +63,9 @@ void OnCreate(HWND window)
 void OnDestroy(HWND window)
 {
     ForgetDeferredLaunch();
+    // Clearing the run flag saves the settings.
     if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
         settings->SetAppRunning(kRunKey, 0);
-        settings->Save();
     }
     DeleteShellSingletons();
     PostMessageW(window, WM_CLOSE, 0, 0);

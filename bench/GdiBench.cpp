@@ -147,8 +147,9 @@ FT_Error RequestFace(FTC_FaceID faceId, FT_Library library, FT_Pointer data, FT_
 }
 
 // The same text drawn by FreeType at its best, blended through pixman: characters mapped by the
-// cache manager's cmap cache, glyphs rendered once into its small-bitmap cache, each bitmap made
-// a pixman mask once (kept with its advance by glyph index) and composited with the ink.
+// cache manager's cmap cache, glyphs rendered once into its small-bitmap cache, each bitmap put
+// once into pixman's glyph cache (kept with its advance by character), and each line composited
+// with the ink in one pixman_composite_glyphs_no_mask.
 void BM_FreeTypeCachedScreen(benchmark::State& state)
 {
     const std::u16string text = MakeScreenText();
@@ -184,70 +185,81 @@ void BM_FreeTypeCachedScreen(benchmark::State& state)
         pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, pixels.data(), kWidth * 4);
     const pixman_color_t black{0, 0, 0, 0xFFFF};
     pixman_image_t* ink = pixman_image_create_solid_fill(&black);
-    // The glyphs as pixman masks, made from FreeType's cached bitmaps on first sight.
-    struct CMask
+    // Each character's glyph in pixman's glyph cache (made from FreeType's cached bitmap on first
+    // sight) with its advance; a line is composited with one call.
+    struct CCharGlyph
     {
-        pixman_image_t* image = nullptr; // owned
-        int left = 0;
-        int top = 0;
+        const void* glyph = nullptr; // not owned: in the glyph cache; null for an empty glyph
         int advance = 0;
     };
-    std::unordered_map<FT_UInt, CMask> masks;
-    auto findMask = [&](FT_UInt index) -> const CMask& {
-        auto found = masks.find(index);
-        if (found != masks.end()) {
+    pixman_glyph_cache_t* glyphCache = pixman_glyph_cache_create();
+    pixman_glyph_cache_freeze(glyphCache);
+    std::unordered_map<char16_t, CCharGlyph> glyphs;
+    auto findGlyph = [&](char16_t c) -> const CCharGlyph& {
+        auto found = glyphs.find(c);
+        if (found != glyphs.end()) {
             return found->second;
         }
-        CMask mask;
+        CCharGlyph made;
+        const FT_UInt index = FTC_CMapCache_Lookup(cmapCache, faceId, -1, c);
         FTC_SBit bit = nullptr;
         if (FTC_SBitCache_LookupScaler(sbitCache, &scaler, FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER, index, &bit,
                                        nullptr) == 0) {
-            mask.advance = bit->xadvance;
+            made.advance = bit->xadvance;
             if (bit->width > 0 && bit->height > 0) {
-                mask.image = pixman_image_create_bits(PIXMAN_a8, bit->width, bit->height, nullptr, 0);
-                auto* rows = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(mask.image));
-                const int stride = pixman_image_get_stride(mask.image);
+                pixman_image_t* mask =
+                    pixman_image_create_bits(PIXMAN_a8, bit->width, bit->height, nullptr, 0);
+                auto* rows = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(mask));
+                const int stride = pixman_image_get_stride(mask);
                 for (int row = 0; row < bit->height; ++row) {
                     std::memcpy(rows + row * stride, bit->buffer + row * bit->pitch, bit->width);
                 }
-                mask.left = bit->left;
-                mask.top = bit->top;
+                // The cache copies the mask; its origin is the pen position on the baseline.
+                made.glyph = pixman_glyph_cache_insert(
+                    glyphCache, faceId, reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)),
+                    -bit->left, bit->top, mask);
+                pixman_image_unref(mask);
             }
         }
-        return masks.emplace(index, mask).first->second;
+        return glyphs.emplace(c, made).first->second;
     };
 
+    std::vector<pixman_glyph_t> line;
+    auto drawLine = [&] {
+        if (!line.empty()) {
+            pixman_composite_glyphs_no_mask(PIXMAN_OP_OVER, ink, dest, 0, 0, 0, 0, glyphCache,
+                                            static_cast<int>(line.size()), line.data());
+            line.clear();
+        }
+    };
     auto drawScreen = [&] {
         int x = 0;
-        int y = 0;
+        int y = ascent;
         for (char16_t c : text) {
             if (c == u'\r') {
                 continue;
             }
             if (c == u'\n') {
+                drawLine();
                 x = 0;
                 y += kFontHeight;
                 continue;
             }
-            const CMask& mask = findMask(FTC_CMapCache_Lookup(cmapCache, faceId, -1, c));
-            if (mask.image != nullptr) {
-                pixman_image_composite32(PIXMAN_OP_OVER, ink, mask.image, dest, 0, 0, 0, 0, x + mask.left,
-                                         y + ascent - mask.top, pixman_image_get_width(mask.image),
-                                         pixman_image_get_height(mask.image));
+            const CCharGlyph& glyph = findGlyph(c);
+            if (glyph.glyph != nullptr) {
+                line.push_back(pixman_glyph_t{x, y, glyph.glyph});
             }
-            x += mask.advance;
+            x += glyph.advance;
         }
+        drawLine();
     };
     drawScreen(); // the glyphs are cached from here on, as for DrawTextW
     for (auto _ : state) {
         drawScreen();
         benchmark::DoNotOptimize(pixels.data());
     }
-    for (auto& entry : masks) {
-        if (entry.second.image != nullptr) {
-            pixman_image_unref(entry.second.image);
-        }
-    }
+    pixman_glyph_cache_thaw(glyphCache);
+    pixman_glyph_cache_destroy(glyphCache);
     pixman_image_unref(ink);
     pixman_image_unref(dest);
     FTC_Manager_Done(manager);

@@ -90,10 +90,24 @@ private:
 };
 
 // The body of a benchmark program's main: runs the benchmarks asked for on the command line,
-// then prints the ratios.
+// then prints the ratios. The repetitions of all benchmarks run in a random order unless the
+// command line says otherwise, so that a change of load on a shared machine during the run falls
+// on the program and its peer alike instead of on whichever ran at the time.
 inline int RunBenchmarksWithRatios(int argc, char** argv,
                                    const std::function<void(const CRatioReporter&)>& printRatios)
 {
+    std::vector<char*> arguments(argv, argv + argc);
+    const std::string interleaving = "--benchmark_enable_random_interleaving";
+    const bool chosen = std::any_of(arguments.begin(), arguments.end(), [&](const char* argument) {
+        return std::string(argument).rfind(interleaving, 0) == 0;
+    });
+    std::string interleaved = interleaving + "=true";
+    if (!chosen) {
+        arguments.insert(arguments.begin() + 1, interleaved.data());
+    }
+    argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -1,9 +1,9 @@
 // Start-up to the first screen against a process that only starts and exits.
 //
 // Ours: MobileOrivo, headless, on a fresh device root holding only its image resource file, with
-// a script that waits until the first screen is up and then closes the window (the close ends
-// the loop without the shutdown steps). The peer: an empty program started the same way. Both
-// are timed from the fork to the end of the process. Prints the ratio of medians.
+// a script that waits until the first screen is up and then closes the window (the close runs the
+// program's shutdown, which is timed as well). The peer: an empty program started the same way.
+// Both are timed from the fork to the end of the process. Prints the ratio of medians.
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>

@@ -157,13 +157,18 @@ void CSettingsStore::SetLoggedIn(int loggedIn)
         SetValue(KEY_LOGGED_IN, TRUE_TEXT);
         return;
     }
-    SetValue(KEY_LOGGED_IN, FALSE_TEXT);
-    SetValue(KEY_BILLING_POPUP_CLOSE, FALSE_TEXT);
+    PutLoggedOut();
+    Save();
 }
 
 void CSettingsStore::SetAppRunning(const CString& runKey, int running)
 {
-    SetValue(runKey, FALSE_TEXT);
+    PutValue(runKey, FALSE_TEXT);
+    // The other programs' flags are known only from the file: one that could not be read at the
+    // start is tried again now.
+    if (!m_fileRead) {
+        ReadFileBeforeWriting();
+    }
     // The flags are read after this program's own was cleared: the member stays logged in only
     // for another program that still runs. While the file is unread the other programs' flags
     // are not known, and the login is left as it is.
@@ -172,11 +177,12 @@ void CSettingsStore::SetAppRunning(const CString& runKey, int running)
         anyRunning = anyRunning || IsRunFlagSet(GetValue(key));
     }
     if (!anyRunning && m_fileRead) {
-        SetLoggedIn(0);
+        PutLoggedOut();
     }
     if (running != 0) {
-        SetValue(runKey, TRUE_TEXT);
+        PutValue(runKey, TRUE_TEXT);
     }
+    Save();
 }
 
 void CSettingsStore::OnBeginDocument()
@@ -216,9 +222,12 @@ void CSettingsStore::Load()
 
 void CSettingsStore::WriteDefaults()
 {
+    // One save writes all nine: a run that stops before it leaves no file, which the next start
+    // makes new again.
     for (const DefaultSetting& setting : DEFAULT_SETTINGS) {
-        SetValue(setting.key, setting.value);
+        PutValue(setting.key, setting.value);
     }
+    Save();
 }
 
 CString CSettingsStore::PutValue(const CString& key, const CString& value)
@@ -231,6 +240,12 @@ CString CSettingsStore::PutValue(const CString& key, const CString& value)
     CString previous = m_map.GetValueAt(index);
     m_map.GetValueAt(index) = value;
     return previous;
+}
+
+void CSettingsStore::PutLoggedOut()
+{
+    PutValue(KEY_LOGGED_IN, FALSE_TEXT);
+    PutValue(KEY_BILLING_POPUP_CLOSE, FALSE_TEXT);
 }
 
 int CSettingsStore::ReadSettingsFile(bool& missing)

@@ -6,7 +6,9 @@
 // "</OvConfig>", in the ANSI code page, with "&", "<" and ">" of values written as entities. The
 // store is the parser of its own file.
 //
-// The file is read once, when the store is made. Every SetValue writes the whole map back.
+// The file is read once, when the store is made. Every SetValue writes the whole map back. The
+// calls that set several values (the defaults, the logout, the run flags) set them all first
+// and then write the file once, so they reach the disk together.
 // - No file: it is made new with the nine defaults (WriteDefaults).
 // - A file that is there but cannot be opened now (a sibling holds it, it may not be read): it is
 //   left alone. The store starts empty and writes nothing until it has read the file: every
@@ -81,8 +83,11 @@ private:
     void Load();
     void WriteDefaults();
 
-    // Sets the first entry of the key, or appends one; returns the previous value.
+    // Sets the first entry of the key, or appends one; returns the previous value. Writes
+    // nothing: the caller saves.
     CString PutValue(const CString& key, const CString& value);
+    // The logout's two values, "IsOrivo_Login" and then "BillingPopupClose" "False"; not saved.
+    void PutLoggedOut();
     // Reads the file into the map, replacing it. A SettingsFileResult; missing tells whether a
     // file that could not be opened is not there at all.
     int ReadSettingsFile(bool& missing);

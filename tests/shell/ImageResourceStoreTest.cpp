@@ -5,7 +5,9 @@
 
 #include "ui/ImagingImage.h"
 
+#include "imaging/ImageDecoder.h"
 #include "imaging/ImagingFactory.h"
+#include "imaging/PictureDrawing.h"
 
 #include "platform/Com.h"
 #include "platform/DeviceRoot.h"
@@ -279,6 +281,51 @@ TEST_F(ImageResourceStoreBuiltFile, EveryImageOfTheProgramsResourceFileDecodes)
         EXPECT_GT(decodedSize.cx, 0) << id;
         EXPECT_EQ(rawSize.cx, decodedSize.cx) << id;
         EXPECT_EQ(rawSize.cy, decodedSize.cy) << id;
+    }
+}
+
+// The pixels of the resource file's picture of that id decoded the general way and blended at
+// (2, 3) over a canvas of that colour.
+std::vector<COLORREF> BlendedResourcePixels(CMainImageStore& store, int id, COLORREF background, SIZE canvas)
+{
+    CImage* raw = store.GetImage(id, kUndecodedColor);
+    auto* imaging = raw != nullptr ? dynamic_cast<CImagingImage*>(raw->GetImpl()) : nullptr;
+    platform::CPicture picture;
+    EXPECT_TRUE(imaging != nullptr &&
+                platform::DecodeImage(imaging->GetBytes(), static_cast<std::size_t>(imaging->GetByteCount()),
+                                      &picture))
+        << id;
+    CPixelCanvas expected(canvas.cx, canvas.cy, background);
+    EXPECT_EQ(S_OK, platform::BlendPicture(picture, expected.GetDc(), 2, 3)) << id;
+    return expected.ReadAll();
+}
+
+TEST_F(ImageResourceStoreBuiltFile, TheLoginFormsPicturesDrawTheirDecodedPixels)
+{
+    // The login form's large photo (a JPEG on white) and pictures with transparent parts, both
+    // decoded onto a colour and kept undecoded until drawn: every way gives the pixels of the
+    // picture blended over what is below.
+    char path[MAX_PATH];
+    ASSERT_TRUE(GetResourceDbPath(path, MAX_PATH, kResourceMobileOrivo));
+    CMainImageStore store;
+    ASSERT_TRUE(store.Open(path)) << path;
+    const COLORREF white = RGB(255, 255, 255);
+    for (int id : {801, 803, 831, 812, 813}) {
+        SIZE size{};
+        store.GetImage(id, kUndecodedColor)->GetSize(&size);
+        const SIZE canvas{size.cx + 4, size.cy + 6};
+        const std::vector<COLORREF> onWhite = BlendedResourcePixels(store, id, white, canvas);
+        CPixelCanvas decoded(canvas.cx, canvas.cy, white);
+        ASSERT_EQ(1, store.GetImage(id, white)->DrawToDC(decoded.GetDc(), 2, 3, 0)) << id;
+        EXPECT_EQ(onWhite, decoded.ReadAll()) << id << " decoded onto white";
+
+        const COLORREF green = RGB(20, 180, 40);
+        const std::vector<COLORREF> onGreen = BlendedResourcePixels(store, id, green, canvas);
+        for (int draw = 0; draw < 2; ++draw) {
+            CPixelCanvas undecoded(canvas.cx, canvas.cy, green);
+            ASSERT_EQ(1, store.GetImage(id, kUndecodedColor)->DrawToDC(undecoded.GetDc(), 2, 3, 0)) << id;
+            EXPECT_EQ(onGreen, undecoded.ReadAll()) << id << " undecoded, draw " << draw;
+        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -136,6 +137,76 @@ TEST_F(SettingsStore, AMissingFileIsMadeNewWithTheNineDefaultsInOrder)
     EXPECT_EQ(before, HostBytes());
     EXPECT_EQ(CString(u"True"), again.GetValue(u"SaveOrivoId"));
     EXPECT_EQ(CString(u"True"), again.GetValue(u"RunMobileOrivo"));
+}
+
+// Counts the times a complete settings file takes the old one's place in the program folder
+// (the rename of the new file onto "OvConfig"): one per save. The kernel queues the events
+// before the rename returns, so the count is complete when the call that saved has returned.
+// Both halves of a rename are watched: the kernel merges an event into an identical one before
+// it, and a move away always comes between two moves onto the name.
+class CFileReplacements
+{
+public:
+    explicit CFileReplacements(const std::string& folder) : m_watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(m_watch, 0);
+        EXPECT_GE(inotify_add_watch(m_watch, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0);
+    }
+    ~CFileReplacements() { close(m_watch); }
+    CFileReplacements(const CFileReplacements&) = delete;
+    CFileReplacements& operator=(const CFileReplacements&) = delete;
+
+    // The replacements since the last call.
+    int Take()
+    {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = read(m_watch, buffer, sizeof buffer);
+            if (got <= 0) {
+                return count;
+            }
+            for (ssize_t offset = 0; offset < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+                const bool replaced = (event->mask & IN_MOVED_TO) != 0 && event->len > 0 &&
+                                      std::string(event->name) == "OvConfig";
+                count += replaced ? 1 : 0;
+                offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_watch;
+};
+
+TEST_F(SettingsStore, CallsSettingSeveralValuesWriteTheFileOnce)
+{
+    CFileReplacements replacements(m_root.HostPath(PROGRAM_FOLDER));
+    CSettingsStore& store = Store();
+    EXPECT_EQ(1, replacements.Take()) << "the nine defaults";
+    EXPECT_EQ(Document(DEFAULT_ENTRIES), ReadText());
+
+    store.SetAppRunning(u"RunMobileOrivo", 1);
+    EXPECT_EQ(1, replacements.Take()) << "the run flag cleared, the logout, the run flag set";
+    EXPECT_EQ(Document(DEFAULT_ENTRIES +
+                       "<RunMobileOrivo>True</RunMobileOrivo><IsOrivo_Login>False</IsOrivo_Login>"),
+              ReadText());
+
+    store.SetValue(u"AuthorityKeyOrivo", u"k");
+    store.SetLoggedIn(1);
+    store.SetValue(u"BillingPopupClose", u"True");
+    EXPECT_EQ(3, replacements.Take()) << "every SetValue still writes at once";
+    store.SetLoggedIn(0);
+    EXPECT_EQ(1, replacements.Take()) << "the logout's two values";
+    const CString afterLogout = Restart().GetValue(u"BillingPopupClose");
+    EXPECT_EQ(CString(u"False"), afterLogout);
+    EXPECT_EQ(CString(u"False"), Store().GetValue(u"IsOrivo_Login"));
+    EXPECT_EQ(0, replacements.Take()) << "reading writes nothing";
+
+    Store().SetAppRunning(u"RunMobileOrivo", 0);
+    EXPECT_EQ(1, replacements.Take()) << "the shutdown's run flag and logout";
+    EXPECT_EQ(CString(u"False"), Restart().GetValue(u"RunMobileOrivo"));
 }
 
 struct Setting

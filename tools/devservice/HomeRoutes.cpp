@@ -117,7 +117,7 @@ CAnswer HomeMain(CCallContext& call)
         .Element("total_diary_cnt", static_cast<long long>(diary.size()))
         .Element("photo_story_bopen", stories > 0 ? 1 : 0)
         .Element("photo_story_type", layout)
-        .Element("photo_story_cnt", stories);
+        .Element("photo_story_cnt", GetToldStoryCount(db, ownerId).value_or(stories));
     for (int i = 0; i < stories; ++i) {
         const CRow& photo = photos[static_cast<std::size_t>(i)];
         xml.Open("photo_story")

@@ -1,6 +1,7 @@
 #include "SampleData.h"
 
 #include "Secrets.h"
+#include "ServiceRules.h"
 
 #include <cstdio>
 #include <string>
@@ -366,6 +367,32 @@ const SampleMember kMembers[] = {
      1,
      1,
      10},
+    // Her guestbook, diary and album are all switched off.
+    {"dayeon",
+     "dayeon@orivo.test",
+     "dayeon1234",
+     100008,
+     "윤다연",
+     "",
+     "dayeon",
+     "",
+     "다연의 조용한 방",
+     "요즘은 쉬는 중이에요. 게시판은 잠시 닫아 두었어요.",
+     "1",
+     true,
+     "F",
+     75,
+     1992,
+     "y",
+     "O",
+     "010-4567-8901",
+     "",
+     "부산시 해운대구",
+     "KT",
+     kBoardOff,
+     kBoardOff,
+     1,
+     215},
 };
 
 struct SampleFriend
@@ -625,6 +652,7 @@ private:
         }
         // hyunwoo keeps his e-mail address and his birthday to himself as well as his number.
         m_db.Run("UPDATE members SET email_open = 0, birth_open = 0 WHERE id = 'hyunwoo'");
+        m_db.Run("UPDATE members SET visit_bopen = ? WHERE id = 'dayeon'", {kBoardOff});
     }
 
     void WriteFriends()

@@ -20,6 +20,9 @@ bool IsFriend(CDatabase& db, std::string_view member, std::string_view other)
 
 bool CanRead(CDatabase& db, std::string_view viewer, std::string_view owner, long long openValue)
 {
+    if (openValue == kBoardOff) {
+        return false;
+    }
     if (viewer == owner || openValue == 1) {
         return true;
     }
@@ -94,6 +97,30 @@ PageWindow GetPageWindow(long long total, int page, int size)
     window.page = page < 1 ? 1 : page;
     window.offset = (window.page - 1) * size;
     return window;
+}
+
+namespace {
+
+std::string StoryCountKey(std::string_view member)
+{
+    return "story_count:" + std::string(member);
+}
+
+} // namespace
+
+std::optional<long long> GetToldStoryCount(CDatabase& db, std::string_view member)
+{
+    const CRow row = db.QueryRow("SELECT value FROM meta WHERE name = ?", {StoryCountKey(member)});
+    if (row.IsEmpty()) {
+        return std::nullopt;
+    }
+    return row.GetNumber("value");
+}
+
+void SetToldStoryCount(CDatabase& db, std::string_view member, long long count)
+{
+    db.Run("INSERT OR REPLACE INTO meta(name, value) VALUES(?, ?)",
+           {StoryCountKey(member), std::to_string(count)});
 }
 
 std::string StripPictureMarkers(std::string_view text)

@@ -2,17 +2,22 @@
 // members and photos, and paging.
 //
 // A board's open value: 1 open to everyone, 2 open to the owner's friends, 0 closed (the owner
-// alone). A closed board is answered with 503, the service's "closed menu" answer.
+// alone), 3 switched off (nobody, the owner included). A board the caller may not read is
+// answered with 503, the service's "closed menu" answer.
 #pragma once
 
 #include "Answer.h"
 #include "CallContext.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace devservice {
+
+// The open value of a board its owner has switched off.
+inline constexpr long long kBoardOff = 3;
 
 // The member's row, or an empty row.
 CRow GetMember(CDatabase& db, std::string_view id);
@@ -48,6 +53,11 @@ struct PageWindow
     int size = 10;
 };
 PageWindow GetPageWindow(long long total, int page, int size);
+
+// The number of photo-story pictures the member's home page announces when a test has set one
+// (it may differ from the pictures the answer sends); none set: nothing.
+std::optional<long long> GetToldStoryCount(CDatabase& db, std::string_view member);
+void SetToldStoryCount(CDatabase& db, std::string_view member, long long count);
 
 // A text without its picture markers ("{{{...}}}"), for titles and plain text.
 std::string StripPictureMarkers(std::string_view text);

@@ -344,6 +344,7 @@ CAnswer CServiceServer::Answer(const Route& route, CCallContext& call, std::stri
 //   POST release member=ID           lifts the member's block
 //   POST version appid=ID&version=V  the latest version the version check answers
 //   POST captcha-release status=N    the status that tells a right captcha answer (202 at first)
+//   POST story-count member=ID&count=N  the photo-story count the member's home page announces
 //   POST reset                       the sample data again (every key is then invalid)
 CAnswer CServiceServer::AnswerAdmin(const httplib::Request& request, std::string_view path)
 {
@@ -410,6 +411,17 @@ CAnswer CServiceServer::AnswerAdmin(const httplib::Request& request, std::string
         }
         SetCaptchaReleaseStatus(m_db, status);
         return TextAnswer(200, "captcha-release " + std::to_string(status) + "\n");
+    }
+    if (path == "story-count" && post) {
+        long long count = 0;
+        if (!ReadNumber(form["count"], count)) {
+            return TextAnswer(400, "a story count is a number of 0 or more\n");
+        }
+        if (GetMember(m_db, member).IsEmpty()) {
+            return TextAnswer(404, "no member " + member + "\n");
+        }
+        SetToldStoryCount(m_db, member, count);
+        return TextAnswer(200, "story-count " + member + " " + std::to_string(count) + "\n");
     }
     if (path == "version" && post) {
         if (m_db.Run("UPDATE versions SET version = ? WHERE appid = ?", {form["version"], form["appid"]}) ==

@@ -350,7 +350,6 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLe
         *usedDefaultChar = FALSE;
     }
 
-    const CKoreanTables& korean = CKoreanTables::Get();
     COutput<char> output(out, outLength);
     std::size_t i = 0;
     while (i < length) {
@@ -368,7 +367,8 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLe
         if (codePage == CP_UTF8) {
             size = EncodeUtf8(code, bytes);
         } else {
-            size = malformed ? 0 : EncodeKorean(code, bytes, korean);
+            // The page's tables are built at the first character beyond ASCII.
+            size = malformed ? 0 : EncodeKorean(code, bytes, CKoreanTables::Get());
             if (size == 0) {
                 written = fallback;
                 size = static_cast<int>(fallbackLength);

@@ -1,10 +1,16 @@
 #include "imaging/EncodedImage.h"
 
 #include "imaging/BitmapImage.h"
+#include "imaging/DibSection.h"
 #include "imaging/ImageDecoder.h"
 #include "imaging/ImageLimits.h"
+#include "imaging/JpegCodec.h"
 #include "imaging/PictureDrawing.h"
 #include "imaging/PictureSink.h"
+
+#include "platform/GdiBlit.h"
+#include "platform/GdiDc.h"
+#include "platform/GdiObjects.h"
 
 #include <new>
 
@@ -33,6 +39,32 @@ PixelFormatID GetStoredPixelFormat(ImageFormat format)
 {
     return format == ImageFormat::Png || format == ImageFormat::Gif ? PixelFormat32bppARGB
                                                                     : PixelFormat24bppRGB;
+}
+
+// A JPEG has no transparency: drawn whole at its size, its rows are decoded straight into a
+// bitmap that is copied onto the target. Blending opaque pixels gives exactly those pixels, so
+// the picture, its premultiplied copy and the blend are left out. False when the file is not one
+// this path takes (CMYK, damaged), with nothing drawn.
+bool CopyOpaqueJpeg(const BYTE* data, std::size_t size, HDC hdc, int x, int y, int width, int height)
+{
+    void* bits = nullptr;
+    HBITMAP section = CreateRgbDibSection(hdc, width, -height, 32, &bits);
+    if (section == nullptr) {
+        return false;
+    }
+    const CJpegRows rows{static_cast<BYTE*>(bits), static_cast<std::size_t>(width) * 4, width, height};
+    bool copied = false;
+    if (DecodeJpegInto(data, size, rows)) {
+        HDC memory = CreateCompatibleDC(hdc);
+        if (memory != nullptr) {
+            HGDIOBJ previous = SelectObject(memory, section);
+            copied = BitBlt(hdc, x, y, width, height, memory, 0, 0, SRCCOPY) != FALSE;
+            SelectObject(memory, previous);
+            DeleteDC(memory);
+        }
+    }
+    DeleteObject(section);
+    return copied;
 }
 
 } // namespace
@@ -110,6 +142,11 @@ HRESULT CEncodedImage::Draw(HDC hdc, const RECT* dstRect, const RECT* srcRect)
     // A whole picture drawn smaller is decoded at the smaller size, which a JPEG does cheaply.
     const bool shrinks = srcRect == nullptr && width <= m_header.width && height <= m_header.height &&
                          (width < m_header.width || height < m_header.height);
+    const bool atItsSize = srcRect == nullptr && width == m_header.width && height == m_header.height;
+    if (atItsSize && m_header.format == ImageFormat::Jpeg &&
+        CopyOpaqueJpeg(m_data, m_size, hdc, dstRect->left, dstRect->top, width, height)) {
+        return S_OK;
+    }
     if (shrinks) {
         if (!DecodeImageThumbnail(m_data, m_size, width, height, &picture)) {
             return E_FAIL;
@@ -128,10 +165,16 @@ HRESULT CEncodedImage::PushIntoSink(IImageSink* sink)
         return E_POINTER;
     }
     CPicture picture;
-    if (!DecodeImage(m_data, m_size, &picture)) {
-        return E_FAIL;
+    const HRESULT decoded = Decode(&picture);
+    return FAILED(decoded) ? decoded : PushPictureIntoSink(picture, sink);
+}
+
+HRESULT CEncodedImage::Decode(CPicture* picture) const
+{
+    if (picture == nullptr) {
+        return E_POINTER;
     }
-    return PushPictureIntoSink(picture, sink);
+    return DecodeImage(m_data, m_size, picture) ? S_OK : E_FAIL;
 }
 
 HRESULT CEncodedImage::GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** thumbImage)

@@ -5,6 +5,7 @@
 
 #include "imaging/ComObject.h"
 #include "imaging/ImageFormat.h"
+#include "imaging/Picture.h"
 
 #include "platform/Imaging.h"
 
@@ -29,6 +30,10 @@ public:
     HRESULT Draw(HDC hdc, const RECT* dstRect, const RECT* srcRect) override;
     HRESULT PushIntoSink(IImageSink* sink) override;
     HRESULT GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** thumbImage) override;
+
+    // The pixels PushIntoSink pushes, decoded straight into the picture; E_FAIL when the bytes
+    // cannot be decoded.
+    HRESULT Decode(CPicture* picture) const;
 
 private:
     CEncodedImage(const BYTE* data, std::size_t size, std::vector<BYTE> owned, const ImageHeader& header);

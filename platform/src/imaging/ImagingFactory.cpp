@@ -16,6 +16,16 @@ namespace platform {
 
 namespace {
 
+// The image's pixels as straight ARGB. An image of encoded bytes is decoded straight into the
+// picture; any other gives its pixels through the sink protocol, which copies them once more.
+HRESULT ReadPicture(IImage* image, CPicture* picture)
+{
+    if (const auto* encoded = dynamic_cast<const CEncodedImage*>(image)) {
+        return encoded->Decode(picture);
+    }
+    return ReadPictureFromImage(image, picture);
+}
+
 // Reads a whole file; the file system's error when it cannot be read.
 HRESULT ReadFileBytes(LPCWSTR fileName, std::vector<BYTE>* bytes)
 {
@@ -90,11 +100,13 @@ public:
             return E_INVALIDARG;
         }
         CPicture picture;
-        HRESULT result = ReadPictureFromImage(image, &picture);
+        HRESULT result = ReadPicture(image, &picture);
         if (FAILED(result)) {
             return result;
         }
-        if (width != 0) {
+        const bool resized =
+            static_cast<int>(width) != picture.GetWidth() || static_cast<int>(height) != picture.GetHeight();
+        if (width != 0 && resized) {
             CPicture scaled;
             if (!ScalePicture(picture, static_cast<int>(width), static_cast<int>(height), hints, &scaled)) {
                 return E_OUTOFMEMORY;

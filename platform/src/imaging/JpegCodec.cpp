@@ -136,20 +136,32 @@ public:
 
     bool ReadRows(CPicture* picture)
     {
-        if (setjmp(m_errors.jump) != 0) {
+        if (!ReadRowsInto(picture->GetRowBytes(0), static_cast<std::size_t>(picture->GetWidth()) * 4)) {
             return false;
-        }
-        while (m_info.output_scanline < m_info.output_height) {
-            JSAMPROW row = picture->GetRowBytes(static_cast<int>(m_info.output_scanline));
-            if (jpeg_read_scanlines(&m_info, &row, 1) != 1) {
-                return false;
-            }
         }
         if (m_info.out_color_space == JCS_CMYK) {
             ConvertCmykRows(picture);
         }
         return true;
     }
+
+    // Rows of output width x 4 bytes, stride bytes apart from the first. CMYK rows hold the ink
+    // bytes as decoded.
+    bool ReadRowsInto(BYTE* firstRow, std::size_t stride)
+    {
+        if (setjmp(m_errors.jump) != 0) {
+            return false;
+        }
+        while (m_info.output_scanline < m_info.output_height) {
+            JSAMPROW row = firstRow + m_info.output_scanline * stride;
+            if (jpeg_read_scanlines(&m_info, &row, 1) != 1) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool IsCmyk() const { return m_info.out_color_space == JCS_CMYK; }
 
     bool DataEndedEarly() const { return m_errors.dataEndedEarly; }
     bool DataEndedInFirstRow() const { return m_errors.dataEndedInFirstRow; }
@@ -239,6 +251,16 @@ bool DecodeAtScale(const BYTE* data, std::size_t size, int minWidth, int minHeig
     }
     *picture = std::move(decoded);
     return true;
+}
+
+bool DecodeWholeInto(const BYTE* data, std::size_t size, const CJpegRows& rows)
+{
+    CJpegDecoder decoder;
+    if (!decoder.ReadHeader(data, size) || decoder.IsCmyk() || decoder.GetImageWidth() != rows.width ||
+        decoder.GetImageHeight() != rows.height || !decoder.Start(8)) {
+        return false;
+    }
+    return decoder.ReadRowsInto(rows.first, rows.stride) && !decoder.DataEndedInFirstRow();
 }
 
 // Collects the encoder's output in a vector, a block at a time.
@@ -362,6 +384,12 @@ bool DecodeJpegScaled(const BYTE* data, std::size_t size, int minWidth, int minH
         return false;
     }
     return DecodeAtScale(data, size, minWidth, minHeight, picture, report);
+}
+
+bool DecodeJpegInto(const BYTE* data, std::size_t size, const CJpegRows& rows)
+{
+    return rows.first != nullptr && rows.stride >= static_cast<std::size_t>(rows.width) * 4 &&
+           DecodeWholeInto(data, size, rows);
 }
 
 bool EncodeJpeg(const CPicture& picture, int quality, std::vector<BYTE>* encoded)

@@ -33,6 +33,20 @@ bool DecodeJpeg(const BYTE* data, std::size_t size, CPicture* picture, ImageDeco
 bool DecodeJpegScaled(const BYTE* data, std::size_t size, int minWidth, int minHeight, CPicture* picture,
                       ImageDecodeReport* report = nullptr);
 
+// Rows of 32-bit pixels (blue, green, red, alpha bytes) that a picture is decoded into.
+struct CJpegRows
+{
+    BYTE* first = nullptr;  // not owned: the top row
+    std::size_t stride = 0; // bytes from one row to the next, at least width x 4
+    int width = 0;
+    int height = 0;
+};
+
+// Decodes a greyscale, YCbCr or RGB file whole, at its size, straight into the rows: every pixel
+// opaque, the same pixels DecodeJpeg gives. False, with the rows in any state, for a file of
+// another size or of CMYK inks, or one DecodeJpeg refuses.
+bool DecodeJpegInto(const BYTE* data, std::size_t size, const CJpegRows& rows);
+
 // Encodes the colour channels (alpha is dropped) at quality 1 to 100; values outside are
 // clamped. Appends nothing and returns false when encoding fails.
 bool EncodeJpeg(const CPicture& picture, int quality, std::vector<BYTE>* encoded);

@@ -1,13 +1,17 @@
 #include "imaging/JpegCodec.h"
 
+#include "imaging/EncodedImage.h"
 #include "imaging/ImageDecoder.h"
+#include "imaging/PictureDrawing.h"
 
 #include "ImageFixtures.h"
+#include "platform/gdi/PixelCanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -276,6 +280,94 @@ std::size_t FindMarker(const Bytes& bytes, BYTE code, std::size_t from = 2)
         }
     }
     return bytes.size();
+}
+
+// Every pixel different, on a size that is no multiple of the decoder's blocks.
+JpegSource GradientSource(int width, int height)
+{
+    JpegSource source;
+    source.width = width;
+    source.height = height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            source.samples.push_back(static_cast<BYTE>(x * 7));
+            source.samples.push_back(static_cast<BYTE>(y * 9));
+            source.samples.push_back(static_cast<BYTE>((x + y) * 5));
+        }
+    }
+    return source;
+}
+
+// The picture decoded and blended the general way, at (x, y) on a canvas of that colour.
+std::vector<COLORREF> BlendedPixels(const Bytes& bytes, int x, int y, COLORREF background)
+{
+    CPicture picture;
+    EXPECT_TRUE(platform::DecodeJpeg(bytes.data(), bytes.size(), &picture));
+    CPixelCanvas canvas(48, 40, background);
+    EXPECT_EQ(S_OK, platform::BlendPicture(picture, canvas.GetDc(), x, y));
+    return canvas.ReadAll();
+}
+
+TEST(JpegCodec, DrawnWholeAtItsSizeItGivesThePixelsOfTheBlendedPicture)
+{
+    // The image draws an opaque JPEG by decoding it straight into a bitmap; the pixels must be
+    // those of the picture blended over the canvas, also where the canvas clips it.
+    std::vector<std::pair<std::string, Bytes>> files;
+    files.emplace_back("gradient", fixtures::WriteJpeg(GradientSource(37, 29)));
+    JpegSource progressive = GradientSource(37, 29);
+    progressive.progressive = true;
+    files.emplace_back("progressive", fixtures::WriteJpeg(progressive));
+    const Bytes whole = files.front().second;
+    const std::size_t scan = FindMarker(whole, 0xDA);
+    ASSERT_LT(scan, whole.size());
+    files.emplace_back(
+        "cut short",
+        Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(scan + (whole.size() - scan) / 2)));
+    for (const auto& item : DecodeCases()) {
+        files.emplace_back(item.name, fixtures::WriteJpeg(item.source));
+    }
+    const POINT places[] = {{2, 3}, {-5, -4}, {20, 18}};
+    for (const auto& [name, bytes] : files) {
+        IImage* image = nullptr;
+        ASSERT_EQ(S_OK, platform::CEncodedImage::CreateOverBuffer(bytes.data(), bytes.size(), &image))
+            << name;
+        ImageInfo info{};
+        ASSERT_EQ(S_OK, image->GetImageInfo(&info));
+        for (const POINT& place : places) {
+            const RECT destination{place.x, place.y, place.x + static_cast<LONG>(info.Width),
+                                   place.y + static_cast<LONG>(info.Height)};
+            CPixelCanvas canvas(48, 40, RGB(10, 200, 30));
+            ASSERT_EQ(S_OK, image->Draw(canvas.GetDc(), &destination, nullptr)) << name;
+            EXPECT_EQ(BlendedPixels(bytes, place.x, place.y, RGB(10, 200, 30)), canvas.ReadAll())
+                << name << " at " << place.x << "," << place.y;
+        }
+        image->Release();
+    }
+}
+
+TEST(JpegCodec, DecodingIntoRowsTakesOnlyAFileOfThatSizeWithoutInks)
+{
+    const Bytes bytes = fixtures::WriteJpeg(GradientSource(37, 29));
+    std::vector<BYTE> bits(40 * 4 * 29, 0x55);
+    EXPECT_FALSE(platform::DecodeJpegInto(bytes.data(), bytes.size(), {bits.data(), 40 * 4, 36, 29}));
+    EXPECT_FALSE(platform::DecodeJpegInto(bytes.data(), bytes.size(), {bits.data(), 36 * 4, 37, 29}))
+        << "rows narrower than the picture";
+    ASSERT_TRUE(platform::DecodeJpegInto(bytes.data(), bytes.size(), {bits.data(), 40 * 4, 37, 29}));
+    CPicture picture;
+    ASSERT_TRUE(platform::DecodeJpeg(bytes.data(), bytes.size(), &picture));
+    for (int y = 0; y < 29; ++y) {
+        const BYTE* row = bits.data() + static_cast<std::size_t>(y) * 40 * 4;
+        ASSERT_EQ(0, std::memcmp(row, picture.GetRowBytes(y), 37 * 4)) << "row " << y;
+        EXPECT_EQ(0x55, row[37 * 4]) << "the bytes beyond a row are left alone";
+    }
+    for (const auto& item : DecodeCases()) {
+        if (item.source.colorSpace == JCS_CMYK) {
+            const Bytes inks = fixtures::WriteJpeg(item.source);
+            std::vector<BYTE> inkBits(16 * 4 * 16);
+            EXPECT_FALSE(
+                platform::DecodeJpegInto(inks.data(), inks.size(), {inkBits.data(), 16 * 4, 16, 16}));
+        }
+    }
 }
 
 TEST(JpegCodec, KeepsTheRowsThatArrivedWhenTheDataEndsEarly)

@@ -39,6 +39,7 @@ inline constexpr SMember kMinji{u"minji", u"minji@orivo.test", u"minji1234", u""
 inline constexpr SMember kJunho{u"junho", u"junho@orivo.test", u"junho1234", u"ajunho"};
 inline constexpr SMember kSeoyeon{u"seoyeon", u"seoyeon@orivo.test", u"seoyeon1234", u""};
 inline constexpr SMember kHyunwoo{u"hyunwoo", u"hyunwoo@orivo.test", u"hyunwoo1234", u""};
+inline constexpr SMember kDayeon{u"dayeon", u"dayeon@orivo.test", u"dayeon1234", u""}; // boards off
 
 // The service fixture's login through the program's own client (never instantiated).
 struct CServiceLogin : CDevServiceFixture

@@ -156,6 +156,15 @@ const SOtherPage kOtherPages[] = {
       "  CTextButton 19 (244,95,466,164) \"연락하기\" #711"},
      0,
      {}},
+    // Every board switched off: the contact button alone, in the first slot of a short block.
+    {"all-boards-off",
+     &kDayeon,
+     {"CContainer auto (0,14,471,151) \"\" #0", "  CWebImageGrid 3 (20,0,125,90) \"\" #0",
+      "    CWebImageCell 1 (0,0,105,90) \"\" #0",
+      "  CLabel 11 (139,0,459,90) \"요즘은 쉬는 중이에요. 게시판은 잠시 닫아 두었어요.\" #0"},
+     {"CContainer auto (0,156,480,256) \"\" #0", "  CTextButton 19 (15,16,237,85) \"연락하기\" #711"},
+     0,
+     {}},
 };
 
 TEST_F(HomePage, OtherMembersPagesInEachLayout)
@@ -179,6 +188,98 @@ TEST_F(HomePage, OtherMembersPagesInEachLayout)
             EXPECT_NE(FindByText(u"최근 4주간 업데이트 내역이 없습니다.", Panel()), nullptr);
         }
         ShowPage(std::string("home-other-") + page.name);
+    }
+}
+
+// The member's own page with every board switched off: no menu block at all (no board button, no
+// contact button), the recent posts right under the profile, the logout below them.
+TEST_F(HomePage, TheOwnPageWithEveryBoardOffHasNoMenuBlock)
+{
+    LogInAs(kDayeon);
+    OpenHome(HOME_ARG_BY_ID, u"");
+    ASSERT_NE(Home(), nullptr);
+    EXPECT_EQ(ServiceCalls(), std::vector<std::string>{"GET /hmyd.svc/dayeon/main"});
+    EXPECT_EQ(DumpTree(Panel()),
+              (std::vector<std::string>{
+                  "CContainer auto (0,14,471,151) \"\" #0",
+                  "  CWebImageGrid 3 (20,0,125,90) \"\" #0",
+                  "    CWebImageCell 1 (0,0,105,90) \"\" #0",
+                  "  CLabel 11 (139,0,459,90) \"요즘은 쉬는 중이에요. 게시판은 잠시 닫아 두었어요.\" #0",
+                  "  CLabel 12 (19,105,240,127) \"Today\" #0",
+                  "  CLabel 14 (25,105,246,127) \"30\" #0",
+                  "  CLabel 13 (242,105,463,127) \"Total\" #0",
+                  "  CLabel 14 (250,105,471,127) \"215\" #0",
+                  "CContainer 20 (0,165,496,367) \"\" #0",
+                  "  CLabel 22 (14,0,214,22) \"최근 게시물\" #0",
+                  "  CLabel auto (16,22,496,202) \"최근 4주간 업데이트 내역이 없습니다.\" #0",
+                  "CImageButton 36 (173,388,308,439) \"\" #709",
+              }));
+    EXPECT_EQ(Tabs()->GetSelectedTab(), 1);
+    for (int id = CHomeScreen::kGuestbookButtonId; id <= CHomeScreen::kContactButtonId; ++id) {
+        EXPECT_EQ(FindById(id, Panel()), nullptr) << id;
+    }
+    ShowPage("home-own-all-boards-off");
+}
+
+struct SStoryCount
+{
+    const char* name;
+    const char16_t* owner; // empty: the member's own page
+    const char* form;      // the count the answer announces
+    int announced;
+    int sent;                       // the pictures the answer holds
+    std::vector<std::string> story; // the photo-story block: its row, caption, mosaic and cells
+};
+
+const SStoryCount kStoryCounts[] = {
+    {"own-page-five-told-three-sent",
+     u"",
+     "member=minji&count=5",
+     5,
+     3,
+     {"CContainer 20 (0,358,496,558) \"\" #0", "  CLabel 21 (14,0,214,22) \"포토스토리\" #0",
+      "  CPhotoMosaicPanel 34 (16,30,496,170) \"\" #0", "    CWebImageCell 1 (0,0,108,123) \"\" #0",
+      "    CWebImageCell 2 (116,0,335,123) \"\" #0", "    CWebImageCell 3 (343,0,451,123) \"\" #0"}},
+    {"other-page-two-told-none-sent",
+     u"hyunwoo",
+     "member=hyunwoo&count=2",
+     2,
+     0,
+     {"CContainer 20 (0,358,496,558) \"\" #0", "  CLabel 21 (14,0,214,22) \"포토스토리\" #0",
+      "  CPhotoMosaicPanel 34 (16,30,496,170) \"\" #0"}},
+};
+
+// An answer announcing more photo-story pictures than it sends: the block shows the pictures
+// sent and no more, and a cell past them asks for nothing (the last picture sent still does).
+TEST_F(HomePage, AStoryCountAboveThePicturesSentShowsThePicturesSent)
+{
+    LogInAs(kMinji);
+    for (const SStoryCount& story : kStoryCounts) {
+        SCOPED_TRACE(story.name);
+        ASSERT_FALSE(AskAdmin("POST", "story-count", story.form).empty());
+        OpenHome(HOME_ARG_BY_ID, story.owner);
+        ASSERT_NE(Home(), nullptr);
+        EXPECT_EQ(Block(2), story.story);
+        ShowPage(std::string("home-story-") + story.name);
+
+        CControl* mosaic = FindById(CHomeScreen::kStoryPanelId, Panel());
+        ASSERT_NE(mosaic, nullptr);
+        const int sent = story.sent;
+        const std::size_t calls = ServiceCalls().size();
+        for (int cell = sent + 1; cell <= story.announced; ++cell) {
+            Home()->OnCommand(mosaic, cell, 0, 0);
+            Pump();
+            EXPECT_NE(Home(), nullptr) << cell;
+            EXPECT_TRUE(Manager().IsIdle()) << cell;
+        }
+        EXPECT_EQ(ServiceCalls().size(), calls);
+        if (sent > 0) {
+            Home()->OnCommand(mosaic, sent, 0, 0);
+            ASSERT_TRUE(WaitForRequests());
+            EXPECT_EQ(ServiceCalls().back().rfind("GET /hmyd.svc/minji/auth/board_type/2/item/", 0), 0u);
+            Manager().GoBack(0, nullptr);
+            ASSERT_TRUE(WaitForRequests());
+        }
     }
 }
 
