@@ -6,23 +6,32 @@
 #include "shell/Application.h"
 #include "shell/ProgramLaunch.h"
 #include "shell/TempImageFile.h"
+#include "shell/TemporaryJpeg.h"
 #include "ui/ImageFileName.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
 #include "ui/harness/DeviceTest.h"
 
+#include "imaging/JpegCodec.h"
+#include "imaging/Picture.h"
+
+#include "platform/Bitmap.h"
 #include "platform/Camera.h"
+#include "platform/Dc.h"
 #include "platform/DeviceConfig.h"
 #include "platform/File.h"
 #include "platform/Handle.h"
 #include "platform/Messages.h"
 #include "platform/StreamDevice.h"
+#include "platform/WholeFile.h"
 #include "platform/Window.h"
 #include "support/PhoneDatabase.h"
 #include "support/Printers.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -245,6 +254,44 @@ TEST_F(PhoneServices, TemporaryFilesAreNumberedInAHiddenFolderAndAFailureUsesNoN
     CTempImageFile second;
     ASSERT_TRUE(second.Create(u"gif"));
     EXPECT_EQ(ToUtf8(second.GetPath().Str()), prefix + std::to_string(number + 1) + ".gif");
+}
+
+TEST_F(PhoneServices, DrawnPictureIsSavedAsATemporaryJpegAndStaysTheCallers)
+{
+    CDC memory;
+    ASSERT_NE(memory.CreateCompatibleDC(nullptr), nullptr);
+    CBitmap bitmap;
+    ASSERT_NE(bitmap.CreateCompatibleBitmap(memory.m_hDC, 40, 30), nullptr);
+    const HBITMAP previous = memory.SelectBitmap(bitmap);
+    memory.FillSolidRect(0, 0, 40, 30, RGB(0xFF, 0, 0));
+    memory.FillSolidRect(20, 0, 20, 30, RGB(0, 0, 0xFF));
+    memory.SelectBitmap(previous);
+
+    const CString path = SaveTemporaryJpeg(bitmap);
+    const std::string saved = ToUtf8(path.Str());
+    const std::string prefix = "\\Windows\\Temporary Internet Files\\OvData\\ovTemp";
+    ASSERT_EQ(saved.rfind(prefix, 0), 0u) << saved;
+    char* bytes = nullptr;
+    const unsigned size = ReadWholeFile(&bytes, path.GetString());
+    std::unique_ptr<char[]> owned(bytes);
+    platform::CPicture picture;
+    ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes), size, &picture));
+    EXPECT_EQ(picture.GetWidth(), 40);
+    EXPECT_EQ(picture.GetHeight(), 30);
+    EXPECT_TRUE(testpictures::IsNear(RGB(0xFF, 0, 0), testpictures::ColorOf(picture.GetPixel(5, 15)), 24));
+    EXPECT_TRUE(testpictures::IsNear(RGB(0, 0, 0xFF), testpictures::ColorOf(picture.GetPixel(35, 15)), 24));
+
+    // The bitmap is still there to draw from.
+    memory.SelectBitmap(bitmap);
+    EXPECT_EQ(memory.GetPixel(35, 15), RGB(0, 0, 0xFF));
+    memory.SelectBitmap(previous);
+
+    // No file can be made: nothing to hand on. Without a bitmap no file is begun.
+    const int number = std::stoi(saved.substr(prefix.size()));
+    m_folder.GetRoot().MakeHostFolder("Windows/Temporary Internet Files/OvData/ovTemp" +
+                                      std::to_string(number + 1) + ".jpg");
+    EXPECT_TRUE(SaveTemporaryJpeg(bitmap).IsEmpty());
+    EXPECT_TRUE(SaveTemporaryJpeg(nullptr).IsEmpty());
 }
 
 TEST_F(PhoneServices, MotionSensorDeliversReadingsWhileStarted)

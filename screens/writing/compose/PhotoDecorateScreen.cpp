@@ -5,14 +5,14 @@
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
-#include "shell/TempImageFile.h"
+#include "shell/TemporaryJpeg.h"
 #include "ui/ComposerImages.h"
 #include "ui/ControlDrawing.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
 #include "ui/TitleBar.h"
 
-#include <memory>
+#include "platform/Bitmap.h"
 
 namespace {
 
@@ -202,19 +202,6 @@ void CPhotoDecorateScreen::OnPenPanel(int code, std::intptr_t value)
 
 CString CPhotoDecorateScreen::SaveDrawing()
 {
-    const HBITMAP bitmap = m_canvas.RenderToBitmap();
-    if (bitmap == nullptr) {
-        return CString();
-    }
-    const auto picture = std::make_unique<CImage>(bitmap); // owns the bitmap from here
-    CTempImageFile file;
-    if (!file.Create(nullptr)) {
-        return CString();
-    }
-    const CString path = file.GetPath();
-    file.CloseFile();
-    if (picture->Save(path, u"image/jpeg") == 0) {
-        return CString();
-    }
-    return path;
+    const CBitmap drawing(m_canvas.RenderToBitmap()); // ours: deleted once it is written
+    return SaveTemporaryJpeg(drawing);
 }

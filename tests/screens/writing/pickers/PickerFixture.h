@@ -1,8 +1,9 @@
 // The pickers' screen tests: a page below the pickers that keeps what they hand back (by its type:
-// picked photos, a sticker, a background), and the camera folder of the test's device.
+// picked photos, a sticker, a background, a content picture), and the camera folder of the test's device.
 #pragma once
 
 #include "screens/ScreenTest.h"
+#include "screens/writing/compose/PicturePathArg.h"
 #include "screens/writing/pickers/BackgroundArg.h"
 #include "screens/writing/pickers/PickedPhotosArg.h"
 #include "screens/writing/pickers/StickerChoiceArg.h"
@@ -31,6 +32,8 @@ public:
             m_sticker = sticker->m_number;
         } else if (const auto* background = dynamic_cast<const CBackgroundArg*>(argument)) {
             m_background = std::make_pair(background->m_number, background->m_type);
+        } else if (const auto* picture = dynamic_cast<const CPicturePathArg*>(argument)) {
+            m_picturePath = picture->m_path.Str();
         } else if (argument != nullptr) {
             ++m_otherArgs;
         }
@@ -42,6 +45,7 @@ public:
     std::optional<std::vector<std::u16string>> m_photos;
     std::optional<int> m_sticker;
     std::optional<std::pair<int, int>> m_background;
+    std::optional<std::u16string> m_picturePath;
 };
 
 class CPickerTest : public CScreenTest

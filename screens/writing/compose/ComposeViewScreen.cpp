@@ -1,0 +1,327 @@
+#include "screens/writing/compose/ComposeViewScreen.h"
+
+#include "screens/writing/compose/ComposeWriteScreen.h"
+#include "screens/writing/pickers/BackgroundArg.h"
+#include "screens/writing/pickers/BackgroundPicker.h"
+#include "screens/writing/pickers/PhoneAlbumPicker.h"
+#include "screens/writing/pickers/PickedPhotosArg.h"
+#include "screens/writing/pickers/StickerChoiceArg.h"
+#include "screens/writing/pickers/StickerPicker.h"
+
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "shell/TemporaryJpeg.h"
+#include "ui/ComposerImages.h"
+#include "ui/ImageButton.h"
+#include "ui/ImageFileName.h"
+#include "ui/ImageSource.h"
+#include "ui/ScrollView.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+#include "ui/VerticalPanel.h"
+
+namespace {
+
+constexpr COLORREF kPageGrey = 0xF3F3F3;
+constexpr CImagePair kCancelButton{181, 182};
+constexpr CImagePair kConfirmButton{196, 197};
+constexpr int kScrollLeft = 40;
+constexpr int kScrollTop = 135;
+constexpr int kPageWidth = 400;
+constexpr int kPageHeight = 529;
+constexpr int kScrollHeightLoss = 216; // the title bar, the buttons and the tab bar
+
+// The page's text flow.
+constexpr int kDisplayFlags = COMPOSE_SHOW_CURSOR | COMPOSE_SHOW_DELETE_MARKS;
+constexpr int kTopMargin = 46;
+constexpr int kLeftMargin = 20;
+constexpr int kLineHeight = 44;
+constexpr int kLineLimit = 10;
+constexpr int kSpaceBase = 66;
+constexpr int kGlyphHeight = 39;
+
+struct SButtonPlace
+{
+    int id;
+    int x;
+    int y;
+    int width;
+    int height;
+    CImagePair images;
+};
+
+constexpr SButtonPlace kButtons[] = {
+    {CComposeViewScreen::kUndoId, 129, 78, 107, 52, {1082, 1083}},
+    {CComposeViewScreen::kRedoId, 244, 78, 107, 52, {1073, 1074}},
+    {CComposeViewScreen::kBackgroundId, 7, 606, 120, 60, {1068, 1069}},
+    {CComposeViewScreen::kStickerId, 127, 606, 120, 60, {1077, 1078}},
+};
+
+constexpr CImagePair kTabs[] = {{56, 57}, {97, 98}, {146, 147}, {66, 67}, {135, 137}};
+
+constexpr LPCWSTR kSaveFailedText = u"내용을 저장하지 못했습니다.";
+
+CImage* PageImage(int id)
+{
+    return GetSourceImage(id, kPageGrey);
+}
+
+CImage* Undecoded(int id)
+{
+    return GetSourceImage(id, kUndecodedColor);
+}
+
+} // namespace
+
+CComposeViewScreen::~CComposeViewScreen()
+{
+    Release();
+}
+
+void CComposeViewScreen::Release()
+{
+    CScreen::Release(); // the scroll view releases the panel, which releases the text area
+    m_textArea.Release();
+    m_ownedControls.DeleteAll();
+    m_titleBar = nullptr;
+    m_tabBar = nullptr;
+    m_scrollView = nullptr;
+    m_panel = nullptr;
+    m_undoButton = nullptr;
+    m_redoButton = nullptr;
+    m_backgroundButton = nullptr;
+    m_stickerButton = nullptr;
+}
+
+void CComposeViewScreen::OnArgs(CNavArg* argument)
+{
+    if (!ApplyChildResult(argument)) {
+        return;
+    }
+    BuildPage();
+    FillContent(argument);
+    UpdateUndoButtons();
+    GetScreenManager()->CompleteTransition();
+}
+
+bool CComposeViewScreen::ApplyChildResult(CNavArg* argument)
+{
+    if (argument == nullptr) {
+        return true;
+    }
+    if (argument->m_kind == kOpenedFromTouchContent) {
+        m_openedFromTouchContent = 1;
+        return true;
+    }
+    if (m_pendingChild == COMPOSE_CHILD_BACKGROUND) {
+        const auto* background = dynamic_cast<const CBackgroundArg*>(argument);
+        if (background != nullptr && background->m_type == BACKGROUND_CHOICE_PHOTO) {
+            m_pendingChild = COMPOSE_CHILD_ALBUM;
+            GetScreenManager()->CompleteTransition();
+            GetScreenManager()->OpenScreen(new CPhoneAlbumPicker(0, 0, 0), nullptr);
+            return false;
+        }
+        if (background != nullptr && background->m_number >= 1 && background->m_number <= kBackgroundCount) {
+            m_backgroundIndex = background->m_number - 1;
+            m_photoBackground = 0;
+        }
+    } else if (m_pendingChild == COMPOSE_CHILD_STICKER) {
+        const auto* sticker = dynamic_cast<const CStickerChoiceArg*>(argument);
+        if (sticker != nullptr && sticker->m_number >= 1 && sticker->m_number <= kStickerCount) {
+            m_stickerIndex = sticker->m_number - 1;
+        }
+    } else if (m_pendingChild == COMPOSE_CHILD_ALBUM) {
+        const auto* photos = dynamic_cast<const CPickedPhotosArg*>(argument);
+        if (photos != nullptr && photos->m_paths.GetSize() > 0) {
+            m_photo.LoadFile(CImageFileName(photos->m_paths[0]));
+            m_photoBackground = 1;
+        }
+    }
+    return true;
+}
+
+void CComposeViewScreen::BuildPage()
+{
+    Release();
+    m_titleBar = m_ownedControls.Add(new CTitleBar);
+    m_titleBar->Setup(kTitleBarId, u"보기모드", &kCancelButton, &kConfirmButton);
+    AddChild(m_titleBar);
+
+    m_scrollView = m_ownedControls.Add(new CScrollView);
+    m_scrollView->Create(kScrollViewId, kScrollLeft, kScrollTop, kPageWidth, GetHeight() - kScrollHeightLoss);
+    m_scrollView->m_paintMode = PAINT_OVER_COPY;
+    AddChild(m_scrollView);
+    m_panel = m_ownedControls.Add(new CVerticalPanel);
+    m_panel->Create(kPanelId, 0, 0, kPageWidth, kPageHeight);
+    m_scrollView->m_content = m_panel;
+    m_panel->m_parent = m_scrollView;
+    AddTextArea();
+    AddButtons();
+    AddTabBar();
+}
+
+void CComposeViewScreen::AddTextArea()
+{
+    m_textArea.SetDisplayFlags(kDisplayFlags);
+    if (m_photoBackground != 0) {
+        m_textArea.SetBackground(&m_photo, COMPOSE_BACKGROUND_CENTRED);
+    } else {
+        const int number = m_backgroundIndex + 1;
+        m_textArea.SetPageImages(PageImage(GetBackgroundPageId(number, 0)),
+                                 PageImage(GetBackgroundPageId(number, 1)),
+                                 PageImage(GetBackgroundPageId(number, 2)));
+    }
+    m_textArea.m_topMargin = kTopMargin;
+    m_textArea.m_leftMargin = kLeftMargin;
+    m_textArea.m_lineHeight = kLineHeight;
+    m_textArea.m_lineLimit = kLineLimit;
+    m_textArea.m_spaceBase = kSpaceBase;
+    m_textArea.m_glyphHeight = kGlyphHeight;
+    m_textArea.Create(kTextAreaId, 0, 0, kPageWidth, kPageHeight);
+    m_panel->AppendChild(&m_textArea);
+}
+
+void CComposeViewScreen::FillContent(CNavArg* argument)
+{
+    const auto* written = dynamic_cast<const CComposeRecordArg*>(argument);
+    if (m_pendingChild == COMPOSE_CHILD_WRITE && written != nullptr &&
+        m_textArea.ReadRecord(written->m_record.data(), static_cast<int>(written->m_record.size()))) {
+        m_textArea.ClearHistory();
+        return;
+    }
+    if (m_hasSnapshot) {
+        m_textArea.ReadRecord(m_snapshot.m_record.data(), static_cast<int>(m_snapshot.m_record.size()));
+    }
+    if (m_pendingChild == COMPOSE_CHILD_STICKER &&
+        dynamic_cast<const CStickerChoiceArg*>(argument) != nullptr) {
+        const int number = m_stickerIndex + 1;
+        m_textArea.AddSticker(Undecoded(GetStickerPageId(number)), GetStickerPageId(number));
+    }
+}
+
+void CComposeViewScreen::AddButtons()
+{
+    CImageButton** slots[] = {&m_undoButton, &m_redoButton, &m_backgroundButton, &m_stickerButton};
+    for (int i = 0; i < 4; ++i) {
+        const SButtonPlace& place = kButtons[i];
+        CImageButton* button = m_ownedControls.Add(new CImageButton);
+        button->SetImages(PageImage(place.images.normal), PageImage(place.images.pressed), nullptr, nullptr);
+        button->Create(place.id, place.x, place.y, place.width, place.height);
+        AddChild(button);
+        *slots[i] = button;
+    }
+}
+
+void CComposeViewScreen::AddTabBar()
+{
+    m_tabBar = m_ownedControls.Add(new CTabBar);
+    m_tabBar->SetTabCount(static_cast<int>(std::size(kTabs)));
+    for (const CImagePair& tab : kTabs) {
+        m_tabBar->AddTab(Undecoded(tab.normal), Undecoded(tab.pressed), nullptr, nullptr);
+    }
+    m_tabBar->PlaceAtBottom(kTabBarId);
+    AddChild(m_tabBar);
+}
+
+void CComposeViewScreen::UpdateUndoButtons()
+{
+    const std::pair<CImageButton*, int> buttons[] = {{m_undoButton, m_textArea.GetUndoCount()},
+                                                     {m_redoButton, m_textArea.GetRedoCount()}};
+    for (const auto& [button, count] : buttons) {
+        if (button == nullptr) {
+            continue;
+        }
+        const int state = count == 0 ? WIDGET_DISABLED : WIDGET_NORMAL;
+        if (button->m_state != state) {
+            button->m_state = state;
+            button->Invalidate();
+        }
+    }
+}
+
+void CComposeViewScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender == m_titleBar) {
+        OnTitleBar(code);
+    } else if (sender == m_tabBar) {
+        OnTab(static_cast<int>(a));
+    } else if (sender == m_undoButton) {
+        m_textArea.Undo();
+        UpdateUndoButtons();
+    } else if (sender == m_redoButton) {
+        m_textArea.Redo();
+        UpdateUndoButtons();
+    } else if (sender == m_backgroundButton) {
+        OpenChild(COMPOSE_CHILD_BACKGROUND, new CBackgroundPicker, nullptr);
+    } else if (sender == m_stickerButton) {
+        OpenChild(COMPOSE_CHILD_STICKER, new CStickerPicker, nullptr);
+    }
+}
+
+void CComposeViewScreen::OnTitleBar(int code)
+{
+    if (code == TITLEBAR_LEFT) {
+        GoBackWith(nullptr);
+    } else if (code == TITLEBAR_RIGHT) {
+        SavePicture();
+    }
+}
+
+void CComposeViewScreen::OnTab(int index)
+{
+    switch (index) {
+    case TAB_DELETE:
+        m_textArea.DeleteBeforeCursor();
+        break;
+    case TAB_LEFT:
+        m_textArea.MoveCursor(CURSOR_LEFT);
+        break;
+    case TAB_RIGHT:
+        m_textArea.MoveCursor(CURSOR_RIGHT);
+        break;
+    case TAB_LINE_BREAK:
+        m_textArea.InsertLineBreak();
+        break;
+    case TAB_WRITE:
+        OpenChild(COMPOSE_CHILD_WRITE, new CComposeWriteScreen, &m_snapshot);
+        break;
+    default:
+        return;
+    }
+    UpdateUndoButtons();
+}
+
+void CComposeViewScreen::OpenChild(int child, CPage* screen, CNavArg* argument)
+{
+    m_pendingChild = child;
+    TakeSnapshot();
+    GetScreenManager()->OpenScreen(screen, argument);
+}
+
+void CComposeViewScreen::TakeSnapshot()
+{
+    m_snapshot.m_record.assign(static_cast<size_t>(m_textArea.GetRecordSize()), 0);
+    m_textArea.WriteRecord(m_snapshot.m_record.data());
+    m_hasSnapshot = true;
+}
+
+// A picture that could not be written whole is not handed back: the member is told and stays on
+// the page.
+void CComposeViewScreen::SavePicture()
+{
+    const CString path = SaveTemporaryJpeg(m_textArea.RenderToBitmap()); // the area keeps the bitmap
+    if (path.IsEmpty()) {
+        m_notices.ShowNotice(kSaveFailedText);
+        return;
+    }
+    m_result.m_path = path;
+    GoBackWith(&m_result);
+}
+
+void CComposeViewScreen::GoBackWith(CNavArg* result)
+{
+    GetScreenManager()->GoBack(m_openedFromTouchContent != 0 ? 1 : 0, result);
+}

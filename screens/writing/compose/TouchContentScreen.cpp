@@ -1,0 +1,80 @@
+#include "screens/writing/compose/TouchContentScreen.h"
+
+#include "screens/writing/compose/ComposeViewScreen.h"
+#include "screens/writing/compose/PicturePathArg.h"
+
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/FormRow.h"
+#include "ui/ScrollView.h"
+#include "ui/TitleBar.h"
+
+namespace {
+
+constexpr CImagePair kBackButton{179, 180};
+constexpr CImagePair kRemakeButton{191, 195};
+constexpr int kTitleBarHeight = 72;
+constexpr int kRowTop = 13;
+constexpr int kRowWidth = 450;
+constexpr int kRowHeight = 569;
+
+} // namespace
+
+CTouchContentScreen::CTouchContentScreen()
+{
+    m_composeOpening.m_kind = CComposeViewScreen::kOpenedFromTouchContent;
+}
+
+CTouchContentScreen::~CTouchContentScreen()
+{
+    Release();
+}
+
+void CTouchContentScreen::Release()
+{
+    CScreen::Release(); // the scroll view releases the row
+    m_previewRow.Release();
+    m_ownedControls.DeleteAll();
+    m_titleBar = nullptr;
+    m_scrollView = nullptr;
+}
+
+void CTouchContentScreen::OnArgs(CNavArg* argument)
+{
+    if (const auto* picture = dynamic_cast<const CPicturePathArg*>(argument)) {
+        m_picturePath = picture->m_path;
+    }
+    BuildPage();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CTouchContentScreen::BuildPage()
+{
+    Release();
+    m_titleBar = m_ownedControls.Add(new CTitleBar);
+    m_titleBar->Setup(kTitleBarId, u"내용 보기", &kBackButton, &kRemakeButton);
+    AddChild(m_titleBar);
+
+    m_scrollView = m_ownedControls.Add(new CScrollView);
+    m_scrollView->CreateAutoId(0, kTitleBarHeight, GetWidth(), GetHeight() - kTitleBarHeight);
+    m_scrollView->m_paintMode = PAINT_OVER_COPY;
+
+    m_previewRow.LoadImage(m_picturePath, kPictureWidth);
+    CreateFormRowControl(&m_previewRow, kPreviewRowId, 0, kRowTop, kRowWidth, kRowHeight);
+    m_previewRow.SetReadOnly(1);
+    m_scrollView->m_content = &m_previewRow;
+    m_previewRow.m_parent = m_scrollView;
+    AddChild(m_scrollView);
+}
+
+void CTouchContentScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (sender == nullptr || sender != m_titleBar) {
+        return;
+    }
+    if (code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+    } else if (code == TITLEBAR_RIGHT) {
+        GetScreenManager()->OpenScreen(new CComposeViewScreen, &m_composeOpening);
+    }
+}

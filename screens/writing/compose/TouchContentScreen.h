@@ -1,0 +1,45 @@
+// CTouchContentScreen ("내용 보기"): shows a content picture the composer made, read-only, scaled to
+// the page's width. The left title button goes back with nothing; the right one opens a new, empty
+// compose view screen to make the content again, whose result skips this screen on its way back.
+#pragma once
+
+#include "ui/ControlList.h"
+#include "ui/ImagePreviewRow.h"
+#include "ui/NavArg.h"
+#include "ui/Screen.h"
+
+#include "platform/CString.h"
+
+class CScrollView;
+class CTitleBar;
+
+class CTouchContentScreen : public CScreen
+{
+public:
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kPreviewRowId = 2;
+    static constexpr int kPictureWidth = 400;
+
+    CTouchContentScreen();
+    ~CTouchContentScreen() override;
+
+    void Release() override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    // A CPicturePathArg names the picture; anything else keeps the one shown before.
+    void OnArgs(CNavArg* argument) override;
+
+    const CString& GetPicturePath() const { return m_picturePath; }
+    CTitleBar* GetTitleBar() const { return m_titleBar; }
+    CScrollView* GetScrollView() const { return m_scrollView; }
+    CImagePreviewRow& GetPreviewRow() { return m_previewRow; }
+
+private:
+    void BuildPage();
+
+    CControlList m_ownedControls;        // owned: the title bar and the scroll view
+    CTitleBar* m_titleBar = nullptr;     // not owned: in the owned controls
+    CScrollView* m_scrollView = nullptr; // not owned: in the owned controls
+    CImagePreviewRow m_previewRow;
+    CString m_picturePath;
+    CNavArg m_composeOpening; // handed to the compose view screen it opens
+};
