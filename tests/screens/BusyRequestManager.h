@@ -22,6 +22,19 @@
 #include <mutex>
 #include <thread>
 
+// A screen's step that makes a call, tried while the manager is busy with another call and
+// again once it is free (CScreenTest::ExpectRefusedWhileBusy).
+struct SRefusedStep
+{
+    const char* name;
+    // Opens the screen the step starts from.
+    std::function<void()> open;
+    // The step that makes a call.
+    std::function<void()> act;
+    // What the step leads to once the manager is free.
+    std::function<bool()> done;
+};
+
 class CBusyRequestManager
 {
 public:

@@ -1,4 +1,6 @@
 #include "screens/ScreenTest.h"
+#include "screens/BusyRequestManager.h"
+#include "screens/common/AnswerHandling.h"
 #include "ui/ScreenHost.h"
 #include "ui/WebImageCell.h"
 
@@ -294,4 +296,24 @@ void CScreenTest::Screenshot(const std::string& name)
     const std::filesystem::path folder = std::filesystem::path(kOrivoScreenshotDir) / "screens";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(m_driver.SaveScreen((folder / (name + ".png")).string()));
+}
+
+void CScreenTest::ExpectRefusedWhileBusy(const std::function<void()>& action,
+                                         const std::function<std::size_t()>& countCalls,
+                                         const std::string& screenshot)
+{
+    CPage* const shown = TopPage();
+    ASSERT_NE(shown, nullptr);
+    const std::size_t calls = countCalls();
+    CBusyRequestManager busy;
+    ASSERT_TRUE(busy.Hold());
+    CBusyRequestManager::RunWhileClockRuns(action);
+    Pump();
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(BoxText(), kServiceUnavailableText);
+    Screenshot(screenshot);
+    Tap(FindByText(u"확인"));
+    EXPECT_EQ(TopPage(), shown);
+    EXPECT_EQ(countCalls(), calls);
+    ASSERT_TRUE(busy.Release());
 }

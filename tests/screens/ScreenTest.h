@@ -10,6 +10,7 @@
 // screenshots saved under the build folder's "screenshots".
 #pragma once
 
+#include "ui/MessageBox.h"
 #include "ui/harness/UiTestWindow.h"
 
 #include "ServiceServer.h"
@@ -50,6 +51,21 @@ protected:
 
     CScreenManager& Manager() { return m_window.Manager(); }
     CPage* TopPage() { return Manager().GetTopScreen(); }
+    // The message box on top, null when none; its text, empty when none.
+    CMessageBox* Box() { return dynamic_cast<CMessageBox*>(TopPage()); }
+    std::u16string BoxText()
+    {
+        CMessageBox* box = Box();
+        return box != nullptr ? box->GetText().Str() : std::u16string();
+    }
+
+    // Runs the action while the program's request manager is held busy with another call, so that
+    // the call it makes is refused, and checks the refusal: the generic notice over the same
+    // screen, no transition left pending, no call counted by countCalls; then closes the notice
+    // (screenshot first) and lets the manager go.
+    void ExpectRefusedWhileBusy(const std::function<void()>& action,
+                                const std::function<std::size_t()>& countCalls,
+                                const std::string& screenshot);
 
     // A fault of the service's fault plan, as a form ("kind=late&path=login.svc/").
     void AddFault(const std::string& form);

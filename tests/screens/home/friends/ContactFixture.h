@@ -93,7 +93,6 @@ public:
         FAIL() << "the opening did not end";
     }
 
-    CMessageBox* Box() { return dynamic_cast<CMessageBox*>(TopPage()); }
     std::string BoxText()
     {
         CMessageBox* box = Box();

@@ -87,12 +87,5 @@ protected:
                WaitFor([this] { return Manager().IsIdle() && !GetScreenHost()->IsBusy(); });
     }
 
-    CMessageBox* Box() { return dynamic_cast<CMessageBox*>(TopPage()); }
-    // The text of the box on top, empty when none.
-    std::u16string BoxText()
-    {
-        CMessageBox* box = Box();
-        return box != nullptr ? box->GetText().Str() : std::u16string();
-    }
     void CloseBox(const std::u16string& button = u"확인") { Tap(FindByText(button)); }
 };

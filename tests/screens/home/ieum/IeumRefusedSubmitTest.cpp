@@ -6,7 +6,6 @@
 
 #include "screens/BusyRequestManager.h"
 
-#include "screens/common/AnswerHandling.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/ieum/IeumRequestDetailScreen.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
@@ -94,17 +93,6 @@ protected:
     CIeumSendArg m_sendArg;
 };
 
-struct SRefusedStep
-{
-    const char* name;
-    // Opens the screen the step starts from.
-    std::function<void()> open;
-    // The step that makes a call.
-    std::function<void()> act;
-    // What the step leads to once the manager is free.
-    std::function<bool()> done;
-};
-
 TEST_F(IeumRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLater)
 {
     const SRefusedStep steps[] = {
@@ -132,23 +120,10 @@ TEST_F(IeumRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLa
         SCOPED_TRACE(step.name);
         step.open();
         ASSERT_TRUE(WaitUntilSettled());
-        CPage* const shown = TopPage();
-        ASSERT_NE(shown, nullptr);
         const std::size_t calls = ReceivedTargets().size();
-        {
-            CBusyRequestManager busy;
-            ASSERT_TRUE(busy.Hold());
-            CBusyRequestManager::RunWhileClockRuns(step.act);
-            Pump();
-            // Refused: the notice over the same screen, nothing pending, nothing sent.
-            EXPECT_TRUE(Manager().IsIdle());
-            EXPECT_EQ(BoxText(), kServiceUnavailableText);
-            Screenshot(std::string("ieum-refused-") + step.name);
-            CloseBox();
-            EXPECT_EQ(TopPage(), shown);
-            EXPECT_EQ(ReceivedTargets().size(), calls);
-            ASSERT_TRUE(busy.Release());
-        }
+        ExpectRefusedWhileBusy(
+            step.act, [this] { return ReceivedTargets().size(); }, std::string("ieum-refused-") + step.name);
+        ASSERT_FALSE(HasFatalFailure());
         // The same step with the manager free goes through.
         ASSERT_TRUE(WaitUntilSettled());
         step.act();

@@ -31,7 +31,6 @@ protected:
     }
 
     CLoginScreen* LoginForm() { return dynamic_cast<CLoginScreen*>(TopPage()); }
-    CMessageBox* Box() { return dynamic_cast<CMessageBox*>(TopPage()); }
     static CString Setting(const char16_t* key) { return CSettingsStore::GetInstance()->GetValue(key); }
     static void SetSetting(const char16_t* key, const char16_t* value)
     {

@@ -72,12 +72,6 @@ protected:
     // The requests under way, and then the pictures of the page they built.
     bool WaitForRequests() { return CScreenTest::WaitForRequests() && WaitForPictures(); }
     CHomeScreen* Home() { return dynamic_cast<CHomeScreen*>(TopPage()); }
-    CMessageBox* Box() { return dynamic_cast<CMessageBox*>(TopPage()); }
-    std::u16string BoxText()
-    {
-        CMessageBox* box = Box();
-        return box != nullptr ? box->GetText().Str() : std::u16string();
-    }
 
     // The rows of the control's children and of everything inside them, depth first, each under
     // its parent with two spaces more: "class id (left,top,right,bottom) "text" #image".

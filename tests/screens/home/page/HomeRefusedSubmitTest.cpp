@@ -5,7 +5,6 @@
 
 #include "screens/BusyRequestManager.h"
 
-#include "screens/common/AnswerHandling.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/page/HomeChoiceScreen.h"
@@ -38,17 +37,6 @@ protected:
     }
 
     CBoardItemArg m_item;
-};
-
-struct SRefusedStep
-{
-    const char* name;
-    // Opens the screen the step starts from.
-    std::function<void()> open;
-    // The step that makes a call.
-    std::function<void()> act;
-    // What the step leads to once the manager is free.
-    std::function<bool()> done;
 };
 
 TEST_F(HomeRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLater)
@@ -84,23 +72,10 @@ TEST_F(HomeRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLa
         SCOPED_TRACE(step.name);
         step.open();
         ASSERT_TRUE(WaitForRequests());
-        CPage* const shown = TopPage();
-        ASSERT_NE(shown, nullptr);
         const std::size_t calls = ServiceCalls().size();
-        {
-            CBusyRequestManager busy;
-            ASSERT_TRUE(busy.Hold());
-            CBusyRequestManager::RunWhileClockRuns(step.act);
-            Pump();
-            // Refused: the notice over the same screen, nothing pending, nothing sent.
-            EXPECT_TRUE(Manager().IsIdle());
-            EXPECT_EQ(BoxText(), kServiceUnavailableText);
-            Screenshot(std::string("home-refused-") + step.name);
-            Tap(FindByText(u"확인"));
-            EXPECT_EQ(TopPage(), shown);
-            EXPECT_EQ(ServiceCalls().size(), calls);
-            ASSERT_TRUE(busy.Release());
-        }
+        ExpectRefusedWhileBusy(
+            step.act, [this] { return ServiceCalls().size(); }, std::string("home-refused-") + step.name);
+        ASSERT_FALSE(HasFatalFailure());
         // The same step with the manager free goes through.
         step.act();
         ASSERT_TRUE(WaitFor([&] { return Manager().IsIdle() && step.done(); }));
