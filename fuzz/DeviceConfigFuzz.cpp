@@ -40,7 +40,7 @@ bool SameConfig(const platform::CDeviceConfig& a, const platform::CDeviceConfig&
     return a.GetServiceHost() == b.GetServiceHost() && a.GetPhotoUploadHost() == b.GetPhotoUploadHost() &&
            a.GetBlogUploadHost() == b.GetBlogUploadHost() && a.GetPictureHost() == b.GetPictureHost() &&
            a.GetPictureAddress() == b.GetPictureAddress() && a.GetMailHost() == b.GetMailHost() &&
-           a.GetSettingsKeyPart(0) == b.GetSettingsKeyPart(0) &&
+           a.GetGuideHost() == b.GetGuideHost() && a.GetSettingsKeyPart(0) == b.GetSettingsKeyPart(0) &&
            a.GetSettingsKeyPart(1) == b.GetSettingsKeyPart(1) && SameEntries(a, b);
 }
 

@@ -110,6 +110,13 @@ bool ComposeEmail(LPCWSTR address, int withAddress, int openComposer)
     return false;
 }
 
+bool OpenGuidePage()
+{
+    const CString page =
+        CString(u"http://") + platform::GetDeviceConfig().GetGuideHost() + u"/ovphone/ovphone_guide.asp";
+    return OpenInBrowser(page.GetString()) != FALSE;
+}
+
 bool CapturePhoto(HWND owner, WCHAR* path)
 {
     CString fileName;

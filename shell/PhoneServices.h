@@ -19,6 +19,9 @@ bool ComposeTextMessage(LPCWSTR number, int withNumber, int openComposer);
 // not waited for. Otherwise, with the composer flag 1, the plain browser. True when the browser
 // started.
 bool ComposeEmail(LPCWSTR address, int withAddress, int openComposer);
+// The service's guide page of the notifier settings in the browser, not waited for; true when the
+// browser started.
+bool OpenGuidePage();
 // Runs the camera for a still picture and writes the saved picture's path into path (260
 // characters); false when the member left the camera or it failed.
 bool CapturePhoto(HWND owner, WCHAR* path);

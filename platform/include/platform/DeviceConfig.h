@@ -2,7 +2,7 @@
 // device's settings-file key. It is a small text file below the device root
 // (GetDeviceConfigPath), written with the defaults when missing. Each line is "name = value";
 // "#" starts a comment. Names:
-//   service_host, photo_upload_host, blog_upload_host, mail_host   host names
+//   service_host, photo_upload_host, blog_upload_host, mail_host, guide_host   host names
 //   picture_host        the picture host's name as the program writes it, with ":8080"
 //   picture_address     the fixed numeric address that stands for the picture host
 //   host_map            "host[:port] -> address:port", one line per entry
@@ -58,6 +58,8 @@ public:
     const CString& GetPictureHost() const { return m_pictureHost; }
     const CString& GetPictureAddress() const { return m_pictureAddress; }
     const CString& GetMailHost() const { return m_mailHost; }
+    // The web host of the service's guide pages (the notifier settings), opened in the browser.
+    const CString& GetGuideHost() const { return m_guideHost; }
     DWORD GetSettingsKeyPart(int index) const { return m_settingsKey[index == 0 ? 0 : 1]; }
 
     // Where a connection to host:port goes: an entry for host:port, else one for the host alone
@@ -74,6 +76,7 @@ private:
     CString m_pictureHost;
     CString m_pictureAddress;
     CString m_mailHost;
+    CString m_guideHost;
     std::vector<HostMapEntry> m_hostMap;
     DWORD m_settingsKey[2];
 };

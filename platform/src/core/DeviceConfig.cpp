@@ -87,11 +87,12 @@ CConfigCache& GetConfigCache()
 CDeviceConfig::CDeviceConfig()
     : m_serviceHost(u"api.orivo.test"), m_photoUploadHost(u"photo-upload.orivo.test"),
       m_blogUploadHost(u"blog-upload.orivo.test"), m_pictureHost(u"pictures.orivo.test:8080"),
-      m_pictureAddress(u"192.0.2.80"), m_mailHost(u"mail.orivo.test"), m_settingsKey{0x4F76C3A1u, 0x5E2B9D07u}
+      m_pictureAddress(u"192.0.2.80"), m_mailHost(u"mail.orivo.test"),
+      m_guideHost(u"guide.orivo.test"), m_settingsKey{0x4F76C3A1u, 0x5E2B9D07u}
 {
     const HostAddress local{kLocalService, kLocalServicePort};
-    for (const char* host :
-         {"api.orivo.test", "photo-upload.orivo.test", "blog-upload.orivo.test", "mail.orivo.test"}) {
+    for (const char* host : {"api.orivo.test", "photo-upload.orivo.test", "blog-upload.orivo.test",
+                             "mail.orivo.test", "guide.orivo.test"}) {
         m_hostMap.push_back(HostMapEntry{host, std::nullopt, local});
     }
     m_hostMap.push_back(HostMapEntry{"pictures.orivo.test", kPicturePort, local});
@@ -101,10 +102,10 @@ CDeviceConfig::CDeviceConfig()
 bool CDeviceConfig::ReadLine(const std::string& name, const std::string& value,
                              std::vector<HostMapEntry>& fileMap)
 {
-    CString* hosts[] = {&m_serviceHost, &m_photoUploadHost, &m_blogUploadHost,
-                        &m_pictureHost, &m_pictureAddress,  &m_mailHost};
-    const char* hostNames[] = {"service_host", "photo_upload_host", "blog_upload_host",
-                               "picture_host", "picture_address",   "mail_host"};
+    CString* hosts[] = {&m_serviceHost,    &m_photoUploadHost, &m_blogUploadHost, &m_pictureHost,
+                        &m_pictureAddress, &m_mailHost,        &m_guideHost};
+    const char* hostNames[] = {"service_host",    "photo_upload_host", "blog_upload_host", "picture_host",
+                               "picture_address", "mail_host",         "guide_host"};
     for (std::size_t i = 0; i < std::size(hostNames); ++i) {
         if (name == hostNames[i]) {
             if (!IsHostName(value)) {
@@ -182,7 +183,8 @@ bool CDeviceConfig::WriteFile(const std::string& hostPath) const
         << "blog_upload_host = " << ToText(m_blogUploadHost) << "\n"
         << "picture_host = " << ToText(m_pictureHost) << "\n"
         << "picture_address = " << ToText(m_pictureAddress) << "\n"
-        << "mail_host = " << ToText(m_mailHost) << "\n";
+        << "mail_host = " << ToText(m_mailHost) << "\n"
+        << "guide_host = " << ToText(m_guideHost) << "\n";
     for (const HostMapEntry& entry : m_hostMap) {
         out << "host_map = " << entry.host;
         if (entry.port) {

@@ -589,9 +589,10 @@ void CContactFriendScreen::OnMenuItem(int item)
         notice.AskYesNo(&CContactFriendScreen::OnContactLogoutAnswer, this, kAutoLoginOffQuestion);
         break;
     }
+    case MENU_NOTIFIER_SETTINGS:
+        OpenGuidePage();
+        break;
     default:
-        // The notifier settings live on a guide page of the service's web site, whose host the
-        // device's configuration does not name yet.
         break;
     }
 }

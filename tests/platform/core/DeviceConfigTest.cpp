@@ -37,11 +37,12 @@ TEST_F(DeviceConfig, DefaultsAreWrittenWhenTheFileIsMissing)
     EXPECT_FALSE(config.GetPhotoUploadHost().IsEmpty());
     EXPECT_FALSE(config.GetBlogUploadHost().IsEmpty());
     EXPECT_FALSE(config.GetMailHost().IsEmpty());
+    EXPECT_FALSE(config.GetGuideHost().IsEmpty());
     EXPECT_NE(config.GetSettingsKeyPart(0), config.GetSettingsKeyPart(1));
 
     // Every service host leads to the local stand-in of the service.
     for (const CString* host : {&config.GetServiceHost(), &config.GetPhotoUploadHost(),
-                                &config.GetBlogUploadHost(), &config.GetMailHost()}) {
+                                &config.GetBlogUploadHost(), &config.GetMailHost(), &config.GetGuideHost()}) {
         std::string name;
         for (int i = 0; i < host->GetLength(); ++i) {
             name.push_back(static_cast<char>((*host)[i]));
@@ -73,12 +74,14 @@ TEST_F(DeviceConfig, AFileOverridesWhatItNames)
                                                   "host_map = 192.0.2.7:8080 -> 127.0.0.1:4001\n"
                                                   "settings_key = 0x01020304 4096\n"
                                                   "mail_host = has space\n"
+                                                  "guide_host = guide.example.test\n"
                                                   "unknown = value\n"
                                                   "host_map = broken\n");
     const platform::CDeviceConfig config = platform::GetDeviceConfig();
     EXPECT_EQ(CString(u"svc.example.test"), config.GetServiceHost());
     EXPECT_EQ(CString(u"img.example.test:8080"), config.GetPictureHost());
     EXPECT_EQ(CString(u"192.0.2.7"), config.GetPictureAddress());
+    EXPECT_EQ(CString(u"guide.example.test"), config.GetGuideHost());
     EXPECT_EQ(0x01020304u, config.GetSettingsKeyPart(0));
     EXPECT_EQ(4096u, config.GetSettingsKeyPart(1));
     // A value that does not read keeps the default; the file's map replaces the default one.

@@ -525,7 +525,6 @@ TEST_F(ContactFriendScreen, MenuItemsOpenTheOwnersPagesWhereTheyAreOpen)
         {u"seoyeon", CContactFriendScreen::MENU_DIARY, ""}, // closed to others
         {u"seoyeon", CContactFriendScreen::MENU_ALBUM, "CAlbumListScreen"},
         {u"jiwoo", CContactFriendScreen::MENU_ABOUT, "CAboutScreen"},
-        {u"jiwoo", CContactFriendScreen::MENU_NOTIFIER_SETTINGS, ""},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(ToUtf8(item.owner) + " " + std::to_string(item.item));
@@ -551,6 +550,23 @@ TEST_F(ContactFriendScreen, MenuItemsOpenTheOwnersPagesWhereTheyAreOpen)
         Settle();
         ASSERT_EQ(TopPage(), m_opener);
     }
+}
+
+// The notifier settings are the service's guide page, opened in the browser over the contact
+// screen.
+TEST_F(ContactFriendScreen, TheMenusNotifierSettingsOpenTheGuidePageInTheBrowser)
+{
+    CContactFriendScreen* screen = nullptr;
+    CPopupMenu* menu = OpenMenu(u"jiwoo", &screen);
+    ASSERT_NE(menu, nullptr);
+    Tap(MenuRow(menu, CContactFriendScreen::MENU_NOTIFIER_SETTINGS));
+    Settle();
+    const std::vector<platform::CProgramLaunch> launches = m_driver.GetLaunches();
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_EQ(ToUtf8(launches.back().how), "ShellExecuteEx");
+    EXPECT_EQ(ToUtf8(launches.back().program), "http://guide.orivo.test/ovphone/ovphone_guide.asp");
+    EXPECT_EQ(ToUtf8(launches.back().parameters), "\\Windows\\OperaL.exe");
+    EXPECT_EQ(TopPage(), screen);
 }
 
 // The menu's logout asks first: No changes nothing; Yes forgets the automatic login and starts
