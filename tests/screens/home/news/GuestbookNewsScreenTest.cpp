@@ -165,33 +165,14 @@ TEST_F(GuestbookNews, AMemberWithABlogSeesTheBlogGuestbook)
     Screenshot("news-guestbook-blog");
 }
 
-struct SGuestbookFailure
-{
-    const char* name;
-    const char* fault;
-    const char16_t* text; // null: the service-blocked screen
-};
+using SGuestbookFailure = SNewsFailure;
 
 class GuestbookNewsFailures : public CNewsFixture, public testing::WithParamInterface<SGuestbookFailure>
 {};
 
 TEST_P(GuestbookNewsFailures, ShowTheirTextAndKeepThePreviousScreen)
 {
-    const SGuestbookFailure& row = GetParam();
-    LogInMinji();
-    CPage* before = TopPage();
-    AddFault(row.fault);
-    Manager().OpenScreenClearHistory(new CGuestbookNewsScreen, nullptr);
-    ASSERT_TRUE(WaitForRequests());
-    if (row.text == nullptr) {
-        EXPECT_TRUE(WaitForPlaceholder(u"CServiceBlockedScreen"));
-        return;
-    }
-    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
-    EXPECT_EQ(BoxText(), row.text);
-    ConfirmBox();
-    ASSERT_TRUE(WaitForRequests());
-    EXPECT_EQ(TopPage(), before);
+    ExpectOpeningFailure<CGuestbookNewsScreen>(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

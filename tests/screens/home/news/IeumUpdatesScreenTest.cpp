@@ -167,33 +167,14 @@ TEST_F(IeumUpdates, AFriendWithoutDetailsShowsTheNoticeOnce)
     Screenshot("news-updates-no-detail");
 }
 
-struct SUpdatesFailure
-{
-    const char* name;
-    const char* fault;
-    const char16_t* text; // null: the service-blocked screen
-};
+using SUpdatesFailure = SNewsFailure;
 
 class IeumUpdatesFailures : public CNewsFixture, public testing::WithParamInterface<SUpdatesFailure>
 {};
 
 TEST_P(IeumUpdatesFailures, ShowTheirTextAndKeepThePreviousScreen)
 {
-    const SUpdatesFailure& row = GetParam();
-    LogInMinji();
-    CPage* before = TopPage();
-    AddFault(row.fault);
-    Manager().OpenScreenClearHistory(new CIeumUpdatesScreen, nullptr);
-    ASSERT_TRUE(WaitForRequests());
-    if (row.text == nullptr) {
-        EXPECT_TRUE(WaitForPlaceholder(u"CServiceBlockedScreen"));
-        return;
-    }
-    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
-    EXPECT_EQ(BoxText(), row.text);
-    ConfirmBox();
-    ASSERT_TRUE(WaitForRequests());
-    EXPECT_EQ(TopPage(), before);
+    ExpectOpeningFailure<CIeumUpdatesScreen>(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

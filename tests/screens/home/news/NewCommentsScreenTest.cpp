@@ -192,33 +192,14 @@ TEST_F(NewComments, AListThatDoesNotArriveIsToldAndClosingLeadsToTheNews)
     EXPECT_TRUE(WaitForScreen<CNotificationScreen>());
 }
 
-struct SListFailure
-{
-    const char* name;
-    const char* fault;
-    const char16_t* text; // null: the service-blocked screen
-};
+using SListFailure = SNewsFailure;
 
 class NewCommentsFailures : public CNewsFixture, public testing::WithParamInterface<SListFailure>
 {};
 
 TEST_P(NewCommentsFailures, ShowTheirTextAndKeepThePreviousScreen)
 {
-    const SListFailure& row = GetParam();
-    LogInMinji();
-    CPage* before = TopPage();
-    AddFault(row.fault);
-    Manager().OpenScreenClearHistory(new CNewCommentsScreen, nullptr);
-    ASSERT_TRUE(WaitForRequests());
-    if (row.text == nullptr) {
-        EXPECT_TRUE(WaitForPlaceholder(u"CServiceBlockedScreen"));
-        return;
-    }
-    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
-    EXPECT_EQ(BoxText(), row.text);
-    ConfirmBox();
-    ASSERT_TRUE(WaitForRequests());
-    EXPECT_EQ(TopPage(), before);
+    ExpectOpeningFailure<CNewCommentsScreen>(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,6 +16,14 @@
 #include <string>
 #include <typeinfo>
 
+// A fault of a news screen's opening and what the member is shown.
+struct SNewsFailure
+{
+    const char* name;
+    const char* fault;
+    const char16_t* text; // null: the service-blocked screen
+};
+
 class CNewsFixture : public CLoginFixture
 {
 protected:
@@ -70,11 +78,25 @@ protected:
                mangled.compare(mangled.size() - name.size(), name.size(), name) == 0 &&
                std::isdigit(static_cast<unsigned char>(mangled[mangled.size() - name.size() - 1])) != 0;
     }
-    // The text of the message box on top, empty when there is none.
-    std::u16string BoxText()
+    // Opens the screen over minji's landing while the row's fault stands: the row's text in a box,
+    // and once it is confirmed the landing is back on top; no text: the service-blocked screen.
+    template <class TScreen>
+    void ExpectOpeningFailure(const SNewsFailure& row)
     {
-        CMessageBox* box = Box();
-        return box != nullptr ? box->GetText().Str() : std::u16string();
+        LogInMinji();
+        CPage* before = TopPage();
+        AddFault(row.fault);
+        Manager().OpenScreenClearHistory(new TScreen, nullptr);
+        ASSERT_TRUE(WaitForRequests());
+        if (row.text == nullptr) {
+            EXPECT_TRUE(WaitForPlaceholder(u"CServiceBlockedScreen"));
+            return;
+        }
+        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+        EXPECT_EQ(BoxText(), row.text);
+        ConfirmBox();
+        ASSERT_TRUE(WaitForRequests());
+        EXPECT_EQ(TopPage(), before);
     }
     // Back to the screen below the top one.
     void GoBack()
