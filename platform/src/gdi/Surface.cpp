@@ -2,7 +2,6 @@
 
 #include <pixman.h>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -66,9 +65,8 @@ std::shared_ptr<CSurface> CSurface::CreateDib(int width, int height, ESurfaceFor
     const int stride = ((width * bitsPerPixel + 31) / 32) * 4;
     std::shared_ptr<CSurface> surface(new CSurface(width, height, format, stride, bottomUp));
     const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    // Zeroed by the allocator: a large surface comes as fresh pages, never written until drawn.
-    surface->m_pixels.reset(static_cast<BYTE*>(std::calloc(size, 1)));
-    if (!surface->m_pixels) {
+    surface->m_pixels = CPixelMemory::Allocate(size);
+    if (surface->m_pixels.Get() == nullptr) {
         return nullptr;
     }
     BYTE* topRow = surface->GetRow(0);
@@ -84,7 +82,7 @@ std::shared_ptr<CSurface> CSurface::CreateDib(int width, int height, ESurfaceFor
 BYTE* CSurface::GetRow(int y) const
 {
     const int row = m_bottomUp ? m_height - 1 - y : y;
-    return m_pixels.get() + static_cast<std::ptrdiff_t>(row) * m_stride;
+    return m_pixels.Get() + static_cast<std::ptrdiff_t>(row) * m_stride;
 }
 
 std::uint32_t CSurface::ReadPixel(int x, int y) const

@@ -10,10 +10,10 @@
 // are taken one call at a time; a call that touches two surfaces locks both with CSurfacePairLock.
 #pragma once
 
+#include "gdi/PixelMemory.h"
 #include "platform/Types.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -49,7 +49,7 @@ public:
     RECT GetBounds() const { return RECT{0, 0, m_width, m_height}; }
 
     // The first byte of the buffer (the bottom row of a bottom-up surface) and the row size.
-    BYTE* GetBits() const { return m_pixels.get(); }
+    BYTE* GetBits() const { return m_pixels.Get(); }
     int GetStride() const { return m_stride; }
     // Row y counted from the top.
     BYTE* GetRow(int y) const;
@@ -74,12 +74,8 @@ private:
     ESurfaceFormat m_format;
     int m_stride;
     bool m_bottomUp;
-    struct CFreePixels
-    {
-        void operator()(BYTE* pixels) const { std::free(pixels); }
-    };
-    std::unique_ptr<BYTE, CFreePixels> m_pixels; // owned, from calloc
-    pixman_image* m_image = nullptr;             // owned (one reference)
+    CPixelMemory m_pixels;
+    pixman_image* m_image = nullptr; // owned (one reference)
     mutable std::mutex m_lock;
 };
 

@@ -1,0 +1,158 @@
+#include "gdi/PixelMemory.h"
+#include "gdi/Surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace {
+
+using platform::CPixelMemory;
+using platform::CSurface;
+using platform::ESurfaceFormat;
+
+constexpr std::size_t kPage = 4096;
+
+// Every byte is zero, and every page of the span takes a write that reads back.
+void ExpectZeroedAndWritable(const CPixelMemory& memory)
+{
+    BYTE* bytes = memory.Get();
+    const std::size_t size = memory.GetSize();
+    std::size_t nonZero = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        nonZero += bytes[i] != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(0u, nonZero);
+    for (std::size_t i = 0; i < size; i += kPage) {
+        bytes[i] = static_cast<BYTE>(i / kPage + 1);
+    }
+    for (std::size_t i = 0; i < size; i += kPage) {
+        ASSERT_EQ(static_cast<BYTE>(i / kPage + 1), bytes[i]) << "offset " << i;
+    }
+    bytes[size - 1] = 0xA5;
+    EXPECT_EQ(0xA5, bytes[size - 1]);
+}
+
+struct SizeCase
+{
+    const char* name;
+    std::size_t size;
+    bool mapped;
+};
+
+class PixelMemorySizes : public ::testing::TestWithParam<SizeCase>
+{};
+
+TEST_P(PixelMemorySizes, GivesZeroedBytesOfTheSizeAskedFromTheAllocatorOrAHugePageMapping)
+{
+    const SizeCase& row = GetParam();
+    const CPixelMemory memory = CPixelMemory::Allocate(row.size);
+    ASSERT_NE(nullptr, memory.Get());
+    EXPECT_EQ(row.size, memory.GetSize());
+    EXPECT_EQ(row.mapped, memory.IsMapped());
+    if (memory.IsMapped()) {
+        EXPECT_EQ(0u, reinterpret_cast<std::uintptr_t>(memory.Get()) % CPixelMemory::kHugePage);
+    }
+    ExpectZeroedAndWritable(memory);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PixelMemorySizes,
+    ::testing::Values(SizeCase{"OneByte", 1, false}, SizeCase{"OnePage", kPage, false},
+                      SizeCase{"JustBelowTheMappedSize", CPixelMemory::kMappedFrom - 1, false},
+                      SizeCase{"TheMappedSize", CPixelMemory::kMappedFrom, true},
+                      SizeCase{"AScreenOfTheBackBuffer", 480u * 748u * 4u, true},
+                      SizeCase{"AScreen", 480u * 800u * 4u, true},
+                      SizeCase{"OneHugePageLessOne", CPixelMemory::kHugePage - 1, true},
+                      SizeCase{"OneHugePage", CPixelMemory::kHugePage, true},
+                      SizeCase{"OneByteIntoTheSecondHugePage", CPixelMemory::kHugePage + 1, true},
+                      SizeCase{"SeveralHugePagesAndABit", 3 * CPixelMemory::kHugePage + 12345, true}),
+    [](const ::testing::TestParamInfo<SizeCase>& param) { return std::string(param.param.name); });
+
+TEST(PixelMemory, NothingIsAllocatedForNoBytes)
+{
+    const CPixelMemory memory = CPixelMemory::Allocate(0);
+    EXPECT_EQ(nullptr, memory.Get());
+    EXPECT_EQ(0u, memory.GetSize());
+    EXPECT_FALSE(memory.IsMapped());
+}
+
+TEST(PixelMemory, AMoveHandsTheBytesOverAndLeavesTheSourceEmpty)
+{
+    for (const std::size_t size : {std::size_t{64}, CPixelMemory::kMappedFrom}) {
+        CPixelMemory first = CPixelMemory::Allocate(size);
+        ASSERT_NE(nullptr, first.Get());
+        first.Get()[size - 1] = 7;
+        BYTE* bytes = first.Get();
+        const bool mapped = first.IsMapped();
+
+        CPixelMemory second(std::move(first));
+        EXPECT_EQ(nullptr, first.Get());
+        EXPECT_EQ(0u, first.GetSize());
+        EXPECT_FALSE(first.IsMapped());
+        EXPECT_EQ(bytes, second.Get());
+        EXPECT_EQ(size, second.GetSize());
+        EXPECT_EQ(mapped, second.IsMapped());
+        EXPECT_EQ(7, second.Get()[size - 1]);
+
+        // Assigning over memory that holds bytes gives the old bytes back first.
+        CPixelMemory third = CPixelMemory::Allocate(size);
+        third = std::move(second);
+        EXPECT_EQ(bytes, third.Get());
+        EXPECT_EQ(nullptr, second.Get());
+        EXPECT_EQ(7, third.Get()[size - 1]);
+    }
+}
+
+// Surfaces on either kind of memory: zeroed, and every row addressed where the layout puts it.
+struct SurfaceCase
+{
+    const char* name;
+    int width;
+    int height;
+    ESurfaceFormat format;
+    bool bottomUp;
+};
+
+class PixelMemorySurfaces : public ::testing::TestWithParam<SurfaceCase>
+{};
+
+TEST_P(PixelMemorySurfaces, ASurfaceStartsBlackAndKeepsEveryRowInItsPlace)
+{
+    const SurfaceCase& row = GetParam();
+    const auto surface = CSurface::CreateDib(row.width, row.height, row.format, row.bottomUp);
+    ASSERT_NE(nullptr, surface);
+    const std::uint32_t black = row.format == ESurfaceFormat::Argb32 ? 0u : 0xFF000000u;
+    for (int y = 0; y < row.height; y += row.height - 1) {
+        for (int x = 0; x < row.width; x += row.width - 1) {
+            EXPECT_EQ(black, surface->ReadPixel(x, y)) << x << "," << y;
+        }
+    }
+    // The top row and the bottom row each at their own end of the buffer.
+    surface->FillRow(0, row.width, 0, 0xFF102030u);
+    surface->FillRow(0, row.width, row.height - 1, 0xFF405060u);
+    const BYTE* first = surface->GetBits();
+    const BYTE* last =
+        surface->GetBits() + static_cast<std::ptrdiff_t>(row.height - 1) * surface->GetStride();
+    const BYTE* top = row.bottomUp ? last : first;
+    const BYTE* bottom = row.bottomUp ? first : last;
+    EXPECT_EQ(0x30, top[0]);
+    EXPECT_EQ(0x60, bottom[0]);
+    EXPECT_EQ(0xFF102030u, surface->ReadPixel(row.width - 1, 0));
+    EXPECT_EQ(0xFF405060u, surface->ReadPixel(row.width - 1, row.height - 1));
+    EXPECT_EQ(black, surface->ReadPixel(row.width / 2, row.height / 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PixelMemorySurfaces,
+    ::testing::Values(SurfaceCase{"SmallScreenFormat", 40, 30, ESurfaceFormat::Xrgb32, false},
+                      SurfaceCase{"SmallBottomUpRgb", 41, 30, ESurfaceFormat::Rgb24, true},
+                      SurfaceCase{"ScreenFormat", 480, 800, ESurfaceFormat::Xrgb32, false},
+                      SurfaceCase{"BottomUpArgb", 480, 748, ESurfaceFormat::Argb32, true},
+                      SurfaceCase{"BottomUpRgbWithPaddedRows", 641, 700, ESurfaceFormat::Rgb24, true}),
+    [](const ::testing::TestParamInfo<SurfaceCase>& param) { return std::string(param.param.name); });
+
+} // namespace
