@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <type_traits>
 #include <utility>
 
 #include <sys/mman.h>
@@ -40,6 +43,53 @@ BYTE* MapAligned(std::size_t size)
     return bytes;
 }
 
+// Mappings given back, kept for the next surface of the same mapped size: a view that paints
+// through a screen-sized off-screen bitmap each frame would otherwise map, fault in and unmap a
+// fresh one each frame. Nothing to destroy at exit: what is kept then goes with the process, and
+// a surface freed late in the exit still finds the lock.
+struct CSpareMappings
+{
+    std::mutex lock;
+    BYTE* bytes[CPixelMemory::kSpareMappings] = {}; // owned: mappings of sizes[i] bytes
+    std::size_t sizes[CPixelMemory::kSpareMappings] = {};
+    int next = 0; // the place taken over next when every place holds a mapping
+};
+static_assert(std::is_trivially_destructible_v<CSpareMappings>);
+
+constinit CSpareMappings g_spares;
+
+BYTE* TakeSpare(std::size_t mappedSize)
+{
+    CSpareMappings& spares = g_spares;
+    const std::lock_guard held(spares.lock);
+    for (int i = 0; i < CPixelMemory::kSpareMappings; ++i) {
+        if (spares.bytes[i] != nullptr && spares.sizes[i] == mappedSize) {
+            return std::exchange(spares.bytes[i], nullptr);
+        }
+    }
+    return nullptr;
+}
+
+// Keeps a mapping given back, in an empty place or else in place of an older one in turn; returns
+// the mapping pushed out, to be unmapped, or null.
+std::pair<BYTE*, std::size_t> KeepSpare(BYTE* bytes, std::size_t mappedSize)
+{
+    CSpareMappings& spares = g_spares;
+    const std::lock_guard held(spares.lock);
+    int place = 0;
+    while (place < CPixelMemory::kSpareMappings && spares.bytes[place] != nullptr) {
+        ++place;
+    }
+    if (place == CPixelMemory::kSpareMappings) {
+        place = spares.next;
+        spares.next = (place + 1) % CPixelMemory::kSpareMappings;
+    }
+    const std::pair<BYTE*, std::size_t> evicted{spares.bytes[place], spares.sizes[place]};
+    spares.bytes[place] = bytes;
+    spares.sizes[place] = mappedSize;
+    return evicted;
+}
+
 } // namespace
 
 CPixelMemory::CPixelMemory(CPixelMemory&& other) noexcept
@@ -71,7 +121,14 @@ CPixelMemory CPixelMemory::Allocate(std::size_t size)
     }
     if (size >= kMappedFrom) {
         const std::size_t mappedSize = RoundUp(size, kHugePage);
-        if (BYTE* bytes = MapAligned(mappedSize)) {
+        BYTE* bytes = TakeSpare(mappedSize);
+        if (bytes != nullptr) {
+            // Its pages are in already; what the last owner drew is cleared.
+            std::memset(bytes, 0, size);
+        } else {
+            bytes = MapAligned(mappedSize);
+        }
+        if (bytes != nullptr) {
             memory.m_bytes = bytes;
             memory.m_size = size;
             memory.m_mappedSize = mappedSize;
@@ -89,7 +146,10 @@ void CPixelMemory::Release()
         return;
     }
     if (m_mappedSize != 0) {
-        munmap(m_bytes, m_mappedSize);
+        const auto [evicted, evictedSize] = KeepSpare(m_bytes, m_mappedSize);
+        if (evicted != nullptr) {
+            munmap(evicted, evictedSize);
+        }
     } else {
         std::free(m_bytes);
     }

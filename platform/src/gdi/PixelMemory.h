@@ -3,7 +3,8 @@
 // A large surface (the screen, the back buffer, a decoded screenful of picture) gets its own
 // mapping, aligned to a huge page and marked for transparent huge pages where the system offers
 // them: its pixels are then faulted in by a handful of page faults instead of one per 4 KB page,
-// each of which is costly on a virtual machine. Smaller surfaces come from the allocator.
+// each of which is costly on a virtual machine. A mapping given back is kept for the next large
+// surface of its size, as the allocator would keep it. Smaller surfaces come from the allocator.
 #pragma once
 
 #include "platform/Types.h"
@@ -19,6 +20,8 @@ public:
     // what it serves.
     static constexpr std::size_t kMappedFrom = std::size_t{1} << 20;
     static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    // Mappings given back are kept, up to this many, for the next surfaces of their size.
+    static constexpr int kSpareMappings = 2;
 
     CPixelMemory() = default;
     CPixelMemory(CPixelMemory&& other) noexcept;

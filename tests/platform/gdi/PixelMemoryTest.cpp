@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,63 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"OneByteIntoTheSecondHugePage", CPixelMemory::kHugePage + 1, true},
                       SizeCase{"SeveralHugePagesAndABit", 3 * CPixelMemory::kHugePage + 12345, true}),
     [](const ::testing::TestParamInfo<SizeCase>& param) { return std::string(param.param.name); });
+
+// A mapping given back serves the next allocation of its mapped size, cleared up to the new size
+// however much of it the last owner drew on.
+struct ReuseCase
+{
+    const char* name;
+    std::size_t first;
+    std::size_t second;
+};
+
+class PixelMemoryReuse : public ::testing::TestWithParam<ReuseCase>
+{};
+
+TEST_P(PixelMemoryReuse, AMappingGivenBackComesBackClearedForTheNextOfItsSize)
+{
+    const ReuseCase& row = GetParam();
+    // Spares of this size left by earlier cases are taken first, so that the one given back
+    // below is the only one.
+    std::vector<CPixelMemory> held;
+    for (int i = 0; i < CPixelMemory::kSpareMappings; ++i) {
+        held.push_back(CPixelMemory::Allocate(row.first));
+    }
+    BYTE* given = nullptr;
+    {
+        CPixelMemory first = CPixelMemory::Allocate(row.first);
+        ASSERT_TRUE(first.IsMapped());
+        std::memset(first.Get(), 0xC3, first.GetSize());
+        given = first.Get();
+    }
+    const CPixelMemory second = CPixelMemory::Allocate(row.second);
+    EXPECT_EQ(given, second.Get());
+    EXPECT_EQ(row.second, second.GetSize());
+    EXPECT_TRUE(second.IsMapped());
+    ExpectZeroedAndWritable(second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PixelMemoryReuse,
+    ::testing::Values(ReuseCase{"TheSameSize", 480u * 748u * 4u, 480u * 748u * 4u},
+                      ReuseCase{"ASmallerOne", CPixelMemory::kHugePage, CPixelMemory::kMappedFrom},
+                      ReuseCase{"ALargerOne", CPixelMemory::kMappedFrom, CPixelMemory::kHugePage},
+                      ReuseCase{"ALargerOneOfTwoHugePages", CPixelMemory::kHugePage + 1,
+                                2 * CPixelMemory::kHugePage}),
+    [](const ::testing::TestParamInfo<ReuseCase>& param) { return std::string(param.param.name); });
+
+TEST(PixelMemory, AMappingIsNotReusedForAnotherMappedSize)
+{
+    BYTE* given = nullptr;
+    {
+        const CPixelMemory first = CPixelMemory::Allocate(CPixelMemory::kHugePage);
+        given = first.Get();
+    }
+    const CPixelMemory larger = CPixelMemory::Allocate(CPixelMemory::kHugePage + 1);
+    ASSERT_TRUE(larger.IsMapped());
+    EXPECT_NE(given, larger.Get());
+    ExpectZeroedAndWritable(larger);
+}
 
 TEST(PixelMemory, NothingIsAllocatedForNoBytes)
 {
