@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 
 namespace platform {
@@ -129,6 +130,9 @@ CPixelMemory CPixelMemory::Allocate(std::size_t size)
             bytes = MapAligned(mappedSize);
         }
         if (bytes != nullptr) {
+            // The address sanitizer watches the rounding past the pixels as it watches the
+            // allocator's bytes.
+            ASAN_POISON_MEMORY_REGION(bytes + size, mappedSize - size);
             memory.m_bytes = bytes;
             memory.m_size = size;
             memory.m_mappedSize = mappedSize;
@@ -146,6 +150,7 @@ void CPixelMemory::Release()
         return;
     }
     if (m_mappedSize != 0) {
+        ASAN_UNPOISON_MEMORY_REGION(m_bytes, m_mappedSize);
         const auto [evicted, evictedSize] = KeepSpare(m_bytes, m_mappedSize);
         if (evicted != nullptr) {
             munmap(evicted, evictedSize);

@@ -2,6 +2,7 @@
 #include "gdi/Surface.h"
 
 #include <gtest/gtest.h>
+#include <sanitizer/asan_interface.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -129,6 +130,28 @@ TEST(PixelMemory, AMappingIsNotReusedForAnotherMappedSize)
     ASSERT_TRUE(larger.IsMapped());
     EXPECT_NE(given, larger.Get());
     ExpectZeroedAndWritable(larger);
+}
+
+TEST(PixelMemory, TheRoundingPastAMappedSizeIsOutOfBoundsToTheAddressSanitizer)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    for (const std::size_t size :
+         {CPixelMemory::kMappedFrom, std::size_t{480u * 748u * 4u + 3u}, CPixelMemory::kHugePage + 100u}) {
+        {
+            const CPixelMemory memory = CPixelMemory::Allocate(size);
+            ASSERT_TRUE(memory.IsMapped());
+            EXPECT_FALSE(__asan_address_is_poisoned(memory.Get() + size - 1)) << size;
+            EXPECT_TRUE(__asan_address_is_poisoned(memory.Get() + size)) << size;
+        }
+        // Given back and taken again for a larger size: the bytes added are open again.
+        const CPixelMemory larger = CPixelMemory::Allocate(size + 64);
+        ASSERT_TRUE(larger.IsMapped());
+        EXPECT_FALSE(__asan_address_is_poisoned(larger.Get() + size + 63)) << size;
+        EXPECT_TRUE(__asan_address_is_poisoned(larger.Get() + size + 64)) << size;
+    }
+#else
+    GTEST_SKIP() << "built without the address sanitizer";
+#endif
 }
 
 TEST(PixelMemory, NothingIsAllocatedForNoBytes)
