@@ -171,6 +171,7 @@ std::unique_ptr<CachedGlyph> CFontInstance::RenderGlyph(char32_t code)
         pixman_image_t* sink = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1, 1, &scratch, 4);
         pixman_image_composite32(PIXMAN_OP_SRC, glyph->mask, nullptr, sink, 0, 0, 0, 0, 0, 0, 1, 1);
         pixman_image_unref(sink);
+        glyph->pixmanGlyph = m_pixmanGlyphs.Insert(glyph.get(), glyph->left, glyph->top, glyph->mask);
     }
     return glyph;
 }

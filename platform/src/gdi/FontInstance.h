@@ -6,6 +6,7 @@
 // glyph takes the face lock (FreeType faces are not thread-safe).
 #pragma once
 
+#include "gdi/PixmanGlyphCache.h"
 #include "platform/GdiText.h"
 
 #include <array>
@@ -31,9 +32,11 @@ struct CachedGlyph
     int top = 0;     // from the baseline up to the bitmap's first row
     int width = 0;
     int height = 0;
-    int pitch = 0;                    // bytes per coverage row, a multiple of 4
-    std::unique_ptr<BYTE[]> coverage; // height rows of pitch bytes
-    pixman_image* mask = nullptr;     // owned: an a8 image over coverage; null without pixels
+    int pitch = 0;                     // bytes per coverage row, a multiple of 4
+    std::unique_ptr<BYTE[]> coverage;  // height rows of pitch bytes
+    pixman_image* mask = nullptr;      // owned: an a8 image over coverage; null without pixels
+    const void* pixmanGlyph = nullptr; // not owned: the copy in the font's pixman glyph cache; null
+                                       // without pixels or when the cache refused it
 };
 
 class CFontInstance
@@ -48,6 +51,11 @@ public:
 
     const TEXTMETRICW& GetMetrics() const { return m_metrics; }
     const CachedGlyph& GetGlyph(char32_t code);
+    // Blends glyphs whose pixmanGlyph is set, as CPixmanGlyphCache::Composite does.
+    void CompositeGlyphs(pixman_image* source, pixman_image* dest, const pixman_glyph_t* glyphs, int count)
+    {
+        m_pixmanGlyphs.Composite(source, dest, glyphs, count);
+    }
     int GetAdvance(char32_t code) { return GetGlyph(code).advance; }
 
 private:
@@ -65,6 +73,7 @@ private:
     std::mutex m_faceLock; // guards m_face, m_ownedPages and m_ownedGlyphs
     std::vector<std::unique_ptr<CGlyphPage>> m_ownedPages;
     std::vector<std::unique_ptr<CachedGlyph>> m_ownedGlyphs;
+    CPixmanGlyphCache m_pixmanGlyphs;
 };
 
 } // namespace platform
