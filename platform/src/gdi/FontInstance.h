@@ -1,9 +1,10 @@
 // One face at one size: its metrics and its glyphs, rendered anti-aliased (8-bit coverage) on
-// first use and kept for the life of the process.
+// first use and kept for the life of the process. Measuring alone does not render: a character's
+// advance is learnt by loading its outline and kept apart until the glyph itself is needed.
 //
-// Glyphs are looked up without a lock: each code point's entry is published once with release
-// order and never changed, so readers on any thread see a complete glyph. Rendering a missing
-// glyph takes the face lock (FreeType faces are not thread-safe).
+// Glyphs and advances are looked up without a lock: each code point's entry is published once
+// with release order and never changed, so readers on any thread see a complete glyph. Loading a
+// missing one takes the face lock (FreeType faces are not thread-safe).
 #pragma once
 
 #include "gdi/PixmanGlyphCache.h"
@@ -56,22 +57,28 @@ public:
     {
         m_pixmanGlyphs.Composite(source, dest, glyphs, count);
     }
-    int GetAdvance(char32_t code) { return GetGlyph(code).advance; }
+    // The glyph's advance, without rendering the glyph when it is not rendered yet.
+    int GetAdvance(char32_t code);
 
 private:
     static constexpr int kPageBits = 8;
     static constexpr int kPageSize = 1 << kPageBits;
     static constexpr int kPageCount = 0x110000 >> kPageBits;
     using CGlyphPage = std::array<std::atomic<const CachedGlyph*>, kPageSize>;
+    using CAdvancePage = std::array<std::atomic<int>, kPageSize>; // advance + 1; 0 while unknown
 
     void ComputeMetrics(bool bold, LONG height);
+    const CachedGlyph* FindGlyph(char32_t code) const;
+    bool LoadGlyph(char32_t code, bool render);
     std::unique_ptr<CachedGlyph> RenderGlyph(char32_t code);
 
     FT_FaceRec_* m_face; // owned
     TEXTMETRICW m_metrics{};
     std::unique_ptr<std::atomic<CGlyphPage*>[]> m_pages;
-    std::mutex m_faceLock; // guards m_face, m_ownedPages and m_ownedGlyphs
+    std::unique_ptr<std::atomic<CAdvancePage*>[]> m_advancePages;
+    std::mutex m_faceLock; // guards m_face and the owned pages and glyphs
     std::vector<std::unique_ptr<CGlyphPage>> m_ownedPages;
+    std::vector<std::unique_ptr<CAdvancePage>> m_ownedAdvancePages;
     std::vector<std::unique_ptr<CachedGlyph>> m_ownedGlyphs;
     CPixmanGlyphCache m_pixmanGlyphs;
 };

@@ -217,3 +217,39 @@ TEST(TextRender, NothingIsDrawnOutsideTheClip)
 }
 
 } // namespace
+
+namespace {
+
+// Measuring learns advances from outlines alone; they must be the advances the rendered glyphs
+// have. Sizes no other case of this suite uses, so the glyphs are not rendered yet when measured.
+TEST(TextRender, AdvancesMeasuredBeforeRenderingAreTheRenderedOnes)
+{
+    std::u16string text;
+    for (char16_t code = 0x01; code < 0x300; ++code) {
+        text += code;
+    }
+    const std::size_t firstHangul = text.size();
+    for (char16_t code = u'가'; code <= u'힣'; ++code) {
+        text += code;
+    }
+    text += u"\u3000\u3001\u3131\u318E\uE000\uFFFD\uFFFF\U00010900\U0001F600";
+    const int count = static_cast<int>(text.size());
+    for (const auto& [weight, height] :
+         {std::pair<LONG, LONG>{FW_NORMAL, 15}, {FW_NORMAL, 37}, {FW_BOLD, 29}, {FW_NORMAL, -17}}) {
+        SCOPED_TRACE(height);
+        std::shared_ptr<CFontInstance> font = platform::CFontLibrary::GetInstance().GetFont(weight, height);
+        ASSERT_NE(nullptr, font);
+        const std::vector<int> measured = platform::MeasureAdvances(*font, text.c_str(), count);
+        const platform::CMeasuredText rendered = platform::MeasureText(*font, text.c_str(), count);
+        int differences = 0;
+        for (int i = 0; i < count; ++i) {
+            differences +=
+                measured[static_cast<std::size_t>(i)] != rendered.advances[static_cast<std::size_t>(i)];
+        }
+        EXPECT_EQ(0, differences);
+        EXPECT_EQ(measured, platform::MeasureAdvances(*font, text.c_str(), count));
+        EXPECT_GT(measured[firstHangul], 0);
+    }
+}
+
+} // namespace
