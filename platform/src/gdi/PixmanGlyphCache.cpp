@@ -1,26 +1,27 @@
 #include "gdi/PixmanGlyphCache.h"
 
-#include <new>
-
 namespace platform {
-
-CPixmanGlyphCache::CPixmanGlyphCache() : m_cache(pixman_glyph_cache_create())
-{
-    if (m_cache == nullptr) {
-        throw std::bad_alloc();
-    }
-    pixman_glyph_cache_freeze(m_cache);
-}
 
 CPixmanGlyphCache::~CPixmanGlyphCache()
 {
-    pixman_glyph_cache_thaw(m_cache);
-    pixman_glyph_cache_destroy(m_cache);
+    if (m_cache != nullptr) {
+        pixman_glyph_cache_thaw(m_cache);
+        pixman_glyph_cache_destroy(m_cache);
+    }
 }
 
+// pixman's cache clears a table of a quarter megabyte when it is made: made at the first glyph,
+// so that a face only measured never pays for it.
 const void* CPixmanGlyphCache::Insert(const void* key, int left, int top, pixman_image_t* mask)
 {
     std::lock_guard lock(m_lock);
+    if (m_cache == nullptr) {
+        m_cache = pixman_glyph_cache_create();
+        if (m_cache == nullptr) {
+            return nullptr;
+        }
+        pixman_glyph_cache_freeze(m_cache);
+    }
     return pixman_glyph_cache_insert(m_cache, this, const_cast<void*>(key), -left, top, mask);
 }
 

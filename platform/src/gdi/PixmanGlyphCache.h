@@ -16,7 +16,7 @@ namespace platform {
 class CPixmanGlyphCache
 {
 public:
-    CPixmanGlyphCache();
+    CPixmanGlyphCache() = default;
     CPixmanGlyphCache(const CPixmanGlyphCache&) = delete;
     CPixmanGlyphCache& operator=(const CPixmanGlyphCache&) = delete;
     ~CPixmanGlyphCache();
@@ -26,12 +26,12 @@ public:
     // pixman_glyph_t, or null when pixman refuses it (cache full, no memory).
     const void* Insert(const void* key, int left, int top, pixman_image_t* mask);
 
-    // Blends count glyphs in source over dest, each with its origin where glyphs[i] puts it. The
-    // glyphs must lie inside dest: beyond dest's edges pixman clips, but nothing else does.
+    // Blends count glyphs (entries Insert gave) in source over dest, each with its origin where
+    // glyphs[i] puts it. pixman clips to dest's edges, to nothing else.
     void Composite(pixman_image_t* source, pixman_image_t* dest, const pixman_glyph_t* glyphs, int count);
 
 private:
-    pixman_glyph_cache_t* m_cache; // owned
+    pixman_glyph_cache_t* m_cache = nullptr; // owned; made by the first Insert
     std::mutex m_lock;
 };
 
