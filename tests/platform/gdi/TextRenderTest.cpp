@@ -84,8 +84,9 @@ struct TextCase
     RECT clip;       // the drawing's clip, in surface pixels
     RECT targetClip; // the device context's
     COLORREF color;
-    std::vector<int> dx; // empty: the glyphs' own advances
-    LONG fontHeight = 24;
+    std::vector<int> dx;  // empty: the glyphs' own advances
+    LONG fontHeight = 24; // as LOGFONTW::lfHeight gives it
+    bool bold = false;
     bool opaque = false; // the cell filled first, as an opaque background mode does
 };
 
@@ -104,7 +105,7 @@ std::vector<TextCase> MakeCases()
         {"Coloured", u"방명록 diary", 5, 20, kAll, kAll, RGB(200, 40, 90), {}},
         {"WhiteInk", u"앨범 블로그", 0, 30, kAll, kAll, RGB(255, 255, 255), {}},
         {"SmallFont", u"뉴스 news 소식", 3, 3, kAll, kAll, RGB(10, 120, 30), {}, 12},
-        {"BoldSizedEm", u"일촌 Wg", 3, 3, kAll, kAll, RGB(70, 70, 200), {}, -30},
+        {"BoldSizedByEm", u"일촌 Wg", 3, 3, kAll, kAll, RGB(70, 70, 200), {}, -30, true},
         {"PartlyLeftAndTop", u"가나다 abc", -9, -11, kAll, kAll, RGB(0, 0, 128), {}},
         {"PartlyRightAndBottom", u"라마바사아자", 110, 50, kAll, kAll, RGB(0, 0, 0), {}},
         {"ClipCutsGlyphs", u"홈뜰에 오신 것을", 0, 10, RECT{13, 15, 71, 27}, kAll, RGB(30, 30, 30), {}},
@@ -116,7 +117,7 @@ std::vector<TextCase> MakeCases()
         {"OverlappingAdvances", u"가나다라마바", 2, 8, kAll, kAll, RGB(90, 0, 0), {6, 4, 8, 2, 0, 10}},
         {"NegativeAdvances", u"WWWW", 80, 8, kAll, kAll, RGB(0, 0, 200), {-9, -9, -9, -9}},
         {"MoreGlyphsThanOneRun", many, 0, 20, kAll, kAll, RGB(5, 5, 5), onePixel},
-        {"OpaqueCell", u"불투명 배경", 6, 12, kAll, kAll, RGB(0, 0, 0), {}, 24, true},
+        {"OpaqueCell", u"불투명 배경", 6, 12, kAll, kAll, RGB(0, 0, 0), {}, 24, false, true},
         {"OpaqueCellClipped",
          u"불투명 배경",
          6,
@@ -126,6 +127,7 @@ std::vector<TextCase> MakeCases()
          RGB(255, 255, 0),
          {},
          20,
+         false,
          true},
     };
 }
@@ -159,7 +161,7 @@ TEST(TextRender, RunsOfGlyphsBlendAsOneCompositePerGlyphDoes)
     for (const SurfaceKind& kind : kSurfaces) {
         for (const TextCase& test : MakeCases()) {
             SCOPED_TRACE(std::string(kind.name) + " " + test.name);
-            const LONG weight = test.fontHeight < 0 ? FW_BOLD : FW_NORMAL;
+            const LONG weight = test.bold ? FW_BOLD : FW_NORMAL;
             std::shared_ptr<CFontInstance> font =
                 platform::CFontLibrary::GetInstance().GetFont(weight, test.fontHeight);
             ASSERT_NE(nullptr, font);
