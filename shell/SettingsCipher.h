@@ -10,8 +10,9 @@
 //
 // Writing never leaves a half-written settings file: the text goes to a new file beside it
 // (the name with SETTINGS_NEW_FILE_SUFFIX), which takes the old file's place only when it is
-// complete. Should the program stop between removing the old file and renaming the new one,
-// the next read finds the complete new file and puts it in place.
+// complete. A file that holds the very bytes a write would give is left as it is. Should the
+// program stop between removing the old file and renaming the new one, the next read finds the
+// complete new file and puts it in place.
 #pragma once
 
 #include "shell/Blowfish.h"

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -339,6 +340,57 @@ TEST_F(SettingsFile, AWriteCutShortKeepsTheOldFile)
     EXPECT_EQ(before, m_root.ReadHostFile(HOST_PATH));
     EXPECT_FALSE(m_root.HostFileExists(NEW_HOST_PATH));
     EXPECT_EQ("old settings", Read().Text());
+}
+
+struct RewriteCase
+{
+    const char* name;
+    std::string held; // the file before the write; empty: no file
+    std::string text; // the text written
+    bool replaced;    // a new file takes the old one's place
+};
+
+TEST_F(SettingsFile, AFileHoldingTheSameBytesIsLeftAndAnyOtherIsReplaced)
+{
+    const std::string text = MakeText(100, 5);
+    const std::string image = ExpectedImage(text);
+    std::string oneByteOff = image;
+    oneByteOff[image.size() / 2] = static_cast<char>(oneByteOff[image.size() / 2] ^ 1);
+    const RewriteCase cases[] = {
+        {"the same text under the same key", image, text, false},
+        {"an empty text held already", ExpectedImage(""), "", false},
+        {"no file", "", text, true},
+        {"another text of the same length", ExpectedImage(MakeText(100, 6)), text, true},
+        {"one byte differs", oneByteOff, text, true},
+        {"the same text under another key", ExpectedImage(text, KEY_SECOND, KEY_FIRST), text, true},
+        {"the same bytes and one more", image + "x", text, true},
+        {"the same bytes but the last", image.substr(0, image.size() - 1), text, true},
+    };
+    for (const RewriteCase& item : cases) {
+        DeleteFileW(SETTINGS_PATH);
+        if (!item.held.empty()) {
+            m_root.WriteHostFile(HOST_PATH, item.held);
+        }
+        struct stat before = {};
+        const bool existed = stat(m_root.HostPath(HOST_PATH).c_str(), &before) == 0;
+        EXPECT_EQ(SETTINGS_FILE_DONE, Write(item.text)) << item.name;
+        EXPECT_EQ(ExpectedImage(item.text), m_root.ReadHostFile(HOST_PATH)) << item.name;
+        EXPECT_EQ(item.text, Read().Text()) << item.name;
+        EXPECT_FALSE(m_root.HostFileExists(NEW_HOST_PATH)) << item.name;
+        struct stat after = {};
+        ASSERT_EQ(0, stat(m_root.HostPath(HOST_PATH).c_str(), &after)) << item.name;
+        // A rename puts another file (inode) in place; a file left alone keeps its own.
+        EXPECT_EQ(item.replaced, !existed || after.st_ino != before.st_ino) << item.name;
+    }
+}
+
+TEST_F(SettingsFile, AFileHeldByASiblingIsNotReadForTheComparison)
+{
+    ASSERT_EQ(SETTINGS_FILE_DONE, Write("same settings"));
+    CAtlFile held;
+    ASSERT_TRUE(SUCCEEDED(held.Create(SETTINGS_PATH, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING)));
+    EXPECT_EQ(SETTINGS_FILE_NOT_WRITTEN, Write("same settings"));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_SHARING_VIOLATION), GetLastError());
 }
 
 TEST_F(SettingsFile, AReplaceStoppedHalfwayIsFinishedByTheNextRead)
