@@ -168,10 +168,6 @@ int CSettingsCipher::EncryptToFile(const char* plain, DWORD length, LPCWSTR path
         return SETTINGS_FILE_NOT_WRITTEN;
     }
     const std::vector<BYTE> image = BuildFileImage(m_context.get(), plain, length);
-    // Settings set to the values they have already would otherwise cost a new file and its sync.
-    if (HoldsImage(path, image)) {
-        return SETTINGS_FILE_DONE;
-    }
     const CString newPath = GetNewFilePath(path);
     CAtlFile file;
     if (FAILED(file.Create(newPath, GENERIC_WRITE, 0, CREATE_ALWAYS))) {
@@ -193,6 +189,14 @@ int CSettingsCipher::EncryptToFile(const char* plain, DWORD length, LPCWSTR path
         return SETTINGS_FILE_NOT_WRITTEN;
     }
     return SETTINGS_FILE_DONE;
+}
+
+bool CSettingsCipher::FileHolds(const char* plain, DWORD length, LPCWSTR path) const
+{
+    if (path == nullptr || (plain == nullptr && length > 0) || length > SETTINGS_TEXT_LIMIT) {
+        return false;
+    }
+    return HoldsImage(path, BuildFileImage(m_context.get(), plain, length));
 }
 
 int CSettingsCipher::DecryptFromFile(LPCWSTR path, std::unique_ptr<char[]>& plain, DWORD& length) const
