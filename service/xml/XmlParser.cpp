@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/WideString.h"
+#include "service/xml/AnsiText.h"
 
 #include <climits>
 #include <cstring>
@@ -114,15 +115,23 @@ bool CXmlParser::SetConverted(UINT codePage, const BYTE* bytes, int length)
     if (length == 0) {
         return false;
     }
-    // No byte of either page gives more than one UTF-16 unit, no unit more than two bytes of the
-    // ANSI page; a four-byte UTF-8 sequence gives a pair of units and one "?".
+    // A leading ASCII run is the same in both pages and is copied as it is; the rest goes the
+    // long way. No byte of either page gives more than one UTF-16 unit, no unit more than two
+    // bytes of the ANSI page; a four-byte UTF-8 sequence gives a pair of units and one "?".
     const auto* text = reinterpret_cast<LPCSTR>(bytes);
-    m_wide.resize(static_cast<std::size_t>(length));
-    const int units = MultiByteToWideChar(codePage, 0, text, length, m_wide.data(), length);
-    m_data.resize(static_cast<std::size_t>(units) * 2 + 1);
-    const int written = units > 0 ? WideCharToMultiByte(CP_ACP, 0, m_wide.data(), units, m_data.data(),
-                                                        units * 2, nullptr, nullptr)
-                                  : 0;
+    const int ascii = CountAsciiPrefix(text, length);
+    const int rest = length - ascii;
+    int units = 0;
+    if (rest > 0) {
+        m_wide.resize(static_cast<std::size_t>(rest));
+        units = MultiByteToWideChar(codePage, 0, text + ascii, rest, m_wide.data(), rest);
+    }
+    m_data.resize(static_cast<std::size_t>(ascii) + static_cast<std::size_t>(units) * 2 + 1);
+    std::memcpy(m_data.data(), text, static_cast<std::size_t>(ascii));
+    const int converted = units > 0 ? WideCharToMultiByte(CP_ACP, 0, m_wide.data(), units,
+                                                          m_data.data() + ascii, units * 2, nullptr, nullptr)
+                                    : 0;
+    const int written = ascii + (converted > 0 ? converted : 0);
     if (written <= 0) {
         m_data.clear();
         m_length = 0;
@@ -187,10 +196,13 @@ int CXmlParser::ParseTag(int start, int end)
     if (at < end && data[at] == '/') {
         kind = XML_TAG_END;
         ++at;
-    } else if (std::strncmp(data + at, CDATA_OPENING, CDATA_OPENING_LENGTH) == 0) {
-        return XML_TAG_CDATA;
-    } else if (std::strncmp(data + at, COMMENT_OPENING, sizeof(COMMENT_OPENING) - 1) == 0) {
-        return XML_TAG_COMMENT;
+    } else if (data[at] == '!') {
+        if (std::strncmp(data + at, CDATA_OPENING, CDATA_OPENING_LENGTH) == 0) {
+            return XML_TAG_CDATA;
+        }
+        if (std::strncmp(data + at, COMMENT_OPENING, sizeof(COMMENT_OPENING) - 1) == 0) {
+            return XML_TAG_COMMENT;
+        }
     }
 
     int nameEnd = FindNameEnd(at, end);
