@@ -6,6 +6,7 @@
 #include "platform/Thread.h"
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -100,11 +101,13 @@ bool CCacheQueue::Enqueue(const CCacheJob& job)
         return false;
     }
     m_jobs.AddTail(job);
-    CountJobs();
     if (!m_stopped) {
         m_jobAdded.notify_one();
+        // Last: the worker looking for a job takes the lock as soon as it sees the count.
+        CountJobs();
         return true;
     }
+    CountJobs();
     if (m_worker != nullptr) {
         // The previous worker has left the queue for good; its handle is no longer needed.
         CloseHandle(m_worker);
@@ -211,6 +214,8 @@ void CCacheQueue::AwaitNextJob()
         if (std::chrono::steady_clock::now() >= until) {
             return;
         }
+        // The caller may be waiting for this processor.
+        std::this_thread::yield();
     }
 }
 

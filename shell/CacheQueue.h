@@ -4,11 +4,12 @@
 // worker thread, started by the first job, takes them first in first out and, when the list is
 // empty, waits for the next job rather than ending, so a burst of calls never waits for a new
 // thread; it ends when the queue goes. Before it sleeps, the worker looks for a next job for a
-// moment (kNextJobSpin), reading only the job count, so a caller that asks again at once is
-// served without a wake-up. For each job the worker, in one locked step, takes it off
-// the list and runs its database operation (store, delete or look up); then, outside the lock,
-// it runs the job's callback: the delete callback with the owner, the look-up callback with the
-// owner and a job holding what was found. The database stays open between jobs.
+// moment (kNextJobSpin), reading only the job count and giving the processor away between
+// looks, so a caller that asks again at once is served without a wake-up. For each job the
+// worker, in one locked step, takes it off the list and runs its database operation (store,
+// delete or look up); then, outside the lock, it runs the job's callback: the delete callback
+// with the owner, the look-up callback with the owner and a job holding what was found. The
+// database stays open between jobs.
 //
 // Reset empties the cache: pending jobs are not forgotten but completed as cancelled (the
 // worker runs their callbacks without touching the file), and under the lock, so never in the
