@@ -4,6 +4,7 @@
 #include "platform/WideString.h"
 #include "service/xml/AnsiText.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string_view>
@@ -15,6 +16,8 @@ constexpr int CDATA_OPENING_LENGTH = sizeof(CDATA_OPENING) - 1;
 constexpr char CDATA_CLOSING[] = "]]>";
 constexpr int CDATA_CLOSING_LENGTH = sizeof(CDATA_CLOSING) - 1;
 constexpr char COMMENT_OPENING[] = "!--";
+// Bytes a search looks at one by one before it hands the rest to memchr.
+constexpr int kNearBytes = 32;
 
 bool IsBlank(char byte)
 {
@@ -30,7 +33,8 @@ bool IsLeadByte(char byte)
 
 // Copies length bytes into a buffer of XML_TEXT_SIZE bytes with a zero after them. A longer text
 // is cut after the last whole character that fits, so no half character is left at the end.
-void CopyCut(const char* source, int length, char* out)
+// Returns the bytes copied.
+int CopyCut(const char* source, int length, char* out)
 {
     int taken = 0;
     if (length < XML_TEXT_SIZE) {
@@ -45,6 +49,7 @@ void CopyCut(const char* source, int length, char* out)
     }
     std::memcpy(out, source, static_cast<std::size_t>(taken));
     out[taken] = '\0';
+    return taken;
 }
 
 struct EntityReference
@@ -211,7 +216,7 @@ int CXmlParser::ParseTag(int start, int end)
         kind = XML_TAG_END;
         --nameLength;
     }
-    CopyCut(data + at, nameLength, m_name);
+    m_nameLength = CopyCut(data + at, nameLength, m_name);
 
     at = SkipBlanks(nameEnd, end);
     if (at < end && data[at] == '/') {
@@ -260,6 +265,11 @@ int CXmlParser::ParseTag(int start, int end)
     return kind;
 }
 
+int CXmlParser::GetNameLength(LPCSTR name) const
+{
+    return name == m_name ? m_nameLength : static_cast<int>(std::strlen(name));
+}
+
 int CXmlParser::FindChar(int from, char byte) const
 {
     if (from < 0) {
@@ -268,6 +278,18 @@ int CXmlParser::FindChar(int from, char byte) const
     if (from >= m_length) {
         return -1;
     }
+    // Tags and texts of an answer are mostly short: the first bytes are looked at here, the
+    // rest by the library's search.
+    const int near = std::min(m_length, from + kNearBytes);
+    for (int at = from; at < near; ++at) {
+        if (m_data[static_cast<std::size_t>(at)] == byte) {
+            return at;
+        }
+    }
+    if (near == m_length) {
+        return -1;
+    }
+    from = near;
     const void* found = std::memchr(m_data.data() + from, byte, static_cast<std::size_t>(m_length - from));
     return found == nullptr ? -1 : static_cast<int>(static_cast<const char*>(found) - m_data.data());
 }

@@ -171,7 +171,7 @@ int CXmlResponseParser::FindName(LPCSTR name) const
     if (name == nullptr || m_nameIndex.empty()) {
         return -1;
     }
-    const int length = static_cast<int>(std::strlen(name));
+    const int length = GetNameLength(name);
     // An element's end tag, and the next element of a list, mostly repeat the name just found.
     if (m_haveLast && m_lastName.size() == static_cast<std::size_t>(length) &&
         std::memcmp(m_lastName.data(), name, static_cast<std::size_t>(length)) == 0) {
