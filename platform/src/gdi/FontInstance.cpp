@@ -21,6 +21,29 @@ LONG RoundToLong(double value)
     return static_cast<LONG>(std::lround(value));
 }
 
+char32_t ClampCode(char32_t code)
+{
+    return code >= 0x110000 ? 0xFFFD : code;
+}
+
+// The page of a code point in a table of lazily made pages, made (entries zeroed) when missing.
+// The caller holds the face lock.
+template <class Page>
+Page& MakePage(std::atomic<Page*>& slot, std::vector<std::unique_ptr<Page>>& owned)
+{
+    Page* page = slot.load(std::memory_order_acquire);
+    if (page == nullptr) {
+        auto newPage = std::make_unique<Page>();
+        for (auto& entry : *newPage) {
+            entry.store({}, std::memory_order_relaxed);
+        }
+        page = newPage.get();
+        owned.push_back(std::move(newPage));
+        slot.store(page, std::memory_order_release);
+    }
+    return *page;
+}
+
 } // namespace
 
 CachedGlyph::~CachedGlyph()
@@ -31,10 +54,12 @@ CachedGlyph::~CachedGlyph()
 }
 
 CFontInstance::CFontInstance(FT_FaceRec_* face, bool bold, LONG height)
-    : m_face(face), m_pages(new std::atomic<CGlyphPage*>[kPageCount])
+    : m_face(face), m_pages(new std::atomic<CGlyphPage*>[kPageCount]),
+      m_advancePages(new std::atomic<CAdvancePage*>[kPageCount])
 {
     for (int i = 0; i < kPageCount; ++i) {
         m_pages[i].store(nullptr, std::memory_order_relaxed);
+        m_advancePages[i].store(nullptr, std::memory_order_relaxed);
     }
     ComputeMetrics(bold, height);
 }
@@ -102,46 +127,72 @@ void CFontInstance::ComputeMetrics(bool bold, LONG height)
     m_metrics.tmCharSet = HANGUL_CHARSET;
 }
 
+const CachedGlyph* CFontInstance::FindGlyph(char32_t code) const
+{
+    if (CGlyphPage* page = m_pages[code >> kPageBits].load(std::memory_order_acquire); page != nullptr) {
+        return (*page)[code & (kPageSize - 1)].load(std::memory_order_acquire);
+    }
+    return nullptr;
+}
+
 const CachedGlyph& CFontInstance::GetGlyph(char32_t code)
 {
-    if (code >= 0x110000) {
-        code = 0xFFFD;
-    }
-    const std::size_t pageIndex = code >> kPageBits;
-    const std::size_t slot = code & (kPageSize - 1);
-    if (CGlyphPage* page = m_pages[pageIndex].load(std::memory_order_acquire); page != nullptr) {
-        if (const CachedGlyph* glyph = (*page)[slot].load(std::memory_order_acquire); glyph != nullptr) {
-            return *glyph;
-        }
+    code = ClampCode(code);
+    if (const CachedGlyph* glyph = FindGlyph(code); glyph != nullptr) {
+        return *glyph;
     }
 
     std::lock_guard lock(m_faceLock);
-    CGlyphPage* page = m_pages[pageIndex].load(std::memory_order_acquire);
-    if (page == nullptr) {
-        auto newPage = std::make_unique<CGlyphPage>();
-        for (auto& entry : *newPage) {
-            entry.store(nullptr, std::memory_order_relaxed);
-        }
-        page = newPage.get();
-        m_ownedPages.push_back(std::move(newPage));
-        m_pages[pageIndex].store(page, std::memory_order_release);
-    }
-    if (const CachedGlyph* glyph = (*page)[slot].load(std::memory_order_acquire); glyph != nullptr) {
+    std::atomic<const CachedGlyph*>& entry =
+        MakePage(m_pages[code >> kPageBits], m_ownedPages)[code & (kPageSize - 1)];
+    if (const CachedGlyph* glyph = entry.load(std::memory_order_acquire); glyph != nullptr) {
         return *glyph;
     }
     std::unique_ptr<CachedGlyph> glyph = RenderGlyph(code);
     const CachedGlyph* published = glyph.get();
     m_ownedGlyphs.push_back(std::move(glyph));
-    (*page)[slot].store(published, std::memory_order_release);
+    entry.store(published, std::memory_order_release);
     return *published;
+}
+
+// Loading the outline sets the same advance that rendering keeps, so measuring skips rendering.
+int CFontInstance::GetAdvance(char32_t code)
+{
+    code = ClampCode(code);
+    if (const CachedGlyph* glyph = FindGlyph(code); glyph != nullptr) {
+        return glyph->advance;
+    }
+    const std::size_t slot = code & (kPageSize - 1);
+    if (CAdvancePage* page = m_advancePages[code >> kPageBits].load(std::memory_order_acquire);
+        page != nullptr) {
+        if (const int known = (*page)[slot].load(std::memory_order_acquire); known != 0) {
+            return known - 1;
+        }
+    }
+
+    std::lock_guard lock(m_faceLock);
+    std::atomic<int>& entry = MakePage(m_advancePages[code >> kPageBits], m_ownedAdvancePages)[slot];
+    if (const int known = entry.load(std::memory_order_acquire); known != 0) {
+        return known - 1;
+    }
+    const int advance = LoadGlyph(code, false) ? static_cast<int>((m_face->glyph->advance.x + 32) >> 6) : 0;
+    entry.store(advance + 1, std::memory_order_release);
+    return advance;
+}
+
+// Loads the character's glyph into the face's slot, or the face's missing-glyph shape (glyph 0)
+// when that fails. False when neither loads.
+bool CFontInstance::LoadGlyph(char32_t code, bool render)
+{
+    const FT_Int32 flags = FT_LOAD_TARGET_LIGHT | (render ? FT_LOAD_RENDER : 0);
+    return FT_Load_Char(m_face, code, flags) == 0 || FT_Load_Glyph(m_face, 0, flags) == 0;
 }
 
 // A character the face lacks draws the face's missing-glyph shape, as FreeType gives glyph 0.
 std::unique_ptr<CachedGlyph> CFontInstance::RenderGlyph(char32_t code)
 {
     auto glyph = std::make_unique<CachedGlyph>();
-    const FT_Int32 flags = FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER;
-    if (FT_Load_Char(m_face, code, flags) != 0 && FT_Load_Glyph(m_face, 0, flags) != 0) {
+    if (!LoadGlyph(code, true)) {
         return glyph;
     }
     const FT_GlyphSlot slot = m_face->glyph;
@@ -171,6 +222,7 @@ std::unique_ptr<CachedGlyph> CFontInstance::RenderGlyph(char32_t code)
         pixman_image_t* sink = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1, 1, &scratch, 4);
         pixman_image_composite32(PIXMAN_OP_SRC, glyph->mask, nullptr, sink, 0, 0, 0, 0, 0, 0, 1, 1);
         pixman_image_unref(sink);
+        glyph->pixmanGlyph = m_pixmanGlyphs.Insert(glyph.get(), glyph->left, glyph->top, glyph->mask);
     }
     return glyph;
 }

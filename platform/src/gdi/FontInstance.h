@@ -1,11 +1,13 @@
 // One face at one size: its metrics and its glyphs, rendered anti-aliased (8-bit coverage) on
-// first use and kept for the life of the process.
+// first use and kept for the life of the process. Measuring alone does not render: a character's
+// advance is learnt by loading its outline and kept apart until the glyph itself is needed.
 //
-// Glyphs are looked up without a lock: each code point's entry is published once with release
-// order and never changed, so readers on any thread see a complete glyph. Rendering a missing
-// glyph takes the face lock (FreeType faces are not thread-safe).
+// Glyphs and advances are looked up without a lock: each code point's entry is published once
+// with release order and never changed, so readers on any thread see a complete glyph. Loading a
+// missing one takes the face lock (FreeType faces are not thread-safe).
 #pragma once
 
+#include "gdi/PixmanGlyphCache.h"
 #include "platform/GdiText.h"
 
 #include <array>
@@ -31,9 +33,11 @@ struct CachedGlyph
     int top = 0;     // from the baseline up to the bitmap's first row
     int width = 0;
     int height = 0;
-    int pitch = 0;                    // bytes per coverage row, a multiple of 4
-    std::unique_ptr<BYTE[]> coverage; // height rows of pitch bytes
-    pixman_image* mask = nullptr;     // owned: an a8 image over coverage; null without pixels
+    int pitch = 0;                     // bytes per coverage row, a multiple of 4
+    std::unique_ptr<BYTE[]> coverage;  // height rows of pitch bytes
+    pixman_image* mask = nullptr;      // owned: an a8 image over coverage; null without pixels
+    const void* pixmanGlyph = nullptr; // not owned: the copy in the font's pixman glyph cache; null
+                                       // without pixels or when the cache refused it
 };
 
 class CFontInstance
@@ -48,23 +52,35 @@ public:
 
     const TEXTMETRICW& GetMetrics() const { return m_metrics; }
     const CachedGlyph& GetGlyph(char32_t code);
-    int GetAdvance(char32_t code) { return GetGlyph(code).advance; }
+    // Blends glyphs whose pixmanGlyph is set, as CPixmanGlyphCache::Composite does.
+    void CompositeGlyphs(pixman_image* source, pixman_image* dest, const pixman_glyph_t* glyphs, int count)
+    {
+        m_pixmanGlyphs.Composite(source, dest, glyphs, count);
+    }
+    // The glyph's advance, without rendering the glyph when it is not rendered yet.
+    int GetAdvance(char32_t code);
 
 private:
     static constexpr int kPageBits = 8;
     static constexpr int kPageSize = 1 << kPageBits;
     static constexpr int kPageCount = 0x110000 >> kPageBits;
     using CGlyphPage = std::array<std::atomic<const CachedGlyph*>, kPageSize>;
+    using CAdvancePage = std::array<std::atomic<int>, kPageSize>; // advance + 1; 0 while unknown
 
     void ComputeMetrics(bool bold, LONG height);
+    const CachedGlyph* FindGlyph(char32_t code) const;
+    bool LoadGlyph(char32_t code, bool render);
     std::unique_ptr<CachedGlyph> RenderGlyph(char32_t code);
 
     FT_FaceRec_* m_face; // owned
     TEXTMETRICW m_metrics{};
     std::unique_ptr<std::atomic<CGlyphPage*>[]> m_pages;
-    std::mutex m_faceLock; // guards m_face, m_ownedPages and m_ownedGlyphs
+    std::unique_ptr<std::atomic<CAdvancePage*>[]> m_advancePages;
+    std::mutex m_faceLock; // guards m_face and the owned pages and glyphs
     std::vector<std::unique_ptr<CGlyphPage>> m_ownedPages;
+    std::vector<std::unique_ptr<CAdvancePage>> m_ownedAdvancePages;
     std::vector<std::unique_ptr<CachedGlyph>> m_ownedGlyphs;
+    CPixmanGlyphCache m_pixmanGlyphs;
 };
 
 } // namespace platform

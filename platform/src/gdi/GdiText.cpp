@@ -165,12 +165,14 @@ int DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
     const int lineHeight =
         metrics.tmHeight + ((format & DT_EXTERNALLEADING) != 0 ? metrics.tmExternalLeading : 0);
     const int width = rect->right - rect->left;
-    const std::vector<int> advances = platform::MeasureAdvances(*font, text, count);
+    const platform::CMeasuredText measured = platform::MeasureText(*font, text, count);
+    const std::vector<int>& advances = measured.advances;
     std::vector<CTextLine> lines = platform::BreakTextLines(text, count, advances, format, width);
-    if ((format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0) {
-        const std::vector<int> ellipsisAdvances =
-            platform::MeasureAdvances(*font, kEllipsis, kEllipsisLength);
-        const int ellipsisWidth = std::accumulate(ellipsisAdvances.begin(), ellipsisAdvances.end(), 0);
+    const bool ellipses = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0;
+    const platform::CMeasuredText ellipsis =
+        ellipses ? platform::MeasureText(*font, kEllipsis, kEllipsisLength) : platform::CMeasuredText{};
+    if (ellipses) {
+        const int ellipsisWidth = std::accumulate(ellipsis.advances.begin(), ellipsis.advances.end(), 0);
         for (CTextLine& line : lines) {
             platform::FitLineWithEllipsis(line, text, advances, ellipsisWidth, width);
         }
@@ -199,12 +201,12 @@ int DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format)
         const int x = PlaceLineX(bounds, line.width, format);
         const int y = firstY + static_cast<int>(i) * lineHeight;
         FillTextBackground(*dc, target, RECT{x, y, x + line.width, y + lineHeight}, clip);
-        platform::RenderText(target, *font, x, y, text + line.start, line.length, nullptr, dc->GetTextColor(),
-                             clip);
+        platform::RenderText(target, *font, x, y, measured.glyphs.data() + line.start, line.length,
+                             advances.data() + line.start, dc->GetTextColor(), clip);
         if (line.ellipsis) {
             const int ellipsisX = x + platform::SumAdvances(advances, line.start, line.length);
-            platform::RenderText(target, *font, ellipsisX, y, kEllipsis, kEllipsisLength, nullptr,
-                                 dc->GetTextColor(), clip);
+            platform::RenderText(target, *font, ellipsisX, y, ellipsis.glyphs.data(), kEllipsisLength,
+                                 ellipsis.advances.data(), dc->GetTextColor(), clip);
         }
     }
     const bool placedVertically = (format & DT_SINGLELINE) != 0 && (format & (DT_VCENTER | DT_BOTTOM)) != 0;
@@ -242,13 +244,14 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
         return FALSE;
     }
     const int length = static_cast<int>(count);
-    const std::vector<int> advances = platform::MeasureAdvances(*font, text, length);
-    const int width =
-        dx != nullptr ? std::accumulate(dx, dx + length, 0) : platform::SumAdvances(advances, 0, length);
+    const platform::CMeasuredText measured = platform::MeasureText(*font, text, length);
+    const int width = dx != nullptr ? std::accumulate(dx, dx + length, 0)
+                                    : platform::SumAdvances(measured.advances, 0, length);
     const POINT origin = target.ToSurface(x, y);
     FillTextBackground(
         dc, target, RECT{origin.x, origin.y, origin.x + width, origin.y + font->GetMetrics().tmHeight}, clip);
-    platform::RenderText(target, *font, origin.x, origin.y, text, length, dx, dc.GetTextColor(), clip);
+    platform::RenderText(target, *font, origin.x, origin.y, measured.glyphs.data(), length,
+                         dx != nullptr ? dx : measured.advances.data(), dc.GetTextColor(), clip);
     return TRUE;
 }
 

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -129,6 +132,48 @@ TEST(GdiObjectsThreads, GlyphsFirstUsedOnManyThreadsMeasureTheSame)
         EXPECT_EQ(widths[0], widths[t]);
     }
     EXPECT_GT(widths[0][0], 0);
+}
+
+// Threads drawing with one font share its glyphs, first rendered while they draw: each picture is
+// the one a single thread draws.
+TEST(GdiObjectsThreads, TextDrawnWithOneFontOnManyThreadsIsTheSame)
+{
+    constexpr LONG kHeight = 23; // a size no other test uses, so the glyphs are new here
+    std::u16string text;
+    for (int i = 0; i < 120; ++i) {
+        text += static_cast<char16_t>(u'가' + i * 41);
+        text += i % 12 == 11 ? u"\r\n" : u"";
+    }
+    auto draw = [&text](std::vector<COLORREF>& pixels) {
+        CPixelCanvas canvas(240, 280);
+        LOGFONTW logFont{};
+        logFont.lfHeight = kHeight;
+        HFONT font = CreateFontIndirectW(&logFont);
+        HGDIOBJ old = SelectObject(canvas.GetDc(), font);
+        SetBkMode(canvas.GetDc(), TRANSPARENT);
+        RECT rect{0, 0, 240, 280};
+        for (int round = 0; round < 5; ++round) {
+            canvas.Fill(RGB(255, 255, 255));
+            DrawTextW(canvas.GetDc(), text.c_str(), static_cast<int>(text.size()), &rect, 0);
+        }
+        pixels = canvas.ReadAll();
+        SelectObject(canvas.GetDc(), old);
+        DeleteObject(font);
+    };
+    std::vector<std::vector<COLORREF>> pictures(6);
+    std::vector<std::thread> threads;
+    for (auto& picture : pictures) {
+        threads.emplace_back(draw, std::ref(picture));
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    std::vector<COLORREF> alone;
+    draw(alone);
+    EXPECT_GT(std::count(alone.begin(), alone.end(), RGB(0, 0, 0)), 100);
+    for (const auto& picture : pictures) {
+        EXPECT_TRUE(picture == alone);
+    }
 }
 
 TEST(GdiObjectsThreads, ObjectsDeletedWhileAnotherThreadDrawsFailCleanly)

@@ -1,0 +1,38 @@
+// pixman's glyph cache for one sized face: a copy of each glyph's coverage, so that a run of
+// glyphs is blended with one pixman_composite_glyphs_no_mask instead of one composite each.
+//
+// pixman wants its cache frozen while glyphs are added or drawn and evicts glyphs when it thaws;
+// this cache stays frozen for its whole life, so an entry once added stays valid until the cache
+// goes. pixman's cache is not thread-safe (drawing reorders its most-recently-used list): every
+// use takes the cache's lock.
+#pragma once
+
+#include <pixman.h>
+
+#include <mutex>
+
+namespace platform {
+
+class CPixmanGlyphCache
+{
+public:
+    CPixmanGlyphCache() = default;
+    CPixmanGlyphCache(const CPixmanGlyphCache&) = delete;
+    CPixmanGlyphCache& operator=(const CPixmanGlyphCache&) = delete;
+    ~CPixmanGlyphCache();
+
+    // Adds a copy of mask under key, its origin (the pen position on the baseline) left pixels
+    // before the mask's first column and top rows below its first row. Returns the entry for
+    // pixman_glyph_t, or null when pixman refuses it (cache full, no memory).
+    const void* Insert(const void* key, int left, int top, pixman_image_t* mask);
+
+    // Blends count glyphs (entries Insert gave) in source over dest, each with its origin where
+    // glyphs[i] puts it. pixman clips to dest's edges, to nothing else.
+    void Composite(pixman_image_t* source, pixman_image_t* dest, const pixman_glyph_t* glyphs, int count);
+
+private:
+    pixman_glyph_cache_t* m_cache = nullptr; // owned; made by the first Insert
+    std::mutex m_lock;
+};
+
+} // namespace platform
