@@ -43,3 +43,17 @@ function(orivo_link_c_libraries_statically target)
     target_link_options(${target} PRIVATE "LINKER:--as-needed")
     target_link_libraries(${target} PRIVATE ${paths} ${system})
 endfunction()
+
+# orivo_link_cxx_runtime_statically(target): the target carries the C++ runtime (libstdc++ and
+# libgcc) inside it, so that a start maps and relocates neither; the GCC Runtime Library Exception
+# allows this for a program. The sanitized builds keep the shared runtime, which their own
+# runtimes interpose.
+function(orivo_link_cxx_runtime_statically target)
+    if(ORIVO_SANITIZE OR ORIVO_TSAN OR ORIVO_FUZZ)
+        return()
+    endif()
+    check_linker_flag(CXX "-static-libstdc++;-static-libgcc" ORIVO_HAS_STATIC_CXX_RUNTIME)
+    if(ORIVO_HAS_STATIC_CXX_RUNTIME)
+        target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
+endfunction()

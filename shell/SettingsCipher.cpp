@@ -105,6 +105,22 @@ std::vector<BYTE> BuildFileImage(const BlowfishContext* context, const char* pla
     return image;
 }
 
+// True when the file at path holds exactly the image. A file that cannot be opened (missing, or
+// held by another program) does not.
+bool HoldsImage(LPCWSTR path, const std::vector<BYTE>& image)
+{
+    CAtlFile file;
+    ULONGLONG size = 0;
+    if (FAILED(file.Create(path, GENERIC_READ, 0, OPEN_EXISTING)) || FAILED(file.GetSize(size)) ||
+        size != image.size()) {
+        return false;
+    }
+    std::vector<BYTE> held(image.size());
+    DWORD got = 0;
+    return SUCCEEDED(file.Read(held.data(), static_cast<DWORD>(held.size()), got)) && got == held.size() &&
+           held == image;
+}
+
 bool WriteWhole(CAtlFile& file, const std::vector<BYTE>& image)
 {
     DWORD written = 0;
@@ -173,6 +189,14 @@ int CSettingsCipher::EncryptToFile(const char* plain, DWORD length, LPCWSTR path
         return SETTINGS_FILE_NOT_WRITTEN;
     }
     return SETTINGS_FILE_DONE;
+}
+
+bool CSettingsCipher::FileHolds(const char* plain, DWORD length, LPCWSTR path) const
+{
+    if (path == nullptr || (plain == nullptr && length > 0) || length > SETTINGS_TEXT_LIMIT) {
+        return false;
+    }
+    return HoldsImage(path, BuildFileImage(m_context.get(), plain, length));
 }
 
 int CSettingsCipher::DecryptFromFile(LPCWSTR path, std::unique_ptr<char[]>& plain, DWORD& length) const

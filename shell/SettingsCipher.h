@@ -59,6 +59,9 @@ public:
     // Writes length bytes of plain (at most SETTINGS_TEXT_LIMIT) enciphered to the file at path,
     // replacing the file. Returns a SettingsFileResult: DONE, NOT_OPENED or NOT_WRITTEN.
     int EncryptToFile(const char* plain, DWORD length, LPCWSTR path) const;
+    // True when the file at path holds exactly the bytes EncryptToFile would write for plain; false
+    // when it holds others or cannot be opened (missing, or held by another program).
+    bool FileHolds(const char* plain, DWORD length, LPCWSTR path) const;
     // Reads the file at path. DONE or DAMAGED: plain is a new buffer of length bytes followed by
     // a zero byte, so that it can be read as a zero-ended text. NOT_OPENED: plain is null and
     // length 0.

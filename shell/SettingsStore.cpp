@@ -120,7 +120,7 @@ CString CSettingsStore::GetValue(const CString& key) const
 CString CSettingsStore::SetValue(const CString& key, const CString& value)
 {
     CString previous = PutValue(key, value);
-    Save();
+    SaveChanges();
     return previous;
 }
 
@@ -134,6 +134,16 @@ CString CSettingsStore::SetValue(const CString& key, const CString& value, int r
 
 bool CSettingsStore::Save()
 {
+    return WriteMap(true);
+}
+
+bool CSettingsStore::SaveChanges()
+{
+    return WriteMap(false);
+}
+
+bool CSettingsStore::WriteMap(bool evenIfHeld)
+{
     if (m_filePath.IsEmpty() || (!m_fileRead && !ReadFileBeforeWriting())) {
         return false;
     }
@@ -142,8 +152,11 @@ bool CSettingsStore::Save()
         return false;
     }
     const std::unique_ptr<CSettingsCipher> cipher = MakeCipher();
-    return cipher->EncryptToFile(text.data(), static_cast<DWORD>(text.size()), m_filePath) ==
-           SETTINGS_FILE_DONE;
+    const auto length = static_cast<DWORD>(text.size());
+    if (!evenIfHeld && cipher->FileHolds(text.data(), length, m_filePath)) {
+        return true;
+    }
+    return cipher->EncryptToFile(text.data(), length, m_filePath) == SETTINGS_FILE_DONE;
 }
 
 bool CSettingsStore::IsLoggedIn() const
@@ -158,7 +171,7 @@ void CSettingsStore::SetLoggedIn(int loggedIn)
         return;
     }
     PutLoggedOut();
-    Save();
+    SaveChanges();
 }
 
 void CSettingsStore::SetAppRunning(const CString& runKey, int running)
@@ -182,7 +195,7 @@ void CSettingsStore::SetAppRunning(const CString& runKey, int running)
     if (running != 0) {
         PutValue(runKey, TRUE_TEXT);
     }
-    Save();
+    SaveChanges();
 }
 
 void CSettingsStore::OnBeginDocument()

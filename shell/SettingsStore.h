@@ -6,9 +6,10 @@
 // "</OvConfig>", in the ANSI code page, with "&", "<" and ">" of values written as entities. The
 // store is the parser of its own file.
 //
-// The file is read once, when the store is made. Every SetValue writes the whole map back. The
-// calls that set several values (the defaults, the logout, the run flags) set them all first
-// and then write the file once, so they reach the disk together.
+// The file is read once, when the store is made. Every SetValue writes the whole map back,
+// unless the file holds it already (the value set was there): then nothing is written. Save
+// always writes. The calls that set several values (the defaults, the logout, the run flags) set
+// them all first and then write the file once, so they reach the disk together.
 // - No file: it is made new with the nine defaults (WriteDefaults).
 // - A file that is there but cannot be opened now (a sibling holds it, it may not be read): it is
 //   left alone. The store starts empty and writes nothing until it has read the file: every
@@ -82,6 +83,10 @@ private:
 
     void Load();
     void WriteDefaults();
+    // The setters' save: as Save, but a file that holds the map already is left as it is (true),
+    // so that setting values to what they were costs no new file and no sync.
+    bool SaveChanges();
+    bool WriteMap(bool evenIfHeld);
 
     // Sets the first entry of the key, or appends one; returns the previous value. Writes
     // nothing: the caller saves.

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -339,6 +340,60 @@ TEST_F(SettingsFile, AWriteCutShortKeepsTheOldFile)
     EXPECT_EQ(before, m_root.ReadHostFile(HOST_PATH));
     EXPECT_FALSE(m_root.HostFileExists(NEW_HOST_PATH));
     EXPECT_EQ("old settings", Read().Text());
+}
+
+struct HeldCase
+{
+    const char* name;
+    std::string held; // the file's bytes; empty: no file
+    std::string text; // the text asked about
+    bool holds;
+};
+
+TEST_F(SettingsFile, AFileHoldsATextOnlyWithExactlyTheBytesAWriteWouldGive)
+{
+    const std::string text = MakeText(100, 5);
+    const std::string image = ExpectedImage(text);
+    std::string oneByteOff = image;
+    oneByteOff[image.size() / 2] = static_cast<char>(oneByteOff[image.size() / 2] ^ 1);
+    const HeldCase cases[] = {
+        {"the same text under the same key", image, text, true},
+        {"an empty text", ExpectedImage(""), "", true},
+        {"no file", "", text, false},
+        {"another text of the same length", ExpectedImage(MakeText(100, 6)), text, false},
+        {"one byte differs", oneByteOff, text, false},
+        {"the same text under another key", ExpectedImage(text, KEY_SECOND, KEY_FIRST), text, false},
+        {"the same bytes and one more", image + "x", text, false},
+        {"the same bytes but the last", image.substr(0, image.size() - 1), text, false},
+    };
+    for (const HeldCase& item : cases) {
+        DeleteFileW(SETTINGS_PATH);
+        if (!item.held.empty()) {
+            m_root.WriteHostFile(HOST_PATH, item.held);
+        }
+        EXPECT_EQ(item.holds,
+                  m_cipher.FileHolds(item.text.data(), static_cast<DWORD>(item.text.size()), SETTINGS_PATH))
+            << item.name;
+        EXPECT_EQ(item.held, m_root.ReadHostFile(HOST_PATH)) << item.name << ": asking writes nothing";
+    }
+}
+
+TEST_F(SettingsFile, AFileHeldByASiblingHoldsNothingAndAWriteOfTheSameTextStillReplacesTheFile)
+{
+    ASSERT_EQ(SETTINGS_FILE_DONE, Write("same settings"));
+    {
+        CAtlFile held;
+        ASSERT_TRUE(SUCCEEDED(held.Create(SETTINGS_PATH, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING)));
+        EXPECT_FALSE(m_cipher.FileHolds("same settings", 13, SETTINGS_PATH));
+    }
+    EXPECT_TRUE(m_cipher.FileHolds("same settings", 13, SETTINGS_PATH));
+    struct stat before = {};
+    ASSERT_EQ(0, stat(m_root.HostPath(HOST_PATH).c_str(), &before));
+    EXPECT_EQ(SETTINGS_FILE_DONE, Write("same settings"));
+    struct stat after = {};
+    ASSERT_EQ(0, stat(m_root.HostPath(HOST_PATH).c_str(), &after));
+    EXPECT_NE(before.st_ino, after.st_ino) << "a write puts a new file in place";
+    EXPECT_EQ("same settings", Read().Text());
 }
 
 TEST_F(SettingsFile, AReplaceStoppedHalfwayIsFinishedByTheNextRead)

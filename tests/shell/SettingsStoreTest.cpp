@@ -209,6 +209,35 @@ TEST_F(SettingsStore, CallsSettingSeveralValuesWriteTheFileOnce)
     EXPECT_EQ(CString(u"False"), Restart().GetValue(u"RunMobileOrivo"));
 }
 
+TEST_F(SettingsStore, ASetterThatChangesNothingLeavesTheFileAndOneAfterASiblingWroteRewritesIt)
+{
+    CSettingsStore& store = Store();
+    store.SetAppRunning(u"RunMobileOrivo", 1);
+    CFileReplacements replacements(m_root.HostPath(PROGRAM_FOLDER));
+    const std::string before = HostBytes();
+
+    // What a first start sets once more: the billing notice and the logout of the login form,
+    // then the run flag of a second copy of the program.
+    store.SetValue(u"BillingPopupClose", u"False");
+    store.SetValue(u"SaveOrivoId", u"False", 0);
+    store.SetLoggedIn(0);
+    store.SetAppRunning(u"RunMobileOrivo", 1);
+    EXPECT_EQ(0, replacements.Take()) << "the file holds these values already";
+    EXPECT_EQ(before, HostBytes());
+
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(1, replacements.Take()) << "Save writes the file all the same";
+    store.SetValue(u"BillingPopupClose", u"True");
+    EXPECT_EQ(1, replacements.Take()) << "a changed value";
+
+    // A sibling wrote its own values since: the store still writes its map over them.
+    WriteText(Document("<SaveOrivoId>False</SaveOrivoId>"));
+    replacements.Take();
+    store.SetValue(u"BillingPopupClose", u"True");
+    EXPECT_EQ(1, replacements.Take());
+    EXPECT_EQ(CString(u"True"), Restart().GetValue(u"SaveOrivoId"));
+}
+
 struct Setting
 {
     const WCHAR* key;

@@ -130,11 +130,15 @@ void CAttributeStore::Move(const std::string& fromHostPath, const std::string& t
             ++entry;
         }
     }
-    std::erase_if(m_bits, [&to](const auto& entry) { return IsSameOrBelow(entry.first, to); });
+    const std::size_t replaced =
+        std::erase_if(m_bits, [&to](const auto& entry) { return IsSameOrBelow(entry.first, to); });
     for (auto& [key, bits] : moved) {
         m_bits[key] = bits;
     }
-    Save();
+    // A move of entries without attributes changes nothing the file holds.
+    if (!moved.empty() || replaced > 0) {
+        Save();
+    }
 }
 
 } // namespace platform

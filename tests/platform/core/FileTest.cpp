@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -522,6 +524,44 @@ TEST_F(File, MovingAFolderTakesTheAttributesBelowIt)
     ASSERT_TRUE(CreateDirectoryW(u"\\album", nullptr));
     WritePhoneFile(u"\\album\\photo.jpg", "new");
     EXPECT_EQ(FILE_ATTRIBUTE_NORMAL, GetFileAttributesW(u"\\album\\photo.jpg"));
+}
+
+struct AttributeMoveCase
+{
+    const char* name;
+    DWORD movedAttributes;
+    bool staleEntryAtTarget; // attributes kept for a target the host removed behind the device
+    bool rewrites;
+    DWORD targetAttributes;
+};
+
+TEST_F(File, OnlyAMoveThatCarriesOrDropsAttributesRewritesTheDevicesAttributeFile)
+{
+    const auto attributeFileId = [] {
+        struct stat status = {};
+        EXPECT_EQ(0, stat(platform::GetDeviceFilePath("attributes").c_str(), &status));
+        return status.st_ino;
+    };
+    const AttributeMoveCase cases[] = {
+        {"a file without attributes", FILE_ATTRIBUTE_NORMAL, false, false, FILE_ATTRIBUTE_NORMAL},
+        {"a hidden file", FILE_ATTRIBUTE_HIDDEN, false, true, FILE_ATTRIBUTE_HIDDEN},
+        {"a file onto a stale entry", FILE_ATTRIBUTE_NORMAL, true, true, FILE_ATTRIBUTE_NORMAL},
+    };
+    WritePhoneFile(u"\\kept.txt", "k", FILE_ATTRIBUTE_READONLY);
+    for (const AttributeMoveCase& item : cases) {
+        WritePhoneFile(u"\\from.txt", "f", item.movedAttributes);
+        if (item.staleEntryAtTarget) {
+            WritePhoneFile(u"\\to.txt", "t", FILE_ATTRIBUTE_HIDDEN);
+            ASSERT_TRUE(std::filesystem::remove(m_device.HostPath("to.txt")));
+        }
+        const auto before = attributeFileId();
+        ASSERT_TRUE(MoveFileW(u"\\from.txt", u"\\to.txt")) << item.name;
+        EXPECT_EQ(item.rewrites, attributeFileId() != before) << item.name;
+        EXPECT_EQ(item.targetAttributes, GetFileAttributesW(u"\\to.txt")) << item.name;
+        EXPECT_EQ(FILE_ATTRIBUTE_READONLY, GetFileAttributesW(u"\\kept.txt")) << item.name;
+        ASSERT_TRUE(SetFileAttributesW(u"\\to.txt", FILE_ATTRIBUTE_NORMAL));
+        ASSERT_TRUE(DeleteFileW(u"\\to.txt")) << item.name;
+    }
 }
 
 TEST_F(File, CopyTakesContentAndAttributes)
