@@ -14,9 +14,10 @@ namespace {
 
 // The file is deleted at every start and after every exchange that changes something, so a
 // write never waits for the disk and the journal stays in memory (a statement can still be
-// rolled back).
-constexpr char kPragmas[] =
-    "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; PRAGMA count_changes=OFF; PRAGMA temp_store=memory;";
+// rolled back). Only this connection uses the file, so it keeps its file lock from the first
+// operation to Close: no lock calls, journal check or cache check at each statement.
+constexpr char kPragmas[] = "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; PRAGMA count_changes=OFF; "
+                            "PRAGMA temp_store=memory; PRAGMA locking_mode=EXCLUSIVE;";
 
 constexpr const WCHAR* kTableNames[] = {u"STRING_CACHE", u"IMAGE_CACHE"};
 
@@ -215,7 +216,7 @@ bool CUrlCacheDb::Load(const CString& key, const CString& tableName, CCacheJob& 
         job.SetUpdateTime(statement->GetColumnText(3, CP_ACP));
         found = true;
     }
-    // Ends the read, so the connection holds no lock between jobs.
+    // Ends the read; the file lock stays with the connection until Close.
     statement->Reset();
     return found;
 }

@@ -5,7 +5,8 @@
 // The first operation opens the file and the connection then stays open, with each table made
 // once and each statement prepared once, until Close (the cache queue closes it before it
 // deletes the file, and when its worker ends). The file is deleted at every start, so it is
-// kept as a scratch file: the journal in memory and no waiting for the disk.
+// kept as a scratch file of this connection alone: the journal in memory, no waiting for the
+// disk, and the file lock held from the first operation until Close.
 //
 // Keys are kept in the phone's ANSI code page, times as 14 digits of local time. Keys and data
 // reach SQL as bound parameters; a table name is put into a statement only when it is one of

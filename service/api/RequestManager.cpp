@@ -130,8 +130,7 @@ bool CRequestManager::WaitUntilIdle()
 
 bool CRequestManager::IsBusy()
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_phase != kIdle;
+    return m_phase.load(std::memory_order_acquire) != kIdle;
 }
 
 void CRequestManager::BecomeIdle()

@@ -146,7 +146,9 @@ private:
     CHttpClient m_client;
     std::atomic<int> m_cancelled{0};
     int m_showBusy = 0;
-    Phase m_phase = kIdle;
+    // Written under the lock; IsBusy reads it without, so a caller polling for the end of a
+    // call never holds the lock the ending call needs.
+    std::atomic<Phase> m_phase{kIdle};
     // Signalled while the manager is idle.
     HANDLE m_idle = nullptr;           // owned
     IBusyIndication* m_busy = nullptr; // not owned: the indication the running worker started

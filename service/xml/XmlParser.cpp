@@ -2,7 +2,9 @@
 
 #include "platform/CodePage.h"
 #include "platform/WideString.h"
+#include "service/xml/AnsiText.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string_view>
@@ -14,6 +16,8 @@ constexpr int CDATA_OPENING_LENGTH = sizeof(CDATA_OPENING) - 1;
 constexpr char CDATA_CLOSING[] = "]]>";
 constexpr int CDATA_CLOSING_LENGTH = sizeof(CDATA_CLOSING) - 1;
 constexpr char COMMENT_OPENING[] = "!--";
+// Bytes a search looks at one by one before it hands the rest to memchr.
+constexpr int kNearBytes = 32;
 
 bool IsBlank(char byte)
 {
@@ -29,7 +33,8 @@ bool IsLeadByte(char byte)
 
 // Copies length bytes into a buffer of XML_TEXT_SIZE bytes with a zero after them. A longer text
 // is cut after the last whole character that fits, so no half character is left at the end.
-void CopyCut(const char* source, int length, char* out)
+// Returns the bytes copied.
+int CopyCut(const char* source, int length, char* out)
 {
     int taken = 0;
     if (length < XML_TEXT_SIZE) {
@@ -44,6 +49,7 @@ void CopyCut(const char* source, int length, char* out)
     }
     std::memcpy(out, source, static_cast<std::size_t>(taken));
     out[taken] = '\0';
+    return taken;
 }
 
 struct EntityReference
@@ -114,15 +120,23 @@ bool CXmlParser::SetConverted(UINT codePage, const BYTE* bytes, int length)
     if (length == 0) {
         return false;
     }
-    // No byte of either page gives more than one UTF-16 unit, no unit more than two bytes of the
-    // ANSI page; a four-byte UTF-8 sequence gives a pair of units and one "?".
+    // A leading ASCII run is the same in both pages and is copied as it is; the rest goes the
+    // long way. No byte of either page gives more than one UTF-16 unit, no unit more than two
+    // bytes of the ANSI page; a four-byte UTF-8 sequence gives a pair of units and one "?".
     const auto* text = reinterpret_cast<LPCSTR>(bytes);
-    m_wide.resize(static_cast<std::size_t>(length));
-    const int units = MultiByteToWideChar(codePage, 0, text, length, m_wide.data(), length);
-    m_data.resize(static_cast<std::size_t>(units) * 2 + 1);
-    const int written = units > 0 ? WideCharToMultiByte(CP_ACP, 0, m_wide.data(), units, m_data.data(),
-                                                        units * 2, nullptr, nullptr)
-                                  : 0;
+    const int ascii = CountAsciiPrefix(text, length);
+    const int rest = length - ascii;
+    int units = 0;
+    if (rest > 0) {
+        m_wide.resize(static_cast<std::size_t>(rest));
+        units = MultiByteToWideChar(codePage, 0, text + ascii, rest, m_wide.data(), rest);
+    }
+    m_data.resize(static_cast<std::size_t>(ascii) + static_cast<std::size_t>(units) * 2 + 1);
+    std::memcpy(m_data.data(), text, static_cast<std::size_t>(ascii));
+    const int converted = units > 0 ? WideCharToMultiByte(CP_ACP, 0, m_wide.data(), units,
+                                                          m_data.data() + ascii, units * 2, nullptr, nullptr)
+                                    : 0;
+    const int written = ascii + (converted > 0 ? converted : 0);
     if (written <= 0) {
         m_data.clear();
         m_length = 0;
@@ -187,10 +201,13 @@ int CXmlParser::ParseTag(int start, int end)
     if (at < end && data[at] == '/') {
         kind = XML_TAG_END;
         ++at;
-    } else if (std::strncmp(data + at, CDATA_OPENING, CDATA_OPENING_LENGTH) == 0) {
-        return XML_TAG_CDATA;
-    } else if (std::strncmp(data + at, COMMENT_OPENING, sizeof(COMMENT_OPENING) - 1) == 0) {
-        return XML_TAG_COMMENT;
+    } else if (data[at] == '!') {
+        if (std::strncmp(data + at, CDATA_OPENING, CDATA_OPENING_LENGTH) == 0) {
+            return XML_TAG_CDATA;
+        }
+        if (std::strncmp(data + at, COMMENT_OPENING, sizeof(COMMENT_OPENING) - 1) == 0) {
+            return XML_TAG_COMMENT;
+        }
     }
 
     int nameEnd = FindNameEnd(at, end);
@@ -199,7 +216,7 @@ int CXmlParser::ParseTag(int start, int end)
         kind = XML_TAG_END;
         --nameLength;
     }
-    CopyCut(data + at, nameLength, m_name);
+    m_nameLength = CopyCut(data + at, nameLength, m_name);
 
     at = SkipBlanks(nameEnd, end);
     if (at < end && data[at] == '/') {
@@ -248,6 +265,11 @@ int CXmlParser::ParseTag(int start, int end)
     return kind;
 }
 
+int CXmlParser::GetNameLength(LPCSTR name) const
+{
+    return name == m_name ? m_nameLength : static_cast<int>(std::strlen(name));
+}
+
 int CXmlParser::FindChar(int from, char byte) const
 {
     if (from < 0) {
@@ -256,6 +278,18 @@ int CXmlParser::FindChar(int from, char byte) const
     if (from >= m_length) {
         return -1;
     }
+    // Tags and texts of an answer are mostly short: the first bytes are looked at here, the
+    // rest by the library's search.
+    const int near = std::min(m_length, from + kNearBytes);
+    for (int at = from; at < near; ++at) {
+        if (m_data[static_cast<std::size_t>(at)] == byte) {
+            return at;
+        }
+    }
+    if (near == m_length) {
+        return -1;
+    }
+    from = near;
     const void* found = std::memchr(m_data.data() + from, byte, static_cast<std::size_t>(m_length - from));
     return found == nullptr ? -1 : static_cast<int>(static_cast<const char*>(found) - m_data.data());
 }

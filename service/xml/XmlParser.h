@@ -91,6 +91,9 @@ protected:
     virtual void OnCharacters(LPCSTR text, int length) = 0;
     virtual void OnEndElement(LPCSTR name) = 0;
     virtual void OnEndDocument() = 0;
+    // The length of an element name: known at once for the name handed to OnStartElement or
+    // OnEndElement, counted for any other text.
+    int GetNameLength(LPCSTR name) const;
 
 private:
     // Reads the tag between start (just after "<") and end (its ">"); calls OnStartElement or
@@ -122,5 +125,6 @@ private:
     std::string m_text;    // the text handed to OnCharacters
 
     char m_name[XML_TEXT_SIZE] = {};
+    int m_nameLength = 0; // of m_name
     XmlAttribute m_attributes[XML_MAX_ATTRIBUTES] = {};
 };

@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/WideString.h"
+#include "service/xml/AnsiText.h"
 
 #include <algorithm>
 #include <bit>
@@ -19,12 +20,7 @@ char LowerAscii(char byte)
 
 bool IsAscii(const char* text, int length)
 {
-    for (int i = 0; i < length; ++i) {
-        if (static_cast<unsigned char>(text[i]) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
+    return CountAsciiPrefix(text, length) == length;
 }
 
 // FNV-1a over the lower-cased bytes; false for a text with a byte outside ASCII.
@@ -58,17 +54,9 @@ int ToNameKey(LPCSTR name, int length, WCHAR (&key)[XML_TEXT_SIZE])
 
 CString AnsiToString(const char* text, int length)
 {
-    if (text == nullptr || length <= 0) {
-        return CString();
-    }
-    // The text is never longer in UTF-16 units than in bytes.
-    std::u16string wide(static_cast<std::size_t>(length), u'\0');
-    const int units = MultiByteToWideChar(CP_ACP, 0, text, length, wide.data(), length);
-    if (units <= 0) {
-        return CString();
-    }
-    wide.resize(static_cast<std::size_t>(units));
-    return CString(std::move(wide));
+    CString wide;
+    AssignAnsiText(wide, text, length);
+    return wide;
 }
 
 int ToBoardKind(const WCHAR* text)
@@ -123,16 +111,13 @@ void CXmlResponseParser::OnCharacters(LPCSTR text, int length)
         return;
     }
     const Row& row = m_rows[static_cast<std::size_t>(top)];
-    if (!row.write) {
-        return;
+    if (row.text) {
+        // A text field takes the text straight into its own room.
+        AssignAnsiText(row.text(), text, length);
+    } else if (row.write) {
+        AssignAnsiText(m_text, text, length);
+        row.write(m_text);
     }
-    // The text is never longer in UTF-16 units than in bytes.
-    int units = 0;
-    if (text != nullptr && length > 0) {
-        units = MultiByteToWideChar(CP_ACP, 0, text, length, m_text.GetBufferSetLength(length), length);
-    }
-    m_text.ReleaseBuffer(units);
-    row.write(m_text);
 }
 
 void CXmlResponseParser::OnEndElement(LPCSTR name)
@@ -186,7 +171,20 @@ int CXmlResponseParser::FindName(LPCSTR name) const
     if (name == nullptr || m_nameIndex.empty()) {
         return -1;
     }
-    const int length = static_cast<int>(std::strlen(name));
+    const int length = GetNameLength(name);
+    // An element's end tag, and the next element of a list, mostly repeat the name just found.
+    if (m_haveLast && m_lastName.size() == static_cast<std::size_t>(length) &&
+        std::memcmp(m_lastName.data(), name, static_cast<std::size_t>(length)) == 0) {
+        return m_lastPlace;
+    }
+    m_lastName.assign(name, static_cast<std::size_t>(length));
+    m_lastPlace = LookUpName(name, length);
+    m_haveLast = true;
+    return m_lastPlace;
+}
+
+int CXmlResponseParser::LookUpName(LPCSTR name, int length) const
+{
     std::uint32_t hash = 0;
     if (!HashLower(name, length, hash)) {
         return -1;
@@ -222,6 +220,7 @@ int CXmlResponseParser::AddName(const char* text)
         }
     }
     m_names.push_back(Name{name, -1, {}});
+    m_haveLast = false;
     const std::size_t wanted = std::bit_ceil(m_names.size() * 2);
     if (m_nameIndex.size() < wanted) {
         m_nameIndex.assign(wanted, -1);
@@ -285,7 +284,17 @@ int CXmlResponseParser::AddContainer(const char* name)
 
 int CXmlResponseParser::AddRow(const char* name, std::function<void(const CString&)> write)
 {
-    m_rows.push_back(Row{std::move(write)});
+    return AddRow(name, Row{std::move(write), nullptr});
+}
+
+int CXmlResponseParser::AddTextRow(const char* name, std::function<CString&()> field)
+{
+    return AddRow(name, Row{nullptr, std::move(field)});
+}
+
+int CXmlResponseParser::AddRow(const char* name, Row row)
+{
+    m_rows.push_back(std::move(row));
     const int id = static_cast<int>(m_rows.size()) - 1;
     Name& entry = m_names[static_cast<std::size_t>(AddName(name))];
     if (entry.rowId < 0) {

@@ -75,7 +75,7 @@ protected:
     template <typename Record>
     int AddText(const char* name, CString Record::*field, int slot = kResult)
     {
-        return AddRow(name, [this, field, slot](const CString& text) { Slot<Record>(slot).*field = text; });
+        return AddTextRow(name, [this, field, slot]() -> CString& { return Slot<Record>(slot).*field; });
     }
     template <typename Record>
     int AddNumber(const char* name, int Record::*field, int slot = kResult)
@@ -106,6 +106,8 @@ protected:
         });
     }
     int AddRow(const char* name, std::function<void(const CString&)> write);
+    // A row whose text replaces the field given by place.
+    int AddTextRow(const char* name, std::function<CString&()> place);
 
     // From now on the text of an element outside the table is dropped.
     void DropUnknownText();
@@ -139,9 +141,11 @@ protected:
     static bool IsName(LPCSTR name, const char* tableName);
 
 private:
+    // A container has neither function.
     struct Row
     {
-        std::function<void(const CString&)> write; // empty for a container
+        std::function<void(const CString&)> write;
+        std::function<CString&()> text; // the field a text row writes
     };
     // A name of the table: the first row of that name and the commits of its end tag.
     struct Name
@@ -154,6 +158,8 @@ private:
     // The place of the name in m_names, or -1; a name with a byte outside ASCII is never in the
     // table (its wide form holds a letter outside ASCII or a "?").
     int FindName(LPCSTR name) const;
+    int LookUpName(LPCSTR name, int length) const;
+    int AddRow(const char* name, Row row);
     // The place of the table name, added when new.
     int AddName(const char* text);
     void IndexName(int place);
@@ -174,4 +180,8 @@ private:
     // Open addressing over m_names by a hash of the lower-case name: places, -1 for free.
     std::vector<int> m_nameIndex;
     CString m_text; // the wide form of the text at hand, its room kept from text to text
+    // The element name found last, as it stood in the answer, and its place (while m_haveLast).
+    mutable bool m_haveLast = false;
+    mutable std::string m_lastName;
+    mutable int m_lastPlace = -1;
 };

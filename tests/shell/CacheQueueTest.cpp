@@ -277,7 +277,7 @@ TEST_F(CacheQueueThreads, StoresAfterAResetGoToTheNewFile)
     EXPECT_TRUE(m_log.Entries()[1].data.empty());
     EXPECT_EQ("stored after the reset", m_log.Entries()[2].data);
     ASSERT_TRUE(m_folder.FileExists("HmydCache"));
-    CRawDatabase raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
+    const CUnlockedReader raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
     EXPECT_EQ(std::vector<std::string>{"after"}, raw.Column("select URL from STRING_CACHE;"));
 }
 

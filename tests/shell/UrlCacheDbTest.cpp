@@ -54,7 +54,7 @@ TEST_F(UrlCacheDb, StoredAnswerIsLoadedWithItsTime)
     EXPECT_EQ(answer, Data(found));
     EXPECT_EQ(CString(u"20240305150930"), found.GetUpdateTimeText());
 
-    CRawDatabase raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
+    const CUnlockedReader raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
     EXPECT_EQ(std::vector<std::string>{"41"}, raw.Column("select SIZE from STRING_CACHE;"));
 }
 
@@ -115,7 +115,7 @@ TEST_F(UrlCacheDb, KeysAreMatchedLiterally)
     CCacheJob found;
     EXPECT_FALSE(m_db.Load(u"x", u"STRING_CACHE", found));
     EXPECT_TRUE(m_db.Delete(u"x' or '1'='1", u"STRING_CACHE"));
-    CRawDatabase raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
+    const CUnlockedReader raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
     EXPECT_EQ(3, raw.Number("select count(*) from STRING_CACHE;"));
 }
 
@@ -157,6 +157,7 @@ TEST_F(UrlCacheDb, OpenMakesTheTableWithItsColumns)
 TEST_F(UrlCacheDb, ALoadNeverReadsPastTheStoredBytes)
 {
     ASSERT_TRUE(m_db.Store(MakeJob(u"k", "four")));
+    m_db.Close();
     {
         CRawDatabase raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
         ASSERT_EQ(SQLITE_OK, raw.Exec("update STRING_CACHE set SIZE = 100000;"));
@@ -164,6 +165,7 @@ TEST_F(UrlCacheDb, ALoadNeverReadsPastTheStoredBytes)
     CCacheJob found;
     ASSERT_TRUE(m_db.Load(u"k", u"STRING_CACHE", found));
     EXPECT_EQ("four", Data(found));
+    m_db.Close();
     {
         CRawDatabase raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
         ASSERT_EQ(SQLITE_OK, raw.Exec("update STRING_CACHE set SIZE = 2;"));
@@ -198,14 +200,23 @@ TEST_F(UrlCacheDb, TheVersionOfTheOpenCacheIsChecked)
     EXPECT_TRUE(m_db.CreateTables());
 }
 
-// The connection stays open between operations and holds no lock there: another connection
-// writes in between, and the next operation sees what it wrote.
-TEST_F(UrlCacheDb, TheOpenConnectionHoldsNoLockBetweenOperations)
+// The file is the program's own: while the connection is open, it keeps its lock, so another
+// connection cannot write to the file; once it is closed, others may, and the next operation
+// opens the file again and reads what they wrote.
+TEST_F(UrlCacheDb, TheOpenConnectionKeepsTheFileToItselfUntilClosed)
 {
     ASSERT_TRUE(m_db.Store(MakeJob(u"a", "first")));
     CCacheJob found;
     ASSERT_TRUE(m_db.Load(u"a", u"STRING_CACHE", found));
     ASSERT_TRUE(m_db.IsOpen());
+    {
+        CRawDatabase raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
+        EXPECT_EQ(SQLITE_BUSY, raw.Exec("delete from STRING_CACHE where URL = 'a';"));
+    }
+    ASSERT_TRUE(m_db.Load(u"a", u"STRING_CACHE", found));
+    EXPECT_EQ("first", Data(found));
+
+    m_db.Close();
     {
         CRawDatabase raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
         ASSERT_EQ(SQLITE_OK, raw.Exec("insert into STRING_CACHE (URL, DATA, SIZE) values ('b', 'raw', 3);"));
@@ -231,7 +242,7 @@ TEST_F(UrlCacheDb, AfterCloseTheNextOperationWritesANewFile)
     ASSERT_TRUE(m_db.Store(MakeJob(u"new", "after")));
     ASSERT_TRUE(m_db.Store(MakeJob(u"pic2", "picture", u"IMAGE_CACHE")));
     EXPECT_TRUE(m_folder.FileExists("HmydCache"));
-    CRawDatabase raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
+    const CUnlockedReader raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
     EXPECT_EQ(std::vector<std::string>{"new"}, raw.Column("select URL from STRING_CACHE;"));
     EXPECT_EQ(std::vector<std::string>{"pic2"}, raw.Column("select URL from IMAGE_CACHE;"));
 }
@@ -242,8 +253,8 @@ TEST_F(UrlCacheDb, ANewFileNameIsUsedByTheNextOperation)
     ASSERT_TRUE(m_db.Store(MakeJob(u"k", "in the first file")));
     CUrlCacheDb::SetFileName(u"\\OtherCache");
     ASSERT_TRUE(m_db.Store(MakeJob(u"k", "in the second file")));
-    CRawDatabase first(CTemporaryProgramFolder::PhonePath("HmydCache"));
-    CRawDatabase second(CTemporaryProgramFolder::PhonePath("OtherCache"));
+    const CUnlockedReader first(CTemporaryProgramFolder::PhonePath("HmydCache"));
+    const CUnlockedReader second(CTemporaryProgramFolder::PhonePath("OtherCache"));
     EXPECT_EQ(std::vector<std::string>{"in the first file"}, first.Column("select DATA from STRING_CACHE;"));
     EXPECT_EQ(std::vector<std::string>{"in the second file"},
               second.Column("select DATA from STRING_CACHE;"));

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CTemporaryProgramFolder
@@ -39,8 +40,12 @@ class CRawDatabase
 {
 public:
     explicit CRawDatabase(const std::string& phonePath)
+        : CRawDatabase(phonePath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+    {}
+    // Flags as sqlite3_open_v2 takes them; the name may be a "file:" URI with SQLITE_OPEN_URI.
+    CRawDatabase(const std::string& name, int flags)
     {
-        if (sqlite3_open(phonePath.c_str(), &m_connection) != SQLITE_OK) {
+        if (sqlite3_open_v2(name.c_str(), &m_connection, flags, nullptr) != SQLITE_OK) {
             sqlite3_close(m_connection);
             m_connection = nullptr;
         }
@@ -80,4 +85,24 @@ public:
 
 private:
     sqlite3* m_connection = nullptr; // owned
+};
+
+// A look into a database file that the program's own connection keeps locked (the URL cache):
+// each query opens a connection of its own that takes no file lock, so it reads what was
+// written last. For reading between the program's operations, not during one.
+class CUnlockedReader
+{
+public:
+    explicit CUnlockedReader(std::string phonePath) : m_path(std::move(phonePath)) {}
+
+    std::vector<std::string> Column(const std::string& sql) const { return Open().Column(sql); }
+    long long Number(const std::string& sql) const { return Open().Number(sql); }
+
+private:
+    CRawDatabase Open() const
+    {
+        return CRawDatabase("file:" + m_path + "?nolock=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+
+    std::string m_path;
 };

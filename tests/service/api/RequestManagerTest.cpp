@@ -256,7 +256,7 @@ TEST_F(RequestManagerThreads, ACallIsAnsweredWithItsStatusAndParsedRecord)
 
     // The raw answer was stored under the path and query.
     ASSERT_TRUE(WaitUntil([] { return CCacheQueue::GetInstance()->GetPendingCount() == 0; }));
-    CRawDatabase raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
+    const CUnlockedReader raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
     ASSERT_TRUE(WaitUntil([&] { return raw.Number("select count(*) from STRING_CACHE;") == 1; }));
     EXPECT_EQ(std::vector<std::string>{"vidiziv.azi/mainid " + std::to_string(Answer(200, body).size())},
               raw.Column("select URL || ' ' || SIZE from STRING_CACHE;"));
@@ -416,7 +416,7 @@ TEST_F(RequestManagerThreads, SilenceEndsTheCallAfterTenSecondsWithMinus1000)
     EXPECT_EQ(CApiRequest::kStatusNoAnswer, m_log.Calls()[0].status);
     EXPECT_EQ(0, request.responses.load());
     EXPECT_FALSE(m_folder.FileExists("HmydCache") &&
-                 CRawDatabase(CTemporaryProgramFolder::PhonePath("HmydCache"))
+                 CUnlockedReader(CTemporaryProgramFolder::PhonePath("HmydCache"))
                          .Number("select count(*) from STRING_CACHE;") > 0);
     EXPECT_EQ(1, m_busy.stops);
 }

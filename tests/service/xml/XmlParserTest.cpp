@@ -348,6 +348,45 @@ TEST(XmlParser, SetUtf8ReadsTheBodyAsSetTextReadsItsWideForm)
     }
 }
 
+// Long ASCII runs before, between and after other characters, with the first other byte at
+// each place of an eight-byte step: both 8-bit inputs read as SetText reads their wide form.
+TEST(XmlParser, AsciiRunsReadAsTheirWideForm)
+{
+    const std::string home = "\xED\x99\x88\xEB\x9C\xB0";
+    for (int run = 0; run < 20; ++run) {
+        const std::string ascii = "<a>" + std::string(static_cast<std::size_t>(run), 'x');
+        const std::string bodies[] = {
+            ascii + home + "</a>",
+            ascii + "\xFF" + "yy</a>",
+            ascii + "\xED\x99" + "</a>",
+            ascii + home + std::string(static_cast<std::size_t>(run), 'z') + home + "</a>",
+            ascii + "</a>",
+        };
+        for (const std::string& body : bodies) {
+            SCOPED_TRACE(body);
+            CXmlTraceParser parser;
+            ASSERT_TRUE(
+                parser.SetUtf8(reinterpret_cast<const BYTE*>(body.data()), static_cast<int>(body.size())));
+            parser.Run();
+            EXPECT_EQ(TraceThroughWideText(body), parser.trace);
+        }
+        // The same in the ANSI page: its wide form, handed to SetText, is the reference.
+        const std::string ansi = ascii + "\xC8\xA8\xB6\xE3" + ascii.substr(3) + "\xC8" + "</a>";
+        std::u16string wide(ansi.size(), u'\0');
+        wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, ansi.data(),
+                                                                 static_cast<int>(ansi.size()), wide.data(),
+                                                                 static_cast<int>(wide.size()))));
+        CXmlTraceParser reference;
+        ASSERT_TRUE(reference.SetText(wide.c_str()));
+        reference.Run();
+        CXmlTraceParser parser;
+        ASSERT_TRUE(
+            parser.SetAnsi(reinterpret_cast<const BYTE*>(ansi.data()), static_cast<int>(ansi.size())));
+        parser.Run();
+        EXPECT_EQ(reference.trace, parser.trace) << run;
+    }
+}
+
 TEST(XmlParser, SetUtf8TakesOnlyTheBytesItIsGiven)
 {
     const std::string body = "<a>one</a><b>two</b>";
