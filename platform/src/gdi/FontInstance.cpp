@@ -1,16 +1,18 @@
 #include "gdi/FontInstance.h"
 
-#include "gdi/FontLibrary.h"
 #include "platform/DeviceMetrics.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
 #include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <utility>
 
 namespace platform {
 
@@ -53,20 +55,41 @@ CachedGlyph::~CachedGlyph()
     }
 }
 
-CFontInstance::CFontInstance(FT_FaceRec_* face, bool bold, LONG height)
-    : m_face(face), m_pages(new std::atomic<CGlyphPage*>[kPageCount]),
+CFontInstance::CFontInstance(std::shared_ptr<CSharedFace> face, bool bold, LONG height)
+    : m_sharedFace(std::move(face)), m_face(m_sharedFace->GetFace()),
+      m_pages(new std::atomic<CGlyphPage*>[kPageCount]),
       m_advancePages(new std::atomic<CAdvancePage*>[kPageCount])
 {
     for (int i = 0; i < kPageCount; ++i) {
         m_pages[i].store(nullptr, std::memory_order_relaxed);
         m_advancePages[i].store(nullptr, std::memory_order_relaxed);
     }
+    std::lock_guard lock(m_sharedFace->GetLock());
+    if (FT_New_Size(m_face, &m_size) != 0) {
+        throw std::bad_alloc();
+    }
+    ActivateSize();
     ComputeMetrics(bold, height);
 }
 
+// The library keeps its instances for the life of the process; one that goes takes its glyphs
+// out of the shared cache, freeing their room and their keys (its address) for later instances.
 CFontInstance::~CFontInstance()
 {
-    CFontLibrary::GetInstance().CloseFace(m_face);
+    for (const std::unique_ptr<CachedGlyph>& glyph : m_ownedGlyphs) {
+        if (glyph->pixmanGlyph != nullptr) {
+            CPixmanGlyphCache::GetInstance().Remove(this, glyph.get());
+        }
+    }
+    std::lock_guard lock(m_sharedFace->GetLock());
+    FT_Done_Size(m_size);
+}
+
+// The face loads glyphs at the size last activated: every load, under the face lock, activates
+// the instance's own.
+void CFontInstance::ActivateSize()
+{
+    FT_Activate_Size(m_size);
 }
 
 // The cell is the face's Windows ascent and descent (OS/2 usWinAscent and usWinDescent), as the
@@ -142,7 +165,7 @@ const CachedGlyph& CFontInstance::GetGlyph(char32_t code)
         return *glyph;
     }
 
-    std::lock_guard lock(m_faceLock);
+    std::lock_guard lock(m_sharedFace->GetLock());
     std::atomic<const CachedGlyph*>& entry =
         MakePage(m_pages[code >> kPageBits], m_ownedPages)[code & (kPageSize - 1)];
     if (const CachedGlyph* glyph = entry.load(std::memory_order_acquire); glyph != nullptr) {
@@ -170,7 +193,7 @@ int CFontInstance::GetAdvance(char32_t code)
         }
     }
 
-    std::lock_guard lock(m_faceLock);
+    std::lock_guard lock(m_sharedFace->GetLock());
     std::atomic<int>& entry = MakePage(m_advancePages[code >> kPageBits], m_ownedAdvancePages)[slot];
     if (const int known = entry.load(std::memory_order_acquire); known != 0) {
         return known - 1;
@@ -184,6 +207,7 @@ int CFontInstance::GetAdvance(char32_t code)
 // when that fails. False when neither loads.
 bool CFontInstance::LoadGlyph(char32_t code, bool render)
 {
+    ActivateSize();
     const FT_Int32 flags = FT_LOAD_TARGET_LIGHT | (render ? FT_LOAD_RENDER : 0);
     return FT_Load_Char(m_face, code, flags) == 0 || FT_Load_Glyph(m_face, 0, flags) == 0;
 }
@@ -222,7 +246,8 @@ std::unique_ptr<CachedGlyph> CFontInstance::RenderGlyph(char32_t code)
         pixman_image_t* sink = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1, 1, &scratch, 4);
         pixman_image_composite32(PIXMAN_OP_SRC, glyph->mask, nullptr, sink, 0, 0, 0, 0, 0, 0, 1, 1);
         pixman_image_unref(sink);
-        glyph->pixmanGlyph = m_pixmanGlyphs.Insert(glyph.get(), glyph->left, glyph->top, glyph->mask);
+        glyph->pixmanGlyph =
+            CPixmanGlyphCache::GetInstance().Insert(this, glyph.get(), glyph->left, glyph->top, glyph->mask);
     }
     return glyph;
 }

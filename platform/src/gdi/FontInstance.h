@@ -4,10 +4,11 @@
 //
 // Glyphs and advances are looked up without a lock: each code point's entry is published once
 // with release order and never changed, so readers on any thread see a complete glyph. Loading a
-// missing one takes the face lock (FreeType faces are not thread-safe).
+// missing one takes the lock of the face, which the other sizes of its file share.
 #pragma once
 
 #include "gdi/PixmanGlyphCache.h"
+#include "gdi/SharedFace.h"
 #include "platform/GdiText.h"
 
 #include <array>
@@ -17,6 +18,7 @@
 #include <vector>
 
 struct FT_FaceRec_;
+struct FT_SizeRec_;
 union pixman_image;
 
 namespace platform {
@@ -36,16 +38,17 @@ struct CachedGlyph
     int pitch = 0;                     // bytes per coverage row, a multiple of 4
     std::unique_ptr<BYTE[]> coverage;  // height rows of pitch bytes
     pixman_image* mask = nullptr;      // owned: an a8 image over coverage; null without pixels
-    const void* pixmanGlyph = nullptr; // not owned: the copy in the font's pixman glyph cache; null
-                                       // without pixels or when the cache refused it
+    const void* pixmanGlyph = nullptr; // not owned: the copy in the process's pixman glyph cache
+                                       // (removed by the font instance); null without pixels or
+                                       // when the cache refused it
 };
 
 class CFontInstance
 {
 public:
-    // Takes ownership of face (already opened); sizes it for the height as LOGFONTW::lfHeight
-    // gives it (positive: cell height, negative: em height).
-    CFontInstance(FT_FaceRec_* face, bool bold, LONG height);
+    // A size of face for the height as LOGFONTW::lfHeight gives it (positive: cell height,
+    // negative: em height).
+    CFontInstance(std::shared_ptr<CSharedFace> face, bool bold, LONG height);
     CFontInstance(const CFontInstance&) = delete;
     CFontInstance& operator=(const CFontInstance&) = delete;
     ~CFontInstance();
@@ -55,7 +58,7 @@ public:
     // Blends glyphs whose pixmanGlyph is set, as CPixmanGlyphCache::Composite does.
     void CompositeGlyphs(pixman_image* source, pixman_image* dest, const pixman_glyph_t* glyphs, int count)
     {
-        m_pixmanGlyphs.Composite(source, dest, glyphs, count);
+        CPixmanGlyphCache::GetInstance().Composite(source, dest, glyphs, count);
     }
     // The glyph's advance, without rendering the glyph when it is not rendered yet.
     int GetAdvance(char32_t code);
@@ -67,20 +70,22 @@ private:
     using CGlyphPage = std::array<std::atomic<const CachedGlyph*>, kPageSize>;
     using CAdvancePage = std::array<std::atomic<int>, kPageSize>; // advance + 1; 0 while unknown
 
+    void ActivateSize();
     void ComputeMetrics(bool bold, LONG height);
     const CachedGlyph* FindGlyph(char32_t code) const;
     bool LoadGlyph(char32_t code, bool render);
     std::unique_ptr<CachedGlyph> RenderGlyph(char32_t code);
 
-    FT_FaceRec_* m_face; // owned
+    std::shared_ptr<CSharedFace> m_sharedFace; // its lock guards m_face, m_size and the owned pages
+                                               // and glyphs
+    FT_FaceRec_* m_face;                       // not owned: m_sharedFace's
+    FT_SizeRec_* m_size = nullptr;             // owned: this instance's size of m_face
     TEXTMETRICW m_metrics{};
     std::unique_ptr<std::atomic<CGlyphPage*>[]> m_pages;
     std::unique_ptr<std::atomic<CAdvancePage*>[]> m_advancePages;
-    std::mutex m_faceLock; // guards m_face and the owned pages and glyphs
     std::vector<std::unique_ptr<CGlyphPage>> m_ownedPages;
     std::vector<std::unique_ptr<CAdvancePage>> m_ownedAdvancePages;
     std::vector<std::unique_ptr<CachedGlyph>> m_ownedGlyphs;
-    CPixmanGlyphCache m_pixmanGlyphs;
 };
 
 } // namespace platform

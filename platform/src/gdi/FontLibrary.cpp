@@ -80,6 +80,26 @@ std::shared_ptr<CFontInstance> CFontLibrary::GetFont(LONG weight, LONG height)
     if (auto found = m_fonts.find(key); found != m_fonts.end()) {
         return found->second;
     }
+    std::shared_ptr<CSharedFace>& face = m_faces[bold ? 1 : 0];
+    if (face == nullptr) {
+        face = OpenFaceLocked(bold);
+        if (face == nullptr) {
+            return nullptr;
+        }
+    }
+    auto font = std::make_shared<CFontInstance>(face, bold, height);
+    m_fonts.emplace(key, font);
+    return font;
+}
+
+std::unique_ptr<CSharedFace> CFontLibrary::OpenFace(bool bold)
+{
+    std::lock_guard lock(m_lock);
+    return OpenFaceLocked(bold);
+}
+
+std::unique_ptr<CSharedFace> CFontLibrary::OpenFaceLocked(bool bold)
+{
     const CFontFile* file = LoadFile(bold);
     if (m_library == nullptr || file == nullptr) {
         return nullptr;
@@ -89,9 +109,7 @@ std::shared_ptr<CFontInstance> CFontLibrary::GetFont(LONG weight, LONG height)
         std::fprintf(stderr, "platform: FreeType cannot read the font file %s\n", kFontFiles[bold ? 1 : 0]);
         return nullptr;
     }
-    auto font = std::make_shared<CFontInstance>(face, bold, height);
-    m_fonts.emplace(key, font);
-    return font;
+    return std::make_unique<CSharedFace>(face);
 }
 
 void CFontLibrary::CloseFace(FT_FaceRec_* face)

@@ -2,6 +2,12 @@
 
 namespace platform {
 
+CPixmanGlyphCache& CPixmanGlyphCache::GetInstance()
+{
+    static CPixmanGlyphCache* cache = new CPixmanGlyphCache();
+    return *cache;
+}
+
 CPixmanGlyphCache::~CPixmanGlyphCache()
 {
     if (m_cache != nullptr) {
@@ -10,9 +16,9 @@ CPixmanGlyphCache::~CPixmanGlyphCache()
     }
 }
 
-// pixman's cache clears a table of a quarter megabyte when it is made: made at the first glyph,
-// so that a face only measured never pays for it.
-const void* CPixmanGlyphCache::Insert(const void* key, int left, int top, pixman_image_t* mask)
+// Made at the first glyph, so that a program that only measures never pays for the table.
+const void* CPixmanGlyphCache::Insert(const void* font, const void* key, int left, int top,
+                                      pixman_image_t* mask)
 {
     std::lock_guard lock(m_lock);
     if (m_cache == nullptr) {
@@ -22,7 +28,16 @@ const void* CPixmanGlyphCache::Insert(const void* key, int left, int top, pixman
         }
         pixman_glyph_cache_freeze(m_cache);
     }
-    return pixman_glyph_cache_insert(m_cache, this, const_cast<void*>(key), -left, top, mask);
+    return pixman_glyph_cache_insert(m_cache, const_cast<void*>(font), const_cast<void*>(key), -left, top,
+                                     mask);
+}
+
+void CPixmanGlyphCache::Remove(const void* font, const void* key)
+{
+    std::lock_guard lock(m_lock);
+    if (m_cache != nullptr) {
+        pixman_glyph_cache_remove(m_cache, const_cast<void*>(font), const_cast<void*>(key));
+    }
 }
 
 void CPixmanGlyphCache::Composite(pixman_image_t* source, pixman_image_t* dest, const pixman_glyph_t* glyphs,
