@@ -5,9 +5,6 @@
 #include "platform/Sync.h"
 #include "platform/Thread.h"
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 std::mutex g_instanceLock;
@@ -66,7 +63,6 @@ CCacheQueue::~CCacheQueue()
         std::lock_guard<std::mutex> guard(m_lock);
         m_stopping = true;
         m_jobs.RemoveAll();
-        CountJobs();
         worker = m_worker;
         m_worker = nullptr;
     }
@@ -103,11 +99,8 @@ bool CCacheQueue::Enqueue(const CCacheJob& job)
     m_jobs.AddTail(job);
     if (!m_stopped) {
         m_jobAdded.notify_one();
-        // Last: the worker looking for a job takes the lock as soon as it sees the count.
-        CountJobs();
         return true;
     }
-    CountJobs();
     if (m_worker != nullptr) {
         // The previous worker has left the queue for good; its handle is no longer needed.
         CloseHandle(m_worker);
@@ -117,7 +110,6 @@ bool CCacheQueue::Enqueue(const CCacheJob& job)
     HANDLE worker = CreateThread(nullptr, 0, WorkerProc, this, 0, &threadId);
     if (worker == nullptr) {
         m_jobs.RemoveTailNoReturn();
-        CountJobs();
         return false;
     }
     m_worker = worker;
@@ -151,7 +143,6 @@ void CCacheQueue::WithdrawJobs(void* owner)
             m_jobs.RemoveAt(current);
         }
     }
-    CountJobs();
     if (GetCurrentThreadId() == m_workerThreadId) {
         return;
     }
@@ -176,8 +167,7 @@ void CCacheQueue::RunJobs()
         CCacheJob job;
         CCacheJob result;
         {
-            std::unique_lock<std::mutex> lock(m_lock, std::defer_lock);
-            TakeLock(lock);
+            std::unique_lock<std::mutex> lock(m_lock);
             m_jobAdded.wait(lock, [&] { return !m_jobs.IsEmpty() || m_stopping; });
             if (m_stopping) {
                 // The last touch of the queue: from here the thread only returns.
@@ -186,7 +176,6 @@ void CCacheQueue::RunJobs()
                 return;
             }
             job = m_jobs.RemoveHead();
-            CountJobs();
             if (!IsKnownMode(job.GetMode())) {
                 continue;
             }
@@ -199,41 +188,7 @@ void CCacheQueue::RunJobs()
             m_runningOwner = nullptr;
         }
         m_callbackDone.notify_all();
-        AwaitNextJob();
     }
-}
-
-void CCacheQueue::AwaitNextJob()
-{
-    // A caller answered from the cache often asks again at once: a short look for the next job
-    // before the worker sleeps spares both sides a sleep and a wake-up. Only the count is read
-    // here; the job itself is taken under the lock as always.
-    const auto until = std::chrono::steady_clock::now() + kNextJobSpin;
-    while (m_pendingJobs.load(std::memory_order_acquire) == 0 &&
-           !m_stopping.load(std::memory_order_acquire)) {
-        if (std::chrono::steady_clock::now() >= until) {
-            return;
-        }
-        // The caller may be waiting for this processor.
-        std::this_thread::yield();
-    }
-}
-
-void CCacheQueue::TakeLock(std::unique_lock<std::mutex>& lock)
-{
-    // A producer holds the lock only while it appends a job: trying again for a moment is
-    // quicker than sleeping on the lock and waiting to be woken.
-    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        if (lock.try_lock()) {
-            return;
-        }
-    }
-    lock.lock();
-}
-
-void CCacheQueue::CountJobs()
-{
-    m_pendingJobs.store(static_cast<int>(m_jobs.GetCount()), std::memory_order_release);
 }
 
 void CCacheQueue::RunDatabaseStep(const CCacheJob& job, CCacheJob& result)

@@ -3,13 +3,10 @@
 // Producers (the request managers, on the UI thread and on their workers) append jobs; one
 // worker thread, started by the first job, takes them first in first out and, when the list is
 // empty, waits for the next job rather than ending, so a burst of calls never waits for a new
-// thread; it ends when the queue goes. Before it sleeps, the worker looks for a next job for a
-// moment (kNextJobSpin), reading only the job count and giving the processor away between
-// looks, so a caller that asks again at once is served without a wake-up. For each job the
-// worker, in one locked step, takes it off the list and runs its database operation (store,
-// delete or look up); then, outside the lock, it runs the job's callback: the delete callback
-// with the owner, the look-up callback with the owner and a job holding what was found. The
-// database stays open between jobs.
+// thread; it ends when the queue goes. For each job the worker, in one locked step, takes it off
+// the list and runs its database operation (store, delete or look up); then, outside the lock,
+// it runs the job's callback: the delete callback with the owner, the look-up callback with the
+// owner and a job holding what was found. The database stays open between jobs.
 //
 // Reset empties the cache: pending jobs are not forgotten but completed as cancelled (the
 // worker runs their callbacks without touching the file), and under the lock, so never in the
@@ -25,8 +22,6 @@
 #include "shell/UrlCacheDb.h"
 #include "shell/VirtualBase.h"
 
-#include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -69,18 +64,8 @@ public:
     int GetPendingCount();
 
 private:
-    // How long the worker looks for a next job after one before it sleeps.
-    static constexpr std::chrono::microseconds kNextJobSpin{200};
-    // How often the worker tries the lock before it sleeps on it.
-    static constexpr int kLockAttempts = 1000;
-
     static DWORD WorkerProc(LPVOID queue);
     void RunJobs();
-    // Returns when a job is pending, the queue stops, or the short look for one ends.
-    void AwaitNextJob();
-    void TakeLock(std::unique_lock<std::mutex>& lock);
-    // Called under the lock after each change of the list.
-    void CountJobs();
     // The job's database operation; what a look-up found goes into result.
     void RunDatabaseStep(const CCacheJob& job, CCacheJob& result);
     static void RunCallback(const CCacheJob& job, CCacheJob& result);
@@ -94,9 +79,7 @@ private:
     HANDLE m_worker = nullptr; // owned
     DWORD m_workerThreadId = 0;
     bool m_stopped = true;
-    std::atomic<bool> m_stopping{false};
-    // The length of m_jobs, for the worker's look between jobs without the lock.
-    std::atomic<int> m_pendingJobs{0};
+    bool m_stopping = false;
     void* m_runningOwner = nullptr; // not owned: the owner whose callback runs now
     CString m_fileName;
     CUrlCacheDb m_database;
