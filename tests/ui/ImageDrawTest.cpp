@@ -3,6 +3,9 @@
 #include "ui/ImagingFactoryHolder.h"
 #include "ui/ImagingImage.h"
 
+#include "imaging/ImageDecoder.h"
+#include "imaging/PictureDrawing.h"
+
 #include "platform/ComPtr.h"
 #include "platform/DeviceMetrics.h"
 
@@ -144,6 +147,45 @@ TEST(ImageOnColor, IsAGdiBitmapCompatibleWithTheDisplay)
     EXPECT_EQ(32, info.bmBitsPixel);
     EXPECT_EQ(nullptr, info.bmBits);
     DeleteObject(bitmap);
+}
+
+TEST(ImageOnColor, HoldsThePicturesPixelsBlendedOverTheColourForEveryKind)
+{
+    // A JPEG drawn whole is copied a strip of rows at a time, the other kinds are decoded and
+    // blended; either way the bitmap holds the decoded picture blended over the colour.
+    const auto gradient = [](int x, int y) {
+        return platform::MakeArgb(0xFF, static_cast<std::uint8_t>(x * 11), static_cast<std::uint8_t>(y * 7),
+                                  0x80);
+    };
+    const auto partlyClear = [](int x, int y) {
+        return platform::MakeArgb(static_cast<std::uint8_t>((x * 37 + y * 11) & 0xFF), 0x20, 0xC0,
+                                  static_cast<std::uint8_t>(y * 7));
+    };
+    struct Case
+    {
+        const char* name;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"jpeg of one strip", JpegOf(MakePicture(9, 6, gradient))},
+        {"jpeg of strips, the last one short", JpegOf(MakePicture(23, 37, gradient))},
+        {"jpeg of whole strips", JpegOf(MakePicture(16, 32, gradient))},
+        {"opaque png", PngOf(MakePicture(11, 7, gradient))},
+        {"png with clear and half-clear parts", PngOf(MakePicture(11, 7, partlyClear))},
+        {"bmp", BmpOf(MakePicture(10, 9, gradient))},
+    };
+    for (COLORREF background : {RGB(255, 255, 255), RGB(10, 20, 30)}) {
+        for (const Case& item : cases) {
+            platform::CPicture picture;
+            ASSERT_TRUE(platform::DecodeImage(item.bytes.data(), item.bytes.size(), &picture)) << item.name;
+            CPixelCanvas expected(picture.GetWidth(), picture.GetHeight(), background);
+            ASSERT_EQ(S_OK, platform::BlendPicture(picture, expected.GetDc(), 0, 0)) << item.name;
+            CImage image(item.bytes.data(), static_cast<int>(item.bytes.size()), background);
+            CPixelCanvas canvas(picture.GetWidth(), picture.GetHeight(), RGB(200, 0, 200));
+            ASSERT_EQ(1, image.DrawToDC(canvas.GetDc(), 0, 0, 0)) << item.name;
+            EXPECT_EQ(expected.ReadAll(), canvas.ReadAll()) << item.name << " on " << std::hex << background;
+        }
+    }
 }
 
 // What the platform's image over the bytes draws at (3, 4) onto a canvas of the given colour.

@@ -12,6 +12,7 @@
 #include "platform/GdiDc.h"
 #include "platform/GdiObjects.h"
 
+#include <algorithm>
 #include <new>
 
 namespace platform {
@@ -41,27 +42,33 @@ PixelFormatID GetStoredPixelFormat(ImageFormat format)
                                                                     : PixelFormat24bppRGB;
 }
 
-// A JPEG has no transparency: drawn whole at its size, its rows are decoded straight into a
-// bitmap that is copied onto the target. Blending opaque pixels gives exactly those pixels, so
-// the picture, its premultiplied copy and the blend are left out. False when the file is not one
-// this path takes (CMYK, damaged), with nothing drawn.
+// Rows of a JPEG decoded at a time before they are copied onto the target: few enough to stay in
+// the cache, many enough that the copies cost little.
+constexpr int kJpegStripRows = 16;
+
+// A JPEG has no transparency: drawn whole at its size, its rows are decoded a strip at a time into
+// a small bitmap that is copied onto the target. Blending opaque pixels gives exactly those
+// pixels, so the picture, its premultiplied copy and the blend are left out. False when the file
+// is not one this path takes (CMYK, damaged before its first row), with nothing drawn.
 bool CopyOpaqueJpeg(const BYTE* data, std::size_t size, HDC hdc, int x, int y, int width, int height)
 {
+    const int stripRows = std::min(height, kJpegStripRows);
     void* bits = nullptr;
-    HBITMAP section = CreateRgbDibSection(hdc, width, -height, 32, &bits);
+    HBITMAP section = CreateRgbDibSection(hdc, width, -stripRows, 32, &bits);
     if (section == nullptr) {
         return false;
     }
-    const CJpegRows rows{static_cast<BYTE*>(bits), static_cast<std::size_t>(width) * 4, width, height};
     bool copied = false;
-    if (DecodeJpegInto(data, size, rows)) {
-        HDC memory = CreateCompatibleDC(hdc);
-        if (memory != nullptr) {
-            HGDIOBJ previous = SelectObject(memory, section);
-            copied = BitBlt(hdc, x, y, width, height, memory, 0, 0, SRCCOPY) != FALSE;
-            SelectObject(memory, previous);
-            DeleteDC(memory);
-        }
+    HDC memory = CreateCompatibleDC(hdc);
+    if (memory != nullptr) {
+        HGDIOBJ previous = SelectObject(memory, section);
+        const CJpegRows strip{static_cast<BYTE*>(bits), static_cast<std::size_t>(width) * 4, width,
+                              stripRows};
+        copied = DecodeJpegInStrips(data, size, width, height, strip, [&](int firstRow, int rowCount) {
+            return BitBlt(hdc, x, y + firstRow, width, rowCount, memory, 0, 0, SRCCOPY) != FALSE;
+        });
+        SelectObject(memory, previous);
+        DeleteDC(memory);
     }
     DeleteObject(section);
     return copied;

@@ -161,6 +161,30 @@ public:
         return true;
     }
 
+    // Strips of up to strip.height rows, each handed to the sink once read. The first is handed on
+    // only when the first row of blocks arrived.
+    bool ReadStripsInto(const CJpegRows& strip, const JpegStripSink& sink)
+    {
+        if (setjmp(m_errors.jump) != 0) {
+            return false;
+        }
+        while (m_info.output_scanline < m_info.output_height) {
+            const auto firstRow = static_cast<int>(m_info.output_scanline);
+            int count = 0;
+            while (count < strip.height && m_info.output_scanline < m_info.output_height) {
+                JSAMPROW row = strip.first + static_cast<std::size_t>(count) * strip.stride;
+                if (jpeg_read_scanlines(&m_info, &row, 1) != 1) {
+                    return false;
+                }
+                ++count;
+            }
+            if (DataEndedInFirstRow() || !sink(firstRow, count)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     bool IsCmyk() const { return m_info.out_color_space == JCS_CMYK; }
 
     bool DataEndedEarly() const { return m_errors.dataEndedEarly; }
@@ -251,16 +275,6 @@ bool DecodeAtScale(const BYTE* data, std::size_t size, int minWidth, int minHeig
     }
     *picture = std::move(decoded);
     return true;
-}
-
-bool DecodeWholeInto(const BYTE* data, std::size_t size, const CJpegRows& rows)
-{
-    CJpegDecoder decoder;
-    if (!decoder.ReadHeader(data, size) || decoder.IsCmyk() || decoder.GetImageWidth() != rows.width ||
-        decoder.GetImageHeight() != rows.height || !decoder.Start(8)) {
-        return false;
-    }
-    return decoder.ReadRowsInto(rows.first, rows.stride) && !decoder.DataEndedInFirstRow();
 }
 
 // Collects the encoder's output in a vector, a block at a time.
@@ -386,10 +400,16 @@ bool DecodeJpegScaled(const BYTE* data, std::size_t size, int minWidth, int minH
     return DecodeAtScale(data, size, minWidth, minHeight, picture, report);
 }
 
-bool DecodeJpegInto(const BYTE* data, std::size_t size, const CJpegRows& rows)
+bool DecodeJpegInStrips(const BYTE* data, std::size_t size, int width, int height, const CJpegRows& strip,
+                        const JpegStripSink& sink)
 {
-    return rows.first != nullptr && rows.stride >= static_cast<std::size_t>(rows.width) * 4 &&
-           DecodeWholeInto(data, size, rows);
+    if (strip.first == nullptr || strip.height <= 0 || strip.width != width ||
+        strip.stride < static_cast<std::size_t>(width) * 4) {
+        return false;
+    }
+    CJpegDecoder decoder;
+    return decoder.ReadHeader(data, size) && !decoder.IsCmyk() && decoder.GetImageWidth() == width &&
+           decoder.GetImageHeight() == height && decoder.Start(8) && decoder.ReadStripsInto(strip, sink);
 }
 
 bool EncodeJpeg(const CPicture& picture, int quality, std::vector<BYTE>* encoded)

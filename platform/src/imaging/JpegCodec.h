@@ -16,6 +16,7 @@
 #include "platform/Types.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -42,10 +43,17 @@ struct CJpegRows
     int height = 0;
 };
 
-// Decodes a greyscale, YCbCr or RGB file whole, at its size, straight into the rows: every pixel
-// opaque, the same pixels DecodeJpeg gives. False, with the rows in any state, for a file of
-// another size or of CMYK inks, or one DecodeJpeg refuses.
-bool DecodeJpegInto(const BYTE* data, std::size_t size, const CJpegRows& rows);
+// Takes the rows of a strip as they are decoded: the strip's first row in the picture and its
+// number of rows. False stops decoding.
+using JpegStripSink = std::function<bool(int firstRow, int rowCount)>;
+
+// Decodes a greyscale, YCbCr or RGB file of width x height whole, at its size, a strip at a time:
+// up to strip.height rows are written into the strip's rows (every pixel opaque, the pixels
+// DecodeJpeg gives) and handed to the sink before the next are read, so a large picture needs no
+// buffer of its size. False, with nothing handed on, for a file of another size or of CMYK inks,
+// or one DecodeJpeg refuses; false too when decoding stops later, after the strips handed on.
+bool DecodeJpegInStrips(const BYTE* data, std::size_t size, int width, int height, const CJpegRows& strip,
+                        const JpegStripSink& sink);
 
 // Encodes the colour channels (alpha is dropped) at quality 1 to 100; values outside are
 // clamped. Appends nothing and returns false when encoding fails.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -345,14 +346,35 @@ TEST(JpegCodec, DrawnWholeAtItsSizeItGivesThePixelsOfTheBlendedPicture)
     }
 }
 
-TEST(JpegCodec, DecodingIntoRowsTakesOnlyAFileOfThatSizeWithoutInks)
+// Decodes the file in strips of the given rows; false with nothing handed on, or true with the
+// strips handed on, each checked to follow the one before.
+bool DecodeInStrips(const Bytes& bytes, int width, int height, const platform::CJpegRows& strip, int* handed)
+{
+    *handed = 0;
+    int nextRow = 0;
+    return platform::DecodeJpegInStrips(bytes.data(), bytes.size(), width, height, strip,
+                                        [&](int firstRow, int rowCount) {
+                                            EXPECT_EQ(nextRow, firstRow);
+                                            nextRow = firstRow + rowCount;
+                                            ++*handed;
+                                            return true;
+                                        });
+}
+
+TEST(JpegCodec, DecodingInStripsTakesOnlyAFileOfThatSizeWithoutInks)
 {
     const Bytes bytes = fixtures::WriteJpeg(GradientSource(37, 29));
     std::vector<BYTE> bits(40 * 4 * 29, 0x55);
-    EXPECT_FALSE(platform::DecodeJpegInto(bytes.data(), bytes.size(), {bits.data(), 40 * 4, 36, 29}));
-    EXPECT_FALSE(platform::DecodeJpegInto(bytes.data(), bytes.size(), {bits.data(), 36 * 4, 37, 29}))
+    int handed = 0;
+    EXPECT_FALSE(DecodeInStrips(bytes, 36, 29, {bits.data(), 40 * 4, 36, 29}, &handed));
+    EXPECT_EQ(0, handed);
+    EXPECT_FALSE(DecodeInStrips(bytes, 37, 28, {bits.data(), 40 * 4, 37, 29}, &handed));
+    EXPECT_EQ(0, handed);
+    EXPECT_FALSE(DecodeInStrips(bytes, 37, 29, {bits.data(), 36 * 4, 37, 29}, &handed))
         << "rows narrower than the picture";
-    ASSERT_TRUE(platform::DecodeJpegInto(bytes.data(), bytes.size(), {bits.data(), 40 * 4, 37, 29}));
+    EXPECT_EQ(0, handed);
+    ASSERT_TRUE(DecodeInStrips(bytes, 37, 29, {bits.data(), 40 * 4, 37, 29}, &handed));
+    EXPECT_EQ(1, handed) << "a strip as tall as the picture holds it whole";
     CPicture picture;
     ASSERT_TRUE(platform::DecodeJpeg(bytes.data(), bytes.size(), &picture));
     for (int y = 0; y < 29; ++y) {
@@ -363,11 +385,68 @@ TEST(JpegCodec, DecodingIntoRowsTakesOnlyAFileOfThatSizeWithoutInks)
     for (const auto& item : DecodeCases()) {
         if (item.source.colorSpace == JCS_CMYK) {
             const Bytes inks = fixtures::WriteJpeg(item.source);
-            std::vector<BYTE> inkBits(16 * 4 * 16);
-            EXPECT_FALSE(
-                platform::DecodeJpegInto(inks.data(), inks.size(), {inkBits.data(), 16 * 4, 16, 16}));
+            const int width = item.source.width;
+            const int height = item.source.height;
+            std::vector<BYTE> inkBits(static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height));
+            EXPECT_FALSE(DecodeInStrips(inks, width, height,
+                                        {inkBits.data(), static_cast<std::size_t>(width) * 4, width, height},
+                                        &handed))
+                << item.name;
+            EXPECT_EQ(0, handed) << item.name;
         }
     }
+}
+
+TEST(JpegCodec, DecodingInStripsHandsOnEveryRowOfTheWholeDecodeInOrder)
+{
+    struct Case
+    {
+        int width;
+        int height;
+        int stripRows;
+    };
+    const Case cases[] = {{37, 29, 16}, {37, 29, 1}, {20, 5, 16}, {16, 32, 16}, {16, 32, 32}, {9, 40, 7}};
+    for (const Case& item : cases) {
+        const Bytes bytes = fixtures::WriteJpeg(GradientSource(item.width, item.height));
+        CPicture whole;
+        ASSERT_TRUE(platform::DecodeJpeg(bytes.data(), bytes.size(), &whole));
+        const std::size_t stride = static_cast<std::size_t>(item.width) * 4;
+        std::vector<BYTE> strip(stride * static_cast<std::size_t>(item.stripRows));
+        int nextRow = 0;
+        const auto check = [&](int firstRow, int rowCount) {
+            EXPECT_EQ(nextRow, firstRow);
+            EXPECT_EQ(std::min(item.stripRows, item.height - firstRow), rowCount);
+            for (int row = 0; row < rowCount; ++row) {
+                EXPECT_EQ(0, std::memcmp(strip.data() + static_cast<std::size_t>(row) * stride,
+                                         whole.GetRowBytes(firstRow + row), stride))
+                    << "row " << firstRow + row;
+            }
+            nextRow = firstRow + rowCount;
+            return true;
+        };
+        EXPECT_TRUE(platform::DecodeJpegInStrips(bytes.data(), bytes.size(), item.width, item.height,
+                                                 {strip.data(), stride, item.width, item.stripRows}, check))
+            << item.width << "x" << item.height << " in strips of " << item.stripRows;
+        EXPECT_EQ(item.height, nextRow) << item.width << "x" << item.height;
+    }
+}
+
+TEST(JpegCodec, DecodingInStripsHandsOnNothingWhenTheFirstRowIsMissingAndStopsWhenTold)
+{
+    const Bytes good = fixtures::WriteJpeg(GradientSource(37, 29));
+    const std::size_t scan = FindMarker(good, 0xDA);
+    ASSERT_LT(scan, good.size());
+    const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(scan + 20));
+    std::vector<BYTE> strip(37 * 4 * 16);
+    const platform::CJpegRows rows{strip.data(), 37 * 4, 37, 16};
+    int handed = 0;
+    EXPECT_FALSE(DecodeInStrips(cut, 37, 29, rows, &handed)) << "cut a few bytes into the scan";
+    EXPECT_EQ(0, handed);
+    EXPECT_FALSE(platform::DecodeJpegInStrips(good.data(), good.size(), 37, 29, rows, [&](int, int) {
+        ++handed;
+        return false;
+    }));
+    EXPECT_EQ(1, handed) << "a sink that says stop is handed no more strips";
 }
 
 TEST(JpegCodec, KeepsTheRowsThatArrivedWhenTheDataEndsEarly)
