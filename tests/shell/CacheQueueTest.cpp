@@ -5,6 +5,7 @@
 #include "support/Patience.h"
 #include "support/PhoneDatabase.h"
 #include "support/Printers.h"
+#include "support/ThreadHold.h"
 
 #include <gtest/gtest.h>
 
@@ -94,32 +95,15 @@ struct CGate
 
     static int OnLookup(void* owner, CCacheJob* job)
     {
-        auto* gate = static_cast<CGate*>(owner);
-        std::unique_lock<std::mutex> guard(gate->lock);
-        gate->entered = true;
-        gate->changed.notify_all();
-        gate->changed.wait(guard, [&] { return gate->open; });
+        static_cast<CGate*>(owner)->hold.Enter();
         return 0;
     }
 
-    bool WaitEntered()
-    {
-        std::unique_lock<std::mutex> guard(lock);
-        return changed.wait_for(guard, kPatience, [&] { return entered; });
-    }
-
-    void Open()
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        open = true;
-        changed.notify_all();
-    }
+    bool WaitEntered() { return hold.AwaitEntered(); }
+    void Open() { hold.Open(); }
 
     CCacheQueue& queue;
-    std::mutex lock;
-    std::condition_variable changed;
-    bool entered = false;
-    bool open = false;
+    CThreadHold hold;
 };
 
 CCacheJob Lookup(const WCHAR* key, void* owner, const WCHAR* table = u"STRING_CACHE")

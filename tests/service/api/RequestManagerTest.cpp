@@ -15,6 +15,7 @@
 #include "support/PhoneDatabase.h"
 #include "support/Printers.h"
 #include "support/ScriptedServer.h"
+#include "support/ThreadHold.h"
 #include "support/Trickle.h"
 
 #include <gtest/gtest.h>
@@ -129,11 +130,7 @@ struct CQueueGate
 
     static int OnLookup(void* owner, CCacheJob* job)
     {
-        auto* gate = static_cast<CQueueGate*>(owner);
-        std::unique_lock<std::mutex> guard(gate->lock);
-        gate->entered = true;
-        gate->changed.notify_all();
-        gate->changed.wait(guard, [&] { return gate->open; });
+        static_cast<CQueueGate*>(owner)->hold.Enter();
         return 0;
     }
 
@@ -145,21 +142,12 @@ struct CQueueGate
         job.SetMode(CCacheJob::kLookup);
         job.SetLookupCallback(this, OnLookup);
         ASSERT_TRUE(CCacheQueue::GetInstance()->Enqueue(job));
-        std::unique_lock<std::mutex> guard(lock);
-        ASSERT_TRUE(changed.wait_for(guard, kPatience, [&] { return entered; }));
+        ASSERT_TRUE(hold.AwaitEntered());
     }
 
-    void Open()
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        open = true;
-        changed.notify_all();
-    }
+    void Open() { hold.Open(); }
 
-    std::mutex lock;
-    std::condition_variable changed;
-    bool entered = false;
-    bool open = false;
+    CThreadHold hold;
 };
 
 std::string Answer(int status, const std::string& body)
@@ -604,47 +592,17 @@ TEST_F(RequestManagerThreads, CancelDuringTheReceiveEndsTheCallAndTheManagerGoes
     EXPECT_EQ(&next, m_log.Calls()[0].request);
 }
 
-// Stops the thread that enters it until the test opens it.
-struct CHold
-{
-    void Enter()
-    {
-        std::unique_lock<std::mutex> guard(lock);
-        entered = true;
-        changed.notify_all();
-        changed.wait(guard, [&] { return open; });
-    }
-
-    bool AwaitEntered()
-    {
-        std::unique_lock<std::mutex> guard(lock);
-        return changed.wait_for(guard, kPatience, [&] { return entered; });
-    }
-
-    void Open()
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        open = true;
-        changed.notify_all();
-    }
-
-    std::mutex lock;
-    std::condition_variable changed;
-    bool entered = false;
-    bool open = false;
-};
-
 // Where a worker is still busy with the call when the screen cancels it: reading a long answer,
 // or inside the callback. After the hold each writes into the object the screen owns.
 struct CHeldCall
 {
-    CHold* readingHold = nullptr;
-    CHold* callbackHold = nullptr;
+    CThreadHold* readingHold = nullptr;
+    CThreadHold* callbackHold = nullptr;
     // Set by the test once Cancel has returned; the held thread notes whether it went on after.
     std::atomic<bool>* cancelReturned = nullptr;
     std::atomic<bool>* touchedAfterCancel = nullptr;
 
-    void Resume(CHold* hold)
+    void Resume(CThreadHold* hold)
     {
         hold->Enter();
         // Gives a Cancel that wrongly returned time to return and free what the thread goes on
@@ -697,7 +655,7 @@ TEST_F(RequestManagerThreads, NothingOfACancelledCallRunsAfterCancelWhateverTheC
 {
     for (const bool inCallback : {false, true}) {
         SCOPED_TRACE(inCallback ? "held in the callback" : "held reading the answer");
-        CHold hold;
+        CThreadHold hold;
         std::atomic<bool> cancelReturned{false};
         std::atomic<bool> touchedAfterCancel{false};
         CHeldCall held;
