@@ -38,10 +38,9 @@ void AssignAnsiText(CString& out, const char* text, int length)
     }
     // The text is never longer in UTF-16 units than in bytes.
     WCHAR* units = out.GetBufferSetLength(length);
-    int ascii = 0;
-    while (ascii < length && static_cast<unsigned char>(text[ascii]) < 0x80) {
-        units[ascii] = static_cast<WCHAR>(text[ascii]);
-        ++ascii;
+    const int ascii = CountAsciiPrefix(text, length);
+    for (int i = 0; i < ascii; ++i) {
+        units[i] = static_cast<WCHAR>(text[i]);
     }
     int written = ascii;
     if (ascii < length) {
