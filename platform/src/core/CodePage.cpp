@@ -2,10 +2,10 @@
 
 #include "platform/Error.h"
 
+#include "core/KoreanCodePageTables.h"
+
 #include <cstring>
-#include <iconv.h>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -109,56 +109,6 @@ int EncodeUtf8(char32_t code, char* bytes)
     return 4;
 }
 
-// Code page 949, tabulated once from iconv: every double-byte code to its character and every
-// BMP character to its bytes. The tables are built on first use and read-only afterwards.
-class CKoreanTables
-{
-public:
-    static const CKoreanTables& Get()
-    {
-        static const CKoreanTables tables;
-        return tables;
-    }
-
-    // 0 when the pair is not a character of the page.
-    char16_t Decode(unsigned char lead, unsigned char trail) const { return m_toWide[lead * 256 + trail]; }
-    // 0 when the page has no such character; else the two bytes, lead byte high.
-    std::uint16_t Encode(char16_t character) const { return m_fromWide[character]; }
-
-private:
-    CKoreanTables() : m_toWide(65536, 0), m_fromWide(65536, 0)
-    {
-        iconv_t handle = iconv_open("UTF-16LE", "CP949");
-        if (handle == reinterpret_cast<iconv_t>(-1)) {
-            return;
-        }
-        for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
-            for (unsigned trail = 0x41; trail <= 0xFE; ++trail) {
-                char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                char16_t units[2] = {0, 0};
-                char* source = bytes;
-                std::size_t sourceLeft = 2;
-                char* target = reinterpret_cast<char*>(units);
-                std::size_t targetLeft = sizeof(units);
-                iconv(handle, nullptr, nullptr, nullptr, nullptr);
-                if (iconv(handle, &source, &sourceLeft, &target, &targetLeft) ==
-                        static_cast<std::size_t>(-1) ||
-                    targetLeft != 2 || units[0] < 0x80) {
-                    continue;
-                }
-                m_toWide[lead * 256 + trail] = units[0];
-                if (m_fromWide[units[0]] == 0) {
-                    m_fromWide[units[0]] = static_cast<std::uint16_t>(lead << 8 | trail);
-                }
-            }
-        }
-        iconv_close(handle);
-    }
-
-    std::vector<char16_t> m_toWide;
-    std::vector<std::uint16_t> m_fromWide;
-};
-
 // Decodes one character of code page 949 at text[i].
 char32_t DecodeKorean(const unsigned char* text, std::size_t length, std::size_t& i, bool& malformed)
 {
@@ -169,7 +119,7 @@ char32_t DecodeKorean(const unsigned char* text, std::size_t length, std::size_t
         return lead;
     }
     if (i + 1 < length) {
-        char16_t character = CKoreanTables::Get().Decode(lead, text[i + 1]);
+        const char16_t character = platform::DecodeKoreanPair(lead, text[i + 1]);
         if (character != 0) {
             i += 2;
             return character;
@@ -226,7 +176,7 @@ int EncodeUtf16(char32_t code, char16_t* units)
 
 // Writes the two bytes of one code point in code page 949 into bytes (one for ASCII); returns
 // how many, 0 when the page has no such character.
-int EncodeKorean(char32_t code, char* bytes, const CKoreanTables& korean)
+int EncodeKorean(char32_t code, char* bytes)
 {
     if (code < 0x80) {
         bytes[0] = static_cast<char>(code);
@@ -235,7 +185,7 @@ int EncodeKorean(char32_t code, char* bytes, const CKoreanTables& korean)
     if (code > 0xFFFF) {
         return 0;
     }
-    const std::uint16_t pair = korean.Encode(static_cast<char16_t>(code));
+    const std::uint16_t pair = platform::EncodeKoreanCharacter(static_cast<char16_t>(code));
     if (pair == 0) {
         return 0;
     }
@@ -367,8 +317,7 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLe
         if (codePage == CP_UTF8) {
             size = EncodeUtf8(code, bytes);
         } else {
-            // The page's tables are built at the first character beyond ASCII.
-            size = malformed ? 0 : EncodeKorean(code, bytes, CKoreanTables::Get());
+            size = malformed ? 0 : EncodeKorean(code, bytes);
             if (size == 0) {
                 written = fallback;
                 size = static_cast<int>(fallbackLength);
