@@ -60,9 +60,7 @@ bool OpenImageResourceStore()
 
 void RecordProgramRunning()
 {
-    if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
-        settings->SetAppRunning(kRunKey, 1);
-    }
+    CSettingsStore::GetInstanceAndSetRunning(kRunKey);
 }
 
 // Every run starts without a URL cache file.

@@ -83,7 +83,18 @@ CSettingsStore* CSettingsStore::s_instance = nullptr;
 CSettingsStore* CSettingsStore::GetInstance()
 {
     if (s_instance == nullptr) {
-        s_instance = new (std::nothrow) CSettingsStore();
+        s_instance = new (std::nothrow) CSettingsStore(EDefaultsSave::Now);
+    }
+    return s_instance;
+}
+
+CSettingsStore* CSettingsStore::GetInstanceAndSetRunning(const CString& runKey)
+{
+    if (s_instance == nullptr) {
+        s_instance = new (std::nothrow) CSettingsStore(EDefaultsSave::WithNextSave);
+    }
+    if (s_instance != nullptr) {
+        s_instance->SetAppRunning(runKey, 1);
     }
     return s_instance;
 }
@@ -99,7 +110,7 @@ void CSettingsStore::DeleteInstance()
     s_instance = nullptr;
 }
 
-CSettingsStore::CSettingsStore()
+CSettingsStore::CSettingsStore(EDefaultsSave defaultsSave)
 {
     // A program path too long for MAX_PATH leaves no path: the store then works in memory only
     // rather than writing to a wrong file.
@@ -107,7 +118,7 @@ CSettingsStore::CSettingsStore()
     if (GetProgramFolder(folder, MAX_PATH)) {
         m_filePath = CString(folder) + FILE_NAME;
     }
-    Load();
+    Load(defaultsSave);
 }
 
 CSettingsStore::~CSettingsStore() = default;
@@ -217,11 +228,11 @@ void CSettingsStore::OnEndElement(LPCSTR /*name*/)
 void CSettingsStore::OnEndDocument()
 {}
 
-void CSettingsStore::Load()
+void CSettingsStore::Load(EDefaultsSave defaultsSave)
 {
     if (m_filePath.IsEmpty()) {
         m_fileRead = true;
-        WriteDefaults();
+        WriteDefaults(defaultsSave);
         return;
     }
     bool missing = false;
@@ -229,18 +240,20 @@ void CSettingsStore::Load()
         m_fileRead = true;
     } else if (missing) {
         m_fileRead = true;
-        WriteDefaults();
+        WriteDefaults(defaultsSave);
     }
 }
 
-void CSettingsStore::WriteDefaults()
+void CSettingsStore::WriteDefaults(EDefaultsSave defaultsSave)
 {
     // One save writes all nine: a run that stops before it leaves no file, which the next start
     // makes new again.
     for (const DefaultSetting& setting : DEFAULT_SETTINGS) {
         PutValue(setting.key, setting.value);
     }
-    Save();
+    if (defaultsSave == EDefaultsSave::Now) {
+        Save();
+    }
 }
 
 CString CSettingsStore::PutValue(const CString& key, const CString& value)

@@ -10,7 +10,8 @@
 // unless the file holds it already (the value set was there): then nothing is written. Save
 // always writes. The calls that set several values (the defaults, the logout, the run flags) set
 // them all first and then write the file once, so they reach the disk together.
-// - No file: it is made new with the nine defaults (WriteDefaults).
+// - No file: it is made new with the nine defaults (WriteDefaults); at the start, together with
+//   the run flag (GetInstanceAndSetRunning).
 // - A file that is there but cannot be opened now (a sibling holds it, it may not be read): it is
 //   left alone. The store starts empty and writes nothing until it has read the file: every
 //   Save first tries to read it again, and once it can, the values read are taken and the values
@@ -41,6 +42,10 @@ public:
     // The one store, made and loaded from its file on the first call; null when it cannot be
     // made.
     static CSettingsStore* GetInstance();
+    // The start's GetInstance and SetAppRunning(runKey, 1) in one: the same store and the same
+    // file, but a store made here on a device without the file writes the new file once, the
+    // defaults with the run flag and the logout, instead of once for each.
+    static CSettingsStore* GetInstanceAndSetRunning(const CString& runKey);
     // The program's store when there is one; never makes one.
     static CSettingsStore* FindInstance();
     // Deletes the store (at shutdown); the next GetInstance makes and loads a new one.
@@ -79,10 +84,17 @@ protected:
     void OnEndDocument() override;
 
 private:
-    CSettingsStore();
+    // When the defaults of a new file are written: at once, or by the save that follows.
+    enum class EDefaultsSave
+    {
+        Now,
+        WithNextSave,
+    };
 
-    void Load();
-    void WriteDefaults();
+    explicit CSettingsStore(EDefaultsSave defaultsSave);
+
+    void Load(EDefaultsSave defaultsSave);
+    void WriteDefaults(EDefaultsSave defaultsSave);
     // The setters' save: as Save, but a file that holds the map already is left as it is (true),
     // so that setting values to what they were costs no new file and no sync.
     bool SaveChanges();

@@ -209,6 +209,64 @@ TEST_F(SettingsStore, CallsSettingSeveralValuesWriteTheFileOnce)
     EXPECT_EQ(CString(u"False"), Restart().GetValue(u"RunMobileOrivo"));
 }
 
+struct StartCase
+{
+    const char* name;
+    const char* file;  // the entries of the file before the start; null: there is no file
+    bool madeBefore;   // the store was made earlier in the run
+    int separateSaves; // the files GetInstance and then SetAppRunning write
+    int combinedSaves; // the files GetInstanceAndSetRunning writes
+};
+
+// The start's call against the two calls it stands for, from the same device: the same file,
+// byte for byte, and the same values; a new file is written once instead of twice.
+TEST_F(SettingsStore, TheStartsOneCallWritesWhatGetInstanceAndSetAppRunningWrite)
+{
+    const StartCase cases[] = {
+        {"a first start", nullptr, false, 2, 1},
+        {"the store made earlier in the run", nullptr, true, 1, 1},
+        {"the file of a run that ended",
+         "<RunMobileOrivo>False</RunMobileOrivo><IsOrivo_Login>False</IsOrivo_Login>", false, 1, 1},
+        {"a login kept for a sibling that runs",
+         "<AuthorityKeyOrivo>k</AuthorityKeyOrivo><IsOrivo_Login>True</IsOrivo_Login>"
+         "<RunPiloContact>True</RunPiloContact>",
+         false, 1, 1},
+        {"the file as this start leaves it",
+         "<RunMobileOrivo>True</RunMobileOrivo><IsOrivo_Login>False</IsOrivo_Login>", false, 0, 0},
+    };
+    for (const StartCase& item : cases) {
+        std::string files[2];
+        CString login[2];
+        for (int combined = 0; combined < 2; ++combined) {
+            CSettingsStore::DeleteInstance();
+            std::filesystem::remove(m_root.HostPath(HOST_PATH));
+            if (item.file != nullptr) {
+                WriteText(Document(DEFAULT_ENTRIES + item.file));
+            }
+            if (item.madeBefore) {
+                Store();
+            }
+            CFileReplacements replacements(m_root.HostPath(PROGRAM_FOLDER));
+            CSettingsStore* store = nullptr;
+            if (combined != 0) {
+                store = CSettingsStore::GetInstanceAndSetRunning(u"RunMobileOrivo");
+            } else {
+                store = &Store();
+                store->SetAppRunning(u"RunMobileOrivo", 1);
+            }
+            ASSERT_NE(nullptr, store) << item.name;
+            EXPECT_EQ(combined != 0 ? item.combinedSaves : item.separateSaves, replacements.Take())
+                << item.name << (combined != 0 ? ", in one call" : ", in two calls");
+            EXPECT_EQ(CString(u"True"), store->GetValue(u"RunMobileOrivo")) << item.name;
+            files[combined] = HostBytes();
+            login[combined] = Restart().GetValue(u"IsOrivo_Login");
+        }
+        EXPECT_FALSE(files[0].empty()) << item.name;
+        EXPECT_EQ(files[0], files[1]) << item.name;
+        EXPECT_EQ(login[0], login[1]) << item.name;
+    }
+}
+
 TEST_F(SettingsStore, ASetterThatChangesNothingLeavesTheFileAndOneAfterASiblingWroteRewritesIt)
 {
     CSettingsStore& store = Store();
