@@ -2,6 +2,12 @@
 // a loopback exchange: the main id call, the same 8 KB XML answer, parsed into its record and
 // handed to the callback both times. Prints the cache hit's time per call as a ratio of the
 // exchange's.
+//
+// A third line, the floor, times the hand-overs a hit cannot do without and nothing else: an
+// empty job given to a waiting worker thread the way the cache queue gives it (appended under a
+// mutex, the worker woken through a condition variable after the unlock, the job taken off
+// under the mutex), and its completion handed back through the same callback count the calls
+// use. Its ratio to the exchange shows how much of the hit is hand-over rather than work.
 #include "platform/HostRoutes.h"
 #include "platform/Module.h"
 #include "service/api/MainIdRequest.h"
@@ -44,12 +50,16 @@ struct CCallbackCount
 {
     static int OnDone(void* user, CApiRequest* request)
     {
-        auto* self = static_cast<CCallbackCount*>(user);
-        std::lock_guard<std::mutex> guard(self->lock);
-        ++self->count;
-        self->status = request->GetStatus();
-        self->changed.notify_all();
+        static_cast<CCallbackCount*>(user)->Count(request->GetStatus());
         return 0;
+    }
+
+    void Count(int callStatus)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        ++count;
+        status = callStatus;
+        changed.notify_all();
     }
 
     // The status of call number target, or 0 when it did not come.
@@ -116,6 +126,69 @@ CBenchDevice& GetDevice()
     return device;
 }
 
+// A worker thread that waits for empty jobs as the cache queue's worker waits for its jobs and
+// completes each through the callback count, as a hit's callback does.
+class CHandoverWorker
+{
+public:
+    explicit CHandoverWorker(CCallbackCount& callbacks) : m_callbacks(callbacks), m_thread([this] { Run(); })
+    {}
+
+    ~CHandoverWorker()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_stopping = true;
+        }
+        m_jobAdded.notify_one();
+        m_thread.join();
+    }
+
+    CHandoverWorker(const CHandoverWorker&) = delete;
+    CHandoverWorker& operator=(const CHandoverWorker&) = delete;
+
+    void Enqueue()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            ++m_pending;
+        }
+        m_jobAdded.notify_one();
+    }
+
+private:
+    void Run()
+    {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(m_lock);
+                m_jobAdded.wait(lock, [&] { return m_pending > 0 || m_stopping; });
+                if (m_stopping) {
+                    return;
+                }
+                --m_pending;
+                m_running = true;
+            }
+            m_callbacks.Count(200);
+            // As the queue marks the end of a callback for a withdrawing owner.
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_running = false;
+            }
+            m_callbackDone.notify_all();
+        }
+    }
+
+    CCallbackCount& m_callbacks;
+    std::mutex m_lock;
+    std::condition_variable m_jobAdded;
+    std::condition_variable m_callbackDone;
+    int m_pending = 0;
+    bool m_running = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
 void CacheHit(benchmark::State& state)
 {
     CBenchDevice& device = GetDevice();
@@ -147,7 +220,22 @@ void LoopbackExchange(benchmark::State& state)
     }
 }
 
+void HandoverFloor(benchmark::State& state)
+{
+    CCallbackCount callbacks;
+    CHandoverWorker worker(callbacks);
+    long long calls = 0;
+    for (auto _ : state) {
+        worker.Enqueue();
+        if (callbacks.WaitFor(++calls) != 200) {
+            state.SkipWithError("no completion");
+            break;
+        }
+    }
+}
+
 BENCHMARK(CacheHit)->UseRealTime();
+BENCHMARK(HandoverFloor)->UseRealTime();
 BENCHMARK(LoopbackExchange)->UseRealTime();
 
 } // namespace
@@ -156,6 +244,8 @@ int main(int argc, char** argv)
 {
     const int result = RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
         reporter.PrintRatio("cache hit / loopback exchange, time per call", "CacheHit", "LoopbackExchange");
+        reporter.PrintRatio("hand-over floor / loopback exchange, time per call", "HandoverFloor",
+                            "LoopbackExchange");
     });
     CCacheQueue::DeleteInstance();
     return result;

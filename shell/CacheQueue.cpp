@@ -5,6 +5,8 @@
 #include "platform/Sync.h"
 #include "platform/Thread.h"
 
+#include <utility>
+
 namespace {
 
 std::mutex g_instanceLock;
@@ -92,15 +94,23 @@ bool CCacheQueue::Enqueue(const CCacheJob& job)
     if (job.GetKey().IsEmpty()) {
         return false;
     }
-    std::lock_guard<std::mutex> guard(m_lock);
-    if (m_stopping) {
-        return false;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_stopping) {
+            return false;
+        }
+        m_jobs.AddTail(job);
+        if (m_stopped) {
+            return StartWorker();
+        }
     }
-    m_jobs.AddTail(job);
-    if (!m_stopped) {
-        m_jobAdded.notify_one();
-        return true;
-    }
+    // After the unlock: a worker woken under the lock would at once have to wait for it again.
+    m_jobAdded.notify_one();
+    return true;
+}
+
+bool CCacheQueue::StartWorker()
+{
     if (m_worker != nullptr) {
         // The previous worker has left the queue for good; its handle is no longer needed.
         CloseHandle(m_worker);
@@ -175,7 +185,8 @@ void CCacheQueue::RunJobs()
                 m_stopped = true;
                 return;
             }
-            job = m_jobs.RemoveHead();
+            job = std::move(m_jobs.GetHead());
+            m_jobs.RemoveHeadNoReturn();
             if (!IsKnownMode(job.GetMode())) {
                 continue;
             }

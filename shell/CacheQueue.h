@@ -64,6 +64,9 @@ public:
     int GetPendingCount();
 
 private:
+    // Starts a worker for the job just appended; under the lock. False (and the job taken back)
+    // when no thread can be started.
+    bool StartWorker();
     static DWORD WorkerProc(LPVOID queue);
     void RunJobs();
     // The job's database operation; what a look-up found goes into result.

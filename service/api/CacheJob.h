@@ -1,6 +1,6 @@
 // CCacheJob: one job of the URL cache queue: store an answer, delete an entry or look one up.
 //
-// A job is copied into the queue and out of it, data bytes included. After a look-up the queue
+// A job is copied into the queue and moved out of it. After a look-up the queue
 // hands the look-up callback a job that holds what was found: the row's key, its bytes and its
 // time, or nothing (no key) when there was no row. A job the queue did not run, because the
 // cache was reset or the queue stopped before its turn, reaches its callback marked cancelled
@@ -30,6 +30,9 @@ public:
     CCacheJob() = default;
     CCacheJob(const CCacheJob&) = default;
     CCacheJob& operator=(const CCacheJob&) = default;
+    // A job taken off the queue is moved, its data with it.
+    CCacheJob(CCacheJob&&) noexcept = default;
+    CCacheJob& operator=(CCacheJob&&) noexcept = default;
     virtual ~CCacheJob() = default;
 
     // Empty texts, no data, mode 0, no callbacks, no owner, not cancelled.
@@ -38,7 +41,7 @@ public:
     void SetKey(const CString& key) { m_key = key; }
     const CString& GetKey() const { return m_key; }
     void SetTableName(const CString& name) { m_tableName = name; }
-    CString GetTableName() const { return m_tableName; }
+    const CString& GetTableName() const { return m_tableName; }
     // The row's local time of storing, 14 digits (YYYYMMDDhhmmss).
     void SetUpdateTime(const CString& time) { m_updateTime = time; }
     const CString& GetUpdateTimeText() const { return m_updateTime; }

@@ -121,6 +121,14 @@ CRequestManager::~CRequestManager()
 
 bool CRequestManager::WaitUntilIdle()
 {
+    {
+        // The phase and the idle event change together under the lock, so an idle manager
+        // needs no wait on the event.
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_phase == kIdle) {
+            return true;
+        }
+    }
     if (WaitForSingleObject(m_idle, kBusyWaitMilliseconds) != WAIT_OBJECT_0) {
         return false;
     }

@@ -1,9 +1,9 @@
 #include "service/api/ScreenSize.h"
 
-#include "platform/Dc.h"
+#include "platform/DeviceMetrics.h"
 
 ScreenSize GetScreenSize()
 {
-    const CDC screen(CreateDCW(u"DISPLAY", nullptr, nullptr, nullptr));
-    return ScreenSize{GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES)};
+    // Asked at each call, so a rotated screen is reported as it stands now.
+    return ScreenSize{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }

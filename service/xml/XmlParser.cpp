@@ -366,7 +366,18 @@ void CXmlParser::ReportText(int start, int end)
     if (start == end) {
         return;
     }
+    const char* text = m_data.data() + start;
+    const auto length = static_cast<std::size_t>(end - start);
+    if (std::memchr(text, '&', length) == nullptr) {
+        // Nothing to decode: the text is handed over where it stands, ended for the call by a
+        // zero in place of the "<" after it.
+        const char after = m_data[static_cast<std::size_t>(end)];
+        m_data[static_cast<std::size_t>(end)] = '\0';
+        OnCharacters(text, end - start);
+        m_data[static_cast<std::size_t>(end)] = after;
+        return;
+    }
     m_text.clear();
-    DecodeEntities(m_data.data() + start, end - start, m_text);
+    DecodeEntities(text, end - start, m_text);
     OnCharacters(m_text.c_str(), static_cast<int>(m_text.size()));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,36 @@ TEST(CacheJob, CopiesOwnTheirBytes)
         EXPECT_NE(job.GetData(), other->GetData());
         EXPECT_EQ(std::string("a\0b", 3), std::string(reinterpret_cast<const char*>(other->GetData()), 3));
     }
+}
+
+TEST(CacheJob, AMovedJobTakesEverythingWithItsBytes)
+{
+    int owner = 0;
+    CCacheJob job;
+    job.SetKey(u"vidiziv.azi/mainid");
+    job.SetTableName(u"IMAGE_CACHE");
+    job.SetUpdateTime(u"20240305150930");
+    job.SetMode(CCacheJob::kDelete);
+    job.SetDeleteCallback(&owner, DeleteProbe);
+    job.SetCancelled(true);
+    const BYTE bytes[] = {'a', 0, 'b'};
+    job.SetData(bytes, 3);
+    const BYTE* held = job.GetData();
+
+    CCacheJob moved(std::move(job));
+    CCacheJob assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(CString(u"vidiziv.azi/mainid"), assigned.GetKey());
+    EXPECT_EQ(CString(u"IMAGE_CACHE"), assigned.GetTableName());
+    EXPECT_EQ(CString(u"20240305150930"), assigned.GetUpdateTimeText());
+    EXPECT_EQ(CCacheJob::kDelete, assigned.GetMode());
+    EXPECT_EQ(&owner, assigned.GetOwner());
+    EXPECT_EQ(&DeleteProbe, assigned.GetDeleteCallback());
+    EXPECT_TRUE(assigned.IsCancelled());
+    ASSERT_EQ(3, assigned.GetLength());
+    // The bytes themselves changed hands, not a copy of them.
+    EXPECT_EQ(held, assigned.GetData());
+    EXPECT_EQ(std::string("a\0b", 3), std::string(reinterpret_cast<const char*>(assigned.GetData()), 3));
 }
 
 TEST(CacheJob, DataIsReplacedOnlyByRealBytes)

@@ -1,6 +1,9 @@
 #include "AnswerMessage.h"
+#include "platform/Dc.h"
+#include "platform/DeviceMetrics.h"
 #include "service/api/LoginRequest.h"
 #include "service/api/MainIdRequest.h"
+#include "service/api/ScreenSize.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +136,16 @@ TEST(ApiRequest, NewRequestAndUserAgent)
     EXPECT_TRUE(request.GetAuthToken().IsEmpty());
     request.SetMyId(u"me");
     EXPECT_EQ(CString(u"me"), request.GetMyId());
+}
+
+// The size is asked of the display itself, as a device context of it reports it.
+TEST(ApiRequest, TheScreenSizeIsTheDisplays)
+{
+    const CDC display(CreateDCW(u"DISPLAY", nullptr, nullptr, nullptr));
+    ASSERT_NE(nullptr, static_cast<HDC>(display));
+    const ScreenSize screen = GetScreenSize();
+    EXPECT_EQ(GetDeviceCaps(display, HORZRES), screen.width);
+    EXPECT_EQ(GetDeviceCaps(display, VERTRES), screen.height);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -170,6 +171,34 @@ TEST(XmlParser, NoInputRunsNoCallback)
     EXPECT_FALSE(parser.SetInput(nullptr));
     EXPECT_FALSE(parser.SetText(nullptr));
     EXPECT_EQ(XML_PARSE_NO_INPUT, parser.Run());
+}
+
+// A text without entities is handed over in place, one with entities decoded into a copy; either
+// way the callback gets the same zero-ended text, and the input is left as it was, so a second
+// run reads it the same.
+TEST(XmlParser, TextsReadTheSameWithAndWithoutEntitiesOnEveryRun)
+{
+    const struct
+    {
+        const char* document;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"<a>plain</a>", {"plain"}},
+        {"<a> trimmed\t</a>", {"trimmed"}},
+        {"<a>x &amp; y</a>", {"x & y"}},
+        {"<r><a>one<b/>two &lt;</a><c>\xB0\xA1</c></r>", {"one", "two <", "\xB0\xA1"}},
+        {"<r><a>1</a><a>2&gt;</a><a>3</a></r>", {"1", "2>", "3"}},
+        {"<a>last<", {"last"}},
+    };
+    for (const auto& entry : cases) {
+        CXmlTraceParser parser;
+        parser.Run(entry.document);
+        const std::string first = parser.trace;
+        EXPECT_EQ(entry.texts, parser.texts) << "document: " << entry.document;
+        parser.Run();
+        EXPECT_EQ(first, parser.trace) << "document: " << entry.document;
+        EXPECT_EQ(entry.texts, parser.texts) << "document: " << entry.document;
+    }
 }
 
 TEST(XmlParser, RunsAgainOnTheSameAndOnNewInput)
