@@ -154,10 +154,20 @@ bool CBitmapImage::IsPlainDraw(const RECT& destination, const RECT* source) cons
 HRESULT CBitmapImage::BlendKeptCopy(HDC hdc, int x, int y)
 {
     std::lock_guard lock(m_keptMutex);
-    if (m_keptForBlend.IsEmpty() && !m_keptForBlend.Create(m_picture, hdc)) {
+    if (m_keptForBlend.IsEmpty() && !KeepCopyForBlend(hdc)) {
         return E_OUTOFMEMORY;
     }
     return m_keptForBlend.Blend(hdc, x, y);
+}
+
+bool CBitmapImage::KeepCopyForBlend(HDC hdc)
+{
+    // Opaque pixels are their own premultiplied form: the section reads the picture's pixels,
+    // which never change. Translucent ones need a premultiplied copy beside the straight ones.
+    if (IsOpaquePicture(m_picture)) {
+        return m_keptForBlend.CreateOver(m_picture);
+    }
+    return m_keptForBlend.Create(m_picture, hdc);
 }
 
 HRESULT CBitmapImage::PushIntoSink(IImageSink* sink)

@@ -2,7 +2,8 @@
 // reference count. Bitmaps of the 24-bit RGB format hold opaque pixels only.
 //
 // The pixels never change once made. A bitmap of at most a screenful drawn whole at its own size
-// keeps its premultiplied copy from the first such draw, so later draws only blend.
+// keeps its premultiplied form from the first such draw, so later draws only blend: a section over
+// its own pixels when they are all opaque, else a premultiplied copy.
 #pragma once
 
 #include "imaging/Picture.h"
@@ -48,12 +49,13 @@ private:
     // Whether a draw is of the whole picture at its own size, one a kept copy serves.
     bool IsPlainDraw(const RECT& destination, const RECT* source) const;
     HRESULT BlendKeptCopy(HDC hdc, int x, int y);
+    bool KeepCopyForBlend(HDC hdc);
 
     std::atomic<ULONG> m_references{0};
     CPicture m_picture;
     PixelFormatID m_pixelFormat;
     std::mutex m_keptMutex;              // drawing threads share the kept copy
-    CPremultipliedBitmap m_keptForBlend; // empty until the first plain draw
+    CPremultipliedBitmap m_keptForBlend; // empty until the first plain draw; may read m_picture
 };
 
 // Scales a picture by the interpolation hint: nearest neighbour, or smooth for every other hint.
