@@ -149,10 +149,18 @@ TEST(ImageOnColor, IsAGdiBitmapCompatibleWithTheDisplay)
     DeleteObject(bitmap);
 }
 
+// The first two thirds of the bytes: a JPEG whose later rows are missing.
+Bytes CutShort(Bytes bytes)
+{
+    bytes.resize(bytes.size() * 2 / 3);
+    return bytes;
+}
+
 TEST(ImageOnColor, HoldsThePicturesPixelsBlendedOverTheColourForEveryKind)
 {
-    // A JPEG drawn whole is copied a strip of rows at a time, the other kinds are decoded and
-    // blended; either way the bitmap holds the decoded picture blended over the colour.
+    // A JPEG drawn whole is copied a strip of rows at a time over every pixel, with no colour
+    // under it; the other kinds are decoded and blended over the colour. Either way the bitmap
+    // holds the decoded picture blended over the colour.
     const auto gradient = [](int x, int y) {
         return platform::MakeArgb(0xFF, static_cast<std::uint8_t>(x * 11), static_cast<std::uint8_t>(y * 7),
                                   0x80);
@@ -173,6 +181,7 @@ TEST(ImageOnColor, HoldsThePicturesPixelsBlendedOverTheColourForEveryKind)
         {"opaque png", PngOf(MakePicture(11, 7, gradient))},
         {"png with clear and half-clear parts", PngOf(MakePicture(11, 7, partlyClear))},
         {"bmp", BmpOf(MakePicture(10, 9, gradient))},
+        {"jpeg cut short", CutShort(JpegOf(MakePicture(40, 48, gradient)))},
     };
     for (COLORREF background : {RGB(255, 255, 255), RGB(10, 20, 30)}) {
         for (const Case& item : cases) {
