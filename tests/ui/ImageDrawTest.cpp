@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -223,13 +224,21 @@ TEST(ImagingImageDraw, DecodesOnceAndDrawsWhatTheEncodedPictureDraws)
     const auto halfClearRed = [](int x, int y) {
         return platform::MakeArgb(static_cast<std::uint8_t>((x * 37 + y * 11) & 0xFF), 0xFF, 0x20, 0);
     };
-    const Bytes pictures[] = {PngOf(MakePicture(7, 5, halfClearRed)),
-                              JpegOf(MakePicture(9, 6, [](int x, int y) {
-                                  return platform::MakeArgb(0xFF, static_cast<std::uint8_t>(x * 25),
-                                                            static_cast<std::uint8_t>(y * 40), 0x80);
-                              }))};
-    const SIZE sizes[] = {{7, 5}, {9, 6}};
-    for (int i = 0; i < 2; ++i) {
+    const auto gradient = [](int x, int y) {
+        return platform::MakeArgb(0xFF, static_cast<std::uint8_t>(x * 25), static_cast<std::uint8_t>(y * 40),
+                                  0x80);
+    };
+    const auto clearOrOpaque = [](int x, int y) {
+        return (x + y) % 3 == 0 ? platform::MakeArgb(0, 0x12, 0x34, 0x56)
+                                : platform::MakeArgb(0xFF, 0x80, 0x10, 0xC0);
+    };
+    // Every kind the kept pixels are made of: transparency of every alpha, none, and clear pixels
+    // that carry a colour.
+    const Bytes pictures[] = {PngOf(MakePicture(7, 5, halfClearRed)), JpegOf(MakePicture(9, 6, gradient)),
+                              PngOf(MakePicture(8, 3, gradient)), PngOf(MakePicture(6, 6, clearOrOpaque)),
+                              BmpOf(MakePicture(5, 7, gradient))};
+    const SIZE sizes[] = {{7, 5}, {9, 6}, {8, 3}, {6, 6}, {5, 7}};
+    for (int i = 0; i < static_cast<int>(std::size(pictures)); ++i) {
         const Bytes& bytes = pictures[i];
         const std::vector<COLORREF> expected =
             DrawnByTheEncodedImage(bytes, sizes[i].cx, sizes[i].cy, background);
