@@ -7,14 +7,13 @@
 // with PremultiplyArgb (PixelOps.h).
 #pragma once
 
+#include "imaging/UnfilledAllocator.h"
+
 #include "platform/Types.h"
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <new>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,39 +43,6 @@ constexpr BYTE ArgbBlue(std::uint32_t pixel)
 {
     return static_cast<BYTE>(pixel);
 }
-
-// An allocator that leaves the pixels of a grown vector unwritten: a decoder that writes every
-// pixel then touches each page once instead of twice.
-template <typename T>
-struct CUnfilledAllocator
-{
-    using value_type = T;
-
-    CUnfilledAllocator() = default;
-    template <typename U>
-    CUnfilledAllocator(const CUnfilledAllocator<U>&) noexcept
-    {}
-
-    T* allocate(std::size_t count) { return std::allocator<T>().allocate(count); }
-    void deallocate(T* pixels, std::size_t count) noexcept { std::allocator<T>().deallocate(pixels, count); }
-    // Default-initialises: leaves an unsigned value unwritten.
-    template <typename U>
-    void construct(U* place) noexcept(std::is_nothrow_default_constructible_v<U>)
-    {
-        ::new (static_cast<void*>(place)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* place, Args&&... args)
-    {
-        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
-    }
-
-    template <typename U>
-    bool operator==(const CUnfilledAllocator<U>&) const noexcept
-    {
-        return true;
-    }
-};
 
 class CPicture
 {
