@@ -3,9 +3,7 @@
 #include "ui/ImagingFactoryHolder.h"
 #include "ui/ScreenCapture.h"
 
-#include "platform/Dc.h"
 #include "platform/DeviceMetrics.h"
-#include "platform/GdiBlit.h"
 #include "platform/WholeFile.h"
 
 #include "platform/WideString.h"
@@ -47,63 +45,31 @@ bool IsBitmap(IImage* image)
 
 void CImagingImage::SetImage(IImage* image)
 {
-    if (!m_drawn.IsNull()) {
-        m_drawn.DeleteObject();
-    }
+    m_decoded.Release();
     m_image = image;
 }
 
-bool CImagingImage::KeepDrawnPixels(HDC dc)
+IImage* CImagingImage::GetDrawnImage()
 {
-    if (!m_drawn.IsNull()) {
-        return true;
+    if (m_decoded) {
+        return m_decoded;
     }
     SIZE size{};
     GetSize(&size);
-    if (size.cx <= 0 || size.cy <= 0 || static_cast<long long>(size.cx) * size.cy > kLargestKeptPixels ||
-        IsBitmap(m_image)) {
-        return false;
+    if (static_cast<long long>(size.cx) * size.cy > kLargestKeptPixels || IsBitmap(m_image)) {
+        return m_image;
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    CBitmap section;
-    section.CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    CDC memory;
-    if (section.IsNull() || memory.CreateCompatibleDC(dc) == nullptr) {
-        return false;
+    CComPtr<IBitmapImage> bitmap;
+    {
+        CImagingFactoryHolder holder;
+        if (!holder.CreateBitmapFromImage(m_image, &bitmap, PixelFormat32bppPARGB)) {
+            return m_image;
+        }
     }
-    // Blended over clear pixels, the picture leaves its own premultiplied pixels, which later
-    // draws blend as the image itself blends them.
-    HBITMAP previous = memory.SelectBitmap(section);
-    const RECT whole{0, 0, size.cx, size.cy};
-    const bool drawn = SUCCEEDED(m_image->Draw(memory, &whole, nullptr));
-    memory.SelectBitmap(previous);
-    if (drawn) {
-        m_drawn.Attach(section.Detach());
+    if (FAILED(bitmap.QueryInterface(IID_IImage, &m_decoded))) {
+        return m_image;
     }
-    return drawn;
-}
-
-bool CImagingImage::BlendDrawnPixels(HDC dc, const RECT& destination)
-{
-    CDC memory;
-    if (memory.CreateCompatibleDC(dc) == nullptr) {
-        return false;
-    }
-    HBITMAP previous = memory.SelectBitmap(m_drawn);
-    const int width = destination.right - destination.left;
-    const int height = destination.bottom - destination.top;
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 0xFF, AC_SRC_ALPHA};
-    const BOOL blended = ::AlphaBlend(dc, destination.left, destination.top, width, height, memory, 0, 0,
-                                      width, height, blend);
-    memory.SelectBitmap(previous);
-    return blended != FALSE;
+    return m_decoded;
 }
 
 CImagingImage::~CImagingImage()
@@ -220,10 +186,7 @@ int CImagingImage::DrawOnHdc(HDC dc, int x, int y, int centred)
     GetSize(&size);
     const POINT corner = GetDrawCorner(size, x, y, centred);
     const RECT destination{corner.x, corner.y, corner.x + size.cx, corner.y + size.cy};
-    if (KeepDrawnPixels(dc)) {
-        return BlendDrawnPixels(dc, destination) ? 1 : 0;
-    }
-    return SUCCEEDED(m_image->Draw(dc, &destination, nullptr)) ? 1 : 0;
+    return SUCCEEDED(GetDrawnImage()->Draw(dc, &destination, nullptr)) ? 1 : 0;
 }
 
 int CImagingImage::Draw(CDC* dc, int x, int y, int centred)

@@ -3,15 +3,14 @@
 // Made from ".jpg", ".gif" and ".png" files and from encoded bytes.
 //
 // An imaging image over encoded bytes decodes them at every draw. The first draw at full size
-// therefore keeps the picture's pixels premultiplied by their alpha (the image drawn once over clear
-// pixels), and later draws blend them, which draws the same pixels. Only pictures up to a
-// screenful are kept so; a larger one is decoded at each draw as before. Any change of the picture
-// drops the kept pixels.
+// therefore keeps the decoded pixels (a bitmap of the same picture holding them premultiplied by
+// their alpha, which draws the same pixels with no copy of its own) and later draws blend them.
+// Only pictures up to a screenful are kept so; a larger one is decoded at each draw as before. Any
+// change of the picture drops the kept pixels.
 #pragma once
 
 #include "ui/ImageImpl.h"
 
-#include "platform/Bitmap.h"
 #include "platform/ComPtr.h"
 #include "platform/Imaging.h"
 
@@ -56,14 +55,12 @@ private:
     bool TakeImageOf(IBitmapImage* bitmap);
     // Holds the image (null for none) in place of the old one, and forgets the kept pixels.
     void SetImage(IImage* image);
-    // Keeps the picture's premultiplied pixels, made now when the picture is an encoded one of at
-    // most a screenful; false when none are kept.
-    bool KeepDrawnPixels(HDC dc);
-    // Blends the kept pixels with the destination's top-left corner.
-    bool BlendDrawnPixels(HDC dc, const RECT& destination);
+    // What a draw at full size draws: the kept pixels, made now when the picture is an encoded
+    // one of at most a screenful, else the image itself.
+    IImage* GetDrawnImage();
 
     CComPtr<IImage> m_image;
-    CBitmap m_drawn;                 // a 32-bit DIB section of the kept pixels; null until drawn
+    CComPtr<IImage> m_decoded;       // the held image's pixels, once drawn at full size; else null
     std::unique_ptr<BYTE[]> m_bytes; // freed only by the destructor: the image reads it
     int m_byteCount = 0;
 };

@@ -1,5 +1,7 @@
 // A picture held in memory as a COM object: IBitmapImage, IImage and IBasicBitmapOps on one
-// reference count. Bitmaps of the 24-bit RGB format hold opaque pixels only.
+// reference count. Bitmaps of the 24-bit RGB format hold opaque pixels only; bitmaps of the
+// premultiplied 32-bit format hold their pixels premultiplied, and give them straight (as exactly
+// as premultiplied pixels allow) to everything but a plain draw.
 //
 // The pixels never change once made. A bitmap of at most a screenful drawn whole at its own size
 // keeps its premultiplied form from the first such draw, so later draws only blend: a section over
@@ -19,8 +21,9 @@ namespace platform {
 class CBitmapImage : public IBitmapImage, public IImage, public IBasicBitmapOps
 {
 public:
-    // Makes a bitmap of the picture in the pixel format (24-bit RGB or 32-bit ARGB) and answers
-    // the interface asked for. E_INVALIDARG for another format or an empty picture.
+    // Makes a bitmap of the (straight) picture in the pixel format (24-bit RGB, 32-bit ARGB or
+    // PARGB) and answers the interface asked for. E_INVALIDARG for another format or an empty
+    // picture.
     static HRESULT Create(CPicture picture, PixelFormatID pixelFormat, REFIID iid, void** object);
 
     CBitmapImage(const CBitmapImage&) = delete;
@@ -50,6 +53,8 @@ private:
     bool IsPlainDraw(const RECT& destination, const RECT* source) const;
     HRESULT BlendKeptCopy(HDC hdc, int x, int y);
     bool KeepCopyForBlend(HDC hdc);
+    // The pixels straight: the picture itself, or for premultiplied ones a copy made in storage.
+    const CPicture& ReadStraight(CPicture* storage) const;
 
     std::atomic<ULONG> m_references{0};
     CPicture m_picture;

@@ -286,6 +286,14 @@ void PremultiplyPicture(CPicture* picture)
     }
 }
 
+void UnpremultiplyPicture(CPicture* picture)
+{
+    for (int y = 0; y < picture->GetHeight(); ++y) {
+        std::uint32_t* row = picture->GetRow(y);
+        std::transform(row, row + picture->GetWidth(), row, UnpremultiplyArgb);
+    }
+}
+
 bool IsOpaquePicture(const CPicture& picture)
 {
     for (int y = 0; y < picture.GetHeight(); ++y) {

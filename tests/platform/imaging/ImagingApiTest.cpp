@@ -3,6 +3,8 @@
 #include "imaging/BmpCodec.h"
 #include "imaging/ImageDecoder.h"
 #include "imaging/PictureDrawing.h"
+#include "imaging/PictureSink.h"
+#include "imaging/PixelOps.h"
 #include "imaging/PngCodec.h"
 
 #include "ImageFixtures.h"
@@ -389,6 +391,54 @@ TEST_P(ImagingDrawPaths, EachWayOfDrawingBlendsWhatTheDecodedPictureBlends)
         ASSERT_EQ(S_OK, image->Draw(fromImage.GetDc(), &smaller, nullptr));
         EXPECT_EQ(expected.ReadAll(), fromImage.ReadAll()) << "smaller image";
     }
+}
+
+// A bitmap holding its pixels premultiplied draws whole exactly what the straight picture draws,
+// and gives its pixels back straight, as exactly as premultiplied pixels keep them.
+TEST_P(ImagingDrawPaths, APremultipliedBitmapDrawsWholeAsTheStraightPictureAndGivesItsPixelsStraight)
+{
+    const Bytes& bytes = GetParam().bytes;
+    CPicture picture;
+    ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), &picture));
+    const CPicture roundTrip =
+        fixtures::MakePicture(picture.GetWidth(), picture.GetHeight(), [&](int x, int y) {
+            return platform::UnpremultiplyArgb(platform::PremultiplyArgb(picture.GetPixel(x, y)));
+        });
+    CComRef<IImage> image;
+    MakeImage(bytes, &image);
+    CComRef<IBitmapImage> bitmap;
+    MakeBitmap(image.Get(), PixelFormat32bppPARGB, &bitmap);
+    PixelFormatID format = PixelFormatDontCare;
+    ASSERT_EQ(S_OK, bitmap->GetPixelFormatID(&format));
+    EXPECT_EQ(PixelFormat32bppPARGB, format);
+    CComRef<IImage> bitmapImage;
+    ASSERT_EQ(S_OK, bitmap->QueryInterface(IID_IImage, bitmapImage.AsVoid()));
+
+    const RECT whole{2, 3, 2 + picture.GetWidth(), 3 + picture.GetHeight()};
+    for (COLORREF background : {RGB(0, 200, 0), RGB(250, 250, 250)}) {
+        CPixelCanvas expected(picture.GetWidth() + 4, picture.GetHeight() + 6, background);
+        ASSERT_EQ(S_OK, platform::BlendPicture(picture, expected.GetDc(), whole.left, whole.top));
+        for (int time = 0; time < 2; ++time) {
+            CPixelCanvas canvas(picture.GetWidth() + 4, picture.GetHeight() + 6, background);
+            ASSERT_EQ(S_OK, bitmapImage->Draw(canvas.GetDc(), &whole, nullptr));
+            EXPECT_EQ(expected.ReadAll(), canvas.ReadAll()) << "draw " << time;
+        }
+    }
+
+    CPicture pushed;
+    ASSERT_EQ(S_OK, platform::ReadPictureFromImage(bitmapImage.Get(), &pushed));
+    EXPECT_EQ(fixtures::PixelsOf(roundTrip), fixtures::PixelsOf(pushed));
+    CComRef<IBasicBitmapOps> ops;
+    ASSERT_EQ(S_OK, bitmap->QueryInterface(IID_IBasicBitmapOps, ops.AsVoid()));
+    CComRef<IBitmapImage> turned;
+    ASSERT_EQ(S_OK, ops->Rotate(90.0f, InterpolationHintDefault, turned.Out()));
+    CComRef<IImage> turnedImage;
+    ASSERT_EQ(S_OK, turned->QueryInterface(IID_IImage, turnedImage.AsVoid()));
+    CPicture turnedPixels;
+    ASSERT_EQ(S_OK, platform::ReadPictureFromImage(turnedImage.Get(), &turnedPixels));
+    CPicture expectedTurn;
+    ASSERT_TRUE(platform::RotateQuarterTurns(roundTrip, 1, &expectedTurn));
+    EXPECT_EQ(fixtures::PixelsOf(expectedTurn), fixtures::PixelsOf(turnedPixels));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ImagingDrawPaths, ::testing::ValuesIn(DrawCases()),
