@@ -741,6 +741,11 @@ void CScreenManager::ResizeBackBuffer(HWND window)
     }
     RECT client{};
     ::GetClientRect(window, &client);
+    SIZE current{};
+    if (m_backBitmap.GetSize(current) && current.cx == client.right - client.left &&
+        current.cy == client.bottom - client.top) {
+        return;
+    }
     HDC windowDC = ::GetDC(window);
     CBitmap resized;
     CreateCompatibleBitmapOrDib(resized, windowDC, client.right - client.left, client.bottom - client.top);

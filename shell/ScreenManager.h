@@ -137,7 +137,8 @@ public:
     void OnPenMove(const POINT* point);
     void OnPenUp(const POINT* point);
 
-    // WM_CREATE: a back buffer of the client size; ResizeBackBuffer after the window moved.
+    // WM_CREATE: a back buffer of the client size; ResizeBackBuffer after the window moved, which
+    // keeps the buffer and what it holds when the client size is the same.
     void CreateBackBuffer(HWND window);
     void ResizeBackBuffer(HWND window);
     // WM_DESTROY: the back buffer goes, the top page is deactivated, every shown page, pending

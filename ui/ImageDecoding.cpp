@@ -41,7 +41,10 @@ HBITMAP DecodeImageOntoColor(IImagingFactory* factory, const BYTE* bytes, int co
             CBitmap bitmap(CreateCompatibleBitmap(display, width, height));
             if (!bitmap.IsNull()) {
                 HBITMAP previous = memory.SelectBitmap(bitmap);
-                FillWithColor(memory, width, height, color);
+                // A JPEG has no transparency: drawn whole, it covers every pixel of the colour.
+                if (!IsEqualGUID(info.RawDataFormat, ImageFormatJPEG)) {
+                    FillWithColor(memory, width, height, color);
+                }
                 const RECT destination{0, 0, width, height};
                 const bool drawn = SUCCEEDED(image->Draw(memory, &destination, nullptr));
                 memory.SelectBitmap(previous);

@@ -46,12 +46,13 @@ bool CImagingFactoryHolder::CreateImageFromBuffer(const BYTE* bytes, int count, 
         m_factory->CreateImageFromBuffer(bytes, static_cast<UINT>(count), BufferDisposalFlagNone, image));
 }
 
-bool CImagingFactoryHolder::CreateBitmapFromImage(IImage* image, IBitmapImage** bitmap)
+bool CImagingFactoryHolder::CreateBitmapFromImage(IImage* image, IBitmapImage** bitmap,
+                                                  PixelFormatID pixelFormat)
 {
     ImageInfo info{};
     if (m_factory == nullptr || image == nullptr || bitmap == nullptr || FAILED(image->GetImageInfo(&info))) {
         return false;
     }
-    return SUCCEEDED(m_factory->CreateBitmapFromImage(image, info.Width, info.Height, PixelFormat32bppARGB,
+    return SUCCEEDED(m_factory->CreateBitmapFromImage(image, info.Width, info.Height, pixelFormat,
                                                       InterpolationHintNearestNeighbor, bitmap));
 }

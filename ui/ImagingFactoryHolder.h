@@ -25,8 +25,10 @@ public:
 
     // An image reading the bytes in place (they must outlive it); true on success.
     bool CreateImageFromBuffer(const BYTE* bytes, int count, IImage** image);
-    // A 32-bit ARGB bitmap of the image at its own size, by nearest neighbour; true on success.
-    bool CreateBitmapFromImage(IImage* image, IBitmapImage** bitmap);
+    // A 32-bit bitmap (ARGB unless asked otherwise) of the image at its own size, by nearest
+    // neighbour; true on success.
+    bool CreateBitmapFromImage(IImage* image, IBitmapImage** bitmap,
+                               PixelFormatID pixelFormat = PixelFormat32bppARGB);
 
 private:
     IImagingFactory* m_factory = nullptr; // one reference held

@@ -62,7 +62,7 @@ IImage* CImagingImage::GetDrawnImage()
     CComPtr<IBitmapImage> bitmap;
     {
         CImagingFactoryHolder holder;
-        if (!holder.CreateBitmapFromImage(m_image, &bitmap)) {
+        if (!holder.CreateBitmapFromImage(m_image, &bitmap, PixelFormat32bppPARGB)) {
             return m_image;
         }
     }

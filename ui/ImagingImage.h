@@ -3,9 +3,10 @@
 // Made from ".jpg", ".gif" and ".png" files and from encoded bytes.
 //
 // An imaging image over encoded bytes decodes them at every draw. The first draw at full size
-// therefore keeps the decoded pixels (a 32-bit ARGB bitmap of the same picture, which draws the
-// same pixels) and later draws copy from them. Only pictures up to a screenful are kept so; a
-// larger one is decoded at each draw as before. Any change of the picture drops the kept pixels.
+// therefore keeps the decoded pixels (a bitmap of the same picture holding them premultiplied by
+// their alpha, which draws the same pixels with no copy of its own) and later draws blend them.
+// Only pictures up to a screenful are kept so; a larger one is decoded at each draw as before. Any
+// change of the picture drops the kept pixels.
 #pragma once
 
 #include "ui/ImageImpl.h"

@@ -6,6 +6,7 @@
 #include "ui/PenCapture.h"
 
 #include "platform/TestDriver.h"
+#include "platform/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -496,6 +497,34 @@ TEST_F(ScreenManagerTest, ShutdownDeletesEveryPageTheManagerHolds)
     EXPECT_EQ(Manager().GetShownCount(), 0);
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
     EXPECT_EQ(GetBusyCount(), 0);
+}
+
+TEST_F(ScreenManagerTest, TheBackBufferIsKeptOnASameSizeResizeAndReplacedOnARealOne)
+{
+    const HWND window = m_window.Handle();
+    const HDC back = Manager().GetBackBufferDC();
+    const HBITMAP first = static_cast<HBITMAP>(GetCurrentObject(back, OBJ_BITMAP));
+    ASSERT_NE(first, nullptr);
+    constexpr COLORREF kMark = RGB(12, 34, 56);
+    SetPixel(back, 7, 9, kMark);
+
+    Manager().ResizeBackBuffer(window);
+    EXPECT_EQ(GetCurrentObject(back, OBJ_BITMAP), first);
+    EXPECT_EQ(GetPixel(back, 7, 9), kMark);
+
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    MoveWindow(window, bounds.left, bounds.top, (bounds.right - bounds.left) / 2,
+               (bounds.bottom - bounds.top) / 2, FALSE);
+    Manager().ResizeBackBuffer(window);
+    const auto resized = static_cast<HBITMAP>(GetCurrentObject(back, OBJ_BITMAP));
+    EXPECT_NE(resized, first);
+    RECT client{};
+    GetClientRect(window, &client);
+    BITMAP info{};
+    ASSERT_EQ(GetObjectW(resized, sizeof info, &info), static_cast<int>(sizeof info));
+    EXPECT_EQ(info.bmWidth, client.right - client.left);
+    EXPECT_EQ(info.bmHeight, client.bottom - client.top);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,10 +150,18 @@ TEST(ImageOnColor, IsAGdiBitmapCompatibleWithTheDisplay)
     DeleteObject(bitmap);
 }
 
+// The first two thirds of the bytes: a JPEG whose later rows are missing.
+Bytes CutShort(Bytes bytes)
+{
+    bytes.resize(bytes.size() * 2 / 3);
+    return bytes;
+}
+
 TEST(ImageOnColor, HoldsThePicturesPixelsBlendedOverTheColourForEveryKind)
 {
-    // A JPEG drawn whole is copied a strip of rows at a time, the other kinds are decoded and
-    // blended; either way the bitmap holds the decoded picture blended over the colour.
+    // A JPEG drawn whole is copied a strip of rows at a time over every pixel, with no colour
+    // under it; the other kinds are decoded and blended over the colour. Either way the bitmap
+    // holds the decoded picture blended over the colour.
     const auto gradient = [](int x, int y) {
         return platform::MakeArgb(0xFF, static_cast<std::uint8_t>(x * 11), static_cast<std::uint8_t>(y * 7),
                                   0x80);
@@ -173,6 +182,7 @@ TEST(ImageOnColor, HoldsThePicturesPixelsBlendedOverTheColourForEveryKind)
         {"opaque png", PngOf(MakePicture(11, 7, gradient))},
         {"png with clear and half-clear parts", PngOf(MakePicture(11, 7, partlyClear))},
         {"bmp", BmpOf(MakePicture(10, 9, gradient))},
+        {"jpeg cut short", CutShort(JpegOf(MakePicture(40, 48, gradient)))},
     };
     for (COLORREF background : {RGB(255, 255, 255), RGB(10, 20, 30)}) {
         for (const Case& item : cases) {
@@ -214,13 +224,21 @@ TEST(ImagingImageDraw, DecodesOnceAndDrawsWhatTheEncodedPictureDraws)
     const auto halfClearRed = [](int x, int y) {
         return platform::MakeArgb(static_cast<std::uint8_t>((x * 37 + y * 11) & 0xFF), 0xFF, 0x20, 0);
     };
-    const Bytes pictures[] = {PngOf(MakePicture(7, 5, halfClearRed)),
-                              JpegOf(MakePicture(9, 6, [](int x, int y) {
-                                  return platform::MakeArgb(0xFF, static_cast<std::uint8_t>(x * 25),
-                                                            static_cast<std::uint8_t>(y * 40), 0x80);
-                              }))};
-    const SIZE sizes[] = {{7, 5}, {9, 6}};
-    for (int i = 0; i < 2; ++i) {
+    const auto gradient = [](int x, int y) {
+        return platform::MakeArgb(0xFF, static_cast<std::uint8_t>(x * 25), static_cast<std::uint8_t>(y * 40),
+                                  0x80);
+    };
+    const auto clearOrOpaque = [](int x, int y) {
+        return (x + y) % 3 == 0 ? platform::MakeArgb(0, 0x12, 0x34, 0x56)
+                                : platform::MakeArgb(0xFF, 0x80, 0x10, 0xC0);
+    };
+    // Every kind the kept pixels are made of: transparency of every alpha, none, and clear pixels
+    // that carry a colour.
+    const Bytes pictures[] = {PngOf(MakePicture(7, 5, halfClearRed)), JpegOf(MakePicture(9, 6, gradient)),
+                              PngOf(MakePicture(8, 3, gradient)), PngOf(MakePicture(6, 6, clearOrOpaque)),
+                              BmpOf(MakePicture(5, 7, gradient))};
+    const SIZE sizes[] = {{7, 5}, {9, 6}, {8, 3}, {6, 6}, {5, 7}};
+    for (int i = 0; i < static_cast<int>(std::size(pictures)); ++i) {
         const Bytes& bytes = pictures[i];
         const std::vector<COLORREF> expected =
             DrawnByTheEncodedImage(bytes, sizes[i].cx, sizes[i].cy, background);

@@ -55,6 +55,8 @@ using PixelFormatID = INT;
 inline constexpr PixelFormatID PixelFormatDontCare = 0;
 inline constexpr PixelFormatID PixelFormat24bppRGB = 0x00021808;
 inline constexpr PixelFormatID PixelFormat32bppARGB = 0x0026200A;
+// Colour channels premultiplied by alpha.
+inline constexpr PixelFormatID PixelFormat32bppPARGB = 0x000E200B;
 
 enum BufferDisposalFlag
 {

@@ -36,4 +36,9 @@ private:
     bool m_isDib;
 };
 
+// A top-down 32-bit DIB section (premultiplied alpha, as AlphaBlend takes it) over the caller's
+// rows of width x 4 bytes: no pixels of its own to allocate and fill. The caller keeps the rows
+// alive and unmoved until it deletes the section. NULL when the size is not allowed.
+HBITMAP CreateDibSectionOver(int width, int height, void* pixels);
+
 } // namespace platform

@@ -44,6 +44,16 @@ void SetCompatibleBitmapFailures(int count)
     g_compatibleBitmapFailures.store(count > 0 ? count : 0);
 }
 
+HBITMAP CreateDibSectionOver(int width, int height, void* pixels)
+{
+    auto surface = CSurface::CreateDibOver(width, height, static_cast<BYTE*>(pixels));
+    if (!surface) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    return Publish(std::move(surface), true);
+}
+
 } // namespace platform
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height)

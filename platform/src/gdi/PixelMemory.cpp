@@ -95,7 +95,7 @@ std::pair<BYTE*, std::size_t> KeepSpare(BYTE* bytes, std::size_t mappedSize)
 
 CPixelMemory::CPixelMemory(CPixelMemory&& other) noexcept
     : m_bytes(std::exchange(other.m_bytes, nullptr)), m_size(std::exchange(other.m_size, 0)),
-      m_mappedSize(std::exchange(other.m_mappedSize, 0))
+      m_mappedSize(std::exchange(other.m_mappedSize, 0)), m_borrowed(std::exchange(other.m_borrowed, false))
 {}
 
 CPixelMemory& CPixelMemory::operator=(CPixelMemory&& other) noexcept
@@ -105,6 +105,7 @@ CPixelMemory& CPixelMemory::operator=(CPixelMemory&& other) noexcept
         m_bytes = std::exchange(other.m_bytes, nullptr);
         m_size = std::exchange(other.m_size, 0);
         m_mappedSize = std::exchange(other.m_mappedSize, 0);
+        m_borrowed = std::exchange(other.m_borrowed, false);
     }
     return *this;
 }
@@ -144,12 +145,25 @@ CPixelMemory CPixelMemory::Allocate(std::size_t size)
     return memory;
 }
 
+CPixelMemory CPixelMemory::Borrow(BYTE* bytes, std::size_t size)
+{
+    CPixelMemory memory;
+    if (bytes != nullptr && size != 0) {
+        memory.m_bytes = bytes;
+        memory.m_size = size;
+        memory.m_borrowed = true;
+    }
+    return memory;
+}
+
 void CPixelMemory::Release()
 {
     if (m_bytes == nullptr) {
         return;
     }
-    if (m_mappedSize != 0) {
+    if (m_borrowed) {
+        m_borrowed = false;
+    } else if (m_mappedSize != 0) {
         ASAN_UNPOISON_MEMORY_REGION(m_bytes, m_mappedSize);
         const auto [evicted, evictedSize] = KeepSpare(m_bytes, m_mappedSize);
         if (evicted != nullptr) {

@@ -32,6 +32,8 @@ public:
 
     // size zeroed bytes; empty when size is 0 or the memory cannot be had.
     static CPixelMemory Allocate(std::size_t size);
+    // The caller's bytes, which it keeps alive until this memory goes; never freed here.
+    static CPixelMemory Borrow(BYTE* bytes, std::size_t size);
 
     BYTE* Get() const { return m_bytes; }
     std::size_t GetSize() const { return m_size; }
@@ -41,9 +43,10 @@ public:
 private:
     void Release();
 
-    BYTE* m_bytes = nullptr; // owned: from calloc, or a mapping of m_mappedSize bytes
+    BYTE* m_bytes = nullptr; // owned unless m_borrowed: from calloc, or a mapping of m_mappedSize bytes
     std::size_t m_size = 0;
     std::size_t m_mappedSize = 0;
+    bool m_borrowed = false;
 };
 
 } // namespace platform

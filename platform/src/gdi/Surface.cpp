@@ -65,18 +65,37 @@ std::shared_ptr<CSurface> CSurface::CreateDib(int width, int height, ESurfaceFor
     const int stride = ((width * bitsPerPixel + 31) / 32) * 4;
     std::shared_ptr<CSurface> surface(new CSurface(width, height, format, stride, bottomUp));
     const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    surface->m_pixels = CPixelMemory::Allocate(size);
-    if (surface->m_pixels.Get() == nullptr) {
-        return nullptr;
-    }
-    BYTE* topRow = surface->GetRow(0);
-    const int rowStep = bottomUp ? -stride : stride;
-    surface->m_image = pixman_image_create_bits(ToPixmanFormat(format), width, height,
-                                                reinterpret_cast<uint32_t*>(topRow), rowStep);
-    if (surface->m_image == nullptr) {
+    if (!surface->TakePixels(CPixelMemory::Allocate(size))) {
         return nullptr;
     }
     return surface;
+}
+
+std::shared_ptr<CSurface> CSurface::CreateDibOver(int width, int height, BYTE* pixels)
+{
+    if (!IsSizeAllowed(width, height)) {
+        return nullptr;
+    }
+    const int stride = width * 4;
+    std::shared_ptr<CSurface> surface(new CSurface(width, height, ESurfaceFormat::Argb32, stride, false));
+    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    if (!surface->TakePixels(CPixelMemory::Borrow(pixels, size))) {
+        return nullptr;
+    }
+    return surface;
+}
+
+bool CSurface::TakePixels(CPixelMemory pixels)
+{
+    m_pixels = std::move(pixels);
+    if (m_pixels.Get() == nullptr) {
+        return false;
+    }
+    BYTE* topRow = GetRow(0);
+    const int rowStep = m_bottomUp ? -m_stride : m_stride;
+    m_image = pixman_image_create_bits(ToPixmanFormat(m_format), m_width, m_height,
+                                       reinterpret_cast<uint32_t*>(topRow), rowStep);
+    return m_image != nullptr;
 }
 
 BYTE* CSurface::GetRow(int y) const

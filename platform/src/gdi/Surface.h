@@ -36,6 +36,9 @@ public:
     static std::shared_ptr<CSurface> Create(int width, int height, ESurfaceFormat format);
     // A DIB-section surface: rows padded to 4 bytes, bottom-up when bottomUp.
     static std::shared_ptr<CSurface> CreateDib(int width, int height, ESurfaceFormat format, bool bottomUp);
+    // A top-down 32-bit premultiplied DIB-section surface over the caller's rows of width x 4
+    // bytes, which it keeps alive and unmoved while the surface lasts.
+    static std::shared_ptr<CSurface> CreateDibOver(int width, int height, BYTE* pixels);
 
     CSurface(const CSurface&) = delete;
     CSurface& operator=(const CSurface&) = delete;
@@ -68,6 +71,8 @@ public:
 
 private:
     CSurface(int width, int height, ESurfaceFormat format, int stride, bool bottomUp);
+    // Gives the surface its pixels and the pixman image over them; false when either fails.
+    bool TakePixels(CPixelMemory pixels);
 
     int m_width;
     int m_height;

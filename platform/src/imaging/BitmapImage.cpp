@@ -16,7 +16,8 @@ namespace {
 
 bool IsSupportedFormat(PixelFormatID pixelFormat)
 {
-    return pixelFormat == PixelFormat24bppRGB || pixelFormat == PixelFormat32bppARGB;
+    return pixelFormat == PixelFormat24bppRGB || pixelFormat == PixelFormat32bppARGB ||
+           pixelFormat == PixelFormat32bppPARGB;
 }
 
 void MakeOpaque(CPicture* picture)
@@ -52,6 +53,8 @@ HRESULT CBitmapImage::Create(CPicture picture, PixelFormatID pixelFormat, REFIID
     }
     if (pixelFormat == PixelFormat24bppRGB) {
         MakeOpaque(&picture);
+    } else if (pixelFormat == PixelFormat32bppPARGB) {
+        PremultiplyPicture(&picture);
     }
     auto* bitmap = new (std::nothrow) CBitmapImage(std::move(picture), pixelFormat);
     if (bitmap == nullptr) {
@@ -137,7 +140,8 @@ HRESULT CBitmapImage::Draw(HDC hdc, const RECT* dstRect, const RECT* srcRect)
     if (IsPlainDraw(*dstRect, srcRect)) {
         return BlendKeptCopy(hdc, dstRect->left, dstRect->top);
     }
-    return DrawPicture(m_picture, hdc, *dstRect, srcRect);
+    CPicture straight;
+    return DrawPicture(ReadStraight(&straight), hdc, *dstRect, srcRect);
 }
 
 bool CBitmapImage::IsPlainDraw(const RECT& destination, const RECT* source) const
@@ -154,15 +158,37 @@ bool CBitmapImage::IsPlainDraw(const RECT& destination, const RECT* source) cons
 HRESULT CBitmapImage::BlendKeptCopy(HDC hdc, int x, int y)
 {
     std::lock_guard lock(m_keptMutex);
-    if (m_keptForBlend.IsEmpty() && !m_keptForBlend.Create(m_picture, hdc)) {
+    if (m_keptForBlend.IsEmpty() && !KeepCopyForBlend(hdc)) {
         return E_OUTOFMEMORY;
     }
     return m_keptForBlend.Blend(hdc, x, y);
 }
 
+bool CBitmapImage::KeepCopyForBlend(HDC hdc)
+{
+    // Premultiplied pixels, and opaque ones, which are their own premultiplied form, are blended
+    // through a section over the picture's pixels, which never change. Translucent straight ones
+    // need a premultiplied copy beside them.
+    if (m_pixelFormat == PixelFormat32bppPARGB || IsOpaquePicture(m_picture)) {
+        return m_keptForBlend.CreateOver(m_picture);
+    }
+    return m_keptForBlend.Create(m_picture, hdc);
+}
+
+const CPicture& CBitmapImage::ReadStraight(CPicture* storage) const
+{
+    if (m_pixelFormat != PixelFormat32bppPARGB) {
+        return m_picture;
+    }
+    *storage = m_picture;
+    UnpremultiplyPicture(storage);
+    return *storage;
+}
+
 HRESULT CBitmapImage::PushIntoSink(IImageSink* sink)
 {
-    return PushPictureIntoSink(m_picture, sink);
+    CPicture straight;
+    return PushPictureIntoSink(ReadStraight(&straight), sink);
 }
 
 HRESULT CBitmapImage::GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** thumbImage)
@@ -174,8 +200,10 @@ HRESULT CBitmapImage::GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** t
     if (!IsImageSizeAllowed(thumbWidth, thumbHeight)) {
         return E_INVALIDARG;
     }
+    CPicture straight;
     CPicture thumbnail;
-    if (!ResizeSmooth(m_picture, static_cast<int>(thumbWidth), static_cast<int>(thumbHeight), &thumbnail)) {
+    if (!ResizeSmooth(ReadStraight(&straight), static_cast<int>(thumbWidth), static_cast<int>(thumbHeight),
+                      &thumbnail)) {
         return E_OUTOFMEMORY;
     }
     return Create(std::move(thumbnail), PixelFormat32bppARGB, IID_IImage,
@@ -192,8 +220,10 @@ HRESULT CBitmapImage::Resize(UINT width, UINT height, PixelFormatID pixelFormat,
     if (!IsImageSizeAllowed(width, height) || !IsSupportedFormat(pixelFormat)) {
         return E_INVALIDARG;
     }
+    CPicture straight;
     CPicture resized;
-    if (!ScalePicture(m_picture, static_cast<int>(width), static_cast<int>(height), hints, &resized)) {
+    if (!ScalePicture(ReadStraight(&straight), static_cast<int>(width), static_cast<int>(height), hints,
+                      &resized)) {
         return E_OUTOFMEMORY;
     }
     return Create(std::move(resized), pixelFormat, IID_IBitmapImage, reinterpret_cast<void**>(bitmap));
@@ -209,8 +239,9 @@ HRESULT CBitmapImage::Rotate(float angle, InterpolationHint, IBitmapImage** bitm
     if (!std::isfinite(turns) || turns != std::round(turns) || std::fabs(turns) > 1.0e6f) {
         return E_INVALIDARG;
     }
+    CPicture straight;
     CPicture rotated;
-    if (!RotateQuarterTurns(m_picture, static_cast<int>(turns), &rotated)) {
+    if (!RotateQuarterTurns(ReadStraight(&straight), static_cast<int>(turns), &rotated)) {
         return E_OUTOFMEMORY;
     }
     return Create(std::move(rotated), m_pixelFormat, IID_IBitmapImage, reinterpret_cast<void**>(bitmap));

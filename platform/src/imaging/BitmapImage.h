@@ -1,8 +1,11 @@
 // A picture held in memory as a COM object: IBitmapImage, IImage and IBasicBitmapOps on one
-// reference count. Bitmaps of the 24-bit RGB format hold opaque pixels only.
+// reference count. Bitmaps of the 24-bit RGB format hold opaque pixels only; bitmaps of the
+// premultiplied 32-bit format hold their pixels premultiplied, and give them straight (as exactly
+// as premultiplied pixels allow) to everything but a plain draw.
 //
 // The pixels never change once made. A bitmap of at most a screenful drawn whole at its own size
-// keeps its premultiplied copy from the first such draw, so later draws only blend.
+// keeps its premultiplied form from the first such draw, so later draws only blend: a section over
+// its own pixels when they are all opaque, else a premultiplied copy.
 #pragma once
 
 #include "imaging/Picture.h"
@@ -18,8 +21,9 @@ namespace platform {
 class CBitmapImage : public IBitmapImage, public IImage, public IBasicBitmapOps
 {
 public:
-    // Makes a bitmap of the picture in the pixel format (24-bit RGB or 32-bit ARGB) and answers
-    // the interface asked for. E_INVALIDARG for another format or an empty picture.
+    // Makes a bitmap of the (straight) picture in the pixel format (24-bit RGB, 32-bit ARGB or
+    // PARGB) and answers the interface asked for. E_INVALIDARG for another format or an empty
+    // picture.
     static HRESULT Create(CPicture picture, PixelFormatID pixelFormat, REFIID iid, void** object);
 
     CBitmapImage(const CBitmapImage&) = delete;
@@ -48,12 +52,15 @@ private:
     // Whether a draw is of the whole picture at its own size, one a kept copy serves.
     bool IsPlainDraw(const RECT& destination, const RECT* source) const;
     HRESULT BlendKeptCopy(HDC hdc, int x, int y);
+    bool KeepCopyForBlend(HDC hdc);
+    // The pixels straight: the picture itself, or for premultiplied ones a copy made in storage.
+    const CPicture& ReadStraight(CPicture* storage) const;
 
     std::atomic<ULONG> m_references{0};
     CPicture m_picture;
     PixelFormatID m_pixelFormat;
     std::mutex m_keptMutex;              // drawing threads share the kept copy
-    CPremultipliedBitmap m_keptForBlend; // empty until the first plain draw
+    CPremultipliedBitmap m_keptForBlend; // empty until the first plain draw; may read m_picture
 };
 
 // Scales a picture by the interpolation hint: nearest neighbour, or smooth for every other hint.

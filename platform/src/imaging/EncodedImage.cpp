@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace platform {
 
@@ -158,12 +159,12 @@ HRESULT CEncodedImage::Draw(HDC hdc, const RECT* dstRect, const RECT* srcRect)
         if (!DecodeImageThumbnail(m_data, m_size, width, height, &picture)) {
             return E_FAIL;
         }
-        return BlendPicture(picture, hdc, dstRect->left, dstRect->top);
+        return BlendPicture(std::move(picture), hdc, dstRect->left, dstRect->top);
     }
     if (!DecodeImage(m_data, m_size, &picture)) {
         return E_FAIL;
     }
-    return DrawPicture(picture, hdc, *dstRect, srcRect);
+    return DrawPicture(std::move(picture), hdc, *dstRect, srcRect);
 }
 
 HRESULT CEncodedImage::PushIntoSink(IImageSink* sink)

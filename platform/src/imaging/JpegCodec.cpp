@@ -264,7 +264,8 @@ bool DecodeAtScale(const BYTE* data, std::size_t size, int minWidth, int minHeig
     int numerator =
         ChooseScaleNumerator(decoder.GetImageWidth(), decoder.GetImageHeight(), minWidth, minHeight);
     CPicture decoded;
-    if (!decoder.Start(numerator) || !decoded.Create(decoder.GetOutputWidth(), decoder.GetOutputHeight()) ||
+    if (!decoder.Start(numerator) ||
+        !decoded.CreateUnfilled(decoder.GetOutputWidth(), decoder.GetOutputHeight()) ||
         !decoder.ReadRows(&decoded) || decoder.DataEndedInFirstRow()) {
         return false;
     }

@@ -8,12 +8,27 @@ namespace platform {
 
 bool CPicture::Create(int width, int height, std::uint32_t fill)
 {
+    return Make(width, height, &fill);
+}
+
+bool CPicture::CreateUnfilled(int width, int height)
+{
+    return Make(width, height, nullptr);
+}
+
+bool CPicture::Make(int width, int height, const std::uint32_t* fill)
+{
     if (!IsImageSizeAllowed(width, height)) {
         return false;
     }
-    std::vector<std::uint32_t> pixels;
+    decltype(m_pixels) pixels;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     try {
-        pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+        if (fill != nullptr) {
+            pixels.assign(count, *fill);
+        } else {
+            pixels.resize(count);
+        }
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -7,11 +7,14 @@
 // with PremultiplyArgb (PixelOps.h).
 #pragma once
 
+#include "imaging/UnfilledAllocator.h"
+
 #include "platform/Types.h"
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -45,10 +48,31 @@ class CPicture
 {
 public:
     CPicture() = default;
+    CPicture(const CPicture&) = default;
+    CPicture& operator=(const CPicture&) = default;
+    // A picture moved from is left empty.
+    CPicture(CPicture&& other) noexcept
+        : m_width(std::exchange(other.m_width, 0)), m_height(std::exchange(other.m_height, 0)),
+          m_pixels(std::move(other.m_pixels))
+    {
+        other.m_pixels.clear();
+    }
+    CPicture& operator=(CPicture&& other) noexcept
+    {
+        if (this != &other) {
+            m_width = std::exchange(other.m_width, 0);
+            m_height = std::exchange(other.m_height, 0);
+            m_pixels = std::move(other.m_pixels);
+            other.m_pixels.clear();
+        }
+        return *this;
+    }
 
     // Makes a picture of the given size with every pixel set to fill. False, with the picture
     // left as it was, when the size is outside the image limits or memory runs out.
     bool Create(int width, int height, std::uint32_t fill = 0);
+    // As Create, but the pixels are left unset: for a caller that writes every one of them.
+    bool CreateUnfilled(int width, int height);
     void Clear();
 
     bool IsEmpty() const { return m_pixels.empty(); }
@@ -68,9 +92,12 @@ public:
     const BYTE* GetRowBytes(int y) const { return reinterpret_cast<const BYTE*>(GetRow(y)); }
 
 private:
+    // Fills with *fill, or leaves the pixels unset for a null fill.
+    bool Make(int width, int height, const std::uint32_t* fill);
+
     int m_width = 0;
     int m_height = 0;
-    std::vector<std::uint32_t> m_pixels;
+    std::vector<std::uint32_t, CUnfilledAllocator<std::uint32_t>> m_pixels;
 };
 
 } // namespace platform

@@ -19,8 +19,13 @@ bool IsDrawableRect(const RECT& rect);
 // reversed rectangle, E_OUTOFMEMORY when the scaled picture is beyond the image limits, E_FAIL
 // when the device context refuses it.
 HRESULT DrawPicture(const CPicture& picture, HDC hdc, const RECT& destination, const RECT* source);
+// The same for a picture not needed afterwards: its pixels may be premultiplied in place.
+HRESULT DrawPicture(CPicture&& picture, HDC hdc, const RECT& destination, const RECT* source);
 
-// Blends the picture, at its own size, with its top-left corner at (x, y).
+// Blends the picture, at its own size, with its top-left corner at (x, y): a premultiplied copy.
 HRESULT BlendPicture(const CPicture& picture, HDC hdc, int x, int y);
+// The same for a picture not needed afterwards: its own pixels are premultiplied and blended, with
+// no copy; the picture is left empty.
+HRESULT BlendPicture(CPicture&& picture, HDC hdc, int x, int y);
 
 } // namespace platform

@@ -278,6 +278,35 @@ std::uint32_t PremultiplyArgb(std::uint32_t pixel)
                     scale(ArgbBlue(pixel)));
 }
 
+void PremultiplyPicture(CPicture* picture)
+{
+    for (int y = 0; y < picture->GetHeight(); ++y) {
+        std::uint32_t* row = picture->GetRow(y);
+        std::transform(row, row + picture->GetWidth(), row, PremultiplyArgb);
+    }
+}
+
+void UnpremultiplyPicture(CPicture* picture)
+{
+    for (int y = 0; y < picture->GetHeight(); ++y) {
+        std::uint32_t* row = picture->GetRow(y);
+        std::transform(row, row + picture->GetWidth(), row, UnpremultiplyArgb);
+    }
+}
+
+bool IsOpaquePicture(const CPicture& picture)
+{
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+        const std::uint32_t* row = picture.GetRow(y);
+        const bool opaque = std::all_of(row, row + picture.GetWidth(),
+                                        [](std::uint32_t pixel) { return ArgbAlpha(pixel) == 0xFF; });
+        if (!opaque) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::uint32_t UnpremultiplyArgb(std::uint32_t pixel)
 {
     const unsigned alpha = ArgbAlpha(pixel);

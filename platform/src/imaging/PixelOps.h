@@ -34,4 +34,10 @@ void CompositeOverColor(CPicture* picture, COLORREF background);
 std::uint32_t PremultiplyArgb(std::uint32_t pixel);
 std::uint32_t UnpremultiplyArgb(std::uint32_t pixel);
 
+// PremultiplyArgb, or UnpremultiplyArgb, over every pixel of the picture, in place.
+void PremultiplyPicture(CPicture* picture);
+void UnpremultiplyPicture(CPicture* picture);
+// Whether every pixel has alpha 0xFF: then its straight and premultiplied forms are the same.
+bool IsOpaquePicture(const CPicture& picture);
+
 } // namespace platform

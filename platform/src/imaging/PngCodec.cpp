@@ -190,7 +190,7 @@ bool DecodePng(const BYTE* data, std::size_t size, CPicture* picture, ImageDecod
     }
     CPngDecoder decoder(data, size);
     CPicture decoded;
-    if (!decoder.ReadInfo() || !decoded.Create(decoder.GetWidth(), decoder.GetHeight())) {
+    if (!decoder.ReadInfo() || !decoded.CreateUnfilled(decoder.GetWidth(), decoder.GetHeight())) {
         return false;
     }
     std::vector<png_bytep> rows(static_cast<std::size_t>(decoded.GetHeight()));

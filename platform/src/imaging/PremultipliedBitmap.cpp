@@ -1,5 +1,6 @@
 #include "imaging/PremultipliedBitmap.h"
 
+#include "gdi/BitmapObject.h"
 #include "imaging/DibSection.h"
 #include "imaging/PixelOps.h"
 
@@ -35,13 +36,30 @@ bool CPremultipliedBitmap::Create(const CPicture& picture, HDC hdc)
         std::transform(in, in + width, premultiplied + static_cast<std::ptrdiff_t>(row) * width,
                        PremultiplyArgb);
     }
+    TakeSection(section, width, height);
+    return true;
+}
+
+bool CPremultipliedBitmap::CreateOver(CPicture& picture)
+{
+    HBITMAP section = picture.IsEmpty()
+                          ? nullptr
+                          : CreateDibSectionOver(picture.GetWidth(), picture.GetHeight(), picture.GetRow(0));
+    if (section == nullptr) {
+        return false;
+    }
+    TakeSection(section, picture.GetWidth(), picture.GetHeight());
+    return true;
+}
+
+void CPremultipliedBitmap::TakeSection(HBITMAP section, int width, int height)
+{
     if (m_section != nullptr) {
         DeleteObject(m_section);
     }
     m_section = section;
     m_width = width;
     m_height = height;
-    return true;
 }
 
 HRESULT CPremultipliedBitmap::Blend(HDC hdc, int x, int y) const

@@ -1,5 +1,10 @@
 #include "gdi/PixelMemory.h"
+#include "gdi/BitmapObject.h"
 #include "gdi/Surface.h"
+
+#include "platform/GdiDc.h"
+#include "platform/GdiObjects.h"
+#include "platform/GdiShapes.h"
 
 #include <gtest/gtest.h>
 #include <sanitizer/asan_interface.h>
@@ -236,5 +241,40 @@ INSTANTIATE_TEST_SUITE_P(
                       SurfaceCase{"BottomUpArgb", 480, 748, ESurfaceFormat::Argb32, true},
                       SurfaceCase{"BottomUpRgbWithPaddedRows", 641, 700, ESurfaceFormat::Rgb24, true}),
     [](const ::testing::TestParamInfo<SurfaceCase>& param) { return std::string(param.param.name); });
+
+TEST(PixelMemoryBorrowed, ASectionOverTheCallersPixelsReadsAndWritesThemAndNeverFreesThem)
+{
+    constexpr int kWidth = 5;
+    constexpr int kHeight = 3;
+    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x010203u);
+    }
+    HBITMAP section = platform::CreateDibSectionOver(kWidth, kHeight, pixels.data());
+    ASSERT_NE(nullptr, section);
+    BITMAP info{};
+    ASSERT_EQ(static_cast<int>(sizeof info), GetObjectW(section, sizeof info, &info));
+    EXPECT_EQ(pixels.data(), info.bmBits);
+    EXPECT_EQ(kWidth * 4, info.bmWidthBytes);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, section);
+    // Rows run top-down over the caller's pixels.
+    EXPECT_EQ(platform::PixelToColor(pixels[2 * kWidth + 4]), GetPixel(dc, 4, 2));
+    SetPixel(dc, 1, 2, RGB(9, 8, 7));
+    EXPECT_EQ(0xFF090807u, pixels[2 * kWidth + 1]);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    EXPECT_TRUE(DeleteObject(section));
+    // The pixels are the caller's still (the address sanitizer reports a free or a use after one).
+    pixels[0] = 1;
+    EXPECT_EQ(1u, pixels[0]);
+}
+
+TEST(PixelMemoryBorrowed, ASectionOverPixelsRefusesASizeBeyondTheLimits)
+{
+    std::uint32_t pixel = 0;
+    EXPECT_EQ(nullptr, platform::CreateDibSectionOver(0, 1, &pixel));
+    EXPECT_EQ(nullptr, platform::CreateDibSectionOver(1, -1, &pixel));
+}
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "imaging/BmpCodec.h"
 #include "imaging/ImageDecoder.h"
 #include "imaging/PictureDrawing.h"
+#include "imaging/PictureSink.h"
+#include "imaging/PixelOps.h"
 #include "imaging/PngCodec.h"
 
 #include "ImageFixtures.h"
@@ -20,7 +22,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -273,6 +277,174 @@ TEST_F(ImagingApiTest, ABitmapDrawnWholeAgainBlendsExactlyWhatItsPictureBlends)
         }
     }
 }
+
+// Pictures of every format and kind of alpha, for comparing the ways an image is drawn.
+struct DrawCase
+{
+    const char* name;
+    Bytes bytes;
+};
+
+void PrintTo(const DrawCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+Bytes GifWithClearPixels(int frameLeft, int frameWidth)
+{
+    fixtures::GifSource source;
+    source.screenWidth = 12;
+    source.screenHeight = 9;
+    source.left = frameLeft;
+    source.width = frameWidth;
+    source.height = 9;
+    source.colors = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {250, 200, 10}};
+    source.transparentIndex = 2;
+    for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < frameWidth; ++x) {
+            source.indices.push_back(static_cast<BYTE>((x + 2 * y) % 4));
+        }
+    }
+    return fixtures::WriteGif(source);
+}
+
+std::vector<DrawCase> DrawCases()
+{
+    const CPicture opaque = fixtures::MakePicture(12, 9, [](int x, int y) {
+        return MakeArgb(0xFF, static_cast<BYTE>(x * 20), static_cast<BYTE>(y * 28), 0x5A);
+    });
+    const CPicture everyAlpha = fixtures::MakePicture(16, 16, [](int x, int y) {
+        return MakeArgb(static_cast<BYTE>(x * 16 + y), static_cast<BYTE>(y * 15), 0x40,
+                        static_cast<BYTE>(255 - x * 9));
+    });
+    const CPicture clearAndOpaque = fixtures::MakePicture(12, 9, [](int x, int y) {
+        return (x + y) % 3 == 0 ? MakeArgb(0, 0x12, 0x34, 0x56) : MakeArgb(0xFF, 0x80, 0x10, 0xC0);
+    });
+    return {{"PngOpaque", PngOf(opaque)},
+            {"PngEveryAlpha", PngOf(everyAlpha)},
+            {"PngClearAndOpaque", PngOf(clearAndOpaque)},
+            {"Jpeg", fixtures::WriteJpeg(opaque)},
+            {"Bmp", BmpOf(opaque)},
+            {"GifWholeFrame", GifWithClearPixels(0, 12)},
+            {"GifSmallerFrame", GifWithClearPixels(3, 5)}};
+}
+
+class ImagingDrawPaths : public ImagingApiTest, public ::testing::WithParamInterface<DrawCase>
+{};
+
+// The image, its bitmap and the scaled and partial draws blend from the decoded pixels premultiplied
+// in place or shared with a section; the reference blends a premultiplied copy of the picture.
+TEST_P(ImagingDrawPaths, EachWayOfDrawingBlendsWhatTheDecodedPictureBlends)
+{
+    const Bytes& bytes = GetParam().bytes;
+    CPicture picture;
+    ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), &picture));
+    const int width = picture.GetWidth();
+    const int height = picture.GetHeight();
+    CComRef<IImage> image;
+    MakeImage(bytes, &image);
+    CComRef<IBitmapImage> bitmap;
+    MakeBitmap(image.Get(), PixelFormat32bppARGB, &bitmap);
+    CComRef<IImage> bitmapImage;
+    ASSERT_EQ(S_OK, bitmap->QueryInterface(IID_IImage, bitmapImage.AsVoid()));
+
+    const RECT whole{2, 3, 2 + width, 3 + height};
+    const RECT larger{1, 1, 1 + width * 3 / 2, 1 + height * 2};
+    const RECT part{1, 2, width - 1, height - 2};
+    const RECT partAtSize{3, 2, 3 + part.right - part.left, 2 + part.bottom - part.top};
+    struct Draw
+    {
+        const char* what;
+        const RECT* destination;
+        const RECT* source;
+    };
+    const Draw draws[] = {{"whole", &whole, nullptr},
+                          {"scaled", &larger, nullptr},
+                          {"part", &partAtSize, &part},
+                          {"part scaled", &larger, &part}};
+    for (COLORREF background : {RGB(0, 200, 0), RGB(250, 250, 250)}) {
+        for (const Draw& draw : draws) {
+            CPixelCanvas expected(2 * width, 3 * height, background);
+            ASSERT_EQ(S_OK, platform::DrawPicture(picture, expected.GetDc(), *draw.destination, draw.source));
+            CPixelCanvas fromBitmap(2 * width, 3 * height, background);
+            for (int time = 0; time < 2; ++time) {
+                fromBitmap.Fill(background);
+                ASSERT_EQ(S_OK, bitmapImage->Draw(fromBitmap.GetDc(), draw.destination, draw.source));
+                EXPECT_EQ(expected.ReadAll(), fromBitmap.ReadAll()) << draw.what << " bitmap, draw " << time;
+            }
+            if (GetParam().name == std::string("Jpeg") && draw.source == nullptr &&
+                draw.destination == &whole) {
+                continue; // a JPEG at its size is decoded in strips and copied: its own tests cover it
+            }
+            CPixelCanvas fromImage(2 * width, 3 * height, background);
+            ASSERT_EQ(S_OK, image->Draw(fromImage.GetDc(), draw.destination, draw.source));
+            EXPECT_EQ(expected.ReadAll(), fromImage.ReadAll()) << draw.what << " image";
+        }
+        // Drawn smaller whole, the image is decoded at the smaller size.
+        const RECT smaller{1, 2, 1 + width / 2, 2 + height / 2};
+        CPicture thumbnail;
+        ASSERT_TRUE(
+            platform::DecodeImageThumbnail(bytes.data(), bytes.size(), width / 2, height / 2, &thumbnail));
+        CPixelCanvas expected(width, height, background);
+        ASSERT_EQ(S_OK, platform::BlendPicture(thumbnail, expected.GetDc(), smaller.left, smaller.top));
+        CPixelCanvas fromImage(width, height, background);
+        ASSERT_EQ(S_OK, image->Draw(fromImage.GetDc(), &smaller, nullptr));
+        EXPECT_EQ(expected.ReadAll(), fromImage.ReadAll()) << "smaller image";
+    }
+}
+
+// A bitmap holding its pixels premultiplied draws whole exactly what the straight picture draws,
+// and gives its pixels back straight, as exactly as premultiplied pixels keep them.
+TEST_P(ImagingDrawPaths, APremultipliedBitmapDrawsWholeAsTheStraightPictureAndGivesItsPixelsStraight)
+{
+    const Bytes& bytes = GetParam().bytes;
+    CPicture picture;
+    ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), &picture));
+    const CPicture roundTrip =
+        fixtures::MakePicture(picture.GetWidth(), picture.GetHeight(), [&](int x, int y) {
+            return platform::UnpremultiplyArgb(platform::PremultiplyArgb(picture.GetPixel(x, y)));
+        });
+    CComRef<IImage> image;
+    MakeImage(bytes, &image);
+    CComRef<IBitmapImage> bitmap;
+    MakeBitmap(image.Get(), PixelFormat32bppPARGB, &bitmap);
+    PixelFormatID format = PixelFormatDontCare;
+    ASSERT_EQ(S_OK, bitmap->GetPixelFormatID(&format));
+    EXPECT_EQ(PixelFormat32bppPARGB, format);
+    CComRef<IImage> bitmapImage;
+    ASSERT_EQ(S_OK, bitmap->QueryInterface(IID_IImage, bitmapImage.AsVoid()));
+
+    const RECT whole{2, 3, 2 + picture.GetWidth(), 3 + picture.GetHeight()};
+    for (COLORREF background : {RGB(0, 200, 0), RGB(250, 250, 250)}) {
+        CPixelCanvas expected(picture.GetWidth() + 4, picture.GetHeight() + 6, background);
+        ASSERT_EQ(S_OK, platform::BlendPicture(picture, expected.GetDc(), whole.left, whole.top));
+        for (int time = 0; time < 2; ++time) {
+            CPixelCanvas canvas(picture.GetWidth() + 4, picture.GetHeight() + 6, background);
+            ASSERT_EQ(S_OK, bitmapImage->Draw(canvas.GetDc(), &whole, nullptr));
+            EXPECT_EQ(expected.ReadAll(), canvas.ReadAll()) << "draw " << time;
+        }
+    }
+
+    CPicture pushed;
+    ASSERT_EQ(S_OK, platform::ReadPictureFromImage(bitmapImage.Get(), &pushed));
+    EXPECT_EQ(fixtures::PixelsOf(roundTrip), fixtures::PixelsOf(pushed));
+    CComRef<IBasicBitmapOps> ops;
+    ASSERT_EQ(S_OK, bitmap->QueryInterface(IID_IBasicBitmapOps, ops.AsVoid()));
+    CComRef<IBitmapImage> turned;
+    ASSERT_EQ(S_OK, ops->Rotate(90.0f, InterpolationHintDefault, turned.Out()));
+    CComRef<IImage> turnedImage;
+    ASSERT_EQ(S_OK, turned->QueryInterface(IID_IImage, turnedImage.AsVoid()));
+    CPicture turnedPixels;
+    ASSERT_EQ(S_OK, platform::ReadPictureFromImage(turnedImage.Get(), &turnedPixels));
+    CPicture expectedTurn;
+    ASSERT_TRUE(platform::RotateQuarterTurns(roundTrip, 1, &expectedTurn));
+    EXPECT_EQ(fixtures::PixelsOf(expectedTurn), fixtures::PixelsOf(turnedPixels));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ImagingDrawPaths, ::testing::ValuesIn(DrawCases()),
+                         [](const ::testing::TestParamInfo<DrawCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(ImagingApiTest, BasicOpsResizeByNearestNeighbourAndRotateClockwise)
 {
