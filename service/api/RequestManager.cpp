@@ -402,7 +402,7 @@ bool CRequestManager::PerformExchange(CHttpRequest& request, CHttpResponse& resp
     } else if (response.GetStatusCode() == kStatusOk && m_cacheMode != CApiRequest::kCacheNever) {
         CCacheJob store;
         store.SetKey(request.GetPathAndQuery());
-        store.SetData(client.GetAnswerData(), client.GetAnswerLength());
+        store.SetData(response.GetAnswerData(), response.GetAnswerLength());
         store.SetMode(CCacheJob::kStore);
         store.SetTableName(GetCacheTable());
         EnqueueCacheJob(store);

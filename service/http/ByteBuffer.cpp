@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -112,6 +113,24 @@ void CByteBuffer::Truncate(int length)
 {
     if (length >= 0 && length < m_length) {
         m_length = length;
+    }
+}
+
+void CByteBuffer::Swap(CByteBuffer& other, BufferLock lock)
+{
+    if (&other == this) {
+        return;
+    }
+    if (lock == BUFFER_LOCKED) {
+        Lock();
+        other.Lock();
+    }
+    std::swap(m_data, other.m_data);
+    std::swap(m_length, other.m_length);
+    std::swap(m_capacity, other.m_capacity);
+    if (lock == BUFFER_LOCKED) {
+        other.Unlock();
+        Unlock();
     }
 }
 

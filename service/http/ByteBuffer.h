@@ -50,6 +50,8 @@ public:
     void CommitTail(int count);
     // Keeps only the first length bytes; a length not below the one held changes nothing.
     void Truncate(int length);
+    // Exchanges the bytes and reservations of the two buffers; each keeps its own limit and lock.
+    void Swap(CByteBuffer& other, BufferLock lock);
 
 private:
     int Reserve(int size);

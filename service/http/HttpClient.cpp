@@ -62,7 +62,6 @@ ULONGLONG CHttpClient::GetAnswerDeadline() const
 
 int CHttpClient::ReceiveAnswer(int milliseconds, ULONGLONG deadline)
 {
-    m_answerLength = 0;
     CHttpAnswerReader reader(kMaxHeadLength, kMaxContentLength);
     bool reserved = false;
     for (;;) {
@@ -83,8 +82,7 @@ int CHttpClient::ReceiveAnswer(int milliseconds, ULONGLONG deadline)
             state = reader.ReadEnd(m_socket.GetReceiveBuffer());
         }
         if (state == CHttpAnswerReader::kComplete) {
-            m_answerLength = reader.GetAnswerLength();
-            return m_answerLength;
+            return reader.GetAnswerLength();
         }
         if (state == CHttpAnswerReader::kFailed) {
             return 0;
@@ -100,7 +98,6 @@ int CHttpClient::ReceiveAnswer(int milliseconds, ULONGLONG deadline)
 
 bool CHttpClient::Execute(const CHttpRequest& request, CHttpResponse& response, int milliseconds)
 {
-    m_answerLength = 0;
     std::vector<BYTE> wire;
     const int length = FormatRequest(request, wire);
     if (length <= 0) {
@@ -112,8 +109,9 @@ bool CHttpClient::Execute(const CHttpRequest& request, CHttpResponse& response, 
     }
     // The answer's time runs from the send on.
     const ULONGLONG deadline = GetAnswerDeadline();
-    if (SendBytes(wire, length) <= 0 || ReceiveAnswer(milliseconds, deadline) <= 0) {
+    if (SendBytes(wire, length) <= 0) {
         return false;
     }
-    return response.Parse(GetAnswerData(), m_answerLength) > 0;
+    const int answerLength = ReceiveAnswer(milliseconds, deadline);
+    return answerLength > 0 && response.TakeAnswer(m_socket.GetReceiveBuffer(), answerLength) > 0;
 }

@@ -47,11 +47,8 @@ public:
     // The most time a whole answer may take, in milliseconds of the platform clock.
     void SetAnswerTimeLimit(int milliseconds) { m_answerTimeLimit = milliseconds; }
 
-    // The answer as it was split into the response (head and body, a chunked body decoded,
-    // interim answers left out); empty until an answer is complete. The URL cache stores these.
-    const BYTE* GetAnswerData() const { return m_socket.GetReceiveBufferData(); }
-    int GetAnswerLength() const { return m_answerLength; }
-    // The receive buffer: the answer followed by whatever came after it.
+    // The receive buffer: what came of an answer not handed to a response (a complete answer
+    // changes hands with the response's buffer, which then holds it; see GetAnswerData there).
     const BYTE* GetReceivedData() const { return m_socket.GetReceiveBufferData(); }
     int GetReceivedLength() const { return m_socket.GetReceiveBufferLength(); }
     CSocket& GetSocket() { return m_socket; }
@@ -67,5 +64,4 @@ private:
 
     CSocket m_socket;
     int m_answerTimeLimit = kDefaultAnswerTimeLimit;
-    int m_answerLength = 0;
 };

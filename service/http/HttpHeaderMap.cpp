@@ -107,12 +107,17 @@ int CHttpHeaderMap::SetBodyBytes(const BYTE* bytes, int length, bool addLengthHe
 
 int CHttpHeaderMap::CopyBody(std::vector<BYTE>& out) const
 {
-    if (m_body.empty()) {
+    return CopyBodyBytes(GetBodyData(), GetBodyLength(), out);
+}
+
+int CHttpHeaderMap::CopyBodyBytes(const BYTE* bytes, int length, std::vector<BYTE>& out)
+{
+    if (bytes == nullptr || length <= 0) {
         return 0;
     }
-    out.assign(m_body.begin(), m_body.end());
+    out.assign(bytes, bytes + length);
     out.push_back(0);
-    return GetBodyLength();
+    return length;
 }
 
 void CHttpHeaderMap::RemoveAll()

@@ -1,6 +1,6 @@
-// CHttpHeaderMap: the headers and the body that requests and answers share, and the header
-// block of the wire form. Names keep the order in which they were first set and are compared
-// exactly (case-sensitive).
+// CHttpHeaderMap: the headers that requests and answers share, a request's body, and the
+// header block of the wire form. Names keep the order in which they were first set and are
+// compared exactly (case-sensitive).
 #pragma once
 
 #include "platform/CString.h"
@@ -38,6 +38,8 @@ public:
     // A copy of the body followed by a zero byte; returns the body length (0 without a body,
     // and then the output is left alone).
     int CopyBody(std::vector<BYTE>& out) const;
+    // CopyBody's copy of any body bytes.
+    static int CopyBodyBytes(const BYTE* bytes, int length, std::vector<BYTE>& out);
     const BYTE* GetBodyData() const { return m_body.empty() ? nullptr : m_body.data(); }
     int GetBodyLength() const { return static_cast<int>(m_body.size()); }
 

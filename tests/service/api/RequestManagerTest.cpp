@@ -150,6 +150,18 @@ struct CQueueGate
     CThreadHold hold;
 };
 
+// The bytes as SQLite's hex() writes them.
+std::string HexOf(const std::string& bytes)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (const unsigned char byte : bytes) {
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 15];
+    }
+    return hex;
+}
+
 std::string Answer(int status, const std::string& body)
 {
     const char* reason = status == 200 ? "OK" : "Error";
@@ -446,12 +458,20 @@ TEST_F(RequestManagerThreads, TheCacheKeepsTheAnswerAsItWasUsed)
         const char16_t* path;
         std::string answer;
         const char16_t* body;
+        // The bytes the cache keeps: head and body as the live call split them.
+        std::string stored;
     } cases[] = {
-        {u"probe/extra", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody<more/>", u"body"},
+        {u"probe/extra", "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody<more/>", u"body",
+         "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody"},
         {u"probe/chunked",
-         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n", u"abcde"},
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n", u"abcde",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nabcde"},
         {u"probe/interim", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
-         u"ok"},
+         u"ok", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"},
+        {u"probe/empty", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", u"",
+         "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"},
+        {u"probe/zeros", std::string("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nab\0\0c", 43), u"ab",
+         std::string("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nab\0\0c", 43)},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(ToUtf8(item.path));
@@ -462,6 +482,10 @@ TEST_F(RequestManagerThreads, TheCacheKeepsTheAnswerAsItWasUsed)
         EXPECT_EQ(200, live.GetStatus());
         EXPECT_EQ(CString(item.body), live.body);
         ASSERT_TRUE(WaitUntil([] { return CCacheQueue::GetInstance()->GetPendingCount() == 0; }));
+        const CUnlockedReader raw(CTemporaryProgramFolder::PhonePath("HmydCache"));
+        EXPECT_EQ(
+            std::vector<std::string>{HexOf(item.stored)},
+            raw.Column("select hex(DATA) from STRING_CACHE where URL like '%" + ToUtf8(item.path) + "';"));
 
         CProbeRequest cached(HTTP_GET, item.path);
         ASSERT_TRUE(Run(cached));

@@ -147,6 +147,42 @@ TEST(ByteBuffer, NeverPassesItsLimit)
 
 // The buffer's lock is the one the socket holds around a flush: appends from other threads wait
 // for it, and its holder may take it again.
+// A swap hands the bytes over with their reservation; each buffer keeps its own limit, and
+// what is written into one afterwards never shows in the other.
+TEST(ByteBuffer, SwapExchangesBytesAndKeepsTheLimits)
+{
+    CByteBuffer small;
+    small.SetLimit(4096);
+    CByteBuffer large;
+    const std::string body(10000, 'b');
+    ASSERT_TRUE(large.Append(Bytes(body), 10000, BUFFER_UNLOCKED));
+    ASSERT_TRUE(small.Append(Bytes("xy"), 2, BUFFER_UNLOCKED));
+    const BYTE* largeBlock = large.GetData();
+    const int largeCapacity = large.GetCapacity();
+
+    small.Swap(large, BUFFER_LOCKED);
+    EXPECT_EQ(4096, small.GetLimit());
+    EXPECT_EQ(CByteBuffer::kDefaultLimit, large.GetLimit());
+    EXPECT_EQ(largeBlock, small.GetData());
+    EXPECT_EQ(largeCapacity, small.GetCapacity());
+    EXPECT_EQ(body, std::string(reinterpret_cast<const char*>(small.GetData()), 10000));
+    EXPECT_EQ("xy", std::string(reinterpret_cast<const char*>(large.GetData()), 2));
+    EXPECT_EQ(1024, large.GetCapacity());
+
+    // Still bound by its own limit: the small buffer takes no more past its 4 KB, though it now
+    // holds a larger reservation.
+    EXPECT_FALSE(small.Append(Bytes("z"), 1, BUFFER_LOCKED));
+    small.Truncate(0);
+    EXPECT_EQ(nullptr, small.ReserveTail(4097));
+    ASSERT_NE(nullptr, small.ReserveTail(4096));
+    large.Truncate(0);
+    ASSERT_TRUE(large.Append(Bytes(std::string(5000, 'l')), 5000, BUFFER_LOCKED));
+    EXPECT_EQ('b', small.GetData()[9999]);
+
+    small.Swap(small, BUFFER_LOCKED);
+    EXPECT_EQ(largeBlock, small.GetData());
+}
+
 TEST(ByteBufferThreads, TheLockKeepsAppendsWholeAndOutOfAHeldSpan)
 {
     constexpr int kWriters = 4;

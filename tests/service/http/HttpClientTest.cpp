@@ -411,8 +411,8 @@ TEST_F(HttpClientFixture, TheAnswerAsUsedParsesToTheSameResponse)
         CHttpResponse live;
         ASSERT_TRUE(Exchange(live)) << item.name;
         EXPECT_EQ(item.body, Body(live)) << item.name;
-        const std::string used(reinterpret_cast<const char*>(m_client->GetAnswerData()),
-                               static_cast<std::size_t>(m_client->GetAnswerLength()));
+        const std::string used(reinterpret_cast<const char*>(live.GetAnswerData()),
+                               static_cast<std::size_t>(live.GetAnswerLength()));
         CHttpResponse again;
         ASSERT_EQ(1, again.Parse(reinterpret_cast<const BYTE*>(used.data()), static_cast<int>(used.size())))
             << item.name;
@@ -424,7 +424,9 @@ TEST_F(HttpClientFixture, TheAnswerAsUsedParsesToTheSameResponse)
     }
 }
 
-TEST_F(HttpClientFixture, ReceivedBytesHoldEverythingThatCame)
+// A complete answer changes hands: the response holds what came (the answer, then whatever
+// followed it) and the client's receive buffer is left empty.
+TEST_F(HttpClientFixture, TheResponseTakesEverythingThatCame)
 {
     m_server.SetScript({ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbodyEXTRA")});
     m_client = std::make_unique<CHttpClient>();
@@ -433,11 +435,72 @@ TEST_F(HttpClientFixture, ReceivedBytesHoldEverythingThatCame)
     CHttpResponse response;
     const CHttpRequest request = MakeRequest();
     ASSERT_TRUE(m_client->Execute(request, response, kPatienceMilliseconds));
-    const std::string received(reinterpret_cast<const char*>(m_client->GetReceivedData()),
-                               static_cast<std::size_t>(m_client->GetReceivedLength()));
-    EXPECT_EQ(0u, received.find("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody"));
+    EXPECT_EQ(0, m_client->GetReceivedLength());
+    const std::string answer(reinterpret_cast<const char*>(response.GetAnswerData()),
+                             static_cast<std::size_t>(response.GetAnswerLength()));
+    EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody", answer);
     EXPECT_EQ("body", Body(response));
     m_client->CloseSocket();
+}
+
+// The request manager's client hands each answer to a response and gets the response's earlier
+// buffer back: a response keeps its answer whole through every later exchange of that client,
+// whether it is kept aside or reset and used again.
+TEST_F(HttpClientFixture, AResponseKeepsItsAnswerThroughTheClientsLaterExchanges)
+{
+    m_reuseClient = true;
+    std::string zeros(8192, '\0');
+    for (std::size_t i = 0; i < zeros.size(); i += 3) {
+        zeros[i] = static_cast<char>('a' + i % 26);
+    }
+    const std::string large(1024 * 1024 + 5, 'L');
+    const struct
+    {
+        const char* name;
+        std::string sent;
+        std::string answer;
+        int status;
+        std::string body;
+    } cases[] = {
+        {"zero bytes in the body", "HTTP/1.1 200 OK\r\nContent-Length: 8192\r\n\r\n" + zeros,
+         "HTTP/1.1 200 OK\r\nContent-Length: 8192\r\n\r\n" + zeros, 200, zeros},
+        {"an empty body", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\nEXTRA",
+         "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", 200, ""},
+        {"a long body",
+         "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(large.size()) + "\r\n\r\n" + large,
+         "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(large.size()) + "\r\n\r\n" + large, 200,
+         large},
+        {"head only", "HTTP/1.1 204 No Content\r\n\r\n", "HTTP/1.1 204 No Content\r\n\r\n", 204, ""},
+        {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nabc", 200, "abc"},
+        {"a short body", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
+         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 200, "ok"},
+    };
+    const auto expectAnswer = [](const auto& item, const CHttpResponse& response) {
+        EXPECT_EQ(item.status, response.GetStatusCode()) << item.name;
+        EXPECT_EQ(item.body, Body(response)) << item.name;
+        EXPECT_EQ(static_cast<int>(item.body.size()), response.GetBodyLength()) << item.name;
+        EXPECT_EQ(item.answer, std::string(reinterpret_cast<const char*>(response.GetAnswerData()),
+                                           static_cast<std::size_t>(response.GetAnswerLength())))
+            << item.name;
+    };
+    // Twice round, so that every buffer has been in the client and in a response.
+    std::vector<std::unique_ptr<CHttpResponse>> kept;
+    CHttpResponse reused;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& item : cases) {
+            m_server.SetScript({ServerStep::Bytes(item.sent)});
+            kept.push_back(std::make_unique<CHttpResponse>());
+            ASSERT_TRUE(Exchange(*kept.back())) << item.name;
+            m_server.SetScript({ServerStep::Bytes(item.sent)});
+            reused.Reset();
+            ASSERT_TRUE(Exchange(reused)) << item.name;
+            expectAnswer(item, reused);
+        }
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        expectAnswer(cases[i % std::size(cases)], *kept[i]);
+    }
 }
 
 TEST_F(HttpClientFixture, SilenceEndsAtTheFirstByteTimeOut)

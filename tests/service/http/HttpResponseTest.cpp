@@ -9,6 +9,12 @@
 
 namespace {
 
+std::string AnswerOf(const CHttpResponse& response)
+{
+    return std::string(reinterpret_cast<const char*>(response.GetAnswerData()),
+                       static_cast<std::size_t>(response.GetAnswerLength()));
+}
+
 struct ParseCase
 {
     std::string raw;
@@ -90,7 +96,74 @@ TEST(HttpResponse, ParsesATableOfAnswers)
         std::vector<BYTE> body;
         const int length = response.GetBody(body);
         EXPECT_EQ(item.body, std::string(body.begin(), body.begin() + length)) << item.raw;
+        ASSERT_EQ(static_cast<int>(item.body.size()), response.GetBodyLength()) << item.raw;
+        EXPECT_EQ(item.body.empty(), response.GetBodyData() == nullptr) << item.raw;
+        // The answer is held whole, and the body is its tail.
+        const std::string answer = AnswerOf(response);
+        EXPECT_EQ(item.raw, answer) << item.raw;
+        if (!item.body.empty()) {
+            EXPECT_EQ(response.GetAnswerData() + answer.size() - item.body.size(), response.GetBodyData());
+        }
     }
+}
+
+// Each answer shows its own body only, whatever the one parsed before it had; a reset empties
+// the response and a moved response takes the answer along.
+TEST(HttpResponse, EachAnswerShowsItsOwnBody)
+{
+    const std::string withBody = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody";
+    const std::string emptyBody = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+    const std::string headOnly = "HTTP/1.1 204 No Content";
+    for (const std::string& next : {emptyBody, headOnly}) {
+        CHttpResponse response;
+        ASSERT_EQ(1, response.Parse(reinterpret_cast<const BYTE*>(withBody.data()),
+                                    static_cast<int>(withBody.size())));
+        ASSERT_EQ(1,
+                  response.Parse(reinterpret_cast<const BYTE*>(next.data()), static_cast<int>(next.size())));
+        EXPECT_EQ(0, response.GetBodyLength()) << next;
+        EXPECT_EQ(nullptr, response.GetBodyData()) << next;
+        std::vector<BYTE> untouched{7};
+        EXPECT_EQ(0, response.GetBody(untouched)) << next;
+        EXPECT_EQ(std::vector<BYTE>{7}, untouched) << next;
+        EXPECT_EQ(next, AnswerOf(response));
+    }
+
+    CHttpResponse response;
+    ASSERT_EQ(
+        1, response.Parse(reinterpret_cast<const BYTE*>(withBody.data()), static_cast<int>(withBody.size())));
+    CHttpResponse moved(std::move(response));
+    EXPECT_EQ(200, moved.GetStatusCode());
+    EXPECT_EQ("body", std::string(reinterpret_cast<const char*>(moved.GetBodyData()), 4));
+    EXPECT_EQ(withBody, AnswerOf(moved));
+    EXPECT_EQ(0, response.GetBodyLength());
+    EXPECT_EQ(0, response.GetAnswerLength());
+    moved.Reset();
+    EXPECT_EQ(0, moved.GetStatusCode());
+    EXPECT_EQ(0, moved.GetBodyLength());
+    EXPECT_EQ(0, moved.GetAnswerLength());
+    EXPECT_EQ(0, moved.GetHeaders().GetHeaderCount());
+}
+
+// The client's receive buffer changes places with the response's: the response shows the
+// answer in place, and the buffer given back is empty.
+TEST(HttpResponse, TakesAnAnswerWithoutACopy)
+{
+    const std::string raw = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabcEXTRA";
+    CByteBuffer received;
+    ASSERT_TRUE(received.Append(reinterpret_cast<const BYTE*>(raw.data()), static_cast<int>(raw.size()),
+                                BUFFER_UNLOCKED));
+    const BYTE* block = received.GetData();
+    CHttpResponse response;
+    EXPECT_EQ(0, response.TakeAnswer(received, static_cast<int>(raw.size()) + 1));
+    EXPECT_EQ(block, received.GetData());
+    ASSERT_EQ(1, response.TakeAnswer(received, static_cast<int>(raw.size()) - 5));
+    EXPECT_EQ(0, received.GetLength());
+    EXPECT_NE(block, received.GetData());
+    EXPECT_EQ(block, response.GetAnswerData());
+    EXPECT_EQ(raw.substr(0, raw.size() - 5), AnswerOf(response));
+    EXPECT_EQ(block + raw.size() - 8, response.GetBodyData());
+    EXPECT_EQ(3, response.GetBodyLength());
+    EXPECT_EQ(CString(u"3"), CString(response.GetHeader(u"CONTENT-LENGTH")));
 }
 
 TEST(HttpResponse, NamedHeadersAndReset)
