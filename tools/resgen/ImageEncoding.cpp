@@ -61,6 +61,9 @@ std::vector<std::uint8_t> EncodePng(const CCanvas& canvas, bool keepAlpha)
                  keepAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 9);
+    // The program decodes these pictures at every start. Rows filtered by Paeth or Average cost the
+    // decoder most per pixel, and leaving them out makes the file no larger.
+    png_set_filter(png, 0, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);
     png_set_rows(png, info, rows.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     png_destroy_write_struct(&png, &info);
