@@ -59,6 +59,9 @@ public:
         png_set_read_fn(m_png, this, ReadBytes);
         png_set_user_limits(m_png, kMaxImageSide, kMaxImageSide);
         png_set_chunk_malloc_max(m_png, kMaxChunkBytes);
+        // Every byte of the compressed rows is covered by the checksums of their chunks, which
+        // are checked; the stream's own checksum over the inflated rows adds nothing but time.
+        png_set_option(m_png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_read_info(m_png, m_info);
         if (!IsImageSizeAllowed(png_get_image_width(m_png, m_info), png_get_image_height(m_png, m_info))) {
             return false;

@@ -191,4 +191,25 @@ TEST(PngCodec, DamagedAndTruncatedFilesFailCleanly)
     }
 }
 
+// The chunk checksums cover every byte of the compressed rows; the stream's own checksum over the
+// inflated rows is not needed to decode them.
+TEST(PngCodec, DecodesRowsWhoseStreamChecksumAloneIsWrong)
+{
+    const Bytes good = fixtures::WritePng(Source(2, 2, 8, PNG_COLOR_TYPE_GRAY, {{1, 2}, {3, 4}}));
+    const std::size_t chunk = fixtures::FindPngChunk(good, "IDAT");
+    ASSERT_LT(chunk, good.size());
+    const std::size_t length = (static_cast<std::size_t>(good[chunk]) << 24) |
+                               (static_cast<std::size_t>(good[chunk + 1]) << 16) |
+                               (static_cast<std::size_t>(good[chunk + 2]) << 8) | good[chunk + 3];
+    // The stream ends with its checksum: its last byte is the chunk's last.
+    const BYTE last = good[chunk + 8 + length - 1];
+    const Bytes badStreamChecksum = fixtures::ChangePngChunkData(good, chunk, length - 1, last ^ 0x5A);
+
+    CPicture picture;
+    ASSERT_TRUE(platform::DecodePng(badStreamChecksum.data(), badStreamChecksum.size(), &picture));
+    const Pixels expected{{MakeArgb(255, 1, 1, 1), MakeArgb(255, 2, 2, 2)},
+                          {MakeArgb(255, 3, 3, 3), MakeArgb(255, 4, 4, 4)}};
+    EXPECT_EQ(expected, PixelsOf(picture));
+}
+
 } // namespace
