@@ -9,7 +9,9 @@
 #include "ui/Screen.h"
 
 #include "service/api/MainIdRequest.h"
+#include "service/api/RequestManager.h"
 
+#include "support/Patience.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +177,27 @@ TEST_F(RequestHandoverThreads, ARealCallIsAnsweredOnTheUiThread)
     EXPECT_EQ(m_receivedOn, std::this_thread::get_id());
     EXPECT_EQ(request.GetStatus(), 401);
     EXPECT_EQ(ReceivedCalls(), std::vector<std::string>{"GET /vidiziv.azi/mainid"});
+}
+
+// A request submitted again before its first answer reached the UI thread: the earlier answer,
+// still queued, is not taken for the new call's; the receiver runs once, with the new call done.
+TEST_F(RequestHandoverThreads, AnAnswerQueuedBeforeTheRequestWasSubmittedAgainIsDropped)
+{
+    CRequestHandover handover(this, &RequestHandoverThreads::Receive);
+    CMainIdRequest request;
+    request.SetAuthToken(u"no-such-key");
+    CRequestManager* manager = CRequestManager::GetInstance();
+    ASSERT_TRUE(handover.Submit(&request, 0));
+    // The first answer is posted, not dispatched: this thread does not pump meanwhile.
+    ASSERT_TRUE(WaitUntil([manager] { return !manager->IsBusy(); }));
+    ASSERT_TRUE(handover.Submit(&request, 0));
+    EXPECT_EQ(request.GetStatus(), -1000);
+    ASSERT_TRUE(WaitFor([this] { return m_count >= 1; }));
+    ASSERT_TRUE(WaitFor([manager] { return !manager->IsBusy(); }));
+    Pump();
+    EXPECT_EQ(m_count, 1);
+    EXPECT_EQ(request.GetStatus(), 401);
+    EXPECT_EQ(ReceivedCalls().size(), 2U);
 }
 
 } // namespace
