@@ -203,8 +203,7 @@ CVerticalPanel* CSaveContactScreen::BuildScrollPanel()
     auto* panel = m_controls.Add(new CVerticalPanel);
     panel->Create(kPanelId, 0, 0, m_scrollView->GetWidth(), m_scrollView->GetHeight());
     AddChild(m_scrollView);
-    m_scrollView->m_content = panel;
-    panel->m_parent = m_scrollView;
+    m_scrollView->SetContent(panel);
     return panel;
 }
 

@@ -70,8 +70,7 @@ void CBlockFrameScreen::BuildFrame()
     m_scrollView->m_paintMode = PAINT_OVER_COPY;
     m_panel = m_controls.Add(new CVerticalPanel);
     m_panel->Create(kPanelId, 0, 0, width, height - 2 * kTitleHeight);
-    m_scrollView->m_content = m_panel;
-    m_panel->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_panel);
     AddChild(m_scrollView);
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(kTitleBarId, u"서비스 차단", nullptr, nullptr);

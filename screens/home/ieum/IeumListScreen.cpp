@@ -268,8 +268,7 @@ void CIeumListScreen::AddListArea()
     m_listArea->m_paintMode = PAINT_OVER_COPY;
     m_listPanel = m_controls.Add(new CVerticalPanel);
     m_listPanel->Create(ID_LIST_PANEL, 0, 0, m_listArea->GetWidth(), m_listArea->GetHeight());
-    m_listArea->m_content = m_listPanel;
-    m_listPanel->m_parent = m_listArea;
+    m_listArea->SetContent(m_listPanel);
     AddChild(m_listArea);
 }
 
@@ -457,7 +456,7 @@ void CIeumListScreen::ClearControls()
     m_backToList.reset();
     m_navigator.reset();
     if (m_listArea != nullptr) {
-        m_listArea->m_content = nullptr;
+        m_listArea->SetContent(nullptr);
     }
     m_controls.DeleteAll();
     m_titleBar = nullptr;

@@ -96,8 +96,7 @@ void CIeumRequestSendScreen::BuildLayout()
     area->m_paintMode = PAINT_OVER_COPY;
     auto* panel = m_controls.Add(new CVerticalPanel);
     panel->Create(ID_PANEL, 0, 0, area->GetWidth(), area->GetHeight() - kTitleHeight);
-    area->m_content = panel;
-    panel->m_parent = area;
+    area->SetContent(panel);
     AddChild(area);
 
     auto* titleBar = m_controls.Add(new CTitleBar);

@@ -81,8 +81,7 @@ CVerticalPanel* AddScrollPanel(CControlList& controls, CContainer& screen, int v
     auto* panel = controls.Add(new CVerticalPanel);
     panel->Create(panelId, 0, 0, scroll->GetWidth(), scroll->GetHeight());
     screen.AddChild(scroll);
-    scroll->m_content = panel;
-    panel->m_parent = scroll;
+    scroll->SetContent(panel);
     if (view != nullptr) {
         *view = scroll;
     }

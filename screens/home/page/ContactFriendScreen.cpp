@@ -271,8 +271,7 @@ void CContactFriendScreen::BuildPage()
     auto* panel = m_controls.Add(new CVerticalPanel);
     panel->Create(kPanelId, 0, 0, view->GetWidth(), view->GetHeight());
     AddChild(view);
-    view->m_content = panel;
-    panel->m_parent = view;
+    view->SetContent(panel);
     BuildRows(panel);
 
     BuildTabBar();

@@ -178,8 +178,7 @@ void CHomeScreen::AddScrollPanel()
     AddChild(m_scrollView);
     m_panel = m_controls.Add(new CVerticalPanel);
     m_panel->Create(kPanelId, 0, 0, m_scrollView->GetWidth(), m_scrollView->GetHeight());
-    m_scrollView->m_content = m_panel;
-    m_panel->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_panel);
 }
 
 CContainer* CHomeScreen::AddProfileBlock()

@@ -153,8 +153,7 @@ void CComposeViewScreen::BuildPage()
     AddChild(m_scrollView);
     m_panel = m_ownedControls.Add(new CVerticalPanel);
     m_panel->Create(kPanelId, 0, 0, kPageWidth, kPageHeight);
-    m_scrollView->m_content = m_panel;
-    m_panel->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_panel);
     AddTextArea();
     AddButtons();
     AddTabBar();

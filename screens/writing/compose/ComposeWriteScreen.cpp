@@ -96,8 +96,7 @@ void CComposeWriteScreen::AddPageView()
     m_pageFrameLabel.CreateAutoId(kPageRect.left, kPageRect.top, width, height);
     AddChild(&m_pageFrameLabel);
 
-    m_pageView.m_content = &m_pagePanel;
-    m_pagePanel.m_parent = &m_pageView;
+    m_pageView.SetContent(&m_pagePanel);
     AddChild(&m_pageView);
 
     m_indicator.CreateAutoId(width - kIndicatorInset, 0, kIndicatorWidth, height);

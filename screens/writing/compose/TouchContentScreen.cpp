@@ -62,8 +62,7 @@ void CTouchContentScreen::BuildPage()
     m_previewRow.LoadImage(m_picturePath, kPictureWidth);
     CreateFormRowControl(&m_previewRow, kPreviewRowId, 0, kRowTop, kRowWidth, kRowHeight);
     m_previewRow.SetReadOnly(1);
-    m_scrollView->m_content = &m_previewRow;
-    m_previewRow.m_parent = m_scrollView;
+    m_scrollView->SetContent(&m_previewRow);
     AddChild(m_scrollView);
 }
 

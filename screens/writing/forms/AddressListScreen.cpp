@@ -57,8 +57,7 @@ void CAddressListScreen::BuildPage(LPCWSTR title, const CImagePair* right, int r
     m_rowList = m_ownedControls.Add(new CRowList);
     m_rowList->Create(kRowListId, 0, 0, m_scrollView->GetWidth(), m_scrollView->GetHeight());
     AddChild(m_scrollView);
-    m_scrollView->m_content = m_rowList;
-    m_rowList->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_rowList);
 
     DeleteRows();
     for (int i = 0; i < m_domains.GetSize(); ++i) {

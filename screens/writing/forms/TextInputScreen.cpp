@@ -126,8 +126,7 @@ void CTextInputScreen::AddScrollView()
     m_scrollView->Create(kScrollViewId, kViewLeft, kViewTop, kFieldWidth, height);
     m_scrollView->m_paintMode = PAINT_OVER_COPY;
     AddChild(m_scrollView);
-    m_scrollView->m_content = &m_inputField;
-    m_inputField.m_parent = m_scrollView;
+    m_scrollView->SetContent(&m_inputField);
     m_inputField.GetModel()->SetLineListener(this);
 }
 

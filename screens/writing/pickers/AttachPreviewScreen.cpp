@@ -100,7 +100,7 @@ void CAttachPreviewScreen::OnArgs(CNavArg* /*argument*/)
 
 void CAttachPreviewScreen::LoadPreview()
 {
-    m_scrollView->m_content = nullptr;
+    m_scrollView->SetContent(nullptr);
     m_scrollView->m_offset = 0;
     m_pictureLabel.reset();
     m_picture.reset();
@@ -120,8 +120,7 @@ void CAttachPreviewScreen::LoadPreview()
     m_pictureLabel = std::make_unique<CLabel>();
     m_pictureLabel->SetImage(m_picture.get());
     m_pictureLabel->CreateAutoId((m_scrollView->GetWidth() - size.cx) / 2, top, size.cx, size.cy);
-    m_scrollView->m_content = m_pictureLabel.get();
-    m_pictureLabel->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_pictureLabel.get());
 }
 
 void CAttachPreviewScreen::SetAttachedPath(const CString& path)

@@ -156,8 +156,7 @@ void CDatePickerScreen::BuildDrum(CWrapScrollView& drum, CRowList& rows, int id,
         label->CreateAutoId(0, kRowHeight * i, width, kRowHeight);
         rows.AddRow(label);
     }
-    drum.m_content = &rows;
-    rows.m_parent = &drum;
+    drum.SetContent(&rows);
     drum.SetOffsetWrapped(kRowHeight * (value - first - kCentredRow));
     m_wheelFrame.AddChild(&drum);
 }

@@ -61,8 +61,7 @@ void CGridPickerScreen::BuildPage(int gridMode, LPCWSTR title, LPCWSTR caption)
     }
     const int extra = stickers ? CStickerGrid::kSpacerHeight : 0;
     m_grid->Create(kGridId, 0, 0, m_scrollView->GetWidth(), m_scrollView->GetHeight() + extra);
-    m_scrollView->m_content = m_grid;
-    m_grid->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_grid);
     AddChild(m_scrollView);
     GetScreenManager()->CompleteTransition();
 }

@@ -95,8 +95,7 @@ void CPhoneAlbumPicker::BuildPage()
         m_titleBar->SetTitleText(title);
     }
     m_panel->AppendChild(&m_grid);
-    m_scrollView->m_content = m_panel;
-    m_panel->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_panel);
     AddChild(m_scrollView);
     if (m_tabBar != nullptr) {
         AddChild(m_tabBar);
