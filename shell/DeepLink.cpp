@@ -59,15 +59,15 @@ CLaunchTarget CDeepLink::Resolve(CLaunchArgs& args) const
             CBoardItemArg& item = args.boardItem;
             item.m_kind = 12;
             item.m_ownerId = m_values[0];
-            item.m_folder = m_values[1];
-            item.m_item = m_values[2];
+            item.m_folderNo = m_values[1];
+            item.m_itemNo = m_values[2];
             return {ELaunchScreen::PhotoItem, &item};
         }
         CBoardListArg& list = args.boardList;
         list.m_kind = 35;
         list.m_ownerId = m_values[0];
-        list.m_folder = m_values[1];
-        list.m_item = m_values[2];
+        list.m_folderNo = m_values[1];
+        list.m_itemNo = m_values[2];
         list.m_ownerName.Empty();
         return {ELaunchScreen::DiaryList, &list};
     }
@@ -81,7 +81,7 @@ CLaunchTarget CDeepLink::Resolve(CLaunchArgs& args) const
         post.Clear();
         post.m_kind = 54;
         post.m_ownerId = m_values[0];
-        post.m_post = m_values[1];
+        post.m_postNo = m_values[1];
         return {ELaunchScreen::BlogPost, &post};
     }
     return {};

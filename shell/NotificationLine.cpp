@@ -184,9 +184,9 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
         CBoardItemArg& item = args.boardItem;
         item.m_kind = 5;
         item.m_ownerId = GetId(0);
-        item.m_folder = GetId(1);
-        item.m_item = GetId(2);
-        item.m_text10.Empty();
+        item.m_folderNo = GetId(1);
+        item.m_itemNo = GetId(2);
+        item.m_ownerName.Empty();
         target.argument = &item;
         break;
     }
@@ -196,8 +196,8 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
         list.m_kind = 35;
         list.m_ownerId = GetId(0);
         list.m_ownerName.Empty();
-        list.m_folder = GetId(2);
-        list.m_item = GetId(3);
+        list.m_folderNo = GetId(2);
+        list.m_itemNo = GetId(3);
         target.argument = &list;
         break;
     }
@@ -205,8 +205,8 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
         CDiaryItemArg& diary = args.diaryItem;
         diary.Clear();
         diary.m_ownerId = GetId(0);
-        diary.m_folder = GetId(2);
-        diary.m_item = GetId(3);
+        diary.m_folderNo = GetId(2);
+        diary.m_itemNo = GetId(3);
         diary.m_commentPage = u"0";
         target.argument = &diary;
         break;
@@ -216,7 +216,7 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
         post.Clear();
         post.m_kind = 56;
         post.m_ownerId = GetId(0);
-        post.m_post = GetId(3);
+        post.m_postNo = GetId(3);
         target.argument = &post;
         break;
     }
@@ -225,11 +225,11 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
         item.Clear();
         item.m_kind = 60;
         item.m_ownerId = GetId(0);
-        item.m_item = GetId(3);
-        item.m_text8.Empty();
-        item.m_text9.Empty();
-        item.m_text10.Empty();
-        item.m_text12.Empty();
+        item.m_itemNo = GetId(3);
+        item.m_photoTitle.Empty();
+        item.m_photoText.Empty();
+        item.m_ownerName.Empty();
+        item.m_listText.Empty();
         target.argument = &item;
         break;
     }
@@ -238,8 +238,8 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
             CBlogPostArg& post = args.blogPost;
             post.m_kind = 54;
             post.m_ownerId = m_senderId;
-            post.m_text3 = m_senderName;
-            post.m_text4.Empty();
+            post.m_ownerName = m_senderName;
+            post.m_ownerHomeId.Empty();
             target = {ELaunchScreen::BlogGuestbook, &post};
         } else {
             CGuestbookArg& guestbook = args.guestbook;

@@ -385,7 +385,7 @@ void CGuestbookNewsScreen::OnMainIdAnswer()
         m_blogArg.Clear();
         m_blogArg.m_kind = kVisitKind;
         m_blogArg.m_ownerId = mainId;
-        m_blogArg.m_text3 = writerName;
+        m_blogArg.m_ownerName = writerName;
         GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogGuestbook), &m_blogArg);
         return;
     }

@@ -153,16 +153,16 @@ void CIeumUpdatesScreen::OnArgs(CNavArg* argument)
         }
     } else if (const auto* photo = dynamic_cast<const CBoardItemArg*>(argument);
                photo != nullptr && photo->m_kind == kPhotoBackKind) {
-        m_ieumId = photo->m_text12;
-        m_detailPage = photo->m_value4;
-        m_restore = photo->m_value7;
+        m_ieumId = photo->m_listText;
+        m_detailPage = photo->m_listNumber;
+        m_restore = photo->m_newsFlag;
         RequestDetail();
         return;
     } else if (const auto* diary = dynamic_cast<const CBoardListArg*>(argument);
                diary != nullptr && diary->m_kind == kDiaryBackKind) {
         m_ieumId = diary->m_ownerId;
-        m_detailPage = std::max(0, diary->m_value3 - 1);
-        m_restore = diary->m_value4;
+        m_detailPage = std::max(0, diary->m_page - 1);
+        m_restore = diary->m_restore;
         RequestDetail();
         return;
     }
@@ -555,11 +555,11 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
     case UPDATE_PHOTO:
         m_boardItemArg.m_kind = kOpenKind;
         m_boardItemArg.m_ownerId = detail.main_id;
-        m_boardItemArg.m_folder = item.bbs_board_no;
-        m_boardItemArg.m_item = item.bbs_item_seq;
-        m_boardItemArg.m_text10 = detail.ie_name;
-        m_boardItemArg.m_text12 = m_ieumId;
-        m_boardItemArg.m_value4 = m_detailPage;
+        m_boardItemArg.m_folderNo = item.bbs_board_no;
+        m_boardItemArg.m_itemNo = item.bbs_item_seq;
+        m_boardItemArg.m_ownerName = detail.ie_name;
+        m_boardItemArg.m_listText = m_ieumId;
+        m_boardItemArg.m_listNumber = m_detailPage;
         screens->OpenScreen(NewLaterScreen(ELaterScreen::PhotoItem), &m_boardItemArg);
         break;
     case UPDATE_DIARY:
@@ -567,16 +567,16 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
         m_boardListArg.m_kind = kOpenKind;
         m_boardListArg.m_ownerId = detail.main_id;
         m_boardListArg.m_ownerName = detail.ie_name;
-        m_boardListArg.m_folder = item.bbs_board_no;
-        m_boardListArg.m_item = item.bbs_item_seq;
+        m_boardListArg.m_folderNo = item.bbs_board_no;
+        m_boardListArg.m_itemNo = item.bbs_item_seq;
         screens->OpenScreen(NewLaterScreen(ELaterScreen::DiaryList), &m_boardListArg);
         break;
     case UPDATE_BLOG:
         m_blogPostArg.Clear();
         m_blogPostArg.m_kind = kOpenKind;
         m_blogPostArg.m_ownerId = detail.main_id;
-        m_blogPostArg.m_post.Format(u"%d", item.bbs_post_seq);
-        m_blogPostArg.m_text3 = detail.ie_name;
+        m_blogPostArg.m_postNo.Format(u"%d", item.bbs_post_seq);
+        m_blogPostArg.m_ownerName = detail.ie_name;
         screens->OpenScreen(NewLaterScreen(ELaterScreen::BlogPost), &m_blogPostArg);
         break;
     default:

@@ -360,18 +360,18 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         m_boardItemArg.Clear();
         m_boardItemArg.m_kind = kBlogPostKind;
         m_boardItemArg.m_ownerId = item.comment_home_id;
-        m_boardItemArg.m_item = FormatNumber(item.comment_post_seq);
-        m_boardItemArg.m_text8.Empty();
-        m_boardItemArg.m_text9.Empty();
-        m_boardItemArg.m_text10 = item.comment_svc_text;
+        m_boardItemArg.m_itemNo = FormatNumber(item.comment_post_seq);
+        m_boardItemArg.m_photoTitle.Empty();
+        m_boardItemArg.m_photoText.Empty();
+        m_boardItemArg.m_ownerName = item.comment_svc_text;
         screens->OpenScreen(NewLaterScreen(ELaterScreen::BlogPost), &m_boardItemArg);
         break;
     case 3:
     case 5:
     case 603:
         m_diaryItemArg.m_ownerId = item.comment_tid;
-        m_diaryItemArg.m_folder = FormatNumber(item.comment_board_no);
-        m_diaryItemArg.m_item = FormatNumber(item.comment_item_seq);
+        m_diaryItemArg.m_folderNo = FormatNumber(item.comment_board_no);
+        m_diaryItemArg.m_itemNo = FormatNumber(item.comment_item_seq);
         m_diaryItemArg.m_ownerName = item.comment_svc_text;
         m_diaryItemArg.m_diaryDate.Empty();
         screens->OpenScreen(NewLaterScreen(ELaterScreen::DiaryItem), &m_diaryItemArg);
@@ -384,16 +384,16 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         m_photoOwnerName = item.comment_svc_text;
         m_boardItemArg.m_kind = kPhotoCommentsKind;
         m_boardItemArg.m_ownerId = m_photoOwnerId;
-        m_boardItemArg.m_folder = m_photoFolder;
-        m_boardItemArg.m_item = m_photoItem;
-        m_boardItemArg.m_text10 = m_photoOwnerName;
+        m_boardItemArg.m_folderNo = m_photoFolder;
+        m_boardItemArg.m_itemNo = m_photoItem;
+        m_boardItemArg.m_ownerName = m_photoOwnerName;
         screens->OpenScreen(NewLaterScreen(ELaterScreen::PhotoComments), &m_boardItemArg);
         break;
     case 500:
         m_blogPostArg.Clear();
         m_blogPostArg.m_kind = kBlogGuestbookKind;
         m_blogPostArg.m_ownerId = item.comment_home_id;
-        m_blogPostArg.m_text3 = item.comment_svc_text;
+        m_blogPostArg.m_ownerName = item.comment_svc_text;
         screens->OpenScreen(NewLaterScreen(ELaterScreen::BlogGuestbook), &m_blogPostArg);
         break;
     default:
@@ -435,9 +435,9 @@ void CNewCommentsScreen::OpenHomeChoice(const CCommentUpdateItem& item)
         return;
     }
     m_boardItemArg.m_ownerId = *choice.personId;
-    m_boardItemArg.m_text10 = item.comment_svc_text;
-    m_boardItemArg.m_text6 = choice.label;
-    m_boardItemArg.m_text13 = choice.code;
-    m_boardItemArg.m_value8 = choice.blogIsHome;
+    m_boardItemArg.m_ownerName = item.comment_svc_text;
+    m_boardItemArg.m_folderName = choice.label;
+    m_boardItemArg.m_boardCode = choice.code;
+    m_boardItemArg.m_homeBoards = choice.blogIsHome;
     GetScreenManager()->OpenScreen(new CHomeChoiceScreen, &m_boardItemArg);
 }

@@ -165,7 +165,7 @@ void OpenOwnPages(CHmydHomeArg& home, CBlogHomeArg& blogHome, int number)
     home.Clear();
     home.m_kind = kOwnHomeKind;
     home.m_ownerId = ReadSettingValue(u"TidOrivoMe");
-    home.m_number = number;
+    home.m_backValue = number;
     GetScreenManager()->OpenScreen(new CHomeScreen, &home);
 }
 

@@ -144,8 +144,8 @@ void CNotificationScreen::OnBlogMainAnswer()
     m_blogArg.Clear();
     m_blogArg.m_kind = kBlogHomeKind;
     m_blogArg.m_ownerId = m_blogId;
-    m_blogArg.m_text3 = m_blogName;
-    m_blogArg.m_text4 = m_blogMainRequest.GetMain().hmyd_id;
+    m_blogArg.m_ownerName = m_blogName;
+    m_blogArg.m_ownerHomeId = m_blogMainRequest.GetMain().hmyd_id;
     GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogGuestbook), &m_blogArg);
 }
 

@@ -564,7 +564,7 @@ void CContactFriendScreen::OnMenuItem(int item)
             m_boardItemArg.Clear();
             m_boardItemArg.m_kind = kKindFromMenu;
             m_boardItemArg.m_ownerId = m_ownerId;
-            m_boardItemArg.m_text10 = m_profile.profile_name;
+            m_boardItemArg.m_ownerName = m_profile.profile_name;
             screens->OpenScreen(NewLaterScreen(ELaterScreen::AlbumList), &m_boardItemArg);
         }
         break;

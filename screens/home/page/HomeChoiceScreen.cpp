@@ -43,10 +43,10 @@ void CHomeChoiceScreen::Release()
 int CHomeChoiceScreen::TakeArgs(const CBoardItemArg& argument)
 {
     m_personId = argument.m_ownerId;
-    m_personName = argument.m_text10;
-    m_boardLabel = argument.m_text6;
-    m_boardCode = argument.m_text13;
-    m_blogIsHome = argument.m_value8;
+    m_personName = argument.m_ownerName;
+    m_boardLabel = argument.m_folderName;
+    m_boardCode = argument.m_boardCode;
+    m_blogIsHome = argument.m_homeBoards;
     return m_personId.IsEmpty() ? 0 : 1;
 }
 

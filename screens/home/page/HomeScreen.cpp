@@ -225,9 +225,9 @@ void CHomeScreen::OpenPhotoItem(const CString& folder, const CString& item)
     m_boardItemArg.Clear();
     m_boardItemArg.m_kind = HOME_ARG_BY_ID;
     m_boardItemArg.m_ownerId = m_ownerId;
-    m_boardItemArg.m_folder = folder;
-    m_boardItemArg.m_item = item;
-    m_boardItemArg.m_text10 = m_ownerName;
+    m_boardItemArg.m_folderNo = folder;
+    m_boardItemArg.m_itemNo = item;
+    m_boardItemArg.m_ownerName = m_ownerName;
     GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::PhotoItem), &m_boardItemArg);
 }
 
@@ -313,7 +313,7 @@ void CHomeScreen::OpenGuestbook()
     m_guestbookArg.m_kind = 4;
     m_guestbookArg.m_ownerId = m_ownerId;
     m_guestbookArg.m_ownerName = GetHomeData().ma_name;
-    m_guestbookArg.m_homeData = &GetHomeData();
+    m_guestbookArg.m_homeData = std::make_shared<CHomeMainResult>(GetHomeData());
     GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
 }
 
@@ -331,7 +331,7 @@ void CHomeScreen::OpenAlbum()
     m_boardItemArg.Clear();
     m_boardItemArg.m_kind = HOME_ARG_BY_ID;
     m_boardItemArg.m_ownerId = m_ownerId;
-    m_boardItemArg.m_text10 = GetHomeData().ma_name;
+    m_boardItemArg.m_ownerName = GetHomeData().ma_name;
     GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::AlbumList), &m_boardItemArg);
 }
 
@@ -340,7 +340,7 @@ void CHomeScreen::OpenContact()
     m_homeArg.Clear();
     m_homeArg.m_kind = HOME_ARG_BY_ID;
     m_homeArg.m_ownerId = m_ownerId;
-    m_homeArg.m_homeData = &GetHomeData();
+    m_homeArg.m_homeData = std::make_shared<CHomeMainResult>(GetHomeData());
     GetScreenManager()->OpenScreen(new CContactFriendScreen, &m_homeArg);
 }
 
@@ -372,8 +372,8 @@ void CHomeScreen::OnRowCommand(int row)
     m_boardListArg.m_kind = HOME_ARG_BY_ID;
     m_boardListArg.m_ownerId = m_ownerId;
     m_boardListArg.m_ownerName = GetHomeData().ma_name;
-    m_boardListArg.m_item = entry.update_news_seq;
-    m_boardListArg.m_folder = entry.update_news_folder_no;
+    m_boardListArg.m_itemNo = entry.update_news_seq;
+    m_boardListArg.m_folderNo = entry.update_news_folder_no;
     GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::DiaryList), &m_boardListArg);
 }
 

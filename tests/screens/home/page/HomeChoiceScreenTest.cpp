@@ -29,10 +29,10 @@ protected:
         m_item.Clear();
         m_item.m_kind = 6;
         m_item.m_ownerId = personId;
-        m_item.m_text10 = name;
-        m_item.m_text6 = board;
-        m_item.m_text13 = u"B1";
-        m_item.m_value8 = blogIsHome;
+        m_item.m_ownerName = name;
+        m_item.m_folderName = board;
+        m_item.m_boardCode = u"B1";
+        m_item.m_homeBoards = blogIsHome;
         Manager().OpenScreen(new CHomeChoiceScreen, &m_item);
         Pump();
     }

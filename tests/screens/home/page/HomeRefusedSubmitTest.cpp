@@ -29,9 +29,9 @@ protected:
         m_item.Clear();
         m_item.m_kind = 6;
         m_item.m_ownerId = u"junho";
-        m_item.m_text10 = u"이준호";
-        m_item.m_text6 = u"방명록";
-        m_item.m_value8 = 0;
+        m_item.m_ownerName = u"이준호";
+        m_item.m_folderName = u"방명록";
+        m_item.m_homeBoards = 0;
         Manager().OpenScreen(new CHomeChoiceScreen, &m_item);
         Pump();
     }
