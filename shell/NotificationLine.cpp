@@ -1,5 +1,6 @@
 #include "shell/NotificationLine.h"
 #include "shell/BlogId.h"
+#include "shell/NavKinds.h"
 
 #include "shell/LaunchText.h"
 
@@ -182,7 +183,7 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
         break;
     case EFill::PhotoComments: {
         CBoardItemArg& item = args.boardItem;
-        item.m_kind = 5;
+        item.m_kind = NAVKIND_COMMENT_NEWS;
         item.m_ownerId = GetId(0);
         item.m_folderNo = GetId(1);
         item.m_itemNo = GetId(2);
@@ -193,7 +194,7 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
     case EFill::DiaryList: {
         CBoardListArg& list = args.boardList;
         list.Clear();
-        list.m_kind = 35;
+        list.m_kind = NAVKIND_DIARY_LIST;
         list.m_ownerId = GetId(0);
         list.m_ownerName.Empty();
         list.m_folderNo = GetId(2);
@@ -214,7 +215,7 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
     case EFill::BlogPost: {
         CBlogPostArg& post = args.blogPost;
         post.Clear();
-        post.m_kind = 56;
+        post.m_kind = NAVKIND_BLOG_POST_NOTIFICATION;
         post.m_ownerId = GetId(0);
         post.m_postNo = GetId(3);
         target.argument = &post;
@@ -223,7 +224,7 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
     case EFill::BlogComment: {
         CBoardItemArg& item = args.boardItem;
         item.Clear();
-        item.m_kind = 60;
+        item.m_kind = NAVKIND_BLOG_COMMENT_REPLY;
         item.m_ownerId = GetId(0);
         item.m_itemNo = GetId(3);
         item.m_photoTitle.Empty();
@@ -236,14 +237,14 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
     case EFill::Birthday:
         if (IsBlogId(m_senderId)) {
             CBlogPostArg& post = args.blogPost;
-            post.m_kind = 54;
+            post.m_kind = NAVKIND_BLOG;
             post.m_ownerId = m_senderId;
             post.m_ownerName = m_senderName;
             post.m_ownerHomeId.Empty();
             target = {ELaunchScreen::BlogGuestbook, &post};
         } else {
             CGuestbookArg& guestbook = args.guestbook;
-            guestbook.m_kind = 13;
+            guestbook.m_kind = NAVKIND_FROM_CONTENT;
             guestbook.m_ownerId = m_senderId;
             guestbook.m_ownerName = m_senderName;
             guestbook.m_year = year;

@@ -1,6 +1,6 @@
 #include "screens/common/AnswerHandling.h"
 
-#include "screens/home/gate/ServiceBlockedScreen.h"
+#include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "shell/ServiceBlockArg.h"
@@ -14,7 +14,8 @@ namespace {
 constexpr int kStatusOk = 200;
 constexpr int kStatusNoContent = 204;
 
-// The argument the service-blocked screen is opened with; it copies what it needs at once.
+// The argument the service-blocked screen is opened in place of the top with; it copies what it
+// needs at once.
 CServiceBlockArg& BlockArgument()
 {
     static CServiceBlockArg argument;
@@ -31,11 +32,6 @@ void CancelPendingTransition()
     }
 }
 
-bool IsBlockAnswer(const CApiErrorInfo& error)
-{
-    return !error.Code.IsEmpty() && !error.ImagePath.IsEmpty();
-}
-
 void ShowErrorNotice(LPCWSTR text, MessageBoxCallback closed, void* user)
 {
     CancelPendingTransition();
@@ -45,17 +41,16 @@ void ShowErrorNotice(LPCWSTR text, MessageBoxCallback closed, void* user)
 
 void OpenServiceBlockedScreen(const CApiErrorInfo& error, EBlockedScreenPlace place)
 {
+    if (place == EBlockedScreenPlace::OverTop) {
+        OpenServiceBlockedScreen(error, EPending::Cancel);
+        return;
+    }
     CancelPendingTransition();
     CServiceBlockArg& argument = BlockArgument();
     argument.Clear();
     argument.m_blockCode = error.Code;
     argument.m_imagePath = error.ImagePath;
-    auto* screen = new CServiceBlockedScreen;
-    if (place == EBlockedScreenPlace::InPlaceOfTop) {
-        GetScreenManager()->ReplaceTopScreen(screen, &argument);
-    } else {
-        GetScreenManager()->OpenScreen(screen, &argument);
-    }
+    GetScreenManager()->ReplaceTopScreen(NewServiceBlockedScreen(), &argument);
 }
 
 void ShowSubmitRefused()

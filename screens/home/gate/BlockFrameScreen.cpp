@@ -5,6 +5,7 @@
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/ScrollView.h"
 #include "ui/TextStyle.h"
 #include "ui/TitleBar.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr COLORREF kScreenGrey = 0xF3F3F3;
 constexpr int kTitleHeight = 72;
 constexpr int kBoxLeft = 35;
 constexpr int kBoxWidth = 410;

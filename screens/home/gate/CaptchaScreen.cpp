@@ -10,11 +10,11 @@
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/VerticalPanel.h"
 
 namespace {
 
-constexpr COLORREF kDarkText = 0x1C1B1A;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr LPCWSTR kEmptyAnswerText = u"입력좀..";
 constexpr LPCWSTR kServiceUnavailableSpaced =

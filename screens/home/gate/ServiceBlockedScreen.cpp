@@ -1,13 +1,14 @@
 #include "screens/home/gate/ServiceBlockedScreen.h"
+#include "screens/common/ScreenFactory.h"
 
 #include "screens/home/gate/CaptchaScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "shell/ServiceBlockArg.h"
+#include "ui/Palette.h"
 
 namespace {
 
-constexpr COLORREF kGreyText = 0x575655;
 constexpr COLORREF kBlueText = 0x3472DB;
 constexpr UINT kCentred = DT_CENTER | DT_VCENTER;
 
@@ -54,4 +55,9 @@ void CServiceBlockedScreen::OnCommand(CControl* sender, int /*code*/, std::intpt
     } else if (sender->m_id == kBackId) {
         GetScreenManager()->GoBack(0, nullptr);
     }
+}
+
+CPage* NewServiceBlockedScreen()
+{
+    return new CServiceBlockedScreen;
 }

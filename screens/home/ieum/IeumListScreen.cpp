@@ -1,4 +1,5 @@
 #include "screens/home/ieum/IeumListScreen.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/home/friends/SaveContactScreen.h"
 #include "screens/home/news/NotificationScreen.h"
@@ -6,7 +7,7 @@
 #include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/IeumListRow.h"
 #include "shell/PhoneServices.h"
@@ -205,7 +206,7 @@ void CIeumListScreen::OpenMemberHome(const CString& id, int kind)
         m_blogHomeArg.Clear();
         m_blogHomeArg.m_kind = 54;
         m_blogHomeArg.m_ownerId = id;
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
+        GetScreenManager()->OpenScreen(NewBlogHomeScreen(), &m_blogHomeArg);
     }
 }
 
@@ -628,4 +629,9 @@ void CIeumListScreen::OnInputPanelHidden()
     if (m_searchField != nullptr) {
         m_searchField->HideInputMenuBar();
     }
+}
+
+CPage* NewIeumListScreen()
+{
+    return new CIeumListScreen;
 }

@@ -5,7 +5,7 @@
 #include "screens/home/page/HomeScreen.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -15,6 +15,7 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Palette.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr COLORREF kPageGrey = 0xF3F3F3;
-constexpr COLORREF kDarkText = 0x1C1B1A;
-constexpr COLORREF kGreyText = 0x626262;
 constexpr UINT kFormatCentred = DT_CENTER | DT_VCENTER;
 constexpr UINT kFormatRightCentred = DT_RIGHT | DT_VCENTER;
 constexpr CImagePair kBackButton{179, 180};
@@ -68,7 +67,7 @@ void CIeumRequestDetailScreen::BuildLayout()
     CFontTable* fonts = CFontTable::GetInstance();
     AddLabel(2, 0, 71, 480, 122)->SetImage(GetSourceImage(704, kUndecodedColor));
     AddText(3, 0, 71, 115, 122, m_record.m_requesterName, fonts->GetFont28(), kDarkText, kFormatRightCentred);
-    AddText(4, 0, 71, 273, 122, u"님의 이음 신청", fonts->GetFont24(), kGreyText, kFormatRightCentred);
+    AddText(4, 0, 71, 273, 122, u"님의 이음 신청", fonts->GetFont24(), kPromptText, kFormatRightCentred);
     AddButton(ID_REQUESTER_HOME, 286, 107, 135, 51, 633, 634);
     AddText(ID_MESSAGE, 20, 220, 440, 26, m_record.m_message, fonts->GetFont24(), kDarkText, kFormatCentred);
     AddLabel(8, 38, 280, 404, 59)->SetImage(GetSourceImage(684, kPageGrey));
@@ -80,7 +79,7 @@ void CIeumRequestDetailScreen::BuildLayout()
     AddText(ID_OWN_LINE, 38, 406, 404, 59, m_record.m_ownName + u"(" + m_record.m_ownIeumName + u")",
             fonts->GetFont24(), kDarkText, kFormatCentred);
     AddLabel(15, 16, 492, 450, 9)->SetImage(GetSourceImage(665, kPageGrey));
-    AddText(16, 20, 528, 440, 26, u"이음을 맺으시겠습니까?", fonts->GetFont24(), kGreyText, kFormatCentred);
+    AddText(16, 20, 528, 440, 26, u"이음을 맺으시겠습니까?", fonts->GetFont24(), kPromptText, kFormatCentred);
     AddButton(ID_ACCEPT, 75, 581, 102, 51, 594, 595);
     AddButton(ID_LATER, 190, 581, 102, 51, 590, 591);
     AddButton(ID_REJECT, 303, 581, 102, 51, 592, 593);

@@ -5,7 +5,7 @@
 #include "screens/home/page/HomeScreen.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -15,6 +15,7 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Palette.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr COLORREF kPageGrey = 0xF3F3F3;
 constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kDarkText = 0x1C1B1A;
-constexpr COLORREF kGreyText = 0x626262;
 constexpr COLORREF kNoteText = 0x969593;
 constexpr int kTitleHeight = 72;
 constexpr int kConfirmTop = 217;
@@ -124,7 +123,7 @@ void CIeumRequestSendScreen::AddConfirmBand()
     CLabel* name =
         AddText(this, ID_TARGET_NAME, 86, 68, 80, 120, m_arg.m_targetName, fonts->GetFont28(), kDarkText);
     AddText(this, 7, name->m_rect.right + 10, 71, 240, 120, u"님께이음을신청합니다.", fonts->GetFont24(),
-            kGreyText);
+            kPromptText);
 }
 
 CContainer* CIeumRequestSendScreen::AddNamesBlock(CVerticalPanel* panel)
@@ -165,10 +164,10 @@ void CIeumRequestSendScreen::AddNameLine(CContainer* block, int y, const CString
                                          const CString& second)
 {
     CFontTable* fonts = CFontTable::GetInstance();
-    CLabel* label = AddText(block, 11, 19, y, 65, 26, first, fonts->GetFont24(), kGreyText);
-    label = AddText(block, 12, label->m_rect.right, y, 40, 26, u"님을", fonts->GetFont20(), kGreyText);
-    label = AddText(block, 13, label->m_rect.right + 10, y, 65, 26, second, fonts->GetFont24(), kGreyText);
-    AddText(block, 14, label->m_rect.right, y, 40, 26, u"님의", fonts->GetFont20(), kGreyText);
+    CLabel* label = AddText(block, 11, 19, y, 65, 26, first, fonts->GetFont24(), kPromptText);
+    label = AddText(block, 12, label->m_rect.right, y, 40, 26, u"님을", fonts->GetFont20(), kPromptText);
+    label = AddText(block, 13, label->m_rect.right + 10, y, 65, 26, second, fonts->GetFont24(), kPromptText);
+    AddText(block, 14, label->m_rect.right, y, 40, 26, u"님의", fonts->GetFont20(), kPromptText);
 }
 
 CEditField* CIeumRequestSendScreen::AddField(CContainer* block, int id, int x, int y, int width, int height,

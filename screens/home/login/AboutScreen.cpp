@@ -1,4 +1,5 @@
 #include "screens/home/login/AboutScreen.h"
+#include "screens/common/ScreenFactory.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/home/login/LaunchModes.h"
@@ -11,12 +12,11 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
+#include "ui/Palette.h"
 #include "ui/TitleBar.h"
 
 namespace {
 
-constexpr COLORREF kScreenGrey = 0xF3F3F3;
-constexpr COLORREF kDarkText = 0x1C1B1A;
 constexpr COLORREF kNoticeText = 0x573855;
 constexpr LPCWSTR kBuildDate = u" [2010.03.08]";
 constexpr LPCWSTR kMakerNotice = u"Copyright (c) 2010 Orivo Co., Ltd.\nAll rights reserved.";
@@ -189,4 +189,9 @@ void CAboutScreen::OnDownloadQuestionClosed(int result, void* screen)
     }
     GetScreenManager()->OpenScreen(new CUpdateScreen(mode, self->m_downloadUrl.GetString(), nullptr),
                                    nullptr);
+}
+
+CPage* NewAboutScreen(const CString& appId)
+{
+    return new CAboutScreen(appId);
 }

@@ -1,6 +1,6 @@
 #include "screens/home/login/HomeFactory.h"
 
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
 #include "shell/SettingsStore.h"
@@ -13,7 +13,7 @@ CPage* CreateHomeScreen(CNavArg* userValue, CNavArg* /*argument*/)
     CSettingsStore* settings = CSettingsStore::GetInstance();
     const bool blogHome = settings != nullptr && !settings->GetValue(u"TidBlogMe").IsEmpty();
     if (blogHome) {
-        return NewLaterScreen(ELaterScreen::BlogHome);
+        return NewBlogHomeScreen();
     }
     return new CHomeScreen;
 }

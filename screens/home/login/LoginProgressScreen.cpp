@@ -1,7 +1,7 @@
 #include "screens/home/login/LoginProgressScreen.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/login/LaunchModes.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
@@ -286,7 +286,7 @@ void CLoginProgressScreen::ContinueAfterLogin(const CString& previousMemberId)
         break;
     }
     case EAfterLogin::ReplaceWithAlbum:
-        screens->ReplaceTopScreen(NewLaterScreen(ELaterScreen::AlbumEntry), nullptr);
+        screens->ReplaceTopScreen(NewAlbumEntryScreen(), nullptr);
         break;
     case EAfterLogin::ContinueLaunch:
         CancelPendingTransition();

@@ -16,6 +16,7 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
+#include "ui/Palette.h"
 
 #include "platform/Window.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 constexpr LPCWSTR kTrue = u"True";
 constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kGreyText = 0x575655;
 constexpr COLORREF kBrownText = 0x705429;
 constexpr int kNoticeWidth = 375;
 constexpr int kTextMargin = 31;

@@ -1,9 +1,10 @@
 #include "screens/home/login/StartScreen.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/login/HomeFactory.h"
 #include "screens/home/login/LaunchModes.h"
 #include "screens/home/login/LoginScreen.h"
@@ -264,4 +265,9 @@ void CStartScreen::ShowNotice(const CString& text, int /*status*/)
 void CStartScreen::OpenStartScreen(int /*result*/, void* /*user*/)
 {
     GetScreenManager()->OpenScreenClearHistory(new CStartScreen(0, CString()), nullptr);
+}
+
+CPage* NewStartScreen(int autoLogin, const CString& commandLine)
+{
+    return new CStartScreen(autoLogin, commandLine);
 }

@@ -1,4 +1,5 @@
 #include "screens/home/login/UpdateScreen.h"
+#include "screens/common/ScreenFactory.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/home/login/LaunchModes.h"
@@ -401,4 +402,9 @@ void CUpdateScreen::OpenPackage()
     // Only the package this screen saved whole is handed over; the installer takes over from here.
     const CString path = GetPackagePath();
     ShellOpen(path.GetString(), nullptr, path.GetString(), kShowNormal);
+}
+
+CPage* NewUpdateScreen(int launchMode, const CString& text)
+{
+    return new CUpdateScreen(launchMode, text.GetString(), nullptr);
 }

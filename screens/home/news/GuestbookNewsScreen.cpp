@@ -3,7 +3,7 @@
 #include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/writing/forms/InputResult.h"
@@ -339,7 +339,7 @@ void CGuestbookNewsScreen::OnBlogReplyAnswer()
         m_blogArg.m_ownerId = ReadSettingValue(u"TidBlogMe");
         m_replyPending = 1;
         GetScreenManager()->CompleteTransition();
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogGuestbook), &m_blogArg);
+        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogArg);
         return;
     }
     BuildScreen();
@@ -351,7 +351,7 @@ void CGuestbookNewsScreen::OpenOwnGuestbookAfterReply()
 {
     m_replyPending = 1;
     GetScreenManager()->CompleteTransition();
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
 }
 
 void CGuestbookNewsScreen::OnMainIdAnswer()
@@ -386,14 +386,14 @@ void CGuestbookNewsScreen::OnMainIdAnswer()
         m_blogArg.m_kind = kVisitKind;
         m_blogArg.m_ownerId = mainId;
         m_blogArg.m_ownerName = writerName;
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogGuestbook), &m_blogArg);
+        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogArg);
         return;
     }
     m_guestbookArg.Clear();
     m_guestbookArg.m_kind = kVisitKind;
     m_guestbookArg.m_ownerId = mainId;
     m_guestbookArg.m_ownerName = writerName;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
 }
 
 void CGuestbookNewsScreen::HandleError(CApiRequest& request)

@@ -3,7 +3,7 @@
 #include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/PrevNextBar.h"
@@ -560,7 +560,7 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
         m_boardItemArg.m_ownerName = detail.ie_name;
         m_boardItemArg.m_listText = m_ieumId;
         m_boardItemArg.m_listNumber = m_detailPage;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::PhotoItem), &m_boardItemArg);
+        screens->OpenScreen(NewPhotoItemScreen(), &m_boardItemArg);
         break;
     case UPDATE_DIARY:
         m_boardListArg.Clear();
@@ -569,7 +569,7 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
         m_boardListArg.m_ownerName = detail.ie_name;
         m_boardListArg.m_folderNo = item.bbs_board_no;
         m_boardListArg.m_itemNo = item.bbs_item_seq;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::DiaryList), &m_boardListArg);
+        screens->OpenScreen(NewDiaryListScreen(0), &m_boardListArg);
         break;
     case UPDATE_BLOG:
         m_blogPostArg.Clear();
@@ -577,7 +577,7 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
         m_blogPostArg.m_ownerId = detail.main_id;
         m_blogPostArg.m_postNo.Format(u"%d", item.bbs_post_seq);
         m_blogPostArg.m_ownerName = detail.ie_name;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::BlogPost), &m_blogPostArg);
+        screens->OpenScreen(NewBlogPostScreen(), &m_blogPostArg);
         break;
     default:
         break;
@@ -596,7 +596,7 @@ void CIeumUpdatesScreen::OpenFriendGuestbook()
     m_guestbookArg.m_ownerName = list.entries[m_selectedIndex].text2;
     m_guestbookArg.m_year = m_year;
     m_guestbookArg.m_writeAtOnce = 1;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
 }
 
 void CIeumUpdatesScreen::OpenMainHome(const CString& mainId)
@@ -605,7 +605,7 @@ void CIeumUpdatesScreen::OpenMainHome(const CString& mainId)
         m_blogHomeArg.Clear();
         m_blogHomeArg.m_kind = kBlogHomeKind;
         m_blogHomeArg.m_ownerId = mainId;
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
+        GetScreenManager()->OpenScreen(NewBlogHomeScreen(), &m_blogHomeArg);
         return;
     }
     m_homeArg.Clear();

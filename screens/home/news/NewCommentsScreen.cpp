@@ -2,7 +2,7 @@
 #include "screens/common/SettingValue.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/page/HomeChoiceScreen.h"
@@ -353,7 +353,7 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         m_guestbookArg.m_ownerId = item.comment_id;
         m_guestbookArg.m_ownerName = item.comment_svc_text;
         m_guestbookArg.m_year = item.comment_year;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+        screens->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
         break;
     case 100:
     case 700:
@@ -364,7 +364,7 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         m_boardItemArg.m_photoTitle.Empty();
         m_boardItemArg.m_photoText.Empty();
         m_boardItemArg.m_ownerName = item.comment_svc_text;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::BlogPost), &m_boardItemArg);
+        screens->OpenScreen(NewBlogPostScreen(), &m_boardItemArg);
         break;
     case 3:
     case 5:
@@ -374,7 +374,7 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         m_diaryItemArg.m_itemNo = FormatNumber(item.comment_item_seq);
         m_diaryItemArg.m_ownerName = item.comment_svc_text;
         m_diaryItemArg.m_diaryDate.Empty();
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::DiaryItem), &m_diaryItemArg);
+        screens->OpenScreen(NewDiaryItemScreen(0), &m_diaryItemArg);
         break;
     case 1:
     case 601:
@@ -387,14 +387,14 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         m_boardItemArg.m_folderNo = m_photoFolder;
         m_boardItemArg.m_itemNo = m_photoItem;
         m_boardItemArg.m_ownerName = m_photoOwnerName;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::PhotoComments), &m_boardItemArg);
+        screens->OpenScreen(NewPhotoCommentsScreen(), &m_boardItemArg);
         break;
     case 500:
         m_blogPostArg.Clear();
         m_blogPostArg.m_kind = kBlogGuestbookKind;
         m_blogPostArg.m_ownerId = item.comment_home_id;
         m_blogPostArg.m_ownerName = item.comment_svc_text;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::BlogGuestbook), &m_blogPostArg);
+        screens->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogPostArg);
         break;
     default:
         break;

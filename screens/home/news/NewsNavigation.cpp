@@ -3,7 +3,7 @@
 #include "screens/home/ieum/IeumListScreen.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/login/LaunchModes.h"
 #include "screens/home/login/UpdateScreen.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
@@ -159,7 +159,7 @@ void OpenOwnPages(CHmydHomeArg& home, CBlogHomeArg& blogHome, int number)
         blogHome.m_kind = kOwnBlogKind;
         blogHome.m_ownerId = blogId;
         blogHome.m_backValue = number;
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogHome), &blogHome);
+        GetScreenManager()->OpenScreen(NewBlogHomeScreen(), &blogHome);
         return;
     }
     home.Clear();

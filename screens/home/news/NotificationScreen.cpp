@@ -1,11 +1,12 @@
 #include "screens/home/news/NotificationScreen.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/home/ieum/IeumRequestDetailScreen.h"
 #include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/common/ProgramEnd.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/page/HomeScreen.h"
@@ -21,6 +22,7 @@
 #include "ui/Label.h"
 #include "ui/NewsMenuBar.h"
 #include "ui/NotifyPostRow.h"
+#include "ui/Palette.h"
 #include "ui/RowList.h"
 #include "ui/TabBar.h"
 #include "ui/VerticalPanel.h"
@@ -35,7 +37,6 @@ constexpr COLORREF kPageGrey = 0xF3F3F3;
 constexpr COLORREF kDateColor = 0x71706D;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kCountColor = 0x3472DB;
-constexpr COLORREF kDarkText = 0x1C1B1A;
 constexpr UINT kLeftCentred = 36;  // DT_VCENTER | DT_SINGLELINE
 constexpr UINT kMiddle = 37;       // DT_CENTER | DT_VCENTER | DT_SINGLELINE
 constexpr UINT kRightCentred = 38; // DT_RIGHT | DT_VCENTER | DT_SINGLELINE
@@ -146,7 +147,7 @@ void CNotificationScreen::OnBlogMainAnswer()
     m_blogArg.m_ownerId = m_blogId;
     m_blogArg.m_ownerName = m_blogName;
     m_blogArg.m_ownerHomeId = m_blogMainRequest.GetMain().hmyd_id;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogGuestbook), &m_blogArg);
+    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogArg);
 }
 
 void CNotificationScreen::HandleError(CApiRequest& request)
@@ -415,7 +416,7 @@ void CNotificationScreen::OpenMemberHome(const CString& id, int mode)
     if (mode == kBlogHomeKind) {
         m_blogHomeArg.m_kind = kBlogHomeKind;
         m_blogHomeArg.m_ownerId = id;
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
+        GetScreenManager()->OpenScreen(NewBlogHomeScreen(), &m_blogHomeArg);
         return;
     }
     m_homeArg.m_kind = kHomeKind;
@@ -438,7 +439,7 @@ void CNotificationScreen::OpenBirthdayGuestbook(const CString& id, const CString
     m_guestbookArg.m_ownerId = id;
     m_guestbookArg.m_ownerName = name;
     m_guestbookArg.m_writeAtOnce = 1;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
 }
 
 void CNotificationScreen::OpenRequestDetail(int index)
@@ -458,4 +459,9 @@ void CNotificationScreen::OpenRequestDetail(int index)
     m_requestArg.m_flag = item.contact_flag;
     m_requestArg.m_message = item.contact_comment;
     GetScreenManager()->OpenScreen(new CIeumRequestDetailScreen, &m_requestArg);
+}
+
+CPage* NewNotificationScreen()
+{
+    return new CNotificationScreen;
 }

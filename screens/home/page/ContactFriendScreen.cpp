@@ -1,11 +1,12 @@
 #include "screens/home/page/ContactFriendScreen.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/common/Logout.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "screens/home/friends/SaveContactScreen.h"
 #include "screens/home/login/AboutScreen.h"
@@ -21,6 +22,7 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/NoticeHelper.h"
+#include "ui/Palette.h"
 #include "ui/PopupMenu.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
@@ -33,7 +35,6 @@
 namespace {
 
 constexpr CImagePair kBackButton{179, 180};
-constexpr COLORREF kScreenGrey = 0xF3F3F3;
 constexpr int kIeumSendKind = 49; // the kind the ieum request screen opens with
 constexpr COLORREF kUndecoded = static_cast<COLORREF>(-1);
 constexpr int kPictureStripImage = 704;
@@ -474,7 +475,7 @@ void CContactFriendScreen::OpenGuestbookWriting()
     m_guestbookArg.m_year = now.wYear;
     m_guestbookArg.m_page = 0;
     m_guestbookArg.m_writeAtOnce = 1;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
 }
 
 void CContactFriendScreen::OpenSaveContact()
@@ -556,7 +557,7 @@ void CContactFriendScreen::OnMenuItem(int item)
             m_guestbookArg.m_kind = kKindFromMenu;
             m_guestbookArg.m_ownerId = m_ownerId;
             m_guestbookArg.m_ownerName = m_profile.profile_name;
-            screens->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+            screens->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
         }
         break;
     case MENU_ALBUM:
@@ -565,7 +566,7 @@ void CContactFriendScreen::OnMenuItem(int item)
             m_boardItemArg.m_kind = kKindFromMenu;
             m_boardItemArg.m_ownerId = m_ownerId;
             m_boardItemArg.m_ownerName = m_profile.profile_name;
-            screens->OpenScreen(NewLaterScreen(ELaterScreen::AlbumList), &m_boardItemArg);
+            screens->OpenScreen(NewAlbumListScreen(), &m_boardItemArg);
         }
         break;
     case MENU_DIARY:
@@ -574,7 +575,7 @@ void CContactFriendScreen::OnMenuItem(int item)
             m_boardListArg.m_kind = kKindFromMenu;
             m_boardListArg.m_ownerId = m_ownerId;
             m_boardListArg.m_ownerName = m_profile.profile_name;
-            screens->OpenScreen(NewLaterScreen(ELaterScreen::DiaryList), &m_boardListArg);
+            screens->OpenScreen(NewDiaryListScreen(0), &m_boardListArg);
         }
         break;
     case MENU_SNAP_UPLOAD:
@@ -610,11 +611,16 @@ void CContactFriendScreen::OpenMyHome()
         m_blogHomeArg.Clear();
         m_blogHomeArg.m_kind = kKindBlogHome;
         m_blogHomeArg.m_ownerId = blog;
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
+        GetScreenManager()->OpenScreen(NewBlogHomeScreen(), &m_blogHomeArg);
         return;
     }
     m_homeArg.Clear();
     m_homeArg.m_kind = kFromHomeScreen;
     m_homeArg.m_ownerId = Setting(u"TidOrivoMe");
     GetScreenManager()->OpenScreen(new CHomeScreen, &m_homeArg);
+}
+
+CPage* NewContactFriendScreen()
+{
+    return new CContactFriendScreen;
 }

@@ -3,7 +3,7 @@
 #include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/page/HomeScreen.h"
@@ -159,7 +159,7 @@ void CHomeChoiceScreen::OpenMyHome()
     m_blogHomeArg.Clear();
     m_blogHomeArg.m_kind = kBlogHomeKind;
     m_blogHomeArg.m_ownerId = blogHome;
-    GetScreenManager()->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
+    GetScreenManager()->OpenScreenClearHistory(NewBlogHomeScreen(), &m_blogHomeArg);
 }
 
 void CHomeChoiceScreen::OpenIeumList()

@@ -1,11 +1,12 @@
 #include "screens/home/page/HomeScreen.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/common/Logout.h"
 #include "screens/common/ProgramEnd.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "screens/home/news/NewsNavigation.h"
@@ -228,7 +229,7 @@ void CHomeScreen::OpenPhotoItem(const CString& folder, const CString& item)
     m_boardItemArg.m_folderNo = folder;
     m_boardItemArg.m_itemNo = item;
     m_boardItemArg.m_ownerName = m_ownerName;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::PhotoItem), &m_boardItemArg);
+    GetScreenManager()->OpenScreen(NewPhotoItemScreen(), &m_boardItemArg);
 }
 
 void CHomeScreen::OpenMainIdHome()
@@ -238,7 +239,7 @@ void CHomeScreen::OpenMainIdHome()
         m_blogHomeArg.Clear();
         m_blogHomeArg.m_kind = HOME_ARG_BY_ID;
         m_blogHomeArg.m_ownerId = mainId;
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
+        GetScreenManager()->OpenScreen(NewBlogHomeScreen(), &m_blogHomeArg);
         return;
     }
     m_homeArg.Clear();
@@ -314,7 +315,7 @@ void CHomeScreen::OpenGuestbook()
     m_guestbookArg.m_ownerId = m_ownerId;
     m_guestbookArg.m_ownerName = GetHomeData().ma_name;
     m_guestbookArg.m_homeData = std::make_shared<CHomeMainResult>(GetHomeData());
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
 }
 
 void CHomeScreen::OpenDiary()
@@ -323,7 +324,7 @@ void CHomeScreen::OpenDiary()
     m_boardListArg.m_kind = HOME_ARG_BY_ID;
     m_boardListArg.m_ownerId = m_ownerId;
     m_boardListArg.m_ownerName = GetHomeData().ma_name;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::DiaryList), &m_boardListArg);
+    GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &m_boardListArg);
 }
 
 void CHomeScreen::OpenAlbum()
@@ -332,7 +333,7 @@ void CHomeScreen::OpenAlbum()
     m_boardItemArg.m_kind = HOME_ARG_BY_ID;
     m_boardItemArg.m_ownerId = m_ownerId;
     m_boardItemArg.m_ownerName = GetHomeData().ma_name;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::AlbumList), &m_boardItemArg);
+    GetScreenManager()->OpenScreen(NewAlbumListScreen(), &m_boardItemArg);
 }
 
 void CHomeScreen::OpenContact()
@@ -374,7 +375,7 @@ void CHomeScreen::OnRowCommand(int row)
     m_boardListArg.m_ownerName = GetHomeData().ma_name;
     m_boardListArg.m_itemNo = entry.update_news_seq;
     m_boardListArg.m_folderNo = entry.update_news_folder_no;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::DiaryList), &m_boardListArg);
+    GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &m_boardListArg);
 }
 
 void CHomeScreen::AskLogout()
@@ -419,4 +420,9 @@ void CHomeScreen::OnTabCommand(int tab)
     default:
         break;
     }
+}
+
+CPage* NewHomeScreen()
+{
+    return new CHomeScreen;
 }

@@ -12,6 +12,7 @@
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/PhotoMosaicPanel.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/ScrollView.h"
@@ -40,7 +41,6 @@ constexpr int kPhotoIcon = 763;
 constexpr int kLogoutImages[] = {709, 710};
 constexpr int kContactImages[] = {711, 712};
 constexpr COLORREF kCaptionColor = 0x71706D;
-constexpr COLORREF kDarkText = 0x1C1B1A;
 constexpr COLORREF kCounterCaptionColor = 0x7A7873;
 constexpr COLORREF kCountColor = 0x3472DB;
 constexpr COLORREF kContactColor = 0xB29973;

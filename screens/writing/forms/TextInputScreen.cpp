@@ -1,4 +1,5 @@
 #include "screens/writing/forms/TextInputScreen.h"
+#include "screens/common/ScreenFactory.h"
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -179,4 +180,11 @@ void CTextInputScreen::PlaceForInputPanel(bool shown)
     m_scrollView->m_offset = 0;
     InvalidateMainWindow();
     RedrawNow();
+}
+
+CPage* NewTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
+                          int maxChars, int secretOption, int textRequired)
+{
+    return new CTextInputScreen(caller, title, singleLine, inputMode, initialText, maxChars, secretOption,
+                                textRequired);
 }

@@ -1,6 +1,6 @@
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
 
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 
 #include "shell/Application.h"
@@ -156,7 +156,7 @@ void CPhoneAlbumPicker::OnGridClick(const SPhotoGridClick& click)
         m_childArg.m_folder = chosen;
         GetScreenManager()->OpenScreen(new CPhoneAlbumPicker(m_noCheckTab, m_depth + 1, m_kind), &m_childArg);
     } else if (m_kind == kAlbumKind) {
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::PhotoDetail), nullptr);
+        GetScreenManager()->OpenScreen(NewPhotoDetailScreen(chosen, kAlbumKind), nullptr);
     } else {
         GetScreenManager()->OpenScreen(
             new CAttachPreviewScreen(chosen, click.clickedIndex, click.allPaths, m_depth), nullptr);

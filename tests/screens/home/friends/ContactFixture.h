@@ -36,7 +36,7 @@ public:
         settings->SetValue(u"AuthorityKeyOrivo", key);
         settings->SetValue(u"TidOrivoMe", kMember);
         InstallContactsProgram();
-        m_opener = new CPlaceholderScreen(u"COpenerScreen", u"opener");
+        m_opener = new CPlaceholderScreen(u"COpenerScreen", u"opener", nullptr);
         Manager().OpenScreenClearHistory(m_opener, nullptr);
         ASSERT_TRUE(WaitForRequests());
     }

@@ -4,7 +4,7 @@
 #include "IeumFixture.h"
 #include "screens/home/page/HomeScreen.h"
 
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "ui/EditField.h"
 #include "ui/ScrollView.h"

@@ -214,7 +214,7 @@ TEST_F(StartAndReturn, AFormShownAgainBuildsItsControlsAnewWithoutPilingThemUp)
     ASSERT_NE(form, nullptr);
     const int children = form->GetChildCount();
     for (int i = 0; i < 3; ++i) {
-        Manager().OpenScreen(new CPlaceholderScreen(u"CProbe", u"시험"), nullptr);
+        Manager().OpenScreen(new CPlaceholderScreen(u"CProbe", u"시험", nullptr), nullptr);
         Pump();
         // The placeholder's back button leads to the form again.
         Tap(FindById(CTitleBar::kLeftButtonId, FindById(CPlaceholderScreen::kTitleBarId)));
