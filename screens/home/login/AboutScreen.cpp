@@ -2,7 +2,7 @@
 #include "screens/common/ScreenFactory.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/home/login/LaunchModes.h"
+#include "screens/common/LaunchModes.h"
 #include "screens/home/login/UpdateScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"

@@ -2,7 +2,7 @@
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/home/login/LaunchModes.h"
+#include "screens/common/LaunchModes.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
 #include "shell/ScreenManager.h"

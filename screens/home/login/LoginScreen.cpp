@@ -2,7 +2,7 @@
 #include "screens/common/SettingValue.h"
 
 #include "screens/home/login/DataChargePopup.h"
-#include "screens/home/login/LaunchModes.h"
+#include "screens/common/LaunchModes.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "screens/home/login/UpdateResultArg.h"
 #include "screens/home/login/UpdateScreen.h"

@@ -4,7 +4,7 @@
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/ProgramEnd.h"
 #include "screens/home/login/DataChargePopup.h"
-#include "screens/home/login/LaunchModes.h"
+#include "screens/common/LaunchModes.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "screens/home/login/UpdateScreen.h"
 #include "shell/Application.h"

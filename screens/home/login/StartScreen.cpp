@@ -6,7 +6,7 @@
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/login/HomeFactory.h"
-#include "screens/home/login/LaunchModes.h"
+#include "screens/common/LaunchModes.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/MobileAuthScreen.h"
 #include "screens/home/news/NotificationScreen.h"

@@ -3,8 +3,9 @@
 #include "screens/home/ieum/IeumListScreen.h"
 
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/home/login/LaunchModes.h"
+#include "screens/common/LaunchModes.h"
 #include "screens/home/login/UpdateScreen.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/IeumUpdatesScreen.h"
@@ -79,11 +80,6 @@ void SubmitNewsRequest(CRequestHandover& handover, CApiRequest& request)
     if (!handover.Submit(&request, 1)) {
         ShowSubmitRefused();
     }
-}
-
-void OpenNotificationScreen()
-{
-    OpenAsOnlyScreen(new CNotificationScreen);
 }
 
 void OpenGuestbookNewsScreen()

@@ -3,6 +3,8 @@
 // the tab bar leads to.
 #pragma once
 
+#include "screens/common/MemberTabBar.h"
+
 #include "platform/CString.h"
 #include "platform/Types.h"
 
@@ -34,7 +36,6 @@ inline constexpr const char16_t* kUploadToolMissingText =
     u"해당 프로그램이 설치되지 않았습니다. \n 홈 바탕화면에서 아이콘을 터치해 주세요.";
 
 // Each opens a new screen with no argument as the only screen.
-void OpenNotificationScreen();
 void OpenGuestbookNewsScreen();
 void OpenNewCommentsScreen();
 void OpenIeumUpdatesScreen();

@@ -1,13 +1,10 @@
 #include "screens/home/page/HomeChoiceScreen.h"
-#include "screens/home/ieum/IeumListScreen.h"
 #include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/home/news/NewsNavigation.h"
-#include "screens/home/page/HomeScreen.h"
-#include "screens/home/page/MemberTabBar.h"
+#include "screens/common/MemberTabBar.h"
 #include "shell/Application.h"
 #include "shell/BoardItemArg.h"
 #include "shell/ScreenManager.h"
@@ -22,8 +19,6 @@ namespace {
 constexpr CImagePair kBackButton{179, 180};
 constexpr COLORREF kInfoColor = 0x898988;
 constexpr UINT kCentredWrapped = DT_CENTER | DT_VCENTER; // 5
-constexpr int kBlogHomeKind = 54;
-constexpr int kIeumListKind = 13;
 
 } // namespace
 
@@ -110,11 +105,7 @@ void CHomeChoiceScreen::BuildTitle()
 
 void CHomeChoiceScreen::BuildTabBar()
 {
-    m_tabBar = m_controls.Add(new CTabBar);
-    m_tabBar->PlaceAtBottom(kTabBarId);
-    AddChild(m_tabBar);
-    AddMemberTabs(*m_tabBar, MEMBER_TABS_MENU, IsMembersMainHome(m_personId));
-    m_tabBar->SelectTab(IsOwnPage() ? 1 : 2, true);
+    m_tabBar = AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_personId, IsOwnPage() ? 1 : 2);
 }
 
 void CHomeChoiceScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
@@ -126,47 +117,12 @@ void CHomeChoiceScreen::OnCommand(CControl* sender, int code, std::intptr_t a, s
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
-    if (sender->m_id != kTabBarId) {
-        return;
-    }
-    switch (a) {
-    case 0:
-        OpenNotificationScreen();
-        break;
-    case 1:
-        OpenMyHome();
-        break;
-    case 2:
-        OpenIeumList();
-        break;
-    case 3:
-        ShowMessageBox(nullptr, this, GetInfoText().GetString(), nullptr, MSGBOX_BUTTONS_OK);
-        break;
-    default:
-        break;
+    if (sender->m_id == kTabBarId) {
+        RunMemberTab(static_cast<int>(a), kTabs, *this);
     }
 }
 
-void CHomeChoiceScreen::OpenMyHome()
+void CHomeChoiceScreen::OnOwnTab(int /*tab*/)
 {
-    const CString blogHome = ReadSettingValue(u"TidBlogMe");
-    if (blogHome.IsEmpty()) {
-        m_homeArg.Clear();
-        m_homeArg.m_kind = HOME_ARG_BY_ID;
-        GetScreenManager()->OpenScreenClearHistory(new CHomeScreen, &m_homeArg);
-        return;
-    }
-    m_blogHomeArg.Clear();
-    m_blogHomeArg.m_kind = kBlogHomeKind;
-    m_blogHomeArg.m_ownerId = blogHome;
-    GetScreenManager()->OpenScreenClearHistory(NewBlogHomeScreen(), &m_blogHomeArg);
-}
-
-void CHomeChoiceScreen::OpenIeumList()
-{
-    m_ieumListArg.m_kind = kIeumListKind;
-    m_ieumListArg.Clear();
-    m_ieumListArg.m_group = 0;
-    m_ieumListArg.m_page = 1;
-    GetScreenManager()->OpenScreenClearHistory(new CIeumListScreen, &m_ieumListArg);
+    ShowMessageBox(nullptr, nullptr, GetInfoText().GetString(), nullptr, MSGBOX_BUTTONS_OK);
 }

@@ -1,6 +1,5 @@
 #include "screens/home/page/HomeScreen.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/home/ieum/IeumListScreen.h"
 #include "shell/BlogId.h"
 
 #include "screens/common/AnswerHandling.h"
@@ -287,7 +286,7 @@ void CHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::in
         AskLogout();
         break;
     case kTabBarId:
-        OnTabCommand(static_cast<int>(a));
+        RunMemberTab(static_cast<int>(a), kTabs, *this);
         break;
     default:
         break;
@@ -398,27 +397,11 @@ void CHomeScreen::OnHomeLogoutAnswer(int result, void* screen)
     LogOutAndStartOver();
 }
 
-void CHomeScreen::OnTabCommand(int tab)
+void CHomeScreen::OnOwnTab(int /*tab*/)
 {
-    switch (tab) {
-    case 0:
-        OpenNotificationScreen();
-        break;
-    case 1: {
-        const CString me = ReadSettingValue(u"TidOrivoMe");
-        if (m_ownerId != me) {
-            RequestMainId(me);
-        }
-        break;
-    }
-    case 2:
-        GetScreenManager()->OpenScreenClearHistory(new CIeumListScreen, nullptr);
-        break;
-    case 3:
-        OfferSnapUpload(ReadSettingValue(u"TidOrivoMe"));
-        break;
-    default:
-        break;
+    const CString me = ReadSettingValue(u"TidOrivoMe");
+    if (m_ownerId != me) {
+        RequestMainId(me);
     }
 }
 

@@ -9,6 +9,7 @@
 // member's page) serve its commands. Every answer is handled on the UI thread.
 #pragma once
 
+#include "screens/common/MemberTabBar.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
@@ -52,7 +53,7 @@ enum ENewsKind
     NEWS_PHOTO = 1,
 };
 
-class CHomeScreen : public CScreen
+class CHomeScreen : public CScreen, public IMemberTabHost
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -77,6 +78,11 @@ public:
     static constexpr int kRowIconId = 300;
     static constexpr int kFirstRowId = 400;
     static constexpr int kReactingRows = 5;
+    // The news, the own home (through the main-id call), the friend list, the upload tool.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News}, {ETabAction::ScreensOwn}, {ETabAction::FriendList}, {ETabAction::UploadTool}},
+        .fourth = EFourthTab::UploadTool,
+    };
 
     CHomeScreen() = default;
     ~CHomeScreen() override;
@@ -111,7 +117,9 @@ private:
     void OnBoardAuthOk();
     void OpenMainIdHome();
     void OnTitleCommand(int code);
-    void OnTabCommand(int tab);
+    // The own-home tab: another member's page leads to the member's main home through the main-id
+    // call.
+    void OnOwnTab(int tab) override;
     void OnStoryCommand(int cell);
     void OnRowCommand(int row);
     void OpenGuestbook();

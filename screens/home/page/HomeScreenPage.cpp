@@ -3,7 +3,7 @@
 #include "screens/home/page/HomeScreen.h"
 
 #include "screens/common/SettingValue.h"
-#include "screens/home/page/MemberTabBar.h"
+#include "screens/common/MemberTabBar.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/Container.h"
@@ -347,17 +347,12 @@ void CHomeScreen::AddRecentRow(CContainer& block, int index, const CHomeNewsItem
 
 void CHomeScreen::AddTabBar()
 {
-    m_tabBar = m_controls.Add(new CTabBar);
-    m_tabBar->PlaceAtBottom(kTabBarId);
-    AddChild(m_tabBar);
     const bool own = IsMembersMainHome(m_ownerId);
-    AddMemberTabs(*m_tabBar, MEMBER_TABS_HOME_PAGE, own);
+    m_tabBar = AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_ownerId, own ? 1 : 2);
     if (!own) {
-        m_tabBar->SelectTab(2, true);
         m_panel->m_rect.bottom += 100;
         return;
     }
-    m_tabBar->SelectTab(1, true);
     AddLogoutButton();
     m_panel->m_rect.bottom += 70;
 }

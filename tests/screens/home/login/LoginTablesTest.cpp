@@ -1,7 +1,7 @@
 // The login path's tables: what each launch mode offers and where it goes, which box and text a
 // refused login shows, and when the data-charge notice is needed.
 #include "screens/home/login/DataChargePopup.h"
-#include "screens/home/login/LaunchModes.h"
+#include "screens/common/LaunchModes.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "shell/SettingsStore.h"
 

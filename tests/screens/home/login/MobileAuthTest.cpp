@@ -4,7 +4,7 @@
 // only once.
 #include "LoginFixture.h"
 
-#include "screens/home/login/LaunchModes.h"
+#include "screens/common/LaunchModes.h"
 #include "screens/home/login/UpdateScreen.h"
 #include "ui/Container.h"
 #include "ui/ImageCheckBox.h"
