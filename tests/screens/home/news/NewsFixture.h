@@ -57,27 +57,7 @@ protected:
                    [this] { return Manager().IsIdle() && dynamic_cast<TScreen*>(TopPage()) != nullptr; }) &&
                WaitForPictures();
     }
-    // The screen of the class on top, the screen itself or the placeholder that stands for it.
-    bool WaitForPlaceholder(const char16_t* className)
-    {
-        return WaitFor(
-            [this, className] { return Manager().IsIdle() && IsScreenOfClass(TopPage(), className); });
-    }
-    static bool IsScreenOfClass(CPage* page, const char16_t* className)
-    {
-        if (page == nullptr) {
-            return false;
-        }
-        if (const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page)) {
-            return placeholder->GetClassName() == CString(className);
-        }
-        // A class's mangled name ends with its own name.
-        const std::string mangled = typeid(*page).name();
-        const std::string name = platform::utf8::FromWideLossy(className);
-        return mangled.size() > name.size() &&
-               mangled.compare(mangled.size() - name.size(), name.size(), name) == 0 &&
-               std::isdigit(static_cast<unsigned char>(mangled[mangled.size() - name.size() - 1])) != 0;
-    }
+    bool WaitForPlaceholder(const char16_t* className) { return CScreenTest::WaitForScreen(className); }
     // Opens the screen over minji's landing while the row's fault stands: the row's text in a box,
     // and once it is confirmed the landing is back on top; no text: the service-blocked screen.
     template <class TScreen>
@@ -112,42 +92,6 @@ protected:
     CControl* FindTextOnPage(const std::u16string& text)
     {
         return FindWithin(TopPage(), [&text](CControl* control) { return GetControlText(control) == text; });
-    }
-
-public:
-    // The first control within the control that matches, also inside scroll views' contents and
-    // row lists.
-    static CControl* FindWithin(CControl* control, const std::function<bool(CControl*)>& match)
-    {
-        if (control == nullptr) {
-            return nullptr;
-        }
-        if (auto* view = dynamic_cast<CScrollView*>(control); view != nullptr && view->m_content != nullptr) {
-            return match(view->m_content) ? view->m_content : FindWithin(view->m_content, match);
-        }
-        if (auto* list = dynamic_cast<CRowList*>(control)) {
-            for (int i = 0; i < list->GetRowCount(); ++i) {
-                CControl* row = list->GetRow(i);
-                CControl* found = match(row) ? row : FindWithin(row, match);
-                if (found != nullptr) {
-                    return found;
-                }
-            }
-            return nullptr;
-        }
-        auto* container = dynamic_cast<CContainer*>(control);
-        if (container == nullptr) {
-            return nullptr;
-        }
-        const CControlPointerList& children = container->GetChildren();
-        for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
-            CControl* child = children.GetNext(at);
-            CControl* found = match(child) ? child : FindWithin(child, match);
-            if (found != nullptr) {
-                return found;
-            }
-        }
-        return nullptr;
     }
 
 protected:
