@@ -27,9 +27,6 @@ std::u16string GetEditFieldText(const CEditField& field)
 {
     const CTextModel* model = field.GetModel();
     const std::u16string text = field.GetText().Str();
-    if (model == nullptr) {
-        return text;
-    }
     if (text.empty()) {
         return model->IsFocused() ? std::u16string() : model->GetPlaceholder().Str();
     }

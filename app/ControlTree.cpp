@@ -78,3 +78,9 @@ RECT GetVisibleScreenRect(CControl* control)
     }
     return IsRectEmpty(&visible) ? RECT{} : ClientToScreenRect(visible);
 }
+
+std::string DescribeRectangle(const RECT& rect)
+{
+    return "[" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " +
+           std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + "]";
+}

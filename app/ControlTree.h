@@ -6,6 +6,7 @@
 #include "platform/Types.h"
 
 #include <functional>
+#include <string>
 
 class CControl;
 
@@ -19,3 +20,5 @@ RECT GetControlScreenRect(CControl* control);
 // within its own area) and inside the main window's client area. Empty when the control or one of
 // its ancestors is hidden.
 RECT GetVisibleScreenRect(CControl* control);
+// "[left, top, right, bottom]", as the dumps and the tap lines' messages write a rectangle.
+std::string DescribeRectangle(const RECT& rect);

@@ -18,13 +18,11 @@ void AppendClass(std::string& out, const CControl* control)
 
 void AppendControl(std::string& out, CControl* control, const CControl* parent)
 {
-    const RECT rect = GetControlScreenRect(control);
     out += "    {\"class\": ";
     AppendClass(out, control);
     out += ", \"id\": " + std::to_string(control->m_id);
     out += ", \"parent\": " + (parent != nullptr ? std::to_string(parent->m_id) : std::string("null"));
-    out += ", \"rect\": [" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " +
-           std::to_string(rect.right) + ", " + std::to_string(rect.bottom) + "]";
+    out += ", \"rect\": " + DescribeRectangle(GetControlScreenRect(control));
     out += ", \"text\": ";
     AppendJsonString(out, GetShownText(control));
     out += ", \"images\": [";

@@ -61,28 +61,12 @@ platform::EMessageBoxAnswer ToAnswer(const std::string& word)
     return platform::EMessageBoxAnswer::Timeout;
 }
 
-// Whether the control's id is the last of the ids and its nearest ancestors' ids are the ones
-// before it.
-bool HasIdPath(const CControl* control, const std::vector<int>& ids)
-{
-    for (auto id = ids.rbegin(); id != ids.rend(); ++id, control = control->m_parent) {
-        if (control == nullptr || control->m_id != *id) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // What a tap-text or tap-id line taps.
 CTapTarget MakeTapTarget(const CScriptLine& line)
 {
-    if (line.command == EScriptCommand::TapId) {
-        return CTapTarget([ids = line.numbers](CControl* control) { return HasIdPath(control, ids); },
-                          "the id " + line.text);
-    }
-    const std::u16string text = platform::utf8::ToWideLossy(line.text);
-    return CTapTarget([text](CControl* control) { return GetShownText(control) == text; },
-                      "the text \"" + line.text + "\"");
+    return line.command == EScriptCommand::TapId
+               ? CTapTarget::WithIds(line.numbers)
+               : CTapTarget::WithText(platform::utf8::ToWideLossy(line.text));
 }
 
 HWND GetMainWindow()

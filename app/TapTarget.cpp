@@ -48,10 +48,8 @@ long GetArea(const RECT& rect)
 
 std::string DescribeCandidate(const CCandidate& candidate)
 {
-    const RECT& rect = candidate.visible;
-    return DescribeControlClass(candidate.control) + " " + std::to_string(candidate.control->m_id) + " at [" +
-           std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " + std::to_string(rect.right) +
-           ", " + std::to_string(rect.bottom) + "]";
+    return DescribeControlClass(candidate.control) + " " + std::to_string(candidate.control->m_id) + " at " +
+           DescribeRectangle(candidate.visible);
 }
 
 // The texts the page shows in visible controls, each once, in tree order.
@@ -73,7 +71,34 @@ std::string ListShownTexts(CPage* page)
     return listed.empty() ? "no text" : listed;
 }
 
+// Whether the control's id is the last of the ids and its nearest ancestors' ids are the ones
+// before it.
+bool HasIdPath(const CControl* control, const std::vector<int>& ids)
+{
+    for (auto id = ids.rbegin(); id != ids.rend(); ++id, control = control->m_parent) {
+        if (control == nullptr || control->m_id != *id) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+CTapTarget CTapTarget::WithText(const std::u16string& text)
+{
+    return CTapTarget([text](CControl* control) { return GetShownText(control) == text; },
+                      "the text \"" + platform::utf8::FromWideLossy(text) + "\"");
+}
+
+CTapTarget CTapTarget::WithIds(const std::vector<int>& ids)
+{
+    std::string path;
+    for (const int id : ids) {
+        path += (path.empty() ? "" : "/") + std::to_string(id);
+    }
+    return CTapTarget([ids](CControl* control) { return HasIdPath(control, ids); }, "the id " + path);
+}
 
 CTapTarget::CTapTarget(std::function<bool(CControl*)> match, std::string what)
     : m_match(std::move(match)), m_what(std::move(what))

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CControl;
 class CScreenManager;
@@ -18,8 +19,11 @@ class CScreenManager;
 class CTapTarget
 {
 public:
-    // what tells the line's control in messages ("the text \"확인\"", "the id 3").
-    CTapTarget(std::function<bool(CControl*)> match, std::string what);
+    // The control that shows the text (GetShownText, app/ControlDescription.h).
+    static CTapTarget WithText(const std::u16string& text);
+    // The control with the last of the ids whose nearest ancestors have the ids before it, from
+    // the farthest: {11, 2} is the control 2 inside the control 11.
+    static CTapTarget WithIds(const std::vector<int>& ids);
 
     // True with the point in screen points; false with the reason (none, only hidden or covered
     // ones, or several apart) in error.
@@ -29,6 +33,9 @@ private:
     // How the failure to find a visible match is told: hidden matches, matches under the
     // overlay, or what the page shows instead.
     std::string DescribeMissing(const CScreenManager& screens) const;
+
+    // what tells the control in messages ("the text \"확인\"", "the id 11/2").
+    CTapTarget(std::function<bool(CControl*)> match, std::string what);
 
     std::function<bool(CControl*)> m_match;
     std::string m_what;
