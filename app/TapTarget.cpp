@@ -19,8 +19,8 @@ constexpr std::size_t kListedTexts = 30;
 
 struct CCandidate
 {
-    CControl* control = nullptr;
-    RECT visible{}; // in screen points
+    CControl* control = nullptr; // not owned: a control of the page
+    RECT visible{};              // in screen points
 };
 
 // The controls below the page that match, with the part of each that can be seen (empty when
