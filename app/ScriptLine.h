@@ -25,6 +25,9 @@ enum class EScriptCommand
     Continue,   // continue MODE: WM_LAUNCH_CONTINUE with the launch mode, as the mobile-auth and
                 // update screens post it once a start has been decided
     Settle,     // settle: the device's clock moves on until the program is at rest
+    TapText,    // tap-text TEXT: a tap at the control on the top page that shows the text
+    TapId,      // tap-id ID[/ID...]: a tap at the control on the top page with the id (and ancestors)
+    Dump,       // dump PATH: the shown pages and the texts shown since the last dump, as JSON
 };
 
 struct CScriptLine

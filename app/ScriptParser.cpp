@@ -12,6 +12,7 @@ enum class EArguments
     Numbers, // count numbers
     Text,    // the rest of the line, not empty
     Word,    // one of the allowed words
+    Ids,     // a control's id, or the ids from an ancestor down to it: "11/2"
     Expect,
 };
 
@@ -43,6 +44,9 @@ constexpr CCommandForm kCommands[] = {
     {"expect", EScriptCommand::Expect, EArguments::Expect, 0, nullptr},
     {"continue", EScriptCommand::Continue, EArguments::Numbers, 1, nullptr},
     {"settle", EScriptCommand::Settle, EArguments::None, 0, nullptr},
+    {"tap-text", EScriptCommand::TapText, EArguments::Text, 0, nullptr},
+    {"tap-id", EScriptCommand::TapId, EArguments::Ids, 0, nullptr},
+    {"dump", EScriptCommand::Dump, EArguments::Text, 0, nullptr},
 };
 
 // What an expect line checks: how many numbers follow, or whether free words follow.
@@ -102,6 +106,21 @@ bool ReadNumbers(const std::vector<std::string>& words, int count, std::vector<i
         numbers.push_back(value);
     }
     return true;
+}
+
+// "11/2": the ids from the first to the last.
+bool ReadIdPath(const std::string& word, std::vector<int>& ids)
+{
+    std::istringstream stream(word);
+    std::string part;
+    while (std::getline(stream, part, '/')) {
+        int id = 0;
+        if (!ReadNumber(part, id)) {
+            return false;
+        }
+        ids.push_back(id);
+    }
+    return !ids.empty() && word.back() != '/';
 }
 
 bool IsAllowedWord(const char* allowed, const std::string& word)
@@ -195,6 +214,13 @@ bool ParseArguments(const CCommandForm& form, const std::string& rest, CScriptLi
     case EArguments::Word:
         if (words.size() != 1 || !IsAllowedWord(form.allowed, words[0])) {
             reason = std::string(form.name) + " takes one of: " + form.allowed;
+            return false;
+        }
+        line.text = words[0];
+        return true;
+    case EArguments::Ids:
+        if (words.size() != 1 || !ReadIdPath(words[0], line.numbers)) {
+            reason = std::string(form.name) + " needs an id, or ids joined by \"/\"";
             return false;
         }
         line.text = words[0];

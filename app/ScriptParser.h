@@ -3,6 +3,22 @@
 // One command a line; blank lines and lines starting with "#" are skipped. Numbers are decimal.
 //
 //   press X Y | move X Y | release X Y | tap X Y     the pen, at screen points
+//   tap-text TEXT                                    a tap at the middle of the visible control that
+//                                                    shows the text (a label's text, a button's
+//                                                    caption, a menu entry, an edit field's text or,
+//                                                    while it is empty, its hint) on the page the pen
+//                                                    goes to: the top page, or the overlay over it
+//                                                    (app/TapTarget.h); tried again like an
+//                                                    expectation while no such control is there,
+//                                                    while several apart show the text, or while
+//                                                    the pen is held back (busy, a transition)
+//   tap-id ID[/ID...]                                the same for the control with the id; ids
+//                                                    repeat across a screen, so more ids joined by
+//                                                    "/" name its nearest ancestors ("11/2": the
+//                                                    control 2 inside the control 11)
+//   dump PATH                                        the top page, the overlays over it and the
+//                                                    texts of the message boxes shown since the
+//                                                    last dump, as JSON (app/ScreenDump.h)
 //   type TEXT                                        text (UTF-8) to the focused window
 //   advance MS                                       the device's clock moves on
 //   settle                                           the device's clock moves on, 10 ms each

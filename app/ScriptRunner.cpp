@@ -1,8 +1,10 @@
 #include "app/ScriptRunner.h"
 
+#include "app/ControlDescription.h"
 #include "app/ProgramCommandLine.h"
+#include "app/ScreenDump.h"
+#include "app/TapTarget.h"
 
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/home/login/StartScreen.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
@@ -18,7 +20,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
 
@@ -60,6 +61,14 @@ platform::EMessageBoxAnswer ToAnswer(const std::string& word)
     return platform::EMessageBoxAnswer::Timeout;
 }
 
+// What a tap-text or tap-id line taps.
+CTapTarget MakeTapTarget(const CScriptLine& line)
+{
+    return line.command == EScriptCommand::TapId
+               ? CTapTarget::WithIds(line.numbers)
+               : CTapTarget::WithText(platform::utf8::ToWideLossy(line.text));
+}
+
 HWND GetMainWindow()
 {
     return CApplication::GetInstance()->GetMainWindow();
@@ -77,22 +86,6 @@ std::string DescribeColor(COLORREF color)
     std::snprintf(text, sizeof text, "%02X%02X%02X", static_cast<unsigned>(GetRValue(color)),
                   static_cast<unsigned>(GetGValue(color)), static_cast<unsigned>(GetBValue(color)));
     return text;
-}
-
-// The page's class as written in the source; a placeholder page names the screen it stands for.
-std::string DescribePage(const CPage* page)
-{
-    if (page == nullptr) {
-        return "no page";
-    }
-    if (const auto* placeholder = dynamic_cast<const CPlaceholderScreen*>(page)) {
-        return platform::utf8::FromWideLossy(placeholder->GetClassName().Str());
-    }
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*page).name(), nullptr, nullptr, &status);
-    std::string described = status == 0 && name != nullptr ? name : typeid(*page).name();
-    std::free(name);
-    return described;
 }
 
 // The start screen shown or in the history that came last.
@@ -436,6 +429,11 @@ CScriptRunner::EStepResult CScriptRunner::RunStep(const CScriptLine& line)
             CBusyIndicator::GetInstance()->Stop();
         }
         break;
+    case EScriptCommand::TapText:
+    case EScriptCommand::TapId:
+        return TapControl(line);
+    case EScriptCommand::Dump:
+        return WriteDump(line);
     case EScriptCommand::Expect:
         return CheckExpectation(line);
     case EScriptCommand::Settle:
@@ -543,4 +541,34 @@ bool CScriptRunner::IsExpectationMet(const CScriptLine& line, std::string& seen)
     }
     seen = "nothing to check";
     return false;
+}
+
+CScriptRunner::EStepResult CScriptRunner::TapControl(const CScriptLine& line)
+{
+    const CScreenManager& screens = CApplication::GetInstance()->GetScreenManager();
+    POINT point{};
+    if (!MakeTapTarget(line).Find(screens, point, m_failure)) {
+        return EStepResult::NotYet;
+    }
+    const LONG busy = CBusyIndicator::GetInstance()->GetCount();
+    if (busy > 0 || screens.GetTopScreen()->m_inputBlocked != 0) {
+        m_failure = "the pen is held back: " +
+                    (busy > 0 ? "busy " + std::to_string(busy) : std::string("a screen transition"));
+        return EStepResult::NotYet;
+    }
+    m_driver.Tap(point.x, point.y);
+    return EStepResult::Done;
+}
+
+CScriptRunner::EStepResult CScriptRunner::WriteDump(const CScriptLine& line)
+{
+    std::ofstream file(line.text, std::ios::binary);
+    file << DescribeShownPages(CApplication::GetInstance()->GetScreenManager(), m_shownTexts.GetTexts());
+    file.close();
+    if (!file) {
+        m_failure = "the dump " + line.text + " could not be written";
+        return EStepResult::Failed;
+    }
+    m_shownTexts.Clear();
+    return EStepResult::Done;
 }

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "app/ScriptLine.h"
+#include "app/ShownTextLog.h"
 
 #include "platform/Messages.h"
 #include "platform/TestDriver.h"
@@ -78,12 +79,16 @@ private:
     EStepResult SettleStep();
     EStepResult CheckExpectation(const CScriptLine& line);
     bool IsExpectationMet(const CScriptLine& line, std::string& seen);
+    // A tap-text or tap-id line: the tap once the control is there and the pen reaches it.
+    EStepResult TapControl(const CScriptLine& line);
+    EStepResult WriteDump(const CScriptLine& line);
 
     std::vector<CScriptLine> m_lines;
     platform::CTestDriver& m_driver;
     const bool m_sdlDisplay;
     HWND m_window = nullptr; // owned: destroyed with the runner
     std::thread m_thread;
+    CShownTextLog m_shownTexts; // the message boxes' texts for the next dump line (UI thread)
 
     std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -41,9 +41,10 @@ public:
     CImage* m_forcedImage = nullptr;
     int m_alignment = 9; // left and top
 
-protected:
     // The image the state shows, or null.
     CImage* ChooseImage() const;
+
+protected:
     // Where the image goes inside the button placed at (x, y).
     POINT PlaceImage(int x, int y) const;
 };

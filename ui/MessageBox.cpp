@@ -8,6 +8,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/ScreenHost.h"
+#include "ui/ShownTextListener.h"
 #include "ui/TextButton.h"
 #include "ui/VerticalPanel.h"
 
@@ -181,6 +182,7 @@ void CMessageBox::OnArgs(CNavArg* /*argument*/)
     default:
         break;
     }
+    ReportShownText(m_secondText.IsEmpty() ? m_text : m_text + u"\n" + m_secondText);
     if (IScreenHost* host = GetScreenHost()) {
         host->CompleteTransition();
     }

@@ -9,10 +9,11 @@
 // list callback instead. Any other control that reports to the dialog closes it with its id - 100.
 //
 // Lifecycle: made by a screen (or ShowMessageBox, CNoticeHelper), filled, opened with
-// CScreenManager::OpenOverlay; from then on the manager owns it. OnArgs builds the layout and
-// completes the transition; becoming the top page starts the self-close timer when asked for;
-// leaving the top removes the children and stops the timer. The controls the dialog made are
-// deleted with it; the caller's controls of the custom layout stay the caller's.
+// CScreenManager::OpenOverlay; from then on the manager owns it. OnArgs builds the layout, tells
+// the shown-text listener the text (ui/ShownTextListener.h) and completes the transition;
+// becoming the top page starts the self-close timer when asked for; leaving the top removes the
+// children and stops the timer. The controls the dialog made are deleted with it; the caller's
+// controls of the custom layout stay the caller's.
 #pragma once
 
 #include "ui/ControlList.h"
@@ -63,7 +64,8 @@ public:
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnTimer(UINT id) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // Builds the layout in the dialog's area and completes the transition.
+    // Builds the layout in the dialog's area, reports the text (and the second text on a line of
+    // its own) as shown and completes the transition.
     void OnArgs(CNavArg* argument) override;
     void OnActivate(bool active) override;
 

@@ -59,6 +59,7 @@ public:
     void SetFocused(bool focused) { m_focused = focused ? 1 : 0; }
     bool IsFocused() const { return m_focused != 0; }
     void SetPasswordMode(bool password) { m_password = password ? 1 : 0; }
+    bool IsPasswordMode() const { return m_password != 0; }
     void SetHintShown(bool shown) { m_hintShown = shown ? 1 : 0; }
     bool GetHintShown() const { return m_hintShown != 0; }
     void SetFormat(UINT format) { m_format = format; }

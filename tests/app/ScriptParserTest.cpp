@@ -51,6 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodLine{"wait-file /tmp/go", EScriptCommand::WaitFile, {}, "/tmp/go"},
                     GoodLine{"continue 0", EScriptCommand::Continue, {0}, ""},
                     GoodLine{"settle", EScriptCommand::Settle, {}, ""},
+                    GoodLine{"tap-text 확인", EScriptCommand::TapText, {}, "확인"},
+                    GoodLine{"tap-text  반가운 댓글 등록 ", EScriptCommand::TapText, {}, "반가운 댓글 등록"},
+                    GoodLine{"tap-id 3", EScriptCommand::TapId, {3}, "3"},
+                    GoodLine{"tap-id 11/2", EScriptCommand::TapId, {11, 2}, "11/2"},
+                    GoodLine{"tap-id 8/100/6", EScriptCommand::TapId, {8, 100, 6}, "8/100/6"},
+                    GoodLine{"dump /tmp/a b.json", EScriptCommand::Dump, {}, "/tmp/a b.json"},
                     GoodLine{
                         "expect window 0 52 480 800", EScriptCommand::Expect, {0, 52, 480, 800}, "window"},
                     GoodLine{"expect busy 2", EScriptCommand::Expect, {2}, "busy"},
@@ -136,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"expect weather sunny", "unknown expectation"},
                     BadLine{"expect window 0 52 480", "more words"}, BadLine{"expect busy many", "numbers"},
                     BadLine{"expect overlay maybe", "yes or no"}, BadLine{"expect pixel 1 2 red", "RRGGBB"},
-                    BadLine{"expect setting", "more words"}));
+                    BadLine{"expect setting", "more words"}, BadLine{"tap-text", "needs a text"},
+                    BadLine{"tap-id", "needs an id"}, BadLine{"tap-id login", "needs an id"},
+                    BadLine{"tap-id 1 2", "needs an id"}, BadLine{"tap-id 11/", "needs an id"},
+                    BadLine{"tap-id /2", "needs an id"}, BadLine{"tap-id 11//2", "needs an id"},
+                    BadLine{"tap-id 11/x", "needs an id"}, BadLine{"dump", "needs a text"}));
 
 } // namespace

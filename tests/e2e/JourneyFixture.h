@@ -27,12 +27,19 @@ namespace journey {
 
 inline constexpr char kProgramFolder[] = "/My Storage/Program Files/Quenta";
 
-// Screen points of the form (the work area starts 52 pixels down).
-inline constexpr char kTapIdField[] = "tap 200 197\n";
-inline constexpr char kTapPasswordField[] = "tap 170 265\n";
-inline constexpr char kTapAutoLogin[] = "tap 216 326\n";
-inline constexpr char kTapLogin[] = "tap 418 225\n";
-inline constexpr char kTapNoticeOk[] = "tap 146 624\n";
+// The login form. Its two fields show the same hint, and its automatic-login box is a picture
+// without a text: the id field and the box are tapped by the automatic ids they get on a fresh
+// start (the login form is the first screen made), the password field by its hint once the id
+// field shows the id typed into it, the login button (a picture) by its id.
+inline constexpr char kTapIdField[] = "tap-id 10004\n";
+inline constexpr char kTapPasswordField[] = "tap-text 터치하세요\n";
+inline constexpr char kTapAutoLogin[] = "tap-id 10010\n";
+inline constexpr char kTapLogin[] = "tap-id 3\n";
+// The data-charge notice's OK, and its box "이 창을 다시 보지않음" (a picture beside the text).
+inline constexpr char kTapNoticeOk[] = "tap-text 확인\n";
+inline constexpr char kTickNoticeBox[] = "tap-id 3\n";
+// The title bar's back button (a picture): the bar is control 1 of its screen, the button its 2.
+inline constexpr char kTapBack[] = "tap-id 1/2\n";
 // A page's pictures handed over (their timers run on the device's clock) and their downloads over:
 // the pen is let through again.
 inline constexpr char kPicturesLoaded[] = "advance 500\nexpect busy 0\n";
@@ -41,9 +48,8 @@ inline constexpr char kPicturesLoaded[] = "advance 500\nexpect busy 0\n";
 inline std::string LogIn(const std::string& id, const std::string& password)
 {
     return std::string("expect screen CLoginScreen\n") + kTapIdField + "type " + id + "\n" +
-           kTapPasswordField + "type " + password + "\n" + kTapLogin +
-           "expect screen CDataChargePopup\ntap 339 545\n" + kTapNoticeOk +
-           "expect screen CNotificationScreen\nsettle\n";
+           kTapPasswordField + "type " + password + "\n" + kTapLogin + "expect screen CDataChargePopup\n" +
+           kTickNoticeBox + kTapNoticeOk + "expect screen CNotificationScreen\nsettle\n";
 }
 
 // What the settings file under the device root holds now, read as the program reads it.

@@ -23,9 +23,9 @@ namespace {
 using namespace journey;
 
 // The upgrade prompt's OK and Cancel, and the OK of the download-complete panel.
-constexpr char kTapUpgradeOk[] = "tap 146 624\n";
-constexpr char kTapUpgradeCancel[] = "tap 334 624\n";
-constexpr char kTapInstall[] = "tap 240 624\n";
+constexpr char kTapUpgradeOk[] = "tap-text 확인\n";
+constexpr char kTapUpgradeCancel[] = "tap-text 취소\n";
+constexpr char kTapInstall[] = "tap-text 확인\n";
 
 class LoginJourney : public CJourneyFixture
 {
@@ -66,9 +66,8 @@ TEST_F(LoginJourney, RefusalsThenTheRightPasswordThenTheNextStartLogsInByItself)
     // comes back.
     Run("right", std::string("expect screen CLoginScreen\n") + kTapIdField + "type minji@orivo.test\n" +
                      kTapPasswordField + "type minji1234\n" + kTapAutoLogin + Shot("05-typed") + kTapLogin +
-                     "expect screen CDataChargePopup\n"
-                     "tap 339 545\n" +
-                     kTapNoticeOk + "expect screen CNotificationScreen\n" + Shot("06-landed") +
+                     "expect screen CDataChargePopup\n" + kTickNoticeBox + kTapNoticeOk +
+                     "expect screen CNotificationScreen\n" + Shot("06-landed") +
                      "expect setting TidOrivoMe minji\n"
                      "expect setting UserName 김민지\n"
                      "expect setting AutoLoginOrivo True\n"
@@ -110,14 +109,14 @@ TEST_F(LoginJourney, RefusalsThenTheRightPasswordThenTheNextStartLogsInByItself)
 // leads back.
 TEST_F(LoginJourney, LandsOnTheNewsAndOpensEachNewsScreenAndComesBack)
 {
-    constexpr char kTapNewsMenu[] = "tap 60 88\n"; // "알림" of the news menu bar
-    constexpr char kTapGuestbookRow[] = "tap 240 290\n";
-    constexpr char kTapCommentsRow[] = "tap 240 361\n";
-    constexpr char kTapUpdatesRow[] = "tap 240 432\n";
+    constexpr char kTapNewsMenu[] = "tap-text 알림\n"; // of the news menu bar
+    constexpr char kTapGuestbookRow[] = "tap-text 신규 방명록 업데이트\n";
+    constexpr char kTapCommentsRow[] = "tap-text 반가운 댓글 등록\n";
+    constexpr char kTapUpdatesRow[] = "tap-text 이음 업데이트\n";
     Run("news", std::string("expect screen CLoginScreen\n") + kTapIdField + "type minji@orivo.test\n" +
                     kTapPasswordField + "type minji1234\n" + kTapLogin + "expect screen CDataChargePopup\n" +
                     // The notice's box ticked: the mobile-auth screen lets the member on to the news.
-                    "tap 339 545\n" + kTapNoticeOk + "expect screen CNotificationScreen\n" +
+                    kTickNoticeBox + kTapNoticeOk + "expect screen CNotificationScreen\n" +
                     Shot("news-01-notification") + kTapGuestbookRow + "expect screen CGuestbookNewsScreen\n" +
                     Shot("news-02-guestbook") + kTapNewsMenu + "expect screen CNotificationScreen\n" +
                     kTapCommentsRow + "expect screen CNewCommentsScreen\n" + Shot("news-03-comments") +
@@ -138,14 +137,11 @@ TEST_F(LoginJourney, DeepLinksOpenHomePagesAndTheirBackButtonEndsTheProgram)
 {
     Run("login", std::string("expect screen CLoginScreen\n") + kTapIdField + "type minji@orivo.test\n" +
                      kTapPasswordField + "type minji1234\n" + kTapAutoLogin + kTapLogin +
-                     "expect screen CDataChargePopup\n"
-                     "tap 339 545\n" +
-                     kTapNoticeOk + "expect screen CMobileAuthScreen\n" + "done\n");
+                     "expect screen CDataChargePopup\n" + kTickNoticeBox + kTapNoticeOk +
+                     "expect screen CMobileAuthScreen\n" + "done\n");
     Run("friend-home",
         std::string("expect screen CHomeScreen\n") + kPicturesLoaded + Shot("10-friend-home") +
-            "expect history 0\n"
-            // The title bar's back button.
-            "tap 54 87\n",
+            "expect history 0\n" + kTapBack,
         "~~OVLINK01seoyeon");
     EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"False"));
     std::vector<std::string> calls = Calls();
@@ -154,8 +150,7 @@ TEST_F(LoginJourney, DeepLinksOpenHomePagesAndTheirBackButtonEndsTheProgram)
 
     Run("own-home",
         std::string("expect screen CHomeScreen\n") + kPicturesLoaded + Shot("11-own-home") +
-            "expect history 0\n"
-            "tap 54 87\n",
+            "expect history 0\n" + kTapBack,
         "~~OVLINK01minji");
     EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"False"));
     calls = Calls();

@@ -21,18 +21,17 @@ namespace {
 
 using namespace journey;
 
-// The bottom tab bar's tabs on the news, home page, friend list and contact screens.
-constexpr char kTapHomeTab[] = "tap 180 760\n";
-constexpr char kTapFriendTab[] = "tap 300 760\n";
-// The first row's home button on the friend list.
-constexpr char kTapFirstRowHome[] = "tap 176 274\n";
-// The title bar's back button.
-constexpr char kTapBack[] = "tap 54 87\n";
-// The program's own question box: its left ("예") and right ("아니오") buttons, for a question of
-// two lines and one of three.
-constexpr char kTapYesOfTwoLines[] = "tap 146 527\n";
-constexpr char kTapNoOfTwoLines[] = "tap 334 527\n";
-constexpr char kTapNoOfThreeLines[] = "tap 334 544\n";
+// The bottom tab bar's home and friend tabs (pictures): buttons 2 and 3 of the bar, whose id is
+// the screen's own (11 on the news, 4 on the home page, 10 on the friend list).
+constexpr char kTapHomeTabOfTheNews[] = "tap-id 11/2\n";
+constexpr char kTapFriendTabOfTheNews[] = "tap-id 11/3\n";
+constexpr char kTapFriendTabOfTheHomePage[] = "tap-id 4/3\n";
+constexpr char kTapHomeTabOfTheFriendList[] = "tap-id 10/2\n";
+// The first row's home button (a picture) on the friend list: the rows are 100 and up.
+constexpr char kTapFirstRowHome[] = "tap-id 100/6\n";
+// The program's own question box: "예" and "아니오".
+constexpr char kTapYes[] = "tap-text 예\n";
+constexpr char kTapNo[] = "tap-text 아니오\n";
 
 class MemberJourney : public CJourneyFixture
 {
@@ -65,22 +64,22 @@ TEST_F(MemberJourney, LogoutFromTheOwnHomePageEndsTheAutomaticLogin)
 {
     constexpr char kScrollToTheEnd[] = "press 240 700\nmove 240 600\nmove 240 400\nmove 240 200\n"
                                        "release 240 200\nsettle\n";
-    constexpr char kTapLogout[] = "tap 240 668\n";
+    constexpr char kTapLogout[] = "tap-id 36\n"; // a picture at the page's end
     constexpr char kQuestion[] =
         "expect notice 로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.\n";
     Run("logout", std::string("expect screen CLoginScreen\n") + kTapIdField + "type minji@orivo.test\n" +
                       kTapPasswordField + "type minji1234\n" + kTapAutoLogin + kTapLogin +
-                      "expect screen CDataChargePopup\ntap 339 545\n" + kTapNoticeOk +
+                      "expect screen CDataChargePopup\n" + kTickNoticeBox + kTapNoticeOk +
                       "expect screen CNotificationScreen\n"
                       "settle\n"
                       "expect setting AutoLoginOrivo True\n" +
-                      kTapHomeTab + "expect screen CHomeScreen\nsettle\n" + Shot("logout-01-own-home") +
-                      kScrollToTheEnd + Shot("logout-02-page-end") + kTapLogout + kQuestion +
-                      Shot("logout-03-question") + kTapNoOfTwoLines +
+                      kTapHomeTabOfTheNews + "expect screen CHomeScreen\nsettle\n" +
+                      Shot("logout-01-own-home") + kScrollToTheEnd + Shot("logout-02-page-end") + kTapLogout +
+                      kQuestion + Shot("logout-03-question") + kTapNo +
                       "expect screen CHomeScreen\n"
                       "expect setting AutoLoginOrivo True\n"
                       "expect setting IsOrivo_Login True\n" +
-                      kTapLogout + kQuestion + kTapYesOfTwoLines +
+                      kTapLogout + kQuestion + kTapYes +
                       "expect screen CLoginScreen\n"
                       "settle\n" +
                       Shot("logout-04-login-form") +
@@ -114,9 +113,9 @@ TEST_F(MemberJourney, LogoutFromTheOwnHomePageEndsTheAutomaticLogin)
 TEST_F(MemberJourney, TheFriendListFromTheNewsAndTheHomePagePagesToAFriendAndBack)
 {
     constexpr char kScrollToTheEnd[] = "press 240 600\nmove 240 500\nmove 240 300\nrelease 240 300\nsettle\n";
-    constexpr char kTapSecondPage[] = "tap 270 656\n";     // the navigator at the foot of the first page
-    constexpr char kTapFirstPageBelow[] = "tap 222 662\n"; // the navigator under the short second page
-    Run("friends", LogIn("jiwoo@orivo.test", "jiwoo1234") + kTapFriendTab +
+    constexpr char kTapSecondPage[] = "tap-text 2\n";     // the navigator at the foot of the first page
+    constexpr char kTapFirstPageBelow[] = "tap-text 1\n"; // the navigator under the short second page
+    Run("friends", LogIn("jiwoo@orivo.test", "jiwoo1234") + kTapFriendTabOfTheNews +
                        "expect screen CIeumListScreen\n"
                        "settle\n"
                        "expect history 0\n" +
@@ -135,10 +134,10 @@ TEST_F(MemberJourney, TheFriendListFromTheNewsAndTheHomePagePagesToAFriendAndBac
                        Shot("friends-05-back-on-the-second-page") + kTapFirstPageBelow +
                        "expect screen CIeumListScreen\n"
                        "settle\n" +
-                       kTapHomeTab +
+                       kTapHomeTabOfTheFriendList +
                        "expect screen CHomeScreen\n"
                        "settle\n" +
-                       kTapFriendTab +
+                       kTapFriendTabOfTheHomePage +
                        "expect screen CIeumListScreen\n"
                        "settle\n"
                        "expect history 0\n" +
@@ -171,13 +170,15 @@ TEST_F(MemberJourney, TheFriendListFromTheNewsAndTheHomePagePagesToAFriendAndBac
 TEST_F(MemberJourney, AFriendsContactIsSavedIntoThePhonesContacts)
 {
     std::ofstream(m_root + kProgramFolder + "/PiloContact.exe") << "program";
-    constexpr char kTapContact[] = "tap 125 461\n";
-    constexpr char kTapSaveRow[] = "tap 240 622\n";
-    constexpr char kTapPhoneBox[] = "tap 443 316\n";
-    constexpr char kTapEmailBox[] = "tap 443 392\n";
-    constexpr char kTapHomePageBox[] = "tap 443 468\n";
-    constexpr char kTapRegister[] = "tap 425 87\n";
-    Run("contact", LogIn("minji@orivo.test", "minji1234") + kTapFriendTab +
+    constexpr char kTapContact[] = "tap-text 연락하기\n";
+    constexpr char kTapSaveRow[] = "tap-text 필로 콘택트에 추가하기\n";
+    // The boxes of the phone number, the e-mail and the home page (pictures), and the title bar's
+    // register button (a picture).
+    constexpr char kTapPhoneBox[] = "tap-id 301\n";
+    constexpr char kTapEmailBox[] = "tap-id 302\n";
+    constexpr char kTapHomePageBox[] = "tap-id 303\n";
+    constexpr char kTapRegister[] = "tap-id 1/3\n";
+    Run("contact", LogIn("minji@orivo.test", "minji1234") + kTapFriendTabOfTheNews +
                        "expect screen CIeumListScreen\n"
                        "settle\n" +
                        kTapFirstRowHome +
@@ -191,8 +192,7 @@ TEST_F(MemberJourney, AFriendsContactIsSavedIntoThePhonesContacts)
                        "expect screen CSaveContactScreen\n" +
                        kTapPhoneBox + kTapEmailBox + kTapHomePageBox + kTapPhoneBox +
                        Shot("contact-03-ticked") + kTapRegister +
-                       "expect notice 필로 콘택트에 추가되었습니다.\n" + Shot("contact-04-saved") +
-                       kTapNoOfThreeLines +
+                       "expect notice 필로 콘택트에 추가되었습니다.\n" + Shot("contact-04-saved") + kTapNo +
                        "settle\n"
                        "expect screen CContactFriendScreen\n" +
                        kTapBack + "expect screen CHomeScreen\nsettle\n" + "done\n");
