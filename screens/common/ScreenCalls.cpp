@@ -70,12 +70,13 @@ bool CScreenCalls::Submit(CApiRequest& request, AnswerTable answers, EBusy busy,
 
 void CScreenCalls::OnHandedOver(void* calls, CApiRequest* request)
 {
-    static_cast<CScreenCalls*>(calls)->Answer(*request);
+    auto* self = static_cast<CScreenCalls*>(calls);
+    self->Answer(*request, self->m_answers);
 }
 
-void CScreenCalls::Answer(CApiRequest& request)
+void CScreenCalls::Answer(CApiRequest& request, AnswerTable answers)
 {
-    const SAnswerRow* row = FindAnswerRow(request, m_answers);
+    const SAnswerRow* row = FindAnswerRow(request, answers);
     if (row == nullptr) {
         EndPendingTransition(EPending::Cancel);
         return;

@@ -63,8 +63,9 @@ public:
     bool Submit(CApiRequest& request, AnswerTable answers, EBusy busy = EBusy::Shown,
                 EMemberKey key = EMemberKey::Set);
 
-    // What the hand-over delivers; tests call it with a request they answered themselves.
-    void Answer(CApiRequest& request);
+    // Applies the table to the answer; the hand-over calls it with the table of the submit, tests
+    // with a request they answered themselves.
+    void Answer(CApiRequest& request, AnswerTable answers);
 
 private:
     static void OnHandedOver(void* calls, CApiRequest* request);
