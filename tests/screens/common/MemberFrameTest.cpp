@@ -11,9 +11,9 @@
 #include "shell/BlogHomeArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/HmydHomeArg.h"
+#include "shell/ImageResourceStore.h"
 #include "shell/NavKinds.h"
 #include "shell/SettingsStore.h"
-#include "shell/ImageResourceStore.h"
 #include "ui/ControlList.h"
 #include "ui/ImageButton.h"
 #include "ui/PopupMenu.h"
@@ -110,7 +110,8 @@ TEST_F(MemberFrame, TheMenuShowsItsEntriesButTheHiddenOnesAndReportsTheIndexOfTh
     EXPECT_EQ(menu->m_popupRect.left, 204);
     EXPECT_EQ(menu->m_popupRect.right - menu->m_popupRect.left, 272);
     EXPECT_EQ(menu->m_popupRect.bottom, screen->GetHeight() - 81);
-    const std::vector<std::string> shown{"  내  홈뜰홈", "  사진첩", "  알리미 설정", "  버젼정보", "  로그아웃"};
+    const std::vector<std::string> shown{"  내  홈뜰홈", "  사진첩", "  알리미 설정", "  버젼정보",
+                                         "  로그아웃"};
     EXPECT_EQ(MenuTexts(), shown);
     Screenshot("member-frame-menu");
     // The entry after the hidden one is still the table's third.
@@ -153,8 +154,10 @@ TEST_F(MemberFrame, LogoutAnsweredNoChangesNothingAndYesForgetsTheAutomaticLogin
     EXPECT_EQ(CSettingsStore::GetInstance()->GetValue(u"IsOrivo_Login"), CString(u"True"));
     Tap(FindByText(u"확인"));
     EXPECT_EQ(CSettingsStore::GetInstance()->GetValue(u"IsOrivo_Login"), CString(u"False"));
-    EXPECT_TRUE(WaitFor([this] { return IsScreenOfClass(Manager().GetShownAt(0), u"CStartScreen") ||
-                                        IsScreenOfClass(TopPage(), u"CLoginScreen"); }));
+    EXPECT_TRUE(WaitFor([this] {
+        return IsScreenOfClass(Manager().GetShownAt(0), u"CStartScreen") ||
+               IsScreenOfClass(TopPage(), u"CLoginScreen");
+    }));
     // The start screen began a new history: the member's screen is gone from it.
     for (int i = 0; i < Manager().GetHistoryCount(); ++i) {
         EXPECT_NE(Manager().GetHistoryAt(i), screen);
@@ -184,7 +187,8 @@ TEST_P(MemberTabLooks, FollowTheMainHomeAndWhosePageIsShown)
     CSettingsStore::GetInstance()->SetValue(u"TidOrivoMe", u"minji", 1);
     CSettingsStore::GetInstance()->SetValue(u"TidBlogMe", row.blogMain, 1);
     CMenuScreen* screen = OpenMenuScreen();
-    constexpr SMemberTabBar kTabs{.tabs = {}, .ownHomePressedOnOwnPage = true, .friendsPressedOnOthersPage = true};
+    constexpr SMemberTabBar kTabs{
+        .tabs = {}, .ownHomePressedOnOwnPage = true, .friendsPressedOnOthersPage = true};
     screen->AddTabs(kTabs, row.owner);
     const std::vector<SControlRow> tabs = DumpChildren(screen->m_tabBar);
     ASSERT_EQ(tabs.size(), 4U);
@@ -202,16 +206,19 @@ INSTANTIATE_TEST_SUITE_P(Looks, MemberTabLooks,
                                          STabLookCase{"othersHomePage", u"", u"junho", 125, 126, 129},
                                          STabLookCase{"ownBlog", u"aminji", u"aminji", 120, 120, 128},
                                          STabLookCase{"othersBlog", u"aminji", u"ajunho", 119, 120, 129}),
-                         [](const testing::TestParamInfo<STabLookCase>& looks) { return std::string(looks.param.name); });
+                         [](const testing::TestParamInfo<STabLookCase>& looks) {
+                             return std::string(looks.param.name);
+                         });
 
 TEST_F(MemberFrame, TabsRunTheirActions)
 {
     CSettingsStore::GetInstance()->SetValue(u"TidOrivoMe", u"minji", 1);
     CSettingsStore::GetInstance()->SetValue(u"TidBlogMe", u"aminji", 1);
-    constexpr SMemberTabBar kTabs{.tabs = {{ETabAction::News},
-                                           {ETabAction::OwnMainHome, NAVKIND_FROM_CONTENT, NAVKIND_FROM_CONTENT},
-                                           {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
-                                           {ETabAction::ScreensOwn}}};
+    constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnMainHome, NAVKIND_FROM_CONTENT, NAVKIND_FROM_CONTENT},
+                 {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
+                 {ETabAction::ScreensOwn}}};
     CMenuScreen* screen = OpenMenuScreen();
     screen->AddTabs(kTabs, u"junho");
     Tap(screen->m_tabBar->GetTab(3));
@@ -275,7 +282,8 @@ TEST_F(MemberFrame, YesToTheUploadToolBringsARunningToolForwardOrChecksTheTool)
     windowClass.lpfnWndProc = &UploadToolProcedure;
     windowClass.lpszClassName = u"Snap 업로드";
     ASSERT_NE(RegisterClassW(&windowClass), 0);
-    HWND tool = CreateWindowExW(0, u"Snap 업로드", u"Snap 업로드", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND tool = CreateWindowExW(0, u"Snap 업로드", u"Snap 업로드", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                nullptr);
     ASSERT_NE(tool, nullptr);
     g_handOvers = 0;
     ShowSnapUploadPrompt(u"minji");
@@ -292,8 +300,10 @@ TEST_F(MemberFrame, YesToTheUploadToolBringsARunningToolForwardOrChecksTheTool)
     Pump();
     Tap(FindByText(u"예"));
     EXPECT_EQ(g_handOvers, 1);
-    EXPECT_TRUE(WaitFor([this] { return IsScreenOfClass(Manager().GetPendingScreen(), u"CUpdateScreen") ||
-                                        IsScreenOfClass(TopPage(), u"CUpdateScreen"); }));
+    EXPECT_TRUE(WaitFor([this] {
+        return IsScreenOfClass(Manager().GetPendingScreen(), u"CUpdateScreen") ||
+               IsScreenOfClass(TopPage(), u"CUpdateScreen");
+    }));
 }
 
 } // namespace

@@ -172,7 +172,8 @@ TEST_P(ScreenCallRows, TheFirstRowThatCoversTheAnswerApplies)
         // A 200 whose body did not read whole.
         CHttpResponse response;
         const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 18\r\n\r\n<mainid><main_id>a";
-        ASSERT_GT(response.Parse(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size())), 0);
+        ASSERT_GT(
+            response.Parse(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size())), 0);
         ASSERT_EQ(request.OnResponse(&response), 1);
         ASSERT_TRUE(request.IsAnswerMalformed());
     }
@@ -191,7 +192,8 @@ TEST_P(ScreenCallRows, TheFirstRowThatCoversTheAnswerApplies)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ScreenCallRows,
-    testing::Values(SRowCase{"quiet", 204, u"", false, nullptr}, SRowCase{"quiet306", 306, u"무시", false, nullptr},
+    testing::Values(SRowCase{"quiet", 204, u"", false, nullptr},
+                    SRowCase{"quiet306", 306, u"무시", false, nullptr},
                     SRowCase{"prefix", 503, u"법인 홈뜰", false, u"닫혀 있습니다."},
                     SRowCase{"description", 503, u"점검 중", false, u"점검 중"},
                     SRowCase{"withStatus", 503, u"", false,
@@ -209,7 +211,8 @@ TEST_F(ScreenCalls, ABlockNoticeOpensTheBlockedScreenAfterCompletingOrCancelling
         {.statuses = ANSWER_FAILED, .step = EAnswerStep::Box, .block = EBlockNotice::CancelThenOpen}};
     constexpr SAnswerRow kUnexamined[] = {
         {.statuses = ANSWER_FAILED, .step = EAnswerStep::Box, .block = EBlockNotice::NotExamined}};
-    for (const AnswerTable table : {AnswerTable(kCompleting), AnswerTable(kCancelling), AnswerTable(kUnexamined)}) {
+    for (const AnswerTable table :
+         {AnswerTable(kCompleting), AnswerTable(kCancelling), AnswerTable(kUnexamined)}) {
         CCallingScreen* screen = OpenPending(table);
         CMainIdRequest request;
         screen->Deliver(Answered(request, 403, u"막힘", u"SPAM", u"http://p/c.jpg"));
