@@ -322,45 +322,47 @@ TEST_F(ContactFriendScreen, OnlyAMemberNotYetAnIeumCanBeAskedForOne)
     }
 }
 
-// The guestbook-write row opens the owner's guestbook with its writing form at once; the argument
-// carries the year 2009 (which the guestbook does not read).
-TEST_F(ContactFriendScreen, TheGuestbookWriteRowOpensTheWritingFormAtOnce)
-{
-    CContactFriendScreen* screen = OpenFor(u"jiwoo");
-    ASSERT_NE(screen, nullptr);
-    Tap(Row(screen, CContactFriendScreen::kGuestbookButtonId));
-    ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
-    const CGuestbookArg* guestbook = GuestbookArgument();
-    ASSERT_NE(guestbook, nullptr);
-    EXPECT_EQ(guestbook->m_kind, NAVKIND_FROM_CONTACT);
-    EXPECT_EQ(guestbook->m_ownerId, CString(u"jiwoo"));
-    EXPECT_EQ(guestbook->m_ownerName, CString(u"정지우"));
-    EXPECT_EQ(guestbook->m_year, 2009);
-    EXPECT_EQ(guestbook->m_page, 0);
-    EXPECT_EQ(guestbook->m_writeAtOnce, 1);
-}
-
-// The menu's guestbook entry hands the guestbook the home page data the opener gave (the same
-// copy), or none when the opener gave none; it opens without the writing form.
-TEST_F(ContactFriendScreen, TheMenusGuestbookGetsTheOpenersHomePageData)
+// The guestbook, opened from the guestbook-write row with its writing form at once (the argument
+// carries the year 2009, which the guestbook does not read), or from the menu with the home page
+// data the opener gave (the same copy; none when the opener gave none).
+TEST_F(ContactFriendScreen, TheGuestbookOpensWithTheArgumentOfItsEntry)
 {
     auto data = std::make_shared<CHomeMainResult>();
     data->ma_name = u"정지우";
-    data->hp_title = u"지우의 방";
-    for (const std::shared_ptr<const CHomeMainResult>& given :
-         {std::shared_ptr<const CHomeMainResult>(data), std::shared_ptr<const CHomeMainResult>()}) {
-        SCOPED_TRACE(given != nullptr ? "with data" : "without data");
-        m_argument.m_homeData = given;
-        CPopupMenu* menu = OpenMenu(u"jiwoo");
-        ASSERT_NE(menu, nullptr);
-        Tap(MenuRow(menu, CContactFriendScreen::MENU_GUESTBOOK));
+    const struct
+    {
+        const char* what;
+        bool fromMenu;
+        std::shared_ptr<const CHomeMainResult> given;
+        int year;
+        int writeAtOnce;
+    } cases[] = {
+        {"the write row", false, data, 2009, 1},
+        {"the menu", true, data, 0, 0},
+        {"the menu without data", true, nullptr, 0, 0},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        m_argument.m_homeData = item.given;
+        CContactFriendScreen* screen = OpenFor(u"jiwoo");
+        ASSERT_NE(screen, nullptr);
+        if (item.fromMenu) {
+            CPopupMenu* menu = ShowMenu(screen);
+            ASSERT_NE(menu, nullptr);
+            Tap(MenuRow(menu, CContactFriendScreen::MENU_GUESTBOOK));
+        } else {
+            Tap(Row(screen, CContactFriendScreen::kGuestbookButtonId));
+        }
         ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
         const CGuestbookArg* guestbook = GuestbookArgument();
         ASSERT_NE(guestbook, nullptr);
         EXPECT_EQ(guestbook->m_kind, NAVKIND_FROM_CONTACT);
         EXPECT_EQ(guestbook->m_ownerId, CString(u"jiwoo"));
-        EXPECT_EQ(guestbook->m_writeAtOnce, 0);
-        EXPECT_EQ(guestbook->m_homeData, given);
+        EXPECT_EQ(guestbook->m_ownerName, CString(u"정지우"));
+        EXPECT_EQ(guestbook->m_year, item.year);
+        EXPECT_EQ(guestbook->m_page, 0);
+        EXPECT_EQ(guestbook->m_writeAtOnce, item.writeAtOnce);
+        EXPECT_EQ(guestbook->m_homeData, item.fromMenu ? item.given : nullptr);
         Manager().GoBack(1, nullptr);
         Settle();
         ASSERT_EQ(TopPage(), m_opener);

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -476,8 +478,9 @@ TEST_F(HomePage, ABlockNoticeOpensTheBlockedScreenOverTheCompletedOpening)
     EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/junho/main");
 }
 
-// The access check of a photo-story picture failing: the page stays, under the row's notice; a
-// description beginning with "법인" is shown as it is.
+// The page's commands failing: the access check of a photo-story picture (a description beginning
+// with "법인" is shown as it is) and the own-home tab's main-id call on another member's page. The
+// page stays under the row's notice; a block notice opens the blocked screen over it.
 const SFailureRow kAccessCheckFailures[] = {
     {"described", "kind=refuse&status=500&description=점검 중입니다&path=hmyd.svc/seoyeon/auth&count=1",
      u"점검 중입니다"},
@@ -489,23 +492,6 @@ const SFailureRow kAccessCheckFailures[] = {
     {"cut", "kind=cut&path=hmyd.svc/seoyeon/auth&count=1", kDelayed},
     {"blocked", "kind=block&path=hmyd.svc/seoyeon/auth&count=1", nullptr},
 };
-
-TEST_F(HomePage, AFailedAccessCheckLeavesThePageWithItsNotice)
-{
-    LogInAs(kMinji);
-    OpenHome(NAVKIND_BY_ID, u"seoyeon");
-    CHomeScreen* home = Home();
-    ASSERT_NE(home, nullptr);
-    for (const SFailureRow& row : kAccessCheckFailures) {
-        SCOPED_TRACE(row.name);
-        ExpectFailure(row,
-                      [this] { TapInPanel(FindById(1, FindById(CHomeScreen::kStoryPanelId, Panel()))); });
-    }
-    // The blocked screen opened over the page, which nothing ended.
-    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), home);
-}
-
-// The own-home tab's main-id call failing on another member's page: the page stays.
 const SFailureRow kMainIdFailures[] = {
     {"described", "kind=refuse&status=500&description=점검 중입니다&path=vidiziv.azi/mainid/&count=1",
      u"점검 중입니다"},
@@ -515,17 +501,33 @@ const SFailureRow kMainIdFailures[] = {
     {"blocked", "kind=block&path=vidiziv.azi/mainid/&count=1", nullptr},
 };
 
-TEST_F(HomePage, AFailedMainIdCallLeavesThePageWithItsNotice)
+TEST_F(HomePage, AFailedCommandLeavesThePageWithItsNotice)
 {
     LogInAs(kMinji);
     OpenHome(NAVKIND_BY_ID, u"seoyeon");
     CHomeScreen* home = Home();
     ASSERT_NE(home, nullptr);
-    for (const SFailureRow& row : kMainIdFailures) {
-        SCOPED_TRACE(row.name);
-        ExpectFailure(row, [this] { Tap(FindById(2, FindById(CHomeScreen::kTabBarId))); });
+    const std::function<void()> tapStory = [this] {
+        TapInPanel(FindById(1, FindById(CHomeScreen::kStoryPanelId, Panel())));
+    };
+    const std::function<void()> tapOwnHome = [this] { Tap(FindById(2, FindById(CHomeScreen::kTabBarId))); };
+    const struct
+    {
+        std::span<const SFailureRow> rows; // the blocked row last
+        const std::function<void()>& command;
+    } commands[] = {{kAccessCheckFailures, tapStory}, {kMainIdFailures, tapOwnHome}};
+    for (const auto& command : commands) {
+        for (const SFailureRow& row : command.rows) {
+            SCOPED_TRACE(row.name);
+            ExpectFailure(row, command.command);
+        }
+        // The blocked screen over the page, which nothing ended; the page again once released.
+        EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), home);
+        ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
+        Manager().GoBack(0, nullptr);
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_EQ(Home(), home);
     }
-    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), home);
 }
 
 struct SKindCase
