@@ -32,4 +32,10 @@ enum ENavKind : int
     NAVKIND_BLOG_COMMENT_REPLY = 60,
     NAVKIND_HOME_DEEP_LINK = 92, // a home page by deep link: its back button ends the program
     NAVKIND_FROM_TOUCH_CONTENT = 500, // the composer's view opened from the touch content screen
+    // Home pages the home screen takes though no screen opens one yet: for the owner id as it is
+    // given (an empty one too), and with an empty id meaning the member's own page.
+    NAVKIND_HOME_AS_GIVEN = 10,
+    NAVKIND_HOME_OWN_WHEN_EMPTY = 37,
+    // A member's guestbook shown, with the owner's home page data when the opener has it.
+    NAVKIND_GUESTBOOK_VISIT = 4,
 };

@@ -62,8 +62,12 @@ CString ChooseBoxText(const SAnswerRow& row, const CApiRequest& request)
     if (row.textChoice == EBoxText::DescriptionFirst && !description.IsEmpty()) {
         return description;
     }
+    if (row.textChoice == EBoxText::RowTextWithFailedStatus && request.IsAnswerMalformed()) {
+        return CString(kServiceUnavailableText);
+    }
     const char16_t* text = row.text != nullptr ? row.text : kServiceUnavailableText;
-    if (row.textChoice == EBoxText::RowTextWithStatus) {
+    if (row.textChoice == EBoxText::RowTextWithStatus ||
+        row.textChoice == EBoxText::RowTextWithFailedStatus) {
         CString formatted;
         formatted.Format(text, request.GetStatus());
         return formatted;

@@ -86,6 +86,9 @@ enum class EBoxText : unsigned char
     DescriptionFirst,  // the service's description when it gave one, else the row's text
     RowText,           // the row's text whatever the service said
     RowTextWithStatus, // the row's text as a format of the status (%d)
+    // As RowTextWithStatus, but the generic text for a 200 whose body did not read: that status
+    // tells the member nothing of what went wrong.
+    RowTextWithFailedStatus,
 };
 
 enum class EBoxClose : unsigned char

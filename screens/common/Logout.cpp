@@ -59,3 +59,8 @@ void LogOutAndStartOver()
     ForgetAutomaticLogin();
     StartOver();
 }
+
+bool IsLogoutQuestionOpen()
+{
+    return g_asked != nullptr;
+}

@@ -18,3 +18,5 @@ inline constexpr SLogoutTexts kMenuLogout{u"로그아웃 하시겠습니까?", u
 void AskLogout(const SLogoutTexts& texts);
 // The logout once confirmed, without the notice.
 void LogOutAndStartOver();
+// Whether a logout question is open (its answer not given yet).
+bool IsLogoutQuestionOpen();

@@ -1,26 +1,20 @@
 #include "screens/home/page/HomeChoiceScreen.h"
-#include "shell/BlogId.h"
 
-#include "screens/common/AnswerHandling.h"
+#include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/common/MemberTabBar.h"
 #include "shell/Application.h"
+#include "shell/BlogId.h"
 #include "shell/BoardItemArg.h"
 #include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
 #include "ui/FontTable.h"
 #include "ui/Label.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Palette.h"
 #include "ui/TabBar.h"
+#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
-
-namespace {
-
-constexpr CImagePair kBackButton{179, 180};
-constexpr COLORREF kInfoColor = 0x898988;
-constexpr UINT kCentredWrapped = DT_CENTER | DT_VCENTER; // 5
-
-} // namespace
 
 CHomeChoiceScreen::~CHomeChoiceScreen()
 {
@@ -51,7 +45,7 @@ void CHomeChoiceScreen::OnArgs(CNavArg* argument)
         const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
         if (item == nullptr || TakeArgs(*item) == 0) {
             // Nobody to tell about: the opening ends and the screen below stays usable.
-            CancelPendingTransition();
+            EndPendingTransition(EPending::Cancel);
             return;
         }
     }
@@ -79,11 +73,11 @@ void CHomeChoiceScreen::BuildPage()
     BuildTitle();
 
     auto* info = m_controls.Add(new CLabel);
-    m_infoStyle.Set(kInfoColor, kCentredWrapped, false, 15);
+    m_infoStyle.Set(kMutedText, kCentred, false, 15);
     m_infoStyle.m_transparent = 1;
     info->m_text = GetInfoText();
     info->m_transparent = 1;
-    info->SetStyle(GetTableFont(&CFontTable::GetFont24), kInfoColor, kCentredWrapped, 0, 0, 0, 0);
+    info->SetStyle(GetTableFont(&CFontTable::GetFont24), kMutedText, kCentred, 0, 0, 0, 0);
     info->SetTextStyle(&m_infoStyle);
     info->Create(kInfoId, 0, 187, 480, 241);
     AddChild(info);
@@ -99,7 +93,7 @@ void CHomeChoiceScreen::BuildTitle()
         title = m_personName.IsEmpty() ? board : m_personName + u"님의 " + board;
     }
     m_titleBar = m_controls.Add(new CTitleBar);
-    m_titleBar->Setup(kTitleBarId, title.GetString(), &kBackButton, nullptr);
+    m_titleBar->Setup(kTitleBarId, title.GetString(), &kBackButtonImages, nullptr);
     AddChild(m_titleBar);
 }
 
@@ -125,4 +119,9 @@ void CHomeChoiceScreen::OnCommand(CControl* sender, int code, std::intptr_t a, s
 void CHomeChoiceScreen::OnOwnTab(int /*tab*/)
 {
     ShowMessageBox(nullptr, nullptr, GetInfoText().GetString(), nullptr, MSGBOX_BUTTONS_OK);
+}
+
+CPage* NewHomeChoiceScreen()
+{
+    return new CHomeChoiceScreen;
 }

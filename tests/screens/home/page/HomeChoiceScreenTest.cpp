@@ -100,7 +100,7 @@ TEST_F(HomeChoice, TitleTextAndTabsFollowThePersonAndTheMember)
 TEST_F(HomeChoice, WithoutAPersonTheOpeningEnds)
 {
     LogInAs(kMinji);
-    CReceiver* below = OpenReceiver();
+    CResultReceiverPage* below = OpenReceiver();
     OpenChoice(u"", u"이준호", u"방명록", 1);
     EXPECT_TRUE(Manager().IsIdle());
     EXPECT_EQ(TopPage(), below);
@@ -138,7 +138,7 @@ TEST_F(HomeChoice, TheOwnHomeTabRoutesToTheHomePageOrTheBlog)
 TEST_F(HomeChoice, TheOtherTabsAndTheBackButton)
 {
     LogInAs(kMinji);
-    CReceiver* below = OpenReceiver();
+    CResultReceiverPage* below = OpenReceiver();
     OpenChoice(u"junho", u"이준호", u"방명록", 1);
     Tap(FindById(4, Tabs()));
     EXPECT_EQ(BoxText(), u"기본홈이 블로그로 설정되어 있습니다.");

@@ -1,24 +1,17 @@
-// The home pages against the local service: a member logged in by key (the settings the login
-// leaves), a home screen opened as the program's openers open it, and the page's blocks read
-// back as control-tree tables.
+// The home pages against the local service: a home screen opened as the program's openers open it,
+// over a page that records what it is handed back, and the page's blocks read back as control-tree
+// tables.
 #pragma once
 
+#include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
 
 #include "Database.h"
-#include "DevServiceFixture.h"
 
 #include "screens/home/page/HomeScreen.h"
-#include "shell/Application.h"
-#include "shell/BusyIndicator.h"
 #include "shell/HmydHomeArg.h"
-#include "shell/ScreenManager.h"
-#include "shell/SettingsStore.h"
-#include "ui/Container.h"
-#include "ui/MessageBox.h"
-#include "ui/Screen.h"
+#include "shell/NavKinds.h"
 #include "ui/ScrollView.h"
-#include "ui/WebImageCell.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -41,6 +34,14 @@ protected:
     // The requests under way, and then the pictures of the page they built.
     bool WaitForRequests() { return CScreenTest::WaitForRequests() && WaitForPictures(); }
     CHomeScreen* Home() { return dynamic_cast<CHomeScreen*>(TopPage()); }
+    // The page the home pages are opened over.
+    CResultReceiverPage* OpenReceiver()
+    {
+        auto* receiver = new CResultReceiverPage;
+        Manager().OpenScreen(receiver, nullptr);
+        Pump();
+        return receiver;
+    }
 
     // The scrolled panel of the page.
     CControl* Panel()
@@ -95,26 +96,6 @@ protected:
         TopPage()->Invalidate();
         Pump();
         Screenshot(name);
-    }
-    // The screen under the home page: it keeps what it is handed back.
-    class CReceiver : public CScreen
-    {
-    public:
-        void OnArgs(CNavArg* argument) override
-        {
-            ++m_args;
-            m_lastArg = argument;
-            GetScreenManager()->CompleteTransition();
-        }
-        int m_args = 0;
-        CNavArg* m_lastArg = nullptr; // not owned
-    };
-    CReceiver* OpenReceiver()
-    {
-        auto* receiver = new CReceiver;
-        Manager().OpenScreen(receiver, nullptr);
-        Pump();
-        return receiver;
     }
 
     CHmydHomeArg m_arg; // the opener's argument, alive as long as the screens

@@ -48,19 +48,19 @@ TEST_F(HomeRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLa
         {"opening", [this] { OpenReceiver(); },
          [this] {
              m_arg.Clear();
-             m_arg.m_kind = HOME_ARG_BY_ID;
+             m_arg.m_kind = NAVKIND_BY_ID;
              m_arg.m_ownerId = u"junho";
              Manager().OpenScreen(new CHomeScreen, &m_arg);
              Pump();
          },
          [this] { return Home() != nullptr && Home()->GetOwnerId() == CString(u"junho"); }},
-        {"photo-story", [this] { OpenHome(HOME_ARG_BY_ID, u"junho"); },
+        {"photo-story", [this] { OpenHome(NAVKIND_BY_ID, u"junho"); },
          [this] { TapInPanel(FindById(1, FindById(CHomeScreen::kStoryPanelId, Panel()))); },
          [this] {
              const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
              return placeholder != nullptr && placeholder->GetClassName() == CString(u"CPhotoItemScreen");
          }},
-        {"own-home-tab", [this] { OpenHome(HOME_ARG_BY_ID, u"seoyeon"); },
+        {"own-home-tab", [this] { OpenHome(NAVKIND_BY_ID, u"seoyeon"); },
          [this] { Tap(FindById(2, HomeTabs())); }, ownHomeShown},
         {"choice-own-home-tab", [this] { OpenChoice(); }, [this] { Tap(FindById(2, ChoiceTabs())); },
          ownHomeShown},
