@@ -32,4 +32,7 @@ enum ENavKind : int
     NAVKIND_BLOG_COMMENT_REPLY = 60,
     NAVKIND_HOME_DEEP_LINK = 92, // a home page by deep link: its back button ends the program
     NAVKIND_FROM_TOUCH_CONTENT = 500, // the composer's view opened from the touch content screen
+    // A blog guestbook by blog id and name, opened from the new comments (the guestbook news
+    // open it with the same number, NAVKIND_FROM_GUESTBOOK_NEWS).
+    NAVKIND_BLOG_GUESTBOOK_BY_ID = 4,
 };

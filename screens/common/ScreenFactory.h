@@ -22,6 +22,8 @@ CPage* NewNotificationScreen();
 CPage* NewHomeScreen();
 CPage* NewContactFriendScreen();
 CPage* NewIeumListScreen();
+CPage* NewHomeChoiceScreen();
+CPage* NewIeumRequestDetailScreen();
 
 // The writing tools.
 CPage* NewTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,

@@ -126,3 +126,8 @@ void CHomeChoiceScreen::OnOwnTab(int /*tab*/)
 {
     ShowMessageBox(nullptr, nullptr, GetInfoText().GetString(), nullptr, MSGBOX_BUTTONS_OK);
 }
+
+CPage* NewHomeChoiceScreen()
+{
+    return new CHomeChoiceScreen;
+}
