@@ -9,6 +9,7 @@
 #include "shell/BlogHomeArg.h"
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
+#include "ui/ScreenHost.h"
 #include "ui/TabBar.h"
 
 #include "service/xml/CommentUpdateItem.h"
@@ -209,11 +210,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "kind=refuse&status=403&description=refused&path=vidiziv.azi/update/comment", u"refused"},
         SFailureRow{"comments_503",
                     "kind=refuse&status=503&description=closed&path=vidiziv.azi/update/comment", u"closed"},
-        SFailureRow{"comments_cut", "kind=cut&path=vidiziv.azi/update/comment", kTabbed,
-                    u"CNotificationScreen"},
-        SFailureRow{"comments_malformed", "kind=malformed&path=vidiziv.azi/update/comment", kTabbed,
-                    u"CNotificationScreen"},
         SFailureRow{"comments_blocked", "kind=block&path=vidiziv.azi/update/comment", nullptr}),
+    FailureRowName);
+
+// The failures without a description of their own: the opening completes, the message shows
+// over the comments screen, and closing it leads to the notification screen (which then loads its
+// pictures, so it is waited for with them).
+class NewCommentsLoadFailures : public CNewsFixture, public testing::WithParamInterface<SFailureRow>
+{};
+
+TEST_P(NewCommentsLoadFailures, ShowTheScreenUnderTheirTextAndLeadToTheNews)
+{
+    const SFailureRow& row = GetParam();
+    LogInAs(kMinji);
+    OpenBasePage();
+    AddFault(row.fault);
+    Manager().OpenScreenClearHistory(new CNewCommentsScreen, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), row.text);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_TRUE(IsScreenOfClass(Manager().GetShownAt(0), u"CNewCommentsScreen"));
+    EXPECT_EQ(Manager().GetHistoryCount(), 0);
+    Screenshot(std::string("failure-") + row.name);
+    Tap(FindByText(u"확인"));
+    EXPECT_TRUE(WaitForSettled(row.screenAfter));
+    EXPECT_FALSE(GetScreenHost()->IsBusy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, NewCommentsLoadFailures,
+    testing::Values(SFailureRow{"comments_cut", "kind=cut&path=vidiziv.azi/update/comment", kTabbed,
+                                u"CNotificationScreen"},
+                    SFailureRow{"comments_malformed", "kind=malformed&path=vidiziv.azi/update/comment",
+                                kTabbed, u"CNotificationScreen"}),
     FailureRowName);
 
 TEST_F(NewComments, ABlockNoticeShowsTheScreenUnderTheBlockedScreen)
