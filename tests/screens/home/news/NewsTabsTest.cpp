@@ -1,5 +1,5 @@
 // The bottom tab bar of the four news screens: the news tab, the member's own main home over the
-// screen and the friend list as the only screen.
+// screen, the friend list as the only screen and the upload tool.
 #include "NewsFixture.h"
 
 #include "screens/home/news/GuestbookNewsScreen.h"
@@ -7,6 +7,7 @@
 #include "screens/home/news/NewCommentsScreen.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/NotificationScreen.h"
+#include "shell/ProgramLaunch.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,13 @@ TEST_P(NewsTabs, LeadToTheNewsTheOwnMainHomeAndTheFriends)
     ASSERT_NO_FATAL_FAILURE(OpenScreen());
     CPage* screen = TopPage();
     Screenshot(std::string("news-tabs-") + row.name);
+
+    // The upload tool is not installed on the test's device: the notice says so.
+    ASSERT_NO_FATAL_FAILURE(TapTab(row.barId, NEWS_TAB_UPLOAD_TOOL));
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), kProgramMissingNotice);
+    Tap(FindByText(u"확인"));
+    EXPECT_EQ(TopPage(), screen);
 
     ASSERT_NO_FATAL_FAILURE(TapTab(row.barId, NEWS_TAB_OWN_PAGES));
     ExpectJunhosBlogOverTheNews(0);
