@@ -275,7 +275,7 @@ TEST_F(GuestbookNews, ABlogReplyOpensTheBlogGuestbookAndTheListComesOnReturn)
     EXPECT_EQ(CountCalls("GET /blog.svc/ajunho/visitbook/"), lists + 1);
 }
 
-TEST_F(GuestbookNews, TheFriendsTabAndTheEmptyButtonOpenTheFriendListAlone)
+TEST_F(GuestbookNews, TheFriendsTabOpensTheFriendListAlone)
 {
     // The friend list is told it comes from the guestbook news.
     EXPECT_EQ(CGuestbookNewsScreen::kTabs.tabs[NEWS_TAB_FRIENDS].action, ETabAction::FriendList);
