@@ -62,12 +62,12 @@ CString ChooseBoxText(const SAnswerRow& row, const CApiRequest& request)
     if (row.textChoice == EBoxText::DescriptionFirst && !description.IsEmpty()) {
         return description;
     }
-    if (row.textChoice == EBoxText::RowTextWithFailedStatus && request.IsAnswerMalformed()) {
+    // A 200 that did not read is no status to show the member.
+    if (row.textChoice == EBoxText::RowTextWithStatus && request.IsAnswerMalformed()) {
         return CString(kServiceUnavailableText);
     }
     const char16_t* text = row.text != nullptr ? row.text : kServiceUnavailableText;
-    if (row.textChoice == EBoxText::RowTextWithStatus ||
-        row.textChoice == EBoxText::RowTextWithFailedStatus) {
+    if (row.textChoice == EBoxText::RowTextWithStatus) {
         CString formatted;
         formatted.Format(text, request.GetStatus());
         return formatted;

@@ -85,16 +85,16 @@ enum class EBoxText : unsigned char
 {
     DescriptionFirst,  // the service's description when it gave one, else the row's text
     RowText,           // the row's text whatever the service said
-    RowTextWithStatus, // the row's text as a format of the status (%d)
-    // As RowTextWithStatus, but the generic text for a 200 whose body did not read: that status
-    // tells the member nothing of what went wrong.
-    RowTextWithFailedStatus,
+    // The row's text as a format of the status (%d); the generic text for a 200 whose body did
+    // not read, whose status tells the member nothing of what went wrong.
+    RowTextWithStatus,
 };
 
 enum class EBoxClose : unsigned char
 {
     Stays,    // closing the box changes nothing
     GoesBack, // closing the box goes back (the call that failed was the screen's opening)
+    EndsProgram, // closing the box ends the program, whether or not the screen is still there
     Reports,  // the screen is told (IAnswerReceiver::OnAnswerBoxClosed)
 };
 

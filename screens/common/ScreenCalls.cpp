@@ -1,5 +1,6 @@
 #include "screens/common/ScreenCalls.h"
 
+#include "screens/common/ProgramEnd.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
@@ -104,9 +105,19 @@ void CScreenCalls::ShowBox(const SAnswerRow& row, CApiRequest& request)
     m_boxRequest = &request;
     m_boxClose = row.close;
     const CString text = ChooseBoxText(row, request);
+    const char16_t* title = row.title != nullptr ? row.title : kNoticeTitle;
+    if (row.close == EBoxClose::EndsProgram) {
+        ShowMessageBox(&CScreenCalls::OnEndingBoxClosed, nullptr, text.GetString(), title, MSGBOX_BUTTONS_OK);
+        return;
+    }
     const bool told = row.close != EBoxClose::Stays;
     ShowMessageBox(told ? &CScreenCalls::OnBoxClosed : nullptr, told ? m_link.GetUserValue() : nullptr,
-                   text.GetString(), row.title != nullptr ? row.title : kNoticeTitle, MSGBOX_BUTTONS_OK);
+                   text.GetString(), title, MSGBOX_BUTTONS_OK);
+}
+
+void CScreenCalls::OnEndingBoxClosed(int /*result*/, void* /*user*/)
+{
+    EndProgram();
 }
 
 void CScreenCalls::OnBoxClosed(int result, void* link)

@@ -13,7 +13,8 @@
 //    - a block notice, unless the row leaves it unexamined: the pending transition completes (or
 //      is cancelled, as the row says) and the service-blocked screen opens over the screen;
 //    - a box: the pending transition is cancelled or completed first, then the box shows; its
-//      closing goes back, reaches the screen's OnAnswerBoxClosed, or changes nothing;
+//      closing goes back, reaches the screen's OnAnswerBoxClosed, ends the program, or changes
+//      nothing;
 //    - quiet, or no row: the pending transition is cancelled or completed, nothing is shown.
 // A box that closes after its screen was deleted (its own opening cancelled) calls nothing.
 #pragma once
@@ -70,6 +71,7 @@ public:
 private:
     static void OnHandedOver(void* calls, CApiRequest* request);
     static void OnBoxClosed(int result, void* link);
+    static void OnEndingBoxClosed(int result, void* user);
     void ShowBox(const SAnswerRow& row, CApiRequest& request);
 
     IAnswerReceiver& m_receiver;         // not owned: the screen that embeds this

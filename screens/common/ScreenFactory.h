@@ -24,6 +24,7 @@ CPage* NewContactFriendScreen();
 CPage* NewIeumListScreen();
 CPage* NewHomeChoiceScreen();
 CPage* NewSaveContactScreen();
+CPage* NewIeumRequestDetailScreen();
 
 // The writing tools.
 CPage* NewTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,

@@ -398,6 +398,8 @@ void CScreenTest::ExpectFailure(const SFailureRow& row, const std::function<void
     } else {
         EXPECT_EQ(TopPage(), before) << row.name;
     }
+    // The screen shown fetches its pictures before the busy count can settle.
+    EXPECT_TRUE(WaitForPictures()) << row.name;
     EXPECT_TRUE(Manager().IsIdle()) << row.name;
     EXPECT_FALSE(GetScreenHost()->IsBusy()) << row.name << ": the busy count stays up";
 }

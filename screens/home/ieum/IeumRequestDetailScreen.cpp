@@ -243,3 +243,8 @@ void CIeumRequestDetailScreen::OnTab(int tab)
 {
     OpenIeumScreenTab(tab, m_homeArg, 12);
 }
+
+CPage* NewIeumRequestDetailScreen()
+{
+    return new CIeumRequestDetailScreen;
+}

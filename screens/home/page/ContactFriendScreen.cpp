@@ -30,7 +30,7 @@ constexpr SAnswerRow kContactAnswers[] = {
     {.statuses = ANSWER_FAILED,
      .step = EAnswerStep::Box,
      .text = kServiceUnavailableStatusFirstText,
-     .textChoice = EBoxText::RowTextWithFailedStatus},
+     .textChoice = EBoxText::RowTextWithStatus},
 };
 
 // The menu's logout asks whether to give the automatic login up, and starts over at once.
