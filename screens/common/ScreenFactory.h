@@ -22,6 +22,9 @@ CPage* NewNotificationScreen();
 CPage* NewHomeScreen();
 CPage* NewContactFriendScreen();
 CPage* NewIeumListScreen();
+CPage* NewIeumRequestDetailScreen();
+CPage* NewIeumRequestSendScreen();
+CPage* NewSaveContactScreen();
 
 // The writing tools.
 CPage* NewTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,

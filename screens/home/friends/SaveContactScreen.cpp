@@ -1,6 +1,7 @@
 #include "screens/home/friends/SaveContactScreen.h"
 
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
 #include "shell/ContactSaveArg.h"
@@ -327,4 +328,9 @@ void CSaveContactScreen::OnSavedAnswer(int result, void* /*screen*/)
         }
     }
     GetScreenManager()->GoBack(0, nullptr);
+}
+
+CPage* NewSaveContactScreen()
+{
+    return new CSaveContactScreen;
 }
