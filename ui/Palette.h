@@ -16,3 +16,4 @@ inline constexpr COLORREF kNoticeBrown = 0x705429;    // notices on the light pa
 inline constexpr COLORREF kSeparatorColor = 0xC4C4C4; // the lines under rows
 inline constexpr COLORREF kLightSeparatorColor = 0xCFCFD0;
 inline constexpr COLORREF kPictureFrameColor = 0xC4C4C4; // around a member's picture
+inline constexpr COLORREF kFieldWhite = 0xFFFFFF; // edit fields' background and frame

@@ -118,3 +118,13 @@ void OpenNotificationScreen()
 {
     GetScreenManager()->OpenScreenClearHistory(NewNotificationScreen(), nullptr);
 }
+
+void RunMemberTab(int tab, const SMemberTabBar& bar)
+{
+    // A bar without ETabAction::ScreensOwn tabs never asks its host anything.
+    struct SNoOwnTabs final : IMemberTabHost
+    {
+        void OnOwnTab(int /*tab*/) override {}
+    } noOwnTabs;
+    RunMemberTab(tab, bar, noOwnTabs);
+}

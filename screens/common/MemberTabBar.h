@@ -79,3 +79,5 @@ CTabBar* AddMemberTabBar(CControlList& controls, CContainer& screen, int id, con
 void RunMemberTab(int tab, const SMemberTabBar& bar, IMemberTabHost& host);
 // The notification screen as the only screen.
 void OpenNotificationScreen();
+// Runs the action of the tab the bar reported, for a bar none of whose tabs is the screen's own.
+void RunMemberTab(int tab, const SMemberTabBar& bar);

@@ -25,6 +25,7 @@ CPage* NewIeumListScreen();
 CPage* NewHomeChoiceScreen();
 CPage* NewSaveContactScreen();
 CPage* NewIeumRequestDetailScreen();
+CPage* NewIeumRequestSendScreen();
 
 // The writing tools.
 CPage* NewTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,

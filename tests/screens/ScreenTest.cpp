@@ -90,6 +90,7 @@ const CImage* GetControlImage(CControl* control)
 struct CServiceLogin : CDevServiceFixture
 {
     using CDevServiceFixture::Login;
+    using CDevServiceFixture::Send;
 };
 
 constexpr int kFirstAutoId = 10000;
@@ -338,6 +339,16 @@ void CScreenTest::LogInAs(const SMember& member)
     settings->SetValue(u"AuthorityKeyOrivo", key);
     settings->SetValue(u"TidOrivoMe", member.id);
     settings->SetValue(u"TidBlogMe", member.blogMain);
+}
+
+CString CScreenTest::KeyOf(const SMember& member)
+{
+    return CServiceLogin::Login(member.login, member.password);
+}
+
+bool CScreenTest::Exchange(CApiRequest& request)
+{
+    return CServiceLogin::Send(request);
 }
 
 bool CScreenTest::OpenAndSettle(CPage* screen, CNavArg* argument, EOpen how)

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class CApiRequest;
 class CControl;
 class CPage;
 
@@ -43,6 +44,8 @@ inline constexpr SMember kJunho{u"junho", u"junho@orivo.test", u"junho1234", u"a
 inline constexpr SMember kSeoyeon{u"seoyeon", u"seoyeon@orivo.test", u"seoyeon1234", u""};
 inline constexpr SMember kHyunwoo{u"hyunwoo", u"hyunwoo@orivo.test", u"hyunwoo1234", u""};
 inline constexpr SMember kDayeon{u"dayeon", u"dayeon@orivo.test", u"dayeon1234", u""}; // boards off
+inline constexpr SMember kJiwoo{u"jiwoo", u"jiwoo@orivo.test", u"jiwoo1234", u""};
+inline constexpr SMember kSora{u"sora", u"sora@orivo.test", u"sora1234", u""};
 
 // A row of a screen's failure table: a fault of the service's fault plan (its form, as AddFault
 // takes it; or kServiceDown for no service at all) and what the member is shown: the box's text,
@@ -98,6 +101,12 @@ protected:
     // Stores what a login leaves (the key, the member id and the main blog id) through a login of
     // the service fixture's own client, without the login screens.
     void LogInAs(const SMember& member);
+    // The key of a login of the member through the service fixture's own client; empty when the
+    // login failed. For calls a test makes as another member, outside the screens.
+    static CString KeyOf(const SMember& member);
+    // One exchange of the request through the program's own client, outside the screens and the
+    // request manager; false when no answer was read.
+    static bool Exchange(CApiRequest& request);
     // Opens the screen (on top, or as the only screen) with the argument and waits until its calls
     // have ended, their answers were handled and its pictures are in. True when nothing is
     // pending then.
