@@ -183,9 +183,6 @@ int CXmlParser::Parse()
 
         int next = FindChar(end + 1, '<');
         if (next < 0) {
-            if (depth > 0) {
-                return XML_PARSE_UNCLOSED_ELEMENT;
-            }
             OnEndDocument();
             return XML_PARSE_FINISHED;
         }

@@ -40,9 +40,6 @@ enum XmlParseResult : int
     XML_PARSE_NO_INPUT = 3,
     XML_PARSE_UNCLOSED_TAG = 4,
     XML_PARSE_EXTRA_END_TAG = 5,
-    // The text ended inside an element: the document was cut short. Its callbacks ran up to
-    // there, but OnEndDocument did not.
-    XML_PARSE_UNCLOSED_ELEMENT = 6,
 };
 
 // Kinds of tag found by CXmlParser::ParseTag.

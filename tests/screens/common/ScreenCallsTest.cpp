@@ -171,7 +171,7 @@ TEST_P(ScreenCallRows, TheFirstRowThatCoversTheAnswerApplies)
     if (row.malformed) {
         // A 200 whose body did not read whole.
         CHttpResponse response;
-        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 18\r\n\r\n<mainid><main_id>a";
+        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 19\r\n\r\n<mainid><main_id>a<";
         ASSERT_GT(
             response.Parse(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size())), 0);
         ASSERT_EQ(request.OnResponse(&response), 1);
