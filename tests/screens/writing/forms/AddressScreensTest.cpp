@@ -166,6 +166,7 @@ TEST_F(AddressScreens, LineInputOffersTheAddressButtonAndTakesThePickedAddress)
 
     Tap(button);
     ASSERT_NE(Picker(), nullptr);
+    Screenshot("line-input-address-picker");
     TapRow(1);
     ASSERT_EQ(Manager().GetTopScreen(), input);
     EXPECT_EQ(input->GetLineField().GetText(), CString(u"kim@hanmail.net"));
