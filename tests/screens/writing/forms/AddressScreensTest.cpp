@@ -101,11 +101,6 @@ protected:
         }
         return out;
     }
-    CString DialogText()
-    {
-        auto* box = dynamic_cast<CMessageBox*>(Manager().GetTopScreen());
-        return box != nullptr ? box->GetText() : CString(u"(no dialog)");
-    }
     void AddDomain(const std::u16string& domain)
     {
         TapTab(0);
@@ -234,7 +229,7 @@ TEST_F(AddressScreens, AddedDomainIsListedAndARepeatIsRefused)
 
     AddDomain(u"orivo.test");
     ASSERT_TRUE(Manager().HasOverlay());
-    EXPECT_EQ(DialogText(), CString(u"저장 살패"));
+    EXPECT_EQ(BoxText(), u"저장 살패");
     Screenshot("address-add-refused");
     m_driver.AdvanceClock(3000);
     Pump();
@@ -258,7 +253,7 @@ TEST_F(AddressScreens, TickedDomainsAreDeletedAndTheRestKept)
     EXPECT_EQ(Shown(), kDefaultDomains);
 
     Tap(kRightButton); // nothing ticked
-    EXPECT_EQ(DialogText(), CString(u"선택된 목록이 없습니다."));
+    EXPECT_EQ(BoxText(), u"선택된 목록이 없습니다.");
     Tap(kDialogOk);
     ASSERT_EQ(Manager().GetTopScreen(), remover);
 
@@ -268,7 +263,7 @@ TEST_F(AddressScreens, TickedDomainsAreDeletedAndTheRestKept)
     EXPECT_FALSE(remover->GetRow(2)->GetCheckBox().IsChecked());
     Screenshot("address-delete-ticked");
     Tap(kRightButton);
-    EXPECT_EQ(DialogText(), CString(u"삭제 되었습니다."));
+    EXPECT_EQ(BoxText(), u"삭제 되었습니다.");
     Tap(kDialogOk);
     ASSERT_NE(Picker(), nullptr);
     const std::vector<std::string> left = {"naver.com", "nate.com", "gmail.com", "paran.com"};

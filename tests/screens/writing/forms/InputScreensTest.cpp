@@ -120,7 +120,8 @@ TEST_F(InputScreens, TextInputRefusesAnEmptyConfirmationAndCancelsWithTheTextAsT
     auto* screen = new CTextInputScreen(m_receiver, u"댓글 쓰기", 0, INPUT_MODE_DEFAULT, nullptr, -1, 0, 1);
     Open(screen);
     Tap(kDoneButton);
-    EXPECT_TRUE(Manager().HasOverlay()); // "내용을 입력하세요"
+    EXPECT_TRUE(Manager().HasOverlay());
+    EXPECT_EQ(BoxText(), u"내용을 입력하세요");
     EXPECT_FALSE(Result().has_value());
     Screenshot("text-input-empty-refused");
     Tap(POINT{240, 420 + 36}); // its OK button
@@ -322,6 +323,7 @@ TEST_F(InputScreens, LineInputCancelledAfterARefusalHandsBackCode100)
     Open(screen);
     Tap(kDoneButton);
     ASSERT_TRUE(Manager().HasOverlay());
+    EXPECT_EQ(BoxText(), u"내용을 입력하세요");
     Tap(POINT{240, 420 + 36});
     EXPECT_EQ(Manager().GetTopScreen(), screen);
     EXPECT_EQ(screen->GetChildCount(), 2); // the title bar and the field, once
