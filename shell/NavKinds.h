@@ -41,4 +41,7 @@ enum ENavKind : int
     // A blog guestbook by blog id and name, opened from the new comments (the guestbook news
     // open it with the same number, NAVKIND_FROM_GUESTBOOK_NEWS).
     NAVKIND_BLOG_GUESTBOOK_BY_ID = 4,
+    // The phone album picker in album mode (its count title, a tapped picture shown whole) and the
+    // photo detail screen it opens; any other kind puts the picker in attach mode.
+    NAVKIND_PHONE_ALBUM = 100,
 };

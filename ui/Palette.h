@@ -17,3 +17,7 @@ inline constexpr COLORREF kSeparatorColor = 0xC4C4C4; // the lines under rows
 inline constexpr COLORREF kLightSeparatorColor = 0xCFCFD0;
 inline constexpr COLORREF kPictureFrameColor = 0xC4C4C4; // around a member's picture
 inline constexpr COLORREF kFieldWhite = 0xFFFFFF; // edit fields' background and frame
+inline constexpr COLORREF kPageWhite = 0xFFFFFF;       // the writing tools' paper: input pages, photo ground
+inline constexpr COLORREF kPhotoFrameColor = 0x0861DF; // around a photo picked or pressed in a grid
+inline constexpr COLORREF kScopeText = 0xB29973;       // who may see a folder; names in replies
+inline constexpr COLORREF kFaintText = 0x969593;       // the word not chosen, side notes
