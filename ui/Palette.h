@@ -15,3 +15,4 @@ inline constexpr COLORREF kPaleText = 0xF5F5F8;       // on the dark strips
 inline constexpr COLORREF kNoticeBrown = 0x705429;    // notices on the light panels
 inline constexpr COLORREF kSeparatorColor = 0xC4C4C4; // the lines under rows
 inline constexpr COLORREF kLightSeparatorColor = 0xCFCFD0;
+inline constexpr COLORREF kWhiteBackground = 0xFFFFFF; // white pages, fields and notice panels

@@ -21,6 +21,21 @@ CServiceBlockArg& BlockArgument()
     return argument;
 }
 
+CServiceBlockArg& FillBlockArgument(const CApiErrorInfo& error)
+{
+    CServiceBlockArg& argument = BlockArgument();
+    argument.Clear();
+    argument.m_blockCode = error.Code;
+    argument.m_imagePath = error.ImagePath;
+    return argument;
+}
+
+void OpenBlockedScreenInPlaceOfTop(const CApiErrorInfo& error)
+{
+    EndPendingTransition(EPending::Cancel);
+    GetScreenManager()->ReplaceTopScreen(NewServiceBlockedScreen(), &FillBlockArgument(error));
+}
+
 } // namespace
 
 void EndPendingTransition(EPending step)
@@ -44,11 +59,7 @@ bool IsBlockAnswer(const CApiErrorInfo& error)
 void OpenServiceBlockedScreen(const CApiErrorInfo& error, EPending pending)
 {
     EndPendingTransition(pending);
-    CServiceBlockArg& argument = BlockArgument();
-    argument.Clear();
-    argument.m_blockCode = error.Code;
-    argument.m_imagePath = error.ImagePath;
-    GetScreenManager()->OpenScreen(NewServiceBlockedScreen(), &argument);
+    GetScreenManager()->OpenScreen(NewServiceBlockedScreen(), &FillBlockArgument(error));
 }
 
 CScreenCalls::CScreenCalls(IAnswerReceiver& receiver) : m_receiver(receiver)
@@ -75,6 +86,7 @@ void CScreenCalls::OnHandedOver(void* calls, CApiRequest* request)
 
 void CScreenCalls::Answer(CApiRequest& request)
 {
+    m_receiver.OnAnswerArrived(request);
     const SAnswerRow* row = FindAnswerRow(request, m_answers);
     if (row == nullptr) {
         EndPendingTransition(EPending::Cancel);
@@ -82,6 +94,10 @@ void CScreenCalls::Answer(CApiRequest& request)
     }
     if (IsContentStep(row->step)) {
         m_receiver.OnAnswer(request, row->step);
+        return;
+    }
+    if (row->block == EBlockNotice::CancelThenReplace && IsBlockAnswer(request.GetErrorInfo())) {
+        OpenBlockedScreenInPlaceOfTop(request.GetErrorInfo());
         return;
     }
     if (row->block != EBlockNotice::NotExamined && IsBlockAnswer(request.GetErrorInfo())) {
@@ -104,8 +120,18 @@ void CScreenCalls::ShowBox(const SAnswerRow& row, CApiRequest& request)
     m_boxClose = row.close;
     const CString text = ChooseBoxText(row, request);
     const bool told = row.close != EBoxClose::Stays;
-    ShowMessageBox(told ? &CScreenCalls::OnBoxClosed : nullptr, told ? m_link.GetUserValue() : nullptr,
-                   text.GetString(), row.title != nullptr ? row.title : kNoticeTitle, MSGBOX_BUTTONS_OK);
+    MessageBoxCallback closed = told ? &CScreenCalls::OnBoxClosed : nullptr;
+    void* user = told ? m_link.GetUserValue() : nullptr;
+    if (row.closedAnyway != nullptr) {
+        closed = row.closedAnyway;
+        user = nullptr;
+    }
+    const LPCWSTR title = row.title != nullptr ? row.title : kNoticeTitle;
+    if (row.timed) {
+        ShowTimedMessageBox(closed, user, text.GetString(), title);
+    } else {
+        ShowMessageBox(closed, user, text.GetString(), title, MSGBOX_BUTTONS_OK);
+    }
 }
 
 void CScreenCalls::OnBoxClosed(int result, void* link)

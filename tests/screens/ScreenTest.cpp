@@ -371,7 +371,7 @@ void CScreenTest::ExpectFailure(const SFailureRow& row, const std::function<void
     CPage* const before = TopPage();
     if (std::string(row.fault) == kServiceDown) {
         StopService();
-    } else {
+    } else if (row.fault[0] != 0) {
         AddFault(row.fault);
     }
     action();

@@ -45,7 +45,8 @@ inline constexpr SMember kHyunwoo{u"hyunwoo", u"hyunwoo@orivo.test", u"hyunwoo12
 inline constexpr SMember kDayeon{u"dayeon", u"dayeon@orivo.test", u"dayeon1234", u""}; // boards off
 
 // A row of a screen's failure table: a fault of the service's fault plan (its form, as AddFault
-// takes it; or kServiceDown for no service at all) and what the member is shown: the box's text,
+// takes it; kServiceDown for no service at all; empty when the test prepares the failure itself)
+// and what the member is shown: the box's text,
 // or the service-blocked screen (null text). After the box is closed, the screen of the class
 // screenAfter is on top (placeholders count by the class they stand for); null: the screen that
 // was on top before the step.
