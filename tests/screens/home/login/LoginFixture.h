@@ -51,6 +51,16 @@ protected:
         TypeInto(form->GetPasswordField(), password);
     }
     void Submit() { Tap(FindById(CLoginScreen::kLoginButtonId)); }
+    // The member logs in with the form, the network notice passed for good before; the stored-key
+    // start then goes on through the mobile-auth screen.
+    void LogInWithForm(const SMember& member)
+    {
+        SetSetting(u"OrivoAutoNetWorkPass", u"True");
+        Launch();
+        FillForm(member.login, member.password);
+        Submit();
+        ASSERT_TRUE(WaitForLaunchContinue());
+    }
     // The OK of the box on top.
     void ConfirmBox() { Tap(FindByText(u"확인")); }
     bool WaitForTop(const std::function<bool(CPage*)>& condition)
