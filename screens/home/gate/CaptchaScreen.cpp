@@ -36,9 +36,9 @@ bool CarriesNewPicture(const CApiRequest& request)
     return IsBlockAnswer(request.GetErrorInfo());
 }
 
-// The failures of both calls: a new picture goes back to the blocked screen with it; the
+// Both calls fail alike: an answer with a new picture goes back to the blocked screen with it; the
 // service's refusals show its description (the generic text when it gave none); anything else the
-// generic text with a space.
+// generic text with a space. The picture shows the screen once it has come.
 constexpr SAnswerRow kPictureAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     {.statuses = ANSWER_FAILED, .step = EAnswerStep::Content, .when = &CarriesNewPicture},
@@ -52,8 +52,8 @@ constexpr SAnswerRow kPictureAnswers[] = {
      .block = EBlockNotice::NotExamined},
 };
 
-// The typed answer: released only when the error information says ReturnType "1", whatever the
-// status; a 200 (which carries none) is a failure like any other.
+// The typed answer releases the member only when the error information says ReturnType "1",
+// whatever the status; a 200 (which carries none) fails like any other answer.
 constexpr SAnswerRow kSubmitAnswers[] = {
     {.statuses = ANSWER_ANY, .step = EAnswerStep::Content, .when = &IsReleaseAnswer},
     {.statuses = ANSWER_ANY, .step = EAnswerStep::Content, .when = &CarriesNewPicture},
@@ -68,16 +68,6 @@ constexpr SAnswerRow kSubmitAnswers[] = {
 };
 
 } // namespace
-
-AnswerTable CCaptchaScreen::GetPictureAnswers()
-{
-    return kPictureAnswers;
-}
-
-AnswerTable CCaptchaScreen::GetSubmitAnswers()
-{
-    return kSubmitAnswers;
-}
 
 CCaptchaScreen::CCaptchaScreen(const CString& blockCode, const CString& imagePath)
     : CBlockFrameScreen(90, 130), m_blockCode(blockCode), m_imagePath(imagePath)

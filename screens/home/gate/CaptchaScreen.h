@@ -45,10 +45,6 @@ public:
     CEditField* GetAnswerField() const { return m_answerField; }
     const CImage* GetPicture() const { return m_picture.get(); }
 
-    // What the picture's and the typed answer's answers lead to.
-    static AnswerTable GetPictureAnswers();
-    static AnswerTable GetSubmitAnswers();
-
 private:
     void RequestImage();
     // The picture arrived, the member is released, or a new picture came with a new code.

@@ -86,11 +86,6 @@ void CAboutScreen::Release()
     m_controls.DeleteAll();
 }
 
-AnswerTable CAboutScreen::GetVersionAnswers()
-{
-    return kVersionAnswers;
-}
-
 int CAboutScreen::GetDownloadMode(int kind)
 {
     switch (kind) {

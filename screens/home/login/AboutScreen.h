@@ -42,8 +42,6 @@ public:
     const CString& GetDownloadUrl() const { return m_downloadUrl; }
     // The launch mode of the update screen that downloads the kind's package; -1 for none.
     static int GetDownloadMode(int kind);
-    // What the version check's answers lead to.
-    static AnswerTable GetVersionAnswers();
 
 private:
     void SetApplication();

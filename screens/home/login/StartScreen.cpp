@@ -183,11 +183,6 @@ void CStartScreen::OpenLoginScreen()
     GetScreenManager()->OpenScreen(login, nullptr);
 }
 
-AnswerTable CStartScreen::GetCheckAnswers()
-{
-    return kCheckAnswers;
-}
-
 void CStartScreen::RequestLoginCheck()
 {
     m_calls.Submit(m_checkRequest, kCheckAnswers);

@@ -65,9 +65,6 @@ public:
     const CString& GetLaunchLine() const { return m_launchLine; }
     bool IsLoginShown() const { return m_loginShown != 0; }
 
-    // What the check's answers lead to.
-    static AnswerTable GetCheckAnswers();
-
 private:
     void OnAnswer(CApiRequest& request, EAnswerStep step) override;
     void OpenLoginScreen();

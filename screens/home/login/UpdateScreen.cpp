@@ -94,16 +94,6 @@ void CUpdateScreen::Release()
     m_animationLabel = nullptr;
 }
 
-AnswerTable CUpdateScreen::GetVersionAnswers()
-{
-    return kVersionAnswers;
-}
-
-AnswerTable CUpdateScreen::GetDownloadAnswers()
-{
-    return kDownloadAnswers;
-}
-
 void CUpdateScreen::OnArgs(CNavArg* argument)
 {
     if (const auto* login = dynamic_cast<const CLoginData*>(argument)) {

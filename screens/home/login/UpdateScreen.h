@@ -59,10 +59,6 @@ public:
     // The package as the device's installer is handed it.
     CString GetPackagePath() const;
 
-    // What the version check's and the download's answers lead to.
-    static AnswerTable GetVersionAnswers();
-    static AnswerTable GetDownloadAnswers();
-
 private:
     void OnAnswerArrived(CApiRequest& request) override;
     void OnAnswer(CApiRequest& request, EAnswerStep step) override;

@@ -7,6 +7,7 @@
 #include "screens/home/login/LoginFixture.h"
 
 #include "screens/ResultReceiverPage.h"
+#include "screens/common/AnswerPolicy.h"
 #include "screens/home/gate/BlockReleasedScreen.h"
 #include "screens/home/gate/CaptchaScreen.h"
 #include "screens/home/gate/ServiceBlockedScreen.h"
@@ -29,11 +30,6 @@
 #include <tuple>
 
 namespace {
-
-std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
-{
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
 
 struct SRow
 {

@@ -14,6 +14,8 @@
 
 #include "service/api/RequestManager.h"
 
+#include <tuple>
+
 class CLoginFixture : public CScreenTest
 {
 protected:
@@ -31,6 +33,11 @@ protected:
     }
 
     CLoginScreen* LoginForm() { return dynamic_cast<CLoginScreen*>(TopPage()); }
+    // A rectangle's edges, left, top, right, bottom, to compare at once.
+    static std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
+    {
+        return {rect.left, rect.top, rect.right, rect.bottom};
+    }
     static CString Setting(const char16_t* key) { return CSettingsStore::GetInstance()->GetValue(key); }
     static void SetSetting(const char16_t* key, const char16_t* value)
     {
@@ -63,10 +70,6 @@ protected:
     }
     // The OK of the box on top.
     void ConfirmBox() { Tap(FindByText(u"확인")); }
-    bool WaitForTop(const std::function<bool(CPage*)>& condition)
-    {
-        return WaitFor([&] { return condition(TopPage()); });
-    }
     static bool IsMobileAuth(CPage* page) { return dynamic_cast<CMobileAuthScreen*>(page) != nullptr; }
     // The stored-key start has gone on: the mobile-auth screen is on top, nothing is pending (no
     // transition, no call's worker still ending), and the main window was told to go on

@@ -26,13 +26,8 @@
 
 namespace {
 
-constexpr char16_t kMinjiId[] = u"minji@orivo.test";
-constexpr char16_t kMinjiPassword[] = u"minji1234";
-
-std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
-{
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
+constexpr const char16_t* kMinjiId = kMinji.login;
+constexpr const char16_t* kMinjiPassword = kMinji.password;
 
 class LoginFlow : public CLoginFixture
 {};
@@ -452,7 +447,7 @@ TEST_P(LoginRefusals, ShowTheirTextAndLeaveTheFormUsable)
         Screenshot("login-progress");
         AdvanceClock(row.advance);
     }
-    ASSERT_TRUE(WaitForTop([](CPage* page) { return dynamic_cast<CMessageBox*>(page) != nullptr; }));
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
     EXPECT_EQ(Box()->GetText(), CString(row.text));
     EXPECT_EQ(Box()->GetTitle(), CString(row.title));
     Screenshot(std::string("login-refused-") + row.name);

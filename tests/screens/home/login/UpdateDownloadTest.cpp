@@ -7,6 +7,7 @@
 #include "LoginFixture.h"
 
 #include "screens/ResultReceiverPage.h"
+#include "screens/common/AnswerPolicy.h"
 #include "screens/common/LaunchModes.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/gate/ServiceBlockedScreen.h"
@@ -28,11 +29,6 @@ namespace {
 
 constexpr char kUpgradeFolder[] = "My Storage/Program Files/Quenta/Upgrade/";
 constexpr char16_t kPackagePath[] = u"\\My Storage\\Program Files\\Quenta\\Upgrade\\MobileOrivo.CAB";
-
-std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
-{
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
 
 class CUpdateFixture : public CLoginFixture
 {
