@@ -331,6 +331,9 @@ constexpr SFailureRow kCaptchaFaults[] = {
 
 class CCaptchaFaultFixture : public CBlockFixture, public testing::WithParamInterface<SFailureRow>
 {
+public:
+    static std::string RowName(const testing::TestParamInfo<SFailureRow>& row) { return row.param.name; }
+
 protected:
     // The row with its fault limited to the call's path.
     SFailureRow OnPath(const char* path)
@@ -342,8 +345,18 @@ protected:
         }
         return row;
     }
-
+    // The member blocked, and the blocked screen with her code over a screen already shown.
+    void OpenBlockedMember()
+    {
+        Block();
+        std::string code;
+        ReadCaptcha(code, m_digits);
+        Manager().OpenScreen(new CResultReceiverPage, nullptr);
+        Pump();
+        OpenBlocked(code);
+    }
     std::string m_fault;
+    std::string m_digits; // of the member's captcha
 };
 
 // The picture that does not come: the notice over the blocked screen, which stays.
@@ -352,21 +365,13 @@ class CaptchaPictureFaults : public CCaptchaFaultFixture
 
 TEST_P(CaptchaPictureFaults, AreToldOverTheBlockedScreen)
 {
-    Block();
-    std::string code;
-    std::string digits;
-    ReadCaptcha(code, digits);
-    Manager().OpenScreen(new CResultReceiverPage, nullptr);
-    Pump();
-    OpenBlocked(code);
+    OpenBlockedMember();
     ExpectFailure(OnPath("captcha/"), [&] { Tap(FindInPanel(CServiceBlockedScreen::kUnlockId)); });
     EXPECT_NE(Top<CServiceBlockedScreen>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, CaptchaPictureFaults, testing::ValuesIn(kCaptchaFaults),
-                         [](const testing::TestParamInfo<SFailureRow>& row) {
-                             return std::string(row.param.name);
-                         });
+                         CCaptchaFaultFixture::RowName);
 
 // The typed answer that is not taken: told over the captcha screen, which stays; nobody is
 // released.
@@ -376,22 +381,15 @@ class CaptchaAnswerFaults : public CCaptchaFaultFixture
 TEST_P(CaptchaAnswerFaults, AreToldAndNobodyIsReleased)
 {
     LogInAs(kMinji);
-    Block();
-    std::string code;
-    std::string digits;
-    ReadCaptcha(code, digits);
-    Manager().OpenScreen(new CResultReceiverPage, nullptr);
-    Pump();
-    OpenBlocked(code);
+    OpenBlockedMember();
     Tap(FindInPanel(CServiceBlockedScreen::kUnlockId));
     ASSERT_TRUE(WaitForScreen(u"CCaptchaScreen"));
-    ExpectFailure(OnPath("spam.svc/"), [&] { Answer(platform::utf8::ToWideLossy(digits)); });
+    // The right characters: only the fault keeps them from releasing her.
+    ExpectFailure(OnPath("spam.svc/"), [&] { Answer(platform::utf8::ToWideLossy(m_digits)); });
     EXPECT_NE(Top<CCaptchaScreen>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, CaptchaAnswerFaults, testing::ValuesIn(kCaptchaFaults),
-                         [](const testing::TestParamInfo<SFailureRow>& row) {
-                             return std::string(row.param.name);
-                         });
+                         CCaptchaFaultFixture::RowName);
 
 } // namespace
