@@ -49,7 +49,8 @@ const SAnswerRow* FindAnswerRow(const CApiRequest& request, AnswerTable table)
 {
     const unsigned bit = ClassifyAnswer(request);
     for (const SAnswerRow& row : table) {
-        if ((row.statuses & bit) != 0 && DescriptionFits(row, request.GetErrorInfo().Description)) {
+        if ((row.statuses & bit) != 0 && DescriptionFits(row, request.GetErrorInfo().Description) &&
+            (row.when == nullptr || row.when(request))) {
             return &row;
         }
     }

@@ -83,8 +83,8 @@ enum class EPending : unsigned char
 
 enum class EBoxText : unsigned char
 {
-    DescriptionFirst,  // the service's description when it gave one, else the row's text
-    RowText,           // the row's text whatever the service said
+    DescriptionFirst, // the service's description when it gave one, else the row's text
+    RowText,          // the row's text whatever the service said
     // The row's text as a format of the status (%d); the generic text for a 200 whose body did
     // not read, whose status tells the member nothing of what went wrong.
     RowTextWithStatus,
@@ -94,7 +94,6 @@ enum class EBoxClose : unsigned char
 {
     Stays,    // closing the box changes nothing
     GoesBack, // closing the box goes back (the call that failed was the screen's opening)
-    EndsProgram, // closing the box ends the program, whether or not the screen is still there
     Reports,  // the screen is told (IAnswerReceiver::OnAnswerBoxClosed)
 };
 
@@ -104,6 +103,9 @@ enum class EBlockNotice : unsigned char
     CompleteThenOpen, // the pending transition completes, then the service-blocked screen opens
     CancelThenOpen,   // the pending transition is cancelled, then the service-blocked screen opens
     NotExamined,      // the row applies as for any other answer
+    // The pending transition is cancelled, then the service-blocked screen takes the top screen's
+    // place (a screen that has nothing left to show once its call was refused).
+    CancelThenReplace,
 };
 
 struct SAnswerRow
@@ -119,6 +121,14 @@ struct SAnswerRow
     // Null: the row applies whatever the description. Else it applies only when the service's
     // description begins with this text; the empty text asks for any description at all.
     const char16_t* descriptionPrefix = nullptr;
+    // Null: the row applies whatever else the answer holds. Else it applies only when this holds
+    // of the answer (a field of the error information, a value of the request's own result).
+    bool (*when)(const CApiRequest& request) = nullptr;
+    // The box closes itself after 3 seconds, as if OK were pressed.
+    bool timed = false;
+    // Called when the box closes, whatever became of the screen meanwhile (so it must not need
+    // the screen: a screen whose opening was cancelled is gone); .close is then not examined.
+    void (*closedAnyway)(int result, void* user) = nullptr;
 };
 
 using AnswerTable = std::span<const SAnswerRow>;

@@ -33,8 +33,8 @@ STabImages Pressed(STabImages images)
 
 void AddTab(CTabBar& bar, STabImages images)
 {
-    bar.AddTab(GetSourceImage(images.normal, kUndecodedColor), GetSourceImage(images.pressed, kUndecodedColor),
-               nullptr, nullptr);
+    bar.AddTab(GetSourceImage(images.normal, kUndecodedColor),
+               GetSourceImage(images.pressed, kUndecodedColor), nullptr, nullptr);
 }
 
 STabImages OwnHomeImages(const SMemberTabBar& bar, bool ownPage)

@@ -21,12 +21,12 @@ class CTabBar;
 enum class ETabAction : unsigned char
 {
     Nothing,
-    News,           // the notification screen as the only screen
-    OwnMainHome,    // the member's main home (blog or home page), placed as the tab says
-    OwnHomePage,    // the member's home page, never the blog, placed as the tab says
-    FriendList,     // the friend list as the only screen, opened with the tab's kind (0: no argument)
-    UploadTool,     // the upload tool's question (or the notice that it is not installed)
-    ScreensOwn,     // the screen's own (IMemberTabHost::OnOwnTab): its options menu, a call ...
+    News,        // the notification screen as the only screen
+    OwnMainHome, // the member's main home (blog or home page), placed as the tab says
+    OwnHomePage, // the member's home page, never the blog, placed as the tab says
+    FriendList,  // the friend list as the only screen, opened with the tab's kind (0: no argument)
+    UploadTool,  // the upload tool's question (or the notice that it is not installed)
+    ScreensOwn,  // the screen's own (IMemberTabHost::OnOwnTab): its options menu, a call ...
 };
 
 struct SMemberTab

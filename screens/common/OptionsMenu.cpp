@@ -12,7 +12,8 @@
 #include "ui/PopupMenu.h"
 #include "ui/TextFormats.h"
 
-COptionsMenu::COptionsMenu(IOptionsMenuHost& host) : m_host(host) {}
+COptionsMenu::COptionsMenu(IOptionsMenuHost& host) : m_host(host)
+{}
 
 void COptionsMenu::Clear()
 {

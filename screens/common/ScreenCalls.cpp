@@ -1,6 +1,5 @@
 #include "screens/common/ScreenCalls.h"
 
-#include "screens/common/ProgramEnd.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
@@ -20,6 +19,21 @@ CServiceBlockArg& BlockArgument()
 {
     static CServiceBlockArg argument;
     return argument;
+}
+
+CServiceBlockArg& FillBlockArgument(const CApiErrorInfo& error)
+{
+    CServiceBlockArg& argument = BlockArgument();
+    argument.Clear();
+    argument.m_blockCode = error.Code;
+    argument.m_imagePath = error.ImagePath;
+    return argument;
+}
+
+void OpenBlockedScreenInPlaceOfTop(const CApiErrorInfo& error)
+{
+    EndPendingTransition(EPending::Cancel);
+    GetScreenManager()->ReplaceTopScreen(NewServiceBlockedScreen(), &FillBlockArgument(error));
 }
 
 } // namespace
@@ -45,11 +59,7 @@ bool IsBlockAnswer(const CApiErrorInfo& error)
 void OpenServiceBlockedScreen(const CApiErrorInfo& error, EPending pending)
 {
     EndPendingTransition(pending);
-    CServiceBlockArg& argument = BlockArgument();
-    argument.Clear();
-    argument.m_blockCode = error.Code;
-    argument.m_imagePath = error.ImagePath;
-    GetScreenManager()->OpenScreen(NewServiceBlockedScreen(), &argument);
+    GetScreenManager()->OpenScreen(NewServiceBlockedScreen(), &FillBlockArgument(error));
 }
 
 CScreenCalls::CScreenCalls(IAnswerReceiver& receiver) : m_receiver(receiver)
@@ -77,6 +87,7 @@ void CScreenCalls::OnHandedOver(void* calls, CApiRequest* request)
 
 void CScreenCalls::Answer(CApiRequest& request, AnswerTable answers)
 {
+    m_receiver.OnAnswerArrived(request);
     const SAnswerRow* row = FindAnswerRow(request, answers);
     if (row == nullptr) {
         EndPendingTransition(EPending::Cancel);
@@ -84,6 +95,10 @@ void CScreenCalls::Answer(CApiRequest& request, AnswerTable answers)
     }
     if (IsContentStep(row->step)) {
         m_receiver.OnAnswer(request, row->step);
+        return;
+    }
+    if (row->block == EBlockNotice::CancelThenReplace && IsBlockAnswer(request.GetErrorInfo())) {
+        OpenBlockedScreenInPlaceOfTop(request.GetErrorInfo());
         return;
     }
     if (row->block != EBlockNotice::NotExamined && IsBlockAnswer(request.GetErrorInfo())) {
@@ -105,19 +120,19 @@ void CScreenCalls::ShowBox(const SAnswerRow& row, CApiRequest& request)
     m_boxRequest = &request;
     m_boxClose = row.close;
     const CString text = ChooseBoxText(row, request);
-    const char16_t* title = row.title != nullptr ? row.title : kNoticeTitle;
-    if (row.close == EBoxClose::EndsProgram) {
-        ShowMessageBox(&CScreenCalls::OnEndingBoxClosed, nullptr, text.GetString(), title, MSGBOX_BUTTONS_OK);
-        return;
-    }
     const bool told = row.close != EBoxClose::Stays;
-    ShowMessageBox(told ? &CScreenCalls::OnBoxClosed : nullptr, told ? m_link.GetUserValue() : nullptr,
-                   text.GetString(), title, MSGBOX_BUTTONS_OK);
-}
-
-void CScreenCalls::OnEndingBoxClosed(int /*result*/, void* /*user*/)
-{
-    EndProgram();
+    MessageBoxCallback closed = told ? &CScreenCalls::OnBoxClosed : nullptr;
+    void* user = told ? m_link.GetUserValue() : nullptr;
+    if (row.closedAnyway != nullptr) {
+        closed = row.closedAnyway;
+        user = nullptr;
+    }
+    const LPCWSTR title = row.title != nullptr ? row.title : kNoticeTitle;
+    if (row.timed) {
+        ShowTimedMessageBox(closed, user, text.GetString(), title);
+    } else {
+        ShowMessageBox(closed, user, text.GetString(), title, MSGBOX_BUTTONS_OK);
+    }
 }
 
 void CScreenCalls::OnBoxClosed(int result, void* link)

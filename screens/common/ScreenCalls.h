@@ -7,14 +7,16 @@
 //    after five seconds) ends a pending transition and shows the generic notice; nothing else.
 // 2. [worker] The answer is handed over to the UI thread (CRequestHandover), matched to its
 //    submit, never to an earlier one of the same request.
-// 3. The answer's row of the table the call was submitted with applies (AnswerPolicy.h):
+// 3. The screen hears of the answer (OnAnswerArrived); then the answer's row of the table the call
+//    was submitted with applies (AnswerPolicy.h):
 //    - a content step (200, and the empty and closed pages) goes to the screen's OnAnswer, which
 //      builds and completes the transition itself (or sends a further call first);
 //    - a block notice, unless the row leaves it unexamined: the pending transition completes (or
-//      is cancelled, as the row says) and the service-blocked screen opens over the screen;
-//    - a box: the pending transition is cancelled or completed first, then the box shows; its
-//      closing goes back, reaches the screen's OnAnswerBoxClosed, ends the program, or changes
-//      nothing;
+//      is cancelled, as the row says) and the service-blocked screen opens over the screen (or in
+//      its place);
+//    - a box: the pending transition is cancelled or completed first, then the box shows (one
+//      that closes itself after 3 seconds, when the row says so); its closing goes back, reaches
+//      the screen's OnAnswerBoxClosed, calls the row's own function, or changes nothing;
 //    - quiet, or no row: the pending transition is cancelled or completed, nothing is shown.
 // A box that closes after its screen was deleted (its own opening cancelled) calls nothing.
 #pragma once
@@ -33,6 +35,9 @@ public:
     virtual void OnAnswer(CApiRequest& request, EAnswerStep step) = 0;
     // The box of an EBoxClose::Reports row was closed with the button's result.
     virtual void OnAnswerBoxClosed(CApiRequest& request, int result) {}
+    // Every answer of the screen's calls, before its row applies: the screen ends what waited for
+    // the answer (an animation of its own, the password a login call carried).
+    virtual void OnAnswerArrived(CApiRequest& request) {}
 
 protected:
     IAnswerReceiver() = default;
@@ -71,7 +76,6 @@ public:
 private:
     static void OnHandedOver(void* calls, CApiRequest* request);
     static void OnBoxClosed(int result, void* link);
-    static void OnEndingBoxClosed(int result, void* user);
     void ShowBox(const SAnswerRow& row, CApiRequest& request);
 
     IAnswerReceiver& m_receiver;         // not owned: the screen that embeds this

@@ -382,7 +382,7 @@ void CScreenTest::ExpectFailure(const SFailureRow& row, const std::function<void
     CPage* const before = TopPage();
     if (std::string(row.fault) == kServiceDown) {
         StopService();
-    } else {
+    } else if (row.fault[0] != 0) {
         AddFault(row.fault);
     }
     action();
@@ -401,7 +401,10 @@ void CScreenTest::ExpectFailure(const SFailureRow& row, const std::function<void
     ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; })) << row.name << ": no box";
     EXPECT_EQ(BoxText(), row.text) << row.name;
     EXPECT_TRUE(Manager().IsIdle()) << row.name << ": a transition is left pending";
-    Screenshot(std::string("failure-") + row.name);
+    // Named after the test suite too: tables of several screens share their rows' names.
+    std::string suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    suite = suite.substr(suite.find('/') + 1);
+    Screenshot("failure-" + suite + "-" + row.name);
     Tap(FindByText(u"확인"));
     ASSERT_TRUE(WaitForRequests());
     if (row.screenAfter != nullptr) {

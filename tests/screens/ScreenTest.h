@@ -48,7 +48,8 @@ inline constexpr SMember kJiwoo{u"jiwoo", u"jiwoo@orivo.test", u"jiwoo1234", u""
 inline constexpr SMember kSora{u"sora", u"sora@orivo.test", u"sora1234", u""};
 
 // A row of a screen's failure table: a fault of the service's fault plan (its form, as AddFault
-// takes it; or kServiceDown for no service at all) and what the member is shown: the box's text,
+// takes it; kServiceDown for no service at all; empty when the test prepares the failure itself)
+// and what the member is shown: the box's text,
 // or the service-blocked screen (null text). After the box is closed, the screen of the class
 // screenAfter is on top (placeholders count by the class they stand for); null: the screen that
 // was on top before the step.

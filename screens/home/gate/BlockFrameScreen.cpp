@@ -105,10 +105,10 @@ CLabel* CBlockFrameScreen::AddPicture(int id, const RECT& rect, int imageId)
     return label;
 }
 
-CImageButton* CBlockFrameScreen::AddButton(int id, const RECT& rect, int normalImage, int pressedImage)
+CImageButton* CBlockFrameScreen::AddButton(int id, const RECT& rect, const CImagePair& images)
 {
     auto* button = m_controls.Add(new CImageButton);
-    button->SetImages(GetSourceImage(normalImage, kScreenGrey), GetSourceImage(pressedImage, kScreenGrey),
+    button->SetImages(GetSourceImage(images.normal, kScreenGrey), GetSourceImage(images.pressed, kScreenGrey),
                       nullptr, nullptr);
     button->Create(id, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     m_panel->AddChild(button);

@@ -313,8 +313,8 @@ void CIeumListScreen::BuildSearchLayout()
 
     m_searchField = m_controls.Add(new CEditField);
     m_searchField->SetFont(CFontTable::GetInstance()->GetFont24());
-    m_searchField->SetBackColor(kFieldWhite);
-    m_searchField->SetBorderColor(kFieldWhite);
+    m_searchField->SetBackColor(kWhiteBackground);
+    m_searchField->SetBorderColor(kWhiteBackground);
     m_searchField->SetCaretColor(kCaretColor);
     m_searchField->SetTransparent(true);
     m_searchField->SetMultiLine(false);

@@ -153,8 +153,8 @@ CEditField* CIeumRequestSendScreen::AddField(CContainer* block, int id, int x, i
 {
     auto* field = m_controls.Add(new CEditField);
     field->SetFont(CFontTable::GetInstance()->GetFont24());
-    field->SetBackColor(kFieldWhite);
-    field->SetBorderColor(kFieldWhite);
+    field->SetBackColor(kWhiteBackground);
+    field->SetBorderColor(kWhiteBackground);
     field->SetTransparent(true);
     field->SetMultiLine(false);
     field->SetCaretColor(0);

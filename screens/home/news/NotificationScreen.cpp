@@ -1,6 +1,7 @@
 #include "screens/home/news/NotificationScreen.h"
 
 #include "screens/common/MainHome.h"
+#include "screens/common/ProgramEnd.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/home/news/NewsControls.h"
@@ -49,7 +50,7 @@ constexpr const char16_t* kMenuClosedText =
 // explains itself says the service is closed to this program, and closing that notice ends it.
 constexpr SAnswerRow kAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
-    {.statuses = ANSWER_503, .step = EAnswerStep::Box, .close = EBoxClose::EndsProgram, .descriptionPrefix = u""},
+    {.statuses = ANSWER_503, .step = EAnswerStep::Box, .descriptionPrefix = u"", .closedAnyway = &EndProgramOnClose},
     {.statuses = ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503, .step = EAnswerStep::Box},
     {.statuses = ANSWER_403,
      .step = EAnswerStep::Box,

@@ -47,7 +47,7 @@ CPhotoDecorateScreen::~CPhotoDecorateScreen()
 void CPhotoDecorateScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     const RECT area{x, y, x + GetWidth(), y + GetHeight()};
-    FillSolidRect(dc, &area, kPageWhite);
+    FillSolidRect(dc, &area, kWhiteBackground);
     CContainer::Paint(dc, clip, x, y);
 }
 

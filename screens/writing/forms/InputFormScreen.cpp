@@ -91,8 +91,8 @@ void CInputFormScreen::SetUpEditField(CEditField* field)
 void CInputFormScreen::SetUpFieldLook(CEditField* field, HFONT font)
 {
     field->SetFont(font);
-    field->SetBackColor(kPageWhite);
-    field->SetBorderColor(kPageWhite);
+    field->SetBackColor(kWhiteBackground);
+    field->SetBorderColor(kWhiteBackground);
     field->SetTextColor(kDarkText);
     field->m_focusedTextColor = kDarkText;
     field->SetCaretColor(kCaretColor);
@@ -124,8 +124,8 @@ void CInputFormScreen::PlaceOptionButton(int id, const WCHAR* caption)
     m_optionStyle.Set(kWhiteText, kCentredLine, false, 0);
     m_optionStyle.m_transparent = 1;
     m_optionButton.SetTextStyles(m_optionStyle, &m_optionStyle, nullptr, nullptr);
-    m_optionButton.SetImages(GetResourceImage(kOptionNormalImage, kPageWhite),
-                             GetResourceImage(kOptionPressedImage, kPageWhite), nullptr, nullptr);
+    m_optionButton.SetImages(GetResourceImage(kOptionNormalImage, kWhiteBackground),
+                             GetResourceImage(kOptionPressedImage, kWhiteBackground), nullptr, nullptr);
     m_optionButton.Place(id, kOptionRect.left, kOptionRect.top, kOptionRect.right - kOptionRect.left,
                          kOptionRect.bottom - kOptionRect.top);
 }
@@ -184,7 +184,7 @@ void CInputFormScreen::PutInitialText(CEditField* field)
 void CInputFormScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     const RECT page{x, y, x + GetWidth(), y + GetHeight()};
-    FillSolidRect(dc, &page, m_editField != nullptr ? m_editField->GetBackColor() : kPageWhite);
+    FillSolidRect(dc, &page, m_editField != nullptr ? m_editField->GetBackColor() : kWhiteBackground);
     if (m_ruledLineImage != 0) {
         if (CImage* line = GetResourceImage(m_ruledLineImage, kUndecodedColor)) {
             for (int i = 0; i < kRuledLineCount; ++i) {

@@ -19,11 +19,6 @@
 
 namespace {
 
-std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
-{
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
-
 class CMobileAuthFixture : public CLoginFixture
 {
 protected:
