@@ -1,6 +1,7 @@
 #include "screens/ScreenTest.h"
 #include "screens/BusyRequestManager.h"
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/AnswerPolicy.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "ui/ScreenHost.h"
 #include "ui/WebImageCell.h"

@@ -1,6 +1,7 @@
 #include "screens/home/gate/CaptchaScreen.h"
 
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/AnswerPolicy.h"
 #include "screens/home/gate/BlockReleasedScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"

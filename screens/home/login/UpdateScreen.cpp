@@ -1,6 +1,7 @@
 #include "screens/home/login/UpdateScreen.h"
 
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/AnswerPolicy.h"
 #include "screens/common/LaunchModes.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/login/LoginProgressScreen.h"

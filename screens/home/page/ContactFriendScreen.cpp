@@ -1,6 +1,7 @@
 #include "screens/home/page/ContactFriendScreen.h"
 
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/AnswerPolicy.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"

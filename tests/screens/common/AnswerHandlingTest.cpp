@@ -2,7 +2,8 @@
 // pending transition never stays pending.
 #include "screens/ScreenTest.h"
 
-#include "screens/common/AnswerHandling.h"
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/ScreenCalls.h"
 #include "screens/home/gate/ServiceBlockedScreen.h"
 #include "shell/RequestHandover.h"
 #include "ui/MessageBox.h"
@@ -21,12 +22,29 @@
 
 namespace {
 
+// The usual table of a call: 200 builds, 204 shows nothing, a block notice cancels first and opens
+// the blocked screen, anything else says what the service said, or the generic text.
+constexpr SAnswerRow kStandardAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
+    {.statuses = ANSWER_FAILED, .step = EAnswerStep::Box, .block = EBlockNotice::CancelThenOpen},
+};
+
 // A screen that waits for its data: its transition stays pending until the test answers.
-class CWaitingScreen : public CScreen
+class CWaitingScreen : public CScreen, public IAnswerReceiver
 {
 public:
     void OnArgs(CNavArg* /*argument*/) override { ++m_opened; }
+    void OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/) override { m_built = true; }
+    // Handed the answer as the hand-over hands it; whether the screen is to build from it.
+    bool Answer(CApiRequest& request)
+    {
+        m_calls.Answer(request, kStandardAnswers);
+        return m_built;
+    }
     int m_opened = 0;
+    bool m_built = false;
+    CScreenCalls m_calls{*this};
 };
 
 enum class EFollows
@@ -42,7 +60,7 @@ struct SAnswerRow
     const char16_t* code;
     const char16_t* imagePath;
     const char16_t* description;
-    EAnswer answer;
+    bool built; // the screen builds from the answer
     EFollows follows;
     const char16_t* notice;
 };
@@ -69,10 +87,10 @@ TEST_P(StandardAnswer, EndsThePendingTransitionAndShowsWhatTheAnswerSays)
     request.GetErrorInfo().Code = row.code;
     request.GetErrorInfo().ImagePath = row.imagePath;
     request.GetErrorInfo().Description = row.description;
-    const EAnswer answer = HandleStandardAnswer(request);
+    const bool built = waiting->Answer(request);
     Pump();
-    EXPECT_EQ(static_cast<int>(answer), static_cast<int>(row.answer));
-    if (row.answer == EAnswer::Ok) {
+    EXPECT_EQ(built, row.built);
+    if (row.built) {
         // The screen carries on and completes itself.
         EXPECT_FALSE(Manager().IsIdle());
         Manager().CompleteTransition();
@@ -108,19 +126,18 @@ constexpr char16_t kGeneric[] = u"일시적으로 서비스를 이용하실 수 
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, StandardAnswer,
-    testing::Values(SAnswerRow{200, u"", u"", u"", EAnswer::Ok, EFollows::Nothing, nullptr},
-                    SAnswerRow{204, u"", u"", u"", EAnswer::NoContent, EFollows::Nothing, nullptr},
-                    SAnswerRow{503, u"", u"", u"비공개 다이어리입니다.", EAnswer::Failed, EFollows::Notice,
+    testing::Values(SAnswerRow{200, u"", u"", u"", true, EFollows::Nothing, nullptr},
+                    SAnswerRow{204, u"", u"", u"", false, EFollows::Nothing, nullptr},
+                    SAnswerRow{503, u"", u"", u"비공개 다이어리입니다.", false, EFollows::Notice,
                                u"비공개 다이어리입니다."},
-                    SAnswerRow{500, u"", u"", u"", EAnswer::Failed, EFollows::Notice, kGeneric},
-                    SAnswerRow{-999, u"", u"", u"", EAnswer::Failed, EFollows::Notice, kGeneric},
-                    SAnswerRow{-1000, u"", u"", u"", EAnswer::Failed, EFollows::Notice, kGeneric},
+                    SAnswerRow{500, u"", u"", u"", false, EFollows::Notice, kGeneric},
+                    SAnswerRow{-999, u"", u"", u"", false, EFollows::Notice, kGeneric},
+                    SAnswerRow{-1000, u"", u"", u"", false, EFollows::Notice, kGeneric},
                     // A code alone, or a picture alone, is no block notice.
-                    SAnswerRow{403, u"SPAM", u"", u"막힘", EAnswer::Failed, EFollows::Notice, u"막힘"},
-                    SAnswerRow{403, u"", u"http://p/c.jpg", u"막힘", EAnswer::Failed, EFollows::Notice,
-                               u"막힘"},
-                    SAnswerRow{403, u"SPAM", u"http://p/c.jpg", u"막힘", EAnswer::Failed,
-                               EFollows::BlockedScreen, nullptr}));
+                    SAnswerRow{403, u"SPAM", u"", u"막힘", false, EFollows::Notice, u"막힘"},
+                    SAnswerRow{403, u"", u"http://p/c.jpg", u"막힘", false, EFollows::Notice, u"막힘"},
+                    SAnswerRow{403, u"SPAM", u"http://p/c.jpg", u"막힘", false, EFollows::BlockedScreen,
+                               nullptr}));
 
 // The hand-over of a finished call to the UI thread.
 class RequestHandoverThreads : public CScreenTest

@@ -4,6 +4,7 @@
 #include "LoginFixture.h"
 
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/AnswerPolicy.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "screens/home/news/NotificationScreen.h"
