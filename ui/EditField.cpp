@@ -103,6 +103,10 @@ void CEditField::SetFocus(bool focused)
         m_model->SetHintShown(false);
     }
     m_model->SetFocused(focused);
+    if (!focused) {
+        // A password's last character is hidden again.
+        m_model->Recalc();
+    }
     Invalidate();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/EditField.h"
 #include "ui/FontTable.h"
 #include "ui/MainWindow.h"
+#include "ui/MessageBox.h"
 #include "ui/NativeEdit.h"
 #include "ui/Screen.h"
 #include "ui/ScreenHost.h"
@@ -197,6 +198,27 @@ TEST_F(EditField, APasswordIsMaskedWhileTheRealTextIsKept)
     EXPECT_EQ(model->GetVisibleText(), CString(u"●●●2"));
     EXPECT_EQ(m_page->m_password.GetText(), CString(u"pw12"));
     Screenshot("edit-field-password");
+}
+
+// The member taps a button after typing a password and a box comes over the form: the password's
+// last character is hidden with the others.
+TEST_F(EditField, APasswordLeftForAButtonShowsNoCharacterBehindTheBoxThatFollows)
+{
+    Tap(m_page->m_password);
+    Type(u"pw12");
+    Tap(m_page->m_other);
+    auto* box = new CMessageBox;
+    box->SetText(u"ID를 입력하세요.");
+    Manager().OpenOverlay(box, nullptr);
+    m_driver.PumpUntilIdle();
+    ASSERT_EQ(Manager().GetTopScreen(), box);
+    auto* model = dynamic_cast<CSingleLineTextModel*>(m_page->m_password.GetModel());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetVisibleText(), CString(u"●●●●"));
+    EXPECT_EQ(m_page->m_password.GetText(), CString(u"pw12"));
+    Screenshot("edit-field-password-behind-a-box");
+    Manager().CloseOverlay();
+    m_driver.PumpUntilIdle();
 }
 
 TEST_F(EditField, AMultiLineFieldWrapsAndBreaksLines)

@@ -10,6 +10,7 @@
 #include "screens/home/login/MobileAuthScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "shell/Application.h"
+#include "shell/DeepLink.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
@@ -125,7 +126,14 @@ void CStartScreen::OnArgs(CNavArg* /*argument*/)
     CScreenManager* screens = GetScreenManager();
     if (!m_commandLine.IsEmpty()) {
         DeepLinkPrefix() = m_commandLine.Left(kPrefixLength);
-        if (DeepLinkPrefix() == CString(kDeepLinkPrefix)) {
+        if (DeepLinkPrefix() == CString(kDeepLinkPrefix) && !CDeepLink::OpensScreen(m_commandLine)) {
+            // A link that opens nothing is refused as a line that does not parse is.
+            m_commandLine.Empty();
+            if (screens->GetTopScreen() != nullptr) {
+                screens->CancelTransition();
+                return;
+            }
+        } else if (DeepLinkPrefix() == CString(kDeepLinkPrefix)) {
             DeepLinkCode() = m_commandLine.Mid(kPrefixLength, kCodeLength);
             DeepLinkArgument() = m_commandLine.GetLength() > kPrefixLength + kCodeLength
                                      ? m_commandLine.Mid(kPrefixLength + kCodeLength)
