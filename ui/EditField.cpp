@@ -11,6 +11,8 @@
 #include "platform/Sip.h"
 #include "platform/Window.h"
 
+#include <algorithm>
+
 namespace {
 
 // Task bar and start icon shown, input-panel button hidden.
@@ -101,9 +103,22 @@ void CEditField::SetFocus(bool focused)
         m_nativeEdit.Destroy();
         StopBlink();
         m_model->SetHintShown(false);
+        FinishComposition();
     }
     m_model->SetFocused(focused);
     Invalidate();
+}
+
+// What the input method was composing stays as typed text, the caret behind it.
+void CEditField::FinishComposition()
+{
+    const int length = m_model->GetText().GetLength();
+    const int caret = std::clamp(m_model->GetCaretIndex(), 0, length);
+    const int composed = std::clamp(m_model->GetCompositionLength(), 0, length - caret);
+    if (composed > 0) {
+        m_model->SetCaret(caret + composed, 0);
+        m_model->Recalc();
+    }
 }
 
 void CEditField::CreateNativeWindow()
