@@ -13,6 +13,7 @@
 #include "shell/ProgramLaunch.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
+#include "ui/ControlFocus.h"
 #include "ui/EditField.h"
 #include "ui/FontTable.h"
 #include "ui/GroupTabStrip.h"
@@ -615,7 +616,8 @@ void CIeumListScreen::EnterSearch()
     m_mode = MODE_SEARCH;
     m_listPage = m_currentPage;
     BuildSearchLayout();
-    m_searchField->SetFocus(true);
+    // Through the program's focus, so that the field hears when a tap elsewhere takes it away.
+    SetFocusControl(m_searchField);
     InvalidateMainWindow();
 }
 
