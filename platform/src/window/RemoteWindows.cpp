@@ -219,6 +219,8 @@ void UnpublishWindow(HWND window)
 HWND FindRemoteWindow(const std::optional<std::u16string>& className,
                       const std::optional<std::u16string>& title)
 {
+    // First: the publisher, which outlives what follows, removes the folders used at the end.
+    auto& publisher = CWindowPublisher::GetInstance();
     const std::string folder = GetRuntimeFolder();
     if (folder.empty()) {
         return nullptr;
@@ -228,7 +230,6 @@ HWND FindRemoteWindow(const std::optional<std::u16string>& className,
     }
     const std::string key = NameKey(*className) + "-" + NameKey(*title);
     const std::string claimPath = ClaimPath(folder, key);
-    auto& publisher = CWindowPublisher::GetInstance();
     const int claim = publisher.HoldsClaim(key) ? -1 : LockClaim(claimPath);
     const HWND found = FindAmong(ListCandidates(folder, className, title), className, title);
     if (claim >= 0) {
