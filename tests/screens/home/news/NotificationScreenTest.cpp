@@ -34,6 +34,9 @@ TEST_F(Notification, ShowsTheCountsAndSectionsOfTheStartSummary)
     auto* screen = OpenNews<CNotificationScreen>();
     ASSERT_NE(screen, nullptr);
     Screenshot("news-notification");
+    // The white lunar date stands on the dark date band.
+    const COLORREF band = GetPixel(385, 100);
+    EXPECT_LT(GetRValue(band) + GetGValue(band) + GetBValue(band), 3 * 0x40);
     // The sample data of the service's day: minji has five new guestbook entries, fifteen new
     // comments (as many as the comments screen lists), three friends with updates, seoyeon's
     // birthday and two friend requests.
