@@ -102,6 +102,7 @@ void CEditField::SetFocus(bool focused)
         m_model->SetTextColor(m_unfocusedTextColor);
         m_nativeEdit.Destroy();
         StopBlink();
+        m_blinkPhase = 0;
         m_model->SetHintShown(false);
         FinishComposition();
     }
@@ -127,6 +128,9 @@ void CEditField::CreateNativeWindow()
     m_nativeEdit.SetLimit(m_maxChars);
     if (m_blinkEnabled != 0) {
         StartBlink(kBlinkInterval);
+    } else {
+        // A caret that does not blink stays shown while the field has the focus.
+        m_blinkPhase = 1;
     }
     m_model->SetTextColor(m_focusedTextColor);
     // Whatever the model holds goes back into the window, a text equal to the hint included.

@@ -494,9 +494,10 @@ void ArtDropButton(CCanvas& canvas, const SArtContext& context)
 
 void ArtSearchIcon(CCanvas& canvas, const SArtContext& context)
 {
+    // The left end of the search box, which the icon lies on: over the box it shows only its
+    // magnifier, left of where the search field's text starts (45 pixels into the icon).
     const bool active = context.recipe.Get("tone") == "active";
-    FillIcon(canvas, "magnifier", {W(canvas) / 2.0f - 14.0f, H(canvas) / 2.0f - 14.0f, 28.0f, 28.0f},
-             CPaint::Solid(active ? look::kOrange : look::kMetaText));
+    DrawSearchBox(canvas, active ? look::kOrange : look::kMetaText);
 }
 
 void ArtPhotoButton(CCanvas& canvas, const SArtContext& context)

@@ -266,16 +266,23 @@ void ArtPanel(CCanvas& canvas, const SArtContext&)
               [&](CMask& mask) { DrawRoundRect(mask, rect.Inset(1.0f), look::kRadiusLarge - 1.0f); });
 }
 
-void ArtSearchBox(CCanvas& canvas, const SArtContext&)
+void DrawSearchBox(CCanvas& canvas, SColour magnifier)
 {
-    const SRect rect{1.0f, 4.0f, W(canvas) - 2.0f, H(canvas) - 8.0f};
+    constexpr float kBoxWidth = 450.0f;
+    constexpr float kBoxHeight = 58.0f;
+    const SRect rect{1.0f, 4.0f, kBoxWidth - 2.0f, kBoxHeight - 8.0f};
     FillShape(canvas, CPaint::Solid(Rgb(0xA9B5C0)),
               [&](CMask& mask) { DrawRoundRect(mask, rect, rect.height / 2.0f); });
     FillShape(canvas, CPaint::Vertical(rect.y, rect.y + 8.0f, Rgb(0xE9ECEF), look::kWhite),
               [&](CMask& mask) { DrawRoundRect(mask, rect.Inset(1.0f), rect.height / 2.0f - 1.0f); });
-    FillShape(canvas, CPaint::Solid(look::kMetaText), [&](CMask& mask) {
+    FillShape(canvas, CPaint::Solid(magnifier), [&](CMask& mask) {
         DrawIcon(mask, "magnifier", {14.0f, rect.CentreY() - 12.0f, 24.0f, 24.0f});
     });
+}
+
+void ArtSearchBox(CCanvas& canvas, const SArtContext&)
+{
+    DrawSearchBox(canvas, look::kMetaText);
 }
 
 void ArtPageFrame(CCanvas& canvas, const SArtContext&)

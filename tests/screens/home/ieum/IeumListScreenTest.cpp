@@ -283,6 +283,18 @@ TEST_F(IeumListScreen, TheInputPanelClosesWhenTheSearchRunsOrIsLeft)
     Tap(FindById(CIeumListScreen::ID_SEARCH_BAR));
     ASSERT_TRUE(m_driver.GetShellState().inputPanelShown);
     Type(u"서유나");
+    Screenshot("ieum-search-typing");
+    // The field shows a box (white right of the text), a gap between the magnifier and the text,
+    // and its caret, which does not blink but stays.
+    EXPECT_EQ(GetPixel(330, 108), RGB(255, 255, 255));
+    for (int y = 95; y < 121; ++y) {
+        EXPECT_EQ(GetPixel(57, y), RGB(255, 255, 255)) << y;
+    }
+    int caret = 0;
+    for (int x = 60; x < 370; ++x) {
+        caret += GetPixel(x, 108) == RGB(0xE5, 0xA7, 0x83) ? 1 : 0;
+    }
+    EXPECT_GT(caret, 0);
     Tap(FindById(CIeumListScreen::ID_SEARCH_BUTTON));
     ASSERT_TRUE(WaitUntilSettled());
     EXPECT_FALSE(m_driver.GetShellState().inputPanelShown);
