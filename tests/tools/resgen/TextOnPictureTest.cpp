@@ -64,6 +64,14 @@ const std::vector<STextOnPicture>& TextsOnPictures()
          24,
          "님을  필로콘택트에 저장합니다."},
         {"contact saving, header name", 260, 0x3472DC, {0.0f, 0.0f, 100.0f, 75.0f}, 24, "정지우"},
+        {"contact a friend, action row", 651, 0xFFFFFF, {150.0f, 10.0f, 222.0f, 38.0f}, 28, "방명록쓰기"},
+        {"contact a friend, unavailable row", 650, 0xFFFFFF, {150.0f, 10.0f, 222.0f, 38.0f}, 28, "전화하기"},
+        {"contact a friend, save row",
+         758,
+         0xFFFFFF,
+         {80.0f, 10.0f, 280.0f, 38.0f},
+         28,
+         "필로 콘택트에 추가하기"},
     };
     return texts;
 }
