@@ -147,9 +147,18 @@ CDesktopInputMethod::~CDesktopInputMethod()
     }
 }
 
-bool CDesktopInputMethod::FocusWindow(const std::string& title) const
+bool CDesktopInputMethod::FocusWindowOf(pid_t process) const
 {
-    return Run({"xdotool", "search", "--name", title, "windowfocus", "--sync"}) == 0;
+    // By the process: xdotool matches names as patterns of the C locale, which a Korean title
+    // does not survive.
+    return WaitUntil([&] {
+        if (Run({"xdotool", "search", "--pid", std::to_string(process), "--name", ".", "windowfocus",
+                 "--sync"}) == 0) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return false;
+    });
 }
 
 bool CDesktopInputMethod::FocusRootWindow() const

@@ -28,8 +28,8 @@ public:
     // The daemon runs with the Hangul engine chosen.
     bool IsReady() const { return m_ready; }
 
-    // Gives the X server's keyboard focus to the window with this title.
-    bool FocusWindow(const std::string& title) const;
+    // Gives the X server's keyboard focus to the window of this process.
+    bool FocusWindowOf(pid_t process) const;
     // The X server's keyboard focus goes to its root window: the program's window loses it.
     bool FocusRootWindow() const;
     // Keys as xdotool names them ("shift+space", "t", "BackSpace"), typed one after the other.

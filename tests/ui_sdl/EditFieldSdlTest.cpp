@@ -30,6 +30,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 // The desktop libraries below SDL keep a few blocks until the process ends, made where the
 // sanitizer cannot follow the stack; the toolkit's own code is checked for leaks by ui_tests.
 extern "C" const char* __lsan_default_options()
@@ -277,7 +279,7 @@ TEST_F(RealInputMethodSdl, KeepsEverySyllableOnce)
     m_inputMethod = std::make_unique<CDesktopInputMethod>(m_display->GetName());
     ASSERT_TRUE(m_inputMethod->IsReady()) << "the ibus daemon did not start with the Hangul engine";
     Start();
-    ASSERT_TRUE(m_inputMethod->FocusWindow(kWindowTitle));
+    ASSERT_TRUE(m_inputMethod->FocusWindowOf(getpid()));
     CEditField& id = m_page->m_field;
     CEditField& password = m_page->m_password;
     CTextEventLog log;
