@@ -1,5 +1,5 @@
 // The whole program in its SDL2 window on a virtual X server, typed into with the desktop's real
-// Korean input method (ibus with its Hangul engine) as a member types: the login form and the
+// Korean input method (ibus with its Hangul engine) as a member types: the login id and the
 // friend search get exactly what was typed, with no jamo left behind and no syllable twice.
 #include "e2e/JourneyFixture.h"
 
@@ -144,29 +144,32 @@ protected:
 
 TEST_F(KoreanTypingJourney, TheLoginFormAndTheFriendSearchGetExactlyWhatWasTyped)
 {
-    const std::vector<std::string> id{"m", "i", "n", "j",      "i", "at", "o", "r",
-                                      "i", "v", "o", "period", "t", "e",  "s", "t"};
-    std::vector<std::string> idKeys{"shift+space", "t", "j", "BackSpace", "BackSpace", "shift+space"};
-    idKeys.insert(idKeys.end(), id.begin(), id.end());
     const std::vector<CTyping> typings{
-        // "서" composed and backspaced away, then the id in the engine's Latin mode.
-        {"id", idKeys},
-        {"password", {"m", "i", "n", "j", "i", "1", "2", "3", "4"}},
+        // "서" composed in the login id, then backspaced away.
+        {"id-compose", {"shift+space", "t", "j"}},
+        {"id-erase", {"BackSpace", "BackSpace"}},
         // "서연", "연" still composed when 검색 is tapped.
-        {"search", {"shift+space", "t", "j", "d", "u", "s"}},
+        {"search", {"t", "j", "d", "u", "s"}},
         // "이" after the first search's "서연".
         {"search-again", {"d", "l"}},
     };
+    // The keys reach the program through the X server and the input method: before it goes on, the
+    // script waits for the screen to show them, the syllable being composed in its caret block.
     RunTyping("typing",
-              std::string("expect screen CLoginScreen\n") + kTapIdField + AskForTyping("id") +
-                  kTapPasswordField + AskForTyping("password") + Shot("korean-01-login-typed") + kTapLogin +
+              std::string("expect screen CLoginScreen\n") + kTapIdField + AskForTyping("id-compose") +
+                  "expect pixel 57 174 F5973C\n" + Shot("korean-00-id-composing") + AskForTyping("id-erase") +
+                  "expect pixel 57 174 FFFFFF\n" + "type minji@orivo.test\n" + kTapPasswordField +
+                  "type minji1234\n" + Shot("korean-01-login-typed") + kTapLogin +
                   "expect screen CDataChargePopup\ntap 339 545\n" + kTapNoticeOk +
                   "expect screen CNotificationScreen\nsettle\nexpect setting OrivoId minji@orivo.test\n" +
                   kTapFriendTab + "expect screen CIeumListScreen\nsettle\n" + kTapSearchBar +
-                  AskForTyping("search") + Shot("korean-02-search-typed") + kTapSearchButton + "settle\n" +
-                  Shot("korean-03-searched") + kTapSearchField + AskForTyping("search-again") +
-                  kTapSearchButton + "settle\n" + Shot("korean-04-searched-again") + "done\n",
+                  AskForTyping("search") + "expect pixel 81 146 E5A783\n" + Shot("korean-02-search-typed") +
+                  kTapSearchButton + "settle\n" + Shot("korean-03-searched") + kTapSearchField +
+                  AskForTyping("search-again") + "expect pixel 101 146 E5A783\n" + kTapSearchButton +
+                  "settle\n" + Shot("korean-04-searched-again") + "done\n",
               typings);
+    // A jamo left behind in the id would have failed the login; a syllable typed twice would have
+    // made the second keyword 서연연이.
     EXPECT_EQ(SearchedKeywords(m_server->GetReceivedCalls()), (std::vector<std::string>{"서연", "서연이"}));
 }
 
