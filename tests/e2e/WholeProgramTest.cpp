@@ -6,6 +6,7 @@
 #include "shell/SettingsStore.h"
 
 #include "platform/CodePage.h"
+#include "platform/DebugOutput.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Messages.h"
 #include "platform/Window.h"
@@ -144,6 +145,11 @@ TEST_F(WholeProgram, StartsOverTheWorkAreaAndEndsWithTheDoneButton)
     EXPECT_FALSE(ProgramFileExists("HmydCache"));
     EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"False"));
     EXPECT_EQ(ReadSetting(u"BillingPopupClose"), CString(u"False"));
+    // The device's debug output reaches its file, not the terminal.
+    EXPECT_EQ(run->ReadOutput().find("WinMain::lpCmdLine"), std::string::npos) << run->ReadOutput();
+    std::ifstream debugOutput(m_root + "/.device/" + platform::kDebugOutputFileName, std::ios::binary);
+    const std::string debugText{std::istreambuf_iterator<char>(debugOutput), {}};
+    EXPECT_NE(debugText.find("WinMain::lpCmdLine = \n"), std::string::npos) << debugText;
 
     CPicture picture;
     ASSERT_TRUE(ReadPng(screenshot, picture));

@@ -4,6 +4,7 @@
 #include "support/Printers.h"
 #include "ui/harness/DeviceTest.h"
 
+#include "ui/ControlFocus.h"
 #include "ui/ControlList.h"
 #include "ui/EditField.h"
 #include "ui/FontTable.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,47 @@ TEST_F(EditField, FocusShowsThePanelAndLeavingHidesItWithTheWorkAreaItLeaves)
     EXPECT_EQ(info.rcVisibleDesktop.bottom, 800);
     EXPECT_EQ(m_page->m_panelEvents, (std::vector<std::string>{"shown", "hidden"}));
     EXPECT_EQ(m_page->m_name.GetBlinkTimer(), 0u);
+}
+
+// The panel a field opened does not outlive the field's hold on the keyboard: a screen opened over
+// the field's screen, or the field taken out of its screen while it has the focus, closes it.
+TEST_F(EditField, TheScreenLeavingOrTheFieldGoingClosesThePanel)
+{
+    Tap(m_page->m_name);
+    ASSERT_TRUE(m_driver.GetShellState().inputPanelShown);
+    Manager().OpenScreen(new CFormPage, nullptr);
+    m_driver.PumpUntilIdle();
+    EXPECT_FALSE(m_driver.GetShellState().inputPanelShown);
+    EXPECT_EQ(GetFocusControl(), nullptr);
+    EXPECT_EQ(m_page->m_name.GetNativeEdit().GetWindow(), nullptr);
+
+    auto* top = dynamic_cast<CFormPage*>(Manager().GetTopScreen());
+    ASSERT_NE(top, nullptr);
+    auto field = std::make_unique<CEditField>();
+    field->Create(20, 20, 360, 440, 40);
+    top->AddChild(field.get());
+    SetFocusControl(field.get());
+    ASSERT_TRUE(m_driver.GetShellState().inputPanelShown);
+    top->RemoveChild(field.get());
+    field.reset();
+    m_driver.PumpUntilIdle();
+    EXPECT_FALSE(m_driver.GetShellState().inputPanelShown);
+    EXPECT_EQ(GetFocusControl(), nullptr);
+}
+
+// A syllable still being composed when the focus leaves stays in the field as typed text.
+TEST_F(EditField, AComposedSyllableStaysAsTextWhenTheFocusLeaves)
+{
+    Tap(m_page->m_name);
+    Type(u"서");
+    Compose(u"연");
+    ASSERT_EQ(m_page->m_name.GetModel()->GetCompositionLength(), 1);
+    Tap(m_page->m_password);
+    EXPECT_EQ(m_page->m_name.GetText(), CString(u"서연"));
+    EXPECT_EQ(m_page->m_name.GetModel()->GetCompositionLength(), 0);
+    Type(u"지");
+    EXPECT_EQ(m_page->m_password.GetText(), CString(u"지"));
+    EXPECT_EQ(m_page->m_name.GetText(), CString(u"서연"));
 }
 
 // Pixels inside the field (its frame left out) that are not its white background.

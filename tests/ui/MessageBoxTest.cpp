@@ -508,6 +508,7 @@ TEST_F(MessageBoxTest, AScreenshotShowsTheDialogOverTheScreen)
     const std::string path = testing::TempDir() + "message-box-over-screen.png";
     ASSERT_TRUE(m_driver.SaveScreen(path));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    std::filesystem::remove(path);
 }
 
 } // namespace
