@@ -9,6 +9,7 @@
 
 #include "shell/ProgramFolder.h"
 
+#include "platform/DebugOutput.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Module.h"
 #include "platform/SdlDisplay.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     if (!options.deviceRoot.empty()) {
         platform::SetDeviceRoot(options.deviceRoot);
     }
+    platform::SetDebugOutputToStandardError(options.debugToStandardError);
     platform::SetModulePath(kProgramModulePath);
     if (!platform::RegisterPhoneSqliteVfs()) {
         std::fprintf(stderr, "MobileOrivo: the phone's files cannot be reached through SQLite\n");

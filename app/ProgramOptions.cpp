@@ -3,7 +3,8 @@
 #include "platform/Utf8.h"
 
 const char* const kProgramUsage =
-    "usage: MobileOrivo [--device-root DIR] [--headless] [--script FILE] [--] [COMMAND LINE...]\n";
+    "usage: MobileOrivo [--device-root DIR] [--headless] [--script FILE] [--debug-stderr] [--] [COMMAND "
+    "LINE...]\n";
 
 namespace {
 
@@ -30,6 +31,8 @@ bool ParseProgramOptions(int argc, const char* const* argv, CProgramOptions& opt
         }
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--debug-stderr") {
+            options.debugToStandardError = true;
         } else if (argument == "--device-root") {
             if (!TakeValue(argc, argv, index, options.deviceRoot, error)) {
                 return false;

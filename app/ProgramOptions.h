@@ -1,9 +1,12 @@
 // The options of the program's process on the desktop, before the phone's command line:
 //
-//   MobileOrivo [--device-root DIR] [--headless] [--script FILE] [--] [COMMAND LINE...]
+//   MobileOrivo [--device-root DIR] [--headless] [--script FILE] [--debug-stderr] [--]
+//               [COMMAND LINE...]
 //
 // --device-root: the folder that stands for the phone's "\"; --headless: no desktop window (the
-// screen is kept in memory only); --script: drive the program from a script file (ScriptParser.h).
+// screen is kept in memory only); --script: drive the program from a script file (ScriptParser.h);
+// --debug-stderr: the device's debug output goes to standard error instead of the file
+// ".device/debug-output.log" below the device root.
 // Everything after the options is the phone's command line (a notification line or a deep link),
 // its words joined by single spaces.
 #pragma once
@@ -14,6 +17,7 @@ struct CProgramOptions
 {
     std::string deviceRoot;
     bool headless = false;
+    bool debugToStandardError = false;
     std::string scriptPath;
     std::u16string commandLine;
 };

@@ -36,6 +36,8 @@ constexpr auto kExpectationLimit = std::chrono::seconds(5);
 // until the UI thread has handled what the step before set off.
 constexpr auto kSettleLimit = std::chrono::seconds(30);
 constexpr DWORD kSettleStepMs = 10;
+// A timer this short is work under way (a hand-over, an animation): settle waits until it ends.
+constexpr DWORD kSettleTimerMs = 100;
 constexpr auto kWaitFileLimit = std::chrono::seconds(60);
 constexpr auto kMessageBoxLimit = std::chrono::seconds(30);
 constexpr unsigned kProgramEndLimitMs = 10000;
@@ -448,7 +450,10 @@ CScriptRunner::EStepResult CScriptRunner::SettleStep()
 {
     std::string running;
     if (IsAtRest(running)) {
-        return EStepResult::Done;
+        if (!m_driver.HasShortTimer(kSettleTimerMs)) {
+            return EStepResult::Done;
+        }
+        running = "a timer of at most " + std::to_string(kSettleTimerMs) + " ms";
     }
     m_driver.AdvanceClock(kSettleStepMs);
     m_failure = "never at rest: " + running;

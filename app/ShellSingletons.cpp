@@ -4,6 +4,7 @@
 #include "shell/CacheQueue.h"
 #include "shell/ImageResourceStore.h"
 #include "shell/NotificationLauncher.h"
+#include "shell/PictureDownloadPool.h"
 #include "shell/SettingsStore.h"
 #include "ui/FontTable.h"
 
@@ -13,10 +14,11 @@ void DeleteShellSingletons(const std::function<void()>& afterEach)
         busy->EndAnimation();
     }
     using DeleteStep = void (*)();
+    // The picture downloads go first: their calls use the settings and the URL cache.
     constexpr DeleteStep kSteps[] = {
-        &CSettingsStore::DeleteInstance,      &CCacheQueue::DeleteInstance,
-        &CImageResourceStore::DeleteInstance, &CBusyIndicator::DeleteInstance,
-        &CFontTable::DeleteInstance,          &CNotificationLauncher::DeleteInstance};
+        &CPictureDownloadPool::DeleteInstance, &CSettingsStore::DeleteInstance, &CCacheQueue::DeleteInstance,
+        &CImageResourceStore::DeleteInstance,  &CBusyIndicator::DeleteInstance, &CFontTable::DeleteInstance,
+        &CNotificationLauncher::DeleteInstance};
     for (DeleteStep step : kSteps) {
         step();
         if (afterEach) {

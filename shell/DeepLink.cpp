@@ -14,6 +14,13 @@ bool CDeepLink::IsDeepLink(const CString& commandLine)
     return commandLine.Left(kPrefixLength) == kPrefix;
 }
 
+bool CDeepLink::OpensScreen(const CString& commandLine)
+{
+    CDeepLink link;
+    CLaunchArgs args;
+    return link.Parse(commandLine) != 0 && link.Resolve(args).screen != ELaunchScreen::None;
+}
+
 int CDeepLink::Parse(const CString& line)
 {
     m_code.Empty();

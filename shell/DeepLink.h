@@ -23,6 +23,9 @@ public:
 
     // Whether the command line is a deep link at all (it begins with "~~OVLINK").
     static bool IsDeepLink(const CString& commandLine);
+    // Whether the command line is a deep link that opens a screen: it parses, and its code and
+    // values resolve. Any other deep link is refused whole.
+    static bool OpensScreen(const CString& commandLine);
 
     // 1 when the line is a deep link that passes IsLaunchLine (shell/LaunchText.h): the code and the
     // argument are taken (a line too short for its code gives an empty code). Else 0, and the

@@ -7,41 +7,50 @@ std::unique_ptr<IPictureDownload> MakeWebPictureDownload()
     return std::make_unique<CWebPictureDownload>();
 }
 
+bool IsInFlight(const CPictureDownloadPool::CTicket& ticket)
+{
+    CPictureDownloadPool* pool = CPictureDownloadPool::FindInstance();
+    return pool != nullptr && pool->IsInFlight(&ticket);
+}
+
 } // namespace
+
+CWebPictureDownload::~CWebPictureDownload()
+{
+    Cancel();
+}
 
 bool CWebPictureDownload::SetCallback(IPictureSink* sink)
 {
-    if (!m_manager.SetCallback(this, OnWebImageCellResponse)) {
+    if (IsInFlight(m_ticket)) {
         return false;
     }
-    m_sink = sink;
+    m_ticket.sink = sink;
     return true;
 }
 
 bool CWebPictureDownload::SetRequestUrl(const CString& url)
 {
-    return m_request.TakeParam1NonEmpty(url);
+    if (url.IsEmpty() || IsInFlight(m_ticket)) {
+        return false;
+    }
+    m_ticket.url = url;
+    return true;
 }
 
 bool CWebPictureDownload::Submit(int showBusy)
 {
-    return m_manager.Submit(&m_request, showBusy);
+    if (IsInFlight(m_ticket)) {
+        return false;
+    }
+    m_ticket.showBusy = showBusy;
+    return CPictureDownloadPool::GetInstance()->Enqueue(&m_ticket);
 }
 
 bool CWebPictureDownload::Cancel()
 {
-    return m_manager.Cancel();
-}
-
-int CWebPictureDownload::OnWebImageCellResponse(void* userData, CApiRequest* request)
-{
-    auto* download = static_cast<CWebPictureDownload*>(userData);
-    if (download == nullptr || download->m_sink == nullptr || request == nullptr) {
-        return 0;
-    }
-    const CDownloadResult& result = download->m_request.GetDownload();
-    download->m_sink->OnResponse(request->GetStatus(), result.GetData(), result.GetLength());
-    return 0;
+    CPictureDownloadPool* pool = CPictureDownloadPool::FindInstance();
+    return pool != nullptr && pool->Withdraw(&m_ticket);
 }
 
 void InstallWebPictureDownloads()

@@ -7,7 +7,7 @@
 #include "platform/Timer.h"
 
 #include <mutex>
-#include <vector>
+#include <unordered_map>
 
 namespace {
 
@@ -15,6 +15,20 @@ struct CTimerTable
 {
     std::mutex lock;
     CAtlMap<UINT, CControl*> timers{17, 0.75f, 0.25f, 2.25f, 10}; // controls not owned
+    // The same timers by control, so that a control that goes finds its own without searching
+    // every timer of a screen of thousands of rows.
+    std::unordered_multimap<const CControl*, UINT> byControl; // controls not owned
+
+    void Forget(const CControl* control, UINT id)
+    {
+        const auto [first, last] = byControl.equal_range(control);
+        for (auto it = first; it != last; ++it) {
+            if (it->second == id) {
+                byControl.erase(it);
+                return;
+            }
+        }
+    }
 };
 
 CTimerTable& GetTable()
@@ -39,6 +53,7 @@ UINT StartControlTimer(CControl* control, UINT baseId, UINT elapse)
         return 0;
     }
     table.timers.SetAt(static_cast<UINT>(started), control);
+    table.byControl.emplace(control, static_cast<UINT>(started));
     return static_cast<UINT>(started);
 }
 
@@ -46,7 +61,10 @@ void StopControlTimer(UINT id)
 {
     CTimerTable& table = GetTable();
     const std::lock_guard<std::mutex> guard(table.lock);
-    if (table.timers.RemoveKey(id)) {
+    CControl* control = nullptr;
+    if (table.timers.Lookup(id, control)) {
+        table.timers.RemoveKey(id);
+        table.Forget(control, id);
         ::KillTimer(GetMainWindow(), id);
     }
 }
@@ -55,17 +73,12 @@ void StopControlTimersOf(CControl* control)
 {
     CTimerTable& table = GetTable();
     const std::lock_guard<std::mutex> guard(table.lock);
-    std::vector<UINT> owned;
-    for (POSITION position = table.timers.GetStartPosition(); position != nullptr;) {
-        const auto* pair = table.timers.GetNext(position);
-        if (pair->m_value == control) {
-            owned.push_back(pair->m_key);
-        }
+    const auto [first, last] = table.byControl.equal_range(control);
+    for (auto it = first; it != last; ++it) {
+        table.timers.RemoveKey(it->second);
+        ::KillTimer(GetMainWindow(), it->second);
     }
-    for (UINT id : owned) {
-        table.timers.RemoveKey(id);
-        ::KillTimer(GetMainWindow(), id);
-    }
+    table.byControl.erase(first, last);
 }
 
 void DispatchControlTimer(UINT id)

@@ -11,6 +11,8 @@
 #include "platform/Sip.h"
 #include "platform/Window.h"
 
+#include <algorithm>
+
 namespace {
 
 // Task bar and start icon shown, input-panel button hidden.
@@ -100,10 +102,28 @@ void CEditField::SetFocus(bool focused)
         m_model->SetTextColor(m_unfocusedTextColor);
         m_nativeEdit.Destroy();
         StopBlink();
+        m_blinkPhase = 0;
         m_model->SetHintShown(false);
+        FinishComposition();
     }
     m_model->SetFocused(focused);
+    if (!focused) {
+        // A password's last character is hidden again.
+        m_model->Recalc();
+    }
     Invalidate();
+}
+
+// What the input method was composing stays as typed text, the caret behind it.
+void CEditField::FinishComposition()
+{
+    const int length = m_model->GetText().GetLength();
+    const int caret = std::clamp(m_model->GetCaretIndex(), 0, length);
+    const int composed = std::clamp(m_model->GetCompositionLength(), 0, length - caret);
+    if (composed > 0) {
+        m_model->SetCaret(caret + composed, 0);
+        m_model->Recalc();
+    }
 }
 
 void CEditField::CreateNativeWindow()
@@ -112,6 +132,9 @@ void CEditField::CreateNativeWindow()
     m_nativeEdit.SetLimit(m_maxChars);
     if (m_blinkEnabled != 0) {
         StartBlink(kBlinkInterval);
+    } else {
+        // A caret that does not blink stays shown while the field has the focus.
+        m_blinkPhase = 1;
     }
     m_model->SetTextColor(m_focusedTextColor);
     // Whatever the model holds goes back into the window, a text equal to the hint included.

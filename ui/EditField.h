@@ -6,9 +6,9 @@
 //
 // Focus: gaining it shows the input panel (with an empty menu bar and the field's input mode),
 // creates the native window with the character limit and the field's text, and starts the caret
-// blink; losing it hides the panel, destroys the window and stops the blink. A press on the field
-// shows the panel when the pen is lifted even when the press was cancelled by a move; only a
-// completed click moves the focus.
+// blink; losing it hides the panel, destroys the window, stops the blink and keeps what the input
+// method was composing as typed text. A press on the field shows the panel when the pen is lifted
+// even when the press was cancelled by a move; only a completed click moves the focus.
 #pragma once
 
 #include "ui/NativeEdit.h"
@@ -110,6 +110,7 @@ protected:
     void StopBlink();
     // The native window is made and filled as when the field takes the focus.
     void CreateNativeWindow();
+    void FinishComposition();
     void DestroyMenuBar();
 
     CNativeEdit m_nativeEdit;

@@ -1,13 +1,13 @@
 #include "ui/MeasuringDC.h"
 
 #include "ui/MainWindow.h"
+#include "ui/TextWrapping.h"
 
 #include "platform/GdiObjects.h"
 #include "platform/GdiText.h"
 #include "platform/Paint.h"
 
 #include <algorithm>
-#include <vector>
 
 CMeasuringDC::CMeasuringDC(HFONT font) : m_window(GetMainWindow()), m_dc(::GetDC(m_window))
 {
@@ -37,22 +37,12 @@ SIZE CMeasuringDC::MeasurePrefix(const CString& text, int count) const
 
 int CMeasuringDC::CountFittingChars(const CString& text, int width) const
 {
-    const int length = text.GetLength();
-    if (length == 0) {
-        return 0;
-    }
-    // One measurement gives the extent of every prefix.
-    std::vector<int> extents(static_cast<std::size_t>(length));
-    SIZE size{};
-    if (!::GetTextExtentExPointW(m_dc, text.GetString(), length, 0, nullptr, extents.data(), &size)) {
-        return 0;
-    }
-    for (int n = length; n >= 1; --n) {
-        if (extents[static_cast<std::size_t>(n - 1)] < width) {
-            return n;
-        }
-    }
-    return 0;
+    return CountFittingCharsFrom(text, 0, width);
+}
+
+int CMeasuringDC::CountFittingCharsFrom(const CString& text, int start, int width) const
+{
+    return ::CountFittingCharsFrom(m_dc, text, start, width);
 }
 
 int CMeasuringDC::CountFittingTail(const CString& text, int width) const

@@ -20,6 +20,9 @@ public:
     // The largest n from the text's length down to 1 whose first n characters are narrower than
     // width; 0 when not even one is.
     int CountFittingChars(const CString& text, int width) const;
+    // The same for the characters from start on. It measures only a little past what fits, so
+    // breaking a long text into lines costs what its characters cost once.
+    int CountFittingCharsFrom(const CString& text, int start, int width) const;
     // The same for the last n characters.
     int CountFittingTail(const CString& text, int width) const;
 

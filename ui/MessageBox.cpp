@@ -10,10 +10,12 @@
 #include "ui/ScreenHost.h"
 #include "ui/ShownTextListener.h"
 #include "ui/TextButton.h"
+#include "ui/TextWrapping.h"
 #include "ui/VerticalPanel.h"
 
 #include "platform/Paint.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -55,6 +57,9 @@ constexpr UINT kLeftCentred = DT_VCENTER | DT_SINGLELINE;         // 36
 constexpr UINT kWrapped = DT_CENTER | DT_VCENTER | DT_WORDBREAK;  // 21
 
 const WCHAR kDefaultTitle[] = u"알림";
+const WCHAR kCutMark[] = u"..";
+// Lines of the second text kept when the first is too long for the screen.
+constexpr int kKeptSecondLines = 3;
 
 CImage* GetStoreImage(int id, COLORREF color)
 {
@@ -114,7 +119,9 @@ void CMessageBox::SetListCallback(MessageBoxListCallback callback, void* user)
 
 int CMessageBox::LineFitLength(HDC dc, const CString& text, int start, int width)
 {
-    const int length = text.GetLength() - start;
+    // Every character takes a pixel or more, so a line never holds more than the width and one:
+    // a long text is measured a line at a time, not whole for every line.
+    const int length = std::min(text.GetLength() - start, std::max(width, 0) + 1);
     if (length <= 0) {
         return 0;
     }
@@ -137,13 +144,14 @@ int CMessageBox::LineFitLength(HDC dc, const CString& text, int start, int width
     return taken;
 }
 
-int CMessageBox::SplitTextLines(const CString& text, HFONT font, int width, CSimpleArray<CString>* lines)
+int CMessageBox::SplitTextLines(const CString& text, HFONT font, int width, CSimpleArray<CString>* lines,
+                                int maxLines)
 {
     HWND window = GetMainWindow();
     HDC dc = ::GetDC(window);
     const HGDIOBJ previous = font != nullptr ? ::SelectObject(dc, font) : nullptr;
     int count = 0;
-    for (int start = 0; start < text.GetLength();) {
+    for (int start = 0; start < text.GetLength() && count < maxLines;) {
         const int taken = LineFitLength(dc, text, start, width);
         CString line = text.Mid(start, taken);
         line.Trim();
@@ -156,6 +164,27 @@ int CMessageBox::SplitTextLines(const CString& text, HFONT font, int width, CSim
     }
     ::ReleaseDC(window, dc);
     return count;
+}
+
+void CMessageBox::CutLines(CSimpleArray<CString>& lines, int maxLines, HFONT font)
+{
+    if (lines.GetSize() <= maxLines) {
+        return;
+    }
+    while (lines.GetSize() > std::max(maxLines, 1)) {
+        lines.RemoveAt(lines.GetSize() - 1);
+    }
+    CString& last = lines[lines.GetSize() - 1];
+    while (!last.IsEmpty() && MeasureTextWidth(font, last + kCutMark) > kLineWidth) {
+        last.Delete(last.GetLength() - 1);
+    }
+    last += kCutMark;
+}
+
+int CMessageBox::GetMaxBodyHeight() const
+{
+    // The frame is placed as for 120 pixels of title and buttons, which take 130.
+    return std::max(GetHeight() - kTitleHeight - kButtonHeight - 10, 0);
 }
 
 // Building.
@@ -191,7 +220,7 @@ void CMessageBox::OnArgs(CNavArg* /*argument*/)
 void CMessageBox::BuildFrame(int bodyHeight)
 {
     m_bodyHeight = bodyHeight;
-    m_top = (GetHeight() - bodyHeight - 120) / 2;
+    m_top = std::max((GetHeight() - bodyHeight - 120) / 2, 0);
 
     auto* title = m_controls.Add(new CLabel());
     title->CreateAutoId(kLeft, m_top, kWidth, kTitleHeight);
@@ -270,8 +299,12 @@ void CMessageBox::AddTextLines(const CSimpleArray<CString>& lines, int top, int 
 void CMessageBox::BuildTextLayout()
 {
     const HFONT font = GetTableFont(&CFontTable::GetFont24);
+    // A text of more lines than the screen holds ends with ".." on its last line shown.
+    const int maxLines = std::max((GetMaxBodyHeight() - 2 * kLineHeight) / kLineHeight, 1);
     CSimpleArray<CString> lines;
-    const int count = SplitTextLines(m_text, font, kLineWidth, &lines);
+    SplitTextLines(m_text, font, kLineWidth, &lines, maxLines + 1);
+    CutLines(lines, maxLines, font);
+    const int count = lines.GetSize();
     BuildFrame((count + 2) * kLineHeight);
     AddBodyBackground(0xFFFFFF);
     AddTextLines(lines, 0, kLineHeight, 31, font);
@@ -281,10 +314,22 @@ void CMessageBox::BuildTwoTextLayout()
 {
     const HFONT font = GetTableFont(&CFontTable::GetFont24);
     const HFONT smallFont = GetTableFont(&CFontTable::GetFont18);
-    CSimpleArray<CString> lines;
-    const int count = SplitTextLines(m_text, font, kLineWidth, &lines);
+    // Both texts share what the screen holds: the first keeps room for a few lines of the second,
+    // which takes what the first leaves.
+    const int room = GetMaxBodyHeight() - 2 * kLineHeight - 2 * kSecondLineHeight + 62;
     CSimpleArray<CString> secondLines;
-    const int secondCount = SplitTextLines(m_secondText, smallFont, kLineWidth, &secondLines);
+    SplitTextLines(m_secondText, smallFont, kLineWidth, &secondLines, kKeptSecondLines);
+    const int kept = secondLines.GetSize();
+    const int maxLines = std::max((room - kept * kSecondLineHeight) / kLineHeight, 1);
+    CSimpleArray<CString> lines;
+    SplitTextLines(m_text, font, kLineWidth, &lines, maxLines + 1);
+    CutLines(lines, maxLines, font);
+    const int count = lines.GetSize();
+    const int maxSecondLines = std::max((room - count * kLineHeight) / kSecondLineHeight, 0);
+    secondLines.RemoveAll();
+    SplitTextLines(m_secondText, smallFont, kLineWidth, &secondLines, maxSecondLines + 1);
+    CutLines(secondLines, maxSecondLines, smallFont);
+    const int secondCount = secondLines.GetSize();
     BuildFrame((count + 2) * kLineHeight + (secondCount + 2) * kSecondLineHeight - 62);
     AddBodyBackground(0xFFFFFF);
     AddTextLines(lines, 0, kLineHeight, 31, font);

@@ -23,6 +23,8 @@
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
 
+#include <climits>
+
 class CCheckBox;
 class CContainer;
 class CControl;
@@ -85,8 +87,10 @@ public:
     void ClearOnDeletion(CMessageBox** slot) { m_deletionSlot = slot; }
 
     // Breaks the text into the lines the dialog shows: each line takes LineFitLength characters
-    // and is trimmed of white space at both ends (an empty line stays). Returns the count.
-    static int SplitTextLines(const CString& text, HFONT font, int width, CSimpleArray<CString>* lines);
+    // and is trimmed of white space at both ends (an empty line stays); stops after maxLines
+    // lines. Returns the count.
+    static int SplitTextLines(const CString& text, HFONT font, int width, CSimpleArray<CString>* lines,
+                              int maxLines = INT_MAX);
     // How many characters of the text from start make a line: a CR or LF ends the line and is
     // taken with it; otherwise the line ends before the first character that would make it wider
     // than the width. At least one character.
@@ -115,6 +119,10 @@ private:
     // The title strip, the body panel at the top of the body, and the buttons below it, for a
     // body of this height.
     void BuildFrame(int bodyHeight);
+    // The tallest body whose frame, title and buttons included, lies within the dialog.
+    int GetMaxBodyHeight() const;
+    // More lines than maxLines (at least one) are cut to it, the last ending with "..".
+    static void CutLines(CSimpleArray<CString>& lines, int maxLines, HFONT font);
     void AddButton(LPCWSTR caption, int id, int x, int width, int normalImage, int pressedImage, int top);
     void AddTextLines(const CSimpleArray<CString>& lines, int top, int pitch, int margin, HFONT font);
     void AddBodyBackground(COLORREF color);

@@ -4,6 +4,7 @@
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/TextButton.h"
+#include "ui/TextWrapping.h"
 
 #include "platform/CString.h"
 
@@ -24,6 +25,8 @@ constexpr int kImagePreviousYear = 645;
 constexpr int kImagePreviousYearPressed = 646;
 // Where a year button stands when there are no pages at all.
 constexpr int kLoneYearX = 204;
+// Room beside a number's caption within its button.
+constexpr int kNumberPadding = 4;
 
 constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE; // 37
 constexpr UINT kLeftCentred = DT_VCENTER | DT_SINGLELINE;         // 36
@@ -51,7 +54,7 @@ void CPageNavigator::SetYears(int previous, int next)
 
 void CPageNavigator::SetCurrentPage(int page)
 {
-    m_currentPage = page < m_pageCount ? page : m_pageCount - 1;
+    m_currentPage = page < m_pageCount ? std::max(page, 0) : m_pageCount - 1;
 }
 
 bool CPageNavigator::IsInLastGroup() const
@@ -82,7 +85,7 @@ bool CPageNavigator::OnCreate()
     m_indexInGroup = m_currentPage % kPerGroup;
     SetStyles();
     const int count = GetGroupButtonCount();
-    const int start = (GetWidth() - (count + 4) * kButtonWidth) / 2;
+    const int start = (GetWidth() - FitNumbers(count) - 4 * kButtonWidth) / 2;
     const bool previousYear = m_yearMode != 0 && m_currentPage < kPerGroup && m_previousYear > 0;
     const bool nextYear = m_yearMode != 0 && IsInLastGroup() && m_nextYear > 0;
     const int x = AddNumberedButtons(AddLeftEnd(start, previousYear), count);
@@ -106,18 +109,44 @@ int CPageNavigator::AddLeftEnd(int start, bool previousYear)
     return start + 2 * kButtonWidth;
 }
 
+CString CPageNavigator::GetNumberCaption(int index) const
+{
+    CString caption;
+    caption.Format(index == m_indexInGroup ? u"[%d]" : u"%d",
+                   (m_currentPage / kPerGroup) * kPerGroup + index + 1);
+    return caption;
+}
+
+int CPageNavigator::FitNumbers(int count)
+{
+    int total = 0;
+    for (HFONT font : {GetTableFont(&CFontTable::GetFont24), GetTableFont(&CFontTable::GetFont20)}) {
+        m_numberFont = font;
+        total = 0;
+        for (int i = 0; i < count; ++i) {
+            const int needed = MeasureTextWidth(font, GetNumberCaption(i)) + kNumberPadding;
+            m_numberWidths[static_cast<std::size_t>(i)] = std::max(kButtonWidth, needed);
+            total += m_numberWidths[static_cast<std::size_t>(i)];
+        }
+        if (total + 4 * kButtonWidth <= GetWidth()) {
+            break;
+        }
+    }
+    return total;
+}
+
 int CPageNavigator::AddNumberedButtons(int x, int count)
 {
-    const int groupStart = (m_currentPage / kPerGroup) * kPerGroup;
     for (int i = 0; i < count; ++i) {
         const bool current = i == m_indexInGroup;
+        const int width = m_numberWidths[static_cast<std::size_t>(i)];
         auto* button = m_controls.Add(new CTextButton());
-        button->m_caption.Format(current ? u"[%d]" : u"%d", groupStart + i + 1);
+        button->m_caption = GetNumberCaption(i);
         button->SetTextStyles(current ? m_currentStyle : m_numberStyle, &m_pressedStyle, nullptr, nullptr);
-        button->m_font = GetTableFont(&CFontTable::GetFont24);
-        button->Place(ID_FIRST_NUMBER + i, x, 0, kButtonWidth, kButtonHeight);
+        button->m_font = m_numberFont;
+        button->Place(ID_FIRST_NUMBER + i, x, 0, width, kButtonHeight);
         AddChild(button);
-        x += kButtonWidth;
+        x += width;
     }
     return x;
 }

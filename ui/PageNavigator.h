@@ -10,6 +10,9 @@
 #include "ui/ControlList.h"
 #include "ui/TextStyle.h"
 
+#include <algorithm>
+#include <array>
+
 // What the member chose: a page ({0, 0, page}) or a year ({1, year, 0}).
 struct CPageChoice
 {
@@ -24,6 +27,9 @@ class CPageNavigator : public CContainer
 {
 public:
     static constexpr int kPerGroup = 5;
+    // A larger page count is taken as this one: five numbers of more digits, each readable in a
+    // button of its own, do not fit beside the end buttons.
+    static constexpr int kMaxPageCount = 9999;
     static constexpr int kButtonWidth = 50;
     static constexpr int kYearButtonWidth = 100;
     static constexpr int kButtonHeight = 59;
@@ -48,8 +54,10 @@ public:
 
     void SetYearMode(bool on) { m_yearMode = on ? 1 : 0; }
     void SetYears(int previous, int next);
-    void SetPageCount(int count) { m_pageCount = count; }
-    // The page, or the last page when it is not smaller than the page count.
+    // At most kMaxPageCount.
+    void SetPageCount(int count) { m_pageCount = std::min(count, kMaxPageCount); }
+    // The page, or the last page when it is not smaller than the page count; the first page for a
+    // negative one.
     void SetCurrentPage(int page);
     bool IsInLastGroup() const;
     // How many numbered buttons the current group shows (0 to 5).
@@ -62,6 +70,12 @@ private:
     void SetStyles();
     // x of the first numbered button.
     int AddLeftEnd(int start, bool previousYear);
+    // The caption of the group's numbered button at the index.
+    CString GetNumberCaption(int index) const;
+    // Chooses the numbers' font and widths: each number as wide as its caption needs, never
+    // narrower than a button, in the smaller font when the larger leaves the end buttons no room.
+    // Returns the numbers' total width.
+    int FitNumbers(int count);
     int AddNumberedButtons(int x, int count);
     void AddRightEnd(int x, bool nextYear);
     void AddImageButton(int id, int x, int normalImage, int pressedImage);
@@ -74,6 +88,8 @@ private:
     CTextStyle m_currentStyle;
     CTextStyle m_yearStyle;
     CTextStyle m_yearPressedStyle;
+    HFONT m_numberFont = nullptr; // not owned: the font table's
+    std::array<int, kPerGroup> m_numberWidths{};
     int m_yearMode = 0;
     int m_previousYear = -1;
     int m_nextYear = -1;

@@ -1,11 +1,12 @@
 // IPictureDownload: how a web picture cell fetches its picture by URL without knowing the service
-// client, which sits beside the toolkit: each download object is one cell's own request manager
-// and download request. The shell makes them (shell/WebPictureDownload.h) and installs its
-// factory at start-up; without one a cell never downloads and keeps its placeholder.
+// client, which sits beside the toolkit. Each cell has a download object of its own; the shell
+// makes them (shell/WebPictureDownload.h: tickets of a pool of a few request managers shared by
+// every cell, so a download object holds no descriptor or thread) and installs its factory at
+// start-up; without one a cell never downloads and keeps its placeholder.
 //
 // Threads: the four operations run on the UI thread. The sink is told on the thread that
-// completed the download (a request worker or the URL cache's thread), never on the UI thread;
-// after Cancel has returned it is not told of that download any more.
+// completed the download (a request worker, the URL cache's thread or the pool's own), never on
+// the UI thread; after Cancel has returned it is not told of that download any more.
 #pragma once
 
 #include "platform/CString.h"

@@ -47,7 +47,9 @@ void CSingleLineTextModel::Recalc()
     CMeasuringDC measuring(m_font);
     const int caret = ClampedCaret();
     const int composition = ClampedComposition();
-    const CString display = MaskText(m_text, caret - 1);
+    // The character just typed shows only while the member types: an unfocused field (the focus
+    // went to a button, a box came over the form) shows circles only.
+    const CString display = MaskText(m_text, m_focused != 0 ? caret - 1 : -1);
     m_firstVisible = ChooseFirstVisible(measuring, caret, composition);
     const int width = m_rect.right - m_rect.left;
     const CString rest = display.Mid(m_firstVisible);

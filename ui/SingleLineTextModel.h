@@ -2,7 +2,8 @@
 // caret moves right past the right edge, the first visible character advances 3 at a time (the
 // end of the text then touching the right edge); when the caret reaches the first visible
 // character it moves back 2, and never stays right of the caret. In password mode every
-// character is drawn as a black circle except the one just before the caret.
+// character is drawn as a black circle, except, while the field has the focus, the one just
+// before the caret.
 #pragma once
 
 #include "ui/TextModel.h"

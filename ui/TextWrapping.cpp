@@ -1,52 +1,25 @@
 #include "ui/TextWrapping.h"
 
-#include "ui/MainWindow.h"
+#include "ui/MeasuringDC.h"
 
 #include "platform/Dc.h"
 #include "platform/Paint.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// A device context of the main window with a font selected for the object's life.
-class CMeasuringDC
-{
-public:
-    explicit CMeasuringDC(HFONT font) : m_window(GetMainWindow()), m_dc(::GetDC(m_window))
-    {
-        if (m_dc != nullptr && font != nullptr) {
-            m_previous = static_cast<HFONT>(::SelectObject(m_dc, font));
-        }
-    }
-    ~CMeasuringDC()
-    {
-        if (m_dc != nullptr) {
-            if (m_previous != nullptr) {
-                ::SelectObject(m_dc, m_previous);
-            }
-            ::ReleaseDC(m_window, m_dc);
-        }
-    }
-    CMeasuringDC(const CMeasuringDC&) = delete;
-    CMeasuringDC& operator=(const CMeasuringDC&) = delete;
+// Enough for a line of the screen's width in the program's fonts.
+constexpr int kFirstMeasuredWindow = 64;
 
-    operator HDC() const { return m_dc; }
-
-private:
-    HWND m_window;
-    HDC m_dc;
-    HFONT m_previous = nullptr;
-};
-
-int CountPieces(HDC dc, const CString& text, int width, CSimpleArray<CString>* pieces)
+// Pieces of the text from its start, each the characters that fit from where the last ended (at
+// least one); each piece is measured, and copied when asked for, once.
+int CountPieces(const CMeasuringDC& dc, const CString& text, int width, CSimpleArray<CString>* pieces)
 {
     int count = 0;
     for (int start = 0; start < text.GetLength();) {
-        int taken = CountFittingChars(dc, text.Mid(start), width);
-        if (taken < 1) {
-            taken = 1;
-        }
+        const int taken = std::max(1, dc.CountFittingCharsFrom(text, start, width));
         if (pieces != nullptr) {
             pieces->Add(text.Mid(start, taken));
         }
@@ -70,22 +43,38 @@ int MeasureTextWidth(HFONT font, const CString& text)
 
 int CountFittingChars(HDC dc, const CString& text, int width)
 {
-    const int length = text.GetLength();
-    if (length == 0) {
+    return CountFittingCharsFrom(dc, text, 0, width);
+}
+
+int CountFittingCharsFrom(HDC dc, const CString& text, int start, int width)
+{
+    const int length = text.GetLength() - std::max(start, 0);
+    if (length <= 0) {
         return 0;
     }
-    // One measure gives the extent of every start of the text.
-    std::vector<int> extents(static_cast<std::size_t>(length));
-    SIZE size{};
-    if (!::GetTextExtentExPointW(dc, text, length, 0, nullptr, extents.data(), &size)) {
-        return 0;
-    }
-    for (int n = length; n >= 1; --n) {
-        if (extents[static_cast<std::size_t>(n - 1)] < width) {
-            return n;
+    const WCHAR* characters = text.GetString() + std::max(start, 0);
+    std::vector<int> extents;
+    // Windows of the text from start, each twice the last, until one holds a character that does
+    // not fit or the whole rest: one measurement gives the extent of every prefix of a window.
+    for (int window = std::min(length, kFirstMeasuredWindow);; window = std::min(length, 2 * window)) {
+        // A window never ends inside a surrogate pair, which measures as one character.
+        if (window < length && characters[window - 1] >= 0xD800 && characters[window - 1] <= 0xDBFF) {
+            ++window;
+        }
+        extents.resize(static_cast<std::size_t>(window));
+        SIZE size{};
+        if (!::GetTextExtentExPointW(dc, characters, window, 0, nullptr, extents.data(), &size)) {
+            return 0;
+        }
+        // Extents only grow, so the prefixes narrower than the width come first.
+        const int fitting =
+            static_cast<int>(std::partition_point(extents.begin(), extents.end(),
+                                                  [width](int extent) { return extent < width; }) -
+                             extents.begin());
+        if (fitting < window || window == length) {
+            return fitting;
         }
     }
-    return 0;
 }
 
 int CountWrappedLines(HFONT font, const CString& text, int width)

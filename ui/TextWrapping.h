@@ -12,6 +12,9 @@ int MeasureTextWidth(HFONT font, const CString& text);
 // The largest n from the text's length down to 1 whose first n characters measure strictly less
 // than the width, in the font selected into the device context; 0 when not even one does.
 int CountFittingChars(HDC dc, const CString& text, int width);
+// The same for the characters from start on. Only a little past what fits is measured, so
+// breaking a long text into lines costs what measuring its characters once costs.
+int CountFittingCharsFrom(HDC dc, const CString& text, int start, int width);
 // How many pieces the text falls into when each takes CountFittingChars characters from where
 // the previous one ended; a piece takes at least one character.
 int CountWrappedLines(HFONT font, const CString& text, int width);

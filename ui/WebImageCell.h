@@ -1,6 +1,6 @@
 // CWebImageCell: a pressable cell showing one picture fetched by URL. Every cell has a download of
-// its own (ui/PictureDownload.h: its own request manager and download request), so the cells of a
-// screen download side by side. Until its picture is there the cell shows a placeholder image.
+// its own (ui/PictureDownload.h), which the program runs side by side with the other cells' on a
+// few shared request managers. Until its picture is there the cell shows a placeholder image.
 //
 // How a picture arrives (thread in brackets):
 //  1. [UI] SetUrl starts the download; a download still running for an earlier URL is cancelled
@@ -86,7 +86,7 @@ private:
     std::unique_ptr<CImage> m_image;              // owned: the picture shown
     CImage* m_placeholder = nullptr;              // not owned: the source's image or m_ownPlaceholder
     std::unique_ptr<CImage> m_ownPlaceholder;     // owned: the source's image scaled to the cell
-    std::unique_ptr<IPictureDownload> m_download; // owned: the cell's request manager and request
+    std::unique_ptr<IPictureDownload> m_download; // owned: the cell's download
     COLORREF m_frameColor = 0;
     CString m_url;
     int m_cellWidth = 0;

@@ -1,10 +1,9 @@
 #include "service/http/HttpHeadReader.h"
 
-#include <climits>
-
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr int kStatusDigits = 3;
 
 char ToLowerAscii(char c)
 {
@@ -73,15 +72,16 @@ bool CHttpHeadReader::ReadStatusLine(int& status)
     while (i < line.size() && IsHttpBlank(line[i])) {
         ++i;
     }
-    long long value = 0;
-    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+    // The status is three digits, alone: "-200", "20", "2000" or "200OK" is no status.
+    int value = 0;
+    int digits = 0;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9' && digits <= kStatusDigits; ++i, ++digits) {
         value = value * 10 + (line[i] - '0');
-        if (value > INT_MAX) {
-            value = INT_MAX;
-            break;
-        }
     }
-    status = static_cast<int>(value);
+    if (digits != kStatusDigits || (i < line.size() && !IsHttpBlank(line[i]))) {
+        return false;
+    }
+    status = value;
     return true;
 }
 

@@ -30,9 +30,9 @@ public:
     // True once no line is left (an empty head has none).
     bool IsAtEnd() const { return m_head.size() - m_position < 2; }
 
-    // Reads the first line. False (status 0) unless it begins with "HTTP" and holds a space.
-    // The status is the decimal number after the first space, blanks skipped, read up to the
-    // first other character: 0 without digits, and at most the largest int.
+    // Reads the first line. False (status 0) unless it begins with "HTTP" and holds a space
+    // followed, blanks skipped, by a status of exactly three digits that ends the line or a blank
+    // ends: no sign, no more digits, nothing glued to it.
     bool ReadStatusLine(int& status);
     // The next header line after the status line; false once no line is left.
     bool ReadHeader(std::string_view& name, std::string_view& value);

@@ -7,6 +7,11 @@
 
 #include "app/LaunchTarget.h"
 
+#include "screens/common/PlaceholderScreen.h"
+#include "screens/home/login/LoginScreen.h"
+#include "screens/home/login/MobileAuthScreen.h"
+#include "screens/home/login/StartScreen.h"
+
 #include "shell/CacheQueue.h"
 #include "shell/DeepLink.h"
 #include "shell/LaunchScreen.h"
@@ -28,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -528,5 +534,141 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteRow{u"07", u"minji", 1, {}}, RouteRow{u"", u"minji", 0, {}},
                     RouteRow{u"0", u"1minji", 1, {}}, RouteRow{u"01", u"minji/../../login.svc", 1, {}},
                     RouteRow{u"02", u"minji;3", 1, {}}));
+
+// A deep link the program refuses (a code it does not know, a value missing, a value that is no
+// id, a line too long or not plain text) with the real start screen: at the program's start the
+// member sees what a start without a line shows (with automatic login, the stored key's check
+// and then the mobile-auth screen on the way to the news; without it, the login form), never the
+// start screen, which draws nothing; handed to the running copy it leaves the screen shown as it
+// was. A link that opens a screen still does.
+enum class ELinkOutcome
+{
+    CheckedStart, // the key checked, then the mobile-auth screen, as without a line
+    LoginForm,    // the login form, as without a line
+    ShownBefore,  // the screen shown before the link came
+    Target,       // the link's screen, after the key's check
+};
+
+struct RefusedLinkRow
+{
+    EArrival arrival;
+    std::u16string line;
+    ELinkOutcome outcome = ELinkOutcome::CheckedStart;
+};
+
+void PrintTo(const RefusedLinkRow& row, std::ostream* out)
+{
+    *out << (row.arrival == EArrival::StartUp ? "start-up " : "handed-over ")
+         << testing::PrintToString(row.line.substr(0, 40));
+}
+
+class DeepLinkStartThreads : public NotificationLaunchThreads,
+                             public testing::WithParamInterface<RefusedLinkRow>
+{
+protected:
+    void TearDown() override
+    {
+        NotificationLaunchThreads::TearDown();
+        CStartScreen::SetNotificationLaunchHooks(SNotificationLaunchHooks{});
+        CStartScreen::SetDeepLinkRouter(nullptr);
+    }
+
+    // The screens shown, bottom first, and the one being opened.
+    static std::vector<CPage*> Pages()
+    {
+        std::vector<CPage*> pages;
+        for (int i = 0; i < Screens().GetShownCount(); ++i) {
+            pages.push_back(Screens().GetShownAt(i));
+        }
+        if (Screens().GetPendingScreen() != nullptr) {
+            pages.push_back(Screens().GetPendingScreen());
+        }
+        return pages;
+    }
+    template <typename Screen>
+    static bool Shows()
+    {
+        const std::vector<CPage*> pages = Pages();
+        return std::any_of(pages.begin(), pages.end(),
+                           [](CPage* page) { return dynamic_cast<Screen*>(page); });
+    }
+};
+
+TEST_P(DeepLinkStartThreads, LeadsWhereTheMemberExpects)
+{
+    const RefusedLinkRow& row = GetParam();
+    CPage* before = nullptr;
+    CSettingsStore::GetInstance()->SetValue(u"AutoLoginOrivo",
+                                            row.outcome == ELinkOutcome::LoginForm ? u"False" : u"True");
+    if (row.arrival == EArrival::StartUp) {
+        SetLaunchScreenFactory(nullptr);
+        Open(CString(row.line.c_str()));
+    } else {
+        Open();
+        before = Screens().GetTopScreen();
+        ASSERT_NE(before, nullptr);
+        SetLaunchScreenFactory(nullptr);
+        SendCopyData(WideBlock(row.line));
+        Pump();
+    }
+    if (row.outcome == ELinkOutcome::CheckedStart || row.outcome == ELinkOutcome::Target) {
+        // The stored key is checked first.
+        ASSERT_TRUE(m_server.WaitForFinished(1));
+        ASSERT_TRUE(WaitUntil([] { return !CRequestManager::GetInstance()->IsBusy(); }));
+        Pump();
+        const std::string request = m_server.GetRequest(0);
+        EXPECT_EQ(request.rfind("GET /vidiziv.azi/mainid HTTP/1.1\r\n", 0), 0u) << request;
+    }
+    EXPECT_EQ(dynamic_cast<CStartScreen*>(Screens().GetTopScreen()), nullptr);
+    switch (row.outcome) {
+    case ELinkOutcome::CheckedStart:
+        EXPECT_TRUE(Shows<CMobileAuthScreen>());
+        break;
+    case ELinkOutcome::LoginForm:
+        EXPECT_NE(dynamic_cast<CLoginScreen*>(Screens().GetTopScreen()), nullptr);
+        EXPECT_EQ(m_server.GetConnectionCount(), 0);
+        break;
+    case ELinkOutcome::ShownBefore:
+        EXPECT_EQ(Screens().GetTopScreen(), before);
+        EXPECT_EQ(Screens().GetShownCount(), 1);
+        EXPECT_EQ(Screens().GetPendingScreen(), nullptr);
+        EXPECT_EQ(m_server.GetConnectionCount(), 0);
+        break;
+    case ELinkOutcome::Target:
+        EXPECT_TRUE(Shows<CPlaceholderScreen>());
+        EXPECT_FALSE(Shows<CMobileAuthScreen>());
+        break;
+    }
+}
+
+const std::u16string kTooLongLink = u"~~OVLINK01" + std::u16string(600, u'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, DeepLinkStartThreads,
+    testing::Values(RefusedLinkRow{EArrival::StartUp, u"~~OVLINK"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK0"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK99minji"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK07minji"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK01"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK01;"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK01minji/../login.svc"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK01min ji"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK01김민지"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK01%2e%2e"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK02minji;3"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK03minji;;4"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK04"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK05aminji"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK06aminji;31?x=1"},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK01minji\r\n"},
+                    RefusedLinkRow{EArrival::StartUp, kTooLongLink},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK99minji", ELinkOutcome::LoginForm},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK01minji/../x", ELinkOutcome::LoginForm},
+                    RefusedLinkRow{EArrival::HandedOver, u"~~OVLINK99minji", ELinkOutcome::ShownBefore},
+                    RefusedLinkRow{EArrival::HandedOver, u"~~OVLINK02minji;3", ELinkOutcome::ShownBefore},
+                    RefusedLinkRow{EArrival::HandedOver, u"~~OVLINK", ELinkOutcome::ShownBefore},
+                    RefusedLinkRow{EArrival::HandedOver, u"~~OVLINK01minji/../x", ELinkOutcome::ShownBefore},
+                    RefusedLinkRow{EArrival::StartUp, u"~~OVLINK04aminji", ELinkOutcome::Target},
+                    RefusedLinkRow{EArrival::HandedOver, u"~~OVLINK05aminji;31", ELinkOutcome::Target}));
 
 } // namespace

@@ -19,6 +19,7 @@ TEST(ProgramOptions, NoArgumentsMeanTheDesktopWindowAndNoCommandLine)
     std::string error;
     ASSERT_TRUE(Parse({}, options, error));
     EXPECT_FALSE(options.headless);
+    EXPECT_FALSE(options.debugToStandardError);
     EXPECT_TRUE(options.deviceRoot.empty());
     EXPECT_TRUE(options.scriptPath.empty());
     EXPECT_TRUE(options.commandLine.empty());
@@ -28,11 +29,12 @@ TEST(ProgramOptions, OptionsThenTheCommandLineJoinedBySpaces)
 {
     CProgramOptions options;
     std::string error;
-    ASSERT_TRUE(
-        Parse({"--headless", "--device-root", "/tmp/d", "--script", "s.txt", "~~OVLINK|HY|홍길동", "x"},
-              options, error))
+    ASSERT_TRUE(Parse({"--headless", "--device-root", "/tmp/d", "--script", "s.txt", "--debug-stderr",
+                       "~~OVLINK|HY|홍길동", "x"},
+                      options, error))
         << error;
     EXPECT_TRUE(options.headless);
+    EXPECT_TRUE(options.debugToStandardError);
     EXPECT_EQ(options.deviceRoot, "/tmp/d");
     EXPECT_EQ(options.scriptPath, "s.txt");
     EXPECT_EQ(options.commandLine, u"~~OVLINK|HY|홍길동 x");

@@ -2,6 +2,7 @@
 #include "support/ProgramDevice.h"
 
 #include "shell/NotificationLauncher.h"
+#include "shell/PictureDownloadPool.h"
 
 #include "support/ManualClock.h"
 
@@ -12,11 +13,12 @@
 
 namespace {
 
-// Which singletons exist, one letter each: Settings store, cache Queue, Images, Busy indicator,
-// Fonts, notification Launcher; "-" for one that is gone.
+// Which singletons exist, one letter each: Picture download pool, Settings store, cache Queue, Images, Busy
+// indicator, Fonts, notification Launcher; "-" for one that is gone.
 std::string DescribeLiving()
 {
     std::string living;
+    living += CPictureDownloadPool::FindInstance() ? 'P' : '-';
     living += CSettingsStore::FindInstance() ? 'S' : '-';
     living += CCacheQueue::FindInstance() ? 'Q' : '-';
     living += CImageResourceStore::FindInstance() ? 'I' : '-';
@@ -28,6 +30,7 @@ std::string DescribeLiving()
 
 void MakeEverySingleton()
 {
+    ASSERT_NE(CPictureDownloadPool::GetInstance(), nullptr);
     ASSERT_NE(CSettingsStore::GetInstance(), nullptr);
     ASSERT_NE(CCacheQueue::GetInstance(), nullptr);
     ASSERT_TRUE(CProgramDevice::OpenImageStore());
@@ -36,13 +39,14 @@ void MakeEverySingleton()
     ASSERT_NE(CNotificationLauncher::GetInstance(), nullptr);
 }
 
-const std::vector<std::string> kDeletionOrder{"-QIBFL", "--IBFL", "---BFL", "----FL", "-----L", "------"};
+const std::vector<std::string> kDeletionOrder{"-SQIBFL", "--QIBFL", "---IBFL", "----BFL",
+                                              "-----FL", "------L", "-------"};
 
 TEST(ShellSingletons, AreDeletedOneByOneInTheShutdownOrder)
 {
     CProgramDevice device;
     MakeEverySingleton();
-    ASSERT_EQ(DescribeLiving(), "SQIBFL");
+    ASSERT_EQ(DescribeLiving(), "PSQIBFL");
     std::vector<std::string> seen;
     DeleteShellSingletons([&] { seen.push_back(DescribeLiving()); });
     EXPECT_EQ(seen, kDeletionOrder);

@@ -9,9 +9,11 @@
 #include "support/ProgramDevice.h"
 
 #include "shell/Application.h"
+#include "shell/SettingsStore.h"
 
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
+#include "platform/Timer.h"
 #include "platform/Window.h"
 
 #include "support/Printers.h"
@@ -201,6 +203,40 @@ TEST_F(WinMainRunThreads, StartsAsThePhoneProgramDoesAndEndsWithTheDoneButton)
     EXPECT_EQ(CProgramDevice::ReadSavedSetting(u"BillingPopupClose"), CString(u"False"));
     EXPECT_FALSE(IsWindow(CApplication::GetInstance()->GetMainWindow()));
     EXPECT_EQ(CBusyIndicator::FindInstance(), nullptr);
+}
+
+// A window of the program's thread whose one-shot timer, once it fires, leaves a setting behind.
+LRESULT CALLBACK OneShotTimerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TIMER) {
+        KillTimer(window, wParam);
+        CSettingsStore::GetInstance()->SetValue(u"OneShotTimer", u"fired");
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A short timer set and not yet due when the program is otherwise at rest: settle moves the
+// clock on until it has fired, so that what the script checks next sees what it did.
+TEST_F(WinMainRunThreads, SettleWaitsForAShortTimerToFire)
+{
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &OneShotTimerProcedure;
+    windowClass.lpszClassName = u"OneShotTimer";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, u"OneShotTimer", u"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(SetTimer(window, 1, 30, nullptr), 0u);
+    testing::internal::CaptureStderr();
+    const int exitCode = RunWithScript("expect setting RunMobileOrivo True\n"
+                                       "settle\n"
+                                       "expect setting OneShotTimer fired\n"
+                                       "done\n",
+                                       u"");
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, 0) << errors;
+    DestroyWindow(window);
+    UnregisterClassW(u"OneShotTimer", nullptr);
 }
 
 TEST_F(WinMainRunThreads, AnUnmetExpectationEndsTheRunWithThree)

@@ -6,6 +6,7 @@
 #include "shell/SettingsStore.h"
 
 #include "platform/CodePage.h"
+#include "platform/DebugOutput.h"
 #include "platform/DeviceRoot.h"
 #include "platform/Messages.h"
 #include "platform/Window.h"
@@ -144,6 +145,11 @@ TEST_F(WholeProgram, StartsOverTheWorkAreaAndEndsWithTheDoneButton)
     EXPECT_FALSE(ProgramFileExists("HmydCache"));
     EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"False"));
     EXPECT_EQ(ReadSetting(u"BillingPopupClose"), CString(u"False"));
+    // The device's debug output reaches its file, not the terminal.
+    EXPECT_EQ(run->ReadOutput().find("WinMain::lpCmdLine"), std::string::npos) << run->ReadOutput();
+    std::ifstream debugOutput(m_root + "/.device/" + platform::kDebugOutputFileName, std::ios::binary);
+    const std::string debugText{std::istreambuf_iterator<char>(debugOutput), {}};
+    EXPECT_NE(debugText.find("WinMain::lpCmdLine = \n"), std::string::npos) << debugText;
 
     CPicture picture;
     ASSERT_TRUE(ReadPng(screenshot, picture));
@@ -245,8 +251,8 @@ TEST_F(WholeProgramHandOver, ADeepLinkAndANotificationLineOpenTheStartScreenWith
     const std::string screenshot = Marker("handed.png");
     auto run = Start("handed", "touch " + Marker("ready-1") + "\nwait-file " + Marker("sent-1") +
                                    "\n"
-                                   "expect command-line ~~OVLINK|HY|홍길동|7\n"
-                                   "expect start-screen ~~OVLINK|HY|홍길동|7\n"
+                                   "expect command-line ~~OVLINK06aminji;7;홍길동\n"
+                                   "expect start-screen ~~OVLINK06aminji;7;홍길동\n"
                                    "expect screen CLoginScreen\n"
                                    "expect history 3\n"
                                    "touch " +
@@ -259,7 +265,7 @@ TEST_F(WholeProgramHandOver, ADeepLinkAndANotificationLineOpenTheStartScreenWith
                                    "screenshot " +
                                    screenshot + "\ndone\n");
     ASSERT_TRUE(WaitForFile(Marker("ready-1"), 60s)) << run->ReadOutput();
-    SendDeepLink(u"~~OVLINK|HY|홍길동|7");
+    SendDeepLink(u"~~OVLINK06aminji;7;홍길동");
     TouchFile(Marker("sent-1"));
     ASSERT_TRUE(WaitForFile(Marker("ready-2"), 60s)) << run->ReadOutput();
     SendNotification(u"0123456789ABCDEFHY|V|12|a;보낸이|12345678");
@@ -285,8 +291,8 @@ TEST_F(WholeProgramHandOver, WhileBusyANotificationLineWaitsAndADeepLinkOpensAtO
                                  "\n"
                                  // The deep link opens now; the line put aside is asked about
                                  // over it once its transition is done.
-                                 "expect command-line ~~OVLINK|BL|x\n"
-                                 "expect start-screen ~~OVLINK|BL|x\n"
+                                 "expect command-line ~~OVLINK04aminji\n"
+                                 "expect start-screen ~~OVLINK04aminji\n"
                                  "expect overlay yes\n"
                                  "expect busy 1\n"
                                  "busy stop\n"
@@ -295,7 +301,7 @@ TEST_F(WholeProgramHandOver, WhileBusyANotificationLineWaitsAndADeepLinkOpensAtO
     SendNotification(u"PPPPPPPPPPPPPPPPBL|B|1;2;3;4|b;이름|87654321");
     TouchFile(Marker("sent-1"));
     ASSERT_TRUE(WaitForFile(Marker("ready-2"), 60s)) << run->ReadOutput();
-    SendDeepLink(u"~~OVLINK|BL|x");
+    SendDeepLink(u"~~OVLINK04aminji");
     TouchFile(Marker("sent-2"));
     const auto exitCode = run->Wait(60s);
     ASSERT_TRUE(exitCode.has_value()) << run->ReadOutput();

@@ -9,6 +9,7 @@
 
 #include "shell/CacheQueue.h"
 #include "shell/ImageResourceStore.h"
+#include "shell/PictureDownloadPool.h"
 #include "shell/WebPictureDownload.h"
 
 #include "platform/TestDriver.h"
@@ -45,6 +46,7 @@ protected:
     void TearDown() override
     {
         m_window.Manager().Shutdown();
+        CPictureDownloadPool::DeleteInstance();
         CCacheQueue::DeleteInstance();
         CImageResourceStore::DeleteInstance();
         CTwoMembersFixture::TearDown();

@@ -34,6 +34,7 @@ TEST_P(DeepLinkTarget, OpensTheCodesScreenWithCheckedValues)
     ASSERT_EQ(link.Parse(CString(row.line)), row.parsed) << ToUtf8(row.line);
     CLaunchArgs args;
     EXPECT_EQ(DescribeLaunchTarget(link.Resolve(args)), row.target) << ToUtf8(row.line);
+    EXPECT_EQ(CDeepLink::OpensScreen(CString(row.line)), !row.target.empty()) << ToUtf8(row.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(

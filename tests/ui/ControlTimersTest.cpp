@@ -93,6 +93,22 @@ TEST_F(ControlTimers, AControlThatGoesAwayTakesItsTimersWithIt)
     m_first.KillTimer(3);
 }
 
+// An id killed and taken again by another control is that control's: the first one going away
+// leaves it running.
+TEST_F(ControlTimers, AControlThatGoesAwayLeavesItsFormerIdsToTheirNewOwners)
+{
+    auto widget = std::make_unique<CLoggedWidget>("gone", m_log);
+    const UINT id = widget->SetTimer(40, 10);
+    m_first.KillTimer(id);
+    EXPECT_EQ(m_second.SetTimer(40, 10), id);
+    widget.reset();
+    EXPECT_EQ(GetControlTimerCount(), 1u);
+    m_driver.AdvanceClock(10);
+    EXPECT_EQ(Pump(), Names{"second.timer 40"});
+    m_second.KillTimer(id);
+    EXPECT_EQ(GetControlTimerCount(), 0u);
+}
+
 TEST_F(ControlTimers, TheSystemRefusingATimerRecordsNothing)
 {
     ::DestroyWindow(m_window.Handle()); // no main window: SetTimer fails

@@ -4,10 +4,12 @@
 #include "support/Printers.h"
 #include "ui/harness/DeviceTest.h"
 
+#include "ui/ControlFocus.h"
 #include "ui/ControlList.h"
 #include "ui/EditField.h"
 #include "ui/FontTable.h"
 #include "ui/MainWindow.h"
+#include "ui/MessageBox.h"
 #include "ui/NativeEdit.h"
 #include "ui/Screen.h"
 #include "ui/ScreenHost.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,6 +123,47 @@ TEST_F(EditField, FocusShowsThePanelAndLeavingHidesItWithTheWorkAreaItLeaves)
     EXPECT_EQ(m_page->m_name.GetBlinkTimer(), 0u);
 }
 
+// The panel a field opened does not outlive the field's hold on the keyboard: a screen opened over
+// the field's screen, or the field taken out of its screen while it has the focus, closes it.
+TEST_F(EditField, TheScreenLeavingOrTheFieldGoingClosesThePanel)
+{
+    Tap(m_page->m_name);
+    ASSERT_TRUE(m_driver.GetShellState().inputPanelShown);
+    Manager().OpenScreen(new CFormPage, nullptr);
+    m_driver.PumpUntilIdle();
+    EXPECT_FALSE(m_driver.GetShellState().inputPanelShown);
+    EXPECT_EQ(GetFocusControl(), nullptr);
+    EXPECT_EQ(m_page->m_name.GetNativeEdit().GetWindow(), nullptr);
+
+    auto* top = dynamic_cast<CFormPage*>(Manager().GetTopScreen());
+    ASSERT_NE(top, nullptr);
+    auto field = std::make_unique<CEditField>();
+    field->Create(20, 20, 360, 440, 40);
+    top->AddChild(field.get());
+    SetFocusControl(field.get());
+    ASSERT_TRUE(m_driver.GetShellState().inputPanelShown);
+    top->RemoveChild(field.get());
+    field.reset();
+    m_driver.PumpUntilIdle();
+    EXPECT_FALSE(m_driver.GetShellState().inputPanelShown);
+    EXPECT_EQ(GetFocusControl(), nullptr);
+}
+
+// A syllable still being composed when the focus leaves stays in the field as typed text.
+TEST_F(EditField, AComposedSyllableStaysAsTextWhenTheFocusLeaves)
+{
+    Tap(m_page->m_name);
+    Type(u"서");
+    Compose(u"연");
+    ASSERT_EQ(m_page->m_name.GetModel()->GetCompositionLength(), 1);
+    Tap(m_page->m_password);
+    EXPECT_EQ(m_page->m_name.GetText(), CString(u"서연"));
+    EXPECT_EQ(m_page->m_name.GetModel()->GetCompositionLength(), 0);
+    Type(u"지");
+    EXPECT_EQ(m_page->m_password.GetText(), CString(u"지"));
+    EXPECT_EQ(m_page->m_name.GetText(), CString(u"서연"));
+}
+
 // Pixels inside the field (its frame left out) that are not its white background.
 int CountInkInside(platform::CTestDriver& driver, const CControl& field)
 {
@@ -197,6 +241,27 @@ TEST_F(EditField, APasswordIsMaskedWhileTheRealTextIsKept)
     EXPECT_EQ(model->GetVisibleText(), CString(u"●●●2"));
     EXPECT_EQ(m_page->m_password.GetText(), CString(u"pw12"));
     Screenshot("edit-field-password");
+}
+
+// The member taps a button after typing a password and a box comes over the form: the password's
+// last character is hidden with the others.
+TEST_F(EditField, APasswordLeftForAButtonShowsNoCharacterBehindTheBoxThatFollows)
+{
+    Tap(m_page->m_password);
+    Type(u"pw12");
+    Tap(m_page->m_other);
+    auto* box = new CMessageBox;
+    box->SetText(u"ID를 입력하세요.");
+    Manager().OpenOverlay(box, nullptr);
+    m_driver.PumpUntilIdle();
+    ASSERT_EQ(Manager().GetTopScreen(), box);
+    auto* model = dynamic_cast<CSingleLineTextModel*>(m_page->m_password.GetModel());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetVisibleText(), CString(u"●●●●"));
+    EXPECT_EQ(m_page->m_password.GetText(), CString(u"pw12"));
+    Screenshot("edit-field-password-behind-a-box");
+    Manager().CloseOverlay();
+    m_driver.PumpUntilIdle();
 }
 
 TEST_F(EditField, AMultiLineFieldWrapsAndBreaksLines)

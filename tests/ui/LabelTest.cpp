@@ -122,6 +122,58 @@ TEST_F(LabelTest, WrappingTakesAtLeastOneCharacterAPiece)
     EXPECT_GT(MeasureTextWidth(Font24(), text), MeasureTextWidth(Font24(), text.Left(4)));
 }
 
+// The largest n whose first n characters measure less than the width, from one measure of the
+// whole text.
+int MeasureWholeRest(HDC dc, const CString& rest, int width)
+{
+    std::vector<int> extents(static_cast<std::size_t>(rest.GetLength()));
+    SIZE size{};
+    ::GetTextExtentExPointW(dc, rest, rest.GetLength(), 0, nullptr, extents.data(), &size);
+    int n = rest.GetLength();
+    while (n > 0 && extents[static_cast<std::size_t>(n - 1)] >= width) {
+        --n;
+    }
+    return n;
+}
+
+// Counting from a place in a long text gives what measuring the whole rest of it gives, wherever
+// the lines end: on a character that fills a line exactly, on either half of a surrogate pair, at
+// widths that take a few characters, a line of the screen, or more than a first measure holds.
+TEST_F(LabelTest, CountingFromAPlaceInALongTextGivesWhatMeasuringTheWholeRestGives)
+{
+    std::u16string pieces;
+    for (int i = 0; i < 60; ++i) {
+        pieces += u"방명록 entry 😀 ";
+        pieces += std::u16string(static_cast<std::size_t>(i % 7), u'가');
+    }
+    const CString text(pieces.c_str());
+    HWND window = GetMainWindow();
+    HDC dc = ::GetDC(window);
+    const HGDIOBJ previous = ::SelectObject(dc, Font24());
+    const int exact = Extent(Font24(), text.Mid(3, 70));
+    for (const int width : {1, 30, 430, exact, exact + 1, 3000, 100000}) {
+        for (int start = 0; start < text.GetLength(); start += 11) {
+            EXPECT_EQ(CountFittingCharsFrom(dc, text, start, width),
+                      MeasureWholeRest(dc, text.Mid(start), width))
+                << "width " << width << " from " << start;
+        }
+    }
+    EXPECT_EQ(CountFittingCharsFrom(dc, text, text.GetLength(), 430), 0);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(window, dc);
+
+    // The lines of the whole text are the pieces each measure gives, and put together give it back.
+    CSimpleArray<CString> lines;
+    const int count = WrapTextLines(Font24(), text, 430, &lines);
+    CString joined;
+    for (int i = 0; i < count; ++i) {
+        EXPECT_LT(Extent(Font24(), lines[i]), 430) << i;
+        joined += lines[i];
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(count, CountWrappedLines(Font24(), text, 430));
+}
+
 struct CBreakCase
 {
     const char16_t* text;

@@ -2,6 +2,7 @@
 // and box, the list callbacks, the 3-second self-close on the manual clock, the notice helper,
 // and a screenshot of a dialog over a screen.
 #include "ui/harness/LoggedPage.h"
+#include "ui/harness/Screenshot.h"
 #include "ui/harness/UiTestWindow.h"
 
 #include "shell/ImageResourceStore.h"
@@ -12,6 +13,8 @@
 #include "ui/MessageBoxes.h"
 #include "ui/NoticeHelper.h"
 #include "ui/ScreenDrawing.h"
+#include "ui/TextWrapping.h"
+#include "ui/Widget.h"
 
 #include "platform/TestDriver.h"
 
@@ -275,6 +278,118 @@ TEST_F(MessageBoxTest, TwoTextsAndItemListsHaveTheirOwnHeights)
     EXPECT_NE(list->FindControl(1), nullptr);
 }
 
+// A text of n characters: words of a service's error description, or one word without a space.
+std::u16string Repeat(const std::u16string& piece, std::size_t length)
+{
+    std::u16string text;
+    while (text.size() < length) {
+        text += piece;
+    }
+    text.resize(length);
+    return text;
+}
+
+std::vector<CControl*> ChildrenOf(const CContainer& container)
+{
+    std::vector<CControl*> children;
+    for (POSITION position = container.GetChildren().GetHeadPosition(); position != nullptr;) {
+        children.push_back(container.GetChildren().GetNext(position));
+    }
+    return children;
+}
+
+struct CLongTextCase
+{
+    const char* title;
+    int layout;
+    int buttons;
+    std::u16string text;
+    std::u16string secondText;
+    bool cut; // the first text ends with ".."
+    int button;
+    int result;
+};
+
+void PrintTo(const CLongTextCase& item, std::ostream* out)
+{
+    *out << item.title;
+}
+
+const std::u16string kDescription = u"요청을 처리하는 중에 서비스 오류가 발생했습니다. ";
+
+class MessageBoxLongTexts : public MessageBoxTest, public testing::WithParamInterface<CLongTextCase>
+{};
+
+// However long the text, the box lies within the screen, its text ends with ".." where it is cut,
+// and its button, tapped with the pen, answers.
+TEST_P(MessageBoxLongTexts, FitTheScreenAndTheButtonAnswersThePen)
+{
+    const CLongTextCase& item = GetParam();
+    CMessageBox* box = NewBox(item.layout, item.buttons);
+    box->SetText(item.text.c_str());
+    box->SetSecondText(item.secondText.c_str());
+    Show(box);
+    ASSERT_TRUE(IsShown());
+    EXPECT_EQ(box->GetText(), CString(item.text.c_str()));
+    for (CControl* child : ChildrenOf(*box)) {
+        EXPECT_GE(child->m_rect.top, 0) << child->m_id;
+        EXPECT_LE(child->m_rect.bottom, box->GetHeight()) << child->m_id;
+    }
+    // The lines lie within the body, and none is wider than a line.
+    const HFONT font = CFontTable::GetInstance()->GetFont24();
+    const CLabel* lastOfFirstText = nullptr;
+    int lines = 0;
+    for (CControl* child : ChildrenOf(*box->GetBodyPanel())) {
+        EXPECT_LE(child->m_rect.bottom, box->GetBodyHeight()) << child->m_id;
+        const auto* line = dynamic_cast<const CLabel*>(child);
+        if (line == nullptr || child->m_id < 6) {
+            continue;
+        }
+        ++lines;
+        EXPECT_LE(MeasureTextWidth(line->m_font, line->m_text), CMessageBox::kLineWidth) << child->m_id;
+        if (line->m_font == font &&
+            (lastOfFirstText == nullptr || line->m_rect.top > lastOfFirstText->m_rect.top)) {
+            lastOfFirstText = line;
+        }
+    }
+    EXPECT_GE(lines, 10);
+    ASSERT_NE(lastOfFirstText, nullptr);
+    EXPECT_EQ(lastOfFirstText->m_text.Right(2) == CString(u".."), item.cut)
+        << ToUtf8(lastOfFirstText->m_text.GetString());
+    if (std::string(item.title) == "Description2000") {
+        EXPECT_TRUE(SaveScreenshot(m_driver, "message-box-long-description"));
+    }
+
+    RECT button{};
+    auto* widget = dynamic_cast<CWidget*>(box->FindControl(item.button));
+    ASSERT_NE(widget, nullptr);
+    widget->GetScreenRect(&button);
+    EXPECT_GE(button.top, 0);
+    EXPECT_LE(button.bottom, box->GetHeight());
+    m_driver.Tap((button.left + button.right) / 2, (button.top + button.bottom) / 2 + kTop);
+    m_driver.PumpUntilIdle();
+    EXPECT_FALSE(IsShown());
+    EXPECT_EQ(m_answers.results, std::vector<int>{item.result});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MessageBoxLongTexts,
+    testing::Values(CLongTextCase{"Description480", MSGBOX_LAYOUT_TEXT, MSGBOX_BUTTONS_OK,
+                                  Repeat(kDescription, 480), u"", true, 1, -1},
+                    CLongTextCase{"Description2000", MSGBOX_LAYOUT_TEXT, MSGBOX_BUTTONS_OK,
+                                  Repeat(kDescription, 2000), u"", true, 1, -1},
+                    CLongTextCase{"Description100000", MSGBOX_LAYOUT_TEXT, MSGBOX_BUTTONS_YES_NO,
+                                  Repeat(kDescription, 100000), u"", true, 3, 1},
+                    CLongTextCase{"OneWord2000", MSGBOX_LAYOUT_TEXT, MSGBOX_BUTTONS_OK, Repeat(u"가", 2000),
+                                  u"", true, 1, -1},
+                    CLongTextCase{"FiveHundredLines", MSGBOX_LAYOUT_TEXT, MSGBOX_BUTTONS_CANCEL,
+                                  Repeat(u"줄\r\n", 2000), u"", true, 1, -1},
+                    CLongTextCase{"TwoLongTexts", MSGBOX_LAYOUT_TWO_TEXTS, MSGBOX_BUTTONS_YES_NO,
+                                  Repeat(kDescription, 2000), Repeat(kDescription, 2000), true, 2, 0},
+                    CLongTextCase{"ALongSecondText", MSGBOX_LAYOUT_TWO_TEXTS, MSGBOX_BUTTONS_YES_NO,
+                                  u"알리미를 확인하시겠습니까?", Repeat(kDescription, 2000), false, 3, 1}),
+    [](const testing::TestParamInfo<CLongTextCase>& row) { return std::string(row.param.title); });
+
 TEST_F(MessageBoxTest, ATimedBoxClosesItselfAfterThreeSecondsWithOne)
 {
     ShowTimedMessageBox(&OnResult, &m_answers, u"로그인에 실패했습니다.", nullptr);
@@ -393,6 +508,7 @@ TEST_F(MessageBoxTest, AScreenshotShowsTheDialogOverTheScreen)
     const std::string path = testing::TempDir() + "message-box-over-screen.png";
     ASSERT_TRUE(m_driver.SaveScreen(path));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    std::filesystem::remove(path);
 }
 
 } // namespace

@@ -1,12 +1,26 @@
 // The page navigator and the page number bar over 1, 5, 10, 12 and 57 pages: the numbers shown,
-// where the buttons stand, the steps and what happens at either end.
+// where the buttons stand, the steps and what happens at either end; the navigator over page
+// counts past any real list.
 #include "ui/harness/CommandSink.h"
+#include "ui/harness/LoggedPage.h"
+#include "ui/harness/Screenshot.h"
+#include "ui/harness/UiTestWindow.h"
 
+#include "shell/ImageResourceStore.h"
 #include "ui/PageNavigator.h"
 #include "ui/PageNumberBar.h"
+#include "ui/TextWrapping.h"
+
+#include "platform/TestDriver.h"
+#include "platform/WideString.h"
+
+#include "support/Printers.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -157,6 +171,87 @@ TEST_F(PageNavigator, ReportsStepsAndNothingPastTheEnds)
     ASSERT_TRUE(year.has_value());
     EXPECT_EQ(year->yearFlag, 1);
     EXPECT_EQ(year->year, 2009);
+}
+
+// Measuring the numbers needs the main window's device context; the end buttons draw the
+// program's pictures.
+class PageNavigatorOnScreen : public PageNavigator
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(CImageResourceStore::GetInstance()->Open(ORIVO_RESOURCE_FILE)); }
+    void TearDown() override { CImageResourceStore::DeleteInstance(); }
+
+    platform::CTestDriver m_driver;
+    std::vector<std::string> m_log; // written by the pages, until the window deletes them
+    CUiTestWindow m_window;
+};
+
+struct CHugeCountCase
+{
+    const char16_t* count; // as the service's answer writes it
+    int current;
+    int shownCount;
+    std::vector<std::string> numbers;
+};
+
+// Page counts past any real list, read as the answers' numbers are read: the navigator works with
+// its largest count, and every number is whole in its own button, the buttons side by side within
+// the navigator.
+TEST_F(PageNavigatorOnScreen, HugePageCountsDrawEveryNumberWholeAndApart)
+{
+    const CHugeCountCase cases[] = {
+        {u"99999999999", 99999999, 9999, {"9996", "9997", "9998", "[9999]"}},
+        {u"2147483648", 2147483646, 9999, {"9996", "9997", "9998", "[9999]"}},
+        {u"2147483647", 0, 9999, {"[1]", "2", "3", "4", "5"}},
+        {u"9999", 9993, 9999, {"9991", "9992", "9993", "[9994]", "9995"}},
+        {u"1000", 998, 1000, {"996", "997", "998", "[999]", "1000"}},
+        {u"100", 99, 100, {"96", "97", "98", "99", "[100]"}},
+        {u"57", -2147483647 - 1, 57, {"[1]", "2", "3", "4", "5"}},
+    };
+    for (const CHugeCountCase& item : cases) {
+        const std::string name = ToUtf8(item.count) + "/" + std::to_string(item.current);
+        const CPageNavigator& navigator = Make({static_cast<int>(_wtol(item.count)), item.current});
+        EXPECT_EQ(navigator.GetPageCount(), item.shownCount) << name;
+        EXPECT_EQ(Numbers(navigator, CPageNavigator::ID_FIRST_NUMBER), item.numbers) << name;
+        int right = 0;
+        for (int id : {1, 2, 100, 101, 102, 103, 104, 3, 4}) {
+            const CControl* child = navigator.FindChild(id);
+            if (child == nullptr) {
+                continue;
+            }
+            EXPECT_GE(child->m_rect.left, right) << name << " id " << id;
+            right = child->m_rect.right;
+            if (const auto* number = dynamic_cast<const CTextButton*>(child)) {
+                EXPECT_LE(MeasureTextWidth(number->m_font, number->m_caption), child->GetWidth())
+                    << name << " id " << id;
+            }
+        }
+        EXPECT_LE(right, navigator.GetWidth()) << name;
+    }
+    // The last page is the largest count's last.
+    Make({static_cast<int>(_wtol(u"99999999999")), 0});
+    const std::optional<CPageChoice> last = Press(CPageNavigator::ID_LAST);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->page, 9998);
+
+    // Three of them on a screen, to look at.
+    auto* page = new CLoggedPage("pager", m_log);
+    m_window.Manager().OpenScreen(page, nullptr);
+    m_driver.PumpUntilIdle();
+    std::vector<std::unique_ptr<CPageNavigator>> shown;
+    const CNavigatorSetup setups[] = {{2147483647, 2147483646}, {9999, 9993}, {1000, 998}};
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        auto navigator = std::make_unique<CPageNavigator>();
+        navigator->SetPageCount(setups[i].pages);
+        navigator->SetCurrentPage(setups[i].current);
+        navigator->Create(static_cast<int>(10 + i), 0, 200 + 80 * static_cast<int>(i), 480, 59);
+        page->AddChild(navigator.get());
+        shown.push_back(std::move(navigator));
+    }
+    InvalidateMainWindow();
+    m_driver.PumpUntilIdle();
+    EXPECT_TRUE(SaveScreenshot(m_driver, "page-navigator-huge-counts"));
+    page->RemoveAllChildren();
 }
 
 class PageNumberBar : public testing::Test

@@ -176,12 +176,19 @@ TEST(SingleLineTextModel, MasksPasswordsButTheCharacterBeforeTheCaret)
     const RECT rect{0, 0, 400, 40};
     model.SetRect(&rect);
     model.SetText(u"abcde");
+    // The member types into the field.
+    model.SetFocused(true);
     for (const CMaskCase& row : cases) {
         model.SetCaret(row.caret, 0);
         model.Recalc();
         EXPECT_EQ(model.GetVisibleText(), CString(row.shown)) << row.caret;
         EXPECT_EQ(model.GetText(), CString(u"abcde"));
     }
+    // Without the focus no character shows.
+    model.SetFocused(false);
+    model.SetCaret(5, 0);
+    model.Recalc();
+    EXPECT_EQ(model.GetVisibleText(), CString(u"●●●●●"));
     model.SetDisplayText(u"xyz");
     EXPECT_EQ(model.GetVisibleText(), CString(u"●●●"));
 }

@@ -1,5 +1,8 @@
-// An edit field in the SDL2 window on a virtual X server: the desktop's keyboard and input method
-// reach the focused field as the phone's input panel would.
+// Edit fields in the SDL2 window on a virtual X server: the desktop's keyboard and input method
+// reach the focused field as the phone's input panel would, with the real ibus Hangul engine and
+// with the event sequences it gives replayed.
+#include "support/DesktopInputMethod.h"
+#include "support/Patience.h"
 #include "support/Printers.h"
 #include "support/SdlEvents.h"
 #include "support/VirtualDisplay.h"
@@ -14,11 +17,20 @@
 
 #include "platform/SdlDisplay.h"
 #include "platform/TestDriver.h"
+#include "platform/Utf8.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 // The desktop libraries below SDL keep a few blocks until the process ends, made where the
 // sanitizer cannot follow the stack; the toolkit's own code is checked for leaks by ui_tests.
@@ -31,18 +43,29 @@ namespace {
 
 constexpr int kTop = 52;
 
+constexpr const char* kWindowTitle = "OrivoEditFields";
+
+// An id field and a password field, as on the login form.
 class CFieldPage : public CScreen
 {
 public:
+    static constexpr int kFieldY = 100;
+    static constexpr int kPasswordY = 200;
+
     void OnArgs(CNavArg* /*argument*/) override
     {
         m_field.SetFont(CFontTable::GetInstance()->GetFont28());
-        m_field.Create(10, 20, 100, 440, 40);
+        m_field.Create(10, 20, kFieldY, 440, 40);
         AddChild(&m_field);
+        m_password.SetFont(CFontTable::GetInstance()->GetFont28());
+        m_password.SetPasswordMode(true);
+        m_password.Create(11, 20, kPasswordY, 440, 40);
+        AddChild(&m_password);
         GetScreenHost()->CompleteTransition();
     }
 
     CEditField m_field;
+    CEditField m_password;
 };
 
 // What SDL reports for a key typed on the desktop: the key pressed, its text (or the input
@@ -58,45 +81,275 @@ void PushTyped(Uint32 textType, const char* utf8, SDL_Keycode key)
     SDL_PushEvent(&event);
 }
 
-TEST(EditFieldSdl, TextTypedOnTheDesktopReachesTheFocusedField)
+// The SDL2 display on a virtual X server, with the page of two fields open in the program's window.
+class EditFieldSdl : public testing::Test
 {
-    if (!CVirtualDisplay::IsInstalled()) {
-        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs xvfb)";
-    }
-    CVirtualDisplay display;
-    ASSERT_FALSE(display.GetName().empty()) << "Xvfb did not start";
-    setenv("DISPLAY", display.GetName().c_str(), 1);
-
-    platform::CTestDriver driver;
-    ASSERT_TRUE(platform::StartSdlDisplay("홈뜰"));
+protected:
+    void SetUp() override
     {
-        CUiTestWindow window;
-        auto* page = new CFieldPage;
-        window.Manager().OpenScreen(page, nullptr);
-        driver.PumpUntilIdle();
-        CEditField& field = page->m_field;
-
-        // The mouse is the pen: a click on the field focuses it.
-        PushMouse(SDL_MOUSEBUTTONDOWN, 100, 110 + kTop);
-        PushMouse(SDL_MOUSEBUTTONUP, 100, 110 + kTop);
-        ASSERT_TRUE(
-            driver.PumpUntil([&field] { return field.GetNativeEdit().GetWindow() != nullptr; }, 10000));
-
-        PushTyped(SDL_TEXTINPUT, "a", SDLK_a);
-        PushTyped(SDL_TEXTEDITING, "ㅎ", SDLK_g);
-        PushTyped(SDL_TEXTEDITING, "호", SDLK_h);
-        ASSERT_TRUE(driver.PumpUntil([&field] { return field.GetText() == CString(u"a호"); }, 10000));
-        EXPECT_EQ(field.GetModel()->GetCompositionLength(), 1);
-        PushTyped(SDL_TEXTEDITING, "홈", SDLK_a);
-        PushTyped(SDL_TEXTINPUT, "홈", SDLK_SPACE);
-        PushTyped(SDL_TEXTINPUT, "b", SDLK_b);
-        ASSERT_TRUE(driver.PumpUntil([&field] { return field.GetText() == CString(u"a홈b"); }, 10000));
-        EXPECT_EQ(field.GetModel()->GetCompositionLength(), 0);
-
-        PushKey(SDLK_BACKSPACE);
-        EXPECT_TRUE(driver.PumpUntil([&field] { return field.GetText() == CString(u"a홈"); }, 10000));
+        if (!CVirtualDisplay::IsInstalled()) {
+            GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs xvfb)";
+        }
+        m_display = std::make_unique<CVirtualDisplay>();
+        ASSERT_FALSE(m_display->GetName().empty()) << "Xvfb did not start";
+        setenv("DISPLAY", m_display->GetName().c_str(), 1);
     }
-    platform::StopSdlDisplay();
+
+    void TearDown() override
+    {
+        m_window.reset();
+        if (m_started) {
+            platform::StopSdlDisplay();
+        }
+        m_inputMethod.reset();
+    }
+
+    void Start()
+    {
+        m_driver = std::make_unique<platform::CTestDriver>();
+        ASSERT_TRUE(platform::StartSdlDisplay(kWindowTitle));
+        m_started = true;
+        m_window = std::make_unique<CUiTestWindow>();
+        m_page = new CFieldPage;
+        m_window->Manager().OpenScreen(m_page, nullptr);
+        m_driver->PumpUntilIdle();
+    }
+
+    // The mouse is the pen: a click on a field gives it the focus.
+    void Click(CEditField& field)
+    {
+        const int y = field.m_rect.top + 10 + kTop;
+        PushMouse(SDL_MOUSEBUTTONDOWN, 100, y);
+        PushMouse(SDL_MOUSEBUTTONUP, 100, y);
+        ASSERT_TRUE(m_driver->PumpUntil([&field] { return field.GetNativeEdit().GetWindow() != nullptr; },
+                                        kPatienceMilliseconds));
+    }
+
+    bool WaitForText(CEditField& field, const char16_t* text, int composed)
+    {
+        return m_driver->PumpUntil(
+            [&] {
+                return field.GetText() == CString(text) &&
+                       field.GetModel()->GetCompositionLength() == composed;
+            },
+            kPatienceMilliseconds);
+    }
+
+    std::unique_ptr<CVirtualDisplay> m_display;
+    std::unique_ptr<CDesktopInputMethod> m_inputMethod;
+    std::unique_ptr<platform::CTestDriver> m_driver;
+    std::unique_ptr<CUiTestWindow> m_window;
+    CFieldPage* m_page = nullptr; // not owned: the screen manager's
+    bool m_started = false;
+};
+
+// One step of a member typing Korean into the id and password fields: a click on a field or keys
+// typed (as xdotool names them), what SDL reported for it with the ibus Hangul engine, and both
+// fields' text afterwards (with the length of the syllable being composed in the focused one).
+//
+// The events were recorded from the real engine (SDL 2.26, ibus 1.5.27, ibus-hangul 1.5.4, on
+// Xvfb): an SDL event watch wrote down every SDL_TEXTEDITING and SDL_TEXTINPUT while xdotool typed
+// the keys, as RealInputMethodSdl.KeepsEverySyllableOnce still does (it compares what it sees
+// with this table, and fails when a newer engine reports something else). An empty composition
+// while nothing was composed is left out: it changes nothing. After a click that moves the
+// focus away from a composition, the program resets the input method, and the engine then hands
+// the syllable over as finished text, which the program drops.
+struct CTypingStep
+{
+    enum EAction
+    {
+        ClickId,
+        ClickPassword,
+        Keys,
+        DesktopFocusLost,
+    };
+    EAction action;
+    std::vector<std::string> keys;
+    std::vector<std::pair<Uint32, std::string>> events;
+    const char16_t* id;
+    const char16_t* password;
+    int composed;
+};
+
+constexpr Uint32 kEditing = SDL_TEXTEDITING;
+constexpr Uint32 kInput = SDL_TEXTINPUT;
+
+const std::vector<CTypingStep>& TypingSteps()
+{
+    static const std::vector<CTypingStep> steps{
+        {CTypingStep::ClickId, {}, {}, u"", u"", 0},
+        // "서연": the engine finishes "서" when "ㅕ" takes the "ㅇ" along.
+        {CTypingStep::Keys,
+         {"shift+space", "t", "j", "d", "u", "s"},
+         {{kEditing, "ㅅ"},
+          {kEditing, "서"},
+          {kEditing, "성"},
+          {kEditing, ""},
+          {kInput, "서"},
+          {kEditing, "여"},
+          {kEditing, "연"}},
+         u"서연",
+         u"",
+         1},
+        // To the password field while "연" is composed: it stays in the id field, once.
+        {CTypingStep::ClickPassword, {}, {{kEditing, ""}, {kInput, "연"}}, u"서연", u"", 0},
+        {CTypingStep::Keys, {"w", "l"}, {{kEditing, "ㅈ"}, {kEditing, "지"}}, u"서연", u"지", 1},
+        {CTypingStep::ClickId, {}, {{kEditing, ""}, {kInput, "지"}}, u"서연", u"지", 0},
+        // A syllable typed and backspaced away leaves nothing behind.
+        {CTypingStep::Keys,
+         {"d", "l", "BackSpace", "BackSpace"},
+         {{kEditing, "ㅇ"}, {kEditing, "이"}, {kEditing, "ㅇ"}, {kEditing, ""}},
+         u"서연",
+         u"지",
+         0},
+        {CTypingStep::Keys, {"r", "k"}, {{kEditing, "ㄱ"}, {kEditing, "가"}}, u"서연가", u"지", 1},
+        {CTypingStep::ClickPassword, {}, {{kEditing, ""}, {kInput, "가"}}, u"서연가", u"지", 0},
+        {CTypingStep::Keys, {"a"}, {{kEditing, "ㅁ"}}, u"서연가", u"지ㅁ", 1},
+        // The desktop's focus leaving the window: the engine finishes the syllable itself.
+        {CTypingStep::DesktopFocusLost, {}, {{kEditing, ""}, {kInput, "ㅁ"}}, u"서연가", u"지ㅁ", 0},
+    };
+    return steps;
 }
 
+void PushTextEvents(const std::vector<std::pair<Uint32, std::string>>& events)
+{
+    for (const auto& [type, text] : events) {
+        PushText(type, text.c_str());
+    }
+}
+
+// The text events SDL reports, as the program reads them: an empty composition while nothing is
+// composed is left out.
+class CTextEventLog
+{
+public:
+    CTextEventLog() { SDL_AddEventWatch(&CTextEventLog::Watch, this); }
+    ~CTextEventLog() { SDL_DelEventWatch(&CTextEventLog::Watch, this); }
+    CTextEventLog(const CTextEventLog&) = delete;
+    CTextEventLog& operator=(const CTextEventLog&) = delete;
+
+    std::vector<std::pair<Uint32, std::string>> Take()
+    {
+        std::lock_guard lock(m_mutex);
+        return std::exchange(m_events, {});
+    }
+    std::size_t Count()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_events.size();
+    }
+
+private:
+    static int Watch(void* self, SDL_Event* event)
+    {
+        auto* log = static_cast<CTextEventLog*>(self);
+        std::lock_guard lock(log->m_mutex);
+        if (event->type == SDL_TEXTEDITING) {
+            const std::string text = event->edit.text;
+            if (!text.empty() || log->m_composing) {
+                log->m_events.emplace_back(kEditing, text);
+            }
+            log->m_composing = !text.empty();
+        } else if (event->type == SDL_TEXTINPUT) {
+            log->m_events.emplace_back(kInput, event->text.text);
+            log->m_composing = false;
+        }
+        return 1;
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::pair<Uint32, std::string>> m_events;
+    bool m_composing = false;
+};
+
+// The real ibus Hangul engine, keys typed on the X server: every syllable lands once, in the
+// field it was typed in, and what the engine reported is what the table above replays.
+//
+// SDL gives up the input method for the rest of the process when it finds none at its first start,
+// so this suite comes first in the file and ctest runs it as a program of its own.
+class RealInputMethodSdl : public EditFieldSdl
+{};
+
+TEST_F(RealInputMethodSdl, KeepsEverySyllableOnce)
+{
+    if (!CDesktopInputMethod::IsInstalled()) {
+        GTEST_SKIP()
+            << "ibus, ibus-hangul and xdotool are not installed (scripts/install-deps installs them)";
+    }
+    m_inputMethod = std::make_unique<CDesktopInputMethod>(m_display->GetName());
+    ASSERT_TRUE(m_inputMethod->IsReady()) << "the ibus daemon did not start with the Hangul engine";
+    Start();
+    ASSERT_TRUE(m_inputMethod->FocusWindowOf(getpid()));
+    CEditField& id = m_page->m_field;
+    CEditField& password = m_page->m_password;
+    CTextEventLog log;
+    for (const CTypingStep& step : TypingSteps()) {
+        SCOPED_TRACE(platform::utf8::FromWideLossy(std::u16string(step.id) + u" / " + step.password));
+        switch (step.action) {
+        case CTypingStep::ClickId:
+        case CTypingStep::ClickPassword:
+            Click(step.action == CTypingStep::ClickId ? id : password);
+            break;
+        case CTypingStep::Keys:
+            ASSERT_TRUE(m_inputMethod->TypeKeys(step.keys));
+            break;
+        case CTypingStep::DesktopFocusLost:
+            ASSERT_TRUE(m_inputMethod->FocusRootWindow());
+            break;
+        }
+        ASSERT_TRUE(
+            m_driver->PumpUntil([&] { return log.Count() >= step.events.size(); }, kPatienceMilliseconds))
+            << testing::PrintToString(log.Take());
+        CEditField& focused = id.GetNativeEdit().GetWindow() != nullptr ? id : password;
+        CEditField& other = &focused == &id ? password : id;
+        ASSERT_TRUE(WaitForText(focused, &focused == &id ? step.id : step.password, step.composed))
+            << platform::utf8::FromWideLossy(focused.GetText().Str());
+        EXPECT_EQ(other.GetText(), CString(&other == &id ? step.id : step.password));
+        EXPECT_EQ(log.Take(), step.events);
+    }
+}
+
+TEST_F(EditFieldSdl, TextTypedOnTheDesktopReachesTheFocusedField)
+{
+    Start();
+    CEditField& field = m_page->m_field;
+    Click(field);
+
+    PushTyped(SDL_TEXTINPUT, "a", SDLK_a);
+    PushTyped(SDL_TEXTEDITING, "ㅎ", SDLK_g);
+    PushTyped(SDL_TEXTEDITING, "호", SDLK_h);
+    ASSERT_TRUE(WaitForText(field, u"a호", 1));
+    PushTyped(SDL_TEXTEDITING, "홈", SDLK_a);
+    PushTyped(SDL_TEXTINPUT, "홈", SDLK_SPACE);
+    PushTyped(SDL_TEXTINPUT, "b", SDLK_b);
+    ASSERT_TRUE(WaitForText(field, u"a홈b", 0));
+
+    PushKey(SDLK_BACKSPACE);
+    EXPECT_TRUE(WaitForText(field, u"a홈", 0));
+}
+
+// The composition was dropped before the events of the focus move: what the program asked of the
+// input method, replayed as the engine answers it.
+TEST_F(EditFieldSdl, TheInputMethodsEventsKeepEverySyllableOnce)
+{
+    Start();
+    CEditField& id = m_page->m_field;
+    CEditField& password = m_page->m_password;
+    for (const CTypingStep& step : TypingSteps()) {
+        SCOPED_TRACE(platform::utf8::FromWideLossy(std::u16string(step.id) + u" / " + step.password));
+        if (step.action == CTypingStep::ClickId || step.action == CTypingStep::ClickPassword) {
+            Click(step.action == CTypingStep::ClickId ? id : password);
+        }
+        PushTextEvents(step.events);
+        CEditField& focused = id.GetNativeEdit().GetWindow() != nullptr ? id : password;
+        CEditField& other = &focused == &id ? password : id;
+        ASSERT_TRUE(WaitForText(focused, &focused == &id ? step.id : step.password, step.composed))
+            << platform::utf8::FromWideLossy(focused.GetText().Str());
+        EXPECT_EQ(other.GetText(), CString(&other == &id ? step.id : step.password));
+        EXPECT_EQ(other.GetModel()->GetCompositionLength(), 0);
+    }
+    const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(m_driver->SaveScreen((folder / "edit-fields-korean-typed.png").string()));
+}
 } // namespace

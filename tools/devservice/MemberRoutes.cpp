@@ -16,7 +16,8 @@ namespace {
 // What the service shows in place of a number its owner keeps hidden.
 constexpr char kHiddenText[] = "비공개";
 
-// News and new comments look this many days back; the start summary's counts fewer.
+// News and new comments look this many days back, and so does the start summary's count of new
+// comments, which opens them; its counts of new guestbook entries look fewer.
 constexpr int kNewsDays = 30;
 constexpr int kSummaryDays = 7;
 constexpr int kBirthdayDays = 7;
@@ -259,7 +260,7 @@ CAnswer Intro(CCallContext& call)
         .Element("update_visitbook_total_cnt", CountNewGuestbookEntries(call, kSummaryDays))
         .Element("update_blog_visitbook_total_cnt", CountNewBlogGuestbookEntries(call, kSummaryDays))
         .Element("update_comment_total_cnt",
-                 static_cast<long long>(GetCommentUpdates(call, kSummaryDays).size()))
+                 static_cast<long long>(GetCommentUpdates(call, kNewsDays).size()))
         .Element("update_onedegree_total_cnt", static_cast<long long>(GetFriendsWithNews(call).size()))
         .Element("birthday_ieum_total_cnt", static_cast<long long>(birthdays.size()))
         .Element("birthday_ieum_cnt", static_cast<long long>(birthdays.size()))

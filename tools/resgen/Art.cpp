@@ -139,7 +139,8 @@ STone ToneByName(std::string_view name)
         return {Rgb(0xA3ACB5), Rgb(0x7D8792), Rgb(0x646E78), look::kWhite};
     }
     if (name == "green") {
-        return {Rgb(0x74B87F), Rgb(0x4E9A5A), Rgb(0x3B7845), look::kWhite};
+        // Deep enough for white labels.
+        return {Rgb(0x4F9A5B), Rgb(0x3A7B46), Rgb(0x2E6038), look::kWhite};
     }
     if (name == "menu") {
         return {Rgb(0xFFFFFF), Rgb(0xEDF1F5), Rgb(0xC0CAD3), look::kBodyText};

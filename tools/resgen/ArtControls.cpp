@@ -376,11 +376,14 @@ void ArtActionRow(CCanvas& canvas, const SArtContext& context)
     const bool pressed = IsPressed(context.row);
     const bool disabled = IsDisabled(context.row);
     const std::string toneName = context.recipe.Get("tone", "navy");
-    const STone tone = ToneByName(toneName == "green" ? "green" : "navy");
+    // An unavailable row keeps its white caption and icon (the screen draws them): a mid grey
+    // still reads as unavailable next to the navy rows, and white still stands out on it.
+    const STone unavailable{Rgb(0x878F98), Rgb(0x6E7780), Rgb(0x5E666E), look::kWhite};
+    const STone tone = disabled ? unavailable : ToneByName(toneName == "green" ? "green" : "navy");
     const SRect rect = Whole(canvas).Inset(1.0f);
-    DrawButtonBody(canvas, rect, SCorners::All(look::kRadiusLarge), tone, pressed, disabled);
+    DrawButtonBody(canvas, rect, SCorners::All(look::kRadiusLarge), tone, pressed, false);
     FillIcon(canvas, "next", {rect.Right() - 32.0f, rect.CentreY() - 10.0f, 20.0f, 20.0f},
-             CPaint::Solid(disabled ? look::kDisabledText : SColour{255, 255, 255, 170}));
+             CPaint::Solid(SColour{255, 255, 255, 170}));
 }
 
 void ArtDarkButton(CCanvas& canvas, const SArtContext& context)
@@ -494,9 +497,10 @@ void ArtDropButton(CCanvas& canvas, const SArtContext& context)
 
 void ArtSearchIcon(CCanvas& canvas, const SArtContext& context)
 {
+    // The left end of the search box, which the icon lies on: over the box it shows only its
+    // magnifier, left of where the search field's text starts (45 pixels into the icon).
     const bool active = context.recipe.Get("tone") == "active";
-    FillIcon(canvas, "magnifier", {W(canvas) / 2.0f - 14.0f, H(canvas) / 2.0f - 14.0f, 28.0f, 28.0f},
-             CPaint::Solid(active ? look::kOrange : look::kMetaText));
+    DrawSearchBox(canvas, active ? look::kOrange : look::kMetaText);
 }
 
 void ArtPhotoButton(CCanvas& canvas, const SArtContext& context)

@@ -35,6 +35,10 @@ void FillShape(CCanvas& canvas, const CPaint& paint, const std::function<void(CM
 void DrawButtonBody(CCanvas& canvas, SRect rect, SCorners radii, const STone& tone, bool pressed,
                     bool disabled);
 // A label centred in the box; shrinks to fit the width down to 12 pixels.
+// The friend search box (image 291, 450 x 58) with its magnifier, from its top-left corner: a
+// smaller canvas holds its left end, which is what the search icon (images 776 and 777, at the same corner)
+// shows.
+void DrawSearchBox(CCanvas& canvas, SColour magnifier);
 void DrawLabel(CCanvas& canvas, const CTextRenderer& text, std::string_view label, SRect box, int height,
                bool bold, SColour colour, EAlign align = EAlign::Centre);
 

@@ -57,8 +57,9 @@ void ArtStrip(CCanvas& canvas, const SArtContext& context)
             top = Rgb(0x86A2B9);
             bottom = look::kSteel;
         } else if (tone == "orange") {
-            top = look::kOrangeLight;
-            bottom = look::kOrangeDark;
+            // Deeper than the orange buttons: white text on the strip must stand out.
+            top = Rgb(0xCF6229);
+            bottom = Rgb(0xA84512);
         }
         const SCorners corners =
             tone == "steel" ? SCorners::Top(look::kRadiusSmall) : SCorners::All(look::kRadiusSmall);
@@ -67,6 +68,17 @@ void ArtStrip(CCanvas& canvas, const SArtContext& context)
         FillShape(canvas, CPaint::Solid(SColour{255, 255, 255, 70}), [&](CMask& mask) {
             DrawLine(mask, {6.0f, 1.0f}, {W(canvas) - 6.0f, 1.0f}, 1.0f);
         });
+        return;
+    }
+    if (tone == "night") {
+        // Dark enough for the light texts on it, and for the dark grey (0x6D7071) and orange ones
+        // of the same strip at 3:1: a dark grey needs an almost black ground to stand out.
+        canvas.FillRect(0, 0, w, h, CPaint::Vertical(0.0f, H(canvas), Rgb(0x18242F), Rgb(0x0F1820)));
+        HorizontalLine(canvas, 0, Rgb(0x2B3A48));
+        HorizontalLine(canvas, h - 1, Rgb(0x070C10));
+        if (context.recipe.Get("bar") == "orange") {
+            canvas.FillRect(0, 0, 5, h, CPaint::Solid(look::kOrange));
+        }
         return;
     }
     if (tone == "header") {
@@ -254,16 +266,23 @@ void ArtPanel(CCanvas& canvas, const SArtContext&)
               [&](CMask& mask) { DrawRoundRect(mask, rect.Inset(1.0f), look::kRadiusLarge - 1.0f); });
 }
 
-void ArtSearchBox(CCanvas& canvas, const SArtContext&)
+void DrawSearchBox(CCanvas& canvas, SColour magnifier)
 {
-    const SRect rect{1.0f, 4.0f, W(canvas) - 2.0f, H(canvas) - 8.0f};
+    constexpr float kBoxWidth = 450.0f;
+    constexpr float kBoxHeight = 58.0f;
+    const SRect rect{1.0f, 4.0f, kBoxWidth - 2.0f, kBoxHeight - 8.0f};
     FillShape(canvas, CPaint::Solid(Rgb(0xA9B5C0)),
               [&](CMask& mask) { DrawRoundRect(mask, rect, rect.height / 2.0f); });
     FillShape(canvas, CPaint::Vertical(rect.y, rect.y + 8.0f, Rgb(0xE9ECEF), look::kWhite),
               [&](CMask& mask) { DrawRoundRect(mask, rect.Inset(1.0f), rect.height / 2.0f - 1.0f); });
-    FillShape(canvas, CPaint::Solid(look::kMetaText), [&](CMask& mask) {
+    FillShape(canvas, CPaint::Solid(magnifier), [&](CMask& mask) {
         DrawIcon(mask, "magnifier", {14.0f, rect.CentreY() - 12.0f, 24.0f, 24.0f});
     });
+}
+
+void ArtSearchBox(CCanvas& canvas, const SArtContext&)
+{
+    DrawSearchBox(canvas, look::kMetaText);
 }
 
 void ArtPageFrame(CCanvas& canvas, const SArtContext&)

@@ -89,6 +89,9 @@ public:
     void PressKey(UINT virtualKey);
 
     void AdvanceClock(DWORD milliseconds);
+    // Whether the calling thread has a timer set whose period is at most this long: a short
+    // timer is something under way (a hand-over, an animation), which the clock must move on for.
+    bool HasShortTimer(DWORD longestPeriod) const;
 
     // Dispatches everything the calling thread's queue holds now (paint and due timers included)
     // until it is empty or WM_QUIT comes; returns how many messages were dispatched.

@@ -14,6 +14,9 @@ public:
     virtual void OnScreenChanged(const RECT& screenArea) = 0;
     virtual void OnWindowRaised() = 0;
     virtual void OnDeviceDrawingChanged() = 0;
+    // The focus left the window that held the input method's composition, which stays there as
+    // finished text: the desktop's input method must drop it, not finish it again.
+    virtual void OnCompositionEnded() = 0;
 };
 
 // The display told of changes from now on; null for headless. Not owned: whoever sets it sets

@@ -43,4 +43,12 @@ void NotifyDeviceDrawingChanged()
     }
 }
 
+void NotifyCompositionEnded()
+{
+    std::lock_guard lock(g_mutex);
+    if (g_display) {
+        g_display->OnCompositionEnded();
+    }
+}
+
 } // namespace platform

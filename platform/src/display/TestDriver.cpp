@@ -15,6 +15,7 @@
 #include "device/SystemMessageBoxes.h"
 #include "display/DeviceFrame.h"
 #include "window/InputRouter.h"
+#include "window/ThreadQueue.h"
 
 #include <chrono>
 #include <thread>
@@ -107,6 +108,12 @@ void CTestDriver::PressKey(UINT virtualKey)
 void CTestDriver::AdvanceClock(DWORD milliseconds)
 {
     platform::AdvanceClock(milliseconds);
+}
+
+bool CTestDriver::HasShortTimer(DWORD longestPeriod) const
+{
+    const std::shared_ptr<CThreadQueue> queue = CThreadQueue::FindCurrent();
+    return queue && queue->HasTimerOfAtMost(longestPeriod);
 }
 
 bool CTestDriver::DispatchOne()

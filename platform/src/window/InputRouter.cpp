@@ -3,11 +3,13 @@
 #include "platform/Window.h"
 
 #include "device/DevicePen.h"
+#include "window/ScreenEvents.h"
 #include "window/WindowManager.h"
 
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 
@@ -56,6 +58,16 @@ public:
         const bool was = m_composingWindow == window;
         m_composingWindow = composing ? window : nullptr;
         return was;
+    }
+
+    // The window that held a composition unless it is the one given, which it stops holding.
+    HWND TakeComposingOtherThan(HWND window)
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_composingWindow == nullptr || m_composingWindow == window) {
+            return nullptr;
+        }
+        return std::exchange(m_composingWindow, nullptr);
     }
 
 private:
@@ -180,6 +192,19 @@ void DeliverComposition(const std::u16string& composing)
     QueueText(CTextEvent{true, composing});
 }
 
+void EndCompositionOnFocusMoveLocked(CWindowManager& manager, HWND newFocus)
+{
+    const HWND composing = CInputMethodState::GetInstance().TakeComposingOtherThan(newFocus);
+    if (composing == nullptr) {
+        return;
+    }
+    // What was composed stays where it is, as finished text.
+    if (const CWindowObject* window = manager.FindLiveLocked(composing); window && !window->remote) {
+        window->queue->PostInput(SelectMessage(composing, static_cast<DWORD>(-1), 0));
+    }
+    NotifyCompositionEnded();
+}
+
 std::vector<MSG> ExpandInputMethodMessage(const MSG& queued)
 {
     std::vector<MSG> messages;
@@ -196,9 +221,11 @@ std::vector<MSG> ExpandInputMethodMessage(const MSG& queued)
     if (event.composition) {
         const bool wasComposing = state.SwapComposing(window, !event.text.empty());
         if (event.text.empty()) {
-            // The syllable was dropped: it is still selected, and a backspace removes it.
+            // The syllable was dropped: it is still selected, a backspace removes it, and the
+            // collapsed selection tells the window's owner that nothing is composed any more.
             if (wasComposing) {
                 messages.push_back(CharacterMessage(window, 8));
+                messages.push_back(SelectMessage(window, start, start));
             }
             return messages;
         }

@@ -36,6 +36,14 @@ void DeliverText(const std::u16string& text);
 // The input method's composition so far; empty when it was dropped.
 void DeliverComposition(const std::u16string& composing);
 
+class CWindowManager;
+
+// The keyboard focus moves to the window given (null: to none). A composition held by another
+// window ends there: the syllable stays as finished text (its selection collapses behind it) and
+// the display is told, so that the desktop's input method drops it instead of finishing it again
+// in the window that has the focus now. Called with the window manager's lock held.
+void EndCompositionOnFocusMoveLocked(CWindowManager& manager, HWND newFocus);
+
 // The message id of queued text that the taking thread expands (see ThreadQueue).
 constexpr UINT kInputMethodMessage = 0xFFFF0101u;
 // Turns queued text into the messages the focused window receives, on its own thread.

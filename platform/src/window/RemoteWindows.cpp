@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <map>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -130,23 +131,43 @@ void ForgetProxy(const CRemoteWindow& remote)
     }
 }
 
-// Locks the claim file of a window name, waiting a bounded time for a copy that holds it.
-int LockClaim(const std::string& folder, const std::string& key)
+std::string ClaimPath(const std::string& folder, const std::string& key)
 {
-    const std::string path = folder + "/k-" + key + ".lock";
-    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (file < 0) {
-        return -1;
-    }
+    return folder + "/k-" + key + ".lock";
+}
+
+// Whether the open file is still the one at the path (its holder removes it before unlocking).
+bool IsStillAt(int file, const std::string& path)
+{
+    struct stat opened
+    {};
+    struct stat named
+    {};
+    return fstat(file, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// Locks the claim file of a window name, waiting a bounded time for a copy that holds it.
+int LockClaim(const std::string& path)
+{
     const auto giveUp = std::chrono::steady_clock::now() + kClaimWait;
-    while (flock(file, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) {
-            close(file);
+    for (;;) {
+        const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (file < 0) {
             return -1;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (flock(file, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) {
+                close(file);
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (IsStillAt(file, path)) {
+            return file;
+        }
+        close(file);
     }
-    return file;
 }
 
 HWND FindAmong(const std::vector<std::string>& candidates, const std::optional<std::u16string>& className,
@@ -198,6 +219,8 @@ void UnpublishWindow(HWND window)
 HWND FindRemoteWindow(const std::optional<std::u16string>& className,
                       const std::optional<std::u16string>& title)
 {
+    // First: the publisher, which outlives what follows, removes the folders used at the end.
+    auto& publisher = CWindowPublisher::GetInstance();
     const std::string folder = GetRuntimeFolder();
     if (folder.empty()) {
         return nullptr;
@@ -206,14 +229,14 @@ HWND FindRemoteWindow(const std::optional<std::u16string>& className,
         return FindAmong(ListCandidates(folder, className, title), className, title);
     }
     const std::string key = NameKey(*className) + "-" + NameKey(*title);
-    auto& publisher = CWindowPublisher::GetInstance();
-    const int claim = publisher.HoldsClaim(key) ? -1 : LockClaim(folder, key);
+    const std::string claimPath = ClaimPath(folder, key);
+    const int claim = publisher.HoldsClaim(key) ? -1 : LockClaim(claimPath);
     const HWND found = FindAmong(ListCandidates(folder, className, title), className, title);
     if (claim >= 0) {
         if (found) {
-            close(claim);
+            ReleaseClaimFile(claimPath, claim);
         } else {
-            publisher.KeepClaim(key, claim);
+            publisher.KeepClaim(key, claimPath, claim);
         }
     }
     return found;

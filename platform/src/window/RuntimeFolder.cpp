@@ -2,6 +2,7 @@
 
 #include "platform/DeviceRoot.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +18,7 @@ namespace {
 
 std::mutex g_mutex;
 std::string g_override;
+std::vector<std::string> g_used; // the bases and device folders this process used, in that order
 
 std::string DefaultFolder()
 {
@@ -43,6 +46,14 @@ bool MakePrivateFolder(const std::string& path)
     return (info.st_mode & 0077) == 0 || chmod(path.c_str(), 0700) == 0;
 }
 
+void RecordUsed(const std::string& folder)
+{
+    std::lock_guard lock(g_mutex);
+    if (std::find(g_used.begin(), g_used.end(), folder) == g_used.end()) {
+        g_used.push_back(folder);
+    }
+}
+
 std::string DeviceFolderName()
 {
     std::uint64_t hash = 0xCBF29CE484222325ull;
@@ -52,6 +63,12 @@ std::string DeviceFolderName()
     char name[32];
     std::snprintf(name, sizeof name, "device-%016llx", static_cast<unsigned long long>(hash));
     return name;
+}
+
+std::string GetRuntimeBase()
+{
+    std::lock_guard lock(g_mutex);
+    return g_override.empty() ? DefaultFolder() : g_override;
 }
 
 } // namespace
@@ -64,13 +81,31 @@ void SetRuntimeFolder(const std::string& path)
 
 std::string GetRuntimeFolder()
 {
-    std::string base;
+    const std::string base = GetRuntimeBase();
+    const std::string folder = base + "/" + DeviceFolderName();
+    // A second try: a copy that ended may have just removed the empty base.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (MakePrivateFolder(base) && MakePrivateFolder(folder)) {
+            RecordUsed(base);
+            RecordUsed(folder);
+            return folder;
+        }
+    }
+    return {};
+}
+
+void RemoveUsedRuntimeFolders()
+{
+    std::vector<std::string> used;
     {
         std::lock_guard lock(g_mutex);
-        base = g_override.empty() ? DefaultFolder() : g_override;
+        used.swap(g_used);
     }
-    const std::string folder = base + "/" + DeviceFolderName();
-    return MakePrivateFolder(base) && MakePrivateFolder(folder) ? folder : std::string();
+    // A folder within before the folder that holds it; rmdir removes only an empty folder, so
+    // what other copies keep there stays.
+    for (auto folder = used.rbegin(); folder != used.rend(); ++folder) {
+        rmdir(folder->c_str());
+    }
 }
 
 } // namespace platform

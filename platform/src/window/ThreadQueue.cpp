@@ -326,6 +326,13 @@ void CThreadQueue::KillTimersOf(HWND window)
     std::erase_if(m_timers, [&](const Timer& timer) { return timer.window == window; });
 }
 
+bool CThreadQueue::HasTimerOfAtMost(UINT period)
+{
+    std::lock_guard lock(m_mutex);
+    return std::any_of(m_timers.begin(), m_timers.end(),
+                       [&](const Timer& timer) { return timer.elapse <= period; });
+}
+
 void CThreadQueue::DropMessagesFor(HWND window)
 {
     std::lock_guard lock(m_mutex);

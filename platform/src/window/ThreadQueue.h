@@ -81,6 +81,8 @@ public:
     UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure);
     bool KillTimer(HWND window, UINT_PTR id);
     void KillTimersOf(HWND window);
+    // Whether a timer is set whose period is at most this long.
+    bool HasTimerOfAtMost(UINT period);
     void DropMessagesFor(HWND window);
 
     // Something the queue does not hold itself (an update area, the clock) changed.

@@ -1,6 +1,7 @@
 #include "window/WindowManager.h"
 
 #include "window/DeviceGeometry.h"
+#include "window/InputRouter.h"
 #include "window/RectMath.h"
 
 #include "platform/Window.h"
@@ -60,6 +61,12 @@ void CWindowManager::RemoveLocked(HWND handle)
     std::erase(m_topLevel, handle);
     ForgetStateOfLocked(handle);
     m_windows.erase(it);
+}
+
+void CWindowManager::SetFocusLocked(HWND window)
+{
+    m_focus = window;
+    EndCompositionOnFocusMoveLocked(*this, window);
 }
 
 void CWindowManager::ForgetStateOfLocked(HWND handle)

@@ -63,7 +63,8 @@ public:
     std::vector<HWND> GetAllWindows();
 
     HWND GetFocusLocked() const { return m_focus; }
-    void SetFocusLocked(HWND window) { m_focus = window; }
+    // A composition held by another window ends (InputRouter.h).
+    void SetFocusLocked(HWND window);
     HWND GetCaptureLocked() const { return m_capture; }
     void SetCaptureLocked(HWND window) { m_capture = window; }
     HWND GetForegroundLocked() const { return m_foreground; }

@@ -91,6 +91,12 @@ CWindowPublisher& CWindowPublisher::GetInstance()
     return publisher;
 }
 
+void ReleaseClaimFile(const std::string& path, int lockFile)
+{
+    unlink(path.c_str());
+    close(lockFile);
+}
+
 CWindowPublisher::~CWindowPublisher()
 {
     {
@@ -107,14 +113,15 @@ CWindowPublisher::~CWindowPublisher()
         }
         close(entry.socket);
     }
-    for (const auto& [key, file] : m_claims) {
-        close(file);
+    for (const auto& [key, claim] : m_claims) {
+        ReleaseClaimFile(claim.path, claim.file);
     }
     for (int end : m_wake) {
         if (end >= 0) {
             close(end);
         }
     }
+    RemoveUsedRuntimeFolders();
 }
 
 void CWindowPublisher::Publish(HWND window)
@@ -148,7 +155,7 @@ void CWindowPublisher::Publish(HWND window)
     }
     // The window can be found now, so a copy waiting on the claim of its name may go on.
     if (auto claim = m_claims.find(key); claim != m_claims.end()) {
-        close(claim->second);
+        ReleaseClaimFile(claim->second.path, claim->second.file);
         m_claims.erase(claim);
     }
     WakeListener();
@@ -190,14 +197,14 @@ bool CWindowPublisher::HoldsClaim(const std::string& key)
     return m_claims.count(key) != 0;
 }
 
-void CWindowPublisher::KeepClaim(const std::string& key, int lockFile)
+void CWindowPublisher::KeepClaim(const std::string& key, const std::string& path, int lockFile)
 {
     std::lock_guard lock(m_mutex);
     if (m_claims.count(key) != 0 || m_stopping) {
-        close(lockFile);
+        ReleaseClaimFile(path, lockFile);
         return;
     }
-    m_claims.emplace(key, lockFile);
+    m_claims.emplace(key, Claim{path, lockFile});
 }
 
 void CWindowPublisher::StartListenerLocked()

@@ -9,7 +9,11 @@
 // Claims make a start-up race end with one copy: a FindWindowW by class and title that finds no
 // window elsewhere keeps that name locked ("k-<class key>-<title key>.lock") until this copy
 // publishes a window of that name or ends, so a second copy asking for the same name waits and
-// then finds the first copy's window.
+// then finds the first copy's window. The copy that holds the lock removes the claim file before it
+// lets the lock go, so no claim file outlives the copies; one that locked a file removed meanwhile
+// locks a new one.
+//
+// When the copy ends, the runtime folder goes too unless other copies still have files there.
 #pragma once
 
 #include "platform/Types.h"
@@ -21,6 +25,9 @@
 #include <vector>
 
 namespace platform {
+
+// Removes the locked claim file and closes it, which lets its lock go.
+void ReleaseClaimFile(const std::string& path, int lockFile);
 
 class CWindowPublisher
 {
@@ -38,7 +45,7 @@ public:
 
     bool HoldsClaim(const std::string& key);
     // Keeps a locked claim file open until a window of that name is published here.
-    void KeepClaim(const std::string& key, int lockFile);
+    void KeepClaim(const std::string& key, const std::string& path, int lockFile);
 
 private:
     struct Entry
@@ -59,8 +66,13 @@ private:
 
     std::mutex m_mutex;
     std::vector<Entry> m_entries;
-    std::map<std::string, int> m_claims; // name key -> locked claim file (owned)
-    int m_wake[2] = {-1, -1};            // owned; the listener's wake-up pipe
+    struct Claim
+    {
+        std::string path;
+        int file; // owned: locked
+    };
+    std::map<std::string, Claim> m_claims; // by name key
+    int m_wake[2] = {-1, -1};              // owned; the listener's wake-up pipe
     bool m_stopping = false;
     unsigned m_serial = 0;
     std::thread m_listener;

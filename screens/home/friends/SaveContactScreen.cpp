@@ -197,7 +197,11 @@ void CSaveContactScreen::AddHeader(CVerticalPanel* panel)
     CLabel* name =
         NewLabel(m_controls, kHeaderLabelId, 0, kNameCellWidth, kRowHeight, m_values[ROW_NAME].GetString(),
                  fonts->GetFont24(), kHeaderNameColor, kCentredLine);
-    name->SetImage(GetSourceImage(kHeaderImage, kHeaderImageColor));
+    CImage* strip = GetSourceImage(kHeaderImage, kHeaderImageColor);
+    name->SetImage(strip);
+    // The name cell's picture is the whole row's strip, and the text beside the cell stands on it
+    // too: the row shows it behind both, since a child draws only within its own area.
+    header->SetBackgroundImages(strip, nullptr);
     header->AddChild(name);
     header->AddChild(NewLabel(m_controls, kHeaderLabelId, kNameCellWidth, kHeaderTextWidth, kRowHeight,
                               kHeaderText, fonts->GetFont24(), kPaleText, kLeftLine));

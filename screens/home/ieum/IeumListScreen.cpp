@@ -7,10 +7,13 @@
 #include "shell/IeumListRow.h"
 #include "shell/PhoneServices.h"
 #include "shell/ScreenManager.h"
+#include "shell/SettingsStore.h"
 #include "ui/ButtonImages.h"
+#include "ui/ControlFocus.h"
 #include "ui/EditField.h"
 #include "ui/FontTable.h"
 #include "ui/GroupTabStrip.h"
+#include "ui/Image.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
@@ -18,6 +21,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/PageNavigator.h"
 #include "ui/Palette.h"
+#include "ui/ScreenDrawing.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TextFormats.h"
@@ -36,6 +40,9 @@ constexpr int kBackToListGap = 20;
 constexpr int kBackToListExtension = 70;
 constexpr int kEditChangeCode = 4000;
 constexpr int kSelectedTab = 2;
+constexpr int kImageSearchBox = 291;
+constexpr int kSearchBoxLeft = 15;
+constexpr int kSearchBoxTop = 83;
 constexpr LPCWSTR kEmptyText = u"이음이없습니다.";
 constexpr LPCWSTR kNoNameText = u"검색할 이름을 입력하십시오";
 
@@ -66,6 +73,22 @@ void CIeumListScreen::Release()
     CScreen::Release();
     m_rebuild.Cancel();
     ClearControls();
+}
+
+void CIeumListScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
+{
+    if (m_mode != MODE_SEARCH) {
+        CScreen::Paint(dc, clip, x, y);
+        return;
+    }
+    // The search layout has no search bar of its own: the list layout's box, at the same place,
+    // shows where the name is typed, between the search icon and the search button.
+    CFontTable::GetInstance();
+    FillScreenBackground(dc, clip);
+    if (CImage* box = GetSourceImage(kImageSearchBox, kScreenGrey)) {
+        box->Draw(dc, x + kSearchBoxLeft, y + kSearchBoxTop, 0);
+    }
+    CContainer::Paint(dc, clip, x, y);
 }
 
 CIeumListRow* CIeumListScreen::GetRow(int index) const
@@ -156,7 +179,7 @@ void CIeumListScreen::BuildListLayout()
     m_groups = m_listRequest.GetList().groups;
     AddGroupStrip();
     AddSearchIcon();
-    m_searchBar = AddImageButton(ID_SEARCH_BAR, 15, 83, 480, 74, 291, 0);
+    m_searchBar = AddImageButton(ID_SEARCH_BAR, kSearchBoxLeft, kSearchBoxTop, 480, 74, kImageSearchBox, 0);
     if (m_listRequest.GetList().friends.GetSize() > 0) {
         AddListArea();
         ShowListRows();
@@ -527,7 +550,8 @@ void CIeumListScreen::EnterSearch()
         m_mode = MODE_SEARCH;
         m_listPage = m_currentPage;
         BuildSearchLayout();
-        m_searchField->SetFocus(true);
+        // Through the program's focus, so that the field hears when a tap elsewhere takes it away.
+        SetFocusControl(m_searchField);
         InvalidateMainWindow();
     });
 }

@@ -102,6 +102,8 @@ public:
     ~CIeumListScreen() override;
 
     void Release() override;
+    // In search mode the search box lies under the search icon and field.
+    void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
     void OnInputPanelHidden() override;

@@ -8,6 +8,7 @@
 #include "screens/home/login/MobileAuthScreen.h"
 #include "shell/Application.h"
 #include "shell/BlogId.h"
+#include "shell/DeepLink.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
@@ -134,7 +135,14 @@ void CStartScreen::OnArgs(CNavArg* /*argument*/)
     CScreenManager* screens = GetScreenManager();
     if (!m_commandLine.IsEmpty()) {
         DeepLinkPrefix() = m_commandLine.Left(kPrefixLength);
-        if (DeepLinkPrefix() == CString(kDeepLinkPrefix)) {
+        if (DeepLinkPrefix() == CString(kDeepLinkPrefix) && !CDeepLink::OpensScreen(m_commandLine)) {
+            // A link that opens nothing is refused as a line that does not parse is.
+            m_commandLine.Empty();
+            if (screens->GetTopScreen() != nullptr) {
+                screens->CancelTransition();
+                return;
+            }
+        } else if (DeepLinkPrefix() == CString(kDeepLinkPrefix)) {
             DeepLinkCode() = m_commandLine.Mid(kPrefixLength, kCodeLength);
             DeepLinkArgument() = m_commandLine.GetLength() > kPrefixLength + kCodeLength
                                      ? m_commandLine.Mid(kPrefixLength + kCodeLength)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 BITMAPINFO DibInfo(LONG width, LONG height, WORD bitCount)
@@ -184,6 +186,7 @@ TEST(GdiBitmap, BitmapsSaveAsPng)
     EXPECT_EQ(2, header.colorType); // RGB
     EXPECT_FALSE(platform::SaveBitmapPng(nullptr, path.c_str()));
     EXPECT_FALSE(platform::SaveBitmapPng(canvas.GetBitmap(), "/nonexistent-folder/x.png"));
+    std::remove(path.c_str());
 }
 
 } // namespace

@@ -223,6 +223,32 @@ TEST(CrossProcess, TwoCopiesStartedTogetherEndWithOneRunning)
               CString(expected));
 }
 
+// Copies that claim a name, publish their window and hand over leave nothing in the runtime
+// folder when they end: no socket, no claim file, not the folders themselves.
+TEST(CrossProcess, CopiesThatEndLeaveNoRuntimeFolderBehind)
+{
+    // Short: the sockets' paths must fit a socket address.
+    char base[] = "/tmp/orivo-end-XXXXXX";
+    ASSERT_NE(mkdtemp(base), nullptr);
+    const std::string runtime = std::string(base) + "/r";
+    const std::vector<std::string> environment{"ORIVO_RUNTIME_DIR=" + runtime};
+    CPeer one({"single", "PeerEnded", "홈뜰", "from one", std::string(base) + "/received-one", "100"},
+              environment);
+    CPeer two({"single", "PeerEnded", "홈뜰", "from two", std::string(base) + "/received-two", "100"},
+              environment);
+    PumpUntilEnded({&one, &two});
+    ASSERT_TRUE(one.ExitCode() && two.ExitCode());
+    EXPECT_EQ(*one.ExitCode() + *two.ExitCode(), 30);
+    std::string left;
+    if (std::filesystem::exists(runtime)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(runtime)) {
+            left += entry.path().string() + "\n";
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(runtime)) << left;
+    std::filesystem::remove_all(base);
+}
+
 TEST(CrossProcess, PlainMessagesArePostedAcross)
 {
     CMessageLog log;

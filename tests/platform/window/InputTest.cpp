@@ -5,10 +5,12 @@
 #include "platform/TestDriver.h"
 #include "platform/Window.h"
 
+#include "display/Display.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -241,11 +243,80 @@ TEST_F(InputMethod, ASyllableBeingComposedIsInsertedAndSelected)
     EXPECT_EQ(CString(Seen()), CString(u"각^[2,2]ㄴ[2,3]"));
     EXPECT_EQ(CString(Text()), CString(u"a각ㄴ"));
 
-    // A dropped composition takes its syllable away.
+    // A dropped composition takes its syllable away, and the collapsed selection after it tells
+    // the edit's owner that nothing is composed any more.
     m_driver.ComposeText(u"");
     m_driver.PumpUntilIdle();
+    EXPECT_EQ(CString(Seen()), CString(u"\b[2,2]"));
     EXPECT_EQ(CString(Text()), CString(u"a각"));
     EXPECT_EQ(Selection(), std::make_pair(DWORD{2}, DWORD{2}));
+
+    // With nothing composed, an empty composition changes nothing.
+    m_driver.ComposeText(u"");
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(CString(Seen()), CString(u""));
+    EXPECT_EQ(CString(Text()), CString(u"a각"));
+}
+
+// What the display hears of the device's compositions.
+class CCompositionEnds : public platform::IDisplay
+{
+public:
+    CCompositionEnds() { platform::SetDisplay(this); }
+    ~CCompositionEnds() override { platform::SetDisplay(nullptr); }
+    CCompositionEnds(const CCompositionEnds&) = delete;
+    CCompositionEnds& operator=(const CCompositionEnds&) = delete;
+
+    void OnScreenChanged(const RECT& /*screenArea*/) override {}
+    void OnWindowRaised() override {}
+    void OnDeviceDrawingChanged() override {}
+    void OnCompositionEnded() override { ++count; }
+
+    std::atomic<int> count{0};
+};
+
+// The focus leaving the window that holds a composition ends it there: the syllable stays as
+// finished text, and the display is told so that the desktop's input method does not finish it
+// again in the window that has the focus now.
+TEST_F(InputMethod, TheFocusLeavingEndsTheCompositionWhereItWas)
+{
+    CCompositionEnds display;
+    HWND other = CreateWindowExW(0, u"EDIT", nullptr, WS_CHILD, 0, 40, 100, 20, m_parent->Handle(), nullptr,
+                                 nullptr, nullptr);
+
+    // Moving the focus with nothing composed ends nothing.
+    SetFocus(other);
+    SetFocus(m_edit);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(display.count, 0);
+
+    m_driver.TypeText(u"서");
+    m_driver.ComposeText(u"연");
+    m_driver.PumpUntilIdle();
+    ASSERT_EQ(Selection(), std::make_pair(DWORD{1}, DWORD{2}));
+    Seen();
+    SetFocus(other);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(display.count, 1);
+    EXPECT_EQ(CString(Text()), CString(u"서연"));
+    EXPECT_EQ(Selection(), std::make_pair(DWORD{2}, DWORD{2}));
+
+    // The next syllable starts afresh in the window that has the focus; the first one keeps its
+    // text even when the input method drops its composition later.
+    m_driver.ComposeText(u"ㅈ");
+    m_driver.ComposeText(u"");
+    m_driver.ComposeText(u"지");
+    m_driver.PumpUntilIdle();
+    WCHAR otherText[16] = {};
+    GetWindowTextW(other, otherText, 16);
+    EXPECT_EQ(CString(otherText), CString(u"지"));
+    EXPECT_EQ(CString(Text()), CString(u"서연"));
+    EXPECT_EQ(display.count, 1);
+
+    // A window destroyed while it composes ends its composition too.
+    DestroyWindow(other);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(display.count, 2);
 }
 
 TEST_F(InputMethod, FinishedTextIsCharactersEachFollowedByItsKeyRelease)

@@ -45,7 +45,18 @@ TEST(HttpResponse, ParsesATableOfAnswers)
          {{u"X-TIME", u"10:15:00"}},
          ""},
         {"HTTP/1.1    302 Found\r\n\r\n", 1, 302, {}, ""},
-        {"HTTP/1.1 abc\r\n\r\n", 1, 0, {}, ""},
+        // A status that is not three digits alone makes the answer malformed.
+        {"HTTP/1.1 abc\r\n\r\n", 0, 0, {}, ""},
+        {"HTTP/1.1 99999999999999999999 OK\r\n\r\n", 0, 0, {}, ""},
+        {"HTTP/1.1 2147483648 OK\r\n\r\n", 0, 0, {}, ""},
+        {"HTTP/1.1 -200 OK\r\n\r\n", 0, 0, {}, ""},
+        {"HTTP/1.1 +200 OK\r\n\r\n", 0, 0, {}, ""},
+        {"HTTP/1.1 2000 OK\r\n\r\n", 0, 0, {}, ""},
+        {"HTTP/1.1 20 OK\r\n\r\n", 0, 0, {}, ""},
+        {"HTTP/1.1 200OK\r\n\r\n", 0, 0, {}, ""},
+        {"HTTP/1.1 0200 OK\r\n\r\n", 0, 0, {}, ""},
+        {"HTTP/1.1 200\r\n\r\n", 1, 200, {}, ""},
+        {"HTTP/1.1 200\tOK\r\n\r\n", 1, 200, {}, ""},
         {"HTTP/1.1\r\n\r\n", 0, 0, {}, ""},
         {"FTP/1.1 200 OK\r\n\r\n", 0, 0, {}, ""},
         {"http/1.1 200 OK\r\n\r\n", 0, 0, {}, ""},
@@ -78,7 +89,8 @@ TEST(HttpResponse, ParsesATableOfAnswers)
          {{u"X-TAB", u"v"}, {u"X-VT", u"\vw\f"}},
          ""},
         {"HTTP/1.1 \t 201 Created\r\n\r\n", 1, 201, {}, ""},
-        {"HTTP/1.1 \v202 Accepted\r\n\r\n", 1, 0, {}, ""},
+        // A vertical tab is no blank: no status follows the space.
+        {"HTTP/1.1 \v202 Accepted\r\n\r\n", 0, 0, {}, ""},
         // Korean text in the ANSI page.
         {"HTTP/1.1 200 OK\r\nX-Name: \xC8\xA8\xB6\xE3\r\n\r\n", 1, 200, {{u"X-NAME", u"홈뜰"}}, ""},
     };
@@ -182,12 +194,12 @@ TEST(HttpResponse, NamedHeadersAndReset)
     EXPECT_EQ(nullptr, response.GetAuthToken());
 }
 
-TEST(HttpResponse, HugeStatusDoesNotOverflow)
+TEST(HttpResponse, AHugeStatusIsMalformedAndReadAsNone)
 {
     const std::string raw = "HTTP/1.1 99999999999999999999 X\r\n\r\n";
     CHttpResponse response;
-    ASSERT_EQ(1, response.Parse(reinterpret_cast<const BYTE*>(raw.data()), static_cast<int>(raw.size())));
-    EXPECT_EQ(2147483647, response.GetStatusCode());
+    EXPECT_EQ(0, response.Parse(reinterpret_cast<const BYTE*>(raw.data()), static_cast<int>(raw.size())));
+    EXPECT_EQ(0, response.GetStatusCode());
 }
 
 } // namespace

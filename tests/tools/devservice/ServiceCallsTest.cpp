@@ -694,11 +694,16 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
             [](CBlogGuestbookReplyDeleteRequest&) {}),
         Case<CIntroRequest>(
             152, "start summary", key, [](CIntroRequest&) {},
-            [](CIntroRequest& r) {
+            [this](CIntroRequest& r) {
                 EXPECT_EQ(3, r.GetIntro().birthdays.GetSize());
                 EXPECT_EQ(0, r.GetIntro().birthdays[0].birthday_ieum_d_day);
                 EXPECT_EQ(2, r.GetIntro().contacts.GetSize());
                 EXPECT_EQ(3, r.GetIntro().update_onedegree_total_cnt);
+                // The comment count leads to the new comments: both count the same comments.
+                auto comments = Prepare<CCommentUpdateListRequest>(m_key);
+                EXPECT_TRUE(Send(*comments));
+                EXPECT_GT(r.GetIntro().update_comment_total_cnt, 0);
+                EXPECT_EQ(r.GetIntro().update_comment_total_cnt, comments->GetList().tot_count);
             }),
         Case<CIeumBirthdayRequest>(
             154, "birthdays", key, [](CIeumBirthdayRequest&) {},

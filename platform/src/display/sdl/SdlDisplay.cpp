@@ -87,6 +87,12 @@ void CSdlDisplay::OnDeviceDrawingChanged()
     Wake();
 }
 
+void CSdlDisplay::OnCompositionEnded()
+{
+    m_compositionEnded = true;
+    Wake();
+}
+
 void CSdlDisplay::Wake()
 {
     const unsigned type = m_wakeEvent;
@@ -134,8 +140,14 @@ void CSdlDisplay::Run()
                 do {
                     if (event.type != m_wakeEvent) {
                         translator.Handle(event);
+                    } else if (m_compositionEnded.exchange(false)) {
+                        // Before the keys that came after it.
+                        translator.EndComposition();
                     }
                 } while (SDL_PollEvent(&event));
+            }
+            if (m_compositionEnded.exchange(false)) {
+                translator.EndComposition();
             }
             if (m_raise.exchange(false)) {
                 window.Raise();

@@ -33,6 +33,7 @@ public:
     void OnScreenChanged(const RECT& screenArea) override;
     void OnWindowRaised() override;
     void OnDeviceDrawingChanged() override;
+    void OnCompositionEnded() override;
 
 private:
     void Run();
@@ -50,6 +51,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_dirty{true};
     std::atomic<bool> m_raise{false};
+    std::atomic<bool> m_compositionEnded{false};
     std::atomic<unsigned> m_wakeEvent{0};
 };
 

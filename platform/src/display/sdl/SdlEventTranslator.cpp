@@ -11,6 +11,8 @@
 #include "window/InputRouter.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -69,6 +71,9 @@ void CSdlEventTranslator::Handle(const SDL_Event& event)
         break;
     case SDL_TEXTEDITING: {
         const std::u16string composing = utf8::ToWideLossy(event.edit.text);
+        if (!composing.empty()) {
+            m_ended.clear();
+        }
         if (composing != m_composing) {
             m_composing = composing;
             DeliverComposition(composing);
@@ -77,7 +82,7 @@ void CSdlEventTranslator::Handle(const SDL_Event& event)
     }
     case SDL_TEXTINPUT:
         m_composing.clear();
-        DeliverText(utf8::ToWideLossy(event.text.text));
+        HandleFinishedText(utf8::ToWideLossy(event.text.text));
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -91,6 +96,35 @@ void CSdlEventTranslator::Handle(const SDL_Event& event)
     default:
         break;
     }
+}
+
+void CSdlEventTranslator::EndComposition()
+{
+    if (m_composing.empty()) {
+        return;
+    }
+    m_ended = std::exchange(m_composing, std::u16string());
+    // Stopping text input resets the input method, which then finishes what it composed. It also
+    // discards the text events SDL holds: those come after the composition ended and are put back.
+    std::vector<SDL_Event> held;
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_TEXTEDITING, SDL_TEXTINPUT) == 1) {
+        held.push_back(event);
+    }
+    SDL_StopTextInput();
+    SDL_StartTextInput();
+    if (!held.empty()) {
+        SDL_PeepEvents(held.data(), static_cast<int>(held.size()), SDL_ADDEVENT, 0, 0);
+    }
+}
+
+void CSdlEventTranslator::HandleFinishedText(std::u16string text)
+{
+    if (!m_ended.empty() && text.starts_with(m_ended)) {
+        text.erase(0, m_ended.size());
+    }
+    m_ended.clear();
+    DeliverText(text);
 }
 
 namespace {

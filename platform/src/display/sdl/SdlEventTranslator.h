@@ -2,6 +2,10 @@
 // only while it is down), the desktop's input method gives composed and finished text, a few
 // editing keys pass as keys, F1 is the input panel's key, Escape answers a message box with
 // Cancel, and closing the window sends WM_CLOSE to the foreground window.
+//
+// When the device ends a composition (the focus left the window that held it), the input method
+// is reset; it then hands the syllable over as finished text, which is dropped: the syllable
+// already stands in the window it was typed in.
 #pragma once
 
 #include <SDL.h>
@@ -14,12 +18,16 @@ class CSdlEventTranslator
 {
 public:
     void Handle(const SDL_Event& event);
+    // The device ended the composition: the input method drops it.
+    void EndComposition();
 
 private:
     void HandleKey(const SDL_KeyboardEvent& key);
+    void HandleFinishedText(std::u16string text);
 
     bool m_penDown = false;
     std::u16string m_composing; // what the input method composes now
+    std::u16string m_ended;     // a composition the device ended, until the input method finishes it
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/Rect.h"
 #include "platform/Utf8.h"
 #include "screens/home/friends/SaveContactScreen.h"
+#include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
 
 #include "screens/ResultReceiverPage.h"
@@ -276,6 +277,56 @@ TEST_F(IeumListScreen, KoreanSearchShowsMatchesAndLeavingReturnsToTheListPage)
     EXPECT_EQ(back_list->GetMode(), CIeumListScreen::MODE_LIST);
     EXPECT_EQ(LastTarget(), ListTarget(u"0", 2));
     EXPECT_EQ(List()->GetRowCount(), 2);
+}
+
+// The input panel that the search field opened closes when the search runs and when the search
+// is left, so that the controls it covered ("목록으로", the bottom tabs) take taps again.
+TEST_F(IeumListScreen, TheInputPanelClosesWhenTheSearchRunsOrIsLeft)
+{
+    Open(kJiwoo);
+    // The search bar gives the field the keyboard: the member types at once.
+    Tap(FindById(CIeumListScreen::ID_SEARCH_BAR));
+    ASSERT_TRUE(m_driver.GetShellState().inputPanelShown);
+    Type(u"서유나");
+    Screenshot("ieum-search-typing");
+    // The field shows a box (white right of the text), a gap between the magnifier and the text,
+    // and its caret, which does not blink but stays.
+    EXPECT_EQ(GetPixel(330, 108), RGB(255, 255, 255));
+    for (int y = 95; y < 121; ++y) {
+        EXPECT_EQ(GetPixel(57, y), RGB(255, 255, 255)) << y;
+    }
+    int caret = 0;
+    for (int x = 60; x < 370; ++x) {
+        caret += GetPixel(x, 108) == RGB(0xE5, 0xA7, 0x83) ? 1 : 0;
+    }
+    EXPECT_GT(caret, 0);
+    Tap(FindById(CIeumListScreen::ID_SEARCH_BUTTON));
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_FALSE(m_driver.GetShellState().inputPanelShown);
+    EXPECT_EQ(RowNames(), (std::vector<std::u16string>{u"서유나"}));
+    Screenshot("ieum-search-panel-closed");
+
+    CIeumListScreen* searched = List();
+    Tap(List()->GetBackToListButton());
+    CIeumListScreen* list = WaitForNewList(searched);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetMode(), CIeumListScreen::MODE_LIST);
+
+    // Leaving the search with the title bar's back button while the field holds the keyboard.
+    Tap(FindById(CIeumListScreen::ID_SEARCH_BAR));
+    ASSERT_TRUE(m_driver.GetShellState().inputPanelShown);
+    Type(u"서");
+    TapAt(60, 36);
+    list = WaitForNewList(list);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetMode(), CIeumListScreen::MODE_LIST);
+    EXPECT_FALSE(m_driver.GetShellState().inputPanelShown);
+    CControl* tabs = FindById(CIeumListScreen::ID_TAB_BAR);
+    ASSERT_NE(tabs, nullptr);
+    RECT tabsRect{};
+    tabs->GetScreenRect(&tabsRect);
+    TapAt(tabsRect.left + 60, (tabsRect.top + tabsRect.bottom) / 2);
+    ASSERT_TRUE(WaitFor([&] { return dynamic_cast<CNotificationScreen*>(TopPage()) != nullptr; }));
 }
 
 // Six matches: five rows reach the list area's height, so the back-to-list button follows them

@@ -37,11 +37,15 @@ TEST_F(Notification, ShowsTheCountsAndSectionsOfTheStartSummary)
     auto* screen = OpenNews<CNotificationScreen>();
     ASSERT_NE(screen, nullptr);
     Screenshot("news-notification");
-    // The sample data of the service's day: minji has five new guestbook entries, six comments,
-    // three friends with updates, seoyeon's birthday and two friend requests.
+    // The white lunar date stands on the dark date band.
+    const COLORREF band = GetPixel(385, 100);
+    EXPECT_LT(GetRValue(band) + GetGValue(band) + GetBValue(band), 3 * 0x40);
+    // The sample data of the service's day: minji has five new guestbook entries, fifteen new
+    // comments (as many as the comments screen lists), three friends with updates, seoyeon's
+    // birthday and two friend requests.
     EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_GUESTBOOK_NEWS)->m_parent),
               u"5|개의|신규 방명록 업데이트");
-    EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_COMMENTS)->m_parent), u"6|개의|반가운 댓글 등록");
+    EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_COMMENTS)->m_parent), u"15|개의|반가운 댓글 등록");
     EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_UPDATES)->m_parent), u"3|명의|이음 업데이트");
     EXPECT_EQ(FindTextOnPage(u"도착한 소식이 없습니다."), nullptr);
     EXPECT_EQ(TextsIn(FindOnPage(CNotificationScreen::ID_BIRTHDAY_COUNT)), u"생일이음|1");

@@ -1,0 +1,251 @@
+#include "shell/PictureDownloadPool.h"
+
+#include "platform/Handle.h"
+#include "platform/Sync.h"
+#include "platform/Thread.h"
+
+namespace {
+
+std::mutex g_instanceLock;
+CPictureDownloadPool* g_instance = nullptr; // owned
+
+} // namespace
+
+CPictureDownloadPool* CPictureDownloadPool::GetInstance()
+{
+    std::lock_guard<std::mutex> guard(g_instanceLock);
+    if (g_instance == nullptr) {
+        g_instance = new CPictureDownloadPool();
+    }
+    return g_instance;
+}
+
+CPictureDownloadPool* CPictureDownloadPool::FindInstance()
+{
+    std::lock_guard<std::mutex> guard(g_instanceLock);
+    return g_instance;
+}
+
+void CPictureDownloadPool::DeleteInstance()
+{
+    CPictureDownloadPool* pool = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(g_instanceLock);
+        pool = g_instance;
+        g_instance = nullptr;
+    }
+    delete pool;
+}
+
+CPictureDownloadPool::CPictureDownloadPool()
+{
+    for (int i = 0; i < kLaneCount; ++i) {
+        m_lanes[static_cast<std::size_t>(i)].pool = this;
+        m_lanes[static_cast<std::size_t>(i)].index = i;
+    }
+}
+
+CPictureDownloadPool::~CPictureDownloadPool()
+{
+    HANDLE dispatcher = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_stopping = true;
+        dispatcher = m_dispatcher;
+        m_dispatcher = nullptr;
+        for (CTicket* ticket : m_waiting) {
+            ticket->waiting = false;
+        }
+        m_waiting.clear();
+    }
+    m_changed.notify_all();
+    if (dispatcher != nullptr) {
+        WaitForSingleObject(dispatcher, INFINITE);
+        CloseHandle(dispatcher);
+    }
+    for (CLane& lane : m_lanes) {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (lane.ticket != nullptr) {
+                lane.ticket->lane = -1;
+                lane.ticket = nullptr;
+            }
+        }
+        // Cancels a call still running and waits until nothing of it runs.
+        lane.manager.reset();
+    }
+}
+
+bool CPictureDownloadPool::Enqueue(CTicket* ticket)
+{
+    if (ticket == nullptr || ticket->url.IsEmpty()) {
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_stopping || ticket->waiting || ticket->lane >= 0 || !StartDispatcher()) {
+            return false;
+        }
+        ticket->place = m_waiting.insert(m_waiting.end(), ticket);
+        ticket->waiting = true;
+    }
+    m_changed.notify_all();
+    return true;
+}
+
+bool CPictureDownloadPool::StartDispatcher()
+{
+    if (m_dispatcher != nullptr) {
+        return true;
+    }
+    m_dispatcher = CreateThread(nullptr, 0, DispatcherProc, this, 0, nullptr);
+    return m_dispatcher != nullptr;
+}
+
+bool CPictureDownloadPool::Withdraw(CTicket* ticket)
+{
+    if (ticket == nullptr) {
+        return false;
+    }
+    CLane* lane = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (ticket->waiting) {
+            m_waiting.erase(ticket->place);
+            ticket->waiting = false;
+            return true;
+        }
+        if (ticket->lane < 0) {
+            return false;
+        }
+        lane = &m_lanes[static_cast<std::size_t>(ticket->lane)];
+        // From here the lane's callback tells nobody; the lane stays taken until its call is over.
+        lane->ticket = nullptr;
+        ticket->lane = -1;
+    }
+    {
+        std::lock_guard<std::mutex> submit(lane->submitLock);
+        if (lane->manager) {
+            // Waits for a callback that is telling the sink right now.
+            lane->manager->Cancel();
+        }
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        lane->busy = false;
+    }
+    m_changed.notify_all();
+    return true;
+}
+
+bool CPictureDownloadPool::IsInFlight(const CTicket* ticket)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return ticket != nullptr && (ticket->waiting || ticket->lane >= 0);
+}
+
+int CPictureDownloadPool::GetWaitingCount()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return static_cast<int>(m_waiting.size());
+}
+
+DWORD CPictureDownloadPool::DispatcherProc(LPVOID pool)
+{
+    static_cast<CPictureDownloadPool*>(pool)->RunDispatcher();
+    return 0;
+}
+
+CPictureDownloadPool::CLane* CPictureDownloadPool::FindFreeLane()
+{
+    for (CLane& lane : m_lanes) {
+        if (!lane.busy) {
+            return &lane;
+        }
+    }
+    return nullptr;
+}
+
+void CPictureDownloadPool::RunDispatcher()
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    for (;;) {
+        m_changed.wait(lock,
+                       [this] { return m_stopping || (!m_waiting.empty() && FindFreeLane() != nullptr); });
+        if (m_stopping) {
+            return;
+        }
+        CLane* lane = FindFreeLane();
+        CTicket* ticket = m_waiting.front();
+        m_waiting.pop_front();
+        ticket->waiting = false;
+        ticket->lane = lane->index;
+        lane->ticket = ticket;
+        lane->busy = true;
+        const CString url = ticket->url;
+        const int showBusy = ticket->showBusy;
+        lock.unlock();
+        StartOnLane(*lane, ticket, url, showBusy);
+        lock.lock();
+    }
+}
+
+void CPictureDownloadPool::StartOnLane(CLane& lane, CTicket* ticket, const CString& url, int showBusy)
+{
+    std::lock_guard<std::mutex> submit(lane.submitLock);
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (lane.ticket != ticket) {
+            // Withdrawn before its call began: the withdrawal frees the lane.
+            return;
+        }
+    }
+    if (!lane.manager) {
+        lane.manager = std::make_unique<CRequestManager>();
+    }
+    const bool submitted = lane.manager->SetCallback(&lane, OnLaneResponse) &&
+                           lane.request.TakeParam1NonEmpty(url) &&
+                           lane.manager->Submit(&lane.request, showBusy);
+    if (!submitted) {
+        Deliver(lane, -1000, nullptr, 0);
+    }
+}
+
+int CPictureDownloadPool::OnLaneResponse(void* userData, CApiRequest* request)
+{
+    auto* lane = static_cast<CLane*>(userData);
+    if (lane == nullptr || request == nullptr) {
+        return 0;
+    }
+    const CDownloadResult& result = lane->request.GetDownload();
+    lane->pool->Deliver(*lane, request->GetStatus(), result.GetData(), result.GetLength());
+    return 0;
+}
+
+void CPictureDownloadPool::Deliver(CLane& lane, int status, const BYTE* bytes, int length)
+{
+    CTicket* ticket = nullptr;
+    IPictureSink* sink = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        ticket = lane.ticket;
+        if (ticket == nullptr) {
+            return;
+        }
+        sink = ticket->sink;
+    }
+    // A withdrawal meanwhile waits in the lane's cancel (or submit lock) until this returns.
+    if (sink != nullptr) {
+        sink->OnResponse(status, bytes, length);
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (lane.ticket != ticket) {
+            return;
+        }
+        lane.ticket = nullptr;
+        ticket->lane = -1;
+        lane.busy = false;
+    }
+    m_changed.notify_all();
+}

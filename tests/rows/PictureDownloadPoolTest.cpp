@@ -1,0 +1,195 @@
+// The program's picture download pool over the local service's picture host: a few downloads at a
+// time whatever the number of tickets, each ticket told of its own picture once, a download
+// without a host told as one without an answer, and a ticket withdrawn while waiting or running
+// never told afterwards, its lane going on with the next ticket.
+#include "rows/RowsServiceFixture.h"
+
+#include "shell/PictureDownloadPool.h"
+#include "ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr int kLanes = CPictureDownloadPool::kLaneCount;
+
+// What a ticket was told: the status and the size of the picture the bytes hold.
+class CRecordingSink : public IPictureSink
+{
+public:
+    void OnResponse(int status, const BYTE* bytes, int length) override
+    {
+        SIZE size{};
+        if (bytes != nullptr && length > 0) {
+            CImage picture(bytes, length);
+            picture.GetSize(&size);
+        }
+        std::lock_guard<std::mutex> guard(m_lock);
+        ++m_calls;
+        m_status = status;
+        m_size = size;
+    }
+    int GetCalls()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_calls;
+    }
+    int GetStatus()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_status;
+    }
+    SIZE GetSize()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_size;
+    }
+
+private:
+    std::mutex m_lock;
+    int m_calls = 0;
+    int m_status = 0;
+    SIZE m_size{};
+};
+
+struct CTicketWithSink
+{
+    CRecordingSink sink;
+    CPictureDownloadPool::CTicket ticket;
+};
+
+class PictureDownloadPoolThreads : public CRowsServiceFixture
+{
+protected:
+    void TearDown() override
+    {
+        // Tickets in flight are withdrawn before they go.
+        for (auto& entry : m_tickets) {
+            Pool().Withdraw(&entry->ticket);
+        }
+        m_tickets.clear();
+        CRowsServiceFixture::TearDown();
+    }
+
+    static CPictureDownloadPool& Pool() { return *CPictureDownloadPool::GetInstance(); }
+
+    // A ticket for a picture of the given size under the seed, enqueued.
+    CTicketWithSink& Enqueue(const char16_t* seed, int width, int height)
+    {
+        auto entry = std::make_unique<CTicketWithSink>();
+        entry->ticket.sink = &entry->sink;
+        entry->ticket.url.Format(u"http://pictures.orivo.test:8080/%s_%dx%d.jpg", seed, width, height);
+        entry->ticket.showBusy = 1;
+        EXPECT_TRUE(Pool().Enqueue(&entry->ticket));
+        m_tickets.push_back(std::move(entry));
+        return *m_tickets.back();
+    }
+    void HoldPictures(const char16_t* prefix)
+    {
+        std::string text;
+        CString form;
+        form.Format(u"kind=late&delay=600000&path=%s", prefix);
+        ASSERT_EQ(200, Admin(u"POST", u"__admin/fault", form.GetString(), text));
+    }
+
+    std::vector<std::unique_ptr<CTicketWithSink>> m_tickets;
+};
+
+TEST_F(PictureDownloadPoolThreads, RunsAFewDownloadsAtATimeAndTellsEachTicketItsOwnPictureOnce)
+{
+    std::string text;
+    ASSERT_EQ(200, Admin(u"POST", u"__admin/fault", u"kind=late&delay=300&path=few", text));
+    constexpr int kTickets = 3 * kLanes;
+    for (int i = 0; i < kTickets; ++i) {
+        Enqueue(u"few", 20 + i, 10 + i);
+    }
+    LONG mostBusy = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        mostBusy = std::max(mostBusy, GetBusyCount());
+        return std::all_of(m_tickets.begin(), m_tickets.end(),
+                           [](const auto& entry) { return entry->sink.GetCalls() > 0; });
+    }));
+    EXPECT_EQ(kLanes, mostBusy);
+    EXPECT_TRUE(WaitUntil([] { return GetBusyCount() == 0; }));
+    for (int i = 0; i < kTickets; ++i) {
+        CRecordingSink& sink = m_tickets[static_cast<std::size_t>(i)]->sink;
+        EXPECT_EQ(1, sink.GetCalls()) << i;
+        EXPECT_EQ(200, sink.GetStatus()) << i;
+        EXPECT_EQ(20 + i, sink.GetSize().cx) << i;
+        EXPECT_EQ(10 + i, sink.GetSize().cy) << i;
+        EXPECT_FALSE(Pool().IsInFlight(&m_tickets[static_cast<std::size_t>(i)]->ticket));
+    }
+}
+
+TEST_F(PictureDownloadPoolThreads, AWithdrawnTicketIsNeverToldAndItsLaneGoesOnWithTheNext)
+{
+    HoldPictures(u"held");
+    for (int i = 0; i < kLanes; ++i) {
+        Enqueue(u"held", 30, 20 + i);
+    }
+    CTicketWithSink& waitingHeld = Enqueue(u"held", 40, 40);
+    CTicketWithSink& next = Enqueue(u"free", 50, 30);
+    // Every lane waits for a held picture; two tickets wait for a lane.
+    ASSERT_TRUE(WaitUntil([] { return GetBusyCount() == kLanes; }));
+    EXPECT_EQ(2, Pool().GetWaitingCount());
+    EXPECT_FALSE(Pool().Enqueue(&next.ticket));
+
+    EXPECT_TRUE(Pool().Withdraw(&waitingHeld.ticket));
+    EXPECT_FALSE(Pool().Withdraw(&waitingHeld.ticket));
+    EXPECT_EQ(1, Pool().GetWaitingCount());
+    // A running download ends without waiting for its answer, and its lane takes the next ticket.
+    CTicketWithSink& running = *m_tickets.front();
+    EXPECT_TRUE(Pool().Withdraw(&running.ticket));
+    ASSERT_TRUE(WaitUntil([&] { return next.sink.GetCalls() > 0; }));
+    EXPECT_EQ(200, next.sink.GetStatus());
+    EXPECT_EQ(50, next.sink.GetSize().cx);
+    EXPECT_EQ(0, Pool().GetWaitingCount());
+
+    for (std::size_t i = 1; i < static_cast<std::size_t>(kLanes); ++i) {
+        EXPECT_TRUE(Pool().Withdraw(&m_tickets[i]->ticket));
+    }
+    EXPECT_TRUE(WaitUntil([] { return GetBusyCount() == 0; }));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kLanes); ++i) {
+        EXPECT_EQ(0, m_tickets[i]->sink.GetCalls()) << i;
+    }
+    EXPECT_EQ(0, waitingHeld.sink.GetCalls());
+}
+
+// A withdrawal and the answer of the same download, from two threads, over and over: the sink is
+// told at most once and never after the withdrawal returned.
+TEST_F(PictureDownloadPoolThreads, AWithdrawalRacingTheAnswerNeverLetsTheSinkBeToldAfterIt)
+{
+    for (int round = 0; round < 40; ++round) {
+        CTicketWithSink& entry = Enqueue(u"race", 16 + round, 16);
+        ASSERT_TRUE(WaitUntil([&] { return entry.sink.GetCalls() > 0 || round % 3 == 0; }));
+        Pool().Withdraw(&entry.ticket);
+        const int told = entry.sink.GetCalls();
+        EXPECT_LE(told, 1);
+        ASSERT_TRUE(WaitUntil([] { return GetBusyCount() == 0; }));
+        EXPECT_EQ(told, entry.sink.GetCalls());
+    }
+}
+
+TEST_F(PictureDownloadPoolThreads, ADownloadWithoutAHostIsToldAsOneWithoutAnAnswer)
+{
+    auto entry = std::make_unique<CTicketWithSink>();
+    entry->ticket.sink = &entry->sink;
+    // No "/" after the scheme: no host to ask.
+    entry->ticket.url = u"http://nowhere";
+    ASSERT_TRUE(Pool().Enqueue(&entry->ticket));
+    ASSERT_TRUE(WaitUntil([&] { return entry->sink.GetCalls() > 0; }));
+    EXPECT_EQ(-1000, entry->sink.GetStatus());
+    EXPECT_TRUE(WaitUntil([&] { return !Pool().IsInFlight(&entry->ticket); }));
+
+    CPictureDownloadPool::CTicket empty;
+    EXPECT_FALSE(Pool().Enqueue(&empty));
+    EXPECT_FALSE(Pool().Withdraw(&empty));
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "support/DesktopInputMethod.h"
+#include "support/Patience.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kEngine = "hangul";
+constexpr const char* kEngineProgram = "/usr/libexec/ibus-engine-hangul";
+constexpr const char* kMemoryConfig = "/usr/libexec/ibus-memconf";
+// Between two keys, as a person types.
+constexpr const char* kKeyDelayMilliseconds = "60";
+
+bool IsOnPath(const std::string& program)
+{
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        if (access((std::filesystem::path(folders.substr(start, end - start)) / program).c_str(), X_OK) ==
+            0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+std::optional<std::string> ReadVariable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void RestoreVariable(const char* name, const std::optional<std::string>& value)
+{
+    if (value) {
+        setenv(name, value->c_str(), 1);
+    } else {
+        unsetenv(name);
+    }
+}
+
+pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+            bool ownGroup)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& entry : environment) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    envp.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (ownGroup) {
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+    }
+    pid_t process = -1;
+    if (posix_spawnp(&process, argv[0], nullptr, &attributes, argv.data(), envp.data()) != 0) {
+        process = -1;
+    }
+    posix_spawnattr_destroy(&attributes);
+    return process;
+}
+
+} // namespace
+
+bool CDesktopInputMethod::IsInstalled()
+{
+    return IsOnPath("dbus-run-session") && IsOnPath("ibus-daemon") && IsOnPath("ibus") &&
+           IsOnPath("xdotool") && access(kEngineProgram, X_OK) == 0 && access(kMemoryConfig, X_OK) == 0;
+}
+
+CDesktopInputMethod::CDesktopInputMethod(const std::string& displayName) : m_display(displayName)
+{
+    const char* temporary = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(temporary != nullptr && *temporary != 0 ? temporary : "/tmp") + "/orivo-ibus-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        return;
+    }
+    m_home = pattern;
+    m_savedConfigHome = ReadVariable("XDG_CONFIG_HOME");
+    m_savedModule = ReadVariable("SDL_IM_MODULE");
+    m_savedBusAddress = ReadVariable("DBUS_SESSION_BUS_ADDRESS");
+    setenv("XDG_CONFIG_HOME", (m_home + "/.config").c_str(), 1);
+    setenv("SDL_IM_MODULE", "ibus", 1);
+    // The session ends with the daemon; the daemon, the engine and the bus share a process group.
+    // The bus's address is written down for SDL, which reaches ibus through the session bus.
+    const std::string addressFile = m_home + "/session-bus";
+    m_session =
+        Spawn({"dbus-run-session", "--", "sh", "-c",
+               "echo \"$DBUS_SESSION_BUS_ADDRESS\" > \"$0.new\" && mv \"$0.new\" \"$0\" && exec ibus-daemon "
+               "--panel=disable --emoji-extension=disable --config=" +
+                   std::string(kMemoryConfig),
+               addressFile},
+              Environment(), true);
+    if (m_session <= 0) {
+        return;
+    }
+    std::string address;
+    if (!WaitUntil([&] {
+            std::ifstream file(addressFile);
+            return std::getline(file, address) && !address.empty();
+        })) {
+        return;
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+    m_ready = WaitUntil([this] {
+        if (Run({"ibus", "engine", kEngine}) == 0) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return false;
+    });
+}
+
+CDesktopInputMethod::~CDesktopInputMethod()
+{
+    if (m_session > 0) {
+        Run({"ibus", "exit"});
+        kill(-m_session, SIGTERM);
+        int status = 0;
+        waitpid(m_session, &status, 0);
+    }
+    if (!m_home.empty()) {
+        RestoreVariable("XDG_CONFIG_HOME", m_savedConfigHome);
+        RestoreVariable("SDL_IM_MODULE", m_savedModule);
+        RestoreVariable("DBUS_SESSION_BUS_ADDRESS", m_savedBusAddress);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_home, ignored);
+    }
+}
+
+bool CDesktopInputMethod::FocusWindowOf(pid_t process) const
+{
+    // By the process: xdotool matches names as patterns of the C locale, which a Korean title
+    // does not survive.
+    return WaitUntil([&] {
+        if (Run({"xdotool", "search", "--pid", std::to_string(process), "--name", ".", "windowfocus",
+                 "--sync"}) == 0) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return false;
+    });
+}
+
+bool CDesktopInputMethod::FocusRootWindow() const
+{
+    return Run({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus"}) == 0;
+}
+
+bool CDesktopInputMethod::TypeKeys(const std::vector<std::string>& keys) const
+{
+    std::vector<std::string> arguments{"xdotool", "key", "--delay", kKeyDelayMilliseconds};
+    arguments.insert(arguments.end(), keys.begin(), keys.end());
+    return Run(arguments) == 0;
+}
+
+std::vector<std::string> CDesktopInputMethod::Environment() const
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        if (!text.starts_with("HOME=") && !text.starts_with("XDG_CONFIG_HOME=") &&
+            !text.starts_with("DISPLAY=") && !text.starts_with("DBUS_SESSION_BUS_ADDRESS=") &&
+            !text.starts_with("SDL_IM_MODULE=")) {
+            environment.push_back(text);
+        }
+    }
+    environment.push_back("HOME=" + m_home);
+    environment.push_back("XDG_CONFIG_HOME=" + m_home + "/.config");
+    environment.push_back("DISPLAY=" + m_display);
+    return environment;
+}
+
+int CDesktopInputMethod::Run(const std::vector<std::string>& arguments) const
+{
+    const pid_t process = Spawn(arguments, Environment(), false);
+    int status = 0;
+    if (process <= 0 || waitpid(process, &status, 0) != process || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}

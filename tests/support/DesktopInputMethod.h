@@ -1,0 +1,49 @@
+// The desktop's Korean input method on a virtual X server, for the length of a test: a session
+// bus with the ibus daemon and its Hangul engine (ibus-hangul), run with a home folder of their
+// own that goes with them, and the keys a person types sent to the X server (xdotool).
+//
+// SDL finds the daemon through this process's environment, which the object sets while it lives
+// (the session bus, the configuration folder where the daemon writes its address,
+// SDL_IM_MODULE=ibus): make it before the SDL display starts. The Hangul engine starts in its Latin mode;
+// "shift+space" turns Hangul on.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+class CDesktopInputMethod
+{
+public:
+    explicit CDesktopInputMethod(const std::string& displayName);
+    ~CDesktopInputMethod();
+    CDesktopInputMethod(const CDesktopInputMethod&) = delete;
+    CDesktopInputMethod& operator=(const CDesktopInputMethod&) = delete;
+
+    // Whether dbus-run-session, ibus-daemon, the Hangul engine and xdotool are installed
+    // (scripts/install-deps installs them).
+    static bool IsInstalled();
+    // The daemon runs with the Hangul engine chosen.
+    bool IsReady() const { return m_ready; }
+
+    // Gives the X server's keyboard focus to the window of this process.
+    bool FocusWindowOf(pid_t process) const;
+    // The X server's keyboard focus goes to its root window: the program's window loses it.
+    bool FocusRootWindow() const;
+    // Keys as xdotool names them ("shift+space", "t", "BackSpace"), typed one after the other.
+    bool TypeKeys(const std::vector<std::string>& keys) const;
+
+private:
+    int Run(const std::vector<std::string>& arguments) const;
+    std::vector<std::string> Environment() const;
+
+    std::string m_display;
+    std::string m_home; // the daemon's home folder, removed at the end
+    pid_t m_session = -1;
+    bool m_ready = false;
+    std::optional<std::string> m_savedConfigHome;
+    std::optional<std::string> m_savedModule;
+    std::optional<std::string> m_savedBusAddress;
+};
