@@ -46,6 +46,8 @@ constexpr SAnswerRow kProfileAnswers[] = {
 };
 
 constexpr int kHeaderImage = 260;
+// The row's band behind the near-white words beside the name cell.
+constexpr int kHeaderBandImage = 290;
 constexpr COLORREF kHeaderImageColor = 0xEAEAEA;
 constexpr int kUncheckedImage = 2;
 constexpr int kCheckedImage = 3;
@@ -197,11 +199,10 @@ void CSaveContactScreen::AddHeader(CVerticalPanel* panel)
     CLabel* name =
         NewLabel(m_controls, kHeaderLabelId, 0, kNameCellWidth, kRowHeight, m_values[ROW_NAME].GetString(),
                  fonts->GetFont24(), kHeaderNameColor, kCentredLine);
-    CImage* strip = GetSourceImage(kHeaderImage, kHeaderImageColor);
-    name->SetImage(strip);
-    // The name cell's picture is the whole row's strip, and the text beside the cell stands on it
-    // too: the row shows it behind both, since a child draws only within its own area.
-    header->SetBackgroundImages(strip, nullptr);
+    name->SetImage(GetSourceImage(kHeaderImage, kHeaderImageColor));
+    // The near-white words beside the name cell need a dark ground: the row shows the dark band
+    // behind them, while the name cell keeps its light strip for the blue name.
+    header->SetBackgroundImages(GetSourceImage(kHeaderBandImage, kScreenGrey), nullptr);
     header->AddChild(name);
     header->AddChild(NewLabel(m_controls, kHeaderLabelId, kNameCellWidth, kHeaderTextWidth, kRowHeight,
                               kHeaderText, fonts->GetFont24(), kPaleText, kLeftLine));

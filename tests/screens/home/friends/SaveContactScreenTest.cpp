@@ -161,7 +161,7 @@ TEST_F(SaveContactScreen, ShowsTheProfileRowByRowWithBoxesOnlyForWhatCanBeSaved)
             EXPECT_EQ(screen->GetCheckBox(static_cast<ERow>(r))->m_visible != 0, item.boxesShown[r]) << r;
             EXPECT_FALSE(r != 0 && screen->GetCheckBox(static_cast<ERow>(r))->IsChecked()) << r;
         }
-        // The header's near-white text stands on the dark strip, which lies under the whole row.
+        // The header's near-white text stands on the dark band beside the name cell.
         for (const int x : {120, 300, 460}) {
             const COLORREF ground = GetPixel(x, 72 + 1 + 8);
             EXPECT_LT(GetRValue(ground) + GetGValue(ground) + GetBValue(ground), 3 * 0x40) << x;
