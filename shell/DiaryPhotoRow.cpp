@@ -161,7 +161,7 @@ bool CDiaryPhotoRow::OnCreate()
 
 void CDiaryPhotoRow::Layout()
 {
-    m_textStyle = MakeTransparentStyle(0x1C1B1A, DT_VCENTER);
+    m_textStyle = MakeTransparentStyle(kDarkText, DT_VCENTER);
     m_textStyle.m_ellipsis = m_ellipsis;
     m_textStyle.m_lineSpacing = 40;
     int y = 23;
