@@ -1,6 +1,6 @@
 #include "app/LaunchTarget.h"
 
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/login/HomeFactory.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/StartScreen.h"
@@ -42,8 +42,8 @@ void ShowNotificationQuestion()
     }
 }
 
-// The screens a notification or a deep link leads to. Those the program does not have yet are
-// placeholder pages naming them.
+// The screens a notification or a deep link leads to (those the program does not have yet are
+// placeholder pages: screens/common/ScreenFactory.h).
 CPage* MakeTargetScreen(ELaunchScreen screen)
 {
     switch (screen) {
@@ -60,21 +60,21 @@ CPage* MakeTargetScreen(ELaunchScreen screen)
     case ELaunchScreen::Home:
         return new (std::nothrow) CHomeScreen;
     case ELaunchScreen::PhotoItem:
-        return NewLaterScreen(ELaterScreen::PhotoItem);
+        return NewPhotoItemScreen();
     case ELaunchScreen::PhotoComments:
-        return NewLaterScreen(ELaterScreen::PhotoComments);
+        return NewPhotoCommentsScreen();
     case ELaunchScreen::DiaryList:
-        return NewLaterScreen(ELaterScreen::DiaryList);
+        return NewDiaryListScreen(0);
     case ELaunchScreen::DiaryItem:
-        return NewLaterScreen(ELaterScreen::DiaryItem);
+        return NewDiaryItemScreen(0);
     case ELaunchScreen::BlogHome:
-        return NewLaterScreen(ELaterScreen::BlogHome);
+        return NewBlogHomeScreen();
     case ELaunchScreen::BlogPost:
-        return NewLaterScreen(ELaterScreen::BlogPost);
+        return NewBlogPostScreen();
     case ELaunchScreen::BlogGuestbook:
-        return NewLaterScreen(ELaterScreen::BlogGuestbook);
+        return NewBlogGuestbookScreen(1, 0);
     case ELaunchScreen::Guestbook:
-        return NewLaterScreen(ELaterScreen::Guestbook);
+        return NewGuestbookScreen(1, 0);
     case ELaunchScreen::NewComments:
         return new (std::nothrow) CNewCommentsScreen;
     case ELaunchScreen::GuestbookNews:

@@ -1,5 +1,6 @@
-// CBlogPostArg: opens a blog post (kind 54 by deep link, 56 from a notification) or a friend's
-// blog guestbook (kind 54 with the sender's name in text 3).
+// CBlogPostArg: opens a blog post (NAVKIND_BLOG by deep link, NAVKIND_BLOG_POST_NOTIFICATION from a
+// notification) or a friend's blog guestbook (NAVKIND_BLOG with the sender's name as the owner
+// name); the blog write screen hands one back with the blog id and the new post's number.
 #pragma once
 
 #include "ui/NavArg.h"
@@ -15,15 +16,15 @@ public:
     void Clear() override
     {
         m_ownerId.Empty();
-        m_post.Empty();
-        m_text3.Empty();
-        m_text4.Empty();
-        m_text5.Empty();
+        m_postNo.Empty();
+        m_ownerName.Empty();
+        m_ownerHomeId.Empty();
+        m_menuNo.Empty();
     }
 
-    CString m_ownerId;
-    CString m_post;
-    CString m_text3;
-    CString m_text4;
-    CString m_text5;
+    CString m_ownerId; // the blog id
+    CString m_postNo;
+    CString m_ownerName;
+    CString m_ownerHomeId; // the blog owner's home page id
+    CString m_menuNo;      // the menu a new post goes to
 };

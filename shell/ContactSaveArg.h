@@ -2,6 +2,7 @@
 // 41 from the contact-a-friend screen. The screen reads only the member id.
 #pragma once
 
+#include "shell/NavKinds.h"
 #include "ui/NavArg.h"
 
 #include "platform/CString.h"
@@ -9,8 +10,8 @@
 class CContactSaveArg : public CNavArg
 {
 public:
-    static constexpr int kFromFriendList = 37;
-    static constexpr int kFromContactScreen = 41;
+    static constexpr int kFromFriendList = NAVKIND_CONTACT_SAVE_FROM_LIST;
+    static constexpr int kFromContactScreen = NAVKIND_CONTACT_SAVE_FROM_CONTACT;
 
     CContactSaveArg() = default;
     ~CContactSaveArg() override = default;

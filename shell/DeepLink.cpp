@@ -1,4 +1,5 @@
 #include "shell/DeepLink.h"
+#include "shell/NavKinds.h"
 
 #include "shell/LaunchText.h"
 
@@ -57,38 +58,38 @@ CString CDeepLink::GetOwnerId() const
 CLaunchTarget CDeepLink::Resolve(CLaunchArgs& args) const
 {
     if (m_code == u"01" && HasIds(1)) {
-        args.home.m_kind = 92;
+        args.home.m_kind = NAVKIND_HOME_DEEP_LINK;
         args.home.m_ownerId = m_values[0];
         return {ELaunchScreen::Home, &args.home};
     }
     if ((m_code == u"02" || m_code == u"03") && HasIds(3)) {
         if (m_code == u"02") {
             CBoardItemArg& item = args.boardItem;
-            item.m_kind = 12;
+            item.m_kind = NAVKIND_BY_ID;
             item.m_ownerId = m_values[0];
-            item.m_folder = m_values[1];
-            item.m_item = m_values[2];
+            item.m_folderNo = m_values[1];
+            item.m_itemNo = m_values[2];
             return {ELaunchScreen::PhotoItem, &item};
         }
         CBoardListArg& list = args.boardList;
-        list.m_kind = 35;
+        list.m_kind = NAVKIND_DIARY_LIST;
         list.m_ownerId = m_values[0];
-        list.m_folder = m_values[1];
-        list.m_item = m_values[2];
+        list.m_folderNo = m_values[1];
+        list.m_itemNo = m_values[2];
         list.m_ownerName.Empty();
         return {ELaunchScreen::DiaryList, &list};
     }
     if (m_code == u"04" && HasIds(1)) {
-        args.blogHome.m_kind = 54;
+        args.blogHome.m_kind = NAVKIND_BLOG;
         args.blogHome.m_ownerId = m_values[0];
         return {ELaunchScreen::BlogHome, &args.blogHome};
     }
     if ((m_code == u"05" || m_code == u"06") && HasIds(2)) {
         CBlogPostArg& post = args.blogPost;
         post.Clear();
-        post.m_kind = 54;
+        post.m_kind = NAVKIND_BLOG;
         post.m_ownerId = m_values[0];
-        post.m_post = m_values[1];
+        post.m_postNo = m_values[1];
         return {ELaunchScreen::BlogPost, &post};
     }
     return {};

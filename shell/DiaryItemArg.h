@@ -1,5 +1,5 @@
 // CDiaryItemArg: opens one diary entry. With a diary date the opener already knows the entry
-// (the comment page, the date, the codes and the second message are taken as they are) and only
+// (the comment page, the date, the codes and the content are taken as they are) and only
 // the comments are fetched; without one the entry itself is fetched first. Clear keeps the kind.
 #pragma once
 
@@ -16,23 +16,23 @@ public:
     void Clear() override
     {
         m_ownerId.Empty();
-        m_folder.Empty();
-        m_item.Empty();
+        m_folderNo.Empty();
+        m_itemNo.Empty();
         m_commentPage.Empty();
         m_ownerName.Empty();
         m_diaryDate.Empty();
         m_faceCode = 0;
         m_weatherCode = 0;
-        m_message2.Empty();
+        m_content.Empty();
     }
 
     CString m_ownerId;
-    CString m_folder;
-    CString m_item;
+    CString m_folderNo;
+    CString m_itemNo;
     CString m_commentPage; // decimal, "0" for the first page
     CString m_ownerName;
     CString m_diaryDate; // empty when the opener does not know the entry
     int m_faceCode = 0;
     int m_weatherCode = 0;
-    CString m_message2;
+    CString m_content; // the entry's text
 };

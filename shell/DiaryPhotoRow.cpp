@@ -7,6 +7,7 @@
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 #include "ui/RowText.h"
 
@@ -18,7 +19,6 @@ namespace {
 constexpr WCHAR kOpenMarker[] = u"{{{";
 constexpr WCHAR kCloseMarker[] = u"}}}";
 constexpr int kMarkerLength = 3;
-constexpr COLORREF kScreenGrey = 0xF3F3F3;
 constexpr int kImageNoPicture = 15;
 constexpr int kRowWidth = 450;
 
@@ -161,7 +161,7 @@ bool CDiaryPhotoRow::OnCreate()
 
 void CDiaryPhotoRow::Layout()
 {
-    m_textStyle = MakeTransparentStyle(0x1C1B1A, DT_VCENTER);
+    m_textStyle = MakeTransparentStyle(kDarkText, DT_VCENTER);
     m_textStyle.m_ellipsis = m_ellipsis;
     m_textStyle.m_lineSpacing = 40;
     int y = 23;

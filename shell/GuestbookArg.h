@@ -1,11 +1,14 @@
 // CGuestbookArg: opens a member's home-page guestbook or a blog guestbook. The kind says why
-// (13: a notification, with the year; 3, 5, 6, 36, 49, 91 may ask for the writing screen at
-// once); Clear keeps it, so a reused argument gets its kind set for every opening.
+// (NAVKIND_FROM_CONTENT: with the year and page; NAVKIND_BIRTHDAY_GUESTBOOK and others may ask
+// for the writing screen at once); Clear keeps it, so a reused argument gets its kind set for
+// every opening. The opener's home page data travels as a shared copy.
 #pragma once
 
 #include "ui/NavArg.h"
 
 #include "platform/CString.h"
+
+#include <memory>
 
 class CHomeMainResult;
 
@@ -22,8 +25,8 @@ public:
         m_year = 0;
         m_page = 0;
         m_writeAtOnce = 0;
-        m_text3.Empty();
-        m_homeData = nullptr;
+        m_ownerHomeId.Empty();
+        m_homeData.reset();
     }
 
     CString m_ownerId;
@@ -31,6 +34,6 @@ public:
     int m_year = 0;      // the guestbook year to show
     int m_page = 0;      // 0-based
     int m_writeAtOnce = 0;
-    CString m_text3;                       // handed to the blog guestbook (kind 91)
-    CHomeMainResult* m_homeData = nullptr; // not owned: the opener's loaded home page data, copied
+    CString m_ownerHomeId;                             // a blog guestbook's owner home page id
+    std::shared_ptr<const CHomeMainResult> m_homeData; // the opener's loaded home page, or null
 };

@@ -1,13 +1,18 @@
-// CHmydHomeArg: opens a member's home page. Kinds 6, 10, 11 and 92 (a deep link) name the owner;
-// for 12, 13, 16, 35, 37 and 49 an empty owner id means the member's own page.
+// CHmydHomeArg: opens a member's home page or the contact screen. Kinds NAVKIND_FROM_IEUM_UPDATES,
+// 10, NAVKIND_HOME_HAND_BACK and NAVKIND_HOME_DEEP_LINK name the owner; for NAVKIND_BY_ID,
+// NAVKIND_FROM_CONTENT, NAVKIND_HOME_RETURN, NAVKIND_DIARY_LIST, 37 and NAVKIND_FROM_CONTACT an
+// empty owner id means the member's own page.
 //
-// The records an opener hands on travel as typed pointers, null unless the opener set them, so
-// a receiver checks them instead of reading an address out of a number.
+// The opener's home page data travels as a shared copy, so the opened screen may keep it however
+// long it lives; the record an opener hands on for NAVKIND_HOME_HAND_BACK belongs to that opener,
+// which lies below the home page in the history for as long as the home page can hand it back.
 #pragma once
 
 #include "ui/NavArg.h"
 
 #include "platform/CString.h"
+
+#include <memory>
 
 class CHomeMainResult;
 
@@ -20,23 +25,17 @@ public:
     void Clear() override
     {
         m_ownerId.Empty();
-        m_text2.Empty();
-        m_homeData = nullptr;
+        m_ownerName.Empty();
+        m_homeData.reset();
         m_backArg = nullptr;
-        m_text3.Empty();
-        m_text4.Empty();
-        m_number = 0;
+        m_backValue = 0;
     }
 
     CString m_ownerId;
-    CString m_text2;
-    // Not owned: the opener's loaded home-page data (the contact screen reads it); must outlive
-    // the opened screen's OnArgs.
-    const CHomeMainResult* m_homeData = nullptr;
-    // Not owned: what the home page hands back when the member leaves it (kind 11: the friend
-    // request the opener showed); lives as long as the opener.
+    CString m_ownerName;
+    std::shared_ptr<const CHomeMainResult> m_homeData; // the opener's loaded home page, or null
+    // Not owned: what the home page hands back when the member leaves it (NAVKIND_HOME_HAND_BACK:
+    // the friend request the opener showed).
     CNavArg* m_backArg = nullptr;
-    CString m_text3;
-    CString m_text4;
-    int m_number = 0;
+    int m_backValue = 0; // kept by the home page and handed on to the member's own home
 };

@@ -2,12 +2,12 @@
 
 #include "ui/ControlDrawing.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 
 namespace {
 
-constexpr COLORREF kButtonBackground = 0xF3F3F3;
-constexpr COLORREF kLineColor = 0xC4C4C4;
+constexpr COLORREF kButtonBackground = kScreenGrey;
 constexpr UINT kLabelFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_WORD_ELLIPSIS;
 constexpr int kImagePlaceholder = 653;
 constexpr WCHAR kHiddenPhone[] = u"비공개";
@@ -62,12 +62,12 @@ bool CIeumListRow::OnCreate()
     m_saveButton.Create(kSaveId, 386, 51, 72, 51);
     CSimpleArray<CString> urls;
     urls.Add(m_item.onedegree_door_img);
-    m_picture.Setup(kPictureId, 16, 10, 107, 92, 1, 1, 1, 107, 92, kLineColor, urls, kImagePlaceholder);
+    m_picture.Setup(kPictureId, 16, 10, 107, 92, 1, 1, 1, 107, 92, kSeparatorColor, urls, kImagePlaceholder);
 
     m_nameLabel.m_text = m_nameOverride.IsEmpty() ? m_item.onedegree_nm : m_nameOverride;
     m_secondLabel.m_text = m_secondLineOverride.IsEmpty() ? m_item.onedegree_nicknm : m_secondLineOverride;
     DisableUnusableButtons();
-    StyleRowLabel(m_nameLabel, &CFontTable::GetFont24, 0x1C1B1A, kLabelFormat, 1);
+    StyleRowLabel(m_nameLabel, &CFontTable::GetFont24, kDarkText, kLabelFormat, 1);
     StyleRowLabel(m_secondLabel, &CFontTable::GetFont24, 0x969593, kLabelFormat, 1);
     SetActionImages(m_homeButton, 268, 269, 267);
     SetActionImages(m_messageButton, 274, 275, 273);
@@ -91,7 +91,7 @@ void CIeumListRow::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     CContainer::Paint(dc, clip, x, y);
     const int bottom = y + GetHeight() - 1;
-    DrawLine(dc, POINT{x, bottom}, x + 480, bottom, kLineColor, 1);
+    DrawLine(dc, POINT{x, bottom}, x + 480, bottom, kSeparatorColor, 1);
 }
 
 void CIeumListRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)

@@ -1,5 +1,6 @@
 #include "shell/NotificationLine.h"
 #include "shell/BlogId.h"
+#include "shell/NavKinds.h"
 
 #include "shell/LaunchText.h"
 
@@ -182,22 +183,22 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
         break;
     case EFill::PhotoComments: {
         CBoardItemArg& item = args.boardItem;
-        item.m_kind = 5;
+        item.m_kind = NAVKIND_COMMENT_NEWS;
         item.m_ownerId = GetId(0);
-        item.m_folder = GetId(1);
-        item.m_item = GetId(2);
-        item.m_text10.Empty();
+        item.m_folderNo = GetId(1);
+        item.m_itemNo = GetId(2);
+        item.m_ownerName.Empty();
         target.argument = &item;
         break;
     }
     case EFill::DiaryList: {
         CBoardListArg& list = args.boardList;
         list.Clear();
-        list.m_kind = 35;
+        list.m_kind = NAVKIND_DIARY_LIST;
         list.m_ownerId = GetId(0);
         list.m_ownerName.Empty();
-        list.m_folder = GetId(2);
-        list.m_item = GetId(3);
+        list.m_folderNo = GetId(2);
+        list.m_itemNo = GetId(3);
         target.argument = &list;
         break;
     }
@@ -205,8 +206,8 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
         CDiaryItemArg& diary = args.diaryItem;
         diary.Clear();
         diary.m_ownerId = GetId(0);
-        diary.m_folder = GetId(2);
-        diary.m_item = GetId(3);
+        diary.m_folderNo = GetId(2);
+        diary.m_itemNo = GetId(3);
         diary.m_commentPage = u"0";
         target.argument = &diary;
         break;
@@ -214,36 +215,36 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
     case EFill::BlogPost: {
         CBlogPostArg& post = args.blogPost;
         post.Clear();
-        post.m_kind = 56;
+        post.m_kind = NAVKIND_BLOG_POST_NOTIFICATION;
         post.m_ownerId = GetId(0);
-        post.m_post = GetId(3);
+        post.m_postNo = GetId(3);
         target.argument = &post;
         break;
     }
     case EFill::BlogComment: {
         CBoardItemArg& item = args.boardItem;
         item.Clear();
-        item.m_kind = 60;
+        item.m_kind = NAVKIND_BLOG_COMMENT_REPLY;
         item.m_ownerId = GetId(0);
-        item.m_item = GetId(3);
-        item.m_text8.Empty();
-        item.m_text9.Empty();
-        item.m_text10.Empty();
-        item.m_text12.Empty();
+        item.m_itemNo = GetId(3);
+        item.m_photoTitle.Empty();
+        item.m_photoText.Empty();
+        item.m_ownerName.Empty();
+        item.m_listText.Empty();
         target.argument = &item;
         break;
     }
     case EFill::Birthday:
         if (IsBlogId(m_senderId)) {
             CBlogPostArg& post = args.blogPost;
-            post.m_kind = 54;
+            post.m_kind = NAVKIND_BLOG;
             post.m_ownerId = m_senderId;
-            post.m_text3 = m_senderName;
-            post.m_text4.Empty();
+            post.m_ownerName = m_senderName;
+            post.m_ownerHomeId.Empty();
             target = {ELaunchScreen::BlogGuestbook, &post};
         } else {
             CGuestbookArg& guestbook = args.guestbook;
-            guestbook.m_kind = 13;
+            guestbook.m_kind = NAVKIND_FROM_CONTENT;
             guestbook.m_ownerId = m_senderId;
             guestbook.m_ownerName = m_senderName;
             guestbook.m_year = year;

@@ -18,13 +18,20 @@ std::mutex& TableLock()
 }
 
 // Live handovers by ticket; guarded by TableLock.
-std::unordered_map<std::uintptr_t, CRequestHandover*>& Table()
+std::unordered_map<std::uint32_t, CRequestHandover*>& Table()
 {
-    static std::unordered_map<std::uintptr_t, CRequestHandover*> table;
+    static std::unordered_map<std::uint32_t, CRequestHandover*> table;
     return table;
 }
 
-std::uintptr_t g_nextTicket = 1; // guarded by TableLock
+std::uint32_t g_nextTicket = 1; // guarded by TableLock
+
+// The message's wParam: the ticket in the high half, the submit's serial in the low one.
+static_assert(sizeof(WPARAM) >= 8, "a ticket and a serial share the message's wParam");
+WPARAM PackTicket(std::uint32_t ticket, std::uint32_t serial)
+{
+    return (static_cast<WPARAM>(ticket) << 32) | serial;
+}
 
 } // namespace
 
@@ -54,20 +61,26 @@ bool CRequestHandover::Submit(CApiRequest* request, int showBusy, CRequestManage
     }
     m_manager = target;
     m_submitted = request;
+    // A message still queued for an earlier submit no longer matches.
+    m_serial.fetch_add(1);
     return target->Submit(request, showBusy);
 }
 
 int CRequestHandover::OnRequestDone(void* handover, CApiRequest* request)
 {
     // The handover outlives its call: its destructor cancels the call and waits for the worker.
-    const std::uintptr_t ticket = static_cast<CRequestHandover*>(handover)->m_ticket;
-    PostMessageW(CApplication::GetInstance()->GetMainWindow(), WM_REQUEST_HANDOVER, ticket,
-                 reinterpret_cast<LPARAM>(request));
+    // The manager runs one call at a time and takes the next submit only after this callback
+    // has returned, so the serial read here is that of the call answered.
+    const auto* self = static_cast<CRequestHandover*>(handover);
+    PostMessageW(CApplication::GetInstance()->GetMainWindow(), WM_REQUEST_HANDOVER,
+                 PackTicket(self->m_ticket, self->m_serial.load()), reinterpret_cast<LPARAM>(request));
     return 0;
 }
 
-void CRequestHandover::Dispatch(WPARAM ticket, LPARAM request)
+void CRequestHandover::Dispatch(WPARAM ticketAndSerial, LPARAM request)
 {
+    const auto ticket = static_cast<std::uint32_t>(ticketAndSerial >> 32);
+    const auto serial = static_cast<std::uint32_t>(ticketAndSerial);
     CRequestHandover* handover = nullptr;
     {
         std::lock_guard<std::mutex> lock(TableLock());
@@ -76,6 +89,9 @@ void CRequestHandover::Dispatch(WPARAM ticket, LPARAM request)
             return;
         }
         handover = found->second;
+    }
+    if (serial != handover->m_serial.load()) {
+        return; // the answer of a call submitted again since
     }
     auto* finished = reinterpret_cast<CApiRequest*>(request);
     if (handover->m_submitted == finished) {

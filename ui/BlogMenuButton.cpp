@@ -2,10 +2,11 @@
 
 #include "ui/ImageSource.h"
 #include "ui/MenuButtonText.h"
+#include "ui/Palette.h"
 
 void SetMenuButtonImages(CImageButton* button)
 {
-    button->SetImages(GetSourceImage(711, 0xF3F3F3), GetSourceImage(712, 0xF3F3F3), nullptr, nullptr);
+    button->SetImages(GetSourceImage(711, kScreenGrey), GetSourceImage(712, kScreenGrey), nullptr, nullptr);
 }
 
 bool CBlogMenuButton::OnCreate()

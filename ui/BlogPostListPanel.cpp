@@ -2,6 +2,7 @@
 
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/RowText.h"
 
 CBlogPostListPanel::~CBlogPostListPanel()
@@ -13,9 +14,9 @@ bool CBlogPostListPanel::OnCreate()
 {
     auto* header = m_created.Add(new CContainer);
     header->CreateAutoId(0, 0, 450, 49);
-    header->SetBackgroundImage(GetSourceImage(714, 0xF3F3F3));
+    header->SetBackgroundImage(GetSourceImage(714, kScreenGrey));
     auto* caption = m_created.Add(new CLabel);
-    SetUpRowLabel(*caption, m_captionStyle, GetRowFont(24), 0x1C1B1A, 0, 1, 0, m_caption);
+    SetUpRowLabel(*caption, m_captionStyle, GetRowFont(24), kDarkText, 0, 1, 0, m_caption);
     caption->CreateAutoId(31, 12, 200, 26);
     header->AddChild(caption);
     AppendChild(header);

@@ -4,6 +4,7 @@
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/RowText.h"
 
 CBlogPostTextRow::~CBlogPostTextRow()
@@ -40,7 +41,7 @@ int CBlogPostTextRow::BuildDateLine()
 {
     auto* line = m_created.Add(new CContainer);
     line->CreateAutoId(0, 0, 450, 41);
-    line->SetBackgroundImage(GetSourceImage(749, 0xF3F3F3));
+    line->SetBackgroundImage(GetSourceImage(749, kScreenGrey));
     auto* date = m_created.Add(new CLabel);
     SetUpRowLabel(*date, m_dateStyle, GetRowFont(20), 0x71706D, DT_RIGHT | DT_VCENTER, 0, 0, m_date);
     date->CreateAutoId(230, 10, 200, 21);
@@ -65,7 +66,7 @@ int CBlogPostTextRow::BuildTitleBlock(int top)
     block->CreateAutoId(0, top, 450, 26);
     AddBackground(block, &m_titleBackground, 450, 93);
     auto* title = m_created.Add(new CLabel);
-    SetUpRowLabel(*title, m_titleStyle, GetRowFont(24), 0x1C1B1A, DT_VCENTER, 1, 0, m_title);
+    SetUpRowLabel(*title, m_titleStyle, GetRowFont(24), kDarkText, DT_VCENTER, 1, 0, m_title);
     title->CreateAutoId(26, 23, 408, 63);
     auto* button = m_created.Add(new CImageButton);
     button->Create(kTitleButtonId, 26, 23, 408, title->GetHeight() + 30 - 23);
@@ -94,7 +95,7 @@ void CBlogPostTextRow::BuildBottomLine(int top)
 {
     auto* line = m_created.Add(new CLabel);
     line->m_transparent = 1;
-    line->SetImage(GetSourceImage(744, 0xF3F3F3));
+    line->SetImage(GetSourceImage(744, kScreenGrey));
     line->CreateAutoId(0, top, 450, 5);
     AddChild(line);
 }

@@ -3,6 +3,7 @@
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 #include "ui/RowText.h"
 #include "ui/TextWrapping.h"
@@ -12,12 +13,9 @@ namespace {
 constexpr int kImageNewMark = 680;
 constexpr int kImageLine = 672;
 constexpr int kImageNewLine = 673;
-constexpr COLORREF kLineBackground = 0xF3F3F3;
 constexpr COLORREF kIconBackground = 0xE7E7E7;
 constexpr COLORREF kNewIconBackground = 0xD5EFFF;
 constexpr COLORREF kNameColor = 0x9B7B4B;
-constexpr COLORREF kGreyColor = 0x71706D;
-constexpr COLORREF kHighlightColor = 0x3472DB;
 constexpr int kHeight = 51;
 
 int GetKindImage(int kind)
@@ -50,10 +48,10 @@ bool CCommentHeaderRow::OnCreate()
     StyleRowLabel(m_nameLabel, &CFontTable::GetFont24, kNameColor, DT_VCENTER, 0);
     left += PlaceLabel(m_nameLabel, kNameId, left + 10, 310, m_name);
     if (!m_subText.IsEmpty()) {
-        StyleRowLabel(m_subTextLabel, &CFontTable::GetFont20, kGreyColor, DT_VCENTER, 0);
+        StyleRowLabel(m_subTextLabel, &CFontTable::GetFont20, kDateText, DT_VCENTER, 0);
         PlaceLabel(m_subTextLabel, kSubTextId, left + 10, 310 - left, m_subText);
     }
-    StyleRowLabel(m_dateLabel, &CFontTable::GetFont20, m_dateHighlighted != 0 ? kHighlightColor : kGreyColor,
+    StyleRowLabel(m_dateLabel, &CFontTable::GetFont20, m_dateHighlighted != 0 ? kLinkBlue : kDateText,
                   DT_RIGHT | DT_VCENTER, 0);
     const int dateWidth = MeasureTextWidth(m_dateLabel.m_font, m_date);
     PlaceLabel(m_dateLabel, kDateId, GetWidth() - dateWidth - 10, dateWidth, m_date);
@@ -73,12 +71,12 @@ void CCommentHeaderRow::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     int iconLeft = 5;
     if (m_newMark != 0 && m_newMarkImage != nullptr) {
-        if (CImage* line = GetSourceImage(kImageNewLine, kLineBackground)) {
+        if (CImage* line = GetSourceImage(kImageNewLine, kScreenGrey)) {
             line->Draw(dc, x, y, 0);
         }
         m_newMarkImage->Draw(dc, x + 5, y + (GetHeight() - GetImageSize(m_newMarkImage).cy) / 2, 0);
         iconLeft = GetImageSize(m_newMarkImage).cx + 10;
-    } else if (CImage* line = GetSourceImage(kImageLine, kLineBackground)) {
+    } else if (CImage* line = GetSourceImage(kImageLine, kScreenGrey)) {
         line->Draw(dc, x, y, 0);
     }
     if (m_kindIcon != nullptr) {

@@ -5,12 +5,11 @@
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 #include "ui/RowText.h"
 
 namespace {
-
-constexpr COLORREF kScreenGrey = 0xF3F3F3;
 
 bool IsRowChecked(CControl* row)
 {

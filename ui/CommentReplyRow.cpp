@@ -3,6 +3,7 @@
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 #include "ui/RowText.h"
 #include "ui/TextWrapping.h"
@@ -62,7 +63,7 @@ bool CCommentReplyRow::OnCreate()
 // them (420 wide, breaks included), so that no line runs into the date.
 void CCommentReplyRow::PlaceText()
 {
-    m_textStyle = MakeTransparentStyle(m_marked != 0 ? 0x26546C : 0x1C1B1A, DT_VCENTER);
+    m_textStyle = MakeTransparentStyle(m_marked != 0 ? 0x26546C : kDarkText, DT_VCENTER);
     m_textStyle.m_lineSpacing = kLineHeight;
     m_textLabel.SetTextStyle(&m_textStyle);
     m_textLabel.m_font = GetTableFont(&CFontTable::GetFont24);

@@ -3,6 +3,7 @@
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 #include "ui/TextWrapping.h"
 
@@ -44,7 +45,7 @@ bool CCountCaptionRow::OnCreate()
 
 void CCountCaptionRow::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
-    if (CImage* band = GetSourceImage(290, 0xF3F3F3)) {
+    if (CImage* band = GetSourceImage(290, kScreenGrey)) {
         band->Draw(dc, x, y, 0);
     }
     CContainer::Paint(dc, clip, x, y);

@@ -1,11 +1,11 @@
 #include "ui/CountLine.h"
 
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 
 namespace {
 
 constexpr COLORREF kCaptionColor = 0x737270;
-constexpr COLORREF kCountColor = 0x3472DB;
 constexpr UINT kFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
 } // namespace
@@ -32,7 +32,7 @@ void CCountLine::SetTexts(const CString& caption, const CString& countText)
 bool CCountLine::Setup(int id, int /*unused*/, int x, int y)
 {
     StyleRowLabel(m_captionLabel, &CFontTable::GetFont24, kCaptionColor, kFormat, 1);
-    StyleRowLabel(m_countLabel, &CFontTable::GetFont24, kCountColor, kFormat, 1);
+    StyleRowLabel(m_countLabel, &CFontTable::GetFont24, kLinkBlue, kFormat, 1);
     return Create(id, x, y, 480, 21);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/ImageCheckBox.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 
 namespace {
@@ -35,7 +36,7 @@ bool CDiaryListPanel::OnCreate()
         m_selectBox->Create(kSelectBoxId, 404, 4, 41, 41);
         header->AddChild(m_selectBox);
     }
-    header->SetBackgroundImage(GetSourceImage(714, 0xF3F3F3));
+    header->SetBackgroundImage(GetSourceImage(714, kScreenGrey));
     return true;
 }
 

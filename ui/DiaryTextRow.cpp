@@ -5,13 +5,12 @@
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 
 namespace {
 
-constexpr COLORREF kScreenGrey = 0xF3F3F3;
 constexpr COLORREF kIconBackground = 0xE7E7E7;
-constexpr COLORREF kGreyText = 0x71706D;
 constexpr UINT kFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr int kWidth = 450;
 
@@ -40,7 +39,7 @@ CLabel* MakeLabel(CControlList& created, CContainer& parent, int x, int y, int w
 CLabel* MakeTextLabel(CControlList& created, CContainer& parent, const CString& text, int x, int y, int width)
 {
     auto* label = created.Add(new CLabel);
-    StyleRowLabel(*label, &CFontTable::GetFont20, kGreyText, kFormat, 0);
+    StyleRowLabel(*label, &CFontTable::GetFont20, kDateText, kFormat, 0);
     label->m_text = text;
     label->CreateAutoId(x, y, width, 21);
     parent.AddChild(label);

@@ -1,6 +1,7 @@
 #include "ui/EntryBodyRow.h"
 
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/RowText.h"
 #include "ui/TextWrapping.h"
 
@@ -16,7 +17,7 @@ bool CEntryBodyRow::OnCreate()
     m_rect.bottom = m_rect.top + count * kLinePitch + 32;
     for (int i = 0; i < count; ++i) {
         auto* label = m_lines.Add(new CLabel);
-        SetUpRowLabel(*label, m_textStyle, GetRowFont(24), 0x1C1B1A, DT_VCENTER, 0, 0, lines[i]);
+        SetUpRowLabel(*label, m_textStyle, GetRowFont(24), kDarkText, DT_VCENTER, 0, 0, lines[i]);
         label->Create(i + 1, 10, 21 + kLinePitch * i, kTextWidth, kLinePitch);
         AddChild(label);
     }

@@ -2,6 +2,7 @@
 
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 #include "ui/RowText.h"
 #include "ui/TextWrapping.h"
@@ -64,12 +65,12 @@ void CEntryHeaderRow::Paint(CDC* dc, const RECT* clip, int x, int y)
     const SIZE mark = GetImageSize(m_newMarkImage);
     int iconX = 5;
     if (m_newMark != 0 && m_newMarkImage != nullptr) {
-        if (CImage* line = GetSourceImage(673, 0xF3F3F3)) {
+        if (CImage* line = GetSourceImage(673, kScreenGrey)) {
             line->Draw(dc, x, y, 0);
         }
         m_newMarkImage->Draw(dc, x + 5, y + (GetHeight() - mark.cy) / 2, 0);
         iconX = mark.cx + 10;
-    } else if (CImage* line = GetSourceImage(672, 0xF3F3F3)) {
+    } else if (CImage* line = GetSourceImage(672, kScreenGrey)) {
         line->Draw(dc, x, y, 0);
     }
     // Centred as the new mark is, whatever the icon's own height.

@@ -7,14 +7,15 @@
 
 #include "ui/Container.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 
 #include "platform/CString.h"
 
 class CFormRow : public CContainer
 {
 public:
-    static constexpr COLORREF kCaptionColor = 0x1C1B1A;
-    static constexpr COLORREF kRowGrey = 0xF3F3F3;
+    static constexpr COLORREF kCaptionColor = kDarkText;
+    static constexpr COLORREF kRowGrey = kScreenGrey;
 
     CFormRow() = default;
     // The children are members: the child list must not outlive them.

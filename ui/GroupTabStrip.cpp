@@ -2,6 +2,7 @@
 
 #include "ui/FontTable.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace {
 constexpr UINT kCaptionFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int kImageTabPressed = 790;
 constexpr int kImageTabSelected = 789;
-constexpr COLORREF kMoreBackground = 0xF3F3F3;
 
 CTextStyle MakeTabStyle(COLORREF color)
 {
@@ -58,10 +58,10 @@ bool CGroupTabStrip::OnCreate()
     int endTab = lastTab;
     if (m_groupCount >= kTabsPerPage) {
         if (m_firstPage != 0) {
-            SetButtonImagePair(m_moreButton, 609, 610, kMoreBackground);
+            SetButtonImagePair(m_moreButton, 609, 610, kScreenGrey);
             endTab = kTabsPerPage;
         } else {
-            SetButtonImagePair(m_moreButton, 611, 612, kMoreBackground);
+            SetButtonImagePair(m_moreButton, 611, 612, kScreenGrey);
             firstTab = kTabsPerPage + 1;
         }
         m_moreButton.Create(kMoreButtonId, 410, 9, 56, 52);

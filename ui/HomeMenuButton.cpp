@@ -2,11 +2,11 @@
 
 #include "ui/BlogMenuButton.h"
 #include "ui/MenuButtonText.h"
+#include "ui/Palette.h"
 
 namespace {
 
 constexpr COLORREF kGrey = 0x575655;
-constexpr COLORREF kBlue = 0x3472DB;
 
 CString FormatPiece(const WCHAR* format, const CString& value)
 {
@@ -54,7 +54,7 @@ void CHomeMenuButton::Paint(CDC* dc, const RECT* clip, int x, int y)
         const UINT format = DT_SINGLELINE | DT_VCENTER;
         int at = x + (GetWidth() - width) / 2;
         at = DrawCaptionPiece(dc, FormatPiece(u"%s (", m_name), kGrey, format, at, y, right, bottom);
-        at = DrawCaptionPiece(dc, newPiece, kBlue, format, at, y, right, bottom);
+        at = DrawCaptionPiece(dc, newPiece, kLinkBlue, format, at, y, right, bottom);
         DrawCaptionPiece(dc, totalPiece, kGrey, format, at, y, right, bottom);
         return;
     }
@@ -62,7 +62,7 @@ void CHomeMenuButton::Paint(CDC* dc, const RECT* clip, int x, int y)
     CString pair;
     pair.Format(u"(%s/%s)", m_newCount.GetString(), m_total.GetString());
     const int at = x + (GetWidth() - MeasureCaptionPiece(dc, pair)) / 2;
-    const int after = DrawCaptionPiece(dc, FormatPiece(u"(%s", m_newCount), kBlue, DT_SINGLELINE, at, y + 39,
-                                       right, bottom);
+    const int after = DrawCaptionPiece(dc, FormatPiece(u"(%s", m_newCount), kLinkBlue, DT_SINGLELINE, at,
+                                       y + 39, right, bottom);
     DrawCaptionPiece(dc, totalPiece, kGrey, DT_SINGLELINE | DT_VCENTER, after, y + 39, right, bottom);
 }

@@ -1,12 +1,12 @@
 #include "ui/IeumRequestRow.h"
 
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 
 namespace {
 
-constexpr COLORREF kNameColor = 0x1C1B1A;
+constexpr COLORREF kNameColor = kDarkText;
 constexpr COLORREF kGreyNameColor = 0x737270;
-constexpr COLORREF kWordColor = 0x626262;
 constexpr UINT kFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
 } // namespace
@@ -39,8 +39,8 @@ bool CIeumRequestRow::Setup(int id, int withSentence, int /*unused*/, int x, int
         StyleRowLabel(m_secondName, &CFontTable::GetFont24Bold, kNameColor, kFormat, 1);
         StyleRowLabel(m_firstSuffix, &CFontTable::GetFont20, kNameColor, kFormat, 1);
         StyleRowLabel(m_secondSuffix, &CFontTable::GetFont20, kNameColor, kFormat, 1);
-        StyleRowLabel(m_subjectMark, &CFontTable::GetFont20, kWordColor, kFormat, 1);
-        StyleRowLabel(m_sentenceEnd, &CFontTable::GetFont20, kWordColor, kFormat, 1);
+        StyleRowLabel(m_subjectMark, &CFontTable::GetFont20, kPromptText, kFormat, 1);
+        StyleRowLabel(m_sentenceEnd, &CFontTable::GetFont20, kPromptText, kFormat, 1);
         m_firstSuffix.m_text = u"님";
         m_secondSuffix.m_text = u"님";
         m_subjectMark.m_text = u"께서";

@@ -3,11 +3,12 @@
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 
 namespace {
 
-constexpr COLORREF kTextColor = 0x1C1B1A;
+constexpr COLORREF kTextColor = kDarkText;
 constexpr UINT kFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
 // The icon of an update kind; unknown kinds have none.

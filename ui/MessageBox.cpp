@@ -6,6 +6,7 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/MainWindow.h"
+#include "ui/Palette.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/ScreenHost.h"
 #include "ui/ShownTextListener.h"
@@ -48,10 +49,7 @@ constexpr int kImageRadioOn = 6;
 constexpr int kImageRadioPressed = 7;
 
 constexpr COLORREF kTitleColor = 0xF5F5F8;
-constexpr COLORREF kCaptionColor = 0x705429;
 constexpr COLORREF kPressedColor = 0xFFFFFF;
-constexpr COLORREF kTextColor = 0x575655;
-constexpr COLORREF kListGrey = 0xC4C4C4;
 constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE; // 37
 constexpr UINT kLeftCentred = DT_VCENTER | DT_SINGLELINE;         // 36
 constexpr UINT kWrapped = DT_CENTER | DT_VCENTER | DT_WORDBREAK;  // 21
@@ -69,7 +67,7 @@ CImage* GetStoreImage(int id, COLORREF color)
 } // namespace
 
 CMessageBox::CMessageBox()
-    : m_captionStyle(MakeTransparentStyle(kCaptionColor, kCentred)),
+    : m_captionStyle(MakeTransparentStyle(kNoticeBrown, kCentred)),
       m_pressedStyle(MakeTransparentStyle(kPressedColor, kCentred)),
       m_rowPressedStyle(MakeTransparentStyle(kPressedColor, kCentred))
 {}
@@ -291,7 +289,7 @@ void CMessageBox::AddTextLines(const CSimpleArray<CString>& lines, int top, int 
         line->m_marginLeft = margin;
         line->m_marginRight = margin;
         line->m_backgroundColor = 0xFFFFFF;
-        line->SetStyle(font, kTextColor, kWrapped, 0, 0, 0, 0);
+        line->SetStyle(font, kGreyText, kWrapped, 0, 0, 0, 0);
         m_body->AddChild(line);
     }
 }
@@ -339,15 +337,15 @@ void CMessageBox::BuildTwoTextLayout()
 void CMessageBox::BuildItemListLayout()
 {
     BuildFrame(kRowHeight * m_items.GetSize());
-    AddBodyBackground(kListGrey);
+    AddBodyBackground(kSeparatorColor);
     auto* panel = m_controls.Add(new CVerticalPanel());
     panel->CreateAutoId(0, 0, kWidth, m_bodyHeight);
     m_body->AddChild(panel);
-    const CTextStyle rowStyle = MakeTransparentStyle(kTextColor, kCentred);
+    const CTextStyle rowStyle = MakeTransparentStyle(kGreyText, kCentred);
     for (int i = 0; i < m_items.GetSize(); ++i) {
         auto* row = m_controls.Add(new CTextButton());
-        row->SetImages(GetStoreImage(kImageRow, kListGrey), GetStoreImage(kImageRowPressed, kListGrey),
-                       nullptr, nullptr);
+        row->SetImages(GetStoreImage(kImageRow, kSeparatorColor),
+                       GetStoreImage(kImageRowPressed, kSeparatorColor), nullptr, nullptr);
         row->SetTextStyles(rowStyle, &m_pressedStyle, nullptr, nullptr);
         row->m_caption = m_items[i];
         row->m_font = GetTableFont(&CFontTable::GetFont24);
@@ -360,17 +358,17 @@ void CMessageBox::BuildChoiceListLayout()
 {
     const bool radio = m_layout == MSGBOX_LAYOUT_RADIO;
     BuildFrame(kRowHeight * m_items.GetSize());
-    AddBodyBackground(kListGrey);
+    AddBodyBackground(kSeparatorColor);
     m_listPanel = m_controls.Add(new CContainer());
     m_listPanel->CreateAutoId(0, 0, kWidth, m_bodyHeight);
     m_body->AddChild(m_listPanel);
     const UINT format = radio ? kCentred : kLeftCentred;
-    const CTextStyle rowStyle = MakeTransparentStyle(kTextColor, format);
+    const CTextStyle rowStyle = MakeTransparentStyle(kGreyText, format);
     m_rowPressedStyle = MakeTransparentStyle(kPressedColor, format);
     for (int i = 0; i < m_items.GetSize() && i < kMaxRows; ++i) {
         auto* row = m_controls.Add(new CTextButton());
-        row->SetImages(GetStoreImage(kImageRow, kListGrey), GetStoreImage(kImageRowPressed, kListGrey),
-                       nullptr, nullptr);
+        row->SetImages(GetStoreImage(kImageRow, kSeparatorColor),
+                       GetStoreImage(kImageRowPressed, kSeparatorColor), nullptr, nullptr);
         row->SetTextStyles(rowStyle, &m_rowPressedStyle, nullptr, nullptr);
         row->m_caption = m_items[i];
         row->m_font = GetTableFont(&CFontTable::GetFont24);

@@ -1,11 +1,12 @@
 #include "ui/NoteRow.h"
 
+#include "ui/Palette.h"
 #include "ui/RowText.h"
 #include "ui/TextWrapping.h"
 
 bool CNoteRow::OnCreate()
 {
-    SetUpRowLabel(m_textLabel, m_textStyle, GetRowFont(24), 0x1C1B1A, DT_VCENTER, 0, 40, m_text);
+    SetUpRowLabel(m_textLabel, m_textStyle, GetRowFont(24), kDarkText, DT_VCENTER, 0, 40, m_text);
     m_textLabel.Create(2, 10, 23, 420, 20);
     m_textLabel.FitHeight();
     AddChild(&m_textLabel);

@@ -1,6 +1,7 @@
 #include "ui/NotifyPostRow.h"
 
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 
 namespace {
@@ -8,7 +9,6 @@ namespace {
 constexpr int kImageAction = 596;
 constexpr int kImageActionPressed = 597;
 constexpr int kImagePlaceholder = 214;
-constexpr COLORREF kTextColor = 0x1C1B1A;
 constexpr UINT kFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
 } // namespace
@@ -36,8 +36,8 @@ bool CNotifyPostRow::Setup(int id, int /*unused*/, int x, int y)
 {
     m_captionLabel.m_text.Empty();
     m_countLabel.m_text.Empty();
-    StyleRowLabel(m_captionLabel, &CFontTable::GetFont26, kTextColor, kFormat, 1);
-    StyleRowLabel(m_countLabel, &CFontTable::GetFont26, kTextColor, kFormat, 1);
+    StyleRowLabel(m_captionLabel, &CFontTable::GetFont26, kDarkText, kFormat, 1);
+    StyleRowLabel(m_countLabel, &CFontTable::GetFont26, kDarkText, kFormat, 1);
     SetButtonImagePair(m_actionButton, kImageAction, kImageActionPressed, kUndecodedColor);
     return Create(id, x, y, 480, 123);
 }

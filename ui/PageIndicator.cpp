@@ -2,6 +2,7 @@
 
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/RowText.h"
 #include "ui/TextWrapping.h"
 
@@ -14,7 +15,7 @@ CString CPageIndicator::GetText() const
 
 bool CPageIndicator::OnCreate()
 {
-    m_marker = GetSourceImage(kMarkerImage, 0xF3F3F3);
+    m_marker = GetSourceImage(kMarkerImage, kScreenGrey);
     const int width = MeasureTextWidth(GetRowFont(22), GetText()) + GetImageSize(m_marker).cx;
     m_rect.left = m_rect.right - width;
     return true;

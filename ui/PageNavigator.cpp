@@ -3,6 +3,7 @@
 #include "ui/FontTable.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/TextButton.h"
 #include "ui/TextWrapping.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr COLORREF kNavigatorBackground = 0xF3F3F3;
+constexpr COLORREF kNavigatorBackground = kScreenGrey;
 constexpr int kImageFirst = 603;
 constexpr int kImageFirstPressed = 604;
 constexpr int kImagePrevious = 629;

@@ -1,6 +1,7 @@
 #include "ui/ReplyRow.h"
 
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/RowText.h"
 #include "ui/TextWrapping.h"
 
@@ -16,7 +17,7 @@ bool CReplyRow::OnCreate()
     m_nameLabel.Create(1, a, 20, 430 - a, 24);
     AddChild(&m_nameLabel);
 
-    SetUpRowLabel(m_textLabel, m_textStyle, GetRowFont(24), m_marked != 0 ? 0x26546C : 0x1C1B1A, DT_VCENTER,
+    SetUpRowLabel(m_textLabel, m_textStyle, GetRowFont(24), m_marked != 0 ? 0x26546C : kDarkText, DT_VCENTER,
                   0, 40, m_text);
     m_textLabel.Create(2, 10, 51, 430, 20);
     m_textLabel.FitHeight();

@@ -2,14 +2,12 @@
 // that rows draw under themselves (installed as post-paint callbacks).
 #pragma once
 
+#include "ui/Palette.h"
+
 #include "platform/Dc.h"
 #include "platform/Types.h"
 
 class CControl;
-
-constexpr COLORREF kScreenGrey = 0xF3F3F3;
-constexpr COLORREF kSeparatorColor = 0xC4C4C4;
-constexpr COLORREF kLightSeparatorColor = 0xCFCFD0;
 
 // Fills the rectangle with the screen grey (a null pen and a solid brush; both deleted after).
 void FillScreenBackground(CDC* dc, const RECT* rect);

@@ -30,6 +30,14 @@ int CScrollView::GetScrollY()
     return m_offset;
 }
 
+void CScrollView::SetContent(CControl* content)
+{
+    m_content = content;
+    if (content != nullptr) {
+        content->m_parent = this;
+    }
+}
+
 void CScrollView::Release()
 {
     if (m_timerId != 0) {

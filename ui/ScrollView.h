@@ -43,6 +43,9 @@ public:
     ~CScrollView() override;
 
     int GetScrollY() override;
+    // The control the view scrolls (made and deleted by the owner), its parent from now on; null
+    // for none.
+    void SetContent(CControl* content);
     // Kills the animation, releases the content (which is not deleted) and forgets it.
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;

@@ -12,6 +12,7 @@
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 
 #include <memory>
 #include <vector>
@@ -38,7 +39,7 @@ public:
     static constexpr int kButtonSize = 80;
     static constexpr int kRowHeight = 120;
     static constexpr int kSpacerHeight = 33;
-    static constexpr COLORREF kButtonBackground = 0xF3F3F3;
+    static constexpr COLORREF kButtonBackground = kScreenGrey;
     static constexpr COLORREF kPressedFrameColor = 0xC4C4C4;
     static constexpr int kPressedFrameWidth = 3;
 

@@ -3,14 +3,13 @@
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 
 #include <utility>
 
 namespace {
 
 constexpr int kImageTitleBar = 178;
-constexpr COLORREF kTitleBarBackground = 0xF3F3F3;
-constexpr COLORREF kTitleColor = 0xF5F5F8;
 constexpr UINT kTitleFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
 CImage* GetStoreImage(int id, COLORREF color)
@@ -37,7 +36,7 @@ bool CTitleBar::Setup(int id, LPCWSTR title, const CImagePair* left, const CImag
     m_twoLines = 0;
     m_title.m_text = title != nullptr ? CString(title) : CString();
     m_title.m_transparent = 1;
-    m_title.SetStyle(GetTitleFont(), kTitleColor, kTitleFormat, 1, 0, 0, 0);
+    m_title.SetStyle(GetTitleFont(), kPaleText, kTitleFormat, 1, 0, 0, 0);
     SetPairImages(left, right);
     return Create(id, 0, 0, 480, 72);
 }
@@ -103,7 +102,7 @@ void CTitleBar::Release()
 
 void CTitleBar::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
-    if (CImage* background = GetStoreImage(kImageTitleBar, kTitleBarBackground)) {
+    if (CImage* background = GetStoreImage(kImageTitleBar, kScreenGrey)) {
         background->Draw(dc, x, y, 0);
     }
     CContainer::Paint(dc, clip, x, y);

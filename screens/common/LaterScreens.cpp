@@ -1,49 +1,66 @@
-#include "screens/common/LaterScreens.h"
-
+// The screens the program does not have yet: each factory function of ScreenFactory.h that no
+// screen's own file defines makes a placeholder page here, which names the screen and keeps the
+// argument it is opened with. A screen's file takes its function over when the screen is built.
 #include "screens/common/PlaceholderScreen.h"
+#include "screens/common/ScreenFactory.h"
+#include "shell/BlogHomeArg.h"
+#include "shell/BlogPostArg.h"
+#include "shell/BoardItemArg.h"
+#include "shell/BoardListArg.h"
+#include "shell/DiaryItemArg.h"
+#include "shell/GuestbookArg.h"
 
-namespace {
-
-struct SLaterScreen
+CPage* NewGuestbookScreen(int /*mode*/, int /*deleteMode*/)
 {
-    ELaterScreen screen;
-    const char16_t* className;
-    const char16_t* title;
-};
-
-constexpr SLaterScreen kLaterScreens[] = {
-    {ELaterScreen::AlbumEntry, u"CAlbumEntryScreen", u"사진첩"},
-    {ELaterScreen::BlogHome, u"CBlogHomeScreen", u"블로그"},
-    {ELaterScreen::PhotoItem, u"CPhotoItemScreen", u"사진"},
-    {ELaterScreen::DiaryList, u"CDiaryListScreen", u"다이어리"},
-    {ELaterScreen::BlogPost, u"CBlogPostScreen", u"블로그 글"},
-    {ELaterScreen::PhotoComments, u"CPhotoCommentsScreen", u"사진 댓글"},
-    {ELaterScreen::DiaryItem, u"CDiaryItemScreen", u"다이어리"},
-    {ELaterScreen::BlogGuestbook, u"CBlogGuestbookScreen", u"블로그 방명록"},
-    {ELaterScreen::Guestbook, u"CGuestbookScreen", u"방명록"},
-    {ELaterScreen::PhotoDetail, u"CPhotoDetailScreen", u"폰 앨범"},
-    {ELaterScreen::AlbumList, u"CAlbumListScreen", u"사진첩"},
-};
-
-const SLaterScreen& Find(ELaterScreen screen)
-{
-    for (const SLaterScreen& entry : kLaterScreens) {
-        if (entry.screen == screen) {
-            return entry;
-        }
-    }
-    return kLaterScreens[0];
+    return new CPlaceholderScreen(u"CGuestbookScreen", u"방명록", &CopyArgumentOf<CGuestbookArg>);
 }
 
-} // namespace
-
-CPage* NewLaterScreen(ELaterScreen screen)
+CPage* NewDiaryListScreen(int /*mode*/)
 {
-    const SLaterScreen& entry = Find(screen);
-    return new CPlaceholderScreen(entry.className, entry.title);
+    return new CPlaceholderScreen(u"CDiaryListScreen", u"다이어리", &CopyArgumentOf<CBoardListArg>);
 }
 
-const char16_t* GetLaterScreenClass(ELaterScreen screen)
+CPage* NewDiaryItemScreen(int /*mode*/)
 {
-    return Find(screen).className;
+    return new CPlaceholderScreen(u"CDiaryItemScreen", u"다이어리", &CopyArgumentOf<CDiaryItemArg>);
+}
+
+CPage* NewAlbumListScreen()
+{
+    return new CPlaceholderScreen(u"CAlbumListScreen", u"사진첩", &CopyArgumentOf<CBoardItemArg>);
+}
+
+CPage* NewPhotoItemScreen()
+{
+    return new CPlaceholderScreen(u"CPhotoItemScreen", u"사진", &CopyArgumentOf<CBoardItemArg>);
+}
+
+CPage* NewPhotoCommentsScreen()
+{
+    return new CPlaceholderScreen(u"CPhotoCommentsScreen", u"사진 댓글", &CopyArgumentOf<CBoardItemArg>);
+}
+
+CPage* NewAlbumEntryScreen()
+{
+    return new CPlaceholderScreen(u"CAlbumEntryScreen", u"사진첩", nullptr);
+}
+
+CPage* NewPhotoDetailScreen(const CString& path, int /*kind*/)
+{
+    return new CPlaceholderScreen(u"CPhotoDetailScreen", u"폰 앨범", nullptr, path);
+}
+
+CPage* NewBlogHomeScreen()
+{
+    return new CPlaceholderScreen(u"CBlogHomeScreen", u"블로그", &CopyArgumentOf<CBlogHomeArg>);
+}
+
+CPage* NewBlogPostScreen()
+{
+    return new CPlaceholderScreen(u"CBlogPostScreen", u"블로그 글", &CopyArgumentOf<CBlogPostArg>);
+}
+
+CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
+{
+    return new CPlaceholderScreen(u"CBlogGuestbookScreen", u"블로그 방명록", &CopyArgumentOf<CBlogPostArg>);
 }

@@ -2,19 +2,16 @@
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
 #include "ui/FontTable.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
+#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 
-namespace {
-
-constexpr CImagePair kBackButton{179, 180};
-constexpr COLORREF kTextColor = RGB(0x57, 0x56, 0x55);
-
-} // namespace
-
-CPlaceholderScreen::CPlaceholderScreen(LPCWSTR className, LPCWSTR title)
-    : m_className(className), m_title(title)
+CPlaceholderScreen::CPlaceholderScreen(LPCWSTR className, LPCWSTR title, ArgumentCopier copier,
+                                       const CString& detail)
+    : m_className(className), m_title(title), m_detail(detail), m_copier(copier)
 {}
 
 CPlaceholderScreen::~CPlaceholderScreen()
@@ -28,17 +25,22 @@ void CPlaceholderScreen::Release()
     m_controls.DeleteAll();
 }
 
-void CPlaceholderScreen::OnArgs(CNavArg* /*argument*/)
+void CPlaceholderScreen::OnArgs(CNavArg* argument)
 {
+    if (argument != nullptr) {
+        m_argumentClass = &typeid(*argument);
+        m_argumentKind = argument->m_kind;
+        m_argument = m_copier != nullptr ? m_copier(argument) : nullptr;
+    }
     m_controls.DeleteAll();
     auto* titleBar = m_controls.Add(new CTitleBar);
-    titleBar->Setup(kTitleBarId, m_title.GetString(), &kBackButton, nullptr);
+    titleBar->Setup(kTitleBarId, m_title.GetString(), &kBackButtonImages, nullptr);
     AddChild(titleBar);
 
     auto* name = m_controls.Add(new CLabel);
     name->m_text = m_title + u"\n\n이 화면은 준비 중입니다.\n(" + m_className + u")";
     name->m_transparent = 1;
-    name->SetStyle(GetTableFont(&CFontTable::GetFont24), kTextColor, DT_CENTER | DT_WORDBREAK, 0, 0, 0, 0);
+    name->SetStyle(GetTableFont(&CFontTable::GetFont24), kGreyText, kCentredWrapped, 0, 0, 0, 0);
     name->Create(kNameLabelId, 20, 200, 440, 300);
     AddChild(name);
     GetScreenManager()->CompleteTransition();

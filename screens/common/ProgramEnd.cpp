@@ -11,3 +11,8 @@ void EndProgram()
         DestroyWindow(mainWindow);
     }
 }
+
+void EndProgramOnClose(int /*result*/, void* /*user*/)
+{
+    EndProgram();
+}

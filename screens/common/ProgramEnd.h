@@ -5,3 +5,5 @@
 #pragma once
 
 void EndProgram();
+// A message box's close callback that ends the program (an answer row's closedAnyway).
+void EndProgramOnClose(int result, void* user);

@@ -1,17 +1,21 @@
 #include "screens/common/SnapUploadPrompt.h"
 
-#include "screens/home/login/LaunchModes.h"
-#include "screens/home/login/UpdateScreen.h"
+#include "screens/common/LaunchModes.h"
+#include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/ProgramLaunch.h"
 #include "shell/ScreenManager.h"
 #include "ui/NoticeHelper.h"
 
+#include "platform/Messages.h"
+#include "platform/Window.h"
+
 namespace {
 
 constexpr int kYes = 1;
+constexpr const char16_t* kUploadToolWindow = u"Snap 업로드";
 
-// The member id of the question on show; one question is open at a time.
+// The member id of the question on show; one question is open at a time (it is modal).
 CString& PromptMemberId()
 {
     static CString memberId;
@@ -20,10 +24,16 @@ CString& PromptMemberId()
 
 void OnSnapUploadPromptClosed(int result, void* /*user*/)
 {
-    if (result == kYes) {
-        GetScreenManager()->OpenScreen(
-            new CUpdateScreen(LAUNCH_UPLOAD_TOOL, PromptMemberId().GetString(), nullptr), nullptr);
+    if (result != kYes) {
+        return;
     }
+    // A running upload tool is brought forward; it takes an empty hand-over as that request.
+    if (HWND running = FindWindowW(kUploadToolWindow, kUploadToolWindow)) {
+        COPYDATASTRUCT nothing{};
+        SendMessageW(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&nothing));
+        return;
+    }
+    GetScreenManager()->OpenScreen(NewUpdateScreen(LAUNCH_UPLOAD_TOOL, PromptMemberId()), nullptr);
 }
 
 } // namespace

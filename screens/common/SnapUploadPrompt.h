@@ -1,6 +1,7 @@
 // ShowSnapUploadPrompt: the question before the upload tool ("Snap 업로드"), asked from the
-// screens' upload tabs. On Yes the update screen checks the tool's version for the member and
-// goes on from there.
+// screens' upload tabs and menus. On Yes a running tool (a window whose class and title are both
+// "Snap 업로드") is handed an empty WM_COPYDATA, which brings it forward; else the update screen
+// checks the tool's version for the member and goes on from there.
 #pragma once
 
 #include "platform/CString.h"

@@ -65,13 +65,14 @@ CString GetAnswerText(const CHttpResponse& response)
     return wide != nullptr ? CString(wide) : CString();
 }
 
-void ParseAnswerBody(const CHttpResponse& response, CXmlResponseParser& parser, CApiRecord& record)
+bool ParseAnswerBody(const CHttpResponse& response, CXmlResponseParser& parser, CApiRecord& record)
 {
     // The parser takes the body's UTF-8 bytes straight into its own reused buffer.
-    if (parser.SetUtf8(response.GetBodyData(), response.GetBodyLength())) {
-        parser.SetResult(&record);
-        parser.Parse();
+    if (!parser.SetUtf8(response.GetBodyData(), response.GetBodyLength())) {
+        return true;
     }
+    parser.SetResult(&record);
+    return parser.Parse() == XML_PARSE_FINISHED;
 }
 
 bool CApiRequest::BuildBody(CString& body)
@@ -188,6 +189,7 @@ void CApiRequest::ForgetAnswer()
     m_status = kStatusNoAnswer;
     m_errorInfo.Clear();
     m_cancelled = 0;
+    m_answerMalformed = false;
     if (CApiRecord* result = GetResult()) {
         result->Clear();
     }
@@ -201,7 +203,7 @@ int CApiRequest::ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser,
     if (m_status != 200) {
         return 1;
     }
-    ParseAnswerBody(*response, parser, record);
+    m_answerMalformed = !ParseAnswerBody(*response, parser, record);
     return 1;
 }
 

@@ -52,6 +52,9 @@ public:
     int GetRequestId() const { return m_requestId; }
     CApiErrorInfo& GetErrorInfo() { return m_errorInfo; }
     const CApiErrorInfo& GetErrorInfo() const { return m_errorInfo; }
+    // A 200 answer whose body did not read as a whole document: its record holds only a part of
+    // what was meant, so the call failed.
+    bool IsAnswerMalformed() const { return m_answerMalformed; }
     int GetImageFlag() const { return m_imageFlag; }
     CApiRequest& SetCacheMode(int mode);
     int GetCacheMode() const { return m_cacheMode; }
@@ -173,10 +176,12 @@ private:
     CString m_userAgent;
     int m_imageFlag = 0;
     int m_cacheMode = 0;
+    bool m_answerMalformed = false;
     CApiErrorInfo m_errorInfo;
 };
 
 // The body of a 200 answer as wide text (from UTF-8); empty without a body.
 CString GetAnswerText(const CHttpResponse& response);
-// Parses the answer's UTF-8 body into the record; without a body the record is left alone.
-void ParseAnswerBody(const CHttpResponse& response, CXmlResponseParser& parser, CApiRecord& record);
+// Parses the answer's UTF-8 body into the record; without a body the record is left alone. False
+// when the body did not read as a whole document.
+bool ParseAnswerBody(const CHttpResponse& response, CXmlResponseParser& parser, CApiRecord& record);

@@ -25,8 +25,10 @@ public:
     bool SetCredentials(const WCHAR* id, const WCHAR* password);
 
     CLoginTokens& GetTokens() { return m_tokens; }
+    const CLoginTokens& GetTokens() const { return m_tokens; }
     CLoginResult& GetLogin() { return m_result; }
     CLoginReasonRecord& GetReasonRecord() { return m_reason; }
+    const CLoginReasonRecord& GetReasonRecord() const { return m_reason; }
 
 protected:
     CString* GetTextPlace(int place) override;

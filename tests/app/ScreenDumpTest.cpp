@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScreenDump, ClassesAndPicturesAreThoseTheMemberSees)
 {
-    CPlaceholderScreen placeholder(u"CBlogHomeScreen", u"블로그");
+    CPlaceholderScreen placeholder(u"CBlogHomeScreen", u"블로그", nullptr);
     EXPECT_EQ(DescribeControlClass(&placeholder), "CBlogHomeScreen");
     EXPECT_EQ(DescribePage(nullptr), "no page");
 

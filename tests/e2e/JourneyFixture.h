@@ -27,13 +27,12 @@ namespace journey {
 
 inline constexpr char kProgramFolder[] = "/My Storage/Program Files/Quenta";
 
-// The login form. Its two fields show the same hint, and its automatic-login box is a picture
-// without a text: the id field and the box are tapped by the automatic ids they get on a fresh
-// start (the login form is the first screen made), the password field by its hint once the id
-// field shows the id typed into it, the login button (a picture) by its id.
-inline constexpr char kTapIdField[] = "tap-id 10004\n";
-inline constexpr char kTapPasswordField[] = "tap-text 터치하세요\n";
-inline constexpr char kTapAutoLogin[] = "tap-id 10010\n";
+// The login form. Its two fields show the same hint, and its automatic-login box and its login
+// button are pictures without a text: each is tapped by its id (CLoginScreen's kIdFieldId,
+// kPasswordFieldId, kAutoLoginBoxId and kLoginButtonId).
+inline constexpr char kTapIdField[] = "tap-id 7\n";
+inline constexpr char kTapPasswordField[] = "tap-id 8\n";
+inline constexpr char kTapAutoLogin[] = "tap-id 9\n";
 inline constexpr char kTapLogin[] = "tap-id 3\n";
 // The data-charge notice's OK, and its box "이 창을 다시 보지않음" (a picture beside the text).
 inline constexpr char kTapNoticeOk[] = "tap-text 확인\n";

@@ -22,8 +22,9 @@ namespace {
 
 using namespace journey;
 
-// The upgrade prompt's OK and Cancel, and the OK of the download-complete panel.
-constexpr char kTapUpgradeOk[] = "tap-text 확인\n";
+// The upgrade prompt's OK and Cancel, and the OK of the download-complete panel. The prompt's OK
+// hands the download to the loop on a one-shot timer of a millisecond.
+constexpr char kTapUpgradeOk[] = "tap-text 확인\nadvance 1\n";
 constexpr char kTapUpgradeCancel[] = "tap-text 취소\n";
 constexpr char kTapInstall[] = "tap-text 확인\n";
 

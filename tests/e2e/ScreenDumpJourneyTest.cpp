@@ -136,14 +136,12 @@ TEST_F(ScreenDumpJourney, TheLoginFormItsNoticeAndARefusalAreDumpedAsTheMemberSe
     EXPECT_THAT(controls, Contains("CLabel 4 in 1 at 100 69 380 104 \"오리보 로그인\" []"));
     // The login button and the two boxes are pictures; automatic login is not ticked.
     EXPECT_THAT(controls, Contains("CImageButton 3 in " + page + " at 365 151 471 299 \"\" [813]"));
-    EXPECT_EQ(
-        DescribeOfClass(form, "CImageCheckBox"),
-        (std::vector<std::string>{"CImageCheckBox 6 in " + page + " at 46 305 89 348 \"\" [818]",
-                                  "CImageCheckBox 10010 in " + page + " at 195 305 238 348 \"\" [817]"}));
-    EXPECT_EQ(
-        DescribeOfClass(form, "CEditField"),
-        (std::vector<std::string>{"CEditField 10004 in " + page + " at 56 172 356 222 \"터치하세요\" []",
-                                  "CEditField 10007 in " + page + " at 55 240 293 290 \"터치하세요\" []"}));
+    EXPECT_EQ(DescribeOfClass(form, "CImageCheckBox"),
+              (std::vector<std::string>{"CImageCheckBox 6 in " + page + " at 46 305 89 348 \"\" [818]",
+                                        "CImageCheckBox 9 in " + page + " at 195 305 238 348 \"\" [817]"}));
+    EXPECT_EQ(DescribeOfClass(form, "CEditField"),
+              (std::vector<std::string>{"CEditField 7 in " + page + " at 56 172 356 222 \"터치하세요\" []",
+                                        "CEditField 8 in " + page + " at 55 240 293 290 \"터치하세요\" []"}));
 
     // What was typed: the id as it is, the password as the field draws it, never in clear.
     const CJsonValue typed = ReadDump("02-typed");
@@ -151,10 +149,10 @@ TEST_F(ScreenDumpJourney, TheLoginFormItsNoticeAndARefusalAreDumpedAsTheMemberSe
     for (std::size_t i = 0; i < std::string("wrong-password").size(); ++i) {
         masked += "●";
     }
-    EXPECT_EQ(DescribeOfClass(typed, "CEditField"),
-              (std::vector<std::string>{
-                  "CEditField 10004 in " + page + " at 56 172 356 222 \"minji@orivo.test\" []",
-                  "CEditField 10007 in " + page + " at 55 240 293 290 \"" + masked + "\" []"}));
+    EXPECT_EQ(
+        DescribeOfClass(typed, "CEditField"),
+        (std::vector<std::string>{"CEditField 7 in " + page + " at 56 172 356 222 \"minji@orivo.test\" []",
+                                  "CEditField 8 in " + page + " at 55 240 293 290 \"" + masked + "\" []"}));
     EXPECT_EQ(ReadFile(m_folder.Path("02-typed.json")).find("wrong-password"), std::string::npos);
 
     // The notice is a page of its own over the form; its two-line text comes back with its line

@@ -1,6 +1,8 @@
 #include "screens/ScreenTest.h"
 #include "screens/BusyRequestManager.h"
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/PlaceholderScreen.h"
 #include "ui/ScreenHost.h"
 #include "ui/WebImageCell.h"
 
@@ -18,6 +20,8 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/Page.h"
+#include "ui/RowList.h"
+#include "ui/ScrollView.h"
 #include "ui/TextButton.h"
 
 #include "service/api/RequestManager.h"
@@ -29,6 +33,7 @@
 #include "platform/Utf8.h"
 #include "platform/Winsock.h"
 
+#include "DevServiceFixture.h"
 #include "RawHttp.h"
 
 #include "support/LocalServiceHosts.h"
@@ -81,6 +86,15 @@ const CImage* GetControlImage(CControl* control)
     }
     return nullptr;
 }
+
+// The service fixture's login through the program's own client (never instantiated).
+struct CServiceLogin : CDevServiceFixture
+{
+    using CDevServiceFixture::Login;
+    using CDevServiceFixture::Send;
+};
+
+constexpr int kFirstAutoId = 10000;
 
 } // namespace
 
@@ -316,4 +330,154 @@ void CScreenTest::ExpectRefusedWhileBusy(const std::function<void()>& action,
     EXPECT_EQ(TopPage(), shown);
     EXPECT_EQ(countCalls(), calls);
     ASSERT_TRUE(busy.Release());
+}
+
+void CScreenTest::LogInAs(const SMember& member)
+{
+    const CString key = CServiceLogin::Login(member.login, member.password);
+    ASSERT_FALSE(key.IsEmpty());
+    CSettingsStore* settings = CSettingsStore::GetInstance();
+    settings->SetValue(u"AuthorityKeyOrivo", key);
+    settings->SetValue(u"TidOrivoMe", member.id);
+    settings->SetValue(u"TidBlogMe", member.blogMain);
+}
+
+CString CScreenTest::KeyOf(const SMember& member)
+{
+    return CServiceLogin::Login(member.login, member.password);
+}
+
+bool CScreenTest::Exchange(CApiRequest& request)
+{
+    return CServiceLogin::Send(request);
+}
+
+bool CScreenTest::OpenAndSettle(CPage* screen, CNavArg* argument, EOpen how)
+{
+    if (how == EOpen::Alone) {
+        Manager().OpenScreenClearHistory(screen, argument);
+    } else {
+        Manager().OpenScreen(screen, argument);
+    }
+    return WaitForRequests() && WaitForPictures() && Manager().IsIdle();
+}
+
+bool CScreenTest::IsScreenOfClass(CPage* page, const char16_t* className)
+{
+    if (page == nullptr) {
+        return false;
+    }
+    if (const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page)) {
+        return placeholder->GetClassName() == CString(className);
+    }
+    return ClassName(page) == platform::utf8::FromWideLossy(className);
+}
+
+bool CScreenTest::WaitForScreen(const char16_t* className)
+{
+    return WaitFor([this, className] { return Manager().IsIdle() && IsScreenOfClass(TopPage(), className); });
+}
+
+void CScreenTest::ExpectFailure(const SFailureRow& row, const std::function<void()>& action)
+{
+    CPage* const before = TopPage();
+    if (std::string(row.fault) == kServiceDown) {
+        StopService();
+    } else if (row.fault[0] != 0) {
+        AddFault(row.fault);
+    }
+    action();
+    const bool ended = WaitFor([this, &row] {
+        if (row.clockRuns) {
+            m_driver.AdvanceClock(500);
+        }
+        return !CRequestManager::GetInstance()->IsBusy();
+    });
+    ASSERT_TRUE(ended) << row.name << ": the call never ended";
+    Pump();
+    if (row.text == nullptr) {
+        EXPECT_TRUE(WaitForScreen(u"CServiceBlockedScreen")) << row.name;
+        return;
+    }
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; })) << row.name << ": no box";
+    EXPECT_EQ(BoxText(), row.text) << row.name;
+    EXPECT_TRUE(Manager().IsIdle()) << row.name << ": a transition is left pending";
+    // Named after the test suite too: tables of several screens share their rows' names.
+    std::string suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    suite = suite.substr(suite.find('/') + 1);
+    Screenshot("failure-" + suite + "-" + row.name);
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitForRequests());
+    if (row.screenAfter != nullptr) {
+        EXPECT_TRUE(WaitForScreen(row.screenAfter)) << row.name;
+    } else {
+        EXPECT_EQ(TopPage(), before) << row.name;
+    }
+    // The screen shown fetches its pictures before the busy count can settle.
+    EXPECT_TRUE(WaitForPictures()) << row.name;
+    EXPECT_TRUE(Manager().IsIdle()) << row.name;
+    EXPECT_FALSE(GetScreenHost()->IsBusy()) << row.name << ": the busy count stays up";
+}
+
+std::vector<std::string> CScreenTest::DumpTree(CControl* control, int depth)
+{
+    std::vector<std::string> lines;
+    auto* container = dynamic_cast<CContainer*>(control);
+    if (container == nullptr) {
+        return lines;
+    }
+    const std::vector<SControlRow> rows = DumpChildren(control);
+    std::size_t index = 0;
+    const CControlPointerList& children = container->GetChildren();
+    for (POSITION at = children.GetHeadPosition(); at != nullptr; ++index) {
+        CControl* child = children.GetNext(at);
+        lines.push_back(FormatRow(rows[index], depth));
+        for (std::string& line : DumpTree(child, depth + 1)) {
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
+}
+
+std::string CScreenTest::FormatRow(const SControlRow& row, int depth)
+{
+    // Automatic ids count on through the whole test program: "auto".
+    const std::string id = row.id >= kFirstAutoId ? std::string("auto") : std::to_string(row.id);
+    return std::string(static_cast<std::size_t>(depth) * 2, ' ') + row.className + " " + id + " (" +
+           std::to_string(row.rect.left) + "," + std::to_string(row.rect.top) + "," +
+           std::to_string(row.rect.right) + "," + std::to_string(row.rect.bottom) + ") \"" + row.text +
+           "\" #" + std::to_string(row.imageId);
+}
+
+CControl* CScreenTest::FindWithin(CControl* control, const std::function<bool(CControl*)>& match)
+{
+    if (control == nullptr) {
+        return nullptr;
+    }
+    if (auto* view = dynamic_cast<CScrollView*>(control); view != nullptr && view->m_content != nullptr) {
+        return match(view->m_content) ? view->m_content : FindWithin(view->m_content, match);
+    }
+    if (auto* list = dynamic_cast<CRowList*>(control)) {
+        for (int i = 0; i < list->GetRowCount(); ++i) {
+            CControl* row = list->GetRow(i);
+            CControl* found = match(row) ? row : FindWithin(row, match);
+            if (found != nullptr) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    auto* container = dynamic_cast<CContainer*>(control);
+    if (container == nullptr) {
+        return nullptr;
+    }
+    const CControlPointerList& children = container->GetChildren();
+    for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
+        CControl* child = children.GetNext(at);
+        CControl* found = match(child) ? child : FindWithin(child, match);
+        if (found != nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
 }

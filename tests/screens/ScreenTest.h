@@ -26,8 +26,43 @@
 #include <string>
 #include <vector>
 
+class CApiRequest;
 class CControl;
 class CPage;
+
+// A sample member of the local service.
+struct SMember
+{
+    const char16_t* id;
+    const char16_t* login;
+    const char16_t* password;
+    const char16_t* blogMain; // "TidBlogMe": the main id when the member's main home is the blog
+};
+
+inline constexpr SMember kMinji{u"minji", u"minji@orivo.test", u"minji1234", u""};
+inline constexpr SMember kJunho{u"junho", u"junho@orivo.test", u"junho1234", u"ajunho"};
+inline constexpr SMember kSeoyeon{u"seoyeon", u"seoyeon@orivo.test", u"seoyeon1234", u""};
+inline constexpr SMember kHyunwoo{u"hyunwoo", u"hyunwoo@orivo.test", u"hyunwoo1234", u""};
+inline constexpr SMember kDayeon{u"dayeon", u"dayeon@orivo.test", u"dayeon1234", u""}; // boards off
+inline constexpr SMember kJiwoo{u"jiwoo", u"jiwoo@orivo.test", u"jiwoo1234", u""};
+inline constexpr SMember kSora{u"sora", u"sora@orivo.test", u"sora1234", u""};
+
+// A row of a screen's failure table: a fault of the service's fault plan (its form, as AddFault
+// takes it; kServiceDown for no service at all; empty when the test prepares the failure itself)
+// and what the member is shown: the box's text,
+// or the service-blocked screen (null text). After the box is closed, the screen of the class
+// screenAfter is on top (placeholders count by the class they stand for); null: the screen that
+// was on top before the step.
+struct SFailureRow
+{
+    const char* name;
+    const char* fault;
+    const char16_t* text;
+    const char16_t* screenAfter = nullptr;
+    // The clock runs on while the call waits (a late answer meets the program's time limit).
+    bool clockRuns = false;
+};
+inline constexpr const char* kServiceDown = "down";
 
 // One control as a tree dump shows it.
 struct SControlRow
@@ -41,6 +76,11 @@ struct SControlRow
 
 class CScreenTest : public testing::Test
 {
+public:
+    // The first control within the control that matches, also inside scroll views' contents and
+    // row lists.
+    static CControl* FindWithin(CControl* control, const std::function<bool(CControl*)>& match);
+
 protected:
     static constexpr int kStatusBarHeight = 52;
 
@@ -58,6 +98,32 @@ protected:
         CMessageBox* box = Box();
         return box != nullptr ? box->GetText().Str() : std::u16string();
     }
+
+    // Stores what a login leaves (the key, the member id and the main blog id) through a login of
+    // the service fixture's own client, without the login screens.
+    void LogInAs(const SMember& member);
+    // The key of a login of the member through the service fixture's own client; empty when the
+    // login failed. For calls a test makes as another member, outside the screens.
+    static CString KeyOf(const SMember& member);
+    // One exchange of the request through the program's own client, outside the screens and the
+    // request manager; false when no answer was read.
+    static bool Exchange(CApiRequest& request);
+    // Opens the screen (on top, or as the only screen) with the argument and waits until its calls
+    // have ended, their answers were handled and its pictures are in. True when nothing is
+    // pending then.
+    enum class EOpen
+    {
+        OnTop,
+        Alone,
+    };
+    bool OpenAndSettle(CPage* screen, CNavArg* argument, EOpen how = EOpen::OnTop);
+    // Waits until nothing is pending and the top page is of the class, or the placeholder of it.
+    bool WaitForScreen(const char16_t* className);
+    static bool IsScreenOfClass(CPage* page, const char16_t* className);
+    // The action while the row's fault stands, and what follows checked: the row's box (closed
+    // with OK, a screenshot before) or the service-blocked screen; no transition pending; the
+    // screen the row names (or the one before) on top and taking taps.
+    void ExpectFailure(const SFailureRow& row, const std::function<void()>& action);
 
     // Runs the action while the program's request manager is held busy with another call, so that
     // the call it makes is refused, and checks the refusal: the generic notice over the same
@@ -86,6 +152,10 @@ protected:
     static std::u16string GetControlText(CControl* control);
     // The children of the control, each a row.
     std::vector<SControlRow> DumpChildren(CControl* container);
+    // The control's children and everything inside them, depth first, each under its parent with
+    // two spaces more: "class id (left,top,right,bottom) "text" #image"; automatic ids as "auto".
+    std::vector<std::string> DumpTree(CControl* control, int depth = 0);
+    static std::string FormatRow(const SControlRow& row, int depth);
 
     void TapAt(int x, int y);
     // A tap at the middle of the control's area on the screen.

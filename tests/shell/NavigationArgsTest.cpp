@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 template <typename T>
@@ -25,25 +27,28 @@ void FillTexts(T& argument, std::initializer_list<CString T::*> texts)
     }
 }
 
-TEST(NavigationArgs, BoardItemClearResetsOnlyTheItemAndTheValues)
+TEST(NavigationArgs, BoardItemClearResetsOnlyTheItemThePictureAndTheListValues)
 {
     CBoardItemArg argument;
-    EXPECT_EQ(argument.m_text13, CString(u"0"));
-    EXPECT_EQ(argument.m_value3, 1);
-    EXPECT_EQ(argument.m_value4, 1);
+    EXPECT_EQ(argument.m_boardCode, CString(u"0"));
+    EXPECT_EQ(argument.m_page, 1);
+    EXPECT_EQ(argument.m_listNumber, 1);
     EXPECT_TRUE(argument.m_ownerId.IsEmpty());
 
-    const auto kept = {&CBoardItemArg::m_ownerId, &CBoardItemArg::m_folder, &CBoardItemArg::m_text3,
-                       &CBoardItemArg::m_text5,   &CBoardItemArg::m_text6,  &CBoardItemArg::m_text7,
-                       &CBoardItemArg::m_text8,   &CBoardItemArg::m_text9,  &CBoardItemArg::m_text10,
-                       &CBoardItemArg::m_text11,  &CBoardItemArg::m_text12, &CBoardItemArg::m_text14};
+    const auto kept = {
+        &CBoardItemArg::m_ownerId,   &CBoardItemArg::m_folderNo,     &CBoardItemArg::m_folderName,
+        &CBoardItemArg::m_photoPath, &CBoardItemArg::m_photoTitle,   &CBoardItemArg::m_photoText,
+        &CBoardItemArg::m_ownerName, &CBoardItemArg::m_listFolderNo, &CBoardItemArg::m_listText};
     FillTexts(argument, kept);
-    argument.m_item = u"77";
-    argument.m_text13 = u"5";
-    for (int CBoardItemArg::*value :
-         {&CBoardItemArg::m_value1, &CBoardItemArg::m_value2, &CBoardItemArg::m_value3,
-          &CBoardItemArg::m_value4, &CBoardItemArg::m_value5, &CBoardItemArg::m_value6,
-          &CBoardItemArg::m_value7, &CBoardItemArg::m_value8}) {
+    argument.m_itemNo = u"77";
+    argument.m_boardCode = u"5";
+    const BYTE picture[] = {1, 2, 3};
+    argument.m_photoBytes = picture;
+    const auto values = {&CBoardItemArg::m_photoSize,  &CBoardItemArg::m_page,
+                         &CBoardItemArg::m_listNumber, &CBoardItemArg::m_pageGiven,
+                         &CBoardItemArg::m_listFlag,   &CBoardItemArg::m_newsFlag,
+                         &CBoardItemArg::m_uploadMark, &CBoardItemArg::m_homeBoards};
+    for (int CBoardItemArg::*value : values) {
         argument.*value = 9;
     }
     argument.m_kind = 12;
@@ -53,35 +58,34 @@ TEST(NavigationArgs, BoardItemClearResetsOnlyTheItemAndTheValues)
     for (CString CBoardItemArg::*text : kept) {
         EXPECT_EQ(argument.*text, CString(u"x"));
     }
-    EXPECT_TRUE(argument.m_item.IsEmpty());
-    EXPECT_EQ(argument.m_text13, CString(u"0"));
-    EXPECT_EQ(argument.m_value3, 1);
-    EXPECT_EQ(argument.m_value4, 1);
+    EXPECT_TRUE(argument.m_itemNo.IsEmpty());
+    EXPECT_EQ(argument.m_boardCode, CString(u"0"));
+    EXPECT_EQ(argument.m_photoBytes, nullptr);
+    EXPECT_EQ(argument.m_page, 1);
+    EXPECT_EQ(argument.m_listNumber, 1);
     for (int CBoardItemArg::*value :
-         {&CBoardItemArg::m_value1, &CBoardItemArg::m_value2, &CBoardItemArg::m_value5,
-          &CBoardItemArg::m_value6, &CBoardItemArg::m_value7, &CBoardItemArg::m_value8}) {
+         {&CBoardItemArg::m_photoSize, &CBoardItemArg::m_pageGiven, &CBoardItemArg::m_listFlag,
+          &CBoardItemArg::m_newsFlag, &CBoardItemArg::m_uploadMark, &CBoardItemArg::m_homeBoards}) {
         EXPECT_EQ(argument.*value, 0);
     }
     EXPECT_EQ(argument.m_kind, 12); // the opener's business
 }
 
-TEST(NavigationArgs, BoardListClearEmptiesEveryTextAndSetsTheThirdValue)
+TEST(NavigationArgs, BoardListClearEmptiesEveryTextAndStartsAtTheFirstPage)
 {
     CBoardListArg argument;
-    FillTexts(argument, {&CBoardListArg::m_ownerId, &CBoardListArg::m_ownerName, &CBoardListArg::m_item,
-                         &CBoardListArg::m_text4, &CBoardListArg::m_text5, &CBoardListArg::m_text6,
-                         &CBoardListArg::m_text7, &CBoardListArg::m_folder, &CBoardListArg::m_folderName});
-    argument.m_value1 = argument.m_value2 = argument.m_value3 = argument.m_value4 = 4;
-    argument.m_value5 = argument.m_value6 = argument.m_value7 = 4;
+    FillTexts(argument, {&CBoardListArg::m_ownerId, &CBoardListArg::m_ownerName, &CBoardListArg::m_itemNo,
+                         &CBoardListArg::m_folderNo, &CBoardListArg::m_folderName});
+    argument.m_page = argument.m_restore = 4;
+    argument.m_folderNew = argument.m_folderSecret = argument.m_folderOpen = 4;
     static_cast<CNavArg&>(argument).Clear();
-    for (const CString* text :
-         {&argument.m_ownerId, &argument.m_ownerName, &argument.m_item, &argument.m_text4, &argument.m_text5,
-          &argument.m_text6, &argument.m_text7, &argument.m_folder, &argument.m_folderName}) {
+    for (const CString* text : {&argument.m_ownerId, &argument.m_ownerName, &argument.m_itemNo,
+                                &argument.m_folderNo, &argument.m_folderName}) {
         EXPECT_TRUE(text->IsEmpty());
     }
-    EXPECT_EQ(argument.m_value3, 1);
-    for (int value : {argument.m_value1, argument.m_value2, argument.m_value4, argument.m_value5,
-                      argument.m_value6, argument.m_value7}) {
+    EXPECT_EQ(argument.m_page, 1);
+    for (int value :
+         {argument.m_restore, argument.m_folderNew, argument.m_folderSecret, argument.m_folderOpen}) {
         EXPECT_EQ(value, 0);
     }
 }
@@ -90,17 +94,15 @@ TEST(NavigationArgs, HomeServiceBlockAndBlogPostClearEverything)
 {
     CHmydHomeArg home;
     home.m_ownerId = u"a1";
-    home.m_text2 = home.m_text3 = home.m_text4 = u"t";
+    home.m_ownerName = u"t";
     home.m_backArg = &home;
-    CHomeMainResult data;
-    home.m_homeData = &data;
-    home.m_number = 3;
+    home.m_homeData = std::make_shared<CHomeMainResult>();
+    home.m_backValue = 3;
     static_cast<CNavArg&>(home).Clear();
-    EXPECT_TRUE(home.m_ownerId.IsEmpty() && home.m_text2.IsEmpty() && home.m_text3.IsEmpty() &&
-                home.m_text4.IsEmpty());
+    EXPECT_TRUE(home.m_ownerId.IsEmpty() && home.m_ownerName.IsEmpty());
     EXPECT_EQ(home.m_backArg, nullptr);
     EXPECT_EQ(home.m_homeData, nullptr);
-    EXPECT_EQ(home.m_number, 0);
+    EXPECT_EQ(home.m_backValue, 0);
 
     CServiceBlockArg block;
     block.m_blockCode = u"B1";
@@ -109,10 +111,10 @@ TEST(NavigationArgs, HomeServiceBlockAndBlogPostClearEverything)
     EXPECT_TRUE(block.m_blockCode.IsEmpty() && block.m_imagePath.IsEmpty());
 
     CBlogPostArg post;
-    post.m_ownerId = post.m_post = post.m_text3 = post.m_text4 = post.m_text5 = u"p";
+    post.m_ownerId = post.m_postNo = post.m_ownerName = post.m_ownerHomeId = post.m_menuNo = u"p";
     static_cast<CNavArg&>(post).Clear();
-    EXPECT_TRUE(post.m_ownerId.IsEmpty() && post.m_post.IsEmpty() && post.m_text3.IsEmpty() &&
-                post.m_text4.IsEmpty() && post.m_text5.IsEmpty());
+    EXPECT_TRUE(post.m_ownerId.IsEmpty() && post.m_postNo.IsEmpty() && post.m_ownerName.IsEmpty() &&
+                post.m_ownerHomeId.IsEmpty() && post.m_menuNo.IsEmpty());
 }
 
 // Arguments whose kind is the opener's: Clear empties the rest and keeps the kind, so a reused
@@ -120,30 +122,26 @@ TEST(NavigationArgs, HomeServiceBlockAndBlogPostClearEverything)
 TEST(NavigationArgs, BlogHomeGuestbookAndDiaryItemClearKeepTheKind)
 {
     CBlogHomeArg blog;
-    EXPECT_TRUE(blog.m_ownerId.IsEmpty() && blog.m_text2.IsEmpty() && blog.m_text3.IsEmpty());
-    EXPECT_EQ(blog.m_rowRef, 0);
+    EXPECT_TRUE(blog.m_ownerId.IsEmpty() && blog.m_ownerName.IsEmpty() && blog.m_ownerHomeId.IsEmpty());
     EXPECT_EQ(blog.m_backValue, 0);
     blog.m_kind = 54;
-    blog.m_ownerId = blog.m_text2 = blog.m_text3 = u"b";
-    blog.m_rowRef = reinterpret_cast<std::intptr_t>(&blog);
+    blog.m_ownerId = blog.m_ownerName = blog.m_ownerHomeId = u"b";
     blog.m_backValue = 3;
     static_cast<CNavArg&>(blog).Clear();
-    EXPECT_TRUE(blog.m_ownerId.IsEmpty() && blog.m_text2.IsEmpty() && blog.m_text3.IsEmpty());
-    EXPECT_EQ(blog.m_rowRef, 0);
+    EXPECT_TRUE(blog.m_ownerId.IsEmpty() && blog.m_ownerName.IsEmpty() && blog.m_ownerHomeId.IsEmpty());
     EXPECT_EQ(blog.m_backValue, 0);
     EXPECT_EQ(blog.m_kind, 54);
 
-    CHomeMainResult home;
     CGuestbookArg guestbook;
     guestbook.m_kind = 13;
-    guestbook.m_ownerId = guestbook.m_ownerName = guestbook.m_text3 = u"g";
+    guestbook.m_ownerId = guestbook.m_ownerName = guestbook.m_ownerHomeId = u"g";
     guestbook.m_year = 2026;
     guestbook.m_page = 2;
     guestbook.m_writeAtOnce = 1;
-    guestbook.m_homeData = &home;
+    guestbook.m_homeData = std::make_shared<CHomeMainResult>();
     static_cast<CNavArg&>(guestbook).Clear();
     EXPECT_TRUE(guestbook.m_ownerId.IsEmpty() && guestbook.m_ownerName.IsEmpty() &&
-                guestbook.m_text3.IsEmpty());
+                guestbook.m_ownerHomeId.IsEmpty());
     EXPECT_EQ(guestbook.m_year, 0);
     EXPECT_EQ(guestbook.m_page, 0);
     EXPECT_EQ(guestbook.m_writeAtOnce, 0);
@@ -152,12 +150,12 @@ TEST(NavigationArgs, BlogHomeGuestbookAndDiaryItemClearKeepTheKind)
 
     CDiaryItemArg diary;
     diary.m_kind = 7;
-    diary.m_ownerId = diary.m_folder = diary.m_item = diary.m_commentPage = u"d";
-    diary.m_ownerName = diary.m_diaryDate = diary.m_message2 = u"d";
+    diary.m_ownerId = diary.m_folderNo = diary.m_itemNo = diary.m_commentPage = u"d";
+    diary.m_ownerName = diary.m_diaryDate = diary.m_content = u"d";
     diary.m_faceCode = diary.m_weatherCode = 4;
     static_cast<CNavArg&>(diary).Clear();
-    for (const CString* text : {&diary.m_ownerId, &diary.m_folder, &diary.m_item, &diary.m_commentPage,
-                                &diary.m_ownerName, &diary.m_diaryDate, &diary.m_message2}) {
+    for (const CString* text : {&diary.m_ownerId, &diary.m_folderNo, &diary.m_itemNo, &diary.m_commentPage,
+                                &diary.m_ownerName, &diary.m_diaryDate, &diary.m_content}) {
         EXPECT_TRUE(text->IsEmpty());
     }
     EXPECT_EQ(diary.m_faceCode, 0);

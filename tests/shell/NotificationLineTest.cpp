@@ -164,9 +164,9 @@ TEST(NotificationLineTarget, ALaterLineRefillsTheSameArguments)
     const CLaunchTarget target = comment.Resolve(args, 2026);
     ASSERT_EQ(target.argument, &args.boardItem);
     EXPECT_EQ(args.boardItem.m_kind, 60);
-    EXPECT_EQ(args.boardItem.m_item, CString(u"55"));
+    EXPECT_EQ(args.boardItem.m_itemNo, CString(u"55"));
     // Clear keeps the folder of the earlier opening, as every opener of the argument expects.
-    EXPECT_EQ(args.boardItem.m_folder, CString(u"7"));
+    EXPECT_EQ(args.boardItem.m_folderNo, CString(u"7"));
 }
 
 } // namespace

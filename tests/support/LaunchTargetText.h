@@ -26,20 +26,20 @@ inline std::string DescribeLaunchTarget(const CLaunchTarget& target)
         text += " item";
         number("kind", item->m_kind);
         field("owner", item->m_ownerId);
-        field("folder", item->m_folder);
-        field("item", item->m_item);
+        field("folder", item->m_folderNo);
+        field("item", item->m_itemNo);
     } else if (auto* list = dynamic_cast<CBoardListArg*>(target.argument)) {
         text += " list";
         number("kind", list->m_kind);
         field("owner", list->m_ownerId);
         field("name", list->m_ownerName);
-        field("folder", list->m_folder);
-        field("item", list->m_item);
+        field("folder", list->m_folderNo);
+        field("item", list->m_itemNo);
     } else if (auto* diary = dynamic_cast<CDiaryItemArg*>(target.argument)) {
         text += " diary";
         field("owner", diary->m_ownerId);
-        field("folder", diary->m_folder);
-        field("item", diary->m_item);
+        field("folder", diary->m_folderNo);
+        field("item", diary->m_itemNo);
         field("page", diary->m_commentPage);
         field("date", diary->m_diaryDate);
     } else if (auto* blog = dynamic_cast<CBlogHomeArg*>(target.argument)) {
@@ -50,8 +50,8 @@ inline std::string DescribeLaunchTarget(const CLaunchTarget& target)
         text += " post";
         number("kind", post->m_kind);
         field("owner", post->m_ownerId);
-        field("post", post->m_post);
-        field("text3", post->m_text3);
+        field("post", post->m_postNo);
+        field("text3", post->m_ownerName);
     } else if (auto* guestbook = dynamic_cast<CGuestbookArg*>(target.argument)) {
         text += " guestbook";
         number("kind", guestbook->m_kind);

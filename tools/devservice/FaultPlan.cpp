@@ -16,6 +16,7 @@ struct KindName
 constexpr KindName kKinds[] = {
     {FaultKind::Refuse, "refuse"}, {FaultKind::Block, "block"}, {FaultKind::NoContent, "nocontent"},
     {FaultKind::Late, "late"},     {FaultKind::Cut, "cut"},     {FaultKind::Malformed, "malformed"},
+    {FaultKind::Bare, "bare"},
 };
 
 bool ReadBounded(const std::string& text, long long low, long long high, int& value)
@@ -89,7 +90,7 @@ bool CFaultPlan::ReadFault(std::string_view form, Fault& fault, std::string& err
         }
     }
     if (!kindGiven) {
-        error = "a fault needs kind=refuse|block|nocontent|late|cut|malformed";
+        error = "a fault needs kind=refuse|block|nocontent|late|cut|malformed|bare";
         return false;
     }
     fault = std::move(read);
@@ -113,7 +114,9 @@ std::string CFaultPlan::Describe(const Fault& fault)
     add("method", fault.method);
     add("member", fault.member);
     add("count", fault.count >= 0 ? std::to_string(fault.count) : std::string());
-    add("status", fault.kind == FaultKind::Refuse ? std::to_string(fault.status) : std::string());
+    add("status", fault.kind == FaultKind::Refuse || fault.kind == FaultKind::Bare
+                      ? std::to_string(fault.status)
+                      : std::string());
     add("delay", fault.kind == FaultKind::Late ? std::to_string(fault.delayMs) : std::string());
     add("description", fault.description);
     add("reason", fault.reason);

@@ -9,12 +9,14 @@
 //             cut      announce the whole answer but send only its first half, then close
 //             malformed answer 200 with a body that is not a whole XML document, and none of the
 //                      call's headers
+//             bare     answer with the status alone, without the error document (a refusal
+//                      without description)
 //   path      the calls whose path (without its leading "/") starts with it; every call when
 //             left out
 //   method    GET, POST or DELETE; any when left out
 //   member    the calls of this member; any when left out (a block needs a calling member)
 //   count     how many answers it changes; until cleared when left out
-//   status    of a refusal (503), delay of a late answer in milliseconds (12000; the program
+//   status    of a refusal or a bare answer (503), delay of a late answer in milliseconds (12000; the program
 //             gives up after 10 seconds without an answer), description and reason of a refusal
 // The first fault that matches a call is used; its count goes down by one.
 #pragma once
@@ -35,6 +37,7 @@ enum class FaultKind
     Late,
     Cut,
     Malformed,
+    Bare,
 };
 
 struct Fault

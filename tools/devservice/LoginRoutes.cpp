@@ -127,6 +127,19 @@ CAnswer Package(CCallContext& call)
     return BytesAnswer(std::move(bytes), "application/vnd.ms-cab-compressed");
 }
 
+// A right captcha (or one sent while no block stands) is told with ReturnType "1" in the error
+// document, which the program reads only from answers other than 200: 202 unless the admin path
+// set another status. Told with 200 it is a plain answer without that document, which the program
+// takes for a failure.
+CAnswer ReleasedAnswer(CDatabase& db)
+{
+    const int status = GetCaptchaReleaseStatus(db);
+    if (status == 200) {
+        return DataAnswer();
+    }
+    return SpamAnswer(status, "", "", answer_text::kReleased, "1");
+}
+
 CAnswer AnswerCaptcha(CCallContext& call)
 {
     CXmlBody body;
@@ -135,14 +148,12 @@ CAnswer AnswerCaptcha(CCallContext& call)
     }
     CDatabase& db = call.GetDb();
     const std::optional<BlockState> block = GetBlock(db, call.GetMember());
-    // A lifted (or missing) block is told with 202 and ReturnType "1", or with the success status
-    // the admin path set.
     if (!block) {
-        return SpamAnswer(GetCaptchaReleaseStatus(db), "", "", answer_text::kReleased, "1");
+        return ReleasedAnswer(db);
     }
     if (body.GetText("code") == block->code && body.GetText("Password") == block->answer) {
         ReleaseMember(db, call.GetMember());
-        return SpamAnswer(GetCaptchaReleaseStatus(db), "", "", answer_text::kReleased, "1");
+        return ReleasedAnswer(db);
     }
     const BlockState next = BlockMember(db, call.GetMember(), call.GetStamp());
     return MakeBlockAnswer(call, next, answer_text::kCaptchaWrong);

@@ -324,6 +324,11 @@ CAnswer CServiceServer::Answer(const Route& route, CCallContext& call, std::stri
             break;
         case FaultKind::Malformed:
             return XmlAnswer("<?xml version=\"1.0\" encoding=\"utf-8\"?><data><userid>broken<");
+        case FaultKind::Bare: {
+            CAnswer answer = NoContentAnswer();
+            answer.status = fault->status;
+            return answer;
+        }
         }
     }
     std::lock_guard<std::mutex> guard(m_dataLock);
@@ -343,7 +348,8 @@ CAnswer CServiceServer::Answer(const Route& route, CCallContext& call, std::stri
 //   GET  captcha?member=ID           the blocked member's "code digits"
 //   POST release member=ID           lifts the member's block
 //   POST version appid=ID&version=V  the latest version the version check answers
-//   POST captcha-release status=N    the status that tells a right captcha answer (202 at first)
+//   POST captcha-release status=N    the status that tells a right captcha answer (202 at first;
+//                                    200 answers without the error document)
 //   POST story-count member=ID&count=N  the photo-story count the member's home page announces
 //   POST reset                       the sample data again (every key is then invalid)
 CAnswer CServiceServer::AnswerAdmin(const httplib::Request& request, std::string_view path)

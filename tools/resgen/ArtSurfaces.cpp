@@ -94,8 +94,9 @@ void ArtStrip(CCanvas& canvas, const SArtContext& context)
     SColour top = Rgb(0xFAFBFC);
     SColour bottom = Rgb(0xE6EBF0);
     if (tone == "prompt") {
-        top = Rgb(0xF6F8FA);
-        bottom = Rgb(0xE2E8EE);
+        // Near white: the orange-red names (0x3472DC) written on it need 3:1 too.
+        top = Rgb(0xFFFFFF);
+        bottom = Rgb(0xF7F9FB);
     } else if (tone == "subtitle") {
         top = look::kWhite;
         bottom = Rgb(0xEEF2F5);

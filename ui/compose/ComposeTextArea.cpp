@@ -4,6 +4,7 @@
 #include "ui/ImageSource.h"
 #include "ui/MainWindow.h"
 #include "ui/PaintClip.h"
+#include "ui/Palette.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/compose/StrokeDrawing.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 const WCHAR kLengthNotice[] = u"입력 길이가 초과 되었습니다";
 
-constexpr COLORREF kDeleteMarkBackground = 0xF3F3F3;
+constexpr COLORREF kDeleteMarkBackground = kScreenGrey;
 constexpr int kStickerStart = 50;
 constexpr int kCursorBarWidth = 3;
 

@@ -1,12 +1,15 @@
 #include "screens/home/friends/SaveContactScreen.h"
 
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
 #include "shell/ContactSaveArg.h"
 #include "shell/ProgramLaunch.h"
 #include "shell/ScreenManager.h"
-#include "shell/SettingsStore.h"
+#include "ui/ButtonImages.h"
 #include "ui/Container.h"
 #include "ui/FontTable.h"
 #include "ui/ImageCheckBox.h"
@@ -14,8 +17,10 @@
 #include "ui/Label.h"
 #include "ui/MessageBoxes.h"
 #include "ui/NoticeHelper.h"
+#include "ui/Palette.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/ScrollView.h"
+#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
 
@@ -26,14 +31,27 @@
 
 namespace {
 
-constexpr CImagePair kCancelButton{181, 182};
-constexpr CImagePair kSaveButton{196, 197};
+// The service-blocked screen opens in place of the opening, which is cancelled first; a refusal
+// shows the service's description, any other failure the generic text.
+constexpr SAnswerRow kProfileAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet, .block = EBlockNotice::CancelThenOpen},
+    {.statuses = ANSWER_SERVICE | ANSWER_410,
+     .step = EAnswerStep::Box,
+     .block = EBlockNotice::CancelThenOpen},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::CancelThenOpen},
+};
+
 constexpr int kHeaderImage = 260;
+// The row's band behind the near-white words beside the name cell.
+constexpr int kHeaderBandImage = 290;
 constexpr COLORREF kHeaderImageColor = 0xEAEAEA;
 constexpr int kUncheckedImage = 2;
 constexpr int kCheckedImage = 3;
 constexpr int kPressedImage = 4;
-constexpr COLORREF kUndecoded = static_cast<COLORREF>(-1);
 constexpr int kBottomStrip = 72;
 constexpr int kRowWidth = 480;
 constexpr int kRowHeight = 75;
@@ -47,11 +65,6 @@ constexpr int kCheckBoxX = 421;
 constexpr int kCheckBoxY = 17;
 constexpr int kCheckBoxSize = 45;
 constexpr COLORREF kHeaderNameColor = 0x3472DC;
-constexpr COLORREF kHeaderTextColor = 0xF5F5F8;
-constexpr COLORREF kRowNameColor = 0x575655;
-constexpr COLORREF kRowValueColor = 0x1C1B1A;
-constexpr UINT kCentredLine = 37;
-constexpr UINT kLeftCentredLine = 36;
 constexpr int kPhoneKindMobile = 1;
 
 constexpr LPCWSTR kTitle = u"필로 콘택트 추가";
@@ -65,17 +78,6 @@ constexpr LPCWSTR kSavedQuestion = u"필로 콘택트에 추가되었습니다. 
 constexpr LPCWSTR kSavedTitle = u"필로콘택트에 추가";
 constexpr LPCWSTR kNotSaved = u"필로 콘택트에 추가되지 않았습니다.";
 constexpr LPCWSTR kContactsWindow = u"필로 콘택트";
-
-// The statuses whose error answer describes the failure; any other failure shows the generic text.
-bool IsDescribedFailure(int status)
-{
-    for (const int described : {306, 400, 403, 409, 410, 500, 503}) {
-        if (status == described) {
-            return true;
-        }
-    }
-    return false;
-}
 
 CLabel* NewLabel(CControlList& controls, int id, int x, int width, int height, LPCWSTR text, HFONT font,
                  COLORREF color, UINT format)
@@ -122,7 +124,7 @@ void CSaveContactScreen::OnArgs(CNavArg* argument)
                                            save->m_kind == CContactSaveArg::kFromContactScreen);
     if (!known || save->m_memberId.IsEmpty()) {
         // Nobody to ask for: the opening ends and the screen below stays usable.
-        CancelPendingTransition();
+        EndPendingTransition(EPending::Cancel);
         return;
     }
     m_memberId = save->m_memberId;
@@ -132,33 +134,15 @@ void CSaveContactScreen::OnArgs(CNavArg* argument)
 void CSaveContactScreen::LoadProfile()
 {
     CIeumProfileRequest& request = GetSharedProfileRequest();
-    request.SetAuthToken(CSettingsStore::GetInstance()->GetValue(u"AuthorityKeyOrivo").GetString());
     request.SetParam2(m_memberId.GetString());
-    if (!m_handover.Submit(&request, 1)) {
-        ShowSubmitRefused();
-    }
+    m_calls.Submit(request, kProfileAnswers);
 }
 
-void CSaveContactScreen::OnProfileReply(void* screen, CApiRequest* request)
+void CSaveContactScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
 {
-    auto* self = static_cast<CSaveContactScreen*>(screen);
-    if (request == &GetSharedProfileRequest() && request->GetRequestId() == CIeumProfileRequest::kId) {
-        self->HandleProfileReply(*request);
-    }
-}
-
-void CSaveContactScreen::HandleProfileReply(CApiRequest& request)
-{
-    const int status = request.GetStatus();
-    if (status != 200 && status != 204 && !IsDescribedFailure(status)) {
-        request.GetErrorInfo().Description.Empty();
-    }
-    if (HandleStandardAnswer(request) != EAnswer::Ok) {
-        return;
-    }
     const CIeumProfileResult& profile = static_cast<CIeumProfileRequest&>(request).GetProfile();
     if (profile.profile_name.IsEmpty()) {
-        // An answer without the friend's name is no profile (a broken document): nothing to save.
+        // An answer without the friend's name is no profile: nothing to save.
         ShowErrorNotice(nullptr);
         return;
     }
@@ -184,7 +168,7 @@ void CSaveContactScreen::BuildPage()
     m_checkBoxes.fill(nullptr);
 
     m_titleBar = m_controls.Add(new CTitleBar);
-    m_titleBar->Setup(kTitleBarId, kTitle, &kCancelButton, &kSaveButton);
+    m_titleBar->Setup(kTitleBarId, kTitle, &kCancelButtonImages, &kSaveButtonImages);
     AddChild(m_titleBar);
 
     CVerticalPanel* panel = BuildScrollPanel();
@@ -203,8 +187,7 @@ CVerticalPanel* CSaveContactScreen::BuildScrollPanel()
     auto* panel = m_controls.Add(new CVerticalPanel);
     panel->Create(kPanelId, 0, 0, m_scrollView->GetWidth(), m_scrollView->GetHeight());
     AddChild(m_scrollView);
-    m_scrollView->m_content = panel;
-    panel->m_parent = m_scrollView;
+    m_scrollView->SetContent(panel);
     return panel;
 }
 
@@ -216,14 +199,13 @@ void CSaveContactScreen::AddHeader(CVerticalPanel* panel)
     CLabel* name =
         NewLabel(m_controls, kHeaderLabelId, 0, kNameCellWidth, kRowHeight, m_values[ROW_NAME].GetString(),
                  fonts->GetFont24(), kHeaderNameColor, kCentredLine);
-    CImage* strip = GetSourceImage(kHeaderImage, kHeaderImageColor);
-    name->SetImage(strip);
-    // The name cell's picture is the whole row's strip, and the text beside the cell stands on it
-    // too: the row shows it behind both, since a child draws only within its own area.
-    header->SetBackgroundImages(strip, nullptr);
+    name->SetImage(GetSourceImage(kHeaderImage, kHeaderImageColor));
+    // The near-white words beside the name cell need a dark ground: the row shows the dark band
+    // behind them, while the name cell keeps its light strip for the blue name.
+    header->SetBackgroundImages(GetSourceImage(kHeaderBandImage, kScreenGrey), nullptr);
     header->AddChild(name);
     header->AddChild(NewLabel(m_controls, kHeaderLabelId, kNameCellWidth, kHeaderTextWidth, kRowHeight,
-                              kHeaderText, fonts->GetFont24(), kHeaderTextColor, kLeftCentredLine));
+                              kHeaderText, fonts->GetFont24(), kPaleText, kLeftLine));
     panel->AppendChild(header);
 }
 
@@ -234,21 +216,21 @@ void CSaveContactScreen::AddRow(CVerticalPanel* panel, ERow row)
     container->m_postPaint = &DrawBottomSeparator;
     CFontTable* fonts = CFontTable::GetInstance();
     CLabel* name = NewLabel(m_controls, kRowLabelId, kRowNameX, kRowNameWidth, kRowLabelHeight,
-                            kRowNames[row], fonts->GetFont24(), kRowNameColor, kLeftCentredLine);
+                            kRowNames[row], fonts->GetFont24(), kGreyText, kLeftLine);
     container->AddChild(name);
     const CString& value = m_values[row];
     container->AddChild(NewLabel(m_controls, kRowLabelId, name->m_rect.right, kRowValueWidth, kRowLabelHeight,
                                  value.IsEmpty() ? kNoContent : value.GetString(), fonts->GetFont24(),
-                                 kRowValueColor, kLeftCentredLine));
+                                 kDarkText, kLeftLine));
 
     auto* box = m_controls.Add(new CImageCheckBox);
-    CImage* checked = GetSourceImage(kCheckedImage, kUndecoded);
+    CImage* checked = GetSourceImage(kCheckedImage, kUndecodedColor);
     if (row == ROW_NAME) {
         // The name is always saved: its box always looks ticked.
         box->SetImages(checked, checked, checked, checked);
     } else {
-        box->SetImages(GetSourceImage(kUncheckedImage, kUndecoded), checked,
-                       GetSourceImage(kPressedImage, kUndecoded), nullptr);
+        box->SetImages(GetSourceImage(kUncheckedImage, kUndecodedColor), checked,
+                       GetSourceImage(kPressedImage, kUndecodedColor), nullptr);
     }
     box->Create(kFirstCheckBoxId + row, kCheckBoxX, kCheckBoxY, kCheckBoxSize, kCheckBoxSize);
     container->AddChild(box);
@@ -314,22 +296,30 @@ void CSaveContactScreen::SaveContact()
         return;
     }
     if (CContactManager::GetInstance()->AddContact(contact) != 0) {
-        ShowMessageBox(&CSaveContactScreen::OnSavedAnswer, this, kSavedQuestion, kSavedTitle,
+        ShowMessageBox(&CSaveContactScreen::OnSavedAnswer, m_link.GetUserValue(), kSavedQuestion, kSavedTitle,
                        MSGBOX_BUTTONS_YES_NO);
     } else {
         ShowMessageBox(nullptr, nullptr, kNotSaved, nullptr, MSGBOX_BUTTONS_OK);
     }
 }
 
-void CSaveContactScreen::OnSavedAnswer(int result, void* /*screen*/)
+void CSaveContactScreen::OnSavedAnswer(int result, void* link)
 {
+    if (CLiveLink::Find(link) == nullptr) {
+        return;
+    }
     if (result == 1) {
         if (HWND contacts = FindWindowW(kContactsWindow, kContactsWindow)) {
             COPYDATASTRUCT nothing{};
             SendMessageW(contacts, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&nothing));
         } else {
-            LaunchPiloContact(CSettingsStore::GetInstance()->GetValue(u"TidOrivoMe").GetString());
+            LaunchPiloContact(ReadSettingValue(u"TidOrivoMe").GetString());
         }
     }
     GetScreenManager()->GoBack(0, nullptr);
+}
+
+CPage* NewSaveContactScreen()
+{
+    return new CSaveContactScreen;
 }

@@ -6,12 +6,12 @@
 // save it offers to open the contacts application, then goes back.
 //
 // The profile comes through the program's one profile request (GetSharedProfileRequest); the
-// request manager clears its last answer on every submit, and the screen copies the values it shows, so
-// nothing of one friend reaches another. The answer arrives on a request worker and is handed to
-// the UI thread (CRequestHandover) before it is read.
+// request manager clears its last answer on every submit, and the screen copies the values it
+// shows, so nothing of one friend reaches another.
 #pragma once
 
-#include "shell/RequestHandover.h"
+#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenCalls.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -30,7 +30,7 @@ class CVerticalPanel;
 // The program's one friend-profile request, made on first use and kept until the program ends.
 CIeumProfileRequest& GetSharedProfileRequest();
 
-class CSaveContactScreen : public CScreen
+class CSaveContactScreen : public CScreen, public IAnswerReceiver
 {
 public:
     enum ERow
@@ -66,8 +66,8 @@ public:
 
 private:
     void LoadProfile();
-    static void OnProfileReply(void* screen, CApiRequest* request);
-    void HandleProfileReply(CApiRequest& request);
+    // The profile's answer: the page is built from it.
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
     void TakeProfile(const CIeumProfileResult& profile);
     void BuildPage();
     CVerticalPanel* BuildScrollPanel();
@@ -78,7 +78,7 @@ private:
     // a birthday is ticked.
     bool FillContact(CContactData& contact) const;
     void SaveContact();
-    static void OnSavedAnswer(int result, void* screen);
+    static void OnSavedAnswer(int result, void* link);
 
     std::array<CString, ROW_COUNT> m_values;
     std::array<CImageCheckBox*, ROW_COUNT> m_checkBoxes{}; // not owned: in m_controls
@@ -86,5 +86,7 @@ private:
     CTitleBar* m_titleBar = nullptr;                       // not owned: in m_controls
     CScrollView* m_scrollView = nullptr;                   // not owned: in m_controls
     CString m_memberId;
-    CRequestHandover m_handover{this, &CSaveContactScreen::OnProfileReply};
+    CLiveLink m_link{this};
+    // Its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
 };

@@ -5,6 +5,7 @@
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/ScrollView.h"
 #include "ui/TextStyle.h"
 #include "ui/TitleBar.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr COLORREF kScreenGrey = 0xF3F3F3;
 constexpr int kTitleHeight = 72;
 constexpr int kBoxLeft = 35;
 constexpr int kBoxWidth = 410;
@@ -70,8 +70,7 @@ void CBlockFrameScreen::BuildFrame()
     m_scrollView->m_paintMode = PAINT_OVER_COPY;
     m_panel = m_controls.Add(new CVerticalPanel);
     m_panel->Create(kPanelId, 0, 0, width, height - 2 * kTitleHeight);
-    m_scrollView->m_content = m_panel;
-    m_panel->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_panel);
     AddChild(m_scrollView);
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(kTitleBarId, u"서비스 차단", nullptr, nullptr);
@@ -106,10 +105,10 @@ CLabel* CBlockFrameScreen::AddPicture(int id, const RECT& rect, int imageId)
     return label;
 }
 
-CImageButton* CBlockFrameScreen::AddButton(int id, const RECT& rect, int normalImage, int pressedImage)
+CImageButton* CBlockFrameScreen::AddButton(int id, const RECT& rect, const CImagePair& images)
 {
     auto* button = m_controls.Add(new CImageButton);
-    button->SetImages(GetSourceImage(normalImage, kScreenGrey), GetSourceImage(pressedImage, kScreenGrey),
+    button->SetImages(GetSourceImage(images.normal, kScreenGrey), GetSourceImage(images.pressed, kScreenGrey),
                       nullptr, nullptr);
     button->Create(id, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     m_panel->AddChild(button);

@@ -6,6 +6,7 @@
 
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
+#include "ui/TitleBar.h"
 
 #include "platform/Types.h"
 
@@ -14,8 +15,11 @@ class CImageButton;
 class CLabel;
 class CScrollView;
 class CTextStyle;
-class CTitleBar;
 class CVerticalPanel;
+
+// The pictures of the confirming button the block screens share (the blocked screen's unlock, the
+// released screen's OK).
+inline constexpr CImagePair kBlockConfirmImages{781, 783};
 
 class CBlockFrameScreen : public CScreen
 {
@@ -42,7 +46,7 @@ protected:
                     UINT format, int lineSpacing);
     // A label showing an image of the resource file on the screen grey.
     CLabel* AddPicture(int id, const RECT& rect, int imageId);
-    CImageButton* AddButton(int id, const RECT& rect, int normalImage, int pressedImage);
+    CImageButton* AddButton(int id, const RECT& rect, const CImagePair& images);
 
     CControlList m_controls; // owned: every control the screen made
 

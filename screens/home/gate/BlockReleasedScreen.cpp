@@ -2,6 +2,8 @@
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
+#include "ui/Palette.h"
+#include "ui/TextFormats.h"
 
 namespace {
 
@@ -15,9 +17,9 @@ CBlockReleasedScreen::CBlockReleasedScreen() : CBlockFrameScreen(279, 150)
 void CBlockReleasedScreen::OnArgs(CNavArg* /*argument*/)
 {
     BuildFrame();
-    AddText(4, RECT{50, 310, 439, 410}, u"차단 해제 되었습니다.\n불편을 드려 죄송합니다.", 26, m_messageStyle,
-            0x575655, DT_CENTER | DT_VCENTER, 7);
-    AddButton(kOkId, RECT{190, 455, 290, 506}, 781, 783);
+    AddText(kMessageId, RECT{50, 310, 439, 410}, u"차단 해제 되었습니다.\n불편을 드려 죄송합니다.", 26,
+            m_messageStyle, kGreyText, kCentred, 7);
+    AddButton(kOkId, RECT{190, 455, 290, 506}, kBlockConfirmImages);
     GetScreenManager()->CompleteTransition();
 }
 

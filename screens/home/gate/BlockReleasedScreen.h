@@ -8,6 +8,7 @@
 class CBlockReleasedScreen : public CBlockFrameScreen
 {
 public:
+    static constexpr int kMessageId = 4;
     static constexpr int kOkId = 5;
 
     CBlockReleasedScreen();

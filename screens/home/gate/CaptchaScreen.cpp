@@ -1,51 +1,72 @@
 #include "screens/home/gate/CaptchaScreen.h"
 
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/AnswerPolicy.h"
 #include "screens/home/gate/BlockReleasedScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
-#include "shell/SettingsStore.h"
 #include "ui/ControlFocus.h"
 #include "ui/EditField.h"
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
+#include "ui/TextFormats.h"
 #include "ui/VerticalPanel.h"
+
+#include "service/xml/ApiErrorInfo.h"
 
 namespace {
 
-constexpr COLORREF kDarkText = 0x1C1B1A;
-constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr int kTextId = 4;
+constexpr int kBandId = 6;
+constexpr int kFieldFrameId = 8;
+constexpr int kBandImage = 778;
+constexpr int kFieldFrameImage = 786;
+constexpr CImagePair kSubmitImages{782, 784};
+constexpr COLORREF kCaretColor = 0x000000;
 constexpr LPCWSTR kEmptyAnswerText = u"입력좀..";
-constexpr LPCWSTR kServiceUnavailableSpaced =
-    u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
-constexpr LPCWSTR kReleasedReturnType = u"1";
 
-CString ReadAuthKey()
+bool IsReleaseAnswer(const CApiRequest& request)
 {
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    return settings != nullptr ? settings->GetValue(u"AuthorityKeyOrivo") : CString();
+    return request.GetErrorInfo().ReturnType == CString(u"1");
 }
 
-bool IsSuccess(int status)
+bool CarriesNewPicture(const CApiRequest& request)
 {
-    return status >= 200 && status < 300;
+    return IsBlockAnswer(request.GetErrorInfo());
 }
 
-// The statuses whose notice is the service's own description.
-bool CarriesDescription(int status)
-{
-    switch (status) {
-    case 306:
-    case 400:
-    case 401:
-    case 403:
-    case 503:
-        return true;
-    default:
-        return false;
-    }
-}
+// Both calls fail alike: an answer with a new picture goes back to the blocked screen with it; the
+// service's refusals show its description (the generic text when it gave none); anything else the
+// generic text with a space. The picture shows the screen once it has come.
+constexpr SAnswerRow kPictureAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED, .step = EAnswerStep::Content, .when = &CarriesNewPicture},
+    {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_403 | ANSWER_503,
+     .step = EAnswerStep::Box,
+     .block = EBlockNotice::NotExamined},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableSpacedText,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::NotExamined},
+};
+
+// The typed answer releases the member only when the error information says ReturnType "1",
+// whatever the status; a 200 (which carries none) fails like any other answer.
+constexpr SAnswerRow kSubmitAnswers[] = {
+    {.statuses = ANSWER_ANY, .step = EAnswerStep::Content, .when = &IsReleaseAnswer},
+    {.statuses = ANSWER_ANY, .step = EAnswerStep::Content, .when = &CarriesNewPicture},
+    {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_403 | ANSWER_503,
+     .step = EAnswerStep::Box,
+     .block = EBlockNotice::NotExamined},
+    {.statuses = ANSWER_ANY,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableSpacedText,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::NotExamined},
+};
 
 } // namespace
 
@@ -74,24 +95,18 @@ void CCaptchaScreen::OnArgs(CNavArg* /*argument*/)
 
 void CCaptchaScreen::RequestImage()
 {
-    m_imageRequest.SetAuthToken(ReadAuthKey().GetString());
     m_imageRequest.TakeParam1NonEmpty(m_imagePath);
-    if (!m_handover.Submit(&m_imageRequest, 1)) {
-        ShowSubmitRefused();
-    }
+    m_calls.Submit(m_imageRequest, kPictureAnswers);
 }
 
-void CCaptchaScreen::OnRequestDone(void* screen, CApiRequest* request)
+void CCaptchaScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
 {
-    auto* self = static_cast<CCaptchaScreen*>(screen);
-    if (request == &self->m_imageRequest) {
-        if (request->GetStatus() == 200) {
-            self->OnImageArrived();
-        } else {
-            self->ShowCaptchaError(*request);
-        }
-    } else if (request == &self->m_submitRequest) {
-        self->OnAnswerReply();
+    if (&request == &m_submitRequest && IsReleaseAnswer(request)) {
+        OpenReleased();
+    } else if (CarriesNewPicture(request)) {
+        ReturnWithNewPicture(request.GetErrorInfo());
+    } else {
+        OnImageArrived();
     }
 }
 
@@ -103,7 +118,7 @@ void CCaptchaScreen::OnImageArrived()
     picture->GetSize(&size);
     if (size.cx <= 0 || size.cy <= 0) {
         // Bytes that are no picture: nothing the member could read.
-        ShowErrorNotice(kServiceUnavailableSpaced);
+        ShowErrorNotice(kServiceUnavailableSpacedText);
         return;
     }
     picture->ResizeByThumbnail(kPictureWidth, kPictureHeight);
@@ -115,19 +130,19 @@ void CCaptchaScreen::OnImageArrived()
 void CCaptchaScreen::BuildLayout()
 {
     BuildFrame();
-    AddText(4, RECT{44, 100, 433, 150},
+    AddText(kTextId, RECT{44, 100, 433, 150},
             u"차단된 서비스를 정상적으로 이용하기 위해\n아래에 보이는 글자를 입력창에 넣어 주십시오.", 20,
-            m_instructionStyle, kDarkText, DT_CENTER | DT_VCENTER, 7);
+            m_instructionStyle, kDarkText, kCentred, 7);
     CLabel* picture = AddPicture(kPictureId, RECT{163, 160, 163 + kPictureWidth, 160 + kPictureHeight}, 0);
     picture->SetImage(m_picture.get());
-    AddPicture(6, RECT{0, 245, 480, 317}, 778);
-    AddText(4, RECT{17, 270, 61, 296}, u"입력", 24, m_captionStyle, kDarkText, DT_VCENTER, 7);
-    AddPicture(8, RECT{75, 250, 375, 302}, 786);
+    AddPicture(kBandId, RECT{0, 245, 480, 317}, kBandImage);
+    AddText(kTextId, RECT{17, 270, 61, 296}, u"입력", 24, m_captionStyle, kDarkText, kMiddle, 7);
+    AddPicture(kFieldFrameId, RECT{75, 250, 375, 302}, kFieldFrameImage);
     m_answerField = m_controls.Add(new CEditField);
-    m_answerField->SetBorderColor(kWhite);
+    m_answerField->SetBorderColor(kWhiteBackground);
     m_answerField->m_notify = 1;
     m_answerField->SetHintText(u"");
-    m_answerField->SetCaretColor(0x000000);
+    m_answerField->SetCaretColor(kCaretColor);
     m_answerField->SetTransparent(true);
     m_answerField->SetMultiLine(false);
     m_answerField->SetMaxChars(kMaxAnswerChars);
@@ -135,7 +150,7 @@ void CCaptchaScreen::BuildLayout()
     m_answerField->m_blinkEnabled = 0;
     m_answerField->Create(kAnswerId, 85, 270, 280, 48);
     GetPanel()->AddChild(m_answerField);
-    AddButton(kSubmitId, RECT{385, 252, 464, 312}, 782, 784);
+    AddButton(kSubmitId, RECT{385, 252, 464, 312}, kSubmitImages);
     SetFocusControl(m_answerField);
 }
 
@@ -153,24 +168,9 @@ void CCaptchaScreen::SubmitAnswer()
         ShowErrorNotice(kEmptyAnswerText);
         return;
     }
-    m_submitRequest.SetAuthToken(ReadAuthKey().GetString());
     m_submitRequest.SetParam2(m_blockCode.GetString());
     m_submitRequest.SetParam1(text.GetString());
-    if (!m_handover.Submit(&m_submitRequest, 1)) {
-        ShowSubmitRefused();
-    }
-}
-
-void CCaptchaScreen::OnAnswerReply()
-{
-    // The service may tell a right answer with any success status, or, as it documents, with
-    // ReturnType "1" in the error information of another status.
-    if (IsSuccess(m_submitRequest.GetStatus()) ||
-        m_submitRequest.GetErrorInfo().ReturnType == CString(kReleasedReturnType)) {
-        OpenReleased();
-        return;
-    }
-    ShowCaptchaError(m_submitRequest);
+    m_calls.Submit(m_submitRequest, kSubmitAnswers);
 }
 
 void CCaptchaScreen::OpenReleased()
@@ -181,23 +181,13 @@ void CCaptchaScreen::OpenReleased()
     GetScreenManager()->OpenScreen(new CBlockReleasedScreen, nullptr);
 }
 
-void CCaptchaScreen::ShowCaptchaError(const CApiRequest& request)
+void CCaptchaScreen::ReturnWithNewPicture(const CApiErrorInfo& error)
 {
-    const CApiErrorInfo& error = request.GetErrorInfo();
-    CScreenManager* screens = GetScreenManager();
-    if (IsBlockAnswer(error)) {
-        // A new picture: the service-blocked screen takes the new code and address.
-        if (!screens->IsIdle()) {
-            screens->CompleteTransition();
-        }
-        m_backArg.Clear();
-        m_backArg.m_blockCode = error.Code;
-        m_backArg.m_imagePath = error.ImagePath;
-        screens->GoBack(0, &m_backArg);
-        return;
-    }
-    const int status = request.GetStatus();
-    ShowErrorNotice(CarriesDescription(status) ? error.Description.GetString() : kServiceUnavailableSpaced);
+    EndPendingTransition(EPending::Complete);
+    m_backArg.Clear();
+    m_backArg.m_blockCode = error.Code;
+    m_backArg.m_imagePath = error.ImagePath;
+    GetScreenManager()->GoBack(0, &m_backArg);
 }
 
 void CCaptchaScreen::OnInputPanelHidden()

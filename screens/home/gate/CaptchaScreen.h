@@ -4,11 +4,13 @@
 // block-released screen; a wrong one that brings a new picture goes back to the service-blocked
 // screen with the new code and picture; any other failure is told in a notice.
 //
-// Both answers arrive on a request worker and are handed to the UI thread (CRequestHandover).
+// Both answers arrive on a request worker and are handed to the UI thread (CScreenCalls). Only
+// an answer whose error information says ReturnType "1" releases the member: the service tells a
+// right answer with a status other than 200 (a 200 carries no error information).
 #pragma once
 
+#include "screens/common/ScreenCalls.h"
 #include "screens/home/gate/BlockFrameScreen.h"
-#include "shell/RequestHandover.h"
 #include "shell/ServiceBlockArg.h"
 #include "ui/TextStyle.h"
 
@@ -21,7 +23,7 @@
 
 class CEditField;
 
-class CCaptchaScreen : public CBlockFrameScreen
+class CCaptchaScreen : public CBlockFrameScreen, private IAnswerReceiver
 {
 public:
     static constexpr int kPictureWidth = 151;
@@ -45,13 +47,14 @@ public:
 
 private:
     void RequestImage();
-    static void OnRequestDone(void* screen, CApiRequest* request);
+    // The picture arrived, the member is released, or a new picture came with a new code.
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
     void OnImageArrived();
     void BuildLayout();
     void SubmitAnswer();
-    void OnAnswerReply();
     void OpenReleased();
-    void ShowCaptchaError(const CApiRequest& request);
+    // Back to the service-blocked screen, which takes the answer's new code and picture.
+    void ReturnWithNewPicture(const CApiErrorInfo& error);
 
     CString m_blockCode;
     CString m_imagePath;
@@ -63,5 +66,5 @@ private:
     CCaptchaRequest m_submitRequest;
     CDownloadRequest m_imageRequest;
     // After the requests: its destructor cancels a call still running.
-    CRequestHandover m_handover{this, &CCaptchaScreen::OnRequestDone};
+    CScreenCalls m_calls{*this};
 };

@@ -1,18 +1,14 @@
 #include "screens/home/ieum/IeumListScreen.h"
-#include "screens/common/SettingValue.h"
-#include "screens/home/friends/SaveContactScreen.h"
-#include "screens/home/news/NotificationScreen.h"
-#include "screens/home/page/HomeScreen.h"
-#include "shell/BlogId.h"
 
-#include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/MainHome.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/IeumListRow.h"
 #include "shell/PhoneServices.h"
-#include "shell/ProgramLaunch.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
+#include "ui/ButtonImages.h"
 #include "ui/ControlFocus.h"
 #include "ui/EditField.h"
 #include "ui/FontTable.h"
@@ -24,9 +20,11 @@
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PageNavigator.h"
+#include "ui/Palette.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
+#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
 
@@ -36,28 +34,17 @@
 
 namespace {
 
-constexpr COLORREF kPageGrey = 0xF3F3F3;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kEmptyTextColor = 0x898988;
 constexpr COLORREF kCaretColor = 0x83A7E5;
 constexpr int kNavigatorHeight = 92;
 constexpr int kBackToListGap = 20;
 constexpr int kBackToListExtension = 70;
 constexpr int kEditChangeCode = 4000;
-constexpr CImagePair kBackButton{179, 180};
+constexpr int kSelectedTab = 2;
 constexpr int kImageSearchBox = 291;
 constexpr int kSearchBoxLeft = 15;
 constexpr int kSearchBoxTop = 83;
 constexpr LPCWSTR kEmptyText = u"이음이없습니다.";
 constexpr LPCWSTR kNoNameText = u"검색할 이름을 입력하십시오";
-constexpr LPCWSTR kNoUploadToolText =
-    u"해당 프로그램이 설치되지 않았습니다. \n 홈 바탕화면에서 아이콘을 터치해 주세요.";
-
-void SetCaller(CApiRequest& request)
-{
-    request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
-    request.SetMyId(ReadSettingValue(u"TidOrivoMe").GetString());
-}
 
 void RemoveFromParent(CControl* control)
 {
@@ -70,9 +57,9 @@ void RemoveFromParent(CControl* control)
 
 } // namespace
 
-CIeumListScreen::CIeumListScreen() : m_handover(this, &CIeumListScreen::OnRequestDone)
+CIeumListScreen::CIeumListScreen()
 {
-    m_emptyStyle.Set(kEmptyTextColor, DT_CENTER | DT_VCENTER, false, 15);
+    m_emptyStyle.Set(kMutedText, kCentred, false, 15);
     m_emptyStyle.m_transparent = 1;
 }
 
@@ -84,6 +71,7 @@ CIeumListScreen::~CIeumListScreen()
 void CIeumListScreen::Release()
 {
     CScreen::Release();
+    m_rebuild.Cancel();
     ClearControls();
 }
 
@@ -97,7 +85,7 @@ void CIeumListScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
     // shows where the name is typed, between the search icon and the search button.
     CFontTable::GetInstance();
     FillScreenBackground(dc, clip);
-    if (CImage* box = GetSourceImage(kImageSearchBox, kPageGrey)) {
+    if (CImage* box = GetSourceImage(kImageSearchBox, kScreenGrey)) {
         box->Draw(dc, x + kSearchBoxLeft, y + kSearchBoxTop, 0);
     }
     CContainer::Paint(dc, clip, x, y);
@@ -136,69 +124,43 @@ CString CIeumListScreen::GetGroupNumberOfTab(int tab) const
     return CString(FormatWide(u"%d", tab > 0 ? tab : 0));
 }
 
-bool CIeumListScreen::Submit(CApiRequest* request)
-{
-    if (!m_handover.Submit(request, 1)) {
-        // The manager stayed busy with another call: nothing was sent, and the screen must not
-        // wait for an answer that never comes.
-        ShowSubmitRefused();
-        return false;
-    }
-    return true;
-}
-
 void CIeumListScreen::RequestList(int page, int mode)
 {
     m_previousMode = m_mode;
     m_listPage = m_currentPage;
     m_mode = mode;
-    SetCaller(m_listRequest);
+    m_listRequest.SetMyId(ReadSettingValue(u"TidOrivoMe").GetString());
     m_listRequest.SetParam1(m_groupNumber.GetString());
     m_listRequest.SetPage(page);
     m_listRequest.SetKeyword(u"");
     m_keyword.Empty();
     m_currentPage = page;
-    Submit(&m_listRequest);
+    m_calls.Submit(m_listRequest, kListAnswers);
 }
 
 void CIeumListScreen::RequestSearch(const CString& keyword, int page)
 {
     m_previousMode = m_mode;
     m_mode = MODE_SEARCH;
-    SetCaller(m_listRequest);
+    m_listRequest.SetMyId(ReadSettingValue(u"TidOrivoMe").GetString());
     m_listRequest.SetPage(page);
     m_listRequest.SetKeyword(keyword.GetString());
     m_keyword = keyword;
     m_currentPage = page;
     BuildSearchLayout();
-    Submit(&m_listRequest);
+    m_calls.Submit(m_listRequest, kListAnswers);
 }
 
 void CIeumListScreen::RequestMainId(const CString& memberId)
 {
-    m_mainIdRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
     m_mainIdRequest.SetParam3(memberId.GetString());
-    Submit(&m_mainIdRequest);
+    m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
 }
 
-void CIeumListScreen::OnRequestDone(void* screen, CApiRequest* request)
+void CIeumListScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
 {
-    static_cast<CIeumListScreen*>(screen)->OnAnswer(request);
-}
-
-void CIeumListScreen::OnAnswer(CApiRequest* request)
-{
-    const int status = request->GetStatus();
-    if (request == &m_mainIdRequest) {
-        if (status == 200) {
-            OnMainIdReply();
-        } else {
-            HandleStandardAnswer(*request);
-        }
-        return;
-    }
-    if (status != 200 && status != 204) {
-        HandleStandardAnswer(*request);
+    if (&request == &m_mainIdRequest) {
+        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BLOG);
         return;
     }
     // A 204 comes with an empty result: the list shows the strip with "전체" alone and the empty
@@ -207,27 +169,6 @@ void CIeumListScreen::OnAnswer(CApiRequest* request)
         ShowSearchResults();
     } else {
         BuildListLayout();
-    }
-}
-
-void CIeumListScreen::OnMainIdReply()
-{
-    const CString& mainId = m_mainIdRequest.GetMainId().main_id;
-    OpenMemberHome(mainId, IsBlogId(mainId) ? 54 : 12);
-}
-
-void CIeumListScreen::OpenMemberHome(const CString& id, int kind)
-{
-    if (kind == 12) {
-        m_homeArg.Clear();
-        m_homeArg.m_kind = 12;
-        m_homeArg.m_ownerId = id;
-        GetScreenManager()->OpenScreen(new CHomeScreen, &m_homeArg);
-    } else if (kind == 54) {
-        m_blogHomeArg.Clear();
-        m_blogHomeArg.m_kind = 54;
-        m_blogHomeArg.m_ownerId = id;
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
     }
 }
 
@@ -265,7 +206,7 @@ void CIeumListScreen::AddGroupStrip()
 void CIeumListScreen::AddSearchIcon()
 {
     m_searchIcon = m_controls.Add(new CLabel);
-    m_searchIcon->SetImage(GetSourceImage(m_typed != 0 ? 777 : 776, kPageGrey));
+    m_searchIcon->SetImage(GetSourceImage(m_typed != 0 ? 777 : 776, kScreenGrey));
     m_searchIcon->m_transparent = 1;
     m_typed = 0;
     m_searchIcon->Create(ID_SEARCH_ICON, 15, 83, 79, 51);
@@ -276,8 +217,8 @@ CImageButton* CIeumListScreen::AddImageButton(int id, int x, int y, int width, i
                                               int pressed)
 {
     auto* button = m_controls.Add(new CImageButton);
-    button->SetImages(GetSourceImage(normal, kPageGrey),
-                      pressed != 0 ? GetSourceImage(pressed, kPageGrey) : nullptr, nullptr, nullptr);
+    button->SetImages(GetSourceImage(normal, kScreenGrey),
+                      pressed != 0 ? GetSourceImage(pressed, kScreenGrey) : nullptr, nullptr, nullptr);
     button->Create(id, x, y, width, height);
     AddChild(button);
     return button;
@@ -290,8 +231,7 @@ void CIeumListScreen::AddListArea()
     m_listArea->m_paintMode = PAINT_OVER_COPY;
     m_listPanel = m_controls.Add(new CVerticalPanel);
     m_listPanel->Create(ID_LIST_PANEL, 0, 0, m_listArea->GetWidth(), m_listArea->GetHeight());
-    m_listArea->m_content = m_listPanel;
-    m_listPanel->m_parent = m_listArea;
+    m_listArea->SetContent(m_listPanel);
     AddChild(m_listArea);
 }
 
@@ -299,8 +239,7 @@ void CIeumListScreen::AddEmptyLabel()
 {
     m_emptyLabel = m_controls.Add(new CLabel);
     m_emptyLabel->m_text = kEmptyText;
-    m_emptyLabel->SetStyle(CFontTable::GetInstance()->GetFont24(), kEmptyTextColor, DT_CENTER | DT_VCENTER, 0,
-                           0, 0, 0);
+    m_emptyLabel->SetStyle(CFontTable::GetInstance()->GetFont24(), kMutedText, kCentred, 0, 0, 0, 0);
     m_emptyLabel->SetTextStyle(&m_emptyStyle);
     m_emptyLabel->m_transparent = 1;
     m_emptyLabel->Create(ID_EMPTY_LABEL, 22, 124, 437, 239);
@@ -309,18 +248,7 @@ void CIeumListScreen::AddEmptyLabel()
 
 void CIeumListScreen::AddBottomTabs()
 {
-    m_tabBar = m_controls.Add(new CTabBar);
-    m_tabBar->SetTabCount(4);
-    const bool blogHome = !ReadSettingValue(u"TidBlogMe").IsEmpty();
-    const CImagePair tabs[] = {
-        {122, 123}, blogHome ? CImagePair{119, 120} : CImagePair{125, 126}, {128, 129}, {116, 117}};
-    for (const CImagePair& tab : tabs) {
-        m_tabBar->AddTab(GetSourceImage(tab.normal, kUndecodedColor),
-                         GetSourceImage(tab.pressed, kUndecodedColor), nullptr, nullptr);
-    }
-    m_tabBar->PlaceAtBottom(ID_TAB_BAR);
-    m_tabBar->SelectTab(2, true);
-    AddChild(m_tabBar);
+    m_tabBar = AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString(), kSelectedTab);
 }
 
 void CIeumListScreen::ShowListRows()
@@ -387,10 +315,10 @@ void CIeumListScreen::PlacePageNavigator(int index, int count)
     // holds that place: then it follows the rows so that both can be tapped.
     const bool backToListOnScreen = m_backToList != nullptr && m_backToList->m_parent == this;
     if (RowsLeaveScreenPlace() && !backToListOnScreen) {
-        m_pageNavigator->Create(ID_PAGE_NAVIGATOR, 0, kScreenPlacedY, GetWidth(), kNavigatorHeight);
+        m_pageNavigator->Create(ID_PAGE_NAVIGATOR, 0, kScreenPlacedY, kNavigatorWidth, kNavigatorHeight);
         AddChild(m_pageNavigator);
     } else {
-        m_pageNavigator->Create(ID_PAGE_NAVIGATOR, 0, 15, GetWidth(), kNavigatorHeight);
+        m_pageNavigator->Create(ID_PAGE_NAVIGATOR, 0, 15, kNavigatorWidth, kNavigatorHeight);
         m_listPanel->AppendChild(m_pageNavigator);
         FitPanel();
     }
@@ -401,15 +329,15 @@ void CIeumListScreen::BuildSearchLayout()
     RemoveAllChildren();
     ClearControls();
     m_titleBar = m_controls.Add(new CTitleBar);
-    m_titleBar->Setup(ID_TITLE_BAR, u"Search", &kBackButton, nullptr);
+    m_titleBar->Setup(ID_TITLE_BAR, u"Search", &kBackButtonImages, nullptr);
     AddChild(m_titleBar);
     AddSearchIcon();
     m_searchButton = AddImageButton(ID_SEARCH_BUTTON, 385, 83, 79, 51, 658, 659);
 
     m_searchField = m_controls.Add(new CEditField);
     m_searchField->SetFont(CFontTable::GetInstance()->GetFont24());
-    m_searchField->SetBackColor(kWhite);
-    m_searchField->SetBorderColor(kWhite);
+    m_searchField->SetBackColor(kWhiteBackground);
+    m_searchField->SetBorderColor(kWhiteBackground);
     m_searchField->SetCaretColor(kCaretColor);
     m_searchField->SetTransparent(true);
     m_searchField->SetMultiLine(false);
@@ -434,7 +362,8 @@ void CIeumListScreen::PlaceBackToList()
 {
     RemoveFromParent(m_backToList.get());
     m_backToList = std::make_unique<CImageButton>();
-    m_backToList->SetImages(GetSourceImage(707, kPageGrey), GetSourceImage(708, kPageGrey), nullptr, nullptr);
+    m_backToList->SetImages(GetSourceImage(707, kScreenGrey), GetSourceImage(708, kScreenGrey), nullptr,
+                            nullptr);
     if (!RowsLeaveScreenPlace()) {
         m_backToList->Create(ID_BACK_TO_LIST, 130, 15, 480, kNavigatorHeight);
         m_listPanel->AppendChildWithGap(m_backToList.get(), kBackToListGap);
@@ -448,14 +377,15 @@ void CIeumListScreen::PlaceBackToList()
 
 void CIeumListScreen::ShowSearchResults()
 {
+    if (m_listArea == nullptr || m_listArea->m_parent != this) {
+        AddListArea();
+    }
     const CSimpleArray<CIeumListItem>& friends = m_listRequest.GetList().friends;
     if (friends.GetSize() == 0) {
+        // Over the empty list area; the back-to-list button stays where the search layout put it.
         AddEmptyLabel();
         InvalidateMainWindow();
         return;
-    }
-    if (m_listArea == nullptr || m_listArea->m_parent != this) {
-        AddListArea();
     }
     AddRows();
     PlaceBackToList();
@@ -479,7 +409,7 @@ void CIeumListScreen::ClearControls()
     m_backToList.reset();
     m_navigator.reset();
     if (m_listArea != nullptr) {
-        m_listArea->m_content = nullptr;
+        m_listArea->SetContent(nullptr);
     }
     m_controls.DeleteAll();
     m_titleBar = nullptr;
@@ -504,7 +434,7 @@ void CIeumListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
     if (sender == m_groupStrip) {
         OnGroupTab(code);
     } else if (sender == m_tabBar) {
-        OnBottomTab(static_cast<int>(a));
+        RunMemberTab(static_cast<int>(a), kTabs);
     } else if (sender == m_titleBar && code == 1) {
         if (m_mode == MODE_SEARCH) {
             LeaveSearch();
@@ -543,37 +473,12 @@ void CIeumListScreen::OnGroupTab(int code)
 void CIeumListScreen::ReplaceWithList(int tab, int page, int firstStripPage)
 {
     m_listArg.Clear();
-    m_listArg.m_kind = 13;
+    m_listArg.m_kind = NAVKIND_FROM_CONTENT;
     m_listArg.m_group = tab;
     m_listArg.m_page = page;
     m_listArg.m_firstStripPage = firstStripPage;
     m_listArg.m_groups = m_groups;
     GetScreenManager()->ReplaceTopScreen(new CIeumListScreen, &m_listArg);
-}
-
-void CIeumListScreen::OnBottomTab(int tab)
-{
-    switch (tab) {
-    case 0:
-        GetScreenManager()->OpenScreenClearHistory(new CNotificationScreen, nullptr);
-        break;
-    case 1:
-        if (const CString blog = ReadSettingValue(u"TidBlogMe"); !blog.IsEmpty()) {
-            OpenMemberHome(blog, 54);
-        } else {
-            OpenMemberHome(ReadSettingValue(u"TidOrivoMe"), 12);
-        }
-        break;
-    case 3:
-        // The upload tool's own prompt belongs to the upload tool's screens; without the tool the
-        // member is told to install it.
-        if (!FileExists(kSnapToolPath)) {
-            ShowMessageBox(nullptr, nullptr, kNoUploadToolText, nullptr, MSGBOX_BUTTONS_OK);
-        }
-        break;
-    default:
-        break;
-    }
 }
 
 const CIeumListItem* CIeumListScreen::GetEntry(int index)
@@ -604,17 +509,19 @@ void CIeumListScreen::OnRowCommand(int index, int code)
         m_saveArg.m_kind = CContactSaveArg::kFromFriendList;
         m_saveArg.m_displayName = entry->onedegree_nm;
         m_saveArg.m_memberId = entry->onedegree_id;
-        GetScreenManager()->OpenScreen(new CSaveContactScreen, &m_saveArg);
+        GetScreenManager()->OpenScreen(NewSaveContactScreen(), &m_saveArg);
         break;
     default:
         break;
     }
 }
 
+// The pages of a search are built anew on this screen, the navigator clicked among the controls
+// that go; the pages of the list open a new screen.
 void CIeumListScreen::OnPageChosen(int page)
 {
     if (m_mode == MODE_SEARCH) {
-        RequestSearch(m_keyword, page + 1);
+        m_rebuild.Post([this, page] { RequestSearch(m_keyword, page + 1); });
     } else {
         ReplaceWithList(m_groupTab, page + 1, m_stripPage);
     }
@@ -625,21 +532,28 @@ void CIeumListScreen::OnSearchButton()
     const CString text = m_searchField != nullptr ? m_searchField->GetText() : CString();
     if (text.IsEmpty()) {
         ShowMessageBox(nullptr, nullptr, kNoNameText, nullptr, MSGBOX_BUTTONS_OK);
-    } else {
-        RequestSearch(text, 1);
+        OnInputPanelHidden();
+        return;
     }
-    OnInputPanelHidden();
+    // The search layout replaces the button clicked.
+    m_rebuild.Post([this, text] {
+        RequestSearch(text, 1);
+        OnInputPanelHidden();
+    });
 }
 
+// The search layout replaces the list's page, the search bar clicked with it.
 void CIeumListScreen::EnterSearch()
 {
-    m_previousMode = m_mode;
-    m_mode = MODE_SEARCH;
-    m_listPage = m_currentPage;
-    BuildSearchLayout();
-    // Through the program's focus, so that the field hears when a tap elsewhere takes it away.
-    SetFocusControl(m_searchField);
-    InvalidateMainWindow();
+    m_rebuild.Post([this] {
+        m_previousMode = m_mode;
+        m_mode = MODE_SEARCH;
+        m_listPage = m_currentPage;
+        BuildSearchLayout();
+        // Through the program's focus, so that the field hears when a tap elsewhere takes it away.
+        SetFocusControl(m_searchField);
+        InvalidateMainWindow();
+    });
 }
 
 void CIeumListScreen::LeaveSearch()
@@ -652,4 +566,9 @@ void CIeumListScreen::OnInputPanelHidden()
     if (m_searchField != nullptr) {
         m_searchField->HideInputMenuBar();
     }
+}
+
+CPage* NewIeumListScreen()
+{
+    return new CIeumListScreen;
 }

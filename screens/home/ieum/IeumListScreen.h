@@ -7,15 +7,18 @@
 // group, a list page or leaving search replaces this screen with a new one opened with a
 // CIeumListArg; search and its pages stay on the same screen.
 //
-// Each answer is brought to the UI thread by the screen's hand-over; every control change runs
-// there. A transition is never left pending: a refused submit or a failed answer cancels it.
+// The calls go through the screen's CScreenCalls with the tables below; every control change runs
+// on the UI thread. A transition is never left pending: a refused submit or a failed answer
+// cancels it. A click on a control of the page that rebuilds the page (the search bar, the search
+// button, a search page) rebuilds it from the loop, once the click has been handled.
 #pragma once
 
-#include "shell/BlogHomeArg.h"
+#include "screens/common/LoopStep.h"
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenCalls.h"
 #include "shell/ContactSaveArg.h"
-#include "shell/HmydHomeArg.h"
 #include "shell/IeumListArg.h"
-#include "shell/RequestHandover.h"
+#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -37,7 +40,7 @@ class CTabBar;
 class CTitleBar;
 class CVerticalPanel;
 
-class CIeumListScreen : public CScreen
+class CIeumListScreen : public CScreen, private IAnswerReceiver
 {
 public:
     enum EControlId
@@ -67,8 +70,33 @@ public:
     // button then follow the rows at the panel's foot.
     static constexpr int kListTop = 144;
     static constexpr int kScreenPlacedY = 581;
+    // The navigator spans the screen's 480 pixels whatever the page grew to (the search bar
+    // reaches 15 pixels past the screen), so its buttons sit in the screen's middle.
+    static constexpr int kNavigatorWidth = 480;
     static constexpr int kSearchMaxChars = 10;
-    static constexpr LPCWSTR kSnapToolPath = u"\\My Storage\\Program Files\\Quenta\\SnapTool.exe";
+    // The news, the member's own main home over the list, this list (nothing), the upload tool.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG, EScreenPlace::OnTop},
+                 {ETabAction::Nothing},
+                 {ETabAction::UploadTool}},
+        .fourth = EFourthTab::UploadTool,
+    };
+    // The list and the search: the rows, or the empty page for a 204; any failure ends the opening
+    // and shows the service's description (else the generic text). A blocked member's opening is
+    // cancelled before the service-blocked screen opens.
+    static constexpr SAnswerRow kListAnswers[] = {
+        {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+        {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+        {.statuses = ANSWER_FAILED, .step = EAnswerStep::Box, .block = EBlockNotice::CancelThenOpen},
+    };
+    // A friend's main id: the friend's main home; a 204 leaves the page as it is; failures as for
+    // the list.
+    static constexpr SAnswerRow kMainIdAnswers[] = {
+        {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+        {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
+        {.statuses = ANSWER_FAILED, .step = EAnswerStep::Box, .block = EBlockNotice::CancelThenOpen},
+    };
 
     CIeumListScreen();
     ~CIeumListScreen() override;
@@ -91,19 +119,13 @@ public:
     CEditField* GetSearchField() const { return m_searchField; }
     CVerticalPanel* GetListPanel() const { return m_listPanel; }
     int GetControlCount() const { return m_controls.GetCount(); }
-    const CBlogHomeArg& GetBlogHomeArg() const { return m_blogHomeArg; }
-    const CHmydHomeArg& GetHomeArg() const { return m_homeArg; }
 
 private:
-    static void OnRequestDone(void* screen, CApiRequest* request);
-    void OnAnswer(CApiRequest* request);
-    bool Submit(CApiRequest* request);
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
 
     void RequestList(int page, int mode);
     void RequestSearch(const CString& keyword, int page);
     void RequestMainId(const CString& memberId);
-    void OnMainIdReply();
-    void OpenMemberHome(const CString& id, int kind);
 
     void BuildListLayout();
     void BuildSearchLayout();
@@ -125,7 +147,6 @@ private:
     void ClearControls();
 
     void OnGroupTab(int code);
-    void OnBottomTab(int tab);
     void OnRowCommand(int index, int code);
     void OnPageChosen(int page);
     void OnSearchButton();
@@ -137,7 +158,8 @@ private:
 
     CIeumListRequest m_listRequest;
     CMemberMainIdRequest m_mainIdRequest;
-    CRequestHandover m_handover;
+    CScreenCalls m_calls{*this};
+    CLoopStep m_rebuild;                    // a rebuild a click on the page asked for
     CControlList m_controls;                // owned: every control but the rows and the back-to-list button
     CTitleBar* m_titleBar = nullptr;        // not owned: in m_controls
     CGroupTabStrip* m_groupStrip = nullptr; // not owned: in m_controls
@@ -155,13 +177,11 @@ private:
     std::vector<std::unique_ptr<CIeumListRow>> m_rows;
     CTextStyle m_emptyStyle;
     CSimpleArray<CIeumGroup> m_groups;
-    CIeumListArg m_listArg; // refilled for every screen that replaces this one
-    CHmydHomeArg m_homeArg;
+    CIeumListArg m_listArg;    // refilled for every screen that replaces this one
     CContactSaveArg m_saveArg; // the friend a row's save button hands to the save-to-contacts screen
-    CBlogHomeArg m_blogHomeArg;
-    int m_groupTab = 0;  // the tab of the group shown (0: "전체")
-    int m_stripPage = 1; // 1: the strip shows its first page
-    int m_typed = 0;     // the search field reported a change
+    int m_groupTab = 0;        // the tab of the group shown (0: "전체")
+    int m_stripPage = 1;       // 1: the strip shows its first page
+    int m_typed = 0;           // the search field reported a change
     int m_mode = MODE_LIST;
     int m_previousMode = -1;
     int m_currentPage = 1;

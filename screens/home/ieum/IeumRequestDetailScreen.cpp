@@ -1,35 +1,25 @@
 #include "screens/home/ieum/IeumRequestDetailScreen.h"
-#include "screens/common/SettingValue.h"
-#include "screens/home/ieum/IeumScreenTabs.h"
-#include "screens/home/news/NotificationScreen.h"
-#include "screens/home/page/HomeScreen.h"
 
-#include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
-#include "screens/home/ieum/IeumListScreen.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
-#include "shell/SettingsStore.h"
+#include "ui/ButtonImages.h"
 #include "ui/FontTable.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Palette.h"
 #include "ui/TabBar.h"
+#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
-
-#include "service/xml/ApiErrorInfo.h"
 
 #include "platform/WideFormat.h"
 
 namespace {
 
-constexpr COLORREF kPageGrey = 0xF3F3F3;
-constexpr COLORREF kDarkText = 0x1C1B1A;
-constexpr COLORREF kGreyText = 0x626262;
-constexpr UINT kFormatCentred = DT_CENTER | DT_VCENTER;
-constexpr UINT kFormatRightCentred = DT_RIGHT | DT_VCENTER;
-constexpr CImagePair kBackButton{179, 180};
+constexpr UINT kRightMiddle = DT_RIGHT | DT_VCENTER; // 6
 constexpr LPCWSTR kRejectTitle = u"이음 신청 거절";
 
 } // namespace
@@ -62,29 +52,29 @@ void CIeumRequestDetailScreen::BuildLayout()
     RemoveAllChildren();
     m_controls.DeleteAll();
     auto* titleBar = m_controls.Add(new CTitleBar);
-    titleBar->Setup(ID_TITLE_BAR, u"이음신청", &kBackButton, nullptr);
+    titleBar->Setup(ID_TITLE_BAR, u"이음신청", &kBackButtonImages, nullptr);
     AddChild(titleBar);
 
     CFontTable* fonts = CFontTable::GetInstance();
     AddLabel(2, 0, 71, 480, 122)->SetImage(GetSourceImage(704, kUndecodedColor));
-    AddText(3, 0, 71, 115, 122, m_record.m_requesterName, fonts->GetFont28(), kDarkText, kFormatRightCentred);
-    AddText(4, 0, 71, 273, 122, u"님의 이음 신청", fonts->GetFont24(), kGreyText, kFormatRightCentred);
+    AddText(3, 0, 71, 115, 122, m_record.m_requesterName, fonts->GetFont28(), kDarkText, kRightMiddle);
+    AddText(4, 0, 71, 273, 122, u"님의 이음 신청", fonts->GetFont24(), kPromptText, kRightMiddle);
     AddButton(ID_REQUESTER_HOME, 286, 107, 135, 51, 633, 634);
-    AddText(ID_MESSAGE, 20, 220, 440, 26, m_record.m_message, fonts->GetFont24(), kDarkText, kFormatCentred);
-    AddLabel(8, 38, 280, 404, 59)->SetImage(GetSourceImage(684, kPageGrey));
+    AddText(ID_MESSAGE, 20, 220, 440, 26, m_record.m_message, fonts->GetFont24(), kDarkText, kCentred);
+    AddLabel(8, 38, 280, 404, 59)->SetImage(GetSourceImage(684, kScreenGrey));
     AddText(ID_REQUESTER_LINE, 38, 280, 404, 59,
             m_record.m_requesterName + u"(" + m_record.m_requesterIeumName + u")", fonts->GetFont24(),
-            kDarkText, kFormatCentred);
-    AddLabel(11, 189, 339, 107, 67)->SetImage(GetSourceImage(690, kPageGrey));
-    AddLabel(12, 38, 406, 404, 59)->SetImage(GetSourceImage(684, kPageGrey));
+            kDarkText, kCentred);
+    AddLabel(11, 189, 339, 107, 67)->SetImage(GetSourceImage(690, kScreenGrey));
+    AddLabel(12, 38, 406, 404, 59)->SetImage(GetSourceImage(684, kScreenGrey));
     AddText(ID_OWN_LINE, 38, 406, 404, 59, m_record.m_ownName + u"(" + m_record.m_ownIeumName + u")",
-            fonts->GetFont24(), kDarkText, kFormatCentred);
-    AddLabel(15, 16, 492, 450, 9)->SetImage(GetSourceImage(665, kPageGrey));
-    AddText(16, 20, 528, 440, 26, u"이음을 맺으시겠습니까?", fonts->GetFont24(), kGreyText, kFormatCentred);
+            fonts->GetFont24(), kDarkText, kCentred);
+    AddLabel(15, 16, 492, 450, 9)->SetImage(GetSourceImage(665, kScreenGrey));
+    AddText(16, 20, 528, 440, 26, u"이음을 맺으시겠습니까?", fonts->GetFont24(), kPromptText, kCentred);
     AddButton(ID_ACCEPT, 75, 581, 102, 51, 594, 595);
     AddButton(ID_LATER, 190, 581, 102, 51, 590, 591);
     AddButton(ID_REJECT, 303, 581, 102, 51, 592, 593);
-    AddTabs();
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString());
 }
 
 CLabel* CIeumRequestDetailScreen::AddLabel(int id, int x, int y, int width, int height)
@@ -108,73 +98,46 @@ CLabel* CIeumRequestDetailScreen::AddText(int id, int x, int y, int width, int h
 void CIeumRequestDetailScreen::AddButton(int id, int x, int y, int width, int height, int normal, int pressed)
 {
     auto* button = m_controls.Add(new CImageButton);
-    button->SetImages(GetSourceImage(normal, kPageGrey), GetSourceImage(pressed, kPageGrey), nullptr,
+    button->SetImages(GetSourceImage(normal, kScreenGrey), GetSourceImage(pressed, kScreenGrey), nullptr,
                       nullptr);
     button->Create(id, x, y, width, height);
     AddChild(button);
 }
 
-void CIeumRequestDetailScreen::AddTabs()
-{
-    auto* tabs = m_controls.Add(new CTabBar);
-    tabs->SetTabCount(4);
-    for (const CImagePair& tab :
-         {CImagePair{122, 123}, CImagePair{125, 126}, CImagePair{128, 129}, CImagePair{116, 117}}) {
-        tabs->AddTab(GetSourceImage(tab.normal, kUndecodedColor),
-                     GetSourceImage(tab.pressed, kUndecodedColor), nullptr, nullptr);
-    }
-    tabs->PlaceAtBottom(ID_TAB_BAR);
-    AddChild(tabs);
-}
-
 void CIeumRequestDetailScreen::Send(CApiRequest& request)
 {
-    request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
     request.SetParam1(ReadSettingValue(u"TidOrivoMe").GetString());
     request.SetParam2(m_record.m_requesterId.GetString());
     request.SetIntParam3(m_record.IsChange() ? 1 : 0);
-    if (!m_handover.Submit(&request, 1)) {
-        ShowSubmitRefused();
-    }
+    // No popup of this screen is open while the call runs; a failure's box is the kit's.
+    m_popup = POPUP_NONE;
+    m_calls.Submit(request, kDecisionAnswers);
 }
 
-void CIeumRequestDetailScreen::OnRequestDone(void* screen, CApiRequest* request)
+void CIeumRequestDetailScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
 {
-    static_cast<CIeumRequestDetailScreen*>(screen)->OnAnswer(request);
-}
-
-void CIeumRequestDetailScreen::OnAnswer(CApiRequest* request)
-{
-    const int status = request->GetStatus();
-    if (status == 200 && request == &m_acceptRequest) {
+    if (&request == &m_acceptRequest) {
         ShowPopup(POPUP_ACCEPT_DONE,
                   FormatWide(u"축하합니다. %s님과 이음이 되었습니다. 홈뜰에 방문하시겠습니까?",
                              m_record.m_requesterName.GetString())
                       .c_str(),
                   u"이음 신청 수락", MSGBOX_BUTTONS_YES_NO);
-    } else if (status == 200) {
-        ShowPopup(POPUP_REJECT_DONE, u"이음 신청을 거절하였습니다", kRejectTitle, MSGBOX_BUTTONS_OK);
-    } else if (IsBlockAnswer(request->GetErrorInfo())) {
-        // A blocked member goes to the captcha like everywhere else in the program.
-        OpenServiceBlockedScreen(request->GetErrorInfo());
     } else {
-        ShowPopup(
-            POPUP_NONE,
-            FormatWide(u"%d 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.", status)
-                .c_str(),
-            nullptr, MSGBOX_BUTTONS_OK);
+        ShowPopup(POPUP_REJECT_DONE, u"이음 신청을 거절하였습니다", kRejectTitle, MSGBOX_BUTTONS_OK);
     }
 }
 
 void CIeumRequestDetailScreen::ShowPopup(int popup, LPCWSTR text, LPCWSTR title, int buttons)
 {
     m_popup = popup;
-    ShowMessageBox(&CIeumRequestDetailScreen::OnPopupResult, this, text, title, buttons);
+    ShowMessageBox(&CIeumRequestDetailScreen::OnPopupResult, m_link.GetUserValue(), text, title, buttons);
 }
 
-void CIeumRequestDetailScreen::OnPopupResult(int result, void* screen)
+void CIeumRequestDetailScreen::OnPopupResult(int result, void* link)
 {
-    static_cast<CIeumRequestDetailScreen*>(screen)->HandlePopupResult(result);
+    if (auto* screen = CLiveLink::FindAs<CIeumRequestDetailScreen>(link)) {
+        screen->HandlePopupResult(result);
+    }
 }
 
 void CIeumRequestDetailScreen::HandlePopupResult(int result)
@@ -205,11 +168,11 @@ void CIeumRequestDetailScreen::HandlePopupResult(int result)
 void CIeumRequestDetailScreen::OpenRequesterHome()
 {
     m_homeArg.Clear();
-    m_homeArg.m_kind = 11;
+    m_homeArg.m_kind = NAVKIND_HOME_HAND_BACK;
     m_homeArg.m_ownerId = m_record.m_requesterId;
     // The home page hands this back when the member returns, and the same request shows again.
     m_homeArg.m_backArg = &m_record;
-    GetScreenManager()->OpenScreen(new CHomeScreen, &m_homeArg);
+    GetScreenManager()->OpenScreen(NewHomeScreen(), &m_homeArg);
 }
 
 void CIeumRequestDetailScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
@@ -233,14 +196,14 @@ void CIeumRequestDetailScreen::OnCommand(CControl* sender, int /*code*/, std::in
                   MSGBOX_BUTTONS_YES_NO);
         break;
     case ID_TAB_BAR:
-        OnTab(static_cast<int>(a));
+        RunMemberTab(static_cast<int>(a), kTabs);
         break;
     default:
         break;
     }
 }
 
-void CIeumRequestDetailScreen::OnTab(int tab)
+CPage* NewIeumRequestDetailScreen()
 {
-    OpenIeumScreenTab(tab, m_homeArg, 12);
+    return new CIeumRequestDetailScreen;
 }

@@ -3,13 +3,16 @@
 // leaves it for later, or visits the requester's home. A request flagged as a change of names is
 // accepted and rejected through the change calls.
 //
-// The answer is brought to the UI thread by the screen's hand-over; popups and navigation run
-// there. A failed call leaves the member on the screen to try again.
+// The calls go through the screen's CScreenCalls; popups and navigation run on the UI thread. A
+// failed call leaves the member on the screen to try again.
 #pragma once
 
+#include "screens/common/LiveLink.h"
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenCalls.h"
 #include "screens/home/ieum/IeumRequestArg.h"
 #include "shell/HmydHomeArg.h"
-#include "shell/RequestHandover.h"
+#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -18,7 +21,7 @@
 
 class CLabel;
 
-class CIeumRequestDetailScreen : public CScreen
+class CIeumRequestDetailScreen : public CScreen, private IAnswerReceiver
 {
 public:
     enum EControlId
@@ -40,8 +43,28 @@ public:
         POPUP_ACCEPT_DONE = 2,
         POPUP_REJECT_DONE = 3,
     };
+    // The news, the member's own home page and the friend list, each as the only screen; the
+    // upload tool's picture on a tab that does nothing.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnHomePage, NAVKIND_BY_ID, 0, EScreenPlace::Alone},
+                 {ETabAction::FriendList},
+                 {ETabAction::Nothing}},
+        .ownHome = EOwnHomeTab::HomePage,
+        .fourth = EFourthTab::UploadTool,
+    };
+    // Accepting and rejecting: the result's popup; any failure shows its status before the generic
+    // text, and the member stays to try again. A blocked member is sent to the service-blocked
+    // screen, as by every other call of the program, so that the block can be lifted.
+    static constexpr SAnswerRow kDecisionAnswers[] = {
+        {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+        {.statuses = ANSWER_FAILED,
+         .step = EAnswerStep::Box,
+         .text = kServiceUnavailableStatusFirstText,
+         .textChoice = EBoxText::RowTextWithStatus},
+    };
 
-    CIeumRequestDetailScreen() : m_handover(this, &CIeumRequestDetailScreen::OnRequestDone) {}
+    CIeumRequestDetailScreen() = default;
     ~CIeumRequestDetailScreen() override;
 
     void Release() override;
@@ -54,26 +77,24 @@ public:
     int GetControlCount() const { return m_controls.GetCount(); }
 
 private:
-    static void OnRequestDone(void* screen, CApiRequest* request);
-    static void OnPopupResult(int result, void* screen);
-    void OnAnswer(CApiRequest* request);
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    static void OnPopupResult(int result, void* link);
     void HandlePopupResult(int result);
     void BuildLayout();
     CLabel* AddLabel(int id, int x, int y, int width, int height);
     CLabel* AddText(int id, int x, int y, int width, int height, const CString& text, HFONT font,
                     COLORREF color, UINT format);
     void AddButton(int id, int x, int y, int width, int height, int normal, int pressed);
-    void AddTabs();
     void Send(CApiRequest& request);
     void ShowPopup(int popup, LPCWSTR text, LPCWSTR title, int buttons);
     void OpenRequesterHome();
-    void OnTab(int tab);
 
     CIeumRequestArg m_record;
     CIeumAcceptRequest m_acceptRequest;
     CIeumRejectRequest m_rejectRequest;
-    CRequestHandover m_handover;
+    CScreenCalls m_calls{*this};
     int m_popup = POPUP_NONE;
     CControlList m_controls; // owned: every control of the page, made anew at each build
-    CHmydHomeArg m_homeArg;
+    CHmydHomeArg m_homeArg;  // the requester's home, which hands m_record back
+    CLiveLink m_link{this};
 };

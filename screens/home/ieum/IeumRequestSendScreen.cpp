@@ -1,53 +1,29 @@
 #include "screens/home/ieum/IeumRequestSendScreen.h"
-#include "screens/common/SettingValue.h"
-#include "screens/home/ieum/IeumScreenTabs.h"
-#include "screens/home/news/NotificationScreen.h"
-#include "screens/home/page/HomeScreen.h"
 
-#include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
-#include "screens/home/ieum/IeumListScreen.h"
+#include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
-#include "shell/SettingsStore.h"
+#include "ui/ButtonImages.h"
 #include "ui/EditField.h"
 #include "ui/FontTable.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Palette.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
+#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
 
-#include "service/xml/ApiErrorInfo.h"
-
 namespace {
 
-constexpr COLORREF kPageGrey = 0xF3F3F3;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kDarkText = 0x1C1B1A;
-constexpr COLORREF kGreyText = 0x626262;
 constexpr COLORREF kNoteText = 0x969593;
 constexpr int kTitleHeight = 72;
 constexpr int kConfirmTop = 217;
 constexpr int kEntryTop = 95;
-constexpr CImagePair kBackButton{179, 180};
-constexpr CImagePair kNextButton{193, 194};
 constexpr LPCWSTR kNamesMissingText = u"이음명을 입력해주세요.";
-constexpr LPCWSTR kSentText = u"이음맺기를 수행하였습니다 상대편에서 동의하셔야 이음이 성립됩니다.";
-
-// The statuses whose answers carry a description the member should read.
-bool HasDescribedFailure(int status)
-{
-    for (int described : {306, 400, 403, 409, 500, 503}) {
-        if (status == described) {
-            return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -80,7 +56,7 @@ CEditField* CIeumRequestSendScreen::GetField(int id) const
 void CIeumRequestSendScreen::OnArgs(CNavArg* argument)
 {
     if (const auto* send = dynamic_cast<const CIeumSendArg*>(argument);
-        send != nullptr && send->m_kind == 49) {
+        send != nullptr && send->m_kind == NAVKIND_FROM_CONTACT) {
         m_arg = *send;
     }
     BuildLayout();
@@ -96,12 +72,12 @@ void CIeumRequestSendScreen::BuildLayout()
     area->m_paintMode = PAINT_OVER_COPY;
     auto* panel = m_controls.Add(new CVerticalPanel);
     panel->Create(ID_PANEL, 0, 0, area->GetWidth(), area->GetHeight() - kTitleHeight);
-    area->m_content = panel;
-    panel->m_parent = area;
+    area->SetContent(panel);
     AddChild(area);
 
     auto* titleBar = m_controls.Add(new CTitleBar);
-    titleBar->Setup(ID_TITLE_BAR, IsConfirmMode() ? u"이음신청하기" : u"이음명", &kBackButton, &kNextButton);
+    titleBar->Setup(ID_TITLE_BAR, IsConfirmMode() ? u"이음신청하기" : u"이음명", &kBackButtonImages,
+                    &kDoneButtonImages);
     AddChild(titleBar);
     if (IsConfirmMode()) {
         AddConfirmBand();
@@ -114,18 +90,18 @@ void CIeumRequestSendScreen::BuildLayout()
     AddText(note, 26, 30, 20, 480, 70, u"상대방이 동의하시면 이음이 맺어집니다.",
             CFontTable::GetInstance()->GetFont24(), kNoteText);
     panel->AppendChild(note);
-    AddTabs();
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString());
 }
 
 void CIeumRequestSendScreen::AddConfirmBand()
 {
     CFontTable* fonts = CFontTable::GetInstance();
-    AddLabel(this, 5, 0, 72, 480, 122)->SetImage(GetSourceImage(704, kPageGrey));
-    AddLabel(this, 8, 357, 92, 116, 70)->SetImage(GetSourceImage(689, kPageGrey));
+    AddLabel(this, 5, 0, 72, 480, 122)->SetImage(GetSourceImage(704, kScreenGrey));
+    AddLabel(this, 8, 357, 92, 116, 70)->SetImage(GetSourceImage(689, kScreenGrey));
     CLabel* name =
         AddText(this, ID_TARGET_NAME, 86, 68, 80, 120, m_arg.m_targetName, fonts->GetFont28(), kDarkText);
     AddText(this, 7, name->m_rect.right + 10, 71, 240, 120, u"님께이음을신청합니다.", fonts->GetFont24(),
-            kGreyText);
+            kPromptText);
 }
 
 CContainer* CIeumRequestSendScreen::AddNamesBlock(CVerticalPanel* panel)
@@ -137,21 +113,21 @@ CContainer* CIeumRequestSendScreen::AddNamesBlock(CVerticalPanel* panel)
     block->CreateAutoId(0, 0, 480, 10);
 
     AddNameLine(block, b, m_arg.m_targetName, ownName);
-    AddLabel(block, 16, 252, b - 14, 210, 50)->SetImage(GetSourceImage(692, kPageGrey));
+    AddLabel(block, 16, 252, b - 14, 210, 50)->SetImage(GetSourceImage(692, kScreenGrey));
     m_relationToField =
         AddField(block, ID_RELATION_TO, 265, b - 5, 190, 50, IsConfirmMode() ? m_arg.m_relationTo : nameHint);
     AddNameLine(block, b + 65, ownName, m_arg.m_targetName);
-    AddLabel(block, 17, 252, b + 51, 210, 50)->SetImage(GetSourceImage(692, kPageGrey));
+    AddLabel(block, 17, 252, b + 51, 210, 50)->SetImage(GetSourceImage(692, kScreenGrey));
     m_relationFromField = AddField(block, ID_RELATION_FROM, 265, b + 60, 190, 50,
                                    IsConfirmMode() ? m_arg.m_relationFrom : nameHint);
 
     CLabel* frame = AddLabel(block, 20, 15, b + 116, 450, 9);
-    frame->SetImage(GetSourceImage(695, kPageGrey));
+    frame->SetImage(GetSourceImage(695, kScreenGrey));
     for (int i = 0; i < 2; ++i) {
         frame = AddLabel(block, 21, 15, frame->m_rect.bottom, 450, 33);
-        frame->SetImage(GetSourceImage(694, kPageGrey));
+        frame->SetImage(GetSourceImage(694, kScreenGrey));
     }
-    AddLabel(block, 23, 15, frame->m_rect.bottom, 450, 9)->SetImage(GetSourceImage(693, kPageGrey));
+    AddLabel(block, 23, 15, frame->m_rect.bottom, 450, 9)->SetImage(GetSourceImage(693, kScreenGrey));
     CString messageHint = u"메세지를 입력하세요";
     if (IsConfirmMode()) {
         messageHint = m_arg.m_message.IsEmpty() ? CString(u"내용없음") : m_arg.m_message;
@@ -166,10 +142,10 @@ void CIeumRequestSendScreen::AddNameLine(CContainer* block, int y, const CString
                                          const CString& second)
 {
     CFontTable* fonts = CFontTable::GetInstance();
-    CLabel* label = AddText(block, 11, 19, y, 65, 26, first, fonts->GetFont24(), kGreyText);
-    label = AddText(block, 12, label->m_rect.right, y, 40, 26, u"님을", fonts->GetFont20(), kGreyText);
-    label = AddText(block, 13, label->m_rect.right + 10, y, 65, 26, second, fonts->GetFont24(), kGreyText);
-    AddText(block, 14, label->m_rect.right, y, 40, 26, u"님의", fonts->GetFont20(), kGreyText);
+    CLabel* label = AddText(block, 11, 19, y, 65, 26, first, fonts->GetFont24(), kPromptText);
+    label = AddText(block, 12, label->m_rect.right, y, 40, 26, u"님을", fonts->GetFont20(), kPromptText);
+    label = AddText(block, 13, label->m_rect.right + 10, y, 65, 26, second, fonts->GetFont24(), kPromptText);
+    AddText(block, 14, label->m_rect.right, y, 40, 26, u"님의", fonts->GetFont20(), kPromptText);
 }
 
 CEditField* CIeumRequestSendScreen::AddField(CContainer* block, int id, int x, int y, int width, int height,
@@ -177,8 +153,8 @@ CEditField* CIeumRequestSendScreen::AddField(CContainer* block, int id, int x, i
 {
     auto* field = m_controls.Add(new CEditField);
     field->SetFont(CFontTable::GetInstance()->GetFont24());
-    field->SetBackColor(kWhite);
-    field->SetBorderColor(kWhite);
+    field->SetBackColor(kWhiteBackground);
+    field->SetBorderColor(kWhiteBackground);
     field->SetTransparent(true);
     field->SetMultiLine(false);
     field->SetCaretColor(0);
@@ -204,21 +180,8 @@ CLabel* CIeumRequestSendScreen::AddText(CContainer* parent, int id, int x, int y
 {
     CLabel* label = AddLabel(parent, id, x, y, width, height);
     label->m_text = text;
-    label->SetStyle(font, color, DT_SINGLELINE | DT_VCENTER, 0, 0, 0, 0);
+    label->SetStyle(font, color, kLeftLine, 0, 0, 0, 0);
     return label;
-}
-
-void CIeumRequestSendScreen::AddTabs()
-{
-    auto* tabs = m_controls.Add(new CTabBar);
-    tabs->SetTabCount(4);
-    for (const CImagePair& tab :
-         {CImagePair{122, 123}, CImagePair{125, 126}, CImagePair{128, 129}, CImagePair{109, 110}}) {
-        tabs->AddTab(GetSourceImage(tab.normal, kUndecodedColor),
-                     GetSourceImage(tab.pressed, kUndecodedColor), nullptr, nullptr);
-    }
-    tabs->PlaceAtBottom(ID_TAB_BAR);
-    AddChild(tabs);
 }
 
 void CIeumRequestSendScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
@@ -241,18 +204,13 @@ void CIeumRequestSendScreen::OnCommand(CControl* sender, int code, std::intptr_t
             ShowMessageBox(nullptr, nullptr, kNamesMissingText, kNoticeTitle, MSGBOX_BUTTONS_OK);
         }
     } else if (sender->m_id == ID_TAB_BAR) {
-        OnTab(static_cast<int>(a));
+        RunMemberTab(static_cast<int>(a), kTabs);
     }
-}
-
-void CIeumRequestSendScreen::OnTab(int tab)
-{
-    OpenIeumScreenTab(tab, m_homeArg, 49);
 }
 
 void CIeumRequestSendScreen::ReopenScreen(int confirm)
 {
-    m_nextArg.m_kind = 49;
+    m_nextArg.m_kind = NAVKIND_FROM_CONTACT;
     m_nextArg.m_targetId = m_arg.m_targetId;
     m_nextArg.m_targetName = m_arg.m_targetName;
     m_nextArg.m_confirm = confirm;
@@ -269,46 +227,15 @@ void CIeumRequestSendScreen::ReopenScreen(int confirm)
 // Sends the texts entered on the entry page, not what the confirm page's fields hold.
 void CIeumRequestSendScreen::SendRequest()
 {
-    m_request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
     m_request.SetParam1OrEmpty(ReadSettingValue(u"TidOrivoMe").GetString());
     m_request.SetParam2OrEmpty(m_arg.m_targetId.GetString());
     m_request.SetParam4OrEmpty(m_arg.m_relationTo.GetString());
     m_request.SetParam5OrEmpty(m_arg.m_relationFrom.GetString());
     m_request.SetParam6OrEmpty(m_arg.m_message.GetString());
-    if (!m_handover.Submit(&m_request, 1)) {
-        ShowSubmitRefused();
-    }
+    m_calls.Submit(m_request, kSendAnswers);
 }
 
-void CIeumRequestSendScreen::OnRequestDone(void* screen, CApiRequest* request)
+CPage* NewIeumRequestSendScreen()
 {
-    static_cast<CIeumRequestSendScreen*>(screen)->OnSendDone(request);
-}
-
-void CIeumRequestSendScreen::OnSendDone(CApiRequest* request)
-{
-    const int status = request->GetStatus();
-    if (status == 200) {
-        ShowMessageBox(&CIeumRequestSendScreen::GoBackOnClose, this, kSentText, kNoticeTitle,
-                       MSGBOX_BUTTONS_OK);
-    } else if (status == 204) {
-        // Nothing to tell: the confirm page stays as it is.
-    } else if (IsBlockAnswer(request->GetErrorInfo())) {
-        OpenServiceBlockedScreen(request->GetErrorInfo());
-    } else if (HasDescribedFailure(status)) {
-        ShowSendFailed(request->GetErrorInfo().Description.GetString());
-    } else {
-        ShowSendFailed(kServiceUnavailableText);
-    }
-}
-
-void CIeumRequestSendScreen::ShowSendFailed(LPCWSTR text)
-{
-    CancelPendingTransition();
-    ShowMessageBox(&CIeumRequestSendScreen::GoBackOnClose, this, text, kNoticeTitle, MSGBOX_BUTTONS_OK);
-}
-
-void CIeumRequestSendScreen::GoBackOnClose(int /*result*/, void* /*screen*/)
-{
-    GetScreenManager()->GoBack(0, nullptr);
+    return new CIeumRequestSendScreen;
 }

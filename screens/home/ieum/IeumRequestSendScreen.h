@@ -2,13 +2,15 @@
 // takes the two names (what each calls the other) and a message; the confirm page shows them and
 // sends the request. Each step replaces the screen with a new one in the other mode.
 //
-// The answer is brought to the UI thread by the screen's hand-over. Every notice the answer
-// brings goes back to the screen that opened the entry page when it is closed.
+// The call goes through the screen's CScreenCalls. Every notice its answer brings goes back to the
+// screen that opened the entry page when it is closed.
 #pragma once
 
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenCalls.h"
 #include "screens/home/ieum/IeumSendArg.h"
-#include "shell/HmydHomeArg.h"
-#include "shell/RequestHandover.h"
+#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -19,7 +21,10 @@ class CEditField;
 class CLabel;
 class CVerticalPanel;
 
-class CIeumRequestSendScreen : public CScreen
+inline constexpr const char16_t* kIeumRequestSentText =
+    u"이음맺기를 수행하였습니다 상대편에서 동의하셔야 이음이 성립됩니다.";
+
+class CIeumRequestSendScreen : public CScreen, private IAnswerReceiver
 {
 public:
     enum EControlId
@@ -34,7 +39,34 @@ public:
         ID_MESSAGE = 25,
     };
 
-    CIeumRequestSendScreen() : m_handover(this, &CIeumRequestSendScreen::OnRequestDone) {}
+    // The news, the member's own home page and the friend list, each as the only screen; the
+    // menu's picture on a tab that does nothing.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnHomePage, NAVKIND_FROM_CONTACT, 0, EScreenPlace::Alone},
+                 {ETabAction::FriendList},
+                 {ETabAction::Nothing}},
+        .ownHome = EOwnHomeTab::HomePage,
+    };
+    // Sending: every answer but a 204 ends in a notice that goes back when closed: the request
+    // sent; the service's description for its own refusals (empty when it gave none); the generic
+    // text otherwise. A blocked member is sent to the service-blocked screen, as by every other
+    // call of the program, so that the block can be lifted.
+    static constexpr SAnswerRow kSendAnswers[] = {
+        {.statuses = ANSWER_200,
+         .step = EAnswerStep::Box,
+         .text = kIeumRequestSentText,
+         .textChoice = EBoxText::RowText,
+         .close = EBoxClose::GoesBack},
+        {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
+        {.statuses = ANSWER_SERVICE, .step = EAnswerStep::Box, .text = u"", .close = EBoxClose::GoesBack},
+        {.statuses = ANSWER_FAILED,
+         .step = EAnswerStep::Box,
+         .textChoice = EBoxText::RowText,
+         .close = EBoxClose::GoesBack},
+    };
+
+    CIeumRequestSendScreen() = default;
     ~CIeumRequestSendScreen() override;
 
     void Release() override;
@@ -46,10 +78,8 @@ public:
     const CIeumSendArg& GetArg() const { return m_arg; }
 
 private:
-    static void OnRequestDone(void* screen, CApiRequest* request);
-    static void GoBackOnClose(int result, void* screen);
-    void OnSendDone(CApiRequest* request);
-    void ShowSendFailed(LPCWSTR text);
+    // Every row of the send call ends in the kit's notice or in nothing: none hands an answer here.
+    void OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/) override {}
     void BuildLayout();
     void AddConfirmBand();
     CContainer* AddNamesBlock(CVerticalPanel* panel);
@@ -58,18 +88,15 @@ private:
     CLabel* AddLabel(CContainer* parent, int id, int x, int y, int width, int height);
     CLabel* AddText(CContainer* parent, int id, int x, int y, int width, int height, const CString& text,
                     HFONT font, COLORREF color);
-    void AddTabs();
     void ReopenScreen(int confirm);
     void SendRequest();
-    void OnTab(int tab);
 
     CIeumSendRequest m_request;
-    CRequestHandover m_handover;
+    CScreenCalls m_calls{*this};
     CControlList m_controls;                   // owned: every control of the page
     CEditField* m_relationToField = nullptr;   // not owned: in m_controls
     CEditField* m_relationFromField = nullptr; // not owned: in m_controls
     CEditField* m_messageField = nullptr;      // not owned: in m_controls
     CIeumSendArg m_arg;                        // this screen's copy of its opening argument
     CIeumSendArg m_nextArg;                    // refilled for the screen that replaces this one
-    CHmydHomeArg m_homeArg;
 };

@@ -1,26 +1,44 @@
 #include "screens/home/login/AboutScreen.h"
 
-#include "screens/common/AnswerHandling.h"
-#include "screens/home/login/LaunchModes.h"
+#include "screens/common/LaunchModes.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/login/UpdateScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
-#include "shell/SettingsStore.h"
+#include "ui/ButtonImages.h"
 #include "ui/FontTable.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
-#include "ui/MessageBox.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Palette.h"
 #include "ui/TitleBar.h"
 
 namespace {
 
-constexpr COLORREF kScreenGrey = 0xF3F3F3;
-constexpr COLORREF kDarkText = 0x1C1B1A;
 constexpr COLORREF kNoticeText = 0x573855;
+constexpr UINT kLeftTop = 0;
+constexpr int kPanelImage = 209;
+constexpr int kCheckButtonImage = 310;
+constexpr int kCheckButtonPressedImage = 311;
 constexpr LPCWSTR kBuildDate = u" [2010.03.08]";
 constexpr LPCWSTR kMakerNotice = u"Copyright (c) 2010 Orivo Co., Ltd.\nAll rights reserved.";
 constexpr int kResultYes = 1;
+
+// The check for a newer version. The service's refusals show its description as it gave it (an
+// empty notice when it gave none); any other answer the generic text; nothing (204) shows nothing.
+constexpr SAnswerRow kVersionAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
+    {.statuses = ANSWER_SERVICE,
+     .step = EAnswerStep::Box,
+     .text = u"",
+     .block = EBlockNotice::CancelThenOpen},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::CancelThenOpen},
+};
 
 struct SApplication
 {
@@ -109,22 +127,23 @@ void CAboutScreen::BuildLayout()
     m_controls.DeleteAll();
     CFontTable* fonts = CFontTable::GetInstance();
     auto* titleBar = m_controls.Add(new CTitleBar);
-    const CImagePair back{183, 184};
-    titleBar->Setup(kTitleBarId, u"버전정보", &back, nullptr);
+    titleBar->Setup(kTitleBarId, u"버전정보", &kAboutBackButtonImages, nullptr);
     AddChild(titleBar);
-    AddLabel(m_controls, *this, RECT{46, 159, 434, 289})->SetImage(GetSourceImage(209, kScreenGrey));
+    AddLabel(m_controls, *this, RECT{46, 159, 434, 289})->SetImage(GetSourceImage(kPanelImage, kScreenGrey));
     CLabel* icon = AddLabel(m_controls, *this, RECT{75, 179, 163, 270});
     icon->m_transparent = 1;
     if (m_iconImage != 0) {
         icon->SetImage(GetSourceImage(m_iconImage, kUndecodedColor));
     }
-    SetText(AddLabel(m_controls, *this, RECT{185, 195, 397, 225}), m_name, fonts->GetFont28(), kDarkText, 0);
+    SetText(AddLabel(m_controls, *this, RECT{185, 195, 397, 225}), m_name, fonts->GetFont28(), kDarkText,
+            kLeftTop);
     SetText(AddLabel(m_controls, *this, RECT{185, 229, 397, 255}),
-            CString(u"ver.") + m_version + u" " + m_buildDate, fonts->GetFont24(), kDarkText, 0);
+            CString(u"ver.") + m_version + u" " + m_buildDate, fonts->GetFont24(), kDarkText, kLeftTop);
     SetText(AddLabel(m_controls, *this, RECT{93, 319, 397, 372}), CString(kMakerNotice), fonts->GetFont20(),
             kNoticeText, DT_CENTER);
     auto* check = m_controls.Add(new CImageButton);
-    check->SetImages(GetSourceImage(310, kScreenGrey), GetSourceImage(311, kScreenGrey), nullptr, nullptr);
+    check->SetImages(GetSourceImage(kCheckButtonImage, kScreenGrey),
+                     GetSourceImage(kCheckButtonPressedImage, kScreenGrey), nullptr, nullptr);
     check->Create(kCheckButtonId, 123, 510, 234, 60);
     AddChild(check);
 }
@@ -143,50 +162,38 @@ void CAboutScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, st
 
 void CAboutScreen::RequestLastVersion()
 {
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    const CString token = settings != nullptr ? settings->GetValue(u"AuthorityKeyOrivo") : CString();
-    m_versionRequest.SetAuthToken(token.GetString());
     m_versionRequest.SetParam2(m_appId.GetString());
     m_versionRequest.SetParam1(m_version.GetString());
-    if (!m_handover.Submit(&m_versionRequest, 1)) {
-        ShowSubmitRefused();
-    }
+    m_calls.Submit(m_versionRequest, kVersionAnswers);
 }
 
-void CAboutScreen::OnRequestDone(void* screen, CApiRequest* request)
-{
-    auto* self = static_cast<CAboutScreen*>(screen);
-    if (request == &self->m_versionRequest && HandleStandardAnswer(*request) == EAnswer::Ok) {
-        self->OnLastVersion();
-    }
-}
-
-void CAboutScreen::OnLastVersion()
+void CAboutScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
 {
     const CFourStringResult& answer = m_versionRequest.GetVersion();
     m_downloadUrl = answer.text3;
-    CancelPendingTransition();
-    auto* question = new CMessageBox;
-    question->SetLayout(MSGBOX_LAYOUT_TEXT);
-    question->SetTitle(u"최신 버젼 받기");
-    question->SetCallback(&CAboutScreen::OnDownloadQuestionClosed, this);
-    if (answer.text4 == CString(u"true")) {
-        question->SetText(u"최신 버젼 홈뜰\n어플리케이션이 있습니다.\n지금 다운로드 하시겠습니까?");
-        question->SetButtons(MSGBOX_BUTTONS_YES_NO);
-    } else {
-        question->SetText(u"현재 최신 버젼을\n사용하고 계십니다.");
-        question->SetButtons(MSGBOX_BUTTONS_OK);
-    }
-    GetScreenManager()->OpenOverlay(question, nullptr);
+    EndPendingTransition(EPending::Cancel);
+    const bool newer = answer.text4 == CString(u"true");
+    ShowMessageBox(&CAboutScreen::OnDownloadQuestionClosed, m_link.GetUserValue(),
+                   newer ? u"최신 버젼 홈뜰\n어플리케이션이 있습니다.\n지금 다운로드 하시겠습니까?"
+                         : u"현재 최신 버젼을\n사용하고 계십니다.",
+                   u"최신 버젼 받기", newer ? MSGBOX_BUTTONS_YES_NO : MSGBOX_BUTTONS_OK);
 }
 
-void CAboutScreen::OnDownloadQuestionClosed(int result, void* screen)
+void CAboutScreen::OnDownloadQuestionClosed(int result, void* link)
 {
-    auto* self = static_cast<CAboutScreen*>(screen);
+    const CAboutScreen* self = CLiveLink::FindAs<CAboutScreen>(link);
+    if (self == nullptr || result != kResultYes) {
+        return;
+    }
     const int mode = GetDownloadMode(self->m_kind);
-    if (result != kResultYes || mode < 0) {
+    if (mode < 0) {
         return;
     }
     GetScreenManager()->OpenScreen(new CUpdateScreen(mode, self->m_downloadUrl.GetString(), nullptr),
                                    nullptr);
+}
+
+CPage* NewAboutScreen(const CString& appId)
+{
+    return new CAboutScreen(appId);
 }

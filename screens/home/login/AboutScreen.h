@@ -3,10 +3,11 @@
 // it through the update screen. Made with the application id ("W61MO10" for this program).
 //
 // The answer of the check arrives on a request worker and is handed to the UI thread
-// (CRequestHandover).
+// (CScreenCalls).
 #pragma once
 
-#include "shell/RequestHandover.h"
+#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenCalls.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -14,7 +15,7 @@
 
 #include "platform/CString.h"
 
-class CAboutScreen : public CScreen
+class CAboutScreen : public CScreen, private IAnswerReceiver
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -46,9 +47,9 @@ private:
     void SetApplication();
     void BuildLayout();
     void RequestLastVersion();
-    static void OnRequestDone(void* screen, CApiRequest* request);
-    void OnLastVersion();
-    static void OnDownloadQuestionClosed(int result, void* screen);
+    // The answer of the check: the question "최신 버젼 받기".
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    static void OnDownloadQuestionClosed(int result, void* link);
 
     CControlList m_controls; // owned: every control the screen made
     CLastVersionRequest m_versionRequest;
@@ -59,6 +60,7 @@ private:
     int m_kind = KIND_NONE;
     int m_iconImage = 0;
     CString m_downloadUrl;
+    CLiveLink m_link{this};
     // After the request: its destructor cancels a call still running.
-    CRequestHandover m_handover{this, &CAboutScreen::OnRequestDone};
+    CScreenCalls m_calls{*this};
 };

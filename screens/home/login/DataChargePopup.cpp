@@ -10,16 +10,18 @@
 #include "ui/Image.h"
 #include "ui/ImageCheckBox.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/TextButton.h"
+#include "ui/TextFormats.h"
 
 namespace {
 
 constexpr int kFirstFlaggedKind = DATA_CHARGE_CONTACTS;
 constexpr int kLastFlaggedKind = DATA_CHARGE_THIS_PROGRAM;
-constexpr COLORREF kHeadingColor = 0x575655;
-constexpr UINT kCentredWrapped = 21;
-constexpr UINT kCentredWrappedOnly = 17;
 constexpr int kBackgroundImage = 210;
+constexpr int kBoxUncheckedImage = 2;
+constexpr int kBoxCheckedImage = 3;
+constexpr int kBoxPressedImage = 4;
 
 int g_runFlags[kLastFlaggedKind - kFirstFlaggedKind + 1] = {};
 
@@ -128,25 +130,26 @@ void CDataChargePopup::Build()
     AddNoticeTitle(m_controls, *this, u"무선 네트워크 접속");
     AddNoticeBody(m_controls, *this, 283);
     AddNoticeText(m_controls, *this, RECT{63, 302, 418, 331}, u"무선네트워크에접속합니다.",
-                  fonts->GetFont28(), kHeadingColor, kCentredWrapped, nullptr);
+                  fonts->GetFont28(), kGreyText, kCentredWrappedMiddle, nullptr);
     AddNoticeSeparator(m_controls, *this);
-    m_chargeStyle.Set(kNoticeBrownText, DT_VCENTER, false, 20);
+    m_chargeStyle.Set(kNoticeBrown, kMiddle, false, 20);
     m_chargeStyle.m_transparent = 1;
     AddNoticeText(m_controls, *this, RECT{83, 407, 403, 451},
                   u"가입하신 요금제에 따라 3G망 접속시\n별도 과금이 될 수 있습니다.", fonts->GetFont18(),
-                  kNoticeBrownText, DT_VCENTER, &m_chargeStyle);
+                  kNoticeBrown, kMiddle, &m_chargeStyle);
     AddNoticeText(m_controls, *this, RECT{53, 484, 428, 503}, u"이 창을 다시 보지않음      ",
-                  fonts->GetFont18(), kNoticeBrownText, kCentredWrappedOnly, nullptr);
+                  fonts->GetFont18(), kNoticeBrown, kCentredWrapped, nullptr);
 
     m_checkBox = m_controls.Add(new CImageCheckBox);
-    m_checkBox->SetImages(Picture(2), Picture(3), Picture(4), Picture(4));
+    m_checkBox->SetImages(Picture(kBoxUncheckedImage), Picture(kBoxCheckedImage), Picture(kBoxPressedImage),
+                          Picture(kBoxPressedImage));
     m_checkBox->Create(kCheckBoxId, 317, 471, 45, 45);
     AddChild(m_checkBox);
 
     SetNoticeButtonStyles(m_buttonStyle, m_pressedButtonStyle);
-    m_okButton = AddNoticeButton(m_controls, *m_panel, kOkId, 53, 187, u"확인", 24, 25, m_buttonStyle,
-                                 &m_pressedButtonStyle);
-    m_cancelButton = AddNoticeButton(m_controls, *m_panel, kCancelId, 240, 188, u"취소", 26, 27,
+    m_okButton = AddNoticeButton(m_controls, *m_panel, kOkId, 53, 187, u"확인", kNoticeOkImages,
+                                 m_buttonStyle, &m_pressedButtonStyle);
+    m_cancelButton = AddNoticeButton(m_controls, *m_panel, kCancelId, 240, 188, u"취소", kNoticeCancelImages,
                                      m_buttonStyle, &m_pressedButtonStyle);
 }
 

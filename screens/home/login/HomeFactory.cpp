@@ -1,19 +1,12 @@
 #include "screens/home/login/HomeFactory.h"
 
-#include "screens/common/LaterScreens.h"
-#include "screens/home/news/NotificationScreen.h"
-#include "screens/home/page/HomeScreen.h"
-#include "shell/SettingsStore.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
 
 CPage* CreateHomeScreen(CNavArg* userValue, CNavArg* /*argument*/)
 {
     if (userValue == nullptr) {
-        return new CNotificationScreen;
+        return NewNotificationScreen();
     }
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    const bool blogHome = settings != nullptr && !settings->GetValue(u"TidBlogMe").IsEmpty();
-    if (blogHome) {
-        return NewLaterScreen(ELaterScreen::BlogHome);
-    }
-    return new CHomeScreen;
+    return ReadSettingValue(u"TidBlogMe").IsEmpty() ? NewHomeScreen() : NewBlogHomeScreen();
 }

@@ -3,10 +3,10 @@
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kBlack = 0x000000;
 constexpr int kSelectedImage = 314;
 constexpr int kPressedImage = 315;
@@ -33,7 +33,7 @@ CImportTabBar::~CImportTabBar() = default;
 
 bool CImportTabBar::OnCreate()
 {
-    m_lightStyle.Set(kWhite, DT_CENTER, false, 0);
+    m_lightStyle.Set(kWhiteText, DT_CENTER, false, 0);
     m_lightStyle.m_transparent = 1;
     m_darkStyle.Set(kBlack, DT_CENTER, false, 0);
     m_darkStyle.m_transparent = 1;

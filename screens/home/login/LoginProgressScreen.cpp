@@ -1,16 +1,16 @@
 #include "screens/home/login/LoginProgressScreen.h"
 
-#include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
-#include "screens/home/login/LaunchModes.h"
+#include "screens/common/LaunchModes.h"
+#include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
+#include "ui/ButtonImages.h"
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
-#include "ui/MessageBoxes.h"
+#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 
 #include "platform/GdiText.h"
@@ -18,19 +18,12 @@
 
 namespace {
 
-constexpr CImagePair kBackButton{179, 180};
 constexpr int kBackgroundImage = 800;
 constexpr int kFirstFrameImage = 821;
 constexpr COLORREF kImageBackground = 0;
 constexpr COLORREF kMessageColor = 0xC7B597;
-constexpr UINT kCentredSingleLine = 37;
-constexpr int kStatusOk = 200;
-constexpr int kStatusUnauthorized = 401;
 
 constexpr LPCWSTR kConnectingText = u"오리보에 접속중 입니다.";
-constexpr LPCWSTR kBusyText = u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
-constexpr LPCWSTR kBusyTextWithTab =
-    u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
 constexpr LPCWSTR kWrongPasswordText =
     u"없는 이메일 아이디거나, 잘못된 비밀번호입니다. 확인 후 다시 시도해 주십시오.";
 constexpr LPCWSTR kBomilText = u"BOMIL사용자는 로그인 하실수 없습니다.";
@@ -38,10 +31,74 @@ constexpr LPCWSTR kRefusedTitle = u"로그인 실패";
 constexpr LPCWSTR kTrue = u"True";
 constexpr LPCWSTR kFalse = u"False";
 
-bool IsServiceRefusal(int status)
+const CLoginRequest& AsLogin(const CApiRequest& request)
 {
-    return status == 204 || status == 306 || status == 400 || status == 503;
+    return static_cast<const CLoginRequest&>(request);
 }
+
+// An answer without the key or the member id logs nobody in.
+bool LacksTokens(const CApiRequest& request)
+{
+    const CLoginTokens& tokens = AsLogin(request).GetTokens();
+    return tokens.auth_orivo.IsEmpty() || tokens.cmn_orivo.IsEmpty();
+}
+
+// The refusal's reason (given with a 401 only).
+bool IsWrongIdOrPassword(const CApiRequest& request)
+{
+    return AsLogin(request).GetReasonRecord().reason == CString(u"INVALID_ID_PW");
+}
+
+bool IsBomilMember(const CApiRequest& request)
+{
+    return AsLogin(request).GetReasonRecord().reason == CString(u"BOMIL");
+}
+
+// The refusals close back to the form: the service's own (its description, or the generic text
+// with a space) in a box "알림"; the others, told by their reason or the generic text with a tab,
+// in a box "로그인 실패" that closes itself after 3 seconds.
+constexpr SAnswerRow kLoginAnswers[] = {
+    {.statuses = ANSWER_200,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableTabbedText,
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports,
+     .title = kRefusedTitle,
+     .when = &LacksTokens,
+     .timed = true},
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_503,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableSpacedText,
+     .close = EBoxClose::Reports,
+     .block = EBlockNotice::CancelThenReplace},
+    {.statuses = ANSWER_401,
+     .step = EAnswerStep::Box,
+     .text = kWrongPasswordText,
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports,
+     .block = EBlockNotice::CancelThenReplace,
+     .title = kRefusedTitle,
+     .when = &IsWrongIdOrPassword,
+     .timed = true},
+    {.statuses = ANSWER_401,
+     .step = EAnswerStep::Box,
+     .text = kBomilText,
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports,
+     .block = EBlockNotice::CancelThenReplace,
+     .title = kRefusedTitle,
+     .when = &IsBomilMember,
+     .timed = true},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableTabbedText,
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports,
+     .block = EBlockNotice::CancelThenReplace,
+     .title = kRefusedTitle,
+     .timed = true},
+};
 
 void Store(CSettingsStore& settings, LPCWSTR key, const CString& value)
 {
@@ -50,21 +107,9 @@ void Store(CSettingsStore& settings, LPCWSTR key, const CString& value)
 
 } // namespace
 
-SLoginRefusal ClassifyLoginRefusal(int status, const CString& reason, const CString& description)
+AnswerTable CLoginProgressScreen::GetLoginAnswers()
 {
-    if (IsServiceRefusal(status)) {
-        return SLoginRefusal{description.IsEmpty() ? CString(kBusyText) : description, CString(kNoticeTitle),
-                             false};
-    }
-    // The reason is only given with a 401.
-    const CString known = status == kStatusUnauthorized ? reason : CString();
-    if (known == CString(u"INVALID_ID_PW")) {
-        return SLoginRefusal{CString(kWrongPasswordText), CString(kRefusedTitle), true};
-    }
-    if (known == CString(u"BOMIL")) {
-        return SLoginRefusal{CString(kBomilText), CString(kRefusedTitle), true};
-    }
-    return SLoginRefusal{CString(kBusyTextWithTab), CString(kRefusedTitle), true};
+    return kLoginAnswers;
 }
 
 CLoginProgressScreen::CLoginProgressScreen(int launchMode) : m_launchMode(launchMode)
@@ -98,8 +143,8 @@ void CLoginProgressScreen::OnArgs(CNavArg* /*argument*/)
         m_importTabBar.Create(CImportTabBar::kControlId, 0, 0, 480, 72);
         AddChild(&m_importTabBar);
     } else {
-        m_titleBar->Setup(kTitleBarId, u"오리보 로그인", m_backButtonShown != 0 ? &kBackButton : nullptr,
-                          nullptr);
+        m_titleBar->Setup(kTitleBarId, u"오리보 로그인",
+                          m_backButtonShown != 0 ? &kBackButtonImages : nullptr, nullptr);
         AddChild(m_titleBar);
     }
     GetScreenManager()->CompleteTransition();
@@ -131,12 +176,14 @@ void CLoginProgressScreen::OnActivate(bool active)
 void CLoginProgressScreen::SendLogin()
 {
     m_request.SetCredentials(m_loginData.Id.GetString(), m_loginData.Password.GetString());
-    m_request.SetCacheMode(2);
+    m_request.SetCacheMode(CApiRequest::kCacheNever);
     m_state = ELoginState::Sent;
-    if (!m_handover.Submit(&m_request, 1)) {
-        // Another call kept the request manager busy: refused like a failed exchange.
+    // The login is no member's call yet: it carries no key.
+    if (!m_calls.Submit(m_request, kLoginAnswers, EBusy::Shown, EMemberKey::AsGiven)) {
+        // Another call kept the request manager busy; its notice is shown. The member leaves
+        // by the back button.
         m_state = ELoginState::Ended;
-        ShowRefusal(ClassifyLoginRefusal(m_request.GetStatus(), CString(), CString()));
+        StopAnimation();
     }
 }
 
@@ -169,7 +216,7 @@ void CLoginProgressScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
     SetTextColor(*dc, kMessageColor);
     const int oldMode = SetBkMode(*dc, TRANSPARENT);
     RECT line{x, y + 492, x + 480, y + 518};
-    DrawTextW(*dc, kConnectingText, -1, &line, kCentredSingleLine);
+    DrawTextW(*dc, kConnectingText, -1, &line, kCentredLine);
     SetBkMode(*dc, oldMode);
     SelectObject(*dc, oldFont);
 }
@@ -190,61 +237,25 @@ void CLoginProgressScreen::OnCommand(CControl* sender, int code, std::intptr_t /
     }
 }
 
-void CLoginProgressScreen::OnLoginReply(void* screen, CApiRequest* request)
-{
-    auto* self = static_cast<CLoginProgressScreen*>(screen);
-    if (request == &self->m_request && request->GetRequestId() == CLoginRequest::kId) {
-        self->HandleLoginReply();
-    }
-}
-
-void CLoginProgressScreen::HandleLoginReply()
+void CLoginProgressScreen::OnAnswerArrived(CApiRequest& /*request*/)
 {
     m_state = ELoginState::Ended;
     // The request keeps no password once it has been answered.
     m_request.SetCredentials(m_loginData.Id.GetString(), u"");
-    const int status = m_request.GetStatus();
-    if (status != kStatusOk) {
-        const CApiErrorInfo& error = m_request.GetErrorInfo();
-        if (IsBlockAnswer(error)) {
-            // A blocked member answers the captcha first; going back from it leads to the form.
-            StopAnimation();
-            OpenServiceBlockedScreen(error, EBlockedScreenPlace::InPlaceOfTop);
-            return;
-        }
-        ShowRefusal(ClassifyLoginRefusal(status, m_request.GetReasonRecord().reason, error.Description));
-        return;
-    }
-    const CLoginTokens& tokens = m_request.GetTokens();
-    if (tokens.auth_orivo.IsEmpty() || tokens.cmn_orivo.IsEmpty()) {
-        // An answer without the key or the member id logs nobody in; nothing is stored.
-        ShowRefusal(ClassifyLoginRefusal(status, CString(), CString()));
-        return;
-    }
+}
+
+void CLoginProgressScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+{
     CSettingsStore* settings = CSettingsStore::GetInstance();
     const CString previousMemberId = settings != nullptr ? settings->GetValue(u"TidOrivoMe") : CString();
     StoreLogin();
     ContinueAfterLogin(previousMemberId);
 }
 
-void CLoginProgressScreen::ShowRefusal(const SLoginRefusal& refusal)
+void CLoginProgressScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
 {
-    CancelPendingTransition();
-    m_refusalText = refusal.text;
-    if (refusal.timed) {
-        ShowTimedMessageBox(&CLoginProgressScreen::OnRefusalClosed, this, refusal.text.GetString(),
-                            refusal.title.GetString());
-    } else {
-        ShowMessageBox(&CLoginProgressScreen::OnRefusalClosed, this, refusal.text.GetString(),
-                       refusal.title.GetString(), MSGBOX_BUTTONS_OK);
-    }
-}
-
-void CLoginProgressScreen::OnRefusalClosed(int /*result*/, void* screen)
-{
-    auto* self = static_cast<CLoginProgressScreen*>(screen);
-    self->m_state = ELoginState::Ended;
-    self->StopAnimation();
+    m_state = ELoginState::Ended;
+    StopAnimation();
     GetScreenManager()->GoBack(0, nullptr);
 }
 
@@ -286,10 +297,10 @@ void CLoginProgressScreen::ContinueAfterLogin(const CString& previousMemberId)
         break;
     }
     case EAfterLogin::ReplaceWithAlbum:
-        screens->ReplaceTopScreen(NewLaterScreen(ELaterScreen::AlbumEntry), nullptr);
+        screens->ReplaceTopScreen(NewAlbumEntryScreen(), nullptr);
         break;
     case EAfterLogin::ContinueLaunch:
-        CancelPendingTransition();
+        EndPendingTransition(EPending::Cancel);
         StopAnimation();
         PostMessageW(CApplication::GetInstance()->GetMainWindow(), WM_LAUNCH_CONTINUE, LAUNCH_NOTIFICATION,
                      0);

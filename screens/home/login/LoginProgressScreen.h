@@ -4,13 +4,14 @@
 // mode. A refusal is shown in a box whose closing takes the member back to the form.
 //
 // Threads: the login answer arrives on a request worker and is handed to the UI thread
-// (CRequestHandover) before anything is read or shown.
+// (CScreenCalls) before anything is read or shown. A member the service blocks meets the
+// service-blocked screen in this screen's place, so that leaving it leads back to the form.
 #pragma once
 
+#include "screens/common/ScreenCalls.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginData.h"
 #include "screens/home/login/LoginReturnArg.h"
-#include "shell/RequestHandover.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -21,16 +22,7 @@
 class CImage;
 class CTitleBar;
 
-// The texts of a refused login, by HTTP status, refusal reason and the service's description.
-struct SLoginRefusal
-{
-    CString text;
-    CString title;
-    bool timed; // the box closes itself after 3 seconds
-};
-SLoginRefusal ClassifyLoginRefusal(int status, const CString& reason, const CString& description);
-
-class CLoginProgressScreen : public CScreen
+class CLoginProgressScreen : public CScreen, private IAnswerReceiver
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -52,7 +44,8 @@ public:
 
     int GetFrameIndex() const { return m_frameIndex; }
     UINT GetAnimationTimer() const { return m_animationTimer; }
-    const CString& GetRefusalText() const { return m_refusalText; }
+    // What the login's answers lead to: the refusals' boxes, texts and titles.
+    static AnswerTable GetLoginAnswers();
 
 private:
     enum class ELoginState
@@ -63,10 +56,10 @@ private:
     };
 
     void SendLogin();
-    static void OnLoginReply(void* screen, CApiRequest* request);
-    void HandleLoginReply();
-    void ShowRefusal(const SLoginRefusal& refusal);
-    static void OnRefusalClosed(int result, void* screen);
+    void OnAnswerArrived(CApiRequest& request) override;
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    // The refusal's box was closed (or closed itself): back to the screen below.
+    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
     void StoreLogin();
     void ContinueAfterLogin(const CString& previousMemberId);
     void StopAnimation();
@@ -80,11 +73,10 @@ private:
     int m_frameIndex = 0;
     UINT m_animationTimer = 0;
     int m_launchMode;
-    CString m_refusalText;
     CLoginRequest m_request;
     CImage* m_background = nullptr;     // not owned: the image store's
     CImage* m_frames[kFrameCount] = {}; // not owned: the image store's
     ELoginState m_state = ELoginState::NotSent;
     // After the request: its destructor cancels a call still running.
-    CRequestHandover m_handover{this, &CLoginProgressScreen::OnLoginReply};
+    CScreenCalls m_calls{*this};
 };

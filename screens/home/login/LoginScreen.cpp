@@ -1,8 +1,9 @@
 #include "screens/home/login/LoginScreen.h"
-#include "screens/common/SettingValue.h"
 
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/LaunchModes.h"
+#include "screens/common/SettingValue.h"
 #include "screens/home/login/DataChargePopup.h"
-#include "screens/home/login/LaunchModes.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "screens/home/login/UpdateResultArg.h"
 #include "screens/home/login/UpdateScreen.h"
@@ -10,6 +11,7 @@
 #include "shell/HangulKeys.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
+#include "ui/ButtonImages.h"
 #include "ui/EditField.h"
 #include "ui/FontTable.h"
 #include "ui/ImageButton.h"
@@ -17,12 +19,28 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Palette.h"
 #include "ui/TitleBar.h"
 
 namespace {
 
-constexpr CImagePair kBackButton{181, 182};
-constexpr COLORREF kWhite = 0xFFFFFF;
+// The form's pictures in the image resource file.
+constexpr int kBackgroundImage = 801;
+constexpr int kLoginButtonImage = 813;
+constexpr int kLoginButtonPressedImage = 814;
+constexpr int kFieldBoxImage = 831;
+constexpr int kIdCaptionImage = 812;
+constexpr int kPasswordCaptionImage = 833;
+constexpr int kKeyButtonImage = 815;
+constexpr int kKeyButtonPressedImage = 816;
+constexpr int kBoxUncheckedImage = 817;
+constexpr int kBoxCheckedImage = 818;
+constexpr int kBoxPressedImage = 819;
+constexpr int kSaveIdCaptionImage = 834;
+constexpr int kAutoLoginCaptionImage = 799;
+constexpr int kPictureButtonImage = 802;
+constexpr int kGuideImage = 803;
+
 constexpr LPCWSTR kHint = u"터치하세요";
 constexpr LPCWSTR kTrue = u"True";
 constexpr LPCWSTR kFalse = u"False";
@@ -92,39 +110,39 @@ void CLoginScreen::BuildForm()
         }
     } else {
         m_titleBar = m_controls.Add(new CTitleBar);
-        m_titleBar->Setup(kTitleBarId, u"오리보 로그인", m_backButtonShown != 0 ? &kBackButton : nullptr,
-                          nullptr);
+        m_titleBar->Setup(kTitleBarId, u"오리보 로그인",
+                          m_backButtonShown != 0 ? &kCancelButtonImages : nullptr, nullptr);
         AddChild(m_titleBar);
     }
-    AddPicture(0, 0, 72, 480, 768, 801, kWhite);
+    AddPicture(0, 0, 72, 480, 768, kBackgroundImage, kWhiteBackground);
     m_loginButton = m_controls.Add(new CImageButton);
-    m_loginButton->SetImages(Picture(813), Picture(814), nullptr, nullptr);
+    m_loginButton->SetImages(Picture(kLoginButtonImage), Picture(kLoginButtonPressedImage), nullptr, nullptr);
     m_loginButton->Create(kLoginButtonId, 365, 99, 106, 148);
     AddChild(m_loginButton);
 
-    AddPicture(0, 47, 103, 313, 62, 831, kUndecodedColor);
-    m_idField = AddField(56, 120, 300, 50, false);
-    AddPicture(0, 15, 123, 20, 21, 812, kUndecodedColor)->m_transparent = 1;
-    AddPicture(0, 47, 172, 314, 62, 831, kUndecodedColor)->m_transparent = 1;
-    m_passwordField = AddField(55, 188, 238, 50, true);
-    AddPicture(0, 9, 188, 31, 15, 833, kUndecodedColor)->m_transparent = 1;
+    AddPicture(0, 47, 103, 313, 62, kFieldBoxImage, kUndecodedColor);
+    m_idField = AddField(kIdFieldId, 56, 120, 300, 50, false);
+    AddPicture(0, 15, 123, 20, 21, kIdCaptionImage, kUndecodedColor)->m_transparent = 1;
+    AddPicture(0, 47, 172, 314, 62, kFieldBoxImage, kUndecodedColor)->m_transparent = 1;
+    m_passwordField = AddField(kPasswordFieldId, 55, 188, 238, 50, true);
+    AddPicture(0, 9, 188, 31, 15, kPasswordCaptionImage, kUndecodedColor)->m_transparent = 1;
 
     m_keyButton = m_controls.Add(new CImageButton);
-    m_keyButton->SetImages(Picture(815), Picture(816), nullptr, nullptr);
+    m_keyButton->SetImages(Picture(kKeyButtonImage), Picture(kKeyButtonPressedImage), nullptr, nullptr);
     m_keyButton->Create(kKeyConversionId, 301, 179, 55, 51);
     AddChild(m_keyButton);
 
     m_saveIdBox = AddCheckBox(kSaveIdBoxId, 46, m_loginData.SaveId != 0);
-    AddPicture(0, 98, 265, 73, 22, 834, kUndecodedColor)->m_transparent = 1;
-    m_autoLoginBox = AddCheckBox(0, 195, m_loginData.AutoLogin != 0);
-    AddPicture(0, 246, 265, 108, 22, 799, kUndecodedColor)->m_transparent = 1;
+    AddPicture(0, 98, 265, 73, 22, kSaveIdCaptionImage, kUndecodedColor)->m_transparent = 1;
+    m_autoLoginBox = AddCheckBox(kAutoLoginBoxId, 195, m_loginData.AutoLogin != 0);
+    AddPicture(0, 246, 265, 108, 22, kAutoLoginCaptionImage, kUndecodedColor)->m_transparent = 1;
 
     auto* pictureButton = m_controls.Add(new CImageButton);
-    pictureButton->SetImages(Picture(802), nullptr, nullptr, nullptr);
+    pictureButton->SetImages(Picture(kPictureButtonImage), nullptr, nullptr, nullptr);
     pictureButton->m_notify = 0; // the picture has no action
     pictureButton->CreateAutoId(167, 340, 148, 33);
     AddChild(pictureButton);
-    AddPicture(0, 0, 422, 433, 159, 803, kUndecodedColor);
+    AddPicture(0, 0, 422, 433, 159, kGuideImage, kUndecodedColor);
 }
 
 CLabel* CLoginScreen::AddPicture(int id, int x, int y, int width, int height, int imageId, COLORREF color)
@@ -143,19 +161,19 @@ CLabel* CLoginScreen::AddPicture(int id, int x, int y, int width, int height, in
     return label;
 }
 
-CEditField* CLoginScreen::AddField(int x, int y, int width, int height, bool password)
+CEditField* CLoginScreen::AddField(int id, int x, int y, int width, int height, bool password)
 {
     auto* field = m_controls.Add(new CEditField);
     field->SetFont(CFontTable::GetInstance()->GetFont24());
     field->SetTransparent(true);
-    field->SetBackColor(kWhite);
-    field->SetBorderColor(kWhite);
+    field->SetBackColor(kWhiteBackground);
+    field->SetBorderColor(kWhiteBackground);
     field->m_notify = 1;
     field->SetHintText(kHint);
     field->SetMultiLine(false);
     field->SetInputMode(INPUT_MODE_ENGLISH);
     field->SetPasswordMode(password);
-    field->CreateAutoId(x, y, width, height);
+    field->Create(id, x, y, width, height);
     AddChild(field);
     return field;
 }
@@ -163,13 +181,10 @@ CEditField* CLoginScreen::AddField(int x, int y, int width, int height, bool pas
 CImageCheckBox* CLoginScreen::AddCheckBox(int id, int x, bool checked)
 {
     auto* box = m_controls.Add(new CImageCheckBox);
-    box->SetImages(Picture(817), Picture(818), Picture(819), Picture(819));
+    box->SetImages(Picture(kBoxUncheckedImage), Picture(kBoxCheckedImage), Picture(kBoxPressedImage),
+                   Picture(kBoxPressedImage));
     box->m_notify = 1;
-    if (id != 0) {
-        box->Create(id, x, 253, 43, 43);
-    } else {
-        box->CreateAutoId(x, 253, 43, 43);
-    }
+    box->Create(id, x, 253, 43, 43);
     box->SetChecked(checked ? 1 : 0, 0);
     AddChild(box);
     return box;
@@ -235,25 +250,27 @@ void CLoginScreen::Submit()
     m_loginData.AutoLogin = m_autoLoginBox->IsChecked() ? 1 : 0;
     m_loginData.SaveId = m_saveIdBox->IsChecked() ? 1 : 0;
     if (m_loginData.Id.IsEmpty()) {
-        ShowMessageBox(nullptr, nullptr, u"ID를 입력하세요.", u"알림", MSGBOX_BUTTONS_OK);
+        ShowMessageBox(nullptr, nullptr, u"ID를 입력하세요.", kNoticeTitle, MSGBOX_BUTTONS_OK);
         return;
     }
     if (m_loginData.Password.IsEmpty()) {
-        ShowMessageBox(nullptr, nullptr, u"비밀번호를 입력하세요.", u"알림", MSGBOX_BUTTONS_OK);
+        ShowMessageBox(nullptr, nullptr, u"비밀번호를 입력하세요.", kNoticeTitle, MSGBOX_BUTTONS_OK);
         return;
     }
     m_submitted = 1;
     const int noticeKind = ::GetLaunchMode(m_launchMode).noticeKind;
     if (m_launchMode == LAUNCH_NOTIFICATION || noticeKind == 0 ||
-        CDataChargePopup::ShowIfNeeded(&CLoginScreen::OnDataChargeNoticeClosed, this, noticeKind) == 0) {
+        CDataChargePopup::ShowIfNeeded(&CLoginScreen::OnDataChargeNoticeClosed, m_link.GetUserValue(),
+                                       noticeKind) == 0) {
         ContinueLogin();
     }
 }
 
-void CLoginScreen::OnDataChargeNoticeClosed(int result, void* loginScreen)
+void CLoginScreen::OnDataChargeNoticeClosed(int result, void* link)
 {
-    if (result == 1 && loginScreen != nullptr) {
-        static_cast<CLoginScreen*>(loginScreen)->ContinueLogin();
+    CLoginScreen* self = CLiveLink::FindAs<CLoginScreen>(link);
+    if (result == 1 && self != nullptr) {
+        self->ContinueLogin();
     }
 }
 

@@ -7,6 +7,7 @@
 // refused login the member finds the typed id and password (masked) again.
 #pragma once
 
+#include "screens/common/LiveLink.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginData.h"
 #include "screens/home/login/LoginReturnArg.h"
@@ -26,6 +27,11 @@ public:
     static constexpr int kLoginButtonId = 3;
     static constexpr int kKeyConversionId = 5;
     static constexpr int kSaveIdBoxId = 6;
+    // The two fields and the automatic-login box have ids of their own, so that a script taps
+    // them whatever ids the controls made before them took.
+    static constexpr int kIdFieldId = 7;
+    static constexpr int kPasswordFieldId = 8;
+    static constexpr int kAutoLoginBoxId = 9;
 
     explicit CLoginScreen(int launchMode);
     ~CLoginScreen() override;
@@ -35,8 +41,9 @@ public:
     void OnArgs(CNavArg* argument) override;
 
     void SetBackButtonShown(int shown) { m_backButtonShown = shown; }
-    // The data-charge notice's callback: 1 (OK) goes on with the login.
-    static void OnDataChargeNoticeClosed(int result, void* loginScreen);
+    // The data-charge notice's callback (its context is the screen's live link): 1 (OK) goes on
+    // with the login.
+    static void OnDataChargeNoticeClosed(int result, void* link);
 
     int GetLaunchMode() const { return m_launchMode; }
     const CLoginData& GetLoginData() const { return m_loginData; }
@@ -49,7 +56,7 @@ public:
 private:
     void BuildForm();
     CLabel* AddPicture(int id, int x, int y, int width, int height, int imageId, COLORREF color);
-    CEditField* AddField(int x, int y, int width, int height, bool password);
+    CEditField* AddField(int id, int x, int y, int width, int height, bool password);
     CImageCheckBox* AddCheckBox(int id, int x, bool checked);
     void FillForm();
     void Submit();
@@ -72,4 +79,5 @@ private:
     CLoginData m_loginData;
     int m_skipUpdate = 0;
     int m_submitted = 0;
+    CLiveLink m_link{this};
 };

@@ -1,10 +1,10 @@
 #include "screens/home/login/MobileAuthScreen.h"
-#include "screens/common/SettingValue.h"
 
-#include "screens/common/AnswerHandling.h"
+#include "screens/common/LaunchModes.h"
 #include "screens/common/ProgramEnd.h"
+#include "screens/common/ScreenCalls.h"
+#include "screens/common/SettingValue.h"
 #include "screens/home/login/DataChargePopup.h"
-#include "screens/home/login/LaunchModes.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "screens/home/login/UpdateScreen.h"
 #include "shell/Application.h"
@@ -16,15 +16,16 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
+#include "ui/Palette.h"
+#include "ui/TextFormats.h"
 
 #include "platform/Window.h"
 
 namespace {
 
 constexpr LPCWSTR kTrue = u"True";
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kGreyText = 0x575655;
-constexpr COLORREF kBrownText = 0x705429;
+constexpr int kBoxUncheckedImage = 655;
+constexpr int kBoxCheckedImage = 656;
 constexpr int kNoticeWidth = 375;
 constexpr int kTextMargin = 31;
 constexpr int kResultYes = 1;
@@ -59,7 +60,7 @@ CLabel* MakeLabel(CControlList& controls, int id, const RECT& rect, LPCWSTR text
 {
     auto* label = controls.Add(new CLabel);
     label->m_text = text;
-    label->m_backgroundColor = kWhite;
+    label->m_backgroundColor = kWhiteBackground;
     label->SetStyle(font, color, format, 0, 0, 0, 0);
     label->m_marginLeft = kTextMargin;
     if (id != 0) {
@@ -160,7 +161,7 @@ void CMobileAuthScreen::FinishWithoutNotice()
     }
     switch (m_launchMode) {
     case LAUNCH_UPLOAD_TOOL_LOGIN:
-        CancelPendingTransition();
+        EndPendingTransition(EPending::Cancel);
         PostLaunchContinue(0);
         break;
     case LAUNCH_CONTACTS_IMPORT:
@@ -188,7 +189,7 @@ void CMobileAuthScreen::ShowNetworkNotice()
     headingPanel->Create(kHeadingContainerId, 0, 0, kNoticeWidth, 120);
     CLabel* heading =
         MakeLabel(m_controls, kHeadingId, RECT{0, 0, kNoticeWidth, 120}, u"무선네트워크에접속합니다.",
-                  fonts->GetFont28(), kGreyText, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+                  fonts->GetFont28(), kGreyText, kCentredWrappedMiddle);
     heading->m_marginRight = kTextMargin;
     headingPanel->AddChild(heading);
 
@@ -199,22 +200,22 @@ void CMobileAuthScreen::ShowNetworkNotice()
     chargePanel->AddChild(band);
     CLabel* charge = MakeLabel(m_controls, 0, RECT{30, 0, 30 + kNoticeWidth, 80},
                                u"가입하신 요금제에 따라 3G망 접속시\n별도 과금이 될 수 있습니다.",
-                               fonts->GetFont18(), kBrownText, 4);
-    m_chargeStyle.Set(kBrownText, DT_VCENTER, false, 20);
-    m_chargeStyle.m_backgroundColor = kWhite;
+                               fonts->GetFont18(), kNoticeBrown, kMiddle);
+    m_chargeStyle.Set(kNoticeBrown, kMiddle, false, 20);
+    m_chargeStyle.m_backgroundColor = kWhiteBackground;
     m_chargeStyle.m_marginLeft = kTextMargin;
     charge->SetTextStyle(&m_chargeStyle);
     chargePanel->AddChild(charge);
-    CLabel* checkText =
-        MakeLabel(m_controls, kCheckTextId, RECT{0, 80, kNoticeWidth, 130}, u"이창을다시보지않음    ",
-                  fonts->GetFont20(), kGreyText, DT_CENTER | DT_WORDBREAK);
+    CLabel* checkText = MakeLabel(m_controls, kCheckTextId, RECT{0, 80, kNoticeWidth, 130},
+                                  u"이창을다시보지않음    ", fonts->GetFont20(), kGreyText, kCentredWrapped);
     m_checkStyle.m_textColor = kGreyText;
-    m_checkStyle.m_format = DT_CENTER | DT_WORDBREAK;
+    m_checkStyle.m_format = kCentredWrapped;
     m_checkStyle.m_marginLeft = kTextMargin;
     checkText->SetTextStyle(&m_checkStyle);
     chargePanel->AddChild(checkText);
     auto* box = m_controls.Add(new CImageCheckBox);
-    box->SetImages(GetSourceImage(655, kWhite), GetSourceImage(656, kWhite), nullptr, nullptr);
+    box->SetImages(GetSourceImage(kBoxUncheckedImage, kWhiteBackground),
+                   GetSourceImage(kBoxCheckedImage, kWhiteBackground), nullptr, nullptr);
     box->m_notify = 1;
     box->Create(kCheckBoxId, 300, 85, 41, 41);
     chargePanel->AddChild(box);
@@ -222,23 +223,27 @@ void CMobileAuthScreen::ShowNetworkNotice()
     auto* notice = new CMessageBox;
     notice->SetLayout(MSGBOX_LAYOUT_CUSTOM);
     notice->SetTitle(u"무선네트워크접속");
-    notice->SetCallback(&CMobileAuthScreen::OnNoticeClosed, this);
-    notice->SetListCallback(&CMobileAuthScreen::OnDontShowAgainToggled, this);
+    notice->SetCallback(&CMobileAuthScreen::OnNoticeClosed, m_link.GetUserValue());
+    notice->SetListCallback(&CMobileAuthScreen::OnDontShowAgainToggled, m_link.GetUserValue());
     notice->SetButtons(MSGBOX_BUTTONS_YES_NO);
     notice->AddControl(headingPanel);
     notice->AddControl(chargePanel);
     GetScreenManager()->OpenOverlay(notice, nullptr);
 }
 
-void CMobileAuthScreen::OnDontShowAgainToggled(CSimpleArray<int>& /*indices*/, void* screen)
+void CMobileAuthScreen::OnDontShowAgainToggled(CSimpleArray<int>& /*indices*/, void* link)
 {
-    auto* self = static_cast<CMobileAuthScreen*>(screen);
-    self->m_dontShowAgain = self->m_dontShowAgain != 0 ? 0 : 1;
+    if (auto* self = CLiveLink::FindAs<CMobileAuthScreen>(link)) {
+        self->m_dontShowAgain = self->m_dontShowAgain != 0 ? 0 : 1;
+    }
 }
 
-void CMobileAuthScreen::OnNoticeClosed(int result, void* screen)
+void CMobileAuthScreen::OnNoticeClosed(int result, void* link)
 {
-    auto* self = static_cast<CMobileAuthScreen*>(screen);
+    auto* self = CLiveLink::FindAs<CMobileAuthScreen>(link);
+    if (self == nullptr) {
+        return;
+    }
     const int mode = self->m_launchMode;
     if (result == kResultYes && (mode == LAUNCH_START_UP || mode == LAUNCH_NOTIFICATION)) {
         WriteSetting(u"BillingPopupClose", kTrue);

@@ -6,6 +6,7 @@
 // "아니오" on the notice ends the program through the full shutdown (EndProgram).
 #pragma once
 
+#include "screens/common/LiveLink.h"
 #include "screens/home/login/LoginData.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -48,8 +49,9 @@ private:
     bool IsNoticePassed() const;
     void FinishWithoutNotice();
     void ShowNetworkNotice();
-    static void OnDontShowAgainToggled(CSimpleArray<int>& indices, void* screen);
-    static void OnNoticeClosed(int result, void* screen);
+    // The notice's callbacks; their user value is the screen's live link.
+    static void OnDontShowAgainToggled(CSimpleArray<int>& indices, void* link);
+    static void OnNoticeClosed(int result, void* link);
     void GoOnAfterNotice();
     void OpenUpdateScreen();
     void OpenProgressScreen();
@@ -65,4 +67,5 @@ private:
     int m_continueByMessage;
     int m_dontShowAgain = 0;
     int m_launchMode;
+    CLiveLink m_link{this};
 };

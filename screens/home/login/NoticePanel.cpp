@@ -5,15 +5,14 @@
 #include "ui/FontTable.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/TextButton.h"
+#include "ui/TextFormats.h"
 #include "ui/TextStyle.h"
 
 namespace {
 
-constexpr COLORREF kTitleColor = 0xF5F5F8;
 constexpr COLORREF kBodyColor = 0xF1F1F1;
-constexpr COLORREF kSeparatorColor = 0xCFCFD0;
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kTitleImage = 21;
 
 } // namespace
@@ -32,8 +31,7 @@ CLabel* AddNoticeTitle(CControlList& controls, CContainer& parent, LPCWSTR title
     label->SetImage(GetSourceImage(kTitleImage, kUndecodedColor));
     label->m_text = title;
     label->m_transparent = 1;
-    label->SetStyle(CFontTable::GetInstance()->GetFont28(), kTitleColor, kNoticeCentredSingleLine, 0, 0, 0,
-                    0);
+    label->SetStyle(CFontTable::GetInstance()->GetFont28(), kPaleText, kCentredLine, 0, 0, 0, 0);
     return label;
 }
 
@@ -47,7 +45,7 @@ CLabel* AddNoticeBody(CControlList& controls, CContainer& parent, int height)
 CLabel* AddNoticeSeparator(CControlList& controls, CContainer& parent)
 {
     CLabel* line = AddNoticeLabel(controls, parent, 53, 377, 375, 1);
-    line->m_backgroundColor = kSeparatorColor;
+    line->m_backgroundColor = kLightSeparatorColor;
     return line;
 }
 
@@ -67,21 +65,21 @@ CLabel* AddNoticeText(CControlList& controls, CContainer& parent, const RECT& re
 
 void SetNoticeButtonStyles(CTextStyle& normal, CTextStyle& pressed)
 {
-    normal.Set(kNoticeBrownText, kNoticeCentredSingleLine, false, 0);
+    normal.Set(kNoticeBrown, kCentredLine, false, 0);
     normal.m_transparent = 1;
-    pressed.Set(kWhite, kNoticeCentredSingleLine, false, 0);
+    pressed.Set(kWhiteText, kCentredLine, false, 0);
     pressed.m_transparent = 1;
 }
 
 CTextButton* AddNoticeButton(CControlList& controls, CContainer& parent, int id, int x, int width,
-                             LPCWSTR caption, int normalImage, int pressedImage, const CTextStyle& normal,
+                             LPCWSTR caption, const CImagePair& images, const CTextStyle& normal,
                              CTextStyle* pressed)
 {
     auto* button = controls.Add(new CTextButton);
     button->m_caption = caption;
     button->m_font = CFontTable::GetInstance()->GetFont28();
-    button->SetImages(GetSourceImage(normalImage, kUndecodedColor),
-                      GetSourceImage(pressedImage, kUndecodedColor), nullptr, nullptr);
+    button->SetImages(GetSourceImage(images.normal, kUndecodedColor),
+                      GetSourceImage(images.pressed, kUndecodedColor), nullptr, nullptr);
     button->SetTextStyles(normal, pressed, nullptr, nullptr);
     button->Place(id, x, 536, width, 72);
     parent.AddChild(button);

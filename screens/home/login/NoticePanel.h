@@ -4,6 +4,8 @@
 // given container.
 #pragma once
 
+#include "ui/TitleBar.h"
+
 #include "platform/Types.h"
 
 class CContainer;
@@ -11,9 +13,6 @@ class CControlList;
 class CLabel;
 class CTextButton;
 class CTextStyle;
-
-inline constexpr COLORREF kNoticeBrownText = 0x705429;
-inline constexpr UINT kNoticeCentredSingleLine = 37;
 
 CLabel* AddNoticeLabel(CControlList& controls, CContainer& parent, int x, int y, int width, int height);
 // Image 21 with the title in font 28 over it.
@@ -26,7 +25,12 @@ CLabel* AddNoticeText(CControlList& controls, CContainer& parent, const RECT& re
                       COLORREF color, UINT format, CTextStyle* style);
 // The caption styles of the dialog buttons: brown, white when pressed.
 void SetNoticeButtonStyles(CTextStyle& normal, CTextStyle& pressed);
+// The dialog buttons' pictures: OK and Cancel side by side, and OK alone across the row.
+inline constexpr CImagePair kNoticeOkImages{24, 25};
+inline constexpr CImagePair kNoticeCancelImages{26, 27};
+inline constexpr CImagePair kNoticeWideOkImages{22, 23};
+
 // A button on the row under the body (y 536, 72 high) with the images and caption styles given.
 CTextButton* AddNoticeButton(CControlList& controls, CContainer& parent, int id, int x, int width,
-                             LPCWSTR caption, int normalImage, int pressedImage, const CTextStyle& normal,
+                             LPCWSTR caption, const CImagePair& images, const CTextStyle& normal,
                              CTextStyle* pressed);

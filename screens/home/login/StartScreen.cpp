@@ -1,28 +1,48 @@
 #include "screens/home/login/StartScreen.h"
-#include "screens/common/SettingValue.h"
-#include "shell/BlogId.h"
 
-#include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/LaunchModes.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
 #include "screens/home/login/HomeFactory.h"
-#include "screens/home/login/LaunchModes.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/MobileAuthScreen.h"
-#include "screens/home/news/NotificationScreen.h"
 #include "shell/Application.h"
+#include "shell/BlogId.h"
 #include "shell/DeepLink.h"
 #include "shell/HmydHomeArg.h"
+#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
-#include "ui/MessageBox.h"
 
 namespace {
 
 constexpr LPCWSTR kDeepLinkPrefix = u"~~OVLINK";
 constexpr int kPrefixLength = 8;
 constexpr int kCodeLength = 2;
-constexpr int kHomeArgKind = 92;
 constexpr LPCWSTR kExpiredKeyText = u"인증키가 만료되었습니다. 다시 로그인을 해주십시오.";
+
+// The notice's OK: a fresh start screen (no automatic login, no command line) replaces
+// everything, which leads to the login form. It needs no start screen: the one that showed the
+// notice is gone when its opening was cancelled.
+void OpenStartScreen(int result, void* user);
+
+// The check of the stored key. A failed answer carries no main id (the record is read from a 200
+// only), so the service's refusals show the generic text. Any other answer, or none, ends in the
+// generic notice as well: the screen is never left waiting.
+constexpr SAnswerRow kCheckAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_401,
+     .step = EAnswerStep::Box,
+     .text = kExpiredKeyText,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::CancelThenOpen,
+     .closedAnyway = &OpenStartScreen},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::CancelThenOpen,
+     .closedAnyway = &OpenStartScreen},
+};
 
 SNotificationLaunchHooks g_hooks;
 DeepLinkRouter g_router = nullptr;
@@ -57,20 +77,9 @@ CString FirstValue(const CString& text)
     return separator < 0 ? text : text.Left(separator);
 }
 
-bool IsServiceFailure(int status)
+void OpenStartScreen(int /*result*/, void* /*user*/)
 {
-    switch (status) {
-    case 204:
-    case 306:
-    case 400:
-    case 403:
-    case 409:
-    case 500:
-    case 503:
-        return true;
-    default:
-        return false;
-    }
+    GetScreenManager()->OpenScreenClearHistory(NewStartScreen(0, CString()), nullptr);
 }
 
 } // namespace
@@ -184,55 +193,29 @@ void CStartScreen::OpenLoginScreen()
 
 void CStartScreen::RequestLoginCheck()
 {
-    m_checkRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
-    if (!m_handover.Submit(&m_checkRequest, 1)) {
-        ShowNotice(CString(), 0);
-    }
+    m_calls.Submit(m_checkRequest, kCheckAnswers);
 }
 
-void CStartScreen::OnLoginCheckReply(void* screen, CApiRequest* request)
+void CStartScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
 {
-    auto* self = static_cast<CStartScreen*>(screen);
-    if (request == &self->m_checkRequest) {
-        self->HandleLoginCheck();
+    CSettingsStore* settings = CSettingsStore::GetInstance();
+    const CString mainId = m_checkRequest.GetMainId().main_id;
+    if (settings != nullptr) {
+        settings->SetLoggedIn(1);
+        settings->SetValue(u"TidBlogMe", IsBlogId(mainId) ? mainId : CString());
     }
-}
-
-void CStartScreen::HandleLoginCheck()
-{
-    const int status = m_checkRequest.GetStatus();
-    if (status == 200) {
-        CSettingsStore* settings = CSettingsStore::GetInstance();
-        const CString mainId = m_checkRequest.GetMainId().main_id;
-        if (settings != nullptr) {
-            settings->SetLoggedIn(1);
-            settings->SetValue(u"TidBlogMe", IsBlogId(mainId) ? mainId : CString());
-        }
-        if (m_autoLogin != 0) {
-            CancelPendingTransition();
-        }
-        OpenAfterCheck();
-        return;
+    if (m_autoLogin != 0) {
+        EndPendingTransition(EPending::Cancel);
     }
-    const CApiErrorInfo& error = m_checkRequest.GetErrorInfo();
-    if (IsBlockAnswer(error)) {
-        OpenServiceBlockedScreen(error);
-        return;
-    }
-    if (status == 401) {
-        ShowNotice(CString(kExpiredKeyText), status);
-        return;
-    }
-    // Every other answer, and no answer at all, ends in the notice: nothing is left pending.
-    ShowNotice(IsServiceFailure(status) ? m_checkRequest.GetMainId().main_id : CString(), status);
+    OpenAfterCheck();
 }
 
 void CStartScreen::OpenAfterCheck()
 {
     CScreenManager* screens = GetScreenManager();
     if (m_commandLine.IsEmpty()) {
-        CPage* next = g_mobileAuthPending ? static_cast<CPage*>(new CMobileAuthScreen(1, LAUNCH_START_UP))
-                                          : static_cast<CPage*>(new CNotificationScreen);
+        CPage* next =
+            g_mobileAuthPending ? new CMobileAuthScreen(1, LAUNCH_START_UP) : NewNotificationScreen();
         screens->OpenScreen(next, nullptr);
         return;
     }
@@ -240,7 +223,7 @@ void CStartScreen::OpenAfterCheck()
         return;
     }
     CHmydHomeArg& home = DeepLinkHomeArg();
-    home.m_kind = kHomeArgKind;
+    home.m_kind = NAVKIND_HOME_DEEP_LINK;
     home.m_ownerId = FirstValue(DeepLinkArgument());
     screens->SetHomeFactory(&CreateHomeScreen, &home);
     RouteDeepLink();
@@ -257,19 +240,7 @@ int CStartScreen::RouteDeepLink()
     return 1;
 }
 
-void CStartScreen::ShowNotice(const CString& text, int /*status*/)
+CPage* NewStartScreen(int autoLogin, const CString& commandLine)
 {
-    CancelPendingTransition();
-    auto* box = new CMessageBox;
-    box->SetTitle(kNoticeTitle);
-    box->SetText(text.IsEmpty() ? kServiceUnavailableText : text.GetString());
-    box->SetLayout(MSGBOX_LAYOUT_TEXT);
-    box->SetButtons(MSGBOX_BUTTONS_OK);
-    box->SetCallback(&CStartScreen::OpenStartScreen, nullptr);
-    GetScreenManager()->OpenOverlay(box, nullptr);
-}
-
-void CStartScreen::OpenStartScreen(int /*result*/, void* /*user*/)
-{
-    GetScreenManager()->OpenScreenClearHistory(new CStartScreen(0, CString()), nullptr);
+    return new CStartScreen(autoLogin, commandLine);
 }

@@ -7,11 +7,12 @@
 // - otherwise the login screen (launch mode 111) opens over it. After a login the member comes
 //   back here and the stored key is checked.
 //
-// The answer of the check arrives on a request worker and is handed to the UI thread
-// (CRequestHandover) before anything is read or opened.
+// The answer of the check arrives on a request worker and is handed to the UI thread before
+// anything is read or opened (CScreenCalls): a refusal of the service or no answer at all ends in
+// a notice whose OK starts over with a fresh start screen; nothing is left pending.
 #pragma once
 
-#include "shell/RequestHandover.h"
+#include "screens/common/ScreenCalls.h"
 #include "ui/Screen.h"
 
 #include "service/api/MainIdRequest.h"
@@ -35,11 +36,9 @@ struct SNotificationLaunchHooks
 // the program; without one a deep link opens nothing.
 using DeepLinkRouter = int (*)(const CString& code, const CString& argument);
 
-class CStartScreen : public CScreen
+class CStartScreen : public CScreen, private IAnswerReceiver
 {
 public:
-    static constexpr UINT kCheckTimerBase = 1000;
-
     CStartScreen(int autoLogin, const CString& commandLine);
     ~CStartScreen() override;
 
@@ -48,9 +47,7 @@ public:
     void OnArgs(CNavArg* argument) override;
 
     void RequestLoginCheck();
-    void HandleLoginCheck();
     int RouteDeepLink();
-    void ShowNotice(const CString& text, int status);
 
     static void SetNotificationLaunchHooks(const SNotificationLaunchHooks& hooks);
     static void SetDeepLinkRouter(DeepLinkRouter router);
@@ -69,8 +66,7 @@ public:
     bool IsLoginShown() const { return m_loginShown != 0; }
 
 private:
-    static void OnLoginCheckReply(void* screen, CApiRequest* request);
-    static void OpenStartScreen(int result, void* user);
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
     void OpenLoginScreen();
     void OpenAfterCheck();
 
@@ -81,5 +77,5 @@ private:
     const CString m_launchLine;
     int m_notificationTaken = 0;
     // After the request: its destructor cancels a call still running.
-    CRequestHandover m_handover{this, &CStartScreen::OnLoginCheckReply};
+    CScreenCalls m_calls{*this};
 };

@@ -1,44 +1,77 @@
 #include "screens/home/login/UpdateScreen.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/home/login/LaunchModes.h"
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/LaunchModes.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "screens/home/login/NoticePanel.h"
 #include "shell/Application.h"
 #include "shell/ProgramLaunch.h"
 #include "shell/ScreenManager.h"
-#include "shell/SettingsStore.h"
 #include "ui/Container.h"
 #include "ui/FontTable.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/MainWindow.h"
+#include "ui/Palette.h"
+#include "ui/TextFormats.h"
 
 #include "platform/Window.h"
 
 namespace {
 
-constexpr int kStatusNoContent = 204;
-constexpr COLORREF kHeadingColor = 0x575655;
-constexpr UINT kCentredWrapped = 21;
+constexpr COLORREF kPanelBackground = 0x000000;
 constexpr int kFirstFrameImage = 202;
+constexpr int kLeftPictureImage = 30;
+constexpr int kRightPictureImage = 31;
+constexpr int kPictureId = 6;
 constexpr int kShowNormal = 5;
 constexpr LPCWSTR kNotSavedText = u"설치파일을 받지 못했습니다.\n잠시 후 다시 시도해 주십시오.";
 
-bool CarriesDescription(int status)
+// A package that arrived but was not kept: an answer without bytes, or one that could not be
+// saved whole.
+bool IsPackageNotSaved(const CApiRequest& request)
 {
-    switch (status) {
-    case 306:
-    case 400:
-    case 403:
-    case 409:
-    case 500:
-    case 503:
-        return true;
-    default:
-        return false;
-    }
+    const auto& download = static_cast<const CDownloadRequest&>(request);
+    const int status = download.GetStatus();
+    return !download.IsPackageSaved() && (status == 200 || status == CDownloadRequest::kStatusNotSaved);
 }
+
+// The version check. Nothing to report (204) counts as no newer version. The service's refusals
+// show its description (the generic text when it gave none), any other answer the generic text.
+constexpr SAnswerRow kVersionAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    {.statuses = ANSWER_SERVICE, .step = EAnswerStep::Box, .block = EBlockNotice::CancelThenOpen},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::CancelThenOpen},
+};
+
+// The download. Its failures are told in a notice whose closing goes on as after declining the
+// upgrade; nothing (204) leaves the panel as it is.
+constexpr SAnswerRow kDownloadAnswers[] = {
+    {.statuses = ANSWER_200 | ANSWER_OTHER,
+     .step = EAnswerStep::Box,
+     .text = kNotSavedText,
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports,
+     .block = EBlockNotice::NotExamined,
+     .when = &IsPackageNotSaved},
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    {.statuses = ANSWER_SERVICE,
+     .step = EAnswerStep::Box,
+     .close = EBoxClose::Reports,
+     .block = EBlockNotice::NotExamined},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports,
+     .block = EBlockNotice::NotExamined},
+};
 
 } // namespace
 
@@ -49,12 +82,14 @@ CUpdateScreen::CUpdateScreen(int launchMode, LPCWSTR text, void* /*object*/)
 CUpdateScreen::~CUpdateScreen()
 {
     StopAnimation();
+    StopDownloadStart();
     m_controls.DeleteAll();
 }
 
 void CUpdateScreen::Release()
 {
     StopAnimation();
+    StopDownloadStart();
     CScreen::Release();
     m_controls.DeleteAll();
     m_animationLabel = nullptr;
@@ -69,7 +104,7 @@ void CUpdateScreen::OnArgs(CNavArg* argument)
     const SLaunchMode mode = GetLaunchMode(m_launchMode);
     if (mode.appId == nullptr || mode.firstStep == EUpdateStep::None) {
         // No application to check: never left pending.
-        CancelPendingTransition();
+        EndPendingTransition(EPending::Cancel);
         return;
     }
     if (mode.firstStep == EUpdateStep::Download) {
@@ -85,49 +120,45 @@ void CUpdateScreen::OnArgs(CNavArg* argument)
 void CUpdateScreen::RequestLastVersion()
 {
     const SLaunchMode mode = GetLaunchMode(m_launchMode);
-    CSettingsStore* settings = CSettingsStore::GetInstance();
-    const CString token = settings != nullptr ? settings->GetValue(u"AuthorityKeyOrivo") : CString();
-    m_versionRequest.SetAuthToken(token.GetString());
     m_versionRequest.SetParam2(mode.appId);
     m_versionRequest.SetParam1(mode.version);
-    m_versionRequest.SetCacheMode(2);
-    if (!m_handover.Submit(&m_versionRequest, 1)) {
-        ShowSubmitRefused();
+    m_versionRequest.SetCacheMode(CApiRequest::kCacheNever);
+    m_calls.Submit(m_versionRequest, kVersionAnswers);
+}
+
+void CUpdateScreen::OnAnswerArrived(CApiRequest& request)
+{
+    if (&request == &m_downloadRequest) {
+        StopAnimation();
     }
 }
 
-void CUpdateScreen::OnRequestDone(void* screen, CApiRequest* request)
+void CUpdateScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
 {
-    auto* self = static_cast<CUpdateScreen*>(screen);
-    if (request == &self->m_versionRequest) {
-        self->OnVersionReply();
-    } else if (request == &self->m_downloadRequest) {
-        self->OnDownloadReply();
+    if (&request == &m_versionRequest) {
+        if (step == EAnswerStep::Content && m_versionRequest.GetVersion().text4 == CString(u"true")) {
+            ShowUpgradePrompt();
+        } else {
+            GoOnWithoutUpdate();
+        }
+        return;
     }
+    if (step == EAnswerStep::Content) {
+        ClearPanel();
+        ShowDownloadDone();
+    }
+    // Nothing came: the panel stays as it is, its animation stopped.
 }
 
-void CUpdateScreen::OnVersionReply()
+void CUpdateScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
 {
-    const int status = m_versionRequest.GetStatus();
-    if (status == kStatusNoContent) {
-        // No version to report: nothing newer is offered.
-        GoOnWithoutUpdate();
-        return;
-    }
-    if (HandleStandardAnswer(m_versionRequest) != EAnswer::Ok) {
-        return;
-    }
-    if (m_versionRequest.GetVersion().text4 == CString(u"true")) {
-        ShowUpgradePrompt();
-        return;
-    }
-    GoOnWithoutUpdate();
+    LeaveFailedDownload();
 }
 
 void CUpdateScreen::GoOnWithoutUpdate()
 {
     if (m_hasLoginData != 0) {
-        CancelPendingTransition();
+        EndPendingTransition(EPending::Cancel);
         OpenProgressScreen(false);
         return;
     }
@@ -136,22 +167,34 @@ void CUpdateScreen::GoOnWithoutUpdate()
     case LAUNCH_CONTACTS_OTHER_FIRST:
     case LAUNCH_UPLOAD_TOOL_LOGIN:
     case LAUNCH_START_UP:
-        CancelPendingTransition();
+        EndPendingTransition(EPending::Cancel);
         PostLaunchContinue(0, 0);
         break;
     case LAUNCH_CONTACTS_OTHER_FIRST + 1:
     case LAUNCH_CONTACTS_OTHER_LAST:
-        CancelPendingTransition();
+        EndPendingTransition(EPending::Cancel);
         PostLaunchContinue(static_cast<WPARAM>(m_launchMode), 0);
         break;
     case LAUNCH_MUSIC_PLAYER:
         GetScreenManager()->CompleteTransition();
         GetScreenManager()->GoBack(0, nullptr);
         break;
-    default:
-        // The upload tool is not part of the program yet: nothing more to do.
-        CancelPendingTransition();
+    case LAUNCH_UPLOAD_TOOL:
+        EndPendingTransition(EPending::Cancel);
+        StartUploadTool();
         break;
+    default:
+        // A mode of no flow: never left pending.
+        EndPendingTransition(EPending::Cancel);
+        break;
+    }
+}
+
+void CUpdateScreen::StartUploadTool()
+{
+    // A missing tool tells the member so itself; the failure is told after it.
+    if (!LaunchSnapTool(m_text.GetString())) {
+        ShowErrorNotice(kServiceUnavailableText);
     }
 }
 
@@ -171,45 +214,49 @@ void CUpdateScreen::PostLaunchContinue(WPARAM mode, LPARAM declined)
     PostMessageW(CApplication::GetInstance()->GetMainWindow(), WM_LAUNCH_CONTINUE, mode, declined);
 }
 
-void CUpdateScreen::ShowUpgradePrompt()
+CContainer* CUpdateScreen::AddQuestionPanel(LPCWSTR title, LPCWSTR heading, LPCWSTR note)
 {
     m_panelShown = 1;
     CFontTable* fonts = CFontTable::GetInstance();
     auto* panel = m_controls.Add(new CContainer);
     panel->CreateAutoId(0, 0, 480, 800);
     AddChild(panel);
-    AddNoticeTitle(m_controls, *this,
-                   m_launchMode == LAUNCH_MUSIC_PLAYER ? u"최신 버전 받기" : u"업그레이드 알림");
+    AddNoticeTitle(m_controls, *this, title);
     AddNoticeBody(m_controls, *this, 283);
-    m_headingStyle.Set(kNoticeBrownText, DT_CENTER | DT_VCENTER, false, 30);
+    m_headingStyle.Set(kNoticeBrown, kCentred, false, 30);
     m_headingStyle.m_transparent = 1;
-    AddNoticeText(m_controls, *this, RECT{63, 280, 418, 360},
-                  u"최신버젼이 있습니다!\n업그레이드를 하시겠습니까?", fonts->GetFont28(), kHeadingColor,
-                  kCentredWrapped, &m_headingStyle);
+    AddNoticeText(m_controls, *this, RECT{63, 280, 418, 360}, heading, fonts->GetFont28(), kGreyText,
+                  kCentredWrappedMiddle, &m_headingStyle);
     AddNoticeSeparator(m_controls, *this);
-    m_noteStyle.Set(kNoticeBrownText, DT_VCENTER, false, 20);
+    m_noteStyle.Set(kNoticeBrown, kMiddle, false, 20);
     m_noteStyle.m_transparent = 1;
-    AddNoticeText(m_controls, *this, RECT{83, 420, 403, 480},
-                  u"최신버젼으로 업그레이드 하지 않으면 \n정상 동작하지 않을수 있습니다.", fonts->GetFont18(),
-                  kNoticeBrownText, DT_VCENTER, &m_noteStyle);
+    AddNoticeText(m_controls, *this, RECT{83, 420, 403, 480}, note, fonts->GetFont18(), kNoticeBrown, kMiddle,
+                  &m_noteStyle);
     SetNoticeButtonStyles(m_buttonStyle, m_pressedButtonStyle);
-    AddNoticeButton(m_controls, *panel, kOkId, 53, 187, u"확인", 24, 25, m_buttonStyle,
+    return panel;
+}
+
+void CUpdateScreen::ShowUpgradePrompt()
+{
+    CContainer* panel =
+        AddQuestionPanel(m_launchMode == LAUNCH_MUSIC_PLAYER ? u"최신 버전 받기" : u"업그레이드 알림",
+                         u"최신버젼이 있습니다!\n업그레이드를 하시겠습니까?",
+                         u"최신버젼으로 업그레이드 하지 않으면 \n정상 동작하지 않을수 있습니다.");
+    AddNoticeButton(m_controls, *panel, kOkId, 53, 187, u"확인", kNoticeOkImages, m_buttonStyle,
                     &m_pressedButtonStyle);
-    AddNoticeButton(m_controls, *panel, kCancelId, 240, 188, u"취소", 26, 27, m_buttonStyle,
+    AddNoticeButton(m_controls, *panel, kCancelId, 240, 188, u"취소", kNoticeCancelImages, m_buttonStyle,
                     &m_pressedButtonStyle);
     GetScreenManager()->CompleteTransition();
 }
 
 void CUpdateScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (sender == nullptr || m_panelShown == 0) {
+    if (sender == nullptr || m_panelShown == 0 || m_downloadStartTimer != 0) {
         return;
     }
     switch (sender->m_id) {
     case kOkId:
-        ClearPanel();
-        ShowDownloadPanel();
-        StartDownload();
+        m_downloadStartTimer = SetTimer(kDownloadStartTimerBase, kDownloadStartDelay);
         break;
     case kCancelId:
         DeclineUpgrade();
@@ -237,6 +284,7 @@ void CUpdateScreen::DeclineUpgrade()
         return;
     case LAUNCH_UPLOAD_TOOL:
         GetScreenManager()->GoBack(0, nullptr);
+        StartUploadTool();
         return;
     default:
         if (m_hasLoginData == 0) {
@@ -260,7 +308,7 @@ void CUpdateScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
         CScreen::Paint(dc, clip, x, y);
         return;
     }
-    dc->FillSolidRect(clip, 0x000000);
+    dc->FillSolidRect(clip, kPanelBackground);
     CContainer::Paint(dc, clip, x, y);
 }
 
@@ -279,20 +327,19 @@ void CUpdateScreen::ShowDownloadPanel()
     AddNoticeTitle(m_controls, *this, u"설치파일 다운로드");
     AddNoticeBody(m_controls, *this, 220);
     CLabel* left = AddNoticeLabel(m_controls, *this, 130, 290, 77, 72);
-    left->m_id = 6;
-    left->SetImage(GetSourceImage(30, kUndecodedColor));
+    left->m_id = kPictureId;
+    left->SetImage(GetSourceImage(kLeftPictureImage, kUndecodedColor));
     m_frameIndex = 0;
     m_animationLabel = AddNoticeLabel(m_controls, *this, 220, 315, 28, 22);
     m_animationLabel->m_id = kAnimationId;
     m_animationLabel->SetImage(GetSourceImage(kFirstFrameImage + kFrameCount - 1, kUndecodedColor));
     CLabel* right = AddNoticeLabel(m_controls, *this, 270, 290, 66, 70);
-    right->m_id = 6;
-    right->SetImage(GetSourceImage(31, kUndecodedColor));
-    m_noteStyle.Set(kNoticeBrownText, DT_CENTER | DT_VCENTER, false, 20);
+    right->m_id = kPictureId;
+    right->SetImage(GetSourceImage(kRightPictureImage, kUndecodedColor));
+    m_noteStyle.Set(kNoticeBrown, kCentred, false, 20);
     m_noteStyle.m_transparent = 1;
     AddNoticeText(m_controls, *this, RECT{83, 407, 403, 467}, u"다운로드 중 입니다!",
-                  CFontTable::GetInstance()->GetFont18(), kNoticeBrownText, DT_CENTER | DT_VCENTER,
-                  &m_noteStyle);
+                  CFontTable::GetInstance()->GetFont18(), kNoticeBrown, kCentred, &m_noteStyle);
     StopAnimation();
     m_animationTimer = SetTimer(kAnimationTimerBase, kAnimationInterval);
     InvalidateMainWindow();
@@ -300,6 +347,13 @@ void CUpdateScreen::ShowDownloadPanel()
 
 void CUpdateScreen::OnTimer(UINT id)
 {
+    if (id != 0 && id == m_downloadStartTimer) {
+        StopDownloadStart();
+        ClearPanel();
+        ShowDownloadPanel();
+        StartDownload();
+        return;
+    }
     if (id != m_animationTimer || m_animationTimer == 0 || m_animationLabel == nullptr) {
         return;
     }
@@ -316,6 +370,14 @@ void CUpdateScreen::StopAnimation()
     }
 }
 
+void CUpdateScreen::StopDownloadStart()
+{
+    if (m_downloadStartTimer != 0) {
+        KillTimer(m_downloadStartTimer);
+        m_downloadStartTimer = 0;
+    }
+}
+
 void CUpdateScreen::StartDownload()
 {
     const SLaunchMode mode = GetLaunchMode(m_launchMode);
@@ -329,64 +391,27 @@ void CUpdateScreen::StartDownload()
     }
     // A package kept by the URL cache would be an earlier one, answered again for ever.
     m_downloadRequest.SetCacheMode(CApiRequest::kCacheNever);
-    if (!m_handover.Submit(&m_downloadRequest, 0)) {
-        ShowDownloadFailure(nullptr);
+    if (!m_calls.Submit(m_downloadRequest, kDownloadAnswers, EBusy::Hidden, EMemberKey::AsGiven)) {
+        // Another call kept the request manager busy; its notice is shown.
+        StopAnimation();
     }
 }
 
-void CUpdateScreen::OnDownloadReply()
+void CUpdateScreen::LeaveFailedDownload()
 {
-    StopAnimation();
-    const int status = m_downloadRequest.GetStatus();
-    if (status == 200 && m_downloadRequest.IsPackageSaved()) {
-        ClearPanel();
-        ShowDownloadDone();
-        return;
-    }
-    if (status == 200 || status == CDownloadRequest::kStatusNotSaved) {
-        // An answer without a package, or one that could not be saved whole.
-        ShowDownloadFailure(kNotSavedText);
-        return;
-    }
-    // 204 brings no package either.
-    const CApiErrorInfo& error = m_downloadRequest.GetErrorInfo();
-    ShowDownloadFailure(CarriesDescription(status) ? error.Description.GetString() : nullptr);
-}
-
-void CUpdateScreen::ShowDownloadFailure(LPCWSTR text)
-{
-    ShowErrorNotice(text, &CUpdateScreen::OnDownloadFailureClosed, this);
-}
-
-void CUpdateScreen::OnDownloadFailureClosed(int /*result*/, void* screen)
-{
-    auto* self = static_cast<CUpdateScreen*>(screen);
-    if (GetLaunchMode(self->m_launchMode).firstStep == EUpdateStep::Download) {
+    if (GetLaunchMode(m_launchMode).firstStep == EUpdateStep::Download) {
         // Back to the about box that offered it.
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
-    self->DeclineUpgrade();
+    DeclineUpgrade();
 }
 
 void CUpdateScreen::ShowDownloadDone()
 {
-    CFontTable* fonts = CFontTable::GetInstance();
-    auto* panel = m_controls.Add(new CContainer);
-    panel->CreateAutoId(0, 0, 480, 800);
-    AddChild(panel);
-    AddNoticeTitle(m_controls, *this, u"다운로드 완료");
-    AddNoticeBody(m_controls, *this, 283);
-    m_headingStyle.Set(kNoticeBrownText, DT_CENTER | DT_VCENTER, false, 30);
-    m_headingStyle.m_transparent = 1;
-    AddNoticeText(m_controls, *this, RECT{63, 280, 418, 360}, u"설치파일 다운로드를\n완료하였습니다.",
-                  fonts->GetFont28(), kHeadingColor, kCentredWrapped, &m_headingStyle);
-    AddNoticeSeparator(m_controls, *this);
-    m_noteStyle.Set(kNoticeBrownText, DT_VCENTER, false, 20);
-    AddNoticeText(m_controls, *this, RECT{83, 420, 403, 480}, u"최신 버젼을 설치 하시겠습니까?",
-                  fonts->GetFont18(), kNoticeBrownText, DT_VCENTER, &m_noteStyle);
-    SetNoticeButtonStyles(m_buttonStyle, m_pressedButtonStyle);
-    AddNoticeButton(m_controls, *panel, kInstallId, 53, 375, u"확인", 22, 23, m_buttonStyle,
+    CContainer* panel = AddQuestionPanel(u"다운로드 완료", u"설치파일 다운로드를\n완료하였습니다.",
+                                         u"최신 버젼을 설치 하시겠습니까?");
+    AddNoticeButton(m_controls, *panel, kInstallId, 53, 375, u"확인", kNoticeWideOkImages, m_buttonStyle,
                     &m_pressedButtonStyle);
     InvalidateMainWindow();
 }
@@ -401,4 +426,9 @@ void CUpdateScreen::OpenPackage()
     // Only the package this screen saved whole is handed over; the installer takes over from here.
     const CString path = GetPackagePath();
     ShellOpen(path.GetString(), nullptr, path.GetString(), kShowNormal);
+}
+
+CPage* NewUpdateScreen(int launchMode, const CString& text)
+{
+    return new CUpdateScreen(launchMode, text.GetString(), nullptr);
 }

@@ -2,17 +2,18 @@
 // for the latest version of the program of the launch mode; when none is needed it hands the
 // login data on to the login progress screen without ever being shown, else it shows the upgrade
 // prompt ("업그레이드 알림"). Without login data (after a stored-key login) it ends with
-// WM_LAUNCH_CONTINUE. OK on the prompt (or, from the about box, the opening itself) downloads
-// the package into the upgrade folder under an animation; once it is saved whole, "확인" hands it
-// to the device's installer.
+// WM_LAUNCH_CONTINUE; before the upload tool (mode 0) it starts the tool. OK on the prompt (or,
+// from the about box, the opening itself) downloads the package into the upgrade folder under an
+// animation; once it is saved whole, "확인" hands it to the device's installer.
 //
 // A download that fails, is cut short or cannot be saved is told in a notice, and the member goes
 // on as after declining the upgrade; the package left from an earlier download is never opened.
+// A download answered with nothing (204) leaves the panel with its animation stopped.
 #pragma once
 
+#include "screens/common/ScreenCalls.h"
 #include "screens/home/login/LoginData.h"
 #include "screens/home/login/UpdateResultArg.h"
-#include "shell/RequestHandover.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -25,7 +26,7 @@
 class CContainer;
 class CLabel;
 
-class CUpdateScreen : public CScreen
+class CUpdateScreen : public CScreen, private IAnswerReceiver
 {
 public:
     static constexpr int kOkId = 2;
@@ -35,6 +36,10 @@ public:
     static constexpr UINT kAnimationTimerBase = 771112;
     static constexpr UINT kAnimationInterval = 1000;
     static constexpr int kFrameCount = 7;
+    // The prompt's OK hands the download over to the loop: the panel is replaced from there, not
+    // under the button that asked for it.
+    static constexpr UINT kDownloadStartTimerBase = 771200;
+    static constexpr UINT kDownloadStartDelay = 1;
 
     // The text is the member id (mode 0) or the download address (modes 2 to 4); the object is
     // not read.
@@ -55,24 +60,29 @@ public:
     CString GetPackagePath() const;
 
 private:
+    void OnAnswerArrived(CApiRequest& request) override;
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    // The notice of a failed download was closed.
+    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+
     void RequestLastVersion();
-    static void OnRequestDone(void* screen, CApiRequest* request);
-    void OnVersionReply();
     void GoOnWithoutUpdate();
+    void StartUploadTool();
+    // The panel of a question (the upgrade prompt, the download done): title, body, heading,
+    // separator and note; the caller adds the buttons to the panel returned.
+    CContainer* AddQuestionPanel(LPCWSTR title, LPCWSTR heading, LPCWSTR note);
     void ShowUpgradePrompt();
     void DeclineUpgrade();
     void OpenProgressScreen(bool inPlaceOfThis);
     void PostLaunchContinue(WPARAM mode, LPARAM declined);
     void ShowDownloadPanel();
     void StartDownload();
-    void OnDownloadReply();
-    void ShowDownloadFailure(LPCWSTR text);
-    static void OnDownloadFailureClosed(int result, void* screen);
+    void LeaveFailedDownload();
     void ShowDownloadDone();
     void OpenPackage();
     void StopAnimation();
-    // Removes what the screen shows; the controls stay in the list until the screen is released
-    // (the button that asked for it is still on the stack).
+    void StopDownloadStart();
+    // Removes what the screen shows; the controls stay in the list until the screen is released.
     void ClearPanel();
 
     int m_launchMode;
@@ -91,6 +101,7 @@ private:
     CLabel* m_animationLabel = nullptr; // not owned: in m_controls
     int m_frameIndex = 0;
     UINT m_animationTimer = 0;
-    // After the request: its destructor cancels a call still running.
-    CRequestHandover m_handover{this, &CUpdateScreen::OnRequestDone};
+    UINT m_downloadStartTimer = 0;
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
 };

@@ -1,31 +1,26 @@
 #include "screens/home/news/GuestbookNewsScreen.h"
-#include "screens/common/SettingValue.h"
-#include "shell/BlogId.h"
 
-#include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
 #include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/writing/forms/InputResult.h"
-#include "screens/writing/forms/TextInputScreen.h"
 #include "shell/Application.h"
+#include "shell/BlogId.h"
 #include "shell/DateTimeText.h"
 #include "shell/ScreenManager.h"
 #include "ui/CountCaptionRow.h"
 #include "ui/EntryListPanel.h"
 #include "ui/EntryListWalks.h"
 #include "ui/GuestbookEntryRow.h"
-#include "ui/MessageBoxes.h"
 #include "ui/NewsMenuBar.h"
 #include "ui/PageNavigator.h"
-#include "ui/TabBar.h"
 #include "ui/VerticalPanel.h"
-
-#include "service/xml/ApiErrorInfo.h"
 
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -37,7 +32,6 @@ constexpr int kNavigatorSpace = 81;
 constexpr int kNavigatorTop = 575;
 constexpr int kGroupX = 15;
 constexpr int kGroupWidth = 450;
-constexpr int kVisitKind = 4;
 constexpr int kVisitTimeStyle = 1;
 
 constexpr const char16_t* kEmptyText = u"방명록에 작성된 내용이 없습니다.\n오랜만에, 이음물결넘기 어때요?";
@@ -45,8 +39,74 @@ constexpr const char16_t* kUnusedText = u"사용하고 있지 않는 메뉴 입�
 constexpr const char16_t* kBlogEmptyText = u"방명록에 작성된 내용이 없습니다.";
 constexpr const char16_t* kBlogClosedText = u"방명록이 닫혀 있습니다.";
 constexpr const char16_t* kMenuClosedText = u"해당 메뉴가 닫혀 있습니다.";
-constexpr const char16_t* kDelayedText =
-    u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요.";
+
+// The error path of every call but the writer's main id: the service's description, else the
+// generic text with the status. A block notice completes the pending transition and opens the
+// service-blocked screen. The pending transition is cancelled first, unless the screen was built
+// before the call (a reply), which then shows under the message.
+constexpr SAnswerRow DescribedFailure(EPending pending)
+{
+    return {.statuses = ANSWER_FAILED,
+            .step = EAnswerStep::Box,
+            .pending = pending,
+            .close = EBoxClose::Reports,
+            .descriptionPrefix = u""};
+}
+constexpr SAnswerRow NumberedFailure(EPending pending)
+{
+    return {.statuses = ANSWER_FAILED,
+            .step = EAnswerStep::Box,
+            .pending = pending,
+            .text = kServiceUnavailableStatusLastText,
+            .textChoice = EBoxText::RowTextWithStatus,
+            .close = EBoxClose::Reports};
+}
+
+// A page of the list; a closed guestbook builds its closed page.
+constexpr SAnswerRow kListAnswers[] = {
+    {.statuses = ANSWER_503, .step = EAnswerStep::Closed},
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    DescribedFailure(EPending::Cancel),
+    NumberedFailure(EPending::Cancel),
+};
+constexpr SAnswerRow kBlogListAnswers[] = {
+    {.statuses = ANSWER_403 | ANSWER_503, .step = EAnswerStep::Closed},
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    DescribedFailure(EPending::Cancel),
+    NumberedFailure(EPending::Cancel),
+};
+// The reply goes back from the input screen, whose result the screen has built its page for. A
+// reply the service takes opens the own guestbook; a closed menu cancels the going back, so the
+// input stays with its text and may be sent again.
+constexpr SAnswerRow kReplyAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204 | ANSWER_503,
+     .step = EAnswerStep::Box,
+     .text = kMenuClosedText,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::NotExamined},
+    DescribedFailure(EPending::Complete),
+    NumberedFailure(EPending::Complete),
+};
+// The blog's reply opens the blog guestbook also when the service has nothing to say (204) and
+// when the guestbook is closed (503).
+constexpr SAnswerRow kBlogReplyAnswers[] = {
+    {.statuses = ANSWER_503, .step = EAnswerStep::Closed},
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    DescribedFailure(EPending::Complete),
+    NumberedFailure(EPending::Complete),
+};
+constexpr SAnswerRow kMainIdAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceDelayedText,
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports},
+};
 
 // The parts of a service date: where year, month, day, hour and minute start in the text.
 struct SDateLayout
@@ -144,28 +204,18 @@ void CGuestbookNewsScreen::OnArgs(CNavArg* argument)
     m_visitState.SetMember(ReadSettingValue(u"TidOrivoMe"), u"visit");
     m_visitState.Load();
     m_blogMode = ReadSettingValue(u"TidBlogMe").IsEmpty() ? 0 : 1;
-    if (argument != nullptr && HandleArg(argument) != 0) {
+    // Only the OnArgs right after the reply input reads its result.
+    const bool replyExpected = std::exchange(m_replyPending, 0) != 0;
+    if (const auto* input = dynamic_cast<const CInputResult*>(argument); input != nullptr && replyExpected) {
+        HandleReplyInput(*input);
         return;
-    }
-    RequestList();
-}
-
-int CGuestbookNewsScreen::HandleArg(CNavArg* argument)
-{
-    if (m_replyPending != 0) {
-        m_replyPending = 0;
-        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
-            HandleReplyInput(*input);
-            return 1;
-        }
-        return 0;
     }
     if (const auto* page = dynamic_cast<const CGuestbookNewsArg*>(argument);
         page != nullptr && page->m_kind == kPageArgKind) {
         m_year = page->m_year;
         m_page = page->m_page;
     }
-    return 0;
+    RequestList();
 }
 
 void CGuestbookNewsScreen::HandleReplyInput(const CInputResult& input)
@@ -182,11 +232,6 @@ void CGuestbookNewsScreen::HandleReplyInput(const CInputResult& input)
     }
 }
 
-void CGuestbookNewsScreen::Submit(CApiRequest& request)
-{
-    SubmitNewsRequest(m_handover, request);
-}
-
 void CGuestbookNewsScreen::RequestList()
 {
     CString year;
@@ -195,20 +240,18 @@ void CGuestbookNewsScreen::RequestList()
         CString page;
         page.Format(u"%d", m_page + 1);
         m_blogListRequest.SetOwnerId(ReadSettingValue(u"TidBlogMe"));
-        m_blogListRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
         m_blogListRequest.SetParam6(year);
         m_blogListRequest.SetParam2(page);
         m_blogListRequest.SetParam3(u"9");
         m_blogListRequest.SetParam4(u"");
         m_blogListRequest.SetParam5(u"n");
-        Submit(m_blogListRequest);
+        m_calls.Submit(m_blogListRequest, kBlogListAnswers);
         return;
     }
     m_listRequest.SetParam1OrEmpty(ReadSettingValue(u"TidOrivoMe"));
-    m_listRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
     m_listRequest.SetParam2(year);
     m_listRequest.SetPage(m_page + 1);
-    Submit(m_listRequest);
+    m_calls.Submit(m_listRequest, kListAnswers);
 }
 
 namespace {
@@ -239,8 +282,10 @@ void CGuestbookNewsScreen::SendReply(const CString& text, int secret)
     m_replyRequest.SetParam3(entry->item_seq);
     m_replyRequest.SetParam4(text);
     m_replyRequest.SetIntParam5(secret);
-    m_replyRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
-    Submit(m_replyRequest);
+    // The page the member replied from shows under whatever the reply leads to.
+    BuildScreen();
+    m_replyPending = 1;
+    m_calls.Submit(m_replyRequest, kReplyAnswers);
 }
 
 void CGuestbookNewsScreen::SendBlogReply(const CString& text, int secret)
@@ -260,8 +305,9 @@ void CGuestbookNewsScreen::SendBlogReply(const CString& text, int secret)
     m_blogReplyRequest.SetParam5(text);
     m_blogReplyRequest.SetParam7(entry->write_dt.Left(4));
     m_blogReplyRequest.SetParam8(entry->list_no);
-    m_blogReplyRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
-    Submit(m_blogReplyRequest);
+    BuildScreen();
+    m_replyPending = 1;
+    m_calls.Submit(m_blogReplyRequest, kBlogReplyAnswers);
 }
 
 void CGuestbookNewsScreen::Release()
@@ -276,95 +322,50 @@ void CGuestbookNewsScreen::DeleteControls()
     m_controls.DeleteAll();
 }
 
-void CGuestbookNewsScreen::OnRequestDone(void* screen, CApiRequest* request)
+void CGuestbookNewsScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
 {
-    auto* self = static_cast<CGuestbookNewsScreen*>(screen);
-    if (request == &self->m_listRequest) {
-        self->OnListAnswer(self->m_listRequest, false);
-    } else if (request == &self->m_blogListRequest) {
-        self->OnListAnswer(self->m_blogListRequest, true);
-    } else if (request == &self->m_replyRequest) {
-        self->OnReplyAnswer();
-    } else if (request == &self->m_blogReplyRequest) {
-        self->OnBlogReplyAnswer();
-    } else if (request == &self->m_mainIdRequest) {
-        self->OnMainIdAnswer();
-    }
-}
-
-void CGuestbookNewsScreen::OnListAnswer(CApiRequest& request, bool closedAlso403)
-{
-    const int status = request.GetStatus();
-    if (status == 503 || (closedAlso403 && status == 403)) {
+    if (step == EAnswerStep::Closed) {
         m_open = 0;
-    } else if (status != 200 && status != 204) {
-        HandleError(request);
-        return;
     }
-    BuildScreen();
-    GetScreenManager()->CompleteTransition();
-}
-
-void CGuestbookNewsScreen::OnReplyAnswer()
-{
-    const int status = m_replyRequest.GetStatus();
-    if (status == 200) {
-        m_guestbookArg.Clear();
-        m_guestbookArg.m_kind = kVisitKind;
-        m_guestbookArg.m_ownerId = ReadSettingValue(u"TidOrivoMe");
-        OpenOwnGuestbookAfterReply();
-        return;
-    }
-    if (status == 204 || status == 503) {
+    if (&request == &m_listRequest || &request == &m_blogListRequest) {
         BuildScreen();
         GetScreenManager()->CompleteTransition();
-        ShowMessage(kMenuClosedText);
-        return;
-    }
-    BuildScreen();
-    GetScreenManager()->CompleteTransition();
-    HandleError(m_replyRequest);
-}
-
-void CGuestbookNewsScreen::OnBlogReplyAnswer()
-{
-    const int status = m_blogReplyRequest.GetStatus();
-    if (status == 503) {
-        m_open = 0;
-    }
-    if (status == 200 || status == 204 || status == 503) {
-        // The list is asked for again when the member comes back from the blog guestbook.
-        m_blogArg.Clear();
-        m_blogArg.m_kind = kVisitKind;
-        m_blogArg.m_ownerId = ReadSettingValue(u"TidBlogMe");
-        m_replyPending = 1;
+    } else if (&request == &m_replyRequest || &request == &m_blogReplyRequest) {
+        // The own guestbook (the blog's in blog mode), over this page built for the reply. The
+        // list is asked for again when the member comes back, not now: its answer would come
+        // while the guestbook opens over this screen.
         GetScreenManager()->CompleteTransition();
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogGuestbook), &m_blogArg);
-        return;
+        OpenGuestbookOf(ReadSettingValue(m_blogMode != 0 ? u"TidBlogMe" : u"TidOrivoMe"), CString(),
+                        m_blogMode != 0);
+    } else if (&request == &m_mainIdRequest) {
+        OnWriterMainId();
     }
-    BuildScreen();
-    GetScreenManager()->CompleteTransition();
-    HandleError(m_blogReplyRequest);
 }
 
-void CGuestbookNewsScreen::OpenOwnGuestbookAfterReply()
+void CGuestbookNewsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
 {
-    m_replyPending = 1;
-    GetScreenManager()->CompleteTransition();
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+    m_replyPending = 0;
 }
 
-void CGuestbookNewsScreen::OnMainIdAnswer()
+void CGuestbookNewsScreen::OpenGuestbookOf(const CString& ownerId, const CString& ownerName, bool blog)
 {
-    if (m_mainIdRequest.GetStatus() != 200) {
-        const CApiErrorInfo& error = m_mainIdRequest.GetErrorInfo();
-        if (IsBlockAnswer(error)) {
-            OpenServiceBlockedScreen(error);
-        } else {
-            ShowMessage(kDelayedText);
-        }
+    if (blog) {
+        m_blogArg.Clear();
+        m_blogArg.m_kind = NAVKIND_FROM_GUESTBOOK_NEWS;
+        m_blogArg.m_ownerId = ownerId;
+        m_blogArg.m_ownerName = ownerName;
+        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogArg);
         return;
     }
+    m_guestbookArg.Clear();
+    m_guestbookArg.m_kind = NAVKIND_FROM_GUESTBOOK_NEWS;
+    m_guestbookArg.m_ownerId = ownerId;
+    m_guestbookArg.m_ownerName = ownerName;
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
+}
+
+void CGuestbookNewsScreen::OnWriterMainId()
+{
     const CString mainId = m_mainIdRequest.GetMainId().main_id;
     CString writerName;
     if (m_blogMode != 0) {
@@ -381,44 +382,7 @@ void CGuestbookNewsScreen::OnMainIdAnswer()
         }
         writerName = entry->writer_nm;
     }
-    if (IsBlogId(mainId)) {
-        m_blogArg.Clear();
-        m_blogArg.m_kind = kVisitKind;
-        m_blogArg.m_ownerId = mainId;
-        m_blogArg.m_text3 = writerName;
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogGuestbook), &m_blogArg);
-        return;
-    }
-    m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = kVisitKind;
-    m_guestbookArg.m_ownerId = mainId;
-    m_guestbookArg.m_ownerName = writerName;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
-}
-
-void CGuestbookNewsScreen::HandleError(CApiRequest& request)
-{
-    const CApiErrorInfo& error = request.GetErrorInfo();
-    if (IsBlockAnswer(error)) {
-        OpenServiceBlockedScreen(error);
-        return;
-    }
-    if (!error.Description.IsEmpty()) {
-        ShowMessage(error.Description);
-        return;
-    }
-    CString text;
-    text.Format(u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[%d]",
-                request.GetStatus());
-    ShowMessage(text);
-}
-
-void CGuestbookNewsScreen::ShowMessage(LPCWSTR text)
-{
-    // No reply input is expected after a message. The flag is cleared now rather than when the
-    // box closes: a screen whose opening the message cancels is gone by then.
-    m_replyPending = 0;
-    ShowErrorNotice(text);
+    OpenGuestbookOf(mainId, writerName, IsBlogId(mainId));
 }
 
 void CGuestbookNewsScreen::BuildScreen()
@@ -431,7 +395,7 @@ void CGuestbookNewsScreen::BuildScreen()
     } else {
         BuildHomeList();
     }
-    AddNewsTabBar(*m_controls.Add(new CTabBar), *this, ID_TAB_BAR, 123, 123);
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString());
     Invalidate();
 }
 
@@ -494,7 +458,7 @@ void CGuestbookNewsScreen::BuildEmptyState(bool homePage)
     AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, textRect, kEmptyText, m_emptyStyle);
     // The button of the other news screens' empty state, at the same place and size, so that it
     // stays on the screen.
-    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 345, 322, 396}, 662, 663);
+    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 345, 322, 396}, kFriendListButtonImages);
     AddListNavigator(m_controls, *this, nullptr, ID_NAVIGATOR, 1, 0, true);
 }
 
@@ -508,17 +472,14 @@ void CGuestbookNewsScreen::OnCommand(CControl* sender, int code, std::intptr_t a
         OpenNewsMenuTarget(code, NEWS_MENU_GUESTBOOK);
         break;
     case ID_TAB_BAR:
-        if (static_cast<int>(a) == NEWS_TAB_FRIENDS) {
-            OpenFriendList();
-        } else {
-            OpenNewsTab(static_cast<int>(a), m_homeArg, m_blogHomeArg, 0);
-        }
+        RunMemberTab(static_cast<int>(a), kTabs, *this);
         break;
     case ID_NAVIGATOR:
         OpenPage(reinterpret_cast<const CPageChoice*>(a));
         break;
     case ID_EMPTY_BUTTON:
-        OpenFriendList();
+        // The friend list as the friends tab opens it.
+        RunMemberTab(NEWS_TAB_FRIENDS, kTabs, *this);
         break;
     case ID_ROW:
         if (code == CGuestbookEntryRow::kHeaderButtonId) {
@@ -543,18 +504,12 @@ void CGuestbookNewsScreen::OpenPage(const CPageChoice* choice)
     GetScreenManager()->ReplaceTopScreen(new CGuestbookNewsScreen, &m_pageArg);
 }
 
-void CGuestbookNewsScreen::OpenFriendList()
-{
-    OpenIeumListScreen();
-}
-
 void CGuestbookNewsScreen::OpenReplyInput(int index)
 {
     m_selected = index;
-    auto* input = new CTextInputScreen(this, u"방명록쓰기", 0, 0, nullptr, 0, 0, 1);
-    input->SetSecretOption(0);
+    // Several lines, no initial text, the default length, no secret check box, some text needed.
     m_replyPending = 1;
-    GetScreenManager()->OpenScreen(input, nullptr);
+    GetScreenManager()->OpenScreen(NewTextInputScreen(this, u"방명록쓰기", 0, 0, nullptr, 0, 0, 1), nullptr);
 }
 
 void CGuestbookNewsScreen::VisitWriter(int index)
@@ -575,9 +530,8 @@ void CGuestbookNewsScreen::VisitWriter(int index)
         MarkVisited(entry->item_seq);
         writer = entry->writer_id;
     }
-    m_mainIdRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
     m_mainIdRequest.SetParam3(writer);
-    Submit(m_mainIdRequest);
+    m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
 }
 
 void CGuestbookNewsScreen::MarkVisited(const CString& key)

@@ -7,13 +7,13 @@
 // member's visit-state file ("visit"), read at every opening and written whole on release.
 #pragma once
 
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenCalls.h"
 #include "screens/home/news/GuestbookNewsArg.h"
 #include "screens/home/news/SeenStateFile.h"
-#include "shell/BlogHomeArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/GuestbookArg.h"
-#include "shell/HmydHomeArg.h"
-#include "shell/RequestHandover.h"
+#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -28,7 +28,7 @@ class CInputResult;
 struct CPageChoice;
 class CVerticalPanel;
 
-class CGuestbookNewsScreen : public CScreen
+class CGuestbookNewsScreen : public CScreen, public IAnswerReceiver, public IMemberTabHost
 {
 public:
     enum EControlId
@@ -44,7 +44,17 @@ public:
         ID_FIRST_GROUP = 9,
         ID_ROW = 200,
     };
-    static constexpr int kPageArgKind = 4;
+    static constexpr int kPageArgKind = NAVKIND_FROM_GUESTBOOK_NEWS;
+    // The news, the own main home on top, the friend list (told it comes from here), the upload
+    // tool.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG},
+                 {ETabAction::FriendList, NAVKIND_FROM_GUESTBOOK_NEWS},
+                 {ETabAction::UploadTool}},
+        .newsScreen = true,
+        .fourth = EFourthTab::UploadTool,
+    };
 
     CGuestbookNewsScreen();
     ~CGuestbookNewsScreen() override;
@@ -57,25 +67,24 @@ public:
     void Release() override;
 
     bool IsBlogMode() const { return m_blogMode != 0; }
+    bool IsReplyPending() const { return m_replyPending != 0; }
     int GetYear() const { return m_year; }
     int GetPage() const { return m_page; }
     const CSeenStateFile& GetVisitState() const { return m_visitState; }
 
 private:
-    static void OnRequestDone(void* screen, CApiRequest* request);
-    int HandleArg(CNavArg* argument);
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    // A message of a failed call was closed: no reply input is expected after it.
+    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnOwnTab(int /*tab*/) override {}
+
     void HandleReplyInput(const CInputResult& input);
     void RequestList();
     void SendReply(const CString& text, int secret);
     void SendBlogReply(const CString& text, int secret);
-    void Submit(CApiRequest& request);
-
-    void OnListAnswer(CApiRequest& request, bool closedAlso403);
-    void OnReplyAnswer();
-    void OnBlogReplyAnswer();
-    void OnMainIdAnswer();
-    void HandleError(CApiRequest& request);
-    void ShowMessage(LPCWSTR text);
+    void OnWriterMainId();
+    // The guestbook of the owner, or the blog guestbook, on top.
+    void OpenGuestbookOf(const CString& ownerId, const CString& ownerName, bool blog);
 
     void BuildScreen();
     void BuildHomeList();
@@ -84,11 +93,9 @@ private:
     void DeleteControls();
 
     void OpenPage(const CPageChoice* choice);
-    void OpenFriendList();
     void OpenReplyInput(int index);
     void VisitWriter(int index);
     void MarkVisited(const CString& key);
-    void OpenOwnGuestbookAfterReply();
 
     CGuestbookListRequest m_listRequest;
     CGuestbookReplyWriteRequest m_replyRequest;
@@ -96,6 +103,8 @@ private:
     CBlogGuestbookReplyRequest m_blogReplyRequest;
     CSeenStateFile m_visitState;
     int m_selected = -1;
+    // The input screen's result is expected by the next OnArgs: the reply input is open, or a
+    // reply is under way (its answer may leave the input on top).
     int m_replyPending = 0;
     CControlList m_controls; // owned: every control of the page
     CTextStyle m_emptyStyle;
@@ -106,9 +115,7 @@ private:
     CMemberMainIdRequest m_mainIdRequest;
     CGuestbookNewsArg m_pageArg;
     CGuestbookArg m_guestbookArg;
-    CHmydHomeArg m_homeArg;
-    CBlogHomeArg m_blogHomeArg;
     CBlogPostArg m_blogArg;
     // After the requests: its destructor cancels a call still running.
-    CRequestHandover m_handover{this, &CGuestbookNewsScreen::OnRequestDone};
+    CScreenCalls m_calls{*this};
 };

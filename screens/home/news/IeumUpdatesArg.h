@@ -1,10 +1,16 @@
 // CIeumUpdatesArg: what the next friends' updates screen shows: mode 1 a friend picked in the
-// grid, 2 another page of friends, 3 another page of the friend's updates.
+// grid, 2 another page of friends, 3 another page of the friend's updates. For modes 1 and 3 it
+// carries the friend page the opener shows, as a shared copy, so that the next screen shows the
+// same friends without asking for them again.
 #pragma once
 
 #include "ui/NavArg.h"
 
 #include "platform/CString.h"
+
+#include <memory>
+
+class CIeumUpdateListResult;
 
 class CIeumUpdatesArg : public CNavArg
 {
@@ -27,6 +33,7 @@ public:
         m_ieumId.Empty();
         m_listPage = -1;
         m_detailPage = -1;
+        m_friends.reset();
     }
 
     int m_mode = MODE_NONE;
@@ -34,4 +41,5 @@ public:
     int m_listPage = -1;   // 0-based
     int m_detailPage = -1; // 0-based
     int m_selectedIndex = 0;
+    std::shared_ptr<const CIeumUpdateListResult> m_friends; // the opener's friend page, or null
 };

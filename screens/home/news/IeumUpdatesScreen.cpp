@@ -1,14 +1,12 @@
 #include "screens/home/news/IeumUpdatesScreen.h"
-#include "screens/common/SettingValue.h"
-#include "shell/BlogId.h"
 
-#include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/MainHome.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
 #include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/PrevNextBar.h"
 #include "screens/home/news/UpdateAgeText.h"
-#include "screens/home/page/HomeScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/Container.h"
@@ -19,14 +17,11 @@
 #include "ui/Label.h"
 #include "ui/NewsMenuBar.h"
 #include "ui/PageNavigator.h"
-#include "ui/TabBar.h"
+#include "ui/Palette.h"
 #include "ui/TextButton.h"
+#include "ui/TextFormats.h"
 #include "ui/VerticalPanel.h"
 #include "ui/WebImageGrid.h"
-
-#include "service/api/IeumUpdateDetailRequest.h"
-#include "service/api/IeumUpdateListRequest.h"
-#include "service/xml/ApiErrorInfo.h"
 
 #include "platform/Time.h"
 
@@ -34,20 +29,27 @@
 
 namespace {
 
-constexpr COLORREF kPageGrey = 0xF3F3F3;
 constexpr COLORREF kPictureBack = 0xD4D3D3;
 constexpr COLORREF kFrameColor = 0x0861DF;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kNoticeColor = 0x898988;
-constexpr UINT kLeftCentred = 36; // DT_VCENTER | DT_SINGLELINE
 constexpr int kBlockWidth = 450;
 constexpr int kRowHeight = 70;
 constexpr int kNavigatorLimit = 581;
-constexpr int kPhotoBackKind = 18;
-constexpr int kDiaryBackKind = 28;
-constexpr int kOpenKind = 6;
-constexpr int kOwnHomeKind = 12;
-constexpr int kBlogHomeKind = 54;
+
+constexpr int kPictureBlockImage = 705;
+constexpr int kGridPlaceholderImage = 653;
+constexpr int kNameStripImage = 706;
+constexpr int kNoticeImage = 746;
+constexpr int kNoticeFootImage = 744;
+constexpr CImagePair kBlogHomeButtonImages{631, 631};
+constexpr CImagePair kHomePageButtonImages{633, 634};
+constexpr CImagePair kGuestbookButtonImages{619, 620};
+// The paging buttons: the first picture where there is nowhere to go.
+constexpr int kPreviousOff = 638;
+constexpr int kPreviousOn = 639;
+constexpr int kPreviousPressed = 640;
+constexpr int kNextOff = 635;
+constexpr int kNextOn = 636;
+constexpr int kNextPressed = 637;
 
 constexpr const char16_t* kEmptyText =
     u"최근 30일 간 업데이트 한 이음이 없습니다.\n 이음 물결넘기 후 방명록에\n 안부를 남겨주세요~";
@@ -57,10 +59,44 @@ constexpr const char16_t* kNoDetailText =
     u"  \n  게시판, 동영상, 갤러리 등\n  APP, 홈뜰에서 제공하고 있지 않은\n  메뉴를 업데이트 한 경우입니다\n "
     u" 해당 "
     u"게시물은 유선 홈뜰에서\n  확인 가능 합니다.\n  이음 홈뜰에 안부를 남겨 보시면 어떨까요?";
-constexpr const char16_t* kListUnavailableText =
-    u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
-constexpr const char16_t* kDelayedText =
-    u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요.";
+
+// The service's refusals show its description, else the generic text (for the friend list with
+// a space between its sentences); anything else says the connection is slow. Each cancels a
+// pending opening. A block notice cancels it too, then opens the service-blocked screen.
+constexpr SAnswerRow DescribedFailure(const char16_t* text)
+{
+    return {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_403 | ANSWER_409 | ANSWER_500,
+            .step = EAnswerStep::Box,
+            .text = text,
+            .block = EBlockNotice::CancelThenOpen};
+}
+constexpr SAnswerRow kDelayedFailure{.statuses = ANSWER_FAILED,
+                                     .step = EAnswerStep::Box,
+                                     .text = kServiceDelayedText,
+                                     .textChoice = EBoxText::RowText,
+                                     .block = EBlockNotice::CancelThenOpen};
+
+// A friend list with nothing (204) or closed (503) shows the empty screen.
+constexpr SAnswerRow kListAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204 | ANSWER_503, .step = EAnswerStep::Empty},
+    DescribedFailure(kServiceUnavailableSpacedText),
+    kDelayedFailure,
+};
+// The friend's updates and the friend's home page: nothing (204) means no details; closed (503) a
+// home the program does not show.
+constexpr SAnswerRow kDetailAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    {.statuses = ANSWER_503, .step = EAnswerStep::Closed},
+    DescribedFailure(kServiceUnavailableText),
+    kDelayedFailure,
+};
+constexpr SAnswerRow kMainIdAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    DescribedFailure(kServiceUnavailableText),
+    kDelayedFailure,
+};
 
 // The friends on the page the answer holds, never more than it has entries for.
 int GetFriendCount(const CIeumUpdateListResult& list)
@@ -69,18 +105,6 @@ int GetFriendCount(const CIeumUpdateListResult& list)
 }
 
 } // namespace
-
-CIeumUpdateListRequest& CIeumUpdatesScreen::GetListRequest()
-{
-    static CIeumUpdateListRequest request;
-    return request;
-}
-
-CIeumUpdateDetailRequest& CIeumUpdatesScreen::GetDetailRequest()
-{
-    static CIeumUpdateDetailRequest request;
-    return request;
-}
 
 int CIeumUpdatesScreen::GetUpdateKind(const CString& serviceCode)
 {
@@ -100,7 +124,7 @@ int CIeumUpdatesScreen::GetUpdateKind(const CString& serviceCode)
     }
 }
 
-CIeumUpdatesScreen::CIeumUpdatesScreen()
+CIeumUpdatesScreen::CIeumUpdatesScreen() : m_friends(std::make_shared<const CIeumUpdateListResult>())
 {
     SYSTEMTIME now{};
     GetLocalTime(&now);
@@ -132,6 +156,9 @@ void CIeumUpdatesScreen::OnArgs(CNavArg* argument)
     if (const auto* own = dynamic_cast<const CIeumUpdatesArg*>(argument)) {
         m_ownArg = *own;
         m_selectedIndex = own->m_selectedIndex;
+        if (own->m_friends != nullptr) {
+            m_friends = own->m_friends;
+        }
         switch (own->m_mode) {
         case CIeumUpdatesArg::MODE_FRIEND:
             m_ieumId = own->m_ieumId;
@@ -152,17 +179,17 @@ void CIeumUpdatesScreen::OnArgs(CNavArg* argument)
             break;
         }
     } else if (const auto* photo = dynamic_cast<const CBoardItemArg*>(argument);
-               photo != nullptr && photo->m_kind == kPhotoBackKind) {
-        m_ieumId = photo->m_text12;
-        m_detailPage = photo->m_value4;
-        m_restore = photo->m_value7;
+               photo != nullptr && photo->m_kind == NAVKIND_PHOTO_HANDED_BACK) {
+        m_ieumId = photo->m_listText;
+        m_detailPage = photo->m_listNumber;
+        m_restore = photo->m_newsFlag;
         RequestDetail();
         return;
     } else if (const auto* diary = dynamic_cast<const CBoardListArg*>(argument);
-               diary != nullptr && diary->m_kind == kDiaryBackKind) {
+               diary != nullptr && diary->m_kind == NAVKIND_DIARY_HANDED_BACK) {
         m_ieumId = diary->m_ownerId;
-        m_detailPage = std::max(0, diary->m_value3 - 1);
-        m_restore = diary->m_value4;
+        m_detailPage = std::max(0, diary->m_page - 1);
+        m_restore = diary->m_restore;
         RequestDetail();
         return;
     }
@@ -174,62 +201,49 @@ void CIeumUpdatesScreen::OnArgs(CNavArg* argument)
     RequestList();
 }
 
-void CIeumUpdatesScreen::Submit(CApiRequest& request)
-{
-    request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
-    SubmitNewsRequest(m_handover, request);
-}
-
 void CIeumUpdatesScreen::RequestList()
 {
-    CIeumUpdateListRequest& list = GetListRequest();
-    list.SetMyId(ReadSettingValue(u"TidOrivoMe"));
-    list.SetPage(m_listPage + 1);
-    Submit(list);
+    m_listRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
+    m_listRequest.SetPage(m_listPage + 1);
+    m_calls.Submit(m_listRequest, kListAnswers);
 }
 
 void CIeumUpdatesScreen::RequestDetail()
 {
     m_detailMissing = 0;
     m_protectedHome = 0;
-    m_homeMainAsked = 0;
-    CIeumUpdateDetailRequest& detail = GetDetailRequest();
-    detail.SetParam1OrEmpty(m_ieumId);
-    detail.SetPage(m_detailPage + 1);
-    Submit(detail);
+    m_detailRequest.SetParam1OrEmpty(m_ieumId);
+    m_detailRequest.SetPage(m_detailPage + 1);
+    m_calls.Submit(m_detailRequest, kDetailAnswers);
 }
 
 void CIeumUpdatesScreen::RequestHomeMain()
 {
-    m_homeMainAsked = 1;
     m_homeMainRequest.SetOwnerId(m_ieumId);
-    Submit(m_homeMainRequest);
+    m_calls.Submit(m_homeMainRequest, kDetailAnswers);
 }
 
-void CIeumUpdatesScreen::OnRequestDone(void* screen, CApiRequest* request)
+void CIeumUpdatesScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
 {
-    auto* self = static_cast<CIeumUpdatesScreen*>(screen);
-    if (request == &GetListRequest()) {
-        self->OnListAnswer();
-    } else if (request == &GetDetailRequest()) {
-        self->OnDetailAnswer();
-    } else if (request == &self->m_homeMainRequest) {
-        self->OnHomeMainAnswer();
-    } else if (request == &self->m_mainIdRequest) {
-        self->OnMainIdAnswer();
+    if (&request == &m_listRequest) {
+        OnFriendPage(step);
+    } else if (&request == &m_detailRequest) {
+        OnDetail(step);
+    } else if (&request == &m_homeMainRequest) {
+        OnHomeMain(step);
+    } else if (&request == &m_mainIdRequest) {
+        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BLOG);
     }
 }
 
-void CIeumUpdatesScreen::OnListAnswer()
+void CIeumUpdatesScreen::OnFriendPage(EAnswerStep step)
 {
-    CIeumUpdateListRequest& list = GetListRequest();
-    const int status = list.GetStatus();
-    if (status != 200 && status != 204 && status != 503) {
-        ShowFailure(list, kListUnavailableText);
-        return;
+    auto friends = std::make_shared<CIeumUpdateListResult>();
+    if (step == EAnswerStep::Content) {
+        *friends = m_listRequest.GetList();
     }
-    if (status != 200 || GetFriendCount(list.GetList()) == 0) {
-        list.GetList().Clear();
+    m_friends = std::move(friends);
+    if (GetFriendCount(*m_friends) == 0) {
         BuildEmptyScreen();
         return;
     }
@@ -238,80 +252,39 @@ void CIeumUpdatesScreen::OnListAnswer()
 
 void CIeumUpdatesScreen::ChooseFriend()
 {
-    const CIeumUpdateListResult& list = GetListRequest().GetList();
-    const int count = GetFriendCount(list);
+    const int count = GetFriendCount(*m_friends);
     m_selectedIndex = m_restore != 0 ? std::clamp(m_foundPosition, 0, count - 1) : 0;
-    m_ieumId = list.entries[m_selectedIndex].text1;
+    m_ieumId = m_friends->entries[m_selectedIndex].text1;
     RequestDetail();
 }
 
-void CIeumUpdatesScreen::OnDetailAnswer()
+void CIeumUpdatesScreen::OnDetail(EAnswerStep step)
 {
-    const int status = GetDetailRequest().GetStatus();
-    if (status == 200) {
-        BuildScreen();
-        return;
-    }
-    if (status == 204) {
+    if (step == EAnswerStep::Empty) {
+        // No details of the friend: the notice, with the guestbook button when the friend's
+        // guestbook is open.
         m_detailMissing = 1;
         RequestHomeMain();
         return;
     }
-    if (status == 503) {
+    if (step == EAnswerStep::Closed) {
         m_detailMissing = 1;
         m_protectedHome = 1;
-        BuildScreen();
-        return;
     }
-    ShowFailure(GetDetailRequest(), kServiceUnavailableText);
+    BuildScreen();
 }
 
-void CIeumUpdatesScreen::OnHomeMainAnswer()
+void CIeumUpdatesScreen::OnHomeMain(EAnswerStep step)
 {
-    const int status = m_homeMainRequest.GetStatus();
-    if (status == 200 || status == 204 || status == 503) {
-        // Whatever the friend's home page answered, the notice is shown once: the home page is
-        // never asked again in a loop.
-        if (status == 503) {
-            m_protectedHome = 1;
-        }
-        if (status != 200) {
-            m_homeMainRequest.GetMain().Clear();
-        }
-        BuildScreen();
-        return;
+    // Whatever the friend's home page answered, the notice is shown once: the home page is never
+    // asked again in a loop.
+    if (step == EAnswerStep::Closed) {
+        m_protectedHome = 1;
     }
-    ShowFailure(m_homeMainRequest, kServiceUnavailableText);
-}
-
-void CIeumUpdatesScreen::OnMainIdAnswer()
-{
-    if (m_mainIdRequest.GetStatus() != 200) {
-        ShowFailure(m_mainIdRequest, kServiceUnavailableText);
-        return;
+    if (step != EAnswerStep::Content) {
+        m_homeMainRequest.GetMain().Clear();
     }
-    OpenMainHome(m_mainIdRequest.GetMainId().main_id);
-}
-
-void CIeumUpdatesScreen::ShowFailure(CApiRequest& request, LPCWSTR unavailableText)
-{
-    const CApiErrorInfo& error = request.GetErrorInfo();
-    if (IsBlockAnswer(error)) {
-        OpenServiceBlockedScreen(error);
-        return;
-    }
-    switch (request.GetStatus()) {
-    case 306:
-    case 400:
-    case 403:
-    case 409:
-    case 500:
-        ShowErrorNotice(error.Description.IsEmpty() ? unavailableText : error.Description.GetString());
-        break;
-    default:
-        ShowErrorNotice(kDelayedText);
-        break;
-    }
+    BuildScreen();
 }
 
 void CIeumUpdatesScreen::BuildScreen()
@@ -322,7 +295,7 @@ void CIeumUpdatesScreen::BuildScreen()
     const RECT view{0, 72, GetWidth(), GetPageHeight(*this) - 72};
     CVerticalPanel* panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, view);
     AddPictureBlock(*panel);
-    if (GetFriendCount(GetListRequest().GetList()) > 0) {
+    if (GetFriendCount(*m_friends) > 0) {
         AddNameBlock(*panel);
         if (m_detailMissing != 0) {
             AddNotice(*panel);
@@ -330,7 +303,7 @@ void CIeumUpdatesScreen::BuildScreen()
             AddUpdateRows(*panel);
         }
     }
-    AddTabBar();
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ieumId);
     if (m_grid != nullptr) {
         m_grid->HighlightCell(m_selectedIndex);
     }
@@ -340,11 +313,12 @@ void CIeumUpdatesScreen::BuildScreen()
 
 void CIeumUpdatesScreen::AddPictureBlock(CVerticalPanel& panel)
 {
-    const CIeumUpdateListResult& list = GetListRequest().GetList();
+    const CIeumUpdateListResult& list = *m_friends;
     const int count = GetFriendCount(list);
     auto* block = m_controls.Add(new CContainer);
     block->CreateAutoId(0, 0, kBlockWidth, 0);
-    AddPictureLabel(m_controls, block, ID_PICTURE_BACK, RECT{0, 0, 480, 246}, 705, kPictureBack);
+    AddPictureLabel(m_controls, block, ID_PICTURE_BACK, RECT{0, 0, 480, 246}, kPictureBlockImage,
+                    kPictureBack);
     m_pictures.RemoveAll();
     for (int i = 0; i < count; ++i) {
         m_pictures.Add(list.entries[i].text4);
@@ -355,13 +329,15 @@ void CIeumUpdatesScreen::AddPictureBlock(CVerticalPanel& panel)
     }
     m_grid = m_controls.Add(new CWebImageGrid);
     m_grid->SetHighlightSelection(1);
-    m_grid->Setup(ID_GRID, 63, 24, 349, 197, count, 3, 2, 105, 90, kFrameColor, m_pictures, 653);
+    m_grid->Setup(ID_GRID, 63, 24, 349, 197, count, 3, 2, 105, 90, kFrameColor, m_pictures,
+                  kGridPlaceholderImage);
     block->AddChild(m_grid);
     const bool firstPage = list.p_pg_no <= 1;
     const bool lastPage = list.f_pg_no <= list.p_pg_no;
     auto* bar = m_controls.Add(new CPrevNextBar);
     bar->Setup(ID_PREV_NEXT, RECT{19, 107, 464, 157}, 50, 50,
-               CPrevNextBar::SImages{firstPage ? 638 : 639, 640, lastPage ? 635 : 636, 637});
+               CPrevNextBar::SImages{firstPage ? kPreviousOff : kPreviousOn, kPreviousPressed,
+                                     lastPage ? kNextOff : kNextOn, kNextPressed});
     bar->m_previous.m_state = firstPage ? WIDGET_DISABLED : WIDGET_NORMAL;
     bar->m_next.m_state = lastPage ? WIDGET_DISABLED : WIDGET_NORMAL;
     block->AddChild(bar);
@@ -370,24 +346,25 @@ void CIeumUpdatesScreen::AddPictureBlock(CVerticalPanel& panel)
 
 void CIeumUpdatesScreen::AddNameBlock(CVerticalPanel& panel)
 {
-    const CIeumUpdateDetailResult& detail = GetDetailRequest().GetNews();
-    const CIeumUpdateListResult& list = GetListRequest().GetList();
+    const CIeumUpdateDetailResult& detail = m_detailRequest.GetNews();
+    const CIeumUpdateListResult& list = *m_friends;
     auto* block = m_controls.Add(new CContainer);
     block->CreateAutoId(0, 0, kBlockWidth, 0);
     CString name = detail.ie_name + u"[" + detail.ie_relation + u"]";
     if (m_detailMissing != 0 && m_selectedIndex < list.entries.GetSize()) {
         name = list.entries[m_selectedIndex].text2 + u"[" + list.entries[m_selectedIndex].text3 + u"]";
     }
-    CLabel* label = AddPictureLabel(m_controls, block, 0, RECT{15, 20, 465, 83}, 706, kPageGrey);
+    CLabel* label =
+        AddPictureLabel(m_controls, block, 0, RECT{15, 20, 465, 83}, kNameStripImage, kScreenGrey);
     label->m_text = name;
     label->m_transparent = 1;
-    label->SetStyle(CFontTable::GetInstance()->GetFont20(), kWhite, kLeftCentred, 0, 0, 0, 0);
+    label->SetStyle(CFontTable::GetInstance()->GetFont20(), kWhiteText, kLeftLine, 0, 0, 0, 0);
     // The name starts 16 pixels in from the strip's rounded end: a margin taking it 16 pixels out
     // of the label would cut its first character off.
     label->m_marginLeft = 16;
     const bool blogHome = detail.hometype == u"2";
-    AddPictureButton(m_controls, block, ID_MAIN_HOME, RECT{320, 25, 455, 76}, blogHome ? 631 : 633,
-                     blogHome ? 631 : 634);
+    AddPictureButton(m_controls, block, ID_MAIN_HOME, RECT{320, 25, 455, 76},
+                     blogHome ? kBlogHomeButtonImages : kHomePageButtonImages);
     panel.AppendChild(block);
 }
 
@@ -395,22 +372,23 @@ void CIeumUpdatesScreen::AddNotice(CVerticalPanel& panel)
 {
     auto* block = m_controls.Add(new CContainer);
     block->CreateAutoId(15, 0, kBlockWidth, 264);
-    AddPictureLabel(m_controls, block, 0, RECT{0, 0, 450, 259}, 746, kPageGrey);
-    AddPictureLabel(m_controls, block, 0, RECT{0, 259, 450, 264}, 744, kPageGrey);
-    m_noticeStyle.Set(kNoticeColor, m_protectedHome != 0 ? DT_VCENTER : 0, true, 1);
+    AddPictureLabel(m_controls, block, 0, RECT{0, 0, 450, 259}, kNoticeImage, kScreenGrey);
+    AddPictureLabel(m_controls, block, 0, RECT{0, 259, 450, 264}, kNoticeFootImage, kScreenGrey);
+    m_noticeStyle.Set(kMutedText, m_protectedHome != 0 ? kMiddle : 0, true, 1);
     m_noticeStyle.m_transparent = 1;
     m_noticeStyle.m_marginTop = 15;
     m_noticeStyle.m_marginRight = 15;
     CLabel* text = AddNewsLabel(m_controls, block, 0, RECT{0, 0, 450, 264},
                                 m_protectedHome != 0 ? kProtectedText : kNoDetailText,
-                                CFontTable::GetInstance()->GetFont22(), kNoticeColor, 0);
+                                CFontTable::GetInstance()->GetFont22(), kMutedText, 0);
     text->SetTextStyle(&m_noticeStyle);
     if (m_protectedHome == 0) {
         auto* button = m_controls.Add(new CTextButton);
-        button->SetImages(GetSourceImage(619, kPageGrey), GetSourceImage(620, kPageGrey), nullptr, nullptr);
+        button->SetImages(GetSourceImage(kGuestbookButtonImages.normal, kScreenGrey),
+                          GetSourceImage(kGuestbookButtonImages.pressed, kScreenGrey), nullptr, nullptr);
         button->m_caption = u"방명록을 남겨주세요";
         button->m_font = CFontTable::GetInstance()->GetFont22();
-        button->m_captionStyle.Set(kWhite, DT_VCENTER | DT_SINGLELINE, false, 0);
+        button->m_captionStyle.Set(kWhiteText, kLeftLine, false, 0);
         button->m_captionStyle.m_transparent = 1;
         button->m_captionStyle.m_marginLeft = 25;
         button->Place(ID_GUESTBOOK, 110, 183, 250, 51);
@@ -419,14 +397,14 @@ void CIeumUpdatesScreen::AddNotice(CVerticalPanel& panel)
     }
     panel.AppendChild(block);
     if (GetContentBottom(panel) >= kNavigatorLimit) {
-        const CIeumUpdateDetailResult& detail = GetDetailRequest().GetNews();
+        const CIeumUpdateDetailResult& detail = m_detailRequest.GetNews();
         AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, detail.tot_page, detail.page - 1, false);
     }
 }
 
 void CIeumUpdatesScreen::AddUpdateRows(CVerticalPanel& panel)
 {
-    const CIeumUpdateDetailResult& detail = GetDetailRequest().GetNews();
+    const CIeumUpdateDetailResult& detail = m_detailRequest.GetNews();
     const int count = std::min(detail.count, detail.news.GetSize());
     SYSTEMTIME now{};
     GetLocalTime(&now);
@@ -449,18 +427,10 @@ void CIeumUpdatesScreen::BuildEmptyScreen()
     DeleteControls();
     AddNewsMenuBar(*m_controls.Add(new CNewsMenuBar), *this, ID_MENU_BAR, NEWS_MENU_UPDATES);
     AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, RECT{22, 124, 459, 363}, kEmptyText, m_emptyStyle);
-    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 323, 322, 374}, 662, 663);
-    AddTabBar();
+    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 323, 322, 374}, kFriendListButtonImages);
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ieumId);
     Invalidate();
     GetScreenManager()->CompleteTransition();
-}
-
-void CIeumUpdatesScreen::AddTabBar()
-{
-    const CString ownId =
-        ReadSettingValue(ReadSettingValue(u"TidBlogMe").IsEmpty() ? u"TidOrivoMe" : u"TidBlogMe");
-    AddNewsTabBar(*m_controls.Add(new CTabBar), *this, ID_TAB_BAR, 123, 123,
-                  !m_ieumId.IsEmpty() && m_ieumId == ownId);
 }
 
 void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
@@ -473,13 +443,13 @@ void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
         OpenUpdate(id - ID_FIRST_ROW);
         return;
     }
-    const CIeumUpdateListResult& list = GetListRequest().GetList();
+    const CIeumUpdateListResult& list = *m_friends;
     switch (id) {
     case ID_MENU_BAR:
         OpenNewsMenuTarget(code, NEWS_MENU_UPDATES);
         break;
     case ID_TAB_BAR:
-        OpenNewsTab(static_cast<int>(a), m_homeArg, m_blogHomeArg, 0);
+        RunMemberTab(static_cast<int>(a), kTabs, *this);
         break;
     case ID_GRID: {
         const auto* position = reinterpret_cast<const CWebImageGrid::CClickPosition*>(a);
@@ -507,10 +477,11 @@ void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
     }
     case ID_MAIN_HOME:
         m_mainIdRequest.SetParam3(m_ieumId);
-        Submit(m_mainIdRequest);
+        m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
         break;
     case ID_EMPTY_BUTTON:
-        OpenIeumListScreen();
+        // The friend list as the friends tab opens it.
+        RunMemberTab(NEWS_TAB_FRIENDS, kTabs, *this);
         break;
     case ID_GUESTBOOK:
         OpenFriendGuestbook();
@@ -522,7 +493,7 @@ void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
 
 void CIeumUpdatesScreen::PickFriend(int position)
 {
-    const CIeumUpdateListResult& list = GetListRequest().GetList();
+    const CIeumUpdateListResult& list = *m_friends;
     if (position < 0 || position >= GetFriendCount(list) || position == m_selectedIndex) {
         return;
     }
@@ -540,12 +511,13 @@ void CIeumUpdatesScreen::ReplaceWith(int mode)
     m_nextArg.m_listPage = m_listPage;
     m_nextArg.m_detailPage = m_detailPage;
     m_nextArg.m_selectedIndex = m_selectedIndex;
+    m_nextArg.m_friends = m_friends;
     GetScreenManager()->ReplaceTopScreen(new CIeumUpdatesScreen, &m_nextArg);
 }
 
 void CIeumUpdatesScreen::OpenUpdate(int index)
 {
-    const CIeumUpdateDetailResult& detail = GetDetailRequest().GetNews();
+    const CIeumUpdateDetailResult& detail = m_detailRequest.GetNews();
     if (index < 0 || index >= std::min(detail.count, detail.news.GetSize())) {
         return;
     }
@@ -553,31 +525,31 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
     CScreenManager* screens = GetScreenManager();
     switch (GetUpdateKind(item.bbs_svc)) {
     case UPDATE_PHOTO:
-        m_boardItemArg.m_kind = kOpenKind;
+        m_boardItemArg.m_kind = NAVKIND_FROM_IEUM_UPDATES;
         m_boardItemArg.m_ownerId = detail.main_id;
-        m_boardItemArg.m_folder = item.bbs_board_no;
-        m_boardItemArg.m_item = item.bbs_item_seq;
-        m_boardItemArg.m_text10 = detail.ie_name;
-        m_boardItemArg.m_text12 = m_ieumId;
-        m_boardItemArg.m_value4 = m_detailPage;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::PhotoItem), &m_boardItemArg);
+        m_boardItemArg.m_folderNo = item.bbs_board_no;
+        m_boardItemArg.m_itemNo = item.bbs_item_seq;
+        m_boardItemArg.m_ownerName = detail.ie_name;
+        m_boardItemArg.m_listText = m_ieumId;
+        m_boardItemArg.m_listNumber = m_detailPage;
+        screens->OpenScreen(NewPhotoItemScreen(), &m_boardItemArg);
         break;
     case UPDATE_DIARY:
         m_boardListArg.Clear();
-        m_boardListArg.m_kind = kOpenKind;
+        m_boardListArg.m_kind = NAVKIND_FROM_IEUM_UPDATES;
         m_boardListArg.m_ownerId = detail.main_id;
         m_boardListArg.m_ownerName = detail.ie_name;
-        m_boardListArg.m_folder = item.bbs_board_no;
-        m_boardListArg.m_item = item.bbs_item_seq;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::DiaryList), &m_boardListArg);
+        m_boardListArg.m_folderNo = item.bbs_board_no;
+        m_boardListArg.m_itemNo = item.bbs_item_seq;
+        screens->OpenScreen(NewDiaryListScreen(0), &m_boardListArg);
         break;
     case UPDATE_BLOG:
         m_blogPostArg.Clear();
-        m_blogPostArg.m_kind = kOpenKind;
+        m_blogPostArg.m_kind = NAVKIND_FROM_IEUM_UPDATES;
         m_blogPostArg.m_ownerId = detail.main_id;
-        m_blogPostArg.m_post.Format(u"%d", item.bbs_post_seq);
-        m_blogPostArg.m_text3 = detail.ie_name;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::BlogPost), &m_blogPostArg);
+        m_blogPostArg.m_postNo.Format(u"%d", item.bbs_post_seq);
+        m_blogPostArg.m_ownerName = detail.ie_name;
+        screens->OpenScreen(NewBlogPostScreen(), &m_blogPostArg);
         break;
     default:
         break;
@@ -586,30 +558,15 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
 
 void CIeumUpdatesScreen::OpenFriendGuestbook()
 {
-    const CIeumUpdateListResult& list = GetListRequest().GetList();
+    const CIeumUpdateListResult& list = *m_friends;
     if (m_selectedIndex < 0 || m_selectedIndex >= list.entries.GetSize()) {
         return;
     }
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = kOpenKind;
+    m_guestbookArg.m_kind = NAVKIND_FROM_IEUM_UPDATES;
     m_guestbookArg.m_ownerId = list.entries[m_selectedIndex].text1;
     m_guestbookArg.m_ownerName = list.entries[m_selectedIndex].text2;
     m_guestbookArg.m_year = m_year;
     m_guestbookArg.m_writeAtOnce = 1;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
-}
-
-void CIeumUpdatesScreen::OpenMainHome(const CString& mainId)
-{
-    if (IsBlogId(mainId)) {
-        m_blogHomeArg.Clear();
-        m_blogHomeArg.m_kind = kBlogHomeKind;
-        m_blogHomeArg.m_ownerId = mainId;
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
-        return;
-    }
-    m_homeArg.Clear();
-    m_homeArg.m_kind = kOwnHomeKind;
-    m_homeArg.m_ownerId = mainId;
-    GetScreenManager()->OpenScreen(new CHomeScreen, &m_homeArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
 }

@@ -4,34 +4,36 @@
 // posted, a button to the friend's main home and a page navigator. When the service has no
 // details of the friend, a notice says why and offers the friend's guestbook when it is open.
 //
-// Picking another friend or page makes a new instance that replaces this one. The friend list and
-// the friend's updates are program-wide answers, so a new instance that only asks for another
-// friend shows the grid its predecessor received.
+// Picking another friend or page makes a new instance that replaces this one. Each instance has
+// its own calls; one that only asks for another friend (or another page of the friend's updates)
+// shows the friend page its predecessor handed it.
 #pragma once
 
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenCalls.h"
 #include "screens/home/news/IeumUpdatesArg.h"
-#include "shell/BlogHomeArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
-#include "shell/HmydHomeArg.h"
-#include "shell/RequestHandover.h"
+#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
 
 #include "service/api/HomeMainRequest.h"
+#include "service/api/IeumUpdateDetailRequest.h"
+#include "service/api/IeumUpdateListRequest.h"
 #include "service/api/MemberMainIdRequest.h"
 
 #include "platform/SimpleArray.h"
 
-class CIeumUpdateDetailRequest;
-class CIeumUpdateListRequest;
+#include <memory>
+
 class CVerticalPanel;
 class CWebImageGrid;
 
-class CIeumUpdatesScreen : public CScreen
+class CIeumUpdatesScreen : public CScreen, public IAnswerReceiver, public IMemberTabHost
 {
 public:
     enum EControlId
@@ -57,6 +59,17 @@ public:
         UPDATE_DIARY = 2,
         UPDATE_BLOG = 3,
     };
+    // The news, the own main home (pressed when the friend shown is the member), the friend list,
+    // the upload tool.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG},
+                 {ETabAction::FriendList},
+                 {ETabAction::UploadTool}},
+        .newsScreen = true,
+        .ownHomePressedOnOwnPage = true,
+        .fourth = EFourthTab::UploadTool,
+    };
 
     CIeumUpdatesScreen();
     ~CIeumUpdatesScreen() override;
@@ -68,25 +81,24 @@ public:
     void Release() override;
 
     static int GetUpdateKind(const CString& serviceCode);
-    // The program-wide friend list and friend updates answers.
-    static CIeumUpdateListRequest& GetListRequest();
-    static CIeumUpdateDetailRequest& GetDetailRequest();
+    // The friend page shown (received, or handed over by the screen before) and the friend's
+    // updates.
+    const CIeumUpdateListResult& GetFriends() const { return *m_friends; }
+    CIeumUpdateDetailResult& GetDetail() { return m_detailRequest.GetNews(); }
 
     const CString& GetIeumId() const { return m_ieumId; }
     int GetSelectedIndex() const { return m_selectedIndex; }
     bool IsDetailMissing() const { return m_detailMissing != 0; }
 
 private:
-    static void OnRequestDone(void* screen, CApiRequest* request);
-    void Submit(CApiRequest& request);
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnOwnTab(int /*tab*/) override {}
     void RequestList();
     void RequestDetail();
     void RequestHomeMain();
-    void OnListAnswer();
-    void OnDetailAnswer();
-    void OnHomeMainAnswer();
-    void OnMainIdAnswer();
-    void ShowFailure(CApiRequest& request, LPCWSTR unavailableText);
+    void OnFriendPage(EAnswerStep step);
+    void OnDetail(EAnswerStep step);
+    void OnHomeMain(EAnswerStep step);
     void ChooseFriend();
 
     void BuildScreen();
@@ -95,20 +107,21 @@ private:
     void AddNameBlock(CVerticalPanel& panel);
     void AddNotice(CVerticalPanel& panel);
     void AddUpdateRows(CVerticalPanel& panel);
-    void AddTabBar();
     void DeleteControls();
 
     void PickFriend(int position);
     void ReplaceWith(int mode);
     void OpenUpdate(int index);
     void OpenFriendGuestbook();
-    void OpenMainHome(const CString& mainId);
 
+    CIeumUpdateListRequest m_listRequest;
+    CIeumUpdateDetailRequest m_detailRequest;
     CHomeMainRequest m_homeMainRequest;
     CMemberMainIdRequest m_mainIdRequest;
-    CControlList m_controls;          // owned: every control of the page
-    CWebImageGrid* m_grid = nullptr;  // not owned: in m_controls
-    CSimpleArray<CString> m_pictures; // of the friend page's entries
+    CControlList m_controls;                                // owned: every control of the page
+    CWebImageGrid* m_grid = nullptr;                        // not owned: in m_controls
+    CSimpleArray<CString> m_pictures;                       // of the friend page's entries
+    std::shared_ptr<const CIeumUpdateListResult> m_friends; // never null; shared with the next instance
     CIeumUpdatesArg m_ownArg;
     CString m_ieumId;
     int m_listPage = 0;
@@ -118,7 +131,6 @@ private:
     int m_restore = 0;
     int m_protectedHome = 0;
     int m_foundPosition = 0;
-    int m_homeMainAsked = 0; // the friend's home page was asked once for this friend
     int m_year = 0;
     CTextStyle m_emptyStyle;
     CTextStyle m_noticeStyle;
@@ -127,8 +139,6 @@ private:
     CBlogPostArg m_blogPostArg;
     CIeumUpdatesArg m_nextArg;
     CGuestbookArg m_guestbookArg;
-    CHmydHomeArg m_homeArg;
-    CBlogHomeArg m_blogHomeArg;
     // After the requests: its destructor cancels a call still running.
-    CRequestHandover m_handover{this, &CIeumUpdatesScreen::OnRequestDone};
+    CScreenCalls m_calls{*this};
 };

@@ -1,23 +1,19 @@
 #include "screens/home/news/NewCommentsScreen.h"
-#include "screens/common/SettingValue.h"
 
-#include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/MainHome.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
 #include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
-#include "screens/home/page/HomeChoiceScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
 #include "ui/CountCaptionRow.h"
-#include "ui/MessageBoxes.h"
 #include "ui/NewsMenuBar.h"
 #include "ui/PageNavigator.h"
-#include "ui/TabBar.h"
 #include "ui/VerticalPanel.h"
 
-#include "service/xml/ApiErrorInfo.h"
 #include "service/xml/CommentUpdateItem.h"
 
 #include <algorithm>
@@ -25,8 +21,6 @@
 
 namespace {
 
-constexpr int kStatusDeleted = -998;
-constexpr int kStatusNoComments = 306;
 constexpr int kDayLength = 10; // "YYYY-MM-DD"
 constexpr int kTimeLength = 5; // "HH:MM"
 constexpr int kListTop = 147;
@@ -35,17 +29,39 @@ constexpr int kNavigatorSpace = 81;
 constexpr int kGroupX = 15;
 constexpr int kGroupWidth = 450;
 
-constexpr int kGuestbookKind = 5;
-constexpr int kBlogPostKind = 59;
-constexpr int kPhotoCommentsKind = 5;
-constexpr int kBlogGuestbookKind = 4;
-
 constexpr const char16_t* kEmptyText =
     u"새로 등록된 댓글이 없습니다.\n이음 물결넘기 후 사진 또는 다이어리에 댓글을 남겨보세요";
-constexpr const char16_t* kTabbedUnavailableText =
-    u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
-constexpr const char16_t* kSpacedUnavailableText =
-    u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
+
+// The page of comments. A failure that explains itself ends the opening; any other shows the
+// page (empty) under its message, whose closing leads to the notification screen.
+constexpr SAnswerRow kListAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    {.statuses = ANSWER_FAILED, .step = EAnswerStep::Box, .descriptionPrefix = u""},
+    {.statuses = ANSWER_306,
+     .step = EAnswerStep::Box,
+     .pending = EPending::Complete,
+     .text = u"등록된 댓글이 없습니다.",
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .pending = EPending::Complete,
+     .text = kServiceUnavailableTabbedText,
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports},
+};
+// The main home of the comment's place.
+constexpr SAnswerRow kMainIdAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204 | ANSWER_SERVICE | ANSWER_410,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableSpacedText},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableSpacedText,
+     .textChoice = EBoxText::RowText},
+};
 
 CString FormatNumber(int value)
 {
@@ -111,9 +127,8 @@ void CNewCommentsScreen::OnArgs(CNavArg* argument)
 void CNewCommentsScreen::RequestList()
 {
     m_listRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
-    m_listRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
     m_listRequest.SetPage(m_page + 1);
-    SubmitNewsRequest(m_handover, m_listRequest);
+    m_calls.Submit(m_listRequest, kListAnswers);
 }
 
 void CNewCommentsScreen::Release()
@@ -128,56 +143,24 @@ void CNewCommentsScreen::DeleteControls()
     m_controls.DeleteAll();
 }
 
-void CNewCommentsScreen::OnRequestDone(void* screen, CApiRequest* request)
+void CNewCommentsScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
 {
-    auto* self = static_cast<CNewCommentsScreen*>(screen);
-    if (request == &self->m_listRequest) {
-        self->OnListLoaded();
-    } else if (request == &self->m_mainIdRequest) {
-        self->OnOwnerMainIdLoaded();
-    }
-}
-
-void CNewCommentsScreen::OnListLoaded()
-{
-    const int status = m_listRequest.GetStatus();
-    if (status == 200 || status == 204) {
+    if (&request == &m_listRequest) {
         BuildList();
         GetScreenManager()->CompleteTransition();
-        return;
+    } else if (&request == &m_mainIdRequest) {
+        OnOwnerMainIdLoaded();
     }
-    const CApiErrorInfo& error = m_listRequest.GetErrorInfo();
-    if (IsBlockAnswer(error)) {
-        OpenServiceBlockedScreen(error);
-        return;
-    }
-    if (!error.Description.IsEmpty()) {
-        // Nothing to show behind the description: the opening does not go on.
-        ShowErrorNotice(error.Description);
-        return;
-    }
-    ShowLoadFailure(status);
 }
 
-void CNewCommentsScreen::ShowLoadFailure(int status)
+void CNewCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
 {
-    m_failed = 1;
-    BuildList();
-    GetScreenManager()->CompleteTransition();
-    const WCHAR* text = kTabbedUnavailableText;
-    if (status == kStatusDeleted) {
-        text = u"게시물이 삭제되었습니다.";
-    } else if (status == kStatusNoComments) {
-        text = u"등록된 댓글이 없습니다.";
-    }
-    ShowMessageBox(&CNewCommentsScreen::OnMessageBoxClosed, this, text, nullptr, MSGBOX_BUTTONS_OK);
+    OpenNotificationScreen();
 }
 
-void CNewCommentsScreen::OnMessageBoxClosed(int /*result*/, void* user)
+void CNewCommentsScreen::OnOwnTab(int /*tab*/)
 {
-    if (static_cast<CNewCommentsScreen*>(user)->m_failed != 0) {
-        OpenNotificationScreen();
-    }
+    OpenOwnMainHome(NAVKIND_BY_ID, NAVKIND_BLOG, EScreenPlace::OnTop, m_page);
 }
 
 void CNewCommentsScreen::BuildList()
@@ -192,14 +175,14 @@ void CNewCommentsScreen::BuildList()
     } else {
         BuildComments(count);
     }
-    AddTabBar();
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString());
     Invalidate();
 }
 
 void CNewCommentsScreen::BuildEmptyState()
 {
     AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, RECT{0, 187, 480, 428}, kEmptyText, m_emptyStyle);
-    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 345, 322, 396}, 662, 663);
+    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 345, 322, 396}, kFriendListButtonImages);
 }
 
 void CNewCommentsScreen::BuildComments(int count)
@@ -247,11 +230,6 @@ void CNewCommentsScreen::BuildComments(int count)
     AddListNavigator(m_controls, *this, panel, ID_NAVIGATOR, list.tot_page, m_page, fixed);
 }
 
-void CNewCommentsScreen::AddTabBar()
-{
-    AddNewsTabBar(*m_controls.Add(new CTabBar), *this, ID_TAB_BAR, 123, 123);
-}
-
 void CNewCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
@@ -262,7 +240,7 @@ void CNewCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
         OpenNewsMenuTarget(code, NEWS_MENU_COMMENTS);
         break;
     case ID_TAB_BAR:
-        OpenNewsTab(static_cast<int>(a), m_homeArg, m_blogHomeArg, m_page);
+        RunMemberTab(static_cast<int>(a), kTabs, *this);
         break;
     case ID_NAVIGATOR: {
         const auto* choice = reinterpret_cast<const CPageChoice*>(a);
@@ -270,7 +248,8 @@ void CNewCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
         break;
     }
     case ID_EMPTY_BUTTON:
-        OpenIeumListScreen();
+        // The friend list as the friends tab opens it.
+        RunMemberTab(NEWS_TAB_FRIENDS, kTabs, *this);
         break;
     case ID_ROW:
         if (code == CCommentEntryRow::kRowButtonId || code == CCommentEntryRow::kSecondButtonId) {
@@ -314,23 +293,12 @@ void CNewCommentsScreen::OpenComment(int index)
         // Nothing of its own to ask about: the member asked last is asked again.
         break;
     }
-    m_mainIdRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
     m_mainIdRequest.SetParam3(m_askedMemberId);
-    SubmitNewsRequest(m_handover, m_mainIdRequest);
+    m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
 }
 
 void CNewCommentsScreen::OnOwnerMainIdLoaded()
 {
-    if (m_mainIdRequest.GetStatus() != 200) {
-        const CApiErrorInfo& error = m_mainIdRequest.GetErrorInfo();
-        if (IsBlockAnswer(error)) {
-            OpenServiceBlockedScreen(error);
-        } else {
-            ShowErrorNotice(error.Description.IsEmpty() ? kSpacedUnavailableText
-                                                        : error.Description.GetString());
-        }
-        return;
-    }
     const CSimpleArray<CCommentUpdateItem>& comments = m_listRequest.GetList().comments;
     if (m_currentItem < 0 || m_currentItem >= comments.GetSize()) {
         return;
@@ -349,32 +317,32 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
     switch (ReadServiceCode(item.comment_svc)) {
     case 400:
         m_guestbookArg.Clear();
-        m_guestbookArg.m_kind = kGuestbookKind;
+        m_guestbookArg.m_kind = NAVKIND_COMMENT_NEWS;
         m_guestbookArg.m_ownerId = item.comment_id;
         m_guestbookArg.m_ownerName = item.comment_svc_text;
         m_guestbookArg.m_year = item.comment_year;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+        screens->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
         break;
     case 100:
     case 700:
         m_boardItemArg.Clear();
-        m_boardItemArg.m_kind = kBlogPostKind;
+        m_boardItemArg.m_kind = NAVKIND_BLOG_COMMENT;
         m_boardItemArg.m_ownerId = item.comment_home_id;
-        m_boardItemArg.m_item = FormatNumber(item.comment_post_seq);
-        m_boardItemArg.m_text8.Empty();
-        m_boardItemArg.m_text9.Empty();
-        m_boardItemArg.m_text10 = item.comment_svc_text;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::BlogPost), &m_boardItemArg);
+        m_boardItemArg.m_itemNo = FormatNumber(item.comment_post_seq);
+        m_boardItemArg.m_photoTitle.Empty();
+        m_boardItemArg.m_photoText.Empty();
+        m_boardItemArg.m_ownerName = item.comment_svc_text;
+        screens->OpenScreen(NewBlogPostScreen(), &m_boardItemArg);
         break;
     case 3:
     case 5:
     case 603:
         m_diaryItemArg.m_ownerId = item.comment_tid;
-        m_diaryItemArg.m_folder = FormatNumber(item.comment_board_no);
-        m_diaryItemArg.m_item = FormatNumber(item.comment_item_seq);
+        m_diaryItemArg.m_folderNo = FormatNumber(item.comment_board_no);
+        m_diaryItemArg.m_itemNo = FormatNumber(item.comment_item_seq);
         m_diaryItemArg.m_ownerName = item.comment_svc_text;
         m_diaryItemArg.m_diaryDate.Empty();
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::DiaryItem), &m_diaryItemArg);
+        screens->OpenScreen(NewDiaryItemScreen(0), &m_diaryItemArg);
         break;
     case 1:
     case 601:
@@ -382,19 +350,19 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         m_photoFolder = FormatNumber(item.comment_board_no);
         m_photoItem = FormatNumber(item.comment_item_seq);
         m_photoOwnerName = item.comment_svc_text;
-        m_boardItemArg.m_kind = kPhotoCommentsKind;
+        m_boardItemArg.m_kind = NAVKIND_COMMENT_NEWS;
         m_boardItemArg.m_ownerId = m_photoOwnerId;
-        m_boardItemArg.m_folder = m_photoFolder;
-        m_boardItemArg.m_item = m_photoItem;
-        m_boardItemArg.m_text10 = m_photoOwnerName;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::PhotoComments), &m_boardItemArg);
+        m_boardItemArg.m_folderNo = m_photoFolder;
+        m_boardItemArg.m_itemNo = m_photoItem;
+        m_boardItemArg.m_ownerName = m_photoOwnerName;
+        screens->OpenScreen(NewPhotoCommentsScreen(), &m_boardItemArg);
         break;
     case 500:
         m_blogPostArg.Clear();
-        m_blogPostArg.m_kind = kBlogGuestbookKind;
+        m_blogPostArg.m_kind = NAVKIND_BLOG_GUESTBOOK_BY_ID;
         m_blogPostArg.m_ownerId = item.comment_home_id;
-        m_blogPostArg.m_text3 = item.comment_svc_text;
-        screens->OpenScreen(NewLaterScreen(ELaterScreen::BlogGuestbook), &m_blogPostArg);
+        m_blogPostArg.m_ownerName = item.comment_svc_text;
+        screens->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogPostArg);
         break;
     default:
         break;
@@ -435,9 +403,9 @@ void CNewCommentsScreen::OpenHomeChoice(const CCommentUpdateItem& item)
         return;
     }
     m_boardItemArg.m_ownerId = *choice.personId;
-    m_boardItemArg.m_text10 = item.comment_svc_text;
-    m_boardItemArg.m_text6 = choice.label;
-    m_boardItemArg.m_text13 = choice.code;
-    m_boardItemArg.m_value8 = choice.blogIsHome;
-    GetScreenManager()->OpenScreen(new CHomeChoiceScreen, &m_boardItemArg);
+    m_boardItemArg.m_ownerName = item.comment_svc_text;
+    m_boardItemArg.m_folderName = choice.label;
+    m_boardItemArg.m_boardCode = choice.code;
+    m_boardItemArg.m_homeBoards = choice.blogIsHome;
+    GetScreenManager()->OpenScreen(NewHomeChoiceScreen(), &m_boardItemArg);
 }

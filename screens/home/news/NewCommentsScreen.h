@@ -8,15 +8,15 @@
 // written back whole when the screen is released.
 #pragma once
 
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenCalls.h"
 #include "screens/home/news/SeenStateFile.h"
 #include "screens/home/news/ValueArg.h"
-#include "shell/BlogHomeArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/DiaryItemArg.h"
 #include "shell/GuestbookArg.h"
-#include "shell/HmydHomeArg.h"
-#include "shell/RequestHandover.h"
+#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -26,7 +26,7 @@
 
 class CCommentUpdateItem;
 
-class CNewCommentsScreen : public CScreen
+class CNewCommentsScreen : public CScreen, public IAnswerReceiver, public IMemberTabHost
 {
 public:
     enum EControlId
@@ -42,7 +42,16 @@ public:
         ID_FIRST_GROUP = 14,
         ID_ROW = 200,
     };
-    static constexpr int kPageArgKind = 5;
+    static constexpr int kPageArgKind = NAVKIND_COMMENT_NEWS;
+    // The news, the own main home (handed the page), the friend list, the upload tool.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::ScreensOwn},
+                 {ETabAction::FriendList},
+                 {ETabAction::UploadTool}},
+        .newsScreen = true,
+        .fourth = EFourthTab::UploadTool,
+    };
 
     CNewCommentsScreen() = default;
     ~CNewCommentsScreen() override;
@@ -63,17 +72,17 @@ public:
     const CSeenStateFile& GetUpdateState() const { return m_updateState; }
 
 private:
-    static void OnRequestDone(void* screen, CApiRequest* request);
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    // The list's failure was told: the member is taken to the notification screen.
+    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    // The own-home tab: the member's main home, handed the page shown here.
+    void OnOwnTab(int tab) override;
     void RequestList();
-    void OnListLoaded();
-    void ShowLoadFailure(int status);
-    static void OnMessageBoxClosed(int result, void* user);
     void OnOwnerMainIdLoaded();
 
     void BuildList();
     void BuildEmptyState();
     void BuildComments(int count);
-    void AddTabBar();
     void DeleteControls();
 
     void OpenComment(int index);
@@ -88,8 +97,7 @@ private:
     CControlList m_controls; // owned: every control of the page
     CTextStyle m_emptyStyle;
     int m_currentItem = -1;
-    int m_failed = 0; // closing the failure message returns to the notification screen
-    int m_page = 0;   // 0-based
+    int m_page = 0; // 0-based
     CString m_photoOwnerName;
     CSeenStateFile m_updateState;
     CMemberMainIdRequest m_mainIdRequest;
@@ -98,9 +106,7 @@ private:
     CBoardItemArg m_boardItemArg;
     CGuestbookArg m_guestbookArg;
     CBlogPostArg m_blogPostArg;
-    CHmydHomeArg m_homeArg;
-    CBlogHomeArg m_blogHomeArg;
     CDiaryItemArg m_diaryItemArg;
     // After the requests: its destructor cancels a call still running.
-    CRequestHandover m_handover{this, &CNewCommentsScreen::OnRequestDone};
+    CScreenCalls m_calls{*this};
 };

@@ -6,15 +6,14 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/PageNavigator.h"
+#include "ui/Palette.h"
 #include "ui/ScrollView.h"
+#include "ui/TextFormats.h"
 #include "ui/TextStyle.h"
 #include "ui/VerticalPanel.h"
 
 namespace {
 
-constexpr COLORREF kPageGrey = 0xF3F3F3;
-constexpr COLORREF kEmptyTextColor = 0x898988;
-constexpr UINT kCentred = 5; // DT_CENTER | DT_VCENTER
 constexpr int kEmptyLineSpacing = 15;
 constexpr int kNavigatorTop = 575;
 constexpr int kNavigatorWidth = 480;
@@ -60,10 +59,10 @@ CLabel* AddPictureLabel(CControlList& controls, CContainer* parent, int id, cons
 }
 
 CImageButton* AddPictureButton(CControlList& controls, CContainer* parent, int id, const RECT& rect,
-                               int normalImage, int pressedImage)
+                               const CImagePair& images)
 {
     auto* button = controls.Add(new CImageButton);
-    button->SetImages(GetSourceImage(normalImage, kPageGrey), GetSourceImage(pressedImage, kPageGrey),
+    button->SetImages(GetSourceImage(images.normal, kScreenGrey), GetSourceImage(images.pressed, kScreenGrey),
                       nullptr, nullptr);
     CreateInRect(*button, id, rect);
     if (parent != nullptr) {
@@ -81,8 +80,7 @@ CVerticalPanel* AddScrollPanel(CControlList& controls, CContainer& screen, int v
     auto* panel = controls.Add(new CVerticalPanel);
     panel->Create(panelId, 0, 0, scroll->GetWidth(), scroll->GetHeight());
     screen.AddChild(scroll);
-    scroll->m_content = panel;
-    panel->m_parent = scroll;
+    scroll->SetContent(panel);
     if (view != nullptr) {
         *view = scroll;
     }
@@ -92,10 +90,10 @@ CVerticalPanel* AddScrollPanel(CControlList& controls, CContainer& screen, int v
 CLabel* AddEmptyMessage(CControlList& controls, CContainer& screen, int id, const RECT& rect, LPCWSTR text,
                         CTextStyle& style)
 {
-    style.Set(kEmptyTextColor, kCentred, false, kEmptyLineSpacing);
+    style.Set(kMutedText, kCentred, false, kEmptyLineSpacing);
     style.m_transparent = 1;
     CLabel* label = AddNewsLabel(controls, &screen, id, rect, text, CFontTable::GetInstance()->GetFont24(),
-                                 kEmptyTextColor, kCentred);
+                                 kMutedText, kCentred);
     label->SetTextStyle(&style);
     return label;
 }

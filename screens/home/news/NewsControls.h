@@ -2,6 +2,8 @@
 // scrolling panel under the bars, the empty-state message and the page navigator under a list.
 #pragma once
 
+#include "ui/TitleBar.h"
+
 #include "platform/Types.h"
 
 class CContainer;
@@ -13,6 +15,9 @@ class CScrollView;
 class CTextStyle;
 class CVerticalPanel;
 
+// The empty-state button of the news screens that leads to the friend list.
+inline constexpr CImagePair kFriendListButtonImages{662, 663};
+
 // A transparent text label (id 0: an automatic id) added to the parent (none: not added yet).
 CLabel* AddNewsLabel(CControlList& controls, CContainer* parent, int id, const RECT& rect, LPCWSTR text,
                      HFONT font, COLORREF color, UINT format);
@@ -21,7 +26,7 @@ CLabel* AddPictureLabel(CControlList& controls, CContainer* parent, int id, cons
                         COLORREF background);
 // A picture button (normal and pressed pictures on the page grey) added to the parent.
 CImageButton* AddPictureButton(CControlList& controls, CContainer* parent, int id, const RECT& rect,
-                               int normalImage, int pressedImage);
+                               const CImagePair& images);
 // A scroll view (drawn over a copy of the page) and the vertical panel that is its content, of
 // the view's size.
 CVerticalPanel* AddScrollPanel(CControlList& controls, CContainer& screen, int viewId, int panelId,

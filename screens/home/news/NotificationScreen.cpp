@@ -1,15 +1,13 @@
 #include "screens/home/news/NotificationScreen.h"
-#include "screens/common/SettingValue.h"
-#include "screens/home/ieum/IeumRequestDetailScreen.h"
-#include "shell/BlogId.h"
 
-#include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/MainHome.h"
 #include "screens/common/ProgramEnd.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
 #include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
-#include "screens/home/page/HomeScreen.h"
 #include "shell/Application.h"
+#include "shell/BlogId.h"
 #include "shell/DateTimeText.h"
 #include "shell/ScreenManager.h"
 #include "ui/Container.h"
@@ -21,24 +19,16 @@
 #include "ui/Label.h"
 #include "ui/NewsMenuBar.h"
 #include "ui/NotifyPostRow.h"
+#include "ui/Palette.h"
 #include "ui/RowList.h"
 #include "ui/TabBar.h"
+#include "ui/TextFormats.h"
 #include "ui/VerticalPanel.h"
-
-#include "service/xml/ApiErrorInfo.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr COLORREF kPageGrey = 0xF3F3F3;
-constexpr COLORREF kDateColor = 0x71706D;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kCountColor = 0x3472DB;
-constexpr COLORREF kDarkText = 0x1C1B1A;
-constexpr UINT kLeftCentred = 36;  // DT_VCENTER | DT_SINGLELINE
-constexpr UINT kMiddle = 37;       // DT_CENTER | DT_VCENTER | DT_SINGLELINE
-constexpr UINT kRightCentred = 38; // DT_RIGHT | DT_VCENTER | DT_SINGLELINE
 constexpr int kRowX = 16;
 constexpr int kRowWidth = 450;
 constexpr int kRowHeight = 70;
@@ -46,16 +36,31 @@ constexpr int kListRowHeight = 73;
 constexpr int kTitleGap = 16;
 constexpr int kBirthdayRowsCode = 1; // the birthday row's guestbook button
 
-constexpr int kHomeKind = 12;
-constexpr int kBlogHomeKind = 54;
-constexpr int kBirthdayMode = 10;
-constexpr int kBirthdayGuestbookKind = 3;
-constexpr int kRequestKind = 0;
+constexpr int kHeaderImage = 290;
+constexpr int kTitleImage = 702;
+constexpr CImagePair kNewsRowImages{699, 700};
+constexpr CImagePair kUpdatesRowImages{697, 698};
+constexpr CImagePair kNoNewsRowImages{701, 701};
+constexpr CImagePair kMoreButtonImages{615, 616};
 
 constexpr const char16_t* kMenuClosedText =
     u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.";
-constexpr const char16_t* kTabbedUnavailableText =
-    u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
+
+// The summary and the blog's main page alike. Every notice cancels a pending opening; a 503 that
+// explains itself says the service is closed to this program, and closing that notice ends it.
+constexpr SAnswerRow kAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_503, .step = EAnswerStep::Box, .descriptionPrefix = u"", .closedAnyway = &EndProgramOnClose},
+    {.statuses = ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503, .step = EAnswerStep::Box},
+    {.statuses = ANSWER_403,
+     .step = EAnswerStep::Box,
+     .text = kMenuClosedText,
+     .textChoice = EBoxText::RowText},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableTabbedText,
+     .textChoice = EBoxText::RowText},
+};
 
 CString FormatNumber(int value)
 {
@@ -83,11 +88,6 @@ int FindRow(const CSimpleArray<TRow*>& rows, const CControl* control)
     return -1;
 }
 
-void EndProgramOnClose(int /*result*/, void* /*user*/)
-{
-    EndProgram();
-}
-
 } // namespace
 
 CNotificationScreen::~CNotificationScreen()
@@ -97,9 +97,8 @@ CNotificationScreen::~CNotificationScreen()
 
 void CNotificationScreen::OnArgs(CNavArg* /*argument*/)
 {
-    m_summaryRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
     m_summaryRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
-    SubmitNewsRequest(m_handover, m_summaryRequest);
+    m_calls.Submit(m_summaryRequest, kAnswers);
 }
 
 void CNotificationScreen::Release()
@@ -115,67 +114,24 @@ void CNotificationScreen::DeleteControls()
     m_requestRows.RemoveAll();
 }
 
-void CNotificationScreen::OnRequestDone(void* screen, CApiRequest* request)
+void CNotificationScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
 {
-    auto* self = static_cast<CNotificationScreen*>(screen);
-    if (request == &self->m_summaryRequest) {
-        self->OnSummaryAnswer();
-    } else if (request == &self->m_blogMainRequest) {
-        self->OnBlogMainAnswer();
+    if (&request == &m_summaryRequest) {
+        BuildScreen();
+        GetScreenManager()->CompleteTransition();
+    } else if (&request == &m_blogMainRequest) {
+        OpenBlogGuestbook();
     }
 }
 
-void CNotificationScreen::OnSummaryAnswer()
+void CNotificationScreen::OpenBlogGuestbook()
 {
-    if (m_summaryRequest.GetStatus() != 200) {
-        HandleError(m_summaryRequest);
-        return;
-    }
-    BuildScreen();
-    GetScreenManager()->CompleteTransition();
-}
-
-void CNotificationScreen::OnBlogMainAnswer()
-{
-    if (m_blogMainRequest.GetStatus() != 200) {
-        HandleError(m_blogMainRequest);
-        return;
-    }
     m_blogArg.Clear();
-    m_blogArg.m_kind = kBlogHomeKind;
+    m_blogArg.m_kind = NAVKIND_BLOG;
     m_blogArg.m_ownerId = m_blogId;
-    m_blogArg.m_text3 = m_blogName;
-    m_blogArg.m_text4 = m_blogMainRequest.GetMain().hmyd_id;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogGuestbook), &m_blogArg);
-}
-
-void CNotificationScreen::HandleError(CApiRequest& request)
-{
-    const CApiErrorInfo& error = request.GetErrorInfo();
-    if (IsBlockAnswer(error)) {
-        OpenServiceBlockedScreen(error);
-        return;
-    }
-    const int status = request.GetStatus();
-    switch (status) {
-    case 204:
-    case 306:
-    case 400:
-    case 401:
-    case 503: {
-        // A 503 that explains itself means the service is closed to this program: closing the
-        // notice ends the program, with its whole shutdown.
-        const bool ends = status == 503 && !error.Description.IsEmpty();
-        ShowErrorNotice(error.Description, ends ? &EndProgramOnClose : nullptr, nullptr);
-        break;
-    }
-    case 403:
-        ShowErrorNotice(kMenuClosedText);
-        break;
-    default:
-        ShowErrorNotice(kTabbedUnavailableText);
-        break;
-    }
+    m_blogArg.m_ownerName = m_blogName;
+    m_blogArg.m_ownerHomeId = m_blogMainRequest.GetMain().hmyd_id;
+    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogArg);
 }
 
 void CNotificationScreen::BuildScreen()
@@ -189,7 +145,7 @@ void CNotificationScreen::BuildScreen()
     AddNewsRows(*panel);
     AddBirthdaySection(*panel);
     AddRequestSection(*panel);
-    AddTabBar();
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString(), NEWS_TAB_NEWS);
     Invalidate();
 }
 
@@ -210,25 +166,25 @@ void CNotificationScreen::CollectBirthdays()
 void CNotificationScreen::AddDateHeader()
 {
     CFontTable* fonts = CFontTable::GetInstance();
-    AddPictureLabel(m_controls, this, ID_HEADER, RECT{0, 72, 480, 147}, 290, kPageGrey);
+    AddPictureLabel(m_controls, this, ID_HEADER, RECT{0, 72, 480, 147}, kHeaderImage, kScreenGrey);
     CString date;
     FormatCurrentTime(date, 14);
-    AddNewsLabel(m_controls, this, ID_DATE, RECT{110, 92, 315, 120}, date, fonts->GetFont26(), kDateColor,
-                 kLeftCentred);
+    AddNewsLabel(m_controls, this, ID_DATE, RECT{110, 92, 315, 120}, date, fonts->GetFont26(), kDateText,
+                 kLeftLine);
     CString lunar;
     FormatCurrentTime(lunar, 15);
-    AddNewsLabel(m_controls, this, ID_LUNAR_DATE, RECT{301, 97, 381, 119}, lunar, fonts->GetFont20(), kWhite,
-                 kLeftCentred);
+    AddNewsLabel(m_controls, this, ID_LUNAR_DATE, RECT{301, 97, 381, 119}, lunar, fonts->GetFont20(),
+                 kWhiteText, kLeftLine);
 }
 
 CVerticalPanel* CNotificationScreen::AddScrollPanel()
 {
     const RECT view{0, 147, GetWidth(), GetPageHeight(*this) - CTabBar::kHeight};
     CVerticalPanel* panel = ::AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, view);
-    CLabel* title = AddPictureLabel(m_controls, nullptr, 0, RECT{16, 0, 466, 39}, 702, kPageGrey);
+    CLabel* title = AddPictureLabel(m_controls, nullptr, 0, RECT{16, 0, 466, 39}, kTitleImage, kScreenGrey);
     title->m_text = u"  새로운 소식 도착알림";
     title->m_transparent = 1;
-    title->SetStyle(CFontTable::GetInstance()->GetFont20(), kWhite, kLeftCentred, 0, 0, 0, 0);
+    title->SetStyle(CFontTable::GetInstance()->GetFont20(), kWhiteText, kLeftLine, 0, 0, 0, 0);
     panel->AppendChildWithGap(title, kTitleGap);
     return panel;
 }
@@ -238,35 +194,35 @@ void CNotificationScreen::AddNewsRows(CVerticalPanel& panel)
     const CIntroResult& summary = m_summaryRequest.GetIntro();
     const int guestbook = GuestbookCount(summary);
     if (guestbook != 0) {
-        AddNewsRow(panel, ID_GUESTBOOK_NEWS, 699, 700, guestbook, u"개의", u"신규 방명록 업데이트");
+        AddNewsRow(panel, ID_GUESTBOOK_NEWS, kNewsRowImages, guestbook, u"개의", u"신규 방명록 업데이트");
     }
     if (guestbook == 0 && summary.update_comment_total_cnt == 0 && summary.update_onedegree_total_cnt == 0) {
         AddNoNewsRow(panel);
     }
     if (summary.update_comment_total_cnt != 0) {
-        AddNewsRow(panel, ID_COMMENTS, 699, 700, summary.update_comment_total_cnt, u"개의",
+        AddNewsRow(panel, ID_COMMENTS, kNewsRowImages, summary.update_comment_total_cnt, u"개의",
                    u"반가운 댓글 등록");
     }
     if (summary.update_onedegree_total_cnt != 0) {
-        AddNewsRow(panel, ID_UPDATES, 697, 698, summary.update_onedegree_total_cnt, u"명의",
+        AddNewsRow(panel, ID_UPDATES, kUpdatesRowImages, summary.update_onedegree_total_cnt, u"명의",
                    u"이음 업데이트");
     }
 }
 
-void CNotificationScreen::AddNewsRow(CVerticalPanel& panel, int buttonId, int normalImage, int pressedImage,
-                                     int count, const WCHAR* unit, const WCHAR* caption)
+void CNotificationScreen::AddNewsRow(CVerticalPanel& panel, int buttonId, const CImagePair& images, int count,
+                                     const WCHAR* unit, const WCHAR* caption)
 {
     CFontTable* fonts = CFontTable::GetInstance();
     auto* row = m_controls.Add(new CContainer);
     row->CreateAutoId(kRowX, 0, kRowWidth, kRowHeight);
-    AddPictureButton(m_controls, row, buttonId, RECT{0, 0, kRowWidth, kRowHeight}, normalImage, pressedImage);
+    AddPictureButton(m_controls, row, buttonId, RECT{0, 0, kRowWidth, kRowHeight}, images);
     AddNewsLabel(m_controls, row, 0, RECT{0, 0, 50, kRowHeight}, FormatNumber(count), fonts->GetFont38(),
-                 kCountColor, kRightCentred);
+                 kLinkBlue, kRightLine);
     const int unitWidth = buttonId == ID_UPDATES ? 38 : 50;
     AddNewsLabel(m_controls, row, 0, RECT{62, 0, 62 + unitWidth, kRowHeight}, unit, fonts->GetFont20(),
-                 kDateColor, kLeftCentred);
+                 kDateText, kLeftLine);
     AddNewsLabel(m_controls, row, 0, RECT{104, 0, 404, kRowHeight}, caption, fonts->GetFont24(), kDarkText,
-                 kLeftCentred);
+                 kLeftLine);
     panel.AppendChild(row);
 }
 
@@ -274,9 +230,9 @@ void CNotificationScreen::AddNoNewsRow(CVerticalPanel& panel)
 {
     auto* row = m_controls.Add(new CContainer);
     row->CreateAutoId(kRowX, 0, kRowWidth, kRowHeight);
-    AddPictureButton(m_controls, row, ID_NO_NEWS, RECT{0, 0, kRowWidth, kRowHeight}, 701, 701);
+    AddPictureButton(m_controls, row, ID_NO_NEWS, RECT{0, 0, kRowWidth, kRowHeight}, kNoNewsRowImages);
     AddNewsLabel(m_controls, row, 0, RECT{0, 0, kRowWidth, kRowHeight}, u"도착한 소식이 없습니다.",
-                 CFontTable::GetInstance()->GetFont24(), kDarkText, kMiddle);
+                 CFontTable::GetInstance()->GetFont24(), kDarkText, kCentredLine);
     panel.AppendChild(row);
 }
 
@@ -303,7 +259,8 @@ void CNotificationScreen::AddBirthdaySection(CVerticalPanel& panel)
     }
     panel.AppendChild(list);
     if (summary.birthdays.GetSize() > summary.birthday_ieum_cnt) {
-        panel.AppendChild(AddPictureButton(m_controls, nullptr, ID_MORE, RECT{333, 0, 458, 51}, 615, 616));
+        panel.AppendChild(
+            AddPictureButton(m_controls, nullptr, ID_MORE, RECT{333, 0, 458, 51}, kMoreButtonImages));
     }
 }
 
@@ -332,13 +289,6 @@ void CNotificationScreen::AddRequestSection(CVerticalPanel& panel)
         list->AddRow(row);
     }
     panel.AppendChild(list);
-}
-
-void CNotificationScreen::AddTabBar()
-{
-    auto* bar = m_controls.Add(new CTabBar);
-    AddNewsTabBar(*bar, *this, ID_TAB_BAR, 122, 123);
-    bar->SelectTab(NEWS_TAB_NEWS, true);
 }
 
 void CNotificationScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
@@ -370,7 +320,7 @@ void CNotificationScreen::OnCommand(CControl* sender, int code, std::intptr_t a,
         OpenNewsMenuTarget(code, NEWS_MENU_NOTIFICATION);
         break;
     case ID_TAB_BAR:
-        OnTab(static_cast<int>(a));
+        RunMemberTab(static_cast<int>(a), kTabs, *this);
         break;
     default:
         break;
@@ -386,41 +336,8 @@ void CNotificationScreen::OnBirthdayRow(int index, int code)
     if (code == kBirthdayRowsCode) {
         OpenBirthdayGuestbook(birthday.memberId, birthday.name);
     } else {
-        OpenMemberHome(birthday.memberId, kBirthdayMode);
+        OpenMainHomeOf(birthday.memberId, NAVKIND_BY_ID, NAVKIND_BLOG);
     }
-}
-
-void CNotificationScreen::OnTab(int tab)
-{
-    if (tab == NEWS_TAB_OWN_PAGES) {
-        // The own pages by their main home: the blog when the member has one as main home.
-        const CString blogId = ReadSettingValue(u"TidBlogMe");
-        if (!blogId.IsEmpty()) {
-            OpenMemberHome(blogId, kBlogHomeKind);
-        } else {
-            OpenMemberHome(ReadSettingValue(u"TidOrivoMe"), kHomeKind);
-        }
-        return;
-    }
-    if (tab != NEWS_TAB_NEWS) {
-        OpenNewsTab(tab, m_homeArg, m_blogHomeArg, 0);
-    }
-}
-
-void CNotificationScreen::OpenMemberHome(const CString& id, int mode)
-{
-    if (mode == kBirthdayMode) {
-        mode = IsBlogId(id) ? kBlogHomeKind : kHomeKind;
-    }
-    if (mode == kBlogHomeKind) {
-        m_blogHomeArg.m_kind = kBlogHomeKind;
-        m_blogHomeArg.m_ownerId = id;
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
-        return;
-    }
-    m_homeArg.m_kind = kHomeKind;
-    m_homeArg.m_ownerId = id;
-    GetScreenManager()->OpenScreen(new CHomeScreen, &m_homeArg);
 }
 
 void CNotificationScreen::OpenBirthdayGuestbook(const CString& id, const CString& name)
@@ -428,17 +345,16 @@ void CNotificationScreen::OpenBirthdayGuestbook(const CString& id, const CString
     if (IsBlogId(id)) {
         m_blogId = id;
         m_blogName = name;
-        m_blogMainRequest.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo"));
         m_blogMainRequest.SetOwnerId(id);
-        SubmitNewsRequest(m_handover, m_blogMainRequest);
+        m_calls.Submit(m_blogMainRequest, kAnswers);
         return;
     }
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = kBirthdayGuestbookKind;
+    m_guestbookArg.m_kind = NAVKIND_BIRTHDAY_GUESTBOOK;
     m_guestbookArg.m_ownerId = id;
     m_guestbookArg.m_ownerName = name;
     m_guestbookArg.m_writeAtOnce = 1;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
 }
 
 void CNotificationScreen::OpenRequestDetail(int index)
@@ -449,7 +365,7 @@ void CNotificationScreen::OpenRequestDetail(int index)
     }
     const CIntroContactItem& item = summary.contacts[index];
     m_requestArg.Clear();
-    m_requestArg.m_kind = kRequestKind;
+    m_requestArg.m_kind = NAVKIND_NONE;
     m_requestArg.m_requesterId = item.contact_from_id;
     m_requestArg.m_requesterName = item.contact_from_name;
     m_requestArg.m_ownName = item.contact_to_name;
@@ -457,5 +373,10 @@ void CNotificationScreen::OpenRequestDetail(int index)
     m_requestArg.m_ownIeumName = item.contact_to_relationname;
     m_requestArg.m_flag = item.contact_flag;
     m_requestArg.m_message = item.contact_comment;
-    GetScreenManager()->OpenScreen(new CIeumRequestDetailScreen, &m_requestArg);
+    GetScreenManager()->OpenScreen(NewIeumRequestDetailScreen(), &m_requestArg);
+}
+
+CPage* NewNotificationScreen()
+{
+    return new CNotificationScreen;
 }

@@ -9,12 +9,12 @@
 // screen, also while it waits in the history.
 #pragma once
 
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenCalls.h"
 #include "screens/home/ieum/IeumRequestArg.h"
-#include "shell/BlogHomeArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/GuestbookArg.h"
-#include "shell/HmydHomeArg.h"
-#include "shell/RequestHandover.h"
+#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -23,6 +23,7 @@
 
 #include "platform/SimpleArray.h"
 
+struct CImagePair;
 class CIeumRequestRow;
 class CNotifyPostRow;
 class CVerticalPanel;
@@ -36,7 +37,7 @@ struct SStringQuad
     CString picture;
 };
 
-class CNotificationScreen : public CScreen
+class CNotificationScreen : public CScreen, public IAnswerReceiver, public IMemberTabHost
 {
 public:
     enum EControlId
@@ -60,6 +61,14 @@ public:
         ID_REQUEST_LIST = 28,
         ID_FIRST_REQUEST = 29,
     };
+    // The news tab does nothing here; the own main home on top, the friend list, the upload tool.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::Nothing},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG},
+                 {ETabAction::FriendList},
+                 {ETabAction::UploadTool}},
+        .fourth = EFourthTab::UploadTool,
+    };
 
     CNotificationScreen() = default;
     ~CNotificationScreen() override;
@@ -72,29 +81,26 @@ public:
     const CSimpleArray<SStringQuad>& GetBirthdays() const { return m_birthdays; }
 
 private:
-    static void OnRequestDone(void* screen, CApiRequest* request);
-    void OnSummaryAnswer();
-    void OnBlogMainAnswer();
-    void HandleError(CApiRequest& request);
+    // The summary builds the page; the blog's main page opens the birthday friend's blog guestbook.
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnOwnTab(int /*tab*/) override {}
+    void OpenBlogGuestbook();
 
     void BuildScreen();
     void CollectBirthdays();
     void AddDateHeader();
     CVerticalPanel* AddScrollPanel();
     void AddNewsRows(CVerticalPanel& panel);
-    void AddNewsRow(CVerticalPanel& panel, int buttonId, int normalImage, int pressedImage, int count,
+    void AddNewsRow(CVerticalPanel& panel, int buttonId, const CImagePair& images, int count,
                     const WCHAR* unit, const WCHAR* caption);
     void AddNoNewsRow(CVerticalPanel& panel);
     void AddBirthdaySection(CVerticalPanel& panel);
     void AddRequestSection(CVerticalPanel& panel);
-    void AddTabBar();
     void DeleteControls();
 
-    void OpenMemberHome(const CString& id, int mode);
     void OpenBirthdayGuestbook(const CString& id, const CString& name);
     void OpenRequestDetail(int index);
     void OnBirthdayRow(int index, int code);
-    void OnTab(int tab);
 
     CControlList m_controls;                      // owned: every control of the page
     CSimpleArray<CNotifyPostRow*> m_birthdayRows; // not owned: also in m_controls
@@ -104,11 +110,9 @@ private:
     CString m_blogName;
     CIntroRequest m_summaryRequest;
     CBlogMainRequest m_blogMainRequest;
-    CHmydHomeArg m_homeArg;
-    CBlogHomeArg m_blogHomeArg;
     CGuestbookArg m_guestbookArg;
     CIeumRequestArg m_requestArg;
     CBlogPostArg m_blogArg;
     // After the requests: its destructor cancels a call still running.
-    CRequestHandover m_handover{this, &CNotificationScreen::OnRequestDone};
+    CScreenCalls m_calls{*this};
 };

@@ -1,41 +1,51 @@
 #include "screens/home/page/ContactFriendScreen.h"
-#include "screens/home/ieum/IeumListScreen.h"
-#include "screens/home/ieum/IeumRequestSendScreen.h"
-#include "screens/home/news/NotificationScreen.h"
 
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
-#include "screens/common/Logout.h"
-#include "screens/common/SnapUploadPrompt.h"
-#include "screens/home/friends/SaveContactScreen.h"
-#include "screens/home/login/AboutScreen.h"
-#include "screens/home/page/HomeScreen.h"
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
 #include "shell/PhoneServices.h"
 #include "shell/ScreenManager.h"
-#include "shell/SettingsStore.h"
+#include "ui/ButtonImages.h"
 #include "ui/Container.h"
 #include "ui/FontTable.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
-#include "ui/NoticeHelper.h"
-#include "ui/PopupMenu.h"
+#include "ui/Palette.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
+#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
 #include "ui/WebImageGrid.h"
 
-#include "platform/Time.h"
-
 namespace {
 
-constexpr CImagePair kBackButton{179, 180};
-constexpr COLORREF kScreenGrey = 0xF3F3F3;
-constexpr int kIeumSendKind = 49; // the kind the ieum request screen opens with
-constexpr COLORREF kUndecoded = static_cast<COLORREF>(-1);
+// Both calls: any answer but the page's ends the opening with the status in the message.
+constexpr SAnswerRow kContactAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableStatusFirstText,
+     .textChoice = EBoxText::RowTextWithStatus},
+};
+
+// The menu's logout asks whether to give the automatic login up, and starts over at once.
+constexpr SLogoutTexts kContactLogout{
+    u"자동 로그인을 해제하시겠습니까? 자동 로그인을 해제하시면, VI-VUZI 에서 "
+    u"제공되는 다른 APP도 자동 로그인이 해제됩니다.",
+    kNoticeTitle, false};
+constexpr int kMenuRowsOwnPage = 8;
+constexpr int kMenuRowsOtherPage = 9;
+constexpr int kMenuBottomGap = 16;
+
+// The guestbook opened to write at once carries this year; the guestbook does not read it.
+constexpr int kGuestbookWriteYear = 2009;
+
 constexpr int kPictureStripImage = 704;
 constexpr int kPictureStripHeight = 122;
 constexpr int kPictureX = 33;
@@ -43,7 +53,6 @@ constexpr int kPictureTop = 12;
 constexpr int kPictureSize = 100;
 constexpr int kPictureCellWidth = 107;
 constexpr int kPictureCellHeight = 92;
-constexpr COLORREF kPictureFrame = 0xC4C4C4;
 constexpr int kPicturePlaceholder = 653;
 constexpr int kNameGap = 22;
 constexpr int kNameTop = 34;
@@ -51,9 +60,6 @@ constexpr int kNameWidth = 155;
 constexpr int kNameHeight = 31;
 constexpr int kRelationGap = 10;
 constexpr int kRelationHeight = 22;
-constexpr COLORREF kNameColor = 0x1C1B1A;
-constexpr COLORREF kRelationColor = 0x626262;
-constexpr UINT kVerticallyCentred = 4;
 constexpr int kIeumButtonX = 317;
 constexpr int kIeumButtonWidth = 130;
 constexpr int kIeumButtonHeight = 51;
@@ -71,8 +77,6 @@ constexpr int kIconWidth = 33;
 constexpr int kIconHeight = 38;
 constexpr int kCaptionGap = 11;
 constexpr int kCaptionWidth = 222;
-constexpr COLORREF kCaptionColor = 0xFFFFFF;
-constexpr UINT kCaptionFormat = 40;
 constexpr CImagePair kRowButtonImages{651, 652};
 constexpr int kDisabledRowImage = 650;
 constexpr int kSaveRowImage = 758;
@@ -85,39 +89,14 @@ constexpr int kGuestbookIcon = 775;
 constexpr int kEmailIcon = 657;
 constexpr int kMessageIcon = 787;
 constexpr int kCallIcon = 647;
-constexpr int kStatusOk = 200;
-constexpr int kKindGuestbookWriting = 49;
-constexpr int kKindFromMenu = 49; // the kind every screen the menu opens is given
-constexpr int kMenuRowsOwnPage = 8;
-constexpr int kMenuRowsOtherPage = 9;
-constexpr int kMenuX = 204;
-constexpr int kMenuWidth = 272;
-constexpr int kMenuRowHeight = 64;
-constexpr int kMenuBottomGap = 16;
-constexpr COLORREF kMenuTextColor = 0x1C1B1A;
-constexpr COLORREF kMenuPressedTextColor = 0xFFFFFF;
-constexpr UINT kMenuTextFormat = DT_VCENTER | DT_SINGLELINE; // 36
-constexpr int kAnswerYes = 1;
-constexpr const WCHAR* kProgramAppId = u"W61MO10";
-constexpr const WCHAR* kAutoLoginOffQuestion =
-    u"자동 로그인을 해제하시겠습니까? 자동 로그인을 해제하시면, VI-VUZI 에서 "
-    u"제공되는 다른 APP도 자동 로그인이 해제됩니다.";
-constexpr int kKindBlogHome = 54;
 
 constexpr LPCWSTR kTitleEnding = u"님께 연락하기";
 constexpr LPCWSTR kPrivate = u"비공개";
 constexpr LPCWSTR kIeumOpenToRequests = u"4";
-constexpr LPCWSTR kServiceErrorFormat =
-    u"%d 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
 
 CImage* Picture(int id, COLORREF color)
 {
     return GetSourceImage(id, color);
-}
-
-CString Setting(LPCWSTR key)
-{
-    return CSettingsStore::GetInstance()->GetValue(key);
 }
 
 CLabel* NewLabel(CControlList& controls, LPCWSTR text, HFONT font, COLORREF color, UINT format)
@@ -160,7 +139,7 @@ void CContactFriendScreen::OnArgs(CNavArg* argument)
     }
     if (m_ownerId.IsEmpty()) {
         // Nobody to contact: the opening ends and the screen below stays usable.
-        CancelPendingTransition();
+        EndPendingTransition(EPending::Cancel);
         return;
     }
     LoadProfile();
@@ -168,32 +147,22 @@ void CContactFriendScreen::OnArgs(CNavArg* argument)
 
 void CContactFriendScreen::TakeArgs(const CHmydHomeArg& argument)
 {
-    // The opener's own home-page data is not taken: it may be gone before this screen is, and the
-    // screen loads the owner's data itself.
-    if (argument.m_kind == kFromHomeScreen || argument.m_kind == kFromGuestbook) {
+    if (argument.m_kind == NAVKIND_BY_ID || argument.m_kind == NAVKIND_CONTACT_FROM_GUESTBOOK) {
         m_ownerId = argument.m_ownerId;
+        m_homeData = argument.m_homeData;
     }
 }
 
 void CContactFriendScreen::LoadProfile()
 {
-    m_profileRequest.SetAuthToken(Setting(u"AuthorityKeyOrivo").GetString());
     m_profileRequest.TakeParam2(m_ownerId);
-    Submit(m_profileRequest);
+    m_calls.Submit(m_profileRequest, kContactAnswers);
 }
 
 void CContactFriendScreen::LoadHome()
 {
-    m_homeRequest.SetAuthToken(Setting(u"AuthorityKeyOrivo").GetString());
     m_homeRequest.SetParam1OrEmpty(m_ownerId.GetString());
-    Submit(m_homeRequest);
-}
-
-void CContactFriendScreen::Submit(CApiRequest& request)
-{
-    if (!m_handover.Submit(&request, 1)) {
-        ShowSubmitRefused();
-    }
+    m_calls.Submit(m_homeRequest, kContactAnswers);
 }
 
 void CContactFriendScreen::OnTimer(UINT id)
@@ -206,33 +175,19 @@ void CContactFriendScreen::OnTimer(UINT id)
     LoadHome();
 }
 
-void CContactFriendScreen::OnContactRequestDone(void* screen, CApiRequest* request)
+void CContactFriendScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
 {
-    auto* self = static_cast<CContactFriendScreen*>(screen);
-    if (request == &self->m_profileRequest || request == &self->m_homeRequest) {
-        self->HandleReply(*request);
-    }
-}
-
-void CContactFriendScreen::HandleReply(CApiRequest& request)
-{
-    const int status = request.GetStatus();
-    if (status != kStatusOk) {
-        if (IsBlockAnswer(request.GetErrorInfo())) {
-            OpenServiceBlockedScreen(request.GetErrorInfo());
-        } else {
-            ShowServiceError(status);
-        }
-        return;
-    }
     if (&request == &m_profileRequest) {
         if (m_profileRequest.GetProfile().hp_id.IsEmpty()) {
-            // An answer that names nobody (a broken document) is no profile.
+            // An answer that names nobody is no profile.
             ShowErrorNotice(nullptr);
             return;
         }
         // The request manager is still winding the first call up: the second goes from a timer.
         m_homeTimer = SetTimer(kHomeCallTimerBase, kHomeCallDelay);
+        return;
+    }
+    if (&request != &m_homeRequest) {
         return;
     }
     m_guestbookOpen = m_homeRequest.GetMain().visit_bopen;
@@ -241,13 +196,6 @@ void CContactFriendScreen::HandleReply(CApiRequest& request)
     m_profile = m_profileRequest.GetProfile();
     BuildPage();
     GetScreenManager()->CompleteTransition();
-}
-
-void CContactFriendScreen::ShowServiceError(int status)
-{
-    CString text;
-    text.Format(kServiceErrorFormat, status);
-    ShowErrorNotice(text.GetString());
 }
 
 void CContactFriendScreen::BuildPage()
@@ -259,7 +207,7 @@ void CContactFriendScreen::BuildPage()
     const CString title =
         m_profile.profile_name.IsEmpty() ? CString() : m_profile.profile_name + kTitleEnding;
     m_titleBar = m_controls.Add(new CTitleBar);
-    m_titleBar->Setup(kTitleBarId, title.GetString(), &kBackButton, nullptr);
+    m_titleBar->Setup(kTitleBarId, title.GetString(), &kBackButtonImages, nullptr);
     AddChild(m_titleBar);
 
     const int top = m_titleBar->m_rect.bottom;
@@ -271,11 +219,11 @@ void CContactFriendScreen::BuildPage()
     auto* panel = m_controls.Add(new CVerticalPanel);
     panel->Create(kPanelId, 0, 0, view->GetWidth(), view->GetHeight());
     AddChild(view);
-    view->m_content = panel;
-    panel->m_parent = view;
+    view->SetContent(panel);
     BuildRows(panel);
 
-    BuildTabBar();
+    m_tabBar =
+        AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_ownerId, IsMembersMainHome(m_ownerId) ? 1 : 2);
 }
 
 void CContactFriendScreen::BuildHeader(int top)
@@ -289,13 +237,13 @@ void CContactFriendScreen::BuildHeader(int top)
     CSimpleArray<CString> urls;
     urls.Add(m_profile.door_img);
     picture->Setup(kPictureId, kPictureX, top + kPictureTop, kPictureSize, kPictureSize, 1, 1, 1,
-                   kPictureCellWidth, kPictureCellHeight, kPictureFrame, urls, kPicturePlaceholder);
+                   kPictureCellWidth, kPictureCellHeight, kPictureFrameColor, urls, kPicturePlaceholder);
     AddChild(picture);
 
     CFontTable* fonts = CFontTable::GetInstance();
     const int textX = picture->m_rect.right + kNameGap;
-    CLabel* name = NewLabel(m_controls, m_profile.profile_name.GetString(), fonts->GetFont28(), kNameColor,
-                            kVerticallyCentred);
+    CLabel* name =
+        NewLabel(m_controls, m_profile.profile_name.GetString(), fonts->GetFont28(), kDarkText, kMiddle);
     name->Create(kNameLabelId, textX, top + kNameTop, kNameWidth, kNameHeight);
     AddChild(name);
 
@@ -307,8 +255,8 @@ void CContactFriendScreen::BuildHeader(int top)
         AddChild(ask);
     }
 
-    CLabel* relation = NewLabel(m_controls, m_profile.relation_name.GetString(), fonts->GetFont20(),
-                                kRelationColor, kVerticallyCentred);
+    CLabel* relation =
+        NewLabel(m_controls, m_profile.relation_name.GetString(), fonts->GetFont20(), kPromptText, kMiddle);
     relation->Create(kRelationLabelId, textX, name->m_rect.bottom + kRelationGap, kNameWidth,
                      kRelationHeight);
     AddChild(relation);
@@ -357,45 +305,19 @@ CContainer* CContactFriendScreen::AddRow(CVerticalPanel* panel, int buttonId, bo
     row->AddChild(button);
 
     auto* icon = m_controls.Add(new CImageButton);
-    CImage* iconPicture = Picture(iconImage, kUndecoded);
+    CImage* iconPicture = Picture(iconImage, kUndecodedColor);
     icon->SetImages(iconPicture, iconPicture, nullptr, iconPicture);
     icon->CreateAutoId(kIconX, kIconY, kIconWidth, kIconHeight);
     icon->m_tag = buttonId; // a tap on the icon is a tap on its row
     row->AddChild(icon);
 
     CLabel* label =
-        NewLabel(m_controls, caption, CFontTable::GetInstance()->GetFont28(), kCaptionColor, kCaptionFormat);
+        NewLabel(m_controls, caption, CFontTable::GetInstance()->GetFont28(), kWhiteText, kBottomLine);
     label->CreateAutoId(icon->m_rect.right + kCaptionGap, kIconY, kCaptionWidth, kIconHeight);
     row->AddChild(label);
 
     panel->AppendChild(row);
     return row;
-}
-
-void CContactFriendScreen::BuildTabBar()
-{
-    const CString ownId = GetOwnHomeId();
-    const bool ownPage = m_ownerId == ownId;
-    const bool blogHome = !Setting(u"TidBlogMe").IsEmpty();
-    const int homeNormal = blogHome ? 119 : 125;
-    const int homePressed = blogHome ? 120 : 126;
-
-    m_tabBar = m_controls.Add(new CTabBar);
-    m_tabBar->SetTabCount(4);
-    m_tabBar->AddTab(Picture(122, kUndecoded), Picture(123, kUndecoded), nullptr, nullptr);
-    m_tabBar->AddTab(Picture(ownPage ? homePressed : homeNormal, kUndecoded),
-                     Picture(homePressed, kUndecoded), nullptr, nullptr);
-    m_tabBar->AddTab(Picture(128, kUndecoded), Picture(129, kUndecoded), nullptr, nullptr);
-    m_tabBar->AddTab(Picture(109, kUndecoded), Picture(110, kUndecoded), nullptr, nullptr);
-    m_tabBar->PlaceAtBottom(kTabBarId);
-    m_tabBar->SelectTab(ownPage ? 1 : 2, true);
-    AddChild(m_tabBar);
-}
-
-CString CContactFriendScreen::GetOwnHomeId() const
-{
-    const CString blog = Setting(u"TidBlogMe");
-    return blog.IsEmpty() ? Setting(u"TidOrivoMe") : blog;
 }
 
 CControl* CContactFriendScreen::FindActionButton(CControl* sender) const
@@ -423,7 +345,7 @@ void CContactFriendScreen::OnCommand(CControl* sender, int code, std::intptr_t a
         return;
     }
     if (sender == m_tabBar) {
-        OnTab(static_cast<int>(a));
+        RunMemberTab(static_cast<int>(a), kTabs, *this);
         return;
     }
     CControl* action = FindActionButton(sender);
@@ -452,12 +374,7 @@ void CContactFriendScreen::OnAction(int buttonId)
         OpenSaveContact();
         break;
     case kIeumRequestButtonId:
-        m_sendArg.Clear();
-        m_sendArg.m_kind = kIeumSendKind;
-        m_sendArg.m_targetId = m_ownerId;
-        m_sendArg.m_targetName = m_profile.profile_name;
-        m_sendArg.m_confirm = 0;
-        GetScreenManager()->OpenScreen(new CIeumRequestSendScreen, &m_sendArg);
+        OpenIeumRequest();
         break;
     default:
         break;
@@ -466,156 +383,96 @@ void CContactFriendScreen::OnAction(int buttonId)
 
 void CContactFriendScreen::OpenGuestbookWriting()
 {
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = kKindGuestbookWriting;
+    m_guestbookArg.m_kind = NAVKIND_FROM_CONTACT;
     m_guestbookArg.m_ownerId = m_profile.hp_id;
     m_guestbookArg.m_ownerName = m_profile.profile_name;
-    m_guestbookArg.m_year = now.wYear;
+    m_guestbookArg.m_year = kGuestbookWriteYear;
     m_guestbookArg.m_page = 0;
     m_guestbookArg.m_writeAtOnce = 1;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
 }
 
 void CContactFriendScreen::OpenSaveContact()
 {
     m_saveArg.Clear();
-    m_saveArg.m_kind = CContactSaveArg::kFromContactScreen;
+    m_saveArg.m_kind = NAVKIND_CONTACT_SAVE_FROM_CONTACT;
     m_saveArg.m_memberId = m_ownerId;
-    GetScreenManager()->OpenScreen(new CSaveContactScreen, &m_saveArg);
+    GetScreenManager()->OpenScreen(NewSaveContactScreen(), &m_saveArg);
 }
 
-void CContactFriendScreen::OnTab(int tab)
+void CContactFriendScreen::OpenIeumRequest()
 {
-    CScreenManager* screens = GetScreenManager();
-    switch (tab) {
-    case 0:
-        screens->OpenScreenClearHistory(new CNotificationScreen, nullptr);
-        break;
-    case 1:
-        OpenMyHome();
-        break;
-    case 2:
-        screens->OpenScreenClearHistory(new CIeumListScreen, nullptr);
-        break;
-    case 3:
-        ShowMenu();
-        break;
-    default:
-        break;
-    }
+    m_sendArg.Clear();
+    m_sendArg.m_kind = NAVKIND_FROM_CONTACT;
+    m_sendArg.m_targetId = m_ownerId;
+    m_sendArg.m_targetName = m_profile.profile_name;
+    m_sendArg.m_confirm = 0;
+    GetScreenManager()->OpenScreen(new CIeumRequestSendScreen, &m_sendArg);
+}
+
+void CContactFriendScreen::OnOwnTab(int /*tab*/)
+{
+    ShowMenu();
 }
 
 void CContactFriendScreen::ShowMenu()
 {
-    const bool ownPage = m_ownerId == Setting(u"TidOrivoMe");
-    const int rows = ownPage ? kMenuRowsOwnPage : kMenuRowsOtherPage;
-    auto* menu = new CPopupMenu;
-    menu->SetRect(kMenuX, GetHeight() - kMenuRowHeight * rows - kMenuBottomGap, kMenuWidth,
-                  kMenuRowHeight * rows);
-    menu->SetTextColors(kMenuTextColor, kMenuPressedTextColor);
-    menu->SetFont(CFontTable::GetInstance()->GetFont24(), kMenuTextFormat);
-    menu->LoadItemImages();
+    const bool ownPage = m_ownerId == ReadSettingValue(u"TidOrivoMe");
     const CString name = ownPage ? CString(u"내") : m_profile.profile_name;
-    const CString items[] = {u"  " + name + u" 홈뜰 홈",
-                             u"  " + name + u"  방명록",
-                             u"  " + name + u"  사진첩",
-                             u"  " + name + u"  다이어리",
-                             u"  Snap 업로드",
-                             u"  알리미 설정",
-                             u"  버젼정보",
-                             u"  로그아웃"};
-    for (const CString& item : items) {
-        menu->AddItem(item.GetString());
-    }
-    menu->m_callback = &CContactFriendScreen::OnContactMenuItem;
-    menu->m_user = this;
-    GetScreenManager()->OpenOverlay(menu, nullptr);
+    m_menu.Clear();
+    m_menu.Add(u"  " + name + u" 홈뜰 홈", MENU_FRIEND_HOME);
+    m_menu.Add(u"  " + name + u"  방명록", MENU_GUESTBOOK);
+    m_menu.Add(u"  " + name + u"  사진첩", MENU_ALBUM);
+    m_menu.Add(u"  " + name + u"  다이어리", MENU_DIARY);
+    m_menu.AddClosingEntries(kContactLogout);
+    m_menu.Show(GetHeight(), ownPage ? kMenuRowsOwnPage : kMenuRowsOtherPage, kMenuBottomGap);
 }
 
-void CContactFriendScreen::OnContactMenuItem(int item, void* screen)
-{
-    if (auto* self = static_cast<CContactFriendScreen*>(screen)) {
-        self->OnMenuItem(item);
-    }
-}
-
-void CContactFriendScreen::OnMenuItem(int item)
+void CContactFriendScreen::OnMenuAction(int action)
 {
     CScreenManager* screens = GetScreenManager();
-    switch (item) {
+    switch (action) {
     case MENU_FRIEND_HOME:
         m_homeArg.Clear();
-        m_homeArg.m_kind = kKindFromMenu;
+        m_homeArg.m_kind = NAVKIND_FROM_CONTACT;
         m_homeArg.m_ownerId = m_ownerId;
-        screens->OpenScreen(new CHomeScreen, &m_homeArg);
+        screens->OpenScreen(NewHomeScreen(), &m_homeArg);
         break;
     case MENU_GUESTBOOK:
         if (m_guestbookOpen != 0) {
             m_guestbookArg.Clear();
-            m_guestbookArg.m_kind = kKindFromMenu;
+            m_guestbookArg.m_kind = NAVKIND_FROM_CONTACT;
             m_guestbookArg.m_ownerId = m_ownerId;
             m_guestbookArg.m_ownerName = m_profile.profile_name;
-            screens->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+            m_guestbookArg.m_homeData = m_homeData;
+            screens->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
         }
         break;
     case MENU_ALBUM:
         if (m_photoOpen != 0) {
             m_boardItemArg.Clear();
-            m_boardItemArg.m_kind = kKindFromMenu;
+            m_boardItemArg.m_kind = NAVKIND_FROM_CONTACT;
             m_boardItemArg.m_ownerId = m_ownerId;
-            m_boardItemArg.m_text10 = m_profile.profile_name;
-            screens->OpenScreen(NewLaterScreen(ELaterScreen::AlbumList), &m_boardItemArg);
+            m_boardItemArg.m_ownerName = m_profile.profile_name;
+            screens->OpenScreen(NewAlbumListScreen(), &m_boardItemArg);
         }
         break;
     case MENU_DIARY:
         if (m_diaryOpen != 0) {
             m_boardListArg.Clear();
-            m_boardListArg.m_kind = kKindFromMenu;
+            m_boardListArg.m_kind = NAVKIND_FROM_CONTACT;
             m_boardListArg.m_ownerId = m_ownerId;
             m_boardListArg.m_ownerName = m_profile.profile_name;
-            screens->OpenScreen(NewLaterScreen(ELaterScreen::DiaryList), &m_boardListArg);
+            screens->OpenScreen(NewDiaryListScreen(0), &m_boardListArg);
         }
-        break;
-    case MENU_SNAP_UPLOAD:
-        OfferSnapUpload(Setting(u"TidOrivoMe"));
-        break;
-    case MENU_ABOUT:
-        screens->OpenScreen(new CAboutScreen(kProgramAppId), nullptr);
-        break;
-    case MENU_LOGOUT: {
-        CNoticeHelper notice;
-        notice.AskYesNo(&CContactFriendScreen::OnContactLogoutAnswer, this, kAutoLoginOffQuestion);
-        break;
-    }
-    case MENU_NOTIFIER_SETTINGS:
-        OpenGuidePage();
         break;
     default:
         break;
     }
 }
 
-void CContactFriendScreen::OnContactLogoutAnswer(int result, void* /*screen*/)
+CPage* NewContactFriendScreen()
 {
-    if (result == kAnswerYes) {
-        LogOutAndStartOver();
-    }
-}
-
-void CContactFriendScreen::OpenMyHome()
-{
-    const CString blog = Setting(u"TidBlogMe");
-    if (!blog.IsEmpty()) {
-        m_blogHomeArg.Clear();
-        m_blogHomeArg.m_kind = kKindBlogHome;
-        m_blogHomeArg.m_ownerId = blog;
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
-        return;
-    }
-    m_homeArg.Clear();
-    m_homeArg.m_kind = kFromHomeScreen;
-    m_homeArg.m_ownerId = Setting(u"TidOrivoMe");
-    GetScreenManager()->OpenScreen(new CHomeScreen, &m_homeArg);
+    return new CContactFriendScreen;
 }

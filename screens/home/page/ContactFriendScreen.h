@@ -1,23 +1,25 @@
 // CContactFriendScreen ("<name>님께 연락하기"): the member reaches the owner of a home page from
 // here: writes in the owner's guestbook, mails, texts or calls the owner, saves the owner into the
-// phone's contacts, or asks the owner for an ieum. Opened with a CHmydHomeArg naming the owner
-// (kind 12 from the home screen, 50 from the guestbook screen).
+// phone's contacts, or asks the owner for an ieum. Opened with a CHmydHomeArg naming the owner and
+// carrying the opener's home page data (NAVKIND_BY_ID from the home screen,
+// NAVKIND_CONTACT_FROM_GUESTBOOK from the guestbook screen).
 //
 // The opening loads the owner's profile (call 167), then, from a short timer after that answer,
-// the owner's home-page data (call 106), which tells whether the guestbook is open; only then is
+// the owner's home-page data (call 106), which tells whether the boards are open; only then is
 // the page built and the opening completed. Every opening and every return to the screen loads
-// both again. Both answers arrive on a request worker and are handed to the UI thread
-// (CRequestHandover) before they are read; the page shows the values copied at its building.
+// both again. The page shows the values copied at its building.
 #pragma once
 
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/OptionsMenu.h"
+#include "screens/common/ScreenCalls.h"
 #include "screens/home/ieum/IeumSendArg.h"
-#include "shell/BlogHomeArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/ContactSaveArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/HmydHomeArg.h"
-#include "shell/RequestHandover.h"
+#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -26,12 +28,17 @@
 
 #include "platform/CString.h"
 
+#include <memory>
+
 class CContainer;
 class CTabBar;
 class CTitleBar;
 class CVerticalPanel;
 
-class CContactFriendScreen : public CScreen
+class CContactFriendScreen : public CScreen,
+                             public IAnswerReceiver,
+                             public IMemberTabHost,
+                             public IOptionsMenuHost
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -51,8 +58,7 @@ public:
     static constexpr int kIeumRequestButtonId = 14;
     static constexpr UINT kHomeCallTimerBase = 8000;
     static constexpr UINT kHomeCallDelay = 10;
-    // The argument kinds the screen takes its owner from.
-    // The screen menu's items, in their order.
+    // The options menu's entries, in their order: the owner's pages, then the closing entries.
     enum EMenuItem
     {
         MENU_FRIEND_HOME = 0,
@@ -64,8 +70,14 @@ public:
         MENU_ABOUT = 6,
         MENU_LOGOUT = 7,
     };
-    static constexpr int kFromHomeScreen = 12;
-    static constexpr int kFromGuestbook = 50;
+    // The news and the friend list as the only screen, the own main home on top, the menu.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG, EScreenPlace::OnTop},
+                 {ETabAction::FriendList},
+                 {ETabAction::ScreensOwn}},
+        .ownHomePressedOnOwnPage = true,
+    };
 
     CContactFriendScreen();
     ~CContactFriendScreen() override;
@@ -74,8 +86,9 @@ public:
     // The timer between the two calls: the home-page call goes out.
     void OnTimer(UINT id) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // Takes the owner from an argument of kind 12 or 50 (any other argument, or none, keeps the
-    // owner of the last opening) and loads; without an owner the opening ends at once.
+    // Takes the owner from an argument of kind NAVKIND_BY_ID or NAVKIND_CONTACT_FROM_GUESTBOOK
+    // (any other argument, or none, keeps the owner of the last opening) and loads; without an
+    // owner the opening ends at once.
     void OnArgs(CNavArg* argument) override;
 
     const CString& GetOwnerId() const { return m_ownerId; }
@@ -84,37 +97,33 @@ private:
     void TakeArgs(const CHmydHomeArg& argument);
     void LoadProfile();
     void LoadHome();
-    void Submit(CApiRequest& request);
-    static void OnContactRequestDone(void* screen, CApiRequest* request);
-    void HandleReply(CApiRequest& request);
-    void ShowServiceError(int status);
+    // The profile's answer starts the timer for the home-page call; that call's answer builds.
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
 
     void BuildPage();
     void BuildHeader(int top);
     void BuildRows(CVerticalPanel* panel);
     CContainer* AddRow(CVerticalPanel* panel, int buttonId, bool enabled, int iconImage, LPCWSTR caption);
-    void BuildTabBar();
 
     // The action button a row's control stands for (its own, or its row's for the icon); null
     // for any other control.
     CControl* FindActionButton(CControl* sender) const;
     void OnAction(int buttonId);
-    void OnTab(int tab);
-    void OpenMyHome();
-    // The screen menu over the page; its choice comes to OnContactMenuItem.
-    void ShowMenu();
-    static void OnContactMenuItem(int item, void* screen);
-    void OnMenuItem(int item);
-    static void OnContactLogoutAnswer(int result, void* screen);
     void OpenGuestbookWriting();
     void OpenSaveContact();
-    // The compared own id: "TidBlogMe" when it is set, else "TidOrivoMe".
-    CString GetOwnHomeId() const;
+    void OpenIeumRequest();
+    // The menu tab.
+    void OnOwnTab(int tab) override;
+    void ShowMenu();
+    void OnMenuAction(int action) override;
 
     CIeumProfileRequest m_profileRequest;
     CHomeMainRequest m_homeRequest;
     CIeumProfileResult m_profile; // the profile the page shows, copied when it was built
     CControlList m_controls;      // owned: every control the page made
+    // The opener's home page data, handed on to the guestbook the menu opens; null when the
+    // opener gave none.
+    std::shared_ptr<const CHomeMainResult> m_homeData;
     CString m_ownerId;
     CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
     CTabBar* m_tabBar = nullptr;     // not owned: in m_controls
@@ -126,9 +135,9 @@ private:
     CContactSaveArg m_saveArg;
     CIeumSendArg m_sendArg; // the owner, for the ieum request the member starts here
     CHmydHomeArg m_homeArg;
-    CBlogHomeArg m_blogHomeArg;
     CBoardItemArg m_boardItemArg; // the owner's albums, from the menu
     CBoardListArg m_boardListArg; // the owner's diary, from the menu
+    COptionsMenu m_menu{*this};
     // After the requests: its destructor cancels a call still running.
-    CRequestHandover m_handover{this, &CContactFriendScreen::OnContactRequestDone};
+    CScreenCalls m_calls{*this};
 };

@@ -1,31 +1,20 @@
 #include "screens/home/page/HomeChoiceScreen.h"
-#include "screens/home/ieum/IeumListScreen.h"
-#include "shell/BlogId.h"
 
-#include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/home/news/NewsNavigation.h"
-#include "screens/home/page/HomeScreen.h"
-#include "screens/home/page/MemberTabBar.h"
 #include "shell/Application.h"
+#include "shell/BlogId.h"
 #include "shell/BoardItemArg.h"
 #include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
 #include "ui/FontTable.h"
 #include "ui/Label.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Palette.h"
 #include "ui/TabBar.h"
+#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
-
-namespace {
-
-constexpr CImagePair kBackButton{179, 180};
-constexpr COLORREF kInfoColor = 0x898988;
-constexpr UINT kCentredWrapped = DT_CENTER | DT_VCENTER; // 5
-constexpr int kBlogHomeKind = 54;
-constexpr int kIeumListKind = 13;
-
-} // namespace
 
 CHomeChoiceScreen::~CHomeChoiceScreen()
 {
@@ -43,10 +32,10 @@ void CHomeChoiceScreen::Release()
 int CHomeChoiceScreen::TakeArgs(const CBoardItemArg& argument)
 {
     m_personId = argument.m_ownerId;
-    m_personName = argument.m_text10;
-    m_boardLabel = argument.m_text6;
-    m_boardCode = argument.m_text13;
-    m_blogIsHome = argument.m_value8;
+    m_personName = argument.m_ownerName;
+    m_boardLabel = argument.m_folderName;
+    m_boardCode = argument.m_boardCode;
+    m_blogIsHome = argument.m_homeBoards;
     return m_personId.IsEmpty() ? 0 : 1;
 }
 
@@ -56,7 +45,7 @@ void CHomeChoiceScreen::OnArgs(CNavArg* argument)
         const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
         if (item == nullptr || TakeArgs(*item) == 0) {
             // Nobody to tell about: the opening ends and the screen below stays usable.
-            CancelPendingTransition();
+            EndPendingTransition(EPending::Cancel);
             return;
         }
     }
@@ -84,11 +73,11 @@ void CHomeChoiceScreen::BuildPage()
     BuildTitle();
 
     auto* info = m_controls.Add(new CLabel);
-    m_infoStyle.Set(kInfoColor, kCentredWrapped, false, 15);
+    m_infoStyle.Set(kMutedText, kCentred, false, 15);
     m_infoStyle.m_transparent = 1;
     info->m_text = GetInfoText();
     info->m_transparent = 1;
-    info->SetStyle(GetTableFont(&CFontTable::GetFont24), kInfoColor, kCentredWrapped, 0, 0, 0, 0);
+    info->SetStyle(GetTableFont(&CFontTable::GetFont24), kMutedText, kCentred, 0, 0, 0, 0);
     info->SetTextStyle(&m_infoStyle);
     info->Create(kInfoId, 0, 187, 480, 241);
     AddChild(info);
@@ -104,17 +93,13 @@ void CHomeChoiceScreen::BuildTitle()
         title = m_personName.IsEmpty() ? board : m_personName + u"님의 " + board;
     }
     m_titleBar = m_controls.Add(new CTitleBar);
-    m_titleBar->Setup(kTitleBarId, title.GetString(), &kBackButton, nullptr);
+    m_titleBar->Setup(kTitleBarId, title.GetString(), &kBackButtonImages, nullptr);
     AddChild(m_titleBar);
 }
 
 void CHomeChoiceScreen::BuildTabBar()
 {
-    m_tabBar = m_controls.Add(new CTabBar);
-    m_tabBar->PlaceAtBottom(kTabBarId);
-    AddChild(m_tabBar);
-    AddMemberTabs(*m_tabBar, MEMBER_TABS_MENU, IsMembersMainHome(m_personId));
-    m_tabBar->SelectTab(IsOwnPage() ? 1 : 2, true);
+    m_tabBar = AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_personId, IsOwnPage() ? 1 : 2);
 }
 
 void CHomeChoiceScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
@@ -126,47 +111,17 @@ void CHomeChoiceScreen::OnCommand(CControl* sender, int code, std::intptr_t a, s
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
-    if (sender->m_id != kTabBarId) {
-        return;
-    }
-    switch (a) {
-    case 0:
-        OpenNotificationScreen();
-        break;
-    case 1:
-        OpenMyHome();
-        break;
-    case 2:
-        OpenIeumList();
-        break;
-    case 3:
-        ShowMessageBox(nullptr, this, GetInfoText().GetString(), nullptr, MSGBOX_BUTTONS_OK);
-        break;
-    default:
-        break;
+    if (sender->m_id == kTabBarId) {
+        RunMemberTab(static_cast<int>(a), kTabs, *this);
     }
 }
 
-void CHomeChoiceScreen::OpenMyHome()
+void CHomeChoiceScreen::OnOwnTab(int /*tab*/)
 {
-    const CString blogHome = ReadSettingValue(u"TidBlogMe");
-    if (blogHome.IsEmpty()) {
-        m_homeArg.Clear();
-        m_homeArg.m_kind = HOME_ARG_BY_ID;
-        GetScreenManager()->OpenScreenClearHistory(new CHomeScreen, &m_homeArg);
-        return;
-    }
-    m_blogHomeArg.Clear();
-    m_blogHomeArg.m_kind = kBlogHomeKind;
-    m_blogHomeArg.m_ownerId = blogHome;
-    GetScreenManager()->OpenScreenClearHistory(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
+    ShowMessageBox(nullptr, nullptr, GetInfoText().GetString(), nullptr, MSGBOX_BUTTONS_OK);
 }
 
-void CHomeChoiceScreen::OpenIeumList()
+CPage* NewHomeChoiceScreen()
 {
-    m_ieumListArg.m_kind = kIeumListKind;
-    m_ieumListArg.Clear();
-    m_ieumListArg.m_group = 0;
-    m_ieumListArg.m_page = 1;
-    GetScreenManager()->OpenScreenClearHistory(new CIeumListScreen, &m_ieumListArg);
+    return new CHomeChoiceScreen;
 }

@@ -5,9 +5,8 @@
 // the same page. Its own-home tab leads to the member's home page or blog home.
 #pragma once
 
-#include "shell/BlogHomeArg.h"
-#include "shell/HmydHomeArg.h"
-#include "shell/IeumListArg.h"
+#include "screens/common/MemberTabBar.h"
+#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -18,12 +17,20 @@ class CBoardItemArg;
 class CTabBar;
 class CTitleBar;
 
-class CHomeChoiceScreen : public CScreen
+class CHomeChoiceScreen : public CScreen, public IMemberTabHost
 {
 public:
     static constexpr int kTitleBarId = 1;
     static constexpr int kTabBarId = 2;
     static constexpr int kInfoId = 3;
+    // The news, the own main home and the friend list as the only screen, the choice's own info.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG, EScreenPlace::Alone},
+                 {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
+                 {ETabAction::ScreensOwn}},
+        .ownHomePressedOnOwnPage = true,
+    };
 
     CHomeChoiceScreen() = default;
     ~CHomeChoiceScreen() override;
@@ -34,6 +41,8 @@ public:
 
     // "기본홈이 %s로 설정되어 있습니다." filled in for the person.
     CString GetInfoText() const;
+    // The fourth tab: the info text in a box.
+    void OnOwnTab(int tab) override;
 
 private:
     // 1 when the argument names a person.
@@ -42,8 +51,6 @@ private:
     void BuildTitle();
     void BuildTabBar();
     bool IsOwnPage() const;
-    void OpenMyHome();
-    void OpenIeumList();
 
     CControlList m_controls; // owned: every control of the page
     CTextStyle m_infoStyle;
@@ -54,7 +61,4 @@ private:
     CString m_personId;
     CString m_boardCode;
     int m_blogIsHome = 0;
-    CBlogHomeArg m_blogHomeArg;
-    CHmydHomeArg m_homeArg;
-    CIeumListArg m_ieumListArg;
 };

@@ -1,44 +1,49 @@
 #include "screens/home/page/HomeScreen.h"
-#include "screens/home/ieum/IeumListScreen.h"
-#include "shell/BlogId.h"
 
-#include "screens/common/AnswerHandling.h"
-#include "screens/common/LaterScreens.h"
 #include "screens/common/Logout.h"
+#include "screens/common/MainHome.h"
 #include "screens/common/ProgramEnd.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/common/SnapUploadPrompt.h"
-#include "screens/home/news/NewsNavigation.h"
-#include "screens/home/page/ContactFriendScreen.h"
 #include "shell/Application.h"
+#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
-#include "ui/MessageBoxes.h"
 #include "ui/NoticeHelper.h"
-
-#include "service/xml/ApiErrorInfo.h"
+#include "ui/TitleBar.h"
 
 namespace {
 
-constexpr int kStatusOk = 200;
-constexpr int kStatusNoContent = 204;
-constexpr int kLogoutYes = 1;
+// The home page's own call: a corporate home page, which this version does not show, is refused
+// with a text of its own; every other refusal shows the service's description.
+constexpr SAnswerRow kHomeAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
+    {.statuses = ANSWER_SERVICE,
+     .step = EAnswerStep::Box,
+     .text = u"현재 버젼에서 보밀 뜰는 제공하고 있지 않습니다",
+     .textChoice = EBoxText::RowText,
+     .descriptionPrefix = u"법인"},
+    {.statuses = ANSWER_SERVICE, .step = EAnswerStep::Box},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceDelayedText,
+     .textChoice = EBoxText::RowText},
+};
 
-constexpr const WCHAR* kCorporateHomeText = u"현재 버젼에서 보밀 뜰는 제공하고 있지 않습니다";
-constexpr const WCHAR* kDelayedText =
-    u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요.";
-constexpr const WCHAR* kLogoutQuestion = u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.";
-constexpr const WCHAR* kLogoutTitle = u"로그아웃";
+// The calls of the page's commands (the board access check, the main id).
+constexpr SAnswerRow kCommandAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
+    {.statuses = ANSWER_SERVICE, .step = EAnswerStep::Box},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceDelayedText,
+     .textChoice = EBoxText::RowText},
+};
 
-// The answers whose error document the service means the member to read.
-bool IsServiceFailure(int status)
-{
-    for (int known : {306, 400, 403, 409, 500, 503}) {
-        if (status == known) {
-            return true;
-        }
-    }
-    return false;
-}
+// The logout button's question; Yes starts over at once.
+constexpr SLogoutTexts kHomeLogout{u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.",
+                                   u"로그아웃", false};
 
 // The notice of a board access answer that does not open the picture, or null.
 const WCHAR* GetBoardAuthNotice(const CString& auth, const CString& boardType)
@@ -85,24 +90,24 @@ void CHomeScreen::Release()
 int CHomeScreen::TakeArgs(const CHmydHomeArg& argument)
 {
     switch (argument.m_kind) {
-    case HOME_ARG_BY_ID:
-    case 13:
-    case 16:
-    case 35:
-    case 37:
-    case HOME_ARG_FROM_CONTACT:
+    case NAVKIND_BY_ID:
+    case NAVKIND_FROM_CONTENT:
+    case NAVKIND_HOME_RETURN:
+    case NAVKIND_DIARY_LIST:
+    case NAVKIND_HOME_OWN_WHEN_EMPTY:
+    case NAVKIND_FROM_CONTACT:
         m_ownerId = argument.m_ownerId;
         if (m_ownerId.IsEmpty()) {
             const CString blogHome = ReadSettingValue(u"TidBlogMe");
             m_ownerId = blogHome.IsEmpty() ? ReadSettingValue(u"TidOrivoMe") : blogHome;
         }
         break;
-    case 6:
-    case 10:
-    case HOME_ARG_HAND_BACK:
+    case NAVKIND_FROM_IEUM_UPDATES:
+    case NAVKIND_HOME_AS_GIVEN:
+    case NAVKIND_HOME_HAND_BACK:
         m_ownerId = argument.m_ownerId;
         break;
-    case HOME_ARG_DEEP_LINK:
+    case NAVKIND_HOME_DEEP_LINK:
         m_ownerId = argument.m_ownerId;
         m_deepLink = 1;
         break;
@@ -120,24 +125,16 @@ void CHomeScreen::OnArgs(CNavArg* argument)
     const bool taken = home != nullptr && TakeArgs(*home) != 0;
     if (argument != nullptr && !taken && m_ownerId.IsEmpty()) {
         // Nobody's page to show: the opening ends instead of waiting for nothing.
-        CancelPendingTransition();
+        EndPendingTransition(EPending::Cancel);
         return;
     }
     LoadHome();
 }
 
-void CHomeScreen::Submit(CApiRequest& request)
-{
-    request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
-    if (!m_handover.Submit(&request, 1)) {
-        ShowSubmitRefused();
-    }
-}
-
 void CHomeScreen::LoadHome()
 {
     m_homeRequest.SetParam1OrEmpty(m_ownerId.GetString());
-    Submit(m_homeRequest);
+    m_calls.Submit(m_homeRequest, kHomeAnswers);
 }
 
 void CHomeScreen::CheckBoardAccess(int index)
@@ -146,60 +143,24 @@ void CHomeScreen::CheckBoardAccess(int index)
     m_authRequest.SetParam2(m_boardType.GetString());
     m_authRequest.SetParam3(m_itemSeq.GetString());
     m_storyIndex = index;
-    Submit(m_authRequest);
+    m_calls.Submit(m_authRequest, kCommandAnswers);
 }
 
 void CHomeScreen::RequestMainId(const CString& memberId)
 {
     m_mainIdRequest.SetParam3(memberId.GetString());
-    Submit(m_mainIdRequest);
+    m_calls.Submit(m_mainIdRequest, kCommandAnswers);
 }
 
-void CHomeScreen::OnRequestDone(void* screen, CApiRequest* request)
+void CHomeScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
 {
-    auto* self = static_cast<CHomeScreen*>(screen);
-    if (request == &self->m_homeRequest) {
-        if (self->CheckAnswer(*request, true)) {
-            self->BuildPage();
-        }
-    } else if (request == &self->m_authRequest) {
-        if (self->CheckAnswer(*request, false)) {
-            self->OnBoardAuthOk();
-        }
-    } else if (request == &self->m_mainIdRequest) {
-        if (self->CheckAnswer(*request, false)) {
-            self->OpenMainIdHome();
-        }
+    if (&request == &m_homeRequest) {
+        BuildPage();
+    } else if (&request == &m_authRequest) {
+        OnBoardAuthOk();
+    } else if (&request == &m_mainIdRequest) {
+        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BY_ID);
     }
-}
-
-bool CHomeScreen::CheckAnswer(CApiRequest& request, bool homeCall)
-{
-    const int status = request.GetStatus();
-    if (status == kStatusOk) {
-        return true;
-    }
-    if (status == kStatusNoContent) {
-        // Nothing to show: the opening, when this answer was its page, ends here.
-        CancelPendingTransition();
-        return false;
-    }
-    const CApiErrorInfo& error = request.GetErrorInfo();
-    if (IsBlockAnswer(error)) {
-        OpenServiceBlockedScreen(error);
-        return false;
-    }
-    if (!IsServiceFailure(status)) {
-        ShowErrorNotice(kDelayedText);
-        return false;
-    }
-    const CString& description = error.Description;
-    if (homeCall && description.Left(2) == u"법인") {
-        ShowErrorNotice(kCorporateHomeText);
-        return false;
-    }
-    ShowErrorNotice(description.GetString());
-    return false;
 }
 
 void CHomeScreen::OnBoardAuthOk()
@@ -223,28 +184,12 @@ void CHomeScreen::OnBoardAuthOk()
 void CHomeScreen::OpenPhotoItem(const CString& folder, const CString& item)
 {
     m_boardItemArg.Clear();
-    m_boardItemArg.m_kind = HOME_ARG_BY_ID;
+    m_boardItemArg.m_kind = NAVKIND_BY_ID;
     m_boardItemArg.m_ownerId = m_ownerId;
-    m_boardItemArg.m_folder = folder;
-    m_boardItemArg.m_item = item;
-    m_boardItemArg.m_text10 = m_ownerName;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::PhotoItem), &m_boardItemArg);
-}
-
-void CHomeScreen::OpenMainIdHome()
-{
-    const CString mainId = m_mainIdRequest.GetMainId().main_id;
-    if (IsBlogId(mainId)) {
-        m_blogHomeArg.Clear();
-        m_blogHomeArg.m_kind = HOME_ARG_BY_ID;
-        m_blogHomeArg.m_ownerId = mainId;
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::BlogHome), &m_blogHomeArg);
-        return;
-    }
-    m_homeArg.Clear();
-    m_homeArg.m_kind = HOME_ARG_BY_ID;
-    m_homeArg.m_ownerId = mainId;
-    GetScreenManager()->OpenScreen(new CHomeScreen, &m_homeArg);
+    m_boardItemArg.m_folderNo = folder;
+    m_boardItemArg.m_itemNo = item;
+    m_boardItemArg.m_ownerName = m_ownerName;
+    GetScreenManager()->OpenScreen(NewPhotoItemScreen(), &m_boardItemArg);
 }
 
 ENewsKind CHomeScreen::GetRowKind(int row) const
@@ -283,10 +228,10 @@ void CHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::in
         OnStoryCommand(code);
         break;
     case kLogoutButtonId:
-        AskLogout();
+        AskLogout(kHomeLogout);
         break;
     case kTabBarId:
-        OnTabCommand(static_cast<int>(a));
+        RunMemberTab(static_cast<int>(a), kTabs, *this);
         break;
     default:
         break;
@@ -295,7 +240,7 @@ void CHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::in
 
 void CHomeScreen::OnTitleCommand(int code)
 {
-    if (code != 1) {
+    if (code != TITLEBAR_LEFT) {
         return;
     }
     if (m_deepLink != 0) {
@@ -304,44 +249,44 @@ void CHomeScreen::OnTitleCommand(int code)
         EndProgram();
         return;
     }
-    GetScreenManager()->GoBack(0, m_argKind == HOME_ARG_HAND_BACK ? m_backArg : nullptr);
+    GetScreenManager()->GoBack(0, m_argKind == NAVKIND_HOME_HAND_BACK ? m_backArg : nullptr);
 }
 
 void CHomeScreen::OpenGuestbook()
 {
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = 4;
+    m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_VISIT;
     m_guestbookArg.m_ownerId = m_ownerId;
     m_guestbookArg.m_ownerName = GetHomeData().ma_name;
-    m_guestbookArg.m_homeData = &GetHomeData();
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::Guestbook), &m_guestbookArg);
+    m_guestbookArg.m_homeData = std::make_shared<CHomeMainResult>(GetHomeData());
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
 }
 
 void CHomeScreen::OpenDiary()
 {
     m_boardListArg.Clear();
-    m_boardListArg.m_kind = HOME_ARG_BY_ID;
+    m_boardListArg.m_kind = NAVKIND_BY_ID;
     m_boardListArg.m_ownerId = m_ownerId;
     m_boardListArg.m_ownerName = GetHomeData().ma_name;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::DiaryList), &m_boardListArg);
+    GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &m_boardListArg);
 }
 
 void CHomeScreen::OpenAlbum()
 {
     m_boardItemArg.Clear();
-    m_boardItemArg.m_kind = HOME_ARG_BY_ID;
+    m_boardItemArg.m_kind = NAVKIND_BY_ID;
     m_boardItemArg.m_ownerId = m_ownerId;
-    m_boardItemArg.m_text10 = GetHomeData().ma_name;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::AlbumList), &m_boardItemArg);
+    m_boardItemArg.m_ownerName = GetHomeData().ma_name;
+    GetScreenManager()->OpenScreen(NewAlbumListScreen(), &m_boardItemArg);
 }
 
 void CHomeScreen::OpenContact()
 {
     m_homeArg.Clear();
-    m_homeArg.m_kind = HOME_ARG_BY_ID;
+    m_homeArg.m_kind = NAVKIND_BY_ID;
     m_homeArg.m_ownerId = m_ownerId;
-    m_homeArg.m_homeData = &GetHomeData();
-    GetScreenManager()->OpenScreen(new CContactFriendScreen, &m_homeArg);
+    m_homeArg.m_homeData = std::make_shared<CHomeMainResult>(GetHomeData());
+    GetScreenManager()->OpenScreen(NewContactFriendScreen(), &m_homeArg);
 }
 
 void CHomeScreen::OnStoryCommand(int cell)
@@ -369,54 +314,23 @@ void CHomeScreen::OnRowCommand(int row)
         return;
     }
     m_boardListArg.Clear();
-    m_boardListArg.m_kind = HOME_ARG_BY_ID;
+    m_boardListArg.m_kind = NAVKIND_BY_ID;
     m_boardListArg.m_ownerId = m_ownerId;
     m_boardListArg.m_ownerName = GetHomeData().ma_name;
-    m_boardListArg.m_item = entry.update_news_seq;
-    m_boardListArg.m_folder = entry.update_news_folder_no;
-    GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::DiaryList), &m_boardListArg);
+    m_boardListArg.m_itemNo = entry.update_news_seq;
+    m_boardListArg.m_folderNo = entry.update_news_folder_no;
+    GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &m_boardListArg);
 }
 
-void CHomeScreen::AskLogout()
+void CHomeScreen::OnOwnTab(int /*tab*/)
 {
-    m_logoutAsked = 1;
-    ShowMessageBox(&CHomeScreen::OnHomeLogoutAnswer, this, kLogoutQuestion, kLogoutTitle,
-                   MSGBOX_BUTTONS_YES_NO);
+    const CString me = ReadSettingValue(u"TidOrivoMe");
+    if (m_ownerId != me) {
+        RequestMainId(me);
+    }
 }
 
-void CHomeScreen::OnHomeLogoutAnswer(int result, void* screen)
+CPage* NewHomeScreen()
 {
-    auto* self = static_cast<CHomeScreen*>(screen);
-    if (self == nullptr || self->m_logoutAsked != 1) {
-        return;
-    }
-    self->m_logoutAsked = 0;
-    if (result != kLogoutYes) {
-        return;
-    }
-    LogOutAndStartOver();
-}
-
-void CHomeScreen::OnTabCommand(int tab)
-{
-    switch (tab) {
-    case 0:
-        OpenNotificationScreen();
-        break;
-    case 1: {
-        const CString me = ReadSettingValue(u"TidOrivoMe");
-        if (m_ownerId != me) {
-            RequestMainId(me);
-        }
-        break;
-    }
-    case 2:
-        GetScreenManager()->OpenScreenClearHistory(new CIeumListScreen, nullptr);
-        break;
-    case 3:
-        OfferSnapUpload(ReadSettingValue(u"TidOrivoMe"));
-        break;
-    default:
-        break;
-    }
+    return new CHomeScreen;
 }

@@ -9,12 +9,12 @@
 // member's page) serve its commands. Every answer is handled on the UI thread.
 #pragma once
 
-#include "shell/BlogHomeArg.h"
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenCalls.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/HmydHomeArg.h"
-#include "shell/RequestHandover.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -35,15 +35,6 @@ class CTabBar;
 class CTitleBar;
 class CVerticalPanel;
 
-// The kinds of CHmydHomeArg the screen names itself (it also takes 6, 10, 13, 16, 35 and 37).
-enum EHomeArgKind
-{
-    HOME_ARG_HAND_BACK = 11, // the back button hands the opener's record back
-    HOME_ARG_BY_ID = 12,     // a member's page by id; an empty id: the member's own
-    HOME_ARG_FROM_CONTACT = 49,
-    HOME_ARG_DEEP_LINK = 92, // the back button ends the program
-};
-
 // What a recent-post row opens.
 enum ENewsKind
 {
@@ -52,7 +43,7 @@ enum ENewsKind
     NEWS_PHOTO = 1,
 };
 
-class CHomeScreen : public CScreen
+class CHomeScreen : public CScreen, public IMemberTabHost, public IAnswerReceiver
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -77,6 +68,14 @@ public:
     static constexpr int kRowIconId = 300;
     static constexpr int kFirstRowId = 400;
     static constexpr int kReactingRows = 5;
+    // The news, the own home (through the main-id call), the friend list, the upload tool.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::ScreensOwn},
+                 {ETabAction::FriendList},
+                 {ETabAction::UploadTool}},
+        .fourth = EFourthTab::UploadTool,
+    };
 
     CHomeScreen() = default;
     ~CHomeScreen() override;
@@ -89,7 +88,6 @@ public:
 
     const CString& GetOwnerId() const { return m_ownerId; }
     int GetArgKind() const { return m_argKind; }
-    bool IsLogoutAsked() const { return m_logoutAsked != 0; }
     // What a recent-post row opens (NEWS_NONE for a row of another kind).
     ENewsKind GetRowKind(int row) const;
 
@@ -103,23 +101,20 @@ private:
     void LoadHome();
     void CheckBoardAccess(int index);
     void RequestMainId(const CString& memberId);
-    // With the member's key; a refusal (the manager stayed busy) shows its notice.
-    void Submit(CApiRequest& request);
-    static void OnRequestDone(void* screen, CApiRequest* request);
-    // The shared answer handling with this screen's texts; true for 200.
-    bool CheckAnswer(CApiRequest& request, bool homeCall);
+    // The page's answer builds the page; the access check's opens the picture or tells why not;
+    // the main id's opens that main home.
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
     void OnBoardAuthOk();
-    void OpenMainIdHome();
     void OnTitleCommand(int code);
-    void OnTabCommand(int tab);
+    // The own-home tab: another member's page leads to the member's main home through the main-id
+    // call.
+    void OnOwnTab(int tab) override;
     void OnStoryCommand(int cell);
     void OnRowCommand(int row);
     void OpenGuestbook();
     void OpenDiary();
     void OpenAlbum();
     void OpenContact();
-    void AskLogout();
-    static void OnHomeLogoutAnswer(int result, void* screen);
     void OpenPhotoItem(const CString& folder, const CString& item);
 
     // The layout (HomeScreenPage.cpp).
@@ -161,15 +156,14 @@ private:
     // One entry per recent-post row, in row order, so that a row of another kind never shifts
     // what the rows after it open.
     std::vector<ENewsKind> m_rowKinds;
-    CNavArg* m_backArg = nullptr; // not owned: the kind 11 opener's record, handed back on leaving
-    int m_logoutAsked = 0;
+    // Not owned: the record of an opener of kind NAVKIND_HOME_HAND_BACK, handed back on leaving.
+    CNavArg* m_backArg = nullptr;
     int m_deepLink = 0;
 
     CGuestbookArg m_guestbookArg;
     CBoardListArg m_boardListArg;
     CBoardItemArg m_boardItemArg;
     CHmydHomeArg m_homeArg;
-    CBlogHomeArg m_blogHomeArg;
     // After the requests: its destructor cancels a call still running.
-    CRequestHandover m_handover{this, &CHomeScreen::OnRequestDone};
+    CScreenCalls m_calls{*this};
 };

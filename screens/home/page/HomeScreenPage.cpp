@@ -2,21 +2,24 @@
 // panel, from the home-page answer.
 #include "screens/home/page/HomeScreen.h"
 
+#include "screens/common/MemberTabBar.h"
 #include "screens/common/SettingValue.h"
-#include "screens/home/page/MemberTabBar.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
 #include "ui/Container.h"
 #include "ui/FontTable.h"
 #include "ui/HomeMenuButton.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/PhotoMosaicPanel.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TextButton.h"
+#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
 #include "ui/WebImageGrid.h"
@@ -27,7 +30,6 @@
 
 namespace {
 
-constexpr CImagePair kBackButton{179, 180};
 constexpr int kTitleStripTop = 68;
 constexpr int kTitleStripHeight = 68;
 constexpr int kTitleImage = 676;
@@ -37,17 +39,12 @@ constexpr int kNoPictureImage = 653;
 constexpr int kPicturePlaceholder = 214;
 constexpr int kDiaryIcon = 762;
 constexpr int kPhotoIcon = 763;
-constexpr int kLogoutImages[] = {709, 710};
-constexpr int kContactImages[] = {711, 712};
-constexpr COLORREF kCaptionColor = 0x71706D;
-constexpr COLORREF kDarkText = 0x1C1B1A;
+constexpr CImagePair kLogoutImages{709, 710};
+constexpr CImagePair kContactImages{711, 712};
+constexpr COLORREF kCaptionColor = kDateText;
 constexpr COLORREF kCounterCaptionColor = 0x7A7873;
-constexpr COLORREF kCountColor = 0x3472DB;
 constexpr COLORREF kContactColor = 0xB29973;
 constexpr COLORREF kEmptyColor = 0xB9B6B1;
-constexpr COLORREF kFrameColor = 0xC4C4C4;
-constexpr UINT kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE; // 37
-constexpr UINT kLine = DT_VCENTER | DT_SINGLELINE;                    // 36
 constexpr int kPictureX = 20;
 constexpr int kPictureWidth = 105;
 constexpr int kShortPicture = 90;
@@ -158,7 +155,7 @@ void CHomeScreen::AddTitle()
     const CHomeMainResult& data = GetHomeData();
     m_ownerName = data.ma_name;
     m_titleBar = m_controls.Add(new CTitleBar);
-    m_titleBar->Setup(kTitleBarId, (data.ma_name + u"님의 홈뜰").GetString(), &kBackButton, nullptr);
+    m_titleBar->Setup(kTitleBarId, (data.ma_name + u"님의 홈뜰").GetString(), &kBackButtonImages, nullptr);
     AddChild(m_titleBar);
 
     auto* strip = m_controls.Add(new CContainer);
@@ -178,8 +175,7 @@ void CHomeScreen::AddScrollPanel()
     AddChild(m_scrollView);
     m_panel = m_controls.Add(new CVerticalPanel);
     m_panel->Create(kPanelId, 0, 0, m_scrollView->GetWidth(), m_scrollView->GetHeight());
-    m_scrollView->m_content = m_panel;
-    m_panel->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_panel);
 }
 
 CContainer* CHomeScreen::AddProfileBlock()
@@ -209,8 +205,8 @@ CControl* CHomeScreen::AddPicture(CContainer& block)
     CSimpleArray<CString> urls;
     urls.Add(data.door_img);
     auto* grid = m_controls.Add(new CWebImageGrid);
-    grid->Setup(kPictureId, kPictureX, 0, kPictureWidth, height, 1, 1, 1, kPictureWidth, height, kFrameColor,
-                urls, kPicturePlaceholder);
+    grid->Setup(kPictureId, kPictureX, 0, kPictureWidth, height, 1, 1, 1, kPictureWidth, height,
+                kPictureFrameColor, urls, kPicturePlaceholder);
     block.AddChild(grid);
     return grid;
 }
@@ -232,10 +228,10 @@ void CHomeScreen::AddVisitCounters(CContainer& block, const RECT& picture)
     const CHomeMainResult& data = GetHomeData();
     const int top = picture.bottom + 15;
     const auto place = [top](int x) { return RECT{x, top, x + 221, top + 22}; };
-    AddLabel(block, kTodayCaptionId, place(19), u"Today", 20, kCounterCaptionColor, kLine);
-    AddLabel(block, kVisitCountId, place(25), FormatNumber(data.to_visit), 20, kCountColor, kCentredLine);
-    AddLabel(block, kTotalCaptionId, place(242), u"Total", 20, kCounterCaptionColor, kLine);
-    AddLabel(block, kVisitCountId, place(250), FormatNumber(data.tot_visit), 20, kCountColor, kCentredLine);
+    AddLabel(block, kTodayCaptionId, place(19), u"Today", 20, kCounterCaptionColor, kLeftLine);
+    AddLabel(block, kVisitCountId, place(25), FormatNumber(data.to_visit), 20, kLinkBlue, kCentredLine);
+    AddLabel(block, kTotalCaptionId, place(242), u"Total", 20, kCounterCaptionColor, kLeftLine);
+    AddLabel(block, kVisitCountId, place(250), FormatNumber(data.tot_visit), 20, kLinkBlue, kCentredLine);
 }
 
 void CHomeScreen::AddMenuBlock(const CContainer& profile)
@@ -271,8 +267,8 @@ void CHomeScreen::AddMenuBlock(const CContainer& profile)
     }
     auto* contact = m_controls.Add(new CTextButton);
     contact->Place(kContactButtonId, kMenuSlots[slot].x, kMenuSlots[slot].y, kMenuSlotWidth, kMenuSlotHeight);
-    contact->SetImages(GreyBackedImage(kContactImages[0]), GreyBackedImage(kContactImages[1]), nullptr,
-                       nullptr);
+    contact->SetImages(GreyBackedImage(kContactImages.normal), GreyBackedImage(kContactImages.pressed),
+                       nullptr, nullptr);
     contact->m_caption = kMenuCaptions[3];
     contact->m_font = FontOfHeight(20);
     CTextStyle caption = MakeTransparentStyle(kContactColor, kCentredLine);
@@ -289,7 +285,7 @@ void CHomeScreen::AddPhotoStory()
     }
     CContainer* block = NewBlock(kBlockId, 480, 200);
     CLabel* caption =
-        AddLabel(*block, kStoryCaptionId, RECT{14, 0, 214, 22}, u"포토스토리", 20, kCaptionColor, kLine);
+        AddLabel(*block, kStoryCaptionId, RECT{14, 0, 214, 22}, u"포토스토리", 20, kCaptionColor, kLeftLine);
     caption->m_ellipsis = 1;
     // Never more pictures than the answer holds, whatever count it announces.
     const int count = std::min(data.photo_story_cnt, data.stories.GetSize());
@@ -309,7 +305,7 @@ void CHomeScreen::AddRecentPosts()
 {
     const CHomeMainResult& data = GetHomeData();
     CContainer* block = NewBlock(kBlockId, 480, 140);
-    AddLabel(*block, kRecentCaptionId, RECT{14, 0, 214, 22}, u"최근 게시물", 20, kCaptionColor, kLine);
+    AddLabel(*block, kRecentCaptionId, RECT{14, 0, 214, 22}, u"최근 게시물", 20, kCaptionColor, kLeftLine);
     const int rows = std::max(0, std::min(data.update_news_cnt, data.news.GetSize()));
     for (int i = 0; i < rows; ++i) {
         AddRecentRow(*block, i, data.news[i]);
@@ -324,7 +320,8 @@ void CHomeScreen::AddRecentPosts()
 void CHomeScreen::AddRecentRow(CContainer& block, int index, const CHomeNewsItem& item)
 {
     const int top = kRowTop + kRowPitch * index;
-    CLabel* icon = AddLabel(block, kRowIconId, RECT{16, top, 102, top + 37}, CString(), 20, kDarkText, kLine);
+    CLabel* icon =
+        AddLabel(block, kRowIconId, RECT{16, top, 102, top + 37}, CString(), 20, kDarkText, kLeftLine);
     ENewsKind kind = NEWS_NONE;
     if (item.update_news_type == 1) {
         icon->m_image = GreyBackedImage(kDiaryIcon);
@@ -339,26 +336,21 @@ void CHomeScreen::AddRecentRow(CContainer& block, int index, const CHomeNewsItem
     auto* button = m_controls.Add(new CImageButton);
     button->Create(kFirstRowId + index, target.left, target.top, 367, 27);
     block.AddChild(button);
-    m_rowStyle.Set(kDarkText, kLine, true, 0);
+    m_rowStyle.Set(kDarkText, kLeftLine, true, 0);
     m_rowStyle.m_backgroundColor = kScreenGrey;
     CLabel* title = AddLabel(block, kFirstRowId + index, target, CleanRowTitle(item.update_news_title), 20,
-                             kDarkText, kLine);
+                             kDarkText, kLeftLine);
     title->SetTextStyle(&m_rowStyle);
 }
 
 void CHomeScreen::AddTabBar()
 {
-    m_tabBar = m_controls.Add(new CTabBar);
-    m_tabBar->PlaceAtBottom(kTabBarId);
-    AddChild(m_tabBar);
     const bool own = IsMembersMainHome(m_ownerId);
-    AddMemberTabs(*m_tabBar, MEMBER_TABS_HOME_PAGE, own);
+    m_tabBar = AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_ownerId, own ? 1 : 2);
     if (!own) {
-        m_tabBar->SelectTab(2, true);
         m_panel->m_rect.bottom += 100;
         return;
     }
-    m_tabBar->SelectTab(1, true);
     AddLogoutButton();
     m_panel->m_rect.bottom += 70;
 }
@@ -366,7 +358,8 @@ void CHomeScreen::AddTabBar()
 void CHomeScreen::AddLogoutButton()
 {
     auto* logout = m_controls.Add(new CImageButton);
-    logout->SetImages(GreyBackedImage(kLogoutImages[0]), GreyBackedImage(kLogoutImages[1]), nullptr, nullptr);
+    logout->SetImages(GreyBackedImage(kLogoutImages.normal), GreyBackedImage(kLogoutImages.pressed), nullptr,
+                      nullptr);
     logout->Create(kLogoutButtonId, 173, 0, 135, 51);
     m_panel->AppendChildWithGap(logout, 20);
 }

@@ -1,5 +1,6 @@
 #include "screens/writing/compose/ComposeViewScreen.h"
 
+#include "screens/writing/ToolTabs.h"
 #include "screens/writing/compose/ComposeWriteScreen.h"
 #include "screens/writing/pickers/BackgroundArg.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
@@ -9,12 +10,15 @@
 #include "screens/writing/pickers/StickerPicker.h"
 
 #include "shell/Application.h"
+#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "shell/TemporaryJpeg.h"
+#include "ui/ButtonImages.h"
 #include "ui/ComposerImages.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageFileName.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
@@ -22,9 +26,6 @@
 
 namespace {
 
-constexpr COLORREF kPageGrey = 0xF3F3F3;
-constexpr CImagePair kCancelButton{181, 182};
-constexpr CImagePair kConfirmButton{196, 197};
 constexpr int kScrollLeft = 40;
 constexpr int kScrollTop = 135;
 constexpr int kPageWidth = 400;
@@ -57,18 +58,13 @@ constexpr SButtonPlace kButtons[] = {
     {CComposeViewScreen::kStickerId, 127, 606, 120, 60, {1077, 1078}},
 };
 
-constexpr CImagePair kTabs[] = {{56, 57}, {97, 98}, {146, 147}, {66, 67}, {135, 137}};
+constexpr SToolTab kTabs[] = {{56, 57}, {97, 98}, {146, 147}, {66, 67}, {135, 137}};
 
 constexpr LPCWSTR kSaveFailedText = u"내용을 저장하지 못했습니다.";
 
 CImage* PageImage(int id)
 {
-    return GetSourceImage(id, kPageGrey);
-}
-
-CImage* Undecoded(int id)
-{
-    return GetSourceImage(id, kUndecodedColor);
+    return GetSourceImage(id, kScreenGrey);
 }
 
 } // namespace
@@ -109,7 +105,7 @@ bool CComposeViewScreen::ApplyChildResult(CNavArg* argument)
     if (argument == nullptr) {
         return true;
     }
-    if (argument->m_kind == kOpenedFromTouchContent) {
+    if (argument->m_kind == NAVKIND_FROM_TOUCH_CONTENT) {
         m_openedFromTouchContent = 1;
         return true;
     }
@@ -118,7 +114,7 @@ bool CComposeViewScreen::ApplyChildResult(CNavArg* argument)
         if (background != nullptr && background->m_type == BACKGROUND_CHOICE_PHOTO) {
             m_pendingChild = COMPOSE_CHILD_ALBUM;
             GetScreenManager()->CompleteTransition();
-            GetScreenManager()->OpenScreen(new CPhoneAlbumPicker(0, 0, 0), nullptr);
+            GetScreenManager()->OpenScreen(new CPhoneAlbumPicker(0, 0, NAVKIND_NONE), nullptr);
             return false;
         }
         if (background != nullptr && background->m_number >= 1 && background->m_number <= kBackgroundCount) {
@@ -144,7 +140,7 @@ void CComposeViewScreen::BuildPage()
 {
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
-    m_titleBar->Setup(kTitleBarId, u"보기모드", &kCancelButton, &kConfirmButton);
+    m_titleBar->Setup(kTitleBarId, u"보기모드", &kCancelButtonImages, &kSaveButtonImages);
     AddChild(m_titleBar);
 
     m_scrollView = m_ownedControls.Add(new CScrollView);
@@ -153,8 +149,7 @@ void CComposeViewScreen::BuildPage()
     AddChild(m_scrollView);
     m_panel = m_ownedControls.Add(new CVerticalPanel);
     m_panel->Create(kPanelId, 0, 0, kPageWidth, kPageHeight);
-    m_scrollView->m_content = m_panel;
-    m_panel->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_panel);
     AddTextArea();
     AddButtons();
     AddTabBar();
@@ -195,7 +190,8 @@ void CComposeViewScreen::FillContent(CNavArg* argument)
     if (m_pendingChild == COMPOSE_CHILD_STICKER &&
         dynamic_cast<const CStickerChoiceArg*>(argument) != nullptr) {
         const int number = m_stickerIndex + 1;
-        m_textArea.AddSticker(Undecoded(GetStickerPageId(number)), GetStickerPageId(number));
+        m_textArea.AddSticker(GetSourceImage(GetStickerPageId(number), kUndecodedColor),
+                              GetStickerPageId(number));
     }
 }
 
@@ -215,11 +211,7 @@ void CComposeViewScreen::AddButtons()
 void CComposeViewScreen::AddTabBar()
 {
     m_tabBar = m_ownedControls.Add(new CTabBar);
-    m_tabBar->SetTabCount(static_cast<int>(std::size(kTabs)));
-    for (const CImagePair& tab : kTabs) {
-        m_tabBar->AddTab(Undecoded(tab.normal), Undecoded(tab.pressed), nullptr, nullptr);
-    }
-    m_tabBar->PlaceAtBottom(kTabBarId);
+    PlaceToolTabs(*m_tabBar, kTabBarId, kTabs);
     AddChild(m_tabBar);
 }
 

@@ -13,6 +13,7 @@
 // clears that history.
 #pragma once
 
+#include "screens/writing/compose/ComposeChild.h"
 #include "screens/writing/compose/ComposeRecordArg.h"
 #include "screens/writing/compose/PicturePathArg.h"
 
@@ -28,22 +29,9 @@ class CTabBar;
 class CTitleBar;
 class CVerticalPanel;
 
-// The child screen opened last.
-enum EComposeChild
-{
-    COMPOSE_CHILD_NONE = 0,
-    COMPOSE_CHILD_BACKGROUND = 5,
-    COMPOSE_CHILD_ALBUM = 6,
-    COMPOSE_CHILD_STICKER = 7,
-    COMPOSE_CHILD_WRITE = 8,
-};
-
 class CComposeViewScreen : public CScreen
 {
 public:
-    // The navigation kind of the opening by the touch content screen: the result then skips it.
-    static constexpr int kOpenedFromTouchContent = 500;
-
     static constexpr int kTitleBarId = 1;
     static constexpr int kTabBarId = 2;
     static constexpr int kUndoId = 3;
@@ -68,9 +56,9 @@ public:
 
     void Release() override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // Null, the touch content screen's opening (kind kOpenedFromTouchContent), or the result of the
-    // child opened last: a CBackgroundArg, a CPickedPhotosArg, a CStickerChoiceArg or a
-    // CComposeRecordArg.
+    // Null, the touch content screen's opening (kind NAVKIND_FROM_TOUCH_CONTENT: the result then
+    // skips that screen), or the result of the child opened last: a CBackgroundArg, a
+    // CPickedPhotosArg, a CStickerChoiceArg or a CComposeRecordArg.
     void OnArgs(CNavArg* argument) override;
 
     CComposeTextArea& GetTextArea() { return m_textArea; }

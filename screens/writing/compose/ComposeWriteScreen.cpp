@@ -1,19 +1,20 @@
 #include "screens/writing/compose/ComposeWriteScreen.h"
 
+#include "screens/writing/ToolTabs.h"
+
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 
 #include <iterator>
 
 namespace {
 
 const WCHAR kTitle[] = u"쓰기모드";
-const CImagePair kCancelImages{181, 182};
-const CImagePair kConfirmImages{193, 194};
-const CImagePair kKeyTabs[] = {{56, 57}, {97, 98}, {146, 147}, {66, 67}};
+constexpr SToolTab kKeyTabs[] = {{56, 57}, {97, 98}, {146, 147}, {66, 67}};
 
-constexpr COLORREF kPictureBackground = 0xF3F3F3;
 constexpr int kImagePageFrame = 1079;
 constexpr int kImageBoard = 1080;
 constexpr int kImageLine = 1067;
@@ -41,7 +42,7 @@ constexpr int kTopMargin = 2;
 
 CImage* GetImage(int id)
 {
-    return GetSourceImage(id, kPictureBackground);
+    return GetSourceImage(id, kScreenGrey);
 }
 
 int GetWidthOf(const RECT& rect)
@@ -78,7 +79,7 @@ void CComposeWriteScreen::OnArgs(CNavArg* argument)
 
 void CComposeWriteScreen::AddTitleBar()
 {
-    m_titleBar.Setup(COMPOSE_WRITE_TITLE_BAR, kTitle, &kCancelImages, &kConfirmImages);
+    m_titleBar.Setup(COMPOSE_WRITE_TITLE_BAR, kTitle, &kCancelButtonImages, &kDoneButtonImages);
     AddChild(&m_titleBar);
 }
 
@@ -96,8 +97,7 @@ void CComposeWriteScreen::AddPageView()
     m_pageFrameLabel.CreateAutoId(kPageRect.left, kPageRect.top, width, height);
     AddChild(&m_pageFrameLabel);
 
-    m_pageView.m_content = &m_pagePanel;
-    m_pagePanel.m_parent = &m_pageView;
+    m_pageView.SetContent(&m_pagePanel);
     AddChild(&m_pageView);
 
     m_indicator.CreateAutoId(width - kIndicatorInset, 0, kIndicatorWidth, height);
@@ -156,12 +156,7 @@ void CComposeWriteScreen::AddToolPanel()
 
 void CComposeWriteScreen::AddKeyBar()
 {
-    m_keyBar.SetTabCount(static_cast<int>(std::size(kKeyTabs)));
-    for (const CImagePair& tab : kKeyTabs) {
-        m_keyBar.AddTab(GetSourceImage(tab.normal, kUndecodedColor),
-                        GetSourceImage(tab.pressed, kUndecodedColor), nullptr, nullptr);
-    }
-    m_keyBar.PlaceAtBottom(COMPOSE_WRITE_KEY_BAR);
+    PlaceToolTabs(m_keyBar, COMPOSE_WRITE_KEY_BAR, kKeyTabs);
     AddChild(&m_keyBar);
 }
 

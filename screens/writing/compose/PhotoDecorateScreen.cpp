@@ -1,23 +1,24 @@
 #include "screens/writing/compose/PhotoDecorateScreen.h"
 
+#include "screens/writing/ToolTabs.h"
 #include "screens/writing/pickers/StickerChoiceArg.h"
 #include "screens/writing/pickers/StickerPicker.h"
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "shell/TemporaryJpeg.h"
+#include "ui/ButtonImages.h"
 #include "ui/ComposerImages.h"
 #include "ui/ControlDrawing.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
 #include "ui/TitleBar.h"
 
 #include "platform/Bitmap.h"
 
 namespace {
 
-constexpr CImagePair kCancelButton{181, 182};
-constexpr CImagePair kDoneButton{193, 194};
 constexpr RECT kPenPanelRect{7, 607, 473, 667};
 // The band between the title bar and the tab bar in which the canvas is centred.
 constexpr int kBandTop = 72;
@@ -30,20 +31,7 @@ enum EPhotoDecorateTab
     TAB_ERASER = 2,
 };
 
-struct STabImages
-{
-    int normal;
-    int pressed;
-    int checked; // 0: a plain tab
-    int checkedPressed;
-};
-
-constexpr STabImages kTabs[] = {{171, 172, 0, 0}, {135, 137, 136, 137}, {68, 70, 69, 70}};
-
-CImage* GetTabImage(int id)
-{
-    return id != 0 ? GetSourceImage(id, kUndecodedColor) : nullptr;
-}
+constexpr SToolTab kTabs[] = {{171, 172}, {135, 137, 136, 137}, {68, 70, 69, 70}};
 
 } // namespace
 
@@ -59,7 +47,7 @@ CPhotoDecorateScreen::~CPhotoDecorateScreen()
 void CPhotoDecorateScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     const RECT area{x, y, x + GetWidth(), y + GetHeight()};
-    FillSolidRect(dc, &area, 0xFFFFFF);
+    FillSolidRect(dc, &area, kWhiteBackground);
     CContainer::Paint(dc, clip, x, y);
 }
 
@@ -76,7 +64,7 @@ void CPhotoDecorateScreen::ApplyChildResult(CNavArg* argument)
 {
     if (const auto* sticker = dynamic_cast<const CStickerChoiceArg*>(argument)) {
         const int number = sticker->m_number;
-        if (m_pendingChild == kStickerPickerOpen && number >= 1 && number <= kStickerCount) {
+        if (m_pendingChild == COMPOSE_CHILD_STICKER && number >= 1 && number <= kStickerCount) {
             const int id = GetStickerPageId(number);
             m_canvas.AddSticker(GetSourceImage(id, kUndecodedColor), id);
         }
@@ -91,7 +79,7 @@ void CPhotoDecorateScreen::BuildPage()
     m_ownedControls.DeleteAll();
 
     m_titleBar = m_ownedControls.Add(new CTitleBar);
-    m_titleBar->Setup(PHOTO_DECORATE_TITLE_BAR, u"사진꾸미기", &kCancelButton, &kDoneButton);
+    m_titleBar->Setup(PHOTO_DECORATE_TITLE_BAR, u"사진꾸미기", &kCancelButtonImages, &kDoneButtonImages);
     AddChild(m_titleBar);
 
     PlaceCanvas();
@@ -100,12 +88,7 @@ void CPhotoDecorateScreen::BuildPage()
     m_penPanel.CreateAt(PHOTO_DECORATE_PEN_PANEL, &kPenPanelRect);
     AddChild(&m_penPanel);
 
-    m_tabBar.PlaceAtBottom(PHOTO_DECORATE_TAB_BAR);
-    m_tabBar.SetTabCount(3);
-    for (const STabImages& tab : kTabs) {
-        m_tabBar.AddTab(GetTabImage(tab.normal), GetTabImage(tab.pressed), GetTabImage(tab.checked),
-                        GetTabImage(tab.checkedPressed));
-    }
+    PlaceToolTabs(m_tabBar, PHOTO_DECORATE_TAB_BAR, kTabs);
     AddChild(&m_tabBar);
 
     SetToolMode(m_canvas.m_toolMode == TOOL_ERASER ? TOOL_PEN : m_canvas.m_toolMode);
@@ -172,7 +155,7 @@ void CPhotoDecorateScreen::OnCommand(CControl* sender, int code, std::intptr_t a
 void CPhotoDecorateScreen::OnTab(int index)
 {
     if (index == TAB_STICKERS) {
-        m_pendingChild = kStickerPickerOpen;
+        m_pendingChild = COMPOSE_CHILD_STICKER;
         GetScreenManager()->OpenScreen(new CStickerPicker, nullptr);
     } else if (index == TAB_PEN) {
         SetToolMode(m_canvas.m_toolMode == TOOL_PEN ? TOOL_STICKERS : TOOL_PEN);

@@ -9,6 +9,7 @@
 // colour and width; its close button leaves the pen.
 #pragma once
 
+#include "screens/writing/compose/ComposeChild.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 
 #include "ui/ControlList.h"
@@ -33,7 +34,6 @@ enum EPhotoDecorateControl
 class CPhotoDecorateScreen : public CPage
 {
 public:
-    static constexpr int kStickerPickerOpen = 7; // the pending child while stickers are chosen
     static constexpr int kCanvasWidth = 480;
     static constexpr int kCanvasHeight = 594;
 
@@ -69,7 +69,7 @@ private:
     CTabBar m_tabBar;
     CImage* m_photo = nullptr; // not owned: the caller's
     CPenToolPanel m_penPanel;
-    int m_pendingChild = 0;
+    int m_pendingChild = COMPOSE_CHILD_NONE; // COMPOSE_CHILD_STICKER once the sticker picker opened
     CDrawingCanvas m_canvas;
     CString m_photoPath;
     CPhotoPathArg m_result; // handed back by address; read by the opener in its OnArgs

@@ -4,14 +4,15 @@
 #include "screens/writing/compose/PicturePathArg.h"
 
 #include "shell/Application.h"
+#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
 #include "ui/FormRow.h"
 #include "ui/ScrollView.h"
 #include "ui/TitleBar.h"
 
 namespace {
 
-constexpr CImagePair kBackButton{179, 180};
 constexpr CImagePair kRemakeButton{191, 195};
 constexpr int kTitleBarHeight = 72;
 constexpr int kRowTop = 13;
@@ -22,7 +23,7 @@ constexpr int kRowHeight = 569;
 
 CTouchContentScreen::CTouchContentScreen()
 {
-    m_composeOpening.m_kind = CComposeViewScreen::kOpenedFromTouchContent;
+    m_composeOpening.m_kind = NAVKIND_FROM_TOUCH_CONTENT;
 }
 
 CTouchContentScreen::~CTouchContentScreen()
@@ -52,7 +53,7 @@ void CTouchContentScreen::BuildPage()
 {
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
-    m_titleBar->Setup(kTitleBarId, u"내용 보기", &kBackButton, &kRemakeButton);
+    m_titleBar->Setup(kTitleBarId, u"내용 보기", &kBackButtonImages, &kRemakeButton);
     AddChild(m_titleBar);
 
     m_scrollView = m_ownedControls.Add(new CScrollView);
@@ -62,8 +63,7 @@ void CTouchContentScreen::BuildPage()
     m_previewRow.LoadImage(m_picturePath, kPictureWidth);
     CreateFormRowControl(&m_previewRow, kPreviewRowId, 0, kRowTop, kRowWidth, kRowHeight);
     m_previewRow.SetReadOnly(1);
-    m_scrollView->m_content = &m_previewRow;
-    m_previewRow.m_parent = m_scrollView;
+    m_scrollView->SetContent(&m_previewRow);
     AddChild(m_scrollView);
 }
 

@@ -2,36 +2,30 @@
 
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
-#include "shell/ImageResourceStore.h"
 #include "shell/ScreenManager.h"
-#include "ui/ImageSource.h"
+#include "ui/ButtonImages.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 
 namespace {
 
-constexpr CImagePair kDeleteButton{185, 186};
+// The one check-box tab that ticks or unticks every row.
+constexpr SToolTab kSelectAllTab[] = {{75, 76, 73, 74}};
 constexpr const WCHAR* kNothingChecked = u"선택된 목록이 없습니다.";
 constexpr const WCHAR* kDeleteFailed = u"삭제를 실패 하였습니다. 다시 시도 해주세요.";
-
-CImage* Undecoded(int id)
-{
-    return CImageResourceStore::GetInstance()->GetImage(id, kUndecodedColor);
-}
 
 } // namespace
 
 void CAddressDeleteScreen::OnArgs(CNavArg* /*argument*/)
 {
     m_selectAll = 0;
-    BuildPage(u"상용주소 삭제", &kDeleteButton, ADDRESS_ROW_WITH_CHECK_BOX);
+    BuildPage(u"상용주소 삭제", &kDeleteModeRightImages, ADDRESS_ROW_WITH_CHECK_BOX);
     GetScreenManager()->CompleteTransition();
 }
 
-void CAddressDeleteScreen::AddTabs(CTabBar* tabBar)
+std::span<const SToolTab> CAddressDeleteScreen::GetTabs() const
 {
-    tabBar->SetTabCount(1);
-    tabBar->AddTab(Undecoded(75), Undecoded(76), Undecoded(73), Undecoded(74));
+    return kSelectAllTab;
 }
 
 void CAddressDeleteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
@@ -43,16 +37,19 @@ void CAddressDeleteScreen::OnCommand(CControl* sender, int code, std::intptr_t a
         GetScreenManager()->GoBack(0, nullptr);
     } else if (sender == m_titleBar && code == TITLEBAR_RIGHT) {
         if (DeleteChecked()) {
-            m_notice.ShowNoticeWithCallback(OnDeletedNoticeClosed, this, u"삭제 되었습니다.");
+            m_notice.ShowNoticeWithCallback(OnDeletedNoticeClosed, m_link.GetUserValue(),
+                                            u"삭제 되었습니다.");
         }
     } else if (sender == m_tabBar && a == 0) {
         ToggleAll();
     }
 }
 
-void CAddressDeleteScreen::OnDeletedNoticeClosed(int /*result*/, void* /*user*/)
+void CAddressDeleteScreen::OnDeletedNoticeClosed(int /*result*/, void* user)
 {
-    GetScreenManager()->GoBack(0, nullptr);
+    if (CLiveLink::FindAs<CAddressDeleteScreen>(user) != nullptr) {
+        GetScreenManager()->GoBack(0, nullptr);
+    }
 }
 
 void CAddressDeleteScreen::ToggleAll()

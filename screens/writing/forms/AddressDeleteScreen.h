@@ -3,6 +3,7 @@
 // ticks or unticks every row.
 #pragma once
 
+#include "screens/common/LiveLink.h"
 #include "screens/writing/forms/AddressListScreen.h"
 
 #include "ui/NoticeHelper.h"
@@ -17,14 +18,16 @@ public:
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
 protected:
-    void AddTabs(CTabBar* tabBar) override;
+    std::span<const SToolTab> GetTabs() const override;
 
 private:
     // True when the ticked domains were deleted; otherwise the member has been told why.
     bool DeleteChecked();
     void ToggleAll();
+    // The notice of a deletion closed: back to the picker, while this screen is still there.
     static void OnDeletedNoticeClosed(int result, void* user);
 
     CNoticeHelper m_notice;
     int m_selectAll = 0;
+    CLiveLink m_link{this}; // what the deletion notice's callback holds
 };

@@ -1,16 +1,11 @@
 #include "screens/writing/forms/AddressListScreen.h"
 
 #include "shell/ContactManager.h"
+#include "ui/ButtonImages.h"
 #include "ui/RowList.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
-
-namespace {
-
-constexpr CImagePair kBackButton{181, 182};
-
-} // namespace
 
 CAddressListScreen::CAddressListScreen()
 {
@@ -47,7 +42,7 @@ void CAddressListScreen::BuildPage(LPCWSTR title, const CImagePair* right, int r
     CContactManager::GetInstance()->GetEmailDomains(m_domains);
 
     m_titleBar = m_ownedControls.Add(new CTitleBar);
-    m_titleBar->Setup(kTitleBarId, title, &kBackButton, right);
+    m_titleBar->Setup(kTitleBarId, title, &kCancelButtonImages, right);
     AddChild(m_titleBar);
 
     const int top = m_titleBar->m_rect.bottom;
@@ -57,8 +52,7 @@ void CAddressListScreen::BuildPage(LPCWSTR title, const CImagePair* right, int r
     m_rowList = m_ownedControls.Add(new CRowList);
     m_rowList->Create(kRowListId, 0, 0, m_scrollView->GetWidth(), m_scrollView->GetHeight());
     AddChild(m_scrollView);
-    m_scrollView->m_content = m_rowList;
-    m_rowList->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_rowList);
 
     DeleteRows();
     for (int i = 0; i < m_domains.GetSize(); ++i) {
@@ -70,8 +64,7 @@ void CAddressListScreen::BuildPage(LPCWSTR title, const CImagePair* right, int r
     }
 
     m_tabBar = m_ownedControls.Add(new CTabBar);
-    AddTabs(m_tabBar);
-    m_tabBar->PlaceAtBottom(kTabBarId);
+    PlaceToolTabs(*m_tabBar, kTabBarId, GetTabs());
     AddChild(m_tabBar);
 }
 

@@ -3,6 +3,7 @@
 // to the screen rebuilds its controls and reloads the domains, so a change shows at once.
 #pragma once
 
+#include "screens/writing/ToolTabs.h"
 #include "screens/writing/forms/AddressRow.h"
 
 #include "ui/ControlList.h"
@@ -42,9 +43,9 @@ public:
 
 protected:
     // Reloads the domains and builds the page: the title bar, the rows in the mode, and the tab
-    // bar, whose tabs the derived screen adds (AddTabs).
+    // bar with the derived screen's tabs (GetTabs, asked once the rows are made).
     void BuildPage(LPCWSTR title, const CImagePair* right, int rowMode);
-    virtual void AddTabs(CTabBar* tabBar) = 0;
+    virtual std::span<const SToolTab> GetTabs() const = 0;
     // The row index of a sender, or -1 for any other control.
     int RowIndexOf(const CControl* sender) const;
 

@@ -1,29 +1,23 @@
 #include "screens/writing/forms/AddressPickerScreen.h"
 
+#include "screens/writing/ToolTabs.h"
 #include "screens/writing/forms/AddressDeleteScreen.h"
 #include "screens/writing/forms/InputResult.h"
 #include "screens/writing/forms/TextInputScreen.h"
 
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
-#include "shell/ImageResourceStore.h"
 #include "shell/ScreenManager.h"
-#include "ui/ImageSource.h"
 #include "ui/MessageBoxes.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 
 namespace {
 
-constexpr int kAddTabImages[] = {48, 49};
-constexpr int kDeleteTabImages[] = {50, 51};
+// The add tab, and the delete tab while there are domains to delete.
+constexpr SToolTab kTabs[] = {{48, 49}, {50, 51}};
 constexpr int kDomainMaxBytes = 40;
 constexpr int kEnglishInput = 2;
-
-CImage* Undecoded(int id)
-{
-    return CImageResourceStore::GetInstance()->GetImage(id, kUndecodedColor);
-}
 
 } // namespace
 
@@ -53,14 +47,9 @@ void CAddressPickerScreen::StoreNewDomain(CNavArg* argument)
     }
 }
 
-void CAddressPickerScreen::AddTabs(CTabBar* tabBar)
+std::span<const SToolTab> CAddressPickerScreen::GetTabs() const
 {
-    const bool canDelete = GetRowCount() > 0;
-    tabBar->SetTabCount(canDelete ? 2 : 1);
-    tabBar->AddTab(Undecoded(kAddTabImages[0]), Undecoded(kAddTabImages[1]), nullptr, nullptr);
-    if (canDelete) {
-        tabBar->AddTab(Undecoded(kDeleteTabImages[0]), Undecoded(kDeleteTabImages[1]), nullptr, nullptr);
-    }
+    return std::span(kTabs).first(GetRowCount() > 0 ? 2 : 1);
 }
 
 void CAddressPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)

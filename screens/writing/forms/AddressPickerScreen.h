@@ -22,7 +22,7 @@ public:
     const CIntStringPair& GetResult() const { return m_result; }
 
 protected:
-    void AddTabs(CTabBar* tabBar) override;
+    std::span<const SToolTab> GetTabs() const override;
 
 private:
     // The domain typed in the add screen, stored unless empty; a refusal is shown.

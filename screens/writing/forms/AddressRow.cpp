@@ -3,16 +3,13 @@
 #include "shell/ImageResourceStore.h"
 #include "ui/ControlDrawing.h"
 #include "ui/FontTable.h"
+#include "ui/Palette.h"
 #include "ui/ScreenDrawing.h"
-
-#include "platform/GdiText.h"
+#include "ui/TextFormats.h"
 
 namespace {
 
-constexpr COLORREF kRowGrey = 0xF3F3F3;
 constexpr COLORREF kCheckedShade = 0xD1D7DE;
-constexpr COLORREF kLabelColor = 0x1C1B1A;
-constexpr COLORREF kPressedLabelColor = 0xFFFFFF;
 constexpr int kPressedImage = 176;
 constexpr int kUncheckedImage = 2;
 constexpr int kCheckedImage = 3;
@@ -35,13 +32,12 @@ bool CAddressRow::Setup(int id, LPCWSTR domain, int mode)
 
 bool CAddressRow::OnCreate()
 {
-    m_button.SetImages(nullptr, GetResourceImage(kPressedImage, kRowGrey), nullptr, nullptr);
+    m_button.SetImages(nullptr, GetResourceImage(kPressedImage, kScreenGrey), nullptr, nullptr);
     m_button.Create(kButtonId, 0, 0, kWidth, kHeight);
     AddChild(&m_button);
     m_label.m_text = m_domain;
     m_label.m_transparent = 1;
-    m_label.SetStyle(CFontTable::GetInstance()->GetFont24(), kLabelColor,
-                     DT_LEFT | DT_VCENTER | DT_SINGLELINE, 1, 0, 0, 0);
+    m_label.SetStyle(CFontTable::GetInstance()->GetFont24(), kDarkText, kLeftLine, 1, 0, 0, 0);
     m_label.Create(kLabelId, 26, 22, 400, 24);
     AddChild(&m_label);
     if (m_mode == ADDRESS_ROW_WITH_CHECK_BOX) {
@@ -60,7 +56,7 @@ void CAddressRow::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     const RECT area{x, y, x + GetWidth(), y + GetHeight()};
     const bool checked = m_mode == ADDRESS_ROW_WITH_CHECK_BOX && m_checkBox.IsChecked();
-    FillSolidRect(dc, &area, checked ? kCheckedShade : kRowGrey);
+    FillSolidRect(dc, &area, checked ? kCheckedShade : kScreenGrey);
     CContainer::Paint(dc, clip, x, y);
     DrawSeparatorLine(dc, x, y + GetHeight() - 1, GetWidth());
 }
@@ -75,6 +71,6 @@ void CAddressRow::OnCommand(CControl* sender, int code, std::intptr_t a, std::in
 
 void CAddressRow::SetFocus(bool pressed)
 {
-    m_label.m_textColor = pressed ? kPressedLabelColor : kLabelColor;
+    m_label.m_textColor = pressed ? kWhiteText : kDarkText;
     Invalidate();
 }

@@ -3,9 +3,9 @@
 #include "screens/writing/forms/FolderOwner.h"
 
 #include "ui/FontTable.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
-
-#include "platform/GdiText.h"
+#include "ui/TextFormats.h"
 
 bool CAlbumFolderItem::OnCreate()
 {
@@ -14,8 +14,7 @@ bool CAlbumFolderItem::OnCreate()
     }
     m_backgroundLabel.CreateAutoId(0, 0, kWidth, kGroupHeight);
     m_backgroundLabel.m_text = CString(u"   ") + m_entry.m_name;
-    m_backgroundLabel.SetStyle(GetTableFont(&CFontTable::GetFont20), 0xFFFFFF, DT_VCENTER | DT_SINGLELINE, 0,
-                               0, 0, 0);
+    m_backgroundLabel.SetStyle(GetTableFont(&CFontTable::GetFont20), kWhiteText, kLeftLine, 0, 0, 0, 0);
     m_backgroundLabel.m_backgroundColor = kGroupColor;
     AddChild(&m_backgroundLabel);
     return true;

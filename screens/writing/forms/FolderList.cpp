@@ -79,8 +79,7 @@ bool CFolderList::OnCreate()
     m_paintMode = PAINT_OVER_COPY;
     m_rows.clear();
     m_panel.CreateAutoId(0, 0, GetWidth(), GetHeight());
-    m_content = &m_panel;
-    m_panel.m_parent = this;
+    SetContent(&m_panel);
     BuildDiaryRows();
     BuildAlbumRows();
     BuildBlogFolderRows();

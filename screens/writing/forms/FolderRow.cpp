@@ -5,11 +5,11 @@
 #include "ui/ImageSource.h"
 #include "ui/MainWindow.h"
 #include "ui/MeasuringDC.h"
+#include "ui/Palette.h"
 #include "ui/RowParts.h"
 #include "ui/ScreenDrawing.h"
+#include "ui/TextFormats.h"
 #include "ui/TextMeasure.h"
-
-#include "platform/GdiText.h"
 
 namespace {
 
@@ -17,7 +17,6 @@ constexpr int kImagePressedRow = 176;
 constexpr int kImageFolder = 679;
 constexpr int kImageAllFolders = 683;
 constexpr RECT kIconRect{19, 22, 51, 50};
-constexpr UINT kTextFormat = DT_VCENTER | DT_SINGLELINE;
 
 int MeasureWidth(const CString& text)
 {
@@ -78,12 +77,12 @@ bool CFolderRow::OnCreate()
 
     const CString scope = GetScopeText();
     m_nameLabel.m_text = FitName(scope);
-    StyleRowLabel(m_nameLabel, &CFontTable::GetFont24, kNameColor, kTextFormat, 0);
+    StyleRowLabel(m_nameLabel, &CFontTable::GetFont24, kDarkText, kLeftLine, 0);
     m_nameLabel.CreateAutoId(kNameX, 0, MeasureWidth(m_nameLabel.m_text), GetHeight());
     AddChildren(*this, {&m_backgroundLabel, &m_rowButton, &m_iconLabel, &m_nameLabel});
     if (!scope.IsEmpty()) {
         m_scopeLabel.m_text = scope;
-        StyleRowLabel(m_scopeLabel, &CFontTable::GetFont24, kScopeColor, kTextFormat, 0);
+        StyleRowLabel(m_scopeLabel, &CFontTable::GetFont24, kScopeText, kLeftLine, 0);
         m_scopeLabel.CreateAutoId(m_nameLabel.m_rect.right + kScopeGap, 0, MeasureWidth(scope), GetHeight());
         AddChild(&m_scopeLabel);
     }
@@ -108,7 +107,7 @@ void CFolderRow::SetFocus(bool pressed)
     if (!FollowsPress()) {
         return;
     }
-    m_nameLabel.m_textColor = pressed ? kPressedTextColor : kNameColor;
-    m_scopeLabel.m_textColor = pressed ? kPressedTextColor : kScopeColor;
+    m_nameLabel.m_textColor = pressed ? kWhiteText : kDarkText;
+    m_scopeLabel.m_textColor = pressed ? kWhiteText : kScopeText;
     Invalidate();
 }

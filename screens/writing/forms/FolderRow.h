@@ -23,9 +23,6 @@ public:
     static constexpr int kHeight = 71;
     static constexpr int kNameX = 55;
     static constexpr int kScopeGap = 6;
-    static constexpr COLORREF kNameColor = 0x1C1B1A;
-    static constexpr COLORREF kScopeColor = 0xB29973;
-    static constexpr COLORREF kPressedTextColor = 0xFFFFFF;
 
     CFolderRow() = default;
     // The children are members: the child list must not outlive them.

@@ -6,6 +6,7 @@
 #include "shell/Application.h"
 #include "shell/ImageResourceStore.h"
 #include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
 #include "ui/ControlDrawing.h"
 #include "ui/EditField.h"
 #include "ui/FontTable.h"
@@ -13,17 +14,14 @@
 #include "ui/ImageCheckBox.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
+#include "ui/Palette.h"
+#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
-
-#include "platform/GdiText.h"
 
 namespace {
 
-constexpr COLORREF kPageWhite = RGB(0xFF, 0xFF, 0xFF);
-constexpr COLORREF kTextColor = 0x1C1B1A;
 constexpr COLORREF kCaretColor = 0x969696;
 constexpr COLORREF kCheckBoxBackground = 0xE7E7E7;
-constexpr CImagePair kDoneButton{193, 194};
 constexpr int kOptionNormalImage = 220;
 constexpr int kOptionPressedImage = 221;
 constexpr int kUncheckedImage = 655;
@@ -93,29 +91,41 @@ void CInputFormScreen::SetUpEditField(CEditField* field)
 void CInputFormScreen::SetUpFieldLook(CEditField* field, HFONT font)
 {
     field->SetFont(font);
-    field->SetBackColor(kPageWhite);
-    field->SetBorderColor(kPageWhite);
-    field->SetTextColor(kTextColor);
-    field->m_focusedTextColor = kTextColor;
+    field->SetBackColor(kWhiteBackground);
+    field->SetBorderColor(kWhiteBackground);
+    field->SetTextColor(kDarkText);
+    field->m_focusedTextColor = kDarkText;
     field->SetCaretColor(kCaretColor);
     field->SetTransparent(true);
+}
+
+void CInputFormScreen::SetUpTitleAndOptions(CNavArg* argument, const CImagePair* left)
+{
+    TakeAddressResult(argument);
+    AddTitleBar(left);
+    if (m_addressOption != 0) {
+        PlaceOptionButton(kAddressButtonId, u"상용주소");
+    }
+    if (m_secretOption != 0) {
+        CreateSecretOption();
+    }
 }
 
 void CInputFormScreen::AddTitleBar(const CImagePair* left)
 {
     auto* titleBar = m_ownedControls.Add(new CTitleBar);
-    titleBar->Setup(kTitleBarId, m_title.GetString(), left, &kDoneButton);
+    titleBar->Setup(kTitleBarId, m_title.GetString(), left, &kDoneButtonImages);
     AddChild(titleBar);
 }
 
 void CInputFormScreen::PlaceOptionButton(int id, const WCHAR* caption)
 {
     m_optionButton.m_caption = CString(caption);
-    m_optionStyle.Set(kPageWhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE, false, 0);
+    m_optionStyle.Set(kWhiteText, kCentredLine, false, 0);
     m_optionStyle.m_transparent = 1;
     m_optionButton.SetTextStyles(m_optionStyle, &m_optionStyle, nullptr, nullptr);
-    m_optionButton.SetImages(GetResourceImage(kOptionNormalImage, kPageWhite),
-                             GetResourceImage(kOptionPressedImage, kPageWhite), nullptr, nullptr);
+    m_optionButton.SetImages(GetResourceImage(kOptionNormalImage, kWhiteBackground),
+                             GetResourceImage(kOptionPressedImage, kWhiteBackground), nullptr, nullptr);
     m_optionButton.Place(id, kOptionRect.left, kOptionRect.top, kOptionRect.right - kOptionRect.left,
                          kOptionRect.bottom - kOptionRect.top);
 }
@@ -132,12 +142,6 @@ void CInputFormScreen::TakeAddressResult(CNavArg* argument)
     m_pendingChild = 0;
 }
 
-void CInputFormScreen::AddAddressOption()
-{
-    PlaceOptionButton(kAddressButtonId, u"상용주소");
-    AddChild(&m_optionButton);
-}
-
 void CInputFormScreen::CreateSecretOption()
 {
     PlaceOptionButton(kSecretCaptionId, u"   비밀로 하기");
@@ -152,10 +156,12 @@ void CInputFormScreen::CreateSecretOption()
                        kCheckBoxRect.right - kCheckBoxRect.left, kCheckBoxRect.bottom - kCheckBoxRect.top);
 }
 
-void CInputFormScreen::AddSecretOption()
+void CInputFormScreen::AddOptionRow()
 {
     AddChild(&m_optionButton);
-    AddChild(m_checkBox);
+    if (m_secretOption != 0 && m_checkBox != nullptr) {
+        AddChild(m_checkBox);
+    }
 }
 
 void CInputFormScreen::MoveSecretOption(int top)
@@ -178,7 +184,7 @@ void CInputFormScreen::PutInitialText(CEditField* field)
 void CInputFormScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     const RECT page{x, y, x + GetWidth(), y + GetHeight()};
-    FillSolidRect(dc, &page, m_editField != nullptr ? m_editField->GetBackColor() : kPageWhite);
+    FillSolidRect(dc, &page, m_editField != nullptr ? m_editField->GetBackColor() : kWhiteBackground);
     if (m_ruledLineImage != 0) {
         if (CImage* line = GetResourceImage(m_ruledLineImage, kUndecodedColor)) {
             for (int i = 0; i < kRuledLineCount; ++i) {
@@ -196,10 +202,7 @@ void CInputFormScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/
         return;
     }
     if (sender->m_id == kAddressButtonId && m_addressOption != 0) {
-        m_editField->ShowInputPanel(false);
-        m_pendingChild = kAddressPickerChild;
-        GetScreenManager()->OpenScreen(new CAddressPickerScreen(this, m_editField->GetText().GetString()),
-                                       nullptr);
+        OpenAddressPicker();
         return;
     }
     if (sender->m_id != kTitleBarId || m_caller == nullptr) {
@@ -208,7 +211,7 @@ void CInputFormScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/
     m_result.m_code = code == TITLEBAR_LEFT    ? INPUT_RESULT_CANCELLED
                       : code == TITLEBAR_RIGHT ? INPUT_RESULT_CONFIRMED
                                                : code;
-    if (m_hidesPanelOnTitleBar) {
+    if (m_hidesPanelBeforeLeaving) {
         m_editField->ShowInputPanel(false);
     }
     m_result.m_text = m_editField->GetText();
@@ -218,4 +221,18 @@ void CInputFormScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/
         return;
     }
     GetScreenManager()->GoBack(0, &m_result);
+}
+
+void CInputFormScreen::OpenAddressPicker()
+{
+    if (m_hidesPanelBeforeLeaving) {
+        m_editField->ShowInputPanel(false);
+    }
+    m_pendingChild = kAddressPickerChild;
+    CString text = m_editField->GetText();
+    const int at = text.Find(u'@');
+    if (m_cutsAddressAtSign && at >= 0) {
+        text = text.Left(at);
+    }
+    GetScreenManager()->OpenScreen(new CAddressPickerScreen(this, text.GetString()), nullptr);
 }

@@ -1,8 +1,10 @@
 // CInputFormScreen: what the text and line input screens share: a white page with ruled lines
 // under a title bar (cancel on the left, done on the right), an optional secret check box
-// ("   비밀로 하기"), and the result handed back to the opening screen with
-// CScreenManager::GoBack when the member leaves with either title-bar button. Confirming an empty
-// text is refused with a notice while a text is required.
+// ("   비밀로 하기") or frequent-address button ("상용주소"), and the result handed back to the
+// opening screen with CScreenManager::GoBack when the member leaves with either title-bar button.
+// Confirming an empty text is refused with a notice while a text is required. The
+// frequent-address button opens the frequent-address picker; the address picked there becomes
+// the field's text when the screen is set up again.
 #pragma once
 
 #include "screens/writing/forms/InputResult.h"
@@ -63,20 +65,16 @@ protected:
     static void SetUpFieldLook(CEditField* field, HFONT font);
     // The picture of the resource file drawn on the colour (kUndecodedColor: as it is), or null.
     static CImage* GetResourceImage(int id, COLORREF color);
-    // A new title bar with the title, this left pair and the done button, added as a child.
-    void AddTitleBar(const CImagePair* left);
-    // The option button with its caption and id, in the option row.
-    void PlaceOptionButton(int id, const WCHAR* caption);
-    // The secret caption button and a new check box (an older one is released and deleted).
-    void CreateSecretOption();
-    void AddSecretOption();
+    // The first steps of every set-up (OnArgs): an address picked in the frequent-address picker
+    // taken as the text to put into the field, a new title bar with the title, this left pair and
+    // the done button, added as a child, and the option row made: the frequent-address button or
+    // the secret caption with its check box.
+    void SetUpTitleAndOptions(CNavArg* argument, const CImagePair* left);
+    // The option row's controls added as children, after the field: the line input screen's
+    // field reaches over the row, and the button must lie above it to take its taps.
+    void AddOptionRow();
     // The caption button's top at y, the check box inside it.
     void MoveSecretOption(int top);
-    // Back from the frequent-address picker: a picked address becomes the text put into the
-    // field. Any other argument changes nothing. The pending child is forgotten.
-    void TakeAddressResult(CNavArg* argument);
-    // The option button as the frequent-address button, added as a child.
-    void AddAddressOption();
     // The secret or the address option takes the row below the field.
     bool HasOptionRow() const { return m_secretOption != 0 || m_addressOption != 0; }
     // The text goes into the field's native window once, then is forgotten.
@@ -103,6 +101,19 @@ protected:
     CImageCheckBox* m_checkBox = nullptr; // owned; null while there is no secret option
     int m_textRequired = 0;
     CEditField* m_editField = nullptr; // not owned: the derived screen's member field
-    // The text input screen hides the input panel as soon as a title-bar button is pressed.
-    bool m_hidesPanelOnTitleBar = true;
+    // The text input screen hides the input panel before it goes back or opens the picker.
+    bool m_hidesPanelBeforeLeaving = true;
+    // The line input screen hands the picker the field's text only up to its first "@".
+    bool m_cutsAddressAtSign = false;
+
+private:
+    void AddTitleBar(const CImagePair* left);
+    // Back from the frequent-address picker: a picked address becomes the text put into the
+    // field. Any other argument changes nothing. The pending child is forgotten.
+    void TakeAddressResult(CNavArg* argument);
+    // The option button with its caption and id, in the option row.
+    void PlaceOptionButton(int id, const WCHAR* caption);
+    // The secret caption button and a new check box (an older one is released and deleted).
+    void CreateSecretOption();
+    void OpenAddressPicker();
 };

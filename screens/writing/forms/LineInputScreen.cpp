@@ -2,22 +2,18 @@
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
 #include "ui/ControlFocus.h"
 #include "ui/MainWindow.h"
 #include "ui/TitleBar.h"
-
-namespace {
-
-constexpr CImagePair kCancelButton{181, 182};
-
-} // namespace
 
 CLineInputScreen::CLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
                                    LPCWSTR initialText, int maxChars, int secretOption, int textRequired)
     : CInputFormScreen(caller, title, singleLine, inputMode, initialText, secretOption, textRequired)
 {
     AttachEditField(&m_lineField, maxChars);
-    m_hidesPanelOnTitleBar = false;
+    m_hidesPanelBeforeLeaving = false;
+    m_cutsAddressAtSign = true;
 }
 
 CLineInputScreen::~CLineInputScreen()
@@ -37,12 +33,9 @@ void CLineInputScreen::Release()
     m_ownedControls.DeleteAll();
 }
 
-void CLineInputScreen::OnArgs(CNavArg* /*argument*/)
+void CLineInputScreen::OnArgs(CNavArg* argument)
 {
-    AddTitleBar(&kCancelButton);
-    if (m_secretOption != 0) {
-        CreateSecretOption();
-    }
+    SetUpTitleAndOptions(argument, &kCancelButtonImages);
     GetScreenManager()->CompleteTransition();
 }
 
@@ -57,8 +50,8 @@ void CLineInputScreen::OnActivate(bool active)
     // Shown again after a dialog closed over it, the screen already holds its field.
     if (m_lineField.m_parent == nullptr) {
         AddChild(&m_lineField);
-        if (m_secretOption != 0) {
-            AddSecretOption();
+        if (HasOptionRow()) {
+            AddOptionRow();
         }
     }
     SetFocusControl(&m_lineField);

@@ -1,6 +1,10 @@
 // CLineInputScreen: the simpler twin of the text input screen: a ruled page with a title bar and
 // an edit field of fixed size (426 x 300, or one line) placed directly on the screen. It neither
-// grows with the text nor reacts to the input panel. It hands back the same CInputResult.
+// grows with the text nor reacts to the input panel. It hands back the same CInputResult. With the
+// frequent-address option the picker is handed the field's text up to its first "@" (the whole
+// text when there is none), and the address picked there replaces the field's text. The option
+// row (the secret caption or the frequent-address button) reaches into the field and is added
+// after it, so that it lies above the field and takes its own taps.
 #pragma once
 
 #include "screens/writing/forms/InputFormScreen.h"

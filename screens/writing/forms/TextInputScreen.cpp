@@ -1,11 +1,14 @@
 #include "screens/writing/forms/TextInputScreen.h"
+#include "screens/common/ScreenFactory.h"
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
 #include "ui/ControlFocus.h"
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/MainWindow.h"
+#include "ui/Palette.h"
 #include "ui/ScrollView.h"
 #include "ui/TextModel.h"
 #include "ui/TitleBar.h"
@@ -14,8 +17,6 @@
 
 namespace {
 
-constexpr CImagePair kBackButton{179, 180};
-constexpr CImagePair kCancelButton{181, 182};
 constexpr int kFieldWidth = 426;
 constexpr int kViewLeft = 23;
 constexpr int kViewTop = 101;
@@ -32,7 +33,6 @@ constexpr CPanelPlacement kPanelHidden{613, 677, 614};
 
 // The friend-name layout: a grey band under the title bar, a frame on it, a one-line field in the
 // frame.
-constexpr COLORREF kFriendNameGrey = 0xF3F3F3;
 constexpr int kFriendBandImage = 290;
 constexpr int kFriendFrameImage = 291;
 constexpr RECT kFriendFrameRect{15, 83, 15 + 480, 83 + 74};
@@ -67,14 +67,8 @@ bool CTextInputScreen::OnCreate()
 
 void CTextInputScreen::OnArgs(CNavArg* argument)
 {
-    TakeAddressResult(argument);
-    AddTitleBar(m_variant == 1 || m_variant == 2 ? &kCancelButton : &kBackButton);
-    if (m_addressOption != 0) {
-        AddAddressOption();
-    }
-    if (m_secretOption != 0) {
-        CreateSecretOption();
-    }
+    SetUpTitleAndOptions(argument,
+                         m_variant == 1 || m_variant == 2 ? &kCancelButtonImages : &kBackButtonImages);
     if (m_inputField.m_id == 0) {
         if (m_variant == kFriendNameVariant) {
             SetUpFriendNameField();
@@ -93,8 +87,8 @@ void CTextInputScreen::OnArgs(CNavArg* argument)
     m_inputField.GetNativeEdit().Create(&m_inputField);
     m_inputField.SetInputMode(m_editInputMode);
     PutInitialText(&m_inputField);
-    if (m_secretOption != 0) {
-        AddSecretOption();
+    if (HasOptionRow()) {
+        AddOptionRow();
     }
     GetScreenManager()->CompleteTransition();
 }
@@ -112,7 +106,7 @@ void CTextInputScreen::SetUpFriendNameField()
 
 void CTextInputScreen::SetUpImageLabel(CLabel* label, int id, const RECT& rect, int image)
 {
-    label->SetImage(GetResourceImage(image, kFriendNameGrey));
+    label->SetImage(GetResourceImage(image, kScreenGrey));
     label->Create(id, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     AddChild(label);
 }
@@ -126,8 +120,7 @@ void CTextInputScreen::AddScrollView()
     m_scrollView->Create(kScrollViewId, kViewLeft, kViewTop, kFieldWidth, height);
     m_scrollView->m_paintMode = PAINT_OVER_COPY;
     AddChild(m_scrollView);
-    m_scrollView->m_content = &m_inputField;
-    m_inputField.m_parent = m_scrollView;
+    m_scrollView->SetContent(&m_inputField);
     m_inputField.GetModel()->SetLineListener(this);
 }
 
@@ -180,4 +173,11 @@ void CTextInputScreen::PlaceForInputPanel(bool shown)
     m_scrollView->m_offset = 0;
     InvalidateMainWindow();
     RedrawNow();
+}
+
+CPage* NewTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
+                          int maxChars, int secretOption, int textRequired)
+{
+    return new CTextInputScreen(caller, title, singleLine, inputMode, initialText, maxChars, secretOption,
+                                textRequired);
 }

@@ -1,8 +1,10 @@
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 
+#include "screens/writing/ToolTabs.h"
+
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
-#include "ui/ImageSource.h"
+#include "ui/ButtonImages.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/ThumbnailCell.h"
@@ -10,15 +12,7 @@
 
 namespace {
 
-constexpr CImagePair kBackButton{179, 180};
-constexpr CImagePair kAttachButton{193, 194};
 constexpr int kTitleBarHeight = 72;
-constexpr int kImagePreviousTab = 58;
-constexpr int kImagePreviousTabPressed = 59;
-constexpr int kImageListTab = 112;
-constexpr int kImageListTabPressed = 113;
-constexpr int kImageNextTab = 131;
-constexpr int kImageNextTabPressed = 132;
 
 enum EPreviewTab
 {
@@ -27,10 +21,7 @@ enum EPreviewTab
     PREVIEW_TAB_NEXT = 2,
 };
 
-CImage* Undecoded(int id)
-{
-    return GetSourceImage(id, kUndecodedColor);
-}
+constexpr SToolTab kTabs[] = {{58, 59}, {112, 113}, {131, 132}};
 
 // The file name between the last "\" and the last ".".
 CString GetPictureTitle(const CString& path)
@@ -79,7 +70,7 @@ void CAttachPreviewScreen::OnArgs(CNavArg* /*argument*/)
 {
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
-    m_titleBar->Setup(kTitleBarId, u"", &kBackButton, &kAttachButton);
+    m_titleBar->Setup(kTitleBarId, u"", &kBackButtonImages, &kDoneButtonImages);
     AddChild(m_titleBar);
 
     m_scrollView = m_ownedControls.Add(new CScrollView);
@@ -89,18 +80,14 @@ void CAttachPreviewScreen::OnArgs(CNavArg* /*argument*/)
     AddChild(m_scrollView);
 
     m_tabBar = m_ownedControls.Add(new CTabBar);
-    m_tabBar->SetTabCount(3);
-    m_tabBar->AddTab(Undecoded(kImagePreviousTab), Undecoded(kImagePreviousTabPressed), nullptr, nullptr);
-    m_tabBar->AddTab(Undecoded(kImageListTab), Undecoded(kImageListTabPressed), nullptr, nullptr);
-    m_tabBar->AddTab(Undecoded(kImageNextTab), Undecoded(kImageNextTabPressed), nullptr, nullptr);
-    m_tabBar->PlaceAtBottom(kTabBarId);
+    PlaceToolTabs(*m_tabBar, kTabBarId, kTabs);
     AddChild(m_tabBar);
     GetScreenManager()->CompleteTransition();
 }
 
 void CAttachPreviewScreen::LoadPreview()
 {
-    m_scrollView->m_content = nullptr;
+    m_scrollView->SetContent(nullptr);
     m_scrollView->m_offset = 0;
     m_pictureLabel.reset();
     m_picture.reset();
@@ -120,8 +107,7 @@ void CAttachPreviewScreen::LoadPreview()
     m_pictureLabel = std::make_unique<CLabel>();
     m_pictureLabel->SetImage(m_picture.get());
     m_pictureLabel->CreateAutoId((m_scrollView->GetWidth() - size.cx) / 2, top, size.cx, size.cy);
-    m_scrollView->m_content = m_pictureLabel.get();
-    m_pictureLabel->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_pictureLabel.get());
 }
 
 void CAttachPreviewScreen::SetAttachedPath(const CString& path)

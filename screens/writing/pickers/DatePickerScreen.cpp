@@ -5,29 +5,26 @@
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 
+#include "ui/ButtonImages.h"
 #include "ui/ControlDrawing.h"
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
+#include "ui/Palette.h"
+#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 
-#include "platform/GdiText.h"
 #include "platform/Time.h"
 
 namespace {
 
 constexpr COLORREF kPickerGrey = 0xE8E8E8;
-constexpr COLORREF kBandColor = 0xF3F3F3;
-constexpr COLORREF kChosenWordColor = 0xF5F5F8;
-constexpr COLORREF kOtherWordColor = 0x969593;
-constexpr UINT kCentredFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr COLORREF kDrumTextColor = 0x000000;
 constexpr int kImageHeader = 384;
 constexpr int kImageBand = 382;
 constexpr int kImageFrame = 211;
 constexpr int kImageKnob = 397;
 constexpr int kImageTrack = 398;
-constexpr CImagePair kCancelButton{181, 182};
-constexpr CImagePair kDoneButton{193, 194};
 constexpr RECT kHeaderRect{111, 165, 371, 199};
 constexpr RECT kSwitchRect{71, 94, 410, 145};
 constexpr RECT kFramedRect{71, 94, 410, 144};
@@ -44,7 +41,7 @@ constexpr int kBandTop =
 
 void DrawSelectionBand(CControl* /*frame*/, CDC* dc, const RECT* /*clip*/, int x, int y)
 {
-    if (CImage* band = GetSourceImage(kImageBand, kBandColor)) {
+    if (CImage* band = GetSourceImage(kImageBand, kScreenGrey)) {
         band->Draw(dc, x, y + kBandTop, 0);
     }
 }
@@ -53,7 +50,7 @@ SToggleLabel MakeWord(const WCHAR* text, COLORREF color, const RECT& rect)
 {
     SToggleLabel label;
     label.text = CString(text);
-    label.style = MakeTransparentStyle(color, kCentredFormat);
+    label.style = MakeTransparentStyle(color, kCentredLine);
     label.rect = rect;
     return label;
 }
@@ -151,13 +148,12 @@ void CDatePickerScreen::BuildDrum(CWrapScrollView& drum, CRowList& rows, int id,
     for (int i = 0; i < count; ++i) {
         auto* label = m_ownedControls.Add(new CLabel);
         label->m_text.Format(format, first + i);
-        label->SetStyle(GetTableFont(&CFontTable::GetFont34), 0x000000, kCentredFormat, 0, 0, 0, 0);
+        label->SetStyle(GetTableFont(&CFontTable::GetFont34), kDrumTextColor, kCentredLine, 0, 0, 0, 0);
         label->m_transparent = 1;
         label->CreateAutoId(0, kRowHeight * i, width, kRowHeight);
         rows.AddRow(label);
     }
-    drum.m_content = &rows;
-    rows.m_parent = &drum;
+    drum.SetContent(&rows);
     drum.SetOffsetWrapped(kRowHeight * (value - first - kCentredRow));
     m_wheelFrame.AddChild(&drum);
 }
@@ -166,12 +162,11 @@ void CDatePickerScreen::AddSwitch()
 {
     if (m_hideSwitch != 0) {
         m_framedLabel.CreateFromRectAutoId(&kFramedRect);
-        m_framedLabel.SetImage(GetSourceImage(kImageFrame, kBandColor));
+        m_framedLabel.SetImage(GetSourceImage(kImageFrame, kScreenGrey));
         AddChild(&m_framedLabel);
         return;
     }
-    m_switch.SetLabels(MakeWord(u"양력", kChosenWordColor, kSolarRect),
-                       MakeWord(u"음력", kOtherWordColor, kLunarRect));
+    m_switch.SetLabels(MakeWord(u"양력", kPaleText, kSolarRect), MakeWord(u"음력", kFaintText, kLunarRect));
     m_switch.SetKnobImage(GetSourceImage(kImageKnob, kUndecodedColor));
     m_switch.SetTrackImage(GetSourceImage(kImageTrack, kUndecodedColor));
     m_switch.m_checked = 0;
@@ -207,7 +202,7 @@ void CDatePickerScreen::OnArgs(CNavArg* argument)
     BuildDrum(m_dayDrum, m_dayRows, kDayDrumId, m_dayRect, kDayCount, 1, u"%02d", date.wDay);
     AddChild(&m_wheelFrame);
     auto* titleBar = m_ownedControls.Add(new CTitleBar);
-    titleBar->Setup(kTitleBarId, m_title.GetString(), &kCancelButton, &kDoneButton);
+    titleBar->Setup(kTitleBarId, m_title.GetString(), &kCancelButtonImages, &kDoneButtonImages);
     AddChild(titleBar);
     AddSwitch();
     GetScreenManager()->CompleteTransition();

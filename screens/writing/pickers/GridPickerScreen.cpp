@@ -2,19 +2,19 @@
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
 #include "ui/FontTable.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
 #include "ui/StickerGrid.h"
+#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 
 namespace {
 
-constexpr CImagePair kCancelButton{181, 182};
 constexpr int kCaptionTop = 97;
 constexpr int kCaptionHeight = 22;
 constexpr COLORREF kCaptionColor = 0x888888;
-constexpr UINT kCaptionFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int kScrollTop = 145;
 
 } // namespace
@@ -38,13 +38,13 @@ void CGridPickerScreen::BuildPage(int gridMode, LPCWSTR title, LPCWSTR caption)
 {
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
-    m_titleBar->Setup(kTitleBarId, title, &kCancelButton, nullptr);
+    m_titleBar->Setup(kTitleBarId, title, &kCancelButtonImages, nullptr);
     AddChild(m_titleBar);
 
     m_caption = m_ownedControls.Add(new CLabel);
     m_caption->m_text = caption;
     m_caption->m_transparent = 1;
-    m_caption->SetStyle(CFontTable::GetInstance()->GetFont20(), kCaptionColor, kCaptionFormat, 0, 0, 0, 0);
+    m_caption->SetStyle(CFontTable::GetInstance()->GetFont20(), kCaptionColor, kCentredLine, 0, 0, 0, 0);
     m_caption->CreateAutoId(0, kCaptionTop, GetWidth(), kCaptionHeight);
     AddChild(m_caption);
 
@@ -61,8 +61,7 @@ void CGridPickerScreen::BuildPage(int gridMode, LPCWSTR title, LPCWSTR caption)
     }
     const int extra = stickers ? CStickerGrid::kSpacerHeight : 0;
     m_grid->Create(kGridId, 0, 0, m_scrollView->GetWidth(), m_scrollView->GetHeight() + extra);
-    m_scrollView->m_content = m_grid;
-    m_grid->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_grid);
     AddChild(m_scrollView);
     GetScreenManager()->CompleteTransition();
 }

@@ -1,11 +1,14 @@
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
 
-#include "screens/common/LaterScreens.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/writing/ToolTabs.h"
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 
 #include "shell/Application.h"
+#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
-#include "ui/ImageSource.h"
+#include "ui/ButtonImages.h"
+#include "ui/Palette.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
@@ -15,19 +18,11 @@
 
 namespace {
 
-constexpr CImagePair kBackButton{179, 180};
-constexpr CImagePair kLeaveCheckButton{181, 182};
-constexpr CImagePair kConfirmButton{193, 194};
-constexpr int kImageCheckTab = 138;
-constexpr int kImageCheckTabChecked = 139;
+// The one check-box tab that turns check mode on and off.
+constexpr SToolTab kCheckTab[] = {{138, 139, 139, 139}};
 constexpr int kTitleBarHeight = 72;
 constexpr int kPanelShortening = 81;
 constexpr const WCHAR* kFilter = u"jpg";
-
-CImage* Undecoded(int id)
-{
-    return GetSourceImage(id, kUndecodedColor);
-}
 
 } // namespace
 
@@ -66,7 +61,7 @@ void CPhoneAlbumPicker::BuildPage()
     Release();
     m_checkMode = 0;
     m_titleBar = m_ownedControls.Add(new CTitleBar);
-    m_titleBar->Setup(kTitleBarId, u"My Pictures", &kBackButton, &kConfirmButton);
+    m_titleBar->Setup(kTitleBarId, u"My Pictures", &kBackButtonImages, &kDoneButtonImages);
     m_titleBar->ShowRightButton(false);
     AddChild(m_titleBar);
 
@@ -79,24 +74,20 @@ void CPhoneAlbumPicker::BuildPage()
     const int panelHeight = m_noCheckTab != 0 ? viewHeight : viewHeight - kPanelShortening;
     m_panel->Create(kPanelId, 0, 0, m_scrollView->GetWidth(), panelHeight);
     const int gridHeight = m_noCheckTab != 0 ? screenHeight : screenHeight - kPanelShortening;
-    m_grid.Setup(kGridId, 0, 0, GetWidth(), gridHeight, kColumns, kRows, kCellWidth, kCellHeight, kFrameColor,
-                 m_folder, kFilter, 0);
+    m_grid.Setup(kGridId, 0, 0, GetWidth(), gridHeight, kColumns, kRows, kCellWidth, kCellHeight,
+                 kPhotoFrameColor, m_folder, kFilter, 0);
 
     if (m_noCheckTab == 0) {
         m_tabBar = m_ownedControls.Add(new CTabBar);
-        m_tabBar->SetTabCount(1);
-        m_tabBar->AddTab(Undecoded(kImageCheckTab), Undecoded(kImageCheckTabChecked),
-                         Undecoded(kImageCheckTabChecked), Undecoded(kImageCheckTabChecked));
-        m_tabBar->PlaceAtBottom(kTabBarId);
+        PlaceToolTabs(*m_tabBar, kTabBarId, kCheckTab);
     }
-    if (m_kind == kAlbumKind) {
+    if (m_kind == NAVKIND_PHONE_ALBUM) {
         CString title;
         title.Format(u"폰 앨범 (%d)", m_grid.GetPictureCount());
         m_titleBar->SetTitleText(title);
     }
     m_panel->AppendChild(&m_grid);
-    m_scrollView->m_content = m_panel;
-    m_panel->m_parent = m_scrollView;
+    m_scrollView->SetContent(m_panel);
     AddChild(m_scrollView);
     if (m_tabBar != nullptr) {
         AddChild(m_tabBar);
@@ -156,8 +147,8 @@ void CPhoneAlbumPicker::OnGridClick(const SPhotoGridClick& click)
     if (click.folder != 0) {
         m_childArg.m_folder = chosen;
         GetScreenManager()->OpenScreen(new CPhoneAlbumPicker(m_noCheckTab, m_depth + 1, m_kind), &m_childArg);
-    } else if (m_kind == kAlbumKind) {
-        GetScreenManager()->OpenScreen(NewLaterScreen(ELaterScreen::PhotoDetail), nullptr);
+    } else if (m_kind == NAVKIND_PHONE_ALBUM) {
+        GetScreenManager()->OpenScreen(NewPhotoDetailScreen(chosen, NAVKIND_PHONE_ALBUM), nullptr);
     } else {
         GetScreenManager()->OpenScreen(
             new CAttachPreviewScreen(chosen, click.clickedIndex, click.allPaths, m_depth), nullptr);
@@ -168,7 +159,7 @@ void CPhoneAlbumPicker::EnterCheckMode()
 {
     m_grid.SetCheckMode(1);
     m_titleBar->ShowRightButton(true);
-    m_titleBar->SetButtonImages(&kLeaveCheckButton, nullptr);
+    m_titleBar->SetButtonImages(&kCancelButtonImages, nullptr);
     m_checkMode = 1;
     Invalidate();
 }
@@ -180,7 +171,7 @@ void CPhoneAlbumPicker::LeaveCheckMode()
     if (m_tabBar != nullptr) {
         m_tabBar->SetTabChecked(0, false);
     }
-    m_titleBar->SetButtonImages(&kBackButton, nullptr);
+    m_titleBar->SetButtonImages(&kBackButtonImages, nullptr);
     m_checkMode = 0;
     Invalidate();
 }

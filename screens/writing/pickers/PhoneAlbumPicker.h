@@ -33,16 +33,14 @@ public:
     static constexpr int kScrollViewId = 3;
     static constexpr int kPanelId = 4;
     static constexpr int kTabBarId = 5;
-    static constexpr int kAlbumKind = 100;
     static constexpr int kColumns = 3;
     static constexpr int kRows = 10;
     static constexpr int kCellWidth = 140;
     static constexpr int kCellHeight = 105;
-    static constexpr COLORREF kFrameColor = 0x0861DF;
 
     // noCheckTab: not 0 leaves out the tab bar (and check mode); depth: how many pickers stand
-    // between this one and the screen that opened the first (0 for the first); kind: kAlbumKind
-    // for album mode, anything else for attach mode.
+    // between this one and the screen that opened the first (0 for the first); kind:
+    // NAVKIND_PHONE_ALBUM for album mode, anything else for attach mode.
     CPhoneAlbumPicker(int noCheckTab, int depth, int kind);
     ~CPhoneAlbumPicker() override;
 

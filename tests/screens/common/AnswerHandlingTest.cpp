@@ -2,14 +2,17 @@
 // pending transition never stays pending.
 #include "screens/ScreenTest.h"
 
-#include "screens/common/AnswerHandling.h"
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/ScreenCalls.h"
 #include "screens/home/gate/ServiceBlockedScreen.h"
 #include "shell/RequestHandover.h"
 #include "ui/MessageBox.h"
 #include "ui/Screen.h"
 
 #include "service/api/MainIdRequest.h"
+#include "service/api/RequestManager.h"
 
+#include "support/Patience.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +22,29 @@
 
 namespace {
 
+// The usual table of a call: 200 builds, 204 shows nothing, a block notice cancels first and opens
+// the blocked screen, anything else says what the service said, or the generic text.
+constexpr SAnswerRow kStandardAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
+    {.statuses = ANSWER_FAILED, .step = EAnswerStep::Box, .block = EBlockNotice::CancelThenOpen},
+};
+
 // A screen that waits for its data: its transition stays pending until the test answers.
-class CWaitingScreen : public CScreen
+class CWaitingScreen : public CScreen, public IAnswerReceiver
 {
 public:
     void OnArgs(CNavArg* /*argument*/) override { ++m_opened; }
+    void OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/) override { m_built = true; }
+    // Handed the answer as the hand-over hands it; whether the screen is to build from it.
+    bool Answer(CApiRequest& request)
+    {
+        m_calls.Answer(request, kStandardAnswers);
+        return m_built;
+    }
     int m_opened = 0;
+    bool m_built = false;
+    CScreenCalls m_calls{*this};
 };
 
 enum class EFollows
@@ -40,7 +60,7 @@ struct SAnswerRow
     const char16_t* code;
     const char16_t* imagePath;
     const char16_t* description;
-    EAnswer answer;
+    bool built; // the screen builds from the answer
     EFollows follows;
     const char16_t* notice;
 };
@@ -67,10 +87,10 @@ TEST_P(StandardAnswer, EndsThePendingTransitionAndShowsWhatTheAnswerSays)
     request.GetErrorInfo().Code = row.code;
     request.GetErrorInfo().ImagePath = row.imagePath;
     request.GetErrorInfo().Description = row.description;
-    const EAnswer answer = HandleStandardAnswer(request);
+    const bool built = waiting->Answer(request);
     Pump();
-    EXPECT_EQ(static_cast<int>(answer), static_cast<int>(row.answer));
-    if (row.answer == EAnswer::Ok) {
+    EXPECT_EQ(built, row.built);
+    if (row.built) {
         // The screen carries on and completes itself.
         EXPECT_FALSE(Manager().IsIdle());
         Manager().CompleteTransition();
@@ -106,19 +126,18 @@ constexpr char16_t kGeneric[] = u"일시적으로 서비스를 이용하실 수 
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, StandardAnswer,
-    testing::Values(SAnswerRow{200, u"", u"", u"", EAnswer::Ok, EFollows::Nothing, nullptr},
-                    SAnswerRow{204, u"", u"", u"", EAnswer::NoContent, EFollows::Nothing, nullptr},
-                    SAnswerRow{503, u"", u"", u"비공개 다이어리입니다.", EAnswer::Failed, EFollows::Notice,
+    testing::Values(SAnswerRow{200, u"", u"", u"", true, EFollows::Nothing, nullptr},
+                    SAnswerRow{204, u"", u"", u"", false, EFollows::Nothing, nullptr},
+                    SAnswerRow{503, u"", u"", u"비공개 다이어리입니다.", false, EFollows::Notice,
                                u"비공개 다이어리입니다."},
-                    SAnswerRow{500, u"", u"", u"", EAnswer::Failed, EFollows::Notice, kGeneric},
-                    SAnswerRow{-999, u"", u"", u"", EAnswer::Failed, EFollows::Notice, kGeneric},
-                    SAnswerRow{-1000, u"", u"", u"", EAnswer::Failed, EFollows::Notice, kGeneric},
+                    SAnswerRow{500, u"", u"", u"", false, EFollows::Notice, kGeneric},
+                    SAnswerRow{-999, u"", u"", u"", false, EFollows::Notice, kGeneric},
+                    SAnswerRow{-1000, u"", u"", u"", false, EFollows::Notice, kGeneric},
                     // A code alone, or a picture alone, is no block notice.
-                    SAnswerRow{403, u"SPAM", u"", u"막힘", EAnswer::Failed, EFollows::Notice, u"막힘"},
-                    SAnswerRow{403, u"", u"http://p/c.jpg", u"막힘", EAnswer::Failed, EFollows::Notice,
-                               u"막힘"},
-                    SAnswerRow{403, u"SPAM", u"http://p/c.jpg", u"막힘", EAnswer::Failed,
-                               EFollows::BlockedScreen, nullptr}));
+                    SAnswerRow{403, u"SPAM", u"", u"막힘", false, EFollows::Notice, u"막힘"},
+                    SAnswerRow{403, u"", u"http://p/c.jpg", u"막힘", false, EFollows::Notice, u"막힘"},
+                    SAnswerRow{403, u"SPAM", u"http://p/c.jpg", u"막힘", false, EFollows::BlockedScreen,
+                               nullptr}));
 
 // The hand-over of a finished call to the UI thread.
 class RequestHandoverThreads : public CScreenTest
@@ -175,6 +194,27 @@ TEST_F(RequestHandoverThreads, ARealCallIsAnsweredOnTheUiThread)
     EXPECT_EQ(m_receivedOn, std::this_thread::get_id());
     EXPECT_EQ(request.GetStatus(), 401);
     EXPECT_EQ(ReceivedCalls(), std::vector<std::string>{"GET /vidiziv.azi/mainid"});
+}
+
+// A request submitted again before its first answer reached the UI thread: the earlier answer,
+// still queued, is not taken for the new call's; the receiver runs once, with the new call done.
+TEST_F(RequestHandoverThreads, AnAnswerQueuedBeforeTheRequestWasSubmittedAgainIsDropped)
+{
+    CRequestHandover handover(this, &RequestHandoverThreads::Receive);
+    CMainIdRequest request;
+    request.SetAuthToken(u"no-such-key");
+    CRequestManager* manager = CRequestManager::GetInstance();
+    ASSERT_TRUE(handover.Submit(&request, 0));
+    // The first answer is posted, not dispatched: this thread does not pump meanwhile.
+    ASSERT_TRUE(WaitUntil([manager] { return !manager->IsBusy(); }));
+    ASSERT_TRUE(handover.Submit(&request, 0));
+    EXPECT_EQ(request.GetStatus(), -1000);
+    ASSERT_TRUE(WaitFor([this] { return m_count >= 1; }));
+    ASSERT_TRUE(WaitFor([manager] { return !manager->IsBusy(); }));
+    Pump();
+    EXPECT_EQ(m_count, 1);
+    EXPECT_EQ(request.GetStatus(), 401);
+    EXPECT_EQ(ReceivedCalls().size(), 2U);
 }
 
 } // namespace

@@ -178,11 +178,16 @@ TEST_F(AccessThreads, ABlockedMemberIsReleasedOnlyByTheRightCaptchaAnswer)
     ASSERT_TRUE(GetCaptcha(u"minji", code, digits));
     EXPECT_EQ(block.Code, CString(Wide(code)));
 
+    // The captcha call with the typed characters and a block code, as the captcha screen sends it.
+    const auto answer = [&key](CCaptchaRequest& request, const std::string& typed, const CString& blockCode) {
+        request.SetAuthToken(key.GetString());
+        request.SetParam1(CString(Wide(typed)).GetString());
+        request.SetParam2(blockCode.GetString());
+    };
+
     // A wrong answer: still blocked, with a new captcha.
     CCaptchaRequest wrong;
-    wrong.SetAuthToken(key.GetString());
-    wrong.SetParam1(digits == "00000" ? u"11111" : u"00000");
-    wrong.SetParam2(block.Code.GetString());
+    answer(wrong, digits == "00000" ? "11111" : "00000", block.Code);
     ASSERT_TRUE(Send(wrong));
     EXPECT_EQ(403, wrong.GetStatus());
     EXPECT_NE(CString(u"1"), wrong.GetErrorInfo().ReturnType);
@@ -196,17 +201,13 @@ TEST_F(AccessThreads, ABlockedMemberIsReleasedOnlyByTheRightCaptchaAnswer)
     // The old code with the old digits no longer counts; the new ones release.
     ASSERT_TRUE(GetCaptcha(u"minji", code, digits));
     CCaptchaRequest stale;
-    stale.SetAuthToken(key.GetString());
-    stale.SetParam1(CString(Wide(digits)).GetString());
-    stale.SetParam2(block.Code.GetString());
+    answer(stale, digits, block.Code);
     ASSERT_TRUE(Send(stale));
     EXPECT_EQ(403, stale.GetStatus());
 
     ASSERT_TRUE(GetCaptcha(u"minji", code, digits));
     CCaptchaRequest right;
-    right.SetAuthToken(key.GetString());
-    right.SetParam1(CString(Wide(digits)).GetString());
-    right.SetParam2(CString(Wide(code)).GetString());
+    answer(right, digits, CString(Wide(code)));
     ASSERT_TRUE(Send(right));
     EXPECT_EQ(202, right.GetStatus());
     EXPECT_EQ(CString(u"1"), right.GetErrorInfo().ReturnType);
@@ -215,6 +216,18 @@ TEST_F(AccessThreads, ABlockedMemberIsReleasedOnlyByTheRightCaptchaAnswer)
     ASSERT_TRUE(Send(home));
     EXPECT_EQ(200, home.GetStatus());
     EXPECT_NE(200, Admin(u"GET", u"__admin/captcha?member=minji", nullptr, text));
+
+    // Told with 200, the release comes without the error document: no ReturnType.
+    ASSERT_EQ(200, Admin(u"POST", u"__admin/captcha-release", u"status=200", text));
+    ASSERT_EQ(200, Admin(u"POST", u"__admin/block", u"member=minji", text));
+    ASSERT_TRUE(GetCaptcha(u"minji", code, digits));
+    CCaptchaRequest plain;
+    answer(plain, digits, CString(Wide(code)));
+    ASSERT_TRUE(Send(plain));
+    EXPECT_EQ(200, plain.GetStatus());
+    EXPECT_TRUE(plain.GetErrorInfo().ReturnType.IsEmpty());
+    ASSERT_TRUE(Send(home));
+    EXPECT_EQ(200, home.GetStatus());
 }
 
 TEST_F(AccessThreads, PasswordsAndKeysAreNeitherStoredNorLoggedAsTheyAre)

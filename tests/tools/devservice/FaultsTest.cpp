@@ -90,6 +90,15 @@ TEST_F(FaultsThreads, ARefusalCarriesItsStatusDescriptionAndReason)
     EXPECT_EQ(401, login.GetStatus());
     EXPECT_EQ(CString(u"BOMIL"), login.GetReasonRecord().reason);
     EXPECT_TRUE(login.GetTokens().auth_orivo.IsEmpty());
+
+    // A bare answer: the status without the error document, so without description.
+    std::string text;
+    ASSERT_EQ(200, Admin(u"POST", u"__admin/clear", nullptr, text));
+    ASSERT_TRUE(AddFault(u"kind=bare&path=hmyd.svc/&status=503&count=1"));
+    EXPECT_EQ(503, AskHome(m_minji));
+    EXPECT_TRUE(m_lastError.Description.IsEmpty());
+    EXPECT_TRUE(m_lastError.HttpStatusCode.IsEmpty());
+    EXPECT_EQ(200, AskHome(m_minji));
 }
 
 TEST_F(FaultsThreads, ALateAnswerOutlastsTheClientsWait)

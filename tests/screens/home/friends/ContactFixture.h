@@ -1,44 +1,30 @@
-// The member minji signed in (a key of the service in the settings) over an opener screen, with
-// the phone's contacts store empty and the contacts application installed: what the contact
-// screens' tests start from. Helpers read what the phone recorded and what is shown.
+// The member minji logged in over an opener page, with the phone's contacts store empty and the
+// contacts application installed: what the contact screens' tests start from. Helpers read what
+// the phone recorded.
 #pragma once
 
+#include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
 
-#include "screens/common/PlaceholderScreen.h"
 #include "shell/ContactManager.h"
-#include "shell/SettingsStore.h"
-#include "ui/MessageBox.h"
-#include "ui/ScreenHost.h"
-
-#include "service/api/LoginRequest.h"
-#include "service/api/RequestManager.h"
 
 #include "platform/DeviceContacts.h"
-#include "platform/Utf8.h"
 
+#include <filesystem>
 #include <fstream>
-#include <string>
 #include <vector>
 
 class CContactFixture : public CScreenTest
 {
 public:
-    static constexpr const char16_t* kMember = u"minji";
-
     void SetUp() override
     {
         CScreenTest::SetUp();
         platform::ClearDeviceContacts();
-        const CString key = SignIn(u"minji@orivo.test", u"minji1234");
-        ASSERT_FALSE(key.IsEmpty());
-        CSettingsStore* settings = CSettingsStore::GetInstance();
-        settings->SetValue(u"AuthorityKeyOrivo", key);
-        settings->SetValue(u"TidOrivoMe", kMember);
+        LogInAs(kMinji);
         InstallContactsProgram();
-        m_opener = new CPlaceholderScreen(u"COpenerScreen", u"opener");
-        Manager().OpenScreenClearHistory(m_opener, nullptr);
-        ASSERT_TRUE(WaitForRequests());
+        m_opener = new CResultReceiverPage;
+        ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
     }
     void TearDown() override
     {
@@ -46,20 +32,6 @@ public:
         m_driver.EndLaunchedPrograms();
         CContactManager::GetInstance()->CloseStores();
         platform::ClearDeviceContacts();
-    }
-
-    // The member's key, from a login through the program's request manager; empty on a refusal.
-    CString SignIn(const char16_t* id, const char16_t* password)
-    {
-        CLoginRequest login;
-        login.SetCredentials(id, password);
-        login.SetCacheMode(CApiRequest::kCacheNever);
-        CRequestManager* requests = CRequestManager::GetInstance();
-        if (!requests->SetCallback(this, [](void*, CApiRequest*) { return 0; }) ||
-            !requests->Submit(&login, 0) || !WaitForRequests() || login.GetStatus() != 200) {
-            return CString();
-        }
-        return login.GetTokens().auth_orivo;
     }
 
     void InstallContactsProgram()
@@ -71,38 +43,15 @@ public:
         std::filesystem::remove(m_root.HostPath("My Storage/Program Files/Quenta/PiloContact.exe"));
     }
 
-    // Opens the screen and waits until its opening has ended (shown, or given up).
-    void Open(CPage* screen, CNavArg* argument)
-    {
-        Manager().OpenScreen(screen, argument);
-        Settle();
-    }
-    // Runs the screen's calls to their end, the clock moving on for the timers between them, and
-    // waits for the pictures under way (the bars take no pen while anything is busy).
+    // Runs the calls under way to their end, the clock moving on for the timers between them and
+    // for the pictures.
     void Settle()
     {
-        for (int round = 0; round < 20; ++round) {
-            ASSERT_TRUE(WaitForRequests());
-            if (Manager().IsIdle() && !CRequestManager::GetInstance()->IsBusy()) {
-                ASSERT_TRUE(WaitFor([] { return !GetScreenHost()->IsBusy(); }));
-                AdvanceClock(200); // the picture cells hand their pictures over on a timer
-                return;
-            }
-            AdvanceClock(50);
-        }
-        FAIL() << "the opening did not end";
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitForPictures());
     }
-
-    std::string BoxText()
-    {
-        CMessageBox* box = Box();
-        return box != nullptr ? platform::utf8::FromWideLossy(box->GetText().Str()) : std::string();
-    }
-    void AnswerBox(const char16_t* button) { Tap(FindByText(button)); }
-    // The base page under any box.
-    CPage* BaseScreen() { return Manager().GetShownAt(0); }
 
     static std::vector<platform::CContactWrite> Writes() { return platform::GetContactWrites(); }
 
-    CPlaceholderScreen* m_opener = nullptr; // not owned: the navigation manager's
+    CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
 };

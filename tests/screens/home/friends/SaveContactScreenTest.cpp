@@ -3,12 +3,11 @@
 // notices of the save, the contacts application opened or brought forward, the service's faults,
 // and friends opened one after the other keeping their own values.
 #include "screens/home/friends/SaveContactScreen.h"
-#include "screens/home/gate/ServiceBlockedScreen.h"
 
-#include "screens/common/AnswerHandling.h"
 #include "shell/ContactSaveArg.h"
 #include "shell/ProgramLaunch.h"
 #include "ui/ImageCheckBox.h"
+#include "ui/MessageBox.h"
 #include "ui/ScrollView.h"
 #include "ui/TitleBar.h"
 
@@ -29,8 +28,10 @@ using ERow = CSaveContactScreen::ERow;
 
 constexpr CEPROPID kSimFlag = 0x01020013;
 constexpr CEPROPID kBirthday = 0x00F00040;
-constexpr const char* kSavedQuestion = "필로 콘택트에 추가되었습니다. 지금 필로 콘택트에서 확인하시겠습니까?";
-constexpr const char* kGeneric = "일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.";
+constexpr const char16_t* kSavedQuestion =
+    u"필로 콘택트에 추가되었습니다. 지금 필로 콘택트에서 확인하시겠습니까?";
+constexpr const char16_t* kGeneric =
+    u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.";
 
 struct SExpectedProperty
 {
@@ -62,7 +63,7 @@ public:
         m_argument.m_kind = kind;
         m_argument.m_memberId = memberId;
         auto* screen = new CSaveContactScreen;
-        Open(screen, &m_argument);
+        EXPECT_TRUE(OpenAndSettle(screen, &m_argument));
         return TopPage() == screen ? screen : nullptr;
     }
     void Tick(CSaveContactScreen* screen, ERow row)
@@ -103,22 +104,6 @@ std::ostream& operator<<(std::ostream& out, const SExpectedProperty& property)
     return out << std::hex << "0x" << property.id << std::dec << "=" << property.value;
 }
 
-std::string RectText(const RECT& rect)
-{
-    return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) +
-           "," + std::to_string(rect.bottom);
-}
-
-std::vector<std::string> Rows(const std::vector<SControlRow>& rows)
-{
-    std::vector<std::string> lines;
-    for (const SControlRow& row : rows) {
-        lines.push_back(row.className + " " + std::to_string(row.id) + " " + RectText(row.rect) + " " +
-                        row.text + " " + std::to_string(row.imageId));
-    }
-    return lines;
-}
-
 struct SProfileCase
 {
     const char16_t* member;
@@ -148,33 +133,35 @@ TEST_F(SaveContactScreen, ShowsTheProfileRowByRowWithBoxesOnlyForWhatCanBeSaved)
         CControl* panel = view->m_content;
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->m_id, CSaveContactScreen::kPanelId);
-        EXPECT_EQ(RectText(view->m_rect), "0,72,480,676");
-        ASSERT_EQ(DumpChildren(panel).size(), 6u);
+        EXPECT_EQ(FormatRow(DumpChildren(screen)[1], 0), "CScrollView 3 (0,72,480,676) \"\" #0");
+        const std::vector<SControlRow> rows = DumpChildren(panel);
+        ASSERT_EQ(rows.size(), 6u);
         int index = 0;
         const auto& children = static_cast<CContainer*>(panel)->GetChildren();
         for (POSITION at = children.GetHeadPosition(); at != nullptr; ++index) {
             CControl* row = children.GetNext(at);
-            EXPECT_EQ(RectText(row->m_rect), RectText(RECT{0, 1 + 76 * index, 480, 76 + 76 * index}))
-                << index;
+            EXPECT_EQ(FormatRow(rows[static_cast<std::size_t>(index)], 0),
+                      "CContainer 7 (0," + std::to_string(1 + 76 * index) + ",480," +
+                          std::to_string(76 + 76 * index) + ") \"\" #0");
             if (index == 0) {
-                EXPECT_EQ(
-                    Rows(DumpChildren(row)),
-                    (std::vector<std::string>{"CLabel 5 0,0,100,75 " + item.values[0] + " 260",
-                                              "CLabel 5 100,0,430,75 님을  필로콘택트에 저장합니다. 0"}));
+                EXPECT_EQ(DumpTree(row),
+                          (std::vector<std::string>{
+                              "CLabel 5 (0,0,100,75) \"" + item.values[0] + "\" #260",
+                              "CLabel 5 (100,0,430,75) \"님을  필로콘택트에 저장합니다.\" #0"}));
                 continue;
             }
             const int r = index - 1;
             const std::string boxImage = r == 0 ? "3" : "2";
-            EXPECT_EQ(Rows(DumpChildren(row)),
-                      (std::vector<std::string>{"CLabel 9 21,0,131,71 " + std::string(names[r]) + " 0",
-                                                "CLabel 9 131,0,411,71 " + item.values[r] + " 0",
+            EXPECT_EQ(DumpTree(row),
+                      (std::vector<std::string>{"CLabel 9 (21,0,131,71) \"" + std::string(names[r]) + "\" #0",
+                                                "CLabel 9 (131,0,411,71) \"" + item.values[r] + "\" #0",
                                                 "CImageCheckBox " + std::to_string(300 + r) +
-                                                    " 421,17,466,62  " + boxImage}))
+                                                    " (421,17,466,62) \"\" #" + boxImage}))
                 << r;
             EXPECT_EQ(screen->GetCheckBox(static_cast<ERow>(r))->m_visible != 0, item.boxesShown[r]) << r;
             EXPECT_FALSE(r != 0 && screen->GetCheckBox(static_cast<ERow>(r))->IsChecked()) << r;
         }
-        // The header's near-white text stands on the dark strip, which lies under the whole row.
+        // The header's near-white text stands on the dark band beside the name cell.
         for (const int x : {120, 300, 460}) {
             const COLORREF ground = GetPixel(x, 72 + 1 + 8);
             EXPECT_LT(GetRValue(ground) + GetGValue(ground) + GetBValue(ground), 3 * 0x40) << x;
@@ -243,7 +230,7 @@ TEST_F(SaveContactScreen, WritesExactlyTheTickedValuesIntoThePhonesContacts)
         }
         EXPECT_EQ(kinds, item.kinds);
 
-        AnswerBox(u"아니오");
+        Tap(FindByText(u"아니오"));
         Settle();
         EXPECT_EQ(TopPage(), m_opener);
         EXPECT_TRUE(m_driver.GetLaunches().empty());
@@ -259,7 +246,7 @@ TEST_F(SaveContactScreen, AYesStartsTheContactsApplicationWithTheMembersId)
     Screenshot("save-contact-saved");
     ASSERT_EQ(BoxText(), kSavedQuestion);
     EXPECT_EQ(ToUtf8(Box()->GetTitle().Str()), "필로콘택트에 추가");
-    AnswerBox(u"예");
+    Tap(FindByText(u"예"));
     Settle();
     EXPECT_EQ(TopPage(), m_opener);
     const std::vector<platform::CProgramLaunch> launches = m_driver.GetLaunches();
@@ -276,7 +263,7 @@ TEST_F(SaveContactScreen, AYesBringsARunningContactsApplicationForwardInsteadOfA
     ASSERT_NE(screen, nullptr);
     Tick(screen, CSaveContactScreen::ROW_EMAIL);
     Save(screen);
-    AnswerBox(u"예");
+    Tap(FindByText(u"예"));
     Settle();
     const std::vector<platform::CProgramLaunch> launches = m_driver.GetLaunches();
     ASSERT_EQ(launches.size(), 2u);
@@ -289,26 +276,26 @@ struct SRefusedSave
 {
     const char* what;
     void (*prepare)(SaveContactScreen& test, CSaveContactScreen* screen);
-    const char* text;
+    const char16_t* text;
 };
 
 TEST_F(SaveContactScreen, ASaveThatCannotHappenSaysWhyAndKeepsTheScreen)
 {
     const SRefusedSave cases[] = {
         {"nothing ticked", [](SaveContactScreen&, CSaveContactScreen*) {},
-         "이름+휴대폰 혹은 이름+이메일 하나는선택하셔야합니다."},
+         u"이름+휴대폰 혹은 이름+이메일 하나는선택하셔야합니다."},
         {"the contacts application missing",
          [](SaveContactScreen& test, CSaveContactScreen* screen) {
              test.Tick(screen, CSaveContactScreen::ROW_PHONE);
              test.RemoveContactsProgram();
          },
-         "해당 프로그램이 설치되지 않았습니다. \n 홈 바탕화면에서 아이콘을 터치해 주세요."},
+         u"해당 프로그램이 설치되지 않았습니다. \n 홈 바탕화면에서 아이콘을 터치해 주세요."},
         {"the store refusing",
          [](SaveContactScreen& test, CSaveContactScreen* screen) {
              test.Tick(screen, CSaveContactScreen::ROW_PHONE);
              platform::RefuseContactWrites(true);
          },
-         "필로 콘택트에 추가되지 않았습니다."},
+         u"필로 콘택트에 추가되지 않았습니다."},
     };
     for (const SRefusedSave& item : cases) {
         SCOPED_TRACE(item.what);
@@ -318,7 +305,7 @@ TEST_F(SaveContactScreen, ASaveThatCannotHappenSaysWhyAndKeepsTheScreen)
         Save(screen);
         EXPECT_EQ(BoxText(), item.text);
         EXPECT_TRUE(platform::GetContactIds().empty());
-        AnswerBox(u"확인");
+        Tap(FindByText(u"확인"));
         EXPECT_EQ(TopPage(), screen);
         platform::RefuseContactWrites(false);
         InstallContactsProgram();
@@ -327,51 +314,49 @@ TEST_F(SaveContactScreen, ASaveThatCannotHappenSaysWhyAndKeepsTheScreen)
     }
 }
 
-struct SFaultCase
-{
-    const char* what;
-    std::string fault;  // empty: the service stopped
-    const char* notice; // empty: none
-    bool blocked;
+// The profile call failing ends the opening: the opener stays, usable, under the row's notice (the
+// service's description for its refusals, else the generic text).
+const SFailureRow kProfileFailures[] = {
+    {"described-500", "kind=refuse&status=500&description=점검 중입니다&path=vidiziv.azi/ieum/&count=1",
+     u"점검 중입니다"},
+    {"described-410", "kind=refuse&status=410&description=탈퇴한 회원&path=vidiziv.azi/ieum/&count=1",
+     u"탈퇴한 회원"},
+    {"other-status", "kind=refuse&status=404&description=없는 회원&path=vidiziv.azi/ieum/&count=1", kGeneric},
+    {"malformed", "kind=malformed&path=vidiziv.azi/ieum/&count=1", kGeneric},
+    {"cut", "kind=cut&path=vidiziv.azi/ieum/&count=1", kGeneric},
+    // No service at all (the last row).
+    {"down", kServiceDown, kGeneric},
 };
 
-TEST_F(SaveContactScreen, ServiceFaultsEndTheOpeningAndLeaveTheOpenerUsable)
+TEST_F(SaveContactScreen, AFailedProfileCallEndsTheOpeningAndLeavesTheOpenerUsable)
 {
-    const SFaultCase cases[] = {
-        {"500 with a description", "kind=refuse&status=500&description=점검 중입니다", "점검 중입니다",
-         false},
-        {"410 with a description", "kind=refuse&status=410&description=탈퇴한 회원", "탈퇴한 회원", false},
-        {"404 with a description", "kind=refuse&status=404&description=없는 회원", kGeneric, false},
-        {"204", "kind=nocontent", "", false},
-        {"malformed", "kind=malformed", kGeneric, false},
-        {"cut off", "kind=cut", kGeneric, false},
-        {"blocked", "kind=block", "", true},
-        {"stopped", "", kGeneric, false},
-    };
-    for (const SFaultCase& item : cases) {
-        SCOPED_TRACE(item.what);
-        if (item.fault.empty()) {
-            StopService();
-        } else {
-            AddFault(item.fault + "&path=vidiziv.azi/ieum/&count=1");
-        }
-        EXPECT_EQ(OpenFor(u"jiwoo"), nullptr);
-        EXPECT_TRUE(Manager().IsIdle());
-        EXPECT_EQ(BoxText(), item.notice);
-        if (item.blocked) {
-            ASSERT_NE(dynamic_cast<CServiceBlockedScreen*>(TopPage()), nullptr);
-            Manager().GoBack(0, nullptr);
-            Settle();
-            EXPECT_EQ(TopPage(), m_opener);
-            continue; // the member stays blocked: the service is stopped next
-        }
-        if (*item.notice != 0) {
-            Screenshot(std::string("save-contact-fault-") + (item.fault.empty() ? "stopped" : "notice"));
-            AnswerBox(u"확인");
-        }
-        EXPECT_EQ(TopPage(), m_opener);
+    for (const SFailureRow& row : kProfileFailures) {
+        SCOPED_TRACE(row.name);
+        ExpectFailure(row, [this] { OpenFor(u"jiwoo"); });
+        EXPECT_EQ(dynamic_cast<CSaveContactScreen*>(TopPage()), nullptr);
     }
     EXPECT_TRUE(platform::GetContactIds().empty());
+}
+
+// A 204 answer ends the opening without a word.
+TEST_F(SaveContactScreen, ANoContentAnswerEndsTheOpeningQuietly)
+{
+    AddFault("kind=nocontent&path=vidiziv.azi/ieum/&count=1");
+    EXPECT_EQ(OpenFor(u"jiwoo"), nullptr);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_EQ(TopPage(), m_opener);
+}
+
+// A block notice cancels the opening first: the blocked screen opens over the opener.
+TEST_F(SaveContactScreen, ABlockNoticeOpensTheBlockedScreenOverTheOpener)
+{
+    ExpectFailure({"blocked", "kind=block&path=vidiziv.azi/ieum/&count=1", nullptr},
+                  [this] { OpenFor(u"jiwoo"); });
+    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), m_opener);
+    Manager().GoBack(0, nullptr);
+    Settle();
+    EXPECT_EQ(TopPage(), m_opener);
 }
 
 // The profile request is one object for the whole program: a friend opened after another shows
@@ -401,7 +386,7 @@ TEST_F(SaveContactScreen, FriendsOneAfterAnotherNeverShowEachOthersValues)
     EXPECT_EQ(BoxText(), kGeneric);
     EXPECT_NE(GetSharedProfileRequest().GetStatus(), 200);
     EXPECT_TRUE(GetSharedProfileRequest().GetProfile().profile_cellphone.IsEmpty());
-    AnswerBox(u"확인");
+    Tap(FindByText(u"확인"));
     EXPECT_EQ(TopPage(), m_opener);
 }
 
@@ -424,7 +409,7 @@ TEST_F(SaveContactScreen, AnArgumentWithoutAFriendEndsTheOpeningWithoutACall)
         m_argument.Clear();
         m_argument.m_kind = item.kind;
         m_argument.m_memberId = item.member;
-        Open(new CSaveContactScreen, item.argument ? &m_argument : nullptr);
+        EXPECT_TRUE(OpenAndSettle(new CSaveContactScreen, item.argument ? &m_argument : nullptr));
         EXPECT_TRUE(Manager().IsIdle());
         EXPECT_EQ(TopPage(), m_opener);
     }

@@ -1,10 +1,13 @@
 // A member the service blocks: the service-blocked screen with the answer's code, the captcha
 // screen with the picture of that code, an empty and a wrong answer refused, the right answer
-// releasing the member (whatever success status the service tells it with), the way back past the
-// block, and the service answering again. The picture request carries the member's key only to
-// the service's own hosts.
+// releasing the member only when the service says so (ReturnType "1" with a status other than
+// 200), the way back past the block, and the service answering again; the failures of the
+// picture and of the answer. The picture request carries the member's key only to the service's
+// own hosts.
 #include "screens/home/login/LoginFixture.h"
 
+#include "screens/ResultReceiverPage.h"
+#include "screens/common/AnswerPolicy.h"
 #include "screens/home/gate/BlockReleasedScreen.h"
 #include "screens/home/gate/CaptchaScreen.h"
 #include "screens/home/gate/ServiceBlockedScreen.h"
@@ -28,11 +31,6 @@
 
 namespace {
 
-std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
-{
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
-
 struct SRow
 {
     const char* className;
@@ -54,21 +52,6 @@ protected:
     {
         auto* screen = dynamic_cast<CBlockFrameScreen*>(TopPage());
         return screen != nullptr ? FindById(id, screen->GetPanel()) : nullptr;
-    }
-    template <typename T>
-    bool WaitForScreen()
-    {
-        return WaitFor([this] { return Top<T>() != nullptr && Manager().IsIdle(); });
-    }
-
-    // The member logs in with the form; the network notice was passed for good before.
-    void LogIn()
-    {
-        SetSetting(u"OrivoAutoNetWorkPass", u"True");
-        Launch();
-        FillForm(u"minji@orivo.test", u"minji1234");
-        Submit();
-        ASSERT_TRUE(WaitForLaunchContinue());
     }
 
     // The service blocks her.
@@ -105,6 +88,17 @@ protected:
         EXPECT_NE(FindByText(u"서비스 차단"), nullptr);
     }
 
+    // The blocked screen with the member's block code and its picture's address.
+    void OpenBlocked(const std::string& code)
+    {
+        static CServiceBlockArg argument;
+        argument.m_blockCode = platform::utf8::ToWideLossy(code);
+        argument.m_imagePath =
+            platform::utf8::ToWideLossy("http://pictures.orivo.test:8080/captcha/" + code + ".jpg");
+        Manager().OpenScreen(new CServiceBlockedScreen, &argument);
+        ASSERT_TRUE(WaitForScreen(u"CServiceBlockedScreen"));
+    }
+
     void Answer(const std::u16string& text)
     {
         auto* captcha = Top<CCaptchaScreen>();
@@ -116,14 +110,23 @@ protected:
     }
 };
 
-class BlockedMember : public CBlockFixture, public testing::WithParamInterface<int>
+// The status the service tells a right answer with, and what the member is shown: released
+// (null), or the failure notice.
+struct SReleaseRow
+{
+    const char* name;
+    int status;
+    const char16_t* failure;
+};
+
+class BlockedMember : public CBlockFixture, public testing::WithParamInterface<SReleaseRow>
 {};
 
-TEST_P(BlockedMember, AnswersTheCaptchaIsReleasedAndTheServiceAnswersAgain)
+TEST_P(BlockedMember, AnswersTheCaptchaAndIsReleasedWhenTheServiceSaysSo)
 {
-    const int releaseStatus = GetParam();
-    ASSERT_FALSE(AskAdmin("POST", "captcha-release", "status=" + std::to_string(releaseStatus)).empty());
-    LogIn();
+    const SReleaseRow& row = GetParam();
+    ASSERT_FALSE(AskAdmin("POST", "captcha-release", "status=" + std::to_string(row.status)).empty());
+    LogInWithForm(kMinji);
     Block();
     std::string code;
     std::string digits;
@@ -131,7 +134,7 @@ TEST_P(BlockedMember, AnswersTheCaptchaIsReleasedAndTheServiceAnswersAgain)
 
     // The next call of the service (the key check of a start) meets the block.
     Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
-    ASSERT_TRUE(WaitForScreen<CServiceBlockedScreen>());
+    ASSERT_TRUE(WaitForScreen(u"CServiceBlockedScreen"));
     auto* blocked = Top<CServiceBlockedScreen>();
     EXPECT_EQ(blocked->GetBlockCode(), CString(platform::utf8::ToWideLossy(code)));
     EXPECT_EQ(blocked->GetImagePath(), CString(platform::utf8::ToWideLossy(
@@ -147,7 +150,7 @@ TEST_P(BlockedMember, AnswersTheCaptchaIsReleasedAndTheServiceAnswersAgain)
 
     // Unlocking fetches the picture of the code from the picture host, with the key.
     Tap(FindInPanel(CServiceBlockedScreen::kUnlockId));
-    ASSERT_TRUE(WaitForScreen<CCaptchaScreen>());
+    ASSERT_TRUE(WaitForScreen(u"CCaptchaScreen"));
     const auto picture = ReceivedCallRecords().back();
     EXPECT_EQ(picture.path, "/captcha/" + code + ".jpg");
     EXPECT_EQ(picture.status, 200);
@@ -178,7 +181,7 @@ TEST_P(BlockedMember, AnswersTheCaptchaIsReleasedAndTheServiceAnswersAgain)
 
     // A wrong answer draws a new picture: back on the blocked screen with the new code.
     Answer(platform::utf8::ToWideLossy(digits + "9"));
-    ASSERT_TRUE(WaitForScreen<CServiceBlockedScreen>());
+    ASSERT_TRUE(WaitForScreen(u"CServiceBlockedScreen"));
     EXPECT_EQ(ReceivedCallRecords().back().path, "/spam.svc/spammer");
     EXPECT_EQ(ReceivedCallRecords().back().status, 403);
     const std::string wrongCode = code;
@@ -186,12 +189,26 @@ TEST_P(BlockedMember, AnswersTheCaptchaIsReleasedAndTheServiceAnswersAgain)
     EXPECT_NE(code, wrongCode);
     EXPECT_EQ(Top<CServiceBlockedScreen>()->GetBlockCode(), CString(platform::utf8::ToWideLossy(code)));
 
-    // The right answer to the new picture releases her.
+    // The right answer to the new picture.
     Tap(FindInPanel(CServiceBlockedScreen::kUnlockId));
-    ASSERT_TRUE(WaitForScreen<CCaptchaScreen>());
+    ASSERT_TRUE(WaitForScreen(u"CCaptchaScreen"));
     Answer(platform::utf8::ToWideLossy(digits));
-    ASSERT_TRUE(WaitForScreen<CBlockReleasedScreen>());
-    EXPECT_EQ(ReceivedCallRecords().back().status, releaseStatus);
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(ReceivedCallRecords().back().path, "/spam.svc/spammer");
+    EXPECT_EQ(ReceivedCallRecords().back().status, row.status);
+    if (row.failure != nullptr) {
+        // Told with a 200, which carries no error information and so no ReturnType "1": a failure.
+        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+        EXPECT_EQ(BoxText(), row.failure);
+        EXPECT_TRUE(Manager().IsIdle());
+        Screenshot(std::string("gate-release-") + row.name);
+        ConfirmBox();
+        EXPECT_NE(Top<CCaptchaScreen>(), nullptr);
+        EXPECT_TRUE(Manager().IsIdle());
+        return;
+    }
+    // ReturnType "1" releases her.
+    ASSERT_TRUE(WaitForScreen(u"CBlockReleasedScreen"));
     ExpectFrame();
     ExpectRows(Top<CBlockReleasedScreen>()->GetPanel(),
                {{"CLabel", 4, {50, 310, 439, 410}, 0}, {"CImageButton", 5, {190, 455, 290, 506}, 781}});
@@ -216,17 +233,15 @@ TEST_P(BlockedMember, AnswersTheCaptchaIsReleasedAndTheServiceAnswersAgain)
     EXPECT_EQ(ReceivedCallRecords()[calls.size() - 2].status, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(ReleaseStatus, BlockedMember, testing::Values(202, 200));
+INSTANTIATE_TEST_SUITE_P(ReleaseStatus, BlockedMember,
+                         testing::Values(SReleaseRow{"202", 202, nullptr},
+                                         SReleaseRow{"200", 200, kServiceUnavailableSpacedText}),
+                         [](const testing::TestParamInfo<SReleaseRow>& row) {
+                             return std::string(row.param.name);
+                         });
 
 // The captcha picture by the address a block answer gives: the key goes only to the service's
 // own hosts; a picture that does not come is told and the blocked screen stays usable.
-// A screen with nothing to wait for: shown at once, also when the member comes back to it.
-class CShownScreen : public CScreen
-{
-public:
-    void OnArgs(CNavArg* /*argument*/) override { GetScreenManager()->CompleteTransition(); }
-};
-
 struct SPictureRow
 {
     const char* name;
@@ -261,7 +276,7 @@ TEST_P(CaptchaPicture, GoesToTheAddressWithTheKeyOnlyForTheServicesOwnHosts)
         AddFault(row.fault);
     }
     // The screen the member was on.
-    Manager().OpenScreen(new CShownScreen, nullptr);
+    Manager().OpenScreen(new CResultReceiverPage, nullptr);
     Pump();
     CPage* before = TopPage();
     static CServiceBlockArg argument;
@@ -269,7 +284,7 @@ TEST_P(CaptchaPicture, GoesToTheAddressWithTheKeyOnlyForTheServicesOwnHosts)
     argument.m_imagePath =
         platform::utf8::ToWideLossy(std::string("http://") + row.host + "/captcha/" + code + ".jpg");
     Manager().OpenScreen(new CServiceBlockedScreen, &argument);
-    ASSERT_TRUE(WaitForScreen<CServiceBlockedScreen>());
+    ASSERT_TRUE(WaitForScreen(u"CServiceBlockedScreen"));
     Tap(FindInPanel(CServiceBlockedScreen::kUnlockId));
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
@@ -300,5 +315,81 @@ INSTANTIATE_TEST_SUITE_P(
                     SPictureRow{"refused", "pictures.orivo.test:8080", "192.0.2.80",
                                 "kind=refuse&path=captcha/&status=500", true, false}),
     [](const testing::TestParamInfo<SPictureRow>& row) { return std::string(row.param.name); });
+
+// The failures of the captcha screen's two calls, which it tells alike; the forms name no path
+// (each table adds its call's).
+constexpr SFailureRow kCaptchaFaults[] = {
+    {"refused_503", "kind=refuse&status=503&description=점검 중입니다", u"점검 중입니다"},
+    {"refused_401_undescribed", "kind=bare&status=401", kServiceUnavailableText},
+    {"refused_500", "kind=refuse&status=500&description=서버 오류", kServiceUnavailableSpacedText},
+    {"no_content", "kind=nocontent", kServiceUnavailableSpacedText},
+    // For the picture: no picture in the bytes that came.
+    {"malformed", "kind=malformed", kServiceUnavailableSpacedText},
+    {"cut", "kind=cut", kServiceUnavailableSpacedText},
+    {"down", kServiceDown, kServiceUnavailableSpacedText},
+};
+
+class CCaptchaFaultFixture : public CBlockFixture, public testing::WithParamInterface<SFailureRow>
+{
+public:
+    static std::string RowName(const testing::TestParamInfo<SFailureRow>& row) { return row.param.name; }
+
+protected:
+    // The row with its fault limited to the call's path.
+    SFailureRow OnPath(const char* path)
+    {
+        SFailureRow row = GetParam();
+        if (std::string(row.fault) != kServiceDown) {
+            m_fault = std::string(row.fault) + "&path=" + path;
+            row.fault = m_fault.c_str();
+        }
+        return row;
+    }
+    // The member blocked, and the blocked screen with her code over a screen already shown.
+    void OpenBlockedMember()
+    {
+        Block();
+        std::string code;
+        ReadCaptcha(code, m_digits);
+        Manager().OpenScreen(new CResultReceiverPage, nullptr);
+        Pump();
+        OpenBlocked(code);
+    }
+    std::string m_fault;
+    std::string m_digits; // of the member's captcha
+};
+
+// The picture that does not come: the notice over the blocked screen, which stays.
+class CaptchaPictureFaults : public CCaptchaFaultFixture
+{};
+
+TEST_P(CaptchaPictureFaults, AreToldOverTheBlockedScreen)
+{
+    OpenBlockedMember();
+    ExpectFailure(OnPath("captcha/"), [&] { Tap(FindInPanel(CServiceBlockedScreen::kUnlockId)); });
+    EXPECT_NE(Top<CServiceBlockedScreen>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CaptchaPictureFaults, testing::ValuesIn(kCaptchaFaults),
+                         CCaptchaFaultFixture::RowName);
+
+// The typed answer that is not taken: told over the captcha screen, which stays; nobody is
+// released.
+class CaptchaAnswerFaults : public CCaptchaFaultFixture
+{};
+
+TEST_P(CaptchaAnswerFaults, AreToldAndNobodyIsReleased)
+{
+    LogInAs(kMinji);
+    OpenBlockedMember();
+    Tap(FindInPanel(CServiceBlockedScreen::kUnlockId));
+    ASSERT_TRUE(WaitForScreen(u"CCaptchaScreen"));
+    // The right characters: only the fault keeps them from releasing her.
+    ExpectFailure(OnPath("spam.svc/"), [&] { Answer(platform::utf8::ToWideLossy(m_digits)); });
+    EXPECT_NE(Top<CCaptchaScreen>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CaptchaAnswerFaults, testing::ValuesIn(kCaptchaFaults),
+                         CCaptchaFaultFixture::RowName);
 
 } // namespace

@@ -1,62 +1,29 @@
-// The friend screens' fixture: a sample member signed in (the key of a real login with the local
-// service, stored where the program keeps it) and helpers that read the calls the service
-// received with their query, as the request classes sent them.
+// The friend screens' fixture, on the screens' own (ScreenTest.h): the calls the service received
+// with their query, as the request classes build them, waiting until the screens settled, and the
+// tabs the friend request screens share.
 #pragma once
 
 #include "screens/ScreenTest.h"
 
 #include "screens/common/PlaceholderScreen.h"
+#include "screens/home/page/HomeScreen.h"
 #include "shell/SettingsStore.h"
 #include "ui/MessageBox.h"
 #include "ui/ScreenHost.h"
 
 #include "service/api/ApiRequest.h"
-#include "service/api/LoginRequest.h"
-#include "service/http/HttpClient.h"
 #include "service/http/HttpRequest.h"
 
 #include "platform/Utf8.h"
 
-#include "support/Patience.h"
-
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CIeumFixture : public CScreenTest
 {
 protected:
-    // One exchange through the program's client, outside the screens.
-    static bool Exchange(CApiRequest& request)
-    {
-        CHttpRequest message;
-        CHttpClient client;
-        CHttpResponse response;
-        if (!request.Build(&message) || !client.OpenSocket()) {
-            return false;
-        }
-        const bool done = client.Execute(message, response, kPatienceMilliseconds);
-        client.CloseSocket();
-        return done && request.OnResponse(&response) == 1;
-    }
-
-    // The key of a login of the sample member; empty when it failed.
-    static CString LogIn(const char16_t* member)
-    {
-        CLoginRequest login;
-        login.SetCredentials(member, (std::u16string(member) + u"1234").c_str());
-        return Exchange(login) && login.GetStatus() == 200 ? login.GetTokens().auth_orivo : CString();
-    }
-
-    // The member is signed in on the device as a login leaves it.
-    void SignIn(const char16_t* member)
-    {
-        const CString key = LogIn(member);
-        ASSERT_FALSE(key.IsEmpty());
-        CSettingsStore* settings = CSettingsStore::GetInstance();
-        settings->SetValue(u"AuthorityKeyOrivo", key.GetString());
-        settings->SetValue(u"TidOrivoMe", member);
-    }
-
     // The path and query of the request as its class builds it.
     static std::string BuiltTarget(CApiRequest& request)
     {
@@ -88,4 +55,37 @@ protected:
     }
 
     void CloseBox(const std::u16string& button = u"확인") { Tap(FindByText(button)); }
+
+    // The tabs of a friend request screen, for a member whose main home is the blog: the fourth
+    // does nothing; the own home page (never the blog, and in the home page's pictures), the
+    // friend list and the news each open as the only screen. open shows the screen afresh as the
+    // member.
+    void ExpectRequestTabs(int barId, int fourthImage, int homeKind,
+                           const std::function<void(const SMember&)>& open)
+    {
+        const auto tab = [this, barId](int index) { return FindById(index + 1, FindById(barId)); };
+        open(kJunho);
+        EXPECT_EQ(DumpChildren(FindById(barId))[1].imageId, 125);
+        EXPECT_EQ(DumpChildren(FindById(barId))[3].imageId, fourthImage);
+        CPage* shown = TopPage();
+        Tap(tab(3));
+        ASSERT_TRUE(WaitUntilSettled());
+        EXPECT_EQ(TopPage(), shown);
+        EXPECT_EQ(Box(), nullptr);
+
+        Tap(tab(1));
+        ASSERT_TRUE(WaitForScreen(u"CHomeScreen"));
+        auto* home = dynamic_cast<CHomeScreen*>(TopPage());
+        EXPECT_EQ(home->GetOwnerId(), CString(u"junho"));
+        EXPECT_EQ(home->GetArgKind(), homeKind);
+        EXPECT_EQ(Manager().GetHistoryCount(), 0);
+
+        for (const auto& [index, screen] :
+             {std::pair{2, u"CIeumListScreen"}, std::pair{0, u"CNotificationScreen"}}) {
+            open(kJunho);
+            Tap(tab(index));
+            EXPECT_TRUE(WaitForScreen(screen)) << index;
+            EXPECT_EQ(Manager().GetHistoryCount(), 0) << index;
+        }
+    }
 };

@@ -1,6 +1,7 @@
 // The friend list against the local service: all friends and each group, page after page, a
 // search by a Korean name and leaving it, a row's actions, where the page navigator and the
-// back-to-list button land, and the service's faults leaving the screen usable.
+// back-to-list button land, the tabs, clicks that rebuild the page, and the service's faults
+// leaving the screen usable.
 #include "IeumFixture.h"
 #include "platform/Rect.h"
 #include "platform/Utf8.h"
@@ -8,8 +9,12 @@
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
 
+#include "screens/ResultReceiverPage.h"
+#include "screens/common/SnapUploadPrompt.h"
 #include "screens/home/ieum/IeumListScreen.h"
+#include "shell/BlogHomeArg.h"
 #include "shell/IeumListRow.h"
+#include "shell/ProgramLaunch.h"
 #include "ui/EditField.h"
 #include "ui/GroupTabStrip.h"
 #include "ui/ImageButton.h"
@@ -29,9 +34,9 @@ namespace {
 class IeumListScreen : public CIeumFixture
 {
 protected:
-    void Open(const char16_t* member, CIeumListArg* argument = nullptr)
+    void Open(const SMember& member, CIeumListArg* argument = nullptr)
     {
-        SignIn(member);
+        LogInAs(member);
         Manager().OpenScreenClearHistory(new CIeumListScreen, argument);
         ASSERT_TRUE(WaitUntilSettled());
     }
@@ -105,7 +110,7 @@ protected:
 
 TEST_F(IeumListScreen, OpensAllFriendsOnTheFirstPageWithTheGroupStrip)
 {
-    Open(u"minji");
+    Open(kMinji);
     EXPECT_EQ(ReceivedTargets(), (std::vector<std::string>{ListTarget(u"0", 1)}));
     EXPECT_EQ(LastTarget(), "GET /vidiziv.azi/ieum/group/0?page=1");
     EXPECT_EQ(RowNames(), (std::vector<std::u16string>{u"박서연", u"이준호", u"정지우", u"최현우"}));
@@ -134,9 +139,9 @@ TEST_F(IeumListScreen, OpensAllFriendsOnTheFirstPageWithTheGroupStrip)
 // Wherever the list stands, the navigator covers no row's buttons.
 TEST_F(IeumListScreen, TheNavigatorNeverCoversARowsButtons)
 {
-    for (const char16_t* member : {u"minji", u"jiwoo"}) {
-        SCOPED_TRACE(platform::utf8::FromWideLossy(member));
-        Open(member);
+    for (const SMember* member : {&kMinji, &kJiwoo}) {
+        SCOPED_TRACE(platform::utf8::FromWideLossy(member->id));
+        Open(*member);
         for (const bool scrolled : {false, true}) {
             if (scrolled) {
                 ScrollToEnd();
@@ -164,7 +169,7 @@ TEST_F(IeumListScreen, TheLastRowsButtonsTakeTapsAtTheirFoot)
 {
     for (const bool home : {true, false}) {
         SCOPED_TRACE(home ? "home" : "save");
-        Open(u"minji");
+        Open(kMinji);
         ASSERT_EQ(List()->GetRowCount(), 4);
         CIeumListRow* last = List()->GetRow(3);
         ASSERT_EQ(last->m_item.onedegree_id, CString(u"hyunwoo"));
@@ -189,7 +194,7 @@ TEST_F(IeumListScreen, TheLastRowsButtonsTakeTapsAtTheirFoot)
 // Tab k of the strip shows the answer's group k - 1; "more" turns the strip's page.
 TEST_F(IeumListScreen, EachGroupTabShowsItsFriends)
 {
-    Open(u"minji");
+    Open(kMinji);
     CIeumListScreen* first = List();
     Tap(FindByText(u"가족"));
     CIeumListScreen* family = WaitForNewList(first);
@@ -217,7 +222,7 @@ TEST_F(IeumListScreen, EachGroupTabShowsItsFriends)
 // the rows inside the panel; the second page's two rows leave it on the screen.
 TEST_F(IeumListScreen, PagesThroughTheListWithTheNavigatorWhereThePanelEnds)
 {
-    Open(u"jiwoo");
+    Open(kJiwoo);
     ASSERT_EQ(List()->GetRowCount(), 5);
     CPageNavigator* navigator = List()->GetPageNavigator();
     ASSERT_NE(navigator, nullptr);
@@ -246,7 +251,7 @@ TEST_F(IeumListScreen, PagesThroughTheListWithTheNavigatorWhereThePanelEnds)
 
 TEST_F(IeumListScreen, KoreanSearchShowsMatchesAndLeavingReturnsToTheListPage)
 {
-    Open(u"jiwoo");
+    Open(kJiwoo);
     CIeumListScreen* first = List();
     TapPage(2);
     CIeumListScreen* second = WaitForNewList(first);
@@ -278,7 +283,7 @@ TEST_F(IeumListScreen, KoreanSearchShowsMatchesAndLeavingReturnsToTheListPage)
 // is left, so that the controls it covered ("목록으로", the bottom tabs) take taps again.
 TEST_F(IeumListScreen, TheInputPanelClosesWhenTheSearchRunsOrIsLeft)
 {
-    Open(u"jiwoo");
+    Open(kJiwoo);
     // The search bar gives the field the keyboard: the member types at once.
     Tap(FindById(CIeumListScreen::ID_SEARCH_BAR));
     ASSERT_TRUE(m_driver.GetShellState().inputPanelShown);
@@ -328,7 +333,7 @@ TEST_F(IeumListScreen, TheInputPanelClosesWhenTheSearchRunsOrIsLeft)
 // in the panel 20 pixels down, then the navigator; the search's second page stays on the screen.
 TEST_F(IeumListScreen, LongSearchResultsCarryTheButtonsInThePanelAndPageInPlace)
 {
-    Open(u"jiwoo");
+    Open(kJiwoo);
     Search(u"동아리");
     CIeumListScreen* screen = List();
     ASSERT_EQ(screen->GetRowCount(), 5);
@@ -369,7 +374,7 @@ TEST_F(IeumListScreen, LongSearchResultsCarryTheButtonsInThePanelAndPageInPlace)
 
 TEST_F(IeumListScreen, SearchWithoutMatchShowsTheEmptyLabelAndTheButtonOnTheScreen)
 {
-    Open(u"minji");
+    Open(kMinji);
     Search(u"없는이름");
     EXPECT_EQ(List()->GetRowCount(), 0);
     EXPECT_NE(FindByText(u"이음이없습니다."), nullptr);
@@ -377,12 +382,29 @@ TEST_F(IeumListScreen, SearchWithoutMatchShowsTheEmptyLabelAndTheButtonOnTheScre
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_parent, List());
     EXPECT_EQ(back->m_rect.top, 581);
+    // The list area comes first, empty, and the label over it.
+    CControl* area = FindById(CIeumListScreen::ID_LIST_AREA);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->m_parent, List());
+    std::vector<int> order;
+    for (const SControlRow& row : DumpChildren(List())) {
+        order.push_back(row.id);
+    }
+    const auto areaAt = std::find(order.begin(), order.end(), CIeumListScreen::ID_LIST_AREA);
+    EXPECT_LT(areaAt, std::find(order.begin(), order.end(), CIeumListScreen::ID_EMPTY_LABEL));
     Screenshot("ieum-search-no-match");
+    // The button takes its tap through the empty area.
+    CIeumListScreen* search = List();
+    Tap(back);
+    CIeumListScreen* list = WaitForNewList(search);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetMode(), CIeumListScreen::MODE_LIST);
+    EXPECT_EQ(list->GetRowCount(), 4);
 }
 
 TEST_F(IeumListScreen, EmptySearchTextShowsItsNoticeAndSendsNothing)
 {
-    Open(u"minji");
+    Open(kMinji);
     const std::size_t calls = ReceivedTargets().size();
     Tap(FindById(CIeumListScreen::ID_SEARCH_BAR));
     Tap(FindById(CIeumListScreen::ID_SEARCH_BUTTON));
@@ -394,7 +416,7 @@ TEST_F(IeumListScreen, EmptySearchTextShowsItsNoticeAndSendsNothing)
 // request class encodes it, and the service reads back the same words.
 TEST_F(IeumListScreen, SearchWordsReachTheServiceAsTyped)
 {
-    Open(u"minji");
+    Open(kMinji);
     for (const std::u16string words : {u"민지 & 준호", u"a/b 김", u"kim 이준", u"서연"}) {
         Search(words);
         const std::string target = LastTarget();
@@ -414,7 +436,7 @@ TEST_F(IeumListScreen, SearchWordsReachTheServiceAsTyped)
 
 TEST_F(IeumListScreen, SearchFieldTakesAtMostTenCharacters)
 {
-    Open(u"minji");
+    Open(kMinji);
     Tap(FindById(CIeumListScreen::ID_SEARCH_BAR));
     EXPECT_EQ(List()->GetSearchField()->GetMaxChars(), 10);
 }
@@ -423,7 +445,7 @@ TEST_F(IeumListScreen, SearchFieldTakesAtMostTenCharacters)
 // another the home page, with the main id as owner.
 TEST_F(IeumListScreen, RowHomeOpensTheFriendsMainHome)
 {
-    Open(u"minji");
+    Open(kMinji);
     struct
     {
         int row;
@@ -439,16 +461,20 @@ TEST_F(IeumListScreen, RowHomeOpensTheFriendsMainHome)
         CMemberMainIdRequest mainId;
         mainId.SetParam3(item.member);
         EXPECT_EQ(LastTarget(), "GET " + BuiltTarget(mainId));
+        // The opened screen's argument, as it was handed over.
         if (std::u16string(item.screenClass) == u"CBlogHomeScreen") {
             auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
             ASSERT_NE(placeholder, nullptr);
             EXPECT_EQ(placeholder->GetClassName(), CString(item.screenClass));
-            EXPECT_EQ(list->GetBlogHomeArg().m_kind, 54);
-            EXPECT_EQ(list->GetBlogHomeArg().m_ownerId, CString(u"ajunho"));
+            const auto* blog = placeholder->GetArgument<CBlogHomeArg>();
+            ASSERT_NE(blog, nullptr);
+            EXPECT_EQ(blog->m_kind, 54);
+            EXPECT_EQ(blog->m_ownerId, CString(u"ajunho"));
         } else {
-            EXPECT_NE(dynamic_cast<CHomeScreen*>(TopPage()), nullptr);
-            EXPECT_EQ(list->GetHomeArg().m_kind, 12);
-            EXPECT_EQ(list->GetHomeArg().m_ownerId, CString(u"seoyeon"));
+            auto* home = dynamic_cast<CHomeScreen*>(TopPage());
+            ASSERT_NE(home, nullptr);
+            EXPECT_EQ(home->GetArgKind(), 12);
+            EXPECT_EQ(home->GetOwnerId(), CString(u"seoyeon"));
         }
         Manager().GoBack(0, nullptr);
         ASSERT_TRUE(WaitFor([this] { return List() != nullptr && Manager().IsIdle(); }));
@@ -458,7 +484,7 @@ TEST_F(IeumListScreen, RowHomeOpensTheFriendsMainHome)
 
 TEST_F(IeumListScreen, RowCallMessageAndSaveReachThePhone)
 {
-    Open(u"minji");
+    Open(kMinji);
     CIeumListRow* row = List()->GetRow(0);
     const std::u16string number = row->m_item.onedegree_hcellphone.Str();
     ASSERT_EQ(number, u"010-4567-8901");
@@ -487,64 +513,287 @@ struct SFaultRow
 {
     const char* name;
     const char* fault;
-    const char16_t* text; // the notice, empty for none
-    int rows;             // the rows shown when there is no notice
+    int rows; // the rows shown
 };
 
 class IeumListFaults : public IeumListScreen, public testing::WithParamInterface<SFaultRow>
 {};
 
-// A failed first answer cancels the opening and leaves a usable screen with a notice; a 204
-// shows the strip with "전체" alone and the empty label; a slow answer is waited for.
+// A 204 shows the strip with "전체" alone and the empty label; a slow answer is waited for.
 TEST_P(IeumListFaults, LeaveTheScreenUsable)
 {
     const SFaultRow& row = GetParam();
     AddFault(row.fault);
-    SignIn(u"minji");
+    LogInAs(kMinji);
     Manager().OpenScreenClearHistory(new CIeumListScreen, nullptr);
     // The rows' pictures load under the busy indication, which holds the pen back: the search
     // bar below is tapped only once they are in.
     ASSERT_TRUE(WaitUntilSettled());
     Screenshot(std::string("ieum-list-fault-") + row.name);
-    if (row.text[0] != 0) {
-        EXPECT_EQ(BoxText(), row.text);
-        CloseBox();
-        EXPECT_EQ(Box(), nullptr);
-    } else {
-        ASSERT_NE(List(), nullptr);
-        EXPECT_EQ(List()->GetRowCount(), row.rows);
-        EXPECT_EQ(FindByText(u"이음이없습니다.") != nullptr, row.rows == 0);
-        EXPECT_EQ(List()->GetPageNavigator() != nullptr, row.rows > 0);
-        EXPECT_NE(FindByText(u"전체"), nullptr);
-        // Still usable: search opens.
-        Tap(FindById(CIeumListScreen::ID_SEARCH_BAR));
-        EXPECT_EQ(List()->GetMode(), CIeumListScreen::MODE_SEARCH);
-    }
+    EXPECT_EQ(Box(), nullptr);
+    ASSERT_NE(List(), nullptr);
+    EXPECT_EQ(List()->GetRowCount(), row.rows);
+    EXPECT_EQ(FindByText(u"이음이없습니다.") != nullptr, row.rows == 0);
+    EXPECT_EQ(List()->GetPageNavigator() != nullptr, row.rows > 0);
+    EXPECT_NE(FindByText(u"전체"), nullptr);
+    // Still usable: search opens.
+    Tap(FindById(CIeumListScreen::ID_SEARCH_BAR));
+    EXPECT_EQ(List()->GetMode(), CIeumListScreen::MODE_SEARCH);
     EXPECT_TRUE(Manager().IsIdle());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Service, IeumListFaults,
-    testing::Values(SFaultRow{"500", "kind=refuse&path=vidiziv.azi/ieum&status=500&description=점검 중입니다",
-                              u"점검 중입니다", 0},
-                    SFaultRow{"403",
-                              "kind=refuse&path=vidiziv.azi/ieum&status=403&description=권한이 없습니다",
-                              u"권한이 없습니다", 0},
-                    SFaultRow{"204", "kind=nocontent&path=vidiziv.azi/ieum", u"", 0},
-                    SFaultRow{"slow", "kind=late&path=vidiziv.azi/ieum&delay=2000", u"", 4}),
-    [](const testing::TestParamInfo<SFaultRow>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Service, IeumListFaults,
+                         testing::Values(SFaultRow{"204", "kind=nocontent&path=vidiziv.azi/ieum", 0},
+                                         SFaultRow{"slow", "kind=late&path=vidiziv.azi/ieum&delay=2000", 4}),
+                         [](const testing::TestParamInfo<SFaultRow>& row) {
+                             return std::string(row.param.name);
+                         });
 
-// The service gone: the connection is refused, the notice shows and the screen stays usable.
-TEST_F(IeumListScreen, UnreachableServiceShowsTheGenericNotice)
+// The list's opening: every failure ends it, and the page below stays under the notice: the
+// service's description, else the generic text.
+const SFailureRow kOpeningFailures[] = {
+    {"ieum-list-open-500", "kind=refuse&path=vidiziv.azi/ieum&status=500&description=점검 중입니다&count=1",
+     u"점검 중입니다"},
+    {"ieum-list-open-403", "kind=refuse&path=vidiziv.azi/ieum&status=403&description=권한이 없습니다&count=1",
+     u"권한이 없습니다"},
+    {"ieum-list-open-503", "kind=refuse&path=vidiziv.azi/ieum&status=503&count=1",
+     kServiceUnavailableSpacedText},
+    {"ieum-list-open-malformed", "kind=malformed&path=vidiziv.azi/ieum&count=1", kServiceUnavailableText},
+    {"ieum-list-open-cut", "kind=cut&path=vidiziv.azi/ieum&count=1", kServiceUnavailableText},
+};
+
+TEST_F(IeumListScreen, AFailedOpeningLeavesThePageBelowUnderItsNotice)
 {
-    Open(u"minji");
-    StopService();
-    Tap(FindByText(u"가족"));
+    LogInAs(kMinji);
+    ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr, EOpen::Alone));
+    for (const SFailureRow& row : kOpeningFailures) {
+        ExpectFailure(row, [this] { Manager().OpenScreen(new CIeumListScreen, nullptr); });
+    }
+}
+
+// A failure whose answer carries no description (the local service always gives one) shows the
+// generic text, for the list and for a main id alike.
+TEST(IeumListAnswers, AFailureWithoutDescriptionShowsTheGenericText)
+{
+    for (const int status : {500, 503, 404, -999, -1000}) {
+        SCOPED_TRACE(status);
+        CIeumListRequest list;
+        CMemberMainIdRequest mainId;
+        const std::pair<CApiRequest*, AnswerTable> calls[] = {{&list, CIeumListScreen::kListAnswers},
+                                                              {&mainId, CIeumListScreen::kMainIdAnswers}};
+        for (const auto& [request, table] : calls) {
+            request->SetStatus(status);
+            const SAnswerRow* row = FindAnswerRow(*request, table);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->step, EAnswerStep::Box);
+            EXPECT_EQ(ChooseBoxText(*row, *request), CString(kServiceUnavailableText));
+        }
+    }
+}
+
+// Another group's list: a failure leaves the list shown before under the notice; so does the
+// service gone (the connection refused).
+const SFailureRow kGroupFailures[] = {
+    {"ieum-list-group-500",
+     "kind=refuse&path=vidiziv.azi/ieum/group/2&status=500&description=점검 중입니다&count=1",
+     u"점검 중입니다"},
+    {"ieum-list-group-cut", "kind=cut&path=vidiziv.azi/ieum/group/2&count=1", kServiceUnavailableText},
+    {"ieum-list-group-down", kServiceDown, kServiceUnavailableText},
+};
+
+TEST_F(IeumListScreen, AFailedGroupLeavesTheListShownUnderItsNotice)
+{
+    Open(kMinji);
+    for (const SFailureRow& row : kGroupFailures) {
+        ExpectFailure(row, [this] { Tap(FindByText(u"가족")); });
+        ASSERT_NE(List(), nullptr);
+        EXPECT_EQ(List()->GetRowCount(), 4);
+    }
+}
+
+// A search: a failure leaves the search page under the notice.
+const SFailureRow kSearchFailures[] = {
+    {"ieum-search-500",
+     "kind=refuse&path=vidiziv.azi/ieum/group&status=500&description=점검 중입니다&count=1",
+     u"점검 중입니다"},
+    {"ieum-search-malformed", "kind=malformed&path=vidiziv.azi/ieum/group&count=1", kServiceUnavailableText},
+    {"ieum-search-cut", "kind=cut&path=vidiziv.azi/ieum/group&count=1", kServiceUnavailableText},
+};
+
+TEST_F(IeumListScreen, AFailedSearchLeavesTheSearchPageUnderItsNotice)
+{
+    for (const SFailureRow& row : kSearchFailures) {
+        Open(kMinji);
+        Tap(FindById(CIeumListScreen::ID_SEARCH_BAR));
+        Tap(List()->GetSearchField());
+        Type(u"이준호");
+        ExpectFailure(row, [this] { Tap(FindById(CIeumListScreen::ID_SEARCH_BUTTON)); });
+        ASSERT_NE(List(), nullptr);
+        EXPECT_EQ(List()->GetMode(), CIeumListScreen::MODE_SEARCH);
+        EXPECT_NE(List()->GetSearchField(), nullptr);
+    }
+}
+
+// A friend's main id: a failure leaves the list under the notice.
+const SFailureRow kMainIdFailures[] = {
+    {"ieum-mainid-500", "kind=refuse&path=vidiziv.azi/mainid&status=500&description=점검 중입니다&count=1",
+     u"점검 중입니다"},
+    {"ieum-mainid-malformed", "kind=malformed&path=vidiziv.azi/mainid&count=1", kServiceUnavailableText},
+    {"ieum-mainid-cut", "kind=cut&path=vidiziv.azi/mainid&count=1", kServiceUnavailableText},
+};
+
+TEST_F(IeumListScreen, AFailedMainIdLeavesTheListUnderItsNotice)
+{
+    Open(kMinji);
+    for (const SFailureRow& row : kMainIdFailures) {
+        ExpectFailure(row, [this] { Tap(&List()->GetRow(1)->m_homeButton); });
+    }
+    // A main id without content opens nothing and leaves the list as it is.
+    CIeumListScreen* list = List();
+    AddFault("kind=nocontent&path=vidiziv.azi/mainid&count=1");
+    Tap(&list->GetRow(1)->m_homeButton);
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_EQ(TopPage(), list);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_EQ(list->GetRowCount(), 4);
+}
+
+// A blocked member: the list's opening is cancelled first, then the service-blocked screen opens
+// over the page below; no list is left behind in the history.
+TEST_F(IeumListScreen, ABlockedOpeningIsCancelledBeforeTheBlockedScreen)
+{
+    LogInAs(kMinji);
+    ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr, EOpen::Alone));
+    CPage* below = TopPage();
+    ExpectFailure({"ieum-list-blocked", "kind=block&path=vidiziv.azi/ieum", nullptr},
+                  [this] { Manager().OpenScreen(new CIeumListScreen, nullptr); });
+    ASSERT_EQ(Manager().GetHistoryCount(), 1);
+    EXPECT_EQ(Manager().GetHistoryAt(0), below);
+}
+
+// The tabs: the member's own main home over the list (the blog for a blog member), the list's own
+// tab nothing, the upload tool's question when the tool is installed and the notice when it is not,
+// and the news as the only screen.
+TEST_F(IeumListScreen, TheTabsLeadToTheOwnMainHomeTheUploadToolAndTheNews)
+{
+    const auto tabs = [this] { return FindById(CIeumListScreen::ID_TAB_BAR); };
+    Open(kJunho);
+    EXPECT_EQ(DumpChildren(tabs())[1].imageId, 119);
+    EXPECT_EQ(DumpChildren(tabs())[3].imageId, 116);
+    Tap(FindById(2, tabs()));
+    ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
+    const auto* blog = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CBlogHomeArg>();
+    ASSERT_NE(blog, nullptr);
+    EXPECT_EQ(blog->m_kind, 54);
+    EXPECT_EQ(blog->m_ownerId, CString(u"ajunho"));
+    EXPECT_EQ(Manager().GetHistoryCount(), 1);
+
+    Open(kMinji);
+    EXPECT_EQ(DumpChildren(tabs())[1].imageId, 125);
+    Tap(FindById(2, tabs()));
+    ASSERT_TRUE(WaitForScreen(u"CHomeScreen"));
+    EXPECT_EQ(dynamic_cast<CHomeScreen*>(TopPage())->GetOwnerId(), CString(u"minji"));
+    EXPECT_EQ(dynamic_cast<CHomeScreen*>(TopPage())->GetArgKind(), 12);
+    EXPECT_EQ(Manager().GetHistoryCount(), 1);
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForScreen(u"CIeumListScreen"));
+    ASSERT_TRUE(WaitUntilSettled());
+
+    CIeumListScreen* list = List();
+    const std::size_t calls = ReceivedCalls().size();
+    Tap(FindById(3, tabs()));
     ASSERT_TRUE(WaitForRequests());
-    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
-    EXPECT_EQ(BoxText(), u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.");
+    EXPECT_EQ(TopPage(), list);
+    EXPECT_EQ(ReceivedCalls().size(), calls);
+
+    Tap(FindById(4, tabs()));
+    EXPECT_EQ(BoxText(), kProgramMissingNotice);
     CloseBox();
-    EXPECT_TRUE(Manager().IsIdle());
+    m_root.WriteHostFile("My Storage/Program Files/Quenta/SnapTool.exe", "program");
+    Tap(FindById(4, tabs()));
+    EXPECT_EQ(BoxText(), kSnapUploadQuestion);
+    Screenshot("ieum-list-upload-question");
+    CloseBox(u"아니오");
+    EXPECT_EQ(TopPage(), list);
+    Tap(FindById(4, tabs()));
+    // Yes: no upload tool runs, so the update screen checks the tool's version for the member.
+    CloseBox(u"예");
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(ReceivedCalls().back(), "POST /update.svc/lastversion");
+    ASSERT_TRUE(WaitForScreen(u"CIeumListScreen"));
+
+    Tap(FindById(1, tabs()));
+    ASSERT_TRUE(WaitForScreen(u"CNotificationScreen"));
+    EXPECT_EQ(Manager().GetHistoryCount(), 0);
+}
+
+// A click on the search bar, on the search button or on a page of a search rebuilds the page, the
+// control clicked among those that go: the rebuild runs from the loop once the click's handler
+// has returned, so the control (and the navigator that passed its page on) is whole until then.
+TEST_F(IeumListScreen, AClickThatRebuildsThePageLeavesItsControlWholeUntilItsHandlerReturned)
+{
+    Open(kJiwoo);
+    CIeumListScreen* screen = List();
+    // Each click as the main window delivers it: the widget's OnClick, which tells its parent.
+    auto* bar = dynamic_cast<CWidget*>(FindById(CIeumListScreen::ID_SEARCH_BAR));
+    ASSERT_NE(bar, nullptr);
+    bar->OnClick();
+    EXPECT_EQ(bar->m_id, CIeumListScreen::ID_SEARCH_BAR);
+    EXPECT_EQ(bar->m_parent, screen);
+    EXPECT_EQ(screen->GetMode(), CIeumListScreen::MODE_LIST);
+    Pump();
+    EXPECT_EQ(screen->GetMode(), CIeumListScreen::MODE_SEARCH);
+    EXPECT_EQ(FindById(CIeumListScreen::ID_SEARCH_BAR), nullptr);
+    ASSERT_NE(screen->GetSearchField(), nullptr);
+
+    Tap(screen->GetSearchField());
+    Type(u"동아리");
+    auto* button = dynamic_cast<CWidget*>(FindById(CIeumListScreen::ID_SEARCH_BUTTON));
+    ASSERT_NE(button, nullptr);
+    button->OnClick();
+    EXPECT_EQ(button->m_id, CIeumListScreen::ID_SEARCH_BUTTON);
+    EXPECT_EQ(button->m_parent, screen);
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_EQ(LastTarget(), ListTarget(u"0", 1, u"동아리"));
+    ASSERT_EQ(screen->GetRowCount(), 5);
+
+    CPageNavigator* navigator = screen->GetPageNavigator();
+    ASSERT_NE(navigator, nullptr);
+    auto* second = dynamic_cast<CWidget*>(FindByText(u"2", navigator));
+    ASSERT_NE(second, nullptr);
+    second->OnClick();
+    EXPECT_EQ(second->m_parent, navigator);
+    EXPECT_EQ(navigator->m_id, CIeumListScreen::ID_PAGE_NAVIGATOR);
+    EXPECT_EQ(navigator->m_parent, screen->GetListPanel());
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_EQ(List(), screen);
+    EXPECT_EQ(LastTarget(), ListTarget(u"0", 2, u"동아리"));
+    EXPECT_EQ(screen->GetRowCount(), 1);
+}
+
+// The navigator spans the screen's 480 pixels, not the page grown under the search bar: its
+// buttons sit in the middle of the screen, at the panel's foot and on the screen alike.
+TEST_F(IeumListScreen, TheNavigatorsButtonsSitInTheMiddleOfTheScreen)
+{
+    const auto expectCentred = [this] {
+        CPageNavigator* navigator = List()->GetPageNavigator();
+        ASSERT_NE(navigator, nullptr);
+        EXPECT_EQ(navigator->GetWidth(), 480);
+        const CControlPointerList& buttons = navigator->GetChildren();
+        ASSERT_FALSE(buttons.IsEmpty());
+        const RECT first = ScreenRect(buttons.GetHead());
+        const RECT last = ScreenRect(buttons.GetTail());
+        EXPECT_EQ(first.left, 480 - last.right);
+    };
+    Open(kJiwoo);
+    ASSERT_EQ(List()->GetPageNavigator()->m_parent, List()->GetListPanel());
+    expectCentred();
+    CIeumListScreen* first = List();
+    TapPage(2);
+    ASSERT_NE(WaitForNewList(first), nullptr);
+    ASSERT_EQ(List()->GetPageNavigator()->m_parent, List());
+    expectCentred();
+    Screenshot("ieum-list-navigator-centred");
 }
 
 } // namespace

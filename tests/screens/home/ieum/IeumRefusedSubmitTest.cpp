@@ -5,11 +5,11 @@
 #include "IeumFixture.h"
 
 #include "screens/BusyRequestManager.h"
+#include "screens/ResultReceiverPage.h"
 
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/ieum/IeumRequestDetailScreen.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
-#include "screens/home/page/HomeScreen.h"
 #include "ui/EditField.h"
 
 #include "service/api/IeumListRequest.h"
@@ -56,12 +56,11 @@ protected:
         Manager().OpenScreenClearHistory(new CIeumRequestDetailScreen, &m_requestArg);
         ASSERT_TRUE(WaitUntilSettled());
     }
-    // The send screen's confirm page, over the member's home page.
+    // The send screen's confirm page, over the page that opened it.
     void OpenSendConfirm()
     {
         CSettingsStore::GetInstance()->SetValue(u"UserName", u"김민지");
-        Manager().OpenScreenClearHistory(new CHomeScreen, nullptr);
-        ASSERT_TRUE(WaitUntilSettled());
+        ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr, EOpen::Alone));
         m_sendArg.Clear();
         m_sendArg.m_kind = 49;
         m_sendArg.m_targetId = u"sora";
@@ -115,7 +114,7 @@ TEST_F(IeumRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLa
              return BoxText() == u"이음맺기를 수행하였습니다 상대편에서 동의하셔야 이음이 성립됩니다.";
          }},
     };
-    SignIn(u"minji");
+    LogInAs(kMinji);
     for (const SRefusedStep& step : steps) {
         SCOPED_TRACE(step.name);
         step.open();

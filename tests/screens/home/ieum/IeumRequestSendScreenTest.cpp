@@ -4,7 +4,8 @@
 #include "IeumFixture.h"
 #include "screens/home/page/HomeScreen.h"
 
-#include "screens/common/LaterScreens.h"
+#include "screens/ResultReceiverPage.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "ui/EditField.h"
 #include "ui/ScrollView.h"
@@ -19,12 +20,11 @@ namespace {
 class IeumRequestSend : public CIeumFixture
 {
 protected:
-    void Open()
+    void Open(const SMember& member = kMinji)
     {
-        SignIn(u"minji");
+        LogInAs(member);
         CSettingsStore::GetInstance()->SetValue(u"UserName", u"김민지");
-        Manager().OpenScreenClearHistory(new CHomeScreen, nullptr);
-        ASSERT_TRUE(WaitUntilSettled());
+        ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr, EOpen::Alone));
         m_opener = TopPage();
         m_arg.m_kind = 49;
         m_arg.m_targetId = u"sora";
@@ -103,12 +103,12 @@ TEST_F(IeumRequestSend, ConfirmedRequestReachesTheOtherMember)
     // The other member accepts it: both lists show the names entered, the message's "]]>" did
     // not add an element.
     CIeumAcceptRequest accept;
-    accept.SetAuthToken(LogIn(u"sora").GetString());
+    accept.SetAuthToken(KeyOf(kSora).GetString());
     accept.SetParam2(u"minji");
     ASSERT_TRUE(Exchange(accept));
     EXPECT_EQ(accept.GetStatus(), 200);
     CIeumListRequest list;
-    list.SetAuthToken(LogIn(u"minji").GetString());
+    list.SetAuthToken(KeyOf(kMinji).GetString());
     list.SetParam1(u"0");
     list.SetPage(1);
     list.SetKeyword(u"소라");
@@ -130,44 +130,93 @@ TEST_F(IeumRequestSend, EmptyMessageShowsItsHintAndGoesOutEmpty)
     EXPECT_EQ(Hint(Send()->GetField(CIeumRequestSendScreen::ID_MESSAGE)), u"메세지를 입력하세요");
 }
 
-struct SSendFaultRow
-{
-    const char* name;
-    const char* fault;
-    const char16_t* text; // empty: nothing shown, the confirm page stays
+// Every notice of the answer goes back to the screen that opened the entry page when it is closed:
+// the service's description for its own refusals, the generic text for any other failure; the
+// call carries no answer, so a 200 of any body is the request sent.
+const SFailureRow kSendFailures[] = {
+    {"ieum-send-403", "kind=refuse&path=vidiziv.azi/ieum&status=403&description=신청할 수 없습니다&count=1",
+     u"신청할 수 없습니다", u"CResultReceiverPage"},
+    {"ieum-send-409", "kind=refuse&path=vidiziv.azi/ieum&status=409&description=이미 신청하였습니다&count=1",
+     u"이미 신청하였습니다", u"CResultReceiverPage"},
+    {"ieum-send-502", "kind=refuse&path=vidiziv.azi/ieum&status=502&description=x&count=1",
+     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.", u"CResultReceiverPage"},
+    {"ieum-send-401-described", "kind=refuse&path=vidiziv.azi/ieum&status=401&description=만료&count=1",
+     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.", u"CResultReceiverPage"},
+    {"ieum-send-cut", "kind=cut&path=vidiziv.azi/ieum&count=1",
+     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.", u"CResultReceiverPage"},
+    {"ieum-send-malformed", "kind=malformed&path=vidiziv.azi/ieum&count=1",
+     u"이음맺기를 수행하였습니다 상대편에서 동의하셔야 이음이 성립됩니다.", u"CResultReceiverPage"},
 };
 
-class IeumRequestSendFaults : public IeumRequestSend, public testing::WithParamInterface<SSendFaultRow>
-{};
-
-TEST_P(IeumRequestSendFaults, EndInTheirNoticeAndLeadBack)
+TEST_F(IeumRequestSend, EveryAnswerEndsInItsNoticeAndLeadsBack)
 {
-    const SSendFaultRow& row = GetParam();
-    Open();
-    Confirm(u"동창", u"친구", u"안녕");
-    AddFault(row.fault);
-    TapNext();
-    ASSERT_TRUE(WaitUntilSettled());
-    EXPECT_EQ(BoxText(), row.text);
-    Screenshot(std::string("ieum-send-fault-") + row.name);
-    if (row.text[0] == 0) {
-        ASSERT_NE(Send(), nullptr);
-        EXPECT_TRUE(Send()->IsConfirmMode());
-        return;
+    for (const SFailureRow& row : kSendFailures) {
+        Open();
+        Confirm(u"동창", u"친구", u"안녕");
+        ExpectFailure(row, [this] { TapNext(); });
+        EXPECT_EQ(TopPage(), m_opener) << row.name;
     }
-    CloseBox();
-    ASSERT_TRUE(WaitUntilSettled());
-    EXPECT_EQ(TopPage(), m_opener);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Service, IeumRequestSendFaults,
-    testing::Values(
-        SSendFaultRow{"403", "kind=refuse&path=vidiziv.azi/ieum&status=403&description=신청할 수 없습니다",
-                      u"신청할 수 없습니다"},
-        SSendFaultRow{"502", "kind=refuse&path=vidiziv.azi/ieum&status=502&description=x",
-                      u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오."},
-        SSendFaultRow{"204", "kind=nocontent&path=vidiziv.azi/ieum", u""}),
-    [](const testing::TestParamInfo<SSendFaultRow>& row) { return std::string(row.param.name); });
+// What the table gives for answers the local service never sends: a refusal of the service's own
+// without a description is an empty notice; any other failure shows the generic text, whatever the
+// service said. Each notice goes back when closed.
+TEST(IeumRequestSendAnswers, ARefusalWithoutDescriptionIsAnEmptyNotice)
+{
+    struct SCase
+    {
+        int status;
+        const char16_t* description;
+        const char16_t* text;
+    } const cases[] = {
+        {409, u"", u""},
+        {306, u"", u""},
+        {503, u"", u""},
+        {400, u"잘못된 신청", u"잘못된 신청"},
+        {401, u"만료", kServiceUnavailableText},
+        {-1000, u"", kServiceUnavailableText},
+    };
+    for (const SCase& item : cases) {
+        SCOPED_TRACE(item.status);
+        CIeumSendRequest request;
+        request.SetStatus(item.status);
+        request.GetErrorInfo().Description = item.description;
+        const SAnswerRow* row = FindAnswerRow(request, CIeumRequestSendScreen::kSendAnswers);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->step, EAnswerStep::Box);
+        EXPECT_EQ(row->close, EBoxClose::GoesBack);
+        EXPECT_EQ(ChooseBoxText(*row, request), CString(item.text));
+    }
+}
+
+// A 204 changes nothing: no notice, the confirm page stays.
+TEST_F(IeumRequestSend, NoContentChangesNothing)
+{
+    Open();
+    Confirm(u"동창", u"친구", u"안녕");
+    AddFault("kind=nocontent&path=vidiziv.azi/ieum&count=1");
+    TapNext();
+    ASSERT_TRUE(WaitUntilSettled());
+    EXPECT_EQ(BoxText(), u"");
+    Screenshot("ieum-send-fault-204");
+    ASSERT_NE(Send(), nullptr);
+    EXPECT_TRUE(Send()->IsConfirmMode());
+}
+
+// A blocked member is sent to the service-blocked screen, where the block can be lifted.
+TEST_F(IeumRequestSend, ABlockedMemberGoesToTheBlockedScreen)
+{
+    Open();
+    Confirm(u"동창", u"친구", u"안녕");
+    ExpectFailure({"ieum-send-blocked", "kind=block&path=vidiziv.azi/ieum", nullptr}, [this] { TapNext(); });
+}
+
+// The tabs: the news, the member's own home page and the friend list, each as the only screen; the
+// menu's tab does nothing.
+TEST_F(IeumRequestSend, TheTabsOpenTheNewsTheOwnHomePageAndTheListAlone)
+{
+    ExpectRequestTabs(CIeumRequestSendScreen::ID_TAB_BAR, 109, 49,
+                      [this](const SMember& member) { Open(member); });
+}
 
 } // namespace

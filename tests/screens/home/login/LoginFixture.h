@@ -14,6 +14,8 @@
 
 #include "service/api/RequestManager.h"
 
+#include <tuple>
+
 class CLoginFixture : public CScreenTest
 {
 protected:
@@ -31,6 +33,11 @@ protected:
     }
 
     CLoginScreen* LoginForm() { return dynamic_cast<CLoginScreen*>(TopPage()); }
+    // A rectangle's edges, left, top, right, bottom, to compare at once.
+    static std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
+    {
+        return {rect.left, rect.top, rect.right, rect.bottom};
+    }
     static CString Setting(const char16_t* key) { return CSettingsStore::GetInstance()->GetValue(key); }
     static void SetSetting(const char16_t* key, const char16_t* value)
     {
@@ -51,12 +58,18 @@ protected:
         TypeInto(form->GetPasswordField(), password);
     }
     void Submit() { Tap(FindById(CLoginScreen::kLoginButtonId)); }
+    // The member logs in with the form, the network notice passed for good before; the stored-key
+    // start then goes on through the mobile-auth screen.
+    void LogInWithForm(const SMember& member)
+    {
+        SetSetting(u"OrivoAutoNetWorkPass", u"True");
+        Launch();
+        FillForm(member.login, member.password);
+        Submit();
+        ASSERT_TRUE(WaitForLaunchContinue());
+    }
     // The OK of the box on top.
     void ConfirmBox() { Tap(FindByText(u"확인")); }
-    bool WaitForTop(const std::function<bool(CPage*)>& condition)
-    {
-        return WaitFor([&] { return condition(TopPage()); });
-    }
     static bool IsMobileAuth(CPage* page) { return dynamic_cast<CMobileAuthScreen*>(page) != nullptr; }
     // The stored-key start has gone on: the mobile-auth screen is on top, nothing is pending (no
     // transition, no call's worker still ending), and the main window was told to go on

@@ -4,6 +4,7 @@
 #include "LoginFixture.h"
 
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/AnswerPolicy.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "screens/home/news/NotificationScreen.h"
@@ -26,13 +27,8 @@
 
 namespace {
 
-constexpr char16_t kMinjiId[] = u"minji@orivo.test";
-constexpr char16_t kMinjiPassword[] = u"minji1234";
-
-std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
-{
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
+constexpr const char16_t* kMinjiId = kMinji.login;
+constexpr const char16_t* kMinjiPassword = kMinji.password;
 
 class LoginFlow : public CLoginFixture
 {};
@@ -141,6 +137,10 @@ TEST_F(LoginFlow, TheFormIsBuiltAsTheLoginScreenPlacesItOverTheStartScreen)
     EXPECT_EQ(rows[2].id, CLoginScreen::kLoginButtonId);
     EXPECT_EQ(rows[9].id, CLoginScreen::kKeyConversionId);
     EXPECT_EQ(rows[10].id, CLoginScreen::kSaveIdBoxId);
+    // The fields and the automatic-login box have ids of their own, whatever was made before.
+    EXPECT_EQ(rows[4].id, CLoginScreen::kIdFieldId);
+    EXPECT_EQ(rows[7].id, CLoginScreen::kPasswordFieldId);
+    EXPECT_EQ(rows[12].id, CLoginScreen::kAutoLoginBoxId);
     // The saved id is shown; the password field shows its hint only.
     EXPECT_EQ(rows[4].text, "saved@orivo.test");
     EXPECT_EQ(rows[7].text, "");
@@ -369,56 +369,46 @@ TEST_F(LoginFlow, AnExpiredKeyLeadsThroughTheNoticeToAFreshForm)
 }
 
 // The check of a stored key at the start that gets no usable answer: the notice, then a fresh
-// start screen with the form; nothing is left waiting.
-struct SStartCheckFaultRow
-{
-    const char* name;
-    const char* fault; // empty: the service stops instead
-    DWORD advance;     // the device's clock moves on by this while the check waits
-};
-
-class StartCheckFaults : public CLoginFixture, public testing::WithParamInterface<SStartCheckFaultRow>
+// start screen with the form; nothing is left waiting. A block opens the service-blocked screen.
+class StartCheckFaults : public CLoginFixture, public testing::WithParamInterface<SFailureRow>
 {};
 
 TEST_P(StartCheckFaults, EndInTheNoticeAndAFreshForm)
 {
-    const SStartCheckFaultRow& row = GetParam();
-    // A key the service knows, from a login.
-    Launch();
-    FillForm(kMinjiId, kMinjiPassword);
-    Submit();
-    ConfirmBox();
-    ASSERT_TRUE(WaitFor([] { return Setting(u"OrivoId") == CString(kMinjiId); }));
-    ASSERT_TRUE(WaitForRequests());
-    if (row.fault[0] != 0) {
-        AddFault(row.fault);
-    } else {
-        StopService();
+    // A key the service knows.
+    LogInAs(kMinji);
+    ExpectFailure(GetParam(),
+                  [this] { Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr); });
+    if (GetParam().text != nullptr) {
+        CLoginScreen* form = LoginForm();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(Manager().GetHistoryCount(), 1);
     }
-    Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
-    // A call that waits gives up once the device's clock has passed its time-out: the clock moves
-    // on a second at a time until the notice shows.
-    ASSERT_TRUE(WaitFor([&] {
-        if (row.advance != 0 && Box() == nullptr) {
-            AdvanceClock(row.advance);
-        }
-        return Box() != nullptr;
-    }));
-    EXPECT_EQ(Box()->GetTitle(), CString(u"알림"));
-    EXPECT_EQ(Box()->GetText(), CString(kServiceUnavailableText));
-    EXPECT_TRUE(Manager().IsIdle());
-    ConfirmBox();
-    ASSERT_TRUE(WaitForRequests());
-    EXPECT_NE(LoginForm(), nullptr);
-    EXPECT_TRUE(Manager().IsIdle());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, StartCheckFaults,
-    testing::Values(SStartCheckFaultRow{"refused", "", 0},
-                    SStartCheckFaultRow{"status_500", "kind=refuse&path=vidiziv.azi/&status=500", 0},
-                    SStartCheckFaultRow{"slow", "kind=late&path=vidiziv.azi/&delay=600000", 1000}),
-    [](const testing::TestParamInfo<SStartCheckFaultRow>& row) { return row.param.name; });
+    testing::Values(SFailureRow{"refused", kServiceDown, kServiceUnavailableText, u"CLoginScreen"},
+                    SFailureRow{"status_500", "kind=refuse&path=vidiziv.azi/&status=500",
+                                kServiceUnavailableText, u"CLoginScreen"},
+                    // A refusal's description is not shown: the check's failed answer has no main id.
+                    SFailureRow{"status_503", "kind=refuse&path=vidiziv.azi/&status=503&description=점검 중",
+                                kServiceUnavailableText, u"CLoginScreen"},
+                    SFailureRow{"no_content", "kind=nocontent&path=vidiziv.azi/", kServiceUnavailableText,
+                                u"CLoginScreen"},
+                    SFailureRow{"status_401", "kind=refuse&path=vidiziv.azi/&status=401",
+                                u"인증키가 만료되었습니다. 다시 로그인을 해주십시오.", u"CLoginScreen"},
+                    // Any other status ends the check as well: nothing is left pending.
+                    SFailureRow{"status_404", "kind=refuse&path=vidiziv.azi/&status=404",
+                                kServiceUnavailableText, u"CLoginScreen"},
+                    SFailureRow{"malformed", "kind=malformed&path=vidiziv.azi/", kServiceUnavailableText,
+                                u"CLoginScreen"},
+                    SFailureRow{"cut", "kind=cut&path=vidiziv.azi/", kServiceUnavailableText,
+                                u"CLoginScreen"},
+                    SFailureRow{"slow", "kind=late&path=vidiziv.azi/&delay=600000", kServiceUnavailableText,
+                                u"CLoginScreen", true},
+                    SFailureRow{"blocked", "kind=block&path=vidiziv.azi/", nullptr}),
+    [](const testing::TestParamInfo<SFailureRow>& row) { return std::string(row.param.name); });
 
 // A refused login: what the member sees and that the form is usable again.
 struct SRefusalRow
@@ -458,7 +448,7 @@ TEST_P(LoginRefusals, ShowTheirTextAndLeaveTheFormUsable)
         Screenshot("login-progress");
         AdvanceClock(row.advance);
     }
-    ASSERT_TRUE(WaitForTop([](CPage* page) { return dynamic_cast<CMessageBox*>(page) != nullptr; }));
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
     EXPECT_EQ(Box()->GetText(), CString(row.text));
     EXPECT_EQ(Box()->GetTitle(), CString(row.title));
     Screenshot(std::string("login-refused-") + row.name);
@@ -498,6 +488,8 @@ INSTANTIATE_TEST_SUITE_P(
         SRefusalRow{"status-500", "kind=refuse&path=login.svc/&status=500", kMinjiId, kMinjiPassword,
                     kGenericWithTab, u"로그인 실패", false, 0},
         SRefusalRow{"malformed", "kind=malformed&path=login.svc/", kMinjiId, kMinjiPassword, kGenericWithTab,
+                    u"로그인 실패", false, 0},
+        SRefusalRow{"cut", "kind=cut&path=login.svc/", kMinjiId, kMinjiPassword, kGenericWithTab,
                     u"로그인 실패", false, 0},
         // The version check before the login meets the closed port first.
         SRefusalRow{"connection-refused", "", kMinjiId, kMinjiPassword,

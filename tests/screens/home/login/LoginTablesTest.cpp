@@ -1,9 +1,12 @@
 // The login path's tables: what each launch mode offers and where it goes, which box and text a
 // refused login shows, and when the data-charge notice is needed.
+#include "screens/common/LaunchModes.h"
 #include "screens/home/login/DataChargePopup.h"
-#include "screens/home/login/LaunchModes.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "shell/SettingsStore.h"
+
+#include "platform/CString.h"
+#include "service/api/LoginRequest.h"
 
 #include "support/Printers.h"
 #include "support/TemporaryDeviceRoot.h"
@@ -71,10 +74,34 @@ class LoginRefusalTable : public testing::TestWithParam<SRefusalRow>
 TEST_P(LoginRefusalTable, PicksTheBoxTheTextAndTheTitle)
 {
     const SRefusalRow& row = GetParam();
-    const SLoginRefusal refusal = ClassifyLoginRefusal(row.status, row.reason, row.description);
-    EXPECT_EQ(refusal.text, CString(row.text));
-    EXPECT_EQ(refusal.title, CString(row.title));
-    EXPECT_EQ(refusal.timed, row.timed);
+    CLoginRequest request;
+    request.SetStatus(row.status);
+    request.GetReasonRecord().reason = row.reason;
+    request.GetErrorInfo().Description = row.description;
+    const SAnswerRow* answer = FindAnswerRow(request, CLoginProgressScreen::GetLoginAnswers());
+    ASSERT_NE(answer, nullptr);
+    ASSERT_EQ(answer->step, EAnswerStep::Box);
+    EXPECT_EQ(ChooseBoxText(*answer, request), CString(row.text));
+    EXPECT_EQ(CString(answer->title != nullptr ? answer->title : kNoticeTitle), CString(row.title));
+    EXPECT_EQ(answer->timed, row.timed);
+    // Every refusal takes the member back to the form once its box is closed.
+    EXPECT_EQ(answer->close, EBoxClose::Reports);
+}
+
+TEST(LoginAnswerTable, AnAnswerWithTheKeyAndTheMemberIdLogsIn)
+{
+    CLoginRequest request;
+    request.SetStatus(200);
+    request.GetTokens().auth_orivo = u"key";
+    request.GetTokens().cmn_orivo = u"minji";
+    const SAnswerRow* answer = FindAnswerRow(request, CLoginProgressScreen::GetLoginAnswers());
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->step, EAnswerStep::Content);
+    // Without the member id nobody is logged in.
+    request.GetTokens().cmn_orivo = u"";
+    answer = FindAnswerRow(request, CLoginProgressScreen::GetLoginAnswers());
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->step, EAnswerStep::Box);
 }
 
 constexpr char16_t kWithSpace[] = u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";

@@ -4,7 +4,7 @@
 // only once.
 #include "LoginFixture.h"
 
-#include "screens/home/login/LaunchModes.h"
+#include "screens/common/LaunchModes.h"
 #include "screens/home/login/UpdateScreen.h"
 #include "ui/Container.h"
 #include "ui/ImageCheckBox.h"
@@ -18,11 +18,6 @@
 #include <tuple>
 
 namespace {
-
-std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
-{
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
 
 class CMobileAuthFixture : public CLoginFixture
 {

@@ -79,15 +79,6 @@ protected:
         CStartScreen::SetDeepLinkRouter(nullptr);
         CLoginFixture::TearDown();
     }
-
-    void LogIn()
-    {
-        SetSetting(u"OrivoAutoNetWorkPass", u"True");
-        Launch();
-        FillForm(u"junho@orivo.test", u"junho1234");
-        Submit();
-        ASSERT_TRUE(WaitForLaunchContinue());
-    }
 };
 
 bool StartAndReturn::s_parses = true;
@@ -142,7 +133,7 @@ TEST_F(StartAndReturn, AFirstStartWithALineThatDoesNotParseShowsTheLoginForm)
 
 TEST_F(StartAndReturn, ADeepLinkWhileLoggedInIsCheckedAndRoutedWithItsMembersHomeBehindIt)
 {
-    LogIn();
+    LogInWithForm(kJunho);
     EXPECT_EQ(Setting(u"TidBlogMe"), CString(u"ajunho"));
     Manager().OpenScreen(new CStartScreen(0, CString(u"~~OVLINK01seoyeon;x")), nullptr);
     ASSERT_TRUE(WaitForRequests());
@@ -158,7 +149,7 @@ TEST_F(StartAndReturn, ADeepLinkWhileLoggedInIsCheckedAndRoutedWithItsMembersHom
 
 TEST_F(StartAndReturn, ALogoutOpensAFreshStartScreenAndTheFormWithTheSavedId)
 {
-    LogIn();
+    LogInWithForm(kJunho);
     CSettingsStore::GetInstance()->SetLoggedIn(0);
     Manager().OpenScreenClearHistory(new CStartScreen(0, CString()), nullptr);
     ASSERT_TRUE(WaitForRequests());
@@ -214,7 +205,7 @@ TEST_F(StartAndReturn, AFormShownAgainBuildsItsControlsAnewWithoutPilingThemUp)
     ASSERT_NE(form, nullptr);
     const int children = form->GetChildCount();
     for (int i = 0; i < 3; ++i) {
-        Manager().OpenScreen(new CPlaceholderScreen(u"CProbe", u"시험"), nullptr);
+        Manager().OpenScreen(new CPlaceholderScreen(u"CProbe", u"시험", nullptr), nullptr);
         Pump();
         // The placeholder's back button leads to the form again.
         Tap(FindById(CTitleBar::kLeftButtonId, FindById(CPlaceholderScreen::kTitleBarId)));

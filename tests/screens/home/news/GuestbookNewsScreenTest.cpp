@@ -4,18 +4,24 @@
 #include "NewsFixture.h"
 
 #include "screens/home/news/GuestbookNewsScreen.h"
+#include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/SeenStateFile.h"
-#include "screens/writing/forms/TextInputScreen.h"
+#include "shell/BlogPostArg.h"
 #include "shell/DateTimeText.h"
+#include "shell/GuestbookArg.h"
+#include "ui/EditField.h"
 #include "ui/EntryListPanel.h"
 #include "ui/GuestbookEntryRow.h"
 #include "ui/ImageButton.h"
+#include "ui/TabBar.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using GuestbookNews = CNewsFixture;
+constexpr int kDoneX = 425; // the title bar's done button
+constexpr int kDoneY = 35;
+constexpr const char16_t* kMenuClosed = u"해당 메뉴가 닫혀 있습니다.";
 
 std::vector<CGuestbookEntryRow*> EntryRows(CControl* screen)
 {
@@ -38,9 +44,30 @@ std::vector<CGuestbookEntryRow*> EntryRows(CControl* screen)
 
 } // namespace
 
+class GuestbookNews : public CNewsFixture
+{
+protected:
+    // Taps the reply button of the screen's first entry and waits for the input screen.
+    void OpenReplyInput(CGuestbookNewsScreen* screen)
+    {
+        ASSERT_NE(screen, nullptr);
+        std::vector<CGuestbookEntryRow*> rows = EntryRows(screen);
+        ASSERT_FALSE(rows.empty());
+        Tap(&rows[0]->m_replyButton);
+        ASSERT_TRUE(WaitForSettled(u"CTextInputScreen"));
+    }
+    // The text of the input screen's field.
+    static std::u16string InputText(CPage* page)
+    {
+        auto* field = dynamic_cast<CEditField*>(FindWithin(
+            page, [](CControl* control) { return dynamic_cast<CEditField*>(control) != nullptr; }));
+        return field != nullptr ? field->GetText().Str() : std::u16string();
+    }
+};
+
 TEST_F(GuestbookNews, ShowsTheOwnGuestbookUnderItsDates)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     auto* screen = OpenNews<CGuestbookNewsScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->IsBlogMode());
@@ -71,7 +98,7 @@ std::string Utf16Bytes(const std::u16string& text)
 
 TEST_F(GuestbookNews, AVisitedEntryStaysSeenAfterARestart)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     auto* screen = OpenNews<CGuestbookNewsScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->GetVisitState().GetEntries().GetSize(), 0);
@@ -94,8 +121,7 @@ TEST_F(GuestbookNews, AVisitedEntryStaysSeenAfterARestart)
     EXPECT_NE(written.find(Utf16Bytes(u":" + now.Str() + u";")), std::string::npos);
 
     // A new start of the screen (as after a restart of the program) reads the entry back.
-    Manager().OpenScreenClearHistory(new CGuestbookNewsScreen, nullptr);
-    ASSERT_TRUE(WaitForScreen<CGuestbookNewsScreen>());
+    ASSERT_NE(OpenNews<CGuestbookNewsScreen>(), nullptr);
     auto* restarted = dynamic_cast<CGuestbookNewsScreen*>(TopPage());
     ASSERT_EQ(restarted->GetVisitState().GetEntries().GetSize(), 1);
     EXPECT_EQ(restarted->GetVisitState().GetEntries().GetValueAt(0), now);
@@ -105,28 +131,34 @@ TEST_F(GuestbookNews, AVisitedEntryStaysSeenAfterARestart)
 
 TEST_F(GuestbookNews, AReplyIsTypedSentAndLeadsToTheOwnGuestbook)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     auto* screen = OpenNews<CGuestbookNewsScreen>();
     ASSERT_NE(screen, nullptr);
     std::vector<CGuestbookEntryRow*> rows = EntryRows(screen);
     ASSERT_FALSE(rows.empty());
     Tap(&rows[0]->m_replyButton);
-    ASSERT_TRUE(WaitForScreen<CTextInputScreen>());
+    ASSERT_TRUE(WaitForSettled(u"CTextInputScreen"));
     Type(u"고마워요");
-    TapAt(425, 35); // the title bar's done button
-    ASSERT_TRUE(WaitForPlaceholder(u"CGuestbookScreen"));
+    TapAt(kDoneX, kDoneY);
+    ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
+    const auto* guestbook = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CGuestbookArg>();
+    ASSERT_NE(guestbook, nullptr);
+    EXPECT_EQ(guestbook->m_kind, NAVKIND_FROM_GUESTBOOK_NEWS);
+    EXPECT_EQ(guestbook->m_ownerId, CString(u"minji"));
+    // The news lies under the guestbook, built.
+    EXPECT_TRUE(IsScreenOfClass(ScreenBelowTop(), u"CGuestbookNewsScreen"));
     const std::vector<std::string> calls = ReceivedCalls();
     ASSERT_GE(calls.size(), 1u);
     EXPECT_EQ(calls.back().rfind("POST /hmyd.svc/minji/visitbook/year/", 0), 0u);
     EXPECT_NE(calls.back().find("/reply"), std::string::npos);
     // Back from the guestbook, the news are there again.
     GoBack();
-    EXPECT_TRUE(WaitForScreen<CGuestbookNewsScreen>());
+    EXPECT_TRUE(WaitForSettled(u"CGuestbookNewsScreen"));
 }
 
 TEST_F(GuestbookNews, AnEmptyGuestbookKeepsItsButtonOnTheScreen)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     AddFault("kind=nocontent&path=hmyd.svc/minji/visitbook");
     ASSERT_NE(OpenNews<CGuestbookNewsScreen>(), nullptr);
     EXPECT_EQ(GetControlText(FindById(CGuestbookNewsScreen::ID_EMPTY_TEXT)),
@@ -142,12 +174,12 @@ TEST_F(GuestbookNews, AnEmptyGuestbookKeepsItsButtonOnTheScreen)
     EXPECT_NE(FindById(CGuestbookNewsScreen::ID_NAVIGATOR), nullptr);
     Screenshot("news-guestbook-empty");
     Tap(button);
-    EXPECT_TRUE(WaitForPlaceholder(u"CIeumListScreen"));
+    EXPECT_TRUE(WaitForScreen(u"CIeumListScreen"));
 }
 
 TEST_F(GuestbookNews, AClosedGuestbookSaysSoWithoutTheButton)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     AddFault("kind=refuse&status=503&path=hmyd.svc/minji/visitbook");
     ASSERT_NE(OpenNews<CGuestbookNewsScreen>(), nullptr);
     EXPECT_EQ(GetControlText(FindById(CGuestbookNewsScreen::ID_EMPTY_TEXT)),
@@ -157,7 +189,7 @@ TEST_F(GuestbookNews, AClosedGuestbookSaysSoWithoutTheButton)
 
 TEST_F(GuestbookNews, AMemberWithABlogSeesTheBlogGuestbook)
 {
-    LogInJunho();
+    LogInAs(kJunho);
     auto* screen = OpenNews<CGuestbookNewsScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->IsBlogMode());
@@ -165,26 +197,168 @@ TEST_F(GuestbookNews, AMemberWithABlogSeesTheBlogGuestbook)
     Screenshot("news-guestbook-blog");
 }
 
-using SGuestbookFailure = SNewsFailure;
+class GuestbookNewsClosedReply : public GuestbookNews, public testing::WithParamInterface<const char*>
+{};
 
-class GuestbookNewsFailures : public CNewsFixture, public testing::WithParamInterface<SGuestbookFailure>
+// A closed menu refuses the reply: the going back to the news is cancelled, so the input stays on
+// top with the member's text; a second confirmation sends the reply again.
+TEST_P(GuestbookNewsClosedReply, KeepsTheInputWithItsTextAndSendsItAgain)
+{
+    LogInAs(kMinji);
+    auto* screen = OpenNews<CGuestbookNewsScreen>();
+    ASSERT_NO_FATAL_FAILURE(OpenReplyInput(screen));
+    CPage* input = TopPage();
+    Type(u"고마워요");
+    AddFault(GetParam());
+    TapAt(kDoneX, kDoneY);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), kMenuClosed);
+    EXPECT_TRUE(Manager().IsIdle());
+    Screenshot(std::string("news-guestbook-reply-closed-") + (GetParam()[5] == 'n' ? "204" : "503"));
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(TopPage(), input);
+    EXPECT_EQ(InputText(input), u"고마워요");
+    EXPECT_TRUE(screen->IsReplyPending());
+    EXPECT_EQ(CountCalls("POST /hmyd.svc/minji/visitbook/year/"), 1);
+
+    TapAt(kDoneX, kDoneY);
+    ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
+    EXPECT_EQ(CountCalls("POST /hmyd.svc/minji/visitbook/year/"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, GuestbookNewsClosedReply,
+    testing::Values("kind=nocontent&method=POST&count=1&path=hmyd.svc/minji/visitbook/",
+                    "kind=refuse&status=503&method=POST&count=1&path=hmyd.svc/minji/visitbook/"));
+
+TEST_F(GuestbookNews, AFailedReplyIsToldOverTheNewsBuiltAgain)
+{
+    LogInAs(kMinji);
+    auto* screen = OpenNews<CGuestbookNewsScreen>();
+    ASSERT_NO_FATAL_FAILURE(OpenReplyInput(screen));
+    Type(u"고마워요");
+    const SFailureRow row{"guestbook_reply_cut", "kind=cut&method=POST&path=hmyd.svc/minji/visitbook/",
+                          u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[-1000]",
+                          u"CGuestbookNewsScreen"};
+    ExpectFailure(row, [this] { TapAt(kDoneX, kDoneY); });
+    EXPECT_EQ(TopPage(), screen);
+    EXPECT_FALSE(EntryRows(screen).empty());
+    EXPECT_FALSE(screen->IsReplyPending());
+}
+
+TEST_F(GuestbookNews, ABlogReplyOpensTheBlogGuestbookAndTheListComesOnReturn)
+{
+    LogInAs(kJunho);
+    auto* screen = OpenNews<CGuestbookNewsScreen>();
+    ASSERT_NO_FATAL_FAILURE(OpenReplyInput(screen));
+    Type(u"반가워요");
+    const int lists = CountCalls("GET /blog.svc/ajunho/visitbook/");
+    TapAt(kDoneX, kDoneY);
+    ASSERT_TRUE(WaitForScreen(u"CBlogGuestbookScreen"));
+    ASSERT_TRUE(WaitForRequests());
+    const std::vector<std::string> calls = ReceivedCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().rfind("POST /blog.svc/ajunho/visitbook/", 0), 0u);
+    EXPECT_NE(calls.back().find("/reply"), std::string::npos);
+    // The list is not asked for while the blog guestbook opens over the news.
+    EXPECT_EQ(CountCalls("GET /blog.svc/ajunho/visitbook/"), lists);
+    const auto* blogGuestbook = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CBlogPostArg>();
+    ASSERT_NE(blogGuestbook, nullptr);
+    EXPECT_EQ(blogGuestbook->m_kind, NAVKIND_FROM_GUESTBOOK_NEWS);
+    EXPECT_EQ(blogGuestbook->m_ownerId, CString(u"ajunho"));
+    EXPECT_TRUE(blogGuestbook->m_ownerName.IsEmpty());
+
+    GoBack();
+    EXPECT_TRUE(WaitForSettled(u"CGuestbookNewsScreen"));
+    EXPECT_EQ(CountCalls("GET /blog.svc/ajunho/visitbook/"), lists + 1);
+}
+
+TEST_F(GuestbookNews, TheFriendsTabOpensTheFriendListAlone)
+{
+    // The friend list is told it comes from the guestbook news.
+    EXPECT_EQ(CGuestbookNewsScreen::kTabs.tabs[NEWS_TAB_FRIENDS].action, ETabAction::FriendList);
+    EXPECT_EQ(CGuestbookNewsScreen::kTabs.tabs[NEWS_TAB_FRIENDS].kind, NAVKIND_FROM_GUESTBOOK_NEWS);
+    LogInAs(kMinji);
+    ASSERT_NE(OpenNews<CGuestbookNewsScreen>(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapTab(CGuestbookNewsScreen::ID_TAB_BAR, NEWS_TAB_FRIENDS));
+    ASSERT_TRUE(WaitForScreen(u"CIeumListScreen"));
+    EXPECT_EQ(Manager().GetHistoryCount(), 0);
+}
+
+TEST_F(GuestbookNews, ABlockNoticeShowsTheScreenUnderTheBlockedScreen)
+{
+    LogInAs(kMinji);
+    CPage* below = OpenIntoBlockNotice<CGuestbookNewsScreen>("kind=block&path=hmyd.svc/minji/visitbook");
+    // The opening completed first: the news, not the page before, lies under the blocked screen.
+    EXPECT_TRUE(IsScreenOfClass(below, u"CGuestbookNewsScreen"));
+    EXPECT_EQ(Manager().GetHistoryCount(), 1);
+}
+
+TEST_F(GuestbookNews, AWriterWhoseMainHomeDoesNotArriveIsToldAndTheNewsStay)
+{
+    LogInAs(kMinji);
+    auto* screen = OpenNews<CGuestbookNewsScreen>();
+    ASSERT_NE(screen, nullptr);
+    std::vector<CGuestbookEntryRow*> rows = EntryRows(screen);
+    ASSERT_FALSE(rows.empty());
+    const SFailureRow row{"guestbook_writer_cut", "kind=cut&path=vidiziv.azi/mainid/",
+                          u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요."};
+    ExpectFailure(row, [this, &rows] { Tap(&rows[0]->m_headerButton); });
+}
+
+class GuestbookNewsFailures : public CNewsFixture, public testing::WithParamInterface<SFailureRow>
 {};
 
 TEST_P(GuestbookNewsFailures, ShowTheirTextAndKeepThePreviousScreen)
 {
+    LogInAs(kMinji);
     ExpectOpeningFailure<CGuestbookNewsScreen>(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, GuestbookNewsFailures,
     testing::Values(
-        SGuestbookFailure{"306", "kind=refuse&status=306&description=moved&path=hmyd.svc/minji/visitbook",
-                          u"moved"},
-        SGuestbookFailure{"400", "kind=refuse&status=400&description=bad&path=hmyd.svc/minji/visitbook",
-                          u"bad"},
-        SGuestbookFailure{"403", "kind=refuse&status=403&description=refused&path=hmyd.svc/minji/visitbook",
-                          u"refused"},
-        SGuestbookFailure{"no_answer", "kind=cut&path=hmyd.svc/minji/visitbook",
-                          u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[-1000]"},
-        SGuestbookFailure{"blocked", "kind=block&path=hmyd.svc/minji/visitbook", nullptr}),
-    [](const testing::TestParamInfo<SGuestbookFailure>& rowInfo) { return std::string(rowInfo.param.name); });
+        SFailureRow{"guestbook_306", "kind=refuse&status=306&description=moved&path=hmyd.svc/minji/visitbook",
+                    u"moved"},
+        SFailureRow{"guestbook_400", "kind=refuse&status=400&description=bad&path=hmyd.svc/minji/visitbook",
+                    u"bad"},
+        SFailureRow{"guestbook_403",
+                    "kind=refuse&status=403&description=refused&path=hmyd.svc/minji/visitbook", u"refused"},
+        SFailureRow{"guestbook_cut", "kind=cut&path=hmyd.svc/minji/visitbook",
+                    u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[-1000]"},
+        // A page that does not read whole is a failed call; its 200 tells the member nothing.
+        SFailureRow{"guestbook_malformed", "kind=malformed&path=hmyd.svc/minji/visitbook", kServiceUnavailableText},
+        SFailureRow{"guestbook_blocked", "kind=block&path=hmyd.svc/minji/visitbook", nullptr}),
+    FailureRowName);
+
+// The blog's guestbook, for a member whose main home is the blog.
+class GuestbookNewsBlogFailures : public CNewsFixture, public testing::WithParamInterface<SFailureRow>
+{};
+
+TEST_P(GuestbookNewsBlogFailures, ShowTheirTextAndKeepThePreviousScreen)
+{
+    LogInAs(kJunho);
+    ExpectOpeningFailure<CGuestbookNewsScreen>(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, GuestbookNewsBlogFailures,
+    testing::Values(
+        SFailureRow{"blog_guestbook_500",
+                    "kind=refuse&status=500&description=busy&path=blog.svc/ajunho/visitbook", u"busy"},
+        SFailureRow{"blog_guestbook_cut", "kind=cut&path=blog.svc/ajunho/visitbook",
+                    u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[-1000]"},
+        SFailureRow{"blog_guestbook_malformed", "kind=malformed&path=blog.svc/ajunho/visitbook",
+                    kServiceUnavailableText}),
+    FailureRowName);
+
+TEST_F(GuestbookNews, AClosedBlogGuestbookSaysSo)
+{
+    LogInAs(kJunho);
+    AddFault("kind=refuse&status=403&path=blog.svc/ajunho/visitbook");
+    ASSERT_NE(OpenNews<CGuestbookNewsScreen>(), nullptr);
+    EXPECT_EQ(GetControlText(FindById(CGuestbookNewsScreen::ID_EMPTY_TEXT)), u"방명록이 닫혀 있습니다.");
+    EXPECT_EQ(FindById(CGuestbookNewsScreen::ID_EMPTY_BUTTON), nullptr);
+}

@@ -9,8 +9,8 @@
 #include "ui/IeumUpdateRow.h"
 #include "ui/WebImageGrid.h"
 
-#include "service/api/IeumUpdateDetailRequest.h"
-#include "service/api/IeumUpdateListRequest.h"
+#include "service/xml/IeumUpdateDetailResult.h"
+#include "service/xml/IeumUpdateListResult.h"
 
 #include "platform/Time.h"
 
@@ -70,11 +70,11 @@ long long NowInMinutes()
 
 TEST_F(IeumUpdates, ShowsTheFriendsAndTheFirstFriendsUpdates)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     auto* screen = OpenNews<CIeumUpdatesScreen>();
     ASSERT_NE(screen, nullptr);
     Screenshot("news-updates");
-    const CIeumUpdateListResult& list = CIeumUpdatesScreen::GetListRequest().GetList();
+    const CIeumUpdateListResult& list = screen->GetFriends();
     ASSERT_GT(list.entries.GetSize(), 0);
     EXPECT_EQ(screen->GetIeumId(), list.entries[0].text1);
     EXPECT_EQ(screen->GetSelectedIndex(), 0);
@@ -87,7 +87,7 @@ TEST_F(IeumUpdates, ShowsTheFriendsAndTheFirstFriendsUpdates)
     EXPECT_EQ(bar->m_previous.m_state, WIDGET_DISABLED);
     EXPECT_EQ(bar->m_next.m_state, WIDGET_DISABLED);
 
-    const CIeumUpdateDetailResult& detail = CIeumUpdatesScreen::GetDetailRequest().GetNews();
+    const CIeumUpdateDetailResult& detail = screen->GetDetail();
     const std::vector<CIeumUpdateRow*> rows = UpdateRows(screen);
     ASSERT_EQ(static_cast<int>(rows.size()), std::min(detail.count, detail.news.GetSize()));
     SYSTEMTIME now{};
@@ -103,7 +103,7 @@ TEST_F(IeumUpdates, ShowsTheFriendsAndTheFirstFriendsUpdates)
 
 TEST_F(IeumUpdates, AnUpdateOpensItsPostAndAnotherFriendReplacesTheScreen)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     auto* screen = OpenNews<CIeumUpdatesScreen>();
     ASSERT_NE(screen, nullptr);
     std::vector<CIeumUpdateRow*> rows = UpdateRows(screen);
@@ -112,17 +112,20 @@ TEST_F(IeumUpdates, AnUpdateOpensItsPostAndAnotherFriendReplacesTheScreen)
     const int kind = rows[0]->m_kind;
     ASSERT_GT(kind, 0);
     Tap(rows[0]);
-    ASSERT_TRUE(WaitForPlaceholder(places[kind]));
+    ASSERT_TRUE(WaitForScreen(places[kind]));
     GoBack();
-    ASSERT_TRUE(WaitForScreen<CIeumUpdatesScreen>());
+    ASSERT_TRUE(WaitForSettled(u"CIeumUpdatesScreen"));
     screen = dynamic_cast<CIeumUpdatesScreen*>(TopPage());
     const CString first = screen->GetIeumId();
 
-    const CIeumUpdateListResult& list = CIeumUpdatesScreen::GetListRequest().GetList();
+    const CIeumUpdateListResult& list = screen->GetFriends();
     ASSERT_GT(list.entries.GetSize(), 1);
     auto* grid = dynamic_cast<CWebImageGrid*>(FindOnPage(CIeumUpdatesScreen::ID_GRID));
     ASSERT_NE(grid, nullptr);
     const int historyBefore = Manager().GetHistoryCount();
+    const int friendCount = list.entries.GetSize();
+    const CString secondFriend = list.entries[1].text1;
+    const int listCalls = CountCallsTo("GET /vidiziv.azi/update/ieum");
     ASSERT_TRUE(WaitForPictures([grid] { return grid; }));
     Tap(reinterpret_cast<CControl*>(grid->GetCell(1)));
     ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() != screen; }));
@@ -132,23 +135,27 @@ TEST_F(IeumUpdates, AnUpdateOpensItsPostAndAnotherFriendReplacesTheScreen)
     EXPECT_NE(next->GetIeumId(), first);
     EXPECT_EQ(next->GetSelectedIndex(), 1);
     EXPECT_EQ(Manager().GetHistoryCount(), historyBefore);
+    // The friends the screen before showed, handed over, not asked for again.
+    EXPECT_EQ(next->GetFriends().entries.GetSize(), friendCount);
+    EXPECT_EQ(next->GetFriends().entries[1].text1, secondFriend);
+    EXPECT_EQ(CountCallsTo("GET /vidiziv.azi/update/ieum"), listCalls);
     Screenshot("news-updates-second-friend");
 }
 
 TEST_F(IeumUpdates, NoFriendsWithUpdatesShowTheEmptyState)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     AddFault("kind=nocontent&path=vidiziv.azi/update/ieum");
     ASSERT_NE(OpenNews<CIeumUpdatesScreen>(), nullptr);
     EXPECT_EQ(GetControlText(FindById(CIeumUpdatesScreen::ID_EMPTY_TEXT)),
               u"최근 30일 간 업데이트 한 이음이 없습니다.\n 이음 물결넘기 후 방명록에\n 안부를 남겨주세요~");
     Tap(FindById(CIeumUpdatesScreen::ID_EMPTY_BUTTON));
-    EXPECT_TRUE(WaitForPlaceholder(u"CIeumListScreen"));
+    EXPECT_TRUE(WaitForScreen(u"CIeumListScreen"));
 }
 
 TEST_F(IeumUpdates, AFriendWithoutDetailsShowsTheNoticeOnce)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     // The friend's updates answer 204, and so does the friend's home page: the notice shows and
     // the home page is not asked again and again.
     AddFault("kind=nocontent&path=vidiziv.azi/update/ieum/");
@@ -167,36 +174,80 @@ TEST_F(IeumUpdates, AFriendWithoutDetailsShowsTheNoticeOnce)
     Screenshot("news-updates-no-detail");
 }
 
-using SUpdatesFailure = SNewsFailure;
-
-class IeumUpdatesFailures : public CNewsFixture, public testing::WithParamInterface<SUpdatesFailure>
+class IeumUpdatesFailures : public CNewsFixture, public testing::WithParamInterface<SFailureRow>
 {};
 
 TEST_P(IeumUpdatesFailures, ShowTheirTextAndKeepThePreviousScreen)
 {
+    LogInAs(kMinji);
     ExpectOpeningFailure<CIeumUpdatesScreen>(GetParam());
 }
+
+constexpr const char16_t* kDelayed =
+    u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요.";
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, IeumUpdatesFailures,
     testing::Values(
-        SUpdatesFailure{"306", "kind=refuse&status=306&description=moved&path=vidiziv.azi/update/ieum",
-                        u"moved"},
-        SUpdatesFailure{"400", "kind=refuse&status=400&description=bad&path=vidiziv.azi/update/ieum", u"bad"},
-        SUpdatesFailure{"403", "kind=refuse&status=403&description=refused&path=vidiziv.azi/update/ieum",
-                        u"refused"},
-        SUpdatesFailure{"no_answer", "kind=cut&path=vidiziv.azi/update/ieum",
-                        u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요."},
-        SUpdatesFailure{"blocked", "kind=block&path=vidiziv.azi/update/ieum", nullptr}),
-    [](const testing::TestParamInfo<SUpdatesFailure>& rowInfo) { return std::string(rowInfo.param.name); });
+        SFailureRow{"updates_306", "kind=refuse&status=306&description=moved&path=vidiziv.azi/update/ieum",
+                    u"moved"},
+        SFailureRow{"updates_400", "kind=refuse&status=400&description=bad&path=vidiziv.azi/update/ieum",
+                    u"bad"},
+        SFailureRow{"updates_403", "kind=refuse&status=403&description=refused&path=vidiziv.azi/update/ieum",
+                    u"refused"},
+        SFailureRow{"updates_cut", "kind=cut&path=vidiziv.azi/update/ieum", kDelayed},
+        SFailureRow{"updates_malformed", "kind=malformed&path=vidiziv.azi/update/ieum", kDelayed},
+        // The friend's updates after the friends came.
+        SFailureRow{"updates_detail_cut", "kind=cut&path=vidiziv.azi/update/ieum/", kDelayed},
+        SFailureRow{"updates_detail_500",
+                    "kind=refuse&status=500&description=busy&path=vidiziv.azi/update/ieum/", u"busy"},
+        SFailureRow{"updates_blocked", "kind=block&path=vidiziv.azi/update/ieum", nullptr}),
+    FailureRowName);
+
+TEST_F(IeumUpdates, ABlockNoticeCancelsTheOpeningFirst)
+{
+    LogInAs(kMinji);
+    // The test's page, not the friends' updates, lies under the blocked screen.
+    EXPECT_TRUE(
+        IsScreenOfClass(OpenIntoBlockNotice<CIeumUpdatesScreen>("kind=block&path=vidiziv.azi/update/ieum"),
+                        u"CResultReceiverPage"));
+}
+
+TEST_F(IeumUpdates, EachScreenKeepsItsOwnAnswers)
+{
+    LogInAs(kMinji);
+    auto* first = OpenNews<CIeumUpdatesScreen>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_GT(first->GetFriends().entries.GetSize(), 1);
+    const CString firstName = first->GetDetail().ie_name;
+    ASSERT_FALSE(firstName.IsEmpty());
+    // A second screen over the first, about the second friend, with the first one's friends.
+    CIeumUpdatesArg other;
+    other.m_mode = CIeumUpdatesArg::MODE_FRIEND;
+    other.m_ieumId = first->GetFriends().entries[1].text1;
+    other.m_listPage = 0;
+    other.m_selectedIndex = 1;
+    other.m_friends = std::make_shared<CIeumUpdateListResult>(first->GetFriends());
+    ASSERT_TRUE(OpenAndSettle(new CIeumUpdatesScreen, &other));
+    auto* second = dynamic_cast<CIeumUpdatesScreen*>(TopPage());
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->GetIeumId(), other.m_ieumId);
+    EXPECT_NE(second->GetDetail().ie_name, firstName);
+    // The first screen, under the second, still holds its own friend's updates.
+    EXPECT_EQ(ScreenBelowTop(), first);
+    EXPECT_EQ(first->GetDetail().ie_name, firstName);
+    EXPECT_EQ(CountCallsTo("GET /vidiziv.azi/update/ieum"), 1);
+}
 
 // Last of the cases: the device's clock stays where this case moves it for the rest of the
 // process.
 TEST_F(IeumUpdates, TimeTextsFollowTheDevicesClock)
 {
-    LogInMinji();
-    ASSERT_NE(OpenNews<CIeumUpdatesScreen>(), nullptr);
-    const CIeumUpdateDetailResult& detail = CIeumUpdatesScreen::GetDetailRequest().GetNews();
+    LogInAs(kMinji);
+    auto* first = OpenNews<CIeumUpdatesScreen>();
+    ASSERT_NE(first, nullptr);
+    const CIeumUpdateDetailResult detail = first->GetDetail();
     ASSERT_GT(detail.news.GetSize(), 0);
     const long long posted = MinutesOf(detail.news[0].bbs_write_dt);
     ASSERT_GT(posted, NowInMinutes()) << "the sample's update lies after the device's clock";
@@ -222,7 +273,7 @@ TEST_F(IeumUpdates, TimeTextsFollowTheDevicesClock)
         ASSERT_GT(wait, 0);
         AdvanceClock(static_cast<DWORD>(wait));
         Manager().OpenScreenClearHistory(new CIeumUpdatesScreen, nullptr);
-        ASSERT_TRUE(WaitForScreen<CIeumUpdatesScreen>());
+        ASSERT_TRUE(WaitForSettled(u"CIeumUpdatesScreen"));
         const std::vector<CIeumUpdateRow*> rows = UpdateRows(TopPage());
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(rows[0]->m_timeText.Str(), step.text) << step.minutesAfter;

@@ -3,10 +3,14 @@
 #include "NewsFixture.h"
 
 #include "screens/home/news/NewCommentsScreen.h"
+#include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeChoiceScreen.h"
+#include "shell/BlogHomeArg.h"
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
+#include "ui/ScreenHost.h"
+#include "ui/TabBar.h"
 
 #include "service/xml/CommentUpdateItem.h"
 
@@ -52,7 +56,7 @@ std::vector<CCommentEntryRow*> CommentRows(CNewsFixture& test, CNewCommentsScree
 
 TEST_F(NewComments, GroupsTheCommentsByDayWithTheirKindsAndTimes)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     auto* screen = OpenNews<CNewCommentsScreen>();
     ASSERT_NE(screen, nullptr);
     Screenshot("news-comments");
@@ -128,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NewComments, ATappedCommentOpensWhereItWasWritten)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     ASSERT_NE(OpenNews<CNewCommentsScreen>(), nullptr);
     // One comment of each kind the page holds, and the place each leads to.
     std::map<std::u16string, std::u16string> opened;
@@ -155,7 +159,7 @@ TEST_F(NewComments, ATappedCommentOpensWhereItWasWritten)
         const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
         opened[svc] = placeholder != nullptr ? placeholder->GetClassName().Str() : u"CHomeChoiceScreen";
         GoBack();
-        ASSERT_TRUE(WaitForScreen<CNewCommentsScreen>());
+        ASSERT_TRUE(WaitForSettled(u"CNewCommentsScreen"));
     }
     // A place opens directly when its owner's main home is that place, else the home choice:
     // minji's main home is her home page (not her blog), junho's is his blog.
@@ -168,7 +172,7 @@ TEST_F(NewComments, ATappedCommentOpensWhereItWasWritten)
 
 TEST_F(NewComments, NoCommentsShowTheEmptyStateWhoseButtonOpensTheFriends)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     AddFault("kind=nocontent&path=vidiziv.azi/update/comment");
     ASSERT_NE(OpenNews<CNewCommentsScreen>(), nullptr);
     EXPECT_EQ(GetControlText(FindById(CNewCommentsScreen::ID_EMPTY_TEXT)),
@@ -177,53 +181,112 @@ TEST_F(NewComments, NoCommentsShowTheEmptyStateWhoseButtonOpensTheFriends)
     EXPECT_EQ(FindById(CNewCommentsScreen::ID_NAVIGATOR), nullptr);
     Screenshot("news-comments-empty");
     Tap(FindById(CNewCommentsScreen::ID_EMPTY_BUTTON));
-    EXPECT_TRUE(WaitForPlaceholder(u"CIeumListScreen"));
+    EXPECT_TRUE(WaitForScreen(u"CIeumListScreen"));
 }
 
-TEST_F(NewComments, AListThatDoesNotArriveIsToldAndClosingLeadsToTheNews)
-{
-    LogInMinji();
-    AddFault("kind=cut&path=vidiziv.azi/update/comment");
-    Manager().OpenScreenClearHistory(new CNewCommentsScreen, nullptr);
-    ASSERT_TRUE(WaitForRequests());
-    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
-    EXPECT_EQ(BoxText(), u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.");
-    ConfirmBox();
-    EXPECT_TRUE(WaitForScreen<CNotificationScreen>());
-}
-
-using SListFailure = SNewsFailure;
-
-class NewCommentsFailures : public CNewsFixture, public testing::WithParamInterface<SListFailure>
+// The failures that explain themselves end the opening; the others show the screen under their
+// message, whose closing leads to the notification screen.
+class NewCommentsFailures : public CNewsFixture, public testing::WithParamInterface<SFailureRow>
 {};
 
-TEST_P(NewCommentsFailures, ShowTheirTextAndKeepThePreviousScreen)
+TEST_P(NewCommentsFailures, ShowTheirTextAndEndWhereTheRowSays)
 {
+    LogInAs(kMinji);
     ExpectOpeningFailure<CNewCommentsScreen>(GetParam());
 }
+
+constexpr const char16_t* kTabbed =
+    u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, NewCommentsFailures,
     testing::Values(
-        SListFailure{"306", "kind=refuse&status=306&description=none%20yet&path=vidiziv.azi/update/comment",
-                     u"none yet"},
-        SListFailure{"400", "kind=refuse&status=400&description=bad&path=vidiziv.azi/update/comment", u"bad"},
-        SListFailure{"403", "kind=refuse&status=403&description=refused&path=vidiziv.azi/update/comment",
-                     u"refused"},
-        SListFailure{"503", "kind=refuse&status=503&description=closed&path=vidiziv.azi/update/comment",
-                     u"closed"},
-        SListFailure{"blocked", "kind=block&path=vidiziv.azi/update/comment", nullptr}),
-    [](const testing::TestParamInfo<SListFailure>& rowInfo) { return std::string(rowInfo.param.name); });
+        SFailureRow{"comments_306",
+                    "kind=refuse&status=306&description=none%20yet&path=vidiziv.azi/update/comment",
+                    u"none yet"},
+        SFailureRow{"comments_400", "kind=refuse&status=400&description=bad&path=vidiziv.azi/update/comment",
+                    u"bad"},
+        SFailureRow{"comments_403",
+                    "kind=refuse&status=403&description=refused&path=vidiziv.azi/update/comment", u"refused"},
+        SFailureRow{"comments_503",
+                    "kind=refuse&status=503&description=closed&path=vidiziv.azi/update/comment", u"closed"},
+        SFailureRow{"comments_blocked", "kind=block&path=vidiziv.azi/update/comment", nullptr}),
+    FailureRowName);
+
+// The failures without a description of their own: the opening completes, the message shows
+// over the comments screen, and closing it leads to the notification screen (which then loads its
+// pictures, so it is waited for with them).
+class NewCommentsLoadFailures : public CNewsFixture, public testing::WithParamInterface<SFailureRow>
+{};
+
+TEST_P(NewCommentsLoadFailures, ShowTheScreenUnderTheirTextAndLeadToTheNews)
+{
+    const SFailureRow& row = GetParam();
+    LogInAs(kMinji);
+    OpenBasePage();
+    AddFault(row.fault);
+    Manager().OpenScreenClearHistory(new CNewCommentsScreen, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), row.text);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_TRUE(IsScreenOfClass(Manager().GetShownAt(0), u"CNewCommentsScreen"));
+    EXPECT_EQ(Manager().GetHistoryCount(), 0);
+    Screenshot(std::string("failure-") + row.name);
+    Tap(FindByText(u"확인"));
+    EXPECT_TRUE(WaitForSettled(row.screenAfter));
+    EXPECT_FALSE(GetScreenHost()->IsBusy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, NewCommentsLoadFailures,
+    testing::Values(SFailureRow{"comments_cut", "kind=cut&path=vidiziv.azi/update/comment", kTabbed,
+                                u"CNotificationScreen"},
+                    SFailureRow{"comments_malformed", "kind=malformed&path=vidiziv.azi/update/comment",
+                                kTabbed, u"CNotificationScreen"}),
+    FailureRowName);
+
+TEST_F(NewComments, ABlockNoticeShowsTheScreenUnderTheBlockedScreen)
+{
+    LogInAs(kMinji);
+    CPage* below = OpenIntoBlockNotice<CNewCommentsScreen>("kind=block&path=vidiziv.azi/update/comment");
+    // The opening completed first: the comments, not the page before, lie under the blocked screen.
+    EXPECT_TRUE(IsScreenOfClass(below, u"CNewCommentsScreen"));
+    EXPECT_EQ(Manager().GetHistoryCount(), 1);
+}
+
+TEST_F(NewComments, AMainHomeThatDoesNotArriveIsToldAndTheCommentsStay)
+{
+    LogInAs(kMinji);
+    auto* screen = OpenNews<CNewCommentsScreen>();
+    ASSERT_NE(screen, nullptr);
+    std::vector<CCommentEntryRow*> rows = CommentRows(*this, *screen);
+    ASSERT_FALSE(rows.empty());
+    const SFailureRow row{"comments_main_id_cut", "kind=cut&path=vidiziv.azi/mainid/",
+                          u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오."};
+    ExpectFailure(row, [this, &rows] { Tap(&rows[0]->m_secondButton); });
+}
+
+TEST_F(NewComments, TheOwnHomeTabHandsThePageOn)
+{
+    LogInAs(kJunho);
+    CValueArg page;
+    page.m_kind = CNewCommentsScreen::kPageArgKind;
+    page.m_value = 1;
+    ASSERT_NE(OpenNews<CNewCommentsScreen>(&page), nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapTab(CNewCommentsScreen::ID_TAB_BAR, NEWS_TAB_OWN_PAGES));
+    ExpectJunhosBlogOverTheNews(1);
+}
 
 TEST_F(NewComments, TheSeenStateFileIsWrittenBackWholeAsItWasRead)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     m_root.WriteHostFile("Windows/minjiupdate", Utf16Bytes(u"701:20240315;plain;cut"));
     auto* screen = OpenNews<CNewCommentsScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->GetUpdateState().GetEntries().GetSize(), 2);
     Tap(FindByText(u"알림"));
-    ASSERT_TRUE(WaitForScreen<CNotificationScreen>());
+    ASSERT_TRUE(WaitForSettled(u"CNotificationScreen"));
     // The text after the last ";" goes; a piece without ":" comes back with an empty key.
     EXPECT_EQ(m_root.ReadHostFile("Windows/minjiupdate"), Utf16Bytes(u"701:20240315;:plain;"));
 }

@@ -1,102 +1,87 @@
-// The news screens over a logged-in member: the login path of the program stores the member's
-// key, id and main home, then a test opens a news screen as the program does (the only screen)
-// and waits until its answers have built it.
+// The news screens over a logged-in member: a test opens a news screen as the program does (the
+// only screen) and waits until its answers have built it; a failed opening is tried over a page of
+// the test's own, which stays when the opening is cancelled.
 #pragma once
 
-#include "../login/LoginFixture.h"
-#include "platform/Utf8.h"
+#include "screens/ResultReceiverPage.h"
+#include "screens/ScreenTest.h"
 
 #include "screens/common/PlaceholderScreen.h"
-#include "ui/RowList.h"
+#include "shell/BlogHomeArg.h"
+#include "shell/NavKinds.h"
+#include "ui/Container.h"
 #include "ui/ScrollView.h"
+#include "ui/TabBar.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <string>
-#include <typeinfo>
 
-// A fault of a news screen's opening and what the member is shown.
-struct SNewsFailure
-{
-    const char* name;
-    const char* fault;
-    const char16_t* text; // null: the service-blocked screen
-};
-
-class CNewsFixture : public CLoginFixture
+class CNewsFixture : public CScreenTest
 {
 protected:
-    // Logs in through the login form; the stored-key check then opens its next screen.
-    void LogInAs(const std::u16string& id, const std::u16string& password)
-    {
-        SetSetting(u"OrivoAutoNetWorkPass", u"True");
-        Launch();
-        FillForm(id, password);
-        Submit();
-        ASSERT_TRUE(WaitForRequests());
-        ASSERT_TRUE(
-            WaitFor([] { return !CSettingsStore::GetInstance()->GetValue(u"AuthorityKeyOrivo").IsEmpty(); }));
-        ASSERT_TRUE(WaitForRequests());
-    }
-    void LogInMinji() { LogInAs(u"minji@orivo.test", u"minji1234"); }
-    void LogInJunho() { LogInAs(u"junho@orivo.test", u"junho1234"); }
-
     // Opens the screen as the only screen and waits for its answers.
     template <class TScreen>
-    TScreen* OpenNews()
+    TScreen* OpenNews(CNavArg* argument = nullptr)
     {
-        Manager().OpenScreenClearHistory(new TScreen, nullptr);
-        EXPECT_TRUE(WaitForRequests() && WaitForPictures());
+        EXPECT_TRUE(OpenAndSettle(new TScreen, argument, EOpen::Alone));
         return dynamic_cast<TScreen*>(TopPage());
     }
+    // The screen of the class on top, nothing pending, its pictures in.
+    bool WaitForSettled(const char16_t* className) { return WaitForScreen(className) && WaitForPictures(); }
+    // A page of the test's own as the only screen: what stays when a news screen's opening is
+    // cancelled.
+    CResultReceiverPage* OpenBasePage()
+    {
+        auto* page = new CResultReceiverPage;
+        EXPECT_TRUE(OpenAndSettle(page, nullptr, EOpen::Alone));
+        return page;
+    }
+    // The screen's opening as the only screen while the row's fault stands, over the test's page.
     template <class TScreen>
-    bool WaitForScreen()
+    void ExpectOpeningFailure(const SFailureRow& row)
     {
-        return WaitFor(
-                   [this] { return Manager().IsIdle() && dynamic_cast<TScreen*>(TopPage()) != nullptr; }) &&
-               WaitForPictures();
+        OpenBasePage();
+        ExpectFailure(row, [this] { Manager().OpenScreenClearHistory(new TScreen, nullptr); });
     }
-    // The screen of the class on top, the screen itself or the placeholder that stands for it.
-    bool WaitForPlaceholder(const char16_t* className)
-    {
-        return WaitFor(
-            [this, className] { return Manager().IsIdle() && IsScreenOfClass(TopPage(), className); });
-    }
-    static bool IsScreenOfClass(CPage* page, const char16_t* className)
-    {
-        if (page == nullptr) {
-            return false;
-        }
-        if (const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page)) {
-            return placeholder->GetClassName() == CString(className);
-        }
-        // A class's mangled name ends with its own name.
-        const std::string mangled = typeid(*page).name();
-        const std::string name = platform::utf8::FromWideLossy(className);
-        return mangled.size() > name.size() &&
-               mangled.compare(mangled.size() - name.size(), name.size(), name) == 0 &&
-               std::isdigit(static_cast<unsigned char>(mangled[mangled.size() - name.size() - 1])) != 0;
-    }
-    // Opens the screen over minji's landing while the row's fault stands: the row's text in a box,
-    // and once it is confirmed the landing is back on top; no text: the service-blocked screen.
+    // The screen's opening as the only screen meets a block notice: the service-blocked screen
+    // opens; the screen it lies over is returned (the test's page when the opening was cancelled
+    // first, the news screen when it was completed first).
     template <class TScreen>
-    void ExpectOpeningFailure(const SNewsFailure& row)
+    CPage* OpenIntoBlockNotice(const char* fault)
     {
-        LogInMinji();
-        CPage* before = TopPage();
-        AddFault(row.fault);
+        OpenBasePage();
+        AddFault(fault);
         Manager().OpenScreenClearHistory(new TScreen, nullptr);
-        ASSERT_TRUE(WaitForRequests());
-        if (row.text == nullptr) {
-            EXPECT_TRUE(WaitForPlaceholder(u"CServiceBlockedScreen"));
-            return;
-        }
-        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
-        EXPECT_EQ(BoxText(), row.text);
-        ConfirmBox();
-        ASSERT_TRUE(WaitForRequests());
-        EXPECT_EQ(TopPage(), before);
+        EXPECT_TRUE(WaitForRequests());
+        EXPECT_TRUE(WaitForScreen(u"CServiceBlockedScreen"));
+        return ScreenBelowTop();
+    }
+    // Taps a tab of the bottom bar with the id.
+    void TapTab(int barId, int tab)
+    {
+        auto* tabs = dynamic_cast<CTabBar*>(FindById(barId));
+        ASSERT_NE(tabs, nullptr);
+        Tap(tabs->GetTab(tab));
+    }
+    // The own-home tab of junho (whose main home is his blog) opened the blog over the news
+    // screen, handed the number.
+    void ExpectJunhosBlogOverTheNews(int backValue)
+    {
+        ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
+        const auto* blogHome = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CBlogHomeArg>();
+        ASSERT_NE(blogHome, nullptr);
+        EXPECT_EQ(blogHome->m_kind, NAVKIND_BLOG);
+        EXPECT_EQ(blogHome->m_ownerId, CString(kJunho.blogMain));
+        EXPECT_EQ(blogHome->m_backValue, backValue);
+        // Over the news, which the member comes back to.
+        EXPECT_EQ(Manager().GetHistoryCount(), 1);
+    }
+    // The screen under the top one, null when the history is empty.
+    CPage* ScreenBelowTop()
+    {
+        const int count = Manager().GetHistoryCount();
+        return count > 0 ? Manager().GetHistoryAt(count - 1) : nullptr;
     }
     // Back to the screen below the top one.
     void GoBack()
@@ -113,44 +98,21 @@ protected:
     {
         return FindWithin(TopPage(), [&text](CControl* control) { return GetControlText(control) == text; });
     }
-
-public:
-    // The first control within the control that matches, also inside scroll views' contents and
-    // row lists.
-    static CControl* FindWithin(CControl* control, const std::function<bool(CControl*)>& match)
+    // The calls answered so far that begin with the text.
+    int CountCalls(const std::string& start) const
     {
-        if (control == nullptr) {
-            return nullptr;
-        }
-        if (auto* view = dynamic_cast<CScrollView*>(control); view != nullptr && view->m_content != nullptr) {
-            return match(view->m_content) ? view->m_content : FindWithin(view->m_content, match);
-        }
-        if (auto* list = dynamic_cast<CRowList*>(control)) {
-            for (int i = 0; i < list->GetRowCount(); ++i) {
-                CControl* row = list->GetRow(i);
-                CControl* found = match(row) ? row : FindWithin(row, match);
-                if (found != nullptr) {
-                    return found;
-                }
-            }
-            return nullptr;
-        }
-        auto* container = dynamic_cast<CContainer*>(control);
-        if (container == nullptr) {
-            return nullptr;
-        }
-        const CControlPointerList& children = container->GetChildren();
-        for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
-            CControl* child = children.GetNext(at);
-            CControl* found = match(child) ? child : FindWithin(child, match);
-            if (found != nullptr) {
-                return found;
-            }
-        }
-        return nullptr;
+        const std::vector<std::string> calls = ReceivedCalls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&start](const std::string& call) {
+            return call.rfind(start, 0) == 0;
+        }));
+    }
+    // The calls answered so far that are exactly the call ("GET /path", without the query).
+    int CountCallsTo(const std::string& call) const
+    {
+        const std::vector<std::string> calls = ReceivedCalls();
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
 
-protected:
     // Scrolls the scroll view that holds the control so that the control is at the view's top
     // (or the view at its last position).
     void ScrollIntoView(CControl* control)
@@ -183,6 +145,10 @@ protected:
         }
         return texts;
     }
-    // The device file of a phone path ("\Windows\minjivisit").
-    std::string DeviceFile(const char* phonePath) { return m_root.HostPath(phonePath); }
 };
+
+// A failure table's rows as test names.
+inline std::string FailureRowName(const testing::TestParamInfo<SFailureRow>& row)
+{
+    return row.param.name;
+}

@@ -8,6 +8,7 @@
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
+#include "shell/BlogHomeArg.h"
 #include "shell/DateTimeText.h"
 #include "ui/NotifyPostRow.h"
 #include "ui/TabBar.h"
@@ -25,12 +26,14 @@ constexpr const char16_t* kGeneric =
 // The description the local service gives a refusal that names none.
 constexpr const char16_t* kServiceDefault =
     u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
+constexpr const char16_t* kTabbed =
+    u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
 
 } // namespace
 
 TEST_F(Notification, ShowsTheCountsAndSectionsOfTheStartSummary)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     auto* screen = OpenNews<CNotificationScreen>();
     ASSERT_NE(screen, nullptr);
     Screenshot("news-notification");
@@ -71,15 +74,16 @@ class NotificationRows : public CNewsFixture, public testing::WithParamInterface
 
 TEST_P(NotificationRows, OpenTheirNewsScreenWhoseMenuLeadsBack)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     ASSERT_NE(OpenNews<CNotificationScreen>(), nullptr);
     Tap(FindOnPage(GetParam().rowId));
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && GetParam().isTarget(TopPage()); }));
+    ASSERT_TRUE(WaitForPictures());
     // The news screens open each other as the only screen.
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
     Screenshot(std::string("news-from-notification-") + GetParam().name);
     Tap(FindByText(u"알림"));
-    EXPECT_TRUE(WaitForScreen<CNotificationScreen>());
+    EXPECT_TRUE(WaitForSettled(u"CNotificationScreen"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Notification, BirthdayAndRequestRowsStillOpenTheirTargetsAfterComingBack)
 {
-    LogInMinji();
+    LogInAs(kMinji);
     ASSERT_NE(OpenNews<CNotificationScreen>(), nullptr);
     // Each opening leaves the screen in the history and coming back builds it again; the
     // arguments it hands over are its own and outlive the stay in the history.
@@ -107,89 +111,86 @@ TEST_F(Notification, BirthdayAndRequestRowsStillOpenTheirTargetsAfterComingBack)
             << typeid(*TopPage()).name() << " " << std::string(BoxText().begin(), BoxText().end());
         ASSERT_TRUE(WaitForRequests());
         GoBack();
-        ASSERT_TRUE(WaitForScreen<CNotificationScreen>());
+        ASSERT_TRUE(WaitForSettled(u"CNotificationScreen"));
 
         birthday = dynamic_cast<CNotifyPostRow*>(FindOnPage(CNotificationScreen::ID_FIRST_BIRTHDAY));
         ASSERT_NE(birthday, nullptr);
         Tap(&birthday->m_actionButton);
-        ASSERT_TRUE(WaitForPlaceholder(u"CGuestbookScreen"));
+        ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
         GoBack();
-        ASSERT_TRUE(WaitForScreen<CNotificationScreen>());
+        ASSERT_TRUE(WaitForSettled(u"CNotificationScreen"));
 
         auto* view = dynamic_cast<CScrollView*>(FindById(CNotificationScreen::ID_SCROLL_VIEW));
         ASSERT_NE(view, nullptr);
         view->m_offset = view->GetLastPosition();
         Pump();
         Tap(FindOnPage(CNotificationScreen::ID_FIRST_REQUEST));
-        ASSERT_TRUE(WaitForPlaceholder(u"CIeumRequestDetailScreen"));
+        ASSERT_TRUE(WaitForScreen(u"CIeumRequestDetailScreen"));
         GoBack();
-        ASSERT_TRUE(WaitForScreen<CNotificationScreen>());
+        ASSERT_TRUE(WaitForSettled(u"CNotificationScreen"));
     }
 }
 
 TEST_F(Notification, OwnPagesTabOpensTheMembersMainHome)
 {
-    LogInJunho();
+    LogInAs(kJunho);
     ASSERT_NE(OpenNews<CNotificationScreen>(), nullptr);
-    auto* tabs = dynamic_cast<CTabBar*>(FindById(CNotificationScreen::ID_TAB_BAR));
-    ASSERT_NE(tabs, nullptr);
-    Tap(tabs->GetTab(NEWS_TAB_OWN_PAGES));
-    EXPECT_TRUE(WaitForPlaceholder(u"CBlogHomeScreen"));
+    ASSERT_NO_FATAL_FAILURE(TapTab(CNotificationScreen::ID_TAB_BAR, NEWS_TAB_OWN_PAGES));
+    ExpectJunhosBlogOverTheNews(0);
     GoBack();
-    ASSERT_TRUE(WaitForScreen<CNotificationScreen>());
-    tabs = dynamic_cast<CTabBar*>(FindById(CNotificationScreen::ID_TAB_BAR));
-    Tap(tabs->GetTab(NEWS_TAB_FRIENDS));
-    EXPECT_TRUE(WaitForPlaceholder(u"CIeumListScreen"));
+    ASSERT_TRUE(WaitForSettled(u"CNotificationScreen"));
+    ASSERT_NO_FATAL_FAILURE(TapTab(CNotificationScreen::ID_TAB_BAR, NEWS_TAB_FRIENDS));
+    EXPECT_TRUE(WaitForScreen(u"CIeumListScreen"));
 }
 
-struct SSummaryFailure
-{
-    const char* name;
-    const char* fault;
-    const char16_t* text; // null: the service-blocked screen
-    bool endsProgram;     // closing the notice ends the program
-};
-
-class NotificationFailures : public CNewsFixture, public testing::WithParamInterface<SSummaryFailure>
+// The summary's failures, over a page of the test's own that stays when the opening is cancelled.
+class NotificationFailures : public CNewsFixture, public testing::WithParamInterface<SFailureRow>
 {};
 
 TEST_P(NotificationFailures, ShowTheirNoticeAndLeaveThePreviousScreen)
 {
-    const SSummaryFailure& row = GetParam();
-    LogInMinji();
-    CPage* before = TopPage();
-    ASSERT_NE(before, nullptr);
-    AddFault(row.fault);
-    Manager().OpenScreenClearHistory(new CNotificationScreen, nullptr);
-    ASSERT_TRUE(WaitForRequests());
-    if (row.text == nullptr) {
-        EXPECT_TRUE(WaitForPlaceholder(u"CServiceBlockedScreen"));
-        return;
-    }
-    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
-    EXPECT_EQ(BoxText(), row.text);
-    EXPECT_TRUE(Manager().IsIdle());
-    Screenshot(std::string("news-notification-failure-") + row.name);
-    ConfirmBox();
-    ASSERT_TRUE(WaitForRequests());
-    // The program's end takes every screen with it.
-    EXPECT_EQ(TopPage(), row.endsProgram ? nullptr : before);
+    LogInAs(kMinji);
+    ExpectOpeningFailure<CNotificationScreen>(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, NotificationFailures,
     testing::Values(
-        SSummaryFailure{"204", "kind=nocontent&path=vidiziv.azi/intro", kGeneric, false},
-        SSummaryFailure{"306", "kind=refuse&status=306&description=no%20news&path=vidiziv.azi/intro",
-                        u"no news", false},
-        SSummaryFailure{"400", "kind=refuse&status=400&path=vidiziv.azi/intro", kServiceDefault, false},
-        SSummaryFailure{
-            "403", "kind=refuse&status=403&path=vidiziv.azi/intro",
-            u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.",
-            false},
-        SSummaryFailure{"503", "kind=refuse&status=503&description=closed&path=vidiziv.azi/intro", u"closed",
-                        true},
-        SSummaryFailure{"500", "kind=refuse&status=500&path=vidiziv.azi/intro",
-                        u"일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.", false},
-        SSummaryFailure{"blocked", "kind=block&path=vidiziv.azi/intro", nullptr, false}),
-    [](const testing::TestParamInfo<SSummaryFailure>& rowInfo) { return std::string(rowInfo.param.name); });
+        SFailureRow{"notification_204", "kind=nocontent&path=vidiziv.azi/intro", kGeneric},
+        SFailureRow{"notification_306", "kind=refuse&status=306&description=no%20news&path=vidiziv.azi/intro",
+                    u"no news"},
+        SFailureRow{"notification_400", "kind=refuse&status=400&path=vidiziv.azi/intro", kServiceDefault},
+        SFailureRow{
+            "notification_403", "kind=refuse&status=403&path=vidiziv.azi/intro",
+            u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다."},
+        SFailureRow{"notification_500", "kind=refuse&status=500&path=vidiziv.azi/intro", kTabbed},
+        SFailureRow{"notification_cut", "kind=cut&path=vidiziv.azi/intro", kTabbed},
+        SFailureRow{"notification_malformed", "kind=malformed&path=vidiziv.azi/intro", kTabbed},
+        SFailureRow{"notification_blocked", "kind=block&path=vidiziv.azi/intro", nullptr}),
+    FailureRowName);
+
+TEST_F(Notification, AClosedServiceEndsTheProgramWhenItsNoticeIsClosed)
+{
+    LogInAs(kMinji);
+    OpenBasePage();
+    AddFault("kind=refuse&status=503&description=closed&path=vidiziv.azi/intro");
+    Manager().OpenScreenClearHistory(new CNotificationScreen, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), u"closed");
+    EXPECT_TRUE(Manager().IsIdle());
+    Screenshot("news-notification-failure-503");
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitForRequests());
+    // The program's end takes every screen with it.
+    EXPECT_EQ(TopPage(), nullptr);
+}
+
+TEST_F(Notification, ABlockNoticeShowsTheScreenUnderTheBlockedScreen)
+{
+    LogInAs(kMinji);
+    CPage* below = OpenIntoBlockNotice<CNotificationScreen>("kind=block&path=vidiziv.azi/intro");
+    // The opening completed first: the news, not the page before, lies under the blocked screen.
+    EXPECT_TRUE(IsScreenOfClass(below, u"CNotificationScreen"));
+    EXPECT_EQ(Manager().GetHistoryCount(), 1);
+}

@@ -1,18 +1,23 @@
 // The contact-a-friend screen against the local service and the device: its control tree for a
 // friend who shares a number and an address and for one who keeps them private, the call, text
 // message and mail the device records, saving the friend through the save-to-contacts screen into
-// the phone's contacts, the service's faults, and one screen shown for two friends in turn.
+// the phone's contacts, the arguments of the screens it opens, the service's faults, and one
+// screen shown for two friends in turn.
 #include "screens/home/page/ContactFriendScreen.h"
-#include "screens/home/gate/ServiceBlockedScreen.h"
+
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/PlaceholderScreen.h"
+#include "screens/home/friends/SaveContactScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "screens/home/news/NotificationScreen.h"
-
-#include "screens/home/friends/SaveContactScreen.h"
 #include "screens/home/page/HomeScreen.h"
 #include "shell/ImageResourceStore.h"
+#include "shell/SettingsStore.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageCheckBox.h"
+#include "ui/Label.h"
+#include "ui/MessageBox.h"
 #include "ui/PopupMenu.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
@@ -20,50 +25,37 @@
 #include "ui/TitleBar.h"
 #include "ui/Widget.h"
 
+#include "service/xml/HomeMainResult.h"
+
 #include "support/Printers.h"
 
 #include "screens/home/friends/ContactFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
-constexpr const char* kGeneric = "일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.";
-
-std::string RectText(const RECT& rect)
+// The status message: the status, a space, the first sentence, a tab, the second sentence.
+std::u16string ServiceError(int status)
 {
-    return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) +
-           "," + std::to_string(rect.bottom);
-}
-
-// "class id rect text image"; ids the toolkit counts out itself read "auto".
-std::vector<std::string> Lines(const std::vector<SControlRow>& rows)
-{
-    std::vector<std::string> lines;
-    for (const SControlRow& row : rows) {
-        const std::string id = row.id >= 10000 ? "auto" : std::to_string(row.id);
-        lines.push_back(row.className + " " + id + " " + RectText(row.rect) + " " + row.text + " " +
-                        std::to_string(row.imageId));
-    }
-    return lines;
-}
-
-std::string ServiceError(int status)
-{
-    return std::to_string(status) +
-           " 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
+    CString text;
+    text.Format(u"%d 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.", status);
+    return text.Str();
 }
 
 class ContactFriendScreen : public CContactFixture
 {
 public:
-    CContactFriendScreen* OpenFor(const char16_t* ownerId, int kind = CContactFriendScreen::kFromHomeScreen)
+    CContactFriendScreen* OpenFor(const char16_t* ownerId, int kind = NAVKIND_BY_ID)
     {
-        m_argument.Clear();
         m_argument.m_kind = kind;
         m_argument.m_ownerId = ownerId;
         auto* screen = new CContactFriendScreen;
-        Open(screen, &m_argument);
+        EXPECT_TRUE(OpenAndSettle(screen, &m_argument));
         return TopPage() == screen ? screen : nullptr;
     }
     CControl* Row(CContactFriendScreen* screen, int buttonId) { return FindById(buttonId, Panel(screen)); }
@@ -94,6 +86,21 @@ public:
     }
 
     CContactFriendScreen* Contact() { return dynamic_cast<CContactFriendScreen*>(TopPage()); }
+    CTabBar* Tabs(CContactFriendScreen* screen)
+    {
+        return dynamic_cast<CTabBar*>(FindById(CContactFriendScreen::kTabBarId, screen));
+    }
+    // The menu over the screen shown, or null.
+    CPopupMenu* ShowMenu(CContactFriendScreen* screen)
+    {
+        CTabBar* tabs = Tabs(screen);
+        if (tabs == nullptr) {
+            return nullptr;
+        }
+        Tap(tabs->GetTab(3));
+        Settle();
+        return dynamic_cast<CPopupMenu*>(TopPage());
+    }
     // The screen for the owner with its menu open over it, or null; the screen in screen.
     CPopupMenu* OpenMenu(const char16_t* owner, CContactFriendScreen** opened = nullptr)
     {
@@ -101,16 +108,7 @@ public:
         if (opened != nullptr) {
             *opened = screen;
         }
-        if (screen == nullptr) {
-            return nullptr;
-        }
-        auto* tabs = dynamic_cast<CTabBar*>(FindById(CContactFriendScreen::kTabBarId, screen));
-        if (tabs == nullptr) {
-            return nullptr;
-        }
-        Tap(tabs->GetTab(3));
-        Settle();
-        return dynamic_cast<CPopupMenu*>(TopPage());
+        return screen != nullptr ? ShowMenu(screen) : nullptr;
     }
     // The menu's row of the item, or null when the item has none.
     static CControl* MenuRow(CPopupMenu* menu, int item)
@@ -122,16 +120,12 @@ public:
         }
         return nullptr;
     }
-    // The class of a page as the program names it (a placeholder: the screen it stands for).
-    static std::string PageClass(CPage* page)
+    // The argument the guestbook placeholder on top was opened with, or null.
+    const CGuestbookArg* GuestbookArgument()
     {
-        if (auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page)) {
-            return ToUtf8(placeholder->GetClassName().Str());
-        }
-        std::string name = page != nullptr ? typeid(*page).name() : "";
-        // The mangled name of a class at global scope: its length, then the name.
-        const std::size_t start = name.find_first_not_of("0123456789");
-        return start == std::string::npos ? name : name.substr(start);
+        auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
+        return IsScreenOfClass(placeholder, u"CGuestbookScreen") ? placeholder->GetArgument<CGuestbookArg>()
+                                                                 : nullptr;
     }
 
     CHmydHomeArg m_argument;
@@ -166,12 +160,16 @@ TEST_F(ContactFriendScreen, ShowsTheOwnerAndOneRowPerWayToReachThem)
         EXPECT_EQ(calls[calls.size() - 2], "GET /vidiziv.azi/ieum/" + ToUtf8(item.owner));
         EXPECT_EQ(calls.back(), "GET /hmyd.svc/" + ToUtf8(item.owner) + "/main");
 
-        EXPECT_EQ(Lines(DumpChildren(screen)),
-                  (std::vector<std::string>{"CTitleBar 1 0,0,480,72  0", "CLabel 7 0,72,480,194  704",
-                                            "CWebImageGrid 7 30,84,137,184  0",
-                                            "CLabel 3 159,106,314,137 " + item.name + " 0",
-                                            "CLabel 4 159,147,314,169 " + item.relation + " 0",
-                                            "CScrollView 5 0,194,480,714  0", "CTabBar 2 0,667,480,748  0"}));
+        std::vector<std::string> page;
+        for (const SControlRow& row : DumpChildren(screen)) {
+            page.push_back(FormatRow(row, 0));
+        }
+        EXPECT_EQ(page, (std::vector<std::string>{
+                            "CTitleBar 1 (0,0,480,72) \"\" #0", "CLabel 7 (0,72,480,194) \"\" #704",
+                            "CWebImageGrid 7 (30,84,137,184) \"\" #0",
+                            "CLabel 3 (159,106,314,137) \"" + item.name + "\" #0",
+                            "CLabel 4 (159,147,314,169) \"" + item.relation + "\" #0",
+                            "CScrollView 5 (0,194,480,714) \"\" #0", "CTabBar 2 (0,667,480,748) \"\" #0"}));
         auto* bar = dynamic_cast<CTitleBar*>(FindById(CContactFriendScreen::kTitleBarId, screen));
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(ToUtf8(bar->m_title.m_text.Str()), item.name + "님께 연락하기");
@@ -184,21 +182,22 @@ TEST_F(ContactFriendScreen, ShowsTheOwnerAndOneRowPerWayToReachThem)
         for (std::size_t i = 0; i < rows.size(); ++i) {
             SCOPED_TRACE(rows[i].second);
             const int top = 1 + static_cast<int>(i) * 81;
-            EXPECT_EQ(RectText(panelRows[i].rect), RectText(RECT{0, top, 480, top + 80}));
+            EXPECT_EQ(FormatRow(panelRows[i], 0), "CContainer 8 (0," + std::to_string(top) + ",480," +
+                                                      std::to_string(top + 80) + ") \"\" #0");
             const bool save = rows[i].first == CContactFriendScreen::kSaveButtonId;
-            const std::string iconRect = save ? "80,33,100,71" : "147,33,180,71";
-            const std::string captionRect = save ? "112,33,412,71" : "191,33,413,71";
-            EXPECT_EQ(
-                Lines(DumpChildren(Row(screen, rows[i].first)->m_parent)),
-                (std::vector<std::string>{"CImageButton " + std::to_string(rows[i].first) +
-                                              " 33,22,450,80  " + std::to_string(item.rowImages[i]),
-                                          "CImageButton auto " + iconRect + "  " + std::to_string(icons[i]),
-                                          "CLabel auto " + captionRect + " " + rows[i].second + " 0"}));
+            const std::string iconRect = save ? "(80,33,100,71)" : "(147,33,180,71)";
+            const std::string captionRect = save ? "(112,33,412,71)" : "(191,33,413,71)";
+            EXPECT_EQ(DumpTree(Row(screen, rows[i].first)->m_parent),
+                      (std::vector<std::string>{
+                          "CImageButton " + std::to_string(rows[i].first) + " (33,22,450,80) \"\" #" +
+                              std::to_string(item.rowImages[i]),
+                          "CImageButton auto " + iconRect + " \"\" #" + std::to_string(icons[i]),
+                          "CLabel auto " + captionRect + " \"" + rows[i].second + "\" #0"}));
             auto* button = dynamic_cast<CWidget*>(Row(screen, rows[i].first));
             EXPECT_EQ(button->GetState() == WIDGET_DISABLED, item.rowImages[i] == 650);
         }
         // Another member's page: the friend-list tab is the selected one.
-        auto* tabs = dynamic_cast<CTabBar*>(FindById(CContactFriendScreen::kTabBarId, screen));
+        CTabBar* tabs = Tabs(screen);
         ASSERT_NE(tabs, nullptr);
         EXPECT_EQ(tabs->GetSelectedTab(), 2);
         Screenshot("contact-friend-" + ToUtf8(item.owner));
@@ -269,7 +268,7 @@ TEST_F(ContactFriendScreen, SavesTheOwnerThroughTheSaveToContactsScreen)
     auto* bar = dynamic_cast<CTitleBar*>(FindById(CSaveContactScreen::kTitleBarId, save));
     ASSERT_NE(bar, nullptr);
     Tap(&bar->m_rightButton);
-    AnswerBox(u"아니오");
+    Tap(FindByText(u"아니오"));
     Settle();
 
     // Back on the contact screen, loaded again; the friend is in the phone's contacts as written.
@@ -304,13 +303,13 @@ TEST_F(ContactFriendScreen, OnlyAMemberNotYetAnIeumCanBeAskedForOne)
         if (!item.offered) {
             continue;
         }
-        EXPECT_EQ(RectText(button->m_rect), RectText(RECT{317, 106, 447, 157}));
+        EXPECT_EQ(FormatRow(DumpChildren(screen)[4], 0), "CImageButton 14 (317,106,447,157) \"\" #660");
         Screenshot("contact-friend-not-an-ieum");
         Tap(button);
         Settle();
         auto* send = dynamic_cast<CIeumRequestSendScreen*>(TopPage());
         ASSERT_NE(send, nullptr);
-        EXPECT_EQ(send->GetArg().m_kind, 49);
+        EXPECT_EQ(send->GetArg().m_kind, NAVKIND_FROM_CONTACT);
         EXPECT_EQ(send->GetArg().m_targetId, CString(item.owner));
         EXPECT_EQ(send->GetArg().m_targetName, CString(item.name));
         EXPECT_EQ(send->GetArg().m_confirm, 0);
@@ -323,49 +322,156 @@ TEST_F(ContactFriendScreen, OnlyAMemberNotYetAnIeumCanBeAskedForOne)
     }
 }
 
-struct SFaultCase
+// The guestbook, opened from the guestbook-write row with its writing form at once (the argument
+// carries the year 2009, which the guestbook does not read), or from the menu with the home page
+// data the opener gave (the same copy; none when the opener gave none).
+TEST_F(ContactFriendScreen, TheGuestbookOpensWithTheArgumentOfItsEntry)
 {
-    const char* what;
-    std::string fault; // empty: the service stopped
-    std::string notice;
-    bool blocked;
-};
-
-TEST_F(ContactFriendScreen, ServiceFaultsEndTheOpeningWithTheStatusAndLeaveTheOpenerUsable)
-{
-    const SFaultCase cases[] = {
-        {"500 on the profile", "kind=refuse&status=500&path=vidiziv.azi/ieum/", ServiceError(500), false},
-        {"204 on the profile", "kind=nocontent&path=vidiziv.azi/ieum/", ServiceError(204), false},
-        {"204 on the home page", "kind=nocontent&path=hmyd.svc/", ServiceError(204), false},
-        {"500 on the home page", "kind=refuse&status=500&path=hmyd.svc/", ServiceError(500), false},
-        {"a malformed profile", "kind=malformed&path=vidiziv.azi/ieum/", kGeneric, false},
-        {"blocked", "kind=block&path=vidiziv.azi/ieum/", "", true},
-        {"stopped", "", ServiceError(-1000), false},
+    auto data = std::make_shared<CHomeMainResult>();
+    data->ma_name = u"정지우";
+    const struct
+    {
+        const char* what;
+        bool fromMenu;
+        std::shared_ptr<const CHomeMainResult> given;
+        int year;
+        int writeAtOnce;
+    } cases[] = {
+        {"the write row", false, data, 2009, 1},
+        {"the menu", true, data, 0, 0},
+        {"the menu without data", true, nullptr, 0, 0},
     };
-    for (const SFaultCase& item : cases) {
+    for (const auto& item : cases) {
         SCOPED_TRACE(item.what);
-        if (item.fault.empty()) {
-            StopService();
+        m_argument.m_homeData = item.given;
+        CContactFriendScreen* screen = OpenFor(u"jiwoo");
+        ASSERT_NE(screen, nullptr);
+        if (item.fromMenu) {
+            CPopupMenu* menu = ShowMenu(screen);
+            ASSERT_NE(menu, nullptr);
+            Tap(MenuRow(menu, CContactFriendScreen::MENU_GUESTBOOK));
         } else {
-            AddFault(item.fault + "&count=1");
+            Tap(Row(screen, CContactFriendScreen::kGuestbookButtonId));
         }
-        EXPECT_EQ(OpenFor(u"jiwoo"), nullptr);
-        EXPECT_TRUE(Manager().IsIdle());
-        EXPECT_EQ(BoxText(), item.notice);
-        if (item.blocked) {
-            ASSERT_NE(dynamic_cast<CServiceBlockedScreen*>(TopPage()), nullptr);
-            Manager().GoBack(0, nullptr);
-            Settle();
-            EXPECT_EQ(TopPage(), m_opener);
-            continue;
+        ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
+        const CGuestbookArg* guestbook = GuestbookArgument();
+        ASSERT_NE(guestbook, nullptr);
+        EXPECT_EQ(guestbook->m_kind, NAVKIND_FROM_CONTACT);
+        EXPECT_EQ(guestbook->m_ownerId, CString(u"jiwoo"));
+        EXPECT_EQ(guestbook->m_ownerName, CString(u"정지우"));
+        EXPECT_EQ(guestbook->m_year, item.year);
+        EXPECT_EQ(guestbook->m_page, 0);
+        EXPECT_EQ(guestbook->m_writeAtOnce, item.writeAtOnce);
+        EXPECT_EQ(guestbook->m_homeData, item.fromMenu ? item.given : nullptr);
+        Manager().GoBack(1, nullptr);
+        Settle();
+        ASSERT_EQ(TopPage(), m_opener);
+    }
+}
+
+// From a home page: the contact button hands the contact screen a copy of the page's data, which
+// its menu's guestbook receives in turn.
+TEST_F(ContactFriendScreen, TheHomePagesDataReachesTheGuestbookThroughTheContactScreen)
+{
+    CHmydHomeArg home;
+    home.m_kind = NAVKIND_BY_ID;
+    home.m_ownerId = u"jiwoo";
+    ASSERT_TRUE(OpenAndSettle(new CHomeScreen, &home));
+    CControl* contact = FindWithin(
+        TopPage(), [](CControl* control) { return control->m_id == CHomeScreen::kContactButtonId; });
+    ASSERT_NE(contact, nullptr);
+    const std::u16string title = GetControlText(FindControl([](CControl* control) {
+        return control->m_id == CHomeScreen::kTitleLabelId && dynamic_cast<CLabel*>(control) != nullptr;
+    }));
+    static_cast<CHomeScreen*>(TopPage())->OnCommand(contact, 0, 0, 0);
+    Settle();
+    CContactFriendScreen* screen = Contact();
+    ASSERT_NE(screen, nullptr);
+    CPopupMenu* menu = ShowMenu(screen);
+    ASSERT_NE(menu, nullptr);
+    Tap(MenuRow(menu, CContactFriendScreen::MENU_GUESTBOOK));
+    ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
+    const CGuestbookArg* guestbook = GuestbookArgument();
+    ASSERT_NE(guestbook, nullptr);
+    ASSERT_NE(guestbook->m_homeData, nullptr);
+    EXPECT_EQ(guestbook->m_homeData->ma_name, CString(u"정지우"));
+    EXPECT_EQ(guestbook->m_homeData->hp_title.Str(), title);
+}
+
+// Both calls failing end the opening with the status in the message (a body that did not read:
+// the generic text); the opener stays, usable.
+const SFailureRow kProfileFailures[] = {
+    {"profile-500", "kind=refuse&status=500&path=vidiziv.azi/ieum/&count=1", nullptr},
+    {"profile-204", "kind=nocontent&path=vidiziv.azi/ieum/&count=1", nullptr},
+    {"profile-malformed", "kind=malformed&path=vidiziv.azi/ieum/&count=1", kServiceUnavailableText},
+    {"profile-cut", "kind=cut&path=vidiziv.azi/ieum/&count=1", nullptr},
+};
+const SFailureRow kHomeDataFailures[] = {
+    {"home-204", "kind=nocontent&path=hmyd.svc/&count=1", nullptr},
+    {"home-500", "kind=refuse&status=500&path=hmyd.svc/&count=1", nullptr},
+    {"home-malformed", "kind=malformed&path=hmyd.svc/&count=1", kServiceUnavailableText},
+    {"home-cut", "kind=cut&path=hmyd.svc/&count=1", nullptr},
+};
+// The status each row's message names (its text above is null), in the rows' order.
+const int kProfileStatuses[] = {500, 204, 0, -1000};
+const int kHomeDataStatuses[] = {204, 500, 0, -1000};
+
+TEST_F(ContactFriendScreen, FailedCallsEndTheOpeningWithTheStatusAndLeaveTheOpenerUsable)
+{
+    const struct
+    {
+        const SFailureRow* rows;
+        const int* statuses;
+    } calls[] = {{kProfileFailures, kProfileStatuses}, {kHomeDataFailures, kHomeDataStatuses}};
+    for (const auto& call : calls) {
+        for (std::size_t i = 0; i < std::size(kProfileFailures); ++i) {
+            SFailureRow row = call.rows[i];
+            SCOPED_TRACE(row.name);
+            const std::u16string text =
+                row.text != nullptr ? std::u16string(row.text) : ServiceError(call.statuses[i]);
+            row.text = text.c_str();
+            ExpectFailure(row, [this] { OpenFor(u"jiwoo"); });
+            EXPECT_EQ(Contact(), nullptr);
         }
-        ASSERT_NE(Box(), nullptr);
-        EXPECT_EQ(ToUtf8(Box()->GetTitle().Str()), "알림");
-        if (item.fault.find("nocontent&path=hmyd") != std::string::npos) {
-            Screenshot("contact-friend-fault");
-        }
-        AnswerBox(u"확인");
-        EXPECT_EQ(TopPage(), m_opener);
+    }
+    // No service at all (the last row).
+    const std::u16string down = ServiceError(-1000);
+    ExpectFailure({"down", kServiceDown, down.c_str()}, [this] { OpenFor(u"jiwoo"); });
+}
+
+// The status message is a notice titled "알림".
+TEST_F(ContactFriendScreen, TheStatusMessageIsANotice)
+{
+    AddFault("kind=nocontent&path=hmyd.svc/&count=1");
+    EXPECT_EQ(OpenFor(u"jiwoo"), nullptr);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(BoxText(), ServiceError(204));
+    EXPECT_EQ(Box()->GetTitle(), CString(u"알림"));
+    Screenshot("contact-friend-fault");
+    Tap(FindByText(u"확인"));
+    EXPECT_EQ(TopPage(), m_opener);
+}
+
+// A block notice to either call completes the opening: the blocked screen opens over the contact
+// screen, which loads again once the member is released and comes back to it.
+TEST_F(ContactFriendScreen, ABlockNoticeOpensTheBlockedScreenOverTheCompletedOpening)
+{
+    for (const char* path : {"vidiziv.azi/ieum/", "hmyd.svc/"}) {
+        SCOPED_TRACE(path);
+        ExpectFailure({"blocked", (std::string("kind=block&count=1&path=") + path).c_str(), nullptr},
+                      [this] { OpenFor(u"jiwoo"); });
+        auto* under =
+            dynamic_cast<CContactFriendScreen*>(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1));
+        ASSERT_NE(under, nullptr);
+        EXPECT_EQ(under->GetOwnerId(), CString(u"jiwoo"));
+        ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
+        Manager().GoBack(0, nullptr);
+        Settle();
+        ASSERT_EQ(TopPage(), under);
+        EXPECT_NE(FindById(CContactFriendScreen::kNameLabelId, under), nullptr);
+        Manager().GoBack(0, nullptr);
+        Settle();
+        ASSERT_EQ(TopPage(), m_opener);
     }
 }
 
@@ -379,7 +485,7 @@ TEST_F(ContactFriendScreen, AScreenShownForAnotherOwnerKeepsNothingOfTheOneBefor
     Settle();
     ASSERT_NE(dynamic_cast<CSaveContactScreen*>(TopPage()), nullptr);
     m_argument.Clear();
-    m_argument.m_kind = CContactFriendScreen::kFromGuestbook;
+    m_argument.m_kind = NAVKIND_CONTACT_FROM_GUESTBOOK;
     m_argument.m_ownerId = u"hyunwoo";
     Manager().GoBack(0, &m_argument);
     Settle();
@@ -393,7 +499,7 @@ TEST_F(ContactFriendScreen, AScreenShownForAnotherOwnerKeepsNothingOfTheOneBefor
     // An argument of another kind keeps the owner and loads again.
     Tap(Row(screen, CContactFriendScreen::kSaveButtonId));
     Settle();
-    m_argument.m_kind = 13;
+    m_argument.m_kind = NAVKIND_FROM_CONTENT;
     m_argument.m_ownerId = u"jiwoo";
     Manager().GoBack(0, &m_argument);
     Settle();
@@ -404,9 +510,9 @@ TEST_F(ContactFriendScreen, AScreenShownForAnotherOwnerKeepsNothingOfTheOneBefor
 
 TEST_F(ContactFriendScreen, AnOpeningWithoutAnOwnerEndsWithoutACall)
 {
-    for (const int kind : {CContactFriendScreen::kFromHomeScreen, 13}) {
+    for (const int kind : {static_cast<int>(NAVKIND_BY_ID), static_cast<int>(NAVKIND_FROM_CONTENT)}) {
         SCOPED_TRACE(kind);
-        EXPECT_EQ(OpenFor(kind == 13 ? u"jiwoo" : u"", kind), nullptr);
+        EXPECT_EQ(OpenFor(kind == NAVKIND_FROM_CONTENT ? u"jiwoo" : u"", kind), nullptr);
         EXPECT_TRUE(Manager().IsIdle());
         EXPECT_EQ(TopPage(), m_opener);
     }
@@ -417,9 +523,9 @@ TEST_F(ContactFriendScreen, AnOpeningWithoutAnOwnerEndsWithoutACall)
 
 TEST_F(ContactFriendScreen, OnTheMembersOwnPageTheOwnHomeTabIsTheSelectedOne)
 {
-    CContactFriendScreen* screen = OpenFor(kMember);
+    CContactFriendScreen* screen = OpenFor(kMinji.id);
     ASSERT_NE(screen, nullptr);
-    auto* tabs = dynamic_cast<CTabBar*>(FindById(CContactFriendScreen::kTabBarId, screen));
+    CTabBar* tabs = Tabs(screen);
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->GetSelectedTab(), 1);
     auto* home = dynamic_cast<CImageButton*>(tabs->GetTab(1));
@@ -434,31 +540,28 @@ TEST_F(ContactFriendScreen, TabsLeadToTheNewsTheMembersHomeAndTheFriendList)
     struct STabCase
     {
         int tab;
-        const char* screenClass;
         bool onlyScreen;
     };
-    const STabCase cases[] = {
-        {1, "CHomeScreen", false}, {0, "CNotificationScreen", true}, {2, "CIeumListScreen", true}};
+    const STabCase cases[] = {{1, false}, {0, true}, {2, true}};
     for (const STabCase& item : cases) {
         SCOPED_TRACE(item.tab);
         CContactFriendScreen* screen = OpenFor(u"jiwoo");
         ASSERT_NE(screen, nullptr);
-        auto* tabs = dynamic_cast<CTabBar*>(FindById(CContactFriendScreen::kTabBarId, screen));
+        CTabBar* tabs = Tabs(screen);
         ASSERT_NE(tabs, nullptr);
         Tap(tabs->GetTab(item.tab));
         Settle();
         if (item.tab == 1) {
-            ASSERT_NE(dynamic_cast<CHomeScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
+            auto* home = dynamic_cast<CHomeScreen*>(TopPage());
+            ASSERT_NE(home, nullptr) << typeid(*TopPage()).name();
+            EXPECT_EQ(home->GetOwnerId(), CString(u"minji"));
+            EXPECT_EQ(home->GetArgKind(), NAVKIND_BY_ID);
         } else if (item.tab == 2) {
             ASSERT_NE(dynamic_cast<CIeumListScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
             Settle();
-        } else if (item.tab == 0) {
+        } else {
             ASSERT_NE(dynamic_cast<CNotificationScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
             Settle();
-        } else {
-            auto* next = dynamic_cast<CPlaceholderScreen*>(TopPage());
-            ASSERT_NE(next, nullptr) << typeid(*TopPage()).name();
-            EXPECT_EQ(ToUtf8(next->GetClassName().Str()), item.screenClass);
         }
         EXPECT_EQ(Manager().GetHistoryCount() == 0, item.onlyScreen);
         if (!item.onlyScreen) {
@@ -490,9 +593,12 @@ TEST_F(ContactFriendScreen, TheMenuTabShowsTheScreenMenu)
                              u"  " + item.name + u" 홈뜰 홈", u"  " + item.name + u"  방명록",
                              u"  " + item.name + u"  사진첩", u"  " + item.name + u"  다이어리",
                              u"  Snap 업로드", u"  알리미 설정", u"  버젼정보", u"  로그아웃"}));
-        // One row fewer than asked for: the upload tool's item brings the top down by a row.
+        // 16 pixels above the bottom; one row fewer than asked for: the upload tool's item brings
+        // the top down by a row.
         const int height = 64 * item.rows;
-        EXPECT_EQ(RectText(menu->m_popupRect), RectText(RECT{204, 748 - height - 16 + 64, 476, 748 - 16}));
+        const RECT& shown = menu->m_popupRect;
+        EXPECT_EQ((std::vector<LONG>{shown.left, shown.top, shown.right, shown.bottom}),
+                  (std::vector<LONG>{204, 748 - height - 16 + 64, 476, 748 - 16}));
         EXPECT_EQ(menu->m_rows.GetRowCount(), 7);
         EXPECT_EQ(MenuRow(menu, CContactFriendScreen::MENU_SNAP_UPLOAD), nullptr);
         ASSERT_NE(MenuRow(menu, CContactFriendScreen::MENU_LOGOUT), nullptr);
@@ -516,15 +622,15 @@ TEST_F(ContactFriendScreen, MenuItemsOpenTheOwnersPagesWhereTheyAreOpen)
     {
         const char16_t* owner;
         int item;
-        std::string opened; // the top page's class afterwards; empty: the contact screen stays
+        const char16_t* opened; // the top page's class afterwards; null: the contact screen stays
     } cases[] = {
-        {u"jiwoo", CContactFriendScreen::MENU_FRIEND_HOME, "CHomeScreen"},
-        {u"jiwoo", CContactFriendScreen::MENU_GUESTBOOK, "CGuestbookScreen"},
-        {u"jiwoo", CContactFriendScreen::MENU_ALBUM, "CAlbumListScreen"},
-        {u"jiwoo", CContactFriendScreen::MENU_DIARY, "CDiaryListScreen"},
-        {u"seoyeon", CContactFriendScreen::MENU_DIARY, ""}, // closed to others
-        {u"seoyeon", CContactFriendScreen::MENU_ALBUM, "CAlbumListScreen"},
-        {u"jiwoo", CContactFriendScreen::MENU_ABOUT, "CAboutScreen"},
+        {u"jiwoo", CContactFriendScreen::MENU_FRIEND_HOME, u"CHomeScreen"},
+        {u"jiwoo", CContactFriendScreen::MENU_GUESTBOOK, u"CGuestbookScreen"},
+        {u"jiwoo", CContactFriendScreen::MENU_ALBUM, u"CAlbumListScreen"},
+        {u"jiwoo", CContactFriendScreen::MENU_DIARY, u"CDiaryListScreen"},
+        {u"seoyeon", CContactFriendScreen::MENU_DIARY, nullptr}, // closed to others
+        {u"seoyeon", CContactFriendScreen::MENU_ALBUM, u"CAlbumListScreen"},
+        {u"jiwoo", CContactFriendScreen::MENU_ABOUT, u"CAboutScreen"},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(ToUtf8(item.owner) + " " + std::to_string(item.item));
@@ -533,14 +639,15 @@ TEST_F(ContactFriendScreen, MenuItemsOpenTheOwnersPagesWhereTheyAreOpen)
         ASSERT_NE(menu, nullptr);
         Tap(MenuRow(menu, item.item));
         Settle();
-        if (item.opened.empty()) {
+        if (item.opened == nullptr) {
             EXPECT_EQ(TopPage(), screen);
             Manager().GoBack(0, nullptr);
         } else {
             ASSERT_NE(TopPage(), screen);
-            EXPECT_EQ(PageClass(TopPage()), item.opened);
+            EXPECT_TRUE(IsScreenOfClass(TopPage(), item.opened));
             if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
                 EXPECT_EQ(home->GetOwnerId(), CString(item.owner));
+                EXPECT_EQ(home->GetArgKind(), NAVKIND_FROM_CONTACT);
             }
             Manager().GoBack(0, nullptr);
             Settle();
@@ -580,9 +687,10 @@ TEST_F(ContactFriendScreen, TheMenusLogoutAsksAndStartsOver)
         Tap(MenuRow(menu, CContactFriendScreen::MENU_LOGOUT));
         Settle();
         EXPECT_EQ(BoxText(),
-                  "자동 로그인을 해제하시겠습니까? 자동 로그인을 해제하시면, VI-VUZI 에서 제공되는 다른 "
-                  "APP도 자동 로그인이 해제됩니다.");
-        AnswerBox(answer);
+                  u"자동 로그인을 해제하시겠습니까? 자동 로그인을 해제하시면, VI-VUZI 에서 제공되는 다른 "
+                  u"APP도 자동 로그인이 해제됩니다.");
+        EXPECT_EQ(Box()->GetTitle(), CString(u"알림"));
+        Tap(FindByText(answer));
         Settle();
         if (std::u16string(answer) == u"아니오") {
             EXPECT_NE(Contact(), nullptr);
@@ -593,7 +701,7 @@ TEST_F(ContactFriendScreen, TheMenusLogoutAsksAndStartsOver)
     }
     EXPECT_EQ(CSettingsStore::GetInstance()->GetValue(u"AutoLoginOrivo"), CString(u"False"));
     EXPECT_EQ(CSettingsStore::GetInstance()->GetValue(u"IsOrivo_Login"), CString(u"False"));
-    EXPECT_EQ(PageClass(TopPage()), "CLoginScreen");
+    EXPECT_TRUE(IsScreenOfClass(TopPage(), u"CLoginScreen"));
     EXPECT_EQ(Manager().GetHistoryCount(), 1); // the start screen, under the login form
 }
 

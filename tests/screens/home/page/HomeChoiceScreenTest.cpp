@@ -29,10 +29,10 @@ protected:
         m_item.Clear();
         m_item.m_kind = 6;
         m_item.m_ownerId = personId;
-        m_item.m_text10 = name;
-        m_item.m_text6 = board;
-        m_item.m_text13 = u"B1";
-        m_item.m_value8 = blogIsHome;
+        m_item.m_ownerName = name;
+        m_item.m_folderName = board;
+        m_item.m_boardCode = u"B1";
+        m_item.m_homeBoards = blogIsHome;
         Manager().OpenScreen(new CHomeChoiceScreen, &m_item);
         Pump();
     }
@@ -100,7 +100,7 @@ TEST_F(HomeChoice, TitleTextAndTabsFollowThePersonAndTheMember)
 TEST_F(HomeChoice, WithoutAPersonTheOpeningEnds)
 {
     LogInAs(kMinji);
-    CReceiver* below = OpenReceiver();
+    CResultReceiverPage* below = OpenReceiver();
     OpenChoice(u"", u"이준호", u"방명록", 1);
     EXPECT_TRUE(Manager().IsIdle());
     EXPECT_EQ(TopPage(), below);
@@ -138,7 +138,7 @@ TEST_F(HomeChoice, TheOwnHomeTabRoutesToTheHomePageOrTheBlog)
 TEST_F(HomeChoice, TheOtherTabsAndTheBackButton)
 {
     LogInAs(kMinji);
-    CReceiver* below = OpenReceiver();
+    CResultReceiverPage* below = OpenReceiver();
     OpenChoice(u"junho", u"이준호", u"방명록", 1);
     Tap(FindById(4, Tabs()));
     EXPECT_EQ(BoxText(), u"기본홈이 블로그로 설정되어 있습니다.");

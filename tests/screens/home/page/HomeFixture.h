@@ -1,24 +1,17 @@
-// The home pages against the local service: a member logged in by key (the settings the login
-// leaves), a home screen opened as the program's openers open it, and the page's blocks read
-// back as control-tree tables.
+// The home pages against the local service: a home screen opened as the program's openers open it,
+// over a page that records what it is handed back, and the page's blocks read back as control-tree
+// tables.
 #pragma once
 
+#include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
 
 #include "Database.h"
-#include "DevServiceFixture.h"
 
 #include "screens/home/page/HomeScreen.h"
-#include "shell/Application.h"
-#include "shell/BusyIndicator.h"
 #include "shell/HmydHomeArg.h"
-#include "shell/ScreenManager.h"
-#include "shell/SettingsStore.h"
-#include "ui/Container.h"
-#include "ui/MessageBox.h"
-#include "ui/Screen.h"
+#include "shell/NavKinds.h"
 #include "ui/ScrollView.h"
-#include "ui/WebImageCell.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -26,40 +19,9 @@
 #include <string_view>
 #include <vector>
 
-// A sample member of the local service.
-struct SMember
-{
-    const char16_t* id;
-    const char16_t* login;
-    const char16_t* password;
-    const char16_t* blogMain; // "TidBlogMe": the main id when the member's main home is the blog
-};
-
-inline constexpr SMember kMinji{u"minji", u"minji@orivo.test", u"minji1234", u""};
-inline constexpr SMember kJunho{u"junho", u"junho@orivo.test", u"junho1234", u"ajunho"};
-inline constexpr SMember kSeoyeon{u"seoyeon", u"seoyeon@orivo.test", u"seoyeon1234", u""};
-inline constexpr SMember kHyunwoo{u"hyunwoo", u"hyunwoo@orivo.test", u"hyunwoo1234", u""};
-inline constexpr SMember kDayeon{u"dayeon", u"dayeon@orivo.test", u"dayeon1234", u""}; // boards off
-
-// The service fixture's login through the program's own client (never instantiated).
-struct CServiceLogin : CDevServiceFixture
-{
-    using CDevServiceFixture::Login;
-};
-
 class CHomeFixture : public CScreenTest
 {
 protected:
-    // The settings a login leaves: the key, the member id and the blog main id.
-    void LogInAs(const SMember& member)
-    {
-        const CString key = CServiceLogin::Login(member.login, member.password);
-        ASSERT_FALSE(key.IsEmpty());
-        CSettingsStore* settings = CSettingsStore::GetInstance();
-        settings->SetValue(u"AuthorityKeyOrivo", key);
-        settings->SetValue(u"TidOrivoMe", member.id);
-        settings->SetValue(u"TidBlogMe", member.blogMain);
-    }
     // A new home screen opened on top with the argument, and the answer handled.
     void OpenHome(int kind, const char16_t* ownerId)
     {
@@ -72,45 +34,21 @@ protected:
     // The requests under way, and then the pictures of the page they built.
     bool WaitForRequests() { return CScreenTest::WaitForRequests() && WaitForPictures(); }
     CHomeScreen* Home() { return dynamic_cast<CHomeScreen*>(TopPage()); }
-
-    // The rows of the control's children and of everything inside them, depth first, each under
-    // its parent with two spaces more: "class id (left,top,right,bottom) "text" #image".
-    std::vector<std::string> DumpTree(CControl* control, int depth = 0)
+    // The page the home pages are opened over.
+    CResultReceiverPage* OpenReceiver()
     {
-        std::vector<std::string> lines;
-        auto* container = dynamic_cast<CContainer*>(control);
-        if (container == nullptr) {
-            return lines;
-        }
-        const std::vector<SControlRow> rows = DumpChildren(control);
-        std::size_t index = 0;
-        const CControlPointerList& children = container->GetChildren();
-        for (POSITION at = children.GetHeadPosition(); at != nullptr; ++index) {
-            CControl* child = children.GetNext(at);
-            lines.push_back(FormatRow(rows[index], depth));
-            for (std::string& line : DumpTree(child, depth + 1)) {
-                lines.push_back(std::move(line));
-            }
-        }
-        return lines;
+        auto* receiver = new CResultReceiverPage;
+        Manager().OpenScreen(receiver, nullptr);
+        Pump();
+        return receiver;
     }
+
     // The scrolled panel of the page.
     CControl* Panel()
     {
         auto* view = dynamic_cast<CScrollView*>(FindById(CHomeScreen::kScrollViewId));
         return view != nullptr ? view->m_content : nullptr;
     }
-    static constexpr int kFirstAutoId = 10000;
-    static std::string FormatRow(const SControlRow& row, int depth)
-    {
-        // Automatic ids count on through the whole test program: "auto".
-        const std::string id = row.id >= kFirstAutoId ? std::string("auto") : std::to_string(row.id);
-        return std::string(static_cast<std::size_t>(depth) * 2, ' ') + row.className + " " + id + " (" +
-               std::to_string(row.rect.left) + "," + std::to_string(row.rect.top) + "," +
-               std::to_string(row.rect.right) + "," + std::to_string(row.rect.bottom) + ") \"" + row.text +
-               "\" #" + std::to_string(row.imageId);
-    }
-
     // Changes the service's data behind its back, as another member or the owner elsewhere would.
     void ChangeServiceData(std::string_view sql, std::initializer_list<devservice::CSqlValue> values)
     {
@@ -158,26 +96,6 @@ protected:
         TopPage()->Invalidate();
         Pump();
         Screenshot(name);
-    }
-    // The screen under the home page: it keeps what it is handed back.
-    class CReceiver : public CScreen
-    {
-    public:
-        void OnArgs(CNavArg* argument) override
-        {
-            ++m_args;
-            m_lastArg = argument;
-            GetScreenManager()->CompleteTransition();
-        }
-        int m_args = 0;
-        CNavArg* m_lastArg = nullptr; // not owned
-    };
-    CReceiver* OpenReceiver()
-    {
-        auto* receiver = new CReceiver;
-        Manager().OpenScreen(receiver, nullptr);
-        Pump();
-        return receiver;
     }
 
     CHmydHomeArg m_arg; // the opener's argument, alive as long as the screens

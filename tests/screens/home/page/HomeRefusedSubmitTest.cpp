@@ -29,9 +29,9 @@ protected:
         m_item.Clear();
         m_item.m_kind = 6;
         m_item.m_ownerId = u"junho";
-        m_item.m_text10 = u"이준호";
-        m_item.m_text6 = u"방명록";
-        m_item.m_value8 = 0;
+        m_item.m_ownerName = u"이준호";
+        m_item.m_folderName = u"방명록";
+        m_item.m_homeBoards = 0;
         Manager().OpenScreen(new CHomeChoiceScreen, &m_item);
         Pump();
     }
@@ -48,19 +48,19 @@ TEST_F(HomeRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLa
         {"opening", [this] { OpenReceiver(); },
          [this] {
              m_arg.Clear();
-             m_arg.m_kind = HOME_ARG_BY_ID;
+             m_arg.m_kind = NAVKIND_BY_ID;
              m_arg.m_ownerId = u"junho";
              Manager().OpenScreen(new CHomeScreen, &m_arg);
              Pump();
          },
          [this] { return Home() != nullptr && Home()->GetOwnerId() == CString(u"junho"); }},
-        {"photo-story", [this] { OpenHome(HOME_ARG_BY_ID, u"junho"); },
+        {"photo-story", [this] { OpenHome(NAVKIND_BY_ID, u"junho"); },
          [this] { TapInPanel(FindById(1, FindById(CHomeScreen::kStoryPanelId, Panel()))); },
          [this] {
              const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
              return placeholder != nullptr && placeholder->GetClassName() == CString(u"CPhotoItemScreen");
          }},
-        {"own-home-tab", [this] { OpenHome(HOME_ARG_BY_ID, u"seoyeon"); },
+        {"own-home-tab", [this] { OpenHome(NAVKIND_BY_ID, u"seoyeon"); },
          [this] { Tap(FindById(2, HomeTabs())); }, ownHomeShown},
         {"choice-own-home-tab", [this] { OpenChoice(); }, [this] { Tap(FindById(2, ChoiceTabs())); },
          ownHomeShown},

@@ -2,22 +2,28 @@
 // each of their layouts, what the board buttons, the photo story, the recent posts, the tabs and
 // the logout lead to, and every kind of answer ending the opening with the screen usable.
 #include "HomeFixture.h"
-#include "screens/home/gate/ServiceBlockedScreen.h"
-#include "screens/home/ieum/IeumListScreen.h"
 
-#include "screens/common/AnswerHandling.h"
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/Logout.h"
 #include "screens/common/PlaceholderScreen.h"
-#include "screens/home/login/StartScreen.h"
+#include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/ContactFriendScreen.h"
+#include "shell/GuestbookArg.h"
+#include "shell/SettingsStore.h"
+#include "ui/Container.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
+
+#include "service/xml/HomeMainResult.h"
 
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,7 +73,7 @@ protected:
 TEST_F(HomePage, TheMembersOwnPageHasItsBoardsTheLogoutAndTheHomeTab)
 {
     LogInAs(kMinji);
-    OpenHome(HOME_ARG_BY_ID, u"");
+    OpenHome(NAVKIND_BY_ID, u"");
     ASSERT_NE(Home(), nullptr);
     EXPECT_TRUE(Manager().IsIdle());
     EXPECT_EQ(ServiceCalls(), std::vector<std::string>{"GET /hmyd.svc/minji/main"});
@@ -172,7 +178,7 @@ TEST_F(HomePage, OtherMembersPagesInEachLayout)
     LogInAs(kMinji);
     for (const SOtherPage& page : kOtherPages) {
         SCOPED_TRACE(page.name);
-        OpenHome(HOME_ARG_BY_ID, page.owner->id);
+        OpenHome(NAVKIND_BY_ID, page.owner->id);
         ASSERT_NE(Home(), nullptr);
         EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/" + ToUtf8(page.owner->id) + "/main");
         std::vector<std::string> profile = Block(0);
@@ -196,7 +202,7 @@ TEST_F(HomePage, OtherMembersPagesInEachLayout)
 TEST_F(HomePage, TheOwnPageWithEveryBoardOffHasNoMenuBlock)
 {
     LogInAs(kDayeon);
-    OpenHome(HOME_ARG_BY_ID, u"");
+    OpenHome(NAVKIND_BY_ID, u"");
     ASSERT_NE(Home(), nullptr);
     EXPECT_EQ(ServiceCalls(), std::vector<std::string>{"GET /hmyd.svc/dayeon/main"});
     EXPECT_EQ(DumpTree(Panel()),
@@ -257,7 +263,7 @@ TEST_F(HomePage, AStoryCountAboveThePicturesSentShowsThePicturesSent)
     for (const SStoryCount& story : kStoryCounts) {
         SCOPED_TRACE(story.name);
         ASSERT_FALSE(AskAdmin("POST", "story-count", story.form).empty());
-        OpenHome(HOME_ARG_BY_ID, story.owner);
+        OpenHome(NAVKIND_BY_ID, story.owner);
         ASSERT_NE(Home(), nullptr);
         EXPECT_EQ(Block(2), story.story);
         ShowPage(std::string("home-story-") + story.name);
@@ -291,7 +297,7 @@ TEST_F(HomePage, RecentPostTitlesLoseTheirLineBreaks)
     ChangeServiceData("UPDATE photos SET title = ? WHERE owner = 'seoyeon' AND title = '박스 속 나비'",
                       {"박스 속\r\n나비"});
     LogInAs(kMinji);
-    OpenHome(HOME_ARG_BY_ID, u"seoyeon");
+    OpenHome(NAVKIND_BY_ID, u"seoyeon");
     ASSERT_NE(Home(), nullptr);
     const std::vector<std::string> posts = Block(3);
     ASSERT_EQ(posts.size(), 8u);
@@ -305,7 +311,7 @@ TEST_F(HomePage, RecentPostTitlesLoseTheirLineBreaks)
 TEST_F(HomePage, ButtonsStoryAndRecentPostsOpenTheirScreens)
 {
     LogInAs(kMinji);
-    OpenHome(HOME_ARG_BY_ID, u"junho");
+    OpenHome(NAVKIND_BY_ID, u"junho");
     struct SOpening
     {
         int id;
@@ -353,12 +359,36 @@ TEST_F(HomePage, ButtonsStoryAndRecentPostsOpenTheirScreens)
     EXPECT_TRUE(IsPlaceholderFor(TopPage(), u"CPhotoItemScreen"));
 }
 
+// The guestbook button hands the guestbook the owner and a copy of the page's data, which outlives
+// the page's own answer.
+TEST_F(HomePage, TheGuestbookIsHandedACopyOfThePage)
+{
+    LogInAs(kMinji);
+    OpenHome(NAVKIND_BY_ID, u"junho");
+    TapInPanel(FindById(CHomeScreen::kGuestbookButtonId, Panel()));
+    ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
+    const auto* guestbook = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CGuestbookArg>();
+    ASSERT_NE(guestbook, nullptr);
+    EXPECT_EQ(guestbook->m_kind, NAVKIND_GUESTBOOK_VISIT);
+    EXPECT_EQ(guestbook->m_ownerId, CString(u"junho"));
+    EXPECT_EQ(guestbook->m_ownerName, CString(u"이준호"));
+    EXPECT_EQ(guestbook->m_writeAtOnce, 0);
+    ASSERT_NE(guestbook->m_homeData, nullptr);
+    const std::shared_ptr<const CHomeMainResult> data = guestbook->m_homeData;
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    // The page loaded anew (another answer into its request); the copy handed on is untouched.
+    OpenHome(NAVKIND_BY_ID, u"seoyeon");
+    EXPECT_EQ(data->ma_name, CString(u"이준호"));
+    EXPECT_EQ(data->visit_bopen, 1);
+}
+
 // The access check refuses pictures the member may no longer read, and tells of deleted ones,
 // with the texts of the home page; the page stays usable.
 TEST_F(HomePage, TheAccessCheckRefusesWithItsTexts)
 {
     LogInAs(kMinji);
-    OpenHome(HOME_ARG_BY_ID, u"seoyeon");
+    OpenHome(NAVKIND_BY_ID, u"seoyeon");
     struct SRefusal
     {
         const char* change;
@@ -384,76 +414,120 @@ TEST_F(HomePage, TheAccessCheckRefusesWithItsTexts)
     }
 }
 
-struct SAnswerCase
-{
-    const char* name;
-    const char* fault;      // for the home page's own call
-    const char16_t* notice; // null: no notice
-    const char16_t* screen; // the screen on top, or null: the screen below
+constexpr const char16_t* kDelayed = kServiceDelayedText;
+
+// The home page's own call failing: the opening ends, the screen below stays, usable, under the
+// row's notice.
+const SFailureRow kHomePageFailures[] = {
+    {"described", "kind=refuse&status=500&description=점검 중입니다&path=hmyd.svc/&count=1",
+     u"점검 중입니다"},
+    {"corporate-home", "kind=refuse&status=403&description=법인 홈뜰입니다&path=hmyd.svc/&count=1",
+     u"현재 버젼에서 보밀 뜰는 제공하고 있지 않습니다"},
+    {"service-text", "kind=refuse&status=503&path=hmyd.svc/&count=1",
+     u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오."},
+    {"other-status", "kind=refuse&status=404&description=없는 회원&path=hmyd.svc/&count=1", kDelayed},
+    {"malformed", "kind=malformed&path=hmyd.svc/&count=1", kDelayed},
+    {"cut", "kind=cut&path=hmyd.svc/&count=1", kDelayed},
+    // No answer at all: the service is gone (the last row).
+    {"down", kServiceDown, kDelayed},
 };
 
-const SAnswerCase kHomeAnswers[] = {
-    {"no-content", "kind=nocontent&path=hmyd.svc/", nullptr, nullptr},
-    {"failure-described", "kind=refuse&status=500&description=점검 중입니다&path=hmyd.svc/", u"점검 중입니다",
-     nullptr},
-    {"corporate-home", "kind=refuse&status=403&description=법인 홈뜰입니다&path=hmyd.svc/",
-     u"현재 버젼에서 보밀 뜰는 제공하고 있지 않습니다", nullptr},
-    {"failure-service-text", "kind=refuse&status=503&path=hmyd.svc/",
-     u"일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.", nullptr},
-    {"other-status", "kind=refuse&status=404&description=없는 회원&path=hmyd.svc/",
-     u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요.", nullptr},
-    {"blocked", "kind=block&path=hmyd.svc/", nullptr, u"CServiceBlockedScreen"},
-};
-
-// Every answer but 200 ends the opening: the screen below stays, usable, under a notice or the
-// blocked screen.
-TEST_F(HomePage, EveryAnswerEndsTheOpening)
+TEST_F(HomePage, EveryFailedAnswerEndsTheOpeningWithItsNotice)
 {
     LogInAs(kMinji);
-    CReceiver* below = OpenReceiver();
-    for (const SAnswerCase& answer : kHomeAnswers) {
-        SCOPED_TRACE(answer.name);
-        AddFault(std::string(answer.fault) + "&count=1");
-        OpenHome(HOME_ARG_BY_ID, u"junho");
-        EXPECT_TRUE(Manager().IsIdle());
+    OpenReceiver();
+    for (const SFailureRow& row : kHomePageFailures) {
+        SCOPED_TRACE(row.name);
+        ExpectFailure(row, [this] { OpenHome(NAVKIND_BY_ID, u"junho"); });
         EXPECT_EQ(Home(), nullptr);
-        if (answer.notice != nullptr) {
-            EXPECT_EQ(BoxText(), answer.notice);
-            Screenshot(std::string("home-answer-") + answer.name);
-            Tap(FindByText(u"확인"));
-        }
-        if (answer.screen != nullptr) {
-            EXPECT_NE(dynamic_cast<CServiceBlockedScreen*>(TopPage()), nullptr);
-            break; // the member stays blocked from here on
-        }
-        EXPECT_EQ(TopPage(), below);
     }
 }
 
-// No answer at all (the service is gone): the delay notice, and the screen below stays usable.
-TEST_F(HomePage, NoAnswerEndsTheOpeningWithTheDelayNotice)
+// A 204 answer to the page's call: nothing to show, the opening ends quietly.
+TEST_F(HomePage, ANoContentAnswerEndsTheOpeningQuietly)
 {
     LogInAs(kMinji);
-    CReceiver* below = OpenReceiver();
-    StopService();
-    OpenHome(HOME_ARG_BY_ID, u"junho");
+    CResultReceiverPage* below = OpenReceiver();
+    AddFault("kind=nocontent&path=hmyd.svc/&count=1");
+    OpenHome(NAVKIND_BY_ID, u"junho");
     EXPECT_TRUE(Manager().IsIdle());
-    EXPECT_EQ(BoxText(), u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주세요.");
-    Tap(FindByText(u"확인"));
+    EXPECT_EQ(Box(), nullptr);
     EXPECT_EQ(TopPage(), below);
 }
 
-// The access check shows the service's description as it is, "법인" or not.
-TEST_F(HomePage, TheAccessCheckShowsTheDescriptionUnchanged)
+// A block notice to the page's call completes the opening: the blocked screen opens over the home
+// page (shown without a page), which the member finds again, loaded, once the block is lifted.
+TEST_F(HomePage, ABlockNoticeOpensTheBlockedScreenOverTheCompletedOpening)
 {
     LogInAs(kMinji);
-    OpenHome(HOME_ARG_BY_ID, u"seoyeon");
-    AddFault("kind=refuse&status=403&description=법인 게시물입니다&path=hmyd.svc/seoyeon/auth&count=1");
-    TapInPanel(FindById(1, FindById(CHomeScreen::kStoryPanelId, Panel())));
+    OpenReceiver();
+    ExpectFailure({"blocked", "kind=block&path=hmyd.svc/&count=1", nullptr},
+                  [this] { OpenHome(NAVKIND_BY_ID, u"junho"); });
+    ASSERT_GE(Manager().GetHistoryCount(), 1);
+    auto* under = dynamic_cast<CHomeScreen*>(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1));
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->GetOwnerId(), CString(u"junho"));
+    Screenshot("home-blocked");
+
+    ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
+    Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
-    EXPECT_EQ(BoxText(), u"법인 게시물입니다");
-    Tap(FindByText(u"확인"));
-    EXPECT_NE(Home(), nullptr);
+    ASSERT_EQ(Home(), under);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_NE(FindById(CHomeScreen::kTabBarId), nullptr);
+    EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/junho/main");
+}
+
+// The page's commands failing: the access check of a photo-story picture (a description beginning
+// with "법인" is shown as it is) and the own-home tab's main-id call on another member's page. The
+// page stays under the row's notice; a block notice opens the blocked screen over it.
+const SFailureRow kAccessCheckFailures[] = {
+    {"described", "kind=refuse&status=500&description=점검 중입니다&path=hmyd.svc/seoyeon/auth&count=1",
+     u"점검 중입니다"},
+    {"corporate-description",
+     "kind=refuse&status=403&description=법인 게시물입니다&path=hmyd.svc/seoyeon/auth&count=1",
+     u"법인 게시물입니다"},
+    {"other-status", "kind=refuse&status=404&path=hmyd.svc/seoyeon/auth&count=1", kDelayed},
+    {"malformed", "kind=malformed&path=hmyd.svc/seoyeon/auth&count=1", kDelayed},
+    {"cut", "kind=cut&path=hmyd.svc/seoyeon/auth&count=1", kDelayed},
+    {"blocked", "kind=block&path=hmyd.svc/seoyeon/auth&count=1", nullptr},
+};
+const SFailureRow kMainIdFailures[] = {
+    {"described", "kind=refuse&status=500&description=점검 중입니다&path=vidiziv.azi/mainid/&count=1",
+     u"점검 중입니다"},
+    {"other-status", "kind=refuse&status=401&path=vidiziv.azi/mainid/&count=1", kDelayed},
+    {"malformed", "kind=malformed&path=vidiziv.azi/mainid/&count=1", kDelayed},
+    {"cut", "kind=cut&path=vidiziv.azi/mainid/&count=1", kDelayed},
+    {"blocked", "kind=block&path=vidiziv.azi/mainid/&count=1", nullptr},
+};
+
+TEST_F(HomePage, AFailedCommandLeavesThePageWithItsNotice)
+{
+    LogInAs(kMinji);
+    OpenHome(NAVKIND_BY_ID, u"seoyeon");
+    CHomeScreen* home = Home();
+    ASSERT_NE(home, nullptr);
+    const std::function<void()> tapStory = [this] {
+        TapInPanel(FindById(1, FindById(CHomeScreen::kStoryPanelId, Panel())));
+    };
+    const std::function<void()> tapOwnHome = [this] { Tap(FindById(2, FindById(CHomeScreen::kTabBarId))); };
+    const struct
+    {
+        std::span<const SFailureRow> rows; // the blocked row last
+        const std::function<void()>& command;
+    } commands[] = {{kAccessCheckFailures, tapStory}, {kMainIdFailures, tapOwnHome}};
+    for (const auto& command : commands) {
+        for (const SFailureRow& row : command.rows) {
+            SCOPED_TRACE(row.name);
+            ExpectFailure(row, command.command);
+        }
+        // The blocked screen over the page, which nothing ended; the page again once released.
+        EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), home);
+        ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
+        Manager().GoBack(0, nullptr);
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_EQ(Home(), home);
+    }
 }
 
 struct SKindCase
@@ -465,11 +539,11 @@ struct SKindCase
 };
 
 const SKindCase kKinds[] = {
-    {HOME_ARG_BY_ID, &kMinji, u"", "GET /hmyd.svc/minji/main"},
-    {HOME_ARG_BY_ID, &kJunho, u"", "GET /hmyd.svc/ajunho/main"},
-    {HOME_ARG_FROM_CONTACT, &kMinji, u"", "GET /hmyd.svc/minji/main"},
-    {37, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
-    {HOME_ARG_HAND_BACK, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
+    {NAVKIND_BY_ID, &kMinji, u"", "GET /hmyd.svc/minji/main"},
+    {NAVKIND_BY_ID, &kJunho, u"", "GET /hmyd.svc/ajunho/main"},
+    {NAVKIND_FROM_CONTACT, &kMinji, u"", "GET /hmyd.svc/minji/main"},
+    {NAVKIND_HOME_OWN_WHEN_EMPTY, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
+    {NAVKIND_HOME_HAND_BACK, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
     {77, &kMinji, u"seoyeon", nullptr},
 };
 
@@ -502,9 +576,12 @@ TEST_F(HomePage, TheArgumentsKindChoosesTheOwner)
 TEST_F(HomePage, TheBackButtonHandsBackOnlyWhatAKindElevenOpenerGave)
 {
     LogInAs(kMinji);
-    CReceiver* below = OpenReceiver();
+    CResultReceiverPage* below = OpenReceiver();
+    below->Keep<CHmydHomeArg>();
     CHmydHomeArg record; // stands for the friend request the opener showed
-    for (int kind : {HOME_ARG_HAND_BACK, HOME_ARG_BY_ID}) {
+    record.m_kind = NAVKIND_FROM_CONTACT;
+    record.m_ownerId = u"the-request";
+    for (int kind : {NAVKIND_HOME_HAND_BACK, NAVKIND_BY_ID}) {
         SCOPED_TRACE(kind);
         m_arg.Clear();
         m_arg.m_kind = kind;
@@ -513,11 +590,18 @@ TEST_F(HomePage, TheBackButtonHandsBackOnlyWhatAKindElevenOpenerGave)
         Manager().OpenScreen(new CHomeScreen, &m_arg);
         ASSERT_TRUE(WaitForRequests());
         ASSERT_NE(Home(), nullptr);
-        const int args = below->m_args;
+        const std::size_t args = below->GetReceived().size();
         Tap(FindById(CTitleBar::kLeftButtonId, FindById(CHomeScreen::kTitleBarId)));
         ASSERT_TRUE(WaitFor([&] { return TopPage() == below; }));
-        EXPECT_EQ(below->m_args, args + 1);
-        EXPECT_EQ(below->m_lastArg, kind == HOME_ARG_HAND_BACK ? &record : nullptr);
+        ASSERT_EQ(below->GetReceived().size(), args + 1);
+        if (kind == NAVKIND_HOME_HAND_BACK) {
+            EXPECT_EQ(below->GetLast()->argumentClass, &typeid(CHmydHomeArg));
+            EXPECT_EQ(below->GetLast()->kind, NAVKIND_FROM_CONTACT);
+            ASSERT_NE(below->GetKept<CHmydHomeArg>(), nullptr);
+            EXPECT_EQ(below->GetKept<CHmydHomeArg>()->m_ownerId, CString(u"the-request"));
+        } else {
+            EXPECT_EQ(below->GetLast()->argumentClass, nullptr);
+        }
     }
 }
 
@@ -527,7 +611,7 @@ TEST_F(HomePage, TheBackButtonHandsBackOnlyWhatAKindElevenOpenerGave)
 TEST_F(HomePage, TheTabsLeadOnAndFollowTheMembersMainHome)
 {
     LogInAs(kJunho);
-    OpenHome(HOME_ARG_BY_ID, u"seoyeon");
+    OpenHome(NAVKIND_BY_ID, u"seoyeon");
     EXPECT_EQ(FindById(2, Tabs())->m_id, 2);
     EXPECT_EQ(DumpChildren(Tabs())[1].imageId, 119);
     Tap(FindById(2, Tabs()));
@@ -535,7 +619,7 @@ TEST_F(HomePage, TheTabsLeadOnAndFollowTheMembersMainHome)
     EXPECT_EQ(ServiceCalls().back(), "GET /vidiziv.azi/mainid/junho");
 
     LogInAs(kMinji);
-    OpenHome(HOME_ARG_BY_ID, u"seoyeon");
+    OpenHome(NAVKIND_BY_ID, u"seoyeon");
     Tap(FindById(2, Tabs()));
     // The main-id answer, then the member's own page opened and loaded.
     ASSERT_TRUE(WaitFor([&] { return Home() != nullptr && Home()->GetOwnerId() == CString(u"minji"); }));
@@ -555,7 +639,7 @@ TEST_F(HomePage, TheTabsLeadOnAndFollowTheMembersMainHome)
     ASSERT_TRUE(WaitFor([&] { return dynamic_cast<CIeumListScreen*>(TopPage()) != nullptr; }));
     ASSERT_TRUE(WaitForRequests());
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
-    OpenHome(HOME_ARG_BY_ID, u"");
+    OpenHome(NAVKIND_BY_ID, u"");
     ASSERT_NE(Home(), nullptr);
     Tap(FindById(1, Tabs()));
     // The news screen, as the only screen once its summary has come.
@@ -569,15 +653,17 @@ TEST_F(HomePage, LogoutAsksAndStartsOver)
 {
     LogInAs(kMinji);
     CSettingsStore::GetInstance()->SetValue(u"AutoLoginOrivo", u"True");
-    OpenHome(HOME_ARG_BY_ID, u"");
+    OpenHome(NAVKIND_BY_ID, u"");
     CControl* logout = FindById(CHomeScreen::kLogoutButtonId, Panel());
     ASSERT_NE(logout, nullptr);
     TapInPanel(logout);
     EXPECT_EQ(BoxText(), u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.");
+    EXPECT_EQ(Box()->GetTitle(), CString(u"로그아웃"));
+    EXPECT_TRUE(IsLogoutQuestionOpen());
     Screenshot("home-logout-question");
     Tap(FindByText(u"아니오"));
     ASSERT_NE(Home(), nullptr);
-    EXPECT_FALSE(Home()->IsLogoutAsked());
+    EXPECT_FALSE(IsLogoutQuestionOpen());
     EXPECT_EQ(CSettingsStore::GetInstance()->GetValue(u"AutoLoginOrivo"), CString(u"True"));
 
     TapInPanel(logout);
@@ -593,7 +679,7 @@ TEST_F(HomePage, LogoutAsksAndStartsOver)
 TEST_F(HomePage, ShownAgainThePageIsRebuiltNotPiledUp)
 {
     LogInAs(kMinji);
-    OpenHome(HOME_ARG_BY_ID, u"seoyeon");
+    OpenHome(NAVKIND_BY_ID, u"seoyeon");
     const std::vector<std::string> first = DumpTree(Home());
     const int children = Home()->GetChildCount();
     Tap(FindById(CHomeScreen::kGuestbookButtonId, Panel()));

@@ -1,11 +1,12 @@
-// The composer screens' tests: the page below them (the pickers' receiver) that keeps the picture
-// path they hand back, the view screen opened over it, and what the tests read of the saved
-// pictures: the file below the device root and its decoded pixels.
+// The composer screens' tests: the page below them that keeps the picture path they hand back,
+// the view screen opened over it, and what the tests read of the saved pictures: the file below
+// the device root and its decoded pixels.
 #pragma once
 
-#include "screens/writing/pickers/PickerFixture.h"
+#include "screens/writing/WritingToolTest.h"
 
 #include "screens/writing/compose/ComposeViewScreen.h"
+#include "screens/writing/compose/PicturePathArg.h"
 
 #include "ui/ComposerImages.h"
 #include "ui/Image.h"
@@ -28,9 +29,21 @@
 #include <string>
 #include <vector>
 
-class CComposeTest : public CPickerTest
+class CComposeTest : public CWritingToolTest
 {
 protected:
+    void SetUp() override
+    {
+        CWritingToolTest::SetUp();
+        m_receiver->Keep<CPicturePathArg>();
+    }
+    // The path of the picture the last return handed back, empty when it handed back none.
+    std::u16string HandedBackPath() const
+    {
+        const CPicturePathArg* picture = HandedBack<CPicturePathArg>();
+        return picture != nullptr ? picture->m_path.Str() : std::u16string();
+    }
+
     // The text area on the screen: the scroll view's top, and the panel puts it one pixel lower.
     static constexpr int kPageLeft = 40;
     static constexpr int kPageTop = 136;

@@ -4,8 +4,8 @@
 // back, past the touch content screen when that one opened the view.
 #include "ComposeFixture.h"
 
-#include "screens/common/LaterScreens.h"
 #include "screens/common/PlaceholderScreen.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/writing/compose/ComposeRecordArg.h"
 #include "screens/writing/compose/PicturePathArg.h"
 #include "screens/writing/compose/TouchContentScreen.h"
@@ -332,11 +332,12 @@ TEST_F(ComposeView, EachConfirmationWritesANewTemporaryJpeg)
     for (int i = 0; i < 2; ++i) {
         CComposeViewScreen* view = OpenView();
         TapTab(view, CComposeViewScreen::TAB_LINE_BREAK);
-        m_receiver->m_picturePath.reset();
+        const std::size_t before = Returns();
         TapTitleRight();
         ASSERT_EQ(TopPage(), m_receiver);
-        ASSERT_TRUE(m_receiver->m_picturePath.has_value());
-        paths.push_back(*m_receiver->m_picturePath);
+        ASSERT_EQ(Returns(), before + 1);
+        ASSERT_NE(HandedBack<CPicturePathArg>(), nullptr);
+        paths.push_back(HandedBackPath());
     }
     const std::u16string folder = std::u16string(CTempImageFile::kFolder) + u"\\ovTemp";
     for (const std::u16string& path : paths) {
@@ -358,7 +359,7 @@ TEST_F(ComposeView, PictureThatCannotBeWrittenIsNotHandedBack)
     // A file where the temporary folder should be: no temporary picture can be made.
     m_root.WriteHostFile("Windows/Temporary Internet Files/OvData", "in the way");
     CComposeViewScreen* view = OpenView();
-    const int argsBefore = m_receiver->m_argsCount;
+    const std::size_t argsBefore = Returns();
     TapTitleRight();
     auto* box = dynamic_cast<CMessageBox*>(TopPage());
     ASSERT_NE(box, nullptr);
@@ -366,7 +367,7 @@ TEST_F(ComposeView, PictureThatCannotBeWrittenIsNotHandedBack)
     Screenshot("compose-view-save-failed");
     Tap(FindByText(u"확인"));
     EXPECT_EQ(TopPage(), view);
-    EXPECT_EQ(m_receiver->m_argsCount, argsBefore);
+    EXPECT_EQ(Returns(), argsBefore);
     EXPECT_TRUE(view->GetSavedPath().IsEmpty());
 }
 
@@ -375,9 +376,9 @@ TEST_F(ComposeView, OpenedFromTheTouchContentScreenItsResultSkipsThatScreen)
     CComposeViewScreen* first = OpenView();
     TapTab(first, CComposeViewScreen::TAB_RIGHT);
     TapTitleRight();
-    ASSERT_TRUE(m_receiver->m_picturePath.has_value());
+    ASSERT_NE(HandedBack<CPicturePathArg>(), nullptr);
     CPicturePathArg shown;
-    shown.m_path = CString(m_receiver->m_picturePath->c_str());
+    shown.m_path = CString(HandedBackPath().c_str());
 
     struct SCase
     {
@@ -386,23 +387,22 @@ TEST_F(ComposeView, OpenedFromTheTouchContentScreenItsResultSkipsThatScreen)
     };
     for (const SCase& row : {SCase{"cancel", false}, SCase{"confirm", true}}) {
         SCOPED_TRACE(row.name);
-        m_receiver->m_picturePath.reset();
         Open(new CTouchContentScreen, &shown);
         TapTitleRight();
         CComposeViewScreen* view = TopView();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->GetTextArea().GetGlyphCount(), 0); // a new, empty page
-        const int argsBefore = m_receiver->m_argsCount;
+        const std::size_t argsBefore = Returns();
         if (row.confirm) {
             TapTitleRight();
         } else {
             TapTitleLeft();
         }
         ASSERT_EQ(TopPage(), m_receiver);
-        EXPECT_EQ(m_receiver->m_argsCount, argsBefore + 1);
-        EXPECT_EQ(m_receiver->m_picturePath.has_value(), row.confirm);
+        EXPECT_EQ(Returns(), argsBefore + 1);
+        EXPECT_EQ(HandedBack<CPicturePathArg>() != nullptr, row.confirm);
         if (row.confirm) {
-            EXPECT_NE(*m_receiver->m_picturePath, std::u16string(shown.m_path.Str()));
+            EXPECT_NE(HandedBackPath(), std::u16string(shown.m_path.Str()));
         }
     }
 }

@@ -9,7 +9,7 @@
 #include "ui/MessageBox.h"
 #include "ui/compose/ComposeTextArea.h"
 
-#include "screens/ScreenTest.h"
+#include "screens/writing/WritingToolTest.h"
 
 #include <gtest/gtest.h>
 
@@ -33,38 +33,13 @@ constexpr int kKeyX[] = {60, 180, 300, 420};
 constexpr POINT kTextOrigin{14 + 20, 87 + 2};
 constexpr RECT kCanvasFrame{19, 330, 460, 607};
 
-std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
-{
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
-
-// The page that opens the write screen and keeps what it hands back.
-class CPageReceiver : public CScreen
-{
-public:
-    void OnArgs(CNavArg* argument) override
-    {
-        ++m_returns;
-        m_record.reset();
-        if (const auto* page = dynamic_cast<CComposeRecordArg*>(argument)) {
-            m_record = page->m_record;
-        }
-        GetScreenManager()->CompleteTransition();
-    }
-
-    int m_returns = 0;
-    std::optional<std::vector<BYTE>> m_record;
-};
-
-class ComposeWriteScreen : public CScreenTest
+class ComposeWriteScreen : public CWritingToolTest
 {
 protected:
     void SetUp() override
     {
-        CScreenTest::SetUp();
-        m_receiver = new CPageReceiver;
-        Manager().OpenScreen(m_receiver, nullptr);
-        Pump();
+        CWritingToolTest::SetUp();
+        m_receiver->Keep<CComposeRecordArg>();
     }
 
     CComposeWriteScreen* Open(const std::vector<BYTE>* record = nullptr)
@@ -77,7 +52,7 @@ protected:
         Manager().OpenScreen(screen, record != nullptr ? &argument : nullptr);
         Pump();
         EXPECT_EQ(TopPage(), screen);
-        m_receiver->m_returns = 0;
+        m_returnsAtOpen = Returns();
         return screen;
     }
 
@@ -103,7 +78,16 @@ protected:
         return record;
     }
 
-    CPageReceiver* m_receiver = nullptr; // owned by the navigation manager
+    // How many times the page below was gone back to since the last Open.
+    std::size_t ReturnsSinceOpen() const { return Returns() - m_returnsAtOpen; }
+    // The page the last return handed back, or none.
+    std::optional<std::vector<BYTE>> HandedBackPage() const
+    {
+        const CComposeRecordArg* page = HandedBack<CComposeRecordArg>();
+        return page != nullptr ? std::optional(page->m_record) : std::nullopt;
+    }
+
+    std::size_t m_returnsAtOpen = 0;
 };
 
 TEST_F(ComposeWriteScreen, ControlTreeFollowsTheLayout)
@@ -342,9 +326,9 @@ TEST_F(ComposeWriteScreen, ConfirmHandsBackThePageAndCancelNothing)
     Open();
     Press(kConfirmButton);
     ASSERT_EQ(m_receiver, TopPage());
-    EXPECT_EQ(1, m_receiver->m_returns);
-    ASSERT_TRUE(m_receiver->m_record.has_value());
-    EXPECT_EQ(std::vector<BYTE>(8, 0), *m_receiver->m_record);
+    EXPECT_EQ(1u, ReturnsSinceOpen());
+    ASSERT_TRUE(HandedBackPage().has_value());
+    EXPECT_EQ(std::vector<BYTE>(8, 0), *HandedBackPage());
 
     CComposeWriteScreen* screen = Open();
     Trace({{100, 400}, {200, 400}});
@@ -352,8 +336,8 @@ TEST_F(ComposeWriteScreen, ConfirmHandsBackThePageAndCancelNothing)
     PressKey(COMPOSE_KEY_LINE_BREAK);
     const std::vector<BYTE> page = RecordOf(screen->GetTextArea());
     Press(kConfirmButton);
-    ASSERT_TRUE(m_receiver->m_record.has_value());
-    EXPECT_EQ(page, *m_receiver->m_record);
+    ASSERT_TRUE(HandedBackPage().has_value());
+    EXPECT_EQ(page, *HandedBackPage());
     EXPECT_EQ(8 + (44 + 20 * 2) + 44, static_cast<int>(page.size()));
 
     // Opened with that page, the screen shows it, and cancelling hands back nothing.
@@ -363,8 +347,8 @@ TEST_F(ComposeWriteScreen, ConfirmHandsBackThePageAndCancelNothing)
     PressKey(COMPOSE_KEY_DELETE);
     Press(kCancelButton);
     ASSERT_EQ(m_receiver, TopPage());
-    EXPECT_EQ(1, m_receiver->m_returns);
-    EXPECT_FALSE(m_receiver->m_record.has_value());
+    EXPECT_EQ(1u, ReturnsSinceOpen());
+    EXPECT_FALSE(HandedBackPage().has_value());
 }
 
 TEST_F(ComposeWriteScreen, OpensScrolledToTheCursorOfThePageAndRefusesADamagedOne)

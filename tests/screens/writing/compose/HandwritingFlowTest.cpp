@@ -105,11 +105,12 @@ protected:
     // The right title button; the path the screen below received (the view is gone then).
     std::u16string Confirm()
     {
-        m_receiver->m_picturePath.reset();
+        const std::size_t before = Returns();
         TapTitleRight();
         EXPECT_EQ(TopPage(), m_receiver);
-        EXPECT_TRUE(m_receiver->m_picturePath.has_value());
-        return m_receiver->m_picturePath.value_or(u"");
+        EXPECT_EQ(Returns(), before + 1);
+        EXPECT_NE(HandedBack<CPicturePathArg>(), nullptr);
+        return HandedBackPath();
     }
 };
 

@@ -2,7 +2,7 @@
 // chosen colour and width (the layer's key colour drawn one step off), a sticker from the sticker
 // picker placed, dragged within the photo and deleted through its delete mark, the eraser, the
 // pen tab, and the saved JPEG handed back (or nothing on cancel or when it cannot be written).
-#include "screens/ScreenTest.h"
+#include "screens/writing/WritingToolTest.h"
 #include "screens/writing/compose/PhotoDecorateScreen.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "screens/writing/pickers/StickerPicker.h"
@@ -43,37 +43,14 @@ constexpr std::uint32_t kPhotoPixel = platform::MakeArgb(0xFF, 0xC0, 0xD0, 0xE0)
 const COLORREF kPhotoColour = testpictures::ColorOf(kPhotoPixel);
 constexpr int kPhotoTolerance = 6;
 
-// The page below the decoration screen: keeps what it hands back.
-class CPathReceiver : public CScreen
-{
-public:
-    void OnArgs(CNavArg* argument) override
-    {
-        ++m_argsCount;
-        m_path.reset();
-        if (const auto* path = dynamic_cast<const CPhotoPathArg*>(argument)) {
-            m_path = path->m_path.Str();
-        } else if (argument != nullptr) {
-            ++m_otherArgs;
-        }
-        GetScreenManager()->CompleteTransition();
-    }
-
-    int m_argsCount = 0;
-    int m_otherArgs = 0;
-    std::optional<std::u16string> m_path;
-};
-
-class PhotoDecorate : public CScreenTest
+class PhotoDecorate : public CWritingToolTest
 {
 protected:
     void SetUp() override
     {
-        CScreenTest::SetUp();
+        CWritingToolTest::SetUp();
         CPenToolPanel::s_popupOpen = 0;
-        m_receiver = new CPathReceiver;
-        Manager().OpenScreen(m_receiver, nullptr);
-        Pump();
+        m_receiver->Keep<CPhotoPathArg>();
         const std::string camera = photofolder::kCameraFolder;
         photofolder::WritePicture(m_root, camera + "/wide.jpg", 955, 600, kPhotoPixel);
         photofolder::WritePicture(m_root, camera + "/small.jpg", 300, 200, kPhotoPixel);
@@ -157,7 +134,6 @@ protected:
         ASSERT_NE(Screen(), nullptr);
     }
 
-    CPathReceiver* m_receiver = nullptr; // owned by the navigation manager
     CPhotoPathArg m_argument;
     CImage m_callerPhoto;
 };
@@ -434,8 +410,8 @@ TEST_F(PhotoDecorate, SavedPictureIsWhatTheScreenShowedWithoutDeleteMarks)
 
     TapTitleRight();
     ASSERT_EQ(TopPage(), m_receiver);
-    ASSERT_TRUE(m_receiver->m_path.has_value());
-    const std::u16string path = *m_receiver->m_path;
+    ASSERT_NE(HandedBack<CPhotoPathArg>(), nullptr);
+    const std::u16string path = HandedBack<CPhotoPathArg>()->m_path.Str();
     const std::string narrow(path.begin(), path.end());
     EXPECT_TRUE(std::regex_match(
         narrow, std::regex(R"(\\Windows\\Temporary Internet Files\\OvData\\ovTemp[0-9]+\.jpg)")))
@@ -479,12 +455,12 @@ TEST_F(PhotoDecorate, SavedPictureIsWhatTheScreenShowedWithoutDeleteMarks)
 TEST_F(PhotoDecorate, CancelHandsBackNothing)
 {
     Open(Camera(u"small.jpg"));
-    const int before = m_receiver->m_argsCount;
+    const std::size_t before = Returns();
     TapTitleLeft();
     EXPECT_EQ(TopPage(), m_receiver);
-    EXPECT_EQ(m_receiver->m_argsCount, before + 1);
-    EXPECT_FALSE(m_receiver->m_path.has_value());
-    EXPECT_EQ(m_receiver->m_otherArgs, 0);
+    EXPECT_EQ(Returns(), before + 1);
+    EXPECT_EQ(HandedBack<CPhotoPathArg>(), nullptr);
+    EXPECT_EQ(ArgumentsReceived(), 0);
 }
 
 TEST_F(PhotoDecorate, PictureThatCannotBeWrittenHandsBackNoPath)
@@ -493,11 +469,11 @@ TEST_F(PhotoDecorate, PictureThatCannotBeWrittenHandsBackNoPath)
     m_root.WriteHostFile("Windows/Temporary Internet Files/OvData", "not a folder");
     Open(Camera(u"small.jpg"));
     Stroke({{10, 10}, {100, 100}});
-    const int before = m_receiver->m_argsCount;
+    const std::size_t before = Returns();
     TapTitleRight();
     EXPECT_EQ(TopPage(), m_receiver);
-    EXPECT_EQ(m_receiver->m_argsCount, before + 1);
-    EXPECT_FALSE(m_receiver->m_path.has_value());
+    EXPECT_EQ(Returns(), before + 1);
+    EXPECT_EQ(HandedBack<CPhotoPathArg>(), nullptr);
 }
 
 } // namespace

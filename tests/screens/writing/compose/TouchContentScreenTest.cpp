@@ -72,12 +72,12 @@ TEST_F(TouchContent, ShowsThePictureReadOnlyAtThePageWidth)
 TEST_F(TouchContent, LeftButtonGoesBackWithNothingRightButtonOpensAnEmptyView)
 {
     Open(new CTouchContentScreen, &m_picture);
-    const int argsBefore = m_receiver->m_argsCount;
+    const std::size_t argsBefore = Returns();
     TapTitleLeft();
     ASSERT_EQ(TopPage(), m_receiver);
-    EXPECT_EQ(m_receiver->m_argsCount, argsBefore + 1);
-    EXPECT_FALSE(m_receiver->m_picturePath.has_value());
-    EXPECT_EQ(m_receiver->m_otherArgs, 0);
+    EXPECT_EQ(Returns(), argsBefore + 1);
+    EXPECT_EQ(HandedBack<CPicturePathArg>(), nullptr);
+    EXPECT_EQ(ArgumentsReceived(), 0);
 
     auto* screen = new CTouchContentScreen;
     Open(screen, &m_picture);

@@ -1,19 +1,19 @@
-// The frequent-address screens reached from the text input screen's address option: the stored
-// mail domains listed, one picked into the field, domains added, deleted one by one and all at
-// once, and kept in the contact-type database across a restart of the stores.
+// The frequent-address screens reached from the text and line input screens' address option: the
+// stored mail domains listed, one picked into the field (the line input screen hands the picker
+// its text only up to the first "@"), domains added, deleted one by one and all at once, and kept
+// in the contact-type database across a restart of the stores.
+#include "screens/writing/WritingToolTest.h"
+
 #include "screens/writing/forms/AddressDeleteScreen.h"
 #include "screens/writing/forms/AddressPickerScreen.h"
+#include "screens/writing/forms/InputResult.h"
+#include "screens/writing/forms/LineInputScreen.h"
 #include "screens/writing/forms/TextInputScreen.h"
-#include "shell/Application.h"
 #include "shell/ContactManager.h"
-#include "shell/ImageResourceStore.h"
 #include "ui/MessageBox.h"
 #include "ui/TabBar.h"
-#include "ui/harness/DeviceTest.h"
 
-#include "support/PhoneDatabase.h"
 #include "support/Printers.h"
-#include "support/ProgramResourceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -33,41 +33,22 @@ constexpr int kRowTop = 72;
 const std::vector<std::string> kDefaultDomains = {"naver.com", "hanmail.net", "nate.com",
                                                   "gmail.com", "yahoo.co.kr", "paran.com"};
 
-class CReceiverPage : public CScreen
-{
-public:
-    void OnArgs(CNavArg* argument) override
-    {
-        if (const auto* result = dynamic_cast<CInputResult*>(argument)) {
-            m_result = std::make_pair(result->m_code, result->m_text);
-        }
-        GetScreenManager()->CompleteTransition();
-    }
-
-    std::optional<std::pair<int, CString>> m_result;
-};
-
-class AddressScreens : public CDeviceTest
+// The contact-type database lives in the program folder of the test's own device.
+class AddressScreens : public CWritingToolTest
 {
 protected:
     void SetUp() override
     {
-        // The contact-type database of a device of the test's own. The database library opens
-        // phone paths below that device from then on, so the resource file is opened there too.
-        m_folder.emplace();
-        ASSERT_TRUE(OpenProgramResourceFile(*m_folder, ORIVO_RESOURCE_FILE));
-        m_receiver = new CReceiverPage;
-        Manager().OpenScreen(m_receiver, nullptr);
-        m_driver.PumpUntilIdle();
+        CWritingToolTest::SetUp();
+        m_receiver->Keep<CInputResult>();
     }
     void TearDown() override
     {
-        m_window.Manager().GoBack(10, nullptr);
         CContactManager::GetInstance()->CloseStores();
-        m_folder.reset();
-        CImageResourceStore::DeleteInstance();
+        CWritingToolTest::TearDown();
     }
 
+    using CScreenTest::Tap;
     void Tap(POINT point) { TapAt(point.x, point.y); }
     void TapRow(int index, int x = 240) { TapAt(x, kRowTop + index * CAddressRow::kHeight + 35); }
     void TapTab(int index)
@@ -83,8 +64,22 @@ protected:
         auto* screen = new CTextInputScreen(m_receiver, u"내용 입력", 0, 2, nullptr, -1, 0, 1);
         screen->SetAddressOption(1);
         Manager().OpenScreen(screen, nullptr);
-        m_driver.PumpUntilIdle();
+        Pump();
         return screen;
+    }
+    CLineInputScreen* OpenLineInput(LPCWSTR initialText)
+    {
+        auto* screen = new CLineInputScreen(m_receiver, u"메일 주소", 0, 0, initialText, -1, 0, 1);
+        screen->SetAddressOption(1);
+        Manager().OpenScreen(screen, nullptr);
+        Pump();
+        return screen;
+    }
+    // The text the last return handed back, "(none)" when it handed back no input result.
+    CString ResultText() const
+    {
+        const CInputResult* result = HandedBack<CInputResult>();
+        return result != nullptr ? result->m_text : CString(u"(none)");
     }
     CAddressPickerScreen* Picker() { return dynamic_cast<CAddressPickerScreen*>(Manager().GetTopScreen()); }
     std::vector<std::string> Shown()
@@ -106,11 +101,6 @@ protected:
         }
         return out;
     }
-    CString DialogText()
-    {
-        auto* box = dynamic_cast<CMessageBox*>(Manager().GetTopScreen());
-        return box != nullptr ? box->GetText() : CString(u"(no dialog)");
-    }
     void AddDomain(const std::u16string& domain)
     {
         TapTab(0);
@@ -118,9 +108,6 @@ protected:
         Type(domain);
         Tap(kRightButton);
     }
-
-    std::optional<CTemporaryProgramFolder> m_folder;
-    CReceiverPage* m_receiver = nullptr; // owned by the manager
 };
 
 TEST_F(AddressScreens, PickedDomainIsAppendedToTheTypedTextAndConfirmed)
@@ -138,8 +125,7 @@ TEST_F(AddressScreens, PickedDomainIsAppendedToTheTypedTextAndConfirmed)
     ASSERT_EQ(Manager().GetTopScreen(), input);
     EXPECT_EQ(input->GetInputField().GetText(), CString(u"member@gmail.com"));
     Tap(kRightButton);
-    ASSERT_TRUE(m_receiver->m_result.has_value());
-    EXPECT_EQ(m_receiver->m_result->second, CString(u"member@gmail.com"));
+    EXPECT_EQ(ResultText(), CString(u"member@gmail.com"));
 }
 
 TEST_F(AddressScreens, LeavingThePickerKeepsTheTextAndAnEmptyTextGetsTheBareDomain)
@@ -159,6 +145,78 @@ TEST_F(AddressScreens, LeavingThePickerKeepsTheTextAndAnEmptyTextGetsTheBareDoma
     EXPECT_EQ(empty->GetInputField().GetText(), CString(u"@naver.com"));
 }
 
+TEST_F(AddressScreens, LineInputOffersTheAddressButtonAndTakesThePickedAddress)
+{
+    CLineInputScreen* input = OpenLineInput(u"kim");
+    CControl* button = FindById(CInputFormScreen::kAddressButtonId, input);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->m_parent, input);
+    EXPECT_EQ(GetControlText(button), u"상용주소");
+    // The button reaches into the field and lies above it, after it in the children.
+    const std::vector<SControlRow> children = DumpChildren(input);
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(FormatRow(children[1], 0), "CEditField 2 (23,101,449,401) \"kim\" #0");
+    EXPECT_EQ(FormatRow(children[2], 0), "CTextButton 4 (124,230,358,290) \"상용주소\" #220");
+    Screenshot("line-input-address-option");
+
+    Tap(button);
+    ASSERT_NE(Picker(), nullptr);
+    Screenshot("line-input-address-picker");
+    TapRow(1);
+    ASSERT_EQ(Manager().GetTopScreen(), input);
+    EXPECT_EQ(input->GetLineField().GetText(), CString(u"kim@hanmail.net"));
+    // Set up again, the screen shows the button once more.
+    EXPECT_NE(FindById(CInputFormScreen::kAddressButtonId, input), nullptr);
+    Screenshot("line-input-address-picked");
+    Tap(kRightButton);
+    EXPECT_EQ(ResultText(), CString(u"kim@hanmail.net"));
+
+    // Leaving the picker with its back button changes nothing.
+    input = OpenLineInput(u"lee@old.net");
+    Tap(FindById(CInputFormScreen::kAddressButtonId, input));
+    ASSERT_NE(Picker(), nullptr);
+    Tap(kLeftButton);
+    ASSERT_EQ(Manager().GetTopScreen(), input);
+    EXPECT_EQ(input->GetLineField().GetText(), CString(u"lee@old.net"));
+}
+
+// What each input screen hands the picker: the line input screen its text up to the first "@"
+// (the whole text without one), the text input screen its whole text; the picked domain follows.
+TEST_F(AddressScreens, ThePickerGetsTheLineInputsTextUpToTheFirstAtAndTheTextInputsWholeText)
+{
+    const struct
+    {
+        const char* name;
+        bool lineInput;
+        const char16_t* typed;
+        const char16_t* picked; // the first domain, naver.com, picked
+    } cases[] = {
+        {"line, an address", true, u"kim@old.com", u"kim@naver.com"},
+        {"line, two signs", true, u"a@b@c", u"a@naver.com"},
+        {"line, no sign", true, u"member", u"member@naver.com"},
+        {"line, a sign first", true, u"@old.com", u"@naver.com"},
+        {"line, empty", true, u"", u"@naver.com"},
+        {"text, an address", false, u"kim@old.com", u"kim@old.com@naver.com"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        CInputFormScreen* input = nullptr;
+        if (row.lineInput) {
+            input = OpenLineInput(nullptr);
+        } else {
+            input = OpenTextInput();
+        }
+        Type(row.typed);
+        Tap(FindById(CInputFormScreen::kAddressButtonId, input));
+        ASSERT_NE(Picker(), nullptr);
+        TapRow(0);
+        ASSERT_EQ(Manager().GetTopScreen(), input);
+        Tap(kRightButton);
+        ASSERT_EQ(Manager().GetTopScreen(), m_receiver);
+        EXPECT_EQ(ResultText(), CString(row.picked));
+    }
+}
+
 TEST_F(AddressScreens, AddedDomainIsListedAndARepeatIsRefused)
 {
     OpenTextInput();
@@ -171,10 +229,10 @@ TEST_F(AddressScreens, AddedDomainIsListedAndARepeatIsRefused)
 
     AddDomain(u"orivo.test");
     ASSERT_TRUE(Manager().HasOverlay());
-    EXPECT_EQ(DialogText(), CString(u"저장 살패"));
+    EXPECT_EQ(BoxText(), u"저장 살패");
     Screenshot("address-add-refused");
     m_driver.AdvanceClock(3000);
-    m_driver.PumpUntilIdle();
+    Pump();
     EXPECT_FALSE(Manager().HasOverlay());
     EXPECT_EQ(Shown(), expected);
 
@@ -195,7 +253,7 @@ TEST_F(AddressScreens, TickedDomainsAreDeletedAndTheRestKept)
     EXPECT_EQ(Shown(), kDefaultDomains);
 
     Tap(kRightButton); // nothing ticked
-    EXPECT_EQ(DialogText(), CString(u"선택된 목록이 없습니다."));
+    EXPECT_EQ(BoxText(), u"선택된 목록이 없습니다.");
     Tap(kDialogOk);
     ASSERT_EQ(Manager().GetTopScreen(), remover);
 
@@ -205,7 +263,7 @@ TEST_F(AddressScreens, TickedDomainsAreDeletedAndTheRestKept)
     EXPECT_FALSE(remover->GetRow(2)->GetCheckBox().IsChecked());
     Screenshot("address-delete-ticked");
     Tap(kRightButton);
-    EXPECT_EQ(DialogText(), CString(u"삭제 되었습니다."));
+    EXPECT_EQ(BoxText(), u"삭제 되었습니다.");
     Tap(kDialogOk);
     ASSERT_NE(Picker(), nullptr);
     const std::vector<std::string> left = {"naver.com", "nate.com", "gmail.com", "paran.com"};

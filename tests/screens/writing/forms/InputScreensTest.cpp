@@ -1,10 +1,11 @@
 // The text and line input screens opened over a page, typed into through the device's input
 // method, confirmed and cancelled: what they hand back, how the text input screen's field grows
 // and scrolls, and how both react to the input panel.
+#include "screens/writing/WritingToolTest.h"
+
+#include "screens/writing/forms/InputResult.h"
 #include "screens/writing/forms/LineInputScreen.h"
 #include "screens/writing/forms/TextInputScreen.h"
-#include "shell/Application.h"
-#include "ui/harness/DeviceTest.h"
 
 #include "shell/ImageResourceStore.h"
 #include "ui/ImageCheckBox.h"
@@ -13,10 +14,6 @@
 #include "ui/ScrollView.h"
 
 #include "platform/Messages.h"
-#include "platform/TestDriver.h"
-
-#include "support/PhoneDatabase.h"
-#include "support/ProgramResourceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -29,59 +26,40 @@ namespace {
 constexpr POINT kCancelButton{50, 35};
 constexpr POINT kDoneButton{425, 35};
 
-std::tuple<LONG, LONG, LONG, LONG> Edges(const RECT& rect)
-{
-    return {rect.left, rect.top, rect.right, rect.bottom};
-}
-
-// The page that opens an input screen and receives its result.
-class CReceiverPage : public CScreen
-{
-public:
-    void OnArgs(CNavArg* argument) override
-    {
-        ++m_argsCount;
-        if (const auto* result = dynamic_cast<CInputResult*>(argument)) {
-            m_result = std::make_pair(result->m_code, result->m_text);
-            m_secret = result->m_secret;
-        }
-        GetScreenManager()->CompleteTransition();
-    }
-
-    int m_argsCount = 0;
-    std::optional<std::pair<int, CString>> m_result;
-    int m_secret = -1;
-};
-
-class InputScreens : public CDeviceTest
+class InputScreens : public CWritingToolTest
 {
 protected:
     void SetUp() override
     {
-        // Below a device of the test's own, by phone path: other cases of the process may have
-        // made the database library open phone paths.
-        m_folder.emplace();
-        ASSERT_TRUE(OpenProgramResourceFile(*m_folder, ORIVO_RESOURCE_FILE));
-        m_receiver = new CReceiverPage;
-        Manager().OpenScreen(m_receiver, nullptr);
-        m_driver.PumpUntilIdle();
-    }
-    void TearDown() override
-    {
-        CImageResourceStore::DeleteInstance();
-        m_folder.reset();
+        CWritingToolTest::SetUp();
+        m_receiver->Keep<CInputResult>();
     }
 
-    void Open(CScreen* screen)
-    {
-        Manager().OpenScreen(screen, nullptr);
-        m_driver.PumpUntilIdle();
-        ASSERT_EQ(Manager().GetTopScreen(), screen);
-    }
+    using CScreenTest::Tap;
     void Tap(POINT point) { TapAt(point.x, point.y); }
-
-    std::optional<CTemporaryProgramFolder> m_folder;
-    CReceiverPage* m_receiver = nullptr; // owned by the manager
+    void Compose(const std::u16string& text)
+    {
+        m_driver.ComposeText(text);
+        Pump();
+    }
+    void Press(UINT key)
+    {
+        m_driver.PressKey(key);
+        Pump();
+    }
+    // The code and text the last return handed back, none when it handed back no result.
+    std::optional<std::pair<int, CString>> Result() const
+    {
+        const CInputResult* result = HandedBack<CInputResult>();
+        return result != nullptr ? std::optional(std::make_pair(result->m_code, result->m_text))
+                                 : std::nullopt;
+    }
+    // The secret flag of the last result, -1 when there is none.
+    int Secret() const
+    {
+        const CInputResult* result = HandedBack<CInputResult>();
+        return result != nullptr ? result->m_secret : -1;
+    }
 };
 
 TEST_F(InputScreens, TextInputTakesKoreanCompositionAndHandsBackTheConfirmedText)
@@ -119,21 +97,21 @@ TEST_F(InputScreens, TextInputTakesKoreanCompositionAndHandsBackTheConfirmedText
 
     // Without the panel the view and the option row move down.
     m_driver.ShowInputPanel(false);
-    m_driver.PumpUntilIdle();
+    Pump();
     EXPECT_EQ(Edges(screen->GetScrollView()->m_rect), Edges(RECT{23, 101, 449, 613}));
     EXPECT_EQ(Edges(screen->GetSecretCheckBox()->m_rect), Edges(RECT{134, 624, 175, 665}));
     m_driver.ShowInputPanel(true);
-    m_driver.PumpUntilIdle();
+    Pump();
     EXPECT_EQ(Edges(screen->GetSecretCheckBox()->m_rect), Edges(RECT{134, 240, 175, 281}));
 
     Tap(POINT{150, 260}); // the secret caption checks the box
     EXPECT_TRUE(screen->GetSecretCheckBox()->IsChecked());
     Tap(kDoneButton);
     EXPECT_EQ(Manager().GetTopScreen(), m_receiver);
-    ASSERT_TRUE(m_receiver->m_result.has_value());
-    EXPECT_EQ(m_receiver->m_result->first, INPUT_RESULT_CONFIRMED);
-    EXPECT_EQ(m_receiver->m_result->second, CString(u"홈뜰"));
-    EXPECT_EQ(m_receiver->m_secret, 1);
+    ASSERT_TRUE(Result().has_value());
+    EXPECT_EQ(Result()->first, INPUT_RESULT_CONFIRMED);
+    EXPECT_EQ(Result()->second, CString(u"홈뜰"));
+    EXPECT_EQ(Secret(), 1);
     EXPECT_FALSE(m_driver.GetShellState().inputPanelShown);
 }
 
@@ -142,8 +120,9 @@ TEST_F(InputScreens, TextInputRefusesAnEmptyConfirmationAndCancelsWithTheTextAsT
     auto* screen = new CTextInputScreen(m_receiver, u"댓글 쓰기", 0, INPUT_MODE_DEFAULT, nullptr, -1, 0, 1);
     Open(screen);
     Tap(kDoneButton);
-    EXPECT_TRUE(Manager().HasOverlay()); // "내용을 입력하세요"
-    EXPECT_FALSE(m_receiver->m_result.has_value());
+    EXPECT_TRUE(Manager().HasOverlay());
+    EXPECT_EQ(BoxText(), u"내용을 입력하세요");
+    EXPECT_FALSE(Result().has_value());
     Screenshot("text-input-empty-refused");
     Tap(POINT{240, 420 + 36}); // its OK button
     EXPECT_FALSE(Manager().HasOverlay());
@@ -151,10 +130,10 @@ TEST_F(InputScreens, TextInputRefusesAnEmptyConfirmationAndCancelsWithTheTextAsT
 
     Type(u" ");
     Tap(kCancelButton);
-    ASSERT_TRUE(m_receiver->m_result.has_value());
-    EXPECT_EQ(m_receiver->m_result->first, INPUT_RESULT_CANCELLED);
-    EXPECT_EQ(m_receiver->m_result->second, CString(u" "));
-    EXPECT_EQ(m_receiver->m_secret, 0);
+    ASSERT_TRUE(Result().has_value());
+    EXPECT_EQ(Result()->first, INPUT_RESULT_CANCELLED);
+    EXPECT_EQ(Result()->second, CString(u" "));
+    EXPECT_EQ(Secret(), 0);
 }
 
 TEST_F(InputScreens, TextInputFieldGrowsLineByLineScrollsToTheCaretAndFollowsThePanel)
@@ -179,18 +158,18 @@ TEST_F(InputScreens, TextInputFieldGrowsLineByLineScrollsToTheCaretAndFollowsThe
     EXPECT_EQ(view->GetScrollY(), field.GetHeight() - view->GetHeight());
     // The caret blinks once a second, drawn on its line as the text scrolls.
     m_driver.AdvanceClock(CInputEditField::kInputBlinkInterval);
-    m_driver.PumpUntilIdle();
+    Pump();
     ASSERT_TRUE(field.IsBlinkPhaseOn());
     Screenshot("text-input-multiline");
 
     // Hiding the panel grows the view and scrolls back to the top; showing it shrinks it again.
     m_driver.ShowInputPanel(false);
-    m_driver.PumpUntilIdle();
+    Pump();
     EXPECT_EQ(Edges(view->m_rect), Edges(RECT{23, 101, 449, 677}));
     EXPECT_EQ(view->GetScrollY(), 0);
     Screenshot("text-input-panel-hidden");
     m_driver.ShowInputPanel(true);
-    m_driver.PumpUntilIdle();
+    Pump();
     EXPECT_EQ(Edges(view->m_rect), Edges(RECT{23, 101, 449, 293}));
 
     // Erasing lines shrinks the field, never below three lines' height.
@@ -227,18 +206,18 @@ TEST_F(InputScreens, TextInputScrollsALongTextByThePen)
         for (int y = fromY + step; y != toY + step; y += step) {
             m_driver.AdvanceClock(100);
             m_driver.PenMove(200, y);
-            m_driver.PumpUntilIdle();
+            Pump();
         }
         m_driver.AdvanceClock(100);
         m_driver.PenUp(200, toY);
-        m_driver.PumpUntilIdle();
+        Pump();
     };
     // The field takes the first steps of the pen; then the view follows it pixel for pixel and,
     // let go, comes to rest within the text.
     const auto settle = [this, view] {
         for (int i = 0; i < 100 && (view->GetScrollState() != SCROLL_IDLE || view->HasScrollTimer()); ++i) {
             m_driver.AdvanceClock(100);
-            m_driver.PumpUntilIdle();
+            Pump();
         }
         EXPECT_EQ(view->GetScrollState(), SCROLL_IDLE);
     };
@@ -298,13 +277,13 @@ TEST_F(InputScreens, TextInputFriendNameLayoutPutsAOneLineFieldInItsFrame)
     Type(u"김민수");
     EXPECT_EQ(field.GetText(), CString(u"김민수"));
     m_driver.ShowInputPanel(false);
-    m_driver.PumpUntilIdle();
+    Pump();
     EXPECT_EQ(Edges(field.m_rect), Edges(RECT{55, 93, 458, 123}));
     Screenshot("text-input-friend-name");
     Tap(kDoneButton);
-    ASSERT_TRUE(m_receiver->m_result.has_value());
-    EXPECT_EQ(m_receiver->m_result->first, INPUT_RESULT_CONFIRMED);
-    EXPECT_EQ(m_receiver->m_result->second, CString(u"김민수"));
+    ASSERT_TRUE(Result().has_value());
+    EXPECT_EQ(Result()->first, INPUT_RESULT_CONFIRMED);
+    EXPECT_EQ(Result()->second, CString(u"김민수"));
 }
 
 TEST_F(InputScreens, TitleBarDoesNothingWithoutACaller)
@@ -332,9 +311,9 @@ TEST_F(InputScreens, LineInputKeepsItsSizeStopsAtItsLimitAndHandsBackTheTitle)
     Screenshot("line-input");
 
     Tap(kDoneButton);
-    ASSERT_TRUE(m_receiver->m_result.has_value());
-    EXPECT_EQ(m_receiver->m_result->first, INPUT_RESULT_CONFIRMED);
-    EXPECT_EQ(m_receiver->m_result->second, CString(u"old") + CString(std::u16string(47, u'a')));
+    ASSERT_TRUE(Result().has_value());
+    EXPECT_EQ(Result()->first, INPUT_RESULT_CONFIRMED);
+    EXPECT_EQ(Result()->second, CString(u"old") + CString(std::u16string(47, u'a')));
     EXPECT_FALSE(m_driver.GetShellState().inputPanelShown);
 }
 
@@ -344,14 +323,15 @@ TEST_F(InputScreens, LineInputCancelledAfterARefusalHandsBackCode100)
     Open(screen);
     Tap(kDoneButton);
     ASSERT_TRUE(Manager().HasOverlay());
+    EXPECT_EQ(BoxText(), u"내용을 입력하세요");
     Tap(POINT{240, 420 + 36});
     EXPECT_EQ(Manager().GetTopScreen(), screen);
     EXPECT_EQ(screen->GetChildCount(), 2); // the title bar and the field, once
     Type(u"사진");
     Tap(kCancelButton);
-    ASSERT_TRUE(m_receiver->m_result.has_value());
-    EXPECT_EQ(m_receiver->m_result->first, INPUT_RESULT_CANCELLED);
-    EXPECT_EQ(m_receiver->m_result->second, CString(u"사진"));
+    ASSERT_TRUE(Result().has_value());
+    EXPECT_EQ(Result()->first, INPUT_RESULT_CANCELLED);
+    EXPECT_EQ(Result()->second, CString(u"사진"));
 }
 
 } // namespace

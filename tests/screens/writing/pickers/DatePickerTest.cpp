@@ -2,23 +2,17 @@
 // in, turned with the pen (a row at a time, past the end of each drum and round again), the solar
 // and lunar switch, and the result handed back to the screen below as its own type: the chosen
 // day, a day the month lacks brought to the month's last, or "cancelled".
+#include "screens/writing/WritingToolTest.h"
+
 #include "screens/writing/forms/InputResult.h"
 #include "screens/writing/pickers/DatePickArg.h"
 #include "screens/writing/pickers/DatePickResult.h"
 #include "screens/writing/pickers/DatePickerScreen.h"
-#include "shell/Application.h"
-#include "shell/ImageResourceStore.h"
-#include "shell/ScreenManager.h"
 #include "ui/TitleBar.h"
-#include "ui/harness/DeviceTest.h"
-
-#include "support/PhoneDatabase.h"
-#include "support/ProgramResourceFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -50,50 +44,38 @@ std::ostream& operator<<(std::ostream& out, const SDay& day)
     return out << day.year << "-" << day.month << "-" << day.day;
 }
 
-// The screen that opens the picker and keeps what comes back, by its type.
-class CDateReceiver : public CScreen
-{
-public:
-    void OnArgs(CNavArg* argument) override
-    {
-        ++m_returns;
-        m_inputResult = dynamic_cast<CInputResult*>(argument) != nullptr;
-        if (const auto* result = dynamic_cast<const CDatePickResult*>(argument)) {
-            m_code = result->m_code;
-            m_lunar = result->m_lunar;
-            m_day.reset();
-            SYSTEMTIME time{};
-            if (result->m_date.IsSet() && result->m_date.GetSystemTime(&time)) {
-                EXPECT_EQ(time.wHour + time.wMinute + time.wSecond + time.wMilliseconds, 0);
-                m_day = SDay{time.wYear, time.wMonth, time.wDay};
-            }
-        }
-        GetScreenManager()->CompleteTransition();
-    }
-
-    int m_returns = 0;
-    bool m_inputResult = false;
-    int m_code = 0;
-    int m_lunar = -1;
-    std::optional<SDay> m_day;
-};
-
-class DatePickerTest : public CDeviceTest
+// The picker opened over the receiver, which keeps the date it hands back.
+class DatePickerTest : public CWritingToolTest
 {
 protected:
     void SetUp() override
     {
-        m_folder.emplace();
-        ASSERT_TRUE(OpenProgramResourceFile(*m_folder, ORIVO_RESOURCE_FILE));
-        m_receiver = new CDateReceiver;
-        Manager().OpenScreen(m_receiver, nullptr);
-        m_driver.PumpUntilIdle();
+        CWritingToolTest::SetUp();
+        m_receiver->Keep<CDatePickResult>();
     }
-    void TearDown() override
+
+    // The code of the result the last return handed back, 0 when it handed back none.
+    int PickedCode() const
     {
-        Manager().Shutdown();
-        m_folder.reset();
-        CImageResourceStore::DeleteInstance();
+        const CDatePickResult* result = HandedBack<CDatePickResult>();
+        return result != nullptr ? result->m_code : 0;
+    }
+    // Its lunar flag, -1 without a result.
+    int PickedLunar() const
+    {
+        const CDatePickResult* result = HandedBack<CDatePickResult>();
+        return result != nullptr ? result->m_lunar : -1;
+    }
+    // Its day, always at 00:00:00; none without a result or a date in it.
+    std::optional<SDay> PickedDay() const
+    {
+        const CDatePickResult* result = HandedBack<CDatePickResult>();
+        SYSTEMTIME time{};
+        if (result == nullptr || !result->m_date.IsSet() || !result->m_date.GetSystemTime(&time)) {
+            return std::nullopt;
+        }
+        EXPECT_EQ(time.wHour + time.wMinute + time.wSecond + time.wMilliseconds, 0);
+        return SDay{time.wYear, time.wMonth, time.wDay};
     }
 
     // Opens a picker over the receiver, from the day given (solar or lunar) or from none.
@@ -113,7 +95,7 @@ protected:
             argument = &m_start;
         }
         Manager().OpenScreen(picker, argument);
-        m_driver.PumpUntilIdle();
+        Pump();
         EXPECT_EQ(Manager().GetTopScreen(), picker);
         return picker;
     }
@@ -154,12 +136,10 @@ protected:
     void Shoot(const std::string& name)
     {
         Manager().GetTopScreen()->Invalidate();
-        m_driver.PumpUntilIdle();
+        Pump();
         Screenshot(name);
     }
 
-    std::optional<CTemporaryProgramFolder> m_folder;
-    CDateReceiver* m_receiver = nullptr; // owned by the manager
     CDatePickArg m_start;
 };
 
@@ -184,10 +164,11 @@ TEST_F(DatePickerTest, OpensOnTodayAndHandsItBackChosen)
 
     TapAt(kDoneButton.x, kDoneButton.y);
     EXPECT_EQ(Manager().GetTopScreen(), m_receiver);
-    EXPECT_EQ(m_receiver->m_code, DATE_PICK_CHOSEN);
-    EXPECT_EQ(m_receiver->m_day, (SDay{2024, 3, 4}));
-    EXPECT_EQ(m_receiver->m_lunar, 0);
-    EXPECT_FALSE(m_receiver->m_inputResult);
+    EXPECT_EQ(PickedCode(), DATE_PICK_CHOSEN);
+    EXPECT_EQ(PickedDay(), (SDay{2024, 3, 4}));
+    EXPECT_EQ(PickedLunar(), 0);
+    EXPECT_NE(HandedBack<CDatePickResult>(), nullptr);
+    EXPECT_EQ(HandedBack<CInputResult>(), nullptr);
 }
 
 // Rows turned with the pen, from a start date, across the ends of the drums.
@@ -222,8 +203,8 @@ TEST_F(DatePickerTest, DrumsTurnedByThePenWrapAroundTheirEnds)
         EXPECT_EQ(CentredText(picker->GetYearDrum()), expected);
         TapAt(kDoneButton.x, kDoneButton.y);
         ASSERT_EQ(Manager().GetTopScreen(), m_receiver);
-        EXPECT_EQ(m_receiver->m_code, DATE_PICK_CHOSEN);
-        EXPECT_EQ(m_receiver->m_day, test.chosen);
+        EXPECT_EQ(PickedCode(), DATE_PICK_CHOSEN);
+        EXPECT_EQ(PickedDay(), test.chosen);
     }
 }
 
@@ -275,8 +256,8 @@ TEST_F(DatePickerTest, DayPastTheMonthsEndBecomesItsLastDay)
         CDatePickerScreen* picker = Open(1, test.start);
         Turn(picker, picker->GetDayDrum(), kDayX, test.dayRows);
         TapAt(kDoneButton.x, kDoneButton.y);
-        EXPECT_EQ(m_receiver->m_code, DATE_PICK_CHOSEN);
-        EXPECT_EQ(m_receiver->m_day, test.chosen);
+        EXPECT_EQ(PickedCode(), DATE_PICK_CHOSEN);
+        EXPECT_EQ(PickedDay(), test.chosen);
     }
 }
 
@@ -286,8 +267,8 @@ TEST_F(DatePickerTest, CancelHandsBackCancelledWithoutADay)
     Turn(picker, picker->GetYearDrum(), kYearX, 3);
     TapAt(kCancelButton.x, kCancelButton.y);
     EXPECT_EQ(Manager().GetTopScreen(), m_receiver);
-    EXPECT_EQ(m_receiver->m_code, DATE_PICK_CANCELLED);
-    EXPECT_FALSE(m_receiver->m_day.has_value());
+    EXPECT_EQ(PickedCode(), DATE_PICK_CANCELLED);
+    EXPECT_FALSE(PickedDay().has_value());
 }
 
 TEST_F(DatePickerTest, SwitchMarksTheDateLunarUnlessItIsHidden)
@@ -302,7 +283,7 @@ TEST_F(DatePickerTest, SwitchMarksTheDateLunarUnlessItIsHidden)
     EXPECT_EQ(toggle.GetLabel(0).style.m_textColor, 0x969593u);
     Shoot("date-picker-lunar");
     TapAt(kDoneButton.x, kDoneButton.y);
-    EXPECT_EQ(m_receiver->m_lunar, 1);
+    EXPECT_EQ(PickedLunar(), 1);
 
     picker = Open(0, SDay{2020, 8, 15}, 1);
     TapAt(kSwitch.x, kSwitch.y);
@@ -310,12 +291,12 @@ TEST_F(DatePickerTest, SwitchMarksTheDateLunarUnlessItIsHidden)
     EXPECT_EQ(picker->GetSwitch().GetLabel(0).style.m_textColor, 0xF5F5F8u);
     Shoot("date-picker-solar");
     TapAt(kDoneButton.x, kDoneButton.y);
-    EXPECT_EQ(m_receiver->m_lunar, 0);
-    EXPECT_EQ(m_receiver->m_day, (SDay{2020, 8, 15}));
+    EXPECT_EQ(PickedLunar(), 0);
+    EXPECT_EQ(PickedDay(), (SDay{2020, 8, 15}));
 
     Open(1, SDay{2020, 8, 15}, 1);
     TapAt(kDoneButton.x, kDoneButton.y);
-    EXPECT_EQ(m_receiver->m_lunar, 0);
+    EXPECT_EQ(PickedLunar(), 0);
 }
 
 // An argument of another kind is not read as a date, and a covered picker keeps no controls and
@@ -323,20 +304,20 @@ TEST_F(DatePickerTest, SwitchMarksTheDateLunarUnlessItIsHidden)
 TEST_F(DatePickerTest, ArgumentOfAnotherKindStartsTodayAndCoveringTearsTheScreenDown)
 {
     CInputResult notADate;
-    notADate.m_code = 101;
+    notADate.m_code = INPUT_RESULT_CONFIRMED;
     auto* picker = new CDatePickerScreen(1);
     Manager().OpenScreen(picker, &notADate);
-    m_driver.PumpUntilIdle();
+    Pump();
     EXPECT_EQ(CentredText(picker->GetYearDrum()), CString(u"2024"));
     Turn(picker, picker->GetMonthDrum(), kMonthX, 2);
 
-    auto* cover = new CDateReceiver;
+    auto* cover = new CResultReceiverPage;
     Manager().OpenScreen(cover, nullptr);
-    m_driver.PumpUntilIdle();
+    Pump();
     EXPECT_EQ(picker->GetChildCount(), 0);
     EXPECT_EQ(picker->GetCaller(), nullptr);
     Manager().GoBack(0, nullptr);
-    m_driver.PumpUntilIdle();
+    Pump();
     ASSERT_EQ(Manager().GetTopScreen(), picker);
     EXPECT_GT(picker->GetChildCount(), 0);
     EXPECT_EQ(CentredText(picker->GetMonthDrum()), CString(u"03"));

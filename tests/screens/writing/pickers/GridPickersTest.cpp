@@ -1,8 +1,10 @@
 // The sticker and background pickers: their pages, where their last buttons sit, and the choice
 // each hands back to the screen below as its own type.
-#include "PickerFixture.h"
+#include "screens/writing/WritingToolTest.h"
 
+#include "screens/writing/pickers/BackgroundArg.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
+#include "screens/writing/pickers/StickerChoiceArg.h"
 #include "screens/writing/pickers/StickerPicker.h"
 
 #include "ui/ComposerImages.h"
@@ -14,7 +16,14 @@
 
 namespace {
 
-using GridPickers = CPickerTest;
+using GridPickers = CWritingToolTest;
+
+// The background the last return handed back: its number and type.
+std::pair<int, int> NumberAndType(const CBackgroundArg* background)
+{
+    return background != nullptr ? std::make_pair(background->m_number, background->m_type)
+                                 : std::make_pair(-1, -1);
+}
 
 // The middle of a grid button on the screen, with the view's scroll offset.
 POINT ScreenPointOf(CControl* button)
@@ -26,6 +35,7 @@ POINT ScreenPointOf(CControl* button)
 
 TEST_F(GridPickers, StickerPickerShowsEightyThreeStickersAndHandsBackTheNumber)
 {
+    m_receiver->Keep<CStickerChoiceArg>();
     auto* picker = new CStickerPicker;
     Open(picker);
     const std::vector<SControlRow> rows = DumpChildren(picker);
@@ -63,23 +73,25 @@ TEST_F(GridPickers, StickerPickerShowsEightyThreeStickersAndHandsBackTheNumber)
     const POINT sixth = ScreenPointOf(grid->GetButton(5));
     TapAt(sixth.x, sixth.y);
     EXPECT_EQ(TopPage(), m_receiver);
-    ASSERT_TRUE(m_receiver->m_sticker.has_value());
-    EXPECT_EQ(*m_receiver->m_sticker, 6);
+    ASSERT_NE(HandedBack<CStickerChoiceArg>(), nullptr);
+    EXPECT_EQ(HandedBack<CStickerChoiceArg>()->m_number, 6);
 }
 
 TEST_F(GridPickers, StickerPickerCancelHandsBackNothing)
 {
+    m_receiver->Keep<CStickerChoiceArg>();
     Open(new CStickerPicker);
-    const int before = m_receiver->m_argsCount;
+    const std::size_t before = Returns();
     TapTitleLeft();
     EXPECT_EQ(TopPage(), m_receiver);
-    EXPECT_EQ(m_receiver->m_argsCount, before + 1);
-    EXPECT_FALSE(m_receiver->m_sticker.has_value());
-    EXPECT_EQ(m_receiver->m_otherArgs, 0);
+    EXPECT_EQ(Returns(), before + 1);
+    EXPECT_EQ(HandedBack<CStickerChoiceArg>(), nullptr);
+    EXPECT_EQ(ArgumentsReceived(), 0);
 }
 
 TEST_F(GridPickers, BackgroundPickerHandsBackTheBackgroundOrThePhotoWish)
 {
+    m_receiver->Keep<CBackgroundArg>();
     auto* picker = new CBackgroundPicker;
     Open(picker);
     EXPECT_EQ(GetControlText(FindById(CTitleBar::kTitleId, picker->GetTitleBar())), u"속지선택");
@@ -101,8 +113,9 @@ TEST_F(GridPickers, BackgroundPickerHandsBackTheBackgroundOrThePhotoWish)
 
     const POINT second = ScreenPointOf(grid->GetButton(1));
     TapAt(second.x, second.y);
-    ASSERT_TRUE(m_receiver->m_background.has_value());
-    EXPECT_EQ(*m_receiver->m_background, std::make_pair(2, static_cast<int>(BACKGROUND_CHOICE_PAGE)));
+    ASSERT_NE(HandedBack<CBackgroundArg>(), nullptr);
+    EXPECT_EQ(NumberAndType(HandedBack<CBackgroundArg>()),
+              std::make_pair(2, static_cast<int>(BACKGROUND_CHOICE_PAGE)));
 
     // The photo button lies below the view: scrolled to the end first.
     picker = new CBackgroundPicker;
@@ -115,7 +128,8 @@ TEST_F(GridPickers, BackgroundPickerHandsBackTheBackgroundOrThePhotoWish)
     const POINT photo = ScreenPointOf(picker->GetGrid()->GetPhotoButton());
     TapAt(photo.x, photo.y);
     EXPECT_EQ(TopPage(), m_receiver);
-    EXPECT_EQ(*m_receiver->m_background, std::make_pair(0, static_cast<int>(BACKGROUND_CHOICE_PHOTO)));
+    EXPECT_EQ(NumberAndType(HandedBack<CBackgroundArg>()),
+              std::make_pair(0, static_cast<int>(BACKGROUND_CHOICE_PHOTO)));
 }
 
 TEST_F(GridPickers, TitleTextChangesAtOnce)

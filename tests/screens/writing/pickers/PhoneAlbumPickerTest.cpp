@@ -1,13 +1,16 @@
 // The phone album picker over the camera folder of the test's device: what it lists, the preview
 // stepping through every picture of the folder, nested folders left one level or all at once,
 // check mode, album mode, and what reaches the screen below as its own type.
-#include "PickerFixture.h"
+#include "screens/writing/WritingToolTest.h"
 
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/writing/pickers/AlbumFolderArg.h"
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
+#include "screens/writing/pickers/PickedPhotosArg.h"
 #include "screens/writing/pickers/StickerChoiceArg.h"
+
+#include "shell/NavKinds.h"
 
 #include "ui/Image.h"
 #include "ui/ScrollView.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,12 +44,13 @@ std::u16string Numbered(int number)
     return Camera(u"\\" + std::u16string(name.begin(), name.end()));
 }
 
-class PhoneAlbumPicker : public CPickerTest
+class PhoneAlbumPicker : public CWritingToolTest
 {
 protected:
     void SetUp() override
     {
-        CPickerTest::SetUp();
+        CWritingToolTest::SetUp();
+        m_receiver->Keep<CPickedPhotosArg>();
         const std::string camera = photofolder::kCameraFolder;
         for (int i = 1; i <= 40; ++i) {
             const bool wide = i == kWidePicture;
@@ -80,11 +85,24 @@ protected:
     void Tap(POINT point) { TapAt(point.x, point.y); }
     using CScreenTest::Tap;
     std::u16string TitleOf(CTitleBar* bar) { return GetControlText(FindById(CTitleBar::kTitleId, bar)); }
+    // The photos the last return handed back, in order; none when it handed back no photos.
+    std::optional<std::vector<std::u16string>> HandedBackPhotos() const
+    {
+        const CPickedPhotosArg* photos = HandedBack<CPickedPhotosArg>();
+        if (photos == nullptr) {
+            return std::nullopt;
+        }
+        std::vector<std::u16string> paths;
+        for (int i = 0; i < photos->m_paths.GetSize(); ++i) {
+            paths.push_back(photos->m_paths[i].Str());
+        }
+        return paths;
+    }
 };
 
 TEST_F(PhoneAlbumPicker, ListsTheCameraFolderWithItsSubFolderFirstAndThirtyCells)
 {
-    CPhoneAlbumPicker* picker = OpenPicker(0, 0);
+    CPhoneAlbumPicker* picker = OpenPicker(0, NAVKIND_NONE);
     const std::vector<SControlRow> rows = DumpChildren(picker);
     ASSERT_EQ(rows.size(), 3u);
     const struct
@@ -118,7 +136,7 @@ TEST_F(PhoneAlbumPicker, ListsTheCameraFolderWithItsSubFolderFirstAndThirtyCells
 
 TEST_F(PhoneAlbumPicker, ThePreviewStepsThroughAllFortyPicturesAndAttachesTheShownOne)
 {
-    OpenPicker(0, 0);
+    OpenPicker(0, NAVKIND_NONE);
     TapCell(1);
     CAttachPreviewScreen* preview = TopPreview();
     ASSERT_NE(preview, nullptr);
@@ -142,14 +160,14 @@ TEST_F(PhoneAlbumPicker, ThePreviewStepsThroughAllFortyPicturesAndAttachesTheSho
 
     TapTitleRight();
     EXPECT_EQ(TopPage(), m_receiver);
-    ASSERT_TRUE(m_receiver->m_photos.has_value());
-    EXPECT_EQ(*m_receiver->m_photos, std::vector<std::u16string>{Numbered(40)});
+    ASSERT_TRUE(HandedBackPhotos().has_value());
+    EXPECT_EQ(*HandedBackPhotos(), std::vector<std::u16string>{Numbered(40)});
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
 }
 
 TEST_F(PhoneAlbumPicker, AWidePictureReachedWithNextIsAttachedAsA400PixelCopy)
 {
-    OpenPicker(0, 0);
+    OpenPicker(0, NAVKIND_NONE);
     TapCell(kWidePicture); // the first picture shown is attached as it is
     ASSERT_NE(TopPreview(), nullptr);
     EXPECT_EQ(TopPreview()->GetAttachedPath().Str(), Numbered(kWidePicture));
@@ -167,13 +185,13 @@ TEST_F(PhoneAlbumPicker, AWidePictureReachedWithNextIsAttachedAsA400PixelCopy)
     EXPECT_EQ(size.cy, 300);
     Screenshot("attach-preview-wide");
     TapTitleRight();
-    ASSERT_TRUE(m_receiver->m_photos.has_value());
-    EXPECT_EQ(*m_receiver->m_photos, std::vector<std::u16string>{attached.Str()});
+    ASSERT_TRUE(HandedBackPhotos().has_value());
+    EXPECT_EQ(*HandedBackPhotos(), std::vector<std::u16string>{attached.Str()});
 }
 
 TEST_F(PhoneAlbumPicker, FoldersNestAndTheChoiceLeavesEveryLevelAtOnce)
 {
-    OpenPicker(0, 0);
+    OpenPicker(0, NAVKIND_NONE);
     // A photo first, back, then the folder: the folder opens (the newest tapped path).
     TapCell(3);
     ASSERT_NE(TopPreview(), nullptr);
@@ -192,21 +210,21 @@ TEST_F(PhoneAlbumPicker, FoldersNestAndTheChoiceLeavesEveryLevelAtOnce)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetDepth(), 0);
     EXPECT_EQ(first->GetGrid().GetCellCount(), 30);
-    EXPECT_FALSE(m_receiver->m_photos.has_value());
+    EXPECT_FALSE(HandedBackPhotos().has_value());
 
     TapCell(0);
     TapCell(1);
     ASSERT_NE(TopPreview(), nullptr);
     TapTitleRight();
     EXPECT_EQ(TopPage(), m_receiver);
-    ASSERT_TRUE(m_receiver->m_photos.has_value());
-    EXPECT_EQ(*m_receiver->m_photos, std::vector<std::u16string>{Camera(u"\\여행\\T2.jpg")});
+    ASSERT_TRUE(HandedBackPhotos().has_value());
+    EXPECT_EQ(*HandedBackPhotos(), std::vector<std::u16string>{Camera(u"\\여행\\T2.jpg")});
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
 }
 
 TEST_F(PhoneAlbumPicker, CheckModeHandsBackTheTickedPicturesInGridOrder)
 {
-    CPhoneAlbumPicker* picker = OpenPicker(0, 0);
+    CPhoneAlbumPicker* picker = OpenPicker(0, NAVKIND_NONE);
     Tap(kCheckTab);
     EXPECT_EQ(picker->GetCheckMode(), 1);
     EXPECT_EQ(picker->GetTitleBar()->m_rightButton.m_visible, 1);
@@ -233,13 +251,13 @@ TEST_F(PhoneAlbumPicker, CheckModeHandsBackTheTickedPicturesInGridOrder)
     Screenshot("phone-album-picker-check-mode");
     TapTitleRight();
     EXPECT_EQ(TopPage(), m_receiver);
-    ASSERT_TRUE(m_receiver->m_photos.has_value());
-    EXPECT_EQ(*m_receiver->m_photos, (std::vector<std::u16string>{Numbered(2), Numbered(5)}));
+    ASSERT_TRUE(HandedBackPhotos().has_value());
+    EXPECT_EQ(*HandedBackPhotos(), (std::vector<std::u16string>{Numbered(2), Numbered(5)}));
 }
 
 TEST_F(PhoneAlbumPicker, AlbumModeCountsThePicturesAndOpensThePhotoDetail)
 {
-    CPhoneAlbumPicker* picker = OpenPicker(1, CPhoneAlbumPicker::kAlbumKind);
+    CPhoneAlbumPicker* picker = OpenPicker(1, NAVKIND_PHONE_ALBUM);
     EXPECT_EQ(TitleOf(picker->GetTitleBar()), u"폰 앨범 (40)");
     EXPECT_EQ(picker->GetTabBar(), nullptr);
     EXPECT_EQ(picker->GetScrollView()->m_rect.bottom, 748);
@@ -247,6 +265,33 @@ TEST_F(PhoneAlbumPicker, AlbumModeCountsThePicturesAndOpensThePhotoDetail)
     auto* detail = dynamic_cast<CPlaceholderScreen*>(TopPage());
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->GetClassName(), CString(u"CPhotoDetailScreen"));
+}
+
+TEST_F(PhoneAlbumPicker, AlbumModeHandsThePhotoDetailTheTappedPicturesPath)
+{
+    OpenPicker(1, NAVKIND_PHONE_ALBUM);
+    // Each tap opens the detail of the picture tapped last, also after coming back.
+    for (const int cell : {4, 9}) {
+        TapCell(cell);
+        auto* detail = dynamic_cast<CPlaceholderScreen*>(TopPage());
+        ASSERT_NE(detail, nullptr) << cell;
+        EXPECT_EQ(detail->GetClassName(), CString(u"CPhotoDetailScreen"));
+        EXPECT_EQ(detail->GetDetail().Str(), Numbered(cell));
+        TapTitleLeft(); // back to the picker, listed again
+        ASSERT_NE(TopPicker(), nullptr) << cell;
+        EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, TopPicker()->GetGrid()));
+    }
+
+    // A folder opens a nested picker in album mode; its pictures open the detail the same way.
+    TapCell(0);
+    CPhoneAlbumPicker* nested = TopPicker();
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(TitleOf(nested->GetTitleBar()), u"폰 앨범 (2)");
+    TapCell(1);
+    auto* detail = dynamic_cast<CPlaceholderScreen*>(TopPage());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->GetDetail().Str(), Camera(u"\\여행\\T2.jpg"));
+    EXPECT_EQ(Returns(), 1u); // only the opening: nothing was handed back
 }
 
 TEST(PhoneAlbumSamples, TheBuildPutsSamplePhotosIntoTheCameraFolder)
@@ -276,7 +321,7 @@ TEST_F(PhoneAlbumPicker, ShowsTheSamplePhotosOfTheBuild)
     std::filesystem::remove_all(camera);
     std::filesystem::copy(build / photofolder::kCameraFolder, camera,
                           std::filesystem::copy_options::recursive);
-    CPhoneAlbumPicker* picker = OpenPicker(0, 0);
+    CPhoneAlbumPicker* picker = OpenPicker(0, NAVKIND_NONE);
     ASSERT_EQ(picker->GetGrid().GetCellCount(), 12);
     EXPECT_EQ(picker->GetGrid().GetCell(0)->GetPath().Str(), Camera(u"\\가족\\"));
     EXPECT_EQ(picker->GetGrid().GetCell(1)->GetPath().Str(), Camera(u"\\여행\\"));
@@ -290,19 +335,19 @@ TEST_F(PhoneAlbumPicker, OnlyAFolderArgumentChangesTheFolder)
 {
     CStickerChoiceArg other;
     other.m_number = 3;
-    CPhoneAlbumPicker* picker = OpenPicker(0, 0, &other);
+    CPhoneAlbumPicker* picker = OpenPicker(0, NAVKIND_NONE, &other);
     EXPECT_EQ(picker->GetFolder(), CString(photofolder::kPhoneCameraFolder));
     EXPECT_EQ(picker->GetGrid().GetCellCount(), 30);
     TapTitleLeft();
 
     CAlbumFolderArg folder;
     folder.m_folder = Camera(u"\\여행").c_str();
-    picker = OpenPicker(0, 0, &folder);
+    picker = OpenPicker(0, NAVKIND_NONE, &folder);
     EXPECT_EQ(picker->GetGrid().GetPictureCount(), 2);
     TapTitleLeft();
     EXPECT_EQ(TopPage(), m_receiver);
-    EXPECT_FALSE(m_receiver->m_photos.has_value());
-    EXPECT_EQ(m_receiver->m_otherArgs, 0);
+    EXPECT_FALSE(HandedBackPhotos().has_value());
+    EXPECT_EQ(ArgumentsReceived(), 0);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The phone album picker left, covered and listed again while its thumbnail loaders still decode:
 // every grid waits for its loaders as it goes, and what the member chose still arrives.
-#include "PickerFixture.h"
+#include "screens/writing/WritingToolTest.h"
 
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
+#include "screens/writing/pickers/PickedPhotosArg.h"
 
+#include "shell/NavKinds.h"
 #include "ui/ControlTimers.h"
 #include "ui/harness/PhotoFolder.h"
 
@@ -14,7 +16,7 @@
 
 namespace {
 
-using PhoneAlbumPickerThreads = CPickerTest;
+using PhoneAlbumPickerThreads = CWritingToolTest;
 
 TEST_F(PhoneAlbumPickerThreads, PickersComeAndGoWhileTheirThumbnailsLoad)
 {
@@ -24,9 +26,10 @@ TEST_F(PhoneAlbumPickerThreads, PickersComeAndGoWhileTheirThumbnailsLoad)
     }
     photofolder::WritePicture(m_root, camera + "/sub/S1.jpg", 800, 600);
     const std::size_t timersBefore = GetControlTimerCount();
+    m_receiver->Keep<CPickedPhotosArg>();
 
     for (int round = 0; round < 4; ++round) {
-        auto* picker = new CPhoneAlbumPicker(0, 0, 0);
+        auto* picker = new CPhoneAlbumPicker(0, 0, NAVKIND_NONE);
         Open(picker);
         // At once, before the thumbnails are there: into the sub-folder, to a picture, back up.
         Tap(picker->GetGrid().GetCell(0));
@@ -42,8 +45,8 @@ TEST_F(PhoneAlbumPickerThreads, PickersComeAndGoWhileTheirThumbnailsLoad)
         ASSERT_NE(dynamic_cast<CAttachPreviewScreen*>(TopPage()), nullptr);
         TapAt(425, 35); // attach
         ASSERT_EQ(TopPage(), m_receiver);
-        ASSERT_TRUE(m_receiver->m_photos.has_value());
-        EXPECT_EQ(m_receiver->m_photos->size(), 1u);
+        ASSERT_NE(HandedBack<CPickedPhotosArg>(), nullptr);
+        EXPECT_EQ(HandedBack<CPickedPhotosArg>()->m_paths.GetSize(), 1);
         m_driver.AdvanceClock(CThumbnailCell::kHandOverMilliseconds);
         Pump();
         EXPECT_EQ(GetControlTimerCount(), timersBefore) << round;

@@ -1,4 +1,4 @@
-#include "screens/home/login/LaunchModes.h"
+#include "screens/common/LaunchModes.h"
 
 namespace {
 

@@ -1,0 +1,102 @@
+#include "screens/album/DiaryFolderScreen.h"
+
+#include "screens/writing/forms/DiaryFolderEntry.h"
+#include "shell/Application.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
+#include "ui/FontTable.h"
+#include "ui/ImageSource.h"
+#include "ui/Palette.h"
+#include "ui/TextFormats.h"
+
+namespace {
+
+constexpr int kPromptImage = 260;
+constexpr const char16_t* kFolderPrompt = u"다이어리 보기 할 폴더를 선택해 주세요.";
+
+// The folders, or the opening ends: quietly, or with the service-blocked screen over the opener.
+constexpr SAnswerRow kFolderAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED, .step = EAnswerStep::Quiet},
+};
+
+} // namespace
+
+void CDiaryFolderScreen::Release()
+{
+    CScreen::Release();
+    m_folderList.Release();
+}
+
+void CDiaryFolderScreen::OnArgs(CNavArg* argument)
+{
+    if (const auto* list = dynamic_cast<const CBoardListArg*>(argument)) {
+        m_ownerId = list->m_ownerId;
+        m_ownerName = list->m_ownerName;
+    } else if (m_ownerId.IsEmpty()) {
+        // Nobody's folders to show.
+        EndPendingTransition(EPending::Cancel);
+        return;
+    }
+    // Opened, or shown again after the service-blocked screen: the folders are asked for anew.
+    m_request.SetOwnerId(m_ownerId.GetString());
+    m_calls.Submit(m_request, kFolderAnswers);
+}
+
+void CDiaryFolderScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+{
+    BuildPage();
+    GetScreenManager()->CompleteTransition();
+    Invalidate();
+}
+
+void CDiaryFolderScreen::BuildPage()
+{
+    RemoveAllChildren();
+    m_titleBar.Setup(kTitleBarId, u"폴더선택", &kCancelButtonImages, nullptr);
+    AddChild(&m_titleBar);
+
+    const int promptTop = m_titleBar.m_rect.bottom;
+    m_prompt.m_text = kFolderPrompt;
+    m_prompt.m_transparent = 1;
+    m_prompt.SetImage(GetSourceImage(kPromptImage, kScreenGrey));
+    m_prompt.SetStyle(GetTableFont(&CFontTable::GetFont24), kPromptText, kCentredLine, 0, 0, 0, 0);
+    m_prompt.CreateAutoId(0, promptTop, GetWidth(), kPromptHeight);
+    AddChild(&m_prompt);
+
+    // Every folder by itself: the list leads with no "전체보기" row here.
+    CDiaryFolderListResult& folders = m_request.GetFolders();
+    folders.total_view = 0;
+    m_folderList.SetEntries(FOLDERLIST_DIARY, &folders, m_ownerId);
+    const int listTop = promptTop + kPromptHeight;
+    m_folderList.Create(kFolderListId, 0, listTop, GetWidth(), GetHeight() - listTop);
+    AddChild(&m_folderList);
+}
+
+void CDiaryFolderScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == &m_titleBar && code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+    } else if (sender == &m_folderList) {
+        ChooseFolder(a);
+    }
+}
+
+void CDiaryFolderScreen::ChooseFolder(std::intptr_t value)
+{
+    const auto* folder = ReadFolderChoice<CDiaryFolderEntry>(value);
+    if (folder == nullptr) {
+        return;
+    }
+    m_answer.Clear();
+    m_answer.m_kind = NAVKIND_DIARY_FOLDER_CHOSEN;
+    m_answer.m_ownerId = m_ownerId;
+    m_answer.m_ownerName = m_ownerName;
+    m_answer.m_folderNo = folder->m_folderNo;
+    m_answer.m_folderName = folder->m_name;
+    m_answer.m_folderNew = folder->m_newIcon;
+    m_answer.m_folderSecret = folder->m_secret;
+    m_answer.m_folderOpen = folder->m_openScope;
+    GetScreenManager()->GoBack(0, &m_answer);
+}

@@ -1,0 +1,47 @@
+// CDiaryFolderScreen: the member picks one of an owner's diary folders ("폴더선택"). Opened with a
+// CBoardListArg naming the owner; it hands the tapped folder back to its opener as a CBoardListArg
+// of kind NAVKIND_DIARY_FOLDER_CHOSEN (owner, folder number and name, the folder's new-icon,
+// secret and scope values), or goes back with nothing when the member leaves. Until the folders
+// are in, its opening stays pending; a call that fails ends the opening and shows nothing, or
+// (a blocked member) shows the screen and opens the service-blocked screen over it.
+#pragma once
+
+#include "screens/common/ScreenCalls.h"
+#include "screens/writing/forms/FolderList.h"
+#include "shell/BoardListArg.h"
+#include "ui/Label.h"
+#include "ui/Screen.h"
+#include "ui/TitleBar.h"
+
+#include "service/api/DiaryFolderListRequest.h"
+
+#include "platform/CString.h"
+
+class CDiaryFolderScreen : public CScreen, public IAnswerReceiver
+{
+public:
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kFolderListId = 2;
+    static constexpr int kPromptHeight = 75;
+
+    CDiaryFolderScreen() = default;
+    ~CDiaryFolderScreen() override = default;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+
+private:
+    void BuildPage();
+    void ChooseFolder(std::intptr_t value);
+
+    CDiaryFolderListRequest m_request;
+    CTitleBar m_titleBar;
+    CLabel m_prompt;
+    CFolderList m_folderList;
+    CString m_ownerId;
+    CString m_ownerName;
+    CBoardListArg m_answer;
+    CScreenCalls m_calls{*this};
+};

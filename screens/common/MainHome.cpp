@@ -1,0 +1,84 @@
+#include "screens/common/MainHome.h"
+
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "shell/Application.h"
+#include "shell/BlogHomeArg.h"
+#include "shell/BlogId.h"
+#include "shell/HmydHomeArg.h"
+#include "shell/ScreenManager.h"
+
+namespace {
+
+CHmydHomeArg& HomeArgument()
+{
+    static CHmydHomeArg argument;
+    return argument;
+}
+
+CBlogHomeArg& BlogArgument()
+{
+    static CBlogHomeArg argument;
+    return argument;
+}
+
+void Open(CPage* screen, CNavArg& argument, EScreenPlace place)
+{
+    if (place == EScreenPlace::Alone) {
+        GetScreenManager()->OpenScreenClearHistory(screen, &argument);
+    } else {
+        GetScreenManager()->OpenScreen(screen, &argument);
+    }
+}
+
+void OpenBlogHome(const CString& blogId, int kind, EScreenPlace place, int backValue)
+{
+    CBlogHomeArg& argument = BlogArgument();
+    argument.Clear();
+    argument.m_kind = kind;
+    argument.m_ownerId = blogId;
+    argument.m_backValue = backValue;
+    Open(NewBlogHomeScreen(), argument, place);
+}
+
+void OpenHomePage(const CString& memberId, int kind, EScreenPlace place, int backValue)
+{
+    CHmydHomeArg& argument = HomeArgument();
+    argument.Clear();
+    argument.m_kind = kind;
+    argument.m_ownerId = memberId;
+    argument.m_backValue = backValue;
+    Open(NewHomeScreen(), argument, place);
+}
+
+} // namespace
+
+void OpenOwnMainHome(int homeKind, int blogKind, EScreenPlace place, int backValue)
+{
+    const CString blogId = ReadSettingValue(u"TidBlogMe");
+    if (!blogId.IsEmpty()) {
+        OpenBlogHome(blogId, blogKind, place, backValue);
+    } else {
+        OpenHomePage(ReadSettingValue(u"TidOrivoMe"), homeKind, place, backValue);
+    }
+}
+
+void OpenOwnHomePage(int kind, EScreenPlace place)
+{
+    OpenHomePage(ReadSettingValue(u"TidOrivoMe"), kind, place, 0);
+}
+
+void OpenMainHomeOf(const CString& mainId, int homeKind, int blogKind)
+{
+    if (IsBlogId(mainId)) {
+        OpenBlogHome(mainId, blogKind, EScreenPlace::OnTop, 0);
+    } else {
+        OpenHomePage(mainId, homeKind, EScreenPlace::OnTop, 0);
+    }
+}
+
+bool IsMembersMainHome(const CString& id)
+{
+    const CString blogHome = ReadSettingValue(u"TidBlogMe");
+    return id == (blogHome.IsEmpty() ? ReadSettingValue(u"TidOrivoMe") : blogHome);
+}

@@ -1,0 +1,130 @@
+#include "screens/common/MemberTabBar.h"
+
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "screens/common/SnapUploadPrompt.h"
+#include "shell/Application.h"
+#include "shell/IeumListArg.h"
+#include "shell/ScreenManager.h"
+#include "ui/ControlList.h"
+#include "ui/ImageSource.h"
+#include "ui/TabBar.h"
+
+namespace {
+
+struct STabImages
+{
+    int normal;
+    int pressed;
+};
+
+constexpr STabImages kNewsTab{122, 123};
+constexpr STabImages kBlogHomeTab{119, 120};
+constexpr STabImages kHomePageTab{125, 126};
+constexpr STabImages kFriendsTab{128, 129};
+constexpr STabImages kMenuTab{109, 110};
+constexpr STabImages kUploadTab{116, 117};
+constexpr int kTabCount = 4;
+
+STabImages Pressed(STabImages images)
+{
+    return {images.pressed, images.pressed};
+}
+
+void AddTab(CTabBar& bar, STabImages images)
+{
+    bar.AddTab(GetSourceImage(images.normal, kUndecodedColor),
+               GetSourceImage(images.pressed, kUndecodedColor), nullptr, nullptr);
+}
+
+STabImages OwnHomeImages(const SMemberTabBar& bar, bool ownPage)
+{
+    const bool blog = bar.ownHome == EOwnHomeTab::MainHome && !ReadSettingValue(u"TidBlogMe").IsEmpty();
+    const STabImages images = blog ? kBlogHomeTab : kHomePageTab;
+    return bar.ownHomePressedOnOwnPage && ownPage ? Pressed(images) : images;
+}
+
+CIeumListArg& FriendListArgument()
+{
+    static CIeumListArg argument;
+    return argument;
+}
+
+void OpenFriendList(int kind)
+{
+    CNavArg* argument = nullptr;
+    if (kind != 0) {
+        CIeumListArg& list = FriendListArgument();
+        list.Clear();
+        list.m_groups.RemoveAll();
+        list.m_firstStripPage = 1;
+        list.m_kind = kind;
+        argument = &list;
+    }
+    GetScreenManager()->OpenScreenClearHistory(NewIeumListScreen(), argument);
+}
+
+} // namespace
+
+CTabBar* AddMemberTabBar(CControlList& controls, CContainer& screen, int id, const SMemberTabBar& bar,
+                         const CString& ownerId, int selected)
+{
+    const bool ownPage = !ownerId.IsEmpty() && IsMembersMainHome(ownerId);
+    auto* tabs = controls.Add(new CTabBar);
+    tabs->PlaceAtBottom(id);
+    tabs->SetTabCount(kTabCount);
+    AddTab(*tabs, bar.newsScreen ? Pressed(kNewsTab) : kNewsTab);
+    AddTab(*tabs, OwnHomeImages(bar, ownPage));
+    AddTab(*tabs, bar.friendsPressedOnOthersPage && !ownPage ? Pressed(kFriendsTab) : kFriendsTab);
+    AddTab(*tabs, bar.fourth == EFourthTab::Menu ? kMenuTab : kUploadTab);
+    if (selected >= 0) {
+        tabs->SelectTab(selected, true);
+    }
+    screen.AddChild(tabs);
+    return tabs;
+}
+
+void RunMemberTab(int tab, const SMemberTabBar& bar, IMemberTabHost& host)
+{
+    if (tab < 0 || tab >= kTabCount) {
+        return;
+    }
+    const SMemberTab& chosen = bar.tabs[tab];
+    switch (chosen.action) {
+    case ETabAction::Nothing:
+        break;
+    case ETabAction::News:
+        OpenNotificationScreen();
+        break;
+    case ETabAction::OwnMainHome:
+        OpenOwnMainHome(chosen.kind, chosen.blogKind, chosen.place);
+        break;
+    case ETabAction::OwnHomePage:
+        OpenOwnHomePage(chosen.kind, chosen.place);
+        break;
+    case ETabAction::FriendList:
+        OpenFriendList(chosen.kind);
+        break;
+    case ETabAction::UploadTool:
+        OfferSnapUpload(ReadSettingValue(u"TidOrivoMe"));
+        break;
+    case ETabAction::ScreensOwn:
+        host.OnOwnTab(tab);
+        break;
+    }
+}
+
+void OpenNotificationScreen()
+{
+    GetScreenManager()->OpenScreenClearHistory(NewNotificationScreen(), nullptr);
+}
+
+void RunMemberTab(int tab, const SMemberTabBar& bar)
+{
+    // A bar without ETabAction::ScreensOwn tabs never asks its host anything.
+    struct SNoOwnTabs final : IMemberTabHost
+    {
+        void OnOwnTab(int /*tab*/) override {}
+    } noOwnTabs;
+    RunMemberTab(tab, bar, noOwnTabs);
+}

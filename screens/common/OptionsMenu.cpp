@@ -1,0 +1,83 @@
+#include "screens/common/OptionsMenu.h"
+
+#include "screens/common/Logout.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "screens/common/SnapUploadPrompt.h"
+#include "shell/Application.h"
+#include "shell/PhoneServices.h"
+#include "shell/ScreenManager.h"
+#include "ui/FontTable.h"
+#include "ui/Palette.h"
+#include "ui/PopupMenu.h"
+#include "ui/TextFormats.h"
+
+COptionsMenu::COptionsMenu(IOptionsMenuHost& host) : m_host(host)
+{}
+
+void COptionsMenu::Clear()
+{
+    m_entries.clear();
+}
+
+void COptionsMenu::Add(const CString& text, int action)
+{
+    m_entries.push_back({text, action});
+}
+
+void COptionsMenu::AddClosingEntries(const SLogoutTexts& logout)
+{
+    m_logout = &logout;
+    Add(u"  Snap 업로드", ACTION_UPLOAD_TOOL);
+    Add(u"  알리미 설정", ACTION_GUIDE);
+    Add(u"  버젼정보", ACTION_VERSION);
+    Add(u"  로그아웃", ACTION_LOGOUT);
+}
+
+void COptionsMenu::Show(int screenHeight, int plannedRows, int bottomGap)
+{
+    const int height = kRowHeight * plannedRows;
+    auto* menu = new CPopupMenu;
+    menu->SetRect(kLeft, screenHeight - bottomGap - height, kWidth, height);
+    menu->SetTextColors(kDarkText, kWhiteText);
+    menu->SetFont(CFontTable::GetInstance()->GetFont24(), kLeftLine);
+    menu->LoadItemImages();
+    for (const SEntry& entry : m_entries) {
+        menu->AddItem(entry.text.GetString());
+    }
+    menu->m_callback = &COptionsMenu::OnItem;
+    menu->m_user = m_link.GetUserValue();
+    GetScreenManager()->OpenOverlay(menu, nullptr);
+}
+
+void COptionsMenu::OnItem(int item, void* link)
+{
+    if (auto* self = CLiveLink::FindAs<COptionsMenu>(link)) {
+        self->Choose(item);
+    }
+}
+
+void COptionsMenu::Choose(int index)
+{
+    if (index < 0 || index >= GetEntryCount()) {
+        return;
+    }
+    const int action = m_entries[static_cast<std::size_t>(index)].action;
+    switch (action) {
+    case ACTION_UPLOAD_TOOL:
+        ShowSnapUploadPrompt(ReadSettingValue(u"TidOrivoMe"));
+        break;
+    case ACTION_GUIDE:
+        OpenGuidePage();
+        break;
+    case ACTION_VERSION:
+        GetScreenManager()->OpenScreen(NewAboutScreen(kProgramAppId), nullptr);
+        break;
+    case ACTION_LOGOUT:
+        AskLogout(*m_logout);
+        break;
+    default:
+        m_host.OnMenuAction(action);
+        break;
+    }
+}

@@ -1,0 +1,80 @@
+// COptionsMenu: a screen's options menu as a table: the screen's own entries, each with an
+// action number of its own, then the closing entries every member screen shares: "  Snap 업로드"
+// (the upload tool's question), "  알리미 설정" (the guide page in the browser), "  버젼정보" (the
+// version screen) and "  로그아웃" (the logout questions). The popup shows no row for entries
+// naming "Snap 업로드" or "연락하기" but keeps their places, so the index it reports is always that
+// of the entry in this table. The closing entries run here; the screen's own come back to it.
+//
+// The menu opens over the screen: 272 pixels wide at x 204, one 64-pixel row for each row the
+// screen plans, its bottom edge a gap above the screen's bottom (81 pixels: above the tab bar).
+#pragma once
+
+#include "screens/common/LiveLink.h"
+#include "screens/common/Logout.h"
+
+#include "platform/CString.h"
+
+#include <vector>
+
+class IOptionsMenuHost
+{
+public:
+    // One of the screen's own entries was chosen.
+    virtual void OnMenuAction(int action) = 0;
+
+protected:
+    IOptionsMenuHost() = default;
+    ~IOptionsMenuHost() = default;
+};
+
+class COptionsMenu
+{
+public:
+    static constexpr int kLeft = 204;
+    static constexpr int kWidth = 272;
+    static constexpr int kRowHeight = 64;
+    static constexpr int kBottomGap = 81;
+
+    explicit COptionsMenu(IOptionsMenuHost& host);
+    COptionsMenu(const COptionsMenu&) = delete;
+    COptionsMenu& operator=(const COptionsMenu&) = delete;
+
+    // Starts a new table (the entries of an earlier Show go).
+    void Clear();
+    // One of the screen's own entries; the action (0 or more) comes back through OnMenuAction.
+    void Add(const CString& text, int action);
+    // The four closing entries; the logout asks with the texts given.
+    void AddClosingEntries(const SLogoutTexts& logout = kMenuLogout);
+    // Opens the menu over a screen of that height with the rows planned.
+    void Show(int screenHeight, int plannedRows, int bottomGap = kBottomGap);
+
+    int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
+    const CString& GetEntryText(int index) const { return m_entries[static_cast<std::size_t>(index)].text; }
+    // What choosing the entry at the index does.
+    void Choose(int index);
+
+private:
+    enum EClosingAction
+    {
+        ACTION_UPLOAD_TOOL = -1,
+        ACTION_GUIDE = -2,
+        ACTION_VERSION = -3,
+        ACTION_LOGOUT = -4,
+    };
+
+    struct SEntry
+    {
+        CString text;
+        int action;
+    };
+
+    static void OnItem(int item, void* link);
+
+    IOptionsMenuHost& m_host; // not owned: the screen that embeds the menu
+    std::vector<SEntry> m_entries;
+    const SLogoutTexts* m_logout = &kMenuLogout; // not owned: a constant
+    CLiveLink m_link{this};
+};
+
+// The application id the version screen is opened with.
+inline constexpr const char16_t* kProgramAppId = u"W61MO10";

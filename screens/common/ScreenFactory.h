@@ -1,0 +1,48 @@
+// The screens one area of the program opens in another, each made by a function of its own: an
+// area includes the kit and the navigation arguments, never another area's screens. A screen's
+// own source file defines its function; a screen the program does not have yet is defined in
+// LaterScreens.cpp as a placeholder page (CPlaceholderScreen) until its file takes it over.
+//
+// Each returns a new page for the navigation manager (OpenScreen and the like), which owns it
+// from then on.
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+class CPage;
+class CScreen;
+
+// The login and home screens.
+CPage* NewStartScreen(int autoLogin, const CString& commandLine);
+CPage* NewUpdateScreen(int launchMode, const CString& text);
+CPage* NewAboutScreen(const CString& appId);
+CPage* NewServiceBlockedScreen();
+CPage* NewNotificationScreen();
+CPage* NewHomeScreen();
+CPage* NewContactFriendScreen();
+CPage* NewIeumListScreen();
+CPage* NewHomeChoiceScreen();
+CPage* NewSaveContactScreen();
+CPage* NewIeumRequestDetailScreen();
+CPage* NewIeumRequestSendScreen();
+
+// The writing tools.
+CPage* NewTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
+                          int maxChars, int secretOption, int textRequired);
+
+// The guestbook, diary and album screens.
+CPage* NewGuestbookScreen(int mode, int deleteMode);
+CPage* NewDiaryListScreen(int mode);
+CPage* NewDiaryItemScreen(int mode);
+CPage* NewAlbumListScreen();
+CPage* NewPhotoItemScreen();
+CPage* NewPhotoCommentsScreen();
+CPage* NewAlbumEntryScreen();
+// A picture of the phone album shown whole; the kind is the opener's.
+CPage* NewPhotoDetailScreen(const CString& path, int kind);
+
+// The blog screens.
+CPage* NewBlogHomeScreen();
+CPage* NewBlogPostScreen();
+CPage* NewBlogGuestbookScreen(int mode, int deleteMode);

@@ -1,0 +1,5 @@
+#include "screens/common/ScreenCalls.h"
+#include "screens/writing/forms/FolderList.h"
+#include "screens/home/news/GuestbookNewsArg.h"
+#include "screens/writing/forms/InputResult.h"
+#include "shell/BoardListArg.h"

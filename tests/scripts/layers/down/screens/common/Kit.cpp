@@ -1,0 +1,2 @@
+#include "screens/common/AnswerPolicy.h"
+#include "shell/ScreenManager.h"

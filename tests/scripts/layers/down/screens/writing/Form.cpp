@@ -1,0 +1,2 @@
+#include "screens/common/ScreenCalls.h"
+#include "screens/home/news/GuestbookNewsArg.h"

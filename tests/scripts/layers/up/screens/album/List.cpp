@@ -1,0 +1,3 @@
+#include "screens/common/ScreenCalls.h"
+#include "screens/writing/forms/FolderList.h"
+#include "screens/home/page/HomeScreen.h"

@@ -1,0 +1,1 @@
+#include "screens/home/login/StartScreen.h"

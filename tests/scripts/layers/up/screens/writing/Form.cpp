@@ -1,0 +1,2 @@
+#include "screens/writing/forms/InputResult.h"
+#include "screens/album/AlbumListScreen.h"
