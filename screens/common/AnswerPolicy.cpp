@@ -57,6 +57,16 @@ const SAnswerRow* FindAnswerRow(const CApiRequest& request, AnswerTable table)
     return nullptr;
 }
 
+const SAnswerRow* FindRefusalRow(AnswerTable table)
+{
+    for (const SAnswerRow& row : table) {
+        if ((row.statuses & ANSWER_REFUSED) != 0) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 CString ChooseBoxText(const SAnswerRow& row, const CApiRequest& request)
 {
     const CString& description = request.GetErrorInfo().Description;

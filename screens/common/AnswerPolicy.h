@@ -63,6 +63,10 @@ enum EAnswerStatus : unsigned
     ANSWER_SERVICE = ANSWER_306 | ANSWER_400 | ANSWER_403 | ANSWER_409 | ANSWER_500 | ANSWER_503,
     ANSWER_FAILED = ((1U << 11) - 1) & ~ANSWER_200,
     ANSWER_ANY = (1U << 11) - 1,
+    // No answer at all: the request manager refused the submit (another call still ran after five
+    // seconds). Only a row that names it covers it; without one the kit ends a pending transition
+    // and shows the generic notice.
+    ANSWER_REFUSED = 1U << 11,
 };
 
 enum class EAnswerStep : unsigned char
@@ -137,6 +141,8 @@ using AnswerTable = std::span<const SAnswerRow>;
 unsigned ClassifyAnswer(const CApiRequest& request);
 // The row that applies to the answer, or null when none does.
 const SAnswerRow* FindAnswerRow(const CApiRequest& request, AnswerTable table);
+// The row that covers a refused submit, or null.
+const SAnswerRow* FindRefusalRow(AnswerTable table);
 // The text a box row shows for the answer.
 CString ChooseBoxText(const SAnswerRow& row, const CApiRequest& request);
 // Whether the row's step hands the answer to the screen.

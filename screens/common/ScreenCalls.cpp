@@ -74,6 +74,10 @@ bool CScreenCalls::Submit(CApiRequest& request, AnswerTable answers, EBusy busy,
     if (m_handover.Submit(&request, busy == EBusy::Shown ? 1 : 0)) {
         return true;
     }
+    if (const SAnswerRow* row = FindRefusalRow(answers); row != nullptr && row->step == EAnswerStep::Box) {
+        ShowBox(*row, request);
+        return false;
+    }
     EndPendingTransition(EPending::Cancel);
     ShowMessageBox(nullptr, nullptr, kServiceUnavailableText, kNoticeTitle, MSGBOX_BUTTONS_OK);
     return false;

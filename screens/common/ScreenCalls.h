@@ -4,7 +4,8 @@
 // In order, each step on the UI thread unless said otherwise:
 // 1. Submit: the member's key goes into the request, the request manager takes it through the
 //    embedded hand-over, with the busy indicator shown (or not). A refusal (another call still ran
-//    after five seconds) ends a pending transition and shows the generic notice; nothing else.
+//    after five seconds) shows the box of the table's row for ANSWER_REFUSED when it has one,
+//    else it ends a pending transition and shows the generic notice; nothing else.
 // 2. [worker] The answer is handed over to the UI thread (CRequestHandover), matched to its
 //    submit, never to an earlier one of the same request.
 // 3. The screen hears of the answer (OnAnswerArrived); then the answer's row of the table the call

@@ -90,7 +90,8 @@ constexpr SAnswerRow kLoginAnswers[] = {
      .title = kRefusedTitle,
      .when = &IsBomilMember,
      .timed = true},
-    {.statuses = ANSWER_FAILED,
+    // A refused submit is told as a failed exchange.
+    {.statuses = ANSWER_FAILED | ANSWER_REFUSED,
      .step = EAnswerStep::Box,
      .text = kServiceUnavailableTabbedText,
      .textChoice = EBoxText::RowText,
@@ -180,8 +181,8 @@ void CLoginProgressScreen::SendLogin()
     m_state = ELoginState::Sent;
     // The login is no member's call yet: it carries no key.
     if (!m_calls.Submit(m_request, kLoginAnswers, EBusy::Shown, EMemberKey::AsGiven)) {
-        // Another call kept the request manager busy; its notice is shown. The member leaves
-        // by the back button.
+        // Another call kept the request manager busy: told as a failed login, whose box leads
+        // back to the form.
         m_state = ELoginState::Ended;
         StopAnimation();
     }

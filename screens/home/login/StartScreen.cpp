@@ -37,7 +37,8 @@ constexpr SAnswerRow kCheckAnswers[] = {
      .textChoice = EBoxText::RowText,
      .block = EBlockNotice::CancelThenOpen,
      .closedAnyway = &OpenStartScreen},
-    {.statuses = ANSWER_FAILED,
+    // A refused submit too: the generic notice, whose closing starts over.
+    {.statuses = ANSWER_FAILED | ANSWER_REFUSED,
      .step = EAnswerStep::Box,
      .textChoice = EBoxText::RowText,
      .block = EBlockNotice::CancelThenOpen,

@@ -66,7 +66,8 @@ constexpr SAnswerRow kDownloadAnswers[] = {
      .step = EAnswerStep::Box,
      .close = EBoxClose::Reports,
      .block = EBlockNotice::NotExamined},
-    {.statuses = ANSWER_FAILED,
+    // A refused submit too: closing its notice goes on as after a failed download.
+    {.statuses = ANSWER_FAILED | ANSWER_REFUSED,
      .step = EAnswerStep::Box,
      .textChoice = EBoxText::RowText,
      .close = EBoxClose::Reports,
@@ -392,7 +393,7 @@ void CUpdateScreen::StartDownload()
     // A package kept by the URL cache would be an earlier one, answered again for ever.
     m_downloadRequest.SetCacheMode(CApiRequest::kCacheNever);
     if (!m_calls.Submit(m_downloadRequest, kDownloadAnswers, EBusy::Hidden, EMemberKey::AsGiven)) {
-        // Another call kept the request manager busy; its notice is shown.
+        // Another call kept the request manager busy; its notice leads on as a failed download.
         StopAnimation();
     }
 }

@@ -1,5 +1,6 @@
 // The kit's answer tables: which row an answer meets, what each step does to the pending
 // transition and what the member is shown, and that a box outliving its screen calls nothing.
+#include "screens/BusyRequestManager.h"
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
 
@@ -40,6 +41,7 @@ public:
     }
     // The answer as the hand-over would deliver it.
     void Deliver(CApiRequest& request) { m_calls.Answer(request, m_answers); }
+    bool Submit(CApiRequest& request) { return m_calls.Submit(request, m_answers); }
 
     static inline int s_deleted = 0;
     static inline int s_closedReports = 0;
@@ -273,6 +275,39 @@ TEST_F(ScreenCalls, AReportingBoxOfAShownScreenTellsItsScreen)
     Tap(FindByText(u"확인"));
     EXPECT_EQ(CCallingScreen::s_closedReports, 1);
     EXPECT_EQ(TopPage(), screen);
+}
+
+// A submit the request manager refuses: the table's row for it, else the generic notice.
+TEST_F(ScreenCalls, ARefusedSubmitShowsTheRowThatNamesItOrTheGenericNotice)
+{
+    constexpr SAnswerRow kNamingRefusal[] = {
+        {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+        {.statuses = ANSWER_FAILED | ANSWER_REFUSED,
+         .step = EAnswerStep::Box,
+         .text = u"로그인 실패",
+         .textChoice = EBoxText::RowText,
+         .close = EBoxClose::Reports},
+    };
+    constexpr SAnswerRow kSilentOnRefusal[] = {{.statuses = ANSWER_200, .step = EAnswerStep::Content}};
+    for (const AnswerTable table : {AnswerTable(kNamingRefusal), AnswerTable(kSilentOnRefusal)}) {
+        CCallingScreen::s_closedReports = 0;
+        CCallingScreen* screen = OpenPending(table);
+        Manager().CompleteTransition();
+        Pump();
+        CBusyRequestManager busy;
+        ASSERT_TRUE(busy.Hold());
+        CMainIdRequest request;
+        bool submitted = true;
+        CBusyRequestManager::RunWhileClockRuns([&] { submitted = screen->Submit(request); });
+        Pump();
+        EXPECT_FALSE(submitted);
+        const bool named = table.data() == kNamingRefusal;
+        EXPECT_EQ(BoxText(),
+                  named ? std::u16string(u"로그인 실패") : std::u16string(kServiceUnavailableText));
+        Tap(FindByText(u"확인"));
+        EXPECT_EQ(CCallingScreen::s_closedReports, named ? 1 : 0);
+        ASSERT_TRUE(busy.Release());
+    }
 }
 
 } // namespace

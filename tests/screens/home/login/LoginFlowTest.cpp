@@ -2,6 +2,9 @@
 // before the first login, the version check and the progress screen, the settings a login
 // writes, the answers the service refuses with, and the faults of the exchange.
 #include "LoginFixture.h"
+#include "screens/BusyRequestManager.h"
+#include "screens/ResultReceiverPage.h"
+#include "screens/common/LaunchModes.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/AnswerPolicy.h"
@@ -506,5 +509,31 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// A login the request manager refuses (another call still runs) is told as a failed login, whose
+// box leads back to the screen the login was started from.
+TEST_F(LoginFlow, ARefusedLoginIsToldAsAFailedOneAndLeadsBack)
+{
+    auto* opener = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(opener, nullptr));
+    CLoginData login;
+    login.Id = kMinjiId;
+    login.Password = kMinjiPassword;
+    auto* progress = new CLoginProgressScreen(LAUNCH_START_UP);
+    progress->SetLoginData(login);
+    CBusyRequestManager busy;
+    ASSERT_TRUE(busy.Hold());
+    CBusyRequestManager::RunWhileClockRuns([&] {
+        Manager().OpenScreen(progress, &login);
+        Pump();
+    });
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(Box()->GetText(), CString(kServiceUnavailableTabbedText));
+    EXPECT_EQ(Box()->GetTitle(), CString(u"로그인 실패"));
+    ConfirmBox();
+    ASSERT_TRUE(busy.Release());
+    ASSERT_TRUE(WaitFor([this, opener] { return Manager().IsIdle() && TopPage() == opener; }));
+    EXPECT_TRUE(Setting(u"AuthorityKeyOrivo").IsEmpty());
+}
 
 } // namespace
