@@ -100,7 +100,7 @@ TEST_F(Notification, BirthdayAndRequestRowsStillOpenTheirTargetsAfterComingBack)
         ASSERT_NE(birthday, nullptr);
         Tap(&birthday->m_rowButton);
         ASSERT_TRUE(WaitFor([this] { return dynamic_cast<CHomeScreen*>(TopPage()) != nullptr; }))
-            << typeid(*TopPage()).name() << " " << std::string(BoxText().begin(), BoxText().end());
+            << TopPageName() << " " << std::string(BoxText().begin(), BoxText().end());
         ASSERT_TRUE(WaitForRequests());
         GoBack();
         ASSERT_TRUE(WaitForScreen<CNotificationScreen>());

@@ -448,16 +448,16 @@ TEST_F(ContactFriendScreen, TabsLeadToTheNewsTheMembersHomeAndTheFriendList)
         Tap(tabs->GetTab(item.tab));
         Settle();
         if (item.tab == 1) {
-            ASSERT_NE(dynamic_cast<CHomeScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
+            ASSERT_NE(dynamic_cast<CHomeScreen*>(TopPage()), nullptr) << TopPageName();
         } else if (item.tab == 2) {
-            ASSERT_NE(dynamic_cast<CIeumListScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
+            ASSERT_NE(dynamic_cast<CIeumListScreen*>(TopPage()), nullptr) << TopPageName();
             Settle();
         } else if (item.tab == 0) {
-            ASSERT_NE(dynamic_cast<CNotificationScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
+            ASSERT_NE(dynamic_cast<CNotificationScreen*>(TopPage()), nullptr) << TopPageName();
             Settle();
         } else {
             auto* next = dynamic_cast<CPlaceholderScreen*>(TopPage());
-            ASSERT_NE(next, nullptr) << typeid(*TopPage()).name();
+            ASSERT_NE(next, nullptr) << TopPageName();
             EXPECT_EQ(ToUtf8(next->GetClassName().Str()), item.screenClass);
         }
         EXPECT_EQ(Manager().GetHistoryCount() == 0, item.onlyScreen);
