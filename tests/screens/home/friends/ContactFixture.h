@@ -78,14 +78,16 @@ public:
         Settle();
     }
     // Runs the screen's calls to their end, the clock moving on for the timers between them, and
-    // waits for the pictures under way (the bars take no pen while anything is busy).
+    // waits until every picture cell has its picture (the bars take no pen while anything is
+    // busy). The cells fetch on threads of their own, which may not have begun when the calls
+    // end, and hand their pictures over on a timer: WaitForPictures moves the clock on until
+    // none is loading.
     void Settle()
     {
         for (int round = 0; round < 20; ++round) {
             ASSERT_TRUE(WaitForRequests());
             if (Manager().IsIdle() && !CRequestManager::GetInstance()->IsBusy()) {
-                ASSERT_TRUE(WaitFor([] { return !GetScreenHost()->IsBusy(); }));
-                AdvanceClock(200); // the picture cells hand their pictures over on a timer
+                ASSERT_TRUE(WaitForPictures());
                 return;
             }
             AdvanceClock(50);

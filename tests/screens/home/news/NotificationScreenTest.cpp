@@ -71,6 +71,8 @@ TEST_P(NotificationRows, OpenTheirNewsScreenWhoseMenuLeadsBack)
     ASSERT_NE(OpenNews<CNotificationScreen>(), nullptr);
     Tap(FindOnPage(GetParam().rowId));
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && GetParam().isTarget(TopPage()); }));
+    // The menu bar takes the pen once the screen's answers and pictures are in.
+    ASSERT_TRUE(WaitForRequests() && WaitForPictures());
     // The news screens open each other as the only screen.
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
     Screenshot(std::string("news-from-notification-") + GetParam().name);
