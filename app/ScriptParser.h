@@ -23,12 +23,14 @@
 //   advance MS                                       the device's clock moves on
 //   settle                                           the device's clock moves on, 10 ms each
 //                                                    time the program is idle, until it is
-//                                                    at rest: nothing busy, no screen transition
-//                                                    pending, no scroll view animating, no timer of
-//                                                    at most 100 ms set (a request answered, the
-//                                                    timers after it fired, a drag's bounce or
-//                                                    fling at its end); every timer due meanwhile
-//                                                    fires, a notice that closes by itself included
+//                                                    at rest: nothing busy, no call under way
+//                                                    (the clock stands still while one is), no
+//                                                    screen transition pending, no scroll view
+//                                                    animating, no timer of at most 100 ms set (a
+//                                                    request answered, the timers after it fired,
+//                                                    a drag's bounce or fling at its end); every
+//                                                    timer due meanwhile fires, a notice that
+//                                                    closes by itself included
 //   wait MS                                          real time passes
 //   screenshot PATH                                  the screen saved as PNG
 //   done                                             the status bar's done button

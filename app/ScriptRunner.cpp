@@ -6,6 +6,7 @@
 #include "app/TapTarget.h"
 
 #include "screens/home/login/StartScreen.h"
+#include "service/api/RequestManager.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
 #include "shell/SettingsStore.h"
@@ -30,8 +31,11 @@ constexpr UINT kStepMessage = WM_USER + 0x100;
 constexpr UINT kFailMessage = WM_USER + 0x101;
 
 using Clock = std::chrono::steady_clock;
+// The limits only turn a fault into a failure: an expectation is asked again until it holds,
+// and what makes it hold (an answer of the service, another process) may take seconds on a loaded
+// machine under the sanitizers.
 constexpr auto kIdleLimit = std::chrono::seconds(30);
-constexpr auto kExpectationLimit = std::chrono::seconds(5);
+constexpr auto kExpectationLimit = std::chrono::seconds(30);
 // A settle line moves the clock in steps of the shortest timer the screens set; each step waits
 // until the UI thread has handled what the step before set off.
 constexpr auto kSettleLimit = std::chrono::seconds(30);
@@ -129,7 +133,8 @@ const CScrollView* FindAnimatingScrollView(CControl* control)
     return nullptr;
 }
 
-// Whether nothing is busy, no transition is pending and no scroll view of the top page animates;
+// Whether nothing is busy, no call of the program's request manager is under way (also one that
+// shows no busy state), no transition is pending and no scroll view of the top page animates;
 // otherwise what still runs.
 bool IsAtRest(std::string& running)
 {
@@ -137,6 +142,8 @@ bool IsAtRest(std::string& running)
     const CScreenManager& screens = CApplication::GetInstance()->GetScreenManager();
     if (busy != 0) {
         running = "busy " + std::to_string(busy);
+    } else if (CRequestManager::GetInstance()->IsBusy()) {
+        running = "a call";
     } else if (!screens.IsIdle()) {
         running = "a screen transition";
     } else if (FindAnimatingScrollView(screens.GetTopScreen()) != nullptr) {
@@ -455,7 +462,11 @@ CScriptRunner::EStepResult CScriptRunner::SettleStep()
         }
         running = "a timer of at most " + std::to_string(kSettleTimerMs) + " ms";
     }
-    m_driver.AdvanceClock(kSettleStepMs);
+    // A call under way ends by itself: the clock stands still meanwhile, so that its time-outs on
+    // the clock do not run out however slowly the machine answers.
+    if (!CRequestManager::GetInstance()->IsBusy()) {
+        m_driver.AdvanceClock(kSettleStepMs);
+    }
     m_failure = "never at rest: " + running;
     return EStepResult::NotYet;
 }

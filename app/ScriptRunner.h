@@ -11,8 +11,8 @@
 // out on the runner's thread, so they also work while the UI thread is blocked before its loop
 // runs.
 //
-// An expectation that is not met is tried again while the UI thread is idle, for up to 5 s of real
-// time (a settle line for up to 30 s). A line that fails (an expectation not met in time, a file not written,
+// An expectation that is not met is tried again while the UI thread is idle, for up to 30 s of real
+// time (a settle line too). A line that fails (an expectation not met in time, a file not written,
 // no message box to answer) is told on standard error, and the program is ended with exit code 3; so is a
 // program that still runs 10 s after the last line, and a script whose lines were not all carried out when
 // the program ended.

@@ -10,3 +10,10 @@ if(ORIVO_CCACHE)
         endif()
     endforeach()
 endif()
+
+# The launcher of targets that use a precompiled header: ccache caches their compilations only
+# with this sloppiness (cmake/OrivoLibrary.cmake, orivo_precompile_test_framework).
+if(ORIVO_CCACHE AND CMAKE_CXX_COMPILER_LAUNCHER STREQUAL ORIVO_CCACHE)
+    find_program(ORIVO_ENV env REQUIRED)
+    set(ORIVO_PCH_COMPILER_LAUNCHER ${ORIVO_ENV} CCACHE_SLOPPINESS=pch_defines,time_macros ${ORIVO_CCACHE})
+endif()

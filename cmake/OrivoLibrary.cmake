@@ -13,6 +13,20 @@ function(orivo_add_library name)
     target_link_libraries(${name} PRIVATE orivo_warnings)
 endfunction()
 
+# orivo_precompile_test_framework(target): the target's sources are compiled with GoogleTest's and
+# GoogleMock's headers precompiled. The compiler cache serves such compilations only when it is
+# told not to look for macros that the precompiled header may hide (no source uses the time
+# macros) and clang leaves the header's time out of it (cmake/CompilerCache.cmake).
+function(orivo_precompile_test_framework target)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
+    if(ORIVO_PCH_COMPILER_LAUNCHER)
+        set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${ORIVO_PCH_COMPILER_LAUNCHER}")
+    endif()
+endfunction()
+
 # Whether a test source holds a suite named ...Threads (threaded) or no suite at all (a helper).
 function(orivo_classify_test_source source threaded helper)
     set(suite "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
@@ -28,7 +42,8 @@ function(orivo_classify_test_source source threaded helper)
 endfunction()
 
 # orivo_add_test(name DIRS dir... LIBS lib...) builds one GoogleTest program from every test
-# source under the given folders and registers its suites with ctest.
+# source under the given folders (but those of ORIVO_TEST_SHARED_SOURCES, which object libraries
+# among LIBS bring) and registers its suites with ctest.
 #
 # Programs with a suite named ...Threads are part of the target orivo_threads_tests. The
 # ThreadSanitizer build runs only those suites: it builds that target, and there these programs
@@ -42,6 +57,9 @@ function(orivo_add_test name)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS
             ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
         foreach(source IN LISTS found)
+            if(source IN_LIST ORIVO_TEST_SHARED_SOURCES)
+                continue()
+            endif()
             set(threaded FALSE)
             set(helper TRUE)
             if(source MATCHES "\\.cpp$")
@@ -79,6 +97,11 @@ function(orivo_add_test name)
         target_link_options(${name} PRIVATE -no-pie)
     endif()
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    # The test framework's headers are most of what a test source parses: each program parses
+    # them once.
+    if(ORIVO_TEST_PCH)
+        orivo_precompile_test_framework(${name})
+    endif()
     orivo_register_test_suites(${name})
 endfunction()
 

@@ -49,17 +49,17 @@ void CheckTarget(const CLaunchTarget& target, const CLaunchArgs& args)
     if (target.argument == &args.home) {
         RequireIds({&args.home.m_ownerId});
     } else if (target.argument == &args.boardItem) {
-        RequireIds({&args.boardItem.m_ownerId, &args.boardItem.m_item});
-        Require(IsLaunchIdOrEmpty(args.boardItem.m_folder));
+        RequireIds({&args.boardItem.m_ownerId, &args.boardItem.m_itemNo});
+        Require(IsLaunchIdOrEmpty(args.boardItem.m_folderNo));
     } else if (target.argument == &args.boardList) {
-        RequireIds({&args.boardList.m_ownerId, &args.boardList.m_folder, &args.boardList.m_item});
+        RequireIds({&args.boardList.m_ownerId, &args.boardList.m_folderNo, &args.boardList.m_itemNo});
     } else if (target.argument == &args.diaryItem) {
-        RequireIds({&args.diaryItem.m_ownerId, &args.diaryItem.m_folder, &args.diaryItem.m_item});
+        RequireIds({&args.diaryItem.m_ownerId, &args.diaryItem.m_folderNo, &args.diaryItem.m_itemNo});
     } else if (target.argument == &args.blogHome) {
         RequireIds({&args.blogHome.m_ownerId});
     } else if (target.argument == &args.blogPost) {
         RequireIds({&args.blogPost.m_ownerId});
-        Require(IsLaunchIdOrEmpty(args.blogPost.m_post) && IsLaunchName(args.blogPost.m_text3));
+        Require(IsLaunchIdOrEmpty(args.blogPost.m_postNo) && IsLaunchName(args.blogPost.m_ownerName));
     } else if (target.argument == &args.guestbook) {
         RequireIds({&args.guestbook.m_ownerId});
         Require(IsLaunchName(args.guestbook.m_ownerName));

@@ -95,16 +95,17 @@ private:
             return true;
         }
         do {
-            std::pair<std::string, CJsonValue> member;
+            std::string name;
+            CJsonValue member;
             SkipSpace();
             if (m_at >= m_text.size() || m_text[m_at] != '"') {
                 return Fail("a member without a name");
             }
-            if (!ReadString(member.first) || !(Take(':') || Fail("a name without a colon")) ||
-                !ReadValue(member.second)) {
+            if (!ReadString(name) || !(Take(':') || Fail("a name without a colon")) || !ReadValue(member)) {
                 return false;
             }
-            value.members.push_back(std::move(member));
+            value.memberNames.push_back(std::move(name));
+            value.memberValues.push_back(std::move(member));
         } while (Take(','));
         return Take('}') || Fail("an object not closed");
     }
@@ -226,9 +227,9 @@ private:
 const CJsonValue& CJsonValue::operator[](const std::string& name) const
 {
     static const CJsonValue kMissing;
-    for (const auto& member : members) {
-        if (member.first == name) {
-            return member.second;
+    for (std::size_t i = 0; i < memberNames.size(); ++i) {
+        if (memberNames[i] == name) {
+            return memberValues[i];
         }
     }
     return kMissing;
@@ -236,11 +237,7 @@ const CJsonValue& CJsonValue::operator[](const std::string& name) const
 
 std::vector<std::string> CJsonValue::GetNames() const
 {
-    std::vector<std::string> names;
-    for (const auto& member : members) {
-        names.push_back(member.first);
-    }
-    return names;
+    return memberNames;
 }
 
 bool ReadJson(const std::string& text, CJsonValue& value, std::string& error)

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 class CJsonValue
@@ -26,7 +25,9 @@ public:
     double number = 0;
     std::string text; // a string's text, UTF-8
     std::vector<CJsonValue> items;
-    std::vector<std::pair<std::string, CJsonValue>> members; // in the order written
+    // The object's members in the order written: their names, and their values at the same places.
+    std::vector<std::string> memberNames;
+    std::vector<CJsonValue> memberValues;
 
     bool IsNull() const { return kind == EKind::Null; }
     // The member of that name, or a null value when there is none.

@@ -114,15 +114,18 @@ TEST_F(LoginJourney, LandsOnTheNewsAndOpensEachNewsScreenAndComesBack)
     constexpr char kTapGuestbookRow[] = "tap-text 신규 방명록 업데이트\n";
     constexpr char kTapCommentsRow[] = "tap-text 반가운 댓글 등록\n";
     constexpr char kTapUpdatesRow[] = "tap-text 이음 업데이트\n";
+    // Each news screen is tapped once it is at rest: its answers and pictures in (the menu bar takes
+    // no pen while anything is busy).
     Run("news", std::string("expect screen CLoginScreen\n") + kTapIdField + "type minji@orivo.test\n" +
                     kTapPasswordField + "type minji1234\n" + kTapLogin + "expect screen CDataChargePopup\n" +
                     // The notice's box ticked: the mobile-auth screen lets the member on to the news.
-                    kTickNoticeBox + kTapNoticeOk + "expect screen CNotificationScreen\n" +
-                    Shot("news-01-notification") + kTapGuestbookRow + "expect screen CGuestbookNewsScreen\n" +
-                    Shot("news-02-guestbook") + kTapNewsMenu + "expect screen CNotificationScreen\n" +
-                    kTapCommentsRow + "expect screen CNewCommentsScreen\n" + Shot("news-03-comments") +
-                    kTapNewsMenu + "expect screen CNotificationScreen\n" + kTapUpdatesRow +
-                    "expect screen CIeumUpdatesScreen\n" + Shot("news-04-updates") + kTapNewsMenu +
+                    kTickNoticeBox + kTapNoticeOk + "expect screen CNotificationScreen\nsettle\n" +
+                    Shot("news-01-notification") + kTapGuestbookRow +
+                    "expect screen CGuestbookNewsScreen\nsettle\n" + Shot("news-02-guestbook") +
+                    kTapNewsMenu + "expect screen CNotificationScreen\nsettle\n" + kTapCommentsRow +
+                    "expect screen CNewCommentsScreen\nsettle\n" + Shot("news-03-comments") + kTapNewsMenu +
+                    "expect screen CNotificationScreen\nsettle\n" + kTapUpdatesRow +
+                    "expect screen CIeumUpdatesScreen\nsettle\n" + Shot("news-04-updates") + kTapNewsMenu +
                     "expect screen CNotificationScreen\n" + "expect history 0\n" + "done\n");
     int summaries = 0;
     for (const std::string& call : Calls()) {
@@ -136,10 +139,11 @@ TEST_F(LoginJourney, LandsOnTheNewsAndOpensEachNewsScreenAndComesBack)
 // button ends the program with its whole shutdown.
 TEST_F(LoginJourney, DeepLinksOpenHomePagesAndTheirBackButtonEndsTheProgram)
 {
+    // The mobile-auth screen passes on to the news by itself: the login has ended once they show.
     Run("login", std::string("expect screen CLoginScreen\n") + kTapIdField + "type minji@orivo.test\n" +
                      kTapPasswordField + "type minji1234\n" + kTapAutoLogin + kTapLogin +
                      "expect screen CDataChargePopup\n" + kTickNoticeBox + kTapNoticeOk +
-                     "expect screen CMobileAuthScreen\n" + "done\n");
+                     "expect screen CNotificationScreen\n" + "done\n");
     Run("friend-home",
         std::string("expect screen CHomeScreen\n") + kPicturesLoaded + Shot("10-friend-home") +
             "expect history 0\n" + kTapBack,
@@ -166,11 +170,13 @@ TEST_F(LoginJourney, ANewerVersionDeclinedAtLoginIsDownloadedAtTheNextCheck)
     Run("upgrade", std::string("expect screen CLoginScreen\n") + kTapIdField + "type minji@orivo.test\n" +
                        kTapPasswordField + "type minji1234\n" + kTapAutoLogin + kTapLogin +
                        "expect screen CDataChargePopup\n" + kTapNoticeOk +
-                       // The version check of the login offers the upgrade; the member declines.
-                       "expect screen CUpdateScreen\n" + Shot("08-upgrade-offered") + kTapUpgradeCancel +
+                       // The version check of the login offers the upgrade; the member declines once
+                       // the prompt is at rest (its check's call ended, nothing busy).
+                       "expect screen CUpdateScreen\nsettle\n" + Shot("08-upgrade-offered") +
+                       kTapUpgradeCancel +
                        // The login goes on; the stored-key start checks again and offers it again.
                        "expect setting TidOrivoMe minji\n"
-                       "expect screen CUpdateScreen\n" +
+                       "expect screen CUpdateScreen\nsettle\n" +
                        kTapUpgradeOk + "wait-file " + package + "\n" +
                        // The separator of the download-complete panel.
                        "expect pixel 100 429 D0CFCF\n" + Shot("09-downloaded") + kTapInstall + "done\n");

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 class CApiRequest;
@@ -91,6 +92,12 @@ protected:
 
     CScreenManager& Manager() { return m_window.Manager(); }
     CPage* TopPage() { return Manager().GetTopScreen(); }
+    // The class of the page on top, for failure messages.
+    std::string TopPageName()
+    {
+        CPage* top = TopPage();
+        return top != nullptr ? typeid(*top).name() : "no page";
+    }
     // The message box on top, null when none; its text, empty when none.
     CMessageBox* Box() { return dynamic_cast<CMessageBox*>(TopPage()); }
     std::u16string BoxText()

@@ -10,6 +10,7 @@
 #include "ui/IeumUpdateRow.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/ScreenHost.h"
 #include "ui/TextButton.h"
 #include "ui/WebImageCell.h"
 
@@ -103,13 +104,17 @@ TEST_F(IeumRows, FriendsOfTheListAnswerShowTheirNamesAndReportEveryPartWithTheir
     overridden->Setup(105, list.friends[1]);
     overridden->m_rect = RECT{0, kStripHeight + 5 * kRowHeight, 480, kStripHeight + 6 * kRowHeight};
     m_screen->Show(overridden);
+    // Every picture in, and the busy indication of their fetching over: the pen reaches no row
+    // while the program is busy.
+    std::vector<CIeumListRow*> fetching = rows;
+    fetching.push_back(overridden);
     EXPECT_TRUE(WaitFor([&] {
-        for (CIeumListRow* shown : rows) {
+        for (CIeumListRow* shown : fetching) {
             if (!shown->m_item.onedegree_door_img.IsEmpty() && !shown->m_picture.GetCell(0)->HasImage()) {
                 return false;
             }
         }
-        return true;
+        return !GetScreenHost()->IsBusy();
     }));
     Screenshot("ieum-list-rows");
 

@@ -9,6 +9,7 @@
 #include "ui/ImageSource.h"
 #include "ui/NewsMenuBar.h"
 #include "ui/NotifyPostRow.h"
+#include "ui/ScreenHost.h"
 #include "ui/WebImageCell.h"
 
 #include <gtest/gtest.h>
@@ -80,14 +81,15 @@ TEST_F(NewsRows, TheStartSummaryShowsBirthdaysAndRequestsThatReportTheirParts)
     // A friend without a relation name and one whose name does not fit, with the two buttons more.
     CNotifyPostRow* empty = ShowPostRow(20, intro.birthdays[0].birthday_ieum_name, CString(), 0);
     CNotifyPostRow* extra = ShowPostRow(21, u"아주아주긴이름의친구입니다", u"아주 오래된 친구 사이", 1);
-    // The friends' pictures come from the picture host.
+    // The friends' pictures come from the picture host, under the busy indication: the pen
+    // reaches no row until it is over.
     EXPECT_TRUE(WaitFor([&] {
         for (CNotifyPostRow* post : posts) {
             if (!post->m_picture.GetCell(0)->HasImage()) {
                 return false;
             }
         }
-        return true;
+        return !GetScreenHost()->IsBusy();
     }));
     Screenshot("news-notification-birthdays");
 

@@ -54,10 +54,12 @@ std::unique_ptr<CCanvasLayer> MakeGlyphSurface(int width, int height)
     return surface;
 }
 
-// The glyph height over the height of the canvas the strokes were written on.
+// The glyph height over the height of the canvas the strokes were written on. The edges come from
+// a record that any screen may have made: their distance may not fit an int.
 float GetGlyphScale(int glyphHeight, int sourceTop, int sourceBottom)
 {
-    return static_cast<float>(glyphHeight) / static_cast<float>(sourceBottom - sourceTop);
+    const long long sourceHeight = static_cast<long long>(sourceBottom) - sourceTop;
+    return static_cast<float>(glyphHeight) / static_cast<float>(sourceHeight);
 }
 
 } // namespace

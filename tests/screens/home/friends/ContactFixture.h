@@ -5,6 +5,7 @@
 
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
+#include "service/api/RequestManager.h"
 
 #include "shell/ContactManager.h"
 
@@ -43,12 +44,22 @@ public:
         std::filesystem::remove(m_root.HostPath("My Storage/Program Files/Quenta/PiloContact.exe"));
     }
 
-    // Runs the calls under way to their end, the clock moving on for the timers between them and
-    // for the pictures.
+    // Runs the screen's calls to their end, the clock moving on for the timers between them, and
+    // waits until every picture cell has its picture (the bars take no pen while anything is
+    // busy). The cells fetch on threads of their own, which may not have begun when the calls
+    // end, and hand their pictures over on a timer: WaitForPictures moves the clock on until
+    // none is loading.
     void Settle()
     {
-        ASSERT_TRUE(WaitForRequests());
-        ASSERT_TRUE(WaitForPictures());
+        for (int round = 0; round < 20; ++round) {
+            ASSERT_TRUE(WaitForRequests());
+            if (Manager().IsIdle() && !CRequestManager::GetInstance()->IsBusy()) {
+                ASSERT_TRUE(WaitForPictures());
+                return;
+            }
+            AdvanceClock(50);
+        }
+        FAIL() << "the opening did not end";
     }
 
     static std::vector<platform::CContactWrite> Writes() { return platform::GetContactWrites(); }

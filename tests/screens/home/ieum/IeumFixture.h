@@ -47,11 +47,14 @@ protected:
         return calls;
     }
 
-    // The requests have ended, the friends' pictures too, and nothing holds the pen back.
+    // The requests have ended, the friends' pictures too, and nothing holds the pen back. The
+    // rows' picture cells begin their fetching (and its busy indication) on threads of their own
+    // once the answer is shown: they are waited for until each has its picture.
     bool WaitUntilSettled()
     {
         return WaitForRequests() &&
-               WaitFor([this] { return Manager().IsIdle() && !GetScreenHost()->IsBusy(); });
+               WaitFor([this] { return Manager().IsIdle() && !GetScreenHost()->IsBusy(); }) &&
+               WaitForPictures();
     }
 
     void CloseBox(const std::u16string& button = u"확인") { Tap(FindByText(button)); }

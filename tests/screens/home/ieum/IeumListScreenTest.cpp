@@ -504,9 +504,10 @@ TEST_F(IeumListScreen, RowCallMessageAndSaveReachThePhone)
     ASSERT_TRUE(
         WaitFor([this] { return Manager().IsIdle() && dynamic_cast<CSaveContactScreen*>(TopPage()); }));
     ASSERT_TRUE(WaitForRequests());
-    // The save screen asks for the friend of the row.
-    EXPECT_NE(ReceivedCalls().back().find(platform::utf8::FromWideLossy(friendId.GetString())),
-              std::string::npos);
+    // The save screen asks for the friend of the row: the last call of the friend service (the
+    // rows' pictures may still be fetched beside it).
+    EXPECT_NE(LastTarget().find(platform::utf8::FromWideLossy(friendId.GetString())), std::string::npos)
+        << LastTarget();
 }
 
 struct SFaultRow

@@ -78,7 +78,8 @@ TEST_P(NotificationRows, OpenTheirNewsScreenWhoseMenuLeadsBack)
     ASSERT_NE(OpenNews<CNotificationScreen>(), nullptr);
     Tap(FindOnPage(GetParam().rowId));
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && GetParam().isTarget(TopPage()); }));
-    ASSERT_TRUE(WaitForPictures());
+    // The menu bar takes the pen once the screen's answers and pictures are in.
+    ASSERT_TRUE(WaitForRequests() && WaitForPictures());
     // The news screens open each other as the only screen.
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
     Screenshot(std::string("news-from-notification-") + GetParam().name);
@@ -108,7 +109,7 @@ TEST_F(Notification, BirthdayAndRequestRowsStillOpenTheirTargetsAfterComingBack)
         ASSERT_NE(birthday, nullptr);
         Tap(&birthday->m_rowButton);
         ASSERT_TRUE(WaitFor([this] { return dynamic_cast<CHomeScreen*>(TopPage()) != nullptr; }))
-            << typeid(*TopPage()).name() << " " << std::string(BoxText().begin(), BoxText().end());
+            << TopPageName() << " " << std::string(BoxText().begin(), BoxText().end());
         ASSERT_TRUE(WaitForRequests());
         GoBack();
         ASSERT_TRUE(WaitForSettled(u"CNotificationScreen"));

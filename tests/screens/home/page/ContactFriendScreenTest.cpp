@@ -553,14 +553,14 @@ TEST_F(ContactFriendScreen, TabsLeadToTheNewsTheMembersHomeAndTheFriendList)
         Settle();
         if (item.tab == 1) {
             auto* home = dynamic_cast<CHomeScreen*>(TopPage());
-            ASSERT_NE(home, nullptr) << typeid(*TopPage()).name();
+            ASSERT_NE(home, nullptr) << TopPageName();
             EXPECT_EQ(home->GetOwnerId(), CString(u"minji"));
             EXPECT_EQ(home->GetArgKind(), NAVKIND_BY_ID);
         } else if (item.tab == 2) {
-            ASSERT_NE(dynamic_cast<CIeumListScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
+            ASSERT_NE(dynamic_cast<CIeumListScreen*>(TopPage()), nullptr) << TopPageName();
             Settle();
         } else {
-            ASSERT_NE(dynamic_cast<CNotificationScreen*>(TopPage()), nullptr) << typeid(*TopPage()).name();
+            ASSERT_NE(dynamic_cast<CNotificationScreen*>(TopPage()), nullptr) << TopPageName();
             Settle();
         }
         EXPECT_EQ(Manager().GetHistoryCount() == 0, item.onlyScreen);

@@ -31,7 +31,6 @@ constexpr int kKeyX[] = {60, 180, 300, 420};
 // Where the text origin of the page lies on the screen at scroll offset 0: the view at (14, 87),
 // margins 20 and 2.
 constexpr POINT kTextOrigin{14 + 20, 87 + 2};
-constexpr RECT kCanvasFrame{19, 330, 460, 607};
 
 class ComposeWriteScreen : public CWritingToolTest
 {
