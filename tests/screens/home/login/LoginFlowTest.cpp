@@ -5,6 +5,7 @@
 #include "screens/BusyRequestManager.h"
 #include "screens/ResultReceiverPage.h"
 #include "screens/common/LaunchModes.h"
+#include "ui/ShownTextListener.h"
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/AnswerPolicy.h"
@@ -511,7 +512,17 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A login the request manager refuses (another call still runs) is told as a failed login, whose
-// box leads back to the screen the login was started from.
+// box leads back to the screen the login was started from. The box closes itself after three
+// seconds of a clock that runs fast here, so what it said is taken from the texts shown.
+class CShownTexts : public IShownTextListener
+{
+public:
+    CShownTexts() { SetShownTextListener(this); }
+    ~CShownTexts() override { SetShownTextListener(nullptr); }
+    void OnTextShown(const CString& text) override { m_texts.push_back(text); }
+    std::vector<CString> m_texts;
+};
+
 TEST_F(LoginFlow, ARefusedLoginIsToldAsAFailedOneAndLeadsBack)
 {
     auto* opener = new CResultReceiverPage;
@@ -521,18 +532,21 @@ TEST_F(LoginFlow, ARefusedLoginIsToldAsAFailedOneAndLeadsBack)
     login.Password = kMinjiPassword;
     auto* progress = new CLoginProgressScreen(LAUNCH_START_UP);
     progress->SetLoginData(login);
+    CShownTexts shown;
     CBusyRequestManager busy;
     ASSERT_TRUE(busy.Hold());
+    // The screen sends the login once it is shown; the clock runs on until its wait for the busy
+    // manager has given up and the failed login's box is gone.
+    Manager().OpenScreen(progress, &login);
+    bool back = false;
     CBusyRequestManager::RunWhileClockRuns([&] {
-        Manager().OpenScreen(progress, &login);
-        Pump();
+        back = WaitFor([this, opener, &shown] {
+            return !shown.m_texts.empty() && Box() == nullptr && Manager().IsIdle() && TopPage() == opener;
+        });
     });
-    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
-    EXPECT_EQ(Box()->GetText(), CString(kServiceUnavailableTabbedText));
-    EXPECT_EQ(Box()->GetTitle(), CString(u"로그인 실패"));
-    ConfirmBox();
+    ASSERT_TRUE(back) << TopPageName();
     ASSERT_TRUE(busy.Release());
-    ASSERT_TRUE(WaitFor([this, opener] { return Manager().IsIdle() && TopPage() == opener; }));
+    EXPECT_EQ(shown.m_texts, std::vector<CString>{CString(kServiceUnavailableTabbedText)});
     EXPECT_TRUE(Setting(u"AuthorityKeyOrivo").IsEmpty());
 }
 
