@@ -1,7 +1,7 @@
-// The photo grid's thumbnail loaders, one thread per picture cell: thumbnails reach the UI thread
+// The photo grid's thumbnails, decoded by the program's thumbnail decoder: they reach the UI thread
 // scaled within the cell, a file without a picture leaves the dark box, and a grid released or
-// deleted while its loaders still decode waits for them: nothing runs into a deleted cell and no
-// hand-over timer is left behind.
+// deleted while its pictures are still being decoded goes at once: nothing runs into a deleted
+// cell and no hand-over timer is left behind.
 #include "PhotoGridFixture.h"
 
 #include "ui/ControlTimers.h"
@@ -46,7 +46,7 @@ TEST_F(PhotoGridThreads, ThumbnailsArriveScaledWithinTheCellAndABrokenFileLeaves
     EXPECT_EQ(GetControlTimerCount(), 0u);
 }
 
-TEST_F(PhotoGridThreads, AGridReleasedOrDeletedWhileItsLoadersRunWaitsForThem)
+TEST_F(PhotoGridThreads, AGridReleasedOrDeletedWhileItsPicturesDecodeLeavesNothingBehind)
 {
     for (int i = 1; i <= 30; ++i) {
         Write(photofolder::NumberedName(i), 800, 600);
