@@ -93,11 +93,12 @@ void CPhotoGrid::Fill(const CString& folder)
     const int height = std::max(m_rows * (m_cellHeight + kRowSpacing), kMinimumHeight);
     Create(m_id, m_rect.left, m_rect.top, GetWidth(), height);
     const int entries = m_allPaths.GetSize();
-    if (entries > 0) {
+    const int places = m_columns * m_rows;
+    if (entries > 0 && places > 0) {
         m_page = 0;
-        m_pageSize = entries;
-        m_pageCount = 1;
-        MakeCells(std::min(entries, m_columns * m_rows));
+        m_pageSize = places;
+        m_pageCount = (entries + places - 1) / places;
+        MakeCells(std::min(entries, places));
     }
     m_checkMode = 0;
     m_filling = 0;
@@ -126,10 +127,19 @@ void CPhotoGrid::ShowPage(int page)
         return;
     }
     ClearCells();
+    if (page != m_page) {
+        // A tick belongs to the picture it was given on.
+        for (const auto& cell : m_cells) {
+            cell->SetChecked(0, 0);
+        }
+    }
     m_page = page;
     for (std::size_t j = 0; j < m_cells.size(); ++j) {
         const int entry = page * m_pageSize + static_cast<int>(j);
-        if (entry < m_allPaths.GetSize()) {
+        const bool listed = entry < m_allPaths.GetSize();
+        // The places after the last entry of the last page stay empty.
+        m_cells[j]->m_visible = listed ? 1 : 0;
+        if (listed) {
             m_cells[j]->SetPath(m_allPaths[entry]);
         }
     }
@@ -159,6 +169,7 @@ void CPhotoGrid::Release()
     DeleteCells();
     m_pageCount = 0;
     m_pageSize = 0;
+    m_page = 0;
 }
 
 void CPhotoGrid::SetCheckMode(int flag)
