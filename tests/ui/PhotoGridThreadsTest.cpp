@@ -6,6 +6,7 @@
 
 #include "ui/ControlTimers.h"
 #include "ui/Image.h"
+#include "ui/harness/HeldDecodings.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,34 @@ TEST_F(PhotoGridThreads, AGridReleasedOrDeletedWhileItsPicturesDecodeLeavesNothi
         m_driver.PumpUntilIdle();
         EXPECT_EQ(GetControlTimerCount(), timersBefore) << round;
     }
+}
+
+TEST_F(PhotoGridThreads, AGridGoesWithoutWaitingForThePicturesBeingDecoded)
+{
+    for (int i = 1; i <= 30; ++i) {
+        Write(photofolder::NumberedName(i), 800, 600);
+    }
+    const std::size_t timersBefore = GetControlTimerCount();
+    CHeldDecodings held;
+    auto grid = std::make_unique<CPhotoGrid>();
+    SetupGrid(*grid, CString(photofolder::kPhoneCameraFolder));
+    ASSERT_TRUE(held.AwaitHeld(CThumbnailDecoder::kWorkerCount));
+    CThumbnailDecoder* decoder = CThumbnailDecoder::GetInstance();
+    EXPECT_EQ(decoder->GetWaitingCount(), 30 - CThumbnailDecoder::kWorkerCount);
+
+    // The decodings under way can end only once the test lets them: a grid that waited for them
+    // would never go.
+    EXPECT_TRUE(held.RunWithoutWaiting([&grid] {
+        grid->Release();
+        grid.reset();
+    }));
+    EXPECT_EQ(decoder->GetWaitingCount(), 0); // the rest are never decoded
+    EXPECT_EQ(held.GetHeld(), CThumbnailDecoder::kWorkerCount);
+    held.Release();
+    ASSERT_TRUE(WaitUntil([decoder] { return decoder->GetDecodingCount() == 0; }));
+    m_driver.AdvanceClock(CThumbnailCell::kHandOverMilliseconds);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(GetControlTimerCount(), timersBefore);
 }
 
 TEST_F(PhotoGridThreads, ACellGivenANewPathWhileLoadingShowsTheNewPicture)
