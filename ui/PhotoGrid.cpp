@@ -35,7 +35,7 @@ bool CPhotoGrid::IsPictureName(const CString& name)
 
 int CPhotoGrid::Setup(int id, int x, int y, int width, int height, int columns, int rows, int cellWidth,
                       int cellHeight, COLORREF frameColor, const CString& folder, const CString& filter,
-                      int flag)
+                      int flag, int page)
 {
     m_rect = RECT{x, y, x + width, y + height};
     m_columns = columns;
@@ -46,7 +46,7 @@ int CPhotoGrid::Setup(int id, int x, int y, int width, int height, int columns, 
     m_filter = filter;
     m_flag = flag;
     m_id = id;
-    Fill(folder);
+    Fill(folder, page);
     return 1;
 }
 
@@ -70,7 +70,7 @@ void CPhotoGrid::ListFolder(const CString& folder, CSimpleArray<CString>& folder
     FindClose(find);
 }
 
-void CPhotoGrid::Fill(const CString& folder)
+void CPhotoGrid::Fill(const CString& folder, int page)
 {
     if (!m_cells.empty()) {
         Release();
@@ -94,15 +94,17 @@ void CPhotoGrid::Fill(const CString& folder)
     Create(m_id, m_rect.left, m_rect.top, GetWidth(), height);
     const int entries = m_allPaths.GetSize();
     const int places = m_columns * m_rows;
+    m_page = 0;
+    m_pageSize = 0;
+    m_pageCount = 0;
     if (entries > 0 && places > 0) {
-        m_page = 0;
         m_pageSize = places;
         m_pageCount = (entries + places - 1) / places;
         MakeCells(std::min(entries, places));
     }
     m_checkMode = 0;
     m_filling = 0;
-    ShowPage(0);
+    ShowPage(std::clamp(page, 0, std::max(m_pageCount - 1, 0)));
 }
 
 void CPhotoGrid::MakeCells(int count)

@@ -42,9 +42,11 @@ public:
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     // Stores the values and lists the folder; the grid's height becomes rows x (cell height + 15),
-    // at least 676, whatever height is given. The filter and the flag are stored only. Returns 1.
+    // at least 676, whatever height is given. The filter and the flag are stored only. The cells
+    // show the page given (the last one when the folder has fewer). Returns 1.
     int Setup(int id, int x, int y, int width, int height, int columns, int rows, int cellWidth,
-              int cellHeight, COLORREF frameColor, const CString& folder, const CString& filter, int flag);
+              int cellHeight, COLORREF frameColor, const CString& folder, const CString& filter, int flag,
+              int page = 0);
     // Cell j shows entry page x page size (columns x rows) + j, the cells after the last entry are
     // hidden; pages outside the grid's are ignored. Another page unticks the cells.
     void ShowPage(int page);
@@ -70,7 +72,7 @@ public:
     const CString& GetFilter() const { return m_filter; }
 
 private:
-    void Fill(const CString& folder);
+    void Fill(const CString& folder, int page);
     // Lists the folder into the sub-folder and picture lists.
     void ListFolder(const CString& folder, CSimpleArray<CString>& folders,
                     CSimpleArray<CString>& pictures) const;

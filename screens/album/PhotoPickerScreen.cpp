@@ -12,8 +12,6 @@
 
 #include "platform/Camera.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr const char16_t* kTitle = u"사진선택";
@@ -140,17 +138,15 @@ void CPhotoPickerScreen::BuildPage()
     m_scrollView.Create(kScrollViewId, 0, top, GetWidth(), GetHeight() - top);
     m_scrollView.m_paintMode = PAINT_OVER_COPY;
     m_grid.Setup(kGridId, 0, 0, GetWidth(), kGridHeight, kColumns, kRows, kCellWidth, kCellHeight,
-                 kPhotoFrameColor, m_folder, kFilter, 0);
+                 kPhotoFrameColor, m_folder, kFilter, 0, m_page);
+    m_page = m_grid.GetPage();
     if (m_grid.GetPageCount() > 1) {
-        m_page = std::min(std::max(m_page, 0), m_grid.GetPageCount() - 1);
-        m_grid.ShowPage(m_page);
         m_panel.RemoveAllChildren();
         m_panel.Create(kPanelId, 0, 0, GetWidth(), 0);
         m_panel.AppendChildWithGap(&m_grid, -1);
         AddNavigator();
         m_scrollView.SetContent(&m_panel);
     } else {
-        m_page = 0;
         m_scrollView.SetContent(&m_grid);
     }
     AddChild(&m_scrollView);

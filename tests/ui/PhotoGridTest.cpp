@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,16 @@ TEST_F(PhotoGrid, AFolderOfMoreEntriesThanPlacesIsShownAPageOfThirtyAtATime)
     EXPECT_EQ(click.clickedPaths[0], Phone(u"\\P075.JPG"));
     EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
     EXPECT_NE(grid.GetCell(15)->GetPicture(), nullptr);
+
+    // Set up on a page, or past the last one: that page, or the last.
+    for (const int page : {1, 7}) {
+        CPhotoGrid paged;
+        paged.Setup(2, 0, 0, 480, 600, 3, 10, 140, 105, kFrame, CString(photofolder::kPhoneCameraFolder),
+                    u"jpg", 0, page);
+        EXPECT_EQ(paged.GetPage(), std::min(page, 2));
+        EXPECT_EQ(paged.GetCell(0)->GetPath(), Phone(page == 1 ? u"\\P030.JPG" : u"\\P060.JPG"));
+        EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, paged));
+    }
 
     // A tick does not follow its cell to another page.
     grid.SetCheckMode(1);
