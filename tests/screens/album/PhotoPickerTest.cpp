@@ -122,7 +122,7 @@ TEST_F(PhotoPicker, FortyPicturesShowThirtyEntriesAPageAndTheNavigatorReachesThe
     CPhotoPickerScreen* picker = OpenPicker(NAVKIND_PICKER_FOR_DIARY);
     ASSERT_NE(picker, nullptr);
     CPhotoGrid& grid = picker->GetGrid();
-    // The first page: the sub-folder and the first 29 pictures, in the Part's thirty places.
+    // The first page: the sub-folder and the first 29 pictures, in the grid's thirty places.
     EXPECT_EQ(grid.GetPageCount(), 2);
     ASSERT_EQ(grid.GetCellCount(), 30);
     EXPECT_EQ(grid.GetCell(0)->GetPath().Str(), Camera(u"\\sub\\"));
