@@ -7,6 +7,7 @@
 #include "shell/PictureDownloadPool.h"
 #include "shell/SettingsStore.h"
 #include "ui/FontTable.h"
+#include "ui/ThumbnailDecoder.h"
 
 void DeleteShellSingletons(const std::function<void()>& afterEach)
 {
@@ -14,11 +15,13 @@ void DeleteShellSingletons(const std::function<void()>& afterEach)
         busy->EndAnimation();
     }
     using DeleteStep = void (*)();
-    // The picture downloads go first: their calls use the settings and the URL cache.
+    // The picture downloads go first: their calls use the settings and the URL cache. The thumbnail
+    // decoder's workers end with the screens' pictures.
     constexpr DeleteStep kSteps[] = {
-        &CPictureDownloadPool::DeleteInstance, &CSettingsStore::DeleteInstance, &CCacheQueue::DeleteInstance,
-        &CImageResourceStore::DeleteInstance,  &CBusyIndicator::DeleteInstance, &CFontTable::DeleteInstance,
-        &CNotificationLauncher::DeleteInstance};
+        &CThumbnailDecoder::DeleteInstance,   &CPictureDownloadPool::DeleteInstance,
+        &CSettingsStore::DeleteInstance,      &CCacheQueue::DeleteInstance,
+        &CImageResourceStore::DeleteInstance, &CBusyIndicator::DeleteInstance,
+        &CFontTable::DeleteInstance,          &CNotificationLauncher::DeleteInstance};
     for (DeleteStep step : kSteps) {
         step();
         if (afterEach) {

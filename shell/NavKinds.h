@@ -44,4 +44,13 @@ enum ENavKind : int
     // The phone album picker in album mode (its count title, a tapped picture shown whole) and the
     // photo detail screen it opens; any other kind puts the picker in attach mode.
     NAVKIND_PHONE_ALBUM = 100,
+    // The photo picker over the phone's camera folder: who opened the first picker (the album
+    // list's upload popup; the photo upload and blog write screens; the diary write screen), a
+    // picker on a sub-folder (also the folder a picker hands back when left), and the picture
+    // chosen in its preview.
+    NAVKIND_PICKER_FROM_ALBUM_LIST = 16,
+    NAVKIND_PICKER_FOR_UPLOAD = 20,
+    NAVKIND_PICKER_FOR_DIARY = 31,
+    NAVKIND_PICKER_FOLDER = 21,
+    NAVKIND_PHOTO_PICKED = 17,
 };

@@ -90,6 +90,16 @@ int CImage::Resize(int width, int height)
     return m_impl->Resize(width, height) != 0 ? 1 : m_impl->ResizeThumbnail(width, height);
 }
 
+int CImage::FitToWidth(int width)
+{
+    SIZE size{};
+    GetSize(&size);
+    if (size.cx <= width || width < 1) {
+        return 0;
+    }
+    return Resize(width, static_cast<int>(static_cast<long long>(size.cy) * width / size.cx));
+}
+
 int CImage::ResizeByThumbnail(int width, int height)
 {
     if (!m_impl) {

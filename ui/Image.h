@@ -55,6 +55,9 @@ public:
     int Resize(int width, int height);
     // Resizes in place through the picture's thumbnail; when that fails, by a plain resize.
     int ResizeByThumbnail(int width, int height);
+    // A picture wider than the width is resized (Resize) to that width, its height scaled by the
+    // same factor (integer division); 1 when it was resized.
+    int FitToWidth(int width);
     // Width and height, 0 and 0 when empty; returns size.
     SIZE* GetSize(SIZE* size);
     // Gives the destination a copy of this picture scaled to width x height, letting its old

@@ -24,3 +24,10 @@ BOOL CImageFileName::Delete() const
 {
     return DeleteFileW(m_path);
 }
+
+CString CImageFileName::GetBaseName() const
+{
+    const CString name = m_path.Mid(m_path.ReverseFind(u'\\') + 1);
+    const int dot = name.ReverseFind(u'.');
+    return dot >= 0 ? name.Left(dot) : name;
+}

@@ -24,6 +24,9 @@ public:
     void SetPath(const CString& path);
     CString GetPath() const { return m_path; }
     int GetKind() const { return m_kind; }
+    // The file's name without its folder and its extension: the text between the path's last
+    // "\" and its last "." (to the end when the name has no ".").
+    CString GetBaseName() const;
     // Deletes the file.
     BOOL Delete() const;
 

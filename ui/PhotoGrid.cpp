@@ -35,7 +35,7 @@ bool CPhotoGrid::IsPictureName(const CString& name)
 
 int CPhotoGrid::Setup(int id, int x, int y, int width, int height, int columns, int rows, int cellWidth,
                       int cellHeight, COLORREF frameColor, const CString& folder, const CString& filter,
-                      int flag)
+                      int flag, int page)
 {
     m_rect = RECT{x, y, x + width, y + height};
     m_columns = columns;
@@ -46,7 +46,7 @@ int CPhotoGrid::Setup(int id, int x, int y, int width, int height, int columns, 
     m_filter = filter;
     m_flag = flag;
     m_id = id;
-    Fill(folder);
+    Fill(folder, page);
     return 1;
 }
 
@@ -70,7 +70,7 @@ void CPhotoGrid::ListFolder(const CString& folder, CSimpleArray<CString>& folder
     FindClose(find);
 }
 
-void CPhotoGrid::Fill(const CString& folder)
+void CPhotoGrid::Fill(const CString& folder, int page)
 {
     if (!m_cells.empty()) {
         Release();
@@ -93,15 +93,18 @@ void CPhotoGrid::Fill(const CString& folder)
     const int height = std::max(m_rows * (m_cellHeight + kRowSpacing), kMinimumHeight);
     Create(m_id, m_rect.left, m_rect.top, GetWidth(), height);
     const int entries = m_allPaths.GetSize();
-    if (entries > 0) {
-        m_page = 0;
-        m_pageSize = entries;
-        m_pageCount = 1;
-        MakeCells(std::min(entries, m_columns * m_rows));
+    const int places = m_columns * m_rows;
+    m_page = 0;
+    m_pageSize = 0;
+    m_pageCount = 0;
+    if (entries > 0 && places > 0) {
+        m_pageSize = places;
+        m_pageCount = (entries + places - 1) / places;
+        MakeCells(std::min(entries, places));
     }
     m_checkMode = 0;
     m_filling = 0;
-    ShowPage(0);
+    ShowPage(std::clamp(page, 0, std::max(m_pageCount - 1, 0)));
 }
 
 void CPhotoGrid::MakeCells(int count)
@@ -126,10 +129,19 @@ void CPhotoGrid::ShowPage(int page)
         return;
     }
     ClearCells();
+    if (page != m_page) {
+        // A tick belongs to the picture it was given on.
+        for (const auto& cell : m_cells) {
+            cell->SetChecked(0, 0);
+        }
+    }
     m_page = page;
     for (std::size_t j = 0; j < m_cells.size(); ++j) {
         const int entry = page * m_pageSize + static_cast<int>(j);
-        if (entry < m_allPaths.GetSize()) {
+        const bool listed = entry < m_allPaths.GetSize();
+        // The places after the last entry of the last page stay empty.
+        m_cells[j]->m_visible = listed ? 1 : 0;
+        if (listed) {
             m_cells[j]->SetPath(m_allPaths[entry]);
         }
     }
@@ -159,6 +171,7 @@ void CPhotoGrid::Release()
     DeleteCells();
     m_pageCount = 0;
     m_pageSize = 0;
+    m_page = 0;
 }
 
 void CPhotoGrid::SetCheckMode(int flag)

@@ -1,8 +1,10 @@
 // CPhotoGrid: the pictures and sub-folders of one folder of the phone as a grid of thumbnail
 // cells (CThumbnailCell), used by the phone album pickers. Setup lists the folder (creating it
 // when it is missing): its sub-folders, then its pictures (".jpg", ".png" and ".gif" in any
-// letter case), each in the listing's order. Cells are made for the first columns x rows
-// entries only; the others stay in the path list, where the attach preview steps through them.
+// letter case), each in the listing's order. The grid has columns x rows cells, never more: they
+// show one page of that many entries, the first page after Setup. The other entries stay in the
+// path list, where ShowPage reaches them and the attach preview steps through them; so a folder
+// of any size keeps one page of thumbnails.
 //
 // A tapped cell (outside check mode) reaches the parent as OnCommand (grid, PHOTO_GRID_CLICK,
 // pointer to the grid's SPhotoGridClick, clicked index). In check mode taps only tick pictures;
@@ -40,10 +42,13 @@ public:
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     // Stores the values and lists the folder; the grid's height becomes rows x (cell height + 15),
-    // at least 676, whatever height is given. The filter and the flag are stored only. Returns 1.
+    // at least 676, whatever height is given. The filter and the flag are stored only. The cells
+    // show the page given (the last one when the folder has fewer). Returns 1.
     int Setup(int id, int x, int y, int width, int height, int columns, int rows, int cellWidth,
-              int cellHeight, COLORREF frameColor, const CString& folder, const CString& filter, int flag);
-    // Cell j shows entry page x page size + j; pages outside the grid's are ignored.
+              int cellHeight, COLORREF frameColor, const CString& folder, const CString& filter, int flag,
+              int page = 0);
+    // Cell j shows entry page x page size (columns x rows) + j, the cells after the last entry are
+    // hidden; pages outside the grid's are ignored. Another page unticks the cells.
     void ShowPage(int page);
     // Check marks on every picture cell (flag 1) or off; leaving check mode unticks the cells.
     void SetCheckMode(int flag);
@@ -58,13 +63,16 @@ public:
     int GetFolderCount() const { return m_folderCount; }
     const CSimpleArray<CString>& GetAllPaths() const { return m_allPaths; }
     int GetCellCount() const { return static_cast<int>(m_cells.size()); }
+    // The pages of columns x rows entries (0 for an empty folder), and the page shown.
+    int GetPageCount() const { return m_pageCount; }
+    int GetPage() const { return m_page; }
     CThumbnailCell* GetCell(int index) const { return m_cells[static_cast<std::size_t>(index)].get(); }
     const SPhotoGridClick& GetClick() const { return m_click; }
     int GetCheckMode() const { return m_checkMode; }
     const CString& GetFilter() const { return m_filter; }
 
 private:
-    void Fill(const CString& folder);
+    void Fill(const CString& folder, int page);
     // Lists the folder into the sub-folder and picture lists.
     void ListFolder(const CString& folder, CSimpleArray<CString>& folders,
                     CSimpleArray<CString>& pictures) const;

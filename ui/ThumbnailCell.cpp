@@ -5,11 +5,6 @@
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
 #include "ui/TextMeasure.h"
-#include "ui/WebImageCell.h"
-
-#include "platform/Handle.h"
-#include "platform/Sync.h"
-#include "platform/Thread.h"
 
 namespace {
 
@@ -59,71 +54,24 @@ void CThumbnailCell::SetPath(const CString& path)
 
 void CThumbnailCell::StartLoading()
 {
-    m_loaderPath = m_path;
-    m_loader = CreateThread(nullptr, 0, LoaderThread, this, 0, nullptr);
+    m_job = CThumbnailDecoder::GetInstance()->Enqueue(m_path, this, kHandOverTimerBase);
 }
 
-DWORD CThumbnailCell::LoaderThread(LPVOID cell)
+void CThumbnailCell::StopLoading()
 {
-    static_cast<CThumbnailCell*>(cell)->LoadThumbnail();
-    return 0;
-}
-
-void CThumbnailCell::LoadThumbnail()
-{
-    auto picture = std::make_unique<CImage>(CImageFileName(m_loaderPath));
-    SIZE size{};
-    picture->GetSize(&size);
-    const SIZE shown = CWebImageCell::FitThumbnail(size);
-    // Resizing reads every pixel, so the picture is decoded here and never on the UI thread; a
-    // file that holds no picture leaves none.
-    if (size.cx < 1 || size.cy < 1 || shown.cx < 1 || shown.cy < 1 ||
-        picture->ResizeByThumbnail(shown.cx, shown.cy) == 0) {
-        picture.reset();
-    }
-    std::lock_guard<std::mutex> guard(m_pendingLock);
-    m_pending = std::move(picture);
-    if (m_handOverTimer == 0) {
-        m_handOverTimer = SetTimer(kHandOverTimerBase, kHandOverMilliseconds);
-    }
+    CThumbnailDecoder::Withdraw(m_job);
+    m_job.reset();
 }
 
 void CThumbnailCell::OnTimer(UINT id)
 {
     std::unique_ptr<CImage> picture;
-    {
-        std::lock_guard<std::mutex> guard(m_pendingLock);
-        if (id != m_handOverTimer || id == 0) {
-            return;
-        }
-        KillTimer(id);
-        m_handOverTimer = 0;
-        picture = std::move(m_pending);
-    }
-    JoinLoader();
-    m_picture = std::move(picture);
-    Invalidate();
-}
-
-void CThumbnailCell::JoinLoader()
-{
-    if (m_loader == nullptr) {
+    if (!m_job || !CThumbnailDecoder::TakeResult(*m_job, id, picture)) {
         return;
     }
-    WaitForSingleObject(m_loader, INFINITE);
-    CloseHandle(m_loader);
-    m_loader = nullptr;
-}
-
-void CThumbnailCell::StopLoading()
-{
-    JoinLoader();
-    std::lock_guard<std::mutex> guard(m_pendingLock);
-    if (m_handOverTimer != 0) {
-        KillTimer(m_handOverTimer);
-        m_handOverTimer = 0;
-    }
-    m_pending.reset();
+    m_job.reset();
+    m_picture = std::move(picture);
+    Invalidate();
 }
 
 void CThumbnailCell::Paint(CDC* dc, const RECT* /*clip*/, int x, int y)
@@ -134,7 +82,7 @@ void CThumbnailCell::Paint(CDC* dc, const RECT* /*clip*/, int x, int y)
         FillSolidRect(dc, &area, kPictureBackground);
         FrameRectSolid(dc, &area, kPictureOutline);
     }
-    if (m_loader == nullptr && m_picture) {
+    if (m_job == nullptr && m_picture) {
         SIZE size{};
         m_picture->GetSize(&size);
         m_picture->Draw(dc, x + (GetWidth() - size.cx) / 2, y + (GetHeight() - size.cy) / 2, 0);

@@ -64,3 +64,8 @@ CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
 {
     return new CPlaceholderScreen(u"CBlogGuestbookScreen", u"블로그 방명록", &CopyArgumentOf<CBlogPostArg>);
 }
+
+CPage* NewPhotoUploadScreen()
+{
+    return new CPlaceholderScreen(u"CPhotoUploadScreen", u"사진올리기", &CopyArgumentOf<CBoardItemArg>);
+}

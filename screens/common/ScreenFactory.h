@@ -46,3 +46,12 @@ CPage* NewPhotoDetailScreen(const CString& path, int kind);
 CPage* NewBlogHomeScreen();
 CPage* NewBlogPostScreen();
 CPage* NewBlogGuestbookScreen(int mode, int deleteMode);
+
+// The photo picker over the phone's camera folder, opened with a CBoardItemArg of kind
+// NAVKIND_PICKER_FROM_ALBUM_LIST, NAVKIND_PICKER_FOR_UPLOAD or NAVKIND_PICKER_FOR_DIARY; depth 0
+// for the first picker. The chosen picture comes back as a CBoardItemArg of kind
+// NAVKIND_PHOTO_PICKED (from the album list: to the photo upload screen in the pickers' place), a
+// member who leaves hands back kind NAVKIND_PICKER_FOLDER with an empty picture path.
+CPage* NewPhotoPickerScreen(int depth);
+// The photo upload screen, opened with a CBoardItemArg.
+CPage* NewPhotoUploadScreen();

@@ -3,6 +3,7 @@
 
 #include "shell/NotificationLauncher.h"
 #include "shell/PictureDownloadPool.h"
+#include "ui/ThumbnailDecoder.h"
 
 #include "support/ManualClock.h"
 
@@ -13,11 +14,12 @@
 
 namespace {
 
-// Which singletons exist, one letter each: Picture download pool, Settings store, cache Queue, Images, Busy
-// indicator, Fonts, notification Launcher; "-" for one that is gone.
+// Which singletons exist, one letter each: Thumbnail decoder, Picture download pool, Settings store,
+// cache Queue, Images, Busy indicator, Fonts, notification Launcher; "-" for one that is gone.
 std::string DescribeLiving()
 {
     std::string living;
+    living += CThumbnailDecoder::FindInstance() ? 'T' : '-';
     living += CPictureDownloadPool::FindInstance() ? 'P' : '-';
     living += CSettingsStore::FindInstance() ? 'S' : '-';
     living += CCacheQueue::FindInstance() ? 'Q' : '-';
@@ -30,6 +32,7 @@ std::string DescribeLiving()
 
 void MakeEverySingleton()
 {
+    ASSERT_NE(CThumbnailDecoder::GetInstance(), nullptr);
     ASSERT_NE(CPictureDownloadPool::GetInstance(), nullptr);
     ASSERT_NE(CSettingsStore::GetInstance(), nullptr);
     ASSERT_NE(CCacheQueue::GetInstance(), nullptr);
@@ -39,14 +42,14 @@ void MakeEverySingleton()
     ASSERT_NE(CNotificationLauncher::GetInstance(), nullptr);
 }
 
-const std::vector<std::string> kDeletionOrder{"-SQIBFL", "--QIBFL", "---IBFL", "----BFL",
-                                              "-----FL", "------L", "-------"};
+const std::vector<std::string> kDeletionOrder{"-PSQIBFL", "--SQIBFL", "---QIBFL", "----IBFL",
+                                              "-----BFL", "------FL", "-------L", "--------"};
 
 TEST(ShellSingletons, AreDeletedOneByOneInTheShutdownOrder)
 {
     CProgramDevice device;
     MakeEverySingleton();
-    ASSERT_EQ(DescribeLiving(), "PSQIBFL");
+    ASSERT_EQ(DescribeLiving(), "TPSQIBFL");
     std::vector<std::string> seen;
     DeleteShellSingletons([&] { seen.push_back(DescribeLiving()); });
     EXPECT_EQ(seen, kDeletionOrder);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/PhotoGrid.h"
+#include "ui/ThumbnailDecoder.h"
 #include "ui/harness/CommandSink.h"
 #include "ui/harness/DeviceTest.h"
 #include "ui/harness/PhotoFolder.h"
@@ -15,6 +16,9 @@
 class CPhotoGridTest : public CDeviceTest
 {
 protected:
+    // No decoding outlives the test's device root.
+    void TearDown() override { CThumbnailDecoder::DeleteInstance(); }
+
     static constexpr COLORREF kFrame = 0x0861DF;
 
     CString Phone(const char16_t* relative) const

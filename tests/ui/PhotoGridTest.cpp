@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,80 @@ TEST_F(PhotoGrid, FortyPicturesGetThirtyCellsPlacedRowByRowAndAllFortyPaths)
     }
     EXPECT_EQ(grid.GetCell(29)->GetPath(), Phone(u"\\P030.JPG"));
     EXPECT_EQ(grid.GetAllPaths()[39], Phone(u"\\P040.JPG"));
+    EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
+}
+
+TEST_F(PhotoGrid, AFolderOfMoreEntriesThanPlacesIsShownAPageOfThirtyAtATime)
+{
+    m_root.MakeHostFolder(std::string(photofolder::kCameraFolder) + "/sub");
+    for (int i = 1; i <= 75; ++i) {
+        Write(photofolder::NumberedName(i), 16, 12);
+    }
+    CPhotoGrid grid;
+    SetupGrid(grid, CString(photofolder::kPhoneCameraFolder));
+    EXPECT_EQ(grid.GetPageCount(), 3);
+    EXPECT_EQ(grid.GetPage(), 0);
+    ASSERT_EQ(grid.GetCellCount(), 30);
+    EXPECT_EQ(grid.GetCell(0)->GetPath(), Phone(u"\\sub\\"));
+
+    // page: the page shown after ShowPage, the entries of its first and last shown cells, and
+    // how many cells are shown.
+    const struct
+    {
+        int page;
+        int shownPage;
+        const char16_t* first;
+        const char16_t* last;
+        int shown;
+    } steps[] = {
+        {2, 2, u"\\P060.JPG", u"\\P075.JPG", 16},  {3, 2, u"\\P060.JPG", u"\\P075.JPG", 16}, // no fourth page
+        {-1, 2, u"\\P060.JPG", u"\\P075.JPG", 16}, // nor a page before the first
+        {1, 1, u"\\P030.JPG", u"\\P059.JPG", 30},  {0, 0, u"\\sub\\", u"\\P029.JPG", 30},
+    };
+    for (const auto& step : steps) {
+        grid.ShowPage(step.page);
+        EXPECT_EQ(grid.GetPage(), step.shownPage) << step.page;
+        ASSERT_EQ(grid.GetCellCount(), 30) << step.page;
+        int shown = 0;
+        for (int i = 0; i < grid.GetCellCount(); ++i) {
+            shown += grid.GetCell(i)->m_visible;
+            EXPECT_EQ(grid.GetCell(i)->GetPath().IsEmpty(), grid.GetCell(i)->m_visible == 0) << i;
+        }
+        EXPECT_EQ(shown, step.shown) << step.page;
+        EXPECT_EQ(grid.GetCell(0)->GetPath(), Phone(step.first)) << step.page;
+        EXPECT_EQ(grid.GetCell(step.shown - 1)->GetPath(), Phone(step.last)) << step.page;
+    }
+
+    // A tap on the last page reports the entry's index in the whole folder.
+    grid.ShowPage(2);
+    grid.GetCell(15)->Toggle();
+    ASSERT_EQ(m_sink.m_commands.size(), 1u);
+    EXPECT_EQ(m_sink.m_commands[0].b, 75);
+    const SPhotoGridClick& click = grid.GetClick();
+    EXPECT_EQ(click.clickedIndex, 75);
+    EXPECT_EQ(click.page, 2);
+    EXPECT_EQ(click.indexInPage, 15);
+    EXPECT_EQ(click.clickedPaths[0], Phone(u"\\P075.JPG"));
+    EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
+    EXPECT_NE(grid.GetCell(15)->GetPicture(), nullptr);
+
+    // Set up on a page, or past the last one: that page, or the last.
+    for (const int page : {1, 7}) {
+        CPhotoGrid paged;
+        paged.Setup(2, 0, 0, 480, 600, 3, 10, 140, 105, kFrame, CString(photofolder::kPhoneCameraFolder),
+                    u"jpg", 0, page);
+        EXPECT_EQ(paged.GetPage(), std::min(page, 2));
+        EXPECT_EQ(paged.GetCell(0)->GetPath(), Phone(page == 1 ? u"\\P030.JPG" : u"\\P060.JPG"));
+        EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, paged));
+    }
+
+    // A tick does not follow its cell to another page.
+    grid.SetCheckMode(1);
+    grid.GetCell(3)->Toggle();
+    grid.ShowPage(1);
+    CSimpleArray<CString> ticked;
+    grid.GetCheckedPaths(ticked);
+    EXPECT_EQ(ticked.GetSize(), 0);
     EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
 }
 

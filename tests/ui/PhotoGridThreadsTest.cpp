@@ -1,11 +1,12 @@
-// The photo grid's thumbnail loaders, one thread per picture cell: thumbnails reach the UI thread
+// The photo grid's thumbnails, decoded by the program's thumbnail decoder: they reach the UI thread
 // scaled within the cell, a file without a picture leaves the dark box, and a grid released or
-// deleted while its loaders still decode waits for them: nothing runs into a deleted cell and no
-// hand-over timer is left behind.
+// deleted while its pictures are still being decoded goes at once: nothing runs into a deleted
+// cell and no hand-over timer is left behind.
 #include "PhotoGridFixture.h"
 
 #include "ui/ControlTimers.h"
 #include "ui/Image.h"
+#include "ui/harness/HeldDecodings.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST_F(PhotoGridThreads, ThumbnailsArriveScaledWithinTheCellAndABrokenFileLeaves
     EXPECT_EQ(GetControlTimerCount(), 0u);
 }
 
-TEST_F(PhotoGridThreads, AGridReleasedOrDeletedWhileItsLoadersRunWaitsForThem)
+TEST_F(PhotoGridThreads, AGridReleasedOrDeletedWhileItsPicturesDecodeLeavesNothingBehind)
 {
     for (int i = 1; i <= 30; ++i) {
         Write(photofolder::NumberedName(i), 800, 600);
@@ -72,6 +73,34 @@ TEST_F(PhotoGridThreads, AGridReleasedOrDeletedWhileItsLoadersRunWaitsForThem)
         m_driver.PumpUntilIdle();
         EXPECT_EQ(GetControlTimerCount(), timersBefore) << round;
     }
+}
+
+TEST_F(PhotoGridThreads, AGridGoesWithoutWaitingForThePicturesBeingDecoded)
+{
+    for (int i = 1; i <= 30; ++i) {
+        Write(photofolder::NumberedName(i), 800, 600);
+    }
+    const std::size_t timersBefore = GetControlTimerCount();
+    CHeldDecodings held;
+    auto grid = std::make_unique<CPhotoGrid>();
+    SetupGrid(*grid, CString(photofolder::kPhoneCameraFolder));
+    ASSERT_TRUE(held.AwaitHeld(CThumbnailDecoder::kWorkerCount));
+    CThumbnailDecoder* decoder = CThumbnailDecoder::GetInstance();
+    EXPECT_EQ(decoder->GetWaitingCount(), 30 - CThumbnailDecoder::kWorkerCount);
+
+    // The decodings under way can end only once the test lets them: a grid that waited for them
+    // would never go.
+    EXPECT_TRUE(held.RunWithoutWaiting([&grid] {
+        grid->Release();
+        grid.reset();
+    }));
+    EXPECT_EQ(decoder->GetWaitingCount(), 0); // the rest are never decoded
+    EXPECT_EQ(held.GetHeld(), CThumbnailDecoder::kWorkerCount);
+    held.Release();
+    ASSERT_TRUE(WaitUntil([decoder] { return decoder->GetDecodingCount() == 0; }));
+    m_driver.AdvanceClock(CThumbnailCell::kHandOverMilliseconds);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(GetControlTimerCount(), timersBefore);
 }
 
 TEST_F(PhotoGridThreads, ACellGivenANewPathWhileLoadingShowsTheNewPicture)

@@ -23,24 +23,6 @@ enum EPreviewTab
 
 constexpr SToolTab kTabs[] = {{58, 59}, {112, 113}, {131, 132}};
 
-// The file name between the last "\" and the last ".".
-CString GetPictureTitle(const CString& path)
-{
-    CString name = path.Mid(path.ReverseFind(u'\\') + 1);
-    const int dot = name.ReverseFind(u'.');
-    return dot >= 0 ? name.Left(dot) : name;
-}
-
-// Scales a picture wider than the width down to it, keeping its shape.
-void FitToWidth(CImage& picture, int width)
-{
-    SIZE size{};
-    picture.GetSize(&size);
-    if (size.cx > width) {
-        picture.Resize(width, size.cy * width / size.cx);
-    }
-}
-
 } // namespace
 
 CAttachPreviewScreen::CAttachPreviewScreen(const CString& path, int index,
@@ -98,8 +80,8 @@ void CAttachPreviewScreen::LoadPreview()
     m_picture = std::make_unique<CImage>(CImageFileName(path));
     // A resized copy is attached under a temporary name; the title names the picture itself.
     const bool listed = m_index >= 0 && m_index < m_allPaths.GetSize();
-    m_titleBar->SetTitleText(GetPictureTitle(listed ? m_allPaths[m_index] : path));
-    FitToWidth(*m_picture, kPreviewWidth);
+    m_titleBar->SetTitleText(CImageFileName(listed ? m_allPaths[m_index] : path).GetBaseName());
+    m_picture->FitToWidth(kPreviewWidth);
     SIZE size{};
     m_picture->GetSize(&size);
     const int viewHeight = m_scrollView->GetHeight();
@@ -173,7 +155,7 @@ CString CAttachPreviewScreen::MakeAttachment(const CString& entry)
     if (size.cx <= kAttachWidth) {
         return entry;
     }
-    FitToWidth(picture, kAttachWidth);
+    picture.FitToWidth(kAttachWidth);
     if (!m_tempFile.Create(nullptr)) {
         return entry;
     }

@@ -7,6 +7,7 @@
 #include "ui/ControlClick.h"
 #include "ui/ControlTimers.h"
 #include "ui/Page.h"
+#include "ui/ThumbnailDecoder.h"
 
 #include "platform/Paint.h"
 #include "platform/Sip.h"
@@ -64,6 +65,8 @@ CUiTestWindow::~CUiTestWindow()
     }
     CApplication::GetInstance()->SetMainWindow(nullptr);
     CBusyIndicator::DeleteInstance();
+    // No thumbnail decoding outlives the test's device.
+    CThumbnailDecoder::DeleteInstance();
 }
 
 CScreenManager& CUiTestWindow::Manager()

@@ -1,0 +1,261 @@
+#include "screens/album/PhotoPickerScreen.h"
+
+#include "screens/album/PhotoPreviewScreen.h"
+#include "screens/common/ScreenFactory.h"
+
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
+#include "ui/FontTable.h"
+#include "ui/Palette.h"
+#include "ui/TextFormats.h"
+
+#include "platform/Camera.h"
+
+namespace {
+
+constexpr const char16_t* kTitle = u"사진선택";
+constexpr const char16_t* kNoPicturesText = u"포토 폴더에 저장된 사진이 없습니다.";
+constexpr const char16_t* kFilter = u"jpg";
+
+} // namespace
+
+CPage* NewPhotoPickerScreen(int depth)
+{
+    return new CPhotoPickerScreen(depth);
+}
+
+CPhotoPickerScreen::CPhotoPickerScreen(int depth, int origin)
+    : m_folder(kCameraPictureFolder), m_depth(depth), m_origin(origin)
+{}
+
+CPhotoPickerScreen::~CPhotoPickerScreen()
+{
+    Release();
+}
+
+void CPhotoPickerScreen::Release()
+{
+    CScreen::Release();
+    ReleaseControls();
+}
+
+void CPhotoPickerScreen::ReleaseControls()
+{
+    m_scrollView.Release(); // releases its content: the grid, or the panel with the grid
+    m_panel.Release();
+    m_grid.Release(); // the cells go; their decodings are withdrawn, never waited for
+    m_navigator.reset();
+}
+
+CString CPhotoPickerScreen::GetParentFolder(const CString& folder)
+{
+    if (GetFolderLevel(folder) == 0) {
+        return CString();
+    }
+    return folder.Left(folder.ReverseFind(u'\\'));
+}
+
+int CPhotoPickerScreen::GetFolderLevel(const CString& folder)
+{
+    const CString camera(kCameraPictureFolder);
+    const CString prefix = camera + u"\\";
+    if (folder.GetLength() <= prefix.GetLength() || folder.Left(prefix.GetLength()) != prefix) {
+        return 0;
+    }
+    int level = 1;
+    for (int i = prefix.GetLength(); i < folder.GetLength(); ++i) {
+        level += folder[i] == u'\\' ? 1 : 0;
+    }
+    return level;
+}
+
+bool CPhotoPickerScreen::IsFirstPicker() const
+{
+    return m_depth == 0 && m_folder == CString(kCameraPictureFolder);
+}
+
+void CPhotoPickerScreen::OnArgs(CNavArg* argument)
+{
+    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
+    if (item != nullptr && item->m_kind == NAVKIND_PHOTO_PICKED &&
+        m_origin == NAVKIND_PICKER_FROM_ALBUM_LIST && m_depth == 0) {
+        HandOnToUploadScreen(*item);
+        return;
+    }
+    if (item != nullptr) {
+        TakeArgument(*item);
+    }
+    m_opened = true;
+    BuildPage();
+    GetScreenManager()->CompleteTransition();
+    Invalidate();
+}
+
+void CPhotoPickerScreen::TakeArgument(const CBoardItemArg& argument)
+{
+    const int kind = argument.m_kind;
+    // Only the opening of the first picker says who asked for the photo: a picker handed the
+    // folder kind back by a picker above it stays the picker it was.
+    if (!m_opened && m_origin == NAVKIND_NONE &&
+        (kind == NAVKIND_PICKER_FROM_ALBUM_LIST || kind == NAVKIND_PICKER_FOR_UPLOAD ||
+         kind == NAVKIND_PICKER_FOR_DIARY)) {
+        m_origin = kind;
+    }
+    m_ownerId = argument.m_ownerId;
+    m_folderNo = argument.m_folderNo;
+    m_uploadMark = argument.m_uploadMark;
+    if (kind == NAVKIND_PICKER_FOLDER && !argument.m_photoPath.IsEmpty()) {
+        if (argument.m_photoPath != m_folder) {
+            m_page = 0;
+        }
+        m_folder = argument.m_photoPath;
+        if (argument.m_pageGiven != 0) {
+            m_page = argument.m_page - 1;
+        }
+    }
+}
+
+void CPhotoPickerScreen::HandOnToUploadScreen(const CBoardItemArg& picked)
+{
+    m_handedOn.Clear();
+    m_handedOn.m_kind = NAVKIND_PHOTO_PICKED;
+    m_handedOn.m_ownerId = picked.m_ownerId;
+    m_handedOn.m_photoPath = picked.m_photoPath;
+    // The replacement begins once this return has completed, when the screens above are gone.
+    GetScreenManager()->ReplaceTopScreen(NewPhotoUploadScreen(), &m_handedOn);
+    GetScreenManager()->CompleteTransition();
+}
+
+void CPhotoPickerScreen::BuildPage()
+{
+    RemoveAllChildren();
+    ReleaseControls();
+    m_titleBar.Setup(kTitleBarId, kTitle, &kBackButtonImages, nullptr);
+    AddChild(&m_titleBar);
+
+    const int top = m_titleBar.m_rect.bottom;
+    m_scrollView.Create(kScrollViewId, 0, top, GetWidth(), GetHeight() - top);
+    m_scrollView.m_paintMode = PAINT_OVER_COPY;
+    m_grid.Setup(kGridId, 0, 0, GetWidth(), kGridHeight, kColumns, kRows, kCellWidth, kCellHeight,
+                 kPhotoFrameColor, m_folder, kFilter, 0, m_page);
+    m_page = m_grid.GetPage();
+    if (m_grid.GetPageCount() > 1) {
+        m_panel.RemoveAllChildren();
+        m_panel.Create(kPanelId, 0, 0, GetWidth(), 0);
+        m_panel.AppendChildWithGap(&m_grid, -1);
+        AddNavigator();
+        m_scrollView.SetContent(&m_panel);
+    } else {
+        m_scrollView.SetContent(&m_grid);
+    }
+    AddChild(&m_scrollView);
+
+    if (m_grid.GetPictureCount() == 0) {
+        m_emptyLabel.m_text = kNoPicturesText;
+        m_emptyLabel.m_transparent = 1;
+        m_emptyLabel.SetStyle(GetTableFont(&CFontTable::GetFont24), kMutedText, kCentredLine, 0, 0, 0, 0);
+        const RECT& place = kEmptyLabelRect;
+        m_emptyLabel.Create(kEmptyLabelId, place.left, place.top, place.right - place.left,
+                            place.bottom - place.top);
+        AddChild(&m_emptyLabel);
+    }
+}
+
+void CPhotoPickerScreen::AddNavigator()
+{
+    m_navigator = std::make_unique<CPageNavigator>();
+    m_navigator->SetYearMode(false);
+    m_navigator->SetPageCount(m_grid.GetPageCount());
+    m_navigator->SetCurrentPage(m_page);
+    m_navigator->Create(kNavigatorId, 0, 0, GetWidth(), kNavigatorHeight);
+    m_panel.AppendChildWithGap(m_navigator.get(), kNavigatorGap);
+}
+
+void CPhotoPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender == &m_titleBar && code == TITLEBAR_LEFT) {
+        GoUp();
+    } else if (sender == &m_grid && code == PHOTO_GRID_CLICK && a != 0) {
+        OnGridClick(*reinterpret_cast<const SPhotoGridClick*>(a));
+    } else if (m_navigator != nullptr && sender == m_navigator.get() && a != 0) {
+        ShowPage(reinterpret_cast<const CPageChoice*>(a)->page);
+    }
+}
+
+CBoardItemArg& CPhotoPickerScreen::FillChildArg(int kind, const CString& path)
+{
+    m_childArg.Clear();
+    m_childArg.m_kind = kind;
+    m_childArg.m_ownerId = m_ownerId;
+    m_childArg.m_folderNo = m_folderNo;
+    m_childArg.m_uploadMark = m_uploadMark;
+    m_childArg.m_photoPath = path;
+    return m_childArg;
+}
+
+void CPhotoPickerScreen::OnGridClick(const SPhotoGridClick& click)
+{
+    const int count = click.clickedPaths.GetSize();
+    if (count == 0) {
+        return;
+    }
+    const CString chosen = click.clickedPaths[count - 1];
+    if (click.folder != 0) {
+        OpenFolder(chosen);
+    } else {
+        OpenPreview(chosen);
+    }
+}
+
+void CPhotoPickerScreen::OpenFolder(const CString& folder)
+{
+    CBoardItemArg& argument = FillChildArg(NAVKIND_PICKER_FOLDER, folder);
+    if (m_depth < kDeepestStackedDepth) {
+        GetScreenManager()->OpenScreen(new CPhotoPickerScreen(m_depth + 1, m_origin), &argument);
+    } else {
+        GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, m_origin), &argument);
+    }
+}
+
+void CPhotoPickerScreen::OpenPreview(const CString& picture)
+{
+    const int placement = IsFirstPicker() ? m_origin : NAVKIND_PICKER_FOLDER;
+    CBoardItemArg& argument = FillChildArg(NAVKIND_PICKER_FOLDER, picture);
+    if (placement == NAVKIND_PICKER_FOR_UPLOAD || placement == NAVKIND_PICKER_FOR_DIARY) {
+        // Over this picker: the pickers up to this one lie between the preview and the opener.
+        GetScreenManager()->OpenScreen(new CPhotoPreviewScreen(m_depth, m_origin), &argument);
+        return;
+    }
+    if (placement == NAVKIND_PICKER_FROM_ALBUM_LIST) {
+        argument.m_kind = NAVKIND_PICKER_FROM_ALBUM_LIST;
+    }
+    // In this picker's place: only the pickers below it lie between the preview and the opener.
+    GetScreenManager()->ReplaceTopScreen(new CPhotoPreviewScreen(m_depth - 1, m_origin), &argument);
+}
+
+void CPhotoPickerScreen::GoUp()
+{
+    const CString parent = GetParentFolder(m_folder);
+    CBoardItemArg& argument = FillChildArg(NAVKIND_PICKER_FOLDER, parent);
+    if (GetFolderLevel(m_folder) > m_depth) {
+        // This picker took the place of the one on its parent folder: the parent's takes its place.
+        GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, m_origin), &argument);
+    } else {
+        GetScreenManager()->GoBack(0, &argument);
+    }
+}
+
+void CPhotoPickerScreen::ShowPage(int page)
+{
+    if (page == m_page || page < 0 || page >= m_grid.GetPageCount()) {
+        return;
+    }
+    CBoardItemArg& argument = FillChildArg(NAVKIND_PICKER_FOLDER, m_folder);
+    argument.m_page = page + 1;
+    argument.m_pageGiven = 1;
+    GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, m_origin), &argument);
+}

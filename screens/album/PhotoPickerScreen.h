@@ -1,0 +1,116 @@
+// CPhotoPickerScreen ("사진선택"): the pictures and sub-folders of the phone's camera folder as a
+// grid of thumbnails (CPhotoGrid) in a scroll view, for a screen that asks for one photo: the
+// album list's upload popup, the photo upload and blog write screens, the diary write screen (the
+// kind of the argument that opens the first picker says which). A sub-folder opens another picker
+// on it, one level deeper; a picture opens the preview (CPhotoPreviewScreen), which hands the
+// picture on when the member confirms it. The back button goes up one folder, and from the first
+// picker back to its opener with an empty picture path (kind NAVKIND_PICKER_FOLDER).
+//
+// A folder with more entries than the grid's thirty places is shown a page of thirty at a time,
+// with a page navigator under the grid; another page replaces the picker by one on that page.
+//
+// Depth: the pickers opened on sub-folders stand on top of each other, each one deeper, so that
+// the preview knows how many to go back past. Below kDeepestStackedDepth only: a sub-folder of
+// the picker at that depth takes its place instead, so that no folder depth pushes the opener out
+// of the navigation manager's history; its back button then takes the place of the picker of the
+// folder above.
+#pragma once
+
+#include "shell/BoardItemArg.h"
+#include "shell/NavKinds.h"
+#include "ui/Label.h"
+#include "ui/PageNavigator.h"
+#include "ui/PhotoGrid.h"
+#include "ui/Screen.h"
+#include "ui/ScrollView.h"
+#include "ui/TitleBar.h"
+#include "ui/VerticalPanel.h"
+
+#include "platform/CString.h"
+
+#include <memory>
+
+class CPhotoPickerScreen : public CScreen
+{
+public:
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kGridId = 2;
+    static constexpr int kPanelId = 3;
+    static constexpr int kScrollViewId = 5;
+    static constexpr int kEmptyLabelId = 6;
+    static constexpr int kNavigatorId = 7;
+    static constexpr int kColumns = 3;
+    static constexpr int kRows = 10;
+    static constexpr int kCellWidth = 140;
+    static constexpr int kCellHeight = 105;
+    static constexpr int kGridHeight = 1200;
+    static constexpr RECT kEmptyLabelRect{0, 187, 480, 428};
+    static constexpr int kNavigatorHeight = 92;
+    static constexpr int kNavigatorGap = 15;
+    static constexpr int kDeepestStackedDepth = 4;
+
+    // depth: 0 for the first picker, one more for each picker on a sub-folder above it; origin:
+    // the kind the first picker was opened with (NAVKIND_NONE: this is the first picker, and its
+    // argument tells).
+    explicit CPhotoPickerScreen(int depth, int origin = NAVKIND_NONE);
+    ~CPhotoPickerScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    const CString& GetFolder() const { return m_folder; }
+    const CString& GetOwnerId() const { return m_ownerId; }
+    const CString& GetFolderNo() const { return m_folderNo; }
+    int GetUploadMark() const { return m_uploadMark; }
+    int GetDepth() const { return m_depth; }
+    int GetOriginKind() const { return m_origin; }
+    int GetPage() const { return m_page; }
+    CPhotoGrid& GetGrid() { return m_grid; }
+    CTitleBar& GetTitleBar() { return m_titleBar; }
+    CScrollView& GetScrollView() { return m_scrollView; }
+    // Null when the folder fits the grid.
+    CPageNavigator* GetNavigator() const { return m_navigator.get(); }
+
+    // The folder above the folder: empty for the camera folder and for a folder outside it.
+    static CString GetParentFolder(const CString& folder);
+    // How many folders below the camera folder the folder lies: 0 for the camera folder itself
+    // and for a folder outside it.
+    static int GetFolderLevel(const CString& folder);
+
+private:
+    void ReleaseControls();
+    // Whether the picker stands first above its opener, on the camera folder.
+    bool IsFirstPicker() const;
+    void TakeArgument(const CBoardItemArg& argument);
+    // The picture the preview handed back through the pickers above the first: the photo upload
+    // screen takes this picker's place with it.
+    void HandOnToUploadScreen(const CBoardItemArg& picked);
+    void BuildPage();
+    void AddNavigator();
+    void OnGridClick(const SPhotoGridClick& click);
+    void OpenFolder(const CString& folder);
+    void OpenPreview(const CString& picture);
+    void GoUp();
+    void ShowPage(int page);
+    // The argument of a screen the picker opens or goes back to.
+    CBoardItemArg& FillChildArg(int kind, const CString& path);
+
+    CTitleBar m_titleBar;
+    CScrollView m_scrollView;
+    CVerticalPanel m_panel; // the scroll view's content when the grid has a navigator under it
+    CPhotoGrid m_grid;
+    std::unique_ptr<CPageNavigator> m_navigator;
+    CLabel m_emptyLabel;
+
+    CString m_ownerId;
+    CString m_folder;
+    CString m_folderNo;
+    int m_uploadMark = 0;
+    int m_depth = 0;
+    int m_origin = NAVKIND_NONE;
+    int m_page = 0;
+    bool m_opened = false;
+    CBoardItemArg m_childArg; // for the screens the picker opens or goes back to
+    CBoardItemArg m_handedOn; // the picked picture, for the upload screen
+};

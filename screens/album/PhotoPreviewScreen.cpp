@@ -1,0 +1,115 @@
+#include "screens/album/PhotoPreviewScreen.h"
+
+#include "screens/album/PhotoPickerScreen.h"
+#include "screens/common/ScreenFactory.h"
+
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
+#include "ui/ImageFileName.h"
+#include "ui/ScreenDrawing.h"
+
+CPhotoPreviewScreen::CPhotoPreviewScreen(int depth, int origin) : m_depth(depth), m_origin(origin)
+{}
+
+CPhotoPreviewScreen::~CPhotoPreviewScreen()
+{
+    Release();
+}
+
+void CPhotoPreviewScreen::Release()
+{
+    CScreen::Release();
+    m_picture.reset();
+}
+
+void CPhotoPreviewScreen::OnArgs(CNavArg* argument)
+{
+    if (const auto* item = dynamic_cast<const CBoardItemArg*>(argument)) {
+        m_kind = item->m_kind;
+        m_ownerId = item->m_ownerId;
+        m_path = item->m_photoPath;
+    }
+    RemoveAllChildren();
+    LoadPicture();
+    const CImageFileName file(m_path);
+    m_titleBar.Setup(kTitleBarId, file.GetBaseName().GetString(), &kBackButtonImages, &kDoneButtonImages);
+    AddChild(&m_titleBar);
+    GetScreenManager()->CompleteTransition();
+    Invalidate();
+}
+
+void CPhotoPreviewScreen::LoadPicture()
+{
+    m_picture = std::make_unique<CImage>(CImageFileName(m_path));
+    m_picture->FitToWidth(kShownWidth);
+    SIZE size{};
+    if (m_picture->GetSize(&size)->cx < 1 || size.cy < 1) {
+        m_picture.reset(); // the file holds no picture: the screen stays grey
+    }
+}
+
+RECT CPhotoPreviewScreen::GetPictureRect()
+{
+    SIZE size{};
+    if (m_picture) {
+        m_picture->GetSize(&size);
+    }
+    const int left = (GetWidth() - size.cx) / 2;
+    const int top = (GetHeight() - size.cy) / 2;
+    return RECT{left, top, left + size.cx, top + size.cy};
+}
+
+void CPhotoPreviewScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
+{
+    FillScreenBackground(dc, clip);
+    if (m_picture) {
+        const RECT place = GetPictureRect();
+        m_picture->Draw(dc, x + place.left, y + place.top, 0);
+    }
+    // The title bar over the picture.
+    CContainer::Paint(dc, clip, x, y);
+}
+
+void CPhotoPreviewScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (sender != &m_titleBar) {
+        return;
+    }
+    if (code == TITLEBAR_LEFT) {
+        GoBackToPicker();
+    } else if (code == TITLEBAR_RIGHT) {
+        HandOnPicture();
+    }
+}
+
+void CPhotoPreviewScreen::GoBackToPicker()
+{
+    if (m_kind != NAVKIND_PICKER_FROM_ALBUM_LIST) {
+        GetScreenManager()->GoBack(0, nullptr);
+        return;
+    }
+    // The preview took the first picker's place: a new one takes the preview's.
+    m_result.Clear();
+    m_result.m_kind = NAVKIND_PICKER_FROM_ALBUM_LIST;
+    m_result.m_ownerId = m_ownerId;
+    GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(0), &m_result);
+}
+
+void CPhotoPreviewScreen::HandOnPicture()
+{
+    m_picture.reset();
+    m_result.Clear();
+    m_result.m_kind = NAVKIND_PHOTO_PICKED;
+    m_result.m_ownerId = m_ownerId;
+    m_result.m_photoPath = m_path;
+    if (m_origin != NAVKIND_PICKER_FROM_ALBUM_LIST) {
+        // Past the pickers left below, to the screen that opened the first one.
+        GetScreenManager()->GoBack(m_depth + 1, &m_result);
+    } else if (m_depth < 0) {
+        GetScreenManager()->ReplaceTopScreen(NewPhotoUploadScreen(), &m_result);
+    } else {
+        // Back to the first picker, which hands the picture on to the upload screen in its place.
+        GetScreenManager()->GoBack(m_depth, &m_result);
+    }
+}

@@ -1,0 +1,59 @@
+// CPhotoPreviewScreen: one picture of the phone album picker (CPhotoPickerScreen) shown in the
+// middle of the screen, at most 400 pixels wide, under a title bar naming it (the file's name
+// without folder and extension). Its right button hands the picture on as a CBoardItemArg of kind
+// NAVKIND_PHOTO_PICKED: back past the pickers to the screen that opened the first one, or, when
+// the album list asked for it, to the photo upload screen, which takes the place of the pickers
+// and of the preview. Its back button returns to the picker (a new first picker in its place when
+// the album list asked).
+#pragma once
+
+#include "shell/BoardItemArg.h"
+#include "shell/NavKinds.h"
+#include "ui/Image.h"
+#include "ui/Screen.h"
+#include "ui/TitleBar.h"
+
+#include "platform/CString.h"
+
+#include <memory>
+
+class CPhotoPreviewScreen : public CScreen
+{
+public:
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kShownWidth = 400;
+
+    // depth: that of the picker the preview stands on, the deepest one left between it and the
+    // screen that opened the first picker (-1 when none is left); origin: the kind the first
+    // picker was opened with.
+    CPhotoPreviewScreen(int depth, int origin);
+    ~CPhotoPreviewScreen() override;
+
+    void Release() override;
+    void Paint(CDC* dc, const RECT* clip, int x, int y) override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    const CString& GetPath() const { return m_path; }
+    int GetKind() const { return m_kind; }
+    int GetDepth() const { return m_depth; }
+    CTitleBar& GetTitleBar() { return m_titleBar; }
+    // The picture as shown, null when the file held none.
+    CImage* GetPicture() const { return m_picture.get(); }
+    // Where the picture is drawn: centred on the screen.
+    RECT GetPictureRect();
+
+private:
+    void LoadPicture();
+    void GoBackToPicker();
+    void HandOnPicture();
+
+    CTitleBar m_titleBar;
+    std::unique_ptr<CImage> m_picture;
+    CString m_path;
+    CString m_ownerId;
+    int m_kind = NAVKIND_NONE;
+    int m_depth = 0;
+    int m_origin = NAVKIND_NONE;
+    CBoardItemArg m_result; // the picture handed on, or the first picker the back button opens
+};
