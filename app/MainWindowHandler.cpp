@@ -8,6 +8,7 @@
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
 #include "shell/LaunchScreen.h"
+#include "shell/NavKinds.h"
 #include "shell/NotificationLauncher.h"
 #include "shell/SettingsStore.h"
 
@@ -114,7 +115,10 @@ void OnLaunchContinue(WPARAM launchMode)
         return;
     }
     if (CPage* news = MakeLaunchScreen(ELaunchScreen::NotificationNews)) {
-        CApplication::GetInstance()->GetScreenManager().OpenScreen(news, nullptr);
+        // The landing after the login: the login's screens below it show nothing to go on from.
+        static CNavArg landing;
+        landing.m_kind = NAVKIND_LANDING;
+        CApplication::GetInstance()->GetScreenManager().OpenScreen(news, &landing);
     }
 }
 

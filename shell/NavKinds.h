@@ -53,4 +53,7 @@ enum ENavKind : int
     NAVKIND_PICKER_FOR_DIARY = 31,
     NAVKIND_PICKER_FOLDER = 21,
     NAVKIND_PHOTO_PICKED = 17,
+    // The notification screen as the program's landing after the login or the start: nothing
+    // below it can be used, so a failed opening still shows it, with its bars.
+    NAVKIND_LANDING = 111,
 };

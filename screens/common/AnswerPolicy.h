@@ -19,6 +19,8 @@
 
 #include "platform/Types.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 class CApiRequest;
@@ -136,6 +138,22 @@ struct SAnswerRow
 };
 
 using AnswerTable = std::span<const SAnswerRow>;
+
+// The same table with every step but the content ones completing a pending transition first: for
+// an opening that must show its screen whatever the answer (nothing below it can be used).
+template <std::size_t N>
+constexpr std::array<SAnswerRow, N> WithOpeningShown(const SAnswerRow (&rows)[N])
+{
+    std::array<SAnswerRow, N> shown{};
+    for (std::size_t i = 0; i < N; ++i) {
+        shown[i] = rows[i];
+        shown[i].pending = EPending::Complete;
+        if (shown[i].block == EBlockNotice::CancelThenOpen) {
+            shown[i].block = EBlockNotice::CompleteThenOpen;
+        }
+    }
+    return shown;
+}
 
 // The answer's status as one EAnswerStatus bit.
 unsigned ClassifyAnswer(const CApiRequest& request);

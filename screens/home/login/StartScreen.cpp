@@ -65,6 +65,14 @@ CString& DeepLinkArgument()
     static CString argument;
     return argument;
 }
+// The news opened as the landing after the start.
+CNavArg& LandingArgument()
+{
+    static CNavArg landing;
+    landing.m_kind = NAVKIND_LANDING;
+    return landing;
+}
+
 // Lives for the run: the home factory may hold it after the start screen is gone.
 CHmydHomeArg& DeepLinkHomeArg()
 {
@@ -215,9 +223,11 @@ void CStartScreen::OpenAfterCheck()
 {
     CScreenManager* screens = GetScreenManager();
     if (m_commandLine.IsEmpty()) {
-        CPage* next =
-            g_mobileAuthPending ? new CMobileAuthScreen(1, LAUNCH_START_UP) : NewNotificationScreen();
-        screens->OpenScreen(next, nullptr);
+        if (g_mobileAuthPending) {
+            screens->OpenScreen(new CMobileAuthScreen(1, LAUNCH_START_UP), nullptr);
+        } else {
+            screens->OpenScreen(NewNotificationScreen(), &LandingArgument());
+        }
         return;
     }
     if (m_notificationTaken != 0) {

@@ -9,6 +9,7 @@
 #include "shell/Application.h"
 #include "shell/BlogId.h"
 #include "shell/DateTimeText.h"
+#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/Container.h"
 #include "ui/CountLine.h"
@@ -50,7 +51,10 @@ constexpr const char16_t* kMenuClosedText =
 // explains itself says the service is closed to this program, and closing that notice ends it.
 constexpr SAnswerRow kAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
-    {.statuses = ANSWER_503, .step = EAnswerStep::Box, .descriptionPrefix = u"", .closedAnyway = &EndProgramOnClose},
+    {.statuses = ANSWER_503,
+     .step = EAnswerStep::Box,
+     .descriptionPrefix = u"",
+     .closedAnyway = &EndProgramOnClose},
     {.statuses = ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503, .step = EAnswerStep::Box},
     {.statuses = ANSWER_403,
      .step = EAnswerStep::Box,
@@ -61,6 +65,9 @@ constexpr SAnswerRow kAnswers[] = {
      .text = kServiceUnavailableTabbedText,
      .textChoice = EBoxText::RowText},
 };
+// As the landing after the login or the start, the screen shows whatever the answer: the screen
+// below it shows nothing the member could use.
+constexpr auto kLandingAnswers = WithOpeningShown(kAnswers);
 
 CString FormatNumber(int value)
 {
@@ -95,10 +102,15 @@ CNotificationScreen::~CNotificationScreen()
     m_controls.DeleteAll();
 }
 
-void CNotificationScreen::OnArgs(CNavArg* /*argument*/)
+void CNotificationScreen::OnArgs(CNavArg* argument)
 {
+    const bool landing = argument != nullptr && argument->m_kind == NAVKIND_LANDING;
+    if (landing) {
+        // Its bars are there even when the news do not come: the member goes on from them.
+        BuildFrame();
+    }
     m_summaryRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
-    m_calls.Submit(m_summaryRequest, kAnswers);
+    m_calls.Submit(m_summaryRequest, landing ? AnswerTable(kLandingAnswers) : AnswerTable(kAnswers));
 }
 
 void CNotificationScreen::Release()
@@ -147,6 +159,15 @@ void CNotificationScreen::BuildScreen()
     AddRequestSection(*panel);
     AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString(), NEWS_TAB_NEWS);
     Invalidate();
+}
+
+void CNotificationScreen::BuildFrame()
+{
+    RemoveAllChildren();
+    DeleteControls();
+    AddNewsMenuBar(*m_controls.Add(new CNewsMenuBar), *this, ID_MENU_BAR, NEWS_MENU_NOTIFICATION);
+    AddDateHeader();
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString(), NEWS_TAB_NEWS);
 }
 
 void CNotificationScreen::CollectBirthdays()

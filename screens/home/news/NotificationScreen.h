@@ -87,6 +87,10 @@ private:
     void OpenBlogGuestbook();
 
     void BuildScreen();
+
+    // The news menu bar, the date header and the tab bar alone.
+
+    void BuildFrame();
     void CollectBirthdays();
     void AddDateHeader();
     CVerticalPanel* AddScrollPanel();

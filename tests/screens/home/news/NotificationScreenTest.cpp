@@ -1,6 +1,7 @@
 // The notification screen against the local service: the start summary's counts and sections,
 // where each row leads, coming back to it, and what each failed answer shows.
 #include "NewsFixture.h"
+#include "shell/NavKinds.h"
 
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/IeumUpdatesScreen.h"
@@ -168,6 +169,43 @@ INSTANTIATE_TEST_SUITE_P(
         SFailureRow{"notification_cut", "kind=cut&path=vidiziv.azi/intro", kTabbed},
         SFailureRow{"notification_malformed", "kind=malformed&path=vidiziv.azi/intro", kTabbed},
         SFailureRow{"notification_blocked", "kind=block&path=vidiziv.azi/intro", nullptr}),
+    FailureRowName);
+
+// As the landing after the login, a failed opening still shows the screen with its bars, so that
+// the member can go on (here: ask for the news again) instead of facing the empty start screen.
+class NotificationLandingFailures : public CNewsFixture, public testing::WithParamInterface<SFailureRow>
+{};
+
+TEST_P(NotificationLandingFailures, ShowTheScreenWithItsBarsUnderTheirNotice)
+{
+    LogInAs(kMinji);
+    OpenBasePage();
+    CNavArg landing;
+    landing.m_kind = NAVKIND_LANDING;
+    ExpectFailure(GetParam(), [this, &landing] { Manager().OpenScreen(new CNotificationScreen, &landing); });
+    ASSERT_TRUE(IsScreenOfClass(TopPage(), u"CNotificationScreen"));
+    ASSERT_NE(FindById(CNotificationScreen::ID_MENU_BAR), nullptr);
+    ASSERT_NE(FindById(CNotificationScreen::ID_TAB_BAR), nullptr);
+    if (std::string(GetParam().fault) == kServiceDown) {
+        return;
+    }
+    // The news tab asks for the news again, and they come once the service answers.
+    m_server->GetFaults().Clear();
+    TapTab(CNotificationScreen::ID_TAB_BAR, NEWS_TAB_NEWS);
+    ASSERT_TRUE(WaitForScreen(u"CNotificationScreen"));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(ReceivedCalls().back(), "GET /vidiziv.azi/intro");
+    EXPECT_EQ(Box(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, NotificationLandingFailures,
+    testing::Values(
+        SFailureRow{"landing_204", "kind=nocontent&path=vidiziv.azi/intro", kGeneric, u"CNotificationScreen"},
+        SFailureRow{"landing_500", "kind=refuse&status=500&path=vidiziv.azi/intro", kTabbed,
+                    u"CNotificationScreen"},
+        SFailureRow{"landing_cut", "kind=cut&path=vidiziv.azi/intro", kTabbed, u"CNotificationScreen"},
+        SFailureRow{"landing_down", kServiceDown, kTabbed, u"CNotificationScreen"}),
     FailureRowName);
 
 TEST_F(Notification, AClosedServiceEndsTheProgramWhenItsNoticeIsClosed)
