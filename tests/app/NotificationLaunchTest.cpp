@@ -452,9 +452,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ContinueRow{112, 1, true, {"CGuestbookScreen guestbook kind=13 owner=friend name=친구 year={year}"}},
         ContinueRow{112, 0, true, {"CGuestbookScreen guestbook kind=13 owner=friend name=친구 year={year}"}},
-        ContinueRow{0, 1, false, {"CNotificationScreen"}},
-        ContinueRow{106, 0, false, {"CNotificationScreen"}},
-        ContinueRow{111, 1, false, {"CNotificationScreen"}}));
+        ContinueRow{0, 1, false, {"CNotificationScreen kind=111"}},
+        ContinueRow{106, 0, false, {"CNotificationScreen kind=111"}},
+        ContinueRow{111, 1, false, {"CNotificationScreen kind=111"}}));
 
 // A line of a kind nobody knows asks nothing; it must not keep the launcher from asking about the
 // next notification.

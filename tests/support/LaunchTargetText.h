@@ -8,6 +8,7 @@
 #include "support/Printers.h"
 
 #include <string>
+#include <typeinfo>
 
 inline std::string DescribeLaunchTarget(const CLaunchTarget& target)
 {
@@ -58,6 +59,8 @@ inline std::string DescribeLaunchTarget(const CLaunchTarget& target)
         field("owner", guestbook->m_ownerId);
         field("name", guestbook->m_ownerName);
         number("year", guestbook->m_year);
+    } else if (target.argument != nullptr && typeid(*target.argument) == typeid(CNavArg)) {
+        number("kind", target.argument->m_kind);
     } else if (target.argument != nullptr) {
         text += " unknown";
     }
