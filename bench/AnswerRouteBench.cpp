@@ -377,6 +377,30 @@ bool CheckSameRecords(int entries)
     return true;
 }
 
+// Both routes over the same answer, each keeping what it keeps between calls: the program a new
+// request per answer, as a screen makes one per call, the peer its parser and its result. Each
+// timed call of one side follows an untimed call of the other, so that neither finds the caches
+// and the allocator as its own previous call left them.
+struct SAlternatingRoutes
+{
+    explicit SAlternatingRoutes(int entries) : answer(entries) {}
+
+    void RunOurs()
+    {
+        CGuestbookListRequest request;
+        benchmark::DoNotOptimize(request.OnResponse(&answer.response));
+    }
+    void RunPeer()
+    {
+        benchmark::DoNotOptimize(peer.Parse(reinterpret_cast<const char*>(answer.response.GetBodyData()),
+                                            answer.response.GetBodyLength(), result));
+    }
+
+    CSplitAnswer answer;
+    CExpatGuestbookParser peer;
+    CGuestbookListResult result;
+};
+
 void AnswerRoute(benchmark::State& state)
 {
     const int entries = static_cast<int>(state.range(0));
@@ -384,25 +408,27 @@ void AnswerRoute(benchmark::State& state)
         state.SkipWithError("the two routes built different records");
         return;
     }
-    CSplitAnswer answer(entries);
-    CGuestbookListRequest request;
+    SAlternatingRoutes routes(entries);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(request.OnResponse(&answer.response));
+        state.PauseTiming();
+        routes.RunPeer();
+        state.ResumeTiming();
+        routes.RunOurs();
     }
     state.SetItemsProcessed(state.iterations() * entries);
+    state.counters["body_bytes"] = routes.answer.response.GetBodyLength();
 }
 
 void Expat(benchmark::State& state)
 {
-    const int entries = static_cast<int>(state.range(0));
-    CSplitAnswer answer(entries);
-    CExpatGuestbookParser peer;
-    CGuestbookListResult result;
-    const auto* body = reinterpret_cast<const char*>(answer.response.GetBodyData());
+    SAlternatingRoutes routes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(peer.Parse(body, answer.response.GetBodyLength(), result));
+        state.PauseTiming();
+        routes.RunOurs();
+        state.ResumeTiming();
+        routes.RunPeer();
     }
-    state.SetItemsProcessed(state.iterations() * entries);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 BENCHMARK(AnswerRoute)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -100,7 +100,62 @@ bool CXmlParser::SetText(LPCWSTR text)
 
 bool CXmlParser::SetUtf8(const BYTE* bytes, int length)
 {
-    return SetConverted(CP_UTF8, bytes, length);
+    if (bytes == nullptr || length <= 0 || length >= INT_MAX / 2) {
+        return false;
+    }
+    const void* zero = std::memchr(bytes, 0, static_cast<std::size_t>(length));
+    if (zero != nullptr) {
+        length = static_cast<int>(static_cast<const BYTE*>(zero) - bytes);
+    }
+    if (length == 0) {
+        return false;
+    }
+    // ASCII is the same in both pages and is copied as it is. Every other run of bytes is
+    // converted on its own through the wide buffer: no UTF-8 sequence spans an ASCII byte, so
+    // the runs convert as the whole text would. No character gives more bytes in the ANSI page
+    // than in UTF-8, so the input never grows.
+    const auto* text = reinterpret_cast<LPCSTR>(bytes);
+    m_data.clear();
+    m_data.reserve(static_cast<std::size_t>(length) + 1);
+    int at = 0;
+    while (at < length) {
+        const int ascii = CountAsciiPrefix(text + at, length - at);
+        m_data.append(text + at, static_cast<std::size_t>(ascii));
+        at += ascii;
+        int end = at;
+        while (end < length && static_cast<unsigned char>(text[end]) >= 0x80) {
+            ++end;
+        }
+        if (end > at && !AppendConverted(CP_UTF8, text + at, end - at)) {
+            break;
+        }
+        at = end;
+    }
+    if (m_data.empty()) {
+        m_length = 0;
+        return false;
+    }
+    m_length = static_cast<int>(m_data.size());
+    m_data.push_back('\0');
+    m_position = 0;
+    return true;
+}
+
+bool CXmlParser::AppendConverted(UINT codePage, LPCSTR text, int length)
+{
+    if (m_wide.size() < static_cast<std::size_t>(length)) {
+        m_wide.resize(static_cast<std::size_t>(length));
+    }
+    const int units = MultiByteToWideChar(codePage, 0, text, length, m_wide.data(), length);
+    if (units <= 0) {
+        return false;
+    }
+    const std::size_t before = m_data.size();
+    m_data.resize(before + static_cast<std::size_t>(units) * 2);
+    const int converted = WideCharToMultiByte(CP_ACP, 0, m_wide.data(), units, m_data.data() + before,
+                                              units * 2, nullptr, nullptr);
+    m_data.resize(before + static_cast<std::size_t>(converted > 0 ? converted : 0));
+    return converted > 0;
 }
 
 bool CXmlParser::SetAnsi(const BYTE* bytes, int length)

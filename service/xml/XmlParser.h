@@ -102,6 +102,9 @@ private:
     // The bytes of the code page up to the first zero byte or length, through the reused wide
     // buffer into the ANSI page.
     bool SetConverted(UINT codePage, const BYTE* bytes, int length);
+    // Appends the bytes of the code page converted to the ANSI page; false when nothing came of
+    // them.
+    bool AppendConverted(UINT codePage, LPCSTR text, int length);
     // Index of the first byte at or after from (a negative from means the position), or -1.
     int FindChar(int from, char byte) const;
     // Index of the last byte of the first occurrence of text at or after from (a negative from

@@ -4,6 +4,7 @@
 
 #include "core/KoreanCodePageTables.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -202,6 +203,22 @@ class COutput
 public:
     COutput(Unit* out, int outLength) : m_out(out), m_room(static_cast<std::size_t>(outLength)) {}
 
+    // A run of ASCII characters, each one unit in either form: as many as fit are written, as
+    // Put would write them one by one.
+    template <typename Source>
+    void PutAscii(const Source* ascii, std::size_t size)
+    {
+        if (!m_overflow && m_room != 0) {
+            const std::size_t fitting = m_count < m_room ? std::min(size, m_room - m_count) : 0;
+            Unit* out = m_out + m_count;
+            for (std::size_t i = 0; i < fitting; ++i) {
+                out[i] = static_cast<Unit>(ascii[i]);
+            }
+            m_overflow = fitting < size;
+        }
+        m_count += size;
+    }
+
     void Put(const Unit* units, std::size_t size)
     {
         if (size == 0) {
@@ -258,9 +275,12 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR source, int sourceLen
     std::size_t i = 0;
     while (i < length) {
         if (bytes[i] < 0x80) {
-            const char16_t unit = bytes[i];
-            output.Put(&unit, 1);
-            ++i;
+            std::size_t end = i + 1;
+            while (end < length && bytes[end] < 0x80) {
+                ++end;
+            }
+            output.PutAscii(bytes + i, end - i);
+            i = end;
             continue;
         }
         bool malformed = false;
@@ -304,9 +324,12 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLe
     std::size_t i = 0;
     while (i < length) {
         if (source[i] < 0x80) {
-            const char unit = static_cast<char>(source[i]);
-            output.Put(&unit, 1);
-            ++i;
+            std::size_t end = i + 1;
+            while (end < length && source[end] < 0x80) {
+                ++end;
+            }
+            output.PutAscii(source + i, end - i);
+            i = end;
             continue;
         }
         bool malformed = false;

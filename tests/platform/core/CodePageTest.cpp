@@ -11,16 +11,18 @@ std::u16string ToWide(UINT page, const std::string& bytes)
 {
     int needed = MultiByteToWideChar(page, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
     std::u16string wide(static_cast<std::size_t>(needed), u'\0');
-    EXPECT_EQ(needed, MultiByteToWideChar(page, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), needed));
+    EXPECT_EQ(needed, MultiByteToWideChar(page, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(),
+                                          needed));
     return wide;
 }
 
 std::string ToBytes(UINT page, const std::u16string& wide)
 {
-    int needed = WideCharToMultiByte(page, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    int needed = WideCharToMultiByte(page, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                     nullptr);
     std::string bytes(static_cast<std::size_t>(needed), '\0');
-    EXPECT_EQ(needed, WideCharToMultiByte(page, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), needed,
-                                          nullptr, nullptr));
+    EXPECT_EQ(needed, WideCharToMultiByte(page, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(),
+                                          needed, nullptr, nullptr));
     return bytes;
 }
 
@@ -68,6 +70,18 @@ TEST(CodePage, ShortOutputFailsWithWholeCharactersOnly)
     WCHAR wide[2] = {u'x', u'x'};
     EXPECT_EQ(0, MultiByteToWideChar(CP_UTF8, 0, "\xF0\x9F\x98\x80", 4, wide, 1));
     EXPECT_EQ(u'x', wide[0]); // a surrogate pair is not split
+
+    // A run of ASCII fills what room there is, character by character, in both directions.
+    WCHAR units[4] = {u'x', u'x', u'x', u'x'};
+    EXPECT_EQ(0, MultiByteToWideChar(CP_ACP, 0, "abcde\xC8\xA8", 7, units, 3));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER), GetLastError());
+    EXPECT_EQ(u"abcx", std::u16string(units, 4));
+    char bytes[5] = {'x', 'x', 'x', 'x', 'x'};
+    EXPECT_EQ(0, WideCharToMultiByte(CP_ACP, 0, u"홈abcdef", 7, bytes, 4, nullptr, nullptr));
+    EXPECT_EQ(std::string("\xC8\xA8"
+                          "abx"),
+              std::string(bytes, 5));
+    EXPECT_EQ(8, WideCharToMultiByte(CP_ACP, 0, u"홈abcdef", 7, nullptr, 0, nullptr, nullptr));
 }
 
 TEST(CodePage, UnmappableCharactersUseTheDefaultCharacter)
@@ -81,7 +95,8 @@ TEST(CodePage, UnmappableCharactersUseTheDefaultCharacter)
 
 TEST(CodePage, InvalidUtf8IsReplacedOrRejected)
 {
-    EXPECT_EQ(u"a\uFFFDb", ToWide(CP_UTF8, "a\xC3" "b"));
+    EXPECT_EQ(u"a\uFFFDb", ToWide(CP_UTF8, "a\xC3"
+                                           "b"));
     WCHAR out[8];
     EXPECT_EQ(0, MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, "a\xFF", 2, out, 8));
     EXPECT_EQ(static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION), GetLastError());
