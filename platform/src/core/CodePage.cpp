@@ -5,6 +5,7 @@
 #include "core/KoreanCodePageTables.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -250,6 +251,57 @@ private:
 };
 
 } // namespace
+
+namespace platform {
+
+int ConvertUtf8ToAnsi(const char* source, int length, char* out)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(source);
+    const auto size = static_cast<std::size_t>(length > 0 ? length : 0);
+    std::size_t written = 0;
+    std::size_t i = 0;
+    while (i < size) {
+        // ASCII, eight bytes at a time while a whole word of it comes.
+        std::uint64_t word = 0;
+        while (i + sizeof(word) <= size &&
+               (std::memcpy(&word, bytes + i, sizeof(word)), (word & kHighBits) == 0)) {
+            std::memcpy(out + written, &word, sizeof(word));
+            i += sizeof(word);
+            written += sizeof(word);
+        }
+        if (i == size) {
+            break;
+        }
+        if (bytes[i] < 0x80) {
+            out[written++] = static_cast<char>(bytes[i++]);
+            continue;
+        }
+        char32_t code = 0;
+        // Three bytes, as every Hangul syllable takes: decoded here, else by DecodeUtf8.
+        if ((bytes[i] & 0xF0) == 0xE0 && i + 2 < size && (bytes[i + 1] & 0xC0) == 0x80 &&
+            (bytes[i + 2] & 0xC0) == 0x80) {
+            code = (static_cast<char32_t>(bytes[i] & 0x0F) << 12) |
+                   (static_cast<char32_t>(bytes[i + 1] & 0x3F) << 6) | (bytes[i + 2] & 0x3F);
+        }
+        if (code >= 0x800 && (code < 0xD800 || code > 0xDFFF)) {
+            i += 3;
+        } else {
+            bool malformed = false;
+            code = DecodeUtf8(bytes, size, i, malformed);
+        }
+        // A malformed part gives U+FFFD and a character beyond 16 bits a surrogate pair, which
+        // the page has not either.
+        const int encoded = EncodeKorean(code, out + written);
+        if (encoded == 0) {
+            out[written] = '?';
+        }
+        written += encoded == 0 ? 1 : static_cast<std::size_t>(encoded);
+    }
+    return static_cast<int>(written);
+}
+
+} // namespace platform
 
 // Both conversions write straight into the caller's buffer: whole characters while they fit,
 // then only counting, so a short buffer fails the same way as before and no temporary copy of

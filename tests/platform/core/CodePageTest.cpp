@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +103,67 @@ TEST(CodePage, InvalidUtf8IsReplacedOrRejected)
     WCHAR out[8];
     EXPECT_EQ(0, MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, "a\xFF", 2, out, 8));
     EXPECT_EQ(static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION), GetLastError());
+}
+
+// The one-pass conversion from UTF-8 to the ANSI page gives what the two steps through UTF-16
+// give: for chosen texts (Hangul, other scripts, characters the page lacks, four-byte characters,
+// malformed, overlong and surrogate sequences, sequences cut short at the end and before ASCII,
+// long ASCII runs around them) and for many texts of random bytes drawn from those pieces.
+TEST(CodePage, Utf8ToAnsiInOnePassIsTheConversionThroughUtf16)
+{
+    const auto throughWide = [](const std::string& utf8) {
+        std::u16string wide(utf8.size() + 1, u'\0');
+        const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                              wide.data(), static_cast<int>(wide.size()));
+        std::string ansi(wide.size() * 2 + 1, '\0');
+        const int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), units, ansi.data(),
+                                              static_cast<int>(ansi.size()), nullptr, nullptr);
+        ansi.resize(static_cast<std::size_t>(bytes));
+        return ansi;
+    };
+    const auto inOnePass = [](const std::string& utf8) {
+        std::string ansi(utf8.size(), '\0');
+        ansi.resize(static_cast<std::size_t>(
+            platform::ConvertUtf8ToAnsi(utf8.data(), static_cast<int>(utf8.size()), ansi.data())));
+        return ansi;
+    };
+    const std::string pieces[] = {
+        "a",
+        "<tag>",
+        "0123456789abcdef",
+        "\xED\x99\x88",
+        "\xEB\x9C\xB0",
+        "\xC3\xA9",
+        "\xE4\xB8\xAD",
+        "\xE2\x82\xAC",
+        "\xF0\x9F\x98\x80",
+        "\xFF",
+        "\x80",
+        "\xC0\xAF",
+        "\xE0\x80\x80",
+        "\xED\xA0\x80",
+        "\xF4\x90\x80\x80",
+        "\xED\x99",
+        "\xF0\x9F",
+        "\xC3",
+        " ",
+        "\xEF\xBF\xBD",
+    };
+    std::vector<std::string> texts(std::begin(pieces), std::end(pieces));
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        const int count = 1 + static_cast<int>((seed >> 8) % 12);
+        for (int k = 0; k < count; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 16) % std::size(pieces)];
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        EXPECT_EQ(throughWide(text), inOnePass(text)) << text;
+    }
+    EXPECT_EQ(0, platform::ConvertUtf8ToAnsi("", 0, nullptr));
 }
 
 } // namespace
