@@ -7,6 +7,8 @@
 // and from 3,000 to 6,000 requests).
 #include "support/LocalServiceHosts.h"
 
+#include "ChildProcess.h"
+
 #include "platform/Winsock.h"
 #include "service/api/GuestbookListRequest.h"
 #include "service/api/HomeMainRequest.h"
@@ -30,12 +32,8 @@
 #include <vector>
 
 #include <csignal>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -50,28 +48,14 @@ class CServiceProcess
 public:
     CServiceProcess()
     {
-        char pattern[] = "/tmp/orivo-devservice-memory-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        m_folder = made != nullptr ? made : "";
+        m_folder = child_process::MakeTemporaryFolder("orivo-devservice-memory");
         int output[2] = {-1, -1};
         if (m_folder.empty() || pipe(output) != 0) {
             return;
         }
-        const std::vector<std::string> arguments{ORIVO_DEVSERVICE, "--data",     m_folder, "--port", "0",
-                                                 "--today",        "2024-03-15", "--quiet"};
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        if (posix_spawn(&m_process, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            m_process = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
+        m_process = child_process::Spawn(
+            {ORIVO_DEVSERVICE, "--data", m_folder, "--port", "0", "--today", "2024-03-15", "--quiet"},
+            output[1]);
         close(output[1]);
         m_port = ReadPort(output[0]);
         close(output[0]);

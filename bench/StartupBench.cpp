@@ -7,6 +7,7 @@
 // decoded (their bytes taken out of the resource file into one file before timing), a surface
 // of the screen's size filled. An empty program started the same way shows the floor of any
 // process. All are timed from the fork to the end of the process. Prints the ratios of medians.
+#include "ChildProcess.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -20,12 +21,7 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -70,9 +66,7 @@ class CStartupFolder
 public:
     CStartupFolder()
     {
-        char pattern[] = "/tmp/orivo-startup-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        m_path = made != nullptr ? made : "";
+        m_path = child_process::MakeTemporaryFolder("orivo-startup");
         const std::string programFolder = m_path + "/device/My Storage/Program Files/Quenta";
         std::filesystem::create_directories(programFolder);
         std::filesystem::copy_file(ORIVO_RESOURCE_FILE, programFolder + "/MobileOrivoIr");
@@ -114,23 +108,9 @@ private:
 // Runs the program to its end; its exit code, or -1 when it could not run.
 int RunProcess(const std::vector<std::string>& arguments)
 {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t process = -1;
-    const int spawned = posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return -1;
-    }
+    const pid_t process = child_process::Spawn(arguments);
     int status = 0;
-    if (waitpid(process, &status, 0) != process || !WIFEXITED(status)) {
+    if (process < 0 || waitpid(process, &status, 0) != process || !WIFEXITED(status)) {
         return -1;
     }
     return WEXITSTATUS(status);

@@ -145,15 +145,18 @@ bool CXmlParser::SetText(LPCWSTR text)
     return SetInput(ansi.c_str());
 }
 
-bool CXmlParser::SetUtf8(const BYTE* bytes, int length)
+int CXmlParser::MeasureInput(const BYTE* bytes, int length)
 {
     if (bytes == nullptr || length <= 0 || length >= INT_MAX / 2) {
-        return false;
+        return 0;
     }
     const void* zero = std::memchr(bytes, 0, static_cast<std::size_t>(length));
-    if (zero != nullptr) {
-        length = static_cast<int>(static_cast<const BYTE*>(zero) - bytes);
-    }
+    return zero != nullptr ? static_cast<int>(static_cast<const BYTE*>(zero) - bytes) : length;
+}
+
+bool CXmlParser::SetUtf8(const BYTE* bytes, int length)
+{
+    length = MeasureInput(bytes, length);
     if (length == 0) {
         return false;
     }
@@ -171,13 +174,7 @@ bool CXmlParser::SetAnsi(const BYTE* bytes, int length)
 
 bool CXmlParser::SetConverted(UINT codePage, const BYTE* bytes, int length)
 {
-    if (bytes == nullptr || length <= 0 || length >= INT_MAX / 2) {
-        return false;
-    }
-    const void* zero = std::memchr(bytes, 0, static_cast<std::size_t>(length));
-    if (zero != nullptr) {
-        length = static_cast<int>(static_cast<const BYTE*>(zero) - bytes);
-    }
+    length = MeasureInput(bytes, length);
     if (length == 0) {
         return false;
     }

@@ -102,6 +102,9 @@ private:
     // The bytes of the code page up to the first zero byte or length, through the reused wide
     // buffer into the ANSI page.
     bool SetConverted(UINT codePage, const BYTE* bytes, int length);
+    // The bytes an 8-bit input takes up to its first zero byte or length; 0 for null, an empty
+    // text or one too long.
+    static int MeasureInput(const BYTE* bytes, int length);
     // The input is the first length bytes of m_data: the zero bytes after it are added.
     void EndInput(int length);
     // Index of the first byte at or after from (a negative from means the position), or -1.

@@ -362,6 +362,17 @@ TEST(GdiShapeRows, WideLinesMatchThePixelByPixelDrawing)
     EXPECT_EQ(3 * 39 * static_cast<int>(std::size(kSegments)), drawings);
 }
 
+// Ellipse with the pen and brush selected for the call; whether it succeeded.
+bool DrawEllipse(HDC dc, HPEN pen, HBRUSH brush, const RECT& corners)
+{
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    const BOOL drawn = Ellipse(dc, corners.left, corners.top, corners.right, corners.bottom);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    return drawn != FALSE;
+}
+
 struct EllipseStyle
 {
     int penWidth; // 0: the null pen
@@ -393,14 +404,10 @@ TEST(GdiShapeRows, EllipsesMatchThePixelByPixelDrawing)
                 for (int width : kEllipseSizes) {
                     for (int height : kEllipseSizes) {
                         const RECT box{corner.x, corner.y, corner.x + width, corner.y + height};
+                        // Corners given the other way round: the box is the same.
                         auto drawReal = [&](HDC dc) {
-                            HGDIOBJ oldPen = SelectObject(dc, pen);
-                            HGDIOBJ oldBrush = SelectObject(dc, brush);
-                            // Corners given the other way round: the box is the same.
-                            const BOOL drawn = Ellipse(dc, box.right, box.bottom, box.left, box.top);
-                            SelectObject(dc, oldPen);
-                            SelectObject(dc, oldBrush);
-                            return drawn != FALSE;
+                            return DrawEllipse(dc, pen, brush,
+                                               RECT{box.right, box.bottom, box.left, box.top});
                         };
                         auto drawReference = [&](CReferencePicture& picture) {
                             DrawReferenceEllipse(picture, box, style.penWidth, style.brush);
@@ -439,14 +446,7 @@ TEST(GdiShapeRows, EllipsesDrawnAgainElsewhereMatchThePixelByPixelDrawing)
                     for (const SIZE& size : sizes) {
                         const RECT box{corner.x + round, corner.y, corner.x + round + size.cx,
                                        corner.y + size.cy};
-                        auto drawReal = [&](HDC dc) {
-                            HGDIOBJ oldPen = SelectObject(dc, pen);
-                            HGDIOBJ oldBrush = SelectObject(dc, brush);
-                            const BOOL drawn = Ellipse(dc, box.left, box.top, box.right, box.bottom);
-                            SelectObject(dc, oldPen);
-                            SelectObject(dc, oldBrush);
-                            return drawn != FALSE;
-                        };
+                        auto drawReal = [&](HDC dc) { return DrawEllipse(dc, pen, brush, box); };
                         auto drawReference = [&](CReferencePicture& picture) {
                             DrawReferenceEllipse(picture, box, penWidth, EBrushKind::Solid);
                         };
