@@ -1,7 +1,6 @@
 // The desktop process of the program: reads its options, sets up the device (its root, SQLite by
 // phone path, the display), optionally starts a script runner, and calls the program's entry
 // with the phone's command line.
-#include "app/HugePageHeap.h"
 #include "app/ProgramOptions.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
@@ -49,7 +48,6 @@ bool ReadScript(const std::string& path, std::vector<CScriptLine>& lines)
 
 int main(int argc, char** argv)
 {
-    BackHeapWithHugePages();
     CProgramOptions options;
     std::string error;
     if (!ParseProgramOptions(argc, argv, options, error)) {

@@ -1,13 +1,19 @@
-// Start-up to the first screen against a process that only starts and exits.
+// Start-up to the first screen against a process that does the least work that screen needs.
 //
 // Ours: MobileOrivo, headless, on a fresh device root holding only its image resource file, with
 // a script that waits until the first screen is up and then closes the window (the close runs the
-// program's shutdown, which is timed as well). The peer: an empty program started the same way.
-// Both are timed from the fork to the end of the process. Prints the ratio of medians.
+// program's shutdown, which is timed as well). The peer (bench_startup_peer): the same font
+// opened and the first screen's glyphs rendered, the same 13 PNG pictures and 1 JPEG picture
+// decoded (their bytes taken out of the resource file into one file before timing), a surface
+// of the screen's size filled. An empty program started the same way shows the floor of any
+// process. All are timed from the fork to the end of the process. Prints the ratios of medians.
+#include "ChildProcess.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,14 +21,44 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
+
+// The pictures of the resource file that the first screen decodes: 13 PNG pictures and the JPEG
+// picture 801.
+constexpr int kFirstScreenPictures[] = {532, 178, 813, 831, 812, 833, 815, 818, 834, 817, 799, 802, 803, 801};
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
+
+// Writes the first screen's pictures, each a 4-byte length and its bytes, into one file.
+bool WritePicturePack(const std::string& path)
+{
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(ORIVO_RESOURCE_FILE, &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(database);
+        return false;
+    }
+    sqlite3_stmt* statement = nullptr;
+    bool written = sqlite3_prepare_v2(database, "select IMAGE from RES where _ROWID_=?", -1, &statement,
+                                      nullptr) == SQLITE_OK;
+    std::ofstream pack(path, std::ios::binary);
+    for (int id : kFirstScreenPictures) {
+        if (!written) {
+            break;
+        }
+        sqlite3_bind_int(statement, 1, id);
+        written = sqlite3_step(statement) == SQLITE_ROW;
+        if (written) {
+            const auto length = static_cast<std::uint32_t>(sqlite3_column_bytes(statement, 0));
+            pack.write(reinterpret_cast<const char*>(&length), sizeof length);
+            pack.write(static_cast<const char*>(sqlite3_column_blob(statement, 0)), length);
+        }
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return written && static_cast<bool>(pack);
+}
 
 // A fresh device root with the resource file and a script, removed afterwards.
 class CStartupFolder
@@ -30,9 +66,7 @@ class CStartupFolder
 public:
     CStartupFolder()
     {
-        char pattern[] = "/tmp/orivo-startup-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        m_path = made != nullptr ? made : "";
+        m_path = child_process::MakeTemporaryFolder("orivo-startup");
         const std::string programFolder = m_path + "/device/My Storage/Program Files/Quenta";
         std::filesystem::create_directories(programFolder);
         std::filesystem::copy_file(ORIVO_RESOURCE_FILE, programFolder + "/MobileOrivoIr");
@@ -49,6 +83,7 @@ public:
 
     std::string DeviceRoot() const { return m_path + "/device"; }
     std::string Script() const { return m_path + "/first-screen.script"; }
+    std::string PicturePack() const { return m_path + "/pictures"; }
     // Back to a fresh device: only the program folder with its resource file.
     void ForgetRun() const
     {
@@ -73,23 +108,9 @@ private:
 // Runs the program to its end; its exit code, or -1 when it could not run.
 int RunProcess(const std::vector<std::string>& arguments)
 {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t process = -1;
-    const int spawned = posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return -1;
-    }
+    const pid_t process = child_process::Spawn(arguments);
     int status = 0;
-    if (waitpid(process, &status, 0) != process || !WIFEXITED(status)) {
+    if (process < 0 || waitpid(process, &status, 0) != process || !WIFEXITED(status)) {
         return -1;
     }
     return WEXITSTATUS(status);
@@ -111,6 +132,22 @@ void StartupToFirstScreen(benchmark::State& state)
     }
 }
 
+void LeastWorkPeer(benchmark::State& state)
+{
+    CStartupFolder folder;
+    if (!WritePicturePack(folder.PicturePack())) {
+        state.SkipWithError("the pictures cannot be read from the resource file");
+        return;
+    }
+    const std::vector<std::string> arguments{ORIVO_STARTUP_PEER, kFontPath, folder.PicturePack()};
+    for (auto _ : state) {
+        if (RunProcess(arguments) != 0) {
+            state.SkipWithError("the peer did not decode the pictures");
+            return;
+        }
+    }
+}
+
 void EmptyProcess(benchmark::State& state)
 {
     const std::vector<std::string> arguments{ORIVO_EMPTY_PROCESS};
@@ -123,6 +160,7 @@ void EmptyProcess(benchmark::State& state)
 }
 
 BENCHMARK(StartupToFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(LeastWorkPeer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(EmptyProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
 } // namespace
@@ -130,6 +168,8 @@ BENCHMARK(EmptyProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteration
 int main(int argc, char** argv)
 {
     return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
+        reporter.PrintRatio("start-up to the first screen / the least-work peer", "StartupToFirstScreen",
+                            "LeastWorkPeer");
         reporter.PrintRatio("start-up to the first screen / a process that starts and exits",
                             "StartupToFirstScreen", "EmptyProcess");
     });

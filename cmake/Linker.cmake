@@ -41,7 +41,10 @@ function(orivo_link_c_libraries_statically target)
     endforeach()
     list(TRANSFORM system PREPEND "-l")
     target_link_options(${target} PRIVATE "LINKER:--as-needed")
-    target_link_libraries(${target} PRIVATE ${paths} ${system})
+    # One archive may need another listed before it (libpng needs zlib): the linker goes over
+    # them as a group until nothing more is found.
+    list(JOIN paths "," group)
+    target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${group}>" ${system})
 endfunction()
 
 # orivo_link_cxx_runtime_statically(target): the target carries the C++ runtime (libstdc++ and
@@ -55,5 +58,18 @@ function(orivo_link_cxx_runtime_statically target)
     check_linker_flag(CXX "-static-libstdc++;-static-libgcc" ORIVO_HAS_STATIC_CXX_RUNTIME)
     if(ORIVO_HAS_STATIC_CXX_RUNTIME)
         target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
+endfunction()
+
+# orivo_pack_relocations(target): a position-independent program's relocations of its own
+# addresses (every vtable and table of pointers) packed into a compact list (DT_RELR) that the
+# loader applies in one pass. The C library loads such a list only from a program that names the
+# version GLIBC_ABI_DT_RELR, which GNU ld adds with the list (lld before 15 does not): the target
+# is linked by GNU ld with -z pack-relative-relocs where that linker takes the option.
+function(orivo_pack_relocations target)
+    check_linker_flag(CXX "-fuse-ld=bfd;LINKER:-z,pack-relative-relocs;LINKER:--fatal-warnings"
+                      ORIVO_HAS_PACKED_RELOCATIONS)
+    if(ORIVO_HAS_PACKED_RELOCATIONS)
+        target_link_options(${target} PRIVATE -fuse-ld=bfd "LINKER:-z,pack-relative-relocs")
     endif()
 endfunction()

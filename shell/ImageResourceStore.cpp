@@ -169,7 +169,9 @@ CImage* CImageResourceStore::CreateImage(int id, COLORREF color)
 {
     if (color == kUndecodedColor) {
         const int length = ReadRawBytes(id);
-        return length > 0 ? new (std::nothrow) CImage(m_rawBuffer.get(), length) : new (std::nothrow) CImage;
+        return length > 0 ? new (std::nothrow)
+                                CImage(m_rawBuffer.get(), length, EPictureOrigin::ProgramResource)
+                          : new (std::nothrow) CImage;
     }
     HBITMAP bitmap = DecodeOntoColor(id, color);
     if (bitmap == nullptr) {
@@ -224,7 +226,8 @@ HBITMAP CImageResourceStore::DecodeOntoColor(int id, COLORREF color)
     }
     // The picture is read in place, so the statement stays on the row until it is drawn.
     const auto* blob = static_cast<const BYTE*>(sqlite3_column_blob(m_statement, 0));
-    HBITMAP bitmap = DecodeImageOntoColor(m_factory, blob, GetRowLength(), color);
+    HBITMAP bitmap =
+        DecodeImageOntoColor(m_factory, blob, GetRowLength(), color, EPictureOrigin::ProgramResource);
     sqlite3_reset(m_statement);
     return bitmap;
 }

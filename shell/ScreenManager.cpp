@@ -15,6 +15,7 @@
 #include "platform/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -655,6 +656,83 @@ void CScreenManager::RedrawControl(CControl* control)
     ::BitBlt(windowDC, area.left, area.top, area.right - area.left, area.bottom - area.top, m_backBuffer,
              area.left, area.top, SRCCOPY);
     ::ReleaseDC(window, windowDC);
+}
+
+bool CScreenManager::ScrollControl(CControl* control, int dy, const RECT* repaint, int repaintCount)
+{
+    if (IsProgramBusy() || m_backBuffer.IsNull() || control == nullptr) {
+        return false;
+    }
+    RECT screen{};
+    control->GetScreenRect(&screen);
+    const int width = screen.right - screen.left;
+    const int height = screen.bottom - screen.top;
+    if (dy == 0 || std::abs(dy) >= height || !HoldsOwnPixels(control, screen)) {
+        return false;
+    }
+    const int kept = height - std::abs(dy);
+    ::BitBlt(m_backBuffer, screen.left, dy > 0 ? screen.top + dy : screen.top, width, kept, m_backBuffer,
+             screen.left, dy > 0 ? screen.top : screen.top - dy, SRCCOPY);
+    const RECT cameIntoView = dy > 0 ? RECT{screen.left, screen.top, screen.right, screen.top + dy}
+                                     : RECT{screen.left, screen.bottom + dy, screen.right, screen.bottom};
+    PaintControlPart(control, screen, cameIntoView);
+    for (int i = 0; i < repaintCount; ++i) {
+        RECT part{};
+        if (::IntersectRect(&part, &repaint[i], &screen)) {
+            PaintControlPart(control, screen, part);
+        }
+    }
+    HWND window = GetMainWindow();
+    HDC windowDC = ::GetDC(window);
+    ::BitBlt(windowDC, screen.left, screen.top, width, height, m_backBuffer, screen.left, screen.top,
+             SRCCOPY);
+    ::ReleaseDC(window, windowDC);
+    return true;
+}
+
+bool CScreenManager::HoldsOwnPixels(CControl* control, const RECT& screen) const
+{
+    const auto* page = dynamic_cast<const CPage*>(GetRoot(control));
+    HWND window = GetMainWindow();
+    if (page == nullptr || m_shown.IsEmpty() || page != m_shown.GetTail() || window == nullptr) {
+        return false;
+    }
+    RECT client{};
+    ::GetClientRect(window, &client);
+    RECT inside{};
+    if (!::IntersectRect(&inside, &screen, &client) || !::EqualRect(&inside, &screen)) {
+        return false;
+    }
+    RECT pending{};
+    RECT overlap{};
+    if (::GetUpdateRect(window, &pending, FALSE) && ::IntersectRect(&overlap, &pending, &screen)) {
+        return false;
+    }
+    // What a container paints after a child lies over it.
+    for (const CControl* child = control; child->m_parent != nullptr; child = child->m_parent) {
+        const auto* container = dynamic_cast<const CContainer*>(child->m_parent);
+        if (container == nullptr) {
+            continue;
+        }
+        bool after = false;
+        const CControlPointerList& children = container->GetChildren();
+        for (POSITION position = children.GetHeadPosition(); position != nullptr;) {
+            CControl* sibling = children.GetNext(position);
+            RECT siblingScreen{};
+            if (after && sibling->m_visible != 0 &&
+                ::IntersectRect(&overlap, sibling->GetScreenRect(&siblingScreen), &screen)) {
+                return false;
+            }
+            after = after || sibling == child;
+        }
+    }
+    return true;
+}
+
+void CScreenManager::PaintControlPart(CControl* control, const RECT& screen, const RECT& part)
+{
+    const CPaintClip held(m_backBuffer, part);
+    control->Paint(&m_backBuffer, &part, screen.left, screen.top);
 }
 
 void CScreenManager::PaintPagesAbove(const CPage* page, const RECT& rect)

@@ -132,6 +132,10 @@ public:
     // shown page): into the back buffer, then onto the window. The pages above the control's
     // page are painted over it again.
     void RedrawControl(CControl* control);
+    // Moves what the control shows by dy pixels and paints only what came into view and the given
+    // rectangles (IScreenHost::ScrollControl); false, with nothing done, when the back buffer does
+    // not hold the control's own pixels as last painted.
+    bool ScrollControl(CControl* control, int dy, const RECT* repaint, int repaintCount);
     // The pen, in pixels of the main window's client area.
     void OnPenDown(const POINT* point);
     void OnPenMove(const POINT* point);
@@ -191,6 +195,12 @@ private:
     void SetTopBlocked(int blocked);
     bool IsInHistory(const CPage* page, int* entriesAfter) const;
     void PaintPagesAbove(const CPage* page, const RECT& rect);
+    // Whether the back buffer holds the control's own pixels over its whole screen rectangle: it
+    // lies within the client area on the top page, with nothing drawn after it over it and no
+    // repaint pending there.
+    bool HoldsOwnPixels(CControl* control, const RECT& screen) const;
+    // Paints the part of the control's screen rectangle into the back buffer.
+    void PaintControlPart(CControl* control, const RECT& screen, const RECT& part);
     void DeletePageList(CAtlList<CPage*>& pages);
     void DeleteRequestPage(const CRequest& request);
     enum class EPen

@@ -47,6 +47,11 @@ void CShellHost::RedrawControl(CControl* control)
     GetScreenManager()->RedrawControl(control);
 }
 
+bool CShellHost::ScrollControl(CControl* control, int dy, const RECT* repaint, int repaintCount)
+{
+    return GetScreenManager()->ScrollControl(control, dy, repaint, repaintCount);
+}
+
 bool CShellHost::IsBusy()
 {
     const CBusyIndicator* busy = CBusyIndicator::FindInstance();

@@ -27,6 +27,7 @@ public:
     int CloseOverlay() override;
     int CompleteTransition() override;
     void RedrawControl(CControl* control) override;
+    bool ScrollControl(CControl* control, int dy, const RECT* repaint, int repaintCount) override;
     bool IsBusy() override;
 
     CImage* GetImage(int id, COLORREF color) override;

@@ -10,7 +10,8 @@ CImage::CImage() = default;
 CImage::CImage(HBITMAP bitmap) : m_impl(std::make_unique<CGdiImage>(bitmap))
 {}
 
-CImage::CImage(const BYTE* bytes, int count) : m_impl(std::make_unique<CImagingImage>(bytes, count))
+CImage::CImage(const BYTE* bytes, int count, EPictureOrigin origin)
+    : m_impl(std::make_unique<CImagingImage>(bytes, count, origin))
 {}
 
 CImage::CImage(const BYTE* bytes, int count, COLORREF background)

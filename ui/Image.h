@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ui/ImageImpl.h"
+#include "ui/PictureOrigin.h"
 #include "ui/UiObject.h"
 
 #include "ui/ImageFileName.h"
@@ -24,8 +25,8 @@ public:
     // A GDI picture owning the bitmap: it is deleted with the image. Hand over a bitmap that
     // someone else deletes only together with DetachBitmap before the image ends.
     explicit CImage(HBITMAP bitmap);
-    // An imaging picture decoded from a copy of the bytes.
-    CImage(const BYTE* bytes, int count);
+    // An imaging picture decoded from a copy of the bytes, with the checks their origin needs.
+    CImage(const BYTE* bytes, int count, EPictureOrigin origin = EPictureOrigin::Outside);
     // A GDI picture made by decoding the bytes onto the background colour.
     CImage(const BYTE* bytes, int count, COLORREF background);
     // Takes a picture made elsewhere (null gives an empty image).

@@ -20,14 +20,18 @@ void FillWithColor(CDC& dc, int width, int height, COLORREF color)
 
 } // namespace
 
-HBITMAP DecodeImageOntoColor(IImagingFactory* factory, const BYTE* bytes, int count, COLORREF color)
+HBITMAP DecodeImageOntoColor(IImagingFactory* factory, const BYTE* bytes, int count, COLORREF color,
+                             EPictureOrigin origin)
 {
     if (factory == nullptr || bytes == nullptr || count <= 0) {
         return nullptr;
     }
     IImage* image = nullptr;
-    if (FAILED(factory->CreateImageFromBuffer(bytes, static_cast<UINT>(count), BufferDisposalFlagNone,
-                                              &image))) {
+    const HRESULT made =
+        origin == EPictureOrigin::ProgramResource
+            ? platform::CreateResourceImageFromBuffer(bytes, static_cast<UINT>(count), &image)
+            : factory->CreateImageFromBuffer(bytes, static_cast<UINT>(count), BufferDisposalFlagNone, &image);
+    if (FAILED(made)) {
         return nullptr;
     }
     HBITMAP result = nullptr;

@@ -37,10 +37,14 @@ void CImagingFactoryHolder::Destroy()
     CoUninitializeShared();
 }
 
-bool CImagingFactoryHolder::CreateImageFromBuffer(const BYTE* bytes, int count, IImage** image)
+bool CImagingFactoryHolder::CreateImageFromBuffer(const BYTE* bytes, int count, IImage** image,
+                                                  EPictureOrigin origin)
 {
     if (m_factory == nullptr || image == nullptr || count < 0) {
         return false;
+    }
+    if (origin == EPictureOrigin::ProgramResource) {
+        return SUCCEEDED(platform::CreateResourceImageFromBuffer(bytes, static_cast<UINT>(count), image));
     }
     return SUCCEEDED(
         m_factory->CreateImageFromBuffer(bytes, static_cast<UINT>(count), BufferDisposalFlagNone, image));

@@ -2,6 +2,8 @@
 // one and lets it go when done, so no factory is shared between threads or cached.
 #pragma once
 
+#include "ui/PictureOrigin.h"
+
 #include "platform/Imaging.h"
 #include "platform/Types.h"
 
@@ -23,8 +25,10 @@ public:
 
     IImagingFactory* GetFactory() const { return m_factory; }
 
-    // An image reading the bytes in place (they must outlive it); true on success.
-    bool CreateImageFromBuffer(const BYTE* bytes, int count, IImage** image);
+    // An image reading the bytes in place (they must outlive it), decoded with the checks their
+    // origin needs; true on success.
+    bool CreateImageFromBuffer(const BYTE* bytes, int count, IImage** image,
+                               EPictureOrigin origin = EPictureOrigin::Outside);
     // A 32-bit bitmap (ARGB unless asked otherwise) of the image at its own size, by nearest
     // neighbour; true on success.
     bool CreateBitmapFromImage(IImage* image, IBitmapImage** bitmap,

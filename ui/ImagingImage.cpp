@@ -11,9 +11,9 @@
 #include <cstring>
 #include <new>
 
-CImagingImage::CImagingImage(const BYTE* bytes, int count)
+CImagingImage::CImagingImage(const BYTE* bytes, int count, EPictureOrigin origin)
 {
-    KeepBytes(bytes, count);
+    KeepBytes(bytes, count, origin);
 }
 
 CImagingImage::CImagingImage(const CString& path)
@@ -22,7 +22,7 @@ CImagingImage::CImagingImage(const CString& path)
     const unsigned size = ReadWholeFile(&whole, path);
     const std::unique_ptr<char[]> file(whole);
     if (size > 0 && size <= 0x7FFFFFFFu) {
-        KeepBytes(reinterpret_cast<const BYTE*>(file.get()), static_cast<int>(size));
+        KeepBytes(reinterpret_cast<const BYTE*>(file.get()), static_cast<int>(size), EPictureOrigin::Outside);
     }
 }
 
@@ -78,7 +78,7 @@ CImagingImage::~CImagingImage()
     Release();
 }
 
-void CImagingImage::KeepBytes(const BYTE* bytes, int count)
+void CImagingImage::KeepBytes(const BYTE* bytes, int count, EPictureOrigin origin)
 {
     if (bytes == nullptr || count <= 0) {
         return;
@@ -90,7 +90,7 @@ void CImagingImage::KeepBytes(const BYTE* bytes, int count)
     std::memcpy(m_bytes.get(), bytes, static_cast<std::size_t>(count));
     m_byteCount = count;
     CImagingFactoryHolder holder;
-    holder.CreateImageFromBuffer(m_bytes.get(), m_byteCount, &m_image);
+    holder.CreateImageFromBuffer(m_bytes.get(), m_byteCount, &m_image, origin);
 }
 
 bool CImagingImage::GetBitmapOps(IBasicBitmapOps** ops)

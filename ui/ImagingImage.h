@@ -10,6 +10,7 @@
 #pragma once
 
 #include "ui/ImageImpl.h"
+#include "ui/PictureOrigin.h"
 
 #include "platform/ComPtr.h"
 #include "platform/Imaging.h"
@@ -19,9 +20,9 @@
 class CImagingImage : public CImageImpl
 {
 public:
-    // Decodes a copy of the bytes; holds no image when the bytes are missing, empty or not a
-    // picture.
-    CImagingImage(const BYTE* bytes, int count);
+    // Decodes a copy of the bytes with the checks their origin needs; holds no image when the
+    // bytes are missing, empty or not a picture.
+    CImagingImage(const BYTE* bytes, int count, EPictureOrigin origin = EPictureOrigin::Outside);
     // Decodes the whole file at the path.
     explicit CImagingImage(const CString& path);
     // Holds an image made elsewhere (takes a reference of its own), without bytes.
@@ -47,7 +48,7 @@ public:
 
 private:
     // Keeps a copy of the bytes and decodes it.
-    void KeepBytes(const BYTE* bytes, int count);
+    void KeepBytes(const BYTE* bytes, int count, EPictureOrigin origin);
     // The image's pixels as a new 32-bit ARGB bitmap asked for the interface of its basic
     // operations; false when a step fails.
     bool GetBitmapOps(IBasicBitmapOps** ops);

@@ -38,6 +38,14 @@ public:
     virtual int CompleteTransition() = 0;
     // Paints the control at once (nothing while busy or when it is not on a shown page).
     virtual void RedrawControl(CControl* control) = 0;
+    // Moves what the control shows by dy pixels (up for a negative dy) instead of painting it all
+    // again: its pixels move on the back buffer, the rows that came into view and the given
+    // rectangles (main-window positions, such as a bar drawn over the moving pixels) are painted
+    // at once, and the control's rectangle goes to the window. False, with nothing done, unless
+    // the pixels there are the control's own as it last painted them: it lies wholly in the
+    // window on the top page, nothing painted after it covers it, no repaint is pending over it,
+    // the program is not busy, and dy is less than its height.
+    virtual bool ScrollControl(CControl* control, int dy, const RECT* repaint, int repaintCount) = 0;
     // True while the program's busy count is above 0.
     virtual bool IsBusy() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/OffscreenDC.h"
 #include "ui/PenCapture.h"
+#include "ui/ScreenHost.h"
 #include "ui/ScrollIndicator.h"
 
 #include "platform/Rect.h"
@@ -164,9 +165,42 @@ void CScrollView::Redraw()
 {
     if (m_redrawNow != 0) {
         RedrawNow();
-    } else {
+    } else if (!MoveShownContent()) {
         Invalidate();
     }
+}
+
+bool CScrollView::MoveShownContent()
+{
+    IScreenHost* host = GetScreenHost();
+    const int moved = m_offset - m_shownOffset;
+    if (host == nullptr || !m_shownKnown || moved == 0 || m_paintMode != PAINT_OFFSCREEN ||
+        m_content == nullptr) {
+        return false;
+    }
+    // The bar is blended over the content: where it was, its pixels move with the content; it
+    // is painted again there and where it goes.
+    RECT bars[2]{};
+    int barCount = 0;
+    if (m_indicator != nullptr && m_indicator->m_state != INDICATOR_HIDDEN) {
+        RECT screen{};
+        GetScreenRect(&screen);
+        const int left = screen.left + m_indicator->m_rect.left;
+        const int top = screen.top + m_indicator->m_rect.top;
+        bars[0] = m_indicator->m_bar;
+        ::OffsetRect(&bars[0], left, top - moved);
+        m_indicator->UpdateBar();
+        bars[1] = m_indicator->m_bar;
+        ::OffsetRect(&bars[1], left, top);
+        barCount = 2;
+    }
+    const int painted = m_shownOffset;
+    m_shownOffset = m_offset;
+    if (host->ScrollControl(this, -moved, bars, barCount)) {
+        return true;
+    }
+    m_shownOffset = painted;
+    return false;
 }
 
 void CScrollView::ShowIndicator()
@@ -459,6 +493,16 @@ void CScrollView::Paint(CDC* dc, const RECT* clip, int x, int y)
         return;
     }
     PaintContent(dc, area, x, y, m_offset);
+    RECT whole{};
+    GetClientRect(&whole);
+    ::OffsetRect(&whole, x, y);
+    if (::EqualRect(&area, &whole)) {
+        m_shownOffset = m_offset;
+        m_shownKnown = true;
+    } else if (m_offset != m_shownOffset) {
+        // Only part of the view shows this offset.
+        m_shownKnown = false;
+    }
     if (m_indicator != nullptr && m_paintMode != PAINT_DIRECT) {
         m_indicator->UpdateBar();
         m_indicator->DoPaint(dc, &area, x + m_indicator->m_rect.left, y + m_indicator->m_rect.top);

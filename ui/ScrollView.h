@@ -11,6 +11,11 @@
 // The animation runs on a program timer (base 1000, every millisecond or as often as timers are
 // delivered); each tick computes the offset from the stopwatch, so the motion does not depend on
 // the tick rate. UI thread only.
+//
+// A new offset moves what is already drawn and paints only the rows that come into view (and the
+// indicator's bar where it was and where it goes), when the view draws its content through its
+// own off-screen bitmap and the screen host finds the view's pixels as it last painted them;
+// otherwise the whole view is painted again.
 #pragma once
 
 #include "ui/FlickTracker.h"
@@ -103,6 +108,9 @@ protected:
     void LetGoOfCapture();
     void ShowIndicator();
     void Redraw();
+    // Moves what is drawn from the offset last painted to the offset now (IScreenHost::
+    // ScrollControl); false when it cannot, with nothing done.
+    bool MoveShownContent();
     // Starts the fling from the tracked samples; false when the pen was too slow.
     bool StartFling(int delta);
     void StartAnimation(int kind);
@@ -134,4 +142,7 @@ protected:
     int m_dragStartY = 0;
     int m_startOffset = 0;
     POINT m_lastPen{};
+    // The offset the whole view was last painted at, while what it shows is known to be that.
+    int m_shownOffset = 0;
+    bool m_shownKnown = false;
 };

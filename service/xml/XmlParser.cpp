@@ -5,9 +5,15 @@
 #include "service/xml/AnsiText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -16,12 +22,31 @@ constexpr int CDATA_OPENING_LENGTH = sizeof(CDATA_OPENING) - 1;
 constexpr char CDATA_CLOSING[] = "]]>";
 constexpr int CDATA_CLOSING_LENGTH = sizeof(CDATA_CLOSING) - 1;
 constexpr char COMMENT_OPENING[] = "!--";
-// Bytes a search looks at one by one before it hands the rest to memchr.
-constexpr int kNearBytes = 32;
+
+// What each byte is to the scanner: a blank, and a byte that ends a name (a blank or "=").
+constexpr unsigned char kBlank = 1;
+constexpr unsigned char kNameEnd = 2;
+
+constexpr std::array<unsigned char, 256> MakeByteKinds()
+{
+    std::array<unsigned char, 256> kinds{};
+    for (const char blank : {' ', '\t', '\r', '\n'}) {
+        kinds[static_cast<unsigned char>(blank)] = kBlank | kNameEnd;
+    }
+    kinds['='] = kNameEnd;
+    return kinds;
+}
+
+constexpr std::array<unsigned char, 256> kByteKinds = MakeByteKinds();
 
 bool IsBlank(char byte)
 {
-    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
+    return (kByteKinds[static_cast<unsigned char>(byte)] & kBlank) != 0;
+}
+
+bool EndsName(char byte)
+{
+    return (kByteKinds[static_cast<unsigned char>(byte)] & kNameEnd) != 0;
 }
 
 // In the ANSI page (949) these bytes start a two-byte character.
@@ -29,6 +54,29 @@ bool IsLeadByte(char byte)
 {
     auto value = static_cast<unsigned char>(byte);
     return value >= 0x81 && value <= 0xFE;
+}
+
+// Copies length (below XML_TEXT_SIZE) bytes by moves of a fixed size, the last one ending at the
+// last byte. Names and values are short: a copy of their own length would be a string move, whose
+// start-up costs more than the copy.
+void CopyShort(char* out, const char* source, int length)
+{
+    if (length >= 16) {
+        for (int at = 0; at + 16 < length; at += 16) {
+            std::memcpy(out + at, source + at, 16);
+        }
+        std::memcpy(out + length - 16, source + length - 16, 16);
+    } else if (length >= 8) {
+        std::memcpy(out, source, 8);
+        std::memcpy(out + length - 8, source + length - 8, 8);
+    } else if (length >= 4) {
+        std::memcpy(out, source, 4);
+        std::memcpy(out + length - 4, source + length - 4, 4);
+    } else {
+        for (int i = 0; i < length; ++i) {
+            out[i] = source[i];
+        }
+    }
 }
 
 // Copies length bytes into a buffer of XML_TEXT_SIZE bytes with a zero after them. A longer text
@@ -47,7 +95,7 @@ int CopyCut(const char* source, int length, char* out)
         }
         taken += size;
     }
-    std::memcpy(out, source, static_cast<std::size_t>(taken));
+    CopyShort(out, source, taken);
     out[taken] = '\0';
     return taken;
 }
@@ -73,9 +121,8 @@ bool CXmlParser::SetInput(LPCSTR text)
     if (length >= static_cast<std::size_t>(INT_MAX)) {
         return false;
     }
-    m_data.assign(text, length + 1);
-    m_length = static_cast<int>(length);
-    m_position = 0;
+    m_data.assign(text, length);
+    EndInput(static_cast<int>(length));
     return true;
 }
 
@@ -98,9 +145,26 @@ bool CXmlParser::SetText(LPCWSTR text)
     return SetInput(ansi.c_str());
 }
 
+int CXmlParser::MeasureInput(const BYTE* bytes, int length)
+{
+    if (bytes == nullptr || length <= 0 || length >= INT_MAX / 2) {
+        return 0;
+    }
+    const void* zero = std::memchr(bytes, 0, static_cast<std::size_t>(length));
+    return zero != nullptr ? static_cast<int>(static_cast<const BYTE*>(zero) - bytes) : length;
+}
+
 bool CXmlParser::SetUtf8(const BYTE* bytes, int length)
 {
-    return SetConverted(CP_UTF8, bytes, length);
+    length = MeasureInput(bytes, length);
+    if (length == 0) {
+        return false;
+    }
+    // In one pass, as the wide form would be converted; the text never grows.
+    m_data.resize(static_cast<std::size_t>(length) + 1);
+    const int written = platform::ConvertUtf8ToAnsi(reinterpret_cast<LPCSTR>(bytes), length, m_data.data());
+    EndInput(written);
+    return written > 0;
 }
 
 bool CXmlParser::SetAnsi(const BYTE* bytes, int length)
@@ -110,13 +174,7 @@ bool CXmlParser::SetAnsi(const BYTE* bytes, int length)
 
 bool CXmlParser::SetConverted(UINT codePage, const BYTE* bytes, int length)
 {
-    if (bytes == nullptr || length <= 0 || length >= INT_MAX / 2) {
-        return false;
-    }
-    const void* zero = std::memchr(bytes, 0, static_cast<std::size_t>(length));
-    if (zero != nullptr) {
-        length = static_cast<int>(static_cast<const BYTE*>(zero) - bytes);
-    }
+    length = MeasureInput(bytes, length);
     if (length == 0) {
         return false;
     }
@@ -142,11 +200,16 @@ bool CXmlParser::SetConverted(UINT codePage, const BYTE* bytes, int length)
         m_length = 0;
         return false;
     }
-    m_data.resize(static_cast<std::size_t>(written) + 1);
-    m_data[static_cast<std::size_t>(written)] = '\0';
-    m_length = written;
-    m_position = 0;
+    EndInput(written);
     return true;
+}
+
+void CXmlParser::EndInput(int length)
+{
+    m_data.resize(static_cast<std::size_t>(length));
+    m_data.resize(static_cast<std::size_t>(length) + 1 + kInputPadding, '\0');
+    m_length = length;
+    m_position = 0;
 }
 
 int CXmlParser::Parse()
@@ -278,20 +341,41 @@ int CXmlParser::FindChar(int from, char byte) const
     if (from >= m_length) {
         return -1;
     }
-    // Tags and texts of an answer are mostly short: the first bytes are looked at here, the
-    // rest by the library's search.
-    const int near = std::min(m_length, from + kNearBytes);
-    for (int at = from; at < near; ++at) {
-        if (m_data[static_cast<std::size_t>(at)] == byte) {
-            return at;
+    const char* data = m_data.data();
+#if defined(__SSE2__)
+    // Sixteen bytes at a time; the zero bytes after the input make every load whole.
+    const __m128i wanted = _mm_set1_epi8(byte);
+    for (int at = from; at < m_length; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted)));
+        if (hits != 0) {
+            const int found = at + std::countr_zero(hits);
+            return found < m_length ? found : -1;
         }
     }
-    if (near == m_length) {
-        return -1;
+    return -1;
+#else
+    const void* found = std::memchr(data + from, byte, static_cast<std::size_t>(m_length - from));
+    return found == nullptr ? -1 : static_cast<int>(static_cast<const char*>(found) - data);
+#endif
+}
+
+bool CXmlParser::HasAmpersand(const char* text, int length)
+{
+#if defined(__SSE2__)
+    // The zero bytes after the input make every load whole; hits past the text do not count.
+    const __m128i ampersand = _mm_set1_epi8('&');
+    for (int at = 0; at < length; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, ampersand)));
+        if (hits != 0) {
+            return at + std::countr_zero(hits) < length;
+        }
     }
-    from = near;
-    const void* found = std::memchr(m_data.data() + from, byte, static_cast<std::size_t>(m_length - from));
-    return found == nullptr ? -1 : static_cast<int>(static_cast<const char*>(found) - m_data.data());
+    return false;
+#else
+    return std::memchr(text, '&', static_cast<std::size_t>(length)) != nullptr;
+#endif
 }
 
 int CXmlParser::FindString(int from, const char* text) const
@@ -336,12 +420,13 @@ void CXmlParser::DecodeEntities(const char* bytes, int length, std::string& out)
 
 bool CXmlParser::IsBlankAt(int index, int end) const
 {
-    return index < end && IsBlank(m_data[index]);
+    return index < end && IsBlank(m_data[static_cast<std::size_t>(index)]);
 }
 
 int CXmlParser::SkipBlanks(int index, int end) const
 {
-    while (IsBlankAt(index, end)) {
+    const char* data = m_data.data();
+    while (index < end && IsBlank(data[index])) {
         ++index;
     }
     return index;
@@ -349,7 +434,8 @@ int CXmlParser::SkipBlanks(int index, int end) const
 
 int CXmlParser::FindNameEnd(int index, int end) const
 {
-    while (index < end && !IsBlank(m_data[index]) && m_data[index] != '=') {
+    const char* data = m_data.data();
+    while (index < end && !EndsName(data[index])) {
         ++index;
     }
     return index;
@@ -357,10 +443,11 @@ int CXmlParser::FindNameEnd(int index, int end) const
 
 void CXmlParser::ReportText(int start, int end)
 {
-    while (start < end && IsBlank(m_data[start])) {
+    const char* data = m_data.data();
+    while (start < end && IsBlank(data[start])) {
         ++start;
     }
-    while (end > start && IsBlank(m_data[end - 1])) {
+    while (end > start && IsBlank(data[end - 1])) {
         --end;
     }
     if (start == end) {
@@ -368,7 +455,7 @@ void CXmlParser::ReportText(int start, int end)
     }
     const char* text = m_data.data() + start;
     const auto length = static_cast<std::size_t>(end - start);
-    if (std::memchr(text, '&', length) == nullptr) {
+    if (!HasAmpersand(text, static_cast<int>(length))) {
         // Nothing to decode: the text is handed over where it stands, ended for the call by a
         // zero in place of the "<" after it.
         const char after = m_data[static_cast<std::size_t>(end)];

@@ -102,11 +102,18 @@ private:
     // The bytes of the code page up to the first zero byte or length, through the reused wide
     // buffer into the ANSI page.
     bool SetConverted(UINT codePage, const BYTE* bytes, int length);
+    // The bytes an 8-bit input takes up to its first zero byte or length; 0 for null, an empty
+    // text or one too long.
+    static int MeasureInput(const BYTE* bytes, int length);
+    // The input is the first length bytes of m_data: the zero bytes after it are added.
+    void EndInput(int length);
     // Index of the first byte at or after from (a negative from means the position), or -1.
     int FindChar(int from, char byte) const;
     // Index of the last byte of the first occurrence of text at or after from (a negative from
     // means the position), or -1.
     int FindString(int from, const char* text) const;
+    // Whether the text, which lies in the input, holds an "&".
+    static bool HasAmpersand(const char* text, int length);
     // Appends the bytes with the five predefined entities replaced.
     static void DecodeEntities(const char* bytes, int length, std::string& out);
 
@@ -116,8 +123,10 @@ private:
     int FindNameEnd(int index, int end) const;
     void ReportText(int start, int end);
 
-    // The input with a zero byte after it; empty before any input. Its room is kept for the
-    // next input, as is the room of the other buffers.
+    // The input with zero bytes after it (kInputPadding more than the one that ends it, so that a
+    // search may read whole blocks); empty before any input. Its room is kept for the next input,
+    // as is the room of the other buffers.
+    static constexpr int kInputPadding = 16;
     std::string m_data;
     int m_length = 0;      // bytes of input, without the zero byte
     int m_position = 0;    // where the next search starts

@@ -5,6 +5,7 @@
 #include "ui/harness/ScrollPage.h"
 #include "ui/harness/UiTestWindow.h"
 
+#include "platform/Paint.h"
 #include "platform/TestDriver.h"
 
 #include <gtest/gtest.h>
@@ -362,6 +363,73 @@ TEST_F(ScrollView, DragLeavingTheViewEndsAndBouncesBack)
     m_driver.PenUp(200, kTop + 450);
     m_driver.PumpUntilIdle();
     EXPECT_EQ(View().m_offset, 0);
+}
+
+// While the list moves, each frame moves what is drawn and paints only what comes into view and
+// the bar: what the screen shows must be, pixel for pixel, what a repaint of the whole window
+// shows at the same offset. Rows with captions, the bar shown, flings down and back up that brake
+// and bounce at both ends, a drag, and frames of many small moves one after another.
+TEST_F(ScrollView, MovedFramesShowWhatAWholeRepaintShows)
+{
+    Open(EScrollContent::RowList);
+    // A control the page paints after the view, over a corner of it: its pixels must not move
+    // with the list.
+    CColourRow badge(RGB(250, 10, 10));
+    badge.Create(900, 380, 520, 60, 40);
+    badge.m_caption = u"새 글";
+    ASSERT_TRUE(m_page->AddChild(&badge));
+    bool withBadge = true;
+    for (std::size_t i = 0; i < m_page->m_rows.size(); ++i) {
+        m_page->m_rows[i]->m_caption.Format(u"친구 목록 %d번째 줄", static_cast<int>(i));
+    }
+    InvalidateRect(m_window.Handle(), nullptr, FALSE);
+    m_driver.PumpUntilIdle();
+    const RECT view{0, kTop, 480, kTop + kViewHeight};
+    int compared = 0;
+    std::vector<int> offsets;
+    auto compareWithRepaint = [&](const char* when) {
+        const std::vector<COLORREF> moved = m_driver.ReadScreen(view);
+        InvalidateRect(m_window.Handle(), nullptr, FALSE);
+        m_driver.PumpUntilIdle();
+        const std::vector<COLORREF> repainted = m_driver.ReadScreen(view);
+        ASSERT_EQ(repainted.size(), moved.size());
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            ASSERT_EQ(repainted[i], moved[i])
+                << when << ", offset " << View().m_offset << ", pixel (" << i % 480 << ", " << i / 480 << ")";
+        }
+        ++compared;
+        offsets.push_back(View().m_offset);
+    };
+    const std::vector<CPen> drags[] = {Drag(500, -30, 10, 10), Drag(100, 40, 10, 10), Drag(300, -3, 16, 12)};
+    for (const std::vector<CPen>& drag : drags) {
+        // The first fling with the badge over the list, the others without it.
+        if (withBadge && &drag != &drags[0]) {
+            ASSERT_TRUE(m_page->RemoveChild(&badge));
+            withBadge = false;
+            InvalidateRect(m_window.Handle(), nullptr, FALSE);
+            m_driver.PumpUntilIdle();
+        }
+        for (const CPen& pen : drag) {
+            Play({pen});
+            if (pen.kind == EPen::Move) {
+                compareWithRepaint("dragging");
+            }
+        }
+        for (int frame = 0;
+             frame < 625 && (View().GetScrollState() != SCROLL_IDLE || View().HasScrollTimer()); ++frame) {
+            m_driver.AdvanceClock(kFrame);
+            m_driver.PumpUntilIdle();
+            if (frame % 7 == 0) {
+                compareWithRepaint("flinging");
+            }
+        }
+    }
+    EXPECT_GT(compared, 40);
+    // The frames compared stood at many offsets, both ends among them.
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    EXPECT_GT(offsets.size(), 30u);
+    EXPECT_LE(offsets.front(), 0);
 }
 
 } // namespace

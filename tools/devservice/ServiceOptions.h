@@ -30,6 +30,9 @@ struct ServiceOptions
     std::vector<std::string> faults;
     // One line per request on the standard error.
     bool log = true;
+    // Every answered call is kept for GetReceivedCalls, for tests that run the service in their
+    // own process. The devservice program keeps none: it serves for as long as it runs.
+    bool recordCalls = true;
 };
 
 // Reads the arguments after the program name; false with a reason (or the usage for --help).

@@ -277,7 +277,7 @@ void CServiceServer::Dispatch(const httplib::Request& request, httplib::Response
         cut = false;
     }
     WriteAnswer(answer, cut, response);
-    {
+    if (m_options.recordCalls) {
         std::lock_guard<std::mutex> guard(m_receivedLock);
         m_received.push_back(ReceivedCall{request.method, path, answer.status, request.target,
                                           request.get_header_value("Host"),

@@ -57,7 +57,8 @@ public:
 
     CFaultPlan& GetFaults() { return m_faults; }
     // The calls answered so far, oldest first: method, path (without the query), status, the Host
-    // header and whether an AUTH-ORIVO key came with it. Bodies and keys are not kept.
+    // header and whether an AUTH-ORIVO key came with it. Bodies and keys are not kept. Empty
+    // unless the options ask for the calls to be recorded.
     struct ReceivedCall
     {
         std::string method;

@@ -8,7 +8,14 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <pthread.h>
+
+namespace {
+
+constexpr int kAllocatorArenas = 2;
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,6 +25,10 @@ int main(int argc, char** argv)
         std::cerr << error << '\n';
         return 2;
     }
+    options.recordCalls = false;
+    // Each of the server's workers would otherwise get an allocator arena of its own as soon as
+    // two of them allocate at once, and every arena keeps the memory it once held.
+    mallopt(M_ARENA_MAX, kAllocatorArenas);
     // The signals are taken by this thread alone: every thread started from here on inherits
     // the mask, and sigwait below receives them.
     sigset_t signals;

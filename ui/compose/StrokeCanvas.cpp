@@ -113,8 +113,7 @@ int CStrokeCanvas::OnPenMove(const POINT* point)
         return CWidget::OnPenMove(point);
     }
     AddPoint(point, 0);
-    DrawStrokePoints(m_strokeLayer.GetDC(), m_points, m_points.GetSize() - 2, m_points.GetSize() - 1, 1.0f,
-                     DIAGONAL_THINNED);
+    DrawAddedStrokePoint(m_strokeLayer.GetDC(), m_points, m_points.GetSize() - 1, DIAGONAL_THINNED);
     m_strokeLayer.DrawTransparent(m_displayLayer.GetDC(), 0, 0);
     ShowOnMainWindow();
     return 1;

@@ -40,6 +40,12 @@ public:
     CPointTools(const CPointTools&) = delete;
     CPointTools& operator=(const CPointTools&) = delete;
 
+    void UseNullPen()
+    {
+        ::SelectObject(m_dc, ::GetStockObject(NULL_PEN));
+        DeletePen();
+    }
+
     void UsePen(int width, COLORREF colour)
     {
         const HPEN pen = ::CreatePen(PS_SOLID, width, colour);
@@ -79,6 +85,16 @@ int GetThinnedLineWidth(int width, int x0, int y0, int x1, int y1)
     return width - static_cast<int>(width * 0.17);
 }
 
+void DrawAddedStrokePoint(HDC dc, const CSimpleArray<CStrokePoint>& points, int index,
+                          EDiagonalThinning thinning)
+{
+    if (index < 0 || index >= points.GetSize()) {
+        return;
+    }
+    const bool previousBeganStroke = index >= 1 && (index == 1 || points[index - 2].strokeEnd != 0);
+    DrawStrokePoints(dc, points, previousBeganStroke ? index - 1 : index, index, 1.0f, thinning);
+}
+
 void DrawStrokePoints(HDC dc, const CSimpleArray<CStrokePoint>& points, int first, int last, float factor,
                       EDiagonalThinning thinning)
 {
@@ -104,7 +120,9 @@ void DrawStrokePoints(HDC dc, const CSimpleArray<CStrokePoint>& points, int firs
             ::LineTo(dc, x, y);
         }
         if (radius != 0) {
-            tools.UsePen(0, point.colour);
+            // The brush alone fills the circle: an outline of the same colour would ink the same
+            // pixels.
+            tools.UseNullPen();
             ::Ellipse(dc, x - radius, y - radius, x + radius, y + radius);
         }
     }

@@ -19,6 +19,13 @@ enum EDiagonalThinning
 void DrawStrokePoints(HDC dc, const CSimpleArray<CStrokePoint>& points, int first, int last, float factor,
                       EDiagonalThinning thinning);
 
+// Draws what point index adds to the ink already drawn for the points before it: its segment and
+// its dot, and also the dot of the point before when that one began the stroke (a stroke's first
+// point is drawn with its second). Drawn so for each point as the pen moves on, every point is
+// drawn once and the ink is that of DrawStrokePoints over all the points.
+void DrawAddedStrokePoint(HDC dc, const CSimpleArray<CStrokePoint>& points, int index,
+                          EDiagonalThinning thinning);
+
 // The line width of a segment of width w (at least 1) from (x0, y0) to (x1, y1) when diagonals
 // are thinned.
 int GetThinnedLineWidth(int width, int x0, int y0, int x1, int y1);

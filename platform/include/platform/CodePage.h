@@ -22,3 +22,14 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR source, int sourceLen
                         int outLength);
 int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLength, LPSTR out,
                         int outLength, LPCSTR defaultChar, BOOL* usedDefaultChar);
+
+namespace platform {
+
+// This platform's own addition: length bytes of UTF-8 converted to the ANSI page in one pass,
+// exactly as MultiByteToWideChar from CP_UTF8 and then WideCharToMultiByte to CP_ACP (with the
+// default "?") would convert them: malformed parts and characters the page lacks become "?". No
+// character takes more bytes in the ANSI page than in UTF-8, so out needs room for length bytes.
+// Returns the bytes written.
+int ConvertUtf8ToAnsi(const char* source, int length, char* out);
+
+} // namespace platform

@@ -184,3 +184,14 @@ struct IImagingFactory : IUnknown
                                              IImageEncoder** encoder) = 0;
     virtual HRESULT GetInstalledEncoders(UINT* count, ImageCodecInfo** encoders) = 0;
 };
+
+namespace platform {
+
+// This platform's own addition for the program's resource pictures (written by its build into its
+// image resource file): CreateImageFromBuffer with BufferDisposalFlagNone, except that a PNG's
+// zlib stream checksum over the inflated rows is not computed. The chunk checksums, which cover
+// every compressed byte, are checked as for any picture. Pictures from anywhere else go through
+// the factory, whose images refuse a PNG whose rows do not match that checksum.
+HRESULT CreateResourceImageFromBuffer(const void* buffer, UINT size, IImage** image);
+
+} // namespace platform

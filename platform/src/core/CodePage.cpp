@@ -4,6 +4,8 @@
 
 #include "core/KoreanCodePageTables.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -202,6 +204,22 @@ class COutput
 public:
     COutput(Unit* out, int outLength) : m_out(out), m_room(static_cast<std::size_t>(outLength)) {}
 
+    // A run of ASCII characters, each one unit in either form: as many as fit are written, as
+    // Put would write them one by one.
+    template <typename Source>
+    void PutAscii(const Source* ascii, std::size_t size)
+    {
+        if (!m_overflow && m_room != 0) {
+            const std::size_t fitting = m_count < m_room ? std::min(size, m_room - m_count) : 0;
+            Unit* out = m_out + m_count;
+            for (std::size_t i = 0; i < fitting; ++i) {
+                out[i] = static_cast<Unit>(ascii[i]);
+            }
+            m_overflow = fitting < size;
+        }
+        m_count += size;
+    }
+
     void Put(const Unit* units, std::size_t size)
     {
         if (size == 0) {
@@ -234,6 +252,57 @@ private:
 
 } // namespace
 
+namespace platform {
+
+int ConvertUtf8ToAnsi(const char* source, int length, char* out)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(source);
+    const auto size = static_cast<std::size_t>(length > 0 ? length : 0);
+    std::size_t written = 0;
+    std::size_t i = 0;
+    while (i < size) {
+        // ASCII, eight bytes at a time while a whole word of it comes.
+        std::uint64_t word = 0;
+        while (i + sizeof(word) <= size &&
+               (std::memcpy(&word, bytes + i, sizeof(word)), (word & kHighBits) == 0)) {
+            std::memcpy(out + written, &word, sizeof(word));
+            i += sizeof(word);
+            written += sizeof(word);
+        }
+        if (i == size) {
+            break;
+        }
+        if (bytes[i] < 0x80) {
+            out[written++] = static_cast<char>(bytes[i++]);
+            continue;
+        }
+        char32_t code = 0;
+        // Three bytes, as every Hangul syllable takes: decoded here, else by DecodeUtf8.
+        if ((bytes[i] & 0xF0) == 0xE0 && i + 2 < size && (bytes[i + 1] & 0xC0) == 0x80 &&
+            (bytes[i + 2] & 0xC0) == 0x80) {
+            code = (static_cast<char32_t>(bytes[i] & 0x0F) << 12) |
+                   (static_cast<char32_t>(bytes[i + 1] & 0x3F) << 6) | (bytes[i + 2] & 0x3F);
+        }
+        if (code >= 0x800 && (code < 0xD800 || code > 0xDFFF)) {
+            i += 3;
+        } else {
+            bool malformed = false;
+            code = DecodeUtf8(bytes, size, i, malformed);
+        }
+        // A malformed part gives U+FFFD and a character beyond 16 bits a surrogate pair, which
+        // the page has not either.
+        const int encoded = EncodeKorean(code, out + written);
+        if (encoded == 0) {
+            out[written] = '?';
+        }
+        written += encoded == 0 ? 1 : static_cast<std::size_t>(encoded);
+    }
+    return static_cast<int>(written);
+}
+
+} // namespace platform
+
 // Both conversions write straight into the caller's buffer: whole characters while they fit,
 // then only counting, so a short buffer fails the same way as before and no temporary copy of
 // the text is made. A strict conversion checks the whole text first, so that it writes nothing
@@ -258,9 +327,12 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR source, int sourceLen
     std::size_t i = 0;
     while (i < length) {
         if (bytes[i] < 0x80) {
-            const char16_t unit = bytes[i];
-            output.Put(&unit, 1);
-            ++i;
+            std::size_t end = i + 1;
+            while (end < length && bytes[end] < 0x80) {
+                ++end;
+            }
+            output.PutAscii(bytes + i, end - i);
+            i = end;
             continue;
         }
         bool malformed = false;
@@ -304,9 +376,12 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLe
     std::size_t i = 0;
     while (i < length) {
         if (source[i] < 0x80) {
-            const char unit = static_cast<char>(source[i]);
-            output.Put(&unit, 1);
-            ++i;
+            std::size_t end = i + 1;
+            while (end < length && source[end] < 0x80) {
+                ++end;
+            }
+            output.PutAscii(source + i, end - i);
+            i = end;
             continue;
         }
         bool malformed = false;

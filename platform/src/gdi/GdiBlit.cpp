@@ -8,6 +8,7 @@
 
 #include <pixman.h>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,6 +48,29 @@ std::optional<CBlitSource> ResolveSource(HANDLE handle)
     }
     SetLastError(ERROR_INVALID_HANDLE);
     return std::nullopt;
+}
+
+// A copy within one surface, row by row in the order that reads every row before it is written
+// over: a scroll moves what is drawn without a snapshot of it.
+void MoveWithin(const CSurface& surface, const RECT& area, int readX, int readY)
+{
+    const auto bytesPerPixel = static_cast<std::size_t>(surface.GetBitsPerPixel() / 8);
+    const auto rowBytes = static_cast<std::size_t>(area.right - area.left) * bytesPerPixel;
+    const auto moveRow = [&](int row) {
+        BYTE* to = surface.GetRow(area.top + row) + static_cast<std::size_t>(area.left) * bytesPerPixel;
+        const BYTE* from = surface.GetRow(readY + row) + static_cast<std::size_t>(readX) * bytesPerPixel;
+        std::memmove(to, from, rowBytes);
+    };
+    const int height = area.bottom - area.top;
+    if (readY >= area.top) {
+        for (int row = 0; row < height; ++row) {
+            moveRow(row);
+        }
+    } else {
+        for (int row = height - 1; row >= 0; --row) {
+            moveRow(row);
+        }
+    }
 }
 
 // A copy of part of a surface, for copies whose source and destination are the same surface.
@@ -294,19 +318,13 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
     const int areaWidth = plan.area.right - plan.area.left;
     const int areaHeight = plan.area.bottom - plan.area.top;
     platform::CSurfacePairLock lock(*target->surface, *from->surface);
-    CBlitSource reader = *from;
-    int readX = plan.area.left + plan.toSourceX;
-    int readY = plan.area.top + plan.toSourceY;
+    const int readX = plan.area.left + plan.toSourceX;
+    const int readY = plan.area.top + plan.toSourceY;
     if (from->surface == target->surface) {
-        reader = Snapshot(*from, RECT{readX, readY, readX + areaWidth, readY + areaHeight});
-        if (!reader.surface) {
-            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-            return FALSE;
-        }
-        readX = 0;
-        readY = 0;
+        MoveWithin(*target->surface, plan.area, readX, readY);
+        return TRUE;
     }
-    pixman_image_composite32(PIXMAN_OP_SRC, reader.surface->GetImage(), nullptr, target->surface->GetImage(),
+    pixman_image_composite32(PIXMAN_OP_SRC, from->surface->GetImage(), nullptr, target->surface->GetImage(),
                              readX, readY, 0, 0, plan.area.left, plan.area.top, areaWidth, areaHeight);
     return TRUE;
 }

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <vector>
 
 using platform::CBrushObject;
 using platform::CDrawCall;
@@ -49,6 +52,12 @@ struct CSpan
     int last;
 
     bool IsEmpty() const { return first > last; }
+    // The part in [left, right); empty when there is none.
+    CSpan Within(int left, int right) const
+    {
+        const CSpan cut{std::max(first, left), std::min(last, right - 1)};
+        return cut.IsEmpty() ? CSpan{left, left - 1} : cut;
+    }
 };
 
 // The pixels of one row in [left, right) that a convex shape covers, from an estimate [low, high]
@@ -110,6 +119,50 @@ struct CHull
     }
 };
 
+// For each row from a round end's centre row (0 to reach), how far its pixels reach either side
+// of the centre: the largest k with 4 (k^2 + row^2) <= width^2, -1 for a row the end misses. Kept
+// for the widths drawn last on this thread (a stroke thins its near-diagonal segments, so two
+// widths take turns).
+class CEndHalfWidths
+{
+public:
+    CEndHalfWidths(std::int64_t widthSquared, int reach) : m_widthSquared(widthSquared)
+    {
+        for (std::int64_t row = 0; row <= reach; ++row) {
+            const double rest = static_cast<double>(widthSquared) / 4.0 - static_cast<double>(row * row);
+            auto half = rest >= 0 ? static_cast<std::int64_t>(std::sqrt(rest)) : -1;
+            while (half >= 0 && 4 * (half * half + row * row) > widthSquared) {
+                --half;
+            }
+            while (4 * ((half + 1) * (half + 1) + row * row) <= widthSquared) {
+                ++half;
+            }
+            m_halves.push_back(static_cast<int>(half));
+        }
+    }
+    bool IsFor(std::int64_t widthSquared) const { return widthSquared == m_widthSquared; }
+    int operator[](std::int64_t row) const { return m_halves[static_cast<std::size_t>(row)]; }
+
+private:
+    std::int64_t m_widthSquared;
+    std::vector<int> m_halves;
+};
+
+const CEndHalfWidths& GetEndHalfWidths(std::int64_t widthSquared, int reach)
+{
+    thread_local std::vector<CEndHalfWidths> kept;
+    for (const CEndHalfWidths& halves : kept) {
+        if (halves.IsFor(widthSquared)) {
+            return halves;
+        }
+    }
+    if (kept.size() == 2) {
+        kept.erase(kept.begin());
+    }
+    kept.emplace_back(widthSquared, reach);
+    return kept.back();
+}
+
 // A line of several pixels' width: every pixel whose centre lies within width / 2 of the segment
 // between the two points' centres (round ends).
 class CWideLine
@@ -119,7 +172,12 @@ public:
         : m_from(from), m_to(to), m_segmentX(to.x - from.x), m_segmentY(to.y - from.y),
           m_lengthSquared(m_segmentX * m_segmentX + m_segmentY * m_segmentY),
           m_limit(width / 2.0 * (width / 2.0) + 1e-9), m_across(std::sqrt(m_limit * m_lengthSquared)),
-          m_reach(static_cast<int>(std::ceil(width / 2.0)))
+          m_reach(static_cast<int>(std::ceil(width / 2.0))),
+          m_exact(std::abs(m_segmentX) <= kExactSide && std::abs(m_segmentY) <= kExactSide &&
+                  width <= kExactSide),
+          m_widthSquared(static_cast<std::int64_t>(width) * width),
+          m_inverseX(m_segmentX != 0 ? 1 / m_segmentX : 0), m_inverseY(m_segmentY != 0 ? 1 / m_segmentY : 0),
+          m_endHalves(m_exact ? &GetEndHalfWidths(m_widthSquared, m_reach) : nullptr)
     {}
 
     RECT GetBounds() const
@@ -130,6 +188,9 @@ public:
 
     bool Covers(int x, int y) const
     {
+        if (m_exact) {
+            return CoversExactly(x, y);
+        }
         double t = 0;
         if (m_lengthSquared > 0) {
             t = std::clamp(((x - m_from.x) * m_segmentX + (y - m_from.y) * m_segmentY) / m_lengthSquared, 0.0,
@@ -153,8 +214,47 @@ public:
     }
 
 private:
+    // Segments and widths up to this many pixels are measured in whole numbers: every square and
+    // product fits a 64-bit integer for the pixels near them. The test is then exact; it gives
+    // what the test in floating point gives, whose slack of 1e-9 lies far below the smallest
+    // step between two such distances.
+    static constexpr LONG kExactSide = 8192;
+
+    // Within half the width of the segment: of the nearer end when the pixel lies beyond one,
+    // else of the segment's line (the cross product over the length).
+    bool CoversExactly(int x, int y) const
+    {
+        const std::int64_t px = static_cast<std::int64_t>(x) - m_from.x;
+        const std::int64_t py = static_cast<std::int64_t>(y) - m_from.y;
+        const auto sx = static_cast<std::int64_t>(m_segmentX);
+        const auto sy = static_cast<std::int64_t>(m_segmentY);
+        const std::int64_t lengthSquared = sx * sx + sy * sy;
+        const std::int64_t along = px * sx + py * sy;
+        if (along <= 0 || lengthSquared == 0) {
+            return 4 * (px * px + py * py) <= m_widthSquared;
+        }
+        if (along >= lengthSquared) {
+            const std::int64_t ex = px - sx;
+            const std::int64_t ey = py - sy;
+            return 4 * (ex * ex + ey * ey) <= m_widthSquared;
+        }
+        const std::int64_t across = px * sy - py * sx;
+        return 4 * across * across <= m_widthSquared * lengthSquared;
+    }
+
     void AddEnd(CHull& hull, POINT end, int y) const
     {
+        if (m_exact) {
+            // Exactly the pixels of the round end, as Covers takes them.
+            const std::int64_t rise = std::abs(static_cast<std::int64_t>(y) - end.y);
+            if (rise <= m_reach) {
+                const int half = (*m_endHalves)[rise];
+                if (half >= 0) {
+                    hull.Add(end.x - half, end.x + half);
+                }
+            }
+            return;
+        }
         const double rise = y - end.y;
         const double rest = m_limit - rise * rise;
         if (rest >= 0) {
@@ -174,13 +274,14 @@ private:
             low = std::max(low, std::min(a, b));
             high = std::min(high, std::max(a, b));
         };
+        // An estimate: FindSpan tests the pixels at its ends, so rounding here changes nothing.
         if (m_segmentY != 0) {
-            narrow((rise * m_segmentX - m_across) / m_segmentY, (rise * m_segmentX + m_across) / m_segmentY);
+            narrow((rise * m_segmentX - m_across) * m_inverseY, (rise * m_segmentX + m_across) * m_inverseY);
         } else if (std::abs(rise * m_segmentX) > m_across) {
             return;
         }
         if (m_segmentX != 0) {
-            narrow(-rise * m_segmentY / m_segmentX, (m_lengthSquared - rise * m_segmentY) / m_segmentX);
+            narrow(-rise * m_segmentY * m_inverseX, (m_lengthSquared - rise * m_segmentY) * m_inverseX);
         } else if (rise * m_segmentY < 0 || rise * m_segmentY > m_lengthSquared) {
             return;
         }
@@ -197,6 +298,11 @@ private:
     double m_limit;
     double m_across; // how far the band reaches from the line, times the segment's length
     int m_reach;
+    bool m_exact; // a short segment of a narrow pen: Covers in whole numbers
+    std::int64_t m_widthSquared;
+    double m_inverseX; // 1 / m_segmentX, 0 for none
+    double m_inverseY;
+    const CEndHalfWidths* m_endHalves; // not owned: the thread's kept table, for an exact line
 };
 
 void DrawWideLine(const CDrawTarget& target, POINT from, POINT to, int width, COLORREF color)
@@ -299,6 +405,98 @@ private:
     double m_centreY;
 };
 
+// The rows of an ellipse outline and its inside, for a box and a pen width, worked out once for
+// the shape wherever it is drawn: the spans of each row, relative to the box's top-left, of the
+// pixels inside the ellipse grown by the pen's outer half (outer) and of those inside it shrunk by
+// the pen's inner part (inner; the same as outer without a pen). A pen's dots and a stroke's round
+// ends are drawn again and again at one size; the shapes drawn last are kept for them.
+class CEllipseRows
+{
+public:
+    CEllipseRows(int boxWidth, int boxHeight, int penWidth)
+        : m_boxWidth(boxWidth), m_boxHeight(boxHeight), m_penWidth(penWidth), m_reach(penWidth / 2)
+    {
+        const RECT box{0, 0, boxWidth, boxHeight};
+        const double outerGrow = penWidth / 2;
+        const CEllipseShape outerShape(box, outerGrow);
+        const CEllipseShape innerShape(box, outerGrow - penWidth);
+        for (int y = -m_reach; y < boxHeight + m_reach; ++y) {
+            const CSpan outer = outerShape.FindRow(y, -m_reach, boxWidth + m_reach);
+            m_outer.push_back(outer);
+            m_inner.push_back(penWidth > 0 && !outer.IsEmpty()
+                                  ? innerShape.FindRow(y, outer.first, outer.last + 1)
+                                  : outer);
+        }
+    }
+
+    bool IsFor(int boxWidth, int boxHeight, int penWidth) const
+    {
+        return boxWidth == m_boxWidth && boxHeight == m_boxHeight && penWidth == m_penWidth;
+    }
+    // Places the rows at the box's top-left.
+    void MoveTo(const RECT& box)
+    {
+        m_left = box.left;
+        m_top = box.top;
+    }
+    // The spans of surface row y, in surface pixels.
+    CSpan GetOuter(int y) const { return Shift(m_outer, y); }
+    CSpan GetInner(int y) const { return Shift(m_inner, y); }
+
+private:
+    CSpan Shift(const std::vector<CSpan>& spans, int y) const
+    {
+        const CSpan& span = spans[static_cast<std::size_t>(y - m_top + m_reach)];
+        return span.IsEmpty() ? CSpan{0, -1} : CSpan{span.first + m_left, span.last + m_left};
+    }
+
+    int m_boxWidth;
+    int m_boxHeight;
+    int m_penWidth;
+    int m_reach;
+    int m_left = 0;
+    int m_top = 0;
+    std::vector<CSpan> m_outer;
+    std::vector<CSpan> m_inner;
+};
+
+// Shapes up to this size are kept; a larger one is worked out for its one drawing.
+constexpr int kKeptEllipseSide = 256;
+constexpr std::size_t kKeptEllipses = 4;
+
+// The shapes drawn last on this thread, the newest first.
+struct CKeptEllipses
+{
+    std::vector<CEllipseRows> shapes;
+};
+
+// The rows of the ellipse in box, placed at the box: kept ones when the shape was drawn lately,
+// else worked out now (and kept, or held in unsaved for a large one).
+const CEllipseRows& GetEllipseRows(const RECT& box, int penWidth, std::optional<CEllipseRows>& unsaved)
+{
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    if (width > kKeptEllipseSide || height > kKeptEllipseSide || penWidth > kKeptEllipseSide) {
+        unsaved.emplace(width, height, penWidth);
+        unsaved->MoveTo(box);
+        return *unsaved;
+    }
+    thread_local CKeptEllipses kept;
+    std::vector<CEllipseRows>& shapes = kept.shapes;
+    auto found = std::find_if(shapes.begin(), shapes.end(),
+                              [&](const CEllipseRows& rows) { return rows.IsFor(width, height, penWidth); });
+    if (found == shapes.end()) {
+        if (shapes.size() == kKeptEllipses) {
+            shapes.pop_back();
+        }
+        shapes.emplace(shapes.begin(), width, height, penWidth);
+    } else if (found != shapes.begin()) {
+        std::rotate(shapes.begin(), found, found + 1);
+    }
+    shapes.front().MoveTo(box);
+    return shapes.front();
+}
+
 } // namespace
 
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT previous)
@@ -373,19 +571,20 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
     const CPenObject& pen = *call.GetDc().GetPen();
     const CBrushObject& brush = *call.GetDc().GetBrush();
     const int width = pen.IsNull() ? 0 : pen.GetLineWidth();
-    const double outerGrow = width / 2;
-    const double innerGrow = outerGrow - width;
     const int reach = width / 2;
     const RECT area = platform::IntersectRects(
         RECT{box.left - reach, box.top - reach, box.right + reach, box.bottom + reach}, target.clip);
-    const CEllipseShape outerShape(box, outerGrow);
-    const CEllipseShape innerShape(box, innerGrow);
+    if (platform::IsEmptyRect(area)) {
+        return TRUE;
+    }
+    std::optional<CEllipseRows> unsaved;
+    const CEllipseRows& rows = GetEllipseRows(box, width, unsaved);
     for (int y = area.top; y < area.bottom; ++y) {
-        const CSpan outer = outerShape.FindRow(y, area.left, area.right);
+        const CSpan outer = rows.GetOuter(y).Within(area.left, area.right);
         if (outer.IsEmpty()) {
             continue;
         }
-        CSpan inner = width > 0 ? innerShape.FindRow(y, outer.first, outer.last + 1) : outer;
+        CSpan inner = rows.GetInner(y).Within(outer.first, outer.last + 1);
         if (inner.IsEmpty()) {
             inner = CSpan{outer.last + 1, outer.last};
         }

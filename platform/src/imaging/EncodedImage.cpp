@@ -77,19 +77,21 @@ bool CopyOpaqueJpeg(const BYTE* data, std::size_t size, HDC hdc, int x, int y, i
 
 } // namespace
 
-HRESULT CEncodedImage::CreateOverBuffer(const BYTE* data, std::size_t size, IImage** image)
+HRESULT CEncodedImage::CreateOverBuffer(const BYTE* data, std::size_t size, IImage** image,
+                                        ImageOrigin origin)
 {
-    return Create(data, size, std::vector<BYTE>(), image);
+    return Create(data, size, std::vector<BYTE>(), image, origin);
 }
 
 HRESULT CEncodedImage::CreateOwning(std::vector<BYTE> bytes, IImage** image)
 {
     const BYTE* data = bytes.data();
     const std::size_t size = bytes.size();
-    return Create(data, size, std::move(bytes), image);
+    return Create(data, size, std::move(bytes), image, ImageOrigin::Outside);
 }
 
-HRESULT CEncodedImage::Create(const BYTE* data, std::size_t size, std::vector<BYTE> owned, IImage** image)
+HRESULT CEncodedImage::Create(const BYTE* data, std::size_t size, std::vector<BYTE> owned, IImage** image,
+                              ImageOrigin origin)
 {
     if (image == nullptr) {
         return E_POINTER;
@@ -103,7 +105,7 @@ HRESULT CEncodedImage::Create(const BYTE* data, std::size_t size, std::vector<BY
         return E_FAIL;
     }
     // Moving the vector keeps its buffer, so data still points into it.
-    auto* created = new (std::nothrow) CEncodedImage(data, size, std::move(owned), header);
+    auto* created = new (std::nothrow) CEncodedImage(data, size, std::move(owned), header, origin);
     if (created == nullptr) {
         return E_OUTOFMEMORY;
     }
@@ -113,8 +115,8 @@ HRESULT CEncodedImage::Create(const BYTE* data, std::size_t size, std::vector<BY
 }
 
 CEncodedImage::CEncodedImage(const BYTE* data, std::size_t size, std::vector<BYTE> owned,
-                             const ImageHeader& header)
-    : m_owned(std::move(owned)), m_data(data), m_size(size), m_header(header)
+                             const ImageHeader& header, ImageOrigin origin)
+    : m_owned(std::move(owned)), m_data(data), m_size(size), m_header(header), m_origin(origin)
 {}
 
 HRESULT CEncodedImage::GetImageInfo(ImageInfo* info)
@@ -156,12 +158,12 @@ HRESULT CEncodedImage::Draw(HDC hdc, const RECT* dstRect, const RECT* srcRect)
         return S_OK;
     }
     if (shrinks) {
-        if (!DecodeImageThumbnail(m_data, m_size, width, height, &picture)) {
+        if (!DecodeImageThumbnail(m_data, m_size, width, height, &picture, nullptr, m_origin)) {
             return E_FAIL;
         }
         return BlendPicture(std::move(picture), hdc, dstRect->left, dstRect->top);
     }
-    if (!DecodeImage(m_data, m_size, &picture)) {
+    if (!DecodeImage(m_data, m_size, &picture, nullptr, m_origin)) {
         return E_FAIL;
     }
     return DrawPicture(std::move(picture), hdc, *dstRect, srcRect);
@@ -182,7 +184,7 @@ HRESULT CEncodedImage::Decode(CPicture* picture) const
     if (picture == nullptr) {
         return E_POINTER;
     }
-    return DecodeImage(m_data, m_size, picture) ? S_OK : E_FAIL;
+    return DecodeImage(m_data, m_size, picture, nullptr, m_origin) ? S_OK : E_FAIL;
 }
 
 HRESULT CEncodedImage::GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** thumbImage)
@@ -196,7 +198,7 @@ HRESULT CEncodedImage::GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** 
     }
     CPicture thumbnail;
     if (!DecodeImageThumbnail(m_data, m_size, static_cast<int>(thumbWidth), static_cast<int>(thumbHeight),
-                              &thumbnail)) {
+                              &thumbnail, nullptr, m_origin)) {
         return E_FAIL;
     }
     return CBitmapImage::Create(std::move(thumbnail), PixelFormat32bppARGB, IID_IImage,

@@ -19,7 +19,9 @@ class CEncodedImage : public CComObject<IImage, &IID_IImage>
 public:
     // An image reading the caller's bytes, which must outlive it. E_FAIL when the bytes are not
     // a picture the device reads (an unknown format or a damaged header).
-    static HRESULT CreateOverBuffer(const BYTE* data, std::size_t size, IImage** image);
+    // Bytes of the given origin are decoded with the checks that origin needs (ImageFormat.h).
+    static HRESULT CreateOverBuffer(const BYTE* data, std::size_t size, IImage** image,
+                                    ImageOrigin origin = ImageOrigin::Outside);
     // An image owning the bytes.
     static HRESULT CreateOwning(std::vector<BYTE> bytes, IImage** image);
 
@@ -36,13 +38,16 @@ public:
     HRESULT Decode(CPicture* picture) const;
 
 private:
-    CEncodedImage(const BYTE* data, std::size_t size, std::vector<BYTE> owned, const ImageHeader& header);
-    static HRESULT Create(const BYTE* data, std::size_t size, std::vector<BYTE> owned, IImage** image);
+    CEncodedImage(const BYTE* data, std::size_t size, std::vector<BYTE> owned, const ImageHeader& header,
+                  ImageOrigin origin);
+    static HRESULT Create(const BYTE* data, std::size_t size, std::vector<BYTE> owned, IImage** image,
+                          ImageOrigin origin);
 
     std::vector<BYTE> m_owned; // the bytes of an image that owns them; empty otherwise
     const BYTE* m_data;        // not owned: the caller's bytes, or m_owned's
     std::size_t m_size;
     ImageHeader m_header;
+    ImageOrigin m_origin;
 };
 
 } // namespace platform

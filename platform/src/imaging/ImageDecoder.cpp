@@ -9,13 +9,14 @@
 
 namespace platform {
 
-bool DecodeImage(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report)
+bool DecodeImage(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report,
+                 ImageOrigin origin)
 {
     switch (DetectImageFormat(data, size)) {
     case ImageFormat::Jpeg:
         return DecodeJpeg(data, size, picture, report);
     case ImageFormat::Png:
-        return DecodePng(data, size, picture, report);
+        return DecodePng(data, size, picture, report, origin);
     case ImageFormat::Gif:
         return DecodeGif(data, size, picture, report);
     case ImageFormat::Bmp:
@@ -27,7 +28,7 @@ bool DecodeImage(const BYTE* data, std::size_t size, CPicture* picture, ImageDec
 }
 
 bool DecodeImageThumbnail(const BYTE* data, std::size_t size, int width, int height, CPicture* picture,
-                          ImageDecodeReport* report)
+                          ImageDecodeReport* report, ImageOrigin origin)
 {
     if (!IsImageSizeAllowed(width, height)) {
         return false;
@@ -35,7 +36,7 @@ bool DecodeImageThumbnail(const BYTE* data, std::size_t size, int width, int hei
     CPicture decoded;
     const bool isJpeg = DetectImageFormat(data, size) == ImageFormat::Jpeg;
     if (!(isJpeg ? DecodeJpegScaled(data, size, width, height, &decoded, report)
-                 : DecodeImage(data, size, &decoded, report))) {
+                 : DecodeImage(data, size, &decoded, report, origin))) {
         return false;
     }
     if (decoded.GetWidth() == width && decoded.GetHeight() == height) {

@@ -14,12 +14,13 @@
 
 namespace platform {
 
-bool DecodeImage(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report = nullptr);
+bool DecodeImage(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report = nullptr,
+                 ImageOrigin origin = ImageOrigin::Outside);
 
 // A picture of exactly width x height. A JPEG is decoded scaled down by the decoder to the
 // smallest of its scales that still covers the size, never whole; other formats are decoded whole.
 // A smooth resize then gives the exact size.
 bool DecodeImageThumbnail(const BYTE* data, std::size_t size, int width, int height, CPicture* picture,
-                          ImageDecodeReport* report = nullptr);
+                          ImageDecodeReport* report = nullptr, ImageOrigin origin = ImageOrigin::Outside);
 
 } // namespace platform

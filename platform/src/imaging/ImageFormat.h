@@ -35,6 +35,17 @@ struct ImageDecodeReport
     bool complete = true;
 };
 
+// Where encoded bytes come from. Pictures from outside (the service, files, the camera) are read
+// with every check their format has. The program's own resource pictures, written by its build,
+// skip what only guards against damage their container already rules out: a PNG's zlib stream
+// checksum over the inflated rows (the chunk checksums over the compressed bytes are still
+// checked).
+enum class ImageOrigin
+{
+    Outside,
+    OwnResource,
+};
+
 ImageFormat DetectImageFormat(const BYTE* data, std::size_t size);
 
 // The format and the size the decoders would give the picture. False for an unknown format, a

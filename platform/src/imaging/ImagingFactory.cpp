@@ -154,4 +154,14 @@ HRESULT CreateImagingFactory(REFIID iid, void** object)
     return result;
 }
 
+HRESULT CreateResourceImageFromBuffer(const void* buffer, UINT size, IImage** image)
+{
+    if (image == nullptr) {
+        return E_POINTER;
+    }
+    *image = nullptr;
+    return CEncodedImage::CreateOverBuffer(static_cast<const BYTE*>(buffer), size, image,
+                                           ImageOrigin::OwnResource);
+}
+
 } // namespace platform

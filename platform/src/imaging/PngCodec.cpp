@@ -37,7 +37,9 @@ DWORD ReadBigEndian32(const BYTE* bytes)
 class CPngDecoder
 {
 public:
-    CPngDecoder(const BYTE* data, std::size_t size) : m_data(data), m_size(size) {}
+    CPngDecoder(const BYTE* data, std::size_t size, ImageOrigin origin)
+        : m_data(data), m_size(size), m_origin(origin)
+    {}
     ~CPngDecoder() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
     CPngDecoder(const CPngDecoder&) = delete;
     CPngDecoder& operator=(const CPngDecoder&) = delete;
@@ -59,9 +61,11 @@ public:
         png_set_read_fn(m_png, this, ReadBytes);
         png_set_user_limits(m_png, kMaxImageSide, kMaxImageSide);
         png_set_chunk_malloc_max(m_png, kMaxChunkBytes);
-        // Every byte of the compressed rows is covered by the checksums of their chunks, which
-        // are checked; the stream's own checksum over the inflated rows adds nothing but time.
-        png_set_option(m_png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+        if (m_origin == ImageOrigin::OwnResource) {
+            // The program's own pictures: the chunk checksums, still checked, cover every byte
+            // of the compressed rows; the stream's checksum over the inflated rows adds only time.
+            png_set_option(m_png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+        }
         png_read_info(m_png, m_info);
         if (!IsImageSizeAllowed(png_get_image_width(m_png, m_info), png_get_image_height(m_png, m_info))) {
             return false;
@@ -104,6 +108,7 @@ private:
     const BYTE* m_data; // not owned
     std::size_t m_size;
     std::size_t m_offset = 0;
+    ImageOrigin m_origin;
     png_structp m_png = nullptr; // owned, with m_info
     png_infop m_info = nullptr;
 };
@@ -186,12 +191,13 @@ bool ReadPngSize(const BYTE* data, std::size_t size, int* width, int* height)
     return true;
 }
 
-bool DecodePng(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report)
+bool DecodePng(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report,
+               ImageOrigin origin)
 {
     if (data == nullptr) {
         return false;
     }
-    CPngDecoder decoder(data, size);
+    CPngDecoder decoder(data, size, origin);
     CPicture decoded;
     if (!decoder.ReadInfo() || !decoded.CreateUnfilled(decoder.GetWidth(), decoder.GetHeight())) {
         return false;

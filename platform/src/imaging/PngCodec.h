@@ -24,7 +24,10 @@ enum class PngChannels
 // The size from the IHDR chunk that every PNG starts with.
 bool ReadPngSize(const BYTE* data, std::size_t size, int* width, int* height);
 
-bool DecodePng(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report = nullptr);
+// A picture whose inflated rows do not match the zlib stream's checksum fails unless it is one of
+// the program's own resource pictures.
+bool DecodePng(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report = nullptr,
+               ImageOrigin origin = ImageOrigin::Outside);
 
 // Appends the encoded picture; appends nothing and returns false when encoding fails.
 bool EncodePng(const CPicture& picture, PngChannels channels, std::vector<BYTE>* encoded);

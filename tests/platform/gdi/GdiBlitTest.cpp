@@ -60,15 +60,37 @@ TEST(GdiBlit, BitBltCopiesAndCutsAtBothBitmaps)
 
 TEST(GdiBlit, BitBltWithinOneBitmapCopiesOverlappingAreas)
 {
-    CPixelCanvas canvas(8, 8);
-    PaintSource(canvas);
-    std::vector<COLORREF> before = canvas.ReadAll();
-    // Scroll the picture down and right by one pixel.
-    ASSERT_TRUE(BitBlt(canvas.GetDc(), 1, 1, 7, 7, canvas.GetDc(), 0, 0, SRCCOPY));
-    for (int y = 1; y < 8; ++y) {
-        for (int x = 1; x < 8; ++x) {
-            ASSERT_EQ(before[static_cast<std::size_t>((y - 1) * 8 + (x - 1))], canvas.At(x, y))
-                << x << ", " << y;
+    // Each copy moves a block over itself; every pixel of the destination must get the source
+    // pixel as it was before the copy began, in whichever direction the block moves.
+    const struct
+    {
+        const char* name;
+        int x, y, width, height, sourceX, sourceY;
+    } moves[] = {
+        {"down and right by one", 1, 1, 7, 7, 0, 0},
+        {"up by three, as a list scrolls on", 0, 0, 8, 5, 0, 3},
+        {"down by two, as it scrolls back", 0, 2, 8, 6, 0, 0},
+        {"left by one", 0, 0, 7, 8, 1, 0},
+        {"right by two, part of the rows", 2, 3, 5, 3, 0, 3},
+        {"up and left", 0, 0, 6, 6, 2, 2},
+        {"onto itself", 1, 1, 5, 5, 1, 1},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        CPixelCanvas canvas(8, 8);
+        PaintSource(canvas);
+        const std::vector<COLORREF> before = canvas.ReadAll();
+        ASSERT_TRUE(BitBlt(canvas.GetDc(), move.x, move.y, move.width, move.height, canvas.GetDc(),
+                           move.sourceX, move.sourceY, SRCCOPY));
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const bool moved =
+                    x >= move.x && x < move.x + move.width && y >= move.y && y < move.y + move.height;
+                const int fromX = moved ? x - move.x + move.sourceX : x;
+                const int fromY = moved ? y - move.y + move.sourceY : y;
+                ASSERT_EQ(before[static_cast<std::size_t>(fromY * 8 + fromX)], canvas.At(x, y))
+                    << x << ", " << y;
+            }
         }
     }
 }

@@ -362,6 +362,17 @@ TEST(GdiShapeRows, WideLinesMatchThePixelByPixelDrawing)
     EXPECT_EQ(3 * 39 * static_cast<int>(std::size(kSegments)), drawings);
 }
 
+// Ellipse with the pen and brush selected for the call; whether it succeeded.
+bool DrawEllipse(HDC dc, HPEN pen, HBRUSH brush, const RECT& corners)
+{
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    const BOOL drawn = Ellipse(dc, corners.left, corners.top, corners.right, corners.bottom);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    return drawn != FALSE;
+}
+
 struct EllipseStyle
 {
     int penWidth; // 0: the null pen
@@ -393,14 +404,10 @@ TEST(GdiShapeRows, EllipsesMatchThePixelByPixelDrawing)
                 for (int width : kEllipseSizes) {
                     for (int height : kEllipseSizes) {
                         const RECT box{corner.x, corner.y, corner.x + width, corner.y + height};
+                        // Corners given the other way round: the box is the same.
                         auto drawReal = [&](HDC dc) {
-                            HGDIOBJ oldPen = SelectObject(dc, pen);
-                            HGDIOBJ oldBrush = SelectObject(dc, brush);
-                            // Corners given the other way round: the box is the same.
-                            const BOOL drawn = Ellipse(dc, box.right, box.bottom, box.left, box.top);
-                            SelectObject(dc, oldPen);
-                            SelectObject(dc, oldBrush);
-                            return drawn != FALSE;
+                            return DrawEllipse(dc, pen, brush,
+                                               RECT{box.right, box.bottom, box.left, box.top});
                         };
                         auto drawReference = [&](CReferencePicture& picture) {
                             DrawReferenceEllipse(picture, box, style.penWidth, style.brush);
@@ -417,6 +424,42 @@ TEST(GdiShapeRows, EllipsesMatchThePixelByPixelDrawing)
             DeleteObject(brush);
         }
         EXPECT_GT(comparison.CountInkedDrawings() * 4, drawings) << placement.name;
+    }
+}
+
+// The rows of an ellipse are kept for the shapes drawn last and placed again at each drawing: the
+// same shapes drawn over and over at other places (on the canvas, over its edges, far away) and
+// with other shapes between them, more than are kept, must each match the reference.
+TEST(GdiShapeRows, EllipsesDrawnAgainElsewhereMatchThePixelByPixelDrawing)
+{
+    const SIZE sizes[] = {{15, 15}, {16, 16}, {30, 30}, {7, 12}, {33, 20}, {15, 15}};
+    const POINT corners[] = {{13, 9}, {-9, -6}, {100, 85}, {47, 3}, {-5000, 40}, {60, 61}};
+    for (const Placement& placement : kPlacements) {
+        CShapeComparison comparison(placement);
+        ASSERT_TRUE(comparison.IsValid()) << placement.name;
+        for (const int penWidth : {0, 3}) {
+            HPEN pen = penWidth == 0 ? static_cast<HPEN>(GetStockObject(NULL_PEN))
+                                     : CreatePen(PS_SOLID, penWidth, kPenColor);
+            HBRUSH brush = CreateTestBrush(EBrushKind::Solid);
+            for (int round = 0; round < 3; ++round) {
+                for (const POINT& corner : corners) {
+                    for (const SIZE& size : sizes) {
+                        const RECT box{corner.x + round, corner.y, corner.x + round + size.cx,
+                                       corner.y + size.cy};
+                        auto drawReal = [&](HDC dc) { return DrawEllipse(dc, pen, brush, box); };
+                        auto drawReference = [&](CReferencePicture& picture) {
+                            DrawReferenceEllipse(picture, box, penWidth, EBrushKind::Solid);
+                        };
+                        EXPECT_TRUE(comparison.Compare(drawReal, drawReference))
+                            << size.cx << " x " << size.cy << " at (" << box.left << ", " << box.top
+                            << "), pen " << penWidth << ", round " << round << ", " << placement.name;
+                    }
+                }
+            }
+            DeleteObject(pen);
+            DeleteObject(brush);
+        }
+        EXPECT_GT(comparison.CountInkedDrawings(), 10) << placement.name;
     }
 }
 

@@ -121,6 +121,7 @@ Bytes WritePng(const PngSource& source)
         png_color_16 color = *source.transparentColor;
         png_set_tRNS(png, info, nullptr, 0, &color);
     }
+    png_set_compression_level(png, source.compressionLevel);
     png_write_info(png, info);
     std::vector<png_bytep> rows;
     for (const auto& row : source.rows) {

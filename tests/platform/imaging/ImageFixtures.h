@@ -56,6 +56,7 @@ struct PngSource
     std::vector<png_color> palette;
     std::vector<BYTE> paletteAlpha;               // tRNS of a palette picture
     std::optional<png_color_16> transparentColor; // tRNS of a grey or RGB picture
+    int compressionLevel = -1;                    // zlib's level; 0 stores the rows as they are
 };
 Bytes WritePng(const PngSource& source);
 

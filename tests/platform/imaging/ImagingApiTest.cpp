@@ -152,6 +152,35 @@ TEST_F(ImagingApiTest, ImageFromBufferRefusesWhatItCannotRead)
     EXPECT_EQ(nullptr, image.Get());
 }
 
+// A PNG whose chunk checksums are right but whose inflated rows do not match the zlib stream's
+// checksum: an image from the factory cannot draw it; an image of the program's own resource
+// pictures skips that checksum and draws the rows.
+TEST_F(ImagingApiTest, OnlyAResourceImageDrawsRowsThatDoNotMatchTheStreamChecksum)
+{
+    const Bytes good = PngOf(MakeHalves(2, 2));
+    const std::size_t chunk = fixtures::FindPngChunk(good, "IDAT");
+    ASSERT_LT(chunk, good.size());
+    const std::size_t length = (static_cast<std::size_t>(good[chunk + 2]) << 8) | good[chunk + 3];
+    const Bytes damaged =
+        fixtures::ChangePngChunkData(good, chunk, length - 1, good[chunk + 8 + length - 1] ^ 0x5A);
+    const auto size = static_cast<UINT>(damaged.size());
+
+    CComRef<IImage> outside;
+    MakeImage(damaged, &outside);
+    CPixelCanvas outsideCanvas(2, 2, RGB(0, 200, 0));
+    const RECT whole{0, 0, 2, 2};
+    EXPECT_EQ(E_FAIL, outside->Draw(outsideCanvas.GetDc(), &whole, nullptr));
+    EXPECT_EQ(RGB(0, 200, 0), outsideCanvas.At(0, 0));
+
+    CComRef<IImage> own;
+    ASSERT_EQ(S_OK, platform::CreateResourceImageFromBuffer(damaged.data(), size, own.Out()));
+    CPixelCanvas ownCanvas(2, 2, RGB(0, 200, 0));
+    DrawWhole(own.Get(), ownCanvas);
+    EXPECT_EQ(RGB(255, 0, 0), ownCanvas.At(0, 1));
+    EXPECT_EQ(RGB(0, 0, 255), ownCanvas.At(1, 1));
+    EXPECT_EQ(E_POINTER, platform::CreateResourceImageFromBuffer(damaged.data(), size, nullptr));
+}
+
 TEST_F(ImagingApiTest, DrawBlendsAlphaOverTheDevicePixels)
 {
     // Opaque red, half-covering blue, and a transparent pixel whose colour must not show.

@@ -191,25 +191,66 @@ TEST(PngCodec, DamagedAndTruncatedFilesFailCleanly)
     }
 }
 
-// The chunk checksums cover every byte of the compressed rows; the stream's own checksum over the
-// inflated rows is not needed to decode them.
-TEST(PngCodec, DecodesRowsWhoseStreamChecksumAloneIsWrong)
+// Pictures whose chunk checksums are all right but whose inflated rows do not match the zlib
+// stream's checksum: one with only that checksum changed, one with a pixel changed in rows stored
+// uncompressed (the rows inflate, to the wrong pixels). An outside picture is refused and the
+// picture asked for is left as it was; the program's own resource pictures skip that checksum
+// and decode.
+TEST(PngCodec, RowsThatDoNotMatchTheStreamChecksumAreRefusedUnlessTheyAreTheProgramsOwn)
 {
-    const Bytes good = fixtures::WritePng(Source(2, 2, 8, PNG_COLOR_TYPE_GRAY, {{1, 2}, {3, 4}}));
-    const std::size_t chunk = fixtures::FindPngChunk(good, "IDAT");
-    ASSERT_LT(chunk, good.size());
-    const std::size_t length = (static_cast<std::size_t>(good[chunk]) << 24) |
-                               (static_cast<std::size_t>(good[chunk + 1]) << 16) |
-                               (static_cast<std::size_t>(good[chunk + 2]) << 8) | good[chunk + 3];
+    const PngSource grey = Source(2, 2, 8, PNG_COLOR_TYPE_GRAY, {{1, 2}, {3, 4}});
+    PngSource stored = grey;
+    stored.compressionLevel = 0;
+    const Bytes compressed = fixtures::WritePng(grey);
+    const Bytes uncompressed = fixtures::WritePng(stored);
+    const auto dataOf = [](const Bytes& png, std::size_t& chunk, std::size_t& length) {
+        chunk = fixtures::FindPngChunk(png, "IDAT");
+        ASSERT_LT(chunk, png.size());
+        length = (static_cast<std::size_t>(png[chunk]) << 24) |
+                 (static_cast<std::size_t>(png[chunk + 1]) << 16) |
+                 (static_cast<std::size_t>(png[chunk + 2]) << 8) | png[chunk + 3];
+    };
+    std::size_t chunk = 0;
+    std::size_t length = 0;
+    dataOf(compressed, chunk, length);
     // The stream ends with its checksum: its last byte is the chunk's last.
-    const BYTE last = good[chunk + 8 + length - 1];
-    const Bytes badStreamChecksum = fixtures::ChangePngChunkData(good, chunk, length - 1, last ^ 0x5A);
+    const Bytes badChecksum = fixtures::ChangePngChunkData(compressed, chunk, length - 1,
+                                                           compressed[chunk + 8 + length - 1] ^ 0x5A);
+    dataOf(uncompressed, chunk, length);
+    // The zlib header (2 bytes) and the stored block's header (5 bytes), then the first row: its
+    // filter byte and its first pixel (the writer's row filters carry the change along the row).
+    constexpr std::size_t kFirstPixel = 2 + 5 + 1;
+    ASSERT_EQ(1, uncompressed[chunk + 8 + kFirstPixel]);
+    const Bytes badPixel = fixtures::ChangePngChunkData(uncompressed, chunk, kFirstPixel, 200);
 
-    CPicture picture;
-    ASSERT_TRUE(platform::DecodePng(badStreamChecksum.data(), badStreamChecksum.size(), &picture));
-    const Pixels expected{{MakeArgb(255, 1, 1, 1), MakeArgb(255, 2, 2, 2)},
-                          {MakeArgb(255, 3, 3, 3), MakeArgb(255, 4, 4, 4)}};
-    EXPECT_EQ(expected, PixelsOf(picture));
+    const struct
+    {
+        const char* name;
+        Bytes bytes;
+        BYTE firstGrey; // the first pixel of the program's own picture; the others change with it
+    } cases[] = {{"the stream checksum changed", badChecksum, 1}, {"a stored pixel changed", badPixel, 200}};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        CPicture outside;
+        ASSERT_TRUE(outside.Create(1, 1, 0x12345678));
+        EXPECT_FALSE(platform::DecodePng(item.bytes.data(), item.bytes.size(), &outside));
+        EXPECT_EQ(1, outside.GetWidth());
+        EXPECT_EQ(0x12345678u, outside.GetPixel(0, 0));
+        EXPECT_FALSE(platform::DecodeImage(item.bytes.data(), item.bytes.size(), &outside));
+
+        CPicture own;
+        ASSERT_TRUE(platform::DecodePng(item.bytes.data(), item.bytes.size(), &own, nullptr,
+                                        platform::ImageOrigin::OwnResource));
+        ASSERT_EQ(2, own.GetWidth());
+        ASSERT_EQ(2, own.GetHeight());
+        EXPECT_EQ(MakeArgb(255, item.firstGrey, item.firstGrey, item.firstGrey), own.GetPixel(0, 0));
+        EXPECT_EQ(MakeArgb(255, 4, 4, 4) == own.GetPixel(1, 1), item.firstGrey == 1);
+    }
+    // The undamaged pictures decode either way.
+    for (const Bytes* good : {&compressed, &uncompressed}) {
+        CPicture picture;
+        EXPECT_TRUE(platform::DecodePng(good->data(), good->size(), &picture));
+    }
 }
 
 } // namespace

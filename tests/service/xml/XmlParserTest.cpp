@@ -362,6 +362,9 @@ TEST(XmlParser, SetUtf8ReadsTheBodyAsSetTextReadsItsWideForm)
         // A malformed byte and a sequence cut short each become one "?".
         {"<a>x\xFFy</a>", "B S(a) T(x?y) E(a) D"},
         {"<a>\xED\x99</a>", "B S(a) T(?) E(a) D"},
+        // Malformed parts next to ASCII, at the start and at the end of runs of other bytes.
+        {"<a>\xED\x99x\x80\x80y\xC0\xAFz\xF5\x80</a>", "B S(a) T(?x?\?y?\?z?\?) E(a) D"},
+        {"<a>\xEB\x9C\xB0\xF0\x9F</a>\xED", "B S(a) T(\xB6\xE3?) E(a) D"},
         // The body ends at its first zero byte.
         {std::string("<a>b</a>\0<c>d</c>", 17), "B S(a) T(b) E(a) D"},
         {"<a><![CDATA[\xEB\x9C\xB0 <b>]]></a>", "B S(a) T(\xB6\xE3 <b>) E(a) D"},

@@ -211,6 +211,26 @@ TEST_F(StateThreads, TheDevicesHostMapLeadsToTheStandInsDefaultPort)
     }
 }
 
+// The record of answered calls is kept for tests only; a service that runs for long keeps none.
+TEST_F(StateThreads, AnsweredCallsAreRecordedOnlyWhenAskedFor)
+{
+    EXPECT_EQ(CString(u"비 오는 날이라 그런지 네 생각이 나서 들렀어."), NewestEntry());
+    const auto recorded = m_server->GetReceivedCalls();
+    ASSERT_EQ(2u, recorded.size());
+    EXPECT_EQ("/hmyd.svc/minji/visitbook/year/2024", recorded[1].path);
+    EXPECT_TRUE(recorded[1].keyed);
+
+    StopServer();
+    devservice::ServiceOptions options = GetOptions();
+    options.recordCalls = false;
+    m_server = std::make_unique<devservice::CServiceServer>(options);
+    std::string error;
+    ASSERT_TRUE(m_server->Start(error)) << error;
+    ASSERT_TRUE(RouteLocalServiceHosts(m_server->GetPort()));
+    EXPECT_EQ(CString(u"비 오는 날이라 그런지 네 생각이 나서 들렀어."), NewestEntry());
+    EXPECT_TRUE(m_server->GetReceivedCalls().empty());
+}
+
 TEST_F(StateThreads, StopsEvenRightAfterItStarted)
 {
     StopServer();

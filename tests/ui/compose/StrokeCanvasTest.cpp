@@ -1,6 +1,7 @@
 #include "ui/compose/StrokeCanvas.h"
 
 #include "ui/compose/ComposeItem.h"
+#include "ui/compose/StrokeDrawing.h"
 
 #include "tests/ui/harness/SolidImages.h"
 
@@ -159,6 +160,58 @@ TEST_F(StrokeCanvas, MovesDrawAtOnceAndTheLastSegmentWaitsForARedraw)
     m_canvas.Paint(surface.GetDC(), &clip, 0, 0);
     EXPECT_EQ(kInk, surface.GetPixel(10 + 35, 20 + 10));
     EXPECT_EQ(kInk, surface.GetPixel(10 + 40, 20 + 30));
+}
+
+// The canvas draws each new point once while the pen moves. Its ink is the same, pixel for pixel,
+// as when every move drew the newest segment together with the point before it again: strokes
+// of several widths and colours, near-diagonal and straight moves, a tap, and a stroke reaching
+// out of the frame.
+TEST_F(StrokeCanvas, MovesInkTheSamePixelsAsDrawingEachSegmentWithThePointBefore)
+{
+    const int width = 60;
+    const int height = 40;
+    CTestSurface reference(width, height, kBackground);
+    CSimpleArray<CStrokePoint> drawn;
+    const struct
+    {
+        int penWidth;
+        COLORREF colour;
+        std::vector<POINT> points;
+    } strokes[] = {
+        {3, kInk, {{5, 5}, {9, 6}, {12, 9}, {14, 14}, {20, 15}, {26, 15}}},
+        {8, 0x0000C0, {{30, 30}, {33, 27}, {37, 24}, {37, 18}, {44, 10}, {52, 9}}},
+        {1, 0x00A000, {{10, 30}, {10, 30}}},
+        {15, 0x804020, {{50, 35}, {56, 38}, {63, 42}, {58, 30}}},
+        {5, kInk, {{2, 20}, {6, 24}, {3, 28}}},
+    };
+    for (const auto& stroke : strokes) {
+        m_canvas.m_penWidth = stroke.penWidth;
+        m_canvas.SetPenColour(stroke.colour);
+        Write(stroke.points);
+        // The way moves drew before: the newest point and the one before it, on each move.
+        for (std::size_t i = 0; i < stroke.points.size(); ++i) {
+            const POINT& point = stroke.points[i];
+            const LONG end = i + 1 == stroke.points.size() ? 1 : 0;
+            drawn.Add(
+                CStrokePoint{point.x, point.y, stroke.colour, static_cast<DWORD>(stroke.penWidth), end});
+            if (i >= 1 && i + 1 < stroke.points.size()) {
+                DrawStrokePoints(reference.GetDC()->m_hDC, drawn, drawn.GetSize() - 2, drawn.GetSize() - 1,
+                                 1.0f, DIAGONAL_THINNED);
+            }
+        }
+    }
+
+    CTestSurface surface(100, 100, kBackground);
+    const RECT clip{0, 0, 100, 100};
+    m_canvas.Paint(surface.GetDC(), &clip, 0, 0);
+    int inked = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            ASSERT_EQ(reference.GetPixel(x, y), surface.GetPixel(10 + x, 20 + y)) << x << ", " << y;
+            inked += reference.GetPixel(x, y) != kBackground ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 300);
 }
 
 } // namespace
