@@ -257,6 +257,9 @@ void CScreenTest::TapAt(int x, int y)
 void CScreenTest::Tap(CControl* control)
 {
     ASSERT_NE(control, nullptr);
+    // As a member would: once the program takes the pen again (it drops the pen while it is busy
+    // or a screen change is under way; pictures still arriving keep it busy for a while).
+    WaitFor([this] { return !GetScreenHost()->IsBusy() && Manager().IsIdle(); });
     RECT rect{};
     control->GetScreenRect(&rect);
     TapAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);

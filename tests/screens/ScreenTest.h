@@ -165,7 +165,7 @@ protected:
     static std::string FormatRow(const SControlRow& row, int depth);
 
     void TapAt(int x, int y);
-    // A tap at the middle of the control's area on the screen.
+    // A tap at the middle of the control's area on the screen, once the program takes the pen.
     void Tap(CControl* control);
     void Type(const std::u16string& text);
     void Pump() { m_driver.PumpUntilIdle(); }
