@@ -299,6 +299,9 @@ void CRequestManager::CompleteCall(CHttpResponse* answer, std::optional<int> sta
     }
     if (answer != nullptr) {
         request->OnResponse(answer);
+        if (request->IsAnswerMalformed() && IsGet(m_requestMessage)) {
+            ForgetCachedAnswer();
+        }
     } else if (statusWithoutAnswer) {
         request->SetStatus(*statusWithoutAnswer);
     }
@@ -306,6 +309,17 @@ void CRequestManager::CompleteCall(CHttpResponse* answer, std::optional<int> sta
         m_callback(m_userData, request);
     }
     GiveBackRequest();
+}
+
+void CRequestManager::ForgetCachedAnswer()
+{
+    // An answer that did not read as a document is not kept for the next call of the same page:
+    // the service is asked again.
+    CCacheJob remove;
+    remove.SetKey(m_requestMessage.GetPathAndQuery());
+    remove.SetTableName(GetCacheTable());
+    remove.SetMode(CCacheJob::kDelete);
+    EnqueueCacheJob(remove);
 }
 
 bool CRequestManager::StartThread(Phase from)

@@ -122,6 +122,8 @@ private:
     bool IsCancelled() const { return m_cancelled.load(std::memory_order_acquire) != 0; }
     static bool IsGet(const CHttpRequest& message);
     CString GetCacheTable() const;
+    // Deletes the URL cache's row of the call under way (its answer did not read).
+    void ForgetCachedAnswer();
 
     std::mutex m_lock;
     RequestCallback m_callback = nullptr;

@@ -17,6 +17,19 @@
 
 namespace {
 
+// Whether the text holds a control character that no XML document may: below 0x20 but tab, line
+// feed and carriage return. The ANSI page's double-byte characters never use those bytes.
+bool HasForbiddenControl(const char* text, int length)
+{
+    for (int i = 0; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+            return true;
+        }
+    }
+    return false;
+}
+
 constexpr char CDATA_OPENING[] = "![CDATA[";
 constexpr int CDATA_OPENING_LENGTH = sizeof(CDATA_OPENING) - 1;
 constexpr char CDATA_CLOSING[] = "]]>";
@@ -216,6 +229,9 @@ int CXmlParser::Parse()
 {
     if (m_data.empty()) {
         return XML_PARSE_NO_INPUT;
+    }
+    if (m_refusingControls && HasForbiddenControl(m_data.data(), m_length)) {
+        return XML_PARSE_FORBIDDEN_CHARACTER;
     }
     OnBeginDocument();
 

@@ -40,6 +40,9 @@ enum XmlParseResult : int
     XML_PARSE_NO_INPUT = 3,
     XML_PARSE_UNCLOSED_TAG = 4,
     XML_PARSE_EXTRA_END_TAG = 5,
+    // A control character XML does not allow (below 0x20 but tab, line feed and carriage return),
+    // for a parser that refuses them: the text is no document, and no callback runs.
+    XML_PARSE_FORBIDDEN_CHARACTER = 6,
 };
 
 // Kinds of tag found by CXmlParser::ParseTag.
@@ -81,6 +84,8 @@ public:
     // Runs the callbacks over the whole input; returns an XmlParseResult. The parser may be run
     // again, also after new input.
     int Parse();
+    // Whether Parse refuses a text with a control character XML does not allow (off at first).
+    void SetRefusingControlCharacters(bool refusing) { m_refusingControls = refusing; }
 
 protected:
     // The callbacks. Texts and buffers belong to the parser and are valid only during the call.
@@ -128,7 +133,8 @@ private:
     // as is the room of the other buffers.
     static constexpr int kInputPadding = 16;
     std::string m_data;
-    int m_length = 0;      // bytes of input, without the zero byte
+    int m_length = 0; // bytes of input, without the zero byte
+    bool m_refusingControls = false;
     int m_position = 0;    // where the next search starts
     std::u16string m_wide; // the wide form of an input on its way to the ANSI page
     std::string m_text;    // the text handed to OnCharacters

@@ -44,7 +44,8 @@ public:
     // Where a field lives: the result record or one of the parser's temporary entries.
     static constexpr int kResult = 0;
 
-    CXmlResponseParser() = default;
+    // An answer with a control character XML does not allow is no answer (XML_PARSE_FORBIDDEN_CHARACTER).
+    CXmlResponseParser() { SetRefusingControlCharacters(true); }
 
     // False for null; the record is not owned.
     bool SetResult(CApiRecord* result);

@@ -140,7 +140,7 @@ struct SRowCase
     const char* name;
     int status;
     const char16_t* description;
-    bool malformed;
+    const char* body;     // a 200 answer's body that does not read as a document; null: none
     const char16_t* text; // the box's; null: no box (the screen below on top, nothing pending)
 };
 
@@ -170,10 +170,12 @@ TEST_P(ScreenCallRows, TheFirstRowThatCoversTheAnswerApplies)
     CCallingScreen* screen = OpenPending(kWriteAnswers);
     CMainIdRequest request;
     Answered(request, row.status, row.description);
-    if (row.malformed) {
-        // A 200 whose body did not read whole.
+    if (row.body != nullptr) {
+        // A 200 whose body did not read as a document.
         CHttpResponse response;
-        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 19\r\n\r\n<mainid><main_id>a<";
+        const std::string body = row.body;
+        const std::string answer =
+            "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
         ASSERT_GT(
             response.Parse(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size())), 0);
         ASSERT_EQ(request.OnResponse(&response), 1);
@@ -194,16 +196,18 @@ TEST_P(ScreenCallRows, TheFirstRowThatCoversTheAnswerApplies)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ScreenCallRows,
-    testing::Values(SRowCase{"quiet", 204, u"", false, nullptr},
-                    SRowCase{"quiet306", 306, u"무시", false, nullptr},
-                    SRowCase{"prefix", 503, u"법인 홈뜰", false, u"닫혀 있습니다."},
-                    SRowCase{"description", 503, u"점검 중", false, u"점검 중"},
-                    SRowCase{"withStatus", 503, u"", false,
+    testing::Values(SRowCase{"quiet", 204, u"", nullptr, nullptr},
+                    SRowCase{"quiet306", 306, u"무시", nullptr, nullptr},
+                    SRowCase{"prefix", 503, u"법인 홈뜰", nullptr, u"닫혀 있습니다."},
+                    SRowCase{"description", 503, u"점검 중", nullptr, u"점검 중"},
+                    SRowCase{"withStatus", 503, u"", nullptr,
                              u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[503]"},
-                    SRowCase{"service", 400, u"", false, kServiceDelayedText},
-                    SRowCase{"other", 404, u"", false, kServiceUnavailableText},
-                    SRowCase{"noConnection", -999, u"", false, kServiceUnavailableText},
-                    SRowCase{"malformed", 200, u"", true, kServiceUnavailableText}),
+                    SRowCase{"service", 400, u"", nullptr, kServiceDelayedText},
+                    SRowCase{"other", 404, u"", nullptr, kServiceUnavailableText},
+                    SRowCase{"noConnection", -999, u"", nullptr, kServiceUnavailableText},
+                    SRowCase{"malformed", 200, u"", "<mainid><main_id>a<", kServiceUnavailableText},
+                    SRowCase{"controlCharacter", 200, u"", "<mainid><main_id>a\x01b</main_id></mainid>",
+                             kServiceUnavailableText}),
     [](const testing::TestParamInfo<SRowCase>& rowInfo) { return std::string(rowInfo.param.name); });
 
 TEST_F(ScreenCalls, ABlockNoticeOpensTheBlockedScreenAfterCompletingOrCancelling)

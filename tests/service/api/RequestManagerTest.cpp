@@ -384,6 +384,27 @@ TEST_F(RequestManagerThreads, AGetAnsweredWithAnErrorIsReadButNotCached)
     }
 }
 
+// A 200 whose body does not read as the call's document is a failed call: the cache does not keep
+// it, and the same page is asked of the service again.
+TEST_F(RequestManagerThreads, AnAnswerThatDoesNotReadIsNotKeptInTheCache)
+{
+    const int connections = m_server.GetConnectionCount();
+    m_server.SetAnswer(Answer(200, "<mainid><main_id>a\x01b</main_id></mainid>"));
+    CMainIdRequest first;
+    first.SetParam3(u"minji");
+    ASSERT_TRUE(Run(first));
+    EXPECT_EQ(200, first.GetStatus());
+    EXPECT_TRUE(first.IsAnswerMalformed());
+    ASSERT_TRUE(WaitUntil([] { return CCacheQueue::GetInstance()->GetPendingCount() == 0; }));
+    m_server.SetAnswer(Answer(200, "<mainid><main_id>aminji</main_id></mainid>"));
+    CMainIdRequest second;
+    second.SetParam3(u"minji");
+    ASSERT_TRUE(Run(second));
+    EXPECT_FALSE(second.IsAnswerMalformed());
+    EXPECT_EQ(CString(u"aminji"), second.GetMainId().main_id);
+    EXPECT_EQ(connections + 2, m_server.GetConnectionCount());
+}
+
 TEST_F(RequestManagerThreads, NoDataConnectionCallsBackWithMinus999)
 {
     platform::SetConnMgrFailure(true);

@@ -447,4 +447,31 @@ TEST(XmlParser, SetUtf8OfNoTextIsRefused)
     EXPECT_EQ("", parser.trace);
 }
 
+// A parser that refuses the control characters XML does not allow (the answers' parsers do) takes
+// a text with one for no document: no callback runs. Tab, line feed and carriage return are white
+// space; a parser that does not refuse them reads on.
+TEST(XmlParser, ControlCharactersXmlDoesNotAllow)
+{
+    struct SCase
+    {
+        const char* document;
+        bool refusing;
+        const char* trace;
+        int result;
+    };
+    const SCase cases[] = {
+        {"<a>x\x01y</a>", true, "", XML_PARSE_FORBIDDEN_CHARACTER},
+        {"<a><n>\x1F</n></a>", true, "", XML_PARSE_FORBIDDEN_CHARACTER},
+        {"<a>\tx\r\ny</a>", true, "B S(a) T(x\r\ny) E(a) D", XML_PARSE_FINISHED},
+        {"<a>x\x01y</a>", false, "B S(a) T(x\x01y) E(a) D", XML_PARSE_FINISHED},
+    };
+    for (const SCase& item : cases) {
+        CXmlTraceParser parser;
+        parser.SetRefusingControlCharacters(item.refusing);
+        const int result = parser.Run(item.document);
+        EXPECT_EQ(item.trace, parser.trace) << "document: " << item.document;
+        EXPECT_EQ(item.result, result) << "document: " << item.document;
+    }
+}
+
 } // namespace
