@@ -44,4 +44,9 @@ enum ENavKind : int
     // The phone album picker in album mode (its count title, a tapped picture shown whole) and the
     // photo detail screen it opens; any other kind puts the picker in attach mode.
     NAVKIND_PHONE_ALBUM = 100,
+    // The guestbook opened from the album screens, and from the diary list: the owner's guestbook.
+    NAVKIND_GUESTBOOK_FROM_ALBUM = 16,
+    NAVKIND_GUESTBOOK_FROM_DIARY = 28,
+    // The guestbook with its writing form at once; leaving the form leaves two screens.
+    NAVKIND_GUESTBOOK_WRITE_TWO_BACK = 36,
 };
