@@ -92,6 +92,8 @@ public:
     void OnArgs(CNavArg* argument) override;
 
     const CString& GetOwnerId() const { return m_ownerId; }
+    // What the last guestbook opened from here was handed.
+    const CGuestbookArg& GetGuestbookArgument() const { return m_guestbookArg; }
 
 private:
     void TakeArgs(const CHmydHomeArg& argument);
