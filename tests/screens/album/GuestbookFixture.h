@@ -10,10 +10,14 @@
 #include "screens/writing/forms/InputFormScreen.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
+
+#include "service/api/GuestbookListRequest.h"
 #include "ui/EntryListPanel.h"
 #include "ui/GuestbookEntryRow.h"
+#include "ui/PopupMenu.h"
 #include "ui/ReplyRow.h"
 #include "ui/ScrollView.h"
+#include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 
 #include "platform/Utf8.h"
@@ -143,6 +147,84 @@ protected:
         const std::vector<std::string> calls = ServiceCalls();
         return std::vector<std::string>(
             calls.begin() + static_cast<std::ptrdiff_t>(std::min(count, calls.size())), calls.end());
+    }
+
+    // The options menu from the fourth tab, or null.
+    CPopupMenu* ShowMenu()
+    {
+        auto* tabs = dynamic_cast<CTabBar*>(FindById(CGuestbookScreen::ID_TAB_BAR));
+        if (tabs == nullptr) {
+            return nullptr;
+        }
+        Tap(tabs->GetTab(3));
+        return dynamic_cast<CPopupMenu*>(TopPage());
+    }
+    // The menu's row of the entry at the index, or null when it has none.
+    static CControl* MenuRow(CPopupMenu* menu, int index)
+    {
+        for (int i = 0; i < menu->m_rows.GetRowCount(); ++i) {
+            if (menu->m_rows.GetRow(i)->m_id == kFirstPopupRowId + index) {
+                return menu->m_rows.GetRow(i);
+            }
+        }
+        return nullptr;
+    }
+
+    // The texts of a page of the owner's guestbook as the service gives it to the member (a writer
+    // filter when given), or the texts the screen shows: each entry's text followed by its
+    // replies' texts.
+    std::vector<std::string> ServiceTexts(const SMember& member, const char16_t* owner, int year, int page,
+                                          const char16_t* writer = u"")
+    {
+        CGuestbookListRequest list;
+        list.SetAuthToken(KeyOf(member));
+        list.SetParam1(owner);
+        CString yearText;
+        yearText.Format(u"%d", year);
+        list.SetParam2(yearText);
+        list.SetWithReply(1);
+        list.SetPage(page + 1);
+        list.SetParam5OrEmpty(writer);
+        std::vector<std::string> texts;
+        if (!Exchange(list) || list.GetStatus() != 200) {
+            return texts;
+        }
+        // The entries the page counts (an empty list's answer reads as one empty entry).
+        const CGuestbookListResult& result = list.GetList();
+        for (int i = 0; i < std::min(result.p_vi_num, result.entries.GetSize()); ++i) {
+            texts.push_back(platform::utf8::FromWideLossy(result.entries[i].content.Str()));
+            for (int r = 0; r < result.entries[i].replies.GetSize(); ++r) {
+                texts.push_back(
+                    platform::utf8::FromWideLossy(result.entries[i].replies[r].reply_content.Str()) +
+                    "\r\n\r\n");
+            }
+        }
+        return texts;
+    }
+    std::vector<std::string> ShownTexts()
+    {
+        std::vector<std::string> texts;
+        auto* panel = dynamic_cast<CContainer*>(Panel());
+        if (panel == nullptr) {
+            return texts;
+        }
+        const CControlPointerList& groups = panel->GetChildren();
+        for (POSITION at = groups.GetHeadPosition(); at != nullptr;) {
+            auto* group = dynamic_cast<CEntryListPanel*>(groups.GetNext(at));
+            if (group == nullptr) {
+                continue;
+            }
+            const CControlPointerList& rows = group->GetChildren();
+            for (POSITION row = rows.GetHeadPosition(); row != nullptr;) {
+                CControl* control = rows.GetNext(row);
+                if (auto* entry = dynamic_cast<CGuestbookEntryRow*>(control)) {
+                    texts.push_back(platform::utf8::FromWideLossy(entry->m_body.GetText().Str()));
+                } else if (auto* reply = dynamic_cast<CReplyRow*>(control)) {
+                    texts.push_back(platform::utf8::FromWideLossy(GetControlText(&reply->m_textLabel)));
+                }
+            }
+        }
+        return texts;
     }
 
     // The page drawn again and saved.
