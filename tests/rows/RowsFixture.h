@@ -1,5 +1,8 @@
-// The local service on a free port together with the toolkit's test window, the image resource
-// file and the URL cache, for tests that build rows and picture cells from the service's answers.
+// The fixture of the list-row tests: the local service on a free port with two members logged in,
+// for the records the rows show and the pictures their cells download; the device with a main
+// window whose top page keeps the rows a test puts on it and records every command they report;
+// the image resource file the build drew and the URL cache, in the program folder below the
+// test's device root.
 #pragma once
 
 #include "tools/devservice/DevServiceFixture.h"
@@ -20,10 +23,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-class CRowsServiceFixture : public CTwoMembersFixture
+class CRowsFixture : public CTwoMembersFixture
 {
 protected:
+    static constexpr int kStatusBarHeight = 52;
+
     void SetUp() override
     {
         CTwoMembersFixture::SetUp();
@@ -42,6 +48,7 @@ protected:
         m_page = new CRowsPage(m_log);
         m_window.Manager().OpenScreen(m_page, nullptr);
         m_driver.PumpUntilIdle();
+        ASSERT_EQ(m_window.Manager().GetTopScreen(), m_page);
     }
     void TearDown() override
     {
@@ -52,13 +59,35 @@ protected:
         CTwoMembersFixture::TearDown();
     }
 
-    // Pumps the window, letting hand-over timers run, until the condition holds or the patience
-    // runs out.
+    // One exchange of the request with minji's key; asserts that the service answered 200.
+    void Fetch(CApiRequest& request)
+    {
+        request.SetAuthToken(m_minji);
+        ASSERT_TRUE(Send(request));
+        ASSERT_EQ(request.GetStatus(), 200);
+    }
+    // A tap at a point of the main window's client area (below the status bar).
+    void Tap(int x, int y)
+    {
+        m_driver.Tap(x, y + kStatusBarHeight);
+        m_driver.PumpUntilIdle();
+    }
+    // A tap at a point of the control's area.
+    void TapRow(CControl* control, int x, int y)
+    {
+        RECT area{};
+        control->GetAbsoluteRect(&area);
+        Tap(area.left + x, area.top + y);
+    }
+    // Pumps the window's messages, moving the manual clock on by the step each time so that the
+    // rows' timers and the picture hand-overs run, until the condition holds or the patience runs
+    // out. The picture tests step one millisecond at a time, so that the downloads under way are
+    // watched as they come.
     template <typename Condition>
-    bool PumpUntil(Condition condition)
+    bool WaitFor(Condition condition, DWORD step = 50)
     {
         return WaitUntil([&] {
-            m_driver.AdvanceClock(1);
+            m_driver.AdvanceClock(step);
             m_driver.PumpUntilIdle();
             return condition();
         });
@@ -67,7 +96,15 @@ protected:
     {
         return WaitUntil([] { return CCacheQueue::GetInstance()->GetPendingCount() == 0; });
     }
-    void Shoot(const std::string& name)
+    // The commands the rows reported since the last call.
+    std::vector<CCommand> TakeCommands()
+    {
+        std::vector<CCommand> commands;
+        commands.swap(m_page->m_commands);
+        return commands;
+    }
+    // The page drawn again and saved under the build's screenshots.
+    void Screenshot(const std::string& name)
     {
         m_page->Invalidate();
         m_driver.PumpUntilIdle();
