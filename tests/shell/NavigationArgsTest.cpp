@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -194,6 +195,8 @@ TEST(NavigationArgs, IeumListStartsAtTheFirstPageAndClearKeepsTheKnownGroups)
 // 0) and keeps the kind.
 TEST(NavigationArgs, BlogBoardAndFolderClearEveryTextAndResetThePage)
 {
+    // Two types: a screen tells them apart by their class.
+    static_assert(!std::is_same_v<CBlogBoardArg, CBlogFolderArg>);
     CBlogBoardArg board;
     EXPECT_EQ(board.m_page, 1);
     const auto boardTexts = {&CBlogBoardArg::m_ownerId,    &CBlogBoardArg::m_menuNo,
