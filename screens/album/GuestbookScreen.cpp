@@ -58,16 +58,8 @@ constexpr SAnswerRow kMainIdAnswers[] = {
      .textChoice = EBoxText::RowText,
      .block = EBlockNotice::NotExamined},
 };
-// The owner's home page data for the contact screen.
-constexpr SAnswerRow kHomeMainAnswers[] = {
-    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
-    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
-    {.statuses = ANSWER_SERVICE, .step = EAnswerStep::Box},
-    {.statuses = ANSWER_FAILED,
-     .step = EAnswerStep::Box,
-     .text = kServiceDelayedText,
-     .textChoice = EBoxText::RowText},
-};
+// The owner's home page data for the contact screen: a command's call.
+constexpr AnswerTable kHomeMainAnswers = kCommandCallAnswers;
 
 // The owner's boards in the menu: the home page off the member's main home, the album and the
 // diary always, the contact (hidden by the menu) on another member's guestbook.
@@ -122,6 +114,16 @@ bool IsGuestbookKind(int kind)
     default:
         return false;
     }
+}
+
+// The last item, taken out of the array (which must hold one).
+template <typename T>
+T TakeLast(CSimpleArray<T>& items)
+{
+    const int last = items.GetSize() - 1;
+    T item = items[last];
+    items.RemoveAt(last);
+    return item;
 }
 
 // A new entry goes out on one line: its line breaks are taken out.
@@ -549,9 +551,7 @@ void CGuestbookScreen::DeleteNextSelected()
     CString year;
     year.Format(u"%d", m_year);
     if (m_replyPairs.GetSize() > 0) {
-        const int last = m_replyPairs.GetSize() - 1;
-        const CIdPair pair = m_replyPairs[last];
-        m_replyPairs.RemoveAt(last);
+        const CIdPair pair = TakeLast(m_replyPairs);
         m_replyDeleteRequest.SetParam1OrEmpty(GetOwnerId());
         m_replyDeleteRequest.SetParam2(year);
         m_replyDeleteRequest.SetParam3OrEmpty(pair.entryId);
@@ -560,9 +560,7 @@ void CGuestbookScreen::DeleteNextSelected()
         return;
     }
     if (m_entryIds.GetSize() > 0) {
-        const int last = m_entryIds.GetSize() - 1;
-        const CString entry = m_entryIds[last];
-        m_entryIds.RemoveAt(last);
+        const CString entry = TakeLast(m_entryIds);
         m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
         m_deleteRequest.SetParam2(year);
         m_deleteRequest.SetParam3OrEmpty(entry);

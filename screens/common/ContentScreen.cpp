@@ -90,18 +90,10 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
         OpenMainHomeOf(m_ownerId, entry.kind, entry.kind);
         break;
     case EOwnerBoard::Album:
-        m_albumArg.Clear();
-        m_albumArg.m_kind = entry.kind;
-        m_albumArg.m_ownerId = m_ownerId;
-        m_albumArg.m_ownerName = m_ownerName;
-        GetScreenManager()->OpenScreen(NewAlbumListScreen(), &m_albumArg);
+        GetScreenManager()->OpenScreen(NewAlbumListScreen(), &RefillForOwner(m_albumArg, entry.kind));
         break;
     case EOwnerBoard::Diary:
-        m_diaryArg.Clear();
-        m_diaryArg.m_kind = entry.kind;
-        m_diaryArg.m_ownerId = m_ownerId;
-        m_diaryArg.m_ownerName = m_ownerName;
-        GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &m_diaryArg);
+        GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &RefillForOwner(m_diaryArg, entry.kind));
         break;
     case EOwnerBoard::Contact:
         OpenOwnerContact();

@@ -130,6 +130,16 @@ private:
     CString GetOwnerWord() const;
     bool IsEntryShown(const SOwnerEntry& entry) const;
     void OpenOwnerBoard(const SOwnerEntry& entry);
+    // The argument cleared and filled with the kind, the owner's id and name.
+    template <typename TArg>
+    TArg& RefillForOwner(TArg& argument, int kind) const
+    {
+        argument.Clear();
+        argument.m_kind = kind;
+        argument.m_ownerId = m_ownerId;
+        argument.m_ownerName = m_ownerName;
+        return argument;
+    }
     static void OnBoxClosed(int result, void* link);
 
     CString m_ownerId;

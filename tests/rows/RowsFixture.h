@@ -104,12 +104,7 @@ protected:
         return commands;
     }
     // The page drawn again and saved under the build's screenshots.
-    void Screenshot(const std::string& name)
-    {
-        m_page->Invalidate();
-        m_driver.PumpUntilIdle();
-        EXPECT_TRUE(SaveScreenshot(m_driver, name));
-    }
+    void Screenshot(const std::string& name) { EXPECT_TRUE(SavePageScreenshot(m_driver, *m_page, name)); }
 
     platform::CTestDriver m_driver;
     std::vector<std::string> m_log;

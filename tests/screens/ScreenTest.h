@@ -29,6 +29,7 @@
 class CApiRequest;
 class CControl;
 class CPage;
+class CScrollView;
 
 // A sample member of the local service.
 struct SMember
@@ -160,6 +161,9 @@ protected:
     static std::string FormatRow(const SControlRow& row, int depth);
 
     void TapAt(int x, int y);
+    // Scrolls the view so that the control inside its content shows at the view's top when it can,
+    // then taps it.
+    void TapInScrollView(CScrollView* view, CControl* control);
     // A tap at the middle of the control's area on the screen.
     void Tap(CControl* control);
     void Type(const std::u16string& text);

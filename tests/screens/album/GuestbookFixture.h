@@ -65,55 +65,44 @@ protected:
         auto* view = dynamic_cast<CScrollView*>(FindById(CGuestbookScreen::ID_SCROLL_VIEW));
         return view != nullptr ? view->m_content : nullptr;
     }
-    // The rows of the day groups, in order, of the class.
-    template <typename TRow>
-    std::vector<TRow*> Rows()
+    // The rows of the day groups, entries and replies, in order.
+    std::vector<CControl*> AllRows()
     {
-        std::vector<TRow*> rows;
+        std::vector<CControl*> rows;
         auto* panel = dynamic_cast<CContainer*>(Panel());
         if (panel == nullptr) {
             return rows;
         }
         const CControlPointerList& groups = panel->GetChildren();
         for (POSITION at = groups.GetHeadPosition(); at != nullptr;) {
-            auto* group = dynamic_cast<CEntryListPanel*>(groups.GetNext(at));
-            if (group == nullptr) {
-                continue;
-            }
-            const CControlPointerList& children = group->GetChildren();
-            for (POSITION row = children.GetHeadPosition(); row != nullptr;) {
-                if (auto* typed = dynamic_cast<TRow*>(children.GetNext(row))) {
-                    rows.push_back(typed);
+            if (auto* group = dynamic_cast<CEntryListPanel*>(groups.GetNext(at))) {
+                const CControlPointerList& children = group->GetChildren();
+                for (POSITION row = children.GetHeadPosition(); row != nullptr;) {
+                    rows.push_back(children.GetNext(row));
                 }
+            }
+        }
+        return rows;
+    }
+    // The rows of the class.
+    template <typename TRow>
+    std::vector<TRow*> Rows()
+    {
+        std::vector<TRow*> rows;
+        for (CControl* row : AllRows()) {
+            if (auto* typed = dynamic_cast<TRow*>(row)) {
+                rows.push_back(typed);
             }
         }
         return rows;
     }
     std::vector<CGuestbookEntryRow*> Entries() { return Rows<CGuestbookEntryRow>(); }
     std::vector<CReplyRow*> Replies() { return Rows<CReplyRow>(); }
-    std::vector<std::string> EntryTexts()
-    {
-        std::vector<std::string> texts;
-        for (CGuestbookEntryRow* row : Entries()) {
-            texts.push_back(platform::utf8::FromWideLossy(row->m_body.GetText().Str()));
-        }
-        return texts;
-    }
 
     // Scrolls the list so that the control shows at its top when it can, then taps it.
     void TapInPanel(CControl* control)
     {
-        ASSERT_NE(control, nullptr);
-        auto* view = dynamic_cast<CScrollView*>(FindById(CGuestbookScreen::ID_SCROLL_VIEW));
-        ASSERT_NE(view, nullptr);
-        int top = 0;
-        for (CControl* at = control; at != nullptr && at != view->m_content; at = at->m_parent) {
-            top += at->m_rect.top;
-        }
-        view->m_offset = std::min(top, view->GetLastPosition());
-        view->Invalidate();
-        Pump();
-        Tap(control);
+        TapInScrollView(dynamic_cast<CScrollView*>(FindById(CGuestbookScreen::ID_SCROLL_VIEW)), control);
     }
     CTitleBar* TitleBar() { return dynamic_cast<CTitleBar*>(FindById(CGuestbookScreen::ID_TITLE_BAR)); }
     void TapTitleLeft() { Tap(&TitleBar()->m_leftButton); }
@@ -204,24 +193,11 @@ protected:
     std::vector<std::string> ShownTexts()
     {
         std::vector<std::string> texts;
-        auto* panel = dynamic_cast<CContainer*>(Panel());
-        if (panel == nullptr) {
-            return texts;
-        }
-        const CControlPointerList& groups = panel->GetChildren();
-        for (POSITION at = groups.GetHeadPosition(); at != nullptr;) {
-            auto* group = dynamic_cast<CEntryListPanel*>(groups.GetNext(at));
-            if (group == nullptr) {
-                continue;
-            }
-            const CControlPointerList& rows = group->GetChildren();
-            for (POSITION row = rows.GetHeadPosition(); row != nullptr;) {
-                CControl* control = rows.GetNext(row);
-                if (auto* entry = dynamic_cast<CGuestbookEntryRow*>(control)) {
-                    texts.push_back(platform::utf8::FromWideLossy(entry->m_body.GetText().Str()));
-                } else if (auto* reply = dynamic_cast<CReplyRow*>(control)) {
-                    texts.push_back(platform::utf8::FromWideLossy(GetControlText(&reply->m_textLabel)));
-                }
+        for (CControl* row : AllRows()) {
+            if (auto* entry = dynamic_cast<CGuestbookEntryRow*>(row)) {
+                texts.push_back(platform::utf8::FromWideLossy(entry->m_body.GetText().Str()));
+            } else if (auto* reply = dynamic_cast<CReplyRow*>(row)) {
+                texts.push_back(platform::utf8::FromWideLossy(GetControlText(&reply->m_textLabel)));
             }
         }
         return texts;
