@@ -204,7 +204,8 @@ bool CGuestbookScreen::TakeArgs(const CGuestbookArg& argument)
         m_homeData = argument.m_homeData;
     }
     if (argument.m_kind == NAVKIND_FROM_CONTENT) {
-        m_year = argument.m_year;
+        // An argument without a year keeps the current one.
+        m_year = argument.m_year > 0 ? argument.m_year : m_currentYear;
         m_pageIndex = std::max(argument.m_page, 0);
     }
     return true;

@@ -603,4 +603,13 @@ TEST_F(GuestbookFlows, AnArgumentItDoesNotTakeEndsTheOpening)
     }
 }
 
+// A page asked for without a year shows the current year's.
+TEST_F(GuestbookFlows, APageWithoutAYearIsTheCurrentYears)
+{
+    CGuestbookScreen* guestbook = Open(kMinji, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, 0, 1);
+    ASSERT_NE(guestbook, nullptr);
+    EXPECT_EQ(guestbook->GetYear(), kYear);
+    EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/jiwoo/visitbook/year/2024/withreply?page=2");
+}
+
 } // namespace
