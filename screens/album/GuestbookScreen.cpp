@@ -90,7 +90,7 @@ CGuestbookScreen::EPendingChild GetArrivalChild(int kind)
         return CGuestbookScreen::CHILD_ARRIVAL_WRITE_THEN_BACK;
     case NAVKIND_FROM_IEUM_UPDATES:
     case NAVKIND_FROM_CONTACT:
-        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_FROM_LIST;
+        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_FROM_FRIEND;
     case NAVKIND_GUESTBOOK_WRITE_TWO_BACK:
         return CGuestbookScreen::CHILD_ARRIVAL_WRITE_TWO_BACK;
     default:
@@ -155,6 +155,7 @@ void CGuestbookScreen::Release()
     m_titleBar = nullptr;
     m_filter = nullptr;
     m_panel = nullptr;
+    m_writeButton = nullptr;
 }
 
 // Opening and the children's answers.
@@ -248,7 +249,7 @@ void CGuestbookScreen::OnInputLeft(EPendingChild child)
         RequestList();
         break;
     case CHILD_ARRIVAL_WRITE_THEN_BACK:
-    case CHILD_ARRIVAL_WRITE_FROM_LIST:
+    case CHILD_ARRIVAL_WRITE_FROM_FRIEND:
     case CHILD_ARRIVAL_WRITE_TWO_BACK:
         m_painted = false;
         GetScreenManager()->CompleteTransition();

@@ -75,11 +75,12 @@ public:
         CHILD_NONE = 0,
         CHILD_WRITE = 1,
         CHILD_REPLY = 2,
-        // The writing form opened on arrival: left, the list is shown (kind 5) or the member goes
-        // back one screen (kinds 3, 6 and 49) or two (36).
+        // The writing form opened on arrival: left, the list is shown (the new comments' kind 5)
+        // or the member goes back one screen (a birthday's kind 3; the friends' updates' 6 and the
+        // contact screen's 49) or two (36).
         CHILD_ARRIVAL_WRITE_THEN_LIST = 3,
         CHILD_ARRIVAL_WRITE_THEN_BACK = 4,
-        CHILD_ARRIVAL_WRITE_FROM_LIST = 5,
+        CHILD_ARRIVAL_WRITE_FROM_FRIEND = 5,
         CHILD_ARRIVAL_WRITE_TWO_BACK = 6,
     };
     // The screen's own boxes.
