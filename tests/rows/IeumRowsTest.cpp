@@ -100,7 +100,7 @@ TEST_F(IeumRows, FriendsOfTheListAnswerShowTheirNamesAndReportEveryPartWithTheir
     overridden->Setup(105, list.friends[1]);
     overridden->m_rect = RECT{0, kStripHeight + 5 * kRowHeight, 480, kStripHeight + 6 * kRowHeight};
     m_page->Put(overridden);
-    EXPECT_TRUE(WaitFor([&] {
+    EXPECT_TRUE(WaitForPictures([&] {
         for (CIeumListRow* shown : rows) {
             if (!shown->m_item.onedegree_door_img.IsEmpty() && !shown->m_picture.GetCell(0)->HasImage()) {
                 return false;
@@ -147,7 +147,7 @@ TEST_F(IeumRows, AFriendWhoHidesTheNumberCannotBeCalledNorSentAMessage)
     ASSERT_GE(hidden, 0) << "the sample data has friends who hide their number";
     CIeumListRow* row = ShowRow(0, list.friends[hidden]);
     // Taps come once the picture is in (the screen takes no pen while pictures load).
-    EXPECT_TRUE(WaitFor([&] { return row->m_picture.GetCell(0)->HasImage(); }));
+    EXPECT_TRUE(WaitForPictures([&] { return row->m_picture.GetCell(0)->HasImage(); }));
     // The disabled buttons take no pen: the tap reaches the row under them.
     const auto item = reinterpret_cast<std::intptr_t>(&row->m_item);
     Tap(258, kStripHeight + 76);

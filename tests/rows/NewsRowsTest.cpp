@@ -81,7 +81,7 @@ TEST_F(NewsRows, TheStartSummaryShowsBirthdaysAndRequestsThatReportTheirParts)
     CNotifyPostRow* empty = ShowPostRow(20, intro.birthdays[0].birthday_ieum_name, CString(), 0);
     CNotifyPostRow* extra = ShowPostRow(21, u"아주아주긴이름의친구입니다", u"아주 오래된 친구 사이", 1);
     // The friends' pictures come from the picture host.
-    EXPECT_TRUE(WaitFor([&] {
+    EXPECT_TRUE(WaitForPictures([&] {
         for (CNotifyPostRow* post : posts) {
             if (!post->m_picture.GetCell(0)->HasImage()) {
                 return false;

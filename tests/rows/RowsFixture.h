@@ -92,6 +92,13 @@ protected:
             return condition();
         });
     }
+    // The pictures are in (the condition holds) and nothing is busy any more: until then the busy
+    // count the downloads raise holds the pen back.
+    template <typename Condition>
+    bool WaitForPictures(Condition pictures)
+    {
+        return WaitFor([&] { return pictures() && GetBusyCount() == 0; });
+    }
     bool WaitForCacheWrites()
     {
         return WaitUntil([] { return CCacheQueue::GetInstance()->GetPendingCount() == 0; });
