@@ -56,4 +56,9 @@ enum ENavKind : int
     // The notification screen as the program's landing after the login or the start: nothing
     // below it can be used, so a failed opening still shows it, with its bars.
     NAVKIND_LANDING = 111,
+    // The guestbook opened from the album screens, and from the diary list: the owner's guestbook.
+    NAVKIND_GUESTBOOK_FROM_ALBUM = 16,
+    NAVKIND_GUESTBOOK_FROM_DIARY = 28,
+    // The guestbook with its writing form at once; leaving the form leaves two screens.
+    NAVKIND_GUESTBOOK_WRITE_TWO_BACK = 36,
 };

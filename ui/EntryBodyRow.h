@@ -24,6 +24,7 @@ public:
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
 
     void SetText(const CString& text) { m_text = text; }
+    const CString& GetText() const { return m_text; }
     void SetTinted(int tinted) { m_tinted = tinted; }
     // The background becomes image 746 (747 when tinted) scaled to the row's current size.
     void SetBackgroundForFlag();

@@ -155,6 +155,19 @@ constexpr std::array<SAnswerRow, N> WithOpeningShown(const SAnswerRow (&rows)[N]
     return shown;
 }
 
+// The answers of a call that one of a screen's commands makes: 200 the content, 204 nothing, the
+// service's own refusals with its description (else the generic text), any other failure the
+// delayed text; a block notice opens the service-blocked screen over the screen.
+inline constexpr SAnswerRow kCommandCallAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
+    {.statuses = ANSWER_SERVICE, .step = EAnswerStep::Box},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceDelayedText,
+     .textChoice = EBoxText::RowText},
+};
+
 // The answer's status as one EAnswerStatus bit.
 unsigned ClassifyAnswer(const CApiRequest& request);
 // The row that applies to the answer, or null when none does.

@@ -8,12 +8,6 @@
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/DiaryItemArg.h"
-#include "shell/GuestbookArg.h"
-
-CPage* NewGuestbookScreen(int /*mode*/, int /*deleteMode*/)
-{
-    return new CPlaceholderScreen(u"CGuestbookScreen", u"방명록", &CopyArgumentOf<CGuestbookArg>);
-}
 
 CPage* NewDiaryListScreen(int /*mode*/)
 {

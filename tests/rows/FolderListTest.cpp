@@ -10,7 +10,7 @@
 #include "screens/writing/forms/BlogMenuEntry.h"
 #include "screens/writing/forms/DiaryFolderEntry.h"
 
-#include "rows/RowsServiceFixture.h"
+#include "rows/RowsFixture.h"
 
 #include "service/api/AlbumFolderListRequest.h"
 #include "service/api/BlogFolderListRequest.h"
@@ -106,17 +106,17 @@ void AddAll(CSimpleArray<T>& array, std::initializer_list<T> items)
     }
 }
 
-class FolderListThreads : public CRowsServiceFixture
+class FolderListThreads : public CRowsFixture
 {
 protected:
     void SetUp() override
     {
-        CRowsServiceFixture::SetUp();
+        CRowsFixture::SetUp();
         CSettingsStore::GetInstance()->SetValue(CString(u"TidOrivoMe"), CString(u"minji"));
     }
     void TearDown() override
     {
-        CRowsServiceFixture::TearDown();
+        CRowsFixture::TearDown();
         CSettingsStore::DeleteInstance();
     }
 
@@ -185,7 +185,7 @@ TEST_F(FolderListThreads, DiaryRowsShowTheScopeOnTheMembersOwnDiaryOnly)
                                 {71, false, u"친구", u"(이음공개)"},
                                 {71, false, u"기타", u""},
                             }));
-    Shoot("folder-list-diary-own");
+    Screenshot("folder-list-diary-own");
     m_page->RemoveChild(own);
 
     answer.total_view = 0;
@@ -211,7 +211,7 @@ TEST_F(FolderListThreads, AlbumRowsSkipLinesShowGroupsAndCountThePhotos)
                                 {71, false, u"비밀", u"(3)-비공개"},
                                 {71, false, u"친구들", u"(0)-이음공개"},
                             }));
-    Shoot("folder-list-album-own");
+    Screenshot("folder-list-album-own");
 
     // The group header takes no tap; a folder row hands over its record.
     TapRow(*own, 1);
@@ -335,7 +335,7 @@ TEST_F(FolderListThreads, LongNameIsCutAndTheScopeStillFollowsIt)
     EXPECT_EQ(row->GetScopeLabel().m_rect.left, row->GetNameLabel().m_rect.right + 6);
     // The name is cut to the row less its start, the scope and the margin; the gap comes on top.
     EXPECT_LE(row->GetScopeLabel().m_rect.right, 480 - 48 + 6);
-    Shoot("folder-list-long-name");
+    Screenshot("folder-list-long-name");
     // The separator line on the row's last pixel row.
     RECT rect{};
     list->GetRow(0)->GetScreenRect(&rect);
@@ -367,7 +367,7 @@ TEST_F(FolderListThreads, ListsFromTheLocalServiceAnswers)
                                  {71, false, u"여행", u"(전체공개)"},
                                  {71, false, u"비밀일기", u"(비공개)"},
                              }));
-    Shoot("folder-list-service-diary");
+    Screenshot("folder-list-service-diary");
     m_page->RemoveChild(list);
 
     auto friendsView = Fetch<CDiaryFolderListRequest>(m_junho, u"minji");
@@ -389,7 +389,7 @@ TEST_F(FolderListThreads, ListsFromTheLocalServiceAnswers)
     EXPECT_EQ(albums[1].name, u"제주 여행");
     EXPECT_EQ(albums[2].name, u"일상");
     EXPECT_EQ(albums[1].scope.substr(albums[1].scope.size() - 5), u"-전체공개");
-    Shoot("folder-list-service-album");
+    Screenshot("folder-list-service-album");
     m_page->RemoveChild(list);
 
     auto menus = Fetch<CBlogMenuListRequest>(m_minji, u"aminji");
@@ -404,7 +404,7 @@ TEST_F(FolderListThreads, ListsFromTheLocalServiceAnswers)
                                  {71, false, u"국내 여행", u"(비공개)"},
                                  {71, false, u"해외 여행", u"(비공개)"},
                              }));
-    Shoot("folder-list-service-blog-folders");
+    Screenshot("folder-list-service-blog-folders");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // picture host, under a limit of 256 descriptors: the pictures of the first rows arrive, the
 // descriptors and threads the downloads hold stay those of a few downloads however many rows are
 // shown, and the next page, once the rows are gone, gets its pictures too.
-#include "rows/RowsServiceFixture.h"
+#include "rows/RowsFixture.h"
 
 #include "shell/IeumListRow.h"
 #include "ui/VerticalPanel.h"
@@ -44,19 +44,19 @@ struct CPeak
     }
 };
 
-class ManyPictureRowsThreads : public CRowsServiceFixture
+class ManyPictureRowsThreads : public CRowsFixture
 {
 protected:
     void SetUp() override
     {
-        CRowsServiceFixture::SetUp();
+        CRowsFixture::SetUp();
         m_panel = m_page->Put(new CVerticalPanel);
         m_panel->Create(40, 0, 0, 480, 748);
     }
     void TearDown() override
     {
         DeleteRows();
-        CRowsServiceFixture::TearDown();
+        CRowsFixture::TearDown();
     }
 
     // Appends rows for friends whose pictures lie under the seed, sampling as they are made.
@@ -88,15 +88,17 @@ protected:
     // The first rows' pictures have arrived, sampling while waiting.
     bool AwaitPictures(std::size_t rows, CPeak& peak)
     {
-        return PumpUntil([&] {
-            peak.Sample();
-            for (std::size_t i = 0; i < rows; ++i) {
-                if (PictureOf(i)->GetLoadState() != WEB_IMAGE_DONE || !PictureOf(i)->HasImage()) {
-                    return false;
+        return WaitFor(
+            [&] {
+                peak.Sample();
+                for (std::size_t i = 0; i < rows; ++i) {
+                    if (PictureOf(i)->GetLoadState() != WEB_IMAGE_DONE || !PictureOf(i)->HasImage()) {
+                        return false;
+                    }
                 }
-            }
-            return true;
-        });
+                return true;
+            },
+            1);
     }
 
     CVerticalPanel* m_panel = nullptr; // owned by the page
@@ -116,7 +118,7 @@ TEST_F(ManyPictureRowsThreads, TenThousandRowsHoldTheDescriptorsAndThreadsOfAFew
     AddRows(u"many", kRowCount, peak);
     // The rows on the screen first.
     EXPECT_TRUE(AwaitPictures(6, peak));
-    Shoot("many-picture-rows");
+    Screenshot("many-picture-rows");
 
     DeleteRows();
     peak.Sample();

@@ -2,7 +2,7 @@
 // time whatever the number of tickets, each ticket told of its own picture once, a download
 // without a host told as one without an answer, and a ticket withdrawn while waiting or running
 // never told afterwards, its lane going on with the next ticket.
-#include "rows/RowsServiceFixture.h"
+#include "rows/RowsFixture.h"
 
 #include "shell/PictureDownloadPool.h"
 #include "ui/Image.h"
@@ -64,7 +64,7 @@ struct CTicketWithSink
     CPictureDownloadPool::CTicket ticket;
 };
 
-class PictureDownloadPoolThreads : public CRowsServiceFixture
+class PictureDownloadPoolThreads : public CRowsFixture
 {
 protected:
     void TearDown() override
@@ -74,7 +74,7 @@ protected:
             Pool().Withdraw(&entry->ticket);
         }
         m_tickets.clear();
-        CRowsServiceFixture::TearDown();
+        CRowsFixture::TearDown();
     }
 
     static CPictureDownloadPool& Pool() { return *CPictureDownloadPool::GetInstance(); }

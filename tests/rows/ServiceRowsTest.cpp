@@ -2,7 +2,7 @@
 // sees it (secret entries, replies), a long entry, an entry deleted between two reads, an entry
 // whose fields are all missing, a blog post list, and the home page's menu buttons and photo
 // story with its pictures from the picture host; the pen on them reaches the owner.
-#include "rows/RowsServiceFixture.h"
+#include "rows/RowsFixture.h"
 
 #include "service/api/BlogPostListRequest.h"
 #include "service/api/GuestbookDeleteRequest.h"
@@ -34,7 +34,7 @@ CString EntryDate(const CString& stamp)
     return date;
 }
 
-class ServiceRowsThreads : public CRowsServiceFixture
+class ServiceRowsThreads : public CRowsFixture
 {
 protected:
     CGuestbookListRequest& ReadGuestbook(const CString& key)
@@ -138,7 +138,7 @@ TEST_F(ServiceRowsThreads, AGuestbookPageAsItsOwnerAndAsAFriendSeeIt)
     ASSERT_GE(secret, 0) << "the sample guestbook holds a secret entry";
     ASSERT_GT(replies, 0);
     EXPECT_EQ(1 + owner.entries.GetSize() + replies, panel->GetChildCount());
-    Shoot("guestbook-rows-owner");
+    Screenshot("guestbook-rows-owner");
 
     // A tap on the secret entry's reply button reaches the owner with the entry's index.
     m_page->RemoveChild(panel);
@@ -169,7 +169,7 @@ TEST_F(ServiceRowsThreads, AGuestbookPageAsItsOwnerAndAsAFriendSeeIt)
     EXPECT_FALSE(BodyOf(rows[secret]) == owner.entries[secret].content);
     EXPECT_EQ(1, rows[secret]->m_header.m_newMark);
     EXPECT_EQ(nullptr, rows[secret]->FindChild(CGuestbookEntryRow::kReplyButtonId));
-    Shoot("guestbook-rows-friend");
+    Screenshot("guestbook-rows-friend");
 }
 
 TEST_F(ServiceRowsThreads, ALongEntryWrapsAndADeletedEntryLeavesNoRow)
@@ -258,7 +258,7 @@ TEST_F(ServiceRowsThreads, BlogPostRowsFromAMenuPage)
         panel->AppendItem(row);
     }
     EXPECT_EQ(list.posts.GetSize(), panel->GetItemCount());
-    Shoot("blog-post-rows");
+    Screenshot("blog-post-rows");
 }
 
 TEST_F(ServiceRowsThreads, HomeMenuButtonsAndThePhotoStoryFromTheHomePage)
@@ -299,15 +299,17 @@ TEST_F(ServiceRowsThreads, HomeMenuButtonsAndThePhotoStoryFromTheHomePage)
     mosaic->Create(34, 16, 200, 480, 140);
     m_page->AddChild(mosaic);
     ASSERT_GT(mosaic->GetCellCount(), 0);
-    ASSERT_TRUE(PumpUntil([&] {
-        for (int k = 0; k < mosaic->GetCellCount(); ++k) {
-            if (!mosaic->GetCell(k)->HasImage()) {
-                return false;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (int k = 0; k < mosaic->GetCellCount(); ++k) {
+                if (!mosaic->GetCell(k)->HasImage()) {
+                    return false;
+                }
             }
-        }
-        return GetBusyCount() == 0;
-    }));
-    Shoot("home-items-from-service");
+            return GetBusyCount() == 0;
+        },
+        1));
+    Screenshot("home-items-from-service");
 
     const auto tap = [&](CControl* control) {
         RECT rect{};

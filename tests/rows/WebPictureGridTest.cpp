@@ -2,7 +2,7 @@
 // frames first, pictures as they arrive, a second page, a second visit served from the URL cache,
 // a picture host that is down or answers something that is not a picture, and a grid deleted
 // while its pictures are still on the way.
-#include "rows/RowsServiceFixture.h"
+#include "rows/RowsFixture.h"
 
 #include "service/api/AlbumListRequest.h"
 #include "ui/WebImageCell.h"
@@ -12,12 +12,12 @@
 
 namespace {
 
-class WebPictureGridThreads : public CRowsServiceFixture
+class WebPictureGridThreads : public CRowsFixture
 {
 protected:
     void SetUp() override
     {
-        CRowsServiceFixture::SetUp();
+        CRowsFixture::SetUp();
         CAlbumListRequest album;
         album.SetAuthToken(m_minji.GetString());
         album.SetParam1(u"minji");
@@ -61,7 +61,7 @@ protected:
     // Pictures (or placeholders) in every cell of the page that stands for an item.
     bool AwaitPage(CWebImageGrid* grid, bool withPicture)
     {
-        return PumpUntil([&] { return CountDone(grid, withPicture) == CountWithContent(grid); });
+        return WaitFor([&] { return CountDone(grid, withPicture) == CountWithContent(grid); }, 1);
     }
     // Addresses on the picture host that no test has asked for before.
     static CSimpleArray<CString> OtherUrls(const char16_t* seed, int count)
@@ -83,17 +83,17 @@ TEST_F(WebPictureGridThreads, PicturesArriveOnTheirPagesAndASecondVisitComesFrom
     CWebImageGrid* grid = PutGrid(m_urls);
     ASSERT_EQ(2, grid->GetPageCount());
     m_driver.PumpUntilIdle();
-    Shoot("web-image-grid-loading");
+    Screenshot("web-image-grid-loading");
     ASSERT_TRUE(AwaitPage(grid, true));
-    Shoot("web-image-grid-page-1");
+    Screenshot("web-image-grid-page-1");
 
     grid->ShowPage(1);
     EXPECT_EQ(3, CountWithContent(grid));
     ASSERT_TRUE(AwaitPage(grid, true));
-    Shoot("web-image-grid-page-2");
+    Screenshot("web-image-grid-page-2");
 
     // The pen on the second picture of the second page, once nothing is busy any more.
-    ASSERT_TRUE(PumpUntil([] { return GetBusyCount() == 0; }));
+    ASSERT_TRUE(WaitFor([] { return GetBusyCount() == 0; }, 1));
     RECT cell{};
     grid->GetCell(1)->GetScreenRect(&cell);
     m_driver.Tap((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2 + 52);
@@ -124,7 +124,7 @@ TEST_F(WebPictureGridThreads, AHostThatIsDownOrAnswersNoPictureLeavesThePlacehol
     CWebImageGrid* garbage = PutGrid(OtherUrls(u"garbage", 4));
     ASSERT_TRUE(AwaitPage(garbage, false));
     EXPECT_EQ(4, CountDone(garbage, false));
-    Shoot("web-image-grid-no-picture");
+    Screenshot("web-image-grid-no-picture");
     m_page->RemoveChild(garbage);
 
     StopServer();

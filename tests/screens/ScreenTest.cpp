@@ -41,6 +41,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -252,6 +253,20 @@ void CScreenTest::TapAt(int x, int y)
 {
     m_driver.Tap(x, y + kStatusBarHeight);
     Pump();
+}
+
+void CScreenTest::TapInScrollView(CScrollView* view, CControl* control)
+{
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(control, nullptr);
+    int top = 0;
+    for (CControl* at = control; at != nullptr && at != view->m_content; at = at->m_parent) {
+        top += at->m_rect.top;
+    }
+    view->m_offset = std::min(top, view->GetLastPosition());
+    view->Invalidate();
+    Pump();
+    Tap(control);
 }
 
 void CScreenTest::Tap(CControl* control)

@@ -30,6 +30,7 @@
 class CApiRequest;
 class CControl;
 class CPage;
+class CScrollView;
 
 // A sample member of the local service.
 struct SMember
@@ -47,6 +48,8 @@ inline constexpr SMember kHyunwoo{u"hyunwoo", u"hyunwoo@orivo.test", u"hyunwoo12
 inline constexpr SMember kDayeon{u"dayeon", u"dayeon@orivo.test", u"dayeon1234", u""}; // boards off
 inline constexpr SMember kJiwoo{u"jiwoo", u"jiwoo@orivo.test", u"jiwoo1234", u""};
 inline constexpr SMember kSora{u"sora", u"sora@orivo.test", u"sora1234", u""};
+inline constexpr SMember kTaeyang{u"taeyang", u"taeyang@orivo.test", u"taeyang1234", u""}; // nothing written
+inline constexpr SMember kEunbi{u"eunbi", u"eunbi@orivo.test", u"eunbi1234", u""}; // blocked from the start
 
 // A row of a screen's failure table: a fault of the service's fault plan (its form, as AddFault
 // takes it; kServiceDown for no service at all; empty when the test prepares the failure itself)
@@ -165,6 +168,9 @@ protected:
     static std::string FormatRow(const SControlRow& row, int depth);
 
     void TapAt(int x, int y);
+    // Scrolls the view so that the control inside its content shows at the view's top when it can,
+    // then taps it.
+    void TapInScrollView(CScrollView* view, CControl* control);
     // A tap at the middle of the control's area on the screen, once the program takes the pen.
     void Tap(CControl* control);
     void Type(const std::u16string& text);

@@ -1,5 +1,8 @@
 // The shell's navigation arguments: what Clear resets and what a refilled argument keeps.
+#include "shell/BlogBoardArg.h"
+#include "shell/BlogFolderArg.h"
 #include "shell/BlogHomeArg.h"
+#include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -185,6 +189,80 @@ TEST(NavigationArgs, IeumListStartsAtTheFirstPageAndClearKeepsTheKnownGroups)
     ASSERT_EQ(list.m_groups.GetSize(), 1);
     EXPECT_EQ(list.m_groups[0].group_name, CString(u"친구"));
     EXPECT_EQ(list.m_kind, 13);
+}
+
+// The blog's boards: Clear asks for the first page of the whole menu (the folder list's page is
+// 0) and keeps the kind.
+TEST(NavigationArgs, BlogBoardAndFolderClearEveryTextAndResetThePage)
+{
+    // Two types: a screen tells them apart by their class.
+    static_assert(!std::is_same_v<CBlogBoardArg, CBlogFolderArg>);
+    CBlogBoardArg board;
+    EXPECT_EQ(board.m_page, 1);
+    const auto boardTexts = {&CBlogBoardArg::m_ownerId,    &CBlogBoardArg::m_menuNo,
+                             &CBlogBoardArg::m_menuName,   &CBlogBoardArg::m_folderNo,
+                             &CBlogBoardArg::m_folderName, &CBlogBoardArg::m_ownerName,
+                             &CBlogBoardArg::m_ownerHomeId};
+    FillTexts(board, boardTexts);
+    board.m_page = 7;
+    board.m_kind = 64;
+    static_cast<CNavArg&>(board).Clear();
+    for (CString CBlogBoardArg::*text : boardTexts) {
+        EXPECT_TRUE((board.*text).IsEmpty());
+    }
+    EXPECT_EQ(board.m_page, 1);
+    EXPECT_EQ(board.m_kind, 64);
+
+    CBlogFolderArg folder;
+    EXPECT_EQ(folder.m_page, 0);
+    const auto folderTexts = {&CBlogFolderArg::m_ownerId,    &CBlogFolderArg::m_menuNo,
+                              &CBlogFolderArg::m_menuName,   &CBlogFolderArg::m_folderNo,
+                              &CBlogFolderArg::m_folderName, &CBlogFolderArg::m_ownerName,
+                              &CBlogFolderArg::m_ownerHomeId};
+    FillTexts(folder, folderTexts);
+    folder.m_page = 3;
+    folder.m_kind = 54;
+    static_cast<CNavArg&>(folder).Clear();
+    for (CString CBlogFolderArg::*text : folderTexts) {
+        EXPECT_TRUE((folder.*text).IsEmpty());
+    }
+    EXPECT_EQ(folder.m_page, 0);
+    EXPECT_EQ(folder.m_kind, 54);
+}
+
+// A blog photo: Clear names the first page and no return; the post, the picture, the owner name,
+// the photo index and the embedded record keep what was stored last.
+TEST(NavigationArgs, BlogPhotoClearResetsTheListAndKeepsThePhoto)
+{
+    CBlogPhotoArg photo;
+    EXPECT_EQ(photo.m_page, 1);
+    EXPECT_EQ(photo.m_returned, 0);
+    const auto cleared = {&CBlogPhotoArg::m_ownerId, &CBlogPhotoArg::m_perPage, &CBlogPhotoArg::m_ownerHomeId,
+                          &CBlogPhotoArg::m_menuNo, &CBlogPhotoArg::m_menuName};
+    const auto kept = {&CBlogPhotoArg::m_spare1,    &CBlogPhotoArg::m_postNo,
+                       &CBlogPhotoArg::m_spare2,    &CBlogPhotoArg::m_postTitle,
+                       &CBlogPhotoArg::m_ownerName, &CBlogPhotoArg::m_pictureUrl};
+    FillTexts(photo, cleared);
+    FillTexts(photo, kept);
+    photo.m_page = 4;
+    photo.m_returned = 1;
+    photo.m_photoIndex = 11;
+    photo.m_photoItem.post_title = u"바다";
+    photo.m_photoItem.post_seq = u"31";
+    photo.m_kind = 63;
+    static_cast<CNavArg&>(photo).Clear();
+    for (CString CBlogPhotoArg::*text : cleared) {
+        EXPECT_TRUE((photo.*text).IsEmpty());
+    }
+    for (CString CBlogPhotoArg::*text : kept) {
+        EXPECT_EQ(photo.*text, CString(u"x"));
+    }
+    EXPECT_EQ(photo.m_page, 1);
+    EXPECT_EQ(photo.m_returned, 0);
+    EXPECT_EQ(photo.m_photoIndex, 11);
+    EXPECT_EQ(photo.m_photoItem.post_title, CString(u"바다"));
+    EXPECT_EQ(photo.m_photoItem.post_seq, CString(u"31"));
+    EXPECT_EQ(photo.m_kind, 63);
 }
 
 } // namespace

@@ -244,13 +244,18 @@ CAnswer GuestbookList(CCallContext& call, bool withReplies)
     const long long total = db.QueryNumber(
         "SELECT count(*) FROM guestbook WHERE owner = ?1 AND year = ?2 AND (?3 = '' OR writer = ?3)",
         {ownerId, year, writer});
-    if (total == 0) {
+    // Nothing written that year: 204. A year whose entries are all another writer's: an empty
+    // list of the writer's entries.
+    if (total == 0 && (writer.empty() || db.QueryNumber("SELECT count(*) FROM guestbook WHERE owner = ? AND "
+                                                        "year = ?",
+                                                        {ownerId, year}) == 0)) {
         return NoContentAnswer();
     }
     const PageWindow window = GetPageWindow(total, call.GetPage("page"), kGuestbookPerPage);
     const std::vector<CRow> entries =
         db.Query("SELECT g.*, m.name AS writer_name FROM guestbook g JOIN members m ON m.id = g.writer "
-                 "WHERE g.owner = ?1 AND g.year = ?2 AND (?3 = '' OR g.writer = ?3) ORDER BY g.item_seq DESC "
+                 "WHERE g.owner = ?1 AND g.year = ?2 AND (?3 = '' OR g.writer = ?3) ORDER BY g.written DESC, "
+                 "g.item_seq DESC "
                  "LIMIT ?4 OFFSET ?5",
                  {ownerId, year, writer, window.size, window.offset});
     const long long fresh =
@@ -354,7 +359,10 @@ CAnswer GuestbookReplyDelete(CCallContext& call)
     if (entry.IsEmpty() || reply.IsEmpty()) {
         return StatusAnswer(404, answer_text::kNotFound);
     }
-    if (call.GetMember() != entry.Get("owner") && call.GetMember() != reply.Get("writer")) {
+    // The owner, the reply's writer and the entry's writer (who deletes the entry's replies
+    // before the entry) may delete it.
+    const std::string& member = call.GetMember();
+    if (member != entry.Get("owner") && member != reply.Get("writer") && member != entry.Get("writer")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
     call.GetDb().Run("DELETE FROM guestbook_replies WHERE reply_seq = ?", {reply.Get("reply_seq")});

@@ -1,8 +1,10 @@
 #include "SampleData.h"
 
+#include "Blocks.h"
 #include "Secrets.h"
 #include "ServiceRules.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -217,9 +219,10 @@ const SampleMember kMembers[] = {
      0,
      10},
     // The members of jiwoo's drawing club: friends of hers only, with no password (they never log in).
+    // Nothing written in his guestbook.
     {"taeyang",
      "taeyang@orivo.test",
-     "",
+     "taeyang1234",
      100011,
      "김태양",
      "",
@@ -242,9 +245,10 @@ const SampleMember kMembers[] = {
      1,
      1,
      10},
+    // Blocked by the service from the start: every call after the login asks for the captcha.
     {"eunbi",
      "eunbi@orivo.test",
-     "",
+     "eunbi1234",
      100012,
      "윤은비",
      "",
@@ -455,6 +459,61 @@ const char* const kSecretTexts[] = {
     "지난번에 빌린 책 아직 다 못 읽었어. 조금만 더 기다려줘.",
 };
 
+// Jiwoo's guestbook this year, oldest first: her drawing club and her cousin, some secret, most
+// answered by her.
+struct SampleClubEntry
+{
+    int daysAgo; // out of the last 60 days, scaled to the days gone this year
+    const char* writer;
+    const char* text;
+    bool secret;
+    const char* reply; // jiwoo's, or null
+};
+
+const SampleClubEntry kClubEntries[] = {
+    {60, "taeyang", "새해 첫 모임 사진 올렸어! 다들 잘 나왔더라.", false, "선배 사진 최고예요!"},
+    {57, "eunbi", "지우야 이번 주 크로키 모임 올 거지?", false, "당연하지~ 목탄 챙겨갈게."},
+    {57, "minji", "지우야 설날에 할머니 댁에서 보자!", false, "응 언니! 떡국 많이 먹자 ㅎㅎ"},
+    {52, "dohyun", "전시회 포스터 시안 봤어? 색감 너무 좋다.", false, nullptr},
+    {48, "yuna", "선배님 수채화 붓 추천해 주실 수 있어요?", false, "세필은 3호부터 써 봐~"},
+    {45, "minho", "비밀인데 다음 달 동아리 회장 선거 나가려고.", true, "와 응원할게요 선배!"},
+    {45, "hana", "오늘 그린 고양이 그림 보여줄게~", false, "빨리 보여줘!"},
+    {41, "taeyang", "스케치북 빌려준 거 고마워. 다음 주에 돌려줄게.", false, nullptr},
+    {38, "minji", "지우야 과제 끝나면 전시 보러 가자. 언니가 표 구해 둘게.", false, "좋아 언니! 주말 어때?"},
+    {35, "eunbi", "크로키 모임 장소가 3층 강의실로 바뀌었대.", false, "알려줘서 고마워~"},
+    {31, "dohyun", "포트폴리오 정리하다가 네 그림 생각났어. 멋지더라!", false, "헤헤 고마워 도현아."},
+    {28, "yuna", "선배님 덕분에 첫 유화 완성했어요!", false, "축하해! 사진 올려줘~"},
+    {28, "minho", "동아리방 열쇠 내가 가지고 있어. 필요하면 연락해.", false, nullptr},
+    {24, "hana", "이번 주말 야외 스케치 비 온대 ㅠㅠ", false, "실내로 바꾸자!"},
+    {21, "minji", "비밀: 할머니 생신 선물로 네 그림 액자 어때?", true, nullptr},
+    {18, "taeyang", "도록 디자인 마감이 다음 주 수요일이야.", false, "넵 선배 맞출게요."},
+    {15, "eunbi", "지우 그림 공모전 입상 축하해!!", false, "고마워 은비야 ㅠㅠ"},
+    {13, "dohyun", "물감 공동구매 신청했어? 오늘까지래.", false, nullptr},
+    {10, "yuna", "다음 모임 간식은 제가 준비할게요~", false, "고마워 유나야!"},
+    {7, "minho", "선거 결과 나왔어. 고마워 지우야!", false, "축하해요 회장님!"},
+    {7, "hana", "오랜만에 방명록 남기고 가요~", false, nullptr},
+    {3, "taeyang", "오늘 크로키 수고했어!", false, "선배도 수고하셨어요."},
+    {0, "minji", "지우야 밥 잘 챙겨 먹어!", false, nullptr},
+};
+
+// Earlier years of jiwoo's guestbook: days before the first of this year, writer and text.
+struct SampleEarlierEntry
+{
+    int daysBeforeYear;
+    const char* writer;
+    const char* text;
+};
+
+const SampleEarlierEntry kClubEarlierEntries[] = {
+    {20, "taeyang", "한 해 동안 동아리 활동 같이 해서 즐거웠어!"},
+    {80, "minji", "지우야 크리스마스에 케이크 만들러 와~"},
+    {140, "eunbi", "가을 전시 준비하느라 고생 많았어."},
+    {200, "dohyun", "여름 캠프 사진 정리해서 보내줄게."},
+    {260, "hana", "동아리 들어온 거 환영해!"},
+    {410, "minji", "지우야 입학 축하해! 언니가 선물 보낼게."},
+    {460, "taeyang", "새내기 환영회 때 보자~"},
+};
+
 const char* const kReplyTexts[] = {
     "고마워~ 너도 잘 지내!",     "응, 다음에 꼭 같이 가자 :)",     "와줘서 고마워요!",
     "ㅎㅎ 알겠어, 비밀 지킬게.", "제주도 협재 해변이야. 꼭 가봐!",
@@ -588,6 +647,8 @@ public:
         WriteAlbums();
         WriteBlogs();
         WriteVersions();
+        // Last: the times of everything written before stay as they were.
+        WriteClubGuestbook();
     }
 
 private:
@@ -653,6 +714,7 @@ private:
         // hyunwoo keeps his e-mail address and his birthday to himself as well as his number.
         m_db.Run("UPDATE members SET email_open = 0, birth_open = 0 WHERE id = 'hyunwoo'");
         m_db.Run("UPDATE members SET visit_bopen = ? WHERE id = 'dayeon'", {kBoardOff});
+        BlockMember(m_db, "eunbi", FormatStamp(m_today));
     }
 
     void WriteFriends()
@@ -738,6 +800,49 @@ private:
         AddGuestbookEntry("jiwoo", "minji", "지우야 과제 잘 끝냈어? 언니가 맛있는 거 사줄게.", 0, Stamp(9));
         AddGuestbookEntry("seoyeon", "jiwoo", "나비 사진 너무 귀여워요!", 0, Stamp(16));
         AddGuestbookEntry("sora", "jiwoo", "소라 언니 반가워요~", 0, Stamp(5));
+    }
+
+    // The days from the first of this year to today.
+    int DaysIntoYear() const
+    {
+        int days = 0;
+        while (AddDays(m_today, -(days + 1)).year == m_today.year) {
+            ++days;
+        }
+        return days;
+    }
+
+    // An answer to what was written then: an hour and a half later, never after now.
+    std::string AnswerTime(const std::string& written) const
+    {
+        LocalTime time;
+        if (!ParseStamp(written, time)) {
+            return written;
+        }
+        const std::string later = FormatStamp(AddMinutes(time, 90));
+        const std::string now = FormatStamp(m_today);
+        return later < now ? later : now;
+    }
+
+    // Jiwoo's guestbook: three pages this year (with the entry above), entries in the two years
+    // before.
+    void WriteClubGuestbook()
+    {
+        constexpr int kSpan = 60;
+        const int intoYear = DaysIntoYear();
+        const int span = std::min(intoYear, kSpan);
+        for (const SampleClubEntry& entry : kClubEntries) {
+            const int days = entry.daysAgo * span / kSpan;
+            const std::string written = Stamp(days);
+            const long long item =
+                AddGuestbookEntry("jiwoo", entry.writer, entry.text, entry.secret ? 1 : 0, written);
+            if (entry.reply != nullptr) {
+                AddGuestbookReply(item, "jiwoo", entry.reply, AnswerTime(written));
+            }
+        }
+        for (const SampleEarlierEntry& entry : kClubEarlierEntries) {
+            AddGuestbookEntry("jiwoo", entry.writer, entry.text, 0, Stamp(intoYear + entry.daysBeforeYear));
+        }
     }
 
     long long AddDiaryEntry(const std::string& owner, int folder, int days, const std::string& text,

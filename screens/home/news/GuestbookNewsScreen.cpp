@@ -1,8 +1,8 @@
 #include "screens/home/news/GuestbookNewsScreen.h"
 
+#include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"

@@ -1,9 +1,9 @@
 #include "screens/home/news/IeumUpdatesScreen.h"
 
 #include "screens/common/MainHome.h"
+#include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/PrevNextBar.h"
 #include "screens/home/news/UpdateAgeText.h"
@@ -378,7 +378,7 @@ void CIeumUpdatesScreen::AddNotice(CVerticalPanel& panel)
     m_noticeStyle.m_transparent = 1;
     m_noticeStyle.m_marginTop = 15;
     m_noticeStyle.m_marginRight = 15;
-    CLabel* text = AddNewsLabel(m_controls, block, 0, RECT{0, 0, 450, 264},
+    CLabel* text = AddTextLabel(m_controls, block, 0, RECT{0, 0, 450, 264},
                                 m_protectedHome != 0 ? kProtectedText : kNoDetailText,
                                 CFontTable::GetInstance()->GetFont22(), kMutedText, 0);
     text->SetTextStyle(&m_noticeStyle);

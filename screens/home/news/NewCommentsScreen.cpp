@@ -1,9 +1,9 @@
 #include "screens/home/news/NewCommentsScreen.h"
 
 #include "screens/common/MainHome.h"
+#include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"

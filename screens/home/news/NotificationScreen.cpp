@@ -1,10 +1,10 @@
 #include "screens/home/news/NotificationScreen.h"
 
 #include "screens/common/MainHome.h"
+#include "screens/common/PageControls.h"
 #include "screens/common/ProgramEnd.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/home/news/NewsControls.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "shell/Application.h"
 #include "shell/BlogId.h"
@@ -190,11 +190,11 @@ void CNotificationScreen::AddDateHeader()
     AddPictureLabel(m_controls, this, ID_HEADER, RECT{0, 72, 480, 147}, kHeaderImage, kScreenGrey);
     CString date;
     FormatCurrentTime(date, 14);
-    AddNewsLabel(m_controls, this, ID_DATE, RECT{110, 92, 315, 120}, date, fonts->GetFont26(), kDateText,
+    AddTextLabel(m_controls, this, ID_DATE, RECT{110, 92, 315, 120}, date, fonts->GetFont26(), kDateText,
                  kLeftLine);
     CString lunar;
     FormatCurrentTime(lunar, 15);
-    AddNewsLabel(m_controls, this, ID_LUNAR_DATE, RECT{301, 97, 381, 119}, lunar, fonts->GetFont20(),
+    AddTextLabel(m_controls, this, ID_LUNAR_DATE, RECT{301, 97, 381, 119}, lunar, fonts->GetFont20(),
                  kWhiteText, kLeftLine);
 }
 
@@ -237,12 +237,12 @@ void CNotificationScreen::AddNewsRow(CVerticalPanel& panel, int buttonId, const 
     auto* row = m_controls.Add(new CContainer);
     row->CreateAutoId(kRowX, 0, kRowWidth, kRowHeight);
     AddPictureButton(m_controls, row, buttonId, RECT{0, 0, kRowWidth, kRowHeight}, images);
-    AddNewsLabel(m_controls, row, 0, RECT{0, 0, 50, kRowHeight}, FormatNumber(count), fonts->GetFont38(),
+    AddTextLabel(m_controls, row, 0, RECT{0, 0, 50, kRowHeight}, FormatNumber(count), fonts->GetFont38(),
                  kLinkBlue, kRightLine);
     const int unitWidth = buttonId == ID_UPDATES ? 38 : 50;
-    AddNewsLabel(m_controls, row, 0, RECT{62, 0, 62 + unitWidth, kRowHeight}, unit, fonts->GetFont20(),
+    AddTextLabel(m_controls, row, 0, RECT{62, 0, 62 + unitWidth, kRowHeight}, unit, fonts->GetFont20(),
                  kDateText, kLeftLine);
-    AddNewsLabel(m_controls, row, 0, RECT{104, 0, 404, kRowHeight}, caption, fonts->GetFont24(), kDarkText,
+    AddTextLabel(m_controls, row, 0, RECT{104, 0, 404, kRowHeight}, caption, fonts->GetFont24(), kDarkText,
                  kLeftLine);
     panel.AppendChild(row);
 }
@@ -252,7 +252,7 @@ void CNotificationScreen::AddNoNewsRow(CVerticalPanel& panel)
     auto* row = m_controls.Add(new CContainer);
     row->CreateAutoId(kRowX, 0, kRowWidth, kRowHeight);
     AddPictureButton(m_controls, row, ID_NO_NEWS, RECT{0, 0, kRowWidth, kRowHeight}, kNoNewsRowImages);
-    AddNewsLabel(m_controls, row, 0, RECT{0, 0, kRowWidth, kRowHeight}, u"도착한 소식이 없습니다.",
+    AddTextLabel(m_controls, row, 0, RECT{0, 0, kRowWidth, kRowHeight}, u"도착한 소식이 없습니다.",
                  CFontTable::GetInstance()->GetFont24(), kDarkText, kCentredLine);
     panel.AppendChild(row);
 }

@@ -92,6 +92,10 @@ public:
     void OnArgs(CNavArg* argument) override;
 
     const CString& GetOwnerId() const { return m_ownerId; }
+    // The home page data the opener handed over (NAVKIND_CONTACT_FROM_GUESTBOOK), or null.
+    const std::shared_ptr<const CHomeMainResult>& GetHomeData() const { return m_homeData; }
+    // What the last guestbook opened from here was handed.
+    const CGuestbookArg& GetGuestbookArgument() const { return m_guestbookArg; }
 
 private:
     void TakeArgs(const CHmydHomeArg& argument);

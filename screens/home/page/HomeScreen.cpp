@@ -31,15 +31,7 @@ constexpr SAnswerRow kHomeAnswers[] = {
 };
 
 // The calls of the page's commands (the board access check, the main id).
-constexpr SAnswerRow kCommandAnswers[] = {
-    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
-    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
-    {.statuses = ANSWER_SERVICE, .step = EAnswerStep::Box},
-    {.statuses = ANSWER_FAILED,
-     .step = EAnswerStep::Box,
-     .text = kServiceDelayedText,
-     .textChoice = EBoxText::RowText},
-};
+constexpr AnswerTable kCommandAnswers = kCommandCallAnswers;
 
 // The logout button's question; Yes starts over at once.
 constexpr SLogoutTexts kHomeLogout{u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.",

@@ -9,7 +9,7 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "shell/BlogHomeArg.h"
-#include "shell/GuestbookArg.h"
+#include "shell/BoardListArg.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/ImageResourceStore.h"
 #include "shell/NavKinds.h"
@@ -237,27 +237,27 @@ TEST_F(MemberFrame, TabsRunTheirActions)
 
 TEST_F(MemberFrame, APlaceholderKeepsWhatItWasOpenedWith)
 {
-    CGuestbookArg argument;
+    CBoardListArg argument;
     argument.m_kind = NAVKIND_FROM_CONTENT;
     argument.m_ownerId = u"junho";
-    argument.m_year = 2024;
-    ASSERT_TRUE(OpenAndSettle(NewGuestbookScreen(1, 0), &argument));
+    argument.m_page = 3;
+    ASSERT_TRUE(OpenAndSettle(NewDiaryListScreen(0), &argument));
     auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->GetClassName(), CString(u"CGuestbookScreen"));
-    EXPECT_EQ(placeholder->GetArgumentClass(), &typeid(CGuestbookArg));
+    EXPECT_EQ(placeholder->GetClassName(), CString(u"CDiaryListScreen"));
+    EXPECT_EQ(placeholder->GetArgumentClass(), &typeid(CBoardListArg));
     EXPECT_EQ(placeholder->GetArgumentKind(), NAVKIND_FROM_CONTENT);
-    ASSERT_NE(placeholder->GetArgument<CGuestbookArg>(), nullptr);
-    EXPECT_EQ(placeholder->GetArgument<CGuestbookArg>()->m_ownerId, CString(u"junho"));
-    EXPECT_EQ(placeholder->GetArgument<CGuestbookArg>()->m_year, 2024);
+    ASSERT_NE(placeholder->GetArgument<CBoardListArg>(), nullptr);
+    EXPECT_EQ(placeholder->GetArgument<CBoardListArg>()->m_ownerId, CString(u"junho"));
+    EXPECT_EQ(placeholder->GetArgument<CBoardListArg>()->m_page, 3);
     // An argument of another class is named, not kept.
     CHmydHomeArg other;
     other.m_kind = NAVKIND_BY_ID;
-    ASSERT_TRUE(OpenAndSettle(NewGuestbookScreen(1, 0), &other));
+    ASSERT_TRUE(OpenAndSettle(NewDiaryListScreen(0), &other));
     placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->GetArgumentClass(), &typeid(CHmydHomeArg));
-    EXPECT_EQ(placeholder->GetArgument<CGuestbookArg>(), nullptr);
+    EXPECT_EQ(placeholder->GetArgument<CBoardListArg>(), nullptr);
 }
 
 // The upload tool's question: Yes brings a running tool forward with an empty hand-over and opens

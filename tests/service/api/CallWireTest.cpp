@@ -81,10 +81,11 @@ CSimpleArray<int> Sizes(std::initializer_list<int> sizes)
 
 const std::string kLoginBody =
     "<userinfo><userid>member01</userid><password>p&amp;w&lt;1&gt;</password></userinfo>";
-const std::string kGuestbookBody =
-    "<visitbook><content><![CDATA[안녕 <b>&]]></content><is_secret>1</is_secret></visitbook>";
-const std::string kReplyBody =
-    "<visitbookreply><content><![CDATA[re]]></content><is_secret>0</is_secret></visitbookreply>";
+// A "]]>" typed into an entry or a reply is split across two sections.
+const std::string kGuestbookBody = "<visitbook><content><![CDATA[안녕 <b>&]]]]><![CDATA[></content>]]></"
+                                   "content><is_secret>1</is_secret></visitbook>";
+const std::string kReplyBody = "<visitbookreply><content><![CDATA[re]]]]><![CDATA[>]]></"
+                               "content><is_secret>0</is_secret></visitbookreply>";
 const std::string kDiaryBody =
     "<diary><content><![CDATA[오늘]]></content><attach_group>"
     "<attach><attach_nm><![CDATA[a.jpg]]></attach_nm><attach_size>120</attach_size></attach>"
@@ -165,7 +166,7 @@ std::vector<WireRow> GetServiceWireRows()
         {"guestbook write, order E, secret 1", Make<CGuestbookWriteRequest>([](CGuestbookWriteRequest& r) {
              r.SetParam1(u"o");
              r.SetParam2(u"2009");
-             r.SetParam4(u"안녕 <b>&");
+             r.SetParam4(u"안녕 <b>&]]></content>");
              r.SetIntParam5(1);
          }),
          110,
@@ -193,7 +194,7 @@ std::vector<WireRow> GetServiceWireRows()
              r.SetParam1(u"o");
              r.SetParam2(u"2009");
              r.SetParam3(u"17");
-             r.SetParam4(u"re");
+             r.SetParam4(u"re]]>");
              r.SetIntParam5(2);
          }),
          113,

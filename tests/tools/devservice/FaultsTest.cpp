@@ -12,6 +12,23 @@
 
 namespace {
 
+// The lines of the admin status that begin with the prefix, each with its line feed.
+std::string StatusLines(const std::string& status, const std::string& prefix)
+{
+    std::string lines;
+    std::size_t at = 0;
+    while (at < status.size()) {
+        const std::size_t end = status.find('\n', at);
+        const std::string line =
+            status.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+        if (line.rfind(prefix, 0) == 0) {
+            lines += line;
+        }
+        at = end == std::string::npos ? status.size() : end + 1;
+    }
+    return lines;
+}
+
 class FaultsThreads : public CTwoMembersFixture
 {
 protected:
@@ -126,7 +143,9 @@ TEST_F(FaultsThreads, FaultFormsThatDoNotReadAreRefusedAndTheOthersListed)
     ASSERT_TRUE(AddFault(u"kind=late&path=blog.svc/&delay=2500"));
     std::string status;
     ASSERT_EQ(200, Admin(u"GET", u"__admin/status", nullptr, status));
-    EXPECT_EQ("fault kind=late&path=blog.svc/&delay=2500\n", status);
+    EXPECT_EQ("fault kind=late&path=blog.svc/&delay=2500\n", StatusLines(status, "fault "));
+    // The sample data's blocked member is listed after the faults.
+    EXPECT_EQ(0U, StatusLines(status, "blocked ").rfind("blocked eunbi SP", 0));
 }
 
 TEST_F(FaultsThreads, FaultsGivenAtStartAreInForce)
@@ -153,12 +172,12 @@ TEST_F(FaultsThreads, StopEndsALateAnswerAtOnce)
     ASSERT_TRUE(AddFault(u"kind=late&delay=600000&path=hmyd.svc/&count=1"));
     std::future<int> late = std::async(std::launch::async, [this] { return AskHome(m_minji, 600000); });
     // The fault leaves the list when the request takes it; the answer then waits.
-    std::string status = "fault";
-    for (int tries = 0; tries < 1000 && !status.empty(); ++tries) {
+    std::string status = "fault (not asked yet)\n";
+    for (int tries = 0; tries < 1000 && !StatusLines(status, "fault ").empty(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_EQ(200, Admin(u"GET", u"__admin/status", nullptr, status));
     }
-    ASSERT_EQ("", status);
+    ASSERT_EQ("", StatusLines(status, "fault "));
     StopServer();
     // The waiting answer ends with the service's "unavailable" answer, not after its delay.
     EXPECT_EQ(503, late.get());

@@ -13,6 +13,7 @@ struct CCommand
     int code;
     std::intptr_t a;
     std::intptr_t b;
+    bool operator==(const CCommand&) const = default;
 };
 
 class CCommandSink : public CContainer

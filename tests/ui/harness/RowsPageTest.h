@@ -56,12 +56,7 @@ protected:
         return m_driver.ReadScreen(
             RECT{rect.left, rect.top + kStatusBarHeight, rect.right, rect.bottom + kStatusBarHeight});
     }
-    void Shoot(const std::string& name)
-    {
-        m_page->Invalidate();
-        m_driver.PumpUntilIdle();
-        EXPECT_TRUE(SaveScreenshot(m_driver, name));
-    }
+    void Shoot(const std::string& name) { EXPECT_TRUE(SavePageScreenshot(m_driver, *m_page, name)); }
 
     platform::CTestDriver m_driver;
     std::vector<std::string> m_log;

@@ -3,6 +3,7 @@
 // guestbook, and the failed answers.
 #include "NewsFixture.h"
 
+#include "screens/album/GuestbookScreen.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/SeenStateFile.h"
@@ -16,6 +17,8 @@
 #include "ui/TabBar.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -107,10 +110,8 @@ TEST_F(GuestbookNews, AVisitedEntryStaysSeenAfterARestart)
     Tap(&rows[0]->m_headerButton);
     // The writer's main home decides the guestbook: a home page or a blog.
     ASSERT_TRUE(WaitFor([this] {
-        const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
-        return Manager().IsIdle() && placeholder != nullptr &&
-               (placeholder->GetClassName() == CString(u"CGuestbookScreen") ||
-                placeholder->GetClassName() == CString(u"CBlogGuestbookScreen"));
+        return Manager().IsIdle() && (IsScreenOfClass(TopPage(), u"CGuestbookScreen") ||
+                                      IsScreenOfClass(TopPage(), u"CBlogGuestbookScreen"));
     }));
     // Going into the history wrote the visit: the entry's number and the local time.
     CString now;
@@ -141,16 +142,20 @@ TEST_F(GuestbookNews, AReplyIsTypedSentAndLeadsToTheOwnGuestbook)
     Type(u"고마워요");
     TapAt(kDoneX, kDoneY);
     ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
-    const auto* guestbook = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CGuestbookArg>();
+    const auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage());
     ASSERT_NE(guestbook, nullptr);
-    EXPECT_EQ(guestbook->m_kind, NAVKIND_FROM_GUESTBOOK_NEWS);
-    EXPECT_EQ(guestbook->m_ownerId, CString(u"minji"));
+    EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_FROM_GUESTBOOK_NEWS);
+    EXPECT_EQ(guestbook->GetOwnerId(), CString(u"minji"));
     // The news lies under the guestbook, built.
     EXPECT_TRUE(IsScreenOfClass(ScreenBelowTop(), u"CGuestbookNewsScreen"));
+    // The reply went before the guestbook asked for its page.
     const std::vector<std::string> calls = ReceivedCalls();
-    ASSERT_GE(calls.size(), 1u);
-    EXPECT_EQ(calls.back().rfind("POST /hmyd.svc/minji/visitbook/year/", 0), 0u);
-    EXPECT_NE(calls.back().find("/reply"), std::string::npos);
+    const auto reply = std::find_if(calls.rbegin(), calls.rend(),
+                                    [](const std::string& call) { return call.rfind("POST ", 0) == 0; });
+    ASSERT_NE(reply, calls.rend());
+    EXPECT_EQ(reply->rfind("POST /hmyd.svc/minji/visitbook/year/", 0), 0u);
+    EXPECT_NE(reply->find("/reply"), std::string::npos);
+    EXPECT_EQ(calls.back().rfind("GET /hmyd.svc/minji/visitbook/year/", 0), 0u);
     // Back from the guestbook, the news are there again.
     GoBack();
     EXPECT_TRUE(WaitForSettled(u"CGuestbookNewsScreen"));
@@ -329,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
         SFailureRow{"guestbook_cut", "kind=cut&path=hmyd.svc/minji/visitbook",
                     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[-1000]"},
         // A page that does not read whole is a failed call; its 200 tells the member nothing.
-        SFailureRow{"guestbook_malformed", "kind=malformed&path=hmyd.svc/minji/visitbook", kServiceUnavailableText},
+        SFailureRow{"guestbook_malformed", "kind=malformed&path=hmyd.svc/minji/visitbook",
+                    kServiceUnavailableText},
         SFailureRow{"guestbook_blocked", "kind=block&path=hmyd.svc/minji/visitbook", nullptr}),
     FailureRowName);
 

@@ -1,6 +1,7 @@
 // The notification screen against the local service: the start summary's counts and sections,
 // where each row leads, coming back to it, and what each failed answer shows.
 #include "NewsFixture.h"
+#include "screens/album/GuestbookScreen.h"
 #include "shell/NavKinds.h"
 
 #include "screens/home/news/GuestbookNewsScreen.h"
@@ -9,10 +10,12 @@
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
+#include "screens/writing/forms/InputFormScreen.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/DateTimeText.h"
 #include "ui/NotifyPostRow.h"
 #include "ui/TabBar.h"
+#include "ui/TitleBar.h"
 
 #include <gtest/gtest.h>
 
@@ -118,8 +121,13 @@ TEST_F(Notification, BirthdayAndRequestRowsStillOpenTheirTargetsAfterComingBack)
         birthday = dynamic_cast<CNotifyPostRow*>(FindOnPage(CNotificationScreen::ID_FIRST_BIRTHDAY));
         ASSERT_NE(birthday, nullptr);
         Tap(&birthday->m_actionButton);
-        ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
-        GoBack();
+        // The birthday's guestbook with its writing form over it; leaving the form leaves the
+        // guestbook too.
+        ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+        auto* guestbook = dynamic_cast<CGuestbookScreen*>(ScreenBelowTop());
+        ASSERT_NE(guestbook, nullptr);
+        EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_BIRTHDAY_GUESTBOOK);
+        Tap(FindById(CTitleBar::kLeftButtonId, FindById(CInputFormScreen::kTitleBarId)));
         ASSERT_TRUE(WaitForSettled(u"CNotificationScreen"));
 
         auto* view = dynamic_cast<CScrollView*>(FindById(CNotificationScreen::ID_SCROLL_VIEW));

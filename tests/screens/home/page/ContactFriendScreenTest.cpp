@@ -4,6 +4,7 @@
 // the phone's contacts, the arguments of the screens it opens, the service's faults, and one
 // screen shown for two friends in turn.
 #include "screens/home/page/ContactFriendScreen.h"
+#include "screens/album/GuestbookScreen.h"
 
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/PlaceholderScreen.h"
@@ -12,6 +13,7 @@
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
+#include "screens/writing/forms/InputFormScreen.h"
 #include "shell/ImageResourceStore.h"
 #include "shell/SettingsStore.h"
 #include "ui/ImageButton.h"
@@ -120,13 +122,25 @@ public:
         }
         return nullptr;
     }
-    // The argument the guestbook placeholder on top was opened with, or null.
-    const CGuestbookArg* GuestbookArgument()
+    // The argument the contact screen handed the guestbook on top (or under its writing form),
+    // which took its owner and its home page data; null when no guestbook is there.
+    const CGuestbookArg* GuestbookArgument(CContactFriendScreen* screen)
     {
-        auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
-        return IsScreenOfClass(placeholder, u"CGuestbookScreen") ? placeholder->GetArgument<CGuestbookArg>()
-                                                                 : nullptr;
+        auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage());
+        if (guestbook == nullptr && IsScreenOfClass(TopPage(), u"CTextInputScreen")) {
+            guestbook = dynamic_cast<CGuestbookScreen*>(ScreenBelowTop());
+        }
+        if (guestbook == nullptr || screen == nullptr) {
+            return nullptr;
+        }
+        const CGuestbookArg& handed = screen->GetGuestbookArgument();
+        EXPECT_EQ(guestbook->GetArgKind(), handed.m_kind);
+        EXPECT_EQ(guestbook->GetOwnerId(), handed.m_ownerId);
+        EXPECT_EQ(guestbook->GetOwnerName(), handed.m_ownerName);
+        EXPECT_EQ(guestbook->GetHomeData(), handed.m_homeData);
+        return &handed;
     }
+    CPage* ScreenBelowTop() { return Manager().GetHistoryAt(Manager().GetHistoryCount() - 1); }
 
     CHmydHomeArg m_argument;
 };
@@ -353,8 +367,9 @@ TEST_F(ContactFriendScreen, TheGuestbookOpensWithTheArgumentOfItsEntry)
         } else {
             Tap(Row(screen, CContactFriendScreen::kGuestbookButtonId));
         }
-        ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
-        const CGuestbookArg* guestbook = GuestbookArgument();
+        // Asked to write at once, the guestbook opens its writing form over itself.
+        ASSERT_TRUE(WaitForScreen(item.writeAtOnce != 0 ? u"CTextInputScreen" : u"CGuestbookScreen"));
+        const CGuestbookArg* guestbook = GuestbookArgument(screen);
         ASSERT_NE(guestbook, nullptr);
         EXPECT_EQ(guestbook->m_kind, NAVKIND_FROM_CONTACT);
         EXPECT_EQ(guestbook->m_ownerId, CString(u"jiwoo"));
@@ -363,7 +378,15 @@ TEST_F(ContactFriendScreen, TheGuestbookOpensWithTheArgumentOfItsEntry)
         EXPECT_EQ(guestbook->m_page, 0);
         EXPECT_EQ(guestbook->m_writeAtOnce, item.writeAtOnce);
         EXPECT_EQ(guestbook->m_homeData, item.fromMenu ? item.given : nullptr);
-        Manager().GoBack(1, nullptr);
+        if (item.writeAtOnce != 0) {
+            // Leaving the writing form leaves the guestbook too.
+            Tap(FindById(CTitleBar::kLeftButtonId, FindById(CInputFormScreen::kTitleBarId)));
+            Settle();
+            ASSERT_EQ(TopPage(), screen);
+            Manager().GoBack(0, nullptr);
+        } else {
+            Manager().GoBack(1, nullptr);
+        }
         Settle();
         ASSERT_EQ(TopPage(), m_opener);
     }
@@ -391,7 +414,7 @@ TEST_F(ContactFriendScreen, TheHomePagesDataReachesTheGuestbookThroughTheContact
     ASSERT_NE(menu, nullptr);
     Tap(MenuRow(menu, CContactFriendScreen::MENU_GUESTBOOK));
     ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
-    const CGuestbookArg* guestbook = GuestbookArgument();
+    const CGuestbookArg* guestbook = GuestbookArgument(screen);
     ASSERT_NE(guestbook, nullptr);
     ASSERT_NE(guestbook->m_homeData, nullptr);
     EXPECT_EQ(guestbook->m_homeData->ma_name, CString(u"정지우"));

@@ -78,17 +78,7 @@ protected:
     // taps it.
     void TapInPanel(CControl* control)
     {
-        ASSERT_NE(control, nullptr);
-        auto* view = dynamic_cast<CScrollView*>(FindById(CHomeScreen::kScrollViewId));
-        ASSERT_NE(view, nullptr);
-        int top = 0;
-        for (CControl* at = control; at != nullptr && at != view->m_content; at = at->m_parent) {
-            top += at->m_rect.top;
-        }
-        view->m_offset = std::min(top, view->GetLastPosition());
-        view->Invalidate();
-        Pump();
-        Tap(control);
+        TapInScrollView(dynamic_cast<CScrollView*>(FindById(CHomeScreen::kScrollViewId)), control);
     }
     void ShowPage(const std::string& name)
     {

@@ -3,6 +3,8 @@
 // the logout lead to, and every kind of answer ending the opening with the screen usable.
 #include "HomeFixture.h"
 
+#include "screens/album/GuestbookScreen.h"
+
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/Logout.h"
 #include "screens/common/PlaceholderScreen.h"
@@ -323,7 +325,8 @@ TEST_F(HomePage, ButtonsStoryAndRecentPostsOpenTheirScreens)
                                     SOpening{CHomeScreen::kFirstRowId + 3, u"CPhotoItemScreen"}}) {
         SCOPED_TRACE(opening.id);
         TapInPanel(FindById(opening.id, Panel()));
-        ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), opening.screen); }));
+        ASSERT_TRUE(
+            WaitFor([&] { return Manager().IsIdle() && IsScreenOfClass(TopPage(), opening.screen); }));
         Manager().GoBack(0, nullptr);
         ASSERT_TRUE(WaitForRequests());
         ASSERT_NE(Home(), nullptr);
@@ -367,14 +370,15 @@ TEST_F(HomePage, TheGuestbookIsHandedACopyOfThePage)
     OpenHome(NAVKIND_BY_ID, u"junho");
     TapInPanel(FindById(CHomeScreen::kGuestbookButtonId, Panel()));
     ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
-    const auto* guestbook = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CGuestbookArg>();
+    const auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage());
     ASSERT_NE(guestbook, nullptr);
-    EXPECT_EQ(guestbook->m_kind, NAVKIND_GUESTBOOK_VISIT);
-    EXPECT_EQ(guestbook->m_ownerId, CString(u"junho"));
-    EXPECT_EQ(guestbook->m_ownerName, CString(u"이준호"));
-    EXPECT_EQ(guestbook->m_writeAtOnce, 0);
-    ASSERT_NE(guestbook->m_homeData, nullptr);
-    const std::shared_ptr<const CHomeMainResult> data = guestbook->m_homeData;
+    EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_GUESTBOOK_VISIT);
+    EXPECT_EQ(guestbook->GetOwnerId(), CString(u"junho"));
+    EXPECT_EQ(guestbook->GetOwnerName(), CString(u"이준호"));
+    // Not asked to write at once: the guestbook shows its page, no writing form.
+    EXPECT_EQ(guestbook->GetPendingChild(), CGuestbookScreen::CHILD_NONE);
+    ASSERT_NE(guestbook->GetHomeData(), nullptr);
+    const std::shared_ptr<const CHomeMainResult> data = guestbook->GetHomeData();
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
     // The page loaded anew (another answer into its request); the copy handed on is untouched.
@@ -683,7 +687,7 @@ TEST_F(HomePage, ShownAgainThePageIsRebuiltNotPiledUp)
     const std::vector<std::string> first = DumpTree(Home());
     const int children = Home()->GetChildCount();
     Tap(FindById(CHomeScreen::kGuestbookButtonId, Panel()));
-    ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CGuestbookScreen"); }));
+    ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_NE(Home(), nullptr);

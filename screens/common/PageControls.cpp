@@ -1,4 +1,4 @@
-#include "screens/home/news/NewsControls.h"
+#include "screens/common/PageControls.h"
 
 #include "ui/ControlList.h"
 #include "ui/FontTable.h"
@@ -31,7 +31,7 @@ void CreateInRect(CControl& control, int id, const RECT& rect)
 
 } // namespace
 
-CLabel* AddNewsLabel(CControlList& controls, CContainer* parent, int id, const RECT& rect, LPCWSTR text,
+CLabel* AddTextLabel(CControlList& controls, CContainer* parent, int id, const RECT& rect, LPCWSTR text,
                      HFONT font, COLORREF color, UINT format)
 {
     auto* label = controls.Add(new CLabel);
@@ -92,17 +92,20 @@ CLabel* AddEmptyMessage(CControlList& controls, CContainer& screen, int id, cons
 {
     style.Set(kMutedText, kCentred, false, kEmptyLineSpacing);
     style.m_transparent = 1;
-    CLabel* label = AddNewsLabel(controls, &screen, id, rect, text, CFontTable::GetInstance()->GetFont24(),
+    CLabel* label = AddTextLabel(controls, &screen, id, rect, text, CFontTable::GetInstance()->GetFont24(),
                                  kMutedText, kCentred);
     label->SetTextStyle(&style);
     return label;
 }
 
 CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVerticalPanel* panel, int id,
-                                 int pageCount, int currentPage, bool fixed)
+                                 int pageCount, int currentPage, bool fixed, const SNavigatorYears* years)
 {
     auto* navigator = controls.Add(new CPageNavigator);
-    navigator->SetYearMode(false);
+    navigator->SetYearMode(years != nullptr);
+    if (years != nullptr) {
+        navigator->SetYears(years->newer, years->older);
+    }
     navigator->SetPageCount(pageCount);
     navigator->SetCurrentPage(currentPage);
     if (fixed || panel == nullptr) {

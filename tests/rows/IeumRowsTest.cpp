@@ -1,7 +1,9 @@
 // The friend rows, the friends' update rows and the friend-group tab strip, built from the
 // friend list and group list the local service answers: what they show, which buttons a friend's
 // settings disable, and what a tap on each part tells the screen.
-#include "RowsFixture.h"
+#include "rows/RowsFixture.h"
+
+#include "tools/devservice/Database.h"
 
 #include "service/api/IeumListRequest.h"
 #include "service/api/IeumUpdateDetailRequest.h"
@@ -13,8 +15,6 @@
 #include "ui/ScreenHost.h"
 #include "ui/TextButton.h"
 #include "ui/WebImageCell.h"
-
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ protected:
         EXPECT_TRUE(row->Setup(100 + index, item));
         row->m_rect =
             RECT{0, kStripHeight + index * kRowHeight, 480, kStripHeight + (index + 1) * kRowHeight};
-        return m_screen->Show(row);
+        return m_page->Put(row);
     }
     CGroupTabStrip* ShowStrip(const CIeumListResult& list, int index, int firstPage)
     {
@@ -55,21 +55,18 @@ protected:
         strip->SetGroups(names);
         strip->Select(index, firstPage);
         EXPECT_TRUE(strip->Place(1));
-        return m_screen->Show(strip);
+        return m_page->Put(strip);
     }
     // Adds groups to minji's list in the service's own store.
     void AddGroups(const std::vector<std::string>& names)
     {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((m_dataFolder + "/devservice.db").c_str(), &db), SQLITE_OK);
+        devservice::CDatabase db;
+        db.Open(m_dataFolder + "/devservice.db");
         int number = 10;
         for (const std::string& name : names) {
-            const std::string sql =
-                "INSERT INTO friend_groups(member, group_no, name, is_default) VALUES('minji', " +
-                std::to_string(number++) + ", '" + name + "', 0)";
-            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+            db.Run("INSERT INTO friend_groups(member, group_no, name, is_default) VALUES('minji', ?, ?, 0)",
+                   {number++, name});
         }
-        sqlite3_close(db);
     }
     static std::vector<std::u16string> Captions(const CGroupTabStrip& strip)
     {
@@ -103,12 +100,12 @@ TEST_F(IeumRows, FriendsOfTheListAnswerShowTheirNamesAndReportEveryPartWithTheir
     overridden->m_secondLineOverride = u"검색한 친구";
     overridden->Setup(105, list.friends[1]);
     overridden->m_rect = RECT{0, kStripHeight + 5 * kRowHeight, 480, kStripHeight + 6 * kRowHeight};
-    m_screen->Show(overridden);
+    m_page->Put(overridden);
     // Every picture in, and the busy indication of their fetching over: the pen reaches no row
     // while the program is busy.
     std::vector<CIeumListRow*> fetching = rows;
     fetching.push_back(overridden);
-    EXPECT_TRUE(WaitFor([&] {
+    EXPECT_TRUE(WaitForPictures([&] {
         for (CIeumListRow* shown : fetching) {
             if (!shown->m_item.onedegree_door_img.IsEmpty() && !shown->m_picture.GetCell(0)->HasImage()) {
                 return false;
@@ -139,7 +136,7 @@ TEST_F(IeumRows, FriendsOfTheListAnswerShowTheirNamesAndReportEveryPartWithTheir
     } const taps[] = {{60, 50, 1}, {176, 76, 4}, {258, 76, 3}, {340, 76, 2}, {422, 76, 5}, {300, 30, 0}};
     for (const auto& tap : taps) {
         Tap(tap.x, top + tap.y);
-        EXPECT_EQ(TakeReports(), (std::vector<CRowReport>{{row, tap.code, item, 0}})) << tap.x;
+        EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{row, tap.code, item, 0}})) << tap.x;
     }
 }
 
@@ -155,14 +152,14 @@ TEST_F(IeumRows, AFriendWhoHidesTheNumberCannotBeCalledNorSentAMessage)
     ASSERT_GE(hidden, 0) << "the sample data has friends who hide their number";
     CIeumListRow* row = ShowRow(0, list.friends[hidden]);
     // Taps come once the picture is in (the screen takes no pen while pictures load).
-    EXPECT_TRUE(WaitFor([&] { return row->m_picture.GetCell(0)->HasImage(); }));
+    EXPECT_TRUE(WaitForPictures([&] { return row->m_picture.GetCell(0)->HasImage(); }));
     // The disabled buttons take no pen: the tap reaches the row under them.
     const auto item = reinterpret_cast<std::intptr_t>(&row->m_item);
     Tap(258, kStripHeight + 76);
     Tap(340, kStripHeight + 76);
     Tap(176, kStripHeight + 76);
-    EXPECT_EQ(TakeReports(),
-              (std::vector<CRowReport>{{row, 0, item, 0}, {row, 0, item, 0}, {row, 4, item, 0}}));
+    EXPECT_EQ(TakeCommands(),
+              (std::vector<CCommand>{{row, 0, item, 0}, {row, 0, item, 0}, {row, 4, item, 0}}));
     EXPECT_EQ(row->m_saveButton.m_state, WIDGET_NORMAL);
 }
 
@@ -212,8 +209,8 @@ TEST_F(IeumRows, TheGroupStripShowsThreeTabsAPageAndReportsTheGroupIndex)
     Tap(70, 40);
     Tap(330, 40);
     Tap(440, 40);
-    EXPECT_EQ(TakeReports(), (std::vector<CRowReport>{{first, 0, 0, 0}, {first, 2, 0, 0}, {first, 5, 0, 0}}));
-    m_screen->RemoveChild(first);
+    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{first, 0, 0, 0}, {first, 2, 0, 0}, {first, 5, 0, 0}}));
+    m_page->RemoveChild(first);
 
     CGroupTabStrip* second = ShowStrip(list, 4, 0);
     EXPECT_EQ(Captions(*second), (std::vector<std::u16string>{u"회사", u"동호회"}));
@@ -221,7 +218,7 @@ TEST_F(IeumRows, TheGroupStripShowsThreeTabsAPageAndReportsTheGroupIndex)
     Screenshot("ieum-group-strip-second-page");
     Tap(70, 40);
     Tap(200, 40);
-    EXPECT_EQ(TakeReports(), (std::vector<CRowReport>{{second, 3, 0, 0}, {second, 4, 0, 0}}));
+    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{second, 3, 0, 0}, {second, 4, 0, 0}}));
 }
 
 TEST_F(IeumRows, FewGroupsFitOnOnePageWithoutTheMoreButton)
@@ -297,7 +294,7 @@ TEST_F(IeumRows, UpdateRowsShowTheirKindAndReportATapAnywhere)
         row->SetHighlighted(i == 4 ? 1 : 0);
         row->Create(200 + i, 15, y, 450, 70);
         y += 71;
-        rows.push_back(m_screen->Show(row));
+        rows.push_back(m_page->Put(row));
         const auto* icon = dynamic_cast<CLabel*>(row->FindChild(CIeumUpdateRow::kIconId));
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->m_image, k.image >= 0 ? GetSourceImage(k.image, 0) : nullptr) << k.kind;
@@ -308,8 +305,8 @@ TEST_F(IeumRows, UpdateRowsShowTheirKindAndReportATapAnywhere)
     Tap(60, 71 + 40);
     Tap(200, 71 + 20);
     Tap(400, 4 * 71 + 30);
-    EXPECT_EQ(TakeReports(),
-              (std::vector<CRowReport>{{rows[1], 0, 0, 0}, {rows[1], 0, 0, 0}, {rows[4], 0, 0, 0}}));
+    EXPECT_EQ(TakeCommands(),
+              (std::vector<CCommand>{{rows[1], 0, 0, 0}, {rows[1], 0, 0, 0}, {rows[4], 0, 0, 0}}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The comment rows, reply rows, comment list panels and count caption row, built from the new
 // comments the local service lists for a member: their layout, what a tap on each part tells the
 // screen, and the rows ticked for deletion.
-#include "RowsFixture.h"
+#include "rows/RowsFixture.h"
 
 #include "service/api/BlogCommentDeleteRequest.h"
 #include "service/api/BlogCommentListRequest.h"
@@ -41,13 +41,13 @@ protected:
         auto* panel = new CCommentListPanel;
         panel->SetCaption(caption);
         EXPECT_TRUE(panel->Create(14, 15, top, 450, 0));
-        return m_screen->Show(panel);
+        return m_page->Put(panel);
     }
     // A comment row as the comment news screen makes it, appended to the panel.
     CCommentEntryRow* AppendComment(CCommentListPanel* panel, const CCommentUpdateItem& item, int index,
                                     int mode, int kind)
     {
-        auto* row = m_screen->m_controls.Add(new CCommentEntryRow);
+        auto* row = m_page->m_controls.Add(new CCommentEntryRow);
         row->SetSubText(u"님 댓글");
         row->SetWriterName(item.comment_name);
         row->SetKind(kind);
@@ -62,7 +62,7 @@ protected:
     CCommentReplyRow* AppendReply(CCommentListPanel* panel, const CString& name, const CString& text,
                                   int index, int mode, int marked)
     {
-        auto* row = m_screen->m_controls.Add(new CCommentReplyRow);
+        auto* row = m_page->m_controls.Add(new CCommentReplyRow);
         row->SetName(name);
         row->SetText(text);
         row->SetDate(u"11:20");
@@ -83,7 +83,7 @@ TEST_F(CommentRows, NewCommentsShowAsRowsThatReportTheirButtons)
     count->m_count = list.tot_count;
     count->SetCaption(u" 건의 반가운 댓글 ");
     ASSERT_TRUE(count->Create(10, 0, 72, 480, 75));
-    m_screen->Show(count);
+    m_page->Put(count);
 
     CCommentListPanel* panel = ShowPanel(list.comments[0].comment_write_dt.Left(10), kListTop);
     std::vector<CCommentEntryRow*> rows;
@@ -111,8 +111,8 @@ TEST_F(CommentRows, NewCommentsShowAsRowsThatReportTheirButtons)
     TapRow(rows[0], 200, 70);                                  // the body
     TapRow(rows[1], 400, rows[1]->GetHeight() - 55 + 15 + 10); // the second button
     TapRow(rows[2], 410, rows[2]->GetHeight() - 40 + 10);      // the reply button
-    EXPECT_EQ(TakeReports(),
-              (std::vector<CRowReport>{
+    EXPECT_EQ(TakeCommands(),
+              (std::vector<CCommand>{
                   {rows[0], 3, 0, 0}, {rows[0], 3, 0, 0}, {rows[1], 5, 1, 0}, {rows[2], 4, 2, 0}}));
 }
 
@@ -138,9 +138,9 @@ TEST_F(CommentRows, TickedCommentsAndRepliesAreCollectedInRowOrder)
     TapRow(reply, 395, reply->m_checkBox.m_rect.top + 20);
     TapRow(reply, 200, 30);
     TapRow(first, 200, 30);
-    EXPECT_EQ(TakeReports(),
-              (std::vector<CRowReport>{
-                  {second, 6, 1, 0}, {reply, 5, 100, 0}, {reply, 4, 100, 0}, {first, 3, 0, 0}}));
+    EXPECT_EQ(
+        TakeCommands(),
+        (std::vector<CCommand>{{second, 6, 1, 0}, {reply, 5, 100, 0}, {reply, 4, 100, 0}, {first, 3, 0, 0}}));
     CSimpleArray<int> checked;
     checked.Add(-7); // collected indexes are appended
     ASSERT_TRUE(panel->GetCheckedIndexes(checked));
@@ -151,7 +151,7 @@ TEST_F(CommentRows, TickedCommentsAndRepliesAreCollectedInRowOrder)
     // A comment's box copied to its replies reaches them silently, in any mode.
     reply->SetChecked(0, 0);
     EXPECT_FALSE(reply->IsChecked());
-    EXPECT_TRUE(TakeReports().empty());
+    EXPECT_TRUE(TakeCommands().empty());
 }
 
 TEST_F(CommentRows, AReplyRowIsAsHighAsTheLinesItsLabelShows)
@@ -201,7 +201,7 @@ TEST_F(CommentRows, TheCountAndCaptionAreCentredTogether)
     auto* row = new CCountCaptionRow;
     row->m_count = 3;
     ASSERT_TRUE(row->Create(3, 0, 72, 480, 75));
-    m_screen->Show(row);
+    m_page->Put(row);
     EXPECT_EQ(row->m_captionLabel.m_text, CString(u" 건의 방명록 새글  "));
     EXPECT_EQ(row->m_countLabel.m_text, CString(u"3"));
     EXPECT_EQ(row->m_countLabel.m_rect.right, row->m_captionLabel.m_rect.left);
@@ -284,7 +284,7 @@ TEST_F(CommentRows, SecretAndDeletedCommentsOfAPostShowAsTheServiceTellsThem)
     EXPECT_EQ(std::find(shown.begin(), shown.end(), u"지울 댓글"), shown.end());
     EXPECT_EQ(std::find(shown.begin(), shown.end(), u"너만 보라고 쓰는 비밀 이야기"), shown.end());
     TapRow(rows[0], 410, rows[0]->GetHeight() - 40 + 10);
-    EXPECT_EQ(TakeReports(), (std::vector<CRowReport>{{rows[0], 4, 0, 0}}));
+    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{rows[0], 4, 0, 0}}));
 }
 
 TEST_F(CommentRows, TheDayCaptionShowsWholeOnItsStrip)

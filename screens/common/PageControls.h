@@ -1,5 +1,5 @@
-// Controls the news screens build the same way: text and picture labels, picture buttons, the
-// scrolling panel under the bars, the empty-state message and the page navigator under a list.
+// Controls the member screens build the same way: text and picture labels, picture buttons, the
+// scrolling panel under the bars, the empty-list message and the page navigator under a list.
 #pragma once
 
 #include "ui/TitleBar.h"
@@ -15,11 +15,11 @@ class CScrollView;
 class CTextStyle;
 class CVerticalPanel;
 
-// The empty-state button of the news screens that leads to the friend list.
+// The empty-list button that leads to the friend list.
 inline constexpr CImagePair kFriendListButtonImages{662, 663};
 
 // A transparent text label (id 0: an automatic id) added to the parent (none: not added yet).
-CLabel* AddNewsLabel(CControlList& controls, CContainer* parent, int id, const RECT& rect, LPCWSTR text,
+CLabel* AddTextLabel(CControlList& controls, CContainer* parent, int id, const RECT& rect, LPCWSTR text,
                      HFONT font, COLORREF color, UINT format);
 // A label showing the picture drawn on the background colour.
 CLabel* AddPictureLabel(CControlList& controls, CContainer* parent, int id, const RECT& rect, int imageId,
@@ -34,10 +34,21 @@ CVerticalPanel* AddScrollPanel(CControlList& controls, CContainer& screen, int v
 // The grey centred message of an empty list (font 24, line spacing 15) through the style.
 CLabel* AddEmptyMessage(CControlList& controls, CContainer& screen, int id, const RECT& rect, LPCWSTR text,
                         CTextStyle& style);
-// A page navigator without year buttons. Fixed above the tab bar at y 575 when the panel's
-// content ends high enough, else appended under the panel's last child.
+
+// The year buttons of a navigator in year mode: the newer year at the left end (0: none), the
+// older year at the right end.
+struct SNavigatorYears
+{
+    int newer;
+    int older;
+};
+
+// A page navigator, with the year buttons when years are given. Fixed above the tab bar at y 575
+// when the panel's content ends high enough (or there is no panel), else appended under the
+// panel's last child.
 CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVerticalPanel* panel, int id,
-                                 int pageCount, int currentPage, bool fixed);
+                                 int pageCount, int currentPage, bool fixed,
+                                 const SNavigatorYears* years = nullptr);
 
 // The page's height below the status bar: the screen's own height.
 int GetPageHeight(const CContainer& screen);

@@ -1,7 +1,7 @@
 // The rows of the notification screen (count lines, notified posts, ieum requests) built from
 // the start summary the local service answers, and the news menu bar: what they show and what a
 // tap on each part tells the screen.
-#include "RowsFixture.h"
+#include "rows/RowsFixture.h"
 
 #include "service/api/IntroRequest.h"
 #include "ui/CountLine.h"
@@ -35,7 +35,7 @@ protected:
         line->SetTexts(caption, number);
         EXPECT_TRUE(line->Setup(id, 0, 0, m_y));
         m_y = line->m_rect.bottom;
-        return m_screen->Show(line);
+        return m_page->Put(line);
     }
     CNotifyPostRow* ShowPostRow(int id, const CString& name, const CString& relation, int extraButtons,
                                 const CString& picture = CString())
@@ -46,7 +46,7 @@ protected:
         EXPECT_TRUE(row->Setup(id, 0, 0, m_y));
         row->SetTexts(name, relation);
         m_y = row->m_rect.bottom;
-        return m_screen->Show(row);
+        return m_page->Put(row);
     }
     CIeumRequestRow* ShowRequestRow(int id, const CString& from, const CString& to, int withSentence)
     {
@@ -54,7 +54,7 @@ protected:
         row->SetNames(from, to);
         EXPECT_TRUE(row->Setup(id, withSentence, 0, 0, m_y));
         m_y += 73;
-        return m_screen->Show(row);
+        return m_page->Put(row);
     }
 
     int m_y = 72;
@@ -69,7 +69,7 @@ TEST_F(NewsRows, TheStartSummaryShowsBirthdaysAndRequestsThatReportTheirParts)
     auto* bar = new CNewsMenuBar;
     bar->SetCurrent(1);
     ASSERT_TRUE(bar->Place(1));
-    m_screen->Show(bar);
+    m_page->Put(bar);
 
     CCountLine* birthdayLine = ShowCountLine(13, u"생일이음", intro.birthdays.GetSize());
     std::vector<CNotifyPostRow*> posts;
@@ -83,7 +83,7 @@ TEST_F(NewsRows, TheStartSummaryShowsBirthdaysAndRequestsThatReportTheirParts)
     CNotifyPostRow* extra = ShowPostRow(21, u"아주아주긴이름의친구입니다", u"아주 오래된 친구 사이", 1);
     // The friends' pictures come from the picture host, under the busy indication: the pen
     // reaches no row until it is over.
-    EXPECT_TRUE(WaitFor([&] {
+    EXPECT_TRUE(WaitForPictures([&] {
         for (CNotifyPostRow* post : posts) {
             if (!post->m_picture.GetCell(0)->HasImage()) {
                 return false;
@@ -103,19 +103,19 @@ TEST_F(NewsRows, TheStartSummaryShowsBirthdaysAndRequestsThatReportTheirParts)
     Tap(50, top + 40);  // the picture
     Tap(250, top + 20); // the row
     Tap(380, top + 50); // the action button
-    EXPECT_EQ(TakeReports(),
-              (std::vector<CRowReport>{{posts[0], 2, 0, 0}, {posts[0], 2, 0, 0}, {posts[0], 1, 0, 0}}));
+    EXPECT_EQ(TakeCommands(),
+              (std::vector<CCommand>{{posts[0], 2, 0, 0}, {posts[0], 2, 0, 0}, {posts[0], 1, 0, 0}}));
     Tap(250, extra->m_rect.top + 110);
     Tap(390, extra->m_rect.top + 110);
-    EXPECT_EQ(TakeReports(), (std::vector<CRowReport>{{extra, 0, 0, 0}, {extra, 0, 0, 0}}));
+    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{extra, 0, 0, 0}, {extra, 0, 0, 0}}));
 
     // The requests, on the screen in place of the birthdays.
     for (CControl* row : posts) {
-        m_screen->RemoveChild(row);
+        m_page->RemoveChild(row);
     }
-    m_screen->RemoveChild(empty);
-    m_screen->RemoveChild(extra);
-    m_screen->RemoveChild(birthdayLine);
+    m_page->RemoveChild(empty);
+    m_page->RemoveChild(extra);
+    m_page->RemoveChild(birthdayLine);
     m_y = 72;
     ShowCountLine(27, u"이음신청", intro.contact_total_cnt);
     std::vector<CIeumRequestRow*> requests;
@@ -133,16 +133,16 @@ TEST_F(NewsRows, TheStartSummaryShowsBirthdaysAndRequestsThatReportTheirParts)
 
     // An ieum request reports code 6 anywhere on its sentence; the short form takes no tap.
     Tap(200, requests[0]->m_rect.top + 40);
-    EXPECT_EQ(TakeReports(), (std::vector<CRowReport>{{requests[0], 6, 0, 0}}));
+    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{requests[0], 6, 0, 0}}));
     EXPECT_EQ(shortRow->GetChildCount(), 1);
     EXPECT_EQ(shortRow->m_rowButton.GetHeight(), 0);
     EXPECT_TRUE(shortRow->m_sentenceEnd.m_text.IsEmpty());
     Tap(200, shortRow->m_rect.top + 30);
-    EXPECT_TRUE(TakeReports().empty());
+    EXPECT_TRUE(TakeCommands().empty());
 
     Tap(170, 40);
     Tap(400, 40);
-    EXPECT_EQ(TakeReports(), (std::vector<CRowReport>{{bar, 2, 0, 0}, {bar, 4, 0, 0}}));
+    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{bar, 2, 0, 0}, {bar, 4, 0, 0}}));
 }
 
 TEST_F(NewsRows, TheMenuBarMarksTheCurrentScreen)
@@ -174,7 +174,7 @@ TEST_F(NewsRows, TheMenuBarMarksTheCurrentScreen)
     auto* bar = new CNewsMenuBar;
     bar->SetCurrent(3);
     bar->Place(1);
-    m_screen->Show(bar);
+    m_page->Put(bar);
     Screenshot("news-menu-bar-comments");
     EXPECT_EQ(bar->m_buttons[2].m_caption, CString(u"댓글"));
 }

@@ -2,7 +2,7 @@
 // after another from the local service's picture host (a missing one shown as the "no picture"
 // image), and the entries of the diary list answer laid out as rows under the list's header,
 // with what a tap on a picture, a count or the select box tells the screen.
-#include "RowsFixture.h"
+#include "rows/RowsFixture.h"
 
 #include "service/api/DiaryListRequest.h"
 #include "service/api/RequestManager.h"
@@ -59,7 +59,7 @@ protected:
     // Loads the content's pictures and waits for the row to call back.
     CDiaryPhotoRow* Load(const CString& content)
     {
-        auto* row = m_screen->m_controls.Add(new CDiaryPhotoRow);
+        auto* row = m_page->m_controls.Add(new CDiaryPhotoRow);
         row->SetContent(content);
         const int before = m_loaded;
         row->LoadImages(&CountLoaded, &m_loaded);
@@ -69,7 +69,7 @@ protected:
     }
     CDiaryTextRow* MakeRow(CDiaryPhotoRow* content, int index)
     {
-        auto* row = m_screen->m_controls.Add(new CDiaryTextRow);
+        auto* row = m_page->m_controls.Add(new CDiaryTextRow);
         row->m_content = content;
         row->m_index = index;
         return row;
@@ -121,7 +121,7 @@ TEST_F(DiaryRows, ContentSplitsIntoTextAndPictureParts)
 
 TEST_F(DiaryRows, ContentWithoutPicturesCallsBackAtOnce)
 {
-    auto* row = m_screen->m_controls.Add(new CDiaryPhotoRow);
+    auto* row = m_page->m_controls.Add(new CDiaryPhotoRow);
     row->SetContent(u"오늘은 맑음");
     row->LoadImages(&CountLoaded, &m_loaded);
     EXPECT_EQ(m_loaded, 1);
@@ -141,7 +141,7 @@ TEST_F(DiaryPicturesThreads, AreLoadedInTurnLimitedInWidthAndAMissingOneIsReplac
     CDiaryTextRow* row = MakeRow(photos, 0);
     row->m_compact = 1;
     ASSERT_TRUE(row->Create(CDiaryTextRow::kRowId, 15, 0, 450, 0));
-    m_screen->AddChild(row);
+    m_page->AddChild(row);
     Screenshot("diary-pictures");
 
     const auto* big = dynamic_cast<CImageButton*>(photos->FindChild(3));
@@ -159,8 +159,8 @@ TEST_F(DiaryPicturesThreads, AreLoadedInTurnLimitedInWidthAndAMissingOneIsReplac
 
     // A tap on the big picture reaches the screen with the picture and its number.
     TapRow(row, 200, big->m_rect.top + 100);
-    EXPECT_EQ(TakeReports(),
-              (std::vector<CRowReport>{
+    EXPECT_EQ(TakeCommands(),
+              (std::vector<CCommand>{
                   {row, kPictureCode, reinterpret_cast<std::intptr_t>(photos->m_pictures[0]), 0}}));
 }
 
@@ -176,7 +176,7 @@ TEST_F(DiaryRows, EntriesOfTheDiaryListShowAsRowsUnderTheHeader)
     panel->m_caption = u"2024년 3월";
     panel->m_editMode = 1;
     ASSERT_TRUE(panel->CreateAutoId(15, 0, 450, 0));
-    m_screen->Show(panel);
+    m_page->Put(panel);
     std::vector<CDiaryTextRow*> rows;
     const int moods[] = {15, 29, 3};
     const int weathers[] = {2, 9, 5};
@@ -212,8 +212,8 @@ TEST_F(DiaryRows, EntriesOfTheDiaryListShowAsRowsUnderTheHeader)
         return area;
     }();
     Tap(badge.left + 10, badge.top + 10);
-    EXPECT_EQ(TakeReports(), (std::vector<CRowReport>{{panel, CDiaryListPanel::kSelectBoxId, 0, 0},
-                                                      {panel, CDiaryTextRow::kCountId, 1, 0}}));
+    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{panel, CDiaryListPanel::kSelectBoxId, 0, 0},
+                                                     {panel, CDiaryTextRow::kCountId, 1, 0}}));
 }
 
 TEST_F(DiaryRows, TheSelectBoxOutsideEditModeIsNeverChecked)
@@ -262,7 +262,7 @@ TEST_F(DiaryPicturesThreads, OfARowWhoseDownloadIsRefusedAreShownMissing)
     // starts; the clock moves only once both wait, so it ends the row's wait alone.
     ASSERT_TRUE(WaitUntil([&] { return platform::GetClockListenerCount() > listeners; }));
 
-    auto* row = m_screen->m_controls.Add(new CDiaryPhotoRow);
+    auto* row = m_page->m_controls.Add(new CDiaryPhotoRow);
     row->SetContent(CString(u"앞{{{") + PictureUrl("sea_120x80.jpg") + u"}}}뒤");
     std::thread loader([&] { row->LoadImages(&CountLoaded, &m_loaded); });
     ASSERT_TRUE(WaitUntil([&] { return platform::GetClockListenerCount() > listeners + 1; }));

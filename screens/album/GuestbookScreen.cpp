@@ -1,0 +1,652 @@
+#include "screens/album/GuestbookScreen.h"
+
+#include "screens/common/MainHome.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "screens/writing/forms/InputResult.h"
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/ComboButton.h"
+#include "ui/EntryListPanel.h"
+#include "ui/EntryListWalks.h"
+#include "ui/GuestbookEntryRow.h"
+#include "ui/MessageBox.h"
+#include "ui/PageNavigator.h"
+#include "ui/TextButton.h"
+#include "ui/TitleBar.h"
+
+#include "platform/Time.h"
+
+#include <algorithm>
+
+namespace {
+
+// A page of the list: the entries, nothing written yet, or a closed guestbook; a failure leaves
+// the screen when its box is closed.
+constexpr SAnswerRow kListAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    {.statuses = ANSWER_503, .step = EAnswerStep::Closed},
+    kContentOpeningFailure,
+};
+// A new entry, and a deleted reply: the generic text.
+constexpr SAnswerRow kWriteAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    kContentCallFailure,
+};
+// A reply: a closed guestbook's description when the service gives one, else the generic text.
+constexpr SAnswerRow kReplyAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_503,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableTwoLineText,
+     .descriptionPrefix = u""},
+    kContentCallFailure,
+};
+// A deleted entry: the service's description, else the generic text.
+constexpr SAnswerRow kDeleteAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED, .step = EAnswerStep::Box, .text = kServiceUnavailableTwoLineText},
+};
+// The writer's main id: the service's refusals pass silently.
+constexpr SAnswerRow kMainIdAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204 | ANSWER_SERVICE, .step = EAnswerStep::Quiet, .block = EBlockNotice::NotExamined},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceDelayedText,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::NotExamined},
+};
+// The owner's home page data for the contact screen: a command's call.
+constexpr AnswerTable kHomeMainAnswers = kCommandCallAnswers;
+
+// The owner's boards in the menu: the home page off the member's main home, the album and the
+// diary always, the contact (hidden by the menu) on another member's guestbook.
+constexpr SOwnerEntry kOwnerEntries[] = {
+    {EOwnerBoard::HomePage, u"  홈뜰홈", EEntryShown::OffMembersMainHome},
+    {EOwnerBoard::Album, u"  사진첩"},
+    {EOwnerBoard::Diary, u"  다이어리"},
+    {EOwnerBoard::Contact, u"  연락하기", EEntryShown::OnOthersPages, NAVKIND_CONTACT_FROM_GUESTBOOK, false},
+};
+
+constexpr const char16_t* kWriteTitle = u"방명록쓰기";
+constexpr int kYes = 1;
+
+int GetCurrentYear()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return now.wYear;
+}
+
+// The pending child of a writing form the argument's kind opens on arrival, or none.
+CGuestbookScreen::EPendingChild GetArrivalChild(int kind)
+{
+    switch (kind) {
+    case NAVKIND_COMMENT_NEWS:
+        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_THEN_LIST;
+    case NAVKIND_BIRTHDAY_GUESTBOOK:
+        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_THEN_BACK;
+    case NAVKIND_FROM_IEUM_UPDATES:
+    case NAVKIND_FROM_CONTACT:
+        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_FROM_FRIEND;
+    case NAVKIND_GUESTBOOK_WRITE_TWO_BACK:
+        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_TWO_BACK;
+    default:
+        return CGuestbookScreen::CHILD_NONE;
+    }
+}
+
+bool IsGuestbookKind(int kind)
+{
+    switch (kind) {
+    case NAVKIND_BIRTHDAY_GUESTBOOK:
+    case NAVKIND_GUESTBOOK_VISIT:
+    case NAVKIND_COMMENT_NEWS:
+    case NAVKIND_FROM_IEUM_UPDATES:
+    case NAVKIND_FROM_CONTENT:
+    case NAVKIND_GUESTBOOK_FROM_ALBUM:
+    case NAVKIND_GUESTBOOK_FROM_DIARY:
+    case NAVKIND_GUESTBOOK_WRITE_TWO_BACK:
+    case NAVKIND_FROM_CONTACT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The last item, taken out of the array (which must hold one).
+template <typename T>
+T TakeLast(CSimpleArray<T>& items)
+{
+    const int last = items.GetSize() - 1;
+    T item = items[last];
+    items.RemoveAt(last);
+    return item;
+}
+
+// A new entry goes out on one line: its line breaks are taken out.
+CString JoinLines(CString text)
+{
+    text.Remove(u'\r');
+    text.Remove(u'\n');
+    return text;
+}
+
+} // namespace
+
+CGuestbookScreen::CGuestbookScreen(int mode, int deleteMode)
+    : m_pendingMode(mode), m_mode(mode), m_deleteMode(deleteMode != 0), m_currentYear(GetCurrentYear())
+{
+    m_year = m_currentYear;
+}
+
+CGuestbookScreen::~CGuestbookScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CGuestbookScreen::Release()
+{
+    CScreen::Release();
+    m_rebuild.Cancel();
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+    m_filter = nullptr;
+    m_panel = nullptr;
+    m_writeButton = nullptr;
+}
+
+// Opening and the children's answers.
+
+void CGuestbookScreen::OnArgs(CNavArg* argument)
+{
+    if (m_pendingChild != CHILD_NONE) {
+        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
+            OnInputResult(*input);
+            return;
+        }
+        // Shown again some other way (the service-blocked screen left): the form is gone.
+        m_pendingChild = CHILD_NONE;
+    }
+    if (argument == nullptr) {
+        RequestList();
+        return;
+    }
+    const auto* guestbook = dynamic_cast<const CGuestbookArg*>(argument);
+    if (guestbook == nullptr || !TakeArgs(*guestbook)) {
+        if (GetOwnerId().IsEmpty()) {
+            // Nobody's guestbook to show: the opening ends instead of waiting for nothing.
+            EndPendingTransition(EPending::Cancel);
+            return;
+        }
+        RequestList();
+        return;
+    }
+    const EPendingChild arrival =
+        guestbook->m_writeAtOnce != 0 ? GetArrivalChild(guestbook->m_kind) : CHILD_NONE;
+    if (arrival != CHILD_NONE) {
+        GetScreenManager()->CompleteTransition();
+        OpenWriteForm(arrival, true);
+        return;
+    }
+    RequestList();
+}
+
+bool CGuestbookScreen::TakeArgs(const CGuestbookArg& argument)
+{
+    if (!IsGuestbookKind(argument.m_kind)) {
+        return false;
+    }
+    m_argKind = argument.m_kind;
+    SetOwner(argument.m_ownerId, argument.m_ownerName);
+    if (argument.m_homeData != nullptr) {
+        m_homeData = argument.m_homeData;
+    }
+    if (argument.m_kind == NAVKIND_FROM_CONTENT) {
+        // An argument without a year keeps the current one.
+        m_year = argument.m_year > 0 ? argument.m_year : m_currentYear;
+        m_pageIndex = std::max(argument.m_page, 0);
+    }
+    return true;
+}
+
+void CGuestbookScreen::OpenWriteForm(EPendingChild child, bool secretBox)
+{
+    m_pendingChild = child;
+    // Several lines, no initial text, no length limit, some text needed.
+    GetScreenManager()->OpenScreen(
+        NewTextInputScreen(this, kWriteTitle, 0, 0, nullptr, -1, secretBox ? 1 : 0, 1), nullptr);
+}
+
+void CGuestbookScreen::OnInputResult(const CInputResult& input)
+{
+    const EPendingChild child = m_pendingChild;
+    if (input.m_code != INPUT_RESULT_CONFIRMED) {
+        m_pendingChild = CHILD_NONE;
+        OnInputLeft(child);
+        return;
+    }
+    if (input.m_text.IsEmpty()) {
+        // The form stays, and so does what the screen waits for.
+        ShowOwnBox(u"내용을 입력하세요", u"방명록 답글", MSGBOX_BUTTONS_OK, BOX_EMPTY_TEXT);
+        return;
+    }
+    // The screen waits on until the service took the text: refused, the form stays on top with it
+    // and may send it again.
+    if (child == CHILD_REPLY) {
+        RequestReplyWrite(m_selectedEntry, input.m_text, input.m_secret);
+    } else {
+        RequestWrite(input.m_text, input.m_secret);
+    }
+}
+
+void CGuestbookScreen::OnInputLeft(EPendingChild child)
+{
+    switch (child) {
+    case CHILD_ARRIVAL_WRITE_THEN_LIST:
+        RequestList();
+        break;
+    case CHILD_ARRIVAL_WRITE_THEN_BACK:
+    case CHILD_ARRIVAL_WRITE_FROM_FRIEND:
+    case CHILD_ARRIVAL_WRITE_TWO_BACK:
+        m_painted = false;
+        GetScreenManager()->CompleteTransition();
+        GetScreenManager()->GoBack(child == CHILD_ARRIVAL_WRITE_TWO_BACK ? 1 : 0, nullptr);
+        break;
+    default:
+        BuildPage();
+        GetScreenManager()->CompleteTransition();
+        break;
+    }
+}
+
+void CGuestbookScreen::Reopen(int kind, int mode, bool deleteMode)
+{
+    m_pageArg.Clear();
+    m_pageArg.m_kind = kind;
+    m_pageArg.m_ownerId = GetOwnerId();
+    m_pageArg.m_ownerName = GetOwnerName();
+    m_pageArg.m_year = m_year;
+    m_pageArg.m_page = m_pageIndex;
+    m_pageArg.m_homeData = m_homeData;
+    GetScreenManager()->ReplaceTopScreen(NewGuestbookScreen(mode, deleteMode ? 1 : 0), &m_pageArg);
+}
+
+void CGuestbookScreen::OpenPage(const CPageChoice* choice)
+{
+    if (choice == nullptr) {
+        return;
+    }
+    if (choice->yearFlag != 0) {
+        m_year = choice->year;
+        m_pageIndex = 0;
+    } else {
+        m_pageIndex = choice->page;
+    }
+    Reopen(NAVKIND_FROM_CONTENT, m_mode, m_deleteMode);
+}
+
+void CGuestbookScreen::OnActivate(bool active)
+{
+    if (!active) {
+        RemoveAllChildren();
+        return;
+    }
+    if (m_pendingMode != m_mode) {
+        // The filter list chose the other list: the current year's first page of it.
+        Reopen(NAVKIND_GUESTBOOK_VISIT, m_pendingMode, m_deleteMode);
+        m_mode = m_pendingMode;
+    }
+}
+
+// The calls.
+
+void CGuestbookScreen::RequestList()
+{
+    CString year;
+    year.Format(u"%d", m_year);
+    m_listRequest.SetParam1OrEmpty(GetOwnerId());
+    m_listRequest.SetParam2(year);
+    m_listRequest.SetWithReply(1);
+    m_listRequest.SetPage(m_pageIndex + 1);
+    // The member's own entries only, or every entry.
+    const CString writer = m_mode == MODE_OWN_ENTRIES ? ReadSettingValue(u"TidOrivoMe") : CString();
+    m_listRequest.SetParam5OrEmpty(writer);
+    m_calls.Submit(m_listRequest, kListAnswers);
+}
+
+void CGuestbookScreen::RequestWrite(const CString& text, int secret)
+{
+    CString year;
+    year.Format(u"%d", m_currentYear);
+    m_writeRequest.SetParam1OrEmpty(GetOwnerId());
+    m_writeRequest.SetParam2(year);
+    m_writeRequest.SetParam4OrEmpty(JoinLines(text));
+    m_writeRequest.SetIntParam5(secret != 0 ? 1 : 0);
+    m_calls.Submit(m_writeRequest, kWriteAnswers);
+}
+
+void CGuestbookScreen::RequestReplyWrite(int entryIndex, const CString& text, int secret)
+{
+    const CSimpleArray<CGuestbookEntryItem>& entries = m_listRequest.GetList().entries;
+    if (entryIndex < 0 || entryIndex >= entries.GetSize()) {
+        m_pendingChild = CHILD_NONE;
+        OnInputLeft(CHILD_REPLY);
+        return;
+    }
+    const CGuestbookEntryItem& entry = entries[entryIndex];
+    m_replyRequest.SetParam1OrEmpty(GetOwnerId());
+    // A reply belongs to its entry's year, whichever year is shown.
+    m_replyRequest.SetParam2OrEmpty(entry.write_dt.Left(4));
+    m_replyRequest.SetParam3OrEmpty(entry.item_seq);
+    m_replyRequest.SetParam4OrEmpty(text);
+    m_replyRequest.SetIntParam5(secret != 0 ? 1 : 0);
+    m_calls.Submit(m_replyRequest, kReplyAnswers);
+}
+
+void CGuestbookScreen::RequestHomeMain()
+{
+    m_homeRequest.SetParam1OrEmpty(GetOwnerId());
+    m_calls.Submit(m_homeRequest, kHomeMainAnswers);
+}
+
+void CGuestbookScreen::RequestMemberMainId(const CString& memberId)
+{
+    m_mainIdRequest.SetParam3(memberId);
+    m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
+}
+
+void CGuestbookScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+{
+    if (&request == &m_listRequest) {
+        OnListAnswer(step);
+    } else if (&request == &m_writeRequest || &request == &m_replyRequest) {
+        m_pendingChild = CHILD_NONE;
+        RequestList();
+    } else if (&request == &m_deleteRequest || &request == &m_replyDeleteRequest) {
+        DeleteNextSelected();
+    } else if (&request == &m_mainIdRequest) {
+        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_FROM_CONTENT, NAVKIND_FROM_CONTENT);
+    } else if (&request == &m_homeRequest) {
+        OpenContact();
+    }
+}
+
+void CGuestbookScreen::OnListAnswer(EAnswerStep step)
+{
+    if (step == EAnswerStep::Closed) {
+        m_open = false;
+    }
+    m_listStep = step;
+    BuildPage();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CGuestbookScreen::OpenContact()
+{
+    m_contactArg.Clear();
+    m_contactArg.m_kind = NAVKIND_CONTACT_FROM_GUESTBOOK;
+    m_contactArg.m_ownerId = GetOwnerId();
+    m_contactArg.m_ownerName = GetOwnerName();
+    m_contactArg.m_homeData = std::make_shared<CHomeMainResult>(m_homeRequest.GetMain());
+    GetScreenManager()->OpenScreen(NewContactFriendScreen(), &m_contactArg);
+}
+
+// Commands.
+
+void CGuestbookScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    switch (sender->m_id) {
+    case ID_TITLE_BAR:
+        OnTitleCommand(code);
+        break;
+    case ID_FILTER:
+        if (sender == m_filter && code == 0) {
+            m_pendingMode = a == 0 ? MODE_ALL_ENTRIES : MODE_OWN_ENTRIES;
+        }
+        break;
+    case ID_TAB_BAR:
+        RunContentTab(static_cast<int>(a));
+        break;
+    case ID_NAVIGATOR:
+        OpenPage(reinterpret_cast<const CPageChoice*>(a));
+        break;
+    case ID_FRIENDS_BUTTON:
+        // As the friends tab.
+        RunContentTab(2);
+        break;
+    case ID_WRITE_BUTTON:
+        if (sender == m_writeButton) {
+            OpenWriteForm(CHILD_WRITE, true);
+        }
+        break;
+    case CGuestbookEntryRow::kId:
+        OnEntryCommand(code, static_cast<int>(a));
+        break;
+    default:
+        break;
+    }
+}
+
+void CGuestbookScreen::OnTitleCommand(int code)
+{
+    if (code == TITLEBAR_LEFT) {
+        if (m_deleteMode) {
+            LeaveDeleteMode();
+        } else if (m_pageIndex > 0) {
+            // Back to the first page of the current year, the whole list.
+            Reopen(NAVKIND_GUESTBOOK_VISIT, MODE_ALL_ENTRIES, false);
+        } else {
+            GetScreenManager()->GoBack(0, nullptr);
+        }
+        return;
+    }
+    if (code != TITLEBAR_RIGHT) {
+        return;
+    }
+    if (m_deleteMode) {
+        AskDeleteChosen();
+    } else if (m_open) {
+        OpenWriteForm(CHILD_WRITE, !IsOwnPage());
+    } else {
+        ShowOwnBox(u"해당 방명록이 닫혀 있습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_CLOSED);
+    }
+}
+
+void CGuestbookScreen::LeaveDeleteMode()
+{
+    m_deleteMode = false;
+    // Not under the click of the title bar that the rebuild replaces.
+    m_rebuild.Post([this] {
+        BuildPage();
+        Invalidate();
+    });
+}
+
+void CGuestbookScreen::OnEntryCommand(int code, int index)
+{
+    if (m_deleteMode) {
+        CheckRepliesOf(index);
+        return;
+    }
+    const CSimpleArray<CGuestbookEntryItem>& entries = m_listRequest.GetList().entries;
+    if (index < 0 || index >= entries.GetSize()) {
+        return;
+    }
+    if (code == CGuestbookEntryRow::kHeaderButtonId) {
+        RequestMemberMainId(entries[index].writer_id);
+    } else if (code == CGuestbookEntryRow::kReplyButtonId) {
+        m_selectedEntry = index;
+        OpenWriteForm(CHILD_REPLY, false);
+    }
+}
+
+void CGuestbookScreen::CheckRepliesOf(int index)
+{
+    for (CEntryListPanel* group : GetGroups()) {
+        const CControlPointerList& rows = group->GetChildren();
+        for (POSITION at = rows.GetHeadPosition(); at != nullptr;) {
+            auto* row = dynamic_cast<CGuestbookEntryRow*>(rows.GetNext(at));
+            if (row == nullptr || row->GetIndex() != index) {
+                continue;
+            }
+            const int checked = row->IsChecked() ? 1 : 0;
+            for (CEntryListPanel* other : GetGroups()) {
+                SetRepliesChecked(other, row->GetEntryId(), checked);
+                other->Invalidate();
+            }
+            row->Invalidate();
+            return;
+        }
+    }
+}
+
+// Deleting.
+
+void CGuestbookScreen::AskDeleteChosen()
+{
+    if (CountSelected() < 1) {
+        ShowOwnBox(u"삭제할 방명록 글을 선택해주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
+        return;
+    }
+    ShowOwnBox(u"정말 삭제하시겠습니까?", u"삭제", MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
+}
+
+int CGuestbookScreen::CountSelected()
+{
+    m_entryIds.RemoveAll();
+    m_replyPairs.RemoveAll();
+    for (CEntryListPanel* group : GetGroups()) {
+        CollectCheckedEntries(group, &m_entryIds, &m_replyPairs);
+    }
+    return m_entryIds.GetSize() + m_replyPairs.GetSize();
+}
+
+void CGuestbookScreen::CollectSelectedReplies()
+{
+    const CSimpleArray<CGuestbookEntryItem>& entries = m_listRequest.GetList().entries;
+    for (int i = 0; i < entries.GetSize(); ++i) {
+        const CGuestbookEntryItem& entry = entries[i];
+        if (m_entryIds.Find(entry.item_seq) < 0) {
+            continue;
+        }
+        for (int r = 0; r < entry.replies.GetSize(); ++r) {
+            const CString& reply = entry.replies[r].reply_item_seq;
+            bool known = false;
+            for (int p = 0; p < m_replyPairs.GetSize() && !known; ++p) {
+                known = m_replyPairs[p].entryId == entry.item_seq && m_replyPairs[p].replyId == reply;
+            }
+            if (!known) {
+                m_replyPairs.Add(CIdPair{entry.item_seq, reply});
+            }
+        }
+    }
+}
+
+void CGuestbookScreen::DeleteNextSelected()
+{
+    CString year;
+    year.Format(u"%d", m_year);
+    if (m_replyPairs.GetSize() > 0) {
+        const CIdPair pair = TakeLast(m_replyPairs);
+        m_replyDeleteRequest.SetParam1OrEmpty(GetOwnerId());
+        m_replyDeleteRequest.SetParam2(year);
+        m_replyDeleteRequest.SetParam3OrEmpty(pair.entryId);
+        m_replyDeleteRequest.SetParam4OrEmpty(pair.replyId);
+        m_calls.Submit(m_replyDeleteRequest, kWriteAnswers);
+        return;
+    }
+    if (m_entryIds.GetSize() > 0) {
+        const CString entry = TakeLast(m_entryIds);
+        m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
+        m_deleteRequest.SetParam2(year);
+        m_deleteRequest.SetParam3OrEmpty(entry);
+        m_calls.Submit(m_deleteRequest, kDeleteAnswers);
+        return;
+    }
+    m_deleted = true;
+    ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
+}
+
+void CGuestbookScreen::ReopenAfterDeleting()
+{
+    // Every entry of the page deleted: the page before it, still in delete mode (the first page
+    // stays the first). Entries left on the page: the same page, delete mode over.
+    const int shown = m_listRequest.GetList().p_vi_num;
+    const bool pageEmptied = shown > 0 && m_chosenEntries >= shown;
+    if (pageEmptied) {
+        m_pageIndex = std::max(m_pageIndex - 1, 0);
+    } else {
+        m_deleteMode = false;
+    }
+    Reopen(NAVKIND_FROM_CONTENT, m_mode, m_deleteMode);
+}
+
+void CGuestbookScreen::OnOwnBoxClosed(int box, int result)
+{
+    if (m_deleteMode && m_deletableRows == 0) {
+        // Nothing on the page may be deleted: delete mode ends with any box.
+        m_deleteMode = false;
+        BuildPage();
+        Invalidate();
+        return;
+    }
+    if (!m_deleted) {
+        if (box == BOX_ASK_DELETE && result == kYes) {
+            m_chosenEntries = m_entryIds.GetSize();
+            CollectSelectedReplies();
+            DeleteNextSelected();
+        }
+        return;
+    }
+    if (box == BOX_DELETED) {
+        ReopenAfterDeleting();
+    }
+}
+
+// The content frame.
+
+void CGuestbookScreen::AddLeadingMenuEntries(COptionsMenu& menu)
+{
+    if (!m_deleteMode) {
+        menu.Add(u"  방명록 삭제", kMenuDelete);
+    }
+}
+
+std::span<const SOwnerEntry> CGuestbookScreen::GetOwnerEntries() const
+{
+    return kOwnerEntries;
+}
+
+int CGuestbookScreen::GetPlannedMenuRows() const
+{
+    return (IsOwnPage() ? 7 : 9) - (m_deleteMode ? 1 : 0);
+}
+
+void CGuestbookScreen::OnLeadingMenuAction(int action)
+{
+    if (action != kMenuDelete) {
+        return;
+    }
+    if (!IsOwnPage()) {
+        // On another member's guestbook only the member's own entries may go.
+        m_mode = MODE_OWN_ENTRIES;
+        m_pendingMode = MODE_OWN_ENTRIES;
+    }
+    Reopen(NAVKIND_FROM_CONTENT, m_mode, true);
+}
+
+void CGuestbookScreen::OpenOwnerContact()
+{
+    RequestHomeMain();
+}
+
+CPage* NewGuestbookScreen(int mode, int deleteMode)
+{
+    return new CGuestbookScreen(mode, deleteMode);
+}

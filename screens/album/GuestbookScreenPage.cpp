@@ -1,0 +1,318 @@
+// The guestbook's page: the title bar, the filter on another member's guestbook, the day groups of
+// the entries and their replies in a scrolled panel, the page navigator with the year buttons and
+// the tab bar; or the page of a guestbook with nothing written, or closed.
+#include "screens/album/GuestbookScreen.h"
+
+#include "screens/common/PageControls.h"
+#include "screens/common/SettingValue.h"
+#include "ui/ButtonImages.h"
+#include "ui/ComboButton.h"
+#include "ui/EntryListPanel.h"
+#include "ui/EntryListWalks.h"
+#include "ui/FontTable.h"
+#include "ui/GuestbookEntryRow.h"
+#include "ui/ImageSource.h"
+#include "ui/Label.h"
+#include "ui/PageIndicator.h"
+#include "ui/Palette.h"
+#include "ui/ReplyRow.h"
+#include "ui/ScreenDrawing.h"
+#include "ui/TextButton.h"
+#include "ui/TextFormats.h"
+#include "ui/TitleBar.h"
+#include "ui/VerticalPanel.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kListTop = 76;
+constexpr int kFilteredListTop = 151;
+constexpr int kTabBarSpace = 81;
+constexpr int kNavigatorRoom = 228; // the navigator stays on the screen above the tab bar
+constexpr RECT kFilterRect{15, 83, 465, 134};
+constexpr int kFilterStripImage = 260;
+constexpr CImagePair kFilterImages{666, 670};
+constexpr CImagePair kFilterRowImages{667, 669};
+constexpr int kFilterRowWidth = 450;
+constexpr int kFilterRowHeight = 51;
+constexpr int kGroupX = 15;
+constexpr int kGroupWidth = 450;
+constexpr int kIndicatorX = 30;
+constexpr int kIndicatorHeight = 30;
+constexpr RECT kEmptyTextRect{0, 187, 480, 428};
+constexpr RECT kFriendsButtonRect{160, 345, 322, 396};
+constexpr RECT kWriteButtonRect{130, 345, 352, 396};
+constexpr CImagePair kWriteButtonPictures{619, 620};
+constexpr int kTextLineSpacing = 15;
+constexpr int kDayLength = 8; // "YYYYMMDD" of a write_dt
+
+constexpr const char16_t* kInviteText = u"방명록에 작성된 내용이 없습니다.\n오랜만에, 이음물결넘기 어때요?";
+constexpr const char16_t* kGreetText = u"방명록에 작성된 내용이 없습니다.\n안부 인사 남겨주세요.";
+constexpr const char16_t* kClosedText = u"방명록이 닫혀 있습니다.";
+constexpr const char16_t* kCorporateText = u"현재 버젼에서 보밀 뜰는 제공하고 있지 않습니다";
+
+// "YYYYMMDDHHMM..." as "YYYY-MM-DD HH:MM".
+CString FormatWriteTime(const CString& stamp)
+{
+    CString text;
+    text.Format(u"%s-%s-%s %s:%s", stamp.Mid(0, 4).GetString(), stamp.Mid(4, 2).GetString(),
+                stamp.Mid(6, 2).GetString(), stamp.Mid(8, 2).GetString(), stamp.Mid(10, 2).GetString());
+    return text;
+}
+
+} // namespace
+
+void CGuestbookScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
+{
+    if (!m_painted) {
+        return;
+    }
+    if (IsOwnPage() || !m_headerStrip) {
+        CScreen::Paint(dc, clip, x, y);
+        return;
+    }
+    // The strip behind the filter, between the screen's grey and the controls.
+    CFontTable::GetInstance();
+    FillScreenBackground(dc, clip);
+    if (CImage* strip = GetSourceImage(kFilterStripImage, kScreenGrey)) {
+        strip->Draw(dc, x, y + kListTop, 0);
+    }
+    CContainer::Paint(dc, clip, x, y);
+}
+
+void CGuestbookScreen::BuildPage()
+{
+    switch (m_listStep) {
+    case EAnswerStep::Content:
+        BuildList();
+        break;
+    case EAnswerStep::Empty:
+    case EAnswerStep::Closed:
+        BuildEmptyList();
+        break;
+    default:
+        ClearPage();
+        AddTitleBar();
+        AddContentTabBar(m_controls, ID_TAB_BAR);
+        break;
+    }
+}
+
+void CGuestbookScreen::ClearPage()
+{
+    m_rebuild.Cancel();
+    RemoveAllChildren();
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+    m_filter = nullptr;
+    m_panel = nullptr;
+    m_writeButton = nullptr;
+    m_deletableRows = 0;
+    m_headerStrip = true;
+}
+
+void CGuestbookScreen::BuildList()
+{
+    ClearPage();
+    AddTitleBar();
+    const CGuestbookListResult& list = m_listRequest.GetList();
+    if (list.tot_num == 0) {
+        AddEmptyText(kInviteText);
+        AddPictureButton(m_controls, this, ID_FRIENDS_BUTTON, kFriendsButtonRect, kFriendListButtonImages);
+        m_headerStrip = false;
+        AddContentTabBar(m_controls, ID_TAB_BAR);
+        return;
+    }
+    if (!IsOwnPage()) {
+        AddFilter();
+    }
+    CVerticalPanel* panel = AddListPanel();
+    auto* indicator = m_controls.Add(new CPageIndicator);
+    indicator->SetNewCount(list.new_cnt);
+    indicator->SetPageCount(list.tot_num);
+    indicator->Create(ID_PAGE_INDICATOR, kIndicatorX, 0, panel->GetWidth() - 2 * kIndicatorX,
+                      kIndicatorHeight);
+    panel->AppendChild(indicator);
+    AddDayGroups(*panel);
+    AddNavigator(panel, list.tot_page, m_pageIndex, m_year - 1);
+    AddContentTabBar(m_controls, ID_TAB_BAR);
+}
+
+void CGuestbookScreen::BuildEmptyList()
+{
+    ClearPage();
+    AddTitleBar();
+    if (!IsOwnPage()) {
+        AddFilter();
+    }
+    if (!m_open) {
+        const bool corporate = m_listRequest.GetErrorInfo().Description.Find(u"법인") == 0;
+        AddEmptyText(corporate ? kCorporateText : kClosedText);
+        m_headerStrip = false;
+        AddContentTabBar(m_controls, ID_TAB_BAR);
+        return;
+    }
+    if (IsOwnPage()) {
+        AddEmptyText(kInviteText);
+        AddPictureButton(m_controls, this, ID_FRIENDS_BUTTON, kFriendsButtonRect, kFriendListButtonImages);
+    } else {
+        AddEmptyText(kGreetText);
+        m_writeStyle = MakeTransparentStyle(kWhiteText, kCentred);
+        m_writeStyle.m_lineSpacing = kTextLineSpacing;
+        auto* button = m_controls.Add(new CTextButton);
+        button->SetImages(GetSourceImage(kWriteButtonPictures.normal, kScreenGrey),
+                          GetSourceImage(kWriteButtonPictures.pressed, kScreenGrey), nullptr, nullptr);
+        button->m_caption = u"방명록을 남겨주세요";
+        button->m_font = GetTableFont(&CFontTable::GetFont24);
+        button->SetTextStyles(m_writeStyle, nullptr, nullptr, nullptr);
+        button->Place(ID_WRITE_BUTTON, kWriteButtonRect.left, kWriteButtonRect.top,
+                      kWriteButtonRect.right - kWriteButtonRect.left,
+                      kWriteButtonRect.bottom - kWriteButtonRect.top);
+        AddChild(button);
+        m_writeButton = button;
+    }
+    // Another member's earlier years end here: no older year to go to.
+    const bool lastYear = !IsOwnPage() && m_year != m_currentYear;
+    // One page, asked for as page 1: the navigator shows its only page.
+    AddNavigator(nullptr, 1, 1, lastYear ? 0 : m_year - 1);
+    AddContentTabBar(m_controls, ID_TAB_BAR);
+}
+
+void CGuestbookScreen::AddTitleBar()
+{
+    CString title = u"방명록";
+    if (!IsOwnPage() && !GetOwnerName().IsEmpty()) {
+        title = GetOwnerName() + u"님의 방명록";
+    }
+    m_titleBar = m_controls.Add(new CTitleBar);
+    m_titleBar->Setup(ID_TITLE_BAR, title, m_deleteMode ? &kCancelButtonImages : &kBackButtonImages,
+                      m_deleteMode ? &kDeleteModeRightImages : &kWriteButtonImages);
+    AddChild(m_titleBar);
+}
+
+void CGuestbookScreen::AddFilter()
+{
+    m_filter = m_controls.Add(new CComboButton);
+    m_filter->SetImages(GetSourceImage(kFilterImages.normal, kScreenGrey),
+                        GetSourceImage(kFilterImages.pressed, kScreenGrey),
+                        GetSourceImage(kFilterRowImages.normal, kScreenGrey),
+                        GetSourceImage(kFilterRowImages.pressed, kScreenGrey));
+    m_filter->SetFont(GetTableFont(&CFontTable::GetFont24), kDarkText, kLeftLine);
+    m_filter->SetListFont(GetTableFont(&CFontTable::GetFont24), kGreyText, kLeftLine);
+    m_filter->SetListItemSize(kFilterRowWidth, kFilterRowHeight);
+    m_filter->AddItem(u"  전체보기");
+    m_filter->AddItem(u"  내가 쓴 방명록");
+    m_filter->SetCurrentItem(m_mode == MODE_ALL_ENTRIES ? 0 : 1);
+    m_filter->CreateFromRect(ID_FILTER, &kFilterRect);
+    AddChild(m_filter);
+}
+
+CVerticalPanel* CGuestbookScreen::AddListPanel()
+{
+    const int top = m_filter != nullptr ? kFilteredListTop : kListTop;
+    const RECT view{0, top, GetWidth(), GetHeight() - kTabBarSpace};
+    m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, view);
+    return m_panel;
+}
+
+bool CGuestbookScreen::IsDeletableBy(const CString& writerId) const
+{
+    return IsOwnPage() || writerId == ReadSettingValue(u"TidOrivoMe");
+}
+
+void CGuestbookScreen::AddDayGroups(CVerticalPanel& panel)
+{
+    const CGuestbookListResult& list = m_listRequest.GetList();
+    const int count = std::min(list.p_vi_num, list.entries.GetSize());
+    int groupId = ID_FIRST_GROUP;
+    auto* group = m_controls.Add(new CEntryListPanel);
+    group->Create(groupId, kGroupX, 0, kGroupWidth, 0);
+    CString day;
+    for (int i = 0; i < count; ++i) {
+        const CGuestbookEntryItem& entry = list.entries[i];
+        const CString entryDay = entry.write_dt.Left(kDayLength);
+        // A new day starts a new group once the current one holds a row.
+        if (entryDay != day && group->GetChildCount() > 1 && groupId < ID_LAST_GROUP) {
+            panel.AppendChild(group);
+            group = m_controls.Add(new CEntryListPanel);
+            group->Create(++groupId, kGroupX, 0, kGroupWidth, 0);
+        }
+        day = entryDay;
+        AddEntryRow(*group, entry, i);
+        for (int r = 0; r < entry.replies.GetSize(); ++r) {
+            AddReplyRow(*group, entry, entry.replies[r], r);
+        }
+    }
+    panel.AppendChild(group);
+}
+
+void CGuestbookScreen::AddEntryRow(CEntryListPanel& group, const CGuestbookEntryItem& entry, int index)
+{
+    auto* row = m_controls.Add(new CGuestbookEntryRow);
+    row->SetWriterName(entry.writer_nm);
+    row->SetDate(FormatWriteTime(entry.write_dt));
+    row->SetHighlighted(entry.is_secret != 0 ? 1 : 0);
+    row->SetBodyText(entry.content);
+    row->SetTinted(0);
+    row->SetIndex(index);
+    row->SetEntryId(entry.item_seq);
+    if (m_deleteMode) {
+        const bool deletable = IsDeletableBy(entry.writer_id);
+        row->SetMode(deletable ? ENTRY_MODE_DELETE : ENTRY_MODE_NONE);
+        m_deletableRows += deletable ? 1 : 0;
+    } else {
+        row->SetMode(IsOwnPage() ? ENTRY_MODE_REPLY : ENTRY_MODE_NONE);
+    }
+    row->Create(CGuestbookEntryRow::kId, 0, 15, kGroupWidth, 0);
+    AppendRowBelow(&group, row);
+}
+
+void CGuestbookScreen::AddReplyRow(CEntryListPanel& group, const CGuestbookEntryItem& entry,
+                                   const CGuestbookReplyItem& reply, int index)
+{
+    auto* row = m_controls.Add(new CReplyRow);
+    row->SetName(reply.reply_writer_nm);
+    row->SetDate(FormatWriteTime(reply.reply_write_dt));
+    row->SetMarked(entry.is_secret != 0 ? 1 : 0);
+    row->SetText(reply.reply_content + u"\r\n\r\n");
+    row->SetReplyId(reply.reply_item_seq);
+    row->SetEntryId(entry.item_seq);
+    row->SetIndex(index);
+    const bool deletable = m_deleteMode && IsDeletableBy(reply.reply_writer_id);
+    row->SetMode(deletable ? CReplyRow::kDeleteMode : 0);
+    m_deletableRows += deletable ? 1 : 0;
+    row->Create(CReplyRow::kId, 0, 15, kGroupWidth, 0);
+    AppendRowBelow(&group, row);
+}
+
+void CGuestbookScreen::AddEmptyText(const CString& text)
+{
+    AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, kEmptyTextRect, text, m_emptyStyle);
+}
+
+void CGuestbookScreen::AddNavigator(CVerticalPanel* panel, int pageCount, int currentPage, int olderYear)
+{
+    const SNavigatorYears years{m_year < m_currentYear ? m_year + 1 : 0, olderYear};
+    const bool fixed =
+        panel == nullptr || GetContentBottom(*panel) + kTabBarSpace < GetHeight() - kNavigatorRoom;
+    AddListNavigator(m_controls, *this, panel, ID_NAVIGATOR, pageCount, currentPage, fixed, &years);
+}
+
+std::vector<CEntryListPanel*> CGuestbookScreen::GetGroups() const
+{
+    std::vector<CEntryListPanel*> groups;
+    if (m_panel == nullptr) {
+        return groups;
+    }
+    const CControlPointerList& children = m_panel->GetChildren();
+    for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
+        CControl* child = children.GetNext(at);
+        if (child->m_id >= ID_FIRST_GROUP && child->m_id <= ID_LAST_GROUP) {
+            if (auto* group = dynamic_cast<CEntryListPanel*>(child)) {
+                groups.push_back(group);
+            }
+        }
+    }
+    return groups;
+}

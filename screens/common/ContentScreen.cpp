@@ -1,0 +1,116 @@
+#include "screens/common/ContentScreen.h"
+
+#include "screens/common/MainHome.h"
+#include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/MessageBoxes.h"
+
+bool CContentScreen::IsOwnPage() const
+{
+    return m_ownerId == ReadSettingValue(u"TidOrivoMe");
+}
+
+void CContentScreen::SetOwner(const CString& id, const CString& name)
+{
+    m_ownerId = id;
+    m_ownerName = name;
+}
+
+CTabBar* CContentScreen::AddContentTabBar(CControlList& controls, int id)
+{
+    return AddMemberTabBar(controls, *this, id, kTabs, m_ownerId);
+}
+
+void CContentScreen::RunContentTab(int tab)
+{
+    RunMemberTab(tab, kTabs, *this);
+}
+
+void CContentScreen::OnOwnTab(int tab)
+{
+    if (tab == kMenuTab) {
+        ShowOptionsMenu();
+    }
+}
+
+CString CContentScreen::GetOwnerWord() const
+{
+    return IsOwnPage() ? CString(u"내") : m_ownerName;
+}
+
+bool CContentScreen::IsEntryShown(const SOwnerEntry& entry) const
+{
+    switch (entry.shown) {
+    case EEntryShown::Always:
+        return true;
+    case EEntryShown::OnOthersPages:
+        return !IsOwnPage();
+    case EEntryShown::OffMembersMainHome:
+        return !IsMembersMainHome(m_ownerId);
+    }
+    return false;
+}
+
+void CContentScreen::ShowOptionsMenu()
+{
+    m_menu.Clear();
+    AddLeadingMenuEntries(m_menu);
+    const std::span<const SOwnerEntry> entries = GetOwnerEntries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const SOwnerEntry& entry = entries[i];
+        if (!IsEntryShown(entry)) {
+            continue;
+        }
+        const CString text =
+            entry.ownerWord ? CString(u"  ") + GetOwnerWord() + entry.text : CString(entry.text);
+        m_menu.Add(text, kFirstOwnerAction + static_cast<int>(i));
+    }
+    m_menu.AddClosingEntries();
+    m_menu.Show(GetHeight(), GetPlannedMenuRows());
+}
+
+void CContentScreen::OnMenuAction(int action)
+{
+    const std::span<const SOwnerEntry> entries = GetOwnerEntries();
+    const int owner = action - kFirstOwnerAction;
+    if (owner >= 0 && owner < static_cast<int>(entries.size())) {
+        OpenOwnerBoard(entries[static_cast<std::size_t>(owner)]);
+    } else if (action < kFirstOwnerAction) {
+        OnLeadingMenuAction(action);
+    }
+}
+
+void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
+{
+    switch (entry.board) {
+    case EOwnerBoard::HomePage:
+        OpenMainHomeOf(m_ownerId, entry.kind, entry.kind);
+        break;
+    case EOwnerBoard::Album:
+        GetScreenManager()->OpenScreen(NewAlbumListScreen(), &RefillForOwner(m_albumArg, entry.kind));
+        break;
+    case EOwnerBoard::Diary:
+        GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &RefillForOwner(m_diaryArg, entry.kind));
+        break;
+    case EOwnerBoard::Contact:
+        OpenOwnerContact();
+        break;
+    }
+}
+
+void CContentScreen::ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box)
+{
+    EndPendingTransition(EPending::Cancel);
+    m_openBox = box;
+    ShowMessageBox(&CContentScreen::OnBoxClosed, m_link.GetUserValue(), text, title, buttons);
+}
+
+void CContentScreen::OnBoxClosed(int result, void* link)
+{
+    if (auto* self = CLiveLink::FindAs<CContentScreen>(link)) {
+        self->OnOwnBoxClosed(self->m_openBox, result);
+    }
+}

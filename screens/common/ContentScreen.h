@@ -1,0 +1,152 @@
+// CContentScreen: the frame of the member's content screens (the guestbook, the diary and album
+// screens, the blog screens): whose page the screen shows and whether it is the member's own, the
+// four tabs at their foot, the options menu with the owner's boards before the closing entries,
+// the screen's own message boxes, and the failure rows of their calls.
+//
+// The boxes a content screen shows each answer through their own callback, so none takes another
+// one's answer: the logout's questions are the kit's (Logout.h); a failed call's box is its
+// table's (the failure of the opening call goes back, kContentOpeningFailure); the screen's own
+// questions and notices come back to OnOwnBoxClosed, only while the screen exists.
+#pragma once
+
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/LiveLink.h"
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/OptionsMenu.h"
+#include "shell/BoardItemArg.h"
+#include "shell/BoardListArg.h"
+#include "shell/NavKinds.h"
+#include "ui/Screen.h"
+
+#include "platform/CString.h"
+
+#include <span>
+
+class CControlList;
+class CTabBar;
+
+// The owner's boards a content screen's options menu offers.
+enum class EOwnerBoard : unsigned char
+{
+    HomePage, // the owner's main home: the blog home for a blog id, else the home page
+    Album,    // the album list
+    Diary,    // the diary list (mode 0)
+    Contact,  // the screen's own (OpenOwnerContact)
+};
+
+// When an owner entry is in the menu.
+enum class EEntryShown : unsigned char
+{
+    Always,
+    OnOthersPages,     // not on the member's own page (IsOwnPage)
+    OffMembersMainHome // not when the owner id is the member's main home (IsMembersMainHome)
+};
+
+// One owner entry: its text follows two spaces and the owner word ("내" on the member's own page,
+// else the owner's name) unless it stands alone; the kind is that of the argument the board's
+// screen is opened with.
+struct SOwnerEntry
+{
+    EOwnerBoard board;
+    const char16_t* text;
+    EEntryShown shown = EEntryShown::Always;
+    int kind = NAVKIND_FROM_CONTENT;
+    bool ownerWord = true;
+};
+
+// The failure of the call that opens a content screen: the opening completes (the screen shows,
+// empty), the service's description or the generic text is shown, and closing the box goes back
+// to the screen below. A block notice opens the service-blocked screen over the screen instead.
+inline constexpr SAnswerRow kContentOpeningFailure{.statuses = ANSWER_FAILED,
+                                                   .step = EAnswerStep::Box,
+                                                   .pending = EPending::Complete,
+                                                   .text = kServiceUnavailableTwoLineText,
+                                                   .close = EBoxClose::GoesBack};
+// The failure of a later call (a write, a reply, a deletion) told with the generic text: a pending
+// change ends (the screen below stays) and the screen stays as it was.
+inline constexpr SAnswerRow kContentCallFailure{.statuses = ANSWER_FAILED,
+                                                .step = EAnswerStep::Box,
+                                                .text = kServiceUnavailableTwoLineText,
+                                                .textChoice = EBoxText::RowText};
+
+class CContentScreen : public CScreen, public IMemberTabHost, public IOptionsMenuHost
+{
+public:
+    // The news; the member's own main home on top (pressed on it); the friend list as the only
+    // screen (pressed on another member's page); the options menu.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnMainHome, NAVKIND_FROM_CONTENT, NAVKIND_FROM_CONTENT},
+                 {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
+                 {ETabAction::ScreensOwn}},
+        .ownHomePressedOnOwnPage = true,
+        .friendsPressedOnOthersPage = true,
+    };
+    static constexpr int kMenuTab = 3;
+    // The menu actions of the owner entries start here; a screen's own entries take lower ones.
+    static constexpr int kFirstOwnerAction = 1000;
+
+    const CString& GetOwnerId() const { return m_ownerId; }
+    const CString& GetOwnerName() const { return m_ownerName; }
+    // The page is the member's own: the owner id is "TidOrivoMe" exactly.
+    bool IsOwnPage() const;
+    // The menu as it was last shown.
+    COptionsMenu& GetOptionsMenu() { return m_menu; }
+
+protected:
+    CContentScreen() = default;
+    ~CContentScreen() override = default;
+
+    void SetOwner(const CString& id, const CString& name);
+
+    // The tab bar at the foot of the screen with the id (the bar belongs to the control list).
+    CTabBar* AddContentTabBar(CControlList& controls, int id);
+    // The tab the bar reported.
+    void RunContentTab(int tab);
+
+    // The screen's own entries first, then the owner entries that apply, then the closing
+    // entries; the menu opens over the screen.
+    void ShowOptionsMenu();
+    // The screen's entries before the owner's boards, each with an action below kFirstOwnerAction.
+    virtual void AddLeadingMenuEntries(COptionsMenu& /*menu*/) {}
+    virtual std::span<const SOwnerEntry> GetOwnerEntries() const = 0;
+    // The rows the menu's height is planned for (the hidden entries among them).
+    virtual int GetPlannedMenuRows() const = 0;
+    // One of the screen's own entries was chosen.
+    virtual void OnLeadingMenuAction(int /*action*/) {}
+    // The contact entry was chosen.
+    virtual void OpenOwnerContact() {}
+
+    // A box of the screen's own: a pending change ends first (the screen below stays); closing it
+    // reaches OnOwnBoxClosed with the box's number and the button's result (1 Yes, 0 No, -1 OK),
+    // unless the screen is gone by then. One is open at a time.
+    void ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box);
+    virtual void OnOwnBoxClosed(int /*box*/, int /*result*/) {}
+
+private:
+    // The fourth tab: the options menu.
+    void OnOwnTab(int tab) override;
+    void OnMenuAction(int action) override;
+    CString GetOwnerWord() const;
+    bool IsEntryShown(const SOwnerEntry& entry) const;
+    void OpenOwnerBoard(const SOwnerEntry& entry);
+    // The argument cleared and filled with the kind, the owner's id and name.
+    template <typename TArg>
+    TArg& RefillForOwner(TArg& argument, int kind) const
+    {
+        argument.Clear();
+        argument.m_kind = kind;
+        argument.m_ownerId = m_ownerId;
+        argument.m_ownerName = m_ownerName;
+        return argument;
+    }
+    static void OnBoxClosed(int result, void* link);
+
+    CString m_ownerId;
+    CString m_ownerName;
+    COptionsMenu m_menu{*this};
+    int m_openBox = 0;
+    CBoardItemArg m_albumArg;
+    CBoardListArg m_diaryArg;
+    CLiveLink m_link{this};
+};

@@ -1,0 +1,216 @@
+// The guestbook against the local service: a guestbook screen opened as its openers open it, over
+// a page that records what comes back, and what the test reads of it: its page as control-tree
+// tables, its entry and reply rows, the calls the service received, the writing form it opens.
+#pragma once
+
+#include "screens/ResultReceiverPage.h"
+#include "screens/ScreenTest.h"
+
+#include "screens/album/GuestbookScreen.h"
+#include "screens/writing/forms/InputFormScreen.h"
+#include "shell/GuestbookArg.h"
+#include "shell/NavKinds.h"
+
+#include "service/api/GuestbookListRequest.h"
+#include "ui/EntryListPanel.h"
+#include "ui/GuestbookEntryRow.h"
+#include "ui/PopupMenu.h"
+#include "ui/ReplyRow.h"
+#include "ui/ScrollView.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+
+#include "platform/Utf8.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class CGuestbookFixture : public CScreenTest
+{
+protected:
+    static constexpr int kYear = 2024; // the year of the test's clock
+    static constexpr int kDoneX = 425; // the writing form's done button
+    static constexpr int kDoneY = 35;
+
+    // The member's guestbook screen for the owner, opened on top of a page of the test's own.
+    CGuestbookScreen* Open(const SMember& member, const char16_t* ownerId, const char16_t* ownerName,
+                           int kind = NAVKIND_GUESTBOOK_VISIT, int year = 0, int page = 0,
+                           int mode = CGuestbookScreen::MODE_ALL_ENTRIES, int deleteMode = 0)
+    {
+        LogInAs(member);
+        m_opener = new CResultReceiverPage;
+        EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
+        m_argument.Clear();
+        m_argument.m_kind = kind;
+        m_argument.m_ownerId = ownerId;
+        m_argument.m_ownerName = ownerName;
+        m_argument.m_year = year;
+        m_argument.m_page = page;
+        EXPECT_TRUE(OpenAndSettle(new CGuestbookScreen(mode, deleteMode), &m_argument));
+        return Guestbook();
+    }
+    CGuestbookScreen* Guestbook() { return dynamic_cast<CGuestbookScreen*>(TopPage()); }
+    // The guestbook that replaced the shown one, once its page is there.
+    CGuestbookScreen* Settled()
+    {
+        EXPECT_TRUE(WaitForRequests());
+        EXPECT_TRUE(WaitForScreen(u"CGuestbookScreen"));
+        return Guestbook();
+    }
+
+    // The scrolled panel of the list, or null.
+    CControl* Panel()
+    {
+        auto* view = dynamic_cast<CScrollView*>(FindById(CGuestbookScreen::ID_SCROLL_VIEW));
+        return view != nullptr ? view->m_content : nullptr;
+    }
+    // The rows of the day groups, entries and replies, in order.
+    std::vector<CControl*> AllRows()
+    {
+        std::vector<CControl*> rows;
+        auto* panel = dynamic_cast<CContainer*>(Panel());
+        if (panel == nullptr) {
+            return rows;
+        }
+        const CControlPointerList& groups = panel->GetChildren();
+        for (POSITION at = groups.GetHeadPosition(); at != nullptr;) {
+            if (auto* group = dynamic_cast<CEntryListPanel*>(groups.GetNext(at))) {
+                const CControlPointerList& children = group->GetChildren();
+                for (POSITION row = children.GetHeadPosition(); row != nullptr;) {
+                    rows.push_back(children.GetNext(row));
+                }
+            }
+        }
+        return rows;
+    }
+    // The rows of the class.
+    template <typename TRow>
+    std::vector<TRow*> Rows()
+    {
+        std::vector<TRow*> rows;
+        for (CControl* row : AllRows()) {
+            if (auto* typed = dynamic_cast<TRow*>(row)) {
+                rows.push_back(typed);
+            }
+        }
+        return rows;
+    }
+    std::vector<CGuestbookEntryRow*> Entries() { return Rows<CGuestbookEntryRow>(); }
+    std::vector<CReplyRow*> Replies() { return Rows<CReplyRow>(); }
+
+    // Scrolls the list so that the control shows at its top when it can, then taps it.
+    void TapInPanel(CControl* control)
+    {
+        TapInScrollView(dynamic_cast<CScrollView*>(FindById(CGuestbookScreen::ID_SCROLL_VIEW)), control);
+    }
+    CTitleBar* TitleBar() { return dynamic_cast<CTitleBar*>(FindById(CGuestbookScreen::ID_TITLE_BAR)); }
+    void TapTitleLeft() { Tap(&TitleBar()->m_leftButton); }
+    void TapTitleRight() { Tap(&TitleBar()->m_rightButton); }
+
+    // The writing form: the text typed, then its done (or back) button.
+    void TypeAndSend(const std::u16string& text)
+    {
+        ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+        Type(text);
+        TapAt(kDoneX, kDoneY);
+    }
+    void LeaveForm() { Tap(FindById(CTitleBar::kLeftButtonId, FindById(CInputFormScreen::kTitleBarId))); }
+
+    // The calls of the web service with their queries, without the logins and the pictures.
+    std::vector<std::string> ServiceCalls() const
+    {
+        std::vector<std::string> calls;
+        for (const auto& call : ReceivedCallRecords()) {
+            const bool service =
+                call.path.find(".svc/") != std::string::npos || call.path.find(".azi/") != std::string::npos;
+            if (service && call.path.find("login.svc/") == std::string::npos) {
+                calls.push_back(call.method + " " + call.target);
+            }
+        }
+        return calls;
+    }
+    // The calls received since the count.
+    std::vector<std::string> CallsSince(std::size_t count) const
+    {
+        const std::vector<std::string> calls = ServiceCalls();
+        return std::vector<std::string>(
+            calls.begin() + static_cast<std::ptrdiff_t>(std::min(count, calls.size())), calls.end());
+    }
+
+    // The options menu from the fourth tab, or null.
+    CPopupMenu* ShowMenu()
+    {
+        auto* tabs = dynamic_cast<CTabBar*>(FindById(CGuestbookScreen::ID_TAB_BAR));
+        if (tabs == nullptr) {
+            return nullptr;
+        }
+        Tap(tabs->GetTab(3));
+        return dynamic_cast<CPopupMenu*>(TopPage());
+    }
+    // The menu's row of the entry at the index, or null when it has none.
+    static CControl* MenuRow(CPopupMenu* menu, int index)
+    {
+        for (int i = 0; i < menu->m_rows.GetRowCount(); ++i) {
+            if (menu->m_rows.GetRow(i)->m_id == kFirstPopupRowId + index) {
+                return menu->m_rows.GetRow(i);
+            }
+        }
+        return nullptr;
+    }
+
+    // The texts of a page of the owner's guestbook as the service gives it to the member (a writer
+    // filter when given), or the texts the screen shows: each entry's text followed by its
+    // replies' texts.
+    std::vector<std::string> ServiceTexts(const SMember& member, const char16_t* owner, int year, int page,
+                                          const char16_t* writer = u"")
+    {
+        CGuestbookListRequest list;
+        list.SetAuthToken(KeyOf(member));
+        list.SetParam1(owner);
+        CString yearText;
+        yearText.Format(u"%d", year);
+        list.SetParam2(yearText);
+        list.SetWithReply(1);
+        list.SetPage(page + 1);
+        list.SetParam5OrEmpty(writer);
+        std::vector<std::string> texts;
+        if (!Exchange(list) || list.GetStatus() != 200) {
+            return texts;
+        }
+        // The entries the page counts (an empty list's answer reads as one empty entry).
+        const CGuestbookListResult& result = list.GetList();
+        for (int i = 0; i < std::min(result.p_vi_num, result.entries.GetSize()); ++i) {
+            texts.push_back(platform::utf8::FromWideLossy(result.entries[i].content.Str()));
+            for (int r = 0; r < result.entries[i].replies.GetSize(); ++r) {
+                texts.push_back(
+                    platform::utf8::FromWideLossy(result.entries[i].replies[r].reply_content.Str()) +
+                    "\r\n\r\n");
+            }
+        }
+        return texts;
+    }
+    std::vector<std::string> ShownTexts()
+    {
+        std::vector<std::string> texts;
+        for (CControl* row : AllRows()) {
+            if (auto* entry = dynamic_cast<CGuestbookEntryRow*>(row)) {
+                texts.push_back(platform::utf8::FromWideLossy(entry->m_body.GetText().Str()));
+            } else if (auto* reply = dynamic_cast<CReplyRow*>(row)) {
+                texts.push_back(platform::utf8::FromWideLossy(GetControlText(&reply->m_textLabel)));
+            }
+        }
+        return texts;
+    }
+
+    // The page drawn again and saved.
+    void Shoot(const std::string& name)
+    {
+        TopPage()->Invalidate();
+        Pump();
+        Screenshot(name);
+    }
+
+    CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
+    CGuestbookArg m_argument;                // the opener's, alive as long as the screens
+};
