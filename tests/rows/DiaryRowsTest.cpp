@@ -8,6 +8,7 @@
 #include "service/api/RequestManager.h"
 #include "shell/DiaryPhotoRow.h"
 #include "shell/SettingsStore.h"
+#include "tools/devservice/Routes.h"
 #include "ui/DiaryListPanel.h"
 #include "ui/DiaryTextRow.h"
 #include "ui/Image.h"
@@ -51,8 +52,11 @@ protected:
         CRowsFixture::SetUp();
         CSettingsStore::GetInstance()->SetValue(u"AuthorityKeyOrivo", m_minji);
     }
+    // The picture's address; a drawn picture is drawn ahead, so that its download is answered
+    // before the row's client gives up waiting even on a busy machine.
     static CString PictureUrl(const char* name)
     {
+        devservice::DrawPictureAhead(name);
         return CString(u"http://pictures.orivo.test:8080/") +
                CString(std::u16string(name, name + strlen(name)).c_str());
     }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string_view>
 
 namespace devservice {
 
@@ -103,27 +105,48 @@ CAnswer Captcha(CCallContext& call)
     return BytesAnswer(MakeCaptchaJpeg(*digits), "image/jpeg");
 }
 
-CAnswer Drawn(CCallContext& call)
+struct SDrawnPicture
 {
-    const std::string path = StripJpg(call.GetParam("path"));
+    std::string seed;
+    int width = 0;
+    int height = 0;
+};
+
+// "<seed>_<width>x<height>.jpg" read; nothing for any other name or an unusable size.
+std::optional<SDrawnPicture> ReadDrawnName(std::string_view file)
+{
+    const std::string path = StripJpg(file);
     const std::size_t mark = path.rfind('_');
     const std::size_t cross = mark == std::string::npos ? mark : path.find('x', mark);
     if (cross == std::string::npos) {
-        return NotFound();
+        return std::nullopt;
     }
     long long width = 0;
     long long height = 0;
     if (!ReadNumber(std::string_view(path).substr(mark + 1, cross - mark - 1), width) ||
         !ReadNumber(std::string_view(path).substr(cross + 1), height) || width < 1 || height < 1 ||
         width > kMaxSide || height > kMaxSide) {
+        return std::nullopt;
+    }
+    return SDrawnPicture{path.substr(0, mark), static_cast<int>(width), static_cast<int>(height)};
+}
+
+CAnswer Drawn(CCallContext& call)
+{
+    const std::optional<SDrawnPicture> picture = ReadDrawnName(call.GetParam("path"));
+    if (!picture) {
         return NotFound();
     }
-    return BytesAnswer(
-        GetCache().Get(path.substr(0, mark), static_cast<int>(width), static_cast<int>(height)),
-        "image/jpeg");
+    return BytesAnswer(GetCache().Get(picture->seed, picture->width, picture->height), "image/jpeg");
 }
 
 } // namespace
+
+bool DrawPictureAhead(std::string_view fileName)
+{
+    const std::optional<SDrawnPicture> picture = ReadDrawnName(fileName);
+    return picture && !GetCache().Get(picture->seed, picture->width, picture->height).empty();
+}
 
 void AddPictureRoutes(CRouter& router)
 {

@@ -11,6 +11,8 @@
 //   the picture host                         PictureRoutes.cpp
 #pragma once
 
+#include <string_view>
+
 #include "Router.h"
 
 namespace devservice {
@@ -23,6 +25,11 @@ void AddAlbumRoutes(CRouter& router);
 void AddBlogRoutes(CRouter& router);
 void AddUploadRoutes(CRouter& router);
 void AddPictureRoutes(CRouter& router);
+// Draws the picture of a drawn picture's file name ("<seed>_<width>x<height>.jpg") into the
+// picture host's cache now, so that its first download is answered as fast as the later ones: a
+// large picture takes longer to draw than a client waits for its answer on a busy machine. False
+// for any other name.
+bool DrawPictureAhead(std::string_view fileName);
 
 // Adds a call of the service host that takes a member's key: add(method, pattern, handler).
 struct MemberCallAdder
