@@ -222,6 +222,10 @@ void CScriptRunner::Run()
     for (const CScriptLine& line : m_lines) {
         {
             std::lock_guard lock(m_mutex);
+            // A wait ends with the program anyway: one the program's end came before is done.
+            if (m_programEnded && line.command == EScriptCommand::Wait) {
+                continue;
+            }
             if (m_programEnded) {
                 m_failed = true;
                 std::fprintf(stderr, "script line %d: not carried out, the program had ended\n", line.number);

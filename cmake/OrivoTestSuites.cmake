@@ -44,12 +44,21 @@ endforeach()
 
 set(entries "# Made by cmake/OrivoTestSuites.cmake from ${ORIVO_PROGRAM}.\n")
 
+# Suites that type on a desktop through a real input method: its daemon answers the keys in real
+# time beside the display server, so they run while no other test does.
+set(serial_suites RealInputMethodSdl KoreanTypingJourney)
+
 function(orivo_add_entry name filter count)
     math(EXPR timeout "${ORIVO_CASE_TIMEOUT} * ${count}")
+    set(serial "")
+    list(FIND serial_suites "${name}" serial_index)
+    if(serial_index GREATER -1)
+        set(serial " RUN_SERIAL TRUE")
+    endif()
     string(APPEND entries
         "add_test([==[${name}]==] [==[${ORIVO_PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n"
         "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${ORIVO_WORKING_DIR}]==]"
-        " TIMEOUT ${timeout} COST ${count} ENVIRONMENT [==[${ORIVO_ENVIRONMENT}]==])\n")
+        " TIMEOUT ${timeout} COST ${count}${serial} ENVIRONMENT [==[${ORIVO_ENVIRONMENT}]==])\n")
     set(entries "${entries}" PARENT_SCOPE)
 endfunction()
 

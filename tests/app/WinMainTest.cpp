@@ -205,6 +205,13 @@ TEST_F(WinMainRunThreads, StartsAsThePhoneProgramDoesAndEndsWithTheDoneButton)
     EXPECT_EQ(CBusyIndicator::FindInstance(), nullptr);
 }
 
+// A wait ends with the program: a wait left when the program ends is done (the first wait below
+// lasts until the end, so the second comes after it). Any other line left fails the run (below).
+TEST_F(WinMainRunThreads, AWaitLeftWhenTheProgramEndsIsDone)
+{
+    EXPECT_EQ(RunWithScript("done\nwait 60000\nwait 60000\n", u""), 0);
+}
+
 // A window of the program's thread whose one-shot timer, once it fires, leaves a setting behind.
 LRESULT CALLBACK OneShotTimerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
