@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <typeinfo>
@@ -393,7 +394,15 @@ bool CScreenTest::IsScreenOfClass(CPage* page, const char16_t* className)
 
 bool CScreenTest::WaitForScreen(const char16_t* className)
 {
-    return WaitFor([this, className] { return Manager().IsIdle() && IsScreenOfClass(TopPage(), className); });
+    if (WaitFor([this, className] { return Manager().IsIdle() && IsScreenOfClass(TopPage(), className); })) {
+        return true;
+    }
+    // What stood instead, for the failure's reader.
+    std::fprintf(stderr, "waiting for %s: the top page is %s, %s\n",
+                 platform::utf8::FromWideLossy(className).c_str(),
+                 TopPage() != nullptr ? ClassName(TopPage()).c_str() : "none",
+                 Manager().IsIdle() ? "nothing pending" : "a transition pending");
+    return false;
 }
 
 void CScreenTest::ExpectFailure(const SFailureRow& row, const std::function<void()>& action)
