@@ -3,7 +3,10 @@
 // argument it is opened with. A screen's file takes its function over when the screen is built.
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/common/ScreenFactory.h"
+#include "shell/BlogBoardArg.h"
+#include "shell/BlogFolderArg.h"
 #include "shell/BlogHomeArg.h"
+#include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
@@ -62,4 +65,39 @@ CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
 CPage* NewPhotoUploadScreen()
 {
     return new CPlaceholderScreen(u"CPhotoUploadScreen", u"사진올리기", &CopyArgumentOf<CBoardItemArg>);
+}
+
+CPage* NewBlogPostListScreen()
+{
+    return new CPlaceholderScreen(u"CBlogPostListScreen", u"블로그 글 목록", &CopyArgumentOf<CBlogBoardArg>);
+}
+
+CPage* NewBlogCommentsScreen(int /*replyPermission*/)
+{
+    return new CPlaceholderScreen(u"CBlogCommentsScreen", u"블로그 댓글", &CopyArgumentOf<CBoardItemArg>);
+}
+
+CPage* NewBlogThumbnailScreen()
+{
+    return new CPlaceholderScreen(u"CBlogThumbnailScreen", u"사진만보기", &CopyArgumentOf<CBlogPhotoArg>);
+}
+
+CPage* NewBlogProfileScreen()
+{
+    return new CPlaceholderScreen(u"CBlogProfileScreen", u"블로그 프로필", &CopyArgumentOf<CBlogHomeArg>);
+}
+
+CPage* NewBlogFolderScreen()
+{
+    return new CPlaceholderScreen(u"CBlogFolderScreen", u"폴더선택", &CopyArgumentOf<CBlogFolderArg>);
+}
+
+CPage* NewBlogPhotoViewerScreen()
+{
+    return new CPlaceholderScreen(u"CBlogPhotoViewerScreen", u"블로그 사진", &CopyArgumentOf<CBlogPhotoArg>);
+}
+
+CPage* NewBlogWriteScreen(const CString& ownerId, const CString& /*menuNo*/)
+{
+    return new CPlaceholderScreen(u"CBlogWriteScreen", u"블로그 글쓰기", nullptr, ownerId);
 }

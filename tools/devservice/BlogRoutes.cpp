@@ -133,7 +133,8 @@ void WriteProfileFields(CCallContext& call, CXmlWriter& xml, const CRow& blog, b
         .Element("blood", owner.Get("blood"))
         .Element("hmyd_open", "y")
         .Element("hmyd_id", owner.Get("id"))
-        .Element("image", GetDoorUrl(call, owner));
+        .Element("image", withFileName || !owner.Get("door").empty() ? GetDoorUrl(call, owner)
+                                                                       : std::string("about:blank"));
     if (withFileName) {
         xml.Element("fid_fnm", owner.Get("door").empty() ? std::string() : owner.Get("id") + ".jpg");
     }
@@ -176,7 +177,7 @@ CAnswer BlogMain(CCallContext& call, const CRow& found)
         .Open("yard_index")
         .Element("todayis", blog.Get("todayis"))
         .Element("intro", blog.Get("intro"))
-        .Element("photoview_use_yn", "y")
+        .Element("photoview_use_yn", "1")
         .Element("total_visitor_cnt", blog.Get("total_visitor_cnt"))
         .Element("new_visitor_cnt", blog.Get("new_visitor_cnt"))
         .Close()
