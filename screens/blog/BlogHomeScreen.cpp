@@ -205,7 +205,8 @@ void CBlogHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
         const int row = id - ID_FIRST_COMMENT_ROW;
         if (row < static_cast<int>(m_commentRows.size())) {
             m_fromComment = true;
-            RequestPost(GetMain().recent_comments[m_commentRows[static_cast<std::size_t>(row)]].post_seq, row);
+            RequestPost(GetMain().recent_comments[m_commentRows[static_cast<std::size_t>(row)]].post_seq,
+                        row);
         }
         return;
     }

@@ -11,11 +11,11 @@
 
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
+#include "shell/BlogBoardArg.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
-#include "shell/BlogBoardArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"

@@ -43,7 +43,7 @@ constexpr COLORREF kContactColor = 0xB29973;
 constexpr COLORREF kNoteColor = 0xB9B6B1;
 constexpr CImagePair kContactImages{711, 712};
 constexpr CImagePair kLogoutImages{709, 710};
-constexpr POINT kSlots[CBlogHomeScreen::kMenuSlots] = {{15, 16},  {244, 16}, {15, 95}, {244, 95},
+constexpr POINT kSlots[CBlogHomeScreen::kMenuSlots] = {{15, 16},  {244, 16},  {15, 95}, {244, 95},
                                                        {15, 174}, {244, 174}, {15, 255}};
 constexpr int kSlotGapBelow = 15;
 constexpr int kSectionWidth = 480;
@@ -117,8 +117,8 @@ std::vector<CBlogHomeScreen::SMenuButton> CBlogHomeScreen::PlanMenuButtons()
     const bool photoView = !boards.empty() && main.photoview_use_yn == u"1";
     const bool contact = !IsOwnBlog();
     // The places are few: the boards take what the photo view and the contact leave.
-    const std::size_t kept = static_cast<std::size_t>(kMenuSlots) - buttons.size() - (photoView ? 1 : 0) -
-                             (contact ? 1 : 0);
+    const std::size_t kept =
+        static_cast<std::size_t>(kMenuSlots) - buttons.size() - (photoView ? 1 : 0) - (contact ? 1 : 0);
     boards.resize(std::min(boards.size(), kept));
     buttons.insert(buttons.end(), boards.begin(), boards.end());
     if (photoView) {
@@ -180,8 +180,9 @@ void CBlogHomeScreen::AddTitle()
     titleBar->Setup(ID_TITLE_BAR, (main.name + u"님의 블로그").GetString(), &kBackButtonImages, nullptr);
     titleBar->m_rect.bottom = titleBar->m_rect.top + kTitleLineTop + kTitleLineHeight;
     AddChild(titleBar);
-    CLabel* line = AddLabel(*titleBar, ID_TITLE_LINE, RECT{0, kTitleLineTop, 480, kTitleLineTop + kTitleLineHeight},
-                            main.yard_title, 24, kDateText, kCentredLine);
+    CLabel* line =
+        AddLabel(*titleBar, ID_TITLE_LINE, RECT{0, kTitleLineTop, 480, kTitleLineTop + kTitleLineHeight},
+                 main.yard_title, 24, kDateText, kCentredLine);
     line->m_ellipsis = 1;
     line->m_image = GetSourceImage(kTitleLineImage, kScreenGrey);
 }
@@ -212,8 +213,8 @@ CContainer* CBlogHomeScreen::AddProfile()
         const int width = picture.right - picture.left;
         const int height = picture.bottom - picture.top;
         auto* grid = m_controls.Add(new CWebImageGrid);
-        grid->Setup(ID_PICTURE, picture.left, picture.top, width, height, 1, 1, 1, width, height, kPictureFrame,
-                    urls, kPicturePlaceholder);
+        grid->Setup(ID_PICTURE, picture.left, picture.top, width, height, 1, 1, 1, width, height,
+                    kPictureFrame, urls, kPicturePlaceholder);
         block->AddChild(grid);
     } else {
         auto* label = m_controls.Add(new CLabel);
@@ -233,7 +234,8 @@ CContainer* CBlogHomeScreen::AddProfile()
     const int top = picture.bottom + 20;
     const auto place = [top](int x) { return RECT{x, top, x + 221, top + 22}; };
     AddLabel(*block, ID_TODAY_CAPTION, place(20), u"Today", 20, kCounterCaptionColor, kLeftLine);
-    AddLabel(*block, ID_TODAY_COUNT, place(25), FormatNumber(main.new_visitor_cnt), 20, kLinkBlue, kCentredLine);
+    AddLabel(*block, ID_TODAY_COUNT, place(25), FormatNumber(main.new_visitor_cnt), 20, kLinkBlue,
+             kCentredLine);
     AddLabel(*block, ID_TOTAL_CAPTION, place(242), u"Total", 20, kCounterCaptionColor, kLeftLine);
     AddLabel(*block, ID_TOTAL_COUNT, place(250), FormatNumber(main.total_visitor_cnt), 20, kLinkBlue,
              kCentredLine);
@@ -280,8 +282,8 @@ void CBlogHomeScreen::AddMenuButtons(const CContainer& profile)
             break;
         }
         }
-        block->m_rect.bottom =
-            std::max<int>(block->m_rect.bottom, block->m_rect.top + at.y + CBlogMenuButton::kHeight + kSlotGapBelow);
+        block->m_rect.bottom = std::max<int>(
+            block->m_rect.bottom, block->m_rect.top + at.y + CBlogMenuButton::kHeight + kSlotGapBelow);
         ++slot;
     }
 }
@@ -357,15 +359,16 @@ void CBlogHomeScreen::AddRecentPosts()
             const int top = kHeadingRect.bottom + kRowHeight * n;
             const int width = std::min(MeasureTextWidth(font, post.title), kRowTitleMaxWidth);
             const RECT titleRect{kHeadingRect.left, top, kHeadingRect.left + width, top + kRowHeight};
-            CLabel* title = AddLabel(*section, ID_FIRST_POST_ROW + n, titleRect, post.title, 24, kDarkText,
-                                     kLeftLine);
+            CLabel* title =
+                AddLabel(*section, ID_FIRST_POST_ROW + n, titleRect, post.title, 24, kDarkText, kLeftLine);
             title->SetTextStyle(&m_rowStyle);
             auto* button = m_controls.Add(new CImageButton);
             button->Create(ID_FIRST_POST_ROW + n, titleRect.left, titleRect.top, width, kRowHeight);
             section->AddChild(button);
             const int countX = titleRect.right + kCountGap;
-            AddLabel(*section, ID_FIRST_POST_ROW + n, RECT{countX, top, countX + kRowHeight, top + kRowHeight},
-                     u"[" + post.comment_cnt + u"]", 24, kContactColor, kLeftLine);
+            AddLabel(*section, ID_FIRST_POST_ROW + n,
+                     RECT{countX, top, countX + kRowHeight, top + kRowHeight}, u"[" + post.comment_cnt + u"]",
+                     24, kContactColor, kLeftLine);
             m_postRows.push_back(p);
         }
     }
@@ -389,8 +392,8 @@ void CBlogHomeScreen::AddRecentComments()
             const int n = static_cast<int>(m_commentRows.size());
             const int top = kHeadingRect.bottom + kRowHeight * n;
             const RECT rect{kHeadingRect.left, top, kHeadingRect.left + kCommentWidth, top + kRowHeight};
-            CLabel* text = AddLabel(*section, ID_FIRST_COMMENT_ROW + n, rect, WithoutLineBreaks(comment.content),
-                                    24, kDarkText, kLeftLine);
+            CLabel* text = AddLabel(*section, ID_FIRST_COMMENT_ROW + n, rect,
+                                    WithoutLineBreaks(comment.content), 24, kDarkText, kLeftLine);
             text->m_ellipsis = 1;
             auto* button = m_controls.Add(new CImageButton);
             button->Create(ID_FIRST_COMMENT_ROW + n, rect.left, rect.top, kCommentWidth, kRowHeight);

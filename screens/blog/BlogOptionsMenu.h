@@ -32,8 +32,8 @@ enum class EBlogOwnTest : unsigned char
 };
 
 // The blog menus' logout: the long question titled "알림", Yes starts over at once.
-inline constexpr SLogoutTexts kBlogMenuLogout{u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.",
-                                              kNoticeTitle, false};
+inline constexpr SLogoutTexts kBlogMenuLogout{
+    u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.", kNoticeTitle, false};
 
 // A failed fetch of the menus: the screen's status handling, the menu stays closed.
 inline constexpr SAnswerRow kBlogMenuFetchAnswers[] = {
@@ -44,7 +44,7 @@ inline constexpr SAnswerRow kBlogMenuFetchAnswers[] = {
 struct SBlogMenuLook
 {
     EBlogOwnTest ownTest = EBlogOwnTest::ByIdKind;
-    bool contactEntry = false; // "  연락하기" after the menus, on another member's blog
+    bool contactEntry = false;                   // "  연락하기" after the menus, on another member's blog
     AnswerTable answers = kBlogMenuFetchAnswers; // of the menus' fetch; a constant
     const SLogoutTexts* logout = &kBlogMenuLogout; // not owned: a constant
 };

@@ -47,11 +47,6 @@ CPage* NewPhotoDetailScreen(const CString& path, int /*kind*/)
     return new CPlaceholderScreen(u"CPhotoDetailScreen", u"폰 앨범", nullptr, path);
 }
 
-CPage* NewBlogHomeScreen()
-{
-    return new CPlaceholderScreen(u"CBlogHomeScreen", u"블로그", &CopyArgumentOf<CBlogHomeArg>);
-}
-
 CPage* NewBlogPostScreen()
 {
     return new CPlaceholderScreen(u"CBlogPostScreen", u"블로그 글", &CopyArgumentOf<CBlogPostArg>);
