@@ -3,7 +3,6 @@
 // argument it is opened with. A screen's file takes its function over when the screen is built.
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/common/ScreenFactory.h"
-#include "shell/BlogBoardArg.h"
 #include "shell/BlogFolderArg.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPhotoArg.h"
@@ -60,11 +59,6 @@ CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
 CPage* NewPhotoUploadScreen()
 {
     return new CPlaceholderScreen(u"CPhotoUploadScreen", u"사진올리기", &CopyArgumentOf<CBoardItemArg>);
-}
-
-CPage* NewBlogPostListScreen()
-{
-    return new CPlaceholderScreen(u"CBlogPostListScreen", u"블로그 글 목록", &CopyArgumentOf<CBlogBoardArg>);
 }
 
 CPage* NewBlogCommentsScreen(int /*replyPermission*/)

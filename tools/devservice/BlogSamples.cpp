@@ -38,6 +38,8 @@ const SBlogPost kSeoyeonPosts[] = {
     {10, 0, "음악 추천", "비 오는 날 듣기 좋은 노래.", 0, "", 0, "n"},
 };
 
+constexpr int kTravelPosts = 23;
+
 class CBlogSampleWriter
 {
 public:
@@ -105,6 +107,14 @@ private:
             content += post.extra;
             m_db.Run("UPDATE blog_posts SET content = ? WHERE post_seq = ?", {content, postSeq});
             ++index;
+        }
+        // The travel board runs over three pages of ten.
+        for (int n = 1; n <= kTravelPosts; ++n) {
+            m_db.Run(
+                "INSERT INTO blog_posts(blog_id, lmenu_seq, smenu_seq, writer, title, content, tag, written) "
+                "VALUES('aseoyeon', 9, 0, 'seoyeon', ?, ?, '', ?)",
+                {"여행 기록 " + std::to_string(n), "여행 " + std::to_string(n) + "일째.",
+                 Stamp(40 + kTravelPosts - n, n)});
         }
     }
 
