@@ -101,6 +101,8 @@ void CBlogHomeScreen::OnArgs(CNavArg* argument)
         case NAVKIND_FROM_CONTENT:
         case NAVKIND_BLOG_FROM_COMMENTS:
             m_ownerId = home->m_ownerId;
+            m_argKind = home->m_kind;
+            m_backValue = home->m_backValue;
             break;
         default:
             break;

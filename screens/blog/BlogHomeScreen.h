@@ -95,6 +95,12 @@ public:
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     const CString& GetOwnerId() const { return m_ownerId; }
+    // The blog's main page as last answered.
+    const CBlogMainResult& GetMain() { return m_mainRequest.GetMain(); }
+    // The kind of the argument the screen was last opened with (0 for none taken).
+    int GetArgKind() const { return m_argKind; }
+    // The number the opener handed with the blog (CBlogHomeArg::m_backValue).
+    int GetBackValue() const { return m_backValue; }
     // The member's own blog: the owner id is "TidBlogMe" (or "TidOrivoMe" without a blog).
     bool IsOwnBlog() const;
     // The buttons of the menu block, by place; the photo view and the contact keep their places
@@ -119,7 +125,6 @@ private:
     void OpenGuestbook();
     void OpenPhotoView();
     void OpenContact();
-    const CBlogMainResult& GetMain() { return m_mainRequest.GetMain(); }
 
     // The page (BlogHomeScreenPage.cpp).
     void BuildHome();
@@ -149,6 +154,8 @@ private:
 
     CString m_ownerId;
     CString m_ownerName;
+    int m_argKind = 0;
+    int m_backValue = 0;
     // Built with the page: what each menu button, recent post row and recent comment row opens
     // (the places of their records in the answer).
     std::vector<SMenuButton> m_menuButtons;

@@ -46,11 +46,6 @@ CPage* NewPhotoDetailScreen(const CString& path, int /*kind*/)
     return new CPlaceholderScreen(u"CPhotoDetailScreen", u"폰 앨범", nullptr, path);
 }
 
-CPage* NewBlogPostScreen()
-{
-    return new CPlaceholderScreen(u"CBlogPostScreen", u"블로그 글", &CopyArgumentOf<CBlogPostArg>);
-}
-
 CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
 {
     return new CPlaceholderScreen(u"CBlogGuestbookScreen", u"블로그 방명록", &CopyArgumentOf<CBlogPostArg>);

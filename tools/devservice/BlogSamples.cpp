@@ -39,6 +39,8 @@ const SBlogPost kSeoyeonPosts[] = {
 };
 
 constexpr int kTravelPosts = 23;
+// Older than the four weeks a home page's recent posts cover: her home page stays as it was.
+constexpr int kOldPostDays = 30;
 
 class CBlogSampleWriter
 {
@@ -97,7 +99,8 @@ private:
             m_db.Run(
                 "INSERT INTO blog_posts(blog_id, lmenu_seq, smenu_seq, writer, title, content, scrap_yn, "
                 "video_attached, tag, written) VALUES('aseoyeon', ?, ?, 'seoyeon', ?, '', ?, ?, '', ?)",
-                {post.menu, post.folder, post.title, post.scrap, post.video, Stamp(1 + index, index * 7)});
+                {post.menu, post.folder, post.title, post.scrap, post.video,
+                 Stamp(kOldPostDays + index, index * 7)});
             const long long postSeq = m_db.GetLastInsertId();
             std::string content = post.text;
             for (int n = 1; n <= post.pictures; ++n) {

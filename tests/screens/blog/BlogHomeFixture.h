@@ -2,8 +2,8 @@
 // what the test reads of it: its menu buttons, its recent rows, the placeholders it opens.
 #pragma once
 
+#include "BlogFixture.h"
 #include "screens/ResultReceiverPage.h"
-#include "screens/ScreenTest.h"
 
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/common/PlaceholderScreen.h"
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-class CBlogHomeFixture : public CScreenTest
+class CBlogHomeFixture : public CBlogFixture
 {
 protected:
     CBlogHomeScreen* Open(const SMember& member, const char16_t* blogId, int kind = NAVKIND_BLOG)
@@ -88,13 +88,6 @@ protected:
             return control->m_id == id && dynamic_cast<CImageButton*>(control) != nullptr;
         });
     }
-    void Shoot(const std::string& name)
-    {
-        TopPage()->Invalidate();
-        Pump();
-        Screenshot(name);
-    }
-
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
     CBlogHomeArg m_argument;                 // the opener's, alive as long as the screens
 };

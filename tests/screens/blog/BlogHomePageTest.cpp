@@ -3,6 +3,8 @@
 // an empty blog, the split of a post body, and where each tap leads.
 #include "BlogHomeFixture.h"
 
+#include "screens/blog/BlogPostListScreen.h"
+#include "screens/blog/BlogPostScreen.h"
 #include "shell/BlogBoardArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
@@ -167,8 +169,24 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
         CControl* control = tap.id >= 300 ? RowButton(tap.id) : InPage(tap.id);
         ASSERT_NE(control, nullptr);
         TapInPage(control);
+        EXPECT_TRUE(WaitForPictures());
         ASSERT_TRUE(WaitForScreen(tap.screen));
         EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), home);
+        if (auto* list = dynamic_cast<CBlogPostListScreen*>(TopPage())) {
+            EXPECT_EQ(list->GetOwnerId(), CString(u"ajunho"));
+            EXPECT_EQ(list->GetMenuNo(), CString(tap.id == 16 ? u"3" : u"5"));
+            EXPECT_EQ(list->GetPage(), 1);
+            EXPECT_EQ(ServiceCalls().back(), std::string("GET /blog.svc/ajunho/board/lmenu/") +
+                                                 (tap.id == 16 ? "3" : "5") + "?pageno=1&perpage=");
+            continue;
+        }
+        if (auto* post = dynamic_cast<CBlogPostScreen*>(TopPage())) {
+            EXPECT_FALSE(post->GetPostNo().IsEmpty());
+            EXPECT_EQ(ServiceCalls().back().rfind(
+                          "GET /blog.svc/ajunho/board/" + ToUtf8(post->GetPostNo().Str()), 0),
+                      0U);
+            continue;
+        }
         CPlaceholderScreen* opened = Placeholder();
         ASSERT_NE(opened, nullptr);
         if (const auto* board = opened->GetArgument<CBlogBoardArg>()) {
@@ -227,11 +245,11 @@ TEST_F(BlogHomePage, ARecentImageAfterARecentCommentOpensThePost)
     auto* mosaic = dynamic_cast<CPhotoMosaicPanel*>(InPage(CBlogHomeScreen::ID_MOSAIC));
     ASSERT_NE(mosaic, nullptr);
     TapInPage(mosaic->GetCell(1));
+    EXPECT_TRUE(WaitForPictures());
     ASSERT_TRUE(WaitForScreen(u"CBlogPostScreen"));
-    const auto* post = Placeholder()->GetArgument<CBlogPostArg>();
+    auto* post = dynamic_cast<CBlogPostScreen*>(TopPage());
     ASSERT_NE(post, nullptr);
-    EXPECT_FALSE(post->m_postNo.IsEmpty());
-    EXPECT_EQ(Placeholder()->GetArgumentKind(), NAVKIND_BLOG);
+    EXPECT_EQ(post->GetPostNo(), home->GetMain().recent_images[1].post_seq);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // options menu.
 #pragma once
 
+#include "BlogFixture.h"
 #include "screens/ResultReceiverPage.h"
-#include "screens/ScreenTest.h"
 
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/common/PlaceholderScreen.h"
@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-class CBlogPostListFixture : public CScreenTest
+class CBlogPostListFixture : public CBlogFixture
 {
 protected:
     CBlogPostListScreen* Open(const SMember& member, const char16_t* blogId, const char16_t* menuNo,
@@ -101,20 +101,6 @@ protected:
     CTitleBar* TitleBar() { return dynamic_cast<CTitleBar*>(FindById(CBlogPostListScreen::ID_TITLE_BAR)); }
     CTabBar* Tabs() { return dynamic_cast<CTabBar*>(FindById(CBlogPostListScreen::ID_TAB_BAR)); }
 
-    // The calls of the web service with their queries, without the logins and the pictures.
-    std::vector<std::string> ServiceCalls() const
-    {
-        std::vector<std::string> calls;
-        for (const auto& call : ReceivedCallRecords()) {
-            const bool service =
-                call.path.find(".svc/") != std::string::npos || call.path.find(".azi/") != std::string::npos;
-            if (service && call.path.find("login.svc/") == std::string::npos) {
-                calls.push_back(call.method + " " + call.target);
-            }
-        }
-        return calls;
-    }
-
     // The options menu from the fourth tab, or null.
     CPopupMenu* ShowMenu()
     {
@@ -141,13 +127,6 @@ protected:
         }
         return entries;
     }
-    void Shoot(const std::string& name)
-    {
-        TopPage()->Invalidate();
-        Pump();
-        Screenshot(name);
-    }
-
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
     CBlogBoardArg m_argument;                // the opener's, alive as long as the screens
 };
