@@ -253,18 +253,22 @@ CString CBlogPostScreen::GetSummary()
 
 void CBlogPostScreen::OpenCommentsOnly()
 {
+    // The cancelled opening deletes this screen before the comments take their argument: the
+    // argument is kept apart from it (UI thread only; the comments copy it at once).
+    static CBoardItemArg s_passedOn;
     const CBlogPostResult& post = m_postRequest.GetPost();
-    m_commentsArg.Clear();
-    m_commentsArg.m_kind =
+    s_passedOn.Clear();
+    s_passedOn.m_kind =
         m_openingKind == NAVKIND_BLOG_COMMENT_REPLY ? NAVKIND_BLOG_COMMENT_REPLY : NAVKIND_BLOG;
-    m_commentsArg.m_ownerId = m_ownerId;
-    m_commentsArg.m_itemNo.Format(u"%d", post.post_seq);
-    m_commentsArg.m_photoTitle = post.title;
-    m_commentsArg.m_photoText = GetSummary();
-    m_commentsArg.m_ownerName = m_ownerName;
-    m_commentsArg.m_listText = m_ownerHomeId;
+    s_passedOn.m_ownerId = m_ownerId;
+    s_passedOn.m_itemNo.Format(u"%d", post.post_seq);
+    s_passedOn.m_photoTitle = post.title;
+    s_passedOn.m_photoText = GetSummary();
+    s_passedOn.m_ownerName = m_ownerName;
+    s_passedOn.m_listText = m_ownerHomeId;
+    const int permission = post.comment_auth;
     EndPendingTransition(EPending::Cancel);
-    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(post.comment_auth), &m_commentsArg);
+    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(permission), &s_passedOn);
 }
 
 void CBlogPostScreen::StartPictures()
