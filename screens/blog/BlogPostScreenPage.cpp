@@ -77,7 +77,10 @@ void CBlogPostScreen::BuildScreen()
     CLabel* date =
         AddTextLabel(m_controls, nullptr, 0, RECT{0, 0, kBodyWidth, kDateHeight},
                      FormatDateLine(post.write_dt), Font(&CFontTable::GetFont20), kDateTextColor, kLeftLine);
+    // The whole line in its colour, the text over it.
     date->m_transparent = 0;
+    date->m_backgroundColor = kDateBackground;
+    m_dateStyle.m_transparent = 1;
     date->SetTextStyle(&m_dateStyle);
     panel->AppendChild(date);
 
