@@ -3,6 +3,7 @@
 #include "screens/blog/BlogHomeScreen.h"
 
 #include "screens/common/MainHome.h"
+#include "screens/common/PageControls.h"
 #include "ui/BlogMenuButton.h"
 #include "ui/ButtonImages.h"
 #include "ui/Container.h"
@@ -157,19 +158,7 @@ void CBlogHomeScreen::BuildHome()
 CLabel* CBlogHomeScreen::AddLabel(CContainer& parent, int id, const RECT& rect, const CString& text,
                                   int fontHeight, COLORREF color, UINT format)
 {
-    auto* label = m_controls.Add(new CLabel);
-    label->m_text = text;
-    label->m_transparent = 1;
-    label->SetStyle(FontOfHeight(fontHeight), color, format, 0, 0, 0, 0);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    if (id != 0) {
-        label->Create(id, rect.left, rect.top, width, height);
-    } else {
-        label->CreateAutoId(rect.left, rect.top, width, height);
-    }
-    parent.AddChild(label);
-    return label;
+    return AddTextLabel(m_controls, &parent, id, rect, text, FontOfHeight(fontHeight), color, format);
 }
 
 void CBlogHomeScreen::AddTitle()

@@ -21,21 +21,6 @@ constexpr const char16_t* kDelayed = kServiceDelayedText;
 class BlogHomeFailures : public CBlogHomeFixture
 {
 protected:
-    // The rows with the path of the call and count=1 added to their faults.
-    std::vector<SFailureRow> WithPath(std::span<const SFailureRow> rows, const std::string& path)
-    {
-        std::vector<SFailureRow> placed;
-        m_faults.reserve(rows.size());
-        for (const SFailureRow& row : rows) {
-            SFailureRow copy = row;
-            if (std::string(row.fault) != kServiceDown && row.fault[0] != 0) {
-                m_faults.push_back(std::string(row.fault) + "&count=1&path=" + path);
-                copy.fault = m_faults.back().c_str();
-            }
-            placed.push_back(copy);
-        }
-        return placed;
-    }
     void OpenBlog(const char16_t* blogId)
     {
         m_argument.Clear();
@@ -44,15 +29,6 @@ protected:
         Manager().OpenScreen(new CBlogHomeScreen, &m_argument);
         Pump();
     }
-    // Back from the blocked screen, once the service let the member go.
-    void LeaveBlockedScreen()
-    {
-        ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
-        Manager().GoBack(0, nullptr);
-        ASSERT_TRUE(WaitForRequests());
-    }
-
-    std::vector<std::string> m_faults;
 };
 
 // The opening call: the service's description (else the generic text) for its refusals and an

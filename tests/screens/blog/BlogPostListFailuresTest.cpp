@@ -19,31 +19,7 @@ constexpr const char16_t* kMenuOff =
     u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.";
 
 class BlogPostListFailures : public CBlogPostListFixture
-{
-protected:
-    std::vector<SFailureRow> WithPath(std::span<const SFailureRow> rows, const std::string& path)
-    {
-        std::vector<SFailureRow> placed;
-        m_faults.reserve(rows.size());
-        for (const SFailureRow& row : rows) {
-            SFailureRow copy = row;
-            if (std::string(row.fault) != kServiceDown && row.fault[0] != 0) {
-                m_faults.push_back(std::string(row.fault) + "&count=1&path=" + path);
-                copy.fault = m_faults.back().c_str();
-            }
-            placed.push_back(copy);
-        }
-        return placed;
-    }
-    void LeaveBlockedScreen()
-    {
-        ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
-        Manager().GoBack(0, nullptr);
-        ASSERT_TRUE(WaitForRequests());
-    }
-
-    std::vector<std::string> m_faults;
-};
+{};
 
 // Shared by the page's call and the menus' fetch: the description for 306, 400, 401 and 503
 // (else the generic text), a board switched off, the generic text for the rest.

@@ -3,6 +3,7 @@
 // badges, the folder box and the write button lead.
 #include "BlogPostListFixture.h"
 
+#include "screens/blog/BlogPostScreen.h"
 #include "screens/writing/forms/InputFormScreen.h"
 #include "shell/BlogFolderArg.h"
 #include "shell/BlogPostArg.h"
@@ -226,13 +227,14 @@ TEST_F(BlogPostListPage, ARowOpensItsPostAndItsBadgeTheComments)
     std::vector<CBlogPostTextRow*> rows = Rows();
     ASSERT_FALSE(rows.empty());
     TapInPanel(RowPart(rows[0], CBlogPostTextRow::kTitleButtonId));
+    EXPECT_TRUE(WaitForPictures());
     ASSERT_TRUE(WaitForScreen(u"CBlogPostScreen"));
-    const auto* post = Placeholder()->GetArgument<CBlogPostArg>();
+    auto* post = dynamic_cast<CBlogPostScreen*>(TopPage());
     ASSERT_NE(post, nullptr);
-    EXPECT_EQ(Placeholder()->GetArgumentKind(), NAVKIND_BLOG_POST_FROM_LIST);
-    EXPECT_EQ(post->m_ownerId, CString(u"ajunho"));
-    EXPECT_FALSE(post->m_postNo.IsEmpty());
-    EXPECT_EQ(post->m_ownerHomeId, CString(u"owner-home"));
+    EXPECT_FALSE(post->GetPostNo().IsEmpty());
+    EXPECT_EQ(
+        ServiceCalls().back().rfind("GET /blog.svc/ajunho/board/" + ToUtf8(post->GetPostNo().Str()) + "?", 0),
+        0U);
 
     // Back: the page is asked for again; a row with comments opens them.
     Manager().GoBack(0, nullptr);
@@ -284,12 +286,12 @@ TEST_F(BlogPostListPage, TheWriteButtonOpensThePostScreenInWritingMode)
 {
     ASSERT_NE(Open(kJunho, u"ajunho", u"5"), nullptr);
     Tap(&TitleBar()->m_rightButton);
-    ASSERT_TRUE(WaitForScreen(u"CBlogPostScreen"));
-    const auto* post = Placeholder()->GetArgument<CBlogPostArg>();
-    ASSERT_NE(post, nullptr);
-    EXPECT_EQ(Placeholder()->GetArgumentKind(), NAVKIND_BLOG_WRITE);
-    EXPECT_EQ(post->m_ownerId, CString(u"ajunho"));
-    EXPECT_EQ(post->m_menuNo, CString(u"5"));
+    // The post screen opens the write screen at once, for the blog and the list's menu.
+    ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
+    auto* write = Placeholder();
+    ASSERT_NE(write, nullptr);
+    EXPECT_EQ(write->GetDetail(), CString(u"ajunho"));
+    EXPECT_TRUE(IsScreenOfClass(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), u"CBlogPostScreen"));
 }
 
 // Shown without a board to show: the notice, and nothing left pending.
