@@ -4,6 +4,7 @@
 #include "shell/ImageResourceStore.h"
 
 #include "platform/Utf8.h"
+#include "ui/BlogMenuButton.h"
 #include "ui/CountBadge.h"
 #include "ui/EditField.h"
 #include "ui/HomeMenuButton.h"
@@ -71,6 +72,9 @@ std::u16string GetShownText(CControl* control)
 {
     if (const auto* menuButton = dynamic_cast<const CHomeMenuButton*>(control)) {
         return menuButton->GetCaption().Str();
+    }
+    if (const auto* blogButton = dynamic_cast<const CBlogMenuButton*>(control)) {
+        return blogButton->GetCaption().Str();
     }
     if (const auto* button = dynamic_cast<const CTextButton*>(control)) {
         return button->m_caption.Str();

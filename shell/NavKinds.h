@@ -61,4 +61,14 @@ enum ENavKind : int
     NAVKIND_GUESTBOOK_FROM_DIARY = 28,
     // The guestbook with its writing form at once; leaving the form leaves two screens.
     NAVKIND_GUESTBOOK_WRITE_TWO_BACK = 36,
+    // A blog post opened from a list of posts (the blog home's recent posts, a post list).
+    NAVKIND_BLOG_POST_FROM_LIST = 56,
+    // The blog home shown again from a post's comments.
+    NAVKIND_BLOG_FROM_COMMENTS = 66,
+    // A blog post moved to from another (previous, next), and the post list it belongs to.
+    NAVKIND_BLOG_FROM_POST = 65,
+    // A blog post screen that opens the write screen at once.
+    NAVKIND_BLOG_WRITE = 68,
+    // The folder selection hands the board chosen back to the post list.
+    NAVKIND_BLOG_FOLDER_CHOSEN = 64,
 };

@@ -23,6 +23,7 @@ public:
 
     // Creates the button at (x, y) and keeps the caption and flag. Returns 1.
     int Setup(int id, int x, int y, const CString& caption, int wide);
+    const CString& GetCaption() const { return m_caption; }
 
 private:
     CString m_caption;

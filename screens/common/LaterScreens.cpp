@@ -3,7 +3,9 @@
 // argument it is opened with. A screen's file takes its function over when the screen is built.
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/common/ScreenFactory.h"
+#include "shell/BlogFolderArg.h"
 #include "shell/BlogHomeArg.h"
+#include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
@@ -44,16 +46,6 @@ CPage* NewPhotoDetailScreen(const CString& path, int /*kind*/)
     return new CPlaceholderScreen(u"CPhotoDetailScreen", u"폰 앨범", nullptr, path);
 }
 
-CPage* NewBlogHomeScreen()
-{
-    return new CPlaceholderScreen(u"CBlogHomeScreen", u"블로그", &CopyArgumentOf<CBlogHomeArg>);
-}
-
-CPage* NewBlogPostScreen()
-{
-    return new CPlaceholderScreen(u"CBlogPostScreen", u"블로그 글", &CopyArgumentOf<CBlogPostArg>);
-}
-
 CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
 {
     return new CPlaceholderScreen(u"CBlogGuestbookScreen", u"블로그 방명록", &CopyArgumentOf<CBlogPostArg>);
@@ -62,4 +54,34 @@ CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
 CPage* NewPhotoUploadScreen()
 {
     return new CPlaceholderScreen(u"CPhotoUploadScreen", u"사진올리기", &CopyArgumentOf<CBoardItemArg>);
+}
+
+CPage* NewBlogCommentsScreen(int /*replyPermission*/)
+{
+    return new CPlaceholderScreen(u"CBlogCommentsScreen", u"블로그 댓글", &CopyArgumentOf<CBoardItemArg>);
+}
+
+CPage* NewBlogThumbnailScreen()
+{
+    return new CPlaceholderScreen(u"CBlogThumbnailScreen", u"사진만보기", &CopyArgumentOf<CBlogPhotoArg>);
+}
+
+CPage* NewBlogProfileScreen()
+{
+    return new CPlaceholderScreen(u"CBlogProfileScreen", u"블로그 프로필", &CopyArgumentOf<CBlogHomeArg>);
+}
+
+CPage* NewBlogFolderScreen()
+{
+    return new CPlaceholderScreen(u"CBlogFolderScreen", u"폴더선택", &CopyArgumentOf<CBlogFolderArg>);
+}
+
+CPage* NewBlogPhotoViewerScreen()
+{
+    return new CPlaceholderScreen(u"CBlogPhotoViewerScreen", u"블로그 사진", &CopyArgumentOf<CBlogPhotoArg>);
+}
+
+CPage* NewBlogWriteScreen(const CString& ownerId, const CString& /*menuNo*/)
+{
+    return new CPlaceholderScreen(u"CBlogWriteScreen", u"블로그 글쓰기", nullptr, ownerId);
 }

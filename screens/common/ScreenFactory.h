@@ -55,3 +55,12 @@ CPage* NewBlogGuestbookScreen(int mode, int deleteMode);
 CPage* NewPhotoPickerScreen(int depth);
 // The photo upload screen, opened with a CBoardItemArg.
 CPage* NewPhotoUploadScreen();
+
+// The blog's boards and the screens they lead to.
+CPage* NewBlogPostListScreen();
+CPage* NewBlogCommentsScreen(int replyPermission);
+CPage* NewBlogThumbnailScreen();
+CPage* NewBlogProfileScreen();
+CPage* NewBlogFolderScreen();
+CPage* NewBlogPhotoViewerScreen();
+CPage* NewBlogWriteScreen(const CString& ownerId, const CString& menuNo);

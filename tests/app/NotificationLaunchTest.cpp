@@ -7,6 +7,8 @@
 
 #include "app/LaunchTarget.h"
 
+#include "screens/blog/BlogHomeScreen.h"
+#include "screens/blog/BlogPostScreen.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/MobileAuthScreen.h"
@@ -635,7 +637,8 @@ TEST_P(DeepLinkStartThreads, LeadsWhereTheMemberExpects)
         EXPECT_EQ(m_server.GetConnectionCount(), 0);
         break;
     case ELinkOutcome::Target:
-        EXPECT_TRUE(Shows<CPlaceholderScreen>());
+        // The blog links' screens: the blog home, the post.
+        EXPECT_TRUE(Shows<CBlogHomeScreen>() || Shows<CBlogPostScreen>());
         EXPECT_FALSE(Shows<CMobileAuthScreen>());
         break;
     }

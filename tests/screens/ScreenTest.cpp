@@ -10,6 +10,7 @@
 #include "shell/ImageResourceStore.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
+#include "ui/BlogMenuButton.h"
 #include "ui/Container.h"
 #include "ui/EditField.h"
 #include "ui/FontTable.h"
@@ -215,6 +216,9 @@ std::u16string CScreenTest::GetControlText(CControl* control)
 {
     if (auto* menuButton = dynamic_cast<CHomeMenuButton*>(control)) {
         return menuButton->GetCaption().Str();
+    }
+    if (auto* blogButton = dynamic_cast<CBlogMenuButton*>(control)) {
+        return blogButton->GetCaption().Str();
     }
     if (auto* button = dynamic_cast<CTextButton*>(control)) {
         return button->m_caption.Str();

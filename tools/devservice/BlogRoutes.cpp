@@ -31,6 +31,10 @@ bool FindBlog(CCallContext& call, CRow& blog, CAnswer& refusal)
         refusal = StatusAnswer(404, "존재하지 않는 블로그입니다.");
         return false;
     }
+    if (blog.GetNumber("closed") != 0 && call.GetMember() != blog.Get("owner_id")) {
+        refusal = StatusAnswer(503, answer_text::kClosed);
+        return false;
+    }
     return true;
 }
 
@@ -133,7 +137,8 @@ void WriteProfileFields(CCallContext& call, CXmlWriter& xml, const CRow& blog, b
         .Element("blood", owner.Get("blood"))
         .Element("hmyd_open", "y")
         .Element("hmyd_id", owner.Get("id"))
-        .Element("image", GetDoorUrl(call, owner));
+        .Element("image", withFileName || !owner.Get("door").empty() ? GetDoorUrl(call, owner)
+                                                                     : std::string("about:blank"));
     if (withFileName) {
         xml.Element("fid_fnm", owner.Get("door").empty() ? std::string() : owner.Get("id") + ".jpg");
     }
@@ -176,7 +181,7 @@ CAnswer BlogMain(CCallContext& call, const CRow& found)
         .Open("yard_index")
         .Element("todayis", blog.Get("todayis"))
         .Element("intro", blog.Get("intro"))
-        .Element("photoview_use_yn", "y")
+        .Element("photoview_use_yn", "1")
         .Element("total_visitor_cnt", blog.Get("total_visitor_cnt"))
         .Element("new_visitor_cnt", blog.Get("new_visitor_cnt"))
         .Close()
@@ -609,7 +614,7 @@ CAnswer PostItem(CCallContext& call, const CRow& blog, const CRow& found)
     xml.Open("list").Open("post");
     WritePostFields(call, xml, post, false);
     xml.Element("open_kr", post.GetNumber("open") == 0 ? "전체공개" : "비공개")
-        .Element("video_attached", "n");
+        .Element("video_attached", post.Get("video_attached"));
     // The post's own fields come before the neighbours: after "next" and "prev" open, the
     // number, folder and title fields belong to them.
     const auto neighbour = [&xml](const char* name, const CRow& row) {

@@ -646,6 +646,7 @@ public:
         WriteDiaries();
         WriteAlbums();
         WriteBlogs();
+        WriteBlogSamples(m_db, m_today);
         WriteVersions();
         // Last: the times of everything written before stay as they were.
         WriteClubGuestbook();

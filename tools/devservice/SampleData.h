@@ -21,5 +21,7 @@ namespace devservice {
 
 // Writes the sample data into the empty tables.
 void WriteSampleData(CDatabase& db, const LocalTime& today);
+// The blogs of the blog screens' states (BlogSamples.cpp).
+void WriteBlogSamples(CDatabase& db, const LocalTime& today);
 
 } // namespace devservice

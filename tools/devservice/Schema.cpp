@@ -181,7 +181,8 @@ CREATE TABLE IF NOT EXISTS blogs(
     profile TEXT NOT NULL,
     notice TEXT NOT NULL DEFAULT '',
     total_visitor_cnt INTEGER NOT NULL DEFAULT 0,
-    new_visitor_cnt INTEGER NOT NULL DEFAULT 0);
+    new_visitor_cnt INTEGER NOT NULL DEFAULT 0,
+    closed INTEGER NOT NULL DEFAULT 0); -- 1: 503 to all but the owner
 
 CREATE TABLE IF NOT EXISTS blog_menus(
     blog_id TEXT NOT NULL REFERENCES blogs(blog_id),
@@ -222,7 +223,8 @@ CREATE TABLE IF NOT EXISTS blog_posts(
     diary_date TEXT NOT NULL DEFAULT '',
     diary_weather TEXT NOT NULL DEFAULT '',
     diary_feel TEXT NOT NULL DEFAULT '',
-    written TEXT NOT NULL);
+    written TEXT NOT NULL,
+    video_attached TEXT NOT NULL DEFAULT 'n');
 
 CREATE TABLE IF NOT EXISTS blog_comments(
     comment_seq INTEGER PRIMARY KEY,

@@ -5,6 +5,7 @@
 // service's.
 #include "GuestbookFixture.h"
 
+#include "screens/blog/BlogHomeScreen.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/home/page/HomeScreen.h"
 #include "screens/writing/forms/InputResult.h"
@@ -523,10 +524,10 @@ TEST_F(GuestbookFlows, AnEntrysHeaderOpensItsWritersMainHome)
             EXPECT_EQ(home->GetOwnerId(), CString(item.homeId));
             EXPECT_EQ(home->GetArgKind(), NAVKIND_FROM_CONTENT);
         } else {
-            const auto* blog = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CBlogHomeArg>();
+            const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
             ASSERT_NE(blog, nullptr);
-            EXPECT_EQ(blog->m_ownerId, CString(item.homeId));
-            EXPECT_EQ(blog->m_kind, NAVKIND_FROM_CONTENT);
+            EXPECT_EQ(blog->GetOwnerId(), CString(item.homeId));
+            EXPECT_EQ(blog->GetArgKind(), NAVKIND_FROM_CONTENT);
         }
     }
 }

@@ -2,6 +2,7 @@
 // and for a visitor (the hidden ones kept in their places), each entry's action, and the logout.
 #include "GuestbookFixture.h"
 
+#include "screens/blog/BlogHomeScreen.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "screens/home/news/NotificationScreen.h"
@@ -177,10 +178,11 @@ TEST_F(GuestbookMenu, TheTabsLeadToTheNewsTheOwnMainHomeTheFriendsAndTheMenu)
             EXPECT_EQ(home->GetOwnerId(), CString(item.member->id));
             EXPECT_EQ(home->GetArgKind(), NAVKIND_FROM_CONTENT);
         }
-        if (const auto* blog = dynamic_cast<CPlaceholderScreen*>(TopPage())) {
-            ASSERT_NE(blog->GetArgument<CBlogHomeArg>(), nullptr);
-            EXPECT_EQ(blog->GetArgument<CBlogHomeArg>()->m_ownerId, CString(item.member->blogMain));
-            EXPECT_EQ(blog->GetArgumentKind(), NAVKIND_FROM_CONTENT);
+        if (std::u16string(item.screen) == u"CBlogHomeScreen") {
+            const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
+            ASSERT_NE(blog, nullptr);
+            EXPECT_EQ(blog->GetOwnerId(), CString(item.member->blogMain));
+            EXPECT_EQ(blog->GetArgKind(), NAVKIND_FROM_CONTENT);
         }
     }
     ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우"), nullptr);

@@ -2,6 +2,7 @@
 // four-tab bar, and the placeholders of the screens still to come.
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
+#include "screens/blog/BlogHomeScreen.h"
 
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
@@ -212,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(Looks, MemberTabLooks,
 
 TEST_F(MemberFrame, TabsRunTheirActions)
 {
+    // Logged in: the blog home the own-home tab opens asks for the blog.
+    LogInAs(kMinji);
     CSettingsStore::GetInstance()->SetValue(u"TidOrivoMe", u"minji", 1);
     CSettingsStore::GetInstance()->SetValue(u"TidBlogMe", u"aminji", 1);
     constexpr SMemberTabBar kTabs{
@@ -227,11 +230,10 @@ TEST_F(MemberFrame, TabsRunTheirActions)
     // The own main home is the blog: its home opens on top with the blog id.
     Tap(screen->m_tabBar->GetTab(1));
     ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
-    const auto* blog = dynamic_cast<CPlaceholderScreen*>(TopPage());
+    const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
     ASSERT_NE(blog, nullptr);
-    ASSERT_NE(blog->GetArgument<CBlogHomeArg>(), nullptr);
-    EXPECT_EQ(blog->GetArgumentKind(), NAVKIND_FROM_CONTENT);
-    EXPECT_EQ(blog->GetArgument<CBlogHomeArg>()->m_ownerId, CString(u"aminji"));
+    EXPECT_EQ(blog->GetArgKind(), NAVKIND_FROM_CONTENT);
+    EXPECT_EQ(blog->GetOwnerId(), CString(u"aminji"));
     EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), screen);
 }
 

@@ -5,6 +5,7 @@
 #include "IeumFixture.h"
 #include "platform/Rect.h"
 #include "platform/Utf8.h"
+#include "screens/blog/BlogHomeScreen.h"
 #include "screens/home/friends/SaveContactScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
@@ -463,13 +464,10 @@ TEST_F(IeumListScreen, RowHomeOpensTheFriendsMainHome)
         EXPECT_EQ(LastTarget(), "GET " + BuiltTarget(mainId));
         // The opened screen's argument, as it was handed over.
         if (std::u16string(item.screenClass) == u"CBlogHomeScreen") {
-            auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
-            ASSERT_NE(placeholder, nullptr);
-            EXPECT_EQ(placeholder->GetClassName(), CString(item.screenClass));
-            const auto* blog = placeholder->GetArgument<CBlogHomeArg>();
+            auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
             ASSERT_NE(blog, nullptr);
-            EXPECT_EQ(blog->m_kind, 54);
-            EXPECT_EQ(blog->m_ownerId, CString(u"ajunho"));
+            EXPECT_EQ(blog->GetArgKind(), 54);
+            EXPECT_EQ(blog->GetOwnerId(), CString(u"ajunho"));
         } else {
             auto* home = dynamic_cast<CHomeScreen*>(TopPage());
             ASSERT_NE(home, nullptr);
@@ -683,10 +681,10 @@ TEST_F(IeumListScreen, TheTabsLeadToTheOwnMainHomeTheUploadToolAndTheNews)
     EXPECT_EQ(DumpChildren(tabs())[3].imageId, 116);
     Tap(FindById(2, tabs()));
     ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
-    const auto* blog = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CBlogHomeArg>();
+    const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
     ASSERT_NE(blog, nullptr);
-    EXPECT_EQ(blog->m_kind, 54);
-    EXPECT_EQ(blog->m_ownerId, CString(u"ajunho"));
+    EXPECT_EQ(blog->GetArgKind(), 54);
+    EXPECT_EQ(blog->GetOwnerId(), CString(u"ajunho"));
     EXPECT_EQ(Manager().GetHistoryCount(), 1);
 
     Open(kMinji);

@@ -2,6 +2,7 @@
 // what the login screens hand back and take: typed results only, a form built anew each time.
 #include "LoginFixture.h"
 
+#include "screens/blog/BlogHomeScreen.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginReturnArg.h"
@@ -16,12 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool IsPlaceholderFor(CPage* page, const char16_t* className)
-{
-    const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page);
-    return placeholder != nullptr && placeholder->GetClassName() == CString(className);
-}
 
 // The screen below a login screen: it keeps what it is handed back.
 class CReceiver : public CScreen
@@ -144,7 +139,11 @@ TEST_F(StartAndReturn, ADeepLinkWhileLoggedInIsCheckedAndRoutedWithItsMembersHom
     // main home is a blog.
     Manager().GoBack(Manager().GetHistoryCount(), nullptr);
     Pump();
-    EXPECT_TRUE(IsPlaceholderFor(TopPage(), u"CBlogHomeScreen"));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
+    auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
+    ASSERT_NE(blog, nullptr);
+    EXPECT_EQ(blog->GetOwnerId(), CString(u"ajunho"));
 }
 
 TEST_F(StartAndReturn, ALogoutOpensAFreshStartScreenAndTheFormWithTheSavedId)

@@ -112,6 +112,8 @@ TEST_F(IeumUpdates, AnUpdateOpensItsPostAndAnotherFriendReplacesTheScreen)
     const int kind = rows[0]->m_kind;
     ASSERT_GT(kind, 0);
     Tap(rows[0]);
+    // A blog post shows once its pictures are in.
+    EXPECT_TRUE(WaitForPictures());
     ASSERT_TRUE(WaitForScreen(places[kind]));
     GoBack();
     ASSERT_TRUE(WaitForSettled(u"CIeumUpdatesScreen"));

@@ -5,6 +5,7 @@
 
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
+#include "screens/blog/BlogHomeScreen.h"
 
 #include "screens/common/PlaceholderScreen.h"
 #include "shell/BlogHomeArg.h"
@@ -69,11 +70,11 @@ protected:
     void ExpectJunhosBlogOverTheNews(int backValue)
     {
         ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
-        const auto* blogHome = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CBlogHomeArg>();
+        const auto* blogHome = dynamic_cast<CBlogHomeScreen*>(TopPage());
         ASSERT_NE(blogHome, nullptr);
-        EXPECT_EQ(blogHome->m_kind, NAVKIND_BLOG);
-        EXPECT_EQ(blogHome->m_ownerId, CString(kJunho.blogMain));
-        EXPECT_EQ(blogHome->m_backValue, backValue);
+        EXPECT_EQ(blogHome->GetArgKind(), NAVKIND_BLOG);
+        EXPECT_EQ(blogHome->GetOwnerId(), CString(kJunho.blogMain));
+        EXPECT_EQ(blogHome->GetBackValue(), backValue);
         // Over the news, which the member comes back to.
         EXPECT_EQ(Manager().GetHistoryCount(), 1);
     }

@@ -2,6 +2,7 @@
 // member's main home, the routes of the own-home tab to the home page or the blog, and an
 // opening without a person ending at once.
 #include "HomeFixture.h"
+#include "screens/blog/BlogHomeScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
 
 #include "screens/common/PlaceholderScreen.h"
@@ -131,7 +132,11 @@ TEST_F(HomeChoice, TheOwnHomeTabRoutesToTheHomePageOrTheBlog)
     LogInAs(kJunho);
     OpenChoice(u"seoyeon", u"박서연", u"방명록", 0);
     Tap(FindById(2, Tabs()));
-    ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CBlogHomeScreen"); }));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
+    auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
+    ASSERT_NE(blog, nullptr);
+    EXPECT_EQ(blog->GetOwnerId(), CString(u"ajunho"));
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
 }
 

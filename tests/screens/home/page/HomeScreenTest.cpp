@@ -4,6 +4,7 @@
 #include "HomeFixture.h"
 
 #include "screens/album/GuestbookScreen.h"
+#include "screens/blog/BlogHomeScreen.h"
 
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/Logout.h"
@@ -619,8 +620,13 @@ TEST_F(HomePage, TheTabsLeadOnAndFollowTheMembersMainHome)
     EXPECT_EQ(FindById(2, Tabs())->m_id, 2);
     EXPECT_EQ(DumpChildren(Tabs())[1].imageId, 119);
     Tap(FindById(2, Tabs()));
-    ASSERT_TRUE(WaitFor([&] { return IsPlaceholderFor(TopPage(), u"CBlogHomeScreen"); }));
-    EXPECT_EQ(ServiceCalls().back(), "GET /vidiziv.azi/mainid/junho");
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
+    auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
+    ASSERT_NE(blog, nullptr);
+    EXPECT_EQ(blog->GetOwnerId(), CString(u"ajunho"));
+    EXPECT_EQ(ServiceCalls()[ServiceCalls().size() - 2], "GET /vidiziv.azi/mainid/junho");
+    EXPECT_EQ(ServiceCalls().back(), "GET /blog.svc/ajunho/main");
 
     LogInAs(kMinji);
     OpenHome(NAVKIND_BY_ID, u"seoyeon");

@@ -1,0 +1,332 @@
+#include "screens/blog/BlogHomeScreen.h"
+
+#include "screens/common/Logout.h"
+#include "screens/common/MainHome.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "shell/Application.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+#include "ui/TitleBar.h"
+
+namespace {
+
+// The blog's main page, the opening call: the service's description (else the generic text) for
+// its refusals and an empty answer, the delayed text for every other failure.
+constexpr SAnswerRow kMainAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_403 | ANSWER_409 | ANSWER_500 | ANSWER_503,
+     .step = EAnswerStep::Box},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceDelayedText,
+     .textChoice = EBoxText::RowText},
+};
+// The post of a recent image or comment: a post that is gone has a text of its own.
+constexpr SAnswerRow kPostAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_409 | ANSWER_500 | ANSWER_503, .step = EAnswerStep::Box},
+    {.statuses = ANSWER_403,
+     .step = EAnswerStep::Box,
+     .text = u"게시물이 없습니다!",
+     .textChoice = EBoxText::RowText},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceDelayedText,
+     .textChoice = EBoxText::RowText},
+};
+// The member's main id, for the home tab.
+constexpr AnswerTable kMainIdAnswers = kMainAnswers;
+
+// The logout button's question; Yes starts over at once.
+constexpr SLogoutTexts kBlogHomeLogout{u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.",
+                                       u"로그아웃", false};
+
+constexpr const char16_t* kMarkOpen = u"{{{";
+constexpr const char16_t* kMarkClose = u"}}}";
+constexpr int kMarkLength = 3;
+
+} // namespace
+
+CBlogHomeScreen::~CBlogHomeScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CBlogHomeScreen::Release()
+{
+    CScreen::Release();
+    m_controls.DeleteAll();
+    m_panel = nullptr;
+}
+
+bool CBlogHomeScreen::IsOwnBlog() const
+{
+    return IsMembersMainHome(m_ownerId);
+}
+
+std::vector<CString> CBlogHomeScreen::SplitPostText(const CString& body)
+{
+    std::vector<CString> pieces;
+    int at = 0;
+    for (;;) {
+        const int open = body.Find(kMarkOpen, at);
+        if (open < 0) {
+            break;
+        }
+        pieces.push_back(body.Mid(at, open - at));
+        const int close = body.Find(kMarkClose, open + kMarkLength);
+        if (close < 0) {
+            // Nothing closes the picture: the rest is text.
+            pieces.push_back(body.Mid(open + kMarkLength));
+            return pieces;
+        }
+        at = close + kMarkLength;
+    }
+    const CString rest = body.Mid(at);
+    if (!rest.IsEmpty()) {
+        pieces.push_back(rest);
+    }
+    return pieces;
+}
+
+// Opening.
+
+void CBlogHomeScreen::OnArgs(CNavArg* argument)
+{
+    if (const auto* home = dynamic_cast<const CBlogHomeArg*>(argument)) {
+        switch (home->m_kind) {
+        case NAVKIND_BLOG:
+        case NAVKIND_BY_ID:
+        case NAVKIND_FROM_CONTENT:
+        case NAVKIND_BLOG_FROM_COMMENTS:
+            m_ownerId = home->m_ownerId;
+            m_argKind = home->m_kind;
+            m_backValue = home->m_backValue;
+            break;
+        default:
+            break;
+        }
+    }
+    if (m_ownerId.IsEmpty()) {
+        m_ownerId = ReadSettingValue(u"TidBlogMe");
+    }
+    if (m_ownerId.IsEmpty()) {
+        // No blog to show: the opening ends instead of asking for nobody's blog.
+        EndPendingTransition(EPending::Cancel);
+        return;
+    }
+    RequestBlogMain();
+}
+
+// The calls.
+
+void CBlogHomeScreen::RequestBlogMain()
+{
+    m_mainRequest.SetOwnerId(m_ownerId.GetString());
+    m_calls.Submit(m_mainRequest, kMainAnswers);
+}
+
+void CBlogHomeScreen::RequestPost(const CString& postNo, int index)
+{
+    m_postRequest.SetOwnerId(m_ownerId.GetString());
+    m_postRequest.SetParam2(postNo.GetString());
+    m_tappedIndex = index;
+    m_tappedPostNo = postNo;
+    m_calls.Submit(m_postRequest, kPostAnswers);
+}
+
+void CBlogHomeScreen::RequestMemberMainId(const CString& memberId)
+{
+    m_mainIdRequest.SetParam3(memberId.GetString());
+    m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
+}
+
+void CBlogHomeScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+{
+    if (&request == &m_mainRequest) {
+        BuildHome();
+        GetScreenManager()->CompleteTransition();
+    } else if (&request == &m_postRequest) {
+        OnPostAnswer();
+    } else if (&request == &m_mainIdRequest) {
+        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BY_ID);
+    }
+}
+
+void CBlogHomeScreen::OnPostAnswer()
+{
+    const CBlogPostResult& post = m_postRequest.GetPost();
+    if (!m_fromComment) {
+        OpenPost(m_tappedPostNo, NAVKIND_BLOG);
+        return;
+    }
+    CString summary = post.title;
+    for (const CString& piece : SplitPostText(post.content)) {
+        if (!piece.IsEmpty()) {
+            summary = piece;
+            break;
+        }
+    }
+    m_commentsArg.Clear();
+    m_commentsArg.m_kind = NAVKIND_BLOG;
+    m_commentsArg.m_ownerId = m_ownerId;
+    m_commentsArg.m_itemNo.Format(u"%d", post.post_seq);
+    m_commentsArg.m_photoTitle = post.title;
+    m_commentsArg.m_photoText = summary;
+    m_commentsArg.m_ownerName = m_ownerName;
+    m_commentsArg.m_listText = GetMain().hmyd_id;
+    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(0), &m_commentsArg);
+}
+
+// Commands.
+
+void CBlogHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    const int id = sender->m_id;
+    if (id == ID_MOSAIC) {
+        const CSimpleArray<CBlogRecentImageItem>& images = GetMain().recent_images;
+        if (code >= 1 && code <= 3 && code <= images.GetSize()) {
+            m_fromComment = false;
+            RequestPost(images[code - 1].post_seq, code - 1);
+        }
+        return;
+    }
+    if (id >= ID_FIRST_POST_ROW && id < ID_FIRST_POST_ROW + kReactingRows) {
+        const int row = id - ID_FIRST_POST_ROW;
+        if (row < static_cast<int>(m_postRows.size()) && dynamic_cast<CContainer*>(sender) == nullptr) {
+            OpenPost(GetMain().recent_posts[m_postRows[static_cast<std::size_t>(row)]].post_seq,
+                     NAVKIND_BLOG_POST_FROM_LIST);
+        }
+        return;
+    }
+    if (id >= ID_FIRST_COMMENT_ROW && id < ID_FIRST_COMMENT_ROW + kReactingRows) {
+        const int row = id - ID_FIRST_COMMENT_ROW;
+        if (row < static_cast<int>(m_commentRows.size())) {
+            m_fromComment = true;
+            RequestPost(GetMain().recent_comments[m_commentRows[static_cast<std::size_t>(row)]].post_seq,
+                        row);
+        }
+        return;
+    }
+    if (id >= ID_FIRST_MENU && id < ID_FIRST_MENU + kMenuSlots) {
+        OnMenuButton(id);
+        return;
+    }
+    switch (id) {
+    case ID_TITLE_BAR:
+        if (code == TITLEBAR_LEFT) {
+            GetScreenManager()->GoBack(0, nullptr);
+        }
+        break;
+    case ID_PHOTO_VIEW:
+        OpenPhotoView();
+        break;
+    case ID_CONTACT:
+        OpenContact();
+        break;
+    case ID_LOGOUT:
+        AskLogout(kBlogHomeLogout);
+        break;
+    case ID_TAB_BAR:
+        RunMemberTab(static_cast<int>(a), kTabs, *this);
+        break;
+    default:
+        break;
+    }
+}
+
+void CBlogHomeScreen::OnOwnTab(int /*tab*/)
+{
+    RequestMemberMainId(ReadSettingValue(u"TidOrivoMe"));
+}
+
+void CBlogHomeScreen::OnMenuButton(int id)
+{
+    const int slot = id - ID_FIRST_MENU;
+    if (slot < 0 || slot >= static_cast<int>(m_menuButtons.size())) {
+        return;
+    }
+    const SMenuButton& button = m_menuButtons[static_cast<std::size_t>(slot)];
+    switch (button.kind) {
+    case SMenuButton::Guestbook:
+        OpenGuestbook();
+        break;
+    case SMenuButton::Board:
+        OpenBoard(button.record);
+        break;
+    case SMenuButton::PhotoView:
+        OpenPhotoView();
+        break;
+    case SMenuButton::Contact:
+        OpenContact();
+        break;
+    }
+}
+
+void CBlogHomeScreen::OpenPost(const CString& postNo, int kind)
+{
+    m_postArg.Clear();
+    m_postArg.m_kind = kind;
+    m_postArg.m_ownerId = m_ownerId;
+    m_postArg.m_postNo = postNo;
+    m_postArg.m_ownerName = m_ownerName;
+    m_postArg.m_ownerHomeId = GetMain().hmyd_id;
+    GetScreenManager()->OpenScreen(NewBlogPostScreen(), &m_postArg);
+}
+
+void CBlogHomeScreen::OpenBoard(int record)
+{
+    const CSimpleArray<CBlogMainMenuItem>& menus = GetMain().menus;
+    if (record < 0 || record >= menus.GetSize()) {
+        return;
+    }
+    m_boardArg.Clear();
+    m_boardArg.m_kind = NAVKIND_BLOG;
+    m_boardArg.m_ownerId = m_ownerId;
+    m_boardArg.m_menuNo = menus[record].lmenu_seq;
+    m_boardArg.m_menuName = menus[record].menu_nm;
+    m_boardArg.m_page = 1;
+    m_boardArg.m_ownerName = m_ownerName;
+    m_boardArg.m_ownerHomeId = GetMain().hmyd_id;
+    GetScreenManager()->OpenScreen(NewBlogPostListScreen(), &m_boardArg);
+}
+
+void CBlogHomeScreen::OpenGuestbook()
+{
+    m_postArg.Clear();
+    m_postArg.m_kind = NAVKIND_BLOG;
+    m_postArg.m_ownerId = m_ownerId;
+    m_postArg.m_ownerName = m_ownerName;
+    m_postArg.m_ownerHomeId = GetMain().hmyd_id;
+    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_postArg);
+}
+
+void CBlogHomeScreen::OpenPhotoView()
+{
+    m_photoArg.Clear();
+    m_photoArg.m_kind = NAVKIND_BLOG;
+    m_photoArg.m_ownerId = m_ownerId;
+    m_photoArg.m_page = 1;
+    m_photoArg.m_ownerName = m_ownerName;
+    m_photoArg.m_ownerHomeId = GetMain().hmyd_id;
+    GetScreenManager()->OpenScreen(NewBlogThumbnailScreen(), &m_photoArg);
+}
+
+void CBlogHomeScreen::OpenContact()
+{
+    m_homeArg.Clear();
+    m_homeArg.m_kind = NAVKIND_BLOG;
+    m_homeArg.m_ownerId = m_ownerId;
+    m_homeArg.m_ownerName = m_ownerName;
+    m_homeArg.m_ownerHomeId = GetMain().hmyd_id;
+    GetScreenManager()->OpenScreen(NewBlogProfileScreen(), &m_homeArg);
+}
+
+CPage* NewBlogHomeScreen()
+{
+    return new CBlogHomeScreen;
+}

@@ -1,0 +1,119 @@
+#include "screens/blog/BlogOptionsMenu.h"
+
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "shell/Application.h"
+#include "shell/BlogId.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+#include "ui/Screen.h"
+
+bool IsOwnBlog(const CString& ownerId, EBlogOwnTest test)
+{
+    const bool byBlog = test == EBlogOwnTest::BlogIdOnly || IsBlogId(ownerId);
+    const CString own = ReadSettingValue(byBlog ? u"TidBlogMe" : u"TidOrivoMe");
+    return !own.IsEmpty() && ownerId == own;
+}
+
+CBlogOptionsMenu::CBlogOptionsMenu(CScreen& screen, IBlogMenuHost& host, const SBlogMenuLook& look)
+    : m_screen(screen), m_host(host), m_look(look)
+{}
+
+void CBlogOptionsMenu::SetOwner(const CString& id, const CString& name, const CString& homeId)
+{
+    m_ownerId = id;
+    m_ownerName = name;
+    m_ownerHomeId = homeId;
+}
+
+bool CBlogOptionsMenu::Open()
+{
+    m_request.SetOwnerId(m_ownerId.GetString());
+    return m_calls.Submit(m_request, m_look.answers);
+}
+
+void CBlogOptionsMenu::OnAnswer(CApiRequest& /*request*/, EAnswerStep step)
+{
+    if (step == EAnswerStep::Content) {
+        Show();
+    }
+}
+
+void CBlogOptionsMenu::Show()
+{
+    const bool own = IsOwn();
+    const CString label = own ? CString(u"내") : m_ownerName;
+    m_menu.Clear();
+    m_host.AddLeadingBlogEntries(m_menu);
+    if (!own) {
+        m_menu.Add(CString(u"  ") + m_ownerName + u"  블로그 홈", ACTION_BLOG_HOME);
+    }
+    const CSimpleArray<CBlogMenuRecord>& menus = m_request.GetMenus().menus;
+    for (int i = 0; i < menus.GetSize(); ++i) {
+        if (menus[i].require_type != kRequireHidden) {
+            m_menu.Add(CString(u"  ") + label + u"  " + menus[i].menu_nm, ACTION_FIRST_RECORD + i);
+        }
+    }
+    if (m_look.contactEntry && !own) {
+        m_menu.Add(u"  연락하기", ACTION_CONTACT);
+    }
+    m_menu.AddClosingEntries(*m_look.logout);
+    // Every entry is planned a row, the hidden ones too: the popup moves its top down a row for
+    // each entry it does not show, so its bottom stays on the tab bar.
+    m_menu.Show(m_screen.GetHeight(), m_menu.GetEntryCount());
+}
+
+void CBlogOptionsMenu::OnMenuAction(int action)
+{
+    if (action < kFirstMenuAction) {
+        m_host.OnLeadingBlogAction(action);
+    } else if (action == ACTION_BLOG_HOME) {
+        OpenBlogHome();
+    } else if (action == ACTION_CONTACT) {
+        m_host.OpenBlogOwnerContact();
+    } else if (action >= ACTION_FIRST_RECORD) {
+        OpenMenu(action - ACTION_FIRST_RECORD);
+    }
+}
+
+void CBlogOptionsMenu::OpenBlogHome()
+{
+    if (IsBlogId(m_ownerId)) {
+        m_blogHomeArg.Clear();
+        m_blogHomeArg.m_kind = NAVKIND_BLOG;
+        m_blogHomeArg.m_ownerId = m_ownerId;
+        GetScreenManager()->OpenScreenClearHistory(NewBlogHomeScreen(), &m_blogHomeArg);
+        return;
+    }
+    m_homeArg.Clear();
+    m_homeArg.m_kind = NAVKIND_BY_ID;
+    m_homeArg.m_ownerId = m_ownerId;
+    GetScreenManager()->OpenScreenClearHistory(NewHomeScreen(), &m_homeArg);
+}
+
+void CBlogOptionsMenu::OpenMenu(int record)
+{
+    const CSimpleArray<CBlogMenuRecord>& menus = m_request.GetMenus().menus;
+    if (record < 0 || record >= menus.GetSize()) {
+        return;
+    }
+    const CBlogMenuRecord& menu = menus[record];
+    if (menu.require_type == kRequireGuestbook) {
+        m_guestbookArg.Clear();
+        m_guestbookArg.m_kind = NAVKIND_BLOG;
+        m_guestbookArg.m_ownerId = m_ownerId;
+        m_guestbookArg.m_ownerName = m_ownerName;
+        m_guestbookArg.m_ownerHomeId = m_ownerHomeId;
+        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_guestbookArg);
+        return;
+    }
+    m_boardArg.Clear();
+    m_boardArg.m_kind = NAVKIND_BLOG;
+    m_boardArg.m_ownerId = m_ownerId;
+    m_boardArg.m_menuNo.Format(u"%d", menu.lmenu_seq);
+    m_boardArg.m_menuName = menu.menu_nm;
+    m_boardArg.m_page = 1;
+    m_boardArg.m_ownerName = m_ownerName;
+    m_boardArg.m_ownerHomeId = m_ownerHomeId;
+    GetScreenManager()->OpenScreen(NewBlogPostListScreen(), &m_boardArg);
+}

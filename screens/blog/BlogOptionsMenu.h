@@ -1,0 +1,121 @@
+// CBlogOptionsMenu: the options menu of the blog screens. The menu tab fetches the blog's menus
+// anew each time; their answer opens the menu: the screen's own leading entries, the owner's blog
+// home (on another member's blog), one entry per menu the blog offers (its guestbook and its
+// boards, never a hidden menu), the contact entry where the screen has one (the popup shows no
+// row for it), then the closing entries every member screen shares.
+//
+// Each blog screen embeds one and describes its differences as data (SBlogMenuLook): whose blog
+// counts as the member's own, the contact entry, the rows of a failed fetch and the logout's
+// words. The leading entries and the contact come back to the screen (IBlogMenuHost); the blog
+// home and the menus open here.
+#pragma once
+
+#include "screens/common/Logout.h"
+#include "screens/common/OptionsMenu.h"
+#include "screens/common/ScreenCalls.h"
+#include "shell/BlogBoardArg.h"
+#include "shell/BlogHomeArg.h"
+#include "shell/BlogPostArg.h"
+#include "shell/HmydHomeArg.h"
+
+#include "service/api/BlogMenuListRequest.h"
+
+#include "platform/CString.h"
+
+class CScreen;
+
+// Which stored id the blog is the member's own by.
+enum class EBlogOwnTest : unsigned char
+{
+    ByIdKind,  // "TidBlogMe" for a blog id, "TidOrivoMe" for a member id
+    BlogIdOnly // "TidBlogMe" whatever the id
+};
+
+// The blog menus' logout: the long question titled "알림", Yes starts over at once.
+inline constexpr SLogoutTexts kBlogMenuLogout{
+    u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.", kNoticeTitle, false};
+
+// A failed fetch of the menus: the screen's status handling, the menu stays closed.
+inline constexpr SAnswerRow kBlogMenuFetchAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED, .step = EAnswerStep::Box, .text = kServiceUnavailableText},
+};
+
+struct SBlogMenuLook
+{
+    EBlogOwnTest ownTest = EBlogOwnTest::ByIdKind;
+    bool contactEntry = false;                   // "  연락하기" after the menus, on another member's blog
+    AnswerTable answers = kBlogMenuFetchAnswers; // of the menus' fetch; a constant
+    const SLogoutTexts* logout = &kBlogMenuLogout; // not owned: a constant
+};
+
+// Whether the blog (or page) of the owner id is the member's own, by the test given: the id
+// compared exactly, letter case included.
+bool IsOwnBlog(const CString& ownerId, EBlogOwnTest test);
+
+class IBlogMenuHost
+{
+public:
+    // The screen's entries before the blog home, each with an action below
+    // CBlogOptionsMenu::kFirstMenuAction.
+    virtual void AddLeadingBlogEntries(COptionsMenu& /*menu*/) {}
+    virtual void OnLeadingBlogAction(int /*action*/) {}
+    // The contact entry was chosen.
+    virtual void OpenBlogOwnerContact() {}
+
+protected:
+    IBlogMenuHost() = default;
+    ~IBlogMenuHost() = default;
+};
+
+class CBlogOptionsMenu : private IOptionsMenuHost, private IAnswerReceiver
+{
+public:
+    static constexpr int kFirstMenuAction = 1000;
+    static constexpr int kRequireHidden = 1;
+    static constexpr int kRequireGuestbook = 2;
+
+    CBlogOptionsMenu(CScreen& screen, IBlogMenuHost& host, const SBlogMenuLook& look);
+    virtual ~CBlogOptionsMenu() = default;
+    CBlogOptionsMenu(const CBlogOptionsMenu&) = delete;
+    CBlogOptionsMenu& operator=(const CBlogOptionsMenu&) = delete;
+
+    // The blog the menu is for, before it opens.
+    void SetOwner(const CString& id, const CString& name, const CString& homeId);
+    // Fetches the menus; their answer opens the menu. False when the call was refused.
+    bool Open();
+    // Builds and shows the menu from the menus stored last.
+    void Show();
+    bool IsOwn() const { return IsOwnBlog(m_ownerId, m_look.ownTest); }
+
+    COptionsMenu& GetMenu() { return m_menu; }
+    const CBlogMenuListResult& GetMenus() { return m_request.GetMenus(); }
+
+private:
+    enum EAction
+    {
+        ACTION_BLOG_HOME = kFirstMenuAction,
+        ACTION_CONTACT = kFirstMenuAction + 1,
+        ACTION_FIRST_RECORD = kFirstMenuAction + 100, // + the menu record's place
+    };
+
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnMenuAction(int action) override;
+    void OpenBlogHome();
+    void OpenMenu(int record);
+
+    CScreen& m_screen;           // not owned: the screen that embeds the menu
+    IBlogMenuHost& m_host;       // not owned: the same screen
+    const SBlogMenuLook& m_look; // not owned: the screen's constant
+    CString m_ownerId;
+    CString m_ownerName;
+    CString m_ownerHomeId;
+    COptionsMenu m_menu{*this};
+    CBlogMenuListRequest m_request;
+    CBlogHomeArg m_blogHomeArg;
+    CHmydHomeArg m_homeArg;
+    CBlogPostArg m_guestbookArg;
+    CBlogBoardArg m_boardArg;
+    // After the request: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

@@ -1,0 +1,497 @@
+#include "screens/blog/BlogPostListScreen.h"
+
+#include "screens/common/PageControls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "screens/writing/forms/InputResult.h"
+#include "shell/Application.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+#include "ui/BlogPostTextRow.h"
+#include "ui/ButtonImages.h"
+#include "ui/FontTable.h"
+#include "ui/ImageButton.h"
+#include "ui/ImageSource.h"
+#include "ui/Label.h"
+#include "ui/MessageBox.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PageNavigator.h"
+#include "ui/Palette.h"
+#include "ui/TabBar.h"
+#include "ui/TextFormats.h"
+#include "ui/TextWrapping.h"
+#include "ui/TitleBar.h"
+#include "ui/VerticalPanel.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The failures of every call of the list: a board switched off has its own text, the service's
+// refusals their description (else the generic text), every other failure the generic text.
+constexpr SAnswerRow kFailureRows[] = {
+    {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableTabbedText},
+    {.statuses = ANSWER_403,
+     .step = EAnswerStep::Box,
+     .text = u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.",
+     .textChoice = EBoxText::RowText},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableTabbedText,
+     .textChoice = EBoxText::RowText},
+};
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<SAnswerRow, N + M> JoinRows(const SAnswerRow (&first)[N], const SAnswerRow (&then)[M])
+{
+    std::array<SAnswerRow, N + M> rows{};
+    for (std::size_t i = 0; i < N; ++i) {
+        rows[i] = first[i];
+    }
+    for (std::size_t i = 0; i < M; ++i) {
+        rows[N + i] = then[i];
+    }
+    return rows;
+}
+
+constexpr SAnswerRow kListRows[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    // A page with no posts is a page.
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+};
+constexpr SAnswerRow kCommandRows[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+};
+// The page; the first comment, the owner's home id and the menus, for which an empty answer is no
+// answer.
+constexpr auto kAnswers = JoinRows(kListRows, kFailureRows);
+constexpr auto kCommandAnswers = JoinRows(kCommandRows, kFailureRows);
+
+constexpr SLogoutTexts kListLogout{u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.",
+                                   u"로그아웃", true};
+
+constexpr int kTabBarSpace = 81;
+constexpr int kHeaderImage = 260;
+constexpr int kBoxImage = 254;
+constexpr CImagePair kArrowImages{230, 231};
+constexpr COLORREF kArrowBackground = 0xEBF8EC;
+constexpr COLORREF kFolderNameColor = 0x9C9C9C;
+constexpr RECT kHeaderRect{0, 0, 480, 75};
+constexpr RECT kBoxRect{134, 11, 464, 61};
+constexpr int kRowX = 15;
+constexpr int kRowWidth = 450;
+constexpr int kRowTitleHeight = 44;
+constexpr int kDateLength = 16;
+constexpr const char16_t* kNoContent = u"내용 없음";
+constexpr const char16_t* kCommentTitle = u"게시물 댓글 작성";
+
+void SetRect(CControl& control, int id, const RECT& rect)
+{
+    control.Create(id, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+} // namespace
+
+const SBlogMenuLook CBlogPostListScreen::kMenuLook{
+    .ownTest = EBlogOwnTest::BlogIdOnly,
+    .contactEntry = true,
+    .answers = kCommandAnswers,
+    .logout = &kListLogout,
+};
+
+CBlogPostListScreen::~CBlogPostListScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CBlogPostListScreen::Release()
+{
+    CScreen::Release();
+    m_controls.DeleteAll();
+    m_panel = nullptr;
+}
+
+bool CBlogPostListScreen::IsOwnBlog() const
+{
+    return ::IsOwnBlog(m_ownerId, EBlogOwnTest::BlogIdOnly);
+}
+
+// Opening.
+
+void CBlogPostListScreen::OnArgs(CNavArg* argument)
+{
+    if (m_writingComment) {
+        OnInputResult(dynamic_cast<const CInputResult*>(argument));
+        return;
+    }
+    if (const auto* board = dynamic_cast<const CBlogBoardArg*>(argument)) {
+        TakeBoard(*board);
+    } else if (m_ownerId.IsEmpty() || m_menuNo.IsEmpty()) {
+        // Nothing to show: the opening ends with the notice.
+        EndPendingTransition(EPending::Cancel);
+        ShowMessageBox(nullptr, nullptr, u"잘못된 접근입니다", nullptr, MSGBOX_BUTTONS_OK);
+        return;
+    }
+    RequestList();
+}
+
+void CBlogPostListScreen::TakeBoard(const CBlogBoardArg& board)
+{
+    if (!board.m_ownerId.IsEmpty()) {
+        m_ownerId = board.m_ownerId;
+    }
+    m_menuNo = board.m_menuNo;
+    m_ownerName = board.m_ownerName;
+    m_ownerHomeId = board.m_ownerHomeId;
+    if (!board.m_menuName.IsEmpty()) {
+        m_menuName = board.m_menuName;
+    }
+    m_folderNo = board.m_folderNo == u"0" ? CString() : board.m_folderNo;
+    if (!board.m_folderName.IsEmpty()) {
+        m_folderName = board.m_folderName;
+    }
+    m_page = std::max(board.m_page, 1);
+}
+
+void CBlogPostListScreen::OnInputResult(const CInputResult* input)
+{
+    if (input != nullptr && input->m_code == INPUT_RESULT_CONFIRMED) {
+        // The flag stays up until the comment is written: refused, the form may send it again.
+        RequestCommentWrite(input->m_text);
+        return;
+    }
+    m_writingComment = false;
+    RequestList();
+}
+
+// The calls.
+
+void CBlogPostListScreen::RequestList()
+{
+    CString page;
+    page.Format(u"%d", m_page);
+    m_listRequest.SetOwnerId(m_ownerId.GetString());
+    m_listRequest.SetParam2(m_menuNo.GetString());
+    m_listRequest.SetParam3(page.GetString());
+    m_listRequest.SetParam5OrEmpty(m_folderNo.GetString());
+    m_calls.Submit(m_listRequest, kAnswers);
+}
+
+void CBlogPostListScreen::RequestCommentWrite(const CString& text)
+{
+    m_commentRequest.SetOwnerId(m_ownerId.GetString());
+    m_commentRequest.SetParam3OrEmpty(u"");
+    m_commentRequest.SetParam5OrEmpty(text.GetString());
+    m_commentRequest.SetParam6OrEmpty(m_commentPostNo.GetString());
+    m_calls.Submit(m_commentRequest, kCommandAnswers);
+}
+
+void CBlogPostListScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+{
+    if (&request == &m_listRequest) {
+        if (step == EAnswerStep::Empty) {
+            m_listRequest.GetPosts().Clear();
+        }
+        BuildList();
+        GetScreenManager()->CompleteTransition();
+    } else if (&request == &m_commentRequest) {
+        m_writingComment = false;
+        OpenCommentsAfterWriting();
+    } else if (&request == &m_mainRequest) {
+        m_ownerHomeId = m_mainRequest.GetMain().hmyd_id;
+        OpenProfile();
+    }
+}
+
+void CBlogPostListScreen::OpenCommentsAfterWriting()
+{
+    m_commentsArg.Clear();
+    m_commentsArg.m_kind = NAVKIND_BLOG_FROM_POST;
+    m_commentsArg.m_ownerId = m_ownerId;
+    m_commentsArg.m_itemNo = m_commentPostNo;
+    m_commentsArg.m_photoTitle = m_commentPostTitle;
+    m_commentsArg.m_photoText = m_commentPostText;
+    m_commentsArg.m_ownerName = m_ownerName;
+    m_commentsArg.m_listText = m_ownerHomeId;
+    GetScreenManager()->CompleteTransition();
+    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(m_commentPermission), &m_commentsArg);
+}
+
+// Commands.
+
+void CBlogPostListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (auto* row = dynamic_cast<CBlogPostTextRow*>(sender)) {
+        OnRowCommand(row->GetIndex(), code);
+        return;
+    }
+    switch (sender->m_id) {
+    case ID_TITLE_BAR:
+        OnTitleCommand(code);
+        break;
+    case ID_NAVIGATOR:
+        if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
+            OpenPage(choice->page + 1);
+        }
+        break;
+    case ID_FOLDER_BUTTON:
+        OpenFolderSelection();
+        break;
+    case ID_TAB_BAR:
+        RunMemberTab(static_cast<int>(a), kTabs, *this);
+        break;
+    default:
+        break;
+    }
+}
+
+void CBlogPostListScreen::OnTitleCommand(int code)
+{
+    if (code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+        return;
+    }
+    if (code != TITLEBAR_RIGHT || !IsOwnBlog()) {
+        return;
+    }
+    m_postArg.Clear();
+    m_postArg.m_kind = NAVKIND_BLOG_WRITE;
+    m_postArg.m_ownerId = m_ownerId;
+    m_postArg.m_ownerName = m_ownerName;
+    m_postArg.m_ownerHomeId = m_ownerHomeId;
+    m_postArg.m_menuNo = m_menuNo;
+    GetScreenManager()->OpenScreen(NewBlogPostScreen(), &m_postArg);
+}
+
+void CBlogPostListScreen::OnRowCommand(int index, int code)
+{
+    const CSimpleArray<CBlogPostListItem>& posts = m_listRequest.GetPosts().posts;
+    if (index < 0 || index >= posts.GetSize()) {
+        return;
+    }
+    const CBlogPostListItem& post = posts[index];
+    CString postNo;
+    postNo.Format(u"%d", post.post_seq);
+    if (code == 0) {
+        m_postArg.Clear();
+        m_postArg.m_kind = NAVKIND_BLOG_POST_FROM_LIST;
+        m_postArg.m_ownerId = m_ownerId;
+        m_postArg.m_postNo = postNo;
+        m_postArg.m_ownerName = m_ownerName;
+        m_postArg.m_ownerHomeId = m_ownerHomeId;
+        GetScreenManager()->OpenScreen(NewBlogPostScreen(), &m_postArg);
+        return;
+    }
+    if (post.comment_cnt != 0) {
+        m_commentsArg.Clear();
+        m_commentsArg.m_kind = NAVKIND_BLOG_POST_FROM_LIST;
+        m_commentsArg.m_ownerId = m_ownerId;
+        m_commentsArg.m_itemNo = postNo;
+        m_commentsArg.m_photoTitle = post.title;
+        m_commentsArg.m_photoText = post.content;
+        m_commentsArg.m_ownerName = m_ownerName;
+        m_commentsArg.m_listText = m_ownerHomeId;
+        GetScreenManager()->OpenScreen(NewBlogCommentsScreen(post.comment_auth), &m_commentsArg);
+        return;
+    }
+    m_writingComment = true;
+    m_commentPostNo = postNo;
+    m_commentPostTitle = post.title;
+    m_commentPostText = post.content;
+    m_commentPermission = post.comment_auth;
+    GetScreenManager()->OpenScreen(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 1, 1), nullptr);
+}
+
+void CBlogPostListScreen::OpenPage(int page)
+{
+    m_pageArg.Clear();
+    m_pageArg.m_kind = NAVKIND_BLOG;
+    m_pageArg.m_ownerId = m_ownerId;
+    m_pageArg.m_menuNo = m_menuNo;
+    m_pageArg.m_menuName = m_menuName;
+    m_pageArg.m_folderNo = m_folderNo;
+    m_pageArg.m_folderName = m_folderName;
+    m_pageArg.m_page = page;
+    m_pageArg.m_ownerName = m_ownerName;
+    m_pageArg.m_ownerHomeId = m_ownerHomeId;
+    GetScreenManager()->ReplaceTopScreen(NewBlogPostListScreen(), &m_pageArg);
+}
+
+void CBlogPostListScreen::OpenFolderSelection()
+{
+    m_folderArg.Clear();
+    m_folderArg.m_kind = NAVKIND_BLOG;
+    m_folderArg.m_ownerId = m_ownerId;
+    m_folderArg.m_menuNo = m_menuNo;
+    m_folderArg.m_menuName = m_menuName;
+    m_folderArg.m_folderNo = m_folderNo;
+    m_folderArg.m_folderName = m_folderName;
+    m_folderArg.m_ownerName = m_ownerName;
+    m_folderArg.m_page = m_page;
+    m_folderArg.m_ownerHomeId = m_ownerHomeId;
+    GetScreenManager()->OpenScreen(NewBlogFolderScreen(), &m_folderArg);
+}
+
+void CBlogPostListScreen::OnOwnTab(int /*tab*/)
+{
+    m_blogMenu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
+    m_blogMenu.Open();
+}
+
+void CBlogPostListScreen::OpenBlogOwnerContact()
+{
+    if (!m_ownerHomeId.IsEmpty()) {
+        OpenProfile();
+        return;
+    }
+    m_mainRequest.SetOwnerId(m_ownerId.GetString());
+    m_calls.Submit(m_mainRequest, kCommandAnswers);
+}
+
+void CBlogPostListScreen::OpenProfile()
+{
+    m_profileArg.Clear();
+    m_profileArg.m_kind = NAVKIND_BLOG;
+    m_profileArg.m_ownerId = m_ownerId;
+    m_profileArg.m_ownerName = m_ownerName;
+    m_profileArg.m_ownerHomeId = m_ownerHomeId;
+    GetScreenManager()->OpenScreen(NewBlogProfileScreen(), &m_profileArg);
+}
+
+// The page.
+
+void CBlogPostListScreen::ClearPage()
+{
+    RemoveAllChildren();
+    m_controls.DeleteAll();
+    m_panel = nullptr;
+}
+
+void CBlogPostListScreen::BuildList()
+{
+    const CBlogPostListResult& list = m_listRequest.GetPosts();
+    if (list.totalcount != 0 && list.posts.GetSize() > 0 && !list.posts[0].lmenu_name.IsEmpty()) {
+        m_menuName = list.posts[0].lmenu_name;
+    }
+    ClearPage();
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ownerId, IsMembersMainHome(m_ownerId) ? 1 : 2);
+    AddTitleBar();
+    const int top = 72;
+    m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,
+                             RECT{0, top, GetWidth(), GetHeight() - kTabBarSpace});
+    m_panel->m_spacing = 0;
+    AddFolderHeader();
+    if (list.posts.GetSize() == 0) {
+        AddEmptyText();
+    } else {
+        AddRows();
+    }
+    if (list.totalpage > 1) {
+        auto* navigator = m_controls.Add(new CPageNavigator);
+        navigator->SetPageCount(list.totalpage);
+        navigator->SetCurrentPage(m_page - 1);
+        navigator->Create(ID_NAVIGATOR, 0, 15, 480, 92);
+        m_panel->AppendChild(navigator);
+    }
+    Invalidate();
+}
+
+void CBlogPostListScreen::AddTitleBar()
+{
+    CString title = m_menuName;
+    if (!IsOwnBlog()) {
+        title.Format(u"%s님의 %s", m_ownerName.GetString(), m_menuName.GetString());
+    }
+    auto* bar = m_controls.Add(new CTitleBar);
+    bar->Setup(ID_TITLE_BAR, title.GetString(), &kBackButtonImages,
+               IsOwnBlog() ? &kWriteButtonImages : nullptr);
+    AddChild(bar);
+}
+
+void CBlogPostListScreen::AddFolderHeader()
+{
+    auto* header = m_controls.Add(new CContainer);
+    SetRect(*header, ID_FOLDER_HEADER, kHeaderRect);
+    AddPictureLabel(m_controls, header, 0, kHeaderRect, kHeaderImage, kScreenGrey);
+    AddTextLabel(m_controls, header, 0, RECT{29, 0, 129, 75}, u"폴더선택",
+                 GetTableFont(&CFontTable::GetFont24), kDarkText, kLeftLine);
+    auto* box = m_controls.Add(new CContainer);
+    SetRect(*box, ID_FOLDER_BOX, kBoxRect);
+    const RECT boxArea{0, 0, kBoxRect.right - kBoxRect.left, kBoxRect.bottom - kBoxRect.top};
+    AddPictureLabel(m_controls, box, 0, boxArea, kBoxImage, kScreenGrey);
+    const HFONT font24 = GetTableFont(&CFontTable::GetFont24);
+    // A little room beside the measured text, so that the name is never cut short.
+    const int nameWidth = std::min(MeasureTextWidth(font24, m_folderName) + 6, 200);
+    CLabel* name = AddTextLabel(m_controls, box, 0, RECT{14, 14, 14 + nameWidth, 41}, m_folderName, font24,
+                                kFolderNameColor, kLeftLine);
+    name->m_ellipsis = 1;
+    CString count;
+    count.Format(u"(%d)", m_listRequest.GetPosts().totalcount);
+    const int countX = 14 + nameWidth + 7;
+    AddTextLabel(m_controls, box, 0, RECT{countX, 14, countX + 100, 41}, count,
+                 GetTableFont(&CFontTable::GetFont20), kLinkBlue, kLeftLine);
+    auto* arrow = m_controls.Add(new CImageButton);
+    arrow->SetImages(GetSourceImage(kArrowImages.normal, kArrowBackground),
+                     GetSourceImage(kArrowImages.pressed, kArrowBackground), nullptr, nullptr);
+    arrow->Create(ID_FOLDER_ARROW, 302, 21, 21, 21);
+    box->AddChild(arrow);
+    // The whole box takes the pen, the arrow included.
+    auto* button = m_controls.Add(new CImageButton);
+    SetRect(*button, ID_FOLDER_BUTTON, boxArea);
+    box->AddChild(button);
+    header->AddChild(box);
+    m_panel->AppendChild(header);
+}
+
+void CBlogPostListScreen::AddRows()
+{
+    const CSimpleArray<CBlogPostListItem>& posts = m_listRequest.GetPosts().posts;
+    for (int i = 0; i < posts.GetSize(); ++i) {
+        AddRow(i);
+    }
+}
+
+void CBlogPostListScreen::AddRow(int index)
+{
+    const CBlogPostListItem& post = m_listRequest.GetPosts().posts[index];
+    auto* frame = m_controls.Add(new CContainer);
+    frame->Create(ID_FIRST_ROW + index, kRowX, 0, kRowWidth, kRowTitleHeight);
+    m_titleStyle.Set(kDarkText, kLeftLine, true, 0);
+    m_titleStyle.m_transparent = 1;
+    m_titleStyle.m_marginLeft = 11;
+    CLabel* title = AddTextLabel(m_controls, frame, 0, RECT{0, 0, kRowWidth, kRowTitleHeight}, post.title,
+                                 GetTableFont(&CFontTable::GetFont24), kDarkText, kLeftLine);
+    title->SetTextStyle(&m_titleStyle);
+
+    CString text = post.content;
+    text.Trim();
+    auto* row = m_controls.Add(new CBlogPostTextRow);
+    row->SetIndex(index);
+    row->SetDate(post.write_dt.Left(kDateLength));
+    row->SetTitle(post.content.IsEmpty() ? CString(kNoContent) : text);
+    row->SetCommentCount(post.comment_cnt);
+    row->SetHasCount(post.comment_cnt != 0 || post.comment_auth != 0 ? 1 : 0);
+    row->Create(CBlogPostTextRow::kId, 0, kRowTitleHeight, kRowWidth, 0);
+    frame->AddChild(row);
+    frame->m_rect.bottom = frame->m_rect.top + kRowTitleHeight + row->GetHeight();
+    m_panel->AppendChild(frame);
+}
+
+void CBlogPostListScreen::AddEmptyText()
+{
+    CLabel* label =
+        AddTextLabel(m_controls, nullptr, ID_EMPTY_TEXT, RECT{15, 0, 465, 70}, u"등록된 게시물이 없습니다.",
+                     GetTableFont(&CFontTable::GetFont24), kDarkText, kCentredLine);
+    m_panel->AppendChild(label);
+}
+
+CPage* NewBlogPostListScreen()
+{
+    return new CBlogPostListScreen;
+}

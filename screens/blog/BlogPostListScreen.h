@@ -1,0 +1,139 @@
+// CBlogPostListScreen: one page of the posts of a blog menu, or of one of its folders: the title
+// naming the owner and the menu, the folder box (which opens the folder selection), one row per
+// post (its title, date, the start of its text and a comment badge) and the page navigator. A row
+// opens its post; its badge opens the post's comments, or the writing of the first comment. On the
+// member's own blog the title bar writes a new post. The menu tab opens the blog options menu.
+//
+// Opened with a CBlogBoardArg (a menu, a folder and a page), given one back by the folder
+// selection, shown again with nothing (the same page asked for anew), or given the text input's
+// CInputResult when the first comment's form goes back. Another page replaces the screen by a new
+// one. Every answer is handled on the UI thread.
+#pragma once
+
+#include "screens/blog/BlogOptionsMenu.h"
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenCalls.h"
+#include "shell/BlogBoardArg.h"
+#include "shell/BlogFolderArg.h"
+#include "shell/BlogPostArg.h"
+#include "shell/BoardItemArg.h"
+#include "shell/NavKinds.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+#include "ui/TextStyle.h"
+
+#include "service/api/BlogCommentWriteRequest.h"
+#include "service/api/BlogMainRequest.h"
+#include "service/api/BlogPostListRequest.h"
+
+#include "platform/CString.h"
+
+class CContainer;
+class CInputResult;
+class CVerticalPanel;
+
+class CBlogPostListScreen : public CScreen,
+                            public IMemberTabHost,
+                            public IBlogMenuHost,
+                            public IAnswerReceiver
+{
+public:
+    enum EControlId
+    {
+        ID_TITLE_BAR = 1,
+        ID_TAB_BAR = 2,
+        ID_PANEL = 3,
+        ID_SCROLL_VIEW = 7,
+        ID_FOLDER_HEADER = 8,
+        ID_FOLDER_BOX = 9,
+        ID_FOLDER_ARROW = 10,
+        ID_FOLDER_BUTTON = 11,
+        ID_NAVIGATOR = 12,
+        ID_EMPTY_TEXT = 13,
+        ID_FIRST_ROW = 100, // the post rows: 100, 101 ...
+    };
+    static constexpr const char16_t* kAllFolders = u"전체보기";
+    // The news, the member's own main home as the only screen, the friend list, the blog menu.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG, EScreenPlace::Alone},
+                 {ETabAction::FriendList},
+                 {ETabAction::ScreensOwn}},
+    };
+    static const SBlogMenuLook kMenuLook;
+
+    CBlogPostListScreen() = default;
+    ~CBlogPostListScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    const CString& GetOwnerId() const { return m_ownerId; }
+    const CString& GetMenuNo() const { return m_menuNo; }
+    const CString& GetFolderNo() const { return m_folderNo; }
+    const CString& GetFolderName() const { return m_folderName; }
+    int GetPage() const { return m_page; }
+    bool IsOwnBlog() const;
+    CBlogOptionsMenu& GetBlogMenu() { return m_blogMenu; }
+
+private:
+    // The calls.
+    void RequestList();
+    void RequestCommentWrite(const CString& text);
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OpenCommentsAfterWriting();
+
+    // Opening.
+    void TakeBoard(const CBlogBoardArg& board);
+    void OnInputResult(const CInputResult* input);
+
+    // Commands.
+    void OnTitleCommand(int code);
+    void OnRowCommand(int index, int code);
+    void OpenPage(int page);
+    void OpenFolderSelection();
+    void OnOwnTab(int tab) override;
+    void OpenBlogOwnerContact() override;
+    void OpenProfile();
+
+    // The page.
+    void BuildList();
+    void ClearPage();
+    void AddTitleBar();
+    void AddFolderHeader();
+    void AddRows();
+    void AddRow(int index);
+    void AddEmptyText();
+
+    CBlogPostListRequest m_listRequest;
+    CBlogCommentWriteRequest m_commentRequest;
+    CBlogMainRequest m_mainRequest;
+
+    CControlList m_controls; // owned: every control of the page
+    CTextStyle m_titleStyle;
+    CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
+
+    CString m_ownerId;
+    CString m_menuNo;
+    CString m_menuName;
+    CString m_folderNo; // empty: the whole menu
+    CString m_folderName{kAllFolders};
+    int m_page = 1;
+    CString m_ownerName;
+    CString m_ownerHomeId;
+    bool m_writingComment = false;
+    CString m_commentPostNo;
+    CString m_commentPostTitle;
+    CString m_commentPostText;
+    int m_commentPermission = 0;
+
+    CBlogBoardArg m_pageArg;
+    CBlogFolderArg m_folderArg;
+    CBlogPostArg m_postArg;
+    CBoardItemArg m_commentsArg;
+    CBlogHomeArg m_profileArg;
+    CBlogOptionsMenu m_blogMenu{*this, *this, kMenuLook};
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

@@ -1,0 +1,505 @@
+#include "screens/blog/BlogPostScreen.h"
+
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "screens/writing/forms/InputResult.h"
+#include "shell/Application.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+#include "ui/Image.h"
+#include "ui/MessageBox.h"
+#include "ui/MessageBoxes.h"
+#include "ui/NoticeHelper.h"
+#include "ui/TitleBar.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char16_t* kMenuOffText =
+    u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.";
+
+// The post, its deletion and a comment: an empty answer is an answer; the service's refusals show
+// its description (else the generic text), a board switched off its own text.
+constexpr SAnswerRow kAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503, .step = EAnswerStep::Box},
+    {.statuses = ANSWER_403, .step = EAnswerStep::Box, .text = kMenuOffText, .textChoice = EBoxText::RowText},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableSpacedText,
+     .textChoice = EBoxText::RowText},
+};
+
+constexpr UINT kPictureTimerBase = 15;
+constexpr UINT kPictureTimerMilliseconds = 100;
+constexpr const char16_t* kMarkOpen = u"{{{";
+constexpr const char16_t* kMarkClose = u"}}}";
+constexpr int kMarkLength = 3;
+constexpr const char16_t* kCommentTitle = u"게시물 댓글 작성";
+constexpr int kYes = 1;
+
+int ReadNumber(const CString& text)
+{
+    int value = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9') {
+            return 0;
+        }
+        value = value * 10 + (text[i] - u'0');
+    }
+    return value;
+}
+
+void ShowNotice(const char16_t* text)
+{
+    CNoticeHelper notice;
+    notice.ShowNotice(text);
+}
+
+} // namespace
+
+CBlogPostScreen::~CBlogPostScreen()
+{
+    m_download.reset();
+    m_controls.DeleteAll();
+}
+
+void CBlogPostScreen::Release()
+{
+    CScreen::Release();
+    // No picture answer may arrive for a screen that let its pictures go.
+    m_download.reset();
+    if (m_pictureTimer != 0) {
+        KillTimer(m_pictureTimer);
+        m_pictureTimer = 0;
+    }
+    m_controls.DeleteAll();
+    m_pictures.clear();
+    m_shownPictures.clear();
+}
+
+std::vector<CBlogPostScreen::SBodyPiece> CBlogPostScreen::SplitBody(const CString& body)
+{
+    std::vector<SBodyPiece> pieces;
+    bool inside = false;
+    int at = 0;
+    bool lastFound = true;
+    for (;;) {
+        const int mark = body.Find(inside ? kMarkClose : kMarkOpen, at);
+        if (mark < 0) {
+            lastFound = false;
+            break;
+        }
+        pieces.push_back({inside, body.Mid(at, mark - at)});
+        at = mark + kMarkLength;
+        inside = !inside;
+    }
+    const CString rest = body.Mid(at);
+    if (!lastFound && !rest.IsEmpty()) {
+        // Text after the last marker, or the rest of an unclosed one: text.
+        pieces.push_back({false, rest});
+    }
+    return pieces;
+}
+
+CString CBlogPostScreen::FormatDateLine(const CString& writeDate)
+{
+    const int hour = ReadNumber(writeDate.Mid(11, 2));
+    CString hourText;
+    const char16_t* half = u"오전";
+    if (hour >= 12) {
+        half = u"오후";
+        hourText.Format(u"%d", hour == 12 ? 12 : hour - 12);
+    } else {
+        hourText = writeDate.Mid(11, 2);
+    }
+    CString line;
+    line.Format(u"   %s-%s-%s %s %s:%s", writeDate.Mid(0, 4).GetString(), writeDate.Mid(5, 2).GetString(),
+                writeDate.Mid(8, 2).GetString(), half, hourText.GetString(),
+                writeDate.Mid(14, 2).GetString());
+    return line;
+}
+
+// Opening.
+
+void CBlogPostScreen::OnArgs(CNavArg* argument)
+{
+    if (argument == nullptr) {
+        if (m_writeMode) {
+            // The write screen was left: the post screen leaves with it.
+            GetScreenManager()->CompleteTransition();
+            GetScreenManager()->GoBack(0, nullptr);
+            return;
+        }
+        RequestPost();
+        return;
+    }
+    if (m_writingComment) {
+        m_writingComment = false;
+        const auto* input = dynamic_cast<const CInputResult*>(argument);
+        if (input != nullptr && input->m_code == INPUT_RESULT_CONFIRMED) {
+            m_commentRequest.SetOwnerId(m_ownerId.GetString());
+            m_commentRequest.SetParam3OrEmpty(u"");
+            m_commentRequest.SetParam5OrEmpty(input->m_text.GetString());
+            m_commentRequest.SetParam6OrEmpty(m_postNo.GetString());
+            m_calls.Submit(m_commentRequest, kAnswers);
+            return;
+        }
+        RequestPost();
+        return;
+    }
+    m_writeMode = false;
+    m_commentsOnly = false;
+    if (const auto* post = dynamic_cast<const CBlogPostArg*>(argument)) {
+        TakePostArg(*post);
+        return;
+    }
+    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
+    if (item != nullptr &&
+        (item->m_kind == NAVKIND_BLOG_COMMENT || item->m_kind == NAVKIND_BLOG_COMMENT_REPLY)) {
+        m_openingKind = item->m_kind;
+        m_picturesClickable = true;
+        m_commentsOnly = true;
+        m_ownerId = item->m_ownerId;
+        m_postNo = item->m_itemNo;
+        m_ownerName = item->m_ownerName;
+        m_ownerHomeId = item->m_listText;
+        RequestPost();
+        return;
+    }
+    // Another record (the comments' own, going back): the post shown is loaded again.
+    if (m_ownerId.IsEmpty() || m_postNo.IsEmpty()) {
+        ShowShortageNotice();
+        return;
+    }
+    RequestPost();
+}
+
+void CBlogPostScreen::TakePostArg(const CBlogPostArg& post)
+{
+    m_openingKind = post.m_kind;
+    if (post.m_kind == NAVKIND_BLOG_WRITE) {
+        m_writeMode = true;
+        m_ownerId = post.m_ownerId;
+        m_postNo = post.m_postNo;
+        m_ownerName = post.m_ownerName;
+        m_ownerHomeId = post.m_ownerHomeId;
+        GetScreenManager()->CompleteTransition();
+        GetScreenManager()->OpenScreen(NewBlogWriteScreen(m_ownerId, post.m_menuNo), nullptr);
+        return;
+    }
+    m_picturesClickable = true;
+    if (post.m_ownerId.IsEmpty() || post.m_postNo.IsEmpty()) {
+        ShowShortageNotice();
+        return;
+    }
+    m_ownerId = post.m_ownerId;
+    m_postNo = post.m_postNo;
+    m_ownerName = post.m_ownerName;
+    m_ownerHomeId = post.m_ownerHomeId;
+    RequestPost();
+}
+
+void CBlogPostScreen::ShowShortageNotice()
+{
+    EndPendingTransition(EPending::Cancel);
+    ShowMessageBox(nullptr, nullptr, u"블로그 상세보기 화면 이동을 위한 정보 부족(TID, item)", nullptr,
+                   MSGBOX_BUTTONS_OK);
+}
+
+// Loading.
+
+void CBlogPostScreen::RequestPost()
+{
+    m_postRequest.SetOwnerId(m_ownerId.GetString());
+    m_postRequest.SetParam2(m_postNo.GetString());
+    m_calls.Submit(m_postRequest, kAnswers);
+}
+
+void CBlogPostScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+{
+    if (&request == &m_postRequest) {
+        OnPostLoaded();
+    } else if (&request == &m_deleteRequest) {
+        ShowMessageBox(&CBlogPostScreen::OnDeletedClosed, m_link.GetUserValue(), u"삭제 되었습니다.", u"삭제",
+                       MSGBOX_BUTTONS_OK);
+    } else if (&request == &m_commentRequest) {
+        GetScreenManager()->CompleteTransition();
+        OpenComments(NAVKIND_BLOG_FROM_POST, true);
+    }
+}
+
+void CBlogPostScreen::OnPostLoaded()
+{
+    if (m_commentsOnly) {
+        OpenCommentsOnly();
+        return;
+    }
+    StartPictures();
+}
+
+CString CBlogPostScreen::GetSummary()
+{
+    const CBlogPostResult& post = m_postRequest.GetPost();
+    for (const SBodyPiece& piece : SplitBody(post.content)) {
+        if (!piece.picture && !piece.text.IsEmpty()) {
+            return piece.text;
+        }
+    }
+    return post.title;
+}
+
+void CBlogPostScreen::OpenCommentsOnly()
+{
+    // The cancelled opening deletes this screen before the comments take their argument: the
+    // argument is kept apart from it (UI thread only; the comments copy it at once).
+    static CBoardItemArg s_passedOn;
+    const CBlogPostResult& post = m_postRequest.GetPost();
+    s_passedOn.Clear();
+    s_passedOn.m_kind =
+        m_openingKind == NAVKIND_BLOG_COMMENT_REPLY ? NAVKIND_BLOG_COMMENT_REPLY : NAVKIND_BLOG;
+    s_passedOn.m_ownerId = m_ownerId;
+    s_passedOn.m_itemNo.Format(u"%d", post.post_seq);
+    s_passedOn.m_photoTitle = post.title;
+    s_passedOn.m_photoText = GetSummary();
+    s_passedOn.m_ownerName = m_ownerName;
+    s_passedOn.m_listText = m_ownerHomeId;
+    const int permission = post.comment_auth;
+    EndPendingTransition(EPending::Cancel);
+    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(permission), &s_passedOn);
+}
+
+void CBlogPostScreen::StartPictures()
+{
+    m_pieces = SplitBody(m_postRequest.GetPost().content);
+    m_pictureUrls.clear();
+    for (const SBodyPiece& piece : m_pieces) {
+        if (piece.picture) {
+            m_pictureUrls.push_back(piece.text);
+        }
+    }
+    // The pictures on screen stay until the page that replaces them is built.
+    m_pictures.clear();
+    m_pictureIndex = 0;
+    if (m_pictureUrls.empty()) {
+        BuildScreen();
+        return;
+    }
+    DownloadPicture(0);
+}
+
+void CBlogPostScreen::DownloadPicture(int index)
+{
+    if (m_download == nullptr) {
+        m_download = CreatePictureDownload();
+    }
+    const bool sent = m_download != nullptr && m_download->SetCallback(this) &&
+                      m_download->SetRequestUrl(m_pictureUrls[static_cast<std::size_t>(index)]) &&
+                      m_download->Submit(1);
+    if (!sent) {
+        // No download to be had: the picture stays out, the rest follows.
+        OnResponse(-1000, nullptr, 0);
+    }
+}
+
+void CBlogPostScreen::OnResponse(int status, const BYTE* bytes, int length)
+{
+    // On the download's thread: the answer waits for the timer on the UI thread.
+    std::lock_guard<std::mutex> guard(m_arrivedLock);
+    m_arrived = true;
+    m_arrivedStatus = status;
+    m_arrivedBytes.assign(bytes, bytes + (bytes != nullptr && length > 0 ? length : 0));
+    m_pictureTimer = SetTimer(kPictureTimerBase, kPictureTimerMilliseconds);
+}
+
+void CBlogPostScreen::OnTimer(UINT id)
+{
+    KillTimer(id);
+    bool arrived = false;
+    {
+        std::lock_guard<std::mutex> guard(m_arrivedLock);
+        arrived = m_arrived && id == static_cast<UINT>(m_pictureTimer);
+    }
+    if (arrived) {
+        TakePicture();
+    }
+}
+
+void CBlogPostScreen::TakePicture()
+{
+    std::vector<BYTE> bytes;
+    int status = 0;
+    {
+        std::lock_guard<std::mutex> guard(m_arrivedLock);
+        m_arrived = false;
+        m_pictureTimer = 0;
+        status = m_arrivedStatus;
+        bytes.swap(m_arrivedBytes);
+    }
+    std::unique_ptr<CImage> picture;
+    if (status == 200 && !bytes.empty()) {
+        picture = std::make_unique<CImage>(bytes.data(), static_cast<int>(bytes.size()));
+        SIZE size{};
+        picture->GetSize(&size);
+        if (size.cx <= 0 || size.cy <= 0) {
+            // Bytes that are no picture: nothing to show in its place.
+            picture.reset();
+        } else if (size.cx > kMaxPictureWidth) {
+            picture->ResizeByThumbnail(kMaxPictureWidth, size.cy * kMaxPictureWidth / size.cx);
+        }
+    }
+    m_pictures.push_back(std::move(picture));
+    if (m_pictureIndex + 1 < static_cast<int>(m_pictureUrls.size())) {
+        ++m_pictureIndex;
+        DownloadPicture(m_pictureIndex);
+        return;
+    }
+    BuildScreen();
+}
+
+// Commands.
+
+void CBlogPostScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    const int id = sender->m_id;
+    if (id >= ID_FIRST_PICTURE && id < ID_FIRST_PICTURE + GetPictureCount() && sender->m_parent != this) {
+        OpenPhoto(id - ID_FIRST_PICTURE);
+        return;
+    }
+    switch (id) {
+    case ID_TITLE_BAR:
+        if (code == TITLEBAR_LEFT) {
+            GetScreenManager()->GoBack(0, nullptr);
+        } else if (code == TITLEBAR_RIGHT) {
+            AskDelete();
+        }
+        break;
+    case ID_BADGE:
+        if (code == 0) {
+            OpenComments(NAVKIND_BLOG_FROM_POST, true);
+        } else {
+            m_writingComment = true;
+            GetScreenManager()->OpenScreen(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 0, 1),
+                                           nullptr);
+        }
+        break;
+    case ID_BOTTOM_BAR:
+        OnBottomBar(static_cast<int>(a));
+        break;
+    default:
+        break;
+    }
+}
+
+void CBlogPostScreen::OnBottomBar(int tab)
+{
+    const CBlogPostResult& post = m_postRequest.GetPost();
+    switch (tab) {
+    case 0:
+        OpenNeighbour(post.prev_post_seq, u"이전 글이 없습니다.");
+        break;
+    case 1:
+        OpenList();
+        break;
+    case 2:
+        OpenNeighbour(post.next_post_seq, u"다음 글이 없습니다.");
+        break;
+    default:
+        break;
+    }
+}
+
+void CBlogPostScreen::OpenNeighbour(int postNo, const char16_t* none)
+{
+    if (postNo <= 0) {
+        ShowNotice(none);
+        return;
+    }
+    m_neighbourArg.Clear();
+    m_neighbourArg.m_kind = NAVKIND_BLOG_FROM_POST;
+    m_neighbourArg.m_ownerId = m_ownerId;
+    m_neighbourArg.m_postNo.Format(u"%d", postNo);
+    m_neighbourArg.m_ownerName = m_ownerName;
+    m_neighbourArg.m_ownerHomeId = m_ownerHomeId;
+    GetScreenManager()->ReplaceTopScreen(NewBlogPostScreen(), &m_neighbourArg);
+}
+
+void CBlogPostScreen::OpenList()
+{
+    m_listArg.Clear();
+    m_listArg.m_kind = NAVKIND_BLOG_FROM_POST;
+    m_listArg.m_ownerId = m_ownerId;
+    m_listArg.m_menuNo.Format(u"%d", m_postRequest.GetPost().lmenu_seq);
+    m_listArg.m_ownerName = m_ownerName;
+    m_listArg.m_ownerHomeId = m_ownerHomeId;
+    GetScreenManager()->OpenScreen(NewBlogPostListScreen(), &m_listArg);
+}
+
+void CBlogPostScreen::OpenComments(int kind, bool withHomeId)
+{
+    const CBlogPostResult& post = m_postRequest.GetPost();
+    m_commentsArg.Clear();
+    m_commentsArg.m_kind = kind;
+    m_commentsArg.m_ownerId = m_ownerId;
+    m_commentsArg.m_itemNo = m_postNo;
+    m_commentsArg.m_photoTitle = post.title;
+    m_commentsArg.m_photoText = GetSummary();
+    m_commentsArg.m_ownerName = m_ownerName;
+    if (withHomeId) {
+        m_commentsArg.m_listText = m_ownerHomeId;
+    }
+    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(post.comment_auth), &m_commentsArg);
+}
+
+void CBlogPostScreen::OpenPhoto(int index)
+{
+    if (!m_picturesClickable || index < 0 || index >= GetPictureCount()) {
+        return;
+    }
+    m_photoArg.Clear();
+    m_photoArg.m_kind = NAVKIND_BLOG_FROM_POST;
+    m_photoArg.m_ownerId = m_ownerId;
+    m_photoArg.m_postNo = m_postNo;
+    m_photoArg.m_postTitle = m_postRequest.GetPost().title;
+    m_photoArg.m_ownerName = m_ownerName;
+    m_photoArg.m_pictureUrl = m_pictureUrls[static_cast<std::size_t>(index)];
+    m_photoArg.m_ownerHomeId = m_ownerHomeId;
+    GetScreenManager()->OpenScreen(NewBlogPhotoViewerScreen(), &m_photoArg);
+}
+
+void CBlogPostScreen::AskDelete()
+{
+    if (m_ownerId != ReadSettingValue(u"TidBlogMe")) {
+        return;
+    }
+    ShowMessageBox(&CBlogPostScreen::OnDeleteAnswered, m_link.GetUserValue(), u"정말 삭제 하시겠습니까?",
+                   u"삭제", MSGBOX_BUTTONS_YES_NO);
+}
+
+void CBlogPostScreen::OnDeleteAnswered(int result, void* link)
+{
+    auto* self = CLiveLink::FindAs<CBlogPostScreen>(link);
+    if (self == nullptr || result != kYes) {
+        return;
+    }
+    self->m_deleteRequest.SetOwnerId(self->m_ownerId.GetString());
+    self->m_deleteRequest.SetParam2(self->m_postNo.GetString());
+    self->m_calls.Submit(self->m_deleteRequest, kAnswers);
+}
+
+void CBlogPostScreen::OnDeletedClosed(int /*result*/, void* link)
+{
+    if (CLiveLink::FindAs<CBlogPostScreen>(link) != nullptr) {
+        GetScreenManager()->GoBack(0, nullptr);
+    }
+}
+
+CPage* NewBlogPostScreen()
+{
+    return new CBlogPostScreen;
+}

@@ -1,0 +1,151 @@
+// CBlogPostScreen: one blog post: its title, its date, its body with the pictures it embeds (all
+// downloaded, one after the other, before the screen shows), a notice when a video is attached,
+// the source line of a copied post, the comment badge, and a bottom bar to the previous post, the
+// post list and the next post. The blog's owner deletes the post from the title bar. The badge
+// opens the comments, or the writing of the first comment; a picture opens the blog photo viewer.
+//
+// Opened with a CBlogPostArg naming the post; with kind NAVKIND_BLOG_WRITE it opens the blog
+// write screen at once and leaves when that is left; with a CBoardItemArg of a comment notice it
+// goes on to the post's comments without showing itself. Shown again with nothing, it loads the
+// post anew. Every answer is handled on the UI thread; the pictures come through the program's
+// shared picture downloads, their answers handed to the UI thread by a control timer.
+#pragma once
+
+#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenCalls.h"
+#include "shell/BlogBoardArg.h"
+#include "shell/BlogPhotoArg.h"
+#include "shell/BlogPostArg.h"
+#include "shell/BoardItemArg.h"
+#include "ui/ControlList.h"
+#include "ui/PictureDownload.h"
+#include "ui/Screen.h"
+#include "ui/TextStyle.h"
+
+#include "service/api/BlogCommentWriteRequest.h"
+#include "service/api/BlogPostDeleteRequest.h"
+#include "service/api/BlogPostRequest.h"
+
+#include "platform/CString.h"
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class CImage;
+class CInputResult;
+class CVerticalPanel;
+
+class CBlogPostScreen : public CScreen, public IAnswerReceiver, private IPictureSink
+{
+public:
+    enum EControlId
+    {
+        ID_TITLE_BAR = 1,
+        ID_SCROLL_VIEW = 4,
+        ID_PANEL = 5,
+        ID_BADGE = 7,
+        ID_BOTTOM_BAR = 14,
+        ID_FIRST_PICTURE = 100, // the pictures: 100 + their place among the body's pictures
+        ID_EMPTY_BODY = 101,
+    };
+    static constexpr int kMaxPictureWidth = 400;
+
+    // One piece of a post body: text, or a picture's address.
+    struct SBodyPiece
+    {
+        bool picture;
+        CString text;
+    };
+
+    CBlogPostScreen() = default;
+    ~CBlogPostScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnTimer(UINT id) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    // The body split at its picture markers ("{{{" address "}}}"): the text before each marker is
+    // a piece (even empty), an unclosed marker's rest is text.
+    static std::vector<SBodyPiece> SplitBody(const CString& body);
+    // "   YYYY-MM-DD 오전|오후 H:MM" of a "YYYY-MM-DD HH:MM:SS" write date.
+    static CString FormatDateLine(const CString& writeDate);
+
+    const CString& GetPostNo() const { return m_postNo; }
+    int GetPictureCount() const { return static_cast<int>(m_pictureUrls.size()); }
+
+private:
+    // Loading.
+    void RequestPost();
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnPostLoaded();
+    void OpenCommentsOnly();
+    void StartPictures();
+    void DownloadPicture(int index);
+    void OnResponse(int status, const BYTE* bytes, int length) override;
+    void TakePicture();
+    CString GetSummary();
+
+    // Opening.
+    void TakePostArg(const CBlogPostArg& post);
+    void ShowShortageNotice();
+
+    // Commands.
+    void OnBottomBar(int tab);
+    void OpenNeighbour(int postNo, const char16_t* none);
+    void OpenList();
+    void OpenComments(int kind, bool withHomeId);
+    void OpenPhoto(int index);
+    void AskDelete();
+    static void OnDeleteAnswered(int result, void* link);
+    static void OnDeletedClosed(int result, void* link);
+
+    // The page.
+    void BuildScreen();
+    void ClearPage();
+    void AddBody(CVerticalPanel& panel);
+
+    CBlogPostRequest m_postRequest;
+    CBlogPostDeleteRequest m_deleteRequest;
+    CBlogCommentWriteRequest m_commentRequest;
+
+    CControlList m_controls; // owned: every control of the page
+    CTextStyle m_bodyStyle;
+    CTextStyle m_videoStyle;
+    CTextStyle m_emptyStyle;
+    CTextStyle m_dateStyle;
+
+    CString m_ownerId;
+    CString m_postNo;
+    CString m_ownerName;
+    CString m_ownerHomeId;
+    int m_openingKind = 0;
+    bool m_writeMode = false;
+    bool m_commentsOnly = false;
+    bool m_writingComment = false;
+    bool m_picturesClickable = false;
+
+    // The shown post's body and pictures; a picture whose download brought nothing stays null.
+    std::vector<SBodyPiece> m_pieces;
+    std::vector<CString> m_pictureUrls;
+    std::vector<std::unique_ptr<CImage>> m_pictures;
+    // The pictures of the page on screen, until the page that replaces it is built.
+    std::vector<std::unique_ptr<CImage>> m_shownPictures;
+    std::unique_ptr<IPictureDownload> m_download;
+    int m_pictureIndex = 0;
+    int m_pictureTimer = 0;
+    // Handed over from the download's thread to the timer.
+    std::mutex m_arrivedLock;
+    bool m_arrived = false;
+    int m_arrivedStatus = 0;
+    std::vector<BYTE> m_arrivedBytes;
+
+    CBoardItemArg m_commentsArg;
+    CBlogPostArg m_neighbourArg;
+    CBlogBoardArg m_listArg;
+    CBlogPhotoArg m_photoArg;
+    CLiveLink m_link{this};
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

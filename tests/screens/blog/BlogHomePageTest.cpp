@@ -1,0 +1,255 @@
+// The blog home's page against the local service: the menu buttons a blog's menus give (their
+// places, the photo view and the contact), the member's own blog against another's, the notes of
+// an empty blog, the split of a post body, and where each tap leads.
+#include "BlogHomeFixture.h"
+
+#include "screens/blog/BlogPostListScreen.h"
+#include "screens/blog/BlogPostScreen.h"
+#include "shell/BlogBoardArg.h"
+#include "shell/BlogPhotoArg.h"
+#include "shell/BlogPostArg.h"
+#include "shell/BoardItemArg.h"
+#include "ui/Label.h"
+#include "ui/PhotoMosaicPanel.h"
+#include "ui/TitleBar.h"
+#include "ui/WebImageCell.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class BlogHomePage : public CBlogHomeFixture
+{};
+
+struct SMenuCase
+{
+    const char* name;
+    const SMember* member;
+    const char16_t* blog;
+    Lines buttons;
+    bool logout;
+};
+
+const SMenuCase kMenuCases[] = {
+    // Profile (hidden), guestbook, two boards and a gallery of another kind: the guestbook first,
+    // the boards, the photo view, the contact.
+    {"another-members-blog",
+     &kMinji,
+     u"ajunho",
+     {"15 방명록", "16 일상 이야기", "17 여행기", "26 사진만보기", "27 연락하기"},
+     false},
+    {"own-blog", &kJunho, u"ajunho", {"15 방명록", "16 일상 이야기", "17 여행기", "26 사진만보기"}, true},
+    // Eight boards: the boards take the places the photo view and the contact leave.
+    {"more-menus-than-places",
+     &kMinji,
+     u"aseoyeon",
+     {"15 방명록", "16 일상", "17 동영상", "18 일기", "19 요리", "26 사진만보기", "27 연락하기"},
+     false},
+    {"empty-blog",
+     &kMinji,
+     u"ataeyang",
+     {"15 방명록", "16 새 게시판", "26 사진만보기", "27 연락하기"},
+     false},
+};
+
+TEST_F(BlogHomePage, TheMenuButtonsFollowTheBlogsMenus)
+{
+    for (const SMenuCase& item : kMenuCases) {
+        SCOPED_TRACE(item.name);
+        CBlogHomeScreen* home = Open(*item.member, item.blog);
+        ASSERT_NE(home, nullptr);
+        EXPECT_EQ(MenuButtons(), item.buttons);
+        EXPECT_EQ(InPage(CBlogHomeScreen::ID_LOGOUT) != nullptr, item.logout);
+        // Every button lies in a place of its own, inside the block.
+        std::vector<RECT> places;
+        for (int id = CBlogHomeScreen::ID_FIRST_MENU; id <= CBlogHomeScreen::ID_CONTACT; ++id) {
+            if (CControl* button = InPage(id)) {
+                for (const RECT& other : places) {
+                    EXPECT_FALSE(other.left == button->m_rect.left && other.top == button->m_rect.top) << id;
+                }
+                places.push_back(button->m_rect);
+                EXPECT_LE(button->m_rect.bottom, button->m_parent->GetHeight()) << id;
+            }
+        }
+        Shoot(std::string("blog-home-") + item.name);
+    }
+}
+
+TEST_F(BlogHomePage, TheTitleTheProfileAndTheRecentRowsComeFromTheAnswer)
+{
+    ASSERT_NE(Open(kMinji, u"ajunho"), nullptr);
+    auto* title = dynamic_cast<CTitleBar*>(FindById(CBlogHomeScreen::ID_TITLE_BAR));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->m_title.m_text, CString(u"이준호님의 블로그"));
+    EXPECT_EQ(GetControlText(TitleLine()), u"준호의 사진 일기");
+    EXPECT_EQ(title->m_rect.bottom, 122);
+    EXPECT_EQ(GetControlText(InPage(CBlogHomeScreen::ID_TODAY_CAPTION)), u"Today");
+    EXPECT_EQ(GetControlText(InPage(CBlogHomeScreen::ID_TOTAL_CAPTION)), u"Total");
+    // Junho has a picture: the one-cell grid, no default picture.
+    EXPECT_NE(InPage(CBlogHomeScreen::ID_PICTURE), nullptr);
+    // Five recent posts, each a reacting row; the comment rows likewise; the images in a row of
+    // three cells that none of the panel cuts.
+    for (int n = 0; n < 5; ++n) {
+        EXPECT_NE(RowButton(CBlogHomeScreen::ID_FIRST_POST_ROW + n), nullptr) << n;
+        EXPECT_NE(RowButton(CBlogHomeScreen::ID_FIRST_COMMENT_ROW + n), nullptr) << n;
+    }
+    EXPECT_EQ(RowButton(CBlogHomeScreen::ID_FIRST_POST_ROW + 5), nullptr);
+    auto* mosaic = dynamic_cast<CPhotoMosaicPanel*>(InPage(CBlogHomeScreen::ID_MOSAIC));
+    ASSERT_NE(mosaic, nullptr);
+    ASSERT_EQ(mosaic->GetCellCount(), 3);
+    EXPECT_LE(mosaic->GetCell(2)->m_rect.right, mosaic->GetWidth());
+    EXPECT_LE(mosaic->GetCell(2)->m_rect.bottom, mosaic->GetHeight());
+}
+
+TEST_F(BlogHomePage, AnEmptyBlogShowsItsNotesAndTheDefaultPicture)
+{
+    ASSERT_NE(Open(kMinji, u"ataeyang"), nullptr);
+    int notes = 0;
+    auto* view = dynamic_cast<CScrollView*>(FindById(CBlogHomeScreen::ID_SCROLL_VIEW));
+    ASSERT_NE(view, nullptr);
+    FindWithin(view->m_content, [&notes](CControl* control) {
+        notes += GetControlText(control) == u"최근 4주간 업데이트 내역이 없습니다." ? 1 : 0;
+        return false;
+    });
+    EXPECT_EQ(notes, 3);
+    EXPECT_EQ(InPage(CBlogHomeScreen::ID_MOSAIC), nullptr);
+    EXPECT_EQ(RowButton(CBlogHomeScreen::ID_FIRST_POST_ROW), nullptr);
+    // Taeyang has no picture ("about:blank"): the default picture instead of the grid.
+    EXPECT_EQ(InPage(CBlogHomeScreen::ID_PICTURE), nullptr);
+    EXPECT_NE(dynamic_cast<CLabel*>(InPage(CBlogHomeScreen::ID_NO_PICTURE)), nullptr);
+    Shoot("blog-home-empty");
+}
+
+TEST(BlogHomeSplit, APostBodyGivesItsTextPieces)
+{
+    struct SSplit
+    {
+        const char16_t* body;
+        std::vector<std::u16string> pieces;
+    };
+    const SSplit cases[] = {
+        {u"", {}},
+        {u"글만", {u"글만"}},
+        {u"앞{{{http://p/1.jpg}}}뒤", {u"앞", u"뒤"}},
+        {u"{{{http://p/1.jpg}}}", {u""}},
+        {u"a{{{u1}}}b{{{u2}}}", {u"a", u"b"}},
+        {u"a{{{u1}}}{{{u2}}}c", {u"a", u"", u"c"}},
+        {u"앞{{{닫히지 않은", {u"앞", u"닫히지 않은"}},
+    };
+    for (const SSplit& item : cases) {
+        std::vector<std::u16string> pieces;
+        for (const CString& piece : CBlogHomeScreen::SplitPostText(item.body)) {
+            pieces.push_back(piece.Str());
+        }
+        EXPECT_EQ(pieces, item.pieces) << ToUtf8(item.body);
+    }
+}
+
+// Each tap opens its screen over the blog home with what the screen needs of the blog.
+TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
+{
+    struct STap
+    {
+        const char* name;
+        int id;
+        const char16_t* screen;
+    };
+    const STap taps[] = {
+        {"guestbook", 15, u"CBlogGuestbookScreen"},      {"board", 16, u"CBlogPostListScreen"},
+        {"second-board", 17, u"CBlogPostListScreen"},    {"photo-view", 26, u"CBlogThumbnailScreen"},
+        {"contact", 27, u"CBlogProfileScreen"},          {"recent-post", 300, u"CBlogPostScreen"},
+        {"recent-comment", 400, u"CBlogCommentsScreen"},
+    };
+    for (const STap& tap : taps) {
+        SCOPED_TRACE(tap.name);
+        CBlogHomeScreen* home = Open(kMinji, u"ajunho");
+        ASSERT_NE(home, nullptr);
+        CControl* control = tap.id >= 300 ? RowButton(tap.id) : InPage(tap.id);
+        ASSERT_NE(control, nullptr);
+        TapInPage(control);
+        EXPECT_TRUE(WaitForPictures());
+        ASSERT_TRUE(WaitForScreen(tap.screen));
+        EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), home);
+        if (auto* list = dynamic_cast<CBlogPostListScreen*>(TopPage())) {
+            EXPECT_EQ(list->GetOwnerId(), CString(u"ajunho"));
+            EXPECT_EQ(list->GetMenuNo(), CString(tap.id == 16 ? u"3" : u"5"));
+            EXPECT_EQ(list->GetPage(), 1);
+            EXPECT_EQ(ServiceCalls().back(), std::string("GET /blog.svc/ajunho/board/lmenu/") +
+                                                 (tap.id == 16 ? "3" : "5") + "?pageno=1&perpage=");
+            continue;
+        }
+        if (auto* post = dynamic_cast<CBlogPostScreen*>(TopPage())) {
+            EXPECT_FALSE(post->GetPostNo().IsEmpty());
+            EXPECT_EQ(ServiceCalls().back().rfind(
+                          "GET /blog.svc/ajunho/board/" + ToUtf8(post->GetPostNo().Str()), 0),
+                      0U);
+            continue;
+        }
+        CPlaceholderScreen* opened = Placeholder();
+        ASSERT_NE(opened, nullptr);
+        if (const auto* board = opened->GetArgument<CBlogBoardArg>()) {
+            EXPECT_EQ(opened->GetArgumentKind(), NAVKIND_BLOG);
+            EXPECT_EQ(board->m_ownerId, CString(u"ajunho"));
+            EXPECT_EQ(board->m_menuNo, CString(tap.id == 16 ? u"3" : u"5"));
+            EXPECT_EQ(board->m_menuName, CString(tap.id == 16 ? u"일상 이야기" : u"여행기"));
+            EXPECT_EQ(board->m_page, 1);
+            EXPECT_EQ(board->m_ownerName, CString(u"이준호"));
+            EXPECT_EQ(board->m_ownerHomeId, CString(u"junho"));
+        } else if (const auto* post = opened->GetArgument<CBlogPostArg>()) {
+            EXPECT_EQ(post->m_ownerId, CString(u"ajunho"));
+            EXPECT_EQ(post->m_ownerName, CString(u"이준호"));
+            EXPECT_EQ(post->m_ownerHomeId, CString(u"junho"));
+            if (tap.id == 300) {
+                EXPECT_EQ(opened->GetArgumentKind(), NAVKIND_BLOG_POST_FROM_LIST);
+                EXPECT_FALSE(post->m_postNo.IsEmpty());
+            } else {
+                EXPECT_EQ(opened->GetArgumentKind(), NAVKIND_BLOG);
+                EXPECT_TRUE(post->m_postNo.IsEmpty());
+            }
+        } else if (const auto* photo = opened->GetArgument<CBlogPhotoArg>()) {
+            EXPECT_EQ(photo->m_ownerId, CString(u"ajunho"));
+            EXPECT_EQ(photo->m_page, 1);
+            EXPECT_EQ(photo->m_ownerHomeId, CString(u"junho"));
+        } else if (const auto* profile = opened->GetArgument<CBlogHomeArg>()) {
+            EXPECT_EQ(profile->m_ownerId, CString(u"ajunho"));
+            EXPECT_EQ(profile->m_ownerName, CString(u"이준호"));
+            EXPECT_EQ(profile->m_ownerHomeId, CString(u"junho"));
+        } else if (const auto* comments = opened->GetArgument<CBoardItemArg>()) {
+            // The post's call came first: its title, and its first text as the summary.
+            EXPECT_EQ(opened->GetArgumentKind(), NAVKIND_BLOG);
+            EXPECT_EQ(comments->m_ownerId, CString(u"ajunho"));
+            EXPECT_FALSE(comments->m_itemNo.IsEmpty());
+            EXPECT_FALSE(comments->m_photoTitle.IsEmpty());
+            EXPECT_FALSE(comments->m_photoText.IsEmpty());
+            EXPECT_EQ(comments->m_photoText.Find(u"{{{"), -1);
+            EXPECT_EQ(comments->m_ownerName, CString(u"이준호"));
+        } else {
+            ADD_FAILURE() << "no argument";
+        }
+    }
+}
+
+// A recent comment's post opens the comments; coming back and tapping a recent image opens the
+// post itself.
+TEST_F(BlogHomePage, ARecentImageAfterARecentCommentOpensThePost)
+{
+    CBlogHomeScreen* home = Open(kMinji, u"ajunho");
+    ASSERT_NE(home, nullptr);
+    TapInPage(RowButton(CBlogHomeScreen::ID_FIRST_COMMENT_ROW));
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
+    auto* mosaic = dynamic_cast<CPhotoMosaicPanel*>(InPage(CBlogHomeScreen::ID_MOSAIC));
+    ASSERT_NE(mosaic, nullptr);
+    TapInPage(mosaic->GetCell(1));
+    EXPECT_TRUE(WaitForPictures());
+    ASSERT_TRUE(WaitForScreen(u"CBlogPostScreen"));
+    auto* post = dynamic_cast<CBlogPostScreen*>(TopPage());
+    ASSERT_NE(post, nullptr);
+    EXPECT_EQ(post->GetPostNo(), home->GetMain().recent_images[1].post_seq);
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+// The blog post list's page against the local service: the title, the folder box and the rows of
+// a menu, of a folder and of an empty menu; the call each board asks; the pages; where rows,
+// badges, the folder box and the write button lead.
+#include "BlogPostListFixture.h"
+
+#include "screens/blog/BlogPostScreen.h"
+#include "screens/writing/forms/InputFormScreen.h"
+#include "shell/BlogFolderArg.h"
+#include "shell/BlogPostArg.h"
+#include "shell/BoardItemArg.h"
+#include "ui/CountBadge.h"
+#include "ui/PageNavigator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class BlogPostListPage : public CBlogPostListFixture
+{};
+
+struct SBoardCase
+{
+    const char* name;
+    const SMember* member;
+    const char16_t* blog;
+    const char16_t* menu;
+    const char16_t* folder;
+    const char16_t* folderName;
+    int page;
+    std::string call;  // the list call the service received
+    std::string title; // the title bar's
+    bool writeButton;
+    Lines header; // the folder header's texts
+    int rows;
+    int pages; // 0: no navigator
+};
+
+const SBoardCase kBoards[] = {
+    {"another-members-menu",
+     &kMinji,
+     u"ajunho",
+     u"3",
+     u"",
+     u"",
+     1,
+     "GET /blog.svc/ajunho/board/lmenu/3?pageno=1&perpage=",
+     "주인님의 일상 이야기",
+     false,
+     {"폴더선택", "전체보기", "(6)"},
+     6,
+     0},
+    {"own-menu",
+     &kJunho,
+     u"ajunho",
+     u"3",
+     u"",
+     u"",
+     1,
+     "GET /blog.svc/ajunho/board/lmenu/3?pageno=1&perpage=",
+     "일상 이야기",
+     true,
+     {"폴더선택", "전체보기", "(6)"},
+     6,
+     0},
+    {"a-folder",
+     &kMinji,
+     u"ajunho",
+     u"3",
+     u"32",
+     u"맛집 탐방",
+     1,
+     "GET /blog.svc/ajunho/board/lmenu/3/smenu/32?pageno=1&perpage=",
+     "주인님의 일상 이야기",
+     false,
+     {"폴더선택", "맛집 탐방", "(3)"},
+     3,
+     0},
+    // Folder "0" is the whole menu.
+    {"folder-zero",
+     &kMinji,
+     u"ajunho",
+     u"3",
+     u"0",
+     u"",
+     1,
+     "GET /blog.svc/ajunho/board/lmenu/3?pageno=1&perpage=",
+     "주인님의 일상 이야기",
+     false,
+     {"폴더선택", "전체보기", "(6)"},
+     6,
+     0},
+    {"second-of-three-pages",
+     &kMinji,
+     u"aseoyeon",
+     u"9",
+     u"",
+     u"",
+     2,
+     "GET /blog.svc/aseoyeon/board/lmenu/9?pageno=2&perpage=",
+     "주인님의 여행",
+     false,
+     {"폴더선택", "전체보기", "(24)"},
+     10,
+     3},
+    // Nothing written: the page says so (the service answers 204).
+    {"empty-menu",
+     &kMinji,
+     u"ataeyang",
+     u"2",
+     u"",
+     u"",
+     1,
+     "GET /blog.svc/ataeyang/board/lmenu/2?pageno=1&perpage=",
+     "주인님의 메뉴",
+     false,
+     {"폴더선택", "전체보기", "(0)", "등록된 게시물이 없습니다."},
+     0,
+     0},
+};
+
+TEST_F(BlogPostListPage, EachBoardShowsItsPostsUnderItsFolderBox)
+{
+    for (const SBoardCase& item : kBoards) {
+        SCOPED_TRACE(item.name);
+        CBlogPostListScreen* list =
+            Open(*item.member, item.blog, item.menu, item.folder, item.folderName, item.page);
+        ASSERT_NE(list, nullptr);
+        const Lines calls = ServiceCalls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back(), item.call);
+        ASSERT_NE(TitleBar(), nullptr);
+        EXPECT_EQ(ToUtf8(TitleBar()->m_title.m_text.Str()), item.title);
+        EXPECT_EQ(TitleBar()->m_hasRightButton != 0, item.writeButton);
+        const Lines texts = PanelTexts();
+        ASSERT_GE(texts.size(), item.header.size());
+        EXPECT_EQ(Lines(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(item.header.size())),
+                  item.header);
+        EXPECT_EQ(static_cast<int>(Rows().size()), item.rows);
+        auto* navigator = dynamic_cast<CPageNavigator*>(InPanel(CBlogPostListScreen::ID_NAVIGATOR));
+        EXPECT_EQ(navigator != nullptr ? navigator->GetPageCount() : 0, item.pages);
+        if (navigator != nullptr) {
+            EXPECT_EQ(navigator->GetCurrentPage(), item.page - 1);
+        }
+        Shoot(std::string("blog-post-list-") + item.name);
+    }
+}
+
+// A row: its title above, the date (16 characters), the text trimmed, a badge with the count or
+// "+" when comments may be written.
+TEST_F(BlogPostListPage, ARowShowsTheDateTheTextAndTheBadge)
+{
+    ASSERT_NE(Open(kMinji, u"aseoyeon", u"7"), nullptr);
+    const std::vector<CBlogPostTextRow*> rows = Rows();
+    ASSERT_EQ(rows.size(), 1U);
+    const Lines texts = PanelTexts();
+    // "읽은 책 목록" has no text.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "읽은 책 목록"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "내용 없음"), texts.end());
+    auto* badge = dynamic_cast<CCountBadge*>(RowPart(rows[0], CBlogPostTextRow::kBadgeId));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->ShowsPlus());
+    // The date line: "YYYY-MM-DD HH:MM".
+    bool dated = false;
+    for (const std::string& text : texts) {
+        dated = dated || (text.size() == 16 && text[4] == '-' && text[13] == ':');
+    }
+    EXPECT_TRUE(dated);
+}
+
+TEST_F(BlogPostListPage, ThePageNavigatorReplacesTheListWithThePageChosen)
+{
+    ASSERT_NE(Open(kMinji, u"aseoyeon", u"9"), nullptr);
+    auto* navigator = dynamic_cast<CPageNavigator*>(InPanel(CBlogPostListScreen::ID_NAVIGATOR));
+    ASSERT_NE(navigator, nullptr);
+    CControl* next = FindWithin(navigator, [](CControl* control) { return GetControlText(control) == u"2"; });
+    ASSERT_NE(next, nullptr);
+    TapInPanel(next);
+    ASSERT_TRUE(WaitForScreen(u"CBlogPostListScreen"));
+    CBlogPostListScreen* second = List();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetPage(), 2);
+    EXPECT_EQ(ServiceCalls().back(), "GET /blog.svc/aseoyeon/board/lmenu/9?pageno=2&perpage=");
+    // Replaced: the opener is still just below.
+    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), m_opener);
+}
+
+// The folder box opens the folder selection with the board; the folder it hands back is loaded
+// from its first page.
+TEST_F(BlogPostListPage, TheFolderBoxRoundTrip)
+{
+    CBlogPostListScreen* list = Open(kMinji, u"ajunho", u"3");
+    ASSERT_NE(list, nullptr);
+    TapInPanel(InPanel(CBlogPostListScreen::ID_FOLDER_BUTTON));
+    ASSERT_TRUE(WaitForScreen(u"CBlogFolderScreen"));
+    const auto* folder = Placeholder()->GetArgument<CBlogFolderArg>();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->m_ownerId, CString(u"ajunho"));
+    EXPECT_EQ(folder->m_menuNo, CString(u"3"));
+    EXPECT_EQ(folder->m_menuName, CString(u"일상 이야기"));
+    EXPECT_EQ(folder->m_folderName, CString(u"전체보기"));
+    EXPECT_EQ(folder->m_page, 1);
+    EXPECT_EQ(folder->m_ownerHomeId, CString(u"owner-home"));
+    CBlogBoardArg chosen;
+    chosen.m_kind = NAVKIND_BLOG_FOLDER_CHOSEN;
+    chosen.m_ownerId = u"ajunho";
+    chosen.m_menuNo = u"3";
+    chosen.m_folderNo = u"31";
+    chosen.m_folderName = u"주말";
+    chosen.m_ownerName = u"주인";
+    chosen.m_ownerHomeId = u"owner-home";
+    Manager().GoBack(0, &chosen);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CBlogPostListScreen"));
+    EXPECT_EQ(List(), list);
+    EXPECT_EQ(ServiceCalls().back(), "GET /blog.svc/ajunho/board/lmenu/3/smenu/31?pageno=1&perpage=");
+    const Lines texts = PanelTexts();
+    ASSERT_GE(texts.size(), 3U);
+    EXPECT_EQ(texts[1], "주말");
+    EXPECT_EQ(texts[2], "(3)");
+}
+
+TEST_F(BlogPostListPage, ARowOpensItsPostAndItsBadgeTheComments)
+{
+    ASSERT_NE(Open(kMinji, u"ajunho", u"3"), nullptr);
+    std::vector<CBlogPostTextRow*> rows = Rows();
+    ASSERT_FALSE(rows.empty());
+    TapInPanel(RowPart(rows[0], CBlogPostTextRow::kTitleButtonId));
+    EXPECT_TRUE(WaitForPictures());
+    ASSERT_TRUE(WaitForScreen(u"CBlogPostScreen"));
+    auto* post = dynamic_cast<CBlogPostScreen*>(TopPage());
+    ASSERT_NE(post, nullptr);
+    EXPECT_FALSE(post->GetPostNo().IsEmpty());
+    EXPECT_EQ(
+        ServiceCalls().back().rfind("GET /blog.svc/ajunho/board/" + ToUtf8(post->GetPostNo().Str()) + "?", 0),
+        0U);
+
+    // Back: the page is asked for again; a row with comments opens them.
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CBlogPostListScreen"));
+    rows = Rows();
+    CBlogPostTextRow* commented = nullptr;
+    for (CBlogPostTextRow* row : rows) {
+        auto* badge = dynamic_cast<CCountBadge*>(RowPart(row, CBlogPostTextRow::kBadgeId));
+        if (badge != nullptr && !badge->ShowsPlus()) {
+            commented = row;
+            break;
+        }
+    }
+    ASSERT_NE(commented, nullptr);
+    TapInPanel(RowPart(commented, CBlogPostTextRow::kBadgeId));
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    const auto* comments = Placeholder()->GetArgument<CBoardItemArg>();
+    ASSERT_NE(comments, nullptr);
+    EXPECT_EQ(comments->m_ownerId, CString(u"ajunho"));
+    EXPECT_FALSE(comments->m_itemNo.IsEmpty());
+    EXPECT_FALSE(comments->m_photoTitle.IsEmpty());
+}
+
+// A post without comments: the badge's "+" opens the comment form; the comment is written and
+// the post's comments open.
+TEST_F(BlogPostListPage, TheFirstCommentIsWrittenThenTheCommentsOpen)
+{
+    ASSERT_NE(Open(kMinji, u"aseoyeon", u"5"), nullptr);
+    std::vector<CBlogPostTextRow*> rows = Rows();
+    ASSERT_EQ(rows.size(), 1U);
+    TapInPanel(RowPart(rows[0], CBlogPostTextRow::kBadgeId));
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    Type(u"첫 댓글입니다");
+    TapAt(425, 35);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    const Lines calls = ServiceCalls();
+    ASSERT_GE(calls.size(), 1U);
+    EXPECT_EQ(calls.back().rfind("POST /blog.svc/aseoyeon/board/", 0), 0U) << calls.back();
+    const auto* comments = Placeholder()->GetArgument<CBoardItemArg>();
+    ASSERT_NE(comments, nullptr);
+    EXPECT_EQ(Placeholder()->GetArgumentKind(), NAVKIND_BLOG_FROM_POST);
+    EXPECT_EQ(comments->m_photoTitle, CString(u"글만 있는 일기"));
+    EXPECT_EQ(comments->m_listText, CString(u"owner-home"));
+}
+
+TEST_F(BlogPostListPage, TheWriteButtonOpensThePostScreenInWritingMode)
+{
+    ASSERT_NE(Open(kJunho, u"ajunho", u"5"), nullptr);
+    Tap(&TitleBar()->m_rightButton);
+    // The post screen opens the write screen at once, for the blog and the list's menu.
+    ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
+    auto* write = Placeholder();
+    ASSERT_NE(write, nullptr);
+    EXPECT_EQ(write->GetDetail(), CString(u"ajunho"));
+    EXPECT_TRUE(IsScreenOfClass(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), u"CBlogPostScreen"));
+}
+
+// Shown without a board to show: the notice, and nothing left pending.
+TEST_F(BlogPostListPage, WithoutABoardTheNoticeShows)
+{
+    LogInAs(kMinji);
+    m_opener = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    Manager().OpenScreen(new CBlogPostListScreen, nullptr);
+    Pump();
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), u"잘못된 접근입니다");
+    EXPECT_TRUE(Manager().IsIdle());
+    Tap(FindByText(u"확인"));
+    Pump();
+    EXPECT_EQ(TopPage(), m_opener);
+}
+
+} // namespace

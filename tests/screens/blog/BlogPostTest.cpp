@@ -1,0 +1,317 @@
+// The blog post against the local service: the body's split and the date line as tables; the page
+// of posts with ten pictures, a broken picture, a video, a copied post and no text; the previous
+// and next posts across the list's pages; the list, a picture, the badge, the owner's deletion;
+// the openings that only pass through (a comment notice, writing); the post call's failures.
+#include "BlogPostFixture.h"
+
+#include "screens/blog/BlogPostListScreen.h"
+#include "screens/common/AnswerPolicy.h"
+#include "shell/BlogPhotoArg.h"
+#include "shell/BoardItemArg.h"
+#include "ui/CountBadge.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class BlogPost : public CBlogPostFixture
+{};
+
+TEST(BlogPostBody, ABodySplitsIntoTextsAndPictures)
+{
+    struct SSplit
+    {
+        const char16_t* body;
+        Lines pieces; // "T:text" or "P:address"
+    };
+    const SSplit cases[] = {
+        {u"", {}},
+        {u"글만", {"T:글만"}},
+        {u"a{{{u1}}}b{{{u2}}}", {"T:a", "P:u1", "T:b", "P:u2"}},
+        {u"{{{u1}}}뒤", {"T:", "P:u1", "T:뒤"}},
+        {u"앞{{{닫히지 않은", {"T:앞", "T:닫히지 않은"}},
+        {u"a{{{u1}}}{{{u2}}}", {"T:a", "P:u1", "T:", "P:u2"}},
+    };
+    for (const SSplit& item : cases) {
+        Lines pieces;
+        for (const CBlogPostScreen::SBodyPiece& piece : CBlogPostScreen::SplitBody(item.body)) {
+            pieces.push_back((piece.picture ? "P:" : "T:") + ToUtf8(piece.text.Str()));
+        }
+        EXPECT_EQ(pieces, item.pieces) << ToUtf8(item.body);
+    }
+}
+
+TEST(BlogPostBody, TheDateLineReadsTheWriteDate)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"2009-05-07 13:05:00", u"   2009-05-07 오후 1:05"},
+        {u"2009-05-07 00:30:00", u"   2009-05-07 오전 00:30"},
+        {u"2009-05-07 12:10:00", u"   2009-05-07 오후 12:10"},
+        {u"2009-05-07 09:00:00", u"   2009-05-07 오전 09:00"},
+        // A date cut short reads as far as it goes, nothing beyond.
+        {u"2009-05", u"   2009-05- 오전 :"},
+    };
+    for (const auto& [date, line] : cases) {
+        EXPECT_EQ(CBlogPostScreen::FormatDateLine(date), CString(line)) << ToUtf8(date);
+    }
+}
+
+struct SPostCase
+{
+    const char* name;
+    const char16_t* menu;
+    const char16_t* title;
+    Lines pictures; // "id x width height"
+    Lines texts;    // texts the panel must show, in order
+    bool emptyBody;
+};
+
+const SPostCase kPosts[] = {
+    {"ten-pictures",
+     u"3",
+     u"사진 열 장으로 보는 제주",
+     {"100 25 400 300", "101 25 400 300", "102 25 400 300", "103 25 400 300", "104 25 400 300",
+      "105 25 400 300", "106 25 400 300", "107 25 400 300", "108 25 400 300", "109 25 400 300"},
+     {"제주 한 바퀴."},
+     false},
+    // The second picture's host has nothing: it leaves no button, the post shows all the same.
+    {"broken-picture",
+     u"3",
+     u"깨진 사진이 있는 글",
+     {"100 25 400 300"},
+     {"앞의 사진은 보이고 뒤의 사진은 깨졌다."},
+     false},
+    {"video",
+     u"4",
+     u"동영상 올렸어요",
+     {},
+     {"동영상이 첨부되었습니다. 첨부된 동영상은 유선 오리보에서 확인가능합니다.", "바다 소리를 담았다."},
+     false},
+    {"copied",
+     u"4",
+     u"퍼온 글: 좋은 습관 만들기",
+     {},
+     {"하루 10분 책 읽기부터.", "출처 : 퍼온 글: 좋은 습관 만들기"},
+     false},
+    {"no-text", u"7", u"읽은 책 목록", {}, {}, true},
+};
+
+TEST_F(BlogPost, EachPostShowsItsBodyPicturesAndNotices)
+{
+    for (const SPostCase& item : kPosts) {
+        SCOPED_TRACE(item.name);
+        const CString number = PostNo(kMinji, u"aseoyeon", item.menu, item.title);
+        CBlogPostScreen* post = Open(kMinji, u"aseoyeon", number);
+        ASSERT_NE(post, nullptr);
+        EXPECT_EQ(TitleBar()->m_title.m_text, CString(item.title));
+        // Another member's post: no delete button.
+        EXPECT_EQ(TitleBar()->m_hasRightButton, 0);
+        EXPECT_EQ(Pictures(), item.pictures);
+        const Lines texts = PanelTexts();
+        auto at = texts.begin();
+        for (const std::string& text : item.texts) {
+            at = std::find(at, texts.end(), text);
+            EXPECT_NE(at, texts.end()) << text;
+        }
+        EXPECT_EQ(GetControlText(FindById(CBlogPostScreen::ID_EMPTY_BODY)) == u"내용 없음", item.emptyBody);
+        // No comments yet: the badge offers the first.
+        auto* badge = dynamic_cast<CCountBadge*>(InPanel(CBlogPostScreen::ID_BADGE));
+        ASSERT_NE(badge, nullptr);
+        EXPECT_TRUE(badge->ShowsPlus());
+        Shoot(std::string("blog-post-") + item.name);
+    }
+}
+
+// The pictures went to the picture host without the member's key.
+TEST_F(BlogPost, PicturesAreFetchedWithoutTheMembersKey)
+{
+    ASSERT_NE(Open(kMinji, u"aseoyeon", PostNo(kMinji, u"aseoyeon", u"3", u"사진 열 장으로 보는 제주")),
+              nullptr);
+    int pictures = 0;
+    for (const auto& call : ReceivedCallRecords()) {
+        if (call.path.find("blog/aseoyeon/") != std::string::npos) {
+            ++pictures;
+            EXPECT_FALSE(call.keyed) << call.target;
+        }
+    }
+    EXPECT_EQ(pictures, 10);
+}
+
+// Previous is the older post, next the newer one, across the list's pages; none at the ends.
+TEST_F(BlogPost, PreviousAndNextCrossTheListsPages)
+{
+    // Page 1 (the newest ten) ends with "여행 기록 15"; page 2 begins with "여행 기록 14".
+    CBlogPostScreen* post = Open(kMinji, u"aseoyeon", PostNo(kMinji, u"aseoyeon", u"9", u"여행 기록 15"));
+    ASSERT_NE(post, nullptr);
+    TapBar(0);
+    ASSERT_TRUE(Settle());
+    ASSERT_NE(Post(), nullptr);
+    EXPECT_EQ(TitleBar()->m_title.m_text, CString(u"여행 기록 14"));
+    CPage* second = TopPage();
+    // Replaced: the opener is just below.
+    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), m_opener);
+    TapBar(2);
+    ASSERT_TRUE(Settle());
+    EXPECT_NE(TopPage(), second);
+    EXPECT_EQ(TitleBar()->m_title.m_text, CString(u"여행 기록 15"));
+
+    // The oldest post has no previous one; the newest no next one.
+    ASSERT_NE(Open(kMinji, u"aseoyeon", PostNo(kMinji, u"aseoyeon", u"9", u"여행 기록 1")), nullptr);
+    CPage* oldest = TopPage();
+    TapBar(0);
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), u"이전 글이 없습니다.");
+    Tap(FindByText(u"확인"));
+    Pump();
+    EXPECT_EQ(TopPage(), oldest);
+    ASSERT_NE(Open(kMinji, u"aseoyeon", PostNo(kMinji, u"aseoyeon", u"9", u"여행 계획")), nullptr);
+    TapBar(2);
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), u"다음 글이 없습니다.");
+}
+
+TEST_F(BlogPost, TheListTabAPictureAndTheBadgeOpenTheirScreens)
+{
+    const CString number = PostNo(kMinji, u"aseoyeon", u"3", u"사진 열 장으로 보는 제주");
+    ASSERT_NE(Open(kMinji, u"aseoyeon", number), nullptr);
+    TapBar(1);
+    ASSERT_TRUE(Settle());
+    auto* list = dynamic_cast<CBlogPostListScreen*>(TopPage());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetMenuNo(), CString(u"3"));
+    EXPECT_EQ(list->GetOwnerId(), CString(u"aseoyeon"));
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(Settle());
+    ASSERT_NE(Post(), nullptr);
+
+    TapInPanel(InPanel(CBlogPostScreen::ID_FIRST_PICTURE + 3));
+    ASSERT_TRUE(WaitForScreen(u"CBlogPhotoViewerScreen"));
+    const auto* photo = Placeholder()->GetArgument<CBlogPhotoArg>();
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->m_postNo, number);
+    EXPECT_EQ(photo->m_postTitle, CString(u"사진 열 장으로 보는 제주"));
+    EXPECT_NE(photo->m_pictureUrl.Find(u"_4_480x360"), -1);
+    EXPECT_EQ(photo->m_ownerHomeId, CString(u"owner-home"));
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(Settle());
+
+    // The first comment: written, then the comments open with the post.
+    TapInPanel(InPanel(CBlogPostScreen::ID_BADGE));
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    Type(u"제주 가고 싶다");
+    TapAt(425, 35);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    EXPECT_EQ(ServiceCalls().back(), "POST /blog.svc/aseoyeon/board/" + ToUtf8(number.Str()) + "/comment");
+    const auto* comments = Placeholder()->GetArgument<CBoardItemArg>();
+    ASSERT_NE(comments, nullptr);
+    EXPECT_EQ(comments->m_itemNo, number);
+    EXPECT_EQ(comments->m_photoText, CString(u"제주 한 바퀴."));
+}
+
+TEST_F(BlogPost, TheOwnerDeletesThePost)
+{
+    const CString number = PostNo(kJunho, u"ajunho", u"3", u"동네 국밥집 발견");
+    ASSERT_NE(Open(kJunho, u"ajunho", number), nullptr);
+    ASSERT_EQ(TitleBar()->m_hasRightButton, 1);
+    Tap(&TitleBar()->m_rightButton);
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), u"정말 삭제 하시겠습니까?");
+    Tap(FindByText(u"예"));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return BoxText() == u"삭제 되었습니다."; }));
+    EXPECT_EQ(ServiceCalls().back(), "DELETE /blog.svc/ajunho/board/" + ToUtf8(number.Str()));
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(WaitFor([this] { return TopPage() == m_opener; }));
+}
+
+// A comment notice passes through to the comments; writing opens the write screen and leaves with
+// it; a post without its number says so.
+TEST_F(BlogPost, TheOpeningsThatPassThrough)
+{
+    const CString number = PostNo(kMinji, u"ajunho", u"5", u"강릉 당일치기 여행");
+    LogInAs(kMinji);
+    m_opener = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    CBoardItemArg notice;
+    notice.m_kind = NAVKIND_BLOG_COMMENT_REPLY;
+    notice.m_ownerId = u"ajunho";
+    notice.m_itemNo = number;
+    Manager().OpenScreen(new CBlogPostScreen, &notice);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    EXPECT_EQ(Placeholder()->GetArgumentKind(), NAVKIND_BLOG_COMMENT_REPLY);
+    EXPECT_EQ(Placeholder()->GetArgument<CBoardItemArg>()->m_photoTitle, CString(u"강릉 당일치기 여행"));
+    // The post screen never showed: the comments lie over the opener.
+    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), m_opener);
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+
+    CBlogPostArg write;
+    write.m_kind = NAVKIND_BLOG_WRITE;
+    write.m_ownerId = u"ajunho";
+    write.m_menuNo = u"5";
+    Manager().OpenScreen(new CBlogPostScreen, &write);
+    ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
+    EXPECT_EQ(Placeholder()->GetDetail(), CString(u"ajunho"));
+    Manager().GoBack(0, nullptr);
+    Pump();
+    EXPECT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
+
+    CBlogPostArg shortOf;
+    shortOf.m_kind = NAVKIND_BLOG;
+    shortOf.m_ownerId = u"ajunho";
+    Manager().OpenScreen(new CBlogPostScreen, &shortOf);
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), u"블로그 상세보기 화면 이동을 위한 정보 부족(TID, item)");
+    EXPECT_TRUE(Manager().IsIdle());
+}
+
+TEST_F(BlogPost, ThePostCallsFailuresLeaveTheMemberWhereTheyWere)
+{
+    const SFailureRow rows[] = {
+        {"post-503-described", "kind=refuse&status=503&description=닫혀 있습니다", u"닫혀 있습니다"},
+        {"post-400-bare", "kind=bare&status=400", kServiceUnavailableText},
+        {"post-403", "kind=refuse&status=403&description=다른 말",
+         u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다."},
+        {"post-500-described", "kind=refuse&status=500&description=점검 중", kServiceUnavailableSpacedText},
+        {"post-malformed", "kind=malformed", kServiceUnavailableSpacedText},
+        {"post-cut", "kind=cut", kServiceUnavailableSpacedText},
+        {"post-blocked", "kind=block", nullptr},
+    };
+    const CString number = PostNo(kMinji, u"ajunho", u"5", u"강릉 당일치기 여행");
+    LogInAs(kMinji);
+    m_opener = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    std::vector<std::string> faults;
+    faults.reserve(std::size(rows));
+    for (SFailureRow row : rows) {
+        SCOPED_TRACE(row.name);
+        faults.push_back(std::string(row.fault) + "&count=1&path=blog.svc/ajunho/board/" +
+                         ToUtf8(number.Str()));
+        row.fault = faults.back().c_str();
+        ExpectFailure(row, [&] {
+            m_argument.Clear();
+            m_argument.m_kind = NAVKIND_BLOG;
+            m_argument.m_ownerId = u"ajunho";
+            m_argument.m_postNo = number;
+            Manager().OpenScreen(new CBlogPostScreen, &m_argument);
+            Pump();
+        });
+        if (row.text == nullptr) {
+            ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
+            Manager().GoBack(0, nullptr);
+            ASSERT_TRUE(Settle());
+            Manager().GoBack(0, nullptr);
+            ASSERT_TRUE(Settle());
+        }
+        EXPECT_EQ(TopPage(), m_opener);
+    }
+}
+
+} // namespace
