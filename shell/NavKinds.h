@@ -61,4 +61,14 @@ enum ENavKind : int
     NAVKIND_GUESTBOOK_FROM_DIARY = 28,
     // The guestbook with its writing form at once; leaving the form leaves two screens.
     NAVKIND_GUESTBOOK_WRITE_TWO_BACK = 36,
+    // The photo comments opened with the photo's picture given: by the photo item (its comment
+    // badge, and a comment written there), and by a caller that has the picture alone.
+    NAVKIND_COMMENTS_PICTURE_GIVEN = 17,
+    NAVKIND_COMMENTS_WITH_PHOTO = 18,
+    // The photo comments and the photo below them: a page of the comments or the delete mode
+    // shown (the page given, or the delete mode asked for), and handed back when they are left.
+    NAVKIND_PHOTO_COMMENTS = 24,
+    NAVKIND_PHOTO_COMMENTS_DELETING = 25,
+    // The diary list opened from the album screens: the owner's diary.
+    NAVKIND_DIARY_FROM_ALBUM = 16,
 };

@@ -29,11 +29,6 @@ CPage* NewPhotoItemScreen()
     return new CPlaceholderScreen(u"CPhotoItemScreen", u"사진", &CopyArgumentOf<CBoardItemArg>);
 }
 
-CPage* NewPhotoCommentsScreen()
-{
-    return new CPlaceholderScreen(u"CPhotoCommentsScreen", u"사진 댓글", &CopyArgumentOf<CBoardItemArg>);
-}
-
 CPage* NewAlbumEntryScreen()
 {
     return new CPlaceholderScreen(u"CAlbumEntryScreen", u"사진첩", nullptr);

@@ -21,5 +21,7 @@ namespace devservice {
 
 // Writes the sample data into the empty tables.
 void WriteSampleData(CDatabase& db, const LocalTime& today);
+// The photo comments' samples (PhotoCommentSamples.cpp), written by WriteSampleData.
+void WritePhotoCommentSamples(CDatabase& db, const LocalTime& today);
 
 } // namespace devservice
