@@ -159,9 +159,9 @@ bool CPhotoCommentsScreen::TakeArgs(const CBoardItemArg& argument)
     if (GetOwnerId().IsEmpty() || m_itemNo.IsEmpty()) {
         return false;
     }
+    // A page of the comments brings the picture along; the delete mode's return does not.
     const bool picture = TakesPicture(argument.m_kind) ||
-                         (argument.m_kind == NAVKIND_PHOTO_COMMENTS && argument.m_pageGiven != 0) ||
-                         argument.m_kind == NAVKIND_PHOTO_COMMENTS_DELETING;
+                         (argument.m_kind == NAVKIND_PHOTO_COMMENTS && argument.m_pageGiven != 0);
     if (picture && argument.m_photoBytes != nullptr && argument.m_photoSize > 0) {
         m_picture.assign(argument.m_photoBytes, argument.m_photoBytes + argument.m_photoSize);
     }
@@ -196,7 +196,9 @@ void CPhotoCommentsScreen::LeaveEmpty()
         return;
     }
     m_leaving = true;
-    GoBackWith(NAVKIND_PHOTO_COMMENTS, 0, false);
+    // Once the completion of the screen's own opening has been carried out (it goes to the loop
+    // first), so that the screen below is the one gone back to.
+    m_step.Post([this] { GoBackWith(NAVKIND_PHOTO_COMMENTS, 0, false); });
 }
 
 void CPhotoCommentsScreen::OnActivate(bool active)
@@ -423,6 +425,8 @@ void CPhotoCommentsScreen::OnTitleCommand(int code)
         if (m_deleteMode) {
             AskDeleteChecked();
         } else {
+            // A comment on the photo is no row's: it goes to the end of the last page.
+            m_lastTappedRow = -1;
             OpenWriteForm(kWriteTitle, CString());
         }
     }

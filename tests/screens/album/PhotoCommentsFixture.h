@@ -18,6 +18,7 @@
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
 #include "ui/CommentReplyRow.h"
+#include "ui/PageNavigator.h"
 #include "ui/PopupMenu.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
