@@ -24,21 +24,7 @@ constexpr char kScrollNewsUp[] = "press 240 650\nmove 240 550\nmove 240 450\nmov
                                  "advance 2000\nsettle\n";
 
 class PhotoCommentsJourney : public CJourneyFixture
-{
-protected:
-    // The service's calls with their queries and statuses, without the logins and the pictures.
-    std::vector<std::string> ServiceCalls() const
-    {
-        std::vector<std::string> calls;
-        for (const auto& call : m_server->GetReceivedCalls()) {
-            if (call.path.find(".jpg") == std::string::npos &&
-                call.path.find("login.svc") == std::string::npos) {
-                calls.push_back(call.method + " " + call.target + " " + std::to_string(call.status));
-            }
-        }
-        return calls;
-    }
-};
+{};
 
 TEST_F(PhotoCommentsJourney, FromTheNewsAWrittenCommentShowsUnderThePhoto)
 {

@@ -5,6 +5,7 @@
 // her folder 3 is closed to others.
 #pragma once
 
+#include "screens/ContentScreenFixture.h"
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
 #include "screens/album/PhotoCommentsScreen.h"
@@ -30,11 +31,9 @@
 #include <string>
 #include <vector>
 
-class CPhotoCommentsFixture : public CScreenTest
+class CPhotoCommentsFixture : public CContentScreenFixture
 {
 protected:
-    static constexpr int kDoneX = 425; // the writing form's done button
-    static constexpr int kDoneY = 35;
     static constexpr const char16_t* kExhibition = u"봄 전시회";
     static constexpr const char16_t* kStudio = u"작업실";
 
@@ -200,31 +199,6 @@ protected:
     CTitleBar* TitleBar() { return dynamic_cast<CTitleBar*>(FindById(CPhotoCommentsScreen::ID_TITLE_BAR)); }
     void TapTitleLeft() { Tap(&TitleBar()->m_leftButton); }
     void TapTitleRight() { Tap(&TitleBar()->m_rightButton); }
-    void TypeAndSend(const std::u16string& text)
-    {
-        ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
-        Type(text);
-        TapAt(kDoneX, kDoneY);
-    }
-    // The calls of the web service with their queries, without the logins and the pictures.
-    std::vector<std::string> ServiceCalls() const
-    {
-        std::vector<std::string> calls;
-        for (const auto& call : ReceivedCallRecords()) {
-            const bool service =
-                call.path.find(".svc/") != std::string::npos || call.path.find(".azi/") != std::string::npos;
-            if (service && call.path.find("login.svc/") == std::string::npos) {
-                calls.push_back(call.method + " " + call.target);
-            }
-        }
-        return calls;
-    }
-    std::vector<std::string> CallsSince(std::size_t count) const
-    {
-        const std::vector<std::string> calls = ServiceCalls();
-        return std::vector<std::string>(
-            calls.begin() + static_cast<std::ptrdiff_t>(std::min(count, calls.size())), calls.end());
-    }
     std::string PageCall(int page) const
     {
         return "GET /hmyd.svc/jiwoo/photo/" + platform::utf8::FromWideLossy(m_number.Str()) +
@@ -236,15 +210,7 @@ protected:
                "/reply";
     }
     // The options menu from the fourth tab, or null.
-    CPopupMenu* ShowMenu()
-    {
-        auto* tabs = dynamic_cast<CTabBar*>(FindById(CPhotoCommentsScreen::ID_TAB_BAR));
-        if (tabs == nullptr) {
-            return nullptr;
-        }
-        Tap(tabs->GetTab(3));
-        return dynamic_cast<CPopupMenu*>(TopPage());
-    }
+    CPopupMenu* ShowMenu() { return ShowMenuOfTabs(CPhotoCommentsScreen::ID_TAB_BAR); }
     static std::vector<std::string> MenuTexts(CPopupMenu* menu)
     {
         std::vector<std::string> texts;
@@ -252,21 +218,6 @@ protected:
             texts.push_back(platform::utf8::FromWideLossy(GetControlText(menu->m_rows.GetRow(i))));
         }
         return texts;
-    }
-    static CControl* MenuRow(CPopupMenu* menu, int index)
-    {
-        for (int i = 0; i < menu->m_rows.GetRowCount(); ++i) {
-            if (menu->m_rows.GetRow(i)->m_id == kFirstPopupRowId + index) {
-                return menu->m_rows.GetRow(i);
-            }
-        }
-        return nullptr;
-    }
-    void Shoot(const std::string& name)
-    {
-        TopPage()->Invalidate();
-        Pump();
-        Screenshot(name);
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
