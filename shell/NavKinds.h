@@ -71,4 +71,10 @@ enum ENavKind : int
     NAVKIND_PHOTO_COMMENTS_DELETING = 25,
     // The diary list opened from the album screens: the owner's diary.
     NAVKIND_DIARY_FROM_ALBUM = 16,
+    // The photo upload screen: the album folder screen opened for it and its answer, a picture
+    // the camera took, and the photo item opened with the photo just uploaded.
+    NAVKIND_FOLDERS_FOR_UPLOAD = 20,
+    NAVKIND_ALBUM_FOLDER_CHOSEN = 15,
+    NAVKIND_PHOTO_TAKEN = 23,
+    NAVKIND_PHOTO_UPLOADED = 20,
 };

@@ -54,7 +54,7 @@ CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
     return new CPlaceholderScreen(u"CBlogGuestbookScreen", u"블로그 방명록", &CopyArgumentOf<CBlogPostArg>);
 }
 
-CPage* NewPhotoUploadScreen()
+CPage* NewAlbumFolderScreen()
 {
-    return new CPlaceholderScreen(u"CPhotoUploadScreen", u"사진올리기", &CopyArgumentOf<CBoardItemArg>);
+    return new CPlaceholderScreen(u"CAlbumFolderScreen", u"폴더선택", &CopyArgumentOf<CBoardItemArg>);
 }

@@ -30,6 +30,8 @@ CPage* NewIeumRequestSendScreen();
 // The writing tools.
 CPage* NewTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
                           int maxChars, int secretOption, int textRequired);
+CPage* NewLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
+                          int maxChars, int secretOption, int textRequired);
 
 // The guestbook, diary and album screens.
 CPage* NewGuestbookScreen(int mode, int deleteMode);
@@ -55,3 +57,4 @@ CPage* NewBlogGuestbookScreen(int mode, int deleteMode);
 CPage* NewPhotoPickerScreen(int depth);
 // The photo upload screen, opened with a CBoardItemArg.
 CPage* NewPhotoUploadScreen();
+CPage* NewAlbumFolderScreen();
