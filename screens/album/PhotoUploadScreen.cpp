@@ -94,6 +94,9 @@ CPhotoUploadScreen::~CPhotoUploadScreen()
 {
     m_controls.DeleteAll();
     DeleteScaledCopy();
+    if (!m_decoratedPath.IsEmpty()) {
+        DeleteFileW(m_decoratedPath.GetString());
+    }
 }
 
 void CPhotoUploadScreen::Release()
@@ -125,6 +128,14 @@ void CPhotoUploadScreen::OnArgs(CNavArg* argument)
 {
     const EWaitingFor waiting = m_waiting;
     m_waiting = WAIT_NONE;
+    if (waiting == WAIT_DECORATE) {
+        m_decorating.reset();
+        if (const auto* decorated = dynamic_cast<const CPhotoPathArg*>(argument)) {
+            TakeDecorated(decorated->m_path);
+        }
+        Rebuild(true);
+        return;
+    }
     if (argument == nullptr) {
         Rebuild(true);
         return;
@@ -187,6 +198,32 @@ void CPhotoUploadScreen::TakePhoto(const CString& path)
     m_attached.RemoveAll();
     m_attached.Add(path);
     m_title = GetBaseName(path);
+}
+
+void CPhotoUploadScreen::OpenDecorate()
+{
+    if (m_attached.GetSize() == 0) {
+        return;
+    }
+    m_decorating = std::make_unique<CImage>(CImageFileName(m_attached[0]));
+    m_decorateArg.m_path = m_attached[0];
+    m_waiting = WAIT_DECORATE;
+    GetScreenManager()->OpenScreen(NewPhotoDecorateScreen(m_decorating.get()), &m_decorateArg);
+}
+
+void CPhotoUploadScreen::TakeDecorated(const CString& path)
+{
+    if (path.IsEmpty()) {
+        return;
+    }
+    // An earlier decoration is no longer the photo: it goes.
+    if (!m_decoratedPath.IsEmpty() && m_decoratedPath != path) {
+        DeleteFileW(m_decoratedPath.GetString());
+    }
+    m_decoratedPath = path;
+    m_photoPath = path;
+    m_attached.RemoveAll();
+    m_attached.Add(path);
 }
 
 void CPhotoUploadScreen::OnTitleInput(const CInputResult& input)
@@ -386,6 +423,8 @@ void CPhotoUploadScreen::OnPhotoRowCommand(int code)
         }
     } else if (code == CPhotoAttachRow::kRemovedCode) {
         AskRemovePhoto();
+    } else if (code == CPhotoAttachRow::kActionCode) {
+        OpenDecorate();
     }
 }
 

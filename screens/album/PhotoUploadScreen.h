@@ -11,6 +11,7 @@
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
+#include "screens/writing/compose/PhotoPathArg.h"
 #include "shell/BoardItemArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -25,6 +26,7 @@
 
 #include <memory>
 
+class CImage;
 class CInputResult;
 class CTempImageFile;
 class CTitleBar;
@@ -84,6 +86,8 @@ private:
     void TakePhoto(const CString& path);
     void Rebuild(bool complete);
     void OnTitleInput(const CInputResult& input);
+    void OpenDecorate();
+    void TakeDecorated(const CString& path);
 
     // Commands.
     void OnPhotoRowCommand(int code);
@@ -113,6 +117,7 @@ private:
         WAIT_TITLE,
         WAIT_FOLDER,
         WAIT_PICKER,
+        WAIT_DECORATE,
     };
     enum EQuestion
     {
@@ -140,6 +145,8 @@ private:
     bool m_private = false;
     CSimpleArray<CString> m_attached; // the photo, at most one
     std::unique_ptr<CTempImageFile> m_scaled;
+    std::unique_ptr<CImage> m_decorating; // the picture the decorate screen draws over
+    CString m_decoratedPath;              // the decorate screen's picture, deleted with the screen
     CString m_scaledPath;
     EWaitingFor m_waiting = WAIT_NONE;
     EQuestion m_question = QUESTION_NONE;
@@ -147,6 +154,7 @@ private:
     int m_uploadMark = 0;
 
     CBoardItemArg m_itemArg;
+    CPhotoPathArg m_decorateArg;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls m_calls{*this};

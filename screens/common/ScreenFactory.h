@@ -10,6 +10,7 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+class CImage;
 class CPage;
 class CScreen;
 
@@ -58,3 +59,4 @@ CPage* NewPhotoPickerScreen(int depth);
 // The photo upload screen, opened with a CBoardItemArg.
 CPage* NewPhotoUploadScreen();
 CPage* NewAlbumFolderScreen();
+CPage* NewPhotoDecorateScreen(CImage* photo);

@@ -7,6 +7,7 @@
 #include "screens/ResultReceiverPage.h"
 #include "screens/album/PhotoUploadScreen.h"
 #include "screens/common/PlaceholderScreen.h"
+#include "screens/writing/compose/PhotoDecorateScreen.h"
 #include "service/api/DownloadRequest.h"
 #include "service/api/PhotoItemRequest.h"
 #include "shell/BoardItemArg.h"
@@ -15,6 +16,8 @@
 #include "ui/CheckBoxRow.h"
 #include "ui/EditFieldRow.h"
 #include "ui/Image.h"
+#include "ui/ImageButton.h"
+#include "ui/PhotoAttachRow.h"
 #include "ui/TitleBar.h"
 #include "ui/harness/PhotoFolder.h"
 
@@ -25,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -304,6 +308,42 @@ TEST_F(PhotoUpload, AFailedUploadOrPostKeepsTheFormForAnotherTry)
     // The next try goes through.
     TapSave();
     ASSERT_NE(UploadedItem(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The photo decorated: the decorated picture becomes the photo (the title stays), is uploaded,
+// and goes with the form.
+TEST_F(PhotoUpload, ADecoratedPhotoIsUploadedAndItsPictureGoesWithTheForm)
+{
+    ASSERT_NE(Open(WritePicture("decorate.jpg", 300, 200)), nullptr);
+    auto* row = FindRow<CPhotoAttachRow>(CPhotoUploadScreen::ID_PHOTO_ROW);
+    ASSERT_NE(row, nullptr);
+    CControl* decorate = FindWithin(row, [](CControl* control) {
+        return control->m_id == CPhotoAttachRow::kActionBase &&
+               dynamic_cast<CImageButton*>(control) != nullptr;
+    });
+    ASSERT_NE(decorate, nullptr);
+    Tap(decorate);
+    ASSERT_TRUE(WaitForScreen(u"CPhotoDecorateScreen"));
+    auto* decorating = dynamic_cast<CPhotoDecorateScreen*>(TopPage());
+    ASSERT_NE(decorating, nullptr);
+    ASSERT_NE(decorating->GetTitleBar(), nullptr);
+    Tap(&decorating->GetTitleBar()->m_rightButton);
+    ASSERT_TRUE(WaitForScreen(u"CPhotoUploadScreen"));
+    auto* screen = dynamic_cast<CPhotoUploadScreen*>(TopPage());
+    ASSERT_NE(screen, nullptr);
+    const std::u16string decorated = screen->GetPhotoPath().Str();
+    EXPECT_NE(decorated.find(u"OvData"), std::u16string::npos) << platform::utf8::FromWideLossy(decorated);
+    EXPECT_EQ(screen->GetTitleText(), CString(u"decorate"));
+    std::string host = platform::utf8::FromWideLossy(decorated.substr(1));
+    std::replace(host.begin(), host.end(), '\\', '/');
+    EXPECT_TRUE(std::filesystem::exists(m_root.HostPath(host)));
+    TapSave();
+    ASSERT_NE(UploadedItem(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(m_root.HostPath(host)));
 }
 
 } // namespace
