@@ -347,3 +347,78 @@ TEST_F(PhotoUpload, ADecoratedPhotoIsUploadedAndItsPictureGoesWithTheForm)
 }
 
 } // namespace
+
+namespace {
+
+// The photo removed, then the popup: the camera cancelled is told and changes nothing; a picture
+// taken opens a new form with it in this one's place.
+TEST_F(PhotoUpload, ThePhotoRemovedThePopupOffersTheCamera)
+{
+    ASSERT_NE(Open(WritePicture("first.jpg", 300, 200)), nullptr);
+    const int below = Manager().GetHistoryCount();
+    auto* row = FindRow<CPhotoAttachRow>(CPhotoUploadScreen::ID_PHOTO_ROW);
+    ASSERT_NE(row, nullptr);
+    CControl* mark = FindWithin(row, [](CControl* control) {
+        return control->m_id == CPhotoAttachRow::kRemoveMarkBase &&
+               dynamic_cast<CImageButton*>(control) != nullptr;
+    });
+    ASSERT_NE(mark, nullptr);
+    Tap(mark);
+    EXPECT_EQ(
+        BoxText(),
+        u"첨부 사진을 삭제하시겠습니까? (삭제 후 사진 첨부 영역을 터치하면 다른 사진 첨부가 가능합니다.)");
+    Tap(FindByText(u"예"));
+    Pump();
+    auto* screen = dynamic_cast<CPhotoUploadScreen*>(TopPage());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->GetPhotoPath().IsEmpty());
+    EXPECT_TRUE(screen->GetTitleText().IsEmpty());
+    // Saving without a photo sends nothing and offers the photo choice.
+    const std::size_t calls = ReceivedCalls().size();
+    TapSave();
+    Pump();
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetTitle(), CString(u"사진선택"));
+    EXPECT_EQ(ReceivedCalls().size(), calls);
+    Shoot("photo-upload-popup");
+    // The camera cancelled.
+    Tap(FindByText(u"사진찍기"));
+    Pump();
+    EXPECT_EQ(BoxText(), u"카메라가 종료 되었습니다.");
+    EXPECT_EQ(Box()->GetTitle(), CString(u"사진촬영"));
+    Tap(FindByText(u"확인"));
+    Pump();
+    ASSERT_EQ(TopPage(), screen);
+    // A picture taken: a new form with it, in this one's place.
+    const std::u16string taken = WritePicture("taken.jpg", 640, 480);
+    m_driver.SetCameraPicture(taken);
+    TapSave();
+    Pump();
+    Tap(FindByText(u"사진찍기"));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CPhotoUploadScreen"));
+    auto* next = dynamic_cast<CPhotoUploadScreen*>(TopPage());
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, screen);
+    EXPECT_FALSE(next->GetPhotoPath().IsEmpty());
+    EXPECT_EQ(next->GetFolderNo(), CString(u"1"));
+    EXPECT_EQ(Manager().GetHistoryCount(), below);
+}
+
+// The cancel question: No keeps the form; Yes leaves it (to the registered album list, or the
+// screen below without one).
+TEST_F(PhotoUpload, CancellingAsksFirst)
+{
+    ASSERT_NE(Open(WritePicture("cancel.jpg", 300, 200)), nullptr);
+    CPage* form = TopPage();
+    Tap(&dynamic_cast<CTitleBar*>(FindById(CPhotoUploadScreen::ID_TITLE_BAR))->m_leftButton);
+    EXPECT_EQ(BoxText(), u"사진 올리기를 취소하시겠습니까? 작성 중이던 게시물을 잃게 됩니다.");
+    Tap(FindByText(u"아니오"));
+    Pump();
+    EXPECT_EQ(TopPage(), form);
+    Tap(&dynamic_cast<CTitleBar*>(FindById(CPhotoUploadScreen::ID_TITLE_BAR))->m_leftButton);
+    Tap(FindByText(u"예"));
+    ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
+}
+
+} // namespace
