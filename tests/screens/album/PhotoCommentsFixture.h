@@ -168,9 +168,8 @@ protected:
         }
         return nullptr;
     }
-    // The texts of a page of the photo's comments as the service gives them, as RowTexts shows them
-    // outside delete mode.
-    std::vector<std::string> ServiceRows(int page)
+    // A page of the photo's comments as the service gives it to minji; empty when it did not answer.
+    CPhotoReplyListResult ServicePage(int page)
     {
         CPhotoReplyListRequest list;
         list.SetAuthToken(KeyOf(kMinji));
@@ -179,17 +178,34 @@ protected:
         CString pageText;
         pageText.Format(u"%d", page);
         list.SetParam3(pageText);
-        std::vector<std::string> texts;
         if (!Exchange(list) || list.GetStatus() != 200) {
-            return texts;
+            return CPhotoReplyListResult();
         }
-        const CPhotoReplyListResult& result = list.GetList();
+        return list.GetList();
+    }
+    // The texts of a page of the photo's comments as the service gives them, as RowTexts shows them
+    // outside delete mode.
+    std::vector<std::string> ServiceRows(int page)
+    {
+        const CPhotoReplyListResult result = ServicePage(page);
+        std::vector<std::string> texts;
         for (int i = 0; i < std::min(result.p_coms, result.comments.GetSize()); ++i) {
             const CPhotoReplyItem& item = result.comments[i];
             texts.push_back((item.com_parent_no == item.com_no ? "C " : "R ") +
                             platform::utf8::FromWideLossy(item.com_msg.Str()));
         }
         return texts;
+    }
+    // The delete mode, from the menu's first entry.
+    CPhotoCommentsScreen* EnterDeleteMode()
+    {
+        CPopupMenu* menu = ShowMenu();
+        EXPECT_NE(menu, nullptr);
+        if (menu == nullptr) {
+            return nullptr;
+        }
+        Tap(MenuRow(menu, 0));
+        return Settled();
     }
 
     void TapInPanel(CControl* control)

@@ -32,32 +32,13 @@ protected:
     // The comment number of the row showing the text, as the service lists the page.
     CString NumberOf(int page, const std::u16string& text)
     {
-        CPhotoReplyListRequest list;
-        list.SetAuthToken(KeyOf(kMinji));
-        list.SetParam1(u"jiwoo");
-        list.SetParam2(m_number);
-        CString pageText;
-        pageText.Format(u"%d", page);
-        list.SetParam3(pageText);
-        if (Exchange(list)) {
-            for (int i = 0; i < list.GetList().comments.GetSize(); ++i) {
-                if (list.GetList().comments[i].com_msg.Str() == text) {
-                    return list.GetList().comments[i].com_no;
-                }
+        const CPhotoReplyListResult result = ServicePage(page);
+        for (int i = 0; i < result.comments.GetSize(); ++i) {
+            if (result.comments[i].com_msg.Str() == text) {
+                return result.comments[i].com_no;
             }
         }
         return CString();
-    }
-    // The delete mode, from the menu's first entry.
-    CPhotoCommentsScreen* EnterDeleteMode()
-    {
-        CPopupMenu* menu = ShowMenu();
-        EXPECT_NE(menu, nullptr);
-        if (menu == nullptr) {
-            return nullptr;
-        }
-        Tap(MenuRow(menu, 0));
-        return Settled();
     }
     void Tick(const std::u16string& text)
     {

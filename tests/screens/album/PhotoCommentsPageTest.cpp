@@ -93,17 +93,6 @@ protected:
         }
         return navigator->m_parent == TopPage() ? "screen" : "panel";
     }
-    // The delete mode, from the menu's first entry.
-    CPhotoCommentsScreen* EnterDeleteMode()
-    {
-        CPopupMenu* menu = ShowMenu();
-        EXPECT_NE(menu, nullptr);
-        if (menu == nullptr) {
-            return nullptr;
-        }
-        Tap(MenuRow(menu, 0));
-        return Settled();
-    }
 };
 
 TEST_F(PhotoCommentsPage, TheFirstPageUnderThePhotosHeaderIsTheServices)

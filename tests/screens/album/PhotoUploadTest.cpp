@@ -71,6 +71,17 @@ protected:
             return control->m_id == id && dynamic_cast<TRow*>(control) != nullptr;
         }));
     }
+    // The photo row's button with the id (a thumbnail's remove mark, its decorate button), or null.
+    CControl* PhotoRowButton(int id)
+    {
+        auto* row = FindRow<CPhotoAttachRow>(CPhotoUploadScreen::ID_PHOTO_ROW);
+        if (row == nullptr) {
+            return nullptr;
+        }
+        return FindWithin(row, [id](CControl* control) {
+            return control->m_id == id && dynamic_cast<CImageButton*>(control) != nullptr;
+        });
+    }
     std::u16string FieldText(int id)
     {
         auto* row = FindRow<CEditFieldRow>(id);
