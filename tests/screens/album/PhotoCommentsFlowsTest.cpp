@@ -354,3 +354,39 @@ TEST_F(PhotoCommentsFlows, AnOpeningWithoutThePhotosNumbersIsToldAndEnds)
 }
 
 } // namespace
+
+namespace {
+
+// Every comment of the last page deleted: the normal screen shows the page before it.
+TEST_F(PhotoCommentsFlows, DeletingEveryCommentOfTheLastPageShowsThePageBefore)
+{
+    ASSERT_NE(Open(kJiwoo, kExhibition), nullptr);
+    CPageChoice last{0, 0, 2};
+    TopPage()->OnCommand(FindInPage(CPhotoCommentsScreen::ID_NAVIGATOR), 0,
+                         reinterpret_cast<std::intptr_t>(&last), 0);
+    ASSERT_NE(Settled(), nullptr);
+    ASSERT_EQ(RowTexts(), (Lines{"C 포스터 디자인도 좋아요.", "C 또 보러 갈게!"}));
+    const int below = Manager().GetHistoryCount();
+    CPhotoCommentsScreen* screen = EnterDeleteMode();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->IsDeleteMode());
+    EXPECT_EQ(screen->GetPage(), 3);
+    const CString first = NumberOf(3, u"포스터 디자인도 좋아요.");
+    const CString second = NumberOf(3, u"또 보러 갈게!");
+    Tick(u"포스터 디자인도 좋아요.");
+    Tick(u"또 보러 갈게!");
+    const std::size_t before = ServiceCalls().size();
+    AnswerDeleteQuestion();
+    Tap(FindByText(u"확인"));
+    screen = Settled();
+    ASSERT_NE(screen, nullptr);
+    // The last chosen goes first; then page 2 on the normal screen.
+    EXPECT_EQ(CallsSince(before), (Lines{DeleteCall(second), DeleteCall(first), PageCall(2)}));
+    EXPECT_FALSE(screen->IsDeleteMode());
+    EXPECT_EQ(screen->GetPage(), 2);
+    EXPECT_EQ(Manager().GetHistoryCount(), below);
+    EXPECT_EQ(RowTexts(), ServiceRows(2));
+    EXPECT_EQ(screen->GetTotalPages(), 2);
+}
+
+} // namespace
