@@ -8,7 +8,6 @@
 #include "shell/NavKinds.h"
 #include "shell/PhoneServices.h"
 #include "shell/ScreenManager.h"
-#include "shell/TempImageFile.h"
 #include "ui/ButtonImages.h"
 #include "ui/CheckBoxRow.h"
 #include "ui/EditFieldRow.h"
@@ -93,7 +92,6 @@ CPhotoUploadScreen::CPhotoUploadScreen() = default;
 CPhotoUploadScreen::~CPhotoUploadScreen()
 {
     m_controls.DeleteAll();
-    DeleteScaledCopy();
     if (!m_decoratedPath.IsEmpty()) {
         DeleteFileW(m_decoratedPath.GetString());
     }
@@ -108,10 +106,7 @@ void CPhotoUploadScreen::Release()
 
 SIZE CPhotoUploadScreen::GetUploadSize(SIZE picture)
 {
-    if (picture.cx <= kMaxWidth) {
-        return picture;
-    }
-    return SIZE{kMaxWidth, picture.cy * kMaxWidth / picture.cx};
+    return CUploadPicture::GetUploadSize(picture);
 }
 
 CString CPhotoUploadScreen::GetBaseName(const CString& path)
@@ -271,44 +266,6 @@ void CPhotoUploadScreen::OnFolders()
     Rebuild(true);
 }
 
-bool CPhotoUploadScreen::PrepareUploadFile(CString& path)
-{
-    DeleteScaledCopy();
-    CImage picture{CImageFileName(m_photoPath)};
-    SIZE size{};
-    picture.GetSize(&size);
-    if (size.cx < 1 || size.cy < 1) {
-        return false;
-    }
-    const SIZE upload = GetUploadSize(size);
-    if (upload.cx == size.cx) {
-        path = m_photoPath;
-        return true;
-    }
-    auto scaled = std::make_unique<CTempImageFile>();
-    if (picture.Resize(upload.cx, upload.cy) == 0 || !scaled->Create(u".jpg")) {
-        return false;
-    }
-    scaled->CloseFile();
-    m_scaledPath = scaled->GetPath();
-    m_scaled = std::move(scaled);
-    if (picture.Save(m_scaledPath, u"image/jpeg") == 0) {
-        DeleteScaledCopy();
-        return false;
-    }
-    path = m_scaledPath;
-    return true;
-}
-
-void CPhotoUploadScreen::DeleteScaledCopy()
-{
-    if (!m_scaledPath.IsEmpty()) {
-        m_scaled.reset();
-        DeleteFileW(m_scaledPath.GetString());
-        m_scaledPath.Empty();
-    }
-}
-
 void CPhotoUploadScreen::Upload()
 {
     if (m_photoPath.IsEmpty()) {
@@ -317,7 +274,7 @@ void CPhotoUploadScreen::Upload()
         return;
     }
     CString path;
-    if (!PrepareUploadFile(path)) {
+    if (!m_picture.Prepare(m_photoPath, path)) {
         ShowErrorNotice(kServiceUnavailableSpacedText, nullptr, nullptr);
         return;
     }
@@ -368,7 +325,7 @@ void CPhotoUploadScreen::OnAnswerArrived(CApiRequest& request)
 {
     // The scaled copy served its one upload, whatever the answer.
     if (&request == &m_uploadRequest) {
-        DeleteScaledCopy();
+        m_picture.DeleteCopy();
     }
 }
 

@@ -10,6 +10,7 @@
 // the screen.
 #pragma once
 
+#include "screens/album/UploadPicture.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "shell/BoardItemArg.h"
@@ -28,7 +29,6 @@
 
 class CImage;
 class CInputResult;
-class CTempImageFile;
 class CTitleBar;
 class CVerticalPanel;
 
@@ -45,8 +45,6 @@ public:
         ID_SCROLL_VIEW = 6,
         ID_PANEL = 8,
     };
-    // The widest picture uploaded as it is.
-    static constexpr int kMaxWidth = 400;
     // The privacy values of the post.
     static constexpr const char16_t* kPrivate = u"0";
     static constexpr const char16_t* kOpenToAll = u"1";
@@ -64,8 +62,6 @@ public:
     const CString& GetFolderNo() const { return m_folderNo; }
     const CString& GetFolderName() const { return m_folderName; }
     const CString& GetPrivacy() const { return m_privacy; }
-    // The scaled copy of the picture being uploaded; empty when none is kept.
-    const CString& GetScaledPath() const { return m_scaledPath; }
     // The size a picture of that size is uploaded at: unchanged up to 400 pixels wide, else 400
     // wide and its height scaled by the same factor.
     static SIZE GetUploadSize(SIZE picture);
@@ -98,10 +94,6 @@ private:
     void TakeCameraPicture();
     static void OnBoxClosed(int result, void* link);
     static void OnPhotoChoice(int result, void* link);
-
-    // Scaling.
-    bool PrepareUploadFile(CString& path);
-    void DeleteScaledCopy();
 
     // The form.
     void BuildForm();
@@ -143,11 +135,10 @@ private:
     CString m_privacy{kFolderScope};
     int m_folderOpen = 0; // the chosen folder's board_bopen
     bool m_private = false;
-    CSimpleArray<CString> m_attached; // the photo, at most one
-    std::unique_ptr<CTempImageFile> m_scaled;
+    CSimpleArray<CString> m_attached;     // the photo, at most one
+    CUploadPicture m_picture;             // the scaled copy of the photo while it is uploaded
     std::unique_ptr<CImage> m_decorating; // the picture the decorate screen draws over
     CString m_decoratedPath;              // the decorate screen's picture, deleted with the screen
-    CString m_scaledPath;
     EWaitingFor m_waiting = WAIT_NONE;
     EQuestion m_question = QUESTION_NONE;
     bool m_popupAfterBuild = false;
