@@ -57,6 +57,7 @@ public:
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
+    const CString& GetOwnerId() const { return m_ownerId; }
     const CString& GetTitleText() const { return m_title; }
     const CString& GetPhotoPath() const { return m_photoPath; }
     const CString& GetFolderNo() const { return m_folderNo; }
