@@ -77,4 +77,8 @@ enum ENavKind : int
     NAVKIND_ALBUM_FOLDER_CHOSEN = 15,
     NAVKIND_PHOTO_TAKEN = 23,
     NAVKIND_PHOTO_UPLOADED = 20,
+    // The diary write screen opened by the diary list with its owner, and the list it goes back to
+    // once the entry is written.
+    NAVKIND_DIARY_WRITE_OPENED = 28,
+    NAVKIND_DIARY_WRITTEN = 31,
 };

@@ -60,3 +60,7 @@ CPage* NewPhotoPickerScreen(int depth);
 CPage* NewPhotoUploadScreen();
 CPage* NewAlbumFolderScreen();
 CPage* NewPhotoDecorateScreen(CImage* photo);
+CPage* NewDiaryWriteScreen(int mode);
+CPage* NewDatePickerScreen(int hideSwitch);
+CPage* NewComposeViewScreen();
+CPage* NewTouchContentScreen();
