@@ -33,6 +33,8 @@
 
 #include "platform/File.h"
 
+#include <algorithm>
+
 namespace {
 
 bool StoredNothing(const CApiRequest& request)
@@ -88,6 +90,7 @@ constexpr int kPanelShorter = 81;
 constexpr int kSpacerWidth = 150;
 constexpr int kSpacerHeight = 73;
 constexpr int kHandwritingWidth = 425;
+constexpr int kPreviewBelowCaption = 35; // the page's top under the caption's
 constexpr COLORREF kHintColor = 0xE9E1D3;
 constexpr const char16_t* kHint = u"터치하세요";
 constexpr const char16_t* kHandwritingHint =
@@ -618,7 +621,14 @@ void CDiaryWriteScreen::AddContentRow(CVerticalPanel& panel)
     row->SetCaption(u"내용", kCaptionRect.left, kCaptionRect.top, RectWidth(kCaptionRect),
                     RectHeight(kCaptionRect));
     row->LoadImage(m_handwritingPath, kHandwritingWidth);
-    CreateFormRowControl(row, ID_CONTENT_ROW, 0, 0, GetWidth(), kFieldRowHeight);
+    // The row holds the whole page under its caption.
+    CImage page{CImageFileName(m_handwritingPath)};
+    SIZE size{};
+    page.GetSize(&size);
+    const int pageHeight = size.cx > 0 ? kHandwritingWidth * size.cy / size.cx : 0;
+    const int height = std::max(kFieldRowHeight, kCaptionRect.top + kPreviewBelowCaption + pageHeight +
+                                                     CImagePreviewRow::kBandBelow);
+    CreateFormRowControl(row, ID_CONTENT_ROW, 0, 0, GetWidth(), height);
     panel.AppendChildWithGap(row, -1);
 }
 

@@ -6,6 +6,7 @@
 #include "screens/ResultReceiverPage.h"
 #include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
+#include "screens/writing/compose/ComposeViewScreen.h"
 #include "service/api/DiaryItemRequest.h"
 #include "service/api/DiaryListRequest.h"
 #include "service/api/DownloadRequest.h"
@@ -15,6 +16,8 @@
 #include "ui/CheckBoxRow.h"
 #include "ui/EditFieldRow.h"
 #include "ui/Image.h"
+#include "ui/ImagePreviewRow.h"
+#include "ui/PhotoAttachRow.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 #include "ui/harness/PhotoFolder.h"
@@ -25,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -337,6 +341,53 @@ TEST_F(DiaryWrite, FoldersThatDoNotArriveAskToCheckTheLogin)
     ExpectFailure({"folders-500", "kind=refuse&status=500&count=1&path=hmyd.svc/minji/mydiary/folder/list",
                    u"로그인을 확인하세요."},
                   [this] { Manager().OpenScreen(new CDiaryWriteScreen(0), &m_argument); });
+}
+
+} // namespace
+
+namespace {
+
+// The touch diary: submitted only once a page is drawn; the page the composer made is uploaded and
+// posted as the entry's picture with no text; it goes with the form.
+TEST_F(DiaryWrite, AHandwrittenPageIsUploadedAsTheEntry)
+{
+    CDiaryWriteScreen* form = Open(CDiaryWriteScreen::MODE_HANDWRITING);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(FieldText(CDiaryWriteScreen::ID_CONTENT_ROW),
+              u"터치하시면 손글씨 작성 보드로 이동합니다.작성된 내용은 이미지로 저장됩니다.");
+    EXPECT_EQ(FindRow<CPhotoAttachRow>(CDiaryWriteScreen::ID_PHOTO_ROW), nullptr);
+    TapSave();
+    Pump();
+    EXPECT_EQ(BoxText(), u"내용을 입력하세요.");
+    Tap(FindByText(u"확인"));
+    Pump();
+    Tap(&FindRow<CEditFieldRow>(CDiaryWriteScreen::ID_CONTENT_ROW)->GetTextBox());
+    ASSERT_TRUE(WaitForScreen(u"CComposeViewScreen"));
+    CControl* bar = FindById(CComposeViewScreen::kTitleBarId);
+    ASSERT_NE(dynamic_cast<CTitleBar*>(bar), nullptr);
+    Tap(&static_cast<CTitleBar*>(bar)->m_rightButton);
+    ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+    form = Form();
+    ASSERT_NE(form, nullptr);
+    const CString page = form->GetHandwritingPath();
+    ASSERT_FALSE(page.IsEmpty());
+    EXPECT_NE(FindRow<CImagePreviewRow>(CDiaryWriteScreen::ID_CONTENT_ROW), nullptr);
+    Shoot("diary-write-handwritten");
+    std::string host = platform::utf8::FromWideLossy(page.Str().substr(1));
+    std::replace(host.begin(), host.end(), '\\', '/');
+    EXPECT_TRUE(std::filesystem::exists(m_root.HostPath(host)));
+    const std::size_t before = ReceivedCallRecords().size();
+    TapSave();
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(BoxText(), u"등록이 완료되었습니다.");
+    const auto calls = ReceivedCallRecords();
+    ASSERT_GE(calls.size(), before + 2);
+    EXPECT_EQ(calls[before].path, "/common/E2/Mobile/upload_photo_tool_OvPhone.asp");
+    EXPECT_NE(calls[before + 1].path.find("/mydiary/folder/"), std::string::npos);
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
+    // The form is gone, and the page it made with it.
+    EXPECT_FALSE(std::filesystem::exists(m_root.HostPath(host)));
 }
 
 } // namespace
