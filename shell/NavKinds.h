@@ -71,4 +71,24 @@ enum ENavKind : int
     NAVKIND_BLOG_WRITE = 68,
     // The folder selection hands the board chosen back to the post list.
     NAVKIND_BLOG_FOLDER_CHOSEN = 64,
+    // The photo comments opened with the photo's picture given: by the photo item (its comment
+    // badge, and a comment written there), and by a caller that has the picture alone.
+    NAVKIND_COMMENTS_PICTURE_GIVEN = 17,
+    NAVKIND_COMMENTS_WITH_PHOTO = 18,
+    // The photo comments and the photo below them: a page of the comments or the delete mode
+    // shown (the page given, or the delete mode asked for), and handed back when they are left.
+    NAVKIND_PHOTO_COMMENTS = 24,
+    NAVKIND_PHOTO_COMMENTS_DELETING = 25,
+    // The diary list opened from the album screens: the owner's diary.
+    NAVKIND_DIARY_FROM_ALBUM = 16,
+    // The photo upload screen: the album folder screen opened for it and its answer, a picture
+    // the camera took, and the photo item opened with the photo just uploaded.
+    NAVKIND_FOLDERS_FOR_UPLOAD = 20,
+    NAVKIND_ALBUM_FOLDER_CHOSEN = 15,
+    NAVKIND_PHOTO_TAKEN = 23,
+    NAVKIND_PHOTO_UPLOADED = 20,
+    // The diary write screen opened by the diary list with its owner, and the list it goes back to
+    // once the entry is written.
+    NAVKIND_DIARY_WRITE_OPENED = 28,
+    NAVKIND_DIARY_WRITTEN = 31,
 };

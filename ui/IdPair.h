@@ -7,4 +7,9 @@ struct CIdPair
 {
     CString entryId;
     CString replyId;
+
+    bool operator==(const CIdPair& other) const
+    {
+        return entryId == other.entryId && replyId == other.replyId;
+    }
 };

@@ -116,16 +116,6 @@ bool IsGuestbookKind(int kind)
     }
 }
 
-// The last item, taken out of the array (which must hold one).
-template <typename T>
-T TakeLast(CSimpleArray<T>& items)
-{
-    const int last = items.GetSize() - 1;
-    T item = items[last];
-    items.RemoveAt(last);
-    return item;
-}
-
 // A new entry goes out on one line: its line breaks are taken out.
 CString JoinLines(CString text)
 {
@@ -519,12 +509,12 @@ void CGuestbookScreen::AskDeleteChosen()
 
 int CGuestbookScreen::CountSelected()
 {
-    m_entryIds.RemoveAll();
-    m_replyPairs.RemoveAll();
+    m_entryRun.Clear();
+    m_replyRun.Clear();
     for (CEntryListPanel* group : GetGroups()) {
-        CollectCheckedEntries(group, &m_entryIds, &m_replyPairs);
+        CollectCheckedEntries(group, &m_entryRun.GetChosen(), &m_replyRun.GetChosen());
     }
-    return m_entryIds.GetSize() + m_replyPairs.GetSize();
+    return m_entryRun.GetCount() + m_replyRun.GetCount();
 }
 
 void CGuestbookScreen::CollectSelectedReplies()
@@ -532,18 +522,11 @@ void CGuestbookScreen::CollectSelectedReplies()
     const CSimpleArray<CGuestbookEntryItem>& entries = m_listRequest.GetList().entries;
     for (int i = 0; i < entries.GetSize(); ++i) {
         const CGuestbookEntryItem& entry = entries[i];
-        if (m_entryIds.Find(entry.item_seq) < 0) {
+        if (m_entryRun.GetChosen().Find(entry.item_seq) < 0) {
             continue;
         }
         for (int r = 0; r < entry.replies.GetSize(); ++r) {
-            const CString& reply = entry.replies[r].reply_item_seq;
-            bool known = false;
-            for (int p = 0; p < m_replyPairs.GetSize() && !known; ++p) {
-                known = m_replyPairs[p].entryId == entry.item_seq && m_replyPairs[p].replyId == reply;
-            }
-            if (!known) {
-                m_replyPairs.Add(CIdPair{entry.item_seq, reply});
-            }
+            m_replyRun.AddOnce(CIdPair{entry.item_seq, entry.replies[r].reply_item_seq});
         }
     }
 }
@@ -552,8 +535,8 @@ void CGuestbookScreen::DeleteNextSelected()
 {
     CString year;
     year.Format(u"%d", m_year);
-    if (m_replyPairs.GetSize() > 0) {
-        const CIdPair pair = TakeLast(m_replyPairs);
+    CIdPair pair;
+    if (m_replyRun.TakeNext(pair)) {
         m_replyDeleteRequest.SetParam1OrEmpty(GetOwnerId());
         m_replyDeleteRequest.SetParam2(year);
         m_replyDeleteRequest.SetParam3OrEmpty(pair.entryId);
@@ -561,15 +544,15 @@ void CGuestbookScreen::DeleteNextSelected()
         m_calls.Submit(m_replyDeleteRequest, kWriteAnswers);
         return;
     }
-    if (m_entryIds.GetSize() > 0) {
-        const CString entry = TakeLast(m_entryIds);
+    CString entry;
+    if (m_entryRun.TakeNext(entry)) {
         m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
         m_deleteRequest.SetParam2(year);
         m_deleteRequest.SetParam3OrEmpty(entry);
         m_calls.Submit(m_deleteRequest, kDeleteAnswers);
         return;
     }
-    m_deleted = true;
+    m_entryRun.Finish();
     ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
 }
 
@@ -578,7 +561,7 @@ void CGuestbookScreen::ReopenAfterDeleting()
     // Every entry of the page deleted: the page before it, still in delete mode (the first page
     // stays the first). Entries left on the page: the same page, delete mode over.
     const int shown = m_listRequest.GetList().p_vi_num;
-    const bool pageEmptied = shown > 0 && m_chosenEntries >= shown;
+    const bool pageEmptied = shown > 0 && m_entryRun.GetChosenCount() >= shown;
     if (pageEmptied) {
         m_pageIndex = std::max(m_pageIndex - 1, 0);
     } else {
@@ -596,10 +579,11 @@ void CGuestbookScreen::OnOwnBoxClosed(int box, int result)
         Invalidate();
         return;
     }
-    if (!m_deleted) {
+    if (!m_entryRun.IsFinished()) {
         if (box == BOX_ASK_DELETE && result == kYes) {
-            m_chosenEntries = m_entryIds.GetSize();
+            m_entryRun.Start();
             CollectSelectedReplies();
+            m_replyRun.Start();
             DeleteNextSelected();
         }
         return;

@@ -31,11 +31,6 @@ CPage* NewPhotoItemScreen()
     return new CPlaceholderScreen(u"CPhotoItemScreen", u"사진", &CopyArgumentOf<CBoardItemArg>);
 }
 
-CPage* NewPhotoCommentsScreen()
-{
-    return new CPlaceholderScreen(u"CPhotoCommentsScreen", u"사진 댓글", &CopyArgumentOf<CBoardItemArg>);
-}
-
 CPage* NewAlbumEntryScreen()
 {
     return new CPlaceholderScreen(u"CAlbumEntryScreen", u"사진첩", nullptr);
@@ -51,9 +46,9 @@ CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
     return new CPlaceholderScreen(u"CBlogGuestbookScreen", u"블로그 방명록", &CopyArgumentOf<CBlogPostArg>);
 }
 
-CPage* NewPhotoUploadScreen()
+CPage* NewAlbumFolderScreen()
 {
-    return new CPlaceholderScreen(u"CPhotoUploadScreen", u"사진올리기", &CopyArgumentOf<CBoardItemArg>);
+    return new CPlaceholderScreen(u"CAlbumFolderScreen", u"폴더선택", &CopyArgumentOf<CBoardItemArg>);
 }
 
 CPage* NewBlogCommentsScreen(int /*replyPermission*/)

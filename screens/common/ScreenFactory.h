@@ -10,6 +10,7 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+class CImage;
 class CPage;
 class CScreen;
 
@@ -29,6 +30,8 @@ CPage* NewIeumRequestSendScreen();
 
 // The writing tools.
 CPage* NewTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
+                          int maxChars, int secretOption, int textRequired);
+CPage* NewLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
                           int maxChars, int secretOption, int textRequired);
 
 // The guestbook, diary and album screens.
@@ -64,3 +67,9 @@ CPage* NewBlogProfileScreen();
 CPage* NewBlogFolderScreen();
 CPage* NewBlogPhotoViewerScreen();
 CPage* NewBlogWriteScreen(const CString& ownerId, const CString& menuNo);
+CPage* NewAlbumFolderScreen();
+CPage* NewPhotoDecorateScreen(CImage* photo);
+CPage* NewDiaryWriteScreen(int mode);
+CPage* NewDatePickerScreen(int hideSwitch);
+CPage* NewComposeViewScreen();
+CPage* NewTouchContentScreen();

@@ -72,7 +72,9 @@ std::vector<BYTE> BuildMultipartBody(const CSimpleArray<CString>& paths, const W
             body.push_back('\r');
             body.push_back('\n');
         }
-        AppendAnsi(body, FormatPartHeader(boundary, partName, paths[i].GetString(), u"image/jpeg"));
+        // The part names the picture by its file name: the phone's folders are nobody else's business.
+        const CString name = paths[i].Mid(paths[i].ReverseFind(u'\\') + 1);
+        AppendAnsi(body, FormatPartHeader(boundary, partName, name.GetString(), u"image/jpeg"));
         ReadFileBytes(body, paths[i].GetString());
     }
     AppendAnsi(body, FormatTrailer(boundary));

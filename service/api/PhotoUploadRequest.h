@@ -27,6 +27,8 @@ public:
 
     // Appends the full phone path of a picture; false for null.
     bool AddFile(const WCHAR* path);
+    // Forgets the files added so far (a new upload sends only its own).
+    void RemoveFiles() { m_files.RemoveAll(); }
     const CSimpleArray<CString>& GetFiles() const { return m_files; }
     // The body of all files; returns its length.
     int BuildMultipartBody(std::vector<BYTE>& body) const;

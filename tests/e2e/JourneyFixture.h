@@ -128,6 +128,19 @@ protected:
         return calls;
     }
 
+    // The service's calls with their queries and statuses, without the logins and the pictures.
+    std::vector<std::string> ServiceCalls() const
+    {
+        std::vector<std::string> calls;
+        for (const auto& call : m_server->GetReceivedCalls()) {
+            if (call.path.find(".jpg") == std::string::npos &&
+                call.path.find("login.svc") == std::string::npos) {
+                calls.push_back(call.method + " " + call.target + " " + std::to_string(call.status));
+            }
+        }
+        return calls;
+    }
+
     CTemporaryFolder m_folder;
     std::string m_root;
     std::unique_ptr<devservice::CServiceServer> m_server;

@@ -16,6 +16,8 @@ namespace {
 constexpr int kNewDays = 7;
 constexpr int kPhotosPerPage = 9;
 constexpr int kCommentsPerPage = 10;
+// A page of the comment list holds nine comments and replies, each reply under its comment.
+constexpr int kCommentListPageSize = 9;
 constexpr int kFullWidth = 640;
 constexpr int kFullHeight = 480;
 constexpr int kThumbWidth = 160;
@@ -274,13 +276,14 @@ CAnswer CommentList(CCallContext& call, const CRow& photo)
     if (total == 0) {
         return NoContentAnswer();
     }
-    const PageWindow window = GetPageWindow(total, call.GetPage("page"), kCommentsPerPage);
-    const std::vector<CRow> comments = db.Query("SELECT r.com_no, r.parent_no AS com_parent_no, r.message AS "
-                                                "com_msg, r.writer AS w_id, m.name AS w_name, "
-                                                "'0' AS voice_flag, substr(r.written, 1, 16) AS w_time FROM "
-                                                "photo_replies r JOIN members m ON m.id = r.writer "
-                                                "WHERE r.pph_no = ? ORDER BY r.com_no LIMIT ? OFFSET ?",
-                                                {photo.Get("pph_no"), window.size, window.offset});
+    const PageWindow window = GetPageWindow(total, call.GetPage("page"), kCommentListPageSize);
+    // A comment is its own parent; its replies follow it.
+    const std::vector<CRow> comments = db.Query(
+        "SELECT r.com_no, CASE WHEN r.parent_no = 0 THEN r.com_no ELSE r.parent_no END AS com_parent_no, "
+        "r.message AS com_msg, r.writer AS w_id, m.name AS w_name, '0' AS voice_flag, r.written AS w_time "
+        "FROM photo_replies r JOIN members m ON m.id = r.writer WHERE r.pph_no = ? "
+        "ORDER BY CASE WHEN r.parent_no = 0 THEN r.com_no ELSE r.parent_no END, r.com_no LIMIT ? OFFSET ?",
+        {photo.Get("pph_no"), window.size, window.offset});
     CXmlWriter xml;
     xml.Open("data")
         .Element("tot_coms", total)
@@ -297,6 +300,13 @@ CAnswer CommentList(CCallContext& call, const CRow& photo)
 
 CAnswer CommentWrite(CCallContext& call, const CRow& photo)
 {
+    CXmlBody body;
+    if (call.ReadBody(body) &&
+        call.GetDb().QueryNumber(
+            "SELECT count(*) FROM photo_replies WHERE pph_no = ? AND writer = ? AND message = ?",
+            {photo.Get("pph_no"), call.GetMember(), body.GetText("content")}) > 0) {
+        return StatusAnswer(503, "동일한 내용의 댓글은 입력 할 수 없습니다.");
+    }
     CAnswer refusal;
     if (!WriteReply(call, kPhotoReplies, photo, refusal)) {
         return refusal;
@@ -306,6 +316,16 @@ CAnswer CommentWrite(CCallContext& call, const CRow& photo)
 
 CAnswer CommentDelete(CCallContext& call, const CRow& photo)
 {
+    CDatabase& db = call.GetDb();
+    const long long number = call.GetParamNumber("reply");
+    if (db.QueryNumber("SELECT count(*) FROM photo_replies WHERE pph_no = ? AND com_no = ?",
+                       {photo.Get("pph_no"), number}) == 0) {
+        return StatusAnswer(500, "해당 글은 삭제된 데이터 입니다.");
+    }
+    // A comment goes only once its replies are gone.
+    if (db.QueryNumber("SELECT count(*) FROM photo_replies WHERE parent_no = ?", {number}) > 0) {
+        return StatusAnswer(403, "댓글이 달려 있어 삭제 할 수 없습니다");
+    }
     return DeleteReply(call, kPhotoReplies, photo);
 }
 

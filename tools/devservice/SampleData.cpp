@@ -1172,6 +1172,7 @@ private:
 void WriteSampleData(CDatabase& db, const LocalTime& today)
 {
     CSampleWriter(db, today).Write();
+    WritePhotoCommentSamples(db, today);
 }
 
 } // namespace devservice

@@ -23,5 +23,7 @@ namespace devservice {
 void WriteSampleData(CDatabase& db, const LocalTime& today);
 // The blogs of the blog screens' states (BlogSamples.cpp).
 void WriteBlogSamples(CDatabase& db, const LocalTime& today);
+// The photo comments' samples (PhotoCommentSamples.cpp), written by WriteSampleData.
+void WritePhotoCommentSamples(CDatabase& db, const LocalTime& today);
 
 } // namespace devservice

@@ -1,5 +1,7 @@
 #include "screens/writing/compose/ComposeViewScreen.h"
 
+#include "screens/common/ScreenFactory.h"
+
 #include "screens/writing/ToolTabs.h"
 #include "screens/writing/compose/ComposeWriteScreen.h"
 #include "screens/writing/pickers/BackgroundArg.h"
@@ -316,4 +318,9 @@ void CComposeViewScreen::SavePicture()
 void CComposeViewScreen::GoBackWith(CNavArg* result)
 {
     GetScreenManager()->GoBack(m_openedFromTouchContent != 0 ? 1 : 0, result);
+}
+
+CPage* NewComposeViewScreen()
+{
+    return new CComposeViewScreen;
 }

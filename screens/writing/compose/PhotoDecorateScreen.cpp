@@ -1,5 +1,6 @@
 #include "screens/writing/compose/PhotoDecorateScreen.h"
 
+#include "screens/common/ScreenFactory.h"
 #include "screens/writing/ToolTabs.h"
 #include "screens/writing/pickers/StickerChoiceArg.h"
 #include "screens/writing/pickers/StickerPicker.h"
@@ -187,4 +188,9 @@ CString CPhotoDecorateScreen::SaveDrawing()
 {
     const CBitmap drawing(m_canvas.RenderToBitmap()); // ours: deleted once it is written
     return SaveTemporaryJpeg(drawing);
+}
+
+CPage* NewPhotoDecorateScreen(CImage* photo)
+{
+    return new CPhotoDecorateScreen(photo);
 }

@@ -1,5 +1,7 @@
 #include "screens/writing/compose/TouchContentScreen.h"
 
+#include "screens/common/ScreenFactory.h"
+
 #include "screens/writing/compose/ComposeViewScreen.h"
 #include "screens/writing/compose/PicturePathArg.h"
 
@@ -77,4 +79,9 @@ void CTouchContentScreen::OnCommand(CControl* sender, int code, std::intptr_t /*
     } else if (code == TITLEBAR_RIGHT) {
         GetScreenManager()->OpenScreen(new CComposeViewScreen, &m_composeOpening);
     }
+}
+
+CPage* NewTouchContentScreen()
+{
+    return new CTouchContentScreen;
 }

@@ -1,5 +1,7 @@
 #include "screens/writing/forms/LineInputScreen.h"
 
+#include "screens/common/ScreenFactory.h"
+
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
@@ -57,4 +59,11 @@ void CLineInputScreen::OnActivate(bool active)
     SetFocusControl(&m_lineField);
     m_lineField.SetInputMode(m_editInputMode);
     PutInitialText(&m_lineField);
+}
+
+CPage* NewLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
+                          int maxChars, int secretOption, int textRequired)
+{
+    return new CLineInputScreen(caller, title, singleLine, inputMode, initialText, maxChars, secretOption,
+                                textRequired);
 }

@@ -1,5 +1,7 @@
 #include "screens/writing/pickers/DatePickerScreen.h"
 
+#include "screens/common/ScreenFactory.h"
+
 #include "screens/writing/pickers/DatePickArg.h"
 
 #include "shell/Application.h"
@@ -244,4 +246,9 @@ void CDatePickerScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*
         ReadDrums();
         Finish(DATE_PICK_CHOSEN);
     }
+}
+
+CPage* NewDatePickerScreen(int hideSwitch)
+{
+    return new CDatePickerScreen(hideSwitch);
 }

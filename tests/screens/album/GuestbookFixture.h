@@ -3,6 +3,7 @@
 // tables, its entry and reply rows, the calls the service received, the writing form it opens.
 #pragma once
 
+#include "screens/ContentScreenFixture.h"
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
 
@@ -26,12 +27,10 @@
 #include <string>
 #include <vector>
 
-class CGuestbookFixture : public CScreenTest
+class CGuestbookFixture : public CContentScreenFixture
 {
 protected:
     static constexpr int kYear = 2024; // the year of the test's clock
-    static constexpr int kDoneX = 425; // the writing form's done button
-    static constexpr int kDoneY = 35;
 
     // The member's guestbook screen for the owner, opened on top of a page of the test's own.
     CGuestbookScreen* Open(const SMember& member, const char16_t* ownerId, const char16_t* ownerName,
@@ -108,56 +107,10 @@ protected:
     void TapTitleLeft() { Tap(&TitleBar()->m_leftButton); }
     void TapTitleRight() { Tap(&TitleBar()->m_rightButton); }
 
-    // The writing form: the text typed, then its done (or back) button.
-    void TypeAndSend(const std::u16string& text)
-    {
-        ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
-        Type(text);
-        TapAt(kDoneX, kDoneY);
-    }
     void LeaveForm() { Tap(FindById(CTitleBar::kLeftButtonId, FindById(CInputFormScreen::kTitleBarId))); }
 
-    // The calls of the web service with their queries, without the logins and the pictures.
-    std::vector<std::string> ServiceCalls() const
-    {
-        std::vector<std::string> calls;
-        for (const auto& call : ReceivedCallRecords()) {
-            const bool service =
-                call.path.find(".svc/") != std::string::npos || call.path.find(".azi/") != std::string::npos;
-            if (service && call.path.find("login.svc/") == std::string::npos) {
-                calls.push_back(call.method + " " + call.target);
-            }
-        }
-        return calls;
-    }
-    // The calls received since the count.
-    std::vector<std::string> CallsSince(std::size_t count) const
-    {
-        const std::vector<std::string> calls = ServiceCalls();
-        return std::vector<std::string>(
-            calls.begin() + static_cast<std::ptrdiff_t>(std::min(count, calls.size())), calls.end());
-    }
-
     // The options menu from the fourth tab, or null.
-    CPopupMenu* ShowMenu()
-    {
-        auto* tabs = dynamic_cast<CTabBar*>(FindById(CGuestbookScreen::ID_TAB_BAR));
-        if (tabs == nullptr) {
-            return nullptr;
-        }
-        Tap(tabs->GetTab(3));
-        return dynamic_cast<CPopupMenu*>(TopPage());
-    }
-    // The menu's row of the entry at the index, or null when it has none.
-    static CControl* MenuRow(CPopupMenu* menu, int index)
-    {
-        for (int i = 0; i < menu->m_rows.GetRowCount(); ++i) {
-            if (menu->m_rows.GetRow(i)->m_id == kFirstPopupRowId + index) {
-                return menu->m_rows.GetRow(i);
-            }
-        }
-        return nullptr;
-    }
+    CPopupMenu* ShowMenu() { return ShowMenuOfTabs(CGuestbookScreen::ID_TAB_BAR); }
 
     // The texts of a page of the owner's guestbook as the service gives it to the member (a writer
     // filter when given), or the texts the screen shows: each entry's text followed by its
@@ -201,14 +154,6 @@ protected:
             }
         }
         return texts;
-    }
-
-    // The page drawn again and saved.
-    void Shoot(const std::string& name)
-    {
-        TopPage()->Invalidate();
-        Pump();
-        Screenshot(name);
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's

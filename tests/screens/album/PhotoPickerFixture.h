@@ -7,6 +7,7 @@
 
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/album/PhotoPreviewScreen.h"
+#include "screens/album/PhotoUploadScreen.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/BoardItemArg.h"
@@ -122,10 +123,11 @@ protected:
     // What the receiver got last, when it was a board item argument.
     const CBoardItemArg* HandedBackItem() const { return HandedBack<CBoardItemArg>(); }
     // The photo upload screen's placeholder on top, or null.
-    CPlaceholderScreen* TopUploadScreen()
+    // The photo upload form on top once its folders have arrived, or null.
+    CPhotoUploadScreen* TopUploadScreen()
     {
-        auto* page = dynamic_cast<CPlaceholderScreen*>(TopPage());
-        return page != nullptr && page->GetClassName() == CString(u"CPhotoUploadScreen") ? page : nullptr;
+        EXPECT_TRUE(WaitForRequests());
+        return dynamic_cast<CPhotoUploadScreen*>(TopPage());
     }
     std::u16string TitleOf(CTitleBar& bar) { return GetControlText(FindById(CTitleBar::kTitleId, &bar)); }
 

@@ -279,6 +279,8 @@ class PhotoPickerChoice : public CPhotoPickerTest, public testing::WithParamInte
 TEST_P(PhotoPickerChoice, ReachesTheScreenThatAskedForIt)
 {
     const SPickRow& row = GetParam();
+    // The upload form the album list's flow ends on asks for the member's folders.
+    LogInAs(kMinji);
     WritePicture("A.JPG");
     WritePicture("여행/T1.jpg");
     ASSERT_NE(OpenPicker(row.opening, 1), nullptr);
@@ -301,22 +303,21 @@ TEST_P(PhotoPickerChoice, ReachesTheScreenThatAskedForIt)
     ASSERT_TRUE(TapEntry(chosen));
     ASSERT_NE(TopPreview(), nullptr);
     TapTitleRight();
-    ASSERT_TRUE(Manager().IsIdle());
 
     if (row.opening == NAVKIND_PICKER_FROM_ALBUM_LIST) {
-        // The upload screen takes the place of the pickers and the preview, over the album list.
-        CPlaceholderScreen* upload = TopUploadScreen();
+        // The upload screen takes the place of the pickers and the preview, over the album list,
+        // with the picture and its owner (whose folders it asks for).
+        CPhotoUploadScreen* upload = TopUploadScreen();
         ASSERT_NE(upload, nullptr);
-        EXPECT_EQ(upload->GetArgumentKind(), NAVKIND_PHOTO_PICKED);
-        const auto* picked = upload->GetArgument<CBoardItemArg>();
-        ASSERT_NE(picked, nullptr);
-        EXPECT_EQ(picked->m_photoPath.Str(), chosen);
-        EXPECT_EQ(picked->m_ownerId, CString(kOwner));
+        ASSERT_TRUE(Manager().IsIdle());
+        EXPECT_EQ(upload->GetPhotoPath().Str(), chosen);
+        EXPECT_EQ(upload->GetOwnerId(), CString(kOwner));
         ASSERT_EQ(Manager().GetHistoryCount(), 1);
         EXPECT_EQ(Manager().GetHistoryAt(0), m_receiver);
         EXPECT_EQ(Returns(), 1U); // the receiver was not gone back to
         return;
     }
+    ASSERT_TRUE(Manager().IsIdle());
     ASSERT_EQ(TopPage(), m_receiver);
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
     EXPECT_EQ(Returns(), 2U);

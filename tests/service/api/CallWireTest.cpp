@@ -106,10 +106,11 @@ const std::string kVersionBody = "<clientinfos><clientinfo><appid><![CDATA[W61MO
 const std::string kCaptchaBody =
     "<captchadata><code><![CDATA[B17]]></code><Password><![CDATA[x7k]]></Password></captchadata>";
 
-// The part header of one file, as the ANSI code page writes it.
+// The part header of one file, as the ANSI code page writes it: the file's name without its folders.
 std::string PartHeader(const std::string& boundary, const std::string& name, const std::string& path)
 {
-    return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"; filename=\"" + path +
+    const std::string file = path.substr(path.rfind('\\') + 1);
+    return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"; filename=\"" + file +
            "\"\r\nContent-Type: image/jpeg\r\n\r\n";
 }
 

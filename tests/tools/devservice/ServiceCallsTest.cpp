@@ -825,7 +825,8 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
             [](CPhotoUploadRequest& r) {
                 ASSERT_EQ(1, r.GetUpload().attachments.GetSize());
                 EXPECT_FALSE(r.GetUpload().attachments[0].attachnm.IsEmpty());
-                EXPECT_EQ(CString(kPhotoPath), r.GetUpload().attachments[0].filename);
+                // The file's name, without the phone's folders.
+                EXPECT_EQ(CString(u"photo1.jpg"), r.GetUpload().attachments[0].filename);
                 EXPECT_GT(r.GetUpload().attachments[0].attachsize, 0);
             }),
         Case<CBlogImageUploadRequest>(

@@ -1,0 +1,52 @@
+// CCameraConfirmScreen: a picture just taken with the camera for the diary form, shown whole above
+// two tabs: use it, or take another. Left alone for ten seconds, the picture is used. Opened with
+// the picture's path (a CPhotoPathArg); goes back with the path of the picture chosen.
+#pragma once
+
+#include "screens/writing/compose/PhotoPathArg.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+
+#include "platform/CString.h"
+
+#include <memory>
+
+class CImage;
+class CTabBar;
+
+class CCameraConfirmScreen : public CScreen
+{
+public:
+    static constexpr int kTabBarId = 1;
+    static constexpr int kUseTab = 0;
+    static constexpr int kRetakeTab = 1;
+    static constexpr UINT kAcceptTimerBase = 5000;
+    static constexpr UINT kAcceptMilliseconds = 10000;
+
+    CCameraConfirmScreen();
+    ~CCameraConfirmScreen() override;
+
+    void Release() override;
+    void Paint(CDC* dc, const RECT* clip, int x, int y) override;
+    void OnTimer(UINT id) override;
+    void OnArgs(CNavArg* argument) override;
+    void OnActivate(bool active) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    const CString& GetPicturePath() const { return m_path; }
+    bool IsWaitingToAccept() const { return m_timer != 0; }
+
+private:
+    void LoadPicture();
+    void StartAcceptTimer();
+    void StopAcceptTimer();
+    void UsePicture();
+    void Retake();
+
+    CControlList m_controls;     // owned: the tab bar
+    CTabBar* m_tabBar = nullptr; // not owned: in m_controls
+    CString m_path;
+    std::unique_ptr<CImage> m_picture;
+    UINT m_timer = 0;
+    CPhotoPathArg m_result;
+};

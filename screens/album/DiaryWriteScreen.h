@@ -1,0 +1,156 @@
+// CDiaryWriteScreen ("다이어리쓰기"): the form with which the member writes an entry into their own
+// diary: a date, the content, a folder, a photo (typed mode) and a private option. In the typed
+// mode (0) the content is text; in the handwriting mode (1) it is a page drawn on the composer and
+// uploaded like a photo. The right button uploads the picture when there is one (at most 400
+// pixels wide), posts the entry with what the upload stored, tells "등록이 완료되었습니다." and goes
+// back to the diary list.
+//
+// Opened by the diary list with its owner; every later opening is a child's answer: the date
+// picker, the text input or the composer, the folder screen, the phone album picker, the camera
+// confirmation, the photo decoration. A failed upload or post leaves the form as it was; the
+// pictures the form made (the handwriting, a decorated photo, a scaled copy) go with it.
+#pragma once
+
+#include "screens/album/UploadPicture.h"
+#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenCalls.h"
+#include "screens/writing/compose/PhotoPathArg.h"
+#include "screens/writing/compose/PicturePathArg.h"
+#include "screens/writing/pickers/DatePickArg.h"
+#include "shell/BoardItemArg.h"
+#include "shell/BoardListArg.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+
+#include "service/api/DiaryFolderListRequest.h"
+#include "service/api/DiaryWriteRequest.h"
+#include "service/api/PhotoUploadRequest.h"
+
+#include "platform/CString.h"
+#include "platform/SimpleArray.h"
+
+#include <memory>
+
+class CImage;
+class CTitleBar;
+class CVerticalPanel;
+
+class CDiaryWriteScreen : public CScreen, public IAnswerReceiver
+{
+public:
+    enum EMode
+    {
+        MODE_TYPED = 0,
+        MODE_HANDWRITING = 1,
+    };
+    enum EControlId
+    {
+        ID_TITLE_BAR = 1,
+        ID_SCROLL_VIEW = 2,
+        ID_PANEL = 3,
+        ID_PRIVATE_ROW = 4,
+        ID_PHOTO_ROW = 5,
+        ID_DATE_ROW = 11,
+        ID_CONTENT_ROW = 12,
+        ID_FOLDER_ROW = 13,
+        ID_HANDWRITING_PICTURE = 1000,
+    };
+    // The child the next opening answers for.
+    enum EPendingChild
+    {
+        CHILD_NONE = 0,
+        CHILD_CAMERA = 6,
+        CHILD_PICKER = 7,
+        CHILD_FOLDER = 8,
+        CHILD_CONTENT = 9,
+        CHILD_DATE = 10,
+        CHILD_HANDWRITING = 12,
+        CHILD_DECORATE = 1000,
+    };
+
+    explicit CDiaryWriteScreen(int mode);
+    ~CDiaryWriteScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    int GetMode() const { return m_mode; }
+    const CString& GetDateText() const { return m_dateText; }
+    const CString& GetContent() const { return m_content; }
+    const CString& GetFolderNo() const { return m_folderNo; }
+    const CString& GetFolderName() const { return m_folderName; }
+    const CSimpleArray<CString>& GetAttached() const { return m_attached; }
+    const CString& GetHandwritingPath() const { return m_handwritingPath; }
+    // The open scope posted: 0 private; else 1 for a folder open to all, 4 otherwise.
+    int GetOpenScope() const;
+    // The folder's name followed by its scope's label.
+    static CString LabelFolder(const CString& name, int scope);
+
+private:
+    // The calls.
+    void RequestFolders();
+    void Submit();
+    void Upload(const CString& picture);
+    void Post();
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnAnswerArrived(CApiRequest& request) override;
+    void OnFolders();
+    void OnUploaded();
+    static void OnWrittenNoticeClosed(int result, void* link);
+
+    // Children.
+    void TakeChildResult(EPendingChild child, CNavArg* argument);
+    void OpenDate();
+    void OpenContent();
+    void OpenFolders();
+    void OpenDecorate();
+    void ShowPhotoPopup();
+    static void OnPhotoChoice(int result, void* link);
+    void TakeCameraPicture();
+    void KeepMadePicture(CString& slot, const CString& path);
+
+    // The form.
+    void Rebuild();
+    void BuildForm();
+    CVerticalPanel* AddPanel();
+    void AddDateRow(CVerticalPanel& panel);
+    void AddContentRow(CVerticalPanel& panel);
+    void AddFolderRow(CVerticalPanel& panel);
+    void AddPhotoRow(CVerticalPanel& panel);
+    void AddPrivateRow(CVerticalPanel& panel);
+
+    CDiaryWriteRequest m_writeRequest;
+    CPhotoUploadRequest m_uploadRequest;
+    CDiaryFolderListRequest m_folderRequest;
+
+    CControlList m_controls;         // owned: every control of the form
+    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
+
+    int m_mode = MODE_TYPED;
+    CString m_ownerId;
+    CString m_dateText;
+    CString m_content;
+    CString m_folderNo;
+    CString m_folderName; // with its scope's label
+    int m_folderScope = 0;
+    bool m_private = false;
+    CSimpleArray<CString> m_attached; // the photo, at most one
+    CString m_handwritingPath;        // the composer's picture, the handwriting mode's content
+    CString m_decoratedPath;          // a decorated photo
+    EPendingChild m_pending = CHILD_NONE;
+    bool m_popupAfterBuild = false;
+    CSimpleArray<CString> m_attachNames;
+    CSimpleArray<int> m_attachSizes;
+    CUploadPicture m_picture;
+    std::unique_ptr<CImage> m_decorating;
+
+    CBoardListArg m_listArg;
+    CBoardItemArg m_pickerArg;
+    CDatePickArg m_dateArg;
+    CPhotoPathArg m_photoArg;
+    CPicturePathArg m_handwritingArg;
+    CLiveLink m_link{this};
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

@@ -1,0 +1,709 @@
+#include "screens/album/PhotoCommentsScreen.h"
+
+#include "screens/common/MainHome.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "screens/writing/forms/InputResult.h"
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/CommentEntryRow.h"
+#include "ui/CommentListPanel.h"
+#include "ui/CommentListWalks.h"
+#include "ui/CommentReplyRow.h"
+#include "ui/MessageBox.h"
+#include "ui/PageNavigator.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+
+namespace {
+
+constexpr const char16_t* kOtherFailureText =
+    u"%d 일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
+constexpr const char16_t* kClosedText = u"해당 사진첩이 닫혀있습니다.";
+constexpr const char16_t* kDuplicateText = u"동일한 내용의 댓글은 입력 할 수 없습니다.";
+
+// Every call of the screen: 204 leaves nothing to show; the service's refusals of a deletion
+// (a comment with replies), of deleted data and of a closed album each have their text; any other
+// failure names its status. After a 403 or another failure, closing the box opens the owner's
+// home page.
+constexpr SAnswerRow kAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    {.statuses = ANSWER_403,
+     .step = EAnswerStep::Box,
+     .pending = EPending::Complete,
+     .text = u"댓글이 달려 있어 삭제 할 수 없습니다",
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports},
+    {.statuses = ANSWER_500,
+     .step = EAnswerStep::Box,
+     .text = u"해당 글은 삭제된 데이터 입니다.",
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports},
+    {.statuses = ANSWER_503,
+     .step = EAnswerStep::Box,
+     .text = kClosedText,
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .pending = EPending::Complete,
+     .text = kOtherFailureText,
+     .textChoice = EBoxText::RowTextWithStatus,
+     .close = EBoxClose::Reports},
+};
+// A comment written: the service refuses the same text twice with 503 (the form stays on top with
+// the text, to be changed and sent again); else as every call.
+constexpr SAnswerRow kWriteAnswers[] = {
+    kAnswers[0],
+    kAnswers[1],
+    kAnswers[2],
+    kAnswers[3],
+    {.statuses = ANSWER_503,
+     .step = EAnswerStep::Box,
+     .text = kDuplicateText,
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports},
+    kAnswers[5],
+};
+
+constexpr const char16_t* kMissingIdsText = u"사진 댓글 보기 화면 이동을 위한 정보 부족(TID, item)";
+constexpr const char16_t* kMissingIdsCaption = u"사진 댓글 보기";
+constexpr const char16_t* kWriteTitle = u"사진댓글 작성";
+constexpr const char16_t* kReplyTitle = u"댓글의 댓글 작성";
+constexpr int kYes = 1;
+
+// Kinds the screen is opened with.
+bool TakesPicture(int kind)
+{
+    return kind == NAVKIND_COMMENTS_PICTURE_GIVEN || kind == NAVKIND_COMMENTS_WITH_PHOTO;
+}
+
+} // namespace
+
+CPhotoCommentsScreen::~CPhotoCommentsScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CPhotoCommentsScreen::Release()
+{
+    CScreen::Release();
+    m_step.Cancel();
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+    m_panel = nullptr;
+    m_comments = nullptr;
+    m_tabBar = nullptr;
+}
+
+// Opening.
+
+void CPhotoCommentsScreen::OnArgs(CNavArg* argument)
+{
+    if (m_commentPending) {
+        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
+            OnInputResult(*input);
+            return;
+        }
+        // Shown again some other way (the service-blocked screen left): the form is gone.
+        m_commentPending = false;
+    }
+    if (argument == nullptr) {
+        if (GetOwnerId().IsEmpty() || m_itemNo.IsEmpty()) {
+            EndPendingTransition(EPending::Cancel);
+            return;
+        }
+        RequestPhoto();
+        return;
+    }
+    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
+    if (item == nullptr) {
+        EndPendingTransition(EPending::Cancel);
+        return;
+    }
+    if (!TakeArgs(*item)) {
+        // The opening ends with the box; nothing more is asked for a screen that goes.
+        ShowOwnBox(kMissingIdsText, kMissingIdsCaption, MSGBOX_BUTTONS_OK, BOX_MISSING_IDS);
+        return;
+    }
+    switch (item->m_kind) {
+    case NAVKIND_COMMENTS_PICTURE_GIVEN:
+    case NAVKIND_COMMENTS_WITH_PHOTO:
+        RequestCommentPage();
+        break;
+    case NAVKIND_PHOTO_COMMENTS:
+        m_deleteMode = item->m_pageGiven == 0;
+        RequestCommentPage();
+        break;
+    case NAVKIND_PHOTO_COMMENTS_DELETING:
+        m_deleteMode = item->m_pageGiven != 0;
+        RequestCommentPage();
+        break;
+    default:
+        RequestPhoto();
+        break;
+    }
+}
+
+bool CPhotoCommentsScreen::TakeArgs(const CBoardItemArg& argument)
+{
+    SetOwner(argument.m_ownerId, argument.m_ownerName);
+    m_itemNo = argument.m_itemNo;
+    m_folderNo = argument.m_folderNo;
+    m_photoTitle = argument.m_photoTitle;
+    m_photoText = argument.m_photoText;
+    m_pictureUrl = argument.m_photoPath;
+    m_page = argument.m_page > 0 ? argument.m_page : 1;
+    m_folderName = argument.m_folderName;
+    if (GetOwnerId().IsEmpty() || m_itemNo.IsEmpty()) {
+        return false;
+    }
+    // A page of the comments brings the picture along; the delete mode's return does not.
+    const bool picture = TakesPicture(argument.m_kind) ||
+                         (argument.m_kind == NAVKIND_PHOTO_COMMENTS && argument.m_pageGiven != 0);
+    if (picture && argument.m_photoBytes != nullptr && argument.m_photoSize > 0) {
+        m_picture.assign(argument.m_photoBytes, argument.m_photoBytes + argument.m_photoSize);
+    }
+    return true;
+}
+
+void CPhotoCommentsScreen::OpenWriteForm(const char16_t* title, const CString& parent)
+{
+    m_commentPending = true;
+    m_parentNo = parent;
+    // Several lines, no initial text, no length limit, no secret box, some text needed.
+    GetScreenManager()->OpenScreen(NewTextInputScreen(this, title, 0, 0, nullptr, -1, 0, 1), nullptr);
+}
+
+void CPhotoCommentsScreen::OnInputResult(const CInputResult& input)
+{
+    if (input.m_code != INPUT_RESULT_CONFIRMED || input.m_text.IsEmpty()) {
+        // Left: the page is shown again as it is now.
+        m_commentPending = false;
+        RequestCommentPage();
+        return;
+    }
+    // The screen waits on until the service took the text: refused, the form stays on top with it
+    // and may send it again.
+    RequestCommentWrite(input.m_text);
+}
+
+void CPhotoCommentsScreen::LeaveEmpty()
+{
+    // Nothing left to show: back to the photo, once.
+    if (m_leaving) {
+        return;
+    }
+    m_leaving = true;
+    // Once the completion of the screen's own opening has been carried out (it goes to the loop
+    // first), so that the screen below is the one gone back to.
+    m_step.Post([this] { GoBackWith(NAVKIND_PHOTO_COMMENTS, 0, false); });
+}
+
+void CPhotoCommentsScreen::OnActivate(bool active)
+{
+    if (!active) {
+        RemoveAllChildren();
+        return;
+    }
+    if (m_reselectTab) {
+        m_reselectTab = false;
+        if (m_tabBar != nullptr) {
+            m_tabBar->SelectTab(GetSelectedTab(), true);
+        }
+    }
+}
+
+int CPhotoCommentsScreen::GetSelectedTab() const
+{
+    const CString blogMe = ReadSettingValue(u"TidBlogMe");
+    const CString& me = blogMe.IsEmpty() ? ReadSettingValue(u"TidOrivoMe") : blogMe;
+    return GetOwnerId() == me ? 1 : 2;
+}
+
+// The calls.
+
+void CPhotoCommentsScreen::RequestPhoto()
+{
+    m_photoRequest.SetParam1OrEmpty(GetOwnerId());
+    m_photoRequest.SetParam2OrEmpty(m_folderNo);
+    m_photoRequest.SetParam3OrEmpty(m_itemNo);
+    m_calls.Submit(m_photoRequest, kAnswers);
+}
+
+void CPhotoCommentsScreen::RequestPicture()
+{
+    m_pictureRequest.SetParam1OrEmpty(m_pictureUrl);
+    m_calls.Submit(m_pictureRequest, kAnswers);
+}
+
+void CPhotoCommentsScreen::RequestCommentPage()
+{
+    CString page;
+    if (m_page > 0) {
+        page.Format(u"%d", m_page);
+    }
+    m_listRequest.SetParam1OrEmpty(GetOwnerId());
+    m_listRequest.SetParam2OrEmpty(m_itemNo);
+    m_listRequest.SetParam3OrEmpty(page);
+    m_calls.Submit(m_listRequest, kAnswers);
+}
+
+void CPhotoCommentsScreen::RequestCommentWrite(const CString& text)
+{
+    m_writeRequest.SetParam1OrEmpty(GetOwnerId());
+    m_writeRequest.SetParam2OrEmpty(m_folderNo);
+    m_writeRequest.SetParam3OrEmpty(m_itemNo);
+    m_writeRequest.SetParam4OrEmpty(text);
+    m_writeRequest.SetParam5OrEmpty(m_parentNo);
+    m_calls.Submit(m_writeRequest, kWriteAnswers);
+}
+
+void CPhotoCommentsScreen::RequestCommentDelete(const CString& comment)
+{
+    m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
+    m_deleteRequest.SetParam2OrEmpty(m_folderNo);
+    m_deleteRequest.SetParam3OrEmpty(m_itemNo);
+    m_deleteRequest.SetParam4OrEmpty(comment);
+    m_calls.Submit(m_deleteRequest, kAnswers);
+}
+
+void CPhotoCommentsScreen::RequestMainId(const CString& memberId)
+{
+    m_mainIdRequest.SetParam3(memberId);
+    m_calls.Submit(m_mainIdRequest, kAnswers);
+}
+
+void CPhotoCommentsScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+{
+    if (step == EAnswerStep::Empty) {
+        // Nothing to show: the screen shows, then goes back to the photo.
+        m_totalComments = 0;
+        m_totalPages = 0;
+        m_commentPending = false;
+        GetScreenManager()->CompleteTransition();
+        LeaveEmpty();
+        return;
+    }
+    if (&request == &m_photoRequest) {
+        OnPhotoAnswer();
+    } else if (&request == &m_pictureRequest) {
+        OnPicture();
+    } else if (&request == &m_listRequest) {
+        OnCommentPage(step);
+    } else if (&request == &m_writeRequest) {
+        OnCommentWritten();
+    } else if (&request == &m_deleteRequest) {
+        m_lastTappedRow = -1;
+        DeleteNextChecked();
+    } else if (&request == &m_mainIdRequest) {
+        OnMainIdAnswer();
+    }
+}
+
+void CPhotoCommentsScreen::OnPhotoAnswer()
+{
+    const CPhotoItemResult& photo = m_photoRequest.GetPhoto();
+    m_photoTitle = photo.bo_title;
+    m_photoText = photo.bo_msg;
+    m_folderName = photo.board_nm;
+    m_pictureUrl = photo.img_url;
+    m_page = 1;
+    m_photoLoaded = true;
+    if (m_pictureUrl.IsEmpty()) {
+        // No picture to fetch: the header shows without its thumbnail.
+        m_picture.clear();
+        RequestCommentPage();
+        return;
+    }
+    RequestPicture();
+}
+
+void CPhotoCommentsScreen::OnPicture()
+{
+    const CDownloadResult& download = m_pictureRequest.GetDownload();
+    const BYTE* bytes = download.GetData();
+    m_picture.assign(bytes, bytes + download.GetLength());
+    RequestCommentPage();
+}
+
+void CPhotoCommentsScreen::OnCommentPage(EAnswerStep /*step*/)
+{
+    const CPhotoReplyListResult& list = m_listRequest.GetList();
+    m_totalComments = list.tot_coms;
+    m_totalPages = list.tot_page;
+    m_commentPending = false;
+    if (m_totalComments == 0) {
+        GetScreenManager()->CompleteTransition();
+        LeaveEmpty();
+        return;
+    }
+    Build();
+    GetScreenManager()->CompleteTransition();
+}
+
+int CPhotoCommentsScreen::GetPageAfterWrite(int page, int totalPages, int totalComments, int lastTappedRow,
+                                            int* newTotal)
+{
+    int total = totalComments;
+    if (page == totalPages && (lastTappedRow == kPerPage - 1 || lastTappedRow == -1)) {
+        ++total;
+    }
+    if (newTotal != nullptr) {
+        *newTotal = total;
+    }
+    // The new comment opened a page of its own.
+    if (total / kPerPage == totalPages && total % kPerPage != 0) {
+        return page + 1;
+    }
+    return page;
+}
+
+void CPhotoCommentsScreen::OnCommentWritten()
+{
+    m_page = GetPageAfterWrite(m_page, m_totalPages, m_totalComments, m_lastTappedRow, &m_totalComments);
+    m_lastTappedRow = 0;
+    RequestCommentPage();
+}
+
+void CPhotoCommentsScreen::OnMainIdAnswer()
+{
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BY_ID);
+}
+
+void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
+{
+    const int status = request.GetStatus();
+    if (&request == &m_writeRequest && status == 503) {
+        // The refused text stays in the form on top, to be sent again.
+        m_commentPending = true;
+        return;
+    }
+    m_commentPending = false;
+    OnNoticeClosed(result, status != 500 && status != 503);
+}
+
+// Commands.
+
+void CPhotoCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    switch (sender->m_id) {
+    case ID_TITLE_BAR:
+        if (sender == m_titleBar) {
+            OnTitleCommand(code);
+        }
+        break;
+    case ID_HEADER_BUTTON:
+        OpenPhotoItem();
+        break;
+    case ID_NAVIGATOR:
+        OpenPage(reinterpret_cast<const CPageChoice*>(a));
+        break;
+    case ID_TAB_BAR:
+        RunMemberTab(static_cast<int>(a), kPhotoTabs, *this);
+        break;
+    case CCommentEntryRow::kRowId:
+        OnCommentCommand(sender, code, static_cast<int>(a));
+        break;
+    case CCommentReplyRow::kRowId:
+        OnReplyCommand(code, static_cast<int>(a));
+        break;
+    default:
+        break;
+    }
+}
+
+void CPhotoCommentsScreen::OnTitleCommand(int code)
+{
+    if (code == TITLEBAR_LEFT) {
+        GoBackWith(m_deleteMode ? NAVKIND_PHOTO_COMMENTS_DELETING : NAVKIND_PHOTO_COMMENTS, 0, false);
+    } else if (code == TITLEBAR_RIGHT) {
+        if (m_deleteMode) {
+            AskDeleteChecked();
+        } else {
+            // A comment on the photo is no row's: it goes to the end of the last page.
+            m_lastTappedRow = -1;
+            OpenWriteForm(kWriteTitle, CString());
+        }
+    }
+}
+
+void CPhotoCommentsScreen::OnCommentCommand(CControl* row, int code, int index)
+{
+    m_lastTappedRow = index;
+    const CPhotoReplyItem* entry = GetEntry(index);
+    if (entry == nullptr) {
+        return;
+    }
+    switch (code) {
+    case CCommentEntryRow::kRowButtonId:
+        if (!m_deleteMode) {
+            RequestMainId(entry->w_id);
+        }
+        break;
+    case CCommentEntryRow::kReplyButtonId:
+        if (!m_deleteMode) {
+            OpenWriteForm(kReplyTitle, entry->com_parent_no);
+        }
+        break;
+    case CCommentEntryRow::kCheckBoxId:
+        if (m_comments != nullptr) {
+            CheckRepliesUnder(*m_comments, *static_cast<CCommentEntryRow*>(row));
+            Invalidate();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CPhotoCommentsScreen::OnReplyCommand(int code, int index)
+{
+    if (m_deleteMode) {
+        return;
+    }
+    m_lastTappedRow = index;
+    const CPhotoReplyItem* entry = GetEntry(index);
+    if (entry != nullptr && code == CCommentReplyRow::kRowButtonId) {
+        RequestMainId(entry->w_id);
+    }
+}
+
+CBoardItemArg& CPhotoCommentsScreen::FillItemArg(int kind, bool withPicture)
+{
+    m_itemArg.Clear();
+    m_itemArg.m_kind = kind;
+    m_itemArg.m_ownerId = GetOwnerId();
+    m_itemArg.m_ownerName = GetOwnerName();
+    m_itemArg.m_folderNo = m_folderNo;
+    m_itemArg.m_itemNo = m_itemNo;
+    m_itemArg.m_photoTitle = m_photoTitle;
+    m_itemArg.m_photoText = m_photoText;
+    m_itemArg.m_photoPath = m_pictureUrl;
+    m_itemArg.m_page = m_page;
+    m_itemArg.m_pageGiven = 0;
+    m_itemArg.m_folderName = m_folderName;
+    if (withPicture && !m_picture.empty()) {
+        m_itemArg.m_photoBytes = m_picture.data();
+        m_itemArg.m_photoSize = static_cast<int>(m_picture.size());
+    }
+    return m_itemArg;
+}
+
+void CPhotoCommentsScreen::GoBackWith(int kind, int skip, bool allFields)
+{
+    CBoardItemArg& argument = FillItemArg(kind, allFields);
+    if (!allFields) {
+        argument.m_folderName.Empty();
+    }
+    GetScreenManager()->GoBack(skip, &argument);
+}
+
+void CPhotoCommentsScreen::OpenPage(const CPageChoice* choice)
+{
+    if (choice == nullptr || choice->yearFlag != 0) {
+        return;
+    }
+    m_page = choice->page + 1;
+    CBoardItemArg& argument =
+        FillItemArg(m_deleteMode ? NAVKIND_PHOTO_COMMENTS_DELETING : NAVKIND_PHOTO_COMMENTS, true);
+    argument.m_pageGiven = 1;
+    GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(), &argument);
+}
+
+void CPhotoCommentsScreen::OpenPhotoItem()
+{
+    GetScreenManager()->OpenScreen(NewPhotoItemScreen(), &FillItemArg(NAVKIND_PHOTO_COMMENTS, false));
+}
+
+// Deleting.
+
+void CPhotoCommentsScreen::EnterDeleteMode()
+{
+    if (!IsOwnPage() && !HasCommentOf(ReadSettingValue(u"TidOrivoMe"))) {
+        ShowOwnBox(u"삭제 가능한 댓글이 없습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_DELETABLE);
+        return;
+    }
+    GetScreenManager()->OpenScreen(NewPhotoCommentsScreen(), &FillItemArg(NAVKIND_PHOTO_COMMENTS, true));
+}
+
+void CPhotoCommentsScreen::AskDeleteChecked()
+{
+    m_deleteRun.Clear();
+    if (m_comments != nullptr) {
+        m_comments->GetCheckedIndexes(m_deleteRun.GetChosen());
+    }
+    if (m_deleteRun.GetCount() == 0) {
+        ShowOwnBox(u"삭제 할 댓글을 선택해 주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
+        return;
+    }
+    bool mine = IsOwnPage();
+    const CString me = ReadSettingValue(u"TidOrivoMe");
+    for (int i = 0; i < m_deleteRun.GetCount() && !mine; ++i) {
+        const CPhotoReplyItem* entry = GetEntry(m_deleteRun.GetChosen()[i]);
+        mine = entry != nullptr && entry->w_id == me;
+    }
+    if (!mine) {
+        return;
+    }
+    m_deleteRun.Start();
+    ShowOwnBox(u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제",
+               MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
+}
+
+void CPhotoCommentsScreen::DeleteNextChecked()
+{
+    int index = -1;
+    while (m_deleteRun.TakeNext(index)) {
+        if (const CPhotoReplyItem* entry = GetEntry(index)) {
+            RequestCommentDelete(entry->com_no);
+            return;
+        }
+    }
+    m_deleteRun.Finish();
+    EndPendingTransition(EPending::Cancel);
+    ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
+}
+
+void CPhotoCommentsScreen::LeaveAfterDeleting()
+{
+    const int shown = m_listRequest.GetList().p_coms;
+    if (m_deleteRun.GetChosenCount() < shown) {
+        GoBackWith(NAVKIND_PHOTO_COMMENTS_DELETING, 0, true);
+        return;
+    }
+    if (m_page <= 1) {
+        // The page emptied: past the normal comments screen to the photo.
+        CBoardItemArg& argument = FillItemArg(NAVKIND_PHOTO_COMMENTS_DELETING, false);
+        argument.m_photoText.Empty();
+        argument.m_photoPath.Empty();
+        argument.m_folderName.Empty();
+        GetScreenManager()->GoBack(1, &argument);
+        return;
+    }
+    --m_page;
+    GoBackWith(NAVKIND_PHOTO_COMMENTS_DELETING, 0, true);
+}
+
+void CPhotoCommentsScreen::OnOwnBoxClosed(int /*box*/, int result)
+{
+    OnNoticeClosed(result, false);
+}
+
+void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
+{
+    if (goHome) {
+        m_homeArg.Clear();
+        m_homeArg.m_kind = NAVKIND_BY_ID;
+        m_homeArg.m_ownerId = GetOwnerId();
+        GetScreenManager()->OpenScreen(NewHomeScreen(), &m_homeArg);
+        return;
+    }
+    if (m_deleteMode && m_built && m_deletableRows == 0) {
+        GoBackWith(NAVKIND_PHOTO_COMMENTS_DELETING, 0, true);
+    } else if (m_deleteRun.IsFinished()) {
+        LeaveAfterDeleting();
+    } else if (result == kYes) {
+        DeleteNextChecked();
+    }
+}
+
+// The content frame.
+
+void CPhotoCommentsScreen::OnOwnTab(int tab)
+{
+    if (tab != kMenuTab) {
+        return;
+    }
+    if (m_tabBar != nullptr) {
+        m_tabBar->SelectTab(kMenuTab, true);
+    }
+    m_reselectTab = true;
+    ShowOptionsMenu();
+}
+
+void CPhotoCommentsScreen::AddLeadingMenuEntries(COptionsMenu& menu)
+{
+    menu.Add(u"  댓글 삭제", kMenuDelete);
+    if (IsOwnPage()) {
+        menu.Add(u"  내 방명록", kMenuGuestbook);
+        menu.Add(u"  내 다이어리", kMenuDiary);
+        return;
+    }
+    menu.Add(CString(u"  ") + GetOwnerName() + u"  홈뜰 홈", kMenuHome);
+    menu.Add(CString(u"  ") + GetOwnerName() + u"  방명록", kMenuGuestbook);
+    menu.Add(CString(u"  ") + GetOwnerName() + u"  다이어리", kMenuDiary);
+}
+
+std::span<const SOwnerEntry> CPhotoCommentsScreen::GetOwnerEntries() const
+{
+    return {};
+}
+
+int CPhotoCommentsScreen::GetPlannedMenuRows() const
+{
+    return IsOwnPage() ? 7 : 8;
+}
+
+void CPhotoCommentsScreen::OnLeadingMenuAction(int action)
+{
+    switch (action) {
+    case kMenuDelete:
+        EnterDeleteMode();
+        break;
+    case kMenuHome:
+        m_homeArg.Clear();
+        m_homeArg.m_kind = NAVKIND_BY_ID;
+        m_homeArg.m_ownerId = GetOwnerId();
+        GetScreenManager()->OpenScreen(NewHomeScreen(), &m_homeArg);
+        break;
+    case kMenuGuestbook:
+        m_guestbookArg.Clear();
+        m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_FROM_ALBUM;
+        m_guestbookArg.m_ownerId = GetOwnerId();
+        GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
+        break;
+    case kMenuDiary:
+        m_diaryArg.Clear();
+        m_diaryArg.m_kind = NAVKIND_DIARY_FROM_ALBUM;
+        m_diaryArg.m_ownerId = GetOwnerId();
+        GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &m_diaryArg);
+        break;
+    default:
+        break;
+    }
+}
+
+const CPhotoReplyItem* CPhotoCommentsScreen::GetEntry(int index) const
+{
+    const CPhotoReplyListResult& list = const_cast<CPhotoReplyListRequest&>(m_listRequest).GetList();
+    if (index < 0 || index >= list.comments.GetSize() || index >= list.p_coms) {
+        return nullptr;
+    }
+    return &list.comments[index];
+}
+
+bool CPhotoCommentsScreen::HasCommentOf(const CString& writerId) const
+{
+    const CPhotoReplyListResult& list = const_cast<CPhotoReplyListRequest&>(m_listRequest).GetList();
+    for (int i = 0; i < list.comments.GetSize() && i < list.p_coms; ++i) {
+        if (list.comments[i].w_id == writerId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CPhotoCommentsScreen::IsDeletableBy(const CString& writerId) const
+{
+    return IsOwnPage() || writerId == ReadSettingValue(u"TidOrivoMe");
+}
+
+CPage* NewPhotoCommentsScreen()
+{
+    return new CPhotoCommentsScreen;
+}

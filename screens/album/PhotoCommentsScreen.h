@@ -1,0 +1,204 @@
+// CPhotoCommentsScreen ("사진 댓글"): the comments of one album photo, a page at a time, under a
+// header that repeats the photo. The member writes a comment on the photo or a reply under a
+// comment (through the text input screen), opens a writer's main home by the name, changes page,
+// and deletes comments in delete mode: a further instance of the screen opened above the normal
+// one, whose rows the member may delete carry check boxes.
+//
+// Opened by the photo item with the photo already loaded (its picture's bytes given), or with
+// only the owner, folder and photo numbers (the news and the notifications), when it loads the
+// photo and its picture first; a page change replaces the screen by a new one.
+//
+// Every call answers through the same table on the UI thread; the page is built in
+// PhotoCommentsScreenPage.cpp.
+#pragma once
+
+#include "screens/common/CommentDeleteRun.h"
+#include "screens/common/ContentScreen.h"
+#include "screens/common/LoopStep.h"
+#include "screens/common/ScreenCalls.h"
+#include "shell/BoardItemArg.h"
+#include "shell/BoardListArg.h"
+#include "shell/GuestbookArg.h"
+#include "shell/HmydHomeArg.h"
+#include "ui/ControlList.h"
+
+#include "service/api/DownloadRequest.h"
+#include "service/api/MemberMainIdRequest.h"
+#include "service/api/PhotoItemRequest.h"
+#include "service/api/PhotoReplyDeleteRequest.h"
+#include "service/api/PhotoReplyListRequest.h"
+#include "service/api/PhotoReplyWriteRequest.h"
+
+#include "platform/CString.h"
+
+#include <vector>
+
+class CCommentListPanel;
+class CInputResult;
+class CTitleBar;
+class CVerticalPanel;
+struct CPageChoice;
+
+class CPhotoCommentsScreen : public CContentScreen, public IAnswerReceiver
+{
+public:
+    enum EControlId
+    {
+        ID_TITLE_BAR = 1,
+        ID_TAB_BAR = 5,
+        ID_SCROLL_VIEW = 7,
+        ID_HEADER = 8,
+        ID_HEADER_BUTTON = 9,
+        ID_PANEL = 10,
+        ID_NAVIGATOR = 15,
+        ID_COMMENTS = 100,
+    };
+    // The screen's own boxes.
+    enum EBox
+    {
+        BOX_MISSING_IDS = 1,
+        BOX_NONE_DELETABLE = 2,
+        BOX_NONE_CHOSEN = 3,
+        BOX_ASK_DELETE = 4,
+        BOX_DELETED = 5,
+    };
+    static constexpr int kMenuDelete = 1;
+    static constexpr int kMenuHome = 2;
+    static constexpr int kMenuGuestbook = 3;
+    static constexpr int kMenuDiary = 4;
+    static constexpr int kPerPage = 9; // comments and replies on a page
+
+    // The tabs: the news, the member's own main home (by id), the friend list (no argument), the
+    // options menu; pressed as the screen says.
+    static constexpr SMemberTabBar kPhotoTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BY_ID},
+                 {ETabAction::FriendList},
+                 {ETabAction::ScreensOwn}},
+    };
+
+    CPhotoCommentsScreen() = default;
+    ~CPhotoCommentsScreen() override;
+
+    void Release() override;
+    void Paint(CDC* dc, const RECT* clip, int x, int y) override;
+    void OnArgs(CNavArg* argument) override;
+    void OnActivate(bool active) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    bool IsDeleteMode() const { return m_deleteMode; }
+    int GetPage() const { return m_page; }
+    int GetTotalComments() const { return m_totalComments; }
+    int GetTotalPages() const { return m_totalPages; }
+    bool IsCommentPending() const { return m_commentPending; }
+    const CString& GetPhotoTitle() const { return m_photoTitle; }
+    const std::vector<BYTE>& GetPicture() const { return m_picture; }
+    // The tab pressed after building: the own home's on the member's own main page, else the
+    // friends'.
+    int GetSelectedTab() const;
+    // The page a write leads to: the page after the shown one when the new comment opened a new
+    // page (the shown page the last one, the tapped row the page's last or none).
+    static int GetPageAfterWrite(int page, int totalPages, int totalComments, int lastTappedRow,
+                                 int* newTotal);
+
+private:
+    // The calls.
+    void RequestPhoto();
+    void RequestPicture();
+    void RequestCommentPage();
+    void RequestCommentWrite(const CString& text);
+    void RequestCommentDelete(const CString& comment);
+    void RequestMainId(const CString& memberId);
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnPhotoAnswer();
+    void OnPicture();
+    void OnCommentPage(EAnswerStep step);
+    void OnCommentWritten();
+    void OnMainIdAnswer();
+
+    // Opening.
+    bool TakeArgs(const CBoardItemArg& argument);
+    void OnInputResult(const CInputResult& input);
+    void OpenWriteForm(const char16_t* title, const CString& parent);
+    void LeaveEmpty();
+
+    // Commands.
+    void OnTitleCommand(int code);
+    void OnCommentCommand(CControl* row, int code, int index);
+    void OnReplyCommand(int code, int index);
+    void OpenPage(const CPageChoice* choice);
+    void OpenPhotoItem();
+    void EnterDeleteMode();
+    void AskDeleteChecked();
+    void DeleteNextChecked();
+    void LeaveAfterDeleting();
+    void GoBackWith(int kind, int skip, bool allFields);
+    void OnNoticeClosed(int result, bool goHome);
+
+    // The argument filled for the screens the comments go back or on to.
+    CBoardItemArg& FillItemArg(int kind, bool withPicture);
+
+    // The content frame.
+    void AddLeadingMenuEntries(COptionsMenu& menu) override;
+    std::span<const SOwnerEntry> GetOwnerEntries() const override;
+    int GetPlannedMenuRows() const override;
+    void OnLeadingMenuAction(int action) override;
+    void OnOwnBoxClosed(int box, int result) override;
+    void OnOwnTab(int tab) override;
+
+    // The page (PhotoCommentsScreenPage.cpp).
+    void Build();
+    void ClearPage();
+    void AddTitleBar();
+    CVerticalPanel* AddPanel();
+    void AddHeader(CVerticalPanel& panel);
+    void AddComments(CVerticalPanel& panel);
+    void AddNavigator(CVerticalPanel& panel);
+    bool IsDeletableBy(const CString& writerId) const;
+    bool HasCommentOf(const CString& writerId) const;
+    const CPhotoReplyItem* GetEntry(int index) const;
+
+    CPhotoItemRequest m_photoRequest;
+    CDownloadRequest m_pictureRequest;
+    CPhotoReplyListRequest m_listRequest;
+    CPhotoReplyWriteRequest m_writeRequest;
+    CPhotoReplyDeleteRequest m_deleteRequest;
+    CMemberMainIdRequest m_mainIdRequest;
+
+    CControlList m_controls;                 // owned: every control of the page
+    CTitleBar* m_titleBar = nullptr;         // not owned: in m_controls
+    CVerticalPanel* m_panel = nullptr;       // not owned: in m_controls
+    CCommentListPanel* m_comments = nullptr; // not owned: in m_controls
+    CTabBar* m_tabBar = nullptr;             // not owned: in m_controls
+
+    CString m_itemNo;
+    CString m_folderNo;
+    CString m_folderName;
+    CString m_photoTitle;
+    CString m_photoText;
+    CString m_pictureUrl;
+    CString m_parentNo; // of the reply being written; empty for a comment on the photo
+    std::vector<BYTE> m_picture;
+
+    bool m_commentPending = false; // the writing form is open
+    bool m_deleteMode = false;
+    bool m_reselectTab = false;
+    bool m_photoLoaded = false; // this screen loaded the photo itself
+    bool m_built = false;
+    bool m_leaving = false; // the screen goes back by itself
+    int m_page = 1;
+    int m_lastTappedRow = -1;
+    int m_totalComments = 0;
+    int m_totalPages = 1;
+    int m_deletableRows = 0;
+    CCommentDeleteRun<int> m_deleteRun;
+
+    CBoardItemArg m_itemArg;
+    CHmydHomeArg m_homeArg;
+    CGuestbookArg m_guestbookArg;
+    CBoardListArg m_diaryArg;
+    CLoopStep m_step;
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

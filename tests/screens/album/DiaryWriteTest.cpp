@@ -1,0 +1,393 @@
+// The diary write form against the local service: the form with today's date and the first
+// folder, the checks before a submit, a typed entry posted and the diary list handed the folder,
+// a photo taken with the camera (confirmed, or used once ten seconds passed) uploaded at most 400
+// pixels wide before the entry, and the failures that leave the form as it was with nothing posted.
+#include "screens/ContentScreenFixture.h"
+#include "screens/ResultReceiverPage.h"
+#include "screens/album/CameraConfirmScreen.h"
+#include "screens/album/DiaryWriteScreen.h"
+#include "screens/writing/compose/ComposeViewScreen.h"
+#include "service/api/DiaryItemRequest.h"
+#include "service/api/DiaryListRequest.h"
+#include "service/api/DownloadRequest.h"
+#include "shell/BoardListArg.h"
+#include "shell/DateTimeText.h"
+#include "shell/NavKinds.h"
+#include "ui/CheckBoxRow.h"
+#include "ui/EditFieldRow.h"
+#include "ui/Image.h"
+#include "ui/ImagePreviewRow.h"
+#include "ui/PhotoAttachRow.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+#include "ui/harness/PhotoFolder.h"
+
+#include "platform/Utf8.h"
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class DiaryWrite : public CContentScreenFixture
+{
+protected:
+    CDiaryWriteScreen* Open(int mode = CDiaryWriteScreen::MODE_TYPED)
+    {
+        LogInAs(kMinji);
+        m_opener = new CResultReceiverPage;
+        m_opener->Keep<CBoardListArg>();
+        EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
+        m_argument.Clear();
+        m_argument.m_kind = NAVKIND_DIARY_WRITE_OPENED;
+        m_argument.m_ownerId = u"minji";
+        m_callsBefore = ServiceCalls().size();
+        EXPECT_TRUE(OpenAndSettle(new CDiaryWriteScreen(mode), &m_argument));
+        return Form();
+    }
+    CDiaryWriteScreen* Form() { return dynamic_cast<CDiaryWriteScreen*>(TopPage()); }
+    template <typename TRow>
+    TRow* FindRow(int id)
+    {
+        return dynamic_cast<TRow*>(FindWithin(TopPage(), [id](CControl* control) {
+            return control->m_id == id && dynamic_cast<TRow*>(control) != nullptr;
+        }));
+    }
+    std::u16string FieldText(int id)
+    {
+        auto* row = FindRow<CEditFieldRow>(id);
+        return row != nullptr ? row->GetTextBox().GetText().Str() : u"(none)";
+    }
+    void TapSave()
+    {
+        Tap(&dynamic_cast<CTitleBar*>(FindById(CDiaryWriteScreen::ID_TITLE_BAR))->m_rightButton);
+    }
+    void TypeContent(const std::u16string& text)
+    {
+        CEditFieldRow* row = FindRow<CEditFieldRow>(CDiaryWriteScreen::ID_CONTENT_ROW);
+        ASSERT_NE(row, nullptr);
+        Tap(&row->GetTextBox());
+        TypeAndSend(text);
+        ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+    }
+    // A picture taken with the camera: the photo popup, the camera, the confirmation.
+    void TakePhoto(int width, int height)
+    {
+        photofolder::WritePicture(m_root, std::string(photofolder::kCameraFolder) + "/shot.jpg", width,
+                                  height, testpictures::kRed);
+        m_driver.SetCameraPicture(std::u16string(photofolder::kPhoneCameraFolder) + u"\\shot.jpg");
+        CControl* area = FindWithin(TopPage(), [](CControl* control) {
+            return control->m_id == 1 && control->m_parent != nullptr &&
+                   control->m_parent->m_id == CDiaryWriteScreen::ID_PHOTO_ROW;
+        });
+        ASSERT_NE(area, nullptr);
+        Tap(area);
+        Pump();
+        ASSERT_NE(Box(), nullptr);
+        Tap(FindByText(u"사진찍기"));
+        ASSERT_TRUE(WaitForScreen(u"CCameraConfirmScreen"));
+    }
+    // The size of the picture of minji's entry in the folder that begins with the text, as the
+    // service serves it.
+    SIZE EntryPictureSize(const CString& folder, const char16_t* text)
+    {
+        CDiaryListRequest list;
+        list.SetAuthToken(KeyOf(kMinji));
+        list.SetParam1(u"minji");
+        list.SetParam2(folder);
+        if (!Exchange(list)) {
+            return SIZE{};
+        }
+        CString number;
+        for (int i = 0; i < list.GetList().entries.GetSize() && number.IsEmpty(); ++i) {
+            if (list.GetList().entries[i].diary_message.Find(text) == 0) {
+                number = list.GetList().entries[i].diary_seq;
+            }
+        }
+        CDiaryItemRequest item;
+        item.SetAuthToken(KeyOf(kMinji));
+        item.SetParam1(u"minji");
+        item.SetParam2(folder);
+        item.SetParam3(number);
+        if (!Exchange(item)) {
+            return SIZE{};
+        }
+        const CString& message = item.GetEntry().diary_message;
+        const int start = message.Find(u"{{{");
+        const int end = message.Find(u"}}}");
+        if (start < 0 || end < start) {
+            return SIZE{};
+        }
+        CDownloadRequest download;
+        download.SetParam1(message.Mid(start + 3, end - start - 3));
+        if (!Exchange(download) || download.GetStatus() != 200) {
+            return SIZE{};
+        }
+        CImage picture(download.GetDownload().GetData(), download.GetDownload().GetLength());
+        SIZE size{};
+        picture.GetSize(&size);
+        return size;
+    }
+    std::vector<std::string> FormCalls() const { return CallsSince(m_callsBefore); }
+    std::size_t TemporaryCopies()
+    {
+        const std::filesystem::path folder = m_root.HostPath("Windows/Temporary Internet Files/OvData");
+        std::size_t count = 0;
+        if (std::filesystem::exists(folder)) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                count += entry.path().filename().string().rfind("ovTemp", 0) == 0 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
+    CBoardListArg m_argument;
+    std::size_t m_callsBefore = 0;
+};
+
+TEST(DiaryWriteFolders, TheFolderShowsItsScope)
+{
+    EXPECT_EQ(CDiaryWriteScreen::LabelFolder(u"일기", 0), CString(u"일기 (비공개)"));
+    EXPECT_EQ(CDiaryWriteScreen::LabelFolder(u"일기", 1), CString(u"일기 (전체공개)"));
+    EXPECT_EQ(CDiaryWriteScreen::LabelFolder(u"일기", 4), CString(u"일기 (이음공개)"));
+    EXPECT_EQ(CDiaryWriteScreen::LabelFolder(u"일기", 2), CString(u"일기 "));
+}
+
+TEST_F(DiaryWrite, TheFormShowsTodayAndTheFirstFolder)
+{
+    CDiaryWriteScreen* form = Open();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(FormCalls(), Lines{"GET /hmyd.svc/minji/mydiary/folder/list"});
+    CString today;
+    FormatCurrentTime(today, kDateTimeWithWeekday);
+    EXPECT_EQ(FieldText(CDiaryWriteScreen::ID_DATE_ROW), today.Str());
+    EXPECT_EQ(FieldText(CDiaryWriteScreen::ID_CONTENT_ROW), u"터치하세요");
+    EXPECT_FALSE(form->GetFolderNo().IsEmpty());
+    EXPECT_EQ(FieldText(CDiaryWriteScreen::ID_FOLDER_ROW), form->GetFolderName().Str());
+    EXPECT_NE(form->GetFolderName().Find(u"("), -1);
+    EXPECT_NE(FindRow<CCheckBoxRow>(CDiaryWriteScreen::ID_PRIVATE_ROW), nullptr);
+    Shoot("diary-write-form");
+}
+
+TEST_F(DiaryWrite, ATypedEntryIsPostedAndTheListIsHandedItsFolder)
+{
+    CDiaryWriteScreen* form = Open();
+    ASSERT_NE(form, nullptr);
+    // Nothing written yet: said, nothing sent.
+    TapSave();
+    Pump();
+    EXPECT_EQ(BoxText(), u"내용을 입력하세요.");
+    Tap(FindByText(u"확인"));
+    Pump();
+    TypeContent(u"오늘은 <봄> & 꽃구경");
+    form = Form();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetContent(), CString(u"오늘은 <봄> & 꽃구경"));
+    const CString folder = form->GetFolderNo();
+    const std::size_t before = ServiceCalls().size();
+    TapSave();
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(BoxText(), u"등록이 완료되었습니다.");
+    EXPECT_EQ(CallsSince(before),
+              Lines{"POST /hmyd.svc/minji/mydiary/folder/" + platform::utf8::FromWideLossy(folder.Str())});
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
+    EXPECT_EQ(m_opener->GetLast()->kind, NAVKIND_DIARY_WRITTEN);
+    const auto* back = m_opener->GetKept<CBoardListArg>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->m_folderNo, folder);
+    EXPECT_EQ(back->m_ownerId, CString(u"minji"));
+}
+
+TEST_F(DiaryWrite, APhotoTakenIsUploadedAt400PixelsBeforeTheEntry)
+{
+    ASSERT_NE(Open(), nullptr);
+    TypeContent(u"사진 일기");
+    TakePhoto(800, 600);
+    auto* confirm = dynamic_cast<CCameraConfirmScreen*>(TopPage());
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(confirm->IsWaitingToAccept());
+    Shoot("diary-write-camera-confirm");
+    Tap(dynamic_cast<CTabBar*>(FindById(CCameraConfirmScreen::kTabBarId))
+            ->GetTab(CCameraConfirmScreen::kUseTab));
+    ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+    CDiaryWriteScreen* form = Form();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->GetAttached().GetSize(), 1);
+    // The camera keeps its picture in its folder.
+    EXPECT_EQ(form->GetAttached()[0].Find(photofolder::kPhoneCameraFolder), 0);
+    const std::size_t before = ReceivedCallRecords().size();
+    TapSave();
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(BoxText(), u"등록이 완료되었습니다.");
+    // The upload, then the entry; the scaled copy is gone.
+    const auto calls = ReceivedCallRecords();
+    ASSERT_GE(calls.size(), before + 2);
+    EXPECT_EQ(calls[before].path, "/common/E2/Mobile/upload_photo_tool_OvPhone.asp");
+    EXPECT_EQ(calls[before + 1].method, "POST");
+    EXPECT_NE(calls[before + 1].path.find("/mydiary/folder/"), std::string::npos);
+    EXPECT_EQ(TemporaryCopies(), 0U);
+    // The entry shows the picture 400 pixels wide.
+    const SIZE size = EntryPictureSize(form->GetFolderNo(), u"사진 일기");
+    EXPECT_EQ(size.cx, 400);
+    EXPECT_EQ(size.cy, 300);
+}
+
+TEST_F(DiaryWrite, TheCameraConfirmationUsesThePictureAfterTenSeconds)
+{
+    ASSERT_NE(Open(), nullptr);
+    TakePhoto(300, 200);
+    AdvanceClock(CCameraConfirmScreen::kAcceptMilliseconds + 100);
+    ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+    ASSERT_NE(Form(), nullptr);
+    EXPECT_EQ(Form()->GetAttached().GetSize(), 1);
+}
+
+TEST_F(DiaryWrite, TheCameraLeftAloneIsTold)
+{
+    ASSERT_NE(Open(), nullptr);
+    m_driver.SetCameraPicture(std::nullopt);
+    CControl* area = FindWithin(TopPage(), [](CControl* control) {
+        return control->m_id == 1 && control->m_parent != nullptr &&
+               control->m_parent->m_id == CDiaryWriteScreen::ID_PHOTO_ROW;
+    });
+    ASSERT_NE(area, nullptr);
+    Tap(area);
+    Pump();
+    Tap(FindByText(u"사진찍기"));
+    Pump();
+    EXPECT_EQ(BoxText(), u"카메라가 종료 되었습니다.");
+    Tap(FindByText(u"확인"));
+    Pump();
+    ASSERT_NE(Form(), nullptr);
+    EXPECT_EQ(Form()->GetAttached().GetSize(), 0);
+}
+
+TEST_F(DiaryWrite, TheOpenScopeFollowsThePrivateBoxAndTheFolder)
+{
+    CDiaryWriteScreen* form = Open();
+    ASSERT_NE(form, nullptr);
+    const int folderScope = form->GetOpenScope();
+    EXPECT_TRUE(folderScope == 1 || folderScope == 4);
+    auto* row = FindRow<CCheckBoxRow>(CDiaryWriteScreen::ID_PRIVATE_ROW);
+    ASSERT_NE(row, nullptr);
+    Tap(&row->GetCheckBox());
+    EXPECT_EQ(form->GetOpenScope(), 0);
+    Tap(&row->GetCheckBox());
+    EXPECT_EQ(form->GetOpenScope(), folderScope);
+}
+
+// A failed upload or entry: "등록이 실패하였습니다.", the form as it was, no entry after a failed
+// upload, the copy gone.
+TEST_F(DiaryWrite, AFailedUploadOrEntryKeepsTheForm)
+{
+    ASSERT_NE(Open(), nullptr);
+    TypeContent(u"다시 보낼 일기");
+    TakePhoto(640, 480);
+    Tap(dynamic_cast<CTabBar*>(FindById(CCameraConfirmScreen::kTabBarId))
+            ->GetTab(CCameraConfirmScreen::kUseTab));
+    ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+    const CString folder = Form()->GetFolderNo();
+    const std::string post = "hmyd.svc/minji/mydiary/folder/" + platform::utf8::FromWideLossy(folder.Str());
+    const std::string upload = "common/E2/Mobile/upload_photo_tool_OvPhone.asp";
+    std::vector<std::string> faults = {
+        "kind=refuse&status=500&count=1&path=" + upload,
+        "kind=bare&status=200&count=1&path=" + upload,
+        "kind=cut&count=1&path=" + upload,
+        "kind=refuse&status=500&count=1&path=" + post,
+    };
+    const char* names[] = {"upload-500", "upload-empty", "upload-cut", "post-500"};
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        std::size_t posts = 0;
+        for (const std::string& call : ServiceCalls()) {
+            posts += call == "POST /" + post ? 1 : 0;
+        }
+        ExpectFailure({names[i], faults[i].c_str(), u"등록이 실패하였습니다."}, [this] { TapSave(); });
+        ASSERT_FALSE(HasFatalFailure());
+        CDiaryWriteScreen* form = Form();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetContent(), CString(u"다시 보낼 일기"));
+        EXPECT_EQ(form->GetAttached().GetSize(), 1);
+        EXPECT_EQ(TemporaryCopies(), 0U);
+        std::size_t after = 0;
+        for (const std::string& call : ServiceCalls()) {
+            after += call == "POST /" + post ? 1 : 0;
+        }
+        EXPECT_EQ(after, posts + (i == 3 ? 1U : 0U));
+    }
+    TapSave();
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(BoxText(), u"등록이 완료되었습니다.");
+}
+
+TEST_F(DiaryWrite, FoldersThatDoNotArriveAskToCheckTheLogin)
+{
+    LogInAs(kMinji);
+    m_opener = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    m_argument.Clear();
+    m_argument.m_kind = NAVKIND_DIARY_WRITE_OPENED;
+    m_argument.m_ownerId = u"minji";
+    ExpectFailure({"folders-500", "kind=refuse&status=500&count=1&path=hmyd.svc/minji/mydiary/folder/list",
+                   u"로그인을 확인하세요."},
+                  [this] { Manager().OpenScreen(new CDiaryWriteScreen(0), &m_argument); });
+}
+
+} // namespace
+
+namespace {
+
+// The touch diary: submitted only once a page is drawn; the page the composer made is uploaded and
+// posted as the entry's picture with no text; it goes with the form.
+TEST_F(DiaryWrite, AHandwrittenPageIsUploadedAsTheEntry)
+{
+    CDiaryWriteScreen* form = Open(CDiaryWriteScreen::MODE_HANDWRITING);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(FieldText(CDiaryWriteScreen::ID_CONTENT_ROW),
+              u"터치하시면 손글씨 작성 보드로 이동합니다.작성된 내용은 이미지로 저장됩니다.");
+    EXPECT_EQ(FindRow<CPhotoAttachRow>(CDiaryWriteScreen::ID_PHOTO_ROW), nullptr);
+    TapSave();
+    Pump();
+    EXPECT_EQ(BoxText(), u"내용을 입력하세요.");
+    Tap(FindByText(u"확인"));
+    Pump();
+    Tap(&FindRow<CEditFieldRow>(CDiaryWriteScreen::ID_CONTENT_ROW)->GetTextBox());
+    ASSERT_TRUE(WaitForScreen(u"CComposeViewScreen"));
+    CControl* bar = FindById(CComposeViewScreen::kTitleBarId);
+    ASSERT_NE(dynamic_cast<CTitleBar*>(bar), nullptr);
+    Tap(&static_cast<CTitleBar*>(bar)->m_rightButton);
+    ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+    form = Form();
+    ASSERT_NE(form, nullptr);
+    const CString page = form->GetHandwritingPath();
+    ASSERT_FALSE(page.IsEmpty());
+    EXPECT_NE(FindRow<CImagePreviewRow>(CDiaryWriteScreen::ID_CONTENT_ROW), nullptr);
+    Shoot("diary-write-handwritten");
+    std::string host = platform::utf8::FromWideLossy(page.Str().substr(1));
+    std::replace(host.begin(), host.end(), '\\', '/');
+    EXPECT_TRUE(std::filesystem::exists(m_root.HostPath(host)));
+    const std::size_t before = ReceivedCallRecords().size();
+    TapSave();
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(BoxText(), u"등록이 완료되었습니다.");
+    const auto calls = ReceivedCallRecords();
+    ASSERT_GE(calls.size(), before + 2);
+    EXPECT_EQ(calls[before].path, "/common/E2/Mobile/upload_photo_tool_OvPhone.asp");
+    EXPECT_NE(calls[before + 1].path.find("/mydiary/folder/"), std::string::npos);
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
+    // The form is gone, and the page it made with it.
+    EXPECT_FALSE(std::filesystem::exists(m_root.HostPath(host)));
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+// Every failure the photo comments' calls meet against the local service, row by row of their
+// table: the text shown, no transition left pending, and what closing the box leads to (the
+// screen below after deleted data or a closed album, the owner's home page after any other
+// failure); the block notice; a repeated text; and the calls refused while the request manager
+// is busy.
+#include "PhotoCommentsFixture.h"
+
+#include "screens/BusyRequestManager.h"
+
+#include "screens/common/AnswerPolicy.h"
+#include "screens/home/page/HomeScreen.h"
+#include "ui/ScreenHost.h"
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr const char16_t* kDeletedText = u"해당 글은 삭제된 데이터 입니다.";
+constexpr const char16_t* kClosedText = u"해당 사진첩이 닫혀있습니다.";
+constexpr const char16_t* kHasRepliesText = u"댓글이 달려 있어 삭제 할 수 없습니다";
+// The status of a call that got no whole answer.
+constexpr const char16_t* kNoAnswerText =
+    u"-1000 일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
+
+class PhotoCommentsFailures : public CPhotoCommentsFixture
+{
+protected:
+    // The rows with the path of the call and count=1 added to their faults.
+    std::vector<SFailureRow> WithPath(std::span<const SFailureRow> rows, const std::string& path)
+    {
+        std::vector<SFailureRow> placed;
+        m_faults.reserve(rows.size());
+        for (const SFailureRow& row : rows) {
+            SFailureRow copy = row;
+            if (std::string(row.fault) != kServiceDown && row.fault[0] != 0) {
+                m_faults.push_back(std::string(row.fault) + "&count=1&path=" + path);
+                copy.fault = m_faults.back().c_str();
+            }
+            placed.push_back(copy);
+        }
+        return placed;
+    }
+    // Jiwoo's exhibition photo's comments opened over the test's page as the news open them.
+    void OpenFromNews()
+    {
+        m_argument.Clear();
+        m_argument.m_kind = NAVKIND_COMMENT_NEWS;
+        m_argument.m_ownerId = u"jiwoo";
+        m_argument.m_ownerName = u"정지우";
+        m_argument.m_folderNo = u"2";
+        m_argument.m_itemNo = m_number;
+        Manager().OpenScreen(new CPhotoCommentsScreen, &m_argument);
+        Pump();
+    }
+    // After a box that opened the owner's home page: back to the test's page.
+    void BackToOpener()
+    {
+        while (TopPage() != m_opener && Manager().GetHistoryCount() > 0) {
+            Manager().GoBack(0, nullptr);
+            ASSERT_TRUE(WaitForRequests());
+            Pump();
+        }
+    }
+    std::vector<std::string> m_faults;
+};
+
+// The comment page (and the photo before it): each failure's text, and where closing it leads.
+const SFailureRow kPageFailures[] = {
+    {"page-500", "kind=refuse&status=500&description=점검 중입니다", kDeletedText},
+    {"page-503", "kind=refuse&status=503", kClosedText},
+    {"page-403", "kind=refuse&status=403", kHasRepliesText, u"CHomeScreen"},
+    {"page-404", "kind=bare&status=404",
+     u"404 일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.", u"CHomeScreen"},
+    {"page-409", "kind=refuse&status=409&description=다시 시도해 주세요",
+     u"409 일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.", u"CHomeScreen"},
+    {"page-400", "kind=refuse&status=400",
+     u"400 일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.", u"CHomeScreen"},
+    {"page-malformed", "kind=malformed", kServiceUnavailableText, u"CHomeScreen"},
+    {"page-cut", "kind=cut", kNoAnswerText, u"CHomeScreen"},
+    {"page-blocked", "kind=block", nullptr},
+};
+
+TEST_F(PhotoCommentsFailures, ThePagesFailuresTellTheirTextAndLeaveNothingPending)
+{
+    ASSERT_NE(Open(kMinji, kExhibition), nullptr);
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_EQ(TopPage(), m_opener);
+    const std::string path =
+        "hmyd.svc/jiwoo/photo/" + platform::utf8::FromWideLossy(m_number.Str()) + "/reply";
+    for (const SFailureRow& row : WithPath(kPageFailures, path)) {
+        SCOPED_TRACE(row.name);
+        ExpectFailure(row, [this] { OpenFromNews(); });
+        ASSERT_FALSE(HasFatalFailure());
+        if (row.text == nullptr) {
+            // The opening completed first: the comments lie under the blocked screen.
+            EXPECT_TRUE(IsScreenOfClass(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1),
+                                        u"CPhotoCommentsScreen"));
+            ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
+        }
+        if (row.screenAfter != nullptr) {
+            auto* home = dynamic_cast<CHomeScreen*>(TopPage());
+            ASSERT_NE(home, nullptr);
+            EXPECT_EQ(home->GetOwnerId(), CString(u"jiwoo"));
+            EXPECT_EQ(home->GetArgKind(), NAVKIND_BY_ID);
+        }
+        BackToOpener();
+        EXPECT_EQ(TopPage(), m_opener);
+    }
+}
+
+// Slow past the time limit: no status to name but the one of no answer.
+TEST_F(PhotoCommentsFailures, NoAnswerInTimeNamesItsStatus)
+{
+    ASSERT_NE(Open(kMinji, kExhibition), nullptr);
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    const std::string path =
+        "hmyd.svc/jiwoo/photo/folder/2/item/" + platform::utf8::FromWideLossy(m_number.Str());
+    const SFailureRow late[] = {
+        {"photo-late", "kind=late&delay=12000", kNoAnswerText, u"CHomeScreen", true},
+        {"photo-cut", "kind=cut", kNoAnswerText, u"CHomeScreen"},
+        {"photo-malformed", "kind=malformed", kServiceUnavailableText, u"CHomeScreen"}};
+    for (const SFailureRow& row : WithPath(late, path)) {
+        SCOPED_TRACE(row.name);
+        ExpectFailure(row, [this] { OpenFromNews(); });
+        ASSERT_FALSE(HasFatalFailure());
+        BackToOpener();
+        EXPECT_EQ(TopPage(), m_opener);
+    }
+}
+
+// A closed album, as the service closes it: the text of a closed album, nothing left pending.
+TEST_F(PhotoCommentsFailures, AClosedFolderIsToldAsAClosedAlbum)
+{
+    LogInAs(kMinji);
+    m_opener = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    m_number = PhotoNumber(u"미완성 스케치", u"3");
+    ASSERT_FALSE(m_number.IsEmpty());
+    m_argument.Clear();
+    m_argument.m_kind = NAVKIND_COMMENT_NEWS;
+    m_argument.m_ownerId = u"jiwoo";
+    m_argument.m_folderNo = u"3";
+    m_argument.m_itemNo = m_number;
+    ExpectFailure({"closed-folder", "", kClosedText},
+                  [this] { Manager().OpenScreen(new CPhotoCommentsScreen, &m_argument); });
+}
+
+// A deletion the service refuses: the comment was deleted meanwhile (500), or has a reply by now
+// (403, then the owner's home page).
+TEST_F(PhotoCommentsFailures, ADeletionRefusedTellsWhy)
+{
+    ASSERT_NE(Open(kJiwoo, kStudio), nullptr);
+    CPopupMenu* menu = ShowMenu();
+    ASSERT_NE(menu, nullptr);
+    Tap(MenuRow(menu, 0));
+    CPhotoCommentsScreen* screen = Settled();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->IsDeleteMode());
+    auto* row = dynamic_cast<CCommentEntryRow*>(RowShowing(u"작업실 분위기 최고!"));
+    ASSERT_NE(row, nullptr);
+    TapInPanel(&row->m_checkBox);
+    const std::string path =
+        "hmyd.svc/jiwoo/photo/folder/2/item/" + platform::utf8::FromWideLossy(m_number.Str());
+    const SFailureRow rows[] = {
+        {"delete-500", "kind=refuse&status=500", kDeletedText},
+        {"delete-403", "kind=refuse&status=403", kHasRepliesText, u"CHomeScreen"},
+    };
+    for (const SFailureRow& failure : WithPath(rows, path + "/reply/")) {
+        SCOPED_TRACE(failure.name);
+        ExpectFailure(failure, [this] {
+            TapTitleRight();
+            Tap(FindByText(u"예"));
+        });
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+// Each call refused while the request manager is busy: the generic notice over the same screen,
+// nothing pending, no call made.
+TEST_F(PhotoCommentsFailures, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsable)
+{
+    ASSERT_NE(Open(kMinji, kExhibition), nullptr);
+    const std::string page = PageCall(1);
+    ExpectRefusedWhileBusy(
+        [this] {
+            CControl* row = RowShowing(u"나도 보러 갈게요.");
+            ASSERT_NE(row, nullptr);
+            TapInPanel(&static_cast<CCommentEntryRow*>(row)->m_rowButton);
+        },
+        [this] { return ServiceCalls().size(); }, "photo-comments-refused-writer");
+    ASSERT_NE(Comments(), nullptr);
+    EXPECT_TRUE(Manager().IsIdle());
+}
+
+} // namespace
