@@ -61,4 +61,15 @@ enum ENavKind : int
     NAVKIND_GUESTBOOK_FROM_DIARY = 28,
     // The guestbook with its writing form at once; leaving the form leaves two screens.
     NAVKIND_GUESTBOOK_WRITE_TWO_BACK = 36,
+    // The album screens: the folder chosen in the album folder screen (handed back), the folder
+    // screen and the photo item opened from the album list, and the album list opened by a
+    // thumbnail's photo list, by its page navigator from a photo, after an upload, and with a
+    // folder number from the photo upload screen.
+    NAVKIND_ALBUM_FOLDER_CHOSEN = 15,
+    NAVKIND_FROM_ALBUM_LIST = 16,
+    NAVKIND_ALBUM_LIST_FOLDER = 17,
+    NAVKIND_ALBUM_FROM_UPLOAD = 20,
+    NAVKIND_ALBUM_FOLDER_KEPT_NAME = 21,
+    // The photo upload screen with a picture the camera has just taken.
+    NAVKIND_UPLOAD_CAMERA_PICTURE = 23,
 };

@@ -19,11 +19,6 @@ CPage* NewDiaryItemScreen(int /*mode*/)
     return new CPlaceholderScreen(u"CDiaryItemScreen", u"다이어리", &CopyArgumentOf<CDiaryItemArg>);
 }
 
-CPage* NewAlbumListScreen()
-{
-    return new CPlaceholderScreen(u"CAlbumListScreen", u"사진첩", &CopyArgumentOf<CBoardItemArg>);
-}
-
 CPage* NewPhotoItemScreen()
 {
     return new CPlaceholderScreen(u"CPhotoItemScreen", u"사진", &CopyArgumentOf<CBoardItemArg>);

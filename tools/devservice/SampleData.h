@@ -22,4 +22,8 @@ namespace devservice {
 // Writes the sample data into the empty tables.
 void WriteSampleData(CDatabase& db, const LocalTime& today);
 
+// The albums' own samples (AlbumSamples.cpp): closed and copied photos, an album that opens on a
+// folder.
+void WriteAlbumSamples(CDatabase& db, const LocalTime& today);
+
 } // namespace devservice
