@@ -72,4 +72,12 @@ enum ENavKind : int
     NAVKIND_ALBUM_FOLDER_KEPT_NAME = 21,
     // The photo upload screen with a picture the camera has just taken.
     NAVKIND_UPLOAD_CAMERA_PICTURE = 23,
+    // The photo item: opened from the slideshow's selection (going back leaves it without an
+    // argument), after a photo taken with the camera was uploaded, from its comments and from
+    // the news of new comments; the full-screen viewer handing it back.
+    NAVKIND_PHOTO_FROM_SLIDESHOW = 19,
+    NAVKIND_VIEWER_CLOSED = 22,
+    NAVKIND_PHOTO_AFTER_CAMERA_UPLOAD = 23,
+    NAVKIND_PHOTO_FROM_COMMENTS = 24,
+    NAVKIND_PHOTO_FROM_COMMENT_NEWS = 25,
 };

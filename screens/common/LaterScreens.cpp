@@ -19,11 +19,6 @@ CPage* NewDiaryItemScreen(int /*mode*/)
     return new CPlaceholderScreen(u"CDiaryItemScreen", u"다이어리", &CopyArgumentOf<CDiaryItemArg>);
 }
 
-CPage* NewPhotoItemScreen()
-{
-    return new CPlaceholderScreen(u"CPhotoItemScreen", u"사진", &CopyArgumentOf<CBoardItemArg>);
-}
-
 CPage* NewPhotoCommentsScreen()
 {
     return new CPlaceholderScreen(u"CPhotoCommentsScreen", u"사진 댓글", &CopyArgumentOf<CBoardItemArg>);
@@ -57,4 +52,14 @@ CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
 CPage* NewPhotoUploadScreen()
 {
     return new CPlaceholderScreen(u"CPhotoUploadScreen", u"사진올리기", &CopyArgumentOf<CBoardItemArg>);
+}
+
+CPage* NewSlideshowScreen()
+{
+    return new CPlaceholderScreen(u"CSlideshowScreen", u"슬라이드쇼", &CopyArgumentOf<CBoardItemArg>);
+}
+
+CPage* NewPhotoViewerScreen()
+{
+    return new CPlaceholderScreen(u"CPhotoViewerScreen", u"사진", nullptr);
 }

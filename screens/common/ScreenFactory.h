@@ -55,3 +55,7 @@ CPage* NewBlogGuestbookScreen(int mode, int deleteMode);
 CPage* NewPhotoPickerScreen(int depth);
 // The photo upload screen, opened with a CBoardItemArg.
 CPage* NewPhotoUploadScreen();
+// The album's slideshow, opened with the photo item's CBoardItemArg.
+CPage* NewSlideshowScreen();
+// A photo's picture full screen.
+CPage* NewPhotoViewerScreen();
