@@ -63,6 +63,7 @@ protected:
         m_argument.m_ownerId = owner;
         m_argument.m_ownerName = u"주인";
         m_argument.m_folderNo = folder;
+        m_argument.m_listFolderNo = CString(folder) == u"0" ? CString() : CString(folder);
         m_argument.m_itemNo = number;
         m_argument.m_folderName = u"전체보기";
         m_argument.m_page = 1;
