@@ -1,19 +1,14 @@
 #include "screens/album/AlbumFolderScreen.h"
 
+#include "screens/album/FolderScreenPage.h"
 #include "screens/common/AnswerHandling.h"
 #include "screens/writing/forms/AlbumFolderEntry.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
-#include "ui/ButtonImages.h"
-#include "ui/FontTable.h"
-#include "ui/ImageSource.h"
-#include "ui/Palette.h"
-#include "ui/TextFormats.h"
 
 namespace {
 
-constexpr int kPromptImage = 260;
 constexpr const char16_t* kFolderPrompt = u"사진 보기 할 폴더를 선택해 주세요.";
 constexpr const char16_t* kAllFolders = u"전체보기";
 constexpr const char16_t* kNoPhotos = u"등록된 사진이 없습니다.";
@@ -62,23 +57,8 @@ void CAlbumFolderScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/
 
 void CAlbumFolderScreen::BuildPage()
 {
-    RemoveAllChildren();
-    m_folderList.Release();
-    m_titleBar.Setup(kTitleBarId, u"폴더선택", &kCancelButtonImages, nullptr);
-    AddChild(&m_titleBar);
-
-    const int promptTop = m_titleBar.m_rect.bottom;
-    m_prompt.m_text = kFolderPrompt;
-    m_prompt.m_transparent = 1;
-    m_prompt.SetImage(GetSourceImage(kPromptImage, kScreenGrey));
-    m_prompt.SetStyle(GetTableFont(&CFontTable::GetFont24), kPromptText, kCentredLine, 0, 0, 0, 0);
-    m_prompt.CreateAutoId(0, promptTop, GetWidth(), kPromptHeight);
-    AddChild(&m_prompt);
-
-    m_folderList.SetEntries(FOLDERLIST_ALBUM, &m_request.GetFolders(), m_ownerId);
-    const int listTop = promptTop + kPromptHeight;
-    m_folderList.Create(kFolderListId, 0, listTop, GetWidth(), GetHeight() - listTop);
-    AddChild(&m_folderList);
+    BuildFolderScreenPage(*this, m_titleBar, m_prompt, m_folderList, kFolderPrompt, FOLDERLIST_ALBUM,
+                          &m_request.GetFolders(), m_ownerId);
 }
 
 void CAlbumFolderScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)

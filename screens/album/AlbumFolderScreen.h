@@ -23,7 +23,6 @@ class CAlbumFolderScreen : public CScreen, public IAnswerReceiver
 public:
     static constexpr int kTitleBarId = 1;
     static constexpr int kFolderListId = 2;
-    static constexpr int kPromptHeight = 75;
 
     CAlbumFolderScreen() = default;
     ~CAlbumFolderScreen() override = default;

@@ -281,15 +281,22 @@ void CPhotoItemScreen::OnCommentWritten()
     GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(), &m_itemArg);
 }
 
-void CPhotoItemScreen::FillCommentsArg(CBoardItemArg& argument) const
+void CPhotoItemScreen::FillListArg(CBoardItemArg& argument) const
 {
     argument.Clear();
     argument.m_kind = NAVKIND_PHOTO_HANDED_BACK;
     argument.m_ownerId = m_ownerId;
     argument.m_ownerName = m_ownerName;
     argument.m_folderNo = m_folderId;
-    argument.m_itemNo = m_itemId;
     argument.m_listFolderNo = m_listFolderNo;
+    argument.m_listText = m_listText;
+    argument.m_listNumber = m_listNumber;
+}
+
+void CPhotoItemScreen::FillCommentsArg(CBoardItemArg& argument) const
+{
+    FillListArg(argument);
+    argument.m_itemNo = m_itemId;
     argument.m_photoTitle = m_photoTitle;
     argument.m_photoText = m_photoText;
     argument.m_photoPath = m_pictureUrl;
@@ -370,32 +377,18 @@ void CPhotoItemScreen::OnTab(int tab)
         StepTo(m_nextPhoto, true);
         break;
     case TAB_SLIDESHOW:
-        m_itemArg.Clear();
-        m_itemArg.m_kind = NAVKIND_PHOTO_HANDED_BACK;
-        m_itemArg.m_ownerId = m_ownerId;
-        m_itemArg.m_ownerName = m_ownerName;
-        m_itemArg.m_folderNo = m_folderId;
-        m_itemArg.m_listFolderNo = m_listFolderNo;
+        FillListArg(m_itemArg);
         m_itemArg.m_folderName = m_boardName;
         m_itemArg.m_itemNo = m_itemId;
         m_itemArg.m_photoTitle = m_photoTitle;
         m_itemArg.m_photoText = m_photoText;
         m_itemArg.m_photoPath = m_pictureUrl;
         m_itemArg.m_page = m_page;
-        m_itemArg.m_listText = m_listText;
-        m_itemArg.m_listNumber = m_listNumber;
         GetScreenManager()->OpenScreen(NewSlideshowScreen(), &m_itemArg);
         break;
     case TAB_ALBUM:
-        m_itemArg.Clear();
-        m_itemArg.m_kind = NAVKIND_PHOTO_HANDED_BACK;
-        m_itemArg.m_ownerId = m_ownerId;
-        m_itemArg.m_folderNo = m_folderId;
-        m_itemArg.m_ownerName = m_ownerName;
+        FillListArg(m_itemArg);
         m_itemArg.m_folderName = m_folderName;
-        m_itemArg.m_listFolderNo = m_listFolderNo;
-        m_itemArg.m_listText = m_listText;
-        m_itemArg.m_listNumber = m_listNumber;
         m_itemArg.m_listFlag = 1;
         m_itemArg.m_page = 1;
         GetScreenManager()->OpenScreen(NewAlbumListScreen(), &m_itemArg);
@@ -422,16 +415,9 @@ void CPhotoItemScreen::GoBackByKind()
 {
     switch (m_openingKind) {
     case NAVKIND_ALBUM_FROM_UPLOAD:
-        m_itemArg.Clear();
-        m_itemArg.m_kind = NAVKIND_PHOTO_HANDED_BACK;
-        m_itemArg.m_ownerId = m_ownerId;
-        m_itemArg.m_folderNo = m_folderId;
-        m_itemArg.m_ownerName = m_ownerName;
+        FillListArg(m_itemArg);
         m_itemArg.m_photoTitle = m_photoTitle;
         m_itemArg.m_folderName = m_folderName;
-        m_itemArg.m_listFolderNo = m_listFolderNo;
-        m_itemArg.m_listText = m_listText;
-        m_itemArg.m_listNumber = m_listNumber;
         m_itemArg.m_listFlag = 1;
         if (GetScreenManager()->GoBackToRegistered(CAlbumListScreen::kRegisteredId, &m_itemArg) == 0) {
             GetScreenManager()->GoBack(0, &m_itemArg);
@@ -462,8 +448,6 @@ void CPhotoItemScreen::GoBackByKind()
     default:
         FillCommentsArg(m_itemArg);
         m_itemArg.m_folderName = m_folderName;
-        m_itemArg.m_listText = m_listText;
-        m_itemArg.m_listNumber = m_listNumber;
         m_itemArg.m_page = m_page;
         m_itemArg.m_listFlag = 0;
         GetScreenManager()->GoBack(0, &m_itemArg);

@@ -97,6 +97,9 @@ private:
     void OnTab(int tab);
     void StepTo(int photo, bool next);
     void GoBackByKind();
+    // Cleared, then what every screen the photo opens or goes back to is told: kind 18, the
+    // owner, the folder and the list the photo was opened from.
+    void FillListArg(CBoardItemArg& argument) const;
     void FillCommentsArg(CBoardItemArg& argument) const;
     static void OnDeleteAnswer(int result, void* link);
     static void OnDeletedClosed(int result, void* link);

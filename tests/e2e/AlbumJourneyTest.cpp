@@ -22,26 +22,12 @@ constexpr char kTapFolderField[] = "tap 300 161\n";
 constexpr char kTapPreviousPhoto[] = "tap 64 760\n";
 
 class AlbumJourney : public CJourneyFixture
-{
-protected:
-    // The service's calls with their queries and statuses, without the logins and the pictures.
-    std::vector<std::string> ServiceCalls() const
-    {
-        std::vector<std::string> calls;
-        for (const auto& call : m_server->GetReceivedCalls()) {
-            if (call.path.find(".jpg") == std::string::npos &&
-                call.path.find("login.svc") == std::string::npos) {
-                calls.push_back(call.method + " " + call.target + " " + std::to_string(call.status));
-            }
-        }
-        return calls;
-    }
-};
+{};
 
 TEST_F(AlbumJourney, HerAlbumAPhotoItsNeighbourAndAFolder)
 {
     Run("album", LogIn("minji@orivo.test", "minji1234") + kTapOwnHomeTabOfTheNews +
-                     "expect screen CHomeScreen\nsettle\n" + kPicturesLoaded + "tap-text 사진첩 (1/23)\n" +
+                     "expect screen CHomeScreen\nsettle\n" + kPicturesLoaded + "tap-text 사진첩 (1/20)\n" +
                      "expect screen CAlbumListScreen\nsettle\n" + kPicturesLoaded + Shot("album-01-list") +
                      kTapFirstThumbnail + "expect screen CPhotoItemScreen\nsettle\n" + kPicturesLoaded +
                      Shot("album-02-photo") + kTapPreviousPhoto + "settle\n" + kPicturesLoaded +

@@ -24,21 +24,7 @@ constexpr char kTapWrite[] = "tap 425 87\n";
 constexpr char kTapDone[] = "tap-id 3/3\n";
 
 class GuestbookJourney : public CJourneyFixture
-{
-protected:
-    // The service's calls with their queries and statuses, without the logins and the pictures.
-    std::vector<std::string> ServiceCalls() const
-    {
-        std::vector<std::string> calls;
-        for (const auto& call : m_server->GetReceivedCalls()) {
-            if (call.path.find(".jpg") == std::string::npos &&
-                call.path.find("login.svc") == std::string::npos) {
-                calls.push_back(call.method + " " + call.target + " " + std::to_string(call.status));
-            }
-        }
-        return calls;
-    }
-};
+{};
 
 TEST_F(GuestbookJourney, AFriendsGuestbookFromHerHomePageTakesAnEntryAndLeadsBack)
 {

@@ -1,6 +1,6 @@
-// The albums' own samples, beside the ones every member has: a closed folder and a folder of
-// copied photos on minji's album, a photo without text, and jiwoo's album that opens on a folder
-// of its own choice, with a group header, a folder of four photos and one of eighteen for friends.
+// The albums' own samples, beside the ones every member has: jiwoo's album that opens on a folder
+// of its own choice, with a group header, a folder of four photos, one of eighteen for friends
+// only, a closed folder (a photo without text) and a folder of copied photos.
 //
 // Two album settings live in the meta table as name/value rows: "album_tot_view:<owner>" (the
 // album opens on every photo, "1", the default, or on its first open folder, "0") and
@@ -45,16 +45,6 @@ public:
 
     void Write()
     {
-        // Minji's closed folder: hers alone; one photo has no text.
-        AddFolder("minji", 4, "비공개 앨범", 0, 0);
-        for (const SAlbumPhoto& photo : kSecretPhotos) {
-            AddPhoto("minji", 4, photo);
-        }
-        // A photo copied from jiwoo's album shows where it came from.
-        AddFolder("minji", 5, "스크랩", 1, 0);
-        const long long copied = AddPhoto("minji", 5, {"지우네 바다 사진", "지우가 찍은 바다.", 72});
-        SetSetting("photo_source:" + std::to_string(copied), "정지우님의 사진첩");
-
         // Jiwoo's album opens on its first open folder ("그림"); then a group header, a summer
         // folder and a winter folder for friends only.
         SetSetting("album_tot_view:jiwoo", "0");
@@ -68,6 +58,15 @@ public:
         for (const char* title : kWinterTitles) {
             AddPhoto("jiwoo", 4, {title, "겨울 이야기.", days++});
         }
+        // Her closed folder: hers alone; one photo has no text.
+        AddFolder("jiwoo", 5, "비공개 앨범", 0, 0);
+        for (const SAlbumPhoto& photo : kSecretPhotos) {
+            AddPhoto("jiwoo", 5, photo);
+        }
+        // A photo copied from minji's album shows where it came from.
+        AddFolder("jiwoo", 6, "스크랩", 1, 0);
+        const long long copied = AddPhoto("jiwoo", 6, {"민지네 제주 사진", "민지가 찍은 제주 바다.", 72});
+        SetSetting("photo_source:" + std::to_string(copied), "김민지님의 사진첩");
     }
 
 private:

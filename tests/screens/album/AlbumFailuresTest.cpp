@@ -25,28 +25,6 @@ constexpr const char16_t* kTabbed = kServiceUnavailableTabbedText;
 class AlbumFailures : public CAlbumFixture
 {
 protected:
-    // The rows with the path of the call and count=1 added to their faults.
-    static std::vector<SFailureRow> WithPath(std::span<const SFailureRow> rows, const std::string& path,
-                                             std::vector<std::string>& keep)
-    {
-        keep.reserve(rows.size());
-        std::vector<SFailureRow> placed;
-        for (const SFailureRow& row : rows) {
-            SFailureRow copy = row;
-            if (std::string(row.fault) != kServiceDown && row.fault[0] != 0) {
-                keep.push_back(std::string(row.fault) + "&count=1&path=" + path);
-                copy.fault = keep.back().c_str();
-            }
-            placed.push_back(copy);
-        }
-        return placed;
-    }
-    void LogInOverOpener(const SMember& member)
-    {
-        LogInAs(member);
-        m_opener = new CResultReceiverPage;
-        ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    }
     // Minji's album opened over the test's page, on a folder (the page call alone) or on every
     // photo (the folder call first).
     void OpenMinjis(const char16_t* folderNo)
@@ -82,7 +60,8 @@ TEST_F(AlbumFailures, ThePageCall)
 {
     std::vector<std::string> keep;
     LogInOverOpener(kMinji);
-    for (const SFailureRow& row : WithPath(kAlbumRows, "hmyd.svc/minji/photo/folder/2", keep)) {
+    for (const SFailureRow& row :
+         callrecords::WithFaultPath(kAlbumRows, "hmyd.svc/minji/photo/folder/2", keep)) {
         if (row.text == nullptr) {
             continue;
         }
@@ -97,7 +76,8 @@ TEST_F(AlbumFailures, TheFolderCall)
 {
     std::vector<std::string> keep;
     LogInOverOpener(kMinji);
-    for (const SFailureRow& row : WithPath(kAlbumRows, "hmyd.svc/minji/photo/folder/list", keep)) {
+    for (const SFailureRow& row :
+         callrecords::WithFaultPath(kAlbumRows, "hmyd.svc/minji/photo/folder/list", keep)) {
         if (row.text == nullptr) {
             continue;
         }
@@ -182,7 +162,8 @@ TEST_F(AlbumFailures, TheFolderScreensCall)
         Manager().OpenScreen(new CAlbumFolderScreen, &m_argument);
         Pump();
     };
-    for (const SFailureRow& row : WithPath(kFolderRows, "hmyd.svc/minji/photo/folder/list", keep)) {
+    for (const SFailureRow& row :
+         callrecords::WithFaultPath(kFolderRows, "hmyd.svc/minji/photo/folder/list", keep)) {
         SCOPED_TRACE(row.name);
         ExpectFailure(row, openFolders);
         EXPECT_EQ(TopPage(), m_opener);

@@ -3,6 +3,7 @@
 // table, the thumbnails, the folder field, the calls the service received.
 #pragma once
 
+#include "screens/CallRecords.h"
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
 
@@ -25,9 +26,7 @@ protected:
     CAlbumListScreen* Open(const SMember& member, const char16_t* ownerId, const char16_t* ownerName,
                            int kind = NAVKIND_FROM_CONTENT, const char16_t* folderNo = u"", int page = 0)
     {
-        LogInAs(member);
-        m_opener = new CResultReceiverPage;
-        EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
+        LogInOverOpener(member);
         m_argument.Clear();
         m_argument.m_kind = kind;
         m_argument.m_ownerId = ownerId;
@@ -74,22 +73,18 @@ protected:
     }
 
     // The calls of the web service with their queries, without the logins and the pictures.
-    std::vector<std::string> ServiceCalls() const
-    {
-        std::vector<std::string> calls;
-        for (const auto& call : ReceivedCallRecords()) {
-            if (call.path.find(".svc/") != std::string::npos &&
-                call.path.find("login.svc/") == std::string::npos) {
-                calls.push_back(call.method + " " + call.target);
-            }
-        }
-        return calls;
-    }
+    std::vector<std::string> ServiceCalls() const { return callrecords::ServiceCalls(ReceivedCallRecords()); }
     std::vector<std::string> CallsSince(std::size_t count) const
     {
-        const std::vector<std::string> calls = ServiceCalls();
-        return std::vector<std::string>(
-            calls.begin() + static_cast<std::ptrdiff_t>(std::min(count, calls.size())), calls.end());
+        return callrecords::CallsSince(ServiceCalls(), count);
+    }
+    // The member logged in, over a page of the test's own that keeps the CBoardItemArg handed back.
+    void LogInOverOpener(const SMember& member)
+    {
+        LogInAs(member);
+        m_opener = new CResultReceiverPage;
+        m_opener->Keep<CBoardItemArg>();
+        ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's

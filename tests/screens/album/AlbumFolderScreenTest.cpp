@@ -16,10 +16,7 @@ class AlbumFolderScreen : public CAlbumFixture
 protected:
     CAlbumFolderScreen* OpenFolders(const SMember& member, const char16_t* ownerId, int kind)
     {
-        LogInAs(member);
-        m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBoardItemArg>();
-        EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
+        LogInOverOpener(member);
         m_argument.Clear();
         m_argument.m_kind = kind;
         m_argument.m_ownerId = ownerId;
@@ -48,7 +45,7 @@ TEST_F(AlbumFolderScreen, ShowsTheFoldersUnderThePromptLedByEveryPhoto)
     EXPECT_EQ(FormatRow(page[1], 0),
               "CLabel auto (0,72,480,147) \"사진 보기 할 폴더를 선택해 주세요.\" #260");
     EXPECT_EQ(FormatRow(page[2], 0), "CFolderList 2 (0,147,480,748) \"\" #0");
-    for (const char16_t* name : {u"전체보기", u"제주 여행", u"일상", u"비공개 앨범", u"스크랩"}) {
+    for (const char16_t* name : {u"전체보기", u"제주 여행", u"일상"}) {
         EXPECT_NE(Row(name), nullptr) << platform::utf8::FromWideLossy(name);
     }
     EXPECT_EQ(ServiceCalls(), std::vector<std::string>{"GET /hmyd.svc/minji/photo/folder/list"});
@@ -56,8 +53,14 @@ TEST_F(AlbumFolderScreen, ShowsTheFoldersUnderThePromptLedByEveryPhoto)
 
 TEST_F(AlbumFolderScreen, AVisitorDoesNotSeeTheClosedFolder)
 {
-    ASSERT_NE(OpenFolders(kJunho, u"minji", NAVKIND_FROM_ALBUM_LIST), nullptr);
-    EXPECT_NE(Row(u"일상"), nullptr);
+    ASSERT_NE(OpenFolders(kJiwoo, u"jiwoo", NAVKIND_FROM_ALBUM_LIST), nullptr);
+    EXPECT_NE(Row(u"비공개 앨범"), nullptr);
+    EXPECT_NE(Row(u"스크랩"), nullptr);
+    // A folder walk without "전체보기": the album opens on a folder.
+    EXPECT_EQ(Row(u"전체보기"), nullptr);
+    Manager().GoBack(1, nullptr);
+    ASSERT_NE(OpenFolders(kMinji, u"jiwoo", NAVKIND_FROM_ALBUM_LIST), nullptr);
+    EXPECT_NE(Row(u"스크랩"), nullptr);
     EXPECT_EQ(Row(u"비공개 앨범"), nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "AlbumFixture.h"
 
 #include "screens/album/AlbumFolderScreen.h"
+#include "screens/album/PhotoItemScreen.h"
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/common/OptionsMenu.h"
 #include "shell/BoardListArg.h"
@@ -99,19 +100,23 @@ TEST_F(AlbumListFlows, AThumbnailOpensItsPhotoWithTheListItCameFrom)
         list.SetParam3Number(1);
         return Exchange(list) ? list.GetList().photos[1].pph_no : CString();
     }();
+    const std::size_t before = ServiceCalls().size();
     TapThumbnail(1);
+    ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
-    const auto* photo = Placeholder(u"CPhotoItemScreen")->GetArgument<CBoardItemArg>();
+    auto* photo = dynamic_cast<CPhotoItemScreen*>(TopPage());
     ASSERT_NE(photo, nullptr);
-    EXPECT_EQ(photo->m_kind, NAVKIND_FROM_ALBUM_LIST);
-    EXPECT_EQ(photo->m_ownerId, CString(u"minji"));
-    EXPECT_EQ(photo->m_ownerName, CString(u"김민지"));
+    EXPECT_EQ(photo->GetOpeningKind(), NAVKIND_FROM_ALBUM_LIST);
     // Every folder: the photo is asked for without one.
-    EXPECT_EQ(photo->m_folderNo, CString(u"0"));
-    EXPECT_EQ(photo->m_listFolderNo, CString(u""));
-    EXPECT_EQ(photo->m_folderName, CString(u"전체보기"));
-    EXPECT_EQ(photo->m_itemNo, photoNo);
-    EXPECT_EQ(photo->m_page, 1);
+    EXPECT_EQ(photo->GetFolderId(), CString(u"0"));
+    EXPECT_EQ(photo->GetItemId(), photoNo);
+    EXPECT_EQ(CallsSince(before),
+              (Lines{"GET /hmyd.svc/minji/photo/item/" + platform::utf8::FromWideLossy(photoNo.Str())}));
+    // Back on the list's page, told which photo it was.
+    Tap(FindById(CTitleBar::kLeftButtonId, FindById(CPhotoItemScreen::ID_TITLE_BAR)));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CAlbumListScreen"));
+    EXPECT_EQ(Album()->GetPage(), 1);
 }
 
 TEST_F(AlbumListFlows, TheFolderRoundTripShowsTheChosenFolderInTheSameList)
@@ -131,13 +136,16 @@ TEST_F(AlbumListFlows, TheFolderRoundTripShowsTheChosenFolderInTheSameList)
     EXPECT_NE(FindByText(u"일상", Content()), nullptr);
     EXPECT_EQ(Grid()->GetCellCount(), 3 * 3);
     // A photo of a folder is asked for in its folder.
+    const std::size_t shown = ServiceCalls().size();
     TapThumbnail(0);
+    ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
-    const auto* photo = Placeholder(u"CPhotoItemScreen")->GetArgument<CBoardItemArg>();
+    auto* photo = dynamic_cast<CPhotoItemScreen*>(TopPage());
     ASSERT_NE(photo, nullptr);
-    EXPECT_EQ(photo->m_folderNo, CString(u"2"));
-    EXPECT_EQ(photo->m_listFolderNo, CString(u"2"));
-    EXPECT_EQ(photo->m_folderName, CString(u"일상"));
+    EXPECT_EQ(photo->GetFolderId(), CString(u"2"));
+    const std::vector<std::string> calls = CallsSince(shown);
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls[0].rfind("GET /hmyd.svc/minji/photo/folder/2/item/", 0), 0U) << calls[0];
 }
 
 // Going back, by the kind the list was opened with.

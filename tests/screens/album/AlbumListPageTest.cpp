@@ -128,14 +128,16 @@ TEST_P(AlbumOpenings, ShowTheFolderAndThePageAsked)
 INSTANTIATE_TEST_SUITE_P(
     Openings, AlbumOpenings,
     testing::Values(
-        // The second page of twenty-three: eight photos in three rows.
+        // The second page of twenty: five photos in two rows.
         SOpening{"ownSecondPage", &kMinji, u"minji", u"김민지", NAVKIND_BY_ID, u"", 2,
                  Lines{"GET /hmyd.svc/minji/photo/folder/list", "GET /hmyd.svc/minji/photo?page=2"},
-                 u"전체보기", 8, true, u"사진첩"},
-        // A visitor does not see the closed folder's two photos: six on the second page.
+                 u"전체보기", 5, true, u"사진첩"},
         SOpening{"visitorSecondPage", &kJunho, u"minji", u"김민지", NAVKIND_BY_ID, u"", 2,
                  Lines{"GET /hmyd.svc/minji/photo/folder/list", "GET /hmyd.svc/minji/photo?page=2"},
-                 u"전체보기", 6, true, u"김민지님 사진첩"},
+                 u"전체보기", 5, true, u"김민지님 사진첩"},
+        // The owner's closed folder, hers alone.
+        SOpening{"ownClosedFolder", &kJiwoo, u"jiwoo", u"정지우", NAVKIND_BY_ID, u"5", 0,
+                 Lines{"GET /hmyd.svc/jiwoo/photo/folder/5?page=1"}, u"폴더선택", 2, true, u"사진첩"},
         // An album that opens on its first open folder.
         SOpening{"firstOpenFolder", &kMinji, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, u"", 0,
                  Lines{"GET /hmyd.svc/jiwoo/photo/folder/list", "GET /hmyd.svc/jiwoo/photo/folder/1?page=1"},
@@ -182,6 +184,13 @@ TEST_F(AlbumListPage, AnotherMembersEmptyAlbumOnlySaysSo)
                   "  CLabel auto (0,115,480,142) \"등록된 사진이 없습니다.\" #0",
               }));
     EXPECT_EQ(TitleBar()->m_hasRightButton, 0);
+}
+
+TEST_F(AlbumListPage, AVisitorFindsAClosedFolderClosed)
+{
+    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우", NAVKIND_BY_ID, u"5"), nullptr);
+    EXPECT_NE(FindById(CAlbumListScreen::ID_CLOSED_TEXT), nullptr);
+    EXPECT_EQ(TitleBar()->m_title.m_text, CString(u"정지우사진첩"));
 }
 
 TEST_F(AlbumListPage, AClosedAlbumSaysSoAndKeepsItsTabs)

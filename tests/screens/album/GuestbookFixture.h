@@ -3,6 +3,7 @@
 // tables, its entry and reply rows, the calls the service received, the writing form it opens.
 #pragma once
 
+#include "screens/CallRecords.h"
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
 
@@ -118,24 +119,11 @@ protected:
     void LeaveForm() { Tap(FindById(CTitleBar::kLeftButtonId, FindById(CInputFormScreen::kTitleBarId))); }
 
     // The calls of the web service with their queries, without the logins and the pictures.
-    std::vector<std::string> ServiceCalls() const
-    {
-        std::vector<std::string> calls;
-        for (const auto& call : ReceivedCallRecords()) {
-            const bool service =
-                call.path.find(".svc/") != std::string::npos || call.path.find(".azi/") != std::string::npos;
-            if (service && call.path.find("login.svc/") == std::string::npos) {
-                calls.push_back(call.method + " " + call.target);
-            }
-        }
-        return calls;
-    }
+    std::vector<std::string> ServiceCalls() const { return callrecords::ServiceCalls(ReceivedCallRecords()); }
     // The calls received since the count.
     std::vector<std::string> CallsSince(std::size_t count) const
     {
-        const std::vector<std::string> calls = ServiceCalls();
-        return std::vector<std::string>(
-            calls.begin() + static_cast<std::ptrdiff_t>(std::min(count, calls.size())), calls.end());
+        return callrecords::CallsSince(ServiceCalls(), count);
     }
 
     // The options menu from the fourth tab, or null.

@@ -54,10 +54,7 @@ protected:
     CPhotoItemScreen* OpenPhoto(const SMember& member, const char16_t* owner, const CString& number,
                                 int kind = NAVKIND_FROM_ALBUM_LIST, const char16_t* folder = u"0")
     {
-        LogInAs(member);
-        m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBoardItemArg>();
-        EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
+        LogInOverOpener(member);
         m_argument.Clear();
         m_argument.m_kind = kind;
         m_argument.m_ownerId = owner;

@@ -86,9 +86,9 @@ TEST_F(PhotoItemFlows, TheBadgeOpensTheCommentsWithThePicture)
 
 TEST_F(PhotoItemFlows, TheFirstCommentIsWrittenThenTheCommentsShow)
 {
-    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji", u"4");
+    const std::vector<SListedPhoto> photos = ListPhotos(kJiwoo, u"jiwoo", u"5");
     ASSERT_EQ(photos.size(), 2U);
-    CPhotoItemScreen* screen = OpenPhoto(kMinji, u"minji", photos[1].number, NAVKIND_FROM_ALBUM_LIST, u"4");
+    CPhotoItemScreen* screen = OpenPhoto(kJiwoo, u"jiwoo", photos[1].number, NAVKIND_FROM_ALBUM_LIST, u"5");
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(Badge()->ShowsPlus());
     TapInScrollView(PhotoView(), Badge());
@@ -105,23 +105,23 @@ TEST_F(PhotoItemFlows, TheFirstCommentIsWrittenThenTheCommentsShow)
     TapAt(kDoneX, kDoneY);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitForScreen(u"CPhotoCommentsScreen"));
-    EXPECT_EQ(CallsSince(before), (Lines{"POST /hmyd.svc/minji/photo/folder/4/item/" +
+    EXPECT_EQ(CallsSince(before), (Lines{"POST /hmyd.svc/jiwoo/photo/folder/5/item/" +
                                          ToUtf8(photos[1].number.Str()) + "/reply"}));
     // The comments took the entry's place: the photo lies right under them.
     EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), screen);
-    EXPECT_EQ(ListPhotos(kMinji, u"minji", u"4")[1].comments, 1);
+    EXPECT_EQ(ListPhotos(kJiwoo, u"jiwoo", u"5")[1].comments, 1);
 }
 
 TEST_F(PhotoItemFlows, AFailedCommentLeavesTheEntryWhoseNextAnswerStillCounts)
 {
-    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji", u"4");
+    const std::vector<SListedPhoto> photos = ListPhotos(kJiwoo, u"jiwoo", u"5");
     ASSERT_EQ(photos.size(), 2U);
-    CPhotoItemScreen* screen = OpenPhoto(kMinji, u"minji", photos[1].number, NAVKIND_FROM_ALBUM_LIST, u"4");
+    CPhotoItemScreen* screen = OpenPhoto(kJiwoo, u"jiwoo", photos[1].number, NAVKIND_FROM_ALBUM_LIST, u"5");
     ASSERT_NE(screen, nullptr);
     TapInScrollView(PhotoView(), Badge());
     ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
     CPage* entry = TopPage();
-    AddFault("kind=refuse&status=500&count=1&method=POST&path=hmyd.svc/minji/photo/");
+    AddFault("kind=refuse&status=500&count=1&method=POST&path=hmyd.svc/jiwoo/photo/");
     Type(u"실패할 댓글");
     TapAt(kDoneX, kDoneY);
     ASSERT_TRUE(WaitForRequests());
@@ -138,9 +138,9 @@ TEST_F(PhotoItemFlows, AFailedCommentLeavesTheEntryWhoseNextAnswerStillCounts)
 
 TEST_F(PhotoItemFlows, TheOwnerDeletesThePhoto)
 {
-    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji", u"4");
+    const std::vector<SListedPhoto> photos = ListPhotos(kJiwoo, u"jiwoo", u"5");
     ASSERT_EQ(photos.size(), 2U);
-    ASSERT_NE(OpenPhoto(kMinji, u"minji", photos[0].number, NAVKIND_FROM_ALBUM_LIST, u"4"), nullptr);
+    ASSERT_NE(OpenPhoto(kJiwoo, u"jiwoo", photos[0].number, NAVKIND_FROM_ALBUM_LIST, u"5"), nullptr);
     Tap(&PhotoTitleBar()->m_rightButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
     EXPECT_EQ(BoxText(), u"정말 삭제 하시겠습니까?");
@@ -148,7 +148,7 @@ TEST_F(PhotoItemFlows, TheOwnerDeletesThePhoto)
     // No keeps it.
     Tap(FindByText(u"아니오"));
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Photo() != nullptr; }));
-    EXPECT_EQ(ListPhotos(kMinji, u"minji", u"4").size(), 2U);
+    EXPECT_EQ(ListPhotos(kJiwoo, u"jiwoo", u"5").size(), 2U);
 
     const std::size_t before = ServiceCalls().size();
     Tap(&PhotoTitleBar()->m_rightButton);
@@ -158,10 +158,10 @@ TEST_F(PhotoItemFlows, TheOwnerDeletesThePhoto)
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
     EXPECT_EQ(BoxText(), u"삭제 되었습니다.");
     EXPECT_EQ(CallsSince(before),
-              (Lines{"DELETE /hmyd.svc/minji/photo/folder/4/item/" + ToUtf8(photos[0].number.Str())}));
+              (Lines{"DELETE /hmyd.svc/jiwoo/photo/folder/5/item/" + ToUtf8(photos[0].number.Str())}));
     Tap(FindByText(u"확인"));
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    EXPECT_EQ(ListPhotos(kMinji, u"minji", u"4").size(), 1U);
+    EXPECT_EQ(ListPhotos(kJiwoo, u"jiwoo", u"5").size(), 1U);
 }
 
 TEST_F(PhotoItemFlows, TheTabsOpenTheAlbumAndTheSlideshow)
@@ -211,9 +211,7 @@ TEST_F(PhotoItemFlows, BackToTheListWithWhatItShowed)
 
 TEST_F(PhotoItemFlows, AKindTheScreenDoesNotKnowEndsTheOpening)
 {
-    LogInAs(kMinji);
-    m_opener = new CResultReceiverPage;
-    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    LogInOverOpener(kMinji);
     const std::size_t before = ServiceCalls().size();
     // The news of new comments name only the owner.
     m_argument.Clear();
@@ -244,9 +242,7 @@ constexpr SFailureRow kPhotoRows[] = {
 TEST_F(PhotoItemFlows, EveryFailureOfThePhotoCall)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
-    LogInAs(kMinji);
-    m_opener = new CResultReceiverPage;
-    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    LogInOverOpener(kMinji);
     const auto openPhoto = [this, &photos] {
         m_argument.Clear();
         m_argument.m_kind = NAVKIND_FROM_ALBUM_LIST;
@@ -272,9 +268,7 @@ TEST_F(PhotoItemFlows, EveryFailureOfThePhotoCall)
 TEST_F(PhotoItemFlows, ABlockedMembersPhotoIsToldAsOutOfReach)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
-    LogInAs(kMinji);
-    m_opener = new CResultReceiverPage;
-    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    LogInOverOpener(kMinji);
     // The block notice comes as a 403, which this screen reads as a photo out of reach.
     ExpectFailure({"blocked", "kind=block&member=minji", u"해당 게시물에 대한 접근권한이 없습니다.",
                    u"CResultReceiverPage"},

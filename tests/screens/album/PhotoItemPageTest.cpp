@@ -25,7 +25,7 @@ protected:
 TEST_F(PhotoItemPage, ShowsTheNewestPhotoWithoutANextTab)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
-    ASSERT_GE(photos.size(), 20U);
+    ASSERT_EQ(photos.size(), 20U);
     const std::size_t before = ServiceCalls().size();
     ASSERT_NE(OpenPhoto(kMinji, u"minji", photos[0].number), nullptr);
     Screenshot("photo-item-own");
@@ -78,22 +78,22 @@ TEST_F(PhotoItemPage, AVisitorHasNoDeleteButtonAndTheOldestPhotoNoPreviousTab)
 
 TEST_F(PhotoItemPage, ACopiedPhotoNamesWhereItCameFrom)
 {
-    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji", u"5");
+    const std::vector<SListedPhoto> photos = ListPhotos(kJiwoo, u"jiwoo", u"6");
     ASSERT_EQ(photos.size(), 1U);
-    ASSERT_NE(OpenPhoto(kMinji, u"minji", photos[0].number, NAVKIND_FROM_ALBUM_LIST, u"5"), nullptr);
+    ASSERT_NE(OpenPhoto(kJiwoo, u"jiwoo", photos[0].number, NAVKIND_FROM_ALBUM_LIST, u"6"), nullptr);
     Screenshot("photo-item-source");
     EXPECT_EQ(ServiceCalls().back(),
-              "GET /hmyd.svc/minji/photo/folder/5/item/" + ToUtf8(photos[0].number.Str()));
-    EXPECT_NE(FindByText(u"출처 : 정지우님의 사진첩", PhotoPanel()), nullptr);
-    EXPECT_NE(FindByText(u"지우가 찍은 바다.", PhotoPanel()), nullptr);
+              "GET /hmyd.svc/jiwoo/photo/folder/6/item/" + ToUtf8(photos[0].number.Str()));
+    EXPECT_NE(FindByText(u"출처 : 김민지님의 사진첩", PhotoPanel()), nullptr);
+    EXPECT_NE(FindByText(u"민지가 찍은 제주 바다.", PhotoPanel()), nullptr);
 }
 
 TEST_F(PhotoItemPage, APhotoWithoutTextOrCommentsShowsAPlusBadge)
 {
-    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji", u"4");
+    const std::vector<SListedPhoto> photos = ListPhotos(kJiwoo, u"jiwoo", u"5");
     ASSERT_EQ(photos.size(), 2U);
     ASSERT_EQ(photos[1].title, CString(u"제목만 있는 사진"));
-    ASSERT_NE(OpenPhoto(kMinji, u"minji", photos[1].number), nullptr);
+    ASSERT_NE(OpenPhoto(kJiwoo, u"jiwoo", photos[1].number), nullptr);
     Screenshot("photo-item-no-text");
     ASSERT_NE(Badge(), nullptr);
     EXPECT_TRUE(Badge()->ShowsPlus());
