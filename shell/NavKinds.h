@@ -91,4 +91,20 @@ enum ENavKind : int
     // once the entry is written.
     NAVKIND_DIARY_WRITE_OPENED = 28,
     NAVKIND_DIARY_WRITTEN = 31,
+    // The album screens (the folder chosen in the album folder screen is handed back as
+    // NAVKIND_ALBUM_FOLDER_CHOSEN): the folder screen and the photo item opened from the album list, and the album list opened by a
+    // thumbnail's photo list, by its page navigator from a photo, after an upload, and with a
+    // folder number from the photo upload screen.
+    NAVKIND_FROM_ALBUM_LIST = 16,
+    NAVKIND_ALBUM_LIST_FOLDER = 17,
+    NAVKIND_ALBUM_FROM_UPLOAD = 20,
+    NAVKIND_ALBUM_FOLDER_KEPT_NAME = 21,
+    // The photo item: opened from the slideshow's selection (going back leaves it without an
+    // argument), after a photo taken with the camera was uploaded, from its comments and from
+    // the news of new comments; the full-screen viewer handing it back.
+    NAVKIND_PHOTO_FROM_SLIDESHOW = 19,
+    NAVKIND_VIEWER_CLOSED = 22,
+    NAVKIND_PHOTO_AFTER_CAMERA_UPLOAD = 23,
+    NAVKIND_PHOTO_FROM_COMMENTS = 24,
+    NAVKIND_PHOTO_FROM_COMMENT_NEWS = 25,
 };

@@ -1,18 +1,13 @@
 #include "screens/album/DiaryFolderScreen.h"
 
+#include "screens/album/FolderScreenPage.h"
 #include "screens/writing/forms/DiaryFolderEntry.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
-#include "ui/ButtonImages.h"
-#include "ui/FontTable.h"
-#include "ui/ImageSource.h"
-#include "ui/Palette.h"
-#include "ui/TextFormats.h"
 
 namespace {
 
-constexpr int kPromptImage = 260;
 constexpr const char16_t* kFolderPrompt = u"다이어리 보기 할 폴더를 선택해 주세요.";
 
 // The folders, or the opening ends: quietly, or with the service-blocked screen over the opener.
@@ -53,25 +48,11 @@ void CDiaryFolderScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/
 
 void CDiaryFolderScreen::BuildPage()
 {
-    RemoveAllChildren();
-    m_titleBar.Setup(kTitleBarId, u"폴더선택", &kCancelButtonImages, nullptr);
-    AddChild(&m_titleBar);
-
-    const int promptTop = m_titleBar.m_rect.bottom;
-    m_prompt.m_text = kFolderPrompt;
-    m_prompt.m_transparent = 1;
-    m_prompt.SetImage(GetSourceImage(kPromptImage, kScreenGrey));
-    m_prompt.SetStyle(GetTableFont(&CFontTable::GetFont24), kPromptText, kCentredLine, 0, 0, 0, 0);
-    m_prompt.CreateAutoId(0, promptTop, GetWidth(), kPromptHeight);
-    AddChild(&m_prompt);
-
     // Every folder by itself: the list leads with no "전체보기" row here.
     CDiaryFolderListResult& folders = m_request.GetFolders();
     folders.total_view = 0;
-    m_folderList.SetEntries(FOLDERLIST_DIARY, &folders, m_ownerId);
-    const int listTop = promptTop + kPromptHeight;
-    m_folderList.Create(kFolderListId, 0, listTop, GetWidth(), GetHeight() - listTop);
-    AddChild(&m_folderList);
+    BuildFolderScreenPage(*this, m_titleBar, m_prompt, m_folderList, kFolderPrompt, FOLDERLIST_DIARY,
+                          &folders, m_ownerId);
 }
 
 void CDiaryFolderScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)

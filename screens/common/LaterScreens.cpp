@@ -21,16 +21,6 @@ CPage* NewDiaryItemScreen(int /*mode*/)
     return new CPlaceholderScreen(u"CDiaryItemScreen", u"다이어리", &CopyArgumentOf<CDiaryItemArg>);
 }
 
-CPage* NewAlbumListScreen()
-{
-    return new CPlaceholderScreen(u"CAlbumListScreen", u"사진첩", &CopyArgumentOf<CBoardItemArg>);
-}
-
-CPage* NewPhotoItemScreen()
-{
-    return new CPlaceholderScreen(u"CPhotoItemScreen", u"사진", &CopyArgumentOf<CBoardItemArg>);
-}
-
 CPage* NewAlbumEntryScreen()
 {
     return new CPlaceholderScreen(u"CAlbumEntryScreen", u"사진첩", nullptr);
@@ -44,11 +34,6 @@ CPage* NewPhotoDetailScreen(const CString& path, int /*kind*/)
 CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
 {
     return new CPlaceholderScreen(u"CBlogGuestbookScreen", u"블로그 방명록", &CopyArgumentOf<CBlogPostArg>);
-}
-
-CPage* NewAlbumFolderScreen()
-{
-    return new CPlaceholderScreen(u"CAlbumFolderScreen", u"폴더선택", &CopyArgumentOf<CBoardItemArg>);
 }
 
 CPage* NewBlogCommentsScreen(int /*replyPermission*/)
@@ -79,4 +64,14 @@ CPage* NewBlogPhotoViewerScreen()
 CPage* NewBlogWriteScreen(const CString& ownerId, const CString& /*menuNo*/)
 {
     return new CPlaceholderScreen(u"CBlogWriteScreen", u"블로그 글쓰기", nullptr, ownerId);
+}
+
+CPage* NewSlideshowScreen()
+{
+    return new CPlaceholderScreen(u"CSlideshowScreen", u"슬라이드쇼", &CopyArgumentOf<CBoardItemArg>);
+}
+
+CPage* NewPhotoViewerScreen()
+{
+    return new CPlaceholderScreen(u"CPhotoViewerScreen", u"사진", nullptr);
 }

@@ -99,7 +99,8 @@ CLabel* AddEmptyMessage(CControlList& controls, CContainer& screen, int id, cons
 }
 
 CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVerticalPanel* panel, int id,
-                                 int pageCount, int currentPage, bool fixed, const SNavigatorYears* years)
+                                 int pageCount, int currentPage, bool fixed, const SNavigatorYears* years,
+                                 int fixedTop)
 {
     auto* navigator = controls.Add(new CPageNavigator);
     navigator->SetYearMode(years != nullptr);
@@ -109,7 +110,7 @@ CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVe
     navigator->SetPageCount(pageCount);
     navigator->SetCurrentPage(currentPage);
     if (fixed || panel == nullptr) {
-        navigator->Create(id, 0, kNavigatorTop, kNavigatorWidth, kNavigatorHeight);
+        navigator->Create(id, 0, fixedTop >= 0 ? fixedTop : kNavigatorTop, kNavigatorWidth, kNavigatorHeight);
         screen.AddChild(navigator);
         return navigator;
     }

@@ -44,11 +44,11 @@ struct SNavigatorYears
 };
 
 // A page navigator, with the year buttons when years are given. Fixed above the tab bar at y 575
-// when the panel's content ends high enough (or there is no panel), else appended under the
-// panel's last child.
+// (or the fixed top given) when the panel's content ends high enough (or there is no panel), else
+// appended under the panel's last child.
 CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVerticalPanel* panel, int id,
                                  int pageCount, int currentPage, bool fixed,
-                                 const SNavigatorYears* years = nullptr);
+                                 const SNavigatorYears* years = nullptr, int fixedTop = -1);
 
 // The page's height below the status bar: the screen's own height.
 int GetPageHeight(const CContainer& screen);

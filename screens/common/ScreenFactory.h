@@ -73,3 +73,7 @@ CPage* NewDiaryWriteScreen(int mode);
 CPage* NewDatePickerScreen(int hideSwitch);
 CPage* NewComposeViewScreen();
 CPage* NewTouchContentScreen();
+// The album's slideshow, opened with the photo item's CBoardItemArg.
+CPage* NewSlideshowScreen();
+// A photo's picture full screen.
+CPage* NewPhotoViewerScreen();

@@ -119,15 +119,6 @@ protected:
 
     CString ReadSetting(const WCHAR* key) { return journey::ReadDeviceSetting(m_root, key); }
 
-    std::vector<std::string> Calls() const
-    {
-        std::vector<std::string> calls;
-        for (const auto& call : m_server->GetReceivedCalls()) {
-            calls.push_back(call.method + " " + call.path + " " + std::to_string(call.status));
-        }
-        return calls;
-    }
-
     // The service's calls with their queries and statuses, without the logins and the pictures.
     std::vector<std::string> ServiceCalls() const
     {
@@ -137,6 +128,15 @@ protected:
                 call.path.find("login.svc") == std::string::npos) {
                 calls.push_back(call.method + " " + call.target + " " + std::to_string(call.status));
             }
+        }
+        return calls;
+    }
+
+    std::vector<std::string> Calls() const
+    {
+        std::vector<std::string> calls;
+        for (const auto& call : m_server->GetReceivedCalls()) {
+            calls.push_back(call.method + " " + call.path + " " + std::to_string(call.status));
         }
         return calls;
     }

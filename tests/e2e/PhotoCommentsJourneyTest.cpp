@@ -42,26 +42,26 @@ TEST_F(PhotoCommentsJourney, FromTheNewsAWrittenCommentShowsUnderThePhoto)
 
     const std::vector<std::string> calls = ServiceCalls();
     const auto photo = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
-        return call.rfind("GET /hmyd.svc/jiwoo/photo/folder/2/item/", 0) == 0;
+        return call.rfind("GET /hmyd.svc/jiwoo/photo/folder/7/item/", 0) == 0;
     });
     ASSERT_NE(photo, calls.end());
     const std::string number =
-        photo->substr(std::string("GET /hmyd.svc/jiwoo/photo/folder/2/item/").size(),
-                      photo->find(' ', 4) - std::string("GET /hmyd.svc/jiwoo/photo/folder/2/item/").size());
+        photo->substr(std::string("GET /hmyd.svc/jiwoo/photo/folder/7/item/").size(),
+                      photo->find(' ', 4) - std::string("GET /hmyd.svc/jiwoo/photo/folder/7/item/").size());
     const std::string page = "GET /hmyd.svc/jiwoo/photo/" + number + "/reply?page=";
     // The photo, the page, the comment, the page again, the writer's main id; the photo again once
     // the member comes back from the home page.
     const std::vector<std::string> expected = {
-        "GET /hmyd.svc/jiwoo/photo/folder/2/item/" + number + " 200",
+        "GET /hmyd.svc/jiwoo/photo/folder/7/item/" + number + " 200",
         page + "1 200",
-        "POST /hmyd.svc/jiwoo/photo/folder/2/item/" + number + "/reply 200",
+        "POST /hmyd.svc/jiwoo/photo/folder/7/item/" + number + "/reply 200",
         page + "1 200",
         "GET /vidiziv.azi/mainid/jiwoo 200",
     };
     EXPECT_EQ(std::vector<std::string>(photo, photo + static_cast<std::ptrdiff_t>(expected.size())),
               expected);
     EXPECT_NE(std::find(photo + static_cast<std::ptrdiff_t>(expected.size()), calls.end(),
-                        "GET /hmyd.svc/jiwoo/photo/folder/2/item/" + number + " 200"),
+                        "GET /hmyd.svc/jiwoo/photo/folder/7/item/" + number + " 200"),
               calls.end());
 }
 

@@ -24,7 +24,8 @@ protected:
         ASSERT_TRUE(Send(album));
         ASSERT_EQ(200, album.GetStatus());
         const CAlbumListResult& list = album.GetList();
-        for (int i = 0; i < list.photos.GetSize(); ++i) {
+        // The first nine pictures of the album's first page: a page and a half of the grid.
+        for (int i = 0; i < list.photos.GetSize() && m_urls.GetSize() < 9; ++i) {
             m_urls.Add(list.photos[i].pph_thumbnail_url);
         }
         ASSERT_EQ(9, m_urls.GetSize());

@@ -3,6 +3,7 @@
 // into and sent, the options menu's rows, a page drawn again and saved.
 #pragma once
 
+#include "screens/CallRecords.h"
 #include "screens/ScreenTest.h"
 #include "ui/PopupMenu.h"
 #include "ui/TabBar.h"
@@ -25,24 +26,11 @@ protected:
         TapAt(kDoneX, kDoneY);
     }
     // The calls of the web service with their queries, without the logins and the pictures.
-    std::vector<std::string> ServiceCalls() const
-    {
-        std::vector<std::string> calls;
-        for (const auto& call : ReceivedCallRecords()) {
-            const bool service =
-                call.path.find(".svc/") != std::string::npos || call.path.find(".azi/") != std::string::npos;
-            if (service && call.path.find("login.svc/") == std::string::npos) {
-                calls.push_back(call.method + " " + call.target);
-            }
-        }
-        return calls;
-    }
+    std::vector<std::string> ServiceCalls() const { return callrecords::ServiceCalls(ReceivedCallRecords()); }
     // The calls received since the count.
     std::vector<std::string> CallsSince(std::size_t count) const
     {
-        const std::vector<std::string> calls = ServiceCalls();
-        return std::vector<std::string>(
-            calls.begin() + static_cast<std::ptrdiff_t>(std::min(count, calls.size())), calls.end());
+        return callrecords::CallsSince(ServiceCalls(), count);
     }
     // The options menu from the fourth tab of the bar with the id, or null.
     CPopupMenu* ShowMenuOfTabs(int tabBarId)

@@ -14,7 +14,7 @@ namespace devservice {
 namespace {
 
 constexpr int kNewDays = 7;
-constexpr int kPhotosPerPage = 9;
+constexpr int kPhotosPerPage = 15;
 constexpr int kCommentsPerPage = 10;
 // A page of the comment list holds nine comments and replies, each reply under its comment.
 constexpr int kCommentListPageSize = 9;
@@ -53,13 +53,21 @@ std::vector<CRow> GetPhotos(CCallContext& call, const std::string& owner, long l
     return KeepReadable(call, owner, std::move(photos), "folder_open");
 }
 
+// An album setting of the meta table (AlbumSamples.cpp), or the fallback.
+std::string GetAlbumSetting(CCallContext& call, const std::string& name, const std::string& fallback)
+{
+    const CRow row = call.GetDb().QueryRow("SELECT value FROM meta WHERE name = ?", {name});
+    return row.IsEmpty() ? fallback : row.Get("value");
+}
+
 CAnswer FolderList(CCallContext& call, const CRow& owner)
 {
     const std::vector<CRow> folders = GetFolders(call, owner.Get("id"));
+    const std::string allPhotos = GetAlbumSetting(call, "album_tot_view:" + owner.Get("id"), "1");
     CXmlWriter xml;
     xml.Open("data")
         .Element("board_cnt", static_cast<long long>(folders.size()))
-        .Element("tot_view", "1")
+        .Element("tot_view", allPhotos)
         .Element("video_menu", "n")
         .Open("boards");
     for (const CRow& folder : folders) {
@@ -221,6 +229,7 @@ CAnswer PhotoItem(CCallContext& call, const CRow& photo)
         db.Query("SELECT r.*, m.name AS writer_name FROM photo_replies r JOIN members m ON m.id = r.writer "
                  "WHERE r.pph_no = ? ORDER BY r.com_no LIMIT ?",
                  {photo.Get("pph_no"), kCommentsPerPage});
+    const std::string source = GetAlbumSetting(call, "photo_source:" + photo.Get("pph_no"), "");
     CXmlWriter xml;
     // The photo's own writer comes before every comment: the first w_name is the photo's.
     xml.Open("data")
@@ -233,7 +242,7 @@ CAnswer PhotoItem(CCallContext& call, const CRow& photo)
         .Element("bo_more", "")
         .Element("bo_msg", photo.Get("message"))
         .Element("w_name", photo.Get("writer_name"))
-        .Element("w_time", MinuteStamp(photo.Get("written")))
+        .Element("w_time", CompactStamp(photo.Get("written")).substr(0, 12))
         .Element("bo_n_no", next)
         .Element("bo_p_no", previous)
         .Element("narration_flag", "n")
@@ -242,9 +251,9 @@ CAnswer PhotoItem(CCallContext& call, const CRow& photo)
         .Element("level_id", "0")
         .Element("scrap_bopen", "n")
         .Element("img_format", "jpg")
-        .Element("source_yn", "n")
+        .Element("source_yn", source.empty() ? "n" : "Y")
         .Element("source_id", "")
-        .Element("source_title", "")
+        .Element("source_title", source)
         .Element("source_type", "")
         .Element("openscrap_yn", "n");
     for (const CRow& comment : comments) {

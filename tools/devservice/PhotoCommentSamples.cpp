@@ -47,8 +47,8 @@ public:
 
     void Write()
     {
-        AddFolder(2, "전시회", 1);
-        const long long exhibition = AddPhoto(2, "봄 전시회", "첫 개인 전시회를 열었어요.", 6);
+        AddFolder(7, "전시회", 1);
+        const long long exhibition = AddPhoto(7, "봄 전시회", "첫 개인 전시회를 열었어요.", 6);
         long long parent = 0;
         int minutes = 0;
         for (const SSampleComment& comment : kExhibitionComments) {
@@ -58,10 +58,10 @@ public:
                 parent = number;
             }
         }
-        const long long studio = AddPhoto(2, "작업실", "물감 냄새 가득한 작업실.", 4);
+        const long long studio = AddPhoto(7, "작업실", "물감 냄새 가득한 작업실.", 4);
         AddComment(studio, 0, "minji", "작업실 분위기 최고!", 3, 30);
-        AddFolder(3, "비밀 스케치", 0);
-        const long long secret = AddPhoto(3, "미완성 스케치", "아직 보여줄 수 없어요.", 2);
+        AddFolder(8, "비밀 스케치", 0);
+        const long long secret = AddPhoto(8, "미완성 스케치", "아직 보여줄 수 없어요.", 2);
         AddComment(secret, 0, "jiwoo", "나만 보는 메모.", 1, 10);
     }
 

@@ -1173,6 +1173,7 @@ void WriteSampleData(CDatabase& db, const LocalTime& today)
 {
     CSampleWriter(db, today).Write();
     WritePhotoCommentSamples(db, today);
+    WriteAlbumSamples(db, today);
 }
 
 } // namespace devservice

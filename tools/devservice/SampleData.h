@@ -26,4 +26,8 @@ void WriteBlogSamples(CDatabase& db, const LocalTime& today);
 // The photo comments' samples (PhotoCommentSamples.cpp), written by WriteSampleData.
 void WritePhotoCommentSamples(CDatabase& db, const LocalTime& today);
 
+// The albums' own samples (AlbumSamples.cpp): closed and copied photos, an album that opens on a
+// folder.
+void WriteAlbumSamples(CDatabase& db, const LocalTime& today);
+
 } // namespace devservice

@@ -43,20 +43,10 @@ const std::string kLongFault = "kind=refuse&status=500&description=" + kLongDesc
 class GuestbookFailures : public CGuestbookFixture
 {
 protected:
-    // The rows with the path of the call and count=1 added to their faults.
     static std::vector<SFailureRow> WithPath(std::span<const SFailureRow> rows, const std::string& path,
                                              std::vector<std::string>& keep)
     {
-        std::vector<SFailureRow> placed;
-        for (const SFailureRow& row : rows) {
-            SFailureRow copy = row;
-            if (std::string(row.fault) != kServiceDown && row.fault[0] != 0) {
-                keep.push_back(std::string(row.fault) + "&count=1&path=" + path);
-                copy.fault = keep.back().c_str();
-            }
-            placed.push_back(copy);
-        }
-        return placed;
+        return callrecords::WithFaultPath(rows, path, keep);
     }
     // Jiwoo's guestbook opened over the test's page while the fault stands.
     void OpenJiwoos(const SMember& member)

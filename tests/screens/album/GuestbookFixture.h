@@ -3,6 +3,7 @@
 // tables, its entry and reply rows, the calls the service received, the writing form it opens.
 #pragma once
 
+#include "screens/CallRecords.h"
 #include "screens/ContentScreenFixture.h"
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"

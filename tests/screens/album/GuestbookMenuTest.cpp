@@ -2,6 +2,7 @@
 // and for a visitor (the hidden ones kept in their places), each entry's action, and the logout.
 #include "GuestbookFixture.h"
 
+#include "screens/album/AlbumListScreen.h"
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/common/SnapUploadPrompt.h"
@@ -227,10 +228,10 @@ TEST_F(GuestbookMenu, TheOwnersBoardsAndTheContactOpenOverTheGuestbook)
             EXPECT_EQ(contact->GetOwnerId(), CString(u"jiwoo"));
             ASSERT_NE(contact->GetHomeData(), nullptr);
             EXPECT_EQ(contact->GetHomeData()->ma_name, CString(u"정지우"));
-        } else if (const auto* album = placeholder->GetArgument<CBoardItemArg>()) {
-            EXPECT_EQ(placeholder->GetArgumentKind(), NAVKIND_FROM_CONTENT);
-            EXPECT_EQ(album->m_ownerId, CString(u"jiwoo"));
-            EXPECT_EQ(album->m_ownerName, CString(u"정지우"));
+        } else if (auto* album = dynamic_cast<CAlbumListScreen*>(TopPage())) {
+            EXPECT_EQ(album->GetArgKind(), NAVKIND_FROM_CONTENT);
+            EXPECT_EQ(album->GetOwnerId(), CString(u"jiwoo"));
+            EXPECT_EQ(album->GetOwnerName(), CString(u"정지우"));
         } else {
             const auto* diary = placeholder->GetArgument<CBoardListArg>();
             ASSERT_NE(diary, nullptr);

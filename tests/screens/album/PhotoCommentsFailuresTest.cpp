@@ -55,7 +55,7 @@ protected:
         m_argument.m_kind = NAVKIND_COMMENT_NEWS;
         m_argument.m_ownerId = u"jiwoo";
         m_argument.m_ownerName = u"정지우";
-        m_argument.m_folderNo = u"2";
+        m_argument.m_folderNo = u"7";
         m_argument.m_itemNo = m_number;
         Manager().OpenScreen(new CPhotoCommentsScreen, &m_argument);
         Pump();
@@ -124,7 +124,7 @@ TEST_F(PhotoCommentsFailures, NoAnswerInTimeNamesItsStatus)
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
     const std::string path =
-        "hmyd.svc/jiwoo/photo/folder/2/item/" + platform::utf8::FromWideLossy(m_number.Str());
+        "hmyd.svc/jiwoo/photo/folder/7/item/" + platform::utf8::FromWideLossy(m_number.Str());
     const SFailureRow late[] = {
         {"photo-late", "kind=late&delay=12000", kNoAnswerText, u"CHomeScreen", true},
         {"photo-cut", "kind=cut", kNoAnswerText, u"CHomeScreen"},
@@ -144,12 +144,12 @@ TEST_F(PhotoCommentsFailures, AClosedFolderIsToldAsAClosedAlbum)
     LogInAs(kMinji);
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    m_number = PhotoNumber(u"미완성 스케치", u"3");
+    m_number = PhotoNumber(u"미완성 스케치", u"8");
     ASSERT_FALSE(m_number.IsEmpty());
     m_argument.Clear();
     m_argument.m_kind = NAVKIND_COMMENT_NEWS;
     m_argument.m_ownerId = u"jiwoo";
-    m_argument.m_folderNo = u"3";
+    m_argument.m_folderNo = u"8";
     m_argument.m_itemNo = m_number;
     ExpectFailure({"closed-folder", "", kClosedText},
                   [this] { Manager().OpenScreen(new CPhotoCommentsScreen, &m_argument); });
@@ -170,7 +170,7 @@ TEST_F(PhotoCommentsFailures, ADeletionRefusedTellsWhy)
     ASSERT_NE(row, nullptr);
     TapInPanel(&row->m_checkBox);
     const std::string path =
-        "hmyd.svc/jiwoo/photo/folder/2/item/" + platform::utf8::FromWideLossy(m_number.Str());
+        "hmyd.svc/jiwoo/photo/folder/7/item/" + platform::utf8::FromWideLossy(m_number.Str());
     const SFailureRow rows[] = {
         {"delete-500", "kind=refuse&status=500", kDeletedText},
         {"delete-403", "kind=refuse&status=403", kHasRepliesText, u"CHomeScreen"},

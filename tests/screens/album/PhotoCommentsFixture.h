@@ -1,8 +1,8 @@
 // The photo comments against the local service: the screen opened as the photo item and the news
 // open it, over a page that records what comes back, and what the test reads of it: its rows, the
-// calls the service received, the writing form it opens. Jiwoo's album "전시회" (folder 2) holds
+// calls the service received, the writing form it opens. Jiwoo's album "전시회" (folder 7) holds
 // "봄 전시회", twenty comments and replies over three pages, and "작업실", one comment by minji;
-// her folder 3 is closed to others.
+// her folder 8 is closed to others.
 #pragma once
 
 #include "screens/ContentScreenFixture.h"
@@ -38,7 +38,7 @@ protected:
     static constexpr const char16_t* kStudio = u"작업실";
 
     // The number of jiwoo's photo of the title in the folder, as the service lists it.
-    static CString PhotoNumber(const char16_t* title, const char16_t* folder = u"2")
+    static CString PhotoNumber(const char16_t* title, const char16_t* folder = u"7")
     {
         CAlbumListRequest list;
         list.SetAuthToken(KeyOf(kJiwoo));
@@ -62,7 +62,7 @@ protected:
         CPhotoItemRequest item;
         item.SetAuthToken(KeyOf(kJiwoo));
         item.SetParam1(u"jiwoo");
-        item.SetParam2(u"2");
+        item.SetParam2(u"7");
         item.SetParam3(number);
         if (!Exchange(item) || item.GetStatus() != 200) {
             return {};
@@ -79,7 +79,7 @@ protected:
     // The member's comments screen on jiwoo's photo, opened over a page of the test's own: with the
     // photo's picture given (the photo item's kind 18), or with the numbers only (the news' kind 5).
     CPhotoCommentsScreen* Open(const SMember& member, const char16_t* title,
-                               int kind = NAVKIND_COMMENTS_WITH_PHOTO, const char16_t* folder = u"2")
+                               int kind = NAVKIND_COMMENTS_WITH_PHOTO, const char16_t* folder = u"7")
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
@@ -222,7 +222,7 @@ protected:
     }
     std::string ReplyPath() const
     {
-        return "/hmyd.svc/jiwoo/photo/folder/2/item/" + platform::utf8::FromWideLossy(m_number.Str()) +
+        return "/hmyd.svc/jiwoo/photo/folder/7/item/" + platform::utf8::FromWideLossy(m_number.Str()) +
                "/reply";
     }
     // The options menu from the fourth tab, or null.

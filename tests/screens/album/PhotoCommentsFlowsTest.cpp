@@ -6,6 +6,7 @@
 // buttons, a photo without comments left at once and an opening without the photo's numbers.
 #include "PhotoCommentsFixture.h"
 
+#include "screens/album/PhotoItemScreen.h"
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/home/page/HomeScreen.h"
@@ -285,11 +286,11 @@ TEST_F(PhotoCommentsFlows, TheHeaderOpensThePhotoAndBackHandsItBack)
     ASSERT_NE(header, nullptr);
     TapInPanel(header);
     ASSERT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
-    const auto* photo = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CBoardItemArg>();
+    const auto* photo = dynamic_cast<CPhotoItemScreen*>(TopPage());
     ASSERT_NE(photo, nullptr);
-    EXPECT_EQ(photo->m_kind, NAVKIND_PHOTO_COMMENTS);
-    EXPECT_EQ(photo->m_itemNo, m_number);
-    EXPECT_EQ(photo->m_photoTitle, CString(kExhibition));
+    EXPECT_EQ(photo->GetOpeningKind(), NAVKIND_PHOTO_COMMENTS);
+    EXPECT_EQ(photo->GetItemId(), m_number);
+    EXPECT_EQ(photo->GetFolderId(), CString(u"7"));
     Manager().GoBack(0, nullptr);
     // Shown again with nothing: the photo, its picture and the page fetched again.
     ASSERT_NE(Settled(), nullptr);
@@ -300,7 +301,7 @@ TEST_F(PhotoCommentsFlows, TheHeaderOpensThePhotoAndBackHandsItBack)
     const auto* back = m_opener->GetKept<CBoardItemArg>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_itemNo, m_number);
-    EXPECT_EQ(back->m_folderNo, CString(u"2"));
+    EXPECT_EQ(back->m_folderNo, CString(u"7"));
     EXPECT_EQ(back->m_photoTitle, CString(kExhibition));
     EXPECT_FALSE(back->m_photoPath.IsEmpty());
 }

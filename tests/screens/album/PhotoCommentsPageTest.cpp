@@ -134,7 +134,7 @@ TEST_F(PhotoCommentsPage, FromTheNewsThePhotoAndItsPictureComeFirst)
     CPhotoCommentsScreen* screen = Open(kMinji, kExhibition, NAVKIND_COMMENT_NEWS);
     ASSERT_NE(screen, nullptr);
     const std::string number = platform::utf8::FromWideLossy(m_number.Str());
-    EXPECT_EQ(ScreenCalls(), (Lines{"GET /hmyd.svc/jiwoo/photo/folder/2/item/" + number, PageCall(1)}));
+    EXPECT_EQ(ScreenCalls(), (Lines{"GET /hmyd.svc/jiwoo/photo/folder/7/item/" + number, PageCall(1)}));
     // The picture was fetched from the picture host between the two.
     EXPECT_FALSE(screen->GetPicture().empty());
     EXPECT_EQ(screen->GetPicture(), PictureOf(m_number));

@@ -5,6 +5,7 @@
 // calls leaving the form as it was with nothing posted.
 #include "screens/ContentScreenFixture.h"
 #include "screens/ResultReceiverPage.h"
+#include "screens/album/PhotoItemScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/writing/compose/PhotoDecorateScreen.h"
@@ -92,13 +93,21 @@ protected:
         Tap(&dynamic_cast<CTitleBar*>(FindById(CPhotoUploadScreen::ID_TITLE_BAR))->m_rightButton);
     }
     // The photo item the upload led to: its argument, or null.
+    // What the photo item that shows the uploaded photo was opened with, or null when none shows.
     const CBoardItemArg* UploadedItem()
     {
         if (!WaitForScreen(u"CPhotoItemScreen")) {
             return nullptr;
         }
-        auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
-        return placeholder != nullptr ? placeholder->GetArgument<CBoardItemArg>() : nullptr;
+        const auto* item = dynamic_cast<CPhotoItemScreen*>(TopPage());
+        if (item == nullptr) {
+            return nullptr;
+        }
+        m_uploaded.Clear();
+        m_uploaded.m_kind = item->GetOpeningKind();
+        m_uploaded.m_folderNo = item->GetFolderId();
+        m_uploaded.m_itemNo = item->GetItemId();
+        return &m_uploaded;
     }
     // The stored photo's title and its picture's size, as the service serves them.
     bool ReadStoredPhoto(const CBoardItemArg& item, CString& title, SIZE& size)
@@ -148,6 +157,8 @@ protected:
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
     CBoardItemArg m_argument;
+
+    CBoardItemArg m_uploaded;
 };
 
 TEST(PhotoUploadSizes, PicturesWiderThan400AreScaledTo400)

@@ -403,7 +403,7 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CAlbumListRequest>(
             124, "album page", key, [](CAlbumListRequest& r) { r.SetParam1(u"minji"); },
             [](CAlbumListRequest& r) {
-                EXPECT_EQ(9, r.GetList().photos.GetSize());
+                EXPECT_EQ(15, r.GetList().photos.GetSize()); // fifteen photos a page
                 EXPECT_EQ(20, r.GetList().tot_num);
                 EXPECT_GT(r.GetList().groups.GetSize(), 0);
             }),

@@ -56,10 +56,7 @@ TEST_F(HomeRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLa
          [this] { return Home() != nullptr && Home()->GetOwnerId() == CString(u"junho"); }},
         {"photo-story", [this] { OpenHome(NAVKIND_BY_ID, u"junho"); },
          [this] { TapInPanel(FindById(1, FindById(CHomeScreen::kStoryPanelId, Panel()))); },
-         [this] {
-             const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
-             return placeholder != nullptr && placeholder->GetClassName() == CString(u"CPhotoItemScreen");
-         }},
+         [this] { return IsScreenOfClass(TopPage(), u"CPhotoItemScreen"); }},
         {"own-home-tab", [this] { OpenHome(NAVKIND_BY_ID, u"seoyeon"); },
          [this] { Tap(FindById(2, HomeTabs())); }, ownHomeShown},
         {"choice-own-home-tab", [this] { OpenChoice(); }, [this] { Tap(FindById(2, ChoiceTabs())); },

@@ -32,12 +32,6 @@
 
 namespace {
 
-bool IsPlaceholderFor(CPage* page, const char16_t* className)
-{
-    const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page);
-    return placeholder != nullptr && placeholder->GetClassName() == CString(className);
-}
-
 class HomePage : public CHomeFixture
 {
 protected:
@@ -285,7 +279,10 @@ TEST_F(HomePage, AStoryCountAboveThePicturesSentShowsThePicturesSent)
         if (sent > 0) {
             Home()->OnCommand(mosaic, sent, 0, 0);
             ASSERT_TRUE(WaitForRequests());
-            EXPECT_EQ(ServiceCalls().back().rfind("GET /hmyd.svc/minji/auth/board_type/2/item/", 0), 0u);
+            // The access check, then the photo it allowed.
+            ASSERT_GT(ServiceCalls().size(), calls + 1);
+            EXPECT_EQ(ServiceCalls()[calls].rfind("GET /hmyd.svc/minji/auth/board_type/2/item/", 0), 0u);
+            EXPECT_EQ(ServiceCalls()[calls + 1].rfind("GET /hmyd.svc/minji/photo/", 0), 0u);
             Manager().GoBack(0, nullptr);
             ASSERT_TRUE(WaitForRequests());
         }
@@ -357,10 +354,13 @@ TEST_F(HomePage, ButtonsStoryAndRecentPostsOpenTheirScreens)
     // The first picture of the photo story: asked for, then opened.
     CControl* story = FindById(CHomeScreen::kStoryPanelId, Panel());
     ASSERT_NE(story, nullptr);
+    const std::size_t before = ServiceCalls().size();
     TapInPanel(FindById(1, story));
     ASSERT_TRUE(WaitForRequests());
-    EXPECT_EQ(ServiceCalls().back().rfind("GET /hmyd.svc/junho/auth/board_type/2/item/", 0), 0u);
-    EXPECT_TRUE(IsPlaceholderFor(TopPage(), u"CPhotoItemScreen"));
+    ASSERT_GT(ServiceCalls().size(), before + 1);
+    EXPECT_EQ(ServiceCalls()[before].rfind("GET /hmyd.svc/junho/auth/board_type/2/item/", 0), 0u);
+    EXPECT_EQ(ServiceCalls()[before + 1].rfind("GET /hmyd.svc/junho/photo/", 0), 0u);
+    EXPECT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
 }
 
 // The guestbook button hands the guestbook the owner and a copy of the page's data, which outlives

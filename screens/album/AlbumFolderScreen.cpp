@@ -1,0 +1,111 @@
+#include "screens/album/AlbumFolderScreen.h"
+
+#include "screens/album/FolderScreenPage.h"
+#include "screens/common/AnswerHandling.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/writing/forms/AlbumFolderEntry.h"
+#include "shell/Application.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+
+namespace {
+
+constexpr const char16_t* kFolderPrompt = u"사진 보기 할 폴더를 선택해 주세요.";
+constexpr const char16_t* kAllFolders = u"전체보기";
+constexpr const char16_t* kNoPhotos = u"등록된 사진이 없습니다.";
+
+// The folders; a failure ends the opening with the status and the generic text, a block notice
+// shows the screen with the service-blocked screen over it.
+constexpr SAnswerRow kFolderAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableStatusFirstText,
+     .textChoice = EBoxText::RowTextWithStatus},
+};
+
+} // namespace
+
+void CAlbumFolderScreen::Release()
+{
+    CScreen::Release();
+    m_folderList.Release();
+}
+
+void CAlbumFolderScreen::OnArgs(CNavArg* argument)
+{
+    if (const auto* item = dynamic_cast<const CBoardItemArg*>(argument)) {
+        m_argKind = item->m_kind;
+        m_ownerId = item->m_ownerId;
+        // The upload screen names only the owner.
+        m_ownerName = item->m_kind == NAVKIND_ALBUM_FROM_UPLOAD ? CString() : item->m_ownerName;
+    } else if (m_ownerId.IsEmpty()) {
+        // Nobody's folders to show.
+        EndPendingTransition(EPending::Cancel);
+        return;
+    }
+    // Opened, or shown again after the service-blocked screen: the folders are asked for anew.
+    m_request.SetOwnerId(m_ownerId.GetString());
+    m_calls.Submit(m_request, kFolderAnswers);
+}
+
+void CAlbumFolderScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+{
+    BuildPage();
+    GetScreenManager()->CompleteTransition();
+    Invalidate();
+}
+
+void CAlbumFolderScreen::BuildPage()
+{
+    BuildFolderScreenPage(*this, m_titleBar, m_prompt, m_folderList, kFolderPrompt, FOLDERLIST_ALBUM,
+                          &m_request.GetFolders(), m_ownerId);
+}
+
+void CAlbumFolderScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == &m_titleBar && code == TITLEBAR_LEFT) {
+        LeaveWithoutChoice();
+    } else if (sender == &m_folderList) {
+        ChooseFolder(a);
+    }
+}
+
+void CAlbumFolderScreen::LeaveWithoutChoice()
+{
+    if (m_argKind != NAVKIND_ALBUM_FROM_UPLOAD) {
+        GetScreenManager()->GoBack(0, nullptr);
+        return;
+    }
+    m_answer.Clear();
+    m_answer.m_kind = NAVKIND_ALBUM_FOLDER_CHOSEN;
+    m_answer.m_ownerId = m_ownerId;
+    m_answer.m_folderNo.Empty();
+    m_answer.m_folderName.Empty();
+    m_answer.m_ownerName.Empty();
+    GetScreenManager()->GoBack(0, &m_answer);
+}
+
+void CAlbumFolderScreen::ChooseFolder(std::intptr_t value)
+{
+    const auto* folder = ReadFolderChoice<CAlbumFolderEntry>(value);
+    if (folder == nullptr) {
+        return;
+    }
+    if (m_argKind != NAVKIND_ALBUM_FROM_UPLOAD && folder->m_photoCount == 0) {
+        ShowErrorNotice(kNoPhotos, nullptr, nullptr);
+        return;
+    }
+    m_answer.Clear();
+    m_answer.m_kind = NAVKIND_ALBUM_FOLDER_CHOSEN;
+    m_answer.m_ownerId = m_ownerId;
+    m_answer.m_ownerName = m_ownerName;
+    m_answer.m_folderNo = folder->m_boardNo;
+    m_answer.m_folderName = folder->m_boardNo.IsEmpty() ? CString(kAllFolders) : folder->m_name;
+    GetScreenManager()->GoBack(0, &m_answer);
+}
+
+CPage* NewAlbumFolderScreen()
+{
+    return new CAlbumFolderScreen;
+}

@@ -1,0 +1,412 @@
+#include "screens/album/AlbumListScreen.h"
+
+#include "screens/album/AlbumFolderScreen.h"
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenFactory.h"
+#include "shell/Application.h"
+#include "shell/NavKinds.h"
+#include "shell/PhoneServices.h"
+#include "shell/ScreenManager.h"
+#include "ui/MessageBox.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PageNavigator.h"
+#include "ui/TitleBar.h"
+#include "ui/WebImageGrid.h"
+
+#include "platform/Types.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char16_t* kMenuOffText =
+    u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.";
+constexpr const char16_t* kCameraClosedText = u"카메라가 종료 되었습니다.";
+constexpr const char16_t* kCameraTitle = u"사진촬영";
+constexpr const char16_t* kNewPhotoTitle = u"사진선택";
+
+// The folders and a page of photos answer alike: the album, or its empty page (204); a closed
+// album (403, 503); the service's refusal of the board in its own words; anything else the
+// generic text. A block notice shows the screen and opens the service-blocked screen over it.
+constexpr SAnswerRow kAlbumAnswers[] = {
+    {.statuses = ANSWER_200 | ANSWER_204, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_403 | ANSWER_503, .step = EAnswerStep::Closed},
+    {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_401, .step = EAnswerStep::Box, .text = kMenuOffText},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableTabbedText,
+     .textChoice = EBoxText::RowText},
+};
+
+// The member's own album offers their guestbook and diary; another member's its owner's home page,
+// guestbook and diary.
+constexpr SOwnerEntry kOwnEntries[] = {
+    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::Always, NAVKIND_GUESTBOOK_FROM_ALBUM},
+    {EOwnerBoard::Diary, u" 다이어리", EEntryShown::Always, NAVKIND_GUESTBOOK_FROM_ALBUM},
+};
+constexpr SOwnerEntry kOthersEntries[] = {
+    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::Always, NAVKIND_BY_ID},
+    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::Always, NAVKIND_GUESTBOOK_FROM_ALBUM},
+    {EOwnerBoard::Diary, u"  다이어리", EEntryShown::Always, NAVKIND_GUESTBOOK_FROM_ALBUM},
+};
+constexpr int kClosingEntries = 4;
+
+} // namespace
+
+SShownFolder ChooseShownFolder(const CAlbumFolderListResult& folders, const SShownFolder& current,
+                               bool ownAlbum)
+{
+    if (folders.tot_view == u"1") {
+        return {CString(), current.name};
+    }
+    const int count = std::min(std::max(folders.board_cnt, 0), folders.folders.GetSize());
+    for (int i = 0; i < count; ++i) {
+        const CAlbumFolderListItem& folder = folders.folders[i];
+        if (!current.number.IsEmpty()) {
+            if (folder.board_no == current.number) {
+                return {current.number, folder.board_nm};
+            }
+            continue;
+        }
+        const bool open = folder.board_bopen != 0 && folder.board_isgroup == 0;
+        const bool ownClosedGroup = folder.board_bopen == 0 && folder.board_isgroup == 1 && ownAlbum;
+        if (open || ownClosedGroup) {
+            return {folder.board_no, folder.board_nm};
+        }
+    }
+    return current;
+}
+
+CAlbumListScreen::~CAlbumListScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CAlbumListScreen::Release()
+{
+    CScreen::Release();
+    m_listStep.Cancel();
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+    m_grid = nullptr;
+}
+
+// Opening.
+
+void CAlbumListScreen::OnArgs(CNavArg* argument)
+{
+    if (const auto* item = dynamic_cast<const CBoardItemArg*>(argument)) {
+        TakeArgs(*item);
+    }
+    if (GetOwnerId().IsEmpty()) {
+        // Nobody's album to show.
+        EndPendingTransition(EPending::Cancel);
+        return;
+    }
+    Load();
+}
+
+void CAlbumListScreen::TakeArgs(const CBoardItemArg& argument)
+{
+    const int kind = argument.m_kind;
+    // The kind the screen was opened with stays; the folder screen's and the photo's answers only
+    // say what to show.
+    if (m_argKind == 0) {
+        m_argKind = kind;
+    }
+    SetOwner(argument.m_ownerId, argument.m_ownerName);
+    const int givenPage = argument.m_pageGiven == 1 && argument.m_page > 0 ? argument.m_page : 1;
+    switch (kind) {
+    case NAVKIND_BY_ID:
+    case NAVKIND_FROM_CONTENT:
+    case NAVKIND_ALBUM_FOLDER_CHOSEN:
+        m_folderNo = argument.m_folderNo;
+        m_folderName = argument.m_folderName;
+        m_page = givenPage;
+        break;
+    case NAVKIND_FROM_ALBUM_LIST:
+        m_folderNo = argument.m_folderNo;
+        m_folderName = argument.m_folderName;
+        m_page = argument.m_page;
+        break;
+    case NAVKIND_ALBUM_LIST_FOLDER:
+        m_folderNo = argument.m_listFolderNo;
+        m_folderName = argument.m_folderName;
+        m_page = 1;
+        break;
+    case NAVKIND_PHOTO_HANDED_BACK:
+        m_folderNo = argument.m_listFolderNo;
+        m_folderName = argument.m_folderName;
+        m_page = argument.m_page;
+        break;
+    case NAVKIND_ALBUM_FROM_UPLOAD:
+        m_page = givenPage;
+        break;
+    case NAVKIND_ALBUM_FOLDER_KEPT_NAME:
+        m_folderNo = argument.m_folderNo;
+        m_page = givenPage;
+        break;
+    case NAVKIND_FROM_CONTACT:
+        m_folderNo.Empty();
+        m_page = 1;
+        break;
+    default:
+        m_page = 1;
+        break;
+    }
+}
+
+void CAlbumListScreen::Load()
+{
+    if (!m_folderNo.IsEmpty()) {
+        RequestList();
+        return;
+    }
+    m_folderName = kAllFolders;
+    RequestFolders();
+}
+
+void CAlbumListScreen::OnActivate(bool active)
+{
+    if (!active) {
+        RemoveAllChildren();
+        return;
+    }
+    GetScreenManager()->RegisterScreen(this, kRegisteredId);
+}
+
+// The calls.
+
+void CAlbumListScreen::RequestFolders()
+{
+    m_folderRequest.SetOwnerId(GetOwnerId().GetString());
+    m_calls.Submit(m_folderRequest, kAlbumAnswers);
+}
+
+void CAlbumListScreen::RequestList()
+{
+    m_listRequest.SetParam1OrEmpty(GetOwnerId());
+    m_listRequest.SetParam2OrEmpty(m_folderNo);
+    m_listRequest.SetParam3Number(m_page);
+    m_calls.Submit(m_listRequest, kAlbumAnswers);
+}
+
+void CAlbumListScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+{
+    if (step == EAnswerStep::Closed) {
+        BuildClosed();
+        GetScreenManager()->CompleteTransition();
+        Invalidate();
+        return;
+    }
+    if (&request == &m_folderRequest) {
+        const SShownFolder shown = ChooseShownFolder(m_folderRequest.GetFolders(),
+                                                     SShownFolder{m_folderNo, m_folderName}, IsOwnPage());
+        m_folderNo = shown.number;
+        m_folderName = shown.name;
+        // The page is asked for once this answer has been handled.
+        m_listStep.Post([this] { RequestList(); });
+        return;
+    }
+    BuildList();
+    GetScreenManager()->CompleteTransition();
+    Invalidate();
+}
+
+// Commands.
+
+void CAlbumListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    switch (sender->m_id) {
+    case ID_TITLE_BAR:
+        OnTitleCommand(code);
+        break;
+    case ID_CAMERA_BUTTON:
+        AskForNewPhoto();
+        break;
+    case ID_FOLDER_BUTTON:
+        OpenFolders();
+        break;
+    case ID_GRID:
+        if (sender == m_grid && a != 0) {
+            OpenPhoto(reinterpret_cast<const CWebImageGrid::CClickPosition*>(a)->absoluteIndex);
+        }
+        break;
+    case ID_NAVIGATOR:
+        if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
+            ReopenOnPage(choice->page + 1);
+        }
+        break;
+    case ID_TAB_BAR:
+        RunMemberTab(static_cast<int>(a), kAlbumTabBar, *this);
+        break;
+    default:
+        break;
+    }
+}
+
+void CAlbumListScreen::OnTitleCommand(int code)
+{
+    if (code == TITLEBAR_LEFT) {
+        GoBackByKind();
+    } else if (code == TITLEBAR_RIGHT && IsOwnPage()) {
+        AskForNewPhoto();
+    }
+}
+
+void CAlbumListScreen::GoBackByKind()
+{
+    switch (m_argKind) {
+    case NAVKIND_BY_ID:
+    case NAVKIND_ALBUM_FROM_UPLOAD:
+        if (m_argKind == NAVKIND_BY_ID && m_page != 1) {
+            ReopenOnPage(1);
+            return;
+        }
+        m_homeArg.Clear();
+        m_homeArg.m_kind = NAVKIND_HOME_RETURN;
+        m_homeArg.m_ownerId = GetOwnerId();
+        GetScreenManager()->GoBack(0, &m_homeArg);
+        return;
+    case NAVKIND_FROM_CONTENT:
+        m_guestbookArg.Clear();
+        m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_FROM_ALBUM;
+        m_guestbookArg.m_ownerId = GetOwnerId();
+        m_guestbookArg.m_ownerName = GetOwnerName();
+        GetScreenManager()->GoBack(0, &m_guestbookArg);
+        return;
+    case NAVKIND_PHOTO_HANDED_BACK:
+        if (m_page != 1) {
+            ReopenOnPage(1);
+            return;
+        }
+        GetScreenManager()->GoBack(0, nullptr);
+        return;
+    case NAVKIND_DIARY_HANDED_BACK:
+        m_diaryArg.Clear();
+        m_diaryArg.m_kind = NAVKIND_FROM_ALBUM_LIST;
+        m_diaryArg.m_ownerId = GetOwnerId();
+        m_diaryArg.m_ownerName = GetOwnerName();
+        GetScreenManager()->GoBack(0, &m_diaryArg);
+        return;
+    default:
+        GetScreenManager()->GoBack(0, nullptr);
+        return;
+    }
+}
+
+void CAlbumListScreen::ReopenOnPage(int page)
+{
+    m_page = page;
+    m_pageArg.Clear();
+    m_pageArg.m_kind = m_argKind;
+    m_pageArg.m_ownerId = GetOwnerId();
+    m_pageArg.m_ownerName = GetOwnerName();
+    m_pageArg.m_folderNo = m_folderNo;
+    m_pageArg.m_listFolderNo = m_folderNo;
+    m_pageArg.m_folderName = m_folderName;
+    m_pageArg.m_page = page;
+    m_pageArg.m_pageGiven = 1;
+    GetScreenManager()->ReplaceTopScreen(NewAlbumListScreen(), &m_pageArg);
+}
+
+void CAlbumListScreen::OpenFolders()
+{
+    m_itemArg.Clear();
+    m_itemArg.m_kind = NAVKIND_FROM_ALBUM_LIST;
+    m_itemArg.m_ownerId = GetOwnerId();
+    m_itemArg.m_ownerName = GetOwnerName();
+    GetScreenManager()->OpenScreen(new CAlbumFolderScreen, &m_itemArg);
+}
+
+void CAlbumListScreen::OpenPhoto(int index)
+{
+    const CAlbumListResult& list = m_listRequest.GetList();
+    if (index < 0 || index >= list.photos.GetSize()) {
+        return;
+    }
+    m_itemArg.Clear();
+    m_itemArg.m_kind = NAVKIND_FROM_ALBUM_LIST;
+    m_itemArg.m_ownerId = GetOwnerId();
+    m_itemArg.m_ownerName = GetOwnerName();
+    m_itemArg.m_listFolderNo = m_folderNo;
+    // The photo's folder as the photo screen asks for it: "0" for every folder.
+    const bool allFolders = m_folderNo.IsEmpty() || m_folderName == kAllFolders;
+    m_itemArg.m_folderNo = allFolders ? CString(u"0") : m_folderNo;
+    m_itemArg.m_itemNo = list.photos[index].pph_no;
+    m_itemArg.m_folderName = m_folderName;
+    m_itemArg.m_page = m_page;
+    GetScreenManager()->OpenScreen(NewPhotoItemScreen(), &m_itemArg);
+}
+
+void CAlbumListScreen::AskForNewPhoto()
+{
+    auto* box = new CMessageBox;
+    box->SetTitle(kNewPhotoTitle);
+    box->SetLayout(MSGBOX_LAYOUT_ITEMS);
+    box->AddItem(u"폰앨범");
+    box->AddItem(u"사진찍기");
+    box->SetButtons(MSGBOX_BUTTONS_CANCEL);
+    box->SetCallback(&CAlbumListScreen::OnNewPhotoAnswer, m_link.GetUserValue());
+    GetScreenManager()->OpenOverlay(box, nullptr);
+}
+
+void CAlbumListScreen::OnNewPhotoAnswer(int result, void* link)
+{
+    auto* self = CLiveLink::FindAs<CAlbumListScreen>(link);
+    if (self == nullptr) {
+        return;
+    }
+    if (result == kPhoneAlbum) {
+        self->OpenPhonePicker();
+    } else if (result == kCamera) {
+        self->TakeCameraPicture();
+    }
+}
+
+void CAlbumListScreen::OpenPhonePicker()
+{
+    m_itemArg.Clear();
+    m_itemArg.m_kind = NAVKIND_PICKER_FROM_ALBUM_LIST;
+    m_itemArg.m_ownerId = GetOwnerId();
+    // The upload goes into the folder on show.
+    m_itemArg.m_folderNo = m_folderName.IsEmpty() ? CString() : m_folderNo;
+    GetScreenManager()->OpenScreen(NewPhotoPickerScreen(0), &m_itemArg);
+}
+
+void CAlbumListScreen::TakeCameraPicture()
+{
+    WCHAR path[MAX_PATH] = {};
+    if (!CapturePhoto(CApplication::GetInstance()->GetMainWindow(), path)) {
+        ShowMessageBox(nullptr, nullptr, kCameraClosedText, kCameraTitle, MSGBOX_BUTTONS_OK);
+        return;
+    }
+    m_itemArg.Clear();
+    m_itemArg.m_kind = NAVKIND_PHOTO_TAKEN;
+    m_itemArg.m_ownerId = GetOwnerId();
+    m_itemArg.m_photoPath = path;
+    GetScreenManager()->OpenScreen(NewPhotoUploadScreen(), &m_itemArg);
+}
+
+// The content frame.
+
+std::span<const SOwnerEntry> CAlbumListScreen::GetOwnerEntries() const
+{
+    if (IsOwnPage()) {
+        return kOwnEntries;
+    }
+    return kOthersEntries;
+}
+
+int CAlbumListScreen::GetPlannedMenuRows() const
+{
+    return static_cast<int>(GetOwnerEntries().size()) + kClosingEntries;
+}
+
+CPage* NewAlbumListScreen()
+{
+    return new CAlbumListScreen;
+}

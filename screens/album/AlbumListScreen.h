@@ -1,0 +1,147 @@
+// CAlbumListScreen: one member's photo album ("사진첩"), a page of thumbnails at a time, three to a
+// row, under the folder field, with the page navigator, the tab bar and the options menu. The
+// folder field opens the album folder screen; a thumbnail opens the photo item screen. On the
+// member's own album the title bar's right button (and the empty album's button) offers a new
+// photo from the phone album or from the camera.
+//
+// Opened (and shown again) with a CBoardItemArg whose kind says which folder and page to show; a
+// page change replaces the screen by a new one. Without a folder number the album's folders are
+// asked for first and the folder to show chosen from them. A closed album (403, 503) shows that it
+// is closed.
+#pragma once
+
+#include "screens/common/ContentScreen.h"
+#include "screens/common/LoopStep.h"
+#include "screens/common/ScreenCalls.h"
+#include "shell/BoardItemArg.h"
+#include "shell/BoardListArg.h"
+#include "shell/GuestbookArg.h"
+#include "shell/HmydHomeArg.h"
+#include "ui/ControlList.h"
+#include "ui/TextStyle.h"
+
+#include "service/api/AlbumFolderListRequest.h"
+#include "service/api/AlbumListRequest.h"
+
+#include "platform/CString.h"
+
+class CTitleBar;
+class CVerticalPanel;
+class CWebImageGrid;
+
+// The folder an album opens on when none was asked for: none (every photo) when the answer says
+// so, else the first open folder that is not a group header, or on the member's own album a
+// closed group folder; the number stays as given when one was, and only its name is looked up.
+struct SShownFolder
+{
+    CString number;
+    CString name;
+};
+SShownFolder ChooseShownFolder(const CAlbumFolderListResult& folders, const SShownFolder& current,
+                               bool ownAlbum);
+
+class CAlbumListScreen : public CContentScreen, public IAnswerReceiver
+{
+public:
+    enum EControlId
+    {
+        ID_TITLE_BAR = 1,
+        ID_TAB_BAR = 2,
+        ID_PANEL = 3,
+        ID_SCROLL_VIEW = 5,
+        ID_FOLDER_ARROW = 8,
+        ID_FOLDER_BUTTON = 9,
+        ID_GRID = 17,
+        ID_NAVIGATOR = 18,
+        ID_CAMERA_BUTTON = 19,
+        ID_CLOSED_TEXT = 21,
+    };
+    // The news; the member's own main home on top (a home page by id, a blog as a blog); the friend
+    // list; the options menu.
+    static constexpr SMemberTabBar kAlbumTabBar{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG},
+                 {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
+                 {ETabAction::ScreensOwn}},
+        .ownHomePressedOnOwnPage = true,
+        .friendsPressedOnOthersPage = true,
+    };
+    // The registration the photo item goes back to after an upload.
+    static constexpr int kRegisteredId = 16;
+    static constexpr const char16_t* kAllFolders = u"전체보기";
+    // The answers of the popup that offers a new photo.
+    static constexpr int kPhoneAlbum = 0;
+    static constexpr int kCamera = 1;
+
+    CAlbumListScreen() = default;
+    ~CAlbumListScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnActivate(bool active) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    int GetArgKind() const { return m_argKind; }
+    const CString& GetFolderNo() const { return m_folderNo; }
+    const CString& GetFolderName() const { return m_folderName; }
+    int GetPage() const { return m_page; }
+
+private:
+    // The calls.
+    void RequestFolders();
+    void RequestList();
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+
+    // Opening.
+    void TakeArgs(const CBoardItemArg& argument);
+    void Load();
+
+    // Commands.
+    void OnTitleCommand(int code);
+    void GoBackByKind();
+    void ReopenOnPage(int page);
+    void OpenFolders();
+    void OpenPhoto(int index);
+    void AskForNewPhoto();
+    static void OnNewPhotoAnswer(int result, void* link);
+    void OpenPhonePicker();
+    void TakeCameraPicture();
+
+    // The content frame.
+    std::span<const SOwnerEntry> GetOwnerEntries() const override;
+    int GetPlannedMenuRows() const override;
+
+    // The page (AlbumListScreenPage.cpp).
+    void ClearPage();
+    void BuildList();
+    void BuildClosed();
+    void AddTitleBar(const CString& title, bool ownRightButton);
+    CVerticalPanel* AddPanel(int bottomGap);
+    void AddFolderField(CVerticalPanel& panel);
+    void AddEmptyAlbum(CVerticalPanel& panel);
+    void AddGrid(CVerticalPanel& panel);
+    void AddTabBar();
+
+    CAlbumListRequest m_listRequest;
+    CAlbumFolderListRequest m_folderRequest;
+
+    CControlList m_controls; // owned: every control of the page
+    CTextStyle m_buttonStyle;
+    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
+    CWebImageGrid* m_grid = nullptr; // not owned: in m_controls
+
+    int m_argKind = 0;
+    CString m_folderNo;
+    CString m_folderName{kAllFolders};
+    int m_page = 1;
+
+    CBoardItemArg m_itemArg; // the photo item's, the folder screen's, the picker's and upload's
+    CBoardItemArg m_pageArg; // a new album list's
+    CHmydHomeArg m_homeArg;  // going back to the home page
+    CGuestbookArg m_guestbookArg;
+    CBoardListArg m_diaryArg;
+    CLoopStep m_listStep; // the list call after the folders' answer, from the loop
+    CLiveLink m_link{this};
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

@@ -1,0 +1,35 @@
+#include "screens/album/FolderScreenPage.h"
+
+#include "ui/ButtonImages.h"
+#include "ui/FontTable.h"
+#include "ui/ImageSource.h"
+#include "ui/Palette.h"
+#include "ui/TextFormats.h"
+
+namespace {
+
+constexpr int kPromptImage = 260;
+
+} // namespace
+
+void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, CLabel& prompt, CFolderList& list,
+                           const char16_t* promptText, int kind, const CApiRecord* folders,
+                           const CString& ownerId)
+{
+    screen.RemoveAllChildren();
+    titleBar.Setup(kFolderScreenTitleBarId, u"폴더선택", &kCancelButtonImages, nullptr);
+    screen.AddChild(&titleBar);
+
+    const int promptTop = titleBar.m_rect.bottom;
+    prompt.m_text = promptText;
+    prompt.m_transparent = 1;
+    prompt.SetImage(GetSourceImage(kPromptImage, kScreenGrey));
+    prompt.SetStyle(GetTableFont(&CFontTable::GetFont24), kPromptText, kCentredLine, 0, 0, 0, 0);
+    prompt.CreateAutoId(0, promptTop, screen.GetWidth(), kFolderScreenPromptHeight);
+    screen.AddChild(&prompt);
+
+    list.SetEntries(kind, folders, ownerId);
+    const int listTop = promptTop + kFolderScreenPromptHeight;
+    list.Create(kFolderScreenListId, 0, listTop, screen.GetWidth(), screen.GetHeight() - listTop);
+    screen.AddChild(&list);
+}

@@ -1,0 +1,23 @@
+// The page of the folder selection screens (the diary's, the album's): the title bar "폴더선택"
+// with the cancel button, the prompt on its strip, and the folder list of the answer below it to
+// the foot of the screen.
+#pragma once
+
+#include "screens/writing/forms/FolderList.h"
+#include "ui/Label.h"
+#include "ui/Screen.h"
+#include "ui/TitleBar.h"
+
+#include "platform/CString.h"
+
+class CApiRecord;
+
+inline constexpr int kFolderScreenTitleBarId = 1;
+inline constexpr int kFolderScreenListId = 2;
+inline constexpr int kFolderScreenPromptHeight = 75;
+
+// The screen's children replaced by its title bar, prompt and list of the folders (of the list's
+// kind) of the owner.
+void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, CLabel& prompt, CFolderList& list,
+                           const char16_t* promptText, int kind, const CApiRecord* folders,
+                           const CString& ownerId);

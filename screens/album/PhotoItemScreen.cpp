@@ -1,0 +1,466 @@
+#include "screens/album/PhotoItemScreen.h"
+
+#include "screens/album/AlbumListScreen.h"
+
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "screens/writing/forms/InputResult.h"
+#include "shell/Application.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+#include "ui/CountBadge.h"
+#include "ui/Image.h"
+#include "ui/MessageBox.h"
+#include "ui/MessageBoxes.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+
+#include "platform/WideString.h"
+
+namespace {
+
+constexpr const char16_t* kDeleteTitle = u"삭제";
+constexpr const char16_t* kNoAccessText = u"해당 게시물에 대한 접근권한이 없습니다.";
+constexpr const char16_t* kCommentTitle = u"사진댓글 작성";
+
+// Every call of the screen: the photo, its picture, a deletion and a comment. The service's
+// answers that say why are shown in its words (the generic text without any); a blocked member
+// sees the screen and the service-blocked screen over it. A photo the member may not see is told
+// as such, and closing that box leaves the photo.
+constexpr SAnswerRow kPhotoAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_403,
+     .step = EAnswerStep::Box,
+     .pending = EPending::Complete,
+     .text = kNoAccessText,
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::GoesBack,
+     .block = EBlockNotice::NotExamined,
+     .title = kDeleteTitle},
+    {.statuses = ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503, .step = EAnswerStep::Box},
+    {.statuses = ANSWER_FAILED, .step = EAnswerStep::Box, .textChoice = EBoxText::RowText},
+};
+
+constexpr int kYes = 1;
+
+bool IsCopyKind(int kind)
+{
+    switch (kind) {
+    case NAVKIND_FROM_IEUM_UPDATES:
+    case NAVKIND_BY_ID:
+    case NAVKIND_FROM_ALBUM_LIST:
+    case NAVKIND_PHOTO_FROM_SLIDESHOW:
+    case NAVKIND_ALBUM_FROM_UPLOAD:
+    case NAVKIND_PHOTO_AFTER_CAMERA_UPLOAD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CString FormatPhotoTime(const CString& time)
+{
+    CString hourText = time.Mid(8, 2);
+    const int hour = _wtoi(hourText.GetString());
+    const char16_t* half = u"오전";
+    if (hour >= 12) {
+        half = u"오후";
+        hourText.Format(u"%d", hour == 12 ? 12 : hour - 12);
+    }
+    CString line;
+    line.Format(u"%s-%s-%s %s %s:%s", time.Mid(0, 4).GetString(), time.Mid(4, 2).GetString(),
+                time.Mid(6, 2).GetString(), half, hourText.GetString(), time.Mid(10, 2).GetString());
+    return line;
+}
+
+CPhotoItemScreen::~CPhotoItemScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CPhotoItemScreen::Release()
+{
+    CScreen::Release();
+    m_pictureStep.Cancel();
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+    m_tabBar = nullptr;
+    m_panel = nullptr;
+}
+
+// Opening and the children's answers.
+
+void CPhotoItemScreen::OnArgs(CNavArg* argument)
+{
+    if (m_commentPending) {
+        m_commentPending = false;
+        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
+            OnInputResult(*input);
+            return;
+        }
+    }
+    if (argument == nullptr) {
+        ShowAgain();
+        return;
+    }
+    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
+    if (item == nullptr || !TakeArgs(*item)) {
+        // A photo the screen cannot name: the opening ends instead of waiting for nothing.
+        if (m_itemId.IsEmpty()) {
+            EndPendingTransition(EPending::Cancel);
+            return;
+        }
+    }
+    RequestPhoto(m_itemId);
+}
+
+void CPhotoItemScreen::ShowAgain()
+{
+    RemoveAllChildren();
+    if (m_itemId.IsEmpty()) {
+        EndPendingTransition(EPending::Cancel);
+        return;
+    }
+    switch (m_openingKind) {
+    case NAVKIND_FROM_ALBUM_LIST:
+    case NAVKIND_PHOTO_FROM_SLIDESHOW:
+    case NAVKIND_ALBUM_FROM_UPLOAD:
+    case NAVKIND_PHOTO_AFTER_CAMERA_UPLOAD:
+    case NAVKIND_PHOTO_FROM_COMMENT_NEWS:
+        m_inPlace = true;
+        RequestPhoto(m_itemId);
+        break;
+    case NAVKIND_FROM_IEUM_UPDATES:
+    case NAVKIND_BY_ID:
+    case NAVKIND_PHOTO_FROM_COMMENTS:
+        RequestPhoto(m_itemId);
+        break;
+    default:
+        // The photo as it was last shown.
+        Build();
+        EndPendingTransition(EPending::Complete);
+        break;
+    }
+}
+
+bool CPhotoItemScreen::TakeArgs(const CBoardItemArg& argument)
+{
+    if (argument.m_kind != NAVKIND_NONE) {
+        m_openingKind = argument.m_kind;
+    }
+    if (IsCopyKind(m_openingKind)) {
+        m_ownerId = argument.m_ownerId;
+        m_folderId = argument.m_folderNo;
+        m_itemId = argument.m_itemNo;
+        m_ownerName = argument.m_ownerName;
+        m_folderName = argument.m_folderName;
+        m_page = argument.m_page;
+        m_listFolderNo = argument.m_listFolderNo;
+        m_listText = argument.m_listText;
+        m_listNumber = argument.m_listNumber;
+        return !m_itemId.IsEmpty();
+    }
+    if (m_openingKind == NAVKIND_PHOTO_FROM_COMMENTS || m_openingKind == NAVKIND_PHOTO_FROM_COMMENT_NEWS) {
+        m_ownerId = argument.m_ownerId;
+        m_photoTitle = argument.m_photoTitle;
+        m_folderId = argument.m_folderNo;
+        m_itemId = argument.m_itemNo;
+        m_ownerName = argument.m_ownerName;
+        return !m_itemId.IsEmpty();
+    }
+    if (m_openingKind == NAVKIND_VIEWER_CLOSED) {
+        m_inPlace = false;
+        return true;
+    }
+    return false;
+}
+
+void CPhotoItemScreen::OnInputResult(const CInputResult& input)
+{
+    if (input.m_code != INPUT_RESULT_CONFIRMED) {
+        RequestPhoto(m_itemId);
+        return;
+    }
+    // The entry stays on top until the service took the text.
+    EndPendingTransition(EPending::Cancel);
+    RequestCommentWrite(input.m_text);
+}
+
+// The calls.
+
+void CPhotoItemScreen::RequestPhoto(const CString& itemId)
+{
+    m_photoRequest.SetParam1OrEmpty(m_ownerId);
+    // "0" stands for every folder: the photo is asked for by itself.
+    m_photoRequest.SetParam2OrEmpty(m_folderId == u"0" ? CString() : m_folderId);
+    m_photoRequest.SetParam3OrEmpty(itemId);
+    m_requestedItem = itemId;
+    m_calls.Submit(m_photoRequest, kPhotoAnswers);
+}
+
+void CPhotoItemScreen::RequestPicture()
+{
+    m_pictureRequest.SetParam1OrEmpty(m_pictureUrl);
+    m_calls.Submit(m_pictureRequest, kPhotoAnswers);
+}
+
+void CPhotoItemScreen::RequestDelete()
+{
+    m_deleteRequest.SetParam1OrEmpty(m_ownerId);
+    m_deleteRequest.SetParam2OrEmpty(m_folderId);
+    m_deleteRequest.SetParam3OrEmpty(m_itemId);
+    m_calls.Submit(m_deleteRequest, kPhotoAnswers);
+}
+
+void CPhotoItemScreen::RequestCommentWrite(const CString& text)
+{
+    m_commentRequest.SetParam1OrEmpty(m_ownerId);
+    m_commentRequest.SetParam2OrEmpty(m_folderId);
+    m_commentRequest.SetParam3OrEmpty(m_itemId);
+    m_commentRequest.SetParam4OrEmpty(text);
+    m_commentRequest.SetParam5OrEmpty(CString());
+    m_calls.Submit(m_commentRequest, kPhotoAnswers);
+}
+
+void CPhotoItemScreen::OnAnswerArrived(CApiRequest& request)
+{
+    if (&request == &m_commentRequest) {
+        // Refused, the entry stays on top with the text: its next answer is still the entry's.
+        m_commentPending = true;
+    }
+    if (request.GetStatus() != 200) {
+        // A step that failed leaves the shown photo usable.
+        m_stepping = false;
+    }
+}
+
+void CPhotoItemScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+{
+    if (&request == &m_photoRequest) {
+        OnPhotoAnswer();
+    } else if (&request == &m_pictureRequest) {
+        OnPictureAnswer();
+    } else if (&request == &m_commentRequest) {
+        OnCommentWritten();
+    } else if (&request == &m_deleteRequest) {
+        ShowMessageBox(&CPhotoItemScreen::OnDeletedClosed, m_link.GetUserValue(), u"삭제 되었습니다.",
+                       kDeleteTitle, MSGBOX_BUTTONS_OK);
+    }
+}
+
+void CPhotoItemScreen::OnPhotoAnswer()
+{
+    const CPhotoItemResult& photo = m_photoRequest.GetPhoto();
+    m_nextPhoto = photo.bo_n_no;
+    m_previousPhoto = photo.bo_p_no;
+    m_itemId = m_requestedItem;
+    m_boardName = photo.board_nm;
+    m_photoTitle = photo.bo_title;
+    m_photoText = photo.bo_msg;
+    m_pictureUrl = photo.img_url;
+    m_pictureStep.Post([this] { RequestPicture(); });
+}
+
+void CPhotoItemScreen::OnPictureAnswer()
+{
+    const CDownloadResult& download = m_pictureRequest.GetDownload();
+    const BYTE* bytes = download.GetData();
+    m_pictureBytes.assign(bytes, bytes + (bytes != nullptr ? download.GetLength() : 0));
+    Build();
+    EndPendingTransition(EPending::Complete);
+    Invalidate();
+}
+
+void CPhotoItemScreen::OnCommentWritten()
+{
+    m_commentPending = false;
+    FillCommentsArg(m_itemArg);
+    // The comments take the entry's place: going back from them returns here.
+    GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(), &m_itemArg);
+}
+
+void CPhotoItemScreen::FillListArg(CBoardItemArg& argument) const
+{
+    argument.Clear();
+    argument.m_kind = NAVKIND_PHOTO_HANDED_BACK;
+    argument.m_ownerId = m_ownerId;
+    argument.m_ownerName = m_ownerName;
+    argument.m_folderNo = m_folderId;
+    argument.m_listFolderNo = m_listFolderNo;
+    argument.m_listText = m_listText;
+    argument.m_listNumber = m_listNumber;
+}
+
+void CPhotoItemScreen::FillCommentsArg(CBoardItemArg& argument) const
+{
+    FillListArg(argument);
+    argument.m_itemNo = m_itemId;
+    argument.m_photoTitle = m_photoTitle;
+    argument.m_photoText = m_photoText;
+    argument.m_photoPath = m_pictureUrl;
+    argument.m_photoBytes = m_pictureBytes.empty() ? nullptr : m_pictureBytes.data();
+    argument.m_photoSize = static_cast<int>(m_pictureBytes.size());
+    argument.m_page = 1;
+}
+
+// Commands.
+
+void CPhotoItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr || m_stepping) {
+        return;
+    }
+    m_inPlace = false;
+    switch (sender->m_id) {
+    case ID_TITLE_BAR:
+        OnTitleCommand(code);
+        break;
+    case ID_PICTURE:
+        GetScreenManager()->OpenScreen(NewPhotoViewerScreen(), nullptr);
+        break;
+    case ID_BADGE:
+        OnBadge(code);
+        break;
+    case ID_TAB_BAR:
+        OnTab(static_cast<int>(a));
+        break;
+    default:
+        break;
+    }
+}
+
+void CPhotoItemScreen::OnTitleCommand(int code)
+{
+    if (code == TITLEBAR_LEFT) {
+        GoBackByKind();
+    } else if (code == TITLEBAR_RIGHT && IsOwnAlbum()) {
+        ShowMessageBox(&CPhotoItemScreen::OnDeleteAnswer, m_link.GetUserValue(), u"정말 삭제 하시겠습니까?",
+                       kDeleteTitle, MSGBOX_BUTTONS_YES_NO);
+    }
+}
+
+void CPhotoItemScreen::OnDeleteAnswer(int result, void* link)
+{
+    if (auto* self = CLiveLink::FindAs<CPhotoItemScreen>(link); self != nullptr && result == kYes) {
+        self->RequestDelete();
+    }
+}
+
+void CPhotoItemScreen::OnDeletedClosed(int /*result*/, void* link)
+{
+    if (auto* self = CLiveLink::FindAs<CPhotoItemScreen>(link)) {
+        GetScreenManager()->GoBack(0, nullptr);
+    }
+}
+
+void CPhotoItemScreen::OnBadge(int code)
+{
+    if (code == 0) {
+        FillCommentsArg(m_itemArg);
+        GetScreenManager()->OpenScreen(NewPhotoCommentsScreen(), &m_itemArg);
+        return;
+    }
+    // No comment yet: the entry of the first one (some text needed).
+    m_commentPending = true;
+    GetScreenManager()->OpenScreen(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 0, 1), nullptr);
+}
+
+void CPhotoItemScreen::OnTab(int tab)
+{
+    switch (tab) {
+    case TAB_PREVIOUS:
+        StepTo(m_previousPhoto, false);
+        break;
+    case TAB_NEXT:
+        StepTo(m_nextPhoto, true);
+        break;
+    case TAB_SLIDESHOW:
+        FillListArg(m_itemArg);
+        m_itemArg.m_folderName = m_boardName;
+        m_itemArg.m_itemNo = m_itemId;
+        m_itemArg.m_photoTitle = m_photoTitle;
+        m_itemArg.m_photoText = m_photoText;
+        m_itemArg.m_photoPath = m_pictureUrl;
+        m_itemArg.m_page = m_page;
+        GetScreenManager()->OpenScreen(NewSlideshowScreen(), &m_itemArg);
+        break;
+    case TAB_ALBUM:
+        FillListArg(m_itemArg);
+        m_itemArg.m_folderName = m_folderName;
+        m_itemArg.m_listFlag = 1;
+        m_itemArg.m_page = 1;
+        GetScreenManager()->OpenScreen(NewAlbumListScreen(), &m_itemArg);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPhotoItemScreen::StepTo(int photo, bool /*next*/)
+{
+    if (photo == 0) {
+        return;
+    }
+    // The shown photo stays, locked, until the other one's picture is in.
+    m_inPlace = true;
+    m_stepping = true;
+    CString number;
+    number.Format(u"%d", photo);
+    RequestPhoto(number);
+}
+
+void CPhotoItemScreen::GoBackByKind()
+{
+    switch (m_openingKind) {
+    case NAVKIND_ALBUM_FROM_UPLOAD:
+        FillListArg(m_itemArg);
+        m_itemArg.m_photoTitle = m_photoTitle;
+        m_itemArg.m_folderName = m_folderName;
+        m_itemArg.m_listFlag = 1;
+        if (GetScreenManager()->GoBackToRegistered(CAlbumListScreen::kRegisteredId, &m_itemArg) == 0) {
+            GetScreenManager()->GoBack(0, &m_itemArg);
+        }
+        return;
+    case NAVKIND_PHOTO_FROM_SLIDESHOW:
+        GetScreenManager()->GoBack(0, nullptr);
+        return;
+    case NAVKIND_BY_ID:
+        m_homeArg.Clear();
+        m_homeArg.m_kind = NAVKIND_HOME_RETURN;
+        m_homeArg.m_ownerId = m_ownerId;
+        GetScreenManager()->GoBack(0, &m_homeArg);
+        return;
+    case NAVKIND_FROM_IEUM_UPDATES:
+        m_backArg.Clear();
+        m_backArg.m_kind = NAVKIND_PHOTO_HANDED_BACK;
+        m_backArg.m_listText = m_listText;
+        m_backArg.m_listNumber = m_listNumber;
+        m_backArg.m_page = m_page;
+        if (!m_ownerName.IsEmpty()) {
+            m_backArg.m_ownerName = m_ownerName;
+        }
+        m_backArg.m_newsFlag = 1;
+        m_backArg.m_ownerId = m_ownerId;
+        GetScreenManager()->GoBack(0, &m_backArg);
+        return;
+    default:
+        FillCommentsArg(m_itemArg);
+        m_itemArg.m_folderName = m_folderName;
+        m_itemArg.m_page = m_page;
+        m_itemArg.m_listFlag = 0;
+        GetScreenManager()->GoBack(0, &m_itemArg);
+        return;
+    }
+}
+
+bool CPhotoItemScreen::IsOwnAlbum() const
+{
+    return m_ownerId == ReadSettingValue(u"TidOrivoMe");
+}
+
+CPage* NewPhotoItemScreen()
+{
+    return new CPhotoItemScreen;
+}

@@ -1,0 +1,156 @@
+// CPhotoItemScreen: one photo of a member's album: the title bar with the photo's title, the date
+// line, the picture, its text, where a copied photo came from, and the comment badge, in a
+// scrolled panel; the tab bar steps to the previous and the next photo in place, starts the
+// slideshow or opens the album list. The badge opens the photo's comments, or the comment entry
+// for a photo without comments; on the member's own album the title bar deletes the photo.
+//
+// Opened with a CBoardItemArg whose kind says where from (the album list, the upload screen, the
+// home page, the friends' updates, the comments); given the text entry's CInputResult when the
+// comment entry it opened goes back; shown again with nothing. It shows itself once the photo and
+// then its picture have arrived.
+#pragma once
+
+#include "screens/common/LiveLink.h"
+#include "screens/common/LoopStep.h"
+#include "screens/common/ScreenCalls.h"
+#include "shell/BoardItemArg.h"
+#include "shell/HmydHomeArg.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+#include "ui/TextStyle.h"
+
+#include "service/api/DownloadRequest.h"
+#include "service/api/PhotoDeleteRequest.h"
+#include "service/api/PhotoItemRequest.h"
+#include "service/api/PhotoReplyWriteRequest.h"
+
+#include "platform/CString.h"
+
+#include <memory>
+#include <vector>
+
+class CImage;
+class CInputResult;
+class CTabBar;
+class CTitleBar;
+class CVerticalPanel;
+
+// "YYYYMMDDHHMM..." as the date line shows it: "2009-10-05 오후 3:07", "2009-10-05 오전 09:07".
+CString FormatPhotoTime(const CString& time);
+
+class CPhotoItemScreen : public CScreen, public IAnswerReceiver
+{
+public:
+    enum EControlId
+    {
+        ID_TITLE_BAR = 1,
+        ID_SCROLL_VIEW = 4,
+        ID_PANEL = 5,
+        ID_PICTURE = 6,
+        ID_BADGE = 7,
+        ID_TAB_BAR = 9,
+    };
+    enum ETab
+    {
+        TAB_PREVIOUS = 0,
+        TAB_SLIDESHOW = 1,
+        TAB_ALBUM = 2,
+        TAB_NEXT = 3,
+    };
+    static constexpr int kPictureWidth = 480;
+
+    CPhotoItemScreen() = default;
+    ~CPhotoItemScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    int GetOpeningKind() const { return m_openingKind; }
+    const CString& GetItemId() const { return m_itemId; }
+    const CString& GetFolderId() const { return m_folderId; }
+    int GetPreviousPhoto() const { return m_previousPhoto; }
+    int GetNextPhoto() const { return m_nextPhoto; }
+    // A previous or next photo is on its way: the shown one stays, locked.
+    bool IsStepping() const { return m_stepping; }
+
+private:
+    // The calls.
+    void RequestPhoto(const CString& itemId);
+    void RequestPicture();
+    void RequestDelete();
+    void RequestCommentWrite(const CString& text);
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnAnswerArrived(CApiRequest& request) override;
+    void OnPhotoAnswer();
+    void OnPictureAnswer();
+    void OnCommentWritten();
+
+    // Opening and the children's answers.
+    bool TakeArgs(const CBoardItemArg& argument);
+    void ShowAgain();
+    void OnInputResult(const CInputResult& input);
+
+    // Commands.
+    void OnTitleCommand(int code);
+    void OnBadge(int code);
+    void OnTab(int tab);
+    void StepTo(int photo, bool next);
+    void GoBackByKind();
+    // Cleared, then what every screen the photo opens or goes back to is told: kind 18, the
+    // owner, the folder and the list the photo was opened from.
+    void FillListArg(CBoardItemArg& argument) const;
+    void FillCommentsArg(CBoardItemArg& argument) const;
+    static void OnDeleteAnswer(int result, void* link);
+    static void OnDeletedClosed(int result, void* link);
+
+    // The page.
+    void Build();
+    void AddRows();
+    void AddPicture();
+    void AddTextRow(const CString& text);
+    void AddTabBar();
+    bool IsOwnAlbum() const;
+
+    CPhotoItemRequest m_photoRequest;
+    CPhotoDeleteRequest m_deleteRequest;
+    CPhotoReplyWriteRequest m_commentRequest;
+    CDownloadRequest m_pictureRequest;
+
+    CControlList m_controls; // owned: every control of the page
+    CTextStyle m_textStyle;
+    CTitleBar* m_titleBar = nullptr;   // not owned: in m_controls
+    CTabBar* m_tabBar = nullptr;       // not owned: in m_controls
+    CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
+    std::unique_ptr<CImage> m_picture;
+    std::vector<BYTE> m_pictureBytes; // the downloaded picture, handed to the comments
+
+    int m_openingKind = 0;
+    CString m_ownerId;
+    CString m_ownerName;
+    CString m_folderId;
+    CString m_itemId;
+    CString m_requestedItem;
+    CString m_photoTitle;
+    CString m_photoText;
+    CString m_boardName;
+    CString m_pictureUrl;
+    int m_page = 1;
+    CString m_folderName;
+    CString m_listFolderNo;
+    CString m_listText;
+    int m_listNumber = 1;
+    int m_previousPhoto = 0;
+    int m_nextPhoto = 0;
+    bool m_commentPending = false;
+    bool m_inPlace = false;
+    bool m_stepping = false;
+
+    CBoardItemArg m_itemArg;
+    CBoardItemArg m_backArg;
+    CHmydHomeArg m_homeArg;
+    CLoopStep m_pictureStep; // the picture asked for once the photo's answer has been handled
+    CLiveLink m_link{this};
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

@@ -1,0 +1,285 @@
+// The album list's commands against the local service: a page from the navigator, a photo from a
+// thumbnail, the folder round trip, going back by the kind it was opened with, the upload popup's
+// phone album and camera, the tabs and the options menu.
+#include "AlbumFixture.h"
+
+#include "screens/album/AlbumFolderScreen.h"
+#include "screens/album/PhotoItemScreen.h"
+#include "screens/album/PhotoPickerScreen.h"
+#include "screens/album/PhotoUploadScreen.h"
+#include "screens/common/OptionsMenu.h"
+#include "shell/BoardListArg.h"
+#include "shell/GuestbookArg.h"
+#include "shell/HmydHomeArg.h"
+#include "ui/PageNavigator.h"
+#include "ui/PopupMenu.h"
+#include "ui/TabBar.h"
+#include "ui/WebImageCell.h"
+
+#include "support/Printers.h"
+#include "ui/harness/PhotoFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class AlbumListFlows : public CAlbumFixture
+{
+protected:
+    void TapPanel(CControl* control) { TapInScrollView(View(), control); }
+    // Taps the control showing the text, also inside lists and menus.
+    void TapText(const std::u16string& text)
+    {
+        CControl* control =
+            FindWithin(TopPage(), [&text](CControl* shown) { return GetControlText(shown) == text; });
+        ASSERT_NE(control, nullptr) << platform::utf8::FromWideLossy(text);
+        Tap(control);
+    }
+    void TapThumbnail(int index)
+    {
+        ASSERT_NE(Grid(), nullptr);
+        TapPanel(Grid()->GetCell(index));
+    }
+    CPopupMenu* ShowMenu()
+    {
+        auto* tabs = dynamic_cast<CTabBar*>(FindById(CAlbumListScreen::ID_TAB_BAR));
+        if (tabs == nullptr) {
+            return nullptr;
+        }
+        Tap(tabs->GetTab(3));
+        return dynamic_cast<CPopupMenu*>(TopPage());
+    }
+    // Every entry of the menu's table, hidden ones included.
+    static Lines MenuTexts(CAlbumListScreen& album)
+    {
+        Lines texts;
+        COptionsMenu& menu = album.GetOptionsMenu();
+        for (int i = 0; i < menu.GetEntryCount(); ++i) {
+            texts.push_back(platform::utf8::FromWideLossy(menu.GetEntryText(i).Str()));
+        }
+        return texts;
+    }
+};
+
+TEST_F(AlbumListFlows, TheNavigatorReplacesTheListByTheChosenPage)
+{
+    CAlbumListScreen* first = Open(kMinji, u"minji", u"김민지", NAVKIND_BY_ID);
+    ASSERT_NE(first, nullptr);
+    const std::size_t before = ServiceCalls().size();
+    TapPanel(FindByText(u"2", Content()));
+    CAlbumListScreen* second = Settled();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->GetPage(), 2);
+    EXPECT_EQ(second->GetArgKind(), NAVKIND_BY_ID);
+    EXPECT_EQ(CallsSince(before),
+              (Lines{"GET /hmyd.svc/minji/photo/folder/list", "GET /hmyd.svc/minji/photo?page=2"}));
+    // Back from a later page of a home page's album: page 1 again, in a new list.
+    Tap(&TitleBar()->m_leftButton);
+    CAlbumListScreen* again = Settled();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetPage(), 1);
+    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), m_opener);
+    // And from page 1 back to the home page below, told whose album it was.
+    Tap(&TitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    ASSERT_NE(m_opener->GetLast(), nullptr);
+    ASSERT_EQ(m_opener->GetLast()->argumentClass, &typeid(CHmydHomeArg));
+    EXPECT_EQ(m_opener->GetLast()->kind, NAVKIND_HOME_RETURN);
+}
+
+TEST_F(AlbumListFlows, AThumbnailOpensItsPhotoWithTheListItCameFrom)
+{
+    ASSERT_NE(Open(kMinji, u"minji", u"김민지"), nullptr);
+    const CString photoNo = [] {
+        // The photo the second thumbnail stands for, as the service lists it.
+        CAlbumListRequest list;
+        list.SetAuthToken(KeyOf(kMinji));
+        list.SetParam1(u"minji");
+        list.SetParam3Number(1);
+        return Exchange(list) ? list.GetList().photos[1].pph_no : CString();
+    }();
+    const std::size_t before = ServiceCalls().size();
+    TapThumbnail(1);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
+    auto* photo = dynamic_cast<CPhotoItemScreen*>(TopPage());
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->GetOpeningKind(), NAVKIND_FROM_ALBUM_LIST);
+    // Every folder: the photo is asked for without one.
+    EXPECT_EQ(photo->GetFolderId(), CString(u"0"));
+    EXPECT_EQ(photo->GetItemId(), photoNo);
+    EXPECT_EQ(CallsSince(before),
+              (Lines{"GET /hmyd.svc/minji/photo/item/" + platform::utf8::FromWideLossy(photoNo.Str())}));
+    // Back on the list's page, told which photo it was.
+    Tap(FindById(CTitleBar::kLeftButtonId, FindById(CPhotoItemScreen::ID_TITLE_BAR)));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CAlbumListScreen"));
+    EXPECT_EQ(Album()->GetPage(), 1);
+}
+
+TEST_F(AlbumListFlows, TheFolderRoundTripShowsTheChosenFolderInTheSameList)
+{
+    CAlbumListScreen* album = Open(kMinji, u"minji", u"김민지");
+    ASSERT_NE(album, nullptr);
+    TapPanel(InPanel(CAlbumListScreen::ID_FOLDER_BUTTON));
+    ASSERT_TRUE(WaitForScreen(u"CAlbumFolderScreen"));
+    EXPECT_EQ(dynamic_cast<CAlbumFolderScreen*>(TopPage())->GetArgKind(), NAVKIND_FROM_ALBUM_LIST);
+    const std::size_t before = ServiceCalls().size();
+    TapText(u"일상");
+    ASSERT_TRUE(WaitForScreen(u"CAlbumListScreen"));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(Album(), album);
+    EXPECT_EQ(CallsSince(before), (Lines{"GET /hmyd.svc/minji/photo/folder/2?page=1"}));
+    EXPECT_EQ(album->GetFolderNo(), CString(u"2"));
+    EXPECT_NE(FindByText(u"일상", Content()), nullptr);
+    EXPECT_EQ(Grid()->GetCellCount(), 3 * 3);
+    // A photo of a folder is asked for in its folder.
+    const std::size_t shown = ServiceCalls().size();
+    TapThumbnail(0);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
+    auto* photo = dynamic_cast<CPhotoItemScreen*>(TopPage());
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->GetFolderId(), CString(u"2"));
+    const std::vector<std::string> calls = CallsSince(shown);
+    ASSERT_EQ(calls.size(), 1U);
+    EXPECT_EQ(calls[0].rfind("GET /hmyd.svc/minji/photo/folder/2/item/", 0), 0U) << calls[0];
+}
+
+// Going back, by the kind the list was opened with.
+struct SBack
+{
+    const char* name;
+    int kind;
+    const std::type_info* handedBack; // null: nothing
+    int kindBack;
+};
+
+class AlbumBack : public AlbumListFlows, public testing::WithParamInterface<SBack>
+{};
+
+TEST_P(AlbumBack, HandsTheOpenerWhatItExpects)
+{
+    const SBack& row = GetParam();
+    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우", row.kind), nullptr);
+    Tap(&TitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    ASSERT_NE(m_opener->GetLast(), nullptr);
+    EXPECT_EQ(m_opener->GetLast()->argumentClass, row.handedBack);
+    if (row.handedBack != nullptr) {
+        EXPECT_EQ(m_opener->GetLast()->kind, row.kindBack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AlbumBack,
+    testing::Values(
+        SBack{"homePage", NAVKIND_BY_ID, &typeid(CHmydHomeArg), NAVKIND_HOME_RETURN},
+        SBack{"afterUpload", NAVKIND_ALBUM_FROM_UPLOAD, &typeid(CHmydHomeArg), NAVKIND_HOME_RETURN},
+        SBack{"guestbook", NAVKIND_FROM_CONTENT, &typeid(CGuestbookArg), NAVKIND_GUESTBOOK_FROM_ALBUM},
+        SBack{"diary", NAVKIND_DIARY_HANDED_BACK, &typeid(CBoardListArg), NAVKIND_FROM_ALBUM_LIST},
+        SBack{"photo", NAVKIND_PHOTO_HANDED_BACK, nullptr, 0},
+        SBack{"contact", NAVKIND_FROM_CONTACT, nullptr, 0}),
+    [](const testing::TestParamInfo<SBack>& row) { return std::string(row.param.name); });
+
+TEST_F(AlbumListFlows, ThePhoneAlbumOpensThePickerForTheShownFolder)
+{
+    ASSERT_NE(Open(kMinji, u"minji", u"김민지", NAVKIND_BY_ID, u"2"), nullptr);
+    Tap(&TitleBar()->m_rightButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    EXPECT_EQ(Box()->GetTitle(), CString(u"사진선택"));
+    Screenshot("album-upload-popup");
+    Tap(FindByText(u"폰앨범"));
+    ASSERT_TRUE(WaitForScreen(u"CPhotoPickerScreen"));
+    auto* picker = dynamic_cast<CPhotoPickerScreen*>(TopPage());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->GetOriginKind(), NAVKIND_PICKER_FROM_ALBUM_LIST);
+}
+
+TEST_F(AlbumListFlows, TheCameraTakesAPictureForTheUploadScreen)
+{
+    ASSERT_NE(Open(kHyunwoo, u"hyunwoo", u"최현우"), nullptr);
+    // The member closes the camera without a picture.
+    TapPanel(InPanel(CAlbumListScreen::ID_CAMERA_BUTTON));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    Tap(FindByText(u"사진찍기"));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), u"카메라가 종료 되었습니다.");
+    EXPECT_EQ(Box()->GetTitle(), CString(u"사진촬영"));
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Album() != nullptr; }));
+
+    // Then takes one.
+    photofolder::WritePicture(m_root, "My Storage/Samples/snap.jpg", 640, 480);
+    m_driver.SetCameraPicture(std::u16string(u"\\My Storage\\Samples\\snap.jpg"));
+    TapPanel(InPanel(CAlbumListScreen::ID_CAMERA_BUTTON));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    Tap(FindByText(u"사진찍기"));
+    ASSERT_TRUE(WaitForScreen(u"CPhotoUploadScreen"));
+    const auto* upload = dynamic_cast<CPhotoUploadScreen*>(TopPage());
+    ASSERT_NE(upload, nullptr);
+    EXPECT_EQ(upload->GetOwnerId(), CString(u"hyunwoo"));
+    const std::string path = platform::utf8::FromWideLossy(upload->GetPhotoPath().Str());
+    EXPECT_EQ(path.rfind("\\My Storage\\DCIM\\100SSCAM\\", 0), 0U) << path;
+}
+
+TEST_F(AlbumListFlows, CancellingThePopupChangesNothing)
+{
+    CAlbumListScreen* album = Open(kMinji, u"minji", u"김민지");
+    ASSERT_NE(album, nullptr);
+    const std::size_t before = ServiceCalls().size();
+    Tap(&TitleBar()->m_rightButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    Tap(FindByText(u"취소"));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() == nullptr; }));
+    EXPECT_EQ(TopPage(), album);
+    EXPECT_EQ(ServiceCalls().size(), before);
+}
+
+TEST_F(AlbumListFlows, TheMenuOffersTheOwnersBoards)
+{
+    CAlbumListScreen* album = Open(kMinji, u"minji", u"김민지");
+    ASSERT_NE(album, nullptr);
+    CPopupMenu* own = ShowMenu();
+    ASSERT_NE(own, nullptr);
+    Screenshot("album-menu-own");
+    // Planned 465 pixels above the screen's foot for six rows; the hidden upload-tool entry
+    // moves it down a row.
+    EXPECT_EQ(own->m_popupRect.top, 748 - 465 + 64);
+    EXPECT_EQ(MenuTexts(*album), (Lines{"  내 방명록", "  내 다이어리", "  Snap 업로드", "  알리미 설정",
+                                        "  버젼정보", "  로그아웃"}));
+    TapText(u"  내 방명록");
+    ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
+}
+
+TEST_F(AlbumListFlows, AnotherMembersMenuNamesTheOwner)
+{
+    CAlbumListScreen* album = Open(kMinji, u"jiwoo", u"정지우");
+    ASSERT_NE(album, nullptr);
+    CPopupMenu* menu = ShowMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->m_popupRect.top, 748 - 529 + 64);
+    EXPECT_EQ(MenuTexts(*album), (Lines{"  정지우  홈뜰 홈", "  정지우  방명록", "  정지우  다이어리",
+                                        "  Snap 업로드", "  알리미 설정", "  버젼정보", "  로그아웃"}));
+    TapText(u"  정지우  다이어리");
+    ASSERT_TRUE(WaitForScreen(u"CDiaryListScreen"));
+    const auto* diary = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CBoardListArg>();
+    ASSERT_NE(diary, nullptr);
+    EXPECT_EQ(diary->m_kind, NAVKIND_FROM_ALBUM_LIST);
+    EXPECT_EQ(diary->m_ownerId, CString(u"jiwoo"));
+}
+
+TEST_F(AlbumListFlows, TheTabsOpenTheNewsTheMembersHomeAndFriends)
+{
+    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우"), nullptr);
+    auto* tabs = dynamic_cast<CTabBar*>(FindById(CAlbumListScreen::ID_TAB_BAR));
+    ASSERT_NE(tabs, nullptr);
+    Tap(tabs->GetTab(1));
+    ASSERT_TRUE(WaitForScreen(u"CHomeScreen"));
+    ASSERT_TRUE(WaitForRequests());
+}
+
+} // namespace

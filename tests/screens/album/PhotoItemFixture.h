@@ -1,0 +1,96 @@
+// The photo item against the local service: a photo opened as the album list opens it, over a
+// page that records what comes back, and the album's photos as the service lists them.
+#pragma once
+
+#include "AlbumFixture.h"
+
+#include "screens/album/PhotoItemScreen.h"
+#include "ui/CountBadge.h"
+#include "ui/TabBar.h"
+
+#include "service/api/AlbumListRequest.h"
+
+#include <string>
+#include <vector>
+
+class CPhotoItemFixture : public CAlbumFixture
+{
+protected:
+    struct SListedPhoto
+    {
+        CString number;
+        CString title;
+        int comments;
+    };
+
+    // The photos of the owner's album as the member sees them, newest first, every page.
+    std::vector<SListedPhoto> ListPhotos(const SMember& member, const char16_t* owner,
+                                         const char16_t* folder = u"")
+    {
+        std::vector<SListedPhoto> photos;
+        for (int page = 1; page < 10; ++page) {
+            CAlbumListRequest list;
+            list.SetAuthToken(KeyOf(member));
+            list.SetParam1(owner);
+            list.SetParam2OrEmpty(folder);
+            list.SetParam3Number(page);
+            if (!Exchange(list) || list.GetStatus() != 200) {
+                break;
+            }
+            const CAlbumListResult& result = list.GetList();
+            for (int i = 0; i < result.photos.GetSize(); ++i) {
+                photos.push_back(
+                    {result.photos[i].pph_no, result.photos[i].pph_title, result.photos[i].reply_cnt});
+            }
+            if (page >= result.tot_page) {
+                break;
+            }
+        }
+        return photos;
+    }
+
+    // The member's photo of the owner opened over a page of the test's own, as the album list
+    // opens it (every folder: "0").
+    CPhotoItemScreen* OpenPhoto(const SMember& member, const char16_t* owner, const CString& number,
+                                int kind = NAVKIND_FROM_ALBUM_LIST, const char16_t* folder = u"0")
+    {
+        LogInOverOpener(member);
+        m_argument.Clear();
+        m_argument.m_kind = kind;
+        m_argument.m_ownerId = owner;
+        m_argument.m_ownerName = u"주인";
+        m_argument.m_folderNo = folder;
+        m_argument.m_listFolderNo = CString(folder) == u"0" ? CString() : CString(folder);
+        m_argument.m_itemNo = number;
+        m_argument.m_folderName = u"전체보기";
+        m_argument.m_page = 1;
+        EXPECT_TRUE(OpenAndSettle(new CPhotoItemScreen, &m_argument));
+        return Photo();
+    }
+    CPhotoItemScreen* Photo() { return dynamic_cast<CPhotoItemScreen*>(TopPage()); }
+    CTabBar* Tabs() { return dynamic_cast<CTabBar*>(FindById(CPhotoItemScreen::ID_TAB_BAR)); }
+    CCountBadge* Badge() { return dynamic_cast<CCountBadge*>(InPhoto(CPhotoItemScreen::ID_BADGE)); }
+    CTitleBar* PhotoTitleBar() { return dynamic_cast<CTitleBar*>(FindById(CPhotoItemScreen::ID_TITLE_BAR)); }
+    CScrollView* PhotoView()
+    {
+        return dynamic_cast<CScrollView*>(FindById(CPhotoItemScreen::ID_SCROLL_VIEW));
+    }
+    CControl* PhotoPanel()
+    {
+        CScrollView* view = PhotoView();
+        return view != nullptr ? view->m_content : nullptr;
+    }
+    CControl* InPhoto(int id)
+    {
+        CControl* panel = PhotoPanel();
+        return panel != nullptr ? FindById(id, panel) : nullptr;
+    }
+    CString ShownTitle() { return PhotoTitleBar() != nullptr ? PhotoTitleBar()->m_title.m_text : CString(); }
+    // Taps a tab and waits until the photo it leads to is in.
+    void TapTab(int tab)
+    {
+        Tap(Tabs()->GetTab(tab));
+        EXPECT_TRUE(WaitForRequests());
+        EXPECT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
+    }
+};

@@ -1,0 +1,284 @@
+// The photo item's commands against the local service: the previous and next photos in place,
+// across a page of the album list and at both ends; a step that fails leaves the photo usable;
+// the badge to the comments or the first comment's entry; deleting; the album and slideshow tabs;
+// going back; and every failure row of its calls.
+#include "PhotoItemFixture.h"
+
+#include "screens/album/PhotoCommentsScreen.h"
+#include "screens/common/AnswerPolicy.h"
+#include "screens/writing/forms/InputFormScreen.h"
+#include "shell/HmydHomeArg.h"
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr int kDoneX = 425; // the text entry's done button
+constexpr int kDoneY = 35;
+
+class PhotoItemFlows : public CPhotoItemFixture
+{};
+
+TEST_F(PhotoItemFlows, PreviousAndNextStepInPlaceAcrossTheAlbumsPages)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
+    ASSERT_GE(photos.size(), 17U);
+    // The last photo of the first page of fifteen.
+    CPhotoItemScreen* screen = OpenPhoto(kMinji, u"minji", photos[14].number);
+    ASSERT_NE(screen, nullptr);
+    const std::size_t before = ServiceCalls().size();
+    TapTab(CPhotoItemScreen::TAB_PREVIOUS);
+    EXPECT_EQ(Photo(), screen);
+    EXPECT_EQ(ShownTitle(), photos[15].title);
+    EXPECT_EQ(screen->GetItemId(), photos[15].number);
+    EXPECT_EQ(CallsSince(before),
+              (Lines{"GET /hmyd.svc/minji/photo/item/" + ToUtf8(photos[15].number.Str())}));
+    TapTab(CPhotoItemScreen::TAB_NEXT);
+    TapTab(CPhotoItemScreen::TAB_NEXT);
+    EXPECT_EQ(Photo(), screen);
+    EXPECT_EQ(ShownTitle(), photos[13].title);
+    EXPECT_FALSE(screen->IsStepping());
+}
+
+TEST_F(PhotoItemFlows, AFailedStepLeavesThePhotoUsable)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
+    CPhotoItemScreen* screen = OpenPhoto(kMinji, u"minji", photos[3].number);
+    ASSERT_NE(screen, nullptr);
+    AddFault("kind=refuse&status=500&description=점검 중입니다&count=1&path=hmyd.svc/minji/photo/item/" +
+             ToUtf8(photos[2].number.Str()));
+    Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_NEXT));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), kServiceUnavailableText);
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() == nullptr; }));
+    EXPECT_EQ(Photo(), screen);
+    EXPECT_FALSE(screen->IsStepping());
+    EXPECT_EQ(ShownTitle(), photos[3].title);
+    // The next tap goes on.
+    TapTab(CPhotoItemScreen::TAB_NEXT);
+    EXPECT_EQ(ShownTitle(), photos[2].title);
+}
+
+TEST_F(PhotoItemFlows, TheBadgeOpensTheCommentsWithThePicture)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
+    const auto commented = std::find_if(photos.begin(), photos.end(),
+                                        [](const SListedPhoto& photo) { return photo.comments > 0; });
+    ASSERT_NE(commented, photos.end());
+    ASSERT_NE(OpenPhoto(kMinji, u"minji", commented->number), nullptr);
+    TapInScrollView(PhotoView(), Badge());
+    ASSERT_TRUE(WaitForScreen(u"CPhotoCommentsScreen"));
+    // The comments take the photo as it was loaded: its title and its picture.
+    const auto* comments = dynamic_cast<CPhotoCommentsScreen*>(TopPage());
+    ASSERT_NE(comments, nullptr);
+    EXPECT_EQ(comments->GetPhotoTitle(), commented->title);
+    EXPECT_FALSE(comments->GetPicture().empty());
+}
+
+TEST_F(PhotoItemFlows, TheFirstCommentIsWrittenThenTheCommentsShow)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kJiwoo, u"jiwoo", u"5");
+    ASSERT_EQ(photos.size(), 2U);
+    CPhotoItemScreen* screen = OpenPhoto(kJiwoo, u"jiwoo", photos[1].number, NAVKIND_FROM_ALBUM_LIST, u"5");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Badge()->ShowsPlus());
+    TapInScrollView(PhotoView(), Badge());
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    // Left without a text: the photo is asked for again and stays.
+    Tap(FindById(CTitleBar::kLeftButtonId, FindById(CInputFormScreen::kTitleBarId)));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
+
+    TapInScrollView(PhotoView(), Badge());
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    const std::size_t before = ServiceCalls().size();
+    Type(u"첫 댓글이에요");
+    TapAt(kDoneX, kDoneY);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CPhotoCommentsScreen"));
+    // The comment, then the comments' first page, which shows it.
+    EXPECT_EQ(CallsSince(before),
+              (Lines{"POST /hmyd.svc/jiwoo/photo/folder/5/item/" + ToUtf8(photos[1].number.Str()) + "/reply",
+                     "GET /hmyd.svc/jiwoo/photo/" + ToUtf8(photos[1].number.Str()) + "/reply?page=1"}));
+    // The comments took the entry's place: the photo lies right under them.
+    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), screen);
+    EXPECT_EQ(ListPhotos(kJiwoo, u"jiwoo", u"5")[1].comments, 1);
+}
+
+TEST_F(PhotoItemFlows, AFailedCommentLeavesTheEntryWhoseNextAnswerStillCounts)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kJiwoo, u"jiwoo", u"5");
+    ASSERT_EQ(photos.size(), 2U);
+    CPhotoItemScreen* screen = OpenPhoto(kJiwoo, u"jiwoo", photos[1].number, NAVKIND_FROM_ALBUM_LIST, u"5");
+    ASSERT_NE(screen, nullptr);
+    TapInScrollView(PhotoView(), Badge());
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    CPage* entry = TopPage();
+    AddFault("kind=refuse&status=500&count=1&method=POST&path=hmyd.svc/jiwoo/photo/");
+    Type(u"실패할 댓글");
+    TapAt(kDoneX, kDoneY);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), kServiceUnavailableText);
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitFor([this, entry] { return Manager().IsIdle() && TopPage() == entry; }));
+    // Sent again, it is written.
+    TapAt(kDoneX, kDoneY);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CPhotoCommentsScreen"));
+    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), screen);
+}
+
+TEST_F(PhotoItemFlows, TheOwnerDeletesThePhoto)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kJiwoo, u"jiwoo", u"5");
+    ASSERT_EQ(photos.size(), 2U);
+    ASSERT_NE(OpenPhoto(kJiwoo, u"jiwoo", photos[0].number, NAVKIND_FROM_ALBUM_LIST, u"5"), nullptr);
+    Tap(&PhotoTitleBar()->m_rightButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), u"정말 삭제 하시겠습니까?");
+    EXPECT_EQ(Box()->GetTitle(), CString(u"삭제"));
+    // No keeps it.
+    Tap(FindByText(u"아니오"));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Photo() != nullptr; }));
+    EXPECT_EQ(ListPhotos(kJiwoo, u"jiwoo", u"5").size(), 2U);
+
+    const std::size_t before = ServiceCalls().size();
+    Tap(&PhotoTitleBar()->m_rightButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    Tap(FindByText(u"예"));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), u"삭제 되었습니다.");
+    EXPECT_EQ(CallsSince(before),
+              (Lines{"DELETE /hmyd.svc/jiwoo/photo/folder/5/item/" + ToUtf8(photos[0].number.Str())}));
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    EXPECT_EQ(ListPhotos(kJiwoo, u"jiwoo", u"5").size(), 1U);
+}
+
+TEST_F(PhotoItemFlows, TheTabsOpenTheAlbumAndTheSlideshow)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"jiwoo", u"3");
+    ASSERT_EQ(photos.size(), 4U);
+    CPhotoItemScreen* screen = OpenPhoto(kMinji, u"jiwoo", photos[1].number, NAVKIND_FROM_ALBUM_LIST, u"3");
+    ASSERT_NE(screen, nullptr);
+    Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_SLIDESHOW));
+    ASSERT_TRUE(WaitForScreen(u"CSlideshowScreen"));
+    const auto* slideshow = Placeholder(u"CSlideshowScreen")->GetArgument<CBoardItemArg>();
+    ASSERT_NE(slideshow, nullptr);
+    EXPECT_EQ(slideshow->m_kind, NAVKIND_PHOTO_HANDED_BACK);
+    EXPECT_EQ(slideshow->m_itemNo, photos[1].number);
+    EXPECT_EQ(slideshow->m_folderName, CString(u"여름 바다"));
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
+    EXPECT_EQ(ShownTitle(), photos[1].title);
+
+    Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_ALBUM));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CAlbumListScreen"));
+    CAlbumListScreen* album = Album();
+    ASSERT_NE(album, nullptr);
+    EXPECT_EQ(album->GetArgKind(), NAVKIND_PHOTO_HANDED_BACK);
+    EXPECT_EQ(album->GetFolderNo(), CString(u"3"));
+    // Its back button returns to the photo.
+    Tap(&TitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
+}
+
+TEST_F(PhotoItemFlows, BackToTheListWithWhatItShowed)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
+    ASSERT_NE(OpenPhoto(kMinji, u"minji", photos[2].number), nullptr);
+    Tap(&PhotoTitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    const CBoardItemArg* back = m_opener->GetKept<CBoardItemArg>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->m_kind, NAVKIND_PHOTO_HANDED_BACK);
+    EXPECT_EQ(back->m_itemNo, photos[2].number);
+    EXPECT_EQ(back->m_folderName, CString(u"전체보기"));
+    EXPECT_EQ(back->m_listFlag, 0);
+}
+
+TEST_F(PhotoItemFlows, AKindTheScreenDoesNotKnowEndsTheOpening)
+{
+    LogInOverOpener(kMinji);
+    const std::size_t before = ServiceCalls().size();
+    // The news of new comments name only the owner.
+    m_argument.Clear();
+    m_argument.m_kind = NAVKIND_COMMENT_NEWS;
+    m_argument.m_ownerId = u"minji";
+    Manager().OpenScreen(new CPhotoItemScreen, &m_argument);
+    Pump();
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
+    EXPECT_EQ(TopPage(), m_opener);
+    EXPECT_EQ(ServiceCalls().size(), before);
+}
+
+// The photo's call: the service's words for its own refusals (the generic text without any), the
+// generic text for anything else, the opening ending with the screen below usable; a photo the
+// member may not see is told so, and its box leads back to the list.
+constexpr SFailureRow kPhotoRows[] = {
+    {"noContent", "kind=nocontent", kServiceUnavailableText},
+    {"described306", "kind=refuse&status=306&description=사진을 준비 중입니다", u"사진을 준비 중입니다"},
+    {"bare400", "kind=bare&status=400", kServiceUnavailableText},
+    {"described503", "kind=refuse&status=503&description=닫힌 사진첩입니다", u"닫힌 사진첩입니다"},
+    {"refused500", "kind=refuse&status=500&description=점검 중입니다", kServiceUnavailableText},
+    {"refused409", "kind=refuse&status=409&description=충돌", kServiceUnavailableText},
+    {"noAccess", "kind=bare&status=403", u"해당 게시물에 대한 접근권한이 없습니다.", u"CResultReceiverPage"},
+    {"malformed", "kind=malformed", kServiceUnavailableText},
+    {"cut", "kind=cut", kServiceUnavailableText},
+};
+
+TEST_F(PhotoItemFlows, EveryFailureOfThePhotoCall)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
+    LogInOverOpener(kMinji);
+    const auto openPhoto = [this, &photos] {
+        m_argument.Clear();
+        m_argument.m_kind = NAVKIND_FROM_ALBUM_LIST;
+        m_argument.m_ownerId = u"minji";
+        m_argument.m_folderNo = u"0";
+        m_argument.m_itemNo = photos[0].number;
+        Manager().OpenScreen(new CPhotoItemScreen, &m_argument);
+        Pump();
+    };
+    std::vector<std::string> keep;
+    keep.reserve(std::size(kPhotoRows));
+    for (const SFailureRow& row : kPhotoRows) {
+        SCOPED_TRACE(row.name);
+        keep.push_back(std::string(row.fault) + "&count=1&path=hmyd.svc/minji/photo/item/");
+        SFailureRow placed = row;
+        placed.fault = keep.back().c_str();
+        ExpectFailure(placed, openPhoto);
+        EXPECT_EQ(TopPage(), m_opener);
+    }
+    ExpectFailure({"down", kServiceDown, kServiceUnavailableText}, openPhoto);
+}
+
+TEST_F(PhotoItemFlows, ABlockedMembersPhotoIsToldAsOutOfReach)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
+    LogInOverOpener(kMinji);
+    // The block notice comes as a 403, which this screen reads as a photo out of reach.
+    ExpectFailure({"blocked", "kind=block&member=minji", u"해당 게시물에 대한 접근권한이 없습니다.",
+                   u"CResultReceiverPage"},
+                  [this, &photos] {
+                      m_argument.m_kind = NAVKIND_FROM_ALBUM_LIST;
+                      m_argument.m_ownerId = u"minji";
+                      m_argument.m_itemNo = photos[0].number;
+                      Manager().OpenScreen(new CPhotoItemScreen, &m_argument);
+                      Pump();
+                  });
+    EXPECT_EQ(TopPage(), m_opener);
+}
+
+} // namespace
