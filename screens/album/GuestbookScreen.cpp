@@ -1,5 +1,6 @@
 #include "screens/album/GuestbookScreen.h"
 
+#include "screens/album/EntryDayGroups.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -114,16 +115,6 @@ bool IsGuestbookKind(int kind)
     default:
         return false;
     }
-}
-
-// The last item, taken out of the array (which must hold one).
-template <typename T>
-T TakeLast(CSimpleArray<T>& items)
-{
-    const int last = items.GetSize() - 1;
-    T item = items[last];
-    items.RemoveAt(last);
-    return item;
 }
 
 // A new entry goes out on one line: its line breaks are taken out.
@@ -488,22 +479,7 @@ void CGuestbookScreen::OnEntryCommand(int code, int index)
 
 void CGuestbookScreen::CheckRepliesOf(int index)
 {
-    for (CEntryListPanel* group : GetGroups()) {
-        const CControlPointerList& rows = group->GetChildren();
-        for (POSITION at = rows.GetHeadPosition(); at != nullptr;) {
-            auto* row = dynamic_cast<CGuestbookEntryRow*>(rows.GetNext(at));
-            if (row == nullptr || row->GetIndex() != index) {
-                continue;
-            }
-            const int checked = row->IsChecked() ? 1 : 0;
-            for (CEntryListPanel* other : GetGroups()) {
-                SetRepliesChecked(other, row->GetEntryId(), checked);
-                other->Invalidate();
-            }
-            row->Invalidate();
-            return;
-        }
-    }
+    ::CheckRepliesOf(GetGroups(), index);
 }
 
 // Deleting.
@@ -519,12 +495,7 @@ void CGuestbookScreen::AskDeleteChosen()
 
 int CGuestbookScreen::CountSelected()
 {
-    m_entryIds.RemoveAll();
-    m_replyPairs.RemoveAll();
-    for (CEntryListPanel* group : GetGroups()) {
-        CollectCheckedEntries(group, &m_entryIds, &m_replyPairs);
-    }
-    return m_entryIds.GetSize() + m_replyPairs.GetSize();
+    return m_run.Collect(GetGroups());
 }
 
 void CGuestbookScreen::CollectSelectedReplies()
@@ -532,17 +503,18 @@ void CGuestbookScreen::CollectSelectedReplies()
     const CSimpleArray<CGuestbookEntryItem>& entries = m_listRequest.GetList().entries;
     for (int i = 0; i < entries.GetSize(); ++i) {
         const CGuestbookEntryItem& entry = entries[i];
-        if (m_entryIds.Find(entry.item_seq) < 0) {
+        if (m_run.GetEntryIds().Find(entry.item_seq) < 0) {
             continue;
         }
         for (int r = 0; r < entry.replies.GetSize(); ++r) {
             const CString& reply = entry.replies[r].reply_item_seq;
             bool known = false;
-            for (int p = 0; p < m_replyPairs.GetSize() && !known; ++p) {
-                known = m_replyPairs[p].entryId == entry.item_seq && m_replyPairs[p].replyId == reply;
+            CSimpleArray<CIdPair>& pairs = m_run.GetReplyPairs();
+            for (int p = 0; p < pairs.GetSize() && !known; ++p) {
+                known = pairs[p].entryId == entry.item_seq && pairs[p].replyId == reply;
             }
             if (!known) {
-                m_replyPairs.Add(CIdPair{entry.item_seq, reply});
+                pairs.Add(CIdPair{entry.item_seq, reply});
             }
         }
     }
@@ -552,8 +524,9 @@ void CGuestbookScreen::DeleteNextSelected()
 {
     CString year;
     year.Format(u"%d", m_year);
-    if (m_replyPairs.GetSize() > 0) {
-        const CIdPair pair = TakeLast(m_replyPairs);
+    CIdPair pair;
+    CString entry;
+    if (m_run.TakeReply(pair)) {
         m_replyDeleteRequest.SetParam1OrEmpty(GetOwnerId());
         m_replyDeleteRequest.SetParam2(year);
         m_replyDeleteRequest.SetParam3OrEmpty(pair.entryId);
@@ -561,8 +534,7 @@ void CGuestbookScreen::DeleteNextSelected()
         m_calls.Submit(m_replyDeleteRequest, kWriteAnswers);
         return;
     }
-    if (m_entryIds.GetSize() > 0) {
-        const CString entry = TakeLast(m_entryIds);
+    if (m_run.TakeEntry(entry)) {
         m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
         m_deleteRequest.SetParam2(year);
         m_deleteRequest.SetParam3OrEmpty(entry);
@@ -598,7 +570,7 @@ void CGuestbookScreen::OnOwnBoxClosed(int box, int result)
     }
     if (!m_deleted) {
         if (box == BOX_ASK_DELETE && result == kYes) {
-            m_chosenEntries = m_entryIds.GetSize();
+            m_chosenEntries = m_run.GetEntryIds().GetSize();
             CollectSelectedReplies();
             DeleteNextSelected();
         }

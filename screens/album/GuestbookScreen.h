@@ -14,6 +14,7 @@
 // GuestbookScreenPage.cpp.
 #pragma once
 
+#include "screens/album/EntryDayGroups.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
@@ -194,8 +195,7 @@ private:
     int m_mode = MODE_ALL_ENTRIES;
     bool m_deleteMode = false;
     // The delete run: the chosen entries, and the chosen replies as (entry, reply) pairs.
-    CSimpleArray<CString> m_entryIds;
-    CSimpleArray<CIdPair> m_replyPairs;
+    CDeleteRun m_run;
     int m_chosenEntries = 0; // of the run under way
     bool m_deleted = false;  // the run ended with every chosen item deleted
     int m_deletableRows = 0; // rows given a check box on the page
