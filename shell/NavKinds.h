@@ -61,4 +61,7 @@ enum ENavKind : int
     NAVKIND_GUESTBOOK_FROM_DIARY = 28,
     // The guestbook with its writing form at once; leaving the form leaves two screens.
     NAVKIND_GUESTBOOK_WRITE_TWO_BACK = 36,
+    // A diary entry's comment page and the single-entry diary list it opens from its note (whose
+    // back button hands the comment page its entry again).
+    NAVKIND_DIARY_ENTRY_NOTE = 32,
 };

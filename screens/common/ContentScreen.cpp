@@ -98,6 +98,9 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
     case EOwnerBoard::Contact:
         OpenOwnerContact();
         break;
+    case EOwnerBoard::Guestbook:
+        GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &RefillForOwner(m_guestbookArg, entry.kind));
+        break;
     }
 }
 

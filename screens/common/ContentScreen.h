@@ -15,6 +15,7 @@
 #include "screens/common/OptionsMenu.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
+#include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "ui/Screen.h"
 
@@ -28,10 +29,11 @@ class CTabBar;
 // The owner's boards a content screen's options menu offers.
 enum class EOwnerBoard : unsigned char
 {
-    HomePage, // the owner's main home: the blog home for a blog id, else the home page
-    Album,    // the album list
-    Diary,    // the diary list (mode 0)
-    Contact,  // the screen's own (OpenOwnerContact)
+    HomePage,  // the owner's main home: the blog home for a blog id, else the home page
+    Album,     // the album list
+    Diary,     // the diary list (mode 0)
+    Contact,   // the screen's own (OpenOwnerContact)
+    Guestbook, // the home-page guestbook (all entries, not in delete mode)
 };
 
 // When an owner entry is in the menu.
@@ -148,5 +150,6 @@ private:
     int m_openBox = 0;
     CBoardItemArg m_albumArg;
     CBoardListArg m_diaryArg;
+    CGuestbookArg m_guestbookArg;
     CLiveLink m_link{this};
 };

@@ -1171,6 +1171,7 @@ private:
 void WriteSampleData(CDatabase& db, const LocalTime& today)
 {
     CSampleWriter(db, today).Write();
+    WriteDiarySamples(db, today);
 }
 
 } // namespace devservice

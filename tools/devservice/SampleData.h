@@ -21,5 +21,7 @@ namespace devservice {
 
 // Writes the sample data into the empty tables.
 void WriteSampleData(CDatabase& db, const LocalTime& today);
+// The diary's comment-page samples (DiarySamples.cpp).
+void WriteDiarySamples(CDatabase& db, const LocalTime& today);
 
 } // namespace devservice

@@ -2,6 +2,7 @@
 // where a tapped comment leads, the failed answers, and the comment seen-state file.
 #include "NewsFixture.h"
 
+#include "screens/album/DiaryItemScreen.h"
 #include "screens/home/news/NewCommentsScreen.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/NotificationScreen.h"
@@ -154,10 +155,16 @@ TEST_F(NewComments, ATappedCommentOpensWhereItWasWritten)
         Tap(&rows[static_cast<std::size_t>(index)]->m_secondButton);
         ASSERT_TRUE(WaitFor([this] {
             return Manager().IsIdle() && (dynamic_cast<CPlaceholderScreen*>(TopPage()) != nullptr ||
-                                          dynamic_cast<CHomeChoiceScreen*>(TopPage()) != nullptr);
+                                          dynamic_cast<CHomeChoiceScreen*>(TopPage()) != nullptr ||
+                                          dynamic_cast<CDiaryItemScreen*>(TopPage()) != nullptr);
         }));
         const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
-        opened[svc] = placeholder != nullptr ? placeholder->GetClassName().Str() : u"CHomeChoiceScreen";
+        if (placeholder != nullptr) {
+            opened[svc] = placeholder->GetClassName().Str();
+        } else {
+            opened[svc] = dynamic_cast<CDiaryItemScreen*>(TopPage()) != nullptr ? u"CDiaryItemScreen"
+                                                                                : u"CHomeChoiceScreen";
+        }
         GoBack();
         ASSERT_TRUE(WaitForSettled(u"CNewCommentsScreen"));
     }
