@@ -64,4 +64,12 @@ enum ENavKind : int
     // A diary entry's comment page and the single-entry diary list it opens from its note (whose
     // back button hands the comment page its entry again).
     NAVKIND_DIARY_ENTRY_NOTE = 32,
+    // The diary list: its first page (also the folder screen opened from it, and the write
+    // screen), a page chosen in its navigator, back from a written entry, the delete list (and
+    // the list below it reloaded after deleting), back from the full-screen viewer.
+    NAVKIND_DIARY_FIRST_PAGE = 28,
+    NAVKIND_DIARY_PAGE = 29,
+    NAVKIND_DIARY_WRITTEN = 31,
+    NAVKIND_DIARY_DELETE_LIST = 34,
+    NAVKIND_VIEWER_BACK = 22,
 };

@@ -8,11 +8,6 @@
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 
-CPage* NewDiaryListScreen(int /*mode*/)
-{
-    return new CPlaceholderScreen(u"CDiaryListScreen", u"다이어리", &CopyArgumentOf<CBoardListArg>);
-}
-
 CPage* NewAlbumListScreen()
 {
     return new CPlaceholderScreen(u"CAlbumListScreen", u"사진첩", &CopyArgumentOf<CBoardItemArg>);
@@ -56,4 +51,14 @@ CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
 CPage* NewPhotoUploadScreen()
 {
     return new CPlaceholderScreen(u"CPhotoUploadScreen", u"사진올리기", &CopyArgumentOf<CBoardItemArg>);
+}
+
+CPage* NewPhotoViewerScreen(const CImage* /*picture*/)
+{
+    return new CPlaceholderScreen(u"CPhotoViewerScreen", u"사진", nullptr);
+}
+
+CPage* NewDiaryWriteScreen(int /*mode*/)
+{
+    return new CPlaceholderScreen(u"CDiaryWriteScreen", u"다이어리 쓰기", &CopyArgumentOf<CBoardListArg>);
 }

@@ -11,6 +11,7 @@
 #include "platform/Types.h"
 
 class CPage;
+class CImage;
 class CScreen;
 
 // The login and home screens.
@@ -55,3 +56,8 @@ CPage* NewBlogGuestbookScreen(int mode, int deleteMode);
 CPage* NewPhotoPickerScreen(int depth);
 // The photo upload screen, opened with a CBoardItemArg.
 CPage* NewPhotoUploadScreen();
+// The full-screen viewer of a picture the opener keeps while the viewer is shown (opened with no
+// argument).
+CPage* NewPhotoViewerScreen(const CImage* picture);
+// The diary write screen (0 typed, 1 touch), opened with a CBoardListArg naming the owner.
+CPage* NewDiaryWriteScreen(int mode);
