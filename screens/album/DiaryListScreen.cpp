@@ -232,8 +232,8 @@ void CDiaryListScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
     } else if (&request == &m_commentRequest) {
         m_awaitingComment = false;
         if (step != EAnswerStep::Content) {
-            // Nothing written: the list shows again.
-            GetScreenManager()->CompleteTransition();
+            // Nothing written: the list is fetched and shown again.
+            Reload();
             return;
         }
         // The new comment is seen at once on the entry's comment page; the list is not drawn

@@ -280,6 +280,28 @@ TEST_F(DiaryListScreen, AnEntryOpensItsCommentsOrTheCommentInput)
     EXPECT_TRUE(Manager().IsIdle());
 }
 
+// A comment the service took nothing of (204): the list is fetched and shown again, nothing pending.
+TEST_F(DiaryListScreen, ACommentAnsweredWithNothingShowsTheListAgain)
+{
+    CDiaryListScreen* list = Open(kMinji, u"jiwoo", u"정지우");
+    ASSERT_NE(list, nullptr);
+    const Lines shown = GroupLines();
+    int without = -1;
+    for (int i = 0; RowOf(i) != nullptr; ++i) {
+        without = RowOf(i)->m_commentCount == 0 ? i : without;
+    }
+    ASSERT_GE(without, 0);
+    TapInPanel(RowOf(without)->m_created.FindById(CDiaryTextRow::kCountId));
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    Type(u"빈 대답");
+    AddFault("kind=nocontent&count=1&path=hmyd.svc/jiwoo/mydiary/folder/1/item/");
+    TapAt(kDoneX, kDoneY);
+    ASSERT_EQ(Settled(), list);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_EQ(GroupLines(), shown);
+    EXPECT_TRUE(Manager().IsIdle());
+}
+
 // A tapped picture opens the viewer with a copy of its own.
 TEST_F(DiaryListScreen, APictureOpensTheViewerWithACopy)
 {

@@ -241,10 +241,10 @@ TEST_F(MemberFrame, APlaceholderKeepsWhatItWasOpenedWith)
     argument.m_kind = NAVKIND_FROM_CONTENT;
     argument.m_ownerId = u"junho";
     argument.m_page = 3;
-    ASSERT_TRUE(OpenAndSettle(NewDiaryListScreen(0), &argument));
+    ASSERT_TRUE(OpenAndSettle(NewDiaryWriteScreen(0), &argument));
     auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->GetClassName(), CString(u"CDiaryListScreen"));
+    EXPECT_EQ(placeholder->GetClassName(), CString(u"CDiaryWriteScreen"));
     EXPECT_EQ(placeholder->GetArgumentClass(), &typeid(CBoardListArg));
     EXPECT_EQ(placeholder->GetArgumentKind(), NAVKIND_FROM_CONTENT);
     ASSERT_NE(placeholder->GetArgument<CBoardListArg>(), nullptr);
@@ -253,7 +253,7 @@ TEST_F(MemberFrame, APlaceholderKeepsWhatItWasOpenedWith)
     // An argument of another class is named, not kept.
     CHmydHomeArg other;
     other.m_kind = NAVKIND_BY_ID;
-    ASSERT_TRUE(OpenAndSettle(NewDiaryListScreen(0), &other));
+    ASSERT_TRUE(OpenAndSettle(NewDiaryWriteScreen(0), &other));
     placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->GetArgumentClass(), &typeid(CHmydHomeArg));
