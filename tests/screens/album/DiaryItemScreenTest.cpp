@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -231,8 +232,33 @@ protected:
         ASSERT_EQ(Item()->GetMode(), CDiaryItemScreen::MODE_DELETE);
     }
 
+    // The fault for the calls under the entry's path and the suffix, once; kept while the test runs.
+    const char* Fault(const char* form, const std::string& suffix)
+    {
+        m_faults.push_back(std::string(form) + "&count=1&path=" + EntryPath() + suffix);
+        return m_faults.back().c_str();
+    }
+    // Each row's failure of the screen's opening (with the entry's data or without): the opener
+    // is shown again, or the blocked screen over it, which the member leaves.
+    void ExpectOpeningFailures(const std::vector<SFailureRow>& rows, bool withEntry)
+    {
+        for (const SFailureRow& row : rows) {
+            SCOPED_TRACE(row.name);
+            ExpectFailure(row, [this, withEntry] {
+                Manager().OpenScreen(new CDiaryItemScreen(0), &Argument(withEntry));
+            });
+            if (row.text == nullptr) {
+                ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
+                Manager().GoBack(1, nullptr);
+                ASSERT_TRUE(WaitForRequests());
+            }
+            EXPECT_EQ(TopPage(), m_opener);
+        }
+    }
+
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
     CDiaryItemArg m_argument;
+    std::deque<std::string> m_faults;
     CDiaryListItem m_entry;
     std::size_t m_callBase = 0;
 };
@@ -497,62 +523,34 @@ const char16_t* const kNoPeriod = u"일시적으로 서비스를 이용하실 �
 
 TEST_F(DiaryItemScreen, TheEntrysFailuresEndTheOpening)
 {
-    const std::string path = "&count=1&path=" + EntryPath();
-    std::vector<std::string> faults;
-    const auto fault = [&](const char* form) -> const char* {
-        faults.push_back(std::string(form) + path);
-        return faults.back().c_str();
-    };
-    faults.reserve(16);
-    const SFailureRow rows[] = {
-        {"entry-204", fault("kind=nocontent"), u"삭제된 컨텐츠 입니다"},
-        {"entry-500-described", fault("kind=refuse&status=500&description=점검 중입니다"), u"점검 중입니다"},
-        {"entry-410-bare", fault("kind=bare&status=410"), kServiceUnavailableText},
-        {"entry-404", fault("kind=bare&status=404"), kServiceDelayedText},
-        {"entry-malformed", fault("kind=malformed"), kServiceDelayedText},
-        {"entry-cut", fault("kind=cut"), kServiceDelayedText},
-        {"entry-blocked", fault("kind=block"), nullptr},
-    };
-    for (const SFailureRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        ExpectFailure(row, [this] { Manager().OpenScreen(new CDiaryItemScreen(0), &Argument(false)); });
-        if (row.text == nullptr) {
-            ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
-            Manager().GoBack(1, nullptr);
-            ASSERT_TRUE(WaitForRequests());
-        }
-        EXPECT_EQ(TopPage(), m_opener);
-    }
+    ExpectOpeningFailures(
+        {
+            {"entry-204", Fault("kind=nocontent", ""), u"삭제된 컨텐츠 입니다"},
+            {"entry-500-described", Fault("kind=refuse&status=500&description=점검 중입니다", ""),
+             u"점검 중입니다"},
+            {"entry-410-bare", Fault("kind=bare&status=410", ""), kServiceUnavailableText},
+            {"entry-404", Fault("kind=bare&status=404", ""), kServiceDelayedText},
+            {"entry-malformed", Fault("kind=malformed", ""), kServiceDelayedText},
+            {"entry-cut", Fault("kind=cut", ""), kServiceDelayedText},
+            {"entry-blocked", Fault("kind=block", ""), nullptr},
+        },
+        false);
 }
 
 TEST_F(DiaryItemScreen, TheCommentPagesFailuresEndTheOpening)
 {
     const std::string path = "&count=1&path=" + EntryPath() + "/reply";
-    std::vector<std::string> faults;
-    faults.reserve(16);
-    const auto fault = [&](const char* form) -> const char* {
-        faults.push_back(std::string(form) + path);
-        return faults.back().c_str();
-    };
-    const SFailureRow rows[] = {
-        {"comments-403-described", fault("kind=refuse&status=403&description=볼 수 없습니다"),
-         u"볼 수 없습니다"},
-        {"comments-503-bare", fault("kind=bare&status=503"), kNoPeriod},
-        {"comments-410-bare", fault("kind=bare&status=410"), kServiceDelayedText},
-        {"comments-malformed", fault("kind=malformed"), kServiceDelayedText},
-        {"comments-cut", fault("kind=cut"), kServiceDelayedText},
-        {"comments-blocked", fault("kind=block"), nullptr},
-    };
-    for (const SFailureRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        ExpectFailure(row, [this] { Manager().OpenScreen(new CDiaryItemScreen(0), &Argument(true)); });
-        if (row.text == nullptr) {
-            ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
-            Manager().GoBack(1, nullptr);
-            ASSERT_TRUE(WaitForRequests());
-        }
-        EXPECT_EQ(TopPage(), m_opener);
-    }
+    ExpectOpeningFailures(
+        {
+            {"comments-403-described", Fault("kind=refuse&status=403&description=볼 수 없습니다", "/reply"),
+             u"볼 수 없습니다"},
+            {"comments-503-bare", Fault("kind=bare&status=503", "/reply"), kNoPeriod},
+            {"comments-410-bare", Fault("kind=bare&status=410", "/reply"), kServiceDelayedText},
+            {"comments-malformed", Fault("kind=malformed", "/reply"), kServiceDelayedText},
+            {"comments-cut", Fault("kind=cut", "/reply"), kServiceDelayedText},
+            {"comments-blocked", Fault("kind=block", "/reply"), nullptr},
+        },
+        true);
     // No comments at all: the screen goes back by itself.
     AddFault("kind=nocontent" + path);
     Manager().OpenScreen(new CDiaryItemScreen(0), &Argument(true));
@@ -567,19 +565,13 @@ TEST_F(DiaryItemScreen, ARefusedCommentKeepsTheInput)
 {
     ASSERT_NE(Open(), nullptr);
     const std::string path = "&count=1&path=" + EntryPath() + "/reply";
-    std::vector<std::string> faults;
-    faults.reserve(16);
-    const auto fault = [&](const char* form) -> const char* {
-        faults.push_back(std::string(form) + path);
-        return faults.back().c_str();
-    };
     const SFailureRow rows[] = {
-        {"write-409-described", fault("kind=refuse&status=409&description=같은 댓글입니다"),
+        {"write-409-described", Fault("kind=refuse&status=409&description=같은 댓글입니다", "/reply"),
          u"같은 댓글입니다"},
-        {"write-500-bare", fault("kind=bare&status=500"), kNoPeriod},
-        {"write-401", fault("kind=bare&status=401"), kServiceDelayedText},
-        {"write-malformed", fault("kind=malformed"), kServiceDelayedText},
-        {"write-cut", fault("kind=cut"), kServiceDelayedText},
+        {"write-500-bare", Fault("kind=bare&status=500", "/reply"), kNoPeriod},
+        {"write-401", Fault("kind=bare&status=401", "/reply"), kServiceDelayedText},
+        {"write-malformed", Fault("kind=malformed", "/reply"), kServiceDelayedText},
+        {"write-cut", Fault("kind=cut", "/reply"), kServiceDelayedText},
     };
     for (const SFailureRow& row : rows) {
         SCOPED_TRACE(row.name);
