@@ -2,6 +2,8 @@
 // and for a visitor (the hidden ones kept in their places), each entry's action, and the logout.
 #include "GuestbookFixture.h"
 
+#include "screens/album/DiaryListScreen.h"
+
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "screens/home/news/NotificationScreen.h"
@@ -225,6 +227,10 @@ TEST_F(GuestbookMenu, TheOwnersBoardsAndTheContactOpenOverTheGuestbook)
             EXPECT_EQ(contact->GetOwnerId(), CString(u"jiwoo"));
             ASSERT_NE(contact->GetHomeData(), nullptr);
             EXPECT_EQ(contact->GetHomeData()->ma_name, CString(u"정지우"));
+        } else if (auto* diary = dynamic_cast<CDiaryListScreen*>(TopPage())) {
+            EXPECT_EQ(diary->GetArgKind(), NAVKIND_FROM_CONTENT);
+            EXPECT_EQ(diary->GetOwnerId(), CString(u"jiwoo"));
+            EXPECT_EQ(diary->GetOwnerName(), CString(u"정지우"));
         } else if (const auto* album = placeholder->GetArgument<CBoardItemArg>()) {
             EXPECT_EQ(placeholder->GetArgumentKind(), NAVKIND_FROM_CONTENT);
             EXPECT_EQ(album->m_ownerId, CString(u"jiwoo"));
