@@ -16,6 +16,7 @@
 #include "shell/NavKinds.h"
 #include "ui/DiaryListPanel.h"
 #include "ui/DiaryTextRow.h"
+#include "ui/ImageCheckBox.h"
 #include "ui/PageNavigator.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
@@ -355,6 +356,48 @@ TEST_F(DiaryListScreen, TheSingleEntryOpensItsFolder)
     ASSERT_NE(folder, list);
     EXPECT_FALSE(folder->IsSingleEntry());
     EXPECT_EQ(folder->GetFolderNo().Str(), m_argument.m_folderNo.Str());
+}
+
+// The delete list: a header with a check box per entry; nothing checked says so; the checked
+// entry is deleted and the list goes back with the delete list's kind, which reloads the one below.
+TEST_F(DiaryListScreen, TheDeleteListDeletesTheCheckedEntries)
+{
+    CDiaryListScreen* list =
+        Open(kMinji, u"minji", u"김민지", NAVKIND_DIARY_DELETE_LIST, CDiaryListScreen::MODE_DELETE);
+    ASSERT_NE(list, nullptr);
+    const std::vector<CDiaryListPanel*> groups = Groups();
+    ASSERT_GE(groups.size(), 2U);
+    for (CDiaryListPanel* group : groups) {
+        EXPECT_NE(group->m_selectBox, nullptr);
+        EXPECT_EQ(group->m_items.GetCount(), 1U);
+    }
+    Shoot("diary-list-delete");
+    Tap(&TitleBar()->m_rightButton);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(BoxText(), u"삭제할 다이어리를 선택해주세요");
+    Tap(FindByText(u"확인"));
+    Pump();
+
+    const std::string seq = ToUtf8(RowOf(0)->m_entryNumber);
+    const int folder = RowOf(0)->m_folderNumber;
+    TapInPanel(groups[0]->m_selectBox);
+    ASSERT_TRUE(groups[0]->IsChecked());
+    const std::size_t before = Calls().size();
+    Tap(&TitleBar()->m_rightButton);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(BoxText(), u"다이어리 삭제시 답글도 같이 삭제됩니다. 정말 삭제하시겠습니까?");
+    Tap(FindByText(u"예"));
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr && BoxText() == u"삭제 되었습니다."; }));
+    const Lines calls = Calls();
+    ASSERT_GT(calls.size(), before);
+    EXPECT_EQ(calls[before],
+              "DELETE /hmyd.svc/minji/mydiary/folder/" + std::to_string(folder) + "/item/" + seq);
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    const CBoardListArg* back = m_opener->GetKept<CBoardListArg>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->m_kind, NAVKIND_DIARY_DELETE_LIST);
+    EXPECT_EQ(back->m_ownerId, CString(u"minji"));
 }
 
 // Nothing written: the empty diary, with the write button only on the member's own.
