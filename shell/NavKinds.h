@@ -107,4 +107,13 @@ enum ENavKind : int
     NAVKIND_PHOTO_AFTER_CAMERA_UPLOAD = 23,
     NAVKIND_PHOTO_FROM_COMMENTS = 24,
     NAVKIND_PHOTO_FROM_COMMENT_NEWS = 25,
+    // A diary entry's comment page and the single-entry diary list it opens from its note (whose
+    // back button hands the comment page its entry again).
+    NAVKIND_DIARY_ENTRY_NOTE = 32,
+    // The diary list: its first page (also the folder screen opened from it, and the write
+    // screen), a page chosen in its navigator, back from a written entry (NAVKIND_DIARY_WRITTEN), the delete list (and
+    // the list below it reloaded after deleting), back from the full-screen viewer (NAVKIND_VIEWER_CLOSED).
+    NAVKIND_DIARY_FIRST_PAGE = 28,
+    NAVKIND_DIARY_PAGE = 29,
+    NAVKIND_DIARY_DELETE_LIST = 34,
 };

@@ -1,5 +1,6 @@
 #include "screens/album/GuestbookScreen.h"
 
+#include "screens/album/EntryDayGroups.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -478,22 +479,7 @@ void CGuestbookScreen::OnEntryCommand(int code, int index)
 
 void CGuestbookScreen::CheckRepliesOf(int index)
 {
-    for (CEntryListPanel* group : GetGroups()) {
-        const CControlPointerList& rows = group->GetChildren();
-        for (POSITION at = rows.GetHeadPosition(); at != nullptr;) {
-            auto* row = dynamic_cast<CGuestbookEntryRow*>(rows.GetNext(at));
-            if (row == nullptr || row->GetIndex() != index) {
-                continue;
-            }
-            const int checked = row->IsChecked() ? 1 : 0;
-            for (CEntryListPanel* other : GetGroups()) {
-                SetRepliesChecked(other, row->GetEntryId(), checked);
-                other->Invalidate();
-            }
-            row->Invalidate();
-            return;
-        }
-    }
+    ::CheckRepliesOf(GetGroups(), index);
 }
 
 // Deleting.
@@ -509,12 +495,7 @@ void CGuestbookScreen::AskDeleteChosen()
 
 int CGuestbookScreen::CountSelected()
 {
-    m_entryRun.Clear();
-    m_replyRun.Clear();
-    for (CEntryListPanel* group : GetGroups()) {
-        CollectCheckedEntries(group, &m_entryRun.GetChosen(), &m_replyRun.GetChosen());
-    }
-    return m_entryRun.GetCount() + m_replyRun.GetCount();
+    return m_run.Collect(GetGroups());
 }
 
 void CGuestbookScreen::CollectSelectedReplies()
@@ -522,11 +503,19 @@ void CGuestbookScreen::CollectSelectedReplies()
     const CSimpleArray<CGuestbookEntryItem>& entries = m_listRequest.GetList().entries;
     for (int i = 0; i < entries.GetSize(); ++i) {
         const CGuestbookEntryItem& entry = entries[i];
-        if (m_entryRun.GetChosen().Find(entry.item_seq) < 0) {
+        if (m_run.GetEntryIds().Find(entry.item_seq) < 0) {
             continue;
         }
         for (int r = 0; r < entry.replies.GetSize(); ++r) {
-            m_replyRun.AddOnce(CIdPair{entry.item_seq, entry.replies[r].reply_item_seq});
+            const CString& reply = entry.replies[r].reply_item_seq;
+            bool known = false;
+            CSimpleArray<CIdPair>& pairs = m_run.GetReplyPairs();
+            for (int p = 0; p < pairs.GetSize() && !known; ++p) {
+                known = pairs[p].entryId == entry.item_seq && pairs[p].replyId == reply;
+            }
+            if (!known) {
+                pairs.Add(CIdPair{entry.item_seq, reply});
+            }
         }
     }
 }
@@ -536,7 +525,8 @@ void CGuestbookScreen::DeleteNextSelected()
     CString year;
     year.Format(u"%d", m_year);
     CIdPair pair;
-    if (m_replyRun.TakeNext(pair)) {
+    CString entry;
+    if (m_run.TakeReply(pair)) {
         m_replyDeleteRequest.SetParam1OrEmpty(GetOwnerId());
         m_replyDeleteRequest.SetParam2(year);
         m_replyDeleteRequest.SetParam3OrEmpty(pair.entryId);
@@ -544,15 +534,14 @@ void CGuestbookScreen::DeleteNextSelected()
         m_calls.Submit(m_replyDeleteRequest, kWriteAnswers);
         return;
     }
-    CString entry;
-    if (m_entryRun.TakeNext(entry)) {
+    if (m_run.TakeEntry(entry)) {
         m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
         m_deleteRequest.SetParam2(year);
         m_deleteRequest.SetParam3OrEmpty(entry);
         m_calls.Submit(m_deleteRequest, kDeleteAnswers);
         return;
     }
-    m_entryRun.Finish();
+    m_deleted = true;
     ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
 }
 
@@ -561,7 +550,7 @@ void CGuestbookScreen::ReopenAfterDeleting()
     // Every entry of the page deleted: the page before it, still in delete mode (the first page
     // stays the first). Entries left on the page: the same page, delete mode over.
     const int shown = m_listRequest.GetList().p_vi_num;
-    const bool pageEmptied = shown > 0 && m_entryRun.GetChosenCount() >= shown;
+    const bool pageEmptied = shown > 0 && m_chosenEntries >= shown;
     if (pageEmptied) {
         m_pageIndex = std::max(m_pageIndex - 1, 0);
     } else {
@@ -579,11 +568,10 @@ void CGuestbookScreen::OnOwnBoxClosed(int box, int result)
         Invalidate();
         return;
     }
-    if (!m_entryRun.IsFinished()) {
+    if (!m_deleted) {
         if (box == BOX_ASK_DELETE && result == kYes) {
-            m_entryRun.Start();
+            m_chosenEntries = m_run.GetEntryIds().GetSize();
             CollectSelectedReplies();
-            m_replyRun.Start();
             DeleteNextSelected();
         }
         return;

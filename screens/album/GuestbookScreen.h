@@ -14,7 +14,7 @@
 // GuestbookScreenPage.cpp.
 #pragma once
 
-#include "screens/common/CommentDeleteRun.h"
+#include "screens/album/EntryDayGroups.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
@@ -195,8 +195,9 @@ private:
     int m_mode = MODE_ALL_ENTRIES;
     bool m_deleteMode = false;
     // The delete run: the chosen entries, and the chosen replies as (entry, reply) pairs.
-    CCommentDeleteRun<CString> m_entryRun;
-    CCommentDeleteRun<CIdPair> m_replyRun;
+    CDeleteRun m_run;
+    int m_chosenEntries = 0; // of the run under way
+    bool m_deleted = false;  // the run ended with every chosen item deleted
     int m_deletableRows = 0; // rows given a check box on the page
     int m_pageIndex = 0;
     int m_year = 0;

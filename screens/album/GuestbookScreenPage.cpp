@@ -3,6 +3,7 @@
 // the tab bar; or the page of a guestbook with nothing written, or closed.
 #include "screens/album/GuestbookScreen.h"
 
+#include "screens/album/EntryDayGroups.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/SettingValue.h"
 #include "ui/ButtonImages.h"
@@ -301,18 +302,5 @@ void CGuestbookScreen::AddNavigator(CVerticalPanel* panel, int pageCount, int cu
 
 std::vector<CEntryListPanel*> CGuestbookScreen::GetGroups() const
 {
-    std::vector<CEntryListPanel*> groups;
-    if (m_panel == nullptr) {
-        return groups;
-    }
-    const CControlPointerList& children = m_panel->GetChildren();
-    for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
-        CControl* child = children.GetNext(at);
-        if (child->m_id >= ID_FIRST_GROUP && child->m_id <= ID_LAST_GROUP) {
-            if (auto* group = dynamic_cast<CEntryListPanel*>(child)) {
-                groups.push_back(group);
-            }
-        }
-    }
-    return groups;
+    return FindDayGroups(m_panel, ID_FIRST_GROUP, ID_LAST_GROUP);
 }

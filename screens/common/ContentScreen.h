@@ -33,7 +33,7 @@ enum class EOwnerBoard : unsigned char
     Album,     // the album list
     Diary,     // the diary list (mode 0)
     Contact,   // the screen's own (OpenOwnerContact)
-    Guestbook, // the guestbook with every entry
+    Guestbook, // the home-page guestbook (all entries, not in delete mode)
 };
 
 // When an owner entry is in the menu.

@@ -9,17 +9,6 @@
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
-#include "shell/DiaryItemArg.h"
-
-CPage* NewDiaryListScreen(int /*mode*/)
-{
-    return new CPlaceholderScreen(u"CDiaryListScreen", u"다이어리", &CopyArgumentOf<CBoardListArg>);
-}
-
-CPage* NewDiaryItemScreen(int /*mode*/)
-{
-    return new CPlaceholderScreen(u"CDiaryItemScreen", u"다이어리", &CopyArgumentOf<CDiaryItemArg>);
-}
 
 CPage* NewAlbumEntryScreen()
 {

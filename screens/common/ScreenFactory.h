@@ -12,6 +12,7 @@
 
 class CImage;
 class CPage;
+class CImage;
 class CScreen;
 
 // The login and home screens.

@@ -19,10 +19,6 @@ using namespace journey;
 // form's title bar).
 constexpr char kTapWrite[] = "tap 425 87\n";
 constexpr char kTapDone[] = "tap-id 3/3\n";
-// The news list dragged up by its height's half, and at rest again.
-constexpr char kScrollNewsUp[] = "press 240 650\nmove 240 550\nmove 240 450\nmove 240 350\nrelease 240 350\n"
-                                 "advance 2000\nsettle\n";
-
 class PhotoCommentsJourney : public CJourneyFixture
 {};
 
@@ -30,7 +26,7 @@ TEST_F(PhotoCommentsJourney, FromTheNewsAWrittenCommentShowsUnderThePhoto)
 {
     Run("photo-comments",
         LogIn("jiwoo@orivo.test", "jiwoo1234") + "tap-text 반가운 댓글 등록\n" +
-            "expect screen CNewCommentsScreen\nsettle\n" + kPicturesLoaded + kScrollNewsUp +
+            "expect screen CNewCommentsScreen\nsettle\n" + kPicturesLoaded +
             "tap-text 작업실 분위기 최고!\n" + "expect screen CPhotoCommentsScreen\nsettle\n" +
             kPicturesLoaded + Shot("photo-comments-01-first-page") + kTapWrite +
             "expect screen CTextInputScreen\nsettle\n" + "type 전시 보러 와줘서 모두 고마워요!\n" +

@@ -31,10 +31,20 @@ CAnswer DeleteReply(CCallContext& call, const ReplyTable& replies, const CRow& i
     if (comment.IsEmpty()) {
         return StatusAnswer(404, answer_text::kNotFound);
     }
-    if (call.GetMember() != item.Get("owner") && call.GetMember() != comment.Get("writer")) {
+    // The owner, the writer, and for a reply the writer of the comment it answers.
+    const std::string parentWriter = comment.GetNumber(replies.parent) == 0
+                                         ? std::string()
+                                         : db.QueryRow(std::string("SELECT writer FROM ") + replies.table +
+                                                           " WHERE " + replies.number + " = ?",
+                                                       {comment.Get(replies.parent)})
+                                               .Get("writer");
+    const std::string& member = call.GetMember();
+    if (member != item.Get("owner") && member != comment.Get("writer") && member != parentWriter) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
-    db.Run(std::string("DELETE FROM ") + replies.table + " WHERE " + replies.number + " = ?",
+    // A comment's replies go with it.
+    db.Run(std::string("DELETE FROM ") + replies.table + " WHERE " + replies.number + " = ?1 OR " +
+               replies.parent + " = ?1",
            {comment.Get(replies.number)});
     return DataAnswer();
 }

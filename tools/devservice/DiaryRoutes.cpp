@@ -258,11 +258,13 @@ CAnswer CommentPage(CCallContext& call, const CRow& entry, bool emptyIsNoContent
     }
     const PageWindow window = GetPageWindow(total, call.GetPage("page"), kCommentsPerPage);
     const std::vector<CRow> comments = db.Query(
-        "SELECT r.reply_seq AS diary_reply_seq, r.parent_seq AS diary_parent_reply_seq, substr(r.written, 1, "
-        "16) AS "
+        "SELECT r.reply_seq AS diary_reply_seq, CASE WHEN r.parent_seq = 0 THEN r.reply_seq ELSE "
+        "r.parent_seq END "
+        "AS diary_parent_reply_seq, substr(r.written, 1, 16) AS "
         "diary_reply_date, r.writer AS diary_reply_id, m.name AS diary_reply_nm, r.message AS "
         "diary_reply_message "
-        "FROM diary_replies r JOIN members m ON m.id = r.writer WHERE r.diary_seq = ? ORDER BY r.reply_seq "
+        "FROM diary_replies r JOIN members m ON m.id = r.writer WHERE r.diary_seq = ? ORDER BY CASE WHEN "
+        "r.parent_seq = 0 THEN r.reply_seq ELSE r.parent_seq END, r.reply_seq "
         "LIMIT ? OFFSET ?",
         {entry.Get("diary_seq"), window.size, window.offset});
     CXmlWriter xml;

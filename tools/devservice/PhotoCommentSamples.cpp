@@ -59,7 +59,7 @@ public:
             }
         }
         const long long studio = AddPhoto(7, "작업실", "물감 냄새 가득한 작업실.", 4);
-        AddComment(studio, 0, "minji", "작업실 분위기 최고!", 3, 30);
+        AddComment(studio, 0, "minji", "작업실 분위기 최고!", 0, 30);
         AddFolder(8, "비밀 스케치", 0);
         const long long secret = AddPhoto(8, "미완성 스케치", "아직 보여줄 수 없어요.", 2);
         AddComment(secret, 0, "jiwoo", "나만 보는 메모.", 1, 10);

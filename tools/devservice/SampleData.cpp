@@ -1174,6 +1174,7 @@ void WriteSampleData(CDatabase& db, const LocalTime& today)
     CSampleWriter(db, today).Write();
     WritePhotoCommentSamples(db, today);
     WriteAlbumSamples(db, today);
+    WriteDiarySamples(db, today);
 }
 
 } // namespace devservice

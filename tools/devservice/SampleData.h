@@ -29,5 +29,7 @@ void WritePhotoCommentSamples(CDatabase& db, const LocalTime& today);
 // The albums' own samples (AlbumSamples.cpp): closed and copied photos, an album that opens on a
 // folder.
 void WriteAlbumSamples(CDatabase& db, const LocalTime& today);
+// The diary's comment-page samples (DiarySamples.cpp).
+void WriteDiarySamples(CDatabase& db, const LocalTime& today);
 
 } // namespace devservice

@@ -4,6 +4,7 @@
 #include "AlbumFixture.h"
 
 #include "screens/album/AlbumFolderScreen.h"
+#include "screens/album/DiaryListScreen.h"
 #include "screens/album/PhotoItemScreen.h"
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
@@ -265,11 +266,13 @@ TEST_F(AlbumListFlows, AnotherMembersMenuNamesTheOwner)
     EXPECT_EQ(MenuTexts(*album), (Lines{"  정지우  홈뜰 홈", "  정지우  방명록", "  정지우  다이어리",
                                         "  Snap 업로드", "  알리미 설정", "  버젼정보", "  로그아웃"}));
     TapText(u"  정지우  다이어리");
+    // The diary shows once its entries' pictures are in.
+    ASSERT_TRUE(WaitForPictures());
     ASSERT_TRUE(WaitForScreen(u"CDiaryListScreen"));
-    const auto* diary = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CBoardListArg>();
+    const auto* diary = dynamic_cast<CDiaryListScreen*>(TopPage());
     ASSERT_NE(diary, nullptr);
-    EXPECT_EQ(diary->m_kind, NAVKIND_FROM_ALBUM_LIST);
-    EXPECT_EQ(diary->m_ownerId, CString(u"jiwoo"));
+    EXPECT_EQ(diary->GetArgKind(), NAVKIND_FROM_ALBUM_LIST);
+    EXPECT_EQ(diary->GetOwnerId(), CString(u"jiwoo"));
 }
 
 TEST_F(AlbumListFlows, TheTabsOpenTheNewsTheMembersHomeAndFriends)

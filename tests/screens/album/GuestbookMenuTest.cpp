@@ -3,6 +3,7 @@
 #include "GuestbookFixture.h"
 
 #include "screens/album/AlbumListScreen.h"
+#include "screens/album/DiaryListScreen.h"
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/common/SnapUploadPrompt.h"
@@ -219,7 +220,6 @@ TEST_F(GuestbookMenu, TheOwnersBoardsAndTheContactOpenOverTheGuestbook)
             return Manager().IsIdle() && IsScreenOfClass(TopPage(), item.screen);
         }));
         EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), guestbook);
-        auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
         if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
             EXPECT_EQ(home->GetOwnerId(), CString(u"jiwoo"));
             EXPECT_EQ(home->GetArgKind(), NAVKIND_FROM_CONTENT);
@@ -232,12 +232,12 @@ TEST_F(GuestbookMenu, TheOwnersBoardsAndTheContactOpenOverTheGuestbook)
             EXPECT_EQ(album->GetArgKind(), NAVKIND_FROM_CONTENT);
             EXPECT_EQ(album->GetOwnerId(), CString(u"jiwoo"));
             EXPECT_EQ(album->GetOwnerName(), CString(u"정지우"));
+        } else if (auto* diary = dynamic_cast<CDiaryListScreen*>(TopPage())) {
+            EXPECT_EQ(diary->GetArgKind(), NAVKIND_FROM_CONTENT);
+            EXPECT_EQ(diary->GetOwnerId(), CString(u"jiwoo"));
+            EXPECT_EQ(diary->GetOwnerName(), CString(u"정지우"));
         } else {
-            const auto* diary = placeholder->GetArgument<CBoardListArg>();
-            ASSERT_NE(diary, nullptr);
-            EXPECT_EQ(placeholder->GetArgumentKind(), NAVKIND_FROM_CONTENT);
-            EXPECT_EQ(diary->m_ownerId, CString(u"jiwoo"));
-            EXPECT_EQ(diary->m_ownerName, CString(u"정지우"));
+            ADD_FAILURE() << "the entry opened a screen of no board";
         }
     }
 }

@@ -239,27 +239,27 @@ TEST_F(MemberFrame, TabsRunTheirActions)
 
 TEST_F(MemberFrame, APlaceholderKeepsWhatItWasOpenedWith)
 {
-    CBoardListArg argument;
+    CBoardItemArg argument;
     argument.m_kind = NAVKIND_FROM_CONTENT;
     argument.m_ownerId = u"junho";
     argument.m_page = 3;
-    ASSERT_TRUE(OpenAndSettle(NewDiaryListScreen(0), &argument));
+    ASSERT_TRUE(OpenAndSettle(NewBlogCommentsScreen(0), &argument));
     auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->GetClassName(), CString(u"CDiaryListScreen"));
-    EXPECT_EQ(placeholder->GetArgumentClass(), &typeid(CBoardListArg));
+    EXPECT_EQ(placeholder->GetClassName(), CString(u"CBlogCommentsScreen"));
+    EXPECT_EQ(placeholder->GetArgumentClass(), &typeid(CBoardItemArg));
     EXPECT_EQ(placeholder->GetArgumentKind(), NAVKIND_FROM_CONTENT);
-    ASSERT_NE(placeholder->GetArgument<CBoardListArg>(), nullptr);
-    EXPECT_EQ(placeholder->GetArgument<CBoardListArg>()->m_ownerId, CString(u"junho"));
-    EXPECT_EQ(placeholder->GetArgument<CBoardListArg>()->m_page, 3);
+    ASSERT_NE(placeholder->GetArgument<CBoardItemArg>(), nullptr);
+    EXPECT_EQ(placeholder->GetArgument<CBoardItemArg>()->m_ownerId, CString(u"junho"));
+    EXPECT_EQ(placeholder->GetArgument<CBoardItemArg>()->m_page, 3);
     // An argument of another class is named, not kept.
     CHmydHomeArg other;
     other.m_kind = NAVKIND_BY_ID;
-    ASSERT_TRUE(OpenAndSettle(NewDiaryListScreen(0), &other));
+    ASSERT_TRUE(OpenAndSettle(NewBlogCommentsScreen(0), &other));
     placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->GetArgumentClass(), &typeid(CHmydHomeArg));
-    EXPECT_EQ(placeholder->GetArgument<CBoardListArg>(), nullptr);
+    EXPECT_EQ(placeholder->GetArgument<CBoardItemArg>(), nullptr);
 }
 
 // The upload tool's question: Yes brings a running tool forward with an empty hand-over and opens

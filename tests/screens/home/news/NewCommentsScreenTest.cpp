@@ -2,6 +2,7 @@
 // where a tapped comment leads, the failed answers, and the comment seen-state file.
 #include "NewsFixture.h"
 
+#include "screens/album/DiaryItemScreen.h"
 #include "screens/album/PhotoCommentsScreen.h"
 #include "screens/home/news/NewCommentsScreen.h"
 #include "screens/home/news/NewsNavigation.h"
@@ -156,13 +157,16 @@ TEST_F(NewComments, ATappedCommentOpensWhereItWasWritten)
         ASSERT_TRUE(WaitFor([this] {
             return Manager().IsIdle() && (dynamic_cast<CPlaceholderScreen*>(TopPage()) != nullptr ||
                                           dynamic_cast<CHomeChoiceScreen*>(TopPage()) != nullptr ||
-                                          dynamic_cast<CPhotoCommentsScreen*>(TopPage()) != nullptr);
+                                          dynamic_cast<CPhotoCommentsScreen*>(TopPage()) != nullptr ||
+                                          dynamic_cast<CDiaryItemScreen*>(TopPage()) != nullptr);
         }));
         const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
         if (placeholder != nullptr) {
             opened[svc] = placeholder->GetClassName().Str();
         } else if (dynamic_cast<CPhotoCommentsScreen*>(TopPage()) != nullptr) {
             opened[svc] = u"CPhotoCommentsScreen";
+        } else if (dynamic_cast<CDiaryItemScreen*>(TopPage()) != nullptr) {
+            opened[svc] = u"CDiaryItemScreen";
         } else {
             opened[svc] = u"CHomeChoiceScreen";
         }

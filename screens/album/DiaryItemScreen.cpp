@@ -1,0 +1,457 @@
+#include "screens/album/DiaryItemScreen.h"
+
+#include "screens/album/DiaryNote.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "screens/writing/forms/InputResult.h"
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/GuestbookEntryRow.h"
+#include "ui/MessageBox.h"
+#include "ui/PageNavigator.h"
+#include "ui/ReplyRow.h"
+#include "ui/TitleBar.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char16_t* kUnavailableText =
+    u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오";
+
+// The entry, fetched when the opener did not know it: gone (204), or refused.
+constexpr SAnswerRow kEntryAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204,
+     .step = EAnswerStep::Box,
+     .text = u"삭제된 컨텐츠 입니다",
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::NotExamined},
+    {.statuses = ANSWER_SERVICE | ANSWER_410, .step = EAnswerStep::Box, .text = kServiceUnavailableText},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceDelayedText,
+     .textChoice = EBoxText::RowText},
+};
+// A page of comments: none at all (204) goes back.
+constexpr SAnswerRow kCommentAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    {.statuses = ANSWER_SERVICE, .step = EAnswerStep::Box, .text = kUnavailableText},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceDelayedText,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::NotExamined},
+};
+// A comment or a reply written. A 204 took nothing: the return from the input ends there and the
+// input stays with its text.
+constexpr SAnswerRow kWriteAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
+    {.statuses = ANSWER_SERVICE, .step = EAnswerStep::Box, .text = kUnavailableText},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceDelayedText,
+     .textChoice = EBoxText::RowText},
+};
+// A deletion: a box of the service's description, or of the delay, goes on with the next one once
+// closed; the generic notice and a 204 end the run.
+constexpr SAnswerRow kDeleteAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
+    {.statuses = ANSWER_SERVICE,
+     .step = EAnswerStep::Box,
+     .close = EBoxClose::Reports,
+     .descriptionPrefix = u""},
+    {.statuses = ANSWER_SERVICE,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableText,
+     .textChoice = EBoxText::RowText},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceDelayedText,
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports},
+};
+
+// Another member's home page first, the owner's guestbook and album, the contact (hidden by the
+// menu, nothing to do) on another member's diary.
+constexpr SOwnerEntry kOwnerEntries[] = {
+    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, NAVKIND_BY_ID},
+    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::Always, NAVKIND_GUESTBOOK_VISIT},
+    {EOwnerBoard::Album, u" 사진첩", EEntryShown::Always, NAVKIND_BY_ID},
+    {EOwnerBoard::Contact, u"  연락하기", EEntryShown::OnOthersPages, NAVKIND_FROM_CONTENT, false},
+};
+
+constexpr int kDateLength = 10;
+constexpr int kFirstLargeValue = 1000;
+constexpr int kReplyWriterCode = 4; // a reply row's report of its writer
+
+int ReadNumber(const CString& text)
+{
+    return _wtoi(text.GetString());
+}
+
+} // namespace
+
+CDiaryItemScreen::CDiaryItemScreen(int mode) : m_mode(mode)
+{}
+
+CDiaryItemScreen::~CDiaryItemScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CDiaryItemScreen::Release()
+{
+    CScreen::Release();
+    m_rebuild.Cancel();
+    m_controls.DeleteAll();
+    m_panel = nullptr;
+}
+
+// Opening and the text input's answer.
+
+void CDiaryItemScreen::OnArgs(CNavArg* argument)
+{
+    if (m_writing != WRITING_NONE) {
+        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
+            OnInputResult(*input);
+            return;
+        }
+        // Shown again some other way (the service-blocked screen left): the input is gone.
+        m_writing = WRITING_NONE;
+    }
+    if (const auto* item = dynamic_cast<const CDiaryItemArg*>(argument)) {
+        TakeArgs(*item);
+    } else if (argument != nullptr && GetOwnerId().IsEmpty()) {
+        // Nobody's entry to show: the opening ends instead of waiting for nothing.
+        EndPendingTransition(EPending::Cancel);
+        return;
+    }
+    if (m_date.IsEmpty()) {
+        RequestEntry();
+    } else {
+        RequestComments();
+    }
+}
+
+void CDiaryItemScreen::TakeArgs(const CDiaryItemArg& argument)
+{
+    SetOwner(argument.m_ownerId, argument.m_ownerName);
+    m_folderNo = argument.m_folderNo;
+    m_itemNo = argument.m_itemNo;
+    m_date = argument.m_diaryDate;
+    if (!m_date.IsEmpty()) {
+        m_page = std::max(ReadNumber(argument.m_commentPage), 0);
+        m_faceCode = argument.m_faceCode;
+        m_weatherCode = argument.m_weatherCode;
+        m_content = argument.m_content;
+    }
+}
+
+void CDiaryItemScreen::OnInputResult(const CInputResult& input)
+{
+    if (input.m_code == INPUT_RESULT_CANCELLED) {
+        m_writing = WRITING_NONE;
+        RequestComments();
+        return;
+    }
+    // The screen waits on until the service took the text: refused, the input stays on top with
+    // it and may send it again.
+    RequestCommentWrite(input.m_text);
+}
+
+void CDiaryItemScreen::OpenInput(EWriting writing, LPCWSTR title)
+{
+    m_writing = writing;
+    // Several lines, no initial text, no length limit, no secret box, some text needed.
+    GetScreenManager()->OpenScreen(NewTextInputScreen(this, title, 0, 0, nullptr, -1, 0, 1), nullptr);
+}
+
+void CDiaryItemScreen::Replace(int mode)
+{
+    m_itemArg.Clear();
+    m_itemArg.m_ownerId = GetOwnerId();
+    m_itemArg.m_folderNo = m_folderNo;
+    m_itemArg.m_itemNo = m_itemNo;
+    m_itemArg.m_commentPage.Format(u"%d", m_page);
+    m_itemArg.m_ownerName = GetOwnerName();
+    m_itemArg.m_diaryDate = m_date;
+    m_itemArg.m_faceCode = m_faceCode;
+    m_itemArg.m_weatherCode = m_weatherCode;
+    m_itemArg.m_content = m_content;
+    GetScreenManager()->ReplaceTopScreen(NewDiaryItemScreen(mode), &m_itemArg);
+}
+
+void CDiaryItemScreen::OpenWriterHome(const CString& writerId)
+{
+    m_homeArg.Clear();
+    m_homeArg.m_kind = NAVKIND_BY_ID;
+    m_homeArg.m_ownerId = writerId;
+    GetScreenManager()->OpenScreen(NewHomeScreen(), &m_homeArg);
+}
+
+void CDiaryItemScreen::OpenWholeEntry()
+{
+    m_listArg.Clear();
+    m_listArg.m_kind = NAVKIND_DIARY_ENTRY_NOTE;
+    m_listArg.m_ownerId = GetOwnerId();
+    m_listArg.m_ownerName = GetOwnerName();
+    m_listArg.m_folderNo = m_folderNo;
+    m_listArg.m_itemNo = m_itemNo;
+    GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &m_listArg);
+}
+
+// The calls.
+
+void CDiaryItemScreen::RequestEntry()
+{
+    m_entryRequest.SetParam1OrEmpty(GetOwnerId());
+    m_entryRequest.SetParam2OrEmpty(m_folderNo);
+    m_entryRequest.SetParam3OrEmpty(m_itemNo);
+    m_calls.Submit(m_entryRequest, kEntryAnswers);
+}
+
+void CDiaryItemScreen::RequestComments()
+{
+    m_commentsRequest.SetParam1OrEmpty(GetOwnerId());
+    m_commentsRequest.SetParam2OrEmpty(m_folderNo);
+    m_commentsRequest.SetParam3OrEmpty(m_itemNo);
+    m_commentsRequest.SetIntParam5(1);
+    m_commentsRequest.SetIntParam7(m_page + 1);
+    m_calls.Submit(m_commentsRequest, kCommentAnswers);
+}
+
+void CDiaryItemScreen::RequestCommentWrite(const CString& text)
+{
+    m_writeRequest.SetParam1OrEmpty(GetOwnerId());
+    m_writeRequest.SetParam2OrEmpty(m_folderNo);
+    m_writeRequest.SetParam3OrEmpty(m_itemNo);
+    m_writeRequest.SetParam4OrEmpty(text);
+    m_writeRequest.SetIntParam5(0);
+    m_writeRequest.SetParam6OrEmpty(m_writing == WRITING_REPLY ? m_replyTo : CString());
+    m_calls.Submit(m_writeRequest, kWriteAnswers);
+}
+
+void CDiaryItemScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+{
+    if (&request == &m_entryRequest) {
+        OnEntryAnswer();
+    } else if (&request == &m_commentsRequest) {
+        OnCommentsAnswer(step);
+    } else if (&request == &m_writeRequest) {
+        GetScreenManager()->CompleteTransition();
+        m_writing = WRITING_NONE;
+        Replace(m_mode);
+    } else if (&request == &m_deleteRequest) {
+        DeleteNextChecked();
+    }
+}
+
+void CDiaryItemScreen::OnAnswerBoxClosed(CApiRequest& request, int /*result*/)
+{
+    if (&request == &m_deleteRequest && m_mode == MODE_DELETE) {
+        // The failed item is not sent again.
+        DeleteNextChecked();
+    }
+}
+
+void CDiaryItemScreen::OnEntryAnswer()
+{
+    const CDiaryItemResult& entry = m_entryRequest.GetEntry();
+    m_date = entry.diary_write_date.Left(kDateLength);
+    m_faceCode = ReadNumber(entry.diary_face_cd);
+    m_weatherCode = ReadNumber(entry.diary_weather_cd);
+    m_content = entry.diary_message;
+    RequestComments();
+}
+
+void CDiaryItemScreen::OnCommentsAnswer(EAnswerStep step)
+{
+    if (step != EAnswerStep::Content) {
+        // No comments at all: the screen goes back once its opening is over.
+        GetScreenManager()->CompleteTransition();
+        m_rebuild.Post([] { GetScreenManager()->GoBack(0, nullptr); });
+        return;
+    }
+    BuildComments();
+    GetScreenManager()->CompleteTransition();
+}
+
+// Commands.
+
+void CDiaryItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    switch (sender->m_id) {
+    case ID_TITLE_BAR:
+        OnTitleCommand(code);
+        break;
+    case ID_TAB_BAR:
+        RunContentTab(static_cast<int>(a));
+        break;
+    case ID_NAVIGATOR:
+        if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
+            m_page = choice->page;
+            Replace(m_mode);
+        }
+        break;
+    case ID_NOTE_BUTTON:
+        OpenWholeEntry();
+        break;
+    case CGuestbookEntryRow::kId:
+    case CReplyRow::kId:
+        OnRowCommand(sender->m_id, code, a);
+        break;
+    default:
+        break;
+    }
+}
+
+void CDiaryItemScreen::OnTitleCommand(int code)
+{
+    if (code == TITLEBAR_LEFT) {
+        if (m_mode != MODE_NORMAL) {
+            SetMode(MODE_NORMAL);
+        } else {
+            GetScreenManager()->GoBack(0, nullptr);
+        }
+    } else if (code == TITLEBAR_RIGHT) {
+        if (m_mode == MODE_NORMAL) {
+            OpenInput(WRITING_COMMENT, u"댓글 쓰기");
+        } else {
+            AskDeleteChecked();
+        }
+    }
+}
+
+void CDiaryItemScreen::OnRowCommand(int rowId, int code, std::intptr_t value)
+{
+    const int index = value < kFirstLargeValue ? static_cast<int>(value) : static_cast<int>(value / 1000 - 1);
+    if (m_mode != MODE_NORMAL) {
+        if (rowId == CGuestbookEntryRow::kId) {
+            CheckRepliesOf(GetGroups(), index);
+        }
+        return;
+    }
+    const CSimpleArray<CDiaryReplyItem>& comments = m_commentsRequest.GetList().comments;
+    if (index < 0 || index >= comments.GetSize()) {
+        return;
+    }
+    const CDiaryReplyItem& comment = comments[index];
+    if (rowId == CGuestbookEntryRow::kId && code == CGuestbookEntryRow::kHeaderButtonId) {
+        OpenWriterHome(comment.diary_reply_id);
+    } else if (rowId == CGuestbookEntryRow::kId && code == CGuestbookEntryRow::kReplyButtonId) {
+        m_replyTo = comment.diary_reply_seq;
+        OpenInput(WRITING_REPLY, u"댓글의댓글 쓰기");
+    } else if (rowId == CReplyRow::kId && code == kReplyWriterCode) {
+        OpenWriterHome(comment.diary_reply_id);
+    }
+}
+
+void CDiaryItemScreen::SetMode(int mode)
+{
+    m_mode = mode;
+    // Not under the click of the control that the rebuild replaces.
+    m_rebuild.Post([this] {
+        BuildComments();
+        Invalidate();
+    });
+}
+
+// Deleting.
+
+void CDiaryItemScreen::AskDeleteChecked()
+{
+    const int count = m_run.Collect(GetGroups());
+    if (count == 0) {
+        ShowOwnBox(u"삭제할 댓글을 선택해주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
+        return;
+    }
+    m_checkedCount = count;
+    ShowOwnBox(u"댓글 삭제시 답글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제", MSGBOX_BUTTONS_YES_NO,
+               BOX_ASK_DELETE);
+}
+
+void CDiaryItemScreen::DeleteNextChecked()
+{
+    CIdPair pair;
+    CString comment;
+    CString target;
+    if (m_run.TakeReply(pair)) {
+        target = pair.replyId;
+    } else if (m_run.TakeEntry(comment)) {
+        target = comment;
+    } else {
+        m_mode = MODE_DELETED;
+        ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
+        return;
+    }
+    m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
+    m_deleteRequest.SetParam2OrEmpty(m_folderNo);
+    m_deleteRequest.SetParam3OrEmpty(m_itemNo);
+    m_deleteRequest.SetParam4OrEmpty(target);
+    m_calls.Submit(m_deleteRequest, kDeleteAnswers);
+}
+
+void CDiaryItemScreen::OnDeletionsShown()
+{
+    m_mode = MODE_NORMAL;
+    if (m_checkedCount >= m_shownCount) {
+        // The page was emptied: the first page leaves for the screen before the opener, a later
+        // page shows the one before it.
+        if (m_page == 0) {
+            GetScreenManager()->GoBack(1, nullptr);
+            return;
+        }
+        --m_page;
+    }
+    Replace(MODE_NORMAL);
+}
+
+void CDiaryItemScreen::OnOwnBoxClosed(int box, int result)
+{
+    constexpr int kYes = 1;
+    if (box == BOX_ASK_DELETE && m_mode == MODE_DELETE) {
+        if (result == kYes) {
+            DeleteNextChecked();
+        } else {
+            m_run.Clear();
+        }
+    } else if (box == BOX_DELETED && m_mode == MODE_DELETED) {
+        OnDeletionsShown();
+    }
+}
+
+// The content frame.
+
+void CDiaryItemScreen::AddLeadingMenuEntries(COptionsMenu& menu)
+{
+    menu.Add(u"  댓글 삭제", kMenuDelete);
+}
+
+std::span<const SOwnerEntry> CDiaryItemScreen::GetOwnerEntries() const
+{
+    return kOwnerEntries;
+}
+
+int CDiaryItemScreen::GetPlannedMenuRows() const
+{
+    return IsOwnPage() ? 7 : 9;
+}
+
+void CDiaryItemScreen::OnLeadingMenuAction(int action)
+{
+    if (action == kMenuDelete) {
+        SetMode(MODE_DELETE);
+    }
+}
+
+CPage* NewDiaryItemScreen(int mode)
+{
+    return new CDiaryItemScreen(mode);
+}

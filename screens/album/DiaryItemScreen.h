@@ -1,0 +1,157 @@
+// CDiaryItemScreen: the comment page of one diary entry ("다이어리 댓글"): a note with the entry's
+// first lines under its date, then the entry's comments and the replies to them grouped by the day
+// of the comments, a page at a time. The member writes a comment (title bar) or a reply (a
+// comment's reply button), visits a writer's home page, opens the whole entry from the note (the
+// single-entry diary list), and in delete mode deletes the comments and replies they may delete,
+// the replies first.
+//
+// Opened with a CDiaryItemArg: with the entry's date the opener knows the entry and only the
+// comments are fetched; without one the entry is fetched first. Shown again with nothing, it
+// fetches its page anew; the text input it opened comes back with its CInputResult. A page change,
+// a written comment and a finished deletion replace the screen by a new one.
+#pragma once
+
+#include "screens/album/EntryDayGroups.h"
+#include "screens/common/ContentScreen.h"
+#include "screens/common/LoopStep.h"
+#include "screens/common/ScreenCalls.h"
+#include "shell/BoardListArg.h"
+#include "shell/DiaryItemArg.h"
+#include "shell/HmydHomeArg.h"
+#include "ui/ControlList.h"
+
+#include "service/api/DiaryItemRequest.h"
+#include "service/api/DiaryReplyDeleteRequest.h"
+#include "service/api/DiaryReplyRequest.h"
+
+#include "platform/CString.h"
+
+class CEntryListPanel;
+class CInputResult;
+class CVerticalPanel;
+
+class CDiaryItemScreen : public CContentScreen, public IAnswerReceiver
+{
+public:
+    enum EControlId
+    {
+        ID_TITLE_BAR = 1,
+        ID_TAB_BAR = 2,
+        ID_SCROLL_VIEW = 3,
+        ID_PANEL = 4,
+        ID_NAVIGATOR = 6,
+        ID_NOTE_PANEL = 50,
+        ID_NOTE_ROW = 51,
+        ID_NOTE_BUTTON = 52,
+        ID_FIRST_GROUP = 100, // the day groups: 100, 101 ...
+        ID_LAST_GROUP = 199,
+    };
+    enum EMode
+    {
+        MODE_NORMAL = 0,
+        MODE_DELETE = 1,
+        MODE_DELETED = 2, // the deletions are over, their notice shown
+    };
+    // The text input the screen waits for.
+    enum EWriting
+    {
+        WRITING_NONE = 0,
+        WRITING_COMMENT = 1,
+        WRITING_REPLY = 2,
+    };
+    enum EBox
+    {
+        BOX_NONE_CHOSEN = 1,
+        BOX_ASK_DELETE = 2,
+        BOX_DELETED = 3,
+    };
+    static constexpr int kMenuDelete = 1;
+
+    explicit CDiaryItemScreen(int mode);
+    ~CDiaryItemScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    int GetMode() const { return m_mode; }
+    int GetPage() const { return m_page; }
+    EWriting GetWriting() const { return m_writing; }
+    // The note's text once the page is built.
+    const CString& GetNote() const { return m_note; }
+    const CString& GetDate() const { return m_date; }
+
+private:
+    // The calls.
+    void RequestEntry();
+    void RequestComments();
+    void RequestCommentWrite(const CString& text);
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnEntryAnswer();
+    void OnCommentsAnswer(EAnswerStep step);
+
+    // Opening, the text input and the screens that follow.
+    void TakeArgs(const CDiaryItemArg& argument);
+    void OnInputResult(const CInputResult& input);
+    void OpenInput(EWriting writing, LPCWSTR title);
+    void Replace(int mode);
+    void OpenWriterHome(const CString& writerId);
+    void OpenWholeEntry();
+
+    // Commands.
+    void OnTitleCommand(int code);
+    void OnRowCommand(int rowId, int code, std::intptr_t value);
+    void SetMode(int mode);
+
+    // Deleting.
+    void AskDeleteChecked();
+    void DeleteNextChecked();
+    void OnDeletionsShown();
+
+    // The content frame.
+    void AddLeadingMenuEntries(COptionsMenu& menu) override;
+    std::span<const SOwnerEntry> GetOwnerEntries() const override;
+    int GetPlannedMenuRows() const override;
+    void OnLeadingMenuAction(int action) override;
+    void OnOwnBoxClosed(int box, int result) override;
+
+    // The page.
+    void BuildComments();
+    void ClearPage();
+    void AddTitleBar();
+    void AddNote(CVerticalPanel& panel);
+    void AddDayGroups(CVerticalPanel& panel);
+    bool IsMine(const CString& writerId) const;
+    std::vector<CEntryListPanel*> GetGroups() const;
+
+    CDiaryReplyRequest m_commentsRequest;
+    CDiaryReplyRequest m_writeRequest;
+    CDiaryReplyDeleteRequest m_deleteRequest;
+    CDiaryItemRequest m_entryRequest;
+
+    CControlList m_controls;           // owned: every control of the page
+    CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
+
+    int m_mode = MODE_NORMAL;
+    CString m_date;
+    int m_faceCode = 0;
+    int m_weatherCode = 0;
+    CString m_content; // the entry's, as the opener or the service gave it
+    CString m_note;
+    CString m_folderNo;
+    CString m_itemNo;
+    int m_page = 0; // 0-based
+    EWriting m_writing = WRITING_NONE;
+    CString m_replyTo; // the comment a reply answers
+    CDeleteRun m_run;
+    int m_checkedCount = 0; // at the confirmation
+    int m_shownCount = 0;   // the comments and replies of the page shown
+
+    CDiaryItemArg m_itemArg;
+    CBoardListArg m_listArg;
+    CHmydHomeArg m_homeArg;
+    CLoopStep m_rebuild;
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

@@ -1,0 +1,609 @@
+#include "screens/album/DiaryListScreen.h"
+
+#include "screens/album/DiaryFolderScreen.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/writing/forms/InputResult.h"
+#include "shell/Application.h"
+#include "shell/DiaryPhotoRow.h"
+#include "shell/ScreenManager.h"
+#include "shell/TempImageFile.h"
+#include "ui/DiaryListPanel.h"
+#include "ui/ImageFileName.h"
+#include "ui/MessageBox.h"
+#include "ui/PageNavigator.h"
+#include "ui/TitleBar.h"
+
+#include "platform/File.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char16_t* kMenuOffText =
+    u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.";
+
+// Every call of the list: nothing to show (204) is a page; a refusal ends a pending change first
+// (the opening's screen is not shown) and the blocked member's screen opens after it.
+constexpr SAnswerRow kListAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableText,
+     .block = EBlockNotice::CancelThenOpen},
+    {.statuses = ANSWER_403,
+     .step = EAnswerStep::Box,
+     .text = kMenuOffText,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::CancelThenOpen},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableText,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::CancelThenOpen},
+};
+
+// On the member's own diary their guestbook and album; on another member's the home page first.
+constexpr SOwnerEntry kOwnerEntries[] = {
+    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, NAVKIND_BY_ID},
+    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::Always, NAVKIND_DIARY_FIRST_PAGE},
+    {EOwnerBoard::Album, u" 사진첩", EEntryShown::Always, NAVKIND_DIARY_FIRST_PAGE},
+};
+
+constexpr const char16_t* kAllFolders = u"전체보기";
+constexpr int kYes = 1;
+
+bool IsSingleEntryKind(int kind)
+{
+    return kind == NAVKIND_FROM_IEUM_UPDATES || kind == NAVKIND_DIARY_ENTRY_NOTE ||
+           kind == NAVKIND_DIARY_LIST;
+}
+
+} // namespace
+
+CDiaryListScreen::CDiaryListScreen(int mode) : m_mode(mode)
+{}
+
+CDiaryListScreen::~CDiaryListScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CDiaryListScreen::Release()
+{
+    CScreen::Release();
+    m_step.Cancel();
+    m_controls.DeleteAll();
+    m_panel = nullptr;
+    m_groups.clear();
+    m_rows.clear();
+}
+
+void CDiaryListScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
+{
+    if (m_painted) {
+        CScreen::Paint(dc, clip, x, y);
+    }
+}
+
+// Opening.
+
+void CDiaryListScreen::OnArgs(CNavArg* argument)
+{
+    if (m_awaitingComment) {
+        m_awaitingComment = false;
+        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
+            OnInputResult(*input);
+            return;
+        }
+    }
+    const auto* list = dynamic_cast<const CBoardListArg*>(argument);
+    if (list == nullptr) {
+        if (argument != nullptr && GetOwnerId().IsEmpty()) {
+            // Nobody's diary to show: the opening ends instead of waiting for nothing.
+            EndPendingTransition(EPending::Cancel);
+            return;
+        }
+        Reload();
+        return;
+    }
+    TakeArgs(*list);
+    if (list->m_kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
+        // The folder chosen: its first page at once, the folders known.
+        m_loadedRows = 0;
+        m_groups.clear();
+        m_rows.clear();
+        RemoveAllChildren();
+        RequestEntries();
+        return;
+    }
+    Reload();
+}
+
+void CDiaryListScreen::TakeArgs(const CBoardListArg& argument)
+{
+    const int kind = argument.m_kind;
+    m_argKind = kind;
+    if (kind == NAVKIND_VIEWER_CLOSED) {
+        return;
+    }
+    SetOwner(argument.m_ownerId, argument.m_ownerName);
+    if (IsSingleEntryKind(kind)) {
+        m_folderNo = argument.m_folderNo;
+        m_itemNo = argument.m_itemNo;
+        m_singleEntry = true;
+        m_page = 1;
+    } else if (kind == NAVKIND_BY_ID) {
+        m_folderName = kAllFolders;
+        m_page = 1;
+    } else if (kind == NAVKIND_DIARY_FIRST_PAGE || kind == NAVKIND_DIARY_WRITTEN ||
+               kind == NAVKIND_DIARY_DELETE_LIST || kind == NAVKIND_DIARY_PAGE ||
+               kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
+        m_folderName = argument.m_folderName.IsEmpty() ? CString(kAllFolders) : argument.m_folderName;
+        m_folderNo = argument.m_folderNo;
+        m_page = kind == NAVKIND_DIARY_PAGE ? std::max(argument.m_page, 1) : 1;
+        if (kind == NAVKIND_DIARY_DELETE_LIST) {
+            m_singleEntry = false;
+        }
+    }
+}
+
+void CDiaryListScreen::OnInputResult(const CInputResult& input)
+{
+    if (input.m_code != INPUT_RESULT_CONFIRMED) {
+        Reload();
+        return;
+    }
+    // The list waits on until the service took the comment: refused, the input stays with it.
+    m_awaitingComment = true;
+    RequestCommentWrite(input.m_text);
+}
+
+// The loading chain: the folders, the entries, each entry's pictures, then the page.
+
+void CDiaryListScreen::Reload()
+{
+    m_loadedRows = 0;
+    m_groups.clear();
+    m_rows.clear();
+    m_step.Cancel();
+    RemoveAllChildren();
+    m_controls.DeleteAll();
+    m_panel = nullptr;
+    RequestFolders();
+}
+
+void CDiaryListScreen::RequestFolders()
+{
+    m_folderRequest.SetParam1OrEmpty(GetOwnerId());
+    m_calls.Submit(m_folderRequest, kListAnswers);
+}
+
+void CDiaryListScreen::RequestEntries()
+{
+    if (m_singleEntry) {
+        m_entryRequest.SetParam1OrEmpty(GetOwnerId());
+        m_entryRequest.SetParam2OrEmpty(m_folderNo);
+        m_entryRequest.SetParam3OrEmpty(m_itemNo);
+        m_calls.Submit(m_entryRequest, kListAnswers);
+        return;
+    }
+    m_listRequest.SetParam1OrEmpty(GetOwnerId());
+    m_listRequest.SetFolder(m_folderNo);
+    m_listRequest.SetPage(m_page);
+    m_calls.Submit(m_listRequest, kListAnswers);
+}
+
+void CDiaryListScreen::RequestCommentWrite(const CString& text)
+{
+    CString folder = m_folderNo;
+    CString entry = m_entryRequest.GetEntry().diary_seq;
+    if (!m_singleEntry) {
+        const CSimpleArray<CDiaryListItem>& entries = m_listRequest.GetList().entries;
+        if (m_selected < 0 || m_selected >= entries.GetSize()) {
+            m_awaitingComment = false;
+            Reload();
+            return;
+        }
+        folder.Format(u"%d", entries[m_selected].diary_folder_no);
+        entry = entries[m_selected].diary_seq;
+    }
+    m_commentRequest.SetParam1OrEmpty(GetOwnerId());
+    m_commentRequest.SetParam2OrEmpty(folder);
+    m_commentRequest.SetParam3OrEmpty(entry);
+    m_commentRequest.SetParam4OrEmpty(text);
+    m_commentRequest.SetIntParam5(0);
+    m_commentRequest.SetParam6OrEmpty(CString());
+    m_calls.Submit(m_commentRequest, kListAnswers);
+}
+
+void CDiaryListScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+{
+    if (step == EAnswerStep::Empty && &request != &m_commentRequest && &request != &m_deleteRequest) {
+        // Nothing to show: the page says so.
+        m_noContent = true;
+        ShowPage();
+        return;
+    }
+    if (&request == &m_folderRequest) {
+        OnFoldersDone();
+    } else if (&request == &m_listRequest || &request == &m_entryRequest) {
+        LoadNextRow();
+    } else if (&request == &m_commentRequest) {
+        m_awaitingComment = false;
+        if (step != EAnswerStep::Content) {
+            // Nothing written: the list is fetched and shown again.
+            Reload();
+            return;
+        }
+        // The new comment is seen at once on the entry's comment page; the list is not drawn
+        // again while it is left.
+        m_painted = false;
+        GetScreenManager()->CompleteTransition();
+        m_step.Post([this] { OpenEntry(m_selected); });
+    } else if (&request == &m_deleteRequest && step == EAnswerStep::Content) {
+        ++m_deleteIndex;
+        m_step.Post([this] { DeleteNext(); });
+    }
+}
+
+void CDiaryListScreen::OnFoldersDone()
+{
+    if (m_folderNo.IsEmpty()) {
+        m_folderName = kAllFolders;
+    } else {
+        const CDiaryFolderListResult& folders = m_folderRequest.GetFolders();
+        for (int i = 0; i < folders.folders.GetSize(); ++i) {
+            if (folders.folders[i].folder_no == m_folderNo) {
+                m_folderName = folders.folders[i].folder_nm;
+                break;
+            }
+        }
+    }
+    RequestEntries();
+}
+
+int CDiaryListScreen::GetEntryCount()
+{
+    return m_singleEntry ? 1 : m_listRequest.GetList().entries.GetSize();
+}
+
+void CDiaryListScreen::LoadNextRow()
+{
+    if (GetEntryCount() == 0) {
+        ShowPage();
+        return;
+    }
+    const CString& content = m_singleEntry ? m_entryRequest.GetEntry().diary_message
+                                           : m_listRequest.GetList().entries[m_loadedRows].diary_message2;
+    auto* row = m_controls.Add(new CDiaryPhotoRow);
+    m_rows.push_back(row);
+    row->SetContent(content);
+    // Called back at once when the content has no pictures.
+    row->LoadImages(&CDiaryListScreen::OnPhotoRowLoaded, m_link.GetUserValue());
+}
+
+void CDiaryListScreen::OnPhotoRowLoaded(void* link)
+{
+    if (auto* self = CLiveLink::FindAs<CDiaryListScreen>(link)) {
+        self->OnRowLoaded();
+    }
+}
+
+void CDiaryListScreen::OnRowLoaded()
+{
+    ++m_loadedRows;
+    if (!m_singleEntry && m_loadedRows < GetEntryCount()) {
+        // The next row from the loop, not inside the last one's hand-over.
+        m_step.Post([this] { LoadNextRow(); });
+        return;
+    }
+    ShowPage();
+}
+
+void CDiaryListScreen::ShowPage()
+{
+    BuildList();
+    GetScreenManager()->CompleteTransition();
+}
+
+// Commands.
+
+void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    switch (sender->m_id) {
+    case ID_TITLE_BAR:
+        if (code == TITLEBAR_LEFT) {
+            GoBackByKind();
+        } else if (m_singleEntry) {
+            OpenList(MODE_LIST, NAVKIND_DIARY_FOLDER_CHOSEN, 1, false);
+        } else if (m_mode == MODE_DELETE) {
+            AskDeleteChecked();
+        } else {
+            ShowWriteMenu();
+        }
+        break;
+    case ID_WRITE_BUTTON:
+        ShowWriteMenu();
+        break;
+    case ID_TAB_BAR:
+        RunContentTab(static_cast<int>(a));
+        break;
+    case ID_FOLDER_FIELD: {
+        m_listArg.Clear();
+        m_listArg.m_kind = NAVKIND_DIARY_FIRST_PAGE;
+        m_listArg.m_ownerId = GetOwnerId();
+        m_listArg.m_ownerName = GetOwnerName();
+        GetScreenManager()->OpenScreen(new CDiaryFolderScreen, &m_listArg);
+        break;
+    }
+    case ID_GROUP:
+        OnGroupCommand(code, a);
+        break;
+    case ID_NAVIGATOR:
+        if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
+            OpenList(MODE_LIST, NAVKIND_DIARY_PAGE, choice->page + 1, true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CDiaryListScreen::OnGroupCommand(int code, std::intptr_t value)
+{
+    if (code == CDiaryListPanel::kPictureCode) {
+        OpenPicture(reinterpret_cast<CImage*>(value));
+        return;
+    }
+    if (code != ID_ENTRY || m_mode != MODE_LIST) {
+        return;
+    }
+    const int index = static_cast<int>(value);
+    if (index < 0 || index >= GetEntryCount()) {
+        return;
+    }
+    m_selected = index;
+    const int comments = m_singleEntry ? m_entryRequest.GetEntry().reply_cnt
+                                       : m_listRequest.GetList().entries[index].diary_reply_cnt;
+    if (comments != 0) {
+        OpenEntry(index);
+        return;
+    }
+    m_awaitingComment = true;
+    // Several lines, no initial text, no length limit, no secret box, some text needed.
+    GetScreenManager()->OpenScreen(NewTextInputScreen(this, u"다이어리 댓글 작성", 0, 0, nullptr, -1, 0, 1),
+                                   nullptr);
+}
+
+void CDiaryListScreen::OpenEntry(int index)
+{
+    m_itemArg.Clear();
+    m_itemArg.m_ownerId = GetOwnerId();
+    m_itemArg.m_ownerName = GetOwnerName();
+    m_itemArg.m_commentPage = u"0";
+    if (m_singleEntry) {
+        const CDiaryItemResult& entry = m_entryRequest.GetEntry();
+        m_itemArg.m_folderNo = m_folderNo;
+        m_itemArg.m_itemNo = entry.diary_seq;
+        m_itemArg.m_diaryDate = entry.diary_date;
+        m_itemArg.m_faceCode = _wtoi(entry.diary_face_cd.GetString());
+        m_itemArg.m_weatherCode = _wtoi(entry.diary_weather_cd.GetString());
+        m_itemArg.m_content = entry.diary_message;
+    } else {
+        const CSimpleArray<CDiaryListItem>& entries = m_listRequest.GetList().entries;
+        if (index < 0 || index >= entries.GetSize()) {
+            return;
+        }
+        const CDiaryListItem& entry = entries[index];
+        m_itemArg.m_folderNo.Format(u"%d", entry.diary_folder_no);
+        m_itemArg.m_itemNo = entry.diary_seq;
+        m_itemArg.m_diaryDate = entry.diary_date;
+        m_itemArg.m_faceCode = entry.diary_face_cd;
+        m_itemArg.m_weatherCode = entry.diary_weather_cd;
+        m_itemArg.m_content = entry.diary_message2;
+    }
+    m_painted = true;
+    GetScreenManager()->OpenScreen(NewDiaryItemScreen(0), &m_itemArg);
+}
+
+void CDiaryListScreen::OpenPicture(CImage* picture)
+{
+    if (picture == nullptr) {
+        return;
+    }
+    // The viewer gets a copy of its own: the rows and their pictures go when the list is covered.
+    CTempImageFile file;
+    if (!file.Create(u".jpg")) {
+        return;
+    }
+    file.CloseFile();
+    const CString path = file.GetPath();
+    picture->Save(path, u"image/jpeg");
+    m_viewerPicture.LoadFile(CImageFileName(path));
+    DeleteFileW(path.GetString());
+    GetScreenManager()->OpenScreen(NewPhotoViewerScreen(), &m_viewerArg);
+}
+
+CBoardListArg& CDiaryListScreen::RefillListArg(int kind)
+{
+    m_listArg.Clear();
+    m_listArg.m_kind = kind;
+    m_listArg.m_ownerId = GetOwnerId();
+    m_listArg.m_ownerName = GetOwnerName();
+    m_listArg.m_folderNo = m_folderNo;
+    m_listArg.m_folderName = m_folderName;
+    return m_listArg;
+}
+
+void CDiaryListScreen::OpenList(int mode, int kind, int page, bool replace)
+{
+    CBoardListArg& argument = RefillListArg(kind);
+    argument.m_page = page;
+    if (replace) {
+        GetScreenManager()->ReplaceTopScreen(NewDiaryListScreen(mode), &argument);
+    } else {
+        GetScreenManager()->OpenScreen(NewDiaryListScreen(mode), &argument);
+    }
+}
+
+void CDiaryListScreen::GoBackByKind()
+{
+    CScreenManager* screens = GetScreenManager();
+    switch (m_argKind) {
+    case NAVKIND_BY_ID:
+        m_homeArg.Clear();
+        m_homeArg.m_kind = NAVKIND_DIARY_LIST;
+        m_homeArg.m_ownerId = GetOwnerId();
+        screens->GoBack(0, &m_homeArg);
+        return;
+    case NAVKIND_FROM_IEUM_UPDATES: {
+        CBoardListArg& argument = RefillListArg(NAVKIND_DIARY_HANDED_BACK);
+        argument.m_page = m_page;
+        argument.m_restore = 1;
+        screens->GoBack(0, &argument);
+        return;
+    }
+    case NAVKIND_DIARY_FOLDER_CHOSEN:
+        screens->GoBack(1, nullptr);
+        return;
+    case NAVKIND_DIARY_DELETE_LIST:
+        screens->GoBack(0, &RefillListArg(NAVKIND_DIARY_DELETE_LIST));
+        return;
+    default:
+        break;
+    }
+    if (m_page != 1) {
+        CBoardListArg& argument = RefillListArg(NAVKIND_DIARY_FIRST_PAGE);
+        argument.m_restore = 1;
+        screens->ReplaceTopScreen(NewDiaryListScreen(MODE_LIST), &argument);
+    } else if (m_argKind == NAVKIND_DIARY_ENTRY_NOTE) {
+        m_itemArg.Clear();
+        m_itemArg.m_kind = NAVKIND_DIARY_ENTRY_NOTE;
+        m_itemArg.m_ownerId = GetOwnerId();
+        m_itemArg.m_ownerName = GetOwnerName();
+        m_itemArg.m_itemNo = m_itemNo;
+        m_itemArg.m_folderNo = m_folderNo;
+        screens->GoBack(0, &m_itemArg);
+    } else if (m_argKind == NAVKIND_HOME_RETURN) {
+        screens->GoBack(0, nullptr);
+    } else {
+        screens->GoBack(0, &RefillListArg(NAVKIND_DIARY_FIRST_PAGE));
+    }
+}
+
+void CDiaryListScreen::ShowWriteMenu()
+{
+    auto* menu = new CMessageBox;
+    menu->SetLayout(MSGBOX_LAYOUT_ITEMS);
+    menu->SetTitle(u"다이어리 쓰기");
+    menu->AddItem(u"일반 다이어리");
+    menu->AddItem(u"터치 다이어리");
+    menu->SetCallback(&CDiaryListScreen::OnWriteMenuClosed, m_link.GetUserValue());
+    GetScreenManager()->OpenOverlay(menu, nullptr);
+}
+
+void CDiaryListScreen::OnWriteMenuClosed(int result, void* link)
+{
+    auto* self = CLiveLink::FindAs<CDiaryListScreen>(link);
+    if (self == nullptr || (result != 0 && result != 1)) {
+        return;
+    }
+    // 0 the typed diary, 1 the touch diary.
+    self->m_listArg.Clear();
+    self->m_listArg.m_kind = NAVKIND_DIARY_FIRST_PAGE;
+    self->m_listArg.m_ownerId = self->GetOwnerId();
+    GetScreenManager()->OpenScreen(NewDiaryWriteScreen(result), &self->m_listArg);
+}
+
+// Deleting.
+
+void CDiaryListScreen::AskDeleteChecked()
+{
+    m_deleteItems.RemoveAll();
+    m_deleteFolders.RemoveAll();
+    m_deleteIndex = 0;
+    for (std::size_t g = 0; g < m_groups.size(); ++g) {
+        if (!m_groups[g]->IsChecked()) {
+            continue;
+        }
+        if (m_singleEntry) {
+            m_deleteItems.Add(m_entryRequest.GetEntry().diary_seq);
+            m_deleteFolders.Add(_wtoi(m_folderNo.GetString()));
+        } else {
+            const CDiaryListItem& entry = m_listRequest.GetList().entries[static_cast<int>(g)];
+            m_deleteItems.Add(entry.diary_seq);
+            m_deleteFolders.Add(entry.diary_folder_no);
+        }
+    }
+    if (m_deleteItems.GetSize() == 0) {
+        ShowOwnBox(u"삭제할 다이어리를 선택해주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
+        return;
+    }
+    ShowOwnBox(u"다이어리 삭제시 답글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제",
+               MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
+}
+
+void CDiaryListScreen::DeleteNext()
+{
+    if (m_deleteIndex >= m_deleteItems.GetSize()) {
+        ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
+        return;
+    }
+    CString folder;
+    folder.Format(u"%d", m_deleteFolders[m_deleteIndex]);
+    m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
+    m_deleteRequest.SetParam2OrEmpty(folder);
+    m_deleteRequest.SetParam3OrEmpty(m_deleteItems[m_deleteIndex]);
+    m_calls.Submit(m_deleteRequest, kListAnswers);
+}
+
+void CDiaryListScreen::OnOwnBoxClosed(int box, int result)
+{
+    if (box == BOX_ASK_DELETE) {
+        if (result == kYes) {
+            DeleteNext();
+        } else {
+            m_deleteItems.RemoveAll();
+            m_deleteFolders.RemoveAll();
+            m_deleteIndex = 0;
+        }
+    } else if (box == BOX_DELETED && m_deleteIndex > 0) {
+        m_singleEntry = false;
+        GetScreenManager()->GoBack(0, &RefillListArg(NAVKIND_DIARY_DELETE_LIST));
+    }
+}
+
+// The content frame.
+
+void CDiaryListScreen::AddLeadingMenuEntries(COptionsMenu& menu)
+{
+    if (IsOwnPage()) {
+        menu.Add(u"  다이어리 삭제", kMenuDelete);
+    }
+}
+
+std::span<const SOwnerEntry> CDiaryListScreen::GetOwnerEntries() const
+{
+    return kOwnerEntries;
+}
+
+int CDiaryListScreen::GetPlannedMenuRows() const
+{
+    return 7;
+}
+
+void CDiaryListScreen::OnLeadingMenuAction(int action)
+{
+    if (action == kMenuDelete) {
+        OpenList(MODE_DELETE, NAVKIND_DIARY_DELETE_LIST, 1, false);
+    }
+}
+
+CPage* NewDiaryListScreen(int mode)
+{
+    return new CDiaryListScreen(mode);
+}

@@ -1,0 +1,173 @@
+// CDiaryListScreen: one member's diary ("님 다이어리"; "다이어리" on the member's own page): a page
+// of entries under a header line per diary date, each with its time, weather and mood, its text
+// and pictures and its comment count; a folder field on top that narrows the list to one folder
+// (the diary folder screen), a page navigator below. Three uses: the list, the delete list (a check
+// box per entry, the checked ones deleted one call at a time), and the single entry (opened by the
+// news, a notification or a comment page's note), whose title-bar button opens its whole folder.
+//
+// The page is shown only when every picture of every entry is in: the folders, then the entries,
+// then each entry's content row downloading its pictures one after another, then the build. A
+// tapped entry opens its comment page, or the comment input when it has none; a tapped picture
+// opens the full-screen viewer with a copy of it.
+#pragma once
+
+#include "screens/common/ContentScreen.h"
+#include "screens/common/LiveLink.h"
+#include "screens/common/LoopStep.h"
+#include "screens/common/ScreenCalls.h"
+#include "shell/BoardListArg.h"
+#include "shell/DiaryItemArg.h"
+#include "shell/HmydHomeArg.h"
+#include "shell/PictureArg.h"
+#include "ui/ControlList.h"
+#include "ui/Image.h"
+#include "ui/TextStyle.h"
+
+#include "service/api/DiaryDeleteRequest.h"
+#include "service/api/DiaryFolderListRequest.h"
+#include "service/api/DiaryItemRequest.h"
+#include "service/api/DiaryListRequest.h"
+#include "service/api/DiaryReplyRequest.h"
+
+#include "platform/CString.h"
+#include "platform/SimpleArray.h"
+
+#include <vector>
+
+class CDiaryListPanel;
+class CDiaryPhotoRow;
+class CInputResult;
+class CVerticalPanel;
+
+class CDiaryListScreen : public CContentScreen, public IAnswerReceiver
+{
+public:
+    enum EControlId
+    {
+        ID_TITLE_BAR = 1,
+        ID_TAB_BAR = 2,
+        ID_SCROLL_VIEW = 3,
+        ID_PANEL = 4,
+        ID_FOLDER_FIELD = 5,
+        ID_GROUP = 6,
+        ID_ENTRY = 7,
+        ID_NAVIGATOR = 8,
+        ID_EMPTY_TEXT = 9,
+        ID_WRITE_BUTTON = 1238,
+    };
+    enum EMode
+    {
+        MODE_LIST = 0,
+        MODE_DELETE = 1,
+    };
+    enum EBox
+    {
+        BOX_NONE_CHOSEN = 1,
+        BOX_ASK_DELETE = 2,
+        BOX_DELETED = 3,
+    };
+    static constexpr int kMenuDelete = 1;
+
+    explicit CDiaryListScreen(int mode);
+    ~CDiaryListScreen() override;
+
+    void Release() override;
+    void Paint(CDC* dc, const RECT* clip, int x, int y) override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    int GetMode() const { return m_mode; }
+    int GetPage() const { return m_page; }
+    bool IsSingleEntry() const { return m_singleEntry; }
+    int GetArgKind() const { return m_argKind; }
+    const CString& GetFolderName() const { return m_folderName; }
+    const CString& GetFolderNo() const { return m_folderNo; }
+    // The viewer's copy of the last tapped picture.
+    CImage& GetViewerPicture() { return m_viewerPicture; }
+
+private:
+    // The loading chain.
+    void Reload();
+    void RequestFolders();
+    void RequestEntries();
+    void RequestCommentWrite(const CString& text);
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnFoldersDone();
+    void LoadNextRow();
+    static void OnPhotoRowLoaded(void* link);
+    void OnRowLoaded();
+    int GetEntryCount();
+    void ShowPage();
+
+    // Opening and what follows.
+    void TakeArgs(const CBoardListArg& argument);
+    void OnInputResult(const CInputResult& input);
+    void GoBackByKind();
+    CBoardListArg& RefillListArg(int kind);
+    void OpenList(int mode, int kind, int page, bool replace);
+    void OpenEntry(int index);
+    void OpenPicture(CImage* picture);
+    void OnGroupCommand(int code, std::intptr_t value);
+    void ShowWriteMenu();
+    static void OnWriteMenuClosed(int result, void* link);
+
+    // Deleting.
+    void AskDeleteChecked();
+    void DeleteNext();
+
+    // The content frame.
+    void AddLeadingMenuEntries(COptionsMenu& menu) override;
+    std::span<const SOwnerEntry> GetOwnerEntries() const override;
+    int GetPlannedMenuRows() const override;
+    void OnLeadingMenuAction(int action) override;
+    void OnOwnBoxClosed(int box, int result) override;
+
+    // The page (DiaryListScreenPage.cpp).
+    void BuildList();
+    void ClearPage();
+    void AddTitleBar();
+    void AddFolderHeader(CVerticalPanel& panel);
+    void AddEmptyState(CVerticalPanel& panel);
+    void AddEntryRows(CVerticalPanel& panel);
+    void AddSingleEntry(CVerticalPanel& panel);
+    void AddNavigator(CVerticalPanel& panel);
+
+    CDiaryListRequest m_listRequest;
+    CDiaryFolderListRequest m_folderRequest;
+    CDiaryItemRequest m_entryRequest;
+    CDiaryReplyRequest m_commentRequest;
+    CDiaryDeleteRequest m_deleteRequest;
+
+    CControlList m_controls;   // owned: every control of the page and the content rows
+    CTextStyle m_captionStyle; // the empty diary's write button
+    CTextStyle m_emptyStyle;
+    CVerticalPanel* m_panel = nullptr;      // not owned: in m_controls
+    std::vector<CDiaryListPanel*> m_groups; // not owned: in m_controls
+    std::vector<CDiaryPhotoRow*> m_rows;    // not owned: in m_controls; one per entry
+    CSimpleArray<CString> m_deleteItems;
+    CSimpleArray<int> m_deleteFolders;
+    CImage m_viewerPicture;
+    CPictureArg m_viewerArg{&m_viewerPicture};
+
+    CString m_folderName = u"전체보기";
+    CString m_folderNo; // empty: every folder
+    CString m_itemNo;   // the single entry
+    bool m_awaitingComment = false;
+    bool m_painted = true;
+    int m_mode = MODE_LIST;
+    bool m_singleEntry = false;
+    bool m_noContent = false;
+    int m_argKind = 0;
+    int m_page = 1; // 1-based
+    int m_loadedRows = 0;
+    int m_selected = -1;
+    int m_deleteIndex = 0;
+
+    CDiaryItemArg m_itemArg;
+    CBoardListArg m_listArg;
+    CHmydHomeArg m_homeArg;
+    CLoopStep m_step;
+    CLiveLink m_link{this};
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

@@ -1,0 +1,212 @@
+// The diary list's page: the title bar, the folder header, the entries under their date headers
+// (or the empty diary, or the text of content this program cannot show), the page navigator and
+// the tab bar.
+#include "screens/album/DiaryListScreen.h"
+
+#include "screens/common/PageControls.h"
+#include "shell/DiaryPhotoRow.h"
+#include "ui/ButtonImages.h"
+#include "ui/Container.h"
+#include "ui/DiaryListPanel.h"
+#include "ui/DiaryTextRow.h"
+#include "ui/FontTable.h"
+#include "ui/ImageButton.h"
+#include "ui/ImageSource.h"
+#include "ui/Label.h"
+#include "ui/Palette.h"
+#include "ui/TextButton.h"
+#include "ui/TextFormats.h"
+#include "ui/TitleBar.h"
+#include "ui/VerticalPanel.h"
+
+namespace {
+
+constexpr int kListTop = 76;
+constexpr int kTabBarSpace = 81;
+constexpr int kNavigatorTop = 574;
+constexpr CImagePair kFolderListImages{189, 190};
+constexpr int kFolderStripImage = 260;
+constexpr int kFolderFieldImage = 254;
+constexpr CImagePair kArrowImages{230, 231};
+constexpr COLORREF kFieldColor = 0xEBF8EC;
+constexpr COLORREF kFolderNameColor = 0x9C9C9C;
+constexpr RECT kFolderHeader{0, 0, 480, 75};
+constexpr RECT kFolderPrompt{29, 0, 129, 75};
+constexpr RECT kFolderField{134, 11, 464, 61};
+constexpr RECT kFolderName{14, 14, 289, 41};
+constexpr RECT kArrow{302, 21, 323, 42};
+constexpr RECT kEmptyText{0, 186, 480, 213};
+constexpr RECT kUnsupportedText{0, 348, 480, 500};
+constexpr RECT kWriteButton{130, 250, 352, 301};
+constexpr CImagePair kWriteButtonPictures{619, 620};
+constexpr int kGroupX = 15;
+constexpr int kGroupWidth = 450;
+
+constexpr const char16_t* kUnsupportedContent =
+    u"게시판 동영상 갤러리 등 APP. 홈뜰에서 제공하고 있지 않은 메뉴를 업데이트 한 경우입니다. 해당 개시물은 "
+    u"유선 "
+    u"홈뜰에서 확인 가능합니다.\n\n이음 홈뜰에 안부를 남겨보시면 어떨까요?";
+
+RECT Offset(const RECT& rect, int dx, int dy)
+{
+    return RECT{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+} // namespace
+
+void CDiaryListScreen::ClearPage()
+{
+    RemoveAllChildren();
+    m_panel = nullptr;
+    m_groups.clear();
+}
+
+void CDiaryListScreen::BuildList()
+{
+    ClearPage();
+    AddTitleBar();
+    const RECT view{0, kListTop, GetWidth(), GetHeight() - kTabBarSpace};
+    m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, view);
+    if (m_singleEntry) {
+        AddSingleEntry(*m_panel);
+    } else if (m_noContent || GetEntryCount() == 0) {
+        AddFolderHeader(*m_panel);
+        AddEmptyState(*m_panel);
+    } else {
+        AddFolderHeader(*m_panel);
+        AddEntryRows(*m_panel);
+        AddNavigator(*m_panel);
+    }
+    AddContentTabBar(m_controls, ID_TAB_BAR);
+}
+
+void CDiaryListScreen::AddTitleBar()
+{
+    const CImagePair* right = nullptr;
+    if (m_singleEntry) {
+        right = &kFolderListImages;
+    } else if (m_mode == MODE_DELETE) {
+        right = &kDeleteModeRightImages;
+    } else if (IsOwnPage()) {
+        right = &kWriteButtonImages;
+    }
+    const CString title = IsOwnPage() ? CString(u"다이어리") : GetOwnerName() + u"님 다이어리";
+    auto* bar = m_controls.Add(new CTitleBar);
+    bar->Setup(ID_TITLE_BAR, title, &kBackButtonImages, right);
+    AddChild(bar);
+}
+
+void CDiaryListScreen::AddFolderHeader(CVerticalPanel& panel)
+{
+    const HFONT font = GetTableFont(&CFontTable::GetFont24);
+    auto* header = m_controls.Add(new CContainer);
+    header->CreateFromRectAutoId(&kFolderHeader);
+    AddPictureLabel(m_controls, header, 0, kFolderHeader, kFolderStripImage, kScreenGrey);
+    AddTextLabel(m_controls, header, 0, kFolderPrompt, u"폴더선택", font, kDarkText, kLeftLine);
+    AddPictureLabel(m_controls, header, 0, kFolderField, kFolderFieldImage, kScreenGrey);
+    AddTextLabel(m_controls, header, 0, Offset(kFolderName, kFolderField.left, kFolderField.top),
+                 m_folderName.GetString(), font, kFolderNameColor, kLeftLine);
+    auto* arrow = m_controls.Add(new CImageButton);
+    arrow->SetImages(GetSourceImage(kArrowImages.normal, kFieldColor),
+                     GetSourceImage(kArrowImages.pressed, kFieldColor), nullptr, nullptr);
+    const RECT arrowRect = Offset(kArrow, kFolderField.left, kFolderField.top);
+    arrow->CreateFromRectAutoId(&arrowRect);
+    header->AddChild(arrow);
+    // The whole field opens the folder screen.
+    auto* field = m_controls.Add(new CImageButton);
+    field->CreateFromRect(ID_FOLDER_FIELD, &kFolderField);
+    header->AddChild(field);
+    panel.AppendChild(header);
+}
+
+void CDiaryListScreen::AddEmptyState(CVerticalPanel& /*panel*/)
+{
+    const bool deleting = m_mode == MODE_DELETE;
+    AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, kEmptyText,
+                    deleting ? u"삭제 할 내용이 없습니다." : u"작성된 다이어리가 없습니다.", m_emptyStyle);
+    if (deleting || !IsOwnPage()) {
+        return;
+    }
+    m_captionStyle = MakeTransparentStyle(kWhiteText, kCentred);
+    auto* button = m_controls.Add(new CTextButton);
+    button->SetImages(GetSourceImage(kWriteButtonPictures.normal, kFieldColor),
+                      GetSourceImage(kWriteButtonPictures.pressed, kFieldColor), nullptr, nullptr);
+    button->m_caption = u"오늘을 기록해 보세요";
+    button->m_font = GetTableFont(&CFontTable::GetFont24);
+    button->SetTextStyles(m_captionStyle, nullptr, nullptr, nullptr);
+    button->Place(ID_WRITE_BUTTON, kWriteButton.left, kWriteButton.top,
+                  kWriteButton.right - kWriteButton.left, kWriteButton.bottom - kWriteButton.top);
+    AddChild(button);
+}
+
+void CDiaryListScreen::AddEntryRows(CVerticalPanel& panel)
+{
+    const CSimpleArray<CDiaryListItem>& entries = m_listRequest.GetList().entries;
+    const int count = std::min(entries.GetSize(), static_cast<int>(m_rows.size()));
+    CDiaryListPanel* group = nullptr;
+    CString groupDate;
+    for (int i = 0; i < count; ++i) {
+        const CDiaryListItem& entry = entries[i];
+        if (m_mode == MODE_DELETE || group == nullptr || entry.diary_date != groupDate) {
+            group = m_controls.Add(new CDiaryListPanel);
+            group->m_caption = entry.diary_date;
+            group->m_editMode = m_mode;
+            group->Create(ID_GROUP, kGroupX, 0, kGroupWidth, 0);
+            m_groups.push_back(group);
+            groupDate = entry.diary_date;
+        }
+        auto* row = m_controls.Add(new CDiaryTextRow);
+        row->m_timeText = entry.diary_write_dt.Right(5);
+        row->m_weatherCode = entry.diary_weather_cd;
+        row->m_moodCode = entry.diary_face_cd;
+        row->m_folderNumber = entry.diary_folder_no;
+        row->m_content = m_rows[static_cast<std::size_t>(i)];
+        row->m_entryNumber = entry.diary_seq;
+        row->m_commentCount = entry.diary_reply_cnt;
+        row->m_index = i;
+        row->m_compact = m_mode;
+        const bool last = m_mode == MODE_DELETE || i + 1 == count || entries[i + 1].diary_date != groupDate;
+        row->m_bottomLine = last ? 1 : 0;
+        row->Create(ID_ENTRY, 0, 0, kGroupWidth, 0);
+        group->AppendItem(row);
+    }
+    for (CDiaryListPanel* made : m_groups) {
+        panel.AppendChild(made);
+    }
+}
+
+void CDiaryListScreen::AddSingleEntry(CVerticalPanel& panel)
+{
+    if (m_noContent || m_rows.empty()) {
+        auto* label = AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, kUnsupportedText, kUnsupportedContent,
+                                      m_emptyStyle);
+        (void)label;
+        return;
+    }
+    const CDiaryItemResult& entry = m_entryRequest.GetEntry();
+    auto* group = m_controls.Add(new CDiaryListPanel);
+    group->m_caption = entry.diary_write_date.Left(10);
+    group->m_editMode = m_mode;
+    group->Create(ID_GROUP, kGroupX, 0, kGroupWidth, 0);
+    m_groups.push_back(group);
+    auto* row = m_controls.Add(new CDiaryTextRow);
+    row->m_timeText = entry.diary_write_date.Right(5);
+    row->m_weatherCode = _wtoi(entry.diary_weather_cd.GetString());
+    row->m_moodCode = _wtoi(entry.diary_face_cd.GetString());
+    row->m_folderNumber = _wtoi(m_folderNo.GetString());
+    row->m_content = m_rows.front();
+    row->m_entryNumber = entry.diary_seq;
+    row->m_commentCount = entry.reply_cnt;
+    row->m_index = 0;
+    row->m_bottomLine = 1;
+    row->Create(ID_ENTRY, 0, 0, kGroupWidth, 0);
+    group->AppendItem(row);
+    panel.AppendChild(group);
+}
+
+void CDiaryListScreen::AddNavigator(CVerticalPanel& panel)
+{
+    const bool fixed = kListTop + GetContentBottom(panel) < kNavigatorTop;
+    AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, m_listRequest.GetList().tot_page, m_page - 1,
+                     fixed);
+}

@@ -1,0 +1,88 @@
+#include "screens/album/DiaryNote.h"
+
+#include "ui/FontTable.h"
+#include "ui/TextWrapping.h"
+
+namespace {
+
+constexpr int kWrapWidth = 421;
+constexpr int kFullLineWidth = 415; // a second line this wide leaves no room for ".."
+constexpr int kNoteLines = 2;
+constexpr const char16_t* kOpenMarker = u"{{{";
+constexpr const char16_t* kCloseMarker = u"}}}";
+constexpr int kMarkerLength = 3;
+constexpr const char16_t* kEllipsis = u"..";
+
+CString WithoutLineEnd(CString line)
+{
+    line.TrimRight(u"\r\n");
+    return line;
+}
+
+} // namespace
+
+void SplitDiaryText(const CString& content, CSimpleArray<CString>* parts)
+{
+    parts->RemoveAll();
+    int from = 0;
+    for (;;) {
+        const int open = content.Find(kOpenMarker, from);
+        const int close = open < 0 ? -1 : content.Find(kCloseMarker, open + kMarkerLength);
+        if (close < 0) {
+            parts->Add(content.Mid(from));
+            return;
+        }
+        parts->Add(content.Mid(from, open - from));
+        from = close + kMarkerLength;
+    }
+}
+
+CString FormatDiaryNoteDate(const CString& date)
+{
+    const bool compact = date.GetLength() == 8;
+    CString text;
+    text.Format(u"%s년 %s월 %s일 다이어리", date.Mid(0, 4).GetString(),
+                date.Mid(compact ? 4 : 5, 2).GetString(), date.Mid(compact ? 6 : 8, 2).GetString());
+    return text;
+}
+
+CString MakeDiaryNote(const CString& content, const CString& date)
+{
+    CString trimmed = content;
+    trimmed.Trim();
+    CSimpleArray<CString> parts;
+    SplitDiaryText(trimmed, &parts);
+    const HFONT font = GetTableFont(&CFontTable::GetFont24);
+    CString note;
+    CString secondLine;
+    int taken = 0;
+    for (int p = 0; p < parts.GetSize() && taken < kNoteLines; ++p) {
+        CString part = parts[p];
+        part.Trim();
+        if (part.IsEmpty()) {
+            continue;
+        }
+        CSimpleArray<CString> lines;
+        const int count = WrapTextLines(font, part, kWrapWidth, &lines);
+        for (int i = 0; i < count && taken < kNoteLines; ++i) {
+            const CString line = WithoutLineEnd(lines[i]);
+            if (!note.IsEmpty() && i == 0) {
+                note += u"\n";
+            }
+            note += line;
+            if (++taken == kNoteLines) {
+                secondLine = line;
+            } else if (i + 1 < count) {
+                note += u"\n";
+            }
+        }
+    }
+    if (taken == kNoteLines && MeasureTextWidth(font, secondLine) > kFullLineWidth) {
+        note = note.Left(note.GetLength() - 2);
+    }
+    note += kEllipsis;
+    if (note == kEllipsis) {
+        return FormatDiaryNoteDate(date);
+    }
+    return note;
+}

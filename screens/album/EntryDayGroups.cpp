@@ -1,0 +1,92 @@
+#include "screens/album/EntryDayGroups.h"
+
+#include "ui/EntryListPanel.h"
+#include "ui/EntryListWalks.h"
+#include "ui/GuestbookEntryRow.h"
+#include "ui/VerticalPanel.h"
+
+namespace {
+
+// The last item, taken out of the array (which must hold one).
+template <typename T>
+T TakeLast(CSimpleArray<T>& items)
+{
+    const int last = items.GetSize() - 1;
+    T item = items[last];
+    items.RemoveAt(last);
+    return item;
+}
+
+} // namespace
+
+std::vector<CEntryListPanel*> FindDayGroups(const CVerticalPanel* panel, int firstId, int lastId)
+{
+    std::vector<CEntryListPanel*> groups;
+    if (panel == nullptr) {
+        return groups;
+    }
+    const CControlPointerList& children = panel->GetChildren();
+    for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
+        CControl* child = children.GetNext(at);
+        if (child->m_id >= firstId && child->m_id <= lastId) {
+            if (auto* group = dynamic_cast<CEntryListPanel*>(child)) {
+                groups.push_back(group);
+            }
+        }
+    }
+    return groups;
+}
+
+bool CheckRepliesOf(const std::vector<CEntryListPanel*>& groups, int index)
+{
+    for (CEntryListPanel* group : groups) {
+        const CControlPointerList& rows = group->GetChildren();
+        for (POSITION at = rows.GetHeadPosition(); at != nullptr;) {
+            auto* row = dynamic_cast<CGuestbookEntryRow*>(rows.GetNext(at));
+            if (row == nullptr || row->GetIndex() != index) {
+                continue;
+            }
+            const int checked = row->IsChecked() ? 1 : 0;
+            for (CEntryListPanel* other : groups) {
+                SetRepliesChecked(other, row->GetEntryId(), checked);
+                other->Invalidate();
+            }
+            row->Invalidate();
+            return true;
+        }
+    }
+    return false;
+}
+
+int CDeleteRun::Collect(const std::vector<CEntryListPanel*>& groups)
+{
+    Clear();
+    for (CEntryListPanel* group : groups) {
+        CollectCheckedEntries(group, &m_entryIds, &m_replyPairs);
+    }
+    return m_entryIds.GetSize() + m_replyPairs.GetSize();
+}
+
+void CDeleteRun::Clear()
+{
+    m_entryIds.RemoveAll();
+    m_replyPairs.RemoveAll();
+}
+
+bool CDeleteRun::TakeReply(CIdPair& pair)
+{
+    if (m_replyPairs.GetSize() == 0) {
+        return false;
+    }
+    pair = TakeLast(m_replyPairs);
+    return true;
+}
+
+bool CDeleteRun::TakeEntry(CString& entryId)
+{
+    if (m_entryIds.GetSize() == 0) {
+        return false;
+    }
+    entryId = TakeLast(m_entryIds);
+    return true;
+}

@@ -1,0 +1,464 @@
+// The diary list against the local service: 김민지's diary of three pages with pictures, her
+// folders, 정지우's diary seen by a friend, 한소라's empty diary, 박서연's closed one; the single
+// entry; the pages as tables of date headers and rows; the folder round trip, paging, a comment
+// from the list, a picture tapped; the failure rows of its calls.
+#include "screens/ResultReceiverPage.h"
+#include "screens/ScreenTest.h"
+
+#include "screens/album/DiaryFolderScreen.h"
+#include "screens/album/DiaryItemScreen.h"
+#include "screens/album/DiaryListScreen.h"
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/PlaceholderScreen.h"
+#include "shell/BoardListArg.h"
+#include "shell/DiaryItemArg.h"
+#include "shell/DiaryPhotoRow.h"
+#include "shell/NavKinds.h"
+#include "ui/DiaryListPanel.h"
+#include "ui/DiaryTextRow.h"
+#include "ui/ImageCheckBox.h"
+#include "ui/PageNavigator.h"
+#include "ui/ScrollView.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+
+#include "service/api/DiaryListRequest.h"
+
+#include "platform/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string ToUtf8(const CString& text)
+{
+    return platform::utf8::FromWideLossy(text.Str());
+}
+
+class DiaryListScreen : public CScreenTest
+{
+protected:
+    static constexpr int kDoneX = 425;
+    static constexpr int kDoneY = 35;
+
+    CDiaryListScreen* Open(const SMember& member, const char16_t* ownerId, const char16_t* ownerName,
+                           int kind = NAVKIND_BY_ID, int mode = 0)
+    {
+        LogInAs(member);
+        m_opener = new CResultReceiverPage;
+        m_opener->Keep<CBoardListArg>();
+        EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
+        m_callBase = ReceivedCallRecords().size();
+        m_argument.Clear();
+        m_argument.m_kind = kind;
+        m_argument.m_ownerId = ownerId;
+        m_argument.m_ownerName = ownerName;
+        EXPECT_TRUE(OpenAndSettle(new CDiaryListScreen(mode), &m_argument));
+        EXPECT_TRUE(WaitForPictures());
+        return List();
+    }
+    CDiaryListScreen* List() { return dynamic_cast<CDiaryListScreen*>(TopPage()); }
+    CDiaryListScreen* Settled()
+    {
+        EXPECT_TRUE(WaitForRequests());
+        // The pictures' hand-overs run on the clock; the page shows once they are in.
+        EXPECT_TRUE(WaitForPictures());
+        EXPECT_TRUE(WaitForScreen(u"CDiaryListScreen"));
+        return List();
+    }
+    CContainer* Panel()
+    {
+        auto* view = dynamic_cast<CScrollView*>(FindById(CDiaryListScreen::ID_SCROLL_VIEW));
+        return view != nullptr ? dynamic_cast<CContainer*>(view->m_content) : nullptr;
+    }
+    std::vector<CDiaryListPanel*> Groups()
+    {
+        std::vector<CDiaryListPanel*> groups;
+        const CControlPointerList& children = Panel()->GetChildren();
+        for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
+            if (auto* group = dynamic_cast<CDiaryListPanel*>(children.GetNext(at))) {
+                groups.push_back(group);
+            }
+        }
+        return groups;
+    }
+    // Each date header with its rows: "date: time entry comments [line]".
+    Lines GroupLines()
+    {
+        Lines lines;
+        for (CDiaryListPanel* group : Groups()) {
+            std::string line = ToUtf8(group->m_caption) + ":";
+            for (POSITION at = group->m_items.GetHeadPosition(); at != nullptr;) {
+                auto* row = dynamic_cast<CDiaryTextRow*>(group->m_items.GetNext(at));
+                line += " " + ToUtf8(row->m_entryNumber) + "/" + std::to_string(row->m_commentCount) +
+                        (row->m_bottomLine != 0 ? "|" : "");
+            }
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    // The same from the service's own page.
+    Lines ServiceLines(const SMember& member, const char16_t* owner, int page,
+                       const char16_t* folder = nullptr)
+    {
+        CDiaryListRequest list;
+        list.SetAuthToken(KeyOf(member));
+        list.SetParam1(owner);
+        list.SetFolder(folder);
+        list.SetPage(page);
+        Lines lines;
+        if (!Exchange(list) || list.GetStatus() != 200) {
+            return lines;
+        }
+        const CSimpleArray<CDiaryListItem>& entries = list.GetList().entries;
+        for (int i = 0; i < entries.GetSize(); ++i) {
+            const CDiaryListItem& entry = entries[i];
+            if (i == 0 || entries[i - 1].diary_date != entry.diary_date) {
+                lines.push_back(ToUtf8(entry.diary_date) + ":");
+            }
+            const bool last = i + 1 == entries.GetSize() || entries[i + 1].diary_date != entry.diary_date;
+            lines.back() += " " + ToUtf8(entry.diary_seq) + "/" + std::to_string(entry.diary_reply_cnt) +
+                            (last ? "|" : "");
+        }
+        return lines;
+    }
+    std::vector<std::string> Calls() const
+    {
+        std::vector<std::string> calls;
+        const auto records = ReceivedCallRecords();
+        for (std::size_t i = m_callBase; i < records.size(); ++i) {
+            calls.push_back(records[i].method + " " + records[i].target);
+        }
+        return calls;
+    }
+    CTitleBar* TitleBar() { return dynamic_cast<CTitleBar*>(FindById(CDiaryListScreen::ID_TITLE_BAR)); }
+    CPageNavigator* Navigator()
+    {
+        auto* navigator = dynamic_cast<CPageNavigator*>(FindById(CDiaryListScreen::ID_NAVIGATOR));
+        return navigator != nullptr
+                   ? navigator
+                   : dynamic_cast<CPageNavigator*>(FindById(CDiaryListScreen::ID_NAVIGATOR, Panel()));
+    }
+    void TapInPanel(CControl* control)
+    {
+        TapInScrollView(dynamic_cast<CScrollView*>(FindById(CDiaryListScreen::ID_SCROLL_VIEW)), control);
+    }
+    CDiaryTextRow* RowOf(int index)
+    {
+        for (CDiaryListPanel* group : Groups()) {
+            for (POSITION at = group->m_items.GetHeadPosition(); at != nullptr;) {
+                auto* row = dynamic_cast<CDiaryTextRow*>(group->m_items.GetNext(at));
+                if (row->m_index == index) {
+                    return row;
+                }
+            }
+        }
+        return nullptr;
+    }
+    void Shoot(const std::string& name)
+    {
+        TopPage()->Invalidate();
+        Pump();
+        Screenshot(name);
+    }
+
+    CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
+    CBoardListArg m_argument;
+    std::size_t m_callBase = 0;
+};
+
+// 김민지's own diary: the entries of the first page under their date headers as the service
+// lists them, every picture fetched before the page shows, the folder field, the write button,
+// a navigator of three pages.
+TEST_F(DiaryListScreen, TheOwnDiaryGroupsItsEntriesByDate)
+{
+    CDiaryListScreen* list = Open(kMinji, u"minji", u"김민지");
+    ASSERT_NE(list, nullptr);
+    const Lines calls = Calls();
+    EXPECT_EQ(GetControlText(&TitleBar()->m_title), u"다이어리");
+    EXPECT_NE(TitleBar()->m_rightButton.m_normalImage, nullptr);
+    EXPECT_EQ(GroupLines(), ServiceLines(kMinji, u"minji", 1));
+    EXPECT_FALSE(GroupLines().empty());
+    EXPECT_NE(FindByText(u"전체보기", Panel()), nullptr);
+    EXPECT_NE(FindByText(u"폴더선택", Panel()), nullptr);
+    ASSERT_NE(Navigator(), nullptr);
+    EXPECT_EQ(Navigator()->GetPageCount(), 3);
+    EXPECT_EQ(Navigator()->GetCurrentPage(), 0);
+    EXPECT_NE(dynamic_cast<CTabBar*>(FindById(CDiaryListScreen::ID_TAB_BAR)), nullptr);
+    // The folders, the page, then the pictures one after another, all before the page showed.
+    ASSERT_GE(calls.size(), 3U);
+    EXPECT_EQ(calls[0], "GET /hmyd.svc/minji/mydiary/folder/list");
+    EXPECT_EQ(calls[1], "GET /hmyd.svc/minji/mydiary?page=1");
+    for (std::size_t i = 2; i < calls.size(); ++i) {
+        EXPECT_NE(calls[i].find("/diary/minji/"), std::string::npos) << calls[i];
+    }
+    Shoot("diary-list-own");
+
+    // The second page replaces the list; back on it replaces it with the first page.
+    TapInPanel(FindByText(u"2", Navigator()));
+    list = Settled();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetPage(), 2);
+    EXPECT_EQ(GroupLines(), ServiceLines(kMinji, u"minji", 2));
+    EXPECT_EQ(Navigator()->GetCurrentPage(), 1);
+    Tap(&TitleBar()->m_leftButton);
+    list = Settled();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetPage(), 1);
+    // Back on the first page leaves with the list's argument.
+    Tap(&TitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+}
+
+// Another member's diary: the owner's name in the title, no write button; the folder chosen in
+// the folder screen shows that folder's first page in the same list.
+TEST_F(DiaryListScreen, TheFolderChosenNarrowsTheList)
+{
+    CDiaryListScreen* list = Open(kJunho, u"minji", u"김민지");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(GetControlText(&TitleBar()->m_title), u"김민지님 다이어리");
+    EXPECT_EQ(TitleBar()->m_rightButton.m_normalImage, nullptr);
+    TapInPanel(FindById(CDiaryListScreen::ID_FOLDER_FIELD, Panel()));
+    ASSERT_TRUE(WaitForScreen(u"CDiaryFolderScreen"));
+    ASSERT_TRUE(WaitForRequests());
+    Tap(FindWithin(TopPage(), [](CControl* control) { return GetControlText(control) == u"여행"; }));
+    CDiaryListScreen* chosen = Settled();
+    ASSERT_EQ(chosen, list); // the same list
+    EXPECT_EQ(list->GetFolderNo().Str(), u"2");
+    EXPECT_EQ(GroupLines(), ServiceLines(kJunho, u"minji", 1, u"2"));
+    EXPECT_NE(FindByText(u"여행", Panel()), nullptr);
+    ASSERT_NE(Navigator(), nullptr);
+    EXPECT_EQ(Navigator()->GetCurrentPage(), 0);
+    const Lines calls = Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "GET /hmyd.svc/minji/mydiary/folder/2?page=1"),
+              calls.end());
+    Shoot("diary-list-folder");
+}
+
+// An entry with comments opens its comment page with what the list knows of it; one without
+// opens the comment input, and the comment written opens the comment page.
+TEST_F(DiaryListScreen, AnEntryOpensItsCommentsOrTheCommentInput)
+{
+    CDiaryListScreen* list = Open(kMinji, u"jiwoo", u"정지우");
+    ASSERT_NE(list, nullptr);
+    int withComments = -1;
+    int without = -1;
+    for (int i = 0;; ++i) {
+        CDiaryTextRow* row = RowOf(i);
+        if (row == nullptr) {
+            break;
+        }
+        (row->m_commentCount > 0 ? withComments : without) = i;
+    }
+    ASSERT_GE(withComments, 0);
+    ASSERT_GE(without, 0);
+    TapInPanel(RowOf(withComments)->m_created.FindById(CDiaryTextRow::kCountId));
+    ASSERT_TRUE(WaitForScreen(u"CDiaryItemScreen"));
+    auto* item = dynamic_cast<CDiaryItemScreen*>(TopPage());
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->GetDate().IsEmpty());
+    Manager().GoBack(0, nullptr);
+    list = Settled();
+    ASSERT_NE(list, nullptr);
+
+    const std::string seq = ToUtf8(RowOf(without)->m_entryNumber);
+    TapInPanel(RowOf(without)->m_created.FindById(CDiaryTextRow::kCountId));
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    EXPECT_NE(FindByText(u"다이어리 댓글 작성"), nullptr);
+    Type(u"첫 댓글이에요");
+    const std::size_t before = Calls().size();
+    TapAt(kDoneX, kDoneY);
+    ASSERT_TRUE(WaitForScreen(u"CDiaryItemScreen"));
+    ASSERT_TRUE(WaitForRequests());
+    const Lines calls = Calls();
+    ASSERT_GT(calls.size(), before);
+    EXPECT_EQ(calls[before], "POST /hmyd.svc/jiwoo/mydiary/folder/1/item/" + seq + "/reply");
+    EXPECT_TRUE(Manager().IsIdle());
+}
+
+// A comment the service took nothing of (204): the list is fetched and shown again, nothing pending.
+TEST_F(DiaryListScreen, ACommentAnsweredWithNothingShowsTheListAgain)
+{
+    CDiaryListScreen* list = Open(kMinji, u"jiwoo", u"정지우");
+    ASSERT_NE(list, nullptr);
+    const Lines shown = GroupLines();
+    int without = -1;
+    for (int i = 0; RowOf(i) != nullptr; ++i) {
+        without = RowOf(i)->m_commentCount == 0 ? i : without;
+    }
+    ASSERT_GE(without, 0);
+    TapInPanel(RowOf(without)->m_created.FindById(CDiaryTextRow::kCountId));
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    Type(u"빈 대답");
+    AddFault("kind=nocontent&count=1&path=hmyd.svc/jiwoo/mydiary/folder/1/item/");
+    TapAt(kDoneX, kDoneY);
+    ASSERT_EQ(Settled(), list);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_EQ(GroupLines(), shown);
+    EXPECT_TRUE(Manager().IsIdle());
+}
+
+// A tapped picture opens the viewer with a copy of its own.
+TEST_F(DiaryListScreen, APictureOpensTheViewerWithACopy)
+{
+    CDiaryListScreen* list = Open(kMinji, u"minji", u"김민지");
+    ASSERT_NE(list, nullptr);
+    CControl* picture = FindWithin(Panel(), [](CControl* control) {
+        return control->m_id == CDiaryPhotoRow::kFirstPictureId &&
+               dynamic_cast<CDiaryPhotoRow*>(control->m_parent) != nullptr;
+    });
+    ASSERT_NE(picture, nullptr);
+    TapInPanel(picture);
+    ASSERT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));
+    SIZE size{};
+    list->GetViewerPicture().GetSize(&size);
+    EXPECT_GT(size.cx, 0);
+    EXPECT_GT(size.cy, 0);
+}
+
+// A single entry (a notification): no folder header, no navigator; its button opens the folder.
+TEST_F(DiaryListScreen, TheSingleEntryOpensItsFolder)
+{
+    LogInAs(kMinji);
+    const Lines own = ServiceLines(kMinji, u"minji", 1);
+    CDiaryListRequest page;
+    page.SetAuthToken(KeyOf(kMinji));
+    page.SetParam1(u"minji");
+    page.SetPage(1);
+    ASSERT_TRUE(Exchange(page));
+    const CDiaryListItem entry = page.GetList().entries[0];
+    m_opener = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    m_argument.Clear();
+    m_argument.m_kind = NAVKIND_DIARY_LIST;
+    m_argument.m_ownerId = u"minji";
+    m_argument.m_ownerName = u"김민지";
+    m_argument.m_folderNo.Format(u"%d", entry.diary_folder_no);
+    m_argument.m_itemNo = entry.diary_seq;
+    ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(0), &m_argument));
+    ASSERT_TRUE(WaitForPictures());
+    CDiaryListScreen* list = List();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsSingleEntry());
+    EXPECT_EQ(FindByText(u"폴더선택", Panel()), nullptr);
+    EXPECT_EQ(Navigator(), nullptr);
+    ASSERT_EQ(Groups().size(), 1U);
+    EXPECT_EQ(ToUtf8(RowOf(0)->m_entryNumber), ToUtf8(entry.diary_seq));
+    Shoot("diary-list-single");
+    Tap(&TitleBar()->m_rightButton);
+    CDiaryListScreen* folder = Settled();
+    ASSERT_NE(folder, nullptr);
+    ASSERT_NE(folder, list);
+    EXPECT_FALSE(folder->IsSingleEntry());
+    EXPECT_EQ(folder->GetFolderNo().Str(), m_argument.m_folderNo.Str());
+}
+
+// The delete list: a header with a check box per entry; nothing checked says so; the checked
+// entry is deleted and the list goes back with the delete list's kind, which reloads the one below.
+TEST_F(DiaryListScreen, TheDeleteListDeletesTheCheckedEntries)
+{
+    CDiaryListScreen* list =
+        Open(kMinji, u"minji", u"김민지", NAVKIND_DIARY_DELETE_LIST, CDiaryListScreen::MODE_DELETE);
+    ASSERT_NE(list, nullptr);
+    const std::vector<CDiaryListPanel*> groups = Groups();
+    ASSERT_GE(groups.size(), 2U);
+    for (CDiaryListPanel* group : groups) {
+        EXPECT_NE(group->m_selectBox, nullptr);
+        EXPECT_EQ(group->m_items.GetCount(), 1U);
+    }
+    Shoot("diary-list-delete");
+    Tap(&TitleBar()->m_rightButton);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(BoxText(), u"삭제할 다이어리를 선택해주세요");
+    Tap(FindByText(u"확인"));
+    Pump();
+
+    const std::string seq = ToUtf8(RowOf(0)->m_entryNumber);
+    const int folder = RowOf(0)->m_folderNumber;
+    TapInPanel(groups[0]->m_selectBox);
+    ASSERT_TRUE(groups[0]->IsChecked());
+    const std::size_t before = Calls().size();
+    Tap(&TitleBar()->m_rightButton);
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(BoxText(), u"다이어리 삭제시 답글도 같이 삭제됩니다. 정말 삭제하시겠습니까?");
+    Tap(FindByText(u"예"));
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr && BoxText() == u"삭제 되었습니다."; }));
+    const Lines calls = Calls();
+    ASSERT_GT(calls.size(), before);
+    EXPECT_EQ(calls[before],
+              "DELETE /hmyd.svc/minji/mydiary/folder/" + std::to_string(folder) + "/item/" + seq);
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    const CBoardListArg* back = m_opener->GetKept<CBoardListArg>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->m_kind, NAVKIND_DIARY_DELETE_LIST);
+    EXPECT_EQ(back->m_ownerId, CString(u"minji"));
+}
+
+// Nothing written: the empty diary, with the write button only on the member's own.
+TEST_F(DiaryListScreen, AnEmptyDiarySaysSo)
+{
+    ASSERT_NE(Open(kMinji, u"sora", u"한소라"), nullptr);
+    EXPECT_EQ(GetControlText(FindById(CDiaryListScreen::ID_EMPTY_TEXT)), u"작성된 다이어리가 없습니다.");
+    EXPECT_EQ(FindById(CDiaryListScreen::ID_WRITE_BUTTON), nullptr);
+    EXPECT_EQ(Navigator(), nullptr);
+    Shoot("diary-list-empty");
+}
+
+// The failures of the list's calls: the opening ends, the text shows, nothing stays pending.
+TEST_F(DiaryListScreen, TheFailuresEndTheOpening)
+{
+    LogInAs(kMinji);
+    m_opener = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    const char16_t* const menuOff =
+        u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.";
+    const SFailureRow rows[] = {
+        {"folders-503-described",
+         "kind=refuse&status=503&description=닫힌 다이어리입니다&count=1&path=hmyd.svc/jiwoo/mydiary",
+         u"닫힌 다이어리입니다"},
+        {"folders-401-bare", "kind=bare&status=401&count=1&path=hmyd.svc/jiwoo/mydiary",
+         kServiceUnavailableText},
+        {"folders-403", "kind=refuse&status=403&description=안 보여요&count=1&path=hmyd.svc/jiwoo/mydiary",
+         menuOff},
+        {"folders-500-described",
+         "kind=refuse&status=500&description=점검 중&count=1&path=hmyd.svc/jiwoo/mydiary",
+         kServiceUnavailableText},
+        {"folders-malformed", "kind=malformed&count=1&path=hmyd.svc/jiwoo/mydiary", kServiceUnavailableText},
+        {"folders-cut", "kind=cut&count=1&path=hmyd.svc/jiwoo/mydiary", kServiceUnavailableText},
+        {"folders-blocked", "kind=block&count=1&path=hmyd.svc/jiwoo/mydiary", nullptr},
+    };
+    for (const SFailureRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ExpectFailure(row, [this] {
+            m_argument.Clear();
+            m_argument.m_kind = NAVKIND_BY_ID;
+            m_argument.m_ownerId = u"jiwoo";
+            m_argument.m_ownerName = u"정지우";
+            Manager().OpenScreen(new CDiaryListScreen(0), &m_argument);
+        });
+        if (row.text == nullptr) {
+            // The opening was cancelled first: the blocked screen stands over the opener.
+            ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
+            Manager().GoBack(0, nullptr);
+            ASSERT_TRUE(WaitForRequests());
+        }
+        EXPECT_EQ(TopPage(), m_opener);
+    }
+    // The closed diary of 박서연 says so in the service's words.
+    ExpectFailure({"closed", "", u"해당 메뉴가 닫혀 있습니다."}, [this] {
+        m_argument.Clear();
+        m_argument.m_kind = NAVKIND_BY_ID;
+        m_argument.m_ownerId = u"seoyeon";
+        m_argument.m_ownerName = u"박서연";
+        Manager().OpenScreen(new CDiaryListScreen(0), &m_argument);
+    });
+    EXPECT_EQ(TopPage(), m_opener);
+}
+
+} // namespace
