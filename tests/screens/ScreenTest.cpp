@@ -35,6 +35,7 @@
 #include "platform/Winsock.h"
 
 #include "DevServiceFixture.h"
+#include "FaultPlan.h"
 #include "RawHttp.h"
 
 #include "support/LocalServiceHosts.h"
@@ -409,7 +410,90 @@ bool CScreenTest::WaitForScreen(const char16_t* className)
     return false;
 }
 
+namespace {
+
+constexpr std::size_t kLongDescriptionLength = 2000;
+
+// The description made as long as a service may send, beginning as it did (a screen may choose
+// its text by how the description begins).
+std::string LengthenDescription(const std::string& description)
+{
+    std::string text = description;
+    std::size_t length = platform::utf8::ToWideLossy(text).size();
+    const std::string filler = "점검 중입니다!"; // eight characters
+    while (length + 8 <= kLongDescriptionLength) {
+        text += filler;
+        length += 8;
+    }
+    for (; length < kLongDescriptionLength; ++length) {
+        text += "!";
+    }
+    return text;
+}
+
+} // namespace
+
 void CScreenTest::ExpectFailure(const SFailureRow& row, const std::function<void()>& action)
+{
+    CPage* const before = TopPage();
+    m_failureRuns = 1;
+    ExpectFailureOnce(row, action);
+    devservice::Fault fault;
+    std::string error;
+    if (HasFatalFailure() || row.text == nullptr || TopPage() != before || row.fault[0] == 0 ||
+        std::string(row.fault) == kServiceDown ||
+        !devservice::CFaultPlan::ReadFault(row.fault, fault, error) ||
+        fault.kind != devservice::FaultKind::Refuse || fault.description.empty()) {
+        return;
+    }
+    // The same refusal telling 2,000 characters, where the box shows the description.
+    const std::u16string shortText = platform::utf8::ToWideLossy(fault.description);
+    std::u16string text = row.text;
+    const std::size_t at = text.find(shortText);
+    if (at == std::u16string::npos) {
+        return;
+    }
+    fault.description = LengthenDescription(fault.description);
+    text.replace(at, shortText.size(), platform::utf8::ToWideLossy(fault.description));
+    const std::string form = devservice::CFaultPlan::Describe(fault);
+    const std::string name = std::string(row.name) + "-2000-characters";
+    SFailureRow longRow = row;
+    longRow.name = name.c_str();
+    longRow.fault = form.c_str();
+    longRow.text = text.c_str();
+    // In place of the short one while it stands, and the fault plan as it was afterwards.
+    devservice::CFaultPlan& plan = m_server->GetFaults();
+    const std::vector<devservice::Fault> standing = plan.GetFaults();
+    plan.Clear();
+    m_failureRuns = 2;
+    ExpectFailureOnce(longRow, action);
+    plan.Clear();
+    for (const devservice::Fault& kept : standing) {
+        plan.Add(kept);
+    }
+}
+
+void CScreenTest::ExpectBoxWithinTheScreen(const char* rowName)
+{
+    constexpr int kWorkWidth = 480;
+    constexpr int kWorkHeight = 800 - kStatusBarHeight;
+    const auto within = [](const RECT& rect) {
+        return rect.left >= 0 && rect.top >= 0 && rect.right <= kWorkWidth && rect.bottom <= kWorkHeight &&
+               rect.left < rect.right && rect.top < rect.bottom;
+    };
+    CMessageBox* box = Box();
+    ASSERT_NE(box, nullptr) << rowName;
+    RECT rect{};
+    box->GetScreenRect(&rect);
+    EXPECT_TRUE(within(rect)) << rowName << ": the box reaches off the screen";
+    CControl* ok = FindByText(u"확인", box);
+    ASSERT_NE(ok, nullptr) << rowName << ": the box has no OK";
+    ok->GetScreenRect(&rect);
+    EXPECT_TRUE(within(rect)) << rowName << ": the box's OK lies off the screen (" << rect.left << ","
+                              << rect.top << "," << rect.right << "," << rect.bottom << ")";
+}
+
+void CScreenTest::ExpectFailureOnce(const SFailureRow& row, const std::function<void()>& action)
 {
     CPage* const before = TopPage();
     if (std::string(row.fault) == kServiceDown) {
@@ -433,6 +517,7 @@ void CScreenTest::ExpectFailure(const SFailureRow& row, const std::function<void
     ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; })) << row.name << ": no box";
     EXPECT_EQ(BoxText(), row.text) << row.name;
     EXPECT_TRUE(Manager().IsIdle()) << row.name << ": a transition is left pending";
+    ExpectBoxWithinTheScreen(row.name);
     // Named after the test suite too: tables of several screens share their rows' names.
     std::string suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
     suite = suite.substr(suite.find('/') + 1);

@@ -130,10 +130,15 @@ protected:
     // Waits until nothing is pending and the top page is of the class, or the placeholder of it.
     bool WaitForScreen(const char16_t* className);
     static bool IsScreenOfClass(CPage* page, const char16_t* className);
-    // The action while the row's fault stands, and what follows checked: the row's box (closed
-    // with OK, a screenshot before) or the service-blocked screen; no transition pending; the
-    // screen the row names (or the one before) on top and taking taps.
+    // The action while the row's fault stands, and what follows checked: the row's box (lying
+    // within the screen, its OK too, closed with OK, a screenshot before) or the service-blocked
+    // screen; no transition pending; the screen the row names (or the one before) on top and
+    // taking taps. A refusal whose description the box shows, leaving the same screen on top, is
+    // then met once more with that description made 2,000 characters long: the box shows it,
+    // fits the screen and closes, and the screen stays usable.
     void ExpectFailure(const SFailureRow& row, const std::function<void()>& action);
+    // How often the last ExpectFailure ran the action: 2 when it met the long description too.
+    int GetFailureRuns() const { return m_failureRuns; }
 
     // Runs the action while the program's request manager is held busy with another call, so that
     // the call it makes is refused, and checks the refusal: the generic notice over the same
@@ -189,6 +194,13 @@ protected:
     void Screenshot(const std::string& name);
     COLORREF GetPixel(int x, int y) { return m_driver.GetPixel(x, y + kStatusBarHeight); }
 
+private:
+    int m_failureRuns = 0;
+    void ExpectFailureOnce(const SFailureRow& row, const std::function<void()>& action);
+    // The box on top and every control in it, its OK button included, lie within the work area.
+    void ExpectBoxWithinTheScreen(const char* rowName);
+
+protected:
     CTemporaryDeviceRoot m_root;
     platform::CTestDriver m_driver;
     CUiTestWindow m_window; // after the driver, which it needs

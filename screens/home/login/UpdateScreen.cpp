@@ -19,6 +19,9 @@
 
 #include "platform/Window.h"
 
+#include <array>
+#include <iterator>
+
 namespace {
 
 constexpr COLORREF kPanelBackground = 0x000000;
@@ -49,6 +52,25 @@ constexpr SAnswerRow kVersionAnswers[] = {
      .textChoice = EBoxText::RowText,
      .block = EBlockNotice::CancelThenOpen},
 };
+
+// A start by the stored key has opened this screen over the empty screen of the start: a check
+// that failed would leave the member there with nothing to tap. Once its notice is closed the start
+// goes on as without an update.
+void GoOnAfterFailedCheck(int /*result*/, void* /*user*/)
+{
+    PostMessageW(CApplication::GetInstance()->GetMainWindow(), WM_LAUNCH_CONTINUE, 0, 0);
+}
+
+constexpr std::array<SAnswerRow, std::size(kVersionAnswers)> kStartVersionAnswers = [] {
+    std::array<SAnswerRow, std::size(kVersionAnswers)> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = kVersionAnswers[i];
+        if (rows[i].step == EAnswerStep::Box) {
+            rows[i].closedAnyway = &GoOnAfterFailedCheck;
+        }
+    }
+    return rows;
+}();
 
 // The download. Its failures are told in a notice whose closing goes on as after declining the
 // upgrade; nothing (204) leaves the panel as it is.
@@ -124,7 +146,11 @@ void CUpdateScreen::RequestLastVersion()
     m_versionRequest.SetParam2(mode.appId);
     m_versionRequest.SetParam1(mode.version);
     m_versionRequest.SetCacheMode(CApiRequest::kCacheNever);
-    m_calls.Submit(m_versionRequest, kVersionAnswers);
+    if (IsStartWithoutLoginData()) {
+        m_calls.Submit(m_versionRequest, kStartVersionAnswers);
+    } else {
+        m_calls.Submit(m_versionRequest, kVersionAnswers);
+    }
 }
 
 void CUpdateScreen::OnAnswerArrived(CApiRequest& request)
@@ -154,6 +180,22 @@ void CUpdateScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
 void CUpdateScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
 {
     LeaveFailedDownload();
+}
+
+bool CUpdateScreen::IsStartWithoutLoginData() const
+{
+    if (m_hasLoginData != 0) {
+        return false;
+    }
+    switch (m_launchMode) {
+    case LAUNCH_CONTACTS_IMPORT:
+    case LAUNCH_CONTACTS_OTHER_FIRST:
+    case LAUNCH_UPLOAD_TOOL_LOGIN:
+    case LAUNCH_START_UP:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CUpdateScreen::GoOnWithoutUpdate()

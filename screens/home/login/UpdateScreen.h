@@ -66,6 +66,9 @@ private:
     void OnAnswerBoxClosed(CApiRequest& request, int result) override;
 
     void RequestLastVersion();
+    // A start that goes on by WM_LAUNCH_CONTINUE (0, 0) when no update is needed, without login
+    // data: the stored-key start and the like.
+    bool IsStartWithoutLoginData() const;
     void GoOnWithoutUpdate();
     void StartUploadTool();
     // The panel of a question (the upgrade prompt, the download done): title, body, heading,

@@ -293,8 +293,8 @@ TEST_F(GuestbookFailures, ARefusedDeletionStopsTheRun)
                 TapTitleRight();
                 Tap(FindByText(u"예"));
             });
-            // One call went, and no other after it.
-            EXPECT_EQ(CountCalls("DELETE "), deletes + 1);
+            // One call went each time the action ran, and no other after it.
+            EXPECT_EQ(CountCalls("DELETE "), deletes + static_cast<std::size_t>(GetFailureRuns()));
             if (row.text == nullptr) {
                 ASSERT_FALSE(AskAdmin("POST", "release", "member=jiwoo").empty());
                 continue;

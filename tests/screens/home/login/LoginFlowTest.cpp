@@ -452,7 +452,14 @@ TEST_P(LoginRefusals, ShowTheirTextAndLeaveTheFormUsable)
         Screenshot("login-progress");
         AdvanceClock(row.advance);
     }
-    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    // A call that began to wait only after the clock moved (a loaded machine) waits on: the clock
+    // runs on until its time is up.
+    ASSERT_TRUE(WaitFor([this, &row] {
+        if (row.advance != 0 && Box() == nullptr) {
+            m_driver.AdvanceClock(500);
+        }
+        return Box() != nullptr;
+    }));
     EXPECT_EQ(Box()->GetText(), CString(row.text));
     EXPECT_EQ(Box()->GetTitle(), CString(row.title));
     Screenshot(std::string("login-refused-") + row.name);

@@ -306,16 +306,55 @@ TEST_F(UpdateDownload, ADownloadAnsweredWithNothingLeavesThePanelWithItsAnimatio
 }
 
 // The version check after a stored-key start (no login data) that gets no usable answer: told
-// over the screen that opened it; the update screen is never shown.
+// over the screen that opened it; the update screen is never shown. That screen is the start's
+// empty one, so once the notice is closed the start goes on as without an update.
 class VersionCheckFaults : public CUpdateFixture, public testing::WithParamInterface<SFailureRow>
 {};
 
-TEST_P(VersionCheckFaults, AreToldOverTheOpener)
+TEST_P(VersionCheckFaults, AreToldOverTheOpenerAndTheStartGoesOnAfterThem)
 {
     LogInAs(kMinji);
     OpenShownScreen();
     ExpectFailure(GetParam(),
                   [this] { Manager().OpenScreen(NewUpdateScreen(LAUNCH_START_UP, CString()), nullptr); });
+    // One start going on for every notice closed (the runner may meet the fault twice).
+    const auto& continues = CUiTestWindow::GetLaunchContinues();
+    ASSERT_FALSE(continues.empty());
+    EXPECT_LE(continues.size(), 2u);
+    for (const auto& going : continues) {
+        EXPECT_EQ(going, (std::pair<WPARAM, LPARAM>{0, 0}));
+    }
+}
+
+// While the notice of a failed check is shown the start waits for the member.
+TEST_F(UpdateDownload, AFailedCheckOfTheStartGoesOnOnlyOnceItsNoticeIsClosed)
+{
+    LogInAs(kMinji);
+    OpenShownScreen();
+    AddFault("kind=cut&path=update.svc/");
+    Manager().OpenScreen(NewUpdateScreen(LAUNCH_START_UP, CString()), nullptr);
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(CUiTestWindow::GetLaunchContinues().empty());
+    ConfirmBox();
+    ASSERT_TRUE(WaitFor([] { return !CUiTestWindow::GetLaunchContinues().empty(); }));
+    EXPECT_EQ(CUiTestWindow::GetLaunchContinues(), (std::vector<std::pair<WPARAM, LPARAM>>{{0, 0}}));
+}
+
+// A check with login data (the form's login) is told over the form, which stays: the member
+// can log in again; nothing goes on by itself.
+TEST_F(UpdateDownload, AFailedCheckWithLoginDataLeavesTheStartWhereItIs)
+{
+    LogInAs(kMinji);
+    CPage* shown = OpenShownScreen();
+    AddFault("kind=cut&path=update.svc/");
+    CLoginData login;
+    login.Id = u"minji@orivo.test";
+    Manager().OpenScreen(NewUpdateScreen(LAUNCH_START_UP, CString()), &login);
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    ConfirmBox();
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(TopPage(), shown);
     EXPECT_TRUE(CUiTestWindow::GetLaunchContinues().empty());
 }
 
