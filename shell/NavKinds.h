@@ -61,4 +61,10 @@ enum ENavKind : int
     NAVKIND_GUESTBOOK_FROM_DIARY = 28,
     // The guestbook with its writing form at once; leaving the form leaves two screens.
     NAVKIND_GUESTBOOK_WRITE_TWO_BACK = 36,
+    // The full-screen photo viewer closed by either of its buttons.
+    NAVKIND_VIEWER_CLOSED = 22,
+    // The slideshow hands the photo it shows back to the photo item screen.
+    NAVKIND_SLIDESHOW_PHOTO = 0,
+    // The photo item screen opens the slideshow from its photo.
+    NAVKIND_SLIDESHOW_FROM_PHOTO = 18,
 };

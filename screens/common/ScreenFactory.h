@@ -55,3 +55,10 @@ CPage* NewBlogGuestbookScreen(int mode, int deleteMode);
 CPage* NewPhotoPickerScreen(int depth);
 // The photo upload screen, opened with a CBoardItemArg.
 CPage* NewPhotoUploadScreen();
+
+// The whole-screen photo views. The full-screen viewer shows the picture of a CPictureArg (the
+// opener keeps it) and hands back a CBoardItemArg of kind NAVKIND_VIEWER_CLOSED; the slideshow is
+// opened with the photo item's CBoardItemArg (kind NAVKIND_SLIDESHOW_FROM_PHOTO) and hands the
+// photo it shows back as kind NAVKIND_SLIDESHOW_PHOTO.
+CPage* NewPhotoViewerScreen();
+CPage* NewSlideshowScreen();
