@@ -3,9 +3,12 @@
 // both ends, select, a picture that does not read, and the failures of its calls.
 #include "screens/album/SlideshowFixture.h"
 
+#include "platform/File.h"
+#include "platform/StreamDevice.h"
 #include "screens/album/SlideshowBottomBar.h"
 #include "screens/album/SlideshowTopBar.h"
 #include "screens/common/AnswerPolicy.h"
+#include "shell/AccelSensor.h"
 #include "ui/ImageButton.h"
 #include "ui/Palette.h"
 
@@ -343,6 +346,36 @@ TEST_F(Slideshow, FailedCallsShowTheStatusAndLeaveTheBarsToGoOn)
         }
         AskAdmin("POST", "clear");
         AskAdmin("POST", "release", "member=minji");
+    }
+}
+
+TEST_F(Slideshow, RunsTheMotionSensorWhileItExists)
+{
+    const std::vector<std::u16string> album = AlbumOf(kSora, u"sora");
+    CAccelSensor sensor;
+    for (int show = 1; show <= 2; ++show) {
+        SCOPED_TRACE(show);
+        LogInAs(kSora);
+        m_opener = new CResultReceiverPage;
+        ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
+        m_argument.m_ownerId = u"sora";
+        m_argument.m_folderNo = u"0";
+        m_argument.m_itemNo = CString(album[0].c_str());
+        Manager().OpenScreen(new CSlideshowScreen(&sensor), &m_argument);
+        ASSERT_TRUE(RunShow([this] { return Show() != nullptr && Show()->GetPicturesShown() > 0; }));
+        // Started: the phone's turns reach the device.
+        m_driver.TurnPhone(1000, 0, 0);
+        ACCELREADING readings[2] = {};
+        DWORD read = 0;
+        ASSERT_TRUE(ReadFile(sensor.GetHandle(), readings, sizeof(readings), &read, nullptr));
+        ASSERT_EQ(read, sizeof(ACCELREADING));
+        EXPECT_EQ(readings[0].x, 1000);
+        // Left: the sensor is stopped and turns are no longer kept; the next show starts it again.
+        TapBottomButton(CSlideshowBottomBar::kSelectId);
+        ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+        m_driver.TurnPhone(0, 1000, 0);
+        ASSERT_TRUE(ReadFile(sensor.GetHandle(), readings, sizeof(readings), &read, nullptr));
+        EXPECT_EQ(read, 0U);
     }
 }
 
