@@ -39,11 +39,6 @@ CPage* NewAlbumEntryScreen()
     return new CPlaceholderScreen(u"CAlbumEntryScreen", u"사진첩", nullptr);
 }
 
-CPage* NewPhotoDetailScreen(const CString& path, int /*kind*/)
-{
-    return new CPlaceholderScreen(u"CPhotoDetailScreen", u"폰 앨범", nullptr, path);
-}
-
 CPage* NewBlogHomeScreen()
 {
     return new CPlaceholderScreen(u"CBlogHomeScreen", u"블로그", &CopyArgumentOf<CBlogHomeArg>);
