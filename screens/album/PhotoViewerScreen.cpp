@@ -1,6 +1,6 @@
 #include "screens/album/PhotoViewerScreen.h"
 
-#include "screens/common/PageControls.h"
+#include "screens/album/PhotoStage.h"
 #include "screens/common/ScreenFactory.h"
 
 #include "shell/Application.h"
@@ -86,19 +86,11 @@ void CPhotoViewerScreen::Build()
 {
     RemoveAllChildren();
     m_controls.DeleteAll();
-    const RECT whole{0, 0, GetWidth(), GetHeight()};
-    m_panel = AddScrollPanel(m_controls, *this, kScrollViewId, kPanelId, whole, &m_scrollView);
-
-    m_stage = m_controls.Add(new CContainer);
-    m_stage->CreateFromRect(kStageId, &whole);
-    m_stage->m_prePaint = &PaintViewerBackground;
-    m_panel->AddChild(m_stage);
-
-    m_pictureButton = m_controls.Add(new CImageButton);
-    m_pictureButton->SetImages(m_picture.get(), nullptr, nullptr, nullptr);
-    const RECT place = GetPictureRect();
-    m_pictureButton->CreateFromRect(kPictureId, &place);
-    m_stage->AddChild(m_pictureButton);
+    const SPhotoStage parts = AddPhotoStage(m_controls, *this, kScrollViewId, kPanelId, kStageId);
+    m_scrollView = parts.view;
+    m_panel = parts.content;
+    m_stage = parts.stage;
+    m_pictureButton = AddStagePicture(m_controls, *m_stage, kPictureId, m_picture.get(), GetPictureRect());
 
     auto* topBar = m_controls.Add(new CViewerBar(kTopButtons));
     topBar->Create(kTopBarId, 0, 0, GetWidth(), kBarHeight);

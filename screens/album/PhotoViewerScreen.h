@@ -12,7 +12,6 @@
 
 #include <memory>
 
-class CContainer;
 class CImageButton;
 class CScrollView;
 class CVerticalPanel;
@@ -48,7 +47,7 @@ private:
     CControlList m_controls;
     CScrollView* m_scrollView = nullptr;     // not owned: kept in m_controls
     CVerticalPanel* m_panel = nullptr;       // not owned: kept in m_controls
-    CContainer* m_stage = nullptr;           // not owned: kept in m_controls
+    CVerticalPanel* m_stage = nullptr;       // not owned: kept in m_controls
     CImageButton* m_pictureButton = nullptr; // not owned: kept in m_controls
     std::unique_ptr<CImage> m_picture;       // the copy shown
     CBoardItemArg m_result;

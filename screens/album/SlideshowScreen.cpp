@@ -1,8 +1,8 @@
 #include "screens/album/SlideshowScreen.h"
 
+#include "screens/album/PhotoStage.h"
 #include "screens/album/SlideshowBottomBar.h"
 #include "screens/album/SlideshowTopBar.h"
-#include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 
 #include "service/api/RequestManager.h"
@@ -375,12 +375,10 @@ void CSlideshowScreen::Build()
 
 void CSlideshowScreen::CreateStage()
 {
-    const RECT whole{0, 0, GetWidth(), GetHeight()};
-    m_stage = AddScrollPanel(m_controls, *this, kScrollViewId, kStageId, whole, &m_scrollView);
-    m_picturePanel = m_controls.Add(new CVerticalPanel);
-    m_picturePanel->CreateFromRect(kPicturePanelId, &whole);
-    m_picturePanel->m_prePaint = &PaintViewerBackground;
-    m_stage->AddChild(m_picturePanel);
+    const SPhotoStage parts = AddPhotoStage(m_controls, *this, kScrollViewId, kStageId, kPicturePanelId);
+    m_scrollView = parts.view;
+    m_stage = parts.content;
+    m_picturePanel = parts.stage;
 }
 
 void CSlideshowScreen::PlacePicture()
@@ -401,10 +399,7 @@ void CSlideshowScreen::PlacePicture()
         m_pictureButton->SetImages(m_picture.get(), nullptr, nullptr, nullptr);
         return;
     }
-    m_pictureButton = m_controls.Add(new CImageButton);
-    m_pictureButton->SetImages(m_picture.get(), nullptr, nullptr, nullptr);
-    m_pictureButton->CreateFromRect(kPictureId, &place);
-    m_picturePanel->AddChild(m_pictureButton);
+    m_pictureButton = AddStagePicture(m_controls, *m_picturePanel, kPictureId, m_picture.get(), place);
 }
 
 void CSlideshowScreen::ShowBars()

@@ -102,7 +102,7 @@ TEST_F(PhotoViewerScreen, ShowsTheScaledPictureOnTheDarkStageBetweenTranslucentB
     EXPECT_EQ(DumpTree(TopPage()), (std::vector<std::string>{"CScrollView 1 (0,0,480,748) \"\" #0"}));
     EXPECT_EQ(DumpTree(ById(CPhotoViewerScreen::kPanelId)),
               (std::vector<std::string>{
-                  "CContainer 5 (0,0,480,748) \"\" #0",
+                  "CVerticalPanel 5 (0,0,480,748) \"\" #0",
                   "  CImageButton 6 (0,194,480,554) \"\" #0",
                   "CViewerBar 3 (0,0,480,81) \"\" #0",
                   "  CImageButton 1 (387,15,466,69) \"\" #587",
