@@ -201,7 +201,8 @@ TEST_F(Slideshow, PreviousAndNextStepAndStopThePlayingAtBothEnds)
     EXPECT_TRUE(CallsSince(stepped).empty());
 
     TapBottomButton(CSlideshowBottomBar::kPreviousId);
-    ASSERT_TRUE(RunToNextPicture());
+    ASSERT_TRUE(RunToNextPicture()) << "busy " << CRequestManager::GetInstance()->IsBusy() << " box "
+                                    << platform::utf8::FromWideLossy(BoxText()) << " top " << TopPageName();
     EXPECT_EQ(Show()->GetPhotoNo(), CString(album[0].c_str()));
     EXPECT_EQ(Show()->GetPosition(), 1);
 }
@@ -220,7 +221,8 @@ TEST_F(Slideshow, FromAPhotoOffTheFirstPagePreviousAndNextReachTheEnds)
     TapBottomButton(CSlideshowBottomBar::kNextId);
     ASSERT_TRUE(RunToNextPicture());
     TapBottomButton(CSlideshowBottomBar::kPreviousId);
-    ASSERT_TRUE(RunToNextPicture());
+    ASSERT_TRUE(RunToNextPicture()) << "busy " << CRequestManager::GetInstance()->IsBusy() << " box "
+                                    << platform::utf8::FromWideLossy(BoxText()) << " top " << TopPageName();
     EXPECT_EQ(Show()->GetPhotoNo(), CString(album[0].c_str()));
 }
 
@@ -267,16 +269,28 @@ TEST_F(Slideshow, LeavingWhileAPictureDownloadsWaitsForNothing)
     ASSERT_TRUE(OpenShow(kMinji, u"minji", album[0]));
     // The next picture's download hangs; select withdraws it and leaves at once.
     AddFault("kind=late&path=photo/minji/" + platform::utf8::FromWideLossy(album[1]) + "_&delay=60000");
-    ASSERT_TRUE(RunShow([this] {
-                    return CRequestManager::GetInstance()->IsBusy() || Show()->GetPendingStep() == 0;
-                }) ||
-                CRequestManager::GetInstance()->IsBusy());
-    AdvanceClock(2000);
-    AdvanceClock(100);
-    AdvanceClock(100);
+    const CString hanging(album[1].c_str());
+    ASSERT_TRUE(WaitFor([&] {
+        const bool busy = CRequestManager::GetInstance()->IsBusy();
+        if (busy && Show()->GetPhotoNo() == hanging && Show()->GetPendingStep() == 0) {
+            return true; // the picture's download is under way
+        }
+        if (!busy) {
+            AdvanceClock(100);
+        }
+        return false;
+    }));
     TapBottomButton(CSlideshowBottomBar::kSelectId);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    // The download was withdrawn, not waited for: the service has not answered it yet.
     EXPECT_FALSE(CRequestManager::GetInstance()->IsBusy());
+    const std::string picturePath = "/photo/minji/" + platform::utf8::FromWideLossy(album[1]) + "_";
+    for (const auto& call : ReceivedCallRecords()) {
+        EXPECT_NE(call.path.rfind(picturePath, 0), 0U) << call.path;
+    }
+    const CBoardItemArg* result = m_opener->GetKept<CBoardItemArg>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->m_itemNo, hanging);
     AdvanceClock(5000);
     Pump();
     EXPECT_EQ(TopPage(), m_opener);
