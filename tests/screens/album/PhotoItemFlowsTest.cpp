@@ -5,6 +5,7 @@
 #include "PhotoItemFixture.h"
 
 #include "screens/album/PhotoCommentsScreen.h"
+#include "screens/album/SlideshowScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/writing/forms/InputFormScreen.h"
 #include "shell/HmydHomeArg.h"
@@ -170,12 +171,14 @@ TEST_F(PhotoItemFlows, TheTabsOpenTheAlbumAndTheSlideshow)
     CPhotoItemScreen* screen = OpenPhoto(kMinji, u"jiwoo", photos[1].number, NAVKIND_FROM_ALBUM_LIST, u"3");
     ASSERT_NE(screen, nullptr);
     Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_SLIDESHOW));
-    ASSERT_TRUE(WaitForScreen(u"CSlideshowScreen"));
-    const auto* slideshow = Placeholder(u"CSlideshowScreen")->GetArgument<CBoardItemArg>();
-    ASSERT_NE(slideshow, nullptr);
-    EXPECT_EQ(slideshow->m_kind, NAVKIND_PHOTO_HANDED_BACK);
-    EXPECT_EQ(slideshow->m_itemNo, photos[1].number);
-    EXPECT_EQ(slideshow->m_folderName, CString(u"여름 바다"));
+    // The show starts at the photo shown; its steps run on the clock.
+    CSlideshowScreen* slideshow = nullptr;
+    ASSERT_TRUE(WaitFor([this, &slideshow] {
+        m_driver.AdvanceClock(100);
+        slideshow = dynamic_cast<CSlideshowScreen*>(TopPage());
+        return Manager().IsIdle() && slideshow != nullptr && slideshow->GetPicture() != nullptr;
+    }));
+    EXPECT_EQ(slideshow->GetPhotoNo(), photos[1].number);
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
@@ -190,6 +193,20 @@ TEST_F(PhotoItemFlows, TheTabsOpenTheAlbumAndTheSlideshow)
     EXPECT_EQ(album->GetFolderNo(), CString(u"3"));
     // Its back button returns to the photo.
     Tap(&TitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
+}
+
+// The picture opens the full-screen viewer with a copy of it; either of its buttons comes back.
+TEST_F(PhotoItemFlows, ThePictureOpensTheViewer)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"jiwoo", u"3");
+    ASSERT_FALSE(photos.empty());
+    CPhotoItemScreen* screen = OpenPhoto(kMinji, u"jiwoo", photos[0].number, NAVKIND_FROM_ALBUM_LIST, u"3");
+    ASSERT_NE(screen, nullptr);
+    TapInScrollView(PhotoView(), InPhoto(CPhotoItemScreen::ID_PICTURE));
+    ASSERT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));
+    Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
 }
