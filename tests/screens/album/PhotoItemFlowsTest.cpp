@@ -28,20 +28,24 @@ TEST_F(PhotoItemFlows, PreviousAndNextStepInPlaceAcrossTheAlbumsPages)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
     ASSERT_GE(photos.size(), 17U);
-    // The last photo of the first page of fifteen.
+    // The last photo of the first page of fifteen: its next photo heads the second page.
     CPhotoItemScreen* screen = OpenPhoto(kMinji, u"minji", photos[14].number);
     ASSERT_NE(screen, nullptr);
     const std::size_t before = ServiceCalls().size();
-    TapTab(CPhotoItemScreen::TAB_PREVIOUS);
+    TapTab(CPhotoItemScreen::TAB_NEXT);
     EXPECT_EQ(Photo(), screen);
     EXPECT_EQ(ShownTitle(), photos[15].title);
     EXPECT_EQ(screen->GetItemId(), photos[15].number);
     EXPECT_EQ(CallsSince(before),
               (Lines{"GET /hmyd.svc/minji/photo/item/" + ToUtf8(photos[15].number.Str())}));
-    TapTab(CPhotoItemScreen::TAB_NEXT);
-    TapTab(CPhotoItemScreen::TAB_NEXT);
+    EXPECT_FALSE(screen->IsStepping());
+    TapTab(CPhotoItemScreen::TAB_PREVIOUS);
+    TapTab(CPhotoItemScreen::TAB_PREVIOUS);
     EXPECT_EQ(Photo(), screen);
     EXPECT_EQ(ShownTitle(), photos[13].title);
+    EXPECT_EQ(screen->GetItemId(), photos[13].number);
+    TapTab(CPhotoItemScreen::TAB_NEXT);
+    EXPECT_EQ(ShownTitle(), photos[14].title);
     EXPECT_FALSE(screen->IsStepping());
 }
 
@@ -51,7 +55,7 @@ TEST_F(PhotoItemFlows, AFailedStepLeavesThePhotoUsable)
     CPhotoItemScreen* screen = OpenPhoto(kMinji, u"minji", photos[3].number);
     ASSERT_NE(screen, nullptr);
     AddFault("kind=refuse&status=500&description=점검 중입니다&count=1&path=hmyd.svc/minji/photo/item/" +
-             ToUtf8(photos[2].number.Str()));
+             ToUtf8(photos[4].number.Str()));
     Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_NEXT));
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
@@ -63,7 +67,7 @@ TEST_F(PhotoItemFlows, AFailedStepLeavesThePhotoUsable)
     EXPECT_EQ(ShownTitle(), photos[3].title);
     // The next tap goes on.
     TapTab(CPhotoItemScreen::TAB_NEXT);
-    EXPECT_EQ(ShownTitle(), photos[2].title);
+    EXPECT_EQ(ShownTitle(), photos[4].title);
 }
 
 TEST_F(PhotoItemFlows, TheBadgeOpensTheCommentsWithThePicture)
