@@ -51,7 +51,7 @@ TEST(SlideshowSteps, ForwardAndBack)
 TEST_F(Slideshow, LocatesTheShownPhotoThenLoadsItsPicture)
 {
     const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
-    ASSERT_EQ(album.size(), 20U); // three pages of the local service's nine
+    ASSERT_EQ(album.size(), 20U); // two pages of the local service's fifteen
     struct SRow
     {
         const char* name;
@@ -61,7 +61,8 @@ TEST_F(Slideshow, LocatesTheShownPhotoThenLoadsItsPicture)
     const SRow rows[] = {
         {"the album's first photo", 0, 1},
         {"the fourth on the first page", 3, 4},
-        {"not on the first page: after its photos", 12, 10},
+        {"the last on the first page", 14, 15},
+        {"not on the first page: after its photos", 17, 16},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -77,7 +78,7 @@ TEST_F(Slideshow, LocatesTheShownPhotoThenLoadsItsPicture)
         ASSERT_EQ(calls.size(), 5U);
         EXPECT_EQ(calls[0], "GET /hmyd.svc/minji/photo?page=1");
         EXPECT_EQ(calls[1], "GET /hmyd.svc/minji/photo?page=1");
-        EXPECT_EQ(calls[2], "GET /hmyd.svc/minji/photo?page=3");
+        EXPECT_EQ(calls[2], "GET /hmyd.svc/minji/photo?page=2");
         EXPECT_EQ(calls[3], "GET /hmyd.svc/minji/photo/folder/0/item/" +
                                 platform::utf8::FromWideLossy(album[row.index]));
         EXPECT_EQ(
@@ -127,7 +128,7 @@ TEST_F(Slideshow, AdvancesTwoSecondsAfterEachPictureAndWrapsAfterTheLast)
 {
     const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
     ASSERT_TRUE(OpenShow(kMinji, u"minji", album[18]));
-    EXPECT_EQ(Show()->GetPosition(), 10);
+    EXPECT_EQ(Show()->GetPosition(), 16);
     // Nothing is asked before the two seconds are up.
     std::size_t before = ReceivedCalls().size();
     AdvanceClock(1950);
@@ -135,7 +136,7 @@ TEST_F(Slideshow, AdvancesTwoSecondsAfterEachPictureAndWrapsAfterTheLast)
     EXPECT_TRUE(CallsSince(before).empty());
     ASSERT_TRUE(RunToNextPicture());
     EXPECT_EQ(Show()->GetPhotoNo(), CString(album[19].c_str()));
-    EXPECT_EQ(Show()->GetPosition(), 11);
+    EXPECT_EQ(Show()->GetPosition(), 17);
     // The last photo has no next one: the show starts again at the first.
     ASSERT_TRUE(RunToNextPicture());
     EXPECT_EQ(Show()->GetPhotoNo(), CString(album[0].c_str()));
@@ -211,7 +212,7 @@ TEST_F(Slideshow, FromAPhotoOffTheFirstPagePreviousAndNextReachTheEnds)
 {
     const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
     ASSERT_TRUE(OpenShow(kMinji, u"minji", album[19]));
-    EXPECT_EQ(Show()->GetPosition(), 10);
+    EXPECT_EQ(Show()->GetPosition(), 16);
     // The last photo has no next: next goes to the first.
     TapBottomButton(CSlideshowBottomBar::kNextId);
     ASSERT_TRUE(RunToNextPicture());
