@@ -92,9 +92,9 @@ enum ENavKind : int
     NAVKIND_DIARY_WRITE_OPENED = 28,
     NAVKIND_DIARY_WRITTEN = 31,
     // The album screens (the folder chosen in the album folder screen is handed back as
-    // NAVKIND_ALBUM_FOLDER_CHOSEN): the folder screen and the photo item opened from the album list, and the album list opened by a
-    // thumbnail's photo list, by its page navigator from a photo, after an upload, and with a
-    // folder number from the photo upload screen.
+    // NAVKIND_ALBUM_FOLDER_CHOSEN): the folder screen and the photo item opened from the album list, and the
+    // album list opened by a thumbnail's photo list, by its page navigator from a photo, after an upload, and
+    // with a folder number from the photo upload screen.
     NAVKIND_FROM_ALBUM_LIST = 16,
     NAVKIND_ALBUM_LIST_FOLDER = 17,
     NAVKIND_ALBUM_FROM_UPLOAD = 20,
@@ -111,9 +111,15 @@ enum ENavKind : int
     // back button hands the comment page its entry again).
     NAVKIND_DIARY_ENTRY_NOTE = 32,
     // The diary list: its first page (also the folder screen opened from it, and the write
-    // screen), a page chosen in its navigator, back from a written entry (NAVKIND_DIARY_WRITTEN), the delete list (and
-    // the list below it reloaded after deleting), back from the full-screen viewer (NAVKIND_VIEWER_CLOSED).
+    // screen), a page chosen in its navigator, back from a written entry (NAVKIND_DIARY_WRITTEN), the delete
+    // list (and the list below it reloaded after deleting), back from the full-screen viewer
+    // (NAVKIND_VIEWER_CLOSED).
     NAVKIND_DIARY_FIRST_PAGE = 28,
     NAVKIND_DIARY_PAGE = 29,
     NAVKIND_DIARY_DELETE_LIST = 34,
+    // The full-screen photo viewer closed by either of its buttons: NAVKIND_VIEWER_CLOSED.
+    // The slideshow hands the photo it shows back to the photo item screen.
+    NAVKIND_SLIDESHOW_PHOTO = 0,
+    // The photo item screen opens the slideshow from its photo.
+    NAVKIND_SLIDESHOW_FROM_PHOTO = 18,
 };

@@ -1,10 +1,13 @@
 #include "ui/ControlDrawing.h"
 
+#include "ui/BitmapCreation.h"
 #include "ui/BrushMaking.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
 
+#include "platform/Bitmap.h"
 #include "platform/Brush.h"
+#include "platform/GdiBlit.h"
 #include "platform/Pen.h"
 
 void FillSolidRectHdc(HDC dc, const RECT* rect, COLORREF color)
@@ -17,6 +20,27 @@ void FillSolidRectHdc(HDC dc, const RECT* rect, COLORREF color)
 void FillSolidRect(CDC* dc, const RECT* rect, COLORREF color)
 {
     FillSolidRectHdc(*dc, rect, color);
+}
+
+void BlendSolidRect(CDC* dc, const RECT& rect, COLORREF color, BYTE alpha)
+{
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width < 1 || height < 1) {
+        return;
+    }
+    CDC memory;
+    memory.CreateCompatibleDC(*dc);
+    CBitmap bitmap;
+    if (CreateCompatibleBitmapOrDib(bitmap, *dc, width, height) == nullptr) {
+        return;
+    }
+    const HBITMAP previous = memory.SelectBitmap(bitmap);
+    const RECT fill{0, 0, width, height};
+    FillSolidRect(&memory, &fill, color);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, alpha, 0};
+    ::AlphaBlend(*dc, rect.left, rect.top, width, height, memory, 0, 0, width, height, blend);
+    memory.SelectBitmap(previous);
 }
 
 int FrameRectWithBrush(HDC dc, const RECT* rect, HBRUSH brush)

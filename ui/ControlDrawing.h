@@ -11,6 +11,9 @@ void FillSolidRectHdc(HDC dc, const RECT* rect, COLORREF color);
 void FillSolidRect(CDC* dc, const RECT* rect, COLORREF color);
 // A one-pixel frame as four fills (top, right, bottom, left edge); 0 as soon as one fails, else
 // the last fill's result.
+// The colour blended over the rectangle at the constant alpha (0 to 255) through a memory bitmap
+// (compatible with dc, or a 24-bit DIB section); nothing for an empty rectangle.
+void BlendSolidRect(CDC* dc, const RECT& rect, COLORREF color, BYTE alpha);
 int FrameRectWithBrush(HDC dc, const RECT* rect, HBRUSH brush);
 int FrameRectSolid(CDC* dc, const RECT* rect, COLORREF color);
 // The rectangle's outline drawn with a pen of that width and colour, not filled (the pressed

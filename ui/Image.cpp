@@ -2,6 +2,7 @@
 
 #include "ui/GdiImage.h"
 #include "ui/ImagingImage.h"
+#include "ui/PictureFit.h"
 
 #include "platform/ShellBitmap.h"
 
@@ -95,10 +96,11 @@ int CImage::FitToWidth(int width)
 {
     SIZE size{};
     GetSize(&size);
-    if (size.cx <= width || width < 1) {
+    const SIZE fitted = FitSizeToWidth(size, width);
+    if (fitted.cx == size.cx) {
         return 0;
     }
-    return Resize(width, static_cast<int>(static_cast<long long>(size.cy) * width / size.cx));
+    return Resize(fitted.cx, fitted.cy);
 }
 
 int CImage::ResizeByThumbnail(int width, int height)

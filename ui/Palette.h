@@ -20,3 +20,4 @@ inline constexpr COLORREF kPhotoFrameColor = 0x0861DF;   // around a photo picke
 inline constexpr COLORREF kScopeText = 0xB29973;         // who may see a folder; names in replies
 inline constexpr COLORREF kFaintText = 0x969593;         // the word not chosen, side notes
 inline constexpr COLORREF kWhiteBackground = 0xFFFFFF;   // white pages, fields and notice panels
+inline constexpr COLORREF kViewerBackground = 0x474747;  // behind a photo shown over the whole screen

@@ -35,3 +35,24 @@ void DrawBottomSeparatorLight(CControl* control, CDC* dc, const RECT* /*clip*/, 
     const POINT start{x, y + control->GetHeight()};
     DrawLine(dc, start, x + control->GetWidth(), start.y, kLightSeparatorColor, 1);
 }
+
+void PaintViewerBackground(CControl* control, CDC* dc, const RECT* /*clip*/, int x, int y)
+{
+    CBrush brush;
+    brush.CreateSolidBrush(kViewerBackground);
+    CPen pen;
+    pen.CreatePen(PS_SOLID, 1, kViewerBackground);
+    const HBRUSH previousBrush = dc->SelectBrush(brush);
+    const HPEN previousPen = dc->SelectPen(pen);
+    const RECT rect{x, y, x + control->GetWidth(), y + control->GetHeight()};
+    dc->Rectangle(&rect);
+    dc->SelectBrush(previousBrush);
+    dc->SelectPen(previousPen);
+}
+
+void PaintTranslucentStrip(CControl* control, CDC* dc, const RECT* /*clip*/, int x, int y)
+{
+    constexpr BYTE kStripAlpha = 50;
+    const RECT rect{x, y, x + control->GetWidth(), y + control->GetHeight()};
+    BlendSolidRect(dc, rect, 0x000000, kStripAlpha);
+}

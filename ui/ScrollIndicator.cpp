@@ -1,10 +1,8 @@
 #include "ui/ScrollIndicator.h"
 
-#include "ui/BitmapCreation.h"
 #include "ui/ControlDrawing.h"
 #include "ui/ScrollView.h"
 
-#include "platform/GdiBlit.h"
 #include "platform/Rect.h"
 
 CScrollIndicator::~CScrollIndicator()
@@ -99,18 +97,5 @@ void CScrollIndicator::Paint(CDC* dc, const RECT* clip, int x, int y)
     if (!::IntersectRect(&area, &bar, clip)) {
         return;
     }
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    CDC memory;
-    memory.CreateCompatibleDC(*dc);
-    CBitmap bitmap;
-    if (CreateCompatibleBitmapOrDib(bitmap, *dc, width, height) == nullptr) {
-        return;
-    }
-    const HBITMAP previous = memory.SelectBitmap(bitmap);
-    const RECT fill{0, 0, width, height};
-    FillSolidRect(&memory, &fill, m_color);
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(m_alpha), 0};
-    ::AlphaBlend(*dc, area.left, area.top, width, height, memory, 0, 0, width, height, blend);
-    memory.SelectBitmap(previous);
+    BlendSolidRect(dc, area, m_color, static_cast<BYTE>(m_alpha));
 }

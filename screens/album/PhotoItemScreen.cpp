@@ -318,7 +318,11 @@ void CPhotoItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
         OnTitleCommand(code);
         break;
     case ID_PICTURE:
-        GetScreenManager()->OpenScreen(NewPhotoViewerScreen(), nullptr);
+        // The viewer copies the picture; without one nothing opens.
+        if (m_picture != nullptr) {
+            m_viewerArg.m_picture = m_picture.get();
+            GetScreenManager()->OpenScreen(NewPhotoViewerScreen(), &m_viewerArg);
+        }
         break;
     case ID_BADGE:
         OnBadge(code);

@@ -15,11 +15,6 @@ CPage* NewAlbumEntryScreen()
     return new CPlaceholderScreen(u"CAlbumEntryScreen", u"사진첩", nullptr);
 }
 
-CPage* NewPhotoDetailScreen(const CString& path, int /*kind*/)
-{
-    return new CPlaceholderScreen(u"CPhotoDetailScreen", u"폰 앨범", nullptr, path);
-}
-
 CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
 {
     return new CPlaceholderScreen(u"CBlogGuestbookScreen", u"블로그 방명록", &CopyArgumentOf<CBlogPostArg>);
@@ -53,14 +48,4 @@ CPage* NewBlogPhotoViewerScreen()
 CPage* NewBlogWriteScreen(const CString& ownerId, const CString& /*menuNo*/)
 {
     return new CPlaceholderScreen(u"CBlogWriteScreen", u"블로그 글쓰기", nullptr, ownerId);
-}
-
-CPage* NewSlideshowScreen()
-{
-    return new CPlaceholderScreen(u"CSlideshowScreen", u"슬라이드쇼", &CopyArgumentOf<CBoardItemArg>);
-}
-
-CPage* NewPhotoViewerScreen()
-{
-    return new CPlaceholderScreen(u"CPhotoViewerScreen", u"사진", nullptr);
 }

@@ -43,8 +43,11 @@ CPage* NewAlbumListScreen();
 CPage* NewPhotoItemScreen();
 CPage* NewPhotoCommentsScreen();
 CPage* NewAlbumEntryScreen();
-// A picture of the phone album shown whole; the kind is the opener's.
+// A picture of the phone album shown whole; the kind is the opener's. Its saved selection (a
+// CPhotoPathArg) goes to the screen registered under kPhotoSelectionReceiverId: the first phone
+// album picker in album mode registers itself and hands the path on to the screen that opened it.
 CPage* NewPhotoDetailScreen(const CString& path, int kind);
+inline constexpr int kPhotoSelectionReceiverId = 100;
 
 // The blog screens.
 CPage* NewBlogHomeScreen();
@@ -74,7 +77,9 @@ CPage* NewDiaryWriteScreen(int mode);
 CPage* NewDatePickerScreen(int hideSwitch);
 CPage* NewComposeViewScreen();
 CPage* NewTouchContentScreen();
-// The album's slideshow, opened with the photo item's CBoardItemArg.
-CPage* NewSlideshowScreen();
-// A photo's picture full screen.
+// The whole-screen photo views. The full-screen viewer shows the picture of a CPictureArg (the
+// opener keeps it) and hands back a CBoardItemArg of kind NAVKIND_VIEWER_CLOSED; the slideshow is
+// opened with the photo item's CBoardItemArg (kind NAVKIND_SLIDESHOW_FROM_PHOTO) and hands the
+// photo it shows back as kind NAVKIND_SLIDESHOW_PHOTO.
 CPage* NewPhotoViewerScreen();
+CPage* NewSlideshowScreen();

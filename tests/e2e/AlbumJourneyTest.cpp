@@ -1,5 +1,5 @@
 // The album through the whole program: minji logs in, goes from the news to her own home page and
-// its album, opens the newest photo from its thumbnails, steps to the previous photo, goes back to
+// its album, opens the album's first photo from its thumbnails, steps to the next photo, goes back to
 // the album, chooses the folder "일상" and goes back to her home page.
 #include "e2e/JourneyFixture.h"
 
@@ -16,10 +16,10 @@ using namespace journey;
 // The news's own-home tab (button 2 of the bar, control 11).
 constexpr char kTapOwnHomeTabOfTheNews[] = "tap-id 11/2\n";
 // On the screen, the status bar included: the album's first thumbnail, its folder field, the
-// photo's previous-photo tab.
+// photo's next-photo tab.
 constexpr char kTapFirstThumbnail[] = "tap 85 260\n";
 constexpr char kTapFolderField[] = "tap 300 161\n";
-constexpr char kTapPreviousPhoto[] = "tap 64 760\n";
+constexpr char kTapNextPhoto[] = "tap 424 760\n";
 
 class AlbumJourney : public CJourneyFixture
 {};
@@ -30,8 +30,8 @@ TEST_F(AlbumJourney, HerAlbumAPhotoItsNeighbourAndAFolder)
                      "expect screen CHomeScreen\nsettle\n" + kPicturesLoaded + "tap-text 사진첩 (1/20)\n" +
                      "expect screen CAlbumListScreen\nsettle\n" + kPicturesLoaded + Shot("album-01-list") +
                      kTapFirstThumbnail + "expect screen CPhotoItemScreen\nsettle\n" + kPicturesLoaded +
-                     Shot("album-02-photo") + kTapPreviousPhoto + "settle\n" + kPicturesLoaded +
-                     "expect screen CPhotoItemScreen\n" + Shot("album-03-previous") + kTapBack +
+                     Shot("album-02-photo") + kTapNextPhoto + "settle\n" + kPicturesLoaded +
+                     "expect screen CPhotoItemScreen\n" + Shot("album-03-next") + kTapBack +
                      "expect screen CAlbumListScreen\nsettle\n" + kPicturesLoaded + kTapFolderField +
                      "expect screen CAlbumFolderScreen\nsettle\n" + Shot("album-04-folders") +
                      "tap-text 일상\n" + "expect screen CAlbumListScreen\nsettle\n" + kPicturesLoaded +
@@ -42,7 +42,7 @@ TEST_F(AlbumJourney, HerAlbumAPhotoItsNeighbourAndAFolder)
     ASSERT_NE(album, calls.end());
     std::vector<std::string> walk(album, calls.end());
     ASSERT_EQ(walk.size(), 9U) << testing::PrintToString(walk);
-    // The folders and the first page; the newest photo, then the one before it in place; the
+    // The folders and the first page; the album's first photo, then the one after it in place; the
     // album again on its page; the folders and the chosen folder's page; the home page again.
     EXPECT_EQ(walk[1], "GET /hmyd.svc/minji/photo?page=1 200");
     EXPECT_EQ(walk[2].rfind("GET /hmyd.svc/minji/photo/item/", 0), 0U) << walk[2];

@@ -21,6 +21,8 @@ constexpr char kTapDiary[] = "tap-text 다이어리 (3/12)\n";
 // entry's content (6) in its row (7) under a date header (6); only the ones on the screen count.
 constexpr char kTapCommentCount[] = "tap-text 1\n";
 constexpr char kTapFirstPicture[] = "tap-id 6/7/6/3\n";
+// The full-screen viewer's close button (1) in its top bar (3).
+constexpr char kTapCloseViewer[] = "tap-id 3/1\n";
 // The comment page's write button, the right button of its title bar; the input's done button.
 constexpr char kTapWrite[] = "tap 425 87\n";
 constexpr char kTapDone[] = "tap-id 3/3\n";
@@ -51,7 +53,7 @@ TEST_F(DiaryJourney, TheOwnDiaryAPictureAndAnEntrysCommentsTakeAComment)
                      kPicturesLoaded + Shot("diary-01-list") + kTapFirstPicture +
                      "expect screen CPhotoViewerScreen\n"
                      "settle\n" +
-                     kTapBack +
+                     kTapCloseViewer +
                      "settle\n"
                      "expect screen CDiaryListScreen\n" +
                      kPicturesLoaded + kTapCommentCount +

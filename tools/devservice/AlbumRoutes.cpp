@@ -183,6 +183,11 @@ CAnswer PhotoPost(CCallContext& call)
     return XmlAnswer(xml.Finish());
 }
 
+bool NamesOneFolder(CCallContext& call)
+{
+    return !call.GetParam("folder").empty() && call.GetParam("folder") != "0";
+}
+
 // The photo of the path that the viewer may see; of the path's folder when it names one.
 bool FindPhoto(CCallContext& call, CRow& photo, CAnswer& refusal)
 {
@@ -190,7 +195,8 @@ bool FindPhoto(CCallContext& call, CRow& photo, CAnswer& refusal)
     if (!OpenAlbum(call, owner, refusal)) {
         return false;
     }
-    const long long folder = call.GetParam("folder").empty() ? -1 : call.GetParamNumber("folder");
+    // Folder "0" is every folder, as the program's arguments mean it.
+    const long long folder = NamesOneFolder(call) ? call.GetParamNumber("folder") : -1;
     photo = call.GetDb().QueryRow(
         "SELECT p.*, f.bopen AS folder_open, f.name AS folder_name, m.name AS writer_name FROM photos p "
         "JOIN photo_folders f ON f.owner = p.owner AND f.board_no = p.board_no JOIN members m ON m.id = "
@@ -212,14 +218,16 @@ CAnswer PhotoItem(CCallContext& call, const CRow& photo)
 {
     CDatabase& db = call.GetDb();
     // Neighbours within the folder when the path names one, else within the whole album.
-    const long long folder = call.GetParam("folder").empty() ? -1 : photo.GetNumber("board_no");
+    const long long folder = NamesOneFolder(call) ? photo.GetNumber("board_no") : -1;
     const std::vector<CRow> photos = GetPhotos(call, photo.Get("owner"), folder);
     std::string next = "0";
     std::string previous = "0";
     for (std::size_t i = 0; i < photos.size(); ++i) {
         if (photos[i].Get("pph_no") == photo.Get("pph_no")) {
-            next = i > 0 ? photos[i - 1].Get("pph_no") : "0";
-            previous = i + 1 < photos.size() ? photos[i + 1].Get("pph_no") : "0";
+            // In the album's order, newest first: the next photo is the one after it in the list,
+            // the older one, as a slideshow steps from the first photo of the first page on.
+            next = i + 1 < photos.size() ? photos[i + 1].Get("pph_no") : "0";
+            previous = i > 0 ? photos[i - 1].Get("pph_no") : "0";
         }
     }
     const long long total =

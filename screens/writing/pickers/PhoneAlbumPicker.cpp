@@ -2,6 +2,7 @@
 
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/ToolTabs.h"
+#include "screens/writing/compose/PhotoPathArg.h"
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 
 #include "shell/Application.h"
@@ -48,6 +49,20 @@ void CPhoneAlbumPicker::Release()
 
 void CPhoneAlbumPicker::OnArgs(CNavArg* argument)
 {
+    if (m_kind == NAVKIND_PHONE_ALBUM) {
+        if (m_depth == 0) {
+            // The first picker of a photo-album pick takes the selection the photo detail screen saves.
+            GetScreenManager()->RegisterScreen(this, kPhotoSelectionReceiverId);
+        }
+        if (const auto* saved = dynamic_cast<const CPhotoPathArg*>(argument)) {
+            // The saved selection goes on to the screen that began the pick.
+            m_result.Clear();
+            m_result.m_paths.Add(saved->m_path);
+            GetScreenManager()->CompleteTransition();
+            GetScreenManager()->GoBack(0, &m_result);
+            return;
+        }
+    }
     const auto* folder = dynamic_cast<const CAlbumFolderArg*>(argument);
     if (folder != nullptr && !folder->m_folder.IsEmpty()) {
         m_folder = folder->m_folder;

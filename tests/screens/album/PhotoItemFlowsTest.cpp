@@ -5,6 +5,7 @@
 #include "PhotoItemFixture.h"
 
 #include "screens/album/PhotoCommentsScreen.h"
+#include "screens/album/SlideshowScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/writing/forms/InputFormScreen.h"
 #include "shell/HmydHomeArg.h"
@@ -27,20 +28,24 @@ TEST_F(PhotoItemFlows, PreviousAndNextStepInPlaceAcrossTheAlbumsPages)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
     ASSERT_GE(photos.size(), 17U);
-    // The last photo of the first page of fifteen.
+    // The last photo of the first page of fifteen: its next photo heads the second page.
     CPhotoItemScreen* screen = OpenPhoto(kMinji, u"minji", photos[14].number);
     ASSERT_NE(screen, nullptr);
     const std::size_t before = ServiceCalls().size();
-    TapTab(CPhotoItemScreen::TAB_PREVIOUS);
+    TapTab(CPhotoItemScreen::TAB_NEXT);
     EXPECT_EQ(Photo(), screen);
     EXPECT_EQ(ShownTitle(), photos[15].title);
     EXPECT_EQ(screen->GetItemId(), photos[15].number);
     EXPECT_EQ(CallsSince(before),
               (Lines{"GET /hmyd.svc/minji/photo/item/" + ToUtf8(photos[15].number.Str())}));
-    TapTab(CPhotoItemScreen::TAB_NEXT);
-    TapTab(CPhotoItemScreen::TAB_NEXT);
+    EXPECT_FALSE(screen->IsStepping());
+    TapTab(CPhotoItemScreen::TAB_PREVIOUS);
+    TapTab(CPhotoItemScreen::TAB_PREVIOUS);
     EXPECT_EQ(Photo(), screen);
     EXPECT_EQ(ShownTitle(), photos[13].title);
+    EXPECT_EQ(screen->GetItemId(), photos[13].number);
+    TapTab(CPhotoItemScreen::TAB_NEXT);
+    EXPECT_EQ(ShownTitle(), photos[14].title);
     EXPECT_FALSE(screen->IsStepping());
 }
 
@@ -50,7 +55,7 @@ TEST_F(PhotoItemFlows, AFailedStepLeavesThePhotoUsable)
     CPhotoItemScreen* screen = OpenPhoto(kMinji, u"minji", photos[3].number);
     ASSERT_NE(screen, nullptr);
     AddFault("kind=refuse&status=500&description=점검 중입니다&count=1&path=hmyd.svc/minji/photo/item/" +
-             ToUtf8(photos[2].number.Str()));
+             ToUtf8(photos[4].number.Str()));
     Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_NEXT));
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
@@ -62,7 +67,7 @@ TEST_F(PhotoItemFlows, AFailedStepLeavesThePhotoUsable)
     EXPECT_EQ(ShownTitle(), photos[3].title);
     // The next tap goes on.
     TapTab(CPhotoItemScreen::TAB_NEXT);
-    EXPECT_EQ(ShownTitle(), photos[2].title);
+    EXPECT_EQ(ShownTitle(), photos[4].title);
 }
 
 TEST_F(PhotoItemFlows, TheBadgeOpensTheCommentsWithThePicture)
@@ -170,12 +175,14 @@ TEST_F(PhotoItemFlows, TheTabsOpenTheAlbumAndTheSlideshow)
     CPhotoItemScreen* screen = OpenPhoto(kMinji, u"jiwoo", photos[1].number, NAVKIND_FROM_ALBUM_LIST, u"3");
     ASSERT_NE(screen, nullptr);
     Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_SLIDESHOW));
-    ASSERT_TRUE(WaitForScreen(u"CSlideshowScreen"));
-    const auto* slideshow = Placeholder(u"CSlideshowScreen")->GetArgument<CBoardItemArg>();
-    ASSERT_NE(slideshow, nullptr);
-    EXPECT_EQ(slideshow->m_kind, NAVKIND_PHOTO_HANDED_BACK);
-    EXPECT_EQ(slideshow->m_itemNo, photos[1].number);
-    EXPECT_EQ(slideshow->m_folderName, CString(u"여름 바다"));
+    // The show starts at the photo shown; its steps run on the clock.
+    CSlideshowScreen* slideshow = nullptr;
+    ASSERT_TRUE(WaitFor([this, &slideshow] {
+        m_driver.AdvanceClock(100);
+        slideshow = dynamic_cast<CSlideshowScreen*>(TopPage());
+        return Manager().IsIdle() && slideshow != nullptr && slideshow->GetPicture() != nullptr;
+    }));
+    EXPECT_EQ(slideshow->GetPhotoNo(), photos[1].number);
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
@@ -190,6 +197,20 @@ TEST_F(PhotoItemFlows, TheTabsOpenTheAlbumAndTheSlideshow)
     EXPECT_EQ(album->GetFolderNo(), CString(u"3"));
     // Its back button returns to the photo.
     Tap(&TitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
+}
+
+// The picture opens the full-screen viewer with a copy of it; either of its buttons comes back.
+TEST_F(PhotoItemFlows, ThePictureOpensTheViewer)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"jiwoo", u"3");
+    ASSERT_FALSE(photos.empty());
+    CPhotoItemScreen* screen = OpenPhoto(kMinji, u"jiwoo", photos[0].number, NAVKIND_FROM_ALBUM_LIST, u"3");
+    ASSERT_NE(screen, nullptr);
+    TapInScrollView(PhotoView(), InPhoto(CPhotoItemScreen::ID_PICTURE));
+    ASSERT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));
+    Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
 }

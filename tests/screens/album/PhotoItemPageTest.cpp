@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(PhotoItemPage, ShowsTheNewestPhotoWithoutANextTab)
+TEST_F(PhotoItemPage, ShowsTheAlbumsFirstPhotoWithoutAPreviousTab)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
     ASSERT_EQ(photos.size(), 20U);
@@ -43,16 +43,17 @@ TEST_F(PhotoItemPage, ShowsTheNewestPhotoWithoutANextTab)
                   "CScrollView 4 (0,72,480,673) \"\" #0",
                   "CTabBar 9 (0,667,480,748) \"\" #0",
               }));
-    // The next tab is an empty slot on the newest photo; the previous one leads on.
+    // The previous tab is an empty slot on the album's first photo; the next one leads on to the
+    // photo after it in the album's order.
     const Lines tabs(page.begin() + 6, page.end());
     EXPECT_EQ(
         tabs,
         (Lines{"  CImageButton 1 (12,4,116,77) \"\" #58", "  CImageButton 2 (132,4,236,77) \"\" #152",
                "  CImageButton 3 (252,4,356,77) \"\" #99", "  CImageButton 4 (372,4,476,77) \"\" #131"}));
-    EXPECT_EQ(Tabs()->GetTab(CPhotoItemScreen::TAB_PREVIOUS)->m_visible, 1);
-    EXPECT_EQ(Tabs()->GetTab(CPhotoItemScreen::TAB_NEXT)->m_visible, 0);
-    EXPECT_EQ(Photo()->GetNextPhoto(), 0);
-    EXPECT_EQ(Number(Photo()->GetPreviousPhoto()), photos[1].number);
+    EXPECT_EQ(Tabs()->GetTab(CPhotoItemScreen::TAB_PREVIOUS)->m_visible, 0);
+    EXPECT_EQ(Tabs()->GetTab(CPhotoItemScreen::TAB_NEXT)->m_visible, 1);
+    EXPECT_EQ(Photo()->GetPreviousPhoto(), 0);
+    EXPECT_EQ(Number(Photo()->GetNextPhoto()), photos[1].number);
 
     const Lines rows = DumpTree(PhotoPanel());
     ASSERT_GE(rows.size(), 5U);
@@ -65,15 +66,16 @@ TEST_F(PhotoItemPage, ShowsTheNewestPhotoWithoutANextTab)
     EXPECT_NE(FindById(CPhotoItemScreen::ID_BADGE, PhotoPanel()), nullptr);
 }
 
-TEST_F(PhotoItemPage, AVisitorHasNoDeleteButtonAndTheOldestPhotoNoPreviousTab)
+TEST_F(PhotoItemPage, AVisitorHasNoDeleteButtonAndTheAlbumsLastPhotoNoNextTab)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kJunho, u"minji");
-    ASSERT_FALSE(photos.empty());
+    ASSERT_GE(photos.size(), 2U);
     ASSERT_NE(OpenPhoto(kJunho, u"minji", photos.back().number), nullptr);
     EXPECT_EQ(PhotoTitleBar()->m_hasRightButton, 0);
-    EXPECT_EQ(Photo()->GetPreviousPhoto(), 0);
-    EXPECT_EQ(Tabs()->GetTab(CPhotoItemScreen::TAB_PREVIOUS)->m_visible, 0);
-    EXPECT_EQ(Tabs()->GetTab(CPhotoItemScreen::TAB_NEXT)->m_visible, 1);
+    EXPECT_EQ(Photo()->GetNextPhoto(), 0);
+    EXPECT_EQ(Number(Photo()->GetPreviousPhoto()), photos[photos.size() - 2].number);
+    EXPECT_EQ(Tabs()->GetTab(CPhotoItemScreen::TAB_PREVIOUS)->m_visible, 1);
+    EXPECT_EQ(Tabs()->GetTab(CPhotoItemScreen::TAB_NEXT)->m_visible, 0);
 }
 
 TEST_F(PhotoItemPage, ACopiedPhotoNamesWhereItCameFrom)

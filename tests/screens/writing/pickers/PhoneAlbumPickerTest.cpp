@@ -3,6 +3,7 @@
 // check mode, album mode, and what reaches the screen below as its own type.
 #include "screens/writing/WritingToolTest.h"
 
+#include "screens/album/PhotoDetailScreen.h"
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/writing/pickers/AlbumFolderArg.h"
 #include "screens/writing/pickers/AttachPreviewScreen.h"
@@ -262,9 +263,8 @@ TEST_F(PhoneAlbumPicker, AlbumModeCountsThePicturesAndOpensThePhotoDetail)
     EXPECT_EQ(picker->GetTabBar(), nullptr);
     EXPECT_EQ(picker->GetScrollView()->m_rect.bottom, 748);
     TapCell(4);
-    auto* detail = dynamic_cast<CPlaceholderScreen*>(TopPage());
+    auto* detail = dynamic_cast<CPhotoDetailScreen*>(TopPage());
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->GetClassName(), CString(u"CPhotoDetailScreen"));
 }
 
 TEST_F(PhoneAlbumPicker, AlbumModeHandsThePhotoDetailTheTappedPicturesPath)
@@ -273,10 +273,9 @@ TEST_F(PhoneAlbumPicker, AlbumModeHandsThePhotoDetailTheTappedPicturesPath)
     // Each tap opens the detail of the picture tapped last, also after coming back.
     for (const int cell : {4, 9}) {
         TapCell(cell);
-        auto* detail = dynamic_cast<CPlaceholderScreen*>(TopPage());
+        auto* detail = dynamic_cast<CPhotoDetailScreen*>(TopPage());
         ASSERT_NE(detail, nullptr) << cell;
-        EXPECT_EQ(detail->GetClassName(), CString(u"CPhotoDetailScreen"));
-        EXPECT_EQ(detail->GetDetail().Str(), Numbered(cell));
+        EXPECT_EQ(detail->GetPath().Str(), Numbered(cell));
         TapTitleLeft(); // back to the picker, listed again
         ASSERT_NE(TopPicker(), nullptr) << cell;
         EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, TopPicker()->GetGrid()));
@@ -288,10 +287,27 @@ TEST_F(PhoneAlbumPicker, AlbumModeHandsThePhotoDetailTheTappedPicturesPath)
     ASSERT_NE(nested, nullptr);
     EXPECT_EQ(TitleOf(nested->GetTitleBar()), u"폰 앨범 (2)");
     TapCell(1);
-    auto* detail = dynamic_cast<CPlaceholderScreen*>(TopPage());
+    auto* detail = dynamic_cast<CPhotoDetailScreen*>(TopPage());
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->GetDetail().Str(), Camera(u"\\여행\\T2.jpg"));
+    EXPECT_EQ(detail->GetPath().Str(), Camera(u"\\여행\\T2.jpg"));
     EXPECT_EQ(Returns(), 1u); // only the opening: nothing was handed back
+}
+
+TEST_F(PhoneAlbumPicker, AlbumModeHandsTheSavedSelectionToItsOpener)
+{
+    OpenPicker(1, NAVKIND_PHONE_ALBUM);
+    // From a nested picker too: the selection goes back past it to the first picker, and on.
+    TapCell(0);
+    TapCell(1);
+    auto* detail = dynamic_cast<CPhotoDetailScreen*>(TopPage());
+    ASSERT_NE(detail, nullptr);
+    Tap(&detail->GetTitleBar()->m_rightButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_receiver; }));
+    const std::optional<std::vector<std::u16string>> photos = HandedBackPhotos();
+    ASSERT_TRUE(photos.has_value());
+    ASSERT_EQ(photos->size(), 1U);
+    EXPECT_TRUE(photos->front().starts_with(u"\\Windows\\Temporary Internet Files\\OvData\\ovTemp"));
+    EXPECT_TRUE(photos->front().ends_with(u".jpg"));
 }
 
 TEST(PhoneAlbumSamples, TheBuildPutsSamplePhotosIntoTheCameraFolder)

@@ -1,0 +1,84 @@
+// CPhotoDetailScreen: one picture on the dark background, fitted to the area under the title bar,
+// with a selection box of at most 200 x 200 pixels that the member drags over it: the picture
+// outside the box is dimmed and the box has a blue frame. The right title button saves the screen
+// under the box as a picture file and hands its path (a CPhotoPathArg) to the screen registered
+// under kPhotoSelectionReceiverId, the one that began the photo-album pick (the first phone album
+// picker in album mode); the left one goes back.
+//
+// Two kinds of opening: a picture file of the phone (kModeFile, the phone album picker in album
+// mode), titled by the file's name; a downloaded picture (kModeDownloaded), titled "상세보기".
+#pragma once
+
+#include "screens/writing/compose/PhotoPathArg.h"
+#include "shell/NavKinds.h"
+#include "ui/ControlList.h"
+#include "ui/Image.h"
+#include "ui/Screen.h"
+
+#include "platform/CString.h"
+
+#include <memory>
+
+class CContainer;
+class CImageButton;
+class CTitleBar;
+
+class CPhotoDetailScreen : public CScreen
+{
+public:
+    static constexpr int kModeFile = NAVKIND_PHONE_ALBUM;
+    static constexpr int kModeDownloaded = 102;
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kSelectionId = 4;
+    static constexpr int kContainerId = 5;
+    static constexpr int kMaxSelection = 200;
+    // The status bar and the title bar, which the picture's area leaves out of the screen's height;
+    // the picture's area starts below the title bar.
+    static constexpr int kReservedHeight = 133;
+    static constexpr int kAreaTop = 81;
+    static constexpr BYTE kDimAlpha = 150;
+    static constexpr COLORREF kFrameColor = 0x3472DB;
+
+    // A picture file of the phone, loaded when the screen is built.
+    CPhotoDetailScreen(const CString& path, int mode);
+    // A downloaded picture, decoded and fitted at once from the bytes (which stay the caller's).
+    CPhotoDetailScreen(const BYTE* bytes, int count, int mode);
+    ~CPhotoDetailScreen() override;
+
+    void Release() override;
+    void Paint(CDC* dc, const RECT* clip, int x, int y) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    int OnPenMove(const POINT* point) override;
+    void OnArgs(CNavArg* argument) override;
+    virtual void Build();
+
+    // The size a picture is shown at: within the screen's width and its height less the bars,
+    // never enlarged.
+    static SIZE FitPicture(SIZE picture);
+
+    const CString& GetTitle() const { return m_title; }
+    const CString& GetPath() const { return m_path; }
+    CImage* GetPicture() const { return m_picture.get(); }
+    CContainer* GetPictureContainer() const { return m_container; }
+    CTitleBar* GetTitleBar() const { return m_titleBar; }
+    CImageButton* GetSelection() const { return m_selection; }
+    const CString& GetSavedPath() const { return m_savedPath; }
+
+private:
+    void LoadPicture(std::unique_ptr<CImage> picture);
+    // Where the picture (and its container) lies on the screen.
+    RECT GetPictureRect() const;
+    void SaveSelection();
+    static void PaintSelection(CControl* control, CDC* dc, const RECT* clip, int x, int y);
+
+    int m_mode;
+    CString m_path;
+    CString m_title;
+    CControlList m_controls;
+    CTitleBar* m_titleBar = nullptr;     // not owned: kept in m_controls
+    CContainer* m_container = nullptr;   // not owned: kept in m_controls
+    CImageButton* m_selection = nullptr; // not owned: kept in m_controls
+    std::unique_ptr<CImage> m_picture;
+    CString m_savedPath;
+    CPhotoPathArg m_result;
+};

@@ -1,0 +1,54 @@
+// CPhotoViewerScreen: one decoded picture alone on a dark background over the whole screen,
+// between a translucent top bar with a close button and a translucent bottom bar with a select
+// button; either button returns to the opener with a CBoardItemArg of kind NAVKIND_VIEWER_CLOSED.
+// Opened with a CPictureArg: the viewer shows its own copy of the picture, brought to the screen's
+// width when it is wider, so the opener's picture stays as it was. It makes no web-service call.
+#pragma once
+
+#include "shell/BoardItemArg.h"
+#include "ui/ControlList.h"
+#include "ui/Image.h"
+#include "ui/Screen.h"
+
+#include <memory>
+
+class CImageButton;
+class CScrollView;
+class CVerticalPanel;
+
+class CPhotoViewerScreen : public CScreen
+{
+public:
+    static constexpr int kScrollViewId = 1;
+    static constexpr int kPanelId = 2;
+    static constexpr int kTopBarId = 3;
+    static constexpr int kBottomBarId = 4;
+    static constexpr int kStageId = 5;
+    static constexpr int kPictureId = 6;
+    static constexpr int kCloseButtonId = 1;
+    static constexpr int kSelectButtonId = 100;
+    static constexpr int kBarHeight = 81;
+
+    CPhotoViewerScreen() = default;
+    ~CPhotoViewerScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    virtual void Build();
+
+    // The picture as shown (null when none was given or it held no picture) and where.
+    CImage* GetPicture() const { return m_picture.get(); }
+    RECT GetPictureRect() const;
+
+private:
+    void CopyPicture(CImage* source);
+
+    CControlList m_controls;
+    CScrollView* m_scrollView = nullptr;     // not owned: kept in m_controls
+    CVerticalPanel* m_panel = nullptr;       // not owned: kept in m_controls
+    CVerticalPanel* m_stage = nullptr;       // not owned: kept in m_controls
+    CImageButton* m_pictureButton = nullptr; // not owned: kept in m_controls
+    std::unique_ptr<CImage> m_picture;       // the copy shown
+    CBoardItemArg m_result;
+};

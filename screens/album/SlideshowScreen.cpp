@@ -1,0 +1,431 @@
+#include "screens/album/SlideshowScreen.h"
+
+#include "screens/album/PhotoStage.h"
+#include "screens/album/SlideshowBottomBar.h"
+#include "screens/album/SlideshowTopBar.h"
+#include "screens/common/ScreenFactory.h"
+
+#include "service/api/RequestManager.h"
+#include "shell/AccelSensor.h"
+#include "shell/Application.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+#include "ui/ImageButton.h"
+#include "ui/PictureFit.h"
+#include "ui/ScreenDrawing.h"
+#include "ui/ScrollView.h"
+#include "ui/VerticalPanel.h"
+
+#include <algorithm>
+
+namespace {
+
+// Every call of the show: the content, or the status with the generic text over the screen (shown
+// first when it was still opening); a block notice opens the service-blocked screen over it. The
+// screen hears of the box's closing, to give the member the bars back.
+constexpr SAnswerRow kShowAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .pending = EPending::Complete,
+     .text = kServiceUnavailableStatusFirstText,
+     .textChoice = EBoxText::RowTextWithStatus,
+     .close = EBoxClose::Reports},
+};
+
+CString NumberText(int number)
+{
+    CString text;
+    if (number != 0) {
+        text.Format(u"%d", number);
+    }
+    return text;
+}
+
+} // namespace
+
+CPage* NewSlideshowScreen()
+{
+    return new CSlideshowScreen(GetAccelSensor());
+}
+
+CSlideshowScreen::SStep CSlideshowScreen::StepForward(int position, const CString& nextNo,
+                                                      const CString& firstNo)
+{
+    if (!nextNo.IsEmpty()) {
+        return SStep{position + 1, nextNo};
+    }
+    return SStep{1, firstNo};
+}
+
+CSlideshowScreen::SStep CSlideshowScreen::StepBack(int position, int totalPhotos, const CString& previousNo,
+                                                   const CString& lastNo)
+{
+    if (!previousNo.IsEmpty()) {
+        return SStep{position - 1, previousNo};
+    }
+    return SStep{totalPhotos, lastNo};
+}
+
+CSlideshowScreen::CSlideshowScreen(CAccelSensor* sensor) : m_sensor(sensor)
+{
+    if (m_sensor != nullptr) {
+        m_sensor->Open();
+    }
+}
+
+CSlideshowScreen::~CSlideshowScreen()
+{
+    if (m_sensor != nullptr) {
+        m_sensor->Stop();
+    }
+    CSlideshowScreen::Release();
+    m_picture.reset();
+}
+
+void CSlideshowScreen::Release()
+{
+    KillStepTimer();
+    CScreen::Release();
+    m_controls.DeleteAll();
+    m_scrollView = nullptr;
+    m_stage = nullptr;
+    m_picturePanel = nullptr;
+    m_pictureButton = nullptr;
+    m_bottomBar = nullptr;
+    m_topBar = nullptr;
+}
+
+void CSlideshowScreen::OnArgs(CNavArg* argument)
+{
+    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
+    if (item == nullptr) {
+        // Shown again without an album (the service-blocked screen left): the stored photo is
+        // located and loaded again; with no album at all there is nothing to show.
+        if (m_ownerId.IsEmpty()) {
+            EndPendingTransition(EPending::Cancel);
+            return;
+        }
+    } else {
+        m_ownerId = item->m_ownerId;
+        m_folderNo = item->m_folderNo;
+        m_itemNo = item->m_itemNo;
+        m_ownerName = item->m_ownerName;
+        m_folderName = item->m_folderName;
+        m_pictureUrl = item->m_photoPath;
+    }
+    m_albumPage = 1;
+    m_locateState = 0;
+    KillStepTimer();
+    RequestAlbumPage(1);
+}
+
+void CSlideshowScreen::RequestAlbumPage(int page)
+{
+    m_albumRequest.SetOwnerId(m_ownerId.GetString());
+    m_albumRequest.SetParam2OrEmpty(m_folderNo == u"0" ? u"" : m_folderNo.GetString());
+    m_albumRequest.SetParam3OrEmpty(NumberText(page).GetString());
+    m_calls.Submit(m_albumRequest, kShowAnswers, EBusy::Shown);
+}
+
+void CSlideshowScreen::RequestPhoto(const CString& photoNo)
+{
+    m_itemNo = photoNo;
+    m_photoRequest.SetOwnerId(m_ownerId.GetString());
+    m_photoRequest.SetParam2OrEmpty(m_folderNo.GetString());
+    m_photoRequest.SetParam3OrEmpty(photoNo.GetString());
+    m_calls.Submit(m_photoRequest, kShowAnswers, EBusy::Hidden);
+}
+
+void CSlideshowScreen::RequestPicture()
+{
+    m_pictureRequest.SetParam1OrEmpty(m_pictureUrl.GetString());
+    m_calls.Submit(m_pictureRequest, kShowAnswers, EBusy::Hidden);
+}
+
+void CSlideshowScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+{
+    if (&request == &m_albumRequest) {
+        OnAlbumPage();
+    } else if (&request == &m_photoRequest) {
+        OnPhotoAnswer();
+    } else if (&request == &m_pictureRequest) {
+        OnPicture();
+    }
+}
+
+void CSlideshowScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
+{
+    // The show stops at a failed call; the member goes on with the bars (select leaves), also when
+    // the first picture never came.
+    Build();
+    Invalidate();
+}
+
+void CSlideshowScreen::OnAlbumPage()
+{
+    const CAlbumListResult& page = m_albumRequest.GetList();
+    const int count = std::min(page.p_bo_num, page.photos.GetSize());
+    if (m_locateState == 0) {
+        m_totalPhotos = page.tot_num;
+        m_pagePhotos = page.p_bo_num;
+        m_totalPages = page.tot_page;
+        int number = page.p_bo_num + 1;
+        for (int i = 0; i < count; ++i) {
+            if (page.photos[i].pph_no == m_itemNo) {
+                number = i + 1;
+                break;
+            }
+        }
+        m_position = (m_albumPage - 1) * kPhotosPerPage + number;
+        m_locateState = 1;
+        StartStepTimer(kAlbumTimer, kStepMilliseconds);
+    } else if (m_locateState == 1) {
+        m_locateState = 2;
+        if (count > 0) {
+            m_firstNo = page.photos[0].pph_no;
+        }
+        StartStepTimer(kAlbumTimer, kStepMilliseconds);
+    } else {
+        if (count > 0) {
+            m_lastNo = page.photos[count - 1].pph_no;
+        }
+        StartStepTimer(kPhotoTimer, kStepMilliseconds);
+    }
+}
+
+void CSlideshowScreen::OnPhotoAnswer()
+{
+    const CPhotoItemResult& photo = m_photoRequest.GetPhoto();
+    m_pictureUrl = photo.img_url;
+    m_title = photo.bo_title;
+    m_nextNo = NumberText(photo.bo_n_no);
+    m_previousNo = NumberText(photo.bo_p_no);
+    StartStepTimer(kPictureTimer, kStepMilliseconds);
+}
+
+void CSlideshowScreen::OnPicture()
+{
+    const CDownloadResult& download = m_pictureRequest.GetDownload();
+    auto picture = std::make_unique<CImage>(download.GetData(), download.GetLength());
+    SIZE size{};
+    const bool decoded = picture->GetSize(&size)->cx > 0 && size.cy > 0;
+    m_picture.reset();
+    if (decoded) {
+        m_picture = std::move(picture);
+    }
+    Build();
+    m_shown = true;
+    ++m_picturesShown;
+    EndPendingTransition(EPending::Complete);
+    Invalidate();
+    if (m_playing && !m_barsHidden) {
+        // A picture that does not read is skipped: the next photo follows at once.
+        StartStepTimer(kAdvanceTimer, decoded ? kShowMilliseconds : kStepMilliseconds);
+    }
+}
+
+void CSlideshowScreen::StartStepTimer(UINT step, UINT milliseconds)
+{
+    if (m_pendingTimer != 0) {
+        return;
+    }
+    m_pendingStep = step;
+    m_pendingTimer = SetTimer(step, milliseconds);
+}
+
+void CSlideshowScreen::KillStepTimer()
+{
+    if (m_pendingTimer != 0) {
+        KillTimer(m_pendingTimer);
+        m_pendingTimer = 0;
+    }
+}
+
+void CSlideshowScreen::OnTimer(UINT id)
+{
+    if (m_pendingTimer == 0 || id != m_pendingTimer) {
+        return;
+    }
+    KillStepTimer();
+    switch (m_pendingStep) {
+    case kAlbumTimer:
+        RequestAlbumPage(m_locateState == 1 ? 1 : std::max(m_totalPages, 1));
+        break;
+    case kPhotoTimer:
+        RequestPhoto(m_itemNo);
+        break;
+    case kPictureTimer:
+        RequestPicture();
+        break;
+    case kAdvanceTimer:
+        AdvanceToNext();
+        break;
+    default:
+        break;
+    }
+}
+
+void CSlideshowScreen::AdvanceToNext()
+{
+    const SStep step = StepForward(m_position, m_nextNo, m_firstNo);
+    m_position = step.position;
+    RequestPhoto(step.photoNo.IsEmpty() ? m_itemNo : step.photoNo);
+}
+
+void CSlideshowScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender->m_id == kPictureId && sender == m_pictureButton) {
+        TogglePause();
+    } else if (sender->m_id == kBottomBarId && sender == m_bottomBar) {
+        if (code == CSlideshowBottomBar::kSelectId) {
+            SelectPhoto();
+        } else {
+            StepBy(code);
+        }
+    }
+}
+
+void CSlideshowScreen::TogglePause()
+{
+    if (!m_barsHidden) {
+        KillStepTimer();
+        m_barsHidden = true;
+        Build();
+        Invalidate();
+        return;
+    }
+    m_barsHidden = false;
+    Build();
+    Invalidate();
+    AdvanceToNext();
+}
+
+void CSlideshowScreen::InterruptShow()
+{
+    if (m_bottomBar != nullptr) {
+        m_bottomBar->SetEnabled(false);
+    }
+    CRequestManager* manager = CRequestManager::GetInstance();
+    manager->CancelRequest(&m_albumRequest);
+    manager->CancelRequest(&m_photoRequest);
+    manager->CancelRequest(&m_pictureRequest);
+    KillStepTimer();
+}
+
+void CSlideshowScreen::StepBy(int buttonId)
+{
+    SStep step{};
+    if (buttonId == CSlideshowBottomBar::kPreviousId) {
+        if (m_position <= 1) {
+            return;
+        }
+        step = StepBack(m_position, m_totalPhotos, m_previousNo, m_lastNo);
+    } else if (buttonId == CSlideshowBottomBar::kNextId) {
+        if (m_position >= m_totalPhotos) {
+            return;
+        }
+        step = StepForward(m_position, m_nextNo, m_firstNo);
+    } else {
+        return;
+    }
+    InterruptShow();
+    m_playing = false;
+    m_position = step.position;
+    RequestPhoto(step.photoNo.IsEmpty() ? m_itemNo : step.photoNo);
+}
+
+void CSlideshowScreen::SelectPhoto()
+{
+    InterruptShow();
+    m_barsHidden = true;
+    m_result.Clear();
+    m_result.m_kind = NAVKIND_SLIDESHOW_PHOTO;
+    m_result.m_ownerId = m_ownerId;
+    m_result.m_folderNo = m_folderNo;
+    m_result.m_itemNo = m_itemNo;
+    m_result.m_ownerName = m_ownerName;
+    m_result.m_page = m_albumPage;
+    GetScreenManager()->GoBack(0, &m_result);
+}
+
+void CSlideshowScreen::Build()
+{
+    if (m_scrollView == nullptr) {
+        CreateStage();
+    }
+    PlacePicture();
+    if (m_bottomBar != nullptr) {
+        m_bottomBar->SetEnabled(true);
+    }
+    if (m_barsHidden) {
+        if (m_topBar != nullptr) {
+            m_topBar->ShowTitle(false);
+        }
+        if (m_bottomBar != nullptr) {
+            m_bottomBar->HideButtons(true);
+        }
+        return;
+    }
+    ShowBars();
+}
+
+void CSlideshowScreen::CreateStage()
+{
+    const SPhotoStage parts = AddPhotoStage(m_controls, *this, kScrollViewId, kStageId, kPicturePanelId);
+    m_scrollView = parts.view;
+    m_stage = parts.content;
+    m_picturePanel = parts.stage;
+}
+
+void CSlideshowScreen::PlacePicture()
+{
+    SIZE size{};
+    if (m_picture) {
+        m_picture->GetSize(&size);
+        const SIZE fitted = FitSizeToScreen(size, SIZE{GetWidth(), GetHeight()});
+        if ((fitted.cx != size.cx || fitted.cy != size.cy) && m_picture->Resize(fitted.cx, fitted.cy) != 0) {
+            size = fitted;
+        }
+    }
+    const int left = (GetWidth() - size.cx) / 2;
+    const int top = (GetHeight() - size.cy) / 2;
+    const RECT place{left, top, left + size.cx, top + size.cy};
+    if (m_pictureButton != nullptr) {
+        m_pictureButton->m_rect = place;
+        m_pictureButton->SetImages(m_picture.get(), nullptr, nullptr, nullptr);
+        return;
+    }
+    m_pictureButton = AddStagePicture(m_controls, *m_picturePanel, kPictureId, m_picture.get(), place);
+}
+
+void CSlideshowScreen::ShowBars()
+{
+    if (m_topBar == nullptr) {
+        m_topBar = m_controls.Add(new CSlideshowTopBar);
+        m_topBar->SetTitle(m_title);
+        m_topBar->Create(kTopBarId, 0, 0, GetWidth(), CSlideshowTopBar::kHeight);
+        m_topBar->m_prePaint = &PaintTranslucentStrip;
+        m_stage->AddChild(m_topBar);
+    }
+    m_topBar->SetTitle(m_title);
+    m_topBar->ShowTitle(true);
+    if (m_bottomBar == nullptr) {
+        m_bottomBar = m_controls.Add(new CSlideshowBottomBar);
+        m_bottomBar->Create(kBottomBarId, 0, GetHeight() - CSlideshowBottomBar::kHeight, GetWidth(),
+                            CSlideshowBottomBar::kHeight);
+        m_bottomBar->m_prePaint = &PaintTranslucentStrip;
+        m_stage->AddChild(m_bottomBar);
+    }
+    m_bottomBar->HideButtons(false);
+    if (m_position == 1) {
+        m_bottomBar->SetStepButtons(false, true);
+    } else if (m_position == m_totalPhotos) {
+        m_bottomBar->SetStepButtons(true, false);
+    } else {
+        m_bottomBar->SetStepButtons(true, true);
+    }
+}

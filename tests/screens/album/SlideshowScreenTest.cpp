@@ -1,0 +1,397 @@
+// The slideshow against the local service on the manual clock: where the shown photo stands, the
+// two-second advance and the wrap after the last photo, pause and resume, previous and next at
+// both ends, select, a picture that does not read, and the failures of its calls.
+#include "screens/album/SlideshowFixture.h"
+
+#include "platform/File.h"
+#include "platform/StreamDevice.h"
+#include "screens/album/SlideshowBottomBar.h"
+#include "screens/album/SlideshowTopBar.h"
+#include "screens/common/AnswerPolicy.h"
+#include "shell/AccelSensor.h"
+#include "ui/ImageButton.h"
+#include "ui/Palette.h"
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Slideshow = SlideshowTest;
+
+TEST(SlideshowSteps, ForwardAndBack)
+{
+    struct SRow
+    {
+        const char* name;
+        bool forward;
+        int position;
+        const char16_t* neighbour; // the next or previous number of the shown photo
+        int expectedPosition;
+        const char16_t* expectedNo;
+    };
+    const SRow rows[] = {
+        {"forward to the next", true, 3, u"41", 4, u"41"},
+        {"forward after the last: the first", true, 20, u"", 1, u"FIRST"},
+        {"forward in a one-photo album: itself", true, 1, u"", 1, u"FIRST"},
+        {"back to the previous", false, 4, u"39", 3, u"39"},
+        {"back without a previous: the last", false, 10, u"", 20, u"LAST"},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CSlideshowScreen::SStep step =
+            row.forward ? CSlideshowScreen::StepForward(row.position, row.neighbour, u"FIRST")
+                        : CSlideshowScreen::StepBack(row.position, 20, row.neighbour, u"LAST");
+        EXPECT_EQ(step.position, row.expectedPosition);
+        EXPECT_EQ(step.photoNo, CString(row.expectedNo));
+    }
+}
+
+TEST_F(Slideshow, LocatesTheShownPhotoThenLoadsItsPicture)
+{
+    const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
+    ASSERT_EQ(album.size(), 20U); // two pages of the local service's fifteen
+    struct SRow
+    {
+        const char* name;
+        std::size_t index;
+        int position;
+    };
+    const SRow rows[] = {
+        {"the album's first photo", 0, 1},
+        {"the fourth on the first page", 3, 4},
+        {"the last on the first page", 14, 15},
+        {"not on the first page: after its photos", 17, 16},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::size_t before = ReceivedCalls().size();
+        ASSERT_TRUE(OpenShow(kMinji, u"minji", album[row.index]));
+        EXPECT_EQ(Show()->GetPosition(), row.position);
+        EXPECT_EQ(Show()->GetTotalPhotos(), 20);
+        EXPECT_EQ(Show()->GetFirstPhotoNo(), CString(album.front().c_str()));
+        EXPECT_EQ(Show()->GetLastPhotoNo(), CString(album.back().c_str()));
+        EXPECT_EQ(Show()->GetPhotoNo(), CString(album[row.index].c_str()));
+        EXPECT_EQ(Show()->GetPendingStep(), CSlideshowScreen::kAdvanceTimer);
+        const std::vector<std::string> calls = CallsSince(before);
+        ASSERT_EQ(calls.size(), 5U);
+        EXPECT_EQ(calls[0], "GET /hmyd.svc/minji/photo?page=1");
+        EXPECT_EQ(calls[1], "GET /hmyd.svc/minji/photo?page=1");
+        EXPECT_EQ(calls[2], "GET /hmyd.svc/minji/photo?page=2");
+        EXPECT_EQ(calls[3], "GET /hmyd.svc/minji/photo/folder/0/item/" +
+                                platform::utf8::FromWideLossy(album[row.index]));
+        EXPECT_EQ(
+            calls[4].rfind("GET /photo/minji/" + platform::utf8::FromWideLossy(album[row.index]) + "_", 0),
+            0U)
+            << calls[4];
+    }
+}
+
+TEST_F(Slideshow, ShowsTheFittedPictureBetweenTheStrips)
+{
+    const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
+    ASSERT_TRUE(OpenShow(kMinji, u"minji", album[0]));
+    Screenshot("slideshow-first");
+    CImage* picture = Show()->GetPicture();
+    ASSERT_NE(picture, nullptr);
+    SIZE size{};
+    picture->GetSize(&size);
+    EXPECT_LE(size.cx, 480);
+    EXPECT_LE(size.cy, 748);
+    auto* button = dynamic_cast<CImageButton*>(ById(CSlideshowScreen::kPictureId));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->m_rect.left, (480 - size.cx) / 2);
+    EXPECT_EQ(button->m_rect.top, (748 - size.cy) / 2);
+    EXPECT_EQ(button->GetWidth(), size.cx);
+    EXPECT_EQ(button->GetHeight(), size.cy);
+    // The stage above and below the picture, darkened under the strips.
+    if (button->m_rect.top > 100) {
+        EXPECT_EQ(GetPixel(240, 90), kViewerBackground);
+    }
+    EXPECT_EQ(GetPixel(5, 30), RGB(0x39, 0x39, 0x39));
+    CSlideshowTopBar* top = Show()->GetTopBar();
+    ASSERT_NE(top, nullptr);
+    EXPECT_FALSE(top->GetTitle().IsEmpty());
+    const std::u16string title = top->GetTitle().Str();
+    EXPECT_NE(FindWithin(top, [&title](CControl* control) { return GetControlText(control) == title; }),
+              nullptr);
+    // At the first photo: no previous, select and next.
+    CControl* bar = ById(CSlideshowScreen::kBottomBarId);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(ById(CSlideshowBottomBar::kPreviousId, bar)->m_visible, 0);
+    EXPECT_EQ(ById(CSlideshowBottomBar::kSelectId, bar)->m_visible, 1);
+    EXPECT_EQ(ById(CSlideshowBottomBar::kNextId, bar)->m_visible, 1);
+}
+
+TEST_F(Slideshow, AdvancesTwoSecondsAfterEachPictureAndWrapsAfterTheLast)
+{
+    const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
+    ASSERT_TRUE(OpenShow(kMinji, u"minji", album[18]));
+    EXPECT_EQ(Show()->GetPosition(), 16);
+    // Nothing is asked before the two seconds are up.
+    std::size_t before = ReceivedCalls().size();
+    AdvanceClock(1950);
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(CallsSince(before).empty());
+    ASSERT_TRUE(RunToNextPicture());
+    EXPECT_EQ(Show()->GetPhotoNo(), CString(album[19].c_str()));
+    EXPECT_EQ(Show()->GetPosition(), 17);
+    // The last photo has no next one: the show starts again at the first.
+    ASSERT_TRUE(RunToNextPicture());
+    EXPECT_EQ(Show()->GetPhotoNo(), CString(album[0].c_str()));
+    EXPECT_EQ(Show()->GetPosition(), 1);
+    ASSERT_TRUE(RunToNextPicture());
+    EXPECT_EQ(Show()->GetPhotoNo(), CString(album[1].c_str()));
+    EXPECT_EQ(Show()->GetPosition(), 2);
+    EXPECT_TRUE(Show()->IsPlaying());
+}
+
+TEST_F(Slideshow, ATapPausesAndAnotherGoesOnWithTheNextPhotoAtOnce)
+{
+    const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
+    ASSERT_TRUE(OpenShow(kMinji, u"minji", album[0]));
+    Tap(ById(CSlideshowScreen::kPictureId));
+    Pump();
+    EXPECT_TRUE(Show()->AreBarsHidden());
+    EXPECT_EQ(Show()->GetPendingStep(), 0U);
+    Screenshot("slideshow-paused");
+    CControl* bar = ById(CSlideshowScreen::kBottomBarId);
+    EXPECT_EQ(ById(CSlideshowBottomBar::kSelectId, bar)->m_visible, 0);
+    EXPECT_EQ(ById(CSlideshowTopBar::kHolderId, ById(CSlideshowScreen::kTopBarId))->m_visible, 0);
+    const std::size_t before = ReceivedCalls().size();
+    AdvanceClock(5000);
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(CallsSince(before).empty());
+    EXPECT_EQ(Show()->GetPhotoNo(), CString(album[0].c_str()));
+
+    Tap(ById(CSlideshowScreen::kPictureId));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_FALSE(Show()->AreBarsHidden());
+    const std::vector<std::string> calls = CallsSince(before);
+    ASSERT_EQ(calls.size(), 1U); // the next photo, without waiting
+    EXPECT_EQ(calls[0], "GET /hmyd.svc/minji/photo/folder/0/item/" + platform::utf8::FromWideLossy(album[1]));
+    ASSERT_TRUE(RunToNextPicture());
+    EXPECT_EQ(Show()->GetPosition(), 2);
+    EXPECT_EQ(Show()->GetPendingStep(), CSlideshowScreen::kAdvanceTimer);
+}
+
+TEST_F(Slideshow, PreviousAndNextStepAndStopThePlayingAtBothEnds)
+{
+    const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
+    ASSERT_TRUE(OpenShow(kMinji, u"minji", album[0]));
+    // Previous at the first photo does nothing, even when tapped where it would be.
+    const std::size_t before = ReceivedCalls().size();
+    TapAt(14 + 51, 748 - 81 + 14 + 27);
+    Pump();
+    EXPECT_TRUE(CallsSince(before).empty());
+
+    TapBottomButton(CSlideshowBottomBar::kNextId);
+    ASSERT_TRUE(RunToNextPicture());
+    EXPECT_EQ(Show()->GetPhotoNo(), CString(album[1].c_str()));
+    EXPECT_EQ(Show()->GetPosition(), 2);
+    EXPECT_FALSE(Show()->IsPlaying());
+    EXPECT_EQ(Show()->GetPendingStep(), 0U);
+    CControl* bar = ById(CSlideshowScreen::kBottomBarId);
+    EXPECT_EQ(ById(CSlideshowBottomBar::kPreviousId, bar)->m_visible, 1);
+    EXPECT_EQ(ById(CSlideshowBottomBar::kNextId, bar)->m_visible, 1);
+    // No advance any more once the member steps.
+    const std::size_t stepped = ReceivedCalls().size();
+    AdvanceClock(5000);
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(CallsSince(stepped).empty());
+
+    TapBottomButton(CSlideshowBottomBar::kPreviousId);
+    ASSERT_TRUE(RunToNextPicture()) << "busy " << CRequestManager::GetInstance()->IsBusy() << " box "
+                                    << platform::utf8::FromWideLossy(BoxText()) << " top " << TopPageName();
+    EXPECT_EQ(Show()->GetPhotoNo(), CString(album[0].c_str()));
+    EXPECT_EQ(Show()->GetPosition(), 1);
+}
+
+TEST_F(Slideshow, FromAPhotoOffTheFirstPagePreviousAndNextReachTheEnds)
+{
+    const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
+    ASSERT_TRUE(OpenShow(kMinji, u"minji", album[19]));
+    EXPECT_EQ(Show()->GetPosition(), 16);
+    // The last photo has no next: next goes to the first.
+    TapBottomButton(CSlideshowBottomBar::kNextId);
+    ASSERT_TRUE(RunToNextPicture());
+    EXPECT_EQ(Show()->GetPhotoNo(), CString(album[0].c_str()));
+    EXPECT_EQ(Show()->GetPosition(), 1);
+    // From the first, previous is hidden; next then previous bring back the first.
+    TapBottomButton(CSlideshowBottomBar::kNextId);
+    ASSERT_TRUE(RunToNextPicture());
+    TapBottomButton(CSlideshowBottomBar::kPreviousId);
+    ASSERT_TRUE(RunToNextPicture()) << "busy " << CRequestManager::GetInstance()->IsBusy() << " box "
+                                    << platform::utf8::FromWideLossy(BoxText()) << " top " << TopPageName();
+    EXPECT_EQ(Show()->GetPhotoNo(), CString(album[0].c_str()));
+}
+
+TEST_F(Slideshow, AOnePhotoAlbumShowsItsPhotoAgainAndAgain)
+{
+    const std::vector<std::u16string> album = AlbumOf(kSora, u"sora");
+    ASSERT_EQ(album.size(), 1U);
+    ASSERT_TRUE(OpenShow(kSora, u"sora", album[0]));
+    CControl* bar = ById(CSlideshowScreen::kBottomBarId);
+    EXPECT_EQ(ById(CSlideshowBottomBar::kPreviousId, bar)->m_visible, 0);
+    EXPECT_EQ(ById(CSlideshowBottomBar::kNextId, bar)->m_visible, 1);
+    // Next does nothing (the position is the total).
+    std::size_t before = ReceivedCalls().size();
+    TapBottomButton(CSlideshowBottomBar::kNextId);
+    Pump();
+    EXPECT_TRUE(CallsSince(before).empty());
+    EXPECT_TRUE(Show()->IsPlaying());
+    // The advance loads the same photo again.
+    ASSERT_TRUE(RunToNextPicture());
+    EXPECT_EQ(Show()->GetPhotoNo(), CString(album[0].c_str()));
+    EXPECT_EQ(Show()->GetPosition(), 1);
+}
+
+TEST_F(Slideshow, SelectHandsTheShownPhotoBack)
+{
+    const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
+    ASSERT_TRUE(OpenShow(kMinji, u"minji", album[2]));
+    ASSERT_TRUE(RunToNextPicture());
+    TapBottomButton(CSlideshowBottomBar::kSelectId);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    const CBoardItemArg* result = m_opener->GetKept<CBoardItemArg>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->m_kind, NAVKIND_SLIDESHOW_PHOTO);
+    EXPECT_EQ(result->m_ownerId, CString(u"minji"));
+    EXPECT_EQ(result->m_folderNo, CString(u"0"));
+    EXPECT_EQ(result->m_itemNo, CString(album[3].c_str()));
+    EXPECT_EQ(result->m_ownerName, CString(u"김민지"));
+    EXPECT_EQ(result->m_page, 1);
+}
+
+TEST_F(Slideshow, LeavingWhileAPictureDownloadsWaitsForNothing)
+{
+    const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
+    ASSERT_TRUE(OpenShow(kMinji, u"minji", album[0]));
+    // The next picture's download hangs; select withdraws it and leaves at once.
+    AddFault("kind=late&path=photo/minji/" + platform::utf8::FromWideLossy(album[1]) + "_&delay=60000");
+    const CString hanging(album[1].c_str());
+    ASSERT_TRUE(WaitFor([&] {
+        const bool busy = CRequestManager::GetInstance()->IsBusy();
+        if (busy && Show()->GetPhotoNo() == hanging && Show()->GetPendingStep() == 0) {
+            return true; // the picture's download is under way
+        }
+        if (!busy) {
+            AdvanceClock(100);
+        }
+        return false;
+    }));
+    TapBottomButton(CSlideshowBottomBar::kSelectId);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    // The download was withdrawn, not waited for: the service has not answered it yet.
+    EXPECT_FALSE(CRequestManager::GetInstance()->IsBusy());
+    const std::string picturePath = "/photo/minji/" + platform::utf8::FromWideLossy(album[1]) + "_";
+    for (const auto& call : ReceivedCallRecords()) {
+        EXPECT_NE(call.path.rfind(picturePath, 0), 0U) << call.path;
+    }
+    const CBoardItemArg* result = m_opener->GetKept<CBoardItemArg>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->m_itemNo, hanging);
+    AdvanceClock(5000);
+    Pump();
+    EXPECT_EQ(TopPage(), m_opener);
+}
+
+TEST_F(Slideshow, APictureThatDoesNotReadIsSkipped)
+{
+    const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
+    ASSERT_TRUE(OpenShow(kMinji, u"minji", album[0]));
+    AddFault("kind=malformed&path=photo/minji/" + platform::utf8::FromWideLossy(album[1]) + "_&count=1");
+    ASSERT_TRUE(RunToNextPicture());
+    EXPECT_EQ(Show()->GetPhotoNo(), CString(album[1].c_str()));
+    EXPECT_EQ(Show()->GetPicture(), nullptr);
+    // The next photo follows at once, not after two seconds.
+    EXPECT_EQ(Show()->GetPendingStep(), CSlideshowScreen::kAdvanceTimer);
+    ASSERT_TRUE(RunToNextPicture());
+    EXPECT_EQ(Show()->GetPhotoNo(), CString(album[2].c_str()));
+    EXPECT_NE(Show()->GetPicture(), nullptr);
+}
+
+TEST_F(Slideshow, FailedCallsShowTheStatusAndLeaveTheBarsToGoOn)
+{
+    const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
+    const std::string item = "hmyd.svc/minji/photo/folder/0/item/";
+    const SFailureRow rows[] = {
+        {"album page refused", "kind=refuse&path=hmyd.svc/minji/photo&status=503&count=1",
+         u"503 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+         u"CSlideshowScreen"},
+        {"album page 204", "kind=nocontent&path=hmyd.svc/minji/photo&count=1",
+         u"204 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+         u"CSlideshowScreen"},
+        {"photo refused", "kind=refuse&path=hmyd.svc/minji/photo/folder/0/item/&status=500",
+         u"500 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+         u"CSlideshowScreen"},
+        {"photo malformed", "kind=malformed&path=hmyd.svc/minji/photo/folder/0/item/",
+         kServiceUnavailableText, u"CSlideshowScreen"},
+        {"photo cut", "kind=cut&path=hmyd.svc/minji/photo/folder/0/item/",
+         u"-1000 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+         u"CSlideshowScreen"},
+        {"picture refused", "kind=bare&path=photo/minji/&status=404",
+         u"404 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+         u"CSlideshowScreen"},
+        {"blocked", "kind=block&path=hmyd.svc/minji/photo/folder/0/item/&member=minji", nullptr},
+        {"service down", kServiceDown,
+         u"-1000 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+         u"CSlideshowScreen"},
+    };
+    for (const SFailureRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        LogInAs(kMinji);
+        m_opener = new CResultReceiverPage;
+        ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
+        ExpectFailure(row, [&] {
+            m_argument.m_kind = NAVKIND_SLIDESHOW_FROM_PHOTO;
+            m_argument.m_ownerId = u"minji";
+            m_argument.m_folderNo = u"0";
+            m_argument.m_itemNo = CString(album[0].c_str());
+            Manager().OpenScreen(new CSlideshowScreen(nullptr), &m_argument);
+            RunShow([this] { return Box() != nullptr || !IsScreenOfClass(TopPage(), u"CSlideshowScreen"); });
+        });
+        if (row.text != nullptr) {
+            // The member has the bars again: select leaves.
+            ASSERT_NE(Show(), nullptr);
+            EXPECT_NE(ById(CSlideshowScreen::kBottomBarId), nullptr);
+            TapBottomButton(CSlideshowBottomBar::kSelectId);
+            ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+        }
+        AskAdmin("POST", "clear");
+        AskAdmin("POST", "release", "member=minji");
+    }
+}
+
+TEST_F(Slideshow, RunsTheMotionSensorWhileItExists)
+{
+    const std::vector<std::u16string> album = AlbumOf(kSora, u"sora");
+    CAccelSensor sensor;
+    for (int show = 1; show <= 2; ++show) {
+        SCOPED_TRACE(show);
+        LogInAs(kSora);
+        m_opener = new CResultReceiverPage;
+        ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
+        m_argument.m_ownerId = u"sora";
+        m_argument.m_folderNo = u"0";
+        m_argument.m_itemNo = CString(album[0].c_str());
+        Manager().OpenScreen(new CSlideshowScreen(&sensor), &m_argument);
+        ASSERT_TRUE(RunShow([this] { return Show() != nullptr && Show()->GetPicturesShown() > 0; }));
+        // Started: the phone's turns reach the device.
+        m_driver.TurnPhone(1000, 0, 0);
+        ACCELREADING readings[2] = {};
+        DWORD read = 0;
+        ASSERT_TRUE(ReadFile(sensor.GetHandle(), readings, sizeof(readings), &read, nullptr));
+        ASSERT_EQ(read, sizeof(ACCELREADING));
+        EXPECT_EQ(readings[0].x, 1000);
+        // Left: the sensor is stopped and turns are no longer kept; the next show starts it again.
+        TapBottomButton(CSlideshowBottomBar::kSelectId);
+        ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+        m_driver.TurnPhone(0, 1000, 0);
+        ASSERT_TRUE(ReadFile(sensor.GetHandle(), readings, sizeof(readings), &read, nullptr));
+        EXPECT_EQ(read, 0U);
+    }
+}
+
+} // namespace

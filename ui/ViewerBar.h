@@ -1,0 +1,46 @@
+// CViewerBar: a bar of the whole-screen photo views holding picture buttons; a tap on one reaches
+// the bar's parent as the bar's command (bar, button id, button id, 0).
+#pragma once
+
+#include "ui/Container.h"
+#include "ui/ControlList.h"
+#include "ui/TitleBar.h"
+
+#include <span>
+#include <vector>
+
+class CImageButton;
+
+struct SViewerButton
+{
+    int id;
+    RECT rect; // in the bar
+    CImagePair images;
+    // The colour the pictures are drawn on: black for the opaque ones, or kUndecodedColor for
+    // pictures with their own transparency.
+    COLORREF background = 0x000000;
+};
+
+class CViewerBar : public CContainer
+{
+public:
+    // The descriptions must outlive the bar (constants of the screen).
+    explicit CViewerBar(std::span<const SViewerButton> buttons);
+    ~CViewerBar() override;
+
+    bool OnCreate() override;
+    void Release() override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    // The button with the id, null when the bar has none.
+    CImageButton* FindButton(int id) const;
+
+protected:
+    // Tells the parent of a tapped button.
+    void ReportButton(CControl* button);
+
+private:
+    std::span<const SViewerButton> m_descriptions;
+    CControlList m_controls;
+    std::vector<CImageButton*> m_buttons; // not owned: kept in m_controls
+};
