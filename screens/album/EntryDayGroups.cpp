@@ -5,20 +5,6 @@
 #include "ui/GuestbookEntryRow.h"
 #include "ui/VerticalPanel.h"
 
-namespace {
-
-// The last item, taken out of the array (which must hold one).
-template <typename T>
-T TakeLast(CSimpleArray<T>& items)
-{
-    const int last = items.GetSize() - 1;
-    T item = items[last];
-    items.RemoveAt(last);
-    return item;
-}
-
-} // namespace
-
 std::vector<CEntryListPanel*> FindDayGroups(const CVerticalPanel* panel, int firstId, int lastId)
 {
     std::vector<CEntryListPanel*> groups;
@@ -62,31 +48,13 @@ int CDeleteRun::Collect(const std::vector<CEntryListPanel*>& groups)
 {
     Clear();
     for (CEntryListPanel* group : groups) {
-        CollectCheckedEntries(group, &m_entryIds, &m_replyPairs);
+        CollectCheckedEntries(group, &m_entries.GetChosen(), &m_replies.GetChosen());
     }
-    return m_entryIds.GetSize() + m_replyPairs.GetSize();
+    return m_entries.GetCount() + m_replies.GetCount();
 }
 
 void CDeleteRun::Clear()
 {
-    m_entryIds.RemoveAll();
-    m_replyPairs.RemoveAll();
-}
-
-bool CDeleteRun::TakeReply(CIdPair& pair)
-{
-    if (m_replyPairs.GetSize() == 0) {
-        return false;
-    }
-    pair = TakeLast(m_replyPairs);
-    return true;
-}
-
-bool CDeleteRun::TakeEntry(CString& entryId)
-{
-    if (m_entryIds.GetSize() == 0) {
-        return false;
-    }
-    entryId = TakeLast(m_entryIds);
-    return true;
+    m_entries.Clear();
+    m_replies.Clear();
 }

@@ -3,6 +3,7 @@
 // and the delete run over what the member checked, replies first and the last chosen first.
 #pragma once
 
+#include "screens/common/CommentDeleteRun.h"
 #include "ui/IdPair.h"
 
 #include "platform/CString.h"
@@ -20,7 +21,8 @@ std::vector<CEntryListPanel*> FindDayGroups(const CVerticalPanel* panel, int fir
 // check box's state. False when no group holds that entry.
 bool CheckRepliesOf(const std::vector<CEntryListPanel*>& groups, int index);
 
-// What a delete run still has to delete.
+// What a delete run still has to delete: the checked entries and replies, each kind a run of its
+// own.
 class CDeleteRun
 {
 public:
@@ -28,17 +30,18 @@ public:
     // number.
     int Collect(const std::vector<CEntryListPanel*>& groups);
     void Clear();
-    bool IsEmpty() const { return m_entryIds.GetSize() == 0 && m_replyPairs.GetSize() == 0; }
+    bool IsEmpty() const { return !m_entries.HasNext() && !m_replies.HasNext(); }
 
     // The next item to delete, taken out of the run: a reply (the last chosen first) while there
     // are any, then an entry.
-    bool TakeReply(CIdPair& pair);
-    bool TakeEntry(CString& entryId);
+    bool TakeReply(CIdPair& pair) { return m_replies.TakeNext(pair); }
+    bool TakeEntry(CString& entryId) { return m_entries.TakeNext(entryId); }
 
-    const CSimpleArray<CString>& GetEntryIds() const { return m_entryIds; }
-    CSimpleArray<CIdPair>& GetReplyPairs() { return m_replyPairs; }
+    CSimpleArray<CString>& GetEntryIds() { return m_entries.GetChosen(); }
+    // A reply to delete besides the checked ones (one under a checked entry), unless it is chosen.
+    void AddReplyOnce(const CIdPair& pair) { m_replies.AddOnce(pair); }
 
 private:
-    CSimpleArray<CString> m_entryIds;
-    CSimpleArray<CIdPair> m_replyPairs;
+    CCommentDeleteRun<CString> m_entries;
+    CCommentDeleteRun<CIdPair> m_replies;
 };

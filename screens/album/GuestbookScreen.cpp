@@ -507,15 +507,7 @@ void CGuestbookScreen::CollectSelectedReplies()
             continue;
         }
         for (int r = 0; r < entry.replies.GetSize(); ++r) {
-            const CString& reply = entry.replies[r].reply_item_seq;
-            bool known = false;
-            CSimpleArray<CIdPair>& pairs = m_run.GetReplyPairs();
-            for (int p = 0; p < pairs.GetSize() && !known; ++p) {
-                known = pairs[p].entryId == entry.item_seq && pairs[p].replyId == reply;
-            }
-            if (!known) {
-                pairs.Add(CIdPair{entry.item_seq, reply});
-            }
+            m_run.AddReplyOnce(CIdPair{entry.item_seq, entry.replies[r].reply_item_seq});
         }
     }
 }
