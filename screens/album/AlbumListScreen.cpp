@@ -1,4 +1,5 @@
 #include "screens/album/AlbumListScreen.h"
+#include "screens/album/PhotoSourcePopup.h"
 
 #include "screens/album/AlbumFolderScreen.h"
 #include "screens/common/MemberTabBar.h"
@@ -23,7 +24,6 @@ constexpr const char16_t* kMenuOffText =
     u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.";
 constexpr const char16_t* kCameraClosedText = u"카메라가 종료 되었습니다.";
 constexpr const char16_t* kCameraTitle = u"사진촬영";
-constexpr const char16_t* kNewPhotoTitle = u"사진선택";
 
 // The folders and a page of photos answer alike: the album, or its empty page (204); a closed
 // album (403, 503); the service's refusal of the board in its own words; anything else the
@@ -344,14 +344,7 @@ void CAlbumListScreen::OpenPhoto(int index)
 
 void CAlbumListScreen::AskForNewPhoto()
 {
-    auto* box = new CMessageBox;
-    box->SetTitle(kNewPhotoTitle);
-    box->SetLayout(MSGBOX_LAYOUT_ITEMS);
-    box->AddItem(u"폰앨범");
-    box->AddItem(u"사진찍기");
-    box->SetButtons(MSGBOX_BUTTONS_CANCEL);
-    box->SetCallback(&CAlbumListScreen::OnNewPhotoAnswer, m_link.GetUserValue());
-    GetScreenManager()->OpenOverlay(box, nullptr);
+    ShowPhotoSourcePopup(&CAlbumListScreen::OnNewPhotoAnswer, m_link.GetUserValue());
 }
 
 void CAlbumListScreen::OnNewPhotoAnswer(int result, void* link)

@@ -3,6 +3,7 @@
 #include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryFolderScreen.h"
 #include "screens/album/PhotoPickerScreen.h"
+#include "screens/album/PhotoSourcePopup.h"
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
@@ -502,14 +503,7 @@ void CDiaryWriteScreen::OpenDecorate()
 
 void CDiaryWriteScreen::ShowPhotoPopup()
 {
-    auto* popup = new CMessageBox;
-    popup->SetLayout(MSGBOX_LAYOUT_ITEMS);
-    popup->SetTitle(u"사진선택");
-    popup->AddItem(u"폰앨범");
-    popup->AddItem(u"사진찍기");
-    popup->SetButtons(MSGBOX_BUTTONS_CANCEL);
-    popup->SetCallback(&CDiaryWriteScreen::OnPhotoChoice, m_link.GetUserValue());
-    GetScreenManager()->OpenOverlay(popup, nullptr);
+    ShowPhotoSourcePopup(&CDiaryWriteScreen::OnPhotoChoice, m_link.GetUserValue());
 }
 
 void CDiaryWriteScreen::OnPhotoChoice(int result, void* link)

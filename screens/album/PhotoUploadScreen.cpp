@@ -1,4 +1,5 @@
 #include "screens/album/PhotoUploadScreen.h"
+#include "screens/album/PhotoSourcePopup.h"
 
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
@@ -441,14 +442,7 @@ void CPhotoUploadScreen::OnBoxClosed(int result, void* link)
 
 void CPhotoUploadScreen::ShowPhotoPopup()
 {
-    auto* popup = new CMessageBox;
-    popup->SetLayout(MSGBOX_LAYOUT_ITEMS);
-    popup->SetTitle(u"사진선택");
-    popup->AddItem(u"폰앨범");
-    popup->AddItem(u"사진찍기");
-    popup->SetButtons(MSGBOX_BUTTONS_CANCEL);
-    popup->SetCallback(&CPhotoUploadScreen::OnPhotoChoice, m_link.GetUserValue());
-    GetScreenManager()->OpenOverlay(popup, nullptr);
+    ShowPhotoSourcePopup(&CPhotoUploadScreen::OnPhotoChoice, m_link.GetUserValue());
 }
 
 void CPhotoUploadScreen::OnPhotoChoice(int result, void* link)
