@@ -10,6 +10,7 @@
 #include "shell/BlogPostArg.h"
 
 #include "service/api/BlogGuestbookListRequest.h"
+#include "service/api/BlogGuestbookWriteRequest.h"
 
 #include <string>
 #include <vector>
@@ -85,6 +86,19 @@ protected:
             texts.push_back(platform::utf8::FromWideLossy(elements[i].content.Str()));
         }
         return texts;
+    }
+
+    // An entry of this year written by the member outside the screens.
+    void WriteAs(const SMember& member, const char16_t* blog, const char16_t* text)
+    {
+        CBlogGuestbookWriteRequest write;
+        write.SetAuthToken(KeyOf(member));
+        write.SetOwnerId(blog);
+        write.SetParam2(u"2024");
+        write.SetParam3(text);
+        write.SetParam4(u"0");
+        ASSERT_TRUE(Exchange(write));
+        ASSERT_EQ(write.GetStatus(), 200);
     }
 
     // The row showing the text, or null.

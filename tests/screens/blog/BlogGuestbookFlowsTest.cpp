@@ -13,8 +13,6 @@
 #include "ui/ImageCheckBox.h"
 #include "ui/PageNavigator.h"
 
-#include "service/api/BlogGuestbookWriteRequest.h"
-
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -47,18 +45,6 @@ protected:
     {
         std::string call = std::string("DELETE /blog.svc/") + blog + "/visitbook/2024/" + ToUtf8(entry.Str());
         return reply.IsEmpty() ? call : call + "/reply/" + ToUtf8(reply.Str());
-    }
-    // An entry written by the member outside the screens.
-    void WriteAs(const SMember& member, const char16_t* blog, const char16_t* text)
-    {
-        CBlogGuestbookWriteRequest write;
-        write.SetAuthToken(KeyOf(member));
-        write.SetOwnerId(blog);
-        write.SetParam2(u"2024");
-        write.SetParam3(text);
-        write.SetParam4(u"0");
-        ASSERT_TRUE(Exchange(write));
-        ASSERT_EQ(write.GetStatus(), 200);
     }
     // The options menu: the menu tab fetches the blog's menus, whose answer opens it.
     CPopupMenu* ShowBlogMenu()
