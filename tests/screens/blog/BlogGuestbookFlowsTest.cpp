@@ -191,8 +191,12 @@ TEST_F(BlogGuestbookFlows, TheOwnerDeletesEntriesWithTheirRepliesRepliesAloneAnd
     // Delete mode ended with the run.
     EXPECT_FALSE(BlogGuestbook()->IsDeleteMode());
 
-    // A reply alone.
+    // A reply alone, in the delete mode chosen from the menu: the menus for the menu, then the
+    // guestbook again in delete mode.
+    before = ServiceCalls().size();
     ASSERT_NE(ChooseDeleteMode(), nullptr);
+    EXPECT_TRUE(BlogGuestbook()->IsDeleteMode());
+    EXPECT_EQ(CallsSince(before), (Lines{kJunhoMenus, kJunhoMenus, kJunhoFirstPage}));
     CGuestbookEntryRow* visited = EntryShowing(u"오랜만에 들렀어. 잘 지내지?");
     ASSERT_NE(visited, nullptr);
     const CString visitedId = visited->GetEntryId();
