@@ -122,4 +122,8 @@ enum ENavKind : int
     NAVKIND_SLIDESHOW_PHOTO = 0,
     // The photo item screen opens the slideshow from its photo.
     NAVKIND_SLIDESHOW_FROM_PHOTO = 18,
+    // The blog guestbook reopened at a year and a page; opened by the owner's profile (its owner
+    // home id given).
+    NAVKIND_BLOG_GUESTBOOK_PAGE = 61,
+    NAVKIND_BLOG_GUESTBOOK_FROM_PROFILE = 91,
 };

@@ -11,7 +11,7 @@
 // a written comment and a finished deletion replace the screen by a new one.
 #pragma once
 
-#include "screens/album/EntryDayGroups.h"
+#include "screens/common/EntryDayGroups.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"

@@ -1,6 +1,6 @@
 #include "screens/album/GuestbookScreen.h"
 
-#include "screens/album/EntryDayGroups.h"
+#include "screens/common/EntryDayGroups.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"

@@ -14,7 +14,7 @@
 // GuestbookScreenPage.cpp.
 #pragma once
 
-#include "screens/album/EntryDayGroups.h"
+#include "screens/common/EntryDayGroups.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"

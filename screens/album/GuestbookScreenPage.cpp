@@ -3,7 +3,8 @@
 // the tab bar; or the page of a guestbook with nothing written, or closed.
 #include "screens/album/GuestbookScreen.h"
 
-#include "screens/album/EntryDayGroups.h"
+#include "screens/common/EntryDayGroups.h"
+#include "screens/common/GuestbookRows.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/SettingValue.h"
 #include "ui/ButtonImages.h"
@@ -31,36 +32,18 @@ constexpr int kListTop = 76;
 constexpr int kFilteredListTop = 151;
 constexpr int kTabBarSpace = 81;
 constexpr int kNavigatorRoom = 228; // the navigator stays on the screen above the tab bar
-constexpr RECT kFilterRect{15, 83, 465, 134};
 constexpr int kFilterStripImage = 260;
-constexpr CImagePair kFilterImages{666, 670};
-constexpr CImagePair kFilterRowImages{667, 669};
-constexpr int kFilterRowWidth = 450;
-constexpr int kFilterRowHeight = 51;
-constexpr int kGroupX = 15;
-constexpr int kGroupWidth = 450;
 constexpr int kIndicatorX = 30;
 constexpr int kIndicatorHeight = 30;
 constexpr RECT kEmptyTextRect{0, 187, 480, 428};
 constexpr RECT kFriendsButtonRect{160, 345, 322, 396};
-constexpr RECT kWriteButtonRect{130, 345, 352, 396};
-constexpr CImagePair kWriteButtonPictures{619, 620};
-constexpr int kTextLineSpacing = 15;
-constexpr int kDayLength = 8; // "YYYYMMDD" of a write_dt
+constexpr int kDayLength = 8;                        // "YYYYMMDD" of a write_dt
+constexpr SStampLayout kStampLayout{0, 4, 6, 8, 10}; // "YYYYMMDDHHMM..."
 
 constexpr const char16_t* kInviteText = u"방명록에 작성된 내용이 없습니다.\n오랜만에, 이음물결넘기 어때요?";
 constexpr const char16_t* kGreetText = u"방명록에 작성된 내용이 없습니다.\n안부 인사 남겨주세요.";
 constexpr const char16_t* kClosedText = u"방명록이 닫혀 있습니다.";
 constexpr const char16_t* kCorporateText = u"현재 버젼에서 보밀 뜰는 제공하고 있지 않습니다";
-
-// "YYYYMMDDHHMM..." as "YYYY-MM-DD HH:MM".
-CString FormatWriteTime(const CString& stamp)
-{
-    CString text;
-    text.Format(u"%s-%s-%s %s:%s", stamp.Mid(0, 4).GetString(), stamp.Mid(4, 2).GetString(),
-                stamp.Mid(6, 2).GetString(), stamp.Mid(8, 2).GetString(), stamp.Mid(10, 2).GetString());
-    return text;
-}
 
 } // namespace
 
@@ -159,19 +142,7 @@ void CGuestbookScreen::BuildEmptyList()
         AddPictureButton(m_controls, this, ID_FRIENDS_BUTTON, kFriendsButtonRect, kFriendListButtonImages);
     } else {
         AddEmptyText(kGreetText);
-        m_writeStyle = MakeTransparentStyle(kWhiteText, kCentred);
-        m_writeStyle.m_lineSpacing = kTextLineSpacing;
-        auto* button = m_controls.Add(new CTextButton);
-        button->SetImages(GetSourceImage(kWriteButtonPictures.normal, kScreenGrey),
-                          GetSourceImage(kWriteButtonPictures.pressed, kScreenGrey), nullptr, nullptr);
-        button->m_caption = u"방명록을 남겨주세요";
-        button->m_font = GetTableFont(&CFontTable::GetFont24);
-        button->SetTextStyles(m_writeStyle, nullptr, nullptr, nullptr);
-        button->Place(ID_WRITE_BUTTON, kWriteButtonRect.left, kWriteButtonRect.top,
-                      kWriteButtonRect.right - kWriteButtonRect.left,
-                      kWriteButtonRect.bottom - kWriteButtonRect.top);
-        AddChild(button);
-        m_writeButton = button;
+        m_writeButton = AddGuestbookWriteButton(m_controls, *this, ID_WRITE_BUTTON, m_writeStyle);
     }
     // Another member's earlier years end here: no older year to go to.
     const bool lastYear = !IsOwnPage() && m_year != m_currentYear;
@@ -194,19 +165,7 @@ void CGuestbookScreen::AddTitleBar()
 
 void CGuestbookScreen::AddFilter()
 {
-    m_filter = m_controls.Add(new CComboButton);
-    m_filter->SetImages(GetSourceImage(kFilterImages.normal, kScreenGrey),
-                        GetSourceImage(kFilterImages.pressed, kScreenGrey),
-                        GetSourceImage(kFilterRowImages.normal, kScreenGrey),
-                        GetSourceImage(kFilterRowImages.pressed, kScreenGrey));
-    m_filter->SetFont(GetTableFont(&CFontTable::GetFont24), kDarkText, kLeftLine);
-    m_filter->SetListFont(GetTableFont(&CFontTable::GetFont24), kGreyText, kLeftLine);
-    m_filter->SetListItemSize(kFilterRowWidth, kFilterRowHeight);
-    m_filter->AddItem(u"  전체보기");
-    m_filter->AddItem(u"  내가 쓴 방명록");
-    m_filter->SetCurrentItem(m_mode == MODE_ALL_ENTRIES ? 0 : 1);
-    m_filter->CreateFromRect(ID_FILTER, &kFilterRect);
-    AddChild(m_filter);
+    m_filter = AddGuestbookFilter(m_controls, *this, ID_FILTER, m_mode == MODE_ALL_ENTRIES);
 }
 
 CVerticalPanel* CGuestbookScreen::AddListPanel()
@@ -226,65 +185,50 @@ void CGuestbookScreen::AddDayGroups(CVerticalPanel& panel)
 {
     const CGuestbookListResult& list = m_listRequest.GetList();
     const int count = std::min(list.p_vi_num, list.entries.GetSize());
-    int groupId = ID_FIRST_GROUP;
-    auto* group = m_controls.Add(new CEntryListPanel);
-    group->Create(groupId, kGroupX, 0, kGroupWidth, 0);
-    CString day;
+    CDayGroups groups(m_controls, panel, ID_FIRST_GROUP, ID_LAST_GROUP);
     for (int i = 0; i < count; ++i) {
         const CGuestbookEntryItem& entry = list.entries[i];
-        const CString entryDay = entry.write_dt.Left(kDayLength);
-        // A new day starts a new group once the current one holds a row.
-        if (entryDay != day && group->GetChildCount() > 1 && groupId < ID_LAST_GROUP) {
-            panel.AppendChild(group);
-            group = m_controls.Add(new CEntryListPanel);
-            group->Create(++groupId, kGroupX, 0, kGroupWidth, 0);
-        }
-        day = entryDay;
-        AddEntryRow(*group, entry, i);
+        CEntryListPanel& group = groups.GroupFor(entry.write_dt.Left(kDayLength));
+        AddEntryRow(group, entry, i);
         for (int r = 0; r < entry.replies.GetSize(); ++r) {
-            AddReplyRow(*group, entry, entry.replies[r], r);
+            AddReplyRow(group, entry, entry.replies[r], r);
         }
     }
-    panel.AppendChild(group);
+    groups.Finish();
 }
 
 void CGuestbookScreen::AddEntryRow(CEntryListPanel& group, const CGuestbookEntryItem& entry, int index)
 {
-    auto* row = m_controls.Add(new CGuestbookEntryRow);
-    row->SetWriterName(entry.writer_nm);
-    row->SetDate(FormatWriteTime(entry.write_dt));
-    row->SetHighlighted(entry.is_secret != 0 ? 1 : 0);
-    row->SetBodyText(entry.content);
-    row->SetTinted(0);
-    row->SetIndex(index);
-    row->SetEntryId(entry.item_seq);
+    SGuestbookRow row{.writerName = entry.writer_nm,
+                      .date = FormatWriteTime(entry.write_dt, kStampLayout),
+                      .secret = entry.is_secret != 0,
+                      .text = entry.content,
+                      .index = index,
+                      .entryId = entry.item_seq};
     if (m_deleteMode) {
         const bool deletable = IsDeletableBy(entry.writer_id);
-        row->SetMode(deletable ? ENTRY_MODE_DELETE : ENTRY_MODE_NONE);
+        row.mode = deletable ? ENTRY_MODE_DELETE : ENTRY_MODE_NONE;
         m_deletableRows += deletable ? 1 : 0;
     } else {
-        row->SetMode(IsOwnPage() ? ENTRY_MODE_REPLY : ENTRY_MODE_NONE);
+        row.mode = IsOwnPage() ? ENTRY_MODE_REPLY : ENTRY_MODE_NONE;
     }
-    row->Create(CGuestbookEntryRow::kId, 0, 15, kGroupWidth, 0);
-    AppendRowBelow(&group, row);
+    AddGuestbookEntryRow(m_controls, group, row);
 }
 
 void CGuestbookScreen::AddReplyRow(CEntryListPanel& group, const CGuestbookEntryItem& entry,
                                    const CGuestbookReplyItem& reply, int index)
 {
-    auto* row = m_controls.Add(new CReplyRow);
-    row->SetName(reply.reply_writer_nm);
-    row->SetDate(FormatWriteTime(reply.reply_write_dt));
-    row->SetMarked(entry.is_secret != 0 ? 1 : 0);
-    row->SetText(reply.reply_content + u"\r\n\r\n");
-    row->SetReplyId(reply.reply_item_seq);
-    row->SetEntryId(entry.item_seq);
-    row->SetIndex(index);
     const bool deletable = m_deleteMode && IsDeletableBy(reply.reply_writer_id);
-    row->SetMode(deletable ? CReplyRow::kDeleteMode : 0);
     m_deletableRows += deletable ? 1 : 0;
-    row->Create(CReplyRow::kId, 0, 15, kGroupWidth, 0);
-    AppendRowBelow(&group, row);
+    AddGuestbookReplyRow(m_controls, group,
+                         {.writerName = reply.reply_writer_nm,
+                          .date = FormatWriteTime(reply.reply_write_dt, kStampLayout),
+                          .secret = entry.is_secret != 0,
+                          .text = reply.reply_content + u"\r\n\r\n",
+                          .index = index,
+                          .entryId = entry.item_seq,
+                          .replyId = reply.reply_item_seq,
+                          .mode = deletable ? CReplyRow::kDeleteMode : 0});
 }
 
 void CGuestbookScreen::AddEmptyText(const CString& text)

@@ -50,7 +50,9 @@ void CBlogOptionsMenu::Show()
     }
     const CSimpleArray<CBlogMenuRecord>& menus = m_request.GetMenus().menus;
     for (int i = 0; i < menus.GetSize(); ++i) {
-        if (menus[i].require_type != kRequireHidden) {
+        const bool listed =
+            m_look.boardsOnly ? menus[i].require_type == 0 : menus[i].require_type != kRequireHidden;
+        if (listed) {
             m_menu.Add(CString(u"  ") + label + u"  " + menus[i].menu_nm, ACTION_FIRST_RECORD + i);
         }
     }

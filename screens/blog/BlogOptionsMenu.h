@@ -47,6 +47,7 @@ struct SBlogMenuLook
     bool contactEntry = false;                   // "  연락하기" after the menus, on another member's blog
     AnswerTable answers = kBlogMenuFetchAnswers; // of the menus' fetch; a constant
     const SLogoutTexts* logout = &kBlogMenuLogout; // not owned: a constant
+    bool boardsOnly = false;                       // only the boards are listed (not the guestbook)
 };
 
 // Whether the blog (or page) of the owner id is the member's own, by the test given: the id

@@ -6,18 +6,12 @@
 #include "shell/BlogFolderArg.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPhotoArg.h"
-#include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 
 CPage* NewAlbumEntryScreen()
 {
     return new CPlaceholderScreen(u"CAlbumEntryScreen", u"사진첩", nullptr);
-}
-
-CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
-{
-    return new CPlaceholderScreen(u"CBlogGuestbookScreen", u"블로그 방명록", &CopyArgumentOf<CBlogPostArg>);
 }
 
 CPage* NewBlogCommentsScreen(int /*replyPermission*/)

@@ -714,17 +714,20 @@ bool ReadYear(const CCallContext& call, long long& year)
 
 CAnswer GuestbookList(CCallContext& call, const CRow& blog)
 {
-    const bool allYears = IsSetFlag(call.GetQuery("showall"));
+    // The year of the path chooses the entries; only a path without one lists every year, when
+    // the caller asks for all of them.
     long long year = 0;
-    if (!ReadYear(call, year) && !allYears) {
+    const bool allYears = !ReadYear(call, year) && IsSetFlag(call.GetQuery("showall"));
+    if (year == 0 && !allYears) {
         return StatusAnswer(400, answer_text::kBadRequest);
     }
     CDatabase& db = call.GetDb();
     const std::string search = call.GetQuery("search");
     const std::string pattern = "%" + search + "%";
-    // Entries of the page (reply number 0), each followed by its replies.
+    // Entries of the page (reply number 0), each followed by its replies. A search names a writer
+    // by id, or a piece of a text or a writer's name.
     const char* const condition = "blog_id = ?1 AND (?2 = 1 OR year = ?3) AND reply_no = 0 AND "
-                                  "(?4 = '' OR content LIKE ?5 OR writer_name LIKE ?5)";
+                                  "(?4 = '' OR writer = ?4 OR content LIKE ?5 OR writer_name LIKE ?5)";
     const long long total =
         db.QueryNumber(std::string("SELECT count(*) FROM blog_guestbook WHERE ") + condition,
                        {blog.Get("blog_id"), allYears ? 1 : 0, year, search, pattern});
@@ -734,7 +737,7 @@ CAnswer GuestbookList(CCallContext& call, const CRow& blog)
     const PageWindow window = GetAskedWindow(call, total, kDefaultPerPage);
     const std::vector<CRow> entries =
         db.Query(std::string("SELECT * FROM blog_guestbook WHERE ") + condition +
-                     " ORDER BY year DESC, list_no DESC LIMIT ?6 OFFSET ?7",
+                     " ORDER BY year DESC, written DESC, list_no DESC LIMIT ?6 OFFSET ?7",
                  {blog.Get("blog_id"), allYears ? 1 : 0, year, search, pattern, window.size, window.offset});
     CXmlWriter xml;
     WritePaging(xml.Open("list"), total, window)
@@ -753,8 +756,11 @@ CAnswer GuestbookList(CCallContext& call, const CRow& blog)
         for (const CRow& item : items) {
             const std::string mainId =
                 item.Get("writer").empty() ? std::string() : GetMember(db, item.Get("writer")).Get("main_id");
+            // An item is named by the number its deletion takes: an entry by its number in the
+            // year, a reply by its number under the entry.
+            const bool isEntry = item.Get("reply_no") == "0";
             xml.Open("visitbookdivlist")
-                .Element("item_seq", item.Get("item_seq"))
+                .Element("item_seq", isEntry ? item.Get("list_no") : item.Get("reply_no"))
                 .Element("writer_id", item.Get("writer"))
                 .Element("writer_nm", item.Get("writer_name"))
                 .Element("writer_main_id", mainId)
@@ -768,7 +774,7 @@ CAnswer GuestbookList(CCallContext& call, const CRow& blog)
                 .Element("carrier", "")
                 .Element("season_no", "")
                 .Element("deco_type", item.Get("deco_type"))
-                .Element("is_secret", item.Get("is_secret"))
+                .Element("is_secret", item.Get("is_secret") == "y" ? "1" : "0")
                 .Close();
         }
     }
@@ -861,7 +867,9 @@ CAnswer GuestbookReplyDelete(CCallContext& call, const CRow& blog, const CRow& e
     if (reply.IsEmpty()) {
         return StatusAnswer(404, answer_text::kNotFound);
     }
-    if (call.GetMember() != blog.Get("owner_id") && call.GetMember() != reply.Get("writer")) {
+    // The owner, the reply's writer, and the entry's writer (who deletes the entry with its replies).
+    const std::string& member = call.GetMember();
+    if (member != blog.Get("owner_id") && member != reply.Get("writer") && member != entry.Get("writer")) {
         return StatusAnswer(403, answer_text::kNotAllowed);
     }
     db.Run("DELETE FROM blog_guestbook WHERE item_seq = ?", {reply.Get("item_seq")});

@@ -3,6 +3,7 @@
 // an empty blog, the split of a post body, and where each tap leads.
 #include "BlogHomeFixture.h"
 
+#include "screens/blog/BlogGuestbookScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogPostScreen.h"
 #include "shell/BlogBoardArg.h"
@@ -185,6 +186,13 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             EXPECT_EQ(ServiceCalls().back().rfind(
                           "GET /blog.svc/ajunho/board/" + ToUtf8(post->GetPostNo().Str()), 0),
                       0U);
+            continue;
+        }
+        if (auto* guestbook = dynamic_cast<CBlogGuestbookScreen*>(TopPage())) {
+            EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_BLOG);
+            EXPECT_EQ(guestbook->GetOwnerId(), CString(u"ajunho"));
+            EXPECT_EQ(guestbook->GetOwnerName(), CString(u"이준호"));
+            EXPECT_EQ(guestbook->GetOwnerHomeId(), CString(u"junho"));
             continue;
         }
         CPlaceholderScreen* opened = Placeholder();

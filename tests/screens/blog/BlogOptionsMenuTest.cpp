@@ -3,6 +3,7 @@
 // places), the popup's place, and what each entry opens.
 #include "BlogPostListFixture.h"
 
+#include "screens/blog/BlogGuestbookScreen.h"
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/common/Logout.h"
 #include "shell/BlogPostArg.h"
@@ -116,12 +117,12 @@ TEST_F(BlogOptionsMenu, EachMenuEntryOpensItsOwnMenu)
         ASSERT_TRUE(WaitForScreen(item.screen));
         EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), list);
         if (item.menuNo == nullptr) {
-            const auto* guestbook = Placeholder()->GetArgument<CBlogPostArg>();
+            const auto* guestbook = dynamic_cast<CBlogGuestbookScreen*>(TopPage());
             ASSERT_NE(guestbook, nullptr);
-            EXPECT_EQ(Placeholder()->GetArgumentKind(), NAVKIND_BLOG);
-            EXPECT_EQ(guestbook->m_ownerId, CString(u"ajunho"));
-            EXPECT_EQ(guestbook->m_ownerName, CString(u"주인"));
-            EXPECT_EQ(guestbook->m_ownerHomeId, CString(u"owner-home"));
+            EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_BLOG);
+            EXPECT_EQ(guestbook->GetOwnerId(), CString(u"ajunho"));
+            EXPECT_EQ(guestbook->GetOwnerName(), CString(u"주인"));
+            EXPECT_EQ(guestbook->GetOwnerHomeId(), CString(u"owner-home"));
             continue;
         }
         CBlogPostListScreen* opened = List();

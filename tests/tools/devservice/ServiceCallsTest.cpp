@@ -643,7 +643,7 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
                 r.SetParam6(kYear);
             },
             [](CBlogGuestbookListRequest& r) {
-                EXPECT_EQ(4, r.GetGuestbook().totalcount);
+                EXPECT_EQ(6, r.GetGuestbook().totalcount);
                 EXPECT_GT(r.GetGuestbook().entries.GetSize(), r.GetGuestbook().totalcount);
             }),
         Case<CBlogGuestbookWriteRequest>(

@@ -4,6 +4,7 @@
 #include "NewsFixture.h"
 
 #include "screens/album/GuestbookScreen.h"
+#include "screens/blog/BlogGuestbookScreen.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/SeenStateFile.h"
@@ -259,25 +260,36 @@ TEST_F(GuestbookNews, ABlogReplyOpensTheBlogGuestbookAndTheListComesOnReturn)
     auto* screen = OpenNews<CGuestbookNewsScreen>();
     ASSERT_NO_FATAL_FAILURE(OpenReplyInput(screen));
     Type(u"반가워요");
-    const int lists = CountCalls("GET /blog.svc/ajunho/visitbook/");
+    // The news' own page of the guestbook (the blog guestbook asks for its page with every entry).
+    const auto newsLists = [this] {
+        int count = 0;
+        for (const auto& call : ReceivedCallRecords()) {
+            count += call.method == "GET" && call.path.rfind("/blog.svc/ajunho/visitbook/", 0) == 0 &&
+                     call.target.find("showall=n") != std::string::npos;
+        }
+        return count;
+    };
+    const int lists = newsLists();
     TapAt(kDoneX, kDoneY);
     ASSERT_TRUE(WaitForScreen(u"CBlogGuestbookScreen"));
     ASSERT_TRUE(WaitForRequests());
     const std::vector<std::string> calls = ReceivedCalls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back().rfind("POST /blog.svc/ajunho/visitbook/", 0), 0u);
-    EXPECT_NE(calls.back().find("/reply"), std::string::npos);
+    const auto reply = std::find_if(calls.rbegin(), calls.rend(),
+                                    [](const std::string& call) { return call.rfind("POST ", 0) == 0; });
+    ASSERT_NE(reply, calls.rend());
+    EXPECT_EQ(reply->rfind("POST /blog.svc/ajunho/visitbook/", 0), 0u);
+    EXPECT_NE(reply->find("/reply"), std::string::npos);
     // The list is not asked for while the blog guestbook opens over the news.
-    EXPECT_EQ(CountCalls("GET /blog.svc/ajunho/visitbook/"), lists);
-    const auto* blogGuestbook = dynamic_cast<CPlaceholderScreen*>(TopPage())->GetArgument<CBlogPostArg>();
+    EXPECT_EQ(newsLists(), lists);
+    const auto* blogGuestbook = dynamic_cast<CBlogGuestbookScreen*>(TopPage());
     ASSERT_NE(blogGuestbook, nullptr);
-    EXPECT_EQ(blogGuestbook->m_kind, NAVKIND_FROM_GUESTBOOK_NEWS);
-    EXPECT_EQ(blogGuestbook->m_ownerId, CString(u"ajunho"));
-    EXPECT_TRUE(blogGuestbook->m_ownerName.IsEmpty());
+    EXPECT_EQ(blogGuestbook->GetArgKind(), NAVKIND_FROM_GUESTBOOK_NEWS);
+    EXPECT_EQ(blogGuestbook->GetOwnerId(), CString(u"ajunho"));
+    EXPECT_TRUE(blogGuestbook->GetOwnerName().IsEmpty());
 
     GoBack();
     EXPECT_TRUE(WaitForSettled(u"CGuestbookNewsScreen"));
-    EXPECT_EQ(CountCalls("GET /blog.svc/ajunho/visitbook/"), lists + 1);
+    EXPECT_EQ(newsLists(), lists + 1);
 }
 
 TEST_F(GuestbookNews, TheFriendsTabOpensTheFriendListAlone)

@@ -4,6 +4,7 @@
 
 #include "screens/album/DiaryItemScreen.h"
 #include "screens/album/PhotoCommentsScreen.h"
+#include "screens/blog/BlogGuestbookScreen.h"
 #include "screens/home/news/NewCommentsScreen.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/NotificationScreen.h"
@@ -158,7 +159,8 @@ TEST_F(NewComments, ATappedCommentOpensWhereItWasWritten)
             return Manager().IsIdle() && (dynamic_cast<CPlaceholderScreen*>(TopPage()) != nullptr ||
                                           dynamic_cast<CHomeChoiceScreen*>(TopPage()) != nullptr ||
                                           dynamic_cast<CPhotoCommentsScreen*>(TopPage()) != nullptr ||
-                                          dynamic_cast<CDiaryItemScreen*>(TopPage()) != nullptr);
+                                          dynamic_cast<CDiaryItemScreen*>(TopPage()) != nullptr ||
+                                          dynamic_cast<CBlogGuestbookScreen*>(TopPage()) != nullptr);
         }));
         const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
         if (placeholder != nullptr) {
@@ -167,6 +169,8 @@ TEST_F(NewComments, ATappedCommentOpensWhereItWasWritten)
             opened[svc] = u"CPhotoCommentsScreen";
         } else if (dynamic_cast<CDiaryItemScreen*>(TopPage()) != nullptr) {
             opened[svc] = u"CDiaryItemScreen";
+        } else if (dynamic_cast<CBlogGuestbookScreen*>(TopPage()) != nullptr) {
+            opened[svc] = u"CBlogGuestbookScreen";
         } else {
             opened[svc] = u"CHomeChoiceScreen";
         }

@@ -1,4 +1,4 @@
-#include "screens/album/EntryDayGroups.h"
+#include "screens/common/EntryDayGroups.h"
 
 #include "ui/EntryListPanel.h"
 #include "ui/EntryListWalks.h"

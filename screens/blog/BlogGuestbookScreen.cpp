@@ -1,0 +1,670 @@
+#include "screens/blog/BlogGuestbookScreen.h"
+
+#include "screens/common/MainHome.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "screens/writing/forms/InputResult.h"
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/ComboButton.h"
+#include "ui/GuestbookEntryRow.h"
+#include "ui/MessageBox.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PageNavigator.h"
+#include "ui/ReplyRow.h"
+#include "ui/TextButton.h"
+#include "ui/TitleBar.h"
+
+#include "platform/Time.h"
+
+#include <algorithm>
+
+namespace {
+
+// A block notice is the kit's to show; any other failure is the screen's to go on from.
+bool IsNoBlockNotice(const CApiRequest& request)
+{
+    return !IsBlockAnswer(request.GetErrorInfo());
+}
+
+// The guestbook's name: a menu list that fails or has none still lets the page load.
+constexpr SAnswerRow kMenuAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED, .step = EAnswerStep::Content, .when = &IsNoBlockNotice},
+    {.statuses = ANSWER_FAILED, .step = EAnswerStep::Quiet, .pending = EPending::Complete},
+};
+// The page: its entries or nothing written; a guestbook not in use says so. A failure shows the
+// screen (empty) under the service's description, else the generic text with the status;
+// closing it opens the owner's blog home.
+constexpr SAnswerRow kListAnswers[] = {
+    {.statuses = ANSWER_200 | ANSWER_204, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_503, .step = EAnswerStep::Closed, .when = &IsNoBlockNotice},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .pending = EPending::Complete,
+     .close = EBoxClose::Reports,
+     .descriptionPrefix = u""},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .pending = EPending::Complete,
+     .text = kServiceUnavailableStatusLastText,
+     .textChoice = EBoxText::RowTextWithStatus,
+     .close = EBoxClose::Reports},
+};
+// A new entry: refused, the form stays with its text.
+constexpr SAnswerRow kWriteAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableStatusLastText,
+     .textChoice = EBoxText::RowTextWithStatus},
+};
+// A reply: refused, the list shows again under the service's description (503) or the generic
+// text with the status.
+constexpr SAnswerRow kReplyAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_503,
+     .step = EAnswerStep::Box,
+     .pending = EPending::Complete,
+     .descriptionPrefix = u""},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .pending = EPending::Complete,
+     .text = kServiceUnavailableStatusLastText,
+     .textChoice = EBoxText::RowTextWithStatus},
+};
+// One deletion of a run: refused, the run stops; closing the box shows the page as the service
+// now has it.
+constexpr SAnswerRow kDeleteAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableStatusLastText,
+     .textChoice = EBoxText::RowTextWithStatus,
+     .close = EBoxClose::Reports},
+};
+
+// The blog menu's logout: asked under its own title, Yes starts over without a further notice.
+constexpr SLogoutTexts kGuestbookLogout{u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.",
+                                        u"로그아웃", false};
+
+constexpr const char16_t* kWriteTitle = u"방명록쓰기";
+constexpr const char16_t* kReplyTitle = u"댓글 작성";
+constexpr const char16_t* kDeleteTitle = u"삭제";
+constexpr int kYes = 1;
+constexpr int kReplyWriterCode = 4; // a reply row's writer tapped
+
+int GetCurrentYear()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return now.wYear;
+}
+
+int ReadNumber(const CString& text)
+{
+    return _wtoi(text.GetString());
+}
+
+} // namespace
+
+const SBlogMenuLook CBlogGuestbookScreen::kMenuLook{
+    .ownTest = EBlogOwnTest::BlogIdOnly,
+    .contactEntry = true,
+    .logout = &kGuestbookLogout,
+    .boardsOnly = true,
+};
+
+CBlogGuestbookScreen::CBlogGuestbookScreen(int mode, int deleteMode)
+    : m_pendingMode(mode), m_mode(mode), m_deleteMode(deleteMode != 0), m_currentYear(GetCurrentYear())
+{
+    m_year = m_currentYear;
+}
+
+CBlogGuestbookScreen::~CBlogGuestbookScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CBlogGuestbookScreen::Release()
+{
+    CScreen::Release();
+    ClearPage();
+    m_run.Clear();
+}
+
+bool CBlogGuestbookScreen::IsOwnBlog() const
+{
+    return ::IsOwnBlog(m_ownerId, EBlogOwnTest::BlogIdOnly);
+}
+
+// Opening and the forms.
+
+void CBlogGuestbookScreen::OnArgs(CNavArg* argument)
+{
+    if (m_pendingChild != CHILD_NONE) {
+        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
+            OnInputResult(*input);
+            return;
+        }
+        // Shown again some other way (the service-blocked screen left): the form is gone.
+        m_pendingChild = CHILD_NONE;
+    }
+    if (argument != nullptr) {
+        m_argKind = argument->m_kind;
+        TakeArgs(*argument);
+    }
+    if (m_ownerId.IsEmpty()) {
+        // Nobody's guestbook to show: the opening ends instead of waiting for nothing.
+        EndPendingTransition(EPending::Cancel);
+        return;
+    }
+    RequestMenuList();
+}
+
+bool CBlogGuestbookScreen::TakeArgs(const CNavArg& argument)
+{
+    if (const auto* post = dynamic_cast<const CBlogPostArg*>(&argument)) {
+        if (post->m_kind != NAVKIND_BLOG && post->m_kind != NAVKIND_BLOG_GUESTBOOK_BY_ID) {
+            return false;
+        }
+        m_ownerId = post->m_ownerId;
+        m_ownerName = post->m_ownerName;
+        m_ownerHomeId = post->m_ownerHomeId;
+        return true;
+    }
+    const auto* guestbook = dynamic_cast<const CGuestbookArg*>(&argument);
+    if (guestbook == nullptr) {
+        return false;
+    }
+    switch (guestbook->m_kind) {
+    case NAVKIND_BLOG_GUESTBOOK_PAGE:
+        m_year = guestbook->m_year > 0 ? guestbook->m_year : m_currentYear;
+        m_page = std::max(guestbook->m_page, 0);
+        break;
+    case NAVKIND_BIRTHDAY_GUESTBOOK:
+    case NAVKIND_COMMENT_NEWS:
+    case NAVKIND_GUESTBOOK_WRITE_TWO_BACK:
+    case NAVKIND_BLOG_GUESTBOOK_FROM_PROFILE:
+        break;
+    default:
+        return false;
+    }
+    m_ownerId = guestbook->m_ownerId;
+    m_ownerName = guestbook->m_ownerName;
+    m_ownerHomeId = guestbook->m_ownerHomeId;
+    return true;
+}
+
+void CBlogGuestbookScreen::OpenForm(EPendingChild child)
+{
+    m_pendingChild = child;
+    // Several lines, no initial text, no length limit, the secret box, some text needed.
+    GetScreenManager()->OpenScreen(
+        NewTextInputScreen(this, child == CHILD_REPLY ? kReplyTitle : kWriteTitle, 0, 0, nullptr, -1, 1, 1),
+        nullptr);
+}
+
+void CBlogGuestbookScreen::OnInputResult(const CInputResult& input)
+{
+    if (input.m_code != INPUT_RESULT_CONFIRMED) {
+        m_pendingChild = CHILD_NONE;
+        BuildPage();
+        GetScreenManager()->CompleteTransition();
+        return;
+    }
+    // The screen waits on until the service took the text: a refused entry leaves the form on
+    // top with it.
+    if (m_pendingChild == CHILD_REPLY) {
+        RequestReplyWrite(m_selectedIndex, input.m_text, input.m_secret);
+    } else {
+        RequestWrite(input.m_text, input.m_secret);
+    }
+}
+
+void CBlogGuestbookScreen::ReopenAt(int year, int page)
+{
+    m_pageArg.Clear();
+    m_pageArg.m_kind = NAVKIND_BLOG_GUESTBOOK_PAGE;
+    m_pageArg.m_ownerId = m_ownerId;
+    m_pageArg.m_ownerName = m_ownerName;
+    m_pageArg.m_year = year;
+    m_pageArg.m_page = page;
+    m_pageArg.m_ownerHomeId = m_ownerHomeId;
+    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen(m_pendingMode, m_deleteMode ? 1 : 0),
+                                         &m_pageArg);
+}
+
+void CBlogGuestbookScreen::ReopenWith(int kind, int mode, bool deleteMode)
+{
+    m_postArg.Clear();
+    m_postArg.m_kind = kind;
+    m_postArg.m_ownerId = m_ownerId;
+    m_postArg.m_ownerName = m_ownerName;
+    m_postArg.m_ownerHomeId = m_ownerHomeId;
+    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen(mode, deleteMode ? 1 : 0), &m_postArg);
+}
+
+void CBlogGuestbookScreen::OpenPage(const CPageChoice* choice)
+{
+    if (choice == nullptr) {
+        return;
+    }
+    if (choice->yearFlag != 0) {
+        ReopenAt(choice->year, 0);
+    } else {
+        ReopenAt(m_year, choice->page);
+    }
+}
+
+void CBlogGuestbookScreen::OpenOwnerHome(const CString& id)
+{
+    // A blog id opens the blog home, any other id (an empty one too) the home page.
+    OpenMainHomeOf(id, NAVKIND_BY_ID, NAVKIND_BLOG);
+}
+
+void CBlogGuestbookScreen::OnActivate(bool active)
+{
+    if (!active) {
+        RemoveAllChildren();
+        return;
+    }
+    if (m_pendingMode != m_mode) {
+        // The filter list chose the other list: the current year's first page of it.
+        ReopenWith(NAVKIND_BLOG_GUESTBOOK_BY_ID, m_pendingMode, m_deleteMode);
+        m_mode = m_pendingMode;
+    }
+}
+
+// The calls.
+
+void CBlogGuestbookScreen::RequestMenuList()
+{
+    m_menuRequest.SetOwnerId(m_ownerId.GetString());
+    m_calls.Submit(m_menuRequest, kMenuAnswers);
+}
+
+void CBlogGuestbookScreen::RequestList()
+{
+    CString year;
+    year.Format(u"%d", m_year);
+    CString page;
+    page.Format(u"%d", m_page + 1);
+    CString perPage;
+    perPage.Format(u"%d", kPerPage);
+    m_listRequest.SetOwnerId(m_ownerId.GetString());
+    m_listRequest.SetParam6(year.GetString());
+    m_listRequest.SetParam2(page.GetString());
+    m_listRequest.SetParam3(perPage.GetString());
+    // The member's own entries only, or every entry.
+    const CString search = m_mode == MODE_OWN_ENTRIES ? ReadSettingValue(u"TidOrivoMe") : CString();
+    m_listRequest.SetParam4OrEmpty(search.GetString());
+    m_listRequest.SetParam5(u"y");
+    m_calls.Submit(m_listRequest, kListAnswers);
+}
+
+void CBlogGuestbookScreen::RequestWrite(const CString& text, int secret)
+{
+    CString year;
+    year.Format(u"%d", m_currentYear);
+    m_writeRequest.SetOwnerId(m_ownerId.GetString());
+    m_writeRequest.SetParam2(year.GetString());
+    m_writeRequest.SetParam3OrEmpty(text.GetString());
+    m_writeRequest.SetParam4(secret != 0 ? u"1" : u"0");
+    m_writeRequest.SetParam5OrEmpty(u"");
+    m_writeRequest.SetParam6OrEmpty(u"");
+    m_writeRequest.SetParam7OrEmpty(u"");
+    m_calls.Submit(m_writeRequest, kWriteAnswers);
+}
+
+void CBlogGuestbookScreen::RequestReplyWrite(int index, const CString& text, int secret)
+{
+    const CBlogGuestbookItem* entry = GetElement(index);
+    if (entry == nullptr) {
+        m_pendingChild = CHILD_NONE;
+        BuildPage();
+        GetScreenManager()->CompleteTransition();
+        return;
+    }
+    m_replyRequest.SetOwnerId(m_ownerId.GetString());
+    // A reply belongs to its entry's year, whichever year is shown.
+    m_replyRequest.SetParam7(entry->write_dt.Left(4).GetString());
+    m_replyRequest.SetParam8(entry->list_no.GetString());
+    m_replyRequest.SetParam3OrEmpty(entry->list_no.GetString());
+    m_replyRequest.SetParam2OrEmpty(ReadSettingValue(u"TidBlogMe").GetString());
+    m_replyRequest.SetParam5OrEmpty(text.GetString());
+    m_replyRequest.SetParam4(secret != 0 ? u"1" : u"0");
+    m_calls.Submit(m_replyRequest, kReplyAnswers);
+}
+
+void CBlogGuestbookScreen::OnAnswerArrived(CApiRequest& request)
+{
+    if (&request == &m_replyRequest && ClassifyAnswer(request) != ANSWER_200) {
+        // The form is left: the list shows again under the failure's box.
+        m_pendingChild = CHILD_NONE;
+        BuildPage();
+    }
+}
+
+void CBlogGuestbookScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+{
+    if (&request == &m_menuRequest) {
+        OnMenuAnswer();
+    } else if (&request == &m_listRequest) {
+        OnListAnswer(step);
+    } else if (&request == &m_writeRequest || &request == &m_replyRequest) {
+        m_pendingChild = CHILD_NONE;
+        RequestList();
+    } else if (&request == &m_deleteRequest || &request == &m_replyDeleteRequest) {
+        DeleteNextSelected();
+    }
+}
+
+void CBlogGuestbookScreen::OnMenuAnswer()
+{
+    if (m_menuRequest.GetStatus() == 200) {
+        const CSimpleArray<CBlogMenuRecord>& menus = m_menuRequest.GetMenus().menus;
+        for (int i = 0; i < menus.GetSize(); ++i) {
+            if (menus[i].require_type == CBlogOptionsMenu::kRequireGuestbook) {
+                m_guestbookTitle = menus[i].menu_nm;
+                break;
+            }
+        }
+    }
+    RequestList();
+}
+
+void CBlogGuestbookScreen::OnListAnswer(EAnswerStep step)
+{
+    if (step == EAnswerStep::Closed) {
+        m_menuOff = true;
+    } else if (m_listRequest.GetStatus() == 204) {
+        // Nothing written: no list.
+        m_listRequest.GetGuestbook().Clear();
+    }
+    m_listShown = true;
+    BuildPage();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CBlogGuestbookScreen::OnAnswerBoxClosed(CApiRequest& request, int /*result*/)
+{
+    if (&request == &m_listRequest) {
+        OpenOwnerHome(m_ownerId);
+    } else if (&request == &m_deleteRequest || &request == &m_replyDeleteRequest) {
+        // The run stopped half way: the page as the service now has it, not as it was.
+        m_run.Clear();
+        m_deleteMode = false;
+        ReopenAt(m_year, m_page);
+    }
+}
+
+// Commands.
+
+void CBlogGuestbookScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    switch (sender->m_id) {
+    case ID_TITLE_BAR:
+        OnTitleCommand(code);
+        break;
+    case ID_FILTER:
+        if (sender == m_filter && code == 0) {
+            m_pendingMode = a == 0 ? MODE_ALL_ENTRIES : MODE_OWN_ENTRIES;
+        }
+        break;
+    case ID_TAB_BAR:
+        RunMemberTab(static_cast<int>(a), kTabs, *this);
+        break;
+    case ID_NAVIGATOR:
+        OpenPage(reinterpret_cast<const CPageChoice*>(a));
+        break;
+    case ID_FRIENDS_BUTTON:
+        // As the friends tab.
+        RunMemberTab(2, kTabs, *this);
+        break;
+    case ID_WRITE_BUTTON:
+        if (sender == m_writeButton) {
+            OpenForm(CHILD_WRITE);
+        }
+        break;
+    case CGuestbookEntryRow::kId:
+        OnEntryCommand(code, static_cast<int>(a));
+        break;
+    case CReplyRow::kId:
+        OnReplyCommand(code, static_cast<int>(a));
+        break;
+    default:
+        break;
+    }
+}
+
+void CBlogGuestbookScreen::OnTitleCommand(int code)
+{
+    if (code == TITLEBAR_LEFT) {
+        if (m_deleteMode) {
+            LeaveDeleteMode();
+        } else if (m_page > 0) {
+            // Back to the first page of the current year, the whole list.
+            ReopenWith(NAVKIND_BLOG, MODE_ALL_ENTRIES, false);
+        } else {
+            GoBackFromFirstPage();
+        }
+        return;
+    }
+    if (code != TITLEBAR_RIGHT) {
+        return;
+    }
+    if (m_deleteMode) {
+        AskDeleteChosen();
+    } else {
+        OpenForm(CHILD_WRITE);
+    }
+}
+
+void CBlogGuestbookScreen::GoBackFromFirstPage()
+{
+    if (m_argKind == NAVKIND_BLOG || m_argKind == NAVKIND_BLOG_GUESTBOOK_BY_ID) {
+        GetScreenManager()->GoBack(0, nullptr);
+        return;
+    }
+    // The screen below is told whose blog it shows.
+    m_backArg.Clear();
+    m_backArg.m_kind = NAVKIND_FROM_CONTENT;
+    m_backArg.m_ownerId = m_ownerId;
+    GetScreenManager()->GoBack(0, &m_backArg);
+}
+
+void CBlogGuestbookScreen::OnEntryCommand(int code, int index)
+{
+    if (code == CGuestbookEntryRow::kCheckBoxId) {
+        CheckRepliesOf(GetGroups(), index);
+        return;
+    }
+    const CBlogGuestbookItem* entry = GetElement(index);
+    if (entry == nullptr || m_deleteMode) {
+        return;
+    }
+    if (code == CGuestbookEntryRow::kHeaderButtonId) {
+        m_selectedIndex = index;
+        OpenOwnerHome(entry->writer_main_id);
+    } else if (code == CGuestbookEntryRow::kReplyButtonId) {
+        m_selectedIndex = index;
+        OpenForm(CHILD_REPLY);
+    }
+}
+
+void CBlogGuestbookScreen::OnReplyCommand(int code, int value)
+{
+    if (m_deleteMode || code != kReplyWriterCode) {
+        return;
+    }
+    const int index = value < kReplyValueBase ? value : value / kReplyValueBase - 1;
+    if (const CBlogGuestbookItem* reply = GetElement(index)) {
+        m_selectedIndex = index;
+        OpenOwnerHome(reply->writer_main_id);
+    }
+}
+
+void CBlogGuestbookScreen::LeaveDeleteMode()
+{
+    m_deleteMode = false;
+    // Not under the click of the title bar that the rebuild replaces.
+    m_rebuild.Post([this] {
+        BuildPage();
+        Invalidate();
+    });
+}
+
+const CBlogGuestbookItem* CBlogGuestbookScreen::GetElement(int index)
+{
+    const CSimpleArray<CBlogGuestbookItem>& elements = m_listRequest.GetGuestbook().entries;
+    return index >= 0 && index < elements.GetSize() ? &elements[index] : nullptr;
+}
+
+// Deleting.
+
+void CBlogGuestbookScreen::EnterDeleteMode()
+{
+    m_deleteMode = true;
+    if (IsOwnBlog()) {
+        ReopenAt(m_year, m_page);
+        return;
+    }
+    // On another member's blog only the member's own entries may go.
+    m_pendingMode = MODE_OWN_ENTRIES;
+    if (m_mode != MODE_OWN_ENTRIES) {
+        ReopenWith(NAVKIND_BLOG_GUESTBOOK_BY_ID, MODE_OWN_ENTRIES, true);
+        m_mode = MODE_OWN_ENTRIES;
+        return;
+    }
+    m_rebuild.Post([this] {
+        BuildPage();
+        Invalidate();
+    });
+}
+
+void CBlogGuestbookScreen::AskDeleteChosen()
+{
+    const int chosen = m_run.Collect(GetGroups());
+    if (chosen < 1) {
+        ShowOwnBox(u"삭제할 방명록 글을 선택해주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
+        return;
+    }
+    m_selectedCount = chosen;
+    ShowOwnBox(u"정말 삭제하시겠습니까?", kDeleteTitle, MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
+}
+
+void CBlogGuestbookScreen::CollectSelectedReplies()
+{
+    // Every reply of a ticked entry goes first, ticked or not.
+    const CSimpleArray<CBlogGuestbookItem>& elements = m_listRequest.GetGuestbook().entries;
+    const CString* entryId = nullptr;
+    for (int i = 0; i < elements.GetSize(); ++i) {
+        const int replyNo = ReadNumber(elements[i].reply_no);
+        if (replyNo == 0) {
+            const bool ticked = m_run.GetEntryIds().Find(elements[i].item_seq) >= 0;
+            entryId = ticked ? &elements[i].item_seq : nullptr;
+        } else if (replyNo > 0 && entryId != nullptr) {
+            m_run.AddReplyOnce(CIdPair{*entryId, elements[i].item_seq});
+        }
+    }
+}
+
+void CBlogGuestbookScreen::DeleteNextSelected()
+{
+    CString year;
+    year.Format(u"%d", m_year);
+    CIdPair pair;
+    CString entry;
+    if (m_run.TakeReply(pair)) {
+        m_replyDeleteRequest.SetOwnerId(m_ownerId.GetString());
+        m_replyDeleteRequest.SetParam2(year.GetString());
+        m_replyDeleteRequest.SetParam3OrEmpty(pair.entryId.GetString());
+        m_replyDeleteRequest.SetParam4OrEmpty(pair.replyId.GetString());
+        m_calls.Submit(m_replyDeleteRequest, kDeleteAnswers);
+        return;
+    }
+    if (m_run.TakeEntry(entry)) {
+        m_deleteRequest.SetOwnerId(m_ownerId.GetString());
+        m_deleteRequest.SetParam2(year.GetString());
+        m_deleteRequest.SetParam3OrEmpty(entry.GetString());
+        m_calls.Submit(m_deleteRequest, kDeleteAnswers);
+        return;
+    }
+    m_deleted = true;
+    ShowOwnBox(u"삭제 되었습니다.", kDeleteTitle, MSGBOX_BUTTONS_OK, BOX_DELETED);
+}
+
+void CBlogGuestbookScreen::ReopenAfterDeleting()
+{
+    // Everything on a page after the first deleted: the page before it.
+    const int shown = m_listRequest.GetGuestbook().entries.GetSize();
+    if (shown == m_selectedCount && shown > 1) {
+        m_page = std::max(m_page - 1, 0);
+    }
+    m_deleteMode = false;
+    ReopenAt(m_year, m_page);
+}
+
+void CBlogGuestbookScreen::ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box)
+{
+    EndPendingTransition(EPending::Cancel);
+    m_openBox = box;
+    ShowMessageBox(&CBlogGuestbookScreen::OnBoxClosed, m_link.GetUserValue(), text, title, buttons);
+}
+
+void CBlogGuestbookScreen::OnBoxClosed(int result, void* link)
+{
+    if (auto* self = CLiveLink::FindAs<CBlogGuestbookScreen>(link)) {
+        self->OnOwnBoxClosed(self->m_openBox, result);
+    }
+}
+
+void CBlogGuestbookScreen::OnOwnBoxClosed(int box, int result)
+{
+    if (m_deleteMode && m_deletableRows == 0) {
+        // Nothing on the page may be deleted: delete mode ends with any box.
+        LeaveDeleteMode();
+        return;
+    }
+    if (m_deleted) {
+        if (box == BOX_DELETED) {
+            ReopenAfterDeleting();
+        }
+        return;
+    }
+    if (box == BOX_ASK_DELETE && result == kYes) {
+        CollectSelectedReplies();
+        DeleteNextSelected();
+    }
+}
+
+// The menu and the tabs.
+
+void CBlogGuestbookScreen::OnOwnTab(int /*tab*/)
+{
+    m_blogMenu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
+    m_blogMenu.Open();
+}
+
+void CBlogGuestbookScreen::AddLeadingBlogEntries(COptionsMenu& menu)
+{
+    if (!m_deleteMode) {
+        menu.Add(u"  방명록 삭제", kMenuDelete);
+    }
+}
+
+void CBlogGuestbookScreen::OnLeadingBlogAction(int action)
+{
+    if (action == kMenuDelete) {
+        EnterDeleteMode();
+    }
+}
+
+CPage* NewBlogGuestbookScreen(int mode, int deleteMode)
+{
+    return new CBlogGuestbookScreen(mode, deleteMode);
+}

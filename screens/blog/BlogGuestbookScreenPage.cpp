@@ -1,0 +1,195 @@
+// The blog guestbook's page: the title bar, the filter on another member's blog, the day groups of
+// the entries and their replies in a scrolled panel, the page navigator with the year buttons and
+// the tab bar; or the page of a guestbook with nothing written, or not in use.
+#include "screens/blog/BlogGuestbookScreen.h"
+
+#include "screens/common/GuestbookRows.h"
+#include "screens/common/PageControls.h"
+#include "screens/common/SettingValue.h"
+#include "ui/ButtonImages.h"
+#include "ui/ComboButton.h"
+#include "ui/EntryListPanel.h"
+#include "ui/GuestbookEntryRow.h"
+#include "ui/ImageSource.h"
+#include "ui/Palette.h"
+#include "ui/ReplyRow.h"
+#include "ui/ScreenDrawing.h"
+#include "ui/TabBar.h"
+#include "ui/TextButton.h"
+#include "ui/TitleBar.h"
+#include "ui/VerticalPanel.h"
+
+namespace {
+
+constexpr int kListTop = 76;
+constexpr int kFilteredListTop = 151;
+constexpr int kTabBarSpace = 81;
+constexpr int kNavigatorInPanelFrom = 540; // a list this long takes the navigator along
+constexpr int kFilterStripImage = 260;
+constexpr RECT kEmptyTextRect{0, 187, 480, 428};
+constexpr RECT kFriendsButtonRect{160, 345, 322, 396};
+constexpr int kDayLength = 10;                        // "YYYY-MM-DD" of a write_dt
+constexpr SStampLayout kStampLayout{0, 5, 8, 11, 14}; // "YYYY-MM-DD HH:MM..."
+
+constexpr const char16_t* kNotInUseText = u"사용하고 있지 않는 메뉴입니다.";
+constexpr const char16_t* kGreetText = u"방명록에 작성된 내용이 없습니다.\n안부 인사 남겨주세요.";
+constexpr const char16_t* kInviteText = u"방명록에 작성된 내용이 없습니다.\n오랜만에, 이음물결넘기 어때요?";
+
+} // namespace
+
+void CBlogGuestbookScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
+{
+    if (IsOwnBlog() || m_menuOff) {
+        CScreen::Paint(dc, clip, x, y);
+        return;
+    }
+    // The strip behind the filter, between the screen's grey and the controls.
+    FillScreenBackground(dc, clip);
+    if (CImage* strip = GetSourceImage(kFilterStripImage, kScreenGrey)) {
+        strip->Draw(dc, x, y + kListTop, 0);
+    }
+    CContainer::Paint(dc, clip, x, y);
+}
+
+void CBlogGuestbookScreen::BuildPage()
+{
+    ClearPage();
+    AddTitleBar();
+    if (m_menuOff) {
+        BuildMenuOff();
+    } else if (!m_listShown) {
+        // No page answered yet: the bars alone.
+    } else if (m_listRequest.GetGuestbook().totalcount != 0) {
+        BuildList();
+    } else {
+        BuildEmptyList();
+    }
+    AddTabBar();
+}
+
+void CBlogGuestbookScreen::ClearPage()
+{
+    m_rebuild.Cancel();
+    RemoveAllChildren();
+    m_controls.DeleteAll();
+    m_filter = nullptr;
+    m_panel = nullptr;
+    m_writeButton = nullptr;
+    m_deletableRows = 0;
+}
+
+void CBlogGuestbookScreen::AddTitleBar()
+{
+    CString title = m_guestbookTitle;
+    if (!IsOwnBlog()) {
+        if (title.IsEmpty()) {
+            title = u"방명록";
+        }
+        if (!m_ownerName.IsEmpty()) {
+            title = m_ownerName + u"님의 " + title;
+        }
+    } else if (title.IsEmpty()) {
+        // A blog without a guestbook menu still names the screen.
+        title = u"방명록";
+    }
+    auto* titleBar = m_controls.Add(new CTitleBar);
+    titleBar->Setup(ID_TITLE_BAR, title, m_deleteMode ? &kCancelButtonImages : &kBackButtonImages,
+                    m_deleteMode ? &kDeleteModeRightImages : &kWriteButtonImages);
+    AddChild(titleBar);
+}
+
+void CBlogGuestbookScreen::AddFilter()
+{
+    m_filter = AddGuestbookFilter(m_controls, *this, ID_FILTER, m_mode == MODE_ALL_ENTRIES);
+}
+
+void CBlogGuestbookScreen::AddTabBar()
+{
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ownerId, IsMembersMainHome(m_ownerId) ? 1 : 2);
+}
+
+void CBlogGuestbookScreen::BuildMenuOff()
+{
+    AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, kEmptyTextRect, kNotInUseText, m_emptyStyle);
+}
+
+void CBlogGuestbookScreen::BuildList()
+{
+    if (!IsOwnBlog()) {
+        AddFilter();
+    }
+    const int top = m_filter != nullptr ? kFilteredListTop : kListTop;
+    m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,
+                             RECT{0, top, GetWidth(), GetHeight() - kTabBarSpace});
+    AddDayGroups(*m_panel);
+    const SNavigatorYears years{m_year < m_currentYear ? m_year + 1 : 0, m_year - 1};
+    const bool fixed = GetContentBottom(*m_panel) < kNavigatorInPanelFrom;
+    AddListNavigator(m_controls, *this, m_panel, ID_NAVIGATOR, m_listRequest.GetGuestbook().totalpage, m_page,
+                     fixed, &years);
+}
+
+void CBlogGuestbookScreen::BuildEmptyList()
+{
+    const int newer = m_year < m_currentYear ? m_year + 1 : 0;
+    if (IsOwnBlog()) {
+        AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, kEmptyTextRect, kInviteText, m_emptyStyle);
+        AddPictureButton(m_controls, this, ID_FRIENDS_BUTTON, kFriendsButtonRect, kFriendListButtonImages);
+        // One page, asked for as page 1: the navigator shows its only page.
+        const SNavigatorYears years{newer, m_year - 1};
+        AddListNavigator(m_controls, *this, nullptr, ID_NAVIGATOR, 1, 1, true, &years);
+        return;
+    }
+    AddFilter();
+    AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, kEmptyTextRect, kGreetText, m_emptyStyle);
+    m_writeButton = AddGuestbookWriteButton(m_controls, *this, ID_WRITE_BUTTON, m_writeStyle);
+    // An earlier year with nothing written ends the years on another member's blog.
+    const SNavigatorYears years{newer, m_year == m_currentYear ? m_year - 1 : 0};
+    AddListNavigator(m_controls, *this, nullptr, ID_NAVIGATOR, m_listRequest.GetGuestbook().totalpage, m_page,
+                     true, &years);
+}
+
+bool CBlogGuestbookScreen::IsDeletableBy(const CString& writerId) const
+{
+    return IsOwnBlog() || writerId == ReadSettingValue(u"TidOrivoMe");
+}
+
+void CBlogGuestbookScreen::AddDayGroups(CVerticalPanel& panel)
+{
+    const CSimpleArray<CBlogGuestbookItem>& elements = m_listRequest.GetGuestbook().entries;
+    CDayGroups groups(m_controls, panel, ID_FIRST_GROUP, ID_LAST_GROUP);
+    CString entryId;
+    for (int i = 0; i < elements.GetSize(); ++i) {
+        const CBlogGuestbookItem& element = elements[i];
+        const int replyNo = _wtoi(element.reply_no.GetString());
+        if (replyNo < 0) {
+            continue;
+        }
+        SGuestbookRow row{.writerName = element.writer_nm,
+                          .date = FormatWriteTime(element.write_dt, kStampLayout),
+                          .secret = element.is_secret == u"1",
+                          .text = element.content};
+        const bool deletable = m_deleteMode && IsDeletableBy(element.writer_id);
+        m_deletableRows += deletable ? 1 : 0;
+        if (replyNo == 0) {
+            entryId = element.item_seq;
+            row.index = i;
+            row.entryId = entryId;
+            row.mode = deletable ? ENTRY_MODE_DELETE
+                                 : (!m_deleteMode && IsOwnBlog() ? ENTRY_MODE_REPLY : ENTRY_MODE_NONE);
+            AddGuestbookEntryRow(m_controls, groups.GroupFor(element.write_dt.Left(kDayLength)), row);
+            continue;
+        }
+        // A reply follows the entry before it and never starts a group.
+        row.index = kReplyValueBase * (i + 1) + replyNo;
+        row.entryId = entryId;
+        row.replyId = element.item_seq;
+        row.mode = deletable ? CReplyRow::kDeleteMode : 0;
+        AddGuestbookReplyRow(m_controls, groups.GetCurrent(), row);
+    }
+    groups.Finish();
+}
+
+std::vector<CEntryListPanel*> CBlogGuestbookScreen::GetGroups() const
+{
+    return FindDayGroups(m_panel, ID_FIRST_GROUP, ID_LAST_GROUP);
+}

@@ -1,0 +1,142 @@
+// The blog guestbook against the local service: the screen opened as the blog screens open it,
+// over a page that records what comes back, and what the tests read of it. Its rows, title bar,
+// scrolled panel and tab bar sit where the home page guestbook has them, so the guestbook's own
+// readers serve.
+#pragma once
+
+#include "../album/GuestbookFixture.h"
+
+#include "screens/blog/BlogGuestbookScreen.h"
+#include "shell/BlogPostArg.h"
+
+#include "service/api/BlogGuestbookListRequest.h"
+#include "service/api/BlogGuestbookWriteRequest.h"
+
+#include <string>
+#include <vector>
+
+class CBlogGuestbookFixture : public CGuestbookFixture
+{
+protected:
+    // The member's blog guestbook of the owner, opened over a page of the test's own (with a
+    // CBlogPostArg of kind 54, as the blog screens open it).
+    CBlogGuestbookScreen* OpenBlog(const SMember& member, const char16_t* ownerId, const char16_t* ownerName,
+                                   int mode = CBlogGuestbookScreen::MODE_ALL_ENTRIES, int deleteMode = 0)
+    {
+        LogInAs(member);
+        m_opener = new CResultReceiverPage;
+        EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
+        m_postArgument.Clear();
+        m_postArgument.m_kind = NAVKIND_BLOG;
+        m_postArgument.m_ownerId = ownerId;
+        m_postArgument.m_ownerName = ownerName;
+        m_postArgument.m_ownerHomeId = ownerId[0] == u'a' ? ownerId + 1 : ownerId;
+        EXPECT_TRUE(OpenAndSettle(new CBlogGuestbookScreen(mode, deleteMode), &m_postArgument));
+        return BlogGuestbook();
+    }
+    // The same at a year and a page (the guestbook's own argument of a reopening).
+    CBlogGuestbookScreen* OpenBlogAt(const SMember& member, const char16_t* ownerId,
+                                     const char16_t* ownerName, int year, int page,
+                                     int mode = CBlogGuestbookScreen::MODE_ALL_ENTRIES, int deleteMode = 0)
+    {
+        LogInAs(member);
+        m_opener = new CResultReceiverPage;
+        EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
+        m_argument.Clear();
+        m_argument.m_kind = NAVKIND_BLOG_GUESTBOOK_PAGE;
+        m_argument.m_ownerId = ownerId;
+        m_argument.m_ownerName = ownerName;
+        m_argument.m_year = year;
+        m_argument.m_page = page;
+        EXPECT_TRUE(OpenAndSettle(new CBlogGuestbookScreen(mode, deleteMode), &m_argument));
+        return BlogGuestbook();
+    }
+    CBlogGuestbookScreen* BlogGuestbook() { return dynamic_cast<CBlogGuestbookScreen*>(TopPage()); }
+    // The blog guestbook that replaced the shown one, once its page is there.
+    CBlogGuestbookScreen* BlogSettled()
+    {
+        EXPECT_TRUE(WaitForRequests());
+        EXPECT_TRUE(WaitForScreen(u"CBlogGuestbookScreen"));
+        return BlogGuestbook();
+    }
+
+    // The texts of a page of the blog's guestbook as the service gives it to the member (the
+    // member's own entries when asked), in the order of the answer; or the texts the screen shows.
+    std::vector<std::string> BlogServiceTexts(const SMember& member, const char16_t* owner, int year,
+                                              int page, bool ownEntries = false)
+    {
+        CBlogGuestbookListRequest list;
+        list.SetAuthToken(KeyOf(member));
+        list.SetOwnerId(owner);
+        CString yearText;
+        yearText.Format(u"%d", year);
+        CString pageText;
+        pageText.Format(u"%d", page + 1);
+        list.SetParam6(yearText.GetString());
+        list.SetParam2(pageText.GetString());
+        list.SetParam3(u"9");
+        list.SetParam4OrEmpty(ownEntries ? member.id : u"");
+        list.SetParam5(u"y");
+        std::vector<std::string> texts;
+        if (!Exchange(list) || list.GetStatus() != 200) {
+            return texts;
+        }
+        const CSimpleArray<CBlogGuestbookItem>& elements = list.GetGuestbook().entries;
+        for (int i = 0; i < elements.GetSize(); ++i) {
+            texts.push_back(platform::utf8::FromWideLossy(elements[i].content.Str()));
+        }
+        return texts;
+    }
+
+    // An entry of this year written by the member outside the screens.
+    void WriteAs(const SMember& member, const char16_t* blog, const char16_t* text)
+    {
+        CBlogGuestbookWriteRequest write;
+        write.SetAuthToken(KeyOf(member));
+        write.SetOwnerId(blog);
+        write.SetParam2(u"2024");
+        write.SetParam3(text);
+        write.SetParam4(u"0");
+        ASSERT_TRUE(Exchange(write));
+        ASSERT_EQ(write.GetStatus(), 200);
+    }
+
+    // The row showing the text, or null.
+    CGuestbookEntryRow* EntryShowing(const std::u16string& text)
+    {
+        for (CGuestbookEntryRow* row : Entries()) {
+            if (row->m_body.GetText().Str() == text) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+    CReplyRow* ReplyShowing(const std::u16string& text)
+    {
+        for (CReplyRow* row : Replies()) {
+            if (GetControlText(&row->m_textLabel) == text) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
+    // The delete question answered Yes, the run of deletions and the notice closed; the guestbook
+    // opened again.
+    CBlogGuestbookScreen* DeleteChosen(const std::string& shot)
+    {
+        TapTitleRight();
+        EXPECT_EQ(BoxText(), u"정말 삭제하시겠습니까?");
+        EXPECT_EQ(Box()->GetTitle(), CString(u"삭제"));
+        Tap(FindByText(u"예"));
+        EXPECT_TRUE(WaitForRequests());
+        EXPECT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+        EXPECT_EQ(BoxText(), u"삭제 되었습니다.");
+        EXPECT_EQ(Box()->GetTitle(), CString(u"삭제"));
+        Shoot(shot);
+        Tap(FindByText(u"확인"));
+        return BlogSettled();
+    }
+
+    CBlogPostArg m_postArgument; // the opener's, alive as long as the screens
+};
