@@ -122,4 +122,10 @@ enum ENavKind : int
     NAVKIND_SLIDESHOW_PHOTO = 0,
     // The photo item screen opens the slideshow from its photo.
     NAVKIND_SLIDESHOW_FROM_PHOTO = 18,
+    // The blog comments: another page of them, or their delete mode, opened by the comments
+    // themselves; and an opener that is gone back to without an argument.
+    NAVKIND_BLOG_COMMENTS_PAGE = 66,
+    NAVKIND_BLOG_COMMENTS_PLAIN_BACK = 67,
+    // The post opened from the header of its comments.
+    NAVKIND_BLOG_POST_FROM_COMMENTS = 66,
 };

@@ -1,5 +1,6 @@
 #include "screens/album/PhotoCommentsScreen.h"
 
+#include "screens/common/CommentRows.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -346,18 +347,7 @@ void CPhotoCommentsScreen::OnCommentPage(EAnswerStep /*step*/)
 int CPhotoCommentsScreen::GetPageAfterWrite(int page, int totalPages, int totalComments, int lastTappedRow,
                                             int* newTotal)
 {
-    int total = totalComments;
-    if (page == totalPages && (lastTappedRow == kPerPage - 1 || lastTappedRow == -1)) {
-        ++total;
-    }
-    if (newTotal != nullptr) {
-        *newTotal = total;
-    }
-    // The new comment opened a page of its own.
-    if (total / kPerPage == totalPages && total % kPerPage != 0) {
-        return page + 1;
-    }
-    return page;
+    return GetCommentPageAfterWrite(page, totalPages, totalComments, lastTappedRow, kPerPage, newTotal);
 }
 
 void CPhotoCommentsScreen::OnCommentWritten()

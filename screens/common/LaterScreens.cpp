@@ -7,7 +7,6 @@
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
-#include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 
 CPage* NewAlbumEntryScreen()
@@ -18,11 +17,6 @@ CPage* NewAlbumEntryScreen()
 CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
 {
     return new CPlaceholderScreen(u"CBlogGuestbookScreen", u"블로그 방명록", &CopyArgumentOf<CBlogPostArg>);
-}
-
-CPage* NewBlogCommentsScreen(int /*replyPermission*/)
-{
-    return new CPlaceholderScreen(u"CBlogCommentsScreen", u"블로그 댓글", &CopyArgumentOf<CBoardItemArg>);
 }
 
 CPage* NewBlogThumbnailScreen()

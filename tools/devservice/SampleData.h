@@ -32,4 +32,7 @@ void WriteAlbumSamples(CDatabase& db, const LocalTime& today);
 // The diary's comment-page samples (DiarySamples.cpp).
 void WriteDiarySamples(CDatabase& db, const LocalTime& today);
 
+// The blog comments' samples (BlogCommentSamples.cpp).
+void WriteBlogCommentSamples(CDatabase& db, const LocalTime& today);
+
 } // namespace devservice
