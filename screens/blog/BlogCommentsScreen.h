@@ -95,6 +95,12 @@ public:
     const CString& GetOwnerName() const { return m_ownerName; }
     const CString& GetOwnerHomeId() const { return m_ownerHomeId; }
     int GetOpeningKind() const { return m_openingKind; }
+    // The number of the shown page's entry at the index, 0 for none.
+    int GetCommentNo(int index) const
+    {
+        const CBlogCommentItem* entry = GetEntry(index);
+        return entry != nullptr ? entry->comment_seq : 0;
+    }
     // The blog is the member's own: its id is the member's blog id.
     bool IsOwnBlog() const;
     CBlogOptionsMenu& GetBlogMenu() { return m_blogMenu; }
