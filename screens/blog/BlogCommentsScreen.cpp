@@ -551,39 +551,32 @@ void CBlogCommentsScreen::EnterDeleteMode()
 
 void CBlogCommentsScreen::AskDeleteChecked()
 {
-    m_deleteRun.Clear();
-    if (m_comments != nullptr) {
-        m_comments->GetCheckedIndexes(m_deleteRun.GetChosen());
-    }
-    if (m_deleteRun.GetCount() == 0) {
-        ShowOwnNotice(u"삭제 할 댓글을 선택해 주세요", kNoticeTitle, MSGBOX_BUTTONS_OK);
-        return;
-    }
-    bool mine = IsOwnBlog();
     const CString me = ReadSettingValue(u"TidOrivoMe");
-    for (int i = 0; i < m_deleteRun.GetCount() && !mine; ++i) {
-        const CBlogCommentItem* entry = GetEntry(m_deleteRun.GetChosen()[i]);
-        mine = entry != nullptr && entry->writer_id == me;
+    const EDeleteChoice choice =
+        ChooseTickedComments(m_comments, m_deleteRun, IsOwnBlog(), [this, &me](int index) {
+            const CBlogCommentItem* entry = GetEntry(index);
+            return entry != nullptr && entry->writer_id == me;
+        });
+    if (choice == EDeleteChoice::NoneChosen) {
+        ShowOwnNotice(u"삭제 할 댓글을 선택해 주세요", kNoticeTitle, MSGBOX_BUTTONS_OK);
+    } else if (choice == EDeleteChoice::Ask) {
+        ShowOwnNotice(u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", kDeleteTitle,
+                      MSGBOX_BUTTONS_YES_NO);
     }
-    if (!mine) {
-        return;
-    }
-    m_deleteRun.Start();
-    ShowOwnNotice(u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", kDeleteTitle,
-                  MSGBOX_BUTTONS_YES_NO);
 }
 
 void CBlogCommentsScreen::DeleteNextChecked()
 {
-    int index = -1;
-    while (m_deleteRun.TakeNext(index)) {
-        if (const CBlogCommentItem* entry = GetEntry(index)) {
+    const bool sent = SendNextDeletion(m_deleteRun, [this](int index) {
+        const CBlogCommentItem* entry = GetEntry(index);
+        if (entry != nullptr) {
             RequestDelete(entry->comment_seq);
-            return;
         }
+        return entry != nullptr;
+    });
+    if (!sent) {
+        ShowOwnNotice(u"삭제 되었습니다.", kDeleteTitle, MSGBOX_BUTTONS_OK);
     }
-    m_deleteRun.Finish();
-    ShowOwnNotice(u"삭제 되었습니다.", kDeleteTitle, MSGBOX_BUTTONS_OK);
 }
 
 void CBlogCommentsScreen::ReturnFromDeleteMode()
