@@ -3,7 +3,6 @@
 // argument it is opened with. A screen's file takes its function over when the screen is built.
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/common/ScreenFactory.h"
-#include "shell/BlogFolderArg.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
@@ -27,11 +26,6 @@ CPage* NewBlogThumbnailScreen()
 CPage* NewBlogProfileScreen()
 {
     return new CPlaceholderScreen(u"CBlogProfileScreen", u"블로그 프로필", &CopyArgumentOf<CBlogHomeArg>);
-}
-
-CPage* NewBlogFolderScreen()
-{
-    return new CPlaceholderScreen(u"CBlogFolderScreen", u"폴더선택", &CopyArgumentOf<CBlogFolderArg>);
 }
 
 CPage* NewBlogPhotoViewerScreen()

@@ -4,6 +4,7 @@
 #include "BlogPostListFixture.h"
 
 #include "screens/blog/BlogCommentsScreen.h"
+#include "screens/blog/BlogFolderScreen.h"
 
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/writing/forms/InputFormScreen.h"
@@ -196,8 +197,9 @@ TEST_F(BlogPostListPage, TheFolderBoxRoundTrip)
     ASSERT_NE(list, nullptr);
     TapInPanel(InPanel(CBlogPostListScreen::ID_FOLDER_BUTTON));
     ASSERT_TRUE(WaitForScreen(u"CBlogFolderScreen"));
-    const auto* folder = Placeholder()->GetArgument<CBlogFolderArg>();
-    ASSERT_NE(folder, nullptr);
+    auto* screen = dynamic_cast<CBlogFolderScreen*>(TopPage());
+    ASSERT_NE(screen, nullptr);
+    const CBlogFolderArg* folder = &screen->GetOpening();
     EXPECT_EQ(folder->m_ownerId, CString(u"ajunho"));
     EXPECT_EQ(folder->m_menuNo, CString(u"3"));
     EXPECT_EQ(folder->m_menuName, CString(u"일상 이야기"));
