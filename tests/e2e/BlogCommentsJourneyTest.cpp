@@ -1,7 +1,7 @@
 // A post's comments through the whole program: minji logs in, goes from the news to her friend
 // list and to junho's blog, from a menu to his post about an alley in Euljiro, on to its comments
 // (seoyeon's and junho's reply), writes one in Korean, finds it under them, and goes back to the
-// post and the list.
+// post and the list, and picks a folder of the list.
 #include "e2e/JourneyFixture.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,9 @@ TEST_F(BlogCommentsJourney, AFriendsPostItsCommentsACommentWrittenAndBack)
             "type 다음엔 나도 같이 갈래!\n" + kTapDone + "expect screen CBlogCommentsScreen\nsettle\n" +
             Shot("blog-comments-02-written") + kTapBack + "settle\n" + kPicturesLoaded +
             "expect screen CBlogPostScreen\nsettle\n" + kPicturesLoaded + kTapBack +
-            "expect screen CBlogPostListScreen\nsettle\ndone\n");
+            "expect screen CBlogPostListScreen\nsettle\n" + "tap-text 전체보기\n" +
+            "expect screen CBlogFolderScreen\nsettle\n" + Shot("blog-comments-03-folders") +
+            "tap-text 주말\n" + "expect screen CBlogPostListScreen\nsettle\ndone\n");
 
     const std::vector<std::string> calls = ServiceCalls();
     const auto first = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
@@ -63,6 +65,10 @@ TEST_F(BlogCommentsJourney, AFriendsPostItsCommentsACommentWrittenAndBack)
     EXPECT_EQ(std::vector<std::string>(first, first + 3), expected);
     EXPECT_EQ(first[3].rfind("GET " + post, 0), 0U) << first[3];
     EXPECT_EQ(first[4].rfind("GET /blog.svc/ajunho/board/lmenu/3", 0), 0U) << first[4];
+    // The folder selection, then the folder's first page.
+    ASSERT_GE(calls.end() - first, 7) << testing::PrintToString(calls);
+    EXPECT_EQ(first[5], "GET /blog.svc/ajunho/board/lmenu/3/smenu/list?pageno=&perpage= 200");
+    EXPECT_EQ(first[6].rfind("GET /blog.svc/ajunho/board/lmenu/3/smenu/31?pageno=1", 0), 0U) << first[6];
 }
 
 } // namespace

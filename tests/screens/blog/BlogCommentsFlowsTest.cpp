@@ -107,6 +107,17 @@ TEST_F(BlogCommentsFlows, WritingACommentAndAReply)
     EXPECT_EQ(CallsSince(mark), Lines{ListCall(1)});
 }
 
+// Markup in a comment travels as text: written, listed and shown as typed.
+TEST_F(BlogCommentsFlows, MarkupInACommentIsText)
+{
+    ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);
+    TapRight();
+    Submit(u"<b>굵게</b> & ]]> 끝");
+    const std::vector<SRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[2], (SRow{"C", "김민지", "<b>굵게</b> & ]]> 끝"}));
+}
+
 struct SDeleteCase
 {
     const char* name;
