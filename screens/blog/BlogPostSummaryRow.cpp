@@ -1,7 +1,7 @@
 #include "screens/blog/BlogPostSummaryRow.h"
 
+#include "screens/common/CommentHeaderFrame.h"
 #include "ui/FontTable.h"
-#include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/Palette.h"
 #include "ui/TextBox.h"
@@ -9,17 +9,6 @@
 
 namespace {
 
-constexpr int kTitleTop = 15;
-constexpr int kTitleWidth = 450;
-constexpr int kTitleHeight = 39;
-constexpr int kTitleStripImage = 702;
-constexpr COLORREF kTitleStripBackground = 0;
-constexpr int kTitleMarginLeft = 16;
-constexpr int kTitleMarginRight = 50;
-constexpr int kFrameTopImage = 746;
-constexpr int kFrameMiddleImage = 746;
-constexpr int kFrameBottomImage = 744;
-constexpr COLORREF kFrameBackground = 0xFFFFFF;
 constexpr int kSummaryX = 16;
 constexpr int kSummaryTop = 28; // below the title
 constexpr int kSummaryWidth = 421;
@@ -43,31 +32,14 @@ void CBlogPostSummaryRow::Release()
 bool CBlogPostSummaryRow::OnCreate()
 {
     m_controls.DeleteAll();
-    auto* title = m_controls.Add(new CLabel);
-    title->SetImage(GetSourceImage(kTitleStripImage, kTitleStripBackground));
-    title->m_transparent = 1;
-    m_titleStyle = MakeTransparentStyle(kWhiteText, kMiddle);
-    m_titleStyle.m_marginLeft = kTitleMarginLeft;
-    m_titleStyle.m_marginRight = kTitleMarginRight;
-    title->SetTextStyle(&m_titleStyle);
-    title->m_font = GetTableFont(&CFontTable::GetFont20);
-    title->m_text = m_title;
-    title->Create(kTitleId, 0, kTitleTop, kTitleWidth, kTitleHeight);
-    AddChild(title);
-
-    auto* frame = m_controls.Add(new CTextBox);
-    frame->SetImages(GetSourceImage(kFrameTopImage, kFrameBackground),
-                     GetSourceImage(kFrameMiddleImage, kFrameBackground),
-                     GetSourceImage(kFrameBottomImage, kFrameBackground));
-    frame->SetTextStyle(GetTableFont(&CFontTable::GetFont24), kDarkText, 0, 0, kMiddle);
-    frame->Create(kFrameId, 0, kTitleHeight + kTitleTop, GetWidth(), 1);
-    AddChild(frame);
+    CTextBox* frame = AddCommentHeaderFrame(m_controls, *this, m_titleStyle, m_title, kTitleId, kFrameId);
 
     auto* summary = m_controls.Add(new CLabel);
     summary->SetStyle(GetTableFont(&CFontTable::GetFont24), kDarkText, kMiddle, 1, 0, kSummaryLineSpacing, 0);
     summary->m_transparent = 1;
     summary->m_text = m_summary;
-    summary->Create(kSummaryId, kSummaryX, kTitleHeight + kSummaryTop, kSummaryWidth, kSummaryHeight);
+    summary->Create(kSummaryId, kSummaryX, kCommentHeaderTitleHeight + kSummaryTop, kSummaryWidth,
+                    kSummaryHeight);
     AddChild(summary);
 
     frame->FitHeight(kSummaryHeight + kFrameExtra, 0);
