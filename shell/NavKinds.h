@@ -126,4 +126,10 @@ enum ENavKind : int
     // home id given).
     NAVKIND_BLOG_GUESTBOOK_PAGE = 61,
     NAVKIND_BLOG_GUESTBOOK_FROM_PROFILE = 91,
+    // The blog comments: another page of them, or their delete mode, opened by the comments
+    // themselves; and an opener that is gone back to without an argument.
+    NAVKIND_BLOG_COMMENTS_PAGE = 66,
+    NAVKIND_BLOG_COMMENTS_PLAIN_BACK = 67,
+    // The post opened from the header of its comments.
+    NAVKIND_BLOG_POST_FROM_COMMENTS = 66,
 };

@@ -1,9 +1,9 @@
 #include "screens/album/AlbumFolderScreen.h"
 
-#include "screens/album/FolderScreenPage.h"
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/forms/AlbumFolderEntry.h"
+#include "screens/writing/forms/FolderScreenPage.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"

@@ -1,7 +1,7 @@
 #include "screens/album/DiaryFolderScreen.h"
 
-#include "screens/album/FolderScreenPage.h"
 #include "screens/writing/forms/DiaryFolderEntry.h"
+#include "screens/writing/forms/FolderScreenPage.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"

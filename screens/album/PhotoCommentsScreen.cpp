@@ -1,5 +1,6 @@
 #include "screens/album/PhotoCommentsScreen.h"
 
+#include "screens/common/CommentRows.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -346,18 +347,7 @@ void CPhotoCommentsScreen::OnCommentPage(EAnswerStep /*step*/)
 int CPhotoCommentsScreen::GetPageAfterWrite(int page, int totalPages, int totalComments, int lastTappedRow,
                                             int* newTotal)
 {
-    int total = totalComments;
-    if (page == totalPages && (lastTappedRow == kPerPage - 1 || lastTappedRow == -1)) {
-        ++total;
-    }
-    if (newTotal != nullptr) {
-        *newTotal = total;
-    }
-    // The new comment opened a page of its own.
-    if (total / kPerPage == totalPages && total % kPerPage != 0) {
-        return page + 1;
-    }
-    return page;
+    return GetCommentPageAfterWrite(page, totalPages, totalComments, lastTappedRow, kPerPage, newTotal);
 }
 
 void CPhotoCommentsScreen::OnCommentWritten()
@@ -533,40 +523,33 @@ void CPhotoCommentsScreen::EnterDeleteMode()
 
 void CPhotoCommentsScreen::AskDeleteChecked()
 {
-    m_deleteRun.Clear();
-    if (m_comments != nullptr) {
-        m_comments->GetCheckedIndexes(m_deleteRun.GetChosen());
-    }
-    if (m_deleteRun.GetCount() == 0) {
-        ShowOwnBox(u"삭제 할 댓글을 선택해 주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
-        return;
-    }
-    bool mine = IsOwnPage();
     const CString me = ReadSettingValue(u"TidOrivoMe");
-    for (int i = 0; i < m_deleteRun.GetCount() && !mine; ++i) {
-        const CPhotoReplyItem* entry = GetEntry(m_deleteRun.GetChosen()[i]);
-        mine = entry != nullptr && entry->w_id == me;
+    const EDeleteChoice choice =
+        ChooseTickedComments(m_comments, m_deleteRun, IsOwnPage(), [this, &me](int index) {
+            const CPhotoReplyItem* entry = GetEntry(index);
+            return entry != nullptr && entry->w_id == me;
+        });
+    if (choice == EDeleteChoice::NoneChosen) {
+        ShowOwnBox(u"삭제 할 댓글을 선택해 주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
+    } else if (choice == EDeleteChoice::Ask) {
+        ShowOwnBox(u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제",
+                   MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
     }
-    if (!mine) {
-        return;
-    }
-    m_deleteRun.Start();
-    ShowOwnBox(u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제",
-               MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
 }
 
 void CPhotoCommentsScreen::DeleteNextChecked()
 {
-    int index = -1;
-    while (m_deleteRun.TakeNext(index)) {
-        if (const CPhotoReplyItem* entry = GetEntry(index)) {
+    const bool sent = SendNextDeletion(m_deleteRun, [this](int index) {
+        const CPhotoReplyItem* entry = GetEntry(index);
+        if (entry != nullptr) {
             RequestCommentDelete(entry->com_no);
-            return;
         }
+        return entry != nullptr;
+    });
+    if (!sent) {
+        EndPendingTransition(EPending::Cancel);
+        ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
     }
-    m_deleteRun.Finish();
-    EndPendingTransition(EPending::Cancel);
-    ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
 }
 
 void CPhotoCommentsScreen::LeaveAfterDeleting()

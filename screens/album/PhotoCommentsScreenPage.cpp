@@ -3,12 +3,12 @@
 #include "screens/album/PhotoCommentsScreen.h"
 
 #include "screens/album/PhotoHeaderPanel.h"
+#include "screens/common/CommentRows.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/SettingValue.h"
 #include "ui/ButtonImages.h"
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
-#include "ui/CommentReplyRow.h"
 #include "ui/ImageButton.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
@@ -25,7 +25,6 @@ constexpr int kRowsGap = 15;
 constexpr int kHeaderX = 15;
 constexpr int kHeaderWidth = 450;
 constexpr int kHeaderHeight = 44;
-constexpr int kCommentRowHeight = 20;
 constexpr int kNavigatorLowest = 573; // the navigator moves into the panel below this
 
 // The time without its seconds (the last three characters).
@@ -114,34 +113,17 @@ void CPhotoCommentsScreen::AddComments(CVerticalPanel& panel)
         const CPhotoReplyItem& entry = list.comments[i];
         const bool deletable = m_deleteMode && IsDeletableBy(entry.w_id);
         m_deletableRows += deletable ? 1 : 0;
-        if (entry.com_parent_no != entry.com_no) {
-            auto* row = m_controls.Add(new CCommentReplyRow);
-            row->SetName(entry.w_name);
-            row->SetDate(FormatCommentTime(entry.w_time));
-            row->SetText(entry.com_msg);
-            row->SetIndex(i);
-            if (!m_deleteMode) {
-                row->SetMode(CCommentEntryRow::MODE_REPLY);
-            } else if (deletable) {
-                row->SetMode(CCommentReplyRow::kDeleteMode);
-            }
-            row->Create(CCommentReplyRow::kRowId, 0, kRowsGap, kRowsWidth, 0);
-            m_comments->AppendRow(row);
-            continue;
-        }
-        auto* row = m_controls.Add(new CCommentEntryRow);
-        row->SetWriterName(entry.w_name);
-        row->SetSubText(CString());
-        row->SetDate(FormatCommentTime(entry.w_time));
-        row->SetBodyText(entry.com_msg);
-        row->SetIndex(i);
+        SCommentRow row{.reply = entry.com_parent_no != entry.com_no,
+                        .name = entry.w_name,
+                        .date = FormatCommentTime(entry.w_time),
+                        .text = entry.com_msg,
+                        .index = i};
         if (!m_deleteMode) {
-            row->SetMode(CCommentEntryRow::MODE_REPLY);
+            row.mode = CCommentEntryRow::MODE_REPLY;
         } else if (deletable) {
-            row->SetMode(CCommentEntryRow::MODE_DELETE);
+            row.mode = CCommentEntryRow::MODE_DELETE;
         }
-        row->Create(CCommentEntryRow::kRowId, 0, kRowsGap, kRowsWidth, kCommentRowHeight);
-        m_comments->AppendRow(row);
+        AppendCommentRow(m_controls, *m_comments, row);
     }
     panel.AppendChildWithGap(m_comments, kRowsGap - 1);
 }

@@ -1,8 +1,8 @@
 #include "screens/album/PhotoHeaderPanel.h"
 
+#include "screens/common/CommentHeaderFrame.h"
 #include "ui/FontTable.h"
 #include "ui/Image.h"
-#include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/Palette.h"
 #include "ui/TextBox.h"
@@ -10,17 +10,6 @@
 
 namespace {
 
-constexpr int kTitleTop = 15;
-constexpr int kTitleWidth = 450;
-constexpr int kTitleHeight = 39;
-constexpr int kTitleStripImage = 702;
-constexpr COLORREF kTitleStripBackground = 0;
-constexpr int kTitleMarginLeft = 16;
-constexpr int kTitleMarginRight = 50;
-constexpr int kFrameTopImage = 746;
-constexpr int kFrameMiddleImage = 746;
-constexpr int kFrameBottomImage = 744;
-constexpr COLORREF kFrameBackground = 0xFFFFFF;
 constexpr int kFrameExtra = 23; // the frame is at least this much higher than the thumbnail
 constexpr int kThumbnailX = 10;
 constexpr int kThumbnailTop = 28; // below the title
@@ -86,34 +75,15 @@ bool CPhotoHeaderPanel::OnCreate()
 {
     m_controls.DeleteAll();
     DecodeThumbnail();
-    const int width = GetWidth();
 
-    auto* title = m_controls.Add(new CLabel);
-    title->SetImage(GetSourceImage(kTitleStripImage, kTitleStripBackground));
-    title->m_transparent = 1;
-    m_titleStyle = MakeTransparentStyle(kWhiteText, kMiddle);
-    m_titleStyle.m_marginLeft = kTitleMarginLeft;
-    m_titleStyle.m_marginRight = kTitleMarginRight;
-    title->SetTextStyle(&m_titleStyle);
-    title->m_font = GetTableFont(&CFontTable::GetFont20);
-    title->m_text = m_title;
-    title->Create(kTitleId, 0, kTitleTop, kTitleWidth, kTitleHeight);
-    AddChild(title);
-
-    auto* frame = m_controls.Add(new CTextBox);
-    frame->SetImages(GetSourceImage(kFrameTopImage, kFrameBackground),
-                     GetSourceImage(kFrameMiddleImage, kFrameBackground),
-                     GetSourceImage(kFrameBottomImage, kFrameBackground));
-    frame->SetTextStyle(GetTableFont(&CFontTable::GetFont24), kDarkText, 0, 0, kMiddle);
-    frame->Create(kFrameId, 0, kTitleHeight + kTitleTop, width, kThumbnailHeight + kFrameExtra);
+    CTextBox* frame = AddCommentHeaderFrame(m_controls, *this, m_titleStyle, m_title, kTitleId, kFrameId);
     frame->FitHeight(kThumbnailHeight + kFrameExtra, 0);
-    AddChild(frame);
 
     auto* thumbnail = m_controls.Add(new CLabel);
     thumbnail->SetImage(m_thumbnail.get());
     thumbnail->m_transparent = 1;
     thumbnail->m_imageAlign = LABEL_ALIGN_HCENTER | LABEL_ALIGN_VCENTER;
-    thumbnail->Create(kThumbnailId, kThumbnailX, kTitleHeight + kThumbnailTop, kThumbnailWidth,
+    thumbnail->Create(kThumbnailId, kThumbnailX, kCommentHeaderTitleHeight + kThumbnailTop, kThumbnailWidth,
                       kThumbnailHeight);
     AddChild(thumbnail);
 
@@ -121,7 +91,7 @@ bool CPhotoHeaderPanel::OnCreate()
     text->SetStyle(GetTableFont(&CFontTable::GetFont24), kDarkText, kMiddle, 1, 0, kTextLineSpacing, 0);
     text->m_transparent = 1;
     text->m_text = m_text;
-    text->Create(kTextId, kTextX, kTitleHeight + kTextTop, kTextWidth, kTextHeight);
+    text->Create(kTextId, kTextX, kCommentHeaderTitleHeight + kTextTop, kTextWidth, kTextHeight);
     AddChild(text);
 
     // The panel grows to its frame.

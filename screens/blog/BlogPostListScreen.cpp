@@ -1,5 +1,7 @@
 #include "screens/blog/BlogPostListScreen.h"
 
+#include "screens/blog/BlogFailureRows.h"
+
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -28,35 +30,6 @@
 
 namespace {
 
-// The failures of every call of the list: a board switched off has its own text, the service's
-// refusals their description (else the generic text), every other failure the generic text.
-constexpr SAnswerRow kFailureRows[] = {
-    {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
-     .step = EAnswerStep::Box,
-     .text = kServiceUnavailableTabbedText},
-    {.statuses = ANSWER_403,
-     .step = EAnswerStep::Box,
-     .text = u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.",
-     .textChoice = EBoxText::RowText},
-    {.statuses = ANSWER_FAILED,
-     .step = EAnswerStep::Box,
-     .text = kServiceUnavailableTabbedText,
-     .textChoice = EBoxText::RowText},
-};
-
-template <std::size_t N, std::size_t M>
-constexpr std::array<SAnswerRow, N + M> JoinRows(const SAnswerRow (&first)[N], const SAnswerRow (&then)[M])
-{
-    std::array<SAnswerRow, N + M> rows{};
-    for (std::size_t i = 0; i < N; ++i) {
-        rows[i] = first[i];
-    }
-    for (std::size_t i = 0; i < M; ++i) {
-        rows[N + i] = then[i];
-    }
-    return rows;
-}
-
 constexpr SAnswerRow kListRows[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     // A page with no posts is a page.
@@ -67,8 +40,8 @@ constexpr SAnswerRow kCommandRows[] = {
 };
 // The page; the first comment, the owner's home id and the menus, for which an empty answer is no
 // answer.
-constexpr auto kAnswers = JoinRows(kListRows, kFailureRows);
-constexpr auto kCommandAnswers = JoinRows(kCommandRows, kFailureRows);
+constexpr auto kAnswers = JoinRows(kListRows, kBlogFailureRows);
+constexpr auto kCommandAnswers = JoinRows(kCommandRows, kBlogFailureRows);
 
 constexpr SLogoutTexts kListLogout{u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.",
                                    u"로그아웃", true};

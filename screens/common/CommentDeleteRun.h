@@ -4,6 +4,8 @@
 // and the comment screens keep one per kind of item they delete.
 #pragma once
 
+#include "ui/CommentListPanel.h"
+
 #include "platform/SimpleArray.h"
 
 template <typename T>
@@ -56,3 +58,50 @@ private:
     int m_chosen = 0;
     bool m_finished = false;
 };
+
+// What a press of a comment list's delete button leads to.
+enum class EDeleteChoice
+{
+    NoneChosen, // no row ticked
+    NoneOwn,    // on another member's page, none of the ticked entries is the member's
+    Ask,        // the question; the run has begun
+};
+
+// Gathers the ticked rows of the panel (none: no panel) into the run, from scratch, and tells what
+// follows. isOwnEntry(index): the entry at the index is the member's own.
+template <typename IsOwnEntry>
+EDeleteChoice ChooseTickedComments(CCommentListPanel* panel, CCommentDeleteRun<int>& run, bool ownPage,
+                                   IsOwnEntry isOwnEntry)
+{
+    run.Clear();
+    if (panel != nullptr) {
+        panel->GetCheckedIndexes(run.GetChosen());
+    }
+    if (run.GetCount() == 0) {
+        return EDeleteChoice::NoneChosen;
+    }
+    bool own = ownPage;
+    for (int i = 0; i < run.GetCount() && !own; ++i) {
+        own = isOwnEntry(run.GetChosen()[i]);
+    }
+    if (!own) {
+        return EDeleteChoice::NoneOwn;
+    }
+    run.Start();
+    return EDeleteChoice::Ask;
+}
+
+// Sends the run's next deletion: send(index) for the last chosen entry left, false when the entry
+// is gone (the next one is tried). False when none was sent: the run is then finished.
+template <typename SendDeletion>
+bool SendNextDeletion(CCommentDeleteRun<int>& run, SendDeletion send)
+{
+    int index = -1;
+    while (run.TakeNext(index)) {
+        if (send(index)) {
+            return true;
+        }
+    }
+    run.Finish();
+    return false;
+}

@@ -3,20 +3,12 @@
 // argument it is opened with. A screen's file takes its function over when the screen is built.
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/common/ScreenFactory.h"
-#include "shell/BlogFolderArg.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPhotoArg.h"
-#include "shell/BoardItemArg.h"
-#include "shell/BoardListArg.h"
 
 CPage* NewAlbumEntryScreen()
 {
     return new CPlaceholderScreen(u"CAlbumEntryScreen", u"사진첩", nullptr);
-}
-
-CPage* NewBlogCommentsScreen(int /*replyPermission*/)
-{
-    return new CPlaceholderScreen(u"CBlogCommentsScreen", u"블로그 댓글", &CopyArgumentOf<CBoardItemArg>);
 }
 
 CPage* NewBlogThumbnailScreen()
@@ -27,11 +19,6 @@ CPage* NewBlogThumbnailScreen()
 CPage* NewBlogProfileScreen()
 {
     return new CPlaceholderScreen(u"CBlogProfileScreen", u"블로그 프로필", &CopyArgumentOf<CBlogHomeArg>);
-}
-
-CPage* NewBlogFolderScreen()
-{
-    return new CPlaceholderScreen(u"CBlogFolderScreen", u"폴더선택", &CopyArgumentOf<CBlogFolderArg>);
 }
 
 CPage* NewBlogPhotoViewerScreen()

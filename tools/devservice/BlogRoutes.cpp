@@ -572,10 +572,15 @@ void WriteComment(const CCallContext& call, CXmlWriter& xml, const CRow& comment
         .Element("homepage_url", comment.Get("homepage_url"))
         .Element("anony_passwd", "")
         .Element("write_dt", comment.Get("written"))
-        .Element("comment_indent", comment.Get("indent"))
-        .Element("upper_comment_seq", comment.Get("upper_comment_seq"))
-        .Element("inverse_date", "")
-        .Element("new", IsNew(call, comment) ? "y" : "n");
+        .Element("comment_indent", comment.Get("indent"));
+    // The comment list names a comment's own number, and a reply's comment, negated: a comment's
+    // two numbers add up to 0.
+    if (listedPost != nullptr) {
+        xml.Element("upper_comment_seq", -comment.GetNumber("upper_comment_seq"));
+    } else {
+        xml.Element("upper_comment_seq", comment.Get("upper_comment_seq"));
+    }
+    xml.Element("inverse_date", "").Element("new", IsNew(call, comment) ? "y" : "n");
     if (listedPost != nullptr) {
         xml.Element("secret_yn", comment.Get("secret_yn") == "y" ? 1 : 0);
     } else {

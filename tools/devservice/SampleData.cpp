@@ -1176,6 +1176,7 @@ void WriteSampleData(CDatabase& db, const LocalTime& today)
     WriteAlbumSamples(db, today);
     WriteDiarySamples(db, today);
     WriteBlogGuestbookSamples(db, today);
+    WriteBlogCommentSamples(db, today);
 }
 
 } // namespace devservice

@@ -34,4 +34,7 @@ void WriteDiarySamples(CDatabase& db, const LocalTime& today);
 // The blog guestbooks' samples (BlogGuestbookSamples.cpp).
 void WriteBlogGuestbookSamples(CDatabase& db, const LocalTime& today);
 
+// The blog comments' samples (BlogCommentSamples.cpp).
+void WriteBlogCommentSamples(CDatabase& db, const LocalTime& today);
+
 } // namespace devservice

@@ -3,6 +3,7 @@
 // an empty blog, the split of a post body, and where each tap leads.
 #include "BlogHomeFixture.h"
 
+#include "screens/blog/BlogCommentsScreen.h"
 #include "screens/blog/BlogGuestbookScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogPostScreen.h"
@@ -195,6 +196,17 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             EXPECT_EQ(guestbook->GetOwnerHomeId(), CString(u"junho"));
             continue;
         }
+        if (auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage())) {
+            // The post's call came first: its title, and its first text as the summary.
+            EXPECT_EQ(comments->GetOpeningKind(), NAVKIND_BLOG);
+            EXPECT_EQ(comments->GetOwnerId(), CString(u"ajunho"));
+            EXPECT_FALSE(comments->GetPostNo().IsEmpty());
+            EXPECT_FALSE(comments->GetPostTitle().IsEmpty());
+            EXPECT_FALSE(comments->GetSummary().IsEmpty());
+            EXPECT_EQ(comments->GetSummary().Find(u"{{{"), -1);
+            EXPECT_EQ(comments->GetOwnerName(), CString(u"이준호"));
+            continue;
+        }
         CPlaceholderScreen* opened = Placeholder();
         ASSERT_NE(opened, nullptr);
         if (const auto* board = opened->GetArgument<CBlogBoardArg>()) {
@@ -224,15 +236,6 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             EXPECT_EQ(profile->m_ownerId, CString(u"ajunho"));
             EXPECT_EQ(profile->m_ownerName, CString(u"이준호"));
             EXPECT_EQ(profile->m_ownerHomeId, CString(u"junho"));
-        } else if (const auto* comments = opened->GetArgument<CBoardItemArg>()) {
-            // The post's call came first: its title, and its first text as the summary.
-            EXPECT_EQ(opened->GetArgumentKind(), NAVKIND_BLOG);
-            EXPECT_EQ(comments->m_ownerId, CString(u"ajunho"));
-            EXPECT_FALSE(comments->m_itemNo.IsEmpty());
-            EXPECT_FALSE(comments->m_photoTitle.IsEmpty());
-            EXPECT_FALSE(comments->m_photoText.IsEmpty());
-            EXPECT_EQ(comments->m_photoText.Find(u"{{{"), -1);
-            EXPECT_EQ(comments->m_ownerName, CString(u"이준호"));
         } else {
             ADD_FAILURE() << "no argument";
         }

@@ -3,6 +3,9 @@
 // badges, the folder box and the write button lead.
 #include "BlogPostListFixture.h"
 
+#include "screens/blog/BlogCommentsScreen.h"
+#include "screens/blog/BlogFolderScreen.h"
+
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/writing/forms/InputFormScreen.h"
 #include "shell/BlogFolderArg.h"
@@ -194,8 +197,9 @@ TEST_F(BlogPostListPage, TheFolderBoxRoundTrip)
     ASSERT_NE(list, nullptr);
     TapInPanel(InPanel(CBlogPostListScreen::ID_FOLDER_BUTTON));
     ASSERT_TRUE(WaitForScreen(u"CBlogFolderScreen"));
-    const auto* folder = Placeholder()->GetArgument<CBlogFolderArg>();
-    ASSERT_NE(folder, nullptr);
+    auto* screen = dynamic_cast<CBlogFolderScreen*>(TopPage());
+    ASSERT_NE(screen, nullptr);
+    const CBlogFolderArg* folder = &screen->GetOpening();
     EXPECT_EQ(folder->m_ownerId, CString(u"ajunho"));
     EXPECT_EQ(folder->m_menuNo, CString(u"3"));
     EXPECT_EQ(folder->m_menuName, CString(u"일상 이야기"));
@@ -252,11 +256,11 @@ TEST_F(BlogPostListPage, ARowOpensItsPostAndItsBadgeTheComments)
     ASSERT_NE(commented, nullptr);
     TapInPanel(RowPart(commented, CBlogPostTextRow::kBadgeId));
     ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
-    const auto* comments = Placeholder()->GetArgument<CBoardItemArg>();
+    const auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
     ASSERT_NE(comments, nullptr);
-    EXPECT_EQ(comments->m_ownerId, CString(u"ajunho"));
-    EXPECT_FALSE(comments->m_itemNo.IsEmpty());
-    EXPECT_FALSE(comments->m_photoTitle.IsEmpty());
+    EXPECT_EQ(comments->GetOwnerId(), CString(u"ajunho"));
+    EXPECT_FALSE(comments->GetPostNo().IsEmpty());
+    EXPECT_FALSE(comments->GetPostTitle().IsEmpty());
 }
 
 // A post without comments: the badge's "+" opens the comment form; the comment is written and
@@ -273,13 +277,16 @@ TEST_F(BlogPostListPage, TheFirstCommentIsWrittenThenTheCommentsOpen)
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
     const Lines calls = ServiceCalls();
-    ASSERT_GE(calls.size(), 1U);
-    EXPECT_EQ(calls.back().rfind("POST /blog.svc/aseoyeon/board/", 0), 0U) << calls.back();
-    const auto* comments = Placeholder()->GetArgument<CBoardItemArg>();
+    // The comment written, then the comments' first page.
+    ASSERT_GE(calls.size(), 2U);
+    EXPECT_EQ(calls[calls.size() - 2].rfind("POST /blog.svc/aseoyeon/board/", 0), 0U)
+        << calls[calls.size() - 2];
+    EXPECT_NE(calls.back().find("/comment/list?pageno=1&perpage=9"), std::string::npos) << calls.back();
+    const auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
     ASSERT_NE(comments, nullptr);
-    EXPECT_EQ(Placeholder()->GetArgumentKind(), NAVKIND_BLOG_FROM_POST);
-    EXPECT_EQ(comments->m_photoTitle, CString(u"글만 있는 일기"));
-    EXPECT_EQ(comments->m_listText, CString(u"owner-home"));
+    EXPECT_EQ(comments->GetOpeningKind(), NAVKIND_BLOG_FROM_POST);
+    EXPECT_EQ(comments->GetPostTitle(), CString(u"글만 있는 일기"));
+    EXPECT_EQ(comments->GetOwnerHomeId(), CString(u"owner-home"));
 }
 
 TEST_F(BlogPostListPage, TheWriteButtonOpensThePostScreenInWritingMode)

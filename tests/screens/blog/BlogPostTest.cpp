@@ -4,6 +4,8 @@
 // the openings that only pass through (a comment notice, writing); the post call's failures.
 #include "BlogPostFixture.h"
 
+#include "screens/blog/BlogCommentsScreen.h"
+
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "shell/BlogPhotoArg.h"
@@ -206,11 +208,16 @@ TEST_F(BlogPost, TheListTabAPictureAndTheBadgeOpenTheirScreens)
     TapAt(425, 35);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
-    EXPECT_EQ(ServiceCalls().back(), "POST /blog.svc/aseoyeon/board/" + ToUtf8(number.Str()) + "/comment");
-    const auto* comments = Placeholder()->GetArgument<CBoardItemArg>();
+    // The comment written, then the comments' first page.
+    const Lines calls = ServiceCalls();
+    ASSERT_GE(calls.size(), 2U);
+    EXPECT_EQ(calls[calls.size() - 2], "POST /blog.svc/aseoyeon/board/" + ToUtf8(number.Str()) + "/comment");
+    EXPECT_EQ(calls.back(),
+              "GET /blog.svc/aseoyeon/board/" + ToUtf8(number.Str()) + "/comment/list?pageno=1&perpage=9");
+    const auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
     ASSERT_NE(comments, nullptr);
-    EXPECT_EQ(comments->m_itemNo, number);
-    EXPECT_EQ(comments->m_photoText, CString(u"제주 한 바퀴."));
+    EXPECT_EQ(comments->GetPostNo(), number);
+    EXPECT_EQ(comments->GetSummary(), CString(u"제주 한 바퀴."));
 }
 
 TEST_F(BlogPost, TheOwnerDeletesThePost)
@@ -245,8 +252,10 @@ TEST_F(BlogPost, TheOpeningsThatPassThrough)
     Manager().OpenScreen(new CBlogPostScreen, &notice);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
-    EXPECT_EQ(Placeholder()->GetArgumentKind(), NAVKIND_BLOG_COMMENT_REPLY);
-    EXPECT_EQ(Placeholder()->GetArgument<CBoardItemArg>()->m_photoTitle, CString(u"강릉 당일치기 여행"));
+    const auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
+    ASSERT_NE(comments, nullptr);
+    EXPECT_EQ(comments->GetOpeningKind(), NAVKIND_BLOG_COMMENT_REPLY);
+    EXPECT_EQ(comments->GetPostTitle(), CString(u"강릉 당일치기 여행"));
     // The post screen never showed: the comments lie over the opener.
     EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), m_opener);
     Manager().GoBack(0, nullptr);

@@ -237,13 +237,19 @@ TEST_F(MemberFrame, TabsRunTheirActions)
     EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), screen);
 }
 
+// A placeholder of a screen opened with a CBoardItemArg.
+CPage* NewCommentsPlaceholder()
+{
+    return new CPlaceholderScreen(u"CBlogCommentsScreen", u"블로그 댓글", &CopyArgumentOf<CBoardItemArg>);
+}
+
 TEST_F(MemberFrame, APlaceholderKeepsWhatItWasOpenedWith)
 {
     CBoardItemArg argument;
     argument.m_kind = NAVKIND_FROM_CONTENT;
     argument.m_ownerId = u"junho";
     argument.m_page = 3;
-    ASSERT_TRUE(OpenAndSettle(NewBlogCommentsScreen(0), &argument));
+    ASSERT_TRUE(OpenAndSettle(NewCommentsPlaceholder(), &argument));
     auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->GetClassName(), CString(u"CBlogCommentsScreen"));
@@ -255,7 +261,7 @@ TEST_F(MemberFrame, APlaceholderKeepsWhatItWasOpenedWith)
     // An argument of another class is named, not kept.
     CHmydHomeArg other;
     other.m_kind = NAVKIND_BY_ID;
-    ASSERT_TRUE(OpenAndSettle(NewBlogCommentsScreen(0), &other));
+    ASSERT_TRUE(OpenAndSettle(NewCommentsPlaceholder(), &other));
     placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->GetArgumentClass(), &typeid(CHmydHomeArg));

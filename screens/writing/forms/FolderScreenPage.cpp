@@ -1,4 +1,4 @@
-#include "screens/album/FolderScreenPage.h"
+#include "screens/writing/forms/FolderScreenPage.h"
 
 #include "ui/ButtonImages.h"
 #include "ui/FontTable.h"

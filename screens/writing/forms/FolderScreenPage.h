@@ -1,4 +1,4 @@
-// The page of the folder selection screens (the diary's, the album's): the title bar "폴더선택"
+// The page of the folder selection screens (the diary's, the album's, the blog's): the title bar "폴더선택"
 // with the cancel button, the prompt on its strip, and the folder list of the answer below it to
 // the foot of the screen.
 #pragma once

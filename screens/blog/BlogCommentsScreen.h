@@ -1,0 +1,209 @@
+// CBlogCommentsScreen ("블로그 댓글"): the comments of one blog post, nine entries a page, each
+// comment followed by its replies, under a header that repeats the post (which it opens). The
+// member writes a comment, or a reply under a comment where the post allows it (through the text
+// input screen), visits a writer's blog or home page by the row, changes page, and deletes
+// comments in delete mode: a second instance of the screen opened above the normal one, whose rows
+// the member may delete carry check boxes, and which hands the normal one a CBlogCommentsReturn
+// when it closes.
+//
+// Opened with a CBoardItemArg naming the blog and the post (by the blog home, a post, a post list,
+// and by itself for another page or the delete mode). Every answer is handled on the UI thread;
+// the page is built in BlogCommentsScreenPage.cpp.
+#pragma once
+
+#include "screens/blog/BlogCommentsReturn.h"
+#include "screens/blog/BlogOptionsMenu.h"
+#include "screens/common/CommentDeleteRun.h"
+#include "screens/common/LiveLink.h"
+#include "screens/common/LoopStep.h"
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenCalls.h"
+#include "shell/BlogHomeArg.h"
+#include "shell/BlogPostArg.h"
+#include "shell/BoardItemArg.h"
+#include "shell/NavKinds.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+#include "ui/TextStyle.h"
+
+#include "service/api/BlogCommentDeleteRequest.h"
+#include "service/api/BlogCommentListRequest.h"
+#include "service/api/BlogCommentWriteRequest.h"
+#include "service/api/BlogMainRequest.h"
+#include "service/api/MemberMainIdRequest.h"
+
+#include "platform/CString.h"
+
+class CCommentListPanel;
+class CInputResult;
+class CTitleBar;
+class CVerticalPanel;
+struct CPageChoice;
+
+class CBlogCommentsScreen : public CScreen,
+                            public IMemberTabHost,
+                            public IBlogMenuHost,
+                            public IAnswerReceiver
+{
+public:
+    enum EControlId
+    {
+        ID_TITLE_BAR = 1,
+        ID_TAB_BAR = 5,
+        ID_SCROLL_VIEW = 7,
+        ID_HEADER = 8,
+        ID_HEADER_BUTTON = 9,
+        ID_PANEL = 10,
+        ID_NAVIGATOR = 14,
+        ID_CLOSED_TEXT = 15,
+        ID_COMMENTS = 100,
+    };
+    static constexpr int kPerPage = 9; // comments and replies on a page
+    static constexpr int kMenuDelete = 1;
+    static constexpr const char16_t* kWriteTitle = u"블로그댓글 작성";
+    static constexpr const char16_t* kReplyTitle = u"댓글의 댓글 작성";
+    static constexpr const char16_t* kClosedText = u"사용하고 있지 않는 메뉴입니다.";
+
+    // The news, the member's own main home as the only screen, the friend list, the blog menu.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG, EScreenPlace::Alone},
+                 {ETabAction::FriendList},
+                 {ETabAction::ScreensOwn}},
+        .ownHomePressedOnOwnPage = true,
+    };
+    static const SBlogMenuLook kMenuLook;
+
+    // A reply permission other than 0 gives every comment row a reply button.
+    explicit CBlogCommentsScreen(int replyPermission) : m_replyPermission(replyPermission) {}
+    ~CBlogCommentsScreen() override;
+
+    void Release() override;
+    void Paint(CDC* dc, const RECT* clip, int x, int y) override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    bool IsDeleteMode() const { return m_deleteMode; }
+    int GetPage() const { return m_page; }
+    int GetTotalCount() const { return m_totalCount; }
+    int GetPageCount() const { return m_pageCount; }
+    int GetReplyPermission() const { return m_replyPermission; }
+    const CString& GetOwnerId() const { return m_ownerId; }
+    const CString& GetPostNo() const { return m_postNo; }
+    const CString& GetPostTitle() const { return m_postTitle; }
+    const CString& GetSummary() const { return m_summary; }
+    const CString& GetOwnerName() const { return m_ownerName; }
+    const CString& GetOwnerHomeId() const { return m_ownerHomeId; }
+    int GetOpeningKind() const { return m_openingKind; }
+    // The number of the shown page's entry at the index, 0 for none.
+    int GetCommentNo(int index) const
+    {
+        const CBlogCommentItem* entry = GetEntry(index);
+        return entry != nullptr ? entry->comment_seq : 0;
+    }
+    // The blog is the member's own: its id is the member's blog id.
+    bool IsOwnBlog() const;
+    CBlogOptionsMenu& GetBlogMenu() { return m_blogMenu; }
+
+private:
+    // The calls.
+    void RequestList();
+    void RequestWrite(const CString& text, bool secret);
+    void RequestDelete(int commentNo);
+    void RequestMainId(const CString& writerId);
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnListAnswer(EAnswerStep step);
+    void OnWritten();
+    void OnDeleted();
+    void OnEmptyAnswer(CApiRequest& request);
+    void OpenProfile();
+
+    // Opening.
+    bool TakeOpening(const CBoardItemArg& argument);
+    void OnInputResult(const CInputResult& input);
+    void ShowOwnNotice(const char16_t* text, const char16_t* title, int buttons);
+    static void OnOwnNoticeClosed(int result, void* link);
+    void OnNoticeClosed(int result);
+    void LeaveEmpty();
+
+    // Commands.
+    void OnTitleCommand(int code);
+    void GoBackByKind();
+    void OnCommentCommand(CControl* row, int code, int index);
+    void OnReplyCommand(int code, int index);
+    void OpenWriteForm(const char16_t* title, const CString& parent);
+    void OpenPage(const CPageChoice* choice);
+    void OpenPost();
+    void OnOwnTab(int tab) override;
+    void AddLeadingBlogEntries(COptionsMenu& menu) override;
+    void OnLeadingBlogAction(int action) override;
+    void OpenBlogOwnerContact() override;
+    void OpenOwnBlogHome();
+
+    // Deleting.
+    void EnterDeleteMode();
+    void AskDeleteChecked();
+    void DeleteNextChecked();
+    void ReturnFromDeleteMode();
+    void LeaveAfterDeleting();
+    CBoardItemArg& FillPageArg(int kind);
+
+    // The page (BlogCommentsScreenPage.cpp).
+    void Build();
+    void ClearPage();
+    void AddTitleBar();
+    void AddClosedText();
+    CVerticalPanel* AddPanel();
+    void AddHeader(CVerticalPanel& panel);
+    void AddComments(CVerticalPanel& panel);
+    void AddNavigator(CVerticalPanel& panel);
+    bool IsDeletableBy(const CString& writerId) const;
+    bool HasEntryOf(const CString& writerId) const;
+    const CBlogCommentItem* GetEntry(int index) const;
+    int GetEntryCount() const;
+
+    CBlogCommentListRequest m_listRequest;
+    CBlogCommentWriteRequest m_writeRequest;
+    CBlogCommentDeleteRequest m_deleteRequest;
+    CMemberMainIdRequest m_mainIdRequest;
+    CBlogMainRequest m_mainRequest;
+
+    CControlList m_controls;                 // owned: every control of the page
+    CTitleBar* m_titleBar = nullptr;         // not owned: in m_controls
+    CCommentListPanel* m_comments = nullptr; // not owned: in m_controls
+    CTextStyle m_closedStyle;
+
+    const int m_replyPermission;
+    int m_openingKind = 0;
+    CString m_ownerId;
+    CString m_ownerName;
+    CString m_ownerHomeId;
+    CString m_postNo;
+    CString m_postTitle;
+    CString m_summary;
+    CString m_parentNo; // of the comment answered; empty for a new comment
+
+    bool m_awaitingWriter = false; // the text input screen is open
+    bool m_deleteMode = false;
+    bool m_closed = false;  // the comments answered that the menu is not in use
+    bool m_failed = false;  // the numbered notice is shown: its closing opens the blog home
+    bool m_leaving = false; // the screen goes back by itself
+    bool m_built = false;
+    int m_page = 1;
+    int m_lastRow = -1;
+    int m_totalCount = 0;
+    int m_pageCount = 1;
+    int m_deletableRows = 0;
+    CCommentDeleteRun<int> m_deleteRun;
+
+    CBoardItemArg m_pageArg;
+    CBlogCommentsReturn m_return;
+    CBlogHomeArg m_blogHomeArg;
+    CBlogPostArg m_postArg;
+    CBlogOptionsMenu m_blogMenu{*this, *this, kMenuLook};
+    CLoopStep m_step;
+    CLiveLink m_link{this};
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

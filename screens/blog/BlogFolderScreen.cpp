@@ -1,0 +1,84 @@
+#include "screens/blog/BlogFolderScreen.h"
+
+#include "screens/blog/BlogFailureRows.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/writing/forms/BlogFolderEntry.h"
+#include "screens/writing/forms/FolderScreenPage.h"
+#include "shell/Application.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+
+namespace {
+
+// The folders; an empty answer is no answer (the notice, the opening ended: the post list stays).
+constexpr SAnswerRow kFolderRows[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Box, .text = kServiceUnavailableTabbedText},
+};
+constexpr auto kFolderAnswers = JoinRows(kFolderRows, kBlogFailureRows);
+
+} // namespace
+
+void CBlogFolderScreen::Release()
+{
+    CScreen::Release();
+    m_folderList.Release();
+}
+
+void CBlogFolderScreen::OnArgs(CNavArg* argument)
+{
+    if (const auto* folder = dynamic_cast<const CBlogFolderArg*>(argument)) {
+        m_opening = *folder;
+    } else if (m_opening.m_ownerId.IsEmpty() || m_opening.m_menuNo.IsEmpty()) {
+        // No menu to show the folders of.
+        EndPendingTransition(EPending::Cancel);
+        return;
+    }
+    // Opened, or shown again after the service-blocked screen: the folders are asked for anew.
+    m_request.SetOwnerId(m_opening.m_ownerId.GetString());
+    m_request.SetParam2OrEmpty(m_opening.m_menuNo);
+    m_calls.Submit(m_request, kFolderAnswers);
+}
+
+void CBlogFolderScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+{
+    BuildFolderScreenPage(*this, m_titleBar, m_prompt, m_folderList, kPrompt, FOLDERLIST_BLOG_FOLDER,
+                          &m_request.GetFolders(), CString());
+    GetScreenManager()->CompleteTransition();
+    Invalidate();
+}
+
+void CBlogFolderScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == &m_titleBar && code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+    } else if (sender == &m_folderList) {
+        ChooseFolder(a);
+    }
+}
+
+void CBlogFolderScreen::ChooseFolder(std::intptr_t value)
+{
+    const auto* folder = ReadFolderChoice<CBlogFolderEntry>(value);
+    if (folder == nullptr) {
+        return;
+    }
+    // Not cleared first: an empty owner id keeps the one handed back before.
+    m_answer.m_kind = NAVKIND_BLOG_FOLDER_CHOSEN;
+    if (!m_opening.m_ownerId.IsEmpty()) {
+        m_answer.m_ownerId = m_opening.m_ownerId;
+    }
+    m_answer.m_menuName = m_opening.m_menuName;
+    m_answer.m_menuNo = m_opening.m_menuNo;
+    m_answer.m_folderNo.Format(u"%d", folder->m_number);
+    m_answer.m_folderName = folder->m_name;
+    m_answer.m_page = 1;
+    m_answer.m_ownerName = m_opening.m_ownerName;
+    m_answer.m_ownerHomeId = m_opening.m_ownerHomeId;
+    GetScreenManager()->GoBack(0, &m_answer);
+}
+
+CPage* NewBlogFolderScreen()
+{
+    return new CBlogFolderScreen;
+}

@@ -1,0 +1,211 @@
+// Every failure of the blog comments' calls against the local service, row by row: the numbered
+// notice over the screen shown, whose closing opens the owner's blog home as the only screen; the
+// comments of a menu not in use (503) show the closed text under it; a deletion the service
+// refuses ends its run and the list below shows what the service holds; the block notice; a post
+// gone empty; an argument of another kind and one without the post.
+#include "BlogCommentsFixture.h"
+
+#include "screens/common/AnswerPolicy.h"
+#include "ui/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class BlogCommentsFailures : public CBlogCommentsFixture
+{
+protected:
+    void Reopen(const CString& number, const char16_t* title)
+    {
+        FillComments(number, title, NAVKIND_BLOG_FROM_POST, 1);
+        m_reopened = new CBlogCommentsScreen(1);
+        Manager().OpenScreen(m_reopened, &m_comments);
+        Pump();
+    }
+    CBlogCommentsScreen* m_reopened = nullptr; // not owned: the navigation manager's
+};
+
+constexpr const char16_t* kBlogHome = u"CBlogHomeScreen";
+constexpr const char16_t* kCommentsScreen = u"CBlogCommentsScreen";
+
+// Every call's rows: the status in front of the tabbed text, the owner's blog home after it.
+const SFailureRow kCallFailures[] = {
+    {"500", "kind=refuse&status=500&description=점검 중",
+     u"500 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.", kBlogHome},
+    {"403", "kind=refuse&status=403&description=권한 없음",
+     u"403 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.", kBlogHome},
+    {"404-bare", "kind=bare&status=404",
+     u"404 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.", kBlogHome},
+    {"malformed", "kind=malformed", kServiceUnavailableText, kBlogHome},
+    {"cut", "kind=cut", u"-1000 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+     kBlogHome},
+    {"late", "kind=late&delay=12000",
+     u"-1000 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.", kBlogHome, true},
+    {"blocked", "kind=block", nullptr},
+};
+
+TEST_F(BlogCommentsFailures, TheListsFailures)
+{
+    const CString number = PostNo(kMinji, u"ajunho", u"3", kWalk);
+    LogInAs(kMinji);
+    m_opener = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    m_postNo = number;
+    std::vector<SFailureRow> rows = WithPath(kCallFailures, CommentPath() + "/list");
+    // The comments of a menu not in use: the closed text under the numbered notice.
+    const std::string closed =
+        "kind=refuse&status=503&description=닫힘&count=1&path=" + CommentPath() + "/list";
+    rows.push_back({"503-closed", closed.c_str(),
+                    u"503 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+                    kBlogHome});
+    for (const SFailureRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ExpectFailure(row, [&] {
+            Reopen(number, kWalk);
+            if (std::string(row.name) == "503-closed") {
+                // Under the notice: the closed text in place of the list.
+                ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+                CControl* text = FindById(CBlogCommentsScreen::ID_CLOSED_TEXT, m_reopened);
+                ASSERT_NE(text, nullptr);
+                EXPECT_EQ(GetControlText(text), std::u16string(CBlogCommentsScreen::kClosedText));
+                EXPECT_EQ(FindById(CBlogCommentsScreen::ID_SCROLL_VIEW, m_reopened), nullptr);
+            }
+        });
+        if (row.text == nullptr) {
+            LeaveBlockedScreen();
+        }
+        // Back on the member's own page for the next row.
+        LogInAs(kMinji);
+        m_opener = new CResultReceiverPage;
+        ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    }
+}
+
+TEST_F(BlogCommentsFailures, AWrittenCommentsFailures)
+{
+    for (const SFailureRow& row : WithPath(kCallFailures, "blog.svc/ajunho/board/")) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);
+        TapRight();
+        ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+        Type(u"실패할 댓글");
+        const std::string fault = std::string(row.fault) + "&method=POST";
+        SFailureRow posted = row;
+        posted.fault = fault.c_str();
+        ExpectFailure(posted, [this] { TapAt(425, 35); });
+        if (row.text == nullptr) {
+            LeaveBlockedScreen();
+        }
+    }
+}
+
+// A refused deletion ends the run: the notice, then the list below with the service's page.
+TEST_F(BlogCommentsFailures, ADeletionsFailures)
+{
+    for (const SFailureRow& row : kCallFailures) {
+        SCOPED_TRACE(row.name);
+        if (std::string(row.name) == "malformed") {
+            continue; // a deletion reads the status alone: a 200 is a deletion done, whatever its body
+        }
+        ASSERT_NE(OpenComments(kMinji, kBrunch), nullptr);
+        ChooseMenuEntry(u"  댓글 삭제");
+        ASSERT_TRUE(WaitForScreen(kCommentsScreen));
+        TapInList(CheckBoxOf(RowControls()[0]));
+        TapRight();
+        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+        const std::string fault =
+            std::string(row.fault) + "&count=1&method=DELETE&path=" + CommentPath() + "/";
+        SFailureRow refused = row;
+        refused.fault = fault.c_str();
+        // A cut answer comes after the service deleted the comment: the list below, asked again,
+        // holds nothing and goes back to the opener.
+        const bool cut = std::string(row.name) == "cut";
+        refused.screenAfter = row.text == nullptr ? nullptr : cut ? u"CResultReceiverPage" : kCommentsScreen;
+        ExpectFailure(refused, [this] { Tap(FindByText(u"예")); });
+        if (row.text == nullptr) {
+            LeaveBlockedScreen();
+            continue;
+        }
+        if (cut) {
+            EXPECT_EQ(TopPage(), m_opener);
+            AskAdmin("POST", "reset");
+            continue;
+        }
+        // The normal list with minji's comment still there.
+        ASSERT_NE(Comments(), nullptr);
+        EXPECT_FALSE(Comments()->IsDeleteMode());
+        ASSERT_EQ(Rows().size(), 1U);
+        EXPECT_EQ(Rows()[0].name, "김민지");
+    }
+}
+
+TEST_F(BlogCommentsFailures, TheWritersMainIdsFailures)
+{
+    for (const SFailureRow& row : WithPath(kCallFailures, "vidiziv.azi/mainid/")) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);
+        ExpectFailure(row, [this] {
+            TapInScrollView(dynamic_cast<CScrollView*>(FindById(CBlogCommentsScreen::ID_SCROLL_VIEW)),
+                            RowPart(RowControls()[1], CCommentReplyRow::kRowButtonId));
+        });
+        if (row.text == nullptr) {
+            LeaveBlockedScreen();
+        }
+    }
+}
+
+// An argument of another kind, and one without the post: the warning, nothing asked for, the
+// opening ended; the screen shown again with nothing and no post says so too.
+TEST_F(BlogCommentsFailures, ArgumentsThatNameNoComments)
+{
+    LogInAs(kMinji);
+    m_opener = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    struct SArgumentCase
+    {
+        const char* name;
+        int kind;
+        const char16_t* post;
+        const char16_t* text;
+        const char16_t* title;
+    };
+    const SArgumentCase cases[] = {
+        {"other-kind", NAVKIND_BY_ID, u"12", u"fromID값이 명확하지 않습니다.", u"경고"},
+        {"no-post", NAVKIND_BLOG, u"", u"블로그 댓글 보기 화면 이동을 위한 정보 부족(TID, item)", u"알림"},
+    };
+    for (const SArgumentCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        const std::size_t mark = ServiceCalls().size();
+        FillComments(item.post, u"글", item.kind, 1);
+        Manager().OpenScreen(new CBlogCommentsScreen(0), &m_comments);
+        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+        EXPECT_EQ(BoxText(), item.text);
+        EXPECT_NE(FindByText(item.title, Box()), nullptr);
+        EXPECT_TRUE(Manager().IsIdle());
+        EXPECT_TRUE(CallsSince(mark).empty());
+        Tap(FindByText(u"확인"));
+        ASSERT_TRUE(WaitForRequests());
+        EXPECT_EQ(TopPage(), m_opener);
+    }
+}
+
+// The list answered 204 after a write: the screen leaves, once, handing nothing.
+TEST_F(BlogCommentsFailures, AnEmptyAnswerLeavesOnce)
+{
+    ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);
+    const std::size_t received = m_opener->GetReceived().size();
+    AddFault("kind=nocontent&count=1&path=" + CommentPath() + "/list");
+    TapRight();
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    TapAt(55, 35);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener; }));
+    Pump();
+    ASSERT_EQ(m_opener->GetReceived().size(), received + 1);
+    EXPECT_EQ(m_opener->GetReceived().back().argumentClass, nullptr);
+}
+
+} // namespace

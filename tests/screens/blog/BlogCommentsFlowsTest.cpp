@@ -1,0 +1,307 @@
+// The blog comments' flows against the local service: writing a comment and a reply through the
+// text input, deleting (a comment with its replies, replies only, a mixed selection, a run the
+// service stops half way, a page emptied), visiting a writer and the post, going back: the calls
+// the service received in order and the list shown afterwards.
+#include "BlogCommentsFixture.h"
+
+#include "ui/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class BlogCommentsFlows : public CBlogCommentsFixture
+{
+protected:
+    void Submit(const std::u16string& text)
+    {
+        ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+        Type(text);
+        TapAt(425, 35);
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    }
+    std::string DeleteCall(int number) const
+    {
+        return "DELETE /" + CommentPath() + "/" + std::to_string(number);
+    }
+    // The delete mode from the options menu.
+    CBlogCommentsScreen* EnterDeleteMode()
+    {
+        ChooseMenuEntry(u"  댓글 삭제");
+        EXPECT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+        CBlogCommentsScreen* mode = Comments();
+        EXPECT_TRUE(mode != nullptr && mode->IsDeleteMode());
+        return mode;
+    }
+    void Tick(int index)
+    {
+        const std::vector<CControl*> rows = RowControls();
+        ASSERT_LT(static_cast<std::size_t>(index), rows.size());
+        CControl* box = CheckBoxOf(rows[index]);
+        ASSERT_NE(box, nullptr);
+        TapInList(box);
+    }
+    // Delete, Yes, and the notice that all went through closed.
+    void DeleteTicked()
+    {
+        TapRight();
+        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+        EXPECT_EQ(BoxText(), u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?");
+        Tap(FindByText(u"예"));
+        ASSERT_TRUE(WaitForRequests());
+    }
+    void CloseNotice(const std::u16string& text)
+    {
+        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+        EXPECT_EQ(BoxText(), text);
+        Tap(FindByText(u"확인"));
+        ASSERT_TRUE(WaitForRequests());
+    }
+};
+
+// A new comment goes to the end; a reply lands under its comment.
+TEST_F(BlogCommentsFlows, WritingACommentAndAReply)
+{
+    ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);
+    std::size_t mark = ServiceCalls().size();
+    TapRight();
+    Submit(u"나도 산책 좋아해");
+    EXPECT_EQ(CallsSince(mark), (Lines{"POST /" + CommentPath(), ListCall(1)}));
+    std::vector<SRow> expected{
+        {"C", "김민지", "정보 감사합니다!"},
+        {"R", "이준호", "감사합니다 :)"},
+        {"C", "김민지", "나도 산책 좋아해"},
+    };
+    const std::vector<SRow> afterComment = Rows();
+    ASSERT_EQ(afterComment.size(), 3U);
+    EXPECT_EQ(afterComment[2], expected[2]);
+    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), m_opener);
+
+    // A reply to the first comment.
+    mark = ServiceCalls().size();
+    TapInList(RowPart(RowControls()[0], CCommentEntryRow::kReplyButtonId));
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    EXPECT_NE(FindByText(u"댓글의 댓글 작성"), nullptr);
+    Submit(u"같이 걷자");
+    EXPECT_EQ(CallsSince(mark), (Lines{"POST /" + CommentPath(), ListCall(1)}));
+    const std::vector<SRow> afterReply = Rows();
+    ASSERT_EQ(afterReply.size(), 4U);
+    EXPECT_EQ(afterReply[0].name, "김민지");
+    EXPECT_EQ(afterReply[2], (SRow{"R", "김민지", "같이 걷자"}));
+    EXPECT_EQ(afterReply[3], expected[2]);
+    Shoot("blog-comments-written");
+
+    // The form left without sending: the page is asked for again, nothing written.
+    mark = ServiceCalls().size();
+    TapRight();
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    TapAt(55, 35);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    EXPECT_EQ(CallsSince(mark), Lines{ListCall(1)});
+}
+
+// Markup in a comment travels as text: written, listed and shown as typed.
+TEST_F(BlogCommentsFlows, MarkupInACommentIsText)
+{
+    ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);
+    TapRight();
+    Submit(u"<b>굵게</b> & ]]> 끝");
+    const std::vector<SRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[2], (SRow{"C", "김민지", "<b>굵게</b> & ]]> 끝"}));
+}
+
+struct SDeleteCase
+{
+    const char* name;
+    const SMember* member;
+    std::vector<int> ticked;  // rows tapped, in order
+    std::vector<int> deleted; // rows whose entries are deleted, in the order of the calls
+    std::vector<std::string> firstRowsAfter;
+};
+
+// The owner deletes a comment with its reply (the reply ticked along, deleted first), or a reply
+// alone; minji, on junho's blog, two of her comments (the later chosen first). Each run ends with
+// "삭제 되었습니다." and the list below shows the page as the service holds it.
+TEST_F(BlogCommentsFlows, DeletingRuns)
+{
+    const SDeleteCase cases[] = {
+        {"comment-with-reply", &kJunho, {2}, {3, 2}, {"박서연", "지나가던 사람", "최현우", "박서연"}},
+        {"reply-only", &kJunho, {3}, {3}, {"박서연", "지나가던 사람", "김민지", "최현우"}},
+        {"mixed", &kMinji, {2, 7}, {7, 2}, {"박서연", "지나가던 사람", "최현우", "박서연"}},
+    };
+    for (const SDeleteCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        AskAdmin("POST", "reset");
+        CBlogCommentsScreen* list = OpenComments(*item.member, kRide);
+        ASSERT_NE(list, nullptr);
+        CBlogCommentsScreen* mode = EnterDeleteMode();
+        ASSERT_NE(mode, nullptr);
+        for (int row : item.ticked) {
+            Tick(row);
+        }
+        if (item.ticked == std::vector<int>{2} && item.member == &kJunho) {
+            // The reply under the comment is ticked along.
+            EXPECT_TRUE(IsChecked(RowControls()[3]));
+        }
+        Lines expected;
+        for (int row : item.deleted) {
+            expected.push_back(DeleteCall(mode->GetCommentNo(row)));
+        }
+        const std::size_t mark = ServiceCalls().size();
+        DeleteTicked();
+        CloseNotice(u"삭제 되었습니다.");
+        ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+        expected.push_back(ListCall(1));
+        EXPECT_EQ(CallsSince(mark), expected);
+        EXPECT_EQ(Comments(), list);
+        EXPECT_FALSE(list->IsDeleteMode());
+        const std::vector<SRow> rows = Rows();
+        ASSERT_GE(rows.size(), item.firstRowsAfter.size());
+        for (std::size_t i = 0; i < item.firstRowsAfter.size(); ++i) {
+            EXPECT_EQ(rows[i].name, item.firstRowsAfter[i]) << i;
+        }
+        Shoot(std::string("blog-comments-deleted-") + item.name);
+        Manager().GoBack(0, nullptr);
+        ASSERT_TRUE(WaitForRequests());
+    }
+}
+
+// The service refuses the second deletion of a run: the numbered notice, then the list below
+// shows what the service holds (the reply gone, the comment still there), never "삭제 되었습니다.".
+TEST_F(BlogCommentsFlows, ARunTheServiceStopsHalfWayShowsTheServicesList)
+{
+    CBlogCommentsScreen* list = OpenComments(kJunho, kRide);
+    ASSERT_NE(list, nullptr);
+    CBlogCommentsScreen* mode = EnterDeleteMode();
+    ASSERT_NE(mode, nullptr);
+    Tick(2);
+    const int comment = mode->GetCommentNo(2);
+    const int reply = mode->GetCommentNo(3);
+    AddFault("kind=refuse&status=500&count=1&method=DELETE&path=" + CommentPath() + "/" +
+             std::to_string(comment));
+    const std::size_t mark = ServiceCalls().size();
+    DeleteTicked();
+    CloseNotice(u"500 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.");
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    EXPECT_EQ(CallsSince(mark), (Lines{DeleteCall(reply), DeleteCall(comment), ListCall(1)}));
+    EXPECT_EQ(Comments(), list);
+    EXPECT_FALSE(list->IsDeleteMode());
+    const std::vector<SRow> rows = Rows();
+    ASSERT_GE(rows.size(), 4U);
+    EXPECT_EQ(rows[2], (SRow{"C", "김민지", "한강까지 자전거라니 대단해!"}));
+    EXPECT_EQ(rows[3].name, "최현우");
+    Shoot("blog-comments-run-stopped");
+}
+
+// Emptying page 1 goes back past the list; emptying the last page shows the page before it.
+TEST_F(BlogCommentsFlows, EmptyingAPage)
+{
+    ASSERT_NE(OpenComments(kMinji, kBrunch), nullptr);
+    ASSERT_NE(EnterDeleteMode(), nullptr);
+    Tick(0);
+    DeleteTicked();
+    CloseNotice(u"삭제 되었습니다.");
+    EXPECT_TRUE(WaitFor([this] { return TopPage() == m_opener; }));
+
+    CBlogCommentsScreen* third = OpenComments(kJunho, kRide, 1, NAVKIND_BLOG_FROM_POST, 3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(Rows().size(), 2U);
+    ASSERT_NE(EnterDeleteMode(), nullptr);
+    Tick(0);
+    Tick(1);
+    const std::size_t mark = ServiceCalls().size();
+    DeleteTicked();
+    CloseNotice(u"삭제 되었습니다.");
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    const Lines calls = CallsSince(mark);
+    ASSERT_EQ(calls.size(), 3U);
+    EXPECT_EQ(calls.back(), ListCall(2));
+    EXPECT_EQ(Comments(), third);
+    EXPECT_EQ(third->GetPage(), 2);
+    EXPECT_EQ(Rows().size(), 9U);
+}
+
+// The notices of the delete mode: nothing of the member's on another member's page, nothing ticked.
+TEST_F(BlogCommentsFlows, TheDeleteModesNotices)
+{
+    ASSERT_NE(OpenComments(kSeoyeon, kWalk), nullptr);
+    ChooseMenuEntry(u"  댓글 삭제");
+    CloseNotice(u"삭제 가능한 댓글이 없습니다.");
+    EXPECT_FALSE(Comments()->IsDeleteMode());
+
+    ASSERT_NE(OpenComments(kMinji, kRide), nullptr);
+    CBlogCommentsScreen* mode = EnterDeleteMode();
+    ASSERT_NE(mode, nullptr);
+    const std::size_t mark = ServiceCalls().size();
+    TapRight();
+    CloseNotice(u"삭제 할 댓글을 선택해 주세요");
+    EXPECT_EQ(Comments(), mode);
+    EXPECT_TRUE(CallsSince(mark).empty());
+    // The back button leaves the delete mode without deleting: the list below asks for its page.
+    TapLeft();
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    EXPECT_FALSE(Comments()->IsDeleteMode());
+    EXPECT_EQ(CallsSince(mark), Lines{ListCall(1)});
+}
+
+// A row opens its writer's main page; the header opens the post.
+TEST_F(BlogCommentsFlows, VisitingTheWriterAndThePost)
+{
+    CBlogCommentsScreen* list = OpenComments(kMinji, kWalk);
+    ASSERT_NE(list, nullptr);
+    std::size_t mark = ServiceCalls().size();
+    TapInList(RowPart(RowControls()[1], CCommentReplyRow::kRowButtonId));
+    EXPECT_TRUE(Settle());
+    ASSERT_NE(TopPage(), list);
+    EXPECT_EQ(CallsSince(mark).front(), "GET /vidiziv.azi/mainid/junho");
+    EXPECT_TRUE(IsScreenOfClass(TopPage(), u"CBlogHomeScreen") || IsScreenOfClass(TopPage(), u"CHomeScreen"))
+        << TopPageName();
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+
+    TapInList(FindById(CBlogCommentsScreen::ID_HEADER_BUTTON, CommentsPanel()));
+    EXPECT_TRUE(Settle());
+    ASSERT_TRUE(WaitForScreen(u"CBlogPostScreen"));
+    auto* post = dynamic_cast<CBlogPostScreen*>(TopPage());
+    ASSERT_NE(post, nullptr);
+    EXPECT_EQ(post->GetPostNo(), m_postNo);
+}
+
+// The back button by the opening's kind: the blog home is handed its own argument back; a post or a
+// list is handed nothing; the delete mode hands its return.
+TEST_F(BlogCommentsFlows, TheBackButtonByKind)
+{
+    struct SBack
+    {
+        int kind;
+        const std::type_info* handed;
+        int handedKind;
+    };
+    const SBack cases[] = {
+        {NAVKIND_BLOG, &typeid(CBlogHomeArg), NAVKIND_BLOG_FROM_COMMENTS},
+        {NAVKIND_BLOG_FROM_POST, nullptr, 0},
+        {NAVKIND_BLOG_POST_FROM_LIST, nullptr, 0},
+        // Opened for the delete mode (no page given): it hands its typed return.
+        {NAVKIND_BLOG_COMMENTS_PAGE, &typeid(CBlogCommentsReturn), NAVKIND_BLOG_COMMENTS_PAGE},
+    };
+    for (const SBack& item : cases) {
+        SCOPED_TRACE(item.kind);
+        ASSERT_NE(OpenComments(kMinji, kWalk, 1, item.kind), nullptr);
+        TapLeft();
+        ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener; }));
+        ASSERT_FALSE(m_opener->GetReceived().empty());
+        EXPECT_EQ(m_opener->GetReceived().back().argumentClass, item.handed);
+        EXPECT_EQ(m_opener->GetReceived().back().kind, item.handedKind);
+    }
+}
+
+} // namespace
