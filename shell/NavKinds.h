@@ -122,4 +122,6 @@ enum ENavKind : int
     NAVKIND_SLIDESHOW_PHOTO = 0,
     // The photo item screen opens the slideshow from its photo.
     NAVKIND_SLIDESHOW_FROM_PHOTO = 18,
+    // The blog owner's profile screen: the blog guestbook to write in, the blog contact form.
+    NAVKIND_FROM_BLOG_PROFILE = 91,
 };

@@ -4,7 +4,6 @@
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/BlogFolderArg.h"
-#include "shell/BlogHomeArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
@@ -28,11 +27,6 @@ CPage* NewBlogCommentsScreen(int /*replyPermission*/)
 CPage* NewBlogThumbnailScreen()
 {
     return new CPlaceholderScreen(u"CBlogThumbnailScreen", u"사진만보기", &CopyArgumentOf<CBlogPhotoArg>);
-}
-
-CPage* NewBlogProfileScreen()
-{
-    return new CPlaceholderScreen(u"CBlogProfileScreen", u"블로그 프로필", &CopyArgumentOf<CBlogHomeArg>);
 }
 
 CPage* NewBlogFolderScreen()

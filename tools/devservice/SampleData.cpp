@@ -1175,6 +1175,7 @@ void WriteSampleData(CDatabase& db, const LocalTime& today)
     WritePhotoCommentSamples(db, today);
     WriteAlbumSamples(db, today);
     WriteDiarySamples(db, today);
+    WriteBlogProfileSamples(db, today);
 }
 
 } // namespace devservice

@@ -31,5 +31,7 @@ void WritePhotoCommentSamples(CDatabase& db, const LocalTime& today);
 void WriteAlbumSamples(CDatabase& db, const LocalTime& today);
 // The diary's comment-page samples (DiarySamples.cpp).
 void WriteDiarySamples(CDatabase& db, const LocalTime& today);
+// The blog owner profile's samples (BlogProfileSamples.cpp), written by WriteSampleData.
+void WriteBlogProfileSamples(CDatabase& db, const LocalTime& today);
 
 } // namespace devservice
