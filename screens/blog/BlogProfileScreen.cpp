@@ -167,42 +167,7 @@ void CBlogProfileScreen::BuildProfile()
 
 void CBlogProfileScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender == m_titleBar) {
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-        return;
-    }
-    if (sender == m_tabBar) {
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
-        return;
-    }
-    if (const int action = FindContactAction(sender); action != 0) {
-        OnAction(action);
-    }
-}
-
-void CBlogProfileScreen::OnAction(int action)
-{
-    if (RunPhoneContactAction(action, m_page)) {
-        return;
-    }
-    switch (action) {
-    case CONTACT_GUESTBOOK:
-        OpenGuestbookWriting();
-        break;
-    case CONTACT_SAVE:
-        OpenContactForm();
-        break;
-    case CONTACT_IEUM_REQUEST:
-        OpenIeumRequest();
-        break;
-    default:
-        break;
-    }
+    RunContactPageCommand(*this, m_page, {m_titleBar, m_tabBar, kTabs}, sender, code, a);
 }
 
 void CBlogProfileScreen::OpenGuestbookWriting()
@@ -215,7 +180,7 @@ void CBlogProfileScreen::OpenGuestbookWriting()
     GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_guestbookArg);
 }
 
-void CBlogProfileScreen::OpenContactForm()
+void CBlogProfileScreen::OpenContactSave()
 {
     m_saveArg.Clear();
     m_saveArg.m_kind = NAVKIND_FROM_BLOG_PROFILE;

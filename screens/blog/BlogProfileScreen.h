@@ -11,7 +11,6 @@
 
 #include "screens/blog/BlogOptionsMenu.h"
 #include "screens/common/ContactPage.h"
-#include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/home/ieum/IeumSendArg.h"
 #include "shell/BlogHomeArg.h"
@@ -30,7 +29,10 @@
 class CTabBar;
 class CTitleBar;
 
-class CBlogProfileScreen : public CScreen, public IAnswerReceiver, public IMemberTabHost, public IBlogMenuHost
+class CBlogProfileScreen : public CScreen,
+                           public IAnswerReceiver,
+                           public IContactPageHost,
+                           public IBlogMenuHost
 {
 public:
     static constexpr UINT kProfileTimerBase = 2000;
@@ -80,10 +82,9 @@ private:
     bool HasGuestbookMenu();
 
     void BuildProfile();
-    void OnAction(int action);
-    void OpenGuestbookWriting();
-    void OpenContactForm();
-    void OpenIeumRequest();
+    void OpenGuestbookWriting() override;
+    void OpenContactSave() override;
+    void OpenIeumRequest() override;
     // The menu tab.
     void OnOwnTab(int tab) override;
 

@@ -1,6 +1,8 @@
 #include "screens/common/ContactPage.h"
 
+#include "shell/Application.h"
 #include "shell/PhoneServices.h"
+#include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
 #include "ui/Container.h"
 #include "ui/ControlList.h"
@@ -11,6 +13,7 @@
 #include "ui/Palette.h"
 #include "ui/Screen.h"
 #include "ui/ScrollView.h"
+#include "ui/TabBar.h"
 #include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
@@ -225,6 +228,18 @@ CControl* FindActionButton(CControl* sender)
     return row->FindChild(sender->m_tag);
 }
 
+// The enabled action a tapped control gives (its own id, or its row's for the row's icon); 0 for
+// any other control and for a disabled row.
+int FindContactAction(CControl* sender)
+{
+    if (sender == nullptr) {
+        return 0;
+    }
+    CControl* action = FindActionButton(sender);
+    auto* button = dynamic_cast<CWidget*>(action);
+    return button != nullptr && button->GetState() != WIDGET_DISABLED ? action->m_id : 0;
+}
+
 } // namespace
 
 SContactPage ReadContactProfile(const CIeumProfileResult& profile)
@@ -246,29 +261,42 @@ CTitleBar* BuildContactPage(CScreen& screen, CControlList& controls, const SCont
     return CContactPageBuilder(screen, controls, page).Build();
 }
 
-int FindContactAction(CControl* sender)
+void RunContactPageCommand(IContactPageHost& host, const SContactPage& page, const SContactPageBars& bars,
+                           CControl* sender, int code, std::intptr_t a)
 {
     if (sender == nullptr) {
-        return 0;
+        return;
     }
-    CControl* action = FindActionButton(sender);
-    auto* button = dynamic_cast<CWidget*>(action);
-    return button != nullptr && button->GetState() != WIDGET_DISABLED ? action->m_id : 0;
-}
-
-bool RunPhoneContactAction(int action, const SContactPage& page)
-{
-    switch (action) {
+    if (sender == bars.title) {
+        if (code == TITLEBAR_LEFT) {
+            GetScreenManager()->GoBack(0, nullptr);
+        }
+        return;
+    }
+    if (sender == bars.tabs) {
+        RunMemberTab(static_cast<int>(a), bars.describe, host);
+        return;
+    }
+    switch (FindContactAction(sender)) {
+    case CONTACT_GUESTBOOK:
+        host.OpenGuestbookWriting();
+        break;
     case CONTACT_EMAIL:
         ComposeEmail(page.email.GetString(), 1, 0);
-        return true;
+        break;
     case CONTACT_MESSAGE:
         ComposeTextMessage(page.cellphone.GetString(), 1, 0);
-        return true;
+        break;
     case CONTACT_CALL:
         MakePhoneCall(page.cellphone.GetString(), 1);
-        return true;
+        break;
+    case CONTACT_SAVE:
+        host.OpenContactSave();
+        break;
+    case CONTACT_IEUM_REQUEST:
+        host.OpenIeumRequest();
+        break;
     default:
-        return false;
+        break;
     }
 }

@@ -6,12 +6,17 @@
 // its own tab bar and opens its own screens for the guestbook, the contact form and the request.
 #pragma once
 
+#include "screens/common/MemberTabBar.h"
+
 #include "platform/CString.h"
+
+#include <cstdint>
 
 class CControl;
 class CControlList;
 class CIeumProfileResult;
 class CScreen;
+class CTabBar;
 class CTitleBar;
 
 // The page's control ids; the action buttons' ids are the actions they give.
@@ -54,10 +59,29 @@ SContactPage ReadContactProfile(const CIeumProfileResult& profile);
 // The screen's earlier children and controls go first.
 CTitleBar* BuildContactPage(CScreen& screen, CControlList& controls, const SContactPage& page);
 
-// The enabled action a tapped control gives (its own id, or its row's for the row's icon); 0 for
-// any other control and for a disabled row.
-int FindContactAction(CControl* sender);
+// The screen that shows the page: its tab bar's own tabs and what it opens from the rows.
+class IContactPageHost : public IMemberTabHost
+{
+public:
+    virtual void OpenGuestbookWriting() = 0;
+    virtual void OpenContactSave() = 0;
+    virtual void OpenIeumRequest() = 0;
 
-// The actions the phone does itself: the mail page, the text message composer, the dialler with
-// the page's address or number. False for the other actions.
-bool RunPhoneContactAction(int action, const SContactPage& page);
+protected:
+    IContactPageHost() = default;
+    ~IContactPageHost() = default;
+};
+
+// The page's bars as the screen built them.
+struct SContactPageBars
+{
+    const CTitleBar* title;        // not owned: the screen's
+    const CTabBar* tabs;           // not owned: the screen's
+    const SMemberTabBar& describe; // not owned: the screen's constant
+};
+
+// A command of the page: the title bar's back button goes back; a tab runs its action; an enabled
+// row's e-mail, text message or call goes to the phone with the page's address or number; the
+// guestbook, save and ieum request rows go to the host. Anything else changes nothing.
+void RunContactPageCommand(IContactPageHost& host, const SContactPage& page, const SContactPageBars& bars,
+                           CControl* sender, int code, std::intptr_t a);

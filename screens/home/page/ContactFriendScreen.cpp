@@ -140,42 +140,7 @@ void CContactFriendScreen::BuildPage()
 
 void CContactFriendScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender == m_titleBar) {
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-        return;
-    }
-    if (sender == m_tabBar) {
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
-        return;
-    }
-    if (const int action = FindContactAction(sender); action != 0) {
-        OnAction(action);
-    }
-}
-
-void CContactFriendScreen::OnAction(int buttonId)
-{
-    if (RunPhoneContactAction(buttonId, m_page)) {
-        return;
-    }
-    switch (buttonId) {
-    case kGuestbookButtonId:
-        OpenGuestbookWriting();
-        break;
-    case kSaveButtonId:
-        OpenSaveContact();
-        break;
-    case kIeumRequestButtonId:
-        OpenIeumRequest();
-        break;
-    default:
-        break;
-    }
+    RunContactPageCommand(*this, m_page, {m_titleBar, m_tabBar, kTabs}, sender, code, a);
 }
 
 void CContactFriendScreen::OpenGuestbookWriting()
@@ -190,7 +155,7 @@ void CContactFriendScreen::OpenGuestbookWriting()
     GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
 }
 
-void CContactFriendScreen::OpenSaveContact()
+void CContactFriendScreen::OpenContactSave()
 {
     m_saveArg.Clear();
     m_saveArg.m_kind = NAVKIND_CONTACT_SAVE_FROM_CONTACT;

@@ -36,7 +36,7 @@ class CTitleBar;
 
 class CContactFriendScreen : public CScreen,
                              public IAnswerReceiver,
-                             public IMemberTabHost,
+                             public IContactPageHost,
                              public IOptionsMenuHost
 {
 public:
@@ -104,10 +104,9 @@ private:
     void OnAnswer(CApiRequest& request, EAnswerStep step) override;
 
     void BuildPage();
-    void OnAction(int buttonId);
-    void OpenGuestbookWriting();
-    void OpenSaveContact();
-    void OpenIeumRequest();
+    void OpenGuestbookWriting() override;
+    void OpenContactSave() override;
+    void OpenIeumRequest() override;
     // The menu tab.
     void OnOwnTab(int tab) override;
     void ShowMenu();
