@@ -5,9 +5,6 @@
 // The phone's contacts store holds the one contact with exactly the ticked values.
 #include "e2e/JourneyFixture.h"
 
-#include "platform/DeviceContacts.h"
-#include "platform/Utf8.h"
-
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -70,19 +67,10 @@ TEST_F(BlogProfileJourney, AFriendsBlogOwnerIsSavedIntoThePhonesContacts)
         "GET /vidiziv.azi/ieum/junho 200",           "GET /blog.svc/ajunho/main 200"};
     EXPECT_EQ(after, expected);
 
-    platform::SetDeviceRoot(m_root);
-    const std::vector<platform::CContactWrite> writes = platform::GetContactWrites();
-    ASSERT_EQ(writes.size(), 1u);
-    std::vector<std::string> written;
-    for (const platform::CContactProperty& property : writes[0].properties) {
-        written.push_back(platform::utf8::FromWideLossy(property.text));
-    }
     // The name in two name fields (the one between them empty), the e-mail and the blog address; no
     // number; the last property is the SIM flag, a number.
-    EXPECT_EQ(written, (std::vector<std::string>{"이준호", "", "이준호", "junho@orivo.test",
-                                                 "http://api.orivo.test/blog/ajunho", ""}));
-    EXPECT_EQ(writes[0].properties.back().number, 0u);
-    EXPECT_EQ(platform::GetContactIds(), (std::vector<CEOID>{writes[0].oid}));
+    ExpectOneContactWritten(
+        {"이준호", "", "이준호", "junho@orivo.test", "http://api.orivo.test/blog/ajunho", ""});
 }
 
 } // namespace

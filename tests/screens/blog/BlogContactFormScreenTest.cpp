@@ -36,22 +36,6 @@ constexpr const char16_t* kGeneric = kServiceUnavailableTabbedText;
 constexpr const char16_t* kMenuOff =
     u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.";
 
-// The value a written property holds: the text, the date "YYYY-MM-DD" of a time, or the number.
-std::string Describe(const platform::CContactProperty& property)
-{
-    if (property.id == kBirthday) {
-        SYSTEMTIME time{};
-        FileTimeToSystemTime(&property.time, &time);
-        char date[32];
-        std::snprintf(date, sizeof(date), "%04d-%02d-%02d", time.wYear, time.wMonth, time.wDay);
-        return date;
-    }
-    if (TYPEFROMPROPID(property.id) == CEVT_LPWSTR) {
-        return ToUtf8(property.text);
-    }
-    return std::to_string(property.number);
-}
-
 class BlogContactForm : public CBlogProfileFixture
 {
 public:
@@ -76,7 +60,7 @@ public:
                 if (property.id == id) {
                     char name[16];
                     std::snprintf(name, sizeof(name), "%08X", static_cast<unsigned>(id));
-                    found.push_back(std::string(name) + "=" + Describe(property));
+                    found.push_back(std::string(name) + "=" + DescribeContactProperty(property));
                 }
             }
         }

@@ -41,12 +41,8 @@ public:
         return TopPage() == screen ? screen : nullptr;
     }
 
-    CControl* Panel(CPage* screen)
-    {
-        auto* view = dynamic_cast<CScrollView*>(FindById(CONTACT_SCROLL_VIEW, screen));
-        return view != nullptr ? view->m_content : nullptr;
-    }
-    CControl* Row(CPage* screen, int buttonId) { return FindById(buttonId, Panel(screen)); }
+    CControl* Panel(CPage* screen) { return ContactPanel(screen); }
+    CControl* Row(CPage* screen, int buttonId) { return ContactRow(screen, buttonId); }
     CTabBar* Tabs(CPage* screen) { return dynamic_cast<CTabBar*>(FindById(CONTACT_TAB_BAR, screen)); }
     CTitleBar* Bar(CPage* screen) { return dynamic_cast<CTitleBar*>(FindById(CONTACT_TITLE_BAR, screen)); }
 

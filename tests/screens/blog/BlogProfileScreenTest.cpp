@@ -144,17 +144,9 @@ TEST_F(BlogProfileScreen, OnTheMembersOwnBlogTheOwnHomeTabIsTheSelectedOne)
     EXPECT_EQ(DumpChildren(Tabs(screen))[1].imageId, 120);
 }
 
-struct SActionCase
-{
-    int buttonId;
-    const char* how;
-    const char* program;
-    const char* parameters;
-};
-
 TEST_F(BlogProfileScreen, CallTextAndMailReachTheDeviceWithTheOwnersNumberAndAddress)
 {
-    const SActionCase cases[] = {
+    const SPhoneActionCase cases[] = {
         {CONTACT_CALL, "tapiRequestMakeCall", "dialler", "010-1111-2001"},
         {CONTACT_MESSAGE, "ShellExecuteEx", "\\Windows\\MMSC.exe", "\"1\"\"010-1111-2001\""},
         {CONTACT_EMAIL, "ShellExecuteEx", "http://mail.orivo.test/rd/pims/write/?to=taeyang%40orivo%2Etest",
@@ -162,19 +154,7 @@ TEST_F(BlogProfileScreen, CallTextAndMailReachTheDeviceWithTheOwnersNumberAndAdd
     };
     CBlogProfileScreen* screen = Taeyang();
     ASSERT_NE(screen, nullptr);
-    for (const SActionCase& item : cases) {
-        SCOPED_TRACE(item.buttonId);
-        for (CControl* target : {Row(screen, item.buttonId), Icon(screen, item.buttonId)}) {
-            const std::size_t before = m_driver.GetLaunches().size();
-            Tap(target);
-            const std::vector<platform::CProgramLaunch> launches = m_driver.GetLaunches();
-            ASSERT_EQ(launches.size(), before + 1);
-            EXPECT_EQ(ToUtf8(launches.back().how), item.how);
-            EXPECT_EQ(ToUtf8(launches.back().program), item.program);
-            EXPECT_EQ(ToUtf8(launches.back().parameters), item.parameters);
-            EXPECT_EQ(TopPage(), screen);
-        }
-    }
+    ExpectPhoneActions(screen, cases);
 }
 
 TEST_F(BlogProfileScreen, DisabledRowsStartNothingAndOpenNothing)
@@ -183,7 +163,7 @@ TEST_F(BlogProfileScreen, DisabledRowsStartNothingAndOpenNothing)
     ASSERT_NE(screen, nullptr);
     for (int id : {CONTACT_GUESTBOOK, CONTACT_EMAIL, CONTACT_MESSAGE, CONTACT_CALL}) {
         Tap(Row(screen, id));
-        Tap(Icon(screen, id));
+        Tap(ContactIcon(screen, id));
     }
     Settle();
     EXPECT_TRUE(m_driver.GetLaunches().empty());
@@ -195,7 +175,7 @@ TEST_F(BlogProfileScreen, TheRowsOpenTheGuestbookAndTheContactFormForTheBlog)
 {
     CBlogProfileScreen* screen = Junho();
     ASSERT_NE(screen, nullptr);
-    Tap(Icon(screen, CONTACT_GUESTBOOK));
+    Tap(ContactIcon(screen, CONTACT_GUESTBOOK));
     Settle();
     ASSERT_TRUE(IsScreenOfClass(TopPage(), u"CBlogGuestbookScreen")) << TopPageName();
     const CGuestbookArg& guestbook = screen->GetGuestbookArgument();
