@@ -1,5 +1,6 @@
 // CContactSaveArg: opens the save-to-contacts screen for a friend: kind 37 from the friend list,
-// 41 from the contact-a-friend screen. The screen reads only the member id.
+// 41 from the contact-a-friend screen; the screen reads only the member id. The blog contact form
+// is opened with kind 91 from the blog owner's profile: the owner's member id and blog id.
 #pragma once
 
 #include "shell/NavKinds.h"
@@ -21,9 +22,11 @@ public:
         m_displayName.Empty();
         m_memberId.Empty();
         m_text3.Empty();
+        m_blogId.Empty();
     }
 
     CString m_displayName;
     CString m_memberId; // the friend's member id
     CString m_text3;
+    CString m_blogId; // the blog owner's blog id (the blog contact form)
 };

@@ -122,14 +122,15 @@ enum ENavKind : int
     NAVKIND_SLIDESHOW_PHOTO = 0,
     // The photo item screen opens the slideshow from its photo.
     NAVKIND_SLIDESHOW_FROM_PHOTO = 18,
-    // The blog guestbook reopened at a year and a page; opened by the owner's profile (its owner
-    // home id given).
+    // The blog guestbook reopened at a year and a page.
     NAVKIND_BLOG_GUESTBOOK_PAGE = 61,
-    NAVKIND_BLOG_GUESTBOOK_FROM_PROFILE = 91,
     // The blog comments: another page of them, or their delete mode, opened by the comments
     // themselves; and an opener that is gone back to without an argument.
     NAVKIND_BLOG_COMMENTS_PAGE = 66,
     NAVKIND_BLOG_COMMENTS_PLAIN_BACK = 67,
     // The post opened from the header of its comments.
     NAVKIND_BLOG_POST_FROM_COMMENTS = 66,
+    // The blog owner's profile screen: the blog guestbook to write in (its owner home id given),
+    // the blog contact form.
+    NAVKIND_FROM_BLOG_PROFILE = 91,
 };

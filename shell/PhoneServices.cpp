@@ -61,7 +61,9 @@ BOOL OpenInBrowser(LPCWSTR file)
 bool MakePhoneCall(LPCWSTR number, int openDialler)
 {
     if (!IsEmpty(number)) {
-        return tapiRequestMakeCall(number, nullptr, nullptr, nullptr) == 0;
+        // A number of nothing but other characters is no number to dial.
+        const CString kept = KeepNumberCharacters(number);
+        return !kept.IsEmpty() && tapiRequestMakeCall(kept.GetString(), nullptr, nullptr, nullptr) == 0;
     }
     if (openDialler == 1) {
         return ShellOpen(u"vtkey.exe", kWindowsFolder, nullptr, 1) != FALSE;

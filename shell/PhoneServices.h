@@ -8,8 +8,9 @@
 // back after it even when the composer stays open.
 inline constexpr DWORD kComposerWaitLimit = 30000;
 
-// A non-empty number is dialled (true when the dialler took it); an empty number with the
-// dialler flag 1 opens the dial pad ("\Windows\vtkey.exe"); otherwise false.
+// A non-empty number is dialled, only the characters of a phone number passed on (true when the
+// dialler took it; false when none was left); an empty number with the dialler flag 1 opens the
+// dial pad ("\Windows\vtkey.exe"); otherwise false.
 bool MakePhoneCall(LPCWSTR number, int openDialler);
 // With a number and the with-number flag: the message composer for that number (only the
 // characters of a phone number are passed on), waited for at most kComposerWaitLimit; true

@@ -185,7 +185,7 @@ bool CBlogGuestbookScreen::TakeArgs(const CNavArg& argument)
     case NAVKIND_BIRTHDAY_GUESTBOOK:
     case NAVKIND_COMMENT_NEWS:
     case NAVKIND_GUESTBOOK_WRITE_TWO_BACK:
-    case NAVKIND_BLOG_GUESTBOOK_FROM_PROFILE:
+    case NAVKIND_FROM_BLOG_PROFILE:
         break;
     default:
         return false;

@@ -24,6 +24,7 @@ void CBlogOptionsMenu::SetOwner(const CString& id, const CString& name, const CS
     m_ownerId = id;
     m_ownerName = name;
     m_ownerHomeId = homeId;
+    m_entryLabel = name;
 }
 
 bool CBlogOptionsMenu::Open()
@@ -42,7 +43,7 @@ void CBlogOptionsMenu::OnAnswer(CApiRequest& /*request*/, EAnswerStep step)
 void CBlogOptionsMenu::Show()
 {
     const bool own = IsOwn();
-    const CString label = own ? CString(u"내") : m_ownerName;
+    const CString label = own ? CString(u"내") : m_entryLabel;
     m_menu.Clear();
     m_host.AddLeadingBlogEntries(m_menu);
     if (!own) {

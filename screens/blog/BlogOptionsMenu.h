@@ -81,8 +81,10 @@ public:
     CBlogOptionsMenu(const CBlogOptionsMenu&) = delete;
     CBlogOptionsMenu& operator=(const CBlogOptionsMenu&) = delete;
 
-    // The blog the menu is for, before it opens.
+    // The blog the menu is for, before it opens; the menus' entries are labelled with the name.
     void SetOwner(const CString& id, const CString& name, const CString& homeId);
+    // Another label for the menus' entries on another member's blog, after SetOwner.
+    void SetEntryLabel(const CString& label) { m_entryLabel = label; }
     // Fetches the menus; their answer opens the menu. False when the call was refused.
     bool Open();
     // Builds and shows the menu from the menus stored last.
@@ -111,6 +113,7 @@ private:
     CString m_ownerId;
     CString m_ownerName;
     CString m_ownerHomeId;
+    CString m_entryLabel;
     COptionsMenu m_menu{*this};
     CBlogMenuListRequest m_request;
     CBlogHomeArg m_blogHomeArg;

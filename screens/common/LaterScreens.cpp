@@ -3,7 +3,6 @@
 // argument it is opened with. A screen's file takes its function over when the screen is built.
 #include "screens/common/PlaceholderScreen.h"
 #include "screens/common/ScreenFactory.h"
-#include "shell/BlogHomeArg.h"
 #include "shell/BlogPhotoArg.h"
 
 CPage* NewAlbumEntryScreen()
@@ -14,11 +13,6 @@ CPage* NewAlbumEntryScreen()
 CPage* NewBlogThumbnailScreen()
 {
     return new CPlaceholderScreen(u"CBlogThumbnailScreen", u"사진만보기", &CopyArgumentOf<CBlogPhotoArg>);
-}
-
-CPage* NewBlogProfileScreen()
-{
-    return new CPlaceholderScreen(u"CBlogProfileScreen", u"블로그 프로필", &CopyArgumentOf<CBlogHomeArg>);
 }
 
 CPage* NewBlogPhotoViewerScreen()

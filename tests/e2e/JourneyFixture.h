@@ -8,7 +8,9 @@
 
 #include "shell/SettingsStore.h"
 
+#include "platform/DeviceContacts.h"
 #include "platform/DeviceRoot.h"
+#include "platform/Utf8.h"
 
 #include "support/LocalServiceHosts.h"
 #include "support/TestPaths.h"
@@ -118,6 +120,22 @@ protected:
     }
 
     CString ReadSetting(const WCHAR* key) { return journey::ReadDeviceSetting(m_root, key); }
+
+    // The phone's contacts store holds one contact, written with the texts in property order; its
+    // last property is the SIM flag, 0 (the phone's own store).
+    void ExpectOneContactWritten(const std::vector<std::string>& texts)
+    {
+        platform::SetDeviceRoot(m_root);
+        const std::vector<platform::CContactWrite> writes = platform::GetContactWrites();
+        ASSERT_EQ(writes.size(), 1u);
+        std::vector<std::string> written;
+        for (const platform::CContactProperty& property : writes[0].properties) {
+            written.push_back(platform::utf8::FromWideLossy(property.text));
+        }
+        EXPECT_EQ(written, texts);
+        EXPECT_EQ(writes[0].properties.back().number, 0u);
+        EXPECT_EQ(platform::GetContactIds(), (std::vector<CEOID>{writes[0].oid}));
+    }
 
     // The service's calls with their queries and statuses, without the logins and the pictures.
     std::vector<std::string> ServiceCalls() const

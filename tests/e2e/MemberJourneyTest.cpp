@@ -204,19 +204,10 @@ TEST_F(MemberJourney, AFriendsContactIsSavedIntoThePhonesContacts)
     EXPECT_EQ(calls[contact + 1], "GET /hmyd.svc/seoyeon/main 200");
     EXPECT_EQ(calls[contact + 2], "GET /vidiziv.azi/ieum/seoyeon 200");
 
-    platform::SetDeviceRoot(m_root);
-    const std::vector<platform::CContactWrite> writes = platform::GetContactWrites();
-    ASSERT_EQ(writes.size(), 1u);
-    std::vector<std::string> written;
-    for (const platform::CContactProperty& property : writes[0].properties) {
-        written.push_back(platform::utf8::FromWideLossy(property.text));
-    }
     // The name in two name fields (the one between them empty), the e-mail and the home page; no phone
     // number; the last property is the SIM flag, a number.
-    EXPECT_EQ(written, (std::vector<std::string>{"박서연", "", "박서연", "seoyeon@orivo.test",
-                                                 "http://api.orivo.test/hmyd/seoyeon", ""}));
-    EXPECT_EQ(writes[0].properties.back().number, 0u);
-    EXPECT_EQ(platform::GetContactIds(), (std::vector<CEOID>{writes[0].oid}));
+    ExpectOneContactWritten(
+        {"박서연", "", "박서연", "seoyeon@orivo.test", "http://api.orivo.test/hmyd/seoyeon", ""});
 }
 
 } // namespace

@@ -139,6 +139,10 @@ TEST_F(PhoneServices, PhoneCallsDialTheNumberOrOpenTheDialPad)
 {
     const CCallCase cases[] = {
         {u"010-1234-5678", 0, true, "tapiRequestMakeCall", "dialler", "010-1234-5678"},
+        // Only the characters of a phone number reach the dialler; nothing of them, no call.
+        {u"010\"-1234;5678,p", 0, true, "tapiRequestMakeCall", "dialler", "010-12345678"},
+        {u"+82 (10) 1234#*", 0, true, "tapiRequestMakeCall", "dialler", "+82 (10) 1234#*"},
+        {u"\"abc\"", 1, false, "", "", ""},
         {u"", 1, true, "ShellExecuteEx", "\\Windows\\vtkey.exe", ""},
         {nullptr, 1, true, "ShellExecuteEx", "\\Windows\\vtkey.exe", ""},
         {u"", 0, false, "", "", ""},

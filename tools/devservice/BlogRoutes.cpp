@@ -15,6 +15,8 @@ namespace {
 constexpr int kRecentItems = 5;
 constexpr int kDefaultPerPage = 10;
 constexpr int kDefaultThumbsPerPage = 12;
+// What a field its owner keeps private reads.
+constexpr char kHiddenText[] = "비공개";
 constexpr int kMaxPerPage = 50;
 constexpr char kSecretComment[] = "비밀 댓글입니다.";
 constexpr char kSecretEntry[] = "비밀글입니다.";
@@ -118,11 +120,11 @@ void WriteProfileFields(CCallContext& call, CXmlWriter& xml, const CRow& blog, b
 {
     const CRow owner = GetMember(call.GetDb(), blog.Get("owner_id"));
     xml.Element("yard_title", blog.Get("yard_title"))
-        .Element("yard_domain", "blog.orivo.test/" + blog.Get("blog_id"))
+        .Element("yard_domain", "blog/" + blog.Get("blog_id"))
         .Element("name", owner.Get("name"))
         .Element("gendercd", owner.Get("sex"))
         .Element("bloodcd", owner.Get("blood"))
-        .Element("email", owner.Get("email"))
+        .Element("email", owner.GetNumber("email_open") != 0 ? owner.Get("email") : std::string(kHiddenText))
         .Element("hphone", owner.Get("home_phone"))
         .Element("wphone", "")
         .Element("hcellphone",

@@ -1177,6 +1177,7 @@ void WriteSampleData(CDatabase& db, const LocalTime& today)
     WriteDiarySamples(db, today);
     WriteBlogGuestbookSamples(db, today);
     WriteBlogCommentSamples(db, today);
+    WriteBlogProfileSamples(db, today);
 }
 
 } // namespace devservice

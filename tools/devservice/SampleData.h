@@ -36,5 +36,7 @@ void WriteBlogGuestbookSamples(CDatabase& db, const LocalTime& today);
 
 // The blog comments' samples (BlogCommentSamples.cpp).
 void WriteBlogCommentSamples(CDatabase& db, const LocalTime& today);
+// The blog owner profile's samples (BlogProfileSamples.cpp), written by WriteSampleData.
+void WriteBlogProfileSamples(CDatabase& db, const LocalTime& today);
 
 } // namespace devservice

@@ -10,7 +10,7 @@
 // shows, so nothing of one friend reaches another.
 #pragma once
 
-#include "screens/common/LiveLink.h"
+#include "screens/common/ContactForm.h"
 #include "screens/common/ScreenCalls.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -19,13 +19,9 @@
 
 #include <array>
 
-class CContactData;
 class CIeumProfileRequest;
 class CIeumProfileResult;
 class CImageCheckBox;
-class CScrollView;
-class CTitleBar;
-class CVerticalPanel;
 
 // The program's one friend-profile request, made on first use and kept until the program ends.
 CIeumProfileRequest& GetSharedProfileRequest();
@@ -33,23 +29,21 @@ CIeumProfileRequest& GetSharedProfileRequest();
 class CSaveContactScreen : public CScreen, public IAnswerReceiver
 {
 public:
-    enum ERow
-    {
-        ROW_NAME,
-        ROW_PHONE,
-        ROW_EMAIL,
-        ROW_HOME_PAGE,
-        ROW_BIRTHDAY,
-        ROW_COUNT
-    };
+    using ERow = CContactForm::ERow;
+    static constexpr ERow ROW_NAME = CContactForm::ROW_NAME;
+    static constexpr ERow ROW_PHONE = CContactForm::ROW_PHONE;
+    static constexpr ERow ROW_EMAIL = CContactForm::ROW_EMAIL;
+    static constexpr ERow ROW_HOME_PAGE = CContactForm::ROW_WEB_ADDRESS;
+    static constexpr ERow ROW_BIRTHDAY = CContactForm::ROW_BIRTHDAY;
+    static constexpr int ROW_COUNT = CContactForm::ROW_COUNT;
 
-    static constexpr int kTitleBarId = 1;
-    static constexpr int kScrollViewId = 3;
-    static constexpr int kPanelId = 4;
-    static constexpr int kHeaderLabelId = 5;
-    static constexpr int kRowId = 7;
-    static constexpr int kRowLabelId = 9;
-    static constexpr int kFirstCheckBoxId = 300;
+    static constexpr int kTitleBarId = CContactForm::kTitleBarId;
+    static constexpr int kScrollViewId = CContactForm::kScrollViewId;
+    static constexpr int kPanelId = CContactForm::kPanelId;
+    static constexpr int kHeaderLabelId = CContactForm::kHeaderLabelId;
+    static constexpr int kRowId = CContactForm::kRowId;
+    static constexpr int kRowLabelId = CContactForm::kRowLabelId;
+    static constexpr int kFirstCheckBoxId = CContactForm::kFirstCheckBoxId;
 
     CSaveContactScreen();
     ~CSaveContactScreen() override;
@@ -61,32 +55,19 @@ public:
     // member id the opening ends at once.
     void OnArgs(CNavArg* argument) override;
 
-    const CString& GetValue(ERow row) const { return m_values[row]; }
-    CImageCheckBox* GetCheckBox(ERow row) const { return m_checkBoxes[row]; }
+    const CString& GetValue(ERow row) const { return m_form.GetValue(row); }
+    CImageCheckBox* GetCheckBox(ERow row) const { return m_form.GetCheckBox(row); }
 
 private:
     void LoadProfile();
-    // The profile's answer: the page is built from it.
+    // The profile's answer: the form is built from it.
     void OnAnswer(CApiRequest& request, EAnswerStep step) override;
-    void TakeProfile(const CIeumProfileResult& profile);
-    void BuildPage();
-    CVerticalPanel* BuildScrollPanel();
-    void AddHeader(CVerticalPanel* panel);
-    void AddRow(CVerticalPanel* panel, ERow row);
-    bool IsTicked(ERow row) const;
-    // The contact of the ticked values; false when neither a number, an address, a home page nor
-    // a birthday is ticked.
-    bool FillContact(CContactData& contact) const;
-    void SaveContact();
-    static void OnSavedAnswer(int result, void* link);
 
-    std::array<CString, ROW_COUNT> m_values;
-    std::array<CImageCheckBox*, ROW_COUNT> m_checkBoxes{}; // not owned: in m_controls
-    CControlList m_controls;                               // owned: every control the screen made
-    CTitleBar* m_titleBar = nullptr;                       // not owned: in m_controls
-    CScrollView* m_scrollView = nullptr;                   // not owned: in m_controls
+    static const SContactFormLook kLook;
+
+    CControlList m_controls; // owned: every control the screen made
     CString m_memberId;
-    CLiveLink m_link{this};
+    CContactForm m_form{*this, kLook};
     // Its destructor cancels a call still running.
     CScreenCalls m_calls{*this};
 };

@@ -7,21 +7,9 @@
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
-#include "shell/PhoneServices.h"
 #include "shell/ScreenManager.h"
-#include "ui/ButtonImages.h"
-#include "ui/Container.h"
-#include "ui/FontTable.h"
-#include "ui/ImageButton.h"
-#include "ui/ImageSource.h"
-#include "ui/Label.h"
-#include "ui/Palette.h"
-#include "ui/ScrollView.h"
 #include "ui/TabBar.h"
-#include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
-#include "ui/VerticalPanel.h"
-#include "ui/WebImageGrid.h"
 
 namespace {
 
@@ -46,67 +34,8 @@ constexpr int kMenuBottomGap = 16;
 // The guestbook opened to write at once carries this year; the guestbook does not read it.
 constexpr int kGuestbookWriteYear = 2009;
 
-constexpr int kPictureStripImage = 704;
-constexpr int kPictureStripHeight = 122;
-constexpr int kPictureX = 33;
-constexpr int kPictureTop = 12;
-constexpr int kPictureSize = 100;
-constexpr int kPictureCellWidth = 107;
-constexpr int kPictureCellHeight = 92;
-constexpr int kPicturePlaceholder = 653;
-constexpr int kNameGap = 22;
-constexpr int kNameTop = 34;
-constexpr int kNameWidth = 155;
-constexpr int kNameHeight = 31;
-constexpr int kRelationGap = 10;
-constexpr int kRelationHeight = 22;
-constexpr int kIeumButtonX = 317;
-constexpr int kIeumButtonWidth = 130;
-constexpr int kIeumButtonHeight = 51;
-constexpr CImagePair kIeumButtonImages{660, 661};
-constexpr int kPageBottomReserve = 228;
-constexpr int kRowWidth = 480;
-constexpr int kRowHeight = 78;
-constexpr int kRowButtonX = 33;
-constexpr int kRowButtonY = 22;
-constexpr int kRowButtonWidth = 417;
-constexpr int kRowButtonHeight = 58;
-constexpr int kIconX = 147;
-constexpr int kIconY = 33;
-constexpr int kIconWidth = 33;
-constexpr int kIconHeight = 38;
-constexpr int kCaptionGap = 11;
-constexpr int kCaptionWidth = 222;
-constexpr CImagePair kRowButtonImages{651, 652};
-constexpr int kDisabledRowImage = 650;
+// The save row's button is of its own colour.
 constexpr int kSaveRowImage = 758;
-constexpr int kSaveIconImage = 759;
-constexpr int kSaveIconX = 80;
-constexpr int kSaveIconWidth = 20;
-constexpr int kSaveCaptionGap = 12;
-constexpr int kSaveCaptionWidth = 300;
-constexpr int kGuestbookIcon = 775;
-constexpr int kEmailIcon = 657;
-constexpr int kMessageIcon = 787;
-constexpr int kCallIcon = 647;
-
-constexpr LPCWSTR kTitleEnding = u"님께 연락하기";
-constexpr LPCWSTR kPrivate = u"비공개";
-constexpr LPCWSTR kIeumOpenToRequests = u"4";
-
-CImage* Picture(int id, COLORREF color)
-{
-    return GetSourceImage(id, color);
-}
-
-CLabel* NewLabel(CControlList& controls, LPCWSTR text, HFONT font, COLORREF color, UINT format)
-{
-    CLabel* label = controls.Add(new CLabel);
-    label->m_transparent = 1;
-    label->m_text = text;
-    label->SetStyle(font, color, format, 1, 0, 0, 0);
-    return label;
-}
 
 } // namespace
 
@@ -200,185 +129,18 @@ void CContactFriendScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
 
 void CContactFriendScreen::BuildPage()
 {
-    // Built anew at every answer: the last build's controls go first.
-    RemoveAllChildren();
-    m_controls.DeleteAll();
-
-    const CString title =
-        m_profile.profile_name.IsEmpty() ? CString() : m_profile.profile_name + kTitleEnding;
-    m_titleBar = m_controls.Add(new CTitleBar);
-    m_titleBar->Setup(kTitleBarId, title.GetString(), &kBackButtonImages, nullptr);
-    AddChild(m_titleBar);
-
-    const int top = m_titleBar->m_rect.bottom;
-    BuildHeader(top);
-
-    auto* view = m_controls.Add(new CScrollView);
-    view->Create(kScrollViewId, 0, top + kPictureStripHeight, GetWidth(), GetHeight() - kPageBottomReserve);
-    view->m_paintMode = PAINT_OVER_COPY;
-    auto* panel = m_controls.Add(new CVerticalPanel);
-    panel->Create(kPanelId, 0, 0, view->GetWidth(), view->GetHeight());
-    AddChild(view);
-    view->SetContent(panel);
-    BuildRows(panel);
-
+    m_page = ReadContactProfile(m_profile);
+    m_page.pictureUrl = m_profile.door_img;
+    m_page.guestbookOpen = m_guestbookOpen != 0;
+    m_page.saveRowImage = kSaveRowImage;
+    m_titleBar = BuildContactPage(*this, m_controls, m_page);
     m_tabBar =
         AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_ownerId, IsMembersMainHome(m_ownerId) ? 1 : 2);
 }
 
-void CContactFriendScreen::BuildHeader(int top)
-{
-    CLabel* strip = NewLabel(m_controls, u"", nullptr, 0, 0);
-    strip->SetImage(Picture(kPictureStripImage, kScreenGrey));
-    strip->Create(kPictureId, 0, top, kRowWidth, kPictureStripHeight);
-    AddChild(strip);
-
-    auto* picture = m_controls.Add(new CWebImageGrid);
-    CSimpleArray<CString> urls;
-    urls.Add(m_profile.door_img);
-    picture->Setup(kPictureId, kPictureX, top + kPictureTop, kPictureSize, kPictureSize, 1, 1, 1,
-                   kPictureCellWidth, kPictureCellHeight, kPictureFrameColor, urls, kPicturePlaceholder);
-    AddChild(picture);
-
-    CFontTable* fonts = CFontTable::GetInstance();
-    const int textX = picture->m_rect.right + kNameGap;
-    CLabel* name =
-        NewLabel(m_controls, m_profile.profile_name.GetString(), fonts->GetFont28(), kDarkText, kMiddle);
-    name->Create(kNameLabelId, textX, top + kNameTop, kNameWidth, kNameHeight);
-    AddChild(name);
-
-    if (m_profile.bopen == kIeumOpenToRequests) {
-        auto* ask = m_controls.Add(new CImageButton);
-        ask->SetImages(Picture(kIeumButtonImages.normal, kScreenGrey),
-                       Picture(kIeumButtonImages.pressed, kScreenGrey), nullptr, nullptr);
-        ask->Create(kIeumRequestButtonId, kIeumButtonX, top + kNameTop, kIeumButtonWidth, kIeumButtonHeight);
-        AddChild(ask);
-    }
-
-    CLabel* relation =
-        NewLabel(m_controls, m_profile.relation_name.GetString(), fonts->GetFont20(), kPromptText, kMiddle);
-    relation->Create(kRelationLabelId, textX, name->m_rect.bottom + kRelationGap, kNameWidth,
-                     kRelationHeight);
-    AddChild(relation);
-}
-
-void CContactFriendScreen::BuildRows(CVerticalPanel* panel)
-{
-    const bool mailOpen = m_profile.profile_email != kPrivate;
-    const bool phoneOpen = m_profile.profile_cellphone != kPrivate;
-    AddRow(panel, kGuestbookButtonId, m_guestbookOpen != 0, kGuestbookIcon, u"방명록쓰기");
-    AddRow(panel, kEmailButtonId, mailOpen, kEmailIcon, u"E-mail보내기");
-    AddRow(panel, kMessageButtonId, phoneOpen, kMessageIcon, u"SMS 보내기");
-    AddRow(panel, kCallButtonId, phoneOpen, kCallIcon, u"전화하기");
-
-    CContainer* save = AddRow(panel, kSaveButtonId, true, kSaveIconImage, u"필로 콘택트에 추가하기");
-    // The save row has a button of its own colour, a narrower icon further left and a wider caption.
-    auto* button = static_cast<CImageButton*>(save->FindChild(kSaveButtonId));
-    button->SetImages(Picture(kSaveRowImage, kScreenGrey), Picture(kRowButtonImages.pressed, kScreenGrey),
-                      nullptr, nullptr);
-    const CControlPointerList& children = save->GetChildren();
-    POSITION at = children.GetHeadPosition();
-    children.GetNext(at);
-    CControl* icon = children.GetNext(at);
-    CControl* caption = children.GetNext(at);
-    icon->m_rect = RECT{kSaveIconX, kIconY, kSaveIconX + kSaveIconWidth, kIconY + kIconHeight};
-    const int captionX = icon->m_rect.right + kSaveCaptionGap;
-    caption->m_rect = RECT{captionX, kIconY, captionX + kSaveCaptionWidth, kIconY + kIconHeight};
-}
-
-CContainer* CContactFriendScreen::AddRow(CVerticalPanel* panel, int buttonId, bool enabled, int iconImage,
-                                         LPCWSTR caption)
-{
-    auto* row = m_controls.Add(new CContainer);
-    row->Create(kRowId, 0, 0, kRowWidth, kRowHeight);
-
-    auto* button = m_controls.Add(new CImageButton);
-    if (enabled) {
-        button->SetImages(Picture(kRowButtonImages.normal, kScreenGrey),
-                          Picture(kRowButtonImages.pressed, kScreenGrey), nullptr, nullptr);
-    } else {
-        CImage* disabled = Picture(kDisabledRowImage, kScreenGrey);
-        button->SetImages(disabled, nullptr, nullptr, disabled);
-        button->m_state = WIDGET_DISABLED;
-    }
-    button->Create(buttonId, kRowButtonX, kRowButtonY, kRowButtonWidth, kRowButtonHeight);
-    row->AddChild(button);
-
-    auto* icon = m_controls.Add(new CImageButton);
-    CImage* iconPicture = Picture(iconImage, kUndecodedColor);
-    icon->SetImages(iconPicture, iconPicture, nullptr, iconPicture);
-    icon->CreateAutoId(kIconX, kIconY, kIconWidth, kIconHeight);
-    icon->m_tag = buttonId; // a tap on the icon is a tap on its row
-    row->AddChild(icon);
-
-    CLabel* label =
-        NewLabel(m_controls, caption, CFontTable::GetInstance()->GetFont28(), kWhiteText, kBottomLine);
-    label->CreateAutoId(icon->m_rect.right + kCaptionGap, kIconY, kCaptionWidth, kIconHeight);
-    row->AddChild(label);
-
-    panel->AppendChild(row);
-    return row;
-}
-
-CControl* CContactFriendScreen::FindActionButton(CControl* sender) const
-{
-    if (sender->m_id >= kGuestbookButtonId && sender->m_id <= kIeumRequestButtonId) {
-        return sender;
-    }
-    auto* row = dynamic_cast<CContainer*>(sender->m_parent);
-    if (row == nullptr || row->m_id != kRowId || sender->m_tag < kGuestbookButtonId ||
-        sender->m_tag > kSaveButtonId) {
-        return nullptr;
-    }
-    return row->FindChild(sender->m_tag);
-}
-
 void CContactFriendScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender == m_titleBar) {
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-        return;
-    }
-    if (sender == m_tabBar) {
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
-        return;
-    }
-    CControl* action = FindActionButton(sender);
-    auto* button = dynamic_cast<CWidget*>(action);
-    if (button != nullptr && button->GetState() != WIDGET_DISABLED) {
-        OnAction(action->m_id);
-    }
-}
-
-void CContactFriendScreen::OnAction(int buttonId)
-{
-    switch (buttonId) {
-    case kGuestbookButtonId:
-        OpenGuestbookWriting();
-        break;
-    case kEmailButtonId:
-        ComposeEmail(m_profile.profile_email.GetString(), 1, 0);
-        break;
-    case kMessageButtonId:
-        ComposeTextMessage(m_profile.profile_cellphone.GetString(), 1, 0);
-        break;
-    case kCallButtonId:
-        MakePhoneCall(m_profile.profile_cellphone.GetString(), 1);
-        break;
-    case kSaveButtonId:
-        OpenSaveContact();
-        break;
-    case kIeumRequestButtonId:
-        OpenIeumRequest();
-        break;
-    default:
-        break;
-    }
+    RunContactPageCommand(*this, m_page, {m_titleBar, m_tabBar, kTabs}, sender, code, a);
 }
 
 void CContactFriendScreen::OpenGuestbookWriting()
@@ -393,7 +155,7 @@ void CContactFriendScreen::OpenGuestbookWriting()
     GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
 }
 
-void CContactFriendScreen::OpenSaveContact()
+void CContactFriendScreen::OpenContactSave()
 {
     m_saveArg.Clear();
     m_saveArg.m_kind = NAVKIND_CONTACT_SAVE_FROM_CONTACT;

@@ -10,6 +10,7 @@
 // both again. The page shows the values copied at its building.
 #pragma once
 
+#include "screens/common/ContactPage.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/ScreenCalls.h"
@@ -30,32 +31,30 @@
 
 #include <memory>
 
-class CContainer;
 class CTabBar;
 class CTitleBar;
-class CVerticalPanel;
 
 class CContactFriendScreen : public CScreen,
                              public IAnswerReceiver,
-                             public IMemberTabHost,
+                             public IContactPageHost,
                              public IOptionsMenuHost
 {
 public:
-    static constexpr int kTitleBarId = 1;
-    static constexpr int kTabBarId = 2;
-    static constexpr int kNameLabelId = 3;
-    static constexpr int kRelationLabelId = 4;
-    static constexpr int kScrollViewId = 5;
-    static constexpr int kPanelId = 6;
-    static constexpr int kPictureId = 7;
-    static constexpr int kRowId = 8;
+    static constexpr int kTitleBarId = CONTACT_TITLE_BAR;
+    static constexpr int kTabBarId = CONTACT_TAB_BAR;
+    static constexpr int kNameLabelId = CONTACT_NAME_LABEL;
+    static constexpr int kRelationLabelId = CONTACT_RELATION_LABEL;
+    static constexpr int kScrollViewId = CONTACT_SCROLL_VIEW;
+    static constexpr int kPanelId = CONTACT_PANEL;
+    static constexpr int kPictureId = CONTACT_PICTURE;
+    static constexpr int kRowId = CONTACT_ROW;
     // The action buttons, by the command they give.
-    static constexpr int kGuestbookButtonId = 9;
-    static constexpr int kEmailButtonId = 10;
-    static constexpr int kMessageButtonId = 11;
-    static constexpr int kCallButtonId = 12;
-    static constexpr int kSaveButtonId = 13;
-    static constexpr int kIeumRequestButtonId = 14;
+    static constexpr int kGuestbookButtonId = CONTACT_GUESTBOOK;
+    static constexpr int kEmailButtonId = CONTACT_EMAIL;
+    static constexpr int kMessageButtonId = CONTACT_MESSAGE;
+    static constexpr int kCallButtonId = CONTACT_CALL;
+    static constexpr int kSaveButtonId = CONTACT_SAVE;
+    static constexpr int kIeumRequestButtonId = CONTACT_IEUM_REQUEST;
     static constexpr UINT kHomeCallTimerBase = 8000;
     static constexpr UINT kHomeCallDelay = 10;
     // The options menu's entries, in their order: the owner's pages, then the closing entries.
@@ -105,17 +104,9 @@ private:
     void OnAnswer(CApiRequest& request, EAnswerStep step) override;
 
     void BuildPage();
-    void BuildHeader(int top);
-    void BuildRows(CVerticalPanel* panel);
-    CContainer* AddRow(CVerticalPanel* panel, int buttonId, bool enabled, int iconImage, LPCWSTR caption);
-
-    // The action button a row's control stands for (its own, or its row's for the icon); null
-    // for any other control.
-    CControl* FindActionButton(CControl* sender) const;
-    void OnAction(int buttonId);
-    void OpenGuestbookWriting();
-    void OpenSaveContact();
-    void OpenIeumRequest();
+    void OpenGuestbookWriting() override;
+    void OpenContactSave() override;
+    void OpenIeumRequest() override;
     // The menu tab.
     void OnOwnTab(int tab) override;
     void ShowMenu();
@@ -124,6 +115,7 @@ private:
     CIeumProfileRequest m_profileRequest;
     CHomeMainRequest m_homeRequest;
     CIeumProfileResult m_profile; // the profile the page shows, copied when it was built
+    SContactPage m_page;          // what the page shows, from m_profile
     CControlList m_controls;      // owned: every control the page made
     // The opener's home page data, handed on to the guestbook the menu opens; null when the
     // opener gave none.

@@ -7,6 +7,7 @@
 #include "screens/blog/BlogGuestbookScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogPostScreen.h"
+#include "screens/blog/BlogProfileScreen.h"
 #include "shell/BlogBoardArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
@@ -207,6 +208,13 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             EXPECT_EQ(comments->GetOwnerName(), CString(u"이준호"));
             continue;
         }
+        if (auto* profile = dynamic_cast<CBlogProfileScreen*>(TopPage())) {
+            EXPECT_EQ(profile->GetOwnerId(), CString(u"ajunho"));
+            EXPECT_EQ(profile->GetOwnerName(), CString(u"이준호"));
+            EXPECT_EQ(profile->GetOwnerHomeId(), CString(u"junho"));
+            EXPECT_EQ(ServiceCalls().back(), "GET /vidiziv.azi/ieum/junho");
+            continue;
+        }
         CPlaceholderScreen* opened = Placeholder();
         ASSERT_NE(opened, nullptr);
         if (const auto* board = opened->GetArgument<CBlogBoardArg>()) {
@@ -232,10 +240,6 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             EXPECT_EQ(photo->m_ownerId, CString(u"ajunho"));
             EXPECT_EQ(photo->m_page, 1);
             EXPECT_EQ(photo->m_ownerHomeId, CString(u"junho"));
-        } else if (const auto* profile = opened->GetArgument<CBlogHomeArg>()) {
-            EXPECT_EQ(profile->m_ownerId, CString(u"ajunho"));
-            EXPECT_EQ(profile->m_ownerName, CString(u"이준호"));
-            EXPECT_EQ(profile->m_ownerHomeId, CString(u"junho"));
         } else {
             ADD_FAILURE() << "no argument";
         }

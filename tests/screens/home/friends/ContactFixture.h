@@ -7,13 +7,30 @@
 #include "screens/ScreenTest.h"
 #include "service/api/RequestManager.h"
 
+#include "screens/common/ContactPage.h"
 #include "shell/ContactManager.h"
+#include "ui/ScrollView.h"
 
 #include "platform/DeviceContacts.h"
+#include "platform/Time.h"
 
+#include "support/Printers.h"
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
+#include <string>
 #include <vector>
+
+// A row of a contact page whose tap reaches the phone, and what the phone records.
+struct SPhoneActionCase
+{
+    int buttonId;
+    const char* how;
+    const char* program;
+    const char* parameters;
+};
 
 class CContactFixture : public CScreenTest
 {
@@ -63,6 +80,56 @@ public:
     }
 
     static std::vector<platform::CContactWrite> Writes() { return platform::GetContactWrites(); }
+    // The value a written property holds: the text, the date "YYYY-MM-DD" of a time (the
+    // birthday), or the number.
+    static std::string DescribeContactProperty(const platform::CContactProperty& property)
+    {
+        constexpr CEPROPID kBirthday = 0x00F00040;
+        if (property.id == kBirthday) {
+            SYSTEMTIME time{};
+            FileTimeToSystemTime(&property.time, &time);
+            char date[32];
+            std::snprintf(date, sizeof(date), "%04d-%02d-%02d", time.wYear, time.wMonth, time.wDay);
+            return date;
+        }
+        if (TYPEFROMPROPID(property.id) == CEVT_LPWSTR) {
+            return ToUtf8(property.text);
+        }
+        return std::to_string(property.number);
+    }
+
+    // The rows of a contact page (the contact-a-friend screen, the blog owner's profile).
+    CControl* ContactPanel(CPage* screen)
+    {
+        auto* view = dynamic_cast<CScrollView*>(FindById(CONTACT_SCROLL_VIEW, screen));
+        return view != nullptr ? view->m_content : nullptr;
+    }
+    CControl* ContactRow(CPage* screen, int buttonId) { return FindById(buttonId, ContactPanel(screen)); }
+    // The icon of the row whose button has the id.
+    CControl* ContactIcon(CPage* screen, int buttonId)
+    {
+        CControl* button = ContactRow(screen, buttonId);
+        return FindControl([&](CControl* c) { return c->m_tag == buttonId && c != button; },
+                           button->m_parent);
+    }
+    // A tap on each row's button and on its icon starts the phone's program as the case says; the
+    // page stays.
+    void ExpectPhoneActions(CPage* screen, std::span<const SPhoneActionCase> cases)
+    {
+        for (const SPhoneActionCase& item : cases) {
+            SCOPED_TRACE(item.buttonId);
+            for (CControl* target : {ContactRow(screen, item.buttonId), ContactIcon(screen, item.buttonId)}) {
+                const std::size_t before = m_driver.GetLaunches().size();
+                Tap(target);
+                const std::vector<platform::CProgramLaunch> launches = m_driver.GetLaunches();
+                ASSERT_EQ(launches.size(), before + 1);
+                EXPECT_EQ(ToUtf8(launches.back().how), item.how);
+                EXPECT_EQ(ToUtf8(launches.back().program), item.program);
+                EXPECT_EQ(ToUtf8(launches.back().parameters), item.parameters);
+                EXPECT_EQ(TopPage(), screen);
+            }
+        }
+    }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
 };

@@ -39,21 +39,6 @@ struct SExpectedProperty
     std::string value; // the text, or the date "YYYY-MM-DD" of a time, or the number
 };
 
-std::string Describe(const platform::CContactProperty& property)
-{
-    if (property.id == kBirthday) {
-        SYSTEMTIME time{};
-        FileTimeToSystemTime(&property.time, &time);
-        char date[32];
-        std::snprintf(date, sizeof(date), "%04d-%02d-%02d", time.wYear, time.wMonth, time.wDay);
-        return date;
-    }
-    if (TYPEFROMPROPID(property.id) == CEVT_LPWSTR) {
-        return ToUtf8(property.text);
-    }
-    return std::to_string(property.number);
-}
-
 class SaveContactScreen : public CContactFixture
 {
 public:
@@ -85,7 +70,7 @@ public:
         const std::vector<platform::CContactWrite> writes = Writes();
         if (writes.size() == 1) {
             for (const platform::CContactProperty& property : writes[0].properties) {
-                found.push_back({property.id, Describe(property)});
+                found.push_back({property.id, DescribeContactProperty(property)});
             }
         }
         return found;

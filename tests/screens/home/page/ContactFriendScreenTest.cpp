@@ -60,19 +60,9 @@ public:
         EXPECT_TRUE(OpenAndSettle(screen, &m_argument));
         return TopPage() == screen ? screen : nullptr;
     }
-    CControl* Row(CContactFriendScreen* screen, int buttonId) { return FindById(buttonId, Panel(screen)); }
-    CControl* Panel(CContactFriendScreen* screen)
-    {
-        auto* view = dynamic_cast<CScrollView*>(FindById(CContactFriendScreen::kScrollViewId, screen));
-        return view != nullptr ? view->m_content : nullptr;
-    }
-    // The icon of the row whose button has the id.
-    CControl* Icon(CContactFriendScreen* screen, int buttonId)
-    {
-        CControl* button = Row(screen, buttonId);
-        return FindControl([&](CControl* c) { return c->m_tag == buttonId && c != button; },
-                           button->m_parent);
-    }
+    CControl* Row(CContactFriendScreen* screen, int buttonId) { return ContactRow(screen, buttonId); }
+    CControl* Panel(CContactFriendScreen* screen) { return ContactPanel(screen); }
+    CControl* Icon(CContactFriendScreen* screen, int buttonId) { return ContactIcon(screen, buttonId); }
 
     // The calls of the web service, without the pictures.
     std::vector<std::string> ServiceCalls()
@@ -221,17 +211,9 @@ TEST_F(ContactFriendScreen, ShowsTheOwnerAndOneRowPerWayToReachThem)
     }
 }
 
-struct SActionCase
-{
-    int buttonId;
-    const char* how;
-    const char* program;
-    const char* parameters;
-};
-
 TEST_F(ContactFriendScreen, CallTextAndMailReachTheDeviceWithTheOwnersNumberAndAddress)
 {
-    const SActionCase cases[] = {
+    const SPhoneActionCase cases[] = {
         {CContactFriendScreen::kCallButtonId, "tapiRequestMakeCall", "dialler", "010-6789-0123"},
         {CContactFriendScreen::kMessageButtonId, "ShellExecuteEx", "\\Windows\\MMSC.exe",
          "\"1\"\"010-6789-0123\""},
@@ -240,19 +222,7 @@ TEST_F(ContactFriendScreen, CallTextAndMailReachTheDeviceWithTheOwnersNumberAndA
     };
     CContactFriendScreen* screen = OpenFor(u"jiwoo");
     ASSERT_NE(screen, nullptr);
-    for (const SActionCase& item : cases) {
-        SCOPED_TRACE(item.buttonId);
-        for (CControl* target : {Row(screen, item.buttonId), Icon(screen, item.buttonId)}) {
-            const std::size_t before = m_driver.GetLaunches().size();
-            Tap(target);
-            const std::vector<platform::CProgramLaunch> launches = m_driver.GetLaunches();
-            ASSERT_EQ(launches.size(), before + 1);
-            EXPECT_EQ(ToUtf8(launches.back().how), item.how);
-            EXPECT_EQ(ToUtf8(launches.back().program), item.program);
-            EXPECT_EQ(ToUtf8(launches.back().parameters), item.parameters);
-            EXPECT_EQ(TopPage(), screen);
-        }
-    }
+    ExpectPhoneActions(screen, cases);
 }
 
 TEST_F(ContactFriendScreen, PrivateNumberAndAddressStartNothing)

@@ -1,0 +1,110 @@
+#include "screens/blog/BlogContactFormScreen.h"
+
+#include "screens/common/AnswerPolicy.h"
+#include "shell/Application.h"
+#include "shell/ContactManager.h"
+#include "shell/ContactSaveArg.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+
+#include "platform/DeviceConfig.h"
+
+namespace {
+
+// A block notice opens the blocked screen over the completed opening; the service's refusals show
+// its description, a blog whose menu is switched off its own text, anything else the generic text.
+constexpr SAnswerRow kProfileAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableTabbedText},
+    {.statuses = ANSWER_403,
+     .step = EAnswerStep::Box,
+     .text = u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.",
+     .textChoice = EBoxText::RowText},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableTabbedText,
+     .textChoice = EBoxText::RowText},
+};
+
+// The blog's address: the service's web address, then the blog's own part of it.
+CString BlogAddress(const CString& domain)
+{
+    if (domain.IsEmpty()) {
+        return CString();
+    }
+    return CString(u"http://") + platform::GetDeviceConfig().GetServiceHost() + u"/" + domain;
+}
+
+} // namespace
+
+const SContactFormLook CBlogContactFormScreen::kLook{
+    .headerText = u"님을 PiloContacts에 저장합니다.",
+    .rowNames = {u"이름", u"전화번호", u"이메일", u"블로그", u"생일"},
+    .savedTitle = u"필로 콘택트 추가",
+    .checkedPressedImage = 4,
+    .wakeRunningContacts = false,
+    .birthdayIsAWay = false,
+};
+
+CBlogContactFormScreen::CBlogContactFormScreen()
+{
+    CContactManager::GetInstance()->OpenStores();
+}
+
+CBlogContactFormScreen::~CBlogContactFormScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CBlogContactFormScreen::Release()
+{
+    CScreen::Release();
+    m_controls.DeleteAll();
+    m_form.Forget();
+}
+
+CImageCheckBox* CBlogContactFormScreen::GetCheckBox(int row) const
+{
+    if (row < 0 || row >= CContactForm::ROW_COUNT) {
+        return nullptr;
+    }
+    return m_form.GetCheckBox(static_cast<CContactForm::ERow>(row));
+}
+
+void CBlogContactFormScreen::OnArgs(CNavArg* argument)
+{
+    const auto* save = dynamic_cast<CContactSaveArg*>(argument);
+    if (save != nullptr && save->m_kind == NAVKIND_FROM_BLOG_PROFILE) {
+        m_ownerHomeId = save->m_memberId;
+        m_ownerId = save->m_blogId;
+    }
+    if (m_ownerId.IsEmpty()) {
+        // No blog to ask for: the opening ends and the screen below stays usable.
+        EndPendingTransition(EPending::Cancel);
+        return;
+    }
+    RequestBlogProfile();
+}
+
+void CBlogContactFormScreen::RequestBlogProfile()
+{
+    m_profileRequest.SetOwnerId(m_ownerId.GetString());
+    m_calls.Submit(m_profileRequest, kProfileAnswers);
+}
+
+void CBlogContactFormScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+{
+    const CBlogProfileResult& profile = m_profileRequest.GetProfile();
+    m_form.SetValues(
+        {profile.name, profile.hcellphone, profile.email, BlogAddress(profile.yard_domain), profile.birth},
+        m_ownerHomeId);
+    m_form.Build(m_controls);
+    GetScreenManager()->CompleteTransition();
+}
+
+void CBlogContactFormScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    m_form.OnCommand(sender, code);
+}

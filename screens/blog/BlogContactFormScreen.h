@@ -1,0 +1,52 @@
+// CBlogContactFormScreen ("필로 콘택트 추가"): saves a blog's owner into the phone's contacts.
+// Opened from the blog owner's profile with a CContactSaveArg of kind NAVKIND_FROM_BLOG_PROFILE
+// (the owner's member id and blog id), it asks for the blog's profile and shows the name, mobile
+// number, e-mail address, blog address and birthday, each with a check box; the title bar's right
+// button writes the ticked values (the name always) as one contact, which needs a number, an
+// address or the blog address ticked (the birthday alone is not enough). Every return to the
+// screen asks again and builds the form anew.
+#pragma once
+
+#include "screens/common/ContactForm.h"
+#include "screens/common/ScreenCalls.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+
+#include "service/api/BlogProfileRequest.h"
+
+#include "platform/CString.h"
+
+class CImageCheckBox;
+
+class CBlogContactFormScreen : public CScreen, public IAnswerReceiver
+{
+public:
+    static const SContactFormLook kLook;
+
+    CBlogContactFormScreen();
+    ~CBlogContactFormScreen() override;
+
+    void Release() override;
+    // The title bar: the left button goes back, the right one saves.
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    // Takes the owner from an argument of kind NAVKIND_FROM_BLOG_PROFILE (any other keeps the owner
+    // of the last opening) and asks for the blog's profile; without a blog the opening ends.
+    void OnArgs(CNavArg* argument) override;
+
+    const CString& GetValue(CContactForm::ERow row) const { return m_form.GetValue(row); }
+    // The row's check box, or null outside the rows or before the form is built.
+    CImageCheckBox* GetCheckBox(int row) const;
+
+private:
+    void RequestBlogProfile();
+    // The profile's answer: the form is built from it.
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+
+    CBlogProfileRequest m_profileRequest;
+    CControlList m_controls; // owned: every control the screen made
+    CString m_ownerId;       // the blog id
+    CString m_ownerHomeId;   // the owner's member id, which the contact carries
+    CContactForm m_form{*this, kLook};
+    // After the request: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

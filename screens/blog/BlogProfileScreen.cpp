@@ -1,0 +1,211 @@
+#include "screens/blog/BlogProfileScreen.h"
+
+#include "screens/blog/BlogContactFormScreen.h"
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/ScreenFactory.h"
+#include "shell/Application.h"
+#include "shell/ContactManager.h"
+#include "shell/ScreenManager.h"
+#include "ui/TabBar.h"
+#include "ui/TitleBar.h"
+
+namespace {
+
+// Every call of the screen, the menu tab's fetch too: a block notice opens the blocked screen over
+// the completed opening; any other failure ends the opening with the notice.
+constexpr SAnswerRow kProfileAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableText,
+     .textChoice = EBoxText::RowText},
+};
+
+constexpr int kSaveRowImage = 651;
+constexpr int kHomeTab = 1;
+constexpr int kFriendsTab = 2;
+
+} // namespace
+
+const SBlogMenuLook CBlogProfileScreen::kMenuLook{.answers = kProfileAnswers};
+
+CBlogProfileScreen::CBlogProfileScreen()
+{
+    // Saving the owner into the contacts may follow.
+    CContactManager::GetInstance()->OpenStores();
+}
+
+CBlogProfileScreen::~CBlogProfileScreen()
+{
+    StopTimers();
+    m_controls.DeleteAll();
+}
+
+void CBlogProfileScreen::Release()
+{
+    CScreen::Release();
+    StopTimers();
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+    m_tabBar = nullptr;
+}
+
+void CBlogProfileScreen::OnArgs(CNavArg* argument)
+{
+    if (const auto* blog = dynamic_cast<CBlogHomeArg*>(argument)) {
+        TakeArgs(*blog);
+    }
+    if (m_ownerId.IsEmpty()) {
+        // No blog to show: the opening ends and the screen below stays usable.
+        EndPendingTransition(EPending::Cancel);
+        return;
+    }
+    RequestMenuList();
+}
+
+void CBlogProfileScreen::TakeArgs(const CBlogHomeArg& argument)
+{
+    if (argument.m_kind != NAVKIND_BLOG) {
+        return;
+    }
+    m_ownerId = argument.m_ownerId;
+    m_ownerName = argument.m_ownerName;
+    m_ownerHomeId = argument.m_ownerHomeId;
+    m_menu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
+}
+
+void CBlogProfileScreen::RequestMenuList()
+{
+    StopTimers();
+    m_menuRequest.SetOwnerId(m_ownerId.GetString());
+    m_calls.Submit(m_menuRequest, kProfileAnswers);
+}
+
+void CBlogProfileScreen::RequestBlogProfile()
+{
+    m_blogProfileRequest.SetOwnerId(m_ownerId.GetString());
+    m_calls.Submit(m_blogProfileRequest, kProfileAnswers);
+}
+
+void CBlogProfileScreen::RequestIeumProfile()
+{
+    m_ieumProfileRequest.TakeParam2(m_ownerHomeId);
+    m_calls.Submit(m_ieumProfileRequest, kProfileAnswers);
+}
+
+void CBlogProfileScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+{
+    // The request manager is still winding each call up: the next goes from a timer.
+    if (&request == &m_menuRequest) {
+        StartTimer(m_profileTimer, kProfileTimerBase);
+    } else if (&request == &m_blogProfileRequest) {
+        StartTimer(m_ieumProfileTimer, kIeumProfileTimerBase);
+    } else if (&request == &m_ieumProfileRequest) {
+        BuildProfile();
+        GetScreenManager()->CompleteTransition();
+    }
+}
+
+void CBlogProfileScreen::StartTimer(UINT& timer, UINT base)
+{
+    if (timer != 0) {
+        KillTimer(timer);
+    }
+    timer = SetTimer(base, kCallDelay);
+}
+
+void CBlogProfileScreen::StopTimers()
+{
+    for (UINT* timer : {&m_profileTimer, &m_ieumProfileTimer}) {
+        if (*timer != 0) {
+            KillTimer(*timer);
+            *timer = 0;
+        }
+    }
+}
+
+void CBlogProfileScreen::OnTimer(UINT id)
+{
+    if (id == 0) {
+        return;
+    }
+    if (id == m_profileTimer) {
+        KillTimer(m_profileTimer);
+        m_profileTimer = 0;
+        RequestBlogProfile();
+    } else if (id == m_ieumProfileTimer) {
+        KillTimer(m_ieumProfileTimer);
+        m_ieumProfileTimer = 0;
+        RequestIeumProfile();
+    }
+}
+
+bool CBlogProfileScreen::HasGuestbookMenu()
+{
+    const CSimpleArray<CBlogMenuRecord>& menus = m_menuRequest.GetMenus().menus;
+    for (int i = 0; i < menus.GetSize(); ++i) {
+        if (menus[i].require_type == CBlogOptionsMenu::kRequireGuestbook) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CBlogProfileScreen::BuildProfile()
+{
+    const CIeumProfileResult& profile = m_ieumProfileRequest.GetProfile();
+    m_page = ReadContactProfile(profile);
+    m_page.pictureUrl = m_blogProfileRequest.GetProfile().image;
+    m_page.guestbookOpen = HasGuestbookMenu();
+    m_page.saveRowImage = kSaveRowImage;
+    m_menu.SetEntryLabel(profile.profile_name);
+    m_titleBar = BuildContactPage(*this, m_controls, m_page);
+    const bool own = IsOwnBlog(m_ownerId, kMenuLook.ownTest);
+    m_tabBar =
+        AddMemberTabBar(m_controls, *this, CONTACT_TAB_BAR, kTabs, m_ownerId, own ? kHomeTab : kFriendsTab);
+}
+
+void CBlogProfileScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    RunContactPageCommand(*this, m_page, {m_titleBar, m_tabBar, kTabs}, sender, code, a);
+}
+
+void CBlogProfileScreen::OpenGuestbookWriting()
+{
+    m_guestbookArg.Clear();
+    m_guestbookArg.m_kind = NAVKIND_FROM_BLOG_PROFILE;
+    m_guestbookArg.m_ownerId = m_ownerId;
+    m_guestbookArg.m_ownerName = m_ownerName;
+    m_guestbookArg.m_ownerHomeId = m_ownerHomeId;
+    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_guestbookArg);
+}
+
+void CBlogProfileScreen::OpenContactSave()
+{
+    m_saveArg.Clear();
+    m_saveArg.m_kind = NAVKIND_FROM_BLOG_PROFILE;
+    m_saveArg.m_memberId = m_ownerHomeId;
+    m_saveArg.m_blogId = m_ownerId;
+    GetScreenManager()->OpenScreen(new CBlogContactFormScreen, &m_saveArg);
+}
+
+void CBlogProfileScreen::OpenIeumRequest()
+{
+    // The request goes to the owner as a member: the member id, not the blog's.
+    m_sendArg.Clear();
+    m_sendArg.m_kind = NAVKIND_FROM_CONTACT;
+    m_sendArg.m_targetId = m_ownerHomeId;
+    m_sendArg.m_targetName = m_ownerName;
+    m_sendArg.m_confirm = 0;
+    GetScreenManager()->OpenScreen(NewIeumRequestSendScreen(), &m_sendArg);
+}
+
+void CBlogProfileScreen::OnOwnTab(int /*tab*/)
+{
+    m_menu.Open();
+}
+
+CPage* NewBlogProfileScreen()
+{
+    return new CBlogProfileScreen;
+}

@@ -1,0 +1,109 @@
+// CBlogProfileScreen ("<name>님께 연락하기"): the page of a blog from which the member reaches its
+// owner: writes in the blog's guestbook, mails, texts or calls the owner, saves the owner into the
+// phone's contacts through the blog contact form, or asks the owner for an ieum. Opened with a
+// CBlogHomeArg of kind NAVKIND_BLOG naming the blog, its owner and the owner's member id.
+//
+// The opening loads the blog's menus (whether it has a guestbook), then, from a short timer, the
+// blog's profile (the picture), then, from another, the owner's friend profile (names, address,
+// number); only then is the page built and the opening completed. Every return to the screen
+// loads all three again. The menu tab fetches the menus anew for the blog options menu.
+#pragma once
+
+#include "screens/blog/BlogOptionsMenu.h"
+#include "screens/common/ContactPage.h"
+#include "screens/common/ScreenCalls.h"
+#include "screens/home/ieum/IeumSendArg.h"
+#include "shell/BlogHomeArg.h"
+#include "shell/ContactSaveArg.h"
+#include "shell/GuestbookArg.h"
+#include "shell/NavKinds.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+
+#include "service/api/BlogMenuListRequest.h"
+#include "service/api/BlogProfileRequest.h"
+#include "service/api/IeumProfileRequest.h"
+
+#include "platform/CString.h"
+
+class CTabBar;
+class CTitleBar;
+
+class CBlogProfileScreen : public CScreen,
+                           public IAnswerReceiver,
+                           public IContactPageHost,
+                           public IBlogMenuHost
+{
+public:
+    static constexpr UINT kProfileTimerBase = 2000;
+    static constexpr UINT kIeumProfileTimerBase = 1000;
+    static constexpr UINT kCallDelay = 100;
+    // The news and the friend list as the only screen, the own main home on top, the menu.
+    static constexpr SMemberTabBar kTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG, EScreenPlace::OnTop},
+                 {ETabAction::FriendList},
+                 {ETabAction::ScreensOwn}},
+        .ownHomePressedOnOwnPage = true,
+    };
+    static const SBlogMenuLook kMenuLook;
+
+    CBlogProfileScreen();
+    ~CBlogProfileScreen() override;
+
+    void Release() override;
+    // The timers between the calls.
+    void OnTimer(UINT id) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    // Takes the blog from an argument of kind NAVKIND_BLOG (any other keeps the blog of the last
+    // opening) and loads; without a blog the opening ends at once.
+    void OnArgs(CNavArg* argument) override;
+
+    const CString& GetOwnerId() const { return m_ownerId; }
+    const CString& GetOwnerName() const { return m_ownerName; }
+    const CString& GetOwnerHomeId() const { return m_ownerHomeId; }
+    // What the page shows, as copied when it was built.
+    const SContactPage& GetPage() const { return m_page; }
+    // What the last guestbook, contact form and ieum request opened from here were handed.
+    const CGuestbookArg& GetGuestbookArgument() const { return m_guestbookArg; }
+    const CContactSaveArg& GetSaveArgument() const { return m_saveArg; }
+    const CIeumSendArg& GetSendArgument() const { return m_sendArg; }
+    CBlogOptionsMenu& GetMenu() { return m_menu; }
+
+private:
+    void TakeArgs(const CBlogHomeArg& argument);
+    void RequestMenuList();
+    void RequestBlogProfile();
+    void RequestIeumProfile();
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void StartTimer(UINT& timer, UINT base);
+    void StopTimers();
+    // The blog has a guestbook menu.
+    bool HasGuestbookMenu();
+
+    void BuildProfile();
+    void OpenGuestbookWriting() override;
+    void OpenContactSave() override;
+    void OpenIeumRequest() override;
+    // The menu tab.
+    void OnOwnTab(int tab) override;
+
+    CBlogMenuListRequest m_menuRequest;
+    CBlogProfileRequest m_blogProfileRequest;
+    CIeumProfileRequest m_ieumProfileRequest;
+    CControlList m_controls; // owned: every control the page made
+    SContactPage m_page;     // what the page shows, copied from the answers when it was built
+    CString m_ownerId;       // the blog id
+    CString m_ownerName;
+    CString m_ownerHomeId;           // the owner's member id
+    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
+    CTabBar* m_tabBar = nullptr;     // not owned: in m_controls
+    UINT m_profileTimer = 0;
+    UINT m_ieumProfileTimer = 0;
+    CGuestbookArg m_guestbookArg;
+    CContactSaveArg m_saveArg;
+    CIeumSendArg m_sendArg;
+    CBlogOptionsMenu m_menu{*this, *this, kMenuLook};
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};
