@@ -122,4 +122,6 @@ enum ENavKind : int
     NAVKIND_SLIDESHOW_PHOTO = 0,
     // The photo item screen opens the slideshow from its photo.
     NAVKIND_SLIDESHOW_FROM_PHOTO = 18,
+    // The photo-album launch ended without a picture: handed to the screen that began it.
+    NAVKIND_ALBUM_PICK_CANCELLED = 100,
 };

@@ -10,11 +10,6 @@
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 
-CPage* NewAlbumEntryScreen()
-{
-    return new CPlaceholderScreen(u"CAlbumEntryScreen", u"사진첩", nullptr);
-}
-
 CPage* NewBlogGuestbookScreen(int /*mode*/, int /*deleteMode*/)
 {
     return new CPlaceholderScreen(u"CBlogGuestbookScreen", u"블로그 방명록", &CopyArgumentOf<CBlogPostArg>);

@@ -83,3 +83,6 @@ CPage* NewTouchContentScreen();
 // photo it shows back as kind NAVKIND_SLIDESHOW_PHOTO.
 CPage* NewPhotoViewerScreen();
 CPage* NewSlideshowScreen();
+// Where the photo-album launch begins and ends (the contacts application's part on the desktop):
+// it opens the login form of the album launch and takes the launch's end (kPhotoSelectionReceiverId).
+CPage* NewAlbumLaunchScreen();
