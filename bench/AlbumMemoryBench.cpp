@@ -43,13 +43,12 @@
 #include "support/TemporaryDeviceRoot.h"
 
 #include "Database.h"
+#include "MemoryReadings.h"
 #include "RatioReporter.h"
 #include "ServiceProcess.h"
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
-#include <malloc.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -65,28 +64,6 @@ constexpr int kPhotosPerPage = 15;
 constexpr int kPages = kAlbumPhotos / kPhotosPerPage;
 constexpr int kSamplePhotos = 20; // minji's own, in the sample data
 constexpr char kProgramFolder[] = "My Storage/Program Files/Quenta";
-
-struct SMemory
-{
-    double residentMegabytes;
-    double heapMegabytes;
-};
-
-SMemory ReadMemory()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    const double megabyte = 1024.0 * 1024.0;
-    const struct mallinfo2 heap = mallinfo2();
-    return SMemory{static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / megabyte,
-                   static_cast<double>(heap.uordblks + heap.hblkhd) / megabyte};
-}
 
 // One exchange through the program's client; false when no answer was read.
 bool Send(CApiRequest& request)
@@ -383,23 +360,13 @@ void ReadPagesAndDecodeThumbnails(benchmark::State& state)
 }
 BENCHMARK(ReadPagesAndDecodeThumbnails)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void PrintPass(const char* title, const std::vector<SMemory>& pass, int firstTurn)
-{
-    std::printf("%s\n  turn  page  resident MB  malloc in use MB\n", title);
-    for (std::size_t i = 0; i < pass.size(); ++i) {
-        const int turn = firstTurn + static_cast<int>(i);
-        std::printf("  %4d  %4d  %11.1f  %16.1f\n", turn, turn % kPages + 1, pass[i].residentMegabytes,
-                    pass[i].heapMegabytes);
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
-        PrintPass("Memory after each page of the first pass through 300 photos:", g_firstPass, 0);
-        PrintPass("Memory after each page of the last pass:", g_lastPass, 1);
+        PrintPass("Memory after each page of the first pass through 300 photos:", g_firstPass, 0, kPages);
+        PrintPass("Memory after each page of the last pass:", g_lastPass, 1, kPages);
         reporter.PrintRatio("a pass through 300 photos in the album list / the same answers read and "
                             "thumbnails decoded from memory",
                             "PageThroughAlbum", "ReadPagesAndDecodeThumbnails");

@@ -1,5 +1,6 @@
 #include "screens/album/AlbumEntryScreen.h"
 
+#include "screens/album/LaunchAnswerRows.h"
 #include "screens/album/PhotoFolderPickerScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -15,15 +16,9 @@ namespace {
 // opening ends and the screen below stays. The error answer is not looked into for a block.
 constexpr SAnswerRow kMainIdAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
-    {.statuses = ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
-     .step = EAnswerStep::Box,
-     .text = kServiceUnavailableSpacedText,
-     .block = EBlockNotice::NotExamined},
-    {.statuses = ANSWER_FAILED,
-     .step = EAnswerStep::Box,
-     .text = kServiceUnavailableSpacedText,
-     .textChoice = EBoxText::RowText,
-     .block = EBlockNotice::NotExamined},
+    MakeLaunchFailureRow(ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
+                         EBoxText::DescriptionFirst, kServiceUnavailableSpacedText),
+    MakeLaunchFailureRow(ANSWER_FAILED, EBoxText::RowText, kServiceUnavailableSpacedText),
 };
 
 } // namespace

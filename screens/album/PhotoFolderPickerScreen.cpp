@@ -1,5 +1,6 @@
 #include "screens/album/PhotoFolderPickerScreen.h"
 
+#include "screens/album/LaunchAnswerRows.h"
 #include "screens/album/PhotoListScreen.h"
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/PageControls.h"
@@ -38,17 +39,9 @@ void GoBackOnClose(int /*result*/, void* /*user*/)
 // for a block.
 constexpr SAnswerRow kFolderAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
-    {.statuses = ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
-     .step = EAnswerStep::Box,
-     .text = kDelayedText,
-     .block = EBlockNotice::NotExamined,
-     .closedAnyway = &GoBackOnClose},
-    {.statuses = ANSWER_FAILED,
-     .step = EAnswerStep::Box,
-     .text = kServiceUnavailableSpacedText,
-     .textChoice = EBoxText::RowText,
-     .block = EBlockNotice::NotExamined,
-     .closedAnyway = &GoBackOnClose},
+    MakeLaunchFailureRow(ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
+                         EBoxText::DescriptionFirst, kDelayedText, &GoBackOnClose),
+    MakeLaunchFailureRow(ANSWER_FAILED, EBoxText::RowText, kServiceUnavailableSpacedText, &GoBackOnClose),
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "screens/album/PhotoListScreen.h"
 
+#include "screens/album/LaunchAnswerRows.h"
 #include "screens/album/PhotoDetailScreen.h"
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/PageControls.h"
@@ -43,15 +44,9 @@ constexpr int kLastRowGap = 15;
 // notice's closing changes nothing. The error answer is not looked into for a block.
 constexpr SAnswerRow kListAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
-    {.statuses = ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_403 | ANSWER_503,
-     .step = EAnswerStep::Box,
-     .text = kServiceUnavailableSpacedText,
-     .block = EBlockNotice::NotExamined},
-    {.statuses = ANSWER_FAILED,
-     .step = EAnswerStep::Box,
-     .text = kServiceUnavailableSpacedText,
-     .textChoice = EBoxText::RowText,
-     .block = EBlockNotice::NotExamined},
+    MakeLaunchFailureRow(ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_403 | ANSWER_503,
+                         EBoxText::DescriptionFirst, kServiceUnavailableSpacedText),
+    MakeLaunchFailureRow(ANSWER_FAILED, EBoxText::RowText, kServiceUnavailableSpacedText),
 };
 
 void SetBusyAnimation(int on)

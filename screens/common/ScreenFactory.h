@@ -45,7 +45,8 @@ CPage* NewPhotoCommentsScreen();
 CPage* NewAlbumEntryScreen();
 // A picture of the phone album shown whole; the kind is the opener's. Its saved selection (a
 // CPhotoPathArg) goes to the screen registered under kPhotoSelectionReceiverId: the first phone
-// album picker in album mode registers itself and hands the path on to the screen that opened it.
+// album picker in album mode registers itself and hands the path on to the screen that opened it;
+// in the photo-album launch the screen that began the launch (NewAlbumLaunchScreen) takes it.
 CPage* NewPhotoDetailScreen(const CString& path, int kind);
 inline constexpr int kPhotoSelectionReceiverId = 100;
 
