@@ -1,10 +1,12 @@
 // The desktop process of the program: reads its options, sets up the device (its root, SQLite by
 // phone path, the display), optionally starts a script runner, and calls the program's entry
 // with the phone's command line.
+#include "app/LaunchTarget.h"
 #include "app/ProgramOptions.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "app/WinMain.h"
+#include "screens/common/ScreenFactory.h"
 
 #include "shell/ProgramFolder.h"
 
@@ -24,6 +26,14 @@
 namespace {
 
 constexpr int kUsageExitCode = 2;
+
+// The first launch of the run is the album launch; a command line handed over later starts as
+// any other does.
+CPage* OpenAlbumLaunchOnce(int /*autoLogin*/, const CString& /*commandLine*/)
+{
+    SetLaunchScreenFactory(nullptr);
+    return NewAlbumLaunchScreen();
+}
 // The title of the desktop window that shows the device.
 constexpr const char* kWindowTitle = "홈뜰";
 
@@ -84,6 +94,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (options.albumLaunch) {
+        SetLaunchScreenFactory(&OpenAlbumLaunchOnce);
+    }
     std::u16string commandLine = options.commandLine;
     const int exitCode = WinMain(nullptr, nullptr, commandLine.data(), SW_SHOW);
 

@@ -2,9 +2,9 @@
 
 #include "platform/Utf8.h"
 
-const char* const kProgramUsage =
-    "usage: MobileOrivo [--device-root DIR] [--headless] [--script FILE] [--debug-stderr] [--] [COMMAND "
-    "LINE...]\n";
+const char* const kProgramUsage = "usage: MobileOrivo [--device-root DIR] [--headless] [--script FILE] "
+                                  "[--debug-stderr] [--album-launch] [--] "
+                                  "[COMMAND LINE...]\n";
 
 namespace {
 
@@ -31,6 +31,8 @@ bool ParseProgramOptions(int argc, const char* const* argv, CProgramOptions& opt
         }
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--album-launch") {
+            options.albumLaunch = true;
         } else if (argument == "--debug-stderr") {
             options.debugToStandardError = true;
         } else if (argument == "--device-root") {

@@ -7,7 +7,7 @@
 // and from 3,000 to 6,000 requests).
 #include "support/LocalServiceHosts.h"
 
-#include "ChildProcess.h"
+#include "ServiceProcess.h"
 
 #include "platform/Winsock.h"
 #include "service/api/GuestbookListRequest.h"
@@ -41,74 +41,6 @@ constexpr int kRequests = 6000;
 constexpr int kReportEvery = 500;
 constexpr int kClients = 8;
 constexpr int kPatienceMs = 10000;
-
-// devservice as a child process over a data folder of its own, on a free port.
-class CServiceProcess
-{
-public:
-    CServiceProcess()
-    {
-        m_folder = child_process::MakeTemporaryFolder("orivo-devservice-memory");
-        int output[2] = {-1, -1};
-        if (m_folder.empty() || pipe(output) != 0) {
-            return;
-        }
-        m_process = child_process::Spawn(
-            {ORIVO_DEVSERVICE, "--data", m_folder, "--port", "0", "--today", "2024-03-15", "--quiet"},
-            output[1]);
-        close(output[1]);
-        m_port = ReadPort(output[0]);
-        close(output[0]);
-    }
-    ~CServiceProcess()
-    {
-        if (m_process > 0) {
-            kill(m_process, SIGTERM);
-            int status = 0;
-            waitpid(m_process, &status, 0);
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-    CServiceProcess(const CServiceProcess&) = delete;
-    CServiceProcess& operator=(const CServiceProcess&) = delete;
-
-    int GetPort() const { return m_port; }
-
-    // The resident size in megabytes, or -1.
-    double GetResidentMegabytes() const
-    {
-        std::ifstream status("/proc/" + std::to_string(m_process) + "/status");
-        std::string word;
-        while (status >> word) {
-            if (word == "VmRSS:") {
-                double kilobytes = 0;
-                status >> kilobytes;
-                return kilobytes / 1024;
-            }
-        }
-        return -1;
-    }
-
-private:
-    // The port of the line "devservice: listening on ADDRESS:PORT, ...".
-    static int ReadPort(int descriptor)
-    {
-        std::string text;
-        char byte = 0;
-        while (text.find(", data in") == std::string::npos && read(descriptor, &byte, 1) == 1) {
-            text.push_back(byte);
-        }
-        const std::size_t on = text.find("listening on ");
-        const std::size_t colon = text.find(':', on == std::string::npos ? 0 : on + 13);
-        return on == std::string::npos || colon == std::string::npos ? -1
-                                                                     : std::atoi(text.c_str() + colon + 1);
-    }
-
-    std::string m_folder;
-    pid_t m_process = -1;
-    int m_port = -1;
-};
 
 // One exchange through the program's client; false when no answer was read.
 bool Send(CApiRequest& request)

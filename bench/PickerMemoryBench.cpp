@@ -31,13 +31,12 @@
 #include "support/Patience.h"
 #include "support/TemporaryDeviceRoot.h"
 
+#include "MemoryReadings.h"
 #include "PictureMaker.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
-#include <malloc.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -53,28 +52,6 @@ constexpr int kPhotos = 500;
 constexpr int kPhotoWidth = 1024;
 constexpr int kPhotoHeight = 768;
 constexpr char kCameraFolder[] = "My Storage/DCIM/100SSCAM";
-
-struct SMemory
-{
-    double residentMegabytes;
-    double heapMegabytes;
-};
-
-SMemory ReadMemory()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    const double megabyte = 1024.0 * 1024.0;
-    const struct mallinfo2 heap = mallinfo2();
-    return SMemory{static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / megabyte,
-                   static_cast<double>(heap.uordblks + heap.hblkhd) / megabyte};
-}
 
 // The camera folder of a device of the benchmark's own, written once for every run.
 class CPhotoDevice
@@ -247,26 +224,14 @@ void DecodeThumbnailsWithLibjpeg(benchmark::State& state)
 }
 BENCHMARK(DecodeThumbnailsWithLibjpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A pass turns to the second page first and to the first page last; the first pass begins with
-// the first page as the picker opened (turn 0).
-void PrintPass(const char* title, const std::vector<SMemory>& pass, int firstTurn)
-{
-    std::printf("%s\n  turn  page  resident MB  malloc in use MB\n", title);
-    const int pages = (kPhotos + 29) / 30;
-    for (std::size_t i = 0; i < pass.size(); ++i) {
-        const int turn = firstTurn + static_cast<int>(i);
-        std::printf("  %4d  %4d  %11.1f  %16.1f\n", turn, turn % pages + 1, pass[i].residentMegabytes,
-                    pass[i].heapMegabytes);
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
-        PrintPass("Memory after each page of the first pass through 500 photos:", g_firstPass, 0);
-        PrintPass("Memory after each page of the last pass:", g_lastPass, 1);
+        PrintPass("Memory after each page of the first pass through 500 photos:", g_firstPass, 0,
+                  (kPhotos + 29) / 30);
+        PrintPass("Memory after each page of the last pass:", g_lastPass, 1, (kPhotos + 29) / 30);
         reporter.PrintRatio(
             "a pass through 500 photos in the picker / the same thumbnails decoded with libjpeg",
             "PageThroughPicker", "DecodeThumbnailsWithLibjpeg");

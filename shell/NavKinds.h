@@ -133,4 +133,6 @@ enum ENavKind : int
     // The blog owner's profile screen: the blog guestbook to write in (its owner home id given),
     // the blog contact form.
     NAVKIND_FROM_BLOG_PROFILE = 91,
+    // The photo-album launch ended without a picture: handed to the screen that began it.
+    NAVKIND_ALBUM_PICK_CANCELLED = 100,
 };

@@ -354,7 +354,7 @@ void CPhotoItemScreen::OnDeleteAnswer(int result, void* link)
 
 void CPhotoItemScreen::OnDeletedClosed(int /*result*/, void* link)
 {
-    if (auto* self = CLiveLink::FindAs<CPhotoItemScreen>(link)) {
+    if (CLiveLink::FindAs<CPhotoItemScreen>(link) != nullptr) {
         GetScreenManager()->GoBack(0, nullptr);
     }
 }

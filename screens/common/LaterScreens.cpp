@@ -5,11 +5,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "shell/BlogPhotoArg.h"
 
-CPage* NewAlbumEntryScreen()
-{
-    return new CPlaceholderScreen(u"CAlbumEntryScreen", u"사진첩", nullptr);
-}
-
 CPage* NewBlogThumbnailScreen()
 {
     return new CPlaceholderScreen(u"CBlogThumbnailScreen", u"사진만보기", &CopyArgumentOf<CBlogPhotoArg>);

@@ -45,7 +45,8 @@ CPage* NewPhotoCommentsScreen();
 CPage* NewAlbumEntryScreen();
 // A picture of the phone album shown whole; the kind is the opener's. Its saved selection (a
 // CPhotoPathArg) goes to the screen registered under kPhotoSelectionReceiverId: the first phone
-// album picker in album mode registers itself and hands the path on to the screen that opened it.
+// album picker in album mode registers itself and hands the path on to the screen that opened it;
+// in the photo-album launch the screen that began the launch (NewAlbumLaunchScreen) takes it.
 CPage* NewPhotoDetailScreen(const CString& path, int kind);
 inline constexpr int kPhotoSelectionReceiverId = 100;
 
@@ -83,3 +84,6 @@ CPage* NewTouchContentScreen();
 // photo it shows back as kind NAVKIND_SLIDESHOW_PHOTO.
 CPage* NewPhotoViewerScreen();
 CPage* NewSlideshowScreen();
+// Where the photo-album launch begins and ends (the contacts application's part on the desktop):
+// it opens the login form of the album launch and takes the launch's end (kPhotoSelectionReceiverId).
+CPage* NewAlbumLaunchScreen();

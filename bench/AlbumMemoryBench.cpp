@@ -1,0 +1,374 @@
+// Memory while the member pages through an album of 300 photos in the album list, and the time of
+// one pass through its pages against a peer that does the pass's unavoidable work at its best.
+//
+// Ours: the album list of minji's album (300 photos, 20 pages of 15, answered by tools/devservice
+// as a process of its own), each page chosen in its navigator, which puts a new album list on
+// that page in the shown one's place; a page counts once its call has been answered and every one
+// of its thumbnails has been downloaded and shown. The resident set of the process and the bytes
+// malloc holds in use are read after each page of the first pass and of the last, and printed
+// after the run: they should stay flat after the first pages, since an album list keeps one page
+// of thumbnails whatever the album holds.
+//
+// Peer: the same 20 page answers and 300 thumbnails, fetched once before timing and held in
+// memory: each page's answer read into its records by the program's own parser (the part of the
+// route the screen cannot do without) and its fifteen thumbnails decoded with libjpeg.
+#include "ui/harness/UiTestWindow.h"
+
+#include "screens/album/AlbumListScreen.h"
+#include "service/api/RequestManager.h"
+#include "shell/BoardItemArg.h"
+#include "shell/ImageResourceStore.h"
+#include "shell/NavKinds.h"
+#include "shell/ProgramFolder.h"
+#include "shell/SettingsStore.h"
+#include "shell/ShellHost.h"
+#include "ui/PageNavigator.h"
+#include "ui/ScrollView.h"
+#include "ui/WebImageCell.h"
+
+#include "service/api/AlbumListRequest.h"
+#include "service/api/DownloadRequest.h"
+#include "service/api/LoginRequest.h"
+#include "service/http/HttpClient.h"
+#include "service/http/ServiceHosts.h"
+
+#include "platform/HostRoutes.h"
+#include "platform/Module.h"
+#include "platform/SqliteVfs.h"
+#include "platform/TestDriver.h"
+#include "platform/Winsock.h"
+
+#include "support/LocalServiceHosts.h"
+#include "support/Patience.h"
+#include "support/TemporaryDeviceRoot.h"
+
+#include "Database.h"
+#include "MemoryReadings.h"
+#include "RatioReporter.h"
+#include "ServiceProcess.h"
+
+#include <benchmark/benchmark.h>
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kAlbumPhotos = 300;
+constexpr int kPhotosPerPage = 15;
+constexpr int kPages = kAlbumPhotos / kPhotosPerPage;
+constexpr int kSamplePhotos = 20; // minji's own, in the sample data
+constexpr char kProgramFolder[] = "My Storage/Program Files/Quenta";
+
+// One exchange through the program's client; false when no answer was read.
+bool Send(CApiRequest& request)
+{
+    CHttpRequest message;
+    if (!request.Build(&message)) {
+        return false;
+    }
+    CHttpClient client;
+    CHttpResponse response;
+    if (!client.OpenSocket()) {
+        return false;
+    }
+    const bool done = client.Execute(message, response, 20000);
+    client.CloseSocket();
+    return done && request.OnResponse(&response) == 1;
+}
+
+// The device and the service of every run: minji's album grown to 300 photos, her key stored, and
+// the pass's answers and thumbnails as the peer holds them.
+class CAlbumService
+{
+public:
+    CAlbumService()
+    {
+        m_root.MakeHostFolder(kProgramFolder);
+        // The database library opens phone paths below the device once it is registered, so the
+        // resource file is put there and opened by its phone path.
+        std::filesystem::copy_file(ORIVO_RESOURCE_FILE,
+                                   m_root.HostPath(std::string(kProgramFolder) + "/MobileOrivoIr"));
+        platform::SetModulePath(kProgramModulePath);
+        platform::RegisterPhoneSqliteVfs();
+        WSADATA data;
+        WSAStartup(MAKEWORD(2, 2), &data);
+        const std::string folder = m_root.HostPath("devservice");
+        std::filesystem::create_directories(folder);
+        // The sample data first, then the album's further photos, then the service that answers:
+        // a process of its own, so that the resident set read is the program's alone.
+        std::make_unique<CServiceProcess>(folder).reset();
+        AddPhotos(folder + "/devservice.db");
+        m_service = std::make_unique<CServiceProcess>(folder);
+        RouteLocalServiceHosts(m_service->GetPort());
+        CLoginRequest login;
+        login.SetCredentials(u"minji@orivo.test", u"minji1234");
+        if (Send(login) && login.GetStatus() == 200) {
+            m_key = login.GetTokens().auth_orivo;
+        }
+        CSettingsStore* settings = CSettingsStore::GetInstance();
+        settings->SetValue(u"AuthorityKeyOrivo", m_key);
+        settings->SetValue(u"TidOrivoMe", u"minji");
+        FetchPass();
+    }
+
+    bool IsReady() const { return !m_key.IsEmpty() && m_pages.size() == static_cast<std::size_t>(kPages); }
+
+    struct SPage
+    {
+        std::string answer;
+        std::vector<std::vector<unsigned char>> thumbnails;
+    };
+    const std::vector<SPage>& GetPages() const { return m_pages; }
+
+private:
+    static void AddPhotos(const std::string& path)
+    {
+        devservice::CDatabase db;
+        db.Open(path);
+        db.Execute("BEGIN");
+        for (int i = kSamplePhotos; i < kAlbumPhotos; ++i) {
+            char written[32];
+            std::snprintf(written, sizeof written, "2023-%02d-%02d 10:%02d:00", 1 + i % 12, 1 + i % 28,
+                          i % 60);
+            db.Run("INSERT INTO photos(owner, board_no, writer, title, message, written) VALUES(?, ?, ?, ?, "
+                   "?, ?)",
+                   {"minji", 2, "minji", "사진 " + std::to_string(i + 1), "", std::string(written)});
+        }
+        db.Execute("COMMIT");
+    }
+
+    // What one pass fetches, answer and thumbnails page by page, as the peer is handed it.
+    void FetchPass()
+    {
+        for (int page = 1; page <= kPages; ++page) {
+            CAlbumListRequest list;
+            list.SetAuthToken(m_key);
+            list.SetParam1OrEmpty(u"minji");
+            list.SetParam2OrEmpty(u"");
+            list.SetParam3Number(page);
+            CHttpRequest message;
+            CHttpClient client;
+            CHttpResponse response;
+            if (!list.Build(&message) || !client.OpenSocket() || !client.Execute(message, response, 20000)) {
+                return;
+            }
+            client.CloseSocket();
+            SPage kept;
+            kept.answer.assign(reinterpret_cast<const char*>(response.GetAnswerData()),
+                               static_cast<std::size_t>(response.GetAnswerLength()));
+            if (list.OnResponse(&response) != 1 || list.GetStatus() != 200) {
+                return;
+            }
+            const CAlbumListResult& result = list.GetList();
+            for (int i = 0; i < result.photos.GetSize(); ++i) {
+                CDownloadRequest download;
+                download.SetParam1OrEmpty(result.photos[i].pph_thumbnail_url);
+                if (!Send(download)) {
+                    return;
+                }
+                const CDownloadResult& bytes = download.GetDownload();
+                kept.thumbnails.emplace_back(bytes.GetData(), bytes.GetData() + bytes.GetLength());
+            }
+            m_pages.push_back(std::move(kept));
+        }
+    }
+
+    CTemporaryDeviceRoot m_root;
+    std::unique_ptr<CServiceProcess> m_service;
+    CString m_key;
+    std::vector<SPage> m_pages;
+};
+
+CAlbumService& GetService()
+{
+    static CAlbumService service;
+    return service;
+}
+
+std::vector<SMemory> g_firstPass;
+std::vector<SMemory> g_lastPass;
+
+// The first control within the control that matches, also inside scroll views' contents.
+CControl* FindWithin(CControl* control, const std::function<bool(CControl*)>& match)
+{
+    if (control == nullptr) {
+        return nullptr;
+    }
+    if (match(control)) {
+        return control;
+    }
+    if (auto* view = dynamic_cast<CScrollView*>(control); view != nullptr && view->m_content != nullptr) {
+        if (CControl* found = FindWithin(view->m_content, match)) {
+            return found;
+        }
+    }
+    if (auto* container = dynamic_cast<CContainer*>(control)) {
+        const CControlPointerList& children = container->GetChildren();
+        for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
+            if (CControl* found = FindWithin(children.GetNext(at), match)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Lets the answers and the thumbnails' downloads run until the top album list shows its page.
+bool WaitForPage(platform::CTestDriver& driver, CScreenManager& manager, int page)
+{
+    return WaitUntil([&driver, &manager, page] {
+        driver.AdvanceClock(50);
+        driver.PumpUntilIdle();
+        auto* album = dynamic_cast<CAlbumListScreen*>(manager.GetTopScreen());
+        if (album == nullptr || !manager.IsIdle() || CRequestManager::GetInstance()->IsBusy() ||
+            album->GetPage() != page) {
+            return false;
+        }
+        const auto loading = [](CControl* control) {
+            auto* cell = dynamic_cast<CWebImageCell*>(control);
+            return cell != nullptr && !cell->GetUrl().IsEmpty() && cell->GetLoadState() != WEB_IMAGE_DONE;
+        };
+        return FindWithin(album,
+                          [](CControl* control) { return control->m_id == CAlbumListScreen::ID_GRID; }) !=
+                   nullptr &&
+               FindWithin(album, loading) == nullptr;
+    });
+}
+
+// Chooses the page (1-based) in the top album list's navigator, as the member's tap does.
+void ChoosePage(CScreenManager& manager, int page)
+{
+    CPage* album = manager.GetTopScreen();
+    CControl* navigator =
+        FindWithin(album, [](CControl* control) { return control->m_id == CAlbumListScreen::ID_NAVIGATOR; });
+    if (album != nullptr && navigator != nullptr) {
+        CPageChoice choice{0, 0, page - 1};
+        album->OnCommand(navigator, 0, reinterpret_cast<std::intptr_t>(&choice), 0);
+    }
+}
+
+void PageThroughAlbum(benchmark::State& state)
+{
+    if (!GetService().IsReady()) {
+        state.SkipWithError("the album's service did not come up");
+        return;
+    }
+    InstallShellHost();
+    if (!CImageResourceStore::GetInstance()->Open("\\My Storage\\Program Files\\Quenta\\MobileOrivoIr")) {
+        state.SkipWithError("the image resource file cannot be opened");
+        return;
+    }
+    {
+        platform::CTestDriver driver;
+        CUiTestWindow window;
+        CScreenManager& manager = window.Manager();
+        CBoardItemArg opening;
+        opening.m_kind = NAVKIND_BY_ID;
+        opening.m_ownerId = u"minji";
+        opening.m_ownerName = u"김민지";
+        manager.OpenScreen(new CAlbumListScreen, &opening);
+        if (!WaitForPage(driver, manager, 1)) {
+            state.SkipWithError("the first page did not come");
+            return;
+        }
+        bool first = g_firstPass.empty();
+        const SMemory opened = ReadMemory();
+        for (auto _ : state) {
+            std::vector<SMemory> pass;
+            if (first) {
+                pass.push_back(opened);
+            }
+            // The second page first, the first page last.
+            for (int turn = 1; turn <= kPages; ++turn) {
+                const int page = turn % kPages + 1;
+                ChoosePage(manager, page);
+                if (!WaitForPage(driver, manager, page)) {
+                    state.SkipWithError("a page did not come");
+                    return;
+                }
+                pass.push_back(ReadMemory());
+            }
+            if (first) {
+                g_firstPass = pass;
+                first = false;
+            }
+            g_lastPass = std::move(pass);
+        }
+        state.counters["pages"] = kPages;
+        state.counters["resident_MB_last"] = g_lastPass.empty() ? 0.0 : g_lastPass.back().residentMegabytes;
+        CRequestManager::GetInstance()->Cancel();
+        manager.Shutdown();
+    }
+    CImageResourceStore::DeleteInstance();
+}
+BENCHMARK(PageThroughAlbum)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The pixels of one thumbnail decoded with libjpeg; 0 for bytes it does not read.
+long DecodeThumbnail(const std::vector<unsigned char>& bytes, std::vector<unsigned char>& pixels)
+{
+    if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) {
+        return 0;
+    }
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    pixels.resize(static_cast<std::size_t>(info.output_width) * info.output_height * 4);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = &pixels[static_cast<std::size_t>(info.output_scanline) * info.output_width * 4];
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    const long count = static_cast<long>(info.output_width) * info.output_height;
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return count;
+}
+
+void ReadPagesAndDecodeThumbnails(benchmark::State& state)
+{
+    if (!GetService().IsReady()) {
+        state.SkipWithError("the album's service did not come up");
+        return;
+    }
+    const std::vector<CAlbumService::SPage>& pages = GetService().GetPages();
+    std::vector<unsigned char> pixels;
+    for (auto _ : state) {
+        long decoded = 0;
+        for (const CAlbumService::SPage& page : pages) {
+            CAlbumListRequest list;
+            CHttpResponse response;
+            response.Parse(reinterpret_cast<const BYTE*>(page.answer.data()),
+                           static_cast<int>(page.answer.size()));
+            list.OnResponse(&response);
+            benchmark::DoNotOptimize(list.GetList().photos.GetSize());
+            for (const std::vector<unsigned char>& thumbnail : page.thumbnails) {
+                decoded += DecodeThumbnail(thumbnail, pixels);
+            }
+        }
+        benchmark::DoNotOptimize(decoded);
+    }
+}
+BENCHMARK(ReadPagesAndDecodeThumbnails)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
+        PrintPass("Memory after each page of the first pass through 300 photos:", g_firstPass, 0, kPages);
+        PrintPass("Memory after each page of the last pass:", g_lastPass, 1, kPages);
+        reporter.PrintRatio("a pass through 300 photos in the album list / the same answers read and "
+                            "thumbnails decoded from memory",
+                            "PageThroughAlbum", "ReadPagesAndDecodeThumbnails");
+    });
+}

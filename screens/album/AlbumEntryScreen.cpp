@@ -1,0 +1,61 @@
+#include "screens/album/AlbumEntryScreen.h"
+
+#include "screens/album/LaunchAnswerRows.h"
+#include "screens/album/PhotoFolderPickerScreen.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "shell/Application.h"
+#include "shell/BlogId.h"
+#include "shell/BusyIndicator.h"
+#include "shell/ScreenManager.h"
+#include "shell/SettingsStore.h"
+
+namespace {
+
+// The main id: the service's own refusals in its words, anything else the generic text; the
+// opening ends and the screen below stays. The error answer is not looked into for a block.
+constexpr SAnswerRow kMainIdAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    MakeLaunchFailureRow(ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
+                         EBoxText::DescriptionFirst, kServiceUnavailableSpacedText),
+    MakeLaunchFailureRow(ANSWER_FAILED, EBoxText::RowText, kServiceUnavailableSpacedText),
+};
+
+} // namespace
+
+CPage* NewAlbumEntryScreen()
+{
+    return new CAlbumEntryScreen;
+}
+
+void CAlbumEntryScreen::Paint(CDC* /*dc*/, const RECT* /*clip*/, int /*x*/, int /*y*/)
+{}
+
+void CAlbumEntryScreen::OnArgs(CNavArg* /*argument*/)
+{
+    m_calls.Submit(m_request, kMainIdAnswers);
+}
+
+void CAlbumEntryScreen::OnAnswerArrived(CApiRequest& /*request*/)
+{
+    CBusyIndicator::GetInstance()->SetEnabled(0);
+}
+
+void CAlbumEntryScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+{
+    CScreenManager* screens = GetScreenManager();
+    screens->CompleteTransition();
+    const CString mainId = m_request.GetMainId().main_id;
+    if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
+        settings->SetValue(u"TidBlogMe", IsBlogId(mainId) ? mainId : CString());
+    }
+    const CString blogId = ReadSettingValue(u"TidBlogMe");
+    if (IsBlogId(blogId)) {
+        screens->ReplaceTopScreen(new CPhotoFolderPickerScreen(CPhotoFolderPickerScreen::kModeBlog, blogId),
+                                  nullptr);
+    } else {
+        screens->ReplaceTopScreen(new CPhotoFolderPickerScreen(CPhotoFolderPickerScreen::kModeAlbum,
+                                                               ReadSettingValue(u"TidOrivoMe")),
+                                  nullptr);
+    }
+}

@@ -1,0 +1,161 @@
+#include "screens/album/PhotoFolderPickerScreen.h"
+
+#include "screens/album/LaunchAnswerRows.h"
+#include "screens/album/PhotoListScreen.h"
+#include "screens/common/AnswerHandling.h"
+#include "screens/common/PageControls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "screens/writing/forms/AlbumFolderEntry.h"
+#include "screens/writing/forms/BlogMenuEntry.h"
+#include "shell/Application.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
+#include "ui/FontTable.h"
+#include "ui/Palette.h"
+#include "ui/TextFormats.h"
+#include "ui/TitleBar.h"
+
+namespace {
+
+constexpr const char16_t* kChooseFolderText = u"사진 보기 할 폴더를 선택해 주세요.";
+constexpr const char16_t* kNoPhotosText = u"등록된 사진이 없습니다.";
+constexpr const char16_t* kDelayedText =
+    u"일시적으로 서비스 연결이 지연되고 있습니다. 잠시 후 다시 시도해 주십시오.";
+constexpr int kPromptImage = 260;
+constexpr RECT kPromptRect{0, 72, 480, 147};
+constexpr int kListTop = 143;
+
+// Closing the notice of a failed call goes back one screen, from whichever screen is on top then
+// (this one, or the one below when its opening was cancelled).
+void GoBackOnClose(int /*result*/, void* /*user*/)
+{
+    GetScreenManager()->GoBack(0, nullptr);
+}
+
+// The folders or the menus: the service's own refusals in its words (else the delayed text), any
+// other failure the generic text; the opening ends first. The error answer is not looked into
+// for a block.
+constexpr SAnswerRow kFolderAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    MakeLaunchFailureRow(ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
+                         EBoxText::DescriptionFirst, kDelayedText, &GoBackOnClose),
+    MakeLaunchFailureRow(ANSWER_FAILED, EBoxText::RowText, kServiceUnavailableSpacedText, &GoBackOnClose),
+};
+
+} // namespace
+
+CPhotoFolderPickerScreen::CPhotoFolderPickerScreen(int mode, const CString& ownerId)
+    : m_mode(mode), m_ownerId(ownerId)
+{
+    m_cancelArg.m_kind = NAVKIND_ALBUM_PICK_CANCELLED;
+}
+
+CPhotoFolderPickerScreen::~CPhotoFolderPickerScreen()
+{
+    CPhotoFolderPickerScreen::Release();
+}
+
+void CPhotoFolderPickerScreen::Release()
+{
+    CScreen::Release();
+    m_folderList.Release();
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+}
+
+void CPhotoFolderPickerScreen::OnArgs(CNavArg* /*argument*/)
+{
+    // Opened, or on top again after a photo list: the folders are asked for anew.
+    if (m_mode == kModeBlog) {
+        m_menuRequest.SetOwnerId(m_ownerId.GetString());
+        m_calls.Submit(m_menuRequest, kFolderAnswers);
+    } else {
+        m_folderRequest.SetOwnerId(m_ownerId.GetString());
+        m_calls.Submit(m_folderRequest, kFolderAnswers);
+    }
+}
+
+void CPhotoFolderPickerScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+{
+    BuildPage();
+    GetScreenManager()->CompleteTransition();
+    Invalidate();
+}
+
+void CPhotoFolderPickerScreen::BuildPage()
+{
+    Release();
+    m_titleBar = m_controls.Add(new CTitleBar);
+    m_titleBar->Setup(kTitleBarId, m_mode == kModeBlog ? u"오리보 블로그" : u"홈뜰 사진첩",
+                      &kBackButtonImages, nullptr);
+    AddChild(m_titleBar);
+    AddPictureLabel(m_controls, this, 0, kPromptRect, kPromptImage, kScreenGrey);
+    AddTextLabel(m_controls, this, kPromptId, kPromptRect, kChooseFolderText,
+                 GetTableFont(&CFontTable::GetFont24), kPromptText, kCentredLine);
+
+    m_folderList.SetMode(1);
+    if (m_mode == kModeBlog) {
+        m_folderList.SetEntries(FOLDERLIST_BLOG_MENU, &m_menuRequest.GetMenus(), m_ownerId);
+    } else {
+        m_folderList.SetEntries(FOLDERLIST_ALBUM, &m_folderRequest.GetFolders(), m_ownerId);
+    }
+    m_folderList.Create(kFolderListId, 0, kListTop, GetWidth(), GetHeight() - kListTop);
+    AddChild(&m_folderList);
+}
+
+void CPhotoFolderPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender == m_titleBar && code == TITLEBAR_LEFT) {
+        EndLaunch();
+    } else if (sender == &m_folderList) {
+        if (m_mode == kModeBlog) {
+            OpenBlogMenu(a);
+        } else {
+            OpenAlbumFolder(a);
+        }
+    }
+}
+
+void CPhotoFolderPickerScreen::EndLaunch()
+{
+    CScreenManager* screens = GetScreenManager();
+    if (screens->GoBackToRegistered(kPhotoSelectionReceiverId, &m_cancelArg) == 0) {
+        screens->GoBack(0, nullptr);
+    }
+}
+
+void CPhotoFolderPickerScreen::OpenAlbumFolder(std::intptr_t value)
+{
+    const auto* folder = ReadFolderChoice<CAlbumFolderEntry>(value);
+    if (folder == nullptr) {
+        return;
+    }
+    if (folder->m_photoCount == 0) {
+        ShowErrorNotice(kNoPhotosText);
+        return;
+    }
+    m_albumArg.Clear();
+    m_albumArg.m_ownerId = ReadSettingValue(u"TidOrivoMe");
+    m_albumArg.m_folderNo = folder->m_boardNo;
+    m_albumArg.m_folderName = folder->m_name;
+    m_albumArg.m_page = 1;
+    GetScreenManager()->OpenScreen(new CPhotoListScreen(kModeAlbum), &m_albumArg);
+}
+
+void CPhotoFolderPickerScreen::OpenBlogMenu(std::intptr_t value)
+{
+    const auto* menu = ReadFolderChoice<CBlogMenuEntry>(value);
+    if (menu == nullptr) {
+        return;
+    }
+    m_blogArg.Clear();
+    m_blogArg.m_menuNo.Format(u"%d", menu->m_number);
+    m_blogArg.m_menuName = menu->m_name;
+    m_blogArg.m_page = 1;
+    GetScreenManager()->OpenScreen(new CPhotoListScreen(kModeBlog), &m_blogArg);
+}

@@ -1,0 +1,65 @@
+// CPhotoFolderPickerScreen: the photo-album launch's choice of where the photos come from: the
+// folders of the member's home-page album ("홈뜰 사진첩") or the menus of the member's blog ("오리보
+// 블로그"), in the folder list under the prompt. A tapped folder or menu opens its photo list; a
+// folder without photos is refused before any call. The back button ends the album launch: it
+// hands the screen that began it (registered under kPhotoSelectionReceiverId) the cancel kind,
+// or goes back one screen when nobody began it.
+//
+// A failed call ends in a notice whose closing goes back one screen.
+#pragma once
+
+#include "screens/common/ScreenCalls.h"
+#include "screens/writing/forms/FolderList.h"
+#include "shell/BlogFolderArg.h"
+#include "shell/BoardItemArg.h"
+#include "ui/ControlList.h"
+#include "ui/NavArg.h"
+#include "ui/Screen.h"
+
+#include "service/api/AlbumFolderListRequest.h"
+#include "service/api/BlogMenuListRequest.h"
+
+#include "platform/CString.h"
+
+class CTitleBar;
+
+class CPhotoFolderPickerScreen : public CScreen, public IAnswerReceiver
+{
+public:
+    static constexpr int kModeAlbum = 101;
+    static constexpr int kModeBlog = 104;
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kPromptId = 2;
+    static constexpr int kFolderListId = 3;
+
+    // The owner whose folders (album) or menus (blog) are shown.
+    CPhotoFolderPickerScreen(int mode, const CString& ownerId);
+    ~CPhotoFolderPickerScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+
+    int GetMode() const { return m_mode; }
+    const CString& GetOwnerId() const { return m_ownerId; }
+
+private:
+    void BuildPage();
+    void OpenAlbumFolder(std::intptr_t value);
+    void OpenBlogMenu(std::intptr_t value);
+    void EndLaunch();
+
+    int m_mode;
+    CString m_ownerId;
+    CControlList m_controls;
+    CTitleBar* m_titleBar = nullptr; // not owned: kept in m_controls
+    CFolderList m_folderList;
+    CBoardItemArg m_albumArg;
+    CBlogFolderArg m_blogArg;
+    CNavArg m_cancelArg;
+    CAlbumFolderListRequest m_folderRequest;
+    CBlogMenuListRequest m_menuRequest;
+    // After the requests: its destructor cancels a call still under way.
+    CScreenCalls m_calls{*this};
+};

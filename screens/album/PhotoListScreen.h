@@ -1,0 +1,90 @@
+// CPhotoListScreen: one page of the photo-album launch's photos as thumbnails, three to a row,
+// with the page navigator under them: a folder of the member's home-page album (a CBoardItemArg:
+// owner, folder number and name, page) or a menu of the member's blog (a CBlogFolderArg: menu
+// number and name, page; the blog is "TidBlogMe"). A tapped thumbnail's picture is downloaded and
+// shown a second later in the photo detail view; a second tap meanwhile opens no second view. A
+// blog menu without pictures says so. Another page replaces the screen.
+#pragma once
+
+#include "screens/common/ScreenCalls.h"
+#include "shell/BlogFolderArg.h"
+#include "shell/BoardItemArg.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+
+#include "service/api/AlbumListRequest.h"
+#include "service/api/BlogThumbnailRequest.h"
+#include "service/api/DownloadRequest.h"
+
+#include "platform/CString.h"
+
+#include <vector>
+
+class CPageNavigator;
+class CTitleBar;
+class CWebImageGrid;
+
+class CPhotoListScreen : public CScreen, public IAnswerReceiver
+{
+public:
+    static constexpr int kModeAlbum = 101;
+    static constexpr int kModeBlog = 104;
+    static constexpr int kTitleBarId = 1;
+    static constexpr int kPanelId = 3;
+    static constexpr int kScrollViewId = 5;
+    static constexpr int kGridId = 17;
+    static constexpr int kNavigatorId = 18;
+    static constexpr int kBlogPerPage = 15;
+    // The timers: no pictures on a blog page; the downloaded picture shown.
+    static constexpr UINT kNoPicturesTimer = 1234;
+    static constexpr UINT kNoPicturesDelay = 100;
+    static constexpr UINT kDetailTimer = 5000;
+    static constexpr UINT kDetailDelay = 1000;
+
+    explicit CPhotoListScreen(int mode);
+    ~CPhotoListScreen() override;
+
+    void Release() override;
+    void OnTimer(UINT id) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    void OnArgs(CNavArg* argument) override;
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+
+    int GetMode() const { return m_mode; }
+    int GetPage() const { return m_page; }
+    UINT GetArmedTimer() const { return m_armedTimer; }
+
+private:
+    void TakeArgument(CNavArg* argument);
+    void RequestPage();
+    void BuildPage(const CSimpleArray<CString>& thumbnails, int total, int pageCount, const CString& name);
+    void OnPageAnswer();
+    void OnPicturesAnswer();
+    void OnPictureAnswer();
+    void ArmTimer(UINT baseId, UINT delay);
+    void DownloadPicture(int index);
+    void ReopenOnPage(int page);
+    int GetPageCount();
+
+    int m_mode;
+    int m_page = 1;
+    CString m_ownerId;
+    CString m_folderNo;
+    CString m_title;
+    CString m_menuNo;
+    CString m_menuName;
+    UINT m_armedTimer = 0;
+    CControlList m_controls;
+    CTitleBar* m_titleBar = nullptr;       // not owned: kept in m_controls
+    CWebImageGrid* m_grid = nullptr;       // not owned: kept in m_controls
+    CPageNavigator* m_navigator = nullptr; // not owned: kept in m_controls
+    // The argument of the page that replaces this one, which copies it when it opens.
+    CBoardItemArg m_albumArg;
+    CBlogFolderArg m_blogArg;
+    std::vector<BYTE> m_picture;
+    CAlbumListRequest m_listRequest;
+    CBlogThumbnailRequest m_thumbnailRequest;
+    CDownloadRequest m_pictureRequest;
+    // After the requests: its destructor cancels a call still under way.
+    CScreenCalls m_calls{*this};
+};
