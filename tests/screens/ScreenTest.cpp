@@ -5,6 +5,7 @@
 #include "screens/common/PlaceholderScreen.h"
 #include "ui/ScreenHost.h"
 #include "ui/WebImageCell.h"
+#include "ui/WebImageGrid.h"
 
 #include "shell/BusyIndicator.h"
 #include "shell/ImageResourceStore.h"
@@ -312,16 +313,43 @@ bool CScreenTest::WaitForRequests()
     return ended;
 }
 
+namespace {
+
+// Whether a picture cell with an address is still on its way in or below the control: inside a
+// scroll view's content and among a grid's cells too, which are not among the children.
+bool HoldsLoadingPicture(CControl* control)
+{
+    if (const auto* cell = dynamic_cast<CWebImageCell*>(control)) {
+        return !cell->GetUrl().IsEmpty() && cell->GetLoadState() != WEB_IMAGE_DONE;
+    }
+    if (const auto* grid = dynamic_cast<CWebImageGrid*>(control)) {
+        for (int i = 0; i < grid->GetCellCount(); ++i) {
+            if (HoldsLoadingPicture(grid->GetCell(i))) {
+                return true;
+            }
+        }
+    }
+    if (const auto* view = dynamic_cast<CScrollView*>(control)) {
+        return HoldsLoadingPicture(view->m_content);
+    }
+    if (auto* container = dynamic_cast<CContainer*>(control)) {
+        const CControlPointerList& children = container->GetChildren();
+        for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
+            if (HoldsLoadingPicture(children.GetNext(at))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool CScreenTest::WaitForPictures(const std::function<CControl*()>& within)
 {
     const auto loading = [&] {
-        return FindControl(
-                   [](CControl* control) {
-                       auto* cell = dynamic_cast<CWebImageCell*>(control);
-                       return cell != nullptr && !cell->GetUrl().IsEmpty() &&
-                              cell->GetLoadState() != WEB_IMAGE_DONE;
-                   },
-                   within()) != nullptr;
+        CControl* area = within();
+        return HoldsLoadingPicture(area != nullptr ? area : TopPage());
     };
     return WaitFor([&] {
         AdvanceClock(50);

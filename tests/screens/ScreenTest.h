@@ -184,10 +184,11 @@ protected:
     // Pumps until the request manager is idle, no hand-over waits and nothing is busy; false
     // after the patience.
     bool WaitForRequests();
-    // Moves the clock on until every picture cell with an address inside the control the function
-    // gives (asked again each time, as a page may rebuild meanwhile; the top page when it gives
-    // null) has its picture or gave up, and nothing is busy: the cells hand their pictures over on
-    // timers, and the busy count they raise meanwhile holds the pen back. False after the patience.
+    // Moves the clock on until every picture cell (a picture grid's too) with an address inside the
+    // control the function gives (asked again each time, as a page may rebuild meanwhile; the top
+    // page when it gives null) has its picture or gave up, and nothing is busy: the cells hand their
+    // pictures over on timers, and the busy count they raise meanwhile holds the pen back. False
+    // after the patience.
     bool WaitForPictures(const std::function<CControl*()>& within = [] { return nullptr; });
     // Pumps until the condition holds; false after the patience.
     bool WaitFor(const std::function<bool()>& condition);

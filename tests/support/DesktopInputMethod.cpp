@@ -1,5 +1,6 @@
 #include "support/DesktopInputMethod.h"
 #include "support/Patience.h"
+#include "support/TestPaths.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -95,31 +96,35 @@ CDesktopInputMethod::CDesktopInputMethod(const std::string& displayName) : m_dis
         return;
     }
     m_home = pattern;
+    m_configHome = m_home + "/.config";
     m_savedConfigHome = ReadVariable("XDG_CONFIG_HOME");
     m_savedModule = ReadVariable("SDL_IM_MODULE");
     m_savedBusAddress = ReadVariable("DBUS_SESSION_BUS_ADDRESS");
-    setenv("XDG_CONFIG_HOME", (m_home + "/.config").c_str(), 1);
-    setenv("SDL_IM_MODULE", "ibus", 1);
-    // The session ends with the daemon; the daemon, the engine and the bus share a process group.
-    // The bus's address is written down for SDL, which reaches ibus through the session bus.
-    const std::string addressFile = m_home + "/session-bus";
+    // The session the program's own run types through (scripts/korean-input): the command it runs
+    // writes down where SDL finds the session bus and the daemon's address, then waits to be ended.
+    // The script, its bus, the daemon and the engine share a process group.
+    const std::string sessionFile = m_home + "/session";
     m_session =
-        Spawn({"dbus-run-session", "--", "sh", "-c",
-               "echo \"$DBUS_SESSION_BUS_ADDRESS\" > \"$0.new\" && mv \"$0.new\" \"$0\" && exec ibus-daemon "
-               "--panel=disable --emoji-extension=disable --config=" +
-                   std::string(kMemoryConfig),
-               addressFile},
+        Spawn({std::string(kOrivoSourceDir) + "/scripts/korean-input", "sh", "-c",
+               "printf '%s\\n%s\\n' \"$DBUS_SESSION_BUS_ADDRESS\" \"$XDG_CONFIG_HOME\" > \"$0.new\" && "
+               "mv \"$0.new\" \"$0\" && exec sleep infinity",
+               sessionFile},
               Environment(), true);
     if (m_session <= 0) {
         return;
     }
     std::string address;
+    std::string configHome;
     if (!WaitUntil([&] {
-            std::ifstream file(addressFile);
-            return std::getline(file, address) && !address.empty();
+            std::ifstream file(sessionFile);
+            return std::getline(file, address) && std::getline(file, configHome) && !address.empty() &&
+                   !configHome.empty();
         })) {
         return;
     }
+    m_configHome = configHome;
+    setenv("XDG_CONFIG_HOME", m_configHome.c_str(), 1);
+    setenv("SDL_IM_MODULE", "ibus", 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
     m_ready = WaitUntil([this] {
         if (Run({"ibus", "engine", kEngine}) == 0) {
@@ -180,13 +185,16 @@ std::vector<std::string> CDesktopInputMethod::Environment() const
         const std::string text = *entry;
         if (!text.starts_with("HOME=") && !text.starts_with("XDG_CONFIG_HOME=") &&
             !text.starts_with("DISPLAY=") && !text.starts_with("DBUS_SESSION_BUS_ADDRESS=") &&
-            !text.starts_with("SDL_IM_MODULE=")) {
+            !text.starts_with("SDL_IM_MODULE=") && !text.starts_with("TMPDIR=") &&
+            !text.starts_with("XMODIFIERS=") && !text.starts_with("IBUS_ADDRESS=")) {
             environment.push_back(text);
         }
     }
     environment.push_back("HOME=" + m_home);
-    environment.push_back("XDG_CONFIG_HOME=" + m_home + "/.config");
+    environment.push_back("TMPDIR=" + m_home);
+    environment.push_back("XDG_CONFIG_HOME=" + m_configHome);
     environment.push_back("DISPLAY=" + m_display);
+    environment.push_back("SDL_IM_MODULE=ibus");
     return environment;
 }
 

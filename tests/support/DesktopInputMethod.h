@@ -1,6 +1,8 @@
-// The desktop's Korean input method on a virtual X server, for the length of a test: a session
-// bus with the ibus daemon and its Hangul engine (ibus-hangul), run with a home folder of their
-// own that goes with them, and the keys a person types sent to the X server (xdotool).
+// The desktop's Korean input method on a virtual X server, for the length of a test: the ibus
+// session the program's own run types through (scripts/korean-input: a session bus with the ibus
+// daemon and its Hangul engine, ibus-hangul, set to leave the keys it does not compose to the
+// window), run with a home folder of its own that goes with it, and the keys a person types sent
+// to the X server (xdotool).
 //
 // SDL finds the daemon through this process's environment, which the object sets while it lives
 // (the session bus, the configuration folder where the daemon writes its address,
@@ -40,7 +42,8 @@ private:
     std::vector<std::string> Environment() const;
 
     std::string m_display;
-    std::string m_home; // the daemon's home folder, removed at the end
+    std::string m_home;       // the daemon's home folder, removed at the end
+    std::string m_configHome; // where the daemon writes its address, for SDL and the ibus command
     pid_t m_session = -1;
     bool m_ready = false;
     std::optional<std::string> m_savedConfigHome;

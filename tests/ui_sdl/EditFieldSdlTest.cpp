@@ -173,6 +173,7 @@ struct CTypingStep
 
 constexpr Uint32 kEditing = SDL_TEXTEDITING;
 constexpr Uint32 kInput = SDL_TEXTINPUT;
+constexpr Uint32 kKeyDown = SDL_KEYDOWN;
 
 const std::vector<CTypingStep>& TypingSteps()
 {
@@ -211,19 +212,28 @@ const std::vector<CTypingStep>& TypingSteps()
     return steps;
 }
 
+// A key pressed is pushed with its release right after it.
 void PushTextEvents(const std::vector<std::pair<Uint32, std::string>>& events)
 {
     for (const auto& [type, text] : events) {
-        PushText(type, text.c_str());
+        if (type == kKeyDown) {
+            PushKey(SDL_GetKeyFromName(text.c_str()));
+        } else {
+            PushText(type, text.c_str());
+        }
     }
 }
 
 // The text events SDL reports, as the program reads them: an empty composition while nothing is
-// composed is left out.
+// composed is left out; a finished text other than the composition (a key's own text) leaves the
+// composition standing. With keys, the keys pressed too, by their SDL names.
 class CTextEventLog
 {
 public:
-    CTextEventLog() { SDL_AddEventWatch(&CTextEventLog::Watch, this); }
+    explicit CTextEventLog(bool withKeys = false) : m_withKeys(withKeys)
+    {
+        SDL_AddEventWatch(&CTextEventLog::Watch, this);
+    }
     ~CTextEventLog() { SDL_DelEventWatch(&CTextEventLog::Watch, this); }
     CTextEventLog(const CTextEventLog&) = delete;
     CTextEventLog& operator=(const CTextEventLog&) = delete;
@@ -246,40 +256,136 @@ private:
         std::lock_guard lock(log->m_mutex);
         if (event->type == SDL_TEXTEDITING) {
             const std::string text = event->edit.text;
-            if (!text.empty() || log->m_composing) {
+            if (!text.empty() || !log->m_composing.empty()) {
                 log->m_events.emplace_back(kEditing, text);
             }
-            log->m_composing = !text.empty();
+            log->m_composing = text;
         } else if (event->type == SDL_TEXTINPUT) {
-            log->m_events.emplace_back(kInput, event->text.text);
-            log->m_composing = false;
+            const std::string text = event->text.text;
+            log->m_events.emplace_back(kInput, text);
+            if (text.starts_with(log->m_composing)) {
+                log->m_composing.clear();
+            }
+        } else if (event->type == SDL_KEYDOWN && log->m_withKeys) {
+            log->m_events.emplace_back(kKeyDown, SDL_GetKeyName(event->key.keysym.sym));
         }
         return 1;
     }
 
+    const bool m_withKeys;
     std::mutex m_mutex;
     std::vector<std::pair<Uint32, std::string>> m_events;
-    bool m_composing = false;
+    std::string m_composing;
 };
 
+// Keys the Hangul engine does not compose (space, digits, punctuation, the arrows), typed in its
+// Hangul mode with its setting that leaves them to the window (as the program's own run has it,
+// scripts/korean-input): SDL reports the key and its text at once, and the commit of the syllable
+// being composed only after them. Recorded from the real engine as the table above, with the keys
+// pressed by their SDL names; key releases are left out, as where they fall depends on when SDL
+// reads the X server. Typed one after the other into the id field.
+struct CKeyedTyping
+{
+    std::vector<std::string> keys;
+    std::vector<std::pair<Uint32, std::string>> events;
+    const char16_t* text;
+    int composed;
+};
+
+const std::vector<CKeyedTyping>& KeyedTypings()
+{
+    static const std::vector<CKeyedTyping> typings{
+        {{"shift+space", "d", "k", "s", "s", "u", "d", "space", "w", "l", "d", "n", "d", "i", "space", "1",
+          "2", "3", "period"},
+         {{kKeyDown, "Left Shift"},
+          {kEditing, "ㅇ"},
+          {kEditing, "아"},
+          {kEditing, "안"},
+          {kEditing, ""},
+          {kInput, "안"},
+          {kEditing, "ㄴ"},
+          {kEditing, "녀"},
+          {kEditing, "녕"},
+          {kKeyDown, "Space"},
+          {kInput, " "},
+          {kEditing, ""},
+          {kInput, "녕"},
+          {kEditing, "ㅈ"},
+          {kEditing, "지"},
+          {kEditing, "징"},
+          {kEditing, ""},
+          {kInput, "지"},
+          {kEditing, "우"},
+          {kEditing, "웅"},
+          {kEditing, ""},
+          {kInput, "우"},
+          {kEditing, "야"},
+          {kKeyDown, "Space"},
+          {kInput, " "},
+          {kEditing, ""},
+          {kInput, "야"},
+          {kKeyDown, "1"},
+          {kInput, "1"},
+          {kKeyDown, "2"},
+          {kInput, "2"},
+          {kKeyDown, "3"},
+          {kInput, "3"},
+          {kKeyDown, "."},
+          {kInput, "."}},
+         u"안녕 지우야 123.",
+         0},
+        // The caret moved while a syllable is composed: the syllable stays where it was typed.
+        {{"g", "k", "Left", "r", "k"},
+         {{kEditing, "ㅎ"},
+          {kEditing, "하"},
+          {kKeyDown, "Left"},
+          {kEditing, ""},
+          {kInput, "하"},
+          {kEditing, "ㄱ"},
+          {kEditing, "가"}},
+         u"안녕 지우야 123.가하",
+         1},
+    };
+    return typings;
+}
+
 // The real ibus Hangul engine, keys typed on the X server: every syllable lands once, in the
-// field it was typed in, and what the engine reported is what the table above replays.
+// field it was typed in, and what the engine reported is what the tables above replay.
 //
-// SDL gives up the input method for the rest of the process when it finds none at its first start,
-// so this suite comes first in the file and ctest runs it as a program of its own.
+// SDL keeps the input method it found at its first start for the rest of the process (and gives
+// it up when it found none), so each suite of a real engine comes before the others in the file
+// and ctest runs each as a program of its own; run in one program, the later ones are skipped.
 class RealInputMethodSdl : public EditFieldSdl
+{
+protected:
+    // Starts the engine and the display with the focus on the window, or skips the test.
+    void StartWithTheEngine()
+    {
+        static bool engineUsed = false;
+        if (!CDesktopInputMethod::IsInstalled()) {
+            GTEST_SKIP() << "ibus, ibus-hangul and xdotool are not installed (scripts/install-deps installs "
+                            "them)";
+        }
+        if (std::exchange(engineUsed, true)) {
+            GTEST_SKIP() << "SDL of this process already typed through another ibus session: run the suite "
+                            "alone (ctest does)";
+        }
+        m_inputMethod = std::make_unique<CDesktopInputMethod>(m_display->GetName());
+        ASSERT_TRUE(m_inputMethod->IsReady()) << "the ibus daemon did not start with the Hangul engine";
+        Start();
+        ASSERT_TRUE(m_inputMethod->FocusWindowOf(getpid()));
+    }
+};
+
+class RealInputMethodKeysSdl : public RealInputMethodSdl
 {};
 
 TEST_F(RealInputMethodSdl, KeepsEverySyllableOnce)
 {
-    if (!CDesktopInputMethod::IsInstalled()) {
-        GTEST_SKIP()
-            << "ibus, ibus-hangul and xdotool are not installed (scripts/install-deps installs them)";
+    StartWithTheEngine();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
     }
-    m_inputMethod = std::make_unique<CDesktopInputMethod>(m_display->GetName());
-    ASSERT_TRUE(m_inputMethod->IsReady()) << "the ibus daemon did not start with the Hangul engine";
-    Start();
-    ASSERT_TRUE(m_inputMethod->FocusWindowOf(getpid()));
     CEditField& id = m_page->m_field;
     CEditField& password = m_page->m_password;
     CTextEventLog log;
@@ -306,6 +412,27 @@ TEST_F(RealInputMethodSdl, KeepsEverySyllableOnce)
             << platform::utf8::FromWideLossy(focused.GetText().Str());
         EXPECT_EQ(other.GetText(), CString(&other == &id ? step.id : step.password));
         EXPECT_EQ(log.Take(), step.events);
+    }
+}
+
+TEST_F(RealInputMethodKeysSdl, PutsTheKeysItDoesNotComposeAfterTheSyllable)
+{
+    StartWithTheEngine();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    CEditField& id = m_page->m_field;
+    Click(id);
+    CTextEventLog log(true);
+    for (const CKeyedTyping& typing : KeyedTypings()) {
+        SCOPED_TRACE(platform::utf8::FromWideLossy(typing.text));
+        ASSERT_TRUE(m_inputMethod->TypeKeys(typing.keys));
+        ASSERT_TRUE(
+            m_driver->PumpUntil([&] { return log.Count() >= typing.events.size(); }, kPatienceMilliseconds))
+            << testing::PrintToString(log.Take());
+        ASSERT_TRUE(WaitForText(id, typing.text, typing.composed))
+            << platform::utf8::FromWideLossy(id.GetText().Str());
+        EXPECT_EQ(log.Take(), typing.events);
     }
 }
 
@@ -351,5 +478,20 @@ TEST_F(EditFieldSdl, TheInputMethodsEventsKeepEverySyllableOnce)
     const std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(m_driver->SaveScreen((folder / "edit-fields-korean-typed.png").string()));
+}
+
+// The keys the engine leaves to the window, replayed in the order it gives them: each lands after
+// the syllable that was being composed when it was typed.
+TEST_F(EditFieldSdl, KeysTypedWhileASyllableIsComposedLandAfterIt)
+{
+    Start();
+    CEditField& id = m_page->m_field;
+    Click(id);
+    for (const CKeyedTyping& typing : KeyedTypings()) {
+        SCOPED_TRACE(platform::utf8::FromWideLossy(typing.text));
+        PushTextEvents(typing.events);
+        ASSERT_TRUE(WaitForText(id, typing.text, typing.composed))
+            << platform::utf8::FromWideLossy(id.GetText().Str());
+    }
 }
 } // namespace

@@ -149,6 +149,7 @@ void CSdlDisplay::Run()
             if (m_compositionEnded.exchange(false)) {
                 translator.EndComposition();
             }
+            translator.ReleaseOverdue();
             if (m_raise.exchange(false)) {
                 window.Raise();
             }

@@ -47,9 +47,75 @@ UINT VirtualKeyOf(SDL_Keycode key)
     }
 }
 
+// The input method commits within one round of its messages; longer means it will not.
+constexpr Uint32 kLongestHold = 1000;
+
+bool IsPenOrKeys(Uint32 type)
+{
+    return type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONUP ||
+           type == SDL_KEYDOWN || type == SDL_KEYUP || type == SDL_TEXTINPUT;
+}
+
+bool IsCommitOf(const SDL_Event& event, const std::u16string& syllable)
+{
+    return event.type == SDL_TEXTINPUT && utf8::ToWideLossy(event.text.text).starts_with(syllable);
+}
+
 } // namespace
 
 void CSdlEventTranslator::Handle(const SDL_Event& event)
+{
+    if (Hold(event)) {
+        return;
+    }
+    const bool awaiting = !m_awaited.empty();
+    const bool committed = awaiting && IsCommitOf(event, m_awaited);
+    // The composition goes on: the held key was the input method's own after all.
+    if (awaiting && event.type == SDL_TEXTEDITING && event.edit.text[0] != 0) {
+        ReleaseHeld();
+    }
+    Translate(event);
+    if (committed) {
+        ReleaseHeld();
+    }
+    ReleaseOverdue();
+}
+
+void CSdlEventTranslator::ReleaseOverdue()
+{
+    if (!m_awaited.empty() && SDL_GetTicks() - m_heldSince >= kLongestHold) {
+        ReleaseHeld();
+    }
+}
+
+bool CSdlEventTranslator::Hold(const SDL_Event& event)
+{
+    if (m_awaited.empty()) {
+        // A key reaches the window while a syllable is composed only when the input method did
+        // not take it; a finished text that is not the syllable is such a key's text.
+        const bool keyBeforeCommit =
+            event.type == SDL_KEYDOWN || (event.type == SDL_TEXTINPUT && !IsCommitOf(event, m_composing));
+        if (m_composing.empty() || !keyBeforeCommit) {
+            return false;
+        }
+        m_awaited = m_composing;
+        m_heldSince = SDL_GetTicks();
+    } else if (!IsPenOrKeys(event.type) || IsCommitOf(event, m_awaited)) {
+        return false;
+    }
+    m_held.push_back(event);
+    return true;
+}
+
+void CSdlEventTranslator::ReleaseHeld()
+{
+    m_awaited.clear();
+    for (const SDL_Event& event : std::exchange(m_held, {})) {
+        Translate(event);
+    }
+}
+
+void CSdlEventTranslator::Translate(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
