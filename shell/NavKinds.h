@@ -122,4 +122,10 @@ enum ENavKind : int
     NAVKIND_SLIDESHOW_PHOTO = 0,
     // The photo item screen opens the slideshow from its photo.
     NAVKIND_SLIDESHOW_FROM_PHOTO = 18,
+    // The blog menu picker opened to hand its choice back (the thumbnail screen), and what it hands
+    // back then.
+    NAVKIND_BLOG_MENU_PICK = 62,
+    NAVKIND_BLOG_MENU_PICKED = 64,
+    // The blog write screen hands the post it wrote back to the blog post screen, which shows it.
+    NAVKIND_BLOG_POST_WRITTEN = 54,
 };
