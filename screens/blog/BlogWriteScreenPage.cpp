@@ -46,7 +46,7 @@ constexpr int kButtonsAbovePhotoBottom = 50;
 constexpr int kPrivateLeft = 14;
 constexpr int kPrivateHeight = 81;
 constexpr RECT kPrivateCaptionRect{71, 25, 221, 51};
-constexpr RECT kPrivateBoxRect{13, 14, 45, 45};
+constexpr RECT kPrivateBoxRect{13, 14, 58, 59};
 constexpr int kPanelShorter = 81;
 constexpr COLORREF kHintColor = 0xE9E1D3;
 constexpr const char16_t* kFieldHint = u"작성해주세요.";

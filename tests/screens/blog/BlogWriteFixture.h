@@ -87,9 +87,8 @@ protected:
     {
         CControl* field = Field(id);
         ASSERT_NE(field, nullptr) << id;
-        auto* view = dynamic_cast<CScrollView*>(FindById(CBlogWriteScreen::ID_SCROLL_VIEW));
-        ASSERT_NE(view, nullptr);
-        TapInScrollView(view, field);
+        // The whole form shows without scrolling.
+        Tap(field);
         Pump();
     }
     void TapSave()
