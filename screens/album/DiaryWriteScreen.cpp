@@ -44,7 +44,7 @@ bool StoredNothing(const CApiRequest& request)
     return upload.GetUpload().attachments.GetSize() == 0;
 }
 
-constexpr const char16_t* kWriteFailedText = u"등록이 실패하였습니다.";
+constexpr const char16_t* kWriteFailedText = kRegisterFailedText;
 
 // The folders: any failure asks the member to check the login. A block notice cancels first.
 constexpr SAnswerRow kFolderAnswers[] = {
@@ -55,25 +55,10 @@ constexpr SAnswerRow kFolderAnswers[] = {
      .textChoice = EBoxText::RowText,
      .block = EBlockNotice::CancelThenOpen},
 };
-// The entry: any failure is a failed registration; the form stays.
-constexpr SAnswerRow kWriteAnswers[] = {
-    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
-    {.statuses = ANSWER_FAILED,
-     .step = EAnswerStep::Box,
-     .text = kWriteFailedText,
-     .textChoice = EBoxText::RowText,
-     .block = EBlockNotice::CancelThenOpen},
-};
-// The picture: an upload that stored nothing failed as well, and no entry goes out without it.
-constexpr SAnswerRow kUploadAnswers[] = {
-    {.statuses = ANSWER_200,
-     .step = EAnswerStep::Box,
-     .text = kWriteFailedText,
-     .textChoice = EBoxText::RowText,
-     .when = &StoredNothing},
-    kWriteAnswers[0],
-    kWriteAnswers[1],
-};
+// The entry and the picture: any failure is a failed registration; the form stays, and no entry
+// goes out without its picture.
+constexpr AnswerTable kWriteAnswers = kRegisterAnswers;
+constexpr AnswerTable kUploadAnswers = kRegisterUploadAnswers<&StoredNothing>;
 
 constexpr int kFieldRowHeight = 109;
 constexpr int kPhotoRowHeight = 216;

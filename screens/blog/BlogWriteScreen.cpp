@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char16_t* kRegisterFailedText = u"등록이 실패하였습니다.";
-
 // The menus and the folders: a failure cancels what waited for them, with the notice.
 constexpr SAnswerRow kListAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
@@ -34,25 +32,6 @@ bool StoredNothing(const CApiRequest& request)
     const bool error = !stored.errcode.IsEmpty() && stored.errcode != u"0";
     return error || stored.attachname.IsEmpty();
 }
-
-// The post, and each photo's upload: any failure is a failed registration; the form stays.
-constexpr SAnswerRow kPostAnswers[] = {
-    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
-    {.statuses = ANSWER_FAILED,
-     .step = EAnswerStep::Box,
-     .text = kRegisterFailedText,
-     .textChoice = EBoxText::RowText,
-     .block = EBlockNotice::CancelThenOpen},
-};
-constexpr SAnswerRow kUploadAnswers[] = {
-    {.statuses = ANSWER_200,
-     .step = EAnswerStep::Box,
-     .text = kRegisterFailedText,
-     .textChoice = EBoxText::RowText,
-     .when = &StoredNothing},
-    kPostAnswers[0],
-    kPostAnswers[1],
-};
 
 constexpr int kRequireHidden = 1;
 constexpr int kRequireGuestbook = 2;
@@ -354,7 +333,7 @@ void CBlogWriteScreen::UploadNextPhoto()
     files.Add(path);
     m_uploadRequest.AddFiles(files);
     m_uploadRequest.SetParam14(m_blogId.GetString());
-    m_calls.Submit(m_uploadRequest, kUploadAnswers);
+    m_calls.Submit(m_uploadRequest, kRegisterUploadAnswers<&StoredNothing>);
 }
 
 void CBlogWriteScreen::OnUploaded()
@@ -384,7 +363,7 @@ void CBlogWriteScreen::PostEntry()
     m_postRequest.SetParam13OrEmpty(m_private ? kPrivate : kOpenToAll);
     m_postRequest.SetAttachNames(names);
     m_postRequest.SetAttachSizes(sizes);
-    m_calls.Submit(m_postRequest, kPostAnswers);
+    m_calls.Submit(m_postRequest, kRegisterAnswers);
 }
 
 void CBlogWriteScreen::OnAnswerArrived(CApiRequest& request)

@@ -23,17 +23,6 @@ constexpr char kPost[] = "POST /blog.svc/asora/board";
 class BlogWriteFailures : public CBlogWriteFixture
 {};
 
-const SFailureRow kListFailures[] = {
-    {"list-500", "kind=refuse&status=500&description=점검 중", kServiceUnavailableText},
-    {"list-403", "kind=refuse&status=403", kServiceUnavailableText},
-    {"list-404-bare", "kind=bare&status=404", kServiceUnavailableText},
-    {"list-204", "kind=nocontent", kServiceUnavailableText},
-    {"list-malformed", "kind=malformed", kServiceUnavailableText},
-    {"list-cut", "kind=cut", kServiceUnavailableText},
-    {"list-late", "kind=late&delay=12000", kServiceUnavailableText, nullptr, true},
-    {"list-down", kServiceDown, kServiceUnavailableText},
-};
-
 TEST_F(BlogWriteFailures, AFailedOpeningLeavesTheMemberWhereTheyWere)
 {
     LogInAs(kSora);
@@ -41,7 +30,7 @@ TEST_F(BlogWriteFailures, AFailedOpeningLeavesTheMemberWhereTheyWere)
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     // The folders first: the service's going down ends the rows of the menus.
     for (const char* path : {"blog.svc/asora/board/lmenu/1/smenu/list", "blog.svc/asora/board/lmenu/list"}) {
-        for (const SFailureRow& row : WithPath(kListFailures, path)) {
+        for (const SFailureRow& row : WithPath(kWriteListFailures, path)) {
             SCOPED_TRACE(std::string(path) + " " + row.name);
             if (row.fault == kServiceDown && std::string(path).find("smenu") != std::string::npos) {
                 continue;

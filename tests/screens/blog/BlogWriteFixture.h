@@ -7,6 +7,7 @@
 
 #include "screens/ResultReceiverPage.h"
 #include "screens/blog/BlogWriteScreen.h"
+#include "screens/common/AnswerPolicy.h"
 #include "screens/common/ScreenFactory.h"
 #include "service/api/BlogPostRequest.h"
 #include "shell/BlogPostArg.h"
@@ -20,6 +21,18 @@
 
 #include <string>
 #include <vector>
+
+// The rows of the menu and folder lists of the pickers and of the form's opening: the generic notice.
+inline const SFailureRow kWriteListFailures[] = {
+    {"list-500", "kind=refuse&status=500&description=점검 중", kServiceUnavailableText},
+    {"list-403", "kind=refuse&status=403", kServiceUnavailableText},
+    {"list-404-bare", "kind=bare&status=404", kServiceUnavailableText},
+    {"list-204", "kind=nocontent", kServiceUnavailableText},
+    {"list-malformed", "kind=malformed", kServiceUnavailableText},
+    {"list-cut", "kind=cut", kServiceUnavailableText},
+    {"list-late", "kind=late&delay=12000", kServiceUnavailableText, nullptr, true},
+    {"list-down", kServiceDown, kServiceUnavailableText},
+};
 
 class CBlogWriteFixture : public CBlogFixture
 {

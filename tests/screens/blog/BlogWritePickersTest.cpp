@@ -216,22 +216,11 @@ TEST_F(BlogWritePickers, TheFolderPickerListsTheFoldersWithTheirScopes)
     EXPECT_EQ(m_opener->GetKept<CBlogFolderPickerResult>()->m_code, CBlogFolderPickerResult::kBack);
 }
 
-const SFailureRow kListFailures[] = {
-    {"list-500", "kind=refuse&status=500&description=점검 중", kServiceUnavailableText},
-    {"list-403", "kind=refuse&status=403", kServiceUnavailableText},
-    {"list-404-bare", "kind=bare&status=404", kServiceUnavailableText},
-    {"list-204", "kind=nocontent", kServiceUnavailableText},
-    {"list-malformed", "kind=malformed", kServiceUnavailableText},
-    {"list-cut", "kind=cut", kServiceUnavailableText},
-    {"list-late", "kind=late&delay=12000", kServiceUnavailableText, nullptr, true},
-    {"list-down", kServiceDown, kServiceUnavailableText},
-};
-
 // A failed menu list: the picker does not open (the member stays where they were) and is told.
 TEST_F(BlogWritePickers, AFailedMenuListLeavesTheMemberWhereTheyWere)
 {
     OpenReceiver();
-    for (const SFailureRow& row : WithPath(kListFailures, "blog.svc/asora/board/lmenu/list")) {
+    for (const SFailureRow& row : WithPath(kWriteListFailures, "blog.svc/asora/board/lmenu/list")) {
         SCOPED_TRACE(row.name);
         ExpectFailure(row, [this] {
             Manager().OpenScreen(NewBlogMenuPickerScreen(u"asora", u""), nullptr);
@@ -246,7 +235,7 @@ TEST_F(BlogWritePickers, AFailedFolderListLeavesThePickerWithoutRows)
 {
     OpenReceiver();
     m_opener->Keep<CBlogFolderPickerResult>();
-    for (SFailureRow row : WithPath(kListFailures, "blog.svc/asora/board/lmenu/1/smenu/list")) {
+    for (SFailureRow row : WithPath(kWriteListFailures, "blog.svc/asora/board/lmenu/1/smenu/list")) {
         SCOPED_TRACE(row.name);
         row.screenAfter = u"CBlogFolderPickerScreen";
         ExpectFailure(row, [this] {
