@@ -112,7 +112,9 @@ void CBlogWriteScreen::OnArgs(CNavArg* argument)
         return;
     }
     if (child == EChild::MenuPicker) {
-        // The menu is found again by its name and its first folder chosen.
+        // The menu is found again by its name and its first folder chosen. Should that fail, the
+        // picker stays, and its next answer is taken the same way.
+        m_child = EChild::MenuPicker;
         RequestMenus(EMenuChoice::ByName);
         return;
     }
@@ -123,6 +125,8 @@ bool CBlogWriteScreen::TakeChildResult(EChild child, CNavArg* argument)
 {
     switch (child) {
     case EChild::MenuPicker:
+        // Whatever the member did there, the folder is chosen anew for the menu.
+        m_draft.folderName.Empty();
         if (const auto* picked = dynamic_cast<const CBlogMenuPickerResult*>(argument);
             picked != nullptr && picked->m_code == CBlogMenuPickerResult::kChosen) {
             m_chosenMenu = picked->m_menu;
@@ -407,7 +411,6 @@ void CBlogWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
         }
         break;
     case ID_MENU_FIELD:
-        m_draft.folderName.Empty();
         OpenChild(EChild::MenuPicker, NewBlogMenuPickerScreen(m_blogId, m_draft.menuName), nullptr);
         break;
     case ID_FOLDER_FIELD:

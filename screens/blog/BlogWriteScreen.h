@@ -85,6 +85,7 @@ public:
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
+    const CString& GetBlogId() const { return m_blogId; }
     const SDraft& GetDraft() const { return m_draft; }
     const std::vector<SPhoto>& GetPhotos() const { return m_photos; }
     bool IsPrivate() const { return m_private; }

@@ -81,6 +81,7 @@ void FitRowTo(CContainer& row, const CControl& box)
 
 void CBlogWriteScreen::Rebuild()
 {
+    m_child = EChild::None;
     RemoveAllChildren();
     m_controls.DeleteAll();
     BuildForm();

@@ -4,6 +4,8 @@
 // list lists it. Then a private post with one photo. The service stored both.
 #include "e2e/JourneyFixture.h"
 
+#include "Database.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +105,23 @@ TEST_F(BlogWriteJourney, APostWithThreePhotosThenAPrivateOne)
     const std::string post = ReadFile(postDump);
     EXPECT_NE(post.find("주말 바닷가 산책"), std::string::npos) << post.substr(0, 2000);
     EXPECT_NE(ReadFile(listDump).find("주말 바닷가 산책"), std::string::npos);
+
+    // The service stored both posts in the board's first folder, the first one public with its three
+    // pictures, the second private with one.
+    m_server->Stop();
+    devservice::CDatabase db;
+    db.Open(m_folder.Path("service") + "/devservice.db");
+    const devservice::CRow open =
+        db.QueryRow("SELECT open, smenu_seq, content FROM blog_posts WHERE blog_id = 'ajunho' AND title = ?",
+                    {"주말 바닷가 산책"});
+    EXPECT_EQ(open.Get("open"), "1");
+    EXPECT_EQ(open.Get("smenu_seq"), "31");
+    EXPECT_EQ(open.Get("content").rfind("파도 소리를 들으며 오래 걸었다.", 0), 0U);
+    const devservice::CRow secret = db.QueryRow(
+        "SELECT open, content FROM blog_posts WHERE blog_id = 'ajunho' AND title = ?", {"나만 보는 메모"});
+    EXPECT_EQ(secret.Get("open"), "0");
+    const std::string content = secret.Get("content");
+    EXPECT_NE(content.find("{{{pic:upload/"), std::string::npos);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 // registering that failed part-way sends again only what was not stored yet.
 #include "BlogWriteFixture.h"
 
+#include "screens/blog/BlogWritePickerPage.h"
 #include "screens/common/AnswerPolicy.h"
+#include "ui/ImageButton.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,32 @@ TEST_F(BlogWriteFailures, ARegisteringThatFailedPartWaySendsOnlyWhatIsLeft)
         ++pictures;
     }
     EXPECT_EQ(pictures, 5);
+}
+
+// The menus fetched again after the menu picker answered fail: the picker stays with the notice,
+// and the member's next choice there is taken as the first would have been.
+TEST_F(BlogWriteFailures, AFailedMenuFetchAfterThePickerKeepsThePicker)
+{
+    ASSERT_NE(Open(), nullptr);
+    TapField(CBlogWriteScreen::ID_MENU_FIELD);
+    ASSERT_TRUE(WaitForScreen(u"CBlogMenuPickerScreen"));
+    const auto tapRow = [this](int row) {
+        CControl* button = FindWithin(TopPage(), [row](CControl* control) {
+            return control->m_id == kPickerFirstRowId + row &&
+                   dynamic_cast<CImageButton*>(control) != nullptr;
+        });
+        ASSERT_NE(button, nullptr);
+        Tap(button);
+        Pump();
+    };
+    const SFailureRow row{"menus-again-500", "", kServiceUnavailableText, u"CBlogMenuPickerScreen"};
+    AddFault("kind=refuse&status=500&count=1&path=blog.svc/asora/board/lmenu/list");
+    ExpectFailure(row, [&] { tapRow(1); });
+    tapRow(1);
+    ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
+    EXPECT_EQ(Form()->GetDraft().menuName, CString(u"여행"));
+    EXPECT_EQ(Form()->GetDraft().folderName, CString(u"바다 여행"));
+    EXPECT_EQ(Form()->GetDraft().folderNo, 41);
 }
 
 } // namespace
