@@ -135,4 +135,10 @@ enum ENavKind : int
     NAVKIND_FROM_BLOG_PROFILE = 91,
     // The photo-album launch ended without a picture: handed to the screen that began it.
     NAVKIND_ALBUM_PICK_CANCELLED = 100,
+    // The blog menu picker opened to hand its choice back (the thumbnail screen), and what it hands
+    // back then.
+    NAVKIND_BLOG_MENU_PICK = 62,
+    NAVKIND_BLOG_MENU_PICKED = 64,
+    // The blog write screen hands the post it wrote back to the blog post screen, which shows it.
+    NAVKIND_BLOG_POST_WRITTEN = 54,
 };

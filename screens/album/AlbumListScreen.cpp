@@ -1,5 +1,5 @@
 #include "screens/album/AlbumListScreen.h"
-#include "screens/album/PhotoSourcePopup.h"
+#include "screens/common/PhotoSourcePopup.h"
 
 #include "screens/album/AlbumFolderScreen.h"
 #include "screens/common/MemberTabBar.h"

@@ -3,9 +3,9 @@
 #include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryFolderScreen.h"
 #include "screens/album/PhotoPickerScreen.h"
-#include "screens/album/PhotoSourcePopup.h"
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/PageControls.h"
+#include "screens/common/PhotoSourcePopup.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/writing/forms/InputResult.h"
@@ -44,7 +44,7 @@ bool StoredNothing(const CApiRequest& request)
     return upload.GetUpload().attachments.GetSize() == 0;
 }
 
-constexpr const char16_t* kWriteFailedText = u"등록이 실패하였습니다.";
+constexpr const char16_t* kWriteFailedText = kRegisterFailedText;
 
 // The folders: any failure asks the member to check the login. A block notice cancels first.
 constexpr SAnswerRow kFolderAnswers[] = {
@@ -55,25 +55,10 @@ constexpr SAnswerRow kFolderAnswers[] = {
      .textChoice = EBoxText::RowText,
      .block = EBlockNotice::CancelThenOpen},
 };
-// The entry: any failure is a failed registration; the form stays.
-constexpr SAnswerRow kWriteAnswers[] = {
-    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
-    {.statuses = ANSWER_FAILED,
-     .step = EAnswerStep::Box,
-     .text = kWriteFailedText,
-     .textChoice = EBoxText::RowText,
-     .block = EBlockNotice::CancelThenOpen},
-};
-// The picture: an upload that stored nothing failed as well, and no entry goes out without it.
-constexpr SAnswerRow kUploadAnswers[] = {
-    {.statuses = ANSWER_200,
-     .step = EAnswerStep::Box,
-     .text = kWriteFailedText,
-     .textChoice = EBoxText::RowText,
-     .when = &StoredNothing},
-    kWriteAnswers[0],
-    kWriteAnswers[1],
-};
+// The entry and the picture: any failure is a failed registration; the form stays, and no entry
+// goes out without its picture.
+constexpr AnswerTable kWriteAnswers = kRegisterAnswers;
+constexpr AnswerTable kUploadAnswers = kRegisterUploadAnswers<&StoredNothing>;
 
 constexpr int kFieldRowHeight = 109;
 constexpr int kPhotoRowHeight = 216;
@@ -147,7 +132,6 @@ CDiaryWriteScreen::~CDiaryWriteScreen()
 {
     m_controls.DeleteAll();
     DeleteMadePicture(m_handwritingPath);
-    DeleteMadePicture(m_decoratedPath);
 }
 
 void CDiaryWriteScreen::Release()
@@ -242,11 +226,9 @@ void CDiaryWriteScreen::TakeChildResult(EPendingChild child, CNavArg* argument)
         }
         break;
     case CHILD_DECORATE:
-        m_decorating.reset();
-        if (const auto* picture = dynamic_cast<const CPhotoPathArg*>(argument);
-            picture != nullptr && !picture->m_path.IsEmpty() && m_attached.GetSize() > 0) {
-            KeepMadePicture(m_decoratedPath, picture->m_path);
-            m_attached.SetAtIndex(0, picture->m_path);
+        if (const CString decorated = m_decoration.TakeAnswer(argument);
+            !decorated.IsEmpty() && m_attached.GetSize() > 0) {
+            m_attached.SetAtIndex(0, decorated);
         }
         break;
     case CHILD_DATE:
@@ -496,9 +478,7 @@ void CDiaryWriteScreen::OpenDecorate()
         return;
     }
     m_pending = CHILD_DECORATE;
-    m_decorating = std::make_unique<CImage>(CImageFileName(m_attached[0]));
-    m_photoArg.m_path = m_attached[0];
-    GetScreenManager()->OpenScreen(NewPhotoDecorateScreen(m_decorating.get()), &m_photoArg);
+    m_decoration.Open(m_attached[0]);
 }
 
 void CDiaryWriteScreen::ShowPhotoPopup()
@@ -526,9 +506,8 @@ void CDiaryWriteScreen::OnPhotoChoice(int result, void* link)
 
 void CDiaryWriteScreen::TakeCameraPicture()
 {
-    WCHAR path[260] = {};
-    if (!CapturePhoto(GetMainWindow(), path)) {
-        ShowMessageBox(nullptr, nullptr, u"카메라가 종료 되었습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK);
+    CString path;
+    if (!TakeCameraPhoto(path, kNoticeTitle)) {
         return;
     }
     m_pending = CHILD_CAMERA;

@@ -11,9 +11,10 @@
 // pictures the form made (the handwriting, a decorated photo, a scaled copy) go with it.
 #pragma once
 
-#include "screens/album/UploadPicture.h"
 #include "screens/common/LiveLink.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/UploadPicture.h"
+#include "screens/writing/compose/PhotoDecoration.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "screens/writing/compose/PicturePathArg.h"
 #include "screens/writing/pickers/DatePickArg.h"
@@ -137,13 +138,12 @@ private:
     bool m_private = false;
     CSimpleArray<CString> m_attached; // the photo, at most one
     CString m_handwritingPath;        // the composer's picture, the handwriting mode's content
-    CString m_decoratedPath;          // a decorated photo
     EPendingChild m_pending = CHILD_NONE;
     bool m_popupAfterBuild = false;
     CSimpleArray<CString> m_attachNames;
     CSimpleArray<int> m_attachSizes;
     CUploadPicture m_picture;
-    std::unique_ptr<CImage> m_decorating;
+    CPhotoDecoration m_decoration;
 
     CBoardListArg m_listArg;
     CBoardItemArg m_pickerArg;

@@ -1,5 +1,5 @@
 #include "screens/album/PhotoUploadScreen.h"
-#include "screens/album/PhotoSourcePopup.h"
+#include "screens/common/PhotoSourcePopup.h"
 
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
@@ -93,9 +93,6 @@ CPhotoUploadScreen::CPhotoUploadScreen() = default;
 CPhotoUploadScreen::~CPhotoUploadScreen()
 {
     m_controls.DeleteAll();
-    if (!m_decoratedPath.IsEmpty()) {
-        DeleteFileW(m_decoratedPath.GetString());
-    }
 }
 
 void CPhotoUploadScreen::Release()
@@ -125,10 +122,7 @@ void CPhotoUploadScreen::OnArgs(CNavArg* argument)
     const EWaitingFor waiting = m_waiting;
     m_waiting = WAIT_NONE;
     if (waiting == WAIT_DECORATE) {
-        m_decorating.reset();
-        if (const auto* decorated = dynamic_cast<const CPhotoPathArg*>(argument)) {
-            TakeDecorated(decorated->m_path);
-        }
+        TakeDecorated(m_decoration.TakeAnswer(argument));
         Rebuild(true);
         return;
     }
@@ -201,10 +195,8 @@ void CPhotoUploadScreen::OpenDecorate()
     if (m_attached.GetSize() == 0) {
         return;
     }
-    m_decorating = std::make_unique<CImage>(CImageFileName(m_attached[0]));
-    m_decorateArg.m_path = m_attached[0];
     m_waiting = WAIT_DECORATE;
-    GetScreenManager()->OpenScreen(NewPhotoDecorateScreen(m_decorating.get()), &m_decorateArg);
+    m_decoration.Open(m_attached[0]);
 }
 
 void CPhotoUploadScreen::TakeDecorated(const CString& path)
@@ -212,11 +204,6 @@ void CPhotoUploadScreen::TakeDecorated(const CString& path)
     if (path.IsEmpty()) {
         return;
     }
-    // An earlier decoration is no longer the photo: it goes.
-    if (!m_decoratedPath.IsEmpty() && m_decoratedPath != path) {
-        DeleteFileW(m_decoratedPath.GetString());
-    }
-    m_decoratedPath = path;
     m_photoPath = path;
     m_attached.RemoveAll();
     m_attached.Add(path);
@@ -465,9 +452,8 @@ void CPhotoUploadScreen::OnPhotoChoice(int result, void* link)
 
 void CPhotoUploadScreen::TakeCameraPicture()
 {
-    WCHAR path[260] = {};
-    if (!CapturePhoto(GetMainWindow(), path)) {
-        ShowMessageBox(nullptr, nullptr, u"카메라가 종료 되었습니다.", u"사진촬영", MSGBOX_BUTTONS_OK);
+    CString path;
+    if (!TakeCameraPhoto(path, u"사진촬영")) {
         return;
     }
     m_itemArg.Clear();

@@ -10,9 +10,9 @@
 // the screen.
 #pragma once
 
-#include "screens/album/UploadPicture.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/writing/compose/PhotoPathArg.h"
+#include "screens/common/UploadPicture.h"
+#include "screens/writing/compose/PhotoDecoration.h"
 #include "shell/BoardItemArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -136,17 +136,15 @@ private:
     CString m_privacy{kFolderScope};
     int m_folderOpen = 0; // the chosen folder's board_bopen
     bool m_private = false;
-    CSimpleArray<CString> m_attached;     // the photo, at most one
-    CUploadPicture m_picture;             // the scaled copy of the photo while it is uploaded
-    std::unique_ptr<CImage> m_decorating; // the picture the decorate screen draws over
-    CString m_decoratedPath;              // the decorate screen's picture, deleted with the screen
+    CSimpleArray<CString> m_attached; // the photo, at most one
+    CUploadPicture m_picture;         // the scaled copy of the photo while it is uploaded
+    CPhotoDecoration m_decoration;    // the decorate step; its picture goes with the screen
     EWaitingFor m_waiting = WAIT_NONE;
     EQuestion m_question = QUESTION_NONE;
     bool m_popupAfterBuild = false;
     int m_uploadMark = 0;
 
     CBoardItemArg m_itemArg;
-    CPhotoPathArg m_decorateArg;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls m_calls{*this};

@@ -178,3 +178,27 @@ const SAnswerRow* FindRefusalRow(AnswerTable table);
 CString ChooseBoxText(const SAnswerRow& row, const CApiRequest& request);
 // Whether the row's step hands the answer to the screen.
 bool IsContentStep(EAnswerStep step);
+
+// A write form's registering (its post, and the pictures it uploads first): any failure is a
+// failed registration, told as such; the form stays as it was. A block notice cancels first.
+inline constexpr const char16_t* kRegisterFailedText = u"등록이 실패하였습니다.";
+inline constexpr SAnswerRow kRegisterAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kRegisterFailedText,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::CancelThenOpen},
+};
+// The same for a picture upload, whose 200 fails as well when the function finds that the answer
+// stored nothing: no post may name a picture that is not there.
+template <bool (*StoredNothing)(const CApiRequest&)>
+inline constexpr SAnswerRow kRegisterUploadAnswers[] = {
+    {.statuses = ANSWER_200,
+     .step = EAnswerStep::Box,
+     .text = kRegisterFailedText,
+     .textChoice = EBoxText::RowText,
+     .when = StoredNothing},
+    kRegisterAnswers[0],
+    kRegisterAnswers[1],
+};

@@ -14,8 +14,3 @@ CPage* NewBlogPhotoViewerScreen()
 {
     return new CPlaceholderScreen(u"CBlogPhotoViewerScreen", u"블로그 사진", &CopyArgumentOf<CBlogPhotoArg>);
 }
-
-CPage* NewBlogWriteScreen(const CString& ownerId, const CString& /*menuNo*/)
-{
-    return new CPlaceholderScreen(u"CBlogWriteScreen", u"블로그 글쓰기", nullptr, ownerId);
-}

@@ -35,6 +35,7 @@ public:
     // Appends every path, in order.
     bool AddFiles(const CSimpleArray<CString>& paths);
     const CSimpleArray<CString>& GetFiles() const { return m_files; }
+    void RemoveFiles() { m_files.RemoveAll(); }
     // The body of all files; returns its length.
     int BuildMultipartBody(std::vector<BYTE>& body) const;
 

@@ -73,6 +73,8 @@ bool CFaultPlan::ReadFault(std::string_view form, Fault& fault, std::string& err
             read.member = value;
         } else if (name == "count") {
             good = ReadBounded(value, 1, 1000000, read.count);
+        } else if (name == "skip") {
+            good = ReadBounded(value, 0, 1000000, read.skip);
         } else if (name == "status") {
             good = ReadBounded(value, 100, 599, read.status);
         } else if (name == "delay") {
@@ -114,6 +116,7 @@ std::string CFaultPlan::Describe(const Fault& fault)
     add("method", fault.method);
     add("member", fault.member);
     add("count", fault.count >= 0 ? std::to_string(fault.count) : std::string());
+    add("skip", fault.skip > 0 ? std::to_string(fault.skip) : std::string());
     add("status", fault.kind == FaultKind::Refuse || fault.kind == FaultKind::Bare
                       ? std::to_string(fault.status)
                       : std::string());
@@ -145,6 +148,11 @@ std::optional<Fault> CFaultPlan::Take(std::string_view method, std::string_view 
             (!fault.member.empty() && fault.member != member) ||
             (fault.kind == FaultKind::Block && member.empty())) {
             continue;
+        }
+        if (it->skip > 0) {
+            // A call the fault lets pass before it begins: no later fault is asked either.
+            --it->skip;
+            return std::nullopt;
         }
         Fault taken = fault;
         if (it->count > 0 && --it->count == 0) {

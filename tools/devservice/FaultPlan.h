@@ -16,6 +16,7 @@
 //   method    GET, POST or DELETE; any when left out
 //   member    the calls of this member; any when left out (a block needs a calling member)
 //   count     how many answers it changes; until cleared when left out
+//   skip      how many matching calls it lets pass as usual before it begins; 0 when left out
 //   status    of a refusal or a bare answer (503), delay of a late answer in milliseconds (12000; the program
 //             gives up after 10 seconds without an answer), description and reason of a refusal
 // The first fault that matches a call is used; its count goes down by one.
@@ -47,6 +48,7 @@ struct Fault
     std::string method;
     std::string member;
     int count = -1;
+    int skip = 0;
     int status = 503;
     int delayMs = 12000;
     std::string description;

@@ -647,6 +647,7 @@ public:
         WriteAlbums();
         WriteBlogs();
         WriteBlogSamples(m_db, m_today);
+        WriteBlogWriteSamples(m_db);
         WriteVersions();
         // Last: the times of everything written before stay as they were.
         WriteClubGuestbook();

@@ -23,6 +23,9 @@ namespace devservice {
 void WriteSampleData(CDatabase& db, const LocalTime& today);
 // The blogs of the blog screens' states (BlogSamples.cpp).
 void WriteBlogSamples(CDatabase& db, const LocalTime& today);
+// Sora's blog for the blog write pickers and form (BlogWriteSamples.cpp), written by
+// WriteSampleData.
+void WriteBlogWriteSamples(CDatabase& db);
 // The photo comments' samples (PhotoCommentSamples.cpp), written by WriteSampleData.
 void WritePhotoCommentSamples(CDatabase& db, const LocalTime& today);
 

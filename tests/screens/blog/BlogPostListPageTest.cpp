@@ -7,6 +7,7 @@
 #include "screens/blog/BlogFolderScreen.h"
 
 #include "screens/blog/BlogPostScreen.h"
+#include "screens/blog/BlogWriteScreen.h"
 #include "screens/writing/forms/InputFormScreen.h"
 #include "shell/BlogFolderArg.h"
 #include "shell/BlogPostArg.h"
@@ -295,9 +296,10 @@ TEST_F(BlogPostListPage, TheWriteButtonOpensThePostScreenInWritingMode)
     Tap(&TitleBar()->m_rightButton);
     // The post screen opens the write screen at once, for the blog and the list's menu.
     ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
-    auto* write = Placeholder();
+    auto* write = dynamic_cast<CBlogWriteScreen*>(TopPage());
     ASSERT_NE(write, nullptr);
-    EXPECT_EQ(write->GetDetail(), CString(u"ajunho"));
+    EXPECT_EQ(write->GetBlogId(), CString(u"ajunho"));
+    EXPECT_EQ(write->GetDraft().menuNo, 5);
     EXPECT_TRUE(IsScreenOfClass(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), u"CBlogPostScreen"));
 }
 

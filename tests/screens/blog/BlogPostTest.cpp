@@ -7,6 +7,7 @@
 #include "screens/blog/BlogCommentsScreen.h"
 
 #include "screens/blog/BlogPostListScreen.h"
+#include "screens/blog/BlogWriteScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BoardItemArg.h"
@@ -267,7 +268,10 @@ TEST_F(BlogPost, TheOpeningsThatPassThrough)
     write.m_menuNo = u"5";
     Manager().OpenScreen(new CBlogPostScreen, &write);
     ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
-    EXPECT_EQ(Placeholder()->GetDetail(), CString(u"ajunho"));
+    auto* form = dynamic_cast<CBlogWriteScreen*>(TopPage());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetBlogId(), CString(u"ajunho"));
+    EXPECT_EQ(form->GetDraft().menuNo, 5);
     Manager().GoBack(0, nullptr);
     Pump();
     EXPECT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));

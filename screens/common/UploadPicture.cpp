@@ -1,4 +1,4 @@
-#include "screens/album/UploadPicture.h"
+#include "screens/common/UploadPicture.h"
 
 #include "shell/TempImageFile.h"
 #include "ui/Image.h"

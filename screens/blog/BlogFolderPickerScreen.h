@@ -1,0 +1,52 @@
+// CBlogFolderPickerScreen ("폴더"): the folders of one blog menu under the menu's own row, one
+// touchable row for each folder but the guestbook and the folders kept out of pickers, with its
+// scope; the folder chosen so far is shown pressed. It shows its page at once and adds the rows
+// when the folders come; a failed folder list leaves the page without rows and says so. It
+// hands back a CBlogFolderPickerResult: the folder touched, or nothing chosen (the back button).
+#pragma once
+
+#include "screens/blog/BlogFolderPickerResult.h"
+#include "screens/common/ScreenCalls.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+
+#include "service/api/BlogFolderListRequest.h"
+#include "service/xml/BlogMenuRecord.h"
+
+#include "platform/CString.h"
+
+#include <vector>
+
+class CVerticalPanel;
+
+class CBlogFolderPickerScreen : public CScreen, public IAnswerReceiver
+{
+public:
+    CBlogFolderPickerScreen(const CBlogMenuRecord& menu, const CString& ownerId,
+                            const CString& currentFolderName);
+    ~CBlogFolderPickerScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    int GetRowCount() const { return static_cast<int>(m_rowFolders.size()); }
+    // The label of a folder's scope.
+    static const char16_t* LabelScope(int open);
+
+private:
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void BuildFrame();
+    void AddRows();
+
+    CString m_ownerId;
+    CBlogMenuRecord m_menu;
+    CString m_currentFolderName;
+    std::vector<CBlogFolderRecord> m_rowFolders; // the folder of each row, in row order
+    CBlogFolderPickerResult m_result;
+    CControlList m_controls;           // owned: every control of the page
+    CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
+    CBlogFolderListRequest m_folderRequest;
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

@@ -1,0 +1,126 @@
+#include "screens/blog/BlogMenuPickerScreen.h"
+
+#include "screens/blog/BlogWritePickerPage.h"
+#include "screens/common/ScreenFactory.h"
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/TitleBar.h"
+#include "ui/VerticalPanel.h"
+
+namespace {
+
+// A failed menu list: the picker does not open, the notice tells why.
+constexpr SAnswerRow kMenuAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::CancelThenOpen},
+};
+
+constexpr int kRequireHidden = 1;
+constexpr int kRequireGuestbook = 2;
+
+} // namespace
+
+CBlogMenuPickerScreen::CBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName)
+    : m_ownerId(ownerId), m_currentMenuName(currentMenuName)
+{}
+
+CBlogMenuPickerScreen::~CBlogMenuPickerScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CBlogMenuPickerScreen::Release()
+{
+    CScreen::Release();
+    m_controls.DeleteAll();
+}
+
+void CBlogMenuPickerScreen::OnArgs(CNavArg* argument)
+{
+    if (argument != nullptr) {
+        m_argumentKind = argument->m_kind;
+    }
+    m_menuRequest.SetParam1OrEmpty(m_ownerId);
+    m_calls.Submit(m_menuRequest, kMenuAnswers);
+}
+
+void CBlogMenuPickerScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+{
+    m_rowMenus.clear();
+    const CSimpleArray<CBlogMenuRecord>& menus = m_menuRequest.GetMenus().menus;
+    for (int i = 0; i < menus.GetSize(); ++i) {
+        if (menus[i].require_type != kRequireHidden && menus[i].require_type != kRequireGuestbook) {
+            m_rowMenus.push_back(menus[i]);
+        }
+    }
+    BuildPage();
+    GetScreenManager()->CompleteTransition();
+    Invalidate();
+}
+
+void CBlogMenuPickerScreen::BuildPage()
+{
+    RemoveAllChildren();
+    m_controls.DeleteAll();
+    const int top = AddPickerHead(m_controls, *this, u"메뉴", u"컨텐츠 저장 할 메뉴를 선택해 주세요.");
+    CVerticalPanel* panel = AddPickerPanel(m_controls, *this, top);
+    constexpr int kNameWidth = 400;
+    for (std::size_t n = 0; n < m_rowMenus.size(); ++n) {
+        const CBlogMenuRecord& menu = m_rowMenus[n];
+        AddPickerRow(m_controls, *panel, kPickerFirstRowId + static_cast<int>(n), kPickerMenuIcon,
+                     menu.menu_nm, kNameWidth, menu.menu_nm == m_currentMenuName);
+    }
+}
+
+void CBlogMenuPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender->m_id == kPickerTitleBarId) {
+        if (code != TITLEBAR_LEFT) {
+            return;
+        }
+        if (IsHandingBack()) {
+            HandBack(nullptr);
+            return;
+        }
+        m_result.Clear();
+        m_result.m_code = CBlogMenuPickerResult::kBack;
+        GetScreenManager()->GoBack(0, &m_result);
+        return;
+    }
+    const int row = sender->m_id - kPickerFirstRowId;
+    if (row < 0 || row >= GetRowCount()) {
+        return;
+    }
+    if (IsHandingBack()) {
+        HandBack(&m_rowMenus[static_cast<std::size_t>(row)]);
+        return;
+    }
+    m_result.Clear();
+    m_result.m_code = CBlogMenuPickerResult::kChosen;
+    m_result.m_menu = m_rowMenus[static_cast<std::size_t>(row)];
+    GetScreenManager()->GoBack(0, &m_result);
+}
+
+void CBlogMenuPickerScreen::HandBack(const CBlogMenuRecord* menu)
+{
+    m_pickArg.Clear();
+    m_pickArg.m_kind = NAVKIND_BLOG_MENU_PICKED;
+    m_pickArg.m_ownerId = m_ownerId;
+    // Left with the back button, nothing was chosen: no menu the member did not touch goes back.
+    if (menu != nullptr) {
+        m_pickArg.m_menus.Add(*menu);
+        m_pickArg.m_filled = 1;
+    }
+    GetScreenManager()->GoBack(0, &m_pickArg);
+}
+
+CPage* NewBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName)
+{
+    return new CBlogMenuPickerScreen(ownerId, currentMenuName);
+}

@@ -1,0 +1,52 @@
+// CBlogMenuPickerScreen ("메뉴"): the menus of a blog, one touchable row for each board menu (the
+// hidden menus and the guestbook get none); the menu chosen so far is shown pressed. Opened by
+// the write screen without an argument, it hands back a CBlogMenuPickerResult: the menu touched,
+// or nothing chosen (the back button). Opened with an argument of kind NAVKIND_BLOG_MENU_PICK,
+// it hands back a CBlogMenuPickArg of kind NAVKIND_BLOG_MENU_PICKED instead.
+//
+// The opening stays pending until the menus are shown; a failed menu list cancels it with the
+// notice.
+#pragma once
+
+#include "screens/blog/BlogMenuPickArg.h"
+#include "screens/blog/BlogMenuPickerResult.h"
+#include "screens/common/ScreenCalls.h"
+#include "shell/NavKinds.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+
+#include "service/api/BlogMenuListRequest.h"
+
+#include "platform/CString.h"
+
+#include <vector>
+
+class CBlogMenuPickerScreen : public CScreen, public IAnswerReceiver
+{
+public:
+    CBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName);
+    ~CBlogMenuPickerScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    bool IsHandingBack() const { return m_argumentKind == NAVKIND_BLOG_MENU_PICK; }
+    int GetRowCount() const { return static_cast<int>(m_rowMenus.size()); }
+
+private:
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void BuildPage();
+    void HandBack(const CBlogMenuRecord* menu);
+
+    CString m_ownerId;
+    CString m_currentMenuName;
+    int m_argumentKind = 0;
+    std::vector<CBlogMenuRecord> m_rowMenus; // the menu of each row, in row order
+    CBlogMenuPickerResult m_result;
+    CBlogMenuPickArg m_pickArg;
+    CControlList m_controls; // owned: every control of the page
+    CBlogMenuListRequest m_menuRequest;
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

@@ -1,0 +1,500 @@
+#include "screens/blog/BlogWriteScreen.h"
+
+#include "screens/blog/BlogFolderPickerScreen.h"
+#include "screens/blog/BlogMenuPickerScreen.h"
+#include "screens/common/AnswerHandling.h"
+#include "screens/common/PhotoSourcePopup.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/writing/forms/InputResult.h"
+#include "shell/Application.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+#include "ui/Image.h"
+#include "ui/ImageFileName.h"
+#include "ui/TitleBar.h"
+
+namespace {
+
+// The menus and the folders: a failure cancels what waited for them, with the notice.
+constexpr SAnswerRow kListAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .textChoice = EBoxText::RowText,
+     .block = EBlockNotice::CancelThenOpen},
+};
+
+// The picture host's answer to one photo: stored, when it names the stored file and no error.
+bool StoredNothing(const CApiRequest& request)
+{
+    const auto& upload = static_cast<const CBlogImageUploadRequest&>(request);
+    const CBlogImageResult& stored = const_cast<CBlogImageUploadRequest&>(upload).GetOneFileResult();
+    const bool error = !stored.errcode.IsEmpty() && stored.errcode != u"0";
+    return error || stored.attachname.IsEmpty();
+}
+
+constexpr int kRequireHidden = 1;
+constexpr int kRequireGuestbook = 2;
+constexpr const char16_t* kGuestbookFolder = u"방명록";
+constexpr const char16_t* kKeptOutType = u"1";
+constexpr const char16_t* kOpenToAll = u"1";
+constexpr const char16_t* kPrivate = u"0";
+
+// The number the text is, 0 when it is none.
+int ReadNumber(const CString& text)
+{
+    int number = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const WCHAR c = text[i];
+        if (c < u'0' || c > u'9') {
+            return 0;
+        }
+        number = number * 10 + (c - u'0');
+    }
+    return number;
+}
+
+CString NumberText(int number)
+{
+    CString text;
+    text.Format(u"%d", number);
+    return text;
+}
+
+} // namespace
+
+CBlogWriteScreen::CBlogWriteScreen(const CString& blogId, const CString& menuNo)
+    : m_blogId(blogId), m_menuNo(menuNo)
+{}
+
+CBlogWriteScreen::~CBlogWriteScreen()
+{
+    m_controls.DeleteAll();
+}
+
+void CBlogWriteScreen::Release()
+{
+    CScreen::Release();
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+    m_photoButton = nullptr;
+    m_deleteButton = nullptr;
+    m_decorateButton = nullptr;
+    m_photoRow = nullptr;
+}
+
+int CBlogWriteScreen::CountCharacters(const CString& text)
+{
+    int count = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const WCHAR c = text[i];
+        const bool secondHalf =
+            c >= 0xDC00 && c <= 0xDFFF && i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF;
+        if (!secondHalf) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Opening and the children's answers.
+
+void CBlogWriteScreen::OnArgs(CNavArg* argument)
+{
+    if (!m_opened) {
+        m_opened = true;
+        RequestMenus(m_menuNo.IsEmpty() ? EMenuChoice::First : EMenuChoice::ByNumber);
+        return;
+    }
+    const EChild child = m_child;
+    m_child = EChild::None;
+    if (!TakeChildResult(child, argument)) {
+        return;
+    }
+    if (child == EChild::MenuPicker) {
+        // The menu is found again by its name and its first folder chosen. Should that fail, the
+        // picker stays, and its next answer is taken the same way.
+        m_child = EChild::MenuPicker;
+        RequestMenus(EMenuChoice::ByName);
+        return;
+    }
+    Rebuild();
+}
+
+bool CBlogWriteScreen::TakeChildResult(EChild child, CNavArg* argument)
+{
+    switch (child) {
+    case EChild::MenuPicker:
+        // Whatever the member did there, the folder is chosen anew for the menu.
+        m_draft.folderName.Empty();
+        if (const auto* picked = dynamic_cast<const CBlogMenuPickerResult*>(argument);
+            picked != nullptr && picked->m_code == CBlogMenuPickerResult::kChosen) {
+            m_chosenMenu = picked->m_menu;
+            m_draft.menuName = m_chosenMenu.menu_nm;
+            m_draft.menuNo = m_chosenMenu.lmenu_seq;
+        }
+        break;
+    case EChild::FolderPicker:
+        if (const auto* picked = dynamic_cast<const CBlogFolderPickerResult*>(argument);
+            picked != nullptr && picked->m_code == CBlogFolderPickerResult::kChosen) {
+            m_chosenFolder = picked->m_folder;
+            m_draft.folderName = m_chosenFolder.menu_nm;
+            m_draft.folderNo = m_chosenFolder.smenu_seq;
+        }
+        break;
+    case EChild::Title:
+        return TakeTitle(argument);
+    case EChild::Content:
+        if (const auto* input = dynamic_cast<const CInputResult*>(argument);
+            input != nullptr && input->m_code == INPUT_RESULT_CONFIRMED) {
+            m_draft.content = input->m_text;
+        }
+        break;
+    case EChild::Album:
+        TakeAlbumPhoto(argument);
+        break;
+    case EChild::Decorate:
+        TakeDecorated(argument);
+        break;
+    case EChild::None:
+        break;
+    }
+    return true;
+}
+
+bool CBlogWriteScreen::TakeTitle(CNavArg* argument)
+{
+    const auto* input = dynamic_cast<const CInputResult*>(argument);
+    if (input == nullptr || input->m_code != INPUT_RESULT_CONFIRMED) {
+        return true;
+    }
+    if (CountCharacters(input->m_text) > kTitleMaxChars) {
+        // The text input stays with its text; its answer comes again.
+        m_child = EChild::Title;
+        EndPendingTransition(EPending::Cancel);
+        ShowErrorNotice(u"제목이 100자를 넘었습니다.");
+        return false;
+    }
+    m_draft.title = input->m_text;
+    return true;
+}
+
+void CBlogWriteScreen::TakeAlbumPhoto(CNavArg* argument)
+{
+    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
+    if (item == nullptr || item->m_photoPath.IsEmpty()) {
+        // Left without a photo: the form has none.
+        RemovePhotos();
+        return;
+    }
+    AttachPhoto(item->m_photoPath);
+}
+
+void CBlogWriteScreen::TakeDecorated(CNavArg* argument)
+{
+    const CString decorated = m_decoration.TakeAnswer(argument);
+    if (decorated.IsEmpty() || m_photos.empty()) {
+        return;
+    }
+    // The decorated picture takes the place of the photo it was drawn over, the last one.
+    auto picture = std::make_unique<CImage>(CImageFileName(decorated));
+    SIZE size{};
+    picture->GetSize(&size);
+    if (size.cx < 1 || size.cy < 1 || picture->Resize(kPhotoWidth, kPhotoHeight) == 0) {
+        return;
+    }
+    m_photos.back() = SPhoto{.path = decorated, .storedName = {}, .storedSize = 0};
+    m_photoPicture = std::move(picture);
+}
+
+void CBlogWriteScreen::AttachPhoto(const CString& path)
+{
+    auto picture = std::make_unique<CImage>(CImageFileName(path));
+    SIZE size{};
+    picture->GetSize(&size);
+    // A picture that cannot be read is not attached.
+    if (size.cx < 1 || size.cy < 1 || picture->Resize(kPhotoWidth, kPhotoHeight) == 0) {
+        return;
+    }
+    m_photoPicture = std::move(picture);
+    m_photos.push_back(SPhoto{.path = path, .storedName = {}, .storedSize = 0});
+}
+
+void CBlogWriteScreen::RemovePhotos()
+{
+    m_photos.clear();
+    m_photoPicture.reset();
+}
+
+// The calls.
+
+void CBlogWriteScreen::RequestMenus(EMenuChoice choice)
+{
+    m_menuChoice = choice;
+    m_menuRequest.SetParam1OrEmpty(m_blogId);
+    m_calls.Submit(m_menuRequest, kListAnswers);
+}
+
+void CBlogWriteScreen::OnMenus()
+{
+    const CSimpleArray<CBlogMenuRecord>& menus = m_menuRequest.GetMenus().menus;
+    const int number = ReadNumber(m_menuNo);
+    const CBlogMenuRecord* found = nullptr;
+    for (int i = 0; i < menus.GetSize() && found == nullptr; ++i) {
+        const CBlogMenuRecord& menu = menus[i];
+        switch (m_menuChoice) {
+        case EMenuChoice::First:
+            if (menu.require_type != kRequireHidden && menu.require_type != kRequireGuestbook) {
+                found = &menu;
+            }
+            break;
+        case EMenuChoice::ByNumber:
+            if (menu.lmenu_seq == number) {
+                found = &menu;
+            }
+            break;
+        case EMenuChoice::ByName:
+            if (menu.menu_nm == m_draft.menuName) {
+                found = &menu;
+            }
+            break;
+        }
+    }
+    if (found == nullptr) {
+        // No menu to open on: the form shows none, and the member picks one.
+        m_chosenMenu.Clear();
+        m_draft.menuName.Empty();
+        m_draft.menuNo = 0;
+        Rebuild();
+        return;
+    }
+    m_chosenMenu = *found;
+    m_draft.menuName = found->menu_nm;
+    m_draft.menuNo = found->lmenu_seq;
+    RequestFolders(m_chosenMenu);
+}
+
+void CBlogWriteScreen::RequestFolders(const CBlogMenuRecord& menu)
+{
+    m_folderRequest.SetParam1OrEmpty(m_blogId);
+    m_folderRequest.SetParam2OrEmpty(NumberText(menu.lmenu_seq));
+    m_folderRequest.SetParam3OrEmpty(u"");
+    m_folderRequest.SetParam4OrEmpty(u"");
+    m_calls.Submit(m_folderRequest, kListAnswers);
+}
+
+void CBlogWriteScreen::OnFolders()
+{
+    // The first folder the folder picker would offer.
+    m_chosenFolder.Clear();
+    m_draft.folderName.Empty();
+    m_draft.folderNo = 0;
+    const CSimpleArray<CBlogFolderRecord>& folders = m_folderRequest.GetFolders().folders;
+    for (int i = 0; i < folders.GetSize(); ++i) {
+        if (folders[i].menu_nm != kGuestbookFolder && folders[i].menu_type != kKeptOutType) {
+            m_chosenFolder = folders[i];
+            m_draft.folderName = m_chosenFolder.menu_nm;
+            m_draft.folderNo = m_chosenFolder.smenu_seq;
+            break;
+        }
+    }
+    Rebuild();
+}
+
+void CBlogWriteScreen::Register()
+{
+    if (m_draft.menuName.IsEmpty()) {
+        ShowErrorNotice(u"메뉴를 선택하세요.");
+    } else if (m_draft.folderName.IsEmpty()) {
+        ShowErrorNotice(u"폴더를 선택하세요.");
+    } else if (m_draft.title.IsEmpty()) {
+        ShowErrorNotice(u"제목을 입력하세요.");
+    } else if (m_draft.content.IsEmpty()) {
+        ShowErrorNotice(u"내용을 입력하세요.");
+    } else {
+        m_uploading = 0;
+        UploadNextPhoto();
+    }
+}
+
+void CBlogWriteScreen::UploadNextPhoto()
+{
+    // The photos stored by an earlier registering are not sent again.
+    while (m_uploading < m_photos.size() && !m_photos[m_uploading].storedName.IsEmpty()) {
+        ++m_uploading;
+    }
+    if (m_uploading == m_photos.size()) {
+        PostEntry();
+        return;
+    }
+    CString path;
+    if (!m_uploadPicture.Prepare(m_photos[m_uploading].path, path)) {
+        ShowErrorNotice(kRegisterFailedText);
+        return;
+    }
+    m_uploadRequest.RemoveFiles();
+    CSimpleArray<CString> files;
+    files.Add(path);
+    m_uploadRequest.AddFiles(files);
+    m_uploadRequest.SetParam14(m_blogId.GetString());
+    m_calls.Submit(m_uploadRequest, kRegisterUploadAnswers<&StoredNothing>);
+}
+
+void CBlogWriteScreen::OnUploaded()
+{
+    const CBlogImageResult& stored = m_uploadRequest.GetOneFileResult();
+    SPhoto& photo = m_photos[m_uploading];
+    photo.storedName = stored.attachname;
+    photo.storedSize = ReadNumber(stored.attachsize);
+    ++m_uploading;
+    UploadNextPhoto();
+}
+
+void CBlogWriteScreen::PostEntry()
+{
+    CSimpleArray<CString> names;
+    CSimpleArray<CString> sizes;
+    for (const SPhoto& photo : m_photos) {
+        names.Add(photo.storedName);
+        sizes.Add(NumberText(photo.storedSize));
+    }
+    m_postRequest.SetParam2OrEmpty(m_blogId);
+    m_postRequest.SetParam3OrEmpty(NumberText(m_draft.menuNo));
+    m_postRequest.SetParam4OrEmpty(NumberText(m_draft.folderNo));
+    m_postRequest.SetParam5OrEmpty(m_draft.title);
+    m_postRequest.SetParam6OrEmpty(m_draft.content);
+    m_postRequest.SetParam11OrDefault(nullptr);
+    m_postRequest.SetParam13OrEmpty(m_private ? kPrivate : kOpenToAll);
+    m_postRequest.SetAttachNames(names);
+    m_postRequest.SetAttachSizes(sizes);
+    m_calls.Submit(m_postRequest, kRegisterAnswers);
+}
+
+void CBlogWriteScreen::OnAnswerArrived(CApiRequest& request)
+{
+    // The scaled copy served its one upload, whatever the answer.
+    if (&request == &m_uploadRequest) {
+        m_uploadPicture.DeleteCopy();
+    }
+}
+
+void CBlogWriteScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+{
+    if (&request == &m_menuRequest) {
+        OnMenus();
+    } else if (&request == &m_folderRequest) {
+        OnFolders();
+    } else if (&request == &m_uploadRequest) {
+        OnUploaded();
+    } else if (&request == &m_postRequest) {
+        m_resultArg.Clear();
+        m_resultArg.m_kind = NAVKIND_BLOG_POST_WRITTEN;
+        m_resultArg.m_ownerId = m_blogId;
+        m_resultArg.m_postNo = NumberText(m_postRequest.GetWriteResult().response_no);
+        GetScreenManager()->GoBack(0, &m_resultArg);
+    }
+}
+
+// Commands.
+
+void CBlogWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    switch (sender->m_id) {
+    case ID_TITLE_BAR:
+        if (code == TITLEBAR_LEFT) {
+            GetScreenManager()->GoBack(0, nullptr);
+        } else if (code == TITLEBAR_RIGHT) {
+            Register();
+        }
+        break;
+    case ID_MENU_FIELD:
+        OpenChild(EChild::MenuPicker, NewBlogMenuPickerScreen(m_blogId, m_draft.menuName), nullptr);
+        break;
+    case ID_FOLDER_FIELD:
+        OpenFolderPicker();
+        break;
+    case ID_TITLE_FIELD:
+        OpenChild(EChild::Title,
+                  NewTextInputScreen(this, u"제목 입력", 0, 0, m_draft.title.GetString(), -1, 0, 1), nullptr);
+        break;
+    case ID_CONTENT_FIELD:
+        OpenChild(EChild::Content,
+                  NewTextInputScreen(this, u"내용 입력", 0, 0, m_draft.content.GetString(), -1, 0, 1),
+                  nullptr);
+        break;
+    case ID_PHOTO_BUTTON:
+        ShowPhotoSourcePopup(&CBlogWriteScreen::OnPhotoChoice, m_link.GetUserValue());
+        break;
+    case ID_PHOTO_DELETE:
+        RemovePhotos();
+        ShowPhotoButtons();
+        break;
+    case ID_PHOTO_DECORATE:
+        OpenDecorate();
+        break;
+    case ID_PRIVATE_ROW:
+        m_private = a != 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void CBlogWriteScreen::OpenChild(EChild child, CPage* screen, CNavArg* argument)
+{
+    m_child = child;
+    GetScreenManager()->OpenScreen(screen, argument);
+}
+
+void CBlogWriteScreen::OpenFolderPicker()
+{
+    if (m_draft.menuName.IsEmpty()) {
+        ShowErrorNotice(u"메뉴를 선택하세요.");
+        return;
+    }
+    OpenChild(EChild::FolderPicker, new CBlogFolderPickerScreen(m_chosenMenu, m_blogId, m_draft.folderName),
+              nullptr);
+}
+
+void CBlogWriteScreen::OpenDecorate()
+{
+    if (m_photos.empty()) {
+        return;
+    }
+    m_child = EChild::Decorate;
+    m_decoration.Open(m_photos.back().path);
+}
+
+void CBlogWriteScreen::OnPhotoChoice(int result, void* link)
+{
+    auto* self = CLiveLink::FindAs<CBlogWriteScreen>(link);
+    if (self == nullptr) {
+        return;
+    }
+    if (result == 0) {
+        self->m_albumArg.Clear();
+        self->m_albumArg.m_kind = NAVKIND_PICKER_FOR_UPLOAD;
+        self->m_albumArg.m_ownerId = self->m_blogId;
+        self->OpenChild(EChild::Album, NewPhotoPickerScreen(0), &self->m_albumArg);
+    } else if (result == 1) {
+        self->TakeCameraPicture();
+    }
+}
+
+void CBlogWriteScreen::TakeCameraPicture()
+{
+    CString path;
+    if (!TakeCameraPhoto(path, u"사진촬영")) {
+        return;
+    }
+    AttachPhoto(path);
+    ShowPhotoButtons();
+}
+
+CPage* NewBlogWriteScreen(const CString& ownerId, const CString& menuNo)
+{
+    return new CBlogWriteScreen(ownerId, menuNo);
+}

@@ -1,0 +1,183 @@
+// CBlogWriteScreen ("블로그 쓰기"): the form with which the member writes a post into their blog:
+// the menu and the folder it goes to (the blog write pickers), a title of at most 100 characters,
+// the content, photos from the phone album or the camera (the last one shown, and decorated on
+// request) and the private option. Opened by the blog post screen with the blog and the menu to
+// preselect (none: the first board menu), it opens on that menu and its first folder.
+//
+// Registering uploads the photos one by one to the blog picture host, each made at most 400
+// pixels wide, then posts the entry naming the stored pictures, and goes back with the new post's
+// number (a CBlogPostArg). A failed upload or post leaves the form as it was with its photos and
+// posts nothing; the photos already stored are not sent again when the member registers once more.
+#pragma once
+
+#include "screens/blog/BlogFolderPickerResult.h"
+#include "screens/blog/BlogMenuPickerResult.h"
+#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenCalls.h"
+#include "screens/common/UploadPicture.h"
+#include "screens/writing/compose/PhotoDecoration.h"
+#include "shell/BlogPostArg.h"
+#include "shell/BoardItemArg.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+#include "ui/TextStyle.h"
+
+#include "service/api/BlogFolderListRequest.h"
+#include "service/api/BlogImageUploadRequest.h"
+#include "service/api/BlogMenuListRequest.h"
+#include "service/api/BlogPostWriteRequest.h"
+
+#include "platform/CString.h"
+
+#include <memory>
+#include <vector>
+
+class CButton;
+class CContainer;
+class CImage;
+class CImageButton;
+class CTitleBar;
+class CVerticalPanel;
+
+class CBlogWriteScreen : public CScreen, public IAnswerReceiver
+{
+public:
+    enum EControlId
+    {
+        ID_TITLE_BAR = 1,
+        ID_SCROLL_VIEW = 2,
+        ID_PANEL = 3,
+        ID_MENU_FIELD = 12,
+        ID_FOLDER_FIELD = 13,
+        ID_TITLE_FIELD = 14,
+        ID_CONTENT_FIELD = 15,
+        ID_PHOTO_BUTTON = 16,
+        ID_PHOTO_DELETE = 17,
+        ID_PHOTO_DECORATE = 18,
+        ID_PRIVATE_ROW = 19,
+    };
+    static constexpr int kTitleMaxChars = 100;
+    static constexpr int kPhotoWidth = 258;
+    static constexpr int kPhotoHeight = 193;
+
+    // What the form holds.
+    struct SDraft
+    {
+        CString menuName;
+        int menuNo = 0;
+        CString folderName;
+        int folderNo = 0;
+        CString title;
+        CString content;
+    };
+    // A photo of the form and, once the picture host stored it, the name and size it answered.
+    struct SPhoto
+    {
+        CString path;
+        CString storedName;
+        int storedSize = 0;
+    };
+
+    CBlogWriteScreen(const CString& blogId, const CString& menuNo);
+    ~CBlogWriteScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    const CString& GetBlogId() const { return m_blogId; }
+    const SDraft& GetDraft() const { return m_draft; }
+    const std::vector<SPhoto>& GetPhotos() const { return m_photos; }
+    bool IsPrivate() const { return m_private; }
+    // How many characters the text holds (a pair of surrogates is one character).
+    static int CountCharacters(const CString& text);
+
+private:
+    // The child the next opening answers for.
+    enum class EChild
+    {
+        None,
+        MenuPicker,
+        FolderPicker,
+        Title,
+        Content,
+        Album,
+        Decorate,
+    };
+    // How the menu answer chooses the menu.
+    enum class EMenuChoice
+    {
+        First,    // the first board menu
+        ByNumber, // the menu of the number the screen was opened with
+        ByName,   // the menu of the draft's name
+    };
+
+    // The calls.
+    void RequestMenus(EMenuChoice choice);
+    void OnMenus();
+    void RequestFolders(const CBlogMenuRecord& menu);
+    void OnFolders();
+    void Register();
+    void UploadNextPhoto();
+    void OnUploaded();
+    void PostEntry();
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnAnswerArrived(CApiRequest& request) override;
+
+    // Children.
+    bool TakeChildResult(EChild child, CNavArg* argument);
+    bool TakeTitle(CNavArg* argument);
+    void TakeAlbumPhoto(CNavArg* argument);
+    void TakeDecorated(CNavArg* argument);
+    void AttachPhoto(const CString& path);
+    void RemovePhotos();
+    void OpenChild(EChild child, CPage* screen, CNavArg* argument);
+    void OpenFolderPicker();
+    void OpenDecorate();
+    static void OnPhotoChoice(int result, void* link);
+    void TakeCameraPicture();
+
+    // The form (BlogWriteScreenPage.cpp).
+    void Rebuild();
+    void BuildForm();
+    void AddFieldRow(CVerticalPanel& panel, int id, const char16_t* caption, const CString& text, bool arrow);
+    void AddContentRow(CVerticalPanel& panel);
+    void AddPhotoRow(CVerticalPanel& panel);
+    void AddPrivateRow(CVerticalPanel& panel);
+    void ShowPhotoButtons();
+
+    CBlogPostWriteRequest m_postRequest;
+    CBlogMenuListRequest m_menuRequest;
+    CBlogImageUploadRequest m_uploadRequest;
+    CBlogFolderListRequest m_folderRequest;
+
+    CString m_blogId;
+    CString m_menuNo; // the menu to preselect, decimal; empty: none
+    EMenuChoice m_menuChoice = EMenuChoice::First;
+    EChild m_child = EChild::None;
+    bool m_opened = false;
+    SDraft m_draft;
+    CBlogMenuRecord m_chosenMenu;
+    CBlogFolderRecord m_chosenFolder;
+    bool m_private = false;
+    std::vector<SPhoto> m_photos;           // in the order they were attached
+    std::unique_ptr<CImage> m_photoPicture; // the last photo at the form's size; null when none
+    std::size_t m_uploading = 0;            // the photo being uploaded
+    CUploadPicture m_uploadPicture;         // the copy of a wide photo while it is uploaded
+    CPhotoDecoration m_decoration;
+
+    CControlList m_controls;               // owned: every control of the form
+    CTitleBar* m_titleBar = nullptr;       // not owned: in m_controls
+    CImageButton* m_photoButton = nullptr; // not owned: in m_controls
+    CButton* m_deleteButton = nullptr;     // not owned: in m_controls
+    CButton* m_decorateButton = nullptr;   // not owned: in m_controls
+    CContainer* m_photoRow = nullptr;      // not owned: in m_controls
+    CTextStyle m_fieldStyle;
+    CTextStyle m_hintStyle;
+
+    CBoardItemArg m_albumArg;
+    CBlogPostArg m_resultArg;
+    CLiveLink m_link{this};
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};

@@ -1,0 +1,40 @@
+#include "screens/writing/compose/PhotoDecoration.h"
+
+#include "screens/common/ScreenFactory.h"
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
+#include "ui/Image.h"
+#include "ui/ImageFileName.h"
+
+#include "platform/File.h"
+
+CPhotoDecoration::CPhotoDecoration() = default;
+
+CPhotoDecoration::~CPhotoDecoration()
+{
+    if (!m_path.IsEmpty()) {
+        DeleteFileW(m_path.GetString());
+    }
+}
+
+void CPhotoDecoration::Open(const CString& photoPath)
+{
+    m_picture = std::make_unique<CImage>(CImageFileName(photoPath));
+    m_argument.m_path = photoPath;
+    GetScreenManager()->OpenScreen(NewPhotoDecorateScreen(m_picture.get()), &m_argument);
+}
+
+CString CPhotoDecoration::TakeAnswer(const CNavArg* argument)
+{
+    m_picture.reset();
+    const auto* decorated = dynamic_cast<const CPhotoPathArg*>(argument);
+    if (decorated == nullptr || decorated->m_path.IsEmpty()) {
+        return CString();
+    }
+    // An earlier decoration is no longer a photo of the form.
+    if (!m_path.IsEmpty() && m_path != decorated->m_path) {
+        DeleteFileW(m_path.GetString());
+    }
+    m_path = decorated->m_path;
+    return m_path;
+}

@@ -1,0 +1,37 @@
+// CPhotoDecoration: the decorate step of a write form. It opens the photo decorator over one of
+// the form's photos (the picture the decorator draws over is kept here while it is open) and
+// takes its answer: the decorated JPEG file, which the form then uploads in the photo's place.
+// The file of an earlier decoration that the form no longer uses goes when a new one comes, and
+// the last one goes with the form.
+#pragma once
+
+#include "screens/writing/compose/PhotoPathArg.h"
+
+#include "platform/CString.h"
+
+#include <memory>
+
+class CImage;
+class CNavArg;
+
+class CPhotoDecoration
+{
+public:
+    CPhotoDecoration();
+    ~CPhotoDecoration();
+    CPhotoDecoration(const CPhotoDecoration&) = delete;
+    CPhotoDecoration& operator=(const CPhotoDecoration&) = delete;
+
+    // The decorator opens over the photo at the path.
+    void Open(const CString& photoPath);
+    // The decorator's answer: the decorated file's path, empty when the member left it without
+    // one. The picture it drew over goes either way.
+    CString TakeAnswer(const CNavArg* argument);
+    // The decorated file kept, empty when none.
+    const CString& GetPath() const { return m_path; }
+
+private:
+    std::unique_ptr<CImage> m_picture; // what the decorator draws over, while it is open
+    CPhotoPathArg m_argument;
+    CString m_path;
+};

@@ -1,0 +1,376 @@
+// The blog write form against the local service (sora's blog): where it opens (the first board
+// menu, the menu of a number, none), the menu and folder chosen again, the checks before a
+// registering, the title's limit counted in characters, a post with and without photos (taken
+// with the camera, one decorated, one picked in the phone album) read back from the service, and
+// the private option.
+#include "BlogWriteFixture.h"
+
+#include "screens/album/PhotoPickerScreen.h"
+#include "screens/blog/BlogWritePickerPage.h"
+#include "screens/writing/compose/PhotoDecorateScreen.h"
+#include "shell/NavKinds.h"
+#include "ui/CheckBoxRow.h"
+#include "ui/ImageButton.h"
+#include "ui/ThumbnailCell.h"
+#include "ui/VerticalPanel.h"
+
+#include "platform/Utf8.h"
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class BlogWrite : public CBlogWriteFixture
+{
+protected:
+    Lines Fields()
+    {
+        Lines fields;
+        for (int id : {CBlogWriteScreen::ID_MENU_FIELD, CBlogWriteScreen::ID_FOLDER_FIELD,
+                       CBlogWriteScreen::ID_TITLE_FIELD, CBlogWriteScreen::ID_CONTENT_FIELD}) {
+            fields.push_back(platform::utf8::FromWideLossy(FieldText(id)));
+        }
+        return fields;
+    }
+    CImageButton* PhotoPart(int id)
+    {
+        return dynamic_cast<CImageButton*>(FindWithin(TopPage(), [id](CControl* control) {
+            return control->m_id == id && dynamic_cast<CImageButton*>(control) != nullptr;
+        }));
+    }
+    void TapMenuRow(int row)
+    {
+        CControl* button = FindWithin(TopPage(), [row](CControl* control) {
+            return control->m_id == kPickerFirstRowId + row &&
+                   dynamic_cast<CImageButton*>(control) != nullptr;
+        });
+        ASSERT_NE(button, nullptr);
+        TapInScrollView(dynamic_cast<CScrollView*>(FindById(kPickerScrollViewId)), button);
+        ASSERT_TRUE(WaitForRequests());
+    }
+    // The post the form handed back, read from the service.
+    void ExpectPost(const char16_t* title, const char16_t* content, const char16_t* open, int pictures)
+    {
+        ASSERT_EQ(TopPage(), m_opener);
+        const CBlogPostArg* written = HandedBack();
+        ASSERT_NE(written, nullptr);
+        EXPECT_EQ(written->m_kind, NAVKIND_BLOG_POST_WRITTEN);
+        EXPECT_EQ(written->m_ownerId, CString(u"asora"));
+        CBlogPostRequest post;
+        ASSERT_TRUE(ReadPost(written->m_ownerId, written->m_postNo, post));
+        EXPECT_EQ(post.GetPost().title, CString(title));
+        EXPECT_EQ(post.GetPost().open, CString(open));
+        const std::u16string body = post.GetPost().content.Str();
+        EXPECT_EQ(body.find(content), 0U) << platform::utf8::FromWideLossy(body);
+        int found = 0;
+        for (std::size_t at = body.find(u"{{{"); at != std::u16string::npos; at = body.find(u"{{{", at + 1)) {
+            ++found;
+        }
+        EXPECT_EQ(found, pictures);
+    }
+};
+
+// Where the form opens: without a number on the first board menu and its first folder the picker
+// would offer (not the folder named like the guestbook); with a number on that menu; with a number
+// the blog does not have, on no menu, and the member picks one.
+TEST_F(BlogWrite, TheFormOpensOnItsMenuAndItsFirstFolder)
+{
+    const struct
+    {
+        const char16_t* menuNo;
+        Lines fields;
+        Lines calls;
+    } cases[] = {
+        {u"",
+         {"일상", "주말 산책", "작성해주세요.", "작성해주세요"},
+         {"GET /blog.svc/asora/board/lmenu/list",
+          "GET /blog.svc/asora/board/lmenu/1/smenu/list?pageno=&perpage="}},
+        {u"4",
+         {"여행", "바다 여행", "작성해주세요.", "작성해주세요"},
+         {"GET /blog.svc/asora/board/lmenu/list",
+          "GET /blog.svc/asora/board/lmenu/4/smenu/list?pageno=&perpage="}},
+        {u"9",
+         {"작성해주세요.", "작성해주세요.", "작성해주세요.", "작성해주세요"},
+         {"GET /blog.svc/asora/board/lmenu/list"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::utf8::FromWideLossy(c.menuNo));
+        ASSERT_NE(Open(u"asora", c.menuNo), nullptr);
+        EXPECT_EQ(Fields(), c.fields);
+        EXPECT_EQ(FormCalls(), c.calls);
+        Manager().GoBack(0, nullptr);
+        ASSERT_TRUE(WaitForRequests());
+    }
+    // Without a menu the folder field asks for one first.
+    ASSERT_NE(Open(u"asora", u"9"), nullptr);
+    TapField(CBlogWriteScreen::ID_FOLDER_FIELD);
+    EXPECT_EQ(BoxText(), u"메뉴를 선택하세요.");
+}
+
+// The form's control tree, empty and filled with a photo.
+TEST_F(BlogWrite, TheFormsRowsAsTheDraftFillsThem)
+{
+    ASSERT_NE(Open(), nullptr);
+    CControl* panel = FindWithin(TopPage(), [](CControl* c) {
+        return c->m_id == CBlogWriteScreen::ID_PANEL && dynamic_cast<CVerticalPanel*>(c) != nullptr;
+    });
+    ASSERT_NE(panel, nullptr);
+    // Empty: the hints, the photo button's "add" picture, no delete or decorate button shown.
+    EXPECT_EQ(DumpTree(panel), (Lines{
+                                   "CContainer auto (0,1,480,71) \"\" #0",
+                                   "  CLabel auto (22,25,127,51) \"메뉴\" #0",
+                                   "  CTextButton 12 (135,10,465,60) \"일상\" #254",
+                                   "  CImageButton 12 (436,32,457,53) \"\" #230",
+                                   "CContainer auto (0,72,480,142) \"\" #0",
+                                   "  CLabel auto (22,25,127,51) \"폴더\" #0",
+                                   "  CTextButton 13 (135,10,465,60) \"주말 산책\" #254",
+                                   "  CImageButton 13 (436,32,457,53) \"\" #230",
+                                   "CContainer auto (0,143,480,213) \"\" #0",
+                                   "  CLabel auto (22,25,127,51) \"제목\" #0",
+                                   "  CTextButton 14 (135,10,465,60) \"작성해주세요.\" #254",
+                                   "CContainer auto (0,214,480,284) \"\" #0",
+                                   "  CLabel auto (22,25,127,51) \"내용\" #0",
+                                   "  CTextBox 15 (135,10,465,60) \"\" #0",
+                                   "CContainer auto (0,285,480,498) \"\" #0",
+                                   "  CLabel auto (22,25,127,51) \"사진첨부\" #0",
+                                   "  CImageButton 16 (135,10,393,203) \"\" #1005",
+                                   "  CImageButton 17 (347,153,390,196) \"\" #1008",
+                                   "  CImageButton 18 (398,153,477,203) \"\" #1006",
+                                   "CContainer auto (14,499,494,580) \"\" #0",
+                                   "  CCheckBoxRow 19 (0,0,480,81) \"\" #0",
+                                   "    CImageCheckBox 1 (13,14,58,59) \"\" #2",
+                                   "    CLabel auto (71,25,221,51) \"비공개\" #0",
+                               }));
+    EXPECT_EQ(FindWithin(panel, [](CControl* c) { return c->m_id == CBlogWriteScreen::ID_PHOTO_DELETE; })
+                  ->m_visible,
+              0);
+    Shoot("blog-write-empty");
+    FillTexts(u"제목", u"바닷가를 따라 한참 걸었다. 파도 소리가 좋아서 해가 질 때까지 모래 위에 앉아 있었다. "
+                       u"다음에 또 오고 싶다.");
+    TakePhoto("one.jpg", testpictures::kRed);
+    panel = FindWithin(TopPage(), [](CControl* c) {
+        return c->m_id == CBlogWriteScreen::ID_PANEL && dynamic_cast<CVerticalPanel*>(c) != nullptr;
+    });
+    // Filled: the content box grown to its lines and the rows below moved down, the photo shown
+    // (a picture of the form's own) with its buttons.
+    EXPECT_EQ(DumpTree(panel), (Lines{
+                                   "CContainer auto (0,1,480,71) \"\" #0",
+                                   "  CLabel auto (22,25,127,51) \"메뉴\" #0",
+                                   "  CTextButton 12 (135,10,465,60) \"일상\" #254",
+                                   "  CImageButton 12 (436,32,457,53) \"\" #230",
+                                   "CContainer auto (0,72,480,142) \"\" #0",
+                                   "  CLabel auto (22,25,127,51) \"폴더\" #0",
+                                   "  CTextButton 13 (135,10,465,60) \"주말 산책\" #254",
+                                   "  CImageButton 13 (436,32,457,53) \"\" #230",
+                                   "CContainer auto (0,143,480,213) \"\" #0",
+                                   "  CLabel auto (22,25,127,51) \"제목\" #0",
+                                   "  CTextButton 14 (135,10,465,60) \"제목\" #254",
+                                   "CContainer auto (0,214,480,374) \"\" #0",
+                                   "  CLabel auto (22,25,127,51) \"내용\" #0",
+                                   "  CTextBox 15 (135,10,465,150) \"\" #0",
+                                   "CContainer auto (0,375,480,588) \"\" #0",
+                                   "  CLabel auto (22,25,127,51) \"사진첨부\" #0",
+                                   "  CImageButton 16 (135,10,393,203) \"\" #0",
+                                   "  CImageButton 17 (347,153,390,196) \"\" #1008",
+                                   "  CImageButton 18 (398,153,477,203) \"\" #1006",
+                                   "CContainer auto (14,589,494,670) \"\" #0",
+                                   "  CCheckBoxRow 19 (0,0,480,81) \"\" #0",
+                                   "    CImageCheckBox 1 (13,14,58,59) \"\" #2",
+                                   "    CLabel auto (71,25,221,51) \"비공개\" #0",
+                               }));
+    EXPECT_EQ(FindWithin(panel, [](CControl* c) { return c->m_id == CBlogWriteScreen::ID_PHOTO_DELETE; })
+                  ->m_visible,
+              1);
+    Shoot("blog-write-filled");
+}
+
+// Another menu: the folder is emptied at once and the new menu's first folder chosen once the
+// picker hands the menu back; the folder picker then lists that menu's folders.
+TEST_F(BlogWrite, AnotherMenuBringsItsFirstFolder)
+{
+    ASSERT_NE(Open(), nullptr);
+    const std::size_t before = WriteCalls().size();
+    TapField(CBlogWriteScreen::ID_MENU_FIELD);
+    ASSERT_TRUE(WaitForScreen(u"CBlogMenuPickerScreen"));
+    TapMenuRow(1);
+    ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
+    EXPECT_EQ(Fields(), (Lines{"여행", "바다 여행", "작성해주세요.", "작성해주세요"}));
+    EXPECT_EQ(FormCalls(before),
+              (Lines{"GET /blog.svc/asora/board/lmenu/list", "GET /blog.svc/asora/board/lmenu/list",
+                     "GET /blog.svc/asora/board/lmenu/4/smenu/list?pageno=&perpage="}));
+    TapField(CBlogWriteScreen::ID_FOLDER_FIELD);
+    ASSERT_TRUE(WaitForScreen(u"CBlogFolderPickerScreen"));
+    Tap(&dynamic_cast<CTitleBar*>(FindById(kPickerTitleBarId))->m_leftButton);
+    ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
+    EXPECT_EQ(Fields(), (Lines{"여행", "바다 여행", "작성해주세요.", "작성해주세요"}));
+}
+
+// The checks before a registering, in order; nothing is sent while one fails.
+TEST_F(BlogWrite, RegisteringChecksTheFormFirst)
+{
+    ASSERT_NE(Open(u"asora", u"9"), nullptr);
+    const std::size_t before = WriteCalls().size();
+    TapSave();
+    EXPECT_EQ(BoxText(), u"메뉴를 선택하세요.");
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_NE(Open(), nullptr);
+    TapSave();
+    EXPECT_EQ(BoxText(), u"제목을 입력하세요.");
+    Tap(FindByText(u"확인"));
+    Pump();
+    TypeField(CBlogWriteScreen::ID_TITLE_FIELD, u"제목만");
+    TapSave();
+    EXPECT_EQ(BoxText(), u"내용을 입력하세요.");
+    Tap(FindByText(u"확인"));
+    Pump();
+    EXPECT_EQ(FormCalls(before).size(), 2U);
+}
+
+// The title's limit counts characters: a pair of surrogates is one; 101 keeps the text input open.
+TEST_F(BlogWrite, TheTitleTakesAtMostAHundredCharacters)
+{
+    const std::u16string pair = u"\U0001F30A";
+    std::u16string hundredPairs;
+    for (int i = 0; i < 100; ++i) {
+        hundredPairs += pair;
+    }
+    const struct
+    {
+        std::u16string text;
+        int characters;
+    } counts[] = {
+        {u"", 0}, {u"가나다", 3}, {pair, 1}, {u"a" + pair + u"b", 3}, {hundredPairs, 100}, {u"\xD83C", 1},
+    };
+    for (const auto& c : counts) {
+        EXPECT_EQ(CBlogWriteScreen::CountCharacters(CString(c.text.c_str())), c.characters);
+    }
+    ASSERT_NE(Open(), nullptr);
+    TypeField(CBlogWriteScreen::ID_TITLE_FIELD, hundredPairs);
+    EXPECT_EQ(Form()->GetDraft().title.Str(), hundredPairs);
+    TapField(CBlogWriteScreen::ID_TITLE_FIELD);
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    Type(pair);
+    TapAt(kDoneX, kDoneY);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), u"제목이 100자를 넘었습니다.");
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    // Left without a text: the title stays as it was.
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
+    EXPECT_EQ(Form()->GetDraft().title.Str(), hundredPairs);
+}
+
+// A post without photos goes at once; private and public as the box says.
+TEST_F(BlogWrite, APostWithoutPhotosIsWrittenAtOnce)
+{
+    for (const bool tick : {false, true}) {
+        SCOPED_TRACE(tick);
+        ASSERT_NE(Open(), nullptr);
+        FillTexts(u"바다 보러 간 날", u"파도가 높았다. <b>&</b> 그래도 좋았다.");
+        if (tick) {
+            auto* row = dynamic_cast<CCheckBoxRow*>(FindWithin(
+                TopPage(), [](CControl* c) { return c->m_id == CBlogWriteScreen::ID_PRIVATE_ROW; }));
+            ASSERT_NE(row, nullptr);
+            Tap(&row->GetCheckBox());
+            Pump();
+            EXPECT_TRUE(Form()->IsPrivate());
+        }
+        const std::size_t before = WriteCalls().size();
+        TapSave();
+        EXPECT_EQ(FormCalls(before), (Lines{"POST /blog.svc/asora/board"}));
+        ExpectPost(u"바다 보러 간 날", u"파도가 높았다. <b>&</b> 그래도 좋았다.", tick ? u"0" : u"1", 0);
+        Manager().GoBack(0, nullptr);
+        ASSERT_TRUE(WaitForRequests());
+    }
+}
+
+// Three photos taken with the camera, the last one decorated: each uploaded by itself, then the
+// post naming the three; the photo delete button empties the list.
+TEST_F(BlogWrite, PhotosAreUploadedOneByOneBeforeThePost)
+{
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(PhotoPart(CBlogWriteScreen::ID_PHOTO_DELETE)->m_visible, 0);
+    TakePhoto("one.jpg", testpictures::kRed);
+    TakePhoto("two.jpg", testpictures::kBlue, 300, 200);
+    TakePhoto("three.jpg", testpictures::kGreen);
+    ASSERT_EQ(Form()->GetPhotos().size(), 3U);
+    EXPECT_EQ(PhotoPart(CBlogWriteScreen::ID_PHOTO_DELETE)->m_visible, 1);
+    Shoot("blog-write-photo");
+    TapField(CBlogWriteScreen::ID_PHOTO_DECORATE);
+    ASSERT_TRUE(WaitForScreen(u"CPhotoDecorateScreen"));
+    auto* decorating = dynamic_cast<CPhotoDecorateScreen*>(TopPage());
+    ASSERT_NE(decorating, nullptr);
+    Tap(&decorating->GetTitleBar()->m_rightButton);
+    ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
+    ASSERT_EQ(Form()->GetPhotos().size(), 3U);
+    EXPECT_NE(Form()->GetPhotos()[2].path.Str().find(u"OvData"), std::u16string::npos);
+    FillTexts(u"사진 세 장", u"바다와 하늘");
+    const std::size_t before = WriteCalls().size();
+    TapSave();
+    EXPECT_EQ(FormCalls(before),
+              (Lines{"POST /upload_mo.xfs?ftype=image&id=asora", "POST /upload_mo.xfs?ftype=image&id=asora",
+                     "POST /upload_mo.xfs?ftype=image&id=asora", "POST /blog.svc/asora/board"}));
+    ExpectPost(u"사진 세 장", u"바다와 하늘", u"1", 3);
+}
+
+TEST_F(BlogWrite, TheDeleteButtonEmptiesThePhotos)
+{
+    ASSERT_NE(Open(), nullptr);
+    TakePhoto("one.jpg", testpictures::kRed);
+    TakePhoto("two.jpg", testpictures::kBlue);
+    TapField(CBlogWriteScreen::ID_PHOTO_DELETE);
+    EXPECT_TRUE(Form()->GetPhotos().empty());
+    EXPECT_EQ(PhotoPart(CBlogWriteScreen::ID_PHOTO_DELETE)->m_visible, 0);
+    FillTexts(u"사진 없이", u"지웠다");
+    const std::size_t before = WriteCalls().size();
+    TapSave();
+    EXPECT_EQ(FormCalls(before), (Lines{"POST /blog.svc/asora/board"}));
+    ExpectPost(u"사진 없이", u"지웠다", u"1", 0);
+}
+
+// A photo picked in the phone album is attached; leaving the album without one empties the photos.
+TEST_F(BlogWrite, ThePhoneAlbumAddsAPhotoOrLeavesNone)
+{
+    photofolder::WritePicture(m_root, std::string(photofolder::kCameraFolder) + "/album.jpg", 320, 240);
+    ASSERT_NE(Open(), nullptr);
+    TakePhoto("one.jpg", testpictures::kRed);
+    for (const bool pick : {true, false}) {
+        TapField(CBlogWriteScreen::ID_PHOTO_BUTTON);
+        Tap(FindByText(u"폰앨범"));
+        ASSERT_TRUE(WaitForScreen(u"CPhotoPickerScreen"));
+        auto* picker = dynamic_cast<CPhotoPickerScreen*>(TopPage());
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(photofolder::WaitForThumbnails(m_driver, picker->GetGrid()));
+        if (pick) {
+            CThumbnailCell* cell = nullptr;
+            for (int i = 0; i < picker->GetGrid().GetCellCount(); ++i) {
+                if (picker->GetGrid().GetCell(i)->GetPath().Str().find(u"album.jpg") !=
+                    std::u16string::npos) {
+                    cell = picker->GetGrid().GetCell(i);
+                }
+            }
+            ASSERT_NE(cell, nullptr);
+            Tap(cell);
+            ASSERT_TRUE(WaitForScreen(u"CPhotoPreviewScreen"));
+            Tap(&dynamic_cast<CTitleBar*>(FindById(1))->m_rightButton);
+            ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
+            ASSERT_EQ(Form()->GetPhotos().size(), 2U);
+            EXPECT_NE(Form()->GetPhotos()[1].path.Str().find(u"album.jpg"), std::u16string::npos);
+        } else {
+            Tap(&dynamic_cast<CTitleBar*>(FindById(1))->m_leftButton);
+            ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
+            EXPECT_TRUE(Form()->GetPhotos().empty());
+        }
+    }
+}
+
+} // namespace
