@@ -122,4 +122,10 @@ enum ENavKind : int
     NAVKIND_SLIDESHOW_PHOTO = 0,
     // The photo item screen opens the slideshow from its photo.
     NAVKIND_SLIDESHOW_FROM_PHOTO = 18,
+    // The blog's photo list ("사진만 보기"): a page of it shown (paging, back to page 1, the page
+    // the photo viewer hands back), a photo of it in the viewer; the viewer's post button hands
+    // the photo's post back; the menu picker hands the chosen menu back.
+    NAVKIND_BLOG_PHOTO_PAGE = 62,
+    NAVKIND_BLOG_PHOTO_POST = 63,
+    NAVKIND_BLOG_MENU_PICKED = 64,
 };

@@ -647,6 +647,7 @@ public:
         WriteAlbums();
         WriteBlogs();
         WriteBlogSamples(m_db, m_today);
+        WriteBlogPhotoSamples(m_db, m_today);
         WriteVersions();
         // Last: the times of everything written before stay as they were.
         WriteClubGuestbook();

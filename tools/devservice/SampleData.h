@@ -31,5 +31,7 @@ void WritePhotoCommentSamples(CDatabase& db, const LocalTime& today);
 void WriteAlbumSamples(CDatabase& db, const LocalTime& today);
 // The diary's comment-page samples (DiarySamples.cpp).
 void WriteDiarySamples(CDatabase& db, const LocalTime& today);
+// The blog photo list's samples (BlogPhotoSamples.cpp).
+void WriteBlogPhotoSamples(CDatabase& db, const LocalTime& today);
 
 } // namespace devservice
