@@ -25,11 +25,6 @@ CPage* NewBlogCommentsScreen(int /*replyPermission*/)
     return new CPlaceholderScreen(u"CBlogCommentsScreen", u"블로그 댓글", &CopyArgumentOf<CBoardItemArg>);
 }
 
-CPage* NewBlogThumbnailScreen()
-{
-    return new CPlaceholderScreen(u"CBlogThumbnailScreen", u"사진만보기", &CopyArgumentOf<CBlogPhotoArg>);
-}
-
 CPage* NewBlogProfileScreen()
 {
     return new CPlaceholderScreen(u"CBlogProfileScreen", u"블로그 프로필", &CopyArgumentOf<CBlogHomeArg>);
@@ -40,12 +35,12 @@ CPage* NewBlogFolderScreen()
     return new CPlaceholderScreen(u"CBlogFolderScreen", u"폴더선택", &CopyArgumentOf<CBlogFolderArg>);
 }
 
-CPage* NewBlogPhotoViewerScreen()
-{
-    return new CPlaceholderScreen(u"CBlogPhotoViewerScreen", u"블로그 사진", &CopyArgumentOf<CBlogPhotoArg>);
-}
-
 CPage* NewBlogWriteScreen(const CString& ownerId, const CString& /*menuNo*/)
 {
     return new CPlaceholderScreen(u"CBlogWriteScreen", u"블로그 글쓰기", nullptr, ownerId);
+}
+
+CPage* NewBlogMenuPickerScreen(const CString& ownerId, const CString& /*currentMenu*/)
+{
+    return new CPlaceholderScreen(u"CBlogMenuPickerScreen", u"메뉴", &CopyArgumentOf<CBlogPhotoArg>, ownerId);
 }

@@ -83,3 +83,6 @@ CPage* NewTouchContentScreen();
 // photo it shows back as kind NAVKIND_SLIDESHOW_PHOTO.
 CPage* NewPhotoViewerScreen();
 CPage* NewSlideshowScreen();
+// The blog menu picker in its hand-back mode, opened with a CBlogPhotoArg: the menu chosen comes
+// back as a CBlogMenuPickArg of kind NAVKIND_BLOG_MENU_PICKED; the menu named is marked current.
+CPage* NewBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenu);
