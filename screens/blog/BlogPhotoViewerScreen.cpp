@@ -1,5 +1,6 @@
 #include "screens/blog/BlogPhotoViewerScreen.h"
 
+#include "screens/blog/BlogPhotoCount.h"
 #include "screens/common/PhotoStage.h"
 #include "screens/common/ScreenFactory.h"
 
@@ -17,7 +18,6 @@
 #include "ui/ViewerBar.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -38,25 +38,6 @@ constexpr SViewerButton kTopButtons[] = {
     {CBlogPhotoViewerScreen::ID_BACK_BUTTON, {15, 15, 15 + 79, 15 + 54}, kBackButtonImages, kUndecodedColor},
     {CBlogPhotoViewerScreen::ID_POST_BUTTON, {387, 15, 387 + 79, 15 + 54}, {587, 588}, kUndecodedColor},
 };
-
-// A decimal count of the answer; 0 for anything else (also a number too large for an int).
-int ReadCount(const CString& text)
-{
-    long long value = 0;
-    if (text.GetLength() == 0) {
-        return 0;
-    }
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] < u'0' || text[i] > u'9') {
-            return 0;
-        }
-        value = value * 10 + (text[i] - u'0');
-        if (value > std::numeric_limits<int>::max()) {
-            return 0;
-        }
-    }
-    return static_cast<int>(value);
-}
 
 } // namespace
 
@@ -318,7 +299,8 @@ void CBlogPhotoViewerScreen::OnBottomBarCommand(int button)
     if (button == ID_PREVIOUS_BUTTON) {
         GoToStep(StepPrevious(m_page, m_photoIndex));
     } else if (button == ID_NEXT_BUTTON && m_haveList) {
-        GoToStep(StepNext(m_page, m_photoIndex, ReadCount(list.totalcount), ReadCount(list.totalpages)));
+        GoToStep(
+            StepNext(m_page, m_photoIndex, ReadPhotoCount(list.totalcount), ReadPhotoCount(list.totalpages)));
     }
 }
 

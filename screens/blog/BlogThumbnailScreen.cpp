@@ -1,6 +1,7 @@
 #include "screens/blog/BlogThumbnailScreen.h"
 
 #include "screens/blog/BlogMenuHeader.h"
+#include "screens/blog/BlogPhotoCount.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/PageControls.h"
@@ -23,7 +24,6 @@
 #include "ui/WebImageGrid.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -60,22 +60,6 @@ constexpr SLogoutTexts kThumbnailLogout{u"로그아웃하시겠습니까? 로그
 
 constexpr int kTabBarSpace = 81;
 constexpr COLORREF kEmptyPageColor = 0x898988;
-
-// A decimal count of the answer; 0 for anything else (also a number too large for an int).
-int ReadCount(const CString& text)
-{
-    long long value = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] < u'0' || text[i] > u'9') {
-            return 0;
-        }
-        value = value * 10 + (text[i] - u'0');
-        if (value > std::numeric_limits<int>::max()) {
-            return 0;
-        }
-    }
-    return static_cast<int>(value);
-}
 
 } // namespace
 
@@ -385,7 +369,7 @@ void CBlogThumbnailScreen::BuildPage()
         AddGrid();
     }
     auto* navigator = m_controls.Add(new CPageNavigator);
-    navigator->SetPageCount(ReadCount(list.totalpages));
+    navigator->SetPageCount(ReadPhotoCount(list.totalpages));
     navigator->SetCurrentPage(m_page - 1);
     navigator->Create(ID_NAVIGATOR, 0, 15, 480, 92);
     m_panel->AppendChild(navigator);

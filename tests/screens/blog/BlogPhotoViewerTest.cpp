@@ -135,7 +135,22 @@ protected:
         if (!settle) {
             return nullptr;
         }
-        EXPECT_TRUE(OpenAndSettle(new CBlogPhotoViewerScreen, &m_argument));
+        return OpenViewer();
+    }
+    // Opens a viewer with the argument and moves the clock on until it shows, settled (its
+    // picture follows its page 100 ms later).
+    CBlogPhotoViewerScreen* OpenViewer()
+    {
+        Manager().OpenScreen(new CBlogPhotoViewerScreen, &m_argument);
+        EXPECT_TRUE(WaitFor([this] {
+            // The clock stands still while a call runs: its time limit is the device's.
+            if (CRequestManager::GetInstance()->IsBusy()) {
+                return false;
+            }
+            AdvanceClock(50);
+            return Manager().IsIdle() && !CRequestManager::GetInstance()->IsBusy() && Viewer() != nullptr;
+        }));
+        Pump();
         return Viewer();
     }
     void FillList(int page, int index)
@@ -293,7 +308,8 @@ TEST_F(BlogPhotoViewer, ShowsEachPictureOfThePageFittedWithItsPixelsOnTheStage)
 TEST_F(BlogPhotoViewer, StepsAcrossThePagesBothWaysAndHandsThePageBack)
 {
     CBlogPhotoViewerScreen* viewer = OpenOnList(1, 13);
-    ASSERT_NE(viewer, nullptr);
+    ASSERT_NE(viewer, nullptr) << TopPageName() << " " << ToUtf8(BoxText())
+                               << testing::PrintToString(ViewerCalls());
     // Previous at the first photo changes nothing; the steps go to photo 14 of page 1, then page 2.
     TapBar(CBlogPhotoViewerScreen::ID_BOTTOM_BAR, CBlogPhotoViewerScreen::ID_NEXT_BUTTON);
     EXPECT_EQ(Viewer()->GetPage(), 1);
@@ -340,7 +356,7 @@ TEST_F(BlogPhotoViewer, StopsAtBothEndsOfTheList)
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
     FillList(3, 5);
-    ASSERT_TRUE(OpenAndSettle(new CBlogPhotoViewerScreen, &m_argument));
+    ASSERT_NE(OpenViewer(), nullptr);
     TapBar(CBlogPhotoViewerScreen::ID_BOTTOM_BAR, CBlogPhotoViewerScreen::ID_NEXT_BUTTON);
     EXPECT_EQ(Viewer()->GetPhotoIndex(), 6);
     const std::size_t before = ViewerCalls().size();
@@ -375,7 +391,7 @@ TEST_F(BlogPhotoViewer, APostsPictureHasNoBottomBarAndGoesBackToThePost)
     m_argument.m_postNo = u"77";
     m_argument.m_postTitle = u"글";
     m_argument.m_pictureUrl = u"http://pictures.orivo.test:8080/blog/aseoyeon2/9_1_300x200.jpg";
-    ASSERT_TRUE(OpenAndSettle(new CBlogPhotoViewerScreen, &m_argument));
+    ASSERT_NE(OpenViewer(), nullptr);
     ASSERT_NE(Viewer(), nullptr);
     EXPECT_EQ(Bar(CBlogPhotoViewerScreen::ID_BOTTOM_BAR), nullptr);
     EXPECT_EQ(TextOf(Viewer()->GetPhotoRect()), "(90,274,390,474)");
@@ -450,7 +466,7 @@ TEST_F(BlogPhotoViewer, AFailedStepGoesBackToTheListWhenTheNoticeCloses)
         const bool picture = std::string(path) == "blog/aseoyeon2/";
         for (const SFailureRow& row : WithPath(std::span(rows, picture ? 2 : 4), path)) {
             SCOPED_TRACE(std::string(path) + " " + row.name);
-            ASSERT_TRUE(OpenAndSettle(new CBlogPhotoViewerScreen, &m_argument));
+            ASSERT_NE(OpenViewer(), nullptr);
             CPage* viewer = TopPage();
             SFailureRow leaving = row;
             leaving.screenAfter = u"CResultReceiverPage";
@@ -468,6 +484,24 @@ TEST_F(BlogPhotoViewer, AFailedStepGoesBackToTheListWhenTheNoticeCloses)
             EXPECT_EQ(TopPage(), m_opener);
         }
     }
+}
+
+TEST_F(BlogPhotoViewer, APictureWhoseBytesDoNotReadShowsTheEmptyStage)
+{
+    // The picture host answers 200 with bytes that are no picture: the call did not fail, there
+    // is nothing to show; the stage and the bars stay usable.
+    OpenOnList(1, 0, false);
+    AddFault("kind=malformed&count=1&path=blog/aseoyeon2/");
+    ASSERT_NE(OpenViewer(), nullptr);
+    CBlogPhotoViewerScreen* viewer = Viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_EQ(viewer->GetPhoto(), nullptr);
+    EXPECT_EQ(TextOf(viewer->GetPhotoRect()), "(240,374,240,374)");
+    EXPECT_EQ(GetPixel(240, 374), kViewerBackground);
+    TapBar(CBlogPhotoViewerScreen::ID_BOTTOM_BAR, CBlogPhotoViewerScreen::ID_NEXT_BUTTON);
+    ASSERT_EQ(Viewer(), viewer);
+    EXPECT_NE(viewer->GetPhoto(), nullptr) << "the next picture reads";
 }
 
 TEST_F(BlogPhotoViewer, LeavingWhileAPictureDownloadHangsDoesNotWait)

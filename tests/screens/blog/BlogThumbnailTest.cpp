@@ -93,6 +93,10 @@ protected:
     bool SettleUntil(const char16_t* className)
     {
         return WaitFor([this, className] {
+            // The clock stands still while a call runs: its time limit is the device's.
+            if (CRequestManager::GetInstance()->IsBusy()) {
+                return false;
+            }
             AdvanceClock(50);
             return Manager().IsIdle() && !CRequestManager::GetInstance()->IsBusy() &&
                    IsScreenOfClass(TopPage(), className);
