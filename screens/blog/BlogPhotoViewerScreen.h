@@ -93,6 +93,11 @@ public:
     int GetKind() const { return m_kind; }
     int GetPage() const { return m_page; }
     int GetPhotoIndex() const { return m_photoIndex; }
+    const CString& GetOwnerId() const { return m_ownerId; }
+    const CString& GetOwnerHomeId() const { return m_ownerHomeId; }
+    const CString& GetPostNo() const { return m_postNo; }
+    const CString& GetPostTitle() const { return m_postTitle; }
+    const CString& GetPictureUrl() const { return m_pictureUrl; }
     // The picture shown (null before the first or when it did not decode) and where.
     CImage* GetPhoto() const { return m_photo.get(); }
     RECT GetPhotoRect() const { return m_photoRect; }

@@ -5,6 +5,7 @@
 
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogPostScreen.h"
+#include "screens/blog/BlogThumbnailScreen.h"
 #include "shell/BlogBoardArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
@@ -185,6 +186,12 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             EXPECT_EQ(ServiceCalls().back().rfind(
                           "GET /blog.svc/ajunho/board/" + ToUtf8(post->GetPostNo().Str()), 0),
                       0U);
+            continue;
+        }
+        if (auto* photos = dynamic_cast<CBlogThumbnailScreen*>(TopPage())) {
+            EXPECT_EQ(photos->GetOwnerId(), CString(u"ajunho"));
+            EXPECT_EQ(photos->GetPage(), 1);
+            EXPECT_EQ(photos->GetOwnerHomeId(), CString(u"junho"));
             continue;
         }
         CPlaceholderScreen* opened = Placeholder();
