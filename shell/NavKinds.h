@@ -141,4 +141,9 @@ enum ENavKind : int
     NAVKIND_BLOG_MENU_PICKED = 64,
     // The blog write screen hands the post it wrote back to the blog post screen, which shows it.
     NAVKIND_BLOG_POST_WRITTEN = 54,
+    // The blog's photo list ("사진만 보기"): a page of it shown (paging, back to page 1, the page
+    // the photo viewer hands back), a photo of it in the viewer; the viewer's post button hands
+    // the photo's post back.
+    NAVKIND_BLOG_PHOTO_PAGE = 62,
+    NAVKIND_BLOG_PHOTO_POST = 63,
 };

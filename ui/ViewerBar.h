@@ -21,6 +21,17 @@ struct SViewerButton
     COLORREF background = 0x000000;
 };
 
+// The bottom bar of the photo views that step through a list: previous, the list (or the photo
+// picked), next.
+inline constexpr int kStepPreviousId = 100;
+inline constexpr int kStepListId = 101;
+inline constexpr int kStepNextId = 102;
+inline constexpr SViewerButton kStepButtons[] = {
+    {kStepPreviousId, {14, 14, 14 + 102, 14 + 54}, {625, 626}},
+    {kStepListId, {188, 14, 188 + 102, 14 + 54}, {621, 622}},
+    {kStepNextId, {362, 14, 362 + 102, 14 + 54}, {623, 624}},
+};
+
 class CViewerBar : public CContainer
 {
 public:

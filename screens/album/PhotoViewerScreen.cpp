@@ -1,6 +1,6 @@
 #include "screens/album/PhotoViewerScreen.h"
 
-#include "screens/album/PhotoStage.h"
+#include "screens/common/PhotoStage.h"
 #include "screens/common/ScreenFactory.h"
 
 #include "shell/Application.h"

@@ -2,26 +2,7 @@
 
 #include "ui/ImageButton.h"
 
-namespace {
-
-constexpr int kButtonWidth = 102;
-constexpr int kButtonHeight = 54;
-constexpr int kButtonTop = 14;
-
-constexpr RECT ButtonAt(int x)
-{
-    return RECT{x, kButtonTop, x + kButtonWidth, kButtonTop + kButtonHeight};
-}
-
-constexpr SViewerButton kButtons[] = {
-    {CSlideshowBottomBar::kPreviousId, ButtonAt(14), {625, 626}},
-    {CSlideshowBottomBar::kSelectId, ButtonAt(188), {621, 622}},
-    {CSlideshowBottomBar::kNextId, ButtonAt(362), {623, 624}},
-};
-
-} // namespace
-
-CSlideshowBottomBar::CSlideshowBottomBar() : CViewerBar(kButtons)
+CSlideshowBottomBar::CSlideshowBottomBar() : CViewerBar(kStepButtons)
 {}
 
 void CSlideshowBottomBar::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)

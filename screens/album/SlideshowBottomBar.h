@@ -8,9 +8,9 @@
 class CSlideshowBottomBar : public CViewerBar
 {
 public:
-    static constexpr int kPreviousId = 100;
-    static constexpr int kSelectId = 101;
-    static constexpr int kNextId = 102;
+    static constexpr int kPreviousId = kStepPreviousId;
+    static constexpr int kSelectId = kStepListId;
+    static constexpr int kNextId = kStepNextId;
     static constexpr int kHeight = 81;
 
     CSlideshowBottomBar();

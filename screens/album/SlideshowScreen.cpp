@@ -1,8 +1,8 @@
 #include "screens/album/SlideshowScreen.h"
 
-#include "screens/album/PhotoStage.h"
 #include "screens/album/SlideshowBottomBar.h"
 #include "screens/album/SlideshowTopBar.h"
+#include "screens/common/PhotoStage.h"
 #include "screens/common/ScreenFactory.h"
 
 #include "service/api/RequestManager.h"

@@ -8,7 +8,7 @@
 // notice.
 #pragma once
 
-#include "screens/blog/BlogMenuPickArg.h"
+#include "shell/BlogMenuPickArg.h"
 #include "screens/blog/BlogMenuPickerResult.h"
 #include "screens/common/ScreenCalls.h"
 #include "shell/NavKinds.h"

@@ -1,6 +1,7 @@
 #include "screens/blog/BlogPostListScreen.h"
 
 #include "screens/blog/BlogFailureRows.h"
+#include "screens/blog/BlogMenuHeader.h"
 
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
@@ -47,24 +48,12 @@ constexpr SLogoutTexts kListLogout{u"로그아웃하시겠습니까? 로그아�
                                    u"로그아웃", true};
 
 constexpr int kTabBarSpace = 81;
-constexpr int kHeaderImage = 260;
-constexpr int kBoxImage = 254;
-constexpr CImagePair kArrowImages{230, 231};
-constexpr COLORREF kArrowBackground = 0xEBF8EC;
-constexpr COLORREF kFolderNameColor = 0x9C9C9C;
-constexpr RECT kHeaderRect{0, 0, 480, 75};
-constexpr RECT kBoxRect{134, 11, 464, 61};
 constexpr int kRowX = 15;
 constexpr int kRowWidth = 450;
 constexpr int kRowTitleHeight = 44;
 constexpr int kDateLength = 16;
 constexpr const char16_t* kNoContent = u"내용 없음";
 constexpr const char16_t* kCommentTitle = u"게시물 댓글 작성";
-
-void SetRect(CControl& control, int id, const RECT& rect)
-{
-    control.Create(id, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-}
 
 } // namespace
 
@@ -389,37 +378,20 @@ void CBlogPostListScreen::AddTitleBar()
 
 void CBlogPostListScreen::AddFolderHeader()
 {
-    auto* header = m_controls.Add(new CContainer);
-    SetRect(*header, ID_FOLDER_HEADER, kHeaderRect);
-    AddPictureLabel(m_controls, header, 0, kHeaderRect, kHeaderImage, kScreenGrey);
-    AddTextLabel(m_controls, header, 0, RECT{29, 0, 129, 75}, u"폴더선택",
-                 GetTableFont(&CFontTable::GetFont24), kDarkText, kLeftLine);
-    auto* box = m_controls.Add(new CContainer);
-    SetRect(*box, ID_FOLDER_BOX, kBoxRect);
-    const RECT boxArea{0, 0, kBoxRect.right - kBoxRect.left, kBoxRect.bottom - kBoxRect.top};
-    AddPictureLabel(m_controls, box, 0, boxArea, kBoxImage, kScreenGrey);
-    const HFONT font24 = GetTableFont(&CFontTable::GetFont24);
-    // A little room beside the measured text, so that the name is never cut short.
-    const int nameWidth = std::min(MeasureTextWidth(font24, m_folderName) + 6, 200);
-    CLabel* name = AddTextLabel(m_controls, box, 0, RECT{14, 14, 14 + nameWidth, 41}, m_folderName, font24,
-                                kFolderNameColor, kLeftLine);
-    name->m_ellipsis = 1;
-    CString count;
-    count.Format(u"(%d)", m_listRequest.GetPosts().totalcount);
-    const int countX = 14 + nameWidth + 7;
-    AddTextLabel(m_controls, box, 0, RECT{countX, 14, countX + 100, 41}, count,
-                 GetTableFont(&CFontTable::GetFont20), kLinkBlue, kLeftLine);
-    auto* arrow = m_controls.Add(new CImageButton);
-    arrow->SetImages(GetSourceImage(kArrowImages.normal, kArrowBackground),
-                     GetSourceImage(kArrowImages.pressed, kArrowBackground), nullptr, nullptr);
-    arrow->Create(ID_FOLDER_ARROW, 302, 21, 21, 21);
-    box->AddChild(arrow);
-    // The whole box takes the pen, the arrow included.
-    auto* button = m_controls.Add(new CImageButton);
-    SetRect(*button, ID_FOLDER_BUTTON, boxArea);
-    box->AddChild(button);
-    header->AddChild(box);
-    m_panel->AppendChild(header);
+    const SBlogMenuHeaderIds ids{ID_FOLDER_HEADER, ID_FOLDER_BOX, ID_FOLDER_ARROW, ID_FOLDER_BUTTON};
+    AddBlogMenuHeader(m_controls, *m_panel, ids, [this](CContainer& box) {
+        const HFONT font24 = GetTableFont(&CFontTable::GetFont24);
+        // A little room beside the measured text, so that the name is never cut short.
+        const int nameWidth = std::min(MeasureTextWidth(font24, m_folderName) + 6, 200);
+        CLabel* name = AddTextLabel(m_controls, &box, 0, RECT{14, 14, 14 + nameWidth, 41}, m_folderName,
+                                    font24, kBlogMenuNameColor, kLeftLine);
+        name->m_ellipsis = 1;
+        CString count;
+        count.Format(u"(%d)", m_listRequest.GetPosts().totalcount);
+        const int countX = 14 + nameWidth + 7;
+        AddTextLabel(m_controls, &box, 0, RECT{countX, 14, countX + 100, 41}, count,
+                     GetTableFont(&CFontTable::GetFont20), kLinkBlue, kLeftLine);
+    });
 }
 
 void CBlogPostListScreen::AddRows()

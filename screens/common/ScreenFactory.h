@@ -90,6 +90,6 @@ CPage* NewAlbumLaunchScreen();
 // The blog's menu picker over the menus of the blog. Opened without an argument it hands back a
 // CBlogMenuPickerResult (screens/blog/BlogMenuPickerResult.h: the menu touched, or code kBack);
 // opened with an argument of kind NAVKIND_BLOG_MENU_PICK it hands back a CBlogMenuPickArg
-// (screens/blog/BlogMenuPickArg.h) of kind NAVKIND_BLOG_MENU_PICKED: the menu touched as its only
+// (shell/BlogMenuPickArg.h) of kind NAVKIND_BLOG_MENU_PICKED: the menu touched as its only
 // menu and filled 1, or, left with the back button, no menu and filled 0.
 CPage* NewBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName);

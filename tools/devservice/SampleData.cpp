@@ -648,6 +648,7 @@ public:
         WriteBlogs();
         WriteBlogSamples(m_db, m_today);
         WriteBlogWriteSamples(m_db);
+        WriteBlogPhotoSamples(m_db, m_today);
         WriteVersions();
         // Last: the times of everything written before stay as they were.
         WriteClubGuestbook();

@@ -41,5 +41,7 @@ void WriteBlogGuestbookSamples(CDatabase& db, const LocalTime& today);
 void WriteBlogCommentSamples(CDatabase& db, const LocalTime& today);
 // The blog owner profile's samples (BlogProfileSamples.cpp), written by WriteSampleData.
 void WriteBlogProfileSamples(CDatabase& db, const LocalTime& today);
+// The blog photo list's samples (BlogPhotoSamples.cpp).
+void WriteBlogPhotoSamples(CDatabase& db, const LocalTime& today);
 
 } // namespace devservice

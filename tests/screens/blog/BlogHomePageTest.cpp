@@ -8,6 +8,7 @@
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/blog/BlogProfileScreen.h"
+#include "screens/blog/BlogThumbnailScreen.h"
 #include "shell/BlogBoardArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
@@ -213,6 +214,12 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             EXPECT_EQ(profile->GetOwnerName(), CString(u"이준호"));
             EXPECT_EQ(profile->GetOwnerHomeId(), CString(u"junho"));
             EXPECT_EQ(ServiceCalls().back(), "GET /vidiziv.azi/ieum/junho");
+            continue;
+        }
+        if (auto* photos = dynamic_cast<CBlogThumbnailScreen*>(TopPage())) {
+            EXPECT_EQ(photos->GetOwnerId(), CString(u"ajunho"));
+            EXPECT_EQ(photos->GetPage(), 1);
+            EXPECT_EQ(photos->GetOwnerHomeId(), CString(u"junho"));
             continue;
         }
         CPlaceholderScreen* opened = Placeholder();

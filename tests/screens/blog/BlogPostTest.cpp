@@ -5,7 +5,7 @@
 #include "BlogPostFixture.h"
 
 #include "screens/blog/BlogCommentsScreen.h"
-
+#include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogWriteScreen.h"
 #include "screens/common/AnswerPolicy.h"
@@ -193,12 +193,13 @@ TEST_F(BlogPost, TheListTabAPictureAndTheBadgeOpenTheirScreens)
 
     TapInPanel(InPanel(CBlogPostScreen::ID_FIRST_PICTURE + 3));
     ASSERT_TRUE(WaitForScreen(u"CBlogPhotoViewerScreen"));
-    const auto* photo = Placeholder()->GetArgument<CBlogPhotoArg>();
+    const auto* photo = dynamic_cast<CBlogPhotoViewerScreen*>(TopPage());
     ASSERT_NE(photo, nullptr);
-    EXPECT_EQ(photo->m_postNo, number);
-    EXPECT_EQ(photo->m_postTitle, CString(u"사진 열 장으로 보는 제주"));
-    EXPECT_NE(photo->m_pictureUrl.Find(u"_4_480x360"), -1);
-    EXPECT_EQ(photo->m_ownerHomeId, CString(u"owner-home"));
+    EXPECT_EQ(photo->GetKind(), NAVKIND_BLOG_FROM_POST);
+    EXPECT_EQ(photo->GetPostNo(), number);
+    EXPECT_EQ(photo->GetPostTitle(), CString(u"사진 열 장으로 보는 제주"));
+    EXPECT_NE(photo->GetPictureUrl().Find(u"_4_480x360"), -1);
+    EXPECT_EQ(photo->GetOwnerHomeId(), CString(u"owner-home"));
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(Settle());
 

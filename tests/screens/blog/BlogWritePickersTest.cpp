@@ -5,7 +5,7 @@
 #include "BlogWriteFixture.h"
 
 #include "screens/blog/BlogFolderPickerScreen.h"
-#include "screens/blog/BlogMenuPickArg.h"
+#include "shell/BlogMenuPickArg.h"
 #include "screens/blog/BlogMenuPickerScreen.h"
 #include "screens/blog/BlogWritePickerPage.h"
 #include "screens/common/AnswerPolicy.h"

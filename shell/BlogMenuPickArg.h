@@ -1,7 +1,6 @@
-// CBlogMenuPickArg: the blog menu picker's answer when it was opened to hand its choice back
-// (kind NAVKIND_BLOG_MENU_PICKED): the blog and the menu the member touched as the only menu,
-// the filled flag 1. Left with the back button, it comes back empty (flag 0, no menu): nothing
-// was chosen.
+// CBlogMenuPickArg: the menu the blog menu picker hands back in its hand-back mode
+// (NAVKIND_BLOG_MENU_PICKED): the blog and, as the list's only record, the chosen menu. Clear
+// empties it and takes the filled mark off; the kind stays.
 #pragma once
 
 #include "ui/NavArg.h"
@@ -24,7 +23,7 @@ public:
         m_menus.RemoveAll();
     }
 
-    int m_filled = 0; // 1 when the picker filled the argument with a menu
+    int m_filled = 0; // 1 once the picker filled it
     CString m_ownerId;
     CSimpleArray<CBlogMenuRecord> m_menus;
 };

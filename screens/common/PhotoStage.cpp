@@ -1,4 +1,4 @@
-#include "screens/album/PhotoStage.h"
+#include "screens/common/PhotoStage.h"
 
 #include "screens/common/PageControls.h"
 

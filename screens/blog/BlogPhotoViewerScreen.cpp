@@ -1,0 +1,419 @@
+#include "screens/blog/BlogPhotoViewerScreen.h"
+
+#include "screens/blog/BlogPhotoCount.h"
+#include "screens/common/PhotoStage.h"
+#include "screens/common/ScreenFactory.h"
+
+#include "shell/Application.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
+#include "ui/ImageButton.h"
+#include "ui/ImageSource.h"
+#include "ui/MainWindow.h"
+#include "ui/PictureFit.h"
+#include "ui/ScreenDrawing.h"
+#include "ui/ScrollView.h"
+#include "ui/VerticalPanel.h"
+#include "ui/ViewerBar.h"
+
+#include <algorithm>
+
+namespace {
+
+// Either call: a block notice shows the blocked screen over the viewer (shown first); any other
+// failure the same notice whatever the service said, a pending opening ended first; closing it
+// goes back from the viewer (nothing when the viewer's opening ended with the failure).
+constexpr SAnswerRow kViewerAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .pending = EPending::Cancel,
+     .text = kServiceUnavailableText,
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::GoesBack},
+};
+
+constexpr SViewerButton kTopButtons[] = {
+    {CBlogPhotoViewerScreen::ID_BACK_BUTTON, {15, 15, 15 + 79, 15 + 54}, kBackButtonImages, kUndecodedColor},
+    {CBlogPhotoViewerScreen::ID_POST_BUTTON, {387, 15, 387 + 79, 15 + 54}, {587, 588}, kUndecodedColor},
+};
+
+} // namespace
+
+CPage* NewBlogPhotoViewerScreen()
+{
+    return new CBlogPhotoViewerScreen;
+}
+
+CBlogPhotoViewerScreen::SStep CBlogPhotoViewerScreen::StepPrevious(int page, int index)
+{
+    if (page <= 1 && index <= 0) {
+        return SStep{EStep::None, page, index};
+    }
+    if (index - 1 >= 0) {
+        return SStep{EStep::Download, page, index - 1};
+    }
+    return SStep{EStep::RequestPage, std::max(page - 1, 1), kPhotosPerPage - 1};
+}
+
+CBlogPhotoViewerScreen::SStep CBlogPhotoViewerScreen::StepNext(int page, int index, int totalCount,
+                                                               int pageCount)
+{
+    // The photos of the last page: those the pages before it leave (64 bits: no overflow).
+    const long long onLastPage =
+        static_cast<long long>(totalCount) - static_cast<long long>(kPhotosPerPage) * (page - 1);
+    if (page >= pageCount && index + 1 >= onLastPage) {
+        return SStep{EStep::None, page, index};
+    }
+    if (index + 1 < kPhotosPerPage) {
+        return SStep{EStep::Download, page, index + 1};
+    }
+    if (pageCount >= page + 1) {
+        return SStep{EStep::RequestPage, page + 1, 0};
+    }
+    // The answer's counts disagree (a full page said to be the last one's): the photo shown stays.
+    return SStep{EStep::None, page, index};
+}
+
+RECT CBlogPhotoViewerScreen::PlacePhoto(SIZE picture, SIZE screen)
+{
+    if (picture.cx < 1 || picture.cy < 1 || screen.cx < 1 || screen.cy < 1) {
+        return RECT{screen.cx / 2, screen.cy / 2, screen.cx / 2, screen.cy / 2};
+    }
+    const SIZE shown = FitSizeToWidth(picture, screen.cx);
+    const bool scaled = shown.cx != picture.cx;
+    const int left = (screen.cx - shown.cx) / 2;
+    int top = 0;
+    if (shown.cy < screen.cy) {
+        top = (screen.cy - shown.cy) / 2 + (scaled ? 4 : 0);
+    }
+    return RECT{left, top, left + shown.cx, top + shown.cy};
+}
+
+CBlogPhotoViewerScreen::~CBlogPhotoViewerScreen()
+{
+    CBlogPhotoViewerScreen::Release();
+}
+
+void CBlogPhotoViewerScreen::Release()
+{
+    KillDownloadTimer();
+    CScreen::Release();
+    m_controls.DeleteAll();
+    m_scrollView = nullptr;
+    m_panel = nullptr;
+    m_stage = nullptr;
+    m_photoLabel = nullptr;
+}
+
+// Opening.
+
+void CBlogPhotoViewerScreen::OnArgs(CNavArg* argument)
+{
+    if (argument == nullptr) {
+        // Shown again (the service-blocked screen left): the page is asked for anew.
+        m_shown = false;
+        if (!m_opened) {
+            EndPendingTransition(EPending::Cancel);
+            return;
+        }
+        if (m_kind == NAVKIND_BLOG_FROM_POST) {
+            RequestPhoto();
+        } else {
+            RequestPage();
+        }
+        return;
+    }
+    const auto* photo = dynamic_cast<const CBlogPhotoArg*>(argument);
+    if (photo == nullptr) {
+        EndPendingTransition(EPending::Cancel);
+        return;
+    }
+    if (photo->m_kind == NAVKIND_BLOG_PHOTO_PAGE || photo->m_kind == NAVKIND_BLOG_PHOTO_POST) {
+        TakeListPhoto(*photo);
+        RequestPage();
+    } else if (photo->m_kind == NAVKIND_BLOG_FROM_POST) {
+        TakePostPicture(*photo);
+        RequestPhoto();
+    } else {
+        // A kind the viewer does not know: nothing to show.
+        EndPendingTransition(EPending::Cancel);
+    }
+}
+
+void CBlogPhotoViewerScreen::TakeListPhoto(const CBlogPhotoArg& photo)
+{
+    m_opened = true;
+    m_kind = photo.m_kind;
+    m_ownerId = photo.m_ownerId;
+    m_page = std::max(photo.m_page, 1);
+    m_perPage = photo.m_perPage;
+    m_photoIndex = std::clamp(photo.m_photoIndex, 0, kPhotosPerPage - 1);
+    m_ownerName = photo.m_ownerName;
+    m_ownerHomeId = photo.m_ownerHomeId;
+    m_menuNo = photo.m_menuNo;
+    m_menuName = photo.m_menuName == u"0" ? CString() : photo.m_menuName;
+}
+
+void CBlogPhotoViewerScreen::TakePostPicture(const CBlogPhotoArg& photo)
+{
+    m_opened = true;
+    m_kind = photo.m_kind;
+    m_ownerId = photo.m_ownerId;
+    m_pictureUrl = photo.m_pictureUrl;
+    m_postTitle = photo.m_postTitle;
+    m_ownerName = photo.m_ownerName;
+    m_ownerHomeId = photo.m_ownerHomeId;
+    m_postNo = photo.m_postNo;
+    m_haveList = false;
+}
+
+// The calls.
+
+void CBlogPhotoViewerScreen::RequestPage()
+{
+    KillDownloadTimer();
+    m_pageRequest.SetOwnerId(m_ownerId.GetString());
+    m_pageRequest.SetParam2OrEmpty(m_menuNo.GetString());
+    m_pageRequest.SetParam4Number(m_page);
+    m_pageRequest.SetParam5OrEmpty(m_perPage.GetString());
+    m_calls.Submit(m_pageRequest, kViewerAnswers);
+}
+
+void CBlogPhotoViewerScreen::RequestPhoto()
+{
+    KillDownloadTimer();
+    CString url = m_pictureUrl;
+    if (m_kind != NAVKIND_BLOG_FROM_POST) {
+        const CBlogPhotoItem* photo = FindListPhoto();
+        url = photo != nullptr ? photo->original_url : CString();
+    }
+    if (url.IsEmpty()) {
+        // The answer carries no photo at the index: the stage is shown empty.
+        m_photo.reset();
+        Build();
+        return;
+    }
+    m_photoRequest.SetParam1OrEmpty(url.GetString());
+    m_calls.Submit(m_photoRequest, kViewerAnswers);
+}
+
+const CBlogPhotoItem* CBlogPhotoViewerScreen::FindListPhoto()
+{
+    if (!m_haveList) {
+        return nullptr;
+    }
+    const CSimpleArray<CBlogPhotoItem>& photos = m_pageRequest.GetThumbnails().images;
+    if (m_photoIndex < 0 || m_photoIndex >= photos.GetSize()) {
+        return nullptr;
+    }
+    return &photos[m_photoIndex];
+}
+
+void CBlogPhotoViewerScreen::OnAnswerArrived(CApiRequest& request)
+{
+    const unsigned status = ClassifyAnswer(request);
+    if (status != ANSWER_200 && !IsBlockAnswer(request.GetErrorInfo())) {
+        m_failed = true;
+    }
+}
+
+void CBlogPhotoViewerScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+{
+    m_failed = false;
+    if (&request == &m_pageRequest) {
+        m_haveList = true;
+        StartDownloadTimer();
+    } else if (&request == &m_photoRequest) {
+        TakeDownloadedPhoto();
+        Build();
+    }
+}
+
+void CBlogPhotoViewerScreen::StartDownloadTimer()
+{
+    KillDownloadTimer();
+    m_downloadTimer = SetTimer(kDownloadTimer, kDownloadDelay);
+}
+
+void CBlogPhotoViewerScreen::KillDownloadTimer()
+{
+    if (m_downloadTimer != 0) {
+        KillTimer(m_downloadTimer);
+        m_downloadTimer = 0;
+    }
+}
+
+void CBlogPhotoViewerScreen::OnTimer(UINT id)
+{
+    if (m_downloadTimer == 0 || id != m_downloadTimer) {
+        return;
+    }
+    KillDownloadTimer();
+    RequestPhoto();
+}
+
+// Commands.
+
+void CBlogPhotoViewerScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender->m_id == ID_TOP_BAR) {
+        OnTopBarCommand(code);
+    } else if (sender->m_id == ID_BOTTOM_BAR && m_kind != NAVKIND_BLOG_FROM_POST) {
+        OnBottomBarCommand(code);
+    }
+}
+
+void CBlogPhotoViewerScreen::OnTopBarCommand(int button)
+{
+    if (button == ID_POST_BUTTON) {
+        if (!m_opened) {
+            return;
+        }
+        if (m_kind == NAVKIND_BLOG_FROM_POST) {
+            HandBackPost(NAVKIND_BLOG_PHOTO_POST, m_postNo);
+            return;
+        }
+        const CBlogPhotoItem* photo = FindListPhoto();
+        HandBackPost(NAVKIND_BLOG_PHOTO_POST, photo != nullptr ? photo->post_seq : CString());
+    } else if (button == ID_BACK_BUTTON) {
+        if (m_kind == NAVKIND_BLOG_FROM_POST) {
+            HandBackPost(NAVKIND_BLOG_FROM_POST, m_postNo);
+        } else {
+            HandBackPage();
+        }
+    }
+}
+
+void CBlogPhotoViewerScreen::OnBottomBarCommand(int button)
+{
+    if (button == ID_LIST_BUTTON) {
+        HandBackPage();
+        return;
+    }
+    CBlogThumbnailResult& list = m_pageRequest.GetThumbnails();
+    if (button == ID_PREVIOUS_BUTTON) {
+        GoToStep(StepPrevious(m_page, m_photoIndex));
+    } else if (button == ID_NEXT_BUTTON && m_haveList) {
+        GoToStep(
+            StepNext(m_page, m_photoIndex, ReadPhotoCount(list.totalcount), ReadPhotoCount(list.totalpages)));
+    }
+}
+
+void CBlogPhotoViewerScreen::GoToStep(const SStep& step)
+{
+    if (step.action == EStep::None) {
+        return;
+    }
+    m_page = step.page;
+    m_photoIndex = step.index;
+    if (step.action == EStep::Download) {
+        RequestPhoto();
+    } else {
+        RequestPage();
+    }
+}
+
+void CBlogPhotoViewerScreen::HandBackPage()
+{
+    m_pageArg.Clear();
+    m_pageArg.m_kind = m_kind;
+    m_pageArg.m_ownerId = m_ownerId;
+    m_pageArg.m_ownerName = m_ownerName;
+    m_pageArg.m_menuName = m_menuName;
+    m_pageArg.m_menuNo = m_menuNo;
+    m_pageArg.m_returned = 1;
+    m_pageArg.m_page = m_page;
+    // The list keeps its owner's home page id through the viewer.
+    m_pageArg.m_ownerHomeId = m_ownerHomeId;
+    GetScreenManager()->GoBack(0, &m_pageArg);
+}
+
+void CBlogPhotoViewerScreen::HandBackPost(int kind, const CString& postNo)
+{
+    m_postArg.Clear();
+    m_postArg.m_kind = kind;
+    m_postArg.m_ownerId = m_ownerId;
+    m_postArg.m_postNo = postNo;
+    m_postArg.m_ownerName = m_ownerName;
+    m_postArg.m_ownerHomeId = m_ownerHomeId;
+    GetScreenManager()->GoBack(0, &m_postArg);
+}
+
+// The screen.
+
+void CBlogPhotoViewerScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
+{
+    // After a failure the notice over the screen is all there is to see.
+    if (!m_failed) {
+        CScreen::Paint(dc, clip, x, y);
+    }
+}
+
+void CBlogPhotoViewerScreen::TakeDownloadedPhoto()
+{
+    const CDownloadResult& download = m_photoRequest.GetDownload();
+    auto photo = std::make_unique<CImage>(download.GetData(), download.GetLength());
+    SIZE size{};
+    m_photo.reset();
+    if (photo->GetSize(&size)->cx > 0 && size.cy > 0) {
+        m_photo = std::move(photo);
+    }
+}
+
+void CBlogPhotoViewerScreen::Build()
+{
+    RemoveAllChildren();
+    m_controls.DeleteAll();
+    m_photoLabel = nullptr;
+    const SIZE screen{GetWidth(), GetHeight()};
+    SIZE size{};
+    if (m_photo) {
+        m_photo->GetSize(&size);
+    }
+    m_photoRect = PlacePhoto(size, screen);
+    const int shownWidth = m_photoRect.right - m_photoRect.left;
+    const int shownHeight = m_photoRect.bottom - m_photoRect.top;
+    if (m_photo && (shownWidth != size.cx || shownHeight != size.cy) &&
+        m_photo->ResizeByThumbnail(shownWidth, shownHeight) == 0) {
+        m_photo.reset();
+        m_photoRect = PlacePhoto(SIZE{}, screen);
+    }
+
+    const SPhotoStage parts = AddPhotoStage(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, ID_STAGE);
+    m_scrollView = parts.view;
+    m_panel = parts.content;
+    m_stage = parts.stage;
+    // A photo higher than the screen is seen by dragging it: the stage and the panel take its height.
+    const int stageHeight = std::max<int>(screen.cy, m_photoRect.bottom);
+    m_stage->m_rect.bottom = m_stage->m_rect.top + stageHeight;
+    m_panel->m_rect.bottom = m_panel->m_rect.top + stageHeight;
+    m_photoLabel = AddStagePicture(m_controls, *m_stage, ID_PHOTO, m_photo.get(), m_photoRect);
+    AddBars();
+
+    if (!m_shown) {
+        m_shown = true;
+        GetScreenManager()->CompleteTransition();
+    }
+    InvalidateMainWindow();
+}
+
+void CBlogPhotoViewerScreen::AddBars()
+{
+    auto* topBar = m_controls.Add(new CViewerBar(kTopButtons));
+    topBar->Create(ID_TOP_BAR, 0, 0, GetWidth(), kBarHeight);
+    topBar->m_paintMode = PAINT_OVER_COPY;
+    topBar->m_prePaint = &PaintTranslucentStrip;
+    AddChild(topBar);
+    if (m_kind == NAVKIND_BLOG_FROM_POST) {
+        return;
+    }
+    auto* bottomBar = m_controls.Add(new CViewerBar(kStepButtons));
+    bottomBar->Create(ID_BOTTOM_BAR, 0, GetHeight() - kBarHeight, GetWidth(), kBarHeight);
+    bottomBar->m_prePaint = &PaintTranslucentStrip;
+    AddChild(bottomBar);
+}

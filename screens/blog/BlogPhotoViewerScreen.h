@@ -1,0 +1,158 @@
+// CBlogPhotoViewerScreen: one photo of a blog over the whole screen, on the dark stage of the
+// photo views, under a translucent top bar (back, and the photo's post) and, when it was opened
+// from the blog's photo list, a translucent bottom bar that steps to the previous or next photo
+// across the list's pages or goes back to the list.
+//
+// Opened with a CBlogPhotoArg: a photo of the list (NAVKIND_BLOG_PHOTO_PAGE or
+// NAVKIND_BLOG_PHOTO_POST: its page and its index on the page, the page asked for first), or one
+// picture of a post (NAVKIND_BLOG_FROM_POST: its address, no bottom bar). Shown again without an
+// argument, it asks for its page anew. The list gets its page back as a CBlogPhotoArg marked as
+// returned; the post screen gets the post back as a CBlogPostArg.
+//
+// Every answer is handled on the UI thread; leaving never waits on a download (the call under way
+// is withdrawn with the screen) and no answer reaches a screen that is gone.
+#pragma once
+
+#include "screens/common/ScreenCalls.h"
+#include "shell/BlogPhotoArg.h"
+#include "shell/BlogPostArg.h"
+#include "ui/ControlList.h"
+#include "ui/Image.h"
+#include "ui/Screen.h"
+
+#include "service/api/BlogThumbnailRequest.h"
+#include "service/api/DownloadRequest.h"
+
+#include "platform/CString.h"
+
+#include <memory>
+
+class CImageButton;
+class CScrollView;
+class CVerticalPanel;
+class CViewerBar;
+
+class CBlogPhotoViewerScreen : public CScreen, public IAnswerReceiver
+{
+public:
+    enum EControlId
+    {
+        ID_TOP_BAR = 1,
+        ID_BOTTOM_BAR = 2,
+        ID_PANEL = 3,
+        ID_STAGE = 4,
+        ID_SCROLL_VIEW = 5,
+        ID_PHOTO = 6,
+    };
+    enum EButtonId
+    {
+        ID_POST_BUTTON = 1,
+        ID_BACK_BUTTON = 2,
+        ID_PREVIOUS_BUTTON = 100,
+        ID_LIST_BUTTON = 101,
+        ID_NEXT_BUTTON = 102,
+    };
+    static constexpr int kPhotosPerPage = 15;
+    static constexpr int kBarHeight = 81;
+    static constexpr UINT kDownloadTimer = 9;
+    static constexpr UINT kDownloadDelay = 100;
+
+    // Where a step of the bottom bar leads.
+    enum class EStep
+    {
+        None,        // the first or the last photo: nothing happens
+        Download,    // another photo of the same page
+        RequestPage, // a photo of another page: the page first
+    };
+    struct SStep
+    {
+        EStep action = EStep::None;
+        int page = 1;
+        int index = 0;
+    };
+    static SStep StepPrevious(int page, int index);
+    static SStep StepNext(int page, int index, int totalCount, int pageCount);
+    // Where a decoded picture of the size is shown on a screen of the size: no wider than the
+    // screen (scaled to its width, integer division), centred across; a picture lower than the
+    // screen centred down (four pixels lower when it was scaled), a higher one from the top.
+    // An empty size gives an empty place at the screen's centre.
+    static RECT PlacePhoto(SIZE picture, SIZE screen);
+
+    CBlogPhotoViewerScreen() = default;
+    ~CBlogPhotoViewerScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnTimer(UINT id) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    void Paint(CDC* dc, const RECT* clip, int x, int y) override;
+
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnAnswerArrived(CApiRequest& request) override;
+
+    int GetKind() const { return m_kind; }
+    int GetPage() const { return m_page; }
+    int GetPhotoIndex() const { return m_photoIndex; }
+    const CString& GetOwnerId() const { return m_ownerId; }
+    const CString& GetOwnerHomeId() const { return m_ownerHomeId; }
+    const CString& GetPostNo() const { return m_postNo; }
+    const CString& GetPostTitle() const { return m_postTitle; }
+    const CString& GetPictureUrl() const { return m_pictureUrl; }
+    // The picture shown (null before the first or when it did not decode) and where.
+    CImage* GetPhoto() const { return m_photo.get(); }
+    RECT GetPhotoRect() const { return m_photoRect; }
+    bool HasFailed() const { return m_failed; }
+
+private:
+    void TakeListPhoto(const CBlogPhotoArg& photo);
+    void TakePostPicture(const CBlogPhotoArg& photo);
+    void RequestPage();
+    void RequestPhoto();
+    // The list answer's photo at the index, null when the answer carries none there.
+    const CBlogPhotoItem* FindListPhoto();
+    void StartDownloadTimer();
+    void KillDownloadTimer();
+
+    void OnTopBarCommand(int button);
+    void OnBottomBarCommand(int button);
+    void GoToStep(const SStep& step);
+    void HandBackPage();
+    void HandBackPost(int kind, const CString& postNo);
+
+    void Build();
+    void TakeDownloadedPhoto();
+    void AddBars();
+
+    CBlogThumbnailRequest m_pageRequest;
+    CDownloadRequest m_photoRequest;
+    CControlList m_controls;
+    CScrollView* m_scrollView = nullptr;  // not owned: kept in m_controls
+    CVerticalPanel* m_panel = nullptr;    // not owned: kept in m_controls
+    CVerticalPanel* m_stage = nullptr;    // not owned: kept in m_controls
+    CImageButton* m_photoLabel = nullptr; // not owned: kept in m_controls
+    std::unique_ptr<CImage> m_photo;
+    RECT m_photoRect{};
+
+    int m_kind = 0;
+    CString m_ownerId;
+    int m_page = 1;
+    CString m_perPage;
+    int m_photoIndex = 0;
+    CString m_pictureUrl;
+    CString m_postTitle;
+    CString m_postNo;
+    CString m_ownerName;
+    CString m_ownerHomeId;
+    CString m_menuNo;
+    CString m_menuName;
+    bool m_opened = false;
+    bool m_shown = false;
+    bool m_failed = false;
+    bool m_haveList = false;  // the page's answer arrived and is kept in m_pageRequest
+    UINT m_downloadTimer = 0; // the running timer's id, 0 when none
+
+    CBlogPhotoArg m_pageArg;
+    CBlogPostArg m_postArg;
+    // After the requests: its destructor withdraws a call still running.
+    CScreenCalls m_calls{*this};
+};

@@ -1,0 +1,428 @@
+#include "screens/blog/BlogThumbnailScreen.h"
+
+#include "screens/blog/BlogMenuHeader.h"
+#include "screens/blog/BlogPhotoCount.h"
+#include "screens/blog/BlogPostListScreen.h"
+#include "screens/common/MainHome.h"
+#include "screens/common/PageControls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "shell/Application.h"
+#include "shell/BlogMenuPickArg.h"
+#include "shell/NavKinds.h"
+#include "shell/ScreenManager.h"
+#include "ui/ButtonImages.h"
+#include "ui/FontTable.h"
+#include "ui/Label.h"
+#include "ui/MainWindow.h"
+#include "ui/PageNavigator.h"
+#include "ui/Palette.h"
+#include "ui/TabBar.h"
+#include "ui/TextFormats.h"
+#include "ui/TitleBar.h"
+#include "ui/VerticalPanel.h"
+#include "ui/WebImageGrid.h"
+
+#include <algorithm>
+
+namespace {
+
+// Both calls of the page (the default menu and the thumbnails) and the options menu's fetch: a
+// board switched off has its own text; the service's refusals show its description (else the
+// generic text), every other failure the generic text with a tab; the screen below stays when the
+// opening fails. An empty answer is the empty page.
+constexpr SAnswerRow kPageAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableText},
+    {.statuses = ANSWER_403,
+     .step = EAnswerStep::Box,
+     .text = u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.",
+     .textChoice = EBoxText::RowText},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableTabbedText,
+     .textChoice = EBoxText::RowText},
+};
+// The options menu's fetch: its empty answer opens nothing.
+constexpr SAnswerRow kMenuFetchAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
+    kPageAnswers[2],
+    kPageAnswers[3],
+    kPageAnswers[4],
+};
+
+constexpr SLogoutTexts kThumbnailLogout{u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.",
+                                        u"로그아웃", false};
+
+constexpr int kTabBarSpace = 81;
+constexpr COLORREF kEmptyPageColor = 0x898988;
+
+} // namespace
+
+const SBlogMenuLook CBlogThumbnailScreen::kMenuLook{
+    .ownTest = EBlogOwnTest::ByIdKind,
+    .contactEntry = true,
+    .answers = kMenuFetchAnswers,
+    .logout = &kThumbnailLogout,
+};
+
+CPage* NewBlogThumbnailScreen()
+{
+    return new CBlogThumbnailScreen;
+}
+
+CBlogThumbnailScreen::~CBlogThumbnailScreen()
+{
+    CBlogThumbnailScreen::Release();
+}
+
+void CBlogThumbnailScreen::Release()
+{
+    if (m_menuTimer != 0) {
+        KillTimer(m_menuTimer);
+        m_menuTimer = 0;
+    }
+    CScreen::Release();
+    m_controls.DeleteAll();
+    m_panel = nullptr;
+}
+
+// Opening.
+
+void CBlogThumbnailScreen::OnArgs(CNavArg* argument)
+{
+    if (const auto* photo = dynamic_cast<const CBlogPhotoArg*>(argument)) {
+        TakePhotoArg(*photo);
+    } else if (const auto* pick = dynamic_cast<const CBlogMenuPickArg*>(argument)) {
+        TakeMenuPick(*pick);
+    } else if (const auto* post = dynamic_cast<const CBlogPostArg*>(argument)) {
+        TakeViewerPost(*post);
+    }
+    if (m_ownerId.IsEmpty()) {
+        // Nothing names a blog: nothing to show.
+        EndPendingTransition(EPending::Cancel);
+        return;
+    }
+    if (argument != nullptr && m_menuNo.IsEmpty()) {
+        RequestDefaultMenu();
+        return;
+    }
+    RequestThumbnails();
+}
+
+void CBlogThumbnailScreen::TakePhotoArg(const CBlogPhotoArg& photo)
+{
+    if (photo.m_kind == NAVKIND_BLOG) {
+        m_ownerId = photo.m_ownerId;
+        m_page = std::max(photo.m_page, 1);
+        m_ownerName = photo.m_ownerName;
+        m_ownerHomeId = photo.m_ownerHomeId;
+    } else if (photo.m_kind == NAVKIND_BLOG_PHOTO_PAGE) {
+        m_ownerId = photo.m_ownerId;
+        m_ownerName = photo.m_ownerName;
+        m_ownerHomeId = photo.m_ownerHomeId;
+        m_menuName = photo.m_menuName;
+        m_menuNo = photo.m_menuNo;
+        m_page = photo.m_returned == 1 ? std::max(photo.m_page, 1) : 1;
+    }
+}
+
+void CBlogThumbnailScreen::TakeMenuPick(const CBlogMenuPickArg& pick)
+{
+    if (pick.m_kind != NAVKIND_BLOG_MENU_PICKED || pick.m_menus.GetSize() == 0) {
+        return;
+    }
+    if (!pick.m_ownerId.IsEmpty()) {
+        m_ownerId = pick.m_ownerId;
+    }
+    m_menuName = pick.m_menus[0].menu_nm;
+    m_menuNo.Format(u"%d", pick.m_menus[0].lmenu_seq);
+}
+
+void CBlogThumbnailScreen::TakeViewerPost(const CBlogPostArg& post)
+{
+    // The viewer's post button: the post opens over the list once its page is shown again.
+    if (post.m_kind != NAVKIND_BLOG_PHOTO_POST || post.m_postNo.IsEmpty()) {
+        return;
+    }
+    m_postArg.Clear();
+    m_postArg.m_kind = NAVKIND_BLOG_POST_FROM_LIST;
+    m_postArg.m_ownerId = post.m_ownerId.IsEmpty() ? m_ownerId : post.m_ownerId;
+    m_postArg.m_postNo = post.m_postNo;
+    m_postArg.m_ownerName = m_ownerName;
+    m_postArg.m_ownerHomeId = m_ownerHomeId;
+    m_postToOpen = true;
+}
+
+// The calls.
+
+void CBlogThumbnailScreen::RequestThumbnails()
+{
+    m_pageRequest.SetOwnerId(m_ownerId.GetString());
+    m_pageRequest.SetParam2OrEmpty(m_menuNo.GetString());
+    m_pageRequest.SetParam4Number(m_page);
+    m_pageRequest.SetParam5OrEmpty(kPageSize);
+    m_calls.Submit(m_pageRequest, kPageAnswers);
+}
+
+void CBlogThumbnailScreen::RequestDefaultMenu()
+{
+    m_menuRequest.SetOwnerId(m_ownerId.GetString());
+    m_calls.Submit(m_menuRequest, kPageAnswers);
+}
+
+void CBlogThumbnailScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+{
+    if (step == EAnswerStep::Empty) {
+        BuildEmptyPage();
+        GetScreenManager()->CompleteTransition();
+        m_postToOpen = false;
+        return;
+    }
+    if (&request == &m_menuRequest) {
+        TakeDefaultMenu();
+        m_menuTimer = SetTimer(kMenuTimer, kMenuDelay);
+    } else if (&request == &m_pageRequest) {
+        BuildPage();
+        GetScreenManager()->CompleteTransition();
+        OpenViewerPost();
+    }
+}
+
+void CBlogThumbnailScreen::TakeDefaultMenu()
+{
+    // The first menu that is neither hidden nor the guestbook; without one the thumbnails are
+    // asked for without a menu.
+    const CSimpleArray<CBlogMenuRecord>& menus = m_menuRequest.GetMenus().menus;
+    for (int i = 0; i < menus.GetSize(); ++i) {
+        const int type = menus[i].require_type;
+        if (type != CBlogOptionsMenu::kRequireHidden && type != CBlogOptionsMenu::kRequireGuestbook) {
+            m_menuName = menus[i].menu_nm;
+            m_menuNo.Format(u"%d", menus[i].lmenu_seq);
+            return;
+        }
+    }
+}
+
+void CBlogThumbnailScreen::OnTimer(UINT id)
+{
+    if (m_menuTimer == 0 || id != m_menuTimer) {
+        return;
+    }
+    KillTimer(m_menuTimer);
+    m_menuTimer = 0;
+    RequestThumbnails();
+}
+
+void CBlogThumbnailScreen::OpenViewerPost()
+{
+    if (!m_postToOpen) {
+        return;
+    }
+    m_postToOpen = false;
+    GetScreenManager()->OpenScreen(NewBlogPostScreen(), &m_postArg);
+}
+
+// Commands.
+
+void CBlogThumbnailScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    switch (sender->m_id) {
+    case ID_TITLE_BAR:
+        OnTitleCommand(code);
+        break;
+    case ID_TAB_BAR:
+        RunMemberTab(static_cast<int>(a), CBlogPostListScreen::kTabs, *this);
+        break;
+    case ID_MENU_ARROW:
+    case ID_MENU_BUTTON:
+        OpenMenuPicker();
+        break;
+    case ID_GRID:
+        if (const auto* click = reinterpret_cast<const CWebImageGrid::CClickPosition*>(a)) {
+            OpenPhoto(click->indexInPage);
+        }
+        break;
+    case ID_NAVIGATOR:
+        if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
+            OpenPage(choice->page + 1);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CBlogThumbnailScreen::OnTitleCommand(int code)
+{
+    if (code == TITLEBAR_LEFT) {
+        if (m_page > 1) {
+            OpenPage(1);
+            return;
+        }
+        m_homeArg.Clear();
+        m_homeArg.m_kind = NAVKIND_FROM_CONTENT;
+        m_homeArg.m_ownerId = m_ownerId;
+        GetScreenManager()->GoBack(0, &m_homeArg);
+        return;
+    }
+    if (code != TITLEBAR_RIGHT || !IsOwnBlog(m_ownerId, EBlogOwnTest::BlogIdOnly)) {
+        return;
+    }
+    m_postArg.Clear();
+    m_postArg.m_kind = NAVKIND_BLOG_WRITE;
+    m_postArg.m_ownerId = m_ownerId;
+    m_postArg.m_postNo.Empty();
+    GetScreenManager()->OpenScreen(NewBlogPostScreen(), &m_postArg);
+}
+
+void CBlogThumbnailScreen::OpenMenuPicker()
+{
+    m_pageArg.Clear();
+    m_pageArg.m_kind = NAVKIND_BLOG_MENU_PICK;
+    m_pageArg.m_ownerId = m_ownerId;
+    // The picker marks the row of the menu shown by its name.
+    GetScreenManager()->OpenScreen(NewBlogMenuPickerScreen(m_ownerId, m_menuName), &m_pageArg);
+}
+
+void CBlogThumbnailScreen::OpenPhoto(int index)
+{
+    if (index < 0 || index >= m_pageRequest.GetThumbnails().images.GetSize()) {
+        return;
+    }
+    m_viewerArg.Clear();
+    m_viewerArg.m_kind = NAVKIND_BLOG_PHOTO_PAGE;
+    m_viewerArg.m_ownerId = m_ownerId;
+    m_viewerArg.m_page = m_page;
+    m_viewerArg.m_perPage = kPageSize;
+    m_viewerArg.m_photoIndex = index;
+    m_viewerArg.m_ownerName = m_ownerName;
+    m_viewerArg.m_ownerHomeId = m_ownerHomeId;
+    m_viewerArg.m_menuNo = m_menuNo;
+    m_viewerArg.m_menuName = m_menuName;
+    GetScreenManager()->OpenScreen(NewBlogPhotoViewerScreen(), &m_viewerArg);
+}
+
+void CBlogThumbnailScreen::OpenPage(int page)
+{
+    m_pageArg.Clear();
+    m_pageArg.m_kind = NAVKIND_BLOG_PHOTO_PAGE;
+    m_pageArg.m_ownerId = m_ownerId;
+    m_pageArg.m_page = page;
+    m_pageArg.m_returned = 1;
+    // The next instance keeps the owner's name too, for its menu and the screens it opens.
+    m_pageArg.m_ownerName = m_ownerName;
+    m_pageArg.m_ownerHomeId = m_ownerHomeId;
+    m_pageArg.m_menuNo = m_menuNo;
+    m_pageArg.m_menuName = m_menuName;
+    GetScreenManager()->ReplaceTopScreen(NewBlogThumbnailScreen(), &m_pageArg);
+}
+
+void CBlogThumbnailScreen::OnOwnTab(int /*tab*/)
+{
+    m_blogMenu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
+    m_blogMenu.Open();
+}
+
+void CBlogThumbnailScreen::OpenBlogOwnerContact()
+{
+    m_profileArg.Clear();
+    m_profileArg.m_kind = NAVKIND_BLOG;
+    m_profileArg.m_ownerId = m_ownerId;
+    m_profileArg.m_ownerName = m_ownerName;
+    m_profileArg.m_ownerHomeId = m_ownerHomeId;
+    GetScreenManager()->OpenScreen(NewBlogProfileScreen(), &m_profileArg);
+}
+
+// The page.
+
+void CBlogThumbnailScreen::ClearPage()
+{
+    RemoveAllChildren();
+    m_controls.DeleteAll();
+    m_panel = nullptr;
+}
+
+void CBlogThumbnailScreen::BuildPage()
+{
+    ClearPage();
+    AddTabBar();
+    AddTitleBar();
+    const int top = FindChild(ID_TITLE_BAR) != nullptr ? FindChild(ID_TITLE_BAR)->m_rect.bottom : 0;
+    m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,
+                             RECT{0, top, GetWidth(), GetHeight() - kTabBarSpace});
+    m_panel->m_spacing = 0;
+    AddMenuHeader();
+    const CBlogThumbnailResult& list = m_pageRequest.GetThumbnails();
+    if (list.images.GetSize() == 0) {
+        m_panel->AppendChild(AddTextLabel(m_controls, nullptr, 0, RECT{15, 0, 465, 70},
+                                          u"등록된 게시물이 없습니다.", GetTableFont(&CFontTable::GetFont24),
+                                          kDarkText, kCentredLine));
+    } else {
+        AddGrid();
+    }
+    auto* navigator = m_controls.Add(new CPageNavigator);
+    navigator->SetPageCount(ReadPhotoCount(list.totalpages));
+    navigator->SetCurrentPage(m_page - 1);
+    navigator->Create(ID_NAVIGATOR, 0, 15, 480, 92);
+    m_panel->AppendChild(navigator);
+    InvalidateMainWindow();
+}
+
+void CBlogThumbnailScreen::BuildEmptyPage()
+{
+    ClearPage();
+    AddTitleBar();
+    CLabel* label = AddTextLabel(m_controls, this, ID_EMPTY_PAGE, RECT{22, 124, 22 + 437, 124 + 239},
+                                 u"작성된 게시물이 없습니다.", GetTableFont(&CFontTable::GetFont24),
+                                 kEmptyPageColor, kCentred);
+    label->m_transparent = 1;
+    AddTabBar();
+    InvalidateMainWindow();
+}
+
+void CBlogThumbnailScreen::AddTitleBar()
+{
+    auto* bar = m_controls.Add(new CTitleBar);
+    const bool own = IsOwnBlog(m_ownerId, EBlogOwnTest::BlogIdOnly);
+    bar->Setup(ID_TITLE_BAR, u"사진만 보기", &kBackButtonImages, own ? &kWriteButtonImages : nullptr);
+    AddChild(bar);
+}
+
+void CBlogThumbnailScreen::AddTabBar()
+{
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, CBlogPostListScreen::kTabs, m_ownerId,
+                    IsMembersMainHome(m_ownerId) ? 1 : 2);
+}
+
+void CBlogThumbnailScreen::AddMenuHeader()
+{
+    const SBlogMenuHeaderIds ids{ID_MENU_HEADER, ID_MENU_BOX, ID_MENU_ARROW, ID_MENU_BUTTON};
+    AddBlogMenuHeader(m_controls, *m_panel, ids, [this](CContainer& box) {
+        AddTextLabel(m_controls, &box, 0, RECT{14, 14, 14 + 275, 14 + 27}, m_menuName,
+                     GetTableFont(&CFontTable::GetFont24), kBlogMenuNameColor, kLeftLine);
+    });
+}
+
+void CBlogThumbnailScreen::AddGrid()
+{
+    const CSimpleArray<CBlogPhotoItem>& photos = m_pageRequest.GetThumbnails().images;
+    const int count = photos.GetSize();
+    CSimpleArray<CString> urls;
+    for (int i = 0; i < count; ++i) {
+        urls.Add(photos[i].thumbnail_url);
+    }
+    const int rows = (count + kColumns - 1) / kColumns;
+    auto* grid = m_controls.Add(new CWebImageGrid);
+    grid->SetThumbnailMode(1);
+    grid->Setup(ID_GRID, 0, 0, 480, rows * kRowHeight, count, kColumns, rows, kCellWidth, kCellHeight,
+                kCellFrameColor, urls, kCellPlaceholderImage);
+    m_panel->AppendChild(grid);
+}

@@ -1,0 +1,134 @@
+// CBlogThumbnailScreen ("사진만 보기"): the photos of one menu of a blog as a grid of thumbnails,
+// fifteen a page in rows of three, under a header naming the menu (which opens the menu picker)
+// and over the page navigator. A thumbnail opens the blog photo viewer on its photo; the viewer
+// hands the page back (and, from its post button, the photo's post, which then opens over the
+// list). On the member's own blog the title bar writes a new post. The menu tab opens the blog
+// options menu.
+//
+// Opened from the blog home with a CBlogPhotoArg naming the owner (NAVKIND_BLOG): without a menu
+// the blog's menus are fetched first and the first ordinary one is shown. Another page, and the
+// back button on a later page, replace the screen by a new one (NAVKIND_BLOG_PHOTO_PAGE); the
+// menu picker's CBlogMenuPickArg shows the same page of the menu chosen. Every answer is handled
+// on the UI thread.
+#pragma once
+
+#include "screens/blog/BlogOptionsMenu.h"
+#include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenCalls.h"
+#include "shell/BlogHomeArg.h"
+#include "shell/BlogPhotoArg.h"
+#include "shell/BlogPostArg.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+
+#include "service/api/BlogMenuListRequest.h"
+#include "service/api/BlogThumbnailRequest.h"
+
+#include "platform/CString.h"
+
+class CBlogMenuPickArg;
+class CVerticalPanel;
+
+class CBlogThumbnailScreen : public CScreen,
+                             public IMemberTabHost,
+                             public IBlogMenuHost,
+                             public IAnswerReceiver
+{
+public:
+    enum EControlId
+    {
+        ID_TITLE_BAR = 1,
+        ID_TAB_BAR = 2,
+        ID_PANEL = 3,
+        ID_SCROLL_VIEW = 5,
+        ID_MENU_HEADER = 7,
+        ID_MENU_BOX = 8,
+        ID_MENU_ARROW = 9,
+        ID_MENU_BUTTON = 10,
+        ID_GRID = 18,
+        ID_NAVIGATOR = 19,
+        ID_EMPTY_PAGE = 20,
+    };
+    static constexpr int kColumns = 3;
+    static constexpr int kRowHeight = 120;
+    static constexpr int kCellWidth = 140;
+    static constexpr int kCellHeight = 105;
+    static constexpr COLORREF kCellFrameColor = 0x0861DF;
+    static constexpr int kCellPlaceholderImage = 14;
+    static constexpr const char16_t* kPageSize = u"15";
+    static constexpr UINT kMenuTimer = 100;
+    static constexpr UINT kMenuDelay = 10;
+    static const SBlogMenuLook kMenuLook;
+
+    CBlogThumbnailScreen() = default;
+    ~CBlogThumbnailScreen() override;
+
+    void Release() override;
+    void OnArgs(CNavArg* argument) override;
+    void OnTimer(UINT id) override;
+    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    const CString& GetOwnerId() const { return m_ownerId; }
+    const CString& GetMenuNo() const { return m_menuNo; }
+    const CString& GetMenuName() const { return m_menuName; }
+    const CString& GetOwnerName() const { return m_ownerName; }
+    const CString& GetOwnerHomeId() const { return m_ownerHomeId; }
+    int GetPage() const { return m_page; }
+    CBlogOptionsMenu& GetBlogMenu() { return m_blogMenu; }
+    // The answer the page was built from.
+    CBlogThumbnailResult& GetPageAnswer() { return m_pageRequest.GetThumbnails(); }
+
+private:
+    // Opening.
+    void TakePhotoArg(const CBlogPhotoArg& photo);
+    void TakeMenuPick(const CBlogMenuPickArg& pick);
+    void TakeViewerPost(const CBlogPostArg& post);
+
+    // The calls.
+    void RequestThumbnails();
+    void RequestDefaultMenu();
+    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void TakeDefaultMenu();
+    void OpenViewerPost();
+
+    // Commands.
+    void OnTitleCommand(int code);
+    void OpenMenuPicker();
+    void OpenPhoto(int index);
+    void OpenPage(int page);
+    void OnOwnTab(int tab) override;
+    void OpenBlogOwnerContact() override;
+
+    // The page.
+    void ClearPage();
+    void BuildPage();
+    void BuildEmptyPage();
+    void AddTitleBar();
+    void AddTabBar();
+    void AddMenuHeader();
+    void AddGrid();
+
+    CBlogThumbnailRequest m_pageRequest;
+    CBlogMenuListRequest m_menuRequest;
+
+    CControlList m_controls;           // owned: every control of the page
+    CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
+
+    CString m_ownerId;
+    int m_page = 1;
+    CString m_menuName;
+    CString m_menuNo;
+    CString m_ownerName;
+    CString m_ownerHomeId;
+    UINT m_menuTimer = 0;      // the running timer's id, 0 when none
+    bool m_postToOpen = false; // the viewer handed a post back: it opens once the page is shown
+
+    CBlogPhotoArg m_viewerArg;
+    CBlogPhotoArg m_pageArg;
+    CBlogHomeArg m_homeArg;
+    CBlogHomeArg m_profileArg;
+    CBlogPostArg m_postArg;
+    CBlogOptionsMenu m_blogMenu{*this, *this, kMenuLook};
+    // After the requests: its destructor cancels a call still running.
+    CScreenCalls m_calls{*this};
+};
