@@ -5,10 +5,10 @@
 #include "BlogFixture.h"
 #include "screens/ResultReceiverPage.h"
 
+#include "screens/blog/BlogMenuPickerScreen.h"
 #include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogThumbnailScreen.h"
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogMenuPickArg.h"
 #include "shell/BlogPhotoArg.h"
@@ -257,13 +257,12 @@ TEST_F(BlogThumbnails, TheMenuPickersChoiceShowsThatMenuAndAnEmptyMenuItsEmptyPa
     ASSERT_NE(Open(kMinji), nullptr);
     TapInPanel(InPanel(CBlogThumbnailScreen::ID_MENU_BUTTON));
     ASSERT_TRUE(WaitForScreen(u"CBlogMenuPickerScreen"));
-    auto* picker = dynamic_cast<CPlaceholderScreen*>(TopPage());
+    auto* picker = dynamic_cast<CBlogMenuPickerScreen*>(TopPage());
     ASSERT_NE(picker, nullptr);
-    const CBlogPhotoArg* opened = picker->GetArgument<CBlogPhotoArg>();
-    ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->m_kind, NAVKIND_BLOG_PHOTO_PAGE);
-    EXPECT_EQ(ToUtf8(opened->m_ownerId.Str()), "aseoyeon2");
+    EXPECT_TRUE(picker->IsHandingBack());
+    EXPECT_GT(picker->GetRowCount(), 1) << "aseoyeon2's menus listed";
 
+    // What the picker hands back for its "빈 메뉴" row (its own tests tap the rows).
     CBlogMenuPickArg pick;
     pick.m_kind = NAVKIND_BLOG_MENU_PICKED;
     pick.m_filled = 1;
