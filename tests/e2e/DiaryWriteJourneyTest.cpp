@@ -2,13 +2,10 @@
 // page and her diary, asks for a typed diary from the title bar, types the entry in Korean and
 // registers it; the service stores it and her diary's first page shows it afterwards.
 #include "e2e/JourneyFixture.h"
-#include "e2e/JsonValue.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,24 +23,7 @@ constexpr char kTapDone[] = "tap-id 3/3\n";
 constexpr char kEntry[] = "오늘은 한강에서 자전거를 탔다";
 
 class DiaryWriteJourney : public CJourneyFixture
-{
-protected:
-    // Every text the dump's controls show.
-    std::vector<std::string> DumpTexts(const std::string& path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        CJsonValue dump;
-        std::string error;
-        EXPECT_TRUE(ReadJson(text.str(), dump, error)) << error;
-        std::vector<std::string> texts;
-        for (const CJsonValue& control : dump["controls"].items) {
-            texts.push_back(control["text"].text);
-        }
-        return texts;
-    }
-};
+{};
 
 TEST_F(DiaryWriteJourney, ATypedEntryIsRegisteredAndShownInTheDiary)
 {
@@ -81,8 +61,8 @@ TEST_F(DiaryWriteJourney, ATypedEntryIsRegisteredAndShownInTheDiary)
               calls.end())
         << testing::PrintToString(calls);
     // The diary shows it.
-    const std::vector<std::string> texts = DumpTexts(listDump);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), kEntry), texts.end()) << testing::PrintToString(texts);
+    const std::vector<std::string> controls = ReadDumpControls(listDump);
+    EXPECT_TRUE(AnyHolds(controls, std::string(" ") + kEntry + " ")) << testing::PrintToString(controls);
 }
 
 } // namespace

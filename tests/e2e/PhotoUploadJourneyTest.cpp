@@ -2,7 +2,6 @@
 // and her album, picks a picture of the phone's camera folder, looks at it, gives it a title and
 // uploads it; the service stores it 400 pixels wide and her album's photo shows it.
 #include "e2e/JourneyFixture.h"
-#include "e2e/JsonValue.h"
 
 #include "PictureMaker.h"
 
@@ -11,7 +10,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,26 +37,6 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream(folder + "/hangang.jpg", std::ios::binary)
             << devservice::MakePictureJpeg("hangang", 800, 600);
-    }
-    // Every control of the dump: "class text" and its size.
-    std::vector<std::string> DumpControls(const std::string& path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        CJsonValue dump;
-        std::string error;
-        EXPECT_TRUE(ReadJson(text.str(), dump, error)) << error;
-        std::vector<std::string> texts;
-        for (const CJsonValue& control : dump["controls"].items) {
-            const CJsonValue& rect = control["rect"];
-            texts.push_back(
-                control["class"].text + " " + control["text"].text + " " +
-                std::to_string(rect.items.size() == 4 ? rect.items[2].AsInt() - rect.items[0].AsInt() : 0) +
-                "x" +
-                std::to_string(rect.items.size() == 4 ? rect.items[3].AsInt() - rect.items[1].AsInt() : 0));
-        }
-        return texts;
     }
 };
 
@@ -91,14 +69,9 @@ TEST_F(PhotoUploadJourney, APickedPictureIsUploadedWithItsTitleAndShownInTheAlbu
     ASSERT_NE(post, calls.end()) << testing::PrintToString(calls);
     EXPECT_NE(post->find(" 200"), std::string::npos) << *post;
     // The photo's screen shows the title typed and the picture the service stored, 400 pixels wide.
-    const std::vector<std::string> controls = DumpControls(photoDump);
-    const auto has = [&controls](const std::string& part) {
-        return std::any_of(controls.begin(), controls.end(), [&part](const std::string& control) {
-            return control.find(part) != std::string::npos;
-        });
-    };
-    EXPECT_TRUE(has(std::string(" ") + kTitle + " ")) << testing::PrintToString(controls);
-    EXPECT_TRUE(has(" 400x300")) << testing::PrintToString(controls);
+    const std::vector<std::string> controls = ReadDumpControls(photoDump);
+    EXPECT_TRUE(AnyHolds(controls, std::string(" ") + kTitle + " ")) << testing::PrintToString(controls);
+    EXPECT_TRUE(AnyHolds(controls, " 400x300")) << testing::PrintToString(controls);
 }
 
 } // namespace
