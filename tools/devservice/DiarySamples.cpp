@@ -52,14 +52,15 @@ struct SPictureEntry
     const char* pictures; // the content's picture markers
 };
 
-// Newest first: the first page of the diary lists them in this order.
+// Newest first: the first page of the diary lists them in this order. Older than the friends'
+// news look back, so that the news stay as they were.
 const SPictureEntry kMountainEntries[] = {
-    {1, "관악산 야경. 사진 파일이 망가졌다.",
+    {40, "관악산 야경. 사진 파일이 망가졌다.",
      "{{{pic:upload/hyunwoo_damaged}}}{{{pic:diary/hyunwoo/night_480x360}}}"},
-    {2, "도봉산 바위 능선. 첫 사진은 어디 갔을까.",
+    {41, "도봉산 바위 능선. 첫 사진은 어디 갔을까.",
      "{{{pic:missing/none}}}{{{pic:diary/hyunwoo/rock_480x360}}}"},
-    {3, "수락산 계곡 물소리.", "{{{pic:upload/hyunwoo_gif}}}"},
-    {4, "설악산 단풍이 절정이었다.", "{{{pic:upload/hyunwoo_png}}}"},
+    {42, "수락산 계곡 물소리.", "{{{pic:upload/hyunwoo_gif}}}"},
+    {43, "설악산 단풍이 절정이었다.", "{{{pic:upload/hyunwoo_png}}}"},
 };
 
 void AddSampleUpload(CDatabase& db, const char* name, const char* filename, const std::string& bytes,
@@ -71,7 +72,7 @@ void AddSampleUpload(CDatabase& db, const char* name, const char* filename, cons
 
 void WriteMountainDiary(CDatabase& db, const LocalTime& today)
 {
-    const std::string stored = StampAt(today, 5, 0);
+    const std::string stored = StampAt(today, 44, 0);
     AddSampleUpload(db, "hyunwoo_png", "단풍.png", MakePicturePng("hyunwoo_autumn", 480, 360), stored);
     AddSampleUpload(db, "hyunwoo_gif", "계곡.gif", MakePictureGif("hyunwoo_valley", 320, 240), stored);
     AddSampleUpload(db, "hyunwoo_damaged", "야경.jpg", "\xFF\xD8\xFF\xE0 not a picture after all", stored);
