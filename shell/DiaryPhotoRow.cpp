@@ -112,7 +112,11 @@ void CDiaryPhotoRow::OnResponse(CApiRequest* request)
     if (request->GetStatus() == 200 && bytes.GetLength() > 0) {
         picture = new CImage(bytes.GetData(), bytes.GetLength(), kScreenGrey);
         const int width = GetImageSize(picture).cx;
-        if (width > kMaxPictureWidth) {
+        if (width <= 0 || GetImageSize(picture).cy <= 0) {
+            // Bytes that are no picture: the row shows the "no picture" image in its place.
+            delete picture;
+            picture = nullptr;
+        } else if (width > kMaxPictureWidth) {
             picture->Resize(kMaxPictureWidth, kMaxPictureWidth * GetImageSize(picture).cy / width);
         }
     }

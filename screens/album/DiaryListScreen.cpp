@@ -46,8 +46,11 @@ constexpr SAnswerRow kListAnswers[] = {
 // On the member's own diary their guestbook and album; on another member's the home page first.
 constexpr SOwnerEntry kOwnerEntries[] = {
     {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, NAVKIND_BY_ID},
-    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::Always, NAVKIND_DIARY_FIRST_PAGE},
-    {EOwnerBoard::Album, u" 사진첩", EEntryShown::Always, NAVKIND_DIARY_FIRST_PAGE},
+    // "  내 방명록" on the member's own diary, "  <name>  방명록" on another member's.
+    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::OnOwnPage, NAVKIND_DIARY_FIRST_PAGE},
+    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NAVKIND_DIARY_FIRST_PAGE},
+    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NAVKIND_DIARY_FIRST_PAGE},
+    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NAVKIND_DIARY_FIRST_PAGE},
 };
 
 constexpr const char16_t* kAllFolders = u"전체보기";

@@ -50,6 +50,8 @@ bool CContentScreen::IsEntryShown(const SOwnerEntry& entry) const
         return !IsOwnPage();
     case EEntryShown::OffMembersMainHome:
         return !IsMembersMainHome(m_ownerId);
+    case EEntryShown::OnOwnPage:
+        return IsOwnPage();
     }
     return false;
 }

@@ -40,8 +40,9 @@ enum class EOwnerBoard : unsigned char
 enum class EEntryShown : unsigned char
 {
     Always,
-    OnOthersPages,     // not on the member's own page (IsOwnPage)
-    OffMembersMainHome // not when the owner id is the member's main home (IsMembersMainHome)
+    OnOthersPages,      // not on the member's own page (IsOwnPage)
+    OffMembersMainHome, // not when the owner id is the member's main home (IsMembersMainHome)
+    OnOwnPage,          // only on the member's own page: an entry worded apart from its visitors' one
 };
 
 // One owner entry: its text follows two spaces and the owner word ("내" on the member's own page,

@@ -4,6 +4,7 @@
 // left behind (settings, the service's calls) read afterwards.
 #pragma once
 
+#include "e2e/JsonValue.h"
 #include "e2e/ProgramRun.h"
 
 #include "shell/SettingsStore.h"
@@ -19,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -157,6 +160,34 @@ protected:
             calls.push_back(call.method + " " + call.path + " " + std::to_string(call.status));
         }
         return calls;
+    }
+
+    // Every control of a dump the script wrote: "class text WIDTHxHEIGHT".
+    static std::vector<std::string> ReadDumpControls(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        CJsonValue dump;
+        std::string error;
+        EXPECT_TRUE(ReadJson(text.str(), dump, error)) << error;
+        std::vector<std::string> controls;
+        for (const CJsonValue& control : dump["controls"].items) {
+            const CJsonValue& rect = control["rect"];
+            const bool sized = rect.items.size() == 4;
+            controls.push_back(control["class"].text + " " + control["text"].text + " " +
+                               std::to_string(sized ? rect.items[2].AsInt() - rect.items[0].AsInt() : 0) +
+                               "x" +
+                               std::to_string(sized ? rect.items[3].AsInt() - rect.items[1].AsInt() : 0));
+        }
+        return controls;
+    }
+    // Whether one of the controls holds the part.
+    static bool AnyHolds(const std::vector<std::string>& controls, const std::string& part)
+    {
+        return std::any_of(controls.begin(), controls.end(), [&part](const std::string& control) {
+            return control.find(part) != std::string::npos;
+        });
     }
 
     CTemporaryFolder m_folder;

@@ -3,12 +3,14 @@
 // into and sent, the options menu's rows, a page drawn again and saved.
 #pragma once
 
+#include "screens/BusyRequestManager.h"
 #include "screens/CallRecords.h"
 #include "screens/ScreenTest.h"
 #include "ui/PopupMenu.h"
 #include "ui/TabBar.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,31 @@ protected:
             }
         }
         return nullptr;
+    }
+    // Each step: opened, its call refused while the manager is busy (the generic notice, nothing
+    // pending, nothing sent), then made again once the manager is free, which goes through.
+    void ExpectEachRefusedWhileBusy(std::span<const SRefusedStep> steps, const std::string& screenshotPrefix)
+    {
+        for (const SRefusedStep& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.open();
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(WaitForRequests());
+            const std::size_t calls = ServiceCalls().size();
+            ExpectRefusedWhileBusy(
+                step.act, [this] { return ServiceCalls().size(); }, screenshotPrefix + step.name);
+            ASSERT_FALSE(HasFatalFailure());
+            step.act();
+            ASSERT_TRUE(WaitFor([&] {
+                AdvanceClock(20);
+                return Manager().IsIdle() && step.done();
+            }));
+            ASSERT_TRUE(WaitForRequests());
+            EXPECT_GT(ServiceCalls().size(), calls);
+            if (Box() != nullptr) {
+                Tap(FindByText(u"확인"));
+            }
+        }
     }
     // The page drawn again and saved.
     void Shoot(const std::string& name)

@@ -1,5 +1,8 @@
 // The diary samples of the comment pages: an entry of 정지우's drawing diary that her friends
 // talked over for three days, comments with the replies to them, more than one page of them.
+// 최현우's mountain diary holds pictures of every kind the phone meets: PNG, GIF, a picture the
+// picture host does not have and one whose bytes are no picture, each followed by a good one.
+#include "PictureMaker.h"
 #include "SampleData.h"
 
 #include <string>
@@ -42,10 +45,50 @@ std::string StampAt(const LocalTime& today, int daysAgo, int minute)
     return FormatStamp(AddMinutes(time, minute));
 }
 
+struct SPictureEntry
+{
+    int daysAgo;
+    const char* text;
+    const char* pictures; // the content's picture markers
+};
+
+// Newest first: the first page of the diary lists them in this order. Older than the friends'
+// news look back, so that the news stay as they were.
+const SPictureEntry kMountainEntries[] = {
+    {40, "관악산 야경. 사진 파일이 망가졌다.",
+     "{{{pic:upload/hyunwoo_damaged}}}{{{pic:diary/hyunwoo/night_480x360}}}"},
+    {41, "도봉산 바위 능선. 첫 사진은 어디 갔을까.",
+     "{{{pic:missing/none}}}{{{pic:diary/hyunwoo/rock_480x360}}}"},
+    {42, "수락산 계곡 물소리.", "{{{pic:upload/hyunwoo_gif}}}"},
+    {43, "설악산 단풍이 절정이었다.", "{{{pic:upload/hyunwoo_png}}}"},
+};
+
+void AddSampleUpload(CDatabase& db, const char* name, const char* filename, const std::string& bytes,
+                     const std::string& written)
+{
+    db.Run("INSERT INTO uploads(name, member, filename, bytes, written) VALUES(?, ?, ?, ?, ?)",
+           {name, "hyunwoo", filename, bytes, written});
+}
+
+void WriteMountainDiary(CDatabase& db, const LocalTime& today)
+{
+    const std::string stored = StampAt(today, 44, 0);
+    AddSampleUpload(db, "hyunwoo_png", "단풍.png", MakePicturePng("hyunwoo_autumn", 480, 360), stored);
+    AddSampleUpload(db, "hyunwoo_gif", "계곡.gif", MakePictureGif("hyunwoo_valley", 320, 240), stored);
+    AddSampleUpload(db, "hyunwoo_damaged", "야경.jpg", "\xFF\xD8\xFF\xE0 not a picture after all", stored);
+    for (const SPictureEntry& entry : kMountainEntries) {
+        const std::string written = StampAt(today, entry.daysAgo, 0);
+        db.Run("INSERT INTO diary_entries(owner, folder_no, diary_date, content, face_cd, weather_cd, "
+               "written) VALUES(?, ?, ?, ?, ?, ?, ?)",
+               {"hyunwoo", 1, DayText(written), std::string(entry.text) + entry.pictures, 1, 1, written});
+    }
+}
+
 } // namespace
 
 void WriteDiarySamples(CDatabase& db, const LocalTime& today)
 {
+    WriteMountainDiary(db, today);
     const std::string written = StampAt(today, 4, 0);
     db.Run(
         "INSERT INTO diary_entries(owner, folder_no, diary_date, content, face_cd, weather_cd, written) "

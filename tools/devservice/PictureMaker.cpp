@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include <gif_lib.h>
 #include <jpeglib.h>
+#include <png.h>
 
 namespace devservice {
 
@@ -181,15 +183,87 @@ void DrawDigit(CCanvas& canvas, int digit, int left, int top, int scale, Colour 
     }
 }
 
-} // namespace
-
-std::string MakePictureJpeg(std::string_view seed, int width, int height)
+void AppendPngBytes(png_structp png, png_bytep data, png_size_t length)
 {
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void FlushNothing(png_structp)
+{}
+
+std::string EncodePng(const CCanvas& canvas)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    std::string bytes;
+    if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
         return std::string();
     }
+    png_set_write_fn(png, &bytes, AppendPngBytes, FlushNothing);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(canvas.GetWidth()),
+                 static_cast<png_uint_32>(canvas.GetHeight()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < canvas.GetHeight(); ++y) {
+        png_write_row(png, const_cast<png_bytep>(canvas.GetRow(y)));
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+int AppendGifBytes(GifFileType* gif, const GifByteType* data, int length)
+{
+    static_cast<std::string*>(gif->UserData)
+        ->append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
+    return length;
+}
+
+// A GIF of the canvas in 256 colours: three bits of red and green, two of blue.
+std::string EncodeGif(const CCanvas& canvas)
+{
+    std::string bytes;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&bytes, AppendGifBytes, &error);
+    if (gif == nullptr) {
+        return std::string();
+    }
+    GifColorType table[256];
+    for (int i = 0; i < 256; ++i) {
+        table[i].Red = static_cast<GifByteType>((i >> 5) * 255 / 7);
+        table[i].Green = static_cast<GifByteType>(((i >> 2) & 7) * 255 / 7);
+        table[i].Blue = static_cast<GifByteType>((i & 3) * 255 / 3);
+    }
+    ColorMapObject* colours = GifMakeMapObject(256, table);
+    const int width = canvas.GetWidth();
+    bool written = EGifPutScreenDesc(gif, width, canvas.GetHeight(), 8, 0, colours) == GIF_OK &&
+                   EGifPutImageDesc(gif, 0, 0, width, canvas.GetHeight(), false, nullptr) == GIF_OK;
+    std::vector<GifPixelType> line(static_cast<std::size_t>(width));
+    for (int y = 0; written && y < canvas.GetHeight(); ++y) {
+        const unsigned char* row = canvas.GetRow(y);
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* pixel = row + x * 3;
+            line[static_cast<std::size_t>(x)] =
+                static_cast<GifPixelType>((pixel[0] >> 5) << 5 | (pixel[1] >> 5) << 2 | pixel[2] >> 6);
+        }
+        written = EGifPutLine(gif, line.data(), width) == GIF_OK;
+    }
+    GifFreeMapObject(colours);
+    EGifCloseFile(gif, &error);
+    return written ? bytes : std::string();
+}
+
+bool IsUsableSize(int width, int height)
+{
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+void DrawLandscape(CCanvas& canvas, std::string_view seed)
+{
+    const int width = canvas.GetWidth();
+    const int height = canvas.GetHeight();
     CSeededRandom random(seed);
-    CCanvas canvas(width, height);
     canvas.FillVerticalGradient(RandomColour(random, 60, 200), RandomColour(random, 150, 250));
     const int side = width < height ? width : height;
     canvas.FillCircle(width / 5 + random.Next(width * 3 / 5 + 1), height / 8 + random.Next(height / 4 + 1),
@@ -212,7 +286,38 @@ std::string MakePictureJpeg(std::string_view seed, int width, int height)
             canvas.FillRect(x, y, x + size, y + size, RandomColour(random, 0, 255));
         }
     }
+}
+
+} // namespace
+
+std::string MakePictureJpeg(std::string_view seed, int width, int height)
+{
+    if (!IsUsableSize(width, height)) {
+        return std::string();
+    }
+    CCanvas canvas(width, height);
+    DrawLandscape(canvas, seed);
     return EncodeJpeg(canvas);
+}
+
+std::string MakePicturePng(std::string_view seed, int width, int height)
+{
+    if (!IsUsableSize(width, height)) {
+        return std::string();
+    }
+    CCanvas canvas(width, height);
+    DrawLandscape(canvas, seed);
+    return EncodePng(canvas);
+}
+
+std::string MakePictureGif(std::string_view seed, int width, int height)
+{
+    if (!IsUsableSize(width, height)) {
+        return std::string();
+    }
+    CCanvas canvas(width, height);
+    DrawLandscape(canvas, seed);
+    return EncodeGif(canvas);
 }
 
 std::string MakeCaptchaJpeg(std::string_view digits)

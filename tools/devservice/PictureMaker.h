@@ -10,6 +10,9 @@ namespace devservice {
 
 // JPEG bytes of a picture of the given size for the seed; empty when the size is not usable.
 std::string MakePictureJpeg(std::string_view seed, int width, int height);
+// The same picture as PNG bytes, and as GIF bytes in 256 colours.
+std::string MakePicturePng(std::string_view seed, int width, int height);
+std::string MakePictureGif(std::string_view seed, int width, int height);
 // JPEG bytes of a 150 x 52 captcha picture showing the digits (0-9 only; others are left blank).
 std::string MakeCaptchaJpeg(std::string_view digits);
 

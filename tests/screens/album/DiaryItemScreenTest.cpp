@@ -2,6 +2,7 @@
 // and replies run over two pages and three days. The note, the day groups as tables, paging,
 // writing a comment and a reply, deleting, the writer's home page, the whole entry from the note,
 // and every failure row of the page's calls.
+#include "screens/ContentScreenFixture.h"
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
 
@@ -45,15 +46,12 @@ std::string ToUtf8(const CString& text)
     return platform::utf8::FromWideLossy(text.Str());
 }
 
-class DiaryItemScreen : public CScreenTest
+class DiaryItemScreen : public CContentScreenFixture
 {
 protected:
-    static constexpr int kDoneX = 425;
-    static constexpr int kDoneY = 35;
-
     void SetUp() override
     {
-        CScreenTest::SetUp();
+        CContentScreenFixture::SetUp();
         LogInAs(kMinji);
         FindGalleryEntry();
         m_opener = new CResultReceiverPage;
@@ -643,6 +641,46 @@ TEST_F(DiaryItemScreen, AFailedDeletionGoesOnOrEndsTheRun)
     ASSERT_NE(Item(), nullptr);
     EXPECT_EQ(Item()->GetMode(), CDiaryItemScreen::MODE_DELETE);
     EXPECT_TRUE(Manager().IsIdle());
+}
+
+// Each call of the comment page refused by a busy request manager: the generic notice, nothing
+// pending, nothing sent, the screen it started from usable; the same step goes through once the
+// manager is free.
+TEST_F(DiaryItemScreen, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsable)
+{
+    const SRefusedStep steps[] = {
+        {"opening", [] {},
+         [this] {
+             Manager().OpenScreen(new CDiaryItemScreen(0), &Argument(true));
+             // The opening runs from the loop: its call is made while the clock runs on.
+             Pump();
+         },
+         [this] { return Item() != nullptr; }},
+        {"comment",
+         [this] {
+             ASSERT_NE(Open(), nullptr);
+             Tap(&TitleBar()->m_rightButton);
+             ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+             Type(u"바쁠 때 쓴 댓글");
+         },
+         [this] { TapAt(kDoneX, kDoneY); },
+         // The comment page again (the new comment is the last row, on the last page).
+         [this] { return Item() != nullptr; }},
+        {"delete",
+         [this] {
+             ASSERT_NE(Open(), nullptr);
+             EnterDeleteMode();
+             CReplyRow* own = RowShowing<CReplyRow>("그럼 넷이 가는 거다!");
+             ASSERT_NE(own, nullptr);
+             TapInPanel(&own->m_deleteBox);
+         },
+         [this] {
+             Tap(&TitleBar()->m_rightButton);
+             Tap(FindByText(u"예"));
+         },
+         [this] { return BoxText() == u"삭제 되었습니다."; }},
+    };
+    ExpectEachRefusedWhileBusy(steps, "diary-item-refused-");
 }
 
 } // namespace

@@ -2,175 +2,24 @@
 // folders, 정지우's diary seen by a friend, 한소라's empty diary, 박서연's closed one; the single
 // entry; the pages as tables of date headers and rows; the folder round trip, paging, a comment
 // from the list, a picture tapped; the failure rows of its calls.
-#include "screens/ResultReceiverPage.h"
-#include "screens/ScreenTest.h"
+#include "DiaryListFixture.h"
 
-#include "screens/album/DiaryFolderScreen.h"
-#include "screens/album/DiaryItemScreen.h"
-#include "screens/album/DiaryListScreen.h"
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/PlaceholderScreen.h"
-#include "shell/BoardListArg.h"
-#include "shell/DiaryItemArg.h"
-#include "shell/DiaryPhotoRow.h"
 #include "shell/NavKinds.h"
-#include "ui/DiaryListPanel.h"
-#include "ui/DiaryTextRow.h"
-#include "ui/ImageCheckBox.h"
-#include "ui/PageNavigator.h"
-#include "ui/ScrollView.h"
-#include "ui/TabBar.h"
-#include "ui/TitleBar.h"
-
-#include "service/api/DiaryListRequest.h"
-
-#include "platform/Utf8.h"
+#include "ui/ImageButton.h"
+#include "ui/ImageSource.h"
+#include "ui/Palette.h"
+#include "ui/RowText.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace {
 
-using Lines = std::vector<std::string>;
+// The image a content row shows for a picture that did not come.
+constexpr int kNoPictureImage = 15;
 
-std::string ToUtf8(const CString& text)
-{
-    return platform::utf8::FromWideLossy(text.Str());
-}
-
-class DiaryListScreen : public CScreenTest
-{
-protected:
-    static constexpr int kDoneX = 425;
-    static constexpr int kDoneY = 35;
-
-    CDiaryListScreen* Open(const SMember& member, const char16_t* ownerId, const char16_t* ownerName,
-                           int kind = NAVKIND_BY_ID, int mode = 0)
-    {
-        LogInAs(member);
-        m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBoardListArg>();
-        EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        m_callBase = ReceivedCallRecords().size();
-        m_argument.Clear();
-        m_argument.m_kind = kind;
-        m_argument.m_ownerId = ownerId;
-        m_argument.m_ownerName = ownerName;
-        EXPECT_TRUE(OpenAndSettle(new CDiaryListScreen(mode), &m_argument));
-        EXPECT_TRUE(WaitForPictures());
-        return List();
-    }
-    CDiaryListScreen* List() { return dynamic_cast<CDiaryListScreen*>(TopPage()); }
-    CDiaryListScreen* Settled()
-    {
-        EXPECT_TRUE(WaitForRequests());
-        // The pictures' hand-overs run on the clock; the page shows once they are in.
-        EXPECT_TRUE(WaitForPictures());
-        EXPECT_TRUE(WaitForScreen(u"CDiaryListScreen"));
-        return List();
-    }
-    CContainer* Panel()
-    {
-        auto* view = dynamic_cast<CScrollView*>(FindById(CDiaryListScreen::ID_SCROLL_VIEW));
-        return view != nullptr ? dynamic_cast<CContainer*>(view->m_content) : nullptr;
-    }
-    std::vector<CDiaryListPanel*> Groups()
-    {
-        std::vector<CDiaryListPanel*> groups;
-        const CControlPointerList& children = Panel()->GetChildren();
-        for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
-            if (auto* group = dynamic_cast<CDiaryListPanel*>(children.GetNext(at))) {
-                groups.push_back(group);
-            }
-        }
-        return groups;
-    }
-    // Each date header with its rows: "date: time entry comments [line]".
-    Lines GroupLines()
-    {
-        Lines lines;
-        for (CDiaryListPanel* group : Groups()) {
-            std::string line = ToUtf8(group->m_caption) + ":";
-            for (POSITION at = group->m_items.GetHeadPosition(); at != nullptr;) {
-                auto* row = dynamic_cast<CDiaryTextRow*>(group->m_items.GetNext(at));
-                line += " " + ToUtf8(row->m_entryNumber) + "/" + std::to_string(row->m_commentCount) +
-                        (row->m_bottomLine != 0 ? "|" : "");
-            }
-            lines.push_back(line);
-        }
-        return lines;
-    }
-    // The same from the service's own page.
-    Lines ServiceLines(const SMember& member, const char16_t* owner, int page,
-                       const char16_t* folder = nullptr)
-    {
-        CDiaryListRequest list;
-        list.SetAuthToken(KeyOf(member));
-        list.SetParam1(owner);
-        list.SetFolder(folder);
-        list.SetPage(page);
-        Lines lines;
-        if (!Exchange(list) || list.GetStatus() != 200) {
-            return lines;
-        }
-        const CSimpleArray<CDiaryListItem>& entries = list.GetList().entries;
-        for (int i = 0; i < entries.GetSize(); ++i) {
-            const CDiaryListItem& entry = entries[i];
-            if (i == 0 || entries[i - 1].diary_date != entry.diary_date) {
-                lines.push_back(ToUtf8(entry.diary_date) + ":");
-            }
-            const bool last = i + 1 == entries.GetSize() || entries[i + 1].diary_date != entry.diary_date;
-            lines.back() += " " + ToUtf8(entry.diary_seq) + "/" + std::to_string(entry.diary_reply_cnt) +
-                            (last ? "|" : "");
-        }
-        return lines;
-    }
-    std::vector<std::string> Calls() const
-    {
-        std::vector<std::string> calls;
-        const auto records = ReceivedCallRecords();
-        for (std::size_t i = m_callBase; i < records.size(); ++i) {
-            calls.push_back(records[i].method + " " + records[i].target);
-        }
-        return calls;
-    }
-    CTitleBar* TitleBar() { return dynamic_cast<CTitleBar*>(FindById(CDiaryListScreen::ID_TITLE_BAR)); }
-    CPageNavigator* Navigator()
-    {
-        auto* navigator = dynamic_cast<CPageNavigator*>(FindById(CDiaryListScreen::ID_NAVIGATOR));
-        return navigator != nullptr
-                   ? navigator
-                   : dynamic_cast<CPageNavigator*>(FindById(CDiaryListScreen::ID_NAVIGATOR, Panel()));
-    }
-    void TapInPanel(CControl* control)
-    {
-        TapInScrollView(dynamic_cast<CScrollView*>(FindById(CDiaryListScreen::ID_SCROLL_VIEW)), control);
-    }
-    CDiaryTextRow* RowOf(int index)
-    {
-        for (CDiaryListPanel* group : Groups()) {
-            for (POSITION at = group->m_items.GetHeadPosition(); at != nullptr;) {
-                auto* row = dynamic_cast<CDiaryTextRow*>(group->m_items.GetNext(at));
-                if (row->m_index == index) {
-                    return row;
-                }
-            }
-        }
-        return nullptr;
-    }
-    void Shoot(const std::string& name)
-    {
-        TopPage()->Invalidate();
-        Pump();
-        Screenshot(name);
-    }
-
-    CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CBoardListArg m_argument;
-    std::size_t m_callBase = 0;
-};
+class DiaryListScreen : public CDiaryListFixture
+{};
 
 // 김민지's own diary: the entries of the first page under their date headers as the service
 // lists them, every picture fetched before the page shows, the folder field, the write button,
@@ -319,6 +168,49 @@ TEST_F(DiaryListScreen, APictureOpensTheViewerWithACopy)
     list->GetViewerPicture().GetSize(&size);
     EXPECT_GT(size.cx, 0);
     EXPECT_GT(size.cy, 0);
+}
+
+// 최현우's mountain diary: a PNG and a GIF picture show at their sizes (a wide one fitted to the
+// row); a picture the host does not have and one whose bytes are no picture show the "no picture"
+// image, and the entry's next picture and the next entries still come.
+TEST_F(DiaryListScreen, PicturesOfEveryKindShowAndABrokenOneShowsThePlaceholder)
+{
+    ASSERT_NE(Open(kMinji, u"hyunwoo", u"최현우"), nullptr);
+    CImage* const placeholder = GetSourceImage(kNoPictureImage, kScreenGrey);
+    ASSERT_NE(placeholder, nullptr);
+    // Each entry's pictures in order: their sizes, or "none" for the placeholder.
+    const auto pictures = [&](int index) {
+        std::vector<std::string> parts;
+        CDiaryTextRow* row = RowOf(index);
+        auto* content = row != nullptr ? dynamic_cast<CDiaryPhotoRow*>(row->m_content) : nullptr;
+        if (content == nullptr) {
+            return parts;
+        }
+        const CControlPointerList& children = content->GetChildren();
+        for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
+            auto* picture = dynamic_cast<CImageButton*>(children.GetNext(at));
+            if (picture == nullptr) {
+                continue;
+            }
+            const SIZE size = GetImageSize(picture->m_normalImage);
+            const RECT& area = picture->m_rect;
+            EXPECT_EQ(area.right - area.left, size.cx);
+            EXPECT_EQ(area.bottom - area.top, size.cy);
+            parts.push_back(picture->m_normalImage == placeholder
+                                ? std::string("none")
+                                : std::to_string(size.cx) + "x" + std::to_string(size.cy));
+        }
+        return parts;
+    };
+    using Parts = std::vector<std::string>;
+    EXPECT_EQ(pictures(0), (Parts{"none", "400x300"})); // bytes that are no picture, then a JPEG
+    EXPECT_EQ(pictures(1), (Parts{"none", "400x300"})); // a picture the host lacks (404), then a JPEG
+    EXPECT_EQ(pictures(2), (Parts{"320x240"}));         // GIF
+    EXPECT_EQ(pictures(3), (Parts{"400x300"}));         // PNG, 480 wide, fitted to the row
+    EXPECT_EQ(pictures(4), (Parts{"400x300"}));         // the older entry's JPEG
+    EXPECT_EQ(GroupLines(), ServiceLines(kMinji, u"hyunwoo", 1));
+    EXPECT_TRUE(Manager().IsIdle());
+    Shoot("diary-list-picture-kinds");
 }
 
 // A single entry (a notification): no folder header, no navigator; its button opens the folder.

@@ -79,6 +79,16 @@ protected:
         ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
     }
     // A picture taken with the camera: the photo popup, the camera, the confirmation.
+    // The typed form with the text and a photo taken and used.
+    void OpenWithTextAndPhoto(const std::u16string& text)
+    {
+        ASSERT_NE(Open(), nullptr);
+        TypeContent(text);
+        TakePhoto(640, 480);
+        Tap(dynamic_cast<CTabBar*>(FindById(CCameraConfirmScreen::kTabBarId))
+                ->GetTab(CCameraConfirmScreen::kUseTab));
+        ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+    }
     void TakePhoto(int width, int height)
     {
         photofolder::WritePicture(m_root, std::string(photofolder::kCameraFolder) + "/shot.jpg", width,
@@ -290,12 +300,8 @@ TEST_F(DiaryWrite, TheOpenScopeFollowsThePrivateBoxAndTheFolder)
 // upload, the copy gone.
 TEST_F(DiaryWrite, AFailedUploadOrEntryKeepsTheForm)
 {
-    ASSERT_NE(Open(), nullptr);
-    TypeContent(u"다시 보낼 일기");
-    TakePhoto(640, 480);
-    Tap(dynamic_cast<CTabBar*>(FindById(CCameraConfirmScreen::kTabBarId))
-            ->GetTab(CCameraConfirmScreen::kUseTab));
-    ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+    OpenWithTextAndPhoto(u"다시 보낼 일기");
+    ASSERT_FALSE(HasFatalFailure());
     const CString folder = Form()->GetFolderNo();
     const std::string post = "hmyd.svc/minji/mydiary/folder/" + platform::utf8::FromWideLossy(folder.Str());
     const std::string upload = "common/E2/Mobile/upload_photo_tool_OvPhone.asp";
@@ -324,6 +330,52 @@ TEST_F(DiaryWrite, AFailedUploadOrEntryKeepsTheForm)
             after += call == "POST /" + post ? 1 : 0;
         }
         EXPECT_EQ(after, posts + (i == 3 ? 1U : 0U));
+    }
+    TapSave();
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(BoxText(), u"등록이 완료되었습니다.");
+}
+
+// The service blocks the member at the upload or at the entry: the blocked screen opens over the
+// form, nothing stays pending, nothing more is posted; back from it the form keeps its text and
+// photo, and once the member is let in again the same form goes through.
+TEST_F(DiaryWrite, ABlockedMemberFindsTheFormAsItWasBehindTheBlockedScreen)
+{
+    OpenWithTextAndPhoto(u"막혀도 남는 일기");
+    ASSERT_FALSE(HasFatalFailure());
+    const CString folder = Form()->GetFolderNo();
+    const std::string post = "hmyd.svc/minji/mydiary/folder/" + platform::utf8::FromWideLossy(folder.Str());
+    const std::string uploadBlocked =
+        "kind=block&count=1&path=common/E2/Mobile/upload_photo_tool_OvPhone.asp";
+    const std::string postBlocked = "kind=block&count=1&path=" + post;
+    const SFailureRow rows[] = {
+        {"upload-blocked", uploadBlocked.c_str(), nullptr},
+        {"post-blocked", postBlocked.c_str(), nullptr},
+    };
+    const auto countPosts = [&] {
+        std::size_t posts = 0;
+        for (const std::string& call : ServiceCalls()) {
+            posts += call == "POST /" + post ? 1 : 0;
+        }
+        return posts;
+    };
+    for (const SFailureRow& failure : rows) {
+        SCOPED_TRACE(failure.name);
+        const std::size_t posts = countPosts();
+        ExpectFailure(failure, [this] { TapSave(); });
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(Manager().IsIdle());
+        const bool uploadFailed = std::string(failure.name).rfind("upload", 0) == 0;
+        EXPECT_EQ(countPosts(), posts + (uploadFailed ? 0U : 1U));
+        ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
+        Manager().GoBack(0, nullptr);
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+        CDiaryWriteScreen* form = Form();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetContent(), CString(u"막혀도 남는 일기"));
+        EXPECT_EQ(form->GetAttached().GetSize(), 1);
+        EXPECT_EQ(TemporaryCopies(), 0U);
     }
     TapSave();
     ASSERT_TRUE(WaitForRequests());

@@ -456,27 +456,7 @@ TEST_F(GuestbookFailures, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsable
          },
          [this] { return dynamic_cast<CContactFriendScreen*>(TopPage()) != nullptr; }},
     };
-    for (const SRefusedStep& step : steps) {
-        SCOPED_TRACE(step.name);
-        step.open();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(WaitForRequests());
-        const std::size_t calls = ServiceCalls().size();
-        ExpectRefusedWhileBusy(
-            step.act, [this] { return ServiceCalls().size(); },
-            std::string("guestbook-refused-") + step.name);
-        ASSERT_FALSE(HasFatalFailure());
-        step.act();
-        ASSERT_TRUE(WaitFor([&] {
-            AdvanceClock(20);
-            return Manager().IsIdle() && step.done();
-        }));
-        ASSERT_TRUE(WaitForRequests());
-        EXPECT_GT(ServiceCalls().size(), calls);
-        if (Box() != nullptr) {
-            Tap(FindByText(u"확인"));
-        }
-    }
+    ExpectEachRefusedWhileBusy(steps, "guestbook-refused-");
 }
 
 } // namespace

@@ -332,6 +332,43 @@ TEST_F(PhotoUpload, AFailedUploadOrPostKeepsTheFormForAnotherTry)
     ASSERT_NE(UploadedItem(), nullptr);
 }
 
+// The service blocks the member at the upload or at the post: the blocked screen opens over the
+// form, nothing stays pending, nothing more is posted; back from it the form is as it was, and once
+// the member is let in again the same form goes through.
+TEST_F(PhotoUpload, ABlockedMemberFindsTheFormAsItWasBehindTheBlockedScreen)
+{
+    CPhotoUploadScreen* screen = Open(WritePicture("blocked.jpg", 640, 480));
+    ASSERT_NE(screen, nullptr);
+    const std::string upload = "common/E2/Mobile/upload_photo_tool_OvPhone.asp";
+    const std::string post = "hmyd.svc/minji/photo/folder/1";
+    const std::string uploadBlocked = "kind=block&count=1&path=" + upload;
+    const std::string postBlocked = "kind=block&count=1&path=" + post;
+    const SFailureRow rows[] = {
+        {"upload-blocked", uploadBlocked.c_str(), nullptr},
+        {"post-blocked", postBlocked.c_str(), nullptr},
+    };
+    for (const SFailureRow& failure : rows) {
+        SCOPED_TRACE(failure.name);
+        const std::size_t posts = CountCalls("POST /" + post);
+        ExpectFailure(failure, [this] { TapSave(); });
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(Manager().IsIdle());
+        const bool uploadFailed = std::string(failure.name).rfind("upload", 0) == 0;
+        EXPECT_EQ(CountCalls("POST /" + post), posts + (uploadFailed ? 0U : 1U));
+        ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
+        Manager().GoBack(0, nullptr);
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitForScreen(u"CPhotoUploadScreen"));
+        screen = dynamic_cast<CPhotoUploadScreen*>(TopPage());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->GetTitleText(), CString(u"blocked"));
+        EXPECT_FALSE(screen->GetPhotoPath().IsEmpty());
+        EXPECT_EQ(TemporaryCopies(), 0U);
+    }
+    TapSave();
+    ASSERT_NE(UploadedItem(), nullptr);
+}
+
 } // namespace
 
 namespace {

@@ -154,7 +154,7 @@ const SOtherPage kOtherPages[] = {
      {"CContainer auto (0,14,471,151) \"\" #0", "  CLabel 3 (20,0,125,90) \"\" #653",
       "  CLabel 11 (139,0,439,90) \"주말엔 등산, 평일엔 야근.\n\" #0"},
      {"CContainer auto (0,156,480,343) \"\" #0", "  CHomeMenuButton 16 (15,16,237,85) \"방명록 (0/2)\" #711",
-      "  CHomeMenuButton 17 (244,16,466,85) \"다이어리 (0/1)\" #711",
+      "  CHomeMenuButton 17 (244,16,466,85) \"다이어리 (0/5)\" #711",
       "  CHomeMenuButton 18 (15,95,237,164) \"사진첩 (0/0)\" #711",
       "  CTextButton 19 (244,95,466,164) \"연락하기\" #711"},
      0,

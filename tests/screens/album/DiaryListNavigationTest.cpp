@@ -1,0 +1,362 @@
+// Where the diary list leads: back from each way it was opened, the options menu's entries on the
+// member's own diary and on a friend's and what each opens, the write button of the own empty
+// diary, and each of its calls refused while the request manager is busy.
+#include "DiaryListFixture.h"
+
+#include "screens/album/AlbumListScreen.h"
+#include "screens/album/DiaryWriteScreen.h"
+#include "screens/album/GuestbookScreen.h"
+#include "screens/home/page/HomeScreen.h"
+#include "shell/HmydHomeArg.h"
+#include "ui/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class DiaryListNavigation : public CDiaryListFixture
+{
+protected:
+    // The first entry of 김민지's diary, for the single-entry uses.
+    void ReadFirstEntry()
+    {
+        CDiaryListRequest page;
+        page.SetAuthToken(KeyOf(kMinji));
+        page.SetParam1(u"minji");
+        page.SetPage(1);
+        ASSERT_TRUE(Exchange(page));
+        ASSERT_GT(page.GetList().entries.GetSize(), 0);
+        const CDiaryListItem& entry = page.GetList().entries[0];
+        m_folder.Format(u"%d", entry.diary_folder_no);
+        m_item = entry.diary_seq;
+    }
+    // Every entry of the options menu's table, hidden ones included.
+    static Lines MenuEntries(CDiaryListScreen& list)
+    {
+        Lines entries;
+        COptionsMenu& menu = list.GetOptionsMenu();
+        for (int i = 0; i < menu.GetEntryCount(); ++i) {
+            entries.push_back(ToUtf8(menu.GetEntryText(i)));
+        }
+        return entries;
+    }
+    void ChooseEntry(CDiaryListScreen& list, const std::string& text)
+    {
+        const Lines entries = MenuEntries(list);
+        const auto found = std::find(entries.begin(), entries.end(), text);
+        ASSERT_NE(found, entries.end()) << text;
+        list.GetOptionsMenu().Choose(static_cast<int>(found - entries.begin()));
+        Pump();
+    }
+    // The item of the box in item-list layout with the text tapped.
+    void TapBoxItem(const std::u16string& text)
+    {
+        CControl* item = FindByText(text);
+        ASSERT_NE(item, nullptr) << ToUtf8(CString(text.c_str()));
+        Tap(item);
+    }
+
+    CString m_folder;
+    CString m_item;
+};
+
+// Back from the list, by the kind of argument it was opened with: what the page below receives,
+// or the first page of the same list in its place.
+TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
+{
+    LogInAs(kMinji);
+    ReadFirstEntry();
+    ASSERT_FALSE(HasFatalFailure());
+    struct SBackCase
+    {
+        const char* name;
+        int kind;
+        int page;
+        bool single;                  // the argument names one entry
+        const std::type_info* handed; // what the opener receives; null: nothing
+        int handedKind;
+        bool firstPageInstead; // a list of the first page replaces the screen
+    };
+    const SBackCase cases[] = {
+        {"home-page", NAVKIND_BY_ID, 1, false, &typeid(CHmydHomeArg), NAVKIND_DIARY_LIST, false},
+        {"friends-updates", NAVKIND_FROM_IEUM_UPDATES, 1, true, &typeid(CBoardListArg),
+         NAVKIND_DIARY_HANDED_BACK, false},
+        {"entry-note", NAVKIND_DIARY_ENTRY_NOTE, 1, true, &typeid(CDiaryItemArg), NAVKIND_DIARY_ENTRY_NOTE,
+         false},
+        {"notification", NAVKIND_DIARY_LIST, 1, true, &typeid(CBoardListArg), NAVKIND_DIARY_FIRST_PAGE,
+         false},
+        {"delete-list", NAVKIND_DIARY_DELETE_LIST, 1, false, &typeid(CBoardListArg),
+         NAVKIND_DIARY_DELETE_LIST, false},
+        {"home-return", NAVKIND_HOME_RETURN, 1, false, nullptr, 0, false},
+        {"another-menu", NAVKIND_FROM_CONTENT, 1, false, &typeid(CBoardListArg), NAVKIND_DIARY_FIRST_PAGE,
+         false},
+        {"third-page", NAVKIND_DIARY_PAGE, 3, false, nullptr, 0, true},
+        // The folder's list a single entry opened: back skips the single entry below it too.
+        {"folder-of-an-entry", NAVKIND_DIARY_FOLDER_CHOSEN, 1, false, nullptr, 0, false},
+    };
+    for (const SBackCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        Manager().OpenScreenClearHistory(new CResultReceiverPage, nullptr);
+        ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
+        m_opener = dynamic_cast<CResultReceiverPage*>(TopPage());
+        ASSERT_NE(m_opener, nullptr);
+        m_opener->Keep<CBoardListArg>();
+        if (item.handed == &typeid(CHmydHomeArg)) {
+            m_opener->Keep<CHmydHomeArg>();
+        } else if (item.handed == &typeid(CDiaryItemArg)) {
+            m_opener->Keep<CDiaryItemArg>();
+        }
+        CResultReceiverPage* skipped = nullptr;
+        if (item.kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
+            skipped = new CResultReceiverPage;
+            ASSERT_TRUE(OpenAndSettle(skipped, nullptr));
+        }
+        m_argument.Clear();
+        m_argument.m_kind = item.kind;
+        m_argument.m_ownerId = u"minji";
+        m_argument.m_ownerName = u"김민지";
+        m_argument.m_page = item.page;
+        if (item.single || item.kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
+            m_argument.m_folderNo = m_folder;
+        }
+        if (item.single) {
+            m_argument.m_itemNo = m_item;
+        }
+        ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(0), &m_argument));
+        ASSERT_TRUE(WaitForPictures());
+        ASSERT_NE(List(), nullptr);
+        EXPECT_EQ(List()->IsSingleEntry(), item.single);
+        const std::size_t received = m_opener->GetReceived().size();
+
+        Tap(&TitleBar()->m_leftButton);
+        if (item.firstPageInstead) {
+            CDiaryListScreen* first = Settled();
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->GetPage(), 1);
+            EXPECT_EQ(m_opener->GetReceived().size(), received);
+            EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), m_opener);
+            continue;
+        }
+        ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+        EXPECT_EQ(Manager().GetHistoryCount(), 0);
+        ASSERT_EQ(m_opener->GetReceived().size(), received + 1);
+        const CResultReceiverPage::SReceived& last = *m_opener->GetLast();
+        if (item.handed == nullptr) {
+            EXPECT_EQ(last.argumentClass, nullptr);
+            continue;
+        }
+        ASSERT_NE(last.argumentClass, nullptr);
+        EXPECT_EQ(*last.argumentClass, *item.handed);
+        EXPECT_EQ(last.kind, item.handedKind);
+        if (const auto* list = m_opener->GetKept<CBoardListArg>();
+            list != nullptr && item.handed == &typeid(CBoardListArg)) {
+            EXPECT_EQ(list->m_ownerId, CString(u"minji"));
+            if (item.kind == NAVKIND_FROM_IEUM_UPDATES) {
+                EXPECT_EQ(list->m_page, 1);
+                EXPECT_EQ(list->m_restore, 1);
+            } else {
+                EXPECT_EQ(list->m_ownerName, CString(u"김민지"));
+            }
+        }
+        if (const auto* home = m_opener->GetKept<CHmydHomeArg>(); home != nullptr) {
+            EXPECT_EQ(home->m_ownerId, CString(u"minji"));
+        }
+        if (const auto* entry = m_opener->GetKept<CDiaryItemArg>(); entry != nullptr) {
+            EXPECT_EQ(entry->m_ownerId, CString(u"minji"));
+            EXPECT_EQ(entry->m_itemNo, m_item);
+            EXPECT_EQ(entry->m_folderNo, m_folder);
+        }
+    }
+}
+
+struct SMenuEntryCase
+{
+    const char* entry;
+    const char16_t* screen; // the class of the screen it opens
+};
+
+struct SMenuCase
+{
+    const char* name;
+    const SMember* member;
+    Lines entries; // the table, in order (the upload tool's entry is not shown)
+    std::vector<SMenuEntryCase> opens;
+};
+
+// The menu on the member's own diary and on a friend's: the entries in their places, and the
+// screen each of the owner's entries opens over the list, for the diary's owner.
+TEST_F(DiaryListNavigation, TheMenuOffersTheOwnersBoardsAndEachOpensItsScreen)
+{
+    const SMenuCase cases[] = {
+        {"own",
+         &kMinji,
+         {"  다이어리 삭제", "  내 방명록", "  내 사진첩", "  Snap 업로드", "  알리미 설정", "  버젼정보",
+          "  로그아웃"},
+         {{"  다이어리 삭제", u"CDiaryListScreen"},
+          {"  내 방명록", u"CGuestbookScreen"},
+          {"  내 사진첩", u"CAlbumListScreen"},
+          {"  버젼정보", u"CAboutScreen"}}},
+        {"friends",
+         &kJunho,
+         {"  김민지  홈뜰 홈", "  김민지  방명록", "  김민지  사진첩", "  Snap 업로드", "  알리미 설정",
+          "  버젼정보", "  로그아웃"},
+         {{"  김민지  홈뜰 홈", u"CHomeScreen"},
+          {"  김민지  방명록", u"CGuestbookScreen"},
+          {"  김민지  사진첩", u"CAlbumListScreen"}}},
+    };
+    for (const SMenuCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        for (const SMenuEntryCase& open : item.opens) {
+            SCOPED_TRACE(open.entry);
+            CDiaryListScreen* list = Open(*item.member, u"minji", u"김민지");
+            ASSERT_NE(list, nullptr);
+            ASSERT_NE(ShowMenu(), nullptr);
+            EXPECT_EQ(MenuEntries(*list), item.entries);
+            TapAt(40, 300); // beside the menu: closed
+            ASSERT_EQ(List(), list);
+            ChooseEntry(*list, open.entry);
+            // The screens opened fetch their pictures on the clock before they show.
+            ASSERT_TRUE(WaitForPictures());
+            ASSERT_TRUE(WaitForScreen(open.screen));
+            ASSERT_GE(Manager().GetHistoryCount(), 1);
+            EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), list);
+            if (auto* deleting = dynamic_cast<CDiaryListScreen*>(TopPage())) {
+                EXPECT_EQ(deleting->GetMode(), CDiaryListScreen::MODE_DELETE);
+                EXPECT_EQ(deleting->GetArgKind(), NAVKIND_DIARY_DELETE_LIST);
+                EXPECT_EQ(deleting->GetOwnerId(), CString(u"minji"));
+            }
+            if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
+                EXPECT_EQ(home->GetOwnerId(), CString(u"minji"));
+                EXPECT_EQ(home->GetArgKind(), NAVKIND_BY_ID);
+            }
+            if (auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage())) {
+                EXPECT_EQ(guestbook->GetOwnerId(), CString(u"minji"));
+                EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_GUESTBOOK_FROM_DIARY);
+            }
+            if (auto* album = dynamic_cast<CAlbumListScreen*>(TopPage())) {
+                EXPECT_EQ(album->GetOwnerId(), CString(u"minji"));
+                EXPECT_EQ(album->GetArgKind(), NAVKIND_DIARY_FIRST_PAGE);
+            }
+        }
+    }
+}
+
+// The member's own empty diary offers a button that asks which diary to write, and each choice
+// opens the write form of its kind for her diary; a friend's empty diary has no such button.
+TEST_F(DiaryListNavigation, TheOwnEmptyDiarysButtonOpensTheWriteFormOfTheChosenKind)
+{
+    struct SWriteCase
+    {
+        const char16_t* item;
+        int mode;
+    };
+    const SWriteCase cases[] = {{u"일반 다이어리", 0}, {u"터치 다이어리", 1}};
+    for (const SWriteCase& item : cases) {
+        SCOPED_TRACE(ToUtf8(CString(item.item)));
+        CDiaryListScreen* list = Open(kSora, u"sora", u"한소라");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(GetControlText(FindById(CDiaryListScreen::ID_EMPTY_TEXT)), u"작성된 다이어리가 없습니다.");
+        CControl* button = FindById(CDiaryListScreen::ID_WRITE_BUTTON);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(GetControlText(button), u"오늘을 기록해 보세요");
+        EXPECT_EQ(button->m_rect.left, 130);
+        EXPECT_EQ(button->m_rect.right - button->m_rect.left, 222);
+        Shoot("diary-list-own-empty");
+        Tap(button);
+        auto* box = dynamic_cast<CMessageBox*>(TopPage());
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(FindByText(u"다이어리 쓰기"), nullptr);
+        EXPECT_NE(FindByText(u"일반 다이어리"), nullptr);
+        EXPECT_NE(FindByText(u"터치 다이어리"), nullptr);
+        TapBoxItem(item.item);
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+        EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), list);
+        const auto* form = dynamic_cast<CDiaryWriteScreen*>(TopPage());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->GetMode(), item.mode);
+    }
+    // A friend's empty diary: no button.
+    ASSERT_NE(Open(kMinji, u"sora", u"한소라"), nullptr);
+    EXPECT_EQ(FindById(CDiaryListScreen::ID_WRITE_BUTTON), nullptr);
+}
+
+// Each call of the list refused by a busy request manager: the generic notice, nothing pending,
+// nothing sent, the screen it started from usable; the same step goes through once the manager is
+// free.
+TEST_F(DiaryListNavigation, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsable)
+{
+    const auto openJiwoos = [this] {
+        m_argument.Clear();
+        m_argument.m_kind = NAVKIND_BY_ID;
+        m_argument.m_ownerId = u"jiwoo";
+        m_argument.m_ownerName = u"정지우";
+        Manager().OpenScreen(new CDiaryListScreen(0), &m_argument);
+        // The opening runs from the loop: its call is made while the clock runs on.
+        Pump();
+    };
+    const auto entryWithoutComments = [this] {
+        for (int i = 0; RowOf(i) != nullptr; ++i) {
+            if (RowOf(i)->m_commentCount == 0) {
+                return RowOf(i);
+            }
+        }
+        return static_cast<CDiaryTextRow*>(nullptr);
+    };
+    const SRefusedStep steps[] = {
+        {"opening",
+         [this] {
+             LogInAs(kMinji);
+             m_opener = new CResultReceiverPage;
+             ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+         },
+         openJiwoos, [this] { return List() != nullptr; }},
+        {"page", [this] { ASSERT_NE(Open(kMinji, u"minji", u"김민지"), nullptr); },
+         [this] { TapInPanel(FindByText(u"2", Navigator())); },
+         [this] { return List() != nullptr && List()->GetPage() == 2; }},
+        {"folder",
+         [this] {
+             ASSERT_NE(Open(kMinji, u"minji", u"김민지"), nullptr);
+             TapInPanel(FindById(CDiaryListScreen::ID_FOLDER_FIELD, Panel()));
+             ASSERT_TRUE(WaitForScreen(u"CDiaryFolderScreen"));
+             ASSERT_TRUE(WaitForRequests());
+         },
+         [this] {
+             Tap(FindWithin(TopPage(), [](CControl* control) { return GetControlText(control) == u"여행"; }));
+         },
+         [this] { return List() != nullptr && List()->GetFolderNo() == CString(u"2"); }},
+        {"comment",
+         [&] {
+             ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우"), nullptr);
+             CDiaryTextRow* row = entryWithoutComments();
+             ASSERT_NE(row, nullptr);
+             TapInPanel(row->m_created.FindById(CDiaryTextRow::kCountId));
+             ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+             Type(u"바쁠 때 쓴 댓글");
+         },
+         [this] { TapAt(kDoneX, kDoneY); },
+         [this] { return IsScreenOfClass(TopPage(), u"CDiaryItemScreen"); }},
+        {"delete",
+         [this] {
+             ASSERT_NE(
+                 Open(kMinji, u"minji", u"김민지", NAVKIND_DIARY_DELETE_LIST, CDiaryListScreen::MODE_DELETE),
+                 nullptr);
+             TapInPanel(Groups()[0]->m_selectBox);
+         },
+         [this] {
+             Tap(&TitleBar()->m_rightButton);
+             Tap(FindByText(u"예"));
+         },
+         [this] { return BoxText() == u"삭제 되었습니다."; }},
+    };
+    ExpectEachRefusedWhileBusy(steps, "diary-list-refused-");
+}
+
+} // namespace
