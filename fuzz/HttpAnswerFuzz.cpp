@@ -16,41 +16,55 @@
 #include "service/api/BlogCommentListRequest.h"
 #include "service/api/BlogCommentWriteRequest.h"
 #include "service/api/BlogFolderListRequest.h"
+#include "service/api/BlogGuestbookDeleteRequest.h"
 #include "service/api/BlogGuestbookListRequest.h"
+#include "service/api/BlogGuestbookReplyDeleteRequest.h"
 #include "service/api/BlogGuestbookReplyRequest.h"
 #include "service/api/BlogGuestbookWriteRequest.h"
 #include "service/api/BlogImageUploadRequest.h"
 #include "service/api/BlogMainRequest.h"
 #include "service/api/BlogMenuListRequest.h"
+#include "service/api/BlogPostDeleteRequest.h"
 #include "service/api/BlogPostListRequest.h"
 #include "service/api/BlogPostRequest.h"
 #include "service/api/BlogPostWriteRequest.h"
 #include "service/api/BlogProfileRequest.h"
 #include "service/api/BlogThumbnailRequest.h"
 #include "service/api/BoardAuthRequest.h"
+#include "service/api/CaptchaRequest.h"
 #include "service/api/CommentUpdateListRequest.h"
+#include "service/api/DiaryDeleteRequest.h"
 #include "service/api/DiaryFolderListRequest.h"
 #include "service/api/DiaryItemRequest.h"
 #include "service/api/DiaryListRequest.h"
+#include "service/api/DiaryReplyDeleteRequest.h"
 #include "service/api/DiaryReplyRequest.h"
 #include "service/api/DiaryWriteRequest.h"
 #include "service/api/DownloadRequest.h"
 #include "service/api/GuestbookDeleteRequest.h"
 #include "service/api/GuestbookListRequest.h"
+#include "service/api/GuestbookReplyDeleteRequest.h"
+#include "service/api/GuestbookReplyWriteRequest.h"
 #include "service/api/GuestbookWriteRequest.h"
 #include "service/api/HomeMainRequest.h"
+#include "service/api/IeumAcceptRequest.h"
 #include "service/api/IeumBirthdayRequest.h"
 #include "service/api/IeumListRequest.h"
 #include "service/api/IeumProfileRequest.h"
+#include "service/api/IeumRejectRequest.h"
+#include "service/api/IeumSendRequest.h"
 #include "service/api/IeumUpdateDetailRequest.h"
 #include "service/api/IeumUpdateListRequest.h"
 #include "service/api/IntroRequest.h"
 #include "service/api/LastVersionRequest.h"
 #include "service/api/LoginRequest.h"
 #include "service/api/MainIdRequest.h"
+#include "service/api/MemberMainIdRequest.h"
 #include "service/api/MobileAuthRequest.h"
+#include "service/api/PhotoDeleteRequest.h"
 #include "service/api/PhotoItemRequest.h"
 #include "service/api/PhotoPostRequest.h"
+#include "service/api/PhotoReplyDeleteRequest.h"
 #include "service/api/PhotoReplyListRequest.h"
 #include "service/api/PhotoReplyWriteRequest.h"
 #include "service/api/PhotoUploadRequest.h"
@@ -183,6 +197,20 @@ constexpr AnswerCall kCalls[] = {
     Answer<CIeumUpdateDetailRequest>,
     Answer<CIeumProfileRequest>,
     Answer<CLastVersionRequest>,
+    Answer<CBlogGuestbookDeleteRequest>,
+    Answer<CBlogGuestbookReplyDeleteRequest>,
+    Answer<CBlogPostDeleteRequest>,
+    Answer<CCaptchaRequest>,
+    Answer<CDiaryDeleteRequest>,
+    Answer<CDiaryReplyDeleteRequest>,
+    Answer<CGuestbookReplyDeleteRequest>,
+    Answer<CGuestbookReplyWriteRequest>,
+    Answer<CIeumAcceptRequest>,
+    Answer<CIeumRejectRequest>,
+    Answer<CIeumSendRequest>,
+    Answer<CMemberMainIdRequest>,
+    Answer<CPhotoDeleteRequest>,
+    Answer<CPhotoReplyDeleteRequest>,
 };
 
 // Small bounds, so that inputs of a few kilobytes reach them.
