@@ -199,12 +199,13 @@ void CGuestbookScreen::AddDayGroups(CVerticalPanel& panel)
 
 void CGuestbookScreen::AddEntryRow(CEntryListPanel& group, const CGuestbookEntryItem& entry, int index)
 {
-    SGuestbookRow row{.writerName = entry.writer_nm,
-                      .date = FormatWriteTime(entry.write_dt, kStampLayout),
-                      .secret = entry.is_secret != 0,
-                      .text = entry.content,
-                      .index = index,
-                      .entryId = entry.item_seq};
+    SGuestbookRow row;
+    row.writerName = entry.writer_nm;
+    row.date = FormatWriteTime(entry.write_dt, kStampLayout);
+    row.secret = entry.is_secret != 0;
+    row.text = entry.content;
+    row.index = index;
+    row.entryId = entry.item_seq;
     if (m_deleteMode) {
         const bool deletable = IsDeletableBy(entry.writer_id);
         row.mode = deletable ? ENTRY_MODE_DELETE : ENTRY_MODE_NONE;

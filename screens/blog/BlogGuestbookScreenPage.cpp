@@ -164,10 +164,11 @@ void CBlogGuestbookScreen::AddDayGroups(CVerticalPanel& panel)
         if (replyNo < 0) {
             continue;
         }
-        SGuestbookRow row{.writerName = element.writer_nm,
-                          .date = FormatWriteTime(element.write_dt, kStampLayout),
-                          .secret = element.is_secret == u"1",
-                          .text = element.content};
+        SGuestbookRow row;
+        row.writerName = element.writer_nm;
+        row.date = FormatWriteTime(element.write_dt, kStampLayout);
+        row.secret = element.is_secret == u"1";
+        row.text = element.content;
         const bool deletable = m_deleteMode && IsDeletableBy(element.writer_id);
         m_deletableRows += deletable ? 1 : 0;
         if (replyNo == 0) {
