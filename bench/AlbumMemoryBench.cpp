@@ -17,43 +17,28 @@
 #include "screens/album/AlbumListScreen.h"
 #include "service/api/RequestManager.h"
 #include "shell/BoardItemArg.h"
-#include "shell/ImageResourceStore.h"
 #include "shell/NavKinds.h"
-#include "shell/ProgramFolder.h"
-#include "shell/SettingsStore.h"
 #include "shell/ShellHost.h"
 #include "ui/PageNavigator.h"
-#include "ui/ScrollView.h"
 #include "ui/WebImageCell.h"
 
 #include "service/api/AlbumListRequest.h"
 #include "service/api/DownloadRequest.h"
-#include "service/api/LoginRequest.h"
 #include "service/http/HttpClient.h"
-#include "service/http/ServiceHosts.h"
 
-#include "platform/HostRoutes.h"
-#include "platform/Module.h"
-#include "platform/SqliteVfs.h"
 #include "platform/TestDriver.h"
-#include "platform/Winsock.h"
 
-#include "support/LocalServiceHosts.h"
 #include "support/Patience.h"
-#include "support/TemporaryDeviceRoot.h"
 
 #include "Database.h"
+#include "JpegPixels.h"
 #include "MemoryReadings.h"
 #include "RatioReporter.h"
-#include "ServiceProcess.h"
+#include "ServiceDevice.h"
 
 #include <benchmark/benchmark.h>
-#include <jpeglib.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,61 +48,18 @@ constexpr int kAlbumPhotos = 300;
 constexpr int kPhotosPerPage = 15;
 constexpr int kPages = kAlbumPhotos / kPhotosPerPage;
 constexpr int kSamplePhotos = 20; // minji's own, in the sample data
-constexpr char kProgramFolder[] = "My Storage/Program Files/Quenta";
-
-// One exchange through the program's client; false when no answer was read.
-bool Send(CApiRequest& request)
-{
-    CHttpRequest message;
-    if (!request.Build(&message)) {
-        return false;
-    }
-    CHttpClient client;
-    CHttpResponse response;
-    if (!client.OpenSocket()) {
-        return false;
-    }
-    const bool done = client.Execute(message, response, 20000);
-    client.CloseSocket();
-    return done && request.OnResponse(&response) == 1;
-}
 
 // The device and the service of every run: minji's album grown to 300 photos, her key stored, and
 // the pass's answers and thumbnails as the peer holds them.
 class CAlbumService
 {
 public:
-    CAlbumService()
-    {
-        m_root.MakeHostFolder(kProgramFolder);
-        // The database library opens phone paths below the device once it is registered, so the
-        // resource file is put there and opened by its phone path.
-        std::filesystem::copy_file(ORIVO_RESOURCE_FILE,
-                                   m_root.HostPath(std::string(kProgramFolder) + "/MobileOrivoIr"));
-        platform::SetModulePath(kProgramModulePath);
-        platform::RegisterPhoneSqliteVfs();
-        WSADATA data;
-        WSAStartup(MAKEWORD(2, 2), &data);
-        const std::string folder = m_root.HostPath("devservice");
-        std::filesystem::create_directories(folder);
-        // The sample data first, then the album's further photos, then the service that answers:
-        // a process of its own, so that the resident set read is the program's alone.
-        std::make_unique<CServiceProcess>(folder).reset();
-        AddPhotos(folder + "/devservice.db");
-        m_service = std::make_unique<CServiceProcess>(folder);
-        RouteLocalServiceHosts(m_service->GetPort());
-        CLoginRequest login;
-        login.SetCredentials(u"minji@orivo.test", u"minji1234");
-        if (Send(login) && login.GetStatus() == 200) {
-            m_key = login.GetTokens().auth_orivo;
-        }
-        CSettingsStore* settings = CSettingsStore::GetInstance();
-        settings->SetValue(u"AuthorityKeyOrivo", m_key);
-        settings->SetValue(u"TidOrivoMe", u"minji");
-        FetchPass();
-    }
+    CAlbumService() : m_device(u"minji@orivo.test", u"minji1234", u"minji", AddPhotos) { FetchPass(); }
 
-    bool IsReady() const { return !m_key.IsEmpty() && m_pages.size() == static_cast<std::size_t>(kPages); }
+    bool IsReady() const
+    {
+        return m_device.IsLoggedIn() && m_pages.size() == static_cast<std::size_t>(kPages);
+    }
 
     struct SPage
     {
@@ -148,7 +90,7 @@ private:
     {
         for (int page = 1; page <= kPages; ++page) {
             CAlbumListRequest list;
-            list.SetAuthToken(m_key);
+            list.SetAuthToken(m_device.GetKey());
             list.SetParam1OrEmpty(u"minji");
             list.SetParam2OrEmpty(u"");
             list.SetParam3Number(page);
@@ -169,7 +111,7 @@ private:
             for (int i = 0; i < result.photos.GetSize(); ++i) {
                 CDownloadRequest download;
                 download.SetParam1OrEmpty(result.photos[i].pph_thumbnail_url);
-                if (!Send(download)) {
+                if (!ExchangeCall(download)) {
                     return;
                 }
                 const CDownloadResult& bytes = download.GetDownload();
@@ -179,9 +121,7 @@ private:
         }
     }
 
-    CTemporaryDeviceRoot m_root;
-    std::unique_ptr<CServiceProcess> m_service;
-    CString m_key;
+    CServiceDevice m_device;
     std::vector<SPage> m_pages;
 };
 
@@ -193,31 +133,6 @@ CAlbumService& GetService()
 
 std::vector<SMemory> g_firstPass;
 std::vector<SMemory> g_lastPass;
-
-// The first control within the control that matches, also inside scroll views' contents.
-CControl* FindWithin(CControl* control, const std::function<bool(CControl*)>& match)
-{
-    if (control == nullptr) {
-        return nullptr;
-    }
-    if (match(control)) {
-        return control;
-    }
-    if (auto* view = dynamic_cast<CScrollView*>(control); view != nullptr && view->m_content != nullptr) {
-        if (CControl* found = FindWithin(view->m_content, match)) {
-            return found;
-        }
-    }
-    if (auto* container = dynamic_cast<CContainer*>(control)) {
-        const CControlPointerList& children = container->GetChildren();
-        for (POSITION at = children.GetHeadPosition(); at != nullptr;) {
-            if (CControl* found = FindWithin(children.GetNext(at), match)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
 
 // Lets the answers and the thumbnails' downloads run until the top album list shows its page.
 bool WaitForPage(platform::CTestDriver& driver, CScreenManager& manager, int page)
@@ -234,10 +149,10 @@ bool WaitForPage(platform::CTestDriver& driver, CScreenManager& manager, int pag
             auto* cell = dynamic_cast<CWebImageCell*>(control);
             return cell != nullptr && !cell->GetUrl().IsEmpty() && cell->GetLoadState() != WEB_IMAGE_DONE;
         };
-        return FindWithin(album,
-                          [](CControl* control) { return control->m_id == CAlbumListScreen::ID_GRID; }) !=
+        return FindControlWithin(
+                   album, [](CControl* control) { return control->m_id == CAlbumListScreen::ID_GRID; }) !=
                    nullptr &&
-               FindWithin(album, loading) == nullptr;
+               FindControlWithin(album, loading) == nullptr;
     });
 }
 
@@ -245,8 +160,8 @@ bool WaitForPage(platform::CTestDriver& driver, CScreenManager& manager, int pag
 void ChoosePage(CScreenManager& manager, int page)
 {
     CPage* album = manager.GetTopScreen();
-    CControl* navigator =
-        FindWithin(album, [](CControl* control) { return control->m_id == CAlbumListScreen::ID_NAVIGATOR; });
+    CControl* navigator = FindControlWithin(
+        album, [](CControl* control) { return control->m_id == CAlbumListScreen::ID_NAVIGATOR; });
     if (album != nullptr && navigator != nullptr) {
         CPageChoice choice{0, 0, page - 1};
         album->OnCommand(navigator, 0, reinterpret_cast<std::intptr_t>(&choice), 0);
@@ -255,84 +170,51 @@ void ChoosePage(CScreenManager& manager, int page)
 
 void PageThroughAlbum(benchmark::State& state)
 {
-    if (!GetService().IsReady()) {
-        state.SkipWithError("the album's service did not come up");
+    // The argument outlives the screens that read it.
+    CBoardItemArg opening;
+    opening.m_kind = NAVKIND_BY_ID;
+    opening.m_ownerId = u"minji";
+    opening.m_ownerName = u"김민지";
+    // The service first: it makes the device the program's pictures are opened from.
+    const bool serviceReady = GetService().IsReady();
+    CProgramWindow program;
+    if (!IsProgramReady(state, serviceReady, program)) {
         return;
     }
-    InstallShellHost();
-    if (!CImageResourceStore::GetInstance()->Open("\\My Storage\\Program Files\\Quenta\\MobileOrivoIr")) {
-        state.SkipWithError("the image resource file cannot be opened");
+    platform::CTestDriver& driver = program.Driver();
+    CScreenManager& manager = program.Manager();
+    manager.OpenScreen(new CAlbumListScreen, &opening);
+    if (!WaitForPage(driver, manager, 1)) {
+        state.SkipWithError("the first page did not come");
         return;
     }
-    {
-        platform::CTestDriver driver;
-        CUiTestWindow window;
-        CScreenManager& manager = window.Manager();
-        CBoardItemArg opening;
-        opening.m_kind = NAVKIND_BY_ID;
-        opening.m_ownerId = u"minji";
-        opening.m_ownerName = u"김민지";
-        manager.OpenScreen(new CAlbumListScreen, &opening);
-        if (!WaitForPage(driver, manager, 1)) {
-            state.SkipWithError("the first page did not come");
-            return;
+    bool first = g_firstPass.empty();
+    const SMemory opened = ReadMemory();
+    for (auto _ : state) {
+        std::vector<SMemory> pass;
+        if (first) {
+            pass.push_back(opened);
         }
-        bool first = g_firstPass.empty();
-        const SMemory opened = ReadMemory();
-        for (auto _ : state) {
-            std::vector<SMemory> pass;
-            if (first) {
-                pass.push_back(opened);
+        // The second page first, the first page last.
+        for (int turn = 1; turn <= kPages; ++turn) {
+            const int page = turn % kPages + 1;
+            ChoosePage(manager, page);
+            if (!WaitForPage(driver, manager, page)) {
+                state.SkipWithError("a page did not come");
+                return;
             }
-            // The second page first, the first page last.
-            for (int turn = 1; turn <= kPages; ++turn) {
-                const int page = turn % kPages + 1;
-                ChoosePage(manager, page);
-                if (!WaitForPage(driver, manager, page)) {
-                    state.SkipWithError("a page did not come");
-                    return;
-                }
-                pass.push_back(ReadMemory());
-            }
-            if (first) {
-                g_firstPass = pass;
-                first = false;
-            }
-            g_lastPass = std::move(pass);
+            pass.push_back(ReadMemory());
         }
-        state.counters["pages"] = kPages;
-        state.counters["resident_MB_last"] = g_lastPass.empty() ? 0.0 : g_lastPass.back().residentMegabytes;
-        CRequestManager::GetInstance()->Cancel();
-        manager.Shutdown();
+        if (first) {
+            g_firstPass = pass;
+            first = false;
+        }
+        g_lastPass = std::move(pass);
     }
-    CImageResourceStore::DeleteInstance();
+    state.counters["pages"] = kPages;
+    state.counters["resident_MB_last"] = g_lastPass.empty() ? 0.0 : g_lastPass.back().residentMegabytes;
 }
 BENCHMARK(PageThroughAlbum)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The pixels of one thumbnail decoded with libjpeg; 0 for bytes it does not read.
-long DecodeThumbnail(const std::vector<unsigned char>& bytes, std::vector<unsigned char>& pixels)
-{
-    if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) {
-        return 0;
-    }
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_BGRA;
-    jpeg_start_decompress(&info);
-    pixels.resize(static_cast<std::size_t>(info.output_width) * info.output_height * 4);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = &pixels[static_cast<std::size_t>(info.output_scanline) * info.output_width * 4];
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    const long count = static_cast<long>(info.output_width) * info.output_height;
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return count;
-}
 
 void ReadPagesAndDecodeThumbnails(benchmark::State& state)
 {
@@ -352,7 +234,7 @@ void ReadPagesAndDecodeThumbnails(benchmark::State& state)
             list.OnResponse(&response);
             benchmark::DoNotOptimize(list.GetList().photos.GetSize());
             for (const std::vector<unsigned char>& thumbnail : page.thumbnails) {
-                decoded += DecodeThumbnail(thumbnail, pixels);
+                decoded += DecodeJpegPixels(thumbnail.data(), thumbnail.size(), pixels);
             }
         }
         benchmark::DoNotOptimize(decoded);

@@ -4,8 +4,9 @@
 
 struct CCurlClient::State
 {
-    CURL* handle = nullptr;        // owned
-    curl_slist* headers = nullptr; // owned
+    CURL* handle = nullptr;          // owned
+    curl_slist* headers = nullptr;   // owned
+    curl_slist* connectTo = nullptr; // owned
 };
 
 namespace {
@@ -44,7 +45,25 @@ CCurlClient::~CCurlClient()
         curl_easy_cleanup(m_state->handle);
     }
     curl_slist_free_all(m_state->headers);
+    curl_slist_free_all(m_state->connectTo);
     curl_global_cleanup();
+}
+
+void CCurlClient::SetUrl(const std::string& url)
+{
+    if (m_state->handle != nullptr) {
+        curl_easy_setopt(m_state->handle, CURLOPT_URL, url.c_str());
+    }
+}
+
+void CCurlClient::ConnectAllTo(const std::string& addressAndPort)
+{
+    if (m_state->handle == nullptr) {
+        return;
+    }
+    curl_slist_free_all(m_state->connectTo);
+    m_state->connectTo = curl_slist_append(nullptr, ("::" + addressAndPort).c_str());
+    curl_easy_setopt(m_state->handle, CURLOPT_CONNECT_TO, m_state->connectTo);
 }
 
 long CCurlClient::Get(std::string& body)

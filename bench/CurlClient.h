@@ -15,6 +15,12 @@ public:
     CCurlClient(const CCurlClient&) = delete;
     CCurlClient& operator=(const CCurlClient&) = delete;
 
+    // The address of the next GETs.
+    void SetUrl(const std::string& url);
+    // Every connection goes to this "address:port" whatever host and port the address names, as a
+    // host map leads them.
+    void ConnectAllTo(const std::string& addressAndPort);
+
     // One GET on a new connection; the status, 0 on failure. The body replaces what `body` held.
     long Get(std::string& body);
 

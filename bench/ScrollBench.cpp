@@ -10,13 +10,12 @@
 #include "platform/Module.h"
 #include "platform/TestDriver.h"
 
+#include "FrameCopy.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -75,13 +74,7 @@ BENCHMARK(FlickFrame)->UseRealTime();
 
 void MemcpyFrame(benchmark::State& state)
 {
-    std::vector<std::uint32_t> source(static_cast<std::size_t>(kWidth) * kHeight, 0x00F3F3F3u);
-    std::vector<std::uint32_t> dest(source.size());
-    for (auto _ : state) {
-        std::memcpy(dest.data(), source.data(), source.size() * sizeof(std::uint32_t));
-        benchmark::DoNotOptimize(dest.data());
-        benchmark::ClobberMemory();
-    }
+    CopyFrames(state, kWidth, kHeight);
 }
 BENCHMARK(MemcpyFrame)->UseRealTime();
 

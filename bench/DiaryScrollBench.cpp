@@ -1,0 +1,130 @@
+// Scrolling a diary page a screenful at a time: each turn the list's view shows the next screenful
+// of the page (date headers, entries' marks, texts and pictures), drawn into the back buffer by
+// the view and its rows and copied to the display; after the page's end it starts again at the
+// top. The peer copies a frame of the view's size with memcpy: the floor of showing a screenful.
+//
+// The page is the first of minji's diary (five entries a page), answered by tools/devservice as a
+// process of its own, with five entries written today before the service answers, each with
+// three lines of text and two pictures of 480 x 360, so that the page is several screenfuls high.
+#include "ui/harness/UiTestWindow.h"
+
+#include "screens/album/DiaryListScreen.h"
+#include "service/api/RequestManager.h"
+#include "shell/BoardListArg.h"
+#include "shell/NavKinds.h"
+#include "shell/ShellHost.h"
+#include "ui/ScreenHost.h"
+
+#include "Database.h"
+#include "FrameCopy.h"
+#include "RatioReporter.h"
+#include "ServiceDevice.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr int kEntries = 5; // the service's page
+constexpr int kPicturesPerEntry = 2;
+constexpr int kViewWidth = 480;
+constexpr int kViewHeight = 748 - 76 - 81; // the work area less the title bar and the tab bar
+
+// Five entries newer than every sample one, each with text and two pictures.
+void WriteEntriesWithPictures(const std::string& databasePath)
+{
+    devservice::CDatabase db;
+    db.Open(databasePath);
+    db.Execute("BEGIN");
+    for (int i = 0; i < kEntries; ++i) {
+        const std::string written = "2024-03-15 1" + std::to_string(i) + ":00:00";
+        std::string content = "오늘은 친구들과 한강에 다녀왔다. 바람이 시원해서 오래 걸었다. " +
+                              std::to_string(i + 1) +
+                              "번째 사진은 저녁노을이다. 다음에는 자전거를 타고 끝까지 가 보고 싶다.";
+        for (int n = 1; n <= kPicturesPerEntry; ++n) {
+            content +=
+                "{{{pic:diary/minji/scroll" + std::to_string(i) + "_" + std::to_string(n) + "_480x360}}}";
+        }
+        db.Run(
+            "INSERT INTO diary_entries(owner, folder_no, diary_date, content, face_cd, weather_cd, written) "
+            "VALUES(?, ?, ?, ?, ?, ?, ?)",
+            {"minji", 1, written.substr(0, 10), content, 1 + i % 5, 1 + i % 4, written});
+    }
+    db.Execute("COMMIT");
+}
+
+CServiceDevice& GetDevice()
+{
+    static CServiceDevice device(u"minji@orivo.test", u"minji1234", u"minji", WriteEntriesWithPictures);
+    return device;
+}
+
+// The list's view, once the page is built and nothing is pending; null before.
+CScrollView* FindShownList(CScreenManager& manager)
+{
+    if (!manager.IsIdle() || dynamic_cast<CDiaryListScreen*>(manager.GetTopScreen()) == nullptr ||
+        CRequestManager::GetInstance()->IsBusy() || GetScreenHost()->IsBusy()) {
+        return nullptr;
+    }
+    auto* view = dynamic_cast<CScrollView*>(FindControlWithin(manager.GetTopScreen(), [](CControl* control) {
+        return control->m_id == CDiaryListScreen::ID_SCROLL_VIEW &&
+               dynamic_cast<CScrollView*>(control) != nullptr;
+    }));
+    return view != nullptr && view->m_content != nullptr ? view : nullptr;
+}
+
+void ScrollDiaryScreenful(benchmark::State& state)
+{
+    // The argument outlives the screens that read it.
+    CBoardListArg argument;
+    argument.m_kind = NAVKIND_BY_ID;
+    argument.m_ownerId = u"minji";
+    argument.m_ownerName = u"김민지";
+    // The service first: it makes the device the program's pictures are opened from.
+    const bool serviceReady = GetDevice().IsLoggedIn();
+    CProgramWindow program;
+    if (!IsProgramReady(state, serviceReady, program)) {
+        return;
+    }
+    platform::CTestDriver& driver = program.Driver();
+    CScreenManager& manager = program.Manager();
+    manager.OpenScreen(new CDiaryListScreen(CDiaryListScreen::MODE_LIST), &argument);
+    CScrollView* view = nullptr;
+    RunProgramUntil(driver, [&manager, &view] { return (view = FindShownList(manager)) != nullptr; });
+    if (view == nullptr || view->GetWidth() != kViewWidth || view->GetHeight() != kViewHeight) {
+        state.SkipWithError("the diary page was not shown in a view of the peer's frame");
+        return;
+    }
+    const int last = view->GetLastPosition();
+    if (last < 3 * kViewHeight) {
+        state.SkipWithError("the diary page is not several screenfuls high");
+        return;
+    }
+    std::int64_t screenfuls = 0;
+    for (auto _ : state) {
+        view->m_offset = view->m_offset >= last ? 0 : std::min(view->m_offset + kViewHeight, last);
+        view->Invalidate();
+        driver.PumpUntilIdle();
+        ++screenfuls;
+    }
+    state.counters["page_height"] = last + kViewHeight;
+    state.SetItemsProcessed(screenfuls);
+}
+BENCHMARK(ScrollDiaryScreenful)->UseRealTime();
+
+void MemcpyViewFrame(benchmark::State& state)
+{
+    CopyFrames(state, kViewWidth, kViewHeight);
+}
+BENCHMARK(MemcpyViewFrame)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
+        reporter.PrintRatio("a screenful of a diary page with pictures / memcpy of the view's frame",
+                            "ScrollDiaryScreenful", "MemcpyViewFrame");
+    });
+}
