@@ -35,6 +35,10 @@ bool CTempImageFile::Create(LPCWSTR extension)
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         SetFileAttributesW(m_folder.GetString(), attributes | FILE_ATTRIBUTE_HIDDEN);
     }
+    // Callers name the extension with or without its dot; the name has one dot before it.
+    if (extension != nullptr && extension[0] == u'.') {
+        ++extension;
+    }
     const unsigned number = g_counter.load();
     CString path;
     path.Format(u"%s\\ovTemp%u.%s", m_folder.GetString(), number,

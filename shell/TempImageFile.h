@@ -18,8 +18,8 @@ public:
     CTempImageFile(const CTempImageFile&) = delete;
     CTempImageFile& operator=(const CTempImageFile&) = delete;
 
-    // Makes the file, open for reading and writing; ".jpg" without an extension. False (and the
-    // number not used up) when it cannot be made.
+    // Makes the file, open for reading and writing: the extension ("png" or ".png"), or ".jpg"
+    // without one. False (and the number not used up) when it cannot be made.
     bool Create(LPCWSTR extension);
     CString GetPath() const { return m_path; }
     // The open file; the creator closes it (CloseFile) before the picture is written by path.

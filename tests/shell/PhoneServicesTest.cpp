@@ -258,6 +258,11 @@ TEST_F(PhoneServices, TemporaryFilesAreNumberedInAHiddenFolderAndAFailureUsesNoN
     CTempImageFile second;
     ASSERT_TRUE(second.Create(u"gif"));
     EXPECT_EQ(ToUtf8(second.GetPath().Str()), prefix + std::to_string(number + 1) + ".gif");
+
+    // An extension given with its dot names the same kind of file: one dot before it.
+    CTempImageFile dotted;
+    ASSERT_TRUE(dotted.Create(u".jpg"));
+    EXPECT_EQ(ToUtf8(dotted.GetPath().Str()), prefix + std::to_string(number + 2) + ".jpg");
 }
 
 TEST_F(PhoneServices, DrawnPictureIsSavedAsATemporaryJpegAndStaysTheCallers)
