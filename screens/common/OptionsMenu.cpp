@@ -39,11 +39,11 @@ void COptionsMenu::Add(const CString& text, int action)
     m_entries.push_back({text, action});
 }
 
-void COptionsMenu::AddClosingEntries(const SLogoutTexts& logout)
+void COptionsMenu::AddClosingEntries(const SLogoutTexts& logout, EGuideEntry guide)
 {
     m_logout = &logout;
     Add(u"  Snap 업로드", ACTION_UPLOAD_TOOL);
-    Add(u"  알리미 설정", ACTION_GUIDE);
+    Add(u"  알리미 설정", guide == EGuideEntry::OpensGuide ? ACTION_GUIDE : ACTION_NOTHING);
     Add(u"  버젼정보", ACTION_VERSION);
     Add(u"  로그아웃", ACTION_LOGOUT);
 }
@@ -91,6 +91,8 @@ void COptionsMenu::Choose(int index)
         break;
     case ACTION_LOGOUT:
         AskLogout(*m_logout);
+        break;
+    case ACTION_NOTHING:
         break;
     default:
         m_host.OnMenuAction(action);

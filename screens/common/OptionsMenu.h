@@ -45,8 +45,16 @@ public:
     void Clear();
     // One of the screen's own entries; the action (0 or more) comes back through OnMenuAction.
     void Add(const CString& text, int action);
+    // What the guide entry among the closing entries does.
+    enum class EGuideEntry : unsigned char
+    {
+        OpensGuide, // the guide page in the browser
+        Inert       // nothing
+    };
+
     // The four closing entries; the logout asks with the texts given.
-    void AddClosingEntries(const SLogoutTexts& logout = kMenuLogout);
+    void AddClosingEntries(const SLogoutTexts& logout = kMenuLogout,
+                           EGuideEntry guide = EGuideEntry::OpensGuide);
     // Opens the menu over a screen of that height with the rows planned.
     void Show(int screenHeight, int plannedRows, int bottomGap = kBottomGap, int rowHeight = kRowHeight);
 
@@ -62,6 +70,7 @@ private:
         ACTION_GUIDE = -2,
         ACTION_VERSION = -3,
         ACTION_LOGOUT = -4,
+        ACTION_NOTHING = -5,
     };
 
     struct SEntry
