@@ -30,6 +30,24 @@ bool CAccelSensor::Stop()
     return m_device != INVALID_HANDLE_VALUE && SendCode(kStopCode);
 }
 
+bool CAccelSensor::ReadLatest(ACCELREADING* reading)
+{
+    if (m_device == INVALID_HANDLE_VALUE || reading == nullptr) {
+        return false;
+    }
+    bool any = false;
+    ACCELREADING readings[8] = {};
+    DWORD read = 0;
+    while (ReadFile(m_device, readings, sizeof(readings), &read, nullptr) && read >= sizeof(ACCELREADING)) {
+        *reading = readings[read / sizeof(ACCELREADING) - 1];
+        any = true;
+        if (read < sizeof(readings)) {
+            break;
+        }
+    }
+    return any;
+}
+
 bool CAccelSensor::SendCode(DWORD code)
 {
     DWORD in = 0;

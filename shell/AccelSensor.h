@@ -5,6 +5,8 @@
 
 #include "platform/Types.h"
 
+struct ACCELREADING;
+
 class CAccelSensor
 {
 public:
@@ -22,6 +24,9 @@ public:
     bool Open();
     // Stops an open device; false when none is open. The device stays open.
     bool Stop();
+    // The latest of the readings that arrived since the last read; false when none did (or no
+    // device is open).
+    bool ReadLatest(ACCELREADING* reading);
     HANDLE GetHandle() const { return m_device; }
 
 private:

@@ -16,6 +16,11 @@ CImage* GetMenuImage(int id)
 
 } // namespace
 
+CPopupMenu::~CPopupMenu()
+{
+    RemoveAllChildren();
+}
+
 void CPopupMenu::SetRect(int x, int y, int width, int height)
 {
     m_popupRect = RECT{x, y, x + width, y + height};
@@ -75,6 +80,16 @@ void CPopupMenu::AddItem(LPCTSTR text)
 bool CPopupMenu::HasRow(int item) const
 {
     return item != m_hiddenItems[0] && item != m_hiddenItems[1];
+}
+
+CControl* CPopupMenu::HoldRows()
+{
+    if (m_rows.GetHeight() <= GetHeight()) {
+        return &m_rows;
+    }
+    m_scroll.Create(kScrollViewId, 0, 0, m_itemWidth, GetHeight());
+    m_scroll.SetContent(&m_rows);
+    return &m_scroll;
 }
 
 void CPopupMenu::ChooseRowImages(int item, CImage** normal, CImage** pressed) const

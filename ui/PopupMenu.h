@@ -1,13 +1,15 @@
 // CPopupMenu: a screen's options menu, a column of text rows over the current screen with their
 // own first-row, middle-row and last-row backgrounds. Choosing a row closes the menu first and
 // then reports the item. Items naming "Snap 업로드" or "연락하기" keep their index but get no row,
-// and the menu's top edge comes down by one row for each.
+// and the menu's top edge comes down by one row for each. When the rows are taller than the
+// menu's rectangle (an opener that cut the menu to fit the screen), they scroll inside it.
 //
 // The opener sets it up (SetRect, SetItemSize or LoadItemImages, then AddItem), writes the
 // callback and user value, and opens it with the navigation manager's OpenOverlay.
 #pragma once
 
 #include "ui/PopupPage.h"
+#include "ui/ScrollView.h"
 
 class CPopupMenu : public CPopupPage
 {
@@ -20,8 +22,11 @@ public:
     static constexpr int kImageLastRowPressed = 298;
     static constexpr int kBackgroundRise = 133;
 
+    static constexpr int kScrollViewId = 1;
+
     CPopupMenu() = default;
-    ~CPopupMenu() override = default;
+    // The children go before the scroll view does.
+    ~CPopupMenu() override;
 
     // The popup background from 133 pixels above the paint rectangle, then the rows.
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
@@ -43,6 +48,10 @@ public:
 
 protected:
     bool HasRow(int item) const override;
+    CControl* HoldRows() override;
     void ChooseRowImages(int item, CImage** normal, CImage** pressed) const override;
     bool ClosesBeforeReport() const override { return true; }
+
+private:
+    CScrollView m_scroll; // holds the rows when they do not fit
 };

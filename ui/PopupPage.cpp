@@ -60,6 +60,11 @@ bool CPopupPage::HasRow(int /*item*/) const
     return true;
 }
 
+CControl* CPopupPage::HoldRows()
+{
+    return &m_rows;
+}
+
 void CPopupPage::BuildRows()
 {
     m_rows.Create(kRowListId, 0, 0, m_itemWidth, GetHeight());
@@ -77,7 +82,7 @@ void CPopupPage::BuildRows()
         ChooseRowImages(i, &normal, &pressed);
         row->SetImages(normal, pressed, nullptr, nullptr);
     }
-    AddChild(&m_rows);
+    AddChild(HoldRows());
     if (IScreenHost* host = GetScreenHost()) {
         host->CompleteTransition();
     }

@@ -61,6 +61,8 @@ protected:
     // transition.
     void BuildRows();
     virtual bool HasRow(int item) const;
+    // The control the page shows the row list in: the list itself.
+    virtual CControl* HoldRows();
     // The row's background images (normal, pressed).
     virtual void ChooseRowImages(int item, CImage** normal, CImage** pressed) const = 0;
     // The menu closes before it reports, the list after.

@@ -2,6 +2,7 @@
 
 #include "screens/album/SlideshowBottomBar.h"
 #include "screens/album/SlideshowTopBar.h"
+#include "screens/album/SlideshowTurn.h"
 #include "screens/common/PhotoStage.h"
 #include "screens/common/ScreenFactory.h"
 
@@ -15,6 +16,8 @@
 #include "ui/ScreenDrawing.h"
 #include "ui/ScrollView.h"
 #include "ui/VerticalPanel.h"
+
+#include "platform/StreamDevice.h"
 
 #include <algorithm>
 
@@ -86,6 +89,10 @@ CSlideshowScreen::~CSlideshowScreen()
 void CSlideshowScreen::Release()
 {
     KillStepTimer();
+    if (m_sensorTimer != 0) {
+        KillTimer(m_sensorTimer);
+        m_sensorTimer = 0;
+    }
     CScreen::Release();
     m_controls.DeleteAll();
     m_scrollView = nullptr;
@@ -117,6 +124,7 @@ void CSlideshowScreen::OnArgs(CNavArg* argument)
     m_albumPage = 1;
     m_locateState = 0;
     KillStepTimer();
+    StartSensorTimer();
     RequestAlbumPage(1);
 }
 
@@ -207,13 +215,9 @@ void CSlideshowScreen::OnPhotoAnswer()
 void CSlideshowScreen::OnPicture()
 {
     const CDownloadResult& download = m_pictureRequest.GetDownload();
-    auto picture = std::make_unique<CImage>(download.GetData(), download.GetLength());
-    SIZE size{};
-    const bool decoded = picture->GetSize(&size)->cx > 0 && size.cy > 0;
-    m_picture.reset();
-    if (decoded) {
-        m_picture = std::move(picture);
-    }
+    const BYTE* data = download.GetData();
+    m_pictureBytes.assign(data, data + (data != nullptr ? download.GetLength() : 0));
+    const bool decoded = PreparePicture();
     Build();
     m_shown = true;
     ++m_picturesShown;
@@ -244,6 +248,10 @@ void CSlideshowScreen::KillStepTimer()
 
 void CSlideshowScreen::OnTimer(UINT id)
 {
+    if (m_sensorTimer != 0 && id == m_sensorTimer) {
+        ReadSensor();
+        return;
+    }
     if (m_pendingTimer == 0 || id != m_pendingTimer) {
         return;
     }
@@ -381,15 +389,64 @@ void CSlideshowScreen::CreateStage()
     m_picturePanel = parts.stage;
 }
 
+void CSlideshowScreen::StartSensorTimer()
+{
+    if (m_sensorTimer == 0 && m_sensor != nullptr && m_sensor->GetHandle() != INVALID_HANDLE_VALUE) {
+        m_sensorTimer = SetTimer(kSensorTimer, kSensorMilliseconds);
+    }
+}
+
+void CSlideshowScreen::ReadSensor()
+{
+    ACCELREADING reading{};
+    if (m_sensor == nullptr || !m_sensor->ReadLatest(&reading)) {
+        return;
+    }
+    const int turn = TurnOfReading(reading, m_turn);
+    if (turn == m_turn) {
+        return;
+    }
+    m_turn = turn;
+    if (m_pictureButton == nullptr || m_pictureBytes.empty()) {
+        return; // the next picture comes turned
+    }
+    PreparePicture();
+    PlacePicture();
+    Invalidate();
+}
+
+bool CSlideshowScreen::PreparePicture()
+{
+    auto picture = std::make_unique<CImage>(m_pictureBytes.data(), static_cast<int>(m_pictureBytes.size()));
+    SIZE size{};
+    m_picture.reset();
+    if (m_pictureBytes.empty() || picture->GetSize(&size)->cx <= 0 || size.cy <= 0) {
+        return false;
+    }
+    // Fitted as it will stand on the screen, then turned.
+    const bool sideways = IsSidewaysTurn(m_turn);
+    const SIZE standing = sideways ? SIZE{size.cy, size.cx} : size;
+    SIZE fitted = FitSizeToScreen(standing, SIZE{GetWidth(), GetHeight()});
+    if (sideways) {
+        fitted = SIZE{fitted.cy, fitted.cx};
+    }
+    if (fitted.cx != size.cx || fitted.cy != size.cy) {
+        picture->Resize(fitted.cx, fitted.cy);
+    }
+    if (m_turn != 0) {
+        if (auto turned = TurnPicture(*picture, m_turn)) {
+            picture = std::move(turned);
+        }
+    }
+    m_picture = std::move(picture);
+    return true;
+}
+
 void CSlideshowScreen::PlacePicture()
 {
     SIZE size{};
     if (m_picture) {
         m_picture->GetSize(&size);
-        const SIZE fitted = FitSizeToScreen(size, SIZE{GetWidth(), GetHeight()});
-        if ((fitted.cx != size.cx || fitted.cy != size.cy) && m_picture->Resize(fitted.cx, fitted.cy) != 0) {
-            size = fitted;
-        }
     }
     const int left = (GetWidth() - size.cx) / 2;
     const int top = (GetHeight() - size.cy) / 2;

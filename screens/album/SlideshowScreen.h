@@ -16,7 +16,9 @@
 // Leaving never waits on a download: previous, next and select withdraw the call under way (the
 // request manager ends it without killing anything), and an answer of a screen that is gone
 // reaches nothing (the hand-over is matched to its screen and submit). While the screen exists
-// the phone's motion sensor runs, so that the display may turn with the phone.
+// the phone's motion sensor runs and the screen reads it every few tenths of a second: the picture
+// turns by quarter turns so that it stays upright for a phone held on its side or upside down
+// (lying flat keeps the turn), fitted to the screen as turned.
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
@@ -31,6 +33,7 @@
 #include "platform/CString.h"
 
 #include <memory>
+#include <vector>
 
 class CAccelSensor;
 class CImageButton;
@@ -53,6 +56,9 @@ public:
     static constexpr UINT kPhotoTimer = 5001;
     static constexpr UINT kPictureTimer = 5002;
     static constexpr UINT kAdvanceTimer = 5003;
+    // The motion sensor's readings, read while the screen exists.
+    static constexpr UINT kSensorTimer = 5005;
+    static constexpr UINT kSensorMilliseconds = 200;
     static constexpr UINT kStepMilliseconds = 100;
     static constexpr UINT kShowMilliseconds = 2000;
     static constexpr int kPhotosPerPage = 15;
@@ -90,6 +96,8 @@ public:
     // The step whose timer runs (kAlbumTimer ... kAdvanceTimer), 0 when none.
     UINT GetPendingStep() const { return m_pendingTimer != 0 ? m_pendingStep : 0; }
     CImage* GetPicture() const { return m_picture.get(); }
+    // Quarter turns clockwise the picture is shown with (0 upright).
+    int GetTurn() const { return m_turn; }
     // How many picture answers the show has handled (shown or skipped).
     int GetPicturesShown() const { return m_picturesShown; }
     CSlideshowTopBar* GetTopBar() const { return m_topBar; }
@@ -111,7 +119,12 @@ private:
     void StepBy(int buttonId);
     void SelectPhoto();
     void CreateStage();
+    // The picture of the kept bytes, fitted to the screen and turned as the phone is held; false
+    // when the bytes do not read.
+    bool PreparePicture();
     void PlacePicture();
+    void StartSensorTimer();
+    void ReadSensor();
     void ShowBars();
 
     CAlbumListRequest m_albumRequest;
@@ -146,11 +159,14 @@ private:
     bool m_shown = false;
     int m_picturesShown = 0;
 
-    CScrollView* m_scrollView = nullptr;        // not owned: kept in m_controls
-    CVerticalPanel* m_stage = nullptr;          // not owned: kept in m_controls
-    CVerticalPanel* m_picturePanel = nullptr;   // not owned: kept in m_controls
-    CImageButton* m_pictureButton = nullptr;    // not owned: kept in m_controls
-    std::unique_ptr<CImage> m_picture;          // the picture shown
+    CScrollView* m_scrollView = nullptr;      // not owned: kept in m_controls
+    CVerticalPanel* m_stage = nullptr;        // not owned: kept in m_controls
+    CVerticalPanel* m_picturePanel = nullptr; // not owned: kept in m_controls
+    CImageButton* m_pictureButton = nullptr;  // not owned: kept in m_controls
+    std::unique_ptr<CImage> m_picture;        // the picture shown
+    std::vector<BYTE> m_pictureBytes;         // the picture as downloaded, turned anew from them
+    int m_turn = 0;
+    UINT m_sensorTimer = 0;                     // the sensor's timer id, 0 when none
     CSlideshowBottomBar* m_bottomBar = nullptr; // not owned: kept in m_controls
     CSlideshowTopBar* m_topBar = nullptr;       // not owned: kept in m_controls
 };

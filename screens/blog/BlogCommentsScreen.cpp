@@ -57,6 +57,10 @@ constexpr int kYes = 1;
 const SBlogMenuLook CBlogCommentsScreen::kMenuLook{
     .ownTest = EBlogOwnTest::BlogIdOnly,
     .contactEntry = true,
+    .rowHeight = 60,
+    .bottomGap = 85,
+    .blogHomeOnTop = true,
+    .guide = COptionsMenu::EGuideEntry::Inert,
 };
 
 CBlogCommentsScreen::~CBlogCommentsScreen()

@@ -60,10 +60,10 @@ void CBlogOptionsMenu::Show()
     if (m_look.contactEntry && !own) {
         m_menu.Add(u"  연락하기", ACTION_CONTACT);
     }
-    m_menu.AddClosingEntries(*m_look.logout);
+    m_menu.AddClosingEntries(*m_look.logout, m_look.guide);
     // Every entry is planned a row, the hidden ones too: the popup moves its top down a row for
     // each entry it does not show, so its bottom stays on the tab bar.
-    m_menu.Show(m_screen.GetHeight(), m_menu.GetEntryCount());
+    m_menu.Show(m_screen.GetHeight(), m_menu.GetEntryCount(), m_look.bottomGap, m_look.rowHeight);
 }
 
 void CBlogOptionsMenu::OnMenuAction(int action)
@@ -81,17 +81,29 @@ void CBlogOptionsMenu::OnMenuAction(int action)
 
 void CBlogOptionsMenu::OpenBlogHome()
 {
+    const bool onTop = m_look.blogHomeOnTop;
+    CPage* screen = nullptr;
+    CNavArg* argument = nullptr;
     if (IsBlogId(m_ownerId)) {
         m_blogHomeArg.Clear();
         m_blogHomeArg.m_kind = NAVKIND_BLOG;
         m_blogHomeArg.m_ownerId = m_ownerId;
-        GetScreenManager()->OpenScreenClearHistory(NewBlogHomeScreen(), &m_blogHomeArg);
-        return;
+        m_blogHomeArg.m_ownerName = onTop ? m_ownerName : CString();
+        screen = NewBlogHomeScreen();
+        argument = &m_blogHomeArg;
+    } else {
+        m_homeArg.Clear();
+        m_homeArg.m_kind = NAVKIND_BY_ID;
+        m_homeArg.m_ownerId = m_ownerId;
+        m_homeArg.m_ownerName = onTop ? m_ownerName : CString();
+        screen = NewHomeScreen();
+        argument = &m_homeArg;
     }
-    m_homeArg.Clear();
-    m_homeArg.m_kind = NAVKIND_BY_ID;
-    m_homeArg.m_ownerId = m_ownerId;
-    GetScreenManager()->OpenScreenClearHistory(NewHomeScreen(), &m_homeArg);
+    if (onTop) {
+        GetScreenManager()->OpenScreen(screen, argument);
+    } else {
+        GetScreenManager()->OpenScreenClearHistory(screen, argument);
+    }
 }
 
 void CBlogOptionsMenu::OpenMenu(int record)

@@ -6,7 +6,8 @@
 //
 // Each blog screen embeds one and describes its differences as data (SBlogMenuLook): whose blog
 // counts as the member's own, the contact entry, the rows of a failed fetch and the logout's
-// words. The leading entries and the contact come back to the screen (IBlogMenuHost); the blog
+// words, the rows' height and place, where the blog home opens and what the guide entry does.
+// The leading entries and the contact come back to the screen (IBlogMenuHost); the blog
 // home and the menus open here.
 #pragma once
 
@@ -48,6 +49,11 @@ struct SBlogMenuLook
     AnswerTable answers = kBlogMenuFetchAnswers; // of the menus' fetch; a constant
     const SLogoutTexts* logout = &kBlogMenuLogout; // not owned: a constant
     bool boardsOnly = false;                       // only the boards are listed (not the guestbook)
+    int rowHeight = COptionsMenu::kRowHeight;
+    int bottomGap = COptionsMenu::kBottomGap; // from the menu's bottom edge to the screen's bottom
+    // The blog home entry opens the blog on top, told the owner's name too (else as the only screen).
+    bool blogHomeOnTop = false;
+    COptionsMenu::EGuideEntry guide = COptionsMenu::EGuideEntry::OpensGuide;
 };
 
 // Whether the blog (or page) of the owner id is the member's own, by the test given: the id
@@ -93,6 +99,8 @@ public:
 
     COptionsMenu& GetMenu() { return m_menu; }
     const CBlogMenuListResult& GetMenus() { return m_request.GetMenus(); }
+    // What the blog home entry handed on last.
+    const CBlogHomeArg& GetBlogHomeArg() const { return m_blogHomeArg; }
 
 private:
     enum EAction

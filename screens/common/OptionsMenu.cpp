@@ -12,6 +12,20 @@
 #include "ui/PopupMenu.h"
 #include "ui/TextFormats.h"
 
+namespace {
+
+// A menu reaching above the screen keeps its bottom edge and is cut to the whole rows that fit
+// below the screen's top.
+void FitOnScreen(RECT& rect, int rowHeight)
+{
+    if (rect.top >= 0 || rowHeight <= 0) {
+        return;
+    }
+    rect.top = rect.bottom - rect.bottom / rowHeight * rowHeight;
+}
+
+} // namespace
+
 COptionsMenu::COptionsMenu(IOptionsMenuHost& host) : m_host(host)
 {}
 
@@ -25,26 +39,28 @@ void COptionsMenu::Add(const CString& text, int action)
     m_entries.push_back({text, action});
 }
 
-void COptionsMenu::AddClosingEntries(const SLogoutTexts& logout)
+void COptionsMenu::AddClosingEntries(const SLogoutTexts& logout, EGuideEntry guide)
 {
     m_logout = &logout;
     Add(u"  Snap 업로드", ACTION_UPLOAD_TOOL);
-    Add(u"  알리미 설정", ACTION_GUIDE);
+    Add(u"  알리미 설정", guide == EGuideEntry::OpensGuide ? ACTION_GUIDE : ACTION_NOTHING);
     Add(u"  버젼정보", ACTION_VERSION);
     Add(u"  로그아웃", ACTION_LOGOUT);
 }
 
-void COptionsMenu::Show(int screenHeight, int plannedRows, int bottomGap)
+void COptionsMenu::Show(int screenHeight, int plannedRows, int bottomGap, int rowHeight)
 {
-    const int height = kRowHeight * plannedRows;
+    const int height = rowHeight * plannedRows;
     auto* menu = new CPopupMenu;
     menu->SetRect(kLeft, screenHeight - bottomGap - height, kWidth, height);
     menu->SetTextColors(kDarkText, kWhiteText);
     menu->SetFont(CFontTable::GetInstance()->GetFont24(), kLeftLine);
     menu->LoadItemImages();
+    menu->SetItemSize(kWidth, rowHeight);
     for (const SEntry& entry : m_entries) {
         menu->AddItem(entry.text.GetString());
     }
+    FitOnScreen(menu->m_popupRect, rowHeight);
     menu->m_callback = &COptionsMenu::OnItem;
     menu->m_user = m_link.GetUserValue();
     GetScreenManager()->OpenOverlay(menu, nullptr);
@@ -75,6 +91,8 @@ void COptionsMenu::Choose(int index)
         break;
     case ACTION_LOGOUT:
         AskLogout(*m_logout);
+        break;
+    case ACTION_NOTHING:
         break;
     default:
         m_host.OnMenuAction(action);

@@ -5,8 +5,10 @@
 // naming "Snap 업로드" or "연락하기" but keeps their places, so the index it reports is always that
 // of the entry in this table. The closing entries run here; the screen's own come back to it.
 //
-// The menu opens over the screen: 272 pixels wide at x 204, one 64-pixel row for each row the
-// screen plans, its bottom edge a gap above the screen's bottom (81 pixels: above the tab bar).
+// The menu opens over the screen: 272 pixels wide at x 204, one row (64 pixels unless the screen
+// says otherwise) for each row the screen plans, its bottom edge a gap above the screen's bottom
+// (81 pixels: above the tab bar). A menu with more rows than fit between the screen's top and that
+// edge is cut to the whole rows that fit, and its rows scroll.
 #pragma once
 
 #include "screens/common/LiveLink.h"
@@ -43,10 +45,18 @@ public:
     void Clear();
     // One of the screen's own entries; the action (0 or more) comes back through OnMenuAction.
     void Add(const CString& text, int action);
+    // What the guide entry among the closing entries does.
+    enum class EGuideEntry : unsigned char
+    {
+        OpensGuide, // the guide page in the browser
+        Inert       // nothing
+    };
+
     // The four closing entries; the logout asks with the texts given.
-    void AddClosingEntries(const SLogoutTexts& logout = kMenuLogout);
+    void AddClosingEntries(const SLogoutTexts& logout = kMenuLogout,
+                           EGuideEntry guide = EGuideEntry::OpensGuide);
     // Opens the menu over a screen of that height with the rows planned.
-    void Show(int screenHeight, int plannedRows, int bottomGap = kBottomGap);
+    void Show(int screenHeight, int plannedRows, int bottomGap = kBottomGap, int rowHeight = kRowHeight);
 
     int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
     const CString& GetEntryText(int index) const { return m_entries[static_cast<std::size_t>(index)].text; }
@@ -60,6 +70,7 @@ private:
         ACTION_GUIDE = -2,
         ACTION_VERSION = -3,
         ACTION_LOGOUT = -4,
+        ACTION_NOTHING = -5,
     };
 
     struct SEntry

@@ -12,6 +12,7 @@
 #include "ui/MainWindow.h"
 #include "ui/PopupMenu.h"
 #include "ui/Screen.h"
+#include "ui/ScrollView.h"
 
 #include "platform/TestDriver.h"
 
@@ -103,11 +104,28 @@ protected:
         m_driver.Tap(x, y + kTop);
         m_driver.PumpUntilIdle();
     }
-    // The options menu a screen opens: three items, the middle one hidden.
-    CPopupMenu* OpenMenu(std::initializer_list<const char16_t*> items)
+    // The pen dragged slowly (no fling) from y by step pixels count times, then the view let rest.
+    void DragSlowly(int x, int y, int step, int count)
+    {
+        m_driver.PenDown(x, y + kTop);
+        m_driver.PumpUntilIdle();
+        for (int i = 1; i <= count; ++i) {
+            m_driver.AdvanceClock(200);
+            m_driver.PenMove(x, y + step * i + kTop);
+            m_driver.PumpUntilIdle();
+        }
+        m_driver.PenUp(x, y + step * count + kTop);
+        m_driver.PumpUntilIdle();
+        for (int i = 0; i < 200; ++i) {
+            m_driver.AdvanceClock(16);
+            m_driver.PumpUntilIdle();
+        }
+    }
+    // The options menu a screen opens: its items, a 64-pixel row each unless fewer rows are given.
+    CPopupMenu* OpenMenu(std::initializer_list<const char16_t*> items, int rows = 0)
     {
         auto* menu = new CPopupMenu();
-        menu->SetRect(200, 100, 272, 64 * static_cast<int>(items.size()));
+        menu->SetRect(200, 100, 272, 64 * (rows > 0 ? rows : static_cast<int>(items.size())));
         menu->LoadItemImages();
         menu->SetTextColors(RGB(60, 60, 60), RGB(255, 255, 255));
         menu->SetFont(CFontTable::GetInstance()->GetFont24(), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -165,6 +183,46 @@ TEST_F(Popups, MenuWhoseLastItemIsHiddenGivesNoRowTheLastRowImages)
     EXPECT_EQ(dynamic_cast<CImageButton*>(menu->m_rows.GetRow(1))->m_normalImage, menu->m_middleImages[0]);
     Tap(300, menu->m_rect.top + 64 + 10); // "B"
     EXPECT_EQ(m_choices.items, std::vector<int>{1});
+}
+
+// A menu cut shorter than its rows scrolls them inside its rectangle: the first row is there to
+// tap, and the last one comes into reach by dragging the rows up.
+TEST_F(Popups, MenuShorterThanItsRowsScrollsThemAndEveryRowCanBeChosen)
+{
+    const auto items = {u"가", u"나", u"다", u"라", u"마", u"바", u"사", u"아"};
+    CPopupMenu* menu = OpenMenu(items, 3);
+    ASSERT_EQ(Manager().GetTopScreen(), menu);
+    EXPECT_EQ(menu->m_rect.top, 100);
+    EXPECT_EQ(menu->GetHeight(), 3 * 64); // the page keeps the rectangle it was given
+    auto* view = dynamic_cast<CScrollView*>(menu->FindChild(CPopupMenu::kScrollViewId));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_content, &menu->m_rows);
+    EXPECT_EQ(view->GetHeight(), 3 * 64);
+    EXPECT_EQ(menu->m_rows.GetHeight(), 8 * 64);
+    Tap(300, 100 + 10); // the first row
+    EXPECT_EQ(m_choices.items, std::vector<int>{0});
+
+    menu = OpenMenu(items, 3);
+    // Drags that stay inside the menu, until the rows run past their end and come back to the last.
+    for (int drag = 0; drag < 3; ++drag) {
+        DragSlowly(300, 100 + 180, -20, 8);
+    }
+    ASSERT_NE(Manager().GetTopScreen(), m_page);
+    view = dynamic_cast<CScrollView*>(menu->FindChild(CPopupMenu::kScrollViewId));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_offset, 5 * 64);
+    ASSERT_TRUE(SaveScreenshot(m_driver, "popup-menu-scrolled"));
+    Tap(300, 100 + 3 * 64 - 10); // the last row, at the bottom
+    EXPECT_EQ(m_choices.items, (std::vector<int>{0, 7}));
+    EXPECT_FALSE(Manager().HasOverlay());
+}
+
+// A menu its rows fit keeps them in place, without a scroll view.
+TEST_F(Popups, MenuItsRowsFitHoldsThemWithoutScrolling)
+{
+    CPopupMenu* menu = OpenMenu({u"가", u"나", u"다"});
+    EXPECT_EQ(menu->FindChild(CPopupMenu::kScrollViewId), &menu->m_rows);
+    EXPECT_EQ(menu->m_rows.m_parent, menu);
 }
 
 TEST_F(Popups, ComboOpensItsListUnderItselfAndShowsTheChoice)

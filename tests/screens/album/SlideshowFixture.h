@@ -51,7 +51,7 @@ protected:
     // Opens the show of the owner's album at the photo, over the receiving page; true once the
     // first picture is shown.
     bool OpenShow(const SMember& member, const char16_t* ownerId, const std::u16string& photoNo,
-                  const char16_t* folder = u"0")
+                  const char16_t* folder = u"0", CAccelSensor* sensor = nullptr)
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
@@ -63,7 +63,7 @@ protected:
         m_argument.m_itemNo = CString(photoNo.c_str());
         m_argument.m_ownerName = u"김민지";
         m_argument.m_folderName = u"전체보기";
-        Manager().OpenScreen(new CSlideshowScreen(nullptr), &m_argument);
+        Manager().OpenScreen(new CSlideshowScreen(sensor), &m_argument);
         const bool shown = RunShow([this] { return Show() != nullptr && Show()->GetPicturesShown() > 0; });
         if (!shown) {
             std::string calls;

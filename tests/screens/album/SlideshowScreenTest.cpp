@@ -3,12 +3,16 @@
 // both ends, select, a picture that does not read, and the failures of its calls.
 #include "screens/album/SlideshowFixture.h"
 
+#include "platform/Bitmap.h"
+#include "platform/Dc.h"
 #include "platform/File.h"
 #include "platform/StreamDevice.h"
 #include "screens/album/SlideshowBottomBar.h"
 #include "screens/album/SlideshowTopBar.h"
+#include "screens/album/SlideshowTurn.h"
 #include "screens/common/AnswerPolicy.h"
 #include "shell/AccelSensor.h"
+#include "ui/BitmapCreation.h"
 #include "ui/ImageButton.h"
 #include "ui/Palette.h"
 
@@ -16,9 +20,47 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Slideshow = SlideshowTest;
+
+// A picture of the pixels given row by row (0x00RRGGBB).
+std::unique_ptr<CImage> MakePicture(int width, int height, const DWORD* pixels)
+{
+    CBitmap bitmap;
+    DWORD* bits = nullptr;
+    if (CreateTopDownDib32(bitmap, width, height, &bits) == nullptr) {
+        return nullptr;
+    }
+    std::memcpy(bits, pixels, sizeof(DWORD) * static_cast<std::size_t>(width * height));
+    return std::make_unique<CImage>(bitmap.Detach());
+}
+
+// The picture's pixels row by row, as drawn (0x00RRGGBB).
+std::vector<DWORD> ReadPixels(CImage& picture, int width, int height)
+{
+    CBitmap target;
+    DWORD* bits = nullptr;
+    std::vector<DWORD> pixels(static_cast<std::size_t>(width * height));
+    if (CreateTopDownDib32(target, width, height, &bits) == nullptr) {
+        return pixels;
+    }
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc.m_hDC, target.m_hBitmap);
+    picture.DrawToDC(dc.m_hDC, 0, 0, 0);
+    SelectObject(dc.m_hDC, old);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = bits[i] & 0xFFFFFF;
+    }
+    return pixels;
+}
 
 TEST(SlideshowSteps, ForwardAndBack)
 {
@@ -392,6 +434,166 @@ TEST_F(Slideshow, RunsTheMotionSensorWhileItExists)
         ASSERT_TRUE(ReadFile(sensor.GetHandle(), readings, sizeof(readings), &read, nullptr));
         EXPECT_EQ(read, 0U);
     }
+}
+
+// The sensor's readings as the phone's poses: which way is down turns the picture by quarter
+// turns; lying flat, or a reading without a clear side down, keeps the turn.
+TEST(SlideshowTurns, ThePhonesPoseGivesThePicturesTurn)
+{
+    struct SRow
+    {
+        const char* name;
+        ACCELREADING reading;
+        int current;
+        int turn;
+    };
+    const SRow rows[] = {
+        {"upright", {0, -1000, 0}, 3, 0},
+        {"on its left side", {-1000, 0, 0}, 0, 1},
+        {"upside down", {0, 1000, 0}, 0, 2},
+        {"on its right side", {1000, 0, 0}, 0, 3},
+        {"tilted, mostly on its left side", {-700, -400, -300}, 0, 1},
+        {"lying flat keeps the turn", {0, 0, -1000}, 3, 3},
+        {"face down keeps the turn", {100, -50, 1000}, 1, 1},
+        {"no side clearly down", {200, -300, 0}, 2, 2},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TurnOfReading(row.reading, row.current), row.turn);
+    }
+}
+
+// A picture of three by two distinct pixels, turned by each quarter turn.
+TEST(SlideshowTurns, APictureTurnsPixelForPixel)
+{
+    const DWORD pixels[] = {0x110000, 0x220000, 0x330000, 0x000044, 0x000055, 0x000066};
+    auto picture = MakePicture(3, 2, pixels);
+    ASSERT_NE(picture, nullptr);
+    struct SRow
+    {
+        int turn;
+        int width;
+        int height;
+        std::vector<DWORD> expected;
+    };
+    const SRow rows[] = {
+        {0, 3, 2, {0x110000, 0x220000, 0x330000, 0x000044, 0x000055, 0x000066}},
+        // Clockwise: the bottom row becomes the left column.
+        {1, 2, 3, {0x000044, 0x110000, 0x000055, 0x220000, 0x000066, 0x330000}},
+        {2, 3, 2, {0x000066, 0x000055, 0x000044, 0x330000, 0x220000, 0x110000}},
+        {3, 2, 3, {0x330000, 0x000066, 0x220000, 0x000055, 0x110000, 0x000044}},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.turn);
+        std::unique_ptr<CImage> turned = TurnPicture(*picture, row.turn);
+        ASSERT_NE(turned, nullptr);
+        SIZE size{};
+        turned->GetSize(&size);
+        EXPECT_EQ(size.cx, row.width);
+        EXPECT_EQ(size.cy, row.height);
+        EXPECT_EQ(ReadPixels(*turned, row.width, row.height), row.expected);
+    }
+    CImage empty;
+    EXPECT_EQ(TurnPicture(empty, 1), nullptr);
+}
+
+// The phone turned while the show runs (paused, so that the photo stays): the picture turns with
+// it, fitted to the screen as it now stands. Album pictures are 640 x 480: upright or upside
+// down 480 x 360, on either side 480 x 640; upside down is upright turned half round about the
+// screen's centre, and so is the left side against the right.
+TEST_F(Slideshow, TheSensorsTurnsTurnThePicture)
+{
+    CAccelSensor sensor;
+    const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
+    ASSERT_TRUE(OpenShow(kMinji, u"minji", album[0], u"0", &sensor));
+    Tap(ById(CSlideshowScreen::kPictureId));
+    Pump();
+    ASSERT_TRUE(Show()->AreBarsHidden());
+    struct SPose
+    {
+        const char* name;
+        ACCELREADING reading;
+        int turn;
+        RECT place;
+    };
+    const SPose poses[] = {
+        {"upright", {0, -1000, 0}, 0, {0, 194, 480, 554}},
+        {"upside down", {0, 1000, 0}, 2, {0, 194, 480, 554}},
+        {"on its left side", {-1000, 0, 0}, 1, {0, 54, 480, 694}},
+        {"lying flat: as it was", {0, 0, -1000}, 1, {0, 54, 480, 694}},
+        {"on its right side", {1000, 0, 0}, 3, {0, 54, 480, 694}},
+    };
+    // Points well inside the picture and clear of the strips, and what the screen showed there.
+    // Each with its opposite about the screen's centre (479 - x, 747 - y).
+    std::vector<POINT> points;
+    for (int y = 210; y <= 370; y += 40) {
+        for (int x = 20; x <= 220; x += 50) {
+            for (const POINT point :
+                 {POINT{x, y}, POINT{479 - x, y}, POINT{x, 747 - y}, POINT{479 - x, 747 - y}}) {
+                points.push_back(point);
+            }
+        }
+    }
+    std::map<int, std::vector<COLORREF>> shown;
+    for (const SPose& pose : poses) {
+        SCOPED_TRACE(pose.name);
+        m_driver.TurnPhone(pose.reading.x, pose.reading.y, pose.reading.z);
+        AdvanceClock(CSlideshowScreen::kSensorMilliseconds);
+        Pump();
+        EXPECT_EQ(Show()->GetTurn(), pose.turn);
+        auto* button = dynamic_cast<CImageButton*>(ById(CSlideshowScreen::kPictureId));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->m_rect.left, pose.place.left);
+        EXPECT_EQ(button->m_rect.top, pose.place.top);
+        EXPECT_EQ(button->m_rect.right, pose.place.right);
+        EXPECT_EQ(button->m_rect.bottom, pose.place.bottom);
+        SIZE size{};
+        Show()->GetPicture()->GetSize(&size);
+        EXPECT_EQ(size.cx, pose.place.right - pose.place.left);
+        EXPECT_EQ(size.cy, pose.place.bottom - pose.place.top);
+        std::vector<COLORREF> colors;
+        for (const POINT& point : points) {
+            colors.push_back(GetPixel(point.x, point.y));
+        }
+        shown[pose.turn] = colors;
+        Screenshot(std::string("slideshow-turned-") + std::to_string(pose.turn));
+    }
+    // Half a turn apart: each point shows what the other turn showed at the point opposite it.
+    const auto opposite = [&points](const std::vector<COLORREF>& colors, POINT point) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (points[i].x == 479 - point.x && points[i].y == 747 - point.y) {
+                return colors[i];
+            }
+        }
+        return COLORREF{0xFFFFFFFF};
+    };
+    for (const auto& [one, other] : {std::pair{0, 2}, std::pair{1, 3}}) {
+        SCOPED_TRACE(one);
+        int compared = 0;
+        int differing = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const COLORREF there = opposite(shown[other], points[i]);
+            if (there == COLORREF{0xFFFFFFFF}) {
+                continue;
+            }
+            ++compared;
+            EXPECT_EQ(shown[one][i], there) << points[i].x << "," << points[i].y;
+            differing += shown[one][i] != shown[other][i] ? 1 : 0;
+        }
+        EXPECT_GT(compared, 20);
+        EXPECT_GT(differing, 0); // the turn did change what the screen shows
+    }
+    // The next photo comes turned as the phone is held.
+    Tap(ById(CSlideshowScreen::kPictureId));
+    ASSERT_TRUE(RunToNextPicture());
+    EXPECT_EQ(Show()->GetTurn(), 3);
+    SIZE size{};
+    Show()->GetPicture()->GetSize(&size);
+    EXPECT_EQ(size.cx, 480);
+    EXPECT_EQ(size.cy, 640);
+    // Left before the sensor goes.
+    TapBottomButton(CSlideshowBottomBar::kSelectId);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
 }
 
 } // namespace

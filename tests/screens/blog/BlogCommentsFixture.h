@@ -182,14 +182,21 @@ protected:
         Tap(&TitleBar()->m_leftButton);
         ASSERT_TRUE(WaitForRequests());
     }
+    // The options menu, opened from the menu tab; null when it did not open.
+    CPopupMenu* OpenMenu()
+    {
+        auto* tabs = dynamic_cast<CTabBar*>(FindById(CBlogCommentsScreen::ID_TAB_BAR));
+        if (tabs == nullptr) {
+            return nullptr;
+        }
+        Tap(tabs->GetTab(3));
+        EXPECT_TRUE(WaitForRequests());
+        return dynamic_cast<CPopupMenu*>(TopPage());
+    }
     // Chooses the options menu's entry of that text.
     void ChooseMenuEntry(const char16_t* text)
     {
-        auto* tabs = dynamic_cast<CTabBar*>(FindById(CBlogCommentsScreen::ID_TAB_BAR));
-        ASSERT_NE(tabs, nullptr);
-        Tap(tabs->GetTab(3));
-        ASSERT_TRUE(WaitForRequests());
-        auto* menu = dynamic_cast<CPopupMenu*>(TopPage());
+        CPopupMenu* menu = OpenMenu();
         ASSERT_NE(menu, nullptr);
         for (int i = 0; i < menu->m_rows.GetRowCount(); ++i) {
             if (GetControlText(menu->m_rows.GetRow(i)) == std::u16string(text)) {

@@ -4,7 +4,9 @@
 // the service received in order and the list shown afterwards.
 #include "BlogCommentsFixture.h"
 
+#include "shell/BlogHomeArg.h"
 #include "ui/MessageBox.h"
+#include "ui/PopupMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -302,6 +304,51 @@ TEST_F(BlogCommentsFlows, TheBackButtonByKind)
         EXPECT_EQ(m_opener->GetReceived().back().argumentClass, item.handed);
         EXPECT_EQ(m_opener->GetReceived().back().kind, item.handedKind);
     }
+}
+
+// The comments' options menu: rows 60 pixels high whose bottom edge is 85 pixels above the
+// screen's bottom; the guide entry does nothing; the blog home opens on top of the comments and
+// is told the owner's name.
+TEST_F(BlogCommentsFlows, TheOptionsMenusRowsGuideAndBlogHome)
+{
+    CBlogCommentsScreen* list = OpenComments(kMinji, kWalk);
+    ASSERT_NE(list, nullptr);
+    CPopupMenu* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    COptionsMenu& entries = list->GetBlogMenu().GetMenu();
+    ASSERT_GT(entries.GetEntryCount(), 2);
+    EXPECT_EQ(ToUtf8(entries.GetEntryText(0).Str()), "  댓글 삭제");
+    EXPECT_EQ(ToUtf8(entries.GetEntryText(1).Str()), "  이준호  블로그 홈");
+    const int rows = menu->m_rows.GetRowCount();
+    EXPECT_EQ(rows, entries.GetEntryCount() - 2); // the contact and upload entries get no row
+    EXPECT_EQ(menu->m_rect.left, 204);
+    EXPECT_EQ(menu->m_rect.right, 204 + 272);
+    EXPECT_EQ(menu->m_rect.bottom, list->GetHeight() - 85);
+    EXPECT_EQ(menu->m_rect.top, list->GetHeight() - 85 - 60 * rows);
+    for (int i = 0; i < rows; ++i) {
+        EXPECT_EQ(menu->m_rows.GetRow(i)->GetHeight(), 60);
+        EXPECT_EQ(menu->m_rows.GetRow(i)->GetWidth(), 272);
+    }
+    Shoot("blog-comments-menu");
+    TapAt(40, 300); // beside the menu: it closes
+    ASSERT_EQ(TopPage(), list);
+
+    const std::size_t launches = m_driver.GetLaunches().size();
+    const std::size_t calls = ServiceCalls().size();
+    ChooseMenuEntry(u"  알리미 설정");
+    EXPECT_EQ(m_driver.GetLaunches().size(), launches);
+    EXPECT_EQ(TopPage(), list);
+    EXPECT_EQ(ServiceCalls().size(), calls + 1); // the menus fetched for the menu, nothing more
+
+    const int history = Manager().GetHistoryCount();
+    ChooseMenuEntry(u"  이준호  블로그 홈");
+    ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
+    EXPECT_EQ(Manager().GetHistoryCount(), history + 1);
+    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), list);
+    const CBlogHomeArg& handed = list->GetBlogMenu().GetBlogHomeArg();
+    EXPECT_EQ(handed.m_kind, NAVKIND_BLOG);
+    EXPECT_EQ(handed.m_ownerId, CString(u"ajunho"));
+    EXPECT_EQ(handed.m_ownerName, CString(u"이준호"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ui/ComboButton.h"
 #include "ui/ImageCheckBox.h"
 #include "ui/PageNavigator.h"
+#include "ui/ScrollView.h"
 
 #include "support/Printers.h"
 
@@ -505,6 +506,43 @@ TEST_F(BlogGuestbookFlows, TheOptionsMenuListsTheBoardsOfTheBlog)
         EXPECT_EQ(entries, item.entries);
         Shoot(std::string("blog-guestbook-menu-") + item.name);
     }
+}
+
+// A blog of many boards gives more rows than the screen holds: the menu keeps its bottom on the
+// tab bar, is cut to the whole rows below the screen's top, and its rows scroll, so that the
+// first row (the delete mode) and the last (the logout) can both be tapped.
+TEST_F(BlogGuestbookFlows, AMenuOfManyBoardsFitsTheScreenAndReachesEveryRow)
+{
+    ASSERT_NE(OpenBlog(kMinji, u"aseoyeon", u"박서연"), nullptr);
+    CPopupMenu* menu = ShowBlogMenu();
+    ASSERT_NE(menu, nullptr);
+    // The delete entry, the blog home, eight boards and three closing entries.
+    ASSERT_EQ(menu->m_rows.GetRowCount(), 13);
+    EXPECT_EQ(menu->m_rect.bottom, 667);
+    EXPECT_EQ(menu->m_rect.top, 667 - 10 * 64);
+    auto* view = dynamic_cast<CScrollView*>(menu->FindChild(CPopupMenu::kScrollViewId));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetHeight(), 10 * 64);
+    Shoot("blog-guestbook-menu-many-boards");
+    RECT first{};
+    MenuRow(menu, 0)->GetScreenRect(&first);
+    EXPECT_GE(first.top, 0);
+    EXPECT_EQ(ToUtf8(GetControlText(MenuRow(menu, 0))), "  방명록 삭제");
+    Tap(MenuRow(menu, 0));
+    CBlogGuestbookScreen* deleting = BlogSettled();
+    ASSERT_NE(deleting, nullptr);
+    EXPECT_TRUE(deleting->IsDeleteMode());
+
+    ASSERT_NE(OpenBlog(kMinji, u"aseoyeon", u"박서연"), nullptr);
+    menu = ShowBlogMenu();
+    ASSERT_NE(menu, nullptr);
+    view = dynamic_cast<CScrollView*>(menu->FindChild(CPopupMenu::kScrollViewId));
+    ASSERT_NE(view, nullptr);
+    CControl* logout = MenuRow(menu, menu->m_items.GetSize() - 1);
+    ASSERT_NE(logout, nullptr);
+    EXPECT_EQ(ToUtf8(GetControlText(logout)), "  로그아웃");
+    TapInScrollView(view, logout);
+    EXPECT_EQ(BoxText(), u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.");
 }
 
 } // namespace
