@@ -7,7 +7,6 @@
 #include "screens/ResultReceiverPage.h"
 #include "screens/album/PhotoItemScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/writing/compose/PhotoDecorateScreen.h"
 #include "service/api/DownloadRequest.h"
 #include "service/api/PhotoItemRequest.h"
