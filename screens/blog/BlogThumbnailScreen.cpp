@@ -1,5 +1,6 @@
 #include "screens/blog/BlogThumbnailScreen.h"
 
+#include "screens/blog/BlogFailureRows.h"
 #include "screens/blog/BlogMenuHeader.h"
 #include "screens/blog/BlogPhotoCount.h"
 #include "screens/blog/BlogPostListScreen.h"
@@ -37,14 +38,8 @@ constexpr SAnswerRow kPageAnswers[] = {
     {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
      .step = EAnswerStep::Box,
      .text = kServiceUnavailableText},
-    {.statuses = ANSWER_403,
-     .step = EAnswerStep::Box,
-     .text = u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.",
-     .textChoice = EBoxText::RowText},
-    {.statuses = ANSWER_FAILED,
-     .step = EAnswerStep::Box,
-     .text = kServiceUnavailableTabbedText,
-     .textChoice = EBoxText::RowText},
+    kBlogMenuOffRow,
+    kBlogCallFailedRow,
 };
 // The options menu's fetch: its empty answer opens nothing.
 constexpr SAnswerRow kMenuFetchAnswers[] = {
