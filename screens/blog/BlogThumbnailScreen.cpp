@@ -4,6 +4,7 @@
 #include "screens/blog/BlogMenuHeader.h"
 #include "screens/blog/BlogPhotoCount.h"
 #include "screens/blog/BlogPostListScreen.h"
+#include "screens/blog/BlogProfileScreen.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
@@ -328,12 +329,7 @@ void CBlogThumbnailScreen::OnOwnTab(int /*tab*/)
 
 void CBlogThumbnailScreen::OpenBlogOwnerContact()
 {
-    m_profileArg.Clear();
-    m_profileArg.m_kind = NAVKIND_BLOG;
-    m_profileArg.m_ownerId = m_ownerId;
-    m_profileArg.m_ownerName = m_ownerName;
-    m_profileArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->OpenScreen(NewBlogProfileScreen(), &m_profileArg);
+    OpenBlogProfile(m_profileArg, m_ownerId, m_ownerName, m_ownerHomeId);
 }
 
 // The page.
