@@ -1,9 +1,7 @@
 #include "app/ControlDescription.h"
 
-#include "screens/common/PlaceholderScreen.h"
 #include "shell/ImageResourceStore.h"
 
-#include "platform/Utf8.h"
 #include "ui/BlogMenuButton.h"
 #include "ui/CountBadge.h"
 #include "ui/EditField.h"
@@ -53,9 +51,6 @@ void AddImageId(const CImage* image, std::vector<int>& ids)
 
 std::string DescribeControlClass(const CControl* control)
 {
-    if (const auto* placeholder = dynamic_cast<const CPlaceholderScreen*>(control)) {
-        return platform::utf8::FromWideLossy(placeholder->GetClassName().Str());
-    }
     int status = 0;
     char* name = abi::__cxa_demangle(typeid(*control).name(), nullptr, nullptr, &status);
     std::string described = status == 0 && name != nullptr ? name : typeid(*control).name();

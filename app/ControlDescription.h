@@ -9,7 +9,7 @@
 class CControl;
 class CPage;
 
-// The C++ class name ("CLoginScreen"); a placeholder page names the screen it stands for.
+// The C++ class name ("CLoginScreen").
 std::string DescribeControlClass(const CControl* control);
 // DescribeControlClass, or "no page".
 std::string DescribePage(const CPage* page);

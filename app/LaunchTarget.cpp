@@ -42,8 +42,7 @@ void ShowNotificationQuestion()
     }
 }
 
-// The screens a notification or a deep link leads to (those the program does not have yet are
-// placeholder pages: screens/common/ScreenFactory.h).
+// The screens a notification or a deep link leads to (screens/common/ScreenFactory.h).
 CPage* MakeTargetScreen(ELaunchScreen screen)
 {
     switch (screen) {

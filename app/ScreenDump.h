@@ -1,7 +1,7 @@
 // What the dump line of a script writes: the shown pages (the top page and the overlays over it)
 // and the texts of the message boxes shown meanwhile, as one JSON object:
 //
-//   {"class": the bottom page's class (a placeholder page: the screen it stands for), or null,
+//   {"class": the bottom page's class, or null,
 //    "controls": [{"class", "id", "parent": the parent's id or null, "rect": [left, top, right,
 //                  bottom] in screen points, "text", "images": [image ids]}, ...],
 //    "texts_shown": [texts, oldest first]}

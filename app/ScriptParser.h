@@ -52,8 +52,7 @@
 //   expect history COUNT                             how many screens the member can go back to
 //   expect start-screen [TEXT]                       the latest start screen (shown or in the
 //                                                    history) was opened with the command line TEXT
-//   expect screen NAME                               the top page's class (a placeholder page: the
-//                                                    class of the screen it stands for)
+//   expect screen NAME                               the top page's class
 //   expect notice TEXT                               the top page is a message box showing the text
 #pragma once
 

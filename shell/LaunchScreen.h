@@ -38,7 +38,7 @@ struct CLaunchTarget
     CNavArg* argument = nullptr;
 };
 
-// The class name of the screen ("CHomeScreen"), for placeholders and logs.
+// The class name of the screen ("CHomeScreen"), for logs.
 LPCWSTR GetLaunchScreenName(ELaunchScreen screen);
 
 using LaunchScreenMaker = CPage* (*)(ELaunchScreen screen);

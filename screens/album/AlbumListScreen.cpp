@@ -42,12 +42,12 @@ constexpr SAnswerRow kAlbumAnswers[] = {
 // guestbook and diary.
 constexpr SOwnerEntry kOwnEntries[] = {
     {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::Always, NAVKIND_GUESTBOOK_FROM_ALBUM},
-    {EOwnerBoard::Diary, u" 다이어리", EEntryShown::Always, NAVKIND_GUESTBOOK_FROM_ALBUM},
+    {EOwnerBoard::Diary, u" 다이어리", EEntryShown::Always, NAVKIND_DIARY_FROM_ALBUM},
 };
 constexpr SOwnerEntry kOthersEntries[] = {
     {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::Always, NAVKIND_BY_ID},
     {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::Always, NAVKIND_GUESTBOOK_FROM_ALBUM},
-    {EOwnerBoard::Diary, u"  다이어리", EEntryShown::Always, NAVKIND_GUESTBOOK_FROM_ALBUM},
+    {EOwnerBoard::Diary, u"  다이어리", EEntryShown::Always, NAVKIND_DIARY_FROM_ALBUM},
 };
 constexpr int kClosingEntries = 4;
 
@@ -285,9 +285,9 @@ void CAlbumListScreen::GoBackByKind()
         }
         GetScreenManager()->GoBack(0, nullptr);
         return;
-    case NAVKIND_DIARY_HANDED_BACK:
+    case NAVKIND_ALBUM_FROM_DIARY:
         m_diaryArg.Clear();
-        m_diaryArg.m_kind = NAVKIND_FROM_ALBUM_LIST;
+        m_diaryArg.m_kind = NAVKIND_DIARY_FROM_ALBUM;
         m_diaryArg.m_ownerId = GetOwnerId();
         m_diaryArg.m_ownerName = GetOwnerName();
         GetScreenManager()->GoBack(0, &m_diaryArg);

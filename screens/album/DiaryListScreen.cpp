@@ -47,10 +47,10 @@ constexpr SAnswerRow kListAnswers[] = {
 constexpr SOwnerEntry kOwnerEntries[] = {
     {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, NAVKIND_BY_ID},
     // "  내 방명록" on the member's own diary, "  <name>  방명록" on another member's.
-    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::OnOwnPage, NAVKIND_DIARY_FIRST_PAGE},
-    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NAVKIND_DIARY_FIRST_PAGE},
-    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NAVKIND_DIARY_FIRST_PAGE},
-    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NAVKIND_DIARY_FIRST_PAGE},
+    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::OnOwnPage, NAVKIND_GUESTBOOK_FROM_DIARY},
+    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NAVKIND_GUESTBOOK_FROM_DIARY},
+    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NAVKIND_ALBUM_FROM_DIARY},
+    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NAVKIND_ALBUM_FROM_DIARY},
 };
 
 constexpr const char16_t* kAllFolders = u"전체보기";
@@ -491,7 +491,7 @@ void CDiaryListScreen::GoBackByKind()
         m_itemArg.m_itemNo = m_itemNo;
         m_itemArg.m_folderNo = m_folderNo;
         screens->GoBack(0, &m_itemArg);
-    } else if (m_argKind == NAVKIND_HOME_RETURN) {
+    } else if (m_argKind == NAVKIND_DIARY_FROM_ALBUM) {
         screens->GoBack(0, nullptr);
     } else {
         screens->GoBack(0, &RefillListArg(NAVKIND_DIARY_FIRST_PAGE));
@@ -517,7 +517,7 @@ void CDiaryListScreen::OnWriteMenuClosed(int result, void* link)
     }
     // 0 the typed diary, 1 the touch diary.
     self->m_listArg.Clear();
-    self->m_listArg.m_kind = NAVKIND_DIARY_FIRST_PAGE;
+    self->m_listArg.m_kind = NAVKIND_DIARY_WRITE_OPENED;
     self->m_listArg.m_ownerId = self->GetOwnerId();
     GetScreenManager()->OpenScreen(NewDiaryWriteScreen(result), &self->m_listArg);
 }

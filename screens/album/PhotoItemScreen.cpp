@@ -134,7 +134,7 @@ void CPhotoItemScreen::ShowAgain()
         break;
     case NAVKIND_FROM_IEUM_UPDATES:
     case NAVKIND_BY_ID:
-    case NAVKIND_PHOTO_FROM_COMMENTS:
+    case NAVKIND_PHOTO_COMMENTS:
         RequestPhoto(m_itemId);
         break;
     default:
@@ -162,7 +162,7 @@ bool CPhotoItemScreen::TakeArgs(const CBoardItemArg& argument)
         m_listNumber = argument.m_listNumber;
         return !m_itemId.IsEmpty();
     }
-    if (m_openingKind == NAVKIND_PHOTO_FROM_COMMENTS || m_openingKind == NAVKIND_PHOTO_FROM_COMMENT_NEWS) {
+    if (m_openingKind == NAVKIND_PHOTO_COMMENTS || m_openingKind == NAVKIND_PHOTO_FROM_COMMENT_NEWS) {
         m_ownerId = argument.m_ownerId;
         m_photoTitle = argument.m_photoTitle;
         m_folderId = argument.m_folderNo;

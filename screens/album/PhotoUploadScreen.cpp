@@ -300,7 +300,7 @@ void CPhotoUploadScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
         OnUploaded();
     } else if (&request == &m_postRequest) {
         m_itemArg.Clear();
-        m_itemArg.m_kind = NAVKIND_PHOTO_UPLOADED;
+        m_itemArg.m_kind = NAVKIND_ALBUM_FROM_UPLOAD;
         m_itemArg.m_ownerId = m_ownerId;
         m_itemArg.m_folderNo = m_folderNo;
         m_itemArg.m_itemNo.Format(u"%d", m_postRequest.GetPost().item_seq);
@@ -347,7 +347,7 @@ void CPhotoUploadScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
         if (code == CEditFieldRow::kTappedCode) {
             m_waiting = WAIT_FOLDER;
             m_itemArg.Clear();
-            m_itemArg.m_kind = NAVKIND_FOLDERS_FOR_UPLOAD;
+            m_itemArg.m_kind = NAVKIND_ALBUM_FROM_UPLOAD;
             m_itemArg.m_ownerId = m_ownerId;
             GetScreenManager()->OpenScreen(NewAlbumFolderScreen(), &m_itemArg);
         }
@@ -413,7 +413,7 @@ void CPhotoUploadScreen::OnBoxClosed(int result, void* link)
     }
     if (question == QUESTION_CANCEL) {
         self->m_itemArg.Clear();
-        self->m_itemArg.m_kind = NAVKIND_PHOTO_UPLOADED;
+        self->m_itemArg.m_kind = NAVKIND_ALBUM_FROM_UPLOAD;
         self->m_itemArg.m_ownerId = self->m_ownerId;
         self->m_itemArg.m_folderNo = self->m_folderNo;
         if (GetScreenManager()->GoBackToRegistered(kAlbumListScreenId, &self->m_itemArg) == 0) {

@@ -1,5 +1,6 @@
 #include "screens/blog/BlogContactFormScreen.h"
 
+#include "screens/blog/BlogFailureRows.h"
 #include "screens/common/AnswerPolicy.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
@@ -18,14 +19,8 @@ constexpr SAnswerRow kProfileAnswers[] = {
     {.statuses = ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
      .step = EAnswerStep::Box,
      .text = kServiceUnavailableTabbedText},
-    {.statuses = ANSWER_403,
-     .step = EAnswerStep::Box,
-     .text = u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.",
-     .textChoice = EBoxText::RowText},
-    {.statuses = ANSWER_FAILED,
-     .step = EAnswerStep::Box,
-     .text = kServiceUnavailableTabbedText,
-     .textChoice = EBoxText::RowText},
+    kBlogMenuOffRow,
+    kBlogCallFailedRow,
 };
 
 // The blog's address: the service's web address, then the blog's own part of it.

@@ -12,18 +12,22 @@
 inline constexpr const char16_t* kBlogMenuOffText =
     u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.";
 
+// A menu switched off, and a call that failed: the rows the blog screens' calls end with.
+inline constexpr SAnswerRow kBlogMenuOffRow = {.statuses = ANSWER_403,
+                                               .step = EAnswerStep::Box,
+                                               .text = kBlogMenuOffText,
+                                               .textChoice = EBoxText::RowText};
+inline constexpr SAnswerRow kBlogCallFailedRow = {.statuses = ANSWER_FAILED,
+                                                  .step = EAnswerStep::Box,
+                                                  .text = kServiceUnavailableTabbedText,
+                                                  .textChoice = EBoxText::RowText};
+
 inline constexpr SAnswerRow kBlogFailureRows[] = {
     {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
      .step = EAnswerStep::Box,
      .text = kServiceUnavailableTabbedText},
-    {.statuses = ANSWER_403,
-     .step = EAnswerStep::Box,
-     .text = kBlogMenuOffText,
-     .textChoice = EBoxText::RowText},
-    {.statuses = ANSWER_FAILED,
-     .step = EAnswerStep::Box,
-     .text = kServiceUnavailableTabbedText,
-     .textChoice = EBoxText::RowText},
+    kBlogMenuOffRow,
+    kBlogCallFailedRow,
 };
 
 template <std::size_t N, std::size_t M>

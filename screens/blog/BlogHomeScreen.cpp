@@ -1,5 +1,6 @@
 #include "screens/blog/BlogHomeScreen.h"
 
+#include "screens/blog/BlogProfileScreen.h"
 #include "screens/common/Logout.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
@@ -318,12 +319,7 @@ void CBlogHomeScreen::OpenPhotoView()
 
 void CBlogHomeScreen::OpenContact()
 {
-    m_homeArg.Clear();
-    m_homeArg.m_kind = NAVKIND_BLOG;
-    m_homeArg.m_ownerId = m_ownerId;
-    m_homeArg.m_ownerName = m_ownerName;
-    m_homeArg.m_ownerHomeId = GetMain().hmyd_id;
-    GetScreenManager()->OpenScreen(NewBlogProfileScreen(), &m_homeArg);
+    OpenBlogProfile(m_homeArg, m_ownerId, m_ownerName, GetMain().hmyd_id);
 }
 
 CPage* NewBlogHomeScreen()

@@ -101,6 +101,10 @@ public:
     int GetArgKind() const { return m_argKind; }
     // The number the opener handed with the blog (CBlogHomeArg::m_backValue).
     int GetBackValue() const { return m_backValue; }
+    // What the home last handed a board's post list, a post and the photo view.
+    const CBlogBoardArg& GetBoardArgument() const { return m_boardArg; }
+    const CBlogPostArg& GetPostArgument() const { return m_postArg; }
+    const CBlogPhotoArg& GetPhotoArgument() const { return m_photoArg; }
     // The member's own blog: the owner id is "TidBlogMe" (or "TidOrivoMe" without a blog).
     bool IsOwnBlog() const;
     // The buttons of the menu block, by place; the photo view and the contact keep their places

@@ -2,6 +2,7 @@
 
 #include "screens/blog/BlogFailureRows.h"
 #include "screens/blog/BlogMenuHeader.h"
+#include "screens/blog/BlogProfileScreen.h"
 
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
@@ -318,12 +319,7 @@ void CBlogPostListScreen::OpenBlogOwnerContact()
 
 void CBlogPostListScreen::OpenProfile()
 {
-    m_profileArg.Clear();
-    m_profileArg.m_kind = NAVKIND_BLOG;
-    m_profileArg.m_ownerId = m_ownerId;
-    m_profileArg.m_ownerName = m_ownerName;
-    m_profileArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->OpenScreen(NewBlogProfileScreen(), &m_profileArg);
+    OpenBlogProfile(m_profileArg, m_ownerId, m_ownerName, m_ownerHomeId);
 }
 
 // The page.

@@ -1,5 +1,6 @@
 #include "screens/blog/BlogPostScreen.h"
 
+#include "screens/blog/BlogFailureRows.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/writing/forms/InputResult.h"
@@ -16,16 +17,13 @@
 
 namespace {
 
-constexpr const char16_t* kMenuOffText =
-    u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.";
-
 // The post, its deletion and a comment: an empty answer is an answer; the service's refusals show
 // its description (else the generic text), a board switched off its own text.
 constexpr SAnswerRow kAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
     {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503, .step = EAnswerStep::Box},
-    {.statuses = ANSWER_403, .step = EAnswerStep::Box, .text = kMenuOffText, .textChoice = EBoxText::RowText},
+    kBlogMenuOffRow,
     {.statuses = ANSWER_FAILED,
      .step = EAnswerStep::Box,
      .text = kServiceUnavailableSpacedText,

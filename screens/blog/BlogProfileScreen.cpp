@@ -209,3 +209,14 @@ CPage* NewBlogProfileScreen()
 {
     return new CBlogProfileScreen;
 }
+
+void OpenBlogProfile(CBlogHomeArg& argument, const CString& ownerId, const CString& ownerName,
+                     const CString& ownerHomeId)
+{
+    argument.Clear();
+    argument.m_kind = NAVKIND_BLOG;
+    argument.m_ownerId = ownerId;
+    argument.m_ownerName = ownerName;
+    argument.m_ownerHomeId = ownerHomeId;
+    GetScreenManager()->OpenScreen(NewBlogProfileScreen(), &argument);
+}

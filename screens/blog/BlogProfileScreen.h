@@ -107,3 +107,8 @@ private:
     // After the requests: its destructor cancels a call still running.
     CScreenCalls m_calls{*this};
 };
+
+// Opens the blog owner's profile over the screen with the blog, its owner's name and home id
+// filled into the opener's argument (which outlives the opening).
+void OpenBlogProfile(CBlogHomeArg& argument, const CString& ownerId, const CString& ownerName,
+                     const CString& ownerHomeId);

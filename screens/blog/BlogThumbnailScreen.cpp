@@ -1,8 +1,10 @@
 #include "screens/blog/BlogThumbnailScreen.h"
 
+#include "screens/blog/BlogFailureRows.h"
 #include "screens/blog/BlogMenuHeader.h"
 #include "screens/blog/BlogPhotoCount.h"
 #include "screens/blog/BlogPostListScreen.h"
+#include "screens/blog/BlogProfileScreen.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
@@ -37,14 +39,8 @@ constexpr SAnswerRow kPageAnswers[] = {
     {.statuses = ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
      .step = EAnswerStep::Box,
      .text = kServiceUnavailableText},
-    {.statuses = ANSWER_403,
-     .step = EAnswerStep::Box,
-     .text = u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.",
-     .textChoice = EBoxText::RowText},
-    {.statuses = ANSWER_FAILED,
-     .step = EAnswerStep::Box,
-     .text = kServiceUnavailableTabbedText,
-     .textChoice = EBoxText::RowText},
+    kBlogMenuOffRow,
+    kBlogCallFailedRow,
 };
 // The options menu's fetch: its empty answer opens nothing.
 constexpr SAnswerRow kMenuFetchAnswers[] = {
@@ -333,12 +329,7 @@ void CBlogThumbnailScreen::OnOwnTab(int /*tab*/)
 
 void CBlogThumbnailScreen::OpenBlogOwnerContact()
 {
-    m_profileArg.Clear();
-    m_profileArg.m_kind = NAVKIND_BLOG;
-    m_profileArg.m_ownerId = m_ownerId;
-    m_profileArg.m_ownerName = m_ownerName;
-    m_profileArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->OpenScreen(NewBlogProfileScreen(), &m_profileArg);
+    OpenBlogProfile(m_profileArg, m_ownerId, m_ownerName, m_ownerHomeId);
 }
 
 // The page.

@@ -1,7 +1,6 @@
 // The screens one area of the program opens in another, each made by a function of its own: an
 // area includes the kit and the navigation arguments, never another area's screens. A screen's
-// own source file defines its function; a screen the program does not have yet is defined in
-// LaterScreens.cpp as a placeholder page (CPlaceholderScreen) until its file takes it over.
+// own source file defines its function.
 //
 // Each returns a new page for the navigation manager (OpenScreen and the like), which owns it
 // from then on.

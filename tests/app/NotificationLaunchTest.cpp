@@ -9,7 +9,6 @@
 
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/blog/BlogPostScreen.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/MobileAuthScreen.h"
 #include "screens/home/login/StartScreen.h"

@@ -7,7 +7,6 @@
 #include "app/ControlDescription.h"
 #include "app/ShownTextLog.h"
 
-#include "screens/common/PlaceholderScreen.h"
 #include "shell/ImageResourceStore.h"
 #include "ui/EditField.h"
 #include "ui/ImageButton.h"
@@ -215,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScreenDump, ClassesAndPicturesAreThoseTheMemberSees)
 {
-    CPlaceholderScreen placeholder(u"CBlogHomeScreen", u"블로그", nullptr);
-    EXPECT_EQ(DescribeControlClass(&placeholder), "CBlogHomeScreen");
+    CControlTreePage page;
+    EXPECT_EQ(DescribeControlClass(&page), "CControlTreePage");
     EXPECT_EQ(DescribePage(nullptr), "no page");
 
     CImageButton tab;

@@ -3,9 +3,9 @@
 // a copy of the last argument of the class the test asks for; each OnArgs completes at once.
 #pragma once
 
-#include "screens/common/PlaceholderScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
+#include "ui/NavArg.h"
 #include "ui/Screen.h"
 
 #include <memory>
@@ -37,7 +37,10 @@ public:
     template <typename T>
     void Keep()
     {
-        m_copier = &CopyArgumentOf<T>;
+        m_copier = [](const CNavArg* argument) -> std::unique_ptr<CNavArg> {
+            const auto* typed = dynamic_cast<const T*>(argument);
+            return typed != nullptr ? std::make_unique<T>(*typed) : nullptr;
+        };
     }
     template <typename T>
     const T* GetKept() const
@@ -50,6 +53,7 @@ public:
 
 private:
     std::vector<SReceived> m_received;
-    CPlaceholderScreen::ArgumentCopier m_copier = nullptr;
+    // Copies an argument of the kept class; null for any other.
+    std::unique_ptr<CNavArg> (*m_copier)(const CNavArg* argument) = nullptr;
     std::unique_ptr<CNavArg> m_kept;
 };

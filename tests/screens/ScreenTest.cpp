@@ -2,7 +2,6 @@
 #include "screens/BusyRequestManager.h"
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "ui/ScreenHost.h"
 #include "ui/WebImageCell.h"
 #include "ui/WebImageGrid.h"
@@ -418,9 +417,6 @@ bool CScreenTest::IsScreenOfClass(CPage* page, const char16_t* className)
 {
     if (page == nullptr) {
         return false;
-    }
-    if (const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page)) {
-        return placeholder->GetClassName() == CString(className);
     }
     return ClassName(page) == platform::utf8::FromWideLossy(className);
 }

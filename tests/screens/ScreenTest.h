@@ -55,8 +55,7 @@ inline constexpr SMember kEunbi{u"eunbi", u"eunbi@orivo.test", u"eunbi1234", u""
 // takes it; kServiceDown for no service at all; empty when the test prepares the failure itself)
 // and what the member is shown: the box's text,
 // or the service-blocked screen (null text). After the box is closed, the screen of the class
-// screenAfter is on top (placeholders count by the class they stand for); null: the screen that
-// was on top before the step.
+// screenAfter is on top; null: the screen that was on top before the step.
 struct SFailureRow
 {
     const char* name;
@@ -127,7 +126,7 @@ protected:
         Alone,
     };
     bool OpenAndSettle(CPage* screen, CNavArg* argument, EOpen how = EOpen::OnTop);
-    // Waits until nothing is pending and the top page is of the class, or the placeholder of it.
+    // Waits until nothing is pending and the top page is of the class.
     bool WaitForScreen(const char16_t* className);
     static bool IsScreenOfClass(CPage* page, const char16_t* className);
     // The action while the row's fault stands, and what follows checked: the row's box (lying

@@ -351,14 +351,14 @@ void CGuestbookNewsScreen::OpenGuestbookOf(const CString& ownerId, const CString
 {
     if (blog) {
         m_blogArg.Clear();
-        m_blogArg.m_kind = NAVKIND_FROM_GUESTBOOK_NEWS;
+        m_blogArg.m_kind = NAVKIND_BLOG_GUESTBOOK_BY_ID;
         m_blogArg.m_ownerId = ownerId;
         m_blogArg.m_ownerName = ownerName;
         GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogArg);
         return;
     }
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NAVKIND_FROM_GUESTBOOK_NEWS;
+    m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_VISIT;
     m_guestbookArg.m_ownerId = ownerId;
     m_guestbookArg.m_ownerName = ownerName;
     GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);

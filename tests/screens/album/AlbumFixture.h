@@ -8,7 +8,6 @@
 #include "screens/ScreenTest.h"
 
 #include "screens/album/AlbumListScreen.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ScrollView.h"
@@ -65,12 +64,6 @@ protected:
         return content != nullptr ? FindById(id, content) : nullptr;
     }
     CWebImageGrid* Grid() { return dynamic_cast<CWebImageGrid*>(InPanel(CAlbumListScreen::ID_GRID)); }
-    // The placeholder of the class on top, or null.
-    CPlaceholderScreen* Placeholder(const char16_t* className)
-    {
-        auto* page = dynamic_cast<CPlaceholderScreen*>(TopPage());
-        return page != nullptr && IsScreenOfClass(page, className) ? page : nullptr;
-    }
 
     // The calls of the web service with their queries, without the logins and the pictures.
     std::vector<std::string> ServiceCalls() const { return callrecords::ServiceCalls(ReceivedCallRecords()); }

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         SBack{"homePage", NAVKIND_BY_ID, &typeid(CHmydHomeArg), NAVKIND_HOME_RETURN},
         SBack{"afterUpload", NAVKIND_ALBUM_FROM_UPLOAD, &typeid(CHmydHomeArg), NAVKIND_HOME_RETURN},
         SBack{"guestbook", NAVKIND_FROM_CONTENT, &typeid(CGuestbookArg), NAVKIND_GUESTBOOK_FROM_ALBUM},
-        SBack{"diary", NAVKIND_DIARY_HANDED_BACK, &typeid(CBoardListArg), NAVKIND_FROM_ALBUM_LIST},
+        SBack{"diary", NAVKIND_ALBUM_FROM_DIARY, &typeid(CBoardListArg), NAVKIND_DIARY_FROM_ALBUM},
         SBack{"photo", NAVKIND_PHOTO_HANDED_BACK, nullptr, 0},
         SBack{"contact", NAVKIND_FROM_CONTACT, nullptr, 0}),
     [](const testing::TestParamInfo<SBack>& row) { return std::string(row.param.name); });

@@ -26,7 +26,7 @@ protected:
         m_opener = new CResultReceiverPage;
         m_opener->Keep<CBoardListArg>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        m_argument.m_kind = NAVKIND_DIARY_HANDED_BACK;
+        m_argument.m_kind = NAVKIND_DIARY_FIRST_PAGE;
         m_argument.m_ownerId = ownerId;
         m_argument.m_ownerName = ownerName;
         EXPECT_TRUE(OpenAndSettle(new CDiaryFolderScreen, &m_argument));

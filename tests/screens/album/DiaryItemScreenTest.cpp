@@ -7,9 +7,9 @@
 #include "screens/ScreenTest.h"
 
 #include "screens/album/DiaryItemScreen.h"
+#include "screens/album/DiaryListScreen.h"
 #include "screens/album/DiaryNote.h"
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/writing/forms/InputFormScreen.h"
 #include "shell/BoardListArg.h"
 #include "shell/DiaryItemArg.h"
@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -497,16 +498,19 @@ TEST_F(DiaryItemScreen, DeletingTheMembersOwnCommentsRepliesFirst)
 TEST_F(DiaryItemScreen, TheNoteAndAWritersNameOpenTheirScreens)
 {
     ASSERT_NE(Open(), nullptr);
+    const std::size_t before = ServiceCalls().size();
     TapInPanel(FindById(CDiaryItemScreen::ID_NOTE_BUTTON, Panel()));
     ASSERT_TRUE(WaitForScreen(u"CDiaryListScreen"));
-    if (auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage())) {
-        const auto* list = placeholder->GetArgument<CBoardListArg>();
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->m_kind, NAVKIND_DIARY_ENTRY_NOTE);
-        EXPECT_EQ(list->m_ownerId.Str(), u"jiwoo");
-        EXPECT_EQ(list->m_folderNo.Str(), m_argument.m_folderNo.Str());
-        EXPECT_EQ(list->m_itemNo.Str(), m_entry.diary_seq.Str());
-    }
+    const auto* list = dynamic_cast<CDiaryListScreen*>(TopPage());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetArgKind(), NAVKIND_DIARY_ENTRY_NOTE);
+    EXPECT_EQ(list->GetOwnerId().Str(), u"jiwoo");
+    EXPECT_EQ(list->GetFolderNo().Str(), m_argument.m_folderNo.Str());
+    // The single entry it shows is the one it was opened with.
+    EXPECT_TRUE(list->IsSingleEntry());
+    const std::vector<std::string> calls = CallsSince(before);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "GET /" + EntryPath()), calls.end())
+        << ::testing::PrintToString(calls);
     Manager().GoBack(0, nullptr);
     ASSERT_NE(Settled(), nullptr);
 

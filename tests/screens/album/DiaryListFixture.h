@@ -10,7 +10,6 @@
 #include "screens/album/DiaryItemScreen.h"
 #include "screens/album/DiaryListScreen.h"
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "shell/BoardListArg.h"
 #include "shell/DiaryItemArg.h"
 #include "shell/DiaryPhotoRow.h"

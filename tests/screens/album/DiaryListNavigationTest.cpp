@@ -94,7 +94,7 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
          false},
         {"delete-list", NAVKIND_DIARY_DELETE_LIST, 1, false, &typeid(CBoardListArg),
          NAVKIND_DIARY_DELETE_LIST, false},
-        {"home-return", NAVKIND_HOME_RETURN, 1, false, nullptr, 0, false},
+        {"from-album", NAVKIND_DIARY_FROM_ALBUM, 1, false, nullptr, 0, false},
         {"another-menu", NAVKIND_FROM_CONTENT, 1, false, &typeid(CBoardListArg), NAVKIND_DIARY_FIRST_PAGE,
          false},
         {"third-page", NAVKIND_DIARY_PAGE, 3, false, nullptr, 0, true},
@@ -242,7 +242,7 @@ TEST_F(DiaryListNavigation, TheMenuOffersTheOwnersBoardsAndEachOpensItsScreen)
             }
             if (auto* album = dynamic_cast<CAlbumListScreen*>(TopPage())) {
                 EXPECT_EQ(album->GetOwnerId(), CString(u"minji"));
-                EXPECT_EQ(album->GetArgKind(), NAVKIND_DIARY_FIRST_PAGE);
+                EXPECT_EQ(album->GetArgKind(), NAVKIND_ALBUM_FROM_DIARY);
             }
         }
     }

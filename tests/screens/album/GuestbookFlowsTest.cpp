@@ -6,7 +6,6 @@
 #include "GuestbookFixture.h"
 
 #include "screens/blog/BlogHomeScreen.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/home/page/HomeScreen.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/BlogHomeArg.h"

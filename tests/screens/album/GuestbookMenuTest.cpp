@@ -5,7 +5,6 @@
 #include "screens/album/AlbumListScreen.h"
 #include "screens/album/DiaryListScreen.h"
 #include "screens/blog/BlogHomeScreen.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/ContactFriendScreen.h"

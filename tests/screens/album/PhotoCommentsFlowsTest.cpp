@@ -8,7 +8,6 @@
 
 #include "screens/album/PhotoItemScreen.h"
 #include "screens/blog/BlogHomeScreen.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/home/page/HomeScreen.h"
 #include "ui/ImageCheckBox.h"
 

@@ -8,7 +8,6 @@
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/album/PhotoPreviewScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
@@ -122,7 +121,6 @@ protected:
     }
     // What the receiver got last, when it was a board item argument.
     const CBoardItemArg* HandedBackItem() const { return HandedBack<CBoardItemArg>(); }
-    // The photo upload screen's placeholder on top, or null.
     // The photo upload form on top once its folders have arrived, or null.
     CPhotoUploadScreen* TopUploadScreen()
     {

@@ -7,7 +7,6 @@
 #include "screens/ResultReceiverPage.h"
 #include "screens/album/PhotoItemScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/writing/compose/PhotoDecorateScreen.h"
 #include "service/api/DownloadRequest.h"
 #include "service/api/PhotoItemRequest.h"
@@ -215,7 +214,7 @@ TEST_F(PhotoUpload, AWidePictureIsUploadedAt400PixelsAndTheCopyGoes)
     TapSave();
     const CBoardItemArg* item = UploadedItem();
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->m_kind, NAVKIND_PHOTO_UPLOADED);
+    EXPECT_EQ(item->m_kind, NAVKIND_ALBUM_FROM_UPLOAD);
     EXPECT_EQ(item->m_folderNo, CString(u"1"));
     EXPECT_FALSE(item->m_itemNo.IsEmpty());
     CString title;

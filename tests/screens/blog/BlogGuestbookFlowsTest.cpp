@@ -6,7 +6,6 @@
 // service's.
 #include "BlogGuestbookFixture.h"
 
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/writing/forms/InputFormScreen.h"
 #include "shell/BlogHomeArg.h"
 #include "ui/ComboButton.h"

@@ -1,12 +1,11 @@
 // The blog home against the local service: a blog home opened over a page of the test's own, and
-// what the test reads of it: its menu buttons, its recent rows, the placeholders it opens.
+// what the test reads of it: its menu buttons, its recent rows, the screens it opens.
 #pragma once
 
 #include "BlogFixture.h"
 #include "screens/ResultReceiverPage.h"
 
 #include "screens/blog/BlogHomeScreen.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/NavKinds.h"
 #include "ui/BlogMenuButton.h"
@@ -34,7 +33,6 @@ protected:
         return Home();
     }
     CBlogHomeScreen* Home() { return dynamic_cast<CBlogHomeScreen*>(TopPage()); }
-    CPlaceholderScreen* Placeholder() { return dynamic_cast<CPlaceholderScreen*>(TopPage()); }
 
     // The control of the id in the scrolled page (ids of the bars are taken again there).
     CControl* InPage(int id)

@@ -182,6 +182,14 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             EXPECT_EQ(list->GetPage(), 1);
             EXPECT_EQ(ServiceCalls().back(), std::string("GET /blog.svc/ajunho/board/lmenu/") +
                                                  (tap.id == 16 ? "3" : "5") + "?pageno=1&perpage=");
+            const CBlogBoardArg& board = home->GetBoardArgument();
+            EXPECT_EQ(board.m_kind, NAVKIND_BLOG);
+            EXPECT_EQ(board.m_ownerId, CString(u"ajunho"));
+            EXPECT_EQ(board.m_menuNo, CString(tap.id == 16 ? u"3" : u"5"));
+            EXPECT_EQ(board.m_menuName, CString(tap.id == 16 ? u"일상 이야기" : u"여행기"));
+            EXPECT_EQ(board.m_page, 1);
+            EXPECT_EQ(board.m_ownerName, CString(u"이준호"));
+            EXPECT_EQ(board.m_ownerHomeId, CString(u"junho"));
             continue;
         }
         if (auto* post = dynamic_cast<CBlogPostScreen*>(TopPage())) {
@@ -189,6 +197,13 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             EXPECT_EQ(ServiceCalls().back().rfind(
                           "GET /blog.svc/ajunho/board/" + ToUtf8(post->GetPostNo().Str()), 0),
                       0U);
+            // A recent post opens as one of a list, with its number.
+            const CBlogPostArg& handed = home->GetPostArgument();
+            EXPECT_EQ(handed.m_kind, NAVKIND_BLOG_POST_FROM_LIST);
+            EXPECT_EQ(handed.m_postNo, post->GetPostNo());
+            EXPECT_EQ(handed.m_ownerId, CString(u"ajunho"));
+            EXPECT_EQ(handed.m_ownerName, CString(u"이준호"));
+            EXPECT_EQ(handed.m_ownerHomeId, CString(u"junho"));
             continue;
         }
         if (auto* guestbook = dynamic_cast<CBlogGuestbookScreen*>(TopPage())) {
@@ -220,36 +235,13 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             EXPECT_EQ(photos->GetOwnerId(), CString(u"ajunho"));
             EXPECT_EQ(photos->GetPage(), 1);
             EXPECT_EQ(photos->GetOwnerHomeId(), CString(u"junho"));
+            const CBlogPhotoArg& photo = home->GetPhotoArgument();
+            EXPECT_EQ(photo.m_ownerId, CString(u"ajunho"));
+            EXPECT_EQ(photo.m_page, 1);
+            EXPECT_EQ(photo.m_ownerHomeId, CString(u"junho"));
             continue;
         }
-        CPlaceholderScreen* opened = Placeholder();
-        ASSERT_NE(opened, nullptr);
-        if (const auto* board = opened->GetArgument<CBlogBoardArg>()) {
-            EXPECT_EQ(opened->GetArgumentKind(), NAVKIND_BLOG);
-            EXPECT_EQ(board->m_ownerId, CString(u"ajunho"));
-            EXPECT_EQ(board->m_menuNo, CString(tap.id == 16 ? u"3" : u"5"));
-            EXPECT_EQ(board->m_menuName, CString(tap.id == 16 ? u"일상 이야기" : u"여행기"));
-            EXPECT_EQ(board->m_page, 1);
-            EXPECT_EQ(board->m_ownerName, CString(u"이준호"));
-            EXPECT_EQ(board->m_ownerHomeId, CString(u"junho"));
-        } else if (const auto* post = opened->GetArgument<CBlogPostArg>()) {
-            EXPECT_EQ(post->m_ownerId, CString(u"ajunho"));
-            EXPECT_EQ(post->m_ownerName, CString(u"이준호"));
-            EXPECT_EQ(post->m_ownerHomeId, CString(u"junho"));
-            if (tap.id == 300) {
-                EXPECT_EQ(opened->GetArgumentKind(), NAVKIND_BLOG_POST_FROM_LIST);
-                EXPECT_FALSE(post->m_postNo.IsEmpty());
-            } else {
-                EXPECT_EQ(opened->GetArgumentKind(), NAVKIND_BLOG);
-                EXPECT_TRUE(post->m_postNo.IsEmpty());
-            }
-        } else if (const auto* photo = opened->GetArgument<CBlogPhotoArg>()) {
-            EXPECT_EQ(photo->m_ownerId, CString(u"ajunho"));
-            EXPECT_EQ(photo->m_page, 1);
-            EXPECT_EQ(photo->m_ownerHomeId, CString(u"junho"));
-        } else {
-            ADD_FAILURE() << "no argument";
-        }
+        ADD_FAILURE() << "no screen of the tap on top";
     }
 }
 

@@ -7,7 +7,6 @@
 #include "screens/ResultReceiverPage.h"
 
 #include "screens/blog/BlogPostScreen.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "service/api/RequestManager.h"
 #include "shell/BlogPostArg.h"
 #include "shell/NavKinds.h"
@@ -78,7 +77,6 @@ protected:
         return Post();
     }
     CBlogPostScreen* Post() { return dynamic_cast<CBlogPostScreen*>(TopPage()); }
-    CPlaceholderScreen* Placeholder() { return dynamic_cast<CPlaceholderScreen*>(TopPage()); }
 
     CControl* Panel()
     {

@@ -7,7 +7,6 @@
 #include "screens/ResultReceiverPage.h"
 
 #include "screens/blog/BlogPostListScreen.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "shell/BlogBoardArg.h"
 #include "shell/NavKinds.h"
 #include "ui/BlogPostTextRow.h"
@@ -49,7 +48,6 @@ protected:
         m_argument.m_ownerHomeId = u"owner-home";
     }
     CBlogPostListScreen* List() { return dynamic_cast<CBlogPostListScreen*>(TopPage()); }
-    CPlaceholderScreen* Placeholder() { return dynamic_cast<CPlaceholderScreen*>(TopPage()); }
 
     CControl* Panel()
     {

@@ -5,8 +5,8 @@
 // service receives); its tabs and options menu; every failure of its calls.
 #include "BlogProfileFixture.h"
 
+#include "screens/blog/BlogGuestbookScreen.h"
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "shell/SettingsStore.h"
 #include "ui/EditField.h"
@@ -183,9 +183,9 @@ TEST_F(BlogProfileScreen, TheRowsOpenTheGuestbookAndTheContactFormForTheBlog)
     EXPECT_EQ(guestbook.m_ownerId, CString(u"ajunho"));
     EXPECT_EQ(guestbook.m_ownerName, CString(u"이준호"));
     EXPECT_EQ(guestbook.m_ownerHomeId, CString(u"junho"));
-    if (auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage())) {
-        EXPECT_EQ(placeholder->GetArgumentKind(), NAVKIND_FROM_BLOG_PROFILE);
-    }
+    const auto* opened = dynamic_cast<CBlogGuestbookScreen*>(TopPage());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetArgKind(), NAVKIND_FROM_BLOG_PROFILE);
     // Coming back loads the three calls again.
     const std::size_t before = ServiceCalls().size();
     BackTo(screen);

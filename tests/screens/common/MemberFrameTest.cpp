@@ -1,12 +1,11 @@
 // The parts every member screen shares: the options menu and its closing entries, the logout, the
-// four-tab bar, and the placeholders of the screens still to come.
+// four-tab bar, and the test's own page that keeps what it was opened with.
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
 #include "screens/blog/BlogHomeScreen.h"
 
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "shell/BlogHomeArg.h"
@@ -237,35 +236,39 @@ TEST_F(MemberFrame, TabsRunTheirActions)
     EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), screen);
 }
 
-// A placeholder of a screen opened with a CBoardItemArg.
-CPage* NewCommentsPlaceholder()
+// The test's own page that keeps a CBoardItemArg.
+CResultReceiverPage* NewCommentsReceiver()
 {
-    return new CPlaceholderScreen(u"CBlogCommentsScreen", u"블로그 댓글", &CopyArgumentOf<CBoardItemArg>);
+    auto* page = new CResultReceiverPage;
+    page->Keep<CBoardItemArg>();
+    return page;
 }
 
-TEST_F(MemberFrame, APlaceholderKeepsWhatItWasOpenedWith)
+TEST_F(MemberFrame, AReceiverPageKeepsWhatItWasOpenedWith)
 {
     CBoardItemArg argument;
     argument.m_kind = NAVKIND_FROM_CONTENT;
     argument.m_ownerId = u"junho";
     argument.m_page = 3;
-    ASSERT_TRUE(OpenAndSettle(NewCommentsPlaceholder(), &argument));
-    auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->GetClassName(), CString(u"CBlogCommentsScreen"));
-    EXPECT_EQ(placeholder->GetArgumentClass(), &typeid(CBoardItemArg));
-    EXPECT_EQ(placeholder->GetArgumentKind(), NAVKIND_FROM_CONTENT);
-    ASSERT_NE(placeholder->GetArgument<CBoardItemArg>(), nullptr);
-    EXPECT_EQ(placeholder->GetArgument<CBoardItemArg>()->m_ownerId, CString(u"junho"));
-    EXPECT_EQ(placeholder->GetArgument<CBoardItemArg>()->m_page, 3);
+    ASSERT_TRUE(OpenAndSettle(NewCommentsReceiver(), &argument));
+    auto* receiver = dynamic_cast<CResultReceiverPage*>(TopPage());
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_TRUE(IsScreenOfClass(receiver, u"CResultReceiverPage"));
+    ASSERT_NE(receiver->GetLast(), nullptr);
+    EXPECT_EQ(receiver->GetLast()->argumentClass, &typeid(CBoardItemArg));
+    EXPECT_EQ(receiver->GetLast()->kind, NAVKIND_FROM_CONTENT);
+    ASSERT_NE(receiver->GetKept<CBoardItemArg>(), nullptr);
+    EXPECT_EQ(receiver->GetKept<CBoardItemArg>()->m_ownerId, CString(u"junho"));
+    EXPECT_EQ(receiver->GetKept<CBoardItemArg>()->m_page, 3);
     // An argument of another class is named, not kept.
     CHmydHomeArg other;
     other.m_kind = NAVKIND_BY_ID;
-    ASSERT_TRUE(OpenAndSettle(NewCommentsPlaceholder(), &other));
-    placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->GetArgumentClass(), &typeid(CHmydHomeArg));
-    EXPECT_EQ(placeholder->GetArgument<CBoardItemArg>(), nullptr);
+    ASSERT_TRUE(OpenAndSettle(NewCommentsReceiver(), &other));
+    receiver = dynamic_cast<CResultReceiverPage*>(TopPage());
+    ASSERT_NE(receiver, nullptr);
+    ASSERT_NE(receiver->GetLast(), nullptr);
+    EXPECT_EQ(receiver->GetLast()->argumentClass, &typeid(CHmydHomeArg));
+    EXPECT_EQ(receiver->GetKept<CBoardItemArg>(), nullptr);
 }
 
 // The upload tool's question: Yes brings a running tool forward with an empty hand-over and opens

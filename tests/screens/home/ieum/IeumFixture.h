@@ -5,7 +5,6 @@
 
 #include "screens/ScreenTest.h"
 
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/home/page/HomeScreen.h"
 #include "shell/SettingsStore.h"
 #include "ui/MessageBox.h"

@@ -9,7 +9,6 @@
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "shell/ProgramFolder.h"

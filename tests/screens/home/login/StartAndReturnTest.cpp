@@ -1,9 +1,9 @@
 // The start screen's routes (a notification line, a deep link while logged in, a logout), and
 // what the login screens hand back and take: typed results only, a form built anew each time.
 #include "LoginFixture.h"
+#include "screens/ResultReceiverPage.h"
 
 #include "screens/blog/BlogHomeScreen.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginReturnArg.h"
 #include "screens/home/login/UpdateResultArg.h"
@@ -204,10 +204,13 @@ TEST_F(StartAndReturn, AFormShownAgainBuildsItsControlsAnewWithoutPilingThemUp)
     ASSERT_NE(form, nullptr);
     const int children = form->GetChildCount();
     for (int i = 0; i < 3; ++i) {
-        Manager().OpenScreen(new CPlaceholderScreen(u"CProbe", u"시험", nullptr), nullptr);
+        auto* probe = new CResultReceiverPage;
+        Manager().OpenScreen(probe, nullptr);
         Pump();
-        // The placeholder's back button leads to the form again.
-        Tap(FindById(CTitleBar::kLeftButtonId, FindById(CPlaceholderScreen::kTitleBarId)));
+        ASSERT_EQ(TopPage(), probe);
+        // Going back from the page over it leads to the form again.
+        Manager().GoBack(0, nullptr);
+        Pump();
         ASSERT_EQ(TopPage(), form);
     }
     EXPECT_EQ(form->GetChildCount(), children);

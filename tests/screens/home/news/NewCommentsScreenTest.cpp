@@ -156,16 +156,12 @@ TEST_F(NewComments, ATappedCommentOpensWhereItWasWritten)
         ScrollIntoView(rows[static_cast<std::size_t>(index)]);
         Tap(&rows[static_cast<std::size_t>(index)]->m_secondButton);
         ASSERT_TRUE(WaitFor([this] {
-            return Manager().IsIdle() && (dynamic_cast<CPlaceholderScreen*>(TopPage()) != nullptr ||
-                                          dynamic_cast<CHomeChoiceScreen*>(TopPage()) != nullptr ||
+            return Manager().IsIdle() && (dynamic_cast<CHomeChoiceScreen*>(TopPage()) != nullptr ||
                                           dynamic_cast<CPhotoCommentsScreen*>(TopPage()) != nullptr ||
                                           dynamic_cast<CDiaryItemScreen*>(TopPage()) != nullptr ||
                                           dynamic_cast<CBlogGuestbookScreen*>(TopPage()) != nullptr);
         }));
-        const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(TopPage());
-        if (placeholder != nullptr) {
-            opened[svc] = placeholder->GetClassName().Str();
-        } else if (dynamic_cast<CPhotoCommentsScreen*>(TopPage()) != nullptr) {
+        if (dynamic_cast<CPhotoCommentsScreen*>(TopPage()) != nullptr) {
             opened[svc] = u"CPhotoCommentsScreen";
         } else if (dynamic_cast<CDiaryItemScreen*>(TopPage()) != nullptr) {
             opened[svc] = u"CDiaryItemScreen";

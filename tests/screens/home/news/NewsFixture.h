@@ -7,7 +7,6 @@
 #include "screens/ScreenTest.h"
 #include "screens/blog/BlogHomeScreen.h"
 
-#include "screens/common/PlaceholderScreen.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/NavKinds.h"
 #include "ui/Container.h"

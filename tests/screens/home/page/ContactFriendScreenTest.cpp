@@ -7,7 +7,6 @@
 #include "screens/album/GuestbookScreen.h"
 
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/home/friends/SaveContactScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"

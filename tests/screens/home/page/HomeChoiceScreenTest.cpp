@@ -5,7 +5,6 @@
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
 
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeChoiceScreen.h"
 #include "shell/BoardItemArg.h"
@@ -39,11 +38,6 @@ protected:
     }
     CHomeChoiceScreen* Choice() { return dynamic_cast<CHomeChoiceScreen*>(TopPage()); }
     CTabBar* Tabs() { return dynamic_cast<CTabBar*>(FindById(CHomeChoiceScreen::kTabBarId)); }
-    static bool IsPlaceholderFor(CPage* page, const char16_t* className)
-    {
-        const auto* placeholder = dynamic_cast<CPlaceholderScreen*>(page);
-        return placeholder != nullptr && placeholder->GetClassName() == CString(className);
-    }
 
     CBoardItemArg m_item;
 };

@@ -5,7 +5,6 @@
 
 #include "screens/BusyRequestManager.h"
 
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/page/HomeChoiceScreen.h"
 #include "shell/BoardItemArg.h"

@@ -8,7 +8,6 @@
 
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/Logout.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/ContactFriendScreen.h"
@@ -305,9 +304,9 @@ TEST_F(HomePage, RecentPostTitlesLoseTheirLineBreaks)
     EXPECT_EQ(posts[7], "  CLabel 401 (118,76,485,103) \"박스 속나비\" #0");
 }
 
-// What each control of the page opens: the boards' screens and the contact screen (placeholders
-// until they are built), a photo of the photo story after the access check, and a recent post by
-// its own row, whatever rows of other boards come before it.
+// What each control of the page opens: the boards' screens and the contact screen, a photo of the
+// photo story after the access check, and a recent post by its own row, whatever rows of other
+// boards come before it.
 TEST_F(HomePage, ButtonsStoryAndRecentPostsOpenTheirScreens)
 {
     LogInAs(kMinji);

@@ -4,7 +4,6 @@
 // back, past the touch content screen when that one opened the view.
 #include "ComposeFixture.h"
 
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/compose/ComposeRecordArg.h"
 #include "screens/writing/compose/PicturePathArg.h"

@@ -4,7 +4,6 @@
 #include "screens/writing/WritingToolTest.h"
 
 #include "screens/album/PhotoDetailScreen.h"
-#include "screens/common/PlaceholderScreen.h"
 #include "screens/writing/pickers/AlbumFolderArg.h"
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
