@@ -1,5 +1,7 @@
 #include "screens/blog/BlogCommentsScreen.h"
 
+#include "screens/blog/BlogProfileScreen.h"
+
 #include "screens/common/CommentRows.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
@@ -313,12 +315,7 @@ void CBlogCommentsScreen::OpenOwnBlogHome()
 
 void CBlogCommentsScreen::OpenProfile()
 {
-    m_blogHomeArg.Clear();
-    m_blogHomeArg.m_kind = NAVKIND_BLOG;
-    m_blogHomeArg.m_ownerId = m_ownerId;
-    m_blogHomeArg.m_ownerName = m_ownerName;
-    m_blogHomeArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->OpenScreen(NewBlogProfileScreen(), &m_blogHomeArg);
+    OpenBlogProfile(m_blogHomeArg, m_ownerId, m_ownerName, m_ownerHomeId);
 }
 
 // The screen's own notices; their closing reaches the screen only while it lives.
