@@ -10,16 +10,21 @@
 #include "screens/album/AlbumListScreen.h"
 #include "screens/album/DiaryListScreen.h"
 #include "screens/album/GuestbookScreen.h"
+#include "screens/blog/BlogContactFormScreen.h"
 #include "screens/blog/BlogGuestbookScreen.h"
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
+#include "screens/blog/BlogProfileScreen.h"
+#include "screens/blog/BlogThumbnailScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/BlogBoardArg.h"
 #include "shell/BlogHomeArg.h"
+#include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
+#include "shell/ContactSaveArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ScreenHost.h"
@@ -123,11 +128,22 @@ public:
     CBlogHomeArg m_blogHomeArg;
     CBlogBoardArg m_boardArg;
     CBlogPostArg m_postArg;
+    CBlogPhotoArg m_photoArg;
+    CContactSaveArg m_saveArg;
 
     void Open(CPage* screen, CNavArg* argument)
     {
         Manager().OpenScreen(screen, argument);
         Pump();
+    }
+    // Opened, and the clock moved on through the timers between the opening's calls.
+    void OpenThroughTimers(CPage* screen, CNavArg* argument)
+    {
+        Open(screen, argument);
+        ASSERT_TRUE(WaitFor([this] {
+            AdvanceClock(50);
+            return Manager().IsIdle();
+        }));
     }
 
 protected:
@@ -281,6 +297,55 @@ const SScreen kScreens[] = {
       Boxed(kServiceUnavailableSpacedText), Boxed(kServiceUnavailableSpacedText),
       Boxed(kServiceUnavailableSpacedText), Boxed(kServiceUnavailableSpacedText),
       Boxed(kServiceUnavailableSpacedText)}},
+    {"BlogProfile",
+     &kMinji,
+     "blog.svc/ajunho/profile",
+     u"CBlogProfileScreen",
+     [](FaultRun& test) {
+         test.m_blogHomeArg.Clear();
+         test.m_blogHomeArg.m_kind = NAVKIND_BLOG;
+         test.m_blogHomeArg.m_ownerId = u"ajunho";
+         test.m_blogHomeArg.m_ownerName = u"이준호";
+         test.m_blogHomeArg.m_ownerHomeId = u"junho";
+         test.OpenThroughTimers(new CBlogProfileScreen, &test.m_blogHomeArg);
+     },
+     {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
+      Boxed(kServiceUnavailableText), kBlockedScreen, Boxed(kServiceUnavailableText),
+      Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText)}},
+    {"BlogContactForm",
+     &kMinji,
+     "blog.svc/aseoyeon/profile",
+     u"CBlogContactFormScreen",
+     [](FaultRun& test) {
+         test.m_saveArg.Clear();
+         test.m_saveArg.m_kind = NAVKIND_FROM_BLOG_PROFILE;
+         test.m_saveArg.m_memberId = u"seoyeon";
+         test.m_saveArg.m_blogId = u"aseoyeon";
+         test.Open(new CBlogContactFormScreen, &test.m_saveArg);
+     },
+     {Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText),
+      Boxed(kServiceUnavailableTabbedText), Boxed(u"점검 중입니다"), kBlockedScreen,
+      Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText),
+      Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText)}},
+    {"BlogThumbnails",
+     &kMinji,
+     "blog.svc/aseoyeon2/board/thumbnail",
+     u"CBlogThumbnailScreen",
+     [](FaultRun& test) {
+         test.m_photoArg.Clear();
+         test.m_photoArg.m_kind = NAVKIND_BLOG_PHOTO_PAGE;
+         test.m_photoArg.m_ownerId = u"aseoyeon2";
+         test.m_photoArg.m_page = 1;
+         test.m_photoArg.m_ownerName = u"박서연";
+         test.m_photoArg.m_ownerHomeId = u"seoyeon";
+         test.m_photoArg.m_menuNo = u"2";
+         test.m_photoArg.m_menuName = u"사진 일기";
+         test.Open(new CBlogThumbnailScreen, &test.m_photoArg);
+     },
+     {Page(u"작성된 게시물이 없습니다."), Boxed(kServiceUnavailableTabbedText),
+      Boxed(kServiceUnavailableText), Boxed(u"점검 중입니다"), kBlockedScreen,
+      Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText),
+      Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText)}},
 };
 
 // Cases where the program still strands the member; each says what happens instead.
