@@ -8,7 +8,6 @@
 #include <atomic>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -45,7 +44,7 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES threadAttributes, SIZE_T stackSize,
             t_threadId = id;
             const DWORD exitCode = startAddress(parameter);
             // The handle is signalled once this thread has left the host, by the reaper.
-            CThreadReaper::GetInstance().AddEnded(std::move(thread), exitCode, gettid());
+            CThreadReaper::GetInstance().AddEnding(std::move(thread), exitCode);
         }).detach();
     } catch (const std::system_error&) {
         platform::kernel::RemoveHandle(handle);

@@ -46,11 +46,32 @@ bool CThreadReaper::Start()
     return true;
 }
 
-void CThreadReaper::AddEnded(std::shared_ptr<CThreadObject> thread, DWORD exitCode, pid_t hostThreadId)
+CThreadReaper::CThreadReaper()
+{
+    pthread_key_create(&m_endingKey, OnThreadDataGone);
+}
+
+void CThreadReaper::AddEnding(std::shared_ptr<CThreadObject> thread, DWORD exitCode)
+{
+    auto ended = std::make_unique<CEnded>(CEnded{std::move(thread), exitCode, gettid()});
+    if (pthread_setspecific(m_endingKey, ended.get()) == 0) {
+        // Handed over by OnThreadDataGone.
+        ended.release();
+        return;
+    }
+    AddEnded(std::move(ended));
+}
+
+void CThreadReaper::OnThreadDataGone(void* ended)
+{
+    GetInstance().AddEnded(std::unique_ptr<CEnded>(static_cast<CEnded*>(ended)));
+}
+
+void CThreadReaper::AddEnded(std::unique_ptr<CEnded> ended)
 {
     {
         std::lock_guard guard(m_lock);
-        m_ended.push_back(CEnded{std::move(thread), exitCode, hostThreadId});
+        m_ended.push_back(std::move(*ended));
     }
     m_added.notify_one();
 }

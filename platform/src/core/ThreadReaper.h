@@ -3,9 +3,11 @@
 // the C library's and the sanitizers' clean-up), and whoever waits for a thread and then starts
 // another must never hold both.
 //
-// A thread hands itself to the reaper as the last thing it does. The reaper's own thread, started
-// with the process's first thread, watches the threads handed to it until the host no longer
-// lists them (/proc/self/task), then signals their handles with their exit codes. It never ends.
+// A thread hands itself to the reaper as the last thing it does, once its thread-local objects
+// are gone (a destructor of host thread data, which the C library runs after those). The
+// reaper's own thread, started with the process's first thread, watches the threads handed to it
+// until the host no longer lists them (/proc/self/task), then signals their handles with their
+// exit codes. It never ends.
 #pragma once
 
 #include "core/ThreadObject.h"
@@ -14,6 +16,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -27,8 +30,9 @@ public:
 
     // Starts the reaper's thread when it does not run yet; false when it cannot be started.
     bool Start();
-    // Called on the ending thread, after its function returned the exit code.
-    void AddEnded(std::shared_ptr<CThreadObject> thread, DWORD exitCode, pid_t hostThreadId);
+    // Called on a thread whose function returned the exit code: the thread is handed over when
+    // its thread-local objects have gone.
+    void AddEnding(std::shared_ptr<CThreadObject> thread, DWORD exitCode);
 
 private:
     struct CEnded
@@ -38,13 +42,17 @@ private:
         pid_t hostThreadId = 0;
     };
 
-    CThreadReaper() = default;
+    CThreadReaper();
+    static void OnThreadDataGone(void* ended);
+    void AddEnded(std::unique_ptr<CEnded> ended);
     void Run();
 
     std::mutex m_lock;
     std::condition_variable m_added;
     std::vector<CEnded> m_ended; // handed over and not yet taken by the reaper's thread
     bool m_started = false;
+    // Host thread data whose destructor hands the thread over.
+    pthread_key_t m_endingKey{};
 };
 
 } // namespace platform::kernel
