@@ -163,6 +163,7 @@ bool CRequestManager::Submit(CApiRequest* request, int showBusy)
     if (!WaitUntilIdle() || request == nullptr) {
         return false;
     }
+    AwaitLastWorker();
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_current = request;
@@ -203,6 +204,21 @@ bool CRequestManager::Submit(CApiRequest* request, int showBusy)
     std::lock_guard<std::mutex> guard(m_lock);
     BecomeIdle();
     return false;
+}
+
+void CRequestManager::AwaitLastWorker()
+{
+    HANDLE worker = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        worker = m_worker;
+        m_worker = nullptr;
+    }
+    if (worker != nullptr) {
+        // It left the manager idle and only returns from there: the wait lasts as long as its exit.
+        WaitForSingleObject(worker, INFINITE);
+        CloseHandle(worker);
+    }
 }
 
 bool CRequestManager::CancelRequest(const CApiRequest* request)
@@ -327,11 +343,6 @@ bool CRequestManager::StartThread(Phase from)
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_phase != from || IsCancelled()) {
         return false;
-    }
-    if (m_worker != nullptr) {
-        // The previous worker has finished with the manager.
-        CloseHandle(m_worker);
-        m_worker = nullptr;
     }
     m_netCancel.Reset();
     m_busy = m_showBusy != 0 ? GetBusyIndication() : nullptr;

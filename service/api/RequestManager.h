@@ -2,7 +2,9 @@
 //
 // How a call travels (the thread of each step in brackets):
 //  1. [UI] The screen calls SetCallback and Submit. Each first waits up to 5 seconds for the
-//     manager to be idle; a manager still busy after that refuses and changes nothing.
+//     manager to be idle; a manager still busy after that refuses and changes nothing. Submit
+//     then waits until the last call's worker, which left the manager idle, has ended (all it
+//     does by then is return), so that a manager never holds more than one thread.
 //  2. [UI] Submit lets the request Build its HTTP message. A GET that may be cached is looked up
 //     in the URL cache (a job for the cache queue); anything else goes to a worker (step 5).
 //  3. [cache] The look-up answers: a picture row, or a text row stored less than a minute ago,
@@ -94,6 +96,8 @@ private:
     };
 
     bool WaitUntilIdle();
+    // With the manager idle: waits until the last call's worker has ended and closes it.
+    void AwaitLastWorker();
     // Starts a worker when the manager is in the given phase and the call was not cancelled.
     bool StartThread(Phase from);
     static DWORD ThreadProc(LPVOID manager);
@@ -136,8 +140,8 @@ private:
     // The thread that holds the request (TakeRequest), 0 for none; signalled when it is given back.
     DWORD m_requestHolder = 0;
     std::condition_variable m_requestGivenBack;
-    // The latest worker; closed by the manager when the next starts, after Cancel's wait, or
-    // when the manager goes.
+    // The latest worker; waited for and closed by the manager at the next Submit, after Cancel's
+    // wait, or when the manager goes.
     HANDLE m_worker = nullptr; // owned
     DWORD m_workerThreadId = 0;
     CHttpRequest m_requestMessage;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <sys/resource.h>
+#include <sys/types.h>
 
 class CDescriptorLimit
 {
@@ -54,4 +56,11 @@ inline int CountOpenDescriptors()
 inline int CountThreads()
 {
     return CountProcEntries("/proc/self/task");
+}
+
+// Whether the host still lists the thread with this host id (gettid) among the process's.
+inline bool IsThreadListed(pid_t hostThreadId)
+{
+    std::error_code error;
+    return std::filesystem::exists("/proc/self/task/" + std::to_string(hostThreadId), error);
 }

@@ -1,5 +1,7 @@
 // Threads. A thread runs until its function returns; nothing stops it from outside. Its handle
-// is signalled when it has ended and stays valid until CloseHandle, which does not stop it.
+// is signalled when it has ended, which is once the host thread is gone, its clean-up after the
+// function returned (thread-local objects) included; so a thread waited for holds nothing of the
+// host any more. The handle stays valid until CloseHandle, which does not stop the thread.
 #pragma once
 
 #include "platform/Handle.h"
@@ -14,7 +16,7 @@ using LPTHREAD_START_ROUTINE = DWORD (*)(LPVOID parameter);
 HANDLE CreateThread(LPSECURITY_ATTRIBUTES threadAttributes, SIZE_T stackSize,
                     LPTHREAD_START_ROUTINE startAddress, LPVOID parameter, DWORD creationFlags,
                     LPDWORD threadId);
-// STILL_ACTIVE while the thread runs, then the value its function returned.
+// STILL_ACTIVE until the thread has ended, then the value its function returned.
 BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
 // A number for the calling thread, unique in the process and never 0.
 DWORD GetCurrentThreadId();

@@ -2,6 +2,7 @@
 
 #include "core/HandleTable.h"
 #include "core/ThreadObject.h"
+#include "core/ThreadReaper.h"
 #include "platform/Error.h"
 
 #include <atomic>
@@ -11,6 +12,7 @@
 namespace {
 
 using platform::kernel::CThreadObject;
+using platform::kernel::CThreadReaper;
 
 std::atomic<DWORD> g_nextThreadId{4};
 thread_local DWORD t_threadId = 0;
@@ -30,13 +32,19 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES threadAttributes, SIZE_T stackSize,
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    if (!CThreadReaper::GetInstance().Start()) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     auto thread = std::make_shared<CThreadObject>();
     const DWORD id = TakeThreadId();
     HANDLE handle = platform::kernel::AddHandle(thread);
     try {
-        std::thread([thread, startAddress, parameter, id] {
+        std::thread([thread, startAddress, parameter, id]() mutable {
             t_threadId = id;
-            thread->End(startAddress(parameter));
+            const DWORD exitCode = startAddress(parameter);
+            // The handle is signalled once this thread has left the host, by the reaper.
+            CThreadReaper::GetInstance().AddEnding(std::move(thread), exitCode);
         }).detach();
     } catch (const std::system_error&) {
         platform::kernel::RemoveHandle(handle);

@@ -1,5 +1,6 @@
-// A thread behind its handle: signalled once its function has returned, with the value it
-// returned as its exit code.
+// A thread behind its handle: signalled once the thread has ended, that is its function has
+// returned and the host thread has left the process (core/ThreadReaper.h), with the value its
+// function returned as its exit code.
 #pragma once
 
 #include "core/WaitableObject.h"
@@ -12,7 +13,7 @@ class CThreadObject : public CWaitableObject
 public:
     bool IsSignalled() const override { return m_ended; }
 
-    // Takes the wait lock and wakes the waits.
+    // Called by the reaper; takes the wait lock and wakes the waits.
     void End(DWORD exitCode);
     // STILL_ACTIVE until the thread has ended.
     DWORD GetExitCode() const;

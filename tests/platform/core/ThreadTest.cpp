@@ -1,11 +1,15 @@
 #include "platform/Thread.h"
 #include "platform/Error.h"
 #include "platform/Sync.h"
+#include "support/DescriptorLimit.h"
+#include "support/ThreadHold.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +95,74 @@ TEST(ThreadThreads, ThreadIdsAreDistinctAndStable)
         EXPECT_EQ(id, seen.load());
         EXPECT_TRUE(ids.insert(id).second);
     }
+}
+
+// A thread that, after its function returned, is held in its exit (where its thread-local
+// objects go) until the test opens the hold.
+struct CHeldExit
+{
+    CThreadHold hold;
+    std::atomic<pid_t> hostId{0};
+};
+
+struct CExitHolder
+{
+    CHeldExit* held = nullptr; // not owned: the test's
+    ~CExitHolder()
+    {
+        if (held != nullptr) {
+            held->hold.Enter();
+        }
+    }
+};
+
+DWORD ReturnIntoHeldExit(LPVOID parameter)
+{
+    auto* held = static_cast<CHeldExit*>(parameter);
+    thread_local CExitHolder holder;
+    holder.held = held;
+    held->hostId = gettid();
+    return 0x51;
+}
+
+TEST(ThreadThreads, AThreadIsSignalledOnceItHasLeftTheHostNotWhenItsFunctionReturns)
+{
+    // The platform's own thread, started with the first thread, is there before the count.
+    std::atomic<DWORD> seen{0};
+    HANDLE first = CreateThread(nullptr, 0, StoreId, &seen, 0, nullptr);
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(first, INFINITE));
+    CloseHandle(first);
+    const int threadsBefore = CountThreads();
+
+    constexpr int kThreads = 4;
+    std::array<CHeldExit, kThreads> held;
+    std::array<HANDLE, kThreads> threads{};
+    for (int i = 0; i < kThreads; ++i) {
+        threads[i] = CreateThread(nullptr, 0, ReturnIntoHeldExit, &held[i], 0, nullptr);
+        ASSERT_NE(nullptr, threads[i]);
+    }
+    for (int i = 0; i < kThreads; ++i) {
+        ASSERT_TRUE(held[i].hold.AwaitEntered());
+        EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(threads[i], 20)) << i;
+        DWORD code = 0;
+        ASSERT_TRUE(GetExitCodeThread(threads[i], &code));
+        EXPECT_EQ(STILL_ACTIVE, code) << i;
+        EXPECT_TRUE(IsThreadListed(held[i].hostId)) << i;
+    }
+
+    for (CHeldExit& exit : held) {
+        exit.hold.Open();
+    }
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForMultipleObjects(kThreads, threads.data(), TRUE, INFINITE));
+    for (int i = 0; i < kThreads; ++i) {
+        DWORD code = 0;
+        ASSERT_TRUE(GetExitCodeThread(threads[i], &code));
+        EXPECT_EQ(0x51u, code) << i;
+        EXPECT_FALSE(IsThreadListed(held[i].hostId)) << i;
+        CloseHandle(threads[i]);
+    }
+    // Threads of earlier cases may have gone meanwhile, none of these is left.
+    EXPECT_LE(CountThreads(), threadsBefore);
 }
 
 TEST(Thread, SuspendedStartsAreRefused)

@@ -10,6 +10,7 @@
 #include "service/api/MainIdRequest.h"
 #include "service/http/ServiceHosts.h"
 #include "shell/CacheQueue.h"
+#include "support/DescriptorLimit.h"
 #include "support/ManualClock.h"
 #include "support/Patience.h"
 #include "support/PhoneDatabase.h"
@@ -27,6 +28,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -962,6 +964,84 @@ TEST_F(RequestManagerThreads, ManagersRunTheirCallsSideBySide)
     EXPECT_EQ(kManagers * kCallsEach, answered.load());
     EXPECT_EQ(m_busy.starts.load(), m_busy.stops.load());
     EXPECT_EQ(0, platform::GetConnMgrCounts().open);
+}
+
+// Notes the host id of each worker of the manager that calls back, and holds that worker, after
+// its function returned, in its exit (where its thread-local objects go) until the test opens the
+// hold. Going away, it opens and deletes the manager, which waits until its workers have ended.
+struct CWorkerExits
+{
+    explicit CWorkerExits(std::unique_ptr<CRequestManager>& manager) : manager(manager) {}
+    ~CWorkerExits()
+    {
+        hold.Open();
+        manager.reset();
+    }
+    CWorkerExits(const CWorkerExits&) = delete;
+    CWorkerExits& operator=(const CWorkerExits&) = delete;
+
+    struct CExitHolder
+    {
+        CThreadHold* hold = nullptr; // not owned: the test's
+        ~CExitHolder()
+        {
+            if (hold != nullptr) {
+                hold->Enter();
+            }
+        }
+    };
+
+    static int Record(void* user, CApiRequest* request)
+    {
+        auto* exits = static_cast<CWorkerExits*>(user);
+        thread_local CExitHolder holder;
+        holder.hold = &exits->hold;
+        exits->log.Record(&exits->log, request);
+        std::lock_guard<std::mutex> guard(exits->lock);
+        exits->hostIds.push_back(gettid());
+        return 0;
+    }
+
+    std::vector<pid_t> HostIds()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        return hostIds;
+    }
+
+    std::unique_ptr<CRequestManager>& manager; // not owned: the fixture's
+    CCallbackLog log;
+    CThreadHold hold;
+    std::mutex lock;
+    std::vector<pid_t> hostIds;
+};
+
+TEST_F(RequestManagerThreads, ASubmitStartsItsWorkerOnlyOnceTheLastOneHasEnded)
+{
+    m_server.SetAnswer(Answer(200, "<data/>"));
+    CWorkerExits exits(m_manager);
+    ASSERT_TRUE(m_manager->SetCallback(&exits, CWorkerExits::Record));
+    CProbeRequest first(HTTP_POST, u"probe/first");
+    ASSERT_TRUE(m_manager->Submit(&first, 1));
+    ASSERT_TRUE(exits.log.WaitFor(1));
+    ASSERT_TRUE(exits.hold.AwaitEntered());
+    ASSERT_TRUE(WaitIdle());
+
+    // The manager is idle, its worker still ends: the next call waits for it.
+    CProbeRequest second(HTTP_POST, u"probe/second");
+    std::atomic<int> submitted{-1};
+    std::thread submitter([&] { submitted = m_manager->Submit(&second, 1) ? 1 : 0; });
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(-1, submitted.load());
+    EXPECT_EQ(1, m_server.GetConnectionCount());
+    EXPECT_TRUE(IsThreadListed(exits.HostIds()[0]));
+
+    exits.hold.Open();
+    submitter.join();
+    EXPECT_EQ(1, submitted.load());
+    ASSERT_TRUE(exits.log.WaitFor(2));
+    EXPECT_FALSE(IsThreadListed(exits.HostIds()[0]));
+    EXPECT_EQ(200, second.GetStatus());
+    EXPECT_EQ(2, m_server.GetConnectionCount());
 }
 
 } // namespace
