@@ -273,6 +273,12 @@ void CBlogGuestbookScreen::OnActivate(bool active)
         // The filter list chose the other list: the current year's first page of it.
         ReopenWith(NAVKIND_BLOG_GUESTBOOK_BY_ID, m_pendingMode, m_deleteMode);
         m_mode = m_pendingMode;
+        return;
+    }
+    if (GetChildCount() == 0) {
+        // Back on top without a new argument (a screen opened over it did not open after all):
+        // the page again, so that the member has the bars and a way back.
+        BuildPage();
     }
 }
 

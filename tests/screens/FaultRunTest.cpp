@@ -348,30 +348,11 @@ const SScreen kScreens[] = {
       Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText)}},
 };
 
-// Cases where the program still strands the member; each says what happens instead.
-struct SKnownFault
-{
-    const char* screen;
-    EFault fault;
-    const char* reason;
-};
-constexpr SKnownFault kKnownFaults[] = {
-    {"BlogGuestbook", FAULT_DOWN,
-     "after the guestbook's box the blog home it opens fails too; its box closed, the member is left "
-     "on the emptied blog guestbook: no title bar, no tabs, no way back"},
-};
-
 TEST_P(FaultRun, TheScreenTellsTheFaultAndLetsTheMemberBack)
 {
     const SScreen& screen = std::get<0>(GetParam());
     const SFault& fault = std::get<1>(GetParam());
     const SOutcome& outcome = screen.outcomes[fault.which];
-    for (const SKnownFault& known : kKnownFaults) {
-        if (std::string(known.screen) == screen.name && known.fault == fault.which) {
-            GTEST_SKIP() << known.reason;
-        }
-    }
-
     LogInAs(*screen.member);
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
