@@ -617,16 +617,7 @@ void CBlogGuestbookScreen::ReopenAfterDeleting()
 
 void CBlogGuestbookScreen::ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box)
 {
-    EndPendingTransition(EPending::Cancel);
-    m_openBox = box;
-    ShowMessageBox(&CBlogGuestbookScreen::OnBoxClosed, m_link.GetUserValue(), text, title, buttons);
-}
-
-void CBlogGuestbookScreen::OnBoxClosed(int result, void* link)
-{
-    if (auto* self = CLiveLink::FindAs<CBlogGuestbookScreen>(link)) {
-        self->OnOwnBoxClosed(self->m_openBox, result);
-    }
+    m_ownBox.Show(text, title, buttons, box);
 }
 
 void CBlogGuestbookScreen::OnOwnBoxClosed(int box, int result)

@@ -13,9 +13,9 @@
 
 #include "screens/blog/BlogOptionsMenu.h"
 #include "screens/common/EntryDayGroups.h"
-#include "screens/common/LiveLink.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/MemberTabBar.h"
+#include "screens/common/OwnBox.h"
 #include "screens/common/ScreenCalls.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPostArg.h"
@@ -46,7 +46,8 @@ struct CPageChoice;
 class CBlogGuestbookScreen : public CScreen,
                              public IMemberTabHost,
                              public IBlogMenuHost,
-                             public IAnswerReceiver
+                             public IAnswerReceiver,
+                             public IOwnBoxHost
 {
 public:
     enum EControlId
@@ -154,8 +155,7 @@ private:
     void DeleteNextSelected();
     void ReopenAfterDeleting();
     void ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box);
-    static void OnBoxClosed(int result, void* link);
-    void OnOwnBoxClosed(int box, int result);
+    void OnOwnBoxClosed(int box, int result) override;
 
     // The menu and the tabs.
     void OnOwnTab(int tab) override;
@@ -209,13 +209,12 @@ private:
     CString m_guestbookTitle;
     bool m_menuOff = false; // the service answered that the guestbook is not in use
     bool m_listShown = false;
-    int m_openBox = 0;
 
     CGuestbookArg m_pageArg;
     CBlogPostArg m_postArg;
     CBlogHomeArg m_backArg;
     CLoopStep m_rebuild;
-    CLiveLink m_link{this};
+    COwnBox m_ownBox{*this};
     CBlogOptionsMenu m_blogMenu{*this, *this, kMenuLook};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls m_calls{*this};

@@ -108,14 +108,5 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
 
 void CContentScreen::ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box)
 {
-    EndPendingTransition(EPending::Cancel);
-    m_openBox = box;
-    ShowMessageBox(&CContentScreen::OnBoxClosed, m_link.GetUserValue(), text, title, buttons);
-}
-
-void CContentScreen::OnBoxClosed(int result, void* link)
-{
-    if (auto* self = CLiveLink::FindAs<CContentScreen>(link)) {
-        self->OnOwnBoxClosed(self->m_openBox, result);
-    }
+    m_ownBox.Show(text, title, buttons, box);
 }

@@ -10,9 +10,9 @@
 #pragma once
 
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/LiveLink.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
+#include "screens/common/OwnBox.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
@@ -72,7 +72,7 @@ inline constexpr SAnswerRow kContentCallFailure{.statuses = ANSWER_FAILED,
                                                 .text = kServiceUnavailableTwoLineText,
                                                 .textChoice = EBoxText::RowText};
 
-class CContentScreen : public CScreen, public IMemberTabHost, public IOptionsMenuHost
+class CContentScreen : public CScreen, public IMemberTabHost, public IOptionsMenuHost, public IOwnBoxHost
 {
 public:
     // The news; the member's own main home on top (pressed on it); the friend list as the only
@@ -124,7 +124,7 @@ protected:
     // reaches OnOwnBoxClosed with the box's number and the button's result (1 Yes, 0 No, -1 OK),
     // unless the screen is gone by then. One is open at a time.
     void ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box);
-    virtual void OnOwnBoxClosed(int /*box*/, int /*result*/) {}
+    void OnOwnBoxClosed(int /*box*/, int /*result*/) override {}
 
 private:
     // The fourth tab: the options menu.
@@ -143,14 +143,12 @@ private:
         argument.m_ownerName = m_ownerName;
         return argument;
     }
-    static void OnBoxClosed(int result, void* link);
 
     CString m_ownerId;
     CString m_ownerName;
     COptionsMenu m_menu{*this};
-    int m_openBox = 0;
     CBoardItemArg m_albumArg;
     CBoardListArg m_diaryArg;
     CGuestbookArg m_guestbookArg;
-    CLiveLink m_link{this};
+    COwnBox m_ownBox{*this};
 };
