@@ -1018,16 +1018,17 @@ struct CWorkerExits
 TEST_F(RequestManagerThreads, ASubmitStartsItsWorkerOnlyOnceTheLastOneHasEnded)
 {
     m_server.SetAnswer(Answer(200, "<data/>"));
+    // The requests outlive the manager, which the exits delete.
+    CProbeRequest first(HTTP_POST, u"probe/first");
+    CProbeRequest second(HTTP_POST, u"probe/second");
     CWorkerExits exits(m_manager);
     ASSERT_TRUE(m_manager->SetCallback(&exits, CWorkerExits::Record));
-    CProbeRequest first(HTTP_POST, u"probe/first");
     ASSERT_TRUE(m_manager->Submit(&first, 1));
     ASSERT_TRUE(exits.log.WaitFor(1));
     ASSERT_TRUE(exits.hold.AwaitEntered());
     ASSERT_TRUE(WaitIdle());
 
     // The manager is idle, its worker still ends: the next call waits for it.
-    CProbeRequest second(HTTP_POST, u"probe/second");
     std::atomic<int> submitted{-1};
     std::thread submitter([&] { submitted = m_manager->Submit(&second, 1) ? 1 : 0; });
     std::this_thread::sleep_for(200ms);
