@@ -137,6 +137,20 @@ protected:
         }
         return OpenViewer();
     }
+    // The viewer on one picture of post 77, over a page that keeps the post handed back.
+    CBlogPhotoViewerScreen* OpenOnPostPicture()
+    {
+        LogInAs(kMinji);
+        m_opener = new CResultReceiverPage;
+        m_opener->Keep<CBlogPostArg>();
+        EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
+        FillList(1, 0);
+        m_argument.m_kind = NAVKIND_BLOG_FROM_POST;
+        m_argument.m_postNo = u"77";
+        m_argument.m_postTitle = u"글";
+        m_argument.m_pictureUrl = u"http://pictures.orivo.test:8080/blog/aseoyeon2/9_1_300x200.jpg";
+        return OpenViewer();
+    }
     // Opens a viewer with the argument and moves the clock on until it shows, settled (its
     // picture follows its page 100 ms later).
     CBlogPhotoViewerScreen* OpenViewer()
@@ -382,16 +396,7 @@ TEST_F(BlogPhotoViewer, ThePostButtonHandsThePhotosPostBack)
 
 TEST_F(BlogPhotoViewer, APostsPictureHasNoBottomBarAndGoesBackToThePost)
 {
-    LogInAs(kMinji);
-    m_opener = new CResultReceiverPage;
-    m_opener->Keep<CBlogPostArg>();
-    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    FillList(1, 0);
-    m_argument.m_kind = NAVKIND_BLOG_FROM_POST;
-    m_argument.m_postNo = u"77";
-    m_argument.m_postTitle = u"글";
-    m_argument.m_pictureUrl = u"http://pictures.orivo.test:8080/blog/aseoyeon2/9_1_300x200.jpg";
-    ASSERT_NE(OpenViewer(), nullptr);
+    ASSERT_NE(OpenOnPostPicture(), nullptr);
     ASSERT_NE(Viewer(), nullptr);
     EXPECT_EQ(Bar(CBlogPhotoViewerScreen::ID_BOTTOM_BAR), nullptr);
     EXPECT_EQ(TextOf(Viewer()->GetPhotoRect()), "(90,274,390,474)");
@@ -407,15 +412,7 @@ TEST_F(BlogPhotoViewer, APostsPictureHasNoBottomBarAndGoesBackToThePost)
 
 TEST_F(BlogPhotoViewer, APostsPictureOpensItsPostFromTheCaptionedPostButton)
 {
-    LogInAs(kMinji);
-    m_opener = new CResultReceiverPage;
-    m_opener->Keep<CBlogPostArg>();
-    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    FillList(1, 0);
-    m_argument.m_kind = NAVKIND_BLOG_FROM_POST;
-    m_argument.m_postNo = u"77";
-    m_argument.m_pictureUrl = u"http://pictures.orivo.test:8080/blog/aseoyeon2/9_1_300x200.jpg";
-    ASSERT_NE(OpenViewer(), nullptr);
+    ASSERT_NE(OpenOnPostPicture(), nullptr);
     // The post button wears its own picture ("글보기"), not the album viewer's close (587).
     const std::vector<std::string> tree = DumpTree(TopPage());
     const std::vector<std::string> bar(tree.end() - 3, tree.end());

@@ -22,7 +22,22 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class BlogPostListPage : public CBlogPostListFixture
-{};
+{
+protected:
+    // Taps the badge of the first row whose post has comments; true once the comments show.
+    bool OpenCommentsOfACommentedRow()
+    {
+        for (CBlogPostTextRow* row : Rows()) {
+            auto* badge = dynamic_cast<CCountBadge*>(RowPart(row, CBlogPostTextRow::kBadgeId));
+            if (badge != nullptr && !badge->ShowsPlus()) {
+                TapInPanel(badge);
+                return WaitForScreen(u"CBlogCommentsScreen");
+            }
+        }
+        ADD_FAILURE() << "no row with comments";
+        return false;
+    }
+};
 
 struct SBoardCase
 {
@@ -219,17 +234,7 @@ TEST_F(BlogPostListPage, RowsAndTheCommentsSummaryShowTheTextWithoutPictures)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "간판도 없는 골목 안쪽의 노가리 집."), texts.end());
     Shoot("blog-post-list-texts-without-pictures");
 
-    CBlogPostTextRow* commented = nullptr;
-    for (CBlogPostTextRow* row : Rows()) {
-        auto* badge = dynamic_cast<CCountBadge*>(RowPart(row, CBlogPostTextRow::kBadgeId));
-        if (badge != nullptr && !badge->ShowsPlus()) {
-            commented = row;
-            break;
-        }
-    }
-    ASSERT_NE(commented, nullptr);
-    TapInPanel(RowPart(commented, CBlogPostTextRow::kBadgeId));
-    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    ASSERT_TRUE(OpenCommentsOfACommentedRow());
     const auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
     ASSERT_NE(comments, nullptr);
     const std::string summary = ToUtf8(comments->GetSummary().Str());
@@ -311,18 +316,7 @@ TEST_F(BlogPostListPage, ARowOpensItsPostAndItsBadgeTheComments)
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitForScreen(u"CBlogPostListScreen"));
-    rows = Rows();
-    CBlogPostTextRow* commented = nullptr;
-    for (CBlogPostTextRow* row : rows) {
-        auto* badge = dynamic_cast<CCountBadge*>(RowPart(row, CBlogPostTextRow::kBadgeId));
-        if (badge != nullptr && !badge->ShowsPlus()) {
-            commented = row;
-            break;
-        }
-    }
-    ASSERT_NE(commented, nullptr);
-    TapInPanel(RowPart(commented, CBlogPostTextRow::kBadgeId));
-    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    ASSERT_TRUE(OpenCommentsOfACommentedRow());
     const auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
     ASSERT_NE(comments, nullptr);
     EXPECT_EQ(comments->GetOwnerId(), CString(u"ajunho"));
