@@ -38,9 +38,10 @@ constexpr CImagePair kSlideshowTab{152, 153};
 constexpr CImagePair kAlbumTab{99, 100};
 constexpr CImagePair kNextTab{131, 132};
 
-CImage* Picture(int id)
+// The tab pictures keep their transparency: they stand on the tab bar's own background.
+CImage* TabPicture(int id)
 {
-    return GetSourceImage(id, kScreenGrey);
+    return GetSourceImage(id, kUndecodedColor);
 }
 
 } // namespace
@@ -137,7 +138,8 @@ void CPhotoItemScreen::AddTabBar()
     m_tabBar->PlaceAtBottom(ID_TAB_BAR);
     // A tab without a photo to go to is an empty slot: neither drawn nor pressed.
     const auto addTab = [this](const CImagePair& images, bool shown) {
-        CControl* tab = m_tabBar->AddTab(Picture(images.normal), Picture(images.pressed), nullptr, nullptr);
+        CControl* tab =
+            m_tabBar->AddTab(TabPicture(images.normal), TabPicture(images.pressed), nullptr, nullptr);
         tab->m_visible = shown ? 1 : 0;
     };
     addTab(kPreviousTab, m_previousPhoto != 0);

@@ -34,9 +34,17 @@ constexpr SAnswerRow kViewerAnswers[] = {
      .close = EBoxClose::GoesBack},
 };
 
+// The post button's own picture, captioned for what it does (the album viewer's close button
+// stands at the same place with its own).
+constexpr int kImagePostButton = 585;
+constexpr int kImagePostButtonPressed = 586;
+
 constexpr SViewerButton kTopButtons[] = {
     {CBlogPhotoViewerScreen::ID_BACK_BUTTON, {15, 15, 15 + 79, 15 + 54}, kBackButtonImages, kUndecodedColor},
-    {CBlogPhotoViewerScreen::ID_POST_BUTTON, {387, 15, 387 + 79, 15 + 54}, {587, 588}, kUndecodedColor},
+    {CBlogPhotoViewerScreen::ID_POST_BUTTON,
+     {387, 15, 387 + 79, 15 + 54},
+     CImagePair{kImagePostButton, kImagePostButtonPressed},
+     kUndecodedColor},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "screens/blog/BlogFailureRows.h"
 #include "screens/blog/BlogMenuHeader.h"
+#include "screens/blog/BlogPostScreen.h"
 #include "screens/blog/BlogProfileScreen.h"
 
 #include "screens/common/PageControls.h"
@@ -257,7 +258,7 @@ void CBlogPostListScreen::OnRowCommand(int index, int code)
         m_commentsArg.m_ownerId = m_ownerId;
         m_commentsArg.m_itemNo = postNo;
         m_commentsArg.m_photoTitle = post.title;
-        m_commentsArg.m_photoText = post.content;
+        m_commentsArg.m_photoText = GetBodyText(post.content);
         m_commentsArg.m_ownerName = m_ownerName;
         m_commentsArg.m_listText = m_ownerHomeId;
         GetScreenManager()->OpenScreen(NewBlogCommentsScreen(post.comment_auth), &m_commentsArg);
@@ -266,7 +267,7 @@ void CBlogPostListScreen::OnRowCommand(int index, int code)
     m_writingComment = true;
     m_commentPostNo = postNo;
     m_commentPostTitle = post.title;
-    m_commentPostText = post.content;
+    m_commentPostText = GetBodyText(post.content);
     m_commentPermission = post.comment_auth;
     GetScreenManager()->OpenScreen(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 1, 1), nullptr);
 }
@@ -410,12 +411,10 @@ void CBlogPostListScreen::AddRow(int index)
                                  GetTableFont(&CFontTable::GetFont24), kDarkText, kLeftLine);
     title->SetTextStyle(&m_titleStyle);
 
-    CString text = post.content;
-    text.Trim();
     auto* row = m_controls.Add(new CBlogPostTextRow);
     row->SetIndex(index);
     row->SetDate(post.write_dt.Left(kDateLength));
-    row->SetTitle(post.content.IsEmpty() ? CString(kNoContent) : text);
+    row->SetTitle(GetRowText(post.content));
     row->SetCommentCount(post.comment_cnt);
     row->SetHasCount(post.comment_cnt != 0 || post.comment_auth != 0 ? 1 : 0);
     row->Create(CBlogPostTextRow::kId, 0, kRowTitleHeight, kRowWidth, 0);
@@ -430,6 +429,31 @@ void CBlogPostListScreen::AddEmptyText()
         AddTextLabel(m_controls, nullptr, ID_EMPTY_TEXT, RECT{15, 0, 465, 70}, u"등록된 게시물이 없습니다.",
                      GetTableFont(&CFontTable::GetFont24), kDarkText, kCentredLine);
     m_panel->AppendChild(label);
+}
+
+CString CBlogPostListScreen::GetBodyText(const CString& content)
+{
+    CString text;
+    for (const CBlogPostScreen::SBodyPiece& piece : CBlogPostScreen::SplitBody(content)) {
+        if (piece.picture) {
+            continue;
+        }
+        CString part = piece.text;
+        part.Trim();
+        if (part.IsEmpty()) {
+            continue;
+        }
+        if (!text.IsEmpty()) {
+            text += u' ';
+        }
+        text += part;
+    }
+    return text;
+}
+
+CString CBlogPostListScreen::GetRowText(const CString& content)
+{
+    return content.IsEmpty() ? CString(kNoContent) : GetBodyText(content);
 }
 
 CPage* NewBlogPostListScreen()

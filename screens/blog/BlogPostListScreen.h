@@ -62,6 +62,12 @@ public:
     };
     static const SBlogMenuLook kMenuLook;
 
+    // The text of a post body: its text pieces without the picture markers between them, each
+    // trimmed, joined by a space (empty when the body holds only pictures or blanks).
+    static CString GetBodyText(const CString& content);
+    // What a row shows of a post: "내용 없음" for an empty content, else the body's text.
+    static CString GetRowText(const CString& content);
+
     CBlogPostListScreen() = default;
     ~CBlogPostListScreen() override;
 

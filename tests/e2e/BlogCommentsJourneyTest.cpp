@@ -35,9 +35,7 @@ TEST_F(BlogCommentsJourney, AFriendsPostItsCommentsACommentWrittenAndBack)
         LogIn("minji@orivo.test", "minji1234") + kTapFriendTabOfTheNews +
             "expect screen CIeumListScreen\nsettle\n" + kTapJunhosHome +
             "expect screen CBlogHomeScreen\nsettle\n" + kPicturesLoaded + "tap-text 일상 이야기\n" +
-            "expect screen CBlogPostListScreen\nsettle\n" +
-            "tap-text 간판도 없는 골목 안쪽의 노가리 "
-            "집.{{{http://pictures.orivo.test:8080/blog/ajunho/5_1_480x360.jpg}}}\n" +
+            "expect screen CBlogPostListScreen\nsettle\n" + "tap-text 간판도 없는 골목 안쪽의 노가리 집.\n" +
             "settle\n" + kPicturesLoaded + "expect screen CBlogPostScreen\nsettle\n" + kPicturesLoaded +
             kTapCommentBadge + "expect screen CBlogCommentsScreen\nsettle\n" +
             Shot("blog-comments-01-first-page") + kTapWrite + "expect screen CTextInputScreen\nsettle\n" +

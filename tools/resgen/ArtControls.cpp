@@ -407,6 +407,12 @@ void ArtDarkButton(CCanvas& canvas, const SArtContext& context)
         return;
     }
     const int textWidth = context.text.MeasureWidth(context.row.text, 20, true);
+    if (icon.empty()) {
+        // A caption too long to stand beside an icon on the button stands alone.
+        DrawLabel(canvas, context.text, context.row.text, {rect.x, rect.y + shift, rect.width, rect.height},
+                  20, true, ink);
+        return;
+    }
     const float groupWidth = 22.0f + 6.0f + static_cast<float>(textWidth);
     const float left = rect.CentreX() - groupWidth / 2.0f;
     FillIcon(canvas, icon, {left, rect.CentreY() - 11.0f + shift, 22.0f, 22.0f}, CPaint::Solid(ink));

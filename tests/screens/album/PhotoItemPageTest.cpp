@@ -3,6 +3,10 @@
 // tabs at both ends of the album and the delete button on the member's own album only.
 #include "PhotoItemFixture.h"
 
+#include "ui/ImageButton.h"
+#include "ui/ImageSource.h"
+#include "ui/Palette.h"
+
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +68,42 @@ TEST_F(PhotoItemPage, ShowsTheAlbumsFirstPhotoWithoutAPreviousTab)
     EXPECT_EQ(rows[1], "CImageButton 6 (0,41,480,401) \"\" #0");
     EXPECT_EQ(rows[2].rfind("CLabel auto (0,402,480,", 0), 0U) << rows[2];
     EXPECT_NE(FindById(CPhotoItemScreen::ID_BADGE, PhotoPanel()), nullptr);
+}
+
+// The tabs keep their pictures' transparency: the bar's own background shows around their ink,
+// as between the tabs, instead of a pale square that reads as a tab out of use.
+TEST_F(PhotoItemPage, TheTabsStandOnTheBarsBackground)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
+    ASSERT_GE(photos.size(), 3U);
+    ASSERT_NE(OpenPhoto(kMinji, u"minji", photos[1].number), nullptr);
+    Pump();
+    Screenshot("photo-item-tabs");
+    struct STabCase
+    {
+        int tab;
+        int image;
+    };
+    const STabCase tabs[] = {
+        {CPhotoItemScreen::TAB_PREVIOUS, 58},
+        {CPhotoItemScreen::TAB_SLIDESHOW, 152},
+        {CPhotoItemScreen::TAB_ALBUM, 99},
+        {CPhotoItemScreen::TAB_NEXT, 131},
+    };
+    const RECT bar = Tabs()->m_rect;
+    // Between the second and the third tab nothing but the bar is drawn.
+    const COLORREF background = GetPixel(bar.left + 244, bar.top + 8);
+    EXPECT_NE(background, kScreenGrey);
+    for (const STabCase& item : tabs) {
+        SCOPED_TRACE(item.image);
+        auto* tab = dynamic_cast<CImageButton*>(Tabs()->GetTab(item.tab));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->m_visible, 1);
+        EXPECT_EQ(tab->m_normalImage, GetSourceImage(item.image, kUndecodedColor));
+        EXPECT_EQ(tab->m_pressedImage, GetSourceImage(item.image + 1, kUndecodedColor));
+        // The picture's top-left corner, clear of its icon and caption.
+        EXPECT_EQ(GetPixel(bar.left + tab->m_rect.left + 8, bar.top + tab->m_rect.top + 4), background);
+    }
 }
 
 TEST_F(PhotoItemPage, AVisitorHasNoDeleteButtonAndTheAlbumsLastPhotoNoNextTab)

@@ -137,6 +137,20 @@ protected:
         }
         return OpenViewer();
     }
+    // The viewer on one picture of post 77, over a page that keeps the post handed back.
+    CBlogPhotoViewerScreen* OpenOnPostPicture()
+    {
+        LogInAs(kMinji);
+        m_opener = new CResultReceiverPage;
+        m_opener->Keep<CBlogPostArg>();
+        EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
+        FillList(1, 0);
+        m_argument.m_kind = NAVKIND_BLOG_FROM_POST;
+        m_argument.m_postNo = u"77";
+        m_argument.m_postTitle = u"글";
+        m_argument.m_pictureUrl = u"http://pictures.orivo.test:8080/blog/aseoyeon2/9_1_300x200.jpg";
+        return OpenViewer();
+    }
     // Opens a viewer with the argument and moves the clock on until it shows, settled (its
     // picture follows its page 100 ms later).
     CBlogPhotoViewerScreen* OpenViewer()
@@ -246,7 +260,7 @@ TEST_F(BlogPhotoViewer, OpensOnThePhotoOfItsPageBetweenTheBars)
     EXPECT_EQ(bars, (std::vector<std::string>{
                         "CViewerBar 1 (0,0,480,81) \"\" #0",
                         "  CImageButton 2 (15,15,94,69) \"\" #179",
-                        "  CImageButton 1 (387,15,466,69) \"\" #587",
+                        "  CImageButton 1 (387,15,466,69) \"\" #585",
                         "CViewerBar 2 (0,667,480,748) \"\" #0",
                         "  CImageButton 100 (14,14,116,68) \"\" #625",
                         "  CImageButton 101 (188,14,290,68) \"\" #621",
@@ -382,16 +396,7 @@ TEST_F(BlogPhotoViewer, ThePostButtonHandsThePhotosPostBack)
 
 TEST_F(BlogPhotoViewer, APostsPictureHasNoBottomBarAndGoesBackToThePost)
 {
-    LogInAs(kMinji);
-    m_opener = new CResultReceiverPage;
-    m_opener->Keep<CBlogPostArg>();
-    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    FillList(1, 0);
-    m_argument.m_kind = NAVKIND_BLOG_FROM_POST;
-    m_argument.m_postNo = u"77";
-    m_argument.m_postTitle = u"글";
-    m_argument.m_pictureUrl = u"http://pictures.orivo.test:8080/blog/aseoyeon2/9_1_300x200.jpg";
-    ASSERT_NE(OpenViewer(), nullptr);
+    ASSERT_NE(OpenOnPostPicture(), nullptr);
     ASSERT_NE(Viewer(), nullptr);
     EXPECT_EQ(Bar(CBlogPhotoViewerScreen::ID_BOTTOM_BAR), nullptr);
     EXPECT_EQ(TextOf(Viewer()->GetPhotoRect()), "(90,274,390,474)");
@@ -403,6 +408,26 @@ TEST_F(BlogPhotoViewer, APostsPictureHasNoBottomBarAndGoesBackToThePost)
     ASSERT_NE(post, nullptr);
     EXPECT_EQ(post->m_kind, NAVKIND_BLOG_FROM_POST);
     EXPECT_EQ(ToUtf8(post->m_postNo.Str()), "77");
+}
+
+TEST_F(BlogPhotoViewer, APostsPictureOpensItsPostFromTheCaptionedPostButton)
+{
+    ASSERT_NE(OpenOnPostPicture(), nullptr);
+    // The post button wears its own picture ("글보기"), not the album viewer's close (587).
+    const std::vector<std::string> tree = DumpTree(TopPage());
+    const std::vector<std::string> bar(tree.end() - 3, tree.end());
+    EXPECT_EQ(bar, (std::vector<std::string>{
+                       "CViewerBar 1 (0,0,480,81) \"\" #0",
+                       "  CImageButton 2 (15,15,94,69) \"\" #179",
+                       "  CImageButton 1 (387,15,466,69) \"\" #585",
+                   }));
+    TapBar(CBlogPhotoViewerScreen::ID_TOP_BAR, CBlogPhotoViewerScreen::ID_POST_BUTTON);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    const CBlogPostArg* post = m_opener->GetKept<CBlogPostArg>();
+    ASSERT_NE(post, nullptr);
+    EXPECT_EQ(post->m_kind, NAVKIND_BLOG_PHOTO_POST) << "the post screen opens the post anew";
+    EXPECT_EQ(ToUtf8(post->m_postNo.Str()), "77");
+    EXPECT_EQ(ToUtf8(post->m_ownerId.Str()), "aseoyeon2");
 }
 
 constexpr const char16_t* kGeneric = kServiceUnavailableText;

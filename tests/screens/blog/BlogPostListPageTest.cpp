@@ -22,7 +22,22 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class BlogPostListPage : public CBlogPostListFixture
-{};
+{
+protected:
+    // Taps the badge of the first row whose post has comments; true once the comments show.
+    bool OpenCommentsOfACommentedRow()
+    {
+        for (CBlogPostTextRow* row : Rows()) {
+            auto* badge = dynamic_cast<CCountBadge*>(RowPart(row, CBlogPostTextRow::kBadgeId));
+            if (badge != nullptr && !badge->ShowsPlus()) {
+                TapInPanel(badge);
+                return WaitForScreen(u"CBlogCommentsScreen");
+            }
+        }
+        ADD_FAILURE() << "no row with comments";
+        return false;
+    }
+};
 
 struct SBoardCase
 {
@@ -173,6 +188,62 @@ TEST_F(BlogPostListPage, ARowShowsTheDateTheTextAndTheBadge)
     EXPECT_TRUE(dated);
 }
 
+struct SRowTextCase
+{
+    const char* name;
+    const char16_t* content;
+    const char16_t* row;  // what the row shows
+    const char16_t* text; // the body's text (a comment list's summary)
+};
+
+const SRowTextCase kRowTexts[] = {
+    {"text only", u"  골목 안쪽의 노가리 집.\n", u"골목 안쪽의 노가리 집.", u"골목 안쪽의 노가리 집."},
+    {"a picture first", u"{{{http://pictures.orivo.test:8080/blog/ajunho/5_1.jpg}}}  노가리 집.",
+     u"노가리 집.", u"노가리 집."},
+    {"pictures between texts", u"첫 줄{{{http://p.test/1.jpg}}}둘째 줄 \n{{{http://p.test/2.jpg}}} 끝",
+     u"첫 줄 둘째 줄 끝", u"첫 줄 둘째 줄 끝"},
+    {"a picture after the text", u"국밥집.{{{http://p.test/1.jpg}}}", u"국밥집.", u"국밥집."},
+    {"an unclosed marker: its rest is text", u"앞 {{{http://p.test/1.jpg", u"앞 http://p.test/1.jpg",
+     u"앞 http://p.test/1.jpg"},
+    {"only pictures", u"{{{http://p.test/1.jpg}}}{{{http://p.test/2.jpg}}}", u"", u""},
+    {"only blanks", u"  \n ", u"", u""},
+    {"nothing", u"", u"내용 없음", u""},
+    {"closing marks outside a marker are text", u"a}}}b", u"a}}}b", u"a}}}b"},
+};
+
+// A row shows the post's text without its picture markers; a comment list gets the same text.
+TEST(BlogPostListRowText, ShowsTheBodysTextWithoutItsPictureMarkers)
+{
+    for (const SRowTextCase& item : kRowTexts) {
+        SCOPED_TRACE(item.name);
+        EXPECT_EQ(ToUtf8(CBlogPostListScreen::GetRowText(item.content).Str()), ToUtf8(item.row));
+        EXPECT_EQ(ToUtf8(CBlogPostListScreen::GetBodyText(item.content).Str()), ToUtf8(item.text));
+    }
+}
+
+// The sample posts end in pictures: their rows show the text alone, and the comments opened from a
+// badge get the text as the post's summary.
+TEST_F(BlogPostListPage, RowsAndTheCommentsSummaryShowTheTextWithoutPictures)
+{
+    ASSERT_NE(Open(kMinji, u"ajunho", u"3", u"32", u"맛집 탐방"), nullptr);
+    const Lines texts = PanelTexts();
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text.find("{{{"), std::string::npos) << text;
+        EXPECT_EQ(text.find("pictures.orivo.test"), std::string::npos) << text;
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "간판도 없는 골목 안쪽의 노가리 집."), texts.end());
+    Shoot("blog-post-list-texts-without-pictures");
+
+    ASSERT_TRUE(OpenCommentsOfACommentedRow());
+    const auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
+    ASSERT_NE(comments, nullptr);
+    const std::string summary = ToUtf8(comments->GetSummary().Str());
+    EXPECT_FALSE(summary.empty());
+    EXPECT_EQ(summary.find("{{{"), std::string::npos) << summary;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), summary), texts.end()) << summary;
+    Shoot("blog-comments-summary-from-list");
+}
+
 TEST_F(BlogPostListPage, ThePageNavigatorReplacesTheListWithThePageChosen)
 {
     ASSERT_NE(Open(kMinji, u"aseoyeon", u"9"), nullptr);
@@ -245,18 +316,7 @@ TEST_F(BlogPostListPage, ARowOpensItsPostAndItsBadgeTheComments)
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitForScreen(u"CBlogPostListScreen"));
-    rows = Rows();
-    CBlogPostTextRow* commented = nullptr;
-    for (CBlogPostTextRow* row : rows) {
-        auto* badge = dynamic_cast<CCountBadge*>(RowPart(row, CBlogPostTextRow::kBadgeId));
-        if (badge != nullptr && !badge->ShowsPlus()) {
-            commented = row;
-            break;
-        }
-    }
-    ASSERT_NE(commented, nullptr);
-    TapInPanel(RowPart(commented, CBlogPostTextRow::kBadgeId));
-    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    ASSERT_TRUE(OpenCommentsOfACommentedRow());
     const auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
     ASSERT_NE(comments, nullptr);
     EXPECT_EQ(comments->GetOwnerId(), CString(u"ajunho"));

@@ -219,6 +219,46 @@ TEST(Rendering, DrawsTheSameBytesTwiceAndHonoursTheOverColumn)
     EXPECT_EQ(backgroundImage.GetPixel(2, frame->over.y + 2), frameImage.GetPixel(2, 2));
 }
 
+// A caption of a dark button (with its icon, or alone) stays off the button's rim: the outer
+// columns are drawn as on the same button without a caption.
+TEST(Rendering, DarkButtonCaptionsStayInsideTheButton)
+{
+    CCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.Load(ORIVO_RESGEN_CATALOGUE, &error)) << error;
+    CImageRenderer renderer(catalogue, GetText());
+    constexpr int kRim = 4;
+    int captioned = 0;
+    for (const SImageRow& row : catalogue.GetRows()) {
+        if (row.art.rfind("darkbutton", 0) != 0 || row.text.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(row.id);
+        ++captioned;
+        SImageRow bare = row;
+        bare.text.clear();
+        const CCanvas picture = renderer.Render(row, &error);
+        const CCanvas plain = renderer.Render(bare, &error);
+        ASSERT_EQ(picture.GetWidth(), row.width);
+        int differing = 0;
+        for (int y = 0; y < row.height; ++y) {
+            for (int x = 0; x < kRim; ++x) {
+                differing += picture.GetPixel(x, y) == plain.GetPixel(x, y) ? 0 : 1;
+                const int right = row.width - 1 - x;
+                differing += picture.GetPixel(right, y) == plain.GetPixel(right, y) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        // The caption is drawn at all: the middle differs from the caption-less button.
+        int inked = 0;
+        for (int x = kRim; x < row.width - kRim; ++x) {
+            inked += picture.GetPixel(x, row.height / 2) == plain.GetPixel(x, row.height / 2) ? 0 : 1;
+        }
+        EXPECT_GT(inked, 0);
+    }
+    EXPECT_GE(captioned, 10);
+}
+
 TEST(Rendering, UnknownRecipesAreReported)
 {
     CCatalogue catalogue;
