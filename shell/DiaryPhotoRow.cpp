@@ -1,6 +1,7 @@
 #include "shell/DiaryPhotoRow.h"
 
 #include "service/api/RequestManager.h"
+#include "shell/PictureMarkup.h"
 #include "shell/SettingsStore.h"
 #include "ui/FontTable.h"
 #include "ui/Image.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr WCHAR kOpenMarker[] = u"{{{";
-constexpr WCHAR kCloseMarker[] = u"}}}";
-constexpr int kMarkerLength = 3;
 constexpr int kImageNoPicture = 15;
 constexpr int kRowWidth = 450;
 
@@ -44,23 +42,15 @@ CDiaryPhotoRow::~CDiaryPhotoRow()
 
 void CDiaryPhotoRow::SplitContent()
 {
-    CString rest = m_content;
-    for (int open = rest.Find(kOpenMarker); open >= 0; open = rest.Find(kOpenMarker)) {
-        const int close = rest.Find(kCloseMarker, open + kMarkerLength);
-        if (close < 0) {
-            break;
-        }
-        if (open > 0) {
-            m_texts.Add(rest.Left(open));
+    // A diary shows a "{{{" that nothing closes as it was written.
+    for (const SMarkupPiece& piece : SplitPictureMarkup(m_content, EUnclosedMarker::KeepAsText)) {
+        if (piece.picture) {
+            m_urls.Add(piece.text);
+            m_partKinds.Add(PART_PICTURE);
+        } else if (!piece.text.IsEmpty()) {
+            m_texts.Add(piece.text);
             m_partKinds.Add(PART_TEXT);
         }
-        m_urls.Add(rest.Mid(open + kMarkerLength, close - open - kMarkerLength));
-        m_partKinds.Add(PART_PICTURE);
-        rest = rest.Mid(close + kMarkerLength);
-    }
-    if (!rest.IsEmpty()) {
-        m_texts.Add(rest);
-        m_partKinds.Add(PART_TEXT);
     }
     m_urlCount = m_urls.GetSize();
     m_partCount = m_partKinds.GetSize();

@@ -1,5 +1,6 @@
 #include "screens/album/DiaryNote.h"
 
+#include "shell/PictureMarkup.h"
 #include "ui/FontTable.h"
 #include "ui/TextWrapping.h"
 
@@ -8,9 +9,6 @@ namespace {
 constexpr int kWrapWidth = 421;
 constexpr int kFullLineWidth = 415; // a second line this wide leaves no room for ".."
 constexpr int kNoteLines = 2;
-constexpr const char16_t* kOpenMarker = u"{{{";
-constexpr const char16_t* kCloseMarker = u"}}}";
-constexpr int kMarkerLength = 3;
 constexpr const char16_t* kEllipsis = u"..";
 
 CString WithoutLineEnd(CString line)
@@ -20,22 +18,6 @@ CString WithoutLineEnd(CString line)
 }
 
 } // namespace
-
-void SplitDiaryText(const CString& content, CSimpleArray<CString>* parts)
-{
-    parts->RemoveAll();
-    int from = 0;
-    for (;;) {
-        const int open = content.Find(kOpenMarker, from);
-        const int close = open < 0 ? -1 : content.Find(kCloseMarker, open + kMarkerLength);
-        if (close < 0) {
-            parts->Add(content.Mid(from));
-            return;
-        }
-        parts->Add(content.Mid(from, open - from));
-        from = close + kMarkerLength;
-    }
-}
 
 CString FormatDiaryNoteDate(const CString& date)
 {
@@ -50,14 +32,18 @@ CString MakeDiaryNote(const CString& content, const CString& date)
 {
     CString trimmed = content;
     trimmed.Trim();
-    CSimpleArray<CString> parts;
-    SplitDiaryText(trimmed, &parts);
     const HFONT font = GetTableFont(&CFontTable::GetFont24);
     CString note;
     CString secondLine;
     int taken = 0;
-    for (int p = 0; p < parts.GetSize() && taken < kNoteLines; ++p) {
-        CString part = parts[p];
+    for (const SMarkupPiece& piece : SplitPictureMarkup(trimmed, EUnclosedMarker::KeepAsText)) {
+        if (taken == kNoteLines) {
+            break;
+        }
+        if (piece.picture) {
+            continue;
+        }
+        CString part = piece.text;
         part.Trim();
         if (part.IsEmpty()) {
             continue;

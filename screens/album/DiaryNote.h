@@ -4,12 +4,6 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "platform/SimpleArray.h"
-
-// The text parts of a diary content split at its picture markers ("{{{" address "}}}"): before
-// the first marker, between markers and after the last; the addresses are left out. A "{{{"
-// without its "}}}" and whatever follows it stay text.
-void SplitDiaryText(const CString& content, CSimpleArray<CString>* parts);
 
 // The date as the note's fallback: "YYYYMMDD" or "YYYY-MM-DD" (any one separator).
 CString FormatDiaryNoteDate(const CString& date);

@@ -7,6 +7,7 @@
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
+#include "shell/PictureMarkup.h"
 #include "shell/ScreenManager.h"
 #include "ui/TitleBar.h"
 
@@ -43,10 +44,6 @@ constexpr AnswerTable kMainIdAnswers = kMainAnswers;
 constexpr SLogoutTexts kBlogHomeLogout{u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.",
                                        u"로그아웃", false};
 
-constexpr const char16_t* kMarkOpen = u"{{{";
-constexpr const char16_t* kMarkClose = u"}}}";
-constexpr int kMarkLength = 3;
-
 } // namespace
 
 CBlogHomeScreen::~CBlogHomeScreen()
@@ -64,31 +61,6 @@ void CBlogHomeScreen::Release()
 bool CBlogHomeScreen::IsOwnBlog() const
 {
     return IsMembersMainHome(m_ownerId);
-}
-
-std::vector<CString> CBlogHomeScreen::SplitPostText(const CString& body)
-{
-    std::vector<CString> pieces;
-    int at = 0;
-    for (;;) {
-        const int open = body.Find(kMarkOpen, at);
-        if (open < 0) {
-            break;
-        }
-        pieces.push_back(body.Mid(at, open - at));
-        const int close = body.Find(kMarkClose, open + kMarkLength);
-        if (close < 0) {
-            // Nothing closes the picture: the rest is text.
-            pieces.push_back(body.Mid(open + kMarkLength));
-            return pieces;
-        }
-        at = close + kMarkLength;
-    }
-    const CString rest = body.Mid(at);
-    if (!rest.IsEmpty()) {
-        pieces.push_back(rest);
-    }
-    return pieces;
 }
 
 // Opening.
@@ -162,12 +134,9 @@ void CBlogHomeScreen::OnPostAnswer()
         OpenPost(m_tappedPostNo, NAVKIND_BLOG);
         return;
     }
-    CString summary = post.title;
-    for (const CString& piece : SplitPostText(post.content)) {
-        if (!piece.IsEmpty()) {
-            summary = piece;
-            break;
-        }
+    CString summary = GetFirstMarkupText(post.content, EUnclosedMarker::DropMarker);
+    if (summary.IsEmpty()) {
+        summary = post.title;
     }
     m_commentsArg.Clear();
     m_commentsArg.m_kind = NAVKIND_BLOG;

@@ -110,8 +110,6 @@ public:
     // The buttons of the menu block, by place; the photo view and the contact keep their places
     // even when there are more board menus than places.
     std::vector<SMenuButton> PlanMenuButtons();
-    // The plain-text pieces of a post body, its pictures ("{{{" address "}}}") left out.
-    static std::vector<CString> SplitPostText(const CString& body);
 
 private:
     // The calls.

@@ -11,6 +11,7 @@
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
+#include "shell/PictureMarkup.h"
 #include "shell/ScreenManager.h"
 #include "ui/BlogPostTextRow.h"
 #include "ui/ButtonImages.h"
@@ -434,7 +435,7 @@ void CBlogPostListScreen::AddEmptyText()
 CString CBlogPostListScreen::GetBodyText(const CString& content)
 {
     CString text;
-    for (const CBlogPostScreen::SBodyPiece& piece : CBlogPostScreen::SplitBody(content)) {
+    for (const SMarkupPiece& piece : SplitPictureMarkup(content, EUnclosedMarker::DropMarker)) {
         if (piece.picture) {
             continue;
         }

@@ -32,9 +32,6 @@ constexpr SAnswerRow kAnswers[] = {
 
 constexpr UINT kPictureTimerBase = 15;
 constexpr UINT kPictureTimerMilliseconds = 100;
-constexpr const char16_t* kMarkOpen = u"{{{";
-constexpr const char16_t* kMarkClose = u"}}}";
-constexpr int kMarkLength = 3;
 constexpr const char16_t* kCommentTitle = u"게시물 댓글 작성";
 constexpr int kYes = 1;
 
@@ -76,30 +73,6 @@ void CBlogPostScreen::Release()
     m_controls.DeleteAll();
     m_pictures.clear();
     m_shownPictures.clear();
-}
-
-std::vector<CBlogPostScreen::SBodyPiece> CBlogPostScreen::SplitBody(const CString& body)
-{
-    std::vector<SBodyPiece> pieces;
-    bool inside = false;
-    int at = 0;
-    bool lastFound = true;
-    for (;;) {
-        const int mark = body.Find(inside ? kMarkClose : kMarkOpen, at);
-        if (mark < 0) {
-            lastFound = false;
-            break;
-        }
-        pieces.push_back({inside, body.Mid(at, mark - at)});
-        at = mark + kMarkLength;
-        inside = !inside;
-    }
-    const CString rest = body.Mid(at);
-    if (!lastFound && !rest.IsEmpty()) {
-        // Text after the last marker, or the rest of an unclosed one: text.
-        pieces.push_back({false, rest});
-    }
-    return pieces;
 }
 
 CString CBlogPostScreen::FormatDateLine(const CString& writeDate)
@@ -241,12 +214,8 @@ void CBlogPostScreen::OnPostLoaded()
 CString CBlogPostScreen::GetSummary()
 {
     const CBlogPostResult& post = m_postRequest.GetPost();
-    for (const SBodyPiece& piece : SplitBody(post.content)) {
-        if (!piece.picture && !piece.text.IsEmpty()) {
-            return piece.text;
-        }
-    }
-    return post.title;
+    const CString text = GetFirstMarkupText(post.content, EUnclosedMarker::DropMarker);
+    return text.IsEmpty() ? post.title : text;
 }
 
 void CBlogPostScreen::OpenCommentsOnly()
@@ -271,9 +240,9 @@ void CBlogPostScreen::OpenCommentsOnly()
 
 void CBlogPostScreen::StartPictures()
 {
-    m_pieces = SplitBody(m_postRequest.GetPost().content);
+    m_pieces = SplitPictureMarkup(m_postRequest.GetPost().content, EUnclosedMarker::DropMarker);
     m_pictureUrls.clear();
-    for (const SBodyPiece& piece : m_pieces) {
+    for (const SMarkupPiece& piece : m_pieces) {
         if (piece.picture) {
             m_pictureUrls.push_back(piece.text);
         }

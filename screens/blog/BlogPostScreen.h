@@ -17,6 +17,7 @@
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
+#include "shell/PictureMarkup.h"
 #include "ui/ControlList.h"
 #include "ui/PictureDownload.h"
 #include "ui/Screen.h"
@@ -51,13 +52,6 @@ public:
     };
     static constexpr int kMaxPictureWidth = 400;
 
-    // One piece of a post body: text, or a picture's address.
-    struct SBodyPiece
-    {
-        bool picture;
-        CString text;
-    };
-
     CBlogPostScreen() = default;
     ~CBlogPostScreen() override;
 
@@ -66,9 +60,6 @@ public:
     void OnTimer(UINT id) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    // The body split at its picture markers ("{{{" address "}}}"): the text before each marker is
-    // a piece (even empty), an unclosed marker's rest is text.
-    static std::vector<SBodyPiece> SplitBody(const CString& body);
     // "   YYYY-MM-DD 오전|오후 H:MM" of a "YYYY-MM-DD HH:MM:SS" write date.
     static CString FormatDateLine(const CString& writeDate);
 
@@ -127,7 +118,7 @@ private:
     bool m_picturesClickable = false;
 
     // The shown post's body and pictures; a picture whose download brought nothing stays null.
-    std::vector<SBodyPiece> m_pieces;
+    std::vector<SMarkupPiece> m_pieces;
     std::vector<CString> m_pictureUrls;
     std::vector<std::unique_ptr<CImage>> m_pictures;
     // The pictures of the page on screen, until the page that replaces it is built.

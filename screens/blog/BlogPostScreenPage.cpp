@@ -146,7 +146,7 @@ void CBlogPostScreen::AddBody(CVerticalPanel& panel)
     m_bodyStyle.m_marginRight = 18;
     m_bodyStyle.m_marginBottom = 26;
     int picture = 0;
-    for (const SBodyPiece& piece : m_pieces) {
+    for (const SMarkupPiece& piece : m_pieces) {
         if (!piece.picture) {
             CLabel* text = AddTextLabel(m_controls, nullptr, 0, RECT{0, 0, kBodyWidth, 40}, piece.text,
                                         Font(&CFontTable::GetFont24), kDateText, DT_VCENTER);

@@ -126,31 +126,6 @@ TEST_F(BlogHomePage, AnEmptyBlogShowsItsNotesAndTheDefaultPicture)
     Shoot("blog-home-empty");
 }
 
-TEST(BlogHomeSplit, APostBodyGivesItsTextPieces)
-{
-    struct SSplit
-    {
-        const char16_t* body;
-        std::vector<std::u16string> pieces;
-    };
-    const SSplit cases[] = {
-        {u"", {}},
-        {u"글만", {u"글만"}},
-        {u"앞{{{http://p/1.jpg}}}뒤", {u"앞", u"뒤"}},
-        {u"{{{http://p/1.jpg}}}", {u""}},
-        {u"a{{{u1}}}b{{{u2}}}", {u"a", u"b"}},
-        {u"a{{{u1}}}{{{u2}}}c", {u"a", u"", u"c"}},
-        {u"앞{{{닫히지 않은", {u"앞", u"닫히지 않은"}},
-    };
-    for (const SSplit& item : cases) {
-        std::vector<std::u16string> pieces;
-        for (const CString& piece : CBlogHomeScreen::SplitPostText(item.body)) {
-            pieces.push_back(piece.Str());
-        }
-        EXPECT_EQ(pieces, item.pieces) << ToUtf8(item.body);
-    }
-}
-
 // Each tap opens its screen over the blog home with what the screen needs of the blog.
 TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
 {

@@ -24,30 +24,6 @@ using Lines = std::vector<std::string>;
 class BlogPost : public CBlogPostFixture
 {};
 
-TEST(BlogPostBody, ABodySplitsIntoTextsAndPictures)
-{
-    struct SSplit
-    {
-        const char16_t* body;
-        Lines pieces; // "T:text" or "P:address"
-    };
-    const SSplit cases[] = {
-        {u"", {}},
-        {u"글만", {"T:글만"}},
-        {u"a{{{u1}}}b{{{u2}}}", {"T:a", "P:u1", "T:b", "P:u2"}},
-        {u"{{{u1}}}뒤", {"T:", "P:u1", "T:뒤"}},
-        {u"앞{{{닫히지 않은", {"T:앞", "T:닫히지 않은"}},
-        {u"a{{{u1}}}{{{u2}}}", {"T:a", "P:u1", "T:", "P:u2"}},
-    };
-    for (const SSplit& item : cases) {
-        Lines pieces;
-        for (const CBlogPostScreen::SBodyPiece& piece : CBlogPostScreen::SplitBody(item.body)) {
-            pieces.push_back((piece.picture ? "P:" : "T:") + ToUtf8(piece.text.Str()));
-        }
-        EXPECT_EQ(pieces, item.pieces) << ToUtf8(item.body);
-    }
-}
-
 TEST(BlogPostBody, TheDateLineReadsTheWriteDate)
 {
     const std::pair<const char16_t*, const char16_t*> cases[] = {
