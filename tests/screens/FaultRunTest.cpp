@@ -328,6 +328,12 @@ protected:
         EXPECT_NE(TopPage(), nullptr);
         EXPECT_EQ(Box(), nullptr) << "a box after the back button: "
                                   << platform::utf8::FromWideLossy(BoxText());
+        // A screen the member comes back to shows itself again, not an empty page.
+        auto* landed = dynamic_cast<CContainer*>(TopPage());
+        if (landed != nullptr && landed != m_opener) {
+            EXPECT_FALSE(landed->GetChildren().IsEmpty())
+                << "an empty page after the back button: " << TopPageName();
+        }
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
