@@ -650,11 +650,14 @@ TEST_P(FaultRun, TheScreenTellsTheFaultAndLetsTheMemberBack)
     const auto open = [this, &screen] { screen.open(*this); };
 
     if (outcome.kind == SOutcome::LeftQuietly) {
+        const std::size_t returns = m_opener->GetReceived().size();
         AddFault(form);
         open();
         ExpectSettled("the screen gone");
         EXPECT_EQ(Box(), nullptr) << platform::utf8::FromWideLossy(BoxText());
         EXPECT_EQ(TopPage(), m_opener) << TopPageName();
+        // Gone back to the opener, not an opening dropped on the way.
+        EXPECT_EQ(m_opener->GetReceived().size(), returns + 1);
     } else if (outcome.kind == SOutcome::ShownPage) {
         AddFault(form);
         open();
