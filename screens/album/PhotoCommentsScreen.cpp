@@ -580,6 +580,12 @@ void CPhotoCommentsScreen::OnOwnBoxClosed(int /*box*/, int result)
 void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
 {
     if (goHome) {
+        if (!m_built && m_titleBar == nullptr) {
+            // Shown empty under the failure: the home page may fail in turn and stay away, and the
+            // member must still be able to leave.
+            AddTitleBar();
+            Invalidate();
+        }
         m_homeArg.Clear();
         m_homeArg.m_kind = NAVKIND_BY_ID;
         m_homeArg.m_ownerId = GetOwnerId();

@@ -301,6 +301,12 @@ void CBlogCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int /*result*/
         ReturnFromDeleteMode();
         return;
     }
+    if (m_titleBar == nullptr) {
+        // Shown empty under the failure: the blog home may fail in turn and stay away, and the
+        // member must still be able to leave.
+        AddTitleBar();
+        Invalidate();
+    }
     OpenOwnBlogHome();
 }
 

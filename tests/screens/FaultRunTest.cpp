@@ -10,9 +10,12 @@
 #include "screens/album/AlbumListScreen.h"
 #include "screens/album/DiaryListScreen.h"
 #include "screens/album/GuestbookScreen.h"
+#include "screens/album/SlideshowBottomBar.h"
+#include "screens/album/SlideshowScreen.h"
 #include "screens/blog/BlogContactFormScreen.h"
 #include "screens/blog/BlogGuestbookScreen.h"
 #include "screens/blog/BlogHomeScreen.h"
+#include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogProfileScreen.h"
 #include "screens/blog/BlogThumbnailScreen.h"
@@ -25,19 +28,27 @@
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/ContactSaveArg.h"
+#include "shell/DiaryItemArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ScreenHost.h"
 #include "ui/TitleBar.h"
+#include "ui/ViewerBar.h"
+
+#include "service/api/AlbumListRequest.h"
+#include "service/api/BlogPostListRequest.h"
+#include "service/api/DiaryListRequest.h"
 
 #include "platform/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <concepts>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -76,8 +87,9 @@ constexpr SFault kFaults[FAULT_COUNT] = {
 };
 
 // What the member meets: a box with the text (then the screen of the class screenAfter on top,
-// null: the one the screen was opened over), the blocked screen (kBlockedScreen), or the screen
-// itself showing the text as its page (kShownPage).
+// null: the one the screen was opened over), the blocked screen (kBlockedScreen), the screen
+// itself showing the text as its page (kShownPage), or nothing at all: the screen leaves by
+// itself for the one it was opened over (kLeftQuietly).
 struct SOutcome
 {
     const char16_t* text;
@@ -87,6 +99,7 @@ struct SOutcome
         Box,
         BlockedScreen,
         ShownPage,
+        LeftQuietly,
     } kind = Box;
 };
 
@@ -99,23 +112,49 @@ constexpr SOutcome Page(const char16_t* text)
 {
     return {text, nullptr, SOutcome::ShownPage};
 }
+constexpr SOutcome kLeftQuietly{nullptr, nullptr, SOutcome::LeftQuietly};
 
 // A call without an answer to read: the generic text with the status the program gives it.
 constexpr const char16_t* kNoAnswer =
     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[-1000]";
+// The same with the status in front, each screen its own way.
+constexpr const char16_t* kNoAnswerSpaced =
+    u"-1000 일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.";
+constexpr const char16_t* kNoAnswerTabbed =
+    u"-1000 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
+// The diary's comments refused without a description: the generic text without its last period.
+constexpr const char16_t* kUnavailableNoPeriod =
+    u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오";
 
 class FaultRun;
 
+// The path of a screen's main call: written out, or found in the sample data first (the number of
+// a diary entry, a photo or a post, kept in the test for the screen's opening).
+class CMainCall
+{
+public:
+    CMainCall(const char* path) : m_find([path](FaultRun&) { return std::string(path); }) {}
+    template <std::invocable<FaultRun&> Find>
+    CMainCall(Find find) : m_find(std::move(find))
+    {}
+    std::string Find(FaultRun& test) const { return m_find(test); }
+
+private:
+    std::function<std::string(FaultRun&)> m_find;
+};
+
 // A content screen: who opens it, how it is opened over the test's page, the path of its main
-// call, its class, and what each fault of kFaults shows.
+// call, its class, what each fault of kFaults shows, and the control that takes the member back
+// (null: the title bar's back button).
 struct SScreen
 {
     const char* name;
     const SMember* member;
-    const char* path;
+    CMainCall path;
     const char16_t* className;
     std::function<void(FaultRun&)> open;
     std::array<SOutcome, FAULT_COUNT> outcomes;
+    CControl* (*back)(FaultRun&) = nullptr;
 };
 
 class FaultRun : public CScreenTest, public testing::WithParamInterface<std::tuple<SScreen, SFault>>
@@ -130,6 +169,104 @@ public:
     CBlogPostArg m_postArg;
     CBlogPhotoArg m_photoArg;
     CContactSaveArg m_saveArg;
+    CDiaryItemArg m_diaryArg;
+    CString m_number; // of the entry, photo or post the screen shows
+
+    // 정지우's gallery entry, with its comments, as her diary's first page gives it to the member:
+    // the argument the diary list opens its comments with. The path of the entry's comments.
+    static std::string FindDiaryEntry(FaultRun& test)
+    {
+        CDiaryListRequest list;
+        list.SetAuthToken(KeyOf(kMinji));
+        list.SetParam1(u"jiwoo");
+        list.SetPage(1);
+        EXPECT_TRUE(Exchange(list) && list.GetStatus() == 200);
+        CDiaryItemArg& entry = test.m_diaryArg;
+        entry.Clear();
+        for (int i = 0; i < list.GetList().entries.GetSize(); ++i) {
+            const CDiaryListItem& listed = list.GetList().entries[i];
+            if (listed.diary_message2.Find(u"미술관") >= 0) {
+                entry.m_folderNo.Format(u"%d", listed.diary_folder_no);
+                entry.m_itemNo = listed.diary_seq;
+                entry.m_diaryDate = listed.diary_date;
+                entry.m_faceCode = listed.diary_face_cd;
+                entry.m_weatherCode = listed.diary_weather_cd;
+                entry.m_content = listed.diary_message2;
+            }
+        }
+        EXPECT_FALSE(entry.m_itemNo.IsEmpty()) << "no gallery entry in the diary";
+        return "hmyd.svc/jiwoo/mydiary/folder/" + ToUtf8(entry.m_folderNo) + "/item/" +
+               ToUtf8(entry.m_itemNo) + "/reply";
+    }
+    // The number of 정지우's photo "봄 전시회" in her album "전시회" (folder 7), as the member's
+    // album list gives it.
+    static std::string FindPhoto(FaultRun& test)
+    {
+        CAlbumListRequest list;
+        list.SetAuthToken(KeyOf(kMinji));
+        list.SetParam1(u"jiwoo");
+        list.SetParam2(u"7");
+        EXPECT_TRUE(Exchange(list) && list.GetStatus() == 200);
+        test.m_number.Empty();
+        for (int i = 0; i < list.GetList().photos.GetSize(); ++i) {
+            if (list.GetList().photos[i].pph_title == CString(u"봄 전시회")) {
+                test.m_number = list.GetList().photos[i].pph_no;
+            }
+        }
+        EXPECT_FALSE(test.m_number.IsEmpty()) << "no photo 봄 전시회 in the album";
+        return ToUtf8(test.m_number);
+    }
+    // The photo FindPhoto found, as its album opens it (the kind says who opens it).
+    void FillPhoto(int kind)
+    {
+        m_itemArg.Clear();
+        m_itemArg.m_kind = kind;
+        m_itemArg.m_ownerId = u"jiwoo";
+        m_itemArg.m_ownerName = u"정지우";
+        m_itemArg.m_folderNo = u"7";
+        m_itemArg.m_folderName = u"전시회";
+        m_itemArg.m_itemNo = m_number;
+    }
+    // The number of 이준호's post "토요일 아침 산책" (a comment and its reply) in his menu 3, as
+    // the member's post list gives it.
+    static std::string FindPost(FaultRun& test)
+    {
+        CBlogPostListRequest list;
+        list.SetAuthToken(KeyOf(kMinji));
+        list.SetOwnerId(u"ajunho");
+        list.SetParam2(u"3");
+        list.SetParam3(u"1");
+        EXPECT_TRUE(Exchange(list) && list.GetStatus() == 200);
+        test.m_number.Empty();
+        for (int i = 0; i < list.GetPosts().posts.GetSize(); ++i) {
+            if (list.GetPosts().posts[i].title == CString(u"토요일 아침 산책")) {
+                test.m_number.Format(u"%d", list.GetPosts().posts[i].post_seq);
+            }
+        }
+        EXPECT_FALSE(test.m_number.IsEmpty()) << "no post 토요일 아침 산책 in the menu";
+        return "blog.svc/ajunho/board/" + ToUtf8(test.m_number);
+    }
+    // The first page of 박서연's photo diary, as her blog lists its pictures.
+    void FillPhotoPage()
+    {
+        m_photoArg.Clear();
+        m_photoArg.m_kind = NAVKIND_BLOG_PHOTO_PAGE;
+        m_photoArg.m_ownerId = u"aseoyeon2";
+        m_photoArg.m_page = 1;
+        m_photoArg.m_ownerName = u"박서연";
+        m_photoArg.m_ownerHomeId = u"seoyeon";
+        m_photoArg.m_menuNo = u"2";
+        m_photoArg.m_menuName = u"사진 일기";
+    }
+    // A button of one of the bars of a screen shown without a title bar.
+    static CControl* ViewerBarButton(FaultRun& test, int bar, int button)
+    {
+        auto* found = dynamic_cast<CViewerBar*>(FindWithin(test.TopPage(), [bar](CControl* control) {
+            return control->m_id == bar && dynamic_cast<CViewerBar*>(control) != nullptr;
+        }));
+        return found != nullptr ? found->FindButton(button) : nullptr;
+    }
+    static std::string ToUtf8(const CString& text) { return platform::utf8::FromWideLossy(text.Str()); }
 
     void Open(CPage* screen, CNavArg* argument)
     {
@@ -161,27 +298,42 @@ protected:
         EXPECT_TRUE(Manager().IsIdle()) << when << ": a transition is left pending";
         EXPECT_FALSE(GetScreenHost()->IsBusy()) << when << ": the busy count stays up";
     }
-    // Where the member stands after the failure: back with the title bar's button (the opener's
+    // Where the member stands after the failure: back with the screen's back button (the opener's
     // page has none: the member is already back), ending on a page that is no box.
-    void GoBackFromTheScreen()
+    void GoBackFromTheScreen(const SScreen& screen, const std::string& screenshot)
     {
         // A box the failure led to (the next screen failing too) is closed with its OK first.
         for (int boxes = 0; Box() != nullptr && boxes < 3; ++boxes) {
             Tap(FindByText(u"확인"));
             ExpectSettled("after a further box");
         }
+        Screenshot(screenshot);
         CPage* const shown = TopPage();
-        CControl* back = BackButton();
+        CControl* back = screen.back != nullptr && IsScreenOfClass(shown, screen.className)
+                             ? screen.back(*this)
+                             : BackButton();
         if (shown == m_opener || back == nullptr) {
             EXPECT_EQ(shown, m_opener) << "a screen without a back button: " << TopPageName();
             return;
         }
         Tap(back);
         ExpectSettled("after the back button");
+        if (Manager().GetHistoryCount() == 0 && TopPage() == shown) {
+            // The failure led to a screen of its own, opened as the only one: nothing lies behind
+            // it, and its back button leaves it standing, usable.
+            EXPECT_EQ(Box(), nullptr) << platform::utf8::FromWideLossy(BoxText());
+            return;
+        }
         EXPECT_NE(TopPage(), shown) << "the back button did nothing on " << TopPageName();
         EXPECT_NE(TopPage(), nullptr);
         EXPECT_EQ(Box(), nullptr) << "a box after the back button: "
                                   << platform::utf8::FromWideLossy(BoxText());
+        // A screen the member comes back to shows itself again, not an empty page.
+        auto* landed = dynamic_cast<CContainer*>(TopPage());
+        if (landed != nullptr && landed != m_opener) {
+            EXPECT_FALSE(landed->GetChildren().IsEmpty())
+                << "an empty page after the back button: " << TopPageName();
+        }
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
@@ -332,20 +484,154 @@ const SScreen kScreens[] = {
      "blog.svc/aseoyeon2/board/thumbnail",
      u"CBlogThumbnailScreen",
      [](FaultRun& test) {
-         test.m_photoArg.Clear();
-         test.m_photoArg.m_kind = NAVKIND_BLOG_PHOTO_PAGE;
-         test.m_photoArg.m_ownerId = u"aseoyeon2";
-         test.m_photoArg.m_page = 1;
-         test.m_photoArg.m_ownerName = u"박서연";
-         test.m_photoArg.m_ownerHomeId = u"seoyeon";
-         test.m_photoArg.m_menuNo = u"2";
-         test.m_photoArg.m_menuName = u"사진 일기";
+         test.FillPhotoPage();
          test.Open(new CBlogThumbnailScreen, &test.m_photoArg);
      },
      {Page(u"작성된 게시물이 없습니다."), Boxed(kServiceUnavailableTabbedText),
       Boxed(kServiceUnavailableText), Boxed(u"점검 중입니다"), kBlockedScreen,
       Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText),
       Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText)}},
+    {"DiaryItem",
+     &kMinji,
+     &FaultRun::FindDiaryEntry,
+     u"CDiaryItemScreen",
+     [](FaultRun& test) {
+         test.m_diaryArg.m_ownerId = u"jiwoo";
+         test.m_diaryArg.m_ownerName = u"정지우";
+         test.m_diaryArg.m_commentPage = u"0";
+         test.Open(NewDiaryItemScreen(0), &test.m_diaryArg);
+     },
+     // No comments to show: the screen goes back by itself.
+     {kLeftQuietly, Boxed(kUnavailableNoPeriod), Boxed(kUnavailableNoPeriod), Boxed(u"점검 중입니다"),
+      kBlockedScreen, Boxed(kServiceDelayedText), Boxed(kServiceDelayedText), Boxed(kServiceDelayedText),
+      Boxed(kServiceDelayedText)}},
+    {"PhotoItem",
+     &kMinji,
+     [](FaultRun& test) { return "hmyd.svc/jiwoo/photo/folder/7/item/" + FaultRun::FindPhoto(test); },
+     u"CPhotoItemScreen",
+     [](FaultRun& test) {
+         test.FillPhoto(NAVKIND_FROM_ALBUM_LIST);
+         test.m_itemArg.m_listFolderNo = u"7";
+         test.m_itemArg.m_page = 1;
+         test.Open(NewPhotoItemScreen(), &test.m_itemArg);
+     },
+     {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
+      Boxed(u"점검 중입니다"),
+      // The block notice answers 403: the photo reads it as no access, and goes back.
+      Boxed(u"해당 게시물에 대한 접근권한이 없습니다."), Boxed(kServiceUnavailableText),
+      Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText)}},
+    {"PhotoComments",
+     &kMinji,
+     [](FaultRun& test) { return "hmyd.svc/jiwoo/photo/" + FaultRun::FindPhoto(test) + "/reply"; },
+     u"CPhotoCommentsScreen",
+     [](FaultRun& test) {
+         // As the news open it: the photo first, then its comments.
+         test.FillPhoto(NAVKIND_COMMENT_NEWS);
+         test.OpenThroughTimers(NewPhotoCommentsScreen(), &test.m_itemArg);
+     },
+     // No comment at all: back to the photo. The failures with no word of their own end on the
+     // owner's home page.
+     {kLeftQuietly, Boxed(u"해당 글은 삭제된 데이터 입니다."), Boxed(u"해당 사진첩이 닫혀있습니다."),
+      Boxed(u"해당 사진첩이 닫혀있습니다."), kBlockedScreen,
+      // Without the service the home page fails in turn, with a box of its own.
+      Boxed(kNoAnswerSpaced, u"CMessageBox"), Boxed(kNoAnswerSpaced, u"CHomeScreen"),
+      Boxed(kNoAnswerSpaced, u"CHomeScreen"), Boxed(kServiceUnavailableText, u"CHomeScreen")}},
+    {"Slideshow",
+     &kMinji,
+     [](FaultRun& test) {
+         FaultRun::FindPhoto(test);
+         return std::string("hmyd.svc/jiwoo/photo/folder/7");
+     },
+     u"CSlideshowScreen",
+     [](FaultRun& test) {
+         test.FillPhoto(NAVKIND_SLIDESHOW_FROM_PHOTO);
+         test.Open(NewSlideshowScreen(), &test.m_itemArg);
+     },
+     // The show stops at its notice, the status in front; select takes the member back.
+     {Boxed(u"204 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+            u"CSlideshowScreen"),
+      Boxed(u"500 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+            u"CSlideshowScreen"),
+      Boxed(u"503 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+            u"CSlideshowScreen"),
+      Boxed(u"503 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+            u"CSlideshowScreen"),
+      kBlockedScreen, Boxed(kNoAnswerTabbed, u"CSlideshowScreen"),
+      Boxed(kNoAnswerTabbed, u"CSlideshowScreen"), Boxed(kNoAnswerTabbed, u"CSlideshowScreen"),
+      Boxed(kServiceUnavailableText, u"CSlideshowScreen")},
+     [](FaultRun& test) {
+         return FaultRun::ViewerBarButton(test, CSlideshowScreen::kBottomBarId,
+                                          CSlideshowBottomBar::kSelectId);
+     }},
+    {"BlogPost",
+     &kMinji,
+     &FaultRun::FindPost,
+     u"CBlogPostScreen",
+     [](FaultRun& test) {
+         test.m_postArg.Clear();
+         test.m_postArg.m_kind = NAVKIND_BLOG_POST_FROM_LIST;
+         test.m_postArg.m_ownerId = u"ajunho";
+         test.m_postArg.m_postNo = test.m_number;
+         test.m_postArg.m_ownerName = u"이준호";
+         test.m_postArg.m_ownerHomeId = u"junho";
+         test.OpenThroughTimers(NewBlogPostScreen(), &test.m_postArg);
+     },
+     {Page(u"내용 없음"), Boxed(kServiceUnavailableSpacedText), Boxed(kServiceUnavailableText),
+      Boxed(u"점검 중입니다"), kBlockedScreen, Boxed(kServiceUnavailableSpacedText),
+      Boxed(kServiceUnavailableSpacedText), Boxed(kServiceUnavailableSpacedText),
+      Boxed(kServiceUnavailableSpacedText)}},
+    {"BlogComments",
+     &kMinji,
+     [](FaultRun& test) { return FaultRun::FindPost(test) + "/comment/list"; },
+     u"CBlogCommentsScreen",
+     [](FaultRun& test) {
+         test.m_itemArg.Clear();
+         test.m_itemArg.m_kind = NAVKIND_BLOG_FROM_POST;
+         test.m_itemArg.m_ownerId = u"ajunho";
+         test.m_itemArg.m_itemNo = test.m_number;
+         test.m_itemArg.m_photoTitle = u"토요일 아침 산책";
+         test.m_itemArg.m_page = 1;
+         test.m_itemArg.m_ownerName = u"이준호";
+         test.m_itemArg.m_listText = u"junho";
+         test.Open(NewBlogCommentsScreen(1), &test.m_itemArg);
+     },
+     // No comment: back to the post. A failure tells its status, then the owner's blog home.
+     {kLeftQuietly,
+      Boxed(u"500 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+            u"CBlogHomeScreen"),
+      Boxed(u"503 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+            u"CBlogHomeScreen"),
+      Boxed(u"503 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
+            u"CBlogHomeScreen"),
+      kBlockedScreen, Boxed(kNoAnswerTabbed, u"CMessageBox"), Boxed(kNoAnswerTabbed, u"CBlogHomeScreen"),
+      Boxed(kNoAnswerTabbed, u"CBlogHomeScreen"), Boxed(kServiceUnavailableText, u"CBlogHomeScreen")}},
+    {"BlogPhotoViewer",
+     &kMinji,
+     "blog.svc/aseoyeon2/board/thumbnail",
+     u"CBlogPhotoViewerScreen",
+     [](FaultRun& test) {
+         test.FillPhotoPage();
+         test.m_photoArg.m_perPage = u"15";
+         test.m_photoArg.m_photoIndex = 0;
+         test.OpenThroughTimers(NewBlogPhotoViewerScreen(), &test.m_photoArg);
+     },
+     // One notice whatever failed.
+     {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
+      Boxed(kServiceUnavailableText), kBlockedScreen, Boxed(kServiceUnavailableText),
+      Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText)},
+     [](FaultRun& test) {
+         return FaultRun::ViewerBarButton(test, CBlogPhotoViewerScreen::ID_TOP_BAR,
+                                          CBlogPhotoViewerScreen::ID_BACK_BUTTON);
+     }},
+    {"BlogWrite",
+     &kSora,
+     "blog.svc/asora/board/lmenu/list",
+     u"CBlogWriteScreen",
+     [](FaultRun& test) { test.Open(NewBlogWriteScreen(u"asora", u""), nullptr); },
+     // The form does not open: the member stays where they were.
+     {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
+      Boxed(kServiceUnavailableText), kBlockedScreen, Boxed(kServiceUnavailableText),
+      Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText)}},
 };
 
 TEST_P(FaultRun, TheScreenTellsTheFaultAndLetsTheMemberBack)
@@ -356,12 +642,23 @@ TEST_P(FaultRun, TheScreenTellsTheFaultAndLetsTheMemberBack)
     LogInAs(*screen.member);
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
-    const std::string form = fault.form == std::string(kServiceDown)
-                                 ? kServiceDown
-                                 : std::string(fault.form) + "&path=" + screen.path;
+    // Found while the service still answers as usual.
+    const std::string path = screen.path.Find(*this);
+    ASSERT_FALSE(HasFailure());
+    const std::string form =
+        fault.form == std::string(kServiceDown) ? kServiceDown : std::string(fault.form) + "&path=" + path;
     const auto open = [this, &screen] { screen.open(*this); };
 
-    if (outcome.kind == SOutcome::ShownPage) {
+    if (outcome.kind == SOutcome::LeftQuietly) {
+        const std::size_t returns = m_opener->GetReceived().size();
+        AddFault(form);
+        open();
+        ExpectSettled("the screen gone");
+        EXPECT_EQ(Box(), nullptr) << platform::utf8::FromWideLossy(BoxText());
+        EXPECT_EQ(TopPage(), m_opener) << TopPageName();
+        // Gone back to the opener, not an opening dropped on the way.
+        EXPECT_EQ(m_opener->GetReceived().size(), returns + 1);
+    } else if (outcome.kind == SOutcome::ShownPage) {
         AddFault(form);
         open();
         ExpectSettled("the page");
@@ -373,9 +670,10 @@ TEST_P(FaultRun, TheScreenTellsTheFaultAndLetsTheMemberBack)
                              }),
                   nullptr)
             << "the page does not say " << platform::utf8::FromWideLossy(outcome.text);
-        Screenshot(std::string("faultrun-") + screen.name + "-" + fault.name);
     } else {
-        const SFailureRow row{fault.name, form.c_str(), outcome.text, outcome.screenAfter,
+        // Named by the screen too: the screenshots of the boxes keep the row's name.
+        const std::string name = std::string(screen.name) + "-" + fault.name;
+        const SFailureRow row{name.c_str(), form.c_str(), outcome.text, outcome.screenAfter,
                               fault.which == FAULT_LATE};
         ExpectFailure(row, open);
         ASSERT_FALSE(HasFatalFailure());
@@ -388,7 +686,7 @@ TEST_P(FaultRun, TheScreenTellsTheFaultAndLetsTheMemberBack)
             ExpectSettled("after the blocked screen");
         }
     }
-    GoBackFromTheScreen();
+    GoBackFromTheScreen(screen, std::string("faultrun-") + screen.name + "-" + fault.name + "-after");
 }
 
 void PrintTo(const SScreen& screen, std::ostream* out)
