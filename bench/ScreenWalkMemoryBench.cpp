@@ -24,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -149,7 +150,7 @@ struct SWalkReadings
     SResident start;
     std::vector<SResident> screens; // kWalks * kScreens
 };
-SWalkReadings g_last;
+std::vector<SWalkReadings> g_runs; // every run's, in order
 
 SResident ReadResident(pid_t process)
 {
@@ -197,6 +198,12 @@ public:
     std::string DeviceRoot() const { return m_path + "/device"; }
     std::string Script() const { return m_path + "/walk.script"; }
     std::string Output() const { return m_path + "/program.out"; }
+    // What the program wrote on its standard error (a failed line of the script says why).
+    std::string ReadOutput() const
+    {
+        std::ifstream output(Output());
+        return std::string(std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>());
+    }
     // The file the script makes once it has reached the reading (0: the news after the login),
     // and the one it waits for before it goes on.
     std::string Reached(int reading) const { return m_path + "/reached-" + std::to_string(reading); }
@@ -219,6 +226,9 @@ private:
                 script += step.actions + std::string("settle\nexpect screen ") + step.page + "\n" +
                           ReadingLines(++reading);
             }
+            // Each walk ends on the news as the only screen: the first walk's end and the second's
+            // are the same state.
+            script += "expect history 0\n";
         }
         return script + "done\n";
     }
@@ -260,8 +270,8 @@ bool RunWalk(const CWalkFolder& folder, SWalkReadings& readings, std::string& fa
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (ended) {
-            failure = "the program ended before reading " + std::to_string(reading) + " (see " +
-                      folder.Output() + ")";
+            failure =
+                "the program ended before reading " + std::to_string(reading) + ": " + folder.ReadOutput();
             break;
         }
         const SResident resident = ReadResident(process);
@@ -272,7 +282,7 @@ bool RunWalk(const CWalkFolder& folder, SWalkReadings& readings, std::string& fa
         waitpid(process, &status, 0);
     }
     if (failure.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
-        failure = "the program did not end well after the walk";
+        failure = "the program did not end well after the walk: " + folder.ReadOutput();
     }
     return failure.empty();
 }
@@ -280,6 +290,16 @@ bool RunWalk(const CWalkFolder& folder, SWalkReadings& readings, std::string& fa
 double WalkEnd(const SWalkReadings& readings, int walk)
 {
     return readings.screens[static_cast<std::size_t>((walk + 1) * kScreens - 1)].megabytes;
+}
+
+// The peak of the run and the growth of the second walk's end over the first's, in megabytes.
+double PeakOf(const SWalkReadings& readings)
+{
+    return readings.screens.back().peakMegabytes;
+}
+double GrowthOf(const SWalkReadings& readings)
+{
+    return WalkEnd(readings, 1) - WalkEnd(readings, 0);
 }
 
 void WalkEveryScreenTwice(benchmark::State& state)
@@ -300,47 +320,55 @@ void WalkEveryScreenTwice(benchmark::State& state)
             state.SkipWithError(failure.c_str());
             return;
         }
-        g_last = std::move(readings);
+        g_runs.push_back(std::move(readings));
     }
+    const SWalkReadings& last = g_runs.back();
     char name[64];
     for (int walk = 0; walk < kWalks; ++walk) {
         for (int screen = 0; screen < kScreens; ++screen) {
             std::snprintf(name, sizeof name, "MB_w%d_%02d", walk + 1, screen + 1);
-            state.counters[name] =
-                g_last.screens[static_cast<std::size_t>(walk * kScreens + screen)].megabytes;
+            state.counters[name] = last.screens[static_cast<std::size_t>(walk * kScreens + screen)].megabytes;
         }
     }
-    const double growth = WalkEnd(g_last, 1) - WalkEnd(g_last, 0);
-    const double peak = g_last.screens.back().peakMegabytes;
-    state.counters["MB_after_login"] = g_last.start.megabytes;
-    state.counters["MB_peak"] = peak;
+    state.counters["MB_after_login"] = last.start.megabytes;
+    state.counters["MB_peak"] = PeakOf(last);
     state.counters["MB_limit"] = kLimitMegabytes;
-    state.counters["under_limit"] = peak < kLimitMegabytes ? 1 : 0;
-    state.counters["MB_growth_walk2_end_over_walk1_end"] = growth;
-    state.counters["no_growth"] = growth <= kGrowthToleranceMegabytes ? 1 : 0;
+    state.counters["under_limit"] = PeakOf(last) < kLimitMegabytes ? 1 : 0;
+    state.counters["MB_growth_walk2_end_over_walk1_end"] = GrowthOf(last);
+    state.counters["no_growth"] = GrowthOf(last) <= kGrowthToleranceMegabytes ? 1 : 0;
 }
 BENCHMARK(WalkEveryScreenTwice)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PrintReadings()
 {
-    if (g_last.screens.size() != static_cast<std::size_t>(kWalks * kScreens)) {
+    if (g_runs.empty()) {
         return;
     }
+    const SWalkReadings& last = g_runs.back();
     std::printf("Resident set after each screen (MB; the last run):\n  %-3s %-26s %-24s %7s %7s\n", "",
                 "screen", "page", "walk 1", "walk 2");
     std::printf("  %-3s %-26s %-24s %7.1f\n", "0", "news after the login", "CNotificationScreen",
-                g_last.start.megabytes);
+                last.start.megabytes);
     for (int screen = 0; screen < kScreens; ++screen) {
         std::printf("  %-3d %-26s %-24s %7.1f %7.1f\n", screen + 1, kWalk[screen].name, kWalk[screen].page,
-                    g_last.screens[static_cast<std::size_t>(screen)].megabytes,
-                    g_last.screens[static_cast<std::size_t>(kScreens + screen)].megabytes);
+                    last.screens[static_cast<std::size_t>(screen)].megabytes,
+                    last.screens[static_cast<std::size_t>(kScreens + screen)].megabytes);
     }
-    const double peak = g_last.screens.back().peakMegabytes;
-    const double growth = WalkEnd(g_last, 1) - WalkEnd(g_last, 0);
-    std::printf("Peak resident set %.1f MB: %s the limit of %.0f MB.\n", peak,
-                peak < kLimitMegabytes ? "under" : "OVER", kLimitMegabytes);
-    std::printf("Walk 2 ends at %.1f MB, walk 1 at %.1f MB: %+.2f MB, %s (at most %.1f MB allowed).\n",
-                WalkEnd(g_last, 1), WalkEnd(g_last, 0), growth,
+    std::vector<double> peaks;
+    std::vector<double> growths;
+    for (const SWalkReadings& run : g_runs) {
+        peaks.push_back(PeakOf(run));
+        growths.push_back(GrowthOf(run));
+    }
+    std::sort(peaks.begin(), peaks.end());
+    std::sort(growths.begin(), growths.end());
+    const double growth = growths[growths.size() / 2];
+    std::printf("Over %zu runs: peak resident set %.1f to %.1f MB, %s the limit of %.0f MB.\n", g_runs.size(),
+                peaks.front(), peaks.back(), peaks.back() < kLimitMegabytes ? "under" : "OVER",
+                kLimitMegabytes);
+    std::printf("The second walk ends %+.2f MB (median; %+.2f to %+.2f) from where the first ended: %s (at "
+                "most %.1f MB allowed).\n",
+                growth, growths.front(), growths.back(),
                 growth <= kGrowthToleranceMegabytes ? "no growth" : "GROWTH", kGrowthToleranceMegabytes);
 }
 
