@@ -28,6 +28,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -150,7 +151,8 @@ struct SWalkReadings
     SResident start;
     std::vector<SResident> screens; // kWalks * kScreens
 };
-std::vector<SWalkReadings> g_runs; // every run's, in order
+// Every run's readings, in order: [0] the program as it runs, [1] with malloc held to one arena.
+std::vector<SWalkReadings> g_runs[2];
 
 SResident ReadResident(pid_t process)
 {
@@ -238,12 +240,17 @@ private:
 
 // The program on the walk: started, each reading taken when the script reaches it, run to its
 // end. False, with the reason, when it did not get through.
-bool RunWalk(const CWalkFolder& folder, SWalkReadings& readings, std::string& failure)
+bool RunWalk(const CWalkFolder& folder, bool oneArena, SWalkReadings& readings, std::string& failure)
 {
     const int output = open(folder.Output().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // The program inherits this process's environment.
+    if (oneArena) {
+        setenv("MALLOC_ARENA_MAX", "1", 1);
+    }
     const pid_t process = child_process::Spawn(
         {ORIVO_PROGRAM, "--device-root", folder.DeviceRoot(), "--headless", "--script", folder.Script()},
         output);
+    unsetenv("MALLOC_ARENA_MAX");
     if (output >= 0) {
         close(output);
     }
@@ -304,6 +311,8 @@ double GrowthOf(const SWalkReadings& readings)
 
 void WalkEveryScreenTwice(benchmark::State& state)
 {
+    const bool oneArena = state.range(0) == 1;
+    std::vector<SWalkReadings>& runs = g_runs[oneArena ? 1 : 0];
     CServiceProcess service;
     if (service.GetPort() <= 0) {
         state.SkipWithError("the service did not come up");
@@ -316,13 +325,13 @@ void WalkEveryScreenTwice(benchmark::State& state)
         SWalkReadings readings;
         std::string failure;
         state.ResumeTiming();
-        if (!RunWalk(folder, readings, failure)) {
+        if (!RunWalk(folder, oneArena, readings, failure)) {
             state.SkipWithError(failure.c_str());
             return;
         }
-        g_runs.push_back(std::move(readings));
+        runs.push_back(std::move(readings));
     }
-    const SWalkReadings& last = g_runs.back();
+    const SWalkReadings& last = runs.back();
     char name[64];
     for (int walk = 0; walk < kWalks; ++walk) {
         for (int screen = 0; screen < kScreens; ++screen) {
@@ -337,16 +346,49 @@ void WalkEveryScreenTwice(benchmark::State& state)
     state.counters["MB_growth_walk2_end_over_walk1_end"] = GrowthOf(last);
     state.counters["no_growth"] = GrowthOf(last) <= kGrowthToleranceMegabytes ? 1 : 0;
 }
-BENCHMARK(WalkEveryScreenTwice)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// one_malloc_arena:1 runs the same walk with the C library's allocator held to one arena
+// (MALLOC_ARENA_MAX=1): what its threads' arenas keep for reuse is then not in the figures.
+BENCHMARK(WalkEveryScreenTwice)
+    ->ArgName("one_malloc_arena")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The summary of one variant's runs: the peaks and the second walk's growth.
+void PrintVerdict(const char* variant, const std::vector<SWalkReadings>& runs)
+{
+    if (runs.empty()) {
+        return;
+    }
+    std::vector<double> peaks;
+    std::vector<double> growths;
+    for (const SWalkReadings& run : runs) {
+        peaks.push_back(PeakOf(run));
+        growths.push_back(GrowthOf(run));
+    }
+    std::sort(peaks.begin(), peaks.end());
+    std::sort(growths.begin(), growths.end());
+    const double growth = growths[growths.size() / 2];
+    std::printf("%s, %zu runs: peak resident set %.1f to %.1f MB, %s the limit of %.0f MB; the second walk "
+                "ends %+.2f MB (median; %+.2f to %+.2f) from where the first ended: %s (at most %.1f MB).\n",
+                variant, runs.size(), peaks.front(), peaks.back(),
+                peaks.back() < kLimitMegabytes ? "under" : "OVER", kLimitMegabytes, growth, growths.front(),
+                growths.back(), growth <= kGrowthToleranceMegabytes ? "no growth" : "GROWTH",
+                kGrowthToleranceMegabytes);
+}
 
 void PrintReadings()
 {
-    if (g_runs.empty()) {
+    const std::vector<SWalkReadings>& runs = g_runs[0];
+    if (runs.empty()) {
         return;
     }
-    const SWalkReadings& last = g_runs.back();
-    std::printf("Resident set after each screen (MB; the last run):\n  %-3s %-26s %-24s %7s %7s\n", "",
-                "screen", "page", "walk 1", "walk 2");
+    const SWalkReadings& last = runs.back();
+    std::printf("Resident set after each screen (MB; the last run of the program as it runs):\n"
+                "  %-3s %-26s %-24s %7s %7s\n",
+                "", "screen", "page", "walk 1", "walk 2");
     std::printf("  %-3s %-26s %-24s %7.1f\n", "0", "news after the login", "CNotificationScreen",
                 last.start.megabytes);
     for (int screen = 0; screen < kScreens; ++screen) {
@@ -354,22 +396,8 @@ void PrintReadings()
                     last.screens[static_cast<std::size_t>(screen)].megabytes,
                     last.screens[static_cast<std::size_t>(kScreens + screen)].megabytes);
     }
-    std::vector<double> peaks;
-    std::vector<double> growths;
-    for (const SWalkReadings& run : g_runs) {
-        peaks.push_back(PeakOf(run));
-        growths.push_back(GrowthOf(run));
-    }
-    std::sort(peaks.begin(), peaks.end());
-    std::sort(growths.begin(), growths.end());
-    const double growth = growths[growths.size() / 2];
-    std::printf("Over %zu runs: peak resident set %.1f to %.1f MB, %s the limit of %.0f MB.\n", g_runs.size(),
-                peaks.front(), peaks.back(), peaks.back() < kLimitMegabytes ? "under" : "OVER",
-                kLimitMegabytes);
-    std::printf("The second walk ends %+.2f MB (median; %+.2f to %+.2f) from where the first ended: %s (at "
-                "most %.1f MB allowed).\n",
-                growth, growths.front(), growths.back(),
-                growth <= kGrowthToleranceMegabytes ? "no growth" : "GROWTH", kGrowthToleranceMegabytes);
+    PrintVerdict("The program as it runs", runs);
+    PrintVerdict("With malloc held to one arena", g_runs[1]);
 }
 
 } // namespace
