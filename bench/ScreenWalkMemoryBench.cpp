@@ -3,16 +3,19 @@
 // process of its own as well) and, from the news, goes through the news's tabs, her home page,
 // guestbook and its writing form, her diary (a picture full screen, an entry's comments, the
 // writing form), her album (a photo, its comments, full screen, the slideshow, the folders, the
-// phone's photos, a preview and the upload form), a friend's home page and contact screens, and a
-// friend's blog (a menu's posts, a post and its comments with their writing form, the folders,
-// the guestbook, the profile and contact form, the photos and a photo), and back to the news; then
-// the same walk again. Nothing is written: every form is left with its back button.
+// phone's photos, a preview, the upload form and its decorating), a friend's home page and contact
+// screens, and a friend's blog (a menu's posts, a post and its comments with their writing form,
+// the folders, the guestbook, the profile and contact form, the photos and a photo), and back to
+// the news; then the same walk again. Nothing is written: every form is left with its back button.
 //
 // After each screen (shown, its calls answered and its pictures in) the script touches a file and
 // waits for another; meanwhile this program reads the resident set (VmRSS) and its peak (VmHWM)
 // from /proc/<pid>/status. Reported, as counters and as a table after the run: the resident set
 // after each screen of both walks, the peak against the limit of 64 MB, and the growth of the
 // second walk's end over the first's (none is allowed: the second walk ends where the first did).
+// The same walk also runs with the C library's allocator held to one arena (MALLOC_ARENA_MAX=1),
+// which shows how much of a growth is what the threads' arenas keep for reuse rather than the
+// program's own objects.
 //
 // There is no peer: no other program walks these screens, and the figures that matter are set
 // against the limit and against the first walk, not against a time. The time of a run (start,
@@ -92,6 +95,8 @@ constexpr SScreenStep kWalk[] = {
     {"phone's photos", "CPhotoPickerScreen", "tap 425 87\nsettle\ntap-text 폰앨범\n"},
     {"photo preview", "CPhotoPreviewScreen", "tap 395 190\n"},
     {"photo upload", "CPhotoUploadScreen", "tap 425 87\n"},
+    {"photo decorating", "CPhotoDecorateScreen", "tap-id 2/200\n"},
+    {"upload from decorating", "CPhotoUploadScreen", "tap-id 1/2\n"},
     {"album from upload", "CAlbumListScreen", "tap-id 1/2\nsettle\ntap-text 예\n"},
     {"own home from album", "CHomeScreen", "tap-id 1/2\n"},
     {"friends", "CIeumListScreen", "tap-id 4/3\n"},
