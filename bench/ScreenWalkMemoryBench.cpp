@@ -5,8 +5,10 @@
 // writing form), her album (a photo, its comments, full screen, the slideshow, the folders, the
 // phone's photos, a preview, the upload form and its decorating), a friend's home page and contact
 // screens, and a friend's blog (a menu's posts, a post and its comments with their writing form,
-// the folders, the guestbook, the profile and contact form, the photos and a photo), and back to
-// the news; then the same walk again. Nothing is written: every form is left with its back button.
+// the folders, the guestbook, the profile and contact form, the photos and a photo), back to the
+// news; then she logs out, junho (a blog's owner) logs in and opens his blog's writing form and
+// guestbook, logs out, and minji logs in again: the news just after a login, where the walk
+// began. Then the same walk again. Nothing is written: every form is left with its back button.
 //
 // After each screen (shown, its calls answered and its pictures in) the script touches a file and
 // waits for another; meanwhile this program reads the resident set (VmRSS) and its peak (VmHWM)
@@ -59,9 +61,9 @@ struct SScreenStep
     const char* actions; // script lines
 };
 
-// From the news back to the news. Pictures without a text are tapped by their ids ("1/2": the
-// title bar's back button) or, where the ids repeat, at their place on the screen ("tap 425 87":
-// the title bar's right button).
+// From the news just after a login back to the news just after a login. Pictures without a text
+// are tapped by their ids ("1/2": the title bar's back button) or, where the ids repeat, at their
+// place on the screen ("tap 425 87": the title bar's right button).
 constexpr SScreenStep kWalk[] = {
     {"guestbook news", "CGuestbookNewsScreen", "tap-text 새방명록\n"},
     {"new comments", "CNewCommentsScreen", "tap-text 댓글\n"},
@@ -131,6 +133,25 @@ constexpr SScreenStep kWalk[] = {
     {"blog home from photos", "CBlogHomeScreen", "tap-id 1/2\n"},
     {"friends from blog", "CIeumListScreen", "tap-id 1/2\n"},
     {"news again", "CNotificationScreen", "tap-id 10/1\n"},
+    // Logged out from the own home page's end, and in again as a blog's owner: the blog's writing
+    // form opens only on the own blog. The login form keeps the last id: sixteen backspaces take it
+    // away.
+    {"own home to log out", "CHomeScreen", "tap-id 11/2\n"},
+    {"login form", "CLoginScreen",
+     "press 240 700\nmove 240 600\nmove 240 400\nmove 240 200\nrelease 240 200\nsettle\n"
+     "tap-id 36\nsettle\ntap-text 예\n"},
+    {"news of a blog's owner", "CNotificationScreen",
+     "tap-id 7\ntype \b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bjunho@orivo.test\ntap-id 8\ntype junho1234\ntap-id 3\n"},
+    {"own blog home", "CBlogHomeScreen", "tap-id 11/2\n"},
+    {"own blog posts", "CBlogPostListScreen", "tap-text 일상 이야기\n"},
+    {"blog writing", "CBlogWriteScreen", "tap-id 1/3\n"},
+    {"own blog posts again", "CBlogPostListScreen", "tap-id 1/2\n"},
+    {"own blog home again", "CBlogHomeScreen", "tap-id 1/2\n"},
+    {"own blog guestbook", "CBlogGuestbookScreen", "tap-text 방명록\n"},
+    // The guestbook's menu tab, the menu's last entry (logout) and its question.
+    {"login form again", "CLoginScreen", "tap-id 5/4\nsettle\ntap-id 1/8\nsettle\ntap-text 예\n"},
+    {"news after the login", "CNotificationScreen",
+     "tap-id 7\ntype \b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bminji@orivo.test\ntap-id 8\ntype minji1234\ntap-id 3\n"},
 };
 constexpr int kScreens = static_cast<int>(std::size(kWalk));
 
@@ -141,7 +162,8 @@ constexpr char kLogIn[] = "expect screen CLoginScreen\n"
                           "tap-id 3\n"
                           "expect screen CDataChargePopup\n"
                           "tap-id 3\ntap-text 확인\n"
-                          "expect screen CNotificationScreen\n";
+                          "expect screen CNotificationScreen\n"
+                          "expect history 2\n";
 
 // The resident set and its peak, in megabytes.
 struct SResident
@@ -233,9 +255,9 @@ private:
                 script += step.actions + std::string("settle\nexpect screen ") + step.page + "\n" +
                           ReadingLines(++reading);
             }
-            // Each walk ends on the news as the only screen: the first walk's end and the second's
-            // are the same state.
-            script += "expect history 0\n";
+            // Each walk ends on the news just after a login, where it began: the login form and the
+            // start screen under it.
+            script += "expect history 2\n";
         }
         return script + "done\n";
     }
