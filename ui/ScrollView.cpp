@@ -7,6 +7,28 @@
 
 #include "platform/Rect.h"
 
+namespace {
+
+// The pen's run, from offset 0, that reaches the offset: twice the part past either end.
+int GetPenRun(int offset, int last)
+{
+    if (offset < 0) {
+        return offset * 2;
+    }
+    return offset > last ? last + (offset - last) * 2 : offset;
+}
+
+// The offset a pen run reaches (halves toward zero).
+int GetRunOffset(int run, int last)
+{
+    if (run < 0) {
+        return run / 2;
+    }
+    return run > last ? last + (run - last) / 2 : run;
+}
+
+} // namespace
+
 CScrollView::CScrollView()
 {
     m_paintMode = PAINT_OFFSCREEN;
@@ -216,6 +238,13 @@ void CScrollView::BeginDrag(int penY)
     m_startOffset = m_offset;
 }
 
+int CScrollView::GetDraggedOffset(int delta) const
+{
+    // Content shorter than the view (a view that scrolls anyway) has no room between its ends.
+    const int last = GetLastPosition() > 0 ? GetLastPosition() : 0;
+    return GetRunOffset(GetPenRun(m_startOffset, last) + delta, last);
+}
+
 void CScrollView::StartTracking(int penY)
 {
     SetCaptureControl(this);
@@ -343,13 +372,9 @@ int CScrollView::OnPenMove(const POINT* point)
         if (LeftWhileHolding(point)) {
             return OnPenUp(&m_lastPen);
         }
-        int delta = m_dragStartY - point->y;
-        if (IsPastEnd() != 0) {
-            delta /= 2;
-        }
+        m_offset = GetDraggedOffset(m_dragStartY - point->y);
         ShowIndicator();
-        AddMoveSample(delta);
-        m_offset = m_startOffset + delta;
+        AddMoveSample(m_offset - m_startOffset);
         break;
     }
     case SCROLL_ANIMATING:
@@ -377,17 +402,14 @@ int CScrollView::OnPenUp(const POINT* point)
         return DeliverScrolled(&CWidget::OnPenUp, point);
     case SCROLL_TRACKING: {
         LetGoOfCapture();
-        const int delta = m_dragStartY - point->y;
+        m_offset = GetDraggedOffset(m_dragStartY - point->y);
+        if (StartFling(m_offset - m_startOffset)) {
+            break;
+        }
         if (IsPastEnd() != 0) {
-            m_offset = m_startOffset + delta / 2;
-            if (!StartFling(delta / 2)) {
-                StartBounce();
-            }
+            StartBounce();
         } else {
-            m_offset = m_startOffset + delta;
-            if (!StartFling(delta)) {
-                FinishScroll();
-            }
+            FinishScroll();
         }
         break;
     }

@@ -98,6 +98,9 @@ protected:
     // The content's pen-down or pen-up at the scrolled point (its result).
     int DeliverScrolled(int (CWidget::*handler)(const POINT*), const POINT* point);
     void BeginDrag(int penY);
+    // Where the drag puts the offset when the pen has moved delta pixels since it started: the
+    // content follows the pen between the ends and moves at half the pen's speed past either end.
+    int GetDraggedOffset(int delta) const;
     // Idle: the view takes the pen and starts following it.
     void StartTracking(int penY);
     // A tracking move out of the view while the view holds the pen: the pen is let go (true).

@@ -275,6 +275,26 @@ void CScreenTest::TapInScrollView(CScrollView* view, CControl* control)
     Tap(control);
 }
 
+void CScreenTest::FlickAt(CScrollView* view, POINT from, int step, int moves)
+{
+    ASSERT_NE(view, nullptr);
+    const int x = from.x;
+    const int y = from.y + kStatusBarHeight;
+    m_driver.PenDown(x, y);
+    Pump();
+    for (int i = 1; i <= moves; ++i) {
+        AdvanceClock(40);
+        m_driver.PenMove(x, y + step * i);
+        Pump();
+    }
+    AdvanceClock(100);
+    m_driver.PenUp(x, y + step * moves);
+    Pump();
+    for (int frame = 0; frame < 600 && view->GetScrollState() != SCROLL_IDLE; ++frame) {
+        AdvanceClock(16);
+    }
+}
+
 void CScreenTest::Tap(CControl* control)
 {
     ASSERT_NE(control, nullptr);

@@ -177,6 +177,11 @@ protected:
     void TapInScrollView(CScrollView* view, CControl* control);
     // A tap at the middle of the control's area on the screen, once the program takes the pen.
     void Tap(CControl* control);
+    // A quick flick as a member's finger makes it, from the point of the page (as TapAt): the pen
+    // moved step pixels down (negative: up) moves times, the first move 40 ms after the press and
+    // then one every 40 ms, and lifted 100 ms after the last; then the clock runs until the view
+    // comes to rest.
+    void FlickAt(CScrollView* view, POINT from, int step, int moves);
     void Type(const std::u16string& text);
     void Pump() { m_driver.PumpUntilIdle(); }
     void AdvanceClock(DWORD milliseconds);

@@ -57,6 +57,15 @@ std::vector<CPen> Drag(int y, int step, int interval, int count)
     return pens;
 }
 
+// The pen of a quick flick: the first move 40 ms after the press, then one every 40 ms, and the
+// pen lifted 100 ms after the last move.
+std::vector<CPen> Flick(int y, int step, int count)
+{
+    std::vector<CPen> pens = Drag(y, step, 40, count);
+    pens[pens.size() - 2].after = 100;
+    return pens;
+}
+
 // Where a motion of speed v and acceleration a stands after the milliseconds, in the arithmetic
 // of the scrolling: time in 1/1024 s, whole pixels rounded down.
 // The fling of d pixels in the milliseconds, in pixels per second (in 1/1024).
@@ -83,9 +92,9 @@ int MotionAt(double v, double a, int milliseconds)
 class ScrollView : public testing::Test
 {
 protected:
-    void Open(EScrollContent kind = EScrollContent::Container)
+    void Open(EScrollContent kind = EScrollContent::Container, int rows = kRows)
     {
-        m_page = new CScrollPage(kRows, kRowHeight, kind, RECT{0, 0, 480, kViewHeight});
+        m_page = new CScrollPage(rows, kRowHeight, kind, RECT{0, 0, 480, kViewHeight});
         m_window.Manager().OpenScreen(m_page, nullptr);
         m_driver.PumpUntilIdle();
         ASSERT_NE(m_page->m_view, nullptr);
@@ -208,6 +217,54 @@ TEST_F(ScrollView, FollowsFlingsBrakesAndBouncesFrameByFrame)
         if (speed != 0) {
             EXPECT_GT(flingFrames, 3) << trace.name;
         }
+    }
+}
+
+// A drag that runs past an end follows the pen at half its speed beyond the end and never steps
+// back, and the list comes to rest at that end. A short list (200 pixels to scroll, like a page of
+// pictures) is dragged from a row that takes the press, so the row cancels its press on the first
+// long move and the view follows the moves after it.
+TEST_F(ScrollView, DragPastAnEndFollowsAtHalfSpeedAndRestsAtThatEnd)
+{
+    constexpr int kShortRows = 16;
+    constexpr int kShortLast = kShortRows * kRowHeight - kViewHeight; // 200
+    struct Case
+    {
+        const char* name;
+        int startOffset;
+        std::vector<CPen> pens;
+        int released; // the offset when the pen is lifted
+        int end;      // where the list comes to rest
+    };
+    const Case cases[] = {
+        // 396 pixels: 200 to the last position, then 196 at half speed.
+        {"quick flick up past the bottom", 0, Flick(550, -33, 12), kShortLast + 98, kShortLast},
+        {"shorter quick flick up past the bottom", 0, Flick(550, -33, 7), kShortLast + 15, kShortLast},
+        {"quick flick down past the top", kShortLast, Flick(50, 33, 12), -98, 0},
+        {"slow drag up past the bottom", 0, Drag(550, -5, 20, 80), kShortLast + 100, kShortLast},
+        {"short flick up to the bottom", 100, Flick(550, -20, 5), kShortLast, kShortLast},
+    };
+    for (const Case& item : cases) {
+        Open(EScrollContent::Container, kShortRows);
+        ASSERT_EQ(View().GetLastPosition(), kShortLast);
+        View().m_offset = item.startOffset;
+        const int direction = item.pens[1].y < item.pens[0].y ? 1 : -1;
+        int previous = item.startOffset;
+        for (const CPen& pen : item.pens) {
+            Play({pen});
+            if (pen.kind != EPen::Move) {
+                continue;
+            }
+            const int moved = (View().m_offset - previous) * direction;
+            EXPECT_GE(moved, 0) << item.name << ": stepped back at pen y " << pen.y;
+            previous = View().m_offset;
+        }
+        EXPECT_EQ(previous, item.released) << item.name;
+        RunFrames();
+        EXPECT_EQ(View().GetScrollState(), SCROLL_IDLE) << item.name;
+        EXPECT_EQ(View().m_offset, item.end) << item.name;
+        EXPECT_EQ(m_page->m_rests, std::vector<int>{item.end}) << item.name;
+        EXPECT_EQ(RowShownAt(10), (item.end + 10) / kRowHeight) << item.name;
     }
 }
 

@@ -121,6 +121,43 @@ TEST_F(AlbumListFlows, AThumbnailOpensItsPhotoWithTheListItCameFrom)
     EXPECT_EQ(Album()->GetPage(), 1);
 }
 
+// A quick flick that starts on a thumbnail (the first move 40 ms after the press, then one every
+// 40 ms, the pen lifted 100 ms after the last) runs past the end of the short list: the list
+// comes to rest at its end, no photo opens, and a tap afterwards still opens its photo.
+TEST_F(AlbumListFlows, AQuickFlickFromAThumbnailScrollsTheListToItsEnd)
+{
+    ASSERT_NE(Open(kMinji, u"minji", u"김민지"), nullptr);
+    ASSERT_TRUE(WaitForPictures());
+    CScrollView* view = View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(view->GetLastPosition(), 0);
+    struct Case
+    {
+        int cell;
+        int step;
+        int moves;
+    };
+    const Case cases[] = {{10, -33, 7}, {10, -33, 12}, {9, -40, 10}, {4, -33, 9}};
+    for (const Case& item : cases) {
+        const std::string name =
+            "cell " + std::to_string(item.cell) + ", " + std::to_string(item.moves) + " moves";
+        view->m_offset = 0;
+        view->Invalidate();
+        Pump();
+        RECT cell{};
+        Grid()->GetCell(item.cell)->GetScreenRect(&cell);
+        FlickAt(view, POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2}, item.step,
+                item.moves);
+        EXPECT_EQ(view->GetScrollState(), SCROLL_IDLE) << name;
+        EXPECT_EQ(view->m_offset, view->GetLastPosition()) << name;
+        EXPECT_EQ(Grid()->GetCell(item.cell)->GetState(), WIDGET_NORMAL) << name;
+        EXPECT_NE(Album(), nullptr) << name;
+    }
+    TapThumbnail(1);
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
+}
+
 TEST_F(AlbumListFlows, TheFolderRoundTripShowsTheChosenFolderInTheSameList)
 {
     CAlbumListScreen* album = Open(kMinji, u"minji", u"김민지");

@@ -170,6 +170,46 @@ TEST_F(DiaryListScreen, APictureOpensTheViewerWithACopy)
     EXPECT_GT(size.cy, 0);
 }
 
+// A quick flick that starts on an entry's picture and runs past the top of the list brings the
+// list to rest at the top without opening the picture; a tap on it afterwards still opens it.
+TEST_F(DiaryListScreen, AQuickFlickFromAPictureScrollsTheList)
+{
+    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우"), nullptr);
+    auto* view = dynamic_cast<CScrollView*>(FindById(CDiaryListScreen::ID_SCROLL_VIEW));
+    ASSERT_NE(view, nullptr);
+    CControl* picture = FindWithin(Panel(), [](CControl* control) {
+        return control->m_id == CDiaryPhotoRow::kFirstPictureId &&
+               dynamic_cast<CDiaryPhotoRow*>(control->m_parent) != nullptr;
+    });
+    ASSERT_NE(picture, nullptr);
+    int pictureTop = 0; // in the list
+    for (CControl* at = picture; at != nullptr && at != view->m_content; at = at->m_parent) {
+        pictureTop += at->m_rect.top;
+    }
+    struct Case
+    {
+        int step;
+        int moves;
+    };
+    const Case cases[] = {{33, 7}, {33, 9}, {40, 10}, {33, 12}};
+    for (const Case& item : cases) {
+        const std::string name = std::to_string(item.moves) + " moves of " + std::to_string(item.step);
+        // The picture's top 100 pixels below the view's; the flick runs past the list's top.
+        view->m_offset = pictureTop > 100 ? pictureTop - 100 : 0;
+        ASSERT_LT(view->m_offset, item.step * item.moves - 100) << name;
+        view->Invalidate();
+        Pump();
+        RECT shown{};
+        picture->GetScreenRect(&shown);
+        FlickAt(view, POINT{(shown.left + shown.right) / 2, shown.top + 50}, item.step, item.moves);
+        EXPECT_EQ(view->GetScrollState(), SCROLL_IDLE) << name;
+        EXPECT_EQ(view->m_offset, 0) << name;
+        EXPECT_NE(List(), nullptr) << name;
+    }
+    TapInPanel(picture);
+    EXPECT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));
+}
+
 // 최현우's mountain diary: a PNG and a GIF picture show at their sizes (a wide one fitted to the
 // row); a picture the host does not have and one whose bytes are no picture show the "no picture"
 // image, and the entry's next picture and the next entries still come.
