@@ -2,7 +2,7 @@
 // a touch diary, makes its page in the composer (a photo of the phone album as the page's
 // background, two characters traced with the pen in the write mode and inserted) and registers
 // it. The service stores the page as an uploaded picture and the entry naming it; her diary shows
-// the entry with that picture.
+// the entry with that picture. Then a typed entry whose photo she decorated with the pen.
 #include "e2e/JourneyFixture.h"
 
 #include "Database.h"
