@@ -4,6 +4,7 @@
 // it. The service stores the page as an uploaded picture and the entry naming it; her diary shows
 // the entry with that picture. Then a typed entry whose photo she decorated with the pen.
 #include "e2e/JourneyFixture.h"
+#include "e2e/PhoneAlbumPictures.h"
 
 #include "Database.h"
 
@@ -13,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,7 +26,6 @@ constexpr char kTapHomeTabOfTheNews[] = "tap-id 11/2\n";
 constexpr char kTapDiary[] = "tap-text 다이어리 (3/12)\n";
 // The title bar's right button (the list's write, the composer's save, the form's register).
 constexpr char kTapTitleRight[] = "tap 425 87\n";
-constexpr char kCameraFolder[] = "/My Storage/DCIM/100SSCAM";
 // The composer's buttons on the screen: 배경 (background), the tab 펜 (write mode), the write
 // mode's 입력 (insert).
 constexpr char kTapBackground[] = "tap 67 688\n";
@@ -65,17 +65,34 @@ constexpr int kGlyphHeight = 39;
 class TouchDiaryJourney : public CJourneyFixture
 {
 protected:
-    // A sample picture of the build's device root into the phone album.
-    void CopySamplePicture(const std::string& name)
+    void CopySamplePicture(const std::string& name) { journey::CopySamplePicture(m_root, name); }
+    // From the login to the diary's write form of the kind chosen in the write menu.
+    static std::string OpenWriteForm(const std::string& kind)
     {
-        const std::filesystem::path buildRoot = std::filesystem::path(ORIVO_RESOURCE_FILE)
-                                                    .parent_path()
-                                                    .parent_path()
-                                                    .parent_path()
-                                                    .parent_path();
-        std::filesystem::create_directories(m_root + kCameraFolder);
-        std::filesystem::copy_file(buildRoot / (std::string(kCameraFolder).substr(1) + "/" + name),
-                                   m_root + kCameraFolder + "/" + name);
+        return LogIn("minji@orivo.test", "minji1234") + kTapHomeTabOfTheNews +
+               "expect screen CHomeScreen\nsettle\n" + kPicturesLoaded + kTapDiary +
+               "settle\nexpect screen CDiaryListScreen\n" + kPicturesLoaded + kTapTitleRight +
+               "settle\nexpect overlay yes\ntap-text " + kind + "\nexpect screen CDiaryWriteScreen\nsettle\n";
+    }
+    // The text of minji's newest entry and the name of the picture it ends with, which she uploaded
+    // under the picture's file name alone; the service is stopped for the reading.
+    void ReadNewestEntry(devservice::CDatabase& db, std::string& text, std::string& picture)
+    {
+        m_server->Stop();
+        db.Open(m_folder.Path("service") + "/devservice.db");
+        const std::string content =
+            db.QueryRow("SELECT content FROM diary_entries WHERE owner = 'minji' ORDER BY diary_seq DESC")
+                .Get("content");
+        constexpr std::string_view kPicture = "{{{pic:upload/";
+        const std::size_t at = content.find(kPicture);
+        ASSERT_TRUE(at != std::string::npos && content.ends_with("}}}")) << content;
+        text = content.substr(0, at);
+        picture = content.substr(at + kPicture.size(), content.size() - at - kPicture.size() - 3);
+        const devservice::CRow upload =
+            db.QueryRow("SELECT member, filename FROM uploads WHERE name = ?", {picture});
+        EXPECT_EQ(upload.Get("member"), "minji") << picture;
+        EXPECT_TRUE(upload.Get("filename").ends_with(".jpg")) << upload.Get("filename");
+        EXPECT_EQ(upload.Get("filename").find_first_of("\\/:"), std::string::npos) << upload.Get("filename");
     }
     // The character traced on the board and inserted into the page.
     static std::string Write(const std::vector<Stroke>& strokes)
@@ -90,7 +107,8 @@ protected:
         return script + "settle\n" + kTapInsert + "settle\n";
     }
     // The background picker's last button (a photo as the page), below its first screen: the
-    // grid dragged up first.
+    // grid dragged up first, from where the gaps between its rows and columns cross (a drag that
+    // starts on a background, or between two of a row, leaves the grid where it is).
     static std::string ChoosePhotoBackground()
     {
         std::string script =
@@ -165,11 +183,7 @@ TEST_F(TouchDiaryJourney, AComposedPageWithAPhotoIsUploadedAndShownInTheDiary)
     CopySamplePicture("SAM_0001.JPG");
     const std::string listDump = m_folder.Path("list.json");
     Run("touch-diary",
-        LogIn("minji@orivo.test", "minji1234") + kTapHomeTabOfTheNews +
-            "expect screen CHomeScreen\nsettle\n" + kPicturesLoaded + kTapDiary +
-            "settle\nexpect screen CDiaryListScreen\n" + kPicturesLoaded + kTapTitleRight +
-            "settle\nexpect overlay yes\ntap-text 터치 다이어리\n" +
-            "expect screen CDiaryWriteScreen\nsettle\n" + Shot("touch-diary-01-form") +
+        OpenWriteForm("터치 다이어리") + Shot("touch-diary-01-form") +
             "tap-id 3/12\nexpect screen CComposeViewScreen\nsettle\n" + ChoosePhotoBackground() +
             Shot("touch-diary-02-album") + "tap-id 2/1\nexpect screen CAttachPreviewScreen\nsettle\n" +
             kTapTitleRight + "expect screen CComposeViewScreen\nsettle\n" + kTapWriteMode +
@@ -195,16 +209,13 @@ TEST_F(TouchDiaryJourney, AComposedPageWithAPhotoIsUploadedAndShownInTheDiary)
               1)
         << testing::PrintToString(calls);
 
-    m_server->Stop();
-    devservice::CDatabase db;
-    db.Open(m_folder.Path("service") + "/devservice.db");
     // The entry holds nothing but the page's picture, which minji uploaded.
-    const devservice::CRow entry = db.QueryRow(
-        "SELECT content, folder_no FROM diary_entries WHERE owner = 'minji' ORDER BY diary_seq DESC");
-    const std::string content = entry.Get("content");
-    ASSERT_TRUE(content.starts_with("{{{pic:upload/") && content.ends_with("}}}")) << content;
-    const std::string name = content.substr(14, content.size() - 17);
-    EXPECT_EQ(db.QueryNumber("SELECT count(*) FROM uploads WHERE name = ? AND member = 'minji'", {name}), 1);
+    devservice::CDatabase db;
+    std::string text;
+    std::string name;
+    ReadNewestEntry(db, text, name);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(text, "");
     // The picture is the page: the photo in its middle, the written line in ink above it.
     const platform::CPicture page = ReadUpload(db, name);
     EXPECT_EQ(page.GetWidth(), kPageWidth);
@@ -229,12 +240,7 @@ TEST_F(TouchDiaryJourney, ATypedEntryWithADecoratedPhotoIsUploadedAndShownInTheD
     CopySamplePicture("SAM_0001.JPG");
     const std::string listDump = m_folder.Path("list.json");
     Run("decorated-diary",
-        LogIn("minji@orivo.test", "minji1234") + kTapHomeTabOfTheNews +
-            "expect screen CHomeScreen\nsettle\n" + kPicturesLoaded + kTapDiary +
-            "settle\nexpect screen CDiaryListScreen\n" + kPicturesLoaded + kTapTitleRight +
-            "settle\nexpect overlay yes\ntap-text 일반 다이어리\n" +
-            "expect screen CDiaryWriteScreen\nsettle\ntap-text 터치하세요\nexpect screen "
-            "CTextInputScreen\nsettle\n" +
+        OpenWriteForm("일반 다이어리") + "tap-text 터치하세요\nexpect screen CTextInputScreen\nsettle\n" +
             "type " + kTypedEntry + "\n" + kTapDone + "expect screen CDiaryWriteScreen\nsettle\n" +
             kTapPhotoRow + "settle\ntap-text 폰앨범\nexpect screen CPhotoPickerScreen\nsettle\n" +
             kPicturesLoaded + "tap-id 2/1\nexpect screen CPhotoPreviewScreen\nsettle\n" + kTapTitleRight +
@@ -245,17 +251,13 @@ TEST_F(TouchDiaryJourney, ATypedEntryWithADecoratedPhotoIsUploadedAndShownInTheD
             "settle\nexpect screen CDiaryListScreen\n" + kPicturesLoaded + "settle\n" + "dump " + listDump +
             "\n" + DragListUp() + DragListUp() + Shot("decorated-diary-04-entry") + "done\n");
 
-    m_server->Stop();
-    devservice::CDatabase db;
-    db.Open(m_folder.Path("service") + "/devservice.db");
     // The entry holds the text typed, then the picture minji uploaded.
-    const devservice::CRow entry =
-        db.QueryRow("SELECT content FROM diary_entries WHERE owner = 'minji' ORDER BY diary_seq DESC");
-    const std::string content = entry.Get("content");
-    const std::string picturePart = std::string(kTypedEntry) + "{{{pic:upload/";
-    ASSERT_TRUE(content.starts_with(picturePart) && content.ends_with("}}}")) << content;
-    const std::string name = content.substr(picturePart.size(), content.size() - picturePart.size() - 3);
-    EXPECT_EQ(db.QueryNumber("SELECT count(*) FROM uploads WHERE name = ? AND member = 'minji'", {name}), 1);
+    devservice::CDatabase db;
+    std::string text;
+    std::string name;
+    ReadNewestEntry(db, text, name);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(text, kTypedEntry);
     // The picture is the photo, 400 pixels wide, with the line drawn over its sky (which holds no
     // ink of its own).
     const platform::CPicture photo = ReadUpload(db, name);
