@@ -62,6 +62,22 @@ protected:
         auto* reply = dynamic_cast<CCommentReplyRow*>(row);
         return reply != nullptr && reply->m_checkBox.IsChecked();
     }
+    // Jiwoo's exhibition photo's comments, opened by their owner, in delete mode (null when it did
+    // not get there); below: how many screens lay under the normal comments screen.
+    CPhotoCommentsScreen* OpenOwnExhibitionToDelete(int& below)
+    {
+        if (Open(kJiwoo, kExhibition) == nullptr) {
+            ADD_FAILURE() << "the comments did not open";
+            return nullptr;
+        }
+        below = Manager().GetHistoryCount();
+        CPhotoCommentsScreen* screen = EnterDeleteMode();
+        if (screen == nullptr || !screen->IsDeleteMode()) {
+            ADD_FAILURE() << "no delete mode";
+            return nullptr;
+        }
+        return screen;
+    }
     // The delete question answered Yes, the deletions run, the notice shown.
     void AnswerDeleteQuestion()
     {
@@ -165,11 +181,9 @@ TEST_F(PhotoCommentsFlows, ARepeatedTextIsRefusedAndTheFormSendsAgain)
 
 TEST_F(PhotoCommentsFlows, TheOwnerDeletesACommentAfterItsReply)
 {
-    ASSERT_NE(Open(kJiwoo, kExhibition), nullptr);
-    const int below = Manager().GetHistoryCount();
-    CPhotoCommentsScreen* screen = EnterDeleteMode();
+    int below = 0;
+    CPhotoCommentsScreen* screen = OpenOwnExhibitionToDelete(below);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->IsDeleteMode());
     const CString comment = NumberOf(1, u"전시회 언제까지 해?");
     const CString reply = NumberOf(1, u"이번 달 말까지!");
     // Ticking the comment ticks its reply, and no other row; unticking unticks it.
@@ -407,11 +421,9 @@ class PhotoCommentsStoppedRun : public PhotoCommentsFlows, public testing::WithP
 TEST_P(PhotoCommentsStoppedRun, ShowsWhatTheServiceHolds)
 {
     const SStoppedRun& test = GetParam();
-    ASSERT_NE(Open(kJiwoo, kExhibition), nullptr);
-    const int below = Manager().GetHistoryCount();
-    CPhotoCommentsScreen* screen = EnterDeleteMode();
+    int below = 0;
+    CPhotoCommentsScreen* screen = OpenOwnExhibitionToDelete(below);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->IsDeleteMode());
     const CString comment = NumberOf(1, u"전시회 언제까지 해?");
     const CString reply = NumberOf(1, u"이번 달 말까지!");
     Tick(u"전시회 언제까지 해?");
