@@ -26,7 +26,7 @@ constexpr const char16_t* kDuplicateText = u"동일한 내용의 댓글은 입�
 // Every call of the screen: 204 leaves nothing to show; the service's refusals of a deletion
 // (a comment with replies), of deleted data and of a closed album each have their text; any other
 // failure names its status. After a 403 or another failure, closing the box opens the owner's
-// home page.
+// home page; a delete run stopped by deleted data or a closed album goes back to the normal screen.
 constexpr SAnswerRow kAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
@@ -371,7 +371,15 @@ void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
         return;
     }
     m_commentPending = false;
-    OnNoticeClosed(result, status != 500 && status != 503);
+    const bool goHome = status != 500 && status != 503;
+    if (&request == &m_deleteRequest && !goHome) {
+        // The run stopped where the service refused, after what it deleted before: back to the
+        // normal screen, which shows what the service holds now.
+        m_deleteRun.Clear();
+        GoBackWith(NAVKIND_PHOTO_COMMENTS_DELETING, 0, true);
+        return;
+    }
+    OnNoticeClosed(result, goHome);
 }
 
 // Commands.

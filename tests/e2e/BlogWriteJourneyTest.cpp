@@ -3,13 +3,13 @@
 // phone album, the last one decorated; the post screen shows it with its pictures and the post
 // list lists it. Then a private post with one photo. The service stored both.
 #include "e2e/JourneyFixture.h"
+#include "e2e/PhoneAlbumPictures.h"
 
 #include "Database.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -24,23 +24,12 @@ constexpr char kTapHomeTabOfTheNews[] = "tap-id 11/2\n";
 constexpr char kTapTitleRight[] = "tap-id 1/3\n";
 // The text input's done button.
 constexpr char kTapDone[] = "tap-id 3/3\n";
-constexpr char kCameraFolder[] = "/My Storage/DCIM/100SSCAM";
 
 class BlogWriteJourney : public CJourneyFixture
 {
 protected:
     // A sample picture of the build's device root into the phone album.
-    void CopySamplePicture(const std::string& name)
-    {
-        const std::filesystem::path buildRoot = std::filesystem::path(ORIVO_RESOURCE_FILE)
-                                                    .parent_path()
-                                                    .parent_path()
-                                                    .parent_path()
-                                                    .parent_path();
-        std::filesystem::create_directories(m_root + kCameraFolder);
-        std::filesystem::copy_file(buildRoot / (std::string(kCameraFolder).substr(1) + "/" + name),
-                                   m_root + kCameraFolder + "/" + name);
-    }
+    void CopySamplePicture(const std::string& name) { journey::CopySamplePicture(m_root, name); }
     static std::string TypeInto(int fieldId, const std::string& text)
     {
         return "tap-id " + std::to_string(fieldId) + "\nexpect screen CTextInputScreen\nsettle\ntype " +

@@ -155,33 +155,43 @@ TEST_F(PhotoCommentsFailures, AClosedFolderIsToldAsAClosedAlbum)
                   [this] { Manager().OpenScreen(new CPhotoCommentsScreen, &m_argument); });
 }
 
-// A deletion the service refuses: the comment was deleted meanwhile (500), or has a reply by now
-// (403, then the owner's home page).
+// A deletion the service refuses: the comment was deleted meanwhile (500: back to the normal
+// screen, which shows the page again), or has a reply by now (403, then the owner's home page).
 TEST_F(PhotoCommentsFailures, ADeletionRefusedTellsWhy)
 {
     ASSERT_NE(Open(kJiwoo, kStudio), nullptr);
-    CPopupMenu* menu = ShowMenu();
-    ASSERT_NE(menu, nullptr);
-    Tap(MenuRow(menu, 0));
-    CPhotoCommentsScreen* screen = Settled();
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->IsDeleteMode());
-    auto* row = dynamic_cast<CCommentEntryRow*>(RowShowing(u"작업실 분위기 최고!"));
-    ASSERT_NE(row, nullptr);
-    TapInPanel(&row->m_checkBox);
+    CPhotoCommentsScreen* const normal = Comments();
     const std::string path =
         "hmyd.svc/jiwoo/photo/folder/7/item/" + platform::utf8::FromWideLossy(m_number.Str());
     const SFailureRow rows[] = {
-        {"delete-500", "kind=refuse&status=500", kDeletedText},
+        {"delete-500", "kind=refuse&status=500", kDeletedText, u"CPhotoCommentsScreen"},
         {"delete-403", "kind=refuse&status=403", kHasRepliesText, u"CHomeScreen"},
     };
     for (const SFailureRow& failure : WithPath(rows, path + "/reply/")) {
         SCOPED_TRACE(failure.name);
+        // The delete mode with the visitor's comment ticked.
+        CPopupMenu* menu = ShowMenu();
+        ASSERT_NE(menu, nullptr);
+        Tap(MenuRow(menu, 0));
+        CPhotoCommentsScreen* screen = Settled();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(screen->IsDeleteMode());
+        auto* row = dynamic_cast<CCommentEntryRow*>(RowShowing(u"작업실 분위기 최고!"));
+        ASSERT_NE(row, nullptr);
+        TapInPanel(&row->m_checkBox);
+        const std::size_t before = ServiceCalls().size();
         ExpectFailure(failure, [this] {
             TapTitleRight();
             Tap(FindByText(u"예"));
         });
         ASSERT_FALSE(HasFatalFailure());
+        if (failure.screenAfter == std::u16string(u"CPhotoCommentsScreen")) {
+            // The normal screen below the delete mode, with the page fetched again.
+            EXPECT_EQ(TopPage(), normal);
+            EXPECT_FALSE(normal->IsDeleteMode());
+            EXPECT_EQ(CallsSince(before).back(), PageCall(1));
+            EXPECT_NE(RowShowing(u"작업실 분위기 최고!"), nullptr);
+        }
     }
 }
 

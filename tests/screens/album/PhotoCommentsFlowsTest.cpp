@@ -62,6 +62,22 @@ protected:
         auto* reply = dynamic_cast<CCommentReplyRow*>(row);
         return reply != nullptr && reply->m_checkBox.IsChecked();
     }
+    // Jiwoo's exhibition photo's comments, opened by their owner, in delete mode (null when it did
+    // not get there); below: how many screens lay under the normal comments screen.
+    CPhotoCommentsScreen* OpenOwnExhibitionToDelete(int& below)
+    {
+        if (Open(kJiwoo, kExhibition) == nullptr) {
+            ADD_FAILURE() << "the comments did not open";
+            return nullptr;
+        }
+        below = Manager().GetHistoryCount();
+        CPhotoCommentsScreen* screen = EnterDeleteMode();
+        if (screen == nullptr || !screen->IsDeleteMode()) {
+            ADD_FAILURE() << "no delete mode";
+            return nullptr;
+        }
+        return screen;
+    }
     // The delete question answered Yes, the deletions run, the notice shown.
     void AnswerDeleteQuestion()
     {
@@ -165,11 +181,9 @@ TEST_F(PhotoCommentsFlows, ARepeatedTextIsRefusedAndTheFormSendsAgain)
 
 TEST_F(PhotoCommentsFlows, TheOwnerDeletesACommentAfterItsReply)
 {
-    ASSERT_NE(Open(kJiwoo, kExhibition), nullptr);
-    const int below = Manager().GetHistoryCount();
-    CPhotoCommentsScreen* screen = EnterDeleteMode();
+    int below = 0;
+    CPhotoCommentsScreen* screen = OpenOwnExhibitionToDelete(below);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->IsDeleteMode());
     const CString comment = NumberOf(1, u"전시회 언제까지 해?");
     const CString reply = NumberOf(1, u"이번 달 말까지!");
     // Ticking the comment ticks its reply, and no other row; unticking unticks it.
@@ -388,5 +402,74 @@ TEST_F(PhotoCommentsFlows, DeletingEveryCommentOfTheLastPageShowsThePageBefore)
     EXPECT_EQ(RowTexts(), ServiceRows(2));
     EXPECT_EQ(screen->GetTotalPages(), 2);
 }
+
+// A delete run the service stops part way (the reply deleted, its comment refused): once the box
+// is closed, the rows shown are the ones the service holds. Deleted data or a closed album lead
+// back to the normal screen, which shows the page again; any other refusal to the owner's home,
+// and from there back to the delete mode, which lists the page again.
+struct SStoppedRun
+{
+    const char* name;
+    const char* fault;
+    const char16_t* text;
+    bool home;
+};
+
+class PhotoCommentsStoppedRun : public PhotoCommentsFlows, public testing::WithParamInterface<SStoppedRun>
+{};
+
+TEST_P(PhotoCommentsStoppedRun, ShowsWhatTheServiceHolds)
+{
+    const SStoppedRun& test = GetParam();
+    int below = 0;
+    CPhotoCommentsScreen* screen = OpenOwnExhibitionToDelete(below);
+    ASSERT_NE(screen, nullptr);
+    const CString comment = NumberOf(1, u"전시회 언제까지 해?");
+    const CString reply = NumberOf(1, u"이번 달 말까지!");
+    Tick(u"전시회 언제까지 해?");
+    ASSERT_TRUE(IsTicked(u"이번 달 말까지!"));
+    AddFault(std::string(test.fault) + "&count=1&path=" + DeleteCall(comment).substr(8));
+    const std::size_t before = ServiceCalls().size();
+    TapTitleRight();
+    Tap(FindByText(u"예"));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), test.text);
+    EXPECT_EQ(CallsSince(before), (Lines{DeleteCall(reply), DeleteCall(comment)}));
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitForRequests());
+    if (test.home) {
+        ASSERT_TRUE(WaitForScreen(u"CHomeScreen"));
+        Manager().GoBack(0, nullptr);
+    }
+    screen = Settled();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->IsDeleteMode(), test.home);
+    // The reply is gone, the comment stays: the rows are the service's.
+    EXPECT_EQ(RowShowing(u"이번 달 말까지!"), nullptr);
+    EXPECT_NE(RowShowing(u"전시회 언제까지 해?"), nullptr);
+    std::vector<std::string> shown = RowTexts();
+    for (std::string& row : shown) {
+        if (row.ends_with(" [v]")) {
+            row.resize(row.size() - 4);
+        }
+    }
+    EXPECT_EQ(shown, ServiceRows(1));
+    if (test.home) {
+        TapTitleLeft();
+        ASSERT_NE(Settled(), nullptr);
+    }
+    EXPECT_EQ(Manager().GetHistoryCount(), below);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, PhotoCommentsStoppedRun,
+    testing::Values(
+        SStoppedRun{"DeletedData", "kind=refuse&status=500", u"해당 글은 삭제된 데이터 입니다.", false},
+        SStoppedRun{"ClosedAlbum", "kind=refuse&status=503", u"해당 사진첩이 닫혀있습니다.", false},
+        SStoppedRun{"HasReplies", "kind=refuse&status=403", u"댓글이 달려 있어 삭제 할 수 없습니다", true},
+        SStoppedRun{"Other", "kind=refuse&status=409",
+                    u"409 일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.", true}),
+    [](const testing::TestParamInfo<SStoppedRun>& info) { return std::string(info.param.name); });
 
 } // namespace
