@@ -21,11 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,23 +40,13 @@ constexpr auto kHoldWindow = std::chrono::milliseconds(300);
 constexpr char kNoPictureStatus[] = "HTTP/1.1 404 Not Found\r\n";
 constexpr char kNoPictureRest[] = "Content-Length: 0\r\n\r\n";
 
+// How often a download's answer was told (on a thread of the pool's).
 class CCountingSink : public IPictureSink
 {
 public:
-    void OnResponse(int /*status*/, const BYTE* /*bytes*/, int /*length*/) override
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        ++m_calls;
-    }
-    int GetCalls()
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_calls;
-    }
+    void OnResponse(int /*status*/, const BYTE* /*bytes*/, int /*length*/) override { ++m_calls; }
 
-private:
-    std::mutex m_lock;
-    int m_calls = 0;
+    std::atomic<int> m_calls{0};
 };
 
 struct CDownload
@@ -216,7 +206,7 @@ TEST_F(ScriptTapThreads, ATapWaitsForAPictureDownloadWhoseBusyStateIsStillToCome
     // A pen already queued reaches the program now, while the busy count is up.
     Pump();
     AnswerTheShownPicture();
-    ASSERT_TRUE(WaitUntil([&] { return shown.sink.GetCalls() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return shown.sink.m_calls == 1; }));
 
     EXPECT_TRUE(PumpOneByOneUntil([&] { return !m_page->m_clicked.empty(); }, kPatience));
     EXPECT_EQ(m_page->m_clicked, (std::vector<CControl*>{m_button}));
