@@ -610,7 +610,7 @@ CScriptRunner::EStepResult CScriptRunner::TapControl(const CScriptLine& line)
     }
     m_driver.Tap(point.x, point.y);
     m_lastTap = "line " + std::to_string(line.number) + " (" + line.source + ") tapped " +
-                std::to_string(point.x) + " " + std::to_string(point.y) + ", in " + chosen;
+                std::to_string(point.x) + " " + std::to_string(point.y) + ", the middle of " + chosen;
     return EStepResult::Done;
 }
 
