@@ -11,7 +11,9 @@
 //                                                    (app/TapTarget.h); tried again like an
 //                                                    expectation while no such control is there,
 //                                                    while several apart show the text, or while
-//                                                    the pen is held back (busy, a transition)
+//                                                    the pen is held back (busy, a picture
+//                                                    download that will show the busy state, a
+//                                                    transition)
 //   tap-id ID[/ID...]                                the same for the control with the id; ids
 //                                                    repeat across a screen, so more ids joined by
 //                                                    "/" name its nearest ancestors ("11/2": the
@@ -23,9 +25,10 @@
 //   advance MS                                       the device's clock moves on
 //   settle                                           the device's clock moves on, 10 ms each
 //                                                    time the program is idle, until it is
-//                                                    at rest: nothing busy, no call under way
-//                                                    (the clock stands still while one is), no
-//                                                    screen transition pending, no scroll view
+//                                                    at rest: nothing busy, no call or picture
+//                                                    download under way (the clock stands still
+//                                                    while a call is), no screen transition
+//                                                    pending, no scroll view
 //                                                    animating, no timer of at most 100 ms set (a
 //                                                    request answered, the timers after it fired,
 //                                                    a drag's bounce or fling at its end); every

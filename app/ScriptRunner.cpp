@@ -9,6 +9,7 @@
 #include "service/api/RequestManager.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
+#include "shell/PictureDownloadPool.h"
 #include "shell/SettingsStore.h"
 
 #include "platform/Messages.h"
@@ -133,9 +134,35 @@ const CScrollView* FindAnimatingScrollView(CControl* control)
     return nullptr;
 }
 
-// Whether nothing is busy, no call of the program's request manager is under way (also one that
-// shows no busy state), no transition is pending and no scroll view of the top page animates;
-// otherwise what still runs.
+// Whether a picture download of the program waits or runs.
+bool IsDownloadingPictures()
+{
+    CPictureDownloadPool* pool = CPictureDownloadPool::FindInstance();
+    return pool != nullptr && !pool->IsIdle();
+}
+
+// What keeps a pen sent now from reaching the top page, or nothing: the busy count is up, a
+// picture download is on its way that raises it at a moment of its own (after its look-up in the
+// URL cache: a pen queued before would find it up and be dropped), or a screen transition.
+std::string FindPenHoldBack(const CScreenManager& screens)
+{
+    const LONG busy = CBusyIndicator::GetInstance()->GetCount();
+    if (busy > 0) {
+        return "busy " + std::to_string(busy);
+    }
+    CPictureDownloadPool* pool = CPictureDownloadPool::FindInstance();
+    if (pool != nullptr && pool->HasBusyDownload()) {
+        return "a picture download that will show the busy state";
+    }
+    if (screens.GetTopScreen()->m_inputBlocked != 0) {
+        return "a screen transition";
+    }
+    return std::string();
+}
+
+// Whether nothing is busy, no call of the program's request manager or picture download is under
+// way (also one that shows no busy state), no transition is pending and no scroll view of the top
+// page animates; otherwise what still runs.
 bool IsAtRest(std::string& running)
 {
     const LONG busy = CBusyIndicator::GetInstance()->GetCount();
@@ -144,6 +171,8 @@ bool IsAtRest(std::string& running)
         running = "busy " + std::to_string(busy);
     } else if (CRequestManager::GetInstance()->IsBusy()) {
         running = "a call";
+    } else if (IsDownloadingPictures()) {
+        running = "a picture download";
     } else if (!screens.IsIdle()) {
         running = "a screen transition";
     } else if (FindAnimatingScrollView(screens.GetTopScreen()) != nullptr) {
@@ -482,6 +511,9 @@ CScriptRunner::EStepResult CScriptRunner::CheckExpectation(const CScriptLine& li
         return EStepResult::Done;
     }
     m_failure = "found " + seen;
+    if (line.what == "screen" && !m_lastTap.empty()) {
+        m_failure += "; the last tap: " + m_lastTap;
+    }
     return EStepResult::NotYet;
 }
 
@@ -567,16 +599,18 @@ CScriptRunner::EStepResult CScriptRunner::TapControl(const CScriptLine& line)
 {
     const CScreenManager& screens = CApplication::GetInstance()->GetScreenManager();
     POINT point{};
-    if (!MakeTapTarget(line).Find(screens, point, m_failure)) {
+    std::string chosen;
+    if (!MakeTapTarget(line).Find(screens, point, m_failure, &chosen)) {
         return EStepResult::NotYet;
     }
-    const LONG busy = CBusyIndicator::GetInstance()->GetCount();
-    if (busy > 0 || screens.GetTopScreen()->m_inputBlocked != 0) {
-        m_failure = "the pen is held back: " +
-                    (busy > 0 ? "busy " + std::to_string(busy) : std::string("a screen transition"));
+    const std::string holdBack = FindPenHoldBack(screens);
+    if (!holdBack.empty()) {
+        m_failure = "the pen is held back: " + holdBack;
         return EStepResult::NotYet;
     }
     m_driver.Tap(point.x, point.y);
+    m_lastTap = "line " + std::to_string(line.number) + " (" + line.source + ") tapped " +
+                std::to_string(point.x) + " " + std::to_string(point.y) + ", the middle of " + chosen;
     return EStepResult::Done;
 }
 

@@ -97,4 +97,5 @@ private:
     bool m_programEnded = false;
     bool m_failed = false;
     std::string m_failure; // the reason of the last failure, for the failing line's message
+    std::string m_lastTap; // the last tap line and the control it tapped, for a screen not reached
 };

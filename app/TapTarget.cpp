@@ -104,7 +104,8 @@ CTapTarget::CTapTarget(std::function<bool(CControl*)> match, std::string what)
     : m_match(std::move(match)), m_what(std::move(what))
 {}
 
-bool CTapTarget::Find(const CScreenManager& screens, POINT& point, std::string& error) const
+bool CTapTarget::Find(const CScreenManager& screens, POINT& point, std::string& error,
+                      std::string* chosen) const
 {
     CPage* top = screens.GetTopScreen();
     if (top == nullptr) {
@@ -135,6 +136,9 @@ bool CTapTarget::Find(const CScreenManager& screens, POINT& point, std::string& 
         return false;
     }
     point = middle;
+    if (chosen != nullptr) {
+        *chosen = DescribeCandidate(*smallest);
+    }
     return true;
 }
 

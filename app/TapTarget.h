@@ -25,9 +25,11 @@ public:
     // the farthest: {11, 2} is the control 2 inside the control 11.
     static CTapTarget WithIds(const std::vector<int>& ids);
 
-    // True with the point in screen points; false with the reason (none, only hidden or covered
-    // ones, or several apart) in error.
-    bool Find(const CScreenManager& screens, POINT& point, std::string& error) const;
+    // True with the point in screen points (and, when asked, the control whose middle it is
+    // described: its class, id and visible rectangle); false with the reason (none, only hidden or
+    // covered ones, or several apart) in error.
+    bool Find(const CScreenManager& screens, POINT& point, std::string& error,
+              std::string* chosen = nullptr) const;
 
 private:
     // How the failure to find a visible match is told: hidden matches, matches under the

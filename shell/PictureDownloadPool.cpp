@@ -4,6 +4,8 @@
 #include "platform/Sync.h"
 #include "platform/Thread.h"
 
+#include <algorithm>
+
 namespace {
 
 std::mutex g_instanceLock;
@@ -148,6 +150,22 @@ int CPictureDownloadPool::GetWaitingCount()
 {
     std::lock_guard<std::mutex> guard(m_lock);
     return static_cast<int>(m_waiting.size());
+}
+
+bool CPictureDownloadPool::IsIdle()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_waiting.empty() &&
+           std::none_of(m_lanes.begin(), m_lanes.end(), [](const CLane& lane) { return lane.busy; });
+}
+
+bool CPictureDownloadPool::HasBusyDownload()
+{
+    const auto showsBusy = [](const CTicket* ticket) { return ticket != nullptr && ticket->showBusy != 0; };
+    std::lock_guard<std::mutex> guard(m_lock);
+    return std::any_of(m_waiting.begin(), m_waiting.end(), showsBusy) ||
+           std::any_of(m_lanes.begin(), m_lanes.end(),
+                       [&](const CLane& lane) { return showsBusy(lane.ticket); });
 }
 
 DWORD CPictureDownloadPool::DispatcherProc(LPVOID pool)

@@ -74,6 +74,12 @@ public:
     bool Withdraw(CTicket* ticket);
     bool IsInFlight(const CTicket* ticket);
     int GetWaitingCount();
+    // Whether no ticket waits and no lane runs a call.
+    bool IsIdle();
+    // Whether a download that shows the busy indicator waits or runs. The indicator starts only
+    // once the lane has looked the picture up in the URL cache and gone to the network, so until
+    // then the busy count does not tell of it.
+    bool HasBusyDownload();
 
 private:
     struct CLane

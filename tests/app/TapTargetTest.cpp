@@ -51,12 +51,14 @@ protected:
         return button;
     }
 
-    // The point found, or (-1, -1) with the reason in m_error.
+    // The point found, with the control whose middle it is in m_chosen, or (-1, -1) with the reason
+    // in m_error.
     Spot Find(const CTapTarget& target)
     {
         POINT point{};
         m_error.clear();
-        return target.Find(Screens(), point, m_error) ? Spot{point.x, point.y} : kNowhere;
+        m_chosen.clear();
+        return target.Find(Screens(), point, m_error, &m_chosen) ? Spot{point.x, point.y} : kNowhere;
     }
 
     // The target is found at the spot, and a tap there clicks the control, and only that, on the
@@ -72,6 +74,7 @@ protected:
 
     CControlTreePage* m_page = nullptr; // not owned: the navigation manager's
     std::string m_error;
+    std::string m_chosen;
 };
 
 TEST_F(TapTarget, ALabelLyingOnAButtonWithTheSameCaptionIsOneSpotAndThePenReachesTheButton)
@@ -81,6 +84,7 @@ TEST_F(TapTarget, ALabelLyingOnAButtonWithTheSameCaptionIsOneSpotAndThePenReache
     label->m_text = u"확인";
     // The middle of the label, in screen points: the work area starts 52 points down.
     ExpectTapClicks(CTapTarget::WithText(u"확인"), Spot{200, 182}, m_page, button);
+    EXPECT_EQ(m_chosen, "CLabel 8 at [150, 162, 250, 202]");
 }
 
 TEST_F(TapTarget, ControlsApartWithTheSameTextOrIdAreAmbiguous)
@@ -92,6 +96,7 @@ TEST_F(TapTarget, ControlsApartWithTheSameTextOrIdAreAmbiguous)
               "2 controls apart with the text \"삭제\": CTextButton 7 at [0, 152, 100, 212]; CTextButton 8 "
               "at [200, 152, 300, 212]; a tap-id line tells them apart");
     EXPECT_EQ(Find(CTapTarget::WithIds({7})), (Spot{50, 182})) << m_error;
+    EXPECT_EQ(m_chosen, "CTextButton 7 at [0, 152, 100, 212]");
 }
 
 TEST_F(TapTarget, IdsRepeatedInOtherBarsAreToldApartByTheBarsIds)

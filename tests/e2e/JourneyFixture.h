@@ -44,9 +44,10 @@ inline constexpr char kTapNoticeOk[] = "tap-text 확인\n";
 inline constexpr char kTickNoticeBox[] = "tap-id 3\n";
 // The title bar's back button (a picture): the bar is control 1 of its screen, the button its 2.
 inline constexpr char kTapBack[] = "tap-id 1/2\n";
-// A page's pictures handed over (their timers run on the device's clock) and their downloads over:
-// the pen is let through again.
-inline constexpr char kPicturesLoaded[] = "advance 500\nexpect busy 0\n";
+// A page's pictures downloaded (settle waits for the downloads, also those still looking their
+// picture up, which show no busy state yet) and handed over (their timers run on the device's
+// clock): the pen is let through again.
+inline constexpr char kPicturesLoaded[] = "settle\nadvance 500\nexpect busy 0\n";
 // The form filled with the id and password and sent, the data-charge notice's box ticked (it never
 // comes back) and confirmed: the member lands on the news, loaded and at rest.
 inline std::string LogIn(const std::string& id, const std::string& password)

@@ -80,12 +80,12 @@ protected:
     static CPictureDownloadPool& Pool() { return *CPictureDownloadPool::GetInstance(); }
 
     // A ticket for a picture of the given size under the seed, enqueued.
-    CTicketWithSink& Enqueue(const char16_t* seed, int width, int height)
+    CTicketWithSink& Enqueue(const char16_t* seed, int width, int height, int showBusy = 1)
     {
         auto entry = std::make_unique<CTicketWithSink>();
         entry->ticket.sink = &entry->sink;
         entry->ticket.url.Format(u"http://pictures.orivo.test:8080/%s_%dx%d.jpg", seed, width, height);
-        entry->ticket.showBusy = 1;
+        entry->ticket.showBusy = showBusy;
         EXPECT_TRUE(Pool().Enqueue(&entry->ticket));
         m_tickets.push_back(std::move(entry));
         return *m_tickets.back();
@@ -159,6 +159,38 @@ TEST_F(PictureDownloadPoolThreads, AWithdrawnTicketIsNeverToldAndItsLaneGoesOnWi
         EXPECT_EQ(0, m_tickets[i]->sink.GetCalls()) << i;
     }
     EXPECT_EQ(0, waitingHeld.sink.GetCalls());
+}
+
+// The busy count tells only of a download on the network: one that shows the busy indicator but
+// still waits for a lane (or for its look-up in the URL cache) is told by the pool itself.
+TEST_F(PictureDownloadPoolThreads, ADownloadThatWillShowTheBusyStateIsToldBeforeTheBusyCountRises)
+{
+    EXPECT_TRUE(Pool().IsIdle());
+    EXPECT_FALSE(Pool().HasBusyDownload());
+    HoldPictures(u"quiet");
+    for (int i = 0; i < kLanes; ++i) {
+        Enqueue(u"quiet", 30, 20 + i, 0);
+    }
+    ASSERT_TRUE(WaitUntil([] { return Pool().GetWaitingCount() == 0; }));
+    // Every lane runs a download that shows no busy state.
+    EXPECT_FALSE(Pool().IsIdle());
+    EXPECT_FALSE(Pool().HasBusyDownload());
+
+    CTicketWithSink& shown = Enqueue(u"shown", 40, 30);
+    EXPECT_EQ(1, Pool().GetWaitingCount());
+    EXPECT_EQ(0, GetBusyCount());
+    EXPECT_TRUE(Pool().HasBusyDownload());
+
+    EXPECT_TRUE(Pool().Withdraw(&m_tickets.front()->ticket));
+    ASSERT_TRUE(WaitUntil([&] { return shown.sink.GetCalls() > 0; }));
+    EXPECT_EQ(200, shown.sink.GetStatus());
+    EXPECT_TRUE(WaitUntil([] { return !Pool().HasBusyDownload(); }));
+    EXPECT_FALSE(Pool().IsIdle());
+    for (std::size_t i = 1; i < static_cast<std::size_t>(kLanes); ++i) {
+        EXPECT_TRUE(Pool().Withdraw(&m_tickets[i]->ticket));
+    }
+    EXPECT_TRUE(WaitUntil([] { return Pool().IsIdle(); }));
+    EXPECT_EQ(0, GetBusyCount());
 }
 
 // A withdrawal and the answer of the same download, from two threads, over and over: the sink is
