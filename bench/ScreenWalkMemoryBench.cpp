@@ -110,9 +110,7 @@ constexpr SScreenStep kWalk[] = {
     {"friends again", "CIeumListScreen", "tap-id 1/2\n"},
     {"blog home", "CBlogHomeScreen", "tap-id 101/6\n"},
     {"blog posts", "CBlogPostListScreen", "tap-text 일상 이야기\n"},
-    {"blog post", "CBlogPostScreen",
-     "tap-text 간판도 없는 골목 안쪽의 노가리 집.{{{http://pictures.orivo.test:8080/blog/ajunho/"
-     "5_1_480x360.jpg}}}\n"},
+    {"blog post", "CBlogPostScreen", "tap-text 간판도 없는 골목 안쪽의 노가리 집.\n"},
     {"post comments", "CBlogCommentsScreen", "tap-id 4/5/7\n"},
     {"comment writing", "CTextInputScreen", "tap 425 87\n"},
     {"post comments again", "CBlogCommentsScreen", "tap-id 3/2\n"},
