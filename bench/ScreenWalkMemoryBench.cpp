@@ -15,9 +15,6 @@
 // from /proc/<pid>/status. Reported, as counters and as a table after the run: the resident set
 // after each screen of both walks, the peak against the limit of 64 MB, and the growth of the
 // second walk's end over the first's (none is allowed: the second walk ends where the first did).
-// The same walk also runs with the C library's allocator held to one arena (MALLOC_ARENA_MAX=1),
-// which shows how much of a growth is what the threads' arenas keep for reuse rather than the
-// program's own objects.
 //
 // There is no peer: no other program walks these screens, and the figures that matter are set
 // against the limit and against the first walk, not against a time. The time of a run (start,
@@ -176,8 +173,8 @@ struct SWalkReadings
     SResident start;
     std::vector<SResident> screens; // kWalks * kScreens
 };
-// Every run's readings, in order: [0] the program as it runs, [1] with malloc held to one arena.
-std::vector<SWalkReadings> g_runs[2];
+// Every run's readings, in order.
+std::vector<SWalkReadings> g_runs;
 
 SResident ReadResident(pid_t process)
 {
@@ -265,17 +262,12 @@ private:
 
 // The program on the walk: started, each reading taken when the script reaches it, run to its
 // end. False, with the reason, when it did not get through.
-bool RunWalk(const CWalkFolder& folder, bool oneArena, SWalkReadings& readings, std::string& failure)
+bool RunWalk(const CWalkFolder& folder, SWalkReadings& readings, std::string& failure)
 {
     const int output = open(folder.Output().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    // The program inherits this process's environment.
-    if (oneArena) {
-        setenv("MALLOC_ARENA_MAX", "1", 1);
-    }
     const pid_t process = child_process::Spawn(
         {ORIVO_PROGRAM, "--device-root", folder.DeviceRoot(), "--headless", "--script", folder.Script()},
         output);
-    unsetenv("MALLOC_ARENA_MAX");
     if (output >= 0) {
         close(output);
     }
@@ -336,8 +328,7 @@ double GrowthOf(const SWalkReadings& readings)
 
 void WalkEveryScreenTwice(benchmark::State& state)
 {
-    const bool oneArena = state.range(0) == 1;
-    std::vector<SWalkReadings>& runs = g_runs[oneArena ? 1 : 0];
+    std::vector<SWalkReadings>& runs = g_runs;
     CServiceProcess service;
     if (service.GetPort() <= 0) {
         state.SkipWithError("the service did not come up");
@@ -350,7 +341,7 @@ void WalkEveryScreenTwice(benchmark::State& state)
         SWalkReadings readings;
         std::string failure;
         state.ResumeTiming();
-        if (!RunWalk(folder, oneArena, readings, failure)) {
+        if (!RunWalk(folder, readings, failure)) {
             state.SkipWithError(failure.c_str());
             return;
         }
@@ -371,15 +362,7 @@ void WalkEveryScreenTwice(benchmark::State& state)
     state.counters["MB_growth_walk2_end_over_walk1_end"] = GrowthOf(last);
     state.counters["no_growth"] = GrowthOf(last) <= kGrowthToleranceMegabytes ? 1 : 0;
 }
-// one_malloc_arena:1 runs the same walk with the C library's allocator held to one arena
-// (MALLOC_ARENA_MAX=1): what its threads' arenas keep for reuse is then not in the figures.
-BENCHMARK(WalkEveryScreenTwice)
-    ->ArgName("one_malloc_arena")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(WalkEveryScreenTwice)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The summary of one variant's runs: the peaks and the second walk's growth.
 void PrintVerdict(const char* variant, const std::vector<SWalkReadings>& runs)
@@ -406,12 +389,12 @@ void PrintVerdict(const char* variant, const std::vector<SWalkReadings>& runs)
 
 void PrintReadings()
 {
-    const std::vector<SWalkReadings>& runs = g_runs[0];
+    const std::vector<SWalkReadings>& runs = g_runs;
     if (runs.empty()) {
         return;
     }
     const SWalkReadings& last = runs.back();
-    std::printf("Resident set after each screen (MB; the last run of the program as it runs):\n"
+    std::printf("Resident set after each screen (MB; the last run):\n"
                 "  %-3s %-26s %-24s %7s %7s\n",
                 "", "screen", "page", "walk 1", "walk 2");
     std::printf("  %-3s %-26s %-24s %7.1f\n", "0", "news after the login", "CNotificationScreen",
@@ -421,8 +404,7 @@ void PrintReadings()
                     last.screens[static_cast<std::size_t>(screen)].megabytes,
                     last.screens[static_cast<std::size_t>(kScreens + screen)].megabytes);
     }
-    PrintVerdict("The program as it runs", runs);
-    PrintVerdict("With malloc held to one arena", g_runs[1]);
+    PrintVerdict("The walk", runs);
 }
 
 } // namespace
