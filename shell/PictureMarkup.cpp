@@ -32,6 +32,19 @@ std::vector<SMarkupPiece> SplitPictureMarkup(const CString& body, EUnclosedMarke
     return pieces;
 }
 
+std::vector<CString> GetMarkupTexts(const CString& body, EUnclosedMarker unclosed)
+{
+    std::vector<CString> texts;
+    for (const SMarkupPiece& piece : SplitPictureMarkup(body, unclosed)) {
+        CString text = piece.text;
+        text.Trim();
+        if (!piece.picture && !text.IsEmpty()) {
+            texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
 CString GetFirstMarkupText(const CString& body, EUnclosedMarker unclosed)
 {
     for (const SMarkupPiece& piece : SplitPictureMarkup(body, unclosed)) {

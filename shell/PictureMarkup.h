@@ -24,5 +24,8 @@ enum class EUnclosedMarker
 // the text after the last picture when it is not empty.
 std::vector<SMarkupPiece> SplitPictureMarkup(const CString& body, EUnclosedMarker unclosed);
 
+// The text pieces trimmed of blanks, without those left empty.
+std::vector<CString> GetMarkupTexts(const CString& body, EUnclosedMarker unclosed);
+
 // The first text piece that is not empty; empty when the body holds none.
 CString GetFirstMarkupText(const CString& body, EUnclosedMarker unclosed);

@@ -36,17 +36,9 @@ CString MakeDiaryNote(const CString& content, const CString& date)
     CString note;
     CString secondLine;
     int taken = 0;
-    for (const SMarkupPiece& piece : SplitPictureMarkup(trimmed, EUnclosedMarker::KeepAsText)) {
+    for (const CString& part : GetMarkupTexts(trimmed, EUnclosedMarker::KeepAsText)) {
         if (taken == kNoteLines) {
             break;
-        }
-        if (piece.picture) {
-            continue;
-        }
-        CString part = piece.text;
-        part.Trim();
-        if (part.IsEmpty()) {
-            continue;
         }
         CSimpleArray<CString> lines;
         const int count = WrapTextLines(font, part, kWrapWidth, &lines);

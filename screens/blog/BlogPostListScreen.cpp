@@ -435,15 +435,7 @@ void CBlogPostListScreen::AddEmptyText()
 CString CBlogPostListScreen::GetBodyText(const CString& content)
 {
     CString text;
-    for (const SMarkupPiece& piece : SplitPictureMarkup(content, EUnclosedMarker::DropMarker)) {
-        if (piece.picture) {
-            continue;
-        }
-        CString part = piece.text;
-        part.Trim();
-        if (part.IsEmpty()) {
-            continue;
-        }
+    for (const CString& part : GetMarkupTexts(content, EUnclosedMarker::DropMarker)) {
         if (!text.IsEmpty()) {
             text += u' ';
         }

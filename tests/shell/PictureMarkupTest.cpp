@@ -73,4 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupRow{u"{{{U1}}}}}}", {u"", u"[U1]", u"}}}"}, {u"", u"[U1]", u"}}}"}, u"}}}"},
         MarkupRow{u"{{{{{{U1}}}", {u"", u"[{{{U1]"}, {u"", u"[{{{U1]"}, u""}));
 
+TEST(PictureMarkupTexts, AreTheTrimmedTextsLeftWhenNotEmpty)
+{
+    const CString body(u"  앞 {{{U1}}} \n {{{U2}}}가운데{{{U3}}}  뒤 {{{U4");
+    const std::vector<CString> kept = GetMarkupTexts(body, EUnclosedMarker::KeepAsText);
+    EXPECT_EQ(kept, (std::vector<CString>{u"앞", u"가운데", u"뒤 {{{U4"}));
+    const std::vector<CString> dropped = GetMarkupTexts(body, EUnclosedMarker::DropMarker);
+    EXPECT_EQ(dropped, (std::vector<CString>{u"앞", u"가운데", u"뒤", u"U4"}));
+}
+
 } // namespace
