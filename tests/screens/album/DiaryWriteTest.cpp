@@ -282,6 +282,53 @@ TEST_F(DiaryWrite, TheCameraLeftAloneIsTold)
     EXPECT_EQ(Form()->GetAttached().GetSize(), 0);
 }
 
+// Without a test's choice the device's own camera answers: nothing to take on a device without
+// photos, else the camera folder's first photo saved under the program's time name.
+TEST_F(DiaryWrite, TheDevicesCameraTakesTheFolderPhotoOrTellsItHasNone)
+{
+    ASSERT_NE(Open(), nullptr);
+    const auto tapCamera = [this] {
+        CControl* area = FindWithin(TopPage(), [](CControl* control) {
+            return control->m_id == 1 && control->m_parent != nullptr &&
+                   control->m_parent->m_id == CDiaryWriteScreen::ID_PHOTO_ROW;
+        });
+        ASSERT_NE(area, nullptr);
+        Tap(area);
+        Pump();
+        Tap(FindByText(u"사진찍기"));
+    };
+    tapCamera();
+    Pump();
+    EXPECT_EQ(BoxText(), u"카메라가 종료 되었습니다.");
+    Tap(FindByText(u"확인"));
+    Pump();
+    ASSERT_NE(Form(), nullptr);
+    EXPECT_EQ(Form()->GetAttached().GetSize(), 0);
+
+    photofolder::WritePicture(m_root, std::string(photofolder::kCameraFolder) + "/SAM_0001.JPG", 320, 240);
+    tapCamera();
+    ASSERT_TRUE(WaitForScreen(u"CCameraConfirmScreen"));
+    auto* confirm = dynamic_cast<CCameraConfirmScreen*>(TopPage());
+    ASSERT_NE(confirm, nullptr);
+    const std::u16string taken = confirm->GetPicturePath().Str();
+    const std::u16string folder = std::u16string(photofolder::kPhoneCameraFolder) + u"\\";
+    ASSERT_EQ(taken.size(), folder.size() + 18) << platform::utf8::FromWideLossy(taken);
+    EXPECT_EQ(taken.substr(0, folder.size()), folder);
+    EXPECT_TRUE(std::all_of(taken.begin() + static_cast<std::ptrdiff_t>(folder.size()), taken.end() - 4,
+                            [](char16_t c) { return c >= u'0' && c <= u'9'; }));
+    EXPECT_EQ(taken.substr(taken.size() - 4), u".jpg");
+    const std::string hostName = std::string(photofolder::kCameraFolder) + "/" +
+                                 platform::utf8::FromWideLossy(taken.substr(folder.size()));
+    EXPECT_EQ(m_root.ReadHostFile(hostName),
+              m_root.ReadHostFile(std::string(photofolder::kCameraFolder) + "/SAM_0001.JPG"));
+    Shoot("diary-write-device-camera");
+    Tap(dynamic_cast<CTabBar*>(FindById(CCameraConfirmScreen::kTabBarId))
+            ->GetTab(CCameraConfirmScreen::kUseTab));
+    ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+    ASSERT_NE(Form(), nullptr);
+    EXPECT_EQ(Form()->GetAttached().GetSize(), 1);
+}
+
 TEST_F(DiaryWrite, TheOpenScopeFollowsThePrivateBoxAndTheFolder)
 {
     CDiaryWriteScreen* form = Open();
