@@ -94,6 +94,12 @@ protected:
         photofolder::WritePicture(m_root, std::string(photofolder::kCameraFolder) + "/shot.jpg", width,
                                   height, testpictures::kRed);
         m_driver.SetCameraPicture(std::u16string(photofolder::kPhoneCameraFolder) + u"\\shot.jpg");
+        TapCamera();
+        ASSERT_TRUE(WaitForScreen(u"CCameraConfirmScreen"));
+    }
+    // The photo area, then "사진찍기" in the photo popup.
+    void TapCamera()
+    {
         CControl* area = FindWithin(TopPage(), [](CControl* control) {
             return control->m_id == 1 && control->m_parent != nullptr &&
                    control->m_parent->m_id == CDiaryWriteScreen::ID_PHOTO_ROW;
@@ -103,7 +109,6 @@ protected:
         Pump();
         ASSERT_NE(Box(), nullptr);
         Tap(FindByText(u"사진찍기"));
-        ASSERT_TRUE(WaitForScreen(u"CCameraConfirmScreen"));
     }
     // The size of the picture of minji's entry in the folder that begins with the text, as the
     // service serves it.
@@ -262,51 +267,33 @@ TEST_F(DiaryWrite, TheCameraConfirmationUsesThePictureAfterTenSeconds)
     EXPECT_EQ(Form()->GetAttached().GetSize(), 1);
 }
 
+// The camera closed without a picture: on a device without photos (the device's own answer),
+// then by the member.
 TEST_F(DiaryWrite, TheCameraLeftAloneIsTold)
 {
     ASSERT_NE(Open(), nullptr);
-    m_driver.SetCameraPicture(std::nullopt);
-    CControl* area = FindWithin(TopPage(), [](CControl* control) {
-        return control->m_id == 1 && control->m_parent != nullptr &&
-               control->m_parent->m_id == CDiaryWriteScreen::ID_PHOTO_ROW;
-    });
-    ASSERT_NE(area, nullptr);
-    Tap(area);
-    Pump();
-    Tap(FindByText(u"사진찍기"));
-    Pump();
-    EXPECT_EQ(BoxText(), u"카메라가 종료 되었습니다.");
-    Tap(FindByText(u"확인"));
-    Pump();
-    ASSERT_NE(Form(), nullptr);
-    EXPECT_EQ(Form()->GetAttached().GetSize(), 0);
+    for (const bool memberCancels : {false, true}) {
+        SCOPED_TRACE(memberCancels ? "the member cancels" : "nothing to take");
+        if (memberCancels) {
+            m_driver.SetCameraPicture(std::nullopt);
+        }
+        TapCamera();
+        Pump();
+        EXPECT_EQ(BoxText(), u"카메라가 종료 되었습니다.");
+        Tap(FindByText(u"확인"));
+        Pump();
+        ASSERT_NE(Form(), nullptr);
+        EXPECT_EQ(Form()->GetAttached().GetSize(), 0);
+    }
 }
 
-// Without a test's choice the device's own camera answers: nothing to take on a device without
-// photos, else the camera folder's first photo saved under the program's time name.
-TEST_F(DiaryWrite, TheDevicesCameraTakesTheFolderPhotoOrTellsItHasNone)
+// Without a test's choice the device's own camera answers: the camera folder's first photo,
+// saved there under the program's time name.
+TEST_F(DiaryWrite, TheDevicesCameraTakesTheFolderPhoto)
 {
     ASSERT_NE(Open(), nullptr);
-    const auto tapCamera = [this] {
-        CControl* area = FindWithin(TopPage(), [](CControl* control) {
-            return control->m_id == 1 && control->m_parent != nullptr &&
-                   control->m_parent->m_id == CDiaryWriteScreen::ID_PHOTO_ROW;
-        });
-        ASSERT_NE(area, nullptr);
-        Tap(area);
-        Pump();
-        Tap(FindByText(u"사진찍기"));
-    };
-    tapCamera();
-    Pump();
-    EXPECT_EQ(BoxText(), u"카메라가 종료 되었습니다.");
-    Tap(FindByText(u"확인"));
-    Pump();
-    ASSERT_NE(Form(), nullptr);
-    EXPECT_EQ(Form()->GetAttached().GetSize(), 0);
-
     photofolder::WritePicture(m_root, std::string(photofolder::kCameraFolder) + "/SAM_0001.JPG", 320, 240);
-    tapCamera();
+    TapCamera();
     ASSERT_TRUE(WaitForScreen(u"CCameraConfirmScreen"));
     auto* confirm = dynamic_cast<CCameraConfirmScreen*>(TopPage());
     ASSERT_NE(confirm, nullptr);
