@@ -215,7 +215,8 @@ TEST_F(PhoneServices, CameraPictureArrivesInATemporaryPictureFileThatIsRemovedAf
 {
     PutFile("My Storage/Samples/page.jpg", "\xFF\xD8 picture bytes \xFF\xD9");
     WCHAR path[MAX_PATH] = {};
-    EXPECT_FALSE(CapturePhoto(nullptr, path)); // the member cancels
+    m_driver.SetCameraPicture(std::nullopt); // the member cancels
+    EXPECT_FALSE(CapturePhoto(nullptr, path));
     EXPECT_EQ(path[0], 0);
 
     m_driver.SetCameraPicture(std::u16string(u"\\My Storage\\Samples\\page.jpg"));

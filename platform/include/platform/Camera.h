@@ -1,6 +1,8 @@
 // The phone's camera dialog. The device answers as the member would: with a picture taken into
 // the device's picture folder, or with the member's cancel. A test chooses which through the
-// test driver; without a choice the camera is cancelled.
+// test driver. Without a test's choice (the program's window) the camera takes what the device
+// has in front of its lens: the picture its configuration names (camera_picture,
+// platform/DeviceConfig.h), else the first JPEG photo of the picture folder in name order.
 #pragma once
 
 #include "platform/Types.h"
@@ -29,5 +31,8 @@ struct SHCAMERACAPTURE
 };
 using PSHCAMERACAPTURE = SHCAMERACAPTURE*;
 
-// S_OK with szFile set; S_FALSE when the member cancelled; E_INVALIDARG for a bad structure.
+// S_OK with szFile set to the saved photo: the picture copied into the picture folder under the
+// default file name (or "IMAGE<n>.jpg" without a usable one). S_FALSE when the member cancelled;
+// E_FAIL when the device has no picture to take or the photo cannot be saved; E_INVALIDARG for a
+// bad structure.
 HRESULT SHCameraCapture(PSHCAMERACAPTURE capture);

@@ -7,6 +7,9 @@
 //   picture_address     the fixed numeric address that stands for the picture host
 //   host_map            "host[:port] -> address:port", one line per entry
 //   settings_key        two 32-bit numbers (decimal or 0x hexadecimal)
+//   camera_picture      the picture the camera takes, a phone path (UTF-8) such as
+//                       \My Storage\Samples\view.jpg; without it the camera takes the first
+//                       photo of its picture folder (platform/Camera.h)
 // A name missing from the file, or with a value that does not read, keeps its default. The
 // host_map lines of the file, when there are any, replace the default map. By default every
 // service host leads to 127.0.0.1:18080, where the local stand-in of the service listens.
@@ -61,6 +64,8 @@ public:
     // The web host of the service's guide pages (the notifier settings), opened in the browser.
     const CString& GetGuideHost() const { return m_guideHost; }
     DWORD GetSettingsKeyPart(int index) const { return m_settingsKey[index == 0 ? 0 : 1]; }
+    // The phone path of the picture the device's camera takes; empty when the file names none.
+    const CString& GetCameraPicture() const { return m_cameraPicture; }
 
     // Where a connection to host:port goes: an entry for host:port, else one for the host alone
     // (names without regard to case); nothing when the map has neither.
@@ -77,6 +82,7 @@ private:
     CString m_pictureAddress;
     CString m_mailHost;
     CString m_guideHost;
+    CString m_cameraPicture;
     std::vector<HostMapEntry> m_hostMap;
     DWORD m_settingsKey[2];
 };

@@ -130,7 +130,8 @@ public:
     void EndLaunchedPrograms();
 
     // What the camera answers from now on: the picture at this phone path, taken into the
-    // camera's picture folder; nothing means the member cancels (the default).
+    // camera's picture folder; nothing means the member cancels. Until a test chooses, the camera
+    // takes the device's own picture (platform/Camera.h).
     void SetCameraPicture(std::optional<std::u16string> picture);
     // A reading of the motion sensor (thousandths of gravity), delivered while it is started.
     void TurnPhone(LONG x, LONG y, LONG z);

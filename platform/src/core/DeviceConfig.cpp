@@ -4,7 +4,9 @@
 #include "core/HostFile.h"
 #include "core/HostPort.h"
 #include "platform/DeviceRoot.h"
+#include "platform/Utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
@@ -56,6 +58,19 @@ bool IsHostName(const std::string& text)
             return false;
         }
     }
+    return true;
+}
+
+// A phone path from the root, without control characters, that fits a path buffer; empty is none.
+bool ReadPhonePath(const std::string& text, CString& path)
+{
+    std::u16string wide;
+    if (!utf8::ToWide(text, wide) || wide.size() >= MAX_PATH ||
+        (!wide.empty() && (wide.front() != u'\\' ||
+                           std::any_of(wide.begin(), wide.end(), [](char16_t c) { return c < u' '; })))) {
+        return false;
+    }
+    path = CString(std::move(wide));
     return true;
 }
 
@@ -131,6 +146,9 @@ bool CDeviceConfig::ReadLine(const std::string& name, const std::string& value,
         fileMap.push_back(std::move(entry));
         return true;
     }
+    if (name == "camera_picture") {
+        return ReadPhonePath(value, m_cameraPicture);
+    }
     if (name == "settings_key") {
         std::istringstream parts(value);
         std::string first;
@@ -176,7 +194,7 @@ bool CDeviceConfig::ReadFile(const std::string& hostPath)
 bool CDeviceConfig::WriteFile(const std::string& hostPath) const
 {
     std::ostringstream out;
-    out << "# The device's network names and where they lead, and its settings-file key.\n"
+    out << "# The device's network names and where they lead, its settings-file key and camera.\n"
         << "# A missing line keeps its default; host_map lines replace the default map.\n"
         << "service_host = " << ToText(m_serviceHost) << "\n"
         << "photo_upload_host = " << ToText(m_photoUploadHost) << "\n"
@@ -195,6 +213,11 @@ bool CDeviceConfig::WriteFile(const std::string& hostPath) const
     char key[48];
     std::snprintf(key, sizeof(key), "0x%08X 0x%08X", m_settingsKey[0], m_settingsKey[1]);
     out << "settings_key = " << key << "\n";
+    if (m_cameraPicture.IsEmpty()) {
+        out << "# camera_picture = (a phone path; without it the camera takes its folder's first photo)\n";
+    } else {
+        out << "camera_picture = " << utf8::FromWideLossy(m_cameraPicture.Str()) << "\n";
+    }
     return host::ReplaceFile(hostPath, out.str());
 }
 

@@ -1,13 +1,26 @@
 // What the camera answers next, as a test chose it: the picture to take (a phone path the
-// camera copies into its picture folder), or the member's cancel.
+// camera copies into its picture folder) or the member's cancel. Until a test chooses, the
+// camera takes the device's own picture (CameraCalls.cpp).
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace platform {
 
-void SetCameraAnswer(std::optional<std::u16string> picture);
-std::optional<std::u16string> GetCameraAnswer();
+enum class ECameraAnswer
+{
+    TakeDevicePicture,
+    TakeChosenPicture,
+    Cancel,
+};
+
+struct SCameraAnswer
+{
+    ECameraAnswer kind = ECameraAnswer::TakeDevicePicture;
+    std::u16string picture; // with TakeChosenPicture
+};
+
+void SetCameraAnswer(SCameraAnswer answer);
+SCameraAnswer GetCameraAnswer();
 
 } // namespace platform

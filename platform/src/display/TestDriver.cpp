@@ -58,7 +58,7 @@ CTestDriver::CTestDriver(const SYSTEMTIME& localStart) : m_frame(std::make_uniqu
     CSystemMessageBoxes::GetInstance().Reset();
     CLaunchLog::GetInstance().Clear();
     CLaunchLog::GetInstance().HoldPrograms(false);
-    SetCameraAnswer(std::nullopt);
+    SetCameraAnswer(SCameraAnswer{});
 }
 
 CTestDriver::~CTestDriver()
@@ -267,7 +267,11 @@ void CTestDriver::HoldLaunchedPrograms(bool hold)
 
 void CTestDriver::SetCameraPicture(std::optional<std::u16string> picture)
 {
-    SetCameraAnswer(std::move(picture));
+    if (picture) {
+        SetCameraAnswer(SCameraAnswer{ECameraAnswer::TakeChosenPicture, std::move(*picture)});
+    } else {
+        SetCameraAnswer(SCameraAnswer{ECameraAnswer::Cancel, std::u16string()});
+    }
 }
 
 void CTestDriver::TurnPhone(LONG x, LONG y, LONG z)

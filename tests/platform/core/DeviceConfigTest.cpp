@@ -139,6 +139,41 @@ TEST_F(DeviceConfig, HostMapLinesThatDoNotReadAreLeftOut)
     }
 }
 
+TEST_F(DeviceConfig, TheCameraPictureIsAPhonePathFromTheRoot)
+{
+    EXPECT_TRUE(platform::GetDeviceConfig().GetCameraPicture().IsEmpty());
+    EXPECT_NE(m_device.ReadHostFile(".device/device.conf").find("# camera_picture"), std::string::npos);
+
+    const std::string tooLong = "\\" + std::string(MAX_PATH, 'a');
+    struct SCase
+    {
+        std::string line;
+        const char16_t* picture; // what reads; null: the line keeps the default
+    };
+    const SCase cases[] = {
+        {"camera_picture = \\My Storage\\사진\\풍경 1.jpg", u"\\My Storage\\사진\\풍경 1.jpg"},
+        {"camera_picture =", u""},
+        {"camera_picture = My Storage\\view.jpg", nullptr}, // not from the root
+        {"camera_picture = \\My\tStorage\\view.jpg", nullptr},
+        {"camera_picture = \\bad\xFF.jpg", nullptr}, // not UTF-8
+        {"camera_picture = " + tooLong, nullptr},
+    };
+    for (const SCase& test : cases) {
+        m_device.WriteHostFile(".device/device.conf", "camera_picture = \\Before.jpg\n" + test.line + "\n");
+        platform::CDeviceConfig config;
+        ASSERT_TRUE(config.ReadFile(platform::GetDeviceConfigPath()));
+        EXPECT_EQ(CString(test.picture != nullptr ? test.picture : u"\\Before.jpg"),
+                  config.GetCameraPicture())
+            << test.line;
+
+        // What was read writes and reads back the same.
+        ASSERT_TRUE(config.WriteFile(platform::GetDeviceConfigPath()));
+        platform::CDeviceConfig reread;
+        ASSERT_TRUE(reread.ReadFile(platform::GetDeviceConfigPath()));
+        EXPECT_EQ(config.GetCameraPicture(), reread.GetCameraPicture()) << test.line;
+    }
+}
+
 TEST_F(DeviceConfig, ReloadReadsTheFileAgain)
 {
     EXPECT_EQ(CString(u"api.orivo.test"), platform::GetDeviceConfig().GetServiceHost());

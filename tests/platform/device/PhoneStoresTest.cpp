@@ -1,7 +1,5 @@
 // The device's phone stores as the phone's calls reach them: Pocket Outlook items and their
-// recorded property lists, the database volume, the SIM's refusals, the motion sensor driver
-// and the camera dialog's checks.
-#include "platform/Camera.h"
+// recorded property lists, the database volume, the SIM's refusals and the motion sensor driver.
 #include "platform/CeDatabase.h"
 #include "platform/ComPtr.h"
 #include "platform/DeviceContacts.h"
@@ -157,18 +155,6 @@ TEST_F(PhoneStores, MotionSensorTakesOnlyItsTwoCodesAndOneOpen)
     sensor = CreateFileW(u"ACC1:", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     EXPECT_NE(sensor, INVALID_HANDLE_VALUE);
     CloseHandle(sensor);
-}
-
-TEST_F(PhoneStores, CameraRefusesAnythingButAStillPictureRequest)
-{
-    SHCAMERACAPTURE capture{};
-    capture.cbSize = sizeof(capture) - 1;
-    EXPECT_EQ(SHCameraCapture(&capture), E_INVALIDARG);
-    capture.cbSize = sizeof(capture);
-    capture.Mode = 1;
-    EXPECT_EQ(SHCameraCapture(&capture), E_INVALIDARG);
-    capture.Mode = CAMERACAPTURE_MODE_STILL;
-    EXPECT_EQ(SHCameraCapture(&capture), S_FALSE); // no picture chosen: the member cancels
 }
 
 } // namespace

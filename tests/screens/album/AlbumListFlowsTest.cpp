@@ -241,6 +241,7 @@ TEST_F(AlbumListFlows, TheCameraTakesAPictureForTheUploadScreen)
 {
     ASSERT_NE(Open(kHyunwoo, u"hyunwoo", u"최현우"), nullptr);
     // The member closes the camera without a picture.
+    m_driver.SetCameraPicture(std::nullopt);
     TapPanel(InPanel(CAlbumListScreen::ID_CAMERA_BUTTON));
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
     Tap(FindByText(u"사진찍기"));

@@ -94,6 +94,12 @@ protected:
         photofolder::WritePicture(m_root, std::string(photofolder::kCameraFolder) + "/shot.jpg", width,
                                   height, testpictures::kRed);
         m_driver.SetCameraPicture(std::u16string(photofolder::kPhoneCameraFolder) + u"\\shot.jpg");
+        TapCamera();
+        ASSERT_TRUE(WaitForScreen(u"CCameraConfirmScreen"));
+    }
+    // The photo area, then "사진찍기" in the photo popup.
+    void TapCamera()
+    {
         CControl* area = FindWithin(TopPage(), [](CControl* control) {
             return control->m_id == 1 && control->m_parent != nullptr &&
                    control->m_parent->m_id == CDiaryWriteScreen::ID_PHOTO_ROW;
@@ -103,7 +109,6 @@ protected:
         Pump();
         ASSERT_NE(Box(), nullptr);
         Tap(FindByText(u"사진찍기"));
-        ASSERT_TRUE(WaitForScreen(u"CCameraConfirmScreen"));
     }
     // The size of the picture of minji's entry in the folder that begins with the text, as the
     // service serves it.
@@ -262,24 +267,53 @@ TEST_F(DiaryWrite, TheCameraConfirmationUsesThePictureAfterTenSeconds)
     EXPECT_EQ(Form()->GetAttached().GetSize(), 1);
 }
 
+// The camera closed without a picture: on a device without photos (the device's own answer),
+// then by the member.
 TEST_F(DiaryWrite, TheCameraLeftAloneIsTold)
 {
     ASSERT_NE(Open(), nullptr);
-    m_driver.SetCameraPicture(std::nullopt);
-    CControl* area = FindWithin(TopPage(), [](CControl* control) {
-        return control->m_id == 1 && control->m_parent != nullptr &&
-               control->m_parent->m_id == CDiaryWriteScreen::ID_PHOTO_ROW;
-    });
-    ASSERT_NE(area, nullptr);
-    Tap(area);
-    Pump();
-    Tap(FindByText(u"사진찍기"));
-    Pump();
-    EXPECT_EQ(BoxText(), u"카메라가 종료 되었습니다.");
-    Tap(FindByText(u"확인"));
-    Pump();
+    for (const bool memberCancels : {false, true}) {
+        SCOPED_TRACE(memberCancels ? "the member cancels" : "nothing to take");
+        if (memberCancels) {
+            m_driver.SetCameraPicture(std::nullopt);
+        }
+        TapCamera();
+        Pump();
+        EXPECT_EQ(BoxText(), u"카메라가 종료 되었습니다.");
+        Tap(FindByText(u"확인"));
+        Pump();
+        ASSERT_NE(Form(), nullptr);
+        EXPECT_EQ(Form()->GetAttached().GetSize(), 0);
+    }
+}
+
+// Without a test's choice the device's own camera answers: the camera folder's first photo,
+// saved there under the program's time name.
+TEST_F(DiaryWrite, TheDevicesCameraTakesTheFolderPhoto)
+{
+    ASSERT_NE(Open(), nullptr);
+    photofolder::WritePicture(m_root, std::string(photofolder::kCameraFolder) + "/SAM_0001.JPG", 320, 240);
+    TapCamera();
+    ASSERT_TRUE(WaitForScreen(u"CCameraConfirmScreen"));
+    auto* confirm = dynamic_cast<CCameraConfirmScreen*>(TopPage());
+    ASSERT_NE(confirm, nullptr);
+    const std::u16string taken = confirm->GetPicturePath().Str();
+    const std::u16string folder = std::u16string(photofolder::kPhoneCameraFolder) + u"\\";
+    ASSERT_EQ(taken.size(), folder.size() + 18) << platform::utf8::FromWideLossy(taken);
+    EXPECT_EQ(taken.substr(0, folder.size()), folder);
+    EXPECT_TRUE(std::all_of(taken.begin() + static_cast<std::ptrdiff_t>(folder.size()), taken.end() - 4,
+                            [](char16_t c) { return c >= u'0' && c <= u'9'; }));
+    EXPECT_EQ(taken.substr(taken.size() - 4), u".jpg");
+    const std::string hostName = std::string(photofolder::kCameraFolder) + "/" +
+                                 platform::utf8::FromWideLossy(taken.substr(folder.size()));
+    EXPECT_EQ(m_root.ReadHostFile(hostName),
+              m_root.ReadHostFile(std::string(photofolder::kCameraFolder) + "/SAM_0001.JPG"));
+    Shoot("diary-write-device-camera");
+    Tap(dynamic_cast<CTabBar*>(FindById(CCameraConfirmScreen::kTabBarId))
+            ->GetTab(CCameraConfirmScreen::kUseTab));
+    ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
     ASSERT_NE(Form(), nullptr);
-    EXPECT_EQ(Form()->GetAttached().GetSize(), 0);
+    EXPECT_EQ(Form()->GetAttached().GetSize(), 1);
 }
 
 TEST_F(DiaryWrite, TheOpenScopeFollowsThePrivateBoxAndTheFolder)

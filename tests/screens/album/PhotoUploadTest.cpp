@@ -440,6 +440,7 @@ TEST_F(PhotoUpload, ThePhotoRemovedThePopupOffersTheCamera)
     EXPECT_EQ(ReceivedCalls().size(), calls);
     Shoot("photo-upload-popup");
     // The camera cancelled.
+    m_driver.SetCameraPicture(std::nullopt);
     Tap(FindByText(u"사진찍기"));
     Pump();
     EXPECT_EQ(BoxText(), u"카메라가 종료 되었습니다.");
