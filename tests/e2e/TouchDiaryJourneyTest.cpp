@@ -107,16 +107,17 @@ protected:
         return script + "settle\n" + kTapInsert + "settle\n";
     }
     // The background picker's last button (a photo as the page), below its first screen: the
-    // grid dragged up first, from where the gaps between its rows and columns cross (a drag that
-    // starts on a background, or between two of a row, leaves the grid where it is).
+    // grid dragged up first, from a background of its fifth row (the press does not choose it).
     static std::string ChoosePhotoBackground()
     {
         std::string script =
-            std::string(kTapBackground) + "expect screen CBackgroundPicker\nsettle\npress 240 760\n";
+            std::string(kTapBackground) + "expect screen CBackgroundPicker\nsettle\npress 184 717\n";
         for (int y = 700; y >= 400; y -= 60) {
-            script += "move 240 " + std::to_string(y) + "\n";
+            script += "move 184 " + std::to_string(y) + "\n";
         }
-        return script + "release 240 400\nsettle\ntap-id 3/1\nexpect screen CPhoneAlbumPicker\nsettle\n" +
+        return script +
+               "release 184 400\nsettle\nexpect screen CBackgroundPicker\ntap-id 3/1\n"
+               "expect screen CPhoneAlbumPicker\nsettle\n" +
                kPicturesLoaded;
     }
     // The list dragged up by 500 pixels, slowly enough not to fling.

@@ -275,24 +275,34 @@ void CScreenTest::TapInScrollView(CScrollView* view, CControl* control)
     Tap(control);
 }
 
-void CScreenTest::FlickAt(CScrollView* view, POINT from, int step, int moves)
+void CScreenTest::DragAt(CScrollView* view, POINT from, const SPenDrag& drag)
 {
     ASSERT_NE(view, nullptr);
     const int x = from.x;
     const int y = from.y + kStatusBarHeight;
     m_driver.PenDown(x, y);
     Pump();
-    for (int i = 1; i <= moves; ++i) {
+    if (drag.restAfterPress > 0) {
+        AdvanceClock(drag.restAfterPress);
+    }
+    for (int i = 1; i <= drag.moves; ++i) {
         AdvanceClock(40);
-        m_driver.PenMove(x, y + step * i);
+        m_driver.PenMove(x, y + drag.step * i);
         Pump();
     }
-    AdvanceClock(100);
-    m_driver.PenUp(x, y + step * moves);
+    if (drag.restBeforeLift > 0) {
+        AdvanceClock(drag.restBeforeLift);
+    }
+    m_driver.PenUp(x, y + drag.step * drag.moves);
     Pump();
     for (int frame = 0; frame < 600 && view->GetScrollState() != SCROLL_IDLE; ++frame) {
         AdvanceClock(16);
     }
+}
+
+void CScreenTest::FlickAt(CScrollView* view, POINT from, int step, int moves)
+{
+    DragAt(view, from, SPenDrag{step, moves, 0, 100});
 }
 
 void CScreenTest::Tap(CControl* control)

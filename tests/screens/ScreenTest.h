@@ -177,10 +177,20 @@ protected:
     void TapInScrollView(CScrollView* view, CControl* control);
     // A tap at the middle of the control's area on the screen, once the program takes the pen.
     void Tap(CControl* control);
-    // A quick flick as a member's finger makes it, from the point of the page (as TapAt): the pen
-    // moved step pixels down (negative: up) moves times, the first move 40 ms after the press and
-    // then one every 40 ms, and lifted 100 ms after the last; then the clock runs until the view
-    // comes to rest.
+    // A drag with the pen from the point of the page (as TapAt): pressed, held still for the rest
+    // after the press, moved step pixels down (negative: up) moves times, 40 ms before each move,
+    // and lifted where the last move left it after the rest before the lift; then the clock runs
+    // until the view comes to rest.
+    struct SPenDrag
+    {
+        int step = 0;
+        int moves = 0;
+        DWORD restAfterPress = 0;
+        DWORD restBeforeLift = 0;
+    };
+    void DragAt(CScrollView* view, POINT from, const SPenDrag& drag);
+    // A quick flick as a member's finger makes it: a drag (as DragAt) without a rest after the
+    // press, lifted 100 ms after the last move.
     void FlickAt(CScrollView* view, POINT from, int step, int moves);
     void Type(const std::u16string& text);
     void Pump() { m_driver.PumpUntilIdle(); }

@@ -132,6 +132,86 @@ TEST_F(GridPickers, BackgroundPickerHandsBackTheBackgroundOrThePhotoWish)
               std::make_pair(0, static_cast<int>(BACKGROUND_CHOICE_PHOTO)));
 }
 
+// A drag on the background grid scrolls it wherever the pen goes down: on a background, between
+// two backgrounds of a row or where the gaps between rows and columns cross, quickly or after a
+// rest. A long drag up rests at the grid's end, a slow one where the pen left it; no background is
+// chosen or left pressed, and a tap afterwards chooses the background under the pen.
+TEST_F(GridPickers, ADragScrollsTheBackgroundGridFromAnywhereOnIt)
+{
+    m_receiver->Keep<CBackgroundArg>();
+    auto* picker = new CBackgroundPicker;
+    Open(picker);
+    CScrollView* view = picker->GetScrollView();
+    CStickerGrid* grid = picker->GetGrid();
+    ASSERT_EQ(view->GetLastPosition(), 350);
+    // The fifth row's first background and the gaps to its right and below it.
+    RECT button{};
+    grid->GetButton(16)->GetScreenRect(&button);
+    const POINT onButton{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    const POINT rowGap{button.right + 16, onButton.y};
+    const POINT crossing{button.right + 16, button.bottom + 20};
+    ASSERT_LT(crossing.y, view->m_rect.bottom);
+
+    struct Case
+    {
+        const char* name;
+        POINT from;
+        SPenDrag drag;
+        int offset; // where the grid comes to rest
+    };
+    const Case cases[] = {
+        {"quick, on a background", onButton, {-37, 12, 0, 0}, 350},
+        {"quick, between two of a row", rowGap, {-37, 12, 0, 0}, 350},
+        {"quick, where the gaps cross", crossing, {-37, 12, 0, 0}, 350},
+        {"after a rest, on a background", onButton, {-37, 12, 300, 0}, 350},
+        {"after a rest, between two of a row", rowGap, {-37, 12, 300, 0}, 350},
+        {"quick, lifted after a rest", onButton, {-37, 12, 0, 100}, 350},
+        {"slow, on a background", onButton, {-10, 15, 0, 200}, 150},
+        {"slow, between two of a row", rowGap, {-10, 15, 300, 200}, 150},
+    };
+    const std::size_t returns = Returns();
+    for (const Case& item : cases) {
+        view->m_offset = 0;
+        view->Invalidate();
+        Pump();
+        DragAt(view, item.from, item.drag);
+        EXPECT_EQ(view->GetScrollState(), SCROLL_IDLE) << item.name;
+        EXPECT_EQ(view->m_offset, item.offset) << item.name;
+        EXPECT_EQ(TopPage(), picker) << item.name;
+        EXPECT_EQ(Returns(), returns) << item.name;
+        EXPECT_EQ(grid->GetButton(16)->GetState(), WIDGET_NORMAL) << item.name;
+    }
+    Screenshot("background-picker-dragged");
+
+    // Resting at 150: the tap lands on the background drawn under the pen.
+    ASSERT_EQ(view->m_offset, 150);
+    const RECT& tenth = grid->GetButton(9)->m_rect;
+    TapAt((tenth.left + tenth.right) / 2, view->m_rect.top + (tenth.top + tenth.bottom) / 2 - 150);
+    EXPECT_EQ(TopPage(), m_receiver);
+    EXPECT_EQ(NumberAndType(HandedBack<CBackgroundArg>()),
+              std::make_pair(10, static_cast<int>(BACKGROUND_CHOICE_PAGE)));
+}
+
+// The sticker grid is dragged from a sticker alike: the grid follows the pen, nothing is chosen.
+TEST_F(GridPickers, ADragFromAStickerScrollsTheStickerGrid)
+{
+    auto* picker = new CStickerPicker;
+    Open(picker);
+    CScrollView* view = picker->GetScrollView();
+    const std::size_t returns = Returns();
+    for (const SPenDrag& drag : {SPenDrag{-10, 15, 0, 200}, SPenDrag{-10, 15, 300, 200}}) {
+        view->m_offset = 0;
+        view->Invalidate();
+        Pump();
+        DragAt(view, ScreenPointOf(picker->GetGrid()->GetButton(13)), drag);
+        EXPECT_EQ(view->GetScrollState(), SCROLL_IDLE);
+        EXPECT_EQ(view->m_offset, 150);
+        EXPECT_EQ(TopPage(), picker);
+        EXPECT_EQ(Returns(), returns);
+        EXPECT_EQ(picker->GetGrid()->GetButton(13)->GetState(), WIDGET_NORMAL);
+    }
+}
+
 TEST_F(GridPickers, TitleTextChangesAtOnce)
 {
     auto* picker = new CStickerPicker;
