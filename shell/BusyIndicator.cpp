@@ -210,12 +210,17 @@ bool CBusyIndicator::ShouldAnimate() const
 void CBusyIndicator::RunAnimation()
 {
     do {
+        bool drewFrame = false;
         while (ShouldAnimate()) {
-            DrawFrame(GetMainWindow());
+            drewFrame = DrawFrame(GetMainWindow()) || drewFrame;
             WaitForSingleObject(m_wake, kFrameInterval);
         }
-        // The screens paint over the last frame.
-        InvalidateMainWindow();
+        // The screens paint over the last frame. A run that drew none (the animation disabled)
+        // has nothing to repair, and repainting the whole window would cost every transition
+        // and request a full redraw.
+        if (drewFrame) {
+            InvalidateMainWindow();
+        }
     } while (!FinishRun());
 }
 
@@ -242,15 +247,15 @@ void CBusyIndicator::LoadFrames()
     }
 }
 
-void CBusyIndicator::DrawFrame(HWND mainWindow)
+bool CBusyIndicator::DrawFrame(HWND mainWindow)
 {
     RECT client{};
     if (!mainWindow || !GetClientRect(mainWindow, &client)) {
-        return;
+        return false;
     }
     HDC dc = GetDC(mainWindow);
     if (!dc) {
-        return;
+        return false;
     }
     const int next = (ReadShared(m_frameIndex) + 1) % kFrameCount;
     CImage* frame = nullptr;
@@ -267,4 +272,5 @@ void CBusyIndicator::DrawFrame(HWND mainWindow)
         InterlockedExchange(&m_frameIndex, next);
     }
     ReleaseDC(mainWindow, dc);
+    return frame != nullptr;
 }

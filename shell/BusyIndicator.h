@@ -15,8 +15,9 @@
 // animation thread unless one still runs. That thread draws the next of the four frames (images
 // 532 to 535 of the image resource file) in the middle of the main window, straight onto the
 // window, every 400 ms of the platform clock while the count is above 0 and the indicator is
-// enabled; then it invalidates the main window so that the screens paint over the last frame, and
-// ends. A Start that comes while the thread is in its last wait keeps that thread going. The
+// enabled; then, when it drew a frame, it invalidates the main window so that the screens paint
+// over the last frame, and ends. A thread that drew nothing (the indicator disabled) leaves the
+// window alone. A Start that comes while the thread is in its last wait keeps that thread going. The
 // thread's wait can be cut short: EndAnimation wakes it, waits for it to end and lets no new one
 // start, so that the shell can delete the image store (whose images the frames are) and the
 // indicator itself safely at shutdown.
@@ -81,7 +82,8 @@ private:
     // Ends the thread's run unless a Start came in the meantime; true when it ends.
     bool FinishRun();
     void LoadFrames();
-    void DrawFrame(HWND mainWindow);
+    // Draws the next frame onto the main window; false when there was no window or frame to draw.
+    bool DrawFrame(HWND mainWindow);
 
     volatile LONG m_frameIndex = 0;
     volatile LONG m_count = 0;

@@ -192,6 +192,9 @@ TEST_F(BusyIndicatorThreads, DisabledItDrawsNothingButStillCounts)
 {
     m_busy->Start();
     ASSERT_TRUE(AwaitThreadEnd());
+    // Nothing was drawn, so nothing is repainted: the window is left valid.
+    RECT update{};
+    EXPECT_FALSE(GetUpdateRect(m_window, &update, FALSE));
     EXPECT_EQ(m_busy->GetThreadStarts(), 1);
     EXPECT_EQ(m_busy->GetFrameIndex(), 0);
     EXPECT_EQ(m_busy->GetCount(), 1);
