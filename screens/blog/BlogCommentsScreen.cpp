@@ -547,6 +547,10 @@ void CBlogCommentsScreen::OpenBlogOwnerContact()
 
 void CBlogCommentsScreen::EnterDeleteMode()
 {
+    if (m_deleteMode) {
+        // Already the delete mode: a second one on top would return to this one, not to the list.
+        return;
+    }
     if (!IsOwnBlog() && !HasEntryOf(ReadSettingValue(u"TidOrivoMe"))) {
         ShowOwnNotice(u"삭제 가능한 댓글이 없습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK);
         return;

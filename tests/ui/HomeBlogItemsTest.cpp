@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -167,6 +169,94 @@ TEST_F(HomeBlogItemsTest, BadgeTapsTellWhetherTheBadgeShowedPlus)
     ASSERT_EQ(2u, m_page->m_commands.size());
     EXPECT_EQ(1, m_page->m_commands[0].code);
     EXPECT_EQ(0, m_page->m_commands[1].code);
+}
+
+// What a badge shows right of its bubble (where a count stands): the white marks inside its orange
+// body, with their bounds.
+struct SBadgeMarks
+{
+    std::vector<bool> white; // row by row, the badge's width
+    int width = 0;
+    int left = 0;
+    int top = 0;
+    int right = -1; // inclusive; -1 when there is no mark
+    int bottom = -1;
+
+    bool At(int x, int y) const { return white[static_cast<std::size_t>(y * width + x)]; }
+};
+
+SBadgeMarks FindBadgeMarks(const std::vector<COLORREF>& pixels, int width, int fromX)
+{
+    const auto red = [](COLORREF c) { return static_cast<int>(c & 0xFF); };
+    const auto green = [](COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); };
+    const auto blue = [](COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); };
+    const auto isOrange = [&](COLORREF c) { return red(c) >= 0xC0 && red(c) - blue(c) >= 0x50; };
+    const auto isWhite = [&](COLORREF c) { return red(c) >= 0xF0 && green(c) >= 0xF0 && blue(c) >= 0xF0; };
+    SBadgeMarks marks;
+    marks.width = width;
+    marks.white.assign(pixels.size(), false);
+    marks.left = width;
+    marks.top = static_cast<int>(pixels.size()) / width;
+    for (int y = 0; y * width < static_cast<int>(pixels.size()); ++y) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < width; ++x) {
+            if (isOrange(pixels[static_cast<std::size_t>(y * width + x)])) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        for (int x = std::max(first, fromX); first >= 0 && x <= last; ++x) {
+            if (isWhite(pixels[static_cast<std::size_t>(y * width + x)])) {
+                marks.white[static_cast<std::size_t>(y * width + x)] = true;
+                marks.left = std::min(marks.left, x);
+                marks.right = std::max(marks.right, x);
+                marks.top = std::min(marks.top, y);
+                marks.bottom = std::max(marks.bottom, y);
+            }
+        }
+    }
+    return marks;
+}
+
+// A badge for no comment shows a "+" where a count would stand: one white bar across and one down
+// crossing in the middle of the mark, its corners orange; a badge for 3 shows no cross there.
+TEST_F(HomeBlogItemsTest, ABadgeForNothingShowsAPlusWhereTheCountWouldStand)
+{
+    const struct
+    {
+        int count;
+        bool plus;
+    } cases[] = {{0, true}, {3, false}};
+    int y = 100;
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.count);
+        auto* badge = m_page->Put(new CCountBadge);
+        badge->SetCount(item.count);
+        badge->Place(5, 450, y, 29);
+        y += 100;
+        Redraw();
+        const SBadgeMarks marks = FindBadgeMarks(ScreenOf(badge), badge->GetWidth(), CCountBadge::kCapWidth);
+        ASSERT_GE(marks.right, marks.left) << "no white mark right of the bubble";
+        const int across = marks.right - marks.left + 1;
+        const int down = marks.bottom - marks.top + 1;
+        const int middleRow = (marks.top + marks.bottom) / 2;
+        const int middleColumn = (marks.left + marks.right) / 2;
+        bool rowWhole = true;
+        for (int x = marks.left; x <= marks.right; ++x) {
+            rowWhole = rowWhole && (marks.At(x, middleRow) || marks.At(x, middleRow + 1));
+        }
+        bool columnWhole = true;
+        for (int row = marks.top; row <= marks.bottom; ++row) {
+            columnWhole = columnWhole && (marks.At(middleColumn, row) || marks.At(middleColumn + 1, row));
+        }
+        const bool cornersClear = !marks.At(marks.left, marks.top) && !marks.At(marks.right, marks.top) &&
+                                  !marks.At(marks.left, marks.bottom) && !marks.At(marks.right, marks.bottom);
+        const bool cross =
+            across >= 7 && std::abs(across - down) <= 2 && rowWhole && columnWhole && cornersClear;
+        EXPECT_EQ(item.plus, cross) << across << " x " << down << " at " << marks.left << ", " << marks.top;
+    }
+    Shoot("count-badges-plus-and-count");
 }
 
 TEST_F(HomeBlogItemsTest, MosaicLayoutsPlaceTheirCellsAndNeverPassTheUrlsGiven)

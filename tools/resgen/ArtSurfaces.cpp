@@ -402,7 +402,23 @@ void ArtBadge(CCanvas& canvas, const SArtContext& context)
     const CPaint paint = CPaint::Vertical(0.0f, H(canvas), top, bottom);
     const float h = H(canvas);
     const float w = W(canvas);
-    if (part == "left") {
+    if (part == "plus") {
+        // The badge of a post without comments: the count badge's pill, as high as the badge (the
+        // rows below stay clear), with the bubble and a "+" where the count would stand. The reply
+        // buttons of the comment and guestbook rows show it too: add a comment.
+        const float pill = static_cast<float>(context.recipe.GetInt("height", canvas.GetHeight()));
+        const CPaint body = CPaint::Vertical(0.0f, pill, top, bottom);
+        FillShape(canvas, body, [&](CMask& mask) {
+            DrawRoundRect(mask, {0.0f, 0.0f, w, pill}, pill / 2.0f);
+        });
+        const float middle = pill / 2.0f;
+        const float cross = 38.0f;
+        FillShape(canvas, CPaint::Solid(look::kWhite), [&](CMask& mask) {
+            DrawIcon(mask, "sms", {9.0f, middle - 8.0f, 16.0f, 16.0f});
+            DrawRoundRect(mask, {cross - 6.5f, middle - 1.5f, 13.0f, 3.0f}, 0.0f);
+            DrawRoundRect(mask, {cross - 1.5f, middle - 6.5f, 3.0f, 13.0f}, 0.0f);
+        });
+    } else if (part == "left") {
         FillShape(canvas, paint, [&](CMask& mask) { DrawRoundRect(mask, {0.0f, 0.0f, w + h, h}, h / 2.0f); });
         // A small speech bubble: the badge counts comments.
         FillShape(canvas, CPaint::Solid(look::kWhite), [&](CMask& mask) {

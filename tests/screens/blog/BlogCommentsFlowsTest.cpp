@@ -254,6 +254,28 @@ TEST_F(BlogCommentsFlows, TheDeleteModesNotices)
     EXPECT_EQ(CallsSince(mark), Lines{ListCall(1)});
 }
 
+// The options menu of a delete-mode list still names "  댓글 삭제"; choosing it there keeps the one
+// delete mode (no second one stacks on it), and deleting still returns to the list below.
+TEST_F(BlogCommentsFlows, TheDeleteEntryInDeleteModeStacksNothing)
+{
+    CBlogCommentsScreen* list = OpenComments(kJunho, kRide);
+    ASSERT_NE(list, nullptr);
+    CBlogCommentsScreen* mode = EnterDeleteMode();
+    ASSERT_NE(mode, nullptr);
+    const int depth = Manager().GetHistoryCount();
+    ChooseMenuEntry(u"  댓글 삭제");
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(Comments(), mode);
+    EXPECT_EQ(Manager().GetHistoryCount(), depth);
+    Tick(3);
+    DeleteTicked();
+    CloseNotice(u"삭제 되었습니다.");
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    EXPECT_EQ(Comments(), list);
+    EXPECT_FALSE(list->IsDeleteMode());
+    EXPECT_EQ(Manager().GetHistoryCount(), depth - 1);
+}
+
 // A row opens its writer's main page; the header opens the post.
 TEST_F(BlogCommentsFlows, VisitingTheWriterAndThePost)
 {
