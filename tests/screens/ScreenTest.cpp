@@ -568,7 +568,15 @@ void CScreenTest::ExpectFailureOnce(const SFailureRow& row, const std::function<
         EXPECT_TRUE(WaitForScreen(u"CServiceBlockedScreen")) << row.name;
         return;
     }
-    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; })) << row.name << ": no box";
+    // A screen may make its calls one after another: the manager is idle for a moment between
+    // them, and a late answer to the next call needs the clock to run out as well.
+    ASSERT_TRUE(WaitFor([this, &row] {
+        if (row.clockRuns) {
+            m_driver.AdvanceClock(500);
+        }
+        return Box() != nullptr;
+    })) << row.name
+        << ": no box";
     EXPECT_EQ(BoxText(), row.text) << row.name;
     EXPECT_TRUE(Manager().IsIdle()) << row.name << ": a transition is left pending";
     ExpectBoxWithinTheScreen(row.name);
