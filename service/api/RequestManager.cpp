@@ -99,17 +99,8 @@ CRequestManager::CRequestManager()
 CRequestManager::~CRequestManager()
 {
     Cancel();
-    HANDLE worker = nullptr;
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        worker = m_worker;
-        m_worker = nullptr;
-    }
-    if (worker != nullptr) {
-        // A worker that outlived Cancel's wait still uses the manager until it ends.
-        WaitForSingleObject(worker, INFINITE);
-        CloseHandle(worker);
-    }
+    // A worker that outlived Cancel's wait still uses the manager until it ends.
+    AwaitLastWorker();
     WithdrawCacheJobs(this);
     if (m_idle != nullptr) {
         CloseHandle(m_idle);
