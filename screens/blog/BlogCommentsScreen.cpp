@@ -61,7 +61,7 @@ const SBlogMenuLook CBlogCommentsScreen::kMenuLook{
     .contactEntry = true,
     .rowHeight = 60,
     .bottomGap = 85,
-    .blogHomeOnTop = true,
+    .blogHome = EBlogHomeOpening::OnTopWithName,
     .guide = COptionsMenu::EGuideEntry::Inert,
 };
 
