@@ -41,6 +41,16 @@ constexpr SAnswerRow kListAnswers[] = {
     {.statuses = ANSWER_503, .step = EAnswerStep::Closed, .when = &IsNotBlocked},
     kFailureRow,
 };
+// A comment or reply the service did not take (refused, empty, no answer): the numbered notice
+// over the write form, which stays on top with what the member typed, to send again or leave.
+constexpr SAnswerRow kWriteAnswers[] = {
+    {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    {.statuses = ANSWER_FAILED,
+     .step = EAnswerStep::Box,
+     .pending = EPending::Cancel,
+     .text = kServiceUnavailableStatusFirstText,
+     .textChoice = EBoxText::RowTextWithStatus},
+};
 // Every other call.
 constexpr SAnswerRow kAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
@@ -56,12 +66,15 @@ constexpr int kYes = 1;
 
 } // namespace
 
+// The comments are those of a blog's post: whether the blog is the member's own is told by the
+// member's blog id alone, for the menu as for the rows, the delete mode and the tabs, so that one
+// test decides all of them.
 const SBlogMenuLook CBlogCommentsScreen::kMenuLook{
     .ownTest = EBlogOwnTest::BlogIdOnly,
     .contactEntry = true,
     .rowHeight = 60,
     .bottomGap = 85,
-    .blogHomeOnTop = true,
+    .blogHome = EBlogHomeOpening::OnTopWithName,
     .guide = COptionsMenu::EGuideEntry::Inert,
 };
 
@@ -90,12 +103,12 @@ bool CBlogCommentsScreen::IsOwnBlog() const
 void CBlogCommentsScreen::OnArgs(CNavArg* argument)
 {
     if (m_awaitingWriter) {
-        m_awaitingWriter = false;
         if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
             OnInputResult(*input);
             return;
         }
         // Shown again some other way (the service-blocked screen left): the form is gone.
+        m_awaitingWriter = false;
     }
     if (const auto* back = dynamic_cast<const CBlogCommentsReturn*>(argument)) {
         // Back from the delete mode: the page as the service has it now.
@@ -158,9 +171,12 @@ void CBlogCommentsScreen::OnInputResult(const CInputResult& input)
 {
     if (input.m_code != INPUT_RESULT_CONFIRMED || input.m_text.IsEmpty()) {
         // Left: the page is shown again as it is now.
+        m_awaitingWriter = false;
         RequestList();
         return;
     }
+    // The form stays awaited until the comment is written: refused, it stays on top with the
+    // text, and its next result comes back here.
     RequestWrite(input.m_text, input.m_secret != 0);
 }
 
@@ -196,7 +212,7 @@ void CBlogCommentsScreen::RequestWrite(const CString& text, bool secret)
     m_writeRequest.SetParam4OrEmpty(CString(secret ? u"1" : u"0"));
     m_writeRequest.SetParam5OrEmpty(text);
     m_writeRequest.SetParam6OrEmpty(m_postNo);
-    m_calls.Submit(m_writeRequest, kAnswers);
+    m_calls.Submit(m_writeRequest, kWriteAnswers);
 }
 
 void CBlogCommentsScreen::RequestDelete(int commentNo)
@@ -248,7 +264,7 @@ void CBlogCommentsScreen::OnEmptyAnswer(CApiRequest& request)
         LeaveEmpty();
         return;
     }
-    if (&request == &m_writeRequest || &request == &m_deleteRequest) {
+    if (&request == &m_deleteRequest) {
         // Nothing is known of what became of the comment: the run ends and the page shows what
         // the service holds.
         m_deleteRun.Clear();
@@ -283,6 +299,7 @@ void CBlogCommentsScreen::OnListAnswer(EAnswerStep step)
 
 void CBlogCommentsScreen::OnWritten()
 {
+    m_awaitingWriter = false;
     m_page = GetCommentPageAfterWrite(m_page, m_pageCount, m_totalCount, m_lastRow, kPerPage, &m_totalCount);
     m_lastRow = 0;
     RequestList();
@@ -392,6 +409,9 @@ void CBlogCommentsScreen::OnTitleCommand(int code)
         if (m_deleteMode) {
             AskDeleteChecked();
         } else {
+            // A new comment is counted as such (last row -1) each time, the second in a row too:
+            // it goes to the end of the list, and when the last page was full it opens a page of
+            // its own, which is the page shown after it.
             m_lastRow = -1;
             OpenWriteForm(kWriteTitle, CString());
         }

@@ -31,7 +31,7 @@ constexpr int kHeaderX = 15;
 constexpr int kHeaderWidth = 450;
 constexpr int kHeaderHeight = 44;
 constexpr RECT kClosedRect{0, 187, 480, 428};
-constexpr int kNavigatorLowest = 486; // the navigator moves into the panel from here down
+constexpr int kNavigatorLowest = 486; // a list ending here or lower has the navigator under it
 
 } // namespace
 
@@ -145,6 +145,7 @@ void CBlogCommentsScreen::AddNavigator(CVerticalPanel& panel)
     const CBlogCommentListResult& list = m_listRequest.GetComments();
     const int pages = list.comments.GetSize() > 0 ? list.comments[0].totalpage : m_pageCount;
     const int current = list.comments.GetSize() > 0 ? std::max(list.comments[0].pageno - 1, 0) : 0;
-    const int bottom = m_titleBar->m_rect.bottom + GetContentBottom(panel);
+    // The list panel's bottom in the scrolled content (the content's end without a list).
+    const int bottom = m_comments != nullptr ? m_comments->m_rect.bottom : GetContentBottom(panel);
     AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, pages, current, bottom < kNavigatorLowest);
 }

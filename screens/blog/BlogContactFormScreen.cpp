@@ -41,6 +41,7 @@ const SContactFormLook CBlogContactFormScreen::kLook{
     .checkedPressedImage = 4,
     .wakeRunningContacts = false,
     .birthdayIsAWay = false,
+    .rowButtons = true,
 };
 
 CBlogContactFormScreen::CBlogContactFormScreen()

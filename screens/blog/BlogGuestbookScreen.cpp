@@ -113,6 +113,7 @@ const SBlogMenuLook CBlogGuestbookScreen::kMenuLook{
     .contactEntry = true,
     .logout = &kGuestbookLogout,
     .boardsOnly = true,
+    .blogHome = EBlogHomeOpening::OnTop,
 };
 
 CBlogGuestbookScreen::CBlogGuestbookScreen(int mode, int deleteMode)

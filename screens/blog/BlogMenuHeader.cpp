@@ -28,7 +28,7 @@ void CreateAt(CControl& control, int id, const RECT& rect)
 } // namespace
 
 CContainer* AddBlogMenuHeader(CControlList& controls, CVerticalPanel& panel, const SBlogMenuHeaderIds& ids,
-                              const std::function<void(CContainer& box)>& addName)
+                              const std::function<void(CContainer& box)>& addName, const RECT* buttonInBox)
 {
     auto* header = controls.Add(new CContainer);
     CreateAt(*header, ids.header, kHeaderRect);
@@ -37,6 +37,8 @@ CContainer* AddBlogMenuHeader(CControlList& controls, CVerticalPanel& panel, con
                  kDarkText, kLeftLine);
     auto* box = controls.Add(new CContainer);
     CreateAt(*box, ids.box, kBoxRect);
+    // In the header before its button: a box grown to hold the button leaves the header as it is.
+    header->AddChild(box);
     const RECT boxArea{0, 0, kBoxRect.right - kBoxRect.left, kBoxRect.bottom - kBoxRect.top};
     AddPictureLabel(controls, box, 0, boxArea, kBoxImage, kScreenGrey);
     addName(*box);
@@ -45,11 +47,11 @@ CContainer* AddBlogMenuHeader(CControlList& controls, CVerticalPanel& panel, con
                      GetSourceImage(kArrowImages.pressed, kArrowBackground), nullptr, nullptr);
     arrow->Create(ids.arrow, 302, 21, 21, 21);
     box->AddChild(arrow);
-    // The whole box takes the pen, the arrow included.
+    // Added last, the button takes the pen over what lies under it, the arrow included.
     auto* button = controls.Add(new CImageButton);
-    CreateAt(*button, ids.button, boxArea);
-    box->AddChild(button);
-    header->AddChild(box);
+    const RECT buttonRect = buttonInBox != nullptr ? *buttonInBox : boxArea;
+    CreateAt(*button, ids.button, buttonRect);
+    box->AddChild(button); // the box grows to hold it
     panel.AppendChild(header);
     return box;
 }

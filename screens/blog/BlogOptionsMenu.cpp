@@ -62,7 +62,9 @@ void CBlogOptionsMenu::Show()
     }
     m_menu.AddClosingEntries(*m_look.logout, m_look.guide);
     // Every entry is planned a row, the hidden ones too: the popup moves its top down a row for
-    // each entry it does not show, so its bottom stays on the tab bar.
+    // each entry it does not show, so its bottom stays on the tab bar. The count is that of the
+    // entries added, not the menus less one when any is hidden: with two hidden menus that count
+    // would plan a row for a menu not listed and leave the menu a row above the tab bar.
     m_menu.Show(m_screen.GetHeight(), m_menu.GetEntryCount(), m_look.bottomGap, m_look.rowHeight);
 }
 
@@ -81,21 +83,22 @@ void CBlogOptionsMenu::OnMenuAction(int action)
 
 void CBlogOptionsMenu::OpenBlogHome()
 {
-    const bool onTop = m_look.blogHomeOnTop;
+    const bool onTop = m_look.blogHome != EBlogHomeOpening::OnlyScreen;
+    const CString name = m_look.blogHome == EBlogHomeOpening::OnTopWithName ? m_ownerName : CString();
     CPage* screen = nullptr;
     CNavArg* argument = nullptr;
     if (IsBlogId(m_ownerId)) {
         m_blogHomeArg.Clear();
         m_blogHomeArg.m_kind = NAVKIND_BLOG;
         m_blogHomeArg.m_ownerId = m_ownerId;
-        m_blogHomeArg.m_ownerName = onTop ? m_ownerName : CString();
+        m_blogHomeArg.m_ownerName = name;
         screen = NewBlogHomeScreen();
         argument = &m_blogHomeArg;
     } else {
         m_homeArg.Clear();
         m_homeArg.m_kind = NAVKIND_BY_ID;
         m_homeArg.m_ownerId = m_ownerId;
-        m_homeArg.m_ownerName = onTop ? m_ownerName : CString();
+        m_homeArg.m_ownerName = name;
         screen = NewHomeScreen();
         argument = &m_homeArg;
     }
@@ -113,7 +116,14 @@ void CBlogOptionsMenu::OpenMenu(int record)
         return;
     }
     const CBlogMenuRecord& menu = menus[record];
-    if (menu.require_type == kRequireGuestbook) {
+    // The blog's guestbook is its last menu of the guestbook kind; an earlier one is a board.
+    int guestbook = -1;
+    for (int i = 0; i < menus.GetSize(); ++i) {
+        if (menus[i].require_type == kRequireGuestbook) {
+            guestbook = i;
+        }
+    }
+    if (record == guestbook) {
         m_guestbookArg.Clear();
         m_guestbookArg.m_kind = NAVKIND_BLOG;
         m_guestbookArg.m_ownerId = m_ownerId;

@@ -42,6 +42,14 @@ inline constexpr SAnswerRow kBlogMenuFetchAnswers[] = {
     {.statuses = ANSWER_FAILED, .step = EAnswerStep::Box, .text = kServiceUnavailableText},
 };
 
+// How the blog home entry opens the owner's blog (or home page).
+enum class EBlogHomeOpening : unsigned char
+{
+    OnlyScreen,   // as the only screen, told the owner's id
+    OnTop,        // on top, so that back returns, told the owner's id
+    OnTopWithName // on top, told the owner's id and name
+};
+
 struct SBlogMenuLook
 {
     EBlogOwnTest ownTest = EBlogOwnTest::ByIdKind;
@@ -51,8 +59,7 @@ struct SBlogMenuLook
     bool boardsOnly = false;                       // only the boards are listed (not the guestbook)
     int rowHeight = COptionsMenu::kRowHeight;
     int bottomGap = COptionsMenu::kBottomGap; // from the menu's bottom edge to the screen's bottom
-    // The blog home entry opens the blog on top, told the owner's name too (else as the only screen).
-    bool blogHomeOnTop = false;
+    EBlogHomeOpening blogHome = EBlogHomeOpening::OnlyScreen;
     COptionsMenu::EGuideEntry guide = COptionsMenu::EGuideEntry::OpensGuide;
 };
 

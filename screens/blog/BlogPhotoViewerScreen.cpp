@@ -1,13 +1,13 @@
 #include "screens/blog/BlogPhotoViewerScreen.h"
 
 #include "screens/blog/BlogPhotoCount.h"
-#include "screens/common/PhotoStage.h"
+#include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
-
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
+#include "ui/Container.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/MainWindow.h"
@@ -16,6 +16,8 @@
 #include "ui/ScrollView.h"
 #include "ui/VerticalPanel.h"
 #include "ui/ViewerBar.h"
+
+#include "platform/Rect.h"
 
 #include <algorithm>
 
@@ -127,6 +129,8 @@ void CBlogPhotoViewerScreen::OnArgs(CNavArg* argument)
             return;
         }
         if (m_kind == NAVKIND_BLOG_FROM_POST) {
+            // A post's picture has no page of the photo list to ask for (no menu, no page): the
+            // picture itself is fetched again.
             RequestPhoto();
         } else {
             RequestPage();
@@ -392,15 +396,7 @@ void CBlogPhotoViewerScreen::Build()
         m_photoRect = PlacePhoto(SIZE{}, screen);
     }
 
-    const SPhotoStage parts = AddPhotoStage(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, ID_STAGE);
-    m_scrollView = parts.view;
-    m_panel = parts.content;
-    m_stage = parts.stage;
-    // A photo higher than the screen is seen by dragging it: the stage and the panel take its height.
-    const int stageHeight = std::max<int>(screen.cy, m_photoRect.bottom);
-    m_stage->m_rect.bottom = m_stage->m_rect.top + stageHeight;
-    m_panel->m_rect.bottom = m_panel->m_rect.top + stageHeight;
-    m_photoLabel = AddStagePicture(m_controls, *m_stage, ID_PHOTO, m_photo.get(), m_photoRect);
+    AddStage();
     AddBars();
 
     if (!m_shown) {
@@ -408,6 +404,31 @@ void CBlogPhotoViewerScreen::Build()
         GetScreenManager()->CompleteTransition();
     }
     InvalidateMainWindow();
+}
+
+void CBlogPhotoViewerScreen::AddStage()
+{
+    // The view starts a row above the screen; its content is the dark frame of a whole phone
+    // screen (480 x 800) with a second of the same size in it, and the photo over them. A photo
+    // higher than the frame is seen whole by dragging: the frame takes its height.
+    const RECT whole{0, 0, GetWidth(), GetHeight()};
+    m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, whole, &m_scrollView);
+    // Moved up once added: placed there before, it would make the screen grow a row to hold it,
+    // at every build.
+    OffsetRect(&m_scrollView->m_rect, 0, kViewTop);
+    m_panel->m_spacing = 0;
+    const int frameHeight = std::max<int>(kFrameHeight, m_photoRect.bottom);
+    m_stage = m_controls.Add(new CContainer);
+    m_stage->Create(ID_STAGE, 0, 0, kFrameWidth, frameHeight);
+    m_stage->m_prePaint = &PaintViewerBackground;
+    m_panel->AppendChild(m_stage); // a row down in the panel: where the screen starts
+    auto* inner = m_controls.Add(new CContainer);
+    inner->CreateAutoId(0, 0, kFrameWidth, kFrameHeight);
+    m_stage->AddChild(inner);
+    m_photoLabel = m_controls.Add(new CImageButton);
+    m_photoLabel->SetImages(m_photo.get(), nullptr, nullptr, nullptr);
+    m_photoLabel->CreateFromRect(ID_PHOTO, &m_photoRect);
+    m_stage->AddChild(m_photoLabel);
 }
 
 void CBlogPhotoViewerScreen::AddBars()

@@ -27,6 +27,7 @@
 
 #include <memory>
 
+class CContainer;
 class CImageButton;
 class CScrollView;
 class CVerticalPanel;
@@ -54,6 +55,9 @@ public:
     };
     static constexpr int kPhotosPerPage = 15;
     static constexpr int kBarHeight = 81;
+    static constexpr int kViewTop = -1;
+    static constexpr int kFrameWidth = 480;
+    static constexpr int kFrameHeight = 800;
     static constexpr UINT kDownloadTimer = 9;
     static constexpr UINT kDownloadDelay = 100;
 
@@ -121,6 +125,7 @@ private:
 
     void Build();
     void TakeDownloadedPhoto();
+    void AddStage();
     void AddBars();
 
     CBlogThumbnailRequest m_pageRequest;
@@ -128,7 +133,7 @@ private:
     CControlList m_controls;
     CScrollView* m_scrollView = nullptr;  // not owned: kept in m_controls
     CVerticalPanel* m_panel = nullptr;    // not owned: kept in m_controls
-    CVerticalPanel* m_stage = nullptr;    // not owned: kept in m_controls
+    CContainer* m_stage = nullptr;        // not owned: kept in m_controls
     CImageButton* m_photoLabel = nullptr; // not owned: kept in m_controls
     std::unique_ptr<CImage> m_photo;
     RECT m_photoRect{};

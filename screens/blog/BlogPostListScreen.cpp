@@ -41,6 +41,9 @@ constexpr SAnswerRow kListRows[] = {
 };
 constexpr SAnswerRow kCommandRows[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
+    // An empty answer tells what the service described, as its refusals do (a 204 carries no
+    // description: the generic text). The first comment's form stays on top with its text.
+    {.statuses = ANSWER_204, .step = EAnswerStep::Box, .text = kServiceUnavailableTabbedText},
 };
 // The page; the first comment, the owner's home id and the menus, for which an empty answer is no
 // answer.
@@ -57,6 +60,9 @@ constexpr int kRowTitleHeight = 44;
 constexpr int kDateLength = 16;
 constexpr const char16_t* kNoContent = u"내용 없음";
 constexpr const char16_t* kCommentTitle = u"게시물 댓글 작성";
+// The folder box's button: made with the box's own place and size as its place in the box, and
+// 464 x 61: the box reacts from its x 134 on, its arrow included.
+constexpr RECT kFolderButtonRect{134, 11, 134 + 464, 11 + 61};
 
 } // namespace
 
@@ -182,7 +188,9 @@ void CBlogPostListScreen::OpenCommentsAfterWriting()
     m_commentsArg.m_ownerName = m_ownerName;
     m_commentsArg.m_listText = m_ownerHomeId;
     GetScreenManager()->CompleteTransition();
-    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(m_commentPermission), &m_commentsArg);
+    // The comments' reply permission is what the write answer tells.
+    const int replyPermission = m_commentRequest.GetWriteResult().response_detail;
+    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(replyPermission), &m_commentsArg);
 }
 
 // Commands.
@@ -269,7 +277,6 @@ void CBlogPostListScreen::OnRowCommand(int index, int code)
     m_commentPostNo = postNo;
     m_commentPostTitle = post.title;
     m_commentPostText = GetBodyText(post.content);
-    m_commentPermission = post.comment_auth;
     GetScreenManager()->OpenScreen(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 1, 1), nullptr);
 }
 
@@ -377,19 +384,22 @@ void CBlogPostListScreen::AddTitleBar()
 void CBlogPostListScreen::AddFolderHeader()
 {
     const SBlogMenuHeaderIds ids{ID_FOLDER_HEADER, ID_FOLDER_BOX, ID_FOLDER_ARROW, ID_FOLDER_BUTTON};
-    AddBlogMenuHeader(m_controls, *m_panel, ids, [this](CContainer& box) {
-        const HFONT font24 = GetTableFont(&CFontTable::GetFont24);
-        // A little room beside the measured text, so that the name is never cut short.
-        const int nameWidth = std::min(MeasureTextWidth(font24, m_folderName) + 6, 200);
-        CLabel* name = AddTextLabel(m_controls, &box, 0, RECT{14, 14, 14 + nameWidth, 41}, m_folderName,
-                                    font24, kBlogMenuNameColor, kLeftLine);
-        name->m_ellipsis = 1;
-        CString count;
-        count.Format(u"(%d)", m_listRequest.GetPosts().totalcount);
-        const int countX = 14 + nameWidth + 7;
-        AddTextLabel(m_controls, &box, 0, RECT{countX, 14, countX + 100, 41}, count,
-                     GetTableFont(&CFontTable::GetFont20), kLinkBlue, kLeftLine);
-    });
+    AddBlogMenuHeader(
+        m_controls, *m_panel, ids,
+        [this](CContainer& box) {
+            const HFONT font24 = GetTableFont(&CFontTable::GetFont24);
+            // A little room beside the measured text, so that the name is never cut short.
+            const int nameWidth = std::min(MeasureTextWidth(font24, m_folderName) + 6, 200);
+            CLabel* name = AddTextLabel(m_controls, &box, 0, RECT{14, 14, 14 + nameWidth, 41}, m_folderName,
+                                        font24, kBlogMenuNameColor, kLeftLine);
+            name->m_ellipsis = 1;
+            CString count;
+            count.Format(u"(%d)", m_listRequest.GetPosts().totalcount);
+            const int countX = 14 + nameWidth + 7;
+            AddTextLabel(m_controls, &box, 0, RECT{countX, 14, countX + 100, 41}, count,
+                         GetTableFont(&CFontTable::GetFont20), kLinkBlue, kLeftLine);
+        },
+        &kFolderButtonRect);
 }
 
 void CBlogPostListScreen::AddRows()

@@ -132,7 +132,6 @@ private:
     CString m_commentPostNo;
     CString m_commentPostTitle;
     CString m_commentPostText;
-    int m_commentPermission = 0;
 
     CBlogBoardArg m_pageArg;
     CBlogFolderArg m_folderArg;

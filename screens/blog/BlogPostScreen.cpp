@@ -30,6 +30,11 @@ constexpr SAnswerRow kAnswers[] = {
      .textChoice = EBoxText::RowText},
 };
 
+// A picture: whatever its answer, the next one follows (a picture that did not come stays out).
+constexpr SAnswerRow kPictureAnswers[] = {
+    {.statuses = ANSWER_ANY, .step = EAnswerStep::Content},
+};
+
 constexpr UINT kPictureTimerBase = 15;
 constexpr UINT kPictureTimerMilliseconds = 100;
 constexpr const char16_t* kCommentTitle = u"게시물 댓글 작성";
@@ -57,15 +62,12 @@ void ShowNotice(const char16_t* text)
 
 CBlogPostScreen::~CBlogPostScreen()
 {
-    m_download.reset();
     m_controls.DeleteAll();
 }
 
 void CBlogPostScreen::Release()
 {
     CScreen::Release();
-    // No picture answer may arrive for a screen that let its pictures go.
-    m_download.reset();
     if (m_pictureTimer != 0) {
         KillTimer(m_pictureTimer);
         m_pictureTimer = 0;
@@ -198,7 +200,12 @@ void CBlogPostScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
                        MSGBOX_BUTTONS_OK);
     } else if (&request == &m_commentRequest) {
         GetScreenManager()->CompleteTransition();
-        OpenComments(NAVKIND_BLOG_FROM_POST, true);
+        // Told the owner's home id as from the badge: the comments hand it on to the screens they
+        // open (the post, the owner's profile), which would otherwise ask the service for it.
+        OpenComments(NAVKIND_BLOG_FROM_POST);
+    } else if (&request == &m_pictureRequest) {
+        const CDownloadResult& download = m_pictureRequest.GetDownload();
+        OnPictureAnswer(m_pictureRequest.GetStatus(), download.GetData(), download.GetLength());
     }
 }
 
@@ -259,21 +266,15 @@ void CBlogPostScreen::StartPictures()
 
 void CBlogPostScreen::DownloadPicture(int index)
 {
-    if (m_download == nullptr) {
-        m_download = CreatePictureDownload();
-    }
-    const bool sent = m_download != nullptr && m_download->SetCallback(this) &&
-                      m_download->SetRequestUrl(m_pictureUrls[static_cast<std::size_t>(index)]) &&
-                      m_download->Submit(1);
-    if (!sent) {
-        // No download to be had: the picture stays out, the rest follows.
-        OnResponse(-1000, nullptr, 0);
-    }
+    // The post's pictures go with the member's key, as every call of the post does; the download
+    // gives it to the service's own hosts only.
+    m_pictureRequest.SetParam1OrEmpty(m_pictureUrls[static_cast<std::size_t>(index)]);
+    m_calls.Submit(m_pictureRequest, kPictureAnswers);
 }
 
-void CBlogPostScreen::OnResponse(int status, const BYTE* bytes, int length)
+void CBlogPostScreen::OnPictureAnswer(int status, const BYTE* bytes, int length)
 {
-    // On the download's thread: the answer waits for the timer on the UI thread.
+    // The answer waits for the timer, as the post's pictures always did.
     std::lock_guard<std::mutex> guard(m_arrivedLock);
     m_arrived = true;
     m_arrivedStatus = status;
@@ -348,7 +349,7 @@ void CBlogPostScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
         break;
     case ID_BADGE:
         if (code == 0) {
-            OpenComments(NAVKIND_BLOG_FROM_POST, true);
+            OpenComments(NAVKIND_BLOG_FROM_POST);
         } else {
             m_writingComment = true;
             GetScreenManager()->OpenScreen(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 0, 1),
@@ -407,7 +408,7 @@ void CBlogPostScreen::OpenList()
     GetScreenManager()->OpenScreen(NewBlogPostListScreen(), &m_listArg);
 }
 
-void CBlogPostScreen::OpenComments(int kind, bool withHomeId)
+void CBlogPostScreen::OpenComments(int kind)
 {
     const CBlogPostResult& post = m_postRequest.GetPost();
     m_commentsArg.Clear();
@@ -417,9 +418,7 @@ void CBlogPostScreen::OpenComments(int kind, bool withHomeId)
     m_commentsArg.m_photoTitle = post.title;
     m_commentsArg.m_photoText = GetSummary();
     m_commentsArg.m_ownerName = m_ownerName;
-    if (withHomeId) {
-        m_commentsArg.m_listText = m_ownerHomeId;
-    }
+    m_commentsArg.m_listText = m_ownerHomeId;
     GetScreenManager()->OpenScreen(NewBlogCommentsScreen(post.comment_auth), &m_commentsArg);
 }
 

@@ -7,8 +7,8 @@
 // Opened with a CBlogPostArg naming the post; with kind NAVKIND_BLOG_WRITE it opens the blog
 // write screen at once and leaves when that is left; with a CBoardItemArg of a comment notice it
 // goes on to the post's comments without showing itself. Shown again with nothing, it loads the
-// post anew. Every answer is handled on the UI thread; the pictures come through the program's
-// shared picture downloads, their answers handed to the UI thread by a control timer.
+// post anew. Every answer is handled on the UI thread; the pictures come one after the other with
+// the member's key, each taken in by a control timer.
 #pragma once
 
 #include "screens/common/LiveLink.h"
@@ -19,13 +19,13 @@
 #include "shell/BoardItemArg.h"
 #include "shell/PictureMarkup.h"
 #include "ui/ControlList.h"
-#include "ui/PictureDownload.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
 
 #include "service/api/BlogCommentWriteRequest.h"
 #include "service/api/BlogPostDeleteRequest.h"
 #include "service/api/BlogPostRequest.h"
+#include "service/api/DownloadRequest.h"
 
 #include "platform/CString.h"
 
@@ -37,7 +37,7 @@ class CImage;
 class CInputResult;
 class CVerticalPanel;
 
-class CBlogPostScreen : public CScreen, public IAnswerReceiver, private IPictureSink
+class CBlogPostScreen : public CScreen, public IAnswerReceiver
 {
 public:
     enum EControlId
@@ -74,7 +74,7 @@ private:
     void OpenCommentsOnly();
     void StartPictures();
     void DownloadPicture(int index);
-    void OnResponse(int status, const BYTE* bytes, int length) override;
+    void OnPictureAnswer(int status, const BYTE* bytes, int length);
     void TakePicture();
     CString GetSummary();
 
@@ -86,7 +86,7 @@ private:
     void OnBottomBar(int tab);
     void OpenNeighbour(int postNo, const char16_t* none);
     void OpenList();
-    void OpenComments(int kind, bool withHomeId);
+    void OpenComments(int kind);
     void OpenPhoto(int index);
     void AskDelete();
     static void OnDeleteAnswered(int result, void* link);
@@ -100,6 +100,7 @@ private:
     CBlogPostRequest m_postRequest;
     CBlogPostDeleteRequest m_deleteRequest;
     CBlogCommentWriteRequest m_commentRequest;
+    CDownloadRequest m_pictureRequest;
 
     CControlList m_controls; // owned: every control of the page
     CTextStyle m_bodyStyle;
@@ -123,10 +124,9 @@ private:
     std::vector<std::unique_ptr<CImage>> m_pictures;
     // The pictures of the page on screen, until the page that replaces it is built.
     std::vector<std::unique_ptr<CImage>> m_shownPictures;
-    std::unique_ptr<IPictureDownload> m_download;
     int m_pictureIndex = 0;
     int m_pictureTimer = 0;
-    // Handed over from the download's thread to the timer.
+    // Handed over from the answer to the timer.
     std::mutex m_arrivedLock;
     bool m_arrived = false;
     int m_arrivedStatus = 0;

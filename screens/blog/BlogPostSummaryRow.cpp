@@ -15,6 +15,7 @@ constexpr int kSummaryWidth = 421;
 constexpr int kSummaryHeight = 63;
 constexpr int kSummaryLineSpacing = 15;
 constexpr int kFrameExtra = 28; // the frame is at least this much higher than the summary
+constexpr POINT kTitleAt{15, 0};
 
 } // namespace
 
@@ -32,7 +33,8 @@ void CBlogPostSummaryRow::Release()
 bool CBlogPostSummaryRow::OnCreate()
 {
     m_controls.DeleteAll();
-    CTextBox* frame = AddCommentHeaderFrame(m_controls, *this, m_titleStyle, m_title, kTitleId, kFrameId);
+    CTextBox* frame =
+        AddCommentHeaderFrame(m_controls, *this, m_titleStyle, m_title, kTitleId, kFrameId, kTitleAt);
 
     auto* summary = m_controls.Add(new CLabel);
     summary->SetStyle(GetTableFont(&CFontTable::GetFont24), kDarkText, kMiddle, 1, 0, kSummaryLineSpacing, 0);

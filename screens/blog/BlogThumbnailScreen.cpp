@@ -64,6 +64,8 @@ const SBlogMenuLook CBlogThumbnailScreen::kMenuLook{
     .contactEntry = true,
     .answers = kMenuFetchAnswers,
     .logout = &kThumbnailLogout,
+    .blogHome = EBlogHomeOpening::OnTop,
+    .guide = COptionsMenu::EGuideEntry::Inert,
 };
 
 CPage* NewBlogThumbnailScreen()

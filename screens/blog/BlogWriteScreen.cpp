@@ -24,11 +24,25 @@ constexpr SAnswerRow kListAnswers[] = {
      .block = EBlockNotice::CancelThenOpen},
 };
 
-// The picture host's answer to one photo: stored, when it names the stored file and no error.
+// The picture host's answer: one photo is stored when the answer names the stored file and no
+// error; several when it names a stored file for each photo sent.
 bool StoredNothing(const CApiRequest& request)
 {
-    const auto& upload = static_cast<const CBlogImageUploadRequest&>(request);
-    const CBlogImageResult& stored = const_cast<CBlogImageUploadRequest&>(upload).GetOneFileResult();
+    auto& upload = const_cast<CBlogImageUploadRequest&>(static_cast<const CBlogImageUploadRequest&>(request));
+    const int sent = upload.GetFiles().GetSize();
+    if (sent > 1) {
+        const CSimpleArray<CBlogImageAttachItem>& stored = upload.GetSeveralFilesResult().attachments;
+        if (stored.GetSize() < sent) {
+            return true;
+        }
+        for (int i = 0; i < sent; ++i) {
+            if (stored[i].name.IsEmpty()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    const CBlogImageResult& stored = upload.GetOneFileResult();
     const bool error = !stored.errcode.IsEmpty() && stored.errcode != u"0";
     return error || stored.attachname.IsEmpty();
 }
@@ -312,29 +326,27 @@ void CBlogWriteScreen::Register()
     } else if (m_draft.content.IsEmpty()) {
         ShowErrorNotice(u"내용을 입력하세요.");
     } else {
-        m_uploading = 0;
-        UploadNextPhoto();
+        UploadPhotos();
     }
 }
 
-void CBlogWriteScreen::UploadNextPhoto()
+void CBlogWriteScreen::UploadPhotos()
 {
-    // The photos stored by an earlier registering are not sent again.
-    while (m_uploading < m_photos.size() && !m_photos[m_uploading].storedName.IsEmpty()) {
-        ++m_uploading;
+    // Every photo not stored yet (an earlier registering may have stored them), in one call, as
+    // the phone keeps them.
+    m_uploading.clear();
+    CSimpleArray<CString> files;
+    for (std::size_t i = 0; i < m_photos.size(); ++i) {
+        if (m_photos[i].storedName.IsEmpty()) {
+            m_uploading.push_back(i);
+            files.Add(m_photos[i].path);
+        }
     }
-    if (m_uploading == m_photos.size()) {
+    if (m_uploading.empty()) {
         PostEntry();
         return;
     }
-    CString path;
-    if (!m_uploadPicture.Prepare(m_photos[m_uploading].path, path)) {
-        ShowErrorNotice(kRegisterFailedText);
-        return;
-    }
     m_uploadRequest.RemoveFiles();
-    CSimpleArray<CString> files;
-    files.Add(path);
     m_uploadRequest.AddFiles(files);
     m_uploadRequest.SetParam14(m_blogId.GetString());
     m_calls.Submit(m_uploadRequest, kRegisterUploadAnswers<&StoredNothing>);
@@ -342,12 +354,21 @@ void CBlogWriteScreen::UploadNextPhoto()
 
 void CBlogWriteScreen::OnUploaded()
 {
-    const CBlogImageResult& stored = m_uploadRequest.GetOneFileResult();
-    SPhoto& photo = m_photos[m_uploading];
-    photo.storedName = stored.attachname;
-    photo.storedSize = ReadNumber(stored.attachsize);
-    ++m_uploading;
-    UploadNextPhoto();
+    if (m_uploading.size() == 1) {
+        const CBlogImageResult& stored = m_uploadRequest.GetOneFileResult();
+        m_photos[m_uploading.front()].storedName = stored.attachname;
+        m_photos[m_uploading.front()].storedSize = ReadNumber(stored.attachsize);
+    } else {
+        // The stored files in the order they were sent.
+        const CSimpleArray<CBlogImageAttachItem>& stored =
+            m_uploadRequest.GetSeveralFilesResult().attachments;
+        for (std::size_t i = 0; i < m_uploading.size(); ++i) {
+            m_photos[m_uploading[i]].storedName = stored[static_cast<int>(i)].name;
+            m_photos[m_uploading[i]].storedSize = ReadNumber(stored[static_cast<int>(i)].size);
+        }
+    }
+    m_uploading.clear();
+    PostEntry();
 }
 
 void CBlogWriteScreen::PostEntry()
@@ -368,14 +389,6 @@ void CBlogWriteScreen::PostEntry()
     m_postRequest.SetAttachNames(names);
     m_postRequest.SetAttachSizes(sizes);
     m_calls.Submit(m_postRequest, kRegisterAnswers);
-}
-
-void CBlogWriteScreen::OnAnswerArrived(CApiRequest& request)
-{
-    // The scaled copy served its one upload, whatever the answer.
-    if (&request == &m_uploadRequest) {
-        m_uploadPicture.DeleteCopy();
-    }
 }
 
 void CBlogWriteScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)

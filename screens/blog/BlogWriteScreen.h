@@ -4,17 +4,17 @@
 // request) and the private option. Opened by the blog post screen with the blog and the menu to
 // preselect (none: the first board menu), it opens on that menu and its first folder.
 //
-// Registering uploads the photos one by one to the blog picture host, each made at most 400
-// pixels wide, then posts the entry naming the stored pictures, and goes back with the new post's
-// number (a CBlogPostArg). A failed upload or post leaves the form as it was with its photos and
-// posts nothing; the photos already stored are not sent again when the member registers once more.
+// Registering uploads the photos, as the phone stores them, to the blog picture host in one call
+// (one photo: call 173, several: call 174), then posts the entry naming the stored pictures, and
+// goes back with the new post's number (a CBlogPostArg). A failed upload or post leaves the form
+// as it was with its photos and posts nothing; the photos already stored are not sent again when
+// the member registers once more.
 #pragma once
 
 #include "screens/blog/BlogFolderPickerResult.h"
 #include "screens/blog/BlogMenuPickerResult.h"
 #include "screens/common/LiveLink.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/UploadPicture.h"
 #include "screens/writing/compose/PhotoDecoration.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
@@ -118,11 +118,10 @@ private:
     void RequestFolders(const CBlogMenuRecord& menu);
     void OnFolders();
     void Register();
-    void UploadNextPhoto();
+    void UploadPhotos();
     void OnUploaded();
     void PostEntry();
     void OnAnswer(CApiRequest& request, EAnswerStep step) override;
-    void OnAnswerArrived(CApiRequest& request) override;
 
     // Children.
     bool TakeChildResult(EChild child, CNavArg* argument);
@@ -162,8 +161,7 @@ private:
     bool m_private = false;
     std::vector<SPhoto> m_photos;           // in the order they were attached
     std::unique_ptr<CImage> m_photoPicture; // the last photo at the form's size; null when none
-    std::size_t m_uploading = 0;            // the photo being uploaded
-    CUploadPicture m_uploadPicture;         // the copy of a wide photo while it is uploaded
+    std::vector<std::size_t> m_uploading;   // the photos of the upload under way, by place
     CPhotoDecoration m_decoration;
 
     CControlList m_controls;               // owned: every control of the form

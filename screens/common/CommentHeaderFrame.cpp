@@ -25,7 +25,7 @@ constexpr COLORREF kFrameBackground = 0xFFFFFF;
 } // namespace
 
 CTextBox* AddCommentHeaderFrame(CControlList& controls, CContainer& header, CTextStyle& titleStyle,
-                                const CString& title, int titleId, int frameId)
+                                const CString& title, int titleId, int frameId, POINT titleAt)
 {
     auto* strip = controls.Add(new CLabel);
     strip->SetImage(GetSourceImage(kTitleStripImage, kTitleStripBackground));
@@ -36,7 +36,7 @@ CTextBox* AddCommentHeaderFrame(CControlList& controls, CContainer& header, CTex
     strip->SetTextStyle(&titleStyle);
     strip->m_font = GetTableFont(&CFontTable::GetFont20);
     strip->m_text = title;
-    strip->Create(titleId, 0, kCommentHeaderTitleTop, kTitleWidth, kCommentHeaderTitleHeight);
+    strip->Create(titleId, titleAt.x, titleAt.y, kTitleWidth, kCommentHeaderTitleHeight);
     header.AddChild(strip);
 
     auto* frame = controls.Add(new CTextBox);

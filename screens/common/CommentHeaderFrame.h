@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/Types.h"
 
 class CContainer;
 class CControlList;
@@ -13,8 +14,9 @@ class CTextStyle;
 inline constexpr int kCommentHeaderTitleTop = 15;
 inline constexpr int kCommentHeaderTitleHeight = 39;
 
-// Adds the title strip (id titleId, drawn with the style, which must outlive it) and the frame (id
-// frameId, one pixel high until fitted) to the header; both belong to the control list. Returns the
-// frame.
+// Adds the title strip (id titleId, drawn with the style, which must outlive it) at its place in
+// the header and the frame (id frameId, one pixel high until fitted) under where the strip's
+// height ends; both belong to the control list. Returns the frame.
 CTextBox* AddCommentHeaderFrame(CControlList& controls, CContainer& header, CTextStyle& titleStyle,
-                                const CString& title, int titleId, int frameId);
+                                const CString& title, int titleId, int frameId,
+                                POINT titleAt = POINT{0, kCommentHeaderTitleTop});

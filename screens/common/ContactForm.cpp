@@ -10,6 +10,7 @@
 #include "ui/Container.h"
 #include "ui/ControlList.h"
 #include "ui/FontTable.h"
+#include "ui/ImageButton.h"
 #include "ui/ImageCheckBox.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
@@ -44,6 +45,7 @@ constexpr int kRowNameX = 21;
 constexpr int kRowNameWidth = 110;
 constexpr int kRowValueWidth = 280;
 constexpr int kRowLabelHeight = 71;
+constexpr int kRowButtonWidth = 110;
 constexpr int kCheckBoxX = 421;
 constexpr int kCheckBoxY = 17;
 constexpr int kCheckBoxSize = 45;
@@ -141,6 +143,11 @@ void CContactForm::AddRow(CControlList& controls, CVerticalPanel* panel, ERow ro
     auto* container = controls.Add(new CContainer);
     container->Create(kRowId, 0, 0, kRowWidth, kRowHeight);
     container->m_postPaint = &DrawBottomSeparator;
+    if (m_look.rowButtons) {
+        auto* button = controls.Add(new CImageButton);
+        button->Create(kRowButtonId, 0, 0, kRowButtonWidth, kRowLabelHeight);
+        container->AddChild(button);
+    }
     CFontTable* fonts = CFontTable::GetInstance();
     CLabel* name = NewLabel(controls, kRowLabelId, kRowNameX, kRowNameWidth, kRowLabelHeight,
                             m_look.rowNames[row], fonts->GetFont24(), kGreyText, kLeftLine);

@@ -34,6 +34,7 @@ struct SContactFormLook
     int checkedPressedImage;     // the check box's picture pressed while ticked (0: none)
     bool wakeRunningContacts;    // Yes wakes a running contacts application rather than start one
     bool birthdayIsAWay;         // a ticked birthday alone is enough to save
+    bool rowButtons = false;     // each row starts with an image-less button under its caption
 };
 
 class CContactForm
@@ -54,6 +55,7 @@ public:
     static constexpr int kPanelId = 4;
     static constexpr int kHeaderLabelId = 5;
     static constexpr int kRowId = 7;
+    static constexpr int kRowButtonId = 8;
     static constexpr int kRowLabelId = 9;
     static constexpr int kFirstCheckBoxId = 300;
 

@@ -25,6 +25,8 @@ constexpr char kTapCommentBadge[] = "tap-id 4/5/7\n";
 // form's title bar).
 constexpr char kTapWrite[] = "tap 425 87\n";
 constexpr char kTapDone[] = "tap-id 3/3\n";
+// The post list's folder box takes the pen from its x 134 on: its arrow (10 in the box 9).
+constexpr char kTapFolderArrow[] = "tap-id 9/10\n";
 
 class BlogCommentsJourney : public CJourneyFixture
 {};
@@ -42,7 +44,7 @@ TEST_F(BlogCommentsJourney, AFriendsPostItsCommentsACommentWrittenAndBack)
             "type 다음엔 나도 같이 갈래!\n" + kTapDone + "expect screen CBlogCommentsScreen\nsettle\n" +
             Shot("blog-comments-02-written") + kTapBack + "settle\n" + kPicturesLoaded +
             "expect screen CBlogPostScreen\nsettle\n" + kPicturesLoaded + kTapBack +
-            "expect screen CBlogPostListScreen\nsettle\n" + "tap-text 전체보기\n" +
+            "expect screen CBlogPostListScreen\nsettle\n" + kTapFolderArrow +
             "expect screen CBlogFolderScreen\nsettle\n" + Shot("blog-comments-03-folders") +
             "tap-text 주말\n" + "expect screen CBlogPostListScreen\nsettle\ndone\n");
 

@@ -82,8 +82,10 @@ TEST_F(BlogWriteJourney, APostWithThreePhotosThenAPrivateOne)
             Shot("blog-write-07-private-post") + kTapBack +
             "expect screen CBlogPostListScreen\nsettle\ndone\n");
 
-    // Four pictures stored, one at a time, and two posts naming them.
-    EXPECT_EQ(CountCalls("POST /upload_mo.xfs 200"), 4);
+    // Four pictures stored: the first post's three in one call, the second's one by itself; and
+    // two posts naming them.
+    EXPECT_EQ(CountCalls("POST /upload.xfs 200"), 1);
+    EXPECT_EQ(CountCalls("POST /upload_mo.xfs 200"), 1);
     EXPECT_EQ(CountCalls("POST /blog.svc/ajunho/board 200"), 2);
     // The post screen downloaded the stored pictures.
     const std::vector<std::string> calls = Calls();

@@ -56,6 +56,12 @@ public:
         AddMenu("adayeon", 2, "일상", 0);
         AddBlog("aeunbi", "eunbi", "은비의 블로그", 0);
         AddMenu("aeunbi", 1, "일상", 0);
+        // Two hidden menus and two of the guestbook kind, the later one the blog's guestbook.
+        AddMenu("aeunbi", 2, "숨김 하나", 1);
+        AddMenu("aeunbi", 3, "옛 방명록", 2);
+        AddMenu("aeunbi", 4, "숨김 둘", 1);
+        AddMenu("aeunbi", 5, "방명록", 2);
+        AddMenu("aeunbi", 6, "여행", 0);
     }
 
 private:

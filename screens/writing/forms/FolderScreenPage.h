@@ -17,7 +17,8 @@ inline constexpr int kFolderScreenListId = 2;
 inline constexpr int kFolderScreenPromptHeight = 75;
 
 // The screen's children replaced by its title bar, prompt and list of the folders (of the list's
-// kind) of the owner.
+// kind) of the owner. The prompt's strip starts at the top given, or, with -1, at the title bar's
+// bottom; the list follows it.
 void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, CLabel& prompt, CFolderList& list,
                            const char16_t* promptText, int kind, const CApiRecord* folders,
-                           const CString& ownerId);
+                           const CString& ownerId, int promptTop = -1);

@@ -1,12 +1,16 @@
 // Every failure of the blog comments' calls against the local service, row by row: the numbered
-// notice over the screen shown, whose closing opens the owner's blog home as the only screen; the
+// notice over the screen shown, whose closing opens the owner's blog home as the only screen (a
+// comment not written keeps the write form on top with its text instead); the
 // comments of a menu not in use (503) show the closed text under it; a deletion the service
 // refuses ends its run and the list below shows what the service holds; the block notice; a post
 // gone empty; an argument of another kind and one without the post.
 #include "BlogCommentsFixture.h"
 
 #include "screens/common/AnswerPolicy.h"
+#include "screens/writing/forms/TextInputScreen.h"
 #include "ui/Label.h"
+
+#include "platform/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -84,22 +88,72 @@ TEST_F(BlogCommentsFailures, TheListsFailures)
     }
 }
 
-TEST_F(BlogCommentsFailures, AWrittenCommentsFailures)
+// A comment the service did not take keeps what the member typed: the numbered notice over the
+// write form, which stays on top with the text, from which it is sent again.
+TEST_F(BlogCommentsFailures, AFailedWriteKeepsTheTypedComment)
 {
-    for (const SFailureRow& row : WithPath(kCallFailures, "blog.svc/ajunho/board/")) {
+    const auto numbered = [](const char* status) {
+        return platform::utf8::ToWideLossy(status) +
+               u" 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.";
+    };
+    const std::u16string texts[] = {numbered("204"), numbered("400"), numbered("403"),  numbered("500"),
+                                    numbered("503"), numbered("404"), numbered("-1000")};
+    const SFailureRow rows[] = {
+        {"204", "kind=nocontent", texts[0].c_str()},
+        {"400", "kind=refuse&status=400&description=잘못된 요청", texts[1].c_str()},
+        {"403", "kind=refuse&status=403&description=권한 없음", texts[2].c_str()},
+        {"500", "kind=refuse&status=500&description=점검 중", texts[3].c_str()},
+        {"503", "kind=refuse&status=503&description=닫힘", texts[4].c_str()},
+        {"404-bare", "kind=bare&status=404", texts[5].c_str()},
+        {"malformed", "kind=malformed", kServiceUnavailableText},
+        {"cut", "kind=cut", texts[6].c_str()},
+        {"late", "kind=late&delay=12000", texts[6].c_str(), nullptr, true},
+        {"down", kServiceDown, texts[6].c_str()},
+    };
+    const std::u16string typed = u"실패해도 남는 댓글";
+    for (const SFailureRow& row : WithPath(rows, "blog.svc/ajunho/board/")) {
         SCOPED_TRACE(row.name);
-        ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);
+        CBlogCommentsScreen* comments = OpenComments(kMinji, kWalk);
+        ASSERT_NE(comments, nullptr);
         TapRight();
         ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
-        Type(u"실패할 댓글");
-        const std::string fault = std::string(row.fault) + "&method=POST";
+        Type(typed);
+        std::string fault = row.fault;
+        if (fault != kServiceDown) {
+            fault += "&method=POST";
+        }
         SFailureRow posted = row;
         posted.fault = fault.c_str();
         ExpectFailure(posted, [this] { TapAt(425, 35); });
-        if (row.text == nullptr) {
-            LeaveBlockedScreen();
+        // The form is on top again with the text as it was typed.
+        auto* form = dynamic_cast<CTextInputScreen*>(TopPage());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(GetControlText(&form->GetInputField()), typed);
+        if (fault == kServiceDown) {
+            break; // the service does not come back
         }
+        // Sent again from the form: written, listed last.
+        TapAt(425, 35);
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitForScreen(kCommentsScreen));
+        EXPECT_EQ(TopPage(), comments);
+        const std::vector<SRow> listed = Rows();
+        ASSERT_FALSE(listed.empty());
+        EXPECT_EQ(listed.back().text, ToUtf8(typed));
     }
+}
+
+// A block notice on the write: the service-blocked screen; the comments stay below it.
+TEST_F(BlogCommentsFailures, ABlockedWriteOpensTheBlockedScreen)
+{
+    ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);
+    TapRight();
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    Type(u"막힌 댓글");
+    ExpectFailure({"blocked", "kind=block&count=1&method=POST&path=blog.svc/ajunho/board/", nullptr},
+                  [this] { TapAt(425, 35); });
+    LeaveBlockedScreen();
+    EXPECT_TRUE(WaitForScreen(kCommentsScreen));
 }
 
 // A refused deletion ends the run: the notice, then the list below with the service's page.

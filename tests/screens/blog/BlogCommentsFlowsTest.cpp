@@ -109,6 +109,26 @@ TEST_F(BlogCommentsFlows, WritingACommentAndAReply)
     EXPECT_EQ(CallsSince(mark), Lines{ListCall(1)});
 }
 
+// The comment's write form: the secret option under the field, at the form's own places whether
+// the input panel is shown (under the third ruled line's view) or hidden.
+TEST_F(BlogCommentsFlows, TheWriteFormsSecretOptionSitsWhereTheFormPutsIt)
+{
+    ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);
+    TapRight();
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    CControl* caption = FindById(5);
+    CControl* box = FindById(6);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GetControlText(caption), u"   비밀로 하기");
+    const std::string captionAt = TextOf(caption->m_rect);
+    const std::string boxAt = TextOf(box->m_rect);
+    const bool panelShown = captionAt == "(124,230,358,290)";
+    EXPECT_EQ(captionAt, panelShown ? "(124,230,358,290)" : "(124,614,358,674)");
+    EXPECT_EQ(boxAt, panelShown ? "(134,240,175,281)" : "(134,624,175,665)");
+    Shoot("blog-comments-write-form");
+}
+
 // Markup in a comment travels as text: written, listed and shown as typed.
 TEST_F(BlogCommentsFlows, MarkupInACommentIsText)
 {

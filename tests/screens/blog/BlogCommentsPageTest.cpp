@@ -6,6 +6,7 @@
 
 #include "screens/blog/BlogPostSummaryRow.h"
 #include "screens/common/CommentRows.h"
+#include "ui/PageNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,23 @@ TEST_F(BlogCommentsPage, TheControlTreeOfEachState)
         EXPECT_EQ(header != nullptr, state.header);
         if (header != nullptr) {
             EXPECT_EQ(header->m_rect.left, 15);
-            EXPECT_EQ(header->GetWidth(), 450);
+            // Made 450 wide; its title strip, 450 wide at (15, 0), widens it to 465.
+            EXPECT_EQ(header->GetWidth(), 465);
+            const std::vector<SControlRow> parts = DumpChildren(header);
+            ASSERT_GE(parts.size(), 3U);
+            EXPECT_EQ(parts[0].id, CBlogPostSummaryRow::kTitleId);
+            EXPECT_EQ(parts[0].rect.left, 15);
+            EXPECT_EQ(parts[0].rect.top, 0);
+            EXPECT_EQ(parts[0].rect.right, 465);
+            EXPECT_EQ(parts[0].rect.bottom, 39);
+            EXPECT_EQ(parts[1].id, CBlogPostSummaryRow::kFrameId);
+            EXPECT_EQ(parts[1].rect.left, 0);
+            EXPECT_EQ(parts[1].rect.top, 54);
+            EXPECT_EQ(parts[2].id, CBlogPostSummaryRow::kSummaryId);
+            EXPECT_EQ(parts[2].rect.left, 16);
+            EXPECT_EQ(parts[2].rect.top, 67);
+            EXPECT_EQ(parts[2].rect.right, 16 + 421);
+            EXPECT_EQ(parts[2].rect.bottom, 67 + 63);
             // The summary trimmed; the whole header one button.
             EXPECT_NE(FindByText(u"요약 글", header), nullptr);
             EXPECT_NE(FindByText(state.post, header), nullptr);
@@ -193,6 +210,43 @@ TEST_F(BlogCommentsPage, PagingReplacesTheScreenWithoutReplyButtons)
     // Back: to the screen that opened the first page.
     TapLeft();
     EXPECT_TRUE(WaitFor([this] { return TopPage() == m_opener; }));
+}
+
+// The navigator goes under the list, in the scrolled content, when the list panel ends at 486 or
+// lower in it; else on the screen above the tab bar. The walk's comment with its reply, then with
+// a second reply under it, then in the delete mode (no post header: the list higher).
+TEST_F(BlogCommentsPage, TheNavigatorsPlaceFollowsTheListPanelsBottom)
+{
+    bool betweenTheBars = false; // a list ending where the screen's measure and the panel's differ
+    const auto expectPlace = [this, &betweenTheBars](const char* state) {
+        SCOPED_TRACE(state);
+        CCommentListPanel* list = List();
+        ASSERT_NE(list, nullptr);
+        CPageNavigator* navigator = Navigator();
+        ASSERT_NE(navigator, nullptr);
+        const int bottom = list->m_rect.bottom;
+        const bool inList = bottom >= 486;
+        EXPECT_EQ(navigator->m_parent != TopPage(), inList) << "list bottom " << bottom;
+        if (!inList) {
+            EXPECT_EQ(navigator->m_rect.top, 575);
+        }
+        betweenTheBars = betweenTheBars || (bottom >= 486 - 72 && bottom < 486);
+    };
+    ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);
+    expectPlace("a comment and its reply");
+    TapInList(RowPart(RowControls()[0], CCommentEntryRow::kReplyButtonId));
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    Type(u"답글 하나");
+    TapAt(425, 35);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    ASSERT_EQ(RowControls().size(), 3U);
+    expectPlace("a second reply");
+    ChooseMenuEntry(u"  댓글 삭제");
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    ASSERT_TRUE(Comments()->IsDeleteMode());
+    expectPlace("delete mode");
+    EXPECT_TRUE(betweenTheBars) << "no list ended between 414 and 486";
 }
 
 // The page a written comment leads to: a new page when the comment opens one.

@@ -131,6 +131,8 @@ TEST_F(BlogContactForm, ShowsTheBlogsProfileRowByRowWithBoxesOnlyForWhatCanBeSav
             const int top = 1 + 76 * (row + 1);
             expected.push_back("CContainer 7 (0," + std::to_string(top) + ",480," + std::to_string(top + 75) +
                                ") \"\" #0");
+            // An image-less button under the caption, first in the row.
+            expected.push_back("  CImageButton 8 (0,0,110,71) \"\" #0");
             expected.push_back("  CLabel 9 (21,0,131,71) \"" + std::string(captions[row]) + "\" #0");
             expected.push_back("  CLabel 9 (131,0,411,71) \"" + values[static_cast<std::size_t>(row)] +
                                "\" #0");

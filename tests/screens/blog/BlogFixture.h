@@ -4,6 +4,9 @@
 
 #include "screens/ScreenTest.h"
 
+#include "screens/blog/BlogOptionsMenu.h"
+#include "shell/NavKinds.h"
+
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +27,13 @@ ServiceCallsOf(const std::vector<devservice::CServiceServer::ReceivedCall>& reco
     return calls;
 }
 
+// "(left,top,right,bottom)".
+inline std::string TextOf(const RECT& rect)
+{
+    return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
+           std::to_string(rect.right) + "," + std::to_string(rect.bottom) + ")";
+}
+
 // The rows with the path of the call and count=1 added to their faults, whose texts the list
 // keeps (it must outlive the rows).
 inline std::vector<SFailureRow> PlaceFaults(std::span<const SFailureRow> rows, const std::string& path,
@@ -42,7 +52,48 @@ inline std::vector<SFailureRow> PlaceFaults(std::span<const SFailureRow> rows, c
     return placed;
 }
 
-class CBlogFixture : public CScreenTest
+// The blog options menus' checks, for the blog fixtures (whatever screen test they stand on).
+template <class Base>
+class CBlogMenuChecks : public Base
+{
+protected:
+    // Chooses the options menu's entry (shown or not) whose text ends with the text; false when
+    // there is none or its calls did not end.
+    bool ChooseEntryEndingWith(COptionsMenu& menu, const std::u16string& ending)
+    {
+        for (int i = 0; i < menu.GetEntryCount(); ++i) {
+            const std::u16string text = menu.GetEntryText(i).Str();
+            if (text.size() >= ending.size() &&
+                text.compare(text.size() - ending.size(), ending.size(), ending) == 0) {
+                menu.Choose(i);
+                this->Pump();
+                return this->WaitForRequests();
+            }
+        }
+        return false;
+    }
+    // The guide entry of the screen's blog menu does nothing; its blog home entry opens the
+    // owner's blog on top of the screen (back returns to it), told the owner's id alone.
+    void ExpectGuideInertAndBlogHomeOnTop(CPage* screen, CBlogOptionsMenu& blogMenu, const CString& ownerId,
+                                          bool guideInert)
+    {
+        const std::size_t launches = this->m_driver.GetLaunches().size();
+        ASSERT_TRUE(ChooseEntryEndingWith(blogMenu.GetMenu(), u"알리미 설정"));
+        EXPECT_EQ(this->m_driver.GetLaunches().size() == launches, guideInert);
+        EXPECT_EQ(this->TopPage(), screen);
+        const int history = this->Manager().GetHistoryCount();
+        ASSERT_TRUE(ChooseEntryEndingWith(blogMenu.GetMenu(), u"  블로그 홈"));
+        ASSERT_TRUE(this->WaitForScreen(u"CBlogHomeScreen"));
+        EXPECT_EQ(this->Manager().GetHistoryCount(), history + 1);
+        EXPECT_EQ(this->Manager().GetHistoryAt(this->Manager().GetHistoryCount() - 1), screen);
+        const CBlogHomeArg& handed = blogMenu.GetBlogHomeArg();
+        EXPECT_EQ(handed.m_kind, NAVKIND_BLOG);
+        EXPECT_EQ(handed.m_ownerId, ownerId);
+        EXPECT_TRUE(handed.m_ownerName.IsEmpty());
+    }
+};
+
+class CBlogFixture : public CBlogMenuChecks<CScreenTest>
 {
 protected:
     // The calls of the web service with their queries, without the logins and the pictures.

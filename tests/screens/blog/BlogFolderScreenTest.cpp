@@ -82,8 +82,8 @@ TEST_F(BlogFolderScreen, TheWholeMenuFirstThenItsFoldersUnderThePrompt)
                   "  CImageButton 2 (14,9,95,61) \"\" #181",
                   "  CImageButton 3 (385,9,466,61) \"\" #0",
                   "  CLabel 4 (100,17,380,52) \"폴더선택\" #0",
-                  "CLabel auto (0,72,480,147) \"게시물 보기 할 폴더를 선택해 주세요.\" #260",
-                  "CFolderList 2 (0,147,480,748) \"\" #0",
+                  "CLabel auto (0,75,480,150) \"게시물 보기 할 폴더를 선택해 주세요.\" #260",
+                  "CFolderList 2 (0,150,480,748) \"\" #0",
               }));
     // Each folder with its scope (the samples' folders are open to their owner alone).
     EXPECT_EQ(RowNames(), (Lines{"전체보기", "주말", "(비공개)", "맛집 탐방", "(비공개)"}));

@@ -4,6 +4,7 @@
 // the pages and the years, the filter, the back button and the writer's home. Each time the
 // service received exactly the calls of the step, in order, and the page shown afterwards is the
 // service's.
+#include "BlogFixture.h"
 #include "BlogGuestbookFixture.h"
 
 #include "screens/writing/forms/InputFormScreen.h"
@@ -33,7 +34,7 @@ constexpr const char* kJunhoMenus = "GET /blog.svc/ajunho/board/lmenu/list";
 constexpr const char* kJunhoFirstPage =
     "GET /blog.svc/ajunho/visitbook/2024/list?pageno=1&perpage=9&search=&showall=y";
 
-class BlogGuestbookFlows : public CBlogGuestbookFixture
+class BlogGuestbookFlows : public CBlogMenuChecks<CBlogGuestbookFixture>
 {
 protected:
     void Tick(CControl* box)
@@ -542,6 +543,18 @@ TEST_F(BlogGuestbookFlows, AMenuOfManyBoardsFitsTheScreenAndReachesEveryRow)
     EXPECT_EQ(ToUtf8(GetControlText(logout)), "  로그아웃");
     TapInScrollView(view, logout);
     EXPECT_EQ(BoxText(), u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.");
+}
+
+// The options menu on another member's blog: the guide entry opens the guide page, the blog home
+// opens on top of the guestbook.
+TEST_F(BlogGuestbookFlows, TheMenusBlogHomeOpensOnTop)
+{
+    CBlogGuestbookScreen* guestbook = OpenBlog(kMinji, u"ajunho", u"이준호");
+    ASSERT_NE(guestbook, nullptr);
+    ASSERT_NE(ShowBlogMenu(), nullptr);
+    TapAt(40, 300); // beside the menu: it closes
+    ASSERT_EQ(TopPage(), guestbook);
+    ExpectGuideInertAndBlogHomeOnTop(guestbook, guestbook->GetBlogMenu(), CString(u"ajunho"), false);
 }
 
 } // namespace

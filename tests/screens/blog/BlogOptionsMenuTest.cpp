@@ -60,6 +60,15 @@ const SMenuCase kMenus[] = {
       "  알리미 설정", "  버젼정보", "  로그아웃"},
      {"  내  방명록", "  내  일상 이야기", "  내  사진 갤러리", "  내  여행기", "  알리미 설정", "  버젼정보",
       "  로그아웃"}},
+    // Two hidden menus are left out; each entry added has its row planned, so the menu's bottom
+    // stays on the tab bar.
+    {"two-hidden-menus",
+     &kMinji,
+     u"aeunbi",
+     {"  주인  블로그 홈", "  주인  일상", "  주인  옛 방명록", "  주인  방명록", "  주인  여행",
+      "  연락하기", "  Snap 업로드", "  알리미 설정", "  버젼정보", "  로그아웃"},
+     {"  주인  블로그 홈", "  주인  일상", "  주인  옛 방명록", "  주인  방명록", "  주인  여행",
+      "  알리미 설정", "  버젼정보", "  로그아웃"}},
     {"another-members-blog",
      &kMinji,
      u"ajunho",
@@ -73,7 +82,8 @@ TEST_F(BlogOptionsMenu, TheEntriesFollowWhoseBlogItIsAndTheHiddenOnesKeepTheirPl
 {
     for (const SMenuCase& item : kMenus) {
         SCOPED_TRACE(item.name);
-        CBlogPostListScreen* list = Open(*item.member, item.blog, u"3");
+        CBlogPostListScreen* list =
+            Open(*item.member, item.blog, CString(item.blog) == u"aeunbi" ? u"1" : u"3");
         ASSERT_NE(list, nullptr);
         const std::size_t calls = ServiceCalls().size();
         CPopupMenu* menu = ShowMenu();
@@ -81,7 +91,7 @@ TEST_F(BlogOptionsMenu, TheEntriesFollowWhoseBlogItIsAndTheHiddenOnesKeepTheirPl
         // The menus were fetched for the menu.
         const Lines after = ServiceCalls();
         ASSERT_GT(after.size(), calls);
-        EXPECT_EQ(after.back(), "GET /blog.svc/ajunho/board/lmenu/list");
+        EXPECT_EQ(after.back(), "GET /blog.svc/" + ToUtf8(item.blog) + "/board/lmenu/list");
         EXPECT_EQ(Entries(list->GetBlogMenu().GetMenu()), item.entries);
         EXPECT_EQ(ShownRows(menu), item.shown);
         // Planned for every entry: the hidden ones move its top down, its bottom on the tab bar.
@@ -131,6 +141,28 @@ TEST_F(BlogOptionsMenu, EachMenuEntryOpensItsOwnMenu)
         EXPECT_EQ(opened->GetMenuNo(), CString(item.menuNo));
         EXPECT_EQ(opened->GetPage(), 1);
         EXPECT_TRUE(opened->GetFolderNo().IsEmpty());
+    }
+}
+
+// Of two menus of the guestbook kind the later is the blog's guestbook; the earlier opens as a
+// board.
+TEST_F(BlogOptionsMenu, TheLastGuestbookMenuIsTheGuestbook)
+{
+    const std::pair<const char*, const char16_t*> cases[] = {
+        {"  주인  옛 방명록", u"CBlogPostListScreen"},
+        {"  주인  방명록", u"CBlogGuestbookScreen"},
+    };
+    for (const auto& [entry, screen] : cases) {
+        SCOPED_TRACE(entry);
+        CBlogPostListScreen* list = Open(kMinji, u"aeunbi", u"1");
+        ASSERT_NE(list, nullptr);
+        FillMenu();
+        Choose(entry);
+        ASSERT_TRUE(WaitForScreen(screen));
+        if (auto* opened = dynamic_cast<CBlogPostListScreen*>(TopPage())) {
+            EXPECT_NE(opened, list);
+            EXPECT_EQ(opened->GetMenuNo(), CString(u"3"));
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/ImageButton.h"
 #include "ui/Palette.h"
 #include "ui/ScreenDrawing.h"
+#include "ui/ScrollView.h"
 #include "ui/ViewerBar.h"
 
 #include "service/api/RequestManager.h"
@@ -30,12 +31,6 @@
 namespace {
 
 using EStep = CBlogPhotoViewerScreen::EStep;
-
-std::string TextOf(const RECT& rect)
-{
-    return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
-           std::to_string(rect.right) + "," + std::to_string(rect.bottom) + ")";
-}
 
 struct SStepRow
 {
@@ -255,7 +250,20 @@ TEST_F(BlogPhotoViewer, OpensOnThePhotoOfItsPageBetweenTheBars)
                   "GET /blog.svc/aseoyeon2/board/thumbnail?lmenuno=2&pageno=1&perpage=15&showall="}));
     const std::vector<std::string> tree = DumpTree(TopPage());
     ASSERT_GE(tree.size(), 4U);
-    EXPECT_EQ(tree[0], "CScrollView 5 (0,0,480,748) \"\" #0");
+    // The view from a row above the screen; in it the dark frame of a whole phone screen with a
+    // second of the same size inside, and the photo.
+    EXPECT_EQ(tree[0], "CScrollView 5 (0,-1,480,747) \"\" #0");
+    auto* view = dynamic_cast<CScrollView*>(ById(CBlogPhotoViewerScreen::ID_SCROLL_VIEW));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->m_content, nullptr);
+    EXPECT_EQ(view->m_content->m_id, CBlogPhotoViewerScreen::ID_PANEL);
+    // The frame appended a row down in the panel: the view scrolls over 801 rows.
+    EXPECT_EQ(view->m_content->GetHeight(), 801);
+    const std::vector<std::string> stage = DumpTree(view->m_content);
+    ASSERT_EQ(stage.size(), 3U);
+    EXPECT_EQ(stage[0], "CContainer 4 (0,1,480,801) \"\" #0");
+    EXPECT_EQ(stage[1], "  CContainer auto (0,0,480,800) \"\" #0");
+    EXPECT_EQ(stage[2].rfind("  CImageButton 6 ", 0), 0U) << stage[2];
     const std::vector<std::string> bars(tree.end() - 7, tree.end());
     EXPECT_EQ(bars, (std::vector<std::string>{
                         "CViewerBar 1 (0,0,480,81) \"\" #0",
@@ -298,7 +306,8 @@ TEST_F(BlogPhotoViewer, ShowsEachPictureOfThePageFittedWithItsPixelsOnTheStage)
         TopPage()->Invalidate();
         Pump();
         Screenshot("blog-photo-viewer-" + size);
-        // The stage around the picture (between the bars), the picture inside it.
+        // The stage around the picture (between the bars), the picture inside it: the view starts
+        // a row above the screen and the stage a row down in it, so the picture shows at its place.
         const int middleY = std::min<int>((place.top + place.bottom) / 2, 600);
         if (place.left > 0) {
             EXPECT_EQ(GetPixel(place.left - 1, middleY), kViewerBackground);
@@ -306,6 +315,7 @@ TEST_F(BlogPhotoViewer, ShowsEachPictureOfThePageFittedWithItsPixelsOnTheStage)
         }
         if (place.top > 81) {
             EXPECT_EQ(GetPixel((place.left + place.right) / 2, place.top - 1), kViewerBackground);
+            EXPECT_NE(GetPixel((place.left + place.right) / 2, place.top), kViewerBackground);
             EXPECT_EQ(GetPixel((place.left + place.right) / 2, place.bottom), kViewerBackground);
         }
         EXPECT_NE(GetPixel((place.left + place.right) / 2, middleY), kViewerBackground);
@@ -408,6 +418,28 @@ TEST_F(BlogPhotoViewer, APostsPictureHasNoBottomBarAndGoesBackToThePost)
     ASSERT_NE(post, nullptr);
     EXPECT_EQ(post->m_kind, NAVKIND_BLOG_FROM_POST);
     EXPECT_EQ(ToUtf8(post->m_postNo.Str()), "77");
+}
+
+// Shown again without an argument (the screen over it gone), a post's picture is fetched again:
+// it has no page of the photo list to ask for.
+TEST_F(BlogPhotoViewer, APostsPictureShownAgainFetchesThePictureNotAPage)
+{
+    CBlogPhotoViewerScreen* viewer = OpenOnPostPicture();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr));
+    const std::size_t before = ReceivedCallRecords().size();
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitFor([this, viewer] {
+        if (CRequestManager::GetInstance()->IsBusy()) {
+            return false;
+        }
+        AdvanceClock(50);
+        return Manager().IsIdle() && TopPage() == viewer;
+    }));
+    const auto calls = ReceivedCallRecords();
+    ASSERT_EQ(calls.size(), before + 1);
+    EXPECT_EQ(calls.back().path, "/blog/aseoyeon2/9_1_300x200.jpg");
+    EXPECT_EQ(TextOf(viewer->GetPhotoRect()), "(90,274,390,474)");
 }
 
 TEST_F(BlogPhotoViewer, APostsPictureOpensItsPostFromTheCaptionedPostButton)

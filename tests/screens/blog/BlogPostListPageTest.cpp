@@ -166,6 +166,46 @@ TEST_F(BlogPostListPage, EachBoardShowsItsPostsUnderItsFolderBox)
     }
 }
 
+// The folder header: "폴더선택" and the box, whose image-less button (added last) is made at
+// (134, 11), 464 x 61 in the box, which grows to hold it: the box reacts from its x 134 on, its
+// arrow included, and not on the folder's name.
+TEST_F(BlogPostListPage, TheFolderBoxsButtonLiesFromItsX134On)
+{
+    ASSERT_NE(Open(kMinji, u"ajunho", u"3"), nullptr);
+    CControl* header = InPanel(CBlogPostListScreen::ID_FOLDER_HEADER);
+    ASSERT_NE(header, nullptr);
+    CControl* box = InPanel(CBlogPostListScreen::ID_FOLDER_BOX);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_rect.left, 134);
+    EXPECT_EQ(box->m_rect.top, 11);
+    EXPECT_EQ(box->m_rect.right, 134 + 598);
+    EXPECT_EQ(box->m_rect.bottom, 11 + 72);
+    const std::vector<SControlRow> parts = DumpChildren(box);
+    ASSERT_FALSE(parts.empty());
+    const SControlRow& button = parts.back();
+    EXPECT_EQ(button.className, "CImageButton");
+    EXPECT_EQ(button.id, CBlogPostListScreen::ID_FOLDER_BUTTON);
+    EXPECT_EQ(button.rect.left, 134);
+    EXPECT_EQ(button.rect.top, 11);
+    EXPECT_EQ(button.rect.right, 134 + 464);
+    EXPECT_EQ(button.rect.bottom, 11 + 61);
+    EXPECT_EQ(button.imageId, 0);
+    const auto* arrow = InPanel(CBlogPostListScreen::ID_FOLDER_ARROW);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->m_rect.left, 302);
+    EXPECT_EQ(arrow->m_rect.top, 21);
+    // A tap on the folder's name does nothing; one on the arrow opens the folder selection.
+    CBlogPostListScreen* list = List();
+    RECT boxOnScreen{};
+    box->GetScreenRect(&boxOnScreen);
+    TapAt(boxOnScreen.left + 40, boxOnScreen.top + 25);
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(TopPage(), list);
+    TapAt(boxOnScreen.left + 312, boxOnScreen.top + 31);
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(WaitForScreen(u"CBlogFolderScreen"));
+}
+
 // A row: its title above, the date (16 characters), the text trimmed, a badge with the count or
 // "+" when comments may be written.
 TEST_F(BlogPostListPage, ARowShowsTheDateTheTextAndTheBadge)
@@ -267,7 +307,8 @@ TEST_F(BlogPostListPage, TheFolderBoxRoundTrip)
 {
     CBlogPostListScreen* list = Open(kMinji, u"ajunho", u"3");
     ASSERT_NE(list, nullptr);
-    TapInPanel(InPanel(CBlogPostListScreen::ID_FOLDER_BUTTON));
+    // The arrow, under the box's button.
+    TapInPanel(InPanel(CBlogPostListScreen::ID_FOLDER_ARROW));
     ASSERT_TRUE(WaitForScreen(u"CBlogFolderScreen"));
     auto* screen = dynamic_cast<CBlogFolderScreen*>(TopPage());
     ASSERT_NE(screen, nullptr);
@@ -348,6 +389,9 @@ TEST_F(BlogPostListPage, TheFirstCommentIsWrittenThenTheCommentsOpen)
     EXPECT_EQ(comments->GetOpeningKind(), NAVKIND_BLOG_FROM_POST);
     EXPECT_EQ(comments->GetPostTitle(), CString(u"글만 있는 일기"));
     EXPECT_EQ(comments->GetOwnerHomeId(), CString(u"owner-home"));
+    // The reply permission is the write answer's "response_detail" (the local service answers 0),
+    // not the post's comment permission (4, which offered the "+").
+    EXPECT_EQ(comments->GetReplyPermission(), 0);
 }
 
 TEST_F(BlogPostListPage, TheWriteButtonOpensThePostScreenInWritingMode)

@@ -105,8 +105,9 @@ TEST_F(BlogPost, EachPostShowsItsBodyPicturesAndNotices)
     }
 }
 
-// The pictures went to the picture host without the member's key.
-TEST_F(BlogPost, PicturesAreFetchedWithoutTheMembersKey)
+// The pictures went to the picture host, one of the service's own, with the member's key as
+// every call of the post does.
+TEST_F(BlogPost, PicturesAreFetchedWithTheMembersKey)
 {
     ASSERT_NE(Open(kMinji, u"aseoyeon", PostNo(kMinji, u"aseoyeon", u"3", u"사진 열 장으로 보는 제주")),
               nullptr);
@@ -114,7 +115,7 @@ TEST_F(BlogPost, PicturesAreFetchedWithoutTheMembersKey)
     for (const auto& call : ReceivedCallRecords()) {
         if (call.path.find("blog/aseoyeon/") != std::string::npos) {
             ++pictures;
-            EXPECT_FALSE(call.keyed) << call.target;
+            EXPECT_TRUE(call.keyed) << call.target;
         }
     }
     EXPECT_EQ(pictures, 10);
@@ -196,6 +197,8 @@ TEST_F(BlogPost, TheListTabAPictureAndTheBadgeOpenTheirScreens)
     ASSERT_NE(comments, nullptr);
     EXPECT_EQ(comments->GetPostNo(), number);
     EXPECT_EQ(comments->GetSummary(), CString(u"제주 한 바퀴."));
+    // Told the owner's home id, as from the badge.
+    EXPECT_EQ(comments->GetOwnerHomeId(), CString(u"owner-home"));
 }
 
 TEST_F(BlogPost, TheOwnerDeletesThePost)

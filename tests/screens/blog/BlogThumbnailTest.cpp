@@ -14,6 +14,7 @@
 #include "shell/BlogPhotoArg.h"
 #include "shell/NavKinds.h"
 #include "ui/PageNavigator.h"
+#include "ui/PopupMenu.h"
 #include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
@@ -366,6 +367,22 @@ TEST_F(BlogThumbnails, AFailedMenuFetchOpensNoMenuAndAnEmptyDefaultMenuShowsTheE
     FillHome(kBlog);
     ASSERT_TRUE(OpenAndSettle(new CBlogThumbnailScreen, &m_argument));
     ASSERT_NE(FindById(CBlogThumbnailScreen::ID_EMPTY_PAGE), nullptr);
+}
+
+// The options menu on another member's blog: the guide entry does nothing, the blog home opens on
+// top of the thumbnails.
+TEST_F(BlogThumbnails, TheMenusGuideDoesNothingAndItsBlogHomeOpensOnTop)
+{
+    CBlogThumbnailScreen* screen = Open(kMinji);
+    ASSERT_NE(screen, nullptr);
+    auto* tabs = dynamic_cast<CTabBar*>(FindById(CBlogThumbnailScreen::ID_TAB_BAR));
+    ASSERT_NE(tabs, nullptr);
+    Tap(tabs->GetTab(3));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_NE(dynamic_cast<CPopupMenu*>(TopPage()), nullptr);
+    TapAt(40, 300); // beside the menu: it closes
+    ASSERT_EQ(TopPage(), screen);
+    ExpectGuideInertAndBlogHomeOnTop(screen, screen->GetBlogMenu(), CString(kBlog), true);
 }
 
 } // namespace

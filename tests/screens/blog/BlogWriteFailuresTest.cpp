@@ -1,7 +1,7 @@
 // Every failure of the blog write form's calls against the local service, row by row: the menus
 // and folders of its opening (the form does not open, the member stays where they were), each
-// photo's upload and the post (nothing is posted, the form stays with its texts and photos); a
-// registering that failed part-way sends again only what was not stored yet.
+// upload of the photos and the post (nothing is posted, the form stays with its texts and photos);
+// a registering that failed part-way sends again only what was not stored yet.
 #include "BlogWriteFixture.h"
 
 #include "screens/blog/BlogWritePickerPage.h"
@@ -20,6 +20,8 @@ using Lines = std::vector<std::string>;
 constexpr const char16_t* kFailed = u"등록이 실패하였습니다.";
 constexpr char kUploadPath[] = "upload_mo.xfs";
 constexpr char kUpload[] = "POST /upload_mo.xfs?ftype=image&id=asora";
+constexpr char kSeveralUploadPath[] = "upload.xfs";
+constexpr char kSeveralUpload[] = "POST /upload.xfs?id=asora&category=ovwidget&ftype=image";
 constexpr char kPost[] = "POST /blog.svc/asora/board";
 
 class BlogWriteFailures : public CBlogWriteFixture
@@ -124,9 +126,9 @@ TEST_F(BlogWriteFailures, ABlockNoticeOpensTheBlockedScreen)
     EXPECT_EQ(Form()->GetDraft().title, CString(u"막힌 글"));
 }
 
-// Five photos, the third's upload refused: nothing is posted and the form keeps its five photos;
-// registering again uploads only the three not stored, then a refused post keeps them all stored,
-// and the last registering sends the post alone, naming the five.
+// Five photos whose upload (one call) is refused: nothing is stored or posted, the form keeps its
+// five photos; registering again uploads the five, then a refused post keeps them stored; a sixth
+// photo attached then goes up by itself, and the post names the six.
 TEST_F(BlogWriteFailures, ARegisteringThatFailedPartWaySendsOnlyWhatIsLeft)
 {
     ASSERT_NE(Open(), nullptr);
@@ -136,17 +138,17 @@ TEST_F(BlogWriteFailures, ARegisteringThatFailedPartWaySendsOnlyWhatIsLeft)
         TakePhoto("photo" + std::to_string(i) + ".jpg", colours[i], 320 + 40 * i, 240);
     }
     ASSERT_EQ(Form()->GetPhotos().size(), 5U);
-    FillTexts(u"다섯 장", u"세 번째에서 멈췄다");
+    FillTexts(u"다섯 장", u"한 번에 올라간다");
     std::size_t before = WriteCalls().size();
-    AddFault(std::string("kind=refuse&status=500&skip=2&count=1&path=") + kUploadPath);
+    AddFault(std::string("kind=refuse&status=500&count=1&path=") + kSeveralUploadPath);
     TapSave();
     EXPECT_EQ(BoxText(), kFailed);
     Tap(FindByText(u"확인"));
     ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
-    EXPECT_EQ(FormCalls(before), (Lines{kUpload, kUpload, kUpload}));
+    EXPECT_EQ(FormCalls(before), (Lines{kSeveralUpload}));
     ASSERT_EQ(Form()->GetPhotos().size(), 5U);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(Form()->GetPhotos()[static_cast<std::size_t>(i)].storedName.IsEmpty(), i >= 2) << i;
+    for (const auto& photo : Form()->GetPhotos()) {
+        EXPECT_TRUE(photo.storedName.IsEmpty());
     }
     EXPECT_EQ(HandedBack(), nullptr);
 
@@ -156,14 +158,15 @@ TEST_F(BlogWriteFailures, ARegisteringThatFailedPartWaySendsOnlyWhatIsLeft)
     EXPECT_EQ(BoxText(), kFailed);
     Tap(FindByText(u"확인"));
     ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
-    EXPECT_EQ(FormCalls(before), (Lines{kUpload, kUpload, kUpload, kPost}));
+    EXPECT_EQ(FormCalls(before), (Lines{kSeveralUpload, kPost}));
     for (const auto& photo : Form()->GetPhotos()) {
         EXPECT_FALSE(photo.storedName.IsEmpty());
     }
 
+    TakePhoto("photo5.jpg", testpictures::kBlue);
     before = WriteCalls().size();
     TapSave();
-    EXPECT_EQ(FormCalls(before), (Lines{kPost}));
+    EXPECT_EQ(FormCalls(before), (Lines{kUpload, kPost}));
     ASSERT_EQ(TopPage(), m_opener);
     const CBlogPostArg* written = HandedBack();
     ASSERT_NE(written, nullptr);
@@ -174,7 +177,7 @@ TEST_F(BlogWriteFailures, ARegisteringThatFailedPartWaySendsOnlyWhatIsLeft)
     for (std::size_t at = body.find(u"{{{"); at != std::u16string::npos; at = body.find(u"{{{", at + 1)) {
         ++pictures;
     }
-    EXPECT_EQ(pictures, 5);
+    EXPECT_EQ(pictures, 6);
 }
 
 // The menus fetched again after the menu picker answered fail: the picker stays with the notice,

@@ -10,9 +10,12 @@
 #include "screens/writing/compose/PhotoDecorateScreen.h"
 #include "shell/NavKinds.h"
 #include "ui/CheckBoxRow.h"
+#include "ui/Image.h"
 #include "ui/ImageButton.h"
 #include "ui/ThumbnailCell.h"
 #include "ui/VerticalPanel.h"
+
+#include "service/api/DownloadRequest.h"
 
 #include "platform/Utf8.h"
 
@@ -55,8 +58,9 @@ protected:
         TapInScrollView(dynamic_cast<CScrollView*>(FindById(kPickerScrollViewId)), button);
         ASSERT_TRUE(WaitForRequests());
     }
-    // The post the form handed back, read from the service.
-    void ExpectPost(const char16_t* title, const char16_t* content, const char16_t* open, int pictures)
+    // The post the form handed back, read from the service; the sizes of its pictures, in order.
+    void ExpectPost(const char16_t* title, const char16_t* content, const char16_t* open, int pictures,
+                    std::vector<SIZE>* sizes = nullptr)
     {
         ASSERT_EQ(TopPage(), m_opener);
         const CBlogPostArg* written = HandedBack();
@@ -72,6 +76,17 @@ protected:
         int found = 0;
         for (std::size_t at = body.find(u"{{{"); at != std::u16string::npos; at = body.find(u"{{{", at + 1)) {
             ++found;
+            const std::size_t end = body.find(u"}}}", at);
+            if (sizes != nullptr && end != std::u16string::npos) {
+                CDownloadRequest download;
+                download.SetParam1(CString(body.substr(at + 3, end - at - 3)));
+                SIZE size{};
+                if (Exchange(download) && download.GetStatus() == 200) {
+                    CImage picture(download.GetDownload().GetData(), download.GetDownload().GetLength());
+                    picture.GetSize(&size);
+                }
+                sizes->push_back(size);
+            }
         }
         EXPECT_EQ(found, pictures);
     }
@@ -293,9 +308,26 @@ TEST_F(BlogWrite, APostWithoutPhotosIsWrittenAtOnce)
     }
 }
 
-// Three photos taken with the camera, the last one decorated: each uploaded by itself, then the
-// post naming the three; the photo delete button empties the list.
-TEST_F(BlogWrite, PhotosAreUploadedOneByOneBeforeThePost)
+// One photo goes up by itself (call 173), as the camera stored it, then the post naming it.
+TEST_F(BlogWrite, OnePhotoIsUploadedByItselfAsItIsStored)
+{
+    ASSERT_NE(Open(), nullptr);
+    TakePhoto("wide.jpg", testpictures::kRed, 800, 600);
+    FillTexts(u"사진 한 장", u"넓은 사진");
+    const std::size_t before = WriteCalls().size();
+    TapSave();
+    EXPECT_EQ(FormCalls(before),
+              (Lines{"POST /upload_mo.xfs?ftype=image&id=asora", "POST /blog.svc/asora/board"}));
+    std::vector<SIZE> sizes;
+    ExpectPost(u"사진 한 장", u"넓은 사진", u"1", 1, &sizes);
+    ASSERT_EQ(sizes.size(), 1U);
+    EXPECT_EQ(sizes[0].cx, 800);
+    EXPECT_EQ(sizes[0].cy, 600);
+}
+
+// Three photos taken with the camera, the last one decorated: all three uploaded in one call
+// (174) as they are stored, then the post naming the three in the order they were attached.
+TEST_F(BlogWrite, PhotosAreUploadedInOneCallBeforeThePost)
 {
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(PhotoPart(CBlogWriteScreen::ID_PHOTO_DELETE)->m_visible, 0);
@@ -304,6 +336,14 @@ TEST_F(BlogWrite, PhotosAreUploadedOneByOneBeforeThePost)
     TakePhoto("three.jpg", testpictures::kGreen);
     ASSERT_EQ(Form()->GetPhotos().size(), 3U);
     EXPECT_EQ(PhotoPart(CBlogWriteScreen::ID_PHOTO_DELETE)->m_visible, 1);
+    // Under the photo's right end (135, 10, 258 x 193): the delete button at 347 and the decorate
+    // button at 398, 79 wide, 3 pixels short of the row's right edge; both 50 above the photo's
+    // bottom.
+    const RECT photo = PhotoPart(CBlogWriteScreen::ID_PHOTO_BUTTON)->m_rect;
+    EXPECT_EQ(TextOf(photo), "(135,10,393,203)");
+    EXPECT_EQ(TextOf(PhotoPart(CBlogWriteScreen::ID_PHOTO_DELETE)->m_rect), "(347,153,390,196)");
+    EXPECT_EQ(TextOf(PhotoPart(CBlogWriteScreen::ID_PHOTO_DECORATE)->m_rect), "(398,153,477,203)");
+    EXPECT_EQ(PhotoPart(CBlogWriteScreen::ID_PHOTO_DECORATE)->m_parent->GetWidth(), 480);
     Shoot("blog-write-photo");
     TapField(CBlogWriteScreen::ID_PHOTO_DECORATE);
     ASSERT_TRUE(WaitForScreen(u"CPhotoDecorateScreen"));
@@ -316,10 +356,15 @@ TEST_F(BlogWrite, PhotosAreUploadedOneByOneBeforeThePost)
     FillTexts(u"사진 세 장", u"바다와 하늘");
     const std::size_t before = WriteCalls().size();
     TapSave();
-    EXPECT_EQ(FormCalls(before),
-              (Lines{"POST /upload_mo.xfs?ftype=image&id=asora", "POST /upload_mo.xfs?ftype=image&id=asora",
-                     "POST /upload_mo.xfs?ftype=image&id=asora", "POST /blog.svc/asora/board"}));
-    ExpectPost(u"사진 세 장", u"바다와 하늘", u"1", 3);
+    EXPECT_EQ(FormCalls(before), (Lines{"POST /upload.xfs?id=asora&category=ovwidget&ftype=image",
+                                        "POST /blog.svc/asora/board"}));
+    std::vector<SIZE> sizes;
+    ExpectPost(u"사진 세 장", u"바다와 하늘", u"1", 3, &sizes);
+    ASSERT_EQ(sizes.size(), 3U);
+    EXPECT_EQ(sizes[0].cx, 640);
+    EXPECT_EQ(sizes[0].cy, 480);
+    EXPECT_EQ(sizes[1].cx, 300);
+    EXPECT_EQ(sizes[1].cy, 200);
 }
 
 TEST_F(BlogWrite, TheDeleteButtonEmptiesThePhotos)
