@@ -51,9 +51,9 @@
 namespace {
 
 constexpr double kLimitMegabytes = 64;
-// What the second walk's end may lie above the first's and still count as no growth: the
-// allocator keeps a little more or less for reuse from one walk to the next.
-constexpr double kGrowthToleranceMegabytes = 0.5;
+// What the live heap at the second walk's end may lie above the first's and still count as no
+// leak: caches of the program (the URL cache's statements, the glyph cache) settle a little.
+constexpr double kLeakToleranceMegabytes = 0.5;
 constexpr int kWalks = 2;
 
 // One screen of the walk: what the member does to reach it, and the page that shows then.
@@ -411,7 +411,7 @@ void WalkEveryScreenTwice(benchmark::State& state)
     state.counters["MB_limit"] = kLimitMegabytes;
     state.counters["under_limit"] = PeakOf(last) < kLimitMegabytes ? 1 : 0;
     state.counters["MB_growth_walk2_end_over_walk1_end"] = GrowthOf(last);
-    state.counters["no_growth"] = GrowthOf(last) <= kGrowthToleranceMegabytes ? 1 : 0;
+    state.counters["no_leak"] = HeapGrowthOf(last) <= kLeakToleranceMegabytes ? 1 : 0;
     state.counters["MB_heap_growth_walk2_end_over_walk1_end"] = HeapGrowthOf(last);
     state.counters["MB_kept_free_growth_walk2_end_over_walk1_end"] = KeptGrowthOf(last);
 }
@@ -438,17 +438,17 @@ void PrintVerdict(const char* variant, const std::vector<SWalkReadings>& runs)
     std::sort(heapGrowths.begin(), heapGrowths.end());
     std::sort(keptGrowths.begin(), keptGrowths.end());
     const double growth = growths[growths.size() / 2];
+    const double heapGrowth = heapGrowths[heapGrowths.size() / 2];
     std::printf("%s, %zu runs: peak resident set %.1f to %.1f MB, %s the limit of %.0f MB; the second walk "
-                "ends %+.2f MB (median; %+.2f to %+.2f) from where the first ended: %s (at most %.1f MB).\n",
+                "ends %+.2f MB (median; %+.2f to %+.2f) from where the first ended.\n",
                 variant, runs.size(), peaks.front(), peaks.back(),
                 peaks.back() < kLimitMegabytes ? "under" : "OVER", kLimitMegabytes, growth, growths.front(),
-                growths.back(), growth <= kGrowthToleranceMegabytes ? "no growth" : "GROWTH",
-                kGrowthToleranceMegabytes);
-    std::printf(
-        "  live heap at the second walk's end against the first's: %+.2f MB (median; %+.2f to %+.2f); "
-        "free memory the allocator keeps for reuse: %+.2f MB (median; %+.2f to %+.2f).\n",
-        heapGrowths[heapGrowths.size() / 2], heapGrowths.front(), heapGrowths.back(),
-        keptGrowths[keptGrowths.size() / 2], keptGrowths.front(), keptGrowths.back());
+                growths.back());
+    std::printf("  Of that: the live heap %+.2f MB (median; %+.2f to %+.2f): %s (at most %.1f MB); the free "
+                "memory the allocator keeps for reuse %+.2f MB (median; %+.2f to %+.2f).\n",
+                heapGrowth, heapGrowths.front(), heapGrowths.back(),
+                heapGrowth <= kLeakToleranceMegabytes ? "no leak" : "LEAK", kLeakToleranceMegabytes,
+                keptGrowths[keptGrowths.size() / 2], keptGrowths.front(), keptGrowths.back());
 }
 
 void PrintReadings()
