@@ -3,10 +3,12 @@
 //
 // Ours, as the photo upload form runs it: a screen released first (the photo picker's page of
 // thirty thumbnails, gone back from through the screen navigation manager; not timed), then the
-// upload call built from the phone's file (the part header, the file named, not read) and, on a
-// new thread as the request manager starts one for each call, exchanged by the client the manager
-// keeps (connect, the request written out a block at a time with the file read into the send
-// buffer, the answer received and read into the upload's record).
+// upload call built from the phone's file (the part header, the file named, not read) and
+// exchanged by the client the request manager keeps (connect, the request written out a block at
+// a time with the file read into the send buffer, the answer received and read into the upload's
+// record). Twice: on the benchmark's thread, as the peer runs; and on a new thread for each
+// upload, as the request manager starts one for each call (which adds the thread's start and,
+// on a loaded machine, its wait for a core).
 // The peer: libcurl with one easy handle kept for every upload, posting the same file as a
 // multipart/form-data part that libcurl reads itself as it sends, on the benchmark's thread.
 // The server reads each request whole (its Content-Length) into one reused buffer before it
@@ -14,7 +16,8 @@
 //
 // Besides the time, each side reports its page faults per upload (getrusage, the whole process:
 // the server's thread faults nothing once its buffer is in use), against the 1,024 pages of the
-// photo.
+// photo. A last benchmark starts and joins an empty thread: the floor of the new thread's cost
+// on the machine as it is loaded during the run.
 #include "platform/DeviceRoot.h"
 #include "platform/HostRoutes.h"
 #include "platform/Winsock.h"
@@ -99,7 +102,7 @@ std::size_t GetAnswerBodyLength()
 }
 
 // The upload call as the photo upload form makes it and the request manager runs it.
-bool UploadAsTheProgram(CHttpClient& client, CHttpResponse& response)
+bool UploadAsTheProgram(CHttpClient& client, CHttpResponse& response, bool onNewThread)
 {
     CPhotoUploadRequest upload;
     upload.SetAuthToken(u"KEY-9");
@@ -109,19 +112,23 @@ bool UploadAsTheProgram(CHttpClient& client, CHttpResponse& response)
         return false;
     }
     bool uploaded = false;
-    std::thread worker([&] {
+    const auto exchange = [&] {
         response.Reset();
         client.OpenSocket();
         const bool done = client.Execute(message, response, 30000);
         client.CloseSocket();
         uploaded = done && response.GetStatusCode() == 200 && upload.OnResponse(&response) != 0 &&
                    upload.GetUpload().attachments.GetSize() == 1;
-    });
-    worker.join();
+    };
+    if (onNewThread) {
+        std::thread(exchange).join();
+    } else {
+        exchange();
+    }
     return uploaded;
 }
 
-void ProgramUpload(benchmark::State& state)
+void ProgramUpload(benchmark::State& state, bool onNewThread)
 {
     RouteUploadHost();
     GetPhotoHostPath();
@@ -135,11 +142,11 @@ void ProgramUpload(benchmark::State& state)
         const bool released = screens.ReleaseScreen();
         const long before = GetPageFaults();
         state.ResumeTiming();
-        const bool uploaded = UploadAsTheProgram(client, response);
+        const bool uploaded = UploadAsTheProgram(client, response, onNewThread);
         state.PauseTiming();
         faults += GetPageFaults() - before;
         state.ResumeTiming();
-        if (!released || !uploaded) {
+        if (!released || !uploaded || GetSink().GetLastRequestSize() < kPhotoSize) {
             state.SkipWithError(released ? "upload failed" : "the screen was not released");
             break;
         }
@@ -163,7 +170,7 @@ void CurlUpload(benchmark::State& state)
         state.PauseTiming();
         faults += GetPageFaults() - before;
         state.ResumeTiming();
-        if (!uploaded) {
+        if (!uploaded || GetSink().GetLastRequestSize() < kPhotoSize) {
             state.SkipWithError("upload failed");
             break;
         }
@@ -172,13 +179,25 @@ void CurlUpload(benchmark::State& state)
         benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
+// The floor of the new thread: one started and joined with nothing to do.
+void EmptyThread(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::thread([] { benchmark::ClobberMemory(); }).join();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("ProgramUpload", ProgramUpload)
+    benchmark::RegisterBenchmark("ProgramUpload", ProgramUpload, false)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ProgramUploadOnItsThread", ProgramUpload, true)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EmptyThread", EmptyThread)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CurlUpload", CurlUpload)->UseRealTime()->Unit(benchmark::kMillisecond);
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=15";
@@ -186,6 +205,8 @@ int main(int argc, char** argv)
     int count = static_cast<int>(args.size());
     return RunBenchmarksWithRatios(count, args.data(), [](const CRatioReporter& reporter) {
         reporter.PrintRatio("program upload / libcurl upload, time per 4 MB photo", "ProgramUpload",
+                            "CurlUpload");
+        reporter.PrintRatio("program upload on a new thread / libcurl upload", "ProgramUploadOnItsThread",
                             "CurlUpload");
     });
 }

@@ -106,7 +106,7 @@ void CUploadSink::Serve()
         if (connection < 0) {
             continue;
         }
-        ReadRequest(connection, buffer);
+        m_lastRequestSize = ReadRequest(connection, buffer);
         WriteAll(connection, GetAnswer().data(), GetAnswer().size());
         ::close(connection);
     }

@@ -21,6 +21,8 @@ public:
     CUploadSink& operator=(const CUploadSink&) = delete;
 
     int GetPort() const { return m_port; }
+    // The byte count of the last request read whole.
+    std::size_t GetLastRequestSize() const { return m_lastRequestSize; }
 
 private:
     void Serve();
@@ -29,5 +31,6 @@ private:
     int m_listener = -1;
     int m_port = 0;
     std::atomic<bool> m_stopping{false};
+    std::atomic<std::size_t> m_lastRequestSize{0};
     std::thread m_thread;
 };
