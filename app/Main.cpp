@@ -18,8 +18,6 @@
 #include "platform/TestDriver.h"
 #include "platform/Window.h"
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -60,10 +58,6 @@ bool ReadScript(const std::string& path, std::vector<CScriptLine>& lines)
 
 int main(int argc, char** argv)
 {
-    // The phone gives a process one heap. Each of the program's own threads (the call worker, the
-    // cache queue, the busy indicator) would otherwise get an allocator arena of its own that keeps
-    // the memory it once held, and the resident set would creep up screen after screen.
-    mallopt(M_ARENA_MAX, 1);
     CProgramOptions options;
     std::string error;
     if (!ParseProgramOptions(argc, argv, options, error)) {

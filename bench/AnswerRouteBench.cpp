@@ -1,18 +1,21 @@
 // The answer route, from the body bytes of a guestbook list answer to its records, against expat
 // building the same records from the same bytes; answers of 100, 1,000 and 10,000 entries.
 //
-// Ours: the request's own OnResponse on an answer already split into head and body, as the
-// request manager hands it over (UTF-8 body -> the parser's ANSI buffer -> parse -> records).
+// Ours, as the program runs it: a screen released first (not timed), then the request's own
+// OnResponse on an answer already split into head and body, on a new thread as the request
+// manager starts one for each call (UTF-8 body -> the parser's ANSI buffer -> parse -> records).
 // The peer: one expat parser, reset between documents, its element names looked up in a hash
 // map built once, character data gathered in one reused buffer and converted from UTF-8 straight
 // into the record's fields, entries moved into their lists. Both records are compared before
-// anything is timed. The last lines give the ratio of medians per size and the time per entry.
+// anything is timed. Both sides are timed by the CPU time of the thread that parses, measured
+// around the parse alone. The last lines give the ratio of medians per size and the time per entry.
 #include "platform/CodePage.h"
 #include "service/api/GuestbookListRequest.h"
 #include "service/http/HttpResponse.h"
 
 #include "GuestbookAnswer.h"
 #include "RatioReporter.h"
+#include "ScreenRelease.h"
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
@@ -23,7 +26,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
+
+#include <time.h>
 
 namespace {
 
@@ -288,29 +294,53 @@ bool CheckSameRecords(int entries)
     return true;
 }
 
+// The CPU time of the calling thread, in seconds.
+double GetThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Both routes over the same answer, each keeping what it keeps between calls: the program a new
-// request per answer, as a screen makes one per call, the peer its parser and its result. Each
-// timed call of one side follows an untimed call of the other, so that neither finds the caches
-// and the allocator as its own previous call left them.
+// request per answer, as a screen makes one per call, on a new thread after a screen's release,
+// the peer its parser and its result. Each timed call of one side follows an untimed call of the
+// other, so that neither finds the caches and the allocator as its own previous call left them.
+// Each run gives the parse's CPU time in seconds.
 struct SAlternatingRoutes
 {
     explicit SAlternatingRoutes(int entries) : answer(entries) {}
 
-    void RunOurs()
+    double RunOurs()
     {
-        CGuestbookListRequest request;
-        benchmark::DoNotOptimize(request.OnResponse(&answer.response));
+        double seconds = 0;
+        std::thread worker([this, &seconds] {
+            CGuestbookListRequest request;
+            const double start = GetThreadSeconds();
+            benchmark::DoNotOptimize(request.OnResponse(&answer.response));
+            seconds = GetThreadSeconds() - start;
+        });
+        worker.join();
+        return seconds;
     }
-    void RunPeer()
+    double RunPeer()
     {
+        const double start = GetThreadSeconds();
         benchmark::DoNotOptimize(peer.Parse(reinterpret_cast<const char*>(answer.response.GetBodyData()),
                                             answer.response.GetBodyLength(), result));
+        return GetThreadSeconds() - start;
     }
 
     CSplitAnswer answer;
     CExpatGuestbookParser peer;
     CGuestbookListResult result;
 };
+
+CScreenRelease& GetScreens()
+{
+    static CScreenRelease screens;
+    return screens;
+}
 
 void AnswerRoute(benchmark::State& state)
 {
@@ -321,10 +351,12 @@ void AnswerRoute(benchmark::State& state)
     }
     SAlternatingRoutes routes(entries);
     for (auto _ : state) {
-        state.PauseTiming();
         routes.RunPeer();
-        state.ResumeTiming();
-        routes.RunOurs();
+        if (!GetScreens().ReleaseScreen()) {
+            state.SkipWithError("the screen was not released");
+            break;
+        }
+        state.SetIterationTime(routes.RunOurs());
     }
     state.SetItemsProcessed(state.iterations() * entries);
     state.counters["body_bytes"] = routes.answer.response.GetBodyLength();
@@ -334,16 +366,14 @@ void Expat(benchmark::State& state)
 {
     SAlternatingRoutes routes(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        state.PauseTiming();
         routes.RunOurs();
-        state.ResumeTiming();
-        routes.RunPeer();
+        state.SetIterationTime(routes.RunPeer());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(AnswerRoute)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Expat)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AnswerRoute)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(Expat)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 } // namespace
 

@@ -1,10 +1,23 @@
-// A photo of 4 MB uploaded as the program uploads it: the upload call's request built from the
-// phone's file (the file read, the multipart body, the message) and exchanged by the program's
-// client as the request manager runs it (connect, send, the answer received and read into the
-// upload's record), against a plain socket that writes the same request bytes to the same
-// loopback server and reads its answer: the least an upload of these bytes must do. The server
-// reads each request whole (its Content-Length) before it answers, one new connection each time
-// on both sides. Prints the program's median time per upload as a ratio of the socket's.
+// A photo of 4 MB uploaded as the program uploads it, against libcurl uploading the same file to
+// the same loopback server.
+//
+// Ours, as the photo upload form runs it: a screen released first (the photo picker's page of
+// thirty thumbnails, gone back from through the screen navigation manager; not timed), then the
+// upload call built from the phone's file (the part header, the file named, not read) and
+// exchanged by the client the request manager keeps (connect, the request written out a block at
+// a time with the file read into the send buffer, the answer received and read into the upload's
+// record). Twice: on the benchmark's thread, as the peer runs; and on a new thread for each
+// upload, as the request manager starts one for each call (which adds the thread's start and,
+// on a loaded machine, its wait for a core).
+// The peer: libcurl with one easy handle kept for every upload, posting the same file as a
+// multipart/form-data part that libcurl reads itself as it sends, on the benchmark's thread.
+// The server reads each request whole (its Content-Length) into one reused buffer before it
+// answers; a new connection each time on both sides.
+//
+// Besides the time, each side reports its page faults per upload (getrusage, the whole process:
+// the server's thread faults nothing once its buffer is in use), against the 1,024 pages of the
+// photo. A last benchmark starts and joins an empty thread: the floor of the new thread's cost
+// on the machine as it is loaded during the run.
 #include "platform/DeviceRoot.h"
 #include "platform/HostRoutes.h"
 #include "platform/Winsock.h"
@@ -13,14 +26,19 @@
 #include "service/http/ServiceHosts.h"
 
 #include "RatioReporter.h"
+#include "ScreenRelease.h"
+#include "UploadCurlPeer.h"
 #include "UploadSink.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -32,10 +50,10 @@ CUploadSink& GetSink()
     return sink;
 }
 
-// A device root holding the 4 MB photo (JPEG markers around noise), once.
-const WCHAR* GetPhotoPath()
+// A device root holding the 4 MB photo (JPEG markers around noise), once; its host path.
+const std::string& GetPhotoHostPath()
 {
-    static const bool written = [] {
+    static const std::string path = [] {
         const std::filesystem::path root = std::filesystem::temp_directory_path() / "orivo-upload-bench";
         std::filesystem::create_directories(root / "My Storage");
         std::string bytes(kPhotoSize, '\0');
@@ -47,12 +65,15 @@ const WCHAR* GetPhotoPath()
         bytes[1] = '\xD8';
         bytes[kPhotoSize - 2] = '\xFF';
         bytes[kPhotoSize - 1] = '\xD9';
-        std::ofstream(root / "My Storage" / "bench_photo.jpg", std::ios::binary) << bytes;
+        const std::filesystem::path photo = root / "My Storage" / "bench_photo.jpg";
+        std::ofstream(photo, std::ios::binary) << bytes;
         platform::SetDeviceRoot(root.string());
-        return true;
+        return photo.string();
     }();
-    return written ? u"\\My Storage\\bench_photo.jpg" : nullptr;
+    return path;
 }
+
+constexpr const WCHAR* kPhonePath = u"\\My Storage\\bench_photo.jpg";
 
 void RouteUploadHost()
 {
@@ -68,59 +89,101 @@ void RouteUploadHost()
     benchmark::DoNotOptimize(routed);
 }
 
-void ProgramUpload(benchmark::State& state)
+long GetPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+std::size_t GetAnswerBodyLength()
+{
+    return GetAnswer().size() - (GetAnswer().find("\r\n\r\n") + 4);
+}
+
+// The upload call as the photo upload form makes it and the request manager runs it.
+bool UploadAsTheProgram(CHttpClient& client, CHttpResponse& response, bool onNewThread)
+{
+    CPhotoUploadRequest upload;
+    upload.SetAuthToken(u"KEY-9");
+    upload.AddFile(kPhonePath);
+    CHttpRequest message;
+    if (!upload.Build(&message)) {
+        return false;
+    }
+    bool uploaded = false;
+    const auto exchange = [&] {
+        response.Reset();
+        client.OpenSocket();
+        const bool done = client.Execute(message, response, 30000);
+        client.CloseSocket();
+        uploaded = done && response.GetStatusCode() == 200 && upload.OnResponse(&response) != 0 &&
+                   upload.GetUpload().attachments.GetSize() == 1;
+    };
+    if (onNewThread) {
+        std::thread(exchange).join();
+    } else {
+        exchange();
+    }
+    return uploaded;
+}
+
+void ProgramUpload(benchmark::State& state, bool onNewThread)
 {
     RouteUploadHost();
-    const WCHAR* path = GetPhotoPath();
+    GetPhotoHostPath();
+    CScreenRelease screens;
     // Kept for the whole run, as the request manager keeps them for the program's life.
     static CHttpResponse response;
     static CHttpClient client;
+    long faults = 0;
     for (auto _ : state) {
-        CPhotoUploadRequest upload;
-        upload.SetAuthToken(u"KEY-9");
-        upload.AddFile(path);
-        CHttpRequest message;
-        response.Reset();
-        const bool built = upload.Build(&message);
-        client.OpenSocket();
-        const bool done = built && client.Execute(message, response, 30000);
-        client.CloseSocket();
-        if (!done || response.GetStatusCode() != 200 || upload.OnResponse(&response) == 0 ||
-            upload.GetUpload().attachments.GetSize() != 1) {
+        state.PauseTiming();
+        const bool released = screens.ReleaseScreen();
+        const long before = GetPageFaults();
+        state.ResumeTiming();
+        const bool uploaded = UploadAsTheProgram(client, response, onNewThread);
+        state.PauseTiming();
+        faults += GetPageFaults() - before;
+        state.ResumeTiming();
+        if (!released || !uploaded || GetSink().GetLastRequestSize() < kPhotoSize) {
+            state.SkipWithError(released ? "upload failed" : "the screen was not released");
+            break;
+        }
+    }
+    state.counters["page_faults_per_upload"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+    state.counters["photo_pages"] = static_cast<double>(kPhotoSize / 4096);
+}
+
+void CurlUpload(benchmark::State& state)
+{
+    RouteUploadHost();
+    CUploadCurlPeer peer(GetSink().GetPort(), GetPhotoHostPath());
+    const std::size_t answerBody = GetAnswerBodyLength();
+    long faults = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const long before = GetPageFaults();
+        state.ResumeTiming();
+        const bool uploaded = peer.Upload(answerBody);
+        state.PauseTiming();
+        faults += GetPageFaults() - before;
+        state.ResumeTiming();
+        if (!uploaded || GetSink().GetLastRequestSize() < kPhotoSize) {
             state.SkipWithError("upload failed");
             break;
         }
     }
+    state.counters["page_faults_per_upload"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
-// The same request bytes the program sent, written with a plain socket.
-void SocketWrite(benchmark::State& state)
+// The floor of the new thread: one started and joined with nothing to do.
+void EmptyThread(benchmark::State& state)
 {
-    RouteUploadHost();
-    std::string request = GetSink().GetFirstRequest();
-    if (request.size() < kPhotoSize) {
-        // The program's request has not been made yet in this run: make one to copy.
-        CPhotoUploadRequest upload;
-        upload.AddFile(GetPhotoPath());
-        CHttpRequest message;
-        CHttpResponse response;
-        CHttpClient client;
-        upload.SetAuthToken(u"KEY-9");
-        upload.Build(&message);
-        client.OpenSocket();
-        client.Execute(message, response, 30000);
-        client.CloseSocket();
-        request = GetSink().GetFirstRequest();
-    }
-    if (request.size() < kPhotoSize) {
-        state.SkipWithError("no request to copy");
-        return;
-    }
     for (auto _ : state) {
-        if (!WriteRequestAndReadAnswer(GetSink().GetPort(), request, GetAnswer().size())) {
-            state.SkipWithError("write failed");
-            break;
-        }
+        std::thread([] { benchmark::ClobberMemory(); }).join();
     }
 }
 
@@ -128,14 +191,22 @@ void SocketWrite(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    benchmark::RegisterBenchmark("ProgramUpload", ProgramUpload)->UseRealTime();
-    benchmark::RegisterBenchmark("SocketWrite", SocketWrite)->UseRealTime();
+    benchmark::RegisterBenchmark("ProgramUpload", ProgramUpload, false)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ProgramUploadOnItsThread", ProgramUpload, true)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EmptyThread", EmptyThread)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CurlUpload", CurlUpload)->UseRealTime()->Unit(benchmark::kMillisecond);
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=15";
     args.insert(args.begin() + 1, repetitions.data());
     int count = static_cast<int>(args.size());
     return RunBenchmarksWithRatios(count, args.data(), [](const CRatioReporter& reporter) {
-        reporter.PrintRatio("program upload / socket write, time per 4 MB photo", "ProgramUpload",
-                            "SocketWrite");
+        reporter.PrintRatio("program upload / libcurl upload, time per 4 MB photo", "ProgramUpload",
+                            "CurlUpload");
+        reporter.PrintRatio("program upload on a new thread / libcurl upload", "ProgramUploadOnItsThread",
+                            "CurlUpload");
     });
 }

@@ -28,10 +28,13 @@ public:
             if (!run.run_name.args.empty()) {
                 name += "/" + run.run_name.args;
             }
-            // A benchmark that waits (threads, processes, sockets) asks for real time; the others
-            // are timed by their CPU time, which other work on a shared machine does not inflate.
+            // A benchmark that waits (threads, processes, sockets) asks for real time, one that
+            // times its own work (a thread's CPU time, say) for manual time; the others are timed by
+            // their CPU time, which other work on a shared machine does not inflate.
             const double time =
-                run.run_name.time_type == "real_time" ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+                run.run_name.time_type == "real_time" || run.run_name.time_type == "manual_time"
+                    ? run.GetAdjustedRealTime()
+                    : run.GetAdjustedCPUTime();
             const double seconds = time / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (run.run_type == Run::RT_Iteration) {
                 m_times[name].push_back(seconds);

@@ -12,9 +12,14 @@
 //
 // After each screen (shown, its calls answered and its pictures in) the script touches a file and
 // waits for another; meanwhile this program reads the resident set (VmRSS) and its peak (VmHWM)
-// from /proc/<pid>/status. Reported, as counters and as a table after the run: the resident set
-// after each screen of both walks, the peak against the limit of 64 MB, and the growth of the
-// second walk's end over the first's (none is allowed: the second walk ends where the first did).
+// from /proc/<pid>/status, and asks the allocator's figures of the program (mallinfo2, through
+// the probe HeapProbe.c loaded into it): the live heap (bytes in use, arenas and blocks mapped on
+// their own) and the free bytes the allocator keeps for reuse. Reported, as counters and as a
+// table after the run: the resident set and the heap after each screen of both walks, the peak
+// against the limit of 64 MB, and the growth of the second walk's end over the first's, of the
+// resident set and of the live heap: the program runs with the C library's allocator as it comes,
+// which keeps freed memory in its per-thread arenas for reuse, so the resident set may end a walk
+// a little higher than the one before while the live heap does not (a leak would raise both).
 //
 // There is no peer: no other program walks these screens, and the figures that matter are set
 // against the limit and against the first walk, not against a time. The time of a run (start,
@@ -39,15 +44,16 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr double kLimitMegabytes = 64;
-// What the second walk's end may lie above the first's and still count as no growth: the
-// allocator keeps a little more or less for reuse from one walk to the next.
-constexpr double kGrowthToleranceMegabytes = 0.5;
+// What the live heap at the second walk's end may lie above the first's and still count as no
+// leak: caches of the program (the URL cache's statements, the glyph cache) settle a little.
+constexpr double kLeakToleranceMegabytes = 0.5;
 constexpr int kWalks = 2;
 
 // One screen of the walk: what the member does to reach it, and the page that shows then.
@@ -165,6 +171,9 @@ struct SResident
 {
     double megabytes = 0;
     double peakMegabytes = 0;
+    // The allocator's figures; below 0 when the probe did not answer.
+    double heapInUseMegabytes = -1;
+    double heapFreeMegabytes = -1;
 };
 
 // The readings of the last run: the news after the login, then each screen of each walk.
@@ -193,6 +202,29 @@ SResident ReadResident(pid_t process)
     return resident;
 }
 
+// The allocator's figures of the program, asked through the probe's pipes.
+void ReadHeap(const std::string& probe, SResident& resident)
+{
+    const int ask = open((probe + ".ask").c_str(), O_WRONLY | O_NONBLOCK);
+    if (ask < 0) {
+        return;
+    }
+    const bool asked = write(ask, "?", 1) == 1;
+    close(ask);
+    if (!asked) {
+        return;
+    }
+    std::ifstream tell(probe + ".tell");
+    double inUse = 0;
+    double mapped = 0;
+    double free = 0;
+    if (tell >> inUse >> mapped >> free) {
+        const double megabyte = 1024.0 * 1024.0;
+        resident.heapInUseMegabytes = (inUse + mapped) / megabyte;
+        resident.heapFreeMegabytes = free / megabyte;
+    }
+}
+
 // A fresh device (the resource file, the phone's camera folder, the service's hosts led to the
 // service's port) and the walk's script, in a folder removed afterwards.
 class CWalkFolder
@@ -210,6 +242,8 @@ public:
         std::filesystem::create_directories(device + "/.device");
         std::ofstream(device + "/.device/device.conf") << DescribeLocalServiceHostMap(servicePort);
         std::ofstream(Script(), std::ios::binary) << WriteScript();
+        mkfifo((HeapProbe() + ".ask").c_str(), 0600);
+        mkfifo((HeapProbe() + ".tell").c_str(), 0600);
     }
     ~CWalkFolder()
     {
@@ -222,6 +256,8 @@ public:
     std::string DeviceRoot() const { return m_path + "/device"; }
     std::string Script() const { return m_path + "/walk.script"; }
     std::string Output() const { return m_path + "/program.out"; }
+    // The base name of the heap probe's two pipes.
+    std::string HeapProbe() const { return m_path + "/heap"; }
     // What the program wrote on its standard error (a failed line of the script says why).
     std::string ReadOutput() const
     {
@@ -265,9 +301,14 @@ private:
 bool RunWalk(const CWalkFolder& folder, SWalkReadings& readings, std::string& failure)
 {
     const int output = open(folder.Output().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // The probe goes into the program alone, through its environment.
+    setenv("ORIVO_HEAP_PROBE", folder.HeapProbe().c_str(), 1);
+    setenv("LD_PRELOAD", ORIVO_HEAP_PROBE_LIBRARY, 1);
     const pid_t process = child_process::Spawn(
         {ORIVO_PROGRAM, "--device-root", folder.DeviceRoot(), "--headless", "--script", folder.Script()},
         output);
+    unsetenv("LD_PRELOAD");
+    unsetenv("ORIVO_HEAP_PROBE");
     if (output >= 0) {
         close(output);
     }
@@ -298,7 +339,8 @@ bool RunWalk(const CWalkFolder& folder, SWalkReadings& readings, std::string& fa
                 "the program ended before reading " + std::to_string(reading) + ": " + folder.ReadOutput();
             break;
         }
-        const SResident resident = ReadResident(process);
+        SResident resident = ReadResident(process);
+        ReadHeap(folder.HeapProbe(), resident);
         (reading == 0 ? readings.start : readings.screens.emplace_back()) = resident;
         std::ofstream(folder.GoOn(reading)).flush();
     }
@@ -311,9 +353,9 @@ bool RunWalk(const CWalkFolder& folder, SWalkReadings& readings, std::string& fa
     return failure.empty();
 }
 
-double WalkEnd(const SWalkReadings& readings, int walk)
+const SResident& WalkEnd(const SWalkReadings& readings, int walk)
 {
-    return readings.screens[static_cast<std::size_t>((walk + 1) * kScreens - 1)].megabytes;
+    return readings.screens[static_cast<std::size_t>((walk + 1) * kScreens - 1)];
 }
 
 // The peak of the run and the growth of the second walk's end over the first's, in megabytes.
@@ -323,7 +365,16 @@ double PeakOf(const SWalkReadings& readings)
 }
 double GrowthOf(const SWalkReadings& readings)
 {
-    return WalkEnd(readings, 1) - WalkEnd(readings, 0);
+    return WalkEnd(readings, 1).megabytes - WalkEnd(readings, 0).megabytes;
+}
+// The same for the live heap and for the free memory the allocator keeps.
+double HeapGrowthOf(const SWalkReadings& readings)
+{
+    return WalkEnd(readings, 1).heapInUseMegabytes - WalkEnd(readings, 0).heapInUseMegabytes;
+}
+double KeptGrowthOf(const SWalkReadings& readings)
+{
+    return WalkEnd(readings, 1).heapFreeMegabytes - WalkEnd(readings, 0).heapFreeMegabytes;
 }
 
 void WalkEveryScreenTwice(benchmark::State& state)
@@ -360,7 +411,9 @@ void WalkEveryScreenTwice(benchmark::State& state)
     state.counters["MB_limit"] = kLimitMegabytes;
     state.counters["under_limit"] = PeakOf(last) < kLimitMegabytes ? 1 : 0;
     state.counters["MB_growth_walk2_end_over_walk1_end"] = GrowthOf(last);
-    state.counters["no_growth"] = GrowthOf(last) <= kGrowthToleranceMegabytes ? 1 : 0;
+    state.counters["no_leak"] = HeapGrowthOf(last) <= kLeakToleranceMegabytes ? 1 : 0;
+    state.counters["MB_heap_growth_walk2_end_over_walk1_end"] = HeapGrowthOf(last);
+    state.counters["MB_kept_free_growth_walk2_end_over_walk1_end"] = KeptGrowthOf(last);
 }
 BENCHMARK(WalkEveryScreenTwice)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -372,19 +425,30 @@ void PrintVerdict(const char* variant, const std::vector<SWalkReadings>& runs)
     }
     std::vector<double> peaks;
     std::vector<double> growths;
+    std::vector<double> heapGrowths;
+    std::vector<double> keptGrowths;
     for (const SWalkReadings& run : runs) {
         peaks.push_back(PeakOf(run));
         growths.push_back(GrowthOf(run));
+        heapGrowths.push_back(HeapGrowthOf(run));
+        keptGrowths.push_back(KeptGrowthOf(run));
     }
     std::sort(peaks.begin(), peaks.end());
     std::sort(growths.begin(), growths.end());
+    std::sort(heapGrowths.begin(), heapGrowths.end());
+    std::sort(keptGrowths.begin(), keptGrowths.end());
     const double growth = growths[growths.size() / 2];
+    const double heapGrowth = heapGrowths[heapGrowths.size() / 2];
     std::printf("%s, %zu runs: peak resident set %.1f to %.1f MB, %s the limit of %.0f MB; the second walk "
-                "ends %+.2f MB (median; %+.2f to %+.2f) from where the first ended: %s (at most %.1f MB).\n",
+                "ends %+.2f MB (median; %+.2f to %+.2f) from where the first ended.\n",
                 variant, runs.size(), peaks.front(), peaks.back(),
                 peaks.back() < kLimitMegabytes ? "under" : "OVER", kLimitMegabytes, growth, growths.front(),
-                growths.back(), growth <= kGrowthToleranceMegabytes ? "no growth" : "GROWTH",
-                kGrowthToleranceMegabytes);
+                growths.back());
+    std::printf("  Of that: the live heap %+.2f MB (median; %+.2f to %+.2f): %s (at most %.1f MB); the free "
+                "memory the allocator keeps for reuse %+.2f MB (median; %+.2f to %+.2f).\n",
+                heapGrowth, heapGrowths.front(), heapGrowths.back(),
+                heapGrowth <= kLeakToleranceMegabytes ? "no leak" : "LEAK", kLeakToleranceMegabytes,
+                keptGrowths[keptGrowths.size() / 2], keptGrowths.front(), keptGrowths.back());
 }
 
 void PrintReadings()
@@ -394,15 +458,21 @@ void PrintReadings()
         return;
     }
     const SWalkReadings& last = runs.back();
-    std::printf("Resident set after each screen (MB; the last run):\n"
-                "  %-3s %-26s %-24s %7s %7s\n",
-                "", "screen", "page", "walk 1", "walk 2");
-    std::printf("  %-3s %-26s %-24s %7.1f\n", "0", "news after the login", "CNotificationScreen",
-                last.start.megabytes);
+    std::printf("Resident set, live heap and free memory kept by the allocator after each screen (MB; the "
+                "last run):\n"
+                "  %-3s %-26s %-24s %23s %23s\n"
+                "  %-3s %-26s %-24s %7s %7s %7s %7s %7s %7s\n",
+                "", "", "", "walk 1", "walk 2", "", "screen", "page", "rss", "heap", "kept", "rss", "heap",
+                "kept");
+    std::printf("  %-3s %-26s %-24s %7.1f %7.1f %7.1f\n", "0", "news after the login", "CNotificationScreen",
+                last.start.megabytes, last.start.heapInUseMegabytes, last.start.heapFreeMegabytes);
     for (int screen = 0; screen < kScreens; ++screen) {
-        std::printf("  %-3d %-26s %-24s %7.1f %7.1f\n", screen + 1, kWalk[screen].name, kWalk[screen].page,
-                    last.screens[static_cast<std::size_t>(screen)].megabytes,
-                    last.screens[static_cast<std::size_t>(kScreens + screen)].megabytes);
+        const SResident& first = last.screens[static_cast<std::size_t>(screen)];
+        const SResident& second = last.screens[static_cast<std::size_t>(kScreens + screen)];
+        std::printf("  %-3d %-26s %-24s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f\n", screen + 1,
+                    kWalk[screen].name, kWalk[screen].page, first.megabytes, first.heapInUseMegabytes,
+                    first.heapFreeMegabytes, second.megabytes, second.heapInUseMegabytes,
+                    second.heapFreeMegabytes);
     }
     PrintVerdict("The walk", runs);
 }

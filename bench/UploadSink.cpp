@@ -98,12 +98,6 @@ CUploadSink::~CUploadSink()
     m_thread.join();
 }
 
-std::string CUploadSink::GetFirstRequest()
-{
-    std::lock_guard<std::mutex> guard(m_lock);
-    return m_first;
-}
-
 void CUploadSink::Serve()
 {
     std::vector<char> buffer(m_requestSize + 64 * 1024);
@@ -112,33 +106,8 @@ void CUploadSink::Serve()
         if (connection < 0) {
             continue;
         }
-        const std::size_t read = ReadRequest(connection, buffer);
-        if (read > 0) {
-            std::lock_guard<std::mutex> guard(m_lock);
-            if (m_first.empty()) {
-                m_first.assign(buffer.data(), read);
-            }
-        }
+        m_lastRequestSize = ReadRequest(connection, buffer);
         WriteAll(connection, GetAnswer().data(), GetAnswer().size());
         ::close(connection);
     }
-}
-
-bool WriteRequestAndReadAnswer(int port, const std::string& request, std::size_t answerLength)
-{
-    const sockaddr_in address = LoopbackAddress(port);
-    std::vector<char> answer(answerLength + 1024);
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    bool done = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-                WriteAll(socket, request.data(), request.size());
-    std::size_t read = 0;
-    while (done && read < answer.size()) {
-        const ssize_t got = ::recv(socket, answer.data() + read, answer.size() - read, 0);
-        if (got <= 0) {
-            break;
-        }
-        read += static_cast<std::size_t>(got);
-    }
-    ::close(socket);
-    return done && read == answerLength;
 }

@@ -1,12 +1,10 @@
-// The loopback server of the photo upload benchmark and its plain-socket peer: each connection's
-// request read whole (its Content-Length) into one reused buffer, then the upload's answer, then
-// the connection closed; the first request read is kept for the peer to send again.
+// The loopback server of the photo upload benchmark: each connection's request read whole (its
+// Content-Length) into one reused buffer, then the upload's answer, then the connection closed.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,7 +21,8 @@ public:
     CUploadSink& operator=(const CUploadSink&) = delete;
 
     int GetPort() const { return m_port; }
-    std::string GetFirstRequest();
+    // The byte count of the last request read whole.
+    std::size_t GetLastRequestSize() const { return m_lastRequestSize; }
 
 private:
     void Serve();
@@ -32,11 +31,6 @@ private:
     int m_listener = -1;
     int m_port = 0;
     std::atomic<bool> m_stopping{false};
-    std::mutex m_lock;
-    std::string m_first;
+    std::atomic<std::size_t> m_lastRequestSize{0};
     std::thread m_thread;
 };
-
-// A new connection to the loopback port, the request written whole, the answer read to its end;
-// true when the answer had the length expected.
-bool WriteRequestAndReadAnswer(int port, const std::string& request, std::size_t answerLength);

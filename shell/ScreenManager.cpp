@@ -10,7 +10,6 @@
 #include "ui/PenCapture.h"
 #include "ui/Widget.h"
 
-#include "platform/Heap.h"
 #include "platform/Paint.h"
 #include "platform/Rect.h"
 #include "platform/Window.h"
@@ -546,9 +545,6 @@ void CScreenManager::DeactivateAndRelease(CPage* page)
     page->OnActivate(false);
     ReleaseCaptureWithin(page);
     page->Release();
-    // A screen is the program's largest user of memory: what it held goes back to the phone
-    // rather than stay with the heap, screen after screen.
-    HeapCompact(GetProcessHeap(), 0);
 }
 
 void CScreenManager::ReleaseCaptureWithin(CPage* page)

@@ -16,7 +16,7 @@ bool CBlogImageUploadRequest::Build(CHttpRequest* message)
     const CString blogId = EncodePathValue(m_blogId);
     const CString path = several ? CString(u"upload.xfs?id=") + blogId + u"&category=ovwidget&ftype=image"
                                  : CString(u"upload_mo.xfs?ftype=image&id=") + blogId;
-    std::vector<BYTE> body;
+    CHttpBodyParts body;
     BuildMultipartBody(body);
     SetRequestId(several ? kIdSeveralFiles : kIdOneFile);
     message->Reset();
@@ -25,7 +25,7 @@ bool CBlogImageUploadRequest::Build(CHttpRequest* message)
     message->SetMethod(HTTP_POST);
     message->SetContentType((CString(u"multipart/form-data; boundary=") + kBoundary).GetString());
     message->SetAccept(u"image/jpeg, */*");
-    message->SetBodyBytes(body.data(), static_cast<int>(body.size()));
+    message->SetBodyParts(std::move(body));
     message->SetAuthHeader(GetAuthToken().GetString());
     return true;
 }
@@ -65,10 +65,10 @@ bool CBlogImageUploadRequest::AddFiles(const CSimpleArray<CString>& paths)
     return true;
 }
 
-int CBlogImageUploadRequest::BuildMultipartBody(std::vector<BYTE>& body) const
+int CBlogImageUploadRequest::BuildMultipartBody(CHttpBodyParts& body) const
 {
     body = ::BuildMultipartBody(m_files, kBoundary, kPartName);
-    return static_cast<int>(body.size());
+    return body.GetLength();
 }
 
 CApiRecord* CBlogImageUploadRequest::GetRecordPlace(int place)

@@ -15,8 +15,6 @@
 #include "service/xml/BlogImageResult.h"
 #include "service/xml/BlogImageUploadResult.h"
 
-#include <vector>
-
 class CBlogImageUploadRequest : public CApiRequest
 {
 public:
@@ -36,8 +34,8 @@ public:
     bool AddFiles(const CSimpleArray<CString>& paths);
     const CSimpleArray<CString>& GetFiles() const { return m_files; }
     void RemoveFiles() { m_files.RemoveAll(); }
-    // The body of all files; returns its length.
-    int BuildMultipartBody(std::vector<BYTE>& body) const;
+    // The body of all files, which names them and reads them as it is sent; returns its length.
+    int BuildMultipartBody(CHttpBodyParts& body) const;
 
 protected:
     CString* GetTextPlace(int place) override { return place == 14 ? &m_blogId : nullptr; }

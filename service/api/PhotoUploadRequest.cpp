@@ -10,7 +10,7 @@ bool CPhotoUploadRequest::Build(CHttpRequest* message)
     if (message == nullptr) {
         return false;
     }
-    std::vector<BYTE> body;
+    CHttpBodyParts body;
     BuildMultipartBody(body);
     SetRequestId(kId);
     message->Reset();
@@ -19,7 +19,7 @@ bool CPhotoUploadRequest::Build(CHttpRequest* message)
     message->SetMethod(HTTP_POST);
     message->SetContentType((CString(u"multipart/form-data; boundary=") + kBoundary).GetString());
     message->SetAccept(u"image/jpeg, */*");
-    message->SetBodyBytes(body.data(), static_cast<int>(body.size()));
+    message->SetBodyParts(std::move(body));
     message->SetAuthHeader(GetAuthToken().GetString());
     return true;
 }
@@ -48,8 +48,8 @@ bool CPhotoUploadRequest::AddFile(const WCHAR* path)
     return true;
 }
 
-int CPhotoUploadRequest::BuildMultipartBody(std::vector<BYTE>& body) const
+int CPhotoUploadRequest::BuildMultipartBody(CHttpBodyParts& body) const
 {
     body = ::BuildMultipartBody(m_files, kBoundary, kPartName);
-    return static_cast<int>(body.size());
+    return body.GetLength();
 }

@@ -11,8 +11,6 @@
 #include "service/api/ApiRequest.h"
 #include "service/xml/PhotoUploadResult.h"
 
-#include <vector>
-
 class CPhotoUploadRequest : public CApiRequest
 {
 public:
@@ -30,8 +28,8 @@ public:
     // Forgets the files added so far (a new upload sends only its own).
     void RemoveFiles() { m_files.RemoveAll(); }
     const CSimpleArray<CString>& GetFiles() const { return m_files; }
-    // The body of all files; returns its length.
-    int BuildMultipartBody(std::vector<BYTE>& body) const;
+    // The body of all files, which names them and reads them as it is sent; returns its length.
+    int BuildMultipartBody(CHttpBodyParts& body) const;
 
 protected:
     CApiRecord* GetRecordPlace(int place) override { return place == 4 ? &m_result : nullptr; }

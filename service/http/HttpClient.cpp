@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "service/http/HttpAnswerReader.h"
+#include "service/http/RequestStream.h"
 #include "service/http/ServiceHosts.h"
 
 #include <algorithm>
@@ -20,30 +21,40 @@ bool CHttpClient::OpenSocket()
     return m_socket.Create();
 }
 
-int CHttpClient::FormatRequest(const CHttpRequest& request, std::vector<BYTE>& wire)
+int CHttpClient::FormatHead(const CHttpRequest& request, std::vector<BYTE>& head)
 {
     if (request.GetHeaders().GetHeader(u"AUTH-ORIVO") != nullptr &&
         !IsServiceHost(request.GetHost().GetString())) {
         CHttpRequest withoutKey = request;
         withoutKey.GetHeaders().RemoveHeader(u"AUTH-ORIVO");
-        return withoutKey.Serialize(wire);
+        return withoutKey.FormatHead(head);
     }
-    return request.Serialize(wire);
+    return request.FormatHead(head);
 }
 
-int CHttpClient::SendBytes(const std::vector<BYTE>& wire, int length)
+int CHttpClient::SendHeadAndBody(const std::vector<BYTE>& head, int headLength, const CHttpRequest& request)
 {
-    if (length <= 0) {
+    if (headLength <= 0) {
         return 0;
     }
-    const int sent = m_socket.QueueBytes(wire.data(), length);
-    return sent == length ? length : 0;
+    long long sent = 0;
+    CRequestStream stream(m_socket.GetSendBuffer(), [this, &sent](CByteBuffer& block) {
+        const int length = block.GetLength();
+        const int flushed = m_socket.Flush();
+        sent += flushed > 0 ? flushed : 0;
+        return flushed == length;
+    });
+    if (!stream.Write(head.data(), headLength) || !request.WritePostBody(stream) || !stream.Finish()) {
+        m_socket.GetSendBuffer().Clear(BUFFER_LOCKED);
+        return 0;
+    }
+    return static_cast<int>(sent);
 }
 
 int CHttpClient::SendRequest(const CHttpRequest& request)
 {
-    std::vector<BYTE> wire;
-    return SendBytes(wire, FormatRequest(request, wire));
+    std::vector<BYTE> head;
+    return SendHeadAndBody(head, FormatHead(request, head), request);
 }
 
 int CHttpClient::ReceiveResponse(const CHttpRequest& request, CHttpResponse& response, int milliseconds)
@@ -98,9 +109,9 @@ int CHttpClient::ReceiveAnswer(int milliseconds, ULONGLONG deadline)
 
 bool CHttpClient::Execute(const CHttpRequest& request, CHttpResponse& response, int milliseconds)
 {
-    std::vector<BYTE> wire;
-    const int length = FormatRequest(request, wire);
-    if (length <= 0) {
+    std::vector<BYTE> head;
+    const int headLength = FormatHead(request, head);
+    if (headLength <= 0) {
         return false;
     }
     if (!m_socket.Connect(request.GetHost().GetString(), request.GetPort(), milliseconds)) {
@@ -109,7 +120,7 @@ bool CHttpClient::Execute(const CHttpRequest& request, CHttpResponse& response, 
     }
     // The answer's time runs from the send on.
     const ULONGLONG deadline = GetAnswerDeadline();
-    if (SendBytes(wire, length) <= 0) {
+    if (SendHeadAndBody(head, headLength, request) <= 0) {
         return false;
     }
     const int answerLength = ReceiveAnswer(milliseconds, deadline);

@@ -1,8 +1,9 @@
-// CHttpClient: one HTTP/1.1 exchange over a new TCP connection: the request is written out
+// CHttpClient: one HTTP/1.1 exchange over a new TCP connection: the request's head is made
 // first (a request that cannot be written never opens a connection), then connect, send the
-// whole request at once, receive until the answer is complete as HTTP/1.1 frames it
-// (CHttpAnswerReader: interim answers skipped, Content-Length, chunked, or up to the close) and
-// split it into the response message.
+// request (the head and the body written out a block at a time, CRequestStream: an upload's
+// files are read as they are sent, never gathered into one buffer), receive until the answer is complete as
+// HTTP/1.1 frames it (CHttpAnswerReader: interim answers skipped, Content-Length, chunked, or up to the
+// close) and split it into the response message.
 //
 // Every wait has a limit. The connect, the first bytes and each later wait for more bytes get
 // the caller's milliseconds; the whole answer, from the send to its last byte, gets its own
@@ -38,7 +39,7 @@ public:
     // True when the socket had no handle and one was made.
     bool OpenSocket();
     void CloseSocket() { m_socket.Close(); }
-    // The serialised length when every byte was sent, else 0.
+    // The request's length when every byte was sent, else 0.
     int SendRequest(const CHttpRequest& request);
     // Sends the request and receives the answer; its length in bytes, 0 on failure.
     int ReceiveResponse(const CHttpRequest& request, CHttpResponse& response, int milliseconds);
@@ -54,9 +55,10 @@ public:
     CSocket& GetSocket() { return m_socket; }
 
 private:
-    // The wire form of the request; 0 when it cannot be written.
-    static int FormatRequest(const CHttpRequest& request, std::vector<BYTE>& wire);
-    int SendBytes(const std::vector<BYTE>& wire, int length);
+    // The head of the request as it goes to its host; 0 when it cannot be written.
+    static int FormatHead(const CHttpRequest& request, std::vector<BYTE>& head);
+    // The head and the body written out; the request's length when every byte was sent, else 0.
+    int SendHeadAndBody(const std::vector<BYTE>& head, int headLength, const CHttpRequest& request);
     // The clock's time at which an answer whose send begins now must be complete.
     ULONGLONG GetAnswerDeadline() const;
     // Receives until the answer is complete; its length, 0 on failure.

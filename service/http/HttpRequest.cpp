@@ -1,6 +1,8 @@
 #include "service/http/HttpRequest.h"
 
 #include "platform/CodePage.h"
+#include "platform/WideFormat.h"
+#include "service/http/RequestStream.h"
 
 #include <cstring>
 
@@ -26,11 +28,25 @@ bool HoldsBlankOrControl(const CString& text)
     return text.Find(u' ') >= 0 || HoldsControl(text);
 }
 
+// Whatever write puts into a stream, appended to out.
+template <typename Write>
+bool Gather(std::vector<BYTE>& out, Write write)
+{
+    CByteBuffer buffer;
+    CRequestStream stream(buffer, [&out](CByteBuffer& block) {
+        out.insert(out.end(), block.GetData(), block.GetData() + block.GetLength());
+        block.Clear(BUFFER_UNLOCKED);
+        return true;
+    });
+    return write(stream) && stream.Finish();
+}
+
 } // namespace
 
 void CHttpRequest::Reset()
 {
     m_headers.Reset();
+    m_bodyParts.RemoveAll();
     m_method = HTTP_GET;
     m_path.Empty();
     m_host.Empty();
@@ -123,12 +139,43 @@ int CHttpRequest::FormatHead(std::vector<BYTE>& out) const
     return length;
 }
 
+int CHttpRequest::SetBodyParts(CHttpBodyParts parts)
+{
+    if (parts.IsEmpty()) {
+        return 0;
+    }
+    m_bodyParts = std::move(parts);
+    m_headers.SetHeader(u"Content-Length", CString(FormatWide(u"%d", m_bodyParts.GetLength())).GetString());
+    return m_bodyParts.GetLength();
+}
+
+bool CHttpRequest::WritePostBody(CRequestStream& stream) const
+{
+    if (m_method != HTTP_POST) {
+        return true;
+    }
+    if (!m_bodyParts.IsEmpty()) {
+        return stream.WriteBody(m_bodyParts);
+    }
+    return stream.Write(m_headers.GetBodyData(), m_headers.GetBodyLength());
+}
+
 int CHttpRequest::GetPostBody(std::vector<BYTE>& out) const
 {
     if (m_method != HTTP_POST) {
         return 0;
     }
-    return m_headers.CopyBody(out);
+    if (m_bodyParts.IsEmpty()) {
+        return m_headers.CopyBody(out);
+    }
+    std::vector<BYTE> body;
+    body.reserve(static_cast<std::size_t>(m_bodyParts.GetLength()) + 1);
+    if (!Gather(body, [this](CRequestStream& stream) { return WritePostBody(stream); })) {
+        return 0;
+    }
+    body.push_back(0);
+    out.swap(body);
+    return m_bodyParts.GetLength();
 }
 
 int CHttpRequest::Serialize(std::vector<BYTE>& out) const
@@ -138,10 +185,15 @@ int CHttpRequest::Serialize(std::vector<BYTE>& out) const
     if (headLength <= 0) {
         return 0;
     }
-    std::vector<BYTE> body;
-    const int bodyLength = GetPostBody(body);
-    out.assign(head.begin(), head.begin() + headLength);
-    out.insert(out.end(), body.begin(), body.begin() + bodyLength);
-    out.push_back(0);
-    return headLength + bodyLength;
+    std::vector<BYTE> wire;
+    const bool written = Gather(wire, [&](CRequestStream& stream) {
+        return stream.Write(head.data(), headLength) && WritePostBody(stream);
+    });
+    if (!written) {
+        return 0;
+    }
+    const int length = static_cast<int>(wire.size());
+    wire.push_back(0);
+    out.swap(wire);
+    return length;
 }

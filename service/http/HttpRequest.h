@@ -8,9 +8,12 @@
 
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include "service/http/HttpBodyParts.h"
 #include "service/http/HttpHeaderMap.h"
 
 #include <vector>
+
+class CRequestStream;
 
 enum HttpMethod
 {
@@ -57,6 +60,11 @@ public:
     // The text as UTF-8, announced by "Content-Length".
     int SetBodyText(const WCHAR* text) { return m_headers.SetBodyText(text, true, true); }
     int SetBodyBytes(const BYTE* bytes, int length) { return m_headers.SetBodyBytes(bytes, length, true); }
+    // The body becomes the parts (their files read only as the request is written out),
+    // announced by "Content-Length"; it then takes the place of any body bytes. Empty parts
+    // change nothing and give 0. Returns the body length.
+    int SetBodyParts(CHttpBodyParts parts);
+    const CHttpBodyParts& GetBodyParts() const { return m_bodyParts; }
 
     CHttpHeaderMap& GetHeaders() { return m_headers; }
     const CHttpHeaderMap& GetHeaders() const { return m_headers; }
@@ -65,15 +73,22 @@ public:
     CString GetPathAndQuery() const { return m_path; }
     // The head bytes followed by a zero byte; returns the head length, 0 when none can be made.
     int FormatHead(std::vector<BYTE>& out) const;
-    // The body of a POST; 0 for every other method.
+    // The body of a POST followed by a zero byte; 0 for every other method, and when a file of
+    // the body cannot give its bytes.
     int GetPostBody(std::vector<BYTE>& out) const;
-    // Head and POST body followed by a zero byte; returns their length, 0 without a head.
+    // Writes the body of a POST to the stream (nothing for every other method); false when the
+    // stream fails.
+    bool WritePostBody(CRequestStream& stream) const;
+    // Head and POST body gathered into one buffer, followed by a zero byte; returns their
+    // length, 0 without a head or when a file of the body cannot give its bytes. The client
+    // writes the same bytes without gathering them (CRequestStream).
     int Serialize(std::vector<BYTE>& out) const;
 
 private:
     bool CanFormatHead() const;
 
     CHttpHeaderMap m_headers;
+    CHttpBodyParts m_bodyParts;
     int m_method = HTTP_GET;
     CString m_path;
     CString m_host;

@@ -49,6 +49,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <set>
@@ -536,6 +538,87 @@ TEST_F(CallWire, UploadsGoOutByteExact)
     root.WriteHostFile("My Storage/Pictures/a.jpg", kJpeg);
     root.WriteHostFile("My Storage/사진/b.jpg", kGif);
     CheckRows(GetUploadWireRows());
+}
+
+// Photos larger than the blocks the client writes a request in, alone and several in one call:
+// what the server reads is the gathered form (Serialize, the head and the body in one buffer)
+// byte for byte, and both are the multipart body written out by hand.
+TEST_F(CallWire, LargeUploadsGoOutAsTheirGatheredForm)
+{
+    const auto photo = [](std::size_t size, unsigned seed) {
+        std::string bytes(size, '\0');
+        for (char& byte : bytes) {
+            seed = seed * 1103515245u + 12345u;
+            byte = static_cast<char>(seed >> 16);
+        }
+        return bytes;
+    };
+    // Around the block boundaries: just short of one block, one byte, three blocks and a bit.
+    const std::string big = photo(3 * 64 * 1024 + 17, 1);
+    const std::string nearBlock = photo(64 * 1024 - 150, 2);
+    const std::string one = photo(1, 3);
+    CTemporaryDeviceRoot root;
+    root.WriteHostFile("My Storage/big.jpg", big);
+    root.WriteHostFile("My Storage/near.jpg", nearBlock);
+    root.WriteHostFile("My Storage/one.jpg", one);
+    const std::string& blog = kBlogBoundary;
+    const std::string severalBlog = PartHeader(blog, "upload", "near.jpg") + nearBlock + "\r\n" +
+                                    PartHeader(blog, "upload", "one.jpg") + one + "\r\n" +
+                                    PartHeader(blog, "upload", "big.jpg") + big + "\r\n--" + blog + "--\r\n";
+    const std::vector<WireRow> rows = {
+        {"one large photo",
+         Make<CPhotoUploadRequest>([](CPhotoUploadRequest& r) { r.AddFile(u"\\My Storage\\big.jpg"); }), 172,
+         Upload("common/E2/Mobile/upload_photo_tool_OvPhone.asp", kPhotoUploadHost, kPhotoBoundary,
+                PartHeader(kPhotoBoundary, "file", "big.jpg") + big + "\r\n--" + kPhotoBoundary + "--\r\n")},
+        {"three photos in one blog call", Make<CBlogImageUploadRequest>([](CBlogImageUploadRequest& r) {
+             r.SetParam14(u"blog1");
+             r.AddFiles(
+                 Names({u"\\My Storage\\near.jpg", u"\\My Storage\\one.jpg", u"\\My Storage\\big.jpg"}));
+         }),
+         174,
+         Upload("upload.xfs?id=blog1&category=ovwidget&ftype=image", kBlogUploadHost, blog, severalBlog)},
+    };
+    for (const WireRow& row : rows) {
+        CHttpRequest message;
+        ASSERT_TRUE(row.make()->Build(&message)) << row.name;
+        std::vector<BYTE> gathered;
+        const int length = message.Serialize(gathered);
+        EXPECT_EQ(row.wire, std::string(gathered.begin(), gathered.begin() + length)) << row.name;
+    }
+    CheckRows(rows);
+}
+
+// The body counts each photo as it was when the call was built: a photo that shrinks or goes
+// before it is sent fails the exchange instead of sending fewer bytes than the request announced.
+TEST_F(CallWire, APhotoThatChangedAfterTheCallWasBuiltFailsTheExchange)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(const CTemporaryDeviceRoot&)> change;
+    } cases[] = {
+        {"shrunk", [](const CTemporaryDeviceRoot& root) { root.WriteHostFile("My Storage/p.jpg", "short"); }},
+        {"removed",
+         [](const CTemporaryDeviceRoot& root) { std::remove(root.HostPath("My Storage/p.jpg").c_str()); }},
+    };
+    for (const auto& item : cases) {
+        CTemporaryDeviceRoot root;
+        root.WriteHostFile("My Storage/p.jpg", std::string(100 * 1024, 'p'));
+        CPhotoUploadRequest upload;
+        upload.SetAuthToken(u"KEY-9");
+        upload.AddFile(u"\\My Storage\\p.jpg");
+        CHttpRequest message;
+        ASSERT_TRUE(upload.Build(&message)) << item.name;
+        item.change(root);
+
+        CHttpClient client;
+        CHttpResponse response;
+        ASSERT_TRUE(client.OpenSocket());
+        EXPECT_FALSE(client.Execute(message, response, kPatienceMilliseconds)) << item.name;
+        client.CloseSocket();
+        std::vector<BYTE> gathered;
+        EXPECT_EQ(0, message.Serialize(gathered)) << item.name;
+    }
 }
 
 // Values from deep links, command lines or answers cannot add lines, segments or queries.
