@@ -33,6 +33,8 @@ struct CTyping
 {
     std::string marker;
     std::vector<std::string> keys;
+    // Typed as fast as the X server takes them, the window focused just before the first key.
+    bool atOnce = false;
 };
 
 // The keywords of the friend searches the service received, decoded from their URL encoding.
@@ -104,11 +106,15 @@ protected:
         for (const CTyping& typing : typings) {
             ASSERT_TRUE(WaitForFile(Marker(typing.marker), 120s)) << typing.marker << "\n"
                                                                   << run.ReadOutput();
-            if (!focused) {
-                ASSERT_TRUE(m_inputMethod->FocusWindowOf(run.GetProcessId())) << run.ReadOutput();
-                focused = true;
+            if (typing.atOnce) {
+                ASSERT_TRUE(m_inputMethod->FocusWindowAndType(run.GetProcessId(), typing.keys));
+            } else {
+                if (!focused) {
+                    ASSERT_TRUE(m_inputMethod->FocusWindowOf(run.GetProcessId())) << run.ReadOutput();
+                }
+                ASSERT_TRUE(m_inputMethod->TypeKeys(typing.keys));
             }
-            ASSERT_TRUE(m_inputMethod->TypeKeys(typing.keys));
+            focused = true;
             TouchFile(Marker(typing.marker + "-typed"));
         }
         const auto exitCode = run.Wait(std::chrono::seconds(180));
@@ -171,6 +177,25 @@ TEST_F(KoreanTypingJourney, TheLoginFormAndTheFriendSearchGetExactlyWhatWasTyped
     // A jamo left behind in the id would have failed the login; a syllable typed twice would have
     // made the second keyword 서연연이.
     EXPECT_EQ(SearchedKeywords(m_server->GetReceivedCalls()), (std::vector<std::string>{"서연", "서연이"}));
+}
+
+// The login id's field is tapped and a Korean sentence typed at once: the window gets the focus
+// just before the first key and the field comes while the keys are on their way. Every key lands
+// in the field in the order typed, the first ones too.
+TEST_F(KoreanTypingJourney, TypesInOrderFromTheMomentTheFieldOpens)
+{
+    const std::vector<CTyping> typings{
+        {"at-once",
+         {"shift+space", "d",     "k",     "s", "s", "u", "d",     "space", "w", "l", "d", "n",       "d",
+          "i",           "comma", "space", "w", "k", "f", "space", "w",     "l", "s", "o", "question"},
+         true},
+    };
+    // tap-text finds the field only once it shows the whole sentence.
+    RunTyping("at-once",
+              std::string("expect screen CLoginScreen\n") + kTapIdField + "touch " + Marker("at-once") +
+                  "\nwait-file " + Marker("at-once-typed") + "\nsettle\ntap-text 안녕 지우야, 잘 지내?\n" +
+                  Shot("korean-05-typed-at-once") + "done\n",
+              typings);
 }
 
 } // namespace
