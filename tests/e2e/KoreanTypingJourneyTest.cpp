@@ -1,6 +1,7 @@
 // The whole program in its SDL2 window on a virtual X server, typed into with the desktop's real
 // Korean input method (ibus with its Hangul engine) as a member types: the login id and the
 // friend search get exactly what was typed, with no jamo left behind and no syllable twice.
+#include "e2e/DesktopRunVariables.h"
 #include "e2e/JourneyFixture.h"
 
 #include "support/DesktopInputMethod.h"
@@ -73,12 +74,7 @@ protected:
         CJourneyFixture::SetUp();
         m_display = std::make_unique<CVirtualDisplay>();
         ASSERT_FALSE(m_display->GetName().empty()) << "Xvfb did not start";
-        m_savedDisplay = ReadVariable("DISPLAY");
-        m_savedSanitizer = ReadVariable("ASAN_OPTIONS");
-        setenv("DISPLAY", m_display->GetName().c_str(), 1);
-        // The desktop libraries below SDL (D-Bus, ibus's client) keep a few blocks until the
-        // process ends; the program's own code is checked for leaks by the headless journeys.
-        setenv("ASAN_OPTIONS", (m_savedSanitizer.value_or("") + ":detect_leaks=0").c_str(), 1);
+        m_variables = std::make_unique<CDesktopRunVariables>(m_display->GetName());
         m_inputMethod = std::make_unique<CDesktopInputMethod>(m_display->GetName());
         ASSERT_TRUE(m_inputMethod->IsReady()) << "the ibus daemon did not start with the Hangul engine";
     }
@@ -86,8 +82,7 @@ protected:
     void TearDown() override
     {
         m_inputMethod.reset();
-        Restore("ASAN_OPTIONS", m_savedSanitizer);
-        Restore("DISPLAY", m_savedDisplay);
+        m_variables.reset();
         m_display.reset();
         if (m_server) {
             CJourneyFixture::TearDown();
@@ -128,24 +123,9 @@ protected:
         return "settle\ntouch " + Marker(marker) + "\nwait-file " + Marker(marker + "-typed") + "\nsettle\n";
     }
 
-    static std::optional<std::string> ReadVariable(const char* name)
-    {
-        const char* value = std::getenv(name);
-        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-    }
-    static void Restore(const char* name, const std::optional<std::string>& value)
-    {
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-
     std::unique_ptr<CVirtualDisplay> m_display;
     std::unique_ptr<CDesktopInputMethod> m_inputMethod;
-    std::optional<std::string> m_savedDisplay;
-    std::optional<std::string> m_savedSanitizer;
+    std::unique_ptr<CDesktopRunVariables> m_variables;
 };
 
 TEST_F(KoreanTypingJourney, TheLoginFormAndTheFriendSearchGetExactlyWhatWasTyped)
