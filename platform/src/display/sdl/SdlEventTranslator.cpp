@@ -14,7 +14,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,10 +83,25 @@ std::u16string TextOfKey(XKeyEvent key)
     return wide;
 }
 
+// SDL types through fcitx where the desktop names it (SDL_IM_MODULE, else XMODIFIERS), and
+// through ibus otherwise; the display asks ibus itself only where SDL would have used it.
+bool DesktopChoseFcitx()
+{
+    const char* module = std::getenv("SDL_IM_MODULE");
+    if (module != nullptr) {
+        return std::string_view(module) == "fcitx";
+    }
+    const char* modifiers = std::getenv("XMODIFIERS");
+    return modifiers != nullptr && std::string_view(modifiers).find("@im=fcitx") != std::string_view::npos;
+}
+
 } // namespace
 
 bool CSdlEventTranslator::UseDesktopInputMethod()
 {
+    if (DesktopChoseFcitx()) {
+        return false;
+    }
     auto inputMethod = std::make_unique<CIbusInputContext>(CIbusInputContext::CHandlers{
         [this](const std::u16string& composing) { HandleComposition(composing); },
         [this](const std::u16string& text) {
