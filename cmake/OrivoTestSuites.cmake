@@ -46,7 +46,8 @@ set(entries "# Made by cmake/OrivoTestSuites.cmake from ${ORIVO_PROGRAM}.\n")
 
 # Suites that type on a desktop through a real input method: its daemon answers the keys in real
 # time beside the display server, so they run while no other test does.
-set(serial_suites RealInputMethodSdl RealInputMethodKeysSdl KoreanTypingJourney)
+set(serial_suites RealInputMethodSdl RealInputMethodKeysSdl RealInputMethodSlowEngineSdl RealInputMethodFirstKeySdl
+    KoreanTypingJourney)
 
 function(orivo_add_entry name filter count)
     math(EXPR timeout "${ORIVO_CASE_TIMEOUT} * ${count}")

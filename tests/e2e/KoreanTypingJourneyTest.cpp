@@ -1,6 +1,7 @@
 // The whole program in its SDL2 window on a virtual X server, typed into with the desktop's real
 // Korean input method (ibus with its Hangul engine) as a member types: the login id and the
 // friend search get exactly what was typed, with no jamo left behind and no syllable twice.
+#include "e2e/DesktopRunVariables.h"
 #include "e2e/JourneyFixture.h"
 
 #include "support/DesktopInputMethod.h"
@@ -33,6 +34,8 @@ struct CTyping
 {
     std::string marker;
     std::vector<std::string> keys;
+    // Typed as fast as the X server takes them, the window focused just before the first key.
+    bool atOnce = false;
 };
 
 // The keywords of the friend searches the service received, decoded from their URL encoding.
@@ -71,12 +74,7 @@ protected:
         CJourneyFixture::SetUp();
         m_display = std::make_unique<CVirtualDisplay>();
         ASSERT_FALSE(m_display->GetName().empty()) << "Xvfb did not start";
-        m_savedDisplay = ReadVariable("DISPLAY");
-        m_savedSanitizer = ReadVariable("ASAN_OPTIONS");
-        setenv("DISPLAY", m_display->GetName().c_str(), 1);
-        // The desktop libraries below SDL (D-Bus, ibus's client) keep a few blocks until the
-        // process ends; the program's own code is checked for leaks by the headless journeys.
-        setenv("ASAN_OPTIONS", (m_savedSanitizer.value_or("") + ":detect_leaks=0").c_str(), 1);
+        m_variables = std::make_unique<CDesktopRunVariables>(m_display->GetName());
         m_inputMethod = std::make_unique<CDesktopInputMethod>(m_display->GetName());
         ASSERT_TRUE(m_inputMethod->IsReady()) << "the ibus daemon did not start with the Hangul engine";
     }
@@ -84,8 +82,7 @@ protected:
     void TearDown() override
     {
         m_inputMethod.reset();
-        Restore("ASAN_OPTIONS", m_savedSanitizer);
-        Restore("DISPLAY", m_savedDisplay);
+        m_variables.reset();
         m_display.reset();
         if (m_server) {
             CJourneyFixture::TearDown();
@@ -104,11 +101,15 @@ protected:
         for (const CTyping& typing : typings) {
             ASSERT_TRUE(WaitForFile(Marker(typing.marker), 120s)) << typing.marker << "\n"
                                                                   << run.ReadOutput();
-            if (!focused) {
-                ASSERT_TRUE(m_inputMethod->FocusWindowOf(run.GetProcessId())) << run.ReadOutput();
-                focused = true;
+            if (typing.atOnce) {
+                ASSERT_TRUE(m_inputMethod->FocusWindowAndType(run.GetProcessId(), typing.keys));
+            } else {
+                if (!focused) {
+                    ASSERT_TRUE(m_inputMethod->FocusWindowOf(run.GetProcessId())) << run.ReadOutput();
+                }
+                ASSERT_TRUE(m_inputMethod->TypeKeys(typing.keys));
             }
-            ASSERT_TRUE(m_inputMethod->TypeKeys(typing.keys));
+            focused = true;
             TouchFile(Marker(typing.marker + "-typed"));
         }
         const auto exitCode = run.Wait(std::chrono::seconds(180));
@@ -122,24 +123,9 @@ protected:
         return "settle\ntouch " + Marker(marker) + "\nwait-file " + Marker(marker + "-typed") + "\nsettle\n";
     }
 
-    static std::optional<std::string> ReadVariable(const char* name)
-    {
-        const char* value = std::getenv(name);
-        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-    }
-    static void Restore(const char* name, const std::optional<std::string>& value)
-    {
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-
     std::unique_ptr<CVirtualDisplay> m_display;
     std::unique_ptr<CDesktopInputMethod> m_inputMethod;
-    std::optional<std::string> m_savedDisplay;
-    std::optional<std::string> m_savedSanitizer;
+    std::unique_ptr<CDesktopRunVariables> m_variables;
 };
 
 TEST_F(KoreanTypingJourney, TheLoginFormAndTheFriendSearchGetExactlyWhatWasTyped)
@@ -171,6 +157,25 @@ TEST_F(KoreanTypingJourney, TheLoginFormAndTheFriendSearchGetExactlyWhatWasTyped
     // A jamo left behind in the id would have failed the login; a syllable typed twice would have
     // made the second keyword 서연연이.
     EXPECT_EQ(SearchedKeywords(m_server->GetReceivedCalls()), (std::vector<std::string>{"서연", "서연이"}));
+}
+
+// The login id's field is tapped and a Korean sentence typed at once: the window gets the focus
+// just before the first key and the field comes while the keys are on their way. Every key lands
+// in the field in the order typed, the first ones too.
+TEST_F(KoreanTypingJourney, TypesInOrderFromTheMomentTheFieldOpens)
+{
+    const std::vector<CTyping> typings{
+        {"at-once",
+         {"shift+space", "d",     "k",     "s", "s", "u", "d",     "space", "w", "l", "d", "n",       "d",
+          "i",           "comma", "space", "w", "k", "f", "space", "w",     "l", "s", "o", "question"},
+         true},
+    };
+    // tap-text finds the field only once it shows the whole sentence.
+    RunTyping("at-once",
+              std::string("expect screen CLoginScreen\n") + kTapIdField + "touch " + Marker("at-once") +
+                  "\nwait-file " + Marker("at-once-typed") + "\nsettle\ntap-text 안녕 지우야, 잘 지내?\n" +
+                  Shot("korean-05-typed-at-once") + "done\n",
+              typings);
 }
 
 } // namespace

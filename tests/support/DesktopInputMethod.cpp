@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -176,6 +177,75 @@ bool CDesktopInputMethod::TypeKeys(const std::vector<std::string>& keys) const
     std::vector<std::string> arguments{"xdotool", "key", "--delay", kKeyDelayMilliseconds};
     arguments.insert(arguments.end(), keys.begin(), keys.end());
     return Run(arguments) == 0;
+}
+
+bool CDesktopInputMethod::FocusWindowAndType(pid_t process, const std::vector<std::string>& keys) const
+{
+    std::vector<std::string> arguments{
+        "xdotool", "search",  "--pid", std::to_string(process), "--name", ".", "windowfocus", "--sync",
+        "key",     "--delay", "0"};
+    arguments.insert(arguments.end(), keys.begin(), keys.end());
+    return Run(arguments) == 0;
+}
+
+bool CDesktopInputMethod::TypeKeysAtOnce(const std::vector<std::string>& keys) const
+{
+    std::vector<std::string> arguments{"xdotool", "key", "--delay", "0"};
+    arguments.insert(arguments.end(), keys.begin(), keys.end());
+    return Run(arguments) == 0;
+}
+
+bool CDesktopInputMethod::StopEngine() const
+{
+    return SignalEngine(SIGSTOP);
+}
+
+bool CDesktopInputMethod::ContinueEngine() const
+{
+    return SignalEngine(SIGCONT);
+}
+
+namespace {
+
+pid_t ParentOf(pid_t process)
+{
+    // "pid (name) state ppid ...": the name may hold spaces, the fields after it do not.
+    std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+    std::string stat;
+    std::getline(file, stat);
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) {
+        return -1;
+    }
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string state;
+    pid_t parent = -1;
+    fields >> state >> parent;
+    return parent;
+}
+
+} // namespace
+
+// The engine of this session: the Hangul engine's process started by the daemon (a process group
+// of its own) that the session's script started.
+bool CDesktopInputMethod::SignalEngine(int signal) const
+{
+    bool signalled = false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const pid_t process = std::stoi(name);
+        std::string program;
+        std::getline(std::ifstream(entry.path() / "cmdline"), program, '\0');
+        if (program == kEngineProgram && getpgid(ParentOf(ParentOf(process))) == m_session &&
+            kill(process, signal) == 0) {
+            signalled = true;
+        }
+    }
+    return signalled;
 }
 
 std::vector<std::string> CDesktopInputMethod::Environment() const

@@ -36,8 +36,18 @@ public:
     bool FocusRootWindow() const;
     // Keys as xdotool names them ("shift+space", "t", "BackSpace"), typed one after the other.
     bool TypeKeys(const std::vector<std::string>& keys) const;
+    // Focuses the window of the process and types the keys right after, as fast as the X server
+    // takes them.
+    bool FocusWindowAndType(pid_t process, const std::vector<std::string>& keys) const;
+    // The same, as fast as the X server takes them.
+    bool TypeKeysAtOnce(const std::vector<std::string>& keys) const;
+    // Stops and continues the Hangul engine's process: while it stands, every key waits for its
+    // answer, as with an engine slowed by a busy machine.
+    bool StopEngine() const;
+    bool ContinueEngine() const;
 
 private:
+    bool SignalEngine(int signal) const;
     int Run(const std::vector<std::string>& arguments) const;
     std::vector<std::string> Environment() const;
 

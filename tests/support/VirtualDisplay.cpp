@@ -11,6 +11,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 extern char** environ;
 
 namespace {
@@ -75,4 +78,65 @@ CVirtualDisplay::~CVirtualDisplay()
         int status = 0;
         waitpid(m_server, &status, 0);
     }
+}
+
+namespace {
+
+// The process that a window names as its own (_NET_WM_PID), or -1.
+long ProcessOfWindow(Display* display, Window window, Atom processAtom)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    long process = -1;
+    if (XGetWindowProperty(display, window, processAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        data != nullptr && count == 1 && format == 32) {
+        process = *reinterpret_cast<long*>(data);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return process;
+}
+
+} // namespace
+
+bool CVirtualDisplay::CloseWindowOf(pid_t process) const
+{
+    Display* display = XOpenDisplay(m_name.c_str());
+    if (display == nullptr) {
+        return false;
+    }
+    const Atom processAtom = XInternAtom(display, "_NET_WM_PID", False);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    bool sent = false;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+        for (unsigned i = 0; i < count && !sent; ++i) {
+            if (ProcessOfWindow(display, children[i], processAtom) != process) {
+                continue;
+            }
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = children[i];
+            event.xclient.message_type = protocols;
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+            event.xclient.data.l[1] = CurrentTime;
+            sent = XSendEvent(display, children[i], False, NoEventMask, &event) != 0;
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
+    return sent;
 }

@@ -18,6 +18,9 @@ public:
     static bool IsInstalled();
     // ":N", or empty when no server could be started.
     const std::string& GetName() const { return m_name; }
+    // Asks the top-level window of the process to close, as a window manager's close button does
+    // (WM_DELETE_WINDOW); false when the process shows no such window.
+    bool CloseWindowOf(pid_t process) const;
 
 private:
     pid_t m_server = -1;

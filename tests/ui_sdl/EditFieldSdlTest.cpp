@@ -24,8 +24,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
-#include <mutex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -147,10 +148,11 @@ protected:
 // typed (as xdotool names them), what SDL reported for it with the ibus Hangul engine, and both
 // fields' text afterwards (with the length of the syllable being composed in the focused one).
 //
-// The events were recorded from the real engine (SDL 2.26, ibus 1.5.27, ibus-hangul 1.5.4, on
-// Xvfb): an SDL event watch wrote down every SDL_TEXTEDITING and SDL_TEXTINPUT while xdotool typed
-// the keys, as RealInputMethodSdl.KeepsEverySyllableOnce still does (it compares what it sees
-// with this table, and fails when a newer engine reports something else). An empty composition
+// The events were recorded from the real engine through SDL's own ibus support (SDL 2.26, ibus
+// 1.5.27, ibus-hangul 1.5.4, on Xvfb): an SDL event watch wrote down every SDL_TEXTEDITING and
+// SDL_TEXTINPUT while xdotool typed the keys. They are what SDL's text input gives the display
+// where it does not ask ibus itself; RealInputMethodSdl.KeepsEverySyllableOnce types the same keys
+// through the display's own ibus context. An empty composition
 // while nothing was composed is left out: it changes nothing. After a click that moves the
 // focus away from a composition, the program resets the input method, and the engine then hands
 // the syllable over as finished text, which the program drops.
@@ -224,60 +226,6 @@ void PushTextEvents(const std::vector<std::pair<Uint32, std::string>>& events)
     }
 }
 
-// The text events SDL reports, as the program reads them: an empty composition while nothing is
-// composed is left out; a finished text other than the composition (a key's own text) leaves the
-// composition standing. With keys, the keys pressed too, by their SDL names.
-class CTextEventLog
-{
-public:
-    explicit CTextEventLog(bool withKeys = false) : m_withKeys(withKeys)
-    {
-        SDL_AddEventWatch(&CTextEventLog::Watch, this);
-    }
-    ~CTextEventLog() { SDL_DelEventWatch(&CTextEventLog::Watch, this); }
-    CTextEventLog(const CTextEventLog&) = delete;
-    CTextEventLog& operator=(const CTextEventLog&) = delete;
-
-    std::vector<std::pair<Uint32, std::string>> Take()
-    {
-        std::lock_guard lock(m_mutex);
-        return std::exchange(m_events, {});
-    }
-    std::size_t Count()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_events.size();
-    }
-
-private:
-    static int Watch(void* self, SDL_Event* event)
-    {
-        auto* log = static_cast<CTextEventLog*>(self);
-        std::lock_guard lock(log->m_mutex);
-        if (event->type == SDL_TEXTEDITING) {
-            const std::string text = event->edit.text;
-            if (!text.empty() || !log->m_composing.empty()) {
-                log->m_events.emplace_back(kEditing, text);
-            }
-            log->m_composing = text;
-        } else if (event->type == SDL_TEXTINPUT) {
-            const std::string text = event->text.text;
-            log->m_events.emplace_back(kInput, text);
-            if (text.starts_with(log->m_composing)) {
-                log->m_composing.clear();
-            }
-        } else if (event->type == SDL_KEYDOWN && log->m_withKeys) {
-            log->m_events.emplace_back(kKeyDown, SDL_GetKeyName(event->key.keysym.sym));
-        }
-        return 1;
-    }
-
-    const bool m_withKeys;
-    std::mutex m_mutex;
-    std::vector<std::pair<Uint32, std::string>> m_events;
-    std::string m_composing;
-};
-
 // Keys the Hangul engine does not compose (space, digits, punctuation, the arrows), typed in its
 // Hangul mode with its setting that leaves them to the window (as the program's own run has it,
 // scripts/korean-input): SDL reports the key and its text at once, and the commit of the syllable
@@ -350,7 +298,7 @@ const std::vector<CKeyedTyping>& KeyedTypings()
 }
 
 // The real ibus Hangul engine, keys typed on the X server: every syllable lands once, in the
-// field it was typed in, and what the engine reported is what the tables above replay.
+// field it was typed in, and every key in the order it was typed.
 //
 // SDL keeps the input method it found at its first start for the rest of the process (and gives
 // it up when it found none), so each suite of a real engine comes before the others in the file
@@ -375,9 +323,26 @@ protected:
         Start();
         ASSERT_TRUE(m_inputMethod->FocusWindowOf(getpid()));
     }
+
+    // The same, with the id field clicked; false when the test was skipped or failed.
+    bool StartInTheIdField()
+    {
+        StartWithTheEngine();
+        if (IsSkipped() || HasFatalFailure()) {
+            return false;
+        }
+        Click(m_page->m_field);
+        return !HasFatalFailure();
+    }
 };
 
 class RealInputMethodKeysSdl : public RealInputMethodSdl
+{};
+
+class RealInputMethodSlowEngineSdl : public RealInputMethodSdl
+{};
+
+class RealInputMethodFirstKeySdl : public RealInputMethodSdl
 {};
 
 TEST_F(RealInputMethodSdl, KeepsEverySyllableOnce)
@@ -388,7 +353,6 @@ TEST_F(RealInputMethodSdl, KeepsEverySyllableOnce)
     }
     CEditField& id = m_page->m_field;
     CEditField& password = m_page->m_password;
-    CTextEventLog log;
     for (const CTypingStep& step : TypingSteps()) {
         SCOPED_TRACE(platform::utf8::FromWideLossy(std::u16string(step.id) + u" / " + step.password));
         switch (step.action) {
@@ -403,36 +367,100 @@ TEST_F(RealInputMethodSdl, KeepsEverySyllableOnce)
             ASSERT_TRUE(m_inputMethod->FocusRootWindow());
             break;
         }
-        ASSERT_TRUE(
-            m_driver->PumpUntil([&] { return log.Count() >= step.events.size(); }, kPatienceMilliseconds))
-            << testing::PrintToString(log.Take());
         CEditField& focused = id.GetNativeEdit().GetWindow() != nullptr ? id : password;
         CEditField& other = &focused == &id ? password : id;
         ASSERT_TRUE(WaitForText(focused, &focused == &id ? step.id : step.password, step.composed))
             << platform::utf8::FromWideLossy(focused.GetText().Str());
         EXPECT_EQ(other.GetText(), CString(&other == &id ? step.id : step.password));
-        EXPECT_EQ(log.Take(), step.events);
     }
 }
 
 TEST_F(RealInputMethodKeysSdl, PutsTheKeysItDoesNotComposeAfterTheSyllable)
 {
-    StartWithTheEngine();
-    if (IsSkipped() || HasFatalFailure()) {
+    if (!StartInTheIdField()) {
         return;
     }
     CEditField& id = m_page->m_field;
-    Click(id);
-    CTextEventLog log(true);
     for (const CKeyedTyping& typing : KeyedTypings()) {
         SCOPED_TRACE(platform::utf8::FromWideLossy(typing.text));
         ASSERT_TRUE(m_inputMethod->TypeKeys(typing.keys));
-        ASSERT_TRUE(
-            m_driver->PumpUntil([&] { return log.Count() >= typing.events.size(); }, kPatienceMilliseconds))
-            << testing::PrintToString(log.Take());
         ASSERT_TRUE(WaitForText(id, typing.text, typing.composed))
             << platform::utf8::FromWideLossy(id.GetText().Str());
-        EXPECT_EQ(log.Take(), typing.events);
+    }
+}
+
+// Korean sentences with spaces and punctuation, as typed on the Hangul keyboard (in Hangul mode).
+struct CSentence
+{
+    std::vector<std::string> keys;
+    const char16_t* text;
+};
+
+// Keys as xdotool names them, from a line of them apart by spaces.
+std::vector<std::string> KeysOf(const std::string& line)
+{
+    std::istringstream words(line);
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
+const std::vector<CSentence>& Sentences()
+{
+    static const std::vector<CSentence> sentences{
+        {KeysOf("w h g d k exclam space t k w l s space w k f space s k d h k T s p period"),
+         u"좋아! 사진 잘 나왔네."},
+        {KeysOf("d k s s u d space w l d n d i comma space w k f space w l s o question"),
+         u"안녕 지우야, 잘 지내?"},
+    };
+    return sentences;
+}
+
+// The engine stands while a sentence is typed at once: every key waits in the X server's queue
+// and then for the engine's answer, the display's loop behind them. What the field holds is what
+// was typed, every time.
+TEST_F(RealInputMethodSlowEngineSdl, KeepsTheOrderTypedWhileTheEngineIsSlow)
+{
+    if (!StartInTheIdField()) {
+        return;
+    }
+    CEditField& field = m_page->m_field;
+    ASSERT_TRUE(m_inputMethod->TypeKeys({"shift+space"}));
+    constexpr int kRuns = 100;
+    std::u16string expected;
+    for (int run = 0; run < kRuns; ++run) {
+        const CSentence& sentence = Sentences()[static_cast<std::size_t>(run) % Sentences().size()];
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(m_inputMethod->StopEngine()) << "the Hangul engine's process was not found";
+        ASSERT_TRUE(m_inputMethod->TypeKeysAtOnce(sentence.keys));
+        ASSERT_TRUE(m_inputMethod->ContinueEngine());
+        // Each sentence ends with punctuation: nothing is composed once every key is answered.
+        expected += sentence.text;
+        ASSERT_TRUE(WaitForText(field, expected.c_str(), 0))
+            << platform::utf8::FromWideLossy(field.GetText().Str());
+    }
+}
+
+// The window is focused and the keys typed at once, the first before anything told the input
+// method about the focus: the first key too goes through the input method.
+TEST_F(RealInputMethodFirstKeySdl, TypesThroughTheInputMethodFromTheFirstKey)
+{
+    if (!StartInTheIdField()) {
+        return;
+    }
+    CEditField& field = m_page->m_field;
+    constexpr int kRuns = 10;
+    std::u16string expected;
+    for (int run = 0; run < kRuns; ++run) {
+        const CSentence& sentence = Sentences()[static_cast<std::size_t>(run) % Sentences().size()];
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(m_inputMethod->FocusRootWindow());
+        // Hangul on, the sentence, Hangul off again for the next run.
+        std::vector<std::string> keys{"shift+space"};
+        keys.insert(keys.end(), sentence.keys.begin(), sentence.keys.end());
+        keys.emplace_back("shift+space");
+        ASSERT_TRUE(m_inputMethod->FocusWindowAndType(getpid(), keys));
+        expected += sentence.text;
+        ASSERT_TRUE(WaitForText(field, expected.c_str(), 0))
+            << platform::utf8::FromWideLossy(field.GetText().Str());
     }
 }
 

@@ -126,7 +126,11 @@ void CSdlDisplay::Run()
         CDeviceFrame frame;
         CSdlEventTranslator translator;
         m_wakeEvent = SDL_RegisterEvents(1);
-        SDL_StartTextInput();
+        if (translator.UseDesktopInputMethod()) {
+            SDL_StopTextInput();
+        } else {
+            SDL_StartTextInput();
+        }
         CSystemMessageBoxes::GetInstance().SetInteractive(true);
         {
             std::lock_guard lock(m_mutex);
@@ -149,6 +153,7 @@ void CSdlDisplay::Run()
             if (m_compositionEnded.exchange(false)) {
                 translator.EndComposition();
             }
+            translator.DispatchInputMethod();
             translator.ReleaseOverdue();
             if (m_raise.exchange(false)) {
                 window.Raise();

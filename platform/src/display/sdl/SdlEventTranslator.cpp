@@ -10,7 +10,13 @@
 #include "device/SystemMessageBoxes.h"
 #include "window/InputRouter.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,10 +67,68 @@ bool IsCommitOf(const SDL_Event& event, const std::u16string& syllable)
     return event.type == SDL_TEXTINPUT && utf8::ToWideLossy(event.text.text).starts_with(syllable);
 }
 
+// The text of a key the input method left to the window, as SDL would give it: none for control
+// characters (Enter, Backspace and the like pass as keys).
+std::u16string TextOfKey(XKeyEvent key)
+{
+    char text[32] = {};
+    const int length = XLookupString(&key, text, sizeof(text) - 1, nullptr, nullptr);
+    std::u16string wide;
+    for (int i = 0; i < length; ++i) {
+        const auto unit = static_cast<unsigned char>(text[i]); // Latin-1
+        if (unit >= 0x20 && unit != 0x7F) {
+            wide.push_back(static_cast<char16_t>(unit));
+        }
+    }
+    return wide;
+}
+
+// SDL types through fcitx where the desktop names it (SDL_IM_MODULE, else XMODIFIERS), and
+// through ibus otherwise; the display asks ibus itself only where SDL would have used it.
+bool DesktopChoseFcitx()
+{
+    const char* module = std::getenv("SDL_IM_MODULE");
+    if (module != nullptr) {
+        return std::string_view(module) == "fcitx";
+    }
+    const char* modifiers = std::getenv("XMODIFIERS");
+    return modifiers != nullptr && std::string_view(modifiers).find("@im=fcitx") != std::string_view::npos;
+}
+
 } // namespace
+
+bool CSdlEventTranslator::UseDesktopInputMethod()
+{
+    if (DesktopChoseFcitx()) {
+        return false;
+    }
+    auto inputMethod = std::make_unique<CIbusInputContext>(CIbusInputContext::CHandlers{
+        [this](const std::u16string& composing) { HandleComposition(composing); },
+        [this](const std::u16string& text) {
+            m_composing.clear();
+            HandleFinishedText(text);
+        }});
+    if (!inputMethod->Connect()) {
+        return false;
+    }
+    m_inputMethod = std::move(inputMethod);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    return true;
+}
+
+void CSdlEventTranslator::DispatchInputMethod()
+{
+    if (m_inputMethod) {
+        m_inputMethod->Dispatch();
+    }
+}
 
 void CSdlEventTranslator::Handle(const SDL_Event& event)
 {
+    if (m_inputMethod) {
+        HandleThroughInputMethod(event);
+        return;
+    }
     if (Hold(event)) {
         return;
     }
@@ -79,6 +143,53 @@ void CSdlEventTranslator::Handle(const SDL_Event& event)
         ReleaseHeld();
     }
     ReleaseOverdue();
+}
+
+void CSdlEventTranslator::HandleThroughInputMethod(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_SYSWMEVENT:
+        if (event.syswm.msg != nullptr && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
+            HandleDesktopKey(*event.syswm.msg);
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        // SDL reports every key; the ones the input method took were its own.
+        if (!m_keyTaken) {
+            HandleKey(event.key);
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        // The desktop's focus left the window: the input method finishes what it composed.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            m_inputMethod->LoseFocus();
+        }
+        break;
+    default:
+        Translate(event);
+        break;
+    }
+}
+
+// SDL reports an X key event before its own key event of it.
+void CSdlEventTranslator::HandleDesktopKey(const SDL_SysWMmsg& message)
+{
+    const XEvent& desktopEvent = message.msg.x11.event;
+    if (desktopEvent.type != KeyPress && desktopEvent.type != KeyRelease) {
+        return;
+    }
+    XKeyEvent key = desktopEvent.xkey;
+    const bool pressed = desktopEvent.type == KeyPress;
+    KeySym keysym = NoSymbol;
+    XLookupString(&key, nullptr, 0, &keysym, nullptr);
+    m_keyTaken =
+        m_inputMethod->ProcessKey(static_cast<unsigned>(keysym), key.keycode - 8, key.state, pressed);
+    if (pressed && !m_keyTaken) {
+        if (const std::u16string text = TextOfKey(key); !text.empty()) {
+            HandleFinishedText(text);
+        }
+    }
 }
 
 void CSdlEventTranslator::ReleaseOverdue()
@@ -135,17 +246,9 @@ void CSdlEventTranslator::Translate(const SDL_Event& event)
             DeliverPen(EPenAction::Up, POINT{event.button.x, event.button.y});
         }
         break;
-    case SDL_TEXTEDITING: {
-        const std::u16string composing = utf8::ToWideLossy(event.edit.text);
-        if (!composing.empty()) {
-            m_ended.clear();
-        }
-        if (composing != m_composing) {
-            m_composing = composing;
-            DeliverComposition(composing);
-        }
+    case SDL_TEXTEDITING:
+        HandleComposition(utf8::ToWideLossy(event.edit.text));
         break;
-    }
     case SDL_TEXTINPUT:
         m_composing.clear();
         HandleFinishedText(utf8::ToWideLossy(event.text.text));
@@ -164,12 +267,28 @@ void CSdlEventTranslator::Translate(const SDL_Event& event)
     }
 }
 
+void CSdlEventTranslator::HandleComposition(const std::u16string& composing)
+{
+    if (!composing.empty()) {
+        m_ended.clear();
+    }
+    if (composing != m_composing) {
+        m_composing = composing;
+        DeliverComposition(composing);
+    }
+}
+
 void CSdlEventTranslator::EndComposition()
 {
     if (m_composing.empty()) {
         return;
     }
     m_ended = std::exchange(m_composing, std::u16string());
+    if (m_inputMethod) {
+        // The input method finishes the syllable: its commit is dropped when it comes.
+        m_inputMethod->Reset();
+        return;
+    }
     // Stopping text input resets the input method, which then finishes what it composed. It also
     // discards the text events SDL holds: those come after the composition ended and are put back.
     std::vector<SDL_Event> held;

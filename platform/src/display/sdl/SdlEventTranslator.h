@@ -7,14 +7,23 @@
 // is reset; it then hands the syllable over as finished text, which is dropped: the syllable
 // already stands in the window it was typed in.
 //
-// A key the input method does not take while it composes a syllable (space, a digit, Enter) comes
-// before the syllable's commit: SDL hands the key and its text over at once, and the commit only
-// when it next reads the input method's messages. That key, its text and the input after it are
-// held until the syllable is committed, so they land after it.
+// With the desktop's ibus daemon the translator asks the input method itself, key by key, from the
+// X server's key events (CIbusInputContext): what it composes and commits while it takes a key is
+// delivered first, then the key if it was left to the window, so the order typed is kept however
+// slow the engine or the program is. SDL's own text input then stays off.
+//
+// Without it, SDL's text input (another input method, or none) gives the text. There a key the
+// input method does not take while it composes a syllable (space, a digit, Enter) comes before the
+// syllable's commit: SDL hands the key and its text over at once, and the commit only when it next
+// reads the input method's messages. That key, its text and the input after it are held until the
+// syllable is committed, so they land after it.
 #pragma once
+
+#include "display/sdl/IbusInputContext.h"
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,17 +32,25 @@ namespace platform {
 class CSdlEventTranslator
 {
 public:
+    // Talks to the desktop's ibus daemon itself when there is one (SDL's text input stays off);
+    // false: SDL's text input gives the text.
+    bool UseDesktopInputMethod();
     void Handle(const SDL_Event& event);
     // The device ended the composition: the input method drops it.
     void EndComposition();
     // Input held for a commit that did not come in time goes on as it is.
     void ReleaseOverdue();
+    // What the desktop's input method sent by itself (a reset's commit, a focus change).
+    void DispatchInputMethod();
 
 private:
+    void HandleThroughInputMethod(const SDL_Event& event);
+    void HandleDesktopKey(const SDL_SysWMmsg& message);
     bool Hold(const SDL_Event& event);
     void ReleaseHeld();
     void Translate(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key);
+    void HandleComposition(const std::u16string& composing);
     void HandleFinishedText(std::u16string text);
 
     bool m_penDown = false;
@@ -41,7 +58,9 @@ private:
     std::u16string m_ended;     // a composition the device ended, until the input method finishes it
     std::u16string m_awaited;   // the syllable whose commit the held input waits for
     std::vector<SDL_Event> m_held;
-    Uint32 m_heldSince = 0; // SDL ticks
+    Uint32 m_heldSince = 0;                           // SDL ticks
+    std::unique_ptr<CIbusInputContext> m_inputMethod; // the desktop's ibus, asked directly
+    bool m_keyTaken = false; // the input method took the last key: SDL's event of it is dropped
 };
 
 } // namespace platform

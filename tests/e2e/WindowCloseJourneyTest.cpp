@@ -1,0 +1,89 @@
+// The whole program in its SDL2 window on a virtual X server, closed with the window's close button
+// (the window manager's WM_DELETE_WINDOW) after a member logged in and opened the friend list: the
+// process ends on its own, with the settings saved, and no part of its shutdown waits for a
+// worker until a time-out gives up on it.
+#include "e2e/DesktopRunVariables.h"
+#include "e2e/JourneyFixture.h"
+
+#include "support/Patience.h"
+#include "support/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char kTapFriendTab[] = "tap 300 760\n";
+
+class WindowCloseJourney : public CJourneyFixture
+{
+protected:
+    void SetUp() override
+    {
+        if (!CVirtualDisplay::IsInstalled()) {
+            GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs xvfb)";
+        }
+        CJourneyFixture::SetUp();
+        m_display = std::make_unique<CVirtualDisplay>();
+        ASSERT_FALSE(m_display->GetName().empty()) << "Xvfb did not start";
+        m_variables = std::make_unique<CDesktopRunVariables>(m_display->GetName());
+    }
+
+    void TearDown() override
+    {
+        m_variables.reset();
+        m_display.reset();
+        if (m_server) {
+            CJourneyFixture::TearDown();
+        }
+    }
+
+    std::string ReadDebugOutput() const
+    {
+        std::ifstream file(m_root + "/.device/debug-output.log", std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    std::unique_ptr<CVirtualDisplay> m_display;
+    std::unique_ptr<CDesktopRunVariables> m_variables;
+};
+
+TEST_F(WindowCloseJourney, TheCloseButtonEndsTheProcessWithTheSettingsSaved)
+{
+    const std::string marker = m_folder.Path("friends-shown");
+    // The script's last line waits until the program ends: only the close ends it.
+    const std::string scriptPath = m_folder.Path("close.script");
+    std::ofstream(scriptPath, std::ios::binary)
+        << journey::LogIn("minji@orivo.test", "minji1234") << kTapFriendTab
+        << "expect screen CIeumListScreen\nsettle\ntouch " << marker << "\nwait 600000\n";
+    CProgramRun run({ORIVO_PROGRAM, "--device-root", m_root, "--script", scriptPath},
+                    m_folder.Path("close.out"));
+    ASSERT_TRUE(run.IsStarted());
+    ASSERT_TRUE(WaitForFile(marker, 120s)) << run.ReadOutput();
+    EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"True"));
+
+    ASSERT_TRUE(m_display->CloseWindowOf(run.GetProcessId()));
+    const auto closed = std::chrono::steady_clock::now();
+    const auto exitCode = run.Wait(std::chrono::duration_cast<std::chrono::seconds>(kPatience));
+    const auto ending = std::chrono::steady_clock::now() - closed;
+    ASSERT_TRUE(exitCode.has_value()) << "the program did not end after its window was closed\n"
+                                      << run.ReadOutput();
+    EXPECT_EQ(*exitCode, 0) << run.ReadOutput();
+    // Saved by the close: the run flag cleared, the member's id kept.
+    EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"False"));
+    EXPECT_EQ(ReadSetting(u"OrivoId"), CString(u"minji@orivo.test"));
+    // A request worker that outlived the wait for its cancel says so.
+    EXPECT_EQ(ReadDebugOutput().find("still running after cancel"), std::string::npos) << ReadDebugOutput();
+    RecordProperty("ending_milliseconds",
+                   static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(ending).count()));
+}
+
+} // namespace
