@@ -27,8 +27,8 @@
 //                                                    time the program is idle, until it is
 //                                                    at rest: nothing busy, no call or picture
 //                                                    download under way (the clock stands still
-//                                                    while a call is), no screen transition
-//                                                    pending, no scroll view
+//                                                    while one waits for its answer), no screen
+//                                                    transition pending, no scroll view
 //                                                    animating, no timer of at most 100 ms set (a
 //                                                    request answered, the timers after it fired,
 //                                                    a drag's bounce or fling at its end); every

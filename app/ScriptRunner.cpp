@@ -7,6 +7,7 @@
 
 #include "screens/home/login/StartScreen.h"
 #include "service/api/RequestManager.h"
+#include "service/http/HttpClient.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
 #include "shell/PictureDownloadPool.h"
@@ -495,9 +496,10 @@ CScriptRunner::EStepResult CScriptRunner::SettleStep()
         }
         running = "a timer of at most " + std::to_string(kSettleTimerMs) + " ms";
     }
-    // A call under way ends by itself: the clock stands still meanwhile, so that its time-outs on
-    // the clock do not run out however slowly the machine answers.
-    if (!CRequestManager::GetInstance()->IsBusy()) {
+    // An exchange under way (a call's, a picture download's) ends by itself: the clock stands
+    // still meanwhile, so that its time-outs on the clock do not run out however slowly the
+    // machine answers.
+    if (CHttpClient::GetExchangesUnderWay() == 0) {
         m_driver.AdvanceClock(kSettleStepMs);
     }
     m_failure = "never at rest: " + running;

@@ -6,6 +6,28 @@
 #include "service/http/ServiceHosts.h"
 
 #include <algorithm>
+#include <atomic>
+
+namespace {
+
+std::atomic<int> g_exchangesUnderWay{0};
+
+// Counts an exchange as under way for as long as it lives.
+class CExchangeUnderWay
+{
+public:
+    CExchangeUnderWay() { g_exchangesUnderWay.fetch_add(1, std::memory_order_acq_rel); }
+    ~CExchangeUnderWay() { g_exchangesUnderWay.fetch_sub(1, std::memory_order_acq_rel); }
+    CExchangeUnderWay(const CExchangeUnderWay&) = delete;
+    CExchangeUnderWay& operator=(const CExchangeUnderWay&) = delete;
+};
+
+} // namespace
+
+int CHttpClient::GetExchangesUnderWay()
+{
+    return g_exchangesUnderWay.load(std::memory_order_acquire);
+}
 
 CHttpClient::CHttpClient()
 {
@@ -114,6 +136,7 @@ bool CHttpClient::Execute(const CHttpRequest& request, CHttpResponse& response, 
     if (headLength <= 0) {
         return false;
     }
+    const CExchangeUnderWay underWay;
     if (!m_socket.Connect(request.GetHost().GetString(), request.GetPort(), milliseconds)) {
         m_socket.Close();
         return false;

@@ -10,7 +10,9 @@
 // time limit (SetAnswerTimeLimit), so a server that sends a byte now and then cannot hold the
 // exchange. The limits run on the platform clock. A cancel attached to the calling thread
 // (platform::CNetCancel, which the request manager raises from its Cancel) ends whichever wait
-// is running, and the exchange then fails. An answer whose head does not end within
+// is running, and the exchange then fails. Every time-out is measured on the platform clock
+// alone, never on the real one: whoever drives the clock by hand (the tests) decides when a wait
+// runs out, and GetExchangesUnderWay tells them when one is waiting. An answer whose head does not end within
 // kMaxHeadLength bytes, whose body is longer than kMaxContentLength, whose framing is broken,
 // or that stops before it is complete, fails (0 or false); it never counts as a partial
 // success.
@@ -47,6 +49,9 @@ public:
     bool Execute(const CHttpRequest& request, CHttpResponse& response, int milliseconds);
     // The most time a whole answer may take, in milliseconds of the platform clock.
     void SetAnswerTimeLimit(int milliseconds) { m_answerTimeLimit = milliseconds; }
+    // How many exchanges (Execute) of every client in the process are under way now, from the
+    // connect to the last byte of the answer: their time-outs are running on the clock.
+    static int GetExchangesUnderWay();
 
     // The receive buffer: what came of an answer not handed to a response (a complete answer
     // changes hands with the response's buffer, which then holds it; see GetAnswerData there).

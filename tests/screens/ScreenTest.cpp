@@ -26,6 +26,7 @@
 #include "ui/TextButton.h"
 
 #include "service/api/RequestManager.h"
+#include "service/http/HttpClient.h"
 #include "service/http/ServiceHosts.h"
 
 #include "platform/HostRoutes.h"
@@ -322,8 +323,21 @@ void CScreenTest::Type(const std::u16string& text)
     Pump();
 }
 
+bool CScreenTest::WaitUntilNoAnswerHoldsTheClock()
+{
+    // Only the answers the service holds back may run out, never one it is still working on: the
+    // count of held answers stands for the exchanges waiting for them.
+    return WaitUntil([this] {
+        const int held = m_clockRunsOverHeldAnswers ? m_server->GetHeldAnswerCount() : 0;
+        return CHttpClient::GetExchangesUnderWay() <= held;
+    });
+}
+
 void CScreenTest::AdvanceClock(DWORD milliseconds)
 {
+    EXPECT_TRUE(WaitUntilNoAnswerHoldsTheClock())
+        << "an answer never came: a test whose clock runs while the service holds an answer back "
+           "turns RunClockOverHeldAnswers on";
     m_driver.AdvanceClock(milliseconds);
     Pump();
 }
@@ -549,6 +563,14 @@ void CScreenTest::ExpectBoxWithinTheScreen(const char* rowName)
 
 void CScreenTest::ExpectFailureOnce(const SFailureRow& row, const std::function<void()>& action)
 {
+    // The row's late answers run out while its clock runs; the mode as it was afterwards.
+    struct SHeldAnswersMode
+    {
+        bool& mode;
+        const bool kept = mode;
+        ~SHeldAnswersMode() { mode = kept; }
+    } heldAnswers{m_clockRunsOverHeldAnswers};
+    m_clockRunsOverHeldAnswers = m_clockRunsOverHeldAnswers || row.clockRuns;
     CPage* const before = TopPage();
     if (std::string(row.fault) == kServiceDown) {
         StopService();
@@ -558,7 +580,7 @@ void CScreenTest::ExpectFailureOnce(const SFailureRow& row, const std::function<
     action();
     const bool ended = WaitFor([this, &row] {
         if (row.clockRuns) {
-            m_driver.AdvanceClock(500);
+            AdvanceClock(500);
         }
         return !CRequestManager::GetInstance()->IsBusy();
     });
@@ -572,7 +594,7 @@ void CScreenTest::ExpectFailureOnce(const SFailureRow& row, const std::function<
     // them, and a late answer to the next call needs the clock to run out as well.
     ASSERT_TRUE(WaitFor([this, &row] {
         if (row.clockRuns) {
-            m_driver.AdvanceClock(500);
+            AdvanceClock(500);
         }
         return Box() != nullptr;
     })) << row.name

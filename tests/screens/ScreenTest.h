@@ -62,7 +62,9 @@ struct SFailureRow
     const char* fault;
     const char16_t* text;
     const char16_t* screenAfter = nullptr;
-    // The clock runs on while the call waits (a late answer meets the program's time limit).
+    // The clock runs on while the call waits for an answer the service holds back (a late answer
+    // meets the program's time limit): the fixture lets the clock run over the answers the service
+    // holds back (RunClockOverHeldAnswers).
     bool clockRuns = false;
 };
 inline constexpr const char* kServiceDown = "down";
@@ -194,7 +196,15 @@ protected:
     void FlickAt(CScrollView* view, POINT from, int step, int moves);
     void Type(const std::u16string& text);
     void Pump() { m_driver.PumpUntilIdle(); }
+    // Moves the clock on and hands out what it made due, once the program waits for no answer:
+    // the program's network time-outs run on this clock, so an answer the service is slow to give
+    // (a busy machine, a late fault) never runs out here. With RunClockOverHeldAnswers on, the clock
+    // also moves while the program waits for nothing but the answers a late fault of the service
+    // holds back, whose time-outs then run out; an answer the service is working on still holds it.
     void AdvanceClock(DWORD milliseconds);
+    // ExpectFailure turns it on for a row whose clock runs, and back as it was after the row; a
+    // test whose clock runs while the service holds an answer back turns it on itself.
+    void RunClockOverHeldAnswers(bool on) { m_clockRunsOverHeldAnswers = on; }
     // Pumps until the request manager is idle, no hand-over waits and nothing is busy; false
     // after the patience.
     bool WaitForRequests();
@@ -211,6 +221,9 @@ protected:
 
 private:
     int m_failureRuns = 0;
+    bool m_clockRunsOverHeldAnswers = false;
+    // Waits in real time until no answer holds the clock; false after the patience.
+    bool WaitUntilNoAnswerHoldsTheClock();
     void ExpectFailureOnce(const SFailureRow& row, const std::function<void()>& action);
     // The box on top and every control in it, its OK button included, lie within the work area.
     void ExpectBoxWithinTheScreen(const char* rowName);

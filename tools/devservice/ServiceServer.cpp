@@ -314,11 +314,15 @@ CAnswer CServiceServer::Answer(const Route& route, CCallContext& call, std::stri
             return MakeBlockAnswer(call, BlockMember(m_db, call.GetMember(), call.GetStamp()),
                                    answer_text::kBlocked);
         }
-        case FaultKind::Late:
-            if (!WaitUnlessStopping(fault->delayMs)) {
+        case FaultKind::Late: {
+            m_heldAnswers.fetch_add(1, std::memory_order_acq_rel);
+            const bool waited = WaitUnlessStopping(fault->delayMs);
+            m_heldAnswers.fetch_sub(1, std::memory_order_acq_rel);
+            if (!waited) {
                 return StatusAnswer(503, answer_text::kUnavailable);
             }
             break;
+        }
         case FaultKind::Cut:
             cut = true;
             break;

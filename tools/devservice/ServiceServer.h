@@ -69,6 +69,9 @@ public:
         bool keyed = false;
     };
     std::vector<ReceivedCall> GetReceivedCalls() const;
+    // How many answers a late fault holds back now (tests run their clock on only while the
+    // program waits for nothing but these).
+    int GetHeldAnswerCount() const { return m_heldAnswers.load(std::memory_order_acquire); }
     // Replaces the stored state with the sample data.
     void ResetData();
 
@@ -97,6 +100,7 @@ private:
     std::mutex m_stopLock;
     std::condition_variable m_stopSignal;
     bool m_stopping = false;
+    std::atomic<int> m_heldAnswers{0};
     std::mutex m_logLock;
     mutable std::mutex m_receivedLock;
     std::vector<ReceivedCall> m_received; // guarded by m_receivedLock

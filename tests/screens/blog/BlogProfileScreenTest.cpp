@@ -17,6 +17,9 @@
 
 #include "service/api/IeumAcceptRequest.h"
 #include "service/api/IeumListRequest.h"
+#include "service/api/RequestManager.h"
+
+#include "platform/Utf8.h"
 
 #include "support/Printers.h"
 
@@ -348,6 +351,22 @@ TEST_F(BlogProfileScreen, EveryFailureOfTheOpeningEndsItAndLeavesTheOpenerUsable
         }
     }
     ExpectFailure({"down", kServiceDown, kServiceUnavailableText}, [this] { Junho(); });
+}
+
+// A slow service makes the opening slower, never a failure: the program's time-outs run on the
+// test's clock, which stands still while the service works on an answer, here one that takes
+// longer in real time than the program would wait for it on the phone.
+TEST_F(BlogProfileScreen, AnAnswerSlowerThanTheTimeOutInRealTimeStillOpensTheProfile)
+{
+    AddFault("kind=late&count=1&path=blog.svc/ajunho/profile&delay=" +
+             std::to_string(CRequestManager::kAnswerWaitMilliseconds + 1000));
+    const std::size_t before = ServiceCalls().size();
+    CBlogProfileScreen* screen = Junho();
+    ASSERT_NE(screen, nullptr) << TopPageName() << ": " << platform::utf8::FromWideLossy(BoxText());
+    EXPECT_NE(FindById(CONTACT_NAME_LABEL, screen), nullptr);
+    const std::vector<std::string> calls = ServiceCalls();
+    ASSERT_EQ(calls.size(), before + 3);
+    EXPECT_EQ(calls.back(), "GET /vidiziv.azi/ieum/junho") << "the calls after the slow one";
 }
 
 // A failed fetch of the menus from the tab shows the notice; no menu opens, the profile stays.

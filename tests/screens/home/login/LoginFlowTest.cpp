@@ -443,6 +443,8 @@ TEST_P(LoginRefusals, ShowTheirTextAndLeaveTheFormUsable)
     FillForm(row.id, row.password);
     Submit();
     if (row.advance != 0) {
+        // The call waits for an answer the service holds back, and meets its time limit.
+        RunClockOverHeldAnswers(true);
         ASSERT_TRUE(WaitFor([this] { return dynamic_cast<CLoginProgressScreen*>(TopPage()) != nullptr; }));
         // The progress screen animates while the call waits: one frame on each 400 ms.
         auto* progress = dynamic_cast<CLoginProgressScreen*>(TopPage());

@@ -99,8 +99,10 @@ TEST_F(UpdateDownload, ANewerVersionAtLoginIsDownloadedAndHandedToTheInstaller)
     EXPECT_NE(FindByText(u"업그레이드 알림"), nullptr);
     Screenshot("update-prompt");
 
-    // The download answers a moment late, so the animation runs meanwhile.
+    // The download answers a moment late, so the animation runs meanwhile: the clock runs while
+    // the service holds the answer back.
     AddFault("kind=late&path=down/&delay=1500&count=1");
+    RunClockOverHeldAnswers(true);
     Tap(FindByText(u"확인"));
     // The prompt is replaced from the loop, not under the button that asked for it.
     EXPECT_FALSE(Update()->IsDownloading());
