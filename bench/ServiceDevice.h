@@ -13,6 +13,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/ShellHost.h"
 #include "ui/Container.h"
+#include "ui/ScreenHost.h"
 #include "ui/ScrollView.h"
 
 #include "service/api/ApiRequest.h"
@@ -109,6 +110,43 @@ bool RunProgramUntil(platform::CTestDriver& driver, Done done)
     }
 }
 
+// Runs the program until done() holds (true) or a minute of real time has passed (false), its
+// clock under this loop's control: it keeps step with real time, as in RunProgramUntil, so that
+// the waits of the program's threads (a connection, a time-out) last what they would; and when the
+// UI thread has nothing to do but wait for a timer of at most 100 ms (the longest period of the
+// program's hand-overs from its threads), the clock jumps on by 100 ms, so that the timer runs at
+// once. What the run takes is then the program's own work and its threads' latency, with none of
+// its timers' waiting; the jumps are counted in *jumps.
+template <typename Done>
+bool RunProgramOnBenchClock(platform::CTestDriver& driver, Done done, long long* jumps)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr DWORD kTimerStep = 100;
+    const auto giveUp = Clock::now() + std::chrono::minutes(1);
+    auto advanced = Clock::now();
+    for (;;) {
+        const auto now = Clock::now();
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - advanced);
+        if (elapsed.count() > 0) {
+            driver.AdvanceClock(static_cast<DWORD>(elapsed.count()));
+            advanced += elapsed;
+        }
+        const int dispatched = driver.PumpUntilIdle();
+        if (done()) {
+            return true;
+        }
+        if (now >= giveUp) {
+            return false;
+        }
+        if (dispatched == 0 && driver.HasShortTimer(kTimerStep)) {
+            driver.AdvanceClock(kTimerStep);
+            ++*jumps;
+        } else if (dispatched == 0) {
+            std::this_thread::yield();
+        }
+    }
+}
+
 class CServiceDevice
 {
 public:
@@ -182,6 +220,7 @@ public:
     bool HasPictures() const { return m_pictures.IsOpen(); }
     platform::CTestDriver& Driver() { return m_driver; }
     CScreenManager& Manager() { return m_window.Manager(); }
+    HWND Handle() const { return m_window.Handle(); }
 
 private:
     // The shell's host and its pictures, first in and last out.
