@@ -12,10 +12,10 @@
 // addresses read from the answer's bytes, each picture fetched and decoded by libjpeg into 32-bit
 // pixels. It draws nothing.
 //
-// The program's clock is the bench's (RunProgramOnBenchClock): it stands while the program's
-// threads work and jumps over the UI's timers once nothing else is left, so the post's timer of
-// 100 ms per picture, on which it takes each picture's answer from the download's thread, costs no
-// waiting. The time is the program's own work and latency, measured whole.
+// The program's clock is the bench's (RunProgramOnClock with its jumps): it keeps step with real
+// time, and when the UI thread has nothing to do but wait for a timer it jumps on by 100 ms, so the
+// post's timer of 100 ms per picture, on which it takes each picture's answer from the download's
+// thread, costs no waiting. The time is the program's own work and latency, measured whole.
 #include "ui/harness/ScrollPage.h"
 #include "ui/harness/UiTestWindow.h"
 
@@ -147,7 +147,7 @@ void OpenPostWithTenPictures(benchmark::State& state)
     long long jumps = 0;
     for (auto _ : state) {
         manager.OpenScreen(new CBlogPostScreen, &argument);
-        if (!RunProgramOnBenchClock(
+        if (!RunProgramOnClock(
                 driver, [&manager] { return IsPostShown(manager); }, &jumps)) {
             state.SkipWithError("the post was not shown");
             break;

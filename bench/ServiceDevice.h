@@ -82,43 +82,17 @@ inline CControl* FindControlWithin(CControl* control, const std::function<bool(C
     return nullptr;
 }
 
-// Runs the program until done() holds (true) or a minute has passed (false), its clock kept in
-// step with real time, so that its timers and bounded waits last what they would on the phone. It
-// yields between turns instead of sleeping, so that what it measures is the program's own waiting
-// and not the waiter's.
-template <typename Done>
-bool RunProgramUntil(platform::CTestDriver& driver, Done done)
-{
-    using Clock = std::chrono::steady_clock;
-    const auto giveUp = Clock::now() + std::chrono::minutes(1);
-    auto advanced = Clock::now();
-    for (;;) {
-        const auto now = Clock::now();
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - advanced);
-        if (elapsed.count() > 0) {
-            driver.AdvanceClock(static_cast<DWORD>(elapsed.count()));
-            advanced += elapsed;
-        }
-        driver.PumpUntilIdle();
-        if (done()) {
-            return true;
-        }
-        if (now >= giveUp) {
-            return false;
-        }
-        std::this_thread::yield();
-    }
-}
-
 // Runs the program until done() holds (true) or a minute of real time has passed (false), its
-// clock under this loop's control: it keeps step with real time, as in RunProgramUntil, so that
-// the waits of the program's threads (a connection, a time-out) last what they would; and when the
-// UI thread has nothing to do but wait for a timer of at most 100 ms (the longest period of the
-// program's hand-overs from its threads), the clock jumps on by 100 ms, so that the timer runs at
-// once. What the run takes is then the program's own work and its threads' latency, with none of
-// its timers' waiting; the jumps are counted in *jumps.
+// clock kept in step with real time, so that its timers and bounded waits (a connection, a
+// time-out of the program's threads) last what they would on the phone. With jumps given, the
+// clock is the bench's besides: when the UI thread has nothing to do but wait for a timer of at
+// most 100 ms (the longest period of the program's hand-overs from its threads), the clock jumps
+// on by 100 ms so that the timer runs at once, and the jump is counted; what the run takes is then
+// the program's own work and its threads' latency, with none of its timers' waiting. It yields
+// between turns instead of sleeping, so that what it measures is the program's own waiting and not
+// the waiter's.
 template <typename Done>
-bool RunProgramOnBenchClock(platform::CTestDriver& driver, Done done, long long* jumps)
+bool RunProgramOnClock(platform::CTestDriver& driver, Done done, long long* jumps)
 {
     using Clock = std::chrono::steady_clock;
     constexpr DWORD kTimerStep = 100;
@@ -138,13 +112,20 @@ bool RunProgramOnBenchClock(platform::CTestDriver& driver, Done done, long long*
         if (now >= giveUp) {
             return false;
         }
-        if (dispatched == 0 && driver.HasShortTimer(kTimerStep)) {
+        if (jumps != nullptr && dispatched == 0 && driver.HasShortTimer(kTimerStep)) {
             driver.AdvanceClock(kTimerStep);
             ++*jumps;
-        } else if (dispatched == 0) {
+        } else if (jumps == nullptr || dispatched == 0) {
+            // On the bench's clock a turn that dispatched goes on at once.
             std::this_thread::yield();
         }
     }
+}
+
+template <typename Done>
+bool RunProgramUntil(platform::CTestDriver& driver, Done done)
+{
+    return RunProgramOnClock(driver, done, nullptr);
 }
 
 class CServiceDevice
