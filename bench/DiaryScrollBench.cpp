@@ -15,7 +15,7 @@
 #include "shell/ShellHost.h"
 #include "ui/ScreenHost.h"
 
-#include "Database.h"
+#include "DiaryEntriesWithPictures.h"
 #include "FrameCopy.h"
 #include "RatioReporter.h"
 #include "ServiceDevice.h"
@@ -26,37 +26,14 @@
 
 namespace {
 
-constexpr int kEntries = 5; // the service's page
-constexpr int kPicturesPerEntry = 2;
 constexpr int kViewWidth = 480;
 constexpr int kViewHeight = 748 - 76 - 81; // the work area less the title bar and the tab bar
 
-// Five entries newer than every sample one, each with text and two pictures.
-void WriteEntriesWithPictures(const std::string& databasePath)
-{
-    devservice::CDatabase db;
-    db.Open(databasePath);
-    db.Execute("BEGIN");
-    for (int i = 0; i < kEntries; ++i) {
-        const std::string written = "2024-03-15 1" + std::to_string(i) + ":00:00";
-        std::string content = "오늘은 친구들과 한강에 다녀왔다. 바람이 시원해서 오래 걸었다. " +
-                              std::to_string(i + 1) +
-                              "번째 사진은 저녁노을이다. 다음에는 자전거를 타고 끝까지 가 보고 싶다.";
-        for (int n = 1; n <= kPicturesPerEntry; ++n) {
-            content +=
-                "{{{pic:diary/minji/scroll" + std::to_string(i) + "_" + std::to_string(n) + "_480x360}}}";
-        }
-        db.Run(
-            "INSERT INTO diary_entries(owner, folder_no, diary_date, content, face_cd, weather_cd, written) "
-            "VALUES(?, ?, ?, ?, ?, ?, ?)",
-            {"minji", 1, written.substr(0, 10), content, 1 + i % 5, 1 + i % 4, written});
-    }
-    db.Execute("COMMIT");
-}
-
 CServiceDevice& GetDevice()
 {
-    static CServiceDevice device(u"minji@orivo.test", u"minji1234", u"minji", WriteEntriesWithPictures);
+    static CServiceDevice device(u"minji@orivo.test", u"minji1234", u"minji", [](const std::string& path) {
+        WriteDiaryEntriesWithPictures(path, "scroll");
+    });
     return device;
 }
 

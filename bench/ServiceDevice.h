@@ -13,6 +13,7 @@
 #include "shell/SettingsStore.h"
 #include "shell/ShellHost.h"
 #include "ui/Container.h"
+#include "ui/ScreenHost.h"
 #include "ui/ScrollView.h"
 
 #include "service/api/ApiRequest.h"
@@ -81,14 +82,20 @@ inline CControl* FindControlWithin(CControl* control, const std::function<bool(C
     return nullptr;
 }
 
-// Runs the program until done() holds (true) or a minute has passed (false), its clock kept in
-// step with real time, so that its timers and bounded waits last what they would on the phone. It
-// yields between turns instead of sleeping, so that what it measures is the program's own waiting
-// and not the waiter's.
+// Runs the program until done() holds (true) or a minute of real time has passed (false), its
+// clock kept in step with real time, so that its timers and bounded waits (a connection, a
+// time-out of the program's threads) last what they would on the phone. With jumps given, the
+// clock is the bench's besides: when the UI thread has nothing to do but wait for a timer of at
+// most 100 ms (the longest period of the program's hand-overs from its threads), the clock jumps
+// on by 100 ms so that the timer runs at once, and the jump is counted; what the run takes is then
+// the program's own work and its threads' latency, with none of its timers' waiting. It yields
+// between turns instead of sleeping, so that what it measures is the program's own waiting and not
+// the waiter's.
 template <typename Done>
-bool RunProgramUntil(platform::CTestDriver& driver, Done done)
+bool RunProgramOnClock(platform::CTestDriver& driver, Done done, long long* jumps)
 {
     using Clock = std::chrono::steady_clock;
+    constexpr DWORD kTimerStep = 100;
     const auto giveUp = Clock::now() + std::chrono::minutes(1);
     auto advanced = Clock::now();
     for (;;) {
@@ -98,15 +105,27 @@ bool RunProgramUntil(platform::CTestDriver& driver, Done done)
             driver.AdvanceClock(static_cast<DWORD>(elapsed.count()));
             advanced += elapsed;
         }
-        driver.PumpUntilIdle();
+        const int dispatched = driver.PumpUntilIdle();
         if (done()) {
             return true;
         }
         if (now >= giveUp) {
             return false;
         }
-        std::this_thread::yield();
+        if (jumps != nullptr && dispatched == 0 && driver.HasShortTimer(kTimerStep)) {
+            driver.AdvanceClock(kTimerStep);
+            ++*jumps;
+        } else if (jumps == nullptr || dispatched == 0) {
+            // On the bench's clock a turn that dispatched goes on at once.
+            std::this_thread::yield();
+        }
     }
+}
+
+template <typename Done>
+bool RunProgramUntil(platform::CTestDriver& driver, Done done)
+{
+    return RunProgramOnClock(driver, done, nullptr);
 }
 
 class CServiceDevice
@@ -182,6 +201,7 @@ public:
     bool HasPictures() const { return m_pictures.IsOpen(); }
     platform::CTestDriver& Driver() { return m_driver; }
     CScreenManager& Manager() { return m_window.Manager(); }
+    HWND Handle() const { return m_window.Handle(); }
 
 private:
     // The shell's host and its pictures, first in and last out.

@@ -3,9 +3,11 @@
 // - ours: the downloaded JPEG bytes decoded into a CImage, fitted to the screen (FitSizeToScreen,
 //   CImage::Resize), composed as the slideshow paints it (the dark stage, the picture centred, the
 //   two translucent strips) in a memory bitmap and presented on the display with BitBlt;
-// - peer: the same bytes decoded by libjpeg-turbo at the smallest DCT scale that still covers the
-//   fitted size, scaled to it by pixman, composed by pixman (fill, picture, two OVER strips at
-//   alpha 50) and copied to a frame with memcpy.
+// - peer: the same bytes decoded by libjpeg-turbo at the smallest of its quick DCT scales (1/8,
+//   1/4, 1/2, whole) that still covers the fitted size, scaled to it by pixman (nearest, as the
+//   program scales), composed by pixman (fill, picture, two OVER strips at alpha 50) and copied to
+//   a frame with memcpy. The other eighths (3/8 to 7/8) have no SIMD inverse transform in
+//   libjpeg-turbo and decode slower than the whole picture, so the quick scales are the peer's best.
 #include "ui/ControlDrawing.h"
 #include "ui/Image.h"
 #include "ui/Palette.h"
@@ -88,7 +90,7 @@ void BM_SlideshowStep(benchmark::State& state)
 }
 BENCHMARK(BM_SlideshowStep)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// Decodes at the smallest DCT scale that covers the size; the pixels in BGRA order.
+// Decodes at the smallest quick DCT scale that covers the size; the pixels in BGRA order.
 std::vector<std::uint32_t> DecodeCovering(const std::vector<BYTE>& photo, SIZE cover, int* width, int* height)
 {
     jpeg_decompress_struct info{};
@@ -100,7 +102,7 @@ std::vector<std::uint32_t> DecodeCovering(const std::vector<BYTE>& photo, SIZE c
     int numerator = 1;
     while (numerator < 8 && (static_cast<int>(info.image_width) * numerator / 8 < cover.cx ||
                              static_cast<int>(info.image_height) * numerator / 8 < cover.cy)) {
-        ++numerator;
+        numerator *= 2;
     }
     info.scale_num = static_cast<unsigned>(numerator);
     info.scale_denom = 8;

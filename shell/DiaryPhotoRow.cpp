@@ -6,9 +6,12 @@
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageButton.h"
+#include "ui/ImageDecoding.h"
 #include "ui/ImageSource.h"
+#include "ui/ImagingFactoryHolder.h"
 #include "ui/Label.h"
 #include "ui/Palette.h"
+#include "ui/PictureFit.h"
 #include "ui/RowParts.h"
 #include "ui/RowText.h"
 
@@ -100,14 +103,14 @@ void CDiaryPhotoRow::OnResponse(CApiRequest* request)
     CImage* picture = nullptr;
     const CDownloadResult& bytes = m_download.GetDownload();
     if (request->GetStatus() == 200 && bytes.GetLength() > 0) {
-        picture = new CImage(bytes.GetData(), bytes.GetLength(), kScreenGrey);
-        const int width = GetImageSize(picture).cx;
-        if (width <= 0 || GetImageSize(picture).cy <= 0) {
-            // Bytes that are no picture: the row shows the "no picture" image in its place.
-            delete picture;
-            picture = nullptr;
-        } else if (width > kMaxPictureWidth) {
-            picture->Resize(kMaxPictureWidth, kMaxPictureWidth * GetImageSize(picture).cy / width);
+        // Decoded straight to the row's width: a large photo is never decoded whole. Bytes that
+        // are no picture leave none, and the row shows the "no picture" image in its place.
+        CImagingFactoryHolder holder;
+        HBITMAP shown = DecodeImageOntoColor(
+            holder.GetFactory(), bytes.GetData(), bytes.GetLength(), kScreenGrey, EPictureOrigin::Outside,
+            [](SIZE size) { return FitSizeToWidth(size, kMaxPictureWidth); });
+        if (shown != nullptr) {
+            picture = new CImage(shown);
         }
     }
     KeepPicture(picture);

@@ -1,5 +1,11 @@
 #include "ui/ImageDecoding.h"
 
+#include "ui/Image.h"
+#include "ui/ImagingFactoryHolder.h"
+#include "ui/ImagingImage.h"
+
+#include "platform/ComPtr.h"
+
 #include "platform/Bitmap.h"
 #include "platform/Brush.h"
 #include "platform/Dc.h"
@@ -18,10 +24,17 @@ void FillWithColor(CDC& dc, int width, int height, COLORREF color)
     dc.SelectBrush(previousBrush);
 }
 
+// The size the rule gives, or the picture's own without a rule.
+SIZE GetShownSize(const ImageInfo& info, const PictureSizeRule& shownSize)
+{
+    const SIZE own{static_cast<LONG>(info.Width), static_cast<LONG>(info.Height)};
+    return shownSize ? shownSize(own) : own;
+}
+
 } // namespace
 
 HBITMAP DecodeImageOntoColor(IImagingFactory* factory, const BYTE* bytes, int count, COLORREF color,
-                             EPictureOrigin origin)
+                             EPictureOrigin origin, const PictureSizeRule& shownSize)
 {
     if (factory == nullptr || bytes == nullptr || count <= 0) {
         return nullptr;
@@ -37,15 +50,17 @@ HBITMAP DecodeImageOntoColor(IImagingFactory* factory, const BYTE* bytes, int co
     HBITMAP result = nullptr;
     ImageInfo info{};
     if (SUCCEEDED(image->GetImageInfo(&info))) {
-        const int width = static_cast<int>(info.Width);
-        const int height = static_cast<int>(info.Height);
+        const SIZE shown = GetShownSize(info, shownSize);
+        const int width = static_cast<int>(shown.cx);
+        const int height = static_cast<int>(shown.cy);
         CDC display(CreateDCW(u"DISPLAY", nullptr, nullptr, nullptr));
         CDC memory;
-        if (!display.IsNull() && memory.CreateCompatibleDC(display) != nullptr) {
+        if (width > 0 && height > 0 && !display.IsNull() && memory.CreateCompatibleDC(display) != nullptr) {
             CBitmap bitmap(CreateCompatibleBitmap(display, width, height));
             if (!bitmap.IsNull()) {
                 HBITMAP previous = memory.SelectBitmap(bitmap);
-                // A JPEG has no transparency: drawn whole, it covers every pixel of the colour.
+                // A JPEG has no transparency: drawn whole, it covers every pixel of the colour. A
+                // picture drawn smaller is decoded at the smaller size.
                 if (!IsEqualGUID(info.RawDataFormat, ImageFormatJPEG)) {
                     FillWithColor(memory, width, height, color);
                 }
@@ -60,4 +75,22 @@ HBITMAP DecodeImageOntoColor(IImagingFactory* factory, const BYTE* bytes, int co
     }
     image->Release();
     return result;
+}
+
+std::unique_ptr<CImage> DecodeImageToSize(const BYTE* bytes, int count, const PictureSizeRule& shownSize)
+{
+    CComPtr<IImage> encoded;
+    ImageInfo info{};
+    CImagingFactoryHolder holder;
+    if (!holder.CreateImageFromBuffer(bytes, count, &encoded) || FAILED(encoded->GetImageInfo(&info))) {
+        return nullptr;
+    }
+    const SIZE shown = GetShownSize(info, shownSize);
+    CComPtr<IImage> thumbnail;
+    // The thumbnail decodes every pixel, so damaged data past the header is found here.
+    if (shown.cx < 1 || shown.cy < 1 ||
+        FAILED(encoded->GetThumbnail(static_cast<UINT>(shown.cx), static_cast<UINT>(shown.cy), &thumbnail))) {
+        return nullptr;
+    }
+    return std::make_unique<CImage>(std::make_unique<CImagingImage>(static_cast<IImage*>(thumbnail)));
 }

@@ -1,6 +1,11 @@
-// Decoding a picture onto a solid background: transparent parts take the colour of the screen
-// behind them, and the result is a bitmap compatible with the display that every paint copies
-// with a plain BitBlt.
+// Decoding a picture straight to the size it is shown at.
+//
+// Onto a solid background: transparent parts take the colour of the screen behind them, and the
+// result is a bitmap compatible with the display that every paint copies with a plain BitBlt.
+//
+// To a size: a picture shown smaller than it is (a cell, a row, a thumbnail) is decoded to that
+// size and nothing more is kept: a JPEG at the decoder's smallest scale that still covers the size
+// (1/2, 1/4 or 1/8), then resized, never whole at full size.
 #pragma once
 
 #include "ui/PictureOrigin.h"
@@ -8,8 +13,23 @@
 #include "platform/Imaging.h"
 #include "platform/Types.h"
 
-// A new display-compatible bitmap of the picture's size filled with the colour, with the picture
-// drawn over it. NULL when the bytes cannot be decoded or no bitmap can be had. The bytes are read
-// in place while the call lasts, decoded with the checks their origin needs.
+#include <functional>
+#include <memory>
+
+class CImage;
+
+// The size a picture of the given size is shown at.
+using PictureSizeRule = std::function<SIZE(SIZE)>;
+
+// A new display-compatible bitmap filled with the colour, with the picture drawn over it: of the
+// picture's size, or of the size the rule gives for it (the picture then scaled smoothly into it).
+// NULL when the bytes cannot be decoded, the size comes out empty or no bitmap can be had. The
+// bytes are read in place while the call lasts, decoded with the checks their origin needs.
 HBITMAP DecodeImageOntoColor(IImagingFactory* factory, const BYTE* bytes, int count, COLORREF color,
-                             EPictureOrigin origin = EPictureOrigin::Outside);
+                             EPictureOrigin origin = EPictureOrigin::Outside,
+                             const PictureSizeRule& shownSize = PictureSizeRule());
+
+// An imaging picture of the size the rule gives for the picture's own, decoded from the bytes,
+// which are read in place while the call lasts (the picture keeps no copy of them). Null when the
+// bytes hold no picture, or damaged pixels, or the size comes out empty.
+std::unique_ptr<CImage> DecodeImageToSize(const BYTE* bytes, int count, const PictureSizeRule& shownSize);

@@ -54,9 +54,20 @@ bool CImagingFactoryHolder::CreateBitmapFromImage(IImage* image, IBitmapImage** 
                                                   PixelFormatID pixelFormat)
 {
     ImageInfo info{};
-    if (m_factory == nullptr || image == nullptr || bitmap == nullptr || FAILED(image->GetImageInfo(&info))) {
+    if (image == nullptr || FAILED(image->GetImageInfo(&info))) {
         return false;
     }
-    return SUCCEEDED(m_factory->CreateBitmapFromImage(image, info.Width, info.Height, pixelFormat,
+    return CreateScaledBitmapFromImage(image, static_cast<int>(info.Width), static_cast<int>(info.Height),
+                                       pixelFormat, bitmap);
+}
+
+bool CImagingFactoryHolder::CreateScaledBitmapFromImage(IImage* image, int width, int height,
+                                                        PixelFormatID pixelFormat, IBitmapImage** bitmap)
+{
+    if (m_factory == nullptr || image == nullptr || bitmap == nullptr || width <= 0 || height <= 0) {
+        return false;
+    }
+    return SUCCEEDED(m_factory->CreateBitmapFromImage(image, static_cast<UINT>(width),
+                                                      static_cast<UINT>(height), pixelFormat,
                                                       InterpolationHintNearestNeighbor, bitmap));
 }

@@ -33,6 +33,10 @@ public:
     // neighbour; true on success.
     bool CreateBitmapFromImage(IImage* image, IBitmapImage** bitmap,
                                PixelFormatID pixelFormat = PixelFormat32bppARGB);
+    // The same at width x height, by nearest neighbour: a JPEG image of encoded bytes is decoded
+    // at the decoder's smallest scale that covers that size, never whole for a small bitmap.
+    bool CreateScaledBitmapFromImage(IImage* image, int width, int height, PixelFormatID pixelFormat,
+                                     IBitmapImage** bitmap);
 
 private:
     IImagingFactory* m_factory = nullptr; // one reference held

@@ -143,13 +143,19 @@ int CImagingImage::SaveScreenArea(CString path, int x, int y, int width, int hei
     return SaveScreenAreaToFile(path, x, y, width, height) ? 1 : 0;
 }
 
+bool CImagingImage::MakeScaledBitmap(int width, int height, PixelFormatID pixelFormat, IBitmapImage** bitmap)
+{
+    if (!m_image) {
+        return false;
+    }
+    CImagingFactoryHolder holder;
+    return holder.CreateScaledBitmapFromImage(m_image, width, height, pixelFormat, bitmap);
+}
+
 int CImagingImage::Resize(int width, int height)
 {
-    CComPtr<IBasicBitmapOps> ops;
     CComPtr<IBitmapImage> resized;
-    if (!m_image || width <= 0 || height <= 0 || !GetBitmapOps(&ops) ||
-        FAILED(ops->Resize(static_cast<UINT>(width), static_cast<UINT>(height), PixelFormat24bppRGB,
-                           InterpolationHintNearestNeighbor, &resized))) {
+    if (!MakeScaledBitmap(width, height, PixelFormat24bppRGB, &resized)) {
         return 0;
     }
     return TakeImageOf(resized) ? 1 : 0;
@@ -248,12 +254,9 @@ void CImagingImage::GetSize(SIZE* size)
 
 std::unique_ptr<CImageImpl> CImagingImage::ScaledCopy(int width, int height)
 {
-    CComPtr<IBasicBitmapOps> ops;
     CComPtr<IBitmapImage> scaled;
     CComPtr<IImage> image;
-    if (!m_image || width <= 0 || height <= 0 || !GetBitmapOps(&ops) ||
-        FAILED(ops->Resize(static_cast<UINT>(width), static_cast<UINT>(height), PixelFormat32bppARGB,
-                           InterpolationHintNearestNeighbor, &scaled)) ||
+    if (!MakeScaledBitmap(width, height, PixelFormat32bppARGB, &scaled) ||
         FAILED(scaled.QueryInterface(IID_IImage, &image))) {
         return nullptr;
     }

@@ -52,6 +52,10 @@ private:
     // The image's pixels as a new 32-bit ARGB bitmap asked for the interface of its basic
     // operations; false when a step fails.
     bool GetBitmapOps(IBasicBitmapOps** ops);
+    // The image's pixels as a new bitmap of width x height in the format, by nearest neighbour; a
+    // JPEG over encoded bytes is decoded at the smallest scale that covers the size. False when a
+    // step fails or no image is held.
+    bool MakeScaledBitmap(int width, int height, PixelFormatID pixelFormat, IBitmapImage** bitmap);
     // Takes the image of a bitmap in place of the held one; false when it has none.
     bool TakeImageOf(IBitmapImage* bitmap);
     // Holds the image (null for none) in place of the old one, and forgets the kept pixels.

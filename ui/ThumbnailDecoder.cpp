@@ -1,12 +1,15 @@
 #include "ui/ThumbnailDecoder.h"
 
 #include "ui/ControlTimers.h"
+#include "ui/Image.h"
+#include "ui/ImageDecoding.h"
 #include "ui/ImageFileName.h"
 #include "ui/WebImageCell.h"
 
 #include "platform/Handle.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
+#include "platform/WholeFile.h"
 
 #include <algorithm>
 
@@ -176,7 +179,21 @@ void CThumbnailDecoder::RunWorker()
 
 std::unique_ptr<CImage> CThumbnailDecoder::DecodeThumbnail(const CString& path)
 {
-    auto picture = std::make_unique<CImage>(CImageFileName(path));
+    const CImageFileName file(path);
+    const int kind = file.GetKind();
+    if (kind == kJpegFile || kind == kGifFile || kind == kPngFile) {
+        // Decoded straight to the thumbnail's size from the file's bytes, which go with this call:
+        // a photo is never decoded whole, and the thumbnail keeps no copy of its file.
+        char* whole = nullptr;
+        const unsigned size = ReadWholeFile(&whole, path);
+        const std::unique_ptr<char[]> bytes(whole);
+        if (size == 0 || size > 0x7FFFFFFFu) {
+            return nullptr;
+        }
+        return DecodeImageToSize(reinterpret_cast<const BYTE*>(bytes.get()), static_cast<int>(size),
+                                 &CWebImageCell::FitThumbnail);
+    }
+    auto picture = std::make_unique<CImage>(file);
     SIZE size{};
     picture->GetSize(&size);
     const SIZE shown = CWebImageCell::FitThumbnail(size);

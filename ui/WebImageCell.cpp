@@ -2,6 +2,7 @@
 
 #include "ui/ControlDrawing.h"
 #include "ui/Image.h"
+#include "ui/ImageDecoding.h"
 #include "ui/ImageSource.h"
 
 #include "platform/Pen.h"
@@ -110,22 +111,11 @@ void CWebImageCell::OnResponse(int status, const BYTE* bytes, int length)
 
 std::unique_ptr<CImage> CWebImageCell::DecodeImage(const BYTE* bytes, int length) const
 {
-    if (bytes == nullptr || length <= 0) {
-        return nullptr;
-    }
-    auto picture = std::make_unique<CImage>(bytes, length);
-    SIZE size{};
-    picture->GetSize(&size);
-    if (size.cx < 1 || size.cy < 1) {
-        return nullptr;
-    }
-    const SIZE shown = m_thumbnailMode != 0 ? FitThumbnail(size) : SIZE{m_cellWidth, m_cellHeight};
-    // Resizing reads every pixel once, so a picture whose data is damaged past its header is
-    // found here and never painted; even a picture kept at its size is decoded this way.
-    if (shown.cx < 1 || shown.cy < 1 || picture->ResizeByThumbnail(shown.cx, shown.cy) == 0) {
-        return nullptr;
-    }
-    return picture;
+    // Decoded straight to the size shown, from the answer's bytes: a large photo is never held
+    // whole, neither its pixels nor a copy of its bytes.
+    return DecodeImageToSize(bytes, length, [this](SIZE size) {
+        return m_thumbnailMode != 0 ? FitThumbnail(size) : SIZE{m_cellWidth, m_cellHeight};
+    });
 }
 
 SIZE CWebImageCell::FitThumbnail(SIZE picture)

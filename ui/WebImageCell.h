@@ -5,8 +5,9 @@
 // How a picture arrives (thread in brackets):
 //  1. [UI] SetUrl starts the download; a download still running for an earlier URL is cancelled
 //     first. The cell is loading: it shows its thin frame only.
-//  2. [worker or cache] OnResponse decodes the bytes into a new picture, scales it once (to the
-//     cell, or within 138 x 103 keeping its shape in thumbnail mode), keeps it as the pending
+//  2. [worker or cache] OnResponse decodes the bytes straight to the size shown (the cell, or
+//     within 138 x 103 keeping its shape in thumbnail mode; a JPEG at the decoder's smallest
+//     scale that covers it, never whole), keeps no copy of the bytes, keeps it as the pending
 //     picture and starts a one-shot timer of the cell (base id kHandOverTimerBase). Bytes that
 //     do not decode leave no pending picture.
 //  3. [UI] OnTimer takes the pending picture in place of the old one, the load ends, and the cell

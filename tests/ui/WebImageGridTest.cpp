@@ -8,6 +8,7 @@
 #include "ui/BrushMaking.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
+#include "ui/ImagingImage.h"
 #include "ui/PictureDownload.h"
 #include "ui/WebImageCell.h"
 #include "ui/WebImageGrid.h"
@@ -224,6 +225,42 @@ TEST_F(WebImageCellThreads, ThumbnailModeScalesOnceAndCentres)
         EXPECT_EQ(item.shown.cx, size.cx) << item.width << "x" << item.height;
         EXPECT_EQ(item.shown.cy, size.cy) << item.width << "x" << item.height;
         ++id;
+    }
+}
+
+TEST_F(WebImageCellThreads, ABigPhotoIsHeldAtTheCellsSizeAndNotItsBytes)
+{
+    // A 4000 x 3000 photo, in a cell of the album's thumbnails and in a plain cell.
+    const testpictures::Bytes photo =
+        testpictures::JpegOf(testpictures::MakePicture(4000, 3000, [](int x, int y) {
+            return platform::MakeArgb(0xFF, static_cast<BYTE>(x / 16), static_cast<BYTE>(y / 12), 0x40);
+        }));
+    const struct
+    {
+        int thumbnail;
+        SIZE shown;
+    } cases[] = {{1, {138, 103}}, {0, {140, 105}}};
+    int id = 1;
+    for (const auto& item : cases) {
+        CWebImageCell* cell = PutCell(id, 0, 110 * id, 140, 105, item.thumbnail);
+        ++id;
+        cell->SetUrl(u"http://pictures.orivo.test:8080/big_4000x3000.jpg");
+        ASSERT_TRUE(g_downloads.back()->Answer(200, photo));
+        HandOver();
+        ASSERT_TRUE(cell->HasImage());
+        const SIZE size = SizeOf(cell->GetImage());
+        EXPECT_EQ(item.shown.cx, size.cx) << item.thumbnail;
+        EXPECT_EQ(item.shown.cy, size.cy) << item.thumbnail;
+        // What the cell holds is the decoded picture of its size and nothing of the photo's
+        // 4000 x 3000: no copy of the bytes for a later decode at full size.
+        const auto* imaging = dynamic_cast<CImagingImage*>(cell->GetImage()->GetImpl());
+        ASSERT_NE(nullptr, imaging);
+        EXPECT_EQ(0, imaging->GetByteCount()) << item.thumbnail;
+        EXPECT_EQ(nullptr, imaging->GetBytes()) << item.thumbnail;
+        ImageInfo info{};
+        ASSERT_EQ(S_OK, imaging->GetImage()->GetImageInfo(&info));
+        EXPECT_TRUE(IsEqualGUID(ImageFormatMemoryBMP, info.RawDataFormat)) << item.thumbnail;
+        EXPECT_EQ(static_cast<UINT>(item.shown.cx), info.Width) << item.thumbnail;
     }
 }
 

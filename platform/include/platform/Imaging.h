@@ -175,7 +175,9 @@ struct IImagingFactory : IUnknown
     virtual HRESULT CreateImageFromBuffer(const void* buffer, UINT size, BufferDisposalFlag disposalFlag,
                                           IImage** image) = 0;
     // A bitmap of the image's pixels at width x height (0 x 0 for the image's own size) in the
-    // pixel format asked for (24-bit RGB or 32-bit ARGB).
+    // pixel format asked for (24-bit RGB or 32-bit ARGB), scaled by the hint. A JPEG read from
+    // bytes and asked for smaller is decoded scaled down by the decoder itself (to 1/2, 1/4 or 1/8
+    // of its size, the smallest that still covers the size asked for) before it is scaled.
     virtual HRESULT CreateBitmapFromImage(IImage* image, UINT width, UINT height, PixelFormatID pixelFormat,
                                           InterpolationHint hints, IBitmapImage** bitmap) = 0;
     // An encoder of the class an ImageCodecInfo names, writing to a file that it creates (or

@@ -42,7 +42,8 @@ bool ScalePicture(const CPicture& source, int width, int height, InterpolationHi
                                                      : ResizeSmooth(source, width, height, result);
 }
 
-HRESULT CBitmapImage::Create(CPicture picture, PixelFormatID pixelFormat, REFIID iid, void** object)
+HRESULT CBitmapImage::Create(CPicture picture, PixelFormatID pixelFormat, REFIID iid, void** object,
+                             bool knownOpaque)
 {
     if (object == nullptr) {
         return E_POINTER;
@@ -51,7 +52,7 @@ HRESULT CBitmapImage::Create(CPicture picture, PixelFormatID pixelFormat, REFIID
     if (!IsSupportedFormat(pixelFormat) || picture.IsEmpty()) {
         return E_INVALIDARG;
     }
-    if (pixelFormat == PixelFormat24bppRGB) {
+    if (pixelFormat == PixelFormat24bppRGB && !knownOpaque) {
         MakeOpaque(&picture);
     } else if (pixelFormat == PixelFormat32bppPARGB) {
         PremultiplyPicture(&picture);
@@ -167,10 +168,14 @@ HRESULT CBitmapImage::BlendKeptCopy(HDC hdc, int x, int y)
 bool CBitmapImage::KeepCopyForBlend(HDC hdc)
 {
     // Premultiplied pixels, and opaque ones, which are their own premultiplied form, are blended
-    // through a section over the picture's pixels, which never change. Translucent straight ones
-    // need a premultiplied copy beside them.
-    if (m_pixelFormat == PixelFormat32bppPARGB || IsOpaquePicture(m_picture)) {
-        return m_keptForBlend.CreateOver(m_picture);
+    // through a section over the picture's pixels, which never change; opaque ones (every pixel of
+    // a 24-bit bitmap is) are copied. Translucent straight ones need a premultiplied copy beside
+    // them.
+    if (m_pixelFormat == PixelFormat24bppRGB || IsOpaquePicture(m_picture)) {
+        return m_keptForBlend.CreateOver(m_picture, true);
+    }
+    if (m_pixelFormat == PixelFormat32bppPARGB) {
+        return m_keptForBlend.CreateOver(m_picture, false);
     }
     return m_keptForBlend.Create(m_picture, hdc);
 }

@@ -23,8 +23,10 @@ class CBitmapImage : public IBitmapImage, public IImage, public IBasicBitmapOps
 public:
     // Makes a bitmap of the (straight) picture in the pixel format (24-bit RGB, 32-bit ARGB or
     // PARGB) and answers the interface asked for. E_INVALIDARG for another format or an empty
-    // picture.
-    static HRESULT Create(CPicture picture, PixelFormatID pixelFormat, REFIID iid, void** object);
+    // picture. A caller that knows every pixel to be opaque already (a JPEG's) says so, and a
+    // 24-bit bitmap then takes the pixels as they are.
+    static HRESULT Create(CPicture picture, PixelFormatID pixelFormat, REFIID iid, void** object,
+                          bool knownOpaque = false);
 
     CBitmapImage(const CBitmapImage&) = delete;
     CBitmapImage& operator=(const CBitmapImage&) = delete;

@@ -187,6 +187,14 @@ HRESULT CEncodedImage::Decode(CPicture* picture) const
     return DecodeImage(m_data, m_size, picture, nullptr, m_origin) ? S_OK : E_FAIL;
 }
 
+HRESULT CEncodedImage::DecodeCovering(int width, int height, CPicture* picture) const
+{
+    if (picture == nullptr) {
+        return E_POINTER;
+    }
+    return DecodeImageCovering(m_data, m_size, width, height, picture, nullptr, m_origin) ? S_OK : E_FAIL;
+}
+
 HRESULT CEncodedImage::GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** thumbImage)
 {
     if (thumbImage == nullptr) {

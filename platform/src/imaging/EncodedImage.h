@@ -36,6 +36,11 @@ public:
     // The pixels PushIntoSink pushes, decoded straight into the picture; E_FAIL when the bytes
     // cannot be decoded.
     HRESULT Decode(CPicture* picture) const;
+    // The pixels for a bitmap of width x height: a JPEG larger than that decoded at the decoder's
+    // smallest quick scale that covers it (DecodeImageCovering), anything else whole.
+    HRESULT DecodeCovering(int width, int height, CPicture* picture) const;
+    // Whether every decoded pixel is opaque, as a JPEG's always are.
+    bool IsOpaque() const { return m_header.format == ImageFormat::Jpeg; }
 
 private:
     CEncodedImage(const BYTE* data, std::size_t size, std::vector<BYTE> owned, const ImageHeader& header,

@@ -27,16 +27,22 @@ bool DecodeImage(const BYTE* data, std::size_t size, CPicture* picture, ImageDec
     return false;
 }
 
-bool DecodeImageThumbnail(const BYTE* data, std::size_t size, int width, int height, CPicture* picture,
-                          ImageDecodeReport* report, ImageOrigin origin)
+bool DecodeImageCovering(const BYTE* data, std::size_t size, int width, int height, CPicture* picture,
+                         ImageDecodeReport* report, ImageOrigin origin)
 {
     if (!IsImageSizeAllowed(width, height)) {
         return false;
     }
+    return DetectImageFormat(data, size) == ImageFormat::Jpeg
+               ? DecodeJpegScaled(data, size, width, height, picture, report)
+               : DecodeImage(data, size, picture, report, origin);
+}
+
+bool DecodeImageThumbnail(const BYTE* data, std::size_t size, int width, int height, CPicture* picture,
+                          ImageDecodeReport* report, ImageOrigin origin)
+{
     CPicture decoded;
-    const bool isJpeg = DetectImageFormat(data, size) == ImageFormat::Jpeg;
-    if (!(isJpeg ? DecodeJpegScaled(data, size, width, height, &decoded, report)
-                 : DecodeImage(data, size, &decoded, report, origin))) {
+    if (!DecodeImageCovering(data, size, width, height, &decoded, report, origin)) {
         return false;
     }
     if (decoded.GetWidth() == width && decoded.GetHeight() == height) {

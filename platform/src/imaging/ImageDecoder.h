@@ -17,9 +17,15 @@ namespace platform {
 bool DecodeImage(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report = nullptr,
                  ImageOrigin origin = ImageOrigin::Outside);
 
+// A picture at least width x height when the file is that large, for a caller that brings it to
+// that size: a JPEG is decoded scaled down by the decoder to the smallest of its quick scales that
+// still covers the size; other formats, and a JPEG smaller than the size, are decoded whole.
+bool DecodeImageCovering(const BYTE* data, std::size_t size, int width, int height, CPicture* picture,
+                         ImageDecodeReport* report = nullptr, ImageOrigin origin = ImageOrigin::Outside);
+
 // A picture of exactly width x height. A JPEG is decoded scaled down by the decoder to the
-// smallest of its scales that still covers the size, never whole; other formats are decoded whole.
-// A smooth resize then gives the exact size.
+// smallest of its quick scales that still covers the size (DecodeImageCovering). A smooth resize
+// then gives the exact size.
 bool DecodeImageThumbnail(const BYTE* data, std::size_t size, int width, int height, CPicture* picture,
                           ImageDecodeReport* report = nullptr, ImageOrigin origin = ImageOrigin::Outside);
 

@@ -16,12 +16,16 @@ namespace platform {
 
 namespace {
 
-// The image's pixels as straight ARGB. An image of encoded bytes is decoded straight into the
-// picture; any other gives its pixels through the sink protocol, which copies them once more.
-HRESULT ReadPicture(IImage* image, CPicture* picture)
+// The image's pixels as straight ARGB, for a bitmap of width x height (0 x 0: the image's own
+// size). An image of encoded bytes is decoded straight into the picture, a JPEG wanted smaller at
+// the decoder's scale that covers the size, so a large photo shown small is never decoded whole;
+// any other image gives its pixels through the sink protocol, which copies them once more.
+HRESULT ReadPicture(IImage* image, UINT width, UINT height, CPicture* picture)
 {
     if (const auto* encoded = dynamic_cast<const CEncodedImage*>(image)) {
-        return encoded->Decode(picture);
+        return width == 0
+                   ? encoded->Decode(picture)
+                   : encoded->DecodeCovering(static_cast<int>(width), static_cast<int>(height), picture);
     }
     return ReadPictureFromImage(image, picture);
 }
@@ -100,7 +104,7 @@ public:
             return E_INVALIDARG;
         }
         CPicture picture;
-        HRESULT result = ReadPicture(image, &picture);
+        HRESULT result = ReadPicture(image, width, height, &picture);
         if (FAILED(result)) {
             return result;
         }
@@ -113,8 +117,10 @@ public:
             }
             picture = std::move(scaled);
         }
+        const auto* encoded = dynamic_cast<const CEncodedImage*>(image);
         return CBitmapImage::Create(std::move(picture), pixelFormat, IID_IBitmapImage,
-                                    reinterpret_cast<void**>(bitmap));
+                                    reinterpret_cast<void**>(bitmap),
+                                    encoded != nullptr && encoded->IsOpaque());
     }
 
     HRESULT CreateImageEncoderToFile(const CLSID* clsid, LPCWSTR fileName, IImageEncoder** encoder) override

@@ -238,13 +238,15 @@ private:
 // Asks DecodeAtScale for the picture at its full size.
 constexpr int kWholePicture = 0;
 
-// The smallest n of n/8 for which the decoder's output (which rounds up) covers the asked size.
+// The smallest n of n/8, among 1, 2, 4 and 8, for which the decoder's output (which rounds up)
+// covers the asked size. libjpeg-turbo's inverse transforms for the other eighths have no SIMD
+// form: 3/8 to 7/8 decode slower than the whole picture, and a whole decode resized is quicker.
 int ChooseScaleNumerator(int width, int height, int minWidth, int minHeight)
 {
     if (minWidth == kWholePicture) {
         return 8;
     }
-    for (int numerator = 1; numerator < 8; ++numerator) {
+    for (int numerator = 1; numerator < 8; numerator *= 2) {
         long long scaledWidth = (static_cast<long long>(width) * numerator + 7) / 8;
         long long scaledHeight = (static_cast<long long>(height) * numerator + 7) / 8;
         if (scaledWidth >= minWidth && scaledHeight >= minHeight) {

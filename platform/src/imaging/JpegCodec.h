@@ -28,7 +28,7 @@ bool ReadJpegSize(const BYTE* data, std::size_t size, int* width, int* height);
 
 bool DecodeJpeg(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report = nullptr);
 
-// Decodes at the smallest of the decoder's own scales (1/8, 2/8, ... 8/8) whose result is at
+// Decodes at the smallest of the decoder's quick scales (1/8, 2/8, 4/8, 8/8) whose result is at
 // least minWidth x minHeight, so a thumbnail of a large photo never decodes the whole photo.
 // When even 8/8 is smaller than asked, the picture is decoded whole.
 bool DecodeJpegScaled(const BYTE* data, std::size_t size, int minWidth, int minHeight, CPicture* picture,

@@ -89,7 +89,7 @@ HRESULT BlendPicture(CPicture&& picture, HDC hdc, int x, int y)
     CPicture premultiplied = std::move(picture);
     PremultiplyPicture(&premultiplied);
     CPremultipliedBitmap bitmap; // over the pixels of premultiplied, so made after it
-    if (!bitmap.CreateOver(premultiplied)) {
+    if (!bitmap.CreateOver(premultiplied, false)) {
         return E_OUTOFMEMORY;
     }
     return bitmap.Blend(hdc, x, y);

@@ -166,7 +166,8 @@ BYTE Mix(BYTE top, BYTE bottom, unsigned alpha)
 bool ResizeNearest(const CPicture& source, int width, int height, CPicture* result)
 {
     CPicture resized;
-    if (!CanMake(source, width, height) || !resized.Create(width, height)) {
+    // Every pixel is written below.
+    if (!CanMake(source, width, height) || !resized.CreateUnfilled(width, height)) {
         return false;
     }
     const long long sourceWidth = source.GetWidth();

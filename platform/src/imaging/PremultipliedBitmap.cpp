@@ -37,10 +37,11 @@ bool CPremultipliedBitmap::Create(const CPicture& picture, HDC hdc)
                        PremultiplyArgb);
     }
     TakeSection(section, width, height);
+    m_opaque = false;
     return true;
 }
 
-bool CPremultipliedBitmap::CreateOver(CPicture& picture)
+bool CPremultipliedBitmap::CreateOver(CPicture& picture, bool opaque)
 {
     HBITMAP section = picture.IsEmpty()
                           ? nullptr
@@ -49,6 +50,7 @@ bool CPremultipliedBitmap::CreateOver(CPicture& picture)
         return false;
     }
     TakeSection(section, picture.GetWidth(), picture.GetHeight());
+    m_opaque = opaque;
     return true;
 }
 
@@ -72,7 +74,10 @@ HRESULT CPremultipliedBitmap::Blend(HDC hdc, int x, int y) const
     if (memory != nullptr) {
         HGDIOBJ previous = SelectObject(memory, m_section);
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 0xFF, AC_SRC_ALPHA};
-        if (AlphaBlend(hdc, x, y, m_width, m_height, memory, 0, 0, m_width, m_height, blend)) {
+        const bool drawn = m_opaque ? BitBlt(hdc, x, y, m_width, m_height, memory, 0, 0, SRCCOPY) != FALSE
+                                    : AlphaBlend(hdc, x, y, m_width, m_height, memory, 0, 0, m_width,
+                                                 m_height, blend) != FALSE;
+        if (drawn) {
             result = S_OK;
         }
         SelectObject(memory, previous);

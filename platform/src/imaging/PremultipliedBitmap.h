@@ -20,8 +20,9 @@ public:
     // Replaces the pixels by the picture's; false when no section can be had.
     bool Create(const CPicture& picture, HDC hdc);
     // Replaces the pixels by a section over the picture's own, which are premultiplied already
-    // (as opaque pixels are) and stay unchanged, and in place, while this bitmap lasts.
-    bool CreateOver(CPicture& picture);
+    // (as opaque pixels are) and stay unchanged, and in place, while this bitmap lasts. Pixels all
+    // opaque are copied by Blend, which gives the same pixels as blending them.
+    bool CreateOver(CPicture& picture, bool opaque);
     bool IsEmpty() const { return m_section == nullptr; }
     // Blends the whole bitmap with its top-left corner at (x, y).
     HRESULT Blend(HDC hdc, int x, int y) const;
@@ -32,6 +33,7 @@ private:
     HBITMAP m_section = nullptr; // owned
     int m_width = 0;
     int m_height = 0;
+    bool m_opaque = false; // every pixel's alpha is 0xFF
 };
 
 } // namespace platform

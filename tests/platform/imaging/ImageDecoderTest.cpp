@@ -162,6 +162,48 @@ TEST(ImageDecoder, RefusesUnknownAndEmptyData)
 namespace {
 
 // Pictures are decoded on worker threads (downloads, photo thumbnails): decoders share no state.
+TEST(ImageDecoder, ALargeJpegIsDecodedAtTheQuickScaleThatCoversTheSize)
+{
+    struct Case
+    {
+        int width, height;               // asked
+        int decodedWidth, decodedHeight; // 1/8, 1/4, 1/2 or whole
+    };
+    const Case cases[] = {
+        {138, 103, 250, 188},    // a thumbnail cell: 1/8 (the decoder rounds up)
+        {251, 150, 500, 375},    // 1/4
+        {480, 360, 500, 375},    // the screen's width: 1/4
+        {501, 360, 1000, 750},   // a pixel more: 1/2, not 3/8
+        {1000, 750, 1000, 750},  // 1/2 exactly
+        {1001, 750, 2000, 1500}, // past 1/2: whole, never 5/8 to 7/8
+        {2500, 100, 2000, 1500}, // larger than the photo: whole
+    };
+    const Bytes photo = fixtures::WriteJpeg(fixtures::MakePicture(2000, 1500, [](int x, int y) {
+        return platform::MakeArgb(0xFF, static_cast<BYTE>(x / 8), static_cast<BYTE>(y / 6), 0x80);
+    }));
+    for (const auto& item : cases) {
+        const std::string name = std::to_string(item.width) + "x" + std::to_string(item.height);
+        CPicture decoded;
+        platform::ImageDecodeReport report;
+        ASSERT_TRUE(platform::DecodeImageCovering(photo.data(), photo.size(), item.width, item.height,
+                                                  &decoded, &report))
+            << name;
+        EXPECT_EQ(item.decodedWidth, decoded.GetWidth()) << name;
+        EXPECT_EQ(item.decodedHeight, decoded.GetHeight()) << name;
+        EXPECT_EQ(item.decodedWidth, report.decodedWidth) << name;
+    }
+    // Other formats have no scaled decoding: whole.
+    fixtures::PngSource source;
+    source.width = 64;
+    source.height = 48;
+    source.rows.assign(48, Bytes(64 * 3, BYTE{0x40}));
+    const Bytes png = fixtures::WritePng(source);
+    CPicture decoded;
+    ASSERT_TRUE(platform::DecodeImageCovering(png.data(), png.size(), 8, 6, &decoded));
+    EXPECT_EQ(64, decoded.GetWidth());
+    EXPECT_EQ(48, decoded.GetHeight());
+}
+
 TEST(ImageDecoderThreads, DecodersRunOnManyThreadsAtOnce)
 {
     const auto files = GoodFiles();

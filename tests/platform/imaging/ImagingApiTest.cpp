@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -654,6 +656,52 @@ TEST_F(ImagingEncoderTest, ShellLoadsABmpFileIntoA24BitBitmap)
     EXPECT_EQ(static_cast<DWORD>(ERROR_BAD_FORMAT), GetLastError());
     EXPECT_EQ(nullptr, SHLoadDIBitmap(u"\\none.bmp"));
     EXPECT_EQ(static_cast<DWORD>(ERROR_FILE_NOT_FOUND), GetLastError());
+}
+
+TEST_F(ImagingApiTest, AJpegBitmapAskedSmallerMatchesAWholeDecodeResized)
+{
+    // Smooth gradients: neighbouring pixels differ by less than a step, so where the nearest
+    // pixel of a scaled decode and of a whole one fall a little apart they still agree.
+    const CPicture photo = fixtures::MakePicture(1600, 1200, [](int x, int y) {
+        return MakeArgb(0xFF, static_cast<BYTE>(x / 7), static_cast<BYTE>(y / 5),
+                        static_cast<BYTE>((x + y) / 11));
+    });
+    const Bytes bytes = fixtures::WriteJpeg(photo, 90);
+    CComRef<IImage> image;
+    MakeImage(bytes, &image);
+    CPicture whole;
+    ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), &whole));
+    // Decoded at 1/2, 1/8, 1/4 and whole.
+    const SIZE sizes[] = {{480, 360}, {138, 103}, {400, 300}, {480, 640}};
+    for (const SIZE& size : sizes) {
+        const std::string name = std::to_string(size.cx) + "x" + std::to_string(size.cy);
+        CComRef<IBitmapImage> bitmap;
+        ASSERT_EQ(S_OK, m_factory->CreateBitmapFromImage(image.Get(), static_cast<UINT>(size.cx),
+                                                         static_cast<UINT>(size.cy), PixelFormat32bppARGB,
+                                                         InterpolationHintNearestNeighbor, bitmap.Out()))
+            << name;
+        CComRef<IImage> scaledImage;
+        ASSERT_EQ(S_OK, bitmap->QueryInterface(IID_IImage, scaledImage.AsVoid()));
+        CPicture scaled;
+        ASSERT_EQ(S_OK, platform::ReadPictureFromImage(scaledImage.Get(), &scaled)) << name;
+        CPicture expected;
+        ASSERT_TRUE(
+            platform::ResizeNearest(whole, static_cast<int>(size.cx), static_cast<int>(size.cy), &expected));
+        ASSERT_EQ(expected.GetWidth(), scaled.GetWidth()) << name;
+        ASSERT_EQ(expected.GetHeight(), scaled.GetHeight()) << name;
+        int worst = 0;
+        for (int y = 0; y < scaled.GetHeight(); ++y) {
+            for (int x = 0; x < scaled.GetWidth(); ++x) {
+                const std::uint32_t a = scaled.GetPixel(x, y);
+                const std::uint32_t b = expected.GetPixel(x, y);
+                for (int shift : {0, 8, 16}) {
+                    worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                     static_cast<int>((b >> shift) & 0xFF)));
+                }
+            }
+        }
+        EXPECT_LE(worst, 6) << name;
+    }
 }
 
 } // namespace

@@ -216,13 +216,14 @@ TEST(JpegCodec, ThumbnailIsDecodedScaledByTheDecoder)
         int decodedWidth, decodedHeight; // the decoder's own scale
     };
     const Case cases[] = {
-        {2048, 1536, 200, 150, 256, 192},  // 1/8
-        {2048, 1536, 256, 192, 256, 192},  // 1/8 exactly, no resize after
-        {2048, 1536, 300, 150, 512, 384},  // 2/8: 1/8 is too narrow
-        {2048, 1536, 100, 400, 768, 576},  // 3/8: 2/8 is too low
-        {2048, 1536, 1100, 60, 1280, 960}, // 5/8
-        {256, 192, 250, 10, 256, 192},     // 8/8: 7/8 is too narrow
-        {256, 192, 400, 300, 256, 192},    // no scale reaches it: whole, then enlarged
+        {2048, 1536, 200, 150, 256, 192},   // 1/8
+        {2048, 1536, 256, 192, 256, 192},   // 1/8 exactly, no resize after
+        {2048, 1536, 300, 150, 512, 384},   // 2/8: 1/8 is too narrow
+        {2048, 1536, 100, 400, 1024, 768},  // 4/8: 2/8 is too low, 3/8 is never used
+        {2048, 1536, 1100, 60, 2048, 1536}, // 8/8: 4/8 is too narrow, 5/8 is never used
+        {2048, 1536, 1024, 768, 1024, 768}, // 4/8 exactly
+        {256, 192, 250, 10, 256, 192},      // 8/8: 4/8 is too narrow
+        {256, 192, 400, 300, 256, 192},     // no scale reaches it: whole, then enlarged
     };
     const Bytes large = fixtures::WriteJpeg(RgbSource(ColorQuadrants(2048, 1536)));
     const Bytes small = fixtures::WriteJpeg(RgbSource(ColorQuadrants(256, 192)));
