@@ -33,6 +33,16 @@ public:
     static constexpr int kStatusNoConnection = -999;
     // A cache mode that keeps the call away from the URL cache.
     static constexpr int kCacheNever = 2;
+    // The most bytes of an XML answer's body the client reads. The service's pages are a few
+    // tens of kilobytes (a post with its markup, a page of entries with their replies), so this
+    // is far over any of them, and still lets a phone read and parse it in moments.
+    static constexpr int kXmlAnswerBodyLimit = 4 * 1024 * 1024;
+    // The most records (list entries of all its lists together) one answer may hold: far over
+    // any list the service sends in one answer.
+    static constexpr int kAnswerRecordLimit = 1000;
+    // The same for a page whose size the service chooses (the call sends none): the service's
+    // pages hold ten to fifteen entries, some with their replies.
+    static constexpr int kServicePageRecordLimit = 200;
 
     CApiRequest() = default;
     CApiRequest(const CApiRequest& other) = default;
@@ -46,6 +56,13 @@ public:
     // The XML body of a POST; the calls without one leave it empty.
     virtual bool BuildBody(CString& body);
     virtual CApiRecord* GetResult() = 0;
+    // The most bytes of the answer's body the client reads for this call. A longer answer is no
+    // answer of the service: the client takes its head alone, and the call fails as a malformed
+    // answer does.
+    virtual int GetAnswerBodyLimit() const { return kXmlAnswerBodyLimit; }
+    // The most records the answer may hold (ReadAnswer): an answer with more is not the page
+    // the call asked for, and fails as a malformed answer does.
+    virtual int GetRecordLimit() const { return kAnswerRecordLimit; }
 
     int GetStatus() const { return m_status; }
     void SetStatus(int status) { m_status = status; }
@@ -148,6 +165,10 @@ protected:
     // place without a text; null past the end of the list.
     static CString* TextAt(int place, std::initializer_list<CString*> members);
 
+    // The record bound of a page of the size asked for (its decimal text); for a text that is no
+    // positive number, that of a page the service sizes itself.
+    static int GetPageRecordLimit(const CString& perPage);
+
     void SetRequestId(int id) { m_requestId = id; }
     void SetImageFlag(int flag) { m_imageFlag = flag; }
 
@@ -182,6 +203,6 @@ private:
 
 // The body of a 200 answer as wide text (from UTF-8); empty without a body.
 CString GetAnswerText(const CHttpResponse& response);
-// Parses the answer's UTF-8 body into the record; without a body the record is left alone. False
-// when the body did not read as a whole document.
+// Parses the answer's UTF-8 body into the record. False when the body did not read as a whole
+// document (an empty body, one cut short, one with more records than the parser's bound).
 bool ParseAnswerBody(const CHttpResponse& response, CXmlResponseParser& parser, CApiRecord& record);

@@ -17,6 +17,8 @@ public:
     virtual bool SetFolder(const WCHAR* folder);
     virtual bool SetPage(int page);
     CApiRecord* GetResult() override { return &m_result; }
+    // The service sizes the page.
+    int GetRecordLimit() const override { return kServicePageRecordLimit; }
     CDiaryListResult& GetList() { return m_result; }
 
 protected:

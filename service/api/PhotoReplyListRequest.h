@@ -13,6 +13,8 @@ public:
     bool Build(CHttpRequest* message) override;
     int OnResponse(CHttpResponse* response) override;
     CApiRecord* GetResult() override { return &m_result; }
+    // The service sizes the page.
+    int GetRecordLimit() const override { return kServicePageRecordLimit; }
     CPhotoReplyListResult& GetList() { return m_result; }
 
 protected:
