@@ -329,6 +329,11 @@ CAnswer CServiceServer::Answer(const Route& route, CCallContext& call, std::stri
             answer.status = fault->status;
             return answer;
         }
+        case FaultKind::Truncated:
+        case FaultKind::Empty:
+        case FaultKind::Long:
+        case FaultKind::Large:
+            break;
         }
     }
     std::lock_guard<std::mutex> guard(m_dataLock);
@@ -337,7 +342,11 @@ CAnswer CServiceServer::Answer(const Route& route, CCallContext& call, std::stri
             return MakeBlockAnswer(call, *block, answer_text::kBlocked);
         }
     }
-    return route.handler(call);
+    CAnswer answer = route.handler(call);
+    if (fault) {
+        ReshapeAnswer(*fault, answer);
+    }
+    return answer;
 }
 
 // The admin paths (loopback only), answered in plain text:
