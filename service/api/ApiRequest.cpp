@@ -146,12 +146,6 @@ bool CApiRequest::SetParam3IfGiven(const WCHAR* text)
     return false;
 }
 
-int CApiRequest::GetPageRecordLimit(const CString& perPage)
-{
-    const long asked = _wtol(perPage.GetString());
-    return asked > 0 && asked < kServicePageRecordLimit ? static_cast<int>(asked) : kServicePageRecordLimit;
-}
-
 CApiRequest& CApiRequest::SetIntParam3(int value)
 {
     SetInt(3, value);

@@ -40,9 +40,11 @@ public:
     // The most records (list entries of all its lists together) one answer may hold: far over
     // any list the service sends in one answer.
     static constexpr int kAnswerRecordLimit = 1000;
-    // The same for a page whose size the service chooses (the call sends none): the service's
-    // pages hold ten to fifteen entries, some with their replies.
-    static constexpr int kServicePageRecordLimit = 200;
+    // The same for a page of a list call: the service's pages hold nine to fifteen entries, with
+    // the replies of those entries besides (a blog guestbook page of nine entries brings their
+    // replies too), so the page size a call asks for is no bound of its records; this is far
+    // over any page the service sends.
+    static constexpr int kPageRecordLimit = 200;
 
     CApiRequest() = default;
     CApiRequest(const CApiRequest& other) = default;
@@ -164,10 +166,6 @@ protected:
     // The text member at a place: the first of the list stands at place 1, a null entry marks a
     // place without a text; null past the end of the list.
     static CString* TextAt(int place, std::initializer_list<CString*> members);
-
-    // The record bound of a page of the size asked for (its decimal text); for a text that is no
-    // positive number, that of a page the service sizes itself.
-    static int GetPageRecordLimit(const CString& perPage);
 
     void SetRequestId(int id) { m_requestId = id; }
     void SetImageFlag(int flag) { m_imageFlag = flag; }

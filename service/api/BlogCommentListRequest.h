@@ -16,8 +16,7 @@ public:
     bool Build(CHttpRequest* message) override;
     int OnResponse(CHttpResponse* response) override;
     CApiRecord* GetResult() override { return &m_result; }
-    // At most the page asked for (a page the service sizes itself when none is asked).
-    int GetRecordLimit() const override { return GetPageRecordLimit(m_perPage); }
+    int GetRecordLimit() const override { return kPageRecordLimit; }
     CBlogCommentListResult& GetComments() { return m_result; }
 
 protected:

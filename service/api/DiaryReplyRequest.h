@@ -18,8 +18,7 @@ public:
     int OnResponse(CHttpResponse* response) override;
     bool BuildBody(CString& body) override;
     CApiRecord* GetResult() override { return &m_result; }
-    // The service sizes the page.
-    int GetRecordLimit() const override { return kServicePageRecordLimit; }
+    int GetRecordLimit() const override { return kPageRecordLimit; }
     CDiaryReplyListResult& GetList() { return m_result; }
 
 protected:

@@ -4,6 +4,8 @@
 #include "CallContext.h"
 #include "FormText.h"
 
+#include <algorithm>
+
 namespace devservice {
 
 namespace {
@@ -26,6 +28,7 @@ constexpr KindName kKinds[] = {
     {FaultKind::Empty, "empty"},
     {FaultKind::Long, "long"},
     {FaultKind::Large, "large"},
+    {FaultKind::Replace, "replace"},
 };
 
 bool ReadBounded(const std::string& text, long long low, long long high, int& value)
@@ -96,6 +99,8 @@ bool CFaultPlan::ReadFault(std::string_view form, Fault& fault, std::string& err
             read.element = value;
         } else if (name == "times") {
             good = ReadBounded(value, 1, 1000000, read.times);
+        } else if (name == "text") {
+            read.text = value;
         } else if (name == "bytes") {
             good = ReadBounded(value, 1, 256 * 1024 * 1024, read.bytes);
         } else {
@@ -107,8 +112,8 @@ bool CFaultPlan::ReadFault(std::string_view form, Fault& fault, std::string& err
         }
     }
     if (!kindGiven) {
-        error =
-            "a fault needs kind=refuse|block|nocontent|late|cut|malformed|bare|truncated|empty|long|large";
+        error = "a fault needs "
+                "kind=refuse|block|nocontent|late|cut|malformed|bare|truncated|empty|long|large|replace";
         return false;
     }
     fault = std::move(read);
@@ -142,6 +147,7 @@ std::string CFaultPlan::Describe(const Fault& fault)
     add("element", fault.element);
     add("times", fault.kind == FaultKind::Long ? std::to_string(fault.times) : std::string());
     add("bytes", fault.kind == FaultKind::Large ? std::to_string(fault.bytes) : std::string());
+    add("text", fault.text);
     return text;
 }
 
@@ -259,12 +265,31 @@ void GrowBody(const Fault& fault, std::string& body)
         at += 5;
         filling = "padding ";
     }
-    std::string grown;
-    grown.reserve(wanted - body.size() + filling.size());
-    while (body.size() + grown.size() < wanted) {
-        grown += filling;
+    // Whole fillings up to the size, written in place by doubling: one block of memory, no copies.
+    const std::size_t count = (wanted - body.size() + filling.size() - 1) / filling.size();
+    const std::string tail = body.substr(at);
+    body.reserve(at + count * filling.size() + tail.size());
+    body.resize(at);
+    body += filling;
+    std::size_t written = filling.size();
+    while (written < count * filling.size()) {
+        const std::size_t more = std::min(written, count * filling.size() - written);
+        body.append(body, at, more);
+        written += more;
     }
-    body.insert(at, grown);
+    body += tail;
+}
+
+void ReplaceContent(const Fault& fault, std::string& body)
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    if (!FindElement(body, fault.element, begin, end) || body[end - 2] == '/') {
+        return;
+    }
+    const std::size_t contentBegin = body.find('>', begin) + 1;
+    const std::size_t contentEnd = end - fault.element.size() - 3;
+    body.replace(contentBegin, contentEnd - contentBegin, fault.text);
 }
 
 } // namespace
@@ -288,6 +313,11 @@ void ReshapeAnswer(const Fault& fault, CAnswer& answer)
     case FaultKind::Large:
         if (answer.status == 200) {
             GrowBody(fault, answer.body);
+        }
+        break;
+    case FaultKind::Replace:
+        if (answer.status == 200) {
+            ReplaceContent(fault, answer.body);
         }
         break;
     default:

@@ -17,6 +17,8 @@
 //             long     the call's own answer with its first `element` in `times` copies
 //             large    the call's own answer grown to `bytes` bytes: the text of its first
 //                      `element` lengthened, or without an element a comment before its end
+//             replace  the call's own answer with the content of its first `element` replaced by
+//                      `text`, written as it stands (references and markup included)
 //   path      the calls whose path (without its leading "/") starts with it; every call when
 //             left out
 //   method    GET, POST or DELETE; any when left out
@@ -25,7 +27,7 @@
 //   skip      how many matching calls it lets pass as usual before it begins; 0 when left out
 //   status    of a refusal or a bare answer (503), delay of a late answer in milliseconds (12000; the program
 //             gives up after 10 seconds without an answer), description and reason of a refusal
-//   element, times, bytes   of a long or large answer (times 10000, bytes 10485760)
+//   element, times, bytes, text   of a long, large or replace answer (times 10000, bytes 10485760)
 // The first fault that matches a call is used; its count goes down by one.
 #pragma once
 
@@ -50,6 +52,7 @@ enum class FaultKind
     Empty,
     Long,
     Large,
+    Replace,
 };
 
 struct Fault
@@ -67,10 +70,11 @@ struct Fault
     std::string element;
     int times = 10000;
     int bytes = 10 * 1024 * 1024;
+    std::string text;
 };
 
 struct CAnswer;
-// Gives the answer the body a truncated, empty, long or large fault asks for; any other fault
+// Gives the answer the body a truncated, empty, long, large or replace fault asks for; any other fault
 // leaves it as it is.
 void ReshapeAnswer(const Fault& fault, CAnswer& answer);
 

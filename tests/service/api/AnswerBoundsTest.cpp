@@ -1,7 +1,6 @@
-// The bounds of what one answer may hold: a list answer holds at most the page its call asked for
-// (or, where the service sizes its pages, a bound far over them); an answer with more records, a
-// body cut before its root closes and an empty body are malformed answers whose records hold
-// nothing.
+// The bounds of what one answer may hold: a list answer holds at most a bound far over any page the
+// service sends; an answer with more records, a body cut before its root closes and an empty body
+// are malformed answers whose records hold nothing.
 #include "AnswerMessage.h"
 #include "service/api/BlogCommentListRequest.h"
 #include "service/api/BlogGuestbookListRequest.h"
@@ -10,8 +9,6 @@
 #include "service/api/DiaryReplyRequest.h"
 #include "service/api/GuestbookListRequest.h"
 #include "service/api/MainIdRequest.h"
-
-#include "platform/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -64,34 +61,33 @@ const SListCall kListCalls[] = {
     ListCall<CGuestbookListRequest>(
         "guestbook", [](CGuestbookListRequest&) {},
         [](CGuestbookListRequest& r) { return r.GetList().entries.GetSize(); }, "<data><vi>",
-        "<is_secret>0</is_secret><content>안녕</content>", "</vi></data>",
-        CApiRequest::kServicePageRecordLimit),
+        "<is_secret>0</is_secret><content>안녕</content>", "</vi></data>", CApiRequest::kPageRecordLimit),
     ListCall<CDiaryListRequest>(
         "diary page", [](CDiaryListRequest&) {},
         [](CDiaryListRequest& r) { return r.GetList().entries.GetSize(); }, "<data>",
         "<diary_content><diary_seq>1</diary_seq><diary_message2>맑음</diary_message2></diary_content>",
-        "</data>", CApiRequest::kServicePageRecordLimit),
+        "</data>", CApiRequest::kPageRecordLimit),
     ListCall<CDiaryReplyRequest>(
         "diary comments", [](CDiaryReplyRequest&) {},
         [](CDiaryReplyRequest& r) { return r.GetList().comments.GetSize(); }, "<data>",
         "<diary_comment><diary_reply_seq>9</diary_reply_seq><diary_reply_message>좋아요</diary_reply_message>"
         "</diary_comment>",
-        "</data>", CApiRequest::kServicePageRecordLimit),
+        "</data>", CApiRequest::kPageRecordLimit),
     // The post list asks for no page size.
     ListCall<CBlogPostListRequest>(
         "blog posts", [](CBlogPostListRequest&) {},
         [](CBlogPostListRequest& r) { return r.GetPosts().posts.GetSize(); }, "<list>",
-        "<post><post_seq>6</post_seq><title>국밥</title></post>", "</list>",
-        CApiRequest::kServicePageRecordLimit),
+        "<post><post_seq>6</post_seq><title>국밥</title></post>", "</list>", CApiRequest::kPageRecordLimit),
     ListCall<CBlogCommentListRequest>(
         "blog comments, nine a page", [](CBlogCommentListRequest& r) { r.SetParam4(u"9"); },
         [](CBlogCommentListRequest& r) { return r.GetComments().comments.GetSize(); }, "<list><post>",
         "<comment><comment_seq>3</comment_seq><content>좋죠</content><secret_yn>0</secret_yn></comment>",
-        "</post></list>", 9),
+        "</post></list>", CApiRequest::kPageRecordLimit),
     ListCall<CBlogGuestbookListRequest>(
         "blog guestbook, nine a page", [](CBlogGuestbookListRequest& r) { r.SetParam3(u"9"); },
         [](CBlogGuestbookListRequest& r) { return r.GetGuestbook().entries.GetSize(); }, "<list>",
-        "<visitbookdivlist><item_seq>11</item_seq><reply_no>0</reply_no></visitbookdivlist>", "</list>", 9),
+        "<visitbookdivlist><item_seq>11</item_seq><reply_no>0</reply_no></visitbookdivlist>", "</list>",
+        CApiRequest::kPageRecordLimit),
 };
 
 TEST(AnswerBounds, AListAnswerHoldsAtMostItsPage)
@@ -112,27 +108,27 @@ TEST(AnswerBounds, AListAnswerHoldsAtMostItsPage)
     }
 }
 
-// A page size the call asks for bounds its answer; without one (or with one past the bound of the
-// service's own pages) that bound holds.
-TEST(AnswerBounds, ThePageAskedForIsTheBound)
+// A page of nine entries brings the replies of those entries besides, so the page size the call asks
+// for is no bound of its records: such a page reads whole; other calls have the general bound.
+TEST(AnswerBounds, APageOfNineEntriesWithTheirRepliesReadsWhole)
 {
-    const struct
-    {
-        const char16_t* perPage;
-        int limit;
-    } cases[] = {
-        {u"9", 9},
-        {u"15", 15},
-        {u"", CApiRequest::kServicePageRecordLimit},
-        {u"0", CApiRequest::kServicePageRecordLimit},
-        {u"-3", CApiRequest::kServicePageRecordLimit},
-        {u"5000", CApiRequest::kServicePageRecordLimit},
-    };
-    for (const auto& item : cases) {
-        CBlogCommentListRequest request;
-        request.SetParam4(item.perPage);
-        EXPECT_EQ(item.limit, request.GetRecordLimit()) << platform::utf8::FromWideLossy(item.perPage);
+    std::string page = "<list><perpage>9</perpage>";
+    for (int entry = 1; entry <= 9; ++entry) {
+        page += "<visitbookdivlist><item_seq>" + std::to_string(entry) +
+                "</item_seq><reply_no>0</reply_no>"
+                "</visitbookdivlist>";
+        for (int reply = 1; reply <= 3; ++reply) {
+            page += "<visitbookdivlist><item_seq>" + std::to_string(reply) + "</item_seq><reply_no>" +
+                    std::to_string(reply) + "</reply_no></visitbookdivlist>";
+        }
     }
+    page += "</list>";
+    CBlogGuestbookListRequest request;
+    request.SetParam3(u"9");
+    CHttpResponse answer = Answer(200, page);
+    request.OnResponse(&answer);
+    EXPECT_FALSE(request.IsAnswerMalformed());
+    EXPECT_EQ(36, request.GetGuestbook().entries.GetSize());
     EXPECT_EQ(CApiRequest::kAnswerRecordLimit, CMainIdRequest().GetRecordLimit());
 }
 

@@ -213,6 +213,8 @@ TEST(DevServiceFaultPlan, ReshapesTheCallsOwnAnswer)
         {"kind=long&element=post&times=3", 503, "<e/>", 503, "<e/>"},
         {"kind=long&element=none&times=3", 200, page, 200, page},
         {"kind=nocontent", 200, page, 200, page},
+        {"kind=replace&element=t&text=%26%230%3B", 200, page, 200,
+         "<list><a>1</a><post><t>&#0;</t></post><post><t>y</t></post></list>"},
     };
     for (const auto& item : cases) {
         Fault fault;
