@@ -234,6 +234,7 @@ Framing Frame(const std::uint8_t* data, std::size_t size, std::size_t piece)
         Require(buffer.Append(data + at, count, BUFFER_UNLOCKED));
         state = reader.Read(buffer);
         Require(state != CHttpAnswerReader::kComplete || reader.GetAnswerLength() <= buffer.GetLength());
+        Require(state != CHttpAnswerReader::kTooLong || reader.GetHeadLength() <= buffer.GetLength());
     }
     if (state == CHttpAnswerReader::kNeedMore) {
         state = reader.ReadEnd(buffer);

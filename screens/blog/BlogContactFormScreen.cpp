@@ -8,6 +8,8 @@
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 
+#include "service/http/RequestEncoding.h"
+
 #include "platform/DeviceConfig.h"
 
 namespace {
@@ -23,13 +25,15 @@ constexpr SAnswerRow kProfileAnswers[] = {
     kBlogCallFailedRow,
 };
 
-// The blog's address: the service's web address, then the blog's own part of it.
+// The blog's address: the service's web address, then the blog's own part of it, encoded as a
+// path, so that no text of the answer changes what the saved address names.
 CString BlogAddress(const CString& domain)
 {
-    if (domain.IsEmpty()) {
+    const CString path = EncodePathSegments(domain.GetString());
+    if (path.IsEmpty()) {
         return CString();
     }
-    return CString(u"http://") + platform::GetDeviceConfig().GetServiceHost() + u"/" + domain;
+    return CString(u"http://") + platform::GetDeviceConfig().GetServiceHost() + u"/" + path;
 }
 
 } // namespace

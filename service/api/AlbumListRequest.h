@@ -15,6 +15,7 @@ public:
     bool Build(CHttpRequest* message) override;
     int OnResponse(CHttpResponse* response) override;
     CApiRecord* GetResult() override { return &m_result; }
+    int GetRecordLimit() const override { return kPageRecordLimit; }
     CAlbumListResult& GetList() { return m_result; }
 
 protected:

@@ -67,12 +67,13 @@ CString GetAnswerText(const CHttpResponse& response)
 
 bool ParseAnswerBody(const CHttpResponse& response, CXmlResponseParser& parser, CApiRecord& record)
 {
-    // The parser takes the body's UTF-8 bytes straight into its own reused buffer.
+    // The parser takes the body's UTF-8 bytes straight into its own reused buffer. A 200 without
+    // a body, or with one whose root never closes, is an answer cut short, not an empty list.
     if (!parser.SetUtf8(response.GetBodyData(), response.GetBodyLength())) {
-        return true;
+        return false;
     }
     parser.SetResult(&record);
-    return parser.Parse() == XML_PARSE_FINISHED;
+    return parser.Parse() == XML_PARSE_FINISHED && parser.IsWholeDocument();
 }
 
 bool CApiRequest::BuildBody(CString& body)
@@ -203,7 +204,12 @@ int CApiRequest::ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser,
     if (m_status != 200) {
         return 1;
     }
+    parser.SetRecordLimit(GetRecordLimit());
     m_answerMalformed = !ParseAnswerBody(*response, parser, record);
+    if (m_answerMalformed) {
+        // Nothing of a broken answer passes for data.
+        record.Clear();
+    }
     return 1;
 }
 

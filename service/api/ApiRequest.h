@@ -33,6 +33,18 @@ public:
     static constexpr int kStatusNoConnection = -999;
     // A cache mode that keeps the call away from the URL cache.
     static constexpr int kCacheNever = 2;
+    // The most bytes of an XML answer's body the client reads. The service's pages are a few
+    // tens of kilobytes (a post with its markup, a page of entries with their replies), so this
+    // is far over any of them, and still lets a phone read and parse it in moments.
+    static constexpr int kXmlAnswerBodyLimit = 4 * 1024 * 1024;
+    // The most records (list entries of all its lists together) one answer may hold: far over
+    // any list the service sends in one answer.
+    static constexpr int kAnswerRecordLimit = 1000;
+    // The same for a page of a list call: the service's pages hold nine to fifteen entries, with
+    // the replies of those entries besides (a blog guestbook page of nine entries brings their
+    // replies too), so the page size a call asks for is no bound of its records; this is far
+    // over any page the service sends.
+    static constexpr int kPageRecordLimit = 200;
 
     CApiRequest() = default;
     CApiRequest(const CApiRequest& other) = default;
@@ -46,6 +58,13 @@ public:
     // The XML body of a POST; the calls without one leave it empty.
     virtual bool BuildBody(CString& body);
     virtual CApiRecord* GetResult() = 0;
+    // The most bytes of the answer's body the client reads for this call. A longer answer is no
+    // answer of the service: the client takes its head alone, and the call fails as a malformed
+    // answer does.
+    virtual int GetAnswerBodyLimit() const { return kXmlAnswerBodyLimit; }
+    // The most records the answer may hold (ReadAnswer): an answer with more is not the page
+    // the call asked for, and fails as a malformed answer does.
+    virtual int GetRecordLimit() const { return kAnswerRecordLimit; }
 
     int GetStatus() const { return m_status; }
     void SetStatus(int status) { m_status = status; }
@@ -182,6 +201,6 @@ private:
 
 // The body of a 200 answer as wide text (from UTF-8); empty without a body.
 CString GetAnswerText(const CHttpResponse& response);
-// Parses the answer's UTF-8 body into the record; without a body the record is left alone. False
-// when the body did not read as a whole document.
+// Parses the answer's UTF-8 body into the record. False when the body did not read as a whole
+// document (an empty body, one cut short, one with more records than the parser's bound).
 bool ParseAnswerBody(const CHttpResponse& response, CXmlResponseParser& parser, CApiRecord& record);

@@ -16,6 +16,7 @@ public:
     bool Build(CHttpRequest* message) override;
     int OnResponse(CHttpResponse* response) override;
     CApiRecord* GetResult() override { return &m_result; }
+    int GetRecordLimit() const override { return kPageRecordLimit; }
     CBlogCommentListResult& GetComments() { return m_result; }
 
 protected:

@@ -14,6 +14,7 @@ public:
     bool Build(CHttpRequest* message) override;
     int OnResponse(CHttpResponse* response) override;
     CApiRecord* GetResult() override { return &m_result; }
+    int GetRecordLimit() const override { return kPageRecordLimit; }
     CBlogGuestbookListResult& GetGuestbook() { return m_result; }
 
 protected:

@@ -17,6 +17,7 @@ public:
     virtual bool SetFolder(const WCHAR* folder);
     virtual bool SetPage(int page);
     CApiRecord* GetResult() override { return &m_result; }
+    int GetRecordLimit() const override { return kPageRecordLimit; }
     CDiaryListResult& GetList() { return m_result; }
 
 protected:

@@ -18,6 +18,7 @@ public:
     int OnResponse(CHttpResponse* response) override;
     bool BuildBody(CString& body) override;
     CApiRecord* GetResult() override { return &m_result; }
+    int GetRecordLimit() const override { return kPageRecordLimit; }
     CDiaryReplyListResult& GetList() { return m_result; }
 
 protected:

@@ -20,10 +20,19 @@ public:
     // The package arrived but was not saved (incomplete, an unusable name, a failed write).
     static constexpr int kStatusNotSaved = -998;
     static constexpr const WCHAR* kPackageFolder = u"\\My Storage\\Program Files\\Quenta\\Upgrade\\";
+    // The most bytes of a picture: a phone camera's largest photo is some 3 MB and the service
+    // sends pictures sized for phones, so a picture over this is none the program could use.
+    static constexpr int kPictureBodyLimit = 8 * 1024 * 1024;
+    // The most bytes of an install package.
+    static constexpr int kPackageBodyLimit = 32 * 1024 * 1024;
 
     bool Build(CHttpRequest* message) override;
     int OnResponse(CHttpResponse* response) override;
     CApiRecord* GetResult() override { return &m_result; }
+    int GetAnswerBodyLimit() const override
+    {
+        return m_url.IsEmpty() ? kPackageBodyLimit : kPictureBodyLimit;
+    }
     CDownloadResult& GetDownload() { return m_result; }
 
     // Package and program name of a known application id; any other id leaves both. True.

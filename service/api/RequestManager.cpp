@@ -171,6 +171,7 @@ bool CRequestManager::Submit(CApiRequest* request, int showBusy)
         std::lock_guard<std::mutex> guard(m_lock);
         m_cacheMode = request->GetCacheMode();
         m_imageFlag = request->GetImageFlag();
+        m_bodyLimit = request->GetAnswerBodyLimit();
     }
     if (m_cacheMode == CApiRequest::kCacheNever || !IsGet(m_requestMessage)) {
         return StartThread(kIdle);
@@ -404,6 +405,7 @@ bool CRequestManager::PerformExchange(CHttpRequest& request, CHttpResponse& resp
 {
     CHttpClient& client = m_client;
     client.SetAnswerTimeLimit(kAnswerTimeLimitMilliseconds);
+    client.SetBodyLimit(m_bodyLimit);
     response.Reset();
     if (!client.OpenSocket()) {
         return false;
@@ -415,7 +417,8 @@ bool CRequestManager::PerformExchange(CHttpRequest& request, CHttpResponse& resp
     if (!IsGet(request)) {
         // What was written may change any page: nothing cached before it is used again.
         ResetUrlCache();
-    } else if (response.GetStatusCode() == kStatusOk && m_cacheMode != CApiRequest::kCacheNever) {
+    } else if (response.GetStatusCode() == kStatusOk && m_cacheMode != CApiRequest::kCacheNever &&
+               !client.WasBodyRefused()) {
         CCacheJob store;
         store.SetKey(request.GetPathAndQuery());
         store.SetData(response.GetAnswerData(), response.GetAnswerLength());

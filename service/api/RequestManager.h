@@ -17,7 +17,8 @@
 //  5. [worker] A new thread marks the phone's data-charge warning as seen, brings the data
 //     connection up (at most 25 seconds; failing that the status becomes -999), sends the
 //     request and waits at most 10 seconds for the answer to begin and for each later piece,
-//     and at most 60 seconds for the whole answer, stores a 200 GET answer in the URL cache as
+//     and at most 60 seconds for the whole answer (of at most the request's body limit: a longer
+//     body is left unread and the request reads the head alone), stores a 200 GET answer in the URL cache as
 //     it was used (any completed exchange that is not a GET empties the cache instead), lets
 //     the request read the answer and runs the callback. A failed exchange runs the callback
 //     with the status unchanged (-1000 when nothing was answered).
@@ -137,6 +138,7 @@ private:
     // request, outside TakeRequest.
     int m_cacheMode = 0;
     int m_imageFlag = 0;
+    int m_bodyLimit = CApiRequest::kXmlAnswerBodyLimit;
     // The thread that holds the request (TakeRequest), 0 for none; signalled when it is given back.
     DWORD m_requestHolder = 0;
     std::condition_variable m_requestGivenBack;

@@ -75,6 +75,12 @@ CHttpAnswerReader::State CHttpAnswerReader::Fail()
     return kFailed;
 }
 
+CHttpAnswerReader::State CHttpAnswerReader::RefuseBody()
+{
+    m_phase = kOverBound;
+    return kTooLong;
+}
+
 CHttpAnswerReader::State CHttpAnswerReader::Finish(int answerLength)
 {
     m_phase = kDone;
@@ -90,7 +96,7 @@ CHttpAnswerReader::State CHttpAnswerReader::Read(CByteBuffer& buffer)
     case kSizedBody:
         return ReadSizedBody(buffer);
     case kBodyToClose:
-        return buffer.GetLength() - m_headLength > m_maxBodyLength ? Fail() : kNeedMore;
+        return buffer.GetLength() - m_headLength > m_maxBodyLength ? RefuseBody() : kNeedMore;
     case kChunkSize:
     case kChunkData:
     case kChunkDataEnd:
@@ -98,6 +104,8 @@ CHttpAnswerReader::State CHttpAnswerReader::Read(CByteBuffer& buffer)
         return ReadChunks(buffer);
     case kDone:
         return kComplete;
+    case kOverBound:
+        return kTooLong;
     case kBroken:
         break;
     }
@@ -144,7 +152,10 @@ CHttpAnswerReader::State CHttpAnswerReader::ReadHead(CByteBuffer& buffer)
         }
         if (!IsInterim(status)) {
             m_headLength = headLength;
-            return ReadFraming(head, status) ? Read(buffer) : Fail();
+            if (ReadFraming(head, status)) {
+                return Read(buffer);
+            }
+            return m_overBound ? RefuseBody() : Fail();
         }
         buffer.Discard(headLength, BUFFER_LOCKED);
         m_skipped += headLength;
@@ -165,6 +176,7 @@ bool CHttpAnswerReader::ReadFraming(std::string_view head, int status)
     while (reader.ReadHeader(name, value)) {
         if (EqualsIgnoringCase(name, "Content-Length")) {
             const long long length = ReadDecimal(value, m_maxBodyLength);
+            m_overBound = m_overBound || length == -2;
             if (length < 0 || (contentLength >= 0 && length != contentLength)) {
                 return false;
             }
@@ -210,7 +222,7 @@ CHttpAnswerReader::State CHttpAnswerReader::ReadChunks(CByteBuffer& buffer)
     while (m_phase != kDone && m_phase != kBroken && ReadChunkStep(data, length)) {
     }
     if (m_phase == kBroken) {
-        return kFailed;
+        return m_overBound ? RefuseBody() : kFailed;
     }
     // What is not read yet moves down behind the decoded body.
     const int unread = length - m_scan;
@@ -283,6 +295,7 @@ bool CHttpAnswerReader::ReadChunkSize(std::string_view line)
     for (; i < line.size() && ReadHexDigit(line[i]) >= 0; ++i) {
         size = size * 16 + ReadHexDigit(line[i]);
         if (size > m_maxBodyLength) {
+            m_overBound = true;
             return false;
         }
     }
@@ -292,6 +305,7 @@ bool CHttpAnswerReader::ReadChunkSize(std::string_view line)
         return false;
     }
     if (static_cast<long long>(m_bodyEnd - m_headLength) + size > m_maxBodyLength) {
+        m_overBound = true;
         return false;
     }
     m_chunkLeft = size;

@@ -6,8 +6,10 @@
 // - 204 and 304 have no body; a body of "Transfer-Encoding: chunked" is decoded; a body of
 //   "Content-Length" has that many bytes; without either the body runs to the close;
 // - the answer fails for a Content-Length that is not a plain decimal number, for two that
-//   differ, for one beside a Transfer-Encoding, for a transfer coding other than chunked, for a
-//   malformed chunk, and for a body longer than the bound.
+//   differ, for one beside a Transfer-Encoding, for a transfer coding other than chunked and for
+//   a malformed chunk;
+// - a body longer than the bound (announced, or found so while it arrives) ends the reading with
+//   the head alone (kTooLong): the bytes past it are never waited for.
 //
 // The reader works in the receive buffer itself: interim answers are taken off its front and a
 // chunked body is decoded in place, so once the answer is complete the buffer begins with its
@@ -26,6 +28,8 @@ public:
         kNeedMore,
         kComplete,
         kFailed,
+        // The body is longer than the bound; the head is at the front of the buffer.
+        kTooLong,
     };
 
     CHttpAnswerReader(int maxHeadLength, int maxBodyLength);
@@ -38,6 +42,8 @@ public:
 
     // Once complete: the length of the head and the body at the front of the buffer.
     int GetAnswerLength() const { return m_answerLength; }
+    // Once too long: the length of the head at the front of the buffer.
+    int GetHeadLength() const { return m_headLength; }
     // The length of head and body once a Content-Length has told it, else -1.
     long long GetExpectedLength() const;
 
@@ -53,6 +59,7 @@ private:
         kTrailer,
         kDone,
         kBroken,
+        kOverBound,
     };
 
     State ReadHead(CByteBuffer& buffer);
@@ -65,6 +72,7 @@ private:
     bool ReadChunkStep(BYTE* data, int length);
     bool ReadChunkSize(std::string_view line);
     State Fail();
+    State RefuseBody();
     State Finish(int answerLength);
 
     int m_maxHeadLength;
@@ -81,4 +89,6 @@ private:
     long long m_chunkLeft = 0;
     int m_trailerLength = 0;
     int m_answerLength = 0;
+    // Set while reading the framing or a chunk size: the length read is over the bound.
+    bool m_overBound = false;
 };

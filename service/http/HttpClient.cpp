@@ -31,8 +31,14 @@ int CHttpClient::GetExchangesUnderWay()
 
 CHttpClient::CHttpClient()
 {
-    // Head, body and one chunk of slack: nothing a valid answer needs is refused.
-    m_socket.SetReceiveLimit(kMaxHeadLength + kMaxContentLength + CSocket::kChunkSize);
+    SetBodyLimit(kMaxContentLength);
+}
+
+void CHttpClient::SetBodyLimit(int bytes)
+{
+    m_bodyLimit = std::clamp(bytes, 0, kMaxContentLength);
+    // Head, body and one chunk of slack: nothing an answer within the limits needs is refused.
+    m_socket.SetReceiveLimit(kMaxHeadLength + m_bodyLimit + CSocket::kChunkSize);
 }
 
 bool CHttpClient::OpenSocket()
@@ -95,7 +101,8 @@ ULONGLONG CHttpClient::GetAnswerDeadline() const
 
 int CHttpClient::ReceiveAnswer(int milliseconds, ULONGLONG deadline)
 {
-    CHttpAnswerReader reader(kMaxHeadLength, kMaxContentLength);
+    m_bodyRefused = false;
+    CHttpAnswerReader reader(kMaxHeadLength, m_bodyLimit);
     bool reserved = false;
     for (;;) {
         const ULONGLONG now = platform::GetClockMilliseconds();
@@ -116,6 +123,10 @@ int CHttpClient::ReceiveAnswer(int milliseconds, ULONGLONG deadline)
         }
         if (state == CHttpAnswerReader::kComplete) {
             return reader.GetAnswerLength();
+        }
+        if (state == CHttpAnswerReader::kTooLong) {
+            m_bodyRefused = true;
+            return reader.GetHeadLength();
         }
         if (state == CHttpAnswerReader::kFailed) {
             return 0;

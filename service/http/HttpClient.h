@@ -8,14 +8,14 @@
 // Every wait has a limit. The connect, the first bytes and each later wait for more bytes get
 // the caller's milliseconds; the whole answer, from the send to its last byte, gets its own
 // time limit (SetAnswerTimeLimit), so a server that sends a byte now and then cannot hold the
-// exchange. The limits run on the platform clock. A cancel attached to the calling thread
-// (platform::CNetCancel, which the request manager raises from its Cancel) ends whichever wait
-// is running, and the exchange then fails. Every time-out is measured on the platform clock
-// alone, never on the real one: whoever drives the clock by hand (the tests) decides when a wait
-// runs out, and GetExchangesUnderWay tells them when one is waiting. An answer whose head does not end within
-// kMaxHeadLength bytes, whose body is longer than kMaxContentLength, whose framing is broken,
-// or that stops before it is complete, fails (0 or false); it never counts as a partial
-// success.
+// exchange. A body longer than the body limit (SetBodyLimit) is not read on: the exchange ends
+// with the answer's head alone, as an answer without a body (WasBodyRefused tells). A cancel
+// attached to the calling thread (platform::CNetCancel, which the request manager raises from its
+// Cancel) ends whichever wait is running, and the exchange then fails. Every time-out is measured
+// on the platform clock alone, never on the real one: whoever drives the clock by hand (the tests)
+// decides when a wait runs out, and GetExchangesUnderWay tells them when one is waiting. An answer
+// whose head does not end within kMaxHeadLength bytes, whose framing is broken, or that stops
+// before it is complete, fails (0 or false); it never counts as a partial success.
 //
 // The member's authentication header goes only to the service's own hosts (ServiceHosts.h):
 // a request for any other host is sent without it.
@@ -52,6 +52,10 @@ public:
     // How many exchanges (Execute) of every client in the process are under way now, from the
     // connect to the last byte of the answer: their time-outs are running on the clock.
     static int GetExchangesUnderWay();
+    // The most bytes of a body read (at most kMaxContentLength; kMaxContentLength at first).
+    void SetBodyLimit(int bytes);
+    // Whether the last exchange's body was over the limit and left unread.
+    bool WasBodyRefused() const { return m_bodyRefused; }
 
     // The receive buffer: what came of an answer not handed to a response (a complete answer
     // changes hands with the response's buffer, which then holds it; see GetAnswerData there).
@@ -71,4 +75,6 @@ private:
 
     CSocket m_socket;
     int m_answerTimeLimit = kDefaultAnswerTimeLimit;
+    int m_bodyLimit = kMaxContentLength;
+    bool m_bodyRefused = false;
 };

@@ -71,6 +71,31 @@ CString EncodePathValue(const WCHAR* value)
     return out;
 }
 
+CString EncodePathSegments(const WCHAR* path)
+{
+    CString out;
+    if (path == nullptr) {
+        return out;
+    }
+    const CString text(path);
+    int start = 0;
+    while (start <= text.GetLength()) {
+        int slash = text.Find(u'/', start);
+        if (slash < 0) {
+            slash = text.GetLength();
+        }
+        const CString segment = text.Mid(start, slash - start);
+        if (!segment.IsEmpty() && segment != CString(u".") && segment != CString(u"..")) {
+            if (!out.IsEmpty()) {
+                out += u'/';
+            }
+            out += EncodePathValue(segment.GetString());
+        }
+        start = slash + 1;
+    }
+    return out;
+}
+
 CString EscapeXmlText(const WCHAR* value)
 {
     CString out;

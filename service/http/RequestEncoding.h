@@ -10,6 +10,12 @@
 // add no segment, query, fragment, blank or line. Null gives an empty text.
 CString EncodePathValue(const WCHAR* value);
 
+// A path of several segments from outside (a web address the service names, such as a blog's
+// part of its address): each segment encoded as EncodePathValue does, joined by "/"; empty, "."
+// and ".." segments are left out, so the path stays below the address it is put after. Null gives
+// an empty text.
+CString EncodePathSegments(const WCHAR* path);
+
 // XML bodies never carry a character that XML cannot hold (the controls below U+0020 other
 // than tab, LF and CR, and U+FFFE and U+FFFF): such a character has no visible form, so it is
 // dropped, and what the member sees of the text goes out unchanged. Both functions below drop

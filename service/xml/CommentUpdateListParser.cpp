@@ -33,7 +33,9 @@ CCommentUpdateListParser::CCommentUpdateListParser()
     AddEntryNumber("comment_upper_comment_seq", &E::comment_upper_comment_seq);
     AddEntryNumber("comment_year", &E::comment_year);
     AddCommit("comment_info", [this] {
-        Slot<R>(kResult).comments.Add(m_entry);
+        if (TakeRecord()) {
+            Slot<R>(kResult).comments.Add(m_entry);
+        }
         m_entry.Clear();
     });
 }

@@ -227,6 +227,11 @@ void CXmlParser::EndInput(int length)
 
 int CXmlParser::Parse()
 {
+    m_whole = false;
+    m_stopped = false;
+    m_elementDepth = 0;
+    m_sawElement = false;
+    m_nestingBroken = false;
     if (m_data.empty()) {
         return XML_PARSE_NO_INPUT;
     }
@@ -234,6 +239,9 @@ int CXmlParser::Parse()
         return XML_PARSE_FORBIDDEN_CHARACTER;
     }
     OnBeginDocument();
+    if (m_stopped) {
+        return XML_PARSE_STOPPED;
+    }
 
     int depth = 0;
     int opening = FindChar(-1, '<');
@@ -244,6 +252,10 @@ int CXmlParser::Parse()
             return XML_PARSE_UNCLOSED_TAG;
         }
         int kind = ParseTag(start, end);
+        if (m_stopped) {
+            return XML_PARSE_STOPPED;
+        }
+        TrackNesting(kind, start, end);
         if (kind == XML_TAG_CDATA) {
             int content = SkipBlanks(start, end) + CDATA_OPENING_LENGTH;
             end = FindString(content, CDATA_CLOSING);
@@ -252,6 +264,9 @@ int CXmlParser::Parse()
             }
             m_text.assign(m_data.data() + content, m_data.data() + end + 1 - CDATA_CLOSING_LENGTH);
             OnCharacters(m_text.c_str(), static_cast<int>(m_text.size()));
+            if (m_stopped) {
+                return XML_PARSE_STOPPED;
+            }
         } else if (kind == XML_TAG_START) {
             ++depth;
         } else if (kind == XML_TAG_END) {
@@ -263,10 +278,14 @@ int CXmlParser::Parse()
         int next = FindChar(end + 1, '<');
         if (next < 0) {
             OnEndDocument();
+            m_whole = m_sawElement && m_elementDepth == 0 && !m_nestingBroken;
             return XML_PARSE_FINISHED;
         }
         if (depth > 0) {
             ReportText(end + 1, next);
+            if (m_stopped) {
+                return XML_PARSE_STOPPED;
+            }
         }
         start = next + 1;
     }
@@ -342,6 +361,31 @@ int CXmlParser::ParseTag(int start, int end)
         OnEndElement(m_name);
     }
     return kind;
+}
+
+void CXmlParser::TrackNesting(int kind, int start, int end)
+{
+    if (kind != XML_TAG_START && kind != XML_TAG_END) {
+        return;
+    }
+    const char* data = m_data.data();
+    const int at = SkipBlanks(start, end);
+    if (at < end && (data[at] == '?' || data[at] == '!')) {
+        return; // a declaration or a processing instruction
+    }
+    // "<a/>" and "<a k="v"/>" open and close one element, "</a>" closes one.
+    const bool closing = at < end && data[at] == '/';
+    const bool empty = !closing && end > start && data[end - 1] == '/';
+    if (!closing) {
+        // A second root is no part of the one document.
+        m_nestingBroken = m_nestingBroken || (m_sawElement && m_elementDepth == 0);
+        m_sawElement = true;
+    }
+    if (closing) {
+        m_nestingBroken = m_nestingBroken || --m_elementDepth < 0;
+    } else if (!empty) {
+        ++m_elementDepth;
+    }
 }
 
 int CXmlParser::GetNameLength(LPCSTR name) const

@@ -43,6 +43,8 @@ enum XmlParseResult : int
     // A control character XML does not allow (below 0x20 but tab, line feed and carriage return),
     // for a parser that refuses them: the text is no document, and no callback runs.
     XML_PARSE_FORBIDDEN_CHARACTER = 6,
+    // A derived parser stopped the parse from a callback (StopParse): no OnEndDocument.
+    XML_PARSE_STOPPED = 7,
 };
 
 // Kinds of tag found by CXmlParser::ParseTag.
@@ -86,6 +88,12 @@ public:
     int Parse();
     // Whether Parse refuses a text with a control character XML does not allow (off at first).
     void SetRefusingControlCharacters(bool refusing) { m_refusingControls = refusing; }
+    // Whether the last Parse read a whole document: it finished, it met an element, and every
+    // element it opened was closed again, none more. Declarations ("<?...>", "<!...>") open no
+    // element here, and an empty-element tag opens and closes one, whatever the callbacks were
+    // told; a second root breaks the document. A text cut short (its root never closed)
+    // finishes Parse but is not whole.
+    bool IsWholeDocument() const { return m_whole; }
 
 protected:
     // The callbacks. Texts and buffers belong to the parser and are valid only during the call.
@@ -99,11 +107,15 @@ protected:
     // The length of an element name: known at once for the name handed to OnStartElement or
     // OnEndElement, counted for any other text.
     int GetNameLength(LPCSTR name) const;
+    // From a callback: Parse ends as soon as the callback returns, with XML_PARSE_STOPPED.
+    void StopParse() { m_stopped = true; }
 
 private:
     // Reads the tag between start (just after "<") and end (its ">"); calls OnStartElement or
     // OnEndElement for start and end tags. Returns an XmlTagKind.
     int ParseTag(int start, int end);
+    // Follows the nesting of the elements for IsWholeDocument after a tag of the kind.
+    void TrackNesting(int kind, int start, int end);
     // The bytes of the code page up to the first zero byte or length, through the reused wide
     // buffer into the ANSI page.
     bool SetConverted(UINT codePage, const BYTE* bytes, int length);
@@ -135,6 +147,12 @@ private:
     std::string m_data;
     int m_length = 0; // bytes of input, without the zero byte
     bool m_refusingControls = false;
+    bool m_stopped = false;
+    // The nesting of the last Parse, as IsWholeDocument tells it.
+    int m_elementDepth = 0;
+    bool m_sawElement = false;
+    bool m_nestingBroken = false;
+    bool m_whole = false;
     int m_position = 0;    // where the next search starts
     std::u16string m_wide; // the wide form of an input on its way to the ANSI page
     std::string m_text;    // the text handed to OnCharacters

@@ -84,6 +84,8 @@ bool CXmlResponseParser::SetResult(CApiRecord* result)
 
 void CXmlResponseParser::OnBeginDocument()
 {
+    m_records = 0;
+    m_overRecordLimit = false;
     m_stack.RemoveAll();
     m_unknownNames.clear();
     m_unknownStarts.clear();
@@ -141,6 +143,17 @@ void CXmlResponseParser::OnEndElement(LPCSTR name)
             m_unknownNames.resize(static_cast<std::size_t>(start));
         }
     }
+}
+
+bool CXmlResponseParser::TakeRecord()
+{
+    if (m_recordLimit > 0 && m_records >= m_recordLimit) {
+        m_overRecordLimit = true;
+        StopParse();
+        return false;
+    }
+    ++m_records;
+    return true;
 }
 
 void CXmlResponseParser::PopId()

@@ -50,6 +50,12 @@ public:
     // False for null; the record is not owned.
     bool SetResult(CApiRecord* result);
     CApiRecord* GetResult() const { return m_result; }
+    // The most records (list entries of every list together) an answer may hold; 0 for no bound.
+    // The record past the bound is not stored and stops the parse (XML_PARSE_STOPPED), so an
+    // answer of any length costs the time and memory of at most that many records.
+    void SetRecordLimit(int limit) { m_recordLimit = limit; }
+    // Whether the last answer held more records than the bound.
+    bool IsOverRecordLimit() const { return m_overRecordLimit; }
 
 protected:
     void OnBeginDocument() override;
@@ -126,9 +132,13 @@ protected:
     void AppendEntry(int entrySlot, List& list)
     {
         Entry& entry = Slot<Entry>(entrySlot);
-        list.Add(std::move(entry));
+        if (TakeRecord()) {
+            list.Add(std::move(entry));
+        }
         entry.Clear();
     }
+    // Counts one more record of the answer; false (and the parse stopped) past the bound.
+    bool TakeRecord();
 
     template <typename Record>
     Record& Slot(int slot) const
@@ -169,6 +179,9 @@ private:
 
     CAtlArray<int> m_stack;
     CApiRecord* m_result = nullptr; // not owned
+    int m_recordLimit = 0;
+    int m_records = 0; // of the answer at hand
+    bool m_overRecordLimit = false;
     // The container row that stands for an open unknown element, -1 while unknown elements
     // push nothing; with the names of the open unknown elements, innermost last, one after the
     // other in m_unknownNames, each starting at its offset.

@@ -1,8 +1,12 @@
 // Every content screen's main call failing in each way the service can fail: 204, 500, 503, a
 // refusal with its description, a blocked member, no service, a late answer, a cut answer and a
-// body that is no XML. For each: no crash, the screen's own text (or its blocked screen, or its
-// page), nothing pending, the busy count back at 0, and the member gets back with the title bar's
-// back button to a usable screen.
+// body that is no XML; and answered with a 200 that is no whole document (cut as XML, or empty), a
+// list of 10,000 entries and an answer of 10 MB, each of which the screen meets as it meets the body
+// that is no XML, the last two with the process grown by far less than such answers would take. For
+// each: no crash, the screen's own text (or its blocked screen, or its page), nothing pending, the
+// busy count back at 0, and the member gets back with the title bar's back button to a usable
+// screen.
+#include "bench/MemoryReadings.h"
 #include "screens/CallRecords.h"
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
@@ -45,9 +49,11 @@
 
 #include <array>
 #include <concepts>
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -64,8 +70,15 @@ enum EFault
     FAULT_LATE,
     FAULT_CUT,
     FAULT_MALFORMED,
+    // Each screen tells its own outcome of the faults above; the ones below it meets as a body
+    // that is no XML.
+    FAULT_TRUNCATED,
+    FAULT_EMPTY,
+    FAULT_MANY_ENTRIES,
+    FAULT_HUGE,
     FAULT_COUNT
 };
+constexpr int kOwnOutcomes = FAULT_MALFORMED + 1;
 
 struct SFault
 {
@@ -84,7 +97,21 @@ constexpr SFault kFaults[FAULT_COUNT] = {
     {FAULT_LATE, "Late", "kind=late&delay=12000&count=1"},
     {FAULT_CUT, "Cut", "kind=cut&count=1"},
     {FAULT_MALFORMED, "Malformed", "kind=malformed&count=1"},
+    {FAULT_TRUNCATED, "Truncated200", "kind=truncated&count=1"},
+    {FAULT_EMPTY, "Empty200", "kind=empty&count=1"},
+    // The screen's list element in 10,000 copies (the form ends with the element's name).
+    {FAULT_MANY_ENTRIES, "TenThousandEntries", "kind=long&times=10000&count=1&element="},
+    {FAULT_HUGE, "TenMegabytes", "kind=large&bytes=10485760&count=1"},
 };
+
+// What answers of 10,000 entries and of 10 MB may add to the process at most, with a wide margin:
+// read whole they took gigabytes.
+constexpr long kMaxGrowthBytes = 64L * 1024 * 1024;
+
+long ReadResidentBytes()
+{
+    return static_cast<long>(ReadMemory().residentMegabytes * 1024 * 1024);
+}
 
 // What the member meets: a box with the text (then the screen of the class screenAfter on top,
 // null: the one the screen was opened over), the blocked screen (kBlockedScreen), the screen
@@ -144,8 +171,10 @@ private:
 };
 
 // A content screen: who opens it, how it is opened over the test's page, the path of its main
-// call, its class, what each fault of kFaults shows, and the control that takes the member back
-// (null: the title bar's back button).
+// call, its class, what each fault of kFaults up to the malformed body shows, the control that
+// takes the member back (null: the title bar's back button), and the element of one entry of its
+// main call's list, with what else the fault needs to meet that call (null: a screen without a list
+// of the member's entries).
 struct SScreen
 {
     const char* name;
@@ -153,8 +182,14 @@ struct SScreen
     CMainCall path;
     const char16_t* className;
     std::function<void(FaultRun&)> open;
-    std::array<SOutcome, FAULT_COUNT> outcomes;
+    std::array<SOutcome, kOwnOutcomes> outcomes;
     CControl* (*back)(FaultRun&) = nullptr;
+    const char* entryElement = nullptr;
+
+    const SOutcome& OutcomeOf(EFault fault) const
+    {
+        return outcomes[fault < kOwnOutcomes ? fault : FAULT_MALFORMED];
+    }
 };
 
 class FaultRun : public CScreenTest, public testing::WithParamInterface<std::tuple<SScreen, SFault>>
@@ -354,7 +389,9 @@ const SScreen kScreens[] = {
      {Page(u"방명록에 작성된 내용이 없습니다.\n안부 인사 남겨주세요."), Boxed(kServiceUnavailableTwoLineText),
       Page(u"방명록이 닫혀 있습니다."), Page(u"방명록이 닫혀 있습니다."), kBlockedScreen,
       Boxed(kServiceUnavailableTwoLineText), Boxed(kServiceUnavailableTwoLineText),
-      Boxed(kServiceUnavailableTwoLineText), Boxed(kServiceUnavailableTwoLineText)}},
+      Boxed(kServiceUnavailableTwoLineText), Boxed(kServiceUnavailableTwoLineText)},
+     nullptr,
+     "vi_reply"},
     {"DiaryList",
      &kMinji,
      "hmyd.svc/jiwoo/mydiary",
@@ -368,7 +405,10 @@ const SScreen kScreens[] = {
      },
      {Page(u"작성된 다이어리가 없습니다."), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
       Boxed(u"점검 중입니다"), kBlockedScreen, Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
-      Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText)}},
+      Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText)},
+     nullptr,
+     // The diary's folders are asked for first, on a path the fault names too.
+     "diary_content&skip=1"},
     {"AlbumList",
      &kMinji,
      "hmyd.svc/minji/photo/folder/2",
@@ -418,7 +458,9 @@ const SScreen kScreens[] = {
      {Page(u"등록된 게시물이 없습니다."), Boxed(kServiceUnavailableTabbedText),
       Boxed(kServiceUnavailableTabbedText), Boxed(u"점검 중입니다"), kBlockedScreen,
       Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText),
-      Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText)}},
+      Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText)},
+     nullptr,
+     "post"},
     {"BlogGuestbook",
      &kMinji,
      "blog.svc/aseoyeon/visitbook",
@@ -437,7 +479,9 @@ const SScreen kScreens[] = {
       // No answer to read: the status the program gives it.
       // Without the service the blog home it leads to fails in turn, with a box of its own.
       Boxed(kNoAnswer, u"CMessageBox"), Boxed(kNoAnswer, u"CBlogHomeScreen"),
-      Boxed(kNoAnswer, u"CBlogHomeScreen"), Boxed(kServiceUnavailableText, u"CBlogHomeScreen")}},
+      Boxed(kNoAnswer, u"CBlogHomeScreen"), Boxed(kServiceUnavailableText, u"CBlogHomeScreen")},
+     nullptr,
+     "visitbookdivlist"},
     {"AlbumLaunchEntry",
      &kMinji,
      "vidiziv.azi/mainid",
@@ -504,7 +548,9 @@ const SScreen kScreens[] = {
      // No comments to show: the screen goes back by itself.
      {kLeftQuietly, Boxed(kUnavailableNoPeriod), Boxed(kUnavailableNoPeriod), Boxed(u"점검 중입니다"),
       kBlockedScreen, Boxed(kServiceDelayedText), Boxed(kServiceDelayedText), Boxed(kServiceDelayedText),
-      Boxed(kServiceDelayedText)}},
+      Boxed(kServiceDelayedText)},
+     nullptr,
+     "diary_comment"},
     {"PhotoItem",
      &kMinji,
      [](FaultRun& test) { return "hmyd.svc/jiwoo/photo/folder/7/item/" + FaultRun::FindPhoto(test); },
@@ -604,7 +650,9 @@ const SScreen kScreens[] = {
       Boxed(u"503 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",
             u"CBlogHomeScreen"),
       kBlockedScreen, Boxed(kNoAnswerTabbed, u"CMessageBox"), Boxed(kNoAnswerTabbed, u"CBlogHomeScreen"),
-      Boxed(kNoAnswerTabbed, u"CBlogHomeScreen"), Boxed(kServiceUnavailableText, u"CBlogHomeScreen")}},
+      Boxed(kNoAnswerTabbed, u"CBlogHomeScreen"), Boxed(kServiceUnavailableText, u"CBlogHomeScreen")},
+     nullptr,
+     "comment"},
     {"BlogPhotoViewer",
      &kMinji,
      "blog.svc/aseoyeon2/board/thumbnail",
@@ -638,15 +686,24 @@ TEST_P(FaultRun, TheScreenTellsTheFaultAndLetsTheMemberBack)
 {
     const SScreen& screen = std::get<0>(GetParam());
     const SFault& fault = std::get<1>(GetParam());
-    const SOutcome& outcome = screen.outcomes[fault.which];
+    const SOutcome& outcome = screen.OutcomeOf(fault.which);
+    if (fault.which == FAULT_MANY_ENTRIES && screen.entryElement == nullptr) {
+        GTEST_SKIP() << "no list of entries";
+    }
     LogInAs(*screen.member);
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
     // Found while the service still answers as usual.
     const std::string path = screen.path.Find(*this);
     ASSERT_FALSE(HasFailure());
-    const std::string form =
-        fault.form == std::string(kServiceDown) ? kServiceDown : std::string(fault.form) + "&path=" + path;
+    std::string form = fault.form;
+    if (fault.which == FAULT_MANY_ENTRIES) {
+        form += screen.entryElement;
+    }
+    if (form != kServiceDown) {
+        form += "&path=" + path;
+    }
+    const long residentBefore = ReadResidentBytes();
     const auto open = [this, &screen] { screen.open(*this); };
 
     if (outcome.kind == SOutcome::LeftQuietly) {
@@ -677,6 +734,9 @@ TEST_P(FaultRun, TheScreenTellsTheFaultAndLetsTheMemberBack)
                               fault.which == FAULT_LATE};
         ExpectFailure(row, open);
         ASSERT_FALSE(HasFatalFailure());
+        if (fault.which == FAULT_MANY_ENTRIES || fault.which == FAULT_HUGE) {
+            EXPECT_LT(ReadResidentBytes() - residentBefore, kMaxGrowthBytes);
+        }
         if (outcome.kind == SOutcome::BlockedScreen) {
             // Let go by the service, the member leaves the blocked screen.
             ASSERT_FALSE(

@@ -11,6 +11,14 @@
 //                      call's headers
 //             bare     answer with the status alone, without the error document (a refusal
 //                      without description)
+//             truncated answer 200 with the first half of the call's own body (its root never
+//                      closed), announced with that length
+//             empty    answer 200 with an empty body
+//             long     the call's own answer with its first `element` in `times` copies
+//             large    the call's own answer grown to `bytes` bytes: the text of its first
+//                      `element` lengthened, or without an element a comment before its end
+//             replace  the call's own answer with the content of its first `element` replaced by
+//                      `text`, written as it stands (references and markup included)
 //   path      the calls whose path (without its leading "/") starts with it; every call when
 //             left out
 //   method    GET, POST or DELETE; any when left out
@@ -19,6 +27,7 @@
 //   skip      how many matching calls it lets pass as usual before it begins; 0 when left out
 //   status    of a refusal or a bare answer (503), delay of a late answer in milliseconds (12000; the program
 //             gives up after 10 seconds without an answer), description and reason of a refusal
+//   element, times, bytes, text   of a long, large or replace answer (times 10000, bytes 10485760)
 // The first fault that matches a call is used; its count goes down by one.
 #pragma once
 
@@ -39,6 +48,11 @@ enum class FaultKind
     Cut,
     Malformed,
     Bare,
+    Truncated,
+    Empty,
+    Long,
+    Large,
+    Replace,
 };
 
 struct Fault
@@ -53,7 +67,16 @@ struct Fault
     int delayMs = 12000;
     std::string description;
     std::string reason;
+    std::string element;
+    int times = 10000;
+    int bytes = 10 * 1024 * 1024;
+    std::string text;
 };
+
+struct CAnswer;
+// Gives the answer the body a truncated, empty, long, large or replace fault asks for; any other fault
+// leaves it as it is.
+void ReshapeAnswer(const Fault& fault, CAnswer& answer);
 
 class CFaultPlan
 {

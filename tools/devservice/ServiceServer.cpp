@@ -51,7 +51,10 @@ CAnswer TextAnswer(int status, std::string text)
     return answer;
 }
 
-void WriteAnswer(const CAnswer& answer, bool cut, httplib::Response& response)
+// Bodies from this size on are handed to the connection without a copy of their own.
+constexpr std::size_t kLargeBody = 1024 * 1024;
+
+void WriteAnswer(CAnswer& answer, bool cut, httplib::Response& response)
 {
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers) {
@@ -60,21 +63,22 @@ void WriteAnswer(const CAnswer& answer, bool cut, httplib::Response& response)
     if (answer.body.empty()) {
         return;
     }
-    if (!cut) {
+    if (!cut && answer.body.size() < kLargeBody) {
         response.set_content(answer.body, answer.contentType.c_str());
         return;
     }
-    // The whole length is announced, half of the body is sent, then the connection is dropped.
-    auto body = std::make_shared<std::string>(answer.body);
-    response.set_content_provider(body->size(), answer.contentType.c_str(),
-                                  [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                      const std::size_t half = body->size() / 2;
-                                      if (offset >= half) {
-                                          return false;
-                                      }
-                                      sink.write(body->data() + offset, std::min(length, half - offset));
-                                      return true;
-                                  });
+    // Cut: the whole length is announced, half of the body is sent, then the connection is dropped.
+    auto body = std::make_shared<std::string>(std::move(answer.body));
+    const std::size_t sent = cut ? body->size() / 2 : body->size();
+    response.set_content_provider(
+        body->size(), answer.contentType.c_str(),
+        [body, sent](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            if (offset >= sent) {
+                return false;
+            }
+            sink.write(body->data() + offset, std::min(length, sent - offset));
+            return true;
+        });
 }
 
 } // namespace
@@ -333,6 +337,12 @@ CAnswer CServiceServer::Answer(const Route& route, CCallContext& call, std::stri
             answer.status = fault->status;
             return answer;
         }
+        case FaultKind::Truncated:
+        case FaultKind::Empty:
+        case FaultKind::Long:
+        case FaultKind::Large:
+        case FaultKind::Replace:
+            break;
         }
     }
     std::lock_guard<std::mutex> guard(m_dataLock);
@@ -341,7 +351,11 @@ CAnswer CServiceServer::Answer(const Route& route, CCallContext& call, std::stri
             return MakeBlockAnswer(call, *block, answer_text::kBlocked);
         }
     }
-    return route.handler(call);
+    CAnswer answer = route.handler(call);
+    if (fault) {
+        ReshapeAnswer(*fault, answer);
+    }
+    return answer;
 }
 
 // The admin paths (loopback only), answered in plain text:

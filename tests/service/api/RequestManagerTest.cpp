@@ -7,7 +7,9 @@
 #include "platform/Thread.h"
 #include "service/api/BusyIndication.h"
 #include "service/api/ConnectionManager.h"
+#include "service/api/DownloadRequest.h"
 #include "service/api/MainIdRequest.h"
+#include "service/api/MemberMainIdRequest.h"
 #include "service/http/ServiceHosts.h"
 #include "shell/CacheQueue.h"
 #include "support/DescriptorLimit.h"
@@ -405,6 +407,71 @@ TEST_F(RequestManagerThreads, AnAnswerThatDoesNotReadIsNotKeptInTheCache)
     EXPECT_FALSE(second.IsAnswerMalformed());
     EXPECT_EQ(CString(u"aminji"), second.GetMainId().main_id);
     EXPECT_EQ(connections + 2, m_server.GetConnectionCount());
+}
+
+// A 200 that is no whole document (a body cut before its root closes, no body at all, a body over
+// the call's byte limit, whose bytes past the head are never waited for) is a failed call whose
+// record holds nothing, and the cache keeps none of them.
+TEST_F(RequestManagerThreads, BrokenAndOversizedAnswersAreMalformedAndNotCached)
+{
+    const std::string whole = "<mainid><main_id>aminji</main_id></mainid>";
+    const std::string oversized = "<mainid><main_id>aminji</main_id><x>" +
+                                  std::string(CApiRequest::kXmlAnswerBodyLimit, 'x') + "</x></mainid>";
+    // Each case asks for a page of its own, so that none meets the page the case before cached.
+    const struct
+    {
+        const char* name;
+        std::string body;
+        const char16_t* member;
+    } cases[] = {
+        {"cut before the root closes", "<mainid><main_id>aminji</main_id>", u"minji"},
+        {"no body", "", u"jiwoo"},
+        {"over the byte limit", oversized, u"junho"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        const int connections = m_server.GetConnectionCount();
+        m_server.SetAnswer(Answer(200, item.body));
+        CMemberMainIdRequest first;
+        first.SetParam3(item.member);
+        ASSERT_TRUE(Run(first));
+        EXPECT_EQ(200, first.GetStatus());
+        EXPECT_TRUE(first.IsAnswerMalformed());
+        EXPECT_TRUE(first.GetMainId().main_id.IsEmpty());
+        ASSERT_TRUE(WaitUntil([] { return CCacheQueue::GetInstance()->GetPendingCount() == 0; }));
+        m_server.SetAnswer(Answer(200, whole));
+        CMemberMainIdRequest second;
+        second.SetParam3(item.member);
+        ASSERT_TRUE(Run(second));
+        EXPECT_FALSE(second.IsAnswerMalformed());
+        EXPECT_EQ(CString(u"aminji"), second.GetMainId().main_id);
+        EXPECT_EQ(connections + 2, m_server.GetConnectionCount());
+    }
+}
+
+// A picture has a byte limit of its own: a picture over it brings no bytes, one within it all of
+// them.
+TEST_F(RequestManagerThreads, APictureOverItsByteLimitBringsNoBytes)
+{
+    const struct
+    {
+        std::size_t size;
+        int expected;
+    } cases[] = {
+        {static_cast<std::size_t>(CDownloadRequest::kPictureBodyLimit) + 1, 0},
+        {static_cast<std::size_t>(CApiRequest::kXmlAnswerBodyLimit) + 1,
+         CApiRequest::kXmlAnswerBodyLimit + 1},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.size);
+        m_server.SetAnswer(Answer(200, "\xFF\xD8" + std::string(item.size - 2, 'j')));
+        CDownloadRequest picture;
+        picture.SetParam1(u"http://svc.example.test/p.jpg");
+        picture.SetCacheMode(CApiRequest::kCacheNever);
+        ASSERT_TRUE(Run(picture));
+        EXPECT_EQ(200, picture.GetStatus());
+        EXPECT_EQ(item.expected, picture.GetDownload().GetLength());
+    }
 }
 
 TEST_F(RequestManagerThreads, NoDataConnectionCallsBackWithMinus999)

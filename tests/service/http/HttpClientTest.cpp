@@ -178,16 +178,17 @@ std::vector<ScriptCase> MakeReceiveLoopCases()
          false,
          0,
          ""},
+        // A body over the bound is not waited for: the answer is its head alone.
         {"oversized length",
          {ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 40000000\r\n\r\nabc"), ServerStep::Silence()},
-         false,
-         0,
+         true,
+         200,
          ""},
         {"length past every number",
          {ServerStep::Bytes("HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\n\r\nabc"),
           ServerStep::Silence()},
-         false,
-         0,
+         true,
+         200,
          ""},
         {"silence after half the body",
          {ServerStep::Bytes(head + "abcd"), ServerStep::Silence()},
@@ -301,10 +302,10 @@ TEST_F(HttpClientFixture, HostileAnswersAreFramedAsHttp11FramesThem)
          false,
          0,
          ""},
-        {"a length past the bound",
+        {"a length past the bound: the head alone",
          {ServerStep::Bytes(ok + "Content-Length: 33554433\r\n\r\nhello"), silence},
-         false,
-         0,
+         true,
+         200,
          ""},
         {"chunked, with an extension and a trailer",
          {ServerStep::Bytes(ok + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6;ext=1\r\n world\r\n"
@@ -332,10 +333,10 @@ TEST_F(HttpClientFixture, HostileAnswersAreFramedAsHttp11FramesThem)
          false,
          0,
          ""},
-        {"chunked, with a chunk past the bound",
+        {"chunked, with a chunk past the bound: the head alone",
          {ServerStep::Bytes(ok + "Transfer-Encoding: chunked\r\n\r\nFFFFFFFFFF\r\nhello"), silence},
-         false,
-         0,
+         true,
+         200,
          ""},
         {"chunked, closed before the last chunk",
          {ServerStep::Bytes(ok + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n")},
@@ -401,6 +402,57 @@ TEST_F(HttpClientFixture, HostileAnswersAreFramedAsHttp11FramesThem)
 
 // The answer as used is what the URL cache keeps: parsed again, it gives the same status, headers
 // and body as the live exchange, whatever came around it.
+// A body over the client's body limit, however it is framed, is never waited for: the exchange
+// ends with the head alone and tells so; a body of exactly the limit is read whole.
+TEST_F(HttpClientFixture, ABodyOverTheLimitLeavesTheHeadAlone)
+{
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    const ServerStep silence = ServerStep::Silence();
+    struct SLimitCase
+    {
+        const char* name;
+        std::vector<ServerStep> script;
+        bool refused;
+        std::string body;
+    };
+    const SLimitCase cases[] = {
+        {"announced at the limit",
+         {ServerStep::Bytes(ok + "Content-Length: 10\r\n\r\n0123456789")},
+         false,
+         "0123456789"},
+        {"announced one past the limit",
+         {ServerStep::Bytes(ok + "Content-Length: 11\r\n\r\n0123"), silence},
+         true,
+         ""},
+        {"running to the close past the limit",
+         {ServerStep::Bytes(ok + "\r\n012345"), ServerStep::Wait(20), ServerStep::Bytes("6789ab"), silence},
+         true,
+         ""},
+        {"chunks that together pass the limit",
+         {ServerStep::Bytes(ok + "Transfer-Encoding: chunked\r\n\r\n6\r\n012345\r\n"), ServerStep::Wait(20),
+          ServerStep::Bytes("6\r\n6789ab\r\n"), silence},
+         true,
+         ""},
+        {"a 404 with a long body",
+         {ServerStep::Bytes("HTTP/1.1 404 X\r\nContent-Length: 50\r\n\r\n"), silence},
+         true,
+         ""},
+    };
+    m_reuseClient = true;
+    for (const SLimitCase& item : cases) {
+        m_server.SetScript(item.script);
+        if (!m_client) {
+            m_client = std::make_unique<CHttpClient>();
+        }
+        m_client->SetBodyLimit(10);
+        CHttpResponse response;
+        EXPECT_TRUE(Exchange(response)) << item.name;
+        EXPECT_EQ(item.refused, m_client->WasBodyRefused()) << item.name;
+        EXPECT_EQ(item.body, Body(response)) << item.name;
+        EXPECT_NE(0, response.GetStatusCode()) << item.name;
+    }
+}
+
 TEST_F(HttpClientFixture, TheAnswerAsUsedParsesToTheSameResponse)
 {
     const ScriptCase cases[] = {

@@ -31,6 +31,30 @@ TEST(RequestEncoding, PathValuesCannotChangeTheRequest)
     EXPECT_EQ(CString(), EncodePathValue(nullptr));
 }
 
+// A path of several segments stays one path below the address it follows: every segment encoded,
+// the dot segments and empty ones left out.
+TEST(RequestEncoding, PathSegmentsStayBelowTheirAddress)
+{
+    const struct
+    {
+        const char16_t* path;
+        const char16_t* encoded;
+    } cases[] = {
+        {u"blog/aseoyeon", u"blog/aseoyeon"},
+        {u"blog/&#0;x", u"blog/%26%230%3Bx"},
+        {u"blog/a b?c#d", u"blog/a%20b%3Fc%23d"},
+        {u"blog/\r\nx", u"blog/%0D%0Ax"},
+        {u"../../login.svc/x", u"login.svc/x"},
+        {u"/blog//./a/", u"blog/a"},
+        {u"블로그/홈", u"%EB%B8%94%EB%A1%9C%EA%B7%B8/%ED%99%88"},
+        {u"", u""},
+    };
+    for (const auto& item : cases) {
+        EXPECT_EQ(CString(item.encoded), EncodePathSegments(item.path)) << ToUtf8(item.path);
+    }
+    EXPECT_EQ(CString(), EncodePathSegments(nullptr));
+}
+
 TEST(RequestEncoding, XmlText)
 {
     EXPECT_EQ(CString(u"a&amp;b&lt;c&gt;d&quot;e&apos;f 홈"), EscapeXmlText(u"a&b<c>d\"e'f 홈"));

@@ -474,4 +474,62 @@ TEST(XmlParser, ControlCharactersXmlDoesNotAllow)
     }
 }
 
+// Whether a text read as one whole document: an element met and every element closed again, no
+// second root; declarations, comments and CDATA open nothing, an empty-element tag opens and closes
+// one (with attributes too, where the callbacks are told of a start tag alone).
+TEST(XmlParser, WholeDocuments)
+{
+    const struct
+    {
+        const char* document;
+        bool whole;
+    } cases[] = {
+        {"<data><a>1</a></data>", true},
+        {"<?xml version=\"1.0\"?><data><a/><b k=\"v\"/></data>", true},
+        {"<!-- c --><data><![CDATA[x]]></data>", true},
+        {"<?xml version=\"1.0\"?><data/>", true},
+        // Without a declaration the parser counts an empty root as an end too many.
+        {"<data/>", false},
+        {"<data></data> trailing text", true},
+        {"<data><a>1</a>", false},
+        {"<data><a>1</a></data><data>", false},
+        {"<data></data><more/>", false},
+        {"<?xml version=\"1.0\"?>", false},
+        {"<!-- only a comment -->", false},
+        {"just text", false},
+        // The parser's own counting lets a declaration absorb this extra end.
+        {"<?xml version=\"1.0\"?><data></data></data>", false},
+    };
+    for (const auto& item : cases) {
+        CXmlTraceParser parser;
+        parser.Run(item.document);
+        EXPECT_EQ(item.whole, parser.IsWholeDocument()) << "document: " << item.document;
+    }
+    // A parser run again tells of its last text.
+    CXmlTraceParser parser;
+    parser.Run("<data>");
+    parser.Run("<data></data>");
+    EXPECT_TRUE(parser.IsWholeDocument());
+}
+
+// A callback may stop the parse: Parse ends at once with XML_PARSE_STOPPED, no later callback.
+TEST(XmlParser, ACallbackStopsTheParse)
+{
+    class CStoppingParser : public CXmlTraceParser
+    {
+    protected:
+        void OnEndElement(LPCSTR name) override
+        {
+            CXmlTraceParser::OnEndElement(name);
+            if (std::string(name) == "b") {
+                StopParse();
+            }
+        }
+    };
+    CStoppingParser parser;
+    EXPECT_EQ(XML_PARSE_STOPPED, parser.Run("<a><b>1</b><c>2</c></a>"));
+    EXPECT_EQ("B S(a) S(b) T(1) E(b)", parser.trace);
+    EXPECT_FALSE(parser.IsWholeDocument());
+}
+
 } // namespace

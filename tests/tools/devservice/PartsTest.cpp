@@ -1,5 +1,6 @@
 // The stand-in's parts on their own: reading request bodies and forms, the route table, the
 // fault plan, dates, secrets, pictures, the command line and the sample data's consistency.
+#include "Answer.h"
 #include "CallContext.h"
 #include "Database.h"
 #include "FaultPlan.h"
@@ -187,6 +188,57 @@ TEST(DevServiceRouter, MatchesSegmentsNamesAndRests)
             EXPECT_EQ(item.params, params);
         }
         EXPECT_EQ(item.pathKnown, pathKnown);
+    }
+}
+
+// The faults that reshape the call's own answer: a truncated or empty 200, a list element in many
+// copies, an answer grown to a size (inside an element's text, or in a comment before its end).
+TEST(DevServiceFaultPlan, ReshapesTheCallsOwnAnswer)
+{
+    const std::string page = "<list><a>1</a><post><t>x</t></post><post><t>y</t></post></list>";
+    const struct
+    {
+        const char* form;
+        int status;
+        std::string body;
+        int wantedStatus;
+        std::string wanted;
+    } cases[] = {
+        {"kind=truncated", 200, page, 200, page.substr(0, page.size() / 2)},
+        {"kind=truncated", 204, "", 200, ""},
+        {"kind=empty", 200, page, 200, ""},
+        {"kind=long&element=post&times=3", 200, page, 200,
+         "<list><a>1</a><post><t>x</t></post><post><t>x</t></post><post><t>x</t></post><post><t>y</t></"
+         "post></list>"},
+        {"kind=long&element=post&times=3", 503, "<e/>", 503, "<e/>"},
+        {"kind=long&element=none&times=3", 200, page, 200, page},
+        {"kind=nocontent", 200, page, 200, page},
+        {"kind=replace&element=t&text=%26%230%3B", 200, page, 200,
+         "<list><a>1</a><post><t>&#0;</t></post><post><t>y</t></post></list>"},
+    };
+    for (const auto& item : cases) {
+        Fault fault;
+        std::string error;
+        ASSERT_TRUE(CFaultPlan::ReadFault(item.form, fault, error)) << item.form << error;
+        CAnswer answer;
+        answer.status = item.status;
+        answer.body = item.body;
+        ReshapeAnswer(fault, answer);
+        EXPECT_EQ(item.wantedStatus, answer.status) << item.form;
+        EXPECT_EQ(item.wanted, answer.body) << item.form;
+    }
+    for (const char* form : {"kind=large&element=t&bytes=5000", "kind=large&bytes=5000"}) {
+        Fault fault;
+        std::string error;
+        ASSERT_TRUE(CFaultPlan::ReadFault(form, fault, error)) << form << error;
+        EXPECT_EQ(form, CFaultPlan::Describe(fault));
+        CAnswer answer;
+        answer.body = page;
+        ReshapeAnswer(fault, answer);
+        EXPECT_GE(answer.body.size(), 5000u) << form;
+        EXPECT_LT(answer.body.size(), 5100u) << form;
+        EXPECT_EQ(0u, answer.body.find("<list><a>1</a><post><t>x")) << form;
+        EXPECT_EQ(answer.body.size() - 7, answer.body.rfind("</list>")) << form;
     }
 }
 
