@@ -14,13 +14,15 @@ constexpr int kPromptImage = 260;
 
 void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, CLabel& prompt, CFolderList& list,
                            const char16_t* promptText, int kind, const CApiRecord* folders,
-                           const CString& ownerId)
+                           const CString& ownerId, int promptTop)
 {
     screen.RemoveAllChildren();
     titleBar.Setup(kFolderScreenTitleBarId, u"폴더선택", &kCancelButtonImages, nullptr);
     screen.AddChild(&titleBar);
 
-    const int promptTop = titleBar.m_rect.bottom;
+    if (promptTop == kFolderScreenPromptUnderTitle) {
+        promptTop = titleBar.m_rect.bottom;
+    }
     prompt.m_text = promptText;
     prompt.m_transparent = 1;
     prompt.SetImage(GetSourceImage(kPromptImage, kScreenGrey));
