@@ -1,10 +1,8 @@
 #include "ui/CommentHeaderRow.h"
 
-#include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageSource.h"
 #include "ui/Palette.h"
-#include "ui/RowParts.h"
 #include "ui/RowText.h"
 #include "ui/TextWrapping.h"
 
@@ -45,26 +43,25 @@ bool CCommentHeaderRow::OnCreate()
     m_kindIcon = kindImage >= 0 ? GetSourceImage(kindImage, iconBackground) : nullptr;
     left += GetImageSize(m_kindIcon).cx;
 
-    StyleRowLabel(m_nameLabel, &CFontTable::GetFont24, kNameColor, DT_VCENTER, 0);
-    left += PlaceLabel(m_nameLabel, kNameId, left + 10, 310, m_name);
+    SetUpRowLabel(m_nameLabel, m_nameStyle, GetRowFont(24), kNameColor, DT_VCENTER, 0, 0, m_name);
+    left += PlaceLabel(m_nameLabel, kNameId, left + 10, 310);
     if (!m_subText.IsEmpty()) {
-        StyleRowLabel(m_subTextLabel, &CFontTable::GetFont20, kDateText, DT_VCENTER, 0);
-        PlaceLabel(m_subTextLabel, kSubTextId, left + 10, 310 - left, m_subText);
+        SetUpRowLabel(m_subTextLabel, m_subTextStyle, GetRowFont(20), kDateText, DT_VCENTER, 0, 0, m_subText);
+        PlaceLabel(m_subTextLabel, kSubTextId, left + 10, 310 - left);
     }
-    StyleRowLabel(m_dateLabel, &CFontTable::GetFont20, m_dateHighlighted != 0 ? kLinkBlue : kDateText,
-                  DT_RIGHT | DT_VCENTER, 0);
+    SetUpRowLabel(m_dateLabel, m_dateStyle, GetRowFont(20), m_dateHighlighted != 0 ? kLinkBlue : kDateText,
+                  DT_RIGHT | DT_VCENTER, 0, 0, m_date);
     const int dateWidth = MeasureTextWidth(m_dateLabel.m_font, m_date);
-    PlaceLabel(m_dateLabel, kDateId, GetWidth() - dateWidth - 10, dateWidth, m_date);
+    PlaceLabel(m_dateLabel, kDateId, GetWidth() - dateWidth - 10, dateWidth);
     return true;
 }
 
-// Creates and adds the label; returns the width of its text.
-int CCommentHeaderRow::PlaceLabel(CLabel& label, int id, int left, int width, const CString& text)
+// Creates and adds the label as high as the header; returns the width of its text.
+int CCommentHeaderRow::PlaceLabel(CLabel& label, int id, int left, int width)
 {
-    label.m_text = text;
     label.Create(id, left, 0, width, kHeight);
     AddChild(&label);
-    return MeasureTextWidth(label.m_font, text);
+    return MeasureTextWidth(label.m_font, label.m_text);
 }
 
 void CCommentHeaderRow::Paint(CDC* dc, const RECT* clip, int x, int y)

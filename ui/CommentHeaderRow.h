@@ -4,6 +4,7 @@
 #pragma once
 #include "ui/Container.h"
 #include "ui/Label.h"
+#include "ui/TextStyle.h"
 
 #include "platform/CString.h"
 
@@ -30,9 +31,13 @@ public:
     CLabel m_nameLabel;
     CLabel m_subTextLabel;
     CLabel m_dateLabel;
+    // The labels draw through their styles, which centre the text in the header's height.
+    CTextStyle m_nameStyle;
+    CTextStyle m_subTextStyle;
+    CTextStyle m_dateStyle;
     CImage* m_newMarkImage = nullptr; // not owned: the image store's
     CImage* m_kindIcon = nullptr;     // not owned
 
 private:
-    int PlaceLabel(CLabel& label, int id, int left, int width, const CString& text);
+    int PlaceLabel(CLabel& label, int id, int left, int width);
 };

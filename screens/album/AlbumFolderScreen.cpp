@@ -59,7 +59,7 @@ void CAlbumFolderScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/
 void CAlbumFolderScreen::BuildPage()
 {
     BuildFolderScreenPage(*this, m_titleBar, m_prompt, m_folderList, kFolderPrompt, FOLDERLIST_ALBUM,
-                          &m_request.GetFolders(), m_ownerId);
+                          &m_request.GetFolders(), m_ownerId, kFolderScreenPromptAt75);
 }
 
 void CAlbumFolderScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)

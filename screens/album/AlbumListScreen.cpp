@@ -2,7 +2,6 @@
 #include "screens/common/PhotoSourcePopup.h"
 
 #include "screens/album/AlbumFolderScreen.h"
-#include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
@@ -168,6 +167,7 @@ void CAlbumListScreen::Load()
 
 void CAlbumListScreen::OnActivate(bool active)
 {
+    CContentScreen::OnActivate(active);
     if (!active) {
         RemoveAllChildren();
         return;
@@ -241,7 +241,7 @@ void CAlbumListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
         }
         break;
     case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kAlbumTabBar, *this);
+        RunContentTab(static_cast<int>(a));
         break;
     default:
         break;
@@ -392,6 +392,11 @@ std::span<const SOwnerEntry> CAlbumListScreen::GetOwnerEntries() const
         return kOwnEntries;
     }
     return kOthersEntries;
+}
+
+int CAlbumListScreen::GetSelectedTab() const
+{
+    return IsOwnPage() ? 1 : 2;
 }
 
 int CAlbumListScreen::GetPlannedMenuRows() const

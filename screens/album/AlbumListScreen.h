@@ -56,15 +56,14 @@ public:
         ID_CAMERA_BUTTON = 19,
         ID_CLOSED_TEXT = 21,
     };
-    // The news; the member's own main home on top (a home page by id, a blog as a blog); the friend
-    // list; the options menu.
+    // The news as the only screen; the member's own main home on top (a home page by id, a blog as
+    // a blog); the friend list as the only screen, without an argument; the options menu. The own
+    // home's tab shows selected on the member's own album, the friends' on another's.
     static constexpr SMemberTabBar kAlbumTabBar{
         .tabs = {{ETabAction::News},
                  {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG},
-                 {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
+                 {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
-        .ownHomePressedOnOwnPage = true,
-        .friendsPressedOnOthersPage = true,
     };
     // The registration the photo item goes back to after an upload.
     static constexpr int kRegisteredId = 16;
@@ -85,6 +84,7 @@ public:
     const CString& GetFolderNo() const { return m_folderNo; }
     const CString& GetFolderName() const { return m_folderName; }
     int GetPage() const { return m_page; }
+    int GetSelectedTab() const override;
 
 private:
     // The calls.
@@ -108,6 +108,8 @@ private:
     void TakeCameraPicture();
 
     // The content frame.
+    const SMemberTabBar& GetTabBar() const override { return kAlbumTabBar; }
+    const SLogoutTexts& GetLogoutTexts() const override { return kAutoLoginOffLogout; }
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;
 

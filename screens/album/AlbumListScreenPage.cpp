@@ -2,7 +2,6 @@
 // page navigator in a scrolled panel, the tab bar; the empty album's invitation; the closed album.
 #include "screens/album/AlbumListScreen.h"
 
-#include "screens/common/MemberTabBar.h"
 #include "screens/common/PageControls.h"
 #include "ui/ButtonImages.h"
 #include "ui/Container.h"
@@ -127,9 +126,11 @@ void CAlbumListScreen::AddFolderField(CVerticalPanel& panel)
     AddTextLabel(m_controls, box, 0, kFolderNameRect, m_folderName, GetFont24(), kFolderNameColor, kLeftLine);
     AddPictureButton(m_controls, box, ID_FOLDER_ARROW, kArrowRect, kArrowImages);
 
-    // Over the whole box, and no further: a tap anywhere on it opens the folders.
+    // The box opens the folders, and so does the strip beside and below it: the button is made
+    // with the box's edges as its place and size.
     auto* button = m_controls.Add(new CImageButton);
-    button->CreateFromRect(ID_FOLDER_BUTTON, &kFieldBoxRect);
+    button->Create(ID_FOLDER_BUTTON, kFieldBoxRect.left, kFieldBoxRect.top, kFieldBoxRect.right,
+                   kFieldBoxRect.bottom);
     field->AddChild(button);
     panel.AppendChild(field);
 }
@@ -138,12 +139,13 @@ void CAlbumListScreen::AddEmptyAlbum(CVerticalPanel& panel)
 {
     auto* page = m_controls.Add(new CContainer);
     page->CreateAutoId(0, 0, panel.GetWidth(), panel.GetHeight());
+    // The texts span the screen: the panel reaches past it under the folder field's button.
     const int textTop = kEmptyTextTop - m_titleBar->m_rect.bottom;
-    AddTextLabel(m_controls, page, 0, RECT{0, textTop, page->GetWidth(), textTop + kTextLineHeight},
-                 kNoPhotosText, GetFont24(), kMutedText, kCentredLine);
+    AddTextLabel(m_controls, page, 0, RECT{0, textTop, GetWidth(), textTop + kTextLineHeight}, kNoPhotosText,
+                 GetFont24(), kMutedText, kCentredLine);
     if (IsOwnPage()) {
         const int inviteTop = textTop + kInviteGap;
-        AddTextLabel(m_controls, page, 0, RECT{0, inviteTop, page->GetWidth(), inviteTop + kTextLineHeight},
+        AddTextLabel(m_controls, page, 0, RECT{0, inviteTop, GetWidth(), inviteTop + kTextLineHeight},
                      kInviteText, GetFont24(), kMutedText, kCentredLine);
         m_buttonStyle = MakeTransparentStyle(kWhiteText, kCentred);
         auto* button = m_controls.Add(new CTextButton);
@@ -171,12 +173,12 @@ void CAlbumListScreen::AddGrid(CVerticalPanel& panel)
     const int rows = (count + kColumns - 1) / kColumns;
     m_grid = m_controls.Add(new CWebImageGrid);
     m_grid->SetThumbnailMode(1);
-    m_grid->Setup(ID_GRID, 0, 0, panel.GetWidth(), kRowHeight * rows, count, kColumns, rows, kCellWidth,
+    m_grid->Setup(ID_GRID, 0, 0, GetWidth(), kRowHeight * rows, count, kColumns, rows, kCellWidth,
                   kCellHeight, kCellFrameColor, urls, kCellPlaceholderImage);
     panel.AppendChild(m_grid);
 }
 
 void CAlbumListScreen::AddTabBar()
 {
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kAlbumTabBar, GetOwnerId());
+    AddContentTabBar(m_controls, ID_TAB_BAR);
 }

@@ -76,13 +76,24 @@ constexpr SAnswerRow kDeleteAnswers[] = {
 };
 
 // Another member's home page first, the owner's guestbook and album, the contact (hidden by the
-// menu, nothing to do) on another member's diary.
+// menu, nothing to do) on another member's diary. The member's own guestbook is opened with the
+// member's name as the settings keep it.
 constexpr SOwnerEntry kOwnerEntries[] = {
     {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, NAVKIND_BY_ID},
-    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::Always, NAVKIND_GUESTBOOK_VISIT},
-    {EOwnerBoard::Album, u" 사진첩", EEntryShown::Always, NAVKIND_BY_ID},
+    // "  내 방명록" on the member's own diary, "  <name>  방명록" on another member's.
+    {.board = EOwnerBoard::Guestbook,
+     .text = u" 방명록",
+     .shown = EEntryShown::OnOwnPage,
+     .kind = NAVKIND_GUESTBOOK_VISIT,
+     .nameSetting = u"UserName"},
+    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NAVKIND_GUESTBOOK_VISIT},
+    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NAVKIND_BY_ID},
+    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NAVKIND_BY_ID},
     {EOwnerBoard::Contact, u"  연락하기", EEntryShown::OnOthersPages, NAVKIND_FROM_CONTENT, false},
 };
+
+// The logout asks whether the automatic login goes, then says it is done.
+constexpr SLogoutTexts kItemLogout{kAutoLoginOffQuestion, u"로그아웃", true};
 
 constexpr int kDateLength = 10;
 constexpr int kFirstLargeValue = 1000;
@@ -442,6 +453,16 @@ std::span<const SOwnerEntry> CDiaryItemScreen::GetOwnerEntries() const
 int CDiaryItemScreen::GetPlannedMenuRows() const
 {
     return IsOwnPage() ? 7 : 9;
+}
+
+const SLogoutTexts& CDiaryItemScreen::GetLogoutTexts() const
+{
+    return kItemLogout;
+}
+
+int CDiaryItemScreen::GetSelectedTab() const
+{
+    return IsOwnPage() ? 1 : 2;
 }
 
 void CDiaryItemScreen::OnLeadingMenuAction(int action)

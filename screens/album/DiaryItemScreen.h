@@ -11,8 +11,8 @@
 // a written comment and a finished deletion replace the screen by a new one.
 #pragma once
 
-#include "screens/common/EntryDayGroups.h"
 #include "screens/common/ContentScreen.h"
+#include "screens/common/EntryDayGroups.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
 #include "shell/BoardListArg.h"
@@ -66,6 +66,15 @@ public:
         BOX_DELETED = 3,
     };
     static constexpr int kMenuDelete = 1;
+    // The tabs: the news as the only screen; the member's own main home on top (by id, a blog as
+    // well); the friend list as the only screen, without an argument; the options menu. The own
+    // home's tab shows selected on the member's own diary, the friends' on another's.
+    static constexpr SMemberTabBar kItemTabs{
+        .tabs = {{ETabAction::News},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BY_ID},
+                 {ETabAction::FriendList},
+                 {ETabAction::ScreensOwn}},
+    };
 
     explicit CDiaryItemScreen(int mode);
     ~CDiaryItemScreen() override;
@@ -80,6 +89,7 @@ public:
     // The note's text once the page is built.
     const CString& GetNote() const { return m_note; }
     const CString& GetDate() const { return m_date; }
+    int GetSelectedTab() const override;
 
 private:
     // The calls.
@@ -110,6 +120,8 @@ private:
     void OnDeletionsShown();
 
     // The content frame.
+    const SMemberTabBar& GetTabBar() const override { return kItemTabs; }
+    const SLogoutTexts& GetLogoutTexts() const override;
     void AddLeadingMenuEntries(COptionsMenu& menu) override;
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;

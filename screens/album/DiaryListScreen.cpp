@@ -56,6 +56,9 @@ constexpr SOwnerEntry kOwnerEntries[] = {
 constexpr const char16_t* kAllFolders = u"전체보기";
 constexpr int kYes = 1;
 
+// The member's own diary asks the logout plainly; another member's names the family's programs.
+constexpr SLogoutTexts kOwnDiaryLogout{kLogoutAutoLoginQuestion, kNoticeTitle, false};
+
 bool IsSingleEntryKind(int kind)
 {
     return kind == NAVKIND_FROM_IEUM_UPDATES || kind == NAVKIND_DIARY_ENTRY_NOTE ||
@@ -222,8 +225,9 @@ void CDiaryListScreen::RequestCommentWrite(const CString& text)
 
 void CDiaryListScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
 {
-    if (step == EAnswerStep::Empty && &request != &m_commentRequest && &request != &m_deleteRequest) {
-        // Nothing to show: the page says so.
+    if (step == EAnswerStep::Empty && &request != &m_commentRequest) {
+        // Nothing to show: the page is built from what is at hand (a deletion answered so ends the
+        // run, and the page shows again as it was).
         m_noContent = true;
         ShowPage();
         return;
@@ -592,6 +596,16 @@ void CDiaryListScreen::AddLeadingMenuEntries(COptionsMenu& menu)
 std::span<const SOwnerEntry> CDiaryListScreen::GetOwnerEntries() const
 {
     return kOwnerEntries;
+}
+
+const SLogoutTexts& CDiaryListScreen::GetLogoutTexts() const
+{
+    return IsOwnPage() ? kOwnDiaryLogout : kAutoLoginOffLogout;
+}
+
+int CDiaryListScreen::GetSelectedTab() const
+{
+    return IsOwnPage() ? 1 : 2;
 }
 
 int CDiaryListScreen::GetPlannedMenuRows() const

@@ -67,6 +67,15 @@ public:
         BOX_DELETED = 3,
     };
     static constexpr int kMenuDelete = 1;
+    // The tabs: the news over the diary; the member's own main home on top (a home page by id, a
+    // blog as a blog); the friend list as the only screen, without an argument; the options menu.
+    // The own home's tab shows selected on the member's own diary, the friends' on another's.
+    static constexpr SMemberTabBar kDiaryTabs{
+        .tabs = {{ETabAction::NewsOnTop},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG},
+                 {ETabAction::FriendList},
+                 {ETabAction::ScreensOwn}},
+    };
 
     explicit CDiaryListScreen(int mode);
     ~CDiaryListScreen() override;
@@ -80,6 +89,7 @@ public:
     int GetPage() const { return m_page; }
     bool IsSingleEntry() const { return m_singleEntry; }
     int GetArgKind() const { return m_argKind; }
+    int GetSelectedTab() const override;
     const CString& GetFolderName() const { return m_folderName; }
     const CString& GetFolderNo() const { return m_folderNo; }
     // The viewer's copy of the last tapped picture.
@@ -116,6 +126,8 @@ private:
     void DeleteNext();
 
     // The content frame.
+    const SMemberTabBar& GetTabBar() const override { return kDiaryTabs; }
+    const SLogoutTexts& GetLogoutTexts() const override;
     void AddLeadingMenuEntries(COptionsMenu& menu) override;
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;
@@ -125,7 +137,8 @@ private:
     // The page (DiaryListScreenPage.cpp).
     void BuildList();
     void ClearPage();
-    void AddTitleBar();
+    // The title bar's bottom edge.
+    int AddTitleBar();
     void AddFolderHeader(CVerticalPanel& panel);
     void AddEmptyState(CVerticalPanel& panel);
     void AddEntryRows(CVerticalPanel& panel);

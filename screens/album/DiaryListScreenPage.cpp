@@ -21,8 +21,7 @@
 
 namespace {
 
-constexpr int kListTop = 76;
-constexpr int kTabBarSpace = 81;
+constexpr int kBelowList = 53; // the list reaches 53 pixels above the screen's foot, under the tabs
 constexpr int kNavigatorTop = 574;
 constexpr CImagePair kFolderListImages{189, 190};
 constexpr int kFolderStripImage = 260;
@@ -64,12 +63,13 @@ void CDiaryListScreen::ClearPage()
 void CDiaryListScreen::BuildList()
 {
     ClearPage();
-    AddTitleBar();
-    const RECT view{0, kListTop, GetWidth(), GetHeight() - kTabBarSpace};
+    const int listTop = AddTitleBar();
+    const RECT view{0, listTop, GetWidth(), GetHeight() - kBelowList};
     m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, view);
     if (m_singleEntry) {
         AddSingleEntry(*m_panel);
-    } else if (m_noContent || GetEntryCount() == 0) {
+    } else if (m_rows.empty()) {
+        // No entry, or nothing loaded (the entries or the folders answered with nothing).
         AddFolderHeader(*m_panel);
         AddEmptyState(*m_panel);
     } else {
@@ -80,7 +80,7 @@ void CDiaryListScreen::BuildList()
     AddContentTabBar(m_controls, ID_TAB_BAR);
 }
 
-void CDiaryListScreen::AddTitleBar()
+int CDiaryListScreen::AddTitleBar()
 {
     const CImagePair* right = nullptr;
     if (m_singleEntry) {
@@ -94,6 +94,7 @@ void CDiaryListScreen::AddTitleBar()
     auto* bar = m_controls.Add(new CTitleBar);
     bar->Setup(ID_TITLE_BAR, title, &kBackButtonImages, right);
     AddChild(bar);
+    return bar->m_rect.bottom;
 }
 
 void CDiaryListScreen::AddFolderHeader(CVerticalPanel& panel)
@@ -112,9 +113,11 @@ void CDiaryListScreen::AddFolderHeader(CVerticalPanel& panel)
     const RECT arrowRect = Offset(kArrow, kFolderField.left, kFolderField.top);
     arrow->CreateFromRectAutoId(&arrowRect);
     header->AddChild(arrow);
-    // The whole field opens the folder screen.
+    // The field opens the folder screen, and so does the strip beside and below it: the button is
+    // made with the field's edges as its place and size.
     auto* field = m_controls.Add(new CImageButton);
-    field->CreateFromRect(ID_FOLDER_FIELD, &kFolderField);
+    field->Create(ID_FOLDER_FIELD, kFolderField.left, kFolderField.top, kFolderField.right,
+                  kFolderField.bottom);
     header->AddChild(field);
     panel.AppendChild(header);
 }
@@ -206,7 +209,10 @@ void CDiaryListScreen::AddSingleEntry(CVerticalPanel& panel)
 
 void CDiaryListScreen::AddNavigator(CVerticalPanel& panel)
 {
-    const bool fixed = kListTop + GetContentBottom(panel) < kNavigatorTop;
+    // Rows that end above the navigator's place on the screen leave it there.
+    const CControl* view = FindChild(ID_SCROLL_VIEW);
+    const int listTop = view != nullptr ? view->m_rect.top : 0;
+    const bool fixed = listTop + GetContentBottom(panel) < kNavigatorTop;
     AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, m_listRequest.GetList().tot_page, m_page - 1,
                      fixed);
 }

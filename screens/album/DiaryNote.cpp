@@ -36,15 +36,29 @@ CString MakeDiaryNote(const CString& content, const CString& date)
     CString note;
     CString secondLine;
     int taken = 0;
-    for (const CString& part : GetMarkupTexts(trimmed, EUnclosedMarker::KeepAsText)) {
+    bool firstPart = true;
+    for (const SMarkupPiece& piece : SplitPictureMarkup(trimmed, EUnclosedMarker::KeepAsText)) {
         if (taken == kNoteLines) {
             break;
+        }
+        if (piece.picture) {
+            continue;
+        }
+        // Every text after the first starts on a line of its own, even after an empty one (the
+        // content began with a picture).
+        const bool breakBefore = !firstPart;
+        firstPart = false;
+        CString part = piece.text;
+        part.Trim();
+        if (part.IsEmpty()) {
+            // No line of its own: content of pictures only still ends as its date.
+            continue;
         }
         CSimpleArray<CString> lines;
         const int count = WrapTextLines(font, part, kWrapWidth, &lines);
         for (int i = 0; i < count && taken < kNoteLines; ++i) {
             const CString line = WithoutLineEnd(lines[i]);
-            if (!note.IsEmpty() && i == 0) {
+            if (breakBefore && i == 0) {
                 note += u"\n";
             }
             note += line;

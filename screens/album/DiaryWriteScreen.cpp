@@ -14,6 +14,7 @@
 #include "shell/DateTimeText.h"
 #include "shell/NavKinds.h"
 #include "shell/PhoneServices.h"
+#include "shell/ProgramLaunch.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
 #include "ui/CheckBoxRow.h"
@@ -68,6 +69,13 @@ constexpr RECT kCaptionRect{13, 15, 163, 41};
 constexpr RECT kFieldBoxRect{15, 50, 465, 100};
 constexpr RECT kPhotoCaptionRect{13, 23, 83, 49};
 constexpr RECT kPhotoArea{110, 14, 370, 209};
+
+void MoveControlTo(CControl& control, int top)
+{
+    const int height = control.GetHeight();
+    control.m_rect.top = top;
+    control.m_rect.bottom = top + height;
+}
 constexpr RECT kPrivateCaptionRect{71, 25, 221, 51};
 constexpr RECT kPrivateBoxRect{13, 14, 58, 59};
 constexpr int kCheckImages[] = {2, 4, 3};
@@ -137,8 +145,7 @@ CDiaryWriteScreen::~CDiaryWriteScreen()
 void CDiaryWriteScreen::Release()
 {
     CScreen::Release();
-    m_controls.DeleteAll();
-    m_titleBar = nullptr;
+    DeleteForm();
 }
 
 CString CDiaryWriteScreen::LabelFolder(const CString& name, int scope)
@@ -257,10 +264,20 @@ void CDiaryWriteScreen::KeepMadePicture(CString& slot, const CString& path)
     slot = path;
 }
 
+void CDiaryWriteScreen::DeleteForm()
+{
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+    m_scrollView = nullptr;
+    m_panel = nullptr;
+    m_privateRow = nullptr;
+    m_spacer = nullptr;
+}
+
 void CDiaryWriteScreen::Rebuild()
 {
     RemoveAllChildren();
-    m_controls.DeleteAll();
+    DeleteForm();
     BuildForm();
     GetScreenManager()->CompleteTransition();
     Invalidate();
@@ -314,13 +331,13 @@ void CDiaryWriteScreen::Submit()
 
 void CDiaryWriteScreen::Upload(const CString& picture)
 {
-    CString path;
-    if (!m_picture.Prepare(picture, path)) {
+    // The entry's picture goes as it is, whatever its size.
+    if (!FileExists(picture.GetString())) {
         ShowErrorNotice(kWriteFailedText);
         return;
     }
     m_uploadRequest.RemoveFiles();
-    m_uploadRequest.AddFile(path.GetString());
+    m_uploadRequest.AddFile(picture.GetString());
     m_uploadRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
     m_calls.Submit(m_uploadRequest, kUploadAnswers);
 }
@@ -348,13 +365,6 @@ void CDiaryWriteScreen::Post()
     m_writeRequest.SetDate(year.GetString(), month.GetString(), day.GetString());
     m_writeRequest.SetOpenScope(GetOpenScope());
     m_calls.Submit(m_writeRequest, kWriteAnswers);
-}
-
-void CDiaryWriteScreen::OnAnswerArrived(CApiRequest& request)
-{
-    if (&request == &m_uploadRequest) {
-        m_picture.DeleteCopy();
-    }
 }
 
 void CDiaryWriteScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
@@ -385,7 +395,7 @@ void CDiaryWriteScreen::OnWrittenNoticeClosed(int /*result*/, void* link)
 
 // Commands.
 
-void CDiaryWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CDiaryWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b)
 {
     if (sender == nullptr) {
         return;
@@ -414,16 +424,17 @@ void CDiaryWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, s
         GetScreenManager()->OpenScreen(NewTouchContentScreen(), &m_handwritingArg);
         break;
     case ID_FOLDER_ROW:
+        // The row reports a tap once: the first one opens the folders.
         if (code == CEditFieldRow::kTappedCode) {
             OpenFolders();
         }
         break;
     case ID_PHOTO_ROW:
-        if (code == CPhotoAttachRow::kTappedCode && m_attached.GetSize() == 0) {
+        // The empty area or the photo: another photo takes the place of the one there.
+        if (code == CPhotoAttachRow::kTappedCode) {
             ShowPhotoPopup();
-        } else if (code == CPhotoAttachRow::kRemovedCode && a >= 0 && a < m_attached.GetSize()) {
-            m_attached.RemoveAt(static_cast<int>(a));
-            Rebuild();
+        } else if (code == CPhotoAttachRow::kRemovedCode) {
+            OnPhotoRemoved(static_cast<int>(a), static_cast<int>(b));
         } else if (code == CPhotoAttachRow::kActionCode) {
             OpenDecorate();
         }
@@ -434,6 +445,24 @@ void CDiaryWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, s
     default:
         break;
     }
+}
+
+void CDiaryWriteScreen::OnPhotoRemoved(int index, int photoRowBottom)
+{
+    if (index < 0 || index >= m_attached.GetSize()) {
+        return;
+    }
+    // The photo row laid itself out again without the photo; the rows under it move up to its new
+    // foot, the form ends with them and shows from its top.
+    m_attached.RemoveAt(index);
+    if (m_privateRow == nullptr || m_spacer == nullptr || m_panel == nullptr || m_scrollView == nullptr) {
+        return;
+    }
+    MoveControlTo(*m_privateRow, photoRowBottom);
+    MoveControlTo(*m_spacer, m_privateRow->m_rect.bottom);
+    m_panel->m_rect.bottom = m_spacer->m_rect.bottom;
+    m_scrollView->ScrollTo(0);
+    Invalidate();
 }
 
 void CDiaryWriteScreen::OpenDate()
@@ -535,16 +564,15 @@ void CDiaryWriteScreen::BuildForm()
     spacer->m_transparent = 0;
     spacer->m_backgroundColor = kScreenGrey;
     panel->AppendChildWithGap(spacer, -1);
+    m_spacer = spacer;
 }
 
 CVerticalPanel* CDiaryWriteScreen::AddPanel()
 {
-    CScrollView* view = nullptr;
-    CVerticalPanel* panel =
-        AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,
-                       RECT{0, m_titleBar->m_rect.bottom, GetWidth(), GetHeight()}, &view);
-    panel->m_rect.bottom -= kPanelShorter;
-    return panel;
+    m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,
+                             RECT{0, m_titleBar->m_rect.bottom, GetWidth(), GetHeight()}, &m_scrollView);
+    m_panel->m_rect.bottom -= kPanelShorter;
+    return m_panel;
 }
 
 namespace {
@@ -636,6 +664,7 @@ void CDiaryWriteScreen::AddPrivateRow(CVerticalPanel& panel)
     row->m_initialChecked = m_private ? 1 : 0;
     CreateFormRowControl(row, ID_PRIVATE_ROW, 0, 0, GetWidth(), kPrivateRowHeight);
     panel.AppendChildWithGap(row, -1);
+    m_privateRow = row;
 }
 
 CPage* NewDiaryWriteScreen(int mode)

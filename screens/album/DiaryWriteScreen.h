@@ -1,19 +1,18 @@
 // CDiaryWriteScreen ("다이어리쓰기"): the form with which the member writes an entry into their own
 // diary: a date, the content, a folder, a photo (typed mode) and a private option. In the typed
 // mode (0) the content is text; in the handwriting mode (1) it is a page drawn on the composer and
-// uploaded like a photo. The right button uploads the picture when there is one (at most 400
-// pixels wide), posts the entry with what the upload stored, tells "등록이 완료되었습니다." and goes
-// back to the diary list.
+// uploaded like a photo. The right button uploads the picture when there is one (its own file, at
+// its own size), posts the entry with what the upload stored, tells "등록이 완료되었습니다." and
+// goes back to the diary list.
 //
 // Opened by the diary list with its owner; every later opening is a child's answer: the date
 // picker, the text input or the composer, the folder screen, the phone album picker, the camera
 // confirmation, the photo decoration. A failed upload or post leaves the form as it was; the
-// pictures the form made (the handwriting, a decorated photo, a scaled copy) go with it.
+// pictures the form made (the handwriting, a decorated photo) go with it.
 #pragma once
 
 #include "screens/common/LiveLink.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/UploadPicture.h"
 #include "screens/writing/compose/PhotoDecoration.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "screens/writing/compose/PicturePathArg.h"
@@ -33,6 +32,7 @@
 #include <memory>
 
 class CImage;
+class CScrollView;
 class CTitleBar;
 class CVerticalPanel;
 
@@ -95,7 +95,6 @@ private:
     void Upload(const CString& picture);
     void Post();
     void OnAnswer(CApiRequest& request, EAnswerStep step) override;
-    void OnAnswerArrived(CApiRequest& request) override;
     void OnFolders();
     void OnUploaded();
     static void OnWrittenNoticeClosed(int result, void* link);
@@ -108,11 +107,14 @@ private:
     void OpenDecorate();
     void ShowPhotoPopup();
     static void OnPhotoChoice(int result, void* link);
+    void OnPhotoRemoved(int index, int photoRowBottom);
     void TakeCameraPicture();
     void KeepMadePicture(CString& slot, const CString& path);
 
     // The form.
     void Rebuild();
+    // The form's controls deleted, and the screen's pointers to them forgotten.
+    void DeleteForm();
     void BuildForm();
     CVerticalPanel* AddPanel();
     void AddDateRow(CVerticalPanel& panel);
@@ -125,8 +127,12 @@ private:
     CPhotoUploadRequest m_uploadRequest;
     CDiaryFolderListRequest m_folderRequest;
 
-    CControlList m_controls;         // owned: every control of the form
-    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
+    CControlList m_controls;             // owned: every control of the form
+    CTitleBar* m_titleBar = nullptr;     // not owned: in m_controls
+    CScrollView* m_scrollView = nullptr; // not owned: in m_controls
+    CVerticalPanel* m_panel = nullptr;   // not owned: in m_controls
+    CControl* m_privateRow = nullptr;    // not owned: in m_controls
+    CControl* m_spacer = nullptr;        // not owned: in m_controls
 
     int m_mode = MODE_TYPED;
     CString m_ownerId;
@@ -142,7 +148,6 @@ private:
     bool m_popupAfterBuild = false;
     CSimpleArray<CString> m_attachNames;
     CSimpleArray<int> m_attachSizes;
-    CUploadPicture m_picture;
     CPhotoDecoration m_decoration;
 
     CBoardListArg m_listArg;

@@ -281,6 +281,7 @@ void CGuestbookScreen::OpenPage(const CPageChoice* choice)
 
 void CGuestbookScreen::OnActivate(bool active)
 {
+    CContentScreen::OnActivate(active);
     if (!active) {
         RemoveAllChildren();
         return;
@@ -294,7 +295,7 @@ void CGuestbookScreen::OnActivate(bool active)
 
 // The calls.
 
-void CGuestbookScreen::RequestList()
+void CGuestbookScreen::RequestList(EWriterFilter filter)
 {
     CString year;
     year.Format(u"%d", m_year);
@@ -303,7 +304,8 @@ void CGuestbookScreen::RequestList()
     m_listRequest.SetWithReply(1);
     m_listRequest.SetPage(m_pageIndex + 1);
     // The member's own entries only, or every entry.
-    const CString writer = m_mode == MODE_OWN_ENTRIES ? ReadSettingValue(u"TidOrivoMe") : CString();
+    const bool own = filter == EWriterFilter::ByMode && m_mode == MODE_OWN_ENTRIES;
+    const CString writer = own ? ReadSettingValue(u"TidOrivoMe") : CString();
     m_listRequest.SetParam5OrEmpty(writer);
     m_calls.Submit(m_listRequest, kListAnswers);
 }
@@ -355,7 +357,8 @@ void CGuestbookScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
         OnListAnswer(step);
     } else if (&request == &m_writeRequest || &request == &m_replyRequest) {
         m_pendingChild = CHILD_NONE;
-        RequestList();
+        // What was just written shows among every entry of the page, the filter aside.
+        RequestList(EWriterFilter::None);
     } else if (&request == &m_deleteRequest || &request == &m_replyDeleteRequest) {
         DeleteNextSelected();
     } else if (&request == &m_mainIdRequest) {

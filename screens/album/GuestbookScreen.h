@@ -14,8 +14,8 @@
 // GuestbookScreenPage.cpp.
 #pragma once
 
-#include "screens/common/EntryDayGroups.h"
 #include "screens/common/ContentScreen.h"
+#include "screens/common/EntryDayGroups.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
 #include "shell/GuestbookArg.h"
@@ -117,7 +117,12 @@ public:
 
 private:
     // The calls.
-    void RequestList();
+    enum class EWriterFilter
+    {
+        ByMode, // the member's own entries in that mode, else every entry
+        None,   // every entry, whatever the mode
+    };
+    void RequestList(EWriterFilter filter = EWriterFilter::ByMode);
     void RequestWrite(const CString& text, int secret);
     void RequestReplyWrite(int entryIndex, const CString& text, int secret);
     void RequestHomeMain();

@@ -36,7 +36,10 @@ constexpr int kFilterStripImage = 260;
 constexpr int kIndicatorX = 30;
 constexpr int kIndicatorHeight = 30;
 constexpr RECT kEmptyTextRect{0, 187, 480, 428};
-constexpr RECT kFriendsButtonRect{160, 345, 322, 396};
+// The friend list's button: 322 x 396 from (160, 345), its picture (162 x 51) at its top left. It
+// reaches past the screen's right edge and under the tab bar, which lies above it and keeps the
+// taps on its tabs.
+constexpr RECT kFriendsButtonRect{160, 345, 160 + 322, 345 + 396};
 constexpr int kDayLength = 8;                        // "YYYYMMDD" of a write_dt
 constexpr SStampLayout kStampLayout{0, 4, 6, 8, 10}; // "YYYYMMDDHHMM..."
 

@@ -13,7 +13,6 @@
 #include "ui/CommentReplyRow.h"
 #include "ui/MessageBox.h"
 #include "ui/PageNavigator.h"
-#include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 
 namespace {
@@ -53,19 +52,26 @@ constexpr SAnswerRow kAnswers[] = {
      .textChoice = EBoxText::RowTextWithStatus,
      .close = EBoxClose::Reports},
 };
-// A comment written: the service refuses the same text twice with 503 (the form stays on top with
-// the text, to be changed and sent again); else as every call.
+// A comment written. Whatever keeps it from being stored leaves the form on top with the typed
+// text (its return is cancelled), to be sent again or left: the texts of every call, the service's
+// refusal of the same text twice (503), and the status of any other failure, nothing stored (204)
+// and no answer included. A blocked member finds the form again behind the blocked screen.
+constexpr SAnswerRow WriteFailure(unsigned statuses, const char16_t* text,
+                                  EBoxText choice = EBoxText::RowText)
+{
+    return SAnswerRow{.statuses = statuses,
+                      .step = EAnswerStep::Box,
+                      .text = text,
+                      .textChoice = choice,
+                      .close = EBoxClose::Reports,
+                      .block = EBlockNotice::CancelThenOpen};
+}
 constexpr SAnswerRow kWriteAnswers[] = {
     kAnswers[0],
-    kAnswers[1],
-    kAnswers[2],
-    kAnswers[3],
-    {.statuses = ANSWER_503,
-     .step = EAnswerStep::Box,
-     .text = kDuplicateText,
-     .textChoice = EBoxText::RowText,
-     .close = EBoxClose::Reports},
-    kAnswers[5],
+    WriteFailure(ANSWER_403, kAnswers[2].text),
+    WriteFailure(ANSWER_500, kAnswers[3].text),
+    WriteFailure(ANSWER_503, kDuplicateText),
+    WriteFailure(ANSWER_FAILED, kOtherFailureText, EBoxText::RowTextWithStatus),
 };
 
 constexpr const char16_t* kMissingIdsText = u"사진 댓글 보기 화면 이동을 위한 정보 부족(TID, item)";
@@ -95,7 +101,6 @@ void CPhotoCommentsScreen::Release()
     m_titleBar = nullptr;
     m_panel = nullptr;
     m_comments = nullptr;
-    m_tabBar = nullptr;
 }
 
 // Opening.
@@ -206,14 +211,8 @@ void CPhotoCommentsScreen::OnActivate(bool active)
 {
     if (!active) {
         RemoveAllChildren();
-        return;
     }
-    if (m_reselectTab) {
-        m_reselectTab = false;
-        if (m_tabBar != nullptr) {
-            m_tabBar->SelectTab(GetSelectedTab(), true);
-        }
-    }
+    CContentScreen::OnActivate(active);
 }
 
 int CPhotoCommentsScreen::GetSelectedTab() const
@@ -364,12 +363,12 @@ void CPhotoCommentsScreen::OnMainIdAnswer()
 
 void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
 {
-    const int status = request.GetStatus();
-    if (&request == &m_writeRequest && status == 503) {
-        // The refused text stays in the form on top, to be sent again.
+    if (&request == &m_writeRequest) {
+        // The text stays in the form on top, to be sent again or left.
         m_commentPending = true;
         return;
     }
+    const int status = request.GetStatus();
     m_commentPending = false;
     const bool goHome = status != 500 && status != 503;
     if (&request == &m_deleteRequest && !goHome) {
@@ -402,7 +401,7 @@ void CPhotoCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a
         OpenPage(reinterpret_cast<const CPageChoice*>(a));
         break;
     case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kPhotoTabs, *this);
+        RunContentTab(static_cast<int>(a));
         break;
     case CCommentEntryRow::kRowId:
         OnCommentCommand(sender, code, static_cast<int>(a));
@@ -610,18 +609,6 @@ void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
 }
 
 // The content frame.
-
-void CPhotoCommentsScreen::OnOwnTab(int tab)
-{
-    if (tab != kMenuTab) {
-        return;
-    }
-    if (m_tabBar != nullptr) {
-        m_tabBar->SelectTab(kMenuTab, true);
-    }
-    m_reselectTab = true;
-    ShowOptionsMenu();
-}
 
 void CPhotoCommentsScreen::AddLeadingMenuEntries(COptionsMenu& menu)
 {

@@ -95,7 +95,7 @@ public:
     const std::vector<BYTE>& GetPicture() const { return m_picture; }
     // The tab pressed after building: the own home's on the member's own main page, else the
     // friends'.
-    int GetSelectedTab() const;
+    int GetSelectedTab() const override;
     // The page a write leads to: the page after the shown one when the new comment opened a new
     // page (the shown page the last one, the tapped row the page's last or none).
     static int GetPageAfterWrite(int page, int totalPages, int totalComments, int lastTappedRow,
@@ -145,7 +145,8 @@ private:
     int GetPlannedMenuRows() const override;
     void OnLeadingMenuAction(int action) override;
     void OnOwnBoxClosed(int box, int result) override;
-    void OnOwnTab(int tab) override;
+    const SMemberTabBar& GetTabBar() const override { return kPhotoTabs; }
+    const SLogoutTexts& GetLogoutTexts() const override { return kAutoLoginOffLogout; }
 
     // The page (PhotoCommentsScreenPage.cpp).
     void Build();
@@ -170,7 +171,6 @@ private:
     CTitleBar* m_titleBar = nullptr;         // not owned: in m_controls
     CVerticalPanel* m_panel = nullptr;       // not owned: in m_controls
     CCommentListPanel* m_comments = nullptr; // not owned: in m_controls
-    CTabBar* m_tabBar = nullptr;             // not owned: in m_controls
 
     CString m_itemNo;
     CString m_folderNo;
@@ -183,7 +183,6 @@ private:
 
     bool m_commentPending = false; // the writing form is open
     bool m_deleteMode = false;
-    bool m_reselectTab = false;
     bool m_photoLoaded = false; // this screen loaded the photo itself
     bool m_built = false;
     bool m_leaving = false; // the screen goes back by itself

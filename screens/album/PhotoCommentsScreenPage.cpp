@@ -10,7 +10,6 @@
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
 #include "ui/ImageButton.h"
-#include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
 
@@ -52,7 +51,6 @@ void CPhotoCommentsScreen::ClearPage()
     m_titleBar = nullptr;
     m_panel = nullptr;
     m_comments = nullptr;
-    m_tabBar = nullptr;
     m_deletableRows = 0;
 }
 
@@ -67,7 +65,7 @@ void CPhotoCommentsScreen::Build()
     AddComments(*panel);
     AddNavigator(*panel);
     if (!m_deleteMode) {
-        m_tabBar = AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kPhotoTabs, GetOwnerId(), GetSelectedTab());
+        AddContentTabBar(m_controls, ID_TAB_BAR);
     }
     m_built = true;
 }

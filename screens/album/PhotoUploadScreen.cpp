@@ -174,6 +174,9 @@ void CPhotoUploadScreen::OnArgs(CNavArg* argument)
         Rebuild(true);
         break;
     default:
+        // Nothing this form takes: the change that brought the argument ends here (the screen
+        // below stays, or the form as it was), so that no change waits for a build that never
+        // comes and leaves the pen dropped.
         EndPendingTransition(EPending::Cancel);
         break;
     }

@@ -16,8 +16,6 @@ constexpr SAnswerRow kFolderRows[] = {
     {.statuses = ANSWER_204, .step = EAnswerStep::Box, .text = kServiceUnavailableTabbedText},
 };
 constexpr auto kFolderAnswers = JoinRows(kFolderRows, kBlogFailureRows);
-// The prompt's strip lies 75 pixels from the screen's top (3 below the title bar); the list follows.
-constexpr int kPromptTop = 75;
 
 } // namespace
 
@@ -45,7 +43,7 @@ void CBlogFolderScreen::OnArgs(CNavArg* argument)
 void CBlogFolderScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
 {
     BuildFolderScreenPage(*this, m_titleBar, m_prompt, m_folderList, kPrompt, FOLDERLIST_BLOG_FOLDER,
-                          &m_request.GetFolders(), CString(), kPromptTop);
+                          &m_request.GetFolders(), CString(), kFolderScreenPromptAt75);
     GetScreenManager()->CompleteTransition();
     Invalidate();
 }

@@ -7,6 +7,7 @@
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/MessageBoxes.h"
+#include "ui/TabBar.h"
 
 bool CContentScreen::IsOwnPage() const
 {
@@ -21,18 +22,44 @@ void CContentScreen::SetOwner(const CString& id, const CString& name)
 
 CTabBar* CContentScreen::AddContentTabBar(CControlList& controls, int id)
 {
-    return AddMemberTabBar(controls, *this, id, kTabs, m_ownerId);
+    m_tabBarId = id;
+    return AddMemberTabBar(controls, *this, id, GetTabBar(), m_ownerId, GetSelectedTab());
 }
 
 void CContentScreen::RunContentTab(int tab)
 {
-    RunMemberTab(tab, kTabs, *this);
+    RunMemberTab(tab, GetTabBar(), *this);
+}
+
+CTabBar* CContentScreen::FindContentTabBar() const
+{
+    return m_tabBarId < 0 ? nullptr : dynamic_cast<CTabBar*>(FindChild(m_tabBarId));
 }
 
 void CContentScreen::OnOwnTab(int tab)
 {
-    if (tab == kMenuTab) {
-        ShowOptionsMenu();
+    if (tab != kMenuTab) {
+        return;
+    }
+    if (GetSelectedTab() >= 0) {
+        if (CTabBar* bar = FindContentTabBar()) {
+            bar->SelectTab(kMenuTab, true);
+        }
+        m_reselectTab = true;
+    }
+    ShowOptionsMenu();
+}
+
+void CContentScreen::OnActivate(bool active)
+{
+    if (!active || !m_reselectTab) {
+        return;
+    }
+    m_reselectTab = false;
+    CTabBar* bar = FindContentTabBar();
+    if (bar != nullptr && GetSelectedTab() >= 0) {
+        bar->SelectTab(GetSelectedTab(), true);
+        bar->Invalidate();
     }
 }
 
@@ -70,7 +97,7 @@ void CContentScreen::ShowOptionsMenu()
             entry.ownerWord ? CString(u"  ") + GetOwnerWord() + entry.text : CString(entry.text);
         m_menu.Add(text, kFirstOwnerAction + static_cast<int>(i));
     }
-    m_menu.AddClosingEntries();
+    m_menu.AddClosingEntries(GetLogoutTexts());
     m_menu.Show(GetHeight(), GetPlannedMenuRows());
 }
 
@@ -92,18 +119,23 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
         OpenMainHomeOf(m_ownerId, entry.kind, entry.kind);
         break;
     case EOwnerBoard::Album:
-        GetScreenManager()->OpenScreen(NewAlbumListScreen(), &RefillForOwner(m_albumArg, entry.kind));
+        GetScreenManager()->OpenScreen(NewAlbumListScreen(), &RefillForOwner(m_albumArg, entry));
         break;
     case EOwnerBoard::Diary:
-        GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &RefillForOwner(m_diaryArg, entry.kind));
+        GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &RefillForOwner(m_diaryArg, entry));
         break;
     case EOwnerBoard::Contact:
         OpenOwnerContact();
         break;
     case EOwnerBoard::Guestbook:
-        GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &RefillForOwner(m_guestbookArg, entry.kind));
+        GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &RefillForOwner(m_guestbookArg, entry));
         break;
     }
+}
+
+CString CContentScreen::GetEntryOwnerName(const SOwnerEntry& entry) const
+{
+    return entry.nameSetting == nullptr ? m_ownerName : ReadSettingValue(entry.nameSetting);
 }
 
 void CContentScreen::ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box)

@@ -55,6 +55,8 @@ struct SOwnerEntry
     EEntryShown shown = EEntryShown::Always;
     int kind = NAVKIND_FROM_CONTENT;
     bool ownerWord = true;
+    // The setting the argument's owner name is read from; null: the owner's name.
+    const char16_t* nameSetting = nullptr;
 };
 
 // The failure of the call that opens a content screen: the opening completes (the screen shows,
@@ -75,8 +77,9 @@ inline constexpr SAnswerRow kContentCallFailure{.statuses = ANSWER_FAILED,
 class CContentScreen : public CScreen, public IMemberTabHost, public IOptionsMenuHost, public IOwnBoxHost
 {
 public:
-    // The news; the member's own main home on top (pressed on it); the friend list as the only
-    // screen (pressed on another member's page); the options menu.
+    // The tabs a screen has unless it says otherwise (GetTabBar): the news; the member's own main
+    // home on top (pressed on it); the friend list as the only screen (pressed on another member's
+    // page); the options menu.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
                  {ETabAction::OwnMainHome, NAVKIND_FROM_CONTENT, NAVKIND_FROM_CONTENT},
@@ -95,6 +98,12 @@ public:
     bool IsOwnPage() const;
     // The menu as it was last shown.
     COptionsMenu& GetOptionsMenu() { return m_menu; }
+    // The tab the bar shows selected once built, and again when the screen is shown after its
+    // options menu (which selects the menu's tab while it is open); -1: none, the bar shows the
+    // pressed pictures its description asks for instead.
+    virtual int GetSelectedTab() const { return -1; }
+
+    void OnActivate(bool active) override;
 
 protected:
     CContentScreen() = default;
@@ -106,6 +115,10 @@ protected:
     CTabBar* AddContentTabBar(CControlList& controls, int id);
     // The tab the bar reported.
     void RunContentTab(int tab);
+    // What each tab of the screen's bar does, and its pictures.
+    virtual const SMemberTabBar& GetTabBar() const { return kTabs; }
+    // The words of the logout the options menu asks.
+    virtual const SLogoutTexts& GetLogoutTexts() const { return kMenuLogout; }
 
     // The screen's own entries first, then the owner entries that apply, then the closing
     // entries; the menu opens over the screen.
@@ -130,22 +143,26 @@ private:
     // The fourth tab: the options menu.
     void OnOwnTab(int tab) override;
     void OnMenuAction(int action) override;
+    CTabBar* FindContentTabBar() const;
     CString GetOwnerWord() const;
     bool IsEntryShown(const SOwnerEntry& entry) const;
     void OpenOwnerBoard(const SOwnerEntry& entry);
-    // The argument cleared and filled with the kind, the owner's id and name.
+    // The argument cleared and filled with the kind, the owner's id and the entry's name.
     template <typename TArg>
-    TArg& RefillForOwner(TArg& argument, int kind) const
+    TArg& RefillForOwner(TArg& argument, const SOwnerEntry& entry) const
     {
         argument.Clear();
-        argument.m_kind = kind;
+        argument.m_kind = entry.kind;
         argument.m_ownerId = m_ownerId;
-        argument.m_ownerName = m_ownerName;
+        argument.m_ownerName = GetEntryOwnerName(entry);
         return argument;
     }
+    CString GetEntryOwnerName(const SOwnerEntry& entry) const;
 
     CString m_ownerId;
     CString m_ownerName;
+    int m_tabBarId = -1;
+    bool m_reselectTab = false; // the options menu selected its tab: the screen's tab comes back
     COptionsMenu m_menu{*this};
     CBoardItemArg m_albumArg;
     CBoardListArg m_diaryArg;

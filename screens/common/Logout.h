@@ -14,6 +14,15 @@ struct SLogoutTexts
 
 // The options menus' logout.
 inline constexpr SLogoutTexts kMenuLogout{u"로그아웃 하시겠습니까?", u"로그아웃", true};
+// The questions that say the automatic login goes too: the member's own logout, and the one that
+// names the family's other programs.
+inline constexpr const char16_t* kLogoutAutoLoginQuestion =
+    u"로그아웃하시겠습니까? 로그아웃하시면 자동로그인도 해제됩니다.";
+inline constexpr const char16_t* kAutoLoginOffQuestion =
+    u"자동 로그인을 해제하시겠습니까? 자동 로그인을 해제하시면, VI-VUZI 에서 제공되는 다른 APP도 자동 "
+    u"로그인이 해제됩니다.";
+// Asked titled "알림", the start screen at once after Yes.
+inline constexpr SLogoutTexts kAutoLoginOffLogout{kAutoLoginOffQuestion, u"알림", false};
 
 void AskLogout(const SLogoutTexts& texts);
 // The logout once confirmed, without the notice.

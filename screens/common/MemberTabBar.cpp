@@ -96,6 +96,9 @@ void RunMemberTab(int tab, const SMemberTabBar& bar, IMemberTabHost& host)
     case ETabAction::News:
         OpenNotificationScreen();
         break;
+    case ETabAction::NewsOnTop:
+        GetScreenManager()->OpenScreen(NewNotificationScreen(), nullptr);
+        break;
     case ETabAction::OwnMainHome:
         OpenOwnMainHome(chosen.kind, chosen.blogKind, chosen.place);
         break;

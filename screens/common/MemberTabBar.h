@@ -22,6 +22,7 @@ enum class ETabAction : unsigned char
 {
     Nothing,
     News,        // the notification screen as the only screen
+    NewsOnTop,   // the notification screen over the current one, which stays in the history
     OwnMainHome, // the member's main home (blog or home page), placed as the tab says
     OwnHomePage, // the member's home page, never the blog, placed as the tab says
     FriendList,  // the friend list as the only screen, opened with the tab's kind (0: no argument)

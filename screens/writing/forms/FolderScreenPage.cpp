@@ -20,7 +20,7 @@ void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, CLabel& prompt,
     titleBar.Setup(kFolderScreenTitleBarId, u"폴더선택", &kCancelButtonImages, nullptr);
     screen.AddChild(&titleBar);
 
-    if (promptTop < 0) {
+    if (promptTop == kFolderScreenPromptUnderTitle) {
         promptTop = titleBar.m_rect.bottom;
     }
     prompt.m_text = promptText;

@@ -15,10 +15,12 @@ class CApiRecord;
 inline constexpr int kFolderScreenTitleBarId = 1;
 inline constexpr int kFolderScreenListId = 2;
 inline constexpr int kFolderScreenPromptHeight = 75;
+// Where the prompt goes: right under the title bar, or at its own place 75 pixels from the top.
+inline constexpr int kFolderScreenPromptUnderTitle = -1;
+inline constexpr int kFolderScreenPromptAt75 = 75;
 
 // The screen's children replaced by its title bar, prompt and list of the folders (of the list's
-// kind) of the owner. The prompt's strip starts at the top given, or, with -1, at the title bar's
-// bottom; the list follows it.
+// kind) of the owner; the list starts under the prompt.
 void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, CLabel& prompt, CFolderList& list,
                            const char16_t* promptText, int kind, const CApiRecord* folders,
-                           const CString& ownerId, int promptTop = -1);
+                           const CString& ownerId, int promptTop = kFolderScreenPromptUnderTitle);

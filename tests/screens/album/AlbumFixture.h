@@ -11,6 +11,7 @@
 #include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ScrollView.h"
+#include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 #include "ui/WebImageGrid.h"
 
@@ -50,6 +51,7 @@ protected:
         return Album();
     }
     CTitleBar* TitleBar() { return dynamic_cast<CTitleBar*>(FindById(CAlbumListScreen::ID_TITLE_BAR)); }
+    CTabBar* Tabs() { return dynamic_cast<CTabBar*>(FindById(CAlbumListScreen::ID_TAB_BAR)); }
     CScrollView* View() { return dynamic_cast<CScrollView*>(FindById(CAlbumListScreen::ID_SCROLL_VIEW)); }
     // The scrolled panel, or null.
     CControl* Content()

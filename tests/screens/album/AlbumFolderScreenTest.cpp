@@ -42,9 +42,10 @@ TEST_F(AlbumFolderScreen, ShowsTheFoldersUnderThePromptLedByEveryPhoto)
     const std::vector<SControlRow> page = DumpChildren(TopPage());
     ASSERT_EQ(page.size(), 3U);
     EXPECT_EQ(FormatRow(page[0], 0), "CTitleBar 1 (0,0,480,72) \"\" #0");
+    // The prompt 480 x 75 at 75 pixels from the top, the list from under it to the foot.
     EXPECT_EQ(FormatRow(page[1], 0),
-              "CLabel auto (0,72,480,147) \"사진 보기 할 폴더를 선택해 주세요.\" #260");
-    EXPECT_EQ(FormatRow(page[2], 0), "CFolderList 2 (0,147,480,748) \"\" #0");
+              "CLabel auto (0,75,480,150) \"사진 보기 할 폴더를 선택해 주세요.\" #260");
+    EXPECT_EQ(FormatRow(page[2], 0), "CFolderList 2 (0,150,480,748) \"\" #0");
     for (const char16_t* name : {u"전체보기", u"제주 여행", u"일상"}) {
         EXPECT_NE(Row(name), nullptr) << platform::utf8::FromWideLossy(name);
     }

@@ -8,6 +8,7 @@
 #include "screens/album/PhotoItemScreen.h"
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
+#include "screens/common/ContentFrameChecks.h"
 #include "screens/common/OptionsMenu.h"
 #include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
@@ -313,14 +314,51 @@ TEST_F(AlbumListFlows, AnotherMembersMenuNamesTheOwner)
     EXPECT_EQ(diary->GetOwnerId(), CString(u"jiwoo"));
 }
 
-TEST_F(AlbumListFlows, TheTabsOpenTheNewsTheMembersHomeAndFriends)
+// The frame as the album gives it.
+class AlbumListFrame : public CContentFrameChecks<CAlbumFixture>
+{};
+
+// The news and the friend list alone; the member's own home page by id or blog as a blog, over
+// the album.
+TEST_F(AlbumListFrame, TheTabsOpenTheNewsTheMembersHomeAndFriends)
 {
-    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우"), nullptr);
-    auto* tabs = dynamic_cast<CTabBar*>(FindById(CAlbumListScreen::ID_TAB_BAR));
-    ASSERT_NE(tabs, nullptr);
-    Tap(tabs->GetTab(1));
-    ASSERT_TRUE(WaitForScreen(u"CHomeScreen"));
+    ExpectTabWays(
+        [this](const STabWay& way) -> CPage* {
+            return Open(way.blogMember ? kJunho : kMinji, u"jiwoo", u"정지우");
+        },
+        CAlbumListScreen::ID_TAB_BAR, MainHomeTabWays(true, NAVKIND_BY_ID, NAVKIND_BLOG));
+}
+
+TEST_F(AlbumListFrame, TheTabOfThePageIsSelectedAgainOnceTheMenuClosed)
+{
+    CAlbumListScreen* own = Open(kMinji, u"minji", u"김민지");
+    ASSERT_NE(own, nullptr);
+    ExpectSelectedTabs(own, CAlbumListScreen::ID_TAB_BAR, 1);
+    CAlbumListScreen* friends = Open(kMinji, u"jiwoo", u"정지우");
+    ASSERT_NE(friends, nullptr);
+    ExpectSelectedTabs(friends, CAlbumListScreen::ID_TAB_BAR, 2);
+}
+
+// Asked titled "알림" whether the automatic login goes, with the family's programs; the login at
+// once after Yes.
+TEST_F(AlbumListFrame, TheLogoutAsksAboutTheAutomaticLogin)
+{
+    CAlbumListScreen* album = Open(kMinji, u"minji", u"김민지");
+    ASSERT_NE(album, nullptr);
+    ExpectLogout(album, CAlbumListScreen::ID_TAB_BAR, {kAutoLoginOffWords, u"알림", false});
+}
+
+// A tap on the strip right of and under the folder field opens the folders too.
+TEST_F(AlbumListFrame, TheFolderButtonReachesOverTheStripBesideTheField)
+{
+    ASSERT_NE(Open(kMinji, u"minji", u"김민지"), nullptr);
+    CControl* button = InPanel(CAlbumListScreen::ID_FOLDER_BUTTON);
+    ASSERT_NE(button, nullptr);
+    RECT field{};
+    button->GetScreenRect(&field);
+    TapAt(470, field.top + 55);
     ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(WaitForScreen(u"CAlbumFolderScreen"));
 }
 
 } // namespace

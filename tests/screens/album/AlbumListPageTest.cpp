@@ -50,19 +50,23 @@ TEST_F(AlbumListPage, TheOwnAlbumOpensOnEveryPhotoWithTheNavigatorUnderFiveRows)
                           "CScrollView 5 (0,72,480,667) \"\" #0",
                           "CTabBar 2 (0,667,480,748) \"\" #0",
                           "  CImageButton 1 (12,4,116,77) \"\" #122",
-                          "  CImageButton 2 (132,4,236,77) \"\" #126",
+                          "  CImageButton 2 (132,4,236,77) \"\" #125",
                           "  CImageButton 3 (252,4,356,77) \"\" #128",
                           "  CImageButton 4 (372,4,476,77) \"\" #109",
                       }));
+    // The own home's tab is the selected one on the member's own album.
+    EXPECT_EQ(Tabs()->GetSelectedTab(), 1);
     const Lines panel = Panel();
     ASSERT_GE(panel.size(), 8U);
+    // The folder button is made from the field's edges as its place and size (134, 11, 464 x 61),
+    // and its strip grows under it past the screen's edge.
     EXPECT_EQ(Lines(panel.begin(), panel.begin() + 9), (Lines{
-                                                           "CContainer auto (0,1,480,76) \"\" #0",
+                                                           "CContainer auto (0,1,598,76) \"\" #0",
                                                            "  CLabel auto (29,0,129,75) \"폴더선택\" #0",
                                                            "  CContainer auto (134,11,464,61) \"\" #0",
                                                            "    CLabel auto (14,14,289,41) \"전체보기\" #0",
                                                            "    CImageButton 8 (302,21,323,42) \"\" #230",
-                                                           "  CImageButton 9 (134,11,464,61) \"\" #0",
+                                                           "  CImageButton 9 (134,11,598,72) \"\" #0",
                                                            "CWebImageGrid 17 (0,77,480,677) \"\" #0",
                                                            "  CWebImageCell 1 (15,12,155,117) \"\" #0",
                                                            "  CWebImageCell 2 (170,12,310,117) \"\" #0",
@@ -165,7 +169,7 @@ TEST_F(AlbumListPage, AnEmptyOwnAlbumInvitesAPhotoFromTheCamera)
     ASSERT_GE(panel.size(), 7U);
     EXPECT_EQ(Lines(panel.begin() + 6, panel.end()),
               (Lines{
-                  "CContainer auto (0,77,480,672) \"\" #0",
+                  "CContainer auto (0,77,598,672) \"\" #0",
                   "  CLabel auto (0,115,480,142) \"등록된 사진이 없습니다.\" #0",
                   "  CLabel auto (0,157,480,184) \"지금 느낌 그대로 사진을 한 장 올려보세요~\" #0",
                   "  CTextButton 19 (130,221,352,272) \"사진찍어 바로 올리기\" #619",
@@ -180,7 +184,7 @@ TEST_F(AlbumListPage, AnotherMembersEmptyAlbumOnlySaysSo)
     ASSERT_GE(panel.size(), 7U);
     EXPECT_EQ(Lines(panel.begin() + 6, panel.end()),
               (Lines{
-                  "CContainer auto (0,77,480,672) \"\" #0",
+                  "CContainer auto (0,77,598,672) \"\" #0",
                   "  CLabel auto (0,115,480,142) \"등록된 사진이 없습니다.\" #0",
               }));
     EXPECT_EQ(TitleBar()->m_hasRightButton, 0);
@@ -209,9 +213,11 @@ TEST_F(AlbumListPage, AClosedAlbumSaysSoAndKeepsItsTabs)
                           "CTabBar 2 (0,667,480,748) \"\" #0",
                           "  CImageButton 1 (12,4,116,77) \"\" #122",
                           "  CImageButton 2 (132,4,236,77) \"\" #125",
-                          "  CImageButton 3 (252,4,356,77) \"\" #129",
+                          "  CImageButton 3 (252,4,356,77) \"\" #128",
                           "  CImageButton 4 (372,4,476,77) \"\" #109",
                       }));
+    // The friends' tab is the selected one on another member's album.
+    EXPECT_EQ(Tabs()->GetSelectedTab(), 2);
 }
 
 // The folder an album opens on, from the folder answer.

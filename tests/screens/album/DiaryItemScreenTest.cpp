@@ -6,10 +6,13 @@
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
 
+#include "screens/album/AlbumListScreen.h"
 #include "screens/album/DiaryItemScreen.h"
 #include "screens/album/DiaryListScreen.h"
 #include "screens/album/DiaryNote.h"
+#include "screens/album/GuestbookScreen.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/ContentFrameChecks.h"
 #include "screens/writing/forms/InputFormScreen.h"
 #include "shell/BoardListArg.h"
 #include "shell/DiaryItemArg.h"
@@ -344,7 +347,10 @@ TEST_F(DiaryItemScreen, TheNoteTakesTwoLinesOrTheDate)
          u"2024년 05월 02일 다이어리"},
         {u"", u"2024-12-31", u"2024년 12월 31일 다이어리"},
         {u"위{{{http://pics.test/a.jpg}}}아래", u"2024-05-01", u"위\n아래.."},
-        {u"{{{http://pics.test/a.jpg}}}사진 뒤의 글", u"2024-05-01", u"사진 뒤의 글.."},
+        // Every text after the first starts a line, even after the empty one before a picture.
+        {u"{{{http://pics.test/a.jpg}}}사진 뒤의 글", u"2024-05-01", u"\n사진 뒤의 글.."},
+        {u"{{{http://pics.test/a.jpg}}}{{{http://pics.test/b.png}}}  뒤 ", u"2024-05-01", u"\n뒤.."},
+        {u"앞 {{{http://pics.test/a.jpg}}}  {{{http://pics.test/b.png}}} 뒤", u"2024-05-01", u"앞\n뒤.."},
         {u"하나\r\n둘\r\n셋", u"2024-05-01", u"하나\n둘.."},
     };
     for (const SNote& note : notes) {
@@ -685,6 +691,103 @@ TEST_F(DiaryItemScreen, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsable)
          [this] { return BoxText() == u"삭제 되었습니다."; }},
     };
     ExpectEachRefusedWhileBusy(steps, "diary-item-refused-");
+}
+
+// The frame as the comment page gives it.
+class DiaryItemFrame : public CContentFrameChecks<DiaryItemScreen>
+{
+protected:
+    // Every entry of the options menu's table, hidden ones included, once the menu is shown.
+    static Lines MenuEntries(CDiaryItemScreen& item)
+    {
+        Lines entries;
+        COptionsMenu& menu = item.GetOptionsMenu();
+        for (int i = 0; i < menu.GetEntryCount(); ++i) {
+            entries.push_back(ToUtf8(menu.GetEntryText(i)));
+        }
+        return entries;
+    }
+};
+
+// Another member's diary names its owner apart from each board, two spaces between. The guestbook
+// opens with the owner's name.
+TEST_F(DiaryItemFrame, AnotherMembersMenuNamesTheOwnerBeforeEachBoard)
+{
+    CDiaryItemScreen* item = Open();
+    ASSERT_NE(item, nullptr);
+    auto* tabs = FrameTabs(CDiaryItemScreen::ID_TAB_BAR);
+    ASSERT_NE(tabs, nullptr);
+    Tap(tabs->GetTab(3));
+    auto* menu = dynamic_cast<CPopupMenu*>(TopPage());
+    ASSERT_NE(menu, nullptr);
+    // Its foot 81 pixels above the screen's, over the tab bar.
+    EXPECT_EQ(menu->m_popupRect.bottom, 748 - 81);
+    EXPECT_EQ(MenuEntries(*item),
+              (Lines{"  댓글 삭제", "  정지우  홈뜰 홈", "  정지우  방명록", "  정지우  사진첩", "  연락하기",
+                     "  Snap 업로드", "  알리미 설정", "  버젼정보", "  로그아웃"}));
+    TapAt(40, 300);
+    ChooseFrameEntry(CDiaryItemScreen::ID_TAB_BAR, u"  정지우  방명록");
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
+    const auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage());
+    ASSERT_NE(guestbook, nullptr);
+    EXPECT_EQ(guestbook->GetOwnerId(), CString(u"jiwoo"));
+    EXPECT_EQ(guestbook->GetOwnerName(), CString(u"정지우"));
+    EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_GUESTBOOK_VISIT);
+}
+
+// On the member's own diary the guestbook entry reads "내", and the guestbook opens with the
+// member's name as the settings keep it.
+TEST_F(DiaryItemFrame, TheOwnGuestbookOpensWithTheMembersStoredName)
+{
+    LogInAs(kJiwoo);
+    CSettingsStore::GetInstance()->SetValue(u"UserName", u"지우짱", 1);
+    CDiaryItemScreen* item = Open();
+    ASSERT_NE(item, nullptr);
+    auto* tabs = FrameTabs(CDiaryItemScreen::ID_TAB_BAR);
+    ASSERT_NE(tabs, nullptr);
+    Tap(tabs->GetTab(3));
+    ASSERT_NE(dynamic_cast<CPopupMenu*>(TopPage()), nullptr);
+    EXPECT_EQ(MenuEntries(*item), (Lines{"  댓글 삭제", "  내 방명록", "  내 사진첩", "  Snap 업로드",
+                                         "  알리미 설정", "  버젼정보", "  로그아웃"}));
+    TapAt(40, 300);
+    ChooseFrameEntry(CDiaryItemScreen::ID_TAB_BAR, u"  내 방명록");
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
+    const auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage());
+    ASSERT_NE(guestbook, nullptr);
+    EXPECT_EQ(guestbook->GetOwnerId(), CString(u"jiwoo"));
+    EXPECT_EQ(guestbook->GetOwnerName(), CString(u"지우짱"));
+}
+
+// The logout asks whether the automatic login goes, titled "로그아웃", and says it is done.
+TEST_F(DiaryItemFrame, TheLogoutAsksAboutTheAutomaticLoginAndSaysItIsDone)
+{
+    CDiaryItemScreen* item = Open();
+    ASSERT_NE(item, nullptr);
+    ExpectLogout(item, CDiaryItemScreen::ID_TAB_BAR, {kAutoLoginOffWords, u"로그아웃", true});
+}
+
+TEST_F(DiaryItemFrame, TheTabOfThePageIsSelectedAgainOnceTheMenuClosed)
+{
+    CDiaryItemScreen* item = Open();
+    ASSERT_NE(item, nullptr);
+    ExpectSelectedTabs(item, CDiaryItemScreen::ID_TAB_BAR, 2);
+    LogInAs(kJiwoo);
+    item = Open();
+    ASSERT_NE(item, nullptr);
+    ExpectSelectedTabs(item, CDiaryItemScreen::ID_TAB_BAR, 1);
+}
+
+// The news and the friend list alone; the member's own home page or blog by id, over the page.
+TEST_F(DiaryItemFrame, TheTabsLeadToTheNewsTheOwnMainHomeAndTheFriends)
+{
+    ExpectTabWays(
+        [this](const STabWay& way) -> CPage* {
+            LogInAs(way.blogMember ? kJunho : kMinji);
+            return Open();
+        },
+        CDiaryItemScreen::ID_TAB_BAR, MainHomeTabWays(true, NAVKIND_BY_ID, NAVKIND_BY_ID));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // member's own diary and on a friend's and what each opens, the write button of the own empty
 // diary, and each of its calls refused while the request manager is busy.
 #include "DiaryListFixture.h"
+#include "screens/common/ContentFrameChecks.h"
 
 #include "screens/album/AlbumListScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
@@ -357,6 +358,43 @@ TEST_F(DiaryListNavigation, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsab
          [this] { return BoxText() == u"삭제 되었습니다."; }},
     };
     ExpectEachRefusedWhileBusy(steps, "diary-list-refused-");
+}
+
+// The frame as the diary gives it: its own logout words, its tabs and where they lead.
+class DiaryListFrame : public CContentFrameChecks<CDiaryListFixture>
+{};
+
+// The member's own diary asks the plain logout, another member's the one that names the family's
+// programs; both titled "알림", the login at once after Yes.
+TEST_F(DiaryListFrame, TheLogoutAsksInTheDiarysOwnWords)
+{
+    CDiaryListScreen* own = Open(kMinji, u"minji", u"김민지");
+    ASSERT_NE(own, nullptr);
+    ExpectLogout(own, CDiaryListScreen::ID_TAB_BAR, {kLogoutAutoLoginWords, u"알림", false});
+    CDiaryListScreen* friends = Open(kJunho, u"minji", u"김민지");
+    ASSERT_NE(friends, nullptr);
+    ExpectLogout(friends, CDiaryListScreen::ID_TAB_BAR, {kAutoLoginOffWords, u"알림", false});
+}
+
+// The own home's tab is selected on the member's own diary, the friends' on another's, the menu's
+// while the menu is open.
+TEST_F(DiaryListFrame, TheTabOfThePageIsSelectedAgainOnceTheMenuClosed)
+{
+    CDiaryListScreen* own = Open(kMinji, u"minji", u"김민지");
+    ASSERT_NE(own, nullptr);
+    ExpectSelectedTabs(own, CDiaryListScreen::ID_TAB_BAR, 1);
+    CDiaryListScreen* friends = Open(kJunho, u"minji", u"김민지");
+    ASSERT_NE(friends, nullptr);
+    ExpectSelectedTabs(friends, CDiaryListScreen::ID_TAB_BAR, 2);
+}
+
+// The news over the diary, the member's own home page by id or blog as a blog over it, the friend
+// list alone.
+TEST_F(DiaryListFrame, TheTabsLeadOverTheDiaryOrAlone)
+{
+    ExpectTabWays(
+        [this](const STabWay& way) { return Open(way.blogMember ? kJunho : kMinji, u"minji", u"김민지"); },
+        CDiaryListScreen::ID_TAB_BAR, MainHomeTabWays(false, NAVKIND_BY_ID, NAVKIND_BLOG));
 }
 
 } // namespace

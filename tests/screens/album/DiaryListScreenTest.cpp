@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // The image a content row shows for a picture that did not come.
@@ -330,6 +332,53 @@ TEST_F(DiaryListScreen, TheDeleteListDeletesTheCheckedEntries)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_kind, NAVKIND_DIARY_DELETE_LIST);
     EXPECT_EQ(back->m_ownerId, CString(u"minji"));
+}
+
+// The list from the title bar's foot to 53 pixels above the screen's, under the tab bar; the
+// folder field's button made from the field's edges as its place and size, so that the strip
+// beside and below the field opens the folders too.
+TEST_F(DiaryListScreen, TheListAndTheFolderButtonStandWhereTheyAreMade)
+{
+    ASSERT_NE(Open(kMinji, u"minji", u"김민지"), nullptr);
+    const Lines page = DumpTree(TopPage());
+    EXPECT_NE(std::find(page.begin(), page.end(), "CScrollView 3 (0,72,480,695) \"\" #0"), page.end());
+    const Lines panel = DumpTree(Panel());
+    EXPECT_NE(std::find(panel.begin(), panel.end(), "  CImageButton 5 (134,11,598,72) \"\" #0"), panel.end())
+        << testing::PrintToString(panel);
+    // A tap right of the field, on the strip, opens the folder screen.
+    CControl* button = FindById(CDiaryListScreen::ID_FOLDER_FIELD, Panel());
+    ASSERT_NE(button, nullptr);
+    RECT field{};
+    button->GetScreenRect(&field);
+    TapAt(470, field.top + 55);
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(WaitForScreen(u"CDiaryFolderScreen"));
+}
+
+// A deletion answered with nothing stops the run without its notice; the page shows again as it
+// was, nothing checked, the entry still there.
+TEST_F(DiaryListScreen, ADeletionAnsweredWithNothingShowsThePageAgain)
+{
+    CDiaryListScreen* list =
+        Open(kMinji, u"minji", u"김민지", NAVKIND_DIARY_DELETE_LIST, CDiaryListScreen::MODE_DELETE);
+    ASSERT_NE(list, nullptr);
+    const Lines before = GroupLines();
+    std::vector<CDiaryListPanel*> groups = Groups();
+    ASSERT_GE(groups.size(), 2U);
+    TapInPanel(groups[0]->m_selectBox);
+    ASSERT_TRUE(groups[0]->IsChecked());
+    AddFault("kind=nocontent&method=DELETE&path=hmyd.svc/minji/mydiary&count=1");
+    Tap(&TitleBar()->m_rightButton);
+    ASSERT_NE(Box(), nullptr);
+    Tap(FindByText(u"예"));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
+    EXPECT_EQ(TopPage(), list);
+    EXPECT_EQ(Box(), nullptr);
+    groups = Groups();
+    ASSERT_FALSE(groups.empty());
+    EXPECT_FALSE(groups[0]->IsChecked());
+    EXPECT_EQ(GroupLines(), before);
 }
 
 // Nothing written: the empty diary, with the write button only on the member's own.

@@ -1,7 +1,8 @@
 // The diary write form against the local service: the form with today's date and the first
 // folder, the checks before a submit, a typed entry posted and the diary list handed the folder,
-// a photo taken with the camera (confirmed, or used once ten seconds passed) uploaded at most 400
-// pixels wide before the entry, and the failures that leave the form as it was with nothing posted.
+// a photo taken with the camera (confirmed, or used once ten seconds passed) uploaded as it is
+// before the entry, the folder row and the photo row, and the failures that leave the form as it was with
+// nothing posted.
 #include "screens/ContentScreenFixture.h"
 #include "screens/ResultReceiverPage.h"
 #include "screens/album/CameraConfirmScreen.h"
@@ -223,7 +224,7 @@ TEST_F(DiaryWrite, ATypedEntryIsPostedAndTheListIsHandedItsFolder)
     EXPECT_EQ(back->m_ownerId, CString(u"minji"));
 }
 
-TEST_F(DiaryWrite, APhotoTakenIsUploadedAt400PixelsBeforeTheEntry)
+TEST_F(DiaryWrite, APhotoTakenIsUploadedAsItIsBeforeTheEntry)
 {
     ASSERT_NE(Open(), nullptr);
     TypeContent(u"사진 일기");
@@ -244,17 +245,17 @@ TEST_F(DiaryWrite, APhotoTakenIsUploadedAt400PixelsBeforeTheEntry)
     TapSave();
     ASSERT_TRUE(WaitForRequests());
     EXPECT_EQ(BoxText(), u"등록이 완료되었습니다.");
-    // The upload, then the entry; the scaled copy is gone.
+    // The upload, then the entry; no copy was made.
     const auto calls = ReceivedCallRecords();
     ASSERT_GE(calls.size(), before + 2);
     EXPECT_EQ(calls[before].path, "/common/E2/Mobile/upload_photo_tool_OvPhone.asp");
     EXPECT_EQ(calls[before + 1].method, "POST");
     EXPECT_NE(calls[before + 1].path.find("/mydiary/folder/"), std::string::npos);
     EXPECT_EQ(TemporaryCopies(), 0U);
-    // The entry shows the picture 400 pixels wide.
+    // The entry shows the picture at its own size.
     const SIZE size = EntryPictureSize(form->GetFolderNo(), u"사진 일기");
-    EXPECT_EQ(size.cx, 400);
-    EXPECT_EQ(size.cy, 300);
+    EXPECT_EQ(size.cx, 800);
+    EXPECT_EQ(size.cy, 600);
 }
 
 TEST_F(DiaryWrite, TheCameraConfirmationUsesThePictureAfterTenSeconds)
@@ -474,6 +475,51 @@ TEST_F(DiaryWrite, AHandwrittenPageIsUploadedAsTheEntry)
     ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
     // The form is gone, and the page it made with it.
     EXPECT_FALSE(std::filesystem::exists(m_root.HostPath(host)));
+}
+
+// One tap on the folder row opens the folder screen.
+TEST_F(DiaryWrite, TheFolderRowOpensTheFoldersAtTheFirstTap)
+{
+    ASSERT_NE(Open(), nullptr);
+    auto* row = FindRow<CEditFieldRow>(CDiaryWriteScreen::ID_FOLDER_ROW);
+    ASSERT_NE(row, nullptr);
+    Tap(&row->GetTextBox());
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(WaitForScreen(u"CDiaryFolderScreen"));
+}
+
+// The photo tapped offers another in its place; its remove mark takes it away, and the rows under
+// the photo row move up to its new foot, the rows above untouched.
+TEST_F(DiaryWrite, ThePhotoTappedOffersAnotherAndItsRemovalMovesTheRowsUp)
+{
+    OpenWithTextAndPhoto(u"사진 바꾸기");
+    ASSERT_FALSE(HasFatalFailure());
+    CDiaryWriteScreen* form = Form();
+    ASSERT_NE(form, nullptr);
+    auto* photoRow = FindRow<CPhotoAttachRow>(CDiaryWriteScreen::ID_PHOTO_ROW);
+    ASSERT_NE(photoRow, nullptr);
+    CControl* thumbnail = FindById(1, photoRow);
+    ASSERT_NE(thumbnail, nullptr);
+    Tap(thumbnail);
+    Pump();
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_NE(FindByText(u"사진찍기"), nullptr);
+    Tap(FindByText(u"취소"));
+    Pump();
+    ASSERT_EQ(Form(), form);
+
+    CControl* dateRow = FindRow<CEditFieldRow>(CDiaryWriteScreen::ID_DATE_ROW);
+    ASSERT_NE(dateRow, nullptr);
+    CControl* remove = FindById(100, photoRow);
+    ASSERT_NE(remove, nullptr);
+    Tap(remove);
+    Pump();
+    EXPECT_EQ(form->GetAttached().GetSize(), 0);
+    EXPECT_EQ(FindRow<CEditFieldRow>(CDiaryWriteScreen::ID_DATE_ROW), dateRow);
+    ASSERT_EQ(FindRow<CPhotoAttachRow>(CDiaryWriteScreen::ID_PHOTO_ROW), photoRow);
+    auto* privateRow = FindRow<CCheckBoxRow>(CDiaryWriteScreen::ID_PRIVATE_ROW);
+    ASSERT_NE(privateRow, nullptr);
+    EXPECT_EQ(privateRow->m_rect.top, photoRow->m_rect.bottom);
 }
 
 } // namespace

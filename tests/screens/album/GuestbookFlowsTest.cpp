@@ -612,4 +612,23 @@ TEST_F(GuestbookFlows, APageWithoutAYearIsTheCurrentYears)
     EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/jiwoo/visitbook/year/2024/withreply?page=2");
 }
 
+// Written while only the member's own entries are listed: the list is asked again with every
+// entry, the filter aside; the screen keeps its mode for what follows.
+TEST_F(GuestbookFlows, AnEntryWrittenUnderTheOwnEntriesFilterIsListedAmongEveryEntry)
+{
+    ASSERT_NE(
+        Open(kMinji, u"jiwoo", u"정지우", NAVKIND_GUESTBOOK_VISIT, 0, 0, CGuestbookScreen::MODE_OWN_ENTRIES),
+        nullptr);
+    EXPECT_EQ(ServiceCalls().back(), kMinjisEntriesInJiwoos);
+    const std::size_t before = ServiceCalls().size();
+    TapTitleRight();
+    TypeAndSend(u"필터를 건 채로 남긴 글");
+    CGuestbookScreen* guestbook = Settled();
+    ASSERT_NE(guestbook, nullptr);
+    EXPECT_EQ(CallsSince(before), (Lines{"POST /hmyd.svc/jiwoo/visitbook/year/2024/item", kJiwooFirstPage}));
+    EXPECT_EQ(guestbook->GetMode(), CGuestbookScreen::MODE_OWN_ENTRIES);
+    ASSERT_FALSE(Entries().empty());
+    EXPECT_EQ(Entries()[0]->m_body.GetText(), CString(u"필터를 건 채로 남긴 글"));
+}
+
 } // namespace

@@ -308,15 +308,16 @@ const Lines kThirdPage = {
     "  CTextButton 6 (315,0,415,59) \"2023년\" #643",
 };
 
-// Nothing written in taeyang's guestbook: to him the invitation to the friend list, to minji the
-// write button; one page, and the year before.
+// Nothing written in taeyang's guestbook: to him the invitation to the friend list (a button of
+// 322 x 396 from (160, 345), its picture at its top left), to minji the write button; one page,
+// and the year before.
 const Lines kEmptyForOwner = {
     "CTitleBar 1 (0,0,480,72) \"\" #0",
     "  CImageButton 2 (14,9,95,61) \"\" #179",
     "  CImageButton 3 (385,9,466,61) \"\" #200",
     "  CLabel 4 (100,17,380,52) \"방명록\" #0",
     "CLabel 11 (0,187,480,428) \"방명록에 작성된 내용이 없습니다.\n오랜만에, 이음물결넘기 어때요?\" #0",
-    "CImageButton 12 (160,345,322,396) \"\" #662",
+    "CImageButton 12 (160,345,482,741) \"\" #662",
     "CPageNavigator 10 (0,575,480,667) \"\" #0",
     "  CImageButton 1 (115,0,165,59) \"\" #603",
     "  CImageButton 2 (165,0,215,59) \"\" #629",
@@ -403,7 +404,7 @@ const Lines kFilteredWithoutEntries = {
     "  CImageButton 3 (385,9,466,61) \"\" #200",
     "  CLabel 4 (100,17,380,52) \"최현우님의 방명록\" #0",
     "CLabel 11 (0,187,480,428) \"방명록에 작성된 내용이 없습니다.\n오랜만에, 이음물결넘기 어때요?\" #0",
-    "CImageButton 12 (160,345,322,396) \"\" #662",
+    "CImageButton 12 (160,345,482,741) \"\" #662",
     "CTabBar 5 (0,667,480,748) \"\" #0",
     "  CImageButton 1 (12,4,116,77) \"\" #122",
     "  CImageButton 2 (132,4,236,77) \"\" #119",
@@ -657,6 +658,15 @@ TEST_F(GuestbookPage, AnEmptyGuestbookInvitesItsOwnerToTheFriendsAndAVisitorToWr
     Tap(FindById(CGuestbookScreen::ID_FRIENDS_BUTTON));
     ASSERT_TRUE(WaitForScreen(u"CIeumListScreen"));
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
+    // The button reaches under the tab bar, which keeps its tabs' taps: the own home's tab opens
+    // the home page, not the friend list; below the picture the button still answers.
+    ASSERT_NE(Open(kTaeyang, u"taeyang", u"김태양"), nullptr);
+    TapAt(184, 706);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CHomeScreen"));
+    ASSERT_NE(Open(kTaeyang, u"taeyang", u"김태양"), nullptr);
+    TapAt(400, 560);
+    ASSERT_TRUE(WaitForScreen(u"CIeumListScreen"));
 
     ASSERT_NE(Open(kMinji, u"taeyang", u"김태양"), nullptr);
     EXPECT_EQ(DumpTree(TopPage()), kEmptyForVisitor);

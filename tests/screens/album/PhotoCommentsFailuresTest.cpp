@@ -195,6 +195,56 @@ TEST_F(PhotoCommentsFailures, ADeletionRefusedTellsWhy)
     }
 }
 
+// A comment the service does not store, whatever the reason, leaves the form on top with the
+// typed text, the comments waiting under it; the text then goes again as it is.
+TEST_F(PhotoCommentsFailures, AFailedCommentKeepsTheTypedTextInTheForm)
+{
+    CPhotoCommentsScreen* comments = Open(kMinji, kExhibition);
+    ASSERT_NE(comments, nullptr);
+    const std::string path =
+        "hmyd.svc/jiwoo/photo/folder/7/item/" + platform::utf8::FromWideLossy(m_number.Str()) + "/reply";
+    const std::u16string typed = u"다음 전시도 기대할게요";
+    TapTitleRight();
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    Type(typed);
+    const auto form = [this] { return dynamic_cast<CInputFormScreen*>(TopPage()); };
+    const SFailureRow rows[] = {
+        {"write-204", "kind=nocontent&method=POST",
+         u"204 일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오."},
+        {"write-400", "kind=refuse&status=400&method=POST",
+         u"400 일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오."},
+        {"write-403", "kind=refuse&status=403&method=POST", kHasRepliesText},
+        {"write-500", "kind=refuse&status=500&method=POST", kDeletedText},
+        {"write-503", "kind=refuse&status=503&method=POST", u"동일한 내용의 댓글은 입력 할 수 없습니다."},
+        {"write-cut", "kind=cut&method=POST", kNoAnswerText},
+    };
+    for (const SFailureRow& row : WithPath(rows, path)) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(form(), nullptr);
+        ExpectFailure(row, [this] { TapAt(kDoneX, kDoneY); });
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NE(form(), nullptr);
+        EXPECT_EQ(form()->GetResult().m_text.Str(), typed);
+        EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), comments);
+        EXPECT_TRUE(comments->IsCommentPending());
+    }
+    // Sent again (a cut answer may have stored the text already: one word more), it is stored
+    // and the page shows it.
+    Type(u" 다시");
+    TapAt(kDoneX, kDoneY);
+    ASSERT_EQ(Settled(), comments);
+    EXPECT_EQ(ServiceRows(3).back(), "C " + platform::utf8::FromWideLossy(typed) + " 다시");
+
+    // No service at all: the form again, with its text.
+    TapTitleRight();
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    Type(u"연결이 끊겨도");
+    ExpectFailure({"write-down", kServiceDown, kNoAnswerText}, [this] { TapAt(kDoneX, kDoneY); });
+    ASSERT_NE(form(), nullptr);
+    EXPECT_EQ(form()->GetResult().m_text.Str(), u"연결이 끊겨도");
+    EXPECT_TRUE(comments->IsCommentPending());
+}
+
 // Each call refused while the request manager is busy: the generic notice over the same screen,
 // nothing pending, no call made.
 TEST_F(PhotoCommentsFailures, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsable)

@@ -5,6 +5,7 @@
 // a comment's check box carried to its replies, the writer's main home, the header and back
 // buttons, a photo without comments left at once and an opening without the photo's numbers.
 #include "PhotoCommentsFixture.h"
+#include "screens/common/ContentFrameChecks.h"
 
 #include "screens/album/PhotoItemScreen.h"
 #include "screens/blog/BlogHomeScreen.h"
@@ -471,5 +472,36 @@ INSTANTIATE_TEST_SUITE_P(
         SStoppedRun{"Other", "kind=refuse&status=409",
                     u"409 일시적으로 서비스를 이용하실 수 없습니다. 잠시 후 다시 시도해 주십시오.", true}),
     [](const testing::TestParamInfo<SStoppedRun>& info) { return std::string(info.param.name); });
+
+// The frame as the photo comments give it.
+class PhotoCommentsFrame : public CContentFrameChecks<CPhotoCommentsFixture>
+{};
+
+// Asked titled "알림" whether the automatic login goes, with the family's programs; the login at
+// once after Yes.
+TEST_F(PhotoCommentsFrame, TheLogoutAsksAboutTheAutomaticLogin)
+{
+    CPhotoCommentsScreen* comments = Open(kMinji, kExhibition);
+    ASSERT_NE(comments, nullptr);
+    ExpectLogout(comments, CPhotoCommentsScreen::ID_TAB_BAR, {kAutoLoginOffWords, u"알림", false});
+}
+
+TEST_F(PhotoCommentsFrame, TheTabOfThePageIsSelectedAgainOnceTheMenuClosed)
+{
+    CPhotoCommentsScreen* others = Open(kMinji, kExhibition);
+    ASSERT_NE(others, nullptr);
+    ExpectSelectedTabs(others, CPhotoCommentsScreen::ID_TAB_BAR, 2);
+    CPhotoCommentsScreen* own = Open(kJiwoo, kExhibition);
+    ASSERT_NE(own, nullptr);
+    ExpectSelectedTabs(own, CPhotoCommentsScreen::ID_TAB_BAR, 1);
+}
+
+// The news and the friend list alone; the member's own home page or blog by id, over the page.
+TEST_F(PhotoCommentsFrame, TheTabsLeadToTheNewsTheOwnMainHomeAndTheFriends)
+{
+    ExpectTabWays(
+        [this](const STabWay& way) -> CPage* { return Open(way.blogMember ? kJunho : kMinji, kExhibition); },
+        CPhotoCommentsScreen::ID_TAB_BAR, MainHomeTabWays(true, NAVKIND_BY_ID, NAVKIND_BY_ID));
+}
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -294,6 +296,41 @@ TEST(PhotoCommentsWrite, ANewCommentOpensANewPageOnlyWhenTheLastPageWasFull)
                   c.pageAfter);
         EXPECT_EQ(total, c.totalAfter);
     }
+}
+
+// The writer's name and the date stand in the middle of a comment's grey header, as on the
+// guestbook and the diary, not at its top edge.
+TEST_F(PhotoCommentsPage, TheWritersNameAndDateStandInTheMiddleOfTheHeader)
+{
+    ASSERT_NE(Open(kMinji, kExhibition), nullptr);
+    CCommentEntryRow* row = nullptr;
+    for (CControl* control : AllRows()) {
+        row = row != nullptr ? row : dynamic_cast<CCommentEntryRow*>(control);
+    }
+    ASSERT_NE(row, nullptr);
+    Shoot("photo-comments-header-middle");
+    RECT header{};
+    row->m_header.GetScreenRect(&header);
+    // The rows of the header that hold pixels of the name's colour (0x9B7B4B).
+    const auto isName = [](COLORREF pixel) {
+        return std::abs(GetRValue(pixel) - 0x4B) < 40 && std::abs(GetGValue(pixel) - 0x7B) < 40 &&
+               std::abs(GetBValue(pixel) - 0x9B) < 40;
+    };
+    int top = -1;
+    int bottom = -1;
+    for (int y = header.top; y < header.bottom; ++y) {
+        for (int x = header.left + 10; x < header.left + 120; ++x) {
+            if (isName(GetPixel(x, y))) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(top, 0);
+    const int middle = (header.top + header.bottom) / 2;
+    EXPECT_LE(std::abs((top + bottom) / 2 - middle), 6)
+        << top << ".." << bottom << " in " << header.top << ".." << header.bottom;
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "ui/Image.h"
 #include "ui/ImageButton.h"
 #include "ui/PhotoAttachRow.h"
+#include "ui/ScreenHost.h"
 #include "ui/TitleBar.h"
 #include "ui/harness/PhotoFolder.h"
 
@@ -478,6 +479,23 @@ TEST_F(PhotoUpload, CancellingAsksFirst)
     Tap(&dynamic_cast<CTitleBar*>(FindById(CPhotoUploadScreen::ID_TITLE_BAR))->m_leftButton);
     Tap(FindByText(u"예"));
     ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
+}
+
+// An argument of a kind the form does not take: the opening with it ends and the screen below
+// stays, nothing pending.
+TEST_F(PhotoUpload, AnArgumentOfAnUnlistedKindLeavesNothingPending)
+{
+    LogInAs(kMinji);
+    m_opener = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    m_argument.Clear();
+    m_argument.m_kind = NAVKIND_BY_ID;
+    m_argument.m_ownerId = u"minji";
+    Manager().OpenScreen(new CPhotoUploadScreen, &m_argument);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
+    EXPECT_EQ(TopPage(), m_opener);
+    EXPECT_FALSE(GetScreenHost()->IsBusy());
+    EXPECT_EQ(Manager().GetPendingScreen(), nullptr);
 }
 
 } // namespace
