@@ -318,6 +318,9 @@ LRESULT CScreenManager::OnTransitionMessage(WPARAM code, LPARAM record)
         m_doneUserValue = nullptr;
         callback(userValue);
     }
+    if (m_restCallback != nullptr && IsAtRest()) {
+        m_restCallback();
+    }
     return 0;
 }
 
@@ -836,6 +839,7 @@ void CScreenManager::ResizeBackBuffer(HWND window)
 
 void CScreenManager::Shutdown()
 {
+    m_restCallback = nullptr;
     if (!m_backBuffer.IsNull()) {
         m_backBuffer.SelectBitmap(m_originalBitmap);
         m_backBitmap.DeleteObject();

@@ -76,6 +76,9 @@ enum ETransitionState
 using HomeFactory = CPage* (*)(CNavArg* userValue, CNavArg* argument);
 // Called once after the next WM_NAVIGATE message has been handled.
 using TransitionDoneCallback = void (*)(void* userValue);
+// Called whenever a WM_NAVIGATE message leaves the manager at rest: no transition pending and no
+// request on its way.
+using RestCallback = void (*)();
 
 class CScreenManager : public CUiObject
 {
@@ -117,6 +120,11 @@ public:
     int RegisterScreen(CPage* screen, int id);
     // Armed once: called after the next WM_NAVIGATE message has been handled, then forgotten.
     void SetTransitionDoneCallback(TransitionDoneCallback callback, void* userValue);
+    // Kept until replaced (null: none). What is shown once the screens are at rest is then the
+    // callback's to check; it may make requests.
+    void SetRestCallback(RestCallback callback) { m_restCallback = callback; }
+    // No transition pending, none waiting and no request message queued.
+    bool IsAtRest() const { return m_state == TRANSITION_IDLE && m_posted.empty() && m_deferred.empty(); }
 
     bool IsIdle() const { return m_state == TRANSITION_IDLE; }
     bool HasOverlay() const { return m_shown.GetCount() > 1; }
@@ -236,4 +244,5 @@ private:
 
     TransitionDoneCallback m_doneCallback = nullptr;
     void* m_doneUserValue = nullptr; // not owned
+    RestCallback m_restCallback = nullptr;
 };

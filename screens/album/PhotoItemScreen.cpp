@@ -15,6 +15,8 @@
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 
+#include "service/api/RequestManager.h"
+
 #include "platform/WideString.h"
 
 namespace {
@@ -83,7 +85,7 @@ CPhotoItemScreen::~CPhotoItemScreen()
 void CPhotoItemScreen::Release()
 {
     CScreen::Release();
-    m_pictureStep.Cancel();
+    DropPicture();
     m_controls.DeleteAll();
     m_titleBar = nullptr;
     m_tabBar = nullptr;
@@ -203,7 +205,14 @@ void CPhotoItemScreen::RequestPhoto(const CString& itemId)
 void CPhotoItemScreen::RequestPicture()
 {
     m_pictureRequest.SetParam1OrEmpty(m_pictureUrl);
-    m_calls.Submit(m_pictureRequest, kPhotoAnswers);
+    // The photo is shown already: its picture comes in behind it, never holding the pen.
+    m_calls.Submit(m_pictureRequest, kPhotoAnswers, EBusy::Hidden);
+}
+
+void CPhotoItemScreen::DropPicture()
+{
+    m_pictureStep.Cancel();
+    CRequestManager::GetInstance()->CancelRequest(&m_pictureRequest);
 }
 
 void CPhotoItemScreen::RequestDelete()
@@ -260,6 +269,11 @@ void CPhotoItemScreen::OnPhotoAnswer()
     m_photoTitle = photo.bo_title;
     m_photoText = photo.bo_msg;
     m_pictureUrl = photo.img_url;
+    // The photo shows at once; its picture follows.
+    m_pictureBytes.clear();
+    Build();
+    EndPendingTransition(EPending::Complete);
+    Invalidate();
     m_pictureStep.Post([this] { RequestPicture(); });
 }
 
@@ -269,7 +283,6 @@ void CPhotoItemScreen::OnPictureAnswer()
     const BYTE* bytes = download.GetData();
     m_pictureBytes.assign(bytes, bytes + (bytes != nullptr ? download.GetLength() : 0));
     Build();
-    EndPendingTransition(EPending::Complete);
     Invalidate();
 }
 
@@ -311,6 +324,10 @@ void CPhotoItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
 {
     if (sender == nullptr || m_stepping) {
         return;
+    }
+    if (sender->m_id != ID_PICTURE) {
+        // The member moves on: a picture still on its way would hold the calls of what comes next.
+        DropPicture();
     }
     m_inPlace = false;
     switch (sender->m_id) {
@@ -407,7 +424,7 @@ void CPhotoItemScreen::StepTo(int photo, bool /*next*/)
     if (photo == 0) {
         return;
     }
-    // The shown photo stays, locked, until the other one's picture is in.
+    // The shown photo stays, locked, until the other one has arrived.
     m_inPlace = true;
     m_stepping = true;
     CString number;

@@ -6,8 +6,8 @@
 //
 // Opened with a CBoardItemArg whose kind says where from (the album list, the upload screen, the
 // home page, the friends' updates, the comments); given the text entry's CInputResult when the
-// comment entry it opened goes back; shown again with nothing. It shows itself once the photo and
-// then its picture have arrived.
+// comment entry it opened goes back; shown again with nothing. It shows itself once the photo has
+// arrived; the picture comes in behind it without holding the pen.
 #pragma once
 
 #include "screens/common/LiveLink.h"
@@ -79,6 +79,8 @@ private:
     // The calls.
     void RequestPhoto(const CString& itemId);
     void RequestPicture();
+    // The picture's call, asked for or under way, is dropped.
+    void DropPicture();
     void RequestDelete();
     void RequestCommentWrite(const CString& text);
     void OnAnswer(CApiRequest& request, EAnswerStep step) override;

@@ -123,6 +123,7 @@ void CSlideshowScreen::OnArgs(CNavArg* argument)
     }
     m_albumPage = 1;
     m_locateState = 0;
+    m_opening = true;
     KillStepTimer();
     StartSensorTimer();
     RequestAlbumPage(1);
@@ -209,6 +210,13 @@ void CSlideshowScreen::OnPhotoAnswer()
     m_title = photo.bo_title;
     m_nextNo = NumberText(photo.bo_n_no);
     m_previousNo = NumberText(photo.bo_p_no);
+    if (m_opening) {
+        // Shown with the bars before its first picture: a picture that hangs never holds the pen.
+        m_opening = false;
+        Build();
+        EndPendingTransition(EPending::Complete);
+        Invalidate();
+    }
     StartStepTimer(kPictureTimer, kStepMilliseconds);
 }
 
@@ -221,7 +229,6 @@ void CSlideshowScreen::OnPicture()
     Build();
     m_shown = true;
     ++m_picturesShown;
-    EndPendingTransition(EPending::Complete);
     Invalidate();
     if (m_playing && !m_barsHidden) {
         // A picture that does not read is skipped: the next photo follows at once.
@@ -309,6 +316,9 @@ void CSlideshowScreen::TogglePause()
     m_barsHidden = false;
     Build();
     Invalidate();
+    // A picture still on its way is dropped for the next photo's.
+    CRequestManager::GetInstance()->CancelRequest(&m_pictureRequest);
+    KillStepTimer();
     AdvanceToNext();
 }
 

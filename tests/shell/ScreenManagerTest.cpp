@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -462,6 +463,35 @@ TEST_F(ScreenManagerTest, TheDoneCallbackRunsOnceAfterTheNextTransitionMessage)
     EXPECT_EQ(seen, this);
     Open("B");
     EXPECT_EQ(calls, 1);
+}
+
+// The rest callback hears of every end that leaves nothing pending and nothing on its way: a
+// cancel followed at once by another request is not at rest until that one has ended too.
+TEST_F(ScreenManagerTest, TheRestCallbackRunsOnlyWithNothingPendingOrOnItsWay)
+{
+    using Self = std::remove_pointer_t<decltype(this)>;
+    static std::vector<Names> atRest;
+    static Self* self = nullptr;
+    atRest.clear();
+    self = this;
+    Manager().SetRestCallback([] { atRest.push_back(self->Shown()); });
+    Open("A");
+    ASSERT_EQ(atRest, std::vector<Names>{Names{"A"}});
+    // Cancelled, with a page on its way at once: one rest, after the second page is shown.
+    Manager().OpenScreen(NewPage("B", EOnArgs::Wait), nullptr);
+    Pump();
+    EXPECT_EQ(atRest.size(), 1u);
+    Manager().CancelTransition();
+    Manager().OpenScreen(NewPage("C"), nullptr);
+    Pump();
+    EXPECT_EQ(atRest, (std::vector<Names>{Names{"A"}, Names{"C"}}));
+    // Cancelled alone: at rest with the page shown before.
+    Open("D", EOnArgs::Cancel);
+    EXPECT_EQ(atRest.back(), Names{"C"});
+    EXPECT_EQ(atRest.size(), 3u);
+    Manager().SetRestCallback(nullptr);
+    Open("E");
+    EXPECT_EQ(atRest.size(), 3u);
 }
 
 TEST_F(ScreenManagerTest, RegisteringAnIdAgainReplacesItsScreen)

@@ -48,6 +48,8 @@ constexpr SAnswerRow kCheckAnswers[] = {
 SNotificationLaunchHooks g_hooks;
 DeepLinkRouter g_router = nullptr;
 bool g_mobileAuthPending = false;
+// A deep link's screen was asked for after the key's check and has not been seen shown yet.
+bool g_linkOpening = false;
 
 // The program-wide deep-link parts; written by OnArgs, read when the check has answered.
 CString& DeepLinkPrefix()
@@ -91,12 +93,61 @@ void OpenStartScreen(int /*result*/, void* /*user*/)
     GetScreenManager()->OpenScreenClearHistory(NewStartScreen(0, CString()), nullptr);
 }
 
+// The member's own landing after the start: the mobile-auth screen once per start, else the news;
+// on top, or as the only screen.
+void OpenLanding(bool alone)
+{
+    CScreenManager* screens = GetScreenManager();
+    CPage* landing = nullptr;
+    CNavArg* argument = nullptr;
+    if (g_mobileAuthPending) {
+        landing = new CMobileAuthScreen(1, LAUNCH_START_UP);
+    } else {
+        landing = NewNotificationScreen();
+        argument = &LandingArgument();
+    }
+    if (alone) {
+        screens->OpenScreenClearHistory(landing, argument);
+    } else {
+        screens->OpenScreen(landing, argument);
+    }
+}
+
+// The screens at rest after a deep link's screen was asked for. A link's screen whose opening
+// failed (refused, nothing to show, no answer) leaves nothing behind it but an empty window, or
+// the start screen, which draws nothing: the member then goes on from the screen shown before the
+// link came, or else lands where a start without the link leads.
+void OnScreensAtRest()
+{
+    if (!g_linkOpening) {
+        return;
+    }
+    CScreenManager* screens = GetScreenManager();
+    CPage* bottom = screens->GetShownAt(0);
+    if (bottom != nullptr && dynamic_cast<CStartScreen*>(bottom) == nullptr) {
+        // The link's screen is shown (or a box over nothing, which leads on when it closes).
+        g_linkOpening = dynamic_cast<CScreen*>(bottom) == nullptr;
+        return;
+    }
+    if (screens->GetShownCount() > 1) {
+        return; // a box over the start screen
+    }
+    g_linkOpening = false;
+    if (bottom != nullptr && screens->GetHistoryCount() > 0) {
+        screens->GoBack(0, nullptr);
+        return;
+    }
+    screens->SetHomeFactory(&CreateHomeScreen, nullptr);
+    OpenLanding(true);
+}
+
 } // namespace
 
 CStartScreen::CStartScreen(int autoLogin, const CString& commandLine)
     : m_autoLogin(autoLogin), m_commandLine(commandLine), m_launchLine(commandLine)
 {
     g_mobileAuthPending = true;
+    g_linkOpening = false;
 }
 
 CStartScreen::~CStartScreen() = default;
@@ -223,11 +274,7 @@ void CStartScreen::OpenAfterCheck()
 {
     CScreenManager* screens = GetScreenManager();
     if (m_commandLine.IsEmpty()) {
-        if (g_mobileAuthPending) {
-            screens->OpenScreen(new CMobileAuthScreen(1, LAUNCH_START_UP), nullptr);
-        } else {
-            screens->OpenScreen(NewNotificationScreen(), &LandingArgument());
-        }
+        OpenLanding(false);
         return;
     }
     if (m_notificationTaken != 0) {
@@ -237,6 +284,8 @@ void CStartScreen::OpenAfterCheck()
     home.m_kind = NAVKIND_HOME_DEEP_LINK;
     home.m_ownerId = FirstValue(DeepLinkArgument());
     screens->SetHomeFactory(&CreateHomeScreen, &home);
+    g_linkOpening = true;
+    screens->SetRestCallback(&OnScreensAtRest);
     RouteDeepLink();
 }
 

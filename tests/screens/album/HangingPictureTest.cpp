@@ -1,0 +1,119 @@
+// A picture the picture host never answers: the photo and the slideshow show without it and take
+// the member's taps meanwhile, nothing busy; the pictures are still on their way when the member
+// moves on (the service has answered none of them).
+#include "PhotoItemFixture.h"
+#include "SlideshowFixture.h"
+
+#include "screens/album/SlideshowBottomBar.h"
+#include "ui/harness/UiTestWindow.h"
+
+#include "platform/Utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kHangingPictures = "kind=late&path=photo/minji/&delay=60000";
+
+// Whether the service has answered a picture of minji's album.
+template <typename Fixture>
+bool AnsweredAPicture(const Fixture& test)
+{
+    for (const auto& call : test.Calls()) {
+        if (call.path.rfind("/photo/minji/", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class HangingPhotoPicture : public CPhotoItemFixture
+{
+public:
+    std::vector<devservice::CServiceServer::ReceivedCall> Calls() const { return ReceivedCallRecords(); }
+
+protected:
+    // The photo shown, at rest, nothing busy, no box.
+    bool ShowsPhoto(const CString& number)
+    {
+        return WaitFor([&] {
+            return Manager().IsIdle() && Photo() != nullptr && Photo()->GetItemId() == number &&
+                   !Photo()->IsStepping() && GetBusyCount() == 0;
+        });
+    }
+};
+
+TEST_F(HangingPhotoPicture, ThePhotoAndTheNextOneShowAndTakeTapsWhileTheirPicturesHang)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
+    ASSERT_GE(photos.size(), 2u);
+    LogInOverOpener(kMinji);
+    AddFault(kHangingPictures);
+    m_argument.Clear();
+    m_argument.m_kind = NAVKIND_FROM_ALBUM_LIST;
+    m_argument.m_ownerId = u"minji";
+    m_argument.m_ownerName = u"김민지";
+    m_argument.m_folderNo = u"0";
+    m_argument.m_itemNo = photos[0].number;
+    m_argument.m_folderName = u"전체보기";
+    m_argument.m_page = 1;
+    Manager().OpenScreen(new CPhotoItemScreen, &m_argument);
+    ASSERT_TRUE(ShowsPhoto(photos[0].number)) << TopPageName();
+    EXPECT_EQ(ShownTitle(), photos[0].title);
+    EXPECT_NE(Tabs(), nullptr);
+    // The next photo, its picture hanging as well.
+    Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_NEXT));
+    ASSERT_TRUE(ShowsPhoto(photos[1].number)) << TopPageName();
+    EXPECT_EQ(ShownTitle(), photos[1].title);
+    // Back to the list's page, which takes what the photo hands back.
+    Tap(FindById(2, PhotoTitleBar()));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    EXPECT_FALSE(AnsweredAPicture(*this));
+    EXPECT_EQ(Box(), nullptr);
+}
+
+class HangingSlideshowPicture : public SlideshowTest
+{
+public:
+    std::vector<devservice::CServiceServer::ReceivedCall> Calls() const { return ReceivedCallRecords(); }
+};
+
+TEST_F(HangingSlideshowPicture, TheShowOpensWithItsBarsAndTakesTapsWhileTheFirstPictureHangs)
+{
+    const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
+    ASSERT_GE(album.size(), 2u);
+    LogInAs(kMinji);
+    m_opener = new CResultReceiverPage;
+    m_opener->Keep<CBoardItemArg>();
+    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
+    AddFault(kHangingPictures);
+    m_argument.m_kind = NAVKIND_SLIDESHOW_FROM_PHOTO;
+    m_argument.m_ownerId = u"minji";
+    m_argument.m_folderNo = u"0";
+    m_argument.m_itemNo = CString(album[0].c_str());
+    m_argument.m_ownerName = u"김민지";
+    m_argument.m_folderName = u"전체보기";
+    Manager().OpenScreen(new CSlideshowScreen(nullptr), &m_argument);
+    // The album's pages and the photo come in on the clock; the picture never does.
+    ASSERT_TRUE(WaitFor([this] {
+        if (Show() != nullptr && Manager().IsIdle() && GetBusyCount() == 0 && Show()->GetPendingStep() == 0 &&
+            ById(CSlideshowScreen::kBottomBarId) != nullptr) {
+            return true;
+        }
+        if (!CRequestManager::GetInstance()->IsBusy()) {
+            AdvanceClock(100);
+        }
+        return false;
+    })) << TopPageName();
+    EXPECT_EQ(Show()->GetPicture(), nullptr);
+    EXPECT_EQ(Show()->GetPhotoNo(), CString(album[0].c_str()));
+    // Select hands the photo back at once.
+    TapBottomButton(CSlideshowBottomBar::kSelectId);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    const CBoardItemArg* result = m_opener->GetKept<CBoardItemArg>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->m_itemNo, CString(album[0].c_str()));
+    EXPECT_FALSE(AnsweredAPicture(*this));
+}
+
+} // namespace
