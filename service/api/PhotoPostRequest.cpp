@@ -16,6 +16,7 @@ bool CPhotoPostRequest::Build(CHttpRequest* message)
     return true;
 }
 
+// Every value goes out escaped, the title too: markup typed into it would otherwise break the body.
 bool CPhotoPostRequest::BuildBody(CString& body)
 {
     body = CString(u"<photo><title>") + EscapeXmlText(m_title) + u"</title><content>" +

@@ -259,10 +259,11 @@ TEST_F(TouchDiaryJourney, ATypedEntryWithADecoratedPhotoIsUploadedAndShownInTheD
     ReadNewestEntry(db, text, name);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(text, kTypedEntry);
-    // The picture is the photo, 400 pixels wide, with the line drawn over its sky (which holds no
-    // ink of its own).
+    // The picture is the decorated photo as the decorating screen saved it (the screen's width: the
+    // diary uploads the attached file itself, unscaled), with the line drawn over its sky (which
+    // holds no ink of its own).
     const platform::CPicture photo = ReadUpload(db, name);
-    EXPECT_EQ(photo.GetWidth(), 400);
+    EXPECT_EQ(photo.GetWidth(), 480);
     EXPECT_GT(CountPixels(photo, 0, 0, photo.GetWidth(), photo.GetHeight() / 2, IsSky),
               photo.GetWidth() * photo.GetHeight() / 4);
     EXPECT_GT(CountPixels(photo, 0, 0, photo.GetWidth(), photo.GetHeight() / 2, IsInk), 300);
