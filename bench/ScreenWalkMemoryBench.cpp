@@ -119,7 +119,7 @@ constexpr SScreenStep kWalk[] = {
     {"post comments again", "CBlogCommentsScreen", "tap-id 3/2\n"},
     {"blog post again", "CBlogPostScreen", "tap-id 1/2\n"},
     {"blog posts again", "CBlogPostListScreen", "tap-id 1/2\n"},
-    {"blog folders", "CBlogFolderScreen", "tap-text 전체보기\n"},
+    {"blog folders", "CBlogFolderScreen", "tap-id 9/10\n"}, // the folder box's arrow
     {"blog folder", "CBlogPostListScreen", "tap-text 주말\n"},
     {"blog home again", "CBlogHomeScreen", "tap-id 1/2\n"},
     {"blog guestbook", "CBlogGuestbookScreen", "tap-text 방명록\n"},
