@@ -204,8 +204,8 @@ void CBlogPostScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
         // open (the post, the owner's profile), which would otherwise ask the service for it.
         OpenComments(NAVKIND_BLOG_FROM_POST);
     } else if (&request == &m_pictureRequest) {
-        const CDownloadResult& download = m_pictureRequest.GetDownload();
-        OnPictureAnswer(m_pictureRequest.GetStatus(), download.GetData(), download.GetLength());
+        // The picture is taken at the timer, as the post's pictures always were.
+        m_pictureTimer = SetTimer(kPictureTimerBase, kPictureTimerMilliseconds);
     }
 }
 
@@ -272,43 +272,22 @@ void CBlogPostScreen::DownloadPicture(int index)
     m_calls.Submit(m_pictureRequest, kPictureAnswers);
 }
 
-void CBlogPostScreen::OnPictureAnswer(int status, const BYTE* bytes, int length)
-{
-    // The answer waits for the timer, as the post's pictures always did.
-    std::lock_guard<std::mutex> guard(m_arrivedLock);
-    m_arrived = true;
-    m_arrivedStatus = status;
-    m_arrivedBytes.assign(bytes, bytes + (bytes != nullptr && length > 0 ? length : 0));
-    m_pictureTimer = SetTimer(kPictureTimerBase, kPictureTimerMilliseconds);
-}
-
 void CBlogPostScreen::OnTimer(UINT id)
 {
     KillTimer(id);
-    bool arrived = false;
-    {
-        std::lock_guard<std::mutex> guard(m_arrivedLock);
-        arrived = m_arrived && id == static_cast<UINT>(m_pictureTimer);
-    }
-    if (arrived) {
+    if (m_pictureTimer != 0 && id == static_cast<UINT>(m_pictureTimer)) {
         TakePicture();
     }
 }
 
 void CBlogPostScreen::TakePicture()
 {
-    std::vector<BYTE> bytes;
-    int status = 0;
-    {
-        std::lock_guard<std::mutex> guard(m_arrivedLock);
-        m_arrived = false;
-        m_pictureTimer = 0;
-        status = m_arrivedStatus;
-        bytes.swap(m_arrivedBytes);
-    }
+    m_pictureTimer = 0;
+    const int status = m_pictureRequest.GetStatus();
+    const CDownloadResult& bytes = m_pictureRequest.GetDownload();
     std::unique_ptr<CImage> picture;
-    if (status == 200 && !bytes.empty()) {
-        picture = std::make_unique<CImage>(bytes.data(), static_cast<int>(bytes.size()));
+    if (status == 200 && bytes.GetLength() > 0) {
+        picture = std::make_unique<CImage>(bytes.GetData(), bytes.GetLength());
         SIZE size{};
         picture->GetSize(&size);
         if (size.cx <= 0 || size.cy <= 0) {

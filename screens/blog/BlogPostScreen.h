@@ -30,7 +30,6 @@
 #include "platform/CString.h"
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class CImage;
@@ -74,7 +73,6 @@ private:
     void OpenCommentsOnly();
     void StartPictures();
     void DownloadPicture(int index);
-    void OnPictureAnswer(int status, const BYTE* bytes, int length);
     void TakePicture();
     CString GetSummary();
 
@@ -126,11 +124,6 @@ private:
     std::vector<std::unique_ptr<CImage>> m_shownPictures;
     int m_pictureIndex = 0;
     int m_pictureTimer = 0;
-    // Handed over from the answer to the timer.
-    std::mutex m_arrivedLock;
-    bool m_arrived = false;
-    int m_arrivedStatus = 0;
-    std::vector<BYTE> m_arrivedBytes;
 
     CBoardItemArg m_commentsArg;
     CBlogPostArg m_neighbourArg;
