@@ -563,15 +563,30 @@ void CScreenTest::ExpectBoxWithinTheScreen(const char* rowName)
 
 void CScreenTest::ExpectFailureOnce(const SFailureRow& row, const std::function<void()>& action)
 {
-    // The row's late answers run out while its clock runs; the mode as it was afterwards.
+    // The row's late answers run out while its clock runs; afterwards the mode as it was, and
+    // the answers the service still holds for the calls given up let go: one counted as held
+    // would let the clock run over the next row's calls while the service works on them.
     struct SHeldAnswersMode
     {
         bool& mode;
+        devservice::CServiceServer& server;
         const bool kept = mode;
-        ~SHeldAnswersMode() { mode = kept; }
-    } heldAnswers{m_clockRunsOverHeldAnswers};
+        ~SHeldAnswersMode()
+        {
+            mode = kept;
+            server.ReleaseHeldAnswers();
+            WaitUntil([this] { return server.GetHeldAnswerCount() == 0; });
+        }
+    } heldAnswers{m_clockRunsOverHeldAnswers, *m_server};
     m_clockRunsOverHeldAnswers = m_clockRunsOverHeldAnswers || row.clockRuns;
     CPage* const before = TopPage();
+    const std::size_t faultsBefore = m_server->GetFaults().GetFaults().size();
+    // A row's failure counts only when the service met its fault: another fault or a time-out
+    // may end the opening the same way.
+    const auto expectFaultMet = [this, &row, faultsBefore] {
+        EXPECT_LE(m_server->GetFaults().GetFaults().size(), faultsBefore)
+            << row.name << ": the service never met the row's fault";
+    };
     if (std::string(row.fault) == kServiceDown) {
         StopService();
     } else if (row.fault[0] != 0) {
@@ -588,6 +603,7 @@ void CScreenTest::ExpectFailureOnce(const SFailureRow& row, const std::function<
     Pump();
     if (row.text == nullptr) {
         EXPECT_TRUE(WaitForScreen(u"CServiceBlockedScreen")) << row.name;
+        expectFaultMet();
         return;
     }
     // A screen may make its calls one after another: the manager is idle for a moment between
@@ -600,6 +616,7 @@ void CScreenTest::ExpectFailureOnce(const SFailureRow& row, const std::function<
     })) << row.name
         << ": no box";
     EXPECT_EQ(BoxText(), row.text) << row.name;
+    expectFaultMet();
     EXPECT_TRUE(Manager().IsIdle()) << row.name << ": a transition is left pending";
     ExpectBoxWithinTheScreen(row.name);
     // Named after the test suite too: tables of several screens share their rows' names.

@@ -222,8 +222,18 @@ std::string CServiceServer::FindSessionMember(std::string_view key)
 bool CServiceServer::WaitUnlessStopping(int milliseconds)
 {
     std::unique_lock<std::mutex> lock(m_stopLock);
+    const unsigned releases = m_releases;
     return !m_stopSignal.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                                  [this] { return m_stopping; });
+                                  [this, releases] { return m_stopping || m_releases != releases; });
+}
+
+void CServiceServer::ReleaseHeldAnswers()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_stopLock);
+        ++m_releases;
+    }
+    m_stopSignal.notify_all();
 }
 
 void CServiceServer::Dispatch(const httplib::Request& request, httplib::Response& response)

@@ -72,6 +72,9 @@ public:
     // How many answers a late fault holds back now (tests run their clock on only while the
     // program waits for nothing but these).
     int GetHeldAnswerCount() const { return m_heldAnswers.load(std::memory_order_acquire); }
+    // Ends every answer a late fault holds back now (each answers 503 at once), so that none
+    // waiting for a caller that has given up is counted as held any more.
+    void ReleaseHeldAnswers();
     // Replaces the stored state with the sample data.
     void ResetData();
 
@@ -83,7 +86,7 @@ private:
     CAnswer AnswerAdmin(const httplib::Request& request, std::string_view path);
     HostKind GetHostKind(std::string_view hostHeader) const;
     std::string FindSessionMember(std::string_view key);
-    // Waits, or less when the server stops; false when it stopped.
+    // Waits, or less when the server stops or lets its held answers go; false when it did.
     bool WaitUnlessStopping(int milliseconds);
     void Log(const std::string& line);
 
@@ -100,6 +103,7 @@ private:
     std::mutex m_stopLock;
     std::condition_variable m_stopSignal;
     bool m_stopping = false;
+    unsigned m_releases = 0; // guarded by m_stopLock: how many times the held answers were let go
     std::atomic<int> m_heldAnswers{0};
     std::mutex m_logLock;
     mutable std::mutex m_receivedLock;
