@@ -580,12 +580,14 @@ void CScreenTest::ExpectFailureOnce(const SFailureRow& row, const std::function<
     } heldAnswers{m_clockRunsOverHeldAnswers, *m_server};
     m_clockRunsOverHeldAnswers = m_clockRunsOverHeldAnswers || row.clockRuns;
     CPage* const before = TopPage();
-    const std::size_t faultsBefore = m_server->GetFaults().GetFaults().size();
+    const std::size_t takenBefore = m_server->GetFaults().GetTakenCount();
     // A row's failure counts only when the service met its fault: another fault or a time-out
     // may end the opening the same way.
-    const auto expectFaultMet = [this, &row, faultsBefore] {
-        EXPECT_LE(m_server->GetFaults().GetFaults().size(), faultsBefore)
-            << row.name << ": the service never met the row's fault";
+    const auto expectFaultMet = [this, &row, takenBefore] {
+        if (row.fault[0] != 0 && std::string(row.fault) != kServiceDown) {
+            EXPECT_GT(m_server->GetFaults().GetTakenCount(), takenBefore)
+                << row.name << ": the service never met the row's fault";
+        }
     };
     if (std::string(row.fault) == kServiceDown) {
         StopService();
