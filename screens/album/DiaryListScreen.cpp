@@ -79,6 +79,7 @@ void CDiaryListScreen::Release()
 {
     CScreen::Release();
     m_step.Cancel();
+    m_pictureStep.Cancel();
     m_controls.DeleteAll();
     m_panel = nullptr;
     m_groups.clear();
@@ -116,6 +117,7 @@ void CDiaryListScreen::OnArgs(CNavArg* argument)
     TakeArgs(*list);
     if (list->m_kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
         // The folder chosen: its first page at once, the folders known.
+        DropPictures();
         m_loadedRows = 0;
         m_groups.clear();
         m_rows.clear();
@@ -165,10 +167,11 @@ void CDiaryListScreen::OnInputResult(const CInputResult& input)
     RequestCommentWrite(input.m_text);
 }
 
-// The loading chain: the folders, the entries, each entry's pictures, then the page.
+// The loading chain: the folders, the entries, the page, then each entry's pictures.
 
 void CDiaryListScreen::Reload()
 {
+    DropPictures();
     m_loadedRows = 0;
     m_groups.clear();
     m_rows.clear();
@@ -235,7 +238,9 @@ void CDiaryListScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
     if (&request == &m_folderRequest) {
         OnFoldersDone();
     } else if (&request == &m_listRequest || &request == &m_entryRequest) {
-        LoadNextRow();
+        MakeRows();
+        ShowPage();
+        m_pictureStep.Post([this] { LoadNextRow(); });
     } else if (&request == &m_commentRequest) {
         m_awaitingComment = false;
         if (step != EAnswerStep::Content) {
@@ -275,19 +280,29 @@ int CDiaryListScreen::GetEntryCount()
     return m_singleEntry ? 1 : m_listRequest.GetList().entries.GetSize();
 }
 
+void CDiaryListScreen::MakeRows()
+{
+    DropPictures();
+    m_rows.clear();
+    m_loadedRows = 0;
+    for (int i = 0; i < GetEntryCount(); ++i) {
+        const CString& content = m_singleEntry ? m_entryRequest.GetEntry().diary_message
+                                               : m_listRequest.GetList().entries[i].diary_message2;
+        auto* row = m_controls.Add(new CDiaryPhotoRow);
+        row->SetContent(content);
+        row->SplitContent();
+        m_rows.push_back(row);
+    }
+}
+
 void CDiaryListScreen::LoadNextRow()
 {
-    if (GetEntryCount() == 0) {
-        ShowPage();
+    if (m_loadedRows >= static_cast<int>(m_rows.size())) {
         return;
     }
-    const CString& content = m_singleEntry ? m_entryRequest.GetEntry().diary_message
-                                           : m_listRequest.GetList().entries[m_loadedRows].diary_message2;
-    auto* row = m_controls.Add(new CDiaryPhotoRow);
-    m_rows.push_back(row);
-    row->SetContent(content);
     // Called back at once when the content has no pictures.
-    row->LoadImages(&CDiaryListScreen::OnPhotoRowLoaded, m_link.GetUserValue());
+    m_rows[static_cast<std::size_t>(m_loadedRows)]->LoadImages(&CDiaryListScreen::OnPhotoRowLoaded,
+                                                               m_link.GetUserValue());
 }
 
 void CDiaryListScreen::OnPhotoRowLoaded(void* link)
@@ -299,13 +314,27 @@ void CDiaryListScreen::OnPhotoRowLoaded(void* link)
 
 void CDiaryListScreen::OnRowLoaded()
 {
-    ++m_loadedRows;
-    if (!m_singleEntry && m_loadedRows < GetEntryCount()) {
-        // The next row from the loop, not inside the last one's hand-over.
-        m_step.Post([this] { LoadNextRow(); });
+    if (m_loadedRows >= static_cast<int>(m_rows.size())) {
         return;
     }
-    ShowPage();
+    CDiaryPhotoRow* row = m_rows[static_cast<std::size_t>(m_loadedRows)];
+    if (row->m_urlCount > 0) {
+        LayOutRowAgain(*row);
+    }
+    if (!row->IsDone()) {
+        return;
+    }
+    ++m_loadedRows;
+    // The next row from the loop, not inside the last one's hand-over.
+    m_pictureStep.Post([this] { LoadNextRow(); });
+}
+
+void CDiaryListScreen::DropPictures()
+{
+    m_pictureStep.Cancel();
+    for (CDiaryPhotoRow* row : m_rows) {
+        row->StopLoading();
+    }
 }
 
 void CDiaryListScreen::ShowPage()
@@ -320,6 +349,14 @@ void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
 {
     if (sender == nullptr) {
         return;
+    }
+    // A picture opens the viewer and the delete list's taps only check entries: neither calls.
+    const bool staysOnPage =
+        sender->m_id == ID_GROUP && (code == CDiaryListPanel::kPictureCode ||
+                                     code == CDiaryListPanel::kSelectBoxId || m_mode != MODE_LIST);
+    if (!staysOnPage) {
+        // The member moves on: a picture still on its way would hold the calls of what comes next.
+        DropPictures();
     }
     switch (sender->m_id) {
     case ID_TITLE_BAR:
