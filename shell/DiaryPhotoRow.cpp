@@ -81,7 +81,7 @@ void CDiaryPhotoRow::DownloadUrl(const CString& url)
 {
     m_download.SetStatus(-1000);
     m_download.SetAuthToken(CSettingsStore::GetInstance()->GetValue(u"AuthorityKeyOrivo"));
-    m_download.SetParam1(url);
+    m_download.SetUrl(url);
     CRequestManager* manager = CRequestManager::GetInstance();
     m_inFlight = 1;
     if (!manager->SetCallback(this, &CDiaryPhotoRow::OnDiaryPhotoResponse) ||
