@@ -89,7 +89,7 @@ void CDiaryPhotoRow::DownloadUrl(const CString& url)
 {
     m_download.SetStatus(-1000);
     m_download.SetAuthToken(CSettingsStore::GetInstance()->GetValue(u"AuthorityKeyOrivo"));
-    m_download.SetParam1(url);
+    m_download.SetUrl(url);
     CRequestManager* manager = CRequestManager::GetInstance();
     // A picture is decoration: its download never shows the busy indicator, which holds the pen.
     if (!manager->SetCallback(this, &CDiaryPhotoRow::OnDiaryPhotoResponse) ||

@@ -185,9 +185,9 @@ void CAlbumListScreen::RequestFolders()
 
 void CAlbumListScreen::RequestList()
 {
-    m_listRequest.SetParam1OrEmpty(GetOwnerId());
-    m_listRequest.SetParam2OrEmpty(m_folderNo);
-    m_listRequest.SetParam3Number(m_page);
+    m_listRequest.SetOwnerId(GetOwnerId());
+    m_listRequest.SetFolderNo(m_folderNo);
+    m_listRequest.SetPageNumber(m_page);
     m_calls.Submit(m_listRequest, kAlbumAnswers);
 }
 

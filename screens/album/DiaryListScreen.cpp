@@ -184,20 +184,20 @@ void CDiaryListScreen::Reload()
 
 void CDiaryListScreen::RequestFolders()
 {
-    m_folderRequest.SetParam1OrEmpty(GetOwnerId());
+    m_folderRequest.SetOwnerId(GetOwnerId());
     m_calls.Submit(m_folderRequest, kListAnswers);
 }
 
 void CDiaryListScreen::RequestEntries()
 {
     if (m_singleEntry) {
-        m_entryRequest.SetParam1OrEmpty(GetOwnerId());
-        m_entryRequest.SetParam2OrEmpty(m_folderNo);
-        m_entryRequest.SetParam3OrEmpty(m_itemNo);
+        m_entryRequest.SetOwnerId(GetOwnerId());
+        m_entryRequest.SetFolderNo(m_folderNo);
+        m_entryRequest.SetItemNo(m_itemNo);
         m_calls.Submit(m_entryRequest, kListAnswers);
         return;
     }
-    m_listRequest.SetParam1OrEmpty(GetOwnerId());
+    m_listRequest.SetOwnerId(GetOwnerId());
     m_listRequest.SetFolder(m_folderNo);
     m_listRequest.SetPage(m_page);
     m_calls.Submit(m_listRequest, kListAnswers);
@@ -217,12 +217,12 @@ void CDiaryListScreen::RequestCommentWrite(const CString& text)
         folder.Format(u"%d", entries[m_selected].diary_folder_no);
         entry = entries[m_selected].diary_seq;
     }
-    m_commentRequest.SetParam1OrEmpty(GetOwnerId());
-    m_commentRequest.SetParam2OrEmpty(folder);
-    m_commentRequest.SetParam3OrEmpty(entry);
-    m_commentRequest.SetParam4OrEmpty(text);
-    m_commentRequest.SetIntParam5(0);
-    m_commentRequest.SetParam6OrEmpty(CString());
+    m_commentRequest.SetOwnerId(GetOwnerId());
+    m_commentRequest.SetFolderNo(folder);
+    m_commentRequest.SetItemNo(entry);
+    m_commentRequest.SetText(text);
+    m_commentRequest.SetListFlag(0);
+    m_commentRequest.SetParentNo(CString());
     m_calls.Submit(m_commentRequest, kListAnswers);
 }
 
@@ -599,9 +599,9 @@ void CDiaryListScreen::DeleteNext()
     }
     CString folder;
     folder.Format(u"%d", m_deleteFolders[m_deleteIndex]);
-    m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
-    m_deleteRequest.SetParam2OrEmpty(folder);
-    m_deleteRequest.SetParam3OrEmpty(m_deleteItems[m_deleteIndex]);
+    m_deleteRequest.SetOwnerId(GetOwnerId());
+    m_deleteRequest.SetFolderNo(folder);
+    m_deleteRequest.SetItemNo(m_deleteItems[m_deleteIndex]);
     m_calls.Submit(m_deleteRequest, kListAnswers);
 }
 

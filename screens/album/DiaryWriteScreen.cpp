@@ -291,7 +291,7 @@ void CDiaryWriteScreen::Rebuild()
 
 void CDiaryWriteScreen::RequestFolders()
 {
-    m_folderRequest.SetParam1OrEmpty(m_ownerId);
+    m_folderRequest.SetOwnerId(m_ownerId);
     m_calls.Submit(m_folderRequest, kFolderAnswers);
 }
 
@@ -354,9 +354,9 @@ void CDiaryWriteScreen::OnUploaded()
 
 void CDiaryWriteScreen::Post()
 {
-    m_writeRequest.SetParam1OrEmpty(ReadSettingValue(u"TidOrivoMe"));
-    m_writeRequest.SetParam2OrEmpty(m_folderNo);
-    m_writeRequest.SetParam3OrEmpty(m_mode == MODE_TYPED ? m_content : CString());
+    m_writeRequest.SetOwnerId(ReadSettingValue(u"TidOrivoMe"));
+    m_writeRequest.SetFolderNo(m_folderNo);
+    m_writeRequest.SetText(m_mode == MODE_TYPED ? m_content : CString());
     m_writeRequest.SetAttachNames(m_attachNames);
     m_writeRequest.SetAttachSizes(m_attachSizes);
     const CString year = m_dateText.Mid(0, 4);

@@ -226,15 +226,15 @@ int CPhotoCommentsScreen::GetSelectedTab() const
 
 void CPhotoCommentsScreen::RequestPhoto()
 {
-    m_photoRequest.SetParam1OrEmpty(GetOwnerId());
-    m_photoRequest.SetParam2OrEmpty(m_folderNo);
-    m_photoRequest.SetParam3OrEmpty(m_itemNo);
+    m_photoRequest.SetOwnerId(GetOwnerId());
+    m_photoRequest.SetFolderNo(m_folderNo);
+    m_photoRequest.SetItemNo(m_itemNo);
     m_calls.Submit(m_photoRequest, kAnswers);
 }
 
 void CPhotoCommentsScreen::RequestPicture()
 {
-    m_pictureRequest.SetParam1OrEmpty(m_pictureUrl);
+    m_pictureRequest.SetUrl(m_pictureUrl);
     m_calls.Submit(m_pictureRequest, kAnswers);
 }
 
@@ -244,34 +244,34 @@ void CPhotoCommentsScreen::RequestCommentPage()
     if (m_page > 0) {
         page.Format(u"%d", m_page);
     }
-    m_listRequest.SetParam1OrEmpty(GetOwnerId());
-    m_listRequest.SetParam2OrEmpty(m_itemNo);
-    m_listRequest.SetParam3OrEmpty(page);
+    m_listRequest.SetOwnerId(GetOwnerId());
+    m_listRequest.SetPhotoNo(m_itemNo);
+    m_listRequest.SetPage(page);
     m_calls.Submit(m_listRequest, kAnswers);
 }
 
 void CPhotoCommentsScreen::RequestCommentWrite(const CString& text)
 {
-    m_writeRequest.SetParam1OrEmpty(GetOwnerId());
-    m_writeRequest.SetParam2OrEmpty(m_folderNo);
-    m_writeRequest.SetParam3OrEmpty(m_itemNo);
-    m_writeRequest.SetParam4OrEmpty(text);
-    m_writeRequest.SetParam5OrEmpty(m_parentNo);
+    m_writeRequest.SetOwnerId(GetOwnerId());
+    m_writeRequest.SetFolderNo(m_folderNo);
+    m_writeRequest.SetItemNo(m_itemNo);
+    m_writeRequest.SetText(text);
+    m_writeRequest.SetParentNo(m_parentNo);
     m_calls.Submit(m_writeRequest, kWriteAnswers);
 }
 
 void CPhotoCommentsScreen::RequestCommentDelete(const CString& comment)
 {
-    m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
-    m_deleteRequest.SetParam2OrEmpty(m_folderNo);
-    m_deleteRequest.SetParam3OrEmpty(m_itemNo);
-    m_deleteRequest.SetParam4OrEmpty(comment);
+    m_deleteRequest.SetOwnerId(GetOwnerId());
+    m_deleteRequest.SetFolderNo(m_folderNo);
+    m_deleteRequest.SetItemNo(m_itemNo);
+    m_deleteRequest.SetCommentNo(comment);
     m_calls.Submit(m_deleteRequest, kAnswers);
 }
 
 void CPhotoCommentsScreen::RequestMainId(const CString& memberId)
 {
-    m_mainIdRequest.SetParam3(memberId);
+    m_mainIdRequest.SetMemberId(memberId);
     m_calls.Submit(m_mainIdRequest, kAnswers);
 }
 

@@ -194,17 +194,17 @@ void CPhotoItemScreen::OnInputResult(const CInputResult& input)
 
 void CPhotoItemScreen::RequestPhoto(const CString& itemId)
 {
-    m_photoRequest.SetParam1OrEmpty(m_ownerId);
+    m_photoRequest.SetOwnerId(m_ownerId);
     // "0" stands for every folder: the photo is asked for by itself.
-    m_photoRequest.SetParam2OrEmpty(m_folderId == u"0" ? CString() : m_folderId);
-    m_photoRequest.SetParam3OrEmpty(itemId);
+    m_photoRequest.SetFolderNo(m_folderId == u"0" ? CString() : m_folderId);
+    m_photoRequest.SetItemNo(itemId);
     m_requestedItem = itemId;
     m_calls.Submit(m_photoRequest, kPhotoAnswers);
 }
 
 void CPhotoItemScreen::RequestPicture()
 {
-    m_pictureRequest.SetParam1OrEmpty(m_pictureUrl);
+    m_pictureRequest.SetUrl(m_pictureUrl);
     // The photo is shown already: its picture comes in behind it, never holding the pen.
     m_calls.Submit(m_pictureRequest, kPhotoAnswers, EBusy::Hidden);
 }
@@ -217,19 +217,19 @@ void CPhotoItemScreen::DropPicture()
 
 void CPhotoItemScreen::RequestDelete()
 {
-    m_deleteRequest.SetParam1OrEmpty(m_ownerId);
-    m_deleteRequest.SetParam2OrEmpty(m_folderId);
-    m_deleteRequest.SetParam3OrEmpty(m_itemId);
+    m_deleteRequest.SetOwnerId(m_ownerId);
+    m_deleteRequest.SetFolderNo(m_folderId);
+    m_deleteRequest.SetItemNo(m_itemId);
     m_calls.Submit(m_deleteRequest, kPhotoAnswers);
 }
 
 void CPhotoItemScreen::RequestCommentWrite(const CString& text)
 {
-    m_commentRequest.SetParam1OrEmpty(m_ownerId);
-    m_commentRequest.SetParam2OrEmpty(m_folderId);
-    m_commentRequest.SetParam3OrEmpty(m_itemId);
-    m_commentRequest.SetParam4OrEmpty(text);
-    m_commentRequest.SetParam5OrEmpty(CString());
+    m_commentRequest.SetOwnerId(m_ownerId);
+    m_commentRequest.SetFolderNo(m_folderId);
+    m_commentRequest.SetItemNo(m_itemId);
+    m_commentRequest.SetText(text);
+    m_commentRequest.SetParentNo(CString());
     m_calls.Submit(m_commentRequest, kPhotoAnswers);
 }
 

@@ -239,7 +239,7 @@ void CPhotoUploadScreen::Rebuild(bool complete)
 
 void CPhotoUploadScreen::RequestFolders()
 {
-    m_folderRequest.SetParam1OrEmpty(m_ownerId);
+    m_folderRequest.SetOwnerId(m_ownerId);
     m_calls.Submit(m_folderRequest, kAnswers);
 }
 
@@ -285,13 +285,13 @@ void CPhotoUploadScreen::OnUploaded()
 
 void CPhotoUploadScreen::Post()
 {
-    m_postRequest.SetParam1OrEmpty(m_ownerId);
-    m_postRequest.SetParam2OrEmpty(m_folderNo);
-    m_postRequest.SetParam3OrEmpty(m_title);
-    m_postRequest.SetParam4OrEmpty(u" ");
-    m_postRequest.SetParam5OrEmpty(m_attachName);
-    m_postRequest.SetParam6OrEmpty(m_attachSize);
-    m_postRequest.SetParam7OrEmpty(m_privacy);
+    m_postRequest.SetOwnerId(m_ownerId);
+    m_postRequest.SetFolderNo(m_folderNo);
+    m_postRequest.SetTitle(m_title);
+    m_postRequest.SetDescription(u" ");
+    m_postRequest.SetAttachName(m_attachName);
+    m_postRequest.SetAttachSize(m_attachSize);
+    m_postRequest.SetOpenScope(m_privacy);
     m_calls.Submit(m_postRequest, kAnswers);
 }
 

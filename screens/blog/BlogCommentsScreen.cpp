@@ -198,20 +198,20 @@ void CBlogCommentsScreen::RequestList()
 {
     CString page;
     page.Format(u"%d", m_page);
-    m_listRequest.SetParam1OrEmpty(m_ownerId);
-    m_listRequest.SetParam2OrEmpty(m_postNo);
-    m_listRequest.SetParam3OrEmpty(page);
-    m_listRequest.SetParam4OrEmpty(CString(u"9"));
+    m_listRequest.SetOwnerId(m_ownerId);
+    m_listRequest.SetPostNo(m_postNo);
+    m_listRequest.SetPage(page);
+    m_listRequest.SetPerPage(CString(u"9"));
     m_calls.Submit(m_listRequest, kListAnswers);
 }
 
 void CBlogCommentsScreen::RequestWrite(const CString& text, bool secret)
 {
-    m_writeRequest.SetParam1OrEmpty(m_ownerId);
-    m_writeRequest.SetParam3OrEmpty(m_parentNo);
-    m_writeRequest.SetParam4OrEmpty(CString(secret ? u"1" : u"0"));
-    m_writeRequest.SetParam5OrEmpty(text);
-    m_writeRequest.SetParam6OrEmpty(m_postNo);
+    m_writeRequest.SetOwnerId(m_ownerId);
+    m_writeRequest.SetParentNo(m_parentNo);
+    m_writeRequest.SetSecretYn(CString(secret ? u"1" : u"0"));
+    m_writeRequest.SetText(text);
+    m_writeRequest.SetPostNo(m_postNo);
     m_calls.Submit(m_writeRequest, kWriteAnswers);
 }
 
@@ -219,9 +219,9 @@ void CBlogCommentsScreen::RequestDelete(int commentNo)
 {
     CString comment;
     comment.Format(u"%d", commentNo);
-    m_deleteRequest.SetParam1OrEmpty(m_ownerId);
-    m_deleteRequest.SetParam2OrEmpty(m_postNo);
-    m_deleteRequest.SetParam3OrEmpty(comment);
+    m_deleteRequest.SetOwnerId(m_ownerId);
+    m_deleteRequest.SetPostNo(m_postNo);
+    m_deleteRequest.SetCommentNo(comment);
     m_calls.Submit(m_deleteRequest, kAnswers);
 }
 
@@ -231,7 +231,7 @@ void CBlogCommentsScreen::RequestMainId(const CString& writerId)
     if (writerId.IsEmpty()) {
         return;
     }
-    m_mainIdRequest.SetParam3(writerId);
+    m_mainIdRequest.SetMemberId(writerId);
     m_calls.Submit(m_mainIdRequest, kAnswers);
 }
 

@@ -300,13 +300,13 @@ void CBlogGuestbookScreen::RequestList()
     CString perPage;
     perPage.Format(u"%d", kPerPage);
     m_listRequest.SetOwnerId(m_ownerId.GetString());
-    m_listRequest.SetParam6(year.GetString());
-    m_listRequest.SetParam2(page.GetString());
-    m_listRequest.SetParam3(perPage.GetString());
+    m_listRequest.SetGuestbookNo(year.GetString());
+    m_listRequest.SetPage(page.GetString());
+    m_listRequest.SetPerPage(perPage.GetString());
     // The member's own entries only, or every entry.
     const CString search = m_mode == MODE_OWN_ENTRIES ? ReadSettingValue(u"TidOrivoMe") : CString();
-    m_listRequest.SetParam4OrEmpty(search.GetString());
-    m_listRequest.SetParam5(u"y");
+    m_listRequest.SetSearch(search.GetString());
+    m_listRequest.SetShowAll(u"y");
     m_calls.Submit(m_listRequest, kListAnswers);
 }
 
@@ -315,12 +315,12 @@ void CBlogGuestbookScreen::RequestWrite(const CString& text, int secret)
     CString year;
     year.Format(u"%d", m_currentYear);
     m_writeRequest.SetOwnerId(m_ownerId.GetString());
-    m_writeRequest.SetParam2(year.GetString());
-    m_writeRequest.SetParam3OrEmpty(text.GetString());
-    m_writeRequest.SetParam4(secret != 0 ? u"1" : u"0");
-    m_writeRequest.SetParam5OrEmpty(u"");
-    m_writeRequest.SetParam6OrEmpty(u"");
-    m_writeRequest.SetParam7OrEmpty(u"");
+    m_writeRequest.SetGuestbookNo(year.GetString());
+    m_writeRequest.SetText(text.GetString());
+    m_writeRequest.SetSecretYn(secret != 0 ? u"1" : u"0");
+    m_writeRequest.SetTexticonYn(u"");
+    m_writeRequest.SetAnonymousName(u"");
+    m_writeRequest.SetAnonymousPassword(u"");
     m_calls.Submit(m_writeRequest, kWriteAnswers);
 }
 
@@ -335,12 +335,12 @@ void CBlogGuestbookScreen::RequestReplyWrite(int index, const CString& text, int
     }
     m_replyRequest.SetOwnerId(m_ownerId.GetString());
     // A reply belongs to its entry's year, whichever year is shown.
-    m_replyRequest.SetParam7(entry->write_dt.Left(4).GetString());
-    m_replyRequest.SetParam8(entry->list_no.GetString());
-    m_replyRequest.SetParam3OrEmpty(entry->list_no.GetString());
-    m_replyRequest.SetParam2OrEmpty(ReadSettingValue(u"TidBlogMe").GetString());
-    m_replyRequest.SetParam5OrEmpty(text.GetString());
-    m_replyRequest.SetParam4(secret != 0 ? u"1" : u"0");
+    m_replyRequest.SetGuestbookNo(entry->write_dt.Left(4).GetString());
+    m_replyRequest.SetEntryNo(entry->list_no.GetString());
+    m_replyRequest.SetListNo(entry->list_no.GetString());
+    m_replyRequest.SetWriterId(ReadSettingValue(u"TidBlogMe").GetString());
+    m_replyRequest.SetText(text.GetString());
+    m_replyRequest.SetSecretYn(secret != 0 ? u"1" : u"0");
     m_calls.Submit(m_replyRequest, kReplyAnswers);
 }
 
@@ -588,16 +588,16 @@ void CBlogGuestbookScreen::DeleteNextSelected()
     CString entry;
     if (m_run.TakeReply(pair)) {
         m_replyDeleteRequest.SetOwnerId(m_ownerId.GetString());
-        m_replyDeleteRequest.SetParam2(year.GetString());
-        m_replyDeleteRequest.SetParam3OrEmpty(pair.entryId.GetString());
-        m_replyDeleteRequest.SetParam4OrEmpty(pair.replyId.GetString());
+        m_replyDeleteRequest.SetGuestbookNo(year.GetString());
+        m_replyDeleteRequest.SetEntryNo(pair.entryId.GetString());
+        m_replyDeleteRequest.SetReplyNo(pair.replyId.GetString());
         m_calls.Submit(m_replyDeleteRequest, kDeleteAnswers);
         return;
     }
     if (m_run.TakeEntry(entry)) {
         m_deleteRequest.SetOwnerId(m_ownerId.GetString());
-        m_deleteRequest.SetParam2(year.GetString());
-        m_deleteRequest.SetParam3OrEmpty(entry.GetString());
+        m_deleteRequest.SetGuestbookNo(year.GetString());
+        m_deleteRequest.SetEntryNo(entry.GetString());
         m_calls.Submit(m_deleteRequest, kDeleteAnswers);
         return;
     }

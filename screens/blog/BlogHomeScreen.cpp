@@ -103,7 +103,7 @@ void CBlogHomeScreen::RequestBlogMain()
 void CBlogHomeScreen::RequestPost(const CString& postNo, int index)
 {
     m_postRequest.SetOwnerId(m_ownerId.GetString());
-    m_postRequest.SetParam2(postNo.GetString());
+    m_postRequest.SetPostNo(postNo.GetString());
     m_tappedIndex = index;
     m_tappedPostNo = postNo;
     m_calls.Submit(m_postRequest, kPostAnswers);
@@ -111,7 +111,7 @@ void CBlogHomeScreen::RequestPost(const CString& postNo, int index)
 
 void CBlogHomeScreen::RequestMemberMainId(const CString& memberId)
 {
-    m_mainIdRequest.SetParam3(memberId.GetString());
+    m_mainIdRequest.SetMemberId(memberId.GetString());
     m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
 }
 

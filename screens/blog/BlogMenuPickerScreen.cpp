@@ -43,7 +43,7 @@ void CBlogMenuPickerScreen::OnArgs(CNavArg* argument)
     if (argument != nullptr) {
         m_argumentKind = argument->m_kind;
     }
-    m_menuRequest.SetParam1OrEmpty(m_ownerId);
+    m_menuRequest.SetOwnerId(m_ownerId);
     m_calls.Submit(m_menuRequest, kMenuAnswers);
 }
 

@@ -145,18 +145,18 @@ void CBlogPostListScreen::RequestList()
     CString page;
     page.Format(u"%d", m_page);
     m_listRequest.SetOwnerId(m_ownerId.GetString());
-    m_listRequest.SetParam2(m_menuNo.GetString());
-    m_listRequest.SetParam3(page.GetString());
-    m_listRequest.SetParam5OrEmpty(m_folderNo.GetString());
+    m_listRequest.SetMenuNo(m_menuNo.GetString());
+    m_listRequest.SetPage(page.GetString());
+    m_listRequest.SetFolderNo(m_folderNo.GetString());
     m_calls.Submit(m_listRequest, kAnswers);
 }
 
 void CBlogPostListScreen::RequestCommentWrite(const CString& text)
 {
     m_commentRequest.SetOwnerId(m_ownerId.GetString());
-    m_commentRequest.SetParam3OrEmpty(u"");
-    m_commentRequest.SetParam5OrEmpty(text.GetString());
-    m_commentRequest.SetParam6OrEmpty(m_commentPostNo.GetString());
+    m_commentRequest.SetParentNo(u"");
+    m_commentRequest.SetText(text.GetString());
+    m_commentRequest.SetPostNo(m_commentPostNo.GetString());
     m_calls.Submit(m_commentRequest, kCommandAnswers);
 }
 

@@ -89,7 +89,7 @@ void CBlogProfileScreen::RequestBlogProfile()
 
 void CBlogProfileScreen::RequestIeumProfile()
 {
-    m_ieumProfileRequest.TakeParam2(m_ownerHomeId);
+    m_ieumProfileRequest.SetMemberId(m_ownerHomeId);
     m_calls.Submit(m_ieumProfileRequest, kProfileAnswers);
 }
 

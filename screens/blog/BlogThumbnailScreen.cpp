@@ -161,9 +161,9 @@ void CBlogThumbnailScreen::TakeViewerPost(const CBlogPostArg& post)
 void CBlogThumbnailScreen::RequestThumbnails()
 {
     m_pageRequest.SetOwnerId(m_ownerId.GetString());
-    m_pageRequest.SetParam2OrEmpty(m_menuNo.GetString());
-    m_pageRequest.SetParam4Number(m_page);
-    m_pageRequest.SetParam5OrEmpty(kPageSize);
+    m_pageRequest.SetMenuNo(m_menuNo.GetString());
+    m_pageRequest.SetPageNumber(m_page);
+    m_pageRequest.SetPerPage(kPageSize);
     m_calls.Submit(m_pageRequest, kPageAnswers);
 }
 

@@ -104,11 +104,11 @@ void CIeumRequestDetailScreen::AddButton(int id, int x, int y, int width, int he
     AddChild(button);
 }
 
-void CIeumRequestDetailScreen::Send(CApiRequest& request)
+void CIeumRequestDetailScreen::Send(CIeumRelationRequest& request)
 {
-    request.SetParam1(ReadSettingValue(u"TidOrivoMe").GetString());
-    request.SetParam2(m_record.m_requesterId.GetString());
-    request.SetIntParam3(m_record.IsChange() ? 1 : 0);
+    request.SetMyMemberId(ReadSettingValue(u"TidOrivoMe").GetString());
+    request.SetOtherMemberId(m_record.m_requesterId.GetString());
+    request.SetChange(m_record.IsChange() ? 1 : 0);
     // No popup of this screen is open while the call runs; a failure's box is the kit's.
     m_popup = POPUP_NONE;
     m_calls.Submit(request, kDecisionAnswers);

@@ -85,7 +85,7 @@ private:
     CLabel* AddText(int id, int x, int y, int width, int height, const CString& text, HFONT font,
                     COLORREF color, UINT format);
     void AddButton(int id, int x, int y, int width, int height, int normal, int pressed);
-    void Send(CApiRequest& request);
+    void Send(CIeumRelationRequest& request);
     void ShowPopup(int popup, LPCWSTR text, LPCWSTR title, int buttons);
     void OpenRequesterHome();
 

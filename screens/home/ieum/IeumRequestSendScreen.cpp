@@ -227,11 +227,11 @@ void CIeumRequestSendScreen::ReopenScreen(int confirm)
 // Sends the texts entered on the entry page, not what the confirm page's fields hold.
 void CIeumRequestSendScreen::SendRequest()
 {
-    m_request.SetParam1OrEmpty(ReadSettingValue(u"TidOrivoMe").GetString());
-    m_request.SetParam2OrEmpty(m_arg.m_targetId.GetString());
-    m_request.SetParam4OrEmpty(m_arg.m_relationTo.GetString());
-    m_request.SetParam5OrEmpty(m_arg.m_relationFrom.GetString());
-    m_request.SetParam6OrEmpty(m_arg.m_message.GetString());
+    m_request.SetMyMemberId(ReadSettingValue(u"TidOrivoMe").GetString());
+    m_request.SetOtherMemberId(m_arg.m_targetId.GetString());
+    m_request.SetRelationTo(m_arg.m_relationTo.GetString());
+    m_request.SetRelationFrom(m_arg.m_relationFrom.GetString());
+    m_request.SetMessage(m_arg.m_message.GetString());
     m_calls.Submit(m_request, kSendAnswers);
 }
 

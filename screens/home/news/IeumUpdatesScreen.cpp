@@ -212,7 +212,7 @@ void CIeumUpdatesScreen::RequestDetail()
 {
     m_detailMissing = 0;
     m_protectedHome = 0;
-    m_detailRequest.SetParam1OrEmpty(m_ieumId);
+    m_detailRequest.SetMemberId(m_ieumId);
     m_detailRequest.SetPage(m_detailPage + 1);
     m_calls.Submit(m_detailRequest, kDetailAnswers);
 }
@@ -476,7 +476,7 @@ void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
         break;
     }
     case ID_MAIN_HOME:
-        m_mainIdRequest.SetParam3(m_ieumId);
+        m_mainIdRequest.SetMemberId(m_ieumId);
         m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
         break;
     case ID_EMPTY_BUTTON:

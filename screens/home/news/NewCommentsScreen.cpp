@@ -293,7 +293,7 @@ void CNewCommentsScreen::OpenComment(int index)
         // Nothing of its own to ask about: the member asked last is asked again.
         break;
     }
-    m_mainIdRequest.SetParam3(m_askedMemberId);
+    m_mainIdRequest.SetMemberId(m_askedMemberId);
     m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
 }
 

@@ -84,13 +84,13 @@ void CContactFriendScreen::TakeArgs(const CHmydHomeArg& argument)
 
 void CContactFriendScreen::LoadProfile()
 {
-    m_profileRequest.TakeParam2(m_ownerId);
+    m_profileRequest.SetMemberId(m_ownerId);
     m_calls.Submit(m_profileRequest, kContactAnswers);
 }
 
 void CContactFriendScreen::LoadHome()
 {
-    m_homeRequest.SetParam1OrEmpty(m_ownerId.GetString());
+    m_homeRequest.SetOwnerId(m_ownerId.GetString());
     m_calls.Submit(m_homeRequest, kContactAnswers);
 }
 
