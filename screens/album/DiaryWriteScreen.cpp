@@ -177,7 +177,7 @@ void CDiaryWriteScreen::OnArgs(CNavArg* argument)
     const EPendingChild child = m_pending;
     m_pending = CHILD_NONE;
     if (const auto* list = dynamic_cast<const CBoardListArg*>(argument);
-        list != nullptr && list->m_kind == NAVKIND_DIARY_WRITE_OPENED) {
+        list != nullptr && list->m_kind == NavKind(EDiaryWriteKind::Opened)) {
         m_ownerId = list->m_ownerId;
     }
     if (argument != nullptr && m_folderNo.IsEmpty() && child == CHILD_NONE) {
@@ -386,7 +386,7 @@ void CDiaryWriteScreen::OnWrittenNoticeClosed(int /*result*/, void* link)
         return;
     }
     self->m_listArg.Clear();
-    self->m_listArg.m_kind = NAVKIND_DIARY_WRITTEN;
+    self->m_listArg.m_kind = NavKind(EDiaryListKind::Written);
     self->m_listArg.m_ownerId = self->m_ownerId;
     self->m_listArg.m_folderNo = self->m_folderNo;
     self->m_listArg.m_folderName = self->m_folderName;
@@ -524,7 +524,7 @@ void CDiaryWriteScreen::OnPhotoChoice(int result, void* link)
     if (result == 0) {
         self->m_pending = CHILD_PICKER;
         self->m_pickerArg.Clear();
-        self->m_pickerArg.m_kind = NAVKIND_PICKER_FOR_DIARY;
+        self->m_pickerArg.m_kind = NavKind(EPhotoPickerKind::ForDiary);
         self->m_pickerArg.m_ownerId = self->m_ownerId;
         self->m_pickerArg.m_uploadMark = 0;
         GetScreenManager()->OpenScreen(new CPhotoPickerScreen(0), &self->m_pickerArg);

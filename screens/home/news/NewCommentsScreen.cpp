@@ -359,7 +359,7 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         break;
     case 500:
         m_blogPostArg.Clear();
-        m_blogPostArg.m_kind = NAVKIND_BLOG_GUESTBOOK_BY_ID;
+        m_blogPostArg.m_kind = NavKind(EBlogGuestbookKind::ById);
         m_blogPostArg.m_ownerId = item.comment_home_id;
         m_blogPostArg.m_ownerName = item.comment_svc_text;
         screens->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogPostArg);
