@@ -468,18 +468,16 @@ void CDiaryWriteScreen::OnPhotoRemoved(int index, int photoRowBottom)
 void CDiaryWriteScreen::OpenDate()
 {
     m_pending = CHILD_DATE;
-    m_dateArg.Clear();
-    CNavArg* argument = nullptr;
+    SDatePickOpening start;
     if (!m_dateText.IsEmpty()) {
         SYSTEMTIME time{};
         time.wYear = static_cast<WORD>(ReadNumber(m_dateText.Mid(0, 4)));
         time.wMonth = static_cast<WORD>(ReadNumber(m_dateText.Mid(5, 2)));
         time.wDay = static_cast<WORD>(ReadNumber(m_dateText.Mid(8, 2)));
-        if (m_dateArg.m_date.SetSystemTime(time)) {
-            argument = &m_dateArg;
-        }
+        // A day that does not convert leaves the date unset: the picker starts at today.
+        start.date.SetSystemTime(time);
     }
-    GetScreenManager()->OpenScreen(NewDatePickerScreen(1), argument);
+    GetScreenManager()->OpenScreen(NewDatePickerScreen(1, start), nullptr);
 }
 
 void CDiaryWriteScreen::OpenContent()

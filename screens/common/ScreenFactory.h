@@ -6,6 +6,8 @@
 // from then on.
 #pragma once
 
+#include "shell/DateStamp.h"
+
 #include "platform/CString.h"
 #include "platform/Types.h"
 
@@ -38,8 +40,35 @@ enum class EIeumListKind : int
 CPage* NewIeumListScreen();
 CPage* NewHomeChoiceScreen();
 CPage* NewSaveContactScreen();
-CPage* NewIeumRequestDetailScreen();
-CPage* NewIeumRequestSendScreen();
+// One friend request that another member sent to the signed-in member, as the notification list
+// gives it: who asks, the names each of the two would carry, the message, and whether it asks for
+// a new relation or new names for an existing one (flag 1 or 3).
+struct SIeumRequestOpening
+{
+    CString requesterId;       // contact_from_id
+    CString requesterName;     // contact_from_name
+    CString ownName;           // contact_to_name
+    CString requesterIeumName; // contact_from_relationname
+    CString ownIeumName;       // contact_to_relationname
+    int flag = 0;              // contact_flag
+    CString message;           // contact_comment
+
+    // A change of the names of an existing relation rather than a new one.
+    bool IsChange() const { return flag == 1 || flag == 3; }
+};
+CPage* NewIeumRequestDetailScreen(SIeumRequestOpening opening);
+// The friend request send screen: the member asked, and in confirm mode the names and the
+// message entered on the entry page.
+struct SIeumSendOpening
+{
+    CString targetId;
+    CString targetName;
+    int confirm = 0;      // 0 entry mode, otherwise confirm mode
+    CString relationTo;   // the name for the member asked ("relation_to")
+    CString relationFrom; // the name for oneself ("relation_from")
+    CString message;      // "content"
+};
+CPage* NewIeumRequestSendScreen(SIeumSendOpening opening);
 
 // The writing tools.
 CPage* NewTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
@@ -171,7 +200,13 @@ enum class EDiaryWriteKind : int
     Opened = 28,
 };
 CPage* NewDiaryWriteScreen(int mode);
-CPage* NewDatePickerScreen(int hideSwitch);
+// The date the date picker starts from; a stamp that is not set starts it at today (solar).
+struct SDatePickOpening
+{
+    CDateStamp date;
+    int lunar = 0; // 1: the date is a lunar one
+};
+CPage* NewDatePickerScreen(int hideSwitch, SDatePickOpening opening = {});
 CPage* NewComposeViewScreen();
 CPage* NewTouchContentScreen();
 // The whole-screen photo views. The full-screen viewer shows the picture of a CPictureArg (the
