@@ -2,6 +2,7 @@
 
 #include "screens/album/DiaryFolderScreen.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/home/news/IeumUpdatesArg.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/DiaryPhotoRow.h"
@@ -47,10 +48,10 @@ constexpr SAnswerRow kListAnswers[] = {
 constexpr SOwnerEntry kOwnerEntries[] = {
     {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, NAVKIND_BY_ID},
     // "  내 방명록" on the member's own diary, "  <name>  방명록" on another member's.
-    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::OnOwnPage, NAVKIND_GUESTBOOK_FROM_DIARY},
-    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NAVKIND_GUESTBOOK_FROM_DIARY},
-    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NAVKIND_ALBUM_FROM_DIARY},
-    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NAVKIND_ALBUM_FROM_DIARY},
+    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::OnOwnPage, NavKind(EGuestbookKind::FromDiary)},
+    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NavKind(EGuestbookKind::FromDiary)},
+    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NavKind(EAlbumListKind::FromDiary)},
+    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NavKind(EAlbumListKind::FromDiary)},
 };
 
 constexpr const char16_t* kAllFolders = u"전체보기";
@@ -144,7 +145,7 @@ void CDiaryListScreen::TakeArgs(const CBoardListArg& argument)
     } else if (kind == NAVKIND_BY_ID) {
         m_folderName = kAllFolders;
         m_page = 1;
-    } else if (kind == NAVKIND_DIARY_FIRST_PAGE || kind == NAVKIND_DIARY_WRITTEN ||
+    } else if (kind == NavKind(EDiaryListKind::FirstPage) || kind == NavKind(EDiaryListKind::Written) ||
                kind == NAVKIND_DIARY_DELETE_LIST || kind == NAVKIND_DIARY_PAGE ||
                kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
         m_folderName = argument.m_folderName.IsEmpty() ? CString(kAllFolders) : argument.m_folderName;
@@ -378,7 +379,7 @@ void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
         break;
     case ID_FOLDER_FIELD: {
         m_listArg.Clear();
-        m_listArg.m_kind = NAVKIND_DIARY_FIRST_PAGE;
+        m_listArg.m_kind = NavKind(EDiaryListKind::FirstPage);
         m_listArg.m_ownerId = GetOwnerId();
         m_listArg.m_ownerName = GetOwnerName();
         GetScreenManager()->OpenScreen(new CDiaryFolderScreen, &m_listArg);
@@ -505,7 +506,7 @@ void CDiaryListScreen::GoBackByKind()
         screens->GoBack(0, &m_homeArg);
         return;
     case NAVKIND_FROM_IEUM_UPDATES: {
-        CBoardListArg& argument = RefillListArg(NAVKIND_DIARY_HANDED_BACK);
+        CBoardListArg& argument = RefillListArg(NavKind(EIeumUpdatesKind::DiaryHandedBack));
         argument.m_page = m_page;
         argument.m_restore = 1;
         screens->GoBack(0, &argument);
@@ -521,7 +522,7 @@ void CDiaryListScreen::GoBackByKind()
         break;
     }
     if (m_page != 1) {
-        CBoardListArg& argument = RefillListArg(NAVKIND_DIARY_FIRST_PAGE);
+        CBoardListArg& argument = RefillListArg(NavKind(EDiaryListKind::FirstPage));
         argument.m_restore = 1;
         screens->ReplaceTopScreen(NewDiaryListScreen(MODE_LIST), &argument);
     } else if (m_argKind == NAVKIND_DIARY_ENTRY_NOTE) {
@@ -532,10 +533,10 @@ void CDiaryListScreen::GoBackByKind()
         m_itemArg.m_itemNo = m_itemNo;
         m_itemArg.m_folderNo = m_folderNo;
         screens->GoBack(0, &m_itemArg);
-    } else if (m_argKind == NAVKIND_DIARY_FROM_ALBUM) {
+    } else if (m_argKind == NavKind(EDiaryListKind::FromAlbum)) {
         screens->GoBack(0, nullptr);
     } else {
-        screens->GoBack(0, &RefillListArg(NAVKIND_DIARY_FIRST_PAGE));
+        screens->GoBack(0, &RefillListArg(NavKind(EDiaryListKind::FirstPage)));
     }
 }
 
@@ -558,7 +559,7 @@ void CDiaryListScreen::OnWriteMenuClosed(int result, void* link)
     }
     // 0 the typed diary, 1 the touch diary.
     self->m_listArg.Clear();
-    self->m_listArg.m_kind = NAVKIND_DIARY_WRITE_OPENED;
+    self->m_listArg.m_kind = NavKind(EDiaryWriteKind::Opened);
     self->m_listArg.m_ownerId = self->GetOwnerId();
     GetScreenManager()->OpenScreen(NewDiaryWriteScreen(result), &self->m_listArg);
 }

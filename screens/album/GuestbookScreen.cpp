@@ -107,8 +107,8 @@ bool IsGuestbookKind(int kind)
     case NAVKIND_COMMENT_NEWS:
     case NAVKIND_FROM_IEUM_UPDATES:
     case NAVKIND_FROM_CONTENT:
-    case NAVKIND_GUESTBOOK_FROM_ALBUM:
-    case NAVKIND_GUESTBOOK_FROM_DIARY:
+    case NavKind(EGuestbookKind::FromAlbum):
+    case NavKind(EGuestbookKind::FromDiary):
     case NAVKIND_GUESTBOOK_WRITE_TWO_BACK:
     case NAVKIND_FROM_CONTACT:
         return true;

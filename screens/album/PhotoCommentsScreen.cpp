@@ -83,7 +83,8 @@ constexpr int kYes = 1;
 // Kinds the screen is opened with.
 bool TakesPicture(int kind)
 {
-    return kind == NAVKIND_COMMENTS_PICTURE_GIVEN || kind == NAVKIND_COMMENTS_WITH_PHOTO;
+    return kind == NavKind(EPhotoCommentsKind::PictureGiven) ||
+           kind == NavKind(EPhotoCommentsKind::WithPhoto);
 }
 
 } // namespace
@@ -134,15 +135,15 @@ void CPhotoCommentsScreen::OnArgs(CNavArg* argument)
         return;
     }
     switch (item->m_kind) {
-    case NAVKIND_COMMENTS_PICTURE_GIVEN:
-    case NAVKIND_COMMENTS_WITH_PHOTO:
+    case NavKind(EPhotoCommentsKind::PictureGiven):
+    case NavKind(EPhotoCommentsKind::WithPhoto):
         RequestCommentPage();
         break;
     case NAVKIND_PHOTO_COMMENTS:
         m_deleteMode = item->m_pageGiven == 0;
         RequestCommentPage();
         break;
-    case NAVKIND_PHOTO_COMMENTS_DELETING:
+    case NavKind(EPhotoCommentsKind::Deleting):
         m_deleteMode = item->m_pageGiven != 0;
         RequestCommentPage();
         break;
@@ -375,7 +376,7 @@ void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
         // The run stopped where the service refused, after what it deleted before: back to the
         // normal screen, which shows what the service holds now.
         m_deleteRun.Clear();
-        GoBackWith(NAVKIND_PHOTO_COMMENTS_DELETING, 0, true);
+        GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
         return;
     }
     OnNoticeClosed(result, goHome);
@@ -417,7 +418,7 @@ void CPhotoCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a
 void CPhotoCommentsScreen::OnTitleCommand(int code)
 {
     if (code == TITLEBAR_LEFT) {
-        GoBackWith(m_deleteMode ? NAVKIND_PHOTO_COMMENTS_DELETING : NAVKIND_PHOTO_COMMENTS, 0, false);
+        GoBackWith(m_deleteMode ? NavKind(EPhotoCommentsKind::Deleting) : NAVKIND_PHOTO_COMMENTS, 0, false);
     } else if (code == TITLEBAR_RIGHT) {
         if (m_deleteMode) {
             AskDeleteChecked();
@@ -507,7 +508,7 @@ void CPhotoCommentsScreen::OpenPage(const CPageChoice* choice)
     }
     m_page = choice->page + 1;
     CBoardItemArg& argument =
-        FillItemArg(m_deleteMode ? NAVKIND_PHOTO_COMMENTS_DELETING : NAVKIND_PHOTO_COMMENTS, true);
+        FillItemArg(m_deleteMode ? NavKind(EPhotoCommentsKind::Deleting) : NAVKIND_PHOTO_COMMENTS, true);
     argument.m_pageGiven = 1;
     GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(), &argument);
 }
@@ -563,12 +564,12 @@ void CPhotoCommentsScreen::LeaveAfterDeleting()
 {
     const int shown = m_listRequest.GetList().p_coms;
     if (m_deleteRun.GetChosenCount() < shown) {
-        GoBackWith(NAVKIND_PHOTO_COMMENTS_DELETING, 0, true);
+        GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
         return;
     }
     if (m_page <= 1) {
         // The page emptied: past the normal comments screen to the photo.
-        CBoardItemArg& argument = FillItemArg(NAVKIND_PHOTO_COMMENTS_DELETING, false);
+        CBoardItemArg& argument = FillItemArg(NavKind(EPhotoCommentsKind::Deleting), false);
         argument.m_photoText.Empty();
         argument.m_photoPath.Empty();
         argument.m_folderName.Empty();
@@ -576,7 +577,7 @@ void CPhotoCommentsScreen::LeaveAfterDeleting()
         return;
     }
     --m_page;
-    GoBackWith(NAVKIND_PHOTO_COMMENTS_DELETING, 0, true);
+    GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
 }
 
 void CPhotoCommentsScreen::OnOwnBoxClosed(int /*box*/, int result)
@@ -600,7 +601,7 @@ void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
         return;
     }
     if (m_deleteMode && m_built && m_deletableRows == 0) {
-        GoBackWith(NAVKIND_PHOTO_COMMENTS_DELETING, 0, true);
+        GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
     } else if (m_deleteRun.IsFinished()) {
         LeaveAfterDeleting();
     } else if (result == kYes) {
@@ -647,13 +648,13 @@ void CPhotoCommentsScreen::OnLeadingMenuAction(int action)
         break;
     case kMenuGuestbook:
         m_guestbookArg.Clear();
-        m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_FROM_ALBUM;
+        m_guestbookArg.m_kind = NavKind(EGuestbookKind::FromAlbum);
         m_guestbookArg.m_ownerId = GetOwnerId();
         GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
         break;
     case kMenuDiary:
         m_diaryArg.Clear();
-        m_diaryArg.m_kind = NAVKIND_DIARY_FROM_ALBUM;
+        m_diaryArg.m_kind = NavKind(EDiaryListKind::FromAlbum);
         m_diaryArg.m_ownerId = GetOwnerId();
         GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &m_diaryArg);
         break;

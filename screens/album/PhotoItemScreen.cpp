@@ -53,7 +53,7 @@ bool IsCopyKind(int kind)
     case NAVKIND_FROM_ALBUM_LIST:
     case NAVKIND_PHOTO_FROM_SLIDESHOW:
     case NAVKIND_ALBUM_FROM_UPLOAD:
-    case NAVKIND_PHOTO_AFTER_CAMERA_UPLOAD:
+    case NavKind(EPhotoItemKind::AfterCameraUpload):
         return true;
     default:
         return false;
@@ -129,8 +129,8 @@ void CPhotoItemScreen::ShowAgain()
     case NAVKIND_FROM_ALBUM_LIST:
     case NAVKIND_PHOTO_FROM_SLIDESHOW:
     case NAVKIND_ALBUM_FROM_UPLOAD:
-    case NAVKIND_PHOTO_AFTER_CAMERA_UPLOAD:
-    case NAVKIND_PHOTO_FROM_COMMENT_NEWS:
+    case NavKind(EPhotoItemKind::AfterCameraUpload):
+    case NavKind(EPhotoItemKind::FromCommentNews):
         m_inPlace = true;
         RequestPhoto(m_itemId);
         break;
@@ -164,7 +164,8 @@ bool CPhotoItemScreen::TakeArgs(const CBoardItemArg& argument)
         m_listNumber = argument.m_listNumber;
         return !m_itemId.IsEmpty();
     }
-    if (m_openingKind == NAVKIND_PHOTO_COMMENTS || m_openingKind == NAVKIND_PHOTO_FROM_COMMENT_NEWS) {
+    if (m_openingKind == NAVKIND_PHOTO_COMMENTS ||
+        m_openingKind == NavKind(EPhotoItemKind::FromCommentNews)) {
         m_ownerId = argument.m_ownerId;
         m_photoTitle = argument.m_photoTitle;
         m_folderId = argument.m_folderNo;
@@ -309,6 +310,7 @@ void CPhotoItemScreen::FillListArg(CBoardItemArg& argument) const
 void CPhotoItemScreen::FillCommentsArg(CBoardItemArg& argument) const
 {
     FillListArg(argument);
+    argument.m_kind = NavKind(EPhotoCommentsKind::WithPhoto);
     argument.m_itemNo = m_itemId;
     argument.m_photoTitle = m_photoTitle;
     argument.m_photoText = m_photoText;
@@ -405,6 +407,7 @@ void CPhotoItemScreen::OnTab(int tab)
         m_itemArg.m_photoText = m_photoText;
         m_itemArg.m_photoPath = m_pictureUrl;
         m_itemArg.m_page = m_page;
+        m_itemArg.m_kind = NavKind(ESlideshowKind::FromPhoto);
         GetScreenManager()->OpenScreen(NewSlideshowScreen(), &m_itemArg);
         break;
     case TAB_ALBUM:
@@ -449,7 +452,7 @@ void CPhotoItemScreen::GoBackByKind()
         return;
     case NAVKIND_BY_ID:
         m_homeArg.Clear();
-        m_homeArg.m_kind = NAVKIND_HOME_RETURN;
+        m_homeArg.m_kind = NavKind(EHomeKind::Return);
         m_homeArg.m_ownerId = m_ownerId;
         GetScreenManager()->GoBack(0, &m_homeArg);
         return;

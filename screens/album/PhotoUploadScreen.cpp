@@ -152,7 +152,7 @@ void CPhotoUploadScreen::OnArgs(CNavArg* argument)
         Rebuild(true);
         break;
     case NAVKIND_PHOTO_PICKED:
-    case NAVKIND_PHOTO_TAKEN:
+    case NavKind(EPhotoUploadKind::PhotoTaken):
         if (!item->m_ownerId.IsEmpty()) {
             m_ownerId = item->m_ownerId;
         }
@@ -444,7 +444,7 @@ void CPhotoUploadScreen::OnPhotoChoice(int result, void* link)
     if (result == 0) {
         self->m_waiting = WAIT_PICKER;
         self->m_itemArg.Clear();
-        self->m_itemArg.m_kind = NAVKIND_PICKER_FOR_UPLOAD;
+        self->m_itemArg.m_kind = NavKind(EPhotoPickerKind::ForUpload);
         self->m_itemArg.m_ownerId = self->m_ownerId;
         self->m_itemArg.m_uploadMark = 1;
         GetScreenManager()->OpenScreen(NewPhotoPickerScreen(0), &self->m_itemArg);
@@ -460,7 +460,7 @@ void CPhotoUploadScreen::TakeCameraPicture()
         return;
     }
     m_itemArg.Clear();
-    m_itemArg.m_kind = NAVKIND_PHOTO_TAKEN;
+    m_itemArg.m_kind = NavKind(EPhotoUploadKind::PhotoTaken);
     m_itemArg.m_ownerId = m_ownerId;
     m_itemArg.m_photoPath = path;
     m_itemArg.m_uploadMark = 0;

@@ -143,13 +143,13 @@ bool CBlogCommentsScreen::TakeOpening(const CBoardItemArg& argument)
     m_ownerHomeId = argument.m_listText;
     switch (argument.m_kind) {
     case NAVKIND_BLOG:
-    case NAVKIND_BLOG_POST_FROM_LIST:
+    case NAVKIND_BLOG_POST:
     case NAVKIND_BLOG_COMMENT_REPLY:
     case NAVKIND_BLOG_FROM_POST:
     case NAVKIND_BLOG_COMMENTS_PLAIN_BACK:
         m_deleteMode = false;
         break;
-    case NAVKIND_BLOG_COMMENTS_PAGE:
+    case NavKind(EBlogCommentsKind::Page):
         // The page given: the normal list; else the delete mode.
         m_deleteMode = argument.m_pageGiven != 1;
         break;
@@ -423,14 +423,14 @@ void CBlogCommentsScreen::GoBackByKind()
     switch (m_openingKind) {
     case NAVKIND_BLOG:
         m_blogHomeArg.Clear();
-        m_blogHomeArg.m_kind = NAVKIND_BLOG_FROM_COMMENTS;
+        m_blogHomeArg.m_kind = NavKind(EBlogHomeKind::FromComments);
         m_blogHomeArg.m_ownerId = m_ownerId;
         GetScreenManager()->GoBack(0, &m_blogHomeArg);
         break;
     case NAVKIND_BLOG_COMMENT_REPLY:
         GetScreenManager()->OpenHomeScreen(nullptr);
         break;
-    case NAVKIND_BLOG_COMMENTS_PAGE:
+    case NavKind(EBlogCommentsKind::Page):
         if (m_deleteMode) {
             ReturnFromDeleteMode();
         } else {
@@ -514,7 +514,7 @@ void CBlogCommentsScreen::OpenPage(const CPageChoice* choice)
         return;
     }
     m_page = choice->page + 1;
-    CBoardItemArg& argument = FillPageArg(NAVKIND_BLOG_COMMENTS_PAGE);
+    CBoardItemArg& argument = FillPageArg(NavKind(EBlogCommentsKind::Page));
     argument.m_pageGiven = m_deleteMode ? 0 : 1;
     GetScreenManager()->ReplaceTopScreen(NewBlogCommentsScreen(0), &argument);
 }
@@ -525,7 +525,7 @@ void CBlogCommentsScreen::OpenPost()
         return;
     }
     m_postArg.Clear();
-    m_postArg.m_kind = NAVKIND_BLOG_POST_FROM_COMMENTS;
+    m_postArg.m_kind = NavKind(EBlogPostKind::FromComments);
     m_postArg.m_ownerId = m_ownerId;
     m_postArg.m_postNo = m_postNo;
     m_postArg.m_ownerName = m_ownerName;
@@ -575,7 +575,7 @@ void CBlogCommentsScreen::EnterDeleteMode()
         ShowOwnNotice(u"삭제 가능한 댓글이 없습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK);
         return;
     }
-    CBoardItemArg& argument = FillPageArg(NAVKIND_BLOG_COMMENTS_PAGE);
+    CBoardItemArg& argument = FillPageArg(NavKind(EBlogCommentsKind::Page));
     argument.m_pageGiven = 0;
     GetScreenManager()->OpenScreen(NewBlogCommentsScreen(0), &argument);
 }
@@ -613,7 +613,7 @@ void CBlogCommentsScreen::DeleteNextChecked()
 void CBlogCommentsScreen::ReturnFromDeleteMode()
 {
     m_return.Clear();
-    m_return.m_kind = NAVKIND_BLOG_COMMENTS_PAGE;
+    m_return.m_kind = NavKind(EBlogCommentsKind::Page);
     m_return.m_page = m_page;
     GetScreenManager()->GoBack(0, &m_return);
 }

@@ -166,7 +166,7 @@ void CBlogGuestbookScreen::OnArgs(CNavArg* argument)
 bool CBlogGuestbookScreen::TakeArgs(const CNavArg& argument)
 {
     if (const auto* post = dynamic_cast<const CBlogPostArg*>(&argument)) {
-        if (post->m_kind != NAVKIND_BLOG && post->m_kind != NAVKIND_BLOG_GUESTBOOK_BY_ID) {
+        if (post->m_kind != NAVKIND_BLOG && post->m_kind != NavKind(EBlogGuestbookKind::ById)) {
             return false;
         }
         m_ownerId = post->m_ownerId;
@@ -272,7 +272,7 @@ void CBlogGuestbookScreen::OnActivate(bool active)
     }
     if (m_pendingMode != m_mode) {
         // The filter list chose the other list: the current year's first page of it.
-        ReopenWith(NAVKIND_BLOG_GUESTBOOK_BY_ID, m_pendingMode, m_deleteMode);
+        ReopenWith(NavKind(EBlogGuestbookKind::ById), m_pendingMode, m_deleteMode);
         m_mode = m_pendingMode;
         return;
     }
@@ -473,7 +473,7 @@ void CBlogGuestbookScreen::OnTitleCommand(int code)
 
 void CBlogGuestbookScreen::GoBackFromFirstPage()
 {
-    if (m_argKind == NAVKIND_BLOG || m_argKind == NAVKIND_BLOG_GUESTBOOK_BY_ID) {
+    if (m_argKind == NAVKIND_BLOG || m_argKind == NavKind(EBlogGuestbookKind::ById)) {
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
@@ -543,7 +543,7 @@ void CBlogGuestbookScreen::EnterDeleteMode()
     // On another member's blog only the member's own entries may go.
     m_pendingMode = MODE_OWN_ENTRIES;
     if (m_mode != MODE_OWN_ENTRIES) {
-        ReopenWith(NAVKIND_BLOG_GUESTBOOK_BY_ID, MODE_OWN_ENTRIES, true);
+        ReopenWith(NavKind(EBlogGuestbookKind::ById), MODE_OWN_ENTRIES, true);
         m_mode = MODE_OWN_ENTRIES;
         return;
     }

@@ -72,7 +72,7 @@ void CBlogHomeScreen::OnArgs(CNavArg* argument)
         case NAVKIND_BLOG:
         case NAVKIND_BY_ID:
         case NAVKIND_FROM_CONTENT:
-        case NAVKIND_BLOG_FROM_COMMENTS:
+        case NavKind(EBlogHomeKind::FromComments):
             m_ownerId = home->m_ownerId;
             m_argKind = home->m_kind;
             m_backValue = home->m_backValue;
@@ -169,7 +169,7 @@ void CBlogHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
         const int row = id - ID_FIRST_POST_ROW;
         if (row < static_cast<int>(m_postRows.size()) && dynamic_cast<CContainer*>(sender) == nullptr) {
             OpenPost(GetMain().recent_posts[m_postRows[static_cast<std::size_t>(row)]].post_seq,
-                     NAVKIND_BLOG_POST_FROM_LIST);
+                     NAVKIND_BLOG_POST);
         }
         return;
     }

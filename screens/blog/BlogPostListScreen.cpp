@@ -253,7 +253,7 @@ void CBlogPostListScreen::OnRowCommand(int index, int code)
     postNo.Format(u"%d", post.post_seq);
     if (code == 0) {
         m_postArg.Clear();
-        m_postArg.m_kind = NAVKIND_BLOG_POST_FROM_LIST;
+        m_postArg.m_kind = NAVKIND_BLOG_POST;
         m_postArg.m_ownerId = m_ownerId;
         m_postArg.m_postNo = postNo;
         m_postArg.m_ownerName = m_ownerName;
@@ -263,7 +263,7 @@ void CBlogPostListScreen::OnRowCommand(int index, int code)
     }
     if (post.comment_cnt != 0) {
         m_commentsArg.Clear();
-        m_commentsArg.m_kind = NAVKIND_BLOG_POST_FROM_LIST;
+        m_commentsArg.m_kind = NAVKIND_BLOG_POST;
         m_commentsArg.m_ownerId = m_ownerId;
         m_commentsArg.m_itemNo = postNo;
         m_commentsArg.m_photoTitle = post.title;

@@ -192,12 +192,8 @@ void CBlogProfileScreen::OpenContactSave()
 void CBlogProfileScreen::OpenIeumRequest()
 {
     // The request goes to the owner as a member: the member id, not the blog's.
-    m_sendArg.Clear();
-    m_sendArg.m_kind = NAVKIND_FROM_CONTACT;
-    m_sendArg.m_targetId = m_ownerHomeId;
-    m_sendArg.m_targetName = m_ownerName;
-    m_sendArg.m_confirm = 0;
-    GetScreenManager()->OpenScreen(NewIeumRequestSendScreen(), &m_sendArg);
+    GetScreenManager()->OpenScreen(
+        NewIeumRequestSendScreen({.targetId = m_ownerHomeId, .targetName = m_ownerName}), nullptr);
 }
 
 void CBlogProfileScreen::OnOwnTab(int /*tab*/)

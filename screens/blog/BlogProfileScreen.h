@@ -12,7 +12,6 @@
 #include "screens/blog/BlogOptionsMenu.h"
 #include "screens/common/ContactPage.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/home/ieum/IeumSendArg.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/ContactSaveArg.h"
 #include "shell/GuestbookArg.h"
@@ -67,7 +66,6 @@ public:
     // What the last guestbook, contact form and ieum request opened from here were handed.
     const CGuestbookArg& GetGuestbookArgument() const { return m_guestbookArg; }
     const CContactSaveArg& GetSaveArgument() const { return m_saveArg; }
-    const CIeumSendArg& GetSendArgument() const { return m_sendArg; }
     CBlogOptionsMenu& GetMenu() { return m_menu; }
 
 private:
@@ -102,7 +100,6 @@ private:
     UINT m_ieumProfileTimer = 0;
     CGuestbookArg m_guestbookArg;
     CContactSaveArg m_saveArg;
-    CIeumSendArg m_sendArg;
     CBlogOptionsMenu m_menu{*this, *this, kMenuLook};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls m_calls{*this};

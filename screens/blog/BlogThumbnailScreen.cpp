@@ -131,7 +131,7 @@ void CBlogThumbnailScreen::TakePhotoArg(const CBlogPhotoArg& photo)
 
 void CBlogThumbnailScreen::TakeMenuPick(const CBlogMenuPickArg& pick)
 {
-    if (pick.m_kind != NAVKIND_BLOG_MENU_PICKED || pick.m_menus.GetSize() == 0) {
+    if (pick.m_kind != NavKind(EBlogThumbnailKind::MenuPicked) || pick.m_menus.GetSize() == 0) {
         return;
     }
     if (!pick.m_ownerId.IsEmpty()) {
@@ -148,7 +148,7 @@ void CBlogThumbnailScreen::TakeViewerPost(const CBlogPostArg& post)
         return;
     }
     m_postArg.Clear();
-    m_postArg.m_kind = NAVKIND_BLOG_POST_FROM_LIST;
+    m_postArg.m_kind = NAVKIND_BLOG_POST;
     m_postArg.m_ownerId = post.m_ownerId.IsEmpty() ? m_ownerId : post.m_ownerId;
     m_postArg.m_postNo = post.m_postNo;
     m_postArg.m_ownerName = m_ownerName;
@@ -284,7 +284,7 @@ void CBlogThumbnailScreen::OnTitleCommand(int code)
 void CBlogThumbnailScreen::OpenMenuPicker()
 {
     m_pageArg.Clear();
-    m_pageArg.m_kind = NAVKIND_BLOG_MENU_PICK;
+    m_pageArg.m_kind = NavKind(EBlogMenuPickerKind::HandBack);
     m_pageArg.m_ownerId = m_ownerId;
     // The picker marks the row of the menu shown by its name.
     GetScreenManager()->OpenScreen(NewBlogMenuPickerScreen(m_ownerId, m_menuName), &m_pageArg);

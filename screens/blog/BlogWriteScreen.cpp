@@ -401,7 +401,7 @@ void CBlogWriteScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
         OnUploaded();
     } else if (&request == &m_postRequest) {
         m_resultArg.Clear();
-        m_resultArg.m_kind = NAVKIND_BLOG_POST_WRITTEN;
+        m_resultArg.m_kind = NavKind(EBlogPostKind::Written);
         m_resultArg.m_ownerId = m_blogId;
         m_resultArg.m_postNo = NumberText(m_postRequest.GetWriteResult().response_no);
         GetScreenManager()->GoBack(0, &m_resultArg);
@@ -489,7 +489,7 @@ void CBlogWriteScreen::OnPhotoChoice(int result, void* link)
     }
     if (result == 0) {
         self->m_albumArg.Clear();
-        self->m_albumArg.m_kind = NAVKIND_PICKER_FOR_UPLOAD;
+        self->m_albumArg.m_kind = NavKind(EPhotoPickerKind::ForUpload);
         self->m_albumArg.m_ownerId = self->m_blogId;
         self->OpenChild(EChild::Album, NewPhotoPickerScreen(0), &self->m_albumArg);
     } else if (result == 1) {

@@ -351,7 +351,7 @@ void CGuestbookNewsScreen::OpenGuestbookOf(const CString& ownerId, const CString
 {
     if (blog) {
         m_blogArg.Clear();
-        m_blogArg.m_kind = NAVKIND_BLOG_GUESTBOOK_BY_ID;
+        m_blogArg.m_kind = NavKind(EBlogGuestbookKind::ById);
         m_blogArg.m_ownerId = ownerId;
         m_blogArg.m_ownerName = ownerName;
         GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogArg);

@@ -186,7 +186,7 @@ void CIeumUpdatesScreen::OnArgs(CNavArg* argument)
         RequestDetail();
         return;
     } else if (const auto* diary = dynamic_cast<const CBoardListArg*>(argument);
-               diary != nullptr && diary->m_kind == NAVKIND_DIARY_HANDED_BACK) {
+               diary != nullptr && diary->m_kind == NavKind(EIeumUpdatesKind::DiaryHandedBack)) {
         m_ieumId = diary->m_ownerId;
         m_detailPage = std::max(0, diary->m_page - 1);
         m_restore = diary->m_restore;

@@ -165,12 +165,8 @@ void CContactFriendScreen::OpenContactSave()
 
 void CContactFriendScreen::OpenIeumRequest()
 {
-    m_sendArg.Clear();
-    m_sendArg.m_kind = NAVKIND_FROM_CONTACT;
-    m_sendArg.m_targetId = m_ownerId;
-    m_sendArg.m_targetName = m_profile.profile_name;
-    m_sendArg.m_confirm = 0;
-    GetScreenManager()->OpenScreen(new CIeumRequestSendScreen, &m_sendArg);
+    GetScreenManager()->OpenScreen(
+        NewIeumRequestSendScreen({.targetId = m_ownerId, .targetName = m_profile.profile_name}), nullptr);
 }
 
 void CContactFriendScreen::OnOwnTab(int /*tab*/)

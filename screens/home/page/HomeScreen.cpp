@@ -84,9 +84,9 @@ int CHomeScreen::TakeArgs(const CHmydHomeArg& argument)
     switch (argument.m_kind) {
     case NAVKIND_BY_ID:
     case NAVKIND_FROM_CONTENT:
-    case NAVKIND_HOME_RETURN:
+    case NavKind(EHomeKind::Return):
     case NAVKIND_DIARY_LIST:
-    case NAVKIND_HOME_OWN_WHEN_EMPTY:
+    case NavKind(EHomeKind::OwnWhenEmpty):
     case NAVKIND_FROM_CONTACT:
         m_ownerId = argument.m_ownerId;
         if (m_ownerId.IsEmpty()) {
