@@ -41,13 +41,13 @@ void CContentScreen::OnOwnTab(int tab)
     if (tab != kMenuTab) {
         return;
     }
-    if (GetSelectedTab() >= 0) {
+    if (SelectsMenuTab()) {
         if (CTabBar* bar = FindContentTabBar()) {
             bar->SelectTab(kMenuTab, true);
         }
         m_reselectTab = true;
     }
-    ShowOptionsMenu();
+    OpenOptionsMenu();
 }
 
 void CContentScreen::OnActivate(bool active)
