@@ -388,7 +388,7 @@ void CBlogCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a,
         OpenPage(reinterpret_cast<const CPageChoice*>(a));
         break;
     case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
+        RunContentTab(static_cast<int>(a));
         break;
     case CCommentEntryRow::kRowId:
         OnCommentCommand(sender, code, static_cast<int>(a));
@@ -534,12 +534,6 @@ void CBlogCommentsScreen::OpenPost()
 }
 
 // The tabs and the blog menu.
-
-void CBlogCommentsScreen::OnOwnTab(int /*tab*/)
-{
-    m_blogMenu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
-    m_blogMenu.Open();
-}
 
 void CBlogCommentsScreen::AddLeadingBlogEntries(COptionsMenu& menu)
 {
