@@ -17,8 +17,6 @@
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
 #include "shell/BoardItemArg.h"
-#include "shell/BoardListArg.h"
-#include "shell/GuestbookArg.h"
 #include "shell/HmydHomeArg.h"
 #include "ui/ControlList.h"
 
@@ -63,9 +61,6 @@ public:
         BOX_DELETED = 5,
     };
     static constexpr int kMenuDelete = 1;
-    static constexpr int kMenuHome = 2;
-    static constexpr int kMenuGuestbook = 3;
-    static constexpr int kMenuDiary = 4;
     static constexpr int kPerPage = 9; // comments and replies on a page
 
     // The tabs: the news, the member's own main home (by id), the friend list (no argument), the
@@ -195,8 +190,6 @@ private:
 
     CBoardItemArg m_itemArg;
     CHmydHomeArg m_homeArg;
-    CGuestbookArg m_guestbookArg;
-    CBoardListArg m_diaryArg;
     CLoopStep m_step;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls m_calls{*this};

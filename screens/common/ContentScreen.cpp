@@ -118,6 +118,9 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
     case EOwnerBoard::HomePage:
         OpenMainHomeOf(m_ownerId, entry.kind, entry.kind);
         break;
+    case EOwnerBoard::HomeOnly:
+        OpenHomePageOf(m_ownerId, entry.kind);
+        break;
     case EOwnerBoard::Album:
         GetScreenManager()->OpenScreen(NewAlbumListScreen(), &RefillForOwner(m_albumArg, entry));
         break;

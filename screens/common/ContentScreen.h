@@ -35,6 +35,7 @@ class CTabBar;
 enum class EOwnerBoard : unsigned char
 {
     HomePage,  // the owner's main home: the blog home for a blog id, else the home page
+    HomeOnly,  // the owner's home page, never the blog
     Album,     // the album list
     Diary,     // the diary list (mode 0)
     Contact,   // the screen's own (OpenOwnerContact)
@@ -62,6 +63,8 @@ struct SOwnerEntry
     bool ownerWord = true;
     // The setting the argument's owner name is read from; null: the owner's name.
     const char16_t* nameSetting = nullptr;
+    // The argument names the owner; else it carries the owner's id alone.
+    bool handsName = true;
 };
 
 // The failure of the call that opens a content screen: the opening completes (the screen shows,
@@ -166,7 +169,9 @@ private:
         argument.Clear();
         argument.m_kind = entry.kind;
         argument.m_ownerId = m_ownerId;
-        argument.m_ownerName = GetEntryOwnerName(entry);
+        if (entry.handsName) {
+            argument.m_ownerName = GetEntryOwnerName(entry);
+        }
         return argument;
     }
     CString GetEntryOwnerName(const SOwnerEntry& entry) const;
