@@ -417,33 +417,8 @@ void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
 
 void CPhotoCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        if (sender == m_titleBar) {
-            OnTitleCommand(code);
-        }
-        break;
-    case ID_HEADER_BUTTON:
-        OpenPhotoItem();
-        break;
-    case ID_NAVIGATOR:
-        OpenPage(reinterpret_cast<const CPageChoice*>(a));
-        break;
-    case ID_TAB_BAR:
-        RunContentTab(static_cast<int>(a));
-        break;
-    case CCommentEntryRow::kRowId:
-        OnCommentCommand(sender, code, static_cast<int>(a));
-        break;
-    case CCommentReplyRow::kRowId:
-        OnReplyCommand(code, static_cast<int>(a));
-        break;
-    default:
-        break;
-    }
+    RunCommentsPageCommand(*this, {ID_TITLE_BAR, ID_HEADER_BUTTON, ID_NAVIGATOR, ID_TAB_BAR}, m_titleBar,
+                           sender, code, a);
 }
 
 void CPhotoCommentsScreen::OnTitleCommand(int code)
@@ -544,7 +519,7 @@ void CPhotoCommentsScreen::OpenPage(const CPageChoice* choice)
     GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(), &argument);
 }
 
-void CPhotoCommentsScreen::OpenPhotoItem()
+void CPhotoCommentsScreen::OpenCommentedItem()
 {
     GetScreenManager()->OpenScreen(NewPhotoItemScreen(), &FillItemArg(NAVKIND_PHOTO_COMMENTS, false));
 }

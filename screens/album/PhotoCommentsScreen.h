@@ -13,6 +13,7 @@
 #pragma once
 
 #include "screens/common/CommentDeleteRun.h"
+#include "screens/common/CommentsPageCommands.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
@@ -37,7 +38,7 @@ class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CPhotoCommentsScreen : public CContentScreen, public IAnswerReceiver
+class CPhotoCommentsScreen : public CContentScreen, public IAnswerReceiver, public ICommentsPageHost
 {
 public:
     enum EControlId
@@ -119,11 +120,12 @@ private:
     void LeaveEmpty();
 
     // Commands.
-    void OnTitleCommand(int code);
-    void OnCommentCommand(CControl* row, int code, int index);
-    void OnReplyCommand(int code, int index);
-    void OpenPage(const CPageChoice* choice);
-    void OpenPhotoItem();
+    void OnTitleCommand(int code) override;
+    void OnCommentCommand(CControl* row, int code, int index) override;
+    void OnReplyCommand(int code, int index) override;
+    void OpenPage(const CPageChoice* choice) override;
+    void OpenCommentedItem() override;
+    void RunCommentsTab(int tab) override { RunContentTab(tab); }
     void EnterDeleteMode();
     void AskDeleteChecked();
     void DeleteNextChecked();

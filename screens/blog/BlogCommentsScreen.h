@@ -14,6 +14,7 @@
 #include "screens/blog/BlogCommentsReturn.h"
 #include "screens/blog/BlogContentScreen.h"
 #include "screens/common/CommentDeleteRun.h"
+#include "screens/common/CommentsPageCommands.h"
 #include "screens/common/LiveLink.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/MemberTabBar.h"
@@ -40,7 +41,7 @@ class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CBlogCommentsScreen : public CBlogContentScreen, public IAnswerReceiver
+class CBlogCommentsScreen : public CBlogContentScreen, public IAnswerReceiver, public ICommentsPageHost
 {
 public:
     enum EControlId
@@ -123,13 +124,14 @@ private:
     void LeaveEmpty();
 
     // Commands.
-    void OnTitleCommand(int code);
+    void OnTitleCommand(int code) override;
     void GoBackByKind();
-    void OnCommentCommand(CControl* row, int code, int index);
-    void OnReplyCommand(int code, int index);
+    void OnCommentCommand(CControl* row, int code, int index) override;
+    void OnReplyCommand(int code, int index) override;
     void OpenWriteForm(const char16_t* title, const CString& parent);
-    void OpenPage(const CPageChoice* choice);
-    void OpenPost();
+    void OpenPage(const CPageChoice* choice) override;
+    void OpenCommentedItem() override;
+    void RunCommentsTab(int tab) override { RunContentTab(tab); }
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
     void AddLeadingBlogEntries(COptionsMenu& menu) override;
     void OnLeadingBlogAction(int action) override;
