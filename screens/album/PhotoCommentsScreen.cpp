@@ -77,6 +77,38 @@ constexpr SAnswerRow kWriteAnswers[] = {
 constexpr const char16_t* kMissingIdsText = u"사진 댓글 보기 화면 이동을 위한 정보 부족(TID, item)";
 constexpr const char16_t* kMissingIdsCaption = u"사진 댓글 보기";
 constexpr const char16_t* kWriteTitle = u"사진댓글 작성";
+
+// After the delete entry: the owner's home page, guestbook and diary, worded apart on the member's
+// own page; each is opened with the owner's id alone.
+constexpr SOwnerEntry kOwnerEntries[] = {
+    {.board = EOwnerBoard::HomeOnly,
+     .text = u"  홈뜰 홈",
+     .shown = EEntryShown::OnOthersPages,
+     .kind = NAVKIND_BY_ID,
+     .handsName = false},
+    {.board = EOwnerBoard::Guestbook,
+     .text = u"  내 방명록",
+     .shown = EEntryShown::OnOwnPage,
+     .kind = NAVKIND_GUESTBOOK_FROM_ALBUM,
+     .ownerWord = false,
+     .handsName = false},
+    {.board = EOwnerBoard::Diary,
+     .text = u"  내 다이어리",
+     .shown = EEntryShown::OnOwnPage,
+     .kind = NAVKIND_DIARY_FROM_ALBUM,
+     .ownerWord = false,
+     .handsName = false},
+    {.board = EOwnerBoard::Guestbook,
+     .text = u"  방명록",
+     .shown = EEntryShown::OnOthersPages,
+     .kind = NAVKIND_GUESTBOOK_FROM_ALBUM,
+     .handsName = false},
+    {.board = EOwnerBoard::Diary,
+     .text = u"  다이어리",
+     .shown = EEntryShown::OnOthersPages,
+     .kind = NAVKIND_DIARY_FROM_ALBUM,
+     .handsName = false},
+};
 constexpr const char16_t* kReplyTitle = u"댓글의 댓글 작성";
 constexpr int kYes = 1;
 
@@ -386,33 +418,8 @@ void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
 
 void CPhotoCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        if (sender == m_titleBar) {
-            OnTitleCommand(code);
-        }
-        break;
-    case ID_HEADER_BUTTON:
-        OpenPhotoItem();
-        break;
-    case ID_NAVIGATOR:
-        OpenPage(reinterpret_cast<const CPageChoice*>(a));
-        break;
-    case ID_TAB_BAR:
-        RunContentTab(static_cast<int>(a));
-        break;
-    case CCommentEntryRow::kRowId:
-        OnCommentCommand(sender, code, static_cast<int>(a));
-        break;
-    case CCommentReplyRow::kRowId:
-        OnReplyCommand(code, static_cast<int>(a));
-        break;
-    default:
-        break;
-    }
+    RunCommentsPageCommand(*this, {ID_TITLE_BAR, ID_HEADER_BUTTON, ID_NAVIGATOR, ID_TAB_BAR}, m_titleBar,
+                           sender, code, a);
 }
 
 void CPhotoCommentsScreen::OnTitleCommand(int code)
@@ -513,7 +520,7 @@ void CPhotoCommentsScreen::OpenPage(const CPageChoice* choice)
     GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(), &argument);
 }
 
-void CPhotoCommentsScreen::OpenPhotoItem()
+void CPhotoCommentsScreen::OpenCommentedItem()
 {
     GetScreenManager()->OpenScreen(NewPhotoItemScreen(), &FillItemArg(NAVKIND_PHOTO_COMMENTS, false));
 }
@@ -614,19 +621,11 @@ void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
 void CPhotoCommentsScreen::AddLeadingMenuEntries(COptionsMenu& menu)
 {
     menu.Add(u"  댓글 삭제", kMenuDelete);
-    if (IsOwnPage()) {
-        menu.Add(u"  내 방명록", kMenuGuestbook);
-        menu.Add(u"  내 다이어리", kMenuDiary);
-        return;
-    }
-    menu.Add(CString(u"  ") + GetOwnerName() + u"  홈뜰 홈", kMenuHome);
-    menu.Add(CString(u"  ") + GetOwnerName() + u"  방명록", kMenuGuestbook);
-    menu.Add(CString(u"  ") + GetOwnerName() + u"  다이어리", kMenuDiary);
 }
 
 std::span<const SOwnerEntry> CPhotoCommentsScreen::GetOwnerEntries() const
 {
-    return {};
+    return kOwnerEntries;
 }
 
 int CPhotoCommentsScreen::GetPlannedMenuRows() const
@@ -636,30 +635,8 @@ int CPhotoCommentsScreen::GetPlannedMenuRows() const
 
 void CPhotoCommentsScreen::OnLeadingMenuAction(int action)
 {
-    switch (action) {
-    case kMenuDelete:
+    if (action == kMenuDelete) {
         EnterDeleteMode();
-        break;
-    case kMenuHome:
-        m_homeArg.Clear();
-        m_homeArg.m_kind = NAVKIND_BY_ID;
-        m_homeArg.m_ownerId = GetOwnerId();
-        GetScreenManager()->OpenScreen(NewHomeScreen(), &m_homeArg);
-        break;
-    case kMenuGuestbook:
-        m_guestbookArg.Clear();
-        m_guestbookArg.m_kind = NavKind(EGuestbookKind::FromAlbum);
-        m_guestbookArg.m_ownerId = GetOwnerId();
-        GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
-        break;
-    case kMenuDiary:
-        m_diaryArg.Clear();
-        m_diaryArg.m_kind = NavKind(EDiaryListKind::FromAlbum);
-        m_diaryArg.m_ownerId = GetOwnerId();
-        GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &m_diaryArg);
-        break;
-    default:
-        break;
     }
 }
 

@@ -372,33 +372,8 @@ void CBlogCommentsScreen::OnNoticeClosed(int result)
 
 void CBlogCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        if (sender == m_titleBar) {
-            OnTitleCommand(code);
-        }
-        break;
-    case ID_HEADER_BUTTON:
-        OpenPost();
-        break;
-    case ID_NAVIGATOR:
-        OpenPage(reinterpret_cast<const CPageChoice*>(a));
-        break;
-    case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
-        break;
-    case CCommentEntryRow::kRowId:
-        OnCommentCommand(sender, code, static_cast<int>(a));
-        break;
-    case CCommentReplyRow::kRowId:
-        OnReplyCommand(code, static_cast<int>(a));
-        break;
-    default:
-        break;
-    }
+    RunCommentsPageCommand(*this, {ID_TITLE_BAR, ID_HEADER_BUTTON, ID_NAVIGATOR, ID_TAB_BAR}, m_titleBar,
+                           sender, code, a);
 }
 
 void CBlogCommentsScreen::OnTitleCommand(int code)
@@ -519,7 +494,7 @@ void CBlogCommentsScreen::OpenPage(const CPageChoice* choice)
     GetScreenManager()->ReplaceTopScreen(NewBlogCommentsScreen(0), &argument);
 }
 
-void CBlogCommentsScreen::OpenPost()
+void CBlogCommentsScreen::OpenCommentedItem()
 {
     if (m_deleteMode) {
         return;
@@ -534,12 +509,6 @@ void CBlogCommentsScreen::OpenPost()
 }
 
 // The tabs and the blog menu.
-
-void CBlogCommentsScreen::OnOwnTab(int /*tab*/)
-{
-    m_blogMenu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
-    m_blogMenu.Open();
-}
 
 void CBlogCommentsScreen::AddLeadingBlogEntries(COptionsMenu& menu)
 {

@@ -117,7 +117,8 @@ const SBlogMenuLook CBlogGuestbookScreen::kMenuLook{
 };
 
 CBlogGuestbookScreen::CBlogGuestbookScreen(int mode, int deleteMode)
-    : m_pendingMode(mode), m_mode(mode), m_deleteMode(deleteMode != 0), m_currentYear(GetCurrentYear())
+    : CBlogContentScreen(kMenuLook), m_pendingMode(mode), m_mode(mode), m_deleteMode(deleteMode != 0),
+      m_currentYear(GetCurrentYear())
 {
     m_year = m_currentYear;
 }
@@ -423,14 +424,14 @@ void CBlogGuestbookScreen::OnCommand(CControl* sender, int code, std::intptr_t a
         }
         break;
     case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
+        RunContentTab(static_cast<int>(a));
         break;
     case ID_NAVIGATOR:
         OpenPage(reinterpret_cast<const CPageChoice*>(a));
         break;
     case ID_FRIENDS_BUTTON:
         // As the friends tab.
-        RunMemberTab(2, kTabs, *this);
+        RunContentTab(2);
         break;
     case ID_WRITE_BUTTON:
         if (sender == m_writeButton) {
@@ -616,11 +617,6 @@ void CBlogGuestbookScreen::ReopenAfterDeleting()
     ReopenAt(m_year, m_page);
 }
 
-void CBlogGuestbookScreen::ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box)
-{
-    m_ownBox.Show(text, title, buttons, box);
-}
-
 void CBlogGuestbookScreen::OnOwnBoxClosed(int box, int result)
 {
     if (m_deleteMode && m_deletableRows == 0) {
@@ -641,12 +637,6 @@ void CBlogGuestbookScreen::OnOwnBoxClosed(int box, int result)
 }
 
 // The menu and the tabs.
-
-void CBlogGuestbookScreen::OnOwnTab(int /*tab*/)
-{
-    m_blogMenu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
-    m_blogMenu.Open();
-}
 
 void CBlogGuestbookScreen::AddLeadingBlogEntries(COptionsMenu& menu)
 {

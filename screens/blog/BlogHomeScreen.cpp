@@ -199,10 +199,10 @@ void CBlogHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
         OpenContact();
         break;
     case ID_LOGOUT:
-        AskLogout(kBlogHomeLogout);
+        AskLogout(GetLogoutTexts());
         break;
     case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
+        RunContentTab(static_cast<int>(a));
         break;
     default:
         break;
@@ -212,6 +212,11 @@ void CBlogHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
 void CBlogHomeScreen::OnOwnTab(int /*tab*/)
 {
     RequestMemberMainId(ReadSettingValue(u"TidOrivoMe"));
+}
+
+const SLogoutTexts& CBlogHomeScreen::GetLogoutTexts() const
+{
+    return kBlogHomeLogout;
 }
 
 void CBlogHomeScreen::OnMenuButton(int id)

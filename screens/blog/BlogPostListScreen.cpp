@@ -217,7 +217,7 @@ void CBlogPostListScreen::OnCommand(CControl* sender, int code, std::intptr_t a,
         OpenFolderSelection();
         break;
     case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
+        RunContentTab(static_cast<int>(a));
         break;
     default:
         break;
@@ -310,12 +310,6 @@ void CBlogPostListScreen::OpenFolderSelection()
     GetScreenManager()->OpenScreen(NewBlogFolderScreen(), &m_folderArg);
 }
 
-void CBlogPostListScreen::OnOwnTab(int /*tab*/)
-{
-    m_blogMenu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
-    m_blogMenu.Open();
-}
-
 void CBlogPostListScreen::OpenBlogOwnerContact()
 {
     if (!m_ownerHomeId.IsEmpty()) {
@@ -347,7 +341,7 @@ void CBlogPostListScreen::BuildList()
         m_menuName = list.posts[0].lmenu_name;
     }
     ClearPage();
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ownerId, IsMembersMainHome(m_ownerId) ? 1 : 2);
+    AddContentTabBar(m_controls, ID_TAB_BAR);
     AddTitleBar();
     const int top = 72;
     m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,

@@ -237,7 +237,7 @@ void CBlogThumbnailScreen::OnCommand(CControl* sender, int code, std::intptr_t a
         OnTitleCommand(code);
         break;
     case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), CBlogPostListScreen::kTabs, *this);
+        RunContentTab(static_cast<int>(a));
         break;
     case ID_MENU_ARROW:
     case ID_MENU_BUTTON:
@@ -323,10 +323,9 @@ void CBlogThumbnailScreen::OpenPage(int page)
     GetScreenManager()->ReplaceTopScreen(NewBlogThumbnailScreen(), &m_pageArg);
 }
 
-void CBlogThumbnailScreen::OnOwnTab(int /*tab*/)
+const SMemberTabBar& CBlogThumbnailScreen::GetTabBar() const
 {
-    m_blogMenu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
-    m_blogMenu.Open();
+    return CBlogPostListScreen::kTabs;
 }
 
 void CBlogThumbnailScreen::OpenBlogOwnerContact()
@@ -391,8 +390,7 @@ void CBlogThumbnailScreen::AddTitleBar()
 
 void CBlogThumbnailScreen::AddTabBar()
 {
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, CBlogPostListScreen::kTabs, m_ownerId,
-                    IsMembersMainHome(m_ownerId) ? 1 : 2);
+    AddContentTabBar(m_controls, ID_TAB_BAR);
 }
 
 void CBlogThumbnailScreen::AddMenuHeader()
