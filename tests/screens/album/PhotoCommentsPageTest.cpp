@@ -268,10 +268,10 @@ TEST_F(PhotoCommentsPage, TheOwnersBoardsOpenOverTheCommentsWithTheOwnersId)
     };
     const SBoardCase cases[] = {
         {"visitor-home", &kMinji, 1, u"CHomeScreen", NAVKIND_BY_ID},
-        {"visitor-guestbook", &kMinji, 2, u"CGuestbookScreen", NAVKIND_GUESTBOOK_FROM_ALBUM},
-        {"visitor-diary", &kMinji, 3, u"CDiaryListScreen", NAVKIND_DIARY_FROM_ALBUM},
-        {"own-guestbook", &kJiwoo, 1, u"CGuestbookScreen", NAVKIND_GUESTBOOK_FROM_ALBUM},
-        {"own-diary", &kJiwoo, 2, u"CDiaryListScreen", NAVKIND_DIARY_FROM_ALBUM},
+        {"visitor-guestbook", &kMinji, 2, u"CGuestbookScreen", NavKind(EGuestbookKind::FromAlbum)},
+        {"visitor-diary", &kMinji, 3, u"CDiaryListScreen", NavKind(EDiaryListKind::FromAlbum)},
+        {"own-guestbook", &kJiwoo, 1, u"CGuestbookScreen", NavKind(EGuestbookKind::FromAlbum)},
+        {"own-diary", &kJiwoo, 2, u"CDiaryListScreen", NavKind(EDiaryListKind::FromAlbum)},
     };
     for (const SBoardCase& item : cases) {
         SCOPED_TRACE(item.name);
