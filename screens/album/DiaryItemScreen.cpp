@@ -222,7 +222,7 @@ void CDiaryItemScreen::RequestEntry()
     m_entryRequest.SetParam1OrEmpty(GetOwnerId());
     m_entryRequest.SetParam2OrEmpty(m_folderNo);
     m_entryRequest.SetParam3OrEmpty(m_itemNo);
-    m_calls.Submit(m_entryRequest, kEntryAnswers);
+    m_calls.Submit(m_entryRequest, kEntryAnswers, &CDiaryItemScreen::OnEntryAnswer);
 }
 
 void CDiaryItemScreen::RequestComments()
@@ -232,7 +232,7 @@ void CDiaryItemScreen::RequestComments()
     m_commentsRequest.SetParam3OrEmpty(m_itemNo);
     m_commentsRequest.SetIntParam5(1);
     m_commentsRequest.SetIntParam7(m_page + 1);
-    m_calls.Submit(m_commentsRequest, kCommentAnswers);
+    m_calls.Submit(m_commentsRequest, kCommentAnswers, &CDiaryItemScreen::OnCommentsAnswer);
 }
 
 void CDiaryItemScreen::RequestCommentWrite(const CString& text)
@@ -243,27 +243,19 @@ void CDiaryItemScreen::RequestCommentWrite(const CString& text)
     m_writeRequest.SetParam4OrEmpty(text);
     m_writeRequest.SetIntParam5(0);
     m_writeRequest.SetParam6OrEmpty(m_writing == WRITING_REPLY ? m_replyTo : CString());
-    m_calls.Submit(m_writeRequest, kWriteAnswers);
+    m_calls.Submit(m_writeRequest, kWriteAnswers, &CDiaryItemScreen::OnWritten);
 }
 
-void CDiaryItemScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+void CDiaryItemScreen::OnWritten()
 {
-    if (&request == &m_entryRequest) {
-        OnEntryAnswer();
-    } else if (&request == &m_commentsRequest) {
-        OnCommentsAnswer(step);
-    } else if (&request == &m_writeRequest) {
-        GetScreenManager()->CompleteTransition();
-        m_writing = WRITING_NONE;
-        Replace(m_mode);
-    } else if (&request == &m_deleteRequest) {
-        DeleteNextChecked();
-    }
+    GetScreenManager()->CompleteTransition();
+    m_writing = WRITING_NONE;
+    Replace(m_mode);
 }
 
-void CDiaryItemScreen::OnAnswerBoxClosed(CApiRequest& request, int /*result*/)
+void CDiaryItemScreen::OnDeleteRefused(int /*result*/)
 {
-    if (&request == &m_deleteRequest && m_mode == MODE_DELETE) {
+    if (m_mode == MODE_DELETE) {
         // The failed item is not sent again.
         DeleteNextChecked();
     }
@@ -406,7 +398,8 @@ void CDiaryItemScreen::DeleteNextChecked()
     m_deleteRequest.SetParam2OrEmpty(m_folderNo);
     m_deleteRequest.SetParam3OrEmpty(m_itemNo);
     m_deleteRequest.SetParam4OrEmpty(target);
-    m_calls.Submit(m_deleteRequest, kDeleteAnswers);
+    m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CDiaryItemScreen::DeleteNextChecked,
+                   {.boxClosed = &CDiaryItemScreen::OnDeleteRefused});
 }
 
 void CDiaryItemScreen::OnDeletionsShown()

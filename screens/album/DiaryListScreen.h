@@ -39,7 +39,7 @@ class CDiaryPhotoRow;
 class CInputResult;
 class CVerticalPanel;
 
-class CDiaryListScreen : public CContentScreen, public IAnswerReceiver
+class CDiaryListScreen : public CContentScreen
 {
 public:
     enum EControlId
@@ -101,7 +101,11 @@ private:
     void RequestFolders();
     void RequestEntries();
     void RequestCommentWrite(const CString& text);
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnFolders(EAnswerStep step);
+    void OnRows(EAnswerStep step);
+    void OnCommentWritten(EAnswerStep step);
+    void OnDeleted(EAnswerStep step);
+    bool ShowIfEmpty(EAnswerStep step);
     void OnFoldersDone();
     void LoadNextRow();
     static void OnPhotoRowLoaded(void* link);
@@ -182,5 +186,5 @@ private:
     CLoopStep m_step;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CDiaryListScreen> m_calls{*this};
 };

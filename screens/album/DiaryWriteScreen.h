@@ -36,7 +36,7 @@ class CScrollView;
 class CTitleBar;
 class CVerticalPanel;
 
-class CDiaryWriteScreen : public CScreen, public IAnswerReceiver
+class CDiaryWriteScreen : public CScreen
 {
 public:
     enum EMode
@@ -94,7 +94,7 @@ private:
     void Submit();
     void Upload(const CString& picture);
     void Post();
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnWritten();
     void OnFolders();
     void OnUploaded();
     static void OnWrittenNoticeClosed(int result, void* link);
@@ -157,5 +157,5 @@ private:
     CPicturePathArg m_handwritingArg;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CDiaryWriteScreen> m_calls{*this};
 };

@@ -43,11 +43,7 @@ class CTextButton;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CBlogGuestbookScreen : public CScreen,
-                             public IMemberTabHost,
-                             public IBlogMenuHost,
-                             public IAnswerReceiver,
-                             public IOwnBoxHost
+class CBlogGuestbookScreen : public CScreen, public IMemberTabHost, public IBlogMenuHost, public IOwnBoxHost
 {
 public:
     enum EControlId
@@ -126,9 +122,10 @@ private:
     void RequestList();
     void RequestWrite(const CString& text, int secret);
     void RequestReplyWrite(int index, const CString& text, int secret);
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
-    void OnAnswerArrived(CApiRequest& request) override;
-    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnWritten();
+    void OnReplyArrived();
+    void OnListRefused(int result);
+    void OnDeleteRefused(int result);
     void OnMenuAnswer();
     void OnListAnswer(EAnswerStep step);
 
@@ -217,5 +214,5 @@ private:
     COwnBox m_ownBox{*this};
     CBlogOptionsMenu m_blogMenu{*this, *this, kMenuLook};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogGuestbookScreen> m_calls{*this};
 };

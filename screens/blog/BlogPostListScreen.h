@@ -32,10 +32,7 @@ class CContainer;
 class CInputResult;
 class CVerticalPanel;
 
-class CBlogPostListScreen : public CScreen,
-                            public IMemberTabHost,
-                            public IBlogMenuHost,
-                            public IAnswerReceiver
+class CBlogPostListScreen : public CScreen, public IMemberTabHost, public IBlogMenuHost
 {
 public:
     enum EControlId
@@ -87,7 +84,9 @@ private:
     // The calls.
     void RequestList();
     void RequestCommentWrite(const CString& text);
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnList(EAnswerStep step);
+    void OnCommentWritten();
+    void OnMain();
     void OpenCommentsAfterWriting();
 
     // Opening.
@@ -140,5 +139,5 @@ private:
     CBlogHomeArg m_profileArg;
     CBlogOptionsMenu m_blogMenu{*this, *this, kMenuLook};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogPostListScreen> m_calls{*this};
 };

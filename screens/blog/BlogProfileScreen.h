@@ -29,10 +29,7 @@
 class CTabBar;
 class CTitleBar;
 
-class CBlogProfileScreen : public CScreen,
-                           public IAnswerReceiver,
-                           public IContactPageHost,
-                           public IBlogMenuHost
+class CBlogProfileScreen : public CScreen, public IContactPageHost, public IBlogMenuHost
 {
 public:
     static constexpr UINT kProfileTimerBase = 2000;
@@ -75,7 +72,9 @@ private:
     void RequestMenuList();
     void RequestBlogProfile();
     void RequestIeumProfile();
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnMenus();
+    void OnBlogProfile();
+    void OnIeumProfile();
     void StartTimer(UINT& timer, UINT base);
     void StopTimers();
     // The blog has a guestbook menu.
@@ -105,7 +104,7 @@ private:
     CIeumSendArg m_sendArg;
     CBlogOptionsMenu m_menu{*this, *this, kMenuLook};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogProfileScreen> m_calls{*this};
 };
 
 // Opens the blog owner's profile over the screen with the blog, its owner's name and home id

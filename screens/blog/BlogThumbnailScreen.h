@@ -29,10 +29,7 @@
 class CBlogMenuPickArg;
 class CVerticalPanel;
 
-class CBlogThumbnailScreen : public CScreen,
-                             public IMemberTabHost,
-                             public IBlogMenuHost,
-                             public IAnswerReceiver
+class CBlogThumbnailScreen : public CScreen, public IMemberTabHost, public IBlogMenuHost
 {
 public:
     enum EControlId
@@ -87,7 +84,9 @@ private:
     // The calls.
     void RequestThumbnails();
     void RequestDefaultMenu();
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnPage(EAnswerStep step);
+    void OnMenu(EAnswerStep step);
+    bool ShowIfEmpty(EAnswerStep step);
     void TakeDefaultMenu();
     void OpenViewerPost();
 
@@ -130,5 +129,5 @@ private:
     CBlogPostArg m_postArg;
     CBlogOptionsMenu m_blogMenu{*this, *this, kMenuLook};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogThumbnailScreen> m_calls{*this};
 };

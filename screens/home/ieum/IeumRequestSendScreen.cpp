@@ -232,7 +232,7 @@ void CIeumRequestSendScreen::SendRequest()
     m_request.SetParam4OrEmpty(m_arg.m_relationTo.GetString());
     m_request.SetParam5OrEmpty(m_arg.m_relationFrom.GetString());
     m_request.SetParam6OrEmpty(m_arg.m_message.GetString());
-    m_calls.Submit(m_request, kSendAnswers);
+    m_calls.Submit(m_request, kSendAnswers, &CIeumRequestSendScreen::OnSent);
 }
 
 CPage* NewIeumRequestSendScreen()
