@@ -33,7 +33,7 @@ void CAlbumEntryScreen::Paint(CDC* /*dc*/, const RECT* /*clip*/, int /*x*/, int 
 
 void CAlbumEntryScreen::OnArgs(CNavArg* /*argument*/)
 {
-    m_calls.Submit(m_request, kMainIdAnswers);
+    m_calls.Submit(m_request, kMainIdAnswers, &CAlbumEntryScreen::OnMainId);
 }
 
 void CAlbumEntryScreen::OnAnswerArrived(CApiRequest& /*request*/)
@@ -41,7 +41,7 @@ void CAlbumEntryScreen::OnAnswerArrived(CApiRequest& /*request*/)
     CBusyIndicator::GetInstance()->SetEnabled(0);
 }
 
-void CAlbumEntryScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+void CAlbumEntryScreen::OnMainId()
 {
     CScreenManager* screens = GetScreenManager();
     screens->CompleteTransition();

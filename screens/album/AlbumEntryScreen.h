@@ -21,11 +21,11 @@ public:
 
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnArgs(CNavArg* argument) override;
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnMainId();
     void OnAnswerArrived(CApiRequest& request) override;
 
 private:
     CMainIdRequest m_request;
     // After the request: its destructor cancels a call still under way.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CAlbumEntryScreen> m_calls{*this, *this};
 };

@@ -46,10 +46,10 @@ void CAlbumFolderScreen::OnArgs(CNavArg* argument)
     }
     // Opened, or shown again after the service-blocked screen: the folders are asked for anew.
     m_request.SetOwnerId(m_ownerId.GetString());
-    m_calls.Submit(m_request, kFolderAnswers);
+    m_calls.Submit(m_request, kFolderAnswers, &CAlbumFolderScreen::OnFolders);
 }
 
-void CAlbumFolderScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+void CAlbumFolderScreen::OnFolders()
 {
     BuildPage();
     GetScreenManager()->CompleteTransition();

@@ -18,7 +18,7 @@
 
 #include "platform/CString.h"
 
-class CAlbumFolderScreen : public CScreen, public IAnswerReceiver
+class CAlbumFolderScreen : public CScreen
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -30,7 +30,7 @@ public:
     void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnFolders();
 
     int GetArgKind() const { return m_argKind; }
 
@@ -47,5 +47,5 @@ private:
     CString m_ownerName;
     int m_argKind = 0;
     CBoardItemArg m_answer;
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CAlbumFolderScreen> m_calls{*this};
 };

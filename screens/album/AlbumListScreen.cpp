@@ -180,7 +180,7 @@ void CAlbumListScreen::OnActivate(bool active)
 void CAlbumListScreen::RequestFolders()
 {
     m_folderRequest.SetOwnerId(GetOwnerId().GetString());
-    m_calls.Submit(m_folderRequest, kAlbumAnswers);
+    m_calls.Submit(m_folderRequest, kAlbumAnswers, &CAlbumListScreen::OnFolders);
 }
 
 void CAlbumListScreen::RequestList()
@@ -188,24 +188,36 @@ void CAlbumListScreen::RequestList()
     m_listRequest.SetOwnerId(GetOwnerId());
     m_listRequest.SetFolderNo(m_folderNo);
     m_listRequest.SetPageNumber(m_page);
-    m_calls.Submit(m_listRequest, kAlbumAnswers);
+    m_calls.Submit(m_listRequest, kAlbumAnswers, &CAlbumListScreen::OnList);
 }
 
-void CAlbumListScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+bool CAlbumListScreen::ShowIfClosed(EAnswerStep step)
 {
-    if (step == EAnswerStep::Closed) {
-        BuildClosed();
-        GetScreenManager()->CompleteTransition();
-        Invalidate();
+    if (step != EAnswerStep::Closed) {
+        return false;
+    }
+    BuildClosed();
+    GetScreenManager()->CompleteTransition();
+    Invalidate();
+    return true;
+}
+
+void CAlbumListScreen::OnFolders(EAnswerStep step)
+{
+    if (ShowIfClosed(step)) {
         return;
     }
-    if (&request == &m_folderRequest) {
-        const SShownFolder shown = ChooseShownFolder(m_folderRequest.GetFolders(),
-                                                     SShownFolder{m_folderNo, m_folderName}, IsOwnPage());
-        m_folderNo = shown.number;
-        m_folderName = shown.name;
-        // The page is asked for once this answer has been handled.
-        m_listStep.Post([this] { RequestList(); });
+    const SShownFolder shown =
+        ChooseShownFolder(m_folderRequest.GetFolders(), SShownFolder{m_folderNo, m_folderName}, IsOwnPage());
+    m_folderNo = shown.number;
+    m_folderName = shown.name;
+    // The page is asked for once this answer has been handled.
+    m_listStep.Post([this] { RequestList(); });
+}
+
+void CAlbumListScreen::OnList(EAnswerStep step)
+{
+    if (ShowIfClosed(step)) {
         return;
     }
     BuildList();

@@ -40,7 +40,7 @@ struct SShownFolder
 SShownFolder ChooseShownFolder(const CAlbumFolderListResult& folders, const SShownFolder& current,
                                bool ownAlbum);
 
-class CAlbumListScreen : public CContentScreen, public IAnswerReceiver
+class CAlbumListScreen : public CContentScreen
 {
 public:
     enum EControlId
@@ -90,7 +90,9 @@ private:
     // The calls.
     void RequestFolders();
     void RequestList();
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnFolders(EAnswerStep step);
+    void OnList(EAnswerStep step);
+    bool ShowIfClosed(EAnswerStep step);
 
     // Opening.
     void TakeArgs(const CBoardItemArg& argument);
@@ -145,5 +147,5 @@ private:
     CLoopStep m_listStep; // the list call after the folders' answer, from the loop
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CAlbumListScreen> m_calls{*this};
 };

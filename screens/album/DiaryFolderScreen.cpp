@@ -36,10 +36,10 @@ void CDiaryFolderScreen::OnArgs(CNavArg* argument)
     }
     // Opened, or shown again after the service-blocked screen: the folders are asked for anew.
     m_request.SetOwnerId(m_ownerId.GetString());
-    m_calls.Submit(m_request, kFolderAnswers);
+    m_calls.Submit(m_request, kFolderAnswers, &CDiaryFolderScreen::OnFolders);
 }
 
-void CDiaryFolderScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+void CDiaryFolderScreen::OnFolders()
 {
     BuildPage();
     GetScreenManager()->CompleteTransition();

@@ -17,7 +17,7 @@
 
 #include "platform/CString.h"
 
-class CDiaryFolderScreen : public CScreen, public IAnswerReceiver
+class CDiaryFolderScreen : public CScreen
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -30,7 +30,7 @@ public:
     void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnFolders();
 
 private:
     void BuildPage();
@@ -43,5 +43,5 @@ private:
     CString m_ownerId;
     CString m_ownerName;
     CBoardListArg m_answer;
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CDiaryFolderScreen> m_calls{*this};
 };

@@ -222,7 +222,7 @@ void CDiaryItemScreen::RequestEntry()
     m_entryRequest.SetOwnerId(GetOwnerId());
     m_entryRequest.SetFolderNo(m_folderNo);
     m_entryRequest.SetItemNo(m_itemNo);
-    m_calls.Submit(m_entryRequest, kEntryAnswers);
+    m_calls.Submit(m_entryRequest, kEntryAnswers, &CDiaryItemScreen::OnEntryAnswer);
 }
 
 void CDiaryItemScreen::RequestComments()
@@ -232,7 +232,7 @@ void CDiaryItemScreen::RequestComments()
     m_commentsRequest.SetItemNo(m_itemNo);
     m_commentsRequest.SetListFlag(1);
     m_commentsRequest.SetPage(m_page + 1);
-    m_calls.Submit(m_commentsRequest, kCommentAnswers);
+    m_calls.Submit(m_commentsRequest, kCommentAnswers, &CDiaryItemScreen::OnCommentsAnswer);
 }
 
 void CDiaryItemScreen::RequestCommentWrite(const CString& text)
@@ -243,27 +243,19 @@ void CDiaryItemScreen::RequestCommentWrite(const CString& text)
     m_writeRequest.SetText(text);
     m_writeRequest.SetListFlag(0);
     m_writeRequest.SetParentNo(m_writing == WRITING_REPLY ? m_replyTo : CString());
-    m_calls.Submit(m_writeRequest, kWriteAnswers);
+    m_calls.Submit(m_writeRequest, kWriteAnswers, &CDiaryItemScreen::OnWritten);
 }
 
-void CDiaryItemScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+void CDiaryItemScreen::OnWritten()
 {
-    if (&request == &m_entryRequest) {
-        OnEntryAnswer();
-    } else if (&request == &m_commentsRequest) {
-        OnCommentsAnswer(step);
-    } else if (&request == &m_writeRequest) {
-        GetScreenManager()->CompleteTransition();
-        m_writing = WRITING_NONE;
-        Replace(m_mode);
-    } else if (&request == &m_deleteRequest) {
-        DeleteNextChecked();
-    }
+    GetScreenManager()->CompleteTransition();
+    m_writing = WRITING_NONE;
+    Replace(m_mode);
 }
 
-void CDiaryItemScreen::OnAnswerBoxClosed(CApiRequest& request, int /*result*/)
+void CDiaryItemScreen::OnDeleteRefused(int /*result*/)
 {
-    if (&request == &m_deleteRequest && m_mode == MODE_DELETE) {
+    if (m_mode == MODE_DELETE) {
         // The failed item is not sent again.
         DeleteNextChecked();
     }
@@ -406,7 +398,8 @@ void CDiaryItemScreen::DeleteNextChecked()
     m_deleteRequest.SetFolderNo(m_folderNo);
     m_deleteRequest.SetItemNo(m_itemNo);
     m_deleteRequest.SetCommentNo(target);
-    m_calls.Submit(m_deleteRequest, kDeleteAnswers);
+    m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CDiaryItemScreen::DeleteNextChecked,
+                   {.boxClosed = &CDiaryItemScreen::OnDeleteRefused});
 }
 
 void CDiaryItemScreen::OnDeletionsShown()

@@ -30,7 +30,7 @@ class CEntryListPanel;
 class CInputResult;
 class CVerticalPanel;
 
-class CDiaryItemScreen : public CContentScreen, public IAnswerReceiver
+class CDiaryItemScreen : public CContentScreen
 {
 public:
     enum EControlId
@@ -96,8 +96,8 @@ private:
     void RequestEntry();
     void RequestComments();
     void RequestCommentWrite(const CString& text);
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
-    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnWritten();
+    void OnDeleteRefused(int result);
     void OnEntryAnswer();
     void OnCommentsAnswer(EAnswerStep step);
 
@@ -165,5 +165,5 @@ private:
     CHmydHomeArg m_homeArg;
     CLoopStep m_rebuild;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CDiaryItemScreen> m_calls{*this};
 };

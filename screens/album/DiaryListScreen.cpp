@@ -186,7 +186,7 @@ void CDiaryListScreen::Reload()
 void CDiaryListScreen::RequestFolders()
 {
     m_folderRequest.SetOwnerId(GetOwnerId());
-    m_calls.Submit(m_folderRequest, kListAnswers);
+    m_calls.Submit(m_folderRequest, kListAnswers, &CDiaryListScreen::OnFolders);
 }
 
 void CDiaryListScreen::RequestEntries()
@@ -195,13 +195,13 @@ void CDiaryListScreen::RequestEntries()
         m_entryRequest.SetOwnerId(GetOwnerId());
         m_entryRequest.SetFolderNo(m_folderNo);
         m_entryRequest.SetItemNo(m_itemNo);
-        m_calls.Submit(m_entryRequest, kListAnswers);
+        m_calls.Submit(m_entryRequest, kListAnswers, &CDiaryListScreen::OnRows);
         return;
     }
     m_listRequest.SetOwnerId(GetOwnerId());
     m_listRequest.SetFolder(m_folderNo);
     m_listRequest.SetPage(m_page);
-    m_calls.Submit(m_listRequest, kListAnswers);
+    m_calls.Submit(m_listRequest, kListAnswers, &CDiaryListScreen::OnRows);
 }
 
 void CDiaryListScreen::RequestCommentWrite(const CString& text)
@@ -224,40 +224,59 @@ void CDiaryListScreen::RequestCommentWrite(const CString& text)
     m_commentRequest.SetText(text);
     m_commentRequest.SetListFlag(0);
     m_commentRequest.SetParentNo(CString());
-    m_calls.Submit(m_commentRequest, kListAnswers);
+    m_calls.Submit(m_commentRequest, kListAnswers, &CDiaryListScreen::OnCommentWritten);
 }
 
-void CDiaryListScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+bool CDiaryListScreen::ShowIfEmpty(EAnswerStep step)
 {
-    if (step == EAnswerStep::Empty && &request != &m_commentRequest) {
-        // Nothing to show: the page is built from what is at hand (a deletion answered so ends the
-        // run, and the page shows again as it was).
-        m_noContent = true;
-        ShowPage();
-        return;
+    if (step != EAnswerStep::Empty) {
+        return false;
     }
-    if (&request == &m_folderRequest) {
+    // Nothing to show: the page is built from what is at hand (a deletion answered so ends the
+    // run, and the page shows again as it was).
+    m_noContent = true;
+    ShowPage();
+    return true;
+}
+
+void CDiaryListScreen::OnFolders(EAnswerStep step)
+{
+    if (!ShowIfEmpty(step)) {
         OnFoldersDone();
-    } else if (&request == &m_listRequest || &request == &m_entryRequest) {
+    }
+}
+
+void CDiaryListScreen::OnRows(EAnswerStep step)
+{
+    if (!ShowIfEmpty(step)) {
         MakeRows();
         ShowPage();
         m_pictureStep.Post([this] { LoadNextRow(); });
-    } else if (&request == &m_commentRequest) {
-        m_awaitingComment = false;
-        if (step != EAnswerStep::Content) {
-            // Nothing written: the list is fetched and shown again.
-            Reload();
-            return;
-        }
-        // The new comment is seen at once on the entry's comment page; the list is not drawn
-        // again while it is left.
-        m_painted = false;
-        GetScreenManager()->CompleteTransition();
-        m_step.Post([this] { OpenEntry(m_selected); });
-    } else if (&request == &m_deleteRequest && step == EAnswerStep::Content) {
-        ++m_deleteIndex;
-        m_step.Post([this] { DeleteNext(); });
     }
+}
+
+void CDiaryListScreen::OnCommentWritten(EAnswerStep step)
+{
+    m_awaitingComment = false;
+    if (step != EAnswerStep::Content) {
+        // Nothing written: the list is fetched and shown again.
+        Reload();
+        return;
+    }
+    // The new comment is seen at once on the entry's comment page; the list is not drawn again
+    // while it is left.
+    m_painted = false;
+    GetScreenManager()->CompleteTransition();
+    m_step.Post([this] { OpenEntry(m_selected); });
+}
+
+void CDiaryListScreen::OnDeleted(EAnswerStep step)
+{
+    if (ShowIfEmpty(step) || step != EAnswerStep::Content) {
+        return;
+    }
+    ++m_deleteIndex;
+    m_step.Post([this] { DeleteNext(); });
 }
 
 void CDiaryListScreen::OnFoldersDone()
@@ -603,7 +622,7 @@ void CDiaryListScreen::DeleteNext()
     m_deleteRequest.SetOwnerId(GetOwnerId());
     m_deleteRequest.SetFolderNo(folder);
     m_deleteRequest.SetItemNo(m_deleteItems[m_deleteIndex]);
-    m_calls.Submit(m_deleteRequest, kListAnswers);
+    m_calls.Submit(m_deleteRequest, kListAnswers, &CDiaryListScreen::OnDeleted);
 }
 
 void CDiaryListScreen::OnOwnBoxClosed(int box, int result)

@@ -41,7 +41,7 @@ class CDiaryPhotoRow;
 class CInputResult;
 class CVerticalPanel;
 
-class CDiaryListScreen : public CContentScreen, public IAnswerReceiver
+class CDiaryListScreen : public CContentScreen
 {
 public:
     enum EControlId
@@ -103,7 +103,11 @@ private:
     void RequestFolders();
     void RequestEntries();
     void RequestCommentWrite(const CString& text);
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnFolders(EAnswerStep step);
+    void OnRows(EAnswerStep step);
+    void OnCommentWritten(EAnswerStep step);
+    void OnDeleted(EAnswerStep step);
+    bool ShowIfEmpty(EAnswerStep step);
     void OnFoldersDone();
     // A content row per entry, its pictures not asked for yet.
     void MakeRows();
@@ -192,5 +196,5 @@ private:
     CLoopStep m_pictureStep; // the next row's pictures asked for
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CDiaryListScreen> m_calls{*this};
 };

@@ -292,7 +292,7 @@ void CDiaryWriteScreen::Rebuild()
 void CDiaryWriteScreen::RequestFolders()
 {
     m_folderRequest.SetOwnerId(m_ownerId);
-    m_calls.Submit(m_folderRequest, kFolderAnswers);
+    m_calls.Submit(m_folderRequest, kFolderAnswers, &CDiaryWriteScreen::OnFolders);
 }
 
 void CDiaryWriteScreen::OnFolders()
@@ -339,7 +339,7 @@ void CDiaryWriteScreen::Upload(const CString& picture)
     m_uploadRequest.RemoveFiles();
     m_uploadRequest.AddFile(picture.GetString());
     m_uploadRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
-    m_calls.Submit(m_uploadRequest, kUploadAnswers);
+    m_calls.Submit(m_uploadRequest, kUploadAnswers, &CDiaryWriteScreen::OnUploaded);
 }
 
 void CDiaryWriteScreen::OnUploaded()
@@ -364,19 +364,13 @@ void CDiaryWriteScreen::Post()
     const CString day = m_dateText.Mid(8, 2);
     m_writeRequest.SetDate(year.GetString(), month.GetString(), day.GetString());
     m_writeRequest.SetOpenScope(GetOpenScope());
-    m_calls.Submit(m_writeRequest, kWriteAnswers);
+    m_calls.Submit(m_writeRequest, kWriteAnswers, &CDiaryWriteScreen::OnWritten);
 }
 
-void CDiaryWriteScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CDiaryWriteScreen::OnWritten()
 {
-    if (&request == &m_folderRequest) {
-        OnFolders();
-    } else if (&request == &m_uploadRequest) {
-        OnUploaded();
-    } else if (&request == &m_writeRequest) {
-        ShowMessageBox(&CDiaryWriteScreen::OnWrittenNoticeClosed, m_link.GetUserValue(),
-                       u"등록이 완료되었습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK);
-    }
+    ShowMessageBox(&CDiaryWriteScreen::OnWrittenNoticeClosed, m_link.GetUserValue(),
+                   u"등록이 완료되었습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK);
 }
 
 void CDiaryWriteScreen::OnWrittenNoticeClosed(int /*result*/, void* link)

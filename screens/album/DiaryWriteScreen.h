@@ -35,7 +35,7 @@ class CScrollView;
 class CTitleBar;
 class CVerticalPanel;
 
-class CDiaryWriteScreen : public CScreen, public IAnswerReceiver
+class CDiaryWriteScreen : public CScreen
 {
 public:
     enum EMode
@@ -93,7 +93,7 @@ private:
     void Submit();
     void Upload(const CString& picture);
     void Post();
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnWritten();
     void OnFolders();
     void OnUploaded();
     static void OnWrittenNoticeClosed(int result, void* link);
@@ -155,5 +155,5 @@ private:
     CPicturePathArg m_handwritingArg;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CDiaryWriteScreen> m_calls{*this};
 };

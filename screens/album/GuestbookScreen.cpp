@@ -307,7 +307,7 @@ void CGuestbookScreen::RequestList(EWriterFilter filter)
     const bool own = filter == EWriterFilter::ByMode && m_mode == MODE_OWN_ENTRIES;
     const CString writer = own ? ReadSettingValue(u"TidOrivoMe") : CString();
     m_listRequest.SetWriterFilter(writer);
-    m_calls.Submit(m_listRequest, kListAnswers);
+    m_calls.Submit(m_listRequest, kListAnswers, &CGuestbookScreen::OnListAnswer);
 }
 
 void CGuestbookScreen::RequestWrite(const CString& text, int secret)
@@ -318,7 +318,7 @@ void CGuestbookScreen::RequestWrite(const CString& text, int secret)
     m_writeRequest.SetYear(year);
     m_writeRequest.SetText(JoinLines(text));
     m_writeRequest.SetSecret(secret != 0 ? 1 : 0);
-    m_calls.Submit(m_writeRequest, kWriteAnswers);
+    m_calls.Submit(m_writeRequest, kWriteAnswers, &CGuestbookScreen::OnWritten);
 }
 
 void CGuestbookScreen::RequestReplyWrite(int entryIndex, const CString& text, int secret)
@@ -336,36 +336,31 @@ void CGuestbookScreen::RequestReplyWrite(int entryIndex, const CString& text, in
     m_replyRequest.SetEntryNo(entry.item_seq);
     m_replyRequest.SetText(text);
     m_replyRequest.SetSecret(secret != 0 ? 1 : 0);
-    m_calls.Submit(m_replyRequest, kReplyAnswers);
+    m_calls.Submit(m_replyRequest, kReplyAnswers, &CGuestbookScreen::OnWritten);
 }
 
 void CGuestbookScreen::RequestHomeMain()
 {
     m_homeRequest.SetOwnerId(GetOwnerId());
-    m_calls.Submit(m_homeRequest, kHomeMainAnswers);
+    m_calls.Submit(m_homeRequest, kHomeMainAnswers, &CGuestbookScreen::OpenContact);
 }
 
 void CGuestbookScreen::RequestMemberMainId(const CString& memberId)
 {
     m_mainIdRequest.SetMemberId(memberId);
-    m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
+    m_calls.Submit(m_mainIdRequest, kMainIdAnswers, &CGuestbookScreen::OnMainId);
 }
 
-void CGuestbookScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+void CGuestbookScreen::OnWritten()
 {
-    if (&request == &m_listRequest) {
-        OnListAnswer(step);
-    } else if (&request == &m_writeRequest || &request == &m_replyRequest) {
-        m_pendingChild = CHILD_NONE;
-        // What was just written shows among every entry of the page, the filter aside.
-        RequestList(EWriterFilter::None);
-    } else if (&request == &m_deleteRequest || &request == &m_replyDeleteRequest) {
-        DeleteNextSelected();
-    } else if (&request == &m_mainIdRequest) {
-        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_FROM_CONTENT, NAVKIND_FROM_CONTENT);
-    } else if (&request == &m_homeRequest) {
-        OpenContact();
-    }
+    m_pendingChild = CHILD_NONE;
+    // What was just written shows among every entry of the page, the filter aside.
+    RequestList(EWriterFilter::None);
+}
+
+void CGuestbookScreen::OnMainId()
+{
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_FROM_CONTENT, NAVKIND_FROM_CONTENT);
 }
 
 void CGuestbookScreen::OnListAnswer(EAnswerStep step)
@@ -526,14 +521,14 @@ void CGuestbookScreen::DeleteNextSelected()
         m_replyDeleteRequest.SetYear(year);
         m_replyDeleteRequest.SetEntryNo(pair.entryId);
         m_replyDeleteRequest.SetReplyNo(pair.replyId);
-        m_calls.Submit(m_replyDeleteRequest, kWriteAnswers);
+        m_calls.Submit(m_replyDeleteRequest, kWriteAnswers, &CGuestbookScreen::DeleteNextSelected);
         return;
     }
     if (m_run.TakeEntry(entry)) {
         m_deleteRequest.SetOwnerId(GetOwnerId());
         m_deleteRequest.SetYear(year);
         m_deleteRequest.SetEntryNo(entry);
-        m_calls.Submit(m_deleteRequest, kDeleteAnswers);
+        m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CGuestbookScreen::DeleteNextSelected);
         return;
     }
     m_deleted = true;

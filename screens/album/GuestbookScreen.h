@@ -46,7 +46,7 @@ class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CGuestbookScreen : public CContentScreen, public IAnswerReceiver
+class CGuestbookScreen : public CContentScreen
 {
 public:
     enum EControlId
@@ -127,7 +127,8 @@ private:
     void RequestReplyWrite(int entryIndex, const CString& text, int secret);
     void RequestHomeMain();
     void RequestMemberMainId(const CString& memberId);
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnWritten();
+    void OnMainId();
     void OnListAnswer(EAnswerStep step);
     void OpenContact();
 
@@ -218,5 +219,5 @@ private:
     CHmydHomeArg m_contactArg;
     CLoopStep m_rebuild;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CGuestbookScreen> m_calls{*this};
 };

@@ -66,6 +66,12 @@ constexpr SAnswerRow WriteFailure(unsigned statuses, const char16_t* text,
                       .close = EBoxClose::Reports,
                       .block = EBlockNotice::CancelThenOpen};
 }
+// A failure whose box leads home once closed (the others leave the member on the screen).
+bool IsHomeLeadingStatus(int status)
+{
+    return status != 500 && status != 503;
+}
+
 constexpr SAnswerRow kWriteAnswers[] = {
     kAnswers[0],
     WriteFailure(ANSWER_403, kAnswers[2].text),
@@ -262,13 +268,13 @@ void CPhotoCommentsScreen::RequestPhoto()
     m_photoRequest.SetOwnerId(GetOwnerId());
     m_photoRequest.SetFolderNo(m_folderNo);
     m_photoRequest.SetItemNo(m_itemNo);
-    m_calls.Submit(m_photoRequest, kAnswers);
+    m_calls.Submit(m_photoRequest, kAnswers, &CPhotoCommentsScreen::OnPhotoAnswer);
 }
 
 void CPhotoCommentsScreen::RequestPicture()
 {
     m_pictureRequest.SetUrl(m_pictureUrl);
-    m_calls.Submit(m_pictureRequest, kAnswers);
+    m_calls.Submit(m_pictureRequest, kAnswers, &CPhotoCommentsScreen::OnPicture);
 }
 
 void CPhotoCommentsScreen::RequestCommentPage()
@@ -280,7 +286,7 @@ void CPhotoCommentsScreen::RequestCommentPage()
     m_listRequest.SetOwnerId(GetOwnerId());
     m_listRequest.SetPhotoNo(m_itemNo);
     m_listRequest.SetPage(page);
-    m_calls.Submit(m_listRequest, kAnswers);
+    m_calls.Submit(m_listRequest, kAnswers, &CPhotoCommentsScreen::OnCommentPage);
 }
 
 void CPhotoCommentsScreen::RequestCommentWrite(const CString& text)
@@ -290,7 +296,8 @@ void CPhotoCommentsScreen::RequestCommentWrite(const CString& text)
     m_writeRequest.SetItemNo(m_itemNo);
     m_writeRequest.SetText(text);
     m_writeRequest.SetParentNo(m_parentNo);
-    m_calls.Submit(m_writeRequest, kWriteAnswers);
+    m_calls.Submit(m_writeRequest, kWriteAnswers, &CPhotoCommentsScreen::OnCommentWritten,
+                   {.boxClosed = &CPhotoCommentsScreen::OnWriteRefused});
 }
 
 void CPhotoCommentsScreen::RequestCommentDelete(const CString& comment)
@@ -299,44 +306,35 @@ void CPhotoCommentsScreen::RequestCommentDelete(const CString& comment)
     m_deleteRequest.SetFolderNo(m_folderNo);
     m_deleteRequest.SetItemNo(m_itemNo);
     m_deleteRequest.SetCommentNo(comment);
-    m_calls.Submit(m_deleteRequest, kAnswers);
+    m_calls.Submit(m_deleteRequest, kAnswers, &CPhotoCommentsScreen::OnDeleted,
+                   {.boxClosed = &CPhotoCommentsScreen::OnDeleteRefused});
 }
 
 void CPhotoCommentsScreen::RequestMainId(const CString& memberId)
 {
     m_mainIdRequest.SetMemberId(memberId);
-    m_calls.Submit(m_mainIdRequest, kAnswers);
+    m_calls.Submit(m_mainIdRequest, kAnswers, &CPhotoCommentsScreen::OnMainIdAnswer);
 }
 
-void CPhotoCommentsScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+bool CPhotoCommentsScreen::LeaveIfEmpty(EAnswerStep step)
 {
-    if (step == EAnswerStep::Empty) {
-        // Nothing to show: the screen shows, then goes back to the photo.
-        m_totalComments = 0;
-        m_totalPages = 0;
-        m_commentPending = false;
-        GetScreenManager()->CompleteTransition();
-        LeaveEmpty();
+    if (step != EAnswerStep::Empty) {
+        return false;
+    }
+    // Nothing to show: the screen shows, then goes back to the photo.
+    m_totalComments = 0;
+    m_totalPages = 0;
+    m_commentPending = false;
+    GetScreenManager()->CompleteTransition();
+    LeaveEmpty();
+    return true;
+}
+
+void CPhotoCommentsScreen::OnPhotoAnswer(EAnswerStep step)
+{
+    if (LeaveIfEmpty(step)) {
         return;
     }
-    if (&request == &m_photoRequest) {
-        OnPhotoAnswer();
-    } else if (&request == &m_pictureRequest) {
-        OnPicture();
-    } else if (&request == &m_listRequest) {
-        OnCommentPage(step);
-    } else if (&request == &m_writeRequest) {
-        OnCommentWritten();
-    } else if (&request == &m_deleteRequest) {
-        m_lastTappedRow = -1;
-        DeleteNextChecked();
-    } else if (&request == &m_mainIdRequest) {
-        OnMainIdAnswer();
-    }
-}
-
-void CPhotoCommentsScreen::OnPhotoAnswer()
-{
     const CPhotoItemResult& photo = m_photoRequest.GetPhoto();
     m_photoTitle = photo.bo_title;
     m_photoText = photo.bo_msg;
@@ -353,16 +351,22 @@ void CPhotoCommentsScreen::OnPhotoAnswer()
     RequestPicture();
 }
 
-void CPhotoCommentsScreen::OnPicture()
+void CPhotoCommentsScreen::OnPicture(EAnswerStep step)
 {
+    if (LeaveIfEmpty(step)) {
+        return;
+    }
     const CDownloadResult& download = m_pictureRequest.GetDownload();
     const BYTE* bytes = download.GetData();
     m_picture.assign(bytes, bytes + download.GetLength());
     RequestCommentPage();
 }
 
-void CPhotoCommentsScreen::OnCommentPage(EAnswerStep /*step*/)
+void CPhotoCommentsScreen::OnCommentPage(EAnswerStep step)
 {
+    if (LeaveIfEmpty(step)) {
+        return;
+    }
     const CPhotoReplyListResult& list = m_listRequest.GetList();
     m_totalComments = list.tot_coms;
     m_totalPages = list.tot_page;
@@ -389,29 +393,46 @@ void CPhotoCommentsScreen::OnCommentWritten()
     RequestCommentPage();
 }
 
-void CPhotoCommentsScreen::OnMainIdAnswer()
+void CPhotoCommentsScreen::OnDeleted(EAnswerStep step)
 {
+    if (LeaveIfEmpty(step)) {
+        return;
+    }
+    m_lastTappedRow = -1;
+    DeleteNextChecked();
+}
+
+void CPhotoCommentsScreen::OnMainIdAnswer(EAnswerStep step)
+{
+    if (LeaveIfEmpty(step)) {
+        return;
+    }
     OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BY_ID);
 }
 
-void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
+void CPhotoCommentsScreen::OnWriteRefused(int /*result*/)
 {
-    if (&request == &m_writeRequest) {
-        // The text stays in the form on top, to be sent again or left.
-        m_commentPending = true;
-        return;
-    }
-    const int status = request.GetStatus();
-    m_commentPending = false;
-    const bool goHome = status != 500 && status != 503;
-    if (&request == &m_deleteRequest && !goHome) {
+    // The text stays in the form on top, to be sent again or left.
+    m_commentPending = true;
+}
+
+void CPhotoCommentsScreen::OnDeleteRefused(int result)
+{
+    if (!IsHomeLeadingStatus(m_deleteRequest.GetStatus())) {
         // The run stopped where the service refused, after what it deleted before: back to the
         // normal screen, which shows what the service holds now.
+        m_commentPending = false;
         m_deleteRun.Clear();
         GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
         return;
     }
-    OnNoticeClosed(result, goHome);
+    OnAnswerBoxClosed(m_deleteRequest, result);
+}
+
+void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
+{
+    m_commentPending = false;
+    OnNoticeClosed(result, IsHomeLeadingStatus(request.GetStatus()));
 }
 
 // Commands.

@@ -105,13 +105,16 @@ private:
     void RequestCommentWrite(const CString& text);
     void RequestCommentDelete(const CString& comment);
     void RequestMainId(const CString& memberId);
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    bool LeaveIfEmpty(EAnswerStep step);
     void OnAnswerBoxClosed(CApiRequest& request, int result) override;
-    void OnPhotoAnswer();
-    void OnPicture();
+    void OnPhotoAnswer(EAnswerStep step);
+    void OnPicture(EAnswerStep step);
     void OnCommentPage(EAnswerStep step);
     void OnCommentWritten();
-    void OnMainIdAnswer();
+    void OnWriteRefused(int result);
+    void OnDeleted(EAnswerStep step);
+    void OnDeleteRefused(int result);
+    void OnMainIdAnswer(EAnswerStep step);
 
     // Opening.
     bool TakeArgs(const CBoardItemArg& argument);
@@ -194,5 +197,5 @@ private:
     CHmydHomeArg m_homeArg;
     CLoopStep m_step;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CPhotoCommentsScreen> m_calls{*this, *this};
 };

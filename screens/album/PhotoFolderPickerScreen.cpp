@@ -70,14 +70,14 @@ void CPhotoFolderPickerScreen::OnArgs(CNavArg* /*argument*/)
     // Opened, or on top again after a photo list: the folders are asked for anew.
     if (m_mode == kModeBlog) {
         m_menuRequest.SetOwnerId(m_ownerId.GetString());
-        m_calls.Submit(m_menuRequest, kFolderAnswers);
+        m_calls.Submit(m_menuRequest, kFolderAnswers, &CPhotoFolderPickerScreen::OnFolders);
     } else {
         m_folderRequest.SetOwnerId(m_ownerId.GetString());
-        m_calls.Submit(m_folderRequest, kFolderAnswers);
+        m_calls.Submit(m_folderRequest, kFolderAnswers, &CPhotoFolderPickerScreen::OnFolders);
     }
 }
 
-void CPhotoFolderPickerScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+void CPhotoFolderPickerScreen::OnFolders()
 {
     BuildPage();
     GetScreenManager()->CompleteTransition();

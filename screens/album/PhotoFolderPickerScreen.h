@@ -23,7 +23,7 @@
 
 class CTitleBar;
 
-class CPhotoFolderPickerScreen : public CScreen, public IAnswerReceiver
+class CPhotoFolderPickerScreen : public CScreen
 {
 public:
     static constexpr int kModeAlbum = 101;
@@ -39,7 +39,7 @@ public:
     void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnFolders();
 
     int GetMode() const { return m_mode; }
     const CString& GetOwnerId() const { return m_ownerId; }
@@ -61,5 +61,5 @@ private:
     CAlbumFolderListRequest m_folderRequest;
     CBlogMenuListRequest m_menuRequest;
     // After the requests: its destructor cancels a call still under way.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CPhotoFolderPickerScreen> m_calls{*this};
 };

@@ -200,14 +200,14 @@ void CPhotoItemScreen::RequestPhoto(const CString& itemId)
     m_photoRequest.SetFolderNo(m_folderId == u"0" ? CString() : m_folderId);
     m_photoRequest.SetItemNo(itemId);
     m_requestedItem = itemId;
-    m_calls.Submit(m_photoRequest, kPhotoAnswers);
+    m_calls.Submit(m_photoRequest, kPhotoAnswers, &CPhotoItemScreen::OnPhotoAnswer);
 }
 
 void CPhotoItemScreen::RequestPicture()
 {
     m_pictureRequest.SetUrl(m_pictureUrl);
     // The photo is shown already: its picture comes in behind it, never holding the pen.
-    m_calls.Submit(m_pictureRequest, kPhotoAnswers, EBusy::Hidden);
+    m_calls.Submit(m_pictureRequest, kPhotoAnswers, &CPhotoItemScreen::OnPictureAnswer, EBusy::Hidden);
 }
 
 void CPhotoItemScreen::DropPicture()
@@ -221,7 +221,7 @@ void CPhotoItemScreen::RequestDelete()
     m_deleteRequest.SetOwnerId(m_ownerId);
     m_deleteRequest.SetFolderNo(m_folderId);
     m_deleteRequest.SetItemNo(m_itemId);
-    m_calls.Submit(m_deleteRequest, kPhotoAnswers);
+    m_calls.Submit(m_deleteRequest, kPhotoAnswers, &CPhotoItemScreen::OnDeleted);
 }
 
 void CPhotoItemScreen::RequestCommentWrite(const CString& text)
@@ -231,33 +231,28 @@ void CPhotoItemScreen::RequestCommentWrite(const CString& text)
     m_commentRequest.SetItemNo(m_itemId);
     m_commentRequest.SetText(text);
     m_commentRequest.SetParentNo(CString());
-    m_calls.Submit(m_commentRequest, kPhotoAnswers);
+    m_calls.Submit(m_commentRequest, kPhotoAnswers, &CPhotoItemScreen::OnCommentWritten,
+                   {.arrived = &CPhotoItemScreen::OnCommentArrived});
+}
+
+void CPhotoItemScreen::OnCommentArrived()
+{
+    // Refused, the entry stays on top with the text: its next answer is still the entry's.
+    m_commentPending = true;
 }
 
 void CPhotoItemScreen::OnAnswerArrived(CApiRequest& request)
 {
-    if (&request == &m_commentRequest) {
-        // Refused, the entry stays on top with the text: its next answer is still the entry's.
-        m_commentPending = true;
-    }
     if (request.GetStatus() != 200) {
         // A step that failed leaves the shown photo usable.
         m_stepping = false;
     }
 }
 
-void CPhotoItemScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CPhotoItemScreen::OnDeleted()
 {
-    if (&request == &m_photoRequest) {
-        OnPhotoAnswer();
-    } else if (&request == &m_pictureRequest) {
-        OnPictureAnswer();
-    } else if (&request == &m_commentRequest) {
-        OnCommentWritten();
-    } else if (&request == &m_deleteRequest) {
-        ShowMessageBox(&CPhotoItemScreen::OnDeletedClosed, m_link.GetUserValue(), u"삭제 되었습니다.",
-                       kDeleteTitle, MSGBOX_BUTTONS_OK);
-    }
+    ShowMessageBox(&CPhotoItemScreen::OnDeletedClosed, m_link.GetUserValue(), u"삭제 되었습니다.",
+                   kDeleteTitle, MSGBOX_BUTTONS_OK);
 }
 
 void CPhotoItemScreen::OnPhotoAnswer()

@@ -83,7 +83,8 @@ private:
     void DropPicture();
     void RequestDelete();
     void RequestCommentWrite(const CString& text);
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnDeleted();
+    void OnCommentArrived();
     void OnAnswerArrived(CApiRequest& request) override;
     void OnPhotoAnswer();
     void OnPictureAnswer();
@@ -156,5 +157,5 @@ private:
     CLoopStep m_pictureStep; // the picture asked for once the photo's answer has been handled
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CPhotoItemScreen> m_calls{*this, *this};
 };

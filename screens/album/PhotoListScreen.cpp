@@ -110,23 +110,12 @@ void CPhotoListScreen::RequestPage()
         m_thumbnailRequest.SetPage(page);
         m_thumbnailRequest.SetPerPage(perPage);
         m_thumbnailRequest.SetShowAll(u"n");
-        m_calls.Submit(m_thumbnailRequest, kListAnswers);
+        m_calls.Submit(m_thumbnailRequest, kListAnswers, &CPhotoListScreen::OnPicturesAnswer);
     } else {
         m_listRequest.SetOwnerId(m_ownerId);
         m_listRequest.SetFolderNo(m_folderNo);
         m_listRequest.SetPageNumber(m_page);
-        m_calls.Submit(m_listRequest, kListAnswers);
-    }
-}
-
-void CPhotoListScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
-{
-    if (&request == &m_listRequest) {
-        OnPageAnswer();
-    } else if (&request == &m_thumbnailRequest) {
-        OnPicturesAnswer();
-    } else if (&request == &m_pictureRequest) {
-        OnPictureAnswer();
+        m_calls.Submit(m_listRequest, kListAnswers, &CPhotoListScreen::OnPageAnswer);
     }
 }
 
@@ -269,7 +258,7 @@ void CPhotoListScreen::DownloadPicture(int index)
         url = photos[index].pph_data;
     }
     m_pictureRequest.SetUrl(url);
-    m_calls.Submit(m_pictureRequest, kListAnswers);
+    m_calls.Submit(m_pictureRequest, kListAnswers, &CPhotoListScreen::OnPictureAnswer);
 }
 
 void CPhotoListScreen::ReopenOnPage(int page)

@@ -24,7 +24,7 @@ class CPageNavigator;
 class CTitleBar;
 class CWebImageGrid;
 
-class CPhotoListScreen : public CScreen, public IAnswerReceiver
+class CPhotoListScreen : public CScreen
 {
 public:
     static constexpr int kModeAlbum = 101;
@@ -48,7 +48,6 @@ public:
     void OnTimer(UINT id) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
 
     int GetMode() const { return m_mode; }
     int GetPage() const { return m_page; }
@@ -86,5 +85,5 @@ private:
     CBlogThumbnailRequest m_thumbnailRequest;
     CDownloadRequest m_pictureRequest;
     // After the requests: its destructor cancels a call still under way.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CPhotoListScreen> m_calls{*this};
 };

@@ -240,7 +240,7 @@ void CPhotoUploadScreen::Rebuild(bool complete)
 void CPhotoUploadScreen::RequestFolders()
 {
     m_folderRequest.SetOwnerId(m_ownerId);
-    m_calls.Submit(m_folderRequest, kAnswers);
+    m_calls.Submit(m_folderRequest, kAnswers, &CPhotoUploadScreen::OnFolders);
 }
 
 void CPhotoUploadScreen::OnFolders()
@@ -272,7 +272,8 @@ void CPhotoUploadScreen::Upload()
     m_uploadRequest.RemoveFiles();
     m_uploadRequest.AddFile(path.GetString());
     m_uploadRequest.SetMyId(m_ownerId);
-    m_calls.Submit(m_uploadRequest, kUploadAnswers);
+    m_calls.Submit(m_uploadRequest, kUploadAnswers, &CPhotoUploadScreen::OnUploaded,
+                   {.arrived = &CPhotoUploadScreen::OnUploadArrived});
 }
 
 void CPhotoUploadScreen::OnUploaded()
@@ -292,32 +293,24 @@ void CPhotoUploadScreen::Post()
     m_postRequest.SetAttachName(m_attachName);
     m_postRequest.SetAttachSize(m_attachSize);
     m_postRequest.SetOpenScope(m_privacy);
-    m_calls.Submit(m_postRequest, kAnswers);
+    m_calls.Submit(m_postRequest, kAnswers, &CPhotoUploadScreen::OnPosted);
 }
 
-void CPhotoUploadScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CPhotoUploadScreen::OnPosted()
 {
-    if (&request == &m_folderRequest) {
-        OnFolders();
-    } else if (&request == &m_uploadRequest) {
-        OnUploaded();
-    } else if (&request == &m_postRequest) {
-        m_itemArg.Clear();
-        m_itemArg.m_kind = NAVKIND_ALBUM_FROM_UPLOAD;
-        m_itemArg.m_ownerId = m_ownerId;
-        m_itemArg.m_folderNo = m_folderNo;
-        m_itemArg.m_itemNo.Format(u"%d", m_postRequest.GetPost().item_seq);
-        m_itemArg.m_uploadMark = m_uploadMark;
-        GetScreenManager()->ReplaceTopScreen(NewPhotoItemScreen(), &m_itemArg);
-    }
+    m_itemArg.Clear();
+    m_itemArg.m_kind = NAVKIND_ALBUM_FROM_UPLOAD;
+    m_itemArg.m_ownerId = m_ownerId;
+    m_itemArg.m_folderNo = m_folderNo;
+    m_itemArg.m_itemNo.Format(u"%d", m_postRequest.GetPost().item_seq);
+    m_itemArg.m_uploadMark = m_uploadMark;
+    GetScreenManager()->ReplaceTopScreen(NewPhotoItemScreen(), &m_itemArg);
 }
 
-void CPhotoUploadScreen::OnAnswerArrived(CApiRequest& request)
+void CPhotoUploadScreen::OnUploadArrived()
 {
     // The scaled copy served its one upload, whatever the answer.
-    if (&request == &m_uploadRequest) {
-        m_picture.DeleteCopy();
-    }
+    m_picture.DeleteCopy();
 }
 
 // Commands.

@@ -32,7 +32,7 @@ class CInputResult;
 class CTitleBar;
 class CVerticalPanel;
 
-class CPhotoUploadScreen : public CScreen, public IAnswerReceiver
+class CPhotoUploadScreen : public CScreen
 {
 public:
     enum EControlId
@@ -74,8 +74,8 @@ private:
     void RequestFolders();
     void Upload();
     void Post();
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
-    void OnAnswerArrived(CApiRequest& request) override;
+    void OnPosted();
+    void OnUploadArrived();
     void OnFolders();
     void OnUploaded();
 
@@ -147,5 +147,5 @@ private:
     CBoardItemArg m_itemArg;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CPhotoUploadScreen> m_calls{*this};
 };

@@ -134,7 +134,7 @@ void CSlideshowScreen::RequestAlbumPage(int page)
     m_albumRequest.SetOwnerId(m_ownerId.GetString());
     m_albumRequest.SetFolderNo(m_folderNo == u"0" ? u"" : m_folderNo.GetString());
     m_albumRequest.SetPage(NumberText(page).GetString());
-    m_calls.Submit(m_albumRequest, kShowAnswers, EBusy::Shown);
+    m_calls.Submit(m_albumRequest, kShowAnswers, &CSlideshowScreen::OnAlbumPage, EBusy::Shown);
 }
 
 void CSlideshowScreen::RequestPhoto(const CString& photoNo)
@@ -143,24 +143,13 @@ void CSlideshowScreen::RequestPhoto(const CString& photoNo)
     m_photoRequest.SetOwnerId(m_ownerId.GetString());
     m_photoRequest.SetFolderNo(m_folderNo.GetString());
     m_photoRequest.SetItemNo(photoNo.GetString());
-    m_calls.Submit(m_photoRequest, kShowAnswers, EBusy::Hidden);
+    m_calls.Submit(m_photoRequest, kShowAnswers, &CSlideshowScreen::OnPhotoAnswer, EBusy::Hidden);
 }
 
 void CSlideshowScreen::RequestPicture()
 {
     m_pictureRequest.SetUrl(m_pictureUrl.GetString());
-    m_calls.Submit(m_pictureRequest, kShowAnswers, EBusy::Hidden);
-}
-
-void CSlideshowScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
-{
-    if (&request == &m_albumRequest) {
-        OnAlbumPage();
-    } else if (&request == &m_photoRequest) {
-        OnPhotoAnswer();
-    } else if (&request == &m_pictureRequest) {
-        OnPicture();
-    }
+    m_calls.Submit(m_pictureRequest, kShowAnswers, &CSlideshowScreen::OnPicture, EBusy::Hidden);
 }
 
 void CSlideshowScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)

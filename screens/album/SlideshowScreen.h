@@ -83,7 +83,6 @@ public:
     void OnArgs(CNavArg* argument) override;
     virtual void Build();
 
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
     void OnAnswerBoxClosed(CApiRequest& request, int result) override;
 
     int GetPosition() const { return m_position; }
@@ -130,7 +129,7 @@ private:
     CAlbumListRequest m_albumRequest;
     CDownloadRequest m_pictureRequest;
     CPhotoItemRequest m_photoRequest;
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CSlideshowScreen> m_calls{*this, *this};
     CControlList m_controls;
     CBoardItemArg m_result;
     CAccelSensor* m_sensor; // not owned: the program's motion sensor

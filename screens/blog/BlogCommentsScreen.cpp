@@ -202,7 +202,7 @@ void CBlogCommentsScreen::RequestList()
     m_listRequest.SetPostNo(m_postNo);
     m_listRequest.SetPage(page);
     m_listRequest.SetPerPage(CString(u"9"));
-    m_calls.Submit(m_listRequest, kListAnswers);
+    m_calls.Submit(m_listRequest, kListAnswers, &CBlogCommentsScreen::OnListAnswer);
 }
 
 void CBlogCommentsScreen::RequestWrite(const CString& text, bool secret)
@@ -212,7 +212,7 @@ void CBlogCommentsScreen::RequestWrite(const CString& text, bool secret)
     m_writeRequest.SetSecretYn(CString(secret ? u"1" : u"0"));
     m_writeRequest.SetText(text);
     m_writeRequest.SetPostNo(m_postNo);
-    m_calls.Submit(m_writeRequest, kWriteAnswers);
+    m_calls.Submit(m_writeRequest, kWriteAnswers, &CBlogCommentsScreen::OnWritten);
 }
 
 void CBlogCommentsScreen::RequestDelete(int commentNo)
@@ -222,7 +222,8 @@ void CBlogCommentsScreen::RequestDelete(int commentNo)
     m_deleteRequest.SetOwnerId(m_ownerId);
     m_deleteRequest.SetPostNo(m_postNo);
     m_deleteRequest.SetCommentNo(comment);
-    m_calls.Submit(m_deleteRequest, kAnswers);
+    m_calls.Submit(m_deleteRequest, kAnswers, &CBlogCommentsScreen::OnDeleted,
+                   {.boxClosed = &CBlogCommentsScreen::OnDeleteRefused});
 }
 
 void CBlogCommentsScreen::RequestMainId(const CString& writerId)
@@ -232,48 +233,42 @@ void CBlogCommentsScreen::RequestMainId(const CString& writerId)
         return;
     }
     m_mainIdRequest.SetMemberId(writerId);
-    m_calls.Submit(m_mainIdRequest, kAnswers);
+    m_calls.Submit(m_mainIdRequest, kAnswers, &CBlogCommentsScreen::OnMainId);
 }
 
-void CBlogCommentsScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+bool CBlogCommentsScreen::CompleteIfEmpty(EAnswerStep step)
 {
-    if (step == EAnswerStep::Empty) {
-        OnEmptyAnswer(request);
+    if (step != EAnswerStep::Empty) {
+        return false;
+    }
+    GetScreenManager()->CompleteTransition();
+    return true;
+}
+
+void CBlogCommentsScreen::OnMainId(EAnswerStep step)
+{
+    if (!CompleteIfEmpty(step)) {
+        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BLOG);
+    }
+}
+
+void CBlogCommentsScreen::OnMain(EAnswerStep step)
+{
+    if (CompleteIfEmpty(step)) {
         return;
     }
-    if (&request == &m_listRequest) {
-        OnListAnswer(step);
-    } else if (&request == &m_writeRequest) {
-        OnWritten();
-    } else if (&request == &m_deleteRequest) {
-        OnDeleted();
-    } else if (&request == &m_mainIdRequest) {
-        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BLOG);
-    } else if (&request == &m_mainRequest) {
-        m_ownerHomeId = m_mainRequest.GetMain().hmyd_id;
-        OpenProfile();
-    }
+    m_ownerHomeId = m_mainRequest.GetMain().hmyd_id;
+    OpenProfile();
 }
 
-void CBlogCommentsScreen::OnEmptyAnswer(CApiRequest& request)
+void CBlogCommentsScreen::OnListAnswer(EAnswerStep step)
 {
-    GetScreenManager()->CompleteTransition();
-    if (&request == &m_listRequest) {
+    if (CompleteIfEmpty(step)) {
         m_totalCount = 0;
         m_pageCount = 0;
         LeaveEmpty();
         return;
     }
-    if (&request == &m_deleteRequest) {
-        // Nothing is known of what became of the comment: the run ends and the page shows what
-        // the service holds.
-        m_deleteRun.Clear();
-        RequestList();
-    }
-}
-
-void CBlogCommentsScreen::OnListAnswer(EAnswerStep step)
-{
     if (step == EAnswerStep::Closed) {
         m_closed = true;
         Build();
@@ -305,19 +300,27 @@ void CBlogCommentsScreen::OnWritten()
     RequestList();
 }
 
-void CBlogCommentsScreen::OnDeleted()
+void CBlogCommentsScreen::OnDeleted(EAnswerStep step)
 {
+    if (CompleteIfEmpty(step)) {
+        // Nothing is known of what became of the comment: the run ends and the page shows what
+        // the service holds.
+        m_deleteRun.Clear();
+        RequestList();
+        return;
+    }
     m_lastRow = -1;
     DeleteNextChecked();
 }
 
-void CBlogCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int /*result*/)
+void CBlogCommentsScreen::OnDeleteRefused(int /*result*/)
 {
-    if (&request == &m_deleteRequest) {
-        // The run stopped where the service refused: the list shows what it holds now.
-        ReturnFromDeleteMode();
-        return;
-    }
+    // The run stopped where the service refused: the list shows what it holds now.
+    ReturnFromDeleteMode();
+}
+
+void CBlogCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
+{
     if (m_titleBar == nullptr) {
         // Shown empty under the failure: the blog home may fail in turn and stay away, and the
         // member must still be able to leave.
@@ -529,7 +532,7 @@ void CBlogCommentsScreen::OpenBlogOwnerContact()
         return;
     }
     m_mainRequest.SetOwnerId(m_ownerId.GetString());
-    m_calls.Submit(m_mainRequest, kAnswers);
+    m_calls.Submit(m_mainRequest, kAnswers, &CBlogCommentsScreen::OnMain);
 }
 
 // Deleting.

@@ -107,12 +107,14 @@ private:
     void RequestWrite(const CString& text, bool secret);
     void RequestDelete(int commentNo);
     void RequestMainId(const CString& writerId);
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
     void OnAnswerBoxClosed(CApiRequest& request, int result) override;
     void OnListAnswer(EAnswerStep step);
     void OnWritten();
-    void OnDeleted();
-    void OnEmptyAnswer(CApiRequest& request);
+    void OnDeleted(EAnswerStep step);
+    void OnDeleteRefused(int result);
+    void OnMainId(EAnswerStep step);
+    void OnMain(EAnswerStep step);
+    bool CompleteIfEmpty(EAnswerStep step);
     void OpenProfile();
 
     // Opening.
@@ -198,5 +200,5 @@ private:
     CLoopStep m_step;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogCommentsScreen> m_calls{*this, *this};
 };

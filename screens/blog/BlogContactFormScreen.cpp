@@ -91,10 +91,10 @@ void CBlogContactFormScreen::OnArgs(CNavArg* argument)
 void CBlogContactFormScreen::RequestBlogProfile()
 {
     m_profileRequest.SetOwnerId(m_ownerId.GetString());
-    m_calls.Submit(m_profileRequest, kProfileAnswers);
+    m_calls.Submit(m_profileRequest, kProfileAnswers, &CBlogContactFormScreen::OnProfile);
 }
 
-void CBlogContactFormScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+void CBlogContactFormScreen::OnProfile()
 {
     const CBlogProfileResult& profile = m_profileRequest.GetProfile();
     m_form.SetValues(

@@ -18,7 +18,7 @@
 
 class CImageCheckBox;
 
-class CBlogContactFormScreen : public CScreen, public IAnswerReceiver
+class CBlogContactFormScreen : public CScreen
 {
 public:
     static const SContactFormLook kLook;
@@ -40,7 +40,7 @@ public:
 private:
     void RequestBlogProfile();
     // The profile's answer: the form is built from it.
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnProfile();
 
     CBlogProfileRequest m_profileRequest;
     CControlList m_controls; // owned: every control the screen made
@@ -48,5 +48,5 @@ private:
     CString m_ownerHomeId;   // the owner's member id, which the contact carries
     CContactForm m_form{*this, kLook};
     // After the request: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogContactFormScreen> m_calls{*this};
 };

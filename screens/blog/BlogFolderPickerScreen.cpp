@@ -73,7 +73,7 @@ void CBlogFolderPickerScreen::OnArgs(CNavArg* /*argument*/)
     BuildFrame();
     GetScreenManager()->CompleteTransition();
     Invalidate();
-    m_calls.Submit(m_folderRequest, kFolderAnswers);
+    m_calls.Submit(m_folderRequest, kFolderAnswers, &CBlogFolderPickerScreen::OnFolders);
 }
 
 void CBlogFolderPickerScreen::BuildFrame()
@@ -86,7 +86,7 @@ void CBlogFolderPickerScreen::BuildFrame()
     m_panel = AddPickerPanel(m_controls, *this, panelTop);
 }
 
-void CBlogFolderPickerScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+void CBlogFolderPickerScreen::OnFolders()
 {
     m_rowFolders.clear();
     const CSimpleArray<CBlogFolderRecord>& folders = m_folderRequest.GetFolders().folders;

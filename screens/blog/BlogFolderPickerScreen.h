@@ -19,7 +19,7 @@
 
 class CVerticalPanel;
 
-class CBlogFolderPickerScreen : public CScreen, public IAnswerReceiver
+class CBlogFolderPickerScreen : public CScreen
 {
 public:
     CBlogFolderPickerScreen(const CBlogMenuRecord& menu, const CString& ownerId,
@@ -35,7 +35,7 @@ public:
     static const char16_t* LabelScope(int open);
 
 private:
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnFolders();
     void BuildFrame();
     void AddRows();
 
@@ -48,5 +48,5 @@ private:
     CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
     CBlogFolderListRequest m_folderRequest;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogFolderPickerScreen> m_calls{*this};
 };

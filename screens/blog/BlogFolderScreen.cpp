@@ -37,10 +37,10 @@ void CBlogFolderScreen::OnArgs(CNavArg* argument)
     // Opened, or shown again after the service-blocked screen: the folders are asked for anew.
     m_request.SetOwnerId(m_opening.m_ownerId.GetString());
     m_request.SetMenuNo(m_opening.m_menuNo);
-    m_calls.Submit(m_request, kFolderAnswers);
+    m_calls.Submit(m_request, kFolderAnswers, &CBlogFolderScreen::OnFolders);
 }
 
-void CBlogFolderScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+void CBlogFolderScreen::OnFolders()
 {
     BuildFolderScreenPage(*this, m_titleBar, m_prompt, m_folderList, kPrompt, FOLDERLIST_BLOG_FOLDER,
                           &m_request.GetFolders(), CString(), kFolderScreenPromptAt75);

@@ -19,7 +19,7 @@
 
 #include "platform/CString.h"
 
-class CBlogFolderScreen : public CScreen, public IAnswerReceiver
+class CBlogFolderScreen : public CScreen
 {
 public:
     static constexpr const char16_t* kPrompt = u"게시물 보기 할 폴더를 선택해 주세요.";
@@ -30,7 +30,7 @@ public:
     void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnFolders();
 
     // What the screen was opened with.
     const CBlogFolderArg& GetOpening() const { return m_opening; }
@@ -44,5 +44,5 @@ private:
     CFolderList m_folderList;
     CBlogFolderArg m_opening; // what the screen was opened with
     CBlogBoardArg m_answer;
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogFolderScreen> m_calls{*this};
 };

@@ -289,7 +289,7 @@ void CBlogGuestbookScreen::OnActivate(bool active)
 void CBlogGuestbookScreen::RequestMenuList()
 {
     m_menuRequest.SetOwnerId(m_ownerId.GetString());
-    m_calls.Submit(m_menuRequest, kMenuAnswers);
+    m_calls.Submit(m_menuRequest, kMenuAnswers, &CBlogGuestbookScreen::OnMenuAnswer);
 }
 
 void CBlogGuestbookScreen::RequestList()
@@ -308,7 +308,8 @@ void CBlogGuestbookScreen::RequestList()
     const CString search = m_mode == MODE_OWN_ENTRIES ? ReadSettingValue(u"TidOrivoMe") : CString();
     m_listRequest.SetSearch(search.GetString());
     m_listRequest.SetShowAll(u"y");
-    m_calls.Submit(m_listRequest, kListAnswers);
+    m_calls.Submit(m_listRequest, kListAnswers, &CBlogGuestbookScreen::OnListAnswer,
+                   {.boxClosed = &CBlogGuestbookScreen::OnListRefused});
 }
 
 void CBlogGuestbookScreen::RequestWrite(const CString& text, int secret)
@@ -322,7 +323,7 @@ void CBlogGuestbookScreen::RequestWrite(const CString& text, int secret)
     m_writeRequest.SetTexticonYn(u"");
     m_writeRequest.SetAnonymousName(u"");
     m_writeRequest.SetAnonymousPassword(u"");
-    m_calls.Submit(m_writeRequest, kWriteAnswers);
+    m_calls.Submit(m_writeRequest, kWriteAnswers, &CBlogGuestbookScreen::OnWritten);
 }
 
 void CBlogGuestbookScreen::RequestReplyWrite(int index, const CString& text, int secret)
@@ -342,30 +343,23 @@ void CBlogGuestbookScreen::RequestReplyWrite(int index, const CString& text, int
     m_replyRequest.SetWriterId(ReadSettingValue(u"TidBlogMe").GetString());
     m_replyRequest.SetText(text.GetString());
     m_replyRequest.SetSecretYn(secret != 0 ? u"1" : u"0");
-    m_calls.Submit(m_replyRequest, kReplyAnswers);
+    m_calls.Submit(m_replyRequest, kReplyAnswers, &CBlogGuestbookScreen::OnWritten,
+                   {.arrived = &CBlogGuestbookScreen::OnReplyArrived});
 }
 
-void CBlogGuestbookScreen::OnAnswerArrived(CApiRequest& request)
+void CBlogGuestbookScreen::OnReplyArrived()
 {
-    if (&request == &m_replyRequest && ClassifyAnswer(request) != ANSWER_200) {
+    if (ClassifyAnswer(m_replyRequest) != ANSWER_200) {
         // The form is left: the list shows again under the failure's box.
         m_pendingChild = CHILD_NONE;
         BuildPage();
     }
 }
 
-void CBlogGuestbookScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+void CBlogGuestbookScreen::OnWritten()
 {
-    if (&request == &m_menuRequest) {
-        OnMenuAnswer();
-    } else if (&request == &m_listRequest) {
-        OnListAnswer(step);
-    } else if (&request == &m_writeRequest || &request == &m_replyRequest) {
-        m_pendingChild = CHILD_NONE;
-        RequestList();
-    } else if (&request == &m_deleteRequest || &request == &m_replyDeleteRequest) {
-        DeleteNextSelected();
-    }
+    m_pendingChild = CHILD_NONE;
+    RequestList();
 }
 
 void CBlogGuestbookScreen::OnMenuAnswer()
@@ -395,16 +389,17 @@ void CBlogGuestbookScreen::OnListAnswer(EAnswerStep step)
     GetScreenManager()->CompleteTransition();
 }
 
-void CBlogGuestbookScreen::OnAnswerBoxClosed(CApiRequest& request, int /*result*/)
+void CBlogGuestbookScreen::OnListRefused(int /*result*/)
 {
-    if (&request == &m_listRequest) {
-        OpenOwnerHome(m_ownerId);
-    } else if (&request == &m_deleteRequest || &request == &m_replyDeleteRequest) {
-        // The run stopped half way: the page as the service now has it, not as it was.
-        m_run.Clear();
-        m_deleteMode = false;
-        ReopenAt(m_year, m_page);
-    }
+    OpenOwnerHome(m_ownerId);
+}
+
+void CBlogGuestbookScreen::OnDeleteRefused(int /*result*/)
+{
+    // The run stopped half way: the page as the service now has it, not as it was.
+    m_run.Clear();
+    m_deleteMode = false;
+    ReopenAt(m_year, m_page);
 }
 
 // Commands.
@@ -592,14 +587,16 @@ void CBlogGuestbookScreen::DeleteNextSelected()
         m_replyDeleteRequest.SetGuestbookNo(year.GetString());
         m_replyDeleteRequest.SetEntryNo(pair.entryId.GetString());
         m_replyDeleteRequest.SetReplyNo(pair.replyId.GetString());
-        m_calls.Submit(m_replyDeleteRequest, kDeleteAnswers);
+        m_calls.Submit(m_replyDeleteRequest, kDeleteAnswers, &CBlogGuestbookScreen::DeleteNextSelected,
+                       {.boxClosed = &CBlogGuestbookScreen::OnDeleteRefused});
         return;
     }
     if (m_run.TakeEntry(entry)) {
         m_deleteRequest.SetOwnerId(m_ownerId.GetString());
         m_deleteRequest.SetGuestbookNo(year.GetString());
         m_deleteRequest.SetEntryNo(entry.GetString());
-        m_calls.Submit(m_deleteRequest, kDeleteAnswers);
+        m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CBlogGuestbookScreen::DeleteNextSelected,
+                       {.boxClosed = &CBlogGuestbookScreen::OnDeleteRefused});
         return;
     }
     m_deleted = true;

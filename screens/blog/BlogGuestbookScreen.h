@@ -42,7 +42,7 @@ class CTextButton;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CBlogGuestbookScreen : public CBlogContentScreen, public IAnswerReceiver
+class CBlogGuestbookScreen : public CBlogContentScreen
 {
 public:
     enum EControlId
@@ -117,9 +117,10 @@ private:
     void RequestList();
     void RequestWrite(const CString& text, int secret);
     void RequestReplyWrite(int index, const CString& text, int secret);
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
-    void OnAnswerArrived(CApiRequest& request) override;
-    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnWritten();
+    void OnReplyArrived();
+    void OnListRefused(int result);
+    void OnDeleteRefused(int result);
     void OnMenuAnswer();
     void OnListAnswer(EAnswerStep step);
 
@@ -202,5 +203,5 @@ private:
     CBlogHomeArg m_backArg;
     CLoopStep m_rebuild;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogGuestbookScreen> m_calls{*this};
 };

@@ -97,7 +97,7 @@ void CBlogHomeScreen::OnArgs(CNavArg* argument)
 void CBlogHomeScreen::RequestBlogMain()
 {
     m_mainRequest.SetOwnerId(m_ownerId.GetString());
-    m_calls.Submit(m_mainRequest, kMainAnswers);
+    m_calls.Submit(m_mainRequest, kMainAnswers, &CBlogHomeScreen::OnMain);
 }
 
 void CBlogHomeScreen::RequestPost(const CString& postNo, int index)
@@ -106,25 +106,24 @@ void CBlogHomeScreen::RequestPost(const CString& postNo, int index)
     m_postRequest.SetPostNo(postNo.GetString());
     m_tappedIndex = index;
     m_tappedPostNo = postNo;
-    m_calls.Submit(m_postRequest, kPostAnswers);
+    m_calls.Submit(m_postRequest, kPostAnswers, &CBlogHomeScreen::OnPostAnswer);
 }
 
 void CBlogHomeScreen::RequestMemberMainId(const CString& memberId)
 {
     m_mainIdRequest.SetMemberId(memberId.GetString());
-    m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
+    m_calls.Submit(m_mainIdRequest, kMainIdAnswers, &CBlogHomeScreen::OnMainId);
 }
 
-void CBlogHomeScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CBlogHomeScreen::OnMain()
 {
-    if (&request == &m_mainRequest) {
-        BuildHome();
-        GetScreenManager()->CompleteTransition();
-    } else if (&request == &m_postRequest) {
-        OnPostAnswer();
-    } else if (&request == &m_mainIdRequest) {
-        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BY_ID);
-    }
+    BuildHome();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CBlogHomeScreen::OnMainId()
+{
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BY_ID);
 }
 
 void CBlogHomeScreen::OnPostAnswer()

@@ -32,7 +32,7 @@ class CContainer;
 class CLabel;
 class CVerticalPanel;
 
-class CBlogHomeScreen : public CContentScreen, public IAnswerReceiver
+class CBlogHomeScreen : public CContentScreen
 {
 public:
     enum EControlId
@@ -117,7 +117,8 @@ private:
     void RequestBlogMain();
     void RequestPost(const CString& postNo, int index);
     void RequestMemberMainId(const CString& memberId);
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnMain();
+    void OnMainId();
     void OnPostAnswer();
 
     // Commands.
@@ -174,5 +175,5 @@ private:
     CBlogHomeArg m_homeArg;
     CBoardItemArg m_commentsArg;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogHomeScreen> m_calls{*this};
 };

@@ -44,10 +44,10 @@ void CBlogMenuPickerScreen::OnArgs(CNavArg* argument)
         m_argumentKind = argument->m_kind;
     }
     m_menuRequest.SetOwnerId(m_ownerId);
-    m_calls.Submit(m_menuRequest, kMenuAnswers);
+    m_calls.Submit(m_menuRequest, kMenuAnswers, &CBlogMenuPickerScreen::OnMenus);
 }
 
-void CBlogMenuPickerScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+void CBlogMenuPickerScreen::OnMenus()
 {
     m_rowMenus.clear();
     const CSimpleArray<CBlogMenuRecord>& menus = m_menuRequest.GetMenus().menus;

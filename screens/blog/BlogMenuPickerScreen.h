@@ -22,7 +22,7 @@
 
 #include <vector>
 
-class CBlogMenuPickerScreen : public CScreen, public IAnswerReceiver
+class CBlogMenuPickerScreen : public CScreen
 {
 public:
     CBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName);
@@ -36,7 +36,7 @@ public:
     int GetRowCount() const { return static_cast<int>(m_rowMenus.size()); }
 
 private:
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnMenus();
     void BuildPage();
     void HandBack(const CBlogMenuRecord* menu);
 
@@ -49,5 +49,5 @@ private:
     CControlList m_controls; // owned: every control of the page
     CBlogMenuListRequest m_menuRequest;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogMenuPickerScreen> m_calls{*this};
 };

@@ -30,10 +30,10 @@ void CBlogOptionsMenu::SetOwner(const CString& id, const CString& name, const CS
 bool CBlogOptionsMenu::Open()
 {
     m_request.SetOwnerId(m_ownerId.GetString());
-    return m_calls.Submit(m_request, m_look.answers);
+    return m_calls.Submit(m_request, m_look.answers, &CBlogOptionsMenu::OnMenusFetched);
 }
 
-void CBlogOptionsMenu::OnAnswer(CApiRequest& /*request*/, EAnswerStep step)
+void CBlogOptionsMenu::OnMenusFetched(EAnswerStep step)
 {
     if (step == EAnswerStep::Content) {
         Show();

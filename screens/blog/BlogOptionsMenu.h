@@ -82,7 +82,7 @@ protected:
     ~IBlogMenuHost() = default;
 };
 
-class CBlogOptionsMenu : private IOptionsMenuHost, private IAnswerReceiver
+class CBlogOptionsMenu : private IOptionsMenuHost
 {
 public:
     static constexpr int kFirstMenuAction = 1000;
@@ -117,7 +117,7 @@ private:
         ACTION_FIRST_RECORD = kFirstMenuAction + 100, // + the menu record's place
     };
 
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnMenusFetched(EAnswerStep step);
     void OnMenuAction(int action) override;
     void OpenBlogHome();
     void OpenMenu(int record);
@@ -136,5 +136,5 @@ private:
     CBlogPostArg m_guestbookArg;
     CBlogBoardArg m_boardArg;
     // After the request: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogOptionsMenu> m_calls{*this};
 };

@@ -190,7 +190,7 @@ void CBlogPhotoViewerScreen::RequestPage()
     m_pageRequest.SetMenuNo(m_menuNo.GetString());
     m_pageRequest.SetPageNumber(m_page);
     m_pageRequest.SetPerPage(m_perPage.GetString());
-    m_calls.Submit(m_pageRequest, kViewerAnswers);
+    m_calls.Submit(m_pageRequest, kViewerAnswers, &CBlogPhotoViewerScreen::OnPage);
 }
 
 void CBlogPhotoViewerScreen::RequestPhoto()
@@ -208,7 +208,7 @@ void CBlogPhotoViewerScreen::RequestPhoto()
         return;
     }
     m_photoRequest.SetUrl(url.GetString());
-    m_calls.Submit(m_photoRequest, kViewerAnswers);
+    m_calls.Submit(m_photoRequest, kViewerAnswers, &CBlogPhotoViewerScreen::OnPhoto);
 }
 
 const CBlogPhotoItem* CBlogPhotoViewerScreen::FindListPhoto()
@@ -231,16 +231,18 @@ void CBlogPhotoViewerScreen::OnAnswerArrived(CApiRequest& request)
     }
 }
 
-void CBlogPhotoViewerScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CBlogPhotoViewerScreen::OnPage()
 {
     m_failed = false;
-    if (&request == &m_pageRequest) {
-        m_haveList = true;
-        StartDownloadTimer();
-    } else if (&request == &m_photoRequest) {
-        TakeDownloadedPhoto();
-        Build();
-    }
+    m_haveList = true;
+    StartDownloadTimer();
+}
+
+void CBlogPhotoViewerScreen::OnPhoto()
+{
+    m_failed = false;
+    TakeDownloadedPhoto();
+    Build();
 }
 
 void CBlogPhotoViewerScreen::StartDownloadTimer()

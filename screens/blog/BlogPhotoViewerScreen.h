@@ -91,7 +91,8 @@ public:
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
 
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnPage();
+    void OnPhoto();
     void OnAnswerArrived(CApiRequest& request) override;
 
     int GetKind() const { return m_kind; }
@@ -159,5 +160,5 @@ private:
     CBlogPhotoArg m_pageArg;
     CBlogPostArg m_postArg;
     // After the requests: its destructor withdraws a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogPhotoViewerScreen> m_calls{*this, *this};
 };

@@ -148,7 +148,7 @@ void CBlogPostListScreen::RequestList()
     m_listRequest.SetMenuNo(m_menuNo.GetString());
     m_listRequest.SetPage(page.GetString());
     m_listRequest.SetFolderNo(m_folderNo.GetString());
-    m_calls.Submit(m_listRequest, kAnswers);
+    m_calls.Submit(m_listRequest, kAnswers, &CBlogPostListScreen::OnList);
 }
 
 void CBlogPostListScreen::RequestCommentWrite(const CString& text)
@@ -157,24 +157,28 @@ void CBlogPostListScreen::RequestCommentWrite(const CString& text)
     m_commentRequest.SetParentNo(u"");
     m_commentRequest.SetText(text.GetString());
     m_commentRequest.SetPostNo(m_commentPostNo.GetString());
-    m_calls.Submit(m_commentRequest, kCommandAnswers);
+    m_calls.Submit(m_commentRequest, kCommandAnswers, &CBlogPostListScreen::OnCommentWritten);
 }
 
-void CBlogPostListScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+void CBlogPostListScreen::OnList(EAnswerStep step)
 {
-    if (&request == &m_listRequest) {
-        if (step == EAnswerStep::Empty) {
-            m_listRequest.GetPosts().Clear();
-        }
-        BuildList();
-        GetScreenManager()->CompleteTransition();
-    } else if (&request == &m_commentRequest) {
-        m_writingComment = false;
-        OpenCommentsAfterWriting();
-    } else if (&request == &m_mainRequest) {
-        m_ownerHomeId = m_mainRequest.GetMain().hmyd_id;
-        OpenProfile();
+    if (step == EAnswerStep::Empty) {
+        m_listRequest.GetPosts().Clear();
     }
+    BuildList();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CBlogPostListScreen::OnCommentWritten()
+{
+    m_writingComment = false;
+    OpenCommentsAfterWriting();
+}
+
+void CBlogPostListScreen::OnMain()
+{
+    m_ownerHomeId = m_mainRequest.GetMain().hmyd_id;
+    OpenProfile();
 }
 
 void CBlogPostListScreen::OpenCommentsAfterWriting()
@@ -317,7 +321,7 @@ void CBlogPostListScreen::OpenBlogOwnerContact()
         return;
     }
     m_mainRequest.SetOwnerId(m_ownerId.GetString());
-    m_calls.Submit(m_mainRequest, kCommandAnswers);
+    m_calls.Submit(m_mainRequest, kCommandAnswers, &CBlogPostListScreen::OnMain);
 }
 
 void CBlogPostListScreen::OpenProfile()

@@ -32,7 +32,7 @@ class CContainer;
 class CInputResult;
 class CVerticalPanel;
 
-class CBlogPostListScreen : public CBlogContentScreen, public IAnswerReceiver
+class CBlogPostListScreen : public CBlogContentScreen
 {
 public:
     enum EControlId
@@ -82,7 +82,9 @@ private:
     // The calls.
     void RequestList();
     void RequestCommentWrite(const CString& text);
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnList(EAnswerStep step);
+    void OnCommentWritten();
+    void OnMain();
     void OpenCommentsAfterWriting();
 
     // Opening.
@@ -131,5 +133,5 @@ private:
     CBoardItemArg m_commentsArg;
     CBlogHomeArg m_profileArg;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogPostListScreen> m_calls{*this};
 };

@@ -117,7 +117,7 @@ void CBlogPostScreen::OnArgs(CNavArg* argument)
             m_commentRequest.SetParentNo(u"");
             m_commentRequest.SetText(input->m_text.GetString());
             m_commentRequest.SetPostNo(m_postNo.GetString());
-            m_calls.Submit(m_commentRequest, kAnswers);
+            m_calls.Submit(m_commentRequest, kAnswers, &CBlogPostScreen::OnCommentWritten);
             return;
         }
         RequestPost();
@@ -188,25 +188,27 @@ void CBlogPostScreen::RequestPost()
 {
     m_postRequest.SetOwnerId(m_ownerId.GetString());
     m_postRequest.SetPostNo(m_postNo.GetString());
-    m_calls.Submit(m_postRequest, kAnswers);
+    m_calls.Submit(m_postRequest, kAnswers, &CBlogPostScreen::OnPostLoaded);
 }
 
-void CBlogPostScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CBlogPostScreen::OnDeleted()
 {
-    if (&request == &m_postRequest) {
-        OnPostLoaded();
-    } else if (&request == &m_deleteRequest) {
-        ShowMessageBox(&CBlogPostScreen::OnDeletedClosed, m_link.GetUserValue(), u"삭제 되었습니다.", u"삭제",
-                       MSGBOX_BUTTONS_OK);
-    } else if (&request == &m_commentRequest) {
-        GetScreenManager()->CompleteTransition();
-        // Told the owner's home id as from the badge: the comments hand it on to the screens they
-        // open (the post, the owner's profile), which would otherwise ask the service for it.
-        OpenComments(NAVKIND_BLOG_FROM_POST);
-    } else if (&request == &m_pictureRequest) {
-        // The picture is taken at the timer, as the post's pictures always were.
-        m_pictureTimer = SetTimer(kPictureTimerBase, kPictureTimerMilliseconds);
-    }
+    ShowMessageBox(&CBlogPostScreen::OnDeletedClosed, m_link.GetUserValue(), u"삭제 되었습니다.", u"삭제",
+                   MSGBOX_BUTTONS_OK);
+}
+
+void CBlogPostScreen::OnCommentWritten()
+{
+    GetScreenManager()->CompleteTransition();
+    // Told the owner's home id as from the badge: the comments hand it on to the screens they open
+    // (the post, the owner's profile), which would otherwise ask the service for it.
+    OpenComments(NAVKIND_BLOG_FROM_POST);
+}
+
+void CBlogPostScreen::OnPicture()
+{
+    // The picture is taken at the timer, as the post's pictures always were.
+    m_pictureTimer = SetTimer(kPictureTimerBase, kPictureTimerMilliseconds);
 }
 
 void CBlogPostScreen::OnPostLoaded()
@@ -269,7 +271,7 @@ void CBlogPostScreen::DownloadPicture(int index)
     // The post's pictures go with the member's key, as every call of the post does; the download
     // gives it to the service's own hosts only.
     m_pictureRequest.SetUrl(m_pictureUrls[static_cast<std::size_t>(index)]);
-    m_calls.Submit(m_pictureRequest, kPictureAnswers);
+    m_calls.Submit(m_pictureRequest, kPictureAnswers, &CBlogPostScreen::OnPicture);
 }
 
 void CBlogPostScreen::OnTimer(UINT id)
@@ -434,7 +436,7 @@ void CBlogPostScreen::OnDeleteAnswered(int result, void* link)
     }
     self->m_deleteRequest.SetOwnerId(self->m_ownerId.GetString());
     self->m_deleteRequest.SetPostNo(self->m_postNo.GetString());
-    self->m_calls.Submit(self->m_deleteRequest, kAnswers);
+    self->m_calls.Submit(self->m_deleteRequest, kAnswers, &CBlogPostScreen::OnDeleted);
 }
 
 void CBlogPostScreen::OnDeletedClosed(int /*result*/, void* link)

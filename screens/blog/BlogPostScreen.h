@@ -36,7 +36,7 @@ class CImage;
 class CInputResult;
 class CVerticalPanel;
 
-class CBlogPostScreen : public CScreen, public IAnswerReceiver
+class CBlogPostScreen : public CScreen
 {
 public:
     enum EControlId
@@ -68,7 +68,9 @@ public:
 private:
     // Loading.
     void RequestPost();
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnDeleted();
+    void OnCommentWritten();
+    void OnPicture();
     void OnPostLoaded();
     void OpenCommentsOnly();
     void StartPictures();
@@ -131,5 +133,5 @@ private:
     CBlogPhotoArg m_photoArg;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogPostScreen> m_calls{*this};
 };

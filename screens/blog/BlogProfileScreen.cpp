@@ -76,32 +76,37 @@ void CBlogProfileScreen::RequestMenuList()
 {
     StopTimers();
     m_menuRequest.SetOwnerId(m_ownerId.GetString());
-    m_calls.Submit(m_menuRequest, kProfileAnswers);
+    m_calls.Submit(m_menuRequest, kProfileAnswers, &CBlogProfileScreen::OnMenus);
 }
 
 void CBlogProfileScreen::RequestBlogProfile()
 {
     m_blogProfileRequest.SetOwnerId(m_ownerId.GetString());
-    m_calls.Submit(m_blogProfileRequest, kProfileAnswers);
+    m_calls.Submit(m_blogProfileRequest, kProfileAnswers, &CBlogProfileScreen::OnBlogProfile);
 }
 
 void CBlogProfileScreen::RequestIeumProfile()
 {
     m_ieumProfileRequest.SetMemberId(m_ownerHomeId);
-    m_calls.Submit(m_ieumProfileRequest, kProfileAnswers);
+    m_calls.Submit(m_ieumProfileRequest, kProfileAnswers, &CBlogProfileScreen::OnIeumProfile);
 }
 
-void CBlogProfileScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+// The request manager is still winding each call up when its answer comes: the next goes from a
+// timer.
+void CBlogProfileScreen::OnMenus()
 {
-    // The request manager is still winding each call up: the next goes from a timer.
-    if (&request == &m_menuRequest) {
-        StartTimer(m_profileTimer, kProfileTimerBase);
-    } else if (&request == &m_blogProfileRequest) {
-        StartTimer(m_ieumProfileTimer, kIeumProfileTimerBase);
-    } else if (&request == &m_ieumProfileRequest) {
-        BuildProfile();
-        GetScreenManager()->CompleteTransition();
-    }
+    StartTimer(m_profileTimer, kProfileTimerBase);
+}
+
+void CBlogProfileScreen::OnBlogProfile()
+{
+    StartTimer(m_ieumProfileTimer, kIeumProfileTimerBase);
+}
+
+void CBlogProfileScreen::OnIeumProfile()
+{
+    BuildProfile();
+    GetScreenManager()->CompleteTransition();
 }
 
 void CBlogProfileScreen::StartTimer(UINT& timer, UINT base)

@@ -28,7 +28,7 @@
 class CTabBar;
 class CTitleBar;
 
-class CBlogProfileScreen : public CBlogContentScreen, public IAnswerReceiver, public IContactPageHost
+class CBlogProfileScreen : public CBlogContentScreen, public IContactPageHost
 {
 public:
     static constexpr UINT kProfileTimerBase = 2000;
@@ -68,7 +68,9 @@ private:
     void RequestMenuList();
     void RequestBlogProfile();
     void RequestIeumProfile();
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnMenus();
+    void OnBlogProfile();
+    void OnIeumProfile();
     void StartTimer(UINT& timer, UINT base);
     void StopTimers();
     // The blog has a guestbook menu.
@@ -94,7 +96,7 @@ private:
     CGuestbookArg m_guestbookArg;
     CContactSaveArg m_saveArg;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogProfileScreen> m_calls{*this};
 };
 
 // Opens the blog owner's profile over the screen with the blog, its owner's name and home id

@@ -164,31 +164,43 @@ void CBlogThumbnailScreen::RequestThumbnails()
     m_pageRequest.SetMenuNo(m_menuNo.GetString());
     m_pageRequest.SetPageNumber(m_page);
     m_pageRequest.SetPerPage(kPageSize);
-    m_calls.Submit(m_pageRequest, kPageAnswers);
+    m_calls.Submit(m_pageRequest, kPageAnswers, &CBlogThumbnailScreen::OnPage);
 }
 
 void CBlogThumbnailScreen::RequestDefaultMenu()
 {
     m_menuRequest.SetOwnerId(m_ownerId.GetString());
-    m_calls.Submit(m_menuRequest, kPageAnswers);
+    m_calls.Submit(m_menuRequest, kPageAnswers, &CBlogThumbnailScreen::OnMenu);
 }
 
-void CBlogThumbnailScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+bool CBlogThumbnailScreen::ShowIfEmpty(EAnswerStep step)
 {
-    if (step == EAnswerStep::Empty) {
-        BuildEmptyPage();
-        GetScreenManager()->CompleteTransition();
-        m_postToOpen = false;
+    if (step != EAnswerStep::Empty) {
+        return false;
+    }
+    BuildEmptyPage();
+    GetScreenManager()->CompleteTransition();
+    m_postToOpen = false;
+    return true;
+}
+
+void CBlogThumbnailScreen::OnMenu(EAnswerStep step)
+{
+    if (ShowIfEmpty(step)) {
         return;
     }
-    if (&request == &m_menuRequest) {
-        TakeDefaultMenu();
-        m_menuTimer = SetTimer(kMenuTimer, kMenuDelay);
-    } else if (&request == &m_pageRequest) {
-        BuildPage();
-        GetScreenManager()->CompleteTransition();
-        OpenViewerPost();
+    TakeDefaultMenu();
+    m_menuTimer = SetTimer(kMenuTimer, kMenuDelay);
+}
+
+void CBlogThumbnailScreen::OnPage(EAnswerStep step)
+{
+    if (ShowIfEmpty(step)) {
+        return;
     }
+    BuildPage();
+    GetScreenManager()->CompleteTransition();
+    OpenViewerPost();
 }
 
 void CBlogThumbnailScreen::TakeDefaultMenu()

@@ -29,7 +29,7 @@
 class CBlogMenuPickArg;
 class CVerticalPanel;
 
-class CBlogThumbnailScreen : public CBlogContentScreen, public IAnswerReceiver
+class CBlogThumbnailScreen : public CBlogContentScreen
 {
 public:
     enum EControlId
@@ -80,7 +80,9 @@ private:
     // The calls.
     void RequestThumbnails();
     void RequestDefaultMenu();
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnPage(EAnswerStep step);
+    void OnMenu(EAnswerStep step);
+    bool ShowIfEmpty(EAnswerStep step);
     void TakeDefaultMenu();
     void OpenViewerPost();
 
@@ -119,5 +121,5 @@ private:
     CBlogHomeArg m_profileArg;
     CBlogPostArg m_postArg;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogThumbnailScreen> m_calls{*this};
 };

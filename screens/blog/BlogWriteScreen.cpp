@@ -246,7 +246,7 @@ void CBlogWriteScreen::RequestMenus(EMenuChoice choice)
 {
     m_menuChoice = choice;
     m_menuRequest.SetOwnerId(m_blogId);
-    m_calls.Submit(m_menuRequest, kListAnswers);
+    m_calls.Submit(m_menuRequest, kListAnswers, &CBlogWriteScreen::OnMenus);
 }
 
 void CBlogWriteScreen::OnMenus()
@@ -294,7 +294,7 @@ void CBlogWriteScreen::RequestFolders(const CBlogMenuRecord& menu)
     m_folderRequest.SetMenuNo(NumberText(menu.lmenu_seq));
     m_folderRequest.SetPage(u"");
     m_folderRequest.SetPerPage(u"");
-    m_calls.Submit(m_folderRequest, kListAnswers);
+    m_calls.Submit(m_folderRequest, kListAnswers, &CBlogWriteScreen::OnFolders);
 }
 
 void CBlogWriteScreen::OnFolders()
@@ -349,7 +349,7 @@ void CBlogWriteScreen::UploadPhotos()
     m_uploadRequest.RemoveFiles();
     m_uploadRequest.AddFiles(files);
     m_uploadRequest.SetBlogId(m_blogId.GetString());
-    m_calls.Submit(m_uploadRequest, kRegisterUploadAnswers<&StoredNothing>);
+    m_calls.Submit(m_uploadRequest, kRegisterUploadAnswers<&StoredNothing>, &CBlogWriteScreen::OnUploaded);
 }
 
 void CBlogWriteScreen::OnUploaded()
@@ -388,24 +388,16 @@ void CBlogWriteScreen::PostEntry()
     m_postRequest.SetOpenScope(m_private ? kPrivate : kOpenToAll);
     m_postRequest.SetAttachNames(names);
     m_postRequest.SetAttachSizes(sizes);
-    m_calls.Submit(m_postRequest, kRegisterAnswers);
+    m_calls.Submit(m_postRequest, kRegisterAnswers, &CBlogWriteScreen::OnPosted);
 }
 
-void CBlogWriteScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CBlogWriteScreen::OnPosted()
 {
-    if (&request == &m_menuRequest) {
-        OnMenus();
-    } else if (&request == &m_folderRequest) {
-        OnFolders();
-    } else if (&request == &m_uploadRequest) {
-        OnUploaded();
-    } else if (&request == &m_postRequest) {
-        m_resultArg.Clear();
-        m_resultArg.m_kind = NavKind(EBlogPostKind::Written);
-        m_resultArg.m_ownerId = m_blogId;
-        m_resultArg.m_postNo = NumberText(m_postRequest.GetWriteResult().response_no);
-        GetScreenManager()->GoBack(0, &m_resultArg);
-    }
+    m_resultArg.Clear();
+    m_resultArg.m_kind = NavKind(EBlogPostKind::Written);
+    m_resultArg.m_ownerId = m_blogId;
+    m_resultArg.m_postNo = NumberText(m_postRequest.GetWriteResult().response_no);
+    GetScreenManager()->GoBack(0, &m_resultArg);
 }
 
 // Commands.

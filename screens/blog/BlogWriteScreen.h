@@ -39,7 +39,7 @@ class CImageButton;
 class CTitleBar;
 class CVerticalPanel;
 
-class CBlogWriteScreen : public CScreen, public IAnswerReceiver
+class CBlogWriteScreen : public CScreen
 {
 public:
     enum EControlId
@@ -121,7 +121,7 @@ private:
     void UploadPhotos();
     void OnUploaded();
     void PostEntry();
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnPosted();
 
     // Children.
     bool TakeChildResult(EChild child, CNavArg* argument);
@@ -177,5 +177,5 @@ private:
     CBlogPostArg m_resultArg;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CBlogWriteScreen> m_calls{*this};
 };

@@ -100,7 +100,7 @@ enum class EBoxClose : unsigned char
 {
     Stays,    // closing the box changes nothing
     GoesBack, // closing the box goes back (the call that failed was the screen's opening)
-    Reports,  // the screen is told (IAnswerReceiver::OnAnswerBoxClosed)
+    Reports,  // the screen is told (the call's boxClosed hook, else IAnswerReceiver::OnAnswerBoxClosed)
 };
 
 // The service's block notice (an error answer with a code and a picture path).

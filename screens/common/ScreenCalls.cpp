@@ -62,20 +62,19 @@ void OpenServiceBlockedScreen(const CApiErrorInfo& error, EPending pending)
     GetScreenManager()->OpenScreen(NewServiceBlockedScreen(), &FillBlockArgument(error));
 }
 
-CScreenCalls::CScreenCalls(IAnswerReceiver& receiver) : m_receiver(receiver)
-{}
-
-bool CScreenCalls::Submit(CApiRequest& request, AnswerTable answers, EBusy busy, EMemberKey key)
+bool CScreenCallsBase::SubmitCall(CApiRequest& request, AnswerTable answers, SCallHooks hooks, EBusy busy,
+                                  EMemberKey key)
 {
     if (key == EMemberKey::Set) {
         request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
     }
     m_answers = answers;
+    m_hooks = std::move(hooks);
     if (m_handover.Submit(&request, busy == EBusy::Shown ? 1 : 0)) {
         return true;
     }
     if (const SAnswerRow* row = FindRefusalRow(answers); row != nullptr && row->step == EAnswerStep::Box) {
-        ShowBox(*row, request);
+        ShowBox(*row, request, m_hooks);
         return false;
     }
     EndPendingTransition(EPending::Cancel);
@@ -83,22 +82,31 @@ bool CScreenCalls::Submit(CApiRequest& request, AnswerTable answers, EBusy busy,
     return false;
 }
 
-void CScreenCalls::OnHandedOver(void* calls, CApiRequest* request)
+void CScreenCallsBase::OnHandedOver(void* calls, CApiRequest* request)
 {
-    auto* self = static_cast<CScreenCalls*>(calls);
-    self->Answer(*request, self->m_answers);
+    auto* self = static_cast<CScreenCallsBase*>(calls);
+    // A copy: a handler may submit the next call, which names its own.
+    const SCallHooks hooks = self->m_hooks;
+    self->AnswerCall(*request, self->m_answers, hooks);
 }
 
-void CScreenCalls::Answer(CApiRequest& request, AnswerTable answers)
+void CScreenCallsBase::AnswerCall(CApiRequest& request, AnswerTable answers, const SCallHooks& hooks)
 {
-    m_receiver.OnAnswerArrived(request);
+    if (m_receiver != nullptr) {
+        m_receiver->OnAnswerArrived(request);
+    }
+    if (hooks.arrived) {
+        hooks.arrived();
+    }
     const SAnswerRow* row = FindAnswerRow(request, answers);
     if (row == nullptr) {
         EndPendingTransition(EPending::Cancel);
         return;
     }
     if (IsContentStep(row->step)) {
-        m_receiver.OnAnswer(request, row->step);
+        if (hooks.answered) {
+            hooks.answered(request, row->step);
+        }
         return;
     }
     if (row->block == EBlockNotice::CancelThenReplace && IsBlockAnswer(request.GetErrorInfo())) {
@@ -112,20 +120,21 @@ void CScreenCalls::Answer(CApiRequest& request, AnswerTable answers)
         return;
     }
     if (row->step == EAnswerStep::Box) {
-        ShowBox(*row, request);
+        ShowBox(*row, request, hooks);
         return;
     }
     EndPendingTransition(row->pending);
 }
 
-void CScreenCalls::ShowBox(const SAnswerRow& row, CApiRequest& request)
+void CScreenCallsBase::ShowBox(const SAnswerRow& row, CApiRequest& request, const SCallHooks& hooks)
 {
     EndPendingTransition(row.pending);
     m_boxRequest = &request;
+    m_boxClosed = hooks.boxClosed;
     m_boxClose = row.close;
     const CString text = ChooseBoxText(row, request);
     const bool told = row.close != EBoxClose::Stays;
-    MessageBoxCallback closed = told ? &CScreenCalls::OnBoxClosed : nullptr;
+    MessageBoxCallback closed = told ? &CScreenCallsBase::OnBoxClosed : nullptr;
     void* user = told ? m_link.GetUserValue() : nullptr;
     if (row.closedAnyway != nullptr) {
         closed = row.closedAnyway;
@@ -139,9 +148,9 @@ void CScreenCalls::ShowBox(const SAnswerRow& row, CApiRequest& request)
     }
 }
 
-void CScreenCalls::OnBoxClosed(int result, void* link)
+void CScreenCallsBase::OnBoxClosed(int result, void* link)
 {
-    auto* self = CLiveLink::FindAs<CScreenCalls>(link);
+    auto* self = CLiveLink::FindAs<CScreenCallsBase>(link);
     if (self == nullptr || self->m_boxRequest == nullptr) {
         return;
     }
@@ -149,7 +158,13 @@ void CScreenCalls::OnBoxClosed(int result, void* link)
     self->m_boxRequest = nullptr;
     if (self->m_boxClose == EBoxClose::GoesBack) {
         GetScreenManager()->GoBack(0, nullptr);
-    } else {
-        self->m_receiver.OnAnswerBoxClosed(request, result);
+        return;
+    }
+    // A copy: the hook may submit a call whose box follows.
+    const std::function<void(int)> closed = self->m_boxClosed;
+    if (closed) {
+        closed(result);
+    } else if (self->m_receiver != nullptr) {
+        self->m_receiver->OnAnswerBoxClosed(request, result);
     }
 }

@@ -80,12 +80,12 @@ void CSaveContactScreen::LoadProfile()
 {
     CIeumProfileRequest& request = GetSharedProfileRequest();
     request.SetMemberId(m_memberId.GetString());
-    m_calls.Submit(request, kProfileAnswers);
+    m_calls.Submit(request, kProfileAnswers, &CSaveContactScreen::OnProfile);
 }
 
-void CSaveContactScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CSaveContactScreen::OnProfile(CIeumProfileRequest& request, EAnswerStep /*step*/)
 {
-    const CIeumProfileResult& profile = static_cast<CIeumProfileRequest&>(request).GetProfile();
+    const CIeumProfileResult& profile = request.GetProfile();
     if (profile.profile_name.IsEmpty()) {
         // An answer without the friend's name is no profile: nothing to save.
         ShowErrorNotice(nullptr);

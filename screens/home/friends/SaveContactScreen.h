@@ -26,7 +26,7 @@ class CImageCheckBox;
 // The program's one friend-profile request, made on first use and kept until the program ends.
 CIeumProfileRequest& GetSharedProfileRequest();
 
-class CSaveContactScreen : public CScreen, public IAnswerReceiver
+class CSaveContactScreen : public CScreen
 {
 public:
     using ERow = CContactForm::ERow;
@@ -61,7 +61,7 @@ public:
 private:
     void LoadProfile();
     // The profile's answer: the form is built from it.
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnProfile(CIeumProfileRequest& request, EAnswerStep step);
 
     static const SContactFormLook kLook;
 
@@ -69,5 +69,5 @@ private:
     CString m_memberId;
     CContactForm m_form{*this, kLook};
     // Its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CSaveContactScreen> m_calls{*this};
 };

@@ -96,14 +96,21 @@ void CCaptchaScreen::OnArgs(CNavArg* /*argument*/)
 void CCaptchaScreen::RequestImage()
 {
     m_imageRequest.SetUrl(m_imagePath);
-    m_calls.Submit(m_imageRequest, kPictureAnswers);
+    m_calls.Submit(m_imageRequest, kPictureAnswers, &CCaptchaScreen::OnPicture);
 }
 
-void CCaptchaScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CCaptchaScreen::OnSubmitted(CApiRequest& request, EAnswerStep step)
 {
-    if (&request == &m_submitRequest && IsReleaseAnswer(request)) {
+    if (IsReleaseAnswer(request)) {
         OpenReleased();
-    } else if (CarriesNewPicture(request)) {
+    } else {
+        OnPicture(request, step);
+    }
+}
+
+void CCaptchaScreen::OnPicture(CApiRequest& request, EAnswerStep /*step*/)
+{
+    if (CarriesNewPicture(request)) {
         ReturnWithNewPicture(request.GetErrorInfo());
     } else {
         OnImageArrived();
@@ -170,7 +177,7 @@ void CCaptchaScreen::SubmitAnswer()
     }
     m_submitRequest.SetBlockCode(m_blockCode.GetString());
     m_submitRequest.SetTypedText(text.GetString());
-    m_calls.Submit(m_submitRequest, kSubmitAnswers);
+    m_calls.Submit(m_submitRequest, kSubmitAnswers, &CCaptchaScreen::OnSubmitted);
 }
 
 void CCaptchaScreen::OpenReleased()

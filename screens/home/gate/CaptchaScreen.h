@@ -23,7 +23,7 @@
 
 class CEditField;
 
-class CCaptchaScreen : public CBlockFrameScreen, private IAnswerReceiver
+class CCaptchaScreen : public CBlockFrameScreen
 {
 public:
     static constexpr int kPictureWidth = 151;
@@ -48,7 +48,8 @@ public:
 private:
     void RequestImage();
     // The picture arrived, the member is released, or a new picture came with a new code.
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnPicture(CApiRequest& request, EAnswerStep step);
+    void OnSubmitted(CApiRequest& request, EAnswerStep step);
     void OnImageArrived();
     void BuildLayout();
     void SubmitAnswer();
@@ -66,5 +67,5 @@ private:
     CCaptchaRequest m_submitRequest;
     CDownloadRequest m_imageRequest;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CCaptchaScreen> m_calls{*this};
 };

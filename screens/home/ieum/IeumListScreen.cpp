@@ -135,7 +135,7 @@ void CIeumListScreen::RequestList(int page, int mode)
     m_listRequest.SetKeyword(u"");
     m_keyword.Empty();
     m_currentPage = page;
-    m_calls.Submit(m_listRequest, kListAnswers);
+    m_calls.Submit(m_listRequest, kListAnswers, &CIeumListScreen::OnList);
 }
 
 void CIeumListScreen::RequestSearch(const CString& keyword, int page)
@@ -148,21 +148,22 @@ void CIeumListScreen::RequestSearch(const CString& keyword, int page)
     m_keyword = keyword;
     m_currentPage = page;
     BuildSearchLayout();
-    m_calls.Submit(m_listRequest, kListAnswers);
+    m_calls.Submit(m_listRequest, kListAnswers, &CIeumListScreen::OnList);
 }
 
 void CIeumListScreen::RequestMainId(const CString& memberId)
 {
     m_mainIdRequest.SetMemberId(memberId.GetString());
-    m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
+    m_calls.Submit(m_mainIdRequest, kMainIdAnswers, &CIeumListScreen::OnMainId);
 }
 
-void CIeumListScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CIeumListScreen::OnMainId()
 {
-    if (&request == &m_mainIdRequest) {
-        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BLOG);
-        return;
-    }
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BLOG);
+}
+
+void CIeumListScreen::OnList()
+{
     // A 204 comes with an empty result: the list shows the strip with "전체" alone and the empty
     // label.
     if (m_mode == MODE_SEARCH) {

@@ -40,7 +40,7 @@ class CTabBar;
 class CTitleBar;
 class CVerticalPanel;
 
-class CIeumListScreen : public CScreen, private IAnswerReceiver
+class CIeumListScreen : public CScreen
 {
 public:
     enum EControlId
@@ -121,7 +121,8 @@ public:
     int GetControlCount() const { return m_controls.GetCount(); }
 
 private:
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnList();
+    void OnMainId();
 
     void RequestList(int page, int mode);
     void RequestSearch(const CString& keyword, int page);
@@ -158,7 +159,7 @@ private:
 
     CIeumListRequest m_listRequest;
     CMemberMainIdRequest m_mainIdRequest;
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CIeumListScreen> m_calls{*this};
     CLoopStep m_rebuild;                    // a rebuild a click on the page asked for
     CControlList m_controls;                // owned: every control but the rows and the back-to-list button
     CTitleBar* m_titleBar = nullptr;        // not owned: in m_controls

@@ -100,27 +100,28 @@ void CIeumRequestDetailScreen::AddButton(int id, int x, int y, int width, int he
     AddChild(button);
 }
 
-void CIeumRequestDetailScreen::Send(CIeumRelationRequest& request)
+void CIeumRequestDetailScreen::Send(CIeumRelationRequest& request, void (CIeumRequestDetailScreen::*answered)())
 {
     request.SetMyMemberId(ReadSettingValue(u"TidOrivoMe").GetString());
     request.SetOtherMemberId(GetOpening().requesterId.GetString());
     request.SetChange(GetOpening().IsChange() ? 1 : 0);
     // No popup of this screen is open while the call runs; a failure's box is the kit's.
     m_popup = POPUP_NONE;
-    m_calls.Submit(request, kDecisionAnswers);
+    m_calls.Submit(request, kDecisionAnswers, answered);
 }
 
-void CIeumRequestDetailScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CIeumRequestDetailScreen::OnAccepted()
 {
-    if (&request == &m_acceptRequest) {
-        ShowPopup(POPUP_ACCEPT_DONE,
-                  FormatWide(u"축하합니다. %s님과 이음이 되었습니다. 홈뜰에 방문하시겠습니까?",
-                             GetOpening().requesterName.GetString())
-                      .c_str(),
-                  u"이음 신청 수락", MSGBOX_BUTTONS_YES_NO);
-    } else {
-        ShowPopup(POPUP_REJECT_DONE, u"이음 신청을 거절하였습니다", kRejectTitle, MSGBOX_BUTTONS_OK);
-    }
+    ShowPopup(POPUP_ACCEPT_DONE,
+              FormatWide(u"축하합니다. %s님과 이음이 되었습니다. 홈뜰에 방문하시겠습니까?",
+                         GetOpening().requesterName.GetString())
+                  .c_str(),
+              u"이음 신청 수락", MSGBOX_BUTTONS_YES_NO);
+}
+
+void CIeumRequestDetailScreen::OnRejected()
+{
+    ShowPopup(POPUP_REJECT_DONE, u"이음 신청을 거절하였습니다", kRejectTitle, MSGBOX_BUTTONS_OK);
 }
 
 void CIeumRequestDetailScreen::ShowPopup(int popup, LPCWSTR text, LPCWSTR title, int buttons)
@@ -141,7 +142,7 @@ void CIeumRequestDetailScreen::HandlePopupResult(int result)
     switch (m_popup) {
     case POPUP_REJECT_QUESTION:
         if (result != 0) {
-            Send(m_rejectRequest);
+            Send(m_rejectRequest, &CIeumRequestDetailScreen::OnRejected);
         } else {
             m_popup = POPUP_NONE;
         }
@@ -183,7 +184,7 @@ void CIeumRequestDetailScreen::OnCommand(CControl* sender, int /*code*/, std::in
         OpenRequesterHome();
         break;
     case ID_ACCEPT:
-        Send(m_acceptRequest);
+        Send(m_acceptRequest, &CIeumRequestDetailScreen::OnAccepted);
         break;
     case ID_REJECT:
         ShowPopup(POPUP_REJECT_QUESTION, u"이음 신청을 거절하시겠습니까?", kRejectTitle,

@@ -22,9 +22,7 @@
 
 class CLabel;
 
-class CIeumRequestDetailScreen : public CScreen,
-                                 public CTypedOpening<SIeumRequestOpening>,
-                                 private IAnswerReceiver
+class CIeumRequestDetailScreen : public CScreen, public CTypedOpening<SIeumRequestOpening>
 {
 public:
     enum EControlId
@@ -79,7 +77,8 @@ public:
     int GetControlCount() const { return m_controls.GetCount(); }
 
 private:
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnAccepted();
+    void OnRejected();
     static void OnPopupResult(int result, void* link);
     void HandlePopupResult(int result);
     void BuildLayout();
@@ -87,13 +86,13 @@ private:
     CLabel* AddText(int id, int x, int y, int width, int height, const CString& text, HFONT font,
                     COLORREF color, UINT format);
     void AddButton(int id, int x, int y, int width, int height, int normal, int pressed);
-    void Send(CIeumRelationRequest& request);
+    void Send(CIeumRelationRequest& request, void (CIeumRequestDetailScreen::*answered)());
     void ShowPopup(int popup, LPCWSTR text, LPCWSTR title, int buttons);
     void OpenRequesterHome();
 
     CIeumAcceptRequest m_acceptRequest;
     CIeumRejectRequest m_rejectRequest;
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CIeumRequestDetailScreen> m_calls{*this};
     int m_popup = POPUP_NONE;
     CControlList m_controls; // owned: every control of the page, made anew at each build
     CHmydHomeArg m_homeArg;  // the requester's home, which hands m_record back

@@ -224,7 +224,7 @@ void CIeumRequestSendScreen::SendRequest()
     m_request.SetRelationTo(GetOpening().relationTo.GetString());
     m_request.SetRelationFrom(GetOpening().relationFrom.GetString());
     m_request.SetMessage(GetOpening().message.GetString());
-    m_calls.Submit(m_request, kSendAnswers);
+    m_calls.Submit(m_request, kSendAnswers, &CIeumRequestSendScreen::OnSent);
 }
 
 CPage* NewIeumRequestSendScreen(SIeumSendOpening opening)

@@ -25,7 +25,7 @@ class CVerticalPanel;
 inline constexpr const char16_t* kIeumRequestSentText =
     u"이음맺기를 수행하였습니다 상대편에서 동의하셔야 이음이 성립됩니다.";
 
-class CIeumRequestSendScreen : public CScreen, public CTypedOpening<SIeumSendOpening>, private IAnswerReceiver
+class CIeumRequestSendScreen : public CScreen, public CTypedOpening<SIeumSendOpening>
 {
 public:
     enum EControlId
@@ -79,7 +79,7 @@ public:
 
 private:
     // Every row of the send call ends in the kit's notice or in nothing: none hands an answer here.
-    void OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/) override {}
+    void OnSent() {}
     void BuildLayout();
     void AddConfirmBand();
     CContainer* AddNamesBlock(CVerticalPanel* panel);
@@ -92,7 +92,7 @@ private:
     void SendRequest();
 
     CIeumSendRequest m_request;
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CIeumRequestSendScreen> m_calls{*this};
     CControlList m_controls;                   // owned: every control of the page
     CEditField* m_relationToField = nullptr;   // not owned: in m_controls
     CEditField* m_relationFromField = nullptr; // not owned: in m_controls

@@ -164,10 +164,10 @@ void CAboutScreen::RequestLastVersion()
 {
     m_versionRequest.SetAppId(m_appId.GetString());
     m_versionRequest.SetVersion(m_version.GetString());
-    m_calls.Submit(m_versionRequest, kVersionAnswers);
+    m_calls.Submit(m_versionRequest, kVersionAnswers, &CAboutScreen::OnVersion);
 }
 
-void CAboutScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+void CAboutScreen::OnVersion()
 {
     const CFourStringResult& answer = m_versionRequest.GetVersion();
     m_downloadUrl = answer.text3;

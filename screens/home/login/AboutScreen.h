@@ -15,7 +15,7 @@
 
 #include "platform/CString.h"
 
-class CAboutScreen : public CScreen, private IAnswerReceiver
+class CAboutScreen : public CScreen
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -48,7 +48,7 @@ private:
     void BuildLayout();
     void RequestLastVersion();
     // The answer of the check: the question "최신 버젼 받기".
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnVersion();
     static void OnDownloadQuestionClosed(int result, void* link);
 
     CControlList m_controls; // owned: every control the screen made
@@ -62,5 +62,5 @@ private:
     CString m_downloadUrl;
     CLiveLink m_link{this};
     // After the request: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CAboutScreen> m_calls{*this};
 };

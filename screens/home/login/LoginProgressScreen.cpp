@@ -180,7 +180,8 @@ void CLoginProgressScreen::SendLogin()
     m_request.SetCacheMode(CApiRequest::kCacheNever);
     m_state = ELoginState::Sent;
     // The login is no member's call yet: it carries no key.
-    if (!m_calls.Submit(m_request, kLoginAnswers, EBusy::Shown, EMemberKey::AsGiven)) {
+    if (!m_calls.Submit(m_request, kLoginAnswers, &CLoginProgressScreen::OnLoggedIn, EBusy::Shown,
+                        EMemberKey::AsGiven)) {
         // Another call kept the request manager busy: told as a failed login, whose box leads
         // back to the form.
         m_state = ELoginState::Ended;
@@ -245,7 +246,7 @@ void CLoginProgressScreen::OnAnswerArrived(CApiRequest& /*request*/)
     m_request.SetCredentials(m_loginData.Id.GetString(), u"");
 }
 
-void CLoginProgressScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+void CLoginProgressScreen::OnLoggedIn()
 {
     CSettingsStore* settings = CSettingsStore::GetInstance();
     const CString previousMemberId = settings != nullptr ? settings->GetValue(u"TidOrivoMe") : CString();

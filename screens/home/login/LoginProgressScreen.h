@@ -57,7 +57,7 @@ private:
 
     void SendLogin();
     void OnAnswerArrived(CApiRequest& request) override;
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnLoggedIn();
     // The refusal's box was closed (or closed itself): back to the screen below.
     void OnAnswerBoxClosed(CApiRequest& request, int result) override;
     void StoreLogin();
@@ -78,5 +78,5 @@ private:
     CImage* m_frames[kFrameCount] = {}; // not owned: the image store's
     ELoginState m_state = ELoginState::NotSent;
     // After the request: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CLoginProgressScreen> m_calls{*this, *this};
 };

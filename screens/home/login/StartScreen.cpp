@@ -253,10 +253,10 @@ void CStartScreen::OpenLoginScreen()
 
 void CStartScreen::RequestLoginCheck()
 {
-    m_calls.Submit(m_checkRequest, kCheckAnswers);
+    m_calls.Submit(m_checkRequest, kCheckAnswers, &CStartScreen::OnKeyChecked);
 }
 
-void CStartScreen::OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/)
+void CStartScreen::OnKeyChecked()
 {
     CSettingsStore* settings = CSettingsStore::GetInstance();
     const CString mainId = m_checkRequest.GetMainId().main_id;

@@ -36,7 +36,7 @@ struct SNotificationLaunchHooks
 // the program; without one a deep link opens nothing.
 using DeepLinkRouter = int (*)(const CString& code, const CString& argument);
 
-class CStartScreen : public CScreen, private IAnswerReceiver
+class CStartScreen : public CScreen
 {
 public:
     CStartScreen(int autoLogin, const CString& commandLine);
@@ -66,7 +66,7 @@ public:
     bool IsLoginShown() const { return m_loginShown != 0; }
 
 private:
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnKeyChecked();
     void OpenLoginScreen();
     void OpenAfterCheck();
 
@@ -77,5 +77,5 @@ private:
     const CString m_launchLine;
     int m_notificationTaken = 0;
     // After the request: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CStartScreen> m_calls{*this};
 };

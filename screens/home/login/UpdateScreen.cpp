@@ -147,29 +147,23 @@ void CUpdateScreen::RequestLastVersion()
     m_versionRequest.SetVersion(mode.version);
     m_versionRequest.SetCacheMode(CApiRequest::kCacheNever);
     if (IsStartWithoutLoginData()) {
-        m_calls.Submit(m_versionRequest, kStartVersionAnswers);
+        m_calls.Submit(m_versionRequest, kStartVersionAnswers, &CUpdateScreen::OnVersion);
     } else {
-        m_calls.Submit(m_versionRequest, kVersionAnswers);
+        m_calls.Submit(m_versionRequest, kVersionAnswers, &CUpdateScreen::OnVersion);
     }
 }
 
-void CUpdateScreen::OnAnswerArrived(CApiRequest& request)
+void CUpdateScreen::OnVersion(EAnswerStep step)
 {
-    if (&request == &m_downloadRequest) {
-        StopAnimation();
+    if (step == EAnswerStep::Content && m_versionRequest.GetVersion().text4 == CString(u"true")) {
+        ShowUpgradePrompt();
+    } else {
+        GoOnWithoutUpdate();
     }
 }
 
-void CUpdateScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+void CUpdateScreen::OnDownloaded(EAnswerStep step)
 {
-    if (&request == &m_versionRequest) {
-        if (step == EAnswerStep::Content && m_versionRequest.GetVersion().text4 == CString(u"true")) {
-            ShowUpgradePrompt();
-        } else {
-            GoOnWithoutUpdate();
-        }
-        return;
-    }
     if (step == EAnswerStep::Content) {
         ClearPanel();
         ShowDownloadDone();
@@ -434,7 +428,8 @@ void CUpdateScreen::StartDownload()
     }
     // A package kept by the URL cache would be an earlier one, answered again for ever.
     m_downloadRequest.SetCacheMode(CApiRequest::kCacheNever);
-    if (!m_calls.Submit(m_downloadRequest, kDownloadAnswers, EBusy::Hidden, EMemberKey::AsGiven)) {
+    if (!m_calls.Submit(m_downloadRequest, kDownloadAnswers, &CUpdateScreen::OnDownloaded,
+                        {.arrived = &CUpdateScreen::StopAnimation}, EBusy::Hidden, EMemberKey::AsGiven)) {
         // Another call kept the request manager busy; its notice leads on as a failed download.
         StopAnimation();
     }

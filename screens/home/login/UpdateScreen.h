@@ -60,8 +60,8 @@ public:
     CString GetPackagePath() const;
 
 private:
-    void OnAnswerArrived(CApiRequest& request) override;
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnVersion(EAnswerStep step);
+    void OnDownloaded(EAnswerStep step);
     // The notice of a failed download was closed.
     void OnAnswerBoxClosed(CApiRequest& request, int result) override;
 
@@ -106,5 +106,5 @@ private:
     UINT m_animationTimer = 0;
     UINT m_downloadStartTimer = 0;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CUpdateScreen> m_calls{*this, *this};
 };

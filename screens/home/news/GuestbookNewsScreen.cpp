@@ -245,13 +245,13 @@ void CGuestbookNewsScreen::RequestList()
         m_blogListRequest.SetPerPage(u"9");
         m_blogListRequest.SetSearch(u"");
         m_blogListRequest.SetShowAll(u"n");
-        m_calls.Submit(m_blogListRequest, kBlogListAnswers);
+        m_calls.Submit(m_blogListRequest, kBlogListAnswers, &CGuestbookNewsScreen::OnList);
         return;
     }
     m_listRequest.SetOwnerId(ReadSettingValue(u"TidOrivoMe"));
     m_listRequest.SetYear(year);
     m_listRequest.SetPage(m_page + 1);
-    m_calls.Submit(m_listRequest, kListAnswers);
+    m_calls.Submit(m_listRequest, kListAnswers, &CGuestbookNewsScreen::OnList);
 }
 
 namespace {
@@ -285,7 +285,7 @@ void CGuestbookNewsScreen::SendReply(const CString& text, int secret)
     // The page the member replied from shows under whatever the reply leads to.
     BuildScreen();
     m_replyPending = 1;
-    m_calls.Submit(m_replyRequest, kReplyAnswers);
+    m_calls.Submit(m_replyRequest, kReplyAnswers, &CGuestbookNewsScreen::OnReplied);
 }
 
 void CGuestbookNewsScreen::SendBlogReply(const CString& text, int secret)
@@ -307,7 +307,7 @@ void CGuestbookNewsScreen::SendBlogReply(const CString& text, int secret)
     m_blogReplyRequest.SetEntryNo(entry->list_no);
     BuildScreen();
     m_replyPending = 1;
-    m_calls.Submit(m_blogReplyRequest, kBlogReplyAnswers);
+    m_calls.Submit(m_blogReplyRequest, kBlogReplyAnswers, &CGuestbookNewsScreen::OnReplied);
 }
 
 void CGuestbookNewsScreen::Release()
@@ -322,24 +322,26 @@ void CGuestbookNewsScreen::DeleteControls()
     m_controls.DeleteAll();
 }
 
-void CGuestbookNewsScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+void CGuestbookNewsScreen::OnList(EAnswerStep step)
 {
     if (step == EAnswerStep::Closed) {
         m_open = 0;
     }
-    if (&request == &m_listRequest || &request == &m_blogListRequest) {
-        BuildScreen();
-        GetScreenManager()->CompleteTransition();
-    } else if (&request == &m_replyRequest || &request == &m_blogReplyRequest) {
-        // The own guestbook (the blog's in blog mode), over this page built for the reply. The
-        // list is asked for again when the member comes back, not now: its answer would come
-        // while the guestbook opens over this screen.
-        GetScreenManager()->CompleteTransition();
-        OpenGuestbookOf(ReadSettingValue(m_blogMode != 0 ? u"TidBlogMe" : u"TidOrivoMe"), CString(),
-                        m_blogMode != 0);
-    } else if (&request == &m_mainIdRequest) {
-        OnWriterMainId();
+    BuildScreen();
+    GetScreenManager()->CompleteTransition();
+}
+
+void CGuestbookNewsScreen::OnReplied(EAnswerStep step)
+{
+    if (step == EAnswerStep::Closed) {
+        m_open = 0;
     }
+    // The own guestbook (the blog's in blog mode), over this page built for the reply. The list is
+    // asked for again when the member comes back, not now: its answer would come while the
+    // guestbook opens over this screen.
+    GetScreenManager()->CompleteTransition();
+    OpenGuestbookOf(ReadSettingValue(m_blogMode != 0 ? u"TidBlogMe" : u"TidOrivoMe"), CString(),
+                    m_blogMode != 0);
 }
 
 void CGuestbookNewsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
@@ -531,7 +533,7 @@ void CGuestbookNewsScreen::VisitWriter(int index)
         writer = entry->writer_id;
     }
     m_mainIdRequest.SetMemberId(writer);
-    m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
+    m_calls.Submit(m_mainIdRequest, kMainIdAnswers, &CGuestbookNewsScreen::OnWriterMainId);
 }
 
 void CGuestbookNewsScreen::MarkVisited(const CString& key)

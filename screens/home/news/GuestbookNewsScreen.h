@@ -80,7 +80,8 @@ public:
     const CSeenStateFile& GetVisitState() const { return m_visitState; }
 
 private:
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnList(EAnswerStep step);
+    void OnReplied(EAnswerStep step);
     // A message of a failed call was closed: no reply input is expected after it.
     void OnAnswerBoxClosed(CApiRequest& request, int result) override;
     void OnOwnTab(int /*tab*/) override {}
@@ -124,5 +125,5 @@ private:
     CGuestbookArg m_guestbookArg;
     CBlogPostArg m_blogArg;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CGuestbookNewsScreen> m_calls{*this, *this};
 };

@@ -205,7 +205,7 @@ void CIeumUpdatesScreen::RequestList()
 {
     m_listRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
     m_listRequest.SetPage(m_listPage + 1);
-    m_calls.Submit(m_listRequest, kListAnswers);
+    m_calls.Submit(m_listRequest, kListAnswers, &CIeumUpdatesScreen::OnFriendPage);
 }
 
 void CIeumUpdatesScreen::RequestDetail()
@@ -214,26 +214,18 @@ void CIeumUpdatesScreen::RequestDetail()
     m_protectedHome = 0;
     m_detailRequest.SetMemberId(m_ieumId);
     m_detailRequest.SetPage(m_detailPage + 1);
-    m_calls.Submit(m_detailRequest, kDetailAnswers);
+    m_calls.Submit(m_detailRequest, kDetailAnswers, &CIeumUpdatesScreen::OnDetail);
 }
 
 void CIeumUpdatesScreen::RequestHomeMain()
 {
     m_homeMainRequest.SetOwnerId(m_ieumId);
-    m_calls.Submit(m_homeMainRequest, kDetailAnswers);
+    m_calls.Submit(m_homeMainRequest, kDetailAnswers, &CIeumUpdatesScreen::OnHomeMain);
 }
 
-void CIeumUpdatesScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
+void CIeumUpdatesScreen::OnMainId()
 {
-    if (&request == &m_listRequest) {
-        OnFriendPage(step);
-    } else if (&request == &m_detailRequest) {
-        OnDetail(step);
-    } else if (&request == &m_homeMainRequest) {
-        OnHomeMain(step);
-    } else if (&request == &m_mainIdRequest) {
-        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BLOG);
-    }
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BLOG);
 }
 
 void CIeumUpdatesScreen::OnFriendPage(EAnswerStep step)
@@ -477,7 +469,7 @@ void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
     }
     case ID_MAIN_HOME:
         m_mainIdRequest.SetMemberId(m_ieumId);
-        m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
+        m_calls.Submit(m_mainIdRequest, kMainIdAnswers, &CIeumUpdatesScreen::OnMainId);
         break;
     case ID_EMPTY_BUTTON:
         // The friend list as the friends tab opens it.

@@ -33,7 +33,7 @@
 class CVerticalPanel;
 class CWebImageGrid;
 
-class CIeumUpdatesScreen : public CScreen, public IAnswerReceiver, public IMemberTabHost
+class CIeumUpdatesScreen : public CScreen, public IMemberTabHost
 {
 public:
     enum EControlId
@@ -91,7 +91,7 @@ public:
     bool IsDetailMissing() const { return m_detailMissing != 0; }
 
 private:
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnMainId();
     void OnOwnTab(int /*tab*/) override {}
     void RequestList();
     void RequestDetail();
@@ -140,5 +140,5 @@ private:
     CIeumUpdatesArg m_nextArg;
     CGuestbookArg m_guestbookArg;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CIeumUpdatesScreen> m_calls{*this};
 };

@@ -124,7 +124,7 @@ void CNewCommentsScreen::RequestList()
 {
     m_listRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
     m_listRequest.SetPage(m_page + 1);
-    m_calls.Submit(m_listRequest, kListAnswers);
+    m_calls.Submit(m_listRequest, kListAnswers, &CNewCommentsScreen::OnList);
 }
 
 void CNewCommentsScreen::Release()
@@ -139,14 +139,10 @@ void CNewCommentsScreen::DeleteControls()
     m_controls.DeleteAll();
 }
 
-void CNewCommentsScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CNewCommentsScreen::OnList()
 {
-    if (&request == &m_listRequest) {
-        BuildList();
-        GetScreenManager()->CompleteTransition();
-    } else if (&request == &m_mainIdRequest) {
-        OnOwnerMainIdLoaded();
-    }
+    BuildList();
+    GetScreenManager()->CompleteTransition();
 }
 
 void CNewCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
@@ -287,7 +283,7 @@ void CNewCommentsScreen::OpenComment(int index)
         break;
     }
     m_mainIdRequest.SetMemberId(m_askedMemberId);
-    m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
+    m_calls.Submit(m_mainIdRequest, kMainIdAnswers, &CNewCommentsScreen::OnOwnerMainIdLoaded);
 }
 
 void CNewCommentsScreen::OnOwnerMainIdLoaded()

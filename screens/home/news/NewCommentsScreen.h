@@ -76,7 +76,7 @@ public:
     const CSeenStateFile& GetUpdateState() const { return m_updateState; }
 
 private:
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnList();
     // The list's failure was told: the member is taken to the notification screen.
     void OnAnswerBoxClosed(CApiRequest& request, int result) override;
     // The own-home tab: the member's main home, handed the page shown here.
@@ -111,5 +111,5 @@ private:
     CBlogPostArg m_blogPostArg;
     CDiaryItemArg m_diaryItemArg;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CNewCommentsScreen> m_calls{*this, *this};
 };

@@ -110,7 +110,8 @@ void CNotificationScreen::OnArgs(CNavArg* argument)
         BuildFrame();
     }
     m_summaryRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
-    m_calls.Submit(m_summaryRequest, landing ? AnswerTable(kLandingAnswers) : AnswerTable(kAnswers));
+    m_calls.Submit(m_summaryRequest, landing ? AnswerTable(kLandingAnswers) : AnswerTable(kAnswers),
+                   &CNotificationScreen::OnSummary);
 }
 
 void CNotificationScreen::Release()
@@ -126,14 +127,10 @@ void CNotificationScreen::DeleteControls()
     m_requestRows.RemoveAll();
 }
 
-void CNotificationScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CNotificationScreen::OnSummary()
 {
-    if (&request == &m_summaryRequest) {
-        BuildScreen();
-        GetScreenManager()->CompleteTransition();
-    } else if (&request == &m_blogMainRequest) {
-        OpenBlogGuestbook();
-    }
+    BuildScreen();
+    GetScreenManager()->CompleteTransition();
 }
 
 void CNotificationScreen::OpenBlogGuestbook()
@@ -367,7 +364,7 @@ void CNotificationScreen::OpenBirthdayGuestbook(const CString& id, const CString
         m_blogId = id;
         m_blogName = name;
         m_blogMainRequest.SetOwnerId(id);
-        m_calls.Submit(m_blogMainRequest, kAnswers);
+        m_calls.Submit(m_blogMainRequest, kAnswers, &CNotificationScreen::OpenBlogGuestbook);
         return;
     }
     m_guestbookArg.Clear();

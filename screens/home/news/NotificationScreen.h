@@ -36,7 +36,7 @@ struct SStringQuad
     CString picture;
 };
 
-class CNotificationScreen : public CScreen, public IAnswerReceiver, public IMemberTabHost
+class CNotificationScreen : public CScreen, public IMemberTabHost
 {
 public:
     enum EControlId
@@ -81,7 +81,7 @@ public:
 
 private:
     // The summary builds the page; the blog's main page opens the birthday friend's blog guestbook.
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnSummary();
     void OnOwnTab(int /*tab*/) override {}
     void OpenBlogGuestbook();
 
@@ -116,5 +116,5 @@ private:
     CGuestbookArg m_guestbookArg;
     CBlogPostArg m_blogArg;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CNotificationScreen> m_calls{*this};
 };

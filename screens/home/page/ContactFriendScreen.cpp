@@ -85,13 +85,13 @@ void CContactFriendScreen::TakeArgs(const CHmydHomeArg& argument)
 void CContactFriendScreen::LoadProfile()
 {
     m_profileRequest.SetMemberId(m_ownerId);
-    m_calls.Submit(m_profileRequest, kContactAnswers);
+    m_calls.Submit(m_profileRequest, kContactAnswers, &CContactFriendScreen::OnProfile);
 }
 
 void CContactFriendScreen::LoadHome()
 {
     m_homeRequest.SetOwnerId(m_ownerId.GetString());
-    m_calls.Submit(m_homeRequest, kContactAnswers);
+    m_calls.Submit(m_homeRequest, kContactAnswers, &CContactFriendScreen::OnHome);
 }
 
 void CContactFriendScreen::OnTimer(UINT id)
@@ -104,21 +104,19 @@ void CContactFriendScreen::OnTimer(UINT id)
     LoadHome();
 }
 
-void CContactFriendScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CContactFriendScreen::OnProfile()
 {
-    if (&request == &m_profileRequest) {
-        if (m_profileRequest.GetProfile().hp_id.IsEmpty()) {
-            // An answer that names nobody is no profile.
-            ShowErrorNotice(nullptr);
-            return;
-        }
-        // The request manager is still winding the first call up: the second goes from a timer.
-        m_homeTimer = SetTimer(kHomeCallTimerBase, kHomeCallDelay);
+    if (m_profileRequest.GetProfile().hp_id.IsEmpty()) {
+        // An answer that names nobody is no profile.
+        ShowErrorNotice(nullptr);
         return;
     }
-    if (&request != &m_homeRequest) {
-        return;
-    }
+    // The request manager is still winding the first call up: the second goes from a timer.
+    m_homeTimer = SetTimer(kHomeCallTimerBase, kHomeCallDelay);
+}
+
+void CContactFriendScreen::OnHome()
+{
     m_guestbookOpen = m_homeRequest.GetMain().visit_bopen;
     m_photoOpen = m_homeRequest.GetMain().photo_bopen;
     m_diaryOpen = m_homeRequest.GetMain().diary_bopen;

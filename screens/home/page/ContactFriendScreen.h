@@ -33,10 +33,7 @@
 class CTabBar;
 class CTitleBar;
 
-class CContactFriendScreen : public CScreen,
-                             public IAnswerReceiver,
-                             public IContactPageHost,
-                             public IOptionsMenuHost
+class CContactFriendScreen : public CScreen, public IContactPageHost, public IOptionsMenuHost
 {
 public:
     static constexpr int kTitleBarId = CONTACT_TITLE_BAR;
@@ -100,7 +97,8 @@ private:
     void LoadProfile();
     void LoadHome();
     // The profile's answer starts the timer for the home-page call; that call's answer builds.
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnProfile();
+    void OnHome();
 
     void BuildPage();
     void OpenGuestbookWriting() override;
@@ -133,5 +131,5 @@ private:
     CBoardListArg m_boardListArg; // the owner's diary, from the menu
     COptionsMenu m_menu{*this};
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CContactFriendScreen> m_calls{*this};
 };

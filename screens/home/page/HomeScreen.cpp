@@ -126,7 +126,7 @@ void CHomeScreen::OnArgs(CNavArg* argument)
 void CHomeScreen::LoadHome()
 {
     m_homeRequest.SetOwnerId(m_ownerId.GetString());
-    m_calls.Submit(m_homeRequest, kHomeAnswers);
+    m_calls.Submit(m_homeRequest, kHomeAnswers, &CHomeScreen::BuildPage);
 }
 
 void CHomeScreen::CheckBoardAccess(int index)
@@ -135,24 +135,18 @@ void CHomeScreen::CheckBoardAccess(int index)
     m_authRequest.SetBoardType(m_boardType.GetString());
     m_authRequest.SetItemNo(m_itemSeq.GetString());
     m_storyIndex = index;
-    m_calls.Submit(m_authRequest, kCommandAnswers);
+    m_calls.Submit(m_authRequest, kCommandAnswers, &CHomeScreen::OnBoardAuthOk);
 }
 
 void CHomeScreen::RequestMainId(const CString& memberId)
 {
     m_mainIdRequest.SetMemberId(memberId.GetString());
-    m_calls.Submit(m_mainIdRequest, kCommandAnswers);
+    m_calls.Submit(m_mainIdRequest, kCommandAnswers, &CHomeScreen::OnMainId);
 }
 
-void CHomeScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
+void CHomeScreen::OnMainId()
 {
-    if (&request == &m_homeRequest) {
-        BuildPage();
-    } else if (&request == &m_authRequest) {
-        OnBoardAuthOk();
-    } else if (&request == &m_mainIdRequest) {
-        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BY_ID);
-    }
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BY_ID);
 }
 
 void CHomeScreen::OnBoardAuthOk()

@@ -43,7 +43,7 @@ enum ENewsKind
     NEWS_PHOTO = 1,
 };
 
-class CHomeScreen : public CScreen, public IMemberTabHost, public IAnswerReceiver
+class CHomeScreen : public CScreen, public IMemberTabHost
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -103,7 +103,7 @@ private:
     void RequestMainId(const CString& memberId);
     // The page's answer builds the page; the access check's opens the picture or tells why not;
     // the main id's opens that main home.
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override;
+    void OnMainId();
     void OnBoardAuthOk();
     void OnTitleCommand(int code);
     // The own-home tab: another member's page leads to the member's main home through the main-id
@@ -165,5 +165,5 @@ private:
     CBoardItemArg m_boardItemArg;
     CHmydHomeArg m_homeArg;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CHomeScreen> m_calls{*this};
 };

@@ -31,20 +31,20 @@ constexpr SAnswerRow kStandardAnswers[] = {
 };
 
 // A screen that waits for its data: its transition stays pending until the test answers.
-class CWaitingScreen : public CScreen, public IAnswerReceiver
+class CWaitingScreen : public CScreen
 {
 public:
     void OnArgs(CNavArg* /*argument*/) override { ++m_opened; }
-    void OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/) override { m_built = true; }
+    void OnBuilt(EAnswerStep /*step*/) { m_built = true; }
     // Handed the answer as the hand-over hands it; whether the screen is to build from it.
     bool Answer(CApiRequest& request)
     {
-        m_calls.Answer(request, kStandardAnswers);
+        m_calls.Answer(request, kStandardAnswers, &CWaitingScreen::OnBuilt);
         return m_built;
     }
     int m_opened = 0;
     bool m_built = false;
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CWaitingScreen> m_calls{*this};
 };
 
 enum class EFollows

@@ -34,12 +34,12 @@ public:
         if (m_shownFirst) {
             GetScreenManager()->CompleteTransition();
         }
-        m_calls.Submit(m_request, m_answers);
+        m_calls.Submit(m_request, m_answers, &CProbeScreen::OnMainId);
     }
 
 private:
     void OnAnswerArrived(CApiRequest& /*request*/) override { m_events.push_back("arrived"); }
-    void OnAnswer(CApiRequest& /*request*/, EAnswerStep /*step*/) override
+    void OnMainId(EAnswerStep /*step*/)
     {
         m_events.push_back("answer");
         EndPendingTransition(EPending::Complete);
@@ -53,7 +53,7 @@ private:
     bool m_shownFirst;
     std::vector<std::string>& m_events; // not owned: the test's
     CMainIdRequest m_request;
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CProbeScreen> m_calls{*this, *this};
 };
 
 bool IsDescribedAsMaintenance(const CApiRequest& request)

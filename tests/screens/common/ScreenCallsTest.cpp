@@ -29,7 +29,7 @@ public:
     ~CCallingScreen() override { ++s_deleted; }
 
     void OnArgs(CNavArg* /*argument*/) override { ++m_opened; }
-    void OnAnswer(CApiRequest& request, EAnswerStep step) override
+    void OnMainId(CApiRequest& request, EAnswerStep step)
     {
         m_answered = &request;
         m_step = step;
@@ -40,8 +40,11 @@ public:
         m_closedResult = result;
     }
     // The answer as the hand-over would deliver it.
-    void Deliver(CApiRequest& request) { m_calls.Answer(request, m_answers); }
-    bool Submit(CApiRequest& request) { return m_calls.Submit(request, m_answers); }
+    void Deliver(CApiRequest& request) { m_calls.Answer(request, m_answers, &CCallingScreen::OnMainId); }
+    bool Submit(CMainIdRequest& request)
+    {
+        return m_calls.Submit(request, m_answers, &CCallingScreen::OnMainId);
+    }
 
     static inline int s_deleted = 0;
     static inline int s_closedReports = 0;
@@ -52,7 +55,7 @@ public:
 
 private:
     AnswerTable m_answers;
-    CScreenCalls m_calls{*this};
+    CScreenCalls<CCallingScreen> m_calls{*this, *this};
 };
 
 class ScreenCalls : public CScreenTest
