@@ -613,7 +613,7 @@ void CGuestbookScreen::OpenOwnerContact()
     RequestHomeMain();
 }
 
-CPage* NewGuestbookScreen(int mode, int deleteMode)
+CPage* CreateGuestbookScreen(int mode, int deleteMode)
 {
     return new CGuestbookScreen(mode, deleteMode);
 }

@@ -444,7 +444,7 @@ void CBlogPostScreen::OnDeletedClosed(int /*result*/, void* link)
     }
 }
 
-CPage* NewBlogPostScreen()
+CPage* CreateBlogPostScreen()
 {
     return new CBlogPostScreen;
 }

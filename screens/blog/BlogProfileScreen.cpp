@@ -205,7 +205,7 @@ void CBlogProfileScreen::OnOwnTab(int /*tab*/)
     m_menu.Open();
 }
 
-CPage* NewBlogProfileScreen()
+CPage* CreateBlogProfileScreen()
 {
     return new CBlogProfileScreen;
 }

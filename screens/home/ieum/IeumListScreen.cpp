@@ -568,7 +568,7 @@ void CIeumListScreen::OnInputPanelHidden()
     }
 }
 
-CPage* NewIeumListScreen()
+CPage* CreateIeumListScreen()
 {
     return new CIeumListScreen;
 }

@@ -203,7 +203,7 @@ void CIeumRequestDetailScreen::OnCommand(CControl* sender, int /*code*/, std::in
     }
 }
 
-CPage* NewIeumRequestDetailScreen()
+CPage* CreateIeumRequestDetailScreen()
 {
     return new CIeumRequestDetailScreen;
 }

@@ -235,7 +235,7 @@ void CIeumRequestSendScreen::SendRequest()
     m_calls.Submit(m_request, kSendAnswers);
 }
 
-CPage* NewIeumRequestSendScreen()
+CPage* CreateIeumRequestSendScreen()
 {
     return new CIeumRequestSendScreen;
 }

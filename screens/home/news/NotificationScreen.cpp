@@ -397,7 +397,7 @@ void CNotificationScreen::OpenRequestDetail(int index)
     GetScreenManager()->OpenScreen(NewIeumRequestDetailScreen(), &m_requestArg);
 }
 
-CPage* NewNotificationScreen()
+CPage* CreateNotificationScreen()
 {
     return new CNotificationScreen;
 }

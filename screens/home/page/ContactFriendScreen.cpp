@@ -234,7 +234,7 @@ void CContactFriendScreen::OnMenuAction(int action)
     }
 }
 
-CPage* NewContactFriendScreen()
+CPage* CreateContactFriendScreen()
 {
     return new CContactFriendScreen;
 }

@@ -322,7 +322,7 @@ void CHomeScreen::OnOwnTab(int /*tab*/)
     }
 }
 
-CPage* NewHomeScreen()
+CPage* CreateHomeScreen()
 {
     return new CHomeScreen;
 }

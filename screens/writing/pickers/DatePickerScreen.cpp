@@ -248,7 +248,7 @@ void CDatePickerScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*
     }
 }
 
-CPage* NewDatePickerScreen(int hideSwitch)
+CPage* CreateDatePickerScreen(int hideSwitch)
 {
     return new CDatePickerScreen(hideSwitch);
 }
