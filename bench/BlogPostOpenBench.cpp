@@ -116,7 +116,7 @@ void OpenPostWithTenPictures(benchmark::State& state)
 {
     // The argument outlives the screens that read it.
     CBlogPostArg argument;
-    argument.m_kind = NAVKIND_BLOG_POST_FROM_LIST;
+    argument.m_kind = NAVKIND_BLOG_POST;
     argument.m_ownerId = kBlogId;
     argument.m_postNo = GetService().GetPostNo();
     argument.m_ownerName = u"이서연";

@@ -130,7 +130,7 @@ void PageThroughPicker(benchmark::State& state)
         CUiTestWindow window;
         CScreenManager& manager = window.Manager();
         CBoardItemArg opening;
-        opening.m_kind = NAVKIND_PICKER_FOR_UPLOAD;
+        opening.m_kind = NavKind(EPhotoPickerKind::ForUpload);
         opening.m_ownerId = u"minji";
         manager.OpenScreen(NewPhotoPickerScreen(0), &opening);
         if (!WaitForPage(driver, manager)) {

@@ -1,5 +1,5 @@
 // CBlogMenuPickArg: the menu the blog menu picker hands back in its hand-back mode
-// (NAVKIND_BLOG_MENU_PICKED): the blog and, as the list's only record, the chosen menu. Clear
+// (EBlogThumbnailKind::MenuPicked): the blog and, as the list's only record, the chosen menu. Clear
 // empties it and takes the filled mark off; the kind stays.
 #pragma once
 

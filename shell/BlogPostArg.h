@@ -1,4 +1,4 @@
-// CBlogPostArg: opens a blog post (NAVKIND_BLOG by deep link, NAVKIND_BLOG_POST_NOTIFICATION from a
+// CBlogPostArg: opens a blog post (NAVKIND_BLOG by deep link, NAVKIND_BLOG_POST from a
 // notification) or a friend's blog guestbook (NAVKIND_BLOG with the sender's name as the owner
 // name); the blog write screen hands one back with the blog id and the new post's number.
 #pragma once

@@ -8,10 +8,16 @@
 
 #include "platform/CString.h"
 
+// The save-to-contacts screen opened from the friend list.
+enum class ESaveContactKind : int
+{
+    FromFriendList = 37,
+};
+
 class CContactSaveArg : public CNavArg
 {
 public:
-    static constexpr int kFromFriendList = NAVKIND_CONTACT_SAVE_FROM_LIST;
+    static constexpr int kFromFriendList = NavKind(ESaveContactKind::FromFriendList);
     static constexpr int kFromContactScreen = NAVKIND_CONTACT_SAVE_FROM_CONTACT;
 
     CContactSaveArg() = default;

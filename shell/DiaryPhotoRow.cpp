@@ -35,9 +35,8 @@ void FillPictureArea(CControl* control, CDC* dc, const RECT* /*clip*/, int x, in
 
 CDiaryPhotoRow::~CDiaryPhotoRow()
 {
-    if (m_inFlight != 0) {
-        CRequestManager::GetInstance()->Cancel();
-    }
+    // Only the row's own download: the manager may be running another screen's call by now.
+    CRequestManager::GetInstance()->CancelRequest(&m_download);
     m_children.RemoveAll();
     m_created.DeleteAll();
     DeletePictures();
@@ -45,6 +44,9 @@ CDiaryPhotoRow::~CDiaryPhotoRow()
 
 void CDiaryPhotoRow::SplitContent()
 {
+    m_partKinds.RemoveAll();
+    m_texts.RemoveAll();
+    m_urls.RemoveAll();
     // A diary shows a "{{{" that nothing closes as it was written.
     for (const SMarkupPiece& piece : SplitPictureMarkup(m_content, EUnclosedMarker::KeepAsText)) {
         if (piece.picture) {
@@ -77,17 +79,22 @@ void CDiaryPhotoRow::LoadImages(LoadedCallback callback, void* user)
     }
 }
 
+void CDiaryPhotoRow::StopLoading()
+{
+    m_done = 1;
+    CRequestManager::GetInstance()->CancelRequest(&m_download);
+}
+
 void CDiaryPhotoRow::DownloadUrl(const CString& url)
 {
     m_download.SetStatus(-1000);
     m_download.SetAuthToken(CSettingsStore::GetInstance()->GetValue(u"AuthorityKeyOrivo"));
-    m_download.SetParam1(url);
+    m_download.SetUrl(url);
     CRequestManager* manager = CRequestManager::GetInstance();
-    m_inFlight = 1;
+    // A picture is decoration: its download never shows the busy indicator, which holds the pen.
     if (!manager->SetCallback(this, &CDiaryPhotoRow::OnDiaryPhotoResponse) ||
-        !manager->Submit(&m_download, 1)) {
+        !manager->Submit(&m_download, 0)) {
         // The manager stayed busy: this picture is missing, the next ones are still asked for.
-        m_inFlight = 0;
         KeepPicture(nullptr);
     }
 }
@@ -123,7 +130,6 @@ void CDiaryPhotoRow::KeepPicture(CImage* picture)
         m_pictures.Add(picture);
         m_arrived = 1;
     }
-    m_inFlight = 0;
     SetTimer(kHandOverTimer, kHandOverMilliseconds);
 }
 
@@ -137,12 +143,16 @@ void CDiaryPhotoRow::OnTimer(UINT id)
         }
         m_arrived = 0;
     }
+    if (m_done != 0) {
+        // Stopped: the screen asks for no more pictures.
+        return;
+    }
     if (m_currentDownload < m_urlCount - 1) {
         ++m_currentDownload;
         DownloadUrl(m_urls[m_currentDownload]);
-        return;
+    } else {
+        m_done = 1;
     }
-    m_done = 1;
     if (m_callback != nullptr) {
         m_callback(m_callbackUser);
     }
@@ -206,9 +216,7 @@ int CDiaryPhotoRow::AddPicturePart(int index, int y)
 
 void CDiaryPhotoRow::Release()
 {
-    DeletePictures();
-    m_texts.RemoveAll();
-    m_urls.RemoveAll();
+    // The content and the pictures stay for the row's next creation; the destructor frees them.
     CContainer::Release();
     m_created.DeleteAll();
 }

@@ -1,11 +1,14 @@
 // CDiaryPhotoRow: a diary entry's content: its text with the pictures named in it between "{{{"
 // and "}}}", shown in order. LoadImages splits the content and downloads the pictures one after
-// another on the program's request manager; when all are in (a failed one as the "no picture"
-// image) it calls the screen back, which then creates the row. A tap on picture k (child k + 3)
-// reports (row, 3, picture, k).
+// another on the program's request manager, without the busy indicator; it calls the screen back
+// as each picture is in (a failed one as the "no picture" image) and at once when there are none,
+// and the screen creates the row again to show it (a picture not in yet takes no place). A tap on
+// picture k (child k + 3) reports (row, 3, picture, k).
 //
 // The downloads complete on a worker thread: the picture is kept under a lock and a control timer
-// brings the hand-over to the UI thread. Deleting the row mid-load cancels the download in flight.
+// brings the hand-over to the UI thread. Releasing the row keeps its content and pictures, so that
+// its owner can create it again in place; StopLoading and deleting the row cancel the row's own
+// download in flight, never another call of the request manager.
 #pragma once
 #include "service/api/DownloadRequest.h"
 #include "ui/Container.h"
@@ -15,7 +18,6 @@
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
 
-#include <atomic>
 #include <mutex>
 
 class CImage;
@@ -45,12 +47,15 @@ public:
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     void SetContent(const CString& content) { m_content = content; }
-    // Once per row: splits the content and loads its pictures; the callback comes when all are in
-    // (at once when there are none).
+    // Once per row: splits the content and loads its pictures; the callback comes as each picture
+    // is in (at once when there are none).
     void LoadImages(LoadedCallback callback, void* user);
+    // No more pictures are asked for; the one on its way is cancelled and never told.
+    void StopLoading();
     // The parts of the content in order: text before, between and after the pictures. A "{{{"
     // without its "}}}" and whatever follows it stay text.
     void SplitContent();
+    // No picture is to come any more: all are in, or the loading was stopped.
     bool IsDone() const { return m_done != 0; }
 
     CControlList m_created; // owned: the labels and picture buttons of the layout
@@ -82,5 +87,4 @@ private:
     void DeletePictures();
 
     std::mutex m_pictureLock;
-    std::atomic<int> m_inFlight{0}; // a download of this row is with the request manager
 };

@@ -1,6 +1,6 @@
 // CHmydHomeArg: opens a member's home page or the contact screen. Kinds NAVKIND_FROM_IEUM_UPDATES,
 // 10, NAVKIND_HOME_HAND_BACK and NAVKIND_HOME_DEEP_LINK name the owner; for NAVKIND_BY_ID,
-// NAVKIND_FROM_CONTENT, NAVKIND_HOME_RETURN, NAVKIND_DIARY_LIST, 37 and NAVKIND_FROM_CONTACT an
+// NAVKIND_FROM_CONTENT, EHomeKind::Return, NAVKIND_DIARY_LIST, 37 and NAVKIND_FROM_CONTACT an
 // empty owner id means the member's own page.
 //
 // The opener's home page data travels as a shared copy, so the opened screen may keep it however

@@ -215,7 +215,7 @@ CLaunchTarget CNotificationLine::Resolve(CLaunchArgs& args, int year) const
     case EFill::BlogPost: {
         CBlogPostArg& post = args.blogPost;
         post.Clear();
-        post.m_kind = NAVKIND_BLOG_POST_NOTIFICATION;
+        post.m_kind = NAVKIND_BLOG_POST;
         post.m_ownerId = GetId(0);
         post.m_postNo = GetId(3);
         target.argument = &post;

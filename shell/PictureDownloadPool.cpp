@@ -221,8 +221,7 @@ void CPictureDownloadPool::StartOnLane(CLane& lane, CTicket* ticket, const CStri
     if (!lane.manager) {
         lane.manager = std::make_unique<CRequestManager>();
     }
-    const bool submitted = lane.manager->SetCallback(&lane, OnLaneResponse) &&
-                           lane.request.TakeParam1NonEmpty(url) &&
+    const bool submitted = lane.manager->SetCallback(&lane, OnLaneResponse) && lane.request.SetUrl(url) &&
                            lane.manager->Submit(&lane.request, showBusy);
     if (!submitted) {
         Deliver(lane, -1000, nullptr, 0);

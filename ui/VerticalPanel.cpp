@@ -19,3 +19,17 @@ bool CVerticalPanel::AppendChild(CControl* child)
     }
     return AppendChildWithGap(child, m_spacing);
 }
+
+void CVerticalPanel::MoveChildrenAfter(const CControl* child, int height)
+{
+    bool after = false;
+    for (POSITION position = m_children.GetHeadPosition(); position != nullptr;) {
+        CControl* next = m_children.GetNext(position);
+        if (after) {
+            next->m_rect.top += height;
+            next->m_rect.bottom += height;
+        }
+        after = after || next == child;
+    }
+    m_rect.bottom += height;
+}

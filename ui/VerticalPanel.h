@@ -18,6 +18,9 @@ public:
     // With the panel's spacing as the gap; false for a null child.
     bool AppendChild(CControl* child);
     void SetSpacing(int spacing) { m_spacing = spacing; }
+    // The child grew (or shrank) by the height given, in place: the children after it move down
+    // (or up) by as much, and the panel's bottom with them.
+    void MoveChildrenAfter(const CControl* child, int height);
 
     int m_firstChildTop = 0;
     int m_spacing = 0;

@@ -40,13 +40,13 @@ constexpr SAnswerRow kAlbumAnswers[] = {
 // The member's own album offers their guestbook and diary; another member's its owner's home page,
 // guestbook and diary.
 constexpr SOwnerEntry kOwnEntries[] = {
-    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::Always, NAVKIND_GUESTBOOK_FROM_ALBUM},
-    {EOwnerBoard::Diary, u" 다이어리", EEntryShown::Always, NAVKIND_DIARY_FROM_ALBUM},
+    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::Always, NavKind(EGuestbookKind::FromAlbum)},
+    {EOwnerBoard::Diary, u" 다이어리", EEntryShown::Always, NavKind(EDiaryListKind::FromAlbum)},
 };
 constexpr SOwnerEntry kOthersEntries[] = {
     {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::Always, NAVKIND_BY_ID},
-    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::Always, NAVKIND_GUESTBOOK_FROM_ALBUM},
-    {EOwnerBoard::Diary, u"  다이어리", EEntryShown::Always, NAVKIND_DIARY_FROM_ALBUM},
+    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::Always, NavKind(EGuestbookKind::FromAlbum)},
+    {EOwnerBoard::Diary, u"  다이어리", EEntryShown::Always, NavKind(EDiaryListKind::FromAlbum)},
 };
 constexpr int kClosingEntries = 4;
 
@@ -128,7 +128,7 @@ void CAlbumListScreen::TakeArgs(const CBoardItemArg& argument)
         m_folderName = argument.m_folderName;
         m_page = argument.m_page;
         break;
-    case NAVKIND_ALBUM_LIST_FOLDER:
+    case NavKind(EAlbumListKind::Folder):
         m_folderNo = argument.m_listFolderNo;
         m_folderName = argument.m_folderName;
         m_page = 1;
@@ -141,7 +141,7 @@ void CAlbumListScreen::TakeArgs(const CBoardItemArg& argument)
     case NAVKIND_ALBUM_FROM_UPLOAD:
         m_page = givenPage;
         break;
-    case NAVKIND_ALBUM_FOLDER_KEPT_NAME:
+    case NavKind(EAlbumListKind::FolderKeptName):
         m_folderNo = argument.m_folderNo;
         m_page = givenPage;
         break;
@@ -185,9 +185,9 @@ void CAlbumListScreen::RequestFolders()
 
 void CAlbumListScreen::RequestList()
 {
-    m_listRequest.SetParam1OrEmpty(GetOwnerId());
-    m_listRequest.SetParam2OrEmpty(m_folderNo);
-    m_listRequest.SetParam3Number(m_page);
+    m_listRequest.SetOwnerId(GetOwnerId());
+    m_listRequest.SetFolderNo(m_folderNo);
+    m_listRequest.SetPageNumber(m_page);
     m_calls.Submit(m_listRequest, kAlbumAnswers);
 }
 
@@ -267,13 +267,13 @@ void CAlbumListScreen::GoBackByKind()
             return;
         }
         m_homeArg.Clear();
-        m_homeArg.m_kind = NAVKIND_HOME_RETURN;
+        m_homeArg.m_kind = NavKind(EHomeKind::Return);
         m_homeArg.m_ownerId = GetOwnerId();
         GetScreenManager()->GoBack(0, &m_homeArg);
         return;
     case NAVKIND_FROM_CONTENT:
         m_guestbookArg.Clear();
-        m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_FROM_ALBUM;
+        m_guestbookArg.m_kind = NavKind(EGuestbookKind::FromAlbum);
         m_guestbookArg.m_ownerId = GetOwnerId();
         m_guestbookArg.m_ownerName = GetOwnerName();
         GetScreenManager()->GoBack(0, &m_guestbookArg);
@@ -285,9 +285,9 @@ void CAlbumListScreen::GoBackByKind()
         }
         GetScreenManager()->GoBack(0, nullptr);
         return;
-    case NAVKIND_ALBUM_FROM_DIARY:
+    case NavKind(EAlbumListKind::FromDiary):
         m_diaryArg.Clear();
-        m_diaryArg.m_kind = NAVKIND_DIARY_FROM_ALBUM;
+        m_diaryArg.m_kind = NavKind(EDiaryListKind::FromAlbum);
         m_diaryArg.m_ownerId = GetOwnerId();
         m_diaryArg.m_ownerName = GetOwnerName();
         GetScreenManager()->GoBack(0, &m_diaryArg);
@@ -363,7 +363,7 @@ void CAlbumListScreen::OnNewPhotoAnswer(int result, void* link)
 void CAlbumListScreen::OpenPhonePicker()
 {
     m_itemArg.Clear();
-    m_itemArg.m_kind = NAVKIND_PICKER_FROM_ALBUM_LIST;
+    m_itemArg.m_kind = NavKind(EPhotoPickerKind::FromAlbumList);
     m_itemArg.m_ownerId = GetOwnerId();
     // The upload goes into the folder on show.
     m_itemArg.m_folderNo = m_folderName.IsEmpty() ? CString() : m_folderNo;
@@ -378,7 +378,7 @@ void CAlbumListScreen::TakeCameraPicture()
         return;
     }
     m_itemArg.Clear();
-    m_itemArg.m_kind = NAVKIND_PHOTO_TAKEN;
+    m_itemArg.m_kind = NavKind(EPhotoUploadKind::PhotoTaken);
     m_itemArg.m_ownerId = GetOwnerId();
     m_itemArg.m_photoPath = path;
     GetScreenManager()->OpenScreen(NewPhotoUploadScreen(), &m_itemArg);

@@ -219,30 +219,30 @@ void CDiaryItemScreen::OpenWholeEntry()
 
 void CDiaryItemScreen::RequestEntry()
 {
-    m_entryRequest.SetParam1OrEmpty(GetOwnerId());
-    m_entryRequest.SetParam2OrEmpty(m_folderNo);
-    m_entryRequest.SetParam3OrEmpty(m_itemNo);
+    m_entryRequest.SetOwnerId(GetOwnerId());
+    m_entryRequest.SetFolderNo(m_folderNo);
+    m_entryRequest.SetItemNo(m_itemNo);
     m_calls.Submit(m_entryRequest, kEntryAnswers);
 }
 
 void CDiaryItemScreen::RequestComments()
 {
-    m_commentsRequest.SetParam1OrEmpty(GetOwnerId());
-    m_commentsRequest.SetParam2OrEmpty(m_folderNo);
-    m_commentsRequest.SetParam3OrEmpty(m_itemNo);
-    m_commentsRequest.SetIntParam5(1);
-    m_commentsRequest.SetIntParam7(m_page + 1);
+    m_commentsRequest.SetOwnerId(GetOwnerId());
+    m_commentsRequest.SetFolderNo(m_folderNo);
+    m_commentsRequest.SetItemNo(m_itemNo);
+    m_commentsRequest.SetListFlag(1);
+    m_commentsRequest.SetPage(m_page + 1);
     m_calls.Submit(m_commentsRequest, kCommentAnswers);
 }
 
 void CDiaryItemScreen::RequestCommentWrite(const CString& text)
 {
-    m_writeRequest.SetParam1OrEmpty(GetOwnerId());
-    m_writeRequest.SetParam2OrEmpty(m_folderNo);
-    m_writeRequest.SetParam3OrEmpty(m_itemNo);
-    m_writeRequest.SetParam4OrEmpty(text);
-    m_writeRequest.SetIntParam5(0);
-    m_writeRequest.SetParam6OrEmpty(m_writing == WRITING_REPLY ? m_replyTo : CString());
+    m_writeRequest.SetOwnerId(GetOwnerId());
+    m_writeRequest.SetFolderNo(m_folderNo);
+    m_writeRequest.SetItemNo(m_itemNo);
+    m_writeRequest.SetText(text);
+    m_writeRequest.SetListFlag(0);
+    m_writeRequest.SetParentNo(m_writing == WRITING_REPLY ? m_replyTo : CString());
     m_calls.Submit(m_writeRequest, kWriteAnswers);
 }
 
@@ -402,10 +402,10 @@ void CDiaryItemScreen::DeleteNextChecked()
         ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
         return;
     }
-    m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
-    m_deleteRequest.SetParam2OrEmpty(m_folderNo);
-    m_deleteRequest.SetParam3OrEmpty(m_itemNo);
-    m_deleteRequest.SetParam4OrEmpty(target);
+    m_deleteRequest.SetOwnerId(GetOwnerId());
+    m_deleteRequest.SetFolderNo(m_folderNo);
+    m_deleteRequest.SetItemNo(m_itemNo);
+    m_deleteRequest.SetCommentNo(target);
     m_calls.Submit(m_deleteRequest, kDeleteAnswers);
 }
 

@@ -2,6 +2,7 @@
 
 #include "screens/album/DiaryFolderScreen.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/home/news/IeumUpdatesArg.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/DiaryPhotoRow.h"
@@ -47,10 +48,10 @@ constexpr SAnswerRow kListAnswers[] = {
 constexpr SOwnerEntry kOwnerEntries[] = {
     {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, NAVKIND_BY_ID},
     // "  내 방명록" on the member's own diary, "  <name>  방명록" on another member's.
-    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::OnOwnPage, NAVKIND_GUESTBOOK_FROM_DIARY},
-    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NAVKIND_GUESTBOOK_FROM_DIARY},
-    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NAVKIND_ALBUM_FROM_DIARY},
-    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NAVKIND_ALBUM_FROM_DIARY},
+    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::OnOwnPage, NavKind(EGuestbookKind::FromDiary)},
+    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NavKind(EGuestbookKind::FromDiary)},
+    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NavKind(EAlbumListKind::FromDiary)},
+    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NavKind(EAlbumListKind::FromDiary)},
 };
 
 constexpr const char16_t* kAllFolders = u"전체보기";
@@ -79,6 +80,7 @@ void CDiaryListScreen::Release()
 {
     CScreen::Release();
     m_step.Cancel();
+    m_pictureStep.Cancel();
     m_controls.DeleteAll();
     m_panel = nullptr;
     m_groups.clear();
@@ -116,6 +118,7 @@ void CDiaryListScreen::OnArgs(CNavArg* argument)
     TakeArgs(*list);
     if (list->m_kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
         // The folder chosen: its first page at once, the folders known.
+        DropPictures();
         m_loadedRows = 0;
         m_groups.clear();
         m_rows.clear();
@@ -142,7 +145,7 @@ void CDiaryListScreen::TakeArgs(const CBoardListArg& argument)
     } else if (kind == NAVKIND_BY_ID) {
         m_folderName = kAllFolders;
         m_page = 1;
-    } else if (kind == NAVKIND_DIARY_FIRST_PAGE || kind == NAVKIND_DIARY_WRITTEN ||
+    } else if (kind == NavKind(EDiaryListKind::FirstPage) || kind == NavKind(EDiaryListKind::Written) ||
                kind == NAVKIND_DIARY_DELETE_LIST || kind == NAVKIND_DIARY_PAGE ||
                kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
         m_folderName = argument.m_folderName.IsEmpty() ? CString(kAllFolders) : argument.m_folderName;
@@ -165,10 +168,11 @@ void CDiaryListScreen::OnInputResult(const CInputResult& input)
     RequestCommentWrite(input.m_text);
 }
 
-// The loading chain: the folders, the entries, each entry's pictures, then the page.
+// The loading chain: the folders, the entries, the page, then each entry's pictures.
 
 void CDiaryListScreen::Reload()
 {
+    DropPictures();
     m_loadedRows = 0;
     m_groups.clear();
     m_rows.clear();
@@ -181,20 +185,20 @@ void CDiaryListScreen::Reload()
 
 void CDiaryListScreen::RequestFolders()
 {
-    m_folderRequest.SetParam1OrEmpty(GetOwnerId());
+    m_folderRequest.SetOwnerId(GetOwnerId());
     m_calls.Submit(m_folderRequest, kListAnswers);
 }
 
 void CDiaryListScreen::RequestEntries()
 {
     if (m_singleEntry) {
-        m_entryRequest.SetParam1OrEmpty(GetOwnerId());
-        m_entryRequest.SetParam2OrEmpty(m_folderNo);
-        m_entryRequest.SetParam3OrEmpty(m_itemNo);
+        m_entryRequest.SetOwnerId(GetOwnerId());
+        m_entryRequest.SetFolderNo(m_folderNo);
+        m_entryRequest.SetItemNo(m_itemNo);
         m_calls.Submit(m_entryRequest, kListAnswers);
         return;
     }
-    m_listRequest.SetParam1OrEmpty(GetOwnerId());
+    m_listRequest.SetOwnerId(GetOwnerId());
     m_listRequest.SetFolder(m_folderNo);
     m_listRequest.SetPage(m_page);
     m_calls.Submit(m_listRequest, kListAnswers);
@@ -214,12 +218,12 @@ void CDiaryListScreen::RequestCommentWrite(const CString& text)
         folder.Format(u"%d", entries[m_selected].diary_folder_no);
         entry = entries[m_selected].diary_seq;
     }
-    m_commentRequest.SetParam1OrEmpty(GetOwnerId());
-    m_commentRequest.SetParam2OrEmpty(folder);
-    m_commentRequest.SetParam3OrEmpty(entry);
-    m_commentRequest.SetParam4OrEmpty(text);
-    m_commentRequest.SetIntParam5(0);
-    m_commentRequest.SetParam6OrEmpty(CString());
+    m_commentRequest.SetOwnerId(GetOwnerId());
+    m_commentRequest.SetFolderNo(folder);
+    m_commentRequest.SetItemNo(entry);
+    m_commentRequest.SetText(text);
+    m_commentRequest.SetListFlag(0);
+    m_commentRequest.SetParentNo(CString());
     m_calls.Submit(m_commentRequest, kListAnswers);
 }
 
@@ -235,7 +239,9 @@ void CDiaryListScreen::OnAnswer(CApiRequest& request, EAnswerStep step)
     if (&request == &m_folderRequest) {
         OnFoldersDone();
     } else if (&request == &m_listRequest || &request == &m_entryRequest) {
-        LoadNextRow();
+        MakeRows();
+        ShowPage();
+        m_pictureStep.Post([this] { LoadNextRow(); });
     } else if (&request == &m_commentRequest) {
         m_awaitingComment = false;
         if (step != EAnswerStep::Content) {
@@ -275,19 +281,29 @@ int CDiaryListScreen::GetEntryCount()
     return m_singleEntry ? 1 : m_listRequest.GetList().entries.GetSize();
 }
 
+void CDiaryListScreen::MakeRows()
+{
+    DropPictures();
+    m_rows.clear();
+    m_loadedRows = 0;
+    for (int i = 0; i < GetEntryCount(); ++i) {
+        const CString& content = m_singleEntry ? m_entryRequest.GetEntry().diary_message
+                                               : m_listRequest.GetList().entries[i].diary_message2;
+        auto* row = m_controls.Add(new CDiaryPhotoRow);
+        row->SetContent(content);
+        row->SplitContent();
+        m_rows.push_back(row);
+    }
+}
+
 void CDiaryListScreen::LoadNextRow()
 {
-    if (GetEntryCount() == 0) {
-        ShowPage();
+    if (m_loadedRows >= static_cast<int>(m_rows.size())) {
         return;
     }
-    const CString& content = m_singleEntry ? m_entryRequest.GetEntry().diary_message
-                                           : m_listRequest.GetList().entries[m_loadedRows].diary_message2;
-    auto* row = m_controls.Add(new CDiaryPhotoRow);
-    m_rows.push_back(row);
-    row->SetContent(content);
     // Called back at once when the content has no pictures.
-    row->LoadImages(&CDiaryListScreen::OnPhotoRowLoaded, m_link.GetUserValue());
+    m_rows[static_cast<std::size_t>(m_loadedRows)]->LoadImages(&CDiaryListScreen::OnPhotoRowLoaded,
+                                                               m_link.GetUserValue());
 }
 
 void CDiaryListScreen::OnPhotoRowLoaded(void* link)
@@ -299,13 +315,27 @@ void CDiaryListScreen::OnPhotoRowLoaded(void* link)
 
 void CDiaryListScreen::OnRowLoaded()
 {
-    ++m_loadedRows;
-    if (!m_singleEntry && m_loadedRows < GetEntryCount()) {
-        // The next row from the loop, not inside the last one's hand-over.
-        m_step.Post([this] { LoadNextRow(); });
+    if (m_loadedRows >= static_cast<int>(m_rows.size())) {
         return;
     }
-    ShowPage();
+    CDiaryPhotoRow* row = m_rows[static_cast<std::size_t>(m_loadedRows)];
+    if (row->m_urlCount > 0) {
+        LayOutRowAgain(*row);
+    }
+    if (!row->IsDone()) {
+        return;
+    }
+    ++m_loadedRows;
+    // The next row from the loop, not inside the last one's hand-over.
+    m_pictureStep.Post([this] { LoadNextRow(); });
+}
+
+void CDiaryListScreen::DropPictures()
+{
+    m_pictureStep.Cancel();
+    for (CDiaryPhotoRow* row : m_rows) {
+        row->StopLoading();
+    }
 }
 
 void CDiaryListScreen::ShowPage()
@@ -320,6 +350,14 @@ void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
 {
     if (sender == nullptr) {
         return;
+    }
+    // A picture opens the viewer and the delete list's taps only check entries: neither calls.
+    const bool staysOnPage =
+        sender->m_id == ID_GROUP && (code == CDiaryListPanel::kPictureCode ||
+                                     code == CDiaryListPanel::kSelectBoxId || m_mode != MODE_LIST);
+    if (!staysOnPage) {
+        // The member moves on: a picture still on its way would hold the calls of what comes next.
+        DropPictures();
     }
     switch (sender->m_id) {
     case ID_TITLE_BAR:
@@ -341,7 +379,7 @@ void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
         break;
     case ID_FOLDER_FIELD: {
         m_listArg.Clear();
-        m_listArg.m_kind = NAVKIND_DIARY_FIRST_PAGE;
+        m_listArg.m_kind = NavKind(EDiaryListKind::FirstPage);
         m_listArg.m_ownerId = GetOwnerId();
         m_listArg.m_ownerName = GetOwnerName();
         GetScreenManager()->OpenScreen(new CDiaryFolderScreen, &m_listArg);
@@ -468,7 +506,7 @@ void CDiaryListScreen::GoBackByKind()
         screens->GoBack(0, &m_homeArg);
         return;
     case NAVKIND_FROM_IEUM_UPDATES: {
-        CBoardListArg& argument = RefillListArg(NAVKIND_DIARY_HANDED_BACK);
+        CBoardListArg& argument = RefillListArg(NavKind(EIeumUpdatesKind::DiaryHandedBack));
         argument.m_page = m_page;
         argument.m_restore = 1;
         screens->GoBack(0, &argument);
@@ -484,7 +522,7 @@ void CDiaryListScreen::GoBackByKind()
         break;
     }
     if (m_page != 1) {
-        CBoardListArg& argument = RefillListArg(NAVKIND_DIARY_FIRST_PAGE);
+        CBoardListArg& argument = RefillListArg(NavKind(EDiaryListKind::FirstPage));
         argument.m_restore = 1;
         screens->ReplaceTopScreen(NewDiaryListScreen(MODE_LIST), &argument);
     } else if (m_argKind == NAVKIND_DIARY_ENTRY_NOTE) {
@@ -495,10 +533,10 @@ void CDiaryListScreen::GoBackByKind()
         m_itemArg.m_itemNo = m_itemNo;
         m_itemArg.m_folderNo = m_folderNo;
         screens->GoBack(0, &m_itemArg);
-    } else if (m_argKind == NAVKIND_DIARY_FROM_ALBUM) {
+    } else if (m_argKind == NavKind(EDiaryListKind::FromAlbum)) {
         screens->GoBack(0, nullptr);
     } else {
-        screens->GoBack(0, &RefillListArg(NAVKIND_DIARY_FIRST_PAGE));
+        screens->GoBack(0, &RefillListArg(NavKind(EDiaryListKind::FirstPage)));
     }
 }
 
@@ -521,7 +559,7 @@ void CDiaryListScreen::OnWriteMenuClosed(int result, void* link)
     }
     // 0 the typed diary, 1 the touch diary.
     self->m_listArg.Clear();
-    self->m_listArg.m_kind = NAVKIND_DIARY_WRITE_OPENED;
+    self->m_listArg.m_kind = NavKind(EDiaryWriteKind::Opened);
     self->m_listArg.m_ownerId = self->GetOwnerId();
     GetScreenManager()->OpenScreen(NewDiaryWriteScreen(result), &self->m_listArg);
 }
@@ -562,9 +600,9 @@ void CDiaryListScreen::DeleteNext()
     }
     CString folder;
     folder.Format(u"%d", m_deleteFolders[m_deleteIndex]);
-    m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
-    m_deleteRequest.SetParam2OrEmpty(folder);
-    m_deleteRequest.SetParam3OrEmpty(m_deleteItems[m_deleteIndex]);
+    m_deleteRequest.SetOwnerId(GetOwnerId());
+    m_deleteRequest.SetFolderNo(folder);
+    m_deleteRequest.SetItemNo(m_deleteItems[m_deleteIndex]);
     m_calls.Submit(m_deleteRequest, kListAnswers);
 }
 

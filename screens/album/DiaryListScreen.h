@@ -5,10 +5,12 @@
 // box per entry, the checked ones deleted one call at a time), and the single entry (opened by the
 // news, a notification or a comment page's note), whose title-bar button opens its whole folder.
 //
-// The page is shown only when every picture of every entry is in: the folders, then the entries,
-// then each entry's content row downloading its pictures one after another, then the build. A
-// tapped entry opens its comment page, or the comment input when it has none; a tapped picture
-// opens the full-screen viewer with a copy of it.
+// The page is shown as soon as the folders and then the entries are in; the entries' pictures
+// follow, one content row after another downloading its own one after another, without the busy
+// indicator, each row laid out again in place as a picture comes in. A picture that fails shows
+// the "no picture" image; one that hangs holds nothing, and the member moving on drops it. A tapped
+// entry opens its comment page, or the comment input when it has none; a tapped picture opens the
+// full-screen viewer with a copy of it.
 #pragma once
 
 #include "screens/common/ContentScreen.h"
@@ -103,9 +105,13 @@ private:
     void RequestCommentWrite(const CString& text);
     void OnAnswer(CApiRequest& request, EAnswerStep step) override;
     void OnFoldersDone();
+    // A content row per entry, its pictures not asked for yet.
+    void MakeRows();
     void LoadNextRow();
     static void OnPhotoRowLoaded(void* link);
     void OnRowLoaded();
+    // The pictures still to come are not asked for, the one on its way is cancelled.
+    void DropPictures();
     int GetEntryCount();
     void ShowPage();
 
@@ -144,6 +150,9 @@ private:
     void AddEntryRows(CVerticalPanel& panel);
     void AddSingleEntry(CVerticalPanel& panel);
     void AddNavigator(CVerticalPanel& panel);
+    // The entry's row made again around its content, whose pictures changed, and what lies under
+    // it moved by the difference; the rest of the page stays as it is.
+    void LayOutRowAgain(CDiaryPhotoRow& content);
 
     CDiaryListRequest m_listRequest;
     CDiaryFolderListRequest m_folderRequest;
@@ -171,8 +180,8 @@ private:
     bool m_singleEntry = false;
     bool m_noContent = false;
     int m_argKind = 0;
-    int m_page = 1; // 1-based
-    int m_loadedRows = 0;
+    int m_page = 1;       // 1-based
+    int m_loadedRows = 0; // the rows whose pictures are all in; the next one loads
     int m_selected = -1;
     int m_deleteIndex = 0;
 
@@ -180,6 +189,7 @@ private:
     CBoardListArg m_listArg;
     CHmydHomeArg m_homeArg;
     CLoopStep m_step;
+    CLoopStep m_pictureStep; // the next row's pictures asked for
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls m_calls{*this};

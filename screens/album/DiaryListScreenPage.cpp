@@ -51,6 +51,14 @@ RECT Offset(const RECT& rect, int dx, int dy)
     return RECT{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
 }
 
+// Rows that end above the navigator's place on the screen leave it there.
+bool EndsAboveNavigator(const CContainer& screen, const CVerticalPanel& panel)
+{
+    const CControl* view = screen.FindChild(CDiaryListScreen::ID_SCROLL_VIEW);
+    const int listTop = view != nullptr ? view->m_rect.top : 0;
+    return listTop + GetContentBottom(panel) < kNavigatorTop;
+}
+
 } // namespace
 
 void CDiaryListScreen::ClearPage()
@@ -207,12 +215,29 @@ void CDiaryListScreen::AddSingleEntry(CVerticalPanel& panel)
     panel.AppendChild(group);
 }
 
+void CDiaryListScreen::LayOutRowAgain(CDiaryPhotoRow& content)
+{
+    auto* row = dynamic_cast<CDiaryTextRow*>(content.m_parent);
+    auto* group = row != nullptr ? dynamic_cast<CDiaryListPanel*>(row->m_parent) : nullptr;
+    if (group == nullptr || m_panel == nullptr) {
+        return;
+    }
+    const int height = row->GetHeight();
+    row->Create(row->m_id, row->m_rect.left, row->m_rect.top, row->GetWidth(), 0);
+    const int grown = row->GetHeight() - height;
+    group->MoveChildrenAfter(row, grown);
+    m_panel->MoveChildrenAfter(group, grown);
+    // A navigator that stood fixed under short rows goes under them when they reach its place.
+    CControl* fixedNavigator = FindChild(ID_NAVIGATOR);
+    if (fixedNavigator != nullptr && !EndsAboveNavigator(*this, *m_panel)) {
+        RemoveChild(fixedNavigator);
+        AddNavigator(*m_panel);
+    }
+    Invalidate();
+}
+
 void CDiaryListScreen::AddNavigator(CVerticalPanel& panel)
 {
-    // Rows that end above the navigator's place on the screen leave it there.
-    const CControl* view = FindChild(ID_SCROLL_VIEW);
-    const int listTop = view != nullptr ? view->m_rect.top : 0;
-    const bool fixed = listTop + GetContentBottom(panel) < kNavigatorTop;
     AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, m_listRequest.GetList().tot_page, m_page - 1,
-                     fixed);
+                     EndsAboveNavigator(*this, panel));
 }

@@ -177,7 +177,7 @@ void CDiaryWriteScreen::OnArgs(CNavArg* argument)
     const EPendingChild child = m_pending;
     m_pending = CHILD_NONE;
     if (const auto* list = dynamic_cast<const CBoardListArg*>(argument);
-        list != nullptr && list->m_kind == NAVKIND_DIARY_WRITE_OPENED) {
+        list != nullptr && list->m_kind == NavKind(EDiaryWriteKind::Opened)) {
         m_ownerId = list->m_ownerId;
     }
     if (argument != nullptr && m_folderNo.IsEmpty() && child == CHILD_NONE) {
@@ -291,7 +291,7 @@ void CDiaryWriteScreen::Rebuild()
 
 void CDiaryWriteScreen::RequestFolders()
 {
-    m_folderRequest.SetParam1OrEmpty(m_ownerId);
+    m_folderRequest.SetOwnerId(m_ownerId);
     m_calls.Submit(m_folderRequest, kFolderAnswers);
 }
 
@@ -354,9 +354,9 @@ void CDiaryWriteScreen::OnUploaded()
 
 void CDiaryWriteScreen::Post()
 {
-    m_writeRequest.SetParam1OrEmpty(ReadSettingValue(u"TidOrivoMe"));
-    m_writeRequest.SetParam2OrEmpty(m_folderNo);
-    m_writeRequest.SetParam3OrEmpty(m_mode == MODE_TYPED ? m_content : CString());
+    m_writeRequest.SetOwnerId(ReadSettingValue(u"TidOrivoMe"));
+    m_writeRequest.SetFolderNo(m_folderNo);
+    m_writeRequest.SetText(m_mode == MODE_TYPED ? m_content : CString());
     m_writeRequest.SetAttachNames(m_attachNames);
     m_writeRequest.SetAttachSizes(m_attachSizes);
     const CString year = m_dateText.Mid(0, 4);
@@ -386,7 +386,7 @@ void CDiaryWriteScreen::OnWrittenNoticeClosed(int /*result*/, void* link)
         return;
     }
     self->m_listArg.Clear();
-    self->m_listArg.m_kind = NAVKIND_DIARY_WRITTEN;
+    self->m_listArg.m_kind = NavKind(EDiaryListKind::Written);
     self->m_listArg.m_ownerId = self->m_ownerId;
     self->m_listArg.m_folderNo = self->m_folderNo;
     self->m_listArg.m_folderName = self->m_folderName;
@@ -468,18 +468,16 @@ void CDiaryWriteScreen::OnPhotoRemoved(int index, int photoRowBottom)
 void CDiaryWriteScreen::OpenDate()
 {
     m_pending = CHILD_DATE;
-    m_dateArg.Clear();
-    CNavArg* argument = nullptr;
+    SDatePickOpening start;
     if (!m_dateText.IsEmpty()) {
         SYSTEMTIME time{};
         time.wYear = static_cast<WORD>(ReadNumber(m_dateText.Mid(0, 4)));
         time.wMonth = static_cast<WORD>(ReadNumber(m_dateText.Mid(5, 2)));
         time.wDay = static_cast<WORD>(ReadNumber(m_dateText.Mid(8, 2)));
-        if (m_dateArg.m_date.SetSystemTime(time)) {
-            argument = &m_dateArg;
-        }
+        // A day that does not convert leaves the date unset: the picker starts at today.
+        start.date.SetSystemTime(time);
     }
-    GetScreenManager()->OpenScreen(NewDatePickerScreen(1), argument);
+    GetScreenManager()->OpenScreen(NewDatePickerScreen(1, start), nullptr);
 }
 
 void CDiaryWriteScreen::OpenContent()
@@ -524,7 +522,7 @@ void CDiaryWriteScreen::OnPhotoChoice(int result, void* link)
     if (result == 0) {
         self->m_pending = CHILD_PICKER;
         self->m_pickerArg.Clear();
-        self->m_pickerArg.m_kind = NAVKIND_PICKER_FOR_DIARY;
+        self->m_pickerArg.m_kind = NavKind(EPhotoPickerKind::ForDiary);
         self->m_pickerArg.m_ownerId = self->m_ownerId;
         self->m_pickerArg.m_uploadMark = 0;
         GetScreenManager()->OpenScreen(new CPhotoPickerScreen(0), &self->m_pickerArg);

@@ -16,7 +16,6 @@
 #include "screens/writing/compose/PhotoDecoration.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "screens/writing/compose/PicturePathArg.h"
-#include "screens/writing/pickers/DatePickArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "ui/ControlList.h"
@@ -152,7 +151,6 @@ private:
 
     CBoardListArg m_listArg;
     CBoardItemArg m_pickerArg;
-    CDatePickArg m_dateArg;
     CPhotoPathArg m_photoArg;
     CPicturePathArg m_handwritingArg;
     CLiveLink m_link{this};

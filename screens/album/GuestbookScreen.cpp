@@ -107,8 +107,8 @@ bool IsGuestbookKind(int kind)
     case NAVKIND_COMMENT_NEWS:
     case NAVKIND_FROM_IEUM_UPDATES:
     case NAVKIND_FROM_CONTENT:
-    case NAVKIND_GUESTBOOK_FROM_ALBUM:
-    case NAVKIND_GUESTBOOK_FROM_DIARY:
+    case NavKind(EGuestbookKind::FromAlbum):
+    case NavKind(EGuestbookKind::FromDiary):
     case NAVKIND_GUESTBOOK_WRITE_TWO_BACK:
     case NAVKIND_FROM_CONTACT:
         return true;
@@ -299,14 +299,14 @@ void CGuestbookScreen::RequestList(EWriterFilter filter)
 {
     CString year;
     year.Format(u"%d", m_year);
-    m_listRequest.SetParam1OrEmpty(GetOwnerId());
-    m_listRequest.SetParam2(year);
+    m_listRequest.SetOwnerId(GetOwnerId());
+    m_listRequest.SetYear(year);
     m_listRequest.SetWithReply(1);
     m_listRequest.SetPage(m_pageIndex + 1);
     // The member's own entries only, or every entry.
     const bool own = filter == EWriterFilter::ByMode && m_mode == MODE_OWN_ENTRIES;
     const CString writer = own ? ReadSettingValue(u"TidOrivoMe") : CString();
-    m_listRequest.SetParam5OrEmpty(writer);
+    m_listRequest.SetWriterFilter(writer);
     m_calls.Submit(m_listRequest, kListAnswers);
 }
 
@@ -314,10 +314,10 @@ void CGuestbookScreen::RequestWrite(const CString& text, int secret)
 {
     CString year;
     year.Format(u"%d", m_currentYear);
-    m_writeRequest.SetParam1OrEmpty(GetOwnerId());
-    m_writeRequest.SetParam2(year);
-    m_writeRequest.SetParam4OrEmpty(JoinLines(text));
-    m_writeRequest.SetIntParam5(secret != 0 ? 1 : 0);
+    m_writeRequest.SetOwnerId(GetOwnerId());
+    m_writeRequest.SetYear(year);
+    m_writeRequest.SetText(JoinLines(text));
+    m_writeRequest.SetSecret(secret != 0 ? 1 : 0);
     m_calls.Submit(m_writeRequest, kWriteAnswers);
 }
 
@@ -330,24 +330,24 @@ void CGuestbookScreen::RequestReplyWrite(int entryIndex, const CString& text, in
         return;
     }
     const CGuestbookEntryItem& entry = entries[entryIndex];
-    m_replyRequest.SetParam1OrEmpty(GetOwnerId());
+    m_replyRequest.SetOwnerId(GetOwnerId());
     // A reply belongs to its entry's year, whichever year is shown.
-    m_replyRequest.SetParam2OrEmpty(entry.write_dt.Left(4));
-    m_replyRequest.SetParam3OrEmpty(entry.item_seq);
-    m_replyRequest.SetParam4OrEmpty(text);
-    m_replyRequest.SetIntParam5(secret != 0 ? 1 : 0);
+    m_replyRequest.SetYear(entry.write_dt.Left(4));
+    m_replyRequest.SetEntryNo(entry.item_seq);
+    m_replyRequest.SetText(text);
+    m_replyRequest.SetSecret(secret != 0 ? 1 : 0);
     m_calls.Submit(m_replyRequest, kReplyAnswers);
 }
 
 void CGuestbookScreen::RequestHomeMain()
 {
-    m_homeRequest.SetParam1OrEmpty(GetOwnerId());
+    m_homeRequest.SetOwnerId(GetOwnerId());
     m_calls.Submit(m_homeRequest, kHomeMainAnswers);
 }
 
 void CGuestbookScreen::RequestMemberMainId(const CString& memberId)
 {
-    m_mainIdRequest.SetParam3(memberId);
+    m_mainIdRequest.SetMemberId(memberId);
     m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
 }
 
@@ -522,17 +522,17 @@ void CGuestbookScreen::DeleteNextSelected()
     CIdPair pair;
     CString entry;
     if (m_run.TakeReply(pair)) {
-        m_replyDeleteRequest.SetParam1OrEmpty(GetOwnerId());
-        m_replyDeleteRequest.SetParam2(year);
-        m_replyDeleteRequest.SetParam3OrEmpty(pair.entryId);
-        m_replyDeleteRequest.SetParam4OrEmpty(pair.replyId);
+        m_replyDeleteRequest.SetOwnerId(GetOwnerId());
+        m_replyDeleteRequest.SetYear(year);
+        m_replyDeleteRequest.SetEntryNo(pair.entryId);
+        m_replyDeleteRequest.SetReplyNo(pair.replyId);
         m_calls.Submit(m_replyDeleteRequest, kWriteAnswers);
         return;
     }
     if (m_run.TakeEntry(entry)) {
-        m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
-        m_deleteRequest.SetParam2(year);
-        m_deleteRequest.SetParam3OrEmpty(entry);
+        m_deleteRequest.SetOwnerId(GetOwnerId());
+        m_deleteRequest.SetYear(year);
+        m_deleteRequest.SetEntryNo(entry);
         m_calls.Submit(m_deleteRequest, kDeleteAnswers);
         return;
     }

@@ -77,13 +77,46 @@ constexpr SAnswerRow kWriteAnswers[] = {
 constexpr const char16_t* kMissingIdsText = u"사진 댓글 보기 화면 이동을 위한 정보 부족(TID, item)";
 constexpr const char16_t* kMissingIdsCaption = u"사진 댓글 보기";
 constexpr const char16_t* kWriteTitle = u"사진댓글 작성";
+
+// After the delete entry: the owner's home page, guestbook and diary, worded apart on the member's
+// own page; each is opened with the owner's id alone.
+constexpr SOwnerEntry kOwnerEntries[] = {
+    {.board = EOwnerBoard::HomeOnly,
+     .text = u"  홈뜰 홈",
+     .shown = EEntryShown::OnOthersPages,
+     .kind = NAVKIND_BY_ID,
+     .handsName = false},
+    {.board = EOwnerBoard::Guestbook,
+     .text = u"  내 방명록",
+     .shown = EEntryShown::OnOwnPage,
+     .kind = NavKind(EGuestbookKind::FromAlbum),
+     .ownerWord = false,
+     .handsName = false},
+    {.board = EOwnerBoard::Diary,
+     .text = u"  내 다이어리",
+     .shown = EEntryShown::OnOwnPage,
+     .kind = NavKind(EDiaryListKind::FromAlbum),
+     .ownerWord = false,
+     .handsName = false},
+    {.board = EOwnerBoard::Guestbook,
+     .text = u"  방명록",
+     .shown = EEntryShown::OnOthersPages,
+     .kind = NavKind(EGuestbookKind::FromAlbum),
+     .handsName = false},
+    {.board = EOwnerBoard::Diary,
+     .text = u"  다이어리",
+     .shown = EEntryShown::OnOthersPages,
+     .kind = NavKind(EDiaryListKind::FromAlbum),
+     .handsName = false},
+};
 constexpr const char16_t* kReplyTitle = u"댓글의 댓글 작성";
 constexpr int kYes = 1;
 
 // Kinds the screen is opened with.
 bool TakesPicture(int kind)
 {
-    return kind == NAVKIND_COMMENTS_PICTURE_GIVEN || kind == NAVKIND_COMMENTS_WITH_PHOTO;
+    return kind == NavKind(EPhotoCommentsKind::PictureGiven) ||
+           kind == NavKind(EPhotoCommentsKind::WithPhoto);
 }
 
 } // namespace
@@ -134,15 +167,15 @@ void CPhotoCommentsScreen::OnArgs(CNavArg* argument)
         return;
     }
     switch (item->m_kind) {
-    case NAVKIND_COMMENTS_PICTURE_GIVEN:
-    case NAVKIND_COMMENTS_WITH_PHOTO:
+    case NavKind(EPhotoCommentsKind::PictureGiven):
+    case NavKind(EPhotoCommentsKind::WithPhoto):
         RequestCommentPage();
         break;
     case NAVKIND_PHOTO_COMMENTS:
         m_deleteMode = item->m_pageGiven == 0;
         RequestCommentPage();
         break;
-    case NAVKIND_PHOTO_COMMENTS_DELETING:
+    case NavKind(EPhotoCommentsKind::Deleting):
         m_deleteMode = item->m_pageGiven != 0;
         RequestCommentPage();
         break;
@@ -226,15 +259,15 @@ int CPhotoCommentsScreen::GetSelectedTab() const
 
 void CPhotoCommentsScreen::RequestPhoto()
 {
-    m_photoRequest.SetParam1OrEmpty(GetOwnerId());
-    m_photoRequest.SetParam2OrEmpty(m_folderNo);
-    m_photoRequest.SetParam3OrEmpty(m_itemNo);
+    m_photoRequest.SetOwnerId(GetOwnerId());
+    m_photoRequest.SetFolderNo(m_folderNo);
+    m_photoRequest.SetItemNo(m_itemNo);
     m_calls.Submit(m_photoRequest, kAnswers);
 }
 
 void CPhotoCommentsScreen::RequestPicture()
 {
-    m_pictureRequest.SetParam1OrEmpty(m_pictureUrl);
+    m_pictureRequest.SetUrl(m_pictureUrl);
     m_calls.Submit(m_pictureRequest, kAnswers);
 }
 
@@ -244,34 +277,34 @@ void CPhotoCommentsScreen::RequestCommentPage()
     if (m_page > 0) {
         page.Format(u"%d", m_page);
     }
-    m_listRequest.SetParam1OrEmpty(GetOwnerId());
-    m_listRequest.SetParam2OrEmpty(m_itemNo);
-    m_listRequest.SetParam3OrEmpty(page);
+    m_listRequest.SetOwnerId(GetOwnerId());
+    m_listRequest.SetPhotoNo(m_itemNo);
+    m_listRequest.SetPage(page);
     m_calls.Submit(m_listRequest, kAnswers);
 }
 
 void CPhotoCommentsScreen::RequestCommentWrite(const CString& text)
 {
-    m_writeRequest.SetParam1OrEmpty(GetOwnerId());
-    m_writeRequest.SetParam2OrEmpty(m_folderNo);
-    m_writeRequest.SetParam3OrEmpty(m_itemNo);
-    m_writeRequest.SetParam4OrEmpty(text);
-    m_writeRequest.SetParam5OrEmpty(m_parentNo);
+    m_writeRequest.SetOwnerId(GetOwnerId());
+    m_writeRequest.SetFolderNo(m_folderNo);
+    m_writeRequest.SetItemNo(m_itemNo);
+    m_writeRequest.SetText(text);
+    m_writeRequest.SetParentNo(m_parentNo);
     m_calls.Submit(m_writeRequest, kWriteAnswers);
 }
 
 void CPhotoCommentsScreen::RequestCommentDelete(const CString& comment)
 {
-    m_deleteRequest.SetParam1OrEmpty(GetOwnerId());
-    m_deleteRequest.SetParam2OrEmpty(m_folderNo);
-    m_deleteRequest.SetParam3OrEmpty(m_itemNo);
-    m_deleteRequest.SetParam4OrEmpty(comment);
+    m_deleteRequest.SetOwnerId(GetOwnerId());
+    m_deleteRequest.SetFolderNo(m_folderNo);
+    m_deleteRequest.SetItemNo(m_itemNo);
+    m_deleteRequest.SetCommentNo(comment);
     m_calls.Submit(m_deleteRequest, kAnswers);
 }
 
 void CPhotoCommentsScreen::RequestMainId(const CString& memberId)
 {
-    m_mainIdRequest.SetParam3(memberId);
+    m_mainIdRequest.SetMemberId(memberId);
     m_calls.Submit(m_mainIdRequest, kAnswers);
 }
 
@@ -375,7 +408,7 @@ void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
         // The run stopped where the service refused, after what it deleted before: back to the
         // normal screen, which shows what the service holds now.
         m_deleteRun.Clear();
-        GoBackWith(NAVKIND_PHOTO_COMMENTS_DELETING, 0, true);
+        GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
         return;
     }
     OnNoticeClosed(result, goHome);
@@ -385,39 +418,14 @@ void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
 
 void CPhotoCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        if (sender == m_titleBar) {
-            OnTitleCommand(code);
-        }
-        break;
-    case ID_HEADER_BUTTON:
-        OpenPhotoItem();
-        break;
-    case ID_NAVIGATOR:
-        OpenPage(reinterpret_cast<const CPageChoice*>(a));
-        break;
-    case ID_TAB_BAR:
-        RunContentTab(static_cast<int>(a));
-        break;
-    case CCommentEntryRow::kRowId:
-        OnCommentCommand(sender, code, static_cast<int>(a));
-        break;
-    case CCommentReplyRow::kRowId:
-        OnReplyCommand(code, static_cast<int>(a));
-        break;
-    default:
-        break;
-    }
+    RunCommentsPageCommand(*this, {ID_TITLE_BAR, ID_HEADER_BUTTON, ID_NAVIGATOR, ID_TAB_BAR}, m_titleBar,
+                           sender, code, a);
 }
 
 void CPhotoCommentsScreen::OnTitleCommand(int code)
 {
     if (code == TITLEBAR_LEFT) {
-        GoBackWith(m_deleteMode ? NAVKIND_PHOTO_COMMENTS_DELETING : NAVKIND_PHOTO_COMMENTS, 0, false);
+        GoBackWith(m_deleteMode ? NavKind(EPhotoCommentsKind::Deleting) : NAVKIND_PHOTO_COMMENTS, 0, false);
     } else if (code == TITLEBAR_RIGHT) {
         if (m_deleteMode) {
             AskDeleteChecked();
@@ -507,12 +515,12 @@ void CPhotoCommentsScreen::OpenPage(const CPageChoice* choice)
     }
     m_page = choice->page + 1;
     CBoardItemArg& argument =
-        FillItemArg(m_deleteMode ? NAVKIND_PHOTO_COMMENTS_DELETING : NAVKIND_PHOTO_COMMENTS, true);
+        FillItemArg(m_deleteMode ? NavKind(EPhotoCommentsKind::Deleting) : NAVKIND_PHOTO_COMMENTS, true);
     argument.m_pageGiven = 1;
     GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(), &argument);
 }
 
-void CPhotoCommentsScreen::OpenPhotoItem()
+void CPhotoCommentsScreen::OpenCommentedItem()
 {
     GetScreenManager()->OpenScreen(NewPhotoItemScreen(), &FillItemArg(NAVKIND_PHOTO_COMMENTS, false));
 }
@@ -563,12 +571,12 @@ void CPhotoCommentsScreen::LeaveAfterDeleting()
 {
     const int shown = m_listRequest.GetList().p_coms;
     if (m_deleteRun.GetChosenCount() < shown) {
-        GoBackWith(NAVKIND_PHOTO_COMMENTS_DELETING, 0, true);
+        GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
         return;
     }
     if (m_page <= 1) {
         // The page emptied: past the normal comments screen to the photo.
-        CBoardItemArg& argument = FillItemArg(NAVKIND_PHOTO_COMMENTS_DELETING, false);
+        CBoardItemArg& argument = FillItemArg(NavKind(EPhotoCommentsKind::Deleting), false);
         argument.m_photoText.Empty();
         argument.m_photoPath.Empty();
         argument.m_folderName.Empty();
@@ -576,7 +584,7 @@ void CPhotoCommentsScreen::LeaveAfterDeleting()
         return;
     }
     --m_page;
-    GoBackWith(NAVKIND_PHOTO_COMMENTS_DELETING, 0, true);
+    GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
 }
 
 void CPhotoCommentsScreen::OnOwnBoxClosed(int /*box*/, int result)
@@ -600,7 +608,7 @@ void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
         return;
     }
     if (m_deleteMode && m_built && m_deletableRows == 0) {
-        GoBackWith(NAVKIND_PHOTO_COMMENTS_DELETING, 0, true);
+        GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
     } else if (m_deleteRun.IsFinished()) {
         LeaveAfterDeleting();
     } else if (result == kYes) {
@@ -613,19 +621,11 @@ void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
 void CPhotoCommentsScreen::AddLeadingMenuEntries(COptionsMenu& menu)
 {
     menu.Add(u"  댓글 삭제", kMenuDelete);
-    if (IsOwnPage()) {
-        menu.Add(u"  내 방명록", kMenuGuestbook);
-        menu.Add(u"  내 다이어리", kMenuDiary);
-        return;
-    }
-    menu.Add(CString(u"  ") + GetOwnerName() + u"  홈뜰 홈", kMenuHome);
-    menu.Add(CString(u"  ") + GetOwnerName() + u"  방명록", kMenuGuestbook);
-    menu.Add(CString(u"  ") + GetOwnerName() + u"  다이어리", kMenuDiary);
 }
 
 std::span<const SOwnerEntry> CPhotoCommentsScreen::GetOwnerEntries() const
 {
-    return {};
+    return kOwnerEntries;
 }
 
 int CPhotoCommentsScreen::GetPlannedMenuRows() const
@@ -635,30 +635,8 @@ int CPhotoCommentsScreen::GetPlannedMenuRows() const
 
 void CPhotoCommentsScreen::OnLeadingMenuAction(int action)
 {
-    switch (action) {
-    case kMenuDelete:
+    if (action == kMenuDelete) {
         EnterDeleteMode();
-        break;
-    case kMenuHome:
-        m_homeArg.Clear();
-        m_homeArg.m_kind = NAVKIND_BY_ID;
-        m_homeArg.m_ownerId = GetOwnerId();
-        GetScreenManager()->OpenScreen(NewHomeScreen(), &m_homeArg);
-        break;
-    case kMenuGuestbook:
-        m_guestbookArg.Clear();
-        m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_FROM_ALBUM;
-        m_guestbookArg.m_ownerId = GetOwnerId();
-        GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
-        break;
-    case kMenuDiary:
-        m_diaryArg.Clear();
-        m_diaryArg.m_kind = NAVKIND_DIARY_FROM_ALBUM;
-        m_diaryArg.m_ownerId = GetOwnerId();
-        GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &m_diaryArg);
-        break;
-    default:
-        break;
     }
 }
 

@@ -13,12 +13,11 @@
 #pragma once
 
 #include "screens/common/CommentDeleteRun.h"
+#include "screens/common/CommentsPageCommands.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
 #include "shell/BoardItemArg.h"
-#include "shell/BoardListArg.h"
-#include "shell/GuestbookArg.h"
 #include "shell/HmydHomeArg.h"
 #include "ui/ControlList.h"
 
@@ -39,7 +38,7 @@ class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CPhotoCommentsScreen : public CContentScreen, public IAnswerReceiver
+class CPhotoCommentsScreen : public CContentScreen, public IAnswerReceiver, public ICommentsPageHost
 {
 public:
     enum EControlId
@@ -63,9 +62,6 @@ public:
         BOX_DELETED = 5,
     };
     static constexpr int kMenuDelete = 1;
-    static constexpr int kMenuHome = 2;
-    static constexpr int kMenuGuestbook = 3;
-    static constexpr int kMenuDiary = 4;
     static constexpr int kPerPage = 9; // comments and replies on a page
 
     // The tabs: the news, the member's own main home (by id), the friend list (no argument), the
@@ -124,11 +120,12 @@ private:
     void LeaveEmpty();
 
     // Commands.
-    void OnTitleCommand(int code);
-    void OnCommentCommand(CControl* row, int code, int index);
-    void OnReplyCommand(int code, int index);
-    void OpenPage(const CPageChoice* choice);
-    void OpenPhotoItem();
+    void OnTitleCommand(int code) override;
+    void OnCommentCommand(CControl* row, int code, int index) override;
+    void OnReplyCommand(int code, int index) override;
+    void OpenPage(const CPageChoice* choice) override;
+    void OpenCommentedItem() override;
+    void RunCommentsTab(int tab) override { RunContentTab(tab); }
     void EnterDeleteMode();
     void AskDeleteChecked();
     void DeleteNextChecked();
@@ -195,8 +192,6 @@ private:
 
     CBoardItemArg m_itemArg;
     CHmydHomeArg m_homeArg;
-    CGuestbookArg m_guestbookArg;
-    CBoardListArg m_diaryArg;
     CLoopStep m_step;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls m_calls{*this};

@@ -49,7 +49,7 @@ constexpr SAnswerRow kFolderAnswers[] = {
 CPhotoFolderPickerScreen::CPhotoFolderPickerScreen(int mode, const CString& ownerId)
     : m_mode(mode), m_ownerId(ownerId)
 {
-    m_cancelArg.m_kind = NAVKIND_ALBUM_PICK_CANCELLED;
+    m_cancelArg.m_kind = NavKind(EAlbumLaunchKind::PickCancelled);
 }
 
 CPhotoFolderPickerScreen::~CPhotoFolderPickerScreen()

@@ -53,7 +53,7 @@ bool IsCopyKind(int kind)
     case NAVKIND_FROM_ALBUM_LIST:
     case NAVKIND_PHOTO_FROM_SLIDESHOW:
     case NAVKIND_ALBUM_FROM_UPLOAD:
-    case NAVKIND_PHOTO_AFTER_CAMERA_UPLOAD:
+    case NavKind(EPhotoItemKind::AfterCameraUpload):
         return true;
     default:
         return false;
@@ -129,8 +129,8 @@ void CPhotoItemScreen::ShowAgain()
     case NAVKIND_FROM_ALBUM_LIST:
     case NAVKIND_PHOTO_FROM_SLIDESHOW:
     case NAVKIND_ALBUM_FROM_UPLOAD:
-    case NAVKIND_PHOTO_AFTER_CAMERA_UPLOAD:
-    case NAVKIND_PHOTO_FROM_COMMENT_NEWS:
+    case NavKind(EPhotoItemKind::AfterCameraUpload):
+    case NavKind(EPhotoItemKind::FromCommentNews):
         m_inPlace = true;
         RequestPhoto(m_itemId);
         break;
@@ -164,7 +164,8 @@ bool CPhotoItemScreen::TakeArgs(const CBoardItemArg& argument)
         m_listNumber = argument.m_listNumber;
         return !m_itemId.IsEmpty();
     }
-    if (m_openingKind == NAVKIND_PHOTO_COMMENTS || m_openingKind == NAVKIND_PHOTO_FROM_COMMENT_NEWS) {
+    if (m_openingKind == NAVKIND_PHOTO_COMMENTS ||
+        m_openingKind == NavKind(EPhotoItemKind::FromCommentNews)) {
         m_ownerId = argument.m_ownerId;
         m_photoTitle = argument.m_photoTitle;
         m_folderId = argument.m_folderNo;
@@ -194,17 +195,17 @@ void CPhotoItemScreen::OnInputResult(const CInputResult& input)
 
 void CPhotoItemScreen::RequestPhoto(const CString& itemId)
 {
-    m_photoRequest.SetParam1OrEmpty(m_ownerId);
+    m_photoRequest.SetOwnerId(m_ownerId);
     // "0" stands for every folder: the photo is asked for by itself.
-    m_photoRequest.SetParam2OrEmpty(m_folderId == u"0" ? CString() : m_folderId);
-    m_photoRequest.SetParam3OrEmpty(itemId);
+    m_photoRequest.SetFolderNo(m_folderId == u"0" ? CString() : m_folderId);
+    m_photoRequest.SetItemNo(itemId);
     m_requestedItem = itemId;
     m_calls.Submit(m_photoRequest, kPhotoAnswers);
 }
 
 void CPhotoItemScreen::RequestPicture()
 {
-    m_pictureRequest.SetParam1OrEmpty(m_pictureUrl);
+    m_pictureRequest.SetUrl(m_pictureUrl);
     // The photo is shown already: its picture comes in behind it, never holding the pen.
     m_calls.Submit(m_pictureRequest, kPhotoAnswers, EBusy::Hidden);
 }
@@ -217,19 +218,19 @@ void CPhotoItemScreen::DropPicture()
 
 void CPhotoItemScreen::RequestDelete()
 {
-    m_deleteRequest.SetParam1OrEmpty(m_ownerId);
-    m_deleteRequest.SetParam2OrEmpty(m_folderId);
-    m_deleteRequest.SetParam3OrEmpty(m_itemId);
+    m_deleteRequest.SetOwnerId(m_ownerId);
+    m_deleteRequest.SetFolderNo(m_folderId);
+    m_deleteRequest.SetItemNo(m_itemId);
     m_calls.Submit(m_deleteRequest, kPhotoAnswers);
 }
 
 void CPhotoItemScreen::RequestCommentWrite(const CString& text)
 {
-    m_commentRequest.SetParam1OrEmpty(m_ownerId);
-    m_commentRequest.SetParam2OrEmpty(m_folderId);
-    m_commentRequest.SetParam3OrEmpty(m_itemId);
-    m_commentRequest.SetParam4OrEmpty(text);
-    m_commentRequest.SetParam5OrEmpty(CString());
+    m_commentRequest.SetOwnerId(m_ownerId);
+    m_commentRequest.SetFolderNo(m_folderId);
+    m_commentRequest.SetItemNo(m_itemId);
+    m_commentRequest.SetText(text);
+    m_commentRequest.SetParentNo(CString());
     m_calls.Submit(m_commentRequest, kPhotoAnswers);
 }
 
@@ -309,6 +310,7 @@ void CPhotoItemScreen::FillListArg(CBoardItemArg& argument) const
 void CPhotoItemScreen::FillCommentsArg(CBoardItemArg& argument) const
 {
     FillListArg(argument);
+    argument.m_kind = NavKind(EPhotoCommentsKind::WithPhoto);
     argument.m_itemNo = m_itemId;
     argument.m_photoTitle = m_photoTitle;
     argument.m_photoText = m_photoText;
@@ -405,6 +407,7 @@ void CPhotoItemScreen::OnTab(int tab)
         m_itemArg.m_photoText = m_photoText;
         m_itemArg.m_photoPath = m_pictureUrl;
         m_itemArg.m_page = m_page;
+        m_itemArg.m_kind = NavKind(ESlideshowKind::FromPhoto);
         GetScreenManager()->OpenScreen(NewSlideshowScreen(), &m_itemArg);
         break;
     case TAB_ALBUM:
@@ -449,7 +452,7 @@ void CPhotoItemScreen::GoBackByKind()
         return;
     case NAVKIND_BY_ID:
         m_homeArg.Clear();
-        m_homeArg.m_kind = NAVKIND_HOME_RETURN;
+        m_homeArg.m_kind = NavKind(EHomeKind::Return);
         m_homeArg.m_ownerId = m_ownerId;
         GetScreenManager()->GoBack(0, &m_homeArg);
         return;

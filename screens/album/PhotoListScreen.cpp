@@ -105,16 +105,16 @@ void CPhotoListScreen::RequestPage()
         page.Format(u"%d", m_page);
         CString perPage;
         perPage.Format(u"%d", kBlogPerPage);
-        m_thumbnailRequest.SetParam1OrEmpty(ReadSettingValue(u"TidBlogMe"));
-        m_thumbnailRequest.SetParam2OrEmpty(m_menuNo);
-        m_thumbnailRequest.SetParam4OrEmpty(page);
-        m_thumbnailRequest.SetParam5OrEmpty(perPage);
-        m_thumbnailRequest.SetParam6OrEmpty(u"n");
+        m_thumbnailRequest.SetOwnerId(ReadSettingValue(u"TidBlogMe"));
+        m_thumbnailRequest.SetMenuNo(m_menuNo);
+        m_thumbnailRequest.SetPage(page);
+        m_thumbnailRequest.SetPerPage(perPage);
+        m_thumbnailRequest.SetShowAll(u"n");
         m_calls.Submit(m_thumbnailRequest, kListAnswers);
     } else {
-        m_listRequest.SetParam1OrEmpty(m_ownerId);
-        m_listRequest.SetParam2OrEmpty(m_folderNo);
-        m_listRequest.SetParam3Number(m_page);
+        m_listRequest.SetOwnerId(m_ownerId);
+        m_listRequest.SetFolderNo(m_folderNo);
+        m_listRequest.SetPageNumber(m_page);
         m_calls.Submit(m_listRequest, kListAnswers);
     }
 }
@@ -268,7 +268,7 @@ void CPhotoListScreen::DownloadPicture(int index)
         }
         url = photos[index].pph_data;
     }
-    m_pictureRequest.SetParam1OrEmpty(url);
+    m_pictureRequest.SetUrl(url);
     m_calls.Submit(m_pictureRequest, kListAnswers);
 }
 

@@ -79,7 +79,7 @@ void CPhotoPickerScreen::OnArgs(CNavArg* argument)
 {
     const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
     if (item != nullptr && item->m_kind == NAVKIND_PHOTO_PICKED &&
-        m_origin == NAVKIND_PICKER_FROM_ALBUM_LIST && m_depth == 0) {
+        m_origin == NavKind(EPhotoPickerKind::FromAlbumList) && m_depth == 0) {
         HandOnToUploadScreen(*item);
         return;
     }
@@ -98,8 +98,8 @@ void CPhotoPickerScreen::TakeArgument(const CBoardItemArg& argument)
     // Only the opening of the first picker says who asked for the photo: a picker handed the
     // folder kind back by a picker above it stays the picker it was.
     if (!m_opened && m_origin == NAVKIND_NONE &&
-        (kind == NAVKIND_PICKER_FROM_ALBUM_LIST || kind == NAVKIND_PICKER_FOR_UPLOAD ||
-         kind == NAVKIND_PICKER_FOR_DIARY)) {
+        (kind == NavKind(EPhotoPickerKind::FromAlbumList) || kind == NavKind(EPhotoPickerKind::ForUpload) ||
+         kind == NavKind(EPhotoPickerKind::ForDiary))) {
         m_origin = kind;
     }
     m_ownerId = argument.m_ownerId;
@@ -225,13 +225,14 @@ void CPhotoPickerScreen::OpenPreview(const CString& picture)
 {
     const int placement = IsFirstPicker() ? m_origin : NAVKIND_PICKER_FOLDER;
     CBoardItemArg& argument = FillChildArg(NAVKIND_PICKER_FOLDER, picture);
-    if (placement == NAVKIND_PICKER_FOR_UPLOAD || placement == NAVKIND_PICKER_FOR_DIARY) {
+    if (placement == NavKind(EPhotoPickerKind::ForUpload) ||
+        placement == NavKind(EPhotoPickerKind::ForDiary)) {
         // Over this picker: the pickers up to this one lie between the preview and the opener.
         GetScreenManager()->OpenScreen(new CPhotoPreviewScreen(m_depth, m_origin), &argument);
         return;
     }
-    if (placement == NAVKIND_PICKER_FROM_ALBUM_LIST) {
-        argument.m_kind = NAVKIND_PICKER_FROM_ALBUM_LIST;
+    if (placement == NavKind(EPhotoPickerKind::FromAlbumList)) {
+        argument.m_kind = NavKind(EPhotoPickerKind::FromAlbumList);
     }
     // In this picker's place: only the pickers below it lie between the preview and the opener.
     GetScreenManager()->ReplaceTopScreen(new CPhotoPreviewScreen(m_depth - 1, m_origin), &argument);

@@ -85,13 +85,13 @@ void CPhotoPreviewScreen::OnCommand(CControl* sender, int code, std::intptr_t /*
 
 void CPhotoPreviewScreen::GoBackToPicker()
 {
-    if (m_kind != NAVKIND_PICKER_FROM_ALBUM_LIST) {
+    if (m_kind != NavKind(EPhotoPickerKind::FromAlbumList)) {
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
     // The preview took the first picker's place: a new one takes the preview's.
     m_result.Clear();
-    m_result.m_kind = NAVKIND_PICKER_FROM_ALBUM_LIST;
+    m_result.m_kind = NavKind(EPhotoPickerKind::FromAlbumList);
     m_result.m_ownerId = m_ownerId;
     GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(0), &m_result);
 }
@@ -103,7 +103,7 @@ void CPhotoPreviewScreen::HandOnPicture()
     m_result.m_kind = NAVKIND_PHOTO_PICKED;
     m_result.m_ownerId = m_ownerId;
     m_result.m_photoPath = m_path;
-    if (m_origin != NAVKIND_PICKER_FROM_ALBUM_LIST) {
+    if (m_origin != NavKind(EPhotoPickerKind::FromAlbumList)) {
         // Past the pickers left below, to the screen that opened the first one.
         GetScreenManager()->GoBack(m_depth + 1, &m_result);
     } else if (m_depth < 0) {

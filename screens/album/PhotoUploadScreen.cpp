@@ -152,7 +152,7 @@ void CPhotoUploadScreen::OnArgs(CNavArg* argument)
         Rebuild(true);
         break;
     case NAVKIND_PHOTO_PICKED:
-    case NAVKIND_PHOTO_TAKEN:
+    case NavKind(EPhotoUploadKind::PhotoTaken):
         if (!item->m_ownerId.IsEmpty()) {
             m_ownerId = item->m_ownerId;
         }
@@ -239,7 +239,7 @@ void CPhotoUploadScreen::Rebuild(bool complete)
 
 void CPhotoUploadScreen::RequestFolders()
 {
-    m_folderRequest.SetParam1OrEmpty(m_ownerId);
+    m_folderRequest.SetOwnerId(m_ownerId);
     m_calls.Submit(m_folderRequest, kAnswers);
 }
 
@@ -285,13 +285,13 @@ void CPhotoUploadScreen::OnUploaded()
 
 void CPhotoUploadScreen::Post()
 {
-    m_postRequest.SetParam1OrEmpty(m_ownerId);
-    m_postRequest.SetParam2OrEmpty(m_folderNo);
-    m_postRequest.SetParam3OrEmpty(m_title);
-    m_postRequest.SetParam4OrEmpty(u" ");
-    m_postRequest.SetParam5OrEmpty(m_attachName);
-    m_postRequest.SetParam6OrEmpty(m_attachSize);
-    m_postRequest.SetParam7OrEmpty(m_privacy);
+    m_postRequest.SetOwnerId(m_ownerId);
+    m_postRequest.SetFolderNo(m_folderNo);
+    m_postRequest.SetTitle(m_title);
+    m_postRequest.SetDescription(u" ");
+    m_postRequest.SetAttachName(m_attachName);
+    m_postRequest.SetAttachSize(m_attachSize);
+    m_postRequest.SetOpenScope(m_privacy);
     m_calls.Submit(m_postRequest, kAnswers);
 }
 
@@ -444,7 +444,7 @@ void CPhotoUploadScreen::OnPhotoChoice(int result, void* link)
     if (result == 0) {
         self->m_waiting = WAIT_PICKER;
         self->m_itemArg.Clear();
-        self->m_itemArg.m_kind = NAVKIND_PICKER_FOR_UPLOAD;
+        self->m_itemArg.m_kind = NavKind(EPhotoPickerKind::ForUpload);
         self->m_itemArg.m_ownerId = self->m_ownerId;
         self->m_itemArg.m_uploadMark = 1;
         GetScreenManager()->OpenScreen(NewPhotoPickerScreen(0), &self->m_itemArg);
@@ -460,7 +460,7 @@ void CPhotoUploadScreen::TakeCameraPicture()
         return;
     }
     m_itemArg.Clear();
-    m_itemArg.m_kind = NAVKIND_PHOTO_TAKEN;
+    m_itemArg.m_kind = NavKind(EPhotoUploadKind::PhotoTaken);
     m_itemArg.m_ownerId = m_ownerId;
     m_itemArg.m_photoPath = path;
     m_itemArg.m_uploadMark = 0;

@@ -132,8 +132,8 @@ void CSlideshowScreen::OnArgs(CNavArg* argument)
 void CSlideshowScreen::RequestAlbumPage(int page)
 {
     m_albumRequest.SetOwnerId(m_ownerId.GetString());
-    m_albumRequest.SetParam2OrEmpty(m_folderNo == u"0" ? u"" : m_folderNo.GetString());
-    m_albumRequest.SetParam3OrEmpty(NumberText(page).GetString());
+    m_albumRequest.SetFolderNo(m_folderNo == u"0" ? u"" : m_folderNo.GetString());
+    m_albumRequest.SetPage(NumberText(page).GetString());
     m_calls.Submit(m_albumRequest, kShowAnswers, EBusy::Shown);
 }
 
@@ -141,14 +141,14 @@ void CSlideshowScreen::RequestPhoto(const CString& photoNo)
 {
     m_itemNo = photoNo;
     m_photoRequest.SetOwnerId(m_ownerId.GetString());
-    m_photoRequest.SetParam2OrEmpty(m_folderNo.GetString());
-    m_photoRequest.SetParam3OrEmpty(photoNo.GetString());
+    m_photoRequest.SetFolderNo(m_folderNo.GetString());
+    m_photoRequest.SetItemNo(photoNo.GetString());
     m_calls.Submit(m_photoRequest, kShowAnswers, EBusy::Hidden);
 }
 
 void CSlideshowScreen::RequestPicture()
 {
-    m_pictureRequest.SetParam1OrEmpty(m_pictureUrl.GetString());
+    m_pictureRequest.SetUrl(m_pictureUrl.GetString());
     m_calls.Submit(m_pictureRequest, kShowAnswers, EBusy::Hidden);
 }
 
@@ -361,7 +361,7 @@ void CSlideshowScreen::SelectPhoto()
     InterruptShow();
     m_barsHidden = true;
     m_result.Clear();
-    m_result.m_kind = NAVKIND_SLIDESHOW_PHOTO;
+    m_result.m_kind = NAVKIND_NONE;
     m_result.m_ownerId = m_ownerId;
     m_result.m_folderNo = m_folderNo;
     m_result.m_itemNo = m_itemNo;

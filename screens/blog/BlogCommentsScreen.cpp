@@ -143,13 +143,13 @@ bool CBlogCommentsScreen::TakeOpening(const CBoardItemArg& argument)
     m_ownerHomeId = argument.m_listText;
     switch (argument.m_kind) {
     case NAVKIND_BLOG:
-    case NAVKIND_BLOG_POST_FROM_LIST:
+    case NAVKIND_BLOG_POST:
     case NAVKIND_BLOG_COMMENT_REPLY:
     case NAVKIND_BLOG_FROM_POST:
     case NAVKIND_BLOG_COMMENTS_PLAIN_BACK:
         m_deleteMode = false;
         break;
-    case NAVKIND_BLOG_COMMENTS_PAGE:
+    case NavKind(EBlogCommentsKind::Page):
         // The page given: the normal list; else the delete mode.
         m_deleteMode = argument.m_pageGiven != 1;
         break;
@@ -198,20 +198,20 @@ void CBlogCommentsScreen::RequestList()
 {
     CString page;
     page.Format(u"%d", m_page);
-    m_listRequest.SetParam1OrEmpty(m_ownerId);
-    m_listRequest.SetParam2OrEmpty(m_postNo);
-    m_listRequest.SetParam3OrEmpty(page);
-    m_listRequest.SetParam4OrEmpty(CString(u"9"));
+    m_listRequest.SetOwnerId(m_ownerId);
+    m_listRequest.SetPostNo(m_postNo);
+    m_listRequest.SetPage(page);
+    m_listRequest.SetPerPage(CString(u"9"));
     m_calls.Submit(m_listRequest, kListAnswers);
 }
 
 void CBlogCommentsScreen::RequestWrite(const CString& text, bool secret)
 {
-    m_writeRequest.SetParam1OrEmpty(m_ownerId);
-    m_writeRequest.SetParam3OrEmpty(m_parentNo);
-    m_writeRequest.SetParam4OrEmpty(CString(secret ? u"1" : u"0"));
-    m_writeRequest.SetParam5OrEmpty(text);
-    m_writeRequest.SetParam6OrEmpty(m_postNo);
+    m_writeRequest.SetOwnerId(m_ownerId);
+    m_writeRequest.SetParentNo(m_parentNo);
+    m_writeRequest.SetSecretYn(CString(secret ? u"1" : u"0"));
+    m_writeRequest.SetText(text);
+    m_writeRequest.SetPostNo(m_postNo);
     m_calls.Submit(m_writeRequest, kWriteAnswers);
 }
 
@@ -219,9 +219,9 @@ void CBlogCommentsScreen::RequestDelete(int commentNo)
 {
     CString comment;
     comment.Format(u"%d", commentNo);
-    m_deleteRequest.SetParam1OrEmpty(m_ownerId);
-    m_deleteRequest.SetParam2OrEmpty(m_postNo);
-    m_deleteRequest.SetParam3OrEmpty(comment);
+    m_deleteRequest.SetOwnerId(m_ownerId);
+    m_deleteRequest.SetPostNo(m_postNo);
+    m_deleteRequest.SetCommentNo(comment);
     m_calls.Submit(m_deleteRequest, kAnswers);
 }
 
@@ -231,7 +231,7 @@ void CBlogCommentsScreen::RequestMainId(const CString& writerId)
     if (writerId.IsEmpty()) {
         return;
     }
-    m_mainIdRequest.SetParam3(writerId);
+    m_mainIdRequest.SetMemberId(writerId);
     m_calls.Submit(m_mainIdRequest, kAnswers);
 }
 
@@ -372,33 +372,8 @@ void CBlogCommentsScreen::OnNoticeClosed(int result)
 
 void CBlogCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        if (sender == m_titleBar) {
-            OnTitleCommand(code);
-        }
-        break;
-    case ID_HEADER_BUTTON:
-        OpenPost();
-        break;
-    case ID_NAVIGATOR:
-        OpenPage(reinterpret_cast<const CPageChoice*>(a));
-        break;
-    case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
-        break;
-    case CCommentEntryRow::kRowId:
-        OnCommentCommand(sender, code, static_cast<int>(a));
-        break;
-    case CCommentReplyRow::kRowId:
-        OnReplyCommand(code, static_cast<int>(a));
-        break;
-    default:
-        break;
-    }
+    RunCommentsPageCommand(*this, {ID_TITLE_BAR, ID_HEADER_BUTTON, ID_NAVIGATOR, ID_TAB_BAR}, m_titleBar,
+                           sender, code, a);
 }
 
 void CBlogCommentsScreen::OnTitleCommand(int code)
@@ -423,14 +398,14 @@ void CBlogCommentsScreen::GoBackByKind()
     switch (m_openingKind) {
     case NAVKIND_BLOG:
         m_blogHomeArg.Clear();
-        m_blogHomeArg.m_kind = NAVKIND_BLOG_FROM_COMMENTS;
+        m_blogHomeArg.m_kind = NavKind(EBlogHomeKind::FromComments);
         m_blogHomeArg.m_ownerId = m_ownerId;
         GetScreenManager()->GoBack(0, &m_blogHomeArg);
         break;
     case NAVKIND_BLOG_COMMENT_REPLY:
         GetScreenManager()->OpenHomeScreen(nullptr);
         break;
-    case NAVKIND_BLOG_COMMENTS_PAGE:
+    case NavKind(EBlogCommentsKind::Page):
         if (m_deleteMode) {
             ReturnFromDeleteMode();
         } else {
@@ -514,18 +489,18 @@ void CBlogCommentsScreen::OpenPage(const CPageChoice* choice)
         return;
     }
     m_page = choice->page + 1;
-    CBoardItemArg& argument = FillPageArg(NAVKIND_BLOG_COMMENTS_PAGE);
+    CBoardItemArg& argument = FillPageArg(NavKind(EBlogCommentsKind::Page));
     argument.m_pageGiven = m_deleteMode ? 0 : 1;
     GetScreenManager()->ReplaceTopScreen(NewBlogCommentsScreen(0), &argument);
 }
 
-void CBlogCommentsScreen::OpenPost()
+void CBlogCommentsScreen::OpenCommentedItem()
 {
     if (m_deleteMode) {
         return;
     }
     m_postArg.Clear();
-    m_postArg.m_kind = NAVKIND_BLOG_POST_FROM_COMMENTS;
+    m_postArg.m_kind = NavKind(EBlogPostKind::FromComments);
     m_postArg.m_ownerId = m_ownerId;
     m_postArg.m_postNo = m_postNo;
     m_postArg.m_ownerName = m_ownerName;
@@ -534,12 +509,6 @@ void CBlogCommentsScreen::OpenPost()
 }
 
 // The tabs and the blog menu.
-
-void CBlogCommentsScreen::OnOwnTab(int /*tab*/)
-{
-    m_blogMenu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
-    m_blogMenu.Open();
-}
 
 void CBlogCommentsScreen::AddLeadingBlogEntries(COptionsMenu& menu)
 {
@@ -575,7 +544,7 @@ void CBlogCommentsScreen::EnterDeleteMode()
         ShowOwnNotice(u"삭제 가능한 댓글이 없습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK);
         return;
     }
-    CBoardItemArg& argument = FillPageArg(NAVKIND_BLOG_COMMENTS_PAGE);
+    CBoardItemArg& argument = FillPageArg(NavKind(EBlogCommentsKind::Page));
     argument.m_pageGiven = 0;
     GetScreenManager()->OpenScreen(NewBlogCommentsScreen(0), &argument);
 }
@@ -613,7 +582,7 @@ void CBlogCommentsScreen::DeleteNextChecked()
 void CBlogCommentsScreen::ReturnFromDeleteMode()
 {
     m_return.Clear();
-    m_return.m_kind = NAVKIND_BLOG_COMMENTS_PAGE;
+    m_return.m_kind = NavKind(EBlogCommentsKind::Page);
     m_return.m_page = m_page;
     GetScreenManager()->GoBack(0, &m_return);
 }

@@ -12,8 +12,9 @@
 #pragma once
 
 #include "screens/blog/BlogCommentsReturn.h"
-#include "screens/blog/BlogOptionsMenu.h"
+#include "screens/blog/BlogContentScreen.h"
 #include "screens/common/CommentDeleteRun.h"
+#include "screens/common/CommentsPageCommands.h"
 #include "screens/common/LiveLink.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/MemberTabBar.h"
@@ -40,10 +41,7 @@ class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CBlogCommentsScreen : public CScreen,
-                            public IMemberTabHost,
-                            public IBlogMenuHost,
-                            public IAnswerReceiver
+class CBlogCommentsScreen : public CBlogContentScreen, public IAnswerReceiver, public ICommentsPageHost
 {
 public:
     enum EControlId
@@ -75,7 +73,9 @@ public:
     static const SBlogMenuLook kMenuLook;
 
     // A reply permission other than 0 gives every comment row a reply button.
-    explicit CBlogCommentsScreen(int replyPermission) : m_replyPermission(replyPermission) {}
+    explicit CBlogCommentsScreen(int replyPermission)
+        : CBlogContentScreen(kMenuLook), m_replyPermission(replyPermission)
+    {}
     ~CBlogCommentsScreen() override;
 
     void Release() override;
@@ -88,12 +88,9 @@ public:
     int GetTotalCount() const { return m_totalCount; }
     int GetPageCount() const { return m_pageCount; }
     int GetReplyPermission() const { return m_replyPermission; }
-    const CString& GetOwnerId() const { return m_ownerId; }
     const CString& GetPostNo() const { return m_postNo; }
     const CString& GetPostTitle() const { return m_postTitle; }
     const CString& GetSummary() const { return m_summary; }
-    const CString& GetOwnerName() const { return m_ownerName; }
-    const CString& GetOwnerHomeId() const { return m_ownerHomeId; }
     int GetOpeningKind() const { return m_openingKind; }
     // The number of the shown page's entry at the index, 0 for none.
     int GetCommentNo(int index) const
@@ -103,7 +100,6 @@ public:
     }
     // The blog is the member's own: its id is the member's blog id.
     bool IsOwnBlog() const;
-    CBlogOptionsMenu& GetBlogMenu() { return m_blogMenu; }
 
 private:
     // The calls.
@@ -128,14 +124,15 @@ private:
     void LeaveEmpty();
 
     // Commands.
-    void OnTitleCommand(int code);
+    void OnTitleCommand(int code) override;
     void GoBackByKind();
-    void OnCommentCommand(CControl* row, int code, int index);
-    void OnReplyCommand(int code, int index);
+    void OnCommentCommand(CControl* row, int code, int index) override;
+    void OnReplyCommand(int code, int index) override;
     void OpenWriteForm(const char16_t* title, const CString& parent);
-    void OpenPage(const CPageChoice* choice);
-    void OpenPost();
-    void OnOwnTab(int tab) override;
+    void OpenPage(const CPageChoice* choice) override;
+    void OpenCommentedItem() override;
+    void RunCommentsTab(int tab) override { RunContentTab(tab); }
+    const SMemberTabBar& GetTabBar() const override { return kTabs; }
     void AddLeadingBlogEntries(COptionsMenu& menu) override;
     void OnLeadingBlogAction(int action) override;
     void OpenBlogOwnerContact() override;
@@ -176,9 +173,6 @@ private:
 
     const int m_replyPermission;
     int m_openingKind = 0;
-    CString m_ownerId;
-    CString m_ownerName;
-    CString m_ownerHomeId;
     CString m_postNo;
     CString m_postTitle;
     CString m_summary;
@@ -201,7 +195,6 @@ private:
     CBlogCommentsReturn m_return;
     CBlogHomeArg m_blogHomeArg;
     CBlogPostArg m_postArg;
-    CBlogOptionsMenu m_blogMenu{*this, *this, kMenuLook};
     CLoopStep m_step;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.

@@ -68,7 +68,7 @@ void CBlogCommentsScreen::Build()
         AddComments(*panel);
         AddNavigator(*panel);
     }
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ownerId, IsMembersMainHome(m_ownerId) ? 1 : 2);
+    AddContentTabBar(m_controls, ID_TAB_BAR);
     m_built = true;
 }
 

@@ -66,10 +66,10 @@ void CBlogFolderPickerScreen::OnArgs(CNavArg* /*argument*/)
 {
     CString menuNo;
     menuNo.Format(u"%d", m_menu.lmenu_seq);
-    m_folderRequest.SetParam1OrEmpty(m_ownerId);
-    m_folderRequest.SetParam2OrEmpty(menuNo);
-    m_folderRequest.SetParam3OrEmpty(u"");
-    m_folderRequest.SetParam4OrEmpty(u"");
+    m_folderRequest.SetOwnerId(m_ownerId);
+    m_folderRequest.SetMenuNo(menuNo);
+    m_folderRequest.SetPage(u"");
+    m_folderRequest.SetPerPage(u"");
     BuildFrame();
     GetScreenManager()->CompleteTransition();
     Invalidate();

@@ -36,7 +36,7 @@ void CBlogFolderScreen::OnArgs(CNavArg* argument)
     }
     // Opened, or shown again after the service-blocked screen: the folders are asked for anew.
     m_request.SetOwnerId(m_opening.m_ownerId.GetString());
-    m_request.SetParam2OrEmpty(m_opening.m_menuNo);
+    m_request.SetMenuNo(m_opening.m_menuNo);
     m_calls.Submit(m_request, kFolderAnswers);
 }
 

@@ -117,7 +117,8 @@ const SBlogMenuLook CBlogGuestbookScreen::kMenuLook{
 };
 
 CBlogGuestbookScreen::CBlogGuestbookScreen(int mode, int deleteMode)
-    : m_pendingMode(mode), m_mode(mode), m_deleteMode(deleteMode != 0), m_currentYear(GetCurrentYear())
+    : CBlogContentScreen(kMenuLook), m_pendingMode(mode), m_mode(mode), m_deleteMode(deleteMode != 0),
+      m_currentYear(GetCurrentYear())
 {
     m_year = m_currentYear;
 }
@@ -166,7 +167,7 @@ void CBlogGuestbookScreen::OnArgs(CNavArg* argument)
 bool CBlogGuestbookScreen::TakeArgs(const CNavArg& argument)
 {
     if (const auto* post = dynamic_cast<const CBlogPostArg*>(&argument)) {
-        if (post->m_kind != NAVKIND_BLOG && post->m_kind != NAVKIND_BLOG_GUESTBOOK_BY_ID) {
+        if (post->m_kind != NAVKIND_BLOG && post->m_kind != NavKind(EBlogGuestbookKind::ById)) {
             return false;
         }
         m_ownerId = post->m_ownerId;
@@ -272,7 +273,7 @@ void CBlogGuestbookScreen::OnActivate(bool active)
     }
     if (m_pendingMode != m_mode) {
         // The filter list chose the other list: the current year's first page of it.
-        ReopenWith(NAVKIND_BLOG_GUESTBOOK_BY_ID, m_pendingMode, m_deleteMode);
+        ReopenWith(NavKind(EBlogGuestbookKind::ById), m_pendingMode, m_deleteMode);
         m_mode = m_pendingMode;
         return;
     }
@@ -300,13 +301,13 @@ void CBlogGuestbookScreen::RequestList()
     CString perPage;
     perPage.Format(u"%d", kPerPage);
     m_listRequest.SetOwnerId(m_ownerId.GetString());
-    m_listRequest.SetParam6(year.GetString());
-    m_listRequest.SetParam2(page.GetString());
-    m_listRequest.SetParam3(perPage.GetString());
+    m_listRequest.SetGuestbookNo(year.GetString());
+    m_listRequest.SetPage(page.GetString());
+    m_listRequest.SetPerPage(perPage.GetString());
     // The member's own entries only, or every entry.
     const CString search = m_mode == MODE_OWN_ENTRIES ? ReadSettingValue(u"TidOrivoMe") : CString();
-    m_listRequest.SetParam4OrEmpty(search.GetString());
-    m_listRequest.SetParam5(u"y");
+    m_listRequest.SetSearch(search.GetString());
+    m_listRequest.SetShowAll(u"y");
     m_calls.Submit(m_listRequest, kListAnswers);
 }
 
@@ -315,12 +316,12 @@ void CBlogGuestbookScreen::RequestWrite(const CString& text, int secret)
     CString year;
     year.Format(u"%d", m_currentYear);
     m_writeRequest.SetOwnerId(m_ownerId.GetString());
-    m_writeRequest.SetParam2(year.GetString());
-    m_writeRequest.SetParam3OrEmpty(text.GetString());
-    m_writeRequest.SetParam4(secret != 0 ? u"1" : u"0");
-    m_writeRequest.SetParam5OrEmpty(u"");
-    m_writeRequest.SetParam6OrEmpty(u"");
-    m_writeRequest.SetParam7OrEmpty(u"");
+    m_writeRequest.SetGuestbookNo(year.GetString());
+    m_writeRequest.SetText(text.GetString());
+    m_writeRequest.SetSecretYn(secret != 0 ? u"1" : u"0");
+    m_writeRequest.SetTexticonYn(u"");
+    m_writeRequest.SetAnonymousName(u"");
+    m_writeRequest.SetAnonymousPassword(u"");
     m_calls.Submit(m_writeRequest, kWriteAnswers);
 }
 
@@ -335,12 +336,12 @@ void CBlogGuestbookScreen::RequestReplyWrite(int index, const CString& text, int
     }
     m_replyRequest.SetOwnerId(m_ownerId.GetString());
     // A reply belongs to its entry's year, whichever year is shown.
-    m_replyRequest.SetParam7(entry->write_dt.Left(4).GetString());
-    m_replyRequest.SetParam8(entry->list_no.GetString());
-    m_replyRequest.SetParam3OrEmpty(entry->list_no.GetString());
-    m_replyRequest.SetParam2OrEmpty(ReadSettingValue(u"TidBlogMe").GetString());
-    m_replyRequest.SetParam5OrEmpty(text.GetString());
-    m_replyRequest.SetParam4(secret != 0 ? u"1" : u"0");
+    m_replyRequest.SetGuestbookNo(entry->write_dt.Left(4).GetString());
+    m_replyRequest.SetEntryNo(entry->list_no.GetString());
+    m_replyRequest.SetListNo(entry->list_no.GetString());
+    m_replyRequest.SetWriterId(ReadSettingValue(u"TidBlogMe").GetString());
+    m_replyRequest.SetText(text.GetString());
+    m_replyRequest.SetSecretYn(secret != 0 ? u"1" : u"0");
     m_calls.Submit(m_replyRequest, kReplyAnswers);
 }
 
@@ -423,14 +424,14 @@ void CBlogGuestbookScreen::OnCommand(CControl* sender, int code, std::intptr_t a
         }
         break;
     case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
+        RunContentTab(static_cast<int>(a));
         break;
     case ID_NAVIGATOR:
         OpenPage(reinterpret_cast<const CPageChoice*>(a));
         break;
     case ID_FRIENDS_BUTTON:
         // As the friends tab.
-        RunMemberTab(2, kTabs, *this);
+        RunContentTab(2);
         break;
     case ID_WRITE_BUTTON:
         if (sender == m_writeButton) {
@@ -473,7 +474,7 @@ void CBlogGuestbookScreen::OnTitleCommand(int code)
 
 void CBlogGuestbookScreen::GoBackFromFirstPage()
 {
-    if (m_argKind == NAVKIND_BLOG || m_argKind == NAVKIND_BLOG_GUESTBOOK_BY_ID) {
+    if (m_argKind == NAVKIND_BLOG || m_argKind == NavKind(EBlogGuestbookKind::ById)) {
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
@@ -543,7 +544,7 @@ void CBlogGuestbookScreen::EnterDeleteMode()
     // On another member's blog only the member's own entries may go.
     m_pendingMode = MODE_OWN_ENTRIES;
     if (m_mode != MODE_OWN_ENTRIES) {
-        ReopenWith(NAVKIND_BLOG_GUESTBOOK_BY_ID, MODE_OWN_ENTRIES, true);
+        ReopenWith(NavKind(EBlogGuestbookKind::ById), MODE_OWN_ENTRIES, true);
         m_mode = MODE_OWN_ENTRIES;
         return;
     }
@@ -588,16 +589,16 @@ void CBlogGuestbookScreen::DeleteNextSelected()
     CString entry;
     if (m_run.TakeReply(pair)) {
         m_replyDeleteRequest.SetOwnerId(m_ownerId.GetString());
-        m_replyDeleteRequest.SetParam2(year.GetString());
-        m_replyDeleteRequest.SetParam3OrEmpty(pair.entryId.GetString());
-        m_replyDeleteRequest.SetParam4OrEmpty(pair.replyId.GetString());
+        m_replyDeleteRequest.SetGuestbookNo(year.GetString());
+        m_replyDeleteRequest.SetEntryNo(pair.entryId.GetString());
+        m_replyDeleteRequest.SetReplyNo(pair.replyId.GetString());
         m_calls.Submit(m_replyDeleteRequest, kDeleteAnswers);
         return;
     }
     if (m_run.TakeEntry(entry)) {
         m_deleteRequest.SetOwnerId(m_ownerId.GetString());
-        m_deleteRequest.SetParam2(year.GetString());
-        m_deleteRequest.SetParam3OrEmpty(entry.GetString());
+        m_deleteRequest.SetGuestbookNo(year.GetString());
+        m_deleteRequest.SetEntryNo(entry.GetString());
         m_calls.Submit(m_deleteRequest, kDeleteAnswers);
         return;
     }
@@ -614,11 +615,6 @@ void CBlogGuestbookScreen::ReopenAfterDeleting()
     }
     m_deleteMode = false;
     ReopenAt(m_year, m_page);
-}
-
-void CBlogGuestbookScreen::ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box)
-{
-    m_ownBox.Show(text, title, buttons, box);
 }
 
 void CBlogGuestbookScreen::OnOwnBoxClosed(int box, int result)
@@ -641,12 +637,6 @@ void CBlogGuestbookScreen::OnOwnBoxClosed(int box, int result)
 }
 
 // The menu and the tabs.
-
-void CBlogGuestbookScreen::OnOwnTab(int /*tab*/)
-{
-    m_blogMenu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
-    m_blogMenu.Open();
-}
 
 void CBlogGuestbookScreen::AddLeadingBlogEntries(COptionsMenu& menu)
 {

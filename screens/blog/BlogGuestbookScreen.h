@@ -11,11 +11,10 @@
 // BlogGuestbookScreenPage.cpp.
 #pragma once
 
-#include "screens/blog/BlogOptionsMenu.h"
+#include "screens/blog/BlogContentScreen.h"
 #include "screens/common/EntryDayGroups.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/MemberTabBar.h"
-#include "screens/common/OwnBox.h"
 #include "screens/common/ScreenCalls.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPostArg.h"
@@ -43,11 +42,7 @@ class CTextButton;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CBlogGuestbookScreen : public CScreen,
-                             public IMemberTabHost,
-                             public IBlogMenuHost,
-                             public IAnswerReceiver,
-                             public IOwnBoxHost
+class CBlogGuestbookScreen : public CBlogContentScreen, public IAnswerReceiver
 {
 public:
     enum EControlId
@@ -105,9 +100,6 @@ public:
     void OnActivate(bool active) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    const CString& GetOwnerId() const { return m_ownerId; }
-    const CString& GetOwnerName() const { return m_ownerName; }
-    const CString& GetOwnerHomeId() const { return m_ownerHomeId; }
     const CString& GetGuestbookTitle() const { return m_guestbookTitle; }
     int GetArgKind() const { return m_argKind; }
     int GetMode() const { return m_mode; }
@@ -118,7 +110,6 @@ public:
     EPendingChild GetPendingChild() const { return m_pendingChild; }
     // The blog is the member's own: the owner id is "TidBlogMe" exactly.
     bool IsOwnBlog() const;
-    CBlogOptionsMenu& GetBlogMenu() { return m_blogMenu; }
 
 private:
     // The calls.
@@ -154,11 +145,10 @@ private:
     void CollectSelectedReplies();
     void DeleteNextSelected();
     void ReopenAfterDeleting();
-    void ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box);
     void OnOwnBoxClosed(int box, int result) override;
 
     // The menu and the tabs.
-    void OnOwnTab(int tab) override;
+    const SMemberTabBar& GetTabBar() const override { return kTabs; }
     void AddLeadingBlogEntries(COptionsMenu& menu) override;
     void OnLeadingBlogAction(int action) override;
 
@@ -203,9 +193,6 @@ private:
     int m_page = 0;          // 0-based
     int m_year = 0;
     int m_currentYear = 0;
-    CString m_ownerId;
-    CString m_ownerName;
-    CString m_ownerHomeId;
     CString m_guestbookTitle;
     bool m_menuOff = false; // the service answered that the guestbook is not in use
     bool m_listShown = false;
@@ -214,8 +201,6 @@ private:
     CBlogPostArg m_postArg;
     CBlogHomeArg m_backArg;
     CLoopStep m_rebuild;
-    COwnBox m_ownBox{*this};
-    CBlogOptionsMenu m_blogMenu{*this, *this, kMenuLook};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls m_calls{*this};
 };

@@ -105,7 +105,7 @@ void CBlogGuestbookScreen::AddFilter()
 
 void CBlogGuestbookScreen::AddTabBar()
 {
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ownerId, IsMembersMainHome(m_ownerId) ? 1 : 2);
+    AddContentTabBar(m_controls, ID_TAB_BAR);
 }
 
 void CBlogGuestbookScreen::BuildMenuOff()

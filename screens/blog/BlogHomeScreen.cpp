@@ -72,7 +72,7 @@ void CBlogHomeScreen::OnArgs(CNavArg* argument)
         case NAVKIND_BLOG:
         case NAVKIND_BY_ID:
         case NAVKIND_FROM_CONTENT:
-        case NAVKIND_BLOG_FROM_COMMENTS:
+        case NavKind(EBlogHomeKind::FromComments):
             m_ownerId = home->m_ownerId;
             m_argKind = home->m_kind;
             m_backValue = home->m_backValue;
@@ -103,7 +103,7 @@ void CBlogHomeScreen::RequestBlogMain()
 void CBlogHomeScreen::RequestPost(const CString& postNo, int index)
 {
     m_postRequest.SetOwnerId(m_ownerId.GetString());
-    m_postRequest.SetParam2(postNo.GetString());
+    m_postRequest.SetPostNo(postNo.GetString());
     m_tappedIndex = index;
     m_tappedPostNo = postNo;
     m_calls.Submit(m_postRequest, kPostAnswers);
@@ -111,7 +111,7 @@ void CBlogHomeScreen::RequestPost(const CString& postNo, int index)
 
 void CBlogHomeScreen::RequestMemberMainId(const CString& memberId)
 {
-    m_mainIdRequest.SetParam3(memberId.GetString());
+    m_mainIdRequest.SetMemberId(memberId.GetString());
     m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
 }
 
@@ -169,7 +169,7 @@ void CBlogHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
         const int row = id - ID_FIRST_POST_ROW;
         if (row < static_cast<int>(m_postRows.size()) && dynamic_cast<CContainer*>(sender) == nullptr) {
             OpenPost(GetMain().recent_posts[m_postRows[static_cast<std::size_t>(row)]].post_seq,
-                     NAVKIND_BLOG_POST_FROM_LIST);
+                     NAVKIND_BLOG_POST);
         }
         return;
     }
@@ -199,10 +199,10 @@ void CBlogHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
         OpenContact();
         break;
     case ID_LOGOUT:
-        AskLogout(kBlogHomeLogout);
+        AskLogout(GetLogoutTexts());
         break;
     case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
+        RunContentTab(static_cast<int>(a));
         break;
     default:
         break;
@@ -212,6 +212,11 @@ void CBlogHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
 void CBlogHomeScreen::OnOwnTab(int /*tab*/)
 {
     RequestMemberMainId(ReadSettingValue(u"TidOrivoMe"));
+}
+
+const SLogoutTexts& CBlogHomeScreen::GetLogoutTexts() const
+{
+    return kBlogHomeLogout;
 }
 
 void CBlogHomeScreen::OnMenuButton(int id)

@@ -9,7 +9,7 @@
 // answer is handled on the UI thread; the page is built in BlogHomeScreenPage.cpp.
 #pragma once
 
-#include "screens/common/MemberTabBar.h"
+#include "screens/common/ContentScreen.h"
 #include "screens/common/ScreenCalls.h"
 #include "shell/BlogBoardArg.h"
 #include "shell/BlogHomeArg.h"
@@ -32,7 +32,7 @@ class CContainer;
 class CLabel;
 class CVerticalPanel;
 
-class CBlogHomeScreen : public CScreen, public IMemberTabHost, public IAnswerReceiver
+class CBlogHomeScreen : public CContentScreen, public IAnswerReceiver
 {
 public:
     enum EControlId
@@ -94,7 +94,6 @@ public:
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    const CString& GetOwnerId() const { return m_ownerId; }
     // The blog's main page as last answered.
     const CBlogMainResult& GetMain() { return m_mainRequest.GetMain(); }
     // The kind of the argument the screen was last opened with (0 for none taken).
@@ -107,6 +106,8 @@ public:
     const CBlogPhotoArg& GetPhotoArgument() const { return m_photoArg; }
     // The member's own blog: the owner id is "TidBlogMe" (or "TidOrivoMe" without a blog).
     bool IsOwnBlog() const;
+    // The own main home selected on the member's own blog, else the friends' tab.
+    int GetSelectedTab() const override { return IsOwnBlog() ? 1 : 2; }
     // The buttons of the menu block, by place; the photo view and the contact keep their places
     // even when there are more board menus than places.
     std::vector<SMenuButton> PlanMenuButtons();
@@ -121,6 +122,8 @@ private:
 
     // Commands.
     void OnOwnTab(int tab) override;
+    const SMemberTabBar& GetTabBar() const override { return kTabs; }
+    const SLogoutTexts& GetLogoutTexts() const override;
     void OnMenuButton(int id);
     void OpenPost(const CString& postNo, int kind);
     void OpenBoard(int record);
@@ -154,8 +157,6 @@ private:
     CTextStyle m_rowStyle;
     CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
 
-    CString m_ownerId;
-    CString m_ownerName;
     int m_argKind = 0;
     int m_backValue = 0;
     // Built with the page: what each menu button, recent post row and recent comment row opens

@@ -400,7 +400,7 @@ void CBlogHomeScreen::AddRecentComments()
 void CBlogHomeScreen::AddTabBarAndLogout()
 {
     const bool own = IsOwnBlog();
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ownerId, own ? 1 : 2);
+    AddContentTabBar(m_controls, ID_TAB_BAR);
     if (!own) {
         m_panel->m_rect.bottom += kOthersPanelExtra;
         return;

@@ -43,7 +43,7 @@ void CBlogMenuPickerScreen::OnArgs(CNavArg* argument)
     if (argument != nullptr) {
         m_argumentKind = argument->m_kind;
     }
-    m_menuRequest.SetParam1OrEmpty(m_ownerId);
+    m_menuRequest.SetOwnerId(m_ownerId);
     m_calls.Submit(m_menuRequest, kMenuAnswers);
 }
 
@@ -110,7 +110,7 @@ void CBlogMenuPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t 
 void CBlogMenuPickerScreen::HandBack(const CBlogMenuRecord* menu)
 {
     m_pickArg.Clear();
-    m_pickArg.m_kind = NAVKIND_BLOG_MENU_PICKED;
+    m_pickArg.m_kind = NavKind(EBlogThumbnailKind::MenuPicked);
     m_pickArg.m_ownerId = m_ownerId;
     // Left with the back button, nothing was chosen: no menu the member did not touch goes back.
     if (menu != nullptr) {

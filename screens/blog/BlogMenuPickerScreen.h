@@ -1,16 +1,17 @@
 // CBlogMenuPickerScreen ("메뉴"): the menus of a blog, one touchable row for each board menu (the
 // hidden menus and the guestbook get none); the menu chosen so far is shown pressed. Opened by
 // the write screen without an argument, it hands back a CBlogMenuPickerResult: the menu touched,
-// or nothing chosen (the back button). Opened with an argument of kind NAVKIND_BLOG_MENU_PICK,
-// it hands back a CBlogMenuPickArg of kind NAVKIND_BLOG_MENU_PICKED instead.
+// or nothing chosen (the back button). Opened with an argument of kind EBlogMenuPickerKind::HandBack,
+// it hands back a CBlogMenuPickArg of kind EBlogThumbnailKind::MenuPicked instead.
 //
 // The opening stays pending until the menus are shown; a failed menu list cancels it with the
 // notice.
 #pragma once
 
-#include "shell/BlogMenuPickArg.h"
 #include "screens/blog/BlogMenuPickerResult.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "shell/BlogMenuPickArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -31,7 +32,7 @@ public:
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    bool IsHandingBack() const { return m_argumentKind == NAVKIND_BLOG_MENU_PICK; }
+    bool IsHandingBack() const { return m_argumentKind == NavKind(EBlogMenuPickerKind::HandBack); }
     int GetRowCount() const { return static_cast<int>(m_rowMenus.size()); }
 
 private:

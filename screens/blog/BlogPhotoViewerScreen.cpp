@@ -187,9 +187,9 @@ void CBlogPhotoViewerScreen::RequestPage()
 {
     KillDownloadTimer();
     m_pageRequest.SetOwnerId(m_ownerId.GetString());
-    m_pageRequest.SetParam2OrEmpty(m_menuNo.GetString());
-    m_pageRequest.SetParam4Number(m_page);
-    m_pageRequest.SetParam5OrEmpty(m_perPage.GetString());
+    m_pageRequest.SetMenuNo(m_menuNo.GetString());
+    m_pageRequest.SetPageNumber(m_page);
+    m_pageRequest.SetPerPage(m_perPage.GetString());
     m_calls.Submit(m_pageRequest, kViewerAnswers);
 }
 
@@ -207,7 +207,7 @@ void CBlogPhotoViewerScreen::RequestPhoto()
         Build();
         return;
     }
-    m_photoRequest.SetParam1OrEmpty(url.GetString());
+    m_photoRequest.SetUrl(url.GetString());
     m_calls.Submit(m_photoRequest, kViewerAnswers);
 }
 

@@ -145,18 +145,18 @@ void CBlogPostListScreen::RequestList()
     CString page;
     page.Format(u"%d", m_page);
     m_listRequest.SetOwnerId(m_ownerId.GetString());
-    m_listRequest.SetParam2(m_menuNo.GetString());
-    m_listRequest.SetParam3(page.GetString());
-    m_listRequest.SetParam5OrEmpty(m_folderNo.GetString());
+    m_listRequest.SetMenuNo(m_menuNo.GetString());
+    m_listRequest.SetPage(page.GetString());
+    m_listRequest.SetFolderNo(m_folderNo.GetString());
     m_calls.Submit(m_listRequest, kAnswers);
 }
 
 void CBlogPostListScreen::RequestCommentWrite(const CString& text)
 {
     m_commentRequest.SetOwnerId(m_ownerId.GetString());
-    m_commentRequest.SetParam3OrEmpty(u"");
-    m_commentRequest.SetParam5OrEmpty(text.GetString());
-    m_commentRequest.SetParam6OrEmpty(m_commentPostNo.GetString());
+    m_commentRequest.SetParentNo(u"");
+    m_commentRequest.SetText(text.GetString());
+    m_commentRequest.SetPostNo(m_commentPostNo.GetString());
     m_calls.Submit(m_commentRequest, kCommandAnswers);
 }
 
@@ -217,7 +217,7 @@ void CBlogPostListScreen::OnCommand(CControl* sender, int code, std::intptr_t a,
         OpenFolderSelection();
         break;
     case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
+        RunContentTab(static_cast<int>(a));
         break;
     default:
         break;
@@ -253,7 +253,7 @@ void CBlogPostListScreen::OnRowCommand(int index, int code)
     postNo.Format(u"%d", post.post_seq);
     if (code == 0) {
         m_postArg.Clear();
-        m_postArg.m_kind = NAVKIND_BLOG_POST_FROM_LIST;
+        m_postArg.m_kind = NAVKIND_BLOG_POST;
         m_postArg.m_ownerId = m_ownerId;
         m_postArg.m_postNo = postNo;
         m_postArg.m_ownerName = m_ownerName;
@@ -263,7 +263,7 @@ void CBlogPostListScreen::OnRowCommand(int index, int code)
     }
     if (post.comment_cnt != 0) {
         m_commentsArg.Clear();
-        m_commentsArg.m_kind = NAVKIND_BLOG_POST_FROM_LIST;
+        m_commentsArg.m_kind = NAVKIND_BLOG_POST;
         m_commentsArg.m_ownerId = m_ownerId;
         m_commentsArg.m_itemNo = postNo;
         m_commentsArg.m_photoTitle = post.title;
@@ -310,12 +310,6 @@ void CBlogPostListScreen::OpenFolderSelection()
     GetScreenManager()->OpenScreen(NewBlogFolderScreen(), &m_folderArg);
 }
 
-void CBlogPostListScreen::OnOwnTab(int /*tab*/)
-{
-    m_blogMenu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
-    m_blogMenu.Open();
-}
-
 void CBlogPostListScreen::OpenBlogOwnerContact()
 {
     if (!m_ownerHomeId.IsEmpty()) {
@@ -347,7 +341,7 @@ void CBlogPostListScreen::BuildList()
         m_menuName = list.posts[0].lmenu_name;
     }
     ClearPage();
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ownerId, IsMembersMainHome(m_ownerId) ? 1 : 2);
+    AddContentTabBar(m_controls, ID_TAB_BAR);
     AddTitleBar();
     const int top = 72;
     m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,

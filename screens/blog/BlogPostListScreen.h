@@ -10,7 +10,7 @@
 // one. Every answer is handled on the UI thread.
 #pragma once
 
-#include "screens/blog/BlogOptionsMenu.h"
+#include "screens/blog/BlogContentScreen.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "shell/BlogBoardArg.h"
@@ -32,10 +32,7 @@ class CContainer;
 class CInputResult;
 class CVerticalPanel;
 
-class CBlogPostListScreen : public CScreen,
-                            public IMemberTabHost,
-                            public IBlogMenuHost,
-                            public IAnswerReceiver
+class CBlogPostListScreen : public CBlogContentScreen, public IAnswerReceiver
 {
 public:
     enum EControlId
@@ -68,20 +65,18 @@ public:
     // What a row shows of a post: "내용 없음" for an empty content, else the body's text.
     static CString GetRowText(const CString& content);
 
-    CBlogPostListScreen() = default;
+    CBlogPostListScreen() : CBlogContentScreen(kMenuLook) {}
     ~CBlogPostListScreen() override;
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    const CString& GetOwnerId() const { return m_ownerId; }
     const CString& GetMenuNo() const { return m_menuNo; }
     const CString& GetFolderNo() const { return m_folderNo; }
     const CString& GetFolderName() const { return m_folderName; }
     int GetPage() const { return m_page; }
     bool IsOwnBlog() const;
-    CBlogOptionsMenu& GetBlogMenu() { return m_blogMenu; }
 
 private:
     // The calls.
@@ -99,7 +94,7 @@ private:
     void OnRowCommand(int index, int code);
     void OpenPage(int page);
     void OpenFolderSelection();
-    void OnOwnTab(int tab) override;
+    const SMemberTabBar& GetTabBar() const override { return kTabs; }
     void OpenBlogOwnerContact() override;
     void OpenProfile();
 
@@ -120,14 +115,11 @@ private:
     CTextStyle m_titleStyle;
     CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
 
-    CString m_ownerId;
     CString m_menuNo;
     CString m_menuName;
     CString m_folderNo; // empty: the whole menu
     CString m_folderName{kAllFolders};
     int m_page = 1;
-    CString m_ownerName;
-    CString m_ownerHomeId;
     bool m_writingComment = false;
     CString m_commentPostNo;
     CString m_commentPostTitle;
@@ -138,7 +130,6 @@ private:
     CBlogPostArg m_postArg;
     CBoardItemArg m_commentsArg;
     CBlogHomeArg m_profileArg;
-    CBlogOptionsMenu m_blogMenu{*this, *this, kMenuLook};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls m_calls{*this};
 };

@@ -114,9 +114,9 @@ void CBlogPostScreen::OnArgs(CNavArg* argument)
         const auto* input = dynamic_cast<const CInputResult*>(argument);
         if (input != nullptr && input->m_code == INPUT_RESULT_CONFIRMED) {
             m_commentRequest.SetOwnerId(m_ownerId.GetString());
-            m_commentRequest.SetParam3OrEmpty(u"");
-            m_commentRequest.SetParam5OrEmpty(input->m_text.GetString());
-            m_commentRequest.SetParam6OrEmpty(m_postNo.GetString());
+            m_commentRequest.SetParentNo(u"");
+            m_commentRequest.SetText(input->m_text.GetString());
+            m_commentRequest.SetPostNo(m_postNo.GetString());
             m_calls.Submit(m_commentRequest, kAnswers);
             return;
         }
@@ -187,7 +187,7 @@ void CBlogPostScreen::ShowShortageNotice()
 void CBlogPostScreen::RequestPost()
 {
     m_postRequest.SetOwnerId(m_ownerId.GetString());
-    m_postRequest.SetParam2(m_postNo.GetString());
+    m_postRequest.SetPostNo(m_postNo.GetString());
     m_calls.Submit(m_postRequest, kAnswers);
 }
 
@@ -268,7 +268,7 @@ void CBlogPostScreen::DownloadPicture(int index)
 {
     // The post's pictures go with the member's key, as every call of the post does; the download
     // gives it to the service's own hosts only.
-    m_pictureRequest.SetParam1OrEmpty(m_pictureUrls[static_cast<std::size_t>(index)]);
+    m_pictureRequest.SetUrl(m_pictureUrls[static_cast<std::size_t>(index)]);
     m_calls.Submit(m_pictureRequest, kPictureAnswers);
 }
 
@@ -433,7 +433,7 @@ void CBlogPostScreen::OnDeleteAnswered(int result, void* link)
         return;
     }
     self->m_deleteRequest.SetOwnerId(self->m_ownerId.GetString());
-    self->m_deleteRequest.SetParam2(self->m_postNo.GetString());
+    self->m_deleteRequest.SetPostNo(self->m_postNo.GetString());
     self->m_calls.Submit(self->m_deleteRequest, kAnswers);
 }
 

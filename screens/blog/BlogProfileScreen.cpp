@@ -22,14 +22,12 @@ constexpr SAnswerRow kProfileAnswers[] = {
 };
 
 constexpr int kSaveRowImage = 651;
-constexpr int kHomeTab = 1;
-constexpr int kFriendsTab = 2;
 
 } // namespace
 
 const SBlogMenuLook CBlogProfileScreen::kMenuLook{.answers = kProfileAnswers};
 
-CBlogProfileScreen::CBlogProfileScreen()
+CBlogProfileScreen::CBlogProfileScreen() : CBlogContentScreen(kMenuLook)
 {
     // Saving the owner into the contacts may follow.
     CContactManager::GetInstance()->OpenStores();
@@ -71,7 +69,7 @@ void CBlogProfileScreen::TakeArgs(const CBlogHomeArg& argument)
     m_ownerId = argument.m_ownerId;
     m_ownerName = argument.m_ownerName;
     m_ownerHomeId = argument.m_ownerHomeId;
-    m_menu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
+    GetBlogMenu().SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
 }
 
 void CBlogProfileScreen::RequestMenuList()
@@ -89,7 +87,7 @@ void CBlogProfileScreen::RequestBlogProfile()
 
 void CBlogProfileScreen::RequestIeumProfile()
 {
-    m_ieumProfileRequest.TakeParam2(m_ownerHomeId);
+    m_ieumProfileRequest.SetMemberId(m_ownerHomeId);
     m_calls.Submit(m_ieumProfileRequest, kProfileAnswers);
 }
 
@@ -158,11 +156,14 @@ void CBlogProfileScreen::BuildProfile()
     m_page.pictureUrl = m_blogProfileRequest.GetProfile().image;
     m_page.guestbookOpen = HasGuestbookMenu();
     m_page.saveRowImage = kSaveRowImage;
-    m_menu.SetEntryLabel(profile.profile_name);
+    GetBlogMenu().SetEntryLabel(profile.profile_name);
     m_titleBar = BuildContactPage(*this, m_controls, m_page);
-    const bool own = IsOwnBlog(m_ownerId, kMenuLook.ownTest);
-    m_tabBar =
-        AddMemberTabBar(m_controls, *this, CONTACT_TAB_BAR, kTabs, m_ownerId, own ? kHomeTab : kFriendsTab);
+    m_tabBar = AddContentTabBar(m_controls, CONTACT_TAB_BAR);
+}
+
+int CBlogProfileScreen::GetSelectedTab() const
+{
+    return IsOwnBlog(m_ownerId, kMenuLook.ownTest) ? kHomeTab : kFriendsTab;
 }
 
 void CBlogProfileScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
@@ -192,17 +193,13 @@ void CBlogProfileScreen::OpenContactSave()
 void CBlogProfileScreen::OpenIeumRequest()
 {
     // The request goes to the owner as a member: the member id, not the blog's.
-    m_sendArg.Clear();
-    m_sendArg.m_kind = NAVKIND_FROM_CONTACT;
-    m_sendArg.m_targetId = m_ownerHomeId;
-    m_sendArg.m_targetName = m_ownerName;
-    m_sendArg.m_confirm = 0;
-    GetScreenManager()->OpenScreen(NewIeumRequestSendScreen(), &m_sendArg);
+    GetScreenManager()->OpenScreen(
+        NewIeumRequestSendScreen({.targetId = m_ownerHomeId, .targetName = m_ownerName}), nullptr);
 }
 
 void CBlogProfileScreen::OnOwnTab(int /*tab*/)
 {
-    m_menu.Open();
+    GetBlogMenu().Open();
 }
 
 CPage* CreateBlogProfileScreen()

@@ -9,10 +9,9 @@
 // loads all three again. The menu tab fetches the menus anew for the blog options menu.
 #pragma once
 
-#include "screens/blog/BlogOptionsMenu.h"
+#include "screens/blog/BlogContentScreen.h"
 #include "screens/common/ContactPage.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/home/ieum/IeumSendArg.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/ContactSaveArg.h"
 #include "shell/GuestbookArg.h"
@@ -29,10 +28,7 @@
 class CTabBar;
 class CTitleBar;
 
-class CBlogProfileScreen : public CScreen,
-                           public IAnswerReceiver,
-                           public IContactPageHost,
-                           public IBlogMenuHost
+class CBlogProfileScreen : public CBlogContentScreen, public IAnswerReceiver, public IContactPageHost
 {
 public:
     static constexpr UINT kProfileTimerBase = 2000;
@@ -59,16 +55,13 @@ public:
     // opening) and loads; without a blog the opening ends at once.
     void OnArgs(CNavArg* argument) override;
 
-    const CString& GetOwnerId() const { return m_ownerId; }
-    const CString& GetOwnerName() const { return m_ownerName; }
-    const CString& GetOwnerHomeId() const { return m_ownerHomeId; }
     // What the page shows, as copied when it was built.
     const SContactPage& GetPage() const { return m_page; }
     // What the last guestbook, contact form and ieum request opened from here were handed.
     const CGuestbookArg& GetGuestbookArgument() const { return m_guestbookArg; }
     const CContactSaveArg& GetSaveArgument() const { return m_saveArg; }
-    const CIeumSendArg& GetSendArgument() const { return m_sendArg; }
-    CBlogOptionsMenu& GetMenu() { return m_menu; }
+    // The member's own main home selected on the member's own blog, else the friends' tab.
+    int GetSelectedTab() const override;
 
 private:
     void TakeArgs(const CBlogHomeArg& argument);
@@ -85,25 +78,21 @@ private:
     void OpenGuestbookWriting() override;
     void OpenContactSave() override;
     void OpenIeumRequest() override;
-    // The menu tab.
+    // The menu tab: the menu keeps the label the profile gave its entries.
     void OnOwnTab(int tab) override;
+    const SMemberTabBar& GetTabBar() const override { return kTabs; }
 
     CBlogMenuListRequest m_menuRequest;
     CBlogProfileRequest m_blogProfileRequest;
     CIeumProfileRequest m_ieumProfileRequest;
-    CControlList m_controls; // owned: every control the page made
-    SContactPage m_page;     // what the page shows, copied from the answers when it was built
-    CString m_ownerId;       // the blog id
-    CString m_ownerName;
-    CString m_ownerHomeId;           // the owner's member id
+    CControlList m_controls;         // owned: every control the page made
+    SContactPage m_page;             // what the page shows, copied from the answers when it was built
     CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
     CTabBar* m_tabBar = nullptr;     // not owned: in m_controls
     UINT m_profileTimer = 0;
     UINT m_ieumProfileTimer = 0;
     CGuestbookArg m_guestbookArg;
     CContactSaveArg m_saveArg;
-    CIeumSendArg m_sendArg;
-    CBlogOptionsMenu m_menu{*this, *this, kMenuLook};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls m_calls{*this};
 };

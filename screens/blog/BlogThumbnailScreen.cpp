@@ -131,7 +131,7 @@ void CBlogThumbnailScreen::TakePhotoArg(const CBlogPhotoArg& photo)
 
 void CBlogThumbnailScreen::TakeMenuPick(const CBlogMenuPickArg& pick)
 {
-    if (pick.m_kind != NAVKIND_BLOG_MENU_PICKED || pick.m_menus.GetSize() == 0) {
+    if (pick.m_kind != NavKind(EBlogThumbnailKind::MenuPicked) || pick.m_menus.GetSize() == 0) {
         return;
     }
     if (!pick.m_ownerId.IsEmpty()) {
@@ -148,7 +148,7 @@ void CBlogThumbnailScreen::TakeViewerPost(const CBlogPostArg& post)
         return;
     }
     m_postArg.Clear();
-    m_postArg.m_kind = NAVKIND_BLOG_POST_FROM_LIST;
+    m_postArg.m_kind = NAVKIND_BLOG_POST;
     m_postArg.m_ownerId = post.m_ownerId.IsEmpty() ? m_ownerId : post.m_ownerId;
     m_postArg.m_postNo = post.m_postNo;
     m_postArg.m_ownerName = m_ownerName;
@@ -161,9 +161,9 @@ void CBlogThumbnailScreen::TakeViewerPost(const CBlogPostArg& post)
 void CBlogThumbnailScreen::RequestThumbnails()
 {
     m_pageRequest.SetOwnerId(m_ownerId.GetString());
-    m_pageRequest.SetParam2OrEmpty(m_menuNo.GetString());
-    m_pageRequest.SetParam4Number(m_page);
-    m_pageRequest.SetParam5OrEmpty(kPageSize);
+    m_pageRequest.SetMenuNo(m_menuNo.GetString());
+    m_pageRequest.SetPageNumber(m_page);
+    m_pageRequest.SetPerPage(kPageSize);
     m_calls.Submit(m_pageRequest, kPageAnswers);
 }
 
@@ -237,7 +237,7 @@ void CBlogThumbnailScreen::OnCommand(CControl* sender, int code, std::intptr_t a
         OnTitleCommand(code);
         break;
     case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), CBlogPostListScreen::kTabs, *this);
+        RunContentTab(static_cast<int>(a));
         break;
     case ID_MENU_ARROW:
     case ID_MENU_BUTTON:
@@ -284,7 +284,7 @@ void CBlogThumbnailScreen::OnTitleCommand(int code)
 void CBlogThumbnailScreen::OpenMenuPicker()
 {
     m_pageArg.Clear();
-    m_pageArg.m_kind = NAVKIND_BLOG_MENU_PICK;
+    m_pageArg.m_kind = NavKind(EBlogMenuPickerKind::HandBack);
     m_pageArg.m_ownerId = m_ownerId;
     // The picker marks the row of the menu shown by its name.
     GetScreenManager()->OpenScreen(NewBlogMenuPickerScreen(m_ownerId, m_menuName), &m_pageArg);
@@ -323,10 +323,9 @@ void CBlogThumbnailScreen::OpenPage(int page)
     GetScreenManager()->ReplaceTopScreen(NewBlogThumbnailScreen(), &m_pageArg);
 }
 
-void CBlogThumbnailScreen::OnOwnTab(int /*tab*/)
+const SMemberTabBar& CBlogThumbnailScreen::GetTabBar() const
 {
-    m_blogMenu.SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
-    m_blogMenu.Open();
+    return CBlogPostListScreen::kTabs;
 }
 
 void CBlogThumbnailScreen::OpenBlogOwnerContact()
@@ -391,8 +390,7 @@ void CBlogThumbnailScreen::AddTitleBar()
 
 void CBlogThumbnailScreen::AddTabBar()
 {
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, CBlogPostListScreen::kTabs, m_ownerId,
-                    IsMembersMainHome(m_ownerId) ? 1 : 2);
+    AddContentTabBar(m_controls, ID_TAB_BAR);
 }
 
 void CBlogThumbnailScreen::AddMenuHeader()

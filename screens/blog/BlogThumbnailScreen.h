@@ -12,7 +12,7 @@
 // on the UI thread.
 #pragma once
 
-#include "screens/blog/BlogOptionsMenu.h"
+#include "screens/blog/BlogContentScreen.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "shell/BlogHomeArg.h"
@@ -29,10 +29,7 @@
 class CBlogMenuPickArg;
 class CVerticalPanel;
 
-class CBlogThumbnailScreen : public CScreen,
-                             public IMemberTabHost,
-                             public IBlogMenuHost,
-                             public IAnswerReceiver
+class CBlogThumbnailScreen : public CBlogContentScreen, public IAnswerReceiver
 {
 public:
     enum EControlId
@@ -60,7 +57,7 @@ public:
     static constexpr UINT kMenuDelay = 10;
     static const SBlogMenuLook kMenuLook;
 
-    CBlogThumbnailScreen() = default;
+    CBlogThumbnailScreen() : CBlogContentScreen(kMenuLook) {}
     ~CBlogThumbnailScreen() override;
 
     void Release() override;
@@ -68,13 +65,9 @@ public:
     void OnTimer(UINT id) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    const CString& GetOwnerId() const { return m_ownerId; }
     const CString& GetMenuNo() const { return m_menuNo; }
     const CString& GetMenuName() const { return m_menuName; }
-    const CString& GetOwnerName() const { return m_ownerName; }
-    const CString& GetOwnerHomeId() const { return m_ownerHomeId; }
     int GetPage() const { return m_page; }
-    CBlogOptionsMenu& GetBlogMenu() { return m_blogMenu; }
     // The answer the page was built from.
     CBlogThumbnailResult& GetPageAnswer() { return m_pageRequest.GetThumbnails(); }
 
@@ -96,7 +89,7 @@ private:
     void OpenMenuPicker();
     void OpenPhoto(int index);
     void OpenPage(int page);
-    void OnOwnTab(int tab) override;
+    const SMemberTabBar& GetTabBar() const override;
     void OpenBlogOwnerContact() override;
 
     // The page.
@@ -114,12 +107,9 @@ private:
     CControlList m_controls;           // owned: every control of the page
     CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
 
-    CString m_ownerId;
     int m_page = 1;
     CString m_menuName;
     CString m_menuNo;
-    CString m_ownerName;
-    CString m_ownerHomeId;
     UINT m_menuTimer = 0;      // the running timer's id, 0 when none
     bool m_postToOpen = false; // the viewer handed a post back: it opens once the page is shown
 
@@ -128,7 +118,6 @@ private:
     CBlogHomeArg m_homeArg;
     CBlogHomeArg m_profileArg;
     CBlogPostArg m_postArg;
-    CBlogOptionsMenu m_blogMenu{*this, *this, kMenuLook};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls m_calls{*this};
 };

@@ -245,7 +245,7 @@ void CBlogWriteScreen::RemovePhotos()
 void CBlogWriteScreen::RequestMenus(EMenuChoice choice)
 {
     m_menuChoice = choice;
-    m_menuRequest.SetParam1OrEmpty(m_blogId);
+    m_menuRequest.SetOwnerId(m_blogId);
     m_calls.Submit(m_menuRequest, kListAnswers);
 }
 
@@ -290,10 +290,10 @@ void CBlogWriteScreen::OnMenus()
 
 void CBlogWriteScreen::RequestFolders(const CBlogMenuRecord& menu)
 {
-    m_folderRequest.SetParam1OrEmpty(m_blogId);
-    m_folderRequest.SetParam2OrEmpty(NumberText(menu.lmenu_seq));
-    m_folderRequest.SetParam3OrEmpty(u"");
-    m_folderRequest.SetParam4OrEmpty(u"");
+    m_folderRequest.SetOwnerId(m_blogId);
+    m_folderRequest.SetMenuNo(NumberText(menu.lmenu_seq));
+    m_folderRequest.SetPage(u"");
+    m_folderRequest.SetPerPage(u"");
     m_calls.Submit(m_folderRequest, kListAnswers);
 }
 
@@ -348,7 +348,7 @@ void CBlogWriteScreen::UploadPhotos()
     }
     m_uploadRequest.RemoveFiles();
     m_uploadRequest.AddFiles(files);
-    m_uploadRequest.SetParam14(m_blogId.GetString());
+    m_uploadRequest.SetBlogId(m_blogId.GetString());
     m_calls.Submit(m_uploadRequest, kRegisterUploadAnswers<&StoredNothing>);
 }
 
@@ -379,13 +379,13 @@ void CBlogWriteScreen::PostEntry()
         names.Add(photo.storedName);
         sizes.Add(NumberText(photo.storedSize));
     }
-    m_postRequest.SetParam2OrEmpty(m_blogId);
-    m_postRequest.SetParam3OrEmpty(NumberText(m_draft.menuNo));
-    m_postRequest.SetParam4OrEmpty(NumberText(m_draft.folderNo));
-    m_postRequest.SetParam5OrEmpty(m_draft.title);
-    m_postRequest.SetParam6OrEmpty(m_draft.content);
-    m_postRequest.SetParam11OrDefault(nullptr);
-    m_postRequest.SetParam13OrEmpty(m_private ? kPrivate : kOpenToAll);
+    m_postRequest.SetBlogId(m_blogId);
+    m_postRequest.SetMenuNo(NumberText(m_draft.menuNo));
+    m_postRequest.SetFolderNo(NumberText(m_draft.folderNo));
+    m_postRequest.SetTitle(m_draft.title);
+    m_postRequest.SetContent(m_draft.content);
+    m_postRequest.SetCommentAuth(nullptr);
+    m_postRequest.SetOpenScope(m_private ? kPrivate : kOpenToAll);
     m_postRequest.SetAttachNames(names);
     m_postRequest.SetAttachSizes(sizes);
     m_calls.Submit(m_postRequest, kRegisterAnswers);
@@ -401,7 +401,7 @@ void CBlogWriteScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step*/)
         OnUploaded();
     } else if (&request == &m_postRequest) {
         m_resultArg.Clear();
-        m_resultArg.m_kind = NAVKIND_BLOG_POST_WRITTEN;
+        m_resultArg.m_kind = NavKind(EBlogPostKind::Written);
         m_resultArg.m_ownerId = m_blogId;
         m_resultArg.m_postNo = NumberText(m_postRequest.GetWriteResult().response_no);
         GetScreenManager()->GoBack(0, &m_resultArg);
@@ -489,7 +489,7 @@ void CBlogWriteScreen::OnPhotoChoice(int result, void* link)
     }
     if (result == 0) {
         self->m_albumArg.Clear();
-        self->m_albumArg.m_kind = NAVKIND_PICKER_FOR_UPLOAD;
+        self->m_albumArg.m_kind = NavKind(EPhotoPickerKind::ForUpload);
         self->m_albumArg.m_ownerId = self->m_blogId;
         self->OpenChild(EChild::Album, NewPhotoPickerScreen(0), &self->m_albumArg);
     } else if (result == 1) {

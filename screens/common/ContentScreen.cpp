@@ -41,13 +41,13 @@ void CContentScreen::OnOwnTab(int tab)
     if (tab != kMenuTab) {
         return;
     }
-    if (GetSelectedTab() >= 0) {
+    if (SelectsMenuTab()) {
         if (CTabBar* bar = FindContentTabBar()) {
             bar->SelectTab(kMenuTab, true);
         }
         m_reselectTab = true;
     }
-    ShowOptionsMenu();
+    OpenOptionsMenu();
 }
 
 void CContentScreen::OnActivate(bool active)
@@ -117,6 +117,9 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
     switch (entry.board) {
     case EOwnerBoard::HomePage:
         OpenMainHomeOf(m_ownerId, entry.kind, entry.kind);
+        break;
+    case EOwnerBoard::HomeOnly:
+        OpenHomePageOf(m_ownerId, entry.kind);
         break;
     case EOwnerBoard::Album:
         GetScreenManager()->OpenScreen(NewAlbumListScreen(), &RefillForOwner(m_albumArg, entry));

@@ -1,7 +1,12 @@
 // CContentScreen: the frame of the member's content screens (the guestbook, the diary and album
 // screens, the blog screens): whose page the screen shows and whether it is the member's own, the
-// four tabs at their foot, the options menu with the owner's boards before the closing entries,
-// the screen's own message boxes, and the failure rows of their calls.
+// four tabs at their foot, the options menu the fourth tab opens, the screen's own message boxes,
+// and the failure rows of their calls.
+//
+// Each screen gives its own: the tabs' actions and the tab shown selected, the logout's words, and
+// where its menu's entries come from. The frame's own menu lists the screen's entries, then the
+// owner's boards, then the closing entries; a blog screen's menu lists the blog's fetched menus
+// instead (CBlogContentScreen).
 //
 // The boxes a content screen shows each answer through their own callback, so none takes another
 // one's answer: the logout's questions are the kit's (Logout.h); a failed call's box is its
@@ -30,6 +35,7 @@ class CTabBar;
 enum class EOwnerBoard : unsigned char
 {
     HomePage,  // the owner's main home: the blog home for a blog id, else the home page
+    HomeOnly,  // the owner's home page, never the blog
     Album,     // the album list
     Diary,     // the diary list (mode 0)
     Contact,   // the screen's own (OpenOwnerContact)
@@ -57,6 +63,8 @@ struct SOwnerEntry
     bool ownerWord = true;
     // The setting the argument's owner name is read from; null: the owner's name.
     const char16_t* nameSetting = nullptr;
+    // The argument names the owner; else it carries the owner's id alone.
+    bool handsName = true;
 };
 
 // The failure of the call that opens a content screen: the opening completes (the screen shows,
@@ -94,6 +102,8 @@ public:
 
     const CString& GetOwnerId() const { return m_ownerId; }
     const CString& GetOwnerName() const { return m_ownerName; }
+    // The owner's home-page id, where the screen was told it (a blog's owner).
+    const CString& GetOwnerHomeId() const { return m_ownerHomeId; }
     // The page is the member's own: the owner id is "TidOrivoMe" exactly.
     bool IsOwnPage() const;
     // The menu as it was last shown.
@@ -119,15 +129,20 @@ protected:
     virtual const SMemberTabBar& GetTabBar() const { return kTabs; }
     // The words of the logout the options menu asks.
     virtual const SLogoutTexts& GetLogoutTexts() const { return kMenuLogout; }
+    // The menu's tab shows selected while the menu is open, and the selected tab comes back after.
+    virtual bool SelectsMenuTab() const { return GetSelectedTab() >= 0; }
 
+    // What the menu's tab opens: the frame's own menu unless the screen's menu has another source.
+    virtual void OpenOptionsMenu() { ShowOptionsMenu(); }
     // The screen's own entries first, then the owner entries that apply, then the closing
     // entries; the menu opens over the screen.
     void ShowOptionsMenu();
     // The screen's entries before the owner's boards, each with an action below kFirstOwnerAction.
     virtual void AddLeadingMenuEntries(COptionsMenu& /*menu*/) {}
-    virtual std::span<const SOwnerEntry> GetOwnerEntries() const = 0;
-    // The rows the menu's height is planned for (the hidden entries among them).
-    virtual int GetPlannedMenuRows() const = 0;
+    virtual std::span<const SOwnerEntry> GetOwnerEntries() const { return {}; }
+    // The rows the menu's height is planned for (the hidden entries among them): one per entry
+    // unless the screen says otherwise.
+    virtual int GetPlannedMenuRows() const { return m_menu.GetEntryCount(); }
     // One of the screen's own entries was chosen.
     virtual void OnLeadingMenuAction(int /*action*/) {}
     // The contact entry was chosen.
@@ -154,13 +169,20 @@ private:
         argument.Clear();
         argument.m_kind = entry.kind;
         argument.m_ownerId = m_ownerId;
-        argument.m_ownerName = GetEntryOwnerName(entry);
+        if (entry.handsName) {
+            argument.m_ownerName = GetEntryOwnerName(entry);
+        }
         return argument;
     }
     CString GetEntryOwnerName(const SOwnerEntry& entry) const;
 
+protected:
+    // Whose page the screen shows; the screens that take them from their opening set them there.
     CString m_ownerId;
     CString m_ownerName;
+    CString m_ownerHomeId;
+
+private:
     int m_tabBarId = -1;
     bool m_reselectTab = false; // the options menu selected its tab: the screen's tab comes back
     COptionsMenu m_menu{*this};

@@ -77,6 +77,11 @@ void OpenMainHomeOf(const CString& mainId, int homeKind, int blogKind)
     }
 }
 
+void OpenHomePageOf(const CString& memberId, int kind)
+{
+    OpenHomePage(memberId, kind, EScreenPlace::OnTop, 0);
+}
+
 bool IsMembersMainHome(const CString& id)
 {
     const CString blogHome = ReadSettingValue(u"TidBlogMe");

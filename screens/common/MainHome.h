@@ -17,5 +17,7 @@ void OpenOwnMainHome(int homeKind, int blogKind, EScreenPlace place, int backVal
 void OpenOwnHomePage(int kind, EScreenPlace place);
 // The main home of the id a main-id answer named, on top.
 void OpenMainHomeOf(const CString& mainId, int homeKind, int blogKind);
+// The home page of the member id (never the blog), on top.
+void OpenHomePageOf(const CString& memberId, int kind);
 // Whether the id is the member's own main home: "TidBlogMe" when set, else "TidOrivoMe".
 bool IsMembersMainHome(const CString& id);

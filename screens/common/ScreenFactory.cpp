@@ -5,6 +5,7 @@
 #include "platform/DebugOutput.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -87,14 +88,16 @@ CPage* NewSaveContactScreen()
     return MakeScreen(&SScreenFactories::newSaveContactScreen, u"NewSaveContactScreen");
 }
 
-CPage* NewIeumRequestDetailScreen()
+CPage* NewIeumRequestDetailScreen(SIeumRequestOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newIeumRequestDetailScreen, u"NewIeumRequestDetailScreen");
+    return MakeScreen(&SScreenFactories::newIeumRequestDetailScreen, u"NewIeumRequestDetailScreen",
+                      std::move(opening));
 }
 
-CPage* NewIeumRequestSendScreen()
+CPage* NewIeumRequestSendScreen(SIeumSendOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newIeumRequestSendScreen, u"NewIeumRequestSendScreen");
+    return MakeScreen(&SScreenFactories::newIeumRequestSendScreen, u"NewIeumRequestSendScreen",
+                      std::move(opening));
 }
 
 CPage* NewTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
@@ -226,9 +229,10 @@ CPage* NewDiaryWriteScreen(int mode)
     return MakeScreen(&SScreenFactories::newDiaryWriteScreen, u"NewDiaryWriteScreen", mode);
 }
 
-CPage* NewDatePickerScreen(int hideSwitch)
+CPage* NewDatePickerScreen(int hideSwitch, SDatePickOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newDatePickerScreen, u"NewDatePickerScreen", hideSwitch);
+    return MakeScreen(&SScreenFactories::newDatePickerScreen, u"NewDatePickerScreen", hideSwitch,
+                      std::move(opening));
 }
 
 CPage* NewComposeViewScreen()

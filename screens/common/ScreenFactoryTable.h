@@ -12,6 +12,9 @@
 class CImage;
 class CPage;
 class CScreen;
+struct SDatePickOpening;
+struct SIeumRequestOpening;
+struct SIeumSendOpening;
 
 template <typename... Params>
 using ScreenMaker = CPage* (*)(Params...);
@@ -29,15 +32,15 @@ struct SScreenFactories
     ScreenMaker<> newIeumListScreen = nullptr;
     ScreenMaker<> newHomeChoiceScreen = nullptr;
     ScreenMaker<> newSaveContactScreen = nullptr;
-    ScreenMaker<> newIeumRequestDetailScreen = nullptr;
-    ScreenMaker<> newIeumRequestSendScreen = nullptr;
+    ScreenMaker<SIeumRequestOpening> newIeumRequestDetailScreen = nullptr;
+    ScreenMaker<SIeumSendOpening> newIeumRequestSendScreen = nullptr;
     ScreenMaker<> newAlbumLaunchScreen = nullptr;
 
     // The writing tools (screens/writing).
     ScreenMaker<CScreen*, LPCWSTR, int, int, LPCWSTR, int, int, int> newTextInputScreen = nullptr;
     ScreenMaker<CScreen*, LPCWSTR, int, int, LPCWSTR, int, int, int> newLineInputScreen = nullptr;
     ScreenMaker<CImage*> newPhotoDecorateScreen = nullptr;
-    ScreenMaker<int> newDatePickerScreen = nullptr;
+    ScreenMaker<int, SDatePickOpening> newDatePickerScreen = nullptr;
     ScreenMaker<> newComposeViewScreen = nullptr;
     ScreenMaker<> newTouchContentScreen = nullptr;
 

@@ -6,6 +6,8 @@
 
 class CPage;
 struct SScreenFactories;
+struct SIeumRequestOpening;
+struct SIeumSendOpening;
 
 CPage* CreateStartScreen(int autoLogin, const CString& commandLine);
 CPage* CreateUpdateScreen(int launchMode, const CString& text);
@@ -17,8 +19,8 @@ CPage* CreateContactFriendScreen();
 CPage* CreateIeumListScreen();
 CPage* CreateHomeChoiceScreen();
 CPage* CreateSaveContactScreen();
-CPage* CreateIeumRequestDetailScreen();
-CPage* CreateIeumRequestSendScreen();
+CPage* CreateIeumRequestDetailScreen(SIeumRequestOpening opening);
+CPage* CreateIeumRequestSendScreen(SIeumSendOpening opening);
 CPage* CreateAlbumLaunchScreen();
 
 // Fills the table's entries of this area's screens.

@@ -8,13 +8,14 @@ class CImage;
 class CPage;
 class CScreen;
 struct SScreenFactories;
+struct SDatePickOpening;
 
 CPage* CreateTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
                              LPCWSTR initialText, int maxChars, int secretOption, int textRequired);
 CPage* CreateLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
                              LPCWSTR initialText, int maxChars, int secretOption, int textRequired);
 CPage* CreatePhotoDecorateScreen(CImage* photo);
-CPage* CreateDatePickerScreen(int hideSwitch);
+CPage* CreateDatePickerScreen(int hideSwitch, SDatePickOpening opening);
 CPage* CreateComposeViewScreen();
 CPage* CreateTouchContentScreen();
 

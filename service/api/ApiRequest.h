@@ -2,10 +2,13 @@
 //
 // It holds what all calls share: the outcome (status and the service's error information),
 // the request id, the authentication token, the URL cache flags and the User-Agent. A call
-// class adds its parameters, which the shared setters address by place (1, 2, 3 ... in the
-// order the call lists them): a class tells which of its members stands at a place through
-// GetTextPlace, GetIntPlace and GetRecordPlace, and a setter for a place the class does not
-// have does nothing and returns false.
+// class adds its parameters, each at a place (1, 2, 3 ... in the order the call lists them): a
+// class tells which of its members stands at a place through GetTextPlace, GetIntPlace and
+// GetRecordPlace, and a setter for a place the class does not have does nothing and returns
+// false. Callers fill a call through its named setters (SetOwnerId here, the others on the call
+// class or the family base it shares with its kin: CFolderRequest, CGuestbookYearRequest ...),
+// each a name for one place with that place's rule for a missing text; the setters by place
+// number below stay for checking a class's places.
 //
 // Build fills the HTTP message on the submitting thread; OnResponse reads the answer on the
 // request manager's worker (or the cache queue's thread). Outside values reach a path only
@@ -159,6 +162,15 @@ public:
     CApiRecord* GetResultAtParam24() { return GetRecordPlace(24); }
 
 protected:
+    // The means of the named setters: a text, a number or a decimal number text at a place.
+    // SetTextIfGiven keeps the place as it was for a null text; SetTextOrEmpty stores an empty
+    // text for it; SetNumberText stores 0 as an empty text.
+    bool SetTextIfGiven(int place, const WCHAR* text);
+    bool SetTextOrEmpty(int place, const WCHAR* text);
+    bool TakeText(int place, const CString& text);
+    bool SetInt(int place, int value);
+    bool SetNumberText(int place, int value);
+
     // The member at a place, or null when the class has none of that kind there.
     virtual CString* GetTextPlace(int place) { return nullptr; }
     virtual int* GetIntPlace(int place) { return nullptr; }
@@ -181,12 +193,6 @@ protected:
     int OnResponseStatusOnly(CHttpResponse* response, CApiRecord* record);
 
 private:
-    bool SetTextIfGiven(int place, const WCHAR* text);
-    bool SetTextOrEmpty(int place, const WCHAR* text);
-    bool TakeText(int place, const CString& text);
-    bool SetInt(int place, int value);
-    bool SetNumberText(int place, int value);
-
     int m_status = kStatusNoAnswer;
     int m_requestId = 0;
     CString m_authToken;

@@ -2,9 +2,9 @@
 // outcome. Places: 1 owner id, 2 post number, 3 comment number.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/BlogOnePostRequest.h"
 
-class CBlogCommentDeleteRequest : public CApiRequest
+class CBlogCommentDeleteRequest : public CBlogOnePostRequest
 {
 public:
     static constexpr int kId = 146;
@@ -12,6 +12,9 @@ public:
     bool Build(CHttpRequest* message) override;
     int OnResponse(CHttpResponse* response) override;
     CApiRecord* GetResult() override { return &m_result; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetCommentNo(const WCHAR* comment) { return SetTextOrEmpty(3, comment); }
 
 protected:
     CString* GetTextPlace(int place) override;

@@ -3,10 +3,10 @@
 // comment passwords, so it never goes to the URL cache.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/BlogOnePostRequest.h"
 #include "service/xml/BlogCommentListResult.h"
 
-class CBlogCommentListRequest : public CApiRequest
+class CBlogCommentListRequest : public CBlogOnePostRequest
 {
 public:
     static constexpr int kId = 144;
@@ -18,6 +18,10 @@ public:
     CApiRecord* GetResult() override { return &m_result; }
     int GetRecordLimit() const override { return kPageRecordLimit; }
     CBlogCommentListResult& GetComments() { return m_result; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetPage(const WCHAR* page) { return SetTextOrEmpty(3, page); }
+    bool SetPerPage(const WCHAR* count) { return SetTextOrEmpty(4, count); }
 
 protected:
     CString* GetTextPlace(int place) override;

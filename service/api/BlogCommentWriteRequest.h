@@ -17,6 +17,12 @@ public:
     CApiRecord* GetResult() override { return &m_result; }
     CBlogWriteResult& GetWriteResult() { return m_result; }
 
+    // A null text stores an empty one where not told otherwise.
+    bool SetParentNo(const WCHAR* parent) { return SetTextOrEmpty(3, parent); }
+    bool SetSecretYn(const WCHAR* secret) { return SetTextOrEmpty(4, secret); }
+    bool SetText(const WCHAR* text) { return SetTextOrEmpty(5, text); }
+    bool SetPostNo(const WCHAR* post) { return SetTextOrEmpty(6, post); }
+
 protected:
     CString* GetTextPlace(int place) override;
     CApiRecord* GetRecordPlace(int place) override { return place == 11 ? &m_result : nullptr; }

@@ -2,10 +2,10 @@
 // Places: 1 owner id, 2 menu number, 3 page number, 4 folders per page.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/BlogMenuRequest.h"
 #include "service/xml/BlogFolderListResult.h"
 
-class CBlogFolderListRequest : public CApiRequest
+class CBlogFolderListRequest : public CBlogMenuRequest
 {
 public:
     static constexpr int kId = 140;
@@ -14,6 +14,10 @@ public:
     int OnResponse(CHttpResponse* response) override;
     CApiRecord* GetResult() override { return &m_result; }
     CBlogFolderListResult& GetFolders() { return m_result; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetPage(const WCHAR* page) { return SetTextOrEmpty(3, page); }
+    bool SetPerPage(const WCHAR* count) { return SetTextOrEmpty(4, count); }
 
 protected:
     CString* GetTextPlace(int place) override;

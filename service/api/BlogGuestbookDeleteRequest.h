@@ -2,9 +2,9 @@
 // the outcome. Places: 1 owner id, 2 guestbook number, 3 entry number.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/BlogGuestbookEntryRequest.h"
 
-class CBlogGuestbookDeleteRequest : public CApiRequest
+class CBlogGuestbookDeleteRequest : public CBlogGuestbookEntryRequest
 {
 public:
     static constexpr int kId = 149;

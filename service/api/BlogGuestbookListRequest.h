@@ -17,6 +17,17 @@ public:
     int GetRecordLimit() const override { return kPageRecordLimit; }
     CBlogGuestbookListResult& GetGuestbook() { return m_result; }
 
+    // A null text stores an empty one where not told otherwise.
+    // A null page keeps the one set before.
+    bool SetPage(const WCHAR* page) { return SetTextIfGiven(2, page); }
+    // A null count keeps the one set before.
+    bool SetPerPage(const WCHAR* count) { return SetTextIfGiven(3, count); }
+    bool SetSearch(const WCHAR* value) { return SetTextOrEmpty(4, value); }
+    // A null value keeps the one set before.
+    bool SetShowAll(const WCHAR* value) { return SetTextIfGiven(5, value); }
+    // A null guestbook keeps the one set before.
+    bool SetGuestbookNo(const WCHAR* guestbook) { return SetTextIfGiven(6, guestbook); }
+
 protected:
     CString* GetTextPlace(int place) override;
     CApiRecord* GetRecordPlace(int place) override { return place == 7 ? &m_result : nullptr; }

@@ -2,9 +2,9 @@
 // the outcome. Places: 1 owner id, 2 guestbook number, 3 entry number, 4 reply number.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/BlogGuestbookEntryRequest.h"
 
-class CBlogGuestbookReplyDeleteRequest : public CApiRequest
+class CBlogGuestbookReplyDeleteRequest : public CBlogGuestbookEntryRequest
 {
 public:
     static constexpr int kId = 151;
@@ -12,6 +12,9 @@ public:
     bool Build(CHttpRequest* message) override;
     int OnResponse(CHttpResponse* response) override;
     CApiRecord* GetResult() override { return &m_result; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetReplyNo(const WCHAR* reply) { return SetTextOrEmpty(4, reply); }
 
 protected:
     CString* GetTextPlace(int place) override;

@@ -17,6 +17,17 @@ public:
     CApiRecord* GetResult() override { return &m_result; }
     CBlogWriteResult& GetWriteResult() { return m_result; }
 
+    // A null text stores an empty one where not told otherwise.
+    bool SetWriterId(const WCHAR* id) { return SetTextOrEmpty(2, id); }
+    bool SetListNo(const WCHAR* entry) { return SetTextOrEmpty(3, entry); }
+    // A null secret keeps the one set before.
+    bool SetSecretYn(const WCHAR* secret) { return SetTextIfGiven(4, secret); }
+    bool SetText(const WCHAR* text) { return SetTextOrEmpty(5, text); }
+    // A null guestbook keeps the one set before.
+    bool SetGuestbookNo(const WCHAR* guestbook) { return SetTextIfGiven(7, guestbook); }
+    // A null entry keeps the one set before.
+    bool SetEntryNo(const WCHAR* entry) { return SetTextIfGiven(8, entry); }
+
 protected:
     CString* GetTextPlace(int place) override;
     CApiRecord* GetRecordPlace(int place) override { return place == 9 ? &m_result : nullptr; }

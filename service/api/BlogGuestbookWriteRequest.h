@@ -3,10 +3,10 @@
 // 7 AnonymousPasswd, 8 AnonymousHomepage.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/BlogGuestbookYearRequest.h"
 #include "service/xml/BlogWriteResult.h"
 
-class CBlogGuestbookWriteRequest : public CApiRequest
+class CBlogGuestbookWriteRequest : public CBlogGuestbookYearRequest
 {
 public:
     static constexpr int kId = 148;
@@ -16,6 +16,14 @@ public:
     bool BuildBody(CString& body) override;
     CApiRecord* GetResult() override { return &m_result; }
     CBlogWriteResult& GetWriteResult() { return m_result; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetText(const WCHAR* text) { return SetTextOrEmpty(3, text); }
+    // A null secret keeps the one set before.
+    bool SetSecretYn(const WCHAR* secret) { return SetTextIfGiven(4, secret); }
+    bool SetTexticonYn(const WCHAR* value) { return SetTextOrEmpty(5, value); }
+    bool SetAnonymousName(const WCHAR* name) { return SetTextOrEmpty(6, name); }
+    bool SetAnonymousPassword(const WCHAR* password) { return SetTextOrEmpty(7, password); }
 
 protected:
     CString* GetTextPlace(int place) override;

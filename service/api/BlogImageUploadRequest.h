@@ -37,6 +37,9 @@ public:
     // The body of all files, which names them and reads them as it is sent; returns its length.
     int BuildMultipartBody(CHttpBodyParts& body) const;
 
+    // A null id keeps the one set before.
+    bool SetBlogId(const WCHAR* id) { return SetTextIfGiven(14, id); }
+
 protected:
     CString* GetTextPlace(int place) override { return place == 14 ? &m_blogId : nullptr; }
     CApiRecord* GetRecordPlace(int place) override;

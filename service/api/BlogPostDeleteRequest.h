@@ -2,9 +2,9 @@
 // Places: 1 owner id, 2 post number.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/BlogOnePostRequest.h"
 
-class CBlogPostDeleteRequest : public CApiRequest
+class CBlogPostDeleteRequest : public CBlogOnePostRequest
 {
 public:
     static constexpr int kId = 142;

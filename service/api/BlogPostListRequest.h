@@ -3,10 +3,10 @@
 // (empty: the whole menu, id 136; else the folder, id 137).
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/BlogMenuRequest.h"
 #include "service/xml/BlogPostListResult.h"
 
-class CBlogPostListRequest : public CApiRequest
+class CBlogPostListRequest : public CBlogMenuRequest
 {
 public:
     static constexpr int kMenuId = 136;
@@ -17,6 +17,11 @@ public:
     CApiRecord* GetResult() override { return &m_result; }
     int GetRecordLimit() const override { return kPageRecordLimit; }
     CBlogPostListResult& GetPosts() { return m_result; }
+
+    // A null text stores an empty one where not told otherwise.
+    // A null page keeps the one set before.
+    bool SetPage(const WCHAR* page) { return SetTextIfGiven(3, page); }
+    bool SetFolderNo(const WCHAR* folder) { return SetTextOrEmpty(5, folder); }
 
 protected:
     CString* GetTextPlace(int place) override;

@@ -4,10 +4,10 @@
 // goes to the URL cache.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/BlogOnePostRequest.h"
 #include "service/xml/BlogPostResult.h"
 
-class CBlogPostRequest : public CApiRequest
+class CBlogPostRequest : public CBlogOnePostRequest
 {
 public:
     static constexpr int kId = 143;

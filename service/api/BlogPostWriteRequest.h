@@ -2,7 +2,7 @@
 //
 // Places: 1 attachment count (a number), 2 owner id, 3 LmenuSeq, 4 SmenuSeq, 5 Title, 6 Content,
 // 7 NoticeYn, 8 SecretYn, 9 ScrapAuth, 10 SearchYn, 11 CommentAuth ("4" through
-// SetParam11OrDefault), 12 ScrapYn, 13 Bopen, 14 DiaryDate, 15 DiaryWeather, 16 DiaryFeel,
+// SetCommentAuth), 12 ScrapYn, 13 Bopen, 14 DiaryDate, 15 DiaryWeather, 16 DiaryFeel,
 // 17 Tag; then the attachment names and sizes (each list takes three places) and the result at
 // place 24.
 //
@@ -31,6 +31,16 @@ public:
     // The sizes in decimal.
     void SetAttachSizes(const CSimpleArray<CString>& sizes);
     int GetAttachCount() const { return m_attachCount; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetBlogId(const WCHAR* id) { return SetTextOrEmpty(2, id); }
+    bool SetMenuNo(const WCHAR* menu) { return SetTextOrEmpty(3, menu); }
+    bool SetFolderNo(const WCHAR* folder) { return SetTextOrEmpty(4, folder); }
+    bool SetTitle(const WCHAR* title) { return SetTextOrEmpty(5, title); }
+    bool SetContent(const WCHAR* content) { return SetTextOrEmpty(6, content); }
+    // A null value stores "4".
+    bool SetCommentAuth(const WCHAR* value) { return SetParam11OrDefault(value); }
+    bool SetOpenScope(const WCHAR* scope) { return SetTextOrEmpty(13, scope); }
 
 protected:
     CString* GetTextPlace(int place) override;

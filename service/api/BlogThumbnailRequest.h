@@ -3,10 +3,10 @@
 // value (sent empty when never set).
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/BlogMenuRequest.h"
 #include "service/xml/BlogThumbnailResult.h"
 
-class CBlogThumbnailRequest : public CApiRequest
+class CBlogThumbnailRequest : public CBlogMenuRequest
 {
 public:
     static constexpr int kId = 138;
@@ -15,6 +15,13 @@ public:
     int OnResponse(CHttpResponse* response) override;
     CApiRecord* GetResult() override { return &m_result; }
     CBlogThumbnailResult& GetThumbnails() { return m_result; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetPage(const WCHAR* page) { return SetTextOrEmpty(4, page); }
+    // The page as its decimal text; 0 stores an empty page.
+    bool SetPageNumber(int page) { return SetNumberText(4, page); }
+    bool SetPerPage(const WCHAR* count) { return SetTextOrEmpty(5, count); }
+    bool SetShowAll(const WCHAR* value) { return SetTextOrEmpty(6, value); }
 
 protected:
     CString* GetTextPlace(int place) override;

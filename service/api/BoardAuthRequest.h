@@ -15,6 +15,11 @@ public:
     CApiRecord* GetResult() override { return &m_result; }
     CBoardAuthResult& GetAuth() { return m_result; }
 
+    // A null type keeps the one set before.
+    bool SetBoardType(const WCHAR* type) { return SetTextIfGiven(2, type); }
+    // A null item keeps the one set before.
+    bool SetItemNo(const WCHAR* item) { return SetTextIfGiven(3, item); }
+
 protected:
     CString* GetTextPlace(int place) override;
     CApiRecord* GetRecordPlace(int place) override { return place == 4 ? &m_result : nullptr; }

@@ -16,6 +16,11 @@ public:
     // No result record.
     CApiRecord* GetResult() override { return nullptr; }
 
+    // A null text keeps the one set before.
+    bool SetTypedText(const WCHAR* text) { return SetTextIfGiven(1, text); }
+    // A null code keeps the one set before.
+    bool SetBlockCode(const WCHAR* code) { return SetTextIfGiven(2, code); }
+
 protected:
     CString* GetTextPlace(int place) override;
 

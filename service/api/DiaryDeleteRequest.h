@@ -2,10 +2,10 @@
 // Places: 1 owner id, 2 folder number, 3 entry number.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/FolderItemRequest.h"
 #include "service/xml/EmptyResult.h"
 
-class CDiaryDeleteRequest : public CApiRequest
+class CDiaryDeleteRequest : public CFolderItemRequest
 {
 public:
     static constexpr int kId = 119;

@@ -2,10 +2,10 @@
 // number; the result takes place 4.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/FolderItemRequest.h"
 #include "service/xml/DiaryItemResult.h"
 
-class CDiaryItemRequest : public CApiRequest
+class CDiaryItemRequest : public CFolderItemRequest
 {
 public:
     static constexpr int kId = 118;

@@ -2,10 +2,10 @@
 // Places: 1 owner id, 2 folder number, 3 entry number, 4 comment number.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/ItemCommentDeleteRequest.h"
 #include "service/xml/EmptyResult.h"
 
-class CDiaryReplyDeleteRequest : public CApiRequest
+class CDiaryReplyDeleteRequest : public CItemCommentDeleteRequest
 {
 public:
     static constexpr int kId = 122;

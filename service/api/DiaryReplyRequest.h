@@ -5,10 +5,10 @@
 // keeps the page the list used.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/FolderItemRequest.h"
 #include "service/xml/DiaryReplyListResult.h"
 
-class CDiaryReplyRequest : public CApiRequest
+class CDiaryReplyRequest : public CFolderItemRequest
 {
 public:
     static constexpr int kIdList = 120;
@@ -20,6 +20,12 @@ public:
     CApiRecord* GetResult() override { return &m_result; }
     int GetRecordLimit() const override { return kPageRecordLimit; }
     CDiaryReplyListResult& GetList() { return m_result; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetText(const WCHAR* text) { return SetTextOrEmpty(4, text); }
+    bool SetListFlag(int list) { return SetInt(5, list); }
+    bool SetParentNo(const WCHAR* parent) { return SetTextOrEmpty(6, parent); }
+    bool SetPage(int page) { return SetInt(7, page); }
 
 protected:
     CString* GetTextPlace(int place) override;

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "platform/SimpleArray.h"
-#include "service/api/ApiRequest.h"
+#include "service/api/FolderRequest.h"
 #include "service/xml/DiaryWriteResult.h"
 
-class CDiaryWriteRequest : public CApiRequest
+class CDiaryWriteRequest : public CFolderRequest
 {
 public:
     static constexpr int kId = 117;
@@ -28,6 +28,9 @@ public:
     // Year, month and day in that order; false at the first null one (those before it stay).
     bool SetDate(const WCHAR* year, const WCHAR* month, const WCHAR* day);
     bool SetOpenScope(int scope);
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetText(const WCHAR* text) { return SetTextOrEmpty(3, text); }
 
 protected:
     CString* GetTextPlace(int place) override;

@@ -45,6 +45,12 @@ public:
     // is the text up to the next "/", the path the text after it. Without a "/" both are empty.
     static void SplitUrl(const CString& url, CString& host, CString& path);
 
+    // A null text stores an empty one where not told otherwise.
+    bool SetUrl(const WCHAR* url) { return SetTextOrEmpty(1, url); }
+    // The package URL the version answer names: kept, not sent (a package comes from the
+    // service host by its file name).
+    bool SetPackageUrl(const WCHAR* url) { return SetTextOrEmpty(4, url); }
+
 protected:
     CString* GetTextPlace(int place) override;
     CApiRecord* GetRecordPlace(int place) override { return place == 5 ? &m_result : nullptr; }

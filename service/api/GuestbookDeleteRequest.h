@@ -2,10 +2,10 @@
 // Places: 1 owner id, 2 year, 3 entry number.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/GuestbookEntryRequest.h"
 #include "service/xml/EmptyResult.h"
 
-class CGuestbookDeleteRequest : public CApiRequest
+class CGuestbookDeleteRequest : public CGuestbookEntryRequest
 {
 public:
     static constexpr int kId = 111;

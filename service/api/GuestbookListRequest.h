@@ -2,10 +2,10 @@
 // Places: 1 owner id, 2 year, 3 with replies (0), 4 page (-1: none), 5 writer filter.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/GuestbookYearRequest.h"
 #include "service/xml/GuestbookListResult.h"
 
-class CGuestbookListRequest : public CApiRequest
+class CGuestbookListRequest : public CGuestbookYearRequest
 {
 public:
     static constexpr int kId = 107;
@@ -19,6 +19,9 @@ public:
     bool SetWithReply(int withReply);
     // A negative page sets nothing and gives false.
     bool SetPage(int page);
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetWriterFilter(const WCHAR* writer) { return SetTextOrEmpty(5, writer); }
 
 protected:
     CString* GetTextPlace(int place) override;

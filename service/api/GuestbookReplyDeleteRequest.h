@@ -2,10 +2,10 @@
 // Places: 1 owner id, 2 year, 3 entry number, 4 reply number.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/GuestbookEntryRequest.h"
 #include "service/xml/EmptyResult.h"
 
-class CGuestbookReplyDeleteRequest : public CApiRequest
+class CGuestbookReplyDeleteRequest : public CGuestbookEntryRequest
 {
 public:
     static constexpr int kId = 112;
@@ -13,6 +13,9 @@ public:
     bool Build(CHttpRequest* message) override;
     int OnResponse(CHttpResponse* response) override;
     CApiRecord* GetResult() override { return &m_result; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetReplyNo(const WCHAR* reply) { return SetTextOrEmpty(4, reply); }
 
 protected:
     CString* GetTextPlace(int place) override;

@@ -2,10 +2,10 @@
 // Places: 1 owner id, 2 year, 3 entry number, 4 the reply's text, 5 secret flag (0).
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/GuestbookEntryRequest.h"
 #include "service/xml/EmptyResult.h"
 
-class CGuestbookReplyWriteRequest : public CApiRequest
+class CGuestbookReplyWriteRequest : public CGuestbookEntryRequest
 {
 public:
     static constexpr int kId = 113;
@@ -14,6 +14,10 @@ public:
     int OnResponse(CHttpResponse* response) override;
     bool BuildBody(CString& body) override;
     CApiRecord* GetResult() override { return &m_result; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetText(const WCHAR* text) { return SetTextOrEmpty(4, text); }
+    bool SetSecret(int secret) { return SetInt(5, secret); }
 
 protected:
     CString* GetTextPlace(int place) override;

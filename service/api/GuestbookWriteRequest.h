@@ -2,10 +2,10 @@
 // Places: 1 owner id, 2 year, 3 not used, 4 the entry's text, 5 secret flag (0).
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/GuestbookYearRequest.h"
 #include "service/xml/GuestbookWriteResult.h"
 
-class CGuestbookWriteRequest : public CApiRequest
+class CGuestbookWriteRequest : public CGuestbookYearRequest
 {
 public:
     static constexpr int kId = 110;
@@ -15,6 +15,10 @@ public:
     bool BuildBody(CString& body) override;
     CApiRecord* GetResult() override { return &m_result; }
     CGuestbookWriteResult& GetWritten() { return m_result; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetText(const WCHAR* text) { return SetTextOrEmpty(4, text); }
+    bool SetSecret(int secret) { return SetInt(5, secret); }
 
 protected:
     CString* GetTextPlace(int place) override;

@@ -3,10 +3,10 @@
 // Places: 1 own member id (not sent), 2 the other member's id, 3 change flag (0).
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/IeumRelationRequest.h"
 #include "service/xml/EmptyResult.h"
 
-class CIeumAcceptRequest : public CApiRequest
+class CIeumAcceptRequest : public CIeumRelationRequest
 {
 public:
     static constexpr int kIdRequest = 157;

@@ -24,6 +24,9 @@ public:
     // encoded too, so a keyword cannot add a query piece. False for null.
     bool SetKeyword(const WCHAR* keyword);
 
+    // A null group keeps the one set before.
+    bool SetGroup(const WCHAR* group) { return SetTextIfGiven(1, group); }
+
 protected:
     CString* GetTextPlace(int place) override;
     int* GetIntPlace(int place) override { return place == 12 ? &m_page : nullptr; }

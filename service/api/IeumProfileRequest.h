@@ -15,6 +15,9 @@ public:
     CApiRecord* GetResult() override { return &m_result; }
     CIeumProfileResult& GetProfile() { return m_result; }
 
+    // A null id keeps the one set before.
+    bool SetMemberId(const WCHAR* id) { return SetTextIfGiven(2, id); }
+
 protected:
     CString* GetTextPlace(int place) override;
     CApiRecord* GetRecordPlace(int place) override { return place == 3 ? &m_result : nullptr; }

@@ -4,9 +4,9 @@
 // 4 the relation name for the other member, 5 the relation name for oneself, 6 the message.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/IeumRelationRequest.h"
 
-class CIeumSendRequest : public CApiRequest
+class CIeumSendRequest : public CIeumRelationRequest
 {
 public:
     static constexpr int kIdNew = 155;
@@ -17,6 +17,11 @@ public:
     bool BuildBody(CString& body) override;
     // No result record.
     CApiRecord* GetResult() override { return nullptr; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetRelationTo(const WCHAR* name) { return SetTextOrEmpty(4, name); }
+    bool SetRelationFrom(const WCHAR* name) { return SetTextOrEmpty(5, name); }
+    bool SetMessage(const WCHAR* message) { return SetTextOrEmpty(6, message); }
 
 protected:
     CString* GetTextPlace(int place) override;

@@ -18,6 +18,9 @@ public:
     // A negative page sets nothing and gives false.
     bool SetPage(int page);
 
+    // A null text stores an empty one where not told otherwise.
+    bool SetMemberId(const WCHAR* id) { return SetTextOrEmpty(1, id); }
+
 protected:
     CString* GetTextPlace(int place) override { return place == 1 ? &m_memberId : nullptr; }
     int* GetIntPlace(int place) override { return place == 2 ? &m_page : nullptr; }

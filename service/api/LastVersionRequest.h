@@ -17,6 +17,11 @@ public:
     // appid, lastversion, url and updaterequired of the answer.
     CFourStringResult& GetVersion() { return m_result; }
 
+    // A null version keeps the one set before.
+    bool SetVersion(const WCHAR* version) { return SetTextIfGiven(1, version); }
+    // A null id keeps the one set before.
+    bool SetAppId(const WCHAR* id) { return SetTextIfGiven(2, id); }
+
 protected:
     CString* GetTextPlace(int place) override;
     CApiRecord* GetRecordPlace(int place) override { return place == 3 ? &m_result : nullptr; }

@@ -15,6 +15,9 @@ public:
     CApiRecord* GetResult() override { return &m_result; }
     CMainIdResult& GetMainId() { return m_result; }
 
+    // A null id keeps the one set before.
+    bool SetMemberId(const WCHAR* id) { return SetTextIfGiven(3, id); }
+
 protected:
     CString* GetTextPlace(int place) override { return place == 3 ? &m_memberId : nullptr; }
     CApiRecord* GetRecordPlace(int place) override { return place == 1 ? &m_result : nullptr; }

@@ -2,10 +2,10 @@
 // Places: 1 owner id, 2 folder number (may be empty), 3 photo number.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/FolderItemRequest.h"
 #include "service/xml/PhotoItemResult.h"
 
-class CPhotoItemRequest : public CApiRequest
+class CPhotoItemRequest : public CFolderItemRequest
 {
 public:
     static constexpr int kIdFolder = 127;

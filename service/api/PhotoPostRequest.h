@@ -3,10 +3,10 @@
 // 6 its size, 7 disclosure value; all texts.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/FolderRequest.h"
 #include "service/xml/PhotoPostResult.h"
 
-class CPhotoPostRequest : public CApiRequest
+class CPhotoPostRequest : public CFolderRequest
 {
 public:
     static constexpr int kId = 126;
@@ -16,6 +16,13 @@ public:
     bool BuildBody(CString& body) override;
     CApiRecord* GetResult() override { return &m_result; }
     CPhotoPostResult& GetPost() { return m_result; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetTitle(const WCHAR* title) { return SetTextOrEmpty(3, title); }
+    bool SetDescription(const WCHAR* description) { return SetTextOrEmpty(4, description); }
+    bool SetAttachName(const WCHAR* name) { return SetTextOrEmpty(5, name); }
+    bool SetAttachSize(const WCHAR* size) { return SetTextOrEmpty(6, size); }
+    bool SetOpenScope(const WCHAR* scope) { return SetTextOrEmpty(7, scope); }
 
 protected:
     CString* GetTextPlace(int place) override;

@@ -2,10 +2,10 @@
 // Places: 1 owner id, 2 folder number, 3 photo number, 4 comment number.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/ItemCommentDeleteRequest.h"
 #include "service/xml/EmptyResult.h"
 
-class CPhotoReplyDeleteRequest : public CApiRequest
+class CPhotoReplyDeleteRequest : public CItemCommentDeleteRequest
 {
 public:
     static constexpr int kId = 132;

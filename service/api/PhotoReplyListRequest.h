@@ -16,6 +16,10 @@ public:
     int GetRecordLimit() const override { return kPageRecordLimit; }
     CPhotoReplyListResult& GetList() { return m_result; }
 
+    // A null text stores an empty one where not told otherwise.
+    bool SetPhotoNo(const WCHAR* photo) { return SetTextOrEmpty(2, photo); }
+    bool SetPage(const WCHAR* page) { return SetTextOrEmpty(3, page); }
+
 protected:
     CString* GetTextPlace(int place) override;
     CApiRecord* GetRecordPlace(int place) override { return place == 4 ? &m_result : nullptr; }

@@ -3,10 +3,10 @@
 // number.
 #pragma once
 
-#include "service/api/ApiRequest.h"
+#include "service/api/FolderItemRequest.h"
 #include "service/xml/EmptyResult.h"
 
-class CPhotoReplyWriteRequest : public CApiRequest
+class CPhotoReplyWriteRequest : public CFolderItemRequest
 {
 public:
     static constexpr int kId = 131;
@@ -15,6 +15,10 @@ public:
     int OnResponse(CHttpResponse* response) override;
     bool BuildBody(CString& body) override;
     CApiRecord* GetResult() override { return &m_result; }
+
+    // A null text stores an empty one where not told otherwise.
+    bool SetText(const WCHAR* text) { return SetTextOrEmpty(4, text); }
+    bool SetParentNo(const WCHAR* parent) { return SetTextOrEmpty(5, parent); }
 
 protected:
     CString* GetTextPlace(int place) override;

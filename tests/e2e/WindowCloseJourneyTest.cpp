@@ -1,7 +1,8 @@
 // The whole program in its SDL2 window on a virtual X server, closed with the window's close button
-// (the window manager's WM_DELETE_WINDOW) after a member logged in and opened the friend list: the
-// process ends on its own, with the settings saved, and no part of its shutdown waits for a
-// worker until a time-out gives up on it.
+// (the window manager's WM_DELETE_WINDOW) after a member logged in and opened the friend list, at
+// rest or with the list's call still waiting for the service: the process ends on its own, with
+// the settings saved, and no part of its shutdown waits for a worker until a time-out gives up on
+// it.
 #include "e2e/DesktopRunVariables.h"
 #include "e2e/JourneyFixture.h"
 
@@ -52,22 +53,40 @@ protected:
         return text.str();
     }
 
+    void CloseAfterTheFriendList(const char* fault);
+
     std::unique_ptr<CVirtualDisplay> m_display;
     std::unique_ptr<CDesktopRunVariables> m_variables;
 };
 
-TEST_F(WindowCloseJourney, TheCloseButtonEndsTheProcessWithTheSettingsSaved)
+// The first-bytes time-out of a call: a close that waited for one would take at least this long.
+constexpr auto kCallTimeOut = 10s;
+
+// The member logs in, opens the friend list and leaves the program waiting; the window is closed
+// then, with the fault (when given) holding the list's call. The process must end on its own
+// with the settings saved.
+void WindowCloseJourney::CloseAfterTheFriendList(const char* fault)
 {
-    const std::string marker = m_folder.Path("friends-shown");
+    if (fault != nullptr) {
+        devservice::Fault held;
+        std::string error;
+        ASSERT_TRUE(devservice::CFaultPlan::ReadFault(fault, held, error)) << error;
+        m_server->GetFaults().Add(held);
+    }
+    const std::string marker = m_folder.Path("friends-tapped");
     // The script's last line waits until the program ends: only the close ends it.
     const std::string scriptPath = m_folder.Path("close.script");
     std::ofstream(scriptPath, std::ios::binary)
         << journey::LogIn("minji@orivo.test", "minji1234") << kTapFriendTab
-        << "expect screen CIeumListScreen\nsettle\ntouch " << marker << "\nwait 600000\n";
+        << (fault == nullptr ? "expect screen CIeumListScreen\nsettle\n" : "") << "touch " << marker
+        << "\nwait 600000\n";
     CProgramRun run({ORIVO_PROGRAM, "--device-root", m_root, "--script", scriptPath},
                     m_folder.Path("close.out"));
     ASSERT_TRUE(run.IsStarted());
     ASSERT_TRUE(WaitForFile(marker, 120s)) << run.ReadOutput();
+    if (fault != nullptr) {
+        ASSERT_TRUE(WaitUntil([this] { return m_server->GetHeldAnswerCount() == 1; })) << run.ReadOutput();
+    }
     EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"True"));
 
     ASSERT_TRUE(m_display->CloseWindowOf(run.GetProcessId()));
@@ -77,6 +96,7 @@ TEST_F(WindowCloseJourney, TheCloseButtonEndsTheProcessWithTheSettingsSaved)
     ASSERT_TRUE(exitCode.has_value()) << "the program did not end after its window was closed\n"
                                       << run.ReadOutput();
     EXPECT_EQ(*exitCode, 0) << run.ReadOutput();
+    EXPECT_LT(ending, kCallTimeOut) << "the close waited for a call's time-out";
     // Saved by the close: the run flag cleared, the member's id kept.
     EXPECT_EQ(ReadSetting(u"RunMobileOrivo"), CString(u"False"));
     EXPECT_EQ(ReadSetting(u"OrivoId"), CString(u"minji@orivo.test"));
@@ -84,6 +104,17 @@ TEST_F(WindowCloseJourney, TheCloseButtonEndsTheProcessWithTheSettingsSaved)
     EXPECT_EQ(ReadDebugOutput().find("still running after cancel"), std::string::npos) << ReadDebugOutput();
     RecordProperty("ending_milliseconds",
                    static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(ending).count()));
+}
+
+TEST_F(WindowCloseJourney, TheCloseButtonEndsTheProcessWithTheSettingsSaved)
+{
+    CloseAfterTheFriendList(nullptr);
+}
+
+// The friend list's call still waits for its answer when the window is closed.
+TEST_F(WindowCloseJourney, TheCloseDoesNotWaitForACallUnderWay)
+{
+    CloseAfterTheFriendList("kind=late&delay=600000&path=vidiziv.azi/ieum&count=1");
 }
 
 } // namespace

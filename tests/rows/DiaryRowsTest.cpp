@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -60,15 +62,16 @@ protected:
         return CString(u"http://pictures.orivo.test:8080/") +
                CString(std::u16string(name, name + strlen(name)).c_str());
     }
-    // Loads the content's pictures and waits for the row to call back.
+    // Loads the content's pictures and waits until all are in: the row calls back once per
+    // picture, or once when there is none.
     CDiaryPhotoRow* Load(const CString& content)
     {
         auto* row = m_page->m_controls.Add(new CDiaryPhotoRow);
         row->SetContent(content);
         const int before = m_loaded;
         row->LoadImages(&CountLoaded, &m_loaded);
-        EXPECT_TRUE(WaitFor([&] { return m_loaded > before; }));
-        EXPECT_TRUE(row->IsDone());
+        EXPECT_TRUE(WaitFor([&] { return row->IsDone(); }));
+        EXPECT_EQ(m_loaded - before, std::max(row->m_urlCount, 1));
         return row;
     }
     CDiaryTextRow* MakeRow(CDiaryPhotoRow* content, int index)
@@ -249,6 +252,37 @@ TEST_F(DiaryPicturesThreads, OfARowDeletedWhileOneLoadsAreLeftAlone)
 int IgnoreAnswer(void* /*user*/, CApiRequest* /*request*/)
 {
     return 0;
+}
+
+int CountAnswer(void* user, CApiRequest* /*request*/)
+{
+    ++*static_cast<std::atomic<int>*>(user);
+    return 0;
+}
+
+// A row whose download another owner of the program's manager cancelled (a screen dropping the
+// call under way), deleted while the manager runs the next owner's call: that call goes on and
+// is answered.
+TEST_F(DiaryPicturesThreads, OfARowDeletedLeaveAnotherOwnersCallAlone)
+{
+    std::string text;
+    ASSERT_EQ(Admin(u"POST", u"__admin/fault", u"kind=late&path=slow_&delay=1500", text), 200) << text;
+    CRequestManager* manager = CRequestManager::GetInstance();
+    auto row = std::make_unique<CDiaryPhotoRow>();
+    row->SetContent(CString(u"{{{") + PictureUrl("slow_64x64.jpg") + u"}}}");
+    row->LoadImages(&CountLoaded, &m_loaded);
+    ASSERT_TRUE(manager->IsBusy());
+    ASSERT_TRUE(manager->Cancel());
+
+    std::atomic<int> answered{0};
+    CDownloadRequest other;
+    other.SetParam1(PictureUrl("slow_80x60.jpg"));
+    ASSERT_TRUE(manager->SetCallback(&answered, &CountAnswer));
+    ASSERT_TRUE(manager->Submit(&other, 0));
+    row.reset();
+    EXPECT_TRUE(WaitUntil([&] { return answered == 1; }));
+    EXPECT_EQ(other.GetStatus(), 200);
+    EXPECT_EQ(m_loaded, 0);
 }
 
 TEST_F(DiaryPicturesThreads, OfARowWhoseDownloadIsRefusedAreShownMissing)

@@ -590,7 +590,7 @@ const SScreen kScreens[] = {
      },
      u"CSlideshowScreen",
      [](FaultRun& test) {
-         test.FillPhoto(NAVKIND_SLIDESHOW_FROM_PHOTO);
+         test.FillPhoto(NavKind(ESlideshowKind::FromPhoto));
          test.Open(NewSlideshowScreen(), &test.m_itemArg);
      },
      // The show stops at its notice, the status in front; select takes the member back.
@@ -615,7 +615,7 @@ const SScreen kScreens[] = {
      u"CBlogPostScreen",
      [](FaultRun& test) {
          test.m_postArg.Clear();
-         test.m_postArg.m_kind = NAVKIND_BLOG_POST_FROM_LIST;
+         test.m_postArg.m_kind = NAVKIND_BLOG_POST;
          test.m_postArg.m_ownerId = u"ajunho";
          test.m_postArg.m_postNo = test.m_number;
          test.m_postArg.m_ownerName = u"이준호";

@@ -7,6 +7,7 @@
 #include "ui/WebImageGrid.h"
 
 #include "shell/BusyIndicator.h"
+#include "shell/DiaryPhotoRow.h"
 #include "shell/ImageResourceStore.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsStore.h"
@@ -358,12 +359,16 @@ bool CScreenTest::WaitForRequests()
 
 namespace {
 
-// Whether a picture cell with an address is still on its way in or below the control: inside a
-// scroll view's content and among a grid's cells too, which are not among the children.
+// Whether a picture cell with an address (or a diary entry's picture) is still on its way in or
+// below the control: inside a scroll view's content and among a grid's cells too, which are not
+// among the children.
 bool HoldsLoadingPicture(CControl* control)
 {
     if (const auto* cell = dynamic_cast<CWebImageCell*>(control)) {
         return !cell->GetUrl().IsEmpty() && cell->GetLoadState() != WEB_IMAGE_DONE;
+    }
+    if (const auto* content = dynamic_cast<CDiaryPhotoRow*>(control)) {
+        return !content->IsDone();
     }
     if (const auto* grid = dynamic_cast<CWebImageGrid*>(control)) {
         for (int i = 0; i < grid->GetCellCount(); ++i) {
@@ -580,12 +585,14 @@ void CScreenTest::ExpectFailureOnce(const SFailureRow& row, const std::function<
     } heldAnswers{m_clockRunsOverHeldAnswers, *m_server};
     m_clockRunsOverHeldAnswers = m_clockRunsOverHeldAnswers || row.clockRuns;
     CPage* const before = TopPage();
-    const std::size_t faultsBefore = m_server->GetFaults().GetFaults().size();
+    const std::size_t takenBefore = m_server->GetFaults().GetTakenCount();
     // A row's failure counts only when the service met its fault: another fault or a time-out
     // may end the opening the same way.
-    const auto expectFaultMet = [this, &row, faultsBefore] {
-        EXPECT_LE(m_server->GetFaults().GetFaults().size(), faultsBefore)
-            << row.name << ": the service never met the row's fault";
+    const auto expectFaultMet = [this, &row, takenBefore] {
+        if (row.fault[0] != 0 && std::string(row.fault) != kServiceDown) {
+            EXPECT_GT(m_server->GetFaults().GetTakenCount(), takenBefore)
+                << row.name << ": the service never met the row's fault";
+        }
     };
     if (std::string(row.fault) == kServiceDown) {
         StopService();

@@ -180,6 +180,7 @@ std::optional<Fault> CFaultPlan::Take(std::string_view method, std::string_view 
             return std::nullopt;
         }
         Fault taken = fault;
+        ++m_taken;
         if (it->count > 0 && --it->count == 0) {
             m_faults.erase(it);
         }
@@ -192,6 +193,12 @@ std::vector<Fault> CFaultPlan::GetFaults() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
     return m_faults;
+}
+
+std::size_t CFaultPlan::GetTakenCount() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_taken;
 }
 
 namespace {

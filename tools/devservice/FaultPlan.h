@@ -91,10 +91,13 @@ public:
     // The first fault matching the call, its count taken down (and dropped at zero).
     std::optional<Fault> Take(std::string_view method, std::string_view path, std::string_view member);
     std::vector<Fault> GetFaults() const;
+    // How many calls a fault changed since the plan was made.
+    std::size_t GetTakenCount() const;
 
 private:
     mutable std::mutex m_lock;
     std::vector<Fault> m_faults;
+    std::size_t m_taken = 0;
 };
 
 } // namespace devservice

@@ -79,7 +79,7 @@ void CSaveContactScreen::OnArgs(CNavArg* argument)
 void CSaveContactScreen::LoadProfile()
 {
     CIeumProfileRequest& request = GetSharedProfileRequest();
-    request.SetParam2(m_memberId.GetString());
+    request.SetMemberId(m_memberId.GetString());
     m_calls.Submit(request, kProfileAnswers);
 }
 

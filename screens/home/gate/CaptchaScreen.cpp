@@ -95,7 +95,7 @@ void CCaptchaScreen::OnArgs(CNavArg* /*argument*/)
 
 void CCaptchaScreen::RequestImage()
 {
-    m_imageRequest.TakeParam1NonEmpty(m_imagePath);
+    m_imageRequest.SetUrl(m_imagePath);
     m_calls.Submit(m_imageRequest, kPictureAnswers);
 }
 
@@ -168,8 +168,8 @@ void CCaptchaScreen::SubmitAnswer()
         ShowErrorNotice(kEmptyAnswerText);
         return;
     }
-    m_submitRequest.SetParam2(m_blockCode.GetString());
-    m_submitRequest.SetParam1(text.GetString());
+    m_submitRequest.SetBlockCode(m_blockCode.GetString());
+    m_submitRequest.SetTypedText(text.GetString());
     m_calls.Submit(m_submitRequest, kSubmitAnswers);
 }
 

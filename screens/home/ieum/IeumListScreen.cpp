@@ -130,7 +130,7 @@ void CIeumListScreen::RequestList(int page, int mode)
     m_listPage = m_currentPage;
     m_mode = mode;
     m_listRequest.SetMyId(ReadSettingValue(u"TidOrivoMe").GetString());
-    m_listRequest.SetParam1(m_groupNumber.GetString());
+    m_listRequest.SetGroup(m_groupNumber.GetString());
     m_listRequest.SetPage(page);
     m_listRequest.SetKeyword(u"");
     m_keyword.Empty();
@@ -153,7 +153,7 @@ void CIeumListScreen::RequestSearch(const CString& keyword, int page)
 
 void CIeumListScreen::RequestMainId(const CString& memberId)
 {
-    m_mainIdRequest.SetParam3(memberId.GetString());
+    m_mainIdRequest.SetMemberId(memberId.GetString());
     m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
 }
 

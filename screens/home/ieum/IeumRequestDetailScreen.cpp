@@ -35,13 +35,9 @@ void CIeumRequestDetailScreen::Release()
     m_controls.DeleteAll();
 }
 
-void CIeumRequestDetailScreen::OnArgs(CNavArg* argument)
+void CIeumRequestDetailScreen::OnArgs(CNavArg* /*argument*/)
 {
-    // The requester's home hands this screen's own record back; anything else is ignored and the
-    // record kept from before is shown again.
-    if (const auto* request = dynamic_cast<const CIeumRequestArg*>(argument)) {
-        m_record.Assign(*request);
-    }
+    // Opened or shown again (back from the requester's home): the same request.
     BuildLayout();
     GetScreenManager()->CompleteTransition();
 }
@@ -57,17 +53,17 @@ void CIeumRequestDetailScreen::BuildLayout()
 
     CFontTable* fonts = CFontTable::GetInstance();
     AddLabel(2, 0, 71, 480, 122)->SetImage(GetSourceImage(704, kUndecodedColor));
-    AddText(3, 0, 71, 115, 122, m_record.m_requesterName, fonts->GetFont28(), kDarkText, kRightMiddle);
+    AddText(3, 0, 71, 115, 122, GetOpening().requesterName, fonts->GetFont28(), kDarkText, kRightMiddle);
     AddText(4, 0, 71, 273, 122, u"님의 이음 신청", fonts->GetFont24(), kPromptText, kRightMiddle);
     AddButton(ID_REQUESTER_HOME, 286, 107, 135, 51, 633, 634);
-    AddText(ID_MESSAGE, 20, 220, 440, 26, m_record.m_message, fonts->GetFont24(), kDarkText, kCentred);
+    AddText(ID_MESSAGE, 20, 220, 440, 26, GetOpening().message, fonts->GetFont24(), kDarkText, kCentred);
     AddLabel(8, 38, 280, 404, 59)->SetImage(GetSourceImage(684, kScreenGrey));
     AddText(ID_REQUESTER_LINE, 38, 280, 404, 59,
-            m_record.m_requesterName + u"(" + m_record.m_requesterIeumName + u")", fonts->GetFont24(),
+            GetOpening().requesterName + u"(" + GetOpening().requesterIeumName + u")", fonts->GetFont24(),
             kDarkText, kCentred);
     AddLabel(11, 189, 339, 107, 67)->SetImage(GetSourceImage(690, kScreenGrey));
     AddLabel(12, 38, 406, 404, 59)->SetImage(GetSourceImage(684, kScreenGrey));
-    AddText(ID_OWN_LINE, 38, 406, 404, 59, m_record.m_ownName + u"(" + m_record.m_ownIeumName + u")",
+    AddText(ID_OWN_LINE, 38, 406, 404, 59, GetOpening().ownName + u"(" + GetOpening().ownIeumName + u")",
             fonts->GetFont24(), kDarkText, kCentred);
     AddLabel(15, 16, 492, 450, 9)->SetImage(GetSourceImage(665, kScreenGrey));
     AddText(16, 20, 528, 440, 26, u"이음을 맺으시겠습니까?", fonts->GetFont24(), kPromptText, kCentred);
@@ -104,11 +100,11 @@ void CIeumRequestDetailScreen::AddButton(int id, int x, int y, int width, int he
     AddChild(button);
 }
 
-void CIeumRequestDetailScreen::Send(CApiRequest& request)
+void CIeumRequestDetailScreen::Send(CIeumRelationRequest& request)
 {
-    request.SetParam1(ReadSettingValue(u"TidOrivoMe").GetString());
-    request.SetParam2(m_record.m_requesterId.GetString());
-    request.SetIntParam3(m_record.IsChange() ? 1 : 0);
+    request.SetMyMemberId(ReadSettingValue(u"TidOrivoMe").GetString());
+    request.SetOtherMemberId(GetOpening().requesterId.GetString());
+    request.SetChange(GetOpening().IsChange() ? 1 : 0);
     // No popup of this screen is open while the call runs; a failure's box is the kit's.
     m_popup = POPUP_NONE;
     m_calls.Submit(request, kDecisionAnswers);
@@ -119,7 +115,7 @@ void CIeumRequestDetailScreen::OnAnswer(CApiRequest& request, EAnswerStep /*step
     if (&request == &m_acceptRequest) {
         ShowPopup(POPUP_ACCEPT_DONE,
                   FormatWide(u"축하합니다. %s님과 이음이 되었습니다. 홈뜰에 방문하시겠습니까?",
-                             m_record.m_requesterName.GetString())
+                             GetOpening().requesterName.GetString())
                       .c_str(),
                   u"이음 신청 수락", MSGBOX_BUTTONS_YES_NO);
     } else {
@@ -169,9 +165,7 @@ void CIeumRequestDetailScreen::OpenRequesterHome()
 {
     m_homeArg.Clear();
     m_homeArg.m_kind = NAVKIND_HOME_HAND_BACK;
-    m_homeArg.m_ownerId = m_record.m_requesterId;
-    // The home page hands this back when the member returns, and the same request shows again.
-    m_homeArg.m_backArg = &m_record;
+    m_homeArg.m_ownerId = GetOpening().requesterId;
     GetScreenManager()->OpenScreen(NewHomeScreen(), &m_homeArg);
 }
 
@@ -203,7 +197,7 @@ void CIeumRequestDetailScreen::OnCommand(CControl* sender, int /*code*/, std::in
     }
 }
 
-CPage* CreateIeumRequestDetailScreen()
+CPage* CreateIeumRequestDetailScreen(SIeumRequestOpening opening)
 {
-    return new CIeumRequestDetailScreen;
+    return new CIeumRequestDetailScreen(std::move(opening));
 }

@@ -10,7 +10,8 @@
 #include "screens/common/LiveLink.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/home/ieum/IeumRequestArg.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
@@ -21,7 +22,9 @@
 
 class CLabel;
 
-class CIeumRequestDetailScreen : public CScreen, private IAnswerReceiver
+class CIeumRequestDetailScreen : public CScreen,
+                                 public CTypedOpening<SIeumRequestOpening>,
+                                 private IAnswerReceiver
 {
 public:
     enum EControlId
@@ -64,14 +67,13 @@ public:
          .textChoice = EBoxText::RowTextWithStatus},
     };
 
-    CIeumRequestDetailScreen() = default;
+    explicit CIeumRequestDetailScreen(SIeumRequestOpening opening) : CTypedOpening(std::move(opening)) {}
     ~CIeumRequestDetailScreen() override;
 
     void Release() override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
 
-    const CIeumRequestArg& GetRecord() const { return m_record; }
     const CHmydHomeArg& GetHomeArg() const { return m_homeArg; }
     int GetPopup() const { return m_popup; }
     int GetControlCount() const { return m_controls.GetCount(); }
@@ -85,11 +87,10 @@ private:
     CLabel* AddText(int id, int x, int y, int width, int height, const CString& text, HFONT font,
                     COLORREF color, UINT format);
     void AddButton(int id, int x, int y, int width, int height, int normal, int pressed);
-    void Send(CApiRequest& request);
+    void Send(CIeumRelationRequest& request);
     void ShowPopup(int popup, LPCWSTR text, LPCWSTR title, int buttons);
     void OpenRequesterHome();
 
-    CIeumRequestArg m_record;
     CIeumAcceptRequest m_acceptRequest;
     CIeumRejectRequest m_rejectRequest;
     CScreenCalls m_calls{*this};

@@ -53,12 +53,8 @@ CEditField* CIeumRequestSendScreen::GetField(int id) const
     }
 }
 
-void CIeumRequestSendScreen::OnArgs(CNavArg* argument)
+void CIeumRequestSendScreen::OnArgs(CNavArg* /*argument*/)
 {
-    if (const auto* send = dynamic_cast<const CIeumSendArg*>(argument);
-        send != nullptr && send->m_kind == NAVKIND_FROM_CONTACT) {
-        m_arg = *send;
-    }
     BuildLayout();
     GetScreenManager()->CompleteTransition();
 }
@@ -98,8 +94,8 @@ void CIeumRequestSendScreen::AddConfirmBand()
     CFontTable* fonts = CFontTable::GetInstance();
     AddLabel(this, 5, 0, 72, 480, 122)->SetImage(GetSourceImage(704, kScreenGrey));
     AddLabel(this, 8, 357, 92, 116, 70)->SetImage(GetSourceImage(689, kScreenGrey));
-    CLabel* name =
-        AddText(this, ID_TARGET_NAME, 86, 68, 80, 120, m_arg.m_targetName, fonts->GetFont28(), kDarkText);
+    CLabel* name = AddText(this, ID_TARGET_NAME, 86, 68, 80, 120, GetOpening().targetName, fonts->GetFont28(),
+                           kDarkText);
     AddText(this, 7, name->m_rect.right + 10, 71, 240, 120, u"님께이음을신청합니다.", fonts->GetFont24(),
             kPromptText);
 }
@@ -112,14 +108,14 @@ CContainer* CIeumRequestSendScreen::AddNamesBlock(CVerticalPanel* panel)
     auto* block = m_controls.Add(new CContainer);
     block->CreateAutoId(0, 0, 480, 10);
 
-    AddNameLine(block, b, m_arg.m_targetName, ownName);
+    AddNameLine(block, b, GetOpening().targetName, ownName);
     AddLabel(block, 16, 252, b - 14, 210, 50)->SetImage(GetSourceImage(692, kScreenGrey));
-    m_relationToField =
-        AddField(block, ID_RELATION_TO, 265, b - 5, 190, 50, IsConfirmMode() ? m_arg.m_relationTo : nameHint);
-    AddNameLine(block, b + 65, ownName, m_arg.m_targetName);
+    m_relationToField = AddField(block, ID_RELATION_TO, 265, b - 5, 190, 50,
+                                 IsConfirmMode() ? GetOpening().relationTo : nameHint);
+    AddNameLine(block, b + 65, ownName, GetOpening().targetName);
     AddLabel(block, 17, 252, b + 51, 210, 50)->SetImage(GetSourceImage(692, kScreenGrey));
     m_relationFromField = AddField(block, ID_RELATION_FROM, 265, b + 60, 190, 50,
-                                   IsConfirmMode() ? m_arg.m_relationFrom : nameHint);
+                                   IsConfirmMode() ? GetOpening().relationFrom : nameHint);
 
     CLabel* frame = AddLabel(block, 20, 15, b + 116, 450, 9);
     frame->SetImage(GetSourceImage(695, kScreenGrey));
@@ -130,7 +126,7 @@ CContainer* CIeumRequestSendScreen::AddNamesBlock(CVerticalPanel* panel)
     AddLabel(block, 23, 15, frame->m_rect.bottom, 450, 9)->SetImage(GetSourceImage(693, kScreenGrey));
     CString messageHint = u"메세지를 입력하세요";
     if (IsConfirmMode()) {
-        messageHint = m_arg.m_message.IsEmpty() ? CString(u"내용없음") : m_arg.m_message;
+        messageHint = GetOpening().message.IsEmpty() ? CString(u"내용없음") : GetOpening().message;
     }
     m_messageField = AddField(block, ID_MESSAGE, 31, b + 125, 480, 66, messageHint);
     panel->AppendChild(block);
@@ -210,32 +206,28 @@ void CIeumRequestSendScreen::OnCommand(CControl* sender, int code, std::intptr_t
 
 void CIeumRequestSendScreen::ReopenScreen(int confirm)
 {
-    m_nextArg.m_kind = NAVKIND_FROM_CONTACT;
-    m_nextArg.m_targetId = m_arg.m_targetId;
-    m_nextArg.m_targetName = m_arg.m_targetName;
-    m_nextArg.m_confirm = confirm;
+    SIeumSendOpening next{
+        .targetId = GetOpening().targetId, .targetName = GetOpening().targetName, .confirm = confirm};
     if (confirm != 0) {
-        m_nextArg.m_relationTo = m_relationToField->GetText();
-        m_nextArg.m_relationFrom = m_relationFromField->GetText();
-        m_nextArg.m_message = m_messageField->GetText();
-    } else {
-        m_nextArg.Clear();
+        next.relationTo = m_relationToField->GetText();
+        next.relationFrom = m_relationFromField->GetText();
+        next.message = m_messageField->GetText();
     }
-    GetScreenManager()->ReplaceTopScreen(new CIeumRequestSendScreen, &m_nextArg);
+    GetScreenManager()->ReplaceTopScreen(NewIeumRequestSendScreen(std::move(next)), nullptr);
 }
 
 // Sends the texts entered on the entry page, not what the confirm page's fields hold.
 void CIeumRequestSendScreen::SendRequest()
 {
-    m_request.SetParam1OrEmpty(ReadSettingValue(u"TidOrivoMe").GetString());
-    m_request.SetParam2OrEmpty(m_arg.m_targetId.GetString());
-    m_request.SetParam4OrEmpty(m_arg.m_relationTo.GetString());
-    m_request.SetParam5OrEmpty(m_arg.m_relationFrom.GetString());
-    m_request.SetParam6OrEmpty(m_arg.m_message.GetString());
+    m_request.SetMyMemberId(ReadSettingValue(u"TidOrivoMe").GetString());
+    m_request.SetOtherMemberId(GetOpening().targetId.GetString());
+    m_request.SetRelationTo(GetOpening().relationTo.GetString());
+    m_request.SetRelationFrom(GetOpening().relationFrom.GetString());
+    m_request.SetMessage(GetOpening().message.GetString());
     m_calls.Submit(m_request, kSendAnswers);
 }
 
-CPage* CreateIeumRequestSendScreen()
+CPage* CreateIeumRequestSendScreen(SIeumSendOpening opening)
 {
-    return new CIeumRequestSendScreen;
+    return new CIeumRequestSendScreen(std::move(opening));
 }

@@ -9,7 +9,8 @@
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/home/ieum/IeumSendArg.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -24,7 +25,7 @@ class CVerticalPanel;
 inline constexpr const char16_t* kIeumRequestSentText =
     u"이음맺기를 수행하였습니다 상대편에서 동의하셔야 이음이 성립됩니다.";
 
-class CIeumRequestSendScreen : public CScreen, private IAnswerReceiver
+class CIeumRequestSendScreen : public CScreen, public CTypedOpening<SIeumSendOpening>, private IAnswerReceiver
 {
 public:
     enum EControlId
@@ -66,16 +67,15 @@ public:
          .close = EBoxClose::GoesBack},
     };
 
-    CIeumRequestSendScreen() = default;
+    explicit CIeumRequestSendScreen(SIeumSendOpening opening) : CTypedOpening(std::move(opening)) {}
     ~CIeumRequestSendScreen() override;
 
     void Release() override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
 
-    bool IsConfirmMode() const { return m_arg.m_confirm != 0; }
+    bool IsConfirmMode() const { return GetOpening().confirm != 0; }
     CEditField* GetField(int id) const;
-    const CIeumSendArg& GetArg() const { return m_arg; }
 
 private:
     // Every row of the send call ends in the kit's notice or in nothing: none hands an answer here.
@@ -97,6 +97,4 @@ private:
     CEditField* m_relationToField = nullptr;   // not owned: in m_controls
     CEditField* m_relationFromField = nullptr; // not owned: in m_controls
     CEditField* m_messageField = nullptr;      // not owned: in m_controls
-    CIeumSendArg m_arg;                        // this screen's copy of its opening argument
-    CIeumSendArg m_nextArg;                    // refilled for the screen that replaces this one
 };

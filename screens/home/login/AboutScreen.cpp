@@ -162,8 +162,8 @@ void CAboutScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, st
 
 void CAboutScreen::RequestLastVersion()
 {
-    m_versionRequest.SetParam2(m_appId.GetString());
-    m_versionRequest.SetParam1(m_version.GetString());
+    m_versionRequest.SetAppId(m_appId.GetString());
+    m_versionRequest.SetVersion(m_version.GetString());
     m_calls.Submit(m_versionRequest, kVersionAnswers);
 }
 

@@ -143,8 +143,8 @@ void CUpdateScreen::OnArgs(CNavArg* argument)
 void CUpdateScreen::RequestLastVersion()
 {
     const SLaunchMode mode = GetLaunchMode(m_launchMode);
-    m_versionRequest.SetParam2(mode.appId);
-    m_versionRequest.SetParam1(mode.version);
+    m_versionRequest.SetAppId(mode.appId);
+    m_versionRequest.SetVersion(mode.version);
     m_versionRequest.SetCacheMode(CApiRequest::kCacheNever);
     if (IsStartWithoutLoginData()) {
         m_calls.Submit(m_versionRequest, kStartVersionAnswers);
@@ -426,11 +426,11 @@ void CUpdateScreen::StartDownload()
     const SLaunchMode mode = GetLaunchMode(m_launchMode);
     m_downloadRequest.SetAppId(CString(mode.appId));
     if (mode.firstStep == EUpdateStep::Download) {
-        m_downloadRequest.TakeParam4NonEmpty(m_text);
+        m_downloadRequest.SetPackageUrl(m_text);
     } else {
         // The package the answer names; an application the program does not know keeps its own.
         m_downloadRequest.SetAppId(m_versionRequest.GetVersion().text1);
-        m_downloadRequest.TakeParam4NonEmpty(m_versionRequest.GetVersion().text3);
+        m_downloadRequest.SetPackageUrl(m_versionRequest.GetVersion().text3);
     }
     // A package kept by the URL cache would be an earlier one, answered again for ever.
     m_downloadRequest.SetCacheMode(CApiRequest::kCacheNever);

@@ -240,16 +240,16 @@ void CGuestbookNewsScreen::RequestList()
         CString page;
         page.Format(u"%d", m_page + 1);
         m_blogListRequest.SetOwnerId(ReadSettingValue(u"TidBlogMe"));
-        m_blogListRequest.SetParam6(year);
-        m_blogListRequest.SetParam2(page);
-        m_blogListRequest.SetParam3(u"9");
-        m_blogListRequest.SetParam4(u"");
-        m_blogListRequest.SetParam5(u"n");
+        m_blogListRequest.SetGuestbookNo(year);
+        m_blogListRequest.SetPage(page);
+        m_blogListRequest.SetPerPage(u"9");
+        m_blogListRequest.SetSearch(u"");
+        m_blogListRequest.SetShowAll(u"n");
         m_calls.Submit(m_blogListRequest, kBlogListAnswers);
         return;
     }
-    m_listRequest.SetParam1OrEmpty(ReadSettingValue(u"TidOrivoMe"));
-    m_listRequest.SetParam2(year);
+    m_listRequest.SetOwnerId(ReadSettingValue(u"TidOrivoMe"));
+    m_listRequest.SetYear(year);
     m_listRequest.SetPage(m_page + 1);
     m_calls.Submit(m_listRequest, kListAnswers);
 }
@@ -278,10 +278,10 @@ void CGuestbookNewsScreen::SendReply(const CString& text, int secret)
         return;
     }
     m_replyRequest.SetOwnerId(ReadSettingValue(u"TidOrivoMe"));
-    m_replyRequest.SetParam2(entry->write_dt.Left(4));
-    m_replyRequest.SetParam3(entry->item_seq);
-    m_replyRequest.SetParam4(text);
-    m_replyRequest.SetIntParam5(secret);
+    m_replyRequest.SetYear(entry->write_dt.Left(4));
+    m_replyRequest.SetEntryNo(entry->item_seq);
+    m_replyRequest.SetText(text);
+    m_replyRequest.SetSecret(secret);
     // The page the member replied from shows under whatever the reply leads to.
     BuildScreen();
     m_replyPending = 1;
@@ -299,12 +299,12 @@ void CGuestbookNewsScreen::SendBlogReply(const CString& text, int secret)
     CString secretText;
     secretText.Format(u"%d", secret);
     m_blogReplyRequest.SetOwnerId(blogId);
-    m_blogReplyRequest.SetParam2(blogId);
-    m_blogReplyRequest.SetParam3(entry->list_no);
-    m_blogReplyRequest.SetParam4(secretText);
-    m_blogReplyRequest.SetParam5(text);
-    m_blogReplyRequest.SetParam7(entry->write_dt.Left(4));
-    m_blogReplyRequest.SetParam8(entry->list_no);
+    m_blogReplyRequest.SetWriterId(blogId);
+    m_blogReplyRequest.SetListNo(entry->list_no);
+    m_blogReplyRequest.SetSecretYn(secretText);
+    m_blogReplyRequest.SetText(text);
+    m_blogReplyRequest.SetGuestbookNo(entry->write_dt.Left(4));
+    m_blogReplyRequest.SetEntryNo(entry->list_no);
     BuildScreen();
     m_replyPending = 1;
     m_calls.Submit(m_blogReplyRequest, kBlogReplyAnswers);
@@ -351,7 +351,7 @@ void CGuestbookNewsScreen::OpenGuestbookOf(const CString& ownerId, const CString
 {
     if (blog) {
         m_blogArg.Clear();
-        m_blogArg.m_kind = NAVKIND_BLOG_GUESTBOOK_BY_ID;
+        m_blogArg.m_kind = NavKind(EBlogGuestbookKind::ById);
         m_blogArg.m_ownerId = ownerId;
         m_blogArg.m_ownerName = ownerName;
         GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogArg);
@@ -530,7 +530,7 @@ void CGuestbookNewsScreen::VisitWriter(int index)
         MarkVisited(entry->item_seq);
         writer = entry->writer_id;
     }
-    m_mainIdRequest.SetParam3(writer);
+    m_mainIdRequest.SetMemberId(writer);
     m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
 }
 

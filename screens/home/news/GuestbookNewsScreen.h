@@ -9,6 +9,7 @@
 
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/news/GuestbookNewsArg.h"
 #include "screens/home/news/SeenStateFile.h"
 #include "shell/BlogPostArg.h"
@@ -28,6 +29,12 @@ class CInputResult;
 struct CPageChoice;
 class CVerticalPanel;
 
+// The guestbook news opening its own pages.
+enum class EGuestbookNewsKind : int
+{
+    Page = 4,
+};
+
 class CGuestbookNewsScreen : public CScreen, public IAnswerReceiver, public IMemberTabHost
 {
 public:
@@ -44,13 +51,13 @@ public:
         ID_FIRST_GROUP = 9,
         ID_ROW = 200,
     };
-    static constexpr int kPageArgKind = NAVKIND_FROM_GUESTBOOK_NEWS;
+    static constexpr int kPageArgKind = NavKind(EGuestbookNewsKind::Page);
     // The news, the own main home on top, the friend list (told it comes from here), the upload
     // tool.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
                  {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG},
-                 {ETabAction::FriendList, NAVKIND_FROM_GUESTBOOK_NEWS},
+                 {ETabAction::FriendList, NavKind(EIeumListKind::FromGuestbookNews)},
                  {ETabAction::UploadTool}},
         .newsScreen = true,
         .fourth = EFourthTab::UploadTool,

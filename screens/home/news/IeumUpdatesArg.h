@@ -12,6 +12,12 @@
 
 class CIeumUpdateListResult;
 
+// The friends' updates given back the diary list they opened.
+enum class EIeumUpdatesKind : int
+{
+    DiaryHandedBack = 28,
+};
+
 class CIeumUpdatesArg : public CNavArg
 {
 public:

@@ -186,7 +186,7 @@ void CIeumUpdatesScreen::OnArgs(CNavArg* argument)
         RequestDetail();
         return;
     } else if (const auto* diary = dynamic_cast<const CBoardListArg*>(argument);
-               diary != nullptr && diary->m_kind == NAVKIND_DIARY_HANDED_BACK) {
+               diary != nullptr && diary->m_kind == NavKind(EIeumUpdatesKind::DiaryHandedBack)) {
         m_ieumId = diary->m_ownerId;
         m_detailPage = std::max(0, diary->m_page - 1);
         m_restore = diary->m_restore;
@@ -212,7 +212,7 @@ void CIeumUpdatesScreen::RequestDetail()
 {
     m_detailMissing = 0;
     m_protectedHome = 0;
-    m_detailRequest.SetParam1OrEmpty(m_ieumId);
+    m_detailRequest.SetMemberId(m_ieumId);
     m_detailRequest.SetPage(m_detailPage + 1);
     m_calls.Submit(m_detailRequest, kDetailAnswers);
 }
@@ -476,7 +476,7 @@ void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
         break;
     }
     case ID_MAIN_HOME:
-        m_mainIdRequest.SetParam3(m_ieumId);
+        m_mainIdRequest.SetMemberId(m_ieumId);
         m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
         break;
     case ID_EMPTY_BUTTON:

@@ -113,14 +113,10 @@ bool CNewCommentsScreen::IsReplyItem(const CCommentUpdateItem& item, int categor
     }
 }
 
-void CNewCommentsScreen::OnArgs(CNavArg* argument)
+void CNewCommentsScreen::OnArgs(CNavArg* /*argument*/)
 {
     m_updateState.SetMember(ReadSettingValue(u"TidOrivoMe"), u"update");
     m_updateState.Load();
-    if (const auto* page = dynamic_cast<const CValueArg*>(argument);
-        page != nullptr && page->m_kind == kPageArgKind) {
-        m_page = page->m_value;
-    }
     RequestList();
 }
 
@@ -263,10 +259,7 @@ void CNewCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
 
 void CNewCommentsScreen::OpenPage(int page)
 {
-    m_pageArg.Clear();
-    m_pageArg.m_kind = kPageArgKind;
-    m_pageArg.m_value = page;
-    GetScreenManager()->ReplaceTopScreen(new CNewCommentsScreen, &m_pageArg);
+    GetScreenManager()->ReplaceTopScreen(new CNewCommentsScreen({.page = page}), nullptr);
 }
 
 void CNewCommentsScreen::OpenComment(int index)
@@ -293,7 +286,7 @@ void CNewCommentsScreen::OpenComment(int index)
         // Nothing of its own to ask about: the member asked last is asked again.
         break;
     }
-    m_mainIdRequest.SetParam3(m_askedMemberId);
+    m_mainIdRequest.SetMemberId(m_askedMemberId);
     m_calls.Submit(m_mainIdRequest, kMainIdAnswers);
 }
 
@@ -359,7 +352,7 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         break;
     case 500:
         m_blogPostArg.Clear();
-        m_blogPostArg.m_kind = NAVKIND_BLOG_GUESTBOOK_BY_ID;
+        m_blogPostArg.m_kind = NavKind(EBlogGuestbookKind::ById);
         m_blogPostArg.m_ownerId = item.comment_home_id;
         m_blogPostArg.m_ownerName = item.comment_svc_text;
         screens->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogPostArg);

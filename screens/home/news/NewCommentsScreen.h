@@ -11,7 +11,6 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/home/news/SeenStateFile.h"
-#include "screens/home/news/ValueArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/DiaryItemArg.h"
@@ -25,6 +24,12 @@
 #include "service/api/MemberMainIdRequest.h"
 
 class CCommentUpdateItem;
+
+// The page of the new comments a screen opens at.
+struct SNewCommentsOpening
+{
+    int page = 0; // 0-based
+};
 
 class CNewCommentsScreen : public CScreen, public IAnswerReceiver, public IMemberTabHost
 {
@@ -42,7 +47,6 @@ public:
         ID_FIRST_GROUP = 14,
         ID_ROW = 200,
     };
-    static constexpr int kPageArgKind = NAVKIND_COMMENT_NEWS;
     // The news, the own main home (handed the page), the friend list, the upload tool.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
@@ -53,10 +57,10 @@ public:
         .fourth = EFourthTab::UploadTool,
     };
 
-    CNewCommentsScreen() = default;
+    explicit CNewCommentsScreen(SNewCommentsOpening opening = {}) : m_page(opening.page) {}
     ~CNewCommentsScreen() override;
 
-    // No argument, or a CValueArg of kind 5 with the page index to show.
+    // Asks for the page the screen was opened at, or shown again at.
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // Writes the seen-state file back, then lets the page go.
@@ -102,7 +106,6 @@ private:
     CSeenStateFile m_updateState;
     CMemberMainIdRequest m_mainIdRequest;
     CString m_askedMemberId;
-    CValueArg m_pageArg;
     CBoardItemArg m_boardItemArg;
     CGuestbookArg m_guestbookArg;
     CBlogPostArg m_blogPostArg;

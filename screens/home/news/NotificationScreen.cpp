@@ -385,16 +385,15 @@ void CNotificationScreen::OpenRequestDetail(int index)
         return;
     }
     const CIntroContactItem& item = summary.contacts[index];
-    m_requestArg.Clear();
-    m_requestArg.m_kind = NAVKIND_NONE;
-    m_requestArg.m_requesterId = item.contact_from_id;
-    m_requestArg.m_requesterName = item.contact_from_name;
-    m_requestArg.m_ownName = item.contact_to_name;
-    m_requestArg.m_requesterIeumName = item.contact_from_relationname;
-    m_requestArg.m_ownIeumName = item.contact_to_relationname;
-    m_requestArg.m_flag = item.contact_flag;
-    m_requestArg.m_message = item.contact_comment;
-    GetScreenManager()->OpenScreen(NewIeumRequestDetailScreen(), &m_requestArg);
+    GetScreenManager()->OpenScreen(
+        NewIeumRequestDetailScreen({.requesterId = item.contact_from_id,
+                                    .requesterName = item.contact_from_name,
+                                    .ownName = item.contact_to_name,
+                                    .requesterIeumName = item.contact_from_relationname,
+                                    .ownIeumName = item.contact_to_relationname,
+                                    .flag = item.contact_flag,
+                                    .message = item.contact_comment}),
+        nullptr);
 }
 
 CPage* CreateNotificationScreen()

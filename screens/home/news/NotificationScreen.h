@@ -11,7 +11,6 @@
 
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/home/ieum/IeumRequestArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
@@ -115,7 +114,6 @@ private:
     CIntroRequest m_summaryRequest;
     CBlogMainRequest m_blogMainRequest;
     CGuestbookArg m_guestbookArg;
-    CIeumRequestArg m_requestArg;
     CBlogPostArg m_blogArg;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls m_calls{*this};

@@ -84,13 +84,13 @@ void CContactFriendScreen::TakeArgs(const CHmydHomeArg& argument)
 
 void CContactFriendScreen::LoadProfile()
 {
-    m_profileRequest.TakeParam2(m_ownerId);
+    m_profileRequest.SetMemberId(m_ownerId);
     m_calls.Submit(m_profileRequest, kContactAnswers);
 }
 
 void CContactFriendScreen::LoadHome()
 {
-    m_homeRequest.SetParam1OrEmpty(m_ownerId.GetString());
+    m_homeRequest.SetOwnerId(m_ownerId.GetString());
     m_calls.Submit(m_homeRequest, kContactAnswers);
 }
 
@@ -165,12 +165,8 @@ void CContactFriendScreen::OpenContactSave()
 
 void CContactFriendScreen::OpenIeumRequest()
 {
-    m_sendArg.Clear();
-    m_sendArg.m_kind = NAVKIND_FROM_CONTACT;
-    m_sendArg.m_targetId = m_ownerId;
-    m_sendArg.m_targetName = m_profile.profile_name;
-    m_sendArg.m_confirm = 0;
-    GetScreenManager()->OpenScreen(new CIeumRequestSendScreen, &m_sendArg);
+    GetScreenManager()->OpenScreen(
+        NewIeumRequestSendScreen({.targetId = m_ownerId, .targetName = m_profile.profile_name}), nullptr);
 }
 
 void CContactFriendScreen::OnOwnTab(int /*tab*/)

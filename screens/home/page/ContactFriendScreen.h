@@ -14,7 +14,6 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/home/ieum/IeumSendArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/ContactSaveArg.h"
@@ -129,7 +128,6 @@ private:
     UINT m_homeTimer = 0;
     CGuestbookArg m_guestbookArg;
     CContactSaveArg m_saveArg;
-    CIeumSendArg m_sendArg; // the owner, for the ieum request the member starts here
     CHmydHomeArg m_homeArg;
     CBoardItemArg m_boardItemArg; // the owner's albums, from the menu
     CBoardListArg m_boardListArg; // the owner's diary, from the menu

@@ -84,9 +84,9 @@ int CHomeScreen::TakeArgs(const CHmydHomeArg& argument)
     switch (argument.m_kind) {
     case NAVKIND_BY_ID:
     case NAVKIND_FROM_CONTENT:
-    case NAVKIND_HOME_RETURN:
+    case NavKind(EHomeKind::Return):
     case NAVKIND_DIARY_LIST:
-    case NAVKIND_HOME_OWN_WHEN_EMPTY:
+    case NavKind(EHomeKind::OwnWhenEmpty):
     case NAVKIND_FROM_CONTACT:
         m_ownerId = argument.m_ownerId;
         if (m_ownerId.IsEmpty()) {
@@ -125,22 +125,22 @@ void CHomeScreen::OnArgs(CNavArg* argument)
 
 void CHomeScreen::LoadHome()
 {
-    m_homeRequest.SetParam1OrEmpty(m_ownerId.GetString());
+    m_homeRequest.SetOwnerId(m_ownerId.GetString());
     m_calls.Submit(m_homeRequest, kHomeAnswers);
 }
 
 void CHomeScreen::CheckBoardAccess(int index)
 {
     m_authRequest.SetOwnerId(m_ownerId.GetString());
-    m_authRequest.SetParam2(m_boardType.GetString());
-    m_authRequest.SetParam3(m_itemSeq.GetString());
+    m_authRequest.SetBoardType(m_boardType.GetString());
+    m_authRequest.SetItemNo(m_itemSeq.GetString());
     m_storyIndex = index;
     m_calls.Submit(m_authRequest, kCommandAnswers);
 }
 
 void CHomeScreen::RequestMainId(const CString& memberId)
 {
-    m_mainIdRequest.SetParam3(memberId.GetString());
+    m_mainIdRequest.SetMemberId(memberId.GetString());
     m_calls.Submit(m_mainIdRequest, kCommandAnswers);
 }
 

@@ -2,8 +2,6 @@
 
 #include "screens/common/ScreenFactory.h"
 
-#include "screens/writing/pickers/DatePickArg.h"
-
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 
@@ -84,7 +82,8 @@ int CDatePickerScreen::DayAtOffset(int offset)
     return ValueAtOffset(offset, 1, kDayCount);
 }
 
-CDatePickerScreen::CDatePickerScreen(int hideSwitch) : m_hideSwitch(hideSwitch)
+CDatePickerScreen::CDatePickerScreen(int hideSwitch, SDatePickOpening opening)
+    : CTypedOpening(std::move(opening)), m_hideSwitch(hideSwitch)
 {
     Init();
 }
@@ -180,14 +179,14 @@ void CDatePickerScreen::AddSwitch()
     }
 }
 
-void CDatePickerScreen::OnArgs(CNavArg* argument)
+void CDatePickerScreen::OnArgs(CNavArg* /*argument*/)
 {
     TearDown();
-    const auto* start = dynamic_cast<const CDatePickArg*>(argument);
+    const SDatePickOpening* start = TakeOpening();
     SYSTEMTIME date{};
-    if (start != nullptr && start->m_date.IsSet() && start->m_date.GetSystemTime(&date)) {
-        m_current = start->m_date;
-        m_currentLunar = start->m_lunar;
+    if (start != nullptr && start->date.IsSet() && start->date.GetSystemTime(&date)) {
+        m_current = start->date;
+        m_currentLunar = start->lunar;
     } else if (!m_current.IsSet() || !m_current.GetSystemTime(&date)) {
         ::GetLocalTime(&date);
         date = SYSTEMTIME{date.wYear, date.wMonth, 0, date.wDay, 0, 0, 0, 0};
@@ -248,7 +247,7 @@ void CDatePickerScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*
     }
 }
 
-CPage* CreateDatePickerScreen(int hideSwitch)
+CPage* CreateDatePickerScreen(int hideSwitch, SDatePickOpening opening)
 {
-    return new CDatePickerScreen(hideSwitch);
+    return new CDatePickerScreen(hideSwitch, std::move(opening));
 }

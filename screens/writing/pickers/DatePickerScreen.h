@@ -7,6 +7,8 @@
 // released, so it holds no controls while it is not shown.
 #pragma once
 
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/writing/pickers/DatePickResult.h"
 
 #include "shell/DateStamp.h"
@@ -21,7 +23,7 @@
 
 #include "platform/CString.h"
 
-class CDatePickerScreen : public CScreen
+class CDatePickerScreen : public CScreen, public CTypedOpening<SDatePickOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -38,7 +40,7 @@ public:
     static constexpr int kCentredRow = 4;
 
     // hideSwitch not 0: a plain frame stands where the solar/lunar switch would be.
-    explicit CDatePickerScreen(int hideSwitch);
+    explicit CDatePickerScreen(int hideSwitch, SDatePickOpening opening = {});
     ~CDatePickerScreen() override;
 
     // Removes the children, deletes the controls made here and forgets the caller.
@@ -46,7 +48,7 @@ public:
     // The picker's grey, then the children.
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // A CDatePickArg with a set date starts the drums there; anything else at the date of the
+    // Opened with a set date, the drums start there; otherwise, and when shown again, at the date of the
     // last build, or at today (solar) the first time.
     void OnArgs(CNavArg* argument) override;
     // Covered: torn down as by Release.

@@ -53,7 +53,7 @@ TEST_P(AlbumEntryRouting, ReplacesItselfByThePickerOfTheMainHome)
     TapBack();
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_caller; }));
     ASSERT_NE(m_caller->GetLast(), nullptr);
-    EXPECT_EQ(m_caller->GetLast()->kind, NAVKIND_ALBUM_PICK_CANCELLED);
+    EXPECT_EQ(m_caller->GetLast()->kind, NavKind(EAlbumLaunchKind::PickCancelled));
 }
 
 INSTANTIATE_TEST_SUITE_P(

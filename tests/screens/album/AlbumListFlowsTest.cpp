@@ -18,6 +18,7 @@
 #include "ui/TabBar.h"
 #include "ui/WebImageCell.h"
 
+#include "screens/common/ScreenFactory.h"
 #include "support/Printers.h"
 #include "ui/harness/PhotoFolder.h"
 
@@ -89,7 +90,7 @@ TEST_F(AlbumListFlows, TheNavigatorReplacesTheListByTheChosenPage)
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     ASSERT_NE(m_opener->GetLast(), nullptr);
     ASSERT_EQ(m_opener->GetLast()->argumentClass, &typeid(CHmydHomeArg));
-    EXPECT_EQ(m_opener->GetLast()->kind, NAVKIND_HOME_RETURN);
+    EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EHomeKind::Return));
 }
 
 TEST_F(AlbumListFlows, AThumbnailOpensItsPhotoWithTheListItCameFrom)
@@ -216,10 +217,11 @@ TEST_P(AlbumBack, HandsTheOpenerWhatItExpects)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AlbumBack,
     testing::Values(
-        SBack{"homePage", NAVKIND_BY_ID, &typeid(CHmydHomeArg), NAVKIND_HOME_RETURN},
-        SBack{"afterUpload", NAVKIND_ALBUM_FROM_UPLOAD, &typeid(CHmydHomeArg), NAVKIND_HOME_RETURN},
-        SBack{"guestbook", NAVKIND_FROM_CONTENT, &typeid(CGuestbookArg), NAVKIND_GUESTBOOK_FROM_ALBUM},
-        SBack{"diary", NAVKIND_ALBUM_FROM_DIARY, &typeid(CBoardListArg), NAVKIND_DIARY_FROM_ALBUM},
+        SBack{"homePage", NAVKIND_BY_ID, &typeid(CHmydHomeArg), NavKind(EHomeKind::Return)},
+        SBack{"afterUpload", NAVKIND_ALBUM_FROM_UPLOAD, &typeid(CHmydHomeArg), NavKind(EHomeKind::Return)},
+        SBack{"guestbook", NAVKIND_FROM_CONTENT, &typeid(CGuestbookArg), NavKind(EGuestbookKind::FromAlbum)},
+        SBack{"diary", NavKind(EAlbumListKind::FromDiary), &typeid(CBoardListArg),
+              NavKind(EDiaryListKind::FromAlbum)},
         SBack{"photo", NAVKIND_PHOTO_HANDED_BACK, nullptr, 0},
         SBack{"contact", NAVKIND_FROM_CONTACT, nullptr, 0}),
     [](const testing::TestParamInfo<SBack>& row) { return std::string(row.param.name); });
@@ -235,7 +237,7 @@ TEST_F(AlbumListFlows, ThePhoneAlbumOpensThePickerForTheShownFolder)
     ASSERT_TRUE(WaitForScreen(u"CPhotoPickerScreen"));
     auto* picker = dynamic_cast<CPhotoPickerScreen*>(TopPage());
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->GetOriginKind(), NAVKIND_PICKER_FROM_ALBUM_LIST);
+    EXPECT_EQ(picker->GetOriginKind(), NavKind(EPhotoPickerKind::FromAlbumList));
 }
 
 TEST_F(AlbumListFlows, TheCameraTakesAPictureForTheUploadScreen)

@@ -8,6 +8,7 @@
 #include "ui/VerticalPanel.h"
 #include "ui/WebImageCell.h"
 
+#include "screens/common/ScreenFactory.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Lines{"GET /hmyd.svc/jiwoo/photo/folder/3?page=1"}, u"폴더선택", 4, true,
                  u"정지우님 사진첩"},
         // The photo list's folder (kind 17) on page 1 whatever page is given.
-        SOpening{"photoListFolder", &kJiwoo, u"jiwoo", u"정지우", NAVKIND_ALBUM_LIST_FOLDER, u"4", 2,
+        SOpening{"photoListFolder", &kJiwoo, u"jiwoo", u"정지우", NavKind(EAlbumListKind::Folder), u"4", 2,
                  Lines{"GET /hmyd.svc/jiwoo/photo/folder/4?page=1"}, u"폴더선택", 15, false, u"사진첩"},
         // The contact screen's album (kind 49): every folder, page 1.
         SOpening{"fromContact", &kMinji, u"jiwoo", u"정지우", NAVKIND_FROM_CONTACT, u"4", 2,

@@ -7,6 +7,7 @@
 #include "shell/BoardListArg.h"
 #include "shell/NavKinds.h"
 
+#include "screens/common/ScreenFactory.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
         m_opener = new CResultReceiverPage;
         m_opener->Keep<CBoardListArg>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        m_argument.m_kind = NAVKIND_DIARY_FIRST_PAGE;
+        m_argument.m_kind = NavKind(EDiaryListKind::FirstPage);
         m_argument.m_ownerId = ownerId;
         m_argument.m_ownerName = ownerName;
         EXPECT_TRUE(OpenAndSettle(new CDiaryFolderScreen, &m_argument));

@@ -7,6 +7,8 @@
 #include "screens/album/AlbumListScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
 #include "screens/album/GuestbookScreen.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/home/news/IeumUpdatesArg.h"
 #include "screens/home/page/HomeScreen.h"
 #include "shell/HmydHomeArg.h"
 #include "ui/MessageBox.h"
@@ -88,16 +90,16 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
     const SBackCase cases[] = {
         {"home-page", NAVKIND_BY_ID, 1, false, &typeid(CHmydHomeArg), NAVKIND_DIARY_LIST, false},
         {"friends-updates", NAVKIND_FROM_IEUM_UPDATES, 1, true, &typeid(CBoardListArg),
-         NAVKIND_DIARY_HANDED_BACK, false},
+         NavKind(EIeumUpdatesKind::DiaryHandedBack), false},
         {"entry-note", NAVKIND_DIARY_ENTRY_NOTE, 1, true, &typeid(CDiaryItemArg), NAVKIND_DIARY_ENTRY_NOTE,
          false},
-        {"notification", NAVKIND_DIARY_LIST, 1, true, &typeid(CBoardListArg), NAVKIND_DIARY_FIRST_PAGE,
-         false},
+        {"notification", NAVKIND_DIARY_LIST, 1, true, &typeid(CBoardListArg),
+         NavKind(EDiaryListKind::FirstPage), false},
         {"delete-list", NAVKIND_DIARY_DELETE_LIST, 1, false, &typeid(CBoardListArg),
          NAVKIND_DIARY_DELETE_LIST, false},
-        {"from-album", NAVKIND_DIARY_FROM_ALBUM, 1, false, nullptr, 0, false},
-        {"another-menu", NAVKIND_FROM_CONTENT, 1, false, &typeid(CBoardListArg), NAVKIND_DIARY_FIRST_PAGE,
-         false},
+        {"from-album", NavKind(EDiaryListKind::FromAlbum), 1, false, nullptr, 0, false},
+        {"another-menu", NAVKIND_FROM_CONTENT, 1, false, &typeid(CBoardListArg),
+         NavKind(EDiaryListKind::FirstPage), false},
         {"third-page", NAVKIND_DIARY_PAGE, 3, false, nullptr, 0, true},
         // The folder's list a single entry opened: back skips the single entry below it too.
         {"folder-of-an-entry", NAVKIND_DIARY_FOLDER_CHOSEN, 1, false, nullptr, 0, false},
@@ -239,11 +241,11 @@ TEST_F(DiaryListNavigation, TheMenuOffersTheOwnersBoardsAndEachOpensItsScreen)
             }
             if (auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage())) {
                 EXPECT_EQ(guestbook->GetOwnerId(), CString(u"minji"));
-                EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_GUESTBOOK_FROM_DIARY);
+                EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::FromDiary));
             }
             if (auto* album = dynamic_cast<CAlbumListScreen*>(TopPage())) {
                 EXPECT_EQ(album->GetOwnerId(), CString(u"minji"));
-                EXPECT_EQ(album->GetArgKind(), NAVKIND_ALBUM_FROM_DIARY);
+                EXPECT_EQ(album->GetArgKind(), NavKind(EAlbumListKind::FromDiary));
             }
         }
     }

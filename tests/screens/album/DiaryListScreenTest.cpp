@@ -11,6 +11,8 @@
 #include "ui/Palette.h"
 #include "ui/RowText.h"
 
+#include "service/api/RequestManager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -253,6 +255,128 @@ TEST_F(DiaryListScreen, PicturesOfEveryKindShowAndABrokenOneShowsThePlaceholder)
     EXPECT_EQ(GroupLines(), ServiceLines(kMinji, u"hyunwoo", 1));
     EXPECT_TRUE(Manager().IsIdle());
     Shoot("diary-list-picture-kinds");
+}
+
+class DiaryListHangingPicture : public DiaryListScreen
+{
+protected:
+    // Opens 김민지's own diary as 김민지, the fault on her diary's pictures.
+    void OpenWithPictureFault(const std::string& fault)
+    {
+        LogInAs(kMinji);
+        m_opener = new CResultReceiverPage;
+        ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+        AddFault(fault);
+        m_argument.Clear();
+        m_argument.m_kind = NAVKIND_BY_ID;
+        m_argument.m_ownerId = u"minji";
+        m_argument.m_ownerName = u"김민지";
+        Manager().OpenScreen(new CDiaryListScreen(0), &m_argument);
+    }
+    // The page shown and the pen free while a picture's download runs.
+    bool ShowsPageWhileAPictureLoads(int page)
+    {
+        return WaitFor([&] {
+            return Manager().IsIdle() && List() != nullptr && List()->GetPage() == page &&
+                   Navigator() != nullptr && CRequestManager::GetInstance()->IsBusy();
+        });
+    }
+    bool AnsweredAPicture() const
+    {
+        const auto records = ReceivedCallRecords();
+        return std::any_of(records.begin(), records.end(),
+                           [](const auto& call) { return call.path.rfind("/diary/minji/", 0) == 0; });
+    }
+    // The first entry's content with a picture in it.
+    CDiaryPhotoRow* FirstContentWithPictures()
+    {
+        for (int i = 0; RowOf(i) != nullptr; ++i) {
+            auto* content = dynamic_cast<CDiaryPhotoRow*>(RowOf(i)->m_content);
+            if (content != nullptr && content->m_urlCount > 0) {
+                return content;
+            }
+        }
+        return nullptr;
+    }
+    // Where each group and each row stands in the list, and the navigator last.
+    std::vector<int> Tops()
+    {
+        std::vector<int> tops;
+        for (CDiaryListPanel* group : Groups()) {
+            tops.push_back(group->m_rect.top);
+            for (POSITION at = group->m_items.GetHeadPosition(); at != nullptr;) {
+                tops.push_back(group->m_rect.top + group->m_items.GetNext(at)->m_rect.top);
+            }
+        }
+        tops.push_back(Navigator()->m_parent == Panel() ? Navigator()->m_rect.top : -1);
+        return tops;
+    }
+};
+
+// The picture host slow with the first picture: the page shows with nothing busy and the pen free
+// before it comes; when it comes it shows in its row, which grows in place, and what stands under
+// it moves down by as much; the groups stay the ones shown.
+TEST_F(DiaryListHangingPicture, ThePageShowsBeforeItAndItsRowShowsItWhenItComes)
+{
+    OpenWithPictureFault("kind=late&path=diary/minji/&count=1&delay=2000");
+    ASSERT_TRUE(ShowsPageWhileAPictureLoads(1)) << TopPageName();
+    EXPECT_FALSE(AnsweredAPicture());
+    EXPECT_EQ(GetBusyCount(), 0);
+    EXPECT_EQ(TopPage()->m_inputBlocked, 0);
+    EXPECT_EQ(GroupLines(), ServiceLines(kMinji, u"minji", 1));
+    CDiaryPhotoRow* content = FirstContentWithPictures();
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->m_pictures.GetSize(), 0);
+    EXPECT_EQ(content->FindChild(CDiaryPhotoRow::kFirstPictureId), nullptr);
+    const std::vector<CDiaryListPanel*> groups = Groups();
+    const std::vector<int> before = Tops();
+    const int rowTop = content->m_parent->m_parent->m_rect.top + content->m_parent->m_rect.top;
+    const int panelHeight = Panel()->GetHeight();
+    const int contentHeight = content->GetHeight();
+
+    ASSERT_TRUE(WaitForPictures());
+    EXPECT_TRUE(AnsweredAPicture());
+    EXPECT_EQ(Groups(), groups);
+    ASSERT_GE(content->m_pictures.GetSize(), 1);
+    ASSERT_NE(content->m_pictures[0], nullptr);
+    auto* picture = dynamic_cast<CImageButton*>(content->FindChild(CDiaryPhotoRow::kFirstPictureId));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->m_normalImage, content->m_pictures[0]);
+    EXPECT_GT(picture->GetHeight(), 0);
+    const int grown = content->GetHeight() - contentHeight;
+    EXPECT_GE(grown, picture->GetHeight());
+    EXPECT_EQ(Panel()->GetHeight(), panelHeight + grown);
+    // The grown row and what stands above it stay; everything under it moved by its growth.
+    const std::vector<int> after = Tops();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i + 1 < after.size(); ++i) {
+        EXPECT_EQ(after[i] - before[i], before[i] > rowTop ? grown : 0) << i;
+    }
+    if (before.back() >= 0) {
+        EXPECT_EQ(after.back(), before.back() + grown);
+    }
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(Box(), nullptr);
+}
+
+// A picture the host never answers: the page shows and takes the member's taps; the next page and
+// the way back open at once, each dropping the picture on its way, none answered.
+TEST_F(DiaryListHangingPicture, ThePageTakesTapsWhileAPictureHangs)
+{
+    OpenWithPictureFault("kind=late&path=diary/minji/&delay=60000");
+    ASSERT_TRUE(ShowsPageWhileAPictureLoads(1)) << TopPageName();
+    EXPECT_EQ(GetBusyCount(), 0);
+    EXPECT_EQ(GroupLines(), ServiceLines(kMinji, u"minji", 1));
+    TapInPanel(FindByText(u"2", Navigator()));
+    ASSERT_TRUE(ShowsPageWhileAPictureLoads(2)) << TopPageName();
+    EXPECT_EQ(GroupLines(), ServiceLines(kMinji, u"minji", 2));
+    EXPECT_EQ(Box(), nullptr);
+    Tap(&TitleBar()->m_leftButton);
+    ASSERT_TRUE(ShowsPageWhileAPictureLoads(1)) << TopPageName();
+    Tap(&TitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    EXPECT_FALSE(AnsweredAPicture());
+    EXPECT_EQ(Box(), nullptr);
 }
 
 // A single entry (a notification): no folder header, no navigator; its button opens the folder.

@@ -25,6 +25,7 @@
 
 #include "platform/Utf8.h"
 
+#include "screens/common/ScreenFactory.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
         m_opener->Keep<CBoardListArg>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_argument.Clear();
-        m_argument.m_kind = NAVKIND_DIARY_WRITE_OPENED;
+        m_argument.m_kind = NavKind(EDiaryWriteKind::Opened);
         m_argument.m_ownerId = u"minji";
         m_callsBefore = ServiceCalls().size();
         EXPECT_TRUE(OpenAndSettle(new CDiaryWriteScreen(mode), &m_argument));
@@ -217,7 +218,7 @@ TEST_F(DiaryWrite, ATypedEntryIsPostedAndTheListIsHandedItsFolder)
               Lines{"POST /hmyd.svc/minji/mydiary/folder/" + platform::utf8::FromWideLossy(folder.Str())});
     Tap(FindByText(u"확인"));
     ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
-    EXPECT_EQ(m_opener->GetLast()->kind, NAVKIND_DIARY_WRITTEN);
+    EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EDiaryListKind::Written));
     const auto* back = m_opener->GetKept<CBoardListArg>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_folderNo, folder);
@@ -423,7 +424,7 @@ TEST_F(DiaryWrite, FoldersThatDoNotArriveAskToCheckTheLogin)
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     m_argument.Clear();
-    m_argument.m_kind = NAVKIND_DIARY_WRITE_OPENED;
+    m_argument.m_kind = NavKind(EDiaryWriteKind::Opened);
     m_argument.m_ownerId = u"minji";
     ExpectFailure({"folders-500", "kind=refuse&status=500&count=1&path=hmyd.svc/minji/mydiary/folder/list",
                    u"로그인을 확인하세요."},

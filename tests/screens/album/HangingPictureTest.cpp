@@ -8,6 +8,7 @@
 #include "ui/harness/UiTestWindow.h"
 
 #include "platform/Utf8.h"
+#include "screens/common/ScreenFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST_F(HangingSlideshowPicture, TheShowOpensWithItsBarsAndTakesTapsWhileTheFirst
     m_opener->Keep<CBoardItemArg>();
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
     AddFault(kHangingPictures);
-    m_argument.m_kind = NAVKIND_SLIDESHOW_FROM_PHOTO;
+    m_argument.m_kind = NavKind(ESlideshowKind::FromPhoto);
     m_argument.m_ownerId = u"minji";
     m_argument.m_folderNo = u"0";
     m_argument.m_itemNo = CString(album[0].c_str());

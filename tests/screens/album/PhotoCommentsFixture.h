@@ -26,6 +26,7 @@
 #include "ui/TitleBar.h"
 
 #include "platform/Utf8.h"
+#include "screens/common/ScreenFactory.h"
 
 #include <algorithm>
 #include <string>
@@ -79,7 +80,8 @@ protected:
     // The member's comments screen on jiwoo's photo, opened over a page of the test's own: with the
     // photo's picture given (the photo item's kind 18), or with the numbers only (the news' kind 5).
     CPhotoCommentsScreen* Open(const SMember& member, const char16_t* title,
-                               int kind = NAVKIND_COMMENTS_WITH_PHOTO, const char16_t* folder = u"7")
+                               int kind = NavKind(EPhotoCommentsKind::WithPhoto),
+                               const char16_t* folder = u"7")
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
@@ -93,7 +95,7 @@ protected:
         m_argument.m_ownerName = u"정지우";
         m_argument.m_folderNo = folder;
         m_argument.m_itemNo = m_number;
-        if (kind == NAVKIND_COMMENTS_WITH_PHOTO) {
+        if (kind == NavKind(EPhotoCommentsKind::WithPhoto)) {
             m_picture = PictureOf(m_number);
             m_argument.m_photoTitle = title;
             m_argument.m_photoText = u"첫 개인 전시회를 열었어요.";

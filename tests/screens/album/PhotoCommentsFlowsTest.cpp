@@ -225,7 +225,7 @@ TEST_F(PhotoCommentsFlows, AVisitorsOnlyCommentDeletedLeavesForThePhoto)
     ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener; }));
     EXPECT_EQ(CallsSince(before), Lines{DeleteCall(comment)});
     ASSERT_NE(m_opener->GetLast(), nullptr);
-    EXPECT_EQ(m_opener->GetLast()->kind, NAVKIND_PHOTO_COMMENTS_DELETING);
+    EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EPhotoCommentsKind::Deleting));
     const auto* back = m_opener->GetKept<CBoardItemArg>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_itemNo, m_number);

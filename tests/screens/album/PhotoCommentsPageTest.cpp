@@ -5,7 +5,10 @@
 // written comment leads to.
 #include "PhotoCommentsFixture.h"
 
+#include "screens/album/DiaryListScreen.h"
+#include "screens/album/GuestbookScreen.h"
 #include "screens/album/PhotoHeaderPanel.h"
+#include "screens/home/page/HomeScreen.h"
 #include "ui/Image.h"
 #include "ui/PageNavigator.h"
 
@@ -249,6 +252,53 @@ TEST_F(PhotoCommentsPage, TheMenuNamesTheOwnersBoardsOrTheMembersOwn)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(MenuTexts(menu), (Lines{"  댓글 삭제", "  내 방명록", "  내 다이어리", "  알리미 설정",
                                       "  버젼정보", "  로그아웃"}));
+}
+
+// The owner's boards open over the comments with the owner's id alone: the home page (never the
+// blog), the guestbook and the diary, each with the kind of a board opened from the album.
+TEST_F(PhotoCommentsPage, TheOwnersBoardsOpenOverTheCommentsWithTheOwnersId)
+{
+    struct SBoardCase
+    {
+        const char* name;
+        const SMember* member;
+        int row; // in the menu as shown
+        const char16_t* screen;
+        int kind;
+    };
+    const SBoardCase cases[] = {
+        {"visitor-home", &kMinji, 1, u"CHomeScreen", NAVKIND_BY_ID},
+        {"visitor-guestbook", &kMinji, 2, u"CGuestbookScreen", NavKind(EGuestbookKind::FromAlbum)},
+        {"visitor-diary", &kMinji, 3, u"CDiaryListScreen", NavKind(EDiaryListKind::FromAlbum)},
+        {"own-guestbook", &kJiwoo, 1, u"CGuestbookScreen", NavKind(EGuestbookKind::FromAlbum)},
+        {"own-diary", &kJiwoo, 2, u"CDiaryListScreen", NavKind(EDiaryListKind::FromAlbum)},
+    };
+    for (const SBoardCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        CPhotoCommentsScreen* comments = Open(*item.member, kExhibition);
+        ASSERT_NE(comments, nullptr);
+        CPopupMenu* menu = ShowMenu();
+        ASSERT_NE(menu, nullptr);
+        Tap(MenuRow(menu, item.row));
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitFor([&] {
+            AdvanceClock(20);
+            return Manager().IsIdle() && IsScreenOfClass(TopPage(), item.screen);
+        }));
+        EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), comments);
+        if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
+            EXPECT_EQ(home->GetOwnerId(), CString(u"jiwoo"));
+            EXPECT_EQ(home->GetArgKind(), item.kind);
+        } else if (auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage())) {
+            EXPECT_EQ(guestbook->GetOwnerId(), CString(u"jiwoo"));
+            EXPECT_EQ(guestbook->GetArgKind(), item.kind);
+        } else if (auto* diary = dynamic_cast<CDiaryListScreen*>(TopPage())) {
+            EXPECT_EQ(diary->GetOwnerId(), CString(u"jiwoo"));
+            EXPECT_EQ(diary->GetArgKind(), item.kind);
+        } else {
+            ADD_FAILURE() << "the entry opened a screen of no board";
+        }
+    }
 }
 
 // The thumbnail's size for a picture's size.

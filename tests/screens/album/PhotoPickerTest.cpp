@@ -71,7 +71,7 @@ TEST_F(PhotoPicker, ListsTheCameraFolderOfTheBuildSubFoldersFirstWithoutTheVideo
     m_root.WriteHostFile(HostCamera("SAM_0011.JPG"), "not a picture at all");
     m_root.WriteHostFile(HostCamera("MOV_0001.mp4"), "a video");
     m_root.MakeHostFolder(HostCamera("빈 폴더"));
-    CPhotoPickerScreen* picker = OpenPicker(NAVKIND_PICKER_FOR_UPLOAD, 1);
+    CPhotoPickerScreen* picker = OpenPicker(NavKind(EPhotoPickerKind::ForUpload), 1);
     ASSERT_NE(picker, nullptr);
     Screenshot("photo-picker-samples");
 
@@ -119,7 +119,7 @@ TEST_F(PhotoPicker, FortyPicturesShowThirtyEntriesAPageAndTheNavigatorReachesThe
     for (int i = 1; i <= 40; ++i) {
         WritePicture(photofolder::NumberedName(i), 64, 48);
     }
-    CPhotoPickerScreen* picker = OpenPicker(NAVKIND_PICKER_FOR_DIARY);
+    CPhotoPickerScreen* picker = OpenPicker(NavKind(EPhotoPickerKind::ForDiary));
     ASSERT_NE(picker, nullptr);
     CPhotoGrid& grid = picker->GetGrid();
     // The first page: the sub-folder and the first 29 pictures, in the grid's thirty places.
@@ -149,7 +149,7 @@ TEST_F(PhotoPicker, FortyPicturesShowThirtyEntriesAPageAndTheNavigatorReachesThe
     EXPECT_EQ(Manager().GetHistoryCount(), 1);
     EXPECT_EQ(second->GetPage(), 1);
     EXPECT_EQ(second->GetDepth(), 0);
-    EXPECT_EQ(second->GetOriginKind(), NAVKIND_PICKER_FOR_DIARY);
+    EXPECT_EQ(second->GetOriginKind(), NavKind(EPhotoPickerKind::ForDiary));
     EXPECT_EQ(second->GetScrollView().m_offset, 0);
     std::vector<std::string> rest = DescribeCells(second->GetGrid());
     ASSERT_EQ(rest.size(), 11U);
@@ -173,7 +173,7 @@ TEST_F(PhotoPicker, AFolderWithoutPicturesSaysSoOverItsSubFolders)
     m_root.MakeHostFolder(HostCamera("빈 폴더"));
     m_root.MakeHostFolder(HostCamera("여행"));
     m_root.WriteHostFile(HostCamera("MOV_0001.mp4"), "a video");
-    CPhotoPickerScreen* picker = OpenPicker(NAVKIND_PICKER_FOR_UPLOAD);
+    CPhotoPickerScreen* picker = OpenPicker(NavKind(EPhotoPickerKind::ForUpload));
     ASSERT_NE(picker, nullptr);
     const std::vector<SControlRow> page = DumpChildren(picker);
     ASSERT_EQ(page.size(), 3U);
@@ -213,7 +213,7 @@ TEST_F(PhotoPicker, ThePreviewFitsThePictureTo400PixelsCentredUnderItsName)
         WritePicture(item.name, item.width, item.height, testpictures::kRed);
     }
     m_root.WriteHostFile(HostCamera("zz-damaged.jpg"), "not a picture at all");
-    OpenPicker(NAVKIND_PICKER_FOR_UPLOAD);
+    OpenPicker(NavKind(EPhotoPickerKind::ForUpload));
     for (const auto& item : cases) {
         const std::string name = item.name;
         SCOPED_TRACE(name);
@@ -304,7 +304,7 @@ TEST_P(PhotoPickerChoice, ReachesTheScreenThatAskedForIt)
     ASSERT_NE(TopPreview(), nullptr);
     TapTitleRight();
 
-    if (row.opening == NAVKIND_PICKER_FROM_ALBUM_LIST) {
+    if (row.opening == NavKind(EPhotoPickerKind::FromAlbumList)) {
         // The upload screen takes the place of the pickers and the preview, over the album list,
         // with the picture and its owner (whose folders it asks for).
         CPhotoUploadScreen* upload = TopUploadScreen();
@@ -329,15 +329,15 @@ TEST_P(PhotoPickerChoice, ReachesTheScreenThatAskedForIt)
 }
 
 const SPickRow kPickRows[] = {
-    {"UploadTopFolder", NAVKIND_PICKER_FOR_UPLOAD, EWhere::TopFolder},
-    {"UploadSubFolder", NAVKIND_PICKER_FOR_UPLOAD, EWhere::SubFolder},
-    {"UploadAfterSubFolder", NAVKIND_PICKER_FOR_UPLOAD, EWhere::AfterSubFolder},
-    {"DiaryTopFolder", NAVKIND_PICKER_FOR_DIARY, EWhere::TopFolder},
-    {"DiarySubFolder", NAVKIND_PICKER_FOR_DIARY, EWhere::SubFolder},
-    {"DiaryAfterSubFolder", NAVKIND_PICKER_FOR_DIARY, EWhere::AfterSubFolder},
-    {"AlbumListTopFolder", NAVKIND_PICKER_FROM_ALBUM_LIST, EWhere::TopFolder},
-    {"AlbumListSubFolder", NAVKIND_PICKER_FROM_ALBUM_LIST, EWhere::SubFolder},
-    {"AlbumListAfterSubFolder", NAVKIND_PICKER_FROM_ALBUM_LIST, EWhere::AfterSubFolder},
+    {"UploadTopFolder", NavKind(EPhotoPickerKind::ForUpload), EWhere::TopFolder},
+    {"UploadSubFolder", NavKind(EPhotoPickerKind::ForUpload), EWhere::SubFolder},
+    {"UploadAfterSubFolder", NavKind(EPhotoPickerKind::ForUpload), EWhere::AfterSubFolder},
+    {"DiaryTopFolder", NavKind(EPhotoPickerKind::ForDiary), EWhere::TopFolder},
+    {"DiarySubFolder", NavKind(EPhotoPickerKind::ForDiary), EWhere::SubFolder},
+    {"DiaryAfterSubFolder", NavKind(EPhotoPickerKind::ForDiary), EWhere::AfterSubFolder},
+    {"AlbumListTopFolder", NavKind(EPhotoPickerKind::FromAlbumList), EWhere::TopFolder},
+    {"AlbumListSubFolder", NavKind(EPhotoPickerKind::FromAlbumList), EWhere::SubFolder},
+    {"AlbumListAfterSubFolder", NavKind(EPhotoPickerKind::FromAlbumList), EWhere::AfterSubFolder},
 };
 
 INSTANTIATE_TEST_SUITE_P(Flows, PhotoPickerChoice, testing::ValuesIn(kPickRows),
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(Flows, PhotoPickerChoice, testing::ValuesIn(kPickRows),
 TEST_F(PhotoPicker, LeavingTheFirstPickerHandsBackTheFolderKindWithNoPicture)
 {
     WritePicture("A.JPG");
-    ASSERT_NE(OpenPicker(NAVKIND_PICKER_FOR_UPLOAD, 1), nullptr);
+    ASSERT_NE(OpenPicker(NavKind(EPhotoPickerKind::ForUpload), 1), nullptr);
     TapTitleLeft();
     ASSERT_EQ(TopPage(), m_receiver);
     const CBoardItemArg* back = HandedBackItem();
@@ -363,7 +363,7 @@ TEST_F(PhotoPicker, ThePreviewsBackButtonReturnsToThePicker)
     WritePicture("여행/T1.jpg");
 
     // Over the picker: back to it, as it was.
-    CPhotoPickerScreen* first = OpenPicker(NAVKIND_PICKER_FOR_UPLOAD);
+    CPhotoPickerScreen* first = OpenPicker(NavKind(EPhotoPickerKind::ForUpload));
     ASSERT_TRUE(TapEntry(Camera(u"\\A.JPG")));
     ASSERT_NE(TopPreview(), nullptr);
     EXPECT_EQ(TopPreview()->GetDepth(), 0);
@@ -384,16 +384,16 @@ TEST_F(PhotoPicker, ThePreviewsBackButtonReturnsToThePicker)
     // From the album list: a new first picker in the preview's place.
     TapTitleLeft();
     ASSERT_EQ(TopPage(), m_receiver);
-    ASSERT_NE(OpenPicker(NAVKIND_PICKER_FROM_ALBUM_LIST), nullptr);
+    ASSERT_NE(OpenPicker(NavKind(EPhotoPickerKind::FromAlbumList)), nullptr);
     ASSERT_TRUE(TapEntry(Camera(u"\\A.JPG")));
     ASSERT_NE(TopPreview(), nullptr);
-    EXPECT_EQ(TopPreview()->GetKind(), NAVKIND_PICKER_FROM_ALBUM_LIST);
+    EXPECT_EQ(TopPreview()->GetKind(), NavKind(EPhotoPickerKind::FromAlbumList));
     EXPECT_EQ(Manager().GetHistoryCount(), 1);
     TapTitleLeft();
     CPhotoPickerScreen* again = TopPicker();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->GetDepth(), 0);
-    EXPECT_EQ(again->GetOriginKind(), NAVKIND_PICKER_FROM_ALBUM_LIST);
+    EXPECT_EQ(again->GetOriginKind(), NavKind(EPhotoPickerKind::FromAlbumList));
     EXPECT_EQ(again->GetOwnerId(), CString(kOwner));
     EXPECT_EQ(Manager().GetHistoryCount(), 1);
 }
@@ -409,7 +409,7 @@ TEST_F(PhotoPicker, SubFoldersOfAnyDepthKeepTheOpenerInTheHistory)
         phone += u"\\d" + std::u16string(number.begin(), number.end());
         WritePicture(relative + "/P" + number + ".jpg", 32, 24);
     }
-    ASSERT_NE(OpenPicker(NAVKIND_PICKER_FOR_DIARY), nullptr);
+    ASSERT_NE(OpenPicker(NavKind(EPhotoPickerKind::ForDiary)), nullptr);
     const auto walkDown = [this](int levels) {
         std::u16string folder = Camera(u"");
         for (int level = 1; level <= levels; ++level) {
@@ -436,7 +436,7 @@ TEST_F(PhotoPicker, SubFoldersOfAnyDepthKeepTheOpenerInTheHistory)
     EXPECT_EQ(HandedBackItem()->m_photoPath.Str(), deepest);
 
     // Down again, then up one folder at a time, and out.
-    ASSERT_NE(OpenPicker(NAVKIND_PICKER_FOR_DIARY), nullptr);
+    ASSERT_NE(OpenPicker(NavKind(EPhotoPickerKind::ForDiary)), nullptr);
     walkDown(kLevels);
     std::u16string folder = Camera(phone);
     for (int level = kLevels - 1; level >= 0; --level) {

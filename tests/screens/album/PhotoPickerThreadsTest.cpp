@@ -29,7 +29,7 @@ TEST_F(PhotoPickerThreads, LeavingThePickerNeverWaitsForItsThumbnails)
     const std::size_t timersBefore = GetControlTimerCount();
     CHeldDecodings held;
     m_opening.Clear();
-    m_opening.m_kind = NAVKIND_PICKER_FOR_UPLOAD;
+    m_opening.m_kind = NavKind(EPhotoPickerKind::ForUpload);
     m_opening.m_ownerId = kOwner;
     Open(NewPhotoPickerScreen(0), &m_opening);
     ASSERT_TRUE(held.AwaitHeld(CThumbnailDecoder::kWorkerCount));
@@ -61,7 +61,8 @@ TEST_F(PhotoPickerThreads, PickersComeAndGoWhileTheirThumbnailsDecode)
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
         m_opening.Clear();
-        m_opening.m_kind = round % 2 == 0 ? NAVKIND_PICKER_FOR_DIARY : NAVKIND_PICKER_FROM_ALBUM_LIST;
+        m_opening.m_kind =
+            round % 2 == 0 ? NavKind(EPhotoPickerKind::ForDiary) : NavKind(EPhotoPickerKind::FromAlbumList);
         m_opening.m_ownerId = kOwner;
         Open(NewPhotoPickerScreen(0), &m_opening);
         // At once each time, before the thumbnails are in: into the sub-folder and up, to the

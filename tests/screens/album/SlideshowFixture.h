@@ -6,6 +6,7 @@
 #include "screens/ScreenTest.h"
 
 #include "screens/album/SlideshowScreen.h"
+#include "screens/common/ScreenFactory.h"
 #include "service/api/AlbumListRequest.h"
 #include "service/api/RequestManager.h"
 #include "shell/BoardItemArg.h"
@@ -57,7 +58,7 @@ protected:
         m_opener = new CResultReceiverPage;
         m_opener->Keep<CBoardItemArg>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
-        m_argument.m_kind = NAVKIND_SLIDESHOW_FROM_PHOTO;
+        m_argument.m_kind = NavKind(ESlideshowKind::FromPhoto);
         m_argument.m_ownerId = ownerId;
         m_argument.m_folderNo = folder;
         m_argument.m_itemNo = CString(photoNo.c_str());

@@ -298,7 +298,7 @@ TEST_F(Slideshow, SelectHandsTheShownPhotoBack)
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const CBoardItemArg* result = m_opener->GetKept<CBoardItemArg>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->m_kind, NAVKIND_SLIDESHOW_PHOTO);
+    EXPECT_EQ(result->m_kind, NAVKIND_NONE);
     EXPECT_EQ(result->m_ownerId, CString(u"minji"));
     EXPECT_EQ(result->m_folderNo, CString(u"0"));
     EXPECT_EQ(result->m_itemNo, CString(album[3].c_str()));
@@ -387,7 +387,7 @@ TEST_F(Slideshow, FailedCallsShowTheStatusAndLeaveTheBarsToGoOn)
         m_opener = new CResultReceiverPage;
         ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
         ExpectFailure(row, [&] {
-            m_argument.m_kind = NAVKIND_SLIDESHOW_FROM_PHOTO;
+            m_argument.m_kind = NavKind(ESlideshowKind::FromPhoto);
             m_argument.m_ownerId = u"minji";
             m_argument.m_folderNo = u"0";
             m_argument.m_itemNo = CString(album[0].c_str());

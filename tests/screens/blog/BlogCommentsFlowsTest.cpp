@@ -4,6 +4,7 @@
 // the service received in order and the list shown afterwards.
 #include "BlogCommentsFixture.h"
 
+#include "screens/common/ScreenFactory.h"
 #include "shell/BlogHomeArg.h"
 #include "ui/MessageBox.h"
 #include "ui/PopupMenu.h"
@@ -331,11 +332,11 @@ TEST_F(BlogCommentsFlows, TheBackButtonByKind)
         int handedKind;
     };
     const SBack cases[] = {
-        {NAVKIND_BLOG, &typeid(CBlogHomeArg), NAVKIND_BLOG_FROM_COMMENTS},
+        {NAVKIND_BLOG, &typeid(CBlogHomeArg), NavKind(EBlogHomeKind::FromComments)},
         {NAVKIND_BLOG_FROM_POST, nullptr, 0},
-        {NAVKIND_BLOG_POST_FROM_LIST, nullptr, 0},
+        {NAVKIND_BLOG_POST, nullptr, 0},
         // Opened for the delete mode (no page given): it hands its typed return.
-        {NAVKIND_BLOG_COMMENTS_PAGE, &typeid(CBlogCommentsReturn), NAVKIND_BLOG_COMMENTS_PAGE},
+        {NavKind(EBlogCommentsKind::Page), &typeid(CBlogCommentsReturn), NavKind(EBlogCommentsKind::Page)},
     };
     for (const SBack& item : cases) {
         SCOPED_TRACE(item.kind);

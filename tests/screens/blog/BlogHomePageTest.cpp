@@ -174,7 +174,7 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
                       0U);
             // A recent post opens as one of a list, with its number.
             const CBlogPostArg& handed = home->GetPostArgument();
-            EXPECT_EQ(handed.m_kind, NAVKIND_BLOG_POST_FROM_LIST);
+            EXPECT_EQ(handed.m_kind, NAVKIND_BLOG_POST);
             EXPECT_EQ(handed.m_postNo, post->GetPostNo());
             EXPECT_EQ(handed.m_ownerId, CString(u"ajunho"));
             EXPECT_EQ(handed.m_ownerName, CString(u"이준호"));

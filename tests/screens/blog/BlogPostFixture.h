@@ -61,7 +61,7 @@ protected:
         });
     }
     CBlogPostScreen* Open(const SMember& member, const char16_t* blogId, const CString& postNo,
-                          int kind = NAVKIND_BLOG_POST_FROM_LIST)
+                          int kind = NAVKIND_BLOG_POST)
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;

@@ -216,10 +216,9 @@ TEST_F(BlogProfileScreen, TheIeumRequestGoesToTheOwnerAsAMember)
     Settle();
     auto* send = dynamic_cast<CIeumRequestSendScreen*>(TopPage());
     ASSERT_NE(send, nullptr) << TopPageName();
-    EXPECT_EQ(send->GetArg().m_kind, NAVKIND_FROM_CONTACT);
-    EXPECT_EQ(send->GetArg().m_targetId, CString(u"taeyang"));
-    EXPECT_EQ(send->GetArg().m_targetName, CString(u"김태양"));
-    EXPECT_EQ(send->GetArg().m_confirm, 0);
+    EXPECT_EQ(send->GetOpening().targetId, CString(u"taeyang"));
+    EXPECT_EQ(send->GetOpening().targetName, CString(u"김태양"));
+    EXPECT_EQ(send->GetOpening().confirm, 0);
     Screenshot("blog-profile-ieum-request");
 
     const auto fill = [this](int id, const std::u16string& text) {

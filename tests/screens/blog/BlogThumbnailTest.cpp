@@ -265,7 +265,7 @@ TEST_F(BlogThumbnails, TheMenuPickersChoiceShowsThatMenuAndAnEmptyMenuItsEmptyPa
 
     // What the picker hands back for its "빈 메뉴" row (its own tests tap the rows).
     CBlogMenuPickArg pick;
-    pick.m_kind = NAVKIND_BLOG_MENU_PICKED;
+    pick.m_kind = NavKind(EBlogThumbnailKind::MenuPicked);
     pick.m_filled = 1;
     pick.m_ownerId = kBlog;
     CBlogMenuRecord empty;

@@ -142,14 +142,14 @@ TEST_F(BlogWritePickers, InTheHandBackModeTheMenuGoesBackAsAPickArgument)
     OpenReceiver();
     m_opener->Keep<CBlogMenuPickArg>();
     CBlogPhotoArg opening;
-    opening.m_kind = NAVKIND_BLOG_MENU_PICK;
+    opening.m_kind = NavKind(EBlogMenuPickerKind::HandBack);
     ASSERT_TRUE(OpenAndSettle(NewBlogMenuPickerScreen(u"asora", u""), &opening));
     ASSERT_TRUE(dynamic_cast<CBlogMenuPickerScreen*>(TopPage())->IsHandingBack());
     TapRow(0);
     ASSERT_EQ(TopPage(), m_opener);
     const auto* picked = m_opener->GetKept<CBlogMenuPickArg>();
     ASSERT_NE(picked, nullptr);
-    EXPECT_EQ(picked->m_kind, NAVKIND_BLOG_MENU_PICKED);
+    EXPECT_EQ(picked->m_kind, NavKind(EBlogThumbnailKind::MenuPicked));
     EXPECT_EQ(picked->m_filled, 1);
     EXPECT_EQ(picked->m_ownerId, CString(u"asora"));
     ASSERT_EQ(picked->m_menus.GetSize(), 1);
@@ -161,7 +161,7 @@ TEST_F(BlogWritePickers, InTheHandBackModeTheMenuGoesBackAsAPickArgument)
     ASSERT_EQ(TopPage(), m_opener);
     picked = m_opener->GetKept<CBlogMenuPickArg>();
     ASSERT_NE(picked, nullptr);
-    EXPECT_EQ(picked->m_kind, NAVKIND_BLOG_MENU_PICKED);
+    EXPECT_EQ(picked->m_kind, NavKind(EBlogThumbnailKind::MenuPicked));
     EXPECT_EQ(picked->m_filled, 0);
     EXPECT_EQ(picked->m_menus.GetSize(), 0);
 }

@@ -65,7 +65,7 @@ protected:
         ASSERT_EQ(TopPage(), m_opener);
         const CBlogPostArg* written = HandedBack();
         ASSERT_NE(written, nullptr);
-        EXPECT_EQ(written->m_kind, NAVKIND_BLOG_POST_WRITTEN);
+        EXPECT_EQ(written->m_kind, NavKind(EBlogPostKind::Written));
         EXPECT_EQ(written->m_ownerId, CString(u"asora"));
         CBlogPostRequest post;
         ASSERT_TRUE(ReadPost(written->m_ownerId, written->m_postNo, post));

@@ -4,6 +4,7 @@
 
 #include "service/api/HomeMainRequest.h"
 #include "service/api/IntroRequest.h"
+#include "support/Patience.h"
 #include "support/Printers.h"
 
 #include <chrono>
@@ -167,20 +168,38 @@ TEST_F(FaultsThreads, FaultsGivenAtStartAreInForce)
     EXPECT_NE(std::string::npos, error.find("kind"));
 }
 
-TEST_F(FaultsThreads, StopEndsALateAnswerAtOnce)
+// The late fault is taken and its answer held; ends when the held answer is.
+class LateAnswerThreads : public FaultsThreads
 {
-    ASSERT_TRUE(AddFault(u"kind=late&delay=600000&path=hmyd.svc/&count=1"));
-    std::future<int> late = std::async(std::launch::async, [this] { return AskHome(m_minji, 600000); });
-    // The fault leaves the list when the request takes it; the answer then waits.
-    std::string status = "fault (not asked yet)\n";
-    for (int tries = 0; tries < 1000 && !StatusLines(status, "fault ").empty(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_EQ(200, Admin(u"GET", u"__admin/status", nullptr, status));
+protected:
+    std::future<int> AskHomeHeld()
+    {
+        EXPECT_TRUE(AddFault(u"kind=late&delay=600000&path=hmyd.svc/&count=1"));
+        std::future<int> late = std::async(std::launch::async, [this] { return AskHome(m_minji, 600000); });
+        // The fault leaves the list when the request takes it; the answer then waits.
+        EXPECT_TRUE(WaitUntil([this] { return m_server->GetHeldAnswerCount() == 1; }));
+        return late;
     }
-    ASSERT_EQ("", StatusLines(status, "fault "));
+};
+
+TEST_F(LateAnswerThreads, StopEndsALateAnswerAtOnce)
+{
+    std::future<int> late = AskHomeHeld();
     StopServer();
     // The waiting answer ends with the service's "unavailable" answer, not after its delay.
     EXPECT_EQ(503, late.get());
+}
+
+TEST_F(LateAnswerThreads, ReleasingTheHeldAnswersEndsThemAndTheServiceGoesOn)
+{
+    const std::size_t takenBefore = m_server->GetFaults().GetTakenCount();
+    std::future<int> late = AskHomeHeld();
+    m_server->ReleaseHeldAnswers();
+    EXPECT_EQ(503, late.get());
+    EXPECT_EQ(0, m_server->GetHeldAnswerCount());
+    EXPECT_EQ(takenBefore + 1, m_server->GetFaults().GetTakenCount());
+    // Only the answers held at the time were let go: the next call is answered as usual.
+    EXPECT_EQ(200, AskHome(m_minji));
 }
 
 } // namespace

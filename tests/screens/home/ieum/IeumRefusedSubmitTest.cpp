@@ -45,15 +45,13 @@ protected:
     }
     void OpenRequestDetail()
     {
-        m_requestArg.Clear();
-        m_requestArg.m_kind = 49;
-        m_requestArg.m_requesterId = u"sora";
-        m_requestArg.m_requesterName = u"한소라";
-        m_requestArg.m_ownName = u"나";
-        m_requestArg.m_requesterIeumName = u"동창";
-        m_requestArg.m_ownIeumName = u"동창";
-        m_requestArg.m_message = u"반가워요!";
-        Manager().OpenScreenClearHistory(new CIeumRequestDetailScreen, &m_requestArg);
+        Manager().OpenScreenClearHistory(NewIeumRequestDetailScreen({.requesterId = u"sora",
+                                                                     .requesterName = u"한소라",
+                                                                     .ownName = u"나",
+                                                                     .requesterIeumName = u"동창",
+                                                                     .ownIeumName = u"동창",
+                                                                     .message = u"반가워요!"}),
+                                         nullptr);
         ASSERT_TRUE(WaitUntilSettled());
     }
     // The send screen's confirm page, over the page that opened it.
@@ -61,11 +59,8 @@ protected:
     {
         CSettingsStore::GetInstance()->SetValue(u"UserName", u"김민지");
         ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr, EOpen::Alone));
-        m_sendArg.Clear();
-        m_sendArg.m_kind = 49;
-        m_sendArg.m_targetId = u"sora";
-        m_sendArg.m_targetName = u"한소라";
-        Manager().OpenScreen(new CIeumRequestSendScreen, &m_sendArg);
+        Manager().OpenScreen(NewIeumRequestSendScreen({.targetId = u"sora", .targetName = u"한소라"}),
+                             nullptr);
         ASSERT_TRUE(WaitUntilSettled());
         ASSERT_NE(Send(), nullptr);
         Tap(Send()->GetField(CIeumRequestSendScreen::ID_RELATION_TO));
@@ -87,9 +82,6 @@ protected:
         const std::vector<std::string> calls = ReceivedTargets();
         return !calls.empty() && calls.back() == "GET " + BuiltTarget(request);
     }
-
-    CIeumRequestArg m_requestArg;
-    CIeumSendArg m_sendArg;
 };
 
 TEST_F(IeumRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLater)

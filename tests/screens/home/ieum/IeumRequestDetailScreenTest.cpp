@@ -22,16 +22,14 @@ protected:
     void Open(const SMember& member, const char16_t* requester, const char16_t* requesterName, int flag)
     {
         LogInAs(member);
-        m_arg.Clear();
-        m_arg.m_kind = 49;
-        m_arg.m_requesterId = requester;
-        m_arg.m_requesterName = requesterName;
-        m_arg.m_ownName = u"나";
-        m_arg.m_requesterIeumName = u"동창";
-        m_arg.m_ownIeumName = u"동창";
-        m_arg.m_message = u"반가워요!";
-        m_arg.m_flag = flag;
-        Manager().OpenScreenClearHistory(new CIeumRequestDetailScreen, &m_arg);
+        Manager().OpenScreenClearHistory(NewIeumRequestDetailScreen({.requesterId = requester,
+                                                                     .requesterName = requesterName,
+                                                                     .ownName = u"나",
+                                                                     .requesterIeumName = u"동창",
+                                                                     .ownIeumName = u"동창",
+                                                                     .flag = flag,
+                                                                     .message = u"반가워요!"}),
+                                         nullptr);
         ASSERT_TRUE(WaitUntilSettled());
         ASSERT_NE(Detail(), nullptr);
     }
@@ -64,8 +62,6 @@ protected:
         request.SetIntParam3(change);
         return std::string(method) + " " + BuiltTarget(request);
     }
-
-    CIeumRequestArg m_arg;
 };
 
 TEST_F(IeumRequestDetail, ShowsTheRequest)

@@ -26,12 +26,8 @@ protected:
         CSettingsStore::GetInstance()->SetValue(u"UserName", u"김민지");
         ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr, EOpen::Alone));
         m_opener = TopPage();
-        m_arg.m_kind = 49;
-        m_arg.m_targetId = u"sora";
-        m_arg.m_targetName = u"한소라";
-        m_arg.m_confirm = 0;
-        m_arg.Clear();
-        Manager().OpenScreen(new CIeumRequestSendScreen, &m_arg);
+        Manager().OpenScreen(NewIeumRequestSendScreen({.targetId = u"sora", .targetName = u"한소라"}),
+                             nullptr);
         ASSERT_TRUE(WaitUntilSettled());
         ASSERT_NE(Send(), nullptr);
     }
@@ -60,7 +56,6 @@ protected:
         return field != nullptr ? field->GetModel()->GetPlaceholder().Str() : std::u16string();
     }
 
-    CIeumSendArg m_arg;
     CPage* m_opener = nullptr;
 };
 

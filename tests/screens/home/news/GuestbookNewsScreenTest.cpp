@@ -283,7 +283,7 @@ TEST_F(GuestbookNews, ABlogReplyOpensTheBlogGuestbookAndTheListComesOnReturn)
     EXPECT_EQ(newsLists(), lists);
     const auto* blogGuestbook = dynamic_cast<CBlogGuestbookScreen*>(TopPage());
     ASSERT_NE(blogGuestbook, nullptr);
-    EXPECT_EQ(blogGuestbook->GetArgKind(), NAVKIND_BLOG_GUESTBOOK_BY_ID);
+    EXPECT_EQ(blogGuestbook->GetArgKind(), NavKind(EBlogGuestbookKind::ById));
     EXPECT_EQ(blogGuestbook->GetOwnerId(), CString(u"ajunho"));
     EXPECT_TRUE(blogGuestbook->GetOwnerName().IsEmpty());
 
@@ -296,7 +296,8 @@ TEST_F(GuestbookNews, TheFriendsTabOpensTheFriendListAlone)
 {
     // The friend list is told it comes from the guestbook news.
     EXPECT_EQ(CGuestbookNewsScreen::kTabs.tabs[NEWS_TAB_FRIENDS].action, ETabAction::FriendList);
-    EXPECT_EQ(CGuestbookNewsScreen::kTabs.tabs[NEWS_TAB_FRIENDS].kind, NAVKIND_FROM_GUESTBOOK_NEWS);
+    EXPECT_EQ(CGuestbookNewsScreen::kTabs.tabs[NEWS_TAB_FRIENDS].kind,
+              NavKind(EIeumListKind::FromGuestbookNews));
     LogInAs(kMinji);
     ASSERT_NE(OpenNews<CGuestbookNewsScreen>(), nullptr);
     ASSERT_NO_FATAL_FAILURE(TapTab(CGuestbookNewsScreen::ID_TAB_BAR, NEWS_TAB_FRIENDS));

@@ -282,10 +282,8 @@ TEST_F(NewComments, AMainHomeThatDoesNotArriveIsToldAndTheCommentsStay)
 TEST_F(NewComments, TheOwnHomeTabHandsThePageOn)
 {
     LogInAs(kJunho);
-    CValueArg page;
-    page.m_kind = CNewCommentsScreen::kPageArgKind;
-    page.m_value = 1;
-    ASSERT_NE(OpenNews<CNewCommentsScreen>(&page), nullptr);
+    ASSERT_TRUE(OpenAndSettle(new CNewCommentsScreen({.page = 1}), nullptr, EOpen::Alone));
+    ASSERT_NE(dynamic_cast<CNewCommentsScreen*>(TopPage()), nullptr);
     ASSERT_NO_FATAL_FAILURE(TapTab(CNewCommentsScreen::ID_TAB_BAR, NEWS_TAB_OWN_PAGES));
     ExpectJunhosBlogOverTheNews(1);
 }

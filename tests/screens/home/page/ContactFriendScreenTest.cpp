@@ -292,10 +292,9 @@ TEST_F(ContactFriendScreen, OnlyAMemberNotYetAnIeumCanBeAskedForOne)
         Settle();
         auto* send = dynamic_cast<CIeumRequestSendScreen*>(TopPage());
         ASSERT_NE(send, nullptr);
-        EXPECT_EQ(send->GetArg().m_kind, NAVKIND_FROM_CONTACT);
-        EXPECT_EQ(send->GetArg().m_targetId, CString(item.owner));
-        EXPECT_EQ(send->GetArg().m_targetName, CString(item.name));
-        EXPECT_EQ(send->GetArg().m_confirm, 0);
+        EXPECT_EQ(send->GetOpening().targetId, CString(item.owner));
+        EXPECT_EQ(send->GetOpening().targetName, CString(item.name));
+        EXPECT_EQ(send->GetOpening().confirm, 0);
         Screenshot("contact-friend-ieum-request");
         Manager().GoBack(0, nullptr);
         Settle();

@@ -19,6 +19,7 @@
 
 #include "service/xml/HomeMainResult.h"
 
+#include "screens/common/ScreenFactory.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -546,7 +547,7 @@ const SKindCase kKinds[] = {
     {NAVKIND_BY_ID, &kMinji, u"", "GET /hmyd.svc/minji/main"},
     {NAVKIND_BY_ID, &kJunho, u"", "GET /hmyd.svc/ajunho/main"},
     {NAVKIND_FROM_CONTACT, &kMinji, u"", "GET /hmyd.svc/minji/main"},
-    {NAVKIND_HOME_OWN_WHEN_EMPTY, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
+    {NavKind(EHomeKind::OwnWhenEmpty), &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
     {NAVKIND_HOME_HAND_BACK, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
     {77, &kMinji, u"seoyeon", nullptr},
 };

@@ -5,7 +5,6 @@
 #include "screens/writing/WritingToolTest.h"
 
 #include "screens/writing/forms/InputResult.h"
-#include "screens/writing/pickers/DatePickArg.h"
 #include "screens/writing/pickers/DatePickResult.h"
 #include "screens/writing/pickers/DatePickerScreen.h"
 #include "ui/TitleBar.h"
@@ -81,20 +80,18 @@ protected:
     // Opens a picker over the receiver, from the day given (solar or lunar) or from none.
     CDatePickerScreen* Open(int hideSwitch, std::optional<SDay> start = std::nullopt, int lunar = 0)
     {
-        auto* picker = new CDatePickerScreen(hideSwitch);
-        picker->SetCaller(m_receiver);
-        CNavArg* argument = nullptr;
+        SDatePickOpening opening;
         if (start.has_value()) {
-            m_start.Clear();
             SYSTEMTIME time{};
             time.wYear = static_cast<WORD>(start->year);
             time.wMonth = static_cast<WORD>(start->month);
             time.wDay = static_cast<WORD>(start->day);
-            EXPECT_TRUE(m_start.m_date.SetSystemTime(time));
-            m_start.m_lunar = lunar;
-            argument = &m_start;
+            EXPECT_TRUE(opening.date.SetSystemTime(time));
+            opening.lunar = lunar;
         }
-        Manager().OpenScreen(picker, argument);
+        auto* picker = new CDatePickerScreen(hideSwitch, opening);
+        picker->SetCaller(m_receiver);
+        Manager().OpenScreen(picker, nullptr);
         Pump();
         EXPECT_EQ(Manager().GetTopScreen(), picker);
         return picker;
@@ -139,8 +136,6 @@ protected:
         Pump();
         Screenshot(name);
     }
-
-    CDatePickArg m_start;
 };
 
 TEST_F(DatePickerTest, OpensOnTodayAndHandsItBackChosen)
