@@ -5,6 +5,8 @@
 #include "app/MemoryHungryApps.h"
 #include "app/ProgramCommandLine.h"
 
+#include "screens/ProgramScreens.h"
+
 #include "shell/Application.h"
 #include "shell/CacheQueue.h"
 #include "shell/ImageResourceStore.h"
@@ -77,6 +79,7 @@ void ResetUrlCache()
 int WinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand)
 {
     InstallShellHost();
+    InstallScreenFactories();
     if (!CloseMemoryHungryApps()) {
         return 0;
     }

@@ -15,6 +15,7 @@
 // threads as the decoder has, the photos read from memory.
 #include "ui/harness/UiTestWindow.h"
 
+#include "screens/ProgramScreens.h"
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/BoardItemArg.h"
@@ -119,6 +120,7 @@ void PageThroughPicker(benchmark::State& state)
     GetDevice();
     platform::SetModulePath(kProgramModulePath);
     InstallShellHost();
+    InstallScreenFactories();
     if (!CImageResourceStore::GetInstance()->Open(ORIVO_RESOURCE_FILE)) {
         state.SkipWithError("the image resource file cannot be opened");
         return;

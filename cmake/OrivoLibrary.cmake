@@ -1,14 +1,21 @@
+# orivo_glob_sources(out dir...): every source and header under the folders (of the calling
+# CMakeLists.txt's folder), found again when a file is added or removed.
+function(orivo_glob_sources out)
+    set(sources)
+    foreach(dir IN LISTS ARGN)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS
+            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+        list(APPEND sources ${found})
+    endforeach()
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # orivo_add_library(name DIRS dir...) builds a static library from every source under the
 # given folders. A folder is one subsystem or one platform area, and a new class file joins
 # its library by being added to the folder.
 function(orivo_add_library name)
     cmake_parse_arguments(ARG "" "" "DIRS" ${ARGN})
-    set(sources)
-    foreach(dir IN LISTS ARG_DIRS)
-        file(GLOB_RECURSE found CONFIGURE_DEPENDS
-            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
-        list(APPEND sources ${found})
-    endforeach()
+    orivo_glob_sources(sources ${ARG_DIRS})
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PRIVATE orivo_warnings)
 endfunction()
@@ -41,42 +48,41 @@ function(orivo_classify_test_source source threaded helper)
     endif()
 endfunction()
 
-# orivo_add_test(name DIRS dir... LIBS lib...) builds one GoogleTest program from every test
-# source under the given folders (but those of ORIVO_TEST_SHARED_SOURCES, which object libraries
-# among LIBS bring) and registers its suites with ctest.
+# orivo_add_test(name DIRS dir... [EXCLUDE dir...] LIBS lib...) builds one GoogleTest program from
+# every test source under the given folders (but those under the EXCLUDE folders, which another
+# program builds, and those of ORIVO_TEST_SHARED_SOURCES, which object libraries among LIBS bring)
+# and registers its suites with ctest.
 #
 # Programs with a suite named ...Threads are part of the target orivo_threads_tests. The
 # ThreadSanitizer build runs only those suites: it builds that target, and there these programs
 # compile only the sources with such a suite and the helpers.
 function(orivo_add_test name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LIBS" ${ARGN})
     set(sources)
     set(threadedSources)
     set(hasThreads FALSE)
-    foreach(dir IN LISTS ARG_DIRS)
-        file(GLOB_RECURSE found CONFIGURE_DEPENDS
-            ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
-        foreach(source IN LISTS found)
-            if(source IN_LIST ORIVO_TEST_SHARED_SOURCES)
-                continue()
+    orivo_glob_sources(excluded ${ARG_EXCLUDE})
+    orivo_glob_sources(found ${ARG_DIRS})
+    foreach(source IN LISTS found)
+        if(source IN_LIST ORIVO_TEST_SHARED_SOURCES OR source IN_LIST excluded)
+            continue()
+        endif()
+        set(threaded FALSE)
+        set(helper TRUE)
+        if(source MATCHES "\\.cpp$")
+            orivo_classify_test_source(${source} threaded helper)
+            if(ORIVO_TSAN)
+                # A suite added to a source changes what this build compiles.
+                set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
             endif()
-            set(threaded FALSE)
-            set(helper TRUE)
-            if(source MATCHES "\\.cpp$")
-                orivo_classify_test_source(${source} threaded helper)
-                if(ORIVO_TSAN)
-                    # A suite added to a source changes what this build compiles.
-                    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
-                endif()
-            endif()
-            if(threaded)
-                set(hasThreads TRUE)
-            endif()
-            if(threaded OR helper)
-                list(APPEND threadedSources ${source})
-            endif()
-            list(APPEND sources ${source})
-        endforeach()
+        endif()
+        if(threaded)
+            set(hasThreads TRUE)
+        endif()
+        if(threaded OR helper)
+            list(APPEND threadedSources ${source})
+        endif()
+        list(APPEND sources ${source})
     endforeach()
     if(ORIVO_TSAN AND hasThreads)
         set(sources ${threadedSources})

@@ -98,6 +98,10 @@ CScreenManager::~CScreenManager()
 int CScreenManager::PostRequest(ENavigateCode code, CPage* screen, int count, CNavArg* argument,
                                 bool blockTop)
 {
+    // A screen factory that made no page (its screens not installed) opens nothing.
+    if (screen == nullptr && OwnsNewPage(code)) {
+        return 0;
+    }
     if (blockTop) {
         SetTopBlocked(1);
     }

@@ -23,7 +23,7 @@ constexpr SAnswerRow kMainIdAnswers[] = {
 
 } // namespace
 
-CPage* NewAlbumEntryScreen()
+CPage* CreateAlbumEntryScreen()
 {
     return new CAlbumEntryScreen;
 }

@@ -105,7 +105,7 @@ void CAlbumFolderScreen::ChooseFolder(std::intptr_t value)
     GetScreenManager()->GoBack(0, &m_answer);
 }
 
-CPage* NewAlbumFolderScreen()
+CPage* CreateAlbumFolderScreen()
 {
     return new CAlbumFolderScreen;
 }

@@ -416,7 +416,7 @@ int CAlbumListScreen::GetPlannedMenuRows() const
     return static_cast<int>(GetOwnerEntries().size()) + kClosingEntries;
 }
 
-CPage* NewAlbumListScreen()
+CPage* CreateAlbumListScreen()
 {
     return new CAlbumListScreen;
 }

@@ -465,7 +465,7 @@ void CDiaryItemScreen::OnLeadingMenuAction(int action)
     }
 }
 
-CPage* NewDiaryItemScreen(int mode)
+CPage* CreateDiaryItemScreen(int mode)
 {
     return new CDiaryItemScreen(mode);
 }

@@ -677,7 +677,7 @@ void CDiaryListScreen::OnLeadingMenuAction(int action)
     }
 }
 
-CPage* NewDiaryListScreen(int mode)
+CPage* CreateDiaryListScreen(int mode)
 {
     return new CDiaryListScreen(mode);
 }

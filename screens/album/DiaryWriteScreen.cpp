@@ -659,7 +659,7 @@ void CDiaryWriteScreen::AddPrivateRow(CVerticalPanel& panel)
     m_privateRow = row;
 }
 
-CPage* NewDiaryWriteScreen(int mode)
+CPage* CreateDiaryWriteScreen(int mode)
 {
     return new CDiaryWriteScreen(mode);
 }

@@ -608,7 +608,7 @@ void CGuestbookScreen::OpenOwnerContact()
     RequestHomeMain();
 }
 
-CPage* NewGuestbookScreen(int mode, int deleteMode)
+CPage* CreateGuestbookScreen(int mode, int deleteMode)
 {
     return new CGuestbookScreen(mode, deleteMode);
 }

@@ -686,7 +686,7 @@ bool CPhotoCommentsScreen::IsDeletableBy(const CString& writerId) const
     return IsOwnPage() || writerId == ReadSettingValue(u"TidOrivoMe");
 }
 
-CPage* NewPhotoCommentsScreen()
+CPage* CreatePhotoCommentsScreen()
 {
     return new CPhotoCommentsScreen;
 }

@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-CPage* NewPhotoDetailScreen(const CString& path, int kind)
+CPage* CreatePhotoDetailScreen(const CString& path, int kind)
 {
     return new CPhotoDetailScreen(path, kind);
 }

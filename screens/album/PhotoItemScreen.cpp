@@ -479,7 +479,7 @@ bool CPhotoItemScreen::IsOwnAlbum() const
     return m_ownerId == ReadSettingValue(u"TidOrivoMe");
 }
 
-CPage* NewPhotoItemScreen()
+CPage* CreatePhotoItemScreen()
 {
     return new CPhotoItemScreen;
 }

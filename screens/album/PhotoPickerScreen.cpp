@@ -20,7 +20,7 @@ constexpr const char16_t* kFilter = u"jpg";
 
 } // namespace
 
-CPage* NewPhotoPickerScreen(int depth)
+CPage* CreatePhotoPickerScreen(int depth)
 {
     return new CPhotoPickerScreen(depth);
 }

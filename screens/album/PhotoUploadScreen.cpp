@@ -536,7 +536,7 @@ void CPhotoUploadScreen::AddPrivateRow(CVerticalPanel& panel)
     panel.AppendChildWithGap(row, -1);
 }
 
-CPage* NewPhotoUploadScreen()
+CPage* CreatePhotoUploadScreen()
 {
     return new CPhotoUploadScreen;
 }

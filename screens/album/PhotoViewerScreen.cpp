@@ -27,7 +27,7 @@ constexpr SViewerButton kBottomButtons[] = {
 
 } // namespace
 
-CPage* NewPhotoViewerScreen()
+CPage* CreatePhotoViewerScreen()
 {
     return new CPhotoViewerScreen;
 }

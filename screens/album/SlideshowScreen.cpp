@@ -47,7 +47,7 @@ CString NumberText(int number)
 
 } // namespace
 
-CPage* NewSlideshowScreen()
+CPage* CreateSlideshowScreen()
 {
     return new CSlideshowScreen(GetAccelSensor());
 }

@@ -636,7 +636,7 @@ bool CBlogCommentsScreen::IsDeletableBy(const CString& writerId) const
     return IsOwnBlog() || writerId == ReadSettingValue(u"TidOrivoMe");
 }
 
-CPage* NewBlogCommentsScreen(int replyPermission)
+CPage* CreateBlogCommentsScreen(int replyPermission)
 {
     return new CBlogCommentsScreen(replyPermission);
 }

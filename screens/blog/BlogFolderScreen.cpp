@@ -78,7 +78,7 @@ void CBlogFolderScreen::ChooseFolder(std::intptr_t value)
     GetScreenManager()->GoBack(0, &m_answer);
 }
 
-CPage* NewBlogFolderScreen()
+CPage* CreateBlogFolderScreen()
 {
     return new CBlogFolderScreen;
 }

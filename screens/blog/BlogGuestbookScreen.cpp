@@ -649,7 +649,7 @@ void CBlogGuestbookScreen::OnLeadingBlogAction(int action)
     }
 }
 
-CPage* NewBlogGuestbookScreen(int mode, int deleteMode)
+CPage* CreateBlogGuestbookScreen(int mode, int deleteMode)
 {
     return new CBlogGuestbookScreen(mode, deleteMode);
 }

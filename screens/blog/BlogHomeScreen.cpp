@@ -295,7 +295,7 @@ void CBlogHomeScreen::OpenContact()
     OpenBlogProfile(m_homeArg, m_ownerId, m_ownerName, GetMain().hmyd_id);
 }
 
-CPage* NewBlogHomeScreen()
+CPage* CreateBlogHomeScreen()
 {
     return new CBlogHomeScreen;
 }

@@ -120,7 +120,7 @@ void CBlogMenuPickerScreen::HandBack(const CBlogMenuRecord* menu)
     GetScreenManager()->GoBack(0, &m_pickArg);
 }
 
-CPage* NewBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName)
+CPage* CreateBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName)
 {
     return new CBlogMenuPickerScreen(ownerId, currentMenuName);
 }

@@ -51,7 +51,7 @@ constexpr SViewerButton kTopButtons[] = {
 
 } // namespace
 
-CPage* NewBlogPhotoViewerScreen()
+CPage* CreateBlogPhotoViewerScreen()
 {
     return new CBlogPhotoViewerScreen;
 }

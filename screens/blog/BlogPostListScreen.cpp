@@ -457,7 +457,7 @@ CString CBlogPostListScreen::GetRowText(const CString& content)
     return content.IsEmpty() ? CString(kNoContent) : GetBodyText(content);
 }
 
-CPage* NewBlogPostListScreen()
+CPage* CreateBlogPostListScreen()
 {
     return new CBlogPostListScreen;
 }

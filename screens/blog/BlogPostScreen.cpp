@@ -446,7 +446,7 @@ void CBlogPostScreen::OnDeletedClosed(int /*result*/, void* link)
     }
 }
 
-CPage* NewBlogPostScreen()
+CPage* CreateBlogPostScreen()
 {
     return new CBlogPostScreen;
 }

@@ -207,7 +207,7 @@ void CBlogProfileScreen::OnOwnTab(int /*tab*/)
     GetBlogMenu().Open();
 }
 
-CPage* NewBlogProfileScreen()
+CPage* CreateBlogProfileScreen()
 {
     return new CBlogProfileScreen;
 }

@@ -68,7 +68,7 @@ const SBlogMenuLook CBlogThumbnailScreen::kMenuLook{
     .guide = COptionsMenu::EGuideEntry::Inert,
 };
 
-CPage* NewBlogThumbnailScreen()
+CPage* CreateBlogThumbnailScreen()
 {
     return new CBlogThumbnailScreen;
 }

@@ -499,7 +499,7 @@ void CBlogWriteScreen::TakeCameraPicture()
     ShowPhotoButtons();
 }
 
-CPage* NewBlogWriteScreen(const CString& ownerId, const CString& menuNo)
+CPage* CreateBlogWriteScreen(const CString& ownerId, const CString& menuNo)
 {
     return new CBlogWriteScreen(ownerId, menuNo);
 }

@@ -1,6 +1,7 @@
 // The screens one area of the program opens in another, each made by a function of its own: an
-// area includes the kit and the navigation arguments, never another area's screens. A screen's
-// own source file defines its function.
+// area includes the kit and the navigation arguments, never another area's screens. Each function
+// makes its screen through the table the program installs at start-up (ScreenFactoryTable.h), and
+// returns null before it is installed.
 //
 // Each returns a new page for the navigation manager (OpenScreen and the like), which owns it
 // from then on.

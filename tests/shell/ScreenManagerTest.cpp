@@ -407,6 +407,33 @@ TEST_F(ScreenManagerTest, RequestsBlockTheTopPageAndRaiseTheBusyCountUntilTheTra
     }
 }
 
+// A screen factory that made no page (its screens not installed) hands the manager null: the
+// request opens nothing and leaves the top page usable.
+TEST_F(ScreenManagerTest, ARequestWithoutAPageOpensNothingAndLeavesThePageUsable)
+{
+    Open("A");
+    CPage* a = Manager().GetTopScreen();
+    struct CCase
+    {
+        const char* request;
+        std::function<int()> make;
+    };
+    const CCase cases[] = {
+        {"open", [&] { return Manager().OpenScreen(nullptr, nullptr); }},
+        {"clear", [&] { return Manager().OpenScreenClearHistory(nullptr, nullptr); }},
+        {"replace", [&] { return Manager().ReplaceTopScreen(nullptr, nullptr); }},
+        {"overlay", [&] { return Manager().OpenOverlay(nullptr, nullptr); }},
+    };
+    for (const CCase& item : cases) {
+        EXPECT_EQ(item.make(), 0) << item.request;
+        EXPECT_EQ(a->m_inputBlocked, 0) << item.request;
+        EXPECT_EQ(GetBusyCount(), 0) << item.request;
+        Pump();
+        EXPECT_EQ(Shown(), Names{"A"}) << item.request;
+        EXPECT_EQ(Manager().GetTopScreen(), a) << item.request;
+    }
+}
+
 TEST_F(ScreenManagerTest, TwoRequestsBeforeTheFirstMessageEachOpenTheirOwnScreen)
 {
     Open("A");

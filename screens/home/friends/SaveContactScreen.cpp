@@ -103,7 +103,7 @@ void CSaveContactScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a
     m_form.OnCommand(sender, code);
 }
 
-CPage* NewSaveContactScreen()
+CPage* CreateSaveContactScreen()
 {
     return new CSaveContactScreen;
 }

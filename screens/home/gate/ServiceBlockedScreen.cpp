@@ -62,7 +62,7 @@ void CServiceBlockedScreen::OnCommand(CControl* sender, int /*code*/, std::intpt
     }
 }
 
-CPage* NewServiceBlockedScreen()
+CPage* CreateServiceBlockedScreen()
 {
     return new CServiceBlockedScreen;
 }

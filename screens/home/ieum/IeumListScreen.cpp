@@ -569,7 +569,7 @@ void CIeumListScreen::OnInputPanelHidden()
     }
 }
 
-CPage* NewIeumListScreen()
+CPage* CreateIeumListScreen()
 {
     return new CIeumListScreen;
 }

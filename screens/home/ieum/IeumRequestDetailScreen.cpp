@@ -198,7 +198,7 @@ void CIeumRequestDetailScreen::OnCommand(CControl* sender, int /*code*/, std::in
     }
 }
 
-CPage* NewIeumRequestDetailScreen(SIeumRequestOpening opening)
+CPage* CreateIeumRequestDetailScreen(SIeumRequestOpening opening)
 {
     return new CIeumRequestDetailScreen(std::move(opening));
 }

@@ -227,7 +227,7 @@ void CIeumRequestSendScreen::SendRequest()
     m_calls.Submit(m_request, kSendAnswers, &CIeumRequestSendScreen::OnSent);
 }
 
-CPage* NewIeumRequestSendScreen(SIeumSendOpening opening)
+CPage* CreateIeumRequestSendScreen(SIeumSendOpening opening)
 {
     return new CIeumRequestSendScreen(std::move(opening));
 }

@@ -193,7 +193,7 @@ void CAboutScreen::OnDownloadQuestionClosed(int result, void* link)
                                    nullptr);
 }
 
-CPage* NewAboutScreen(const CString& appId)
+CPage* CreateAboutScreen(const CString& appId)
 {
     return new CAboutScreen(appId);
 }

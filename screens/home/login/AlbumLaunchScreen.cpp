@@ -8,7 +8,7 @@
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 
-CPage* NewAlbumLaunchScreen()
+CPage* CreateAlbumLaunchScreen()
 {
     return new CAlbumLaunchScreen;
 }

@@ -300,7 +300,7 @@ int CStartScreen::RouteDeepLink()
     return 1;
 }
 
-CPage* NewStartScreen(int autoLogin, const CString& commandLine)
+CPage* CreateStartScreen(int autoLogin, const CString& commandLine)
 {
     return new CStartScreen(autoLogin, commandLine);
 }

@@ -466,7 +466,7 @@ void CUpdateScreen::OpenPackage()
     ShellOpen(path.GetString(), nullptr, path.GetString(), kShowNormal);
 }
 
-CPage* NewUpdateScreen(int launchMode, const CString& text)
+CPage* CreateUpdateScreen(int launchMode, const CString& text)
 {
     return new CUpdateScreen(launchMode, text.GetString(), nullptr);
 }

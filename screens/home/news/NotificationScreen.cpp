@@ -393,7 +393,7 @@ void CNotificationScreen::OpenRequestDetail(int index)
         nullptr);
 }
 
-CPage* NewNotificationScreen()
+CPage* CreateNotificationScreen()
 {
     return new CNotificationScreen;
 }

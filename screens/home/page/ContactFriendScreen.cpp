@@ -228,7 +228,7 @@ void CContactFriendScreen::OnMenuAction(int action)
     }
 }
 
-CPage* NewContactFriendScreen()
+CPage* CreateContactFriendScreen()
 {
     return new CContactFriendScreen;
 }

@@ -121,7 +121,7 @@ void CHomeChoiceScreen::OnOwnTab(int /*tab*/)
     ShowMessageBox(nullptr, nullptr, GetInfoText().GetString(), nullptr, MSGBOX_BUTTONS_OK);
 }
 
-CPage* NewHomeChoiceScreen()
+CPage* CreateHomeChoiceScreen()
 {
     return new CHomeChoiceScreen;
 }

@@ -316,7 +316,7 @@ void CHomeScreen::OnOwnTab(int /*tab*/)
     }
 }
 
-CPage* NewHomeScreen()
+CPage* CreateHomeScreen()
 {
     return new CHomeScreen;
 }

@@ -320,7 +320,7 @@ void CComposeViewScreen::GoBackWith(CNavArg* result)
     GetScreenManager()->GoBack(m_openedFromTouchContent != 0 ? 1 : 0, result);
 }
 
-CPage* NewComposeViewScreen()
+CPage* CreateComposeViewScreen()
 {
     return new CComposeViewScreen;
 }

@@ -190,7 +190,7 @@ CString CPhotoDecorateScreen::SaveDrawing()
     return SaveTemporaryJpeg(drawing);
 }
 
-CPage* NewPhotoDecorateScreen(CImage* photo)
+CPage* CreatePhotoDecorateScreen(CImage* photo)
 {
     return new CPhotoDecorateScreen(photo);
 }

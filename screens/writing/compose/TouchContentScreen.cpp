@@ -81,7 +81,7 @@ void CTouchContentScreen::OnCommand(CControl* sender, int code, std::intptr_t /*
     }
 }
 
-CPage* NewTouchContentScreen()
+CPage* CreateTouchContentScreen()
 {
     return new CTouchContentScreen;
 }

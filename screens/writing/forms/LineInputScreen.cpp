@@ -61,8 +61,8 @@ void CLineInputScreen::OnActivate(bool active)
     PutInitialText(&m_lineField);
 }
 
-CPage* NewLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
-                          int maxChars, int secretOption, int textRequired)
+CPage* CreateLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
+                             LPCWSTR initialText, int maxChars, int secretOption, int textRequired)
 {
     return new CLineInputScreen(caller, title, singleLine, inputMode, initialText, maxChars, secretOption,
                                 textRequired);

@@ -175,8 +175,8 @@ void CTextInputScreen::PlaceForInputPanel(bool shown)
     RedrawNow();
 }
 
-CPage* NewTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
-                          int maxChars, int secretOption, int textRequired)
+CPage* CreateTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
+                             LPCWSTR initialText, int maxChars, int secretOption, int textRequired)
 {
     return new CTextInputScreen(caller, title, singleLine, inputMode, initialText, maxChars, secretOption,
                                 textRequired);

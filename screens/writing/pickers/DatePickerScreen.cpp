@@ -247,7 +247,7 @@ void CDatePickerScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*
     }
 }
 
-CPage* NewDatePickerScreen(int hideSwitch, SDatePickOpening opening)
+CPage* CreateDatePickerScreen(int hideSwitch, SDatePickOpening opening)
 {
     return new CDatePickerScreen(hideSwitch, std::move(opening));
 }
