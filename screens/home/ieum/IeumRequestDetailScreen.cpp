@@ -100,7 +100,8 @@ void CIeumRequestDetailScreen::AddButton(int id, int x, int y, int width, int he
     AddChild(button);
 }
 
-void CIeumRequestDetailScreen::Send(CIeumRelationRequest& request, void (CIeumRequestDetailScreen::*answered)())
+void CIeumRequestDetailScreen::Send(CIeumRelationRequest& request,
+                                    void (CIeumRequestDetailScreen::*answered)())
 {
     request.SetMyMemberId(ReadSettingValue(u"TidOrivoMe").GetString());
     request.SetOtherMemberId(GetOpening().requesterId.GetString());
