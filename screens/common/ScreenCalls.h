@@ -81,9 +81,9 @@ enum class EMemberKey
 // button's result (in place of IAnswerReceiver::OnAnswerBoxClosed).
 struct SCallHooks
 {
-    std::function<void(CApiRequest& request, EAnswerStep step)> answered;
-    std::function<void()> arrived;
-    std::function<void(int result)> boxClosed;
+    std::function<void(CApiRequest& request, EAnswerStep step)> answered{};
+    std::function<void()> arrived{};
+    std::function<void(int result)> boxClosed{};
 };
 
 // What CScreenCalls does whatever its screen's type.

@@ -62,12 +62,12 @@ CPage* NewIeumRequestDetailScreen(SIeumRequestOpening opening);
 // message entered on the entry page.
 struct SIeumSendOpening
 {
-    CString targetId;
-    CString targetName;
-    int confirm = 0;      // 0 entry mode, otherwise confirm mode
-    CString relationTo;   // the name for the member asked ("relation_to")
-    CString relationFrom; // the name for oneself ("relation_from")
-    CString message;      // "content"
+    CString targetId{};
+    CString targetName{};
+    int confirm = 0;        // 0 entry mode, otherwise confirm mode
+    CString relationTo{};   // the name for the member asked ("relation_to")
+    CString relationFrom{}; // the name for oneself ("relation_from")
+    CString message{};      // "content"
 };
 CPage* NewIeumRequestSendScreen(SIeumSendOpening opening);
 
