@@ -116,8 +116,8 @@ set(ORIVO_BATCH_CASES 8)
 set(ORIVO_CASE_TIMEOUT 300)
 
 # Registers a ctest entry per test suite of the program (cmake/OrivoTestSuites.cmake), listed
-# when ctest runs and the program is newer than the list. Tests that do not make a device root of
-# their own use one in the build tree, never the user's device.
+# when ctest runs and the program (or the lister) is newer than the list. Tests that do not make a
+# device root of their own use one in the build tree, never the user's device.
 function(orivo_register_test_suites name)
     set(program $<TARGET_FILE:${name}>)
     set(entries ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
@@ -128,7 +128,8 @@ function(orivo_register_test_suites name)
 "if(EXISTS [==[${program}]==])
     if(NOT EXISTS [==[${entries}]==] OR
        NOT [==[${entries}]==] IS_NEWER_THAN [==[${program}]==] OR
-       NOT [==[${entries}]==] IS_NEWER_THAN \${CMAKE_CURRENT_LIST_FILE})
+       NOT [==[${entries}]==] IS_NEWER_THAN \${CMAKE_CURRENT_LIST_FILE} OR
+       NOT [==[${entries}]==] IS_NEWER_THAN [==[${PROJECT_SOURCE_DIR}/cmake/OrivoTestSuites.cmake]==])
         set(ORIVO_PROGRAM [==[${program}]==])
         set(ORIVO_WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
         set(ORIVO_ENVIRONMENT [==[${environment}]==])

@@ -49,8 +49,16 @@ set(entries "# Made by cmake/OrivoTestSuites.cmake from ${ORIVO_PROGRAM}.\n")
 set(serial_suites RealInputMethodSdl RealInputMethodKeysSdl RealInputMethodSlowEngineSdl RealInputMethodFirstKeySdl
     KoreanTypingJourney)
 
+# What any entry may take at least: a long single case (ten thousand rows, say) that takes a
+# minute or two on an idle machine takes several on two cores shared with other busy processes, and
+# a slow machine makes a test slower, never red. The budget is there to end a hung case.
+set(entry_timeout_floor 900)
+
 function(orivo_add_entry name filter count)
     math(EXPR timeout "${ORIVO_CASE_TIMEOUT} * ${count}")
+    if(timeout LESS entry_timeout_floor)
+        set(timeout ${entry_timeout_floor})
+    endif()
     set(serial "")
     list(FIND serial_suites "${name}" serial_index)
     if(serial_index GREATER -1)
