@@ -414,8 +414,7 @@ void CDiaryWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, s
         break;
     case ID_HANDWRITING_PICTURE:
         m_pending = CHILD_HANDWRITING;
-        m_handwritingArg.m_path = m_handwritingPath;
-        GetScreenManager()->OpenScreen(NewTouchContentScreen(), &m_handwritingArg);
+        GetScreenManager()->OpenScreen(NewTouchContentScreen({m_handwritingPath}), nullptr);
         break;
     case ID_FOLDER_ROW:
         // The row reports a tap once: the first one opens the folders.

@@ -152,7 +152,6 @@ private:
     CBoardListArg m_listArg;
     CBoardItemArg m_pickerArg;
     CPhotoPathArg m_photoArg;
-    CPicturePathArg m_handwritingArg;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CDiaryWriteScreen> m_calls{*this};

@@ -219,9 +219,10 @@ CPage* NewAlbumFolderScreen()
     return MakeScreen(&SScreenFactories::newAlbumFolderScreen, u"NewAlbumFolderScreen");
 }
 
-CPage* NewPhotoDecorateScreen(CImage* photo)
+CPage* NewPhotoDecorateScreen(SPhotoDecorateOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newPhotoDecorateScreen, u"NewPhotoDecorateScreen", photo);
+    return MakeScreen(&SScreenFactories::newPhotoDecorateScreen, u"NewPhotoDecorateScreen",
+                      std::move(opening));
 }
 
 CPage* NewDiaryWriteScreen(int mode)
@@ -240,9 +241,9 @@ CPage* NewComposeViewScreen()
     return MakeScreen(&SScreenFactories::newComposeViewScreen, u"NewComposeViewScreen");
 }
 
-CPage* NewTouchContentScreen()
+CPage* NewTouchContentScreen(STouchContentOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newTouchContentScreen, u"NewTouchContentScreen");
+    return MakeScreen(&SScreenFactories::newTouchContentScreen, u"NewTouchContentScreen", std::move(opening));
 }
 
 CPage* NewPhotoViewerScreen()

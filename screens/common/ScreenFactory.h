@@ -194,7 +194,13 @@ CPage* NewBlogFolderScreen();
 CPage* NewBlogPhotoViewerScreen();
 CPage* NewBlogWriteScreen(const CString& ownerId, const CString& menuNo);
 CPage* NewAlbumFolderScreen();
-CPage* NewPhotoDecorateScreen(CImage* photo);
+// The photo the decorator draws over: its picture (the opener's, not owned; may be null) and path.
+struct SPhotoDecorateOpening
+{
+    CImage* photo = nullptr;
+    CString photoPath;
+};
+CPage* NewPhotoDecorateScreen(SPhotoDecorateOpening opening);
 // The diary write screen opened by the diary list with its owner.
 enum class EDiaryWriteKind : int
 {
@@ -209,7 +215,12 @@ struct SDatePickOpening
 };
 CPage* NewDatePickerScreen(int hideSwitch, SDatePickOpening opening = {});
 CPage* NewComposeViewScreen();
-CPage* NewTouchContentScreen();
+// The content picture the touch content screen shows (the composer's JPEG).
+struct STouchContentOpening
+{
+    CString picturePath;
+};
+CPage* NewTouchContentScreen(STouchContentOpening opening);
 // The whole-screen photo views. The full-screen viewer shows the picture of a CPictureArg (the
 // opener keeps it) and hands back a CBoardItemArg of kind NAVKIND_VIEWER_CLOSED; the slideshow is
 // opened with the photo item's CBoardItemArg (kind ESlideshowKind::FromPhoto) and hands the

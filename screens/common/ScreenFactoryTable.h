@@ -15,6 +15,8 @@ class CScreen;
 struct SDatePickOpening;
 struct SIeumRequestOpening;
 struct SIeumSendOpening;
+struct SPhotoDecorateOpening;
+struct STouchContentOpening;
 
 template <typename... Params>
 using ScreenMaker = CPage* (*)(Params...);
@@ -39,10 +41,10 @@ struct SScreenFactories
     // The writing tools (screens/writing).
     ScreenMaker<CScreen*, LPCWSTR, int, int, LPCWSTR, int, int, int> newTextInputScreen = nullptr;
     ScreenMaker<CScreen*, LPCWSTR, int, int, LPCWSTR, int, int, int> newLineInputScreen = nullptr;
-    ScreenMaker<CImage*> newPhotoDecorateScreen = nullptr;
+    ScreenMaker<SPhotoDecorateOpening> newPhotoDecorateScreen = nullptr;
     ScreenMaker<int, SDatePickOpening> newDatePickerScreen = nullptr;
     ScreenMaker<> newComposeViewScreen = nullptr;
-    ScreenMaker<> newTouchContentScreen = nullptr;
+    ScreenMaker<STouchContentOpening> newTouchContentScreen = nullptr;
 
     // The guestbook, diary and album screens (screens/album).
     ScreenMaker<int, int> newGuestbookScreen = nullptr;

@@ -9,15 +9,17 @@ class CPage;
 class CScreen;
 struct SScreenFactories;
 struct SDatePickOpening;
+struct SPhotoDecorateOpening;
+struct STouchContentOpening;
 
 CPage* CreateTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
                              LPCWSTR initialText, int maxChars, int secretOption, int textRequired);
 CPage* CreateLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
                              LPCWSTR initialText, int maxChars, int secretOption, int textRequired);
-CPage* CreatePhotoDecorateScreen(CImage* photo);
+CPage* CreatePhotoDecorateScreen(SPhotoDecorateOpening opening);
 CPage* CreateDatePickerScreen(int hideSwitch, SDatePickOpening opening);
 CPage* CreateComposeViewScreen();
-CPage* CreateTouchContentScreen();
+CPage* CreateTouchContentScreen(STouchContentOpening opening);
 
 // Fills the table's entries of this area's screens.
 void AddWritingScreenFactories(SScreenFactories& factories);

@@ -3,6 +3,7 @@
 #include "screens/common/ScreenFactory.h"
 
 #include "screens/writing/ToolTabs.h"
+#include "screens/writing/compose/ComposeRecordArg.h"
 #include "screens/writing/compose/ComposeWriteScreen.h"
 #include "screens/writing/pickers/BackgroundArg.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
@@ -12,7 +13,6 @@
 #include "screens/writing/pickers/StickerPicker.h"
 
 #include "shell/Application.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "shell/TemporaryJpeg.h"
 #include "ui/ButtonImages.h"
@@ -71,6 +71,9 @@ CImage* PageImage(int id)
 
 } // namespace
 
+CComposeViewScreen::CComposeViewScreen(SComposeViewOpening opening) : CTypedOpening(opening)
+{}
+
 CComposeViewScreen::~CComposeViewScreen()
 {
     Release();
@@ -93,49 +96,58 @@ void CComposeViewScreen::Release()
 
 void CComposeViewScreen::OnArgs(CNavArg* argument)
 {
-    if (!ApplyChildResult(argument)) {
+    m_writtenPage.reset();
+    m_stickerChosen = false;
+    m_albumOpened = false;
+    if (const SComposeViewOpening* opening = TakeOpening()) {
+        m_openedFromTouchContent = opening->kind == EComposeViewKind::FromTouchContent ? 1 : 0;
+    } else {
+        m_results.Deliver(argument);
+    }
+    if (m_albumOpened) {
         return;
     }
     BuildPage();
-    FillContent(argument);
+    FillContent();
     UpdateUndoButtons();
     GetScreenManager()->CompleteTransition();
 }
 
-bool CComposeViewScreen::ApplyChildResult(CNavArg* argument)
+void CComposeViewScreen::TakeBackground(const CBackgroundArg& background)
 {
-    if (argument == nullptr) {
-        return true;
+    if (background.m_type == BACKGROUND_CHOICE_PHOTO) {
+        m_albumOpened = true;
+        GetScreenManager()->CompleteTransition();
+        m_results.OpenForResult<CPickedPhotosArg>(
+            new CPhoneAlbumPicker(SPhoneAlbumPickerOpening{}),
+            [this](const CPickedPhotosArg& photos) { TakePhotos(photos); });
+        return;
     }
-    if (argument->m_kind == NAVKIND_FROM_TOUCH_CONTENT) {
-        m_openedFromTouchContent = 1;
-        return true;
+    if (background.m_number >= 1 && background.m_number <= kBackgroundCount) {
+        m_backgroundIndex = background.m_number - 1;
+        m_photoBackground = 0;
     }
-    if (m_pendingChild == COMPOSE_CHILD_BACKGROUND) {
-        const auto* background = dynamic_cast<const CBackgroundArg*>(argument);
-        if (background != nullptr && background->m_type == BACKGROUND_CHOICE_PHOTO) {
-            m_pendingChild = COMPOSE_CHILD_ALBUM;
-            GetScreenManager()->CompleteTransition();
-            GetScreenManager()->OpenScreen(new CPhoneAlbumPicker(0, 0, NAVKIND_NONE), nullptr);
-            return false;
-        }
-        if (background != nullptr && background->m_number >= 1 && background->m_number <= kBackgroundCount) {
-            m_backgroundIndex = background->m_number - 1;
-            m_photoBackground = 0;
-        }
-    } else if (m_pendingChild == COMPOSE_CHILD_STICKER) {
-        const auto* sticker = dynamic_cast<const CStickerChoiceArg*>(argument);
-        if (sticker != nullptr && sticker->m_number >= 1 && sticker->m_number <= kStickerCount) {
-            m_stickerIndex = sticker->m_number - 1;
-        }
-    } else if (m_pendingChild == COMPOSE_CHILD_ALBUM) {
-        const auto* photos = dynamic_cast<const CPickedPhotosArg*>(argument);
-        if (photos != nullptr && photos->m_paths.GetSize() > 0) {
-            m_photo.LoadFile(CImageFileName(photos->m_paths[0]));
-            m_photoBackground = 1;
-        }
+}
+
+void CComposeViewScreen::TakePhotos(const CPickedPhotosArg& photos)
+{
+    if (photos.m_paths.GetSize() > 0) {
+        m_photo.LoadFile(CImageFileName(photos.m_paths[0]));
+        m_photoBackground = 1;
     }
-    return true;
+}
+
+void CComposeViewScreen::TakeSticker(const CStickerChoiceArg& sticker)
+{
+    if (sticker.m_number >= 1 && sticker.m_number <= kStickerCount) {
+        m_stickerIndex = sticker.m_number - 1;
+    }
+    m_stickerChosen = true;
+}
+
+void CComposeViewScreen::TakeWrittenPage(const CComposeRecordArg& written)
+{
+    m_writtenPage = written.m_record;
 }
 
 void CComposeViewScreen::BuildPage()
@@ -178,19 +190,17 @@ void CComposeViewScreen::AddTextArea()
     m_panel->AppendChild(&m_textArea);
 }
 
-void CComposeViewScreen::FillContent(CNavArg* argument)
+void CComposeViewScreen::FillContent()
 {
-    const auto* written = dynamic_cast<const CComposeRecordArg*>(argument);
-    if (m_pendingChild == COMPOSE_CHILD_WRITE && written != nullptr &&
-        m_textArea.ReadRecord(written->m_record.data(), static_cast<int>(written->m_record.size()))) {
+    if (m_writtenPage.has_value() &&
+        m_textArea.ReadRecord(m_writtenPage->data(), static_cast<int>(m_writtenPage->size()))) {
         m_textArea.ClearHistory();
         return;
     }
     if (m_hasSnapshot) {
-        m_textArea.ReadRecord(m_snapshot.m_record.data(), static_cast<int>(m_snapshot.m_record.size()));
+        m_textArea.ReadRecord(m_snapshot.data(), static_cast<int>(m_snapshot.size()));
     }
-    if (m_pendingChild == COMPOSE_CHILD_STICKER &&
-        dynamic_cast<const CStickerChoiceArg*>(argument) != nullptr) {
+    if (m_stickerChosen) {
         const int number = m_stickerIndex + 1;
         m_textArea.AddSticker(GetSourceImage(GetStickerPageId(number), kUndecodedColor),
                               GetStickerPageId(number));
@@ -249,9 +259,13 @@ void CComposeViewScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
         m_textArea.Redo();
         UpdateUndoButtons();
     } else if (sender == m_backgroundButton) {
-        OpenChild(COMPOSE_CHILD_BACKGROUND, new CBackgroundPicker, nullptr);
+        TakeSnapshot();
+        m_results.OpenForResult<CBackgroundArg>(
+            new CBackgroundPicker, [this](const CBackgroundArg& background) { TakeBackground(background); });
     } else if (sender == m_stickerButton) {
-        OpenChild(COMPOSE_CHILD_STICKER, new CStickerPicker, nullptr);
+        TakeSnapshot();
+        m_results.OpenForResult<CStickerChoiceArg>(
+            new CStickerPicker, [this](const CStickerChoiceArg& sticker) { TakeSticker(sticker); });
     }
 }
 
@@ -280,7 +294,10 @@ void CComposeViewScreen::OnTab(int index)
         m_textArea.InsertLineBreak();
         break;
     case TAB_WRITE:
-        OpenChild(COMPOSE_CHILD_WRITE, new CComposeWriteScreen, &m_snapshot);
+        TakeSnapshot();
+        m_results.OpenForResult<CComposeRecordArg>(
+            new CComposeWriteScreen(SComposeWriteOpening{m_snapshot}),
+            [this](const CComposeRecordArg& written) { TakeWrittenPage(written); });
         break;
     default:
         return;
@@ -288,17 +305,10 @@ void CComposeViewScreen::OnTab(int index)
     UpdateUndoButtons();
 }
 
-void CComposeViewScreen::OpenChild(int child, CPage* screen, CNavArg* argument)
-{
-    m_pendingChild = child;
-    TakeSnapshot();
-    GetScreenManager()->OpenScreen(screen, argument);
-}
-
 void CComposeViewScreen::TakeSnapshot()
 {
-    m_snapshot.m_record.assign(static_cast<size_t>(m_textArea.GetRecordSize()), 0);
-    m_textArea.WriteRecord(m_snapshot.m_record.data());
+    m_snapshot.assign(static_cast<size_t>(m_textArea.GetRecordSize()), 0);
+    m_textArea.WriteRecord(m_snapshot.data());
     m_hasSnapshot = true;
 }
 

@@ -6,15 +6,15 @@
 // and hands its path back; the left one hands back nothing.
 //
 // Every opening and every return from a child screen builds the page again. What must outlive a
-// child screen is kept in members: the background, the photo, the sticker chosen, which child was
-// opened last (it says how the child's result is read) and a snapshot of the page's content
-// record, taken before each child is opened and read back on the return. The text area's edit
+// child screen is kept in members: the background, the photo, the sticker chosen and a snapshot of
+// the page's content record, taken before each child is opened and read back on the return; each
+// child's result goes to the function named when it was opened. The text area's edit
 // history stays across children; the page the write mode hands back replaces the content and
 // clears that history.
 #pragma once
 
-#include "screens/writing/compose/ComposeChild.h"
-#include "screens/writing/compose/ComposeRecordArg.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/writing/compose/PicturePathArg.h"
 
 #include "ui/ControlList.h"
@@ -23,13 +23,32 @@
 #include "ui/Screen.h"
 #include "ui/compose/ComposeTextArea.h"
 
+#include <optional>
+#include <vector>
+
+class CBackgroundArg;
+class CComposeRecordArg;
 class CImageButton;
+class CPickedPhotosArg;
 class CScrollView;
+class CStickerChoiceArg;
 class CTabBar;
 class CTitleBar;
 class CVerticalPanel;
 
-class CComposeViewScreen : public CScreen
+// Who opened the view: a write form, or the touch content screen (the result then skips that
+// screen on its way back).
+enum class EComposeViewKind : int
+{
+    FromWriteForm = 0,
+    FromTouchContent = 500,
+};
+struct SComposeViewOpening
+{
+    EComposeViewKind kind = EComposeViewKind::FromWriteForm;
+};
+
+class CComposeViewScreen : public CScreen, public CTypedOpening<SComposeViewOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -51,14 +70,13 @@ public:
         TAB_WRITE = 4,
     };
 
-    CComposeViewScreen() = default;
+    explicit CComposeViewScreen(SComposeViewOpening opening = {});
     ~CComposeViewScreen() override;
 
     void Release() override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // Null, the touch content screen's opening (kind NAVKIND_FROM_TOUCH_CONTENT: the result then
-    // skips that screen), or the result of the child opened last: a CBackgroundArg, a
-    // CPickedPhotosArg, a CStickerChoiceArg or a CComposeRecordArg.
+    // The opening, or the result of the child opened last: a CBackgroundArg, a CPickedPhotosArg,
+    // a CStickerChoiceArg or a CComposeRecordArg.
     void OnArgs(CNavArg* argument) override;
 
     CComposeTextArea& GetTextArea() { return m_textArea; }
@@ -67,27 +85,31 @@ public:
     CScrollView* GetScrollView() const { return m_scrollView; }
     CImageButton* GetUndoButton() const { return m_undoButton; }
     CImageButton* GetRedoButton() const { return m_redoButton; }
-    int GetPendingChild() const { return m_pendingChild; }
+    // A child is open and its result awaited.
+    bool IsAwaitingChild() const { return m_results.IsWaiting(); }
     int GetBackgroundIndex() const { return m_backgroundIndex; }
     bool HasPhotoBackground() const { return m_photoBackground != 0; }
     // The path of the picture written by the last confirmation, empty before one.
     const CString& GetSavedPath() const { return m_result.m_path; }
 
 private:
-    // Reads the result of the child opened last; false when it opened another screen instead, and
-    // the page is not built.
-    bool ApplyChildResult(CNavArg* argument);
+    // The children's results, read before the page is built again. A photo background chosen
+    // opens the phone album instead, and the page is not built.
+    void TakeBackground(const CBackgroundArg& background);
+    void TakePhotos(const CPickedPhotosArg& photos);
+    void TakeSticker(const CStickerChoiceArg& sticker);
+    void TakeWrittenPage(const CComposeRecordArg& written);
     void BuildPage();
     void AddTextArea();
-    void FillContent(CNavArg* argument);
+    void FillContent();
     void AddButtons();
     void AddTabBar();
     void UpdateUndoButtons();
     void OnTab(int index);
     void OnTitleBar(int code);
     void SavePicture();
+    // Taken before each child is opened.
     void TakeSnapshot();
-    void OpenChild(int child, CPage* screen, CNavArg* argument);
     // Back to the opener (past the touch content screen when it opened this one).
     void GoBackWith(CNavArg* result);
 
@@ -100,15 +122,19 @@ private:
     CImageButton* m_redoButton = nullptr;       // not owned: in the owned controls
     CImageButton* m_backgroundButton = nullptr; // not owned: in the owned controls
     CImageButton* m_stickerButton = nullptr;    // not owned: in the owned controls
-    int m_pendingChild = COMPOSE_CHILD_NONE;    // EComposeChild; never reset
-    int m_backgroundIndex = 0;                  // 0-based, into the page backgrounds
-    int m_photoBackground = 0;                  // 1: the photo is the page background
+    CScreenResults m_results;
+    int m_backgroundIndex = 0; // 0-based, into the page backgrounds
+    int m_photoBackground = 0; // 1: the photo is the page background
     CImage m_photo;
     int m_openedFromTouchContent = 0;
-    CComposeRecordArg m_snapshot; // the page while a child is open; the write mode's argument
+    std::vector<BYTE> m_snapshot; // the page while a child is open; the write mode's opening
     bool m_hasSnapshot = false;
     CComposeTextArea m_textArea;
     CNoticeHelper m_notices;
     CPicturePathArg m_result; // the picture written by the last confirmation, handed back
     int m_stickerIndex = 0;   // 0-based, the sticker chosen last
+    // What the child that just returned handed back, for the page built on the return.
+    std::optional<std::vector<BYTE>> m_writtenPage;
+    bool m_stickerChosen = false;
+    bool m_albumOpened = false;
 };

@@ -57,7 +57,7 @@ int GetHeightOf(const RECT& rect)
 
 } // namespace
 
-void CComposeWriteScreen::OnArgs(CNavArg* argument)
+void CComposeWriteScreen::OnArgs(CNavArg* /*argument*/)
 {
     AddTitleBar();
     AddPageView();
@@ -69,9 +69,8 @@ void CComposeWriteScreen::OnArgs(CNavArg* argument)
     AddToolPanel();
     AddKeyBar();
     // A page that cannot be read is left out: the member starts on an empty page.
-    if (const auto* page = dynamic_cast<CComposeRecordArg*>(argument);
-        page != nullptr && !page->m_record.empty()) {
-        m_textArea.ReadRecord(page->m_record.data(), static_cast<int>(page->m_record.size()));
+    if (const SComposeWriteOpening* opening = TakeOpening(); opening != nullptr && !opening->page.empty()) {
+        m_textArea.ReadRecord(opening->page.data(), static_cast<int>(opening->page.size()));
     }
     KeepCursorVisible();
     GetScreenManager()->CompleteTransition();

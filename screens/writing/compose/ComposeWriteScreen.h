@@ -5,11 +5,12 @@
 // cursor, moves the cursor and breaks the line; the text tool panel sets the pen's colour and
 // width.
 //
-// The screen is opened with the page as a CComposeRecordArg (or null for an empty page), which
-// it only reads. The right title button goes back with a CComposeRecordArg of the edited page,
+// The screen is opened with the page's content record (empty for an empty page), which it only
+// reads. The right title button goes back with a CComposeRecordArg of the edited page,
 // the left one with nothing: the opener then keeps its own page.
 #pragma once
 
+#include "screens/common/TypedOpening.h"
 #include "screens/writing/compose/ComposeRecordArg.h"
 
 #include "ui/ImageButton.h"
@@ -25,6 +26,7 @@
 #include "ui/compose/TextToolPanel.h"
 
 #include <cstdint>
+#include <vector>
 
 enum EComposeWriteControl
 {
@@ -49,10 +51,16 @@ enum EComposeWriteKey
     COMPOSE_KEY_LINE_BREAK = 3,
 };
 
-class CComposeWriteScreen : public CScreen
+// The page the write mode starts from: the content record of a compose text area.
+struct SComposeWriteOpening
+{
+    std::vector<BYTE> page;
+};
+
+class CComposeWriteScreen : public CScreen, public CTypedOpening<SComposeWriteOpening>
 {
 public:
-    CComposeWriteScreen() = default;
+    explicit CComposeWriteScreen(SComposeWriteOpening opening = {}) : CTypedOpening(std::move(opening)) {}
     ~CComposeWriteScreen() override = default;
 
     void OnArgs(CNavArg* argument) override;

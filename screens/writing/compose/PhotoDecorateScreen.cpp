@@ -36,7 +36,8 @@ constexpr SToolTab kTabs[] = {{171, 172}, {135, 137, 136, 137}, {68, 70, 69, 70}
 
 } // namespace
 
-CPhotoDecorateScreen::CPhotoDecorateScreen(CImage* photo) : m_photo(photo)
+CPhotoDecorateScreen::CPhotoDecorateScreen(SPhotoDecorateOpening opening)
+    : CTypedOpening(opening), m_photo(opening.photo)
 {}
 
 CPhotoDecorateScreen::~CPhotoDecorateScreen()
@@ -54,23 +55,20 @@ void CPhotoDecorateScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
 
 void CPhotoDecorateScreen::OnArgs(CNavArg* argument)
 {
-    if (argument != nullptr) {
-        ApplyChildResult(argument);
+    if (const SPhotoDecorateOpening* opening = TakeOpening()) {
+        m_photoPath = opening->photoPath;
+    } else {
+        m_results.Deliver(argument);
     }
     BuildPage();
     GetScreenManager()->CompleteTransition();
 }
 
-void CPhotoDecorateScreen::ApplyChildResult(CNavArg* argument)
+void CPhotoDecorateScreen::AddSticker(int number)
 {
-    if (const auto* sticker = dynamic_cast<const CStickerChoiceArg*>(argument)) {
-        const int number = sticker->m_number;
-        if (m_pendingChild == COMPOSE_CHILD_STICKER && number >= 1 && number <= kStickerCount) {
-            const int id = GetStickerPageId(number);
-            m_canvas.AddSticker(GetSourceImage(id, kUndecodedColor), id);
-        }
-    } else if (const auto* path = dynamic_cast<const CPhotoPathArg*>(argument)) {
-        m_photoPath = path->m_path;
+    if (number >= 1 && number <= kStickerCount) {
+        const int id = GetStickerPageId(number);
+        m_canvas.AddSticker(GetSourceImage(id, kUndecodedColor), id);
     }
 }
 
@@ -156,8 +154,8 @@ void CPhotoDecorateScreen::OnCommand(CControl* sender, int code, std::intptr_t a
 void CPhotoDecorateScreen::OnTab(int index)
 {
     if (index == TAB_STICKERS) {
-        m_pendingChild = COMPOSE_CHILD_STICKER;
-        GetScreenManager()->OpenScreen(new CStickerPicker, nullptr);
+        m_results.OpenForResult<CStickerChoiceArg>(
+            new CStickerPicker, [this](const CStickerChoiceArg& sticker) { AddSticker(sticker.m_number); });
     } else if (index == TAB_PEN) {
         SetToolMode(m_canvas.m_toolMode == TOOL_PEN ? TOOL_STICKERS : TOOL_PEN);
     } else if (index == TAB_ERASER) {
@@ -190,7 +188,7 @@ CString CPhotoDecorateScreen::SaveDrawing()
     return SaveTemporaryJpeg(drawing);
 }
 
-CPage* CreatePhotoDecorateScreen(CImage* photo)
+CPage* CreatePhotoDecorateScreen(SPhotoDecorateOpening opening)
 {
-    return new CPhotoDecorateScreen(photo);
+    return new CPhotoDecorateScreen(std::move(opening));
 }

@@ -1,6 +1,6 @@
 // CPhotoDecorateScreen ("사진꾸미기"): the member draws over a photo with the pen, erases strokes and
 // places, moves and deletes stickers, then saves the result as a temporary JPEG picture. It opens
-// with a CPhotoPathArg naming the photo and goes back with a CPhotoPathArg naming the saved
+// on the photo its opening names and goes back with a CPhotoPathArg naming the saved
 // picture (the title bar's right button) or with nothing (the left button, or a picture that
 // could not be saved).
 //
@@ -9,7 +9,9 @@
 // colour and width; its close button leaves the pen.
 #pragma once
 
-#include "screens/writing/compose/ComposeChild.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 
 #include "ui/ControlList.h"
@@ -31,19 +33,18 @@ enum EPhotoDecorateControl
     PHOTO_DECORATE_CANVAS = 6,
 };
 
-class CPhotoDecorateScreen : public CPage
+class CPhotoDecorateScreen : public CPage, public CTypedOpening<SPhotoDecorateOpening>
 {
 public:
     static constexpr int kCanvasWidth = 480;
     static constexpr int kCanvasHeight = 594;
 
-    // photo: the caller's picture of the photo (not owned); may be null.
-    explicit CPhotoDecorateScreen(CImage* photo);
+    explicit CPhotoDecorateScreen(SPhotoDecorateOpening opening);
     ~CPhotoDecorateScreen() override;
 
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // First with the photo's path, later with what the sticker picker hands back.
+    // First the opening, later what the sticker picker hands back.
     void OnArgs(CNavArg* argument) override;
 
     void SetToolMode(int mode);
@@ -56,7 +57,8 @@ public:
     CImage* GetCallerPhoto() const { return m_photo; }
 
 private:
-    void ApplyChildResult(CNavArg* argument);
+    // The sticker chosen lands at the photo's top-left corner.
+    void AddSticker(int number);
     void BuildPage();
     void PlaceCanvas();
     void OnTab(int index);
@@ -69,7 +71,7 @@ private:
     CTabBar m_tabBar;
     CImage* m_photo = nullptr; // not owned: the caller's
     CPenToolPanel m_penPanel;
-    int m_pendingChild = COMPOSE_CHILD_NONE; // COMPOSE_CHILD_STICKER once the sticker picker opened
+    CScreenResults m_results;
     CDrawingCanvas m_canvas;
     CString m_photoPath;
     CPhotoPathArg m_result; // handed back by address; read by the opener in its OnArgs

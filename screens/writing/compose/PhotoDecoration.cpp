@@ -20,8 +20,8 @@ CPhotoDecoration::~CPhotoDecoration()
 void CPhotoDecoration::Open(const CString& photoPath)
 {
     m_picture = std::make_unique<CImage>(CImageFileName(photoPath));
-    m_argument.m_path = photoPath;
-    GetScreenManager()->OpenScreen(NewPhotoDecorateScreen(m_picture.get()), &m_argument);
+    GetScreenManager()->OpenScreen(NewPhotoDecorateScreen({.photo = m_picture.get(), .photoPath = photoPath}),
+                                   nullptr);
 }
 
 CString CPhotoDecoration::TakeAnswer(const CNavArg* argument)

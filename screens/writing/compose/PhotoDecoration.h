@@ -32,6 +32,5 @@ public:
 
 private:
     std::unique_ptr<CImage> m_picture; // what the decorator draws over, while it is open
-    CPhotoPathArg m_argument;
     CString m_path;
 };

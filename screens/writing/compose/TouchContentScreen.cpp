@@ -3,10 +3,8 @@
 #include "screens/common/ScreenFactory.h"
 
 #include "screens/writing/compose/ComposeViewScreen.h"
-#include "screens/writing/compose/PicturePathArg.h"
 
 #include "shell/Application.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
 #include "ui/FormRow.h"
@@ -23,10 +21,8 @@ constexpr int kRowHeight = 569;
 
 } // namespace
 
-CTouchContentScreen::CTouchContentScreen()
-{
-    m_composeOpening.m_kind = NAVKIND_FROM_TOUCH_CONTENT;
-}
+CTouchContentScreen::CTouchContentScreen(STouchContentOpening opening) : CTypedOpening(std::move(opening))
+{}
 
 CTouchContentScreen::~CTouchContentScreen()
 {
@@ -42,10 +38,10 @@ void CTouchContentScreen::Release()
     m_scrollView = nullptr;
 }
 
-void CTouchContentScreen::OnArgs(CNavArg* argument)
+void CTouchContentScreen::OnArgs(CNavArg* /*argument*/)
 {
-    if (const auto* picture = dynamic_cast<const CPicturePathArg*>(argument)) {
-        m_picturePath = picture->m_path;
+    if (const STouchContentOpening* opening = TakeOpening()) {
+        m_picturePath = opening->picturePath;
     }
     BuildPage();
     GetScreenManager()->CompleteTransition();
@@ -77,11 +73,12 @@ void CTouchContentScreen::OnCommand(CControl* sender, int code, std::intptr_t /*
     if (code == TITLEBAR_LEFT) {
         GetScreenManager()->GoBack(0, nullptr);
     } else if (code == TITLEBAR_RIGHT) {
-        GetScreenManager()->OpenScreen(new CComposeViewScreen, &m_composeOpening);
+        GetScreenManager()->OpenScreen(
+            new CComposeViewScreen(SComposeViewOpening{.kind = EComposeViewKind::FromTouchContent}), nullptr);
     }
 }
 
-CPage* CreateTouchContentScreen()
+CPage* CreateTouchContentScreen(STouchContentOpening opening)
 {
-    return new CTouchContentScreen;
+    return new CTouchContentScreen(std::move(opening));
 }

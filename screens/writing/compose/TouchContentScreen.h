@@ -3,9 +3,11 @@
 // compose view screen to make the content again, whose result skips this screen on its way back.
 #pragma once
 
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
+
 #include "ui/ControlList.h"
 #include "ui/ImagePreviewRow.h"
-#include "ui/NavArg.h"
 #include "ui/Screen.h"
 
 #include "platform/CString.h"
@@ -13,19 +15,19 @@
 class CScrollView;
 class CTitleBar;
 
-class CTouchContentScreen : public CScreen
+class CTouchContentScreen : public CScreen, public CTypedOpening<STouchContentOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
     static constexpr int kPreviewRowId = 2;
     static constexpr int kPictureWidth = 400;
 
-    CTouchContentScreen();
+    explicit CTouchContentScreen(STouchContentOpening opening);
     ~CTouchContentScreen() override;
 
     void Release() override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // A CPicturePathArg names the picture; anything else keeps the one shown before.
+    // The opening names the picture; shown again, the screen keeps it.
     void OnArgs(CNavArg* argument) override;
 
     const CString& GetPicturePath() const { return m_picturePath; }
@@ -41,5 +43,4 @@ private:
     CScrollView* m_scrollView = nullptr; // not owned: in the owned controls
     CImagePreviewRow m_previewRow;
     CString m_picturePath;
-    CNavArg m_composeOpening; // handed to the compose view screen it opens
 };

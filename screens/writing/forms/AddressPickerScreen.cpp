@@ -27,21 +27,18 @@ CAddressPickerScreen::CAddressPickerScreen(CScreen* caller, LPCWSTR text)
 
 void CAddressPickerScreen::OnArgs(CNavArg* argument)
 {
-    if (argument != nullptr && m_lastSender == kTabBarId && m_pendingChild == kAddingChild) {
-        StoreNewDomain(argument);
-    }
+    m_results.Deliver(argument);
     BuildPage(u"상용주소 선택", nullptr, ADDRESS_ROW_PLAIN);
     GetScreenManager()->CompleteTransition();
 }
 
-void CAddressPickerScreen::StoreNewDomain(CNavArg* argument)
+void CAddressPickerScreen::StoreNewDomain(const CInputResult& typed)
 {
     m_newDomain.Empty();
-    const auto* typed = dynamic_cast<const CInputResult*>(argument);
-    if (typed == nullptr || typed->m_code != INPUT_RESULT_CONFIRMED) {
+    if (typed.m_code != INPUT_RESULT_CONFIRMED) {
         return;
     }
-    m_newDomain = typed->m_text;
+    m_newDomain = typed.m_text;
     if (!m_newDomain.IsEmpty() && !CContactManager::GetInstance()->AddEmailDomain(m_newDomain.GetString())) {
         ShowTimedMessageBox(nullptr, nullptr, u"저장 살패", u"알림");
     }
@@ -54,7 +51,6 @@ std::span<const SToolTab> CAddressPickerScreen::GetTabs() const
 
 void CAddressPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    m_lastSender = sender->m_id;
     const int row = RowIndexOf(sender);
     if (row >= 0) {
         if (m_caller != nullptr) {
@@ -70,16 +66,15 @@ void CAddressPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a
     } else if (sender == m_tabBar && a == 0) {
         OpenAddScreen();
     } else if (sender == m_tabBar && a == 1) {
-        m_pendingChild = kDeletingChild;
         GetScreenManager()->OpenScreen(new CAddressDeleteScreen, nullptr);
     }
 }
 
 void CAddressPickerScreen::OpenAddScreen()
 {
-    m_pendingChild = kAddingChild;
     auto* screen = new CTextInputScreen(this, u"상용 주소 입력", 0, kEnglishInput, nullptr, -1, 0, 1);
     screen->SetMaxBytes(kDomainMaxBytes);
     screen->SetVariant(2);
-    GetScreenManager()->OpenScreen(screen, nullptr);
+    m_results.OpenForResult<CInputResult>(screen,
+                                          [this](const CInputResult& typed) { StoreNewDomain(typed); });
 }

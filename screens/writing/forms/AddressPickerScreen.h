@@ -3,15 +3,15 @@
 // screen) or open the delete screen. The domains live in the contact-type database.
 #pragma once
 
+#include "screens/common/ScreenResults.h"
 #include "screens/writing/forms/AddressListScreen.h"
 #include "screens/writing/forms/IntStringPair.h"
+
+class CInputResult;
 
 class CAddressPickerScreen : public CAddressListScreen
 {
 public:
-    static constexpr int kAddingChild = 100;
-    static constexpr int kDeletingChild = 101;
-
     // caller: the input screen that opened the picker (not owned); text: what it holds.
     CAddressPickerScreen(CScreen* caller, LPCWSTR text);
     ~CAddressPickerScreen() override = default;
@@ -26,13 +26,12 @@ protected:
 
 private:
     // The domain typed in the add screen, stored unless empty; a refusal is shown.
-    void StoreNewDomain(CNavArg* argument);
+    void StoreNewDomain(const CInputResult& typed);
     void OpenAddScreen();
 
-    int m_lastSender = 0;
+    CScreenResults m_results;
     CIntStringPair m_result;
     CString m_callerText;
     CString m_newDomain;
-    int m_pendingChild = 1;
     CScreen* m_caller = nullptr; // not owned
 };

@@ -101,7 +101,7 @@ void CInputFormScreen::SetUpFieldLook(CEditField* field, HFONT font)
 
 void CInputFormScreen::SetUpTitleAndOptions(CNavArg* argument, const CImagePair* left)
 {
-    TakeAddressResult(argument);
+    m_results.Deliver(argument);
     AddTitleBar(left);
     if (m_addressOption != 0) {
         PlaceOptionButton(kAddressButtonId, u"상용주소");
@@ -130,16 +130,11 @@ void CInputFormScreen::PlaceOptionButton(int id, const WCHAR* caption)
                          kOptionRect.bottom - kOptionRect.top);
 }
 
-void CInputFormScreen::TakeAddressResult(CNavArg* argument)
+void CInputFormScreen::TakeAddressResult(const CIntStringPair& picked)
 {
-    if (m_pendingChild == 0) {
-        return;
+    if (picked.m_value == ADDRESS_PICKED) {
+        m_initialText = picked.m_text;
     }
-    const auto* picked = dynamic_cast<const CIntStringPair*>(argument);
-    if (picked != nullptr && m_pendingChild == kAddressPickerChild && picked->m_value == ADDRESS_PICKED) {
-        m_initialText = picked->m_text;
-    }
-    m_pendingChild = 0;
 }
 
 void CInputFormScreen::CreateSecretOption()
@@ -228,11 +223,12 @@ void CInputFormScreen::OpenAddressPicker()
     if (m_hidesPanelBeforeLeaving) {
         m_editField->ShowInputPanel(false);
     }
-    m_pendingChild = kAddressPickerChild;
     CString text = m_editField->GetText();
     const int at = text.Find(u'@');
     if (m_cutsAddressAtSign && at >= 0) {
         text = text.Left(at);
     }
-    GetScreenManager()->OpenScreen(new CAddressPickerScreen(this, text.GetString()), nullptr);
+    m_results.OpenForResult<CIntStringPair>(
+        new CAddressPickerScreen(this, text.GetString()),
+        [this](const CIntStringPair& picked) { TakeAddressResult(picked); });
 }

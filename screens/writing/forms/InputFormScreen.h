@@ -7,6 +7,7 @@
 // the field's text when the screen is set up again.
 #pragma once
 
+#include "screens/common/ScreenResults.h"
 #include "screens/writing/forms/InputResult.h"
 
 #include "ui/ControlList.h"
@@ -17,6 +18,7 @@
 #include "platform/CString.h"
 
 class CEditField;
+class CIntStringPair;
 class CImage;
 class CImageCheckBox;
 struct CImagePair;
@@ -26,8 +28,6 @@ class CInputFormScreen : public CScreen
 public:
     static constexpr int kTitleBarId = 3;
     static constexpr int kAddressButtonId = 4;
-    // The pending child while the frequent-address picker is open.
-    static constexpr int kAddressPickerChild = 4;
     static constexpr int kSecretCaptionId = 5;
     static constexpr int kSecretCheckBoxId = 6;
     static constexpr int kEditFieldId = 2;
@@ -96,7 +96,7 @@ protected:
     CString m_initialText;
     int m_secretOption = 0;
     int m_addressOption = 0;
-    int m_pendingChild = 0;
+    CScreenResults m_results;
     CInputResult m_result;
     CImageCheckBox* m_checkBox = nullptr; // owned; null while there is no secret option
     int m_textRequired = 0;
@@ -109,8 +109,8 @@ protected:
 private:
     void AddTitleBar(const CImagePair* left);
     // Back from the frequent-address picker: a picked address becomes the text put into the
-    // field. Any other argument changes nothing. The pending child is forgotten.
-    void TakeAddressResult(CNavArg* argument);
+    // field; the picker left with its back button changes nothing.
+    void TakeAddressResult(const CIntStringPair& picked);
     // The option button with its caption and id, in the option row.
     void PlaceOptionButton(int id, const WCHAR* caption);
     // The secret caption button and a new check box (an older one is released and deleted).

@@ -27,9 +27,16 @@ constexpr const WCHAR* kFilter = u"jpg";
 
 } // namespace
 
-CPhoneAlbumPicker::CPhoneAlbumPicker(int noCheckTab, int depth, int kind)
-    : m_kind(kind), m_noCheckTab(noCheckTab), m_folder(kCameraPictureFolder), m_depth(depth)
-{}
+CPhoneAlbumPicker::CPhoneAlbumPicker(SPhoneAlbumPickerOpening opening)
+    : CTypedOpening(opening), m_kind(opening.kind), m_noCheckTab(opening.noCheckTab),
+      m_folder(opening.folder.IsEmpty() ? CString(kCameraPictureFolder) : opening.folder),
+      m_depth(opening.depth)
+{
+    if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
+        m_results.OnReturn<CPhotoPathArg>(
+            [this](const CPhotoPathArg& saved) { HandOnSavedSelection(saved.m_path); });
+    }
+}
 
 CPhoneAlbumPicker::~CPhoneAlbumPicker()
 {
@@ -49,26 +56,24 @@ void CPhoneAlbumPicker::Release()
 
 void CPhoneAlbumPicker::OnArgs(CNavArg* argument)
 {
-    if (m_kind == NAVKIND_PHONE_ALBUM) {
-        if (m_depth == 0) {
-            // The first picker of a photo-album pick takes the selection the photo detail screen saves.
-            GetScreenManager()->RegisterScreen(this, kPhotoSelectionReceiverId);
-        }
-        if (const auto* saved = dynamic_cast<const CPhotoPathArg*>(argument)) {
-            // The saved selection goes on to the screen that began the pick.
-            m_result.Clear();
-            m_result.m_paths.Add(saved->m_path);
-            GetScreenManager()->CompleteTransition();
-            GetScreenManager()->GoBack(0, &m_result);
-            return;
-        }
+    if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum && m_depth == 0) {
+        // The first picker of a photo-album pick takes the selection the photo detail screen saves.
+        GetScreenManager()->RegisterScreen(this, kPhotoSelectionReceiverId);
     }
-    const auto* folder = dynamic_cast<const CAlbumFolderArg*>(argument);
-    if (folder != nullptr && !folder->m_folder.IsEmpty()) {
-        m_folder = folder->m_folder;
+    // The folder came with the opening; a saved selection leaves the picker instead of listing it.
+    if (TakeOpening() == nullptr && m_results.Deliver(argument)) {
+        return;
     }
     BuildPage();
     GetScreenManager()->CompleteTransition();
+}
+
+void CPhoneAlbumPicker::HandOnSavedSelection(const CString& path)
+{
+    m_result.Clear();
+    m_result.m_paths.Add(path);
+    GetScreenManager()->CompleteTransition();
+    GetScreenManager()->GoBack(0, &m_result);
 }
 
 void CPhoneAlbumPicker::BuildPage()
@@ -96,7 +101,7 @@ void CPhoneAlbumPicker::BuildPage()
         m_tabBar = m_ownedControls.Add(new CTabBar);
         PlaceToolTabs(*m_tabBar, kTabBarId, kCheckTab);
     }
-    if (m_kind == NAVKIND_PHONE_ALBUM) {
+    if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
         CString title;
         title.Format(u"폰 앨범 (%d)", m_grid.GetPictureCount());
         m_titleBar->SetTitleText(title);
@@ -160,9 +165,11 @@ void CPhoneAlbumPicker::OnGridClick(const SPhotoGridClick& click)
     }
     const CString chosen = m_clickedPaths[m_clickedPaths.GetSize() - 1];
     if (click.folder != 0) {
-        m_childArg.m_folder = chosen;
-        GetScreenManager()->OpenScreen(new CPhoneAlbumPicker(m_noCheckTab, m_depth + 1, m_kind), &m_childArg);
-    } else if (m_kind == NAVKIND_PHONE_ALBUM) {
+        GetScreenManager()->OpenScreen(
+            new CPhoneAlbumPicker(
+                {.noCheckTab = m_noCheckTab, .depth = m_depth + 1, .kind = m_kind, .folder = chosen}),
+            nullptr);
+    } else if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
         GetScreenManager()->OpenScreen(NewPhotoDetailScreen(chosen, NAVKIND_PHONE_ALBUM), nullptr);
     } else {
         GetScreenManager()->OpenScreen(

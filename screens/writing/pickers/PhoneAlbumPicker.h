@@ -1,5 +1,5 @@
 // CPhoneAlbumPicker ("My Pictures"): the pictures and sub-folders of a folder of the phone (the
-// camera folder unless the opener names another with a CAlbumFolderArg) as a grid of thumbnails.
+// camera folder unless the opening names another) as a grid of thumbnails.
 // A sub-folder opens a nested picker one level deeper; a picture opens the attach preview (or,
 // in album mode, the photo detail screen). With the tab the member ticks several pictures and
 // confirms them with the right title button.
@@ -9,7 +9,8 @@
 // goes back one level with nothing. Each opening or return lists the folder again.
 #pragma once
 
-#include "screens/writing/pickers/AlbumFolderArg.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/writing/pickers/PickedPhotosArg.h"
 
 #include "ui/ControlList.h"
@@ -25,7 +26,22 @@ class CTabBar;
 class CTitleBar;
 class CVerticalPanel;
 
-class CPhoneAlbumPicker : public CScreen
+// Album mode (a picture opens the photo detail screen, whose saved selection comes back through the
+// first picker) or attach mode.
+enum class EPhoneAlbumPickerKind : int
+{
+    Attach = 0,
+    PhoneAlbum = 100,
+};
+struct SPhoneAlbumPickerOpening
+{
+    int noCheckTab = 0; // not 0 leaves out the tab bar (and check mode)
+    int depth = 0;      // how many pickers stand between this one and the opener of the first
+    EPhoneAlbumPickerKind kind = EPhoneAlbumPickerKind::Attach;
+    CString folder; // a path without a trailing "\"; empty for the camera folder
+};
+
+class CPhoneAlbumPicker : public CScreen, public CTypedOpening<SPhoneAlbumPickerOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -38,10 +54,7 @@ public:
     static constexpr int kCellWidth = 140;
     static constexpr int kCellHeight = 105;
 
-    // noCheckTab: not 0 leaves out the tab bar (and check mode); depth: how many pickers stand
-    // between this one and the screen that opened the first (0 for the first); kind:
-    // NAVKIND_PHONE_ALBUM for album mode, anything else for attach mode.
-    CPhoneAlbumPicker(int noCheckTab, int depth, int kind);
+    explicit CPhoneAlbumPicker(SPhoneAlbumPickerOpening opening);
     ~CPhoneAlbumPicker() override;
 
     void Release() override;
@@ -63,8 +76,11 @@ private:
     void ConfirmTicked();
     void EnterCheckMode();
     void LeaveCheckMode();
+    // Album mode: the selection the photo detail screen saved goes on to the opener.
+    void HandOnSavedSelection(const CString& path);
 
-    int m_kind = 0;
+    EPhoneAlbumPickerKind m_kind = EPhoneAlbumPickerKind::Attach;
+    CScreenResults m_results;
     CControlList m_ownedControls;        // owned: title bar, scroll view, panel, tab bar
     CTitleBar* m_titleBar = nullptr;     // not owned: in the owned controls
     CPhotoGrid m_grid;                   // kept for the screen's life: its click record lasts
@@ -78,5 +94,4 @@ private:
     int m_noCheckTab = 0;
     CString m_folder;
     int m_depth = 0;
-    CAlbumFolderArg m_childArg; // the folder of a nested picker
 };

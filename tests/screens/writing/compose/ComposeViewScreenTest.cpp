@@ -236,7 +236,7 @@ TEST_F(ComposeView, PhotoButtonOpensTheAlbumAtOnceAndThePickedPhotoBecomesTheBac
     ChoosePhotoBackground();
     auto* album = dynamic_cast<CPhoneAlbumPicker*>(TopPage());
     ASSERT_NE(album, nullptr);
-    EXPECT_EQ(view->GetPendingChild(), COMPOSE_CHILD_ALBUM);
+    EXPECT_TRUE(view->IsAwaitingChild());
     EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, album->GetGrid()));
     TapTitleLeft(); // backed out: the background stays
     ASSERT_EQ(TopPage(), view);
@@ -275,7 +275,7 @@ TEST_F(ComposeView, WriteModePageReplacesTheContentAndClearsTheHistory)
     ASSERT_EQ(view->GetTextArea().GetUndoCount(), 2);
 
     TapTab(view, CComposeViewScreen::TAB_WRITE);
-    EXPECT_EQ(view->GetPendingChild(), COMPOSE_CHILD_WRITE);
+    EXPECT_TRUE(view->IsAwaitingChild());
     ASSERT_NE(TopPage(), view);
 
     // The write mode's page: a line break and a space, the cursor after both.
@@ -386,7 +386,7 @@ TEST_F(ComposeView, OpenedFromTheTouchContentScreenItsResultSkipsThatScreen)
     };
     for (const SCase& row : {SCase{"cancel", false}, SCase{"confirm", true}}) {
         SCOPED_TRACE(row.name);
-        Open(new CTouchContentScreen, &shown);
+        Open(new CTouchContentScreen({shown.m_path}), nullptr);
         TapTitleRight();
         CComposeViewScreen* view = TopView();
         ASSERT_NE(view, nullptr);

@@ -43,12 +43,12 @@ protected:
 
     CComposeWriteScreen* Open(const std::vector<BYTE>* record = nullptr)
     {
-        auto* screen = new CComposeWriteScreen;
-        CComposeRecordArg argument;
+        SComposeWriteOpening opening;
         if (record != nullptr) {
-            argument.m_record = *record;
+            opening.page = *record;
         }
-        Manager().OpenScreen(screen, record != nullptr ? &argument : nullptr);
+        auto* screen = new CComposeWriteScreen(std::move(opening));
+        Manager().OpenScreen(screen, nullptr);
         Pump();
         EXPECT_EQ(TopPage(), screen);
         m_returnsAtOpen = Returns();

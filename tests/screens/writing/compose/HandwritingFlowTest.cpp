@@ -141,8 +141,8 @@ TEST_F(HandwritingFlow, PageOfStickersAndBackgroundIsSavedAsTheScreenShowedIt)
     // The touch content screen shows the picture at the page width.
     CPicturePathArg content;
     content.m_path = CString(path.c_str());
-    auto* touch = new CTouchContentScreen;
-    Open(touch, &content);
+    auto* touch = new CTouchContentScreen({content.m_path});
+    Open(touch, nullptr);
     platform::CPicture picture;
     ASSERT_TRUE(DecodePhoneJpeg(path, &picture));
     const RECT& shown = touch->GetPreviewRow().GetPictureRect();
@@ -222,7 +222,7 @@ TEST_F(HandwritingFlow, HandwrittenCharactersGoFromTheWriteModeIntoTheSavedPictu
 
     CPicturePathArg content;
     content.m_path = CString(path.c_str());
-    Open(new CTouchContentScreen, &content);
+    Open(new CTouchContentScreen({content.m_path}), nullptr);
     Screenshot("handwriting-flow-written-content");
 }
 

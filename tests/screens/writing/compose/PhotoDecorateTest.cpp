@@ -62,9 +62,8 @@ protected:
     }
     CPhotoDecorateScreen* Open(const std::u16string& photo)
     {
-        auto* screen = new CPhotoDecorateScreen(&m_callerPhoto);
-        m_argument.m_path = photo.c_str();
-        Manager().OpenScreen(screen, &m_argument);
+        auto* screen = new CPhotoDecorateScreen({.photo = &m_callerPhoto, .photoPath = photo.c_str()});
+        Manager().OpenScreen(screen, nullptr);
         Pump();
         EXPECT_EQ(TopPage(), screen);
         return screen;
@@ -134,7 +133,6 @@ protected:
         ASSERT_NE(Screen(), nullptr);
     }
 
-    CPhotoPathArg m_argument;
     CImage m_callerPhoto;
 };
 

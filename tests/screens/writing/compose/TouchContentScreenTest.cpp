@@ -30,8 +30,8 @@ protected:
 
 TEST_F(TouchContent, ShowsThePictureReadOnlyAtThePageWidth)
 {
-    auto* screen = new CTouchContentScreen;
-    Open(screen, &m_picture);
+    auto* screen = new CTouchContentScreen({m_picture.m_path});
+    Open(screen, nullptr);
     EXPECT_EQ(GetControlText(FindById(CTitleBar::kTitleId, screen->GetTitleBar())), u"내용 보기");
     const std::vector<SControlRow> rows = DumpChildren(screen);
     ASSERT_EQ(rows.size(), 2u);
@@ -71,7 +71,7 @@ TEST_F(TouchContent, ShowsThePictureReadOnlyAtThePageWidth)
 
 TEST_F(TouchContent, LeftButtonGoesBackWithNothingRightButtonOpensAnEmptyView)
 {
-    Open(new CTouchContentScreen, &m_picture);
+    Open(new CTouchContentScreen({m_picture.m_path}), nullptr);
     const std::size_t argsBefore = Returns();
     TapTitleLeft();
     ASSERT_EQ(TopPage(), m_receiver);
@@ -79,14 +79,14 @@ TEST_F(TouchContent, LeftButtonGoesBackWithNothingRightButtonOpensAnEmptyView)
     EXPECT_EQ(HandedBack<CPicturePathArg>(), nullptr);
     EXPECT_EQ(ArgumentsReceived(), 0);
 
-    auto* screen = new CTouchContentScreen;
-    Open(screen, &m_picture);
+    auto* screen = new CTouchContentScreen({m_picture.m_path});
+    Open(screen, nullptr);
     TapTitleRight();
     CComposeViewScreen* view = TopView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetTextArea().GetGlyphCount(), 0);
     EXPECT_EQ(view->GetTextArea().GetStickerCount(), 0);
-    EXPECT_EQ(view->GetPendingChild(), COMPOSE_CHILD_NONE);
+    EXPECT_FALSE(view->IsAwaitingChild());
     EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), screen);
 }
 

@@ -4,7 +4,7 @@
 #include "screens/writing/WritingToolTest.h"
 
 #include "screens/album/PhotoDetailScreen.h"
-#include "screens/writing/pickers/AlbumFolderArg.h"
+#include "screens/writing/compose/PhotoPathArg.h"
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
 #include "screens/writing/pickers/PickedPhotosArg.h"
@@ -64,9 +64,10 @@ protected:
         m_root.WriteHostFile(camera + "/old.bmp", "BM");
     }
 
-    CPhoneAlbumPicker* OpenPicker(int noCheckTab, int kind, CNavArg* argument = nullptr)
+    CPhoneAlbumPicker* OpenPicker(int noCheckTab, EPhoneAlbumPickerKind kind, CNavArg* argument = nullptr,
+                                  const CString& folder = CString())
     {
-        auto* picker = new CPhoneAlbumPicker(noCheckTab, 0, kind);
+        auto* picker = new CPhoneAlbumPicker({.noCheckTab = noCheckTab, .kind = kind, .folder = folder});
         Open(picker, argument);
         EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, picker->GetGrid()));
         return picker;
@@ -102,7 +103,7 @@ protected:
 
 TEST_F(PhoneAlbumPicker, ListsTheCameraFolderWithItsSubFolderFirstAndThirtyCells)
 {
-    CPhoneAlbumPicker* picker = OpenPicker(0, NAVKIND_NONE);
+    CPhoneAlbumPicker* picker = OpenPicker(0, EPhoneAlbumPickerKind::Attach);
     const std::vector<SControlRow> rows = DumpChildren(picker);
     ASSERT_EQ(rows.size(), 3u);
     const struct
@@ -136,7 +137,7 @@ TEST_F(PhoneAlbumPicker, ListsTheCameraFolderWithItsSubFolderFirstAndThirtyCells
 
 TEST_F(PhoneAlbumPicker, ThePreviewStepsThroughAllFortyPicturesAndAttachesTheShownOne)
 {
-    OpenPicker(0, NAVKIND_NONE);
+    OpenPicker(0, EPhoneAlbumPickerKind::Attach);
     TapCell(1);
     CAttachPreviewScreen* preview = TopPreview();
     ASSERT_NE(preview, nullptr);
@@ -167,7 +168,7 @@ TEST_F(PhoneAlbumPicker, ThePreviewStepsThroughAllFortyPicturesAndAttachesTheSho
 
 TEST_F(PhoneAlbumPicker, AWidePictureReachedWithNextIsAttachedAsA400PixelCopy)
 {
-    OpenPicker(0, NAVKIND_NONE);
+    OpenPicker(0, EPhoneAlbumPickerKind::Attach);
     TapCell(kWidePicture); // the first picture shown is attached as it is
     ASSERT_NE(TopPreview(), nullptr);
     EXPECT_EQ(TopPreview()->GetAttachedPath().Str(), Numbered(kWidePicture));
@@ -191,7 +192,7 @@ TEST_F(PhoneAlbumPicker, AWidePictureReachedWithNextIsAttachedAsA400PixelCopy)
 
 TEST_F(PhoneAlbumPicker, FoldersNestAndTheChoiceLeavesEveryLevelAtOnce)
 {
-    OpenPicker(0, NAVKIND_NONE);
+    OpenPicker(0, EPhoneAlbumPickerKind::Attach);
     // A photo first, back, then the folder: the folder opens (the newest tapped path).
     TapCell(3);
     ASSERT_NE(TopPreview(), nullptr);
@@ -224,7 +225,7 @@ TEST_F(PhoneAlbumPicker, FoldersNestAndTheChoiceLeavesEveryLevelAtOnce)
 
 TEST_F(PhoneAlbumPicker, CheckModeHandsBackTheTickedPicturesInGridOrder)
 {
-    CPhoneAlbumPicker* picker = OpenPicker(0, NAVKIND_NONE);
+    CPhoneAlbumPicker* picker = OpenPicker(0, EPhoneAlbumPickerKind::Attach);
     Tap(kCheckTab);
     EXPECT_EQ(picker->GetCheckMode(), 1);
     EXPECT_EQ(picker->GetTitleBar()->m_rightButton.m_visible, 1);
@@ -257,7 +258,7 @@ TEST_F(PhoneAlbumPicker, CheckModeHandsBackTheTickedPicturesInGridOrder)
 
 TEST_F(PhoneAlbumPicker, AlbumModeCountsThePicturesAndOpensThePhotoDetail)
 {
-    CPhoneAlbumPicker* picker = OpenPicker(1, NAVKIND_PHONE_ALBUM);
+    CPhoneAlbumPicker* picker = OpenPicker(1, EPhoneAlbumPickerKind::PhoneAlbum);
     EXPECT_EQ(TitleOf(picker->GetTitleBar()), u"폰 앨범 (40)");
     EXPECT_EQ(picker->GetTabBar(), nullptr);
     EXPECT_EQ(picker->GetScrollView()->m_rect.bottom, 748);
@@ -268,7 +269,7 @@ TEST_F(PhoneAlbumPicker, AlbumModeCountsThePicturesAndOpensThePhotoDetail)
 
 TEST_F(PhoneAlbumPicker, AlbumModeHandsThePhotoDetailTheTappedPicturesPath)
 {
-    OpenPicker(1, NAVKIND_PHONE_ALBUM);
+    OpenPicker(1, EPhoneAlbumPickerKind::PhoneAlbum);
     // Each tap opens the detail of the picture tapped last, also after coming back.
     for (const int cell : {4, 9}) {
         TapCell(cell);
@@ -294,7 +295,7 @@ TEST_F(PhoneAlbumPicker, AlbumModeHandsThePhotoDetailTheTappedPicturesPath)
 
 TEST_F(PhoneAlbumPicker, AlbumModeHandsTheSavedSelectionToItsOpener)
 {
-    OpenPicker(1, NAVKIND_PHONE_ALBUM);
+    OpenPicker(1, EPhoneAlbumPickerKind::PhoneAlbum);
     // From a nested picker too: the selection goes back past it to the first picker, and on.
     TapCell(0);
     TapCell(1);
@@ -307,6 +308,38 @@ TEST_F(PhoneAlbumPicker, AlbumModeHandsTheSavedSelectionToItsOpener)
     ASSERT_EQ(photos->size(), 1U);
     EXPECT_TRUE(photos->front().starts_with(u"\\Windows\\Temporary Internet Files\\OvData\\ovTemp"));
     EXPECT_TRUE(photos->front().ends_with(u".jpg"));
+}
+
+TEST_F(PhoneAlbumPicker, OnlyAnAlbumModePickerHandsOnASelectionItIsShownAgainWith)
+{
+    const struct
+    {
+        const char* name;
+        EPhoneAlbumPickerKind kind;
+        bool handedOn;
+    } cases[] = {{"attach", EPhoneAlbumPickerKind::Attach, false},
+                 {"album", EPhoneAlbumPickerKind::PhoneAlbum, true}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        CPhoneAlbumPicker* picker = OpenPicker(1, row.kind);
+        const std::size_t returnsBefore = Returns();
+        TapCell(0); // the nested picker over it
+        ASSERT_NE(TopPicker(), picker);
+        CPhotoPathArg saved(CString(Numbered(3).c_str()));
+        Manager().GoBack(0, &saved);
+        ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
+        if (row.handedOn) {
+            ASSERT_EQ(TopPage(), m_receiver);
+            EXPECT_EQ(HandedBackPhotos(), (std::vector<std::u16string>{Numbered(3)}));
+        } else {
+            ASSERT_EQ(TopPage(), picker);
+            EXPECT_EQ(Returns(), returnsBefore);
+            EXPECT_EQ(picker->GetGrid().GetCellCount(), 30); // listed again
+            TapTitleLeft();
+            ASSERT_EQ(TopPage(), m_receiver);
+            EXPECT_FALSE(HandedBackPhotos().has_value());
+        }
+    }
 }
 
 TEST(PhoneAlbumSamples, TheBuildPutsSamplePhotosIntoTheCameraFolder)
@@ -336,7 +369,7 @@ TEST_F(PhoneAlbumPicker, ShowsTheSamplePhotosOfTheBuild)
     std::filesystem::remove_all(camera);
     std::filesystem::copy(build / photofolder::kCameraFolder, camera,
                           std::filesystem::copy_options::recursive);
-    CPhoneAlbumPicker* picker = OpenPicker(0, NAVKIND_NONE);
+    CPhoneAlbumPicker* picker = OpenPicker(0, EPhoneAlbumPickerKind::Attach);
     ASSERT_EQ(picker->GetGrid().GetCellCount(), 12);
     EXPECT_EQ(picker->GetGrid().GetCell(0)->GetPath().Str(), Camera(u"\\가족\\"));
     EXPECT_EQ(picker->GetGrid().GetCell(1)->GetPath().Str(), Camera(u"\\여행\\"));
@@ -350,14 +383,12 @@ TEST_F(PhoneAlbumPicker, OnlyAFolderArgumentChangesTheFolder)
 {
     CStickerChoiceArg other;
     other.m_number = 3;
-    CPhoneAlbumPicker* picker = OpenPicker(0, NAVKIND_NONE, &other);
+    CPhoneAlbumPicker* picker = OpenPicker(0, EPhoneAlbumPickerKind::Attach, &other);
     EXPECT_EQ(picker->GetFolder(), CString(photofolder::kPhoneCameraFolder));
     EXPECT_EQ(picker->GetGrid().GetCellCount(), 30);
     TapTitleLeft();
 
-    CAlbumFolderArg folder;
-    folder.m_folder = Camera(u"\\여행").c_str();
-    picker = OpenPicker(0, NAVKIND_NONE, &folder);
+    picker = OpenPicker(0, EPhoneAlbumPickerKind::Attach, nullptr, Camera(u"\\여행").c_str());
     EXPECT_EQ(picker->GetGrid().GetPictureCount(), 2);
     TapTitleLeft();
     EXPECT_EQ(TopPage(), m_receiver);

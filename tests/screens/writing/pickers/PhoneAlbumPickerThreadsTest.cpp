@@ -29,7 +29,7 @@ TEST_F(PhoneAlbumPickerThreads, PickersComeAndGoWhileTheirThumbnailsLoad)
     m_receiver->Keep<CPickedPhotosArg>();
 
     for (int round = 0; round < 4; ++round) {
-        auto* picker = new CPhoneAlbumPicker(0, 0, NAVKIND_NONE);
+        auto* picker = new CPhoneAlbumPicker(SPhoneAlbumPickerOpening{});
         Open(picker);
         // At once, before the thumbnails are there: into the sub-folder, to a picture, back up.
         Tap(picker->GetGrid().GetCell(0));
