@@ -119,13 +119,39 @@ constexpr const char16_t* kReplyTitle = u"댓글의 댓글 작성";
 constexpr int kYes = 1;
 
 // Kinds the screen is opened with.
-bool TakesPicture(int kind)
+bool TakesPicture(EPhotoCommentsKind kind)
 {
-    return kind == NavKind(EPhotoCommentsKind::PictureGiven) ||
-           kind == NavKind(EPhotoCommentsKind::WithPhoto);
+    return kind == EPhotoCommentsKind::PictureGiven || kind == EPhotoCommentsKind::WithPhoto;
 }
 
 } // namespace
+
+SPhotoCommentsOpening MakePhotoCommentsOpening(const CBoardItemArg& item)
+{
+    SPhotoCommentsOpening opening{.kind = static_cast<EPhotoCommentsKind>(item.m_kind),
+                                  .ownerId = item.m_ownerId,
+                                  .ownerName = item.m_ownerName,
+                                  .folderNo = item.m_folderNo,
+                                  .itemNo = item.m_itemNo,
+                                  .folderName = item.m_folderName,
+                                  .photoTitle = item.m_photoTitle,
+                                  .photoText = item.m_photoText,
+                                  .pictureUrl = item.m_photoPath,
+                                  .page = item.m_page,
+                                  .pageTurned = item.m_pageGiven != 0};
+    if (item.m_photoBytes != nullptr && item.m_photoSize > 0) {
+        opening.picture.assign(item.m_photoBytes, item.m_photoBytes + item.m_photoSize);
+    }
+    return opening;
+}
+
+CPhotoCommentsScreen::CPhotoCommentsScreen(SPhotoCommentsOpening opening) : CTypedOpening(std::move(opening))
+{
+    // The photo item (the photo it shows) and the delete mode (the page to show) hand back what
+    // the screen opens with anew.
+    m_results.OnReturn<CBoardItemArg>(
+        [this](const CBoardItemArg& back) { Open(MakePhotoCommentsOpening(back)); });
+}
 
 CPhotoCommentsScreen::~CPhotoCommentsScreen()
 {
@@ -146,43 +172,39 @@ void CPhotoCommentsScreen::Release()
 
 void CPhotoCommentsScreen::OnArgs(CNavArg* argument)
 {
-    if (m_commentPending) {
-        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
-            OnInputResult(*input);
-            return;
-        }
-        // Shown again some other way (the service-blocked screen left): the form is gone.
-        m_commentPending = false;
-    }
-    if (argument == nullptr) {
-        if (GetOwnerId().IsEmpty() || m_itemNo.IsEmpty()) {
-            EndPendingTransition(EPending::Cancel);
-            return;
-        }
-        RequestPhoto();
+    if (const SPhotoCommentsOpening* opening = TakeOpening()) {
+        Open(*opening);
         return;
     }
-    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-    if (item == nullptr) {
+    // A form left some other way (the service-blocked screen left) is gone.
+    if (m_results.Deliver(argument)) {
+        return;
+    }
+    if (argument != nullptr || GetOwnerId().IsEmpty() || m_itemNo.IsEmpty()) {
         EndPendingTransition(EPending::Cancel);
         return;
     }
-    if (!TakeArgs(*item)) {
+    RequestPhoto();
+}
+
+void CPhotoCommentsScreen::Open(const SPhotoCommentsOpening& opening)
+{
+    if (!TakePhoto(opening)) {
         // The opening ends with the box; nothing more is asked for a screen that goes.
         ShowOwnBox(kMissingIdsText, kMissingIdsCaption, MSGBOX_BUTTONS_OK, BOX_MISSING_IDS);
         return;
     }
-    switch (item->m_kind) {
-    case NavKind(EPhotoCommentsKind::PictureGiven):
-    case NavKind(EPhotoCommentsKind::WithPhoto):
+    switch (opening.kind) {
+    case EPhotoCommentsKind::PictureGiven:
+    case EPhotoCommentsKind::WithPhoto:
         RequestCommentPage();
         break;
-    case NAVKIND_PHOTO_COMMENTS:
-        m_deleteMode = item->m_pageGiven == 0;
+    case EPhotoCommentsKind::FromComments:
+        m_deleteMode = !opening.pageTurned;
         RequestCommentPage();
         break;
-    case NavKind(EPhotoCommentsKind::Deleting):
-        m_deleteMode = item->m_pageGiven != 0;
+    case EPhotoCommentsKind::Deleting:
+        m_deleteMode = opening.pageTurned;
         RequestCommentPage();
         break;
     default:
@@ -191,41 +213,45 @@ void CPhotoCommentsScreen::OnArgs(CNavArg* argument)
     }
 }
 
-bool CPhotoCommentsScreen::TakeArgs(const CBoardItemArg& argument)
+bool CPhotoCommentsScreen::TakePhoto(const SPhotoCommentsOpening& opening)
 {
-    SetOwner(argument.m_ownerId, argument.m_ownerName);
-    m_itemNo = argument.m_itemNo;
-    m_folderNo = argument.m_folderNo;
-    m_photoTitle = argument.m_photoTitle;
-    m_photoText = argument.m_photoText;
-    m_pictureUrl = argument.m_photoPath;
-    m_page = argument.m_page > 0 ? argument.m_page : 1;
-    m_folderName = argument.m_folderName;
+    SetOwner(opening.ownerId, opening.ownerName);
+    m_itemNo = opening.itemNo;
+    m_folderNo = opening.folderNo;
+    m_photoTitle = opening.photoTitle;
+    m_photoText = opening.photoText;
+    m_pictureUrl = opening.pictureUrl;
+    m_page = opening.page > 0 ? opening.page : 1;
+    m_folderName = opening.folderName;
     if (GetOwnerId().IsEmpty() || m_itemNo.IsEmpty()) {
         return false;
     }
     // A page of the comments brings the picture along; the delete mode's return does not.
-    const bool picture = TakesPicture(argument.m_kind) ||
-                         (argument.m_kind == NAVKIND_PHOTO_COMMENTS && argument.m_pageGiven != 0);
-    if (picture && argument.m_photoBytes != nullptr && argument.m_photoSize > 0) {
-        m_picture.assign(argument.m_photoBytes, argument.m_photoBytes + argument.m_photoSize);
+    const bool picture = TakesPicture(opening.kind) ||
+                         (opening.kind == EPhotoCommentsKind::FromComments && opening.pageTurned);
+    if (picture && !opening.picture.empty()) {
+        m_picture = opening.picture;
     }
     return true;
 }
 
 void CPhotoCommentsScreen::OpenWriteForm(const char16_t* title, const CString& parent)
 {
-    m_commentPending = true;
     m_parentNo = parent;
     // Several lines, no initial text, no length limit, no secret box, some text needed.
+    AwaitInput();
     GetScreenManager()->OpenScreen(NewTextInputScreen(this, title, 0, 0, nullptr, -1, 0, 1), nullptr);
+}
+
+void CPhotoCommentsScreen::AwaitInput()
+{
+    m_results.AwaitResult<CInputResult>([this](const CInputResult& input) { OnInputResult(input); });
 }
 
 void CPhotoCommentsScreen::OnInputResult(const CInputResult& input)
 {
     if (input.m_code != INPUT_RESULT_CONFIRMED || input.m_text.IsEmpty()) {
         // Left: the page is shown again as it is now.
-        m_commentPending = false;
         RequestCommentPage();
         return;
     }
@@ -324,7 +350,7 @@ bool CPhotoCommentsScreen::LeaveIfEmpty(EAnswerStep step)
     // Nothing to show: the screen shows, then goes back to the photo.
     m_totalComments = 0;
     m_totalPages = 0;
-    m_commentPending = false;
+    m_results.CancelWait();
     GetScreenManager()->CompleteTransition();
     LeaveEmpty();
     return true;
@@ -370,7 +396,7 @@ void CPhotoCommentsScreen::OnCommentPage(EAnswerStep step)
     const CPhotoReplyListResult& list = m_listRequest.GetList();
     m_totalComments = list.tot_coms;
     m_totalPages = list.tot_page;
-    m_commentPending = false;
+    m_results.CancelWait();
     if (m_totalComments == 0) {
         GetScreenManager()->CompleteTransition();
         LeaveEmpty();
@@ -413,7 +439,7 @@ void CPhotoCommentsScreen::OnMainIdAnswer(EAnswerStep step)
 void CPhotoCommentsScreen::OnWriteRefused(int /*result*/)
 {
     // The text stays in the form on top, to be sent again or left.
-    m_commentPending = true;
+    AwaitInput();
 }
 
 void CPhotoCommentsScreen::OnDeleteRefused(int result)
@@ -421,7 +447,7 @@ void CPhotoCommentsScreen::OnDeleteRefused(int result)
     if (!IsHomeLeadingStatus(m_deleteRequest.GetStatus())) {
         // The run stopped where the service refused, after what it deleted before: back to the
         // normal screen, which shows what the service holds now.
-        m_commentPending = false;
+        m_results.CancelWait();
         m_deleteRun.Clear();
         GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
         return;
@@ -431,7 +457,7 @@ void CPhotoCommentsScreen::OnDeleteRefused(int result)
 
 void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
 {
-    m_commentPending = false;
+    m_results.CancelWait();
     OnNoticeClosed(result, IsHomeLeadingStatus(request.GetStatus()));
 }
 
@@ -520,6 +546,22 @@ CBoardItemArg& CPhotoCommentsScreen::FillItemArg(int kind, bool withPicture)
     return m_itemArg;
 }
 
+SPhotoCommentsOpening CPhotoCommentsScreen::MakeOpening(EPhotoCommentsKind kind, bool pageTurned) const
+{
+    return SPhotoCommentsOpening{.kind = kind,
+                                 .ownerId = GetOwnerId(),
+                                 .ownerName = GetOwnerName(),
+                                 .folderNo = m_folderNo,
+                                 .itemNo = m_itemNo,
+                                 .folderName = m_folderName,
+                                 .photoTitle = m_photoTitle,
+                                 .photoText = m_photoText,
+                                 .pictureUrl = m_pictureUrl,
+                                 .picture = m_picture,
+                                 .page = m_page,
+                                 .pageTurned = pageTurned};
+}
+
 void CPhotoCommentsScreen::GoBackWith(int kind, int skip, bool allFields)
 {
     CBoardItemArg& argument = FillItemArg(kind, allFields);
@@ -535,10 +577,9 @@ void CPhotoCommentsScreen::OpenPage(const CPageChoice* choice)
         return;
     }
     m_page = choice->page + 1;
-    CBoardItemArg& argument =
-        FillItemArg(m_deleteMode ? NavKind(EPhotoCommentsKind::Deleting) : NAVKIND_PHOTO_COMMENTS, true);
-    argument.m_pageGiven = 1;
-    GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(), &argument);
+    const EPhotoCommentsKind kind =
+        m_deleteMode ? EPhotoCommentsKind::Deleting : EPhotoCommentsKind::FromComments;
+    GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(MakeOpening(kind, true)), nullptr);
 }
 
 void CPhotoCommentsScreen::OpenCommentedItem()
@@ -554,7 +595,8 @@ void CPhotoCommentsScreen::EnterDeleteMode()
         ShowOwnBox(u"삭제 가능한 댓글이 없습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_DELETABLE);
         return;
     }
-    GetScreenManager()->OpenScreen(NewPhotoCommentsScreen(), &FillItemArg(NAVKIND_PHOTO_COMMENTS, true));
+    GetScreenManager()->OpenScreen(
+        NewPhotoCommentsScreen(MakeOpening(EPhotoCommentsKind::FromComments, false)), nullptr);
 }
 
 void CPhotoCommentsScreen::AskDeleteChecked()
@@ -686,7 +728,7 @@ bool CPhotoCommentsScreen::IsDeletableBy(const CString& writerId) const
     return IsOwnPage() || writerId == ReadSettingValue(u"TidOrivoMe");
 }
 
-CPage* CreatePhotoCommentsScreen()
+CPage* CreatePhotoCommentsScreen(SPhotoCommentsOpening opening)
 {
-    return new CPhotoCommentsScreen;
+    return new CPhotoCommentsScreen(std::move(opening));
 }

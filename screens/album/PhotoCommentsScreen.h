@@ -6,7 +6,8 @@
 //
 // Opened by the photo item with the photo already loaded (its picture's bytes given), or with
 // only the owner, folder and photo numbers (the news and the notifications), when it loads the
-// photo and its picture first; a page change replaces the screen by a new one.
+// photo and its picture first; a page change replaces the screen by a new one. Shown again by the
+// photo item or the delete mode with a CBoardItemArg, it takes that as a new opening.
 //
 // Every call answers through the same table on the UI thread; the page is built in
 // PhotoCommentsScreenPage.cpp.
@@ -17,6 +18,9 @@
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BoardItemArg.h"
 #include "shell/HmydHomeArg.h"
 #include "ui/ControlList.h"
@@ -38,7 +42,14 @@ class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CPhotoCommentsScreen : public CContentScreen, public IAnswerReceiver, public ICommentsPageHost
+// The opening the photo comments take from a catch-all argument: what a notification line gives,
+// and what the photo item and the delete mode hand back.
+SPhotoCommentsOpening MakePhotoCommentsOpening(const CBoardItemArg& item);
+
+class CPhotoCommentsScreen : public CContentScreen,
+                             public CTypedOpening<SPhotoCommentsOpening>,
+                             public IAnswerReceiver,
+                             public ICommentsPageHost
 {
 public:
     enum EControlId
@@ -73,7 +84,7 @@ public:
                  {ETabAction::ScreensOwn}},
     };
 
-    CPhotoCommentsScreen() = default;
+    explicit CPhotoCommentsScreen(SPhotoCommentsOpening opening);
     ~CPhotoCommentsScreen() override;
 
     void Release() override;
@@ -86,7 +97,8 @@ public:
     int GetPage() const { return m_page; }
     int GetTotalComments() const { return m_totalComments; }
     int GetTotalPages() const { return m_totalPages; }
-    bool IsCommentPending() const { return m_commentPending; }
+    // The writing form is open.
+    bool IsCommentPending() const { return m_results.IsWaiting(); }
     const CString& GetPhotoTitle() const { return m_photoTitle; }
     const std::vector<BYTE>& GetPicture() const { return m_picture; }
     // The tab pressed after building: the own home's on the member's own main page, else the
@@ -117,7 +129,9 @@ private:
     void OnMainIdAnswer(EAnswerStep step);
 
     // Opening.
-    bool TakeArgs(const CBoardItemArg& argument);
+    void Open(const SPhotoCommentsOpening& opening);
+    bool TakePhoto(const SPhotoCommentsOpening& opening);
+    void AwaitInput();
     void OnInputResult(const CInputResult& input);
     void OpenWriteForm(const char16_t* title, const CString& parent);
     void LeaveEmpty();
@@ -138,6 +152,8 @@ private:
 
     // The argument filled for the screens the comments go back or on to.
     CBoardItemArg& FillItemArg(int kind, bool withPicture);
+    // The opening of another instance of the screen: another page, or the delete mode.
+    SPhotoCommentsOpening MakeOpening(EPhotoCommentsKind kind, bool pageTurned) const;
 
     // The content frame.
     void AddLeadingMenuEntries(COptionsMenu& menu) override;
@@ -181,7 +197,6 @@ private:
     CString m_parentNo; // of the reply being written; empty for a comment on the photo
     std::vector<BYTE> m_picture;
 
-    bool m_commentPending = false; // the writing form is open
     bool m_deleteMode = false;
     bool m_photoLoaded = false; // this screen loaded the photo itself
     bool m_built = false;
@@ -196,6 +211,7 @@ private:
     CBoardItemArg m_itemArg;
     CHmydHomeArg m_homeArg;
     CLoopStep m_step;
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoCommentsScreen> m_calls{*this, *this};
 };

@@ -78,6 +78,17 @@ const SBlogMenuLook CBlogCommentsScreen::kMenuLook{
     .guide = COptionsMenu::EGuideEntry::Inert,
 };
 
+CBlogCommentsScreen::CBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening)
+    : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening)), m_replyPermission(replyPermission)
+{
+    m_results.OnReturn<CBlogCommentsReturn>([this](const CBlogCommentsReturn& back) {
+        // Back from the delete mode: the page as the service has it now.
+        m_page = back.m_page > 0 ? back.m_page : 1;
+        m_deleteMode = false;
+        RequestList();
+    });
+}
+
 CBlogCommentsScreen::~CBlogCommentsScreen()
 {
     m_controls.DeleteAll();
@@ -102,25 +113,14 @@ bool CBlogCommentsScreen::IsOwnBlog() const
 
 void CBlogCommentsScreen::OnArgs(CNavArg* argument)
 {
-    if (m_awaitingWriter) {
-        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
-            OnInputResult(*input);
-            return;
-        }
-        // Shown again some other way (the service-blocked screen left): the form is gone.
-        m_awaitingWriter = false;
-    }
-    if (const auto* back = dynamic_cast<const CBlogCommentsReturn*>(argument)) {
-        // Back from the delete mode: the page as the service has it now.
-        m_page = back->m_page > 0 ? back->m_page : 1;
-        m_deleteMode = false;
-        RequestList();
-        return;
-    }
-    if (const auto* item = dynamic_cast<const CBoardItemArg*>(argument)) {
-        if (TakeOpening(*item)) {
+    if (const SBlogCommentsOpening* opening = TakeOpening()) {
+        if (TakePost(*opening)) {
             RequestList();
         }
+        return;
+    }
+    // A form left some other way (the service-blocked screen left) is gone.
+    if (m_results.Deliver(argument)) {
         return;
     }
     if (m_ownerId.IsEmpty() || m_postNo.IsEmpty()) {
@@ -131,27 +131,25 @@ void CBlogCommentsScreen::OnArgs(CNavArg* argument)
     RequestList();
 }
 
-bool CBlogCommentsScreen::TakeOpening(const CBoardItemArg& argument)
+bool CBlogCommentsScreen::TakePost(const SBlogCommentsOpening& opening)
 {
-    m_ownerId = argument.m_ownerId;
-    m_postNo = argument.m_itemNo;
-    m_postTitle = argument.m_photoTitle;
-    m_page = argument.m_page > 0 ? argument.m_page : 1;
-    m_summary = argument.m_photoText;
-    m_openingKind = argument.m_kind;
-    m_ownerName = argument.m_ownerName;
-    m_ownerHomeId = argument.m_listText;
-    switch (argument.m_kind) {
-    case NAVKIND_BLOG:
-    case NAVKIND_BLOG_POST:
-    case NAVKIND_BLOG_COMMENT_REPLY:
-    case NAVKIND_BLOG_FROM_POST:
-    case NAVKIND_BLOG_COMMENTS_PLAIN_BACK:
+    m_ownerId = opening.ownerId;
+    m_postNo = opening.postNo;
+    m_postTitle = opening.postTitle;
+    m_page = opening.page > 0 ? opening.page : 1;
+    m_summary = opening.summary;
+    m_ownerName = opening.ownerName;
+    m_ownerHomeId = opening.ownerHomeId;
+    switch (opening.kind) {
+    case EBlogCommentsKind::FromBlog:
+    case EBlogCommentsKind::FromPostList:
+    case EBlogCommentsKind::CommentReply:
+    case EBlogCommentsKind::FromPost:
+    case EBlogCommentsKind::PlainBack:
         m_deleteMode = false;
         break;
-    case NavKind(EBlogCommentsKind::Page):
-        // The page given: the normal list; else the delete mode.
-        m_deleteMode = argument.m_pageGiven != 1;
+    case EBlogCommentsKind::Page:
+        m_deleteMode = opening.deleteMode;
         break;
     default:
         // Nothing is asked for; the opening ends with the warning.
@@ -167,16 +165,21 @@ bool CBlogCommentsScreen::TakeOpening(const CBoardItemArg& argument)
     return true;
 }
 
+void CBlogCommentsScreen::AwaitInput()
+{
+    m_results.AwaitResult<CInputResult>([this](const CInputResult& input) { OnInputResult(input); });
+}
+
 void CBlogCommentsScreen::OnInputResult(const CInputResult& input)
 {
     if (input.m_code != INPUT_RESULT_CONFIRMED || input.m_text.IsEmpty()) {
         // Left: the page is shown again as it is now.
-        m_awaitingWriter = false;
         RequestList();
         return;
     }
     // The form stays awaited until the comment is written: refused, it stays on top with the
     // text, and its next result comes back here.
+    AwaitInput();
     RequestWrite(input.m_text, input.m_secret != 0);
 }
 
@@ -294,7 +297,7 @@ void CBlogCommentsScreen::OnListAnswer(EAnswerStep step)
 
 void CBlogCommentsScreen::OnWritten()
 {
-    m_awaitingWriter = false;
+    m_results.CancelWait();
     m_page = GetCommentPageAfterWrite(m_page, m_pageCount, m_totalCount, m_lastRow, kPerPage, &m_totalCount);
     m_lastRow = 0;
     RequestList();
@@ -398,17 +401,17 @@ void CBlogCommentsScreen::OnTitleCommand(int code)
 
 void CBlogCommentsScreen::GoBackByKind()
 {
-    switch (m_openingKind) {
-    case NAVKIND_BLOG:
+    switch (GetOpening().kind) {
+    case EBlogCommentsKind::FromBlog:
         m_blogHomeArg.Clear();
         m_blogHomeArg.m_kind = NavKind(EBlogHomeKind::FromComments);
         m_blogHomeArg.m_ownerId = m_ownerId;
         GetScreenManager()->GoBack(0, &m_blogHomeArg);
         break;
-    case NAVKIND_BLOG_COMMENT_REPLY:
+    case EBlogCommentsKind::CommentReply:
         GetScreenManager()->OpenHomeScreen(nullptr);
         break;
-    case NavKind(EBlogCommentsKind::Page):
+    case EBlogCommentsKind::Page:
         if (m_deleteMode) {
             ReturnFromDeleteMode();
         } else {
@@ -423,8 +426,8 @@ void CBlogCommentsScreen::GoBackByKind()
 
 void CBlogCommentsScreen::OpenWriteForm(const char16_t* title, const CString& parent)
 {
-    m_awaitingWriter = true;
     m_parentNo = parent;
+    AwaitInput();
     // Several lines, no initial text, no length limit, the secret box, some text needed.
     GetScreenManager()->OpenScreen(NewTextInputScreen(this, title, 0, 0, nullptr, -1, 1, 1), nullptr);
 }
@@ -472,18 +475,17 @@ void CBlogCommentsScreen::OnReplyCommand(int code, int index)
     }
 }
 
-CBoardItemArg& CBlogCommentsScreen::FillPageArg(int kind)
+SBlogCommentsOpening CBlogCommentsScreen::MakePageOpening(bool deleteMode) const
 {
-    m_pageArg.Clear();
-    m_pageArg.m_kind = kind;
-    m_pageArg.m_ownerId = m_ownerId;
-    m_pageArg.m_itemNo = m_postNo;
-    m_pageArg.m_photoTitle = m_postTitle;
-    m_pageArg.m_photoText = m_summary;
-    m_pageArg.m_page = m_page;
-    m_pageArg.m_ownerName = m_ownerName;
-    m_pageArg.m_listText = m_ownerHomeId;
-    return m_pageArg;
+    return SBlogCommentsOpening{.kind = EBlogCommentsKind::Page,
+                                .ownerId = m_ownerId,
+                                .ownerName = m_ownerName,
+                                .ownerHomeId = m_ownerHomeId,
+                                .postNo = m_postNo,
+                                .postTitle = m_postTitle,
+                                .summary = m_summary,
+                                .page = m_page,
+                                .deleteMode = deleteMode};
 }
 
 void CBlogCommentsScreen::OpenPage(const CPageChoice* choice)
@@ -492,9 +494,7 @@ void CBlogCommentsScreen::OpenPage(const CPageChoice* choice)
         return;
     }
     m_page = choice->page + 1;
-    CBoardItemArg& argument = FillPageArg(NavKind(EBlogCommentsKind::Page));
-    argument.m_pageGiven = m_deleteMode ? 0 : 1;
-    GetScreenManager()->ReplaceTopScreen(NewBlogCommentsScreen(0), &argument);
+    GetScreenManager()->ReplaceTopScreen(NewBlogCommentsScreen(0, MakePageOpening(m_deleteMode)), nullptr);
 }
 
 void CBlogCommentsScreen::OpenCommentedItem()
@@ -547,9 +547,7 @@ void CBlogCommentsScreen::EnterDeleteMode()
         ShowOwnNotice(u"삭제 가능한 댓글이 없습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK);
         return;
     }
-    CBoardItemArg& argument = FillPageArg(NavKind(EBlogCommentsKind::Page));
-    argument.m_pageGiven = 0;
-    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(0), &argument);
+    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(0, MakePageOpening(true)), nullptr);
 }
 
 void CBlogCommentsScreen::AskDeleteChecked()
@@ -636,7 +634,7 @@ bool CBlogCommentsScreen::IsDeletableBy(const CString& writerId) const
     return IsOwnBlog() || writerId == ReadSettingValue(u"TidOrivoMe");
 }
 
-CPage* CreateBlogCommentsScreen(int replyPermission)
+CPage* CreateBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening)
 {
-    return new CBlogCommentsScreen(replyPermission);
+    return new CBlogCommentsScreen(replyPermission, std::move(opening));
 }

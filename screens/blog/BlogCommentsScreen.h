@@ -6,9 +6,9 @@
 // the member may delete carry check boxes, and which hands the normal one a CBlogCommentsReturn
 // when it closes.
 //
-// Opened with a CBoardItemArg naming the blog and the post (by the blog home, a post, a post list,
-// and by itself for another page or the delete mode). Every answer is handled on the UI thread;
-// the page is built in BlogCommentsScreenPage.cpp.
+// Opened naming the blog and the post (by the blog home, a post, a post list, and by itself for
+// another page or the delete mode). Every answer is handled on the UI thread; the page is built in
+// BlogCommentsScreenPage.cpp.
 #pragma once
 
 #include "screens/blog/BlogCommentsReturn.h"
@@ -19,9 +19,11 @@
 #include "screens/common/LoopStep.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPostArg.h"
-#include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -41,7 +43,10 @@ class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CBlogCommentsScreen : public CBlogContentScreen, public IAnswerReceiver, public ICommentsPageHost
+class CBlogCommentsScreen : public CBlogContentScreen,
+                            public CTypedOpening<SBlogCommentsOpening>,
+                            public IAnswerReceiver,
+                            public ICommentsPageHost
 {
 public:
     enum EControlId
@@ -73,9 +78,7 @@ public:
     static const SBlogMenuLook kMenuLook;
 
     // A reply permission other than 0 gives every comment row a reply button.
-    explicit CBlogCommentsScreen(int replyPermission)
-        : CBlogContentScreen(kMenuLook), m_replyPermission(replyPermission)
-    {}
+    CBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening);
     ~CBlogCommentsScreen() override;
 
     void Release() override;
@@ -91,7 +94,7 @@ public:
     const CString& GetPostNo() const { return m_postNo; }
     const CString& GetPostTitle() const { return m_postTitle; }
     const CString& GetSummary() const { return m_summary; }
-    int GetOpeningKind() const { return m_openingKind; }
+    int GetOpeningKind() const { return NavKind(GetOpening().kind); }
     // The number of the shown page's entry at the index, 0 for none.
     int GetCommentNo(int index) const
     {
@@ -118,7 +121,8 @@ private:
     void OpenProfile();
 
     // Opening.
-    bool TakeOpening(const CBoardItemArg& argument);
+    bool TakePost(const SBlogCommentsOpening& opening);
+    void AwaitInput();
     void OnInputResult(const CInputResult& input);
     void ShowOwnNotice(const char16_t* text, const char16_t* title, int buttons);
     static void OnOwnNoticeClosed(int result, void* link);
@@ -146,7 +150,8 @@ private:
     void DeleteNextChecked();
     void ReturnFromDeleteMode();
     void LeaveAfterDeleting();
-    CBoardItemArg& FillPageArg(int kind);
+    // The opening of another instance of the screen: another page, or the delete mode.
+    SBlogCommentsOpening MakePageOpening(bool deleteMode) const;
 
     // The page (BlogCommentsScreenPage.cpp).
     void Build();
@@ -174,13 +179,11 @@ private:
     CTextStyle m_closedStyle;
 
     const int m_replyPermission;
-    int m_openingKind = 0;
     CString m_postNo;
     CString m_postTitle;
     CString m_summary;
     CString m_parentNo; // of the comment answered; empty for a new comment
 
-    bool m_awaitingWriter = false; // the text input screen is open
     bool m_deleteMode = false;
     bool m_closed = false;  // the comments answered that the menu is not in use
     bool m_failed = false;  // the numbered notice is shown: its closing opens the blog home
@@ -193,11 +196,11 @@ private:
     int m_deletableRows = 0;
     CCommentDeleteRun<int> m_deleteRun;
 
-    CBoardItemArg m_pageArg;
     CBlogCommentsReturn m_return;
     CBlogHomeArg m_blogHomeArg;
     CBlogPostArg m_postArg;
     CLoopStep m_step;
+    CScreenResults m_results;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogCommentsScreen> m_calls{*this, *this};

@@ -12,9 +12,11 @@
 class CImage;
 class CPage;
 class CScreen;
+struct SBlogCommentsOpening;
 struct SDatePickOpening;
 struct SIeumRequestOpening;
 struct SIeumSendOpening;
+struct SPhotoCommentsOpening;
 
 template <typename... Params>
 using ScreenMaker = CPage* (*)(Params...);
@@ -50,7 +52,7 @@ struct SScreenFactories
     ScreenMaker<int> newDiaryItemScreen = nullptr;
     ScreenMaker<> newAlbumListScreen = nullptr;
     ScreenMaker<> newPhotoItemScreen = nullptr;
-    ScreenMaker<> newPhotoCommentsScreen = nullptr;
+    ScreenMaker<SPhotoCommentsOpening> newPhotoCommentsScreen = nullptr;
     ScreenMaker<> newAlbumEntryScreen = nullptr;
     ScreenMaker<const CString&, int> newPhotoDetailScreen = nullptr;
     ScreenMaker<int> newPhotoPickerScreen = nullptr;
@@ -65,7 +67,7 @@ struct SScreenFactories
     ScreenMaker<> newBlogPostScreen = nullptr;
     ScreenMaker<int, int> newBlogGuestbookScreen = nullptr;
     ScreenMaker<> newBlogPostListScreen = nullptr;
-    ScreenMaker<int> newBlogCommentsScreen = nullptr;
+    ScreenMaker<int, SBlogCommentsOpening> newBlogCommentsScreen = nullptr;
     ScreenMaker<> newBlogThumbnailScreen = nullptr;
     ScreenMaker<> newBlogProfileScreen = nullptr;
     ScreenMaker<> newBlogFolderScreen = nullptr;
