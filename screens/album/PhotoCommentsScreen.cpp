@@ -15,6 +15,8 @@
 #include "ui/PageNavigator.h"
 #include "ui/TitleBar.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char16_t* kOtherFailureText =
@@ -153,19 +155,11 @@ CPhotoCommentsScreen::CPhotoCommentsScreen(SPhotoCommentsOpening opening) : CTyp
         [this](const CBoardItemArg& back) { Open(MakePhotoCommentsOpening(back)); });
 }
 
-CPhotoCommentsScreen::~CPhotoCommentsScreen()
-{
-    m_controls.DeleteAll();
-}
-
 void CPhotoCommentsScreen::Release()
 {
     CScreen::Release();
-    m_step.Cancel();
-    m_controls.DeleteAll();
-    m_titleBar = nullptr;
+    m_body.ReleasePage();
     m_panel = nullptr;
-    m_comments = nullptr;
 }
 
 // Opening.
@@ -200,11 +194,11 @@ void CPhotoCommentsScreen::Open(const SPhotoCommentsOpening& opening)
         RequestCommentPage();
         break;
     case EPhotoCommentsKind::FromComments:
-        m_deleteMode = !opening.pageTurned;
+        m_body.SetDeleteMode(!opening.pageTurned);
         RequestCommentPage();
         break;
     case EPhotoCommentsKind::Deleting:
-        m_deleteMode = opening.pageTurned;
+        m_body.SetDeleteMode(opening.pageTurned);
         RequestCommentPage();
         break;
     default:
@@ -221,7 +215,7 @@ bool CPhotoCommentsScreen::TakePhoto(const SPhotoCommentsOpening& opening)
     m_photoTitle = opening.photoTitle;
     m_photoText = opening.photoText;
     m_pictureUrl = opening.pictureUrl;
-    m_page = opening.page > 0 ? opening.page : 1;
+    m_body.SetPage(opening.page);
     m_folderName = opening.folderName;
     if (GetOwnerId().IsEmpty() || m_itemNo.IsEmpty()) {
         return false;
@@ -237,7 +231,7 @@ bool CPhotoCommentsScreen::TakePhoto(const SPhotoCommentsOpening& opening)
 
 void CPhotoCommentsScreen::OpenWriteForm(const char16_t* title, const CString& parent)
 {
-    m_parentNo = parent;
+    m_body.SetParentNo(parent);
     // Several lines, no initial text, no length limit, no secret box, some text needed.
     AwaitInput();
     GetScreenManager()->OpenScreen(NewTextInputScreen(this, title, 0, 0, nullptr, -1, 0, 1), nullptr);
@@ -263,13 +257,7 @@ void CPhotoCommentsScreen::OnInputResult(const CInputResult& input)
 void CPhotoCommentsScreen::LeaveEmpty()
 {
     // Nothing left to show: back to the photo, once.
-    if (m_leaving) {
-        return;
-    }
-    m_leaving = true;
-    // Once the completion of the screen's own opening has been carried out (it goes to the loop
-    // first), so that the screen below is the one gone back to.
-    m_step.Post([this] { GoBackWith(NAVKIND_PHOTO_COMMENTS, 0, false); });
+    m_body.LeaveOnce([this] { GoBackWith(NAVKIND_PHOTO_COMMENTS, 0, false); });
 }
 
 void CPhotoCommentsScreen::OnActivate(bool active)
@@ -306,9 +294,7 @@ void CPhotoCommentsScreen::RequestPicture()
 void CPhotoCommentsScreen::RequestCommentPage()
 {
     CString page;
-    if (m_page > 0) {
-        page.Format(u"%d", m_page);
-    }
+    page.Format(u"%d", m_body.GetPage());
     m_listRequest.SetOwnerId(GetOwnerId());
     m_listRequest.SetPhotoNo(m_itemNo);
     m_listRequest.SetPage(page);
@@ -321,7 +307,7 @@ void CPhotoCommentsScreen::RequestCommentWrite(const CString& text)
     m_writeRequest.SetFolderNo(m_folderNo);
     m_writeRequest.SetItemNo(m_itemNo);
     m_writeRequest.SetText(text);
-    m_writeRequest.SetParentNo(m_parentNo);
+    m_writeRequest.SetParentNo(m_body.GetParentNo());
     m_calls.Submit(m_writeRequest, kWriteAnswers, &CPhotoCommentsScreen::OnCommentWritten,
                    {.boxClosed = &CPhotoCommentsScreen::OnWriteRefused});
 }
@@ -348,8 +334,7 @@ bool CPhotoCommentsScreen::LeaveIfEmpty(EAnswerStep step)
         return false;
     }
     // Nothing to show: the screen shows, then goes back to the photo.
-    m_totalComments = 0;
-    m_totalPages = 0;
+    m_body.SetTotals(0, 0);
     m_results.CancelWait();
     GetScreenManager()->CompleteTransition();
     LeaveEmpty();
@@ -366,7 +351,7 @@ void CPhotoCommentsScreen::OnPhotoAnswer(EAnswerStep step)
     m_photoText = photo.bo_msg;
     m_folderName = photo.board_nm;
     m_pictureUrl = photo.img_url;
-    m_page = 1;
+    m_body.SetPage(1);
     m_photoLoaded = true;
     if (m_pictureUrl.IsEmpty()) {
         // No picture to fetch: the header shows without its thumbnail.
@@ -394,10 +379,9 @@ void CPhotoCommentsScreen::OnCommentPage(EAnswerStep step)
         return;
     }
     const CPhotoReplyListResult& list = m_listRequest.GetList();
-    m_totalComments = list.tot_coms;
-    m_totalPages = list.tot_page;
+    m_body.SetTotals(list.tot_coms, list.tot_page);
     m_results.CancelWait();
-    if (m_totalComments == 0) {
+    if (list.tot_coms == 0) {
         GetScreenManager()->CompleteTransition();
         LeaveEmpty();
         return;
@@ -414,8 +398,7 @@ int CPhotoCommentsScreen::GetPageAfterWrite(int page, int totalPages, int totalC
 
 void CPhotoCommentsScreen::OnCommentWritten()
 {
-    m_page = GetPageAfterWrite(m_page, m_totalPages, m_totalComments, m_lastTappedRow, &m_totalComments);
-    m_lastTappedRow = 0;
+    m_body.TurnToWritten();
     RequestCommentPage();
 }
 
@@ -424,8 +407,8 @@ void CPhotoCommentsScreen::OnDeleted(EAnswerStep step)
     if (LeaveIfEmpty(step)) {
         return;
     }
-    m_lastTappedRow = -1;
-    DeleteNextChecked();
+    m_body.SetLastRow(-1);
+    m_body.DeleteNextChecked();
 }
 
 void CPhotoCommentsScreen::OnMainIdAnswer(EAnswerStep step)
@@ -448,7 +431,7 @@ void CPhotoCommentsScreen::OnDeleteRefused(int result)
         // The run stopped where the service refused, after what it deleted before: back to the
         // normal screen, which shows what the service holds now.
         m_results.CancelWait();
-        m_deleteRun.Clear();
+        m_body.ClearDeleteRun();
         GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
         return;
     }
@@ -465,20 +448,20 @@ void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
 
 void CPhotoCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    RunCommentsPageCommand(*this, {ID_TITLE_BAR, ID_HEADER_BUTTON, ID_NAVIGATOR, ID_TAB_BAR}, m_titleBar,
-                           sender, code, a);
+    RunCommentsPageCommand(*this, {ID_TITLE_BAR, ID_HEADER_BUTTON, ID_NAVIGATOR, ID_TAB_BAR},
+                           m_body.GetTitleBar(), sender, code, a);
 }
 
 void CPhotoCommentsScreen::OnTitleCommand(int code)
 {
     if (code == TITLEBAR_LEFT) {
-        GoBackWith(m_deleteMode ? NavKind(EPhotoCommentsKind::Deleting) : NAVKIND_PHOTO_COMMENTS, 0, false);
+        GoBackWith(IsDeleteMode() ? NavKind(EPhotoCommentsKind::Deleting) : NAVKIND_PHOTO_COMMENTS, 0, false);
     } else if (code == TITLEBAR_RIGHT) {
-        if (m_deleteMode) {
-            AskDeleteChecked();
+        if (IsDeleteMode()) {
+            m_body.AskDeleteChecked();
         } else {
             // A comment on the photo is no row's: it goes to the end of the last page.
-            m_lastTappedRow = -1;
+            m_body.SetLastRow(-1);
             OpenWriteForm(kWriteTitle, CString());
         }
     }
@@ -486,27 +469,24 @@ void CPhotoCommentsScreen::OnTitleCommand(int code)
 
 void CPhotoCommentsScreen::OnCommentCommand(CControl* row, int code, int index)
 {
-    m_lastTappedRow = index;
+    m_body.SetLastRow(index);
     const CPhotoReplyItem* entry = GetEntry(index);
     if (entry == nullptr) {
         return;
     }
     switch (code) {
     case CCommentEntryRow::kRowButtonId:
-        if (!m_deleteMode) {
+        if (!IsDeleteMode()) {
             RequestMainId(entry->w_id);
         }
         break;
     case CCommentEntryRow::kReplyButtonId:
-        if (!m_deleteMode) {
+        if (!IsDeleteMode()) {
             OpenWriteForm(kReplyTitle, entry->com_parent_no);
         }
         break;
     case CCommentEntryRow::kCheckBoxId:
-        if (m_comments != nullptr) {
-            CheckRepliesUnder(*m_comments, *static_cast<CCommentEntryRow*>(row));
-            Invalidate();
-        }
+        m_body.CheckRepliesOf(row);
         break;
     default:
         break;
@@ -515,10 +495,10 @@ void CPhotoCommentsScreen::OnCommentCommand(CControl* row, int code, int index)
 
 void CPhotoCommentsScreen::OnReplyCommand(int code, int index)
 {
-    if (m_deleteMode) {
+    if (IsDeleteMode()) {
         return;
     }
-    m_lastTappedRow = index;
+    m_body.SetLastRow(index);
     const CPhotoReplyItem* entry = GetEntry(index);
     if (entry != nullptr && code == CCommentReplyRow::kRowButtonId) {
         RequestMainId(entry->w_id);
@@ -536,7 +516,7 @@ CBoardItemArg& CPhotoCommentsScreen::FillItemArg(int kind, bool withPicture)
     m_itemArg.m_photoTitle = m_photoTitle;
     m_itemArg.m_photoText = m_photoText;
     m_itemArg.m_photoPath = m_pictureUrl;
-    m_itemArg.m_page = m_page;
+    m_itemArg.m_page = m_body.GetPage();
     m_itemArg.m_pageGiven = 0;
     m_itemArg.m_folderName = m_folderName;
     if (withPicture && !m_picture.empty()) {
@@ -558,7 +538,7 @@ SPhotoCommentsOpening CPhotoCommentsScreen::MakeOpening(EPhotoCommentsKind kind,
                                  .photoText = m_photoText,
                                  .pictureUrl = m_pictureUrl,
                                  .picture = m_picture,
-                                 .page = m_page,
+                                 .page = m_body.GetPage(),
                                  .pageTurned = pageTurned};
 }
 
@@ -576,9 +556,9 @@ void CPhotoCommentsScreen::OpenPage(const CPageChoice* choice)
     if (choice == nullptr || choice->yearFlag != 0) {
         return;
     }
-    m_page = choice->page + 1;
+    m_body.SetPage(choice->page + 1);
     const EPhotoCommentsKind kind =
-        m_deleteMode ? EPhotoCommentsKind::Deleting : EPhotoCommentsKind::FromComments;
+        IsDeleteMode() ? EPhotoCommentsKind::Deleting : EPhotoCommentsKind::FromComments;
     GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(MakeOpening(kind, true)), nullptr);
 }
 
@@ -589,55 +569,34 @@ void CPhotoCommentsScreen::OpenCommentedItem()
 
 // Deleting.
 
-void CPhotoCommentsScreen::EnterDeleteMode()
+void CPhotoCommentsScreen::OpenDeleteMode()
 {
-    if (!IsOwnPage() && !HasCommentOf(ReadSettingValue(u"TidOrivoMe"))) {
-        ShowOwnBox(u"삭제 가능한 댓글이 없습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_DELETABLE);
-        return;
-    }
     GetScreenManager()->OpenScreen(
         NewPhotoCommentsScreen(MakeOpening(EPhotoCommentsKind::FromComments, false)), nullptr);
 }
 
-void CPhotoCommentsScreen::AskDeleteChecked()
+bool CPhotoCommentsScreen::SendCommentDeletion(int index)
 {
-    const CString me = ReadSettingValue(u"TidOrivoMe");
-    const EDeleteChoice choice =
-        ChooseTickedComments(m_comments, m_deleteRun, IsOwnPage(), [this, &me](int index) {
-            const CPhotoReplyItem* entry = GetEntry(index);
-            return entry != nullptr && entry->w_id == me;
-        });
-    if (choice == EDeleteChoice::NoneChosen) {
-        ShowOwnBox(u"삭제 할 댓글을 선택해 주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
-    } else if (choice == EDeleteChoice::Ask) {
-        ShowOwnBox(u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제",
-                   MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
+    const CPhotoReplyItem* entry = GetEntry(index);
+    if (entry != nullptr) {
+        RequestCommentDelete(entry->com_no);
     }
+    return entry != nullptr;
 }
 
-void CPhotoCommentsScreen::DeleteNextChecked()
+void CPhotoCommentsScreen::ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons)
 {
-    const bool sent = SendNextDeletion(m_deleteRun, [this](int index) {
-        const CPhotoReplyItem* entry = GetEntry(index);
-        if (entry != nullptr) {
-            RequestCommentDelete(entry->com_no);
-        }
-        return entry != nullptr;
-    });
-    if (!sent) {
-        EndPendingTransition(EPending::Cancel);
-        ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
-    }
+    ShowOwnBox(text, title, buttons, BOX_COMMENTS);
 }
 
 void CPhotoCommentsScreen::LeaveAfterDeleting()
 {
     const int shown = m_listRequest.GetList().p_coms;
-    if (m_deleteRun.GetChosenCount() < shown) {
+    if (!m_body.DeletedWholePage(shown)) {
         GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
         return;
     }
-    if (m_page <= 1) {
+    if (m_body.GetPage() <= 1) {
         // The page emptied: past the normal comments screen to the photo.
         CBoardItemArg& argument = FillItemArg(NavKind(EPhotoCommentsKind::Deleting), false);
         argument.m_photoText.Empty();
@@ -646,7 +605,7 @@ void CPhotoCommentsScreen::LeaveAfterDeleting()
         GetScreenManager()->GoBack(1, &argument);
         return;
     }
-    --m_page;
+    m_body.TurnBack();
     GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
 }
 
@@ -658,7 +617,7 @@ void CPhotoCommentsScreen::OnOwnBoxClosed(int /*box*/, int result)
 void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
 {
     if (goHome) {
-        if (!m_built && m_titleBar == nullptr) {
+        if (!m_body.IsBuilt() && m_body.GetTitleBar() == nullptr) {
             // Shown empty under the failure: the home page may fail in turn and stay away, and the
             // member must still be able to leave.
             AddTitleBar();
@@ -670,12 +629,12 @@ void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
         GetScreenManager()->OpenScreen(NewHomeScreen(), &m_homeArg);
         return;
     }
-    if (m_deleteMode && m_built && m_deletableRows == 0) {
+    if (m_body.HasNothingDeletable()) {
         GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
-    } else if (m_deleteRun.IsFinished()) {
+    } else if (m_body.IsDeleteRunFinished()) {
         LeaveAfterDeleting();
     } else if (result == kYes) {
-        DeleteNextChecked();
+        m_body.DeleteNextChecked();
     }
 }
 
@@ -699,7 +658,7 @@ int CPhotoCommentsScreen::GetPlannedMenuRows() const
 void CPhotoCommentsScreen::OnLeadingMenuAction(int action)
 {
     if (action == kMenuDelete) {
-        EnterDeleteMode();
+        m_body.EnterDeleteMode();
     }
 }
 
@@ -712,20 +671,16 @@ const CPhotoReplyItem* CPhotoCommentsScreen::GetEntry(int index) const
     return &list.comments[index];
 }
 
-bool CPhotoCommentsScreen::HasCommentOf(const CString& writerId) const
+int CPhotoCommentsScreen::GetCommentCount() const
 {
     const CPhotoReplyListResult& list = const_cast<CPhotoReplyListRequest&>(m_listRequest).GetList();
-    for (int i = 0; i < list.comments.GetSize() && i < list.p_coms; ++i) {
-        if (list.comments[i].w_id == writerId) {
-            return true;
-        }
-    }
-    return false;
+    return std::max(std::min(list.p_coms, list.comments.GetSize()), 0);
 }
 
-bool CPhotoCommentsScreen::IsDeletableBy(const CString& writerId) const
+CString CPhotoCommentsScreen::GetCommentWriterId(int index) const
 {
-    return IsOwnPage() || writerId == ReadSettingValue(u"TidOrivoMe");
+    const CPhotoReplyItem* entry = GetEntry(index);
+    return entry != nullptr ? entry->w_id : CString();
 }
 
 CPage* CreatePhotoCommentsScreen(SPhotoCommentsOpening opening)

@@ -13,17 +13,15 @@
 // PhotoCommentsScreenPage.cpp.
 #pragma once
 
-#include "screens/common/CommentDeleteRun.h"
+#include "screens/common/CommentsBody.h"
 #include "screens/common/CommentsPageCommands.h"
 #include "screens/common/ContentScreen.h"
-#include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/BoardItemArg.h"
 #include "shell/HmydHomeArg.h"
-#include "ui/ControlList.h"
 
 #include "service/api/DownloadRequest.h"
 #include "service/api/MemberMainIdRequest.h"
@@ -36,7 +34,6 @@
 
 #include <vector>
 
-class CCommentListPanel;
 class CInputResult;
 class CTitleBar;
 class CVerticalPanel;
@@ -49,7 +46,8 @@ SPhotoCommentsOpening MakePhotoCommentsOpening(const CBoardItemArg& item);
 class CPhotoCommentsScreen : public CContentScreen,
                              public CTypedOpening<SPhotoCommentsOpening>,
                              public IAnswerReceiver,
-                             public ICommentsPageHost
+                             public ICommentsPageHost,
+                             public ICommentsBodyHost
 {
 public:
     enum EControlId
@@ -67,13 +65,10 @@ public:
     enum EBox
     {
         BOX_MISSING_IDS = 1,
-        BOX_NONE_DELETABLE = 2,
-        BOX_NONE_CHOSEN = 3,
-        BOX_ASK_DELETE = 4,
-        BOX_DELETED = 5,
+        BOX_COMMENTS = 2, // the notices and the question of the comments' body
     };
     static constexpr int kMenuDelete = 1;
-    static constexpr int kPerPage = 9; // comments and replies on a page
+    static constexpr int kPerPage = CCommentsBody::kPerPage;
 
     // The tabs: the news, the member's own main home (by id), the friend list (no argument), the
     // options menu; pressed as the screen says.
@@ -85,7 +80,7 @@ public:
     };
 
     explicit CPhotoCommentsScreen(SPhotoCommentsOpening opening);
-    ~CPhotoCommentsScreen() override;
+    ~CPhotoCommentsScreen() override = default;
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
@@ -93,10 +88,10 @@ public:
     void OnActivate(bool active) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    bool IsDeleteMode() const { return m_deleteMode; }
-    int GetPage() const { return m_page; }
-    int GetTotalComments() const { return m_totalComments; }
-    int GetTotalPages() const { return m_totalPages; }
+    bool IsDeleteMode() const { return m_body.IsDeleteMode(); }
+    int GetPage() const { return m_body.GetPage(); }
+    int GetTotalComments() const { return m_body.GetTotal(); }
+    int GetTotalPages() const { return m_body.GetPageCount(); }
     // The writing form is open.
     bool IsCommentPending() const { return m_results.IsWaiting(); }
     const CString& GetPhotoTitle() const { return m_photoTitle; }
@@ -143,9 +138,6 @@ private:
     void OpenPage(const CPageChoice* choice) override;
     void OpenCommentedItem() override;
     void RunCommentsTab(int tab) override { RunContentTab(tab); }
-    void EnterDeleteMode();
-    void AskDeleteChecked();
-    void DeleteNextChecked();
     void LeaveAfterDeleting();
     void GoBackWith(int kind, int skip, bool allFields);
     void OnNoticeClosed(int result, bool goHome);
@@ -164,16 +156,21 @@ private:
     const SMemberTabBar& GetTabBar() const override { return kPhotoTabs; }
     const SLogoutTexts& GetLogoutTexts() const override { return kAutoLoginOffLogout; }
 
+    // The comments' body.
+    int GetCommentCount() const override;
+    CString GetCommentWriterId(int index) const override;
+    bool IsOwnComments() const override { return IsOwnPage(); }
+    bool SendCommentDeletion(int index) override;
+    void OpenDeleteMode() override;
+    void ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons) override;
+
     // The page (PhotoCommentsScreenPage.cpp).
     void Build();
-    void ClearPage();
     void AddTitleBar();
     CVerticalPanel* AddPanel();
     void AddHeader(CVerticalPanel& panel);
     void AddComments(CVerticalPanel& panel);
     void AddNavigator(CVerticalPanel& panel);
-    bool IsDeletableBy(const CString& writerId) const;
-    bool HasCommentOf(const CString& writerId) const;
     const CPhotoReplyItem* GetEntry(int index) const;
 
     CPhotoItemRequest m_photoRequest;
@@ -183,10 +180,8 @@ private:
     CPhotoReplyDeleteRequest m_deleteRequest;
     CMemberMainIdRequest m_mainIdRequest;
 
-    CControlList m_controls;                 // owned: every control of the page
-    CTitleBar* m_titleBar = nullptr;         // not owned: in m_controls
-    CVerticalPanel* m_panel = nullptr;       // not owned: in m_controls
-    CCommentListPanel* m_comments = nullptr; // not owned: in m_controls
+    CCommentsBody m_body{*this, *this};
+    CVerticalPanel* m_panel = nullptr; // not owned: in the body's controls
 
     CString m_itemNo;
     CString m_folderNo;
@@ -194,23 +189,12 @@ private:
     CString m_photoTitle;
     CString m_photoText;
     CString m_pictureUrl;
-    CString m_parentNo; // of the reply being written; empty for a comment on the photo
     std::vector<BYTE> m_picture;
 
-    bool m_deleteMode = false;
     bool m_photoLoaded = false; // this screen loaded the photo itself
-    bool m_built = false;
-    bool m_leaving = false; // the screen goes back by itself
-    int m_page = 1;
-    int m_lastTappedRow = -1;
-    int m_totalComments = 0;
-    int m_totalPages = 1;
-    int m_deletableRows = 0;
-    CCommentDeleteRun<int> m_deleteRun;
 
     CBoardItemArg m_itemArg;
     CHmydHomeArg m_homeArg;
-    CLoopStep m_step;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoCommentsScreen> m_calls{*this, *this};

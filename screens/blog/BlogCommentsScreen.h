@@ -13,10 +13,8 @@
 
 #include "screens/blog/BlogCommentsReturn.h"
 #include "screens/blog/BlogContentScreen.h"
-#include "screens/common/CommentDeleteRun.h"
+#include "screens/common/CommentsBody.h"
 #include "screens/common/CommentsPageCommands.h"
-#include "screens/common/LiveLink.h"
-#include "screens/common/LoopStep.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
@@ -25,7 +23,6 @@
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/NavKinds.h"
-#include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
 
@@ -37,7 +34,6 @@
 
 #include "platform/CString.h"
 
-class CCommentListPanel;
 class CInputResult;
 class CTitleBar;
 class CVerticalPanel;
@@ -46,7 +42,8 @@ struct CPageChoice;
 class CBlogCommentsScreen : public CBlogContentScreen,
                             public CTypedOpening<SBlogCommentsOpening>,
                             public IAnswerReceiver,
-                            public ICommentsPageHost
+                            public ICommentsPageHost,
+                            public ICommentsBodyHost
 {
 public:
     enum EControlId
@@ -61,7 +58,7 @@ public:
         ID_CLOSED_TEXT = 15,
         ID_COMMENTS = 100,
     };
-    static constexpr int kPerPage = 9; // comments and replies on a page
+    static constexpr int kPerPage = CCommentsBody::kPerPage;
     static constexpr int kMenuDelete = 1;
     static constexpr const char16_t* kWriteTitle = u"블로그댓글 작성";
     static constexpr const char16_t* kReplyTitle = u"댓글의 댓글 작성";
@@ -79,17 +76,17 @@ public:
 
     // A reply permission other than 0 gives every comment row a reply button.
     CBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening);
-    ~CBlogCommentsScreen() override;
+    ~CBlogCommentsScreen() override = default;
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    bool IsDeleteMode() const { return m_deleteMode; }
-    int GetPage() const { return m_page; }
-    int GetTotalCount() const { return m_totalCount; }
-    int GetPageCount() const { return m_pageCount; }
+    bool IsDeleteMode() const { return m_body.IsDeleteMode(); }
+    int GetPage() const { return m_body.GetPage(); }
+    int GetTotalCount() const { return m_body.GetTotal(); }
+    int GetPageCount() const { return m_body.GetPageCount(); }
     int GetReplyPermission() const { return m_replyPermission; }
     const CString& GetPostNo() const { return m_postNo; }
     const CString& GetPostTitle() const { return m_postTitle; }
@@ -124,9 +121,7 @@ private:
     bool TakePost(const SBlogCommentsOpening& opening);
     void AwaitInput();
     void OnInputResult(const CInputResult& input);
-    void ShowOwnNotice(const char16_t* text, const char16_t* title, int buttons);
-    static void OnOwnNoticeClosed(int result, void* link);
-    void OnNoticeClosed(int result);
+    void OnOwnBoxClosed(int box, int result) override;
     void LeaveEmpty();
 
     // Commands.
@@ -145,27 +140,28 @@ private:
     void OpenOwnBlogHome();
 
     // Deleting.
-    void EnterDeleteMode();
-    void AskDeleteChecked();
-    void DeleteNextChecked();
     void ReturnFromDeleteMode();
     void LeaveAfterDeleting();
     // The opening of another instance of the screen: another page, or the delete mode.
     SBlogCommentsOpening MakePageOpening(bool deleteMode) const;
 
+    // The comments' body.
+    int GetCommentCount() const override;
+    CString GetCommentWriterId(int index) const override;
+    bool IsOwnComments() const override { return IsOwnBlog(); }
+    bool SendCommentDeletion(int index) override;
+    void OpenDeleteMode() override;
+    void ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons) override;
+
     // The page (BlogCommentsScreenPage.cpp).
     void Build();
-    void ClearPage();
     void AddTitleBar();
     void AddClosedText();
     CVerticalPanel* AddPanel();
     void AddHeader(CVerticalPanel& panel);
     void AddComments(CVerticalPanel& panel);
     void AddNavigator(CVerticalPanel& panel);
-    bool IsDeletableBy(const CString& writerId) const;
-    bool HasEntryOf(const CString& writerId) const;
     const CBlogCommentItem* GetEntry(int index) const;
-    int GetEntryCount() const;
 
     CBlogCommentListRequest m_listRequest;
     CBlogCommentWriteRequest m_writeRequest;
@@ -173,35 +169,21 @@ private:
     CMemberMainIdRequest m_mainIdRequest;
     CBlogMainRequest m_mainRequest;
 
-    CControlList m_controls;                 // owned: every control of the page
-    CTitleBar* m_titleBar = nullptr;         // not owned: in m_controls
-    CCommentListPanel* m_comments = nullptr; // not owned: in m_controls
+    CCommentsBody m_body{*this, *this};
     CTextStyle m_closedStyle;
 
     const int m_replyPermission;
     CString m_postNo;
     CString m_postTitle;
     CString m_summary;
-    CString m_parentNo; // of the comment answered; empty for a new comment
 
-    bool m_deleteMode = false;
-    bool m_closed = false;  // the comments answered that the menu is not in use
-    bool m_failed = false;  // the numbered notice is shown: its closing opens the blog home
-    bool m_leaving = false; // the screen goes back by itself
-    bool m_built = false;
-    int m_page = 1;
-    int m_lastRow = -1;
-    int m_totalCount = 0;
-    int m_pageCount = 1;
-    int m_deletableRows = 0;
-    CCommentDeleteRun<int> m_deleteRun;
+    bool m_closed = false; // the comments answered that the menu is not in use
+    bool m_failed = false; // the numbered notice is shown: its closing opens the blog home
 
     CBlogCommentsReturn m_return;
     CBlogHomeArg m_blogHomeArg;
     CBlogPostArg m_postArg;
-    CLoopStep m_step;
     CScreenResults m_results;
-    CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogCommentsScreen> m_calls{*this, *this};
 };
