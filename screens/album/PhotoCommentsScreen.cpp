@@ -4,7 +4,7 @@
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/writing/forms/InputResult.h"
+#include "screens/writing/forms/InputTextWait.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/CommentEntryRow.h"
@@ -239,19 +239,11 @@ void CPhotoCommentsScreen::OpenWriteForm(const char16_t* title, const CString& p
 
 void CPhotoCommentsScreen::AwaitInput()
 {
-    m_results.AwaitResult<CInputResult>([this](const CInputResult& input) { OnInputResult(input); });
-}
-
-void CPhotoCommentsScreen::OnInputResult(const CInputResult& input)
-{
-    if (input.m_code != INPUT_RESULT_CONFIRMED || input.m_text.IsEmpty()) {
-        // Left: the page is shown again as it is now.
-        RequestCommentPage();
-        return;
-    }
-    // The screen waits on until the service took the text: refused, the form stays on top with it
-    // and may send it again.
-    RequestCommentWrite(input.m_text);
+    // Left: the page is shown again as it is now. A text: the screen waits on until the service
+    // took it; refused, the form stays on top with it and may send it again.
+    AwaitInputText(
+        m_results, [this](const CInputResult& input) { RequestCommentWrite(input.m_text); },
+        [this] { RequestCommentPage(); });
 }
 
 void CPhotoCommentsScreen::LeaveEmpty()

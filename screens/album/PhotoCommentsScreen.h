@@ -127,7 +127,6 @@ private:
     void Open(const SPhotoCommentsOpening& opening);
     bool TakePhoto(const SPhotoCommentsOpening& opening);
     void AwaitInput();
-    void OnInputResult(const CInputResult& input);
     void OpenWriteForm(const char16_t* title, const CString& parent);
     void LeaveEmpty();
 

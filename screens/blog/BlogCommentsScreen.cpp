@@ -6,7 +6,7 @@
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/writing/forms/InputResult.h"
+#include "screens/writing/forms/InputTextWait.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/CommentEntryRow.h"
@@ -158,20 +158,15 @@ bool CBlogCommentsScreen::TakePost(const SBlogCommentsOpening& opening)
 
 void CBlogCommentsScreen::AwaitInput()
 {
-    m_results.AwaitResult<CInputResult>([this](const CInputResult& input) { OnInputResult(input); });
-}
-
-void CBlogCommentsScreen::OnInputResult(const CInputResult& input)
-{
-    if (input.m_code != INPUT_RESULT_CONFIRMED || input.m_text.IsEmpty()) {
-        // Left: the page is shown again as it is now.
-        RequestList();
-        return;
-    }
-    // The form stays awaited until the comment is written: refused, it stays on top with the
-    // text, and its next result comes back here.
-    AwaitInput();
-    RequestWrite(input.m_text, input.m_secret != 0);
+    // Left: the page is shown again as it is now. A text: the form stays awaited until the comment
+    // is written; refused, it stays on top with the text, and its next result comes back here.
+    AwaitInputText(
+        m_results,
+        [this](const CInputResult& input) {
+            AwaitInput();
+            RequestWrite(input.m_text, input.m_secret != 0);
+        },
+        [this] { RequestList(); });
 }
 
 void CBlogCommentsScreen::LeaveEmpty()

@@ -120,7 +120,6 @@ private:
     // Opening.
     bool TakePost(const SBlogCommentsOpening& opening);
     void AwaitInput();
-    void OnInputResult(const CInputResult& input);
     void OnOwnBoxClosed(int box, int result) override;
     void LeaveEmpty();
 
@@ -139,12 +138,6 @@ private:
     void OpenBlogOwnerContact() override;
     void OpenOwnBlogHome();
 
-    // Deleting.
-    void ReturnFromDeleteMode();
-    void LeaveAfterDeleting();
-    // The opening of another instance of the screen: another page, or the delete mode.
-    SBlogCommentsOpening MakePageOpening(bool deleteMode) const;
-
     // The comments' body.
     int GetCommentCount() const override;
     CString GetCommentWriterId(int index) const override;
@@ -152,6 +145,12 @@ private:
     bool SendCommentDeletion(int index) override;
     void OpenDeleteMode() override;
     void ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons) override;
+
+    // Deleting.
+    void ReturnFromDeleteMode();
+    void LeaveAfterDeleting();
+    // The opening of another instance of the screen: another page, or the delete mode.
+    SBlogCommentsOpening MakePageOpening(bool deleteMode) const;
 
     // The page (BlogCommentsScreenPage.cpp).
     void Build();
