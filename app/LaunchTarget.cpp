@@ -1,5 +1,6 @@
 #include "app/LaunchTarget.h"
 
+#include "screens/album/PhotoCommentsScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/login/HomeFactory.h"
 #include "screens/home/login/LoginScreen.h"
@@ -42,8 +43,16 @@ void ShowNotificationQuestion()
     }
 }
 
+// The photo comments a notification line names (a CBoardItemArg); none named, an opening without
+// the photo, which the screen refuses.
+SPhotoCommentsOpening MakeLaunchedCommentsOpening(const CNavArg* argument)
+{
+    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
+    return item != nullptr ? MakePhotoCommentsOpening(*item) : SPhotoCommentsOpening{};
+}
+
 // The screens a notification or a deep link leads to (screens/common/ScreenFactory.h).
-CPage* MakeTargetScreen(ELaunchScreen screen)
+CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
 {
     switch (screen) {
     case ELaunchScreen::None:
@@ -61,7 +70,7 @@ CPage* MakeTargetScreen(ELaunchScreen screen)
     case ELaunchScreen::PhotoItem:
         return NewPhotoItemScreen();
     case ELaunchScreen::PhotoComments:
-        return NewPhotoCommentsScreen();
+        return NewPhotoCommentsScreen(MakeLaunchedCommentsOpening(argument));
     case ELaunchScreen::DiaryList:
         return NewDiaryListScreen(0);
     case ELaunchScreen::DiaryItem:

@@ -5,6 +5,7 @@
 #include "platform/CString.h"
 
 class CPage;
+struct SPhotoCommentsOpening;
 struct SScreenFactories;
 
 CPage* CreateGuestbookScreen(int mode, int deleteMode);
@@ -12,7 +13,7 @@ CPage* CreateDiaryListScreen(int mode);
 CPage* CreateDiaryItemScreen(int mode);
 CPage* CreateAlbumListScreen();
 CPage* CreatePhotoItemScreen();
-CPage* CreatePhotoCommentsScreen();
+CPage* CreatePhotoCommentsScreen(SPhotoCommentsOpening opening);
 CPage* CreateAlbumEntryScreen();
 CPage* CreatePhotoDetailScreen(const CString& path, int kind);
 CPage* CreatePhotoPickerScreen(int depth);

@@ -4,7 +4,7 @@
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/writing/forms/InputResult.h"
+#include "screens/writing/forms/InputTextWait.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/CommentEntryRow.h"
@@ -14,6 +14,8 @@
 #include "ui/MessageBox.h"
 #include "ui/PageNavigator.h"
 #include "ui/TitleBar.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -119,70 +121,84 @@ constexpr const char16_t* kReplyTitle = u"댓글의 댓글 작성";
 constexpr int kYes = 1;
 
 // Kinds the screen is opened with.
-bool TakesPicture(int kind)
+bool TakesPicture(EPhotoCommentsKind kind)
 {
-    return kind == NavKind(EPhotoCommentsKind::PictureGiven) ||
-           kind == NavKind(EPhotoCommentsKind::WithPhoto);
+    return kind == EPhotoCommentsKind::PictureGiven || kind == EPhotoCommentsKind::WithPhoto;
 }
 
 } // namespace
 
-CPhotoCommentsScreen::~CPhotoCommentsScreen()
+SPhotoCommentsOpening MakePhotoCommentsOpening(const CBoardItemArg& item)
 {
-    m_controls.DeleteAll();
+    SPhotoCommentsOpening opening{.kind = static_cast<EPhotoCommentsKind>(item.m_kind),
+                                  .ownerId = item.m_ownerId,
+                                  .ownerName = item.m_ownerName,
+                                  .folderNo = item.m_folderNo,
+                                  .itemNo = item.m_itemNo,
+                                  .folderName = item.m_folderName,
+                                  .photoTitle = item.m_photoTitle,
+                                  .photoText = item.m_photoText,
+                                  .pictureUrl = item.m_photoPath,
+                                  .page = item.m_page,
+                                  .pageTurned = item.m_pageGiven != 0};
+    if (item.m_photoBytes != nullptr && item.m_photoSize > 0) {
+        opening.picture.assign(item.m_photoBytes, item.m_photoBytes + item.m_photoSize);
+    }
+    return opening;
+}
+
+CPhotoCommentsScreen::CPhotoCommentsScreen(SPhotoCommentsOpening opening) : CTypedOpening(std::move(opening))
+{
+    // The photo item (the photo it shows) and the delete mode (the page to show) hand back what
+    // the screen opens with anew.
+    m_results.OnReturn<CBoardItemArg>(
+        [this](const CBoardItemArg& back) { Open(MakePhotoCommentsOpening(back)); });
 }
 
 void CPhotoCommentsScreen::Release()
 {
     CScreen::Release();
-    m_step.Cancel();
-    m_controls.DeleteAll();
-    m_titleBar = nullptr;
+    m_body.ReleasePage();
     m_panel = nullptr;
-    m_comments = nullptr;
 }
 
 // Opening.
 
 void CPhotoCommentsScreen::OnArgs(CNavArg* argument)
 {
-    if (m_commentPending) {
-        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
-            OnInputResult(*input);
-            return;
-        }
-        // Shown again some other way (the service-blocked screen left): the form is gone.
-        m_commentPending = false;
-    }
-    if (argument == nullptr) {
-        if (GetOwnerId().IsEmpty() || m_itemNo.IsEmpty()) {
-            EndPendingTransition(EPending::Cancel);
-            return;
-        }
-        RequestPhoto();
+    if (const SPhotoCommentsOpening* opening = TakeOpening()) {
+        Open(*opening);
         return;
     }
-    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-    if (item == nullptr) {
+    // A form left some other way (the service-blocked screen left) is gone.
+    if (m_results.Deliver(argument)) {
+        return;
+    }
+    if (argument != nullptr || GetOwnerId().IsEmpty() || m_itemNo.IsEmpty()) {
         EndPendingTransition(EPending::Cancel);
         return;
     }
-    if (!TakeArgs(*item)) {
+    RequestPhoto();
+}
+
+void CPhotoCommentsScreen::Open(const SPhotoCommentsOpening& opening)
+{
+    if (!TakePhoto(opening)) {
         // The opening ends with the box; nothing more is asked for a screen that goes.
         ShowOwnBox(kMissingIdsText, kMissingIdsCaption, MSGBOX_BUTTONS_OK, BOX_MISSING_IDS);
         return;
     }
-    switch (item->m_kind) {
-    case NavKind(EPhotoCommentsKind::PictureGiven):
-    case NavKind(EPhotoCommentsKind::WithPhoto):
+    switch (opening.kind) {
+    case EPhotoCommentsKind::PictureGiven:
+    case EPhotoCommentsKind::WithPhoto:
         RequestCommentPage();
         break;
-    case NAVKIND_PHOTO_COMMENTS:
-        m_deleteMode = item->m_pageGiven == 0;
+    case EPhotoCommentsKind::FromComments:
+        m_body.SetDeleteMode(!opening.pageTurned);
         RequestCommentPage();
         break;
-    case NavKind(EPhotoCommentsKind::Deleting):
-        m_deleteMode = item->m_pageGiven != 0;
+    case EPhotoCommentsKind::Deleting:
+        m_body.SetDeleteMode(opening.pageTurned);
         RequestCommentPage();
         break;
     default:
@@ -191,59 +207,49 @@ void CPhotoCommentsScreen::OnArgs(CNavArg* argument)
     }
 }
 
-bool CPhotoCommentsScreen::TakeArgs(const CBoardItemArg& argument)
+bool CPhotoCommentsScreen::TakePhoto(const SPhotoCommentsOpening& opening)
 {
-    SetOwner(argument.m_ownerId, argument.m_ownerName);
-    m_itemNo = argument.m_itemNo;
-    m_folderNo = argument.m_folderNo;
-    m_photoTitle = argument.m_photoTitle;
-    m_photoText = argument.m_photoText;
-    m_pictureUrl = argument.m_photoPath;
-    m_page = argument.m_page > 0 ? argument.m_page : 1;
-    m_folderName = argument.m_folderName;
+    SetOwner(opening.ownerId, opening.ownerName);
+    m_itemNo = opening.itemNo;
+    m_folderNo = opening.folderNo;
+    m_photoTitle = opening.photoTitle;
+    m_photoText = opening.photoText;
+    m_pictureUrl = opening.pictureUrl;
+    m_body.SetPage(opening.page);
+    m_folderName = opening.folderName;
     if (GetOwnerId().IsEmpty() || m_itemNo.IsEmpty()) {
         return false;
     }
     // A page of the comments brings the picture along; the delete mode's return does not.
-    const bool picture = TakesPicture(argument.m_kind) ||
-                         (argument.m_kind == NAVKIND_PHOTO_COMMENTS && argument.m_pageGiven != 0);
-    if (picture && argument.m_photoBytes != nullptr && argument.m_photoSize > 0) {
-        m_picture.assign(argument.m_photoBytes, argument.m_photoBytes + argument.m_photoSize);
+    const bool picture = TakesPicture(opening.kind) ||
+                         (opening.kind == EPhotoCommentsKind::FromComments && opening.pageTurned);
+    if (picture && !opening.picture.empty()) {
+        m_picture = opening.picture;
     }
     return true;
 }
 
 void CPhotoCommentsScreen::OpenWriteForm(const char16_t* title, const CString& parent)
 {
-    m_commentPending = true;
-    m_parentNo = parent;
+    m_body.SetParentNo(parent);
     // Several lines, no initial text, no length limit, no secret box, some text needed.
+    AwaitInput();
     GetScreenManager()->OpenScreen(NewTextInputScreen(this, title, 0, 0, nullptr, -1, 0, 1), nullptr);
 }
 
-void CPhotoCommentsScreen::OnInputResult(const CInputResult& input)
+void CPhotoCommentsScreen::AwaitInput()
 {
-    if (input.m_code != INPUT_RESULT_CONFIRMED || input.m_text.IsEmpty()) {
-        // Left: the page is shown again as it is now.
-        m_commentPending = false;
-        RequestCommentPage();
-        return;
-    }
-    // The screen waits on until the service took the text: refused, the form stays on top with it
-    // and may send it again.
-    RequestCommentWrite(input.m_text);
+    // Left: the page is shown again as it is now. A text: the screen waits on until the service
+    // took it; refused, the form stays on top with it and may send it again.
+    AwaitInputText(
+        m_results, [this](const CInputResult& input) { RequestCommentWrite(input.m_text); },
+        [this] { RequestCommentPage(); });
 }
 
 void CPhotoCommentsScreen::LeaveEmpty()
 {
     // Nothing left to show: back to the photo, once.
-    if (m_leaving) {
-        return;
-    }
-    m_leaving = true;
-    // Once the completion of the screen's own opening has been carried out (it goes to the loop
-    // first), so that the screen below is the one gone back to.
-    m_step.Post([this] { GoBackWith(NAVKIND_PHOTO_COMMENTS, 0, false); });
+    m_body.LeaveOnce([this] { GoBackWith(NAVKIND_PHOTO_COMMENTS, 0, false); });
 }
 
 void CPhotoCommentsScreen::OnActivate(bool active)
@@ -280,9 +286,7 @@ void CPhotoCommentsScreen::RequestPicture()
 void CPhotoCommentsScreen::RequestCommentPage()
 {
     CString page;
-    if (m_page > 0) {
-        page.Format(u"%d", m_page);
-    }
+    page.Format(u"%d", m_body.GetPage());
     m_listRequest.SetOwnerId(GetOwnerId());
     m_listRequest.SetPhotoNo(m_itemNo);
     m_listRequest.SetPage(page);
@@ -295,7 +299,7 @@ void CPhotoCommentsScreen::RequestCommentWrite(const CString& text)
     m_writeRequest.SetFolderNo(m_folderNo);
     m_writeRequest.SetItemNo(m_itemNo);
     m_writeRequest.SetText(text);
-    m_writeRequest.SetParentNo(m_parentNo);
+    m_writeRequest.SetParentNo(m_body.GetParentNo());
     m_calls.Submit(m_writeRequest, kWriteAnswers, &CPhotoCommentsScreen::OnCommentWritten,
                    {.boxClosed = &CPhotoCommentsScreen::OnWriteRefused});
 }
@@ -322,9 +326,8 @@ bool CPhotoCommentsScreen::LeaveIfEmpty(EAnswerStep step)
         return false;
     }
     // Nothing to show: the screen shows, then goes back to the photo.
-    m_totalComments = 0;
-    m_totalPages = 0;
-    m_commentPending = false;
+    m_body.SetTotals(0, 0);
+    m_results.CancelWait();
     GetScreenManager()->CompleteTransition();
     LeaveEmpty();
     return true;
@@ -340,7 +343,7 @@ void CPhotoCommentsScreen::OnPhotoAnswer(EAnswerStep step)
     m_photoText = photo.bo_msg;
     m_folderName = photo.board_nm;
     m_pictureUrl = photo.img_url;
-    m_page = 1;
+    m_body.SetPage(1);
     m_photoLoaded = true;
     if (m_pictureUrl.IsEmpty()) {
         // No picture to fetch: the header shows without its thumbnail.
@@ -368,10 +371,9 @@ void CPhotoCommentsScreen::OnCommentPage(EAnswerStep step)
         return;
     }
     const CPhotoReplyListResult& list = m_listRequest.GetList();
-    m_totalComments = list.tot_coms;
-    m_totalPages = list.tot_page;
-    m_commentPending = false;
-    if (m_totalComments == 0) {
+    m_body.SetTotals(list.tot_coms, list.tot_page);
+    m_results.CancelWait();
+    if (list.tot_coms == 0) {
         GetScreenManager()->CompleteTransition();
         LeaveEmpty();
         return;
@@ -388,8 +390,7 @@ int CPhotoCommentsScreen::GetPageAfterWrite(int page, int totalPages, int totalC
 
 void CPhotoCommentsScreen::OnCommentWritten()
 {
-    m_page = GetPageAfterWrite(m_page, m_totalPages, m_totalComments, m_lastTappedRow, &m_totalComments);
-    m_lastTappedRow = 0;
+    m_body.TurnToWritten();
     RequestCommentPage();
 }
 
@@ -398,8 +399,8 @@ void CPhotoCommentsScreen::OnDeleted(EAnswerStep step)
     if (LeaveIfEmpty(step)) {
         return;
     }
-    m_lastTappedRow = -1;
-    DeleteNextChecked();
+    m_body.SetLastRow(-1);
+    m_body.DeleteNextChecked();
 }
 
 void CPhotoCommentsScreen::OnMainIdAnswer(EAnswerStep step)
@@ -413,7 +414,7 @@ void CPhotoCommentsScreen::OnMainIdAnswer(EAnswerStep step)
 void CPhotoCommentsScreen::OnWriteRefused(int /*result*/)
 {
     // The text stays in the form on top, to be sent again or left.
-    m_commentPending = true;
+    AwaitInput();
 }
 
 void CPhotoCommentsScreen::OnDeleteRefused(int result)
@@ -421,8 +422,8 @@ void CPhotoCommentsScreen::OnDeleteRefused(int result)
     if (!IsHomeLeadingStatus(m_deleteRequest.GetStatus())) {
         // The run stopped where the service refused, after what it deleted before: back to the
         // normal screen, which shows what the service holds now.
-        m_commentPending = false;
-        m_deleteRun.Clear();
+        m_results.CancelWait();
+        m_body.ClearDeleteRun();
         GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
         return;
     }
@@ -431,7 +432,7 @@ void CPhotoCommentsScreen::OnDeleteRefused(int result)
 
 void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
 {
-    m_commentPending = false;
+    m_results.CancelWait();
     OnNoticeClosed(result, IsHomeLeadingStatus(request.GetStatus()));
 }
 
@@ -439,20 +440,20 @@ void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
 
 void CPhotoCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    RunCommentsPageCommand(*this, {ID_TITLE_BAR, ID_HEADER_BUTTON, ID_NAVIGATOR, ID_TAB_BAR}, m_titleBar,
-                           sender, code, a);
+    RunCommentsPageCommand(*this, {ID_TITLE_BAR, ID_HEADER_BUTTON, ID_NAVIGATOR, ID_TAB_BAR},
+                           m_body.GetTitleBar(), sender, code, a);
 }
 
 void CPhotoCommentsScreen::OnTitleCommand(int code)
 {
     if (code == TITLEBAR_LEFT) {
-        GoBackWith(m_deleteMode ? NavKind(EPhotoCommentsKind::Deleting) : NAVKIND_PHOTO_COMMENTS, 0, false);
+        GoBackWith(IsDeleteMode() ? NavKind(EPhotoCommentsKind::Deleting) : NAVKIND_PHOTO_COMMENTS, 0, false);
     } else if (code == TITLEBAR_RIGHT) {
-        if (m_deleteMode) {
-            AskDeleteChecked();
+        if (IsDeleteMode()) {
+            m_body.AskDeleteChecked();
         } else {
             // A comment on the photo is no row's: it goes to the end of the last page.
-            m_lastTappedRow = -1;
+            m_body.SetLastRow(-1);
             OpenWriteForm(kWriteTitle, CString());
         }
     }
@@ -460,27 +461,24 @@ void CPhotoCommentsScreen::OnTitleCommand(int code)
 
 void CPhotoCommentsScreen::OnCommentCommand(CControl* row, int code, int index)
 {
-    m_lastTappedRow = index;
+    m_body.SetLastRow(index);
     const CPhotoReplyItem* entry = GetEntry(index);
     if (entry == nullptr) {
         return;
     }
     switch (code) {
     case CCommentEntryRow::kRowButtonId:
-        if (!m_deleteMode) {
+        if (!IsDeleteMode()) {
             RequestMainId(entry->w_id);
         }
         break;
     case CCommentEntryRow::kReplyButtonId:
-        if (!m_deleteMode) {
+        if (!IsDeleteMode()) {
             OpenWriteForm(kReplyTitle, entry->com_parent_no);
         }
         break;
     case CCommentEntryRow::kCheckBoxId:
-        if (m_comments != nullptr) {
-            CheckRepliesUnder(*m_comments, *static_cast<CCommentEntryRow*>(row));
-            Invalidate();
-        }
+        m_body.CheckRepliesOf(row);
         break;
     default:
         break;
@@ -489,10 +487,10 @@ void CPhotoCommentsScreen::OnCommentCommand(CControl* row, int code, int index)
 
 void CPhotoCommentsScreen::OnReplyCommand(int code, int index)
 {
-    if (m_deleteMode) {
+    if (IsDeleteMode()) {
         return;
     }
-    m_lastTappedRow = index;
+    m_body.SetLastRow(index);
     const CPhotoReplyItem* entry = GetEntry(index);
     if (entry != nullptr && code == CCommentReplyRow::kRowButtonId) {
         RequestMainId(entry->w_id);
@@ -510,7 +508,7 @@ CBoardItemArg& CPhotoCommentsScreen::FillItemArg(int kind, bool withPicture)
     m_itemArg.m_photoTitle = m_photoTitle;
     m_itemArg.m_photoText = m_photoText;
     m_itemArg.m_photoPath = m_pictureUrl;
-    m_itemArg.m_page = m_page;
+    m_itemArg.m_page = m_body.GetPage();
     m_itemArg.m_pageGiven = 0;
     m_itemArg.m_folderName = m_folderName;
     if (withPicture && !m_picture.empty()) {
@@ -518,6 +516,22 @@ CBoardItemArg& CPhotoCommentsScreen::FillItemArg(int kind, bool withPicture)
         m_itemArg.m_photoSize = static_cast<int>(m_picture.size());
     }
     return m_itemArg;
+}
+
+SPhotoCommentsOpening CPhotoCommentsScreen::MakeOpening(EPhotoCommentsKind kind, bool pageTurned) const
+{
+    return SPhotoCommentsOpening{.kind = kind,
+                                 .ownerId = GetOwnerId(),
+                                 .ownerName = GetOwnerName(),
+                                 .folderNo = m_folderNo,
+                                 .itemNo = m_itemNo,
+                                 .folderName = m_folderName,
+                                 .photoTitle = m_photoTitle,
+                                 .photoText = m_photoText,
+                                 .pictureUrl = m_pictureUrl,
+                                 .picture = m_picture,
+                                 .page = m_body.GetPage(),
+                                 .pageTurned = pageTurned};
 }
 
 void CPhotoCommentsScreen::GoBackWith(int kind, int skip, bool allFields)
@@ -534,11 +548,10 @@ void CPhotoCommentsScreen::OpenPage(const CPageChoice* choice)
     if (choice == nullptr || choice->yearFlag != 0) {
         return;
     }
-    m_page = choice->page + 1;
-    CBoardItemArg& argument =
-        FillItemArg(m_deleteMode ? NavKind(EPhotoCommentsKind::Deleting) : NAVKIND_PHOTO_COMMENTS, true);
-    argument.m_pageGiven = 1;
-    GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(), &argument);
+    m_body.SetPage(choice->page + 1);
+    const EPhotoCommentsKind kind =
+        IsDeleteMode() ? EPhotoCommentsKind::Deleting : EPhotoCommentsKind::FromComments;
+    GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(MakeOpening(kind, true)), nullptr);
 }
 
 void CPhotoCommentsScreen::OpenCommentedItem()
@@ -548,54 +561,34 @@ void CPhotoCommentsScreen::OpenCommentedItem()
 
 // Deleting.
 
-void CPhotoCommentsScreen::EnterDeleteMode()
+void CPhotoCommentsScreen::OpenDeleteMode()
 {
-    if (!IsOwnPage() && !HasCommentOf(ReadSettingValue(u"TidOrivoMe"))) {
-        ShowOwnBox(u"삭제 가능한 댓글이 없습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_DELETABLE);
-        return;
-    }
-    GetScreenManager()->OpenScreen(NewPhotoCommentsScreen(), &FillItemArg(NAVKIND_PHOTO_COMMENTS, true));
+    GetScreenManager()->OpenScreen(
+        NewPhotoCommentsScreen(MakeOpening(EPhotoCommentsKind::FromComments, false)), nullptr);
 }
 
-void CPhotoCommentsScreen::AskDeleteChecked()
+bool CPhotoCommentsScreen::SendCommentDeletion(int index)
 {
-    const CString me = ReadSettingValue(u"TidOrivoMe");
-    const EDeleteChoice choice =
-        ChooseTickedComments(m_comments, m_deleteRun, IsOwnPage(), [this, &me](int index) {
-            const CPhotoReplyItem* entry = GetEntry(index);
-            return entry != nullptr && entry->w_id == me;
-        });
-    if (choice == EDeleteChoice::NoneChosen) {
-        ShowOwnBox(u"삭제 할 댓글을 선택해 주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
-    } else if (choice == EDeleteChoice::Ask) {
-        ShowOwnBox(u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제",
-                   MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
+    const CPhotoReplyItem* entry = GetEntry(index);
+    if (entry != nullptr) {
+        RequestCommentDelete(entry->com_no);
     }
+    return entry != nullptr;
 }
 
-void CPhotoCommentsScreen::DeleteNextChecked()
+void CPhotoCommentsScreen::ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons)
 {
-    const bool sent = SendNextDeletion(m_deleteRun, [this](int index) {
-        const CPhotoReplyItem* entry = GetEntry(index);
-        if (entry != nullptr) {
-            RequestCommentDelete(entry->com_no);
-        }
-        return entry != nullptr;
-    });
-    if (!sent) {
-        EndPendingTransition(EPending::Cancel);
-        ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
-    }
+    ShowOwnBox(text, title, buttons, BOX_COMMENTS);
 }
 
 void CPhotoCommentsScreen::LeaveAfterDeleting()
 {
     const int shown = m_listRequest.GetList().p_coms;
-    if (m_deleteRun.GetChosenCount() < shown) {
+    if (!m_body.DeletedWholePage(shown)) {
         GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
         return;
     }
-    if (m_page <= 1) {
+    if (m_body.GetPage() <= 1) {
         // The page emptied: past the normal comments screen to the photo.
         CBoardItemArg& argument = FillItemArg(NavKind(EPhotoCommentsKind::Deleting), false);
         argument.m_photoText.Empty();
@@ -604,7 +597,7 @@ void CPhotoCommentsScreen::LeaveAfterDeleting()
         GetScreenManager()->GoBack(1, &argument);
         return;
     }
-    --m_page;
+    m_body.TurnBack();
     GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
 }
 
@@ -616,7 +609,7 @@ void CPhotoCommentsScreen::OnOwnBoxClosed(int /*box*/, int result)
 void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
 {
     if (goHome) {
-        if (!m_built && m_titleBar == nullptr) {
+        if (!m_body.IsBuilt() && m_body.GetTitleBar() == nullptr) {
             // Shown empty under the failure: the home page may fail in turn and stay away, and the
             // member must still be able to leave.
             AddTitleBar();
@@ -628,12 +621,12 @@ void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
         GetScreenManager()->OpenScreen(NewHomeScreen(), &m_homeArg);
         return;
     }
-    if (m_deleteMode && m_built && m_deletableRows == 0) {
+    if (m_body.HasNothingDeletable()) {
         GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
-    } else if (m_deleteRun.IsFinished()) {
+    } else if (m_body.IsDeleteRunFinished()) {
         LeaveAfterDeleting();
     } else if (result == kYes) {
-        DeleteNextChecked();
+        m_body.DeleteNextChecked();
     }
 }
 
@@ -657,7 +650,7 @@ int CPhotoCommentsScreen::GetPlannedMenuRows() const
 void CPhotoCommentsScreen::OnLeadingMenuAction(int action)
 {
     if (action == kMenuDelete) {
-        EnterDeleteMode();
+        m_body.EnterDeleteMode();
     }
 }
 
@@ -670,23 +663,19 @@ const CPhotoReplyItem* CPhotoCommentsScreen::GetEntry(int index) const
     return &list.comments[index];
 }
 
-bool CPhotoCommentsScreen::HasCommentOf(const CString& writerId) const
+int CPhotoCommentsScreen::GetCommentCount() const
 {
     const CPhotoReplyListResult& list = const_cast<CPhotoReplyListRequest&>(m_listRequest).GetList();
-    for (int i = 0; i < list.comments.GetSize() && i < list.p_coms; ++i) {
-        if (list.comments[i].w_id == writerId) {
-            return true;
-        }
-    }
-    return false;
+    return std::max(std::min(list.p_coms, list.comments.GetSize()), 0);
 }
 
-bool CPhotoCommentsScreen::IsDeletableBy(const CString& writerId) const
+CString CPhotoCommentsScreen::GetCommentWriterId(int index) const
 {
-    return IsOwnPage() || writerId == ReadSettingValue(u"TidOrivoMe");
+    const CPhotoReplyItem* entry = GetEntry(index);
+    return entry != nullptr ? entry->w_id : CString();
 }
 
-CPage* CreatePhotoCommentsScreen()
+CPage* CreatePhotoCommentsScreen(SPhotoCommentsOpening opening)
 {
-    return new CPhotoCommentsScreen;
+    return new CPhotoCommentsScreen(std::move(opening));
 }

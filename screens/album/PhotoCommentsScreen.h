@@ -6,20 +6,22 @@
 //
 // Opened by the photo item with the photo already loaded (its picture's bytes given), or with
 // only the owner, folder and photo numbers (the news and the notifications), when it loads the
-// photo and its picture first; a page change replaces the screen by a new one.
+// photo and its picture first; a page change replaces the screen by a new one. Shown again by the
+// photo item or the delete mode with a CBoardItemArg, it takes that as a new opening.
 //
 // Every call answers through the same table on the UI thread; the page is built in
 // PhotoCommentsScreenPage.cpp.
 #pragma once
 
-#include "screens/common/CommentDeleteRun.h"
+#include "screens/common/CommentsBody.h"
 #include "screens/common/CommentsPageCommands.h"
 #include "screens/common/ContentScreen.h"
-#include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BoardItemArg.h"
 #include "shell/HmydHomeArg.h"
-#include "ui/ControlList.h"
 
 #include "service/api/DownloadRequest.h"
 #include "service/api/MemberMainIdRequest.h"
@@ -32,13 +34,20 @@
 
 #include <vector>
 
-class CCommentListPanel;
 class CInputResult;
 class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CPhotoCommentsScreen : public CContentScreen, public IAnswerReceiver, public ICommentsPageHost
+// The opening the photo comments take from a catch-all argument: what a notification line gives,
+// and what the photo item and the delete mode hand back.
+SPhotoCommentsOpening MakePhotoCommentsOpening(const CBoardItemArg& item);
+
+class CPhotoCommentsScreen : public CContentScreen,
+                             public CTypedOpening<SPhotoCommentsOpening>,
+                             public IAnswerReceiver,
+                             public ICommentsPageHost,
+                             public ICommentsBodyHost
 {
 public:
     enum EControlId
@@ -56,13 +65,10 @@ public:
     enum EBox
     {
         BOX_MISSING_IDS = 1,
-        BOX_NONE_DELETABLE = 2,
-        BOX_NONE_CHOSEN = 3,
-        BOX_ASK_DELETE = 4,
-        BOX_DELETED = 5,
+        BOX_COMMENTS = 2, // the notices and the question of the comments' body
     };
     static constexpr int kMenuDelete = 1;
-    static constexpr int kPerPage = 9; // comments and replies on a page
+    static constexpr int kPerPage = CCommentsBody::kPerPage;
 
     // The tabs: the news, the member's own main home (by id), the friend list (no argument), the
     // options menu; pressed as the screen says.
@@ -73,8 +79,8 @@ public:
                  {ETabAction::ScreensOwn}},
     };
 
-    CPhotoCommentsScreen() = default;
-    ~CPhotoCommentsScreen() override;
+    explicit CPhotoCommentsScreen(SPhotoCommentsOpening opening);
+    ~CPhotoCommentsScreen() override = default;
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
@@ -82,11 +88,12 @@ public:
     void OnActivate(bool active) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    bool IsDeleteMode() const { return m_deleteMode; }
-    int GetPage() const { return m_page; }
-    int GetTotalComments() const { return m_totalComments; }
-    int GetTotalPages() const { return m_totalPages; }
-    bool IsCommentPending() const { return m_commentPending; }
+    bool IsDeleteMode() const { return m_body.IsDeleteMode(); }
+    int GetPage() const { return m_body.GetPage(); }
+    int GetTotalComments() const { return m_body.GetTotal(); }
+    int GetTotalPages() const { return m_body.GetPageCount(); }
+    // The writing form is open.
+    bool IsCommentPending() const { return m_results.IsWaiting(); }
     const CString& GetPhotoTitle() const { return m_photoTitle; }
     const std::vector<BYTE>& GetPicture() const { return m_picture; }
     // The tab pressed after building: the own home's on the member's own main page, else the
@@ -117,8 +124,9 @@ private:
     void OnMainIdAnswer(EAnswerStep step);
 
     // Opening.
-    bool TakeArgs(const CBoardItemArg& argument);
-    void OnInputResult(const CInputResult& input);
+    void Open(const SPhotoCommentsOpening& opening);
+    bool TakePhoto(const SPhotoCommentsOpening& opening);
+    void AwaitInput();
     void OpenWriteForm(const char16_t* title, const CString& parent);
     void LeaveEmpty();
 
@@ -129,15 +137,14 @@ private:
     void OpenPage(const CPageChoice* choice) override;
     void OpenCommentedItem() override;
     void RunCommentsTab(int tab) override { RunContentTab(tab); }
-    void EnterDeleteMode();
-    void AskDeleteChecked();
-    void DeleteNextChecked();
     void LeaveAfterDeleting();
     void GoBackWith(int kind, int skip, bool allFields);
     void OnNoticeClosed(int result, bool goHome);
 
     // The argument filled for the screens the comments go back or on to.
     CBoardItemArg& FillItemArg(int kind, bool withPicture);
+    // The opening of another instance of the screen: another page, or the delete mode.
+    SPhotoCommentsOpening MakeOpening(EPhotoCommentsKind kind, bool pageTurned) const;
 
     // The content frame.
     void AddLeadingMenuEntries(COptionsMenu& menu) override;
@@ -148,16 +155,21 @@ private:
     const SMemberTabBar& GetTabBar() const override { return kPhotoTabs; }
     const SLogoutTexts& GetLogoutTexts() const override { return kAutoLoginOffLogout; }
 
+    // The comments' body.
+    int GetCommentCount() const override;
+    CString GetCommentWriterId(int index) const override;
+    bool IsOwnComments() const override { return IsOwnPage(); }
+    bool SendCommentDeletion(int index) override;
+    void OpenDeleteMode() override;
+    void ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons) override;
+
     // The page (PhotoCommentsScreenPage.cpp).
     void Build();
-    void ClearPage();
     void AddTitleBar();
     CVerticalPanel* AddPanel();
     void AddHeader(CVerticalPanel& panel);
     void AddComments(CVerticalPanel& panel);
     void AddNavigator(CVerticalPanel& panel);
-    bool IsDeletableBy(const CString& writerId) const;
-    bool HasCommentOf(const CString& writerId) const;
     const CPhotoReplyItem* GetEntry(int index) const;
 
     CPhotoItemRequest m_photoRequest;
@@ -167,10 +179,8 @@ private:
     CPhotoReplyDeleteRequest m_deleteRequest;
     CMemberMainIdRequest m_mainIdRequest;
 
-    CControlList m_controls;                 // owned: every control of the page
-    CTitleBar* m_titleBar = nullptr;         // not owned: in m_controls
-    CVerticalPanel* m_panel = nullptr;       // not owned: in m_controls
-    CCommentListPanel* m_comments = nullptr; // not owned: in m_controls
+    CCommentsBody m_body{*this, *this};
+    CVerticalPanel* m_panel = nullptr; // not owned: in the body's controls
 
     CString m_itemNo;
     CString m_folderNo;
@@ -178,24 +188,13 @@ private:
     CString m_photoTitle;
     CString m_photoText;
     CString m_pictureUrl;
-    CString m_parentNo; // of the reply being written; empty for a comment on the photo
     std::vector<BYTE> m_picture;
 
-    bool m_commentPending = false; // the writing form is open
-    bool m_deleteMode = false;
     bool m_photoLoaded = false; // this screen loaded the photo itself
-    bool m_built = false;
-    bool m_leaving = false; // the screen goes back by itself
-    int m_page = 1;
-    int m_lastTappedRow = -1;
-    int m_totalComments = 0;
-    int m_totalPages = 1;
-    int m_deletableRows = 0;
-    CCommentDeleteRun<int> m_deleteRun;
 
     CBoardItemArg m_itemArg;
     CHmydHomeArg m_homeArg;
-    CLoopStep m_step;
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoCommentsScreen> m_calls{*this, *this};
 };

@@ -285,9 +285,8 @@ void CPhotoItemScreen::OnPictureAnswer()
 void CPhotoItemScreen::OnCommentWritten()
 {
     m_commentPending = false;
-    FillCommentsArg(m_itemArg);
     // The comments take the entry's place: going back from them returns here.
-    GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(), &m_itemArg);
+    GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(MakeCommentsOpening()), nullptr);
 }
 
 void CPhotoItemScreen::FillListArg(CBoardItemArg& argument) const
@@ -313,6 +312,20 @@ void CPhotoItemScreen::FillCommentsArg(CBoardItemArg& argument) const
     argument.m_photoBytes = m_pictureBytes.empty() ? nullptr : m_pictureBytes.data();
     argument.m_photoSize = static_cast<int>(m_pictureBytes.size());
     argument.m_page = 1;
+}
+
+SPhotoCommentsOpening CPhotoItemScreen::MakeCommentsOpening() const
+{
+    return SPhotoCommentsOpening{.kind = EPhotoCommentsKind::WithPhoto,
+                                 .ownerId = m_ownerId,
+                                 .ownerName = m_ownerName,
+                                 .folderNo = m_folderId,
+                                 .itemNo = m_itemId,
+                                 .photoTitle = m_photoTitle,
+                                 .photoText = m_photoText,
+                                 .pictureUrl = m_pictureUrl,
+                                 .picture = m_pictureBytes,
+                                 .page = 1};
 }
 
 // Commands.
@@ -376,8 +389,7 @@ void CPhotoItemScreen::OnDeletedClosed(int /*result*/, void* link)
 void CPhotoItemScreen::OnBadge(int code)
 {
     if (code == 0) {
-        FillCommentsArg(m_itemArg);
-        GetScreenManager()->OpenScreen(NewPhotoCommentsScreen(), &m_itemArg);
+        GetScreenManager()->OpenScreen(NewPhotoCommentsScreen(MakeCommentsOpening()), nullptr);
         return;
     }
     // No comment yet: the entry of the first one (some text needed).

@@ -35,6 +35,7 @@ class CInputResult;
 class CTabBar;
 class CTitleBar;
 class CVerticalPanel;
+struct SPhotoCommentsOpening;
 
 // "YYYYMMDDHHMM..." as the date line shows it: "2009-10-05 오후 3:07", "2009-10-05 오전 09:07".
 CString FormatPhotoTime(const CString& time);
@@ -105,6 +106,7 @@ private:
     // owner, the folder and the list the photo was opened from.
     void FillListArg(CBoardItemArg& argument) const;
     void FillCommentsArg(CBoardItemArg& argument) const;
+    SPhotoCommentsOpening MakeCommentsOpening() const;
     static void OnDeleteAnswer(int result, void* link);
     static void OnDeletedClosed(int result, void* link);
 

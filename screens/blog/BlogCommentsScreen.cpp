@@ -6,7 +6,7 @@
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/writing/forms/InputResult.h"
+#include "screens/writing/forms/InputTextWait.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/CommentEntryRow.h"
@@ -61,7 +61,6 @@ constexpr SAnswerRow kAnswers[] = {
 constexpr const char16_t* kMissingIdsText = u"블로그 댓글 보기 화면 이동을 위한 정보 부족(TID, item)";
 constexpr const char16_t* kWrongKindText = u"fromID값이 명확하지 않습니다.";
 constexpr const char16_t* kWrongKindTitle = u"경고";
-constexpr const char16_t* kDeleteTitle = u"삭제";
 constexpr int kYes = 1;
 
 } // namespace
@@ -78,19 +77,22 @@ const SBlogMenuLook CBlogCommentsScreen::kMenuLook{
     .guide = COptionsMenu::EGuideEntry::Inert,
 };
 
-CBlogCommentsScreen::~CBlogCommentsScreen()
+CBlogCommentsScreen::CBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening)
+    : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening)), m_replyPermission(replyPermission)
 {
-    m_controls.DeleteAll();
+    m_results.OnReturn<CBlogCommentsReturn>([this](const CBlogCommentsReturn& back) {
+        // Back from the delete mode: the page as the service has it now.
+        m_body.SetPage(back.m_page);
+        m_body.SetDeleteMode(false);
+        RequestList();
+    });
 }
 
 void CBlogCommentsScreen::Release()
 {
     CScreen::Release();
-    m_step.Cancel();
-    m_controls.DeleteAll();
-    m_titleBar = nullptr;
-    m_comments = nullptr;
-    m_deleteRun.Clear();
+    m_body.ReleasePage();
+    m_body.ClearDeleteRun();
 }
 
 bool CBlogCommentsScreen::IsOwnBlog() const
@@ -102,25 +104,14 @@ bool CBlogCommentsScreen::IsOwnBlog() const
 
 void CBlogCommentsScreen::OnArgs(CNavArg* argument)
 {
-    if (m_awaitingWriter) {
-        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
-            OnInputResult(*input);
-            return;
-        }
-        // Shown again some other way (the service-blocked screen left): the form is gone.
-        m_awaitingWriter = false;
-    }
-    if (const auto* back = dynamic_cast<const CBlogCommentsReturn*>(argument)) {
-        // Back from the delete mode: the page as the service has it now.
-        m_page = back->m_page > 0 ? back->m_page : 1;
-        m_deleteMode = false;
-        RequestList();
-        return;
-    }
-    if (const auto* item = dynamic_cast<const CBoardItemArg*>(argument)) {
-        if (TakeOpening(*item)) {
+    if (const SBlogCommentsOpening* opening = TakeOpening()) {
+        if (TakePost(*opening)) {
             RequestList();
         }
+        return;
+    }
+    // A form left some other way (the service-blocked screen left) is gone.
+    if (m_results.Deliver(argument)) {
         return;
     }
     if (m_ownerId.IsEmpty() || m_postNo.IsEmpty()) {
@@ -131,27 +122,25 @@ void CBlogCommentsScreen::OnArgs(CNavArg* argument)
     RequestList();
 }
 
-bool CBlogCommentsScreen::TakeOpening(const CBoardItemArg& argument)
+bool CBlogCommentsScreen::TakePost(const SBlogCommentsOpening& opening)
 {
-    m_ownerId = argument.m_ownerId;
-    m_postNo = argument.m_itemNo;
-    m_postTitle = argument.m_photoTitle;
-    m_page = argument.m_page > 0 ? argument.m_page : 1;
-    m_summary = argument.m_photoText;
-    m_openingKind = argument.m_kind;
-    m_ownerName = argument.m_ownerName;
-    m_ownerHomeId = argument.m_listText;
-    switch (argument.m_kind) {
-    case NAVKIND_BLOG:
-    case NAVKIND_BLOG_POST:
-    case NAVKIND_BLOG_COMMENT_REPLY:
-    case NAVKIND_BLOG_FROM_POST:
-    case NAVKIND_BLOG_COMMENTS_PLAIN_BACK:
-        m_deleteMode = false;
+    m_ownerId = opening.ownerId;
+    m_postNo = opening.postNo;
+    m_postTitle = opening.postTitle;
+    m_body.SetPage(opening.page);
+    m_summary = opening.summary;
+    m_ownerName = opening.ownerName;
+    m_ownerHomeId = opening.ownerHomeId;
+    switch (opening.kind) {
+    case EBlogCommentsKind::FromBlog:
+    case EBlogCommentsKind::FromPostList:
+    case EBlogCommentsKind::CommentReply:
+    case EBlogCommentsKind::FromPost:
+    case EBlogCommentsKind::PlainBack:
+        m_body.SetDeleteMode(false);
         break;
-    case NavKind(EBlogCommentsKind::Page):
-        // The page given: the normal list; else the delete mode.
-        m_deleteMode = argument.m_pageGiven != 1;
+    case EBlogCommentsKind::Page:
+        m_body.SetDeleteMode(opening.deleteMode);
         break;
     default:
         // Nothing is asked for; the opening ends with the warning.
@@ -167,29 +156,23 @@ bool CBlogCommentsScreen::TakeOpening(const CBoardItemArg& argument)
     return true;
 }
 
-void CBlogCommentsScreen::OnInputResult(const CInputResult& input)
+void CBlogCommentsScreen::AwaitInput()
 {
-    if (input.m_code != INPUT_RESULT_CONFIRMED || input.m_text.IsEmpty()) {
-        // Left: the page is shown again as it is now.
-        m_awaitingWriter = false;
-        RequestList();
-        return;
-    }
-    // The form stays awaited until the comment is written: refused, it stays on top with the
-    // text, and its next result comes back here.
-    RequestWrite(input.m_text, input.m_secret != 0);
+    // Left: the page is shown again as it is now. A text: the form stays awaited until the comment
+    // is written; refused, it stays on top with the text, and its next result comes back here.
+    AwaitInputText(
+        m_results,
+        [this](const CInputResult& input) {
+            AwaitInput();
+            RequestWrite(input.m_text, input.m_secret != 0);
+        },
+        [this] { RequestList(); });
 }
 
 void CBlogCommentsScreen::LeaveEmpty()
 {
     // Nothing left to show: back to the screen below, once, without an argument.
-    if (m_leaving) {
-        return;
-    }
-    m_leaving = true;
-    // Once the completion of the screen's own opening has been carried out (it goes to the loop
-    // first), so that the screen below is the one gone back to.
-    m_step.Post([] { GetScreenManager()->GoBack(0, nullptr); });
+    m_body.LeaveOnce([] { GetScreenManager()->GoBack(0, nullptr); });
 }
 
 // The calls.
@@ -197,7 +180,7 @@ void CBlogCommentsScreen::LeaveEmpty()
 void CBlogCommentsScreen::RequestList()
 {
     CString page;
-    page.Format(u"%d", m_page);
+    page.Format(u"%d", m_body.GetPage());
     m_listRequest.SetOwnerId(m_ownerId);
     m_listRequest.SetPostNo(m_postNo);
     m_listRequest.SetPage(page);
@@ -208,7 +191,7 @@ void CBlogCommentsScreen::RequestList()
 void CBlogCommentsScreen::RequestWrite(const CString& text, bool secret)
 {
     m_writeRequest.SetOwnerId(m_ownerId);
-    m_writeRequest.SetParentNo(m_parentNo);
+    m_writeRequest.SetParentNo(m_body.GetParentNo());
     m_writeRequest.SetSecretYn(CString(secret ? u"1" : u"0"));
     m_writeRequest.SetText(text);
     m_writeRequest.SetPostNo(m_postNo);
@@ -264,8 +247,7 @@ void CBlogCommentsScreen::OnMain(EAnswerStep step)
 void CBlogCommentsScreen::OnListAnswer(EAnswerStep step)
 {
     if (CompleteIfEmpty(step)) {
-        m_totalCount = 0;
-        m_pageCount = 0;
+        m_body.SetTotals(0, 0);
         LeaveEmpty();
         return;
     }
@@ -276,7 +258,7 @@ void CBlogCommentsScreen::OnListAnswer(EAnswerStep step)
         CString text;
         text.Format(kServiceUnavailableStatusFirstText, m_listRequest.GetStatus());
         m_failed = true;
-        ShowOwnNotice(text, kNoticeTitle, MSGBOX_BUTTONS_OK);
+        ShowCommentsNotice(text, kNoticeTitle, MSGBOX_BUTTONS_OK);
         return;
     }
     m_closed = false;
@@ -286,17 +268,15 @@ void CBlogCommentsScreen::OnListAnswer(EAnswerStep step)
         LeaveEmpty();
         return;
     }
-    m_totalCount = list.comments[0].totalcount;
-    m_pageCount = list.comments[0].totalpage;
+    m_body.SetTotals(list.comments[0].totalcount, list.comments[0].totalpage);
     Build();
     GetScreenManager()->CompleteTransition();
 }
 
 void CBlogCommentsScreen::OnWritten()
 {
-    m_awaitingWriter = false;
-    m_page = GetCommentPageAfterWrite(m_page, m_pageCount, m_totalCount, m_lastRow, kPerPage, &m_totalCount);
-    m_lastRow = 0;
+    m_results.CancelWait();
+    m_body.TurnToWritten();
     RequestList();
 }
 
@@ -305,12 +285,12 @@ void CBlogCommentsScreen::OnDeleted(EAnswerStep step)
     if (CompleteIfEmpty(step)) {
         // Nothing is known of what became of the comment: the run ends and the page shows what
         // the service holds.
-        m_deleteRun.Clear();
+        m_body.ClearDeleteRun();
         RequestList();
         return;
     }
-    m_lastRow = -1;
-    DeleteNextChecked();
+    m_body.SetLastRow(-1);
+    m_body.DeleteNextChecked();
 }
 
 void CBlogCommentsScreen::OnDeleteRefused(int /*result*/)
@@ -321,7 +301,7 @@ void CBlogCommentsScreen::OnDeleteRefused(int /*result*/)
 
 void CBlogCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
 {
-    if (m_titleBar == nullptr) {
+    if (m_body.GetTitleBar() == nullptr) {
         // Shown empty under the failure: the blog home may fail in turn and stay away, and the
         // member must still be able to leave.
         AddTitleBar();
@@ -344,30 +324,23 @@ void CBlogCommentsScreen::OpenProfile()
     OpenBlogProfile(m_blogHomeArg, m_ownerId, m_ownerName, m_ownerHomeId);
 }
 
-// The screen's own notices; their closing reaches the screen only while it lives.
+// The screen's own notices.
 
-void CBlogCommentsScreen::ShowOwnNotice(const char16_t* text, const char16_t* title, int buttons)
+void CBlogCommentsScreen::ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons)
 {
-    ShowMessageBox(&CBlogCommentsScreen::OnOwnNoticeClosed, m_link.GetUserValue(), text, title, buttons);
+    ShowOwnBox(text, title, buttons, 0);
 }
 
-void CBlogCommentsScreen::OnOwnNoticeClosed(int result, void* link)
-{
-    if (auto* screen = CLiveLink::FindAs<CBlogCommentsScreen>(link)) {
-        screen->OnNoticeClosed(result);
-    }
-}
-
-void CBlogCommentsScreen::OnNoticeClosed(int result)
+void CBlogCommentsScreen::OnOwnBoxClosed(int /*box*/, int result)
 {
     if (m_failed) {
         OpenOwnBlogHome();
-    } else if (m_deleteMode && m_built && m_deletableRows == 0) {
+    } else if (m_body.HasNothingDeletable()) {
         ReturnFromDeleteMode();
-    } else if (m_deleteRun.IsFinished()) {
+    } else if (m_body.IsDeleteRunFinished()) {
         LeaveAfterDeleting();
     } else if (result == kYes) {
-        DeleteNextChecked();
+        m_body.DeleteNextChecked();
     }
 }
 
@@ -375,8 +348,8 @@ void CBlogCommentsScreen::OnNoticeClosed(int result)
 
 void CBlogCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    RunCommentsPageCommand(*this, {ID_TITLE_BAR, ID_HEADER_BUTTON, ID_NAVIGATOR, ID_TAB_BAR}, m_titleBar,
-                           sender, code, a);
+    RunCommentsPageCommand(*this, {ID_TITLE_BAR, ID_HEADER_BUTTON, ID_NAVIGATOR, ID_TAB_BAR},
+                           m_body.GetTitleBar(), sender, code, a);
 }
 
 void CBlogCommentsScreen::OnTitleCommand(int code)
@@ -384,13 +357,13 @@ void CBlogCommentsScreen::OnTitleCommand(int code)
     if (code == TITLEBAR_LEFT) {
         GoBackByKind();
     } else if (code == TITLEBAR_RIGHT) {
-        if (m_deleteMode) {
-            AskDeleteChecked();
+        if (IsDeleteMode()) {
+            m_body.AskDeleteChecked();
         } else {
             // A new comment is counted as such (last row -1) each time, the second in a row too:
             // it goes to the end of the list, and when the last page was full it opens a page of
             // its own, which is the page shown after it.
-            m_lastRow = -1;
+            m_body.SetLastRow(-1);
             OpenWriteForm(kWriteTitle, CString());
         }
     }
@@ -398,18 +371,18 @@ void CBlogCommentsScreen::OnTitleCommand(int code)
 
 void CBlogCommentsScreen::GoBackByKind()
 {
-    switch (m_openingKind) {
-    case NAVKIND_BLOG:
+    switch (GetOpening().kind) {
+    case EBlogCommentsKind::FromBlog:
         m_blogHomeArg.Clear();
         m_blogHomeArg.m_kind = NavKind(EBlogHomeKind::FromComments);
         m_blogHomeArg.m_ownerId = m_ownerId;
         GetScreenManager()->GoBack(0, &m_blogHomeArg);
         break;
-    case NAVKIND_BLOG_COMMENT_REPLY:
+    case EBlogCommentsKind::CommentReply:
         GetScreenManager()->OpenHomeScreen(nullptr);
         break;
-    case NavKind(EBlogCommentsKind::Page):
-        if (m_deleteMode) {
+    case EBlogCommentsKind::Page:
+        if (IsDeleteMode()) {
             ReturnFromDeleteMode();
         } else {
             GetScreenManager()->GoBack(0, nullptr);
@@ -423,8 +396,8 @@ void CBlogCommentsScreen::GoBackByKind()
 
 void CBlogCommentsScreen::OpenWriteForm(const char16_t* title, const CString& parent)
 {
-    m_awaitingWriter = true;
-    m_parentNo = parent;
+    m_body.SetParentNo(parent);
+    AwaitInput();
     // Several lines, no initial text, no length limit, the secret box, some text needed.
     GetScreenManager()->OpenScreen(NewTextInputScreen(this, title, 0, 0, nullptr, -1, 1, 1), nullptr);
 }
@@ -437,24 +410,21 @@ void CBlogCommentsScreen::OnCommentCommand(CControl* row, int code, int index)
     }
     switch (code) {
     case CCommentEntryRow::kRowButtonId:
-        if (!m_deleteMode) {
-            m_lastRow = index;
+        if (!IsDeleteMode()) {
+            m_body.SetLastRow(index);
             RequestMainId(entry->writer_id);
         }
         break;
     case CCommentEntryRow::kReplyButtonId:
-        if (!m_deleteMode) {
-            m_lastRow = index;
+        if (!IsDeleteMode()) {
+            m_body.SetLastRow(index);
             CString parent;
             parent.Format(u"%d", entry->comment_seq);
             OpenWriteForm(kReplyTitle, parent);
         }
         break;
     case CCommentEntryRow::kCheckBoxId:
-        if (m_comments != nullptr) {
-            CheckRepliesUnder(*m_comments, *static_cast<CCommentEntryRow*>(row));
-            Invalidate();
-        }
+        m_body.CheckRepliesOf(row);
         break;
     default:
         break;
@@ -463,27 +433,26 @@ void CBlogCommentsScreen::OnCommentCommand(CControl* row, int code, int index)
 
 void CBlogCommentsScreen::OnReplyCommand(int code, int index)
 {
-    if (m_deleteMode || code != CCommentReplyRow::kRowButtonId) {
+    if (IsDeleteMode() || code != CCommentReplyRow::kRowButtonId) {
         return;
     }
     if (const CBlogCommentItem* entry = GetEntry(index)) {
-        m_lastRow = index;
+        m_body.SetLastRow(index);
         RequestMainId(entry->writer_id);
     }
 }
 
-CBoardItemArg& CBlogCommentsScreen::FillPageArg(int kind)
+SBlogCommentsOpening CBlogCommentsScreen::MakePageOpening(bool deleteMode) const
 {
-    m_pageArg.Clear();
-    m_pageArg.m_kind = kind;
-    m_pageArg.m_ownerId = m_ownerId;
-    m_pageArg.m_itemNo = m_postNo;
-    m_pageArg.m_photoTitle = m_postTitle;
-    m_pageArg.m_photoText = m_summary;
-    m_pageArg.m_page = m_page;
-    m_pageArg.m_ownerName = m_ownerName;
-    m_pageArg.m_listText = m_ownerHomeId;
-    return m_pageArg;
+    return SBlogCommentsOpening{.kind = EBlogCommentsKind::Page,
+                                .ownerId = m_ownerId,
+                                .ownerName = m_ownerName,
+                                .ownerHomeId = m_ownerHomeId,
+                                .postNo = m_postNo,
+                                .postTitle = m_postTitle,
+                                .summary = m_summary,
+                                .page = m_body.GetPage(),
+                                .deleteMode = deleteMode};
 }
 
 void CBlogCommentsScreen::OpenPage(const CPageChoice* choice)
@@ -491,15 +460,13 @@ void CBlogCommentsScreen::OpenPage(const CPageChoice* choice)
     if (choice == nullptr || choice->yearFlag != 0) {
         return;
     }
-    m_page = choice->page + 1;
-    CBoardItemArg& argument = FillPageArg(NavKind(EBlogCommentsKind::Page));
-    argument.m_pageGiven = m_deleteMode ? 0 : 1;
-    GetScreenManager()->ReplaceTopScreen(NewBlogCommentsScreen(0), &argument);
+    m_body.SetPage(choice->page + 1);
+    GetScreenManager()->ReplaceTopScreen(NewBlogCommentsScreen(0, MakePageOpening(IsDeleteMode())), nullptr);
 }
 
 void CBlogCommentsScreen::OpenCommentedItem()
 {
-    if (m_deleteMode) {
+    if (IsDeleteMode()) {
         return;
     }
     m_postArg.Clear();
@@ -520,8 +487,9 @@ void CBlogCommentsScreen::AddLeadingBlogEntries(COptionsMenu& menu)
 
 void CBlogCommentsScreen::OnLeadingBlogAction(int action)
 {
-    if (action == kMenuDelete) {
-        EnterDeleteMode();
+    // Already the delete mode: a second one on top would return to this one, not to the list.
+    if (action == kMenuDelete && !IsDeleteMode()) {
+        m_body.EnterDeleteMode();
     }
 }
 
@@ -537,77 +505,46 @@ void CBlogCommentsScreen::OpenBlogOwnerContact()
 
 // Deleting.
 
-void CBlogCommentsScreen::EnterDeleteMode()
+void CBlogCommentsScreen::OpenDeleteMode()
 {
-    if (m_deleteMode) {
-        // Already the delete mode: a second one on top would return to this one, not to the list.
-        return;
-    }
-    if (!IsOwnBlog() && !HasEntryOf(ReadSettingValue(u"TidOrivoMe"))) {
-        ShowOwnNotice(u"삭제 가능한 댓글이 없습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK);
-        return;
-    }
-    CBoardItemArg& argument = FillPageArg(NavKind(EBlogCommentsKind::Page));
-    argument.m_pageGiven = 0;
-    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(0), &argument);
+    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(0, MakePageOpening(true)), nullptr);
 }
 
-void CBlogCommentsScreen::AskDeleteChecked()
+bool CBlogCommentsScreen::SendCommentDeletion(int index)
 {
-    const CString me = ReadSettingValue(u"TidOrivoMe");
-    const EDeleteChoice choice =
-        ChooseTickedComments(m_comments, m_deleteRun, IsOwnBlog(), [this, &me](int index) {
-            const CBlogCommentItem* entry = GetEntry(index);
-            return entry != nullptr && entry->writer_id == me;
-        });
-    if (choice == EDeleteChoice::NoneChosen) {
-        ShowOwnNotice(u"삭제 할 댓글을 선택해 주세요", kNoticeTitle, MSGBOX_BUTTONS_OK);
-    } else if (choice == EDeleteChoice::Ask) {
-        ShowOwnNotice(u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", kDeleteTitle,
-                      MSGBOX_BUTTONS_YES_NO);
+    const CBlogCommentItem* entry = GetEntry(index);
+    if (entry != nullptr) {
+        RequestDelete(entry->comment_seq);
     }
-}
-
-void CBlogCommentsScreen::DeleteNextChecked()
-{
-    const bool sent = SendNextDeletion(m_deleteRun, [this](int index) {
-        const CBlogCommentItem* entry = GetEntry(index);
-        if (entry != nullptr) {
-            RequestDelete(entry->comment_seq);
-        }
-        return entry != nullptr;
-    });
-    if (!sent) {
-        ShowOwnNotice(u"삭제 되었습니다.", kDeleteTitle, MSGBOX_BUTTONS_OK);
-    }
+    return entry != nullptr;
 }
 
 void CBlogCommentsScreen::ReturnFromDeleteMode()
 {
     m_return.Clear();
     m_return.m_kind = NavKind(EBlogCommentsKind::Page);
-    m_return.m_page = m_page;
+    m_return.m_page = m_body.GetPage();
     GetScreenManager()->GoBack(0, &m_return);
 }
 
 void CBlogCommentsScreen::LeaveAfterDeleting()
 {
-    if (m_deleteRun.GetChosenCount() < GetEntryCount()) {
+    if (!m_body.DeletedWholePage(GetCommentCount())) {
         ReturnFromDeleteMode();
         return;
     }
     // The page emptied: the page before it, or, on the first page, past the list.
-    if (m_page <= 1) {
+    if (m_body.GetPage() <= 1) {
         GetScreenManager()->GoBack(1, nullptr);
         return;
     }
-    --m_page;
+    m_body.TurnBack();
     ReturnFromDeleteMode();
 }
 
 // The answer's entries.
 
-int CBlogCommentsScreen::GetEntryCount() const
+int CBlogCommentsScreen::GetCommentCount() const
 {
     return const_cast<CBlogCommentListRequest&>(m_listRequest).GetComments().comments.GetSize();
 }
@@ -621,22 +558,13 @@ const CBlogCommentItem* CBlogCommentsScreen::GetEntry(int index) const
     return &list.comments[index];
 }
 
-bool CBlogCommentsScreen::HasEntryOf(const CString& writerId) const
+CString CBlogCommentsScreen::GetCommentWriterId(int index) const
 {
-    for (int i = 0; i < GetEntryCount(); ++i) {
-        if (GetEntry(i)->writer_id == writerId) {
-            return true;
-        }
-    }
-    return false;
+    const CBlogCommentItem* entry = GetEntry(index);
+    return entry != nullptr ? entry->writer_id : CString();
 }
 
-bool CBlogCommentsScreen::IsDeletableBy(const CString& writerId) const
+CPage* CreateBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening)
 {
-    return IsOwnBlog() || writerId == ReadSettingValue(u"TidOrivoMe");
-}
-
-CPage* CreateBlogCommentsScreen(int replyPermission)
-{
-    return new CBlogCommentsScreen(replyPermission);
+    return new CBlogCommentsScreen(replyPermission, std::move(opening));
 }

@@ -6,24 +6,23 @@
 // the member may delete carry check boxes, and which hands the normal one a CBlogCommentsReturn
 // when it closes.
 //
-// Opened with a CBoardItemArg naming the blog and the post (by the blog home, a post, a post list,
-// and by itself for another page or the delete mode). Every answer is handled on the UI thread;
-// the page is built in BlogCommentsScreenPage.cpp.
+// Opened naming the blog and the post (by the blog home, a post, a post list, and by itself for
+// another page or the delete mode). Every answer is handled on the UI thread; the page is built in
+// BlogCommentsScreenPage.cpp.
 #pragma once
 
 #include "screens/blog/BlogCommentsReturn.h"
 #include "screens/blog/BlogContentScreen.h"
-#include "screens/common/CommentDeleteRun.h"
+#include "screens/common/CommentsBody.h"
 #include "screens/common/CommentsPageCommands.h"
-#include "screens/common/LiveLink.h"
-#include "screens/common/LoopStep.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPostArg.h"
-#include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
-#include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
 
@@ -35,13 +34,16 @@
 
 #include "platform/CString.h"
 
-class CCommentListPanel;
 class CInputResult;
 class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CBlogCommentsScreen : public CBlogContentScreen, public IAnswerReceiver, public ICommentsPageHost
+class CBlogCommentsScreen : public CBlogContentScreen,
+                            public CTypedOpening<SBlogCommentsOpening>,
+                            public IAnswerReceiver,
+                            public ICommentsPageHost,
+                            public ICommentsBodyHost
 {
 public:
     enum EControlId
@@ -56,7 +58,7 @@ public:
         ID_CLOSED_TEXT = 15,
         ID_COMMENTS = 100,
     };
-    static constexpr int kPerPage = 9; // comments and replies on a page
+    static constexpr int kPerPage = CCommentsBody::kPerPage;
     static constexpr int kMenuDelete = 1;
     static constexpr const char16_t* kWriteTitle = u"블로그댓글 작성";
     static constexpr const char16_t* kReplyTitle = u"댓글의 댓글 작성";
@@ -73,25 +75,23 @@ public:
     static const SBlogMenuLook kMenuLook;
 
     // A reply permission other than 0 gives every comment row a reply button.
-    explicit CBlogCommentsScreen(int replyPermission)
-        : CBlogContentScreen(kMenuLook), m_replyPermission(replyPermission)
-    {}
-    ~CBlogCommentsScreen() override;
+    CBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening);
+    ~CBlogCommentsScreen() override = default;
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    bool IsDeleteMode() const { return m_deleteMode; }
-    int GetPage() const { return m_page; }
-    int GetTotalCount() const { return m_totalCount; }
-    int GetPageCount() const { return m_pageCount; }
+    bool IsDeleteMode() const { return m_body.IsDeleteMode(); }
+    int GetPage() const { return m_body.GetPage(); }
+    int GetTotalCount() const { return m_body.GetTotal(); }
+    int GetPageCount() const { return m_body.GetPageCount(); }
     int GetReplyPermission() const { return m_replyPermission; }
     const CString& GetPostNo() const { return m_postNo; }
     const CString& GetPostTitle() const { return m_postTitle; }
     const CString& GetSummary() const { return m_summary; }
-    int GetOpeningKind() const { return m_openingKind; }
+    int GetOpeningKind() const { return NavKind(GetOpening().kind); }
     // The number of the shown page's entry at the index, 0 for none.
     int GetCommentNo(int index) const
     {
@@ -118,11 +118,9 @@ private:
     void OpenProfile();
 
     // Opening.
-    bool TakeOpening(const CBoardItemArg& argument);
-    void OnInputResult(const CInputResult& input);
-    void ShowOwnNotice(const char16_t* text, const char16_t* title, int buttons);
-    static void OnOwnNoticeClosed(int result, void* link);
-    void OnNoticeClosed(int result);
+    bool TakePost(const SBlogCommentsOpening& opening);
+    void AwaitInput();
+    void OnOwnBoxClosed(int box, int result) override;
     void LeaveEmpty();
 
     // Commands.
@@ -140,27 +138,29 @@ private:
     void OpenBlogOwnerContact() override;
     void OpenOwnBlogHome();
 
+    // The comments' body.
+    int GetCommentCount() const override;
+    CString GetCommentWriterId(int index) const override;
+    bool IsOwnComments() const override { return IsOwnBlog(); }
+    bool SendCommentDeletion(int index) override;
+    void OpenDeleteMode() override;
+    void ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons) override;
+
     // Deleting.
-    void EnterDeleteMode();
-    void AskDeleteChecked();
-    void DeleteNextChecked();
     void ReturnFromDeleteMode();
     void LeaveAfterDeleting();
-    CBoardItemArg& FillPageArg(int kind);
+    // The opening of another instance of the screen: another page, or the delete mode.
+    SBlogCommentsOpening MakePageOpening(bool deleteMode) const;
 
     // The page (BlogCommentsScreenPage.cpp).
     void Build();
-    void ClearPage();
     void AddTitleBar();
     void AddClosedText();
     CVerticalPanel* AddPanel();
     void AddHeader(CVerticalPanel& panel);
     void AddComments(CVerticalPanel& panel);
     void AddNavigator(CVerticalPanel& panel);
-    bool IsDeletableBy(const CString& writerId) const;
-    bool HasEntryOf(const CString& writerId) const;
     const CBlogCommentItem* GetEntry(int index) const;
-    int GetEntryCount() const;
 
     CBlogCommentListRequest m_listRequest;
     CBlogCommentWriteRequest m_writeRequest;
@@ -168,37 +168,21 @@ private:
     CMemberMainIdRequest m_mainIdRequest;
     CBlogMainRequest m_mainRequest;
 
-    CControlList m_controls;                 // owned: every control of the page
-    CTitleBar* m_titleBar = nullptr;         // not owned: in m_controls
-    CCommentListPanel* m_comments = nullptr; // not owned: in m_controls
+    CCommentsBody m_body{*this, *this};
     CTextStyle m_closedStyle;
 
     const int m_replyPermission;
-    int m_openingKind = 0;
     CString m_postNo;
     CString m_postTitle;
     CString m_summary;
-    CString m_parentNo; // of the comment answered; empty for a new comment
 
-    bool m_awaitingWriter = false; // the text input screen is open
-    bool m_deleteMode = false;
-    bool m_closed = false;  // the comments answered that the menu is not in use
-    bool m_failed = false;  // the numbered notice is shown: its closing opens the blog home
-    bool m_leaving = false; // the screen goes back by itself
-    bool m_built = false;
-    int m_page = 1;
-    int m_lastRow = -1;
-    int m_totalCount = 0;
-    int m_pageCount = 1;
-    int m_deletableRows = 0;
-    CCommentDeleteRun<int> m_deleteRun;
+    bool m_closed = false; // the comments answered that the menu is not in use
+    bool m_failed = false; // the numbered notice is shown: its closing opens the blog home
 
-    CBoardItemArg m_pageArg;
     CBlogCommentsReturn m_return;
     CBlogHomeArg m_blogHomeArg;
     CBlogPostArg m_postArg;
-    CLoopStep m_step;
-    CLiveLink m_link{this};
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogCommentsScreen> m_calls{*this, *this};
 };

@@ -24,12 +24,6 @@
 namespace {
 
 constexpr int kTabBarSpace = 81;
-constexpr int kRowsX = 15;
-constexpr int kRowsWidth = 450;
-constexpr int kRowsGap = 15;
-constexpr int kHeaderX = 15;
-constexpr int kHeaderWidth = 450;
-constexpr int kHeaderHeight = 44;
 constexpr RECT kClosedRect{0, 187, 480, 428};
 constexpr int kNavigatorLowest = 486; // a list ending here or lower has the navigator under it
 
@@ -38,74 +32,53 @@ constexpr int kNavigatorLowest = 486; // a list ending here or lower has the nav
 void CBlogCommentsScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     // A screen with nothing to show draws nothing while it goes.
-    if (m_leaving) {
-        return;
+    if (!m_body.IsLeaving()) {
+        CScreen::Paint(dc, clip, x, y);
     }
-    CScreen::Paint(dc, clip, x, y);
-}
-
-void CBlogCommentsScreen::ClearPage()
-{
-    m_step.Cancel();
-    RemoveAllChildren();
-    m_controls.DeleteAll();
-    m_titleBar = nullptr;
-    m_comments = nullptr;
-    m_deletableRows = 0;
 }
 
 void CBlogCommentsScreen::Build()
 {
-    ClearPage();
+    m_body.ClearPage();
     AddTitleBar();
     if (m_closed) {
         AddClosedText();
     } else {
         CVerticalPanel* panel = AddPanel();
-        if (!m_deleteMode) {
+        if (!IsDeleteMode()) {
             AddHeader(*panel);
         }
         AddComments(*panel);
         AddNavigator(*panel);
     }
-    AddContentTabBar(m_controls, ID_TAB_BAR);
-    m_built = true;
+    AddContentTabBar(m_body.GetControls(), ID_TAB_BAR);
+    m_body.SetBuilt();
 }
 
 void CBlogCommentsScreen::AddTitleBar()
 {
-    m_titleBar = m_controls.Add(new CTitleBar);
-    m_titleBar->Setup(ID_TITLE_BAR, u"블로그 댓글", &kBackButtonImages,
-                      m_deleteMode ? &kDeleteModeRightImages : &kWriteButtonImages);
-    AddChild(m_titleBar);
+    m_body.AddTitleBar(ID_TITLE_BAR, u"블로그 댓글");
 }
 
 void CBlogCommentsScreen::AddClosedText()
 {
-    CLabel* text = AddTextLabel(m_controls, this, ID_CLOSED_TEXT, kClosedRect, kClosedText,
+    CLabel* text = AddTextLabel(m_body.GetControls(), this, ID_CLOSED_TEXT, kClosedRect, kClosedText,
                                 GetTableFont(&CFontTable::GetFont24), kMutedText, kCentred);
     text->SetStyle(GetTableFont(&CFontTable::GetFont24), kMutedText, kCentred, 0, 0, 1, 0);
 }
 
 CVerticalPanel* CBlogCommentsScreen::AddPanel()
 {
-    const int top = m_titleBar->m_rect.bottom;
-    return AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,
-                          RECT{0, top, GetWidth(), GetHeight() - kTabBarSpace});
+    return m_body.AddPanel(ID_SCROLL_VIEW, ID_PANEL, GetHeight() - kTabBarSpace);
 }
 
 void CBlogCommentsScreen::AddHeader(CVerticalPanel& panel)
 {
     CString summary = m_summary;
     summary.Trim();
-    auto* header =
-        m_controls.Add(new CBlogPostSummaryRow(m_postTitle, summary.IsEmpty() ? m_postTitle : summary));
-    header->Create(ID_HEADER, kHeaderX, 0, kHeaderWidth, kHeaderHeight);
-    // A button over the whole header opens the post.
-    auto* button = m_controls.Add(new CImageButton);
-    button->Create(ID_HEADER_BUTTON, 0, 0, header->GetWidth(), header->GetHeight());
-    header->AddChild(button);
-    panel.AppendChildWithGap(header, -1);
+    m_body.AddHeader(m_body.GetControls().Add(
+                         new CBlogPostSummaryRow(m_postTitle, summary.IsEmpty() ? m_postTitle : summary)),
+                     ID_HEADER, ID_HEADER_BUTTON, panel);
 }
 
 void CBlogCommentsScreen::AddComments(CVerticalPanel& panel)
@@ -114,38 +87,31 @@ void CBlogCommentsScreen::AddComments(CVerticalPanel& panel)
     if (list.comments.GetSize() == 0 || list.comments[0].totalcount == 0) {
         return;
     }
-    m_comments = m_controls.Add(new CCommentListPanel);
-    m_comments->Create(ID_COMMENTS, kRowsX, 0, kRowsWidth, 0);
+    m_body.BeginComments(ID_COMMENTS);
     for (int i = 0; i < list.comments.GetSize(); ++i) {
         const CBlogCommentItem& entry = list.comments[i];
         const bool reply = entry.comment_seq + entry.upper_comment_seq != 0;
-        SCommentRow row{.reply = reply,
-                        .name = entry.writer_nm,
-                        .date = entry.write_dt,
-                        .text = entry.content,
-                        .marked = entry.secret_yn,
-                        .index = i};
-        if (m_deleteMode) {
-            if (IsDeletableBy(entry.writer_id)) {
-                row.mode = CCommentEntryRow::MODE_DELETE;
-                ++m_deletableRows;
-            }
-        } else if (reply || m_replyPermission != 0) {
-            row.mode = CCommentEntryRow::MODE_REPLY;
-        } else {
-            row.mode = CCommentEntryRow::MODE_NONE;
-        }
-        AppendCommentRow(m_controls, *m_comments, row);
+        m_body.AddComment({.reply = reply,
+                           .name = entry.writer_nm,
+                           .date = entry.write_dt,
+                           .text = entry.content,
+                           .marked = entry.secret_yn,
+                           .index = i},
+                          m_body.IsDeletableBy(entry.writer_id),
+                          reply || m_replyPermission != 0 ? CCommentEntryRow::MODE_REPLY
+                                                          : CCommentEntryRow::MODE_NONE);
     }
-    panel.AppendChildWithGap(m_comments, kRowsGap - 1);
+    m_body.EndComments(panel);
 }
 
 void CBlogCommentsScreen::AddNavigator(CVerticalPanel& panel)
 {
     const CBlogCommentListResult& list = m_listRequest.GetComments();
-    const int pages = list.comments.GetSize() > 0 ? list.comments[0].totalpage : m_pageCount;
+    const int pages = list.comments.GetSize() > 0 ? list.comments[0].totalpage : GetPageCount();
     const int current = list.comments.GetSize() > 0 ? std::max(list.comments[0].pageno - 1, 0) : 0;
     // The list panel's bottom in the scrolled content (the content's end without a list).
-    const int bottom = m_comments != nullptr ? m_comments->m_rect.bottom : GetContentBottom(panel);
-    AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, pages, current, bottom < kNavigatorLowest);
+    const CControl* comments = m_body.GetCommentList();
+    const int bottom = comments != nullptr ? comments->m_rect.bottom : GetContentBottom(panel);
+    AddListNavigator(m_body.GetControls(), *this, &panel, ID_NAVIGATOR, pages, current,
+                     bottom < kNavigatorLowest);
 }

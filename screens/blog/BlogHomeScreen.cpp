@@ -137,15 +137,14 @@ void CBlogHomeScreen::OnPostAnswer()
     if (summary.IsEmpty()) {
         summary = post.title;
     }
-    m_commentsArg.Clear();
-    m_commentsArg.m_kind = NAVKIND_BLOG;
-    m_commentsArg.m_ownerId = m_ownerId;
-    m_commentsArg.m_itemNo.Format(u"%d", post.post_seq);
-    m_commentsArg.m_photoTitle = post.title;
-    m_commentsArg.m_photoText = summary;
-    m_commentsArg.m_ownerName = m_ownerName;
-    m_commentsArg.m_listText = GetMain().hmyd_id;
-    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(0), &m_commentsArg);
+    SBlogCommentsOpening opening{.kind = EBlogCommentsKind::FromBlog,
+                                 .ownerId = m_ownerId,
+                                 .ownerName = m_ownerName,
+                                 .ownerHomeId = GetMain().hmyd_id,
+                                 .postTitle = post.title,
+                                 .summary = summary};
+    opening.postNo.Format(u"%d", post.post_seq);
+    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(0, std::move(opening)), nullptr);
 }
 
 // Commands.

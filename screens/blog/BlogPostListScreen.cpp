@@ -183,18 +183,18 @@ void CBlogPostListScreen::OnMain()
 
 void CBlogPostListScreen::OpenCommentsAfterWriting()
 {
-    m_commentsArg.Clear();
-    m_commentsArg.m_kind = NAVKIND_BLOG_FROM_POST;
-    m_commentsArg.m_ownerId = m_ownerId;
-    m_commentsArg.m_itemNo = m_commentPostNo;
-    m_commentsArg.m_photoTitle = m_commentPostTitle;
-    m_commentsArg.m_photoText = m_commentPostText;
-    m_commentsArg.m_ownerName = m_ownerName;
-    m_commentsArg.m_listText = m_ownerHomeId;
     GetScreenManager()->CompleteTransition();
     // The comments' reply permission is what the write answer tells.
     const int replyPermission = m_commentRequest.GetWriteResult().response_detail;
-    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(replyPermission), &m_commentsArg);
+    GetScreenManager()->OpenScreen(
+        NewBlogCommentsScreen(replyPermission, {.kind = EBlogCommentsKind::FromPost,
+                                                .ownerId = m_ownerId,
+                                                .ownerName = m_ownerName,
+                                                .ownerHomeId = m_ownerHomeId,
+                                                .postNo = m_commentPostNo,
+                                                .postTitle = m_commentPostTitle,
+                                                .summary = m_commentPostText}),
+        nullptr);
 }
 
 // Commands.
@@ -266,15 +266,15 @@ void CBlogPostListScreen::OnRowCommand(int index, int code)
         return;
     }
     if (post.comment_cnt != 0) {
-        m_commentsArg.Clear();
-        m_commentsArg.m_kind = NAVKIND_BLOG_POST;
-        m_commentsArg.m_ownerId = m_ownerId;
-        m_commentsArg.m_itemNo = postNo;
-        m_commentsArg.m_photoTitle = post.title;
-        m_commentsArg.m_photoText = GetBodyText(post.content);
-        m_commentsArg.m_ownerName = m_ownerName;
-        m_commentsArg.m_listText = m_ownerHomeId;
-        GetScreenManager()->OpenScreen(NewBlogCommentsScreen(post.comment_auth), &m_commentsArg);
+        GetScreenManager()->OpenScreen(
+            NewBlogCommentsScreen(post.comment_auth, {.kind = EBlogCommentsKind::FromPostList,
+                                                      .ownerId = m_ownerId,
+                                                      .ownerName = m_ownerName,
+                                                      .ownerHomeId = m_ownerHomeId,
+                                                      .postNo = postNo,
+                                                      .postTitle = post.title,
+                                                      .summary = GetBodyText(post.content)}),
+            nullptr);
         return;
     }
     m_writingComment = true;

@@ -202,7 +202,7 @@ void CBlogPostScreen::OnCommentWritten()
     GetScreenManager()->CompleteTransition();
     // Told the owner's home id as from the badge: the comments hand it on to the screens they open
     // (the post, the owner's profile), which would otherwise ask the service for it.
-    OpenComments(NAVKIND_BLOG_FROM_POST);
+    OpenComments(EBlogCommentsKind::FromPost);
 }
 
 void CBlogPostScreen::OnPicture()
@@ -229,22 +229,20 @@ CString CBlogPostScreen::GetSummary()
 
 void CBlogPostScreen::OpenCommentsOnly()
 {
-    // The cancelled opening deletes this screen before the comments take their argument: the
-    // argument is kept apart from it (UI thread only; the comments copy it at once).
-    static CBoardItemArg s_passedOn;
+    // The cancelled opening deletes this screen: the comments' opening is made before it.
     const CBlogPostResult& post = m_postRequest.GetPost();
-    s_passedOn.Clear();
-    s_passedOn.m_kind =
-        m_openingKind == NAVKIND_BLOG_COMMENT_REPLY ? NAVKIND_BLOG_COMMENT_REPLY : NAVKIND_BLOG;
-    s_passedOn.m_ownerId = m_ownerId;
-    s_passedOn.m_itemNo.Format(u"%d", post.post_seq);
-    s_passedOn.m_photoTitle = post.title;
-    s_passedOn.m_photoText = GetSummary();
-    s_passedOn.m_ownerName = m_ownerName;
-    s_passedOn.m_listText = m_ownerHomeId;
+    SBlogCommentsOpening opening{.kind = m_openingKind == NAVKIND_BLOG_COMMENT_REPLY
+                                             ? EBlogCommentsKind::CommentReply
+                                             : EBlogCommentsKind::FromBlog,
+                                 .ownerId = m_ownerId,
+                                 .ownerName = m_ownerName,
+                                 .ownerHomeId = m_ownerHomeId,
+                                 .postTitle = post.title,
+                                 .summary = GetSummary()};
+    opening.postNo.Format(u"%d", post.post_seq);
     const int permission = post.comment_auth;
     EndPendingTransition(EPending::Cancel);
-    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(permission), &s_passedOn);
+    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(permission, std::move(opening)), nullptr);
 }
 
 void CBlogPostScreen::StartPictures()
@@ -330,7 +328,7 @@ void CBlogPostScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
         break;
     case ID_BADGE:
         if (code == 0) {
-            OpenComments(NAVKIND_BLOG_FROM_POST);
+            OpenComments(EBlogCommentsKind::FromPost);
         } else {
             m_writingComment = true;
             GetScreenManager()->OpenScreen(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 0, 1),
@@ -389,18 +387,17 @@ void CBlogPostScreen::OpenList()
     GetScreenManager()->OpenScreen(NewBlogPostListScreen(), &m_listArg);
 }
 
-void CBlogPostScreen::OpenComments(int kind)
+void CBlogPostScreen::OpenComments(EBlogCommentsKind kind)
 {
     const CBlogPostResult& post = m_postRequest.GetPost();
-    m_commentsArg.Clear();
-    m_commentsArg.m_kind = kind;
-    m_commentsArg.m_ownerId = m_ownerId;
-    m_commentsArg.m_itemNo = m_postNo;
-    m_commentsArg.m_photoTitle = post.title;
-    m_commentsArg.m_photoText = GetSummary();
-    m_commentsArg.m_ownerName = m_ownerName;
-    m_commentsArg.m_listText = m_ownerHomeId;
-    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(post.comment_auth), &m_commentsArg);
+    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(post.comment_auth, {.kind = kind,
+                                                                             .ownerId = m_ownerId,
+                                                                             .ownerName = m_ownerName,
+                                                                             .ownerHomeId = m_ownerHomeId,
+                                                                             .postNo = m_postNo,
+                                                                             .postTitle = post.title,
+                                                                             .summary = GetSummary()}),
+                                   nullptr);
 }
 
 void CBlogPostScreen::OpenPhoto(int index)

@@ -35,6 +35,7 @@
 class CImage;
 class CInputResult;
 class CVerticalPanel;
+enum class EBlogCommentsKind : int;
 
 class CBlogPostScreen : public CScreen
 {
@@ -86,7 +87,7 @@ private:
     void OnBottomBar(int tab);
     void OpenNeighbour(int postNo, const char16_t* none);
     void OpenList();
-    void OpenComments(int kind);
+    void OpenComments(EBlogCommentsKind kind);
     void OpenPhoto(int index);
     void AskDelete();
     static void OnDeleteAnswered(int result, void* link);

@@ -5,13 +5,14 @@
 #include "platform/CString.h"
 
 class CPage;
+struct SBlogCommentsOpening;
 struct SScreenFactories;
 
 CPage* CreateBlogHomeScreen();
 CPage* CreateBlogPostScreen();
 CPage* CreateBlogGuestbookScreen(int mode, int deleteMode);
 CPage* CreateBlogPostListScreen();
-CPage* CreateBlogCommentsScreen(int replyPermission);
+CPage* CreateBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening);
 CPage* CreateBlogThumbnailScreen();
 CPage* CreateBlogProfileScreen();
 CPage* CreateBlogFolderScreen();

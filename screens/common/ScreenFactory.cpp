@@ -139,9 +139,10 @@ CPage* NewPhotoItemScreen()
     return MakeScreen(&SScreenFactories::newPhotoItemScreen, u"NewPhotoItemScreen");
 }
 
-CPage* NewPhotoCommentsScreen()
+CPage* NewPhotoCommentsScreen(SPhotoCommentsOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newPhotoCommentsScreen, u"NewPhotoCommentsScreen");
+    return MakeScreen(&SScreenFactories::newPhotoCommentsScreen, u"NewPhotoCommentsScreen",
+                      std::move(opening));
 }
 
 CPage* NewAlbumEntryScreen()
@@ -184,9 +185,10 @@ CPage* NewBlogPostListScreen()
     return MakeScreen(&SScreenFactories::newBlogPostListScreen, u"NewBlogPostListScreen");
 }
 
-CPage* NewBlogCommentsScreen(int replyPermission)
+CPage* NewBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newBlogCommentsScreen, u"NewBlogCommentsScreen", replyPermission);
+    return MakeScreen(&SScreenFactories::newBlogCommentsScreen, u"NewBlogCommentsScreen", replyPermission,
+                      std::move(opening));
 }
 
 CPage* NewBlogThumbnailScreen()

@@ -12,6 +12,8 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <vector>
+
 class CImage;
 class CPage;
 class CImage;
@@ -112,16 +114,36 @@ enum class EPhotoItemKind : int
     FromCommentNews = 25,
 };
 CPage* NewPhotoItemScreen();
-// The photo comments opened with the photo's picture given: by a caller that has the picture
-// alone, and by the photo item (its comment badge, and a comment written there); their delete
-// mode shown (or a page of them, as the page flag says).
+// The photo comments: from the news of new comments and the notifications (the owner, folder and
+// photo numbers alone: the screen loads the photo first); with the photo's picture given, by a
+// caller that has the picture alone and by the photo item (its comment badge, and a comment written
+// there); by the comments themselves, another page of the normal list (page turned) or the delete
+// mode (not), and another page of the delete mode (page turned) or the normal list shown again
+// after it (not). Any other kind loads the photo first.
 enum class EPhotoCommentsKind : int
 {
+    FromCommentNews = 5,
     PictureGiven = 17,
     WithPhoto = 18,
+    FromComments = 24,
     Deleting = 25,
 };
-CPage* NewPhotoCommentsScreen();
+struct SPhotoCommentsOpening
+{
+    EPhotoCommentsKind kind = EPhotoCommentsKind::FromCommentNews;
+    CString ownerId{};
+    CString ownerName{};
+    CString folderNo{};
+    CString itemNo{};
+    CString folderName{};
+    CString photoTitle{};
+    CString photoText{};
+    CString pictureUrl{};
+    std::vector<BYTE> picture{}; // the photo's picture, where the kind gives it
+    int page = 0;                // the comments' page; 0 the first
+    bool pageTurned = false;     // another page of the list the screen showed
+};
+CPage* NewPhotoCommentsScreen(SPhotoCommentsOpening opening);
 CPage* NewAlbumEntryScreen();
 // A picture of the phone album shown whole; the kind is the opener's. Its saved selection (a
 // CPhotoPathArg) goes to the screen registered under kPhotoSelectionReceiverId: the first phone
@@ -176,13 +198,32 @@ CPage* NewPhotoUploadScreen();
 
 // The blog's boards and the screens they lead to.
 CPage* NewBlogPostListScreen();
-// The blog comments: another page of them, or their delete mode, opened by the comments
-// themselves.
+// The blog comments of a post: from the blog home, a post list's post, a post's comment reply
+// notice, a post or a post list after a comment was written, a post that goes back plainly; and
+// another page of them, or their delete mode, opened by the comments themselves. Any other kind
+// is refused with a warning. A reply permission other than 0 gives every comment a reply button.
 enum class EBlogCommentsKind : int
 {
+    FromBlog = 54,
+    FromPostList = 56,
+    CommentReply = 60,
+    FromPost = 65,
     Page = 66,
+    PlainBack = 67,
 };
-CPage* NewBlogCommentsScreen(int replyPermission);
+struct SBlogCommentsOpening
+{
+    EBlogCommentsKind kind = EBlogCommentsKind::FromPost;
+    CString ownerId{}; // the blog's
+    CString ownerName{};
+    CString ownerHomeId{}; // the owner's home-page id, where the opener knows it
+    CString postNo{};
+    CString postTitle{};
+    CString summary{}; // of the post, for the header
+    int page = 1;
+    bool deleteMode = false; // kind Page: the delete mode rather than another page of the list
+};
+CPage* NewBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening);
 // The blog's photo list given the menu picked in the blog menu picker.
 enum class EBlogThumbnailKind : int
 {

@@ -12,9 +12,11 @@
 class CImage;
 class CPage;
 class CScreen;
+struct SBlogCommentsOpening;
 struct SDatePickOpening;
 struct SIeumRequestOpening;
 struct SIeumSendOpening;
+struct SPhotoCommentsOpening;
 struct SPhotoDecorateOpening;
 struct STouchContentOpening;
 
@@ -52,7 +54,7 @@ struct SScreenFactories
     ScreenMaker<int> newDiaryItemScreen = nullptr;
     ScreenMaker<> newAlbumListScreen = nullptr;
     ScreenMaker<> newPhotoItemScreen = nullptr;
-    ScreenMaker<> newPhotoCommentsScreen = nullptr;
+    ScreenMaker<SPhotoCommentsOpening> newPhotoCommentsScreen = nullptr;
     ScreenMaker<> newAlbumEntryScreen = nullptr;
     ScreenMaker<const CString&, int> newPhotoDetailScreen = nullptr;
     ScreenMaker<int> newPhotoPickerScreen = nullptr;
@@ -67,7 +69,7 @@ struct SScreenFactories
     ScreenMaker<> newBlogPostScreen = nullptr;
     ScreenMaker<int, int> newBlogGuestbookScreen = nullptr;
     ScreenMaker<> newBlogPostListScreen = nullptr;
-    ScreenMaker<int> newBlogCommentsScreen = nullptr;
+    ScreenMaker<int, SBlogCommentsOpening> newBlogCommentsScreen = nullptr;
     ScreenMaker<> newBlogThumbnailScreen = nullptr;
     ScreenMaker<> newBlogProfileScreen = nullptr;
     ScreenMaker<> newBlogFolderScreen = nullptr;

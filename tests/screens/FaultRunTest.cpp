@@ -573,7 +573,14 @@ const SScreen kScreens[] = {
      [](FaultRun& test) {
          // As the news open it: the photo first, then its comments.
          test.FillPhoto(NAVKIND_COMMENT_NEWS);
-         test.OpenThroughTimers(NewPhotoCommentsScreen(), &test.m_itemArg);
+         const CBoardItemArg& photo = test.m_itemArg;
+         test.OpenThroughTimers(NewPhotoCommentsScreen({.kind = EPhotoCommentsKind::FromCommentNews,
+                                                        .ownerId = photo.m_ownerId,
+                                                        .ownerName = photo.m_ownerName,
+                                                        .folderNo = photo.m_folderNo,
+                                                        .itemNo = photo.m_itemNo,
+                                                        .folderName = photo.m_folderName}),
+                                nullptr);
      },
      // No comment at all: back to the photo. The failures with no word of their own end on the
      // owner's home page.
@@ -631,15 +638,14 @@ const SScreen kScreens[] = {
      [](FaultRun& test) { return FaultRun::FindPost(test) + "/comment/list"; },
      u"CBlogCommentsScreen",
      [](FaultRun& test) {
-         test.m_itemArg.Clear();
-         test.m_itemArg.m_kind = NAVKIND_BLOG_FROM_POST;
-         test.m_itemArg.m_ownerId = u"ajunho";
-         test.m_itemArg.m_itemNo = test.m_number;
-         test.m_itemArg.m_photoTitle = u"토요일 아침 산책";
-         test.m_itemArg.m_page = 1;
-         test.m_itemArg.m_ownerName = u"이준호";
-         test.m_itemArg.m_listText = u"junho";
-         test.Open(NewBlogCommentsScreen(1), &test.m_itemArg);
+         test.Open(NewBlogCommentsScreen(1, {.kind = EBlogCommentsKind::FromPost,
+                                             .ownerId = u"ajunho",
+                                             .ownerName = u"이준호",
+                                             .ownerHomeId = u"junho",
+                                             .postNo = test.m_number,
+                                             .postTitle = u"토요일 아침 산책",
+                                             .page = 1}),
+                   nullptr);
      },
      // No comment: back to the post. A failure tells its status, then the owner's blog home.
      {kLeftQuietly,

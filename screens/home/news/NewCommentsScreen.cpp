@@ -339,12 +339,12 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         m_photoFolder = FormatNumber(item.comment_board_no);
         m_photoItem = FormatNumber(item.comment_item_seq);
         m_photoOwnerName = item.comment_svc_text;
-        m_boardItemArg.m_kind = NAVKIND_COMMENT_NEWS;
-        m_boardItemArg.m_ownerId = m_photoOwnerId;
-        m_boardItemArg.m_folderNo = m_photoFolder;
-        m_boardItemArg.m_itemNo = m_photoItem;
-        m_boardItemArg.m_ownerName = m_photoOwnerName;
-        screens->OpenScreen(NewPhotoCommentsScreen(), &m_boardItemArg);
+        screens->OpenScreen(NewPhotoCommentsScreen({.kind = EPhotoCommentsKind::FromCommentNews,
+                                                    .ownerId = m_photoOwnerId,
+                                                    .ownerName = m_photoOwnerName,
+                                                    .folderNo = m_photoFolder,
+                                                    .itemNo = m_photoItem}),
+                            nullptr);
         break;
     case 500:
         m_blogPostArg.Clear();

@@ -57,7 +57,7 @@ protected:
         m_argument.m_ownerName = u"정지우";
         m_argument.m_folderNo = u"7";
         m_argument.m_itemNo = m_number;
-        Manager().OpenScreen(new CPhotoCommentsScreen, &m_argument);
+        Manager().OpenScreen(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr);
         Pump();
     }
     // After a box that opened the owner's home page: back to the test's page.
@@ -151,8 +151,9 @@ TEST_F(PhotoCommentsFailures, AClosedFolderIsToldAsAClosedAlbum)
     m_argument.m_ownerId = u"jiwoo";
     m_argument.m_folderNo = u"8";
     m_argument.m_itemNo = m_number;
-    ExpectFailure({"closed-folder", "", kClosedText},
-                  [this] { Manager().OpenScreen(new CPhotoCommentsScreen, &m_argument); });
+    ExpectFailure({"closed-folder", "", kClosedText}, [this] {
+        Manager().OpenScreen(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr);
+    });
 }
 
 // A deletion the service refuses: the comment was deleted meanwhile (500: back to the normal

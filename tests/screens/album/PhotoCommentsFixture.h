@@ -103,7 +103,7 @@ protected:
             m_argument.m_photoSize = static_cast<int>(m_picture.size());
         }
         m_callsBefore = ServiceCalls().size();
-        EXPECT_TRUE(OpenAndSettle(new CPhotoCommentsScreen, &m_argument));
+        EXPECT_TRUE(OpenAndSettle(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr));
         return Comments();
     }
 

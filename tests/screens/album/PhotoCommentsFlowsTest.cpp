@@ -337,7 +337,7 @@ TEST_F(PhotoCommentsFlows, APhotoWithoutCommentsLeavesForThePhotoOnce)
     ASSERT_TRUE(Exchange(list));
     ASSERT_GT(list.GetList().photos.GetSize(), 0);
     m_argument.m_itemNo = list.GetList().photos[0].pph_no;
-    Manager().OpenScreen(new CPhotoCommentsScreen, &m_argument);
+    Manager().OpenScreen(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
     Pump();
@@ -355,7 +355,7 @@ TEST_F(PhotoCommentsFlows, AnOpeningWithoutThePhotosNumbersIsToldAndEnds)
     m_argument.Clear();
     m_argument.m_kind = NAVKIND_COMMENT_NEWS;
     m_argument.m_ownerId = u"jiwoo";
-    Manager().OpenScreen(new CPhotoCommentsScreen, &m_argument);
+    Manager().OpenScreen(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr);
     Pump();
     EXPECT_EQ(BoxText(), u"사진 댓글 보기 화면 이동을 위한 정보 부족(TID, item)");
     ASSERT_NE(Box(), nullptr);

@@ -25,8 +25,8 @@ protected:
     void Reopen(const CString& number, const char16_t* title)
     {
         FillComments(number, title, NAVKIND_BLOG_FROM_POST, 1);
-        m_reopened = new CBlogCommentsScreen(1);
-        Manager().OpenScreen(m_reopened, &m_comments);
+        m_reopened = new CBlogCommentsScreen(1, m_comments);
+        Manager().OpenScreen(m_reopened, nullptr);
         Pump();
     }
     CBlogCommentsScreen* m_reopened = nullptr; // not owned: the navigation manager's
@@ -234,7 +234,7 @@ TEST_F(BlogCommentsFailures, ArgumentsThatNameNoComments)
         SCOPED_TRACE(item.name);
         const std::size_t mark = ServiceCalls().size();
         FillComments(item.post, u"글", item.kind, 1);
-        Manager().OpenScreen(new CBlogCommentsScreen(0), &m_comments);
+        Manager().OpenScreen(new CBlogCommentsScreen(0, m_comments), nullptr);
         ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
         EXPECT_EQ(BoxText(), item.text);
         EXPECT_NE(FindByText(item.title, Box()), nullptr);

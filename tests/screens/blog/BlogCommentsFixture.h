@@ -42,22 +42,23 @@ protected:
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         FillComments(number, title, kind, page);
-        Manager().OpenScreen(new CBlogCommentsScreen(permission), &m_comments);
+        Manager().OpenScreen(new CBlogCommentsScreen(permission, m_comments), nullptr);
         EXPECT_TRUE(WaitForRequests());
         m_postNo = number;
         return Comments();
     }
     void FillComments(const CString& number, const char16_t* title, int kind, int page)
     {
-        m_comments.Clear();
-        m_comments.m_kind = kind;
-        m_comments.m_ownerId = u"ajunho";
-        m_comments.m_itemNo = number;
-        m_comments.m_photoTitle = title;
-        m_comments.m_photoText = u"  요약 글  ";
-        m_comments.m_page = page;
-        m_comments.m_ownerName = u"이준호";
-        m_comments.m_listText = u"junho";
+        m_comments = SBlogCommentsOpening{.kind = static_cast<EBlogCommentsKind>(kind),
+                                          .ownerId = u"ajunho",
+                                          .ownerName = u"이준호",
+                                          .ownerHomeId = u"junho",
+                                          .postNo = number,
+                                          .postTitle = title,
+                                          .summary = u"  요약 글  ",
+                                          .page = page,
+                                          // For kind Page: the delete mode, as no page given asks.
+                                          .deleteMode = true};
     }
     CBlogCommentsScreen* Comments() { return dynamic_cast<CBlogCommentsScreen*>(TopPage()); }
 
@@ -221,6 +222,6 @@ protected:
     }
     std::string CommentPath() const { return "blog.svc/ajunho/board/" + ToUtf8(m_postNo.Str()) + "/comment"; }
 
-    CBoardItemArg m_comments; // the opener's, alive as long as the screens
+    SBlogCommentsOpening m_comments; // the last opening of the comments
     CString m_postNo;
 };

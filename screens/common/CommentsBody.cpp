@@ -1,0 +1,178 @@
+#include "screens/common/CommentsBody.h"
+
+#include "screens/common/AnswerPolicy.h"
+#include "screens/common/PageControls.h"
+#include "screens/common/SettingValue.h"
+#include "ui/ButtonImages.h"
+#include "ui/CommentEntryRow.h"
+#include "ui/CommentListPanel.h"
+#include "ui/CommentListWalks.h"
+#include "ui/Container.h"
+#include "ui/ImageButton.h"
+#include "ui/MessageBox.h"
+#include "ui/Screen.h"
+#include "ui/TitleBar.h"
+#include "ui/VerticalPanel.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kRowsX = 15;
+constexpr int kRowsWidth = 450;
+constexpr int kRowsGap = 15;
+constexpr int kHeaderHeight = 44;
+constexpr const char16_t* kDeleteTitle = u"삭제";
+
+CString GetMemberId()
+{
+    return ReadSettingValue(u"TidOrivoMe");
+}
+
+} // namespace
+
+CCommentsBody::~CCommentsBody()
+{
+    m_controls.DeleteAll();
+}
+
+void CCommentsBody::ReleasePage()
+{
+    m_step.Cancel();
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+    m_comments = nullptr;
+}
+
+void CCommentsBody::ClearPage()
+{
+    m_step.Cancel();
+    m_screen.RemoveAllChildren();
+    m_controls.DeleteAll();
+    m_titleBar = nullptr;
+    m_comments = nullptr;
+    m_deletableRows = 0;
+}
+
+CTitleBar* CCommentsBody::AddTitleBar(int id, const char16_t* title)
+{
+    m_titleBar = m_controls.Add(new CTitleBar);
+    m_titleBar->Setup(id, title, &kBackButtonImages,
+                      m_deleteMode ? &kDeleteModeRightImages : &kWriteButtonImages);
+    m_screen.AddChild(m_titleBar);
+    return m_titleBar;
+}
+
+CVerticalPanel* CCommentsBody::AddPanel(int viewId, int panelId, int bottom)
+{
+    const int top = m_titleBar->m_rect.bottom;
+    return AddScrollPanel(m_controls, m_screen, viewId, panelId, RECT{0, top, m_screen.GetWidth(), bottom});
+}
+
+void CCommentsBody::AddHeader(CContainer* header, int headerId, int buttonId, CVerticalPanel& panel)
+{
+    header->Create(headerId, kRowsX, 0, kRowsWidth, kHeaderHeight);
+    auto* button = m_controls.Add(new CImageButton);
+    button->Create(buttonId, 0, 0, header->GetWidth(), header->GetHeight());
+    header->AddChild(button);
+    panel.AppendChildWithGap(header, -1);
+}
+
+void CCommentsBody::BeginComments(int id)
+{
+    m_comments = m_controls.Add(new CCommentListPanel);
+    m_comments->Create(id, kRowsX, 0, kRowsWidth, 0);
+}
+
+CControl* CCommentsBody::AddComment(SCommentRow row, bool deletable, int normalMode)
+{
+    if (!m_deleteMode) {
+        row.mode = normalMode;
+    } else if (deletable) {
+        row.mode = CCommentEntryRow::MODE_DELETE;
+        ++m_deletableRows;
+    }
+    return AppendCommentRow(m_controls, *m_comments, row);
+}
+
+void CCommentsBody::EndComments(CVerticalPanel& panel)
+{
+    panel.AppendChildWithGap(m_comments, kRowsGap - 1);
+}
+
+void CCommentsBody::SetTotals(int total, int pages)
+{
+    m_total = total;
+    m_pageCount = pages;
+}
+
+void CCommentsBody::TurnToWritten()
+{
+    m_page = GetCommentPageAfterWrite(m_page, m_pageCount, m_total, m_lastRow, kPerPage, &m_total);
+    m_lastRow = 0;
+}
+
+void CCommentsBody::LeaveOnce(std::function<void()> goBack)
+{
+    if (m_leaving) {
+        return;
+    }
+    m_leaving = true;
+    // Once the completion of the screen's own opening has been carried out (it goes to the loop
+    // first), so that the screen below is the one gone back to.
+    m_step.Post(std::move(goBack));
+}
+
+void CCommentsBody::CheckRepliesOf(CControl* row)
+{
+    if (m_comments != nullptr) {
+        CheckRepliesUnder(*m_comments, *static_cast<CCommentEntryRow*>(row));
+        m_screen.Invalidate();
+    }
+}
+
+void CCommentsBody::EnterDeleteMode()
+{
+    if (!m_host.IsOwnComments() && !HasCommentOf(GetMemberId())) {
+        m_host.ShowCommentsNotice(u"삭제 가능한 댓글이 없습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK);
+        return;
+    }
+    m_host.OpenDeleteMode();
+}
+
+void CCommentsBody::AskDeleteChecked()
+{
+    const CString me = GetMemberId();
+    const EDeleteChoice choice =
+        ChooseTickedComments(m_comments, m_deleteRun, m_host.IsOwnComments(), [this, &me](int index) {
+            return index < m_host.GetCommentCount() && m_host.GetCommentWriterId(index) == me;
+        });
+    if (choice == EDeleteChoice::NoneChosen) {
+        m_host.ShowCommentsNotice(u"삭제 할 댓글을 선택해 주세요", kNoticeTitle, MSGBOX_BUTTONS_OK);
+    } else if (choice == EDeleteChoice::Ask) {
+        m_host.ShowCommentsNotice(u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?",
+                                  kDeleteTitle, MSGBOX_BUTTONS_YES_NO);
+    }
+}
+
+void CCommentsBody::DeleteNextChecked()
+{
+    if (!SendNextDeletion(m_deleteRun, [this](int index) { return m_host.SendCommentDeletion(index); })) {
+        m_host.ShowCommentsNotice(u"삭제 되었습니다.", kDeleteTitle, MSGBOX_BUTTONS_OK);
+    }
+}
+
+bool CCommentsBody::HasCommentOf(const CString& writerId) const
+{
+    for (int i = 0; i < m_host.GetCommentCount(); ++i) {
+        if (m_host.GetCommentWriterId(i) == writerId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CCommentsBody::IsDeletableBy(const CString& writerId) const
+{
+    return m_host.IsOwnComments() || writerId == GetMemberId();
+}

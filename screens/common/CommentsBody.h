@@ -1,0 +1,136 @@
+// CCommentsBody: what the comment screens (a photo's, a blog post's) share, held by each as a
+// member: the page's controls (the title bar, the scrolled panel, the header that opens what the
+// comments belong to, the comment and reply rows), the shown page's numbers, the reply being
+// written, the leaving of a screen with nothing to show, and the delete mode's run (the ticked
+// rows, the question, one deletion at a time, its notices).
+//
+// What differs stays with the screen (ICommentsBodyHost): its answer's entries, its calls, its
+// header, its texts and where it goes.
+#pragma once
+
+#include "screens/common/CommentDeleteRun.h"
+#include "screens/common/CommentRows.h"
+#include "screens/common/LoopStep.h"
+#include "ui/ControlList.h"
+
+#include "platform/CString.h"
+#include "platform/Types.h"
+
+#include <functional>
+
+class CCommentListPanel;
+class CContainer;
+class CControl;
+class CScreen;
+class CTitleBar;
+class CVerticalPanel;
+
+class ICommentsBodyHost
+{
+public:
+    // The shown page's entries: how many, and the writer of each.
+    virtual int GetCommentCount() const = 0;
+    virtual CString GetCommentWriterId(int index) const = 0;
+    // Every comment of the page may be deleted by the member (the owner's own page or blog).
+    virtual bool IsOwnComments() const = 0;
+    // Sends the deletion of the entry at the index; false when there is none there.
+    virtual bool SendCommentDeletion(int index) = 0;
+    // Opens the delete mode over the screen.
+    virtual void OpenDeleteMode() = 0;
+    // One of the body's notices: its closing comes back to the screen (OnCommentsNoticeClosed).
+    virtual void ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons) = 0;
+
+protected:
+    ICommentsBodyHost() = default;
+    ~ICommentsBodyHost() = default;
+};
+
+class CCommentsBody
+{
+public:
+    static constexpr int kPerPage = 9; // comments and replies on a page
+
+    CCommentsBody(CScreen& screen, ICommentsBodyHost& host) : m_screen(screen), m_host(host) {}
+    ~CCommentsBody();
+    CCommentsBody(const CCommentsBody&) = delete;
+    CCommentsBody& operator=(const CCommentsBody&) = delete;
+
+    // The page: its controls gone (the screen released, or about to be built anew).
+    void ReleasePage();
+    void ClearPage();
+    CControlList& GetControls() { return m_controls; }
+    CTitleBar* GetTitleBar() const { return m_titleBar; }
+    CCommentListPanel* GetCommentList() const { return m_comments; }
+    // The title bar with the back button and, in delete mode, the delete button, else the write one.
+    CTitleBar* AddTitleBar(int id, const char16_t* title);
+    // The scrolled panel under the title bar down to the bottom given.
+    CVerticalPanel* AddPanel(int viewId, int panelId, int bottom);
+    // The header (in the control list already) placed first in the panel, with a button over it
+    // that opens what the comments belong to.
+    void AddHeader(CContainer* header, int headerId, int buttonId, CVerticalPanel& panel);
+    // The comment rows: begun with the list's id, one per entry (deletable ones with their check
+    // box in delete mode), then placed in the panel. Each row belongs to the control list.
+    void BeginComments(int id);
+    CControl* AddComment(SCommentRow row, bool deletable, int normalMode);
+    void EndComments(CVerticalPanel& panel);
+    void SetBuilt() { m_built = true; }
+    bool IsBuilt() const { return m_built; }
+
+    // The numbers of the page.
+    bool IsDeleteMode() const { return m_deleteMode; }
+    void SetDeleteMode(bool deleteMode) { m_deleteMode = deleteMode; }
+    int GetPage() const { return m_page; }
+    void SetPage(int page) { m_page = page > 0 ? page : 1; }
+    void TurnBack() { --m_page; }
+    int GetTotal() const { return m_total; }
+    int GetPageCount() const { return m_pageCount; }
+    void SetTotals(int total, int pages);
+    // The row tapped last: the place a reply lands; -1 for a comment on what the page shows.
+    void SetLastRow(int row) { m_lastRow = row; }
+    // The page a written comment leads to (the total grows with it where it lands at the end).
+    void TurnToWritten();
+
+    // The comment the reply being written answers; empty for a new comment.
+    const CString& GetParentNo() const { return m_parentNo; }
+    void SetParentNo(const CString& parent) { m_parentNo = parent; }
+
+    // The screen has nothing to show and goes (goBack, once, from the loop).
+    void LeaveOnce(std::function<void()> goBack);
+    bool IsLeaving() const { return m_leaving; }
+
+    // A comment row's check box: the replies under it follow it.
+    void CheckRepliesOf(CControl* row);
+    // The delete mode, when the member may delete a comment of the page; else the notice.
+    void EnterDeleteMode();
+    // The ticked rows asked about (or the notice that none is).
+    void AskDeleteChecked();
+    // The next deletion sent; none left, the run's notice.
+    void DeleteNextChecked();
+    void ClearDeleteRun() { m_deleteRun.Clear(); }
+    bool IsDeleteRunFinished() const { return m_deleteRun.IsFinished(); }
+    // The run emptied the page: every entry shown was chosen.
+    bool DeletedWholePage(int shown) const { return m_deleteRun.GetChosenCount() >= shown; }
+    // A delete mode in which the member may delete nothing.
+    bool HasNothingDeletable() const { return m_deleteMode && m_built && m_deletableRows == 0; }
+    bool IsDeletableBy(const CString& writerId) const;
+
+private:
+    bool HasCommentOf(const CString& writerId) const;
+
+    CScreen& m_screen;                       // not owned: the screen that holds the body
+    ICommentsBodyHost& m_host;               // not owned: the same screen
+    CControlList m_controls;                 // owned: every control of the page
+    CTitleBar* m_titleBar = nullptr;         // not owned: in m_controls
+    CCommentListPanel* m_comments = nullptr; // not owned: in m_controls
+    CString m_parentNo;
+    bool m_deleteMode = false;
+    bool m_built = false;
+    bool m_leaving = false;
+    int m_page = 1;
+    int m_lastRow = -1;
+    int m_total = 0;
+    int m_pageCount = 1;
+    int m_deletableRows = 0;
+    CCommentDeleteRun<int> m_deleteRun;
+    CLoopStep m_step;
+};

@@ -1,0 +1,155 @@
+// The comment screens' shared body on its own: who may enter the delete mode, the question of
+// the ticked rows, the run of deletions and its notices, and the page a written comment leads to.
+#include "screens/common/kit/KitTest.h"
+
+#include "screens/common/CommentsBody.h"
+#include "ui/CommentEntryRow.h"
+#include "ui/CommentListPanel.h"
+#include "ui/Screen.h"
+#include "ui/VerticalPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char16_t* kNoneDeletable = u"삭제 가능한 댓글이 없습니다.";
+constexpr const char16_t* kNoneChosen = u"삭제 할 댓글을 선택해 주세요";
+constexpr const char16_t* kAskDelete = u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?";
+constexpr const char16_t* kDeleted = u"삭제 되었습니다.";
+
+class CBodyScreen final : public CScreen, public ICommentsBodyHost
+{
+public:
+    int GetCommentCount() const override { return static_cast<int>(m_writers.size()); }
+    CString GetCommentWriterId(int index) const override { return CString(m_writers[index].c_str()); }
+    bool IsOwnComments() const override { return m_own; }
+    bool SendCommentDeletion(int index) override
+    {
+        m_deleted.push_back(index);
+        return true;
+    }
+    void OpenDeleteMode() override { ++m_deleteModes; }
+    void ShowCommentsNotice(const char16_t* text, const char16_t* /*title*/, int /*buttons*/) override
+    {
+        m_notices.emplace_back(text);
+    }
+
+    std::vector<std::u16string> m_writers;
+    bool m_own = false;
+    std::vector<int> m_deleted;
+    int m_deleteModes = 0;
+    std::vector<std::u16string> m_notices;
+    CCommentsBody m_body{*this, *this};
+};
+
+class CommentsBody : public CKitTest
+{
+protected:
+    CommentsBody()
+    {
+        CSettingsStore::GetInstance()->SetValue(u"TidOrivoMe", u"minji", 1);
+        m_screen->m_writers = {u"junho", u"minji", u"junho"};
+        Manager().OpenScreen(m_screen, nullptr);
+        m_driver.PumpUntilIdle();
+    }
+    // The delete mode's rows, the ones at the indexes ticked.
+    void BuildDeleteRows(const std::vector<int>& ticked)
+    {
+        CCommentsBody& body = m_screen->m_body;
+        body.ClearPage();
+        body.SetDeleteMode(true);
+        body.AddTitleBar(1, u"댓글");
+        CVerticalPanel* panel = body.AddPanel(2, 3, m_screen->GetHeight());
+        body.BeginComments(4);
+        for (int i = 0; i < m_screen->GetCommentCount(); ++i) {
+            auto* row = dynamic_cast<CCommentEntryRow*>(body.AddComment(
+                {.name = u"글쓴이", .text = u"댓글", .index = i}, true, CCommentEntryRow::MODE_REPLY));
+            ASSERT_NE(row, nullptr);
+            const bool tick = std::find(ticked.begin(), ticked.end(), i) != ticked.end();
+            row->m_checkBox.SetChecked(tick ? 1 : 0, 0);
+        }
+        body.EndComments(*panel);
+    }
+
+    CBodyScreen* m_screen = new CBodyScreen; // owned by the navigation manager once opened
+};
+
+TEST_F(CommentsBody, TheDeleteModeOpensWhereTheMemberMayDeleteAComment)
+{
+    struct SCase
+    {
+        const char* name;
+        bool own;
+        std::vector<std::u16string> writers;
+        int deleteModes;
+        std::vector<std::u16string> notices;
+    };
+    const SCase cases[] = {
+        {"own page", true, {u"junho"}, 1, {}},
+        {"a comment of the member's", false, {u"junho", u"minji"}, 1, {}},
+        {"none of the member's", false, {u"junho", u"sora"}, 0, {kNoneDeletable}},
+    };
+    for (const SCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        m_screen->m_own = item.own;
+        m_screen->m_writers = item.writers;
+        m_screen->m_deleteModes = 0;
+        m_screen->m_notices.clear();
+        m_screen->m_body.EnterDeleteMode();
+        EXPECT_EQ(m_screen->m_deleteModes, item.deleteModes);
+        EXPECT_EQ(m_screen->m_notices, item.notices);
+    }
+}
+
+TEST_F(CommentsBody, NothingTickedIsToldAndOthersCommentsAloneAreNotAsked)
+{
+    BuildDeleteRows({});
+    m_screen->m_body.AskDeleteChecked();
+    EXPECT_EQ(m_screen->m_notices, std::vector<std::u16string>{kNoneChosen});
+
+    m_screen->m_notices.clear();
+    BuildDeleteRows({0});
+    m_screen->m_body.AskDeleteChecked();
+    EXPECT_TRUE(m_screen->m_notices.empty());
+}
+
+TEST_F(CommentsBody, TheTickedRowsAreDeletedLastFirstThenTheRunIsTold)
+{
+    BuildDeleteRows({0, 1});
+    CCommentsBody& body = m_screen->m_body;
+    body.AskDeleteChecked();
+    ASSERT_EQ(m_screen->m_notices, std::vector<std::u16string>{kAskDelete});
+    body.DeleteNextChecked();
+    body.DeleteNextChecked();
+    EXPECT_EQ(m_screen->m_deleted, (std::vector<int>{1, 0}));
+    EXPECT_FALSE(body.IsDeleteRunFinished());
+    body.DeleteNextChecked();
+    EXPECT_TRUE(body.IsDeleteRunFinished());
+    EXPECT_EQ(m_screen->m_notices.back(), kDeleted);
+    EXPECT_FALSE(body.DeletedWholePage(3));
+    EXPECT_TRUE(body.DeletedWholePage(2));
+}
+
+TEST_F(CommentsBody, AWrittenCommentOpensANewPageWhereTheLastPageWasFull)
+{
+    CCommentsBody& body = m_screen->m_body;
+    body.SetPage(2);
+    body.SetTotals(18, 2);
+    body.SetLastRow(-1);
+    body.TurnToWritten();
+    EXPECT_EQ(body.GetPage(), 3);
+    EXPECT_EQ(body.GetTotal(), 19);
+
+    body.SetPage(1);
+    body.SetTotals(18, 2);
+    body.SetLastRow(3);
+    body.TurnToWritten();
+    EXPECT_EQ(body.GetPage(), 1);
+    EXPECT_EQ(body.GetTotal(), 18);
+}
+
+} // namespace
