@@ -327,11 +327,10 @@ void CAlbumListScreen::ReopenOnPage(int page)
 
 void CAlbumListScreen::OpenFolders()
 {
-    m_itemArg.Clear();
-    m_itemArg.m_kind = NAVKIND_FROM_ALBUM_LIST;
-    m_itemArg.m_ownerId = GetOwnerId();
-    m_itemArg.m_ownerName = GetOwnerName();
-    GetScreenManager()->OpenScreen(new CAlbumFolderScreen, &m_itemArg);
+    GetScreenManager()->OpenScreen(
+        new CAlbumFolderScreen(
+            {.kind = EAlbumFolderKind::FromAlbumList, .ownerId = GetOwnerId(), .ownerName = GetOwnerName()}),
+        nullptr);
 }
 
 void CAlbumListScreen::OpenPhoto(int index)
@@ -374,12 +373,12 @@ void CAlbumListScreen::OnNewPhotoAnswer(int result, void* link)
 
 void CAlbumListScreen::OpenPhonePicker()
 {
-    m_itemArg.Clear();
-    m_itemArg.m_kind = NavKind(EPhotoPickerKind::FromAlbumList);
-    m_itemArg.m_ownerId = GetOwnerId();
     // The upload goes into the folder on show.
-    m_itemArg.m_folderNo = m_folderName.IsEmpty() ? CString() : m_folderNo;
-    GetScreenManager()->OpenScreen(NewPhotoPickerScreen(0), &m_itemArg);
+    GetScreenManager()->OpenScreen(
+        NewPhotoPickerScreen({.origin = EPhotoPickerKind::FromAlbumList,
+                              .ownerId = GetOwnerId(),
+                              .folderNo = m_folderName.IsEmpty() ? CString() : m_folderNo}),
+        nullptr);
 }
 
 void CAlbumListScreen::TakeCameraPicture()

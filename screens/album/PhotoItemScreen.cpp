@@ -334,8 +334,7 @@ void CPhotoItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
     case ID_PICTURE:
         // The viewer copies the picture; without one nothing opens.
         if (m_picture != nullptr) {
-            m_viewerArg.m_picture = m_picture.get();
-            GetScreenManager()->OpenScreen(NewPhotoViewerScreen(), &m_viewerArg);
+            GetScreenManager()->OpenScreen(NewPhotoViewerScreen({.picture = m_picture.get()}), nullptr);
         }
         break;
     case ID_BADGE:
@@ -395,15 +394,11 @@ void CPhotoItemScreen::OnTab(int tab)
         StepTo(m_nextPhoto, true);
         break;
     case TAB_SLIDESHOW:
-        FillListArg(m_itemArg);
-        m_itemArg.m_folderName = m_boardName;
-        m_itemArg.m_itemNo = m_itemId;
-        m_itemArg.m_photoTitle = m_photoTitle;
-        m_itemArg.m_photoText = m_photoText;
-        m_itemArg.m_photoPath = m_pictureUrl;
-        m_itemArg.m_page = m_page;
-        m_itemArg.m_kind = NavKind(ESlideshowKind::FromPhoto);
-        GetScreenManager()->OpenScreen(NewSlideshowScreen(), &m_itemArg);
+        GetScreenManager()->OpenScreen(NewSlideshowScreen({.ownerId = m_ownerId,
+                                                           .ownerName = m_ownerName,
+                                                           .folderNo = m_folderId,
+                                                           .photoNo = m_itemId}),
+                                       nullptr);
         break;
     case TAB_ALBUM:
         FillListArg(m_itemArg);

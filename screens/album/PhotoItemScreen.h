@@ -15,7 +15,6 @@
 #include "screens/common/ScreenCalls.h"
 #include "shell/BoardItemArg.h"
 #include "shell/HmydHomeArg.h"
-#include "shell/PictureArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -127,7 +126,6 @@ private:
     CTabBar* m_tabBar = nullptr;       // not owned: in m_controls
     CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
     std::unique_ptr<CImage> m_picture;
-    CPictureArg m_viewerArg;          // the picture handed to the full-screen viewer
     std::vector<BYTE> m_pictureBytes; // the downloaded picture, handed to the comments
 
     int m_openingKind = 0;

@@ -169,9 +169,9 @@ CPage* NewBlogGuestbookScreen(int mode, int deleteMode)
     return MakeScreen(&SScreenFactories::newBlogGuestbookScreen, u"NewBlogGuestbookScreen", mode, deleteMode);
 }
 
-CPage* NewPhotoPickerScreen(int depth)
+CPage* NewPhotoPickerScreen(SPhotoPickerOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newPhotoPickerScreen, u"NewPhotoPickerScreen", depth);
+    return MakeScreen(&SScreenFactories::newPhotoPickerScreen, u"NewPhotoPickerScreen", std::move(opening));
 }
 
 CPage* NewPhotoUploadScreen()
@@ -214,9 +214,9 @@ CPage* NewBlogWriteScreen(const CString& ownerId, const CString& menuNo)
     return MakeScreen(&SScreenFactories::newBlogWriteScreen, u"NewBlogWriteScreen", ownerId, menuNo);
 }
 
-CPage* NewAlbumFolderScreen()
+CPage* NewAlbumFolderScreen(SAlbumFolderOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newAlbumFolderScreen, u"NewAlbumFolderScreen");
+    return MakeScreen(&SScreenFactories::newAlbumFolderScreen, u"NewAlbumFolderScreen", std::move(opening));
 }
 
 CPage* NewPhotoDecorateScreen(CImage* photo)
@@ -245,14 +245,14 @@ CPage* NewTouchContentScreen()
     return MakeScreen(&SScreenFactories::newTouchContentScreen, u"NewTouchContentScreen");
 }
 
-CPage* NewPhotoViewerScreen()
+CPage* NewPhotoViewerScreen(SPhotoViewerOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newPhotoViewerScreen, u"NewPhotoViewerScreen");
+    return MakeScreen(&SScreenFactories::newPhotoViewerScreen, u"NewPhotoViewerScreen", opening);
 }
 
-CPage* NewSlideshowScreen()
+CPage* NewSlideshowScreen(SSlideshowOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newSlideshowScreen, u"NewSlideshowScreen");
+    return MakeScreen(&SScreenFactories::newSlideshowScreen, u"NewSlideshowScreen", std::move(opening));
 }
 
 CPage* NewAlbumLaunchScreen()

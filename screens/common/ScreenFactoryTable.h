@@ -12,9 +12,13 @@
 class CImage;
 class CPage;
 class CScreen;
+struct SAlbumFolderOpening;
 struct SDatePickOpening;
 struct SIeumRequestOpening;
 struct SIeumSendOpening;
+struct SPhotoPickerOpening;
+struct SPhotoViewerOpening;
+struct SSlideshowOpening;
 
 template <typename... Params>
 using ScreenMaker = CPage* (*)(Params...);
@@ -53,12 +57,12 @@ struct SScreenFactories
     ScreenMaker<> newPhotoCommentsScreen = nullptr;
     ScreenMaker<> newAlbumEntryScreen = nullptr;
     ScreenMaker<const CString&, int> newPhotoDetailScreen = nullptr;
-    ScreenMaker<int> newPhotoPickerScreen = nullptr;
+    ScreenMaker<SPhotoPickerOpening> newPhotoPickerScreen = nullptr;
     ScreenMaker<> newPhotoUploadScreen = nullptr;
-    ScreenMaker<> newAlbumFolderScreen = nullptr;
+    ScreenMaker<SAlbumFolderOpening> newAlbumFolderScreen = nullptr;
     ScreenMaker<int> newDiaryWriteScreen = nullptr;
-    ScreenMaker<> newPhotoViewerScreen = nullptr;
-    ScreenMaker<> newSlideshowScreen = nullptr;
+    ScreenMaker<SPhotoViewerOpening> newPhotoViewerScreen = nullptr;
+    ScreenMaker<SSlideshowOpening> newSlideshowScreen = nullptr;
 
     // The blog screens (screens/blog).
     ScreenMaker<> newBlogHomeScreen = nullptr;
