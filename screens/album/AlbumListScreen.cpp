@@ -92,11 +92,15 @@ void CAlbumListScreen::Release()
 
 // Opening.
 
+CAlbumListScreen::CAlbumListScreen()
+{
+    // Opened, and shown again by the folder screen, the photo and the upload screens, with what to show.
+    m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& argument) { TakeArgs(argument); });
+}
+
 void CAlbumListScreen::OnArgs(CNavArg* argument)
 {
-    if (const auto* item = dynamic_cast<const CBoardItemArg*>(argument)) {
-        TakeArgs(*item);
-    }
+    m_results.Deliver(argument);
     if (GetOwnerId().IsEmpty()) {
         // Nobody's album to show.
         EndPendingTransition(EPending::Cancel);

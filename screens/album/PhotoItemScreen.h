@@ -13,6 +13,7 @@
 #include "screens/common/LiveLink.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenResults.h"
 #include "shell/BoardItemArg.h"
 #include "shell/HmydHomeArg.h"
 #include "ui/ControlList.h"
@@ -59,7 +60,7 @@ public:
     };
     static constexpr int kPictureWidth = 480;
 
-    CPhotoItemScreen() = default;
+    CPhotoItemScreen();
     ~CPhotoItemScreen() override;
 
     void Release() override;
@@ -91,6 +92,9 @@ private:
 
     // Opening and the children's answers.
     bool TakeArgs(const CBoardItemArg& argument);
+    void OnPhotoArg(const CBoardItemArg& argument);
+    // The photo named (given or kept) asked for; with none the opening ends.
+    void RequestNamedPhoto(bool named);
     void ShowAgain();
     void OnInputResult(const CInputResult& input);
 
@@ -145,7 +149,6 @@ private:
     int m_listNumber = 1;
     int m_previousPhoto = 0;
     int m_nextPhoto = 0;
-    bool m_commentPending = false;
     bool m_inPlace = false;
     bool m_stepping = false;
 
@@ -153,6 +156,7 @@ private:
     CBoardItemArg m_backArg;
     CHmydHomeArg m_homeArg;
     CLoopStep m_pictureStep; // the picture asked for once the photo's answer has been handled
+    CScreenResults m_results;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoItemScreen> m_calls{*this, *this};
