@@ -18,7 +18,6 @@
 #include "screens/ProgramScreens.h"
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/common/ScreenFactory.h"
-#include "shell/BoardItemArg.h"
 #include "shell/ImageResourceStore.h"
 #include "shell/NavKinds.h"
 #include "shell/ProgramFolder.h"
@@ -129,10 +128,8 @@ void PageThroughPicker(benchmark::State& state)
         platform::CTestDriver driver;
         CUiTestWindow window;
         CScreenManager& manager = window.Manager();
-        CBoardItemArg opening;
-        opening.m_kind = NavKind(EPhotoPickerKind::ForUpload);
-        opening.m_ownerId = u"minji";
-        manager.OpenScreen(NewPhotoPickerScreen(0), &opening);
+        manager.OpenScreen(NewPhotoPickerScreen({.origin = EPhotoPickerKind::ForUpload, .ownerId = u"minji"}),
+                           nullptr);
         if (!WaitForPage(driver, manager)) {
             state.SkipWithError("the first page did not come");
             return;

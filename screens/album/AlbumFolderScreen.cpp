@@ -26,26 +26,24 @@ constexpr SAnswerRow kFolderAnswers[] = {
 
 } // namespace
 
+CAlbumFolderScreen::CAlbumFolderScreen(SAlbumFolderOpening opening) : CTypedOpening(std::move(opening))
+{}
+
 void CAlbumFolderScreen::Release()
 {
     CScreen::Release();
     m_folderList.Release();
 }
 
-void CAlbumFolderScreen::OnArgs(CNavArg* argument)
+void CAlbumFolderScreen::OnArgs(CNavArg* /*argument*/)
 {
-    if (const auto* item = dynamic_cast<const CBoardItemArg*>(argument)) {
-        m_argKind = item->m_kind;
-        m_ownerId = item->m_ownerId;
-        // The upload screen names only the owner.
-        m_ownerName = item->m_kind == NAVKIND_ALBUM_FROM_UPLOAD ? CString() : item->m_ownerName;
-    } else if (m_ownerId.IsEmpty()) {
+    if (GetOpening().ownerId.IsEmpty()) {
         // Nobody's folders to show.
         EndPendingTransition(EPending::Cancel);
         return;
     }
     // Opened, or shown again after the service-blocked screen: the folders are asked for anew.
-    m_request.SetOwnerId(m_ownerId.GetString());
+    m_request.SetOwnerId(GetOpening().ownerId.GetString());
     m_calls.Submit(m_request, kFolderAnswers, &CAlbumFolderScreen::OnFolders);
 }
 
@@ -59,7 +57,7 @@ void CAlbumFolderScreen::OnFolders()
 void CAlbumFolderScreen::BuildPage()
 {
     BuildFolderScreenPage(*this, m_titleBar, m_prompt, m_folderList, kFolderPrompt, FOLDERLIST_ALBUM,
-                          &m_request.GetFolders(), m_ownerId, kFolderScreenPromptAt75);
+                          &m_request.GetFolders(), GetOpening().ownerId, kFolderScreenPromptAt75);
 }
 
 void CAlbumFolderScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
@@ -73,13 +71,13 @@ void CAlbumFolderScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
 
 void CAlbumFolderScreen::LeaveWithoutChoice()
 {
-    if (m_argKind != NAVKIND_ALBUM_FROM_UPLOAD) {
+    if (!IsForUpload()) {
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
     m_answer.Clear();
     m_answer.m_kind = NAVKIND_ALBUM_FOLDER_CHOSEN;
-    m_answer.m_ownerId = m_ownerId;
+    m_answer.m_ownerId = GetOpening().ownerId;
     m_answer.m_folderNo.Empty();
     m_answer.m_folderName.Empty();
     m_answer.m_ownerName.Empty();
@@ -92,20 +90,21 @@ void CAlbumFolderScreen::ChooseFolder(std::intptr_t value)
     if (folder == nullptr) {
         return;
     }
-    if (m_argKind != NAVKIND_ALBUM_FROM_UPLOAD && folder->m_photoCount == 0) {
+    if (!IsForUpload() && folder->m_photoCount == 0) {
         ShowErrorNotice(kNoPhotos, nullptr, nullptr);
         return;
     }
     m_answer.Clear();
     m_answer.m_kind = NAVKIND_ALBUM_FOLDER_CHOSEN;
-    m_answer.m_ownerId = m_ownerId;
-    m_answer.m_ownerName = m_ownerName;
+    m_answer.m_ownerId = GetOpening().ownerId;
+    // The upload screen names only the owner.
+    m_answer.m_ownerName = IsForUpload() ? CString() : GetOpening().ownerName;
     m_answer.m_folderNo = folder->m_boardNo;
     m_answer.m_folderName = folder->m_boardNo.IsEmpty() ? CString(kAllFolders) : folder->m_name;
     GetScreenManager()->GoBack(0, &m_answer);
 }
 
-CPage* CreateAlbumFolderScreen()
+CPage* CreateAlbumFolderScreen(SAlbumFolderOpening opening)
 {
-    return new CAlbumFolderScreen;
+    return new CAlbumFolderScreen(std::move(opening));
 }

@@ -1,15 +1,18 @@
 // CAlbumFolderScreen: the member picks one of an owner's photo album folders ("폴더선택"), led by
-// the "전체보기" row where the album allows it. Opened with a CBoardItemArg naming the owner, by the
-// album list (NAVKIND_FROM_ALBUM_LIST) to choose which folder to show, or by the photo upload
-// screen (NAVKIND_ALBUM_FROM_UPLOAD) to choose where to upload. The chosen folder goes back as a
+// the "전체보기" row where the album allows it. Opened for an owner, by the album list
+// (EAlbumFolderKind::FromAlbumList) to choose which folder to show, or by the photo upload screen
+// (EAlbumFolderKind::ForUpload) to choose where to upload. The chosen folder goes back as a
 // CBoardItemArg of kind NAVKIND_ALBUM_FOLDER_CHOSEN; a folder without photos is refused while
 // browsing. Leaving with the back button hands the upload screen its owner back, the album list
 // nothing.
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/writing/forms/FolderList.h"
 #include "shell/BoardItemArg.h"
+#include "shell/NavKinds.h"
 #include "ui/Label.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
@@ -18,13 +21,13 @@
 
 #include "platform/CString.h"
 
-class CAlbumFolderScreen : public CScreen
+class CAlbumFolderScreen : public CScreen, public CTypedOpening<SAlbumFolderOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
     static constexpr int kFolderListId = 2;
 
-    CAlbumFolderScreen() = default;
+    explicit CAlbumFolderScreen(SAlbumFolderOpening opening);
     ~CAlbumFolderScreen() override = default;
 
     void Release() override;
@@ -32,20 +35,18 @@ public:
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnFolders();
 
-    int GetArgKind() const { return m_argKind; }
+    int GetArgKind() const { return NavKind(GetOpening().kind); }
 
 private:
     void BuildPage();
     void ChooseFolder(std::intptr_t value);
     void LeaveWithoutChoice();
+    bool IsForUpload() const { return GetOpening().kind == EAlbumFolderKind::ForUpload; }
 
     CAlbumFolderListRequest m_request;
     CTitleBar m_titleBar;
     CLabel m_prompt;
     CFolderList m_folderList;
-    CString m_ownerId;
-    CString m_ownerName;
-    int m_argKind = 0;
     CBoardItemArg m_answer;
     CScreenCalls<CAlbumFolderScreen> m_calls{*this};
 };

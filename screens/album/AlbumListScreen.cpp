@@ -92,11 +92,15 @@ void CAlbumListScreen::Release()
 
 // Opening.
 
+CAlbumListScreen::CAlbumListScreen()
+{
+    // Opened, and shown again by the folder screen, the photo and the upload screens, with what to show.
+    m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& argument) { TakeArgs(argument); });
+}
+
 void CAlbumListScreen::OnArgs(CNavArg* argument)
 {
-    if (const auto* item = dynamic_cast<const CBoardItemArg*>(argument)) {
-        TakeArgs(*item);
-    }
+    m_results.Deliver(argument);
     if (GetOwnerId().IsEmpty()) {
         // Nobody's album to show.
         EndPendingTransition(EPending::Cancel);
@@ -327,11 +331,10 @@ void CAlbumListScreen::ReopenOnPage(int page)
 
 void CAlbumListScreen::OpenFolders()
 {
-    m_itemArg.Clear();
-    m_itemArg.m_kind = NAVKIND_FROM_ALBUM_LIST;
-    m_itemArg.m_ownerId = GetOwnerId();
-    m_itemArg.m_ownerName = GetOwnerName();
-    GetScreenManager()->OpenScreen(new CAlbumFolderScreen, &m_itemArg);
+    GetScreenManager()->OpenScreen(
+        new CAlbumFolderScreen(
+            {.kind = EAlbumFolderKind::FromAlbumList, .ownerId = GetOwnerId(), .ownerName = GetOwnerName()}),
+        nullptr);
 }
 
 void CAlbumListScreen::OpenPhoto(int index)
@@ -374,12 +377,12 @@ void CAlbumListScreen::OnNewPhotoAnswer(int result, void* link)
 
 void CAlbumListScreen::OpenPhonePicker()
 {
-    m_itemArg.Clear();
-    m_itemArg.m_kind = NavKind(EPhotoPickerKind::FromAlbumList);
-    m_itemArg.m_ownerId = GetOwnerId();
     // The upload goes into the folder on show.
-    m_itemArg.m_folderNo = m_folderName.IsEmpty() ? CString() : m_folderNo;
-    GetScreenManager()->OpenScreen(NewPhotoPickerScreen(0), &m_itemArg);
+    GetScreenManager()->OpenScreen(
+        NewPhotoPickerScreen({.origin = EPhotoPickerKind::FromAlbumList,
+                              .ownerId = GetOwnerId(),
+                              .folderNo = m_folderName.IsEmpty() ? CString() : m_folderNo}),
+        nullptr);
 }
 
 void CAlbumListScreen::TakeCameraPicture()

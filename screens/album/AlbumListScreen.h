@@ -13,6 +13,7 @@
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenResults.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
@@ -72,7 +73,7 @@ public:
     static constexpr int kPhoneAlbum = 0;
     static constexpr int kCamera = 1;
 
-    CAlbumListScreen() = default;
+    CAlbumListScreen();
     ~CAlbumListScreen() override;
 
     void Release() override;
@@ -145,6 +146,7 @@ private:
     CGuestbookArg m_guestbookArg;
     CBoardListArg m_diaryArg;
     CLoopStep m_listStep; // the list call after the folders' answer, from the loop
+    CScreenResults m_results;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CAlbumListScreen> m_calls{*this};

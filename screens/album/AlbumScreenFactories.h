@@ -5,8 +5,12 @@
 #include "platform/CString.h"
 
 class CPage;
+struct SAlbumFolderOpening;
 struct SPhotoCommentsOpening;
+struct SPhotoPickerOpening;
 struct SScreenFactories;
+struct SSlideshowOpening;
+struct SPhotoViewerOpening;
 
 CPage* CreateGuestbookScreen(int mode, int deleteMode);
 CPage* CreateDiaryListScreen(int mode);
@@ -16,12 +20,12 @@ CPage* CreatePhotoItemScreen();
 CPage* CreatePhotoCommentsScreen(SPhotoCommentsOpening opening);
 CPage* CreateAlbumEntryScreen();
 CPage* CreatePhotoDetailScreen(const CString& path, int kind);
-CPage* CreatePhotoPickerScreen(int depth);
+CPage* CreatePhotoPickerScreen(SPhotoPickerOpening opening);
 CPage* CreatePhotoUploadScreen();
-CPage* CreateAlbumFolderScreen();
+CPage* CreateAlbumFolderScreen(SAlbumFolderOpening opening);
 CPage* CreateDiaryWriteScreen(int mode);
-CPage* CreatePhotoViewerScreen();
-CPage* CreateSlideshowScreen();
+CPage* CreatePhotoViewerScreen(SPhotoViewerOpening opening);
+CPage* CreateSlideshowScreen(SSlideshowOpening opening);
 
 // Fills the table's entries of this area's screens.
 void AddAlbumScreenFactories(SScreenFactories& factories);

@@ -23,7 +23,8 @@ CImage* GetTabImage(int id)
 
 } // namespace
 
-CCameraConfirmScreen::CCameraConfirmScreen() = default;
+CCameraConfirmScreen::CCameraConfirmScreen(SCameraConfirmOpening opening) : CTypedOpening(std::move(opening))
+{}
 
 CCameraConfirmScreen::~CCameraConfirmScreen()
 {
@@ -39,10 +40,10 @@ void CCameraConfirmScreen::Release()
     m_tabBar = nullptr;
 }
 
-void CCameraConfirmScreen::OnArgs(CNavArg* argument)
+void CCameraConfirmScreen::OnArgs(CNavArg* /*argument*/)
 {
-    if (const auto* picture = dynamic_cast<const CPhotoPathArg*>(argument)) {
-        m_path = picture->m_path;
+    if (const SCameraConfirmOpening* opening = TakeOpening()) {
+        m_path = opening->picturePath;
     }
     if (m_timer == 0) {
         StartAcceptTimer();

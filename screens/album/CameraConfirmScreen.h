@@ -1,8 +1,9 @@
 // CCameraConfirmScreen: a picture just taken with the camera for the diary form, shown whole above
 // two tabs: use it, or take another. Left alone for ten seconds, the picture is used. Opened with
-// the picture's path (a CPhotoPathArg); goes back with the path of the picture chosen.
+// the picture's path; goes back with the path of the picture chosen (a CPhotoPathArg).
 #pragma once
 
+#include "screens/common/TypedOpening.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -14,7 +15,13 @@
 class CImage;
 class CTabBar;
 
-class CCameraConfirmScreen : public CScreen
+// The picture file the camera just saved.
+struct SCameraConfirmOpening
+{
+    CString picturePath;
+};
+
+class CCameraConfirmScreen : public CScreen, public CTypedOpening<SCameraConfirmOpening>
 {
 public:
     static constexpr int kTabBarId = 1;
@@ -23,7 +30,7 @@ public:
     static constexpr UINT kAcceptTimerBase = 5000;
     static constexpr UINT kAcceptMilliseconds = 10000;
 
-    CCameraConfirmScreen();
+    explicit CCameraConfirmScreen(SCameraConfirmOpening opening);
     ~CCameraConfirmScreen() override;
 
     void Release() override;

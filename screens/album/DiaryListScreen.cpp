@@ -489,7 +489,7 @@ void CDiaryListScreen::OpenPicture(CImage* picture)
     picture->Save(path, u"image/jpeg");
     m_viewerPicture.LoadFile(CImageFileName(path));
     DeleteFileW(path.GetString());
-    GetScreenManager()->OpenScreen(NewPhotoViewerScreen(), &m_viewerArg);
+    GetScreenManager()->OpenScreen(NewPhotoViewerScreen({.picture = &m_viewerPicture}), nullptr);
 }
 
 CBoardListArg& CDiaryListScreen::RefillListArg(int kind)

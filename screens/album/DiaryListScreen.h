@@ -20,7 +20,6 @@
 #include "shell/BoardListArg.h"
 #include "shell/DiaryItemArg.h"
 #include "shell/HmydHomeArg.h"
-#include "shell/PictureArg.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/TextStyle.h"
@@ -173,7 +172,6 @@ private:
     CSimpleArray<CString> m_deleteItems;
     CSimpleArray<int> m_deleteFolders;
     CImage m_viewerPicture;
-    CPictureArg m_viewerArg{&m_viewerPicture};
 
     CString m_folderName = u"전체보기";
     CString m_folderNo; // empty: every folder

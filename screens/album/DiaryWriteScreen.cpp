@@ -514,11 +514,9 @@ void CDiaryWriteScreen::OnPhotoChoice(int result, void* link)
     }
     if (result == 0) {
         self->m_pending = CHILD_PICKER;
-        self->m_pickerArg.Clear();
-        self->m_pickerArg.m_kind = NavKind(EPhotoPickerKind::ForDiary);
-        self->m_pickerArg.m_ownerId = self->m_ownerId;
-        self->m_pickerArg.m_uploadMark = 0;
-        GetScreenManager()->OpenScreen(new CPhotoPickerScreen(0), &self->m_pickerArg);
+        GetScreenManager()->OpenScreen(
+            new CPhotoPickerScreen(0, {.origin = EPhotoPickerKind::ForDiary, .ownerId = self->m_ownerId}),
+            nullptr);
     } else if (result == 1) {
         self->TakeCameraPicture();
     }
@@ -531,8 +529,7 @@ void CDiaryWriteScreen::TakeCameraPicture()
         return;
     }
     m_pending = CHILD_CAMERA;
-    m_photoArg.m_path = path;
-    GetScreenManager()->OpenScreen(new CCameraConfirmScreen, &m_photoArg);
+    GetScreenManager()->OpenScreen(new CCameraConfirmScreen({.picturePath = path}), nullptr);
 }
 
 // The form.

@@ -150,8 +150,6 @@ private:
     CPhotoDecoration m_decoration;
 
     CBoardListArg m_listArg;
-    CBoardItemArg m_pickerArg;
-    CPhotoPathArg m_photoArg;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CDiaryWriteScreen> m_calls{*this};

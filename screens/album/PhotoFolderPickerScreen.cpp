@@ -139,12 +139,11 @@ void CPhotoFolderPickerScreen::OpenAlbumFolder(std::intptr_t value)
         ShowErrorNotice(kNoPhotosText);
         return;
     }
-    m_albumArg.Clear();
-    m_albumArg.m_ownerId = ReadSettingValue(u"TidOrivoMe");
-    m_albumArg.m_folderNo = folder->m_boardNo;
-    m_albumArg.m_folderName = folder->m_name;
-    m_albumArg.m_page = 1;
-    GetScreenManager()->OpenScreen(new CPhotoListScreen(kModeAlbum), &m_albumArg);
+    GetScreenManager()->OpenScreen(
+        new CPhotoListScreen(kModeAlbum, {.ownerId = ReadSettingValue(u"TidOrivoMe"),
+                                          .folderNo = folder->m_boardNo,
+                                          .name = folder->m_name}),
+        nullptr);
 }
 
 void CPhotoFolderPickerScreen::OpenBlogMenu(std::intptr_t value)
@@ -153,9 +152,8 @@ void CPhotoFolderPickerScreen::OpenBlogMenu(std::intptr_t value)
     if (menu == nullptr) {
         return;
     }
-    m_blogArg.Clear();
-    m_blogArg.m_menuNo.Format(u"%d", menu->m_number);
-    m_blogArg.m_menuName = menu->m_name;
-    m_blogArg.m_page = 1;
-    GetScreenManager()->OpenScreen(new CPhotoListScreen(kModeBlog), &m_blogArg);
+    CString menuNo;
+    menuNo.Format(u"%d", menu->m_number);
+    GetScreenManager()->OpenScreen(new CPhotoListScreen(kModeBlog, {.menuNo = menuNo, .name = menu->m_name}),
+                                   nullptr);
 }

@@ -10,8 +10,6 @@
 
 #include "screens/common/ScreenCalls.h"
 #include "screens/writing/forms/FolderList.h"
-#include "shell/BlogFolderArg.h"
-#include "shell/BoardItemArg.h"
 #include "ui/ControlList.h"
 #include "ui/NavArg.h"
 #include "ui/Screen.h"
@@ -55,8 +53,6 @@ private:
     CControlList m_controls;
     CTitleBar* m_titleBar = nullptr; // not owned: kept in m_controls
     CFolderList m_folderList;
-    CBoardItemArg m_albumArg;
-    CBlogFolderArg m_blogArg;
     CNavArg m_cancelArg;
     CAlbumFolderListRequest m_folderRequest;
     CBlogMenuListRequest m_menuRequest;

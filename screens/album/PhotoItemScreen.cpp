@@ -19,6 +19,8 @@
 
 #include "platform/WideString.h"
 
+#include <functional>
+
 namespace {
 
 constexpr const char16_t* kDeleteTitle = u"삭제";
@@ -77,6 +79,12 @@ CString FormatPhotoTime(const CString& time)
     return line;
 }
 
+CPhotoItemScreen::CPhotoItemScreen()
+{
+    // Opened, and shown again by the full-screen viewer and the slideshow, with a photo argument.
+    m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& argument) { OnPhotoArg(argument); });
+}
+
 CPhotoItemScreen::~CPhotoItemScreen()
 {
     m_controls.DeleteAll();
@@ -96,24 +104,27 @@ void CPhotoItemScreen::Release()
 
 void CPhotoItemScreen::OnArgs(CNavArg* argument)
 {
-    if (m_commentPending) {
-        m_commentPending = false;
-        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
-            OnInputResult(*input);
-            return;
-        }
+    if (m_results.Deliver(argument)) {
+        return;
     }
     if (argument == nullptr) {
         ShowAgain();
         return;
     }
-    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-    if (item == nullptr || !TakeArgs(*item)) {
+    RequestNamedPhoto(false);
+}
+
+void CPhotoItemScreen::OnPhotoArg(const CBoardItemArg& argument)
+{
+    RequestNamedPhoto(TakeArgs(argument));
+}
+
+void CPhotoItemScreen::RequestNamedPhoto(bool named)
+{
+    if (!named && m_itemId.IsEmpty()) {
         // A photo the screen cannot name: the opening ends instead of waiting for nothing.
-        if (m_itemId.IsEmpty()) {
-            EndPendingTransition(EPending::Cancel);
-            return;
-        }
+        EndPendingTransition(EPending::Cancel);
+        return;
     }
     RequestPhoto(m_itemId);
 }
@@ -238,7 +249,7 @@ void CPhotoItemScreen::RequestCommentWrite(const CString& text)
 void CPhotoItemScreen::OnCommentArrived()
 {
     // Refused, the entry stays on top with the text: its next answer is still the entry's.
-    m_commentPending = true;
+    m_results.AwaitResult<CInputResult>(std::bind_front(&CPhotoItemScreen::OnInputResult, this));
 }
 
 void CPhotoItemScreen::OnAnswerArrived(CApiRequest& request)
@@ -284,7 +295,7 @@ void CPhotoItemScreen::OnPictureAnswer()
 
 void CPhotoItemScreen::OnCommentWritten()
 {
-    m_commentPending = false;
+    m_results.CancelWait();
     // The comments take the entry's place: going back from them returns here.
     GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(MakeCommentsOpening()), nullptr);
 }
@@ -347,8 +358,7 @@ void CPhotoItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
     case ID_PICTURE:
         // The viewer copies the picture; without one nothing opens.
         if (m_picture != nullptr) {
-            m_viewerArg.m_picture = m_picture.get();
-            GetScreenManager()->OpenScreen(NewPhotoViewerScreen(), &m_viewerArg);
+            GetScreenManager()->OpenScreen(NewPhotoViewerScreen({.picture = m_picture.get()}), nullptr);
         }
         break;
     case ID_BADGE:
@@ -393,8 +403,8 @@ void CPhotoItemScreen::OnBadge(int code)
         return;
     }
     // No comment yet: the entry of the first one (some text needed).
-    m_commentPending = true;
-    GetScreenManager()->OpenScreen(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 0, 1), nullptr);
+    m_results.OpenForResult<CInputResult>(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 0, 1),
+                                          std::bind_front(&CPhotoItemScreen::OnInputResult, this));
 }
 
 void CPhotoItemScreen::OnTab(int tab)
@@ -407,15 +417,11 @@ void CPhotoItemScreen::OnTab(int tab)
         StepTo(m_nextPhoto, true);
         break;
     case TAB_SLIDESHOW:
-        FillListArg(m_itemArg);
-        m_itemArg.m_folderName = m_boardName;
-        m_itemArg.m_itemNo = m_itemId;
-        m_itemArg.m_photoTitle = m_photoTitle;
-        m_itemArg.m_photoText = m_photoText;
-        m_itemArg.m_photoPath = m_pictureUrl;
-        m_itemArg.m_page = m_page;
-        m_itemArg.m_kind = NavKind(ESlideshowKind::FromPhoto);
-        GetScreenManager()->OpenScreen(NewSlideshowScreen(), &m_itemArg);
+        GetScreenManager()->OpenScreen(NewSlideshowScreen({.ownerId = m_ownerId,
+                                                           .ownerName = m_ownerName,
+                                                           .folderNo = m_folderId,
+                                                           .photoNo = m_itemId}),
+                                       nullptr);
         break;
     case TAB_ALBUM:
         FillListArg(m_itemArg);

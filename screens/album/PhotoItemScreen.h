@@ -13,9 +13,9 @@
 #include "screens/common/LiveLink.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenResults.h"
 #include "shell/BoardItemArg.h"
 #include "shell/HmydHomeArg.h"
-#include "shell/PictureArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -61,7 +61,7 @@ public:
     };
     static constexpr int kPictureWidth = 480;
 
-    CPhotoItemScreen() = default;
+    CPhotoItemScreen();
     ~CPhotoItemScreen() override;
 
     void Release() override;
@@ -93,6 +93,9 @@ private:
 
     // Opening and the children's answers.
     bool TakeArgs(const CBoardItemArg& argument);
+    void OnPhotoArg(const CBoardItemArg& argument);
+    // The photo named (given or kept) asked for; with none the opening ends.
+    void RequestNamedPhoto(bool named);
     void ShowAgain();
     void OnInputResult(const CInputResult& input);
 
@@ -129,7 +132,6 @@ private:
     CTabBar* m_tabBar = nullptr;       // not owned: in m_controls
     CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
     std::unique_ptr<CImage> m_picture;
-    CPictureArg m_viewerArg;          // the picture handed to the full-screen viewer
     std::vector<BYTE> m_pictureBytes; // the downloaded picture, handed to the comments
 
     int m_openingKind = 0;
@@ -149,7 +151,6 @@ private:
     int m_listNumber = 1;
     int m_previousPhoto = 0;
     int m_nextPhoto = 0;
-    bool m_commentPending = false;
     bool m_inPlace = false;
     bool m_stepping = false;
 
@@ -157,6 +158,7 @@ private:
     CBoardItemArg m_backArg;
     CHmydHomeArg m_homeArg;
     CLoopStep m_pictureStep; // the picture asked for once the photo's answer has been handled
+    CScreenResults m_results;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoItemScreen> m_calls{*this, *this};

@@ -56,7 +56,8 @@ void SetBusyAnimation(int on)
 
 } // namespace
 
-CPhotoListScreen::CPhotoListScreen(int mode) : m_mode(mode)
+CPhotoListScreen::CPhotoListScreen(int mode, SPhotoListOpening opening)
+    : CTypedOpening(std::move(opening)), m_mode(mode), m_page(std::max(GetOpening().page, 1))
 {}
 
 CPhotoListScreen::~CPhotoListScreen()
@@ -75,27 +76,11 @@ void CPhotoListScreen::Release()
     m_armedTimer = 0;
 }
 
-void CPhotoListScreen::OnArgs(CNavArg* argument)
+void CPhotoListScreen::OnArgs(CNavArg* /*argument*/)
 {
+    // Opened, or shown again after the detail view: the page is asked for anew.
     SetBusyAnimation(1);
-    TakeArgument(argument);
     RequestPage();
-}
-
-void CPhotoListScreen::TakeArgument(CNavArg* argument)
-{
-    if (const auto* album = dynamic_cast<const CBoardItemArg*>(argument);
-        album != nullptr && m_mode != kModeBlog) {
-        m_ownerId = album->m_ownerId;
-        m_folderNo = album->m_folderNo;
-        m_title = album->m_folderName;
-        m_page = std::max(album->m_page, 1);
-    } else if (const auto* blog = dynamic_cast<const CBlogFolderArg*>(argument);
-               blog != nullptr && m_mode == kModeBlog) {
-        m_menuNo = blog->m_menuNo;
-        m_menuName = blog->m_menuName;
-        m_page = std::max(blog->m_page, 1);
-    }
 }
 
 void CPhotoListScreen::RequestPage()
@@ -106,14 +91,14 @@ void CPhotoListScreen::RequestPage()
         CString perPage;
         perPage.Format(u"%d", kBlogPerPage);
         m_thumbnailRequest.SetOwnerId(ReadSettingValue(u"TidBlogMe"));
-        m_thumbnailRequest.SetMenuNo(m_menuNo);
+        m_thumbnailRequest.SetMenuNo(GetOpening().menuNo);
         m_thumbnailRequest.SetPage(page);
         m_thumbnailRequest.SetPerPage(perPage);
         m_thumbnailRequest.SetShowAll(u"n");
         m_calls.Submit(m_thumbnailRequest, kListAnswers, &CPhotoListScreen::OnPicturesAnswer);
     } else {
-        m_listRequest.SetOwnerId(m_ownerId);
-        m_listRequest.SetFolderNo(m_folderNo);
+        m_listRequest.SetOwnerId(GetOpening().ownerId);
+        m_listRequest.SetFolderNo(GetOpening().folderNo);
         m_listRequest.SetPageNumber(m_page);
         m_calls.Submit(m_listRequest, kListAnswers, &CPhotoListScreen::OnPageAnswer);
     }
@@ -127,7 +112,7 @@ void CPhotoListScreen::OnPageAnswer()
     for (int i = 0; i < count; ++i) {
         thumbnails.Add(list.photos[i].pph_thumbnail_url);
     }
-    BuildPage(thumbnails, list.tot_num, list.tot_page, m_title);
+    BuildPage(thumbnails, list.tot_num, list.tot_page, GetOpening().name);
     GetScreenManager()->CompleteTransition();
     Invalidate();
 }
@@ -143,7 +128,7 @@ void CPhotoListScreen::OnPicturesAnswer()
     for (int i = 0; i < images.GetSize(); ++i) {
         thumbnails.Add(images[i].thumbnail_url);
     }
-    BuildPage(thumbnails, images.GetSize(), GetPageCount(), m_menuName);
+    BuildPage(thumbnails, images.GetSize(), GetPageCount(), GetOpening().name);
     GetScreenManager()->CompleteTransition();
     Invalidate();
 }
@@ -263,19 +248,7 @@ void CPhotoListScreen::DownloadPicture(int index)
 
 void CPhotoListScreen::ReopenOnPage(int page)
 {
-    auto* next = new CPhotoListScreen(m_mode);
-    if (m_mode == kModeBlog) {
-        m_blogArg.Clear();
-        m_blogArg.m_menuNo = m_menuNo;
-        m_blogArg.m_menuName = m_menuName;
-        m_blogArg.m_page = std::max(page, 1);
-        GetScreenManager()->ReplaceTopScreen(next, &m_blogArg);
-    } else {
-        m_albumArg.Clear();
-        m_albumArg.m_ownerId = m_ownerId;
-        m_albumArg.m_folderNo = m_folderNo;
-        m_albumArg.m_folderName = m_title;
-        m_albumArg.m_page = std::max(page, 1);
-        GetScreenManager()->ReplaceTopScreen(next, &m_albumArg);
-    }
+    SPhotoListOpening opening = GetOpening();
+    opening.page = std::max(page, 1);
+    GetScreenManager()->ReplaceTopScreen(new CPhotoListScreen(m_mode, std::move(opening)), nullptr);
 }

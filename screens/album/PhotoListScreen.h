@@ -1,14 +1,13 @@
 // CPhotoListScreen: one page of the photo-album launch's photos as thumbnails, three to a row,
-// with the page navigator under them: a folder of the member's home-page album (a CBoardItemArg:
-// owner, folder number and name, page) or a menu of the member's blog (a CBlogFolderArg: menu
-// number and name, page; the blog is "TidBlogMe"). A tapped thumbnail's picture is downloaded and
+// with the page navigator under them: a folder of the member's home-page album (owner, folder
+// number and name, page) or a menu of the member's blog (menu number and name, page; the blog is
+// "TidBlogMe"). A tapped thumbnail's picture is downloaded and
 // shown a second later in the photo detail view; a second tap meanwhile opens no second view. A
 // blog menu without pictures says so. Another page replaces the screen.
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
-#include "shell/BlogFolderArg.h"
-#include "shell/BoardItemArg.h"
+#include "screens/common/TypedOpening.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -24,7 +23,17 @@ class CPageNavigator;
 class CTitleBar;
 class CWebImageGrid;
 
-class CPhotoListScreen : public CScreen
+// The page of photos shown: an album folder (album mode) or a blog menu (blog mode).
+struct SPhotoListOpening
+{
+    CString ownerId{};  // album mode: the album's owner
+    CString folderNo{}; // album mode: the folder
+    CString menuNo{};   // blog mode: the menu
+    CString name{};     // the folder's or the menu's name
+    int page = 1;       // 1-based
+};
+
+class CPhotoListScreen : public CScreen, public CTypedOpening<SPhotoListOpening>
 {
 public:
     static constexpr int kModeAlbum = 101;
@@ -41,7 +50,7 @@ public:
     static constexpr UINT kDetailTimer = 5000;
     static constexpr UINT kDetailDelay = 1000;
 
-    explicit CPhotoListScreen(int mode);
+    CPhotoListScreen(int mode, SPhotoListOpening opening);
     ~CPhotoListScreen() override;
 
     void Release() override;
@@ -54,7 +63,6 @@ public:
     UINT GetArmedTimer() const { return m_armedTimer; }
 
 private:
-    void TakeArgument(CNavArg* argument);
     void RequestPage();
     void BuildPage(const CSimpleArray<CString>& thumbnails, int total, int pageCount, const CString& name);
     void OnPageAnswer();
@@ -67,19 +75,11 @@ private:
 
     int m_mode;
     int m_page = 1;
-    CString m_ownerId;
-    CString m_folderNo;
-    CString m_title;
-    CString m_menuNo;
-    CString m_menuName;
     UINT m_armedTimer = 0;
     CControlList m_controls;
     CTitleBar* m_titleBar = nullptr;       // not owned: kept in m_controls
     CWebImageGrid* m_grid = nullptr;       // not owned: kept in m_controls
     CPageNavigator* m_navigator = nullptr; // not owned: kept in m_controls
-    // The argument of the page that replaces this one, which copies it when it opens.
-    CBoardItemArg m_albumArg;
-    CBlogFolderArg m_blogArg;
     std::vector<BYTE> m_picture;
     CAlbumListRequest m_listRequest;
     CBlogThumbnailRequest m_thumbnailRequest;

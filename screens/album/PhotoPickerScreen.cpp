@@ -20,14 +20,21 @@ constexpr const char16_t* kFilter = u"jpg";
 
 } // namespace
 
-CPage* CreatePhotoPickerScreen(int depth)
+CPage* CreatePhotoPickerScreen(SPhotoPickerOpening opening)
 {
-    return new CPhotoPickerScreen(depth);
+    return new CPhotoPickerScreen(0, std::move(opening));
 }
 
-CPhotoPickerScreen::CPhotoPickerScreen(int depth, int origin)
-    : m_folder(kCameraPictureFolder), m_depth(depth), m_origin(origin)
-{}
+CPhotoPickerScreen::CPhotoPickerScreen(int depth, SPhotoPickerOpening opening)
+    : CTypedOpening(std::move(opening)), m_ownerId(GetOpening().ownerId), m_folder(GetOpening().folder),
+      m_folderNo(GetOpening().folderNo), m_uploadMark(GetOpening().uploadMark), m_depth(depth),
+      m_origin(NavKind(GetOpening().origin)), m_page(GetOpening().page)
+{
+    if (m_folder.IsEmpty()) {
+        m_folder = kCameraPictureFolder;
+    }
+    m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& returned) { OnReturned(returned); });
+}
 
 CPhotoPickerScreen::~CPhotoPickerScreen()
 {
@@ -77,43 +84,47 @@ bool CPhotoPickerScreen::IsFirstPicker() const
 
 void CPhotoPickerScreen::OnArgs(CNavArg* argument)
 {
-    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-    if (item != nullptr && item->m_kind == NAVKIND_PHOTO_PICKED &&
-        m_origin == NavKind(EPhotoPickerKind::FromAlbumList) && m_depth == 0) {
-        HandOnToUploadScreen(*item);
+    // Opened, or shown again: what comes back is taken first (it may lead away).
+    if (TakeOpening() == nullptr && m_results.Deliver(argument)) {
         return;
     }
-    if (item != nullptr) {
-        TakeArgument(*item);
+    ShowFolder();
+}
+
+void CPhotoPickerScreen::OnReturned(const CBoardItemArg& returned)
+{
+    if (returned.m_kind == NAVKIND_PHOTO_PICKED && m_origin == NavKind(EPhotoPickerKind::FromAlbumList) &&
+        m_depth == 0) {
+        HandOnToUploadScreen(returned);
+        return;
     }
-    m_opened = true;
+    TakeReturn(returned);
+    ShowFolder();
+}
+
+void CPhotoPickerScreen::TakeReturn(const CBoardItemArg& returned)
+{
+    // What comes back never changes who asked for the photo: a picker handed the folder kind back
+    // by a picker above it stays the picker it was.
+    m_ownerId = returned.m_ownerId;
+    m_folderNo = returned.m_folderNo;
+    m_uploadMark = returned.m_uploadMark;
+    if (returned.m_kind == NAVKIND_PICKER_FOLDER && !returned.m_photoPath.IsEmpty()) {
+        if (returned.m_photoPath != m_folder) {
+            m_page = 0;
+        }
+        m_folder = returned.m_photoPath;
+        if (returned.m_pageGiven != 0) {
+            m_page = returned.m_page - 1;
+        }
+    }
+}
+
+void CPhotoPickerScreen::ShowFolder()
+{
     BuildPage();
     GetScreenManager()->CompleteTransition();
     Invalidate();
-}
-
-void CPhotoPickerScreen::TakeArgument(const CBoardItemArg& argument)
-{
-    const int kind = argument.m_kind;
-    // Only the opening of the first picker says who asked for the photo: a picker handed the
-    // folder kind back by a picker above it stays the picker it was.
-    if (!m_opened && m_origin == NAVKIND_NONE &&
-        (kind == NavKind(EPhotoPickerKind::FromAlbumList) || kind == NavKind(EPhotoPickerKind::ForUpload) ||
-         kind == NavKind(EPhotoPickerKind::ForDiary))) {
-        m_origin = kind;
-    }
-    m_ownerId = argument.m_ownerId;
-    m_folderNo = argument.m_folderNo;
-    m_uploadMark = argument.m_uploadMark;
-    if (kind == NAVKIND_PICKER_FOLDER && !argument.m_photoPath.IsEmpty()) {
-        if (argument.m_photoPath != m_folder) {
-            m_page = 0;
-        }
-        m_folder = argument.m_photoPath;
-        if (argument.m_pageGiven != 0) {
-            m_page = argument.m_page - 1;
-        }
-    }
 }
 
 void CPhotoPickerScreen::HandOnToUploadScreen(const CBoardItemArg& picked)
@@ -186,6 +197,16 @@ void CPhotoPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
     }
 }
 
+SPhotoPickerOpening CPhotoPickerScreen::MakeFolderOpening(const CString& folder, int page) const
+{
+    return SPhotoPickerOpening{.origin = GetOpening().origin,
+                               .ownerId = m_ownerId,
+                               .folderNo = m_folderNo,
+                               .uploadMark = m_uploadMark,
+                               .folder = folder,
+                               .page = page};
+}
+
 CBoardItemArg& CPhotoPickerScreen::FillChildArg(int kind, const CString& path)
 {
     m_childArg.Clear();
@@ -213,40 +234,41 @@ void CPhotoPickerScreen::OnGridClick(const SPhotoGridClick& click)
 
 void CPhotoPickerScreen::OpenFolder(const CString& folder)
 {
-    CBoardItemArg& argument = FillChildArg(NAVKIND_PICKER_FOLDER, folder);
     if (m_depth < kDeepestStackedDepth) {
-        GetScreenManager()->OpenScreen(new CPhotoPickerScreen(m_depth + 1, m_origin), &argument);
+        GetScreenManager()->OpenScreen(new CPhotoPickerScreen(m_depth + 1, MakeFolderOpening(folder)),
+                                       nullptr);
     } else {
-        GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, m_origin), &argument);
+        GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, MakeFolderOpening(folder)),
+                                             nullptr);
     }
 }
 
 void CPhotoPickerScreen::OpenPreview(const CString& picture)
 {
     const int placement = IsFirstPicker() ? m_origin : NAVKIND_PICKER_FOLDER;
-    CBoardItemArg& argument = FillChildArg(NAVKIND_PICKER_FOLDER, picture);
+    SPhotoPreviewOpening opening{.ownerId = m_ownerId, .picturePath = picture};
     if (placement == NavKind(EPhotoPickerKind::ForUpload) ||
         placement == NavKind(EPhotoPickerKind::ForDiary)) {
         // Over this picker: the pickers up to this one lie between the preview and the opener.
-        GetScreenManager()->OpenScreen(new CPhotoPreviewScreen(m_depth, m_origin), &argument);
+        GetScreenManager()->OpenScreen(new CPhotoPreviewScreen(m_depth, m_origin, std::move(opening)),
+                                       nullptr);
         return;
     }
-    if (placement == NavKind(EPhotoPickerKind::FromAlbumList)) {
-        argument.m_kind = NavKind(EPhotoPickerKind::FromAlbumList);
-    }
+    opening.inFirstPickerPlace = placement == NavKind(EPhotoPickerKind::FromAlbumList);
     // In this picker's place: only the pickers below it lie between the preview and the opener.
-    GetScreenManager()->ReplaceTopScreen(new CPhotoPreviewScreen(m_depth - 1, m_origin), &argument);
+    GetScreenManager()->ReplaceTopScreen(new CPhotoPreviewScreen(m_depth - 1, m_origin, std::move(opening)),
+                                         nullptr);
 }
 
 void CPhotoPickerScreen::GoUp()
 {
     const CString parent = GetParentFolder(m_folder);
-    CBoardItemArg& argument = FillChildArg(NAVKIND_PICKER_FOLDER, parent);
     if (GetFolderLevel(m_folder) > m_depth) {
         // This picker took the place of the one on its parent folder: the parent's takes its place.
-        GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, m_origin), &argument);
+        GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, MakeFolderOpening(parent)),
+                                             nullptr);
     } else {
-        GetScreenManager()->GoBack(0, &argument);
+        GetScreenManager()->GoBack(0, &FillChildArg(NAVKIND_PICKER_FOLDER, parent));
     }
 }
 
@@ -255,8 +277,6 @@ void CPhotoPickerScreen::ShowPage(int page)
     if (page == m_page || page < 0 || page >= m_grid.GetPageCount()) {
         return;
     }
-    CBoardItemArg& argument = FillChildArg(NAVKIND_PICKER_FOLDER, m_folder);
-    argument.m_page = page + 1;
-    argument.m_pageGiven = 1;
-    GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, m_origin), &argument);
+    GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, MakeFolderOpening(m_folder, page)),
+                                         nullptr);
 }

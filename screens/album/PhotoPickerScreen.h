@@ -1,7 +1,7 @@
 // CPhotoPickerScreen ("사진선택"): the pictures and sub-folders of the phone's camera folder as a
 // grid of thumbnails (CPhotoGrid) in a scroll view, for a screen that asks for one photo: the
 // album list's upload popup, the photo upload and blog write screens, the diary write screen (the
-// kind of the argument that opens the first picker says which). A sub-folder opens another picker
+// opening of the first picker says which). A sub-folder opens another picker
 // on it, one level deeper; a picture opens the preview (CPhotoPreviewScreen), which hands the
 // picture on when the member confirms it. The back button goes up one folder, and from the first
 // picker back to its opener with an empty picture path (kind NAVKIND_PICKER_FOLDER).
@@ -16,6 +16,9 @@
 // folder above.
 #pragma once
 
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "ui/Label.h"
@@ -30,7 +33,7 @@
 
 #include <memory>
 
-class CPhotoPickerScreen : public CScreen
+class CPhotoPickerScreen : public CScreen, public CTypedOpening<SPhotoPickerOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -49,10 +52,9 @@ public:
     static constexpr int kNavigatorGap = 15;
     static constexpr int kDeepestStackedDepth = 4;
 
-    // depth: 0 for the first picker, one more for each picker on a sub-folder above it; origin:
-    // the kind the first picker was opened with (NAVKIND_NONE: this is the first picker, and its
-    // argument tells).
-    explicit CPhotoPickerScreen(int depth, int origin = NAVKIND_NONE);
+    // depth: 0 for the first picker, one more for each picker on a sub-folder above it; the
+    // opening's origin is the one the first picker was opened for.
+    CPhotoPickerScreen(int depth, SPhotoPickerOpening opening);
     ~CPhotoPickerScreen() override;
 
     void Release() override;
@@ -82,10 +84,13 @@ private:
     void ReleaseControls();
     // Whether the picker stands first above its opener, on the camera folder.
     bool IsFirstPicker() const;
-    void TakeArgument(const CBoardItemArg& argument);
+    // What a picker above or the preview handed back.
+    void OnReturned(const CBoardItemArg& returned);
+    void TakeReturn(const CBoardItemArg& returned);
     // The picture the preview handed back through the pickers above the first: the photo upload
     // screen takes this picker's place with it.
     void HandOnToUploadScreen(const CBoardItemArg& picked);
+    void ShowFolder();
     void BuildPage();
     void AddNavigator();
     void OnGridClick(const SPhotoGridClick& click);
@@ -93,7 +98,9 @@ private:
     void OpenPreview(const CString& picture);
     void GoUp();
     void ShowPage(int page);
-    // The argument of a screen the picker opens or goes back to.
+    // The opening of a picker on the folder, for the same origin, owner and album folder.
+    SPhotoPickerOpening MakeFolderOpening(const CString& folder, int page = 0) const;
+    // The argument of the screen the picker goes back to.
     CBoardItemArg& FillChildArg(int kind, const CString& path);
 
     CTitleBar m_titleBar;
@@ -110,7 +117,7 @@ private:
     int m_depth = 0;
     int m_origin = NAVKIND_NONE;
     int m_page = 0;
-    bool m_opened = false;
-    CBoardItemArg m_childArg; // for the screens the picker opens or goes back to
+    CBoardItemArg m_childArg; // for the screen the picker goes back to
+    CScreenResults m_results;
     CBoardItemArg m_handedOn; // the picked picture, for the upload screen
 };

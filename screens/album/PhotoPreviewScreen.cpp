@@ -9,7 +9,8 @@
 #include "ui/ImageFileName.h"
 #include "ui/ScreenDrawing.h"
 
-CPhotoPreviewScreen::CPhotoPreviewScreen(int depth, int origin) : m_depth(depth), m_origin(origin)
+CPhotoPreviewScreen::CPhotoPreviewScreen(int depth, int origin, SPhotoPreviewOpening opening)
+    : CTypedOpening(std::move(opening)), m_depth(depth), m_origin(origin)
 {}
 
 CPhotoPreviewScreen::~CPhotoPreviewScreen()
@@ -23,16 +24,17 @@ void CPhotoPreviewScreen::Release()
     m_picture.reset();
 }
 
-void CPhotoPreviewScreen::OnArgs(CNavArg* argument)
+int CPhotoPreviewScreen::GetKind() const
 {
-    if (const auto* item = dynamic_cast<const CBoardItemArg*>(argument)) {
-        m_kind = item->m_kind;
-        m_ownerId = item->m_ownerId;
-        m_path = item->m_photoPath;
-    }
+    return GetOpening().inFirstPickerPlace ? NavKind(EPhotoPickerKind::FromAlbumList) : NAVKIND_PICKER_FOLDER;
+}
+
+void CPhotoPreviewScreen::OnArgs(CNavArg* /*argument*/)
+{
+    // Opened or shown again: the same picture.
     RemoveAllChildren();
     LoadPicture();
-    const CImageFileName file(m_path);
+    const CImageFileName file(GetOpening().picturePath);
     m_titleBar.Setup(kTitleBarId, file.GetBaseName().GetString(), &kBackButtonImages, &kDoneButtonImages);
     AddChild(&m_titleBar);
     GetScreenManager()->CompleteTransition();
@@ -41,7 +43,7 @@ void CPhotoPreviewScreen::OnArgs(CNavArg* argument)
 
 void CPhotoPreviewScreen::LoadPicture()
 {
-    m_picture = std::make_unique<CImage>(CImageFileName(m_path));
+    m_picture = std::make_unique<CImage>(CImageFileName(GetOpening().picturePath));
     m_picture->FitToWidth(kShownWidth);
     SIZE size{};
     if (m_picture->GetSize(&size)->cx < 1 || size.cy < 1) {
@@ -85,15 +87,14 @@ void CPhotoPreviewScreen::OnCommand(CControl* sender, int code, std::intptr_t /*
 
 void CPhotoPreviewScreen::GoBackToPicker()
 {
-    if (m_kind != NavKind(EPhotoPickerKind::FromAlbumList)) {
+    if (!GetOpening().inFirstPickerPlace) {
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
     // The preview took the first picker's place: a new one takes the preview's.
-    m_result.Clear();
-    m_result.m_kind = NavKind(EPhotoPickerKind::FromAlbumList);
-    m_result.m_ownerId = m_ownerId;
-    GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(0), &m_result);
+    GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(0, {.origin = EPhotoPickerKind::FromAlbumList,
+                                                                    .ownerId = GetOpening().ownerId}),
+                                         nullptr);
 }
 
 void CPhotoPreviewScreen::HandOnPicture()
@@ -101,8 +102,8 @@ void CPhotoPreviewScreen::HandOnPicture()
     m_picture.reset();
     m_result.Clear();
     m_result.m_kind = NAVKIND_PHOTO_PICKED;
-    m_result.m_ownerId = m_ownerId;
-    m_result.m_photoPath = m_path;
+    m_result.m_ownerId = GetOpening().ownerId;
+    m_result.m_photoPath = GetOpening().picturePath;
     if (m_origin != NavKind(EPhotoPickerKind::FromAlbumList)) {
         // Past the pickers left below, to the screen that opened the first one.
         GetScreenManager()->GoBack(m_depth + 1, &m_result);

@@ -7,6 +7,7 @@
 // the album list asked).
 #pragma once
 
+#include "screens/common/TypedOpening.h"
 #include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "ui/Image.h"
@@ -17,7 +18,16 @@
 
 #include <memory>
 
-class CPhotoPreviewScreen : public CScreen
+// The picture a picker shows, the owner handed on with it, and whether the preview took the place
+// of the first picker (the album list asked).
+struct SPhotoPreviewOpening
+{
+    CString ownerId{};
+    CString picturePath{};
+    bool inFirstPickerPlace = false;
+};
+
+class CPhotoPreviewScreen : public CScreen, public CTypedOpening<SPhotoPreviewOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -26,7 +36,7 @@ public:
     // depth: that of the picker the preview stands on, the deepest one left between it and the
     // screen that opened the first picker (-1 when none is left); origin: the kind the first
     // picker was opened with.
-    CPhotoPreviewScreen(int depth, int origin);
+    CPhotoPreviewScreen(int depth, int origin, SPhotoPreviewOpening opening);
     ~CPhotoPreviewScreen() override;
 
     void Release() override;
@@ -34,8 +44,9 @@ public:
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    const CString& GetPath() const { return m_path; }
-    int GetKind() const { return m_kind; }
+    const CString& GetPath() const { return GetOpening().picturePath; }
+    // The album list's kind where the preview took the first picker's place, else the folder kind.
+    int GetKind() const;
     int GetDepth() const { return m_depth; }
     CTitleBar& GetTitleBar() { return m_titleBar; }
     // The picture as shown, null when the file held none.
@@ -50,10 +61,7 @@ private:
 
     CTitleBar m_titleBar;
     std::unique_ptr<CImage> m_picture;
-    CString m_path;
-    CString m_ownerId;
-    int m_kind = NAVKIND_NONE;
     int m_depth = 0;
     int m_origin = NAVKIND_NONE;
-    CBoardItemArg m_result; // the picture handed on, or the first picker the back button opens
+    CBoardItemArg m_result; // the picture handed on
 };

@@ -342,10 +342,8 @@ void CPhotoUploadScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
     case ID_FOLDER_ROW:
         if (code == CEditFieldRow::kTappedCode) {
             m_waiting = WAIT_FOLDER;
-            m_itemArg.Clear();
-            m_itemArg.m_kind = NAVKIND_ALBUM_FROM_UPLOAD;
-            m_itemArg.m_ownerId = m_ownerId;
-            GetScreenManager()->OpenScreen(NewAlbumFolderScreen(), &m_itemArg);
+            GetScreenManager()->OpenScreen(
+                NewAlbumFolderScreen({.kind = EAlbumFolderKind::ForUpload, .ownerId = m_ownerId}), nullptr);
         }
         break;
     case ID_PRIVATE_ROW:
@@ -436,11 +434,10 @@ void CPhotoUploadScreen::OnPhotoChoice(int result, void* link)
     }
     if (result == 0) {
         self->m_waiting = WAIT_PICKER;
-        self->m_itemArg.Clear();
-        self->m_itemArg.m_kind = NavKind(EPhotoPickerKind::ForUpload);
-        self->m_itemArg.m_ownerId = self->m_ownerId;
-        self->m_itemArg.m_uploadMark = 1;
-        GetScreenManager()->OpenScreen(NewPhotoPickerScreen(0), &self->m_itemArg);
+        GetScreenManager()->OpenScreen(
+            NewPhotoPickerScreen(
+                {.origin = EPhotoPickerKind::ForUpload, .ownerId = self->m_ownerId, .uploadMark = 1}),
+            nullptr);
     } else if (result == 1) {
         self->TakeCameraPicture();
     }

@@ -5,7 +5,6 @@
 
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
-#include "shell/PictureArg.h"
 #include "shell/ScreenManager.h"
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
@@ -27,9 +26,9 @@ constexpr SViewerButton kBottomButtons[] = {
 
 } // namespace
 
-CPage* CreatePhotoViewerScreen()
+CPage* CreatePhotoViewerScreen(SPhotoViewerOpening opening)
 {
-    return new CPhotoViewerScreen;
+    return new CPhotoViewerScreen(opening);
 }
 
 CPhotoViewerScreen::~CPhotoViewerScreen()
@@ -47,10 +46,10 @@ void CPhotoViewerScreen::Release()
     m_pictureButton = nullptr;
 }
 
-void CPhotoViewerScreen::OnArgs(CNavArg* argument)
+void CPhotoViewerScreen::OnArgs(CNavArg* /*argument*/)
 {
-    if (const auto* given = dynamic_cast<const CPictureArg*>(argument)) {
-        CopyPicture(given->m_picture);
+    if (const SPhotoViewerOpening* opening = TakeOpening()) {
+        CopyPicture(opening->picture);
     }
     Build();
     GetScreenManager()->CompleteTransition();

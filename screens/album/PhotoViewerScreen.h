@@ -1,10 +1,12 @@
 // CPhotoViewerScreen: one decoded picture alone on a dark background over the whole screen,
 // between a translucent top bar with a close button and a translucent bottom bar with a select
 // button; either button returns to the opener with a CBoardItemArg of kind NAVKIND_VIEWER_CLOSED.
-// Opened with a CPictureArg: the viewer shows its own copy of the picture, brought to the screen's
-// width when it is wider, so the opener's picture stays as it was. It makes no web-service call.
+// The viewer shows its own copy of the opener's picture, brought to the screen's width when it is
+// wider, so the opener's picture stays as it was. It makes no web-service call.
 #pragma once
 
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BoardItemArg.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
@@ -16,7 +18,7 @@ class CImageButton;
 class CScrollView;
 class CVerticalPanel;
 
-class CPhotoViewerScreen : public CScreen
+class CPhotoViewerScreen : public CScreen, public CTypedOpening<SPhotoViewerOpening>
 {
 public:
     static constexpr int kScrollViewId = 1;
@@ -29,7 +31,7 @@ public:
     static constexpr int kSelectButtonId = 100;
     static constexpr int kBarHeight = 81;
 
-    CPhotoViewerScreen() = default;
+    explicit CPhotoViewerScreen(SPhotoViewerOpening opening) : CTypedOpening(opening) {}
     ~CPhotoViewerScreen() override;
 
     void Release() override;

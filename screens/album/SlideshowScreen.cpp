@@ -47,9 +47,9 @@ CString NumberText(int number)
 
 } // namespace
 
-CPage* CreateSlideshowScreen()
+CPage* CreateSlideshowScreen(SSlideshowOpening opening)
 {
-    return new CSlideshowScreen(GetAccelSensor());
+    return new CSlideshowScreen(GetAccelSensor(), std::move(opening));
 }
 
 CSlideshowScreen::SStep CSlideshowScreen::StepForward(int position, const CString& nextNo,
@@ -70,7 +70,8 @@ CSlideshowScreen::SStep CSlideshowScreen::StepBack(int position, int totalPhotos
     return SStep{totalPhotos, lastNo};
 }
 
-CSlideshowScreen::CSlideshowScreen(CAccelSensor* sensor) : m_sensor(sensor)
+CSlideshowScreen::CSlideshowScreen(CAccelSensor* sensor, SSlideshowOpening opening)
+    : CTypedOpening(std::move(opening)), m_sensor(sensor)
 {
     if (m_sensor != nullptr) {
         m_sensor->Open();
@@ -103,23 +104,18 @@ void CSlideshowScreen::Release()
     m_topBar = nullptr;
 }
 
-void CSlideshowScreen::OnArgs(CNavArg* argument)
+void CSlideshowScreen::OnArgs(CNavArg* /*argument*/)
 {
-    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-    if (item == nullptr) {
-        // Shown again without an album (the service-blocked screen left): the stored photo is
-        // located and loaded again; with no album at all there is nothing to show.
-        if (m_ownerId.IsEmpty()) {
-            EndPendingTransition(EPending::Cancel);
-            return;
-        }
-    } else {
-        m_ownerId = item->m_ownerId;
-        m_folderNo = item->m_folderNo;
-        m_itemNo = item->m_itemNo;
-        m_ownerName = item->m_ownerName;
-        m_folderName = item->m_folderName;
-        m_pictureUrl = item->m_photoPath;
+    if (const SSlideshowOpening* opening = TakeOpening()) {
+        m_ownerId = opening->ownerId;
+        m_folderNo = opening->folderNo;
+        m_itemNo = opening->photoNo;
+        m_ownerName = opening->ownerName;
+    } else if (m_ownerId.IsEmpty()) {
+        // Shown again (the service-blocked screen left): the stored photo is located and loaded
+        // again; with no album at all there is nothing to show.
+        EndPendingTransition(EPending::Cancel);
+        return;
     }
     m_albumPage = 1;
     m_locateState = 0;

@@ -22,6 +22,8 @@
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "service/api/AlbumListRequest.h"
 #include "service/api/DownloadRequest.h"
 #include "service/api/PhotoItemRequest.h"
@@ -42,7 +44,7 @@ class CSlideshowBottomBar;
 class CSlideshowTopBar;
 class CVerticalPanel;
 
-class CSlideshowScreen : public CScreen, public IAnswerReceiver
+class CSlideshowScreen : public CScreen, public IAnswerReceiver, public CTypedOpening<SSlideshowOpening>
 {
 public:
     static constexpr int kScrollViewId = 1;
@@ -74,7 +76,7 @@ public:
     // Back: the previous photo, or the album's last from a photo without one.
     static SStep StepBack(int position, int totalPhotos, const CString& previousNo, const CString& lastNo);
 
-    explicit CSlideshowScreen(CAccelSensor* sensor);
+    CSlideshowScreen(CAccelSensor* sensor, SSlideshowOpening opening);
     ~CSlideshowScreen() override;
 
     void Release() override;
@@ -144,7 +146,6 @@ private:
     int m_locateState = 0;
     CString m_ownerId;
     CString m_folderNo;
-    CString m_folderName{u"전체보기"};
     CString m_itemNo;
     CString m_ownerName;
     CString m_pictureUrl;

@@ -480,10 +480,10 @@ void CBlogWriteScreen::OnPhotoChoice(int result, void* link)
         return;
     }
     if (result == 0) {
-        self->m_albumArg.Clear();
-        self->m_albumArg.m_kind = NavKind(EPhotoPickerKind::ForUpload);
-        self->m_albumArg.m_ownerId = self->m_blogId;
-        self->OpenChild(EChild::Album, NewPhotoPickerScreen(0), &self->m_albumArg);
+        self->OpenChild(
+            EChild::Album,
+            NewPhotoPickerScreen({.origin = EPhotoPickerKind::ForUpload, .ownerId = self->m_blogId}),
+            nullptr);
     } else if (result == 1) {
         self->TakeCameraPicture();
     }

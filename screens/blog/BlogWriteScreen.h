@@ -173,7 +173,6 @@ private:
     CTextStyle m_fieldStyle;
     CTextStyle m_hintStyle;
 
-    CBoardItemArg m_albumArg;
     CBlogPostArg m_resultArg;
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.

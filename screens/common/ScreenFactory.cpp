@@ -170,9 +170,9 @@ CPage* NewBlogGuestbookScreen(int mode, int deleteMode)
     return MakeScreen(&SScreenFactories::newBlogGuestbookScreen, u"NewBlogGuestbookScreen", mode, deleteMode);
 }
 
-CPage* NewPhotoPickerScreen(int depth)
+CPage* NewPhotoPickerScreen(SPhotoPickerOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newPhotoPickerScreen, u"NewPhotoPickerScreen", depth);
+    return MakeScreen(&SScreenFactories::newPhotoPickerScreen, u"NewPhotoPickerScreen", std::move(opening));
 }
 
 CPage* NewPhotoUploadScreen()
@@ -216,9 +216,9 @@ CPage* NewBlogWriteScreen(const CString& ownerId, const CString& menuNo)
     return MakeScreen(&SScreenFactories::newBlogWriteScreen, u"NewBlogWriteScreen", ownerId, menuNo);
 }
 
-CPage* NewAlbumFolderScreen()
+CPage* NewAlbumFolderScreen(SAlbumFolderOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newAlbumFolderScreen, u"NewAlbumFolderScreen");
+    return MakeScreen(&SScreenFactories::newAlbumFolderScreen, u"NewAlbumFolderScreen", std::move(opening));
 }
 
 CPage* NewPhotoDecorateScreen(SPhotoDecorateOpening opening)
@@ -248,14 +248,14 @@ CPage* NewTouchContentScreen(STouchContentOpening opening)
     return MakeScreen(&SScreenFactories::newTouchContentScreen, u"NewTouchContentScreen", std::move(opening));
 }
 
-CPage* NewPhotoViewerScreen()
+CPage* NewPhotoViewerScreen(SPhotoViewerOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newPhotoViewerScreen, u"NewPhotoViewerScreen");
+    return MakeScreen(&SScreenFactories::newPhotoViewerScreen, u"NewPhotoViewerScreen", opening);
 }
 
-CPage* NewSlideshowScreen()
+CPage* NewSlideshowScreen(SSlideshowOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newSlideshowScreen, u"NewSlideshowScreen");
+    return MakeScreen(&SScreenFactories::newSlideshowScreen, u"NewSlideshowScreen", std::move(opening));
 }
 
 CPage* NewAlbumLaunchScreen()

@@ -174,9 +174,8 @@ enum class EBlogGuestbookKind : int
 };
 CPage* NewBlogGuestbookScreen(int mode, int deleteMode);
 
-// The photo picker over the phone's camera folder, opened with a CBoardItemArg of an
-// EPhotoPickerKind; depth 0
-// for the first picker. The chosen picture comes back as a CBoardItemArg of kind
+// The first photo picker over the phone's camera folder, opened for an EPhotoPickerKind. The
+// chosen picture comes back as a CBoardItemArg of kind
 // NAVKIND_PHOTO_PICKED (from the album list: to the photo upload screen in the pickers' place), a
 // member who leaves hands back kind NAVKIND_PICKER_FOLDER with an empty picture path.
 // Who opened the first photo picker: the album list's upload popup; the photo upload and blog
@@ -187,7 +186,19 @@ enum class EPhotoPickerKind : int
     ForUpload = 20,
     ForDiary = 31,
 };
-CPage* NewPhotoPickerScreen(int depth);
+// Who asked for a photo, and what the pickers hand back with the picture: the owner, the album
+// folder and the upload mark. The pickers on the camera folder's sub-folders are opened with their
+// phone folder and page too.
+struct SPhotoPickerOpening
+{
+    EPhotoPickerKind origin{};
+    CString ownerId{};
+    CString folderNo{}; // the album folder the photo is for
+    int uploadMark = 0; // 1 when the photo upload screen asked
+    CString folder{};   // the phone folder shown; empty: the camera folder
+    int page = 0;       // 0-based
+};
+CPage* NewPhotoPickerScreen(SPhotoPickerOpening opening);
 // The photo upload screen, opened with a CBoardItemArg.
 // A picture the camera took, for the photo upload screen.
 enum class EPhotoUploadKind : int
@@ -234,7 +245,20 @@ CPage* NewBlogProfileScreen();
 CPage* NewBlogFolderScreen();
 CPage* NewBlogPhotoViewerScreen();
 CPage* NewBlogWriteScreen(const CString& ownerId, const CString& menuNo);
-CPage* NewAlbumFolderScreen();
+// An owner's photo album folders: to choose the folder the album list shows, or the one the photo
+// upload screen uploads into.
+enum class EAlbumFolderKind : int
+{
+    FromAlbumList = 16,
+    ForUpload = 20,
+};
+struct SAlbumFolderOpening
+{
+    EAlbumFolderKind kind{};
+    CString ownerId{};
+    CString ownerName{}; // handed back with the folder chosen for the album list
+};
+CPage* NewAlbumFolderScreen(SAlbumFolderOpening opening);
 // The photo the decorator draws over: its picture (the opener's, not owned; may be null) and path.
 struct SPhotoDecorateOpening
 {
@@ -262,17 +286,24 @@ struct STouchContentOpening
     CString picturePath;
 };
 CPage* NewTouchContentScreen(STouchContentOpening opening);
-// The whole-screen photo views. The full-screen viewer shows the picture of a CPictureArg (the
-// opener keeps it) and hands back a CBoardItemArg of kind NAVKIND_VIEWER_CLOSED; the slideshow is
-// opened with the photo item's CBoardItemArg (kind ESlideshowKind::FromPhoto) and hands the
-// photo it shows back with no kind (NAVKIND_NONE).
-CPage* NewPhotoViewerScreen();
-// The slideshow opened from the photo item.
-enum class ESlideshowKind : int
+// The whole-screen photo views. The full-screen viewer shows its own copy of the opener's picture
+// and hands back a CBoardItemArg of kind NAVKIND_VIEWER_CLOSED; the slideshow, opened from the
+// photo item, hands the photo it shows back with no kind (NAVKIND_NONE).
+struct SPhotoViewerOpening
 {
-    FromPhoto = 18,
+    CImage* picture = nullptr; // not owned: the opener keeps it until the viewer is shown
 };
-CPage* NewSlideshowScreen();
+CPage* NewPhotoViewerScreen(SPhotoViewerOpening opening);
+// The album the slideshow shows and the photo it starts at; the owner's name goes back with the
+// photo shown.
+struct SSlideshowOpening
+{
+    CString ownerId{};
+    CString ownerName{};
+    CString folderNo{}; // "0" or empty: every folder
+    CString photoNo{};
+};
+CPage* NewSlideshowScreen(SSlideshowOpening opening);
 // Where the photo-album launch begins and ends (the contacts application's part on the desktop):
 // it opens the login form of the album launch and takes the launch's end (kPhotoSelectionReceiverId).
 // The photo-album launch ended without a picture, handed to the screen that began it.

@@ -12,12 +12,16 @@
 class CImage;
 class CPage;
 class CScreen;
+struct SAlbumFolderOpening;
 struct SBlogCommentsOpening;
 struct SDatePickOpening;
 struct SIeumRequestOpening;
 struct SIeumSendOpening;
 struct SPhotoCommentsOpening;
 struct SPhotoDecorateOpening;
+struct SPhotoPickerOpening;
+struct SPhotoViewerOpening;
+struct SSlideshowOpening;
 struct STouchContentOpening;
 
 template <typename... Params>
@@ -57,12 +61,12 @@ struct SScreenFactories
     ScreenMaker<SPhotoCommentsOpening> newPhotoCommentsScreen = nullptr;
     ScreenMaker<> newAlbumEntryScreen = nullptr;
     ScreenMaker<const CString&, int> newPhotoDetailScreen = nullptr;
-    ScreenMaker<int> newPhotoPickerScreen = nullptr;
+    ScreenMaker<SPhotoPickerOpening> newPhotoPickerScreen = nullptr;
     ScreenMaker<> newPhotoUploadScreen = nullptr;
-    ScreenMaker<> newAlbumFolderScreen = nullptr;
+    ScreenMaker<SAlbumFolderOpening> newAlbumFolderScreen = nullptr;
     ScreenMaker<int> newDiaryWriteScreen = nullptr;
-    ScreenMaker<> newPhotoViewerScreen = nullptr;
-    ScreenMaker<> newSlideshowScreen = nullptr;
+    ScreenMaker<SPhotoViewerOpening> newPhotoViewerScreen = nullptr;
+    ScreenMaker<SSlideshowOpening> newSlideshowScreen = nullptr;
 
     // The blog screens (screens/blog).
     ScreenMaker<> newBlogHomeScreen = nullptr;

@@ -597,8 +597,10 @@ const SScreen kScreens[] = {
      },
      u"CSlideshowScreen",
      [](FaultRun& test) {
-         test.FillPhoto(NavKind(ESlideshowKind::FromPhoto));
-         test.Open(NewSlideshowScreen(), &test.m_itemArg);
+         test.Open(
+             NewSlideshowScreen(
+                 {.ownerId = u"jiwoo", .ownerName = u"정지우", .folderNo = u"7", .photoNo = test.m_number}),
+             nullptr);
      },
      // The show stops at its notice, the status in front; select takes the member back.
      {Boxed(u"204 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",

@@ -156,10 +156,8 @@ TEST_F(AlbumFailures, TheFolderScreensCall)
     std::vector<std::string> keep;
     LogInOverOpener(kMinji);
     const auto openFolders = [this] {
-        m_argument.Clear();
-        m_argument.m_kind = NAVKIND_FROM_ALBUM_LIST;
-        m_argument.m_ownerId = u"minji";
-        Manager().OpenScreen(new CAlbumFolderScreen, &m_argument);
+        Manager().OpenScreen(
+            new CAlbumFolderScreen({.kind = EAlbumFolderKind::FromAlbumList, .ownerId = u"minji"}), nullptr);
         Pump();
     };
     for (const SFailureRow& row :
@@ -177,10 +175,8 @@ TEST_F(AlbumFailures, ABlockedMemberSeesTheBlockedScreenOverTheFolderScreen)
 {
     LogInOverOpener(kMinji);
     AddFault("kind=block&member=minji");
-    m_argument.m_kind = NAVKIND_FROM_ALBUM_LIST;
-    m_argument.m_ownerId = u"minji";
-    auto* screen = new CAlbumFolderScreen;
-    Manager().OpenScreen(screen, &m_argument);
+    auto* screen = new CAlbumFolderScreen({.kind = EAlbumFolderKind::FromAlbumList, .ownerId = u"minji"});
+    Manager().OpenScreen(screen, nullptr);
     ASSERT_TRUE(WaitForRequests());
     EXPECT_TRUE(WaitForScreen(u"CServiceBlockedScreen"));
     EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), screen);

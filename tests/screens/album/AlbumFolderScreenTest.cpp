@@ -17,11 +17,10 @@ protected:
     CAlbumFolderScreen* OpenFolders(const SMember& member, const char16_t* ownerId, int kind)
     {
         LogInOverOpener(member);
-        m_argument.Clear();
-        m_argument.m_kind = kind;
-        m_argument.m_ownerId = ownerId;
-        m_argument.m_ownerName = u"주인";
-        EXPECT_TRUE(OpenAndSettle(new CAlbumFolderScreen, &m_argument));
+        EXPECT_TRUE(OpenAndSettle(
+            new CAlbumFolderScreen(
+                {.kind = static_cast<EAlbumFolderKind>(kind), .ownerId = ownerId, .ownerName = u"주인"}),
+            nullptr));
         return dynamic_cast<CAlbumFolderScreen*>(TopPage());
     }
     CControl* Row(const std::u16string& name)

@@ -168,11 +168,10 @@ TEST_F(AlbumLaunchFailures, TheAlbumPage)
     BeginLaunch(kMinji);
     std::vector<std::string> keep;
     const auto open = [this] {
-        m_albumArg.Clear();
-        m_albumArg.m_ownerId = u"minji";
-        m_albumArg.m_folderNo = u"1";
-        m_albumArg.m_folderName = u"제주 여행";
-        Manager().OpenScreen(new CPhotoListScreen(CPhotoListScreen::kModeAlbum), &m_albumArg);
+        Manager().OpenScreen(
+            new CPhotoListScreen(CPhotoListScreen::kModeAlbum,
+                                 {.ownerId = u"minji", .folderNo = u"1", .name = u"제주 여행"}),
+            nullptr);
     };
     RunRows(callrecords::WithFaultPath(kListRows, "hmyd.svc/minji/photo/folder/1", keep), open);
     EXPECT_EQ(TopPage(), m_caller);
@@ -184,10 +183,9 @@ TEST_F(AlbumLaunchFailures, TheBlogPage)
     BeginLaunch(kJunho);
     std::vector<std::string> keep;
     const auto open = [this] {
-        m_blogArg.Clear();
-        m_blogArg.m_menuNo = u"3";
-        m_blogArg.m_menuName = u"일상 이야기";
-        Manager().OpenScreen(new CPhotoListScreen(CPhotoListScreen::kModeBlog), &m_blogArg);
+        Manager().OpenScreen(
+            new CPhotoListScreen(CPhotoListScreen::kModeBlog, {.menuNo = u"3", .name = u"일상 이야기"}),
+            nullptr);
     };
     RunRows(callrecords::WithFaultPath(kListRows, "blog.svc/ajunho/board/thumbnail", keep), open);
     EXPECT_EQ(TopPage(), m_caller);
@@ -225,11 +223,9 @@ TEST_F(AlbumLaunchFailures, ABlogPageWithoutPicturesSaysSoAfterItsCall)
 {
     BeginLaunch(kJunho);
     // A page past the menu's pictures: answered, but with none on it.
-    m_blogArg.Clear();
-    m_blogArg.m_menuNo = u"3";
-    m_blogArg.m_menuName = u"일상 이야기";
-    m_blogArg.m_page = 99;
-    Manager().OpenScreen(new CPhotoListScreen(CPhotoListScreen::kModeBlog), &m_blogArg);
+    Manager().OpenScreen(new CPhotoListScreen(CPhotoListScreen::kModeBlog,
+                                              {.menuNo = u"3", .name = u"일상 이야기", .page = 99}),
+                         nullptr);
     ASSERT_TRUE(WaitForRequests());
     Pump();
     EXPECT_EQ(Box(), nullptr);

@@ -13,8 +13,6 @@
 #include "screens/album/PhotoListScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/compose/PhotoPathArg.h"
-#include "shell/BlogFolderArg.h"
-#include "shell/BoardItemArg.h"
 #include "shell/ScreenManager.h"
 #include "ui/TitleBar.h"
 #include "ui/WebImageGrid.h"
@@ -42,21 +40,18 @@ protected:
     }
     CPhotoListScreen* OpenAlbumList(const char16_t* folderNo, const char16_t* folderName, int page = 1)
     {
-        m_albumArg.Clear();
-        m_albumArg.m_ownerId = u"minji";
-        m_albumArg.m_folderNo = folderNo;
-        m_albumArg.m_folderName = folderName;
-        m_albumArg.m_page = page;
-        EXPECT_TRUE(OpenAndSettle(new CPhotoListScreen(CPhotoListScreen::kModeAlbum), &m_albumArg));
+        EXPECT_TRUE(
+            OpenAndSettle(new CPhotoListScreen(
+                              CPhotoListScreen::kModeAlbum,
+                              {.ownerId = u"minji", .folderNo = folderNo, .name = folderName, .page = page}),
+                          nullptr));
         return List();
     }
     CPhotoListScreen* OpenBlogList(const char16_t* menuNo, const char16_t* menuName, int page = 1)
     {
-        m_blogArg.Clear();
-        m_blogArg.m_menuNo = menuNo;
-        m_blogArg.m_menuName = menuName;
-        m_blogArg.m_page = page;
-        EXPECT_TRUE(OpenAndSettle(new CPhotoListScreen(CPhotoListScreen::kModeBlog), &m_blogArg));
+        EXPECT_TRUE(OpenAndSettle(new CPhotoListScreen(CPhotoListScreen::kModeBlog,
+                                                       {.menuNo = menuNo, .name = menuName, .page = page}),
+                                  nullptr));
         return List();
     }
     CPhotoListScreen* List() { return dynamic_cast<CPhotoListScreen*>(TopPage()); }
@@ -82,6 +77,4 @@ protected:
     }
 
     CResultReceiverPage* m_caller = nullptr; // not owned: the navigation manager's
-    CBoardItemArg m_albumArg;
-    CBlogFolderArg m_blogArg;
 };

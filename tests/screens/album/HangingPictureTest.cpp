@@ -88,13 +88,11 @@ TEST_F(HangingSlideshowPicture, TheShowOpensWithItsBarsAndTakesTapsWhileTheFirst
     m_opener->Keep<CBoardItemArg>();
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
     AddFault(kHangingPictures);
-    m_argument.m_kind = NavKind(ESlideshowKind::FromPhoto);
-    m_argument.m_ownerId = u"minji";
-    m_argument.m_folderNo = u"0";
-    m_argument.m_itemNo = CString(album[0].c_str());
-    m_argument.m_ownerName = u"김민지";
-    m_argument.m_folderName = u"전체보기";
-    Manager().OpenScreen(new CSlideshowScreen(nullptr), &m_argument);
+    Manager().OpenScreen(new CSlideshowScreen(nullptr, {.ownerId = u"minji",
+                                                        .ownerName = u"김민지",
+                                                        .folderNo = u"0",
+                                                        .photoNo = CString(album[0].c_str())}),
+                         nullptr);
     // The album's pages and the photo come in on the clock; the picture never does.
     ASSERT_TRUE(WaitFor([this] {
         if (Show() != nullptr && Manager().IsIdle() && GetBusyCount() == 0 && Show()->GetPendingStep() == 0 &&

@@ -65,11 +65,10 @@ protected:
     // with an argument of the kind; waits for its thumbnails.
     CPhotoPickerScreen* OpenPicker(int kind, int uploadMark = 0)
     {
-        m_opening.Clear();
-        m_opening.m_kind = kind;
-        m_opening.m_ownerId = kOwner;
-        m_opening.m_uploadMark = uploadMark;
-        Open(NewPhotoPickerScreen(0), &m_opening);
+        Open(
+            NewPhotoPickerScreen(
+                {.origin = static_cast<EPhotoPickerKind>(kind), .ownerId = kOwner, .uploadMark = uploadMark}),
+            nullptr);
         auto* picker = dynamic_cast<CPhotoPickerScreen*>(TopPage());
         if (picker != nullptr) {
             EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, picker->GetGrid()));
@@ -128,6 +127,4 @@ protected:
         return dynamic_cast<CPhotoUploadScreen*>(TopPage());
     }
     std::u16string TitleOf(CTitleBar& bar) { return GetControlText(FindById(CTitleBar::kTitleId, &bar)); }
-
-    CBoardItemArg m_opening;
 };

@@ -28,10 +28,7 @@ TEST_F(PhotoPickerThreads, LeavingThePickerNeverWaitsForItsThumbnails)
     }
     const std::size_t timersBefore = GetControlTimerCount();
     CHeldDecodings held;
-    m_opening.Clear();
-    m_opening.m_kind = NavKind(EPhotoPickerKind::ForUpload);
-    m_opening.m_ownerId = kOwner;
-    Open(NewPhotoPickerScreen(0), &m_opening);
+    Open(NewPhotoPickerScreen({.origin = EPhotoPickerKind::ForUpload, .ownerId = kOwner}), nullptr);
     ASSERT_TRUE(held.AwaitHeld(CThumbnailDecoder::kWorkerCount));
 
     // The member leaves while the first thumbnails are held in the decoder.
@@ -60,11 +57,10 @@ TEST_F(PhotoPickerThreads, PickersComeAndGoWhileTheirThumbnailsDecode)
     const std::size_t timersBefore = GetControlTimerCount();
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
-        m_opening.Clear();
-        m_opening.m_kind =
-            round % 2 == 0 ? NavKind(EPhotoPickerKind::ForDiary) : NavKind(EPhotoPickerKind::FromAlbumList);
-        m_opening.m_ownerId = kOwner;
-        Open(NewPhotoPickerScreen(0), &m_opening);
+        Open(NewPhotoPickerScreen(
+                 {.origin = round % 2 == 0 ? EPhotoPickerKind::ForDiary : EPhotoPickerKind::FromAlbumList,
+                  .ownerId = kOwner}),
+             nullptr);
         // At once each time, before the thumbnails are in: into the sub-folder and up, to the
         // second page, a picture, back, and out.
         auto* picker = TopPicker();

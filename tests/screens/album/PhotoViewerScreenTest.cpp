@@ -6,7 +6,6 @@
 #include "screens/album/PhotoViewerScreen.h"
 #include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
-#include "shell/PictureArg.h"
 #include "ui/ImageButton.h"
 #include "ui/Palette.h"
 
@@ -44,8 +43,7 @@ protected:
         m_opener = new CResultReceiverPage;
         m_opener->Keep<CBoardItemArg>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
-        CPictureArg argument(picture);
-        EXPECT_TRUE(OpenAndSettle(new CPhotoViewerScreen, &argument));
+        EXPECT_TRUE(OpenAndSettle(new CPhotoViewerScreen({.picture = picture}), nullptr));
         return dynamic_cast<CPhotoViewerScreen*>(TopPage());
     }
 

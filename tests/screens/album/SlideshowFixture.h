@@ -58,13 +58,11 @@ protected:
         m_opener = new CResultReceiverPage;
         m_opener->Keep<CBoardItemArg>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
-        m_argument.m_kind = NavKind(ESlideshowKind::FromPhoto);
-        m_argument.m_ownerId = ownerId;
-        m_argument.m_folderNo = folder;
-        m_argument.m_itemNo = CString(photoNo.c_str());
-        m_argument.m_ownerName = u"김민지";
-        m_argument.m_folderName = u"전체보기";
-        Manager().OpenScreen(new CSlideshowScreen(sensor), &m_argument);
+        Manager().OpenScreen(new CSlideshowScreen(sensor, {.ownerId = ownerId,
+                                                           .ownerName = u"김민지",
+                                                           .folderNo = folder,
+                                                           .photoNo = CString(photoNo.c_str())}),
+                             nullptr);
         const bool shown = RunShow([this] { return Show() != nullptr && Show()->GetPicturesShown() > 0; });
         if (!shown) {
             std::string calls;

@@ -387,11 +387,10 @@ TEST_F(Slideshow, FailedCallsShowTheStatusAndLeaveTheBarsToGoOn)
         m_opener = new CResultReceiverPage;
         ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
         ExpectFailure(row, [&] {
-            m_argument.m_kind = NavKind(ESlideshowKind::FromPhoto);
-            m_argument.m_ownerId = u"minji";
-            m_argument.m_folderNo = u"0";
-            m_argument.m_itemNo = CString(album[0].c_str());
-            Manager().OpenScreen(new CSlideshowScreen(nullptr), &m_argument);
+            Manager().OpenScreen(
+                new CSlideshowScreen(
+                    nullptr, {.ownerId = u"minji", .folderNo = u"0", .photoNo = CString(album[0].c_str())}),
+                nullptr);
             RunShow([this] { return Box() != nullptr || !IsScreenOfClass(TopPage(), u"CSlideshowScreen"); });
         });
         if (row.text != nullptr) {
@@ -415,10 +414,10 @@ TEST_F(Slideshow, RunsTheMotionSensorWhileItExists)
         LogInAs(kSora);
         m_opener = new CResultReceiverPage;
         ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
-        m_argument.m_ownerId = u"sora";
-        m_argument.m_folderNo = u"0";
-        m_argument.m_itemNo = CString(album[0].c_str());
-        Manager().OpenScreen(new CSlideshowScreen(&sensor), &m_argument);
+        Manager().OpenScreen(
+            new CSlideshowScreen(
+                &sensor, {.ownerId = u"sora", .folderNo = u"0", .photoNo = CString(album[0].c_str())}),
+            nullptr);
         ASSERT_TRUE(RunShow([this] { return Show() != nullptr && Show()->GetPicturesShown() > 0; }));
         // Started: the phone's turns reach the device.
         m_driver.TurnPhone(1000, 0, 0);
