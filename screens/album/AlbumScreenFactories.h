@@ -5,6 +5,8 @@
 #include "platform/CString.h"
 
 class CPage;
+struct SDiaryWriteOpening;
+struct SPhotoUploadOpening;
 struct SScreenFactories;
 
 CPage* CreateGuestbookScreen(int mode, int deleteMode);
@@ -16,9 +18,9 @@ CPage* CreatePhotoCommentsScreen();
 CPage* CreateAlbumEntryScreen();
 CPage* CreatePhotoDetailScreen(const CString& path, int kind);
 CPage* CreatePhotoPickerScreen(int depth);
-CPage* CreatePhotoUploadScreen();
+CPage* CreatePhotoUploadScreen(SPhotoUploadOpening opening);
 CPage* CreateAlbumFolderScreen();
-CPage* CreateDiaryWriteScreen(int mode);
+CPage* CreateDiaryWriteScreen(int mode, SDiaryWriteOpening opening);
 CPage* CreatePhotoViewerScreen();
 CPage* CreateSlideshowScreen();
 

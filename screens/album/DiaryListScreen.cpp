@@ -396,14 +396,10 @@ void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
     case ID_TAB_BAR:
         RunContentTab(static_cast<int>(a));
         break;
-    case ID_FOLDER_FIELD: {
-        m_listArg.Clear();
-        m_listArg.m_kind = NavKind(EDiaryListKind::FirstPage);
-        m_listArg.m_ownerId = GetOwnerId();
-        m_listArg.m_ownerName = GetOwnerName();
-        GetScreenManager()->OpenScreen(new CDiaryFolderScreen, &m_listArg);
+    case ID_FOLDER_FIELD:
+        GetScreenManager()->OpenScreen(
+            new CDiaryFolderScreen({.ownerId = GetOwnerId(), .ownerName = GetOwnerName()}), nullptr);
         break;
-    }
     case ID_GROUP:
         OnGroupCommand(code, a);
         break;
@@ -577,10 +573,7 @@ void CDiaryListScreen::OnWriteMenuClosed(int result, void* link)
         return;
     }
     // 0 the typed diary, 1 the touch diary.
-    self->m_listArg.Clear();
-    self->m_listArg.m_kind = NavKind(EDiaryWriteKind::Opened);
-    self->m_listArg.m_ownerId = self->GetOwnerId();
-    GetScreenManager()->OpenScreen(NewDiaryWriteScreen(result), &self->m_listArg);
+    GetScreenManager()->OpenScreen(NewDiaryWriteScreen(result, {.ownerId = self->GetOwnerId()}), nullptr);
 }
 
 // Deleting.

@@ -107,7 +107,8 @@ void CPhotoPreviewScreen::HandOnPicture()
         // Past the pickers left below, to the screen that opened the first one.
         GetScreenManager()->GoBack(m_depth + 1, &m_result);
     } else if (m_depth < 0) {
-        GetScreenManager()->ReplaceTopScreen(NewPhotoUploadScreen(), &m_result);
+        GetScreenManager()->ReplaceTopScreen(
+            NewPhotoUploadScreen({.ownerId = m_ownerId, .photoPath = m_path}), nullptr);
     } else {
         // Back to the first picker, which hands the picture on to the upload screen in its place.
         GetScreenManager()->GoBack(m_depth, &m_result);

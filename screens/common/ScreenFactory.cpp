@@ -174,9 +174,9 @@ CPage* NewPhotoPickerScreen(int depth)
     return MakeScreen(&SScreenFactories::newPhotoPickerScreen, u"NewPhotoPickerScreen", depth);
 }
 
-CPage* NewPhotoUploadScreen()
+CPage* NewPhotoUploadScreen(SPhotoUploadOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newPhotoUploadScreen, u"NewPhotoUploadScreen");
+    return MakeScreen(&SScreenFactories::newPhotoUploadScreen, u"NewPhotoUploadScreen", std::move(opening));
 }
 
 CPage* NewBlogPostListScreen()
@@ -224,9 +224,10 @@ CPage* NewPhotoDecorateScreen(CImage* photo)
     return MakeScreen(&SScreenFactories::newPhotoDecorateScreen, u"NewPhotoDecorateScreen", photo);
 }
 
-CPage* NewDiaryWriteScreen(int mode)
+CPage* NewDiaryWriteScreen(int mode, SDiaryWriteOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newDiaryWriteScreen, u"NewDiaryWriteScreen", mode);
+    return MakeScreen(&SScreenFactories::newDiaryWriteScreen, u"NewDiaryWriteScreen", mode,
+                      std::move(opening));
 }
 
 CPage* NewDatePickerScreen(int hideSwitch, SDatePickOpening opening)

@@ -13,8 +13,10 @@ class CImage;
 class CPage;
 class CScreen;
 struct SDatePickOpening;
+struct SDiaryWriteOpening;
 struct SIeumRequestOpening;
 struct SIeumSendOpening;
+struct SPhotoUploadOpening;
 
 template <typename... Params>
 using ScreenMaker = CPage* (*)(Params...);
@@ -54,9 +56,9 @@ struct SScreenFactories
     ScreenMaker<> newAlbumEntryScreen = nullptr;
     ScreenMaker<const CString&, int> newPhotoDetailScreen = nullptr;
     ScreenMaker<int> newPhotoPickerScreen = nullptr;
-    ScreenMaker<> newPhotoUploadScreen = nullptr;
+    ScreenMaker<SPhotoUploadOpening> newPhotoUploadScreen = nullptr;
     ScreenMaker<> newAlbumFolderScreen = nullptr;
-    ScreenMaker<int> newDiaryWriteScreen = nullptr;
+    ScreenMaker<int, SDiaryWriteOpening> newDiaryWriteScreen = nullptr;
     ScreenMaker<> newPhotoViewerScreen = nullptr;
     ScreenMaker<> newSlideshowScreen = nullptr;
 
