@@ -392,11 +392,8 @@ void CAlbumListScreen::TakeCameraPicture()
         ShowMessageBox(nullptr, nullptr, kCameraClosedText, kCameraTitle, MSGBOX_BUTTONS_OK);
         return;
     }
-    m_itemArg.Clear();
-    m_itemArg.m_kind = NavKind(EPhotoUploadKind::PhotoTaken);
-    m_itemArg.m_ownerId = GetOwnerId();
-    m_itemArg.m_photoPath = path;
-    GetScreenManager()->OpenScreen(NewPhotoUploadScreen(), &m_itemArg);
+    GetScreenManager()->OpenScreen(NewPhotoUploadScreen({.ownerId = GetOwnerId(), .photoPath = path}),
+                                   nullptr);
 }
 
 // The content frame.

@@ -6,8 +6,10 @@
 
 class CPage;
 struct SAlbumFolderOpening;
+struct SDiaryWriteOpening;
 struct SPhotoCommentsOpening;
 struct SPhotoPickerOpening;
+struct SPhotoUploadOpening;
 struct SScreenFactories;
 struct SSlideshowOpening;
 struct SPhotoViewerOpening;
@@ -21,9 +23,9 @@ CPage* CreatePhotoCommentsScreen(SPhotoCommentsOpening opening);
 CPage* CreateAlbumEntryScreen();
 CPage* CreatePhotoDetailScreen(const CString& path, int kind);
 CPage* CreatePhotoPickerScreen(SPhotoPickerOpening opening);
-CPage* CreatePhotoUploadScreen();
+CPage* CreatePhotoUploadScreen(SPhotoUploadOpening opening);
 CPage* CreateAlbumFolderScreen(SAlbumFolderOpening opening);
-CPage* CreateDiaryWriteScreen(int mode);
+CPage* CreateDiaryWriteScreen(int mode, SDiaryWriteOpening opening);
 CPage* CreatePhotoViewerScreen(SPhotoViewerOpening opening);
 CPage* CreateSlideshowScreen(SSlideshowOpening opening);
 

@@ -6,6 +6,8 @@
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const char16_t* kFolderPrompt = u"다이어리 보기 할 폴더를 선택해 주세요.";
@@ -18,17 +20,21 @@ constexpr SAnswerRow kFolderAnswers[] = {
 
 } // namespace
 
+CDiaryFolderScreen::CDiaryFolderScreen(SDiaryFolderOpening opening)
+    : CTypedOpening<SDiaryFolderOpening>(std::move(opening))
+{}
+
 void CDiaryFolderScreen::Release()
 {
     CScreen::Release();
     m_folderList.Release();
 }
 
-void CDiaryFolderScreen::OnArgs(CNavArg* argument)
+void CDiaryFolderScreen::OnArgs(CNavArg* /*argument*/)
 {
-    if (const auto* list = dynamic_cast<const CBoardListArg*>(argument)) {
-        m_ownerId = list->m_ownerId;
-        m_ownerName = list->m_ownerName;
+    if (const SDiaryFolderOpening* opening = TakeOpening()) {
+        m_ownerId = opening->ownerId;
+        m_ownerName = opening->ownerName;
     } else if (m_ownerId.IsEmpty()) {
         // Nobody's folders to show.
         EndPendingTransition(EPending::Cancel);

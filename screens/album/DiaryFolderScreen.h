@@ -1,5 +1,5 @@
-// CDiaryFolderScreen: the member picks one of an owner's diary folders ("폴더선택"). Opened with a
-// CBoardListArg naming the owner; it hands the tapped folder back to its opener as a CBoardListArg
+// CDiaryFolderScreen: the member picks one of an owner's diary folders ("폴더선택"). Opened with
+// the owner (SDiaryFolderOpening); it hands the tapped folder back to its opener as a CBoardListArg
 // of kind NAVKIND_DIARY_FOLDER_CHOSEN (owner, folder number and name, the folder's new-icon,
 // secret and scope values), or goes back with nothing when the member leaves. Until the folders
 // are in, its opening stays pending; a call that fails ends the opening and shows nothing, or
@@ -7,6 +7,7 @@
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/writing/forms/FolderList.h"
 #include "shell/BoardListArg.h"
 #include "ui/Label.h"
@@ -17,14 +18,21 @@
 
 #include "platform/CString.h"
 
-class CDiaryFolderScreen : public CScreen
+// Whose folders the screen shows.
+struct SDiaryFolderOpening
+{
+    CString ownerId;
+    CString ownerName;
+};
+
+class CDiaryFolderScreen : public CScreen, public CTypedOpening<SDiaryFolderOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
     static constexpr int kFolderListId = 2;
     static constexpr int kPromptHeight = 75;
 
-    CDiaryFolderScreen() = default;
+    explicit CDiaryFolderScreen(SDiaryFolderOpening opening);
     ~CDiaryFolderScreen() override = default;
 
     void Release() override;

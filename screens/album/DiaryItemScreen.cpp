@@ -126,14 +126,11 @@ void CDiaryItemScreen::Release()
 
 void CDiaryItemScreen::OnArgs(CNavArg* argument)
 {
-    if (m_writing != WRITING_NONE) {
-        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
-            OnInputResult(*input);
-            return;
-        }
-        // Shown again some other way (the service-blocked screen left): the input is gone.
-        m_writing = WRITING_NONE;
+    if (m_results.Deliver(argument)) {
+        return;
     }
+    // Shown again some other way (the service-blocked screen left): an input is gone.
+    m_writing = WRITING_NONE;
     if (const auto* item = dynamic_cast<const CDiaryItemArg*>(argument)) {
         TakeArgs(*item);
     } else if (argument != nullptr && GetOwnerId().IsEmpty()) {
@@ -171,6 +168,7 @@ void CDiaryItemScreen::OnInputResult(const CInputResult& input)
     }
     // The screen waits on until the service took the text: refused, the input stays on top with
     // it and may send it again.
+    AwaitInput();
     RequestCommentWrite(input.m_text);
 }
 
@@ -178,7 +176,13 @@ void CDiaryItemScreen::OpenInput(EWriting writing, LPCWSTR title)
 {
     m_writing = writing;
     // Several lines, no initial text, no length limit, no secret box, some text needed.
-    GetScreenManager()->OpenScreen(NewTextInputScreen(this, title, 0, 0, nullptr, -1, 0, 1), nullptr);
+    m_results.OpenForResult<CInputResult>(NewTextInputScreen(this, title, 0, 0, nullptr, -1, 0, 1),
+                                          [this](const CInputResult& input) { OnInputResult(input); });
+}
+
+void CDiaryItemScreen::AwaitInput()
+{
+    m_results.AwaitResult<CInputResult>([this](const CInputResult& input) { OnInputResult(input); });
 }
 
 void CDiaryItemScreen::Replace(int mode)

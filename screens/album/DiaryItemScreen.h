@@ -15,6 +15,7 @@
 #include "screens/common/EntryDayGroups.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenResults.h"
 #include "shell/BoardListArg.h"
 #include "shell/DiaryItemArg.h"
 #include "shell/HmydHomeArg.h"
@@ -105,6 +106,7 @@ private:
     void TakeArgs(const CDiaryItemArg& argument);
     void OnInputResult(const CInputResult& input);
     void OpenInput(EWriting writing, LPCWSTR title);
+    void AwaitInput();
     void Replace(int mode);
     void OpenWriterHome(const CString& writerId);
     void OpenWholeEntry();
@@ -164,6 +166,7 @@ private:
     CBoardListArg m_listArg;
     CHmydHomeArg m_homeArg;
     CLoopStep m_rebuild;
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CDiaryItemScreen> m_calls{*this};
 };

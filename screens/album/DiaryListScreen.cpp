@@ -98,12 +98,8 @@ void CDiaryListScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
 
 void CDiaryListScreen::OnArgs(CNavArg* argument)
 {
-    if (m_awaitingComment) {
-        m_awaitingComment = false;
-        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
-            OnInputResult(*input);
-            return;
-        }
+    if (m_results.Deliver(argument)) {
+        return;
     }
     const auto* list = dynamic_cast<const CBoardListArg*>(argument);
     if (list == nullptr) {
@@ -115,8 +111,13 @@ void CDiaryListScreen::OnArgs(CNavArg* argument)
         Reload();
         return;
     }
-    TakeArgs(*list);
-    if (list->m_kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
+    TakeList(*list);
+}
+
+void CDiaryListScreen::TakeList(const CBoardListArg& list)
+{
+    TakeArgs(list);
+    if (list.m_kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
         // The folder chosen: its first page at once, the folders known.
         DropPictures();
         m_loadedRows = 0;
@@ -164,8 +165,13 @@ void CDiaryListScreen::OnInputResult(const CInputResult& input)
         return;
     }
     // The list waits on until the service took the comment: refused, the input stays with it.
-    m_awaitingComment = true;
+    AwaitComment();
     RequestCommentWrite(input.m_text);
+}
+
+void CDiaryListScreen::AwaitComment()
+{
+    m_results.AwaitResult<CInputResult>([this](const CInputResult& input) { OnInputResult(input); });
 }
 
 // The loading chain: the folders, the entries, the page, then each entry's pictures.
@@ -211,7 +217,7 @@ void CDiaryListScreen::RequestCommentWrite(const CString& text)
     if (!m_singleEntry) {
         const CSimpleArray<CDiaryListItem>& entries = m_listRequest.GetList().entries;
         if (m_selected < 0 || m_selected >= entries.GetSize()) {
-            m_awaitingComment = false;
+            m_results.CancelWait();
             Reload();
             return;
         }
@@ -257,7 +263,7 @@ void CDiaryListScreen::OnRows(EAnswerStep step)
 
 void CDiaryListScreen::OnCommentWritten(EAnswerStep step)
 {
-    m_awaitingComment = false;
+    m_results.CancelWait();
     if (step != EAnswerStep::Content) {
         // Nothing written: the list is fetched and shown again.
         Reload();
@@ -396,14 +402,11 @@ void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
     case ID_TAB_BAR:
         RunContentTab(static_cast<int>(a));
         break;
-    case ID_FOLDER_FIELD: {
-        m_listArg.Clear();
-        m_listArg.m_kind = NavKind(EDiaryListKind::FirstPage);
-        m_listArg.m_ownerId = GetOwnerId();
-        m_listArg.m_ownerName = GetOwnerName();
-        GetScreenManager()->OpenScreen(new CDiaryFolderScreen, &m_listArg);
+    case ID_FOLDER_FIELD:
+        m_results.OpenForResult<CBoardListArg>(
+            new CDiaryFolderScreen({.ownerId = GetOwnerId(), .ownerName = GetOwnerName()}),
+            [this](const CBoardListArg& folder) { TakeList(folder); });
         break;
-    }
     case ID_GROUP:
         OnGroupCommand(code, a);
         break;
@@ -437,10 +440,10 @@ void CDiaryListScreen::OnGroupCommand(int code, std::intptr_t value)
         OpenEntry(index);
         return;
     }
-    m_awaitingComment = true;
     // Several lines, no initial text, no length limit, no secret box, some text needed.
-    GetScreenManager()->OpenScreen(NewTextInputScreen(this, u"다이어리 댓글 작성", 0, 0, nullptr, -1, 0, 1),
-                                   nullptr);
+    m_results.OpenForResult<CInputResult>(
+        NewTextInputScreen(this, u"다이어리 댓글 작성", 0, 0, nullptr, -1, 0, 1),
+        [this](const CInputResult& input) { OnInputResult(input); });
 }
 
 void CDiaryListScreen::OpenEntry(int index)
@@ -577,10 +580,7 @@ void CDiaryListScreen::OnWriteMenuClosed(int result, void* link)
         return;
     }
     // 0 the typed diary, 1 the touch diary.
-    self->m_listArg.Clear();
-    self->m_listArg.m_kind = NavKind(EDiaryWriteKind::Opened);
-    self->m_listArg.m_ownerId = self->GetOwnerId();
-    GetScreenManager()->OpenScreen(NewDiaryWriteScreen(result), &self->m_listArg);
+    GetScreenManager()->OpenScreen(NewDiaryWriteScreen(result, {.ownerId = self->GetOwnerId()}), nullptr);
 }
 
 // Deleting.

@@ -17,6 +17,7 @@
 #include "screens/common/LiveLink.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenResults.h"
 #include "shell/BoardListArg.h"
 #include "shell/DiaryItemArg.h"
 #include "shell/HmydHomeArg.h"
@@ -119,8 +120,11 @@ private:
     void ShowPage();
 
     // Opening and what follows.
+    // The list's opening, or the folder chosen on the folder screen.
+    void TakeList(const CBoardListArg& list);
     void TakeArgs(const CBoardListArg& argument);
     void OnInputResult(const CInputResult& input);
+    void AwaitComment();
     void GoBackByKind();
     CBoardListArg& RefillListArg(int kind);
     void OpenList(int mode, int kind, int page, bool replace);
@@ -176,7 +180,6 @@ private:
     CString m_folderName = u"전체보기";
     CString m_folderNo; // empty: every folder
     CString m_itemNo;   // the single entry
-    bool m_awaitingComment = false;
     bool m_painted = true;
     int m_mode = MODE_LIST;
     bool m_singleEntry = false;
@@ -193,6 +196,7 @@ private:
     CLoopStep m_step;
     CLoopStep m_pictureStep; // the next row's pictures asked for
     CLiveLink m_link{this};
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CDiaryListScreen> m_calls{*this};
 };

@@ -2,11 +2,9 @@
 
 #include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryFolderScreen.h"
-#include "screens/album/PhotoPickerScreen.h"
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/PhotoSourcePopup.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/writing/forms/InputResult.h"
 #include "screens/writing/pickers/DatePickResult.h"
@@ -16,10 +14,8 @@
 #include "shell/PhoneServices.h"
 #include "shell/ProgramLaunch.h"
 #include "shell/ScreenManager.h"
-#include "ui/ButtonImages.h"
 #include "ui/CheckBoxRow.h"
 #include "ui/EditFieldRow.h"
-#include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageFileName.h"
 #include "ui/ImagePreviewRow.h"
@@ -29,6 +25,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/Palette.h"
 #include "ui/PhotoAttachRow.h"
+#include "ui/ScrollView.h"
 #include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
@@ -36,14 +33,9 @@
 #include "platform/File.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
-
-bool StoredNothing(const CApiRequest& request)
-{
-    auto& upload = const_cast<CPhotoUploadRequest&>(static_cast<const CPhotoUploadRequest&>(request));
-    return upload.GetUpload().attachments.GetSize() == 0;
-}
 
 constexpr const char16_t* kWriteFailedText = kRegisterFailedText;
 
@@ -59,16 +51,7 @@ constexpr SAnswerRow kFolderAnswers[] = {
 // The entry and the picture: any failure is a failed registration; the form stays, and no entry
 // goes out without its picture.
 constexpr AnswerTable kWriteAnswers = kRegisterAnswers;
-constexpr AnswerTable kUploadAnswers = kRegisterUploadAnswers<&StoredNothing>;
-
-constexpr int kFieldRowHeight = 109;
-constexpr int kPhotoRowHeight = 216;
-constexpr int kPrivateRowHeight = 81;
-constexpr int kFieldImages[] = {1042, 1041, 1040};
-constexpr RECT kCaptionRect{13, 15, 163, 41};
-constexpr RECT kFieldBoxRect{15, 50, 465, 100};
-constexpr RECT kPhotoCaptionRect{13, 23, 83, 49};
-constexpr RECT kPhotoArea{110, 14, 370, 209};
+constexpr AnswerTable kUploadAnswers = kRegisterUploadAnswers<&CPhotoWriteForm::StoredNothing>;
 
 void MoveControlTo(CControl& control, int top)
 {
@@ -76,31 +59,16 @@ void MoveControlTo(CControl& control, int top)
     control.m_rect.top = top;
     control.m_rect.bottom = top + height;
 }
-constexpr RECT kPrivateCaptionRect{71, 25, 221, 51};
-constexpr RECT kPrivateBoxRect{13, 14, 58, 59};
-constexpr int kCheckImages[] = {2, 4, 3};
-constexpr int kFieldMargin = 15;
 constexpr int kPanelShorter = 81;
 constexpr int kSpacerWidth = 150;
 constexpr int kSpacerHeight = 73;
 constexpr int kHandwritingWidth = 425;
 constexpr int kPreviewBelowCaption = 35; // the page's top under the caption's
-constexpr COLORREF kHintColor = 0xE9E1D3;
-constexpr const char16_t* kHint = u"터치하세요";
 constexpr const char16_t* kHandwritingHint =
     u"터치하시면 손글씨 작성 보드로 이동합니다.작성된 내용은 이미지로 저장됩니다.";
 constexpr int kOpenScopePrivate = 0;
 constexpr int kOpenScopeAll = 1;
 constexpr int kOpenScopeFolder = 4;
-
-int RectWidth(const RECT& rect)
-{
-    return rect.right - rect.left;
-}
-int RectHeight(const RECT& rect)
-{
-    return rect.bottom - rect.top;
-}
 
 CString TodayText()
 {
@@ -132,20 +100,14 @@ void DeleteMadePicture(const CString& path)
 
 } // namespace
 
-CDiaryWriteScreen::CDiaryWriteScreen(int mode)
-    : m_mode(mode == MODE_HANDWRITING ? MODE_HANDWRITING : MODE_TYPED)
+CDiaryWriteScreen::CDiaryWriteScreen(int mode, SDiaryWriteOpening opening)
+    : CTypedOpening<SDiaryWriteOpening>(std::move(opening)),
+      m_mode(mode == MODE_HANDWRITING ? MODE_HANDWRITING : MODE_TYPED)
 {}
 
 CDiaryWriteScreen::~CDiaryWriteScreen()
 {
-    m_controls.DeleteAll();
     DeleteMadePicture(m_handwritingPath);
-}
-
-void CDiaryWriteScreen::Release()
-{
-    CScreen::Release();
-    DeleteForm();
 }
 
 CString CDiaryWriteScreen::LabelFolder(const CString& name, int scope)
@@ -174,82 +136,24 @@ int CDiaryWriteScreen::GetOpenScope() const
 
 void CDiaryWriteScreen::OnArgs(CNavArg* argument)
 {
-    const EPendingChild child = m_pending;
-    m_pending = CHILD_NONE;
-    if (const auto* list = dynamic_cast<const CBoardListArg*>(argument);
-        list != nullptr && list->m_kind == NavKind(EDiaryWriteKind::Opened)) {
-        m_ownerId = list->m_ownerId;
-    }
-    if (argument != nullptr && m_folderNo.IsEmpty() && child == CHILD_NONE) {
+    if (const SDiaryWriteOpening* opening = TakeOpening()) {
+        m_ownerId = opening->ownerId;
         RequestFolders();
         return;
     }
-    TakeChildResult(child, argument);
+    // Shown again with what no child was opened for while the folders are still unknown: they are
+    // asked for again.
+    if (argument != nullptr && m_folderNo.IsEmpty() && !m_results.IsWaiting()) {
+        RequestFolders();
+        return;
+    }
+    m_results.Deliver(argument);
     Rebuild();
 }
 
-void CDiaryWriteScreen::TakeChildResult(EPendingChild child, CNavArg* argument)
+void CDiaryWriteScreen::TakeHandwriting(const CPicturePathArg& picture)
 {
-    switch (child) {
-    case CHILD_CONTENT:
-        if (m_mode == MODE_TYPED) {
-            const auto* input = dynamic_cast<const CInputResult*>(argument);
-            if (input != nullptr && input->m_code == INPUT_RESULT_CONFIRMED) {
-                m_content = input->m_text;
-            }
-            break;
-        }
-        [[fallthrough]];
-    case CHILD_HANDWRITING:
-        if (const auto* picture = dynamic_cast<const CPicturePathArg*>(argument)) {
-            KeepMadePicture(m_handwritingPath, picture->m_path);
-        }
-        break;
-    case CHILD_FOLDER:
-        if (const auto* folder = dynamic_cast<const CBoardListArg*>(argument);
-            folder != nullptr && folder->m_kind == NAVKIND_DIARY_FOLDER_CHOSEN &&
-            !folder->m_folderNo.IsEmpty()) {
-            m_folderNo = folder->m_folderNo;
-            m_folderScope = folder->m_folderOpen;
-            m_folderName = LabelFolder(folder->m_folderName, m_folderScope);
-        }
-        break;
-    case CHILD_CAMERA:
-        if (const auto* picture = dynamic_cast<const CPhotoPathArg*>(argument);
-            picture != nullptr && !picture->m_path.IsEmpty()) {
-            // One photo at most: the new one takes the place of the one before.
-            m_attached.RemoveAll();
-            m_attached.Add(picture->m_path);
-        }
-        break;
-    case CHILD_PICKER:
-        if (const auto* item = dynamic_cast<const CBoardItemArg*>(argument)) {
-            if (item->m_photoPath.IsEmpty()) {
-                m_popupAfterBuild = true;
-            } else {
-                m_attached.RemoveAll();
-                m_attached.Add(item->m_photoPath);
-            }
-        }
-        break;
-    case CHILD_DECORATE:
-        if (const CString decorated = m_decoration.TakeAnswer(argument);
-            !decorated.IsEmpty() && m_attached.GetSize() > 0) {
-            m_attached.SetAtIndex(0, decorated);
-        }
-        break;
-    case CHILD_DATE:
-        if (const auto* date = dynamic_cast<const CDatePickResult*>(argument);
-            date != nullptr && date->m_code == DATE_PICK_CHOSEN) {
-            SYSTEMTIME time{};
-            if (date->m_date.GetSystemTime(&time)) {
-                FormatDateTime(&time, m_dateText, kDateTimeWithWeekday);
-            }
-        }
-        break;
-    default:
-        break;
-    }
+    KeepMadePicture(m_handwritingPath, picture.m_path);
 }
 
 void CDiaryWriteScreen::KeepMadePicture(CString& slot, const CString& path)
@@ -266,25 +170,8 @@ void CDiaryWriteScreen::KeepMadePicture(CString& slot, const CString& path)
 
 void CDiaryWriteScreen::DeleteForm()
 {
-    m_controls.DeleteAll();
-    m_titleBar = nullptr;
-    m_scrollView = nullptr;
-    m_panel = nullptr;
-    m_privateRow = nullptr;
+    CPhotoWriteForm::DeleteForm();
     m_spacer = nullptr;
-}
-
-void CDiaryWriteScreen::Rebuild()
-{
-    RemoveAllChildren();
-    DeleteForm();
-    BuildForm();
-    GetScreenManager()->CompleteTransition();
-    Invalidate();
-    if (m_popupAfterBuild) {
-        m_popupAfterBuild = false;
-        ShowPhotoPopup();
-    }
 }
 
 // The calls.
@@ -413,8 +300,7 @@ void CDiaryWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, s
         }
         break;
     case ID_HANDWRITING_PICTURE:
-        m_pending = CHILD_HANDWRITING;
-        GetScreenManager()->OpenScreen(NewTouchContentScreen({m_handwritingPath}), nullptr);
+        OpenHandwriting();
         break;
     case ID_FOLDER_ROW:
         // The row reports a tap once: the first one opens the folders.
@@ -460,7 +346,6 @@ void CDiaryWriteScreen::OnPhotoRemoved(int index, int photoRowBottom)
 
 void CDiaryWriteScreen::OpenDate()
 {
-    m_pending = CHILD_DATE;
     SDatePickOpening start;
     if (!m_dateText.IsEmpty()) {
         SYSTEMTIME time{};
@@ -470,56 +355,58 @@ void CDiaryWriteScreen::OpenDate()
         // A day that does not convert leaves the date unset: the picker starts at today.
         start.date.SetSystemTime(time);
     }
-    GetScreenManager()->OpenScreen(NewDatePickerScreen(1, start), nullptr);
+    m_results.OpenForResult<CDatePickResult>(
+        NewDatePickerScreen(1, start), [this](const CDatePickResult& date) {
+            SYSTEMTIME time{};
+            if (date.m_code == DATE_PICK_CHOSEN && date.m_date.GetSystemTime(&time)) {
+                FormatDateTime(&time, m_dateText, kDateTimeWithWeekday);
+            }
+        });
 }
 
 void CDiaryWriteScreen::OpenContent()
 {
-    m_pending = CHILD_CONTENT;
-    if (m_mode == MODE_TYPED) {
-        GetScreenManager()->OpenScreen(
-            NewTextInputScreen(this, u"내용입력", 0, 0, m_content.GetString(), -1, 0, 1), nullptr);
-    } else {
-        GetScreenManager()->OpenScreen(NewComposeViewScreen(), nullptr);
+    if (m_mode != MODE_TYPED) {
+        m_results.OpenForResult<CPicturePathArg>(
+            NewComposeViewScreen(), [this](const CPicturePathArg& page) { TakeHandwriting(page); });
+        return;
     }
+    m_results.OpenForResult<CInputResult>(
+        NewTextInputScreen(this, u"내용입력", 0, 0, m_content.GetString(), -1, 0, 1),
+        [this](const CInputResult& input) {
+            if (input.m_code == INPUT_RESULT_CONFIRMED) {
+                m_content = input.m_text;
+            }
+        });
+}
+
+void CDiaryWriteScreen::OpenHandwriting()
+{
+    m_results.OpenForResult<CPicturePathArg>(NewTouchContentScreen({m_handwritingPath}),
+                                             [this](const CPicturePathArg& page) { TakeHandwriting(page); });
 }
 
 void CDiaryWriteScreen::OpenFolders()
 {
-    m_pending = CHILD_FOLDER;
-    m_listArg.Clear();
-    m_listArg.m_ownerId = m_ownerId;
-    GetScreenManager()->OpenScreen(new CDiaryFolderScreen, &m_listArg);
+    m_results.OpenForResult<CBoardListArg>(
+        new CDiaryFolderScreen({.ownerId = m_ownerId}), [this](const CBoardListArg& folder) {
+            if (folder.m_kind == NAVKIND_DIARY_FOLDER_CHOSEN && !folder.m_folderNo.IsEmpty()) {
+                m_folderNo = folder.m_folderNo;
+                m_folderScope = folder.m_folderOpen;
+                m_folderName = LabelFolder(folder.m_folderName, m_folderScope);
+            }
+        });
 }
 
-void CDiaryWriteScreen::OpenDecorate()
+void CDiaryWriteScreen::OpenPicker()
 {
-    if (m_attached.GetSize() == 0) {
-        return;
-    }
-    m_pending = CHILD_DECORATE;
-    m_decoration.Open(m_attached[0]);
-}
-
-void CDiaryWriteScreen::ShowPhotoPopup()
-{
-    ShowPhotoSourcePopup(&CDiaryWriteScreen::OnPhotoChoice, m_link.GetUserValue());
-}
-
-void CDiaryWriteScreen::OnPhotoChoice(int result, void* link)
-{
-    auto* self = CLiveLink::FindAs<CDiaryWriteScreen>(link);
-    if (self == nullptr) {
-        return;
-    }
-    if (result == 0) {
-        self->m_pending = CHILD_PICKER;
-        GetScreenManager()->OpenScreen(
-            new CPhotoPickerScreen(0, {.origin = EPhotoPickerKind::ForDiary, .ownerId = self->m_ownerId}),
-            nullptr);
-    } else if (result == 1) {
-        self->TakeCameraPicture();
-    }
+    OpenPhotoPicker(EPhotoPickerKind::ForDiary, m_ownerId, 0, [this](const CBoardItemArg& picked) {
+        if (picked.m_photoPath.IsEmpty()) {
+            ShowPhotoPopupAfterBuild();
+        } else {
+            AttachPhoto(picked.m_photoPath);
+        }
+    });
 }
 
 void CDiaryWriteScreen::TakeCameraPicture()
@@ -528,25 +415,28 @@ void CDiaryWriteScreen::TakeCameraPicture()
     if (!TakeCameraPhoto(path, kNoticeTitle)) {
         return;
     }
-    m_pending = CHILD_CAMERA;
-    GetScreenManager()->OpenScreen(new CCameraConfirmScreen({.picturePath = path}), nullptr);
+    m_results.OpenForResult<CPhotoPathArg>(new CCameraConfirmScreen({.picturePath = path}),
+                                           [this](const CPhotoPathArg& picture) {
+                                               if (!picture.m_path.IsEmpty()) {
+                                                   AttachPhoto(picture.m_path);
+                                               }
+                                           });
 }
 
 // The form.
 
 void CDiaryWriteScreen::BuildForm()
 {
-    m_titleBar = m_controls.Add(new CTitleBar);
-    m_titleBar->Setup(ID_TITLE_BAR, u"다이어리쓰기", &kCancelButtonImages, &kSaveButtonImages);
-    AddChild(m_titleBar);
-    CVerticalPanel* panel = AddPanel();
+    AddTitleBar(ID_TITLE_BAR, u"다이어리쓰기");
+    CVerticalPanel* panel = AddPanel(ID_SCROLL_VIEW, ID_PANEL);
+    panel->m_rect.bottom -= kPanelShorter;
     AddDateRow(*panel);
     AddContentRow(*panel);
     AddFolderRow(*panel);
     if (m_mode == MODE_TYPED) {
-        AddPhotoRow(*panel);
+        AddPhotoRow(*panel, ID_PHOTO_ROW, u"사진", 1);
     }
-    AddPrivateRow(*panel);
+    AddPrivateRow(*panel, ID_PRIVATE_ROW);
     CLabel* spacer = AddTextLabel(m_controls, nullptr, 0, RECT{0, 0, kSpacerWidth, kSpacerHeight}, u"",
                                   nullptr, kDarkText, kLeftLine);
     spacer->m_transparent = 0;
@@ -555,67 +445,33 @@ void CDiaryWriteScreen::BuildForm()
     m_spacer = spacer;
 }
 
-CVerticalPanel* CDiaryWriteScreen::AddPanel()
-{
-    m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,
-                             RECT{0, m_titleBar->m_rect.bottom, GetWidth(), GetHeight()}, &m_scrollView);
-    m_panel->m_rect.bottom -= kPanelShorter;
-    return m_panel;
-}
-
-namespace {
-
-CEditFieldRow* AddFieldRow(CControlList& controls, CVerticalPanel& panel, int id, const char16_t* caption,
-                           const CString& text, bool hint, int width, bool arrow = false)
-{
-    auto* row = controls.Add(new CEditFieldRow);
-    if (arrow) {
-        SetFormRowArrow(row);
-    }
-    row->SetCaption(caption, kCaptionRect.left, kCaptionRect.top, RectWidth(kCaptionRect),
-                    RectHeight(kCaptionRect));
-    row->SetImages(kFieldImages[0], kFieldImages[1], kFieldImages[2]);
-    row->SetBoxRect(kFieldBoxRect.left, kFieldBoxRect.top, RectWidth(kFieldBoxRect),
-                    RectHeight(kFieldBoxRect));
-    row->SetText(text, GetTableFont(&CFontTable::GetFont24), hint ? kHintColor : kDarkText, kFieldMargin,
-                 kLeftLine);
-    CreateFormRowControl(row, id, 0, 0, width, kFieldRowHeight);
-    panel.AppendChildWithGap(row, -1);
-    return row;
-}
-
-} // namespace
-
 void CDiaryWriteScreen::AddDateRow(CVerticalPanel& panel)
 {
     if (m_dateText.IsEmpty()) {
         m_dateText = TodayText();
     }
-    AddFieldRow(m_controls, panel, ID_DATE_ROW, u"날짜", m_dateText, false, GetWidth());
+    AddFieldRow(panel, ID_DATE_ROW, u"날짜", m_dateText, false);
 }
 
 void CDiaryWriteScreen::AddContentRow(CVerticalPanel& panel)
 {
     if (m_mode == MODE_TYPED) {
-        const bool empty = m_content.IsEmpty();
-        AddFieldRow(m_controls, panel, ID_CONTENT_ROW, u"내용", empty ? CString(kHint) : m_content, empty,
-                    GetWidth());
+        AddHintedFieldRow(panel, ID_CONTENT_ROW, u"내용", m_content, m_content.IsEmpty());
         return;
     }
     if (m_handwritingPath.IsEmpty()) {
-        AddFieldRow(m_controls, panel, ID_CONTENT_ROW, u"내용", kHandwritingHint, true, GetWidth());
+        AddFieldRow(panel, ID_CONTENT_ROW, u"내용", kHandwritingHint, true);
         return;
     }
     auto* row = m_controls.Add(new CImagePreviewRow);
-    row->SetCaption(u"내용", kCaptionRect.left, kCaptionRect.top, RectWidth(kCaptionRect),
-                    RectHeight(kCaptionRect));
+    SetRowCaption(*row, u"내용");
     row->LoadImage(m_handwritingPath, kHandwritingWidth);
     // The row holds the whole page under its caption.
     CImage page{CImageFileName(m_handwritingPath)};
     SIZE size{};
     page.GetSize(&size);
     const int pageHeight = size.cx > 0 ? kHandwritingWidth * size.cy / size.cx : 0;
-    const int height = std::max(kFieldRowHeight, kCaptionRect.top + kPreviewBelowCaption + pageHeight +
+    const int height = std::max(kFieldRowHeight, kCaptionTop + kPreviewBelowCaption + pageHeight +
                                                      CImagePreviewRow::kBandBelow);
     CreateFormRowControl(row, ID_CONTENT_ROW, 0, 0, GetWidth(), height);
     panel.AppendChildWithGap(row, -1);
@@ -623,39 +479,10 @@ void CDiaryWriteScreen::AddContentRow(CVerticalPanel& panel)
 
 void CDiaryWriteScreen::AddFolderRow(CVerticalPanel& panel)
 {
-    AddFieldRow(m_controls, panel, ID_FOLDER_ROW, u"폴더", m_folderName, false, GetWidth(), true);
+    AddFieldRow(panel, ID_FOLDER_ROW, u"폴더", m_folderName, false, true);
 }
 
-void CDiaryWriteScreen::AddPhotoRow(CVerticalPanel& panel)
+CPage* CreateDiaryWriteScreen(int mode, SDiaryWriteOpening opening)
 {
-    auto* row = m_controls.Add(new CPhotoAttachRow);
-    row->SetCaption(u"사진", kPhotoCaptionRect.left, kPhotoCaptionRect.top, RectWidth(kPhotoCaptionRect),
-                    RectHeight(kPhotoCaptionRect));
-    row->SetArea(kPhotoArea.left, kPhotoArea.top, RectWidth(kPhotoArea), RectHeight(kPhotoArea));
-    row->SetMode(CPhotoAttachRow::kModeNoAdd);
-    row->SetRebuildOnRemove(1);
-    if (m_attached.GetSize() > 0) {
-        row->SetPhotos(m_attached);
-    }
-    CreateFormRowControl(row, ID_PHOTO_ROW, 0, 0, GetWidth(), kPhotoRowHeight);
-    panel.AppendChildWithGap(row, -1);
-}
-
-void CDiaryWriteScreen::AddPrivateRow(CVerticalPanel& panel)
-{
-    auto* row = m_controls.Add(new CCheckBoxRow);
-    row->SetCaption(u"비공개", kPrivateCaptionRect.left, kPrivateCaptionRect.top,
-                    RectWidth(kPrivateCaptionRect), RectHeight(kPrivateCaptionRect));
-    row->SetImages(kCheckImages[0], kCheckImages[1], kCheckImages[2]);
-    row->SetBoxRect(kPrivateBoxRect.left, kPrivateBoxRect.top, RectWidth(kPrivateBoxRect),
-                    RectHeight(kPrivateBoxRect));
-    row->m_initialChecked = m_private ? 1 : 0;
-    CreateFormRowControl(row, ID_PRIVATE_ROW, 0, 0, GetWidth(), kPrivateRowHeight);
-    panel.AppendChildWithGap(row, -1);
-    m_privateRow = row;
-}
-
-CPage* CreateDiaryWriteScreen(int mode)
-{
-    return new CDiaryWriteScreen(mode);
+    return new CDiaryWriteScreen(mode, std::move(opening));
 }

@@ -5,21 +5,21 @@
 // its own size), posts the entry with what the upload stored, tells "등록이 완료되었습니다." and
 // goes back to the diary list.
 //
-// Opened by the diary list with its owner; every later opening is a child's answer: the date
-// picker, the text input or the composer, the folder screen, the phone album picker, the camera
-// confirmation, the photo decoration. A failed upload or post leaves the form as it was; the
-// pictures the form made (the handwriting, a decorated photo) go with it.
+// Opened by the diary list with its owner; every later opening is a child's answer, each taken
+// by the function named when the child was opened: the date picker, the text input or the
+// composer, the folder screen, the phone album picker, the camera confirmation, the photo
+// decoration. A failed upload or post leaves the form as it was; the pictures the form made (the
+// handwriting, a decorated photo) go with it.
 #pragma once
 
+#include "screens/album/PhotoWriteForm.h"
 #include "screens/common/LiveLink.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/writing/compose/PhotoDecoration.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "screens/writing/compose/PicturePathArg.h"
-#include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
-#include "ui/ControlList.h"
-#include "ui/Screen.h"
 
 #include "service/api/DiaryFolderListRequest.h"
 #include "service/api/DiaryWriteRequest.h"
@@ -28,14 +28,10 @@
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
 
-#include <memory>
-
-class CImage;
-class CScrollView;
-class CTitleBar;
+class CControl;
 class CVerticalPanel;
 
-class CDiaryWriteScreen : public CScreen
+class CDiaryWriteScreen : public CPhotoWriteForm, public CTypedOpening<SDiaryWriteOpening>
 {
 public:
     enum EMode
@@ -55,23 +51,10 @@ public:
         ID_FOLDER_ROW = 13,
         ID_HANDWRITING_PICTURE = 1000,
     };
-    // The child the next opening answers for.
-    enum EPendingChild
-    {
-        CHILD_NONE = 0,
-        CHILD_CAMERA = 6,
-        CHILD_PICKER = 7,
-        CHILD_FOLDER = 8,
-        CHILD_CONTENT = 9,
-        CHILD_DATE = 10,
-        CHILD_HANDWRITING = 12,
-        CHILD_DECORATE = 1000,
-    };
 
-    explicit CDiaryWriteScreen(int mode);
+    CDiaryWriteScreen(int mode, SDiaryWriteOpening opening);
     ~CDiaryWriteScreen() override;
 
-    void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
@@ -80,7 +63,6 @@ public:
     const CString& GetContent() const { return m_content; }
     const CString& GetFolderNo() const { return m_folderNo; }
     const CString& GetFolderName() const { return m_folderName; }
-    const CSimpleArray<CString>& GetAttached() const { return m_attached; }
     const CString& GetHandwritingPath() const { return m_handwritingPath; }
     // The open scope posted: 0 private; else 1 for a folder open to all, 4 otherwise.
     int GetOpenScope() const;
@@ -99,39 +81,28 @@ private:
     static void OnWrittenNoticeClosed(int result, void* link);
 
     // Children.
-    void TakeChildResult(EPendingChild child, CNavArg* argument);
     void OpenDate();
     void OpenContent();
+    void OpenHandwriting();
     void OpenFolders();
-    void OpenDecorate();
-    void ShowPhotoPopup();
-    static void OnPhotoChoice(int result, void* link);
+    void OpenPicker() override;
+    void TakeCameraPicture() override;
     void OnPhotoRemoved(int index, int photoRowBottom);
-    void TakeCameraPicture();
+    void TakeHandwriting(const CPicturePathArg& picture);
     void KeepMadePicture(CString& slot, const CString& path);
 
     // The form.
-    void Rebuild();
-    // The form's controls deleted, and the screen's pointers to them forgotten.
-    void DeleteForm();
-    void BuildForm();
-    CVerticalPanel* AddPanel();
+    void DeleteForm() override;
+    void BuildForm() override;
     void AddDateRow(CVerticalPanel& panel);
     void AddContentRow(CVerticalPanel& panel);
     void AddFolderRow(CVerticalPanel& panel);
-    void AddPhotoRow(CVerticalPanel& panel);
-    void AddPrivateRow(CVerticalPanel& panel);
 
     CDiaryWriteRequest m_writeRequest;
     CPhotoUploadRequest m_uploadRequest;
     CDiaryFolderListRequest m_folderRequest;
 
-    CControlList m_controls;             // owned: every control of the form
-    CTitleBar* m_titleBar = nullptr;     // not owned: in m_controls
-    CScrollView* m_scrollView = nullptr; // not owned: in m_controls
-    CVerticalPanel* m_panel = nullptr;   // not owned: in m_controls
-    CControl* m_privateRow = nullptr;    // not owned: in m_controls
-    CControl* m_spacer = nullptr;        // not owned: in m_controls
+    CControl* m_spacer = nullptr; // not owned: in m_controls
 
     int m_mode = MODE_TYPED;
     CString m_ownerId;
@@ -140,16 +111,11 @@ private:
     CString m_folderNo;
     CString m_folderName; // with its scope's label
     int m_folderScope = 0;
-    bool m_private = false;
-    CSimpleArray<CString> m_attached; // the photo, at most one
-    CString m_handwritingPath;        // the composer's picture, the handwriting mode's content
-    EPendingChild m_pending = CHILD_NONE;
-    bool m_popupAfterBuild = false;
+    CString m_handwritingPath; // the composer's picture, the handwriting mode's content
     CSimpleArray<CString> m_attachNames;
     CSimpleArray<int> m_attachSizes;
-    CPhotoDecoration m_decoration;
 
-    CBoardListArg m_listArg;
+    CBoardListArg m_listArg; // the diary list's, handed back when the entry is written
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CDiaryWriteScreen> m_calls{*this};

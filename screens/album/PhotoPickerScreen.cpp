@@ -129,12 +129,9 @@ void CPhotoPickerScreen::ShowFolder()
 
 void CPhotoPickerScreen::HandOnToUploadScreen(const CBoardItemArg& picked)
 {
-    m_handedOn.Clear();
-    m_handedOn.m_kind = NAVKIND_PHOTO_PICKED;
-    m_handedOn.m_ownerId = picked.m_ownerId;
-    m_handedOn.m_photoPath = picked.m_photoPath;
     // The replacement begins once this return has completed, when the screens above are gone.
-    GetScreenManager()->ReplaceTopScreen(NewPhotoUploadScreen(), &m_handedOn);
+    GetScreenManager()->ReplaceTopScreen(
+        NewPhotoUploadScreen({.ownerId = picked.m_ownerId, .photoPath = picked.m_photoPath}), nullptr);
     GetScreenManager()->CompleteTransition();
 }
 

@@ -108,7 +108,9 @@ void CPhotoPreviewScreen::HandOnPicture()
         // Past the pickers left below, to the screen that opened the first one.
         GetScreenManager()->GoBack(m_depth + 1, &m_result);
     } else if (m_depth < 0) {
-        GetScreenManager()->ReplaceTopScreen(NewPhotoUploadScreen(), &m_result);
+        GetScreenManager()->ReplaceTopScreen(
+            NewPhotoUploadScreen({.ownerId = GetOpening().ownerId, .photoPath = GetOpening().picturePath}),
+            nullptr);
     } else {
         // Back to the first picker, which hands the picture on to the upload screen in its place.
         GetScreenManager()->GoBack(m_depth, &m_result);

@@ -4,35 +4,33 @@
 // uploads it to the photo upload host, posts the album entry with the name and size the upload
 // answered and shows the new photo in its place.
 //
-// Opened by the phone album's preview (the picture chosen) and by the camera; handed back the
-// title's line input result, the folder screen's choice and the picker's return. A failed upload
+// Opened with the owner and the picture (the phone album's preview or picker, the camera); handed
+// back the title's line input result, the folder screen's choice, the picker's return and the
+// decorated picture, each taken by the function named when the child was opened. A failed upload
 // or post leaves the form as it was; the scaled copy of a picture goes after every upload and with
 // the screen.
 #pragma once
 
+#include "screens/album/PhotoWriteForm.h"
+#include "screens/common/LiveLink.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/common/UploadPicture.h"
-#include "screens/writing/compose/PhotoDecoration.h"
 #include "shell/BoardItemArg.h"
-#include "ui/ControlList.h"
-#include "ui/Screen.h"
 
 #include "service/api/AlbumFolderListRequest.h"
 #include "service/api/PhotoPostRequest.h"
 #include "service/api/PhotoUploadRequest.h"
 
 #include "platform/CString.h"
-#include "platform/SimpleArray.h"
 #include "platform/Types.h"
 
-#include <memory>
-
-class CImage;
+class CControl;
 class CInputResult;
-class CTitleBar;
 class CVerticalPanel;
 
-class CPhotoUploadScreen : public CScreen
+class CPhotoUploadScreen : public CPhotoWriteForm, public CTypedOpening<SPhotoUploadOpening>
 {
 public:
     enum EControlId
@@ -50,16 +48,15 @@ public:
     static constexpr const char16_t* kOpenToAll = u"1";
     static constexpr const char16_t* kFolderScope = u"4";
 
-    CPhotoUploadScreen();
-    ~CPhotoUploadScreen() override;
+    explicit CPhotoUploadScreen(SPhotoUploadOpening opening);
 
-    void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     const CString& GetOwnerId() const { return m_ownerId; }
     const CString& GetTitleText() const { return m_title; }
-    const CString& GetPhotoPath() const { return m_photoPath; }
+    // The attached photo's path, empty without one.
+    CString GetPhotoPath() const;
     const CString& GetFolderNo() const { return m_folderNo; }
     const CString& GetFolderName() const { return m_folderName; }
     const CString& GetPrivacy() const { return m_privacy; }
@@ -81,67 +78,39 @@ private:
 
     // Children's answers.
     void TakePhoto(const CString& path);
-    void Rebuild(bool complete);
+    // A folder chosen, a picture picked or the picker left: fromPicker when the form opened the
+    // picker it comes from.
+    void TakeItem(const CBoardItemArg& item, bool fromPicker);
     void OnTitleInput(const CInputResult& input);
-    void OpenDecorate();
-    void TakeDecorated(const CString& path);
 
     // Commands.
     void OnPhotoRowCommand(int code);
     void OnPrivateToggled(bool checked);
+    void OpenTitleInput();
+    void OpenFolders();
     void AskCancel();
     void AskRemovePhoto();
-    void ShowPhotoPopup();
-    void TakeCameraPicture();
-    static void OnBoxClosed(int result, void* link);
-    static void OnPhotoChoice(int result, void* link);
+    void OpenPicker() override;
+    void TakeCameraPicture() override;
+    static void OnCancelAnswered(int result, void* link);
+    static void OnRemoveAnswered(int result, void* link);
 
     // The form.
-    void BuildForm();
-    CVerticalPanel* AddPanel();
-    void AddPhotoRow(CVerticalPanel& panel);
-    void AddTitleRow(CVerticalPanel& panel);
-    void AddFolderRow(CVerticalPanel& panel);
-    void AddPrivateRow(CVerticalPanel& panel);
-
-    enum EWaitingFor
-    {
-        WAIT_NONE,
-        WAIT_TITLE,
-        WAIT_FOLDER,
-        WAIT_PICKER,
-        WAIT_DECORATE,
-    };
-    enum EQuestion
-    {
-        QUESTION_NONE,
-        QUESTION_CANCEL,
-        QUESTION_REMOVE_PHOTO,
-    };
+    void BuildForm() override;
 
     CPhotoPostRequest m_postRequest;
     CAlbumFolderListRequest m_folderRequest;
     CPhotoUploadRequest m_uploadRequest;
 
-    CControlList m_controls;         // owned: every control of the form
-    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
-
     CString m_ownerId;
     CString m_folderNo;
     CString m_folderName;
     CString m_title;
-    CString m_photoPath;
     CString m_attachName;
     CString m_attachSize;
     CString m_privacy{kFolderScope};
-    int m_folderOpen = 0; // the chosen folder's board_bopen
-    bool m_private = false;
-    CSimpleArray<CString> m_attached; // the photo, at most one
-    CUploadPicture m_picture;         // the scaled copy of the photo while it is uploaded
-    CPhotoDecoration m_decoration;    // the decorate step; its picture goes with the screen
-    EWaitingFor m_waiting = WAIT_NONE;
-    EQuestion m_question = QUESTION_NONE;
-    bool m_popupAfterBuild = false;
+    int m_folderOpen = 0;     // the chosen folder's board_bopen
+    CUploadPicture m_picture; // the scaled copy of the photo while it is uploaded
     int m_uploadMark = 0;
 
     CBoardItemArg m_itemArg;

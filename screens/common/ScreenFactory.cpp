@@ -175,9 +175,9 @@ CPage* NewPhotoPickerScreen(SPhotoPickerOpening opening)
     return MakeScreen(&SScreenFactories::newPhotoPickerScreen, u"NewPhotoPickerScreen", std::move(opening));
 }
 
-CPage* NewPhotoUploadScreen()
+CPage* NewPhotoUploadScreen(SPhotoUploadOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newPhotoUploadScreen, u"NewPhotoUploadScreen");
+    return MakeScreen(&SScreenFactories::newPhotoUploadScreen, u"NewPhotoUploadScreen", std::move(opening));
 }
 
 CPage* NewBlogPostListScreen()
@@ -227,9 +227,10 @@ CPage* NewPhotoDecorateScreen(SPhotoDecorateOpening opening)
                       std::move(opening));
 }
 
-CPage* NewDiaryWriteScreen(int mode)
+CPage* NewDiaryWriteScreen(int mode, SDiaryWriteOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newDiaryWriteScreen, u"NewDiaryWriteScreen", mode);
+    return MakeScreen(&SScreenFactories::newDiaryWriteScreen, u"NewDiaryWriteScreen", mode,
+                      std::move(opening));
 }
 
 CPage* NewDatePickerScreen(int hideSwitch, SDatePickOpening opening)

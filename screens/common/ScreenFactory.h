@@ -199,13 +199,14 @@ struct SPhotoPickerOpening
     int page = 0;       // 0-based
 };
 CPage* NewPhotoPickerScreen(SPhotoPickerOpening opening);
-// The photo upload screen, opened with a CBoardItemArg.
-// A picture the camera took, for the photo upload screen.
-enum class EPhotoUploadKind : int
+// The photo upload screen over a picture of the phone album or one the camera took, for its
+// owner's album (an empty owner keeps the member's own).
+struct SPhotoUploadOpening
 {
-    PhotoTaken = 23,
+    CString ownerId;
+    CString photoPath;
 };
-CPage* NewPhotoUploadScreen();
+CPage* NewPhotoUploadScreen(SPhotoUploadOpening opening);
 
 // The blog's boards and the screens they lead to.
 CPage* NewBlogPostListScreen();
@@ -267,11 +268,11 @@ struct SPhotoDecorateOpening
 };
 CPage* NewPhotoDecorateScreen(SPhotoDecorateOpening opening);
 // The diary write screen opened by the diary list with its owner.
-enum class EDiaryWriteKind : int
+struct SDiaryWriteOpening
 {
-    Opened = 28,
+    CString ownerId;
 };
-CPage* NewDiaryWriteScreen(int mode);
+CPage* NewDiaryWriteScreen(int mode, SDiaryWriteOpening opening);
 // The date the date picker starts from; a stamp that is not set starts it at today (solar).
 struct SDatePickOpening
 {

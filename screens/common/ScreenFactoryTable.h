@@ -15,11 +15,13 @@ class CScreen;
 struct SAlbumFolderOpening;
 struct SBlogCommentsOpening;
 struct SDatePickOpening;
+struct SDiaryWriteOpening;
 struct SIeumRequestOpening;
 struct SIeumSendOpening;
 struct SPhotoCommentsOpening;
 struct SPhotoDecorateOpening;
 struct SPhotoPickerOpening;
+struct SPhotoUploadOpening;
 struct SPhotoViewerOpening;
 struct SSlideshowOpening;
 struct STouchContentOpening;
@@ -62,9 +64,9 @@ struct SScreenFactories
     ScreenMaker<> newAlbumEntryScreen = nullptr;
     ScreenMaker<const CString&, int> newPhotoDetailScreen = nullptr;
     ScreenMaker<SPhotoPickerOpening> newPhotoPickerScreen = nullptr;
-    ScreenMaker<> newPhotoUploadScreen = nullptr;
+    ScreenMaker<SPhotoUploadOpening> newPhotoUploadScreen = nullptr;
     ScreenMaker<SAlbumFolderOpening> newAlbumFolderScreen = nullptr;
-    ScreenMaker<int> newDiaryWriteScreen = nullptr;
+    ScreenMaker<int, SDiaryWriteOpening> newDiaryWriteScreen = nullptr;
     ScreenMaker<SPhotoViewerOpening> newPhotoViewerScreen = nullptr;
     ScreenMaker<SSlideshowOpening> newSlideshowScreen = nullptr;
 

@@ -27,10 +27,8 @@ protected:
         m_opener = new CResultReceiverPage;
         m_opener->Keep<CBoardListArg>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        m_argument.m_kind = NavKind(EDiaryListKind::FirstPage);
-        m_argument.m_ownerId = ownerId;
-        m_argument.m_ownerName = ownerName;
-        EXPECT_TRUE(OpenAndSettle(new CDiaryFolderScreen, &m_argument));
+        EXPECT_TRUE(
+            OpenAndSettle(new CDiaryFolderScreen({.ownerId = ownerId, .ownerName = ownerName}), nullptr));
         return dynamic_cast<CDiaryFolderScreen*>(TopPage());
     }
     CControl* Row(const std::u16string& name)
@@ -39,7 +37,6 @@ protected:
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CBoardListArg m_argument;
 };
 
 TEST_F(DiaryFolderScreen, ShowsEveryFolderOfTheOwnerUnderThePrompt)
@@ -115,8 +112,7 @@ TEST_P(DiaryFolderFailures, LeaveTheOpenerAsItWasWithNoMessage)
     } else {
         AddFault(GetParam().fault);
     }
-    m_argument.m_ownerId = u"minji";
-    Manager().OpenScreen(new CDiaryFolderScreen, &m_argument);
+    Manager().OpenScreen(new CDiaryFolderScreen({.ownerId = u"minji"}), nullptr);
     ASSERT_TRUE(WaitForRequests());
     EXPECT_TRUE(Manager().IsIdle());
     EXPECT_EQ(TopPage(), m_opener);
@@ -138,9 +134,8 @@ TEST_F(DiaryFolderScreen, ABlockedMemberSeesTheBlockedScreenOverTheFolderScreen)
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     AddFault("kind=block&member=minji");
-    m_argument.m_ownerId = u"minji";
-    auto* screen = new CDiaryFolderScreen;
-    Manager().OpenScreen(screen, &m_argument);
+    auto* screen = new CDiaryFolderScreen({.ownerId = u"minji"});
+    Manager().OpenScreen(screen, nullptr);
     ASSERT_TRUE(WaitForRequests());
     EXPECT_TRUE(WaitForScreen(u"CServiceBlockedScreen"));
     EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), screen);

@@ -48,11 +48,8 @@ protected:
         m_opener = new CResultReceiverPage;
         m_opener->Keep<CBoardListArg>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        m_argument.Clear();
-        m_argument.m_kind = NavKind(EDiaryWriteKind::Opened);
-        m_argument.m_ownerId = u"minji";
         m_callsBefore = ServiceCalls().size();
-        EXPECT_TRUE(OpenAndSettle(new CDiaryWriteScreen(mode), &m_argument));
+        EXPECT_TRUE(OpenAndSettle(new CDiaryWriteScreen(mode, {.ownerId = u"minji"}), nullptr));
         return Form();
     }
     CDiaryWriteScreen* Form() { return dynamic_cast<CDiaryWriteScreen*>(TopPage()); }
@@ -167,7 +164,6 @@ protected:
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CBoardListArg m_argument;
     std::size_t m_callsBefore = 0;
 };
 
@@ -423,12 +419,9 @@ TEST_F(DiaryWrite, FoldersThatDoNotArriveAskToCheckTheLogin)
     LogInAs(kMinji);
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    m_argument.Clear();
-    m_argument.m_kind = NavKind(EDiaryWriteKind::Opened);
-    m_argument.m_ownerId = u"minji";
     ExpectFailure({"folders-500", "kind=refuse&status=500&count=1&path=hmyd.svc/minji/mydiary/folder/list",
                    u"로그인을 확인하세요."},
-                  [this] { Manager().OpenScreen(new CDiaryWriteScreen(0), &m_argument); });
+                  [this] { Manager().OpenScreen(new CDiaryWriteScreen(0, {.ownerId = u"minji"}), nullptr); });
 }
 
 } // namespace

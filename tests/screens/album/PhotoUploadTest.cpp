@@ -57,11 +57,8 @@ protected:
         LogInAs(kMinji);
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        m_argument.Clear();
-        m_argument.m_kind = NAVKIND_PHOTO_PICKED;
-        m_argument.m_ownerId = u"minji";
-        m_argument.m_photoPath = path.c_str();
-        EXPECT_TRUE(OpenAndSettle(new CPhotoUploadScreen, &m_argument));
+        EXPECT_TRUE(
+            OpenAndSettle(new CPhotoUploadScreen({.ownerId = u"minji", .photoPath = path.c_str()}), nullptr));
         return dynamic_cast<CPhotoUploadScreen*>(TopPage());
     }
     // The form's row of the class with the id (the ids repeat inside the rows and bars).
@@ -481,19 +478,21 @@ TEST_F(PhotoUpload, CancellingAsksFirst)
     ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
 }
 
-// An argument of a kind the form does not take: the opening with it ends and the screen below
-// stays, nothing pending.
+// An argument of a kind the form does not take, handed back from a screen above it: the change
+// that brought it ends and the screen above stays, the form as it was under it, nothing pending.
 TEST_F(PhotoUpload, AnArgumentOfAnUnlistedKindLeavesNothingPending)
 {
-    LogInAs(kMinji);
-    m_opener = new CResultReceiverPage;
-    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    CPhotoUploadScreen* screen = Open(WritePicture("unlisted.jpg", 200, 100));
+    ASSERT_NE(screen, nullptr);
+    auto* above = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(above, nullptr));
     m_argument.Clear();
     m_argument.m_kind = NAVKIND_BY_ID;
     m_argument.m_ownerId = u"minji";
-    Manager().OpenScreen(new CPhotoUploadScreen, &m_argument);
+    Manager().GoBack(0, &m_argument);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
-    EXPECT_EQ(TopPage(), m_opener);
+    EXPECT_EQ(TopPage(), above);
+    EXPECT_EQ(screen->GetTitleText(), CString(u"unlisted"));
     EXPECT_FALSE(GetScreenHost()->IsBusy());
     EXPECT_EQ(Manager().GetPendingScreen(), nullptr);
 }

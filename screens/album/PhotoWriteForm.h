@@ -1,0 +1,104 @@
+// CPhotoWriteForm: the body of the member's write forms that carry one photo (the diary entry, the
+// album photo): a title bar with cancel and save, a scrolled panel of rows (text fields that open
+// an input when touched, the photo row, the private option), the photo popup that asks where a new
+// photo comes from (the phone album's picker or the camera) and the decorate step over the photo.
+// The form is built anew from its values whenever it is shown again; what each form shows, where
+// its picker and camera lead and what it does with the photo they give is its own.
+#pragma once
+
+#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/writing/compose/PhotoDecoration.h"
+#include "shell/BoardItemArg.h"
+#include "ui/ControlList.h"
+#include "ui/Screen.h"
+
+#include "platform/CString.h"
+#include "platform/SimpleArray.h"
+
+#include <functional>
+
+class CApiRequest;
+class CCheckBoxRow;
+class CEditFieldRow;
+class CFormRow;
+class CPhotoAttachRow;
+class CScrollView;
+class CTitleBar;
+class CVerticalPanel;
+
+class CPhotoWriteForm : public CScreen
+{
+public:
+    ~CPhotoWriteForm() override;
+
+    void Release() override;
+
+    const CSimpleArray<CString>& GetAttached() const { return m_attached; }
+
+    // An upload answered without the name of a stored picture stored nothing: no entry may name it.
+    static bool StoredNothing(const CApiRequest& request);
+
+protected:
+    static constexpr int kFieldRowHeight = 109;
+    static constexpr int kCaptionTop = 15; // the caption's top in a row
+
+    CPhotoWriteForm() = default;
+
+    // The form's rows, from its values.
+    virtual void BuildForm() = 0;
+    // Where the photo popup's two answers lead.
+    virtual void OpenPicker() = 0;
+    virtual void TakeCameraPicture() = 0;
+
+    // The form built anew (the transition that showed it completed, when asked), then the photo
+    // popup when one was asked for meanwhile.
+    void Rebuild(bool completeTransition = true);
+    // The form's controls deleted, and the pointers to them forgotten.
+    virtual void DeleteForm();
+
+    // The rows, each appended to the panel.
+    void AddTitleBar(int id, const char16_t* title);
+    // The scrolled panel under the title bar, to the foot of the screen.
+    CVerticalPanel* AddPanel(int viewId, int panelId);
+    // A text field; its text in the hint colour when hint is set.
+    CEditFieldRow* AddFieldRow(CVerticalPanel& panel, int id, const char16_t* caption, const CString& text,
+                               bool hint, bool arrow = false);
+    // A text field that shows "터치하세요" instead of its text while it has none to show.
+    CEditFieldRow* AddHintedFieldRow(CVerticalPanel& panel, int id, const char16_t* caption,
+                                     const CString& text, bool none, bool arrow = false);
+    // The photo row showing the attached photo; caption may be null.
+    void AddPhotoRow(CVerticalPanel& panel, int id, const char16_t* caption, int rebuildOnRemove);
+    void AddPrivateRow(CVerticalPanel& panel, int id);
+    static void SetRowCaption(CFormRow& row, const char16_t* caption);
+
+    // The photo: one at most, a new one in the place of the one before.
+    void AttachPhoto(const CString& path);
+    void ShowPhotoPopup();
+    // The popup shown again once the form is next built (the member left the picker).
+    void ShowPhotoPopupAfterBuild() { m_popupAfterBuild = true; }
+    // The first phone album picker, opened for the owner's form; what it hands back goes to
+    // onPicked.
+    void OpenPhotoPicker(EPhotoPickerKind kind, const CString& ownerId, int uploadMark,
+                         CScreenResults::THandler<CBoardItemArg> onPicked);
+    // The decorator over the attached photo; a decorated picture takes its place. afterAnswer (if
+    // any) runs once the decorator answered, with a picture or without.
+    void OpenDecorate(std::function<void()> afterAnswer = {});
+
+    CScreenResults m_results;
+    CControlList m_controls;              // owned: every control of the form
+    CTitleBar* m_titleBar = nullptr;      // not owned: in m_controls
+    CScrollView* m_scrollView = nullptr;  // not owned: in m_controls
+    CVerticalPanel* m_panel = nullptr;    // not owned: in m_controls
+    CCheckBoxRow* m_privateRow = nullptr; // not owned: in m_controls
+    CSimpleArray<CString> m_attached;     // the photo, at most one
+    bool m_private = false;
+
+private:
+    static void OnPhotoChoice(int result, void* link);
+
+    bool m_popupAfterBuild = false;
+    CPhotoDecoration m_decoration; // the decorate step; its picture goes with the form
+    CLiveLink m_formLink{this};
+};
