@@ -7,7 +7,6 @@
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/NewCommentsScreen.h"
 #include "screens/home/news/NotificationScreen.h"
-#include "screens/home/page/HomeScreen.h"
 
 #include "shell/Application.h"
 #include "shell/DeepLink.h"
@@ -43,7 +42,7 @@ void ShowNotificationQuestion()
 }
 
 // The screens a notification or a deep link leads to (screens/common/ScreenFactory.h).
-CPage* MakeTargetScreen(ELaunchScreen screen)
+CPage* MakeTargetScreen(ELaunchScreen screen, CNavArg* argument)
 {
     switch (screen) {
     case ELaunchScreen::None:
@@ -57,7 +56,7 @@ CPage* MakeTargetScreen(ELaunchScreen screen)
         return login;
     }
     case ELaunchScreen::Home:
-        return new (std::nothrow) CHomeScreen;
+        return NewHomeScreenFor(argument);
     case ELaunchScreen::PhotoItem:
         return NewPhotoItemScreen();
     case ELaunchScreen::PhotoComments:

@@ -41,7 +41,9 @@ struct CLaunchTarget
 // The class name of the screen ("CHomeScreen"), for logs.
 LPCWSTR GetLaunchScreenName(ELaunchScreen screen);
 
-using LaunchScreenMaker = CPage* (*)(ELaunchScreen screen);
+// The argument is the one the screen is opened with (null for none), for a screen that takes it
+// as its opening.
+using LaunchScreenMaker = CPage* (*)(ELaunchScreen screen, CNavArg* argument);
 
 // What the program installs at start-up; null parts make nothing.
 struct CLaunchScreens
@@ -55,7 +57,7 @@ const CLaunchScreens& GetLaunchScreens();
 
 // A new screen for the name (owned by the caller until handed to the navigation manager), or
 // null when none is installed or the name is None or HomeFactory.
-CPage* MakeLaunchScreen(ELaunchScreen screen);
+CPage* MakeLaunchScreen(ELaunchScreen screen, CNavArg* argument = nullptr);
 
 // Opens the target as the only screen (CScreenManager::OpenScreenClearHistory; HomeFactory through
 // OpenHomeScreen). 0 when nothing was opened.

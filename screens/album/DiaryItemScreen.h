@@ -162,7 +162,6 @@ private:
 
     CDiaryItemArg m_itemArg;
     CBoardListArg m_listArg;
-    CHmydHomeArg m_homeArg;
     CLoopStep m_rebuild;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CDiaryItemScreen> m_calls{*this};

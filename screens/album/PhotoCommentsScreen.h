@@ -194,7 +194,6 @@ private:
     CCommentDeleteRun<int> m_deleteRun;
 
     CBoardItemArg m_itemArg;
-    CHmydHomeArg m_homeArg;
     CLoopStep m_step;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoCommentsScreen> m_calls{*this, *this};

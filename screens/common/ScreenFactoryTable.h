@@ -12,9 +12,15 @@
 class CImage;
 class CPage;
 class CScreen;
+struct SContactFriendOpening;
 struct SDatePickOpening;
+struct SHomeOpening;
+struct SIeumListOpening;
 struct SIeumRequestOpening;
+struct SHomeChoiceOpening;
 struct SIeumSendOpening;
+struct SSaveContactOpening;
+struct SServiceBlockOpening;
 
 template <typename... Params>
 using ScreenMaker = CPage* (*)(Params...);
@@ -25,13 +31,13 @@ struct SScreenFactories
     ScreenMaker<int, const CString&> newStartScreen = nullptr;
     ScreenMaker<int, const CString&> newUpdateScreen = nullptr;
     ScreenMaker<const CString&> newAboutScreen = nullptr;
-    ScreenMaker<> newServiceBlockedScreen = nullptr;
+    ScreenMaker<SServiceBlockOpening> newServiceBlockedScreen = nullptr;
     ScreenMaker<> newNotificationScreen = nullptr;
-    ScreenMaker<> newHomeScreen = nullptr;
-    ScreenMaker<> newContactFriendScreen = nullptr;
-    ScreenMaker<> newIeumListScreen = nullptr;
-    ScreenMaker<> newHomeChoiceScreen = nullptr;
-    ScreenMaker<> newSaveContactScreen = nullptr;
+    ScreenMaker<SHomeOpening> newHomeScreen = nullptr;
+    ScreenMaker<SContactFriendOpening> newContactFriendScreen = nullptr;
+    ScreenMaker<SIeumListOpening> newIeumListScreen = nullptr;
+    ScreenMaker<SHomeChoiceOpening> newHomeChoiceScreen = nullptr;
+    ScreenMaker<SSaveContactOpening> newSaveContactScreen = nullptr;
     ScreenMaker<SIeumRequestOpening> newIeumRequestDetailScreen = nullptr;
     ScreenMaker<SIeumSendOpening> newIeumRequestSendScreen = nullptr;
     ScreenMaker<> newAlbumLaunchScreen = nullptr;
