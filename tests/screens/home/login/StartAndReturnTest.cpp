@@ -161,6 +161,7 @@ TEST_F(StartAndReturn, ADeepLinksHomeFactoryBuildsTheLinkedMembersHomePage)
         [this] { Manager().GoBack(Manager().GetHistoryCount(), nullptr); },
         [this] { Manager().OpenHomeScreen(nullptr); },
     };
+    CPage* before = nullptr;
     for (const std::function<void()>& open : openings) {
         open();
         Pump();
@@ -168,6 +169,9 @@ TEST_F(StartAndReturn, ADeepLinksHomeFactoryBuildsTheLinkedMembersHomePage)
         ASSERT_TRUE(WaitForScreen(u"CHomeScreen"));
         auto* home = dynamic_cast<CHomeScreen*>(TopPage());
         ASSERT_NE(home, nullptr);
+        // A new page each time, not the one before left on top.
+        ASSERT_NE(home, before);
+        before = home;
         EXPECT_EQ(home->GetOwnerId(), CString(u"seoyeon"));
         EXPECT_EQ(home->GetArgKind(), NAVKIND_HOME_DEEP_LINK);
     }
