@@ -8,7 +8,6 @@
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/NewCommentsScreen.h"
 #include "screens/home/news/NotificationScreen.h"
-#include "screens/home/page/HomeScreen.h"
 
 #include "shell/Application.h"
 #include "shell/DeepLink.h"
@@ -66,7 +65,7 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
         return login;
     }
     case ELaunchScreen::Home:
-        return new (std::nothrow) CHomeScreen;
+        return NewHomeScreenFor(argument);
     case ELaunchScreen::PhotoItem:
         return NewPhotoItemScreen();
     case ELaunchScreen::PhotoComments:

@@ -1,6 +1,5 @@
-// CContactSaveArg: opens the save-to-contacts screen for a friend: kind 37 from the friend list,
-// 41 from the contact-a-friend screen; the screen reads only the member id. The blog contact form
-// is opened with kind 91 from the blog owner's profile: the owner's member id and blog id.
+// CContactSaveArg: opens the blog contact form with kind 91 from the blog owner's profile: the
+// owner's member id and blog id.
 #pragma once
 
 #include "shell/NavKinds.h"
@@ -8,18 +7,9 @@
 
 #include "platform/CString.h"
 
-// The save-to-contacts screen opened from the friend list.
-enum class ESaveContactKind : int
-{
-    FromFriendList = 37,
-};
-
 class CContactSaveArg : public CNavArg
 {
 public:
-    static constexpr int kFromFriendList = NavKind(ESaveContactKind::FromFriendList);
-    static constexpr int kFromContactScreen = NAVKIND_CONTACT_SAVE_FROM_CONTACT;
-
     CContactSaveArg() = default;
     ~CContactSaveArg() override = default;
 

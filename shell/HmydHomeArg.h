@@ -1,5 +1,7 @@
-// CHmydHomeArg: opens a member's home page or the contact screen. Kinds NAVKIND_FROM_IEUM_UPDATES,
-// 10, NAVKIND_HOME_HAND_BACK and NAVKIND_HOME_DEEP_LINK name the owner; for NAVKIND_BY_ID,
+// CHmydHomeArg: a member's home page as the shell opens it (a deep link, a notification, the home
+// factory's user value) and as screens hand it back to the home page or the contact screen, which
+// read its kind as their own (EHomeKind, EContactFriendKind). Kinds NAVKIND_FROM_IEUM_UPDATES, 10,
+// NAVKIND_HOME_HAND_BACK and NAVKIND_HOME_DEEP_LINK name the owner; for NAVKIND_BY_ID,
 // NAVKIND_FROM_CONTENT, EHomeKind::Return, NAVKIND_DIARY_LIST, 37 and NAVKIND_FROM_CONTACT an
 // empty owner id means the member's own page.
 //

@@ -61,7 +61,6 @@ enum ENavKind : int
     NAVKIND_DIARY_LIST = 35, // a diary list by notification or deep link
     // The guestbook with its writing form at once; leaving the form leaves two screens.
     NAVKIND_GUESTBOOK_WRITE_TWO_BACK = 36,
-    NAVKIND_CONTACT_SAVE_FROM_CONTACT = 41,
     NAVKIND_FROM_CONTACT = 49,           // the contact screen: a page, the guestbook, a request
     NAVKIND_CONTACT_FROM_GUESTBOOK = 50, // the contact screen with the home page data
     NAVKIND_BLOG = 54,                   // a blog home, post or guestbook by blog id

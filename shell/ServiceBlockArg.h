@@ -1,5 +1,5 @@
-// CServiceBlockArg: opens the service-blocked screen with the error answer's code and the
-// address of its captcha image.
+// CServiceBlockArg: handed back to the service-blocked screen by the captcha screen when a wrong
+// answer brings a new block: the error answer's code and the address of its captcha image.
 #pragma once
 
 #include "ui/NavArg.h"

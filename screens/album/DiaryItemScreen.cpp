@@ -202,10 +202,7 @@ void CDiaryItemScreen::Replace(int mode)
 
 void CDiaryItemScreen::OpenWriterHome(const CString& writerId)
 {
-    m_homeArg.Clear();
-    m_homeArg.m_kind = NAVKIND_BY_ID;
-    m_homeArg.m_ownerId = writerId;
-    GetScreenManager()->OpenScreen(NewHomeScreen(), &m_homeArg);
+    GetScreenManager()->OpenScreen(NewHomeScreen({.kind = EHomeKind::ById, .ownerId = writerId}), nullptr);
 }
 
 void CDiaryItemScreen::OpenWholeEntry()

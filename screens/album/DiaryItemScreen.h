@@ -164,7 +164,6 @@ private:
 
     CDiaryItemArg m_itemArg;
     CBoardListArg m_listArg;
-    CHmydHomeArg m_homeArg;
     CLoopStep m_rebuild;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.

@@ -375,12 +375,11 @@ void CGuestbookScreen::OnListAnswer(EAnswerStep step)
 
 void CGuestbookScreen::OpenContact()
 {
-    m_contactArg.Clear();
-    m_contactArg.m_kind = NAVKIND_CONTACT_FROM_GUESTBOOK;
-    m_contactArg.m_ownerId = GetOwnerId();
-    m_contactArg.m_ownerName = GetOwnerName();
-    m_contactArg.m_homeData = std::make_shared<CHomeMainResult>(m_homeRequest.GetMain());
-    GetScreenManager()->OpenScreen(NewContactFriendScreen(), &m_contactArg);
+    GetScreenManager()->OpenScreen(
+        NewContactFriendScreen({.kind = EContactFriendKind::FromGuestbook,
+                                .ownerId = GetOwnerId(),
+                                .homeData = std::make_shared<CHomeMainResult>(m_homeRequest.GetMain())}),
+        nullptr);
 }
 
 // Commands.

@@ -216,7 +216,6 @@ private:
     std::shared_ptr<const CHomeMainResult> m_homeData;
 
     CGuestbookArg m_pageArg;
-    CHmydHomeArg m_contactArg;
     CLoopStep m_rebuild;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CGuestbookScreen> m_calls{*this};

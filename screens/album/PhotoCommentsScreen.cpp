@@ -615,10 +615,8 @@ void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
             AddTitleBar();
             Invalidate();
         }
-        m_homeArg.Clear();
-        m_homeArg.m_kind = NAVKIND_BY_ID;
-        m_homeArg.m_ownerId = GetOwnerId();
-        GetScreenManager()->OpenScreen(NewHomeScreen(), &m_homeArg);
+        GetScreenManager()->OpenScreen(NewHomeScreen({.kind = EHomeKind::ById, .ownerId = GetOwnerId()}),
+                                       nullptr);
         return;
     }
     if (m_body.HasNothingDeletable()) {

@@ -193,7 +193,6 @@ private:
     bool m_photoLoaded = false; // this screen loaded the photo itself
 
     CBoardItemArg m_itemArg;
-    CHmydHomeArg m_homeArg;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoCommentsScreen> m_calls{*this, *this};

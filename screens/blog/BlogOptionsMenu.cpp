@@ -95,12 +95,7 @@ void CBlogOptionsMenu::OpenBlogHome()
         screen = NewBlogHomeScreen();
         argument = &m_blogHomeArg;
     } else {
-        m_homeArg.Clear();
-        m_homeArg.m_kind = NAVKIND_BY_ID;
-        m_homeArg.m_ownerId = m_ownerId;
-        m_homeArg.m_ownerName = name;
-        screen = NewHomeScreen();
-        argument = &m_homeArg;
+        screen = NewHomeScreen({.kind = EHomeKind::ById, .ownerId = m_ownerId});
     }
     if (onTop) {
         GetScreenManager()->OpenScreen(screen, argument);

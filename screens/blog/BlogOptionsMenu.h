@@ -132,7 +132,6 @@ private:
     COptionsMenu m_menu{*this};
     CBlogMenuListRequest m_request;
     CBlogHomeArg m_blogHomeArg;
-    CHmydHomeArg m_homeArg;
     CBlogPostArg m_guestbookArg;
     CBlogBoardArg m_boardArg;
     // After the request: its destructor cancels a call still running.

@@ -5,16 +5,9 @@
 #include "shell/Application.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogId.h"
-#include "shell/HmydHomeArg.h"
 #include "shell/ScreenManager.h"
 
 namespace {
-
-CHmydHomeArg& HomeArgument()
-{
-    static CHmydHomeArg argument;
-    return argument;
-}
 
 CBlogHomeArg& BlogArgument()
 {
@@ -22,12 +15,12 @@ CBlogHomeArg& BlogArgument()
     return argument;
 }
 
-void Open(CPage* screen, CNavArg& argument, EScreenPlace place)
+void Open(CPage* screen, CNavArg* argument, EScreenPlace place)
 {
     if (place == EScreenPlace::Alone) {
-        GetScreenManager()->OpenScreenClearHistory(screen, &argument);
+        GetScreenManager()->OpenScreenClearHistory(screen, argument);
     } else {
-        GetScreenManager()->OpenScreen(screen, &argument);
+        GetScreenManager()->OpenScreen(screen, argument);
     }
 }
 
@@ -38,17 +31,12 @@ void OpenBlogHome(const CString& blogId, int kind, EScreenPlace place, int backV
     argument.m_kind = kind;
     argument.m_ownerId = blogId;
     argument.m_backValue = backValue;
-    Open(NewBlogHomeScreen(), argument, place);
+    Open(NewBlogHomeScreen(), &argument, place);
 }
 
-void OpenHomePage(const CString& memberId, int kind, EScreenPlace place, int backValue)
+void OpenHomePage(const CString& memberId, int kind, EScreenPlace place)
 {
-    CHmydHomeArg& argument = HomeArgument();
-    argument.Clear();
-    argument.m_kind = kind;
-    argument.m_ownerId = memberId;
-    argument.m_backValue = backValue;
-    Open(NewHomeScreen(), argument, place);
+    Open(NewHomeScreen({.kind = static_cast<EHomeKind>(kind), .ownerId = memberId}), nullptr, place);
 }
 
 } // namespace
@@ -59,13 +47,13 @@ void OpenOwnMainHome(int homeKind, int blogKind, EScreenPlace place, int backVal
     if (!blogId.IsEmpty()) {
         OpenBlogHome(blogId, blogKind, place, backValue);
     } else {
-        OpenHomePage(ReadSettingValue(u"TidOrivoMe"), homeKind, place, backValue);
+        OpenHomePage(ReadSettingValue(u"TidOrivoMe"), homeKind, place);
     }
 }
 
 void OpenOwnHomePage(int kind, EScreenPlace place)
 {
-    OpenHomePage(ReadSettingValue(u"TidOrivoMe"), kind, place, 0);
+    OpenHomePage(ReadSettingValue(u"TidOrivoMe"), kind, place);
 }
 
 void OpenMainHomeOf(const CString& mainId, int homeKind, int blogKind)
@@ -73,13 +61,13 @@ void OpenMainHomeOf(const CString& mainId, int homeKind, int blogKind)
     if (IsBlogId(mainId)) {
         OpenBlogHome(mainId, blogKind, EScreenPlace::OnTop, 0);
     } else {
-        OpenHomePage(mainId, homeKind, EScreenPlace::OnTop, 0);
+        OpenHomePage(mainId, homeKind, EScreenPlace::OnTop);
     }
 }
 
 void OpenHomePageOf(const CString& memberId, int kind)
 {
-    OpenHomePage(memberId, kind, EScreenPlace::OnTop, 0);
+    OpenHomePage(memberId, kind, EScreenPlace::OnTop);
 }
 
 bool IsMembersMainHome(const CString& id)

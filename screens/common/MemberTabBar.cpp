@@ -4,7 +4,6 @@
 #include "screens/common/SettingValue.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "shell/Application.h"
-#include "shell/IeumListArg.h"
 #include "shell/ScreenManager.h"
 #include "ui/ControlList.h"
 #include "ui/ImageSource.h"
@@ -44,24 +43,10 @@ STabImages OwnHomeImages(const SMemberTabBar& bar, bool ownPage)
     return bar.ownHomePressedOnOwnPage && ownPage ? Pressed(images) : images;
 }
 
-CIeumListArg& FriendListArgument()
+// Whichever tab opens it, the list starts at the first page of its first group.
+void OpenFriendList()
 {
-    static CIeumListArg argument;
-    return argument;
-}
-
-void OpenFriendList(int kind)
-{
-    CNavArg* argument = nullptr;
-    if (kind != 0) {
-        CIeumListArg& list = FriendListArgument();
-        list.Clear();
-        list.m_groups.RemoveAll();
-        list.m_firstStripPage = 1;
-        list.m_kind = kind;
-        argument = &list;
-    }
-    GetScreenManager()->OpenScreenClearHistory(NewIeumListScreen(), argument);
+    GetScreenManager()->OpenScreenClearHistory(NewIeumListScreen({}), nullptr);
 }
 
 } // namespace
@@ -106,7 +91,7 @@ void RunMemberTab(int tab, const SMemberTabBar& bar, IMemberTabHost& host)
         OpenOwnHomePage(chosen.kind, chosen.place);
         break;
     case ETabAction::FriendList:
-        OpenFriendList(chosen.kind);
+        OpenFriendList();
         break;
     case ETabAction::UploadTool:
         OfferSnapUpload(ReadSettingValue(u"TidOrivoMe"));

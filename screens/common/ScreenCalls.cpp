@@ -4,7 +4,6 @@
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
-#include "shell/ServiceBlockArg.h"
 #include "ui/MessageBoxes.h"
 
 #include "service/api/ApiRequest.h"
@@ -12,28 +11,15 @@
 
 namespace {
 
-// The argument the service-blocked screen is opened with: the kit's own, so that no screen that
-// is deleted meanwhile (its opening cancelled) owns what the blocked screen reads. That screen
-// copies it at once.
-CServiceBlockArg& BlockArgument()
+SServiceBlockOpening BlockOpening(const CApiErrorInfo& error)
 {
-    static CServiceBlockArg argument;
-    return argument;
-}
-
-CServiceBlockArg& FillBlockArgument(const CApiErrorInfo& error)
-{
-    CServiceBlockArg& argument = BlockArgument();
-    argument.Clear();
-    argument.m_blockCode = error.Code;
-    argument.m_imagePath = error.ImagePath;
-    return argument;
+    return {.blockCode = error.Code, .imagePath = error.ImagePath};
 }
 
 void OpenBlockedScreenInPlaceOfTop(const CApiErrorInfo& error)
 {
     EndPendingTransition(EPending::Cancel);
-    GetScreenManager()->ReplaceTopScreen(NewServiceBlockedScreen(), &FillBlockArgument(error));
+    GetScreenManager()->ReplaceTopScreen(NewServiceBlockedScreen(BlockOpening(error)), nullptr);
 }
 
 } // namespace
@@ -59,7 +45,7 @@ bool IsBlockAnswer(const CApiErrorInfo& error)
 void OpenServiceBlockedScreen(const CApiErrorInfo& error, EPending pending)
 {
     EndPendingTransition(pending);
-    GetScreenManager()->OpenScreen(NewServiceBlockedScreen(), &FillBlockArgument(error));
+    GetScreenManager()->OpenScreen(NewServiceBlockedScreen(BlockOpening(error)), nullptr);
 }
 
 bool CScreenCallsBase::SubmitCall(CApiRequest& request, AnswerTable answers, SCallHooks hooks, EBusy busy,

@@ -53,9 +53,10 @@ CPage* NewAboutScreen(const CString& appId)
     return MakeScreen(&SScreenFactories::newAboutScreen, u"NewAboutScreen", appId);
 }
 
-CPage* NewServiceBlockedScreen()
+CPage* NewServiceBlockedScreen(SServiceBlockOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newServiceBlockedScreen, u"NewServiceBlockedScreen");
+    return MakeScreen(&SScreenFactories::newServiceBlockedScreen, u"NewServiceBlockedScreen",
+                      std::move(opening));
 }
 
 CPage* NewNotificationScreen()
@@ -63,29 +64,30 @@ CPage* NewNotificationScreen()
     return MakeScreen(&SScreenFactories::newNotificationScreen, u"NewNotificationScreen");
 }
 
-CPage* NewHomeScreen()
+CPage* NewHomeScreen(SHomeOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newHomeScreen, u"NewHomeScreen");
+    return MakeScreen(&SScreenFactories::newHomeScreen, u"NewHomeScreen", std::move(opening));
 }
 
-CPage* NewContactFriendScreen()
+CPage* NewContactFriendScreen(SContactFriendOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newContactFriendScreen, u"NewContactFriendScreen");
+    return MakeScreen(&SScreenFactories::newContactFriendScreen, u"NewContactFriendScreen",
+                      std::move(opening));
 }
 
-CPage* NewIeumListScreen()
+CPage* NewIeumListScreen(SIeumListOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newIeumListScreen, u"NewIeumListScreen");
+    return MakeScreen(&SScreenFactories::newIeumListScreen, u"NewIeumListScreen", std::move(opening));
 }
 
-CPage* NewHomeChoiceScreen()
+CPage* NewHomeChoiceScreen(SHomeChoiceOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newHomeChoiceScreen, u"NewHomeChoiceScreen");
+    return MakeScreen(&SScreenFactories::newHomeChoiceScreen, u"NewHomeChoiceScreen", std::move(opening));
 }
 
-CPage* NewSaveContactScreen()
+CPage* NewSaveContactScreen(SSaveContactOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newSaveContactScreen, u"NewSaveContactScreen");
+    return MakeScreen(&SScreenFactories::newSaveContactScreen, u"NewSaveContactScreen", std::move(opening));
 }
 
 CPage* NewIeumRequestDetailScreen(SIeumRequestOpening opening)

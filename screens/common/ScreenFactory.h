@@ -9,12 +9,18 @@
 
 #include "shell/DateStamp.h"
 
+#include "service/xml/IeumGroup.h"
+
 #include "platform/CString.h"
+#include "platform/SimpleArray.h"
 #include "platform/Types.h"
 
+#include <memory>
 #include <vector>
 
+class CHomeMainResult;
 class CImage;
+class CNavArg;
 class CPage;
 class CImage;
 class CScreen;
@@ -23,26 +29,92 @@ class CScreen;
 CPage* NewStartScreen(int autoLogin, const CString& commandLine);
 CPage* NewUpdateScreen(int launchMode, const CString& text);
 CPage* NewAboutScreen(const CString& appId);
-CPage* NewServiceBlockedScreen();
+// The service's block: the answer's block code and the address of its captcha picture.
+struct SServiceBlockOpening
+{
+    CString blockCode{};
+    CString imagePath{};
+};
+CPage* NewServiceBlockedScreen(SServiceBlockOpening opening);
 CPage* NewNotificationScreen();
-// The home page's own kinds: shown again from the album screens, and a home page whose empty
-// owner id means the member's own page (no screen opens one yet).
+// Whose home page and how it is left. For ById, FromContent, Return (shown again from the album
+// screens), DiaryList, OwnWhenEmpty (no screen opens one yet) and FromContact an empty owner id
+// means the member's own page (the blog's id when "TidBlogMe" is set); the others name the owner.
+// HandBack hands the opener's record back when the member leaves; DeepLink (opened from outside
+// the program) ends the program when left.
 enum class EHomeKind : int
 {
+    FromIeumUpdates = 6,
+    AsGiven = 10,
+    HandBack = 11,
+    ById = 12,
+    FromContent = 13,
     Return = 16,
+    DiaryList = 35,
     OwnWhenEmpty = 37,
+    FromContact = 49,
+    DeepLink = 92,
 };
-CPage* NewHomeScreen();
-CPage* NewContactFriendScreen();
-// The friend list opened from the guestbook news's tab (the list reads no more than that it was
-// given an argument).
+struct SHomeOpening
+{
+    EHomeKind kind{};
+    CString ownerId{};
+    CNavArg* handBack = nullptr; // not owned: the opener's record (HandBack), which outlives the page
+};
+CPage* NewHomeScreen(SHomeOpening opening);
+// The owner of a home page reached from the home page or the guestbook, with the opener's home
+// page data (null when it gave none).
+enum class EContactFriendKind : int
+{
+    ById = 12,
+    FromGuestbook = 50,
+};
+struct SContactFriendOpening
+{
+    EContactFriendKind kind{};
+    CString ownerId{};
+    std::shared_ptr<const CHomeMainResult> homeData{};
+};
+CPage* NewContactFriendScreen(SContactFriendOpening opening);
+// The friend list opened from the guestbook news's tab (a kind the list does not read: every tab
+// opens it at its start).
 enum class EIeumListKind : int
 {
     FromGuestbookNews = 4,
 };
-CPage* NewIeumListScreen();
-CPage* NewHomeChoiceScreen();
-CPage* NewSaveContactScreen();
+// The friend list's group tab (0: "전체"), page and tab strip page (1: its first), and the groups the
+// opener already knows (none: the list's answer brings them).
+struct SIeumListOpening
+{
+    int group = 0;
+    int page = 1;
+    int firstStripPage = 1;
+    CSimpleArray<CIeumGroup> groups{};
+};
+CPage* NewIeumListScreen(SIeumListOpening opening);
+// A person whose main home is not the page a comment of the news belongs to: the person, the
+// board's label, and 1 when the person's main home is the blog.
+struct SHomeChoiceOpening
+{
+    CString personId{};
+    CString personName{};
+    CString boardLabel{};
+    int blogIsHome = 0;
+};
+CPage* NewHomeChoiceScreen(SHomeChoiceOpening opening);
+// A friend saved into the phone's contacts, from the friend list or the contact-a-friend screen:
+// the friend's member id.
+enum class ESaveContactKind : int
+{
+    FromFriendList = 37,
+    FromContactScreen = 41,
+};
+struct SSaveContactOpening
+{
+    ESaveContactKind kind{};
+    CString memberId{};
+};
+CPage* NewSaveContactScreen(SSaveContactOpening opening);
 // One friend request that another member sent to the signed-in member, as the notification list
 // gives it: who asks, the names each of the two would carry, the message, and whether it asks for
 // a new relation or new names for an existing one (flag 1 or 3).

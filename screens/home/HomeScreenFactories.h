@@ -6,19 +6,25 @@
 
 class CPage;
 struct SScreenFactories;
+struct SContactFriendOpening;
+struct SHomeOpening;
+struct SIeumListOpening;
 struct SIeumRequestOpening;
+struct SHomeChoiceOpening;
 struct SIeumSendOpening;
+struct SSaveContactOpening;
+struct SServiceBlockOpening;
 
 CPage* CreateStartScreen(int autoLogin, const CString& commandLine);
 CPage* CreateUpdateScreen(int launchMode, const CString& text);
 CPage* CreateAboutScreen(const CString& appId);
-CPage* CreateServiceBlockedScreen();
+CPage* CreateServiceBlockedScreen(SServiceBlockOpening opening);
 CPage* CreateNotificationScreen();
-CPage* CreateHomeScreen();
-CPage* CreateContactFriendScreen();
-CPage* CreateIeumListScreen();
-CPage* CreateHomeChoiceScreen();
-CPage* CreateSaveContactScreen();
+CPage* CreateHomeScreen(SHomeOpening opening);
+CPage* CreateContactFriendScreen(SContactFriendOpening opening);
+CPage* CreateIeumListScreen(SIeumListOpening opening);
+CPage* CreateHomeChoiceScreen(SHomeChoiceOpening opening);
+CPage* CreateSaveContactScreen(SSaveContactOpening opening);
 CPage* CreateIeumRequestDetailScreen(SIeumRequestOpening opening);
 CPage* CreateIeumRequestSendScreen(SIeumSendOpening opening);
 CPage* CreateAlbumLaunchScreen();

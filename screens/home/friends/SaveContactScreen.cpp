@@ -5,7 +5,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
-#include "shell/ContactSaveArg.h"
 #include "shell/ScreenManager.h"
 
 #include "service/api/IeumProfileRequest.h"
@@ -45,7 +44,7 @@ CIeumProfileRequest& GetSharedProfileRequest()
     return request;
 }
 
-CSaveContactScreen::CSaveContactScreen()
+CSaveContactScreen::CSaveContactScreen(SSaveContactOpening opening) : CTypedOpening(std::move(opening))
 {
     CContactManager::GetInstance()->OpenStores();
 }
@@ -62,17 +61,18 @@ void CSaveContactScreen::Release()
     m_form.Forget();
 }
 
-void CSaveContactScreen::OnArgs(CNavArg* argument)
+void CSaveContactScreen::OnArgs(CNavArg* /*argument*/)
 {
-    const auto* save = dynamic_cast<CContactSaveArg*>(argument);
-    const bool known = save != nullptr && (save->m_kind == CContactSaveArg::kFromFriendList ||
-                                           save->m_kind == CContactSaveArg::kFromContactScreen);
-    if (!known || save->m_memberId.IsEmpty()) {
+    // Shown again, the screen has nothing to take either.
+    const SSaveContactOpening* opening = TakeOpening();
+    const bool known = opening != nullptr && (opening->kind == ESaveContactKind::FromFriendList ||
+                                              opening->kind == ESaveContactKind::FromContactScreen);
+    if (!known || opening->memberId.IsEmpty()) {
         // Nobody to ask for: the opening ends and the screen below stays usable.
         EndPendingTransition(EPending::Cancel);
         return;
     }
-    m_memberId = save->m_memberId;
+    m_memberId = opening->memberId;
     LoadProfile();
 }
 
@@ -103,7 +103,7 @@ void CSaveContactScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a
     m_form.OnCommand(sender, code);
 }
 
-CPage* CreateSaveContactScreen()
+CPage* CreateSaveContactScreen(SSaveContactOpening opening)
 {
-    return new CSaveContactScreen;
+    return new CSaveContactScreen(std::move(opening));
 }

@@ -1,5 +1,5 @@
 // CSaveContactScreen ("필로 콘택트 추가"): saves a friend into the phone's contacts for the family's
-// contacts application. Opened with a CContactSaveArg (kind 37 from the friend list, 41 from the
+// contacts application. Opened for a friend's member id (from the friend list or the
 // contact-a-friend screen), it asks the service for the friend's profile, shows the name, mobile
 // number, e-mail address, home page address and birthday, each with a check box, and on the title
 // bar's right button writes the ticked values (the name always) through CContactManager. After a
@@ -12,6 +12,8 @@
 
 #include "screens/common/ContactForm.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -26,7 +28,7 @@ class CImageCheckBox;
 // The program's one friend-profile request, made on first use and kept until the program ends.
 CIeumProfileRequest& GetSharedProfileRequest();
 
-class CSaveContactScreen : public CScreen
+class CSaveContactScreen : public CScreen, public CTypedOpening<SSaveContactOpening>
 {
 public:
     using ERow = CContactForm::ERow;
@@ -45,14 +47,14 @@ public:
     static constexpr int kRowLabelId = CContactForm::kRowLabelId;
     static constexpr int kFirstCheckBoxId = CContactForm::kFirstCheckBoxId;
 
-    CSaveContactScreen();
+    explicit CSaveContactScreen(SSaveContactOpening opening);
     ~CSaveContactScreen() override;
 
     void Release() override;
     // The title bar: the left button goes back, the right one saves.
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // Takes the friend's member id from a CContactSaveArg and asks for the profile; without a
-    // member id the opening ends at once.
+    // Asks for the profile of the friend the screen was opened for; an opening of another kind or
+    // without a member id ends at once.
     void OnArgs(CNavArg* argument) override;
 
     const CString& GetValue(ERow row) const { return m_form.GetValue(row); }

@@ -18,17 +18,28 @@ constexpr CImagePair kBackImages{779, 780};
 
 } // namespace
 
-CServiceBlockedScreen::CServiceBlockedScreen() : CBlockFrameScreen(289, 230)
-{}
+CServiceBlockedScreen::CServiceBlockedScreen(SServiceBlockOpening opening)
+    : CBlockFrameScreen(289, 230), CTypedOpening(std::move(opening))
+{
+    m_results.OnReturn<CServiceBlockArg>(
+        [this](const CServiceBlockArg& block) { TakeBlock(block.m_blockCode, block.m_imagePath); });
+}
 
 void CServiceBlockedScreen::OnArgs(CNavArg* argument)
 {
-    if (const auto* block = dynamic_cast<const CServiceBlockArg*>(argument)) {
-        m_blockCode = block->m_blockCode;
-        m_imagePath = block->m_imagePath;
+    if (const SServiceBlockOpening* opening = TakeOpening()) {
+        TakeBlock(opening->blockCode, opening->imagePath);
+    } else {
+        m_results.Deliver(argument);
     }
     BuildLayout();
     GetScreenManager()->CompleteTransition();
+}
+
+void CServiceBlockedScreen::TakeBlock(const CString& blockCode, const CString& imagePath)
+{
+    m_blockCode = blockCode;
+    m_imagePath = imagePath;
 }
 
 void CServiceBlockedScreen::BuildLayout()
@@ -62,7 +73,7 @@ void CServiceBlockedScreen::OnCommand(CControl* sender, int /*code*/, std::intpt
     }
 }
 
-CPage* CreateServiceBlockedScreen()
+CPage* CreateServiceBlockedScreen(SServiceBlockOpening opening)
 {
-    return new CServiceBlockedScreen;
+    return new CServiceBlockedScreen(std::move(opening));
 }

@@ -1,31 +1,36 @@
 // CServiceBlockedScreen: told to a member the service has blocked (an answer with a block code
 // and the address of a captcha picture): unusual use has closed the service for an hour. The
 // unlock button opens the captcha screen with the code and the picture; the back button goes
-// back. Opened with a CServiceBlockArg (OpenServiceBlockedScreen), and handed a new one when a
-// wrong captcha answer brings a new picture back.
+// back. Opened with the block (OpenServiceBlockedScreen), and handed a new one (a CServiceBlockArg)
+// when a wrong captcha answer brings a new picture back.
 #pragma once
 
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/home/gate/BlockFrameScreen.h"
 #include "ui/TextStyle.h"
 
 #include "platform/CString.h"
 
-class CServiceBlockedScreen : public CBlockFrameScreen
+class CServiceBlockedScreen : public CBlockFrameScreen, public CTypedOpening<SServiceBlockOpening>
 {
 public:
     static constexpr int kUnlockId = 7;
     static constexpr int kBackId = 8;
 
-    CServiceBlockedScreen();
+    explicit CServiceBlockedScreen(SServiceBlockOpening opening);
 
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // A CServiceBlockArg, or null (the screen shown again keeps its code and picture).
+    // The opening's block, or the captcha's new one; shown again without one it keeps its code and
+    // picture.
     void OnArgs(CNavArg* argument) override;
 
     const CString& GetBlockCode() const { return m_blockCode; }
     const CString& GetImagePath() const { return m_imagePath; }
 
 private:
+    void TakeBlock(const CString& blockCode, const CString& imagePath);
     void BuildLayout();
 
     CTextStyle m_explanationStyle;
@@ -33,4 +38,5 @@ private:
     CTextStyle m_hintStyle;
     CString m_blockCode;
     CString m_imagePath;
+    CScreenResults m_results;
 };

@@ -57,7 +57,7 @@ void RemoveFromParent(CControl* control)
 
 } // namespace
 
-CIeumListScreen::CIeumListScreen()
+CIeumListScreen::CIeumListScreen(SIeumListOpening opening) : CTypedOpening(std::move(opening))
 {
     m_emptyStyle.Set(kMutedText, kCentred, false, 15);
     m_emptyStyle.m_transparent = 1;
@@ -96,14 +96,14 @@ CIeumListRow* CIeumListScreen::GetRow(int index) const
     return index >= 0 && index < GetRowCount() ? m_rows[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
-void CIeumListScreen::OnArgs(CNavArg* argument)
+void CIeumListScreen::OnArgs(CNavArg* /*argument*/)
 {
-    // Only a list argument is read; whatever a child screen hands back reloads the current state.
-    if (const auto* list = dynamic_cast<const CIeumListArg*>(argument)) {
-        m_groupTab = list->m_group;
-        m_currentPage = list->m_page;
-        m_stripPage = list->m_firstStripPage;
-        m_groups = list->m_groups;
+    // Whatever a child screen hands back reloads the current state.
+    if (const SIeumListOpening* opening = TakeOpening()) {
+        m_groupTab = opening->group;
+        m_currentPage = opening->page;
+        m_stripPage = opening->firstStripPage;
+        m_groups = opening->groups;
         m_groupNumber = GetGroupNumberOfTab(m_groupTab);
     }
     if (m_mode == MODE_SEARCH) {
@@ -473,13 +473,10 @@ void CIeumListScreen::OnGroupTab(int code)
 
 void CIeumListScreen::ReplaceWithList(int tab, int page, int firstStripPage)
 {
-    m_listArg.Clear();
-    m_listArg.m_kind = NAVKIND_FROM_CONTENT;
-    m_listArg.m_group = tab;
-    m_listArg.m_page = page;
-    m_listArg.m_firstStripPage = firstStripPage;
-    m_listArg.m_groups = m_groups;
-    GetScreenManager()->ReplaceTopScreen(new CIeumListScreen, &m_listArg);
+    GetScreenManager()->ReplaceTopScreen(
+        new CIeumListScreen(
+            {.group = tab, .page = page, .firstStripPage = firstStripPage, .groups = m_groups}),
+        nullptr);
 }
 
 const CIeumListItem* CIeumListScreen::GetEntry(int index)
@@ -506,11 +503,9 @@ void CIeumListScreen::OnRowCommand(int index, int code)
         ComposeTextMessage(entry->onedegree_hcellphone.GetString(), 1, 0);
         break;
     case IEUMLIST_SAVE:
-        m_saveArg.Clear();
-        m_saveArg.m_kind = CContactSaveArg::kFromFriendList;
-        m_saveArg.m_displayName = entry->onedegree_nm;
-        m_saveArg.m_memberId = entry->onedegree_id;
-        GetScreenManager()->OpenScreen(NewSaveContactScreen(), &m_saveArg);
+        GetScreenManager()->OpenScreen(
+            NewSaveContactScreen({.kind = ESaveContactKind::FromFriendList, .memberId = entry->onedegree_id}),
+            nullptr);
         break;
     default:
         break;
@@ -569,7 +564,7 @@ void CIeumListScreen::OnInputPanelHidden()
     }
 }
 
-CPage* CreateIeumListScreen()
+CPage* CreateIeumListScreen(SIeumListOpening opening)
 {
-    return new CIeumListScreen;
+    return new CIeumListScreen(std::move(opening));
 }

@@ -4,8 +4,8 @@
 // contacts. The four-tab bar sits at the foot.
 //
 // Modes: 1 the list (all friends or one group), 2 a group tab being opened, 3 search. Choosing a
-// group, a list page or leaving search replaces this screen with a new one opened with a
-// CIeumListArg; search and its pages stay on the same screen.
+// group, a list page or leaving search replaces this screen with a new one opened at that group and
+// page; search and its pages stay on the same screen.
 //
 // The calls go through the screen's CScreenCalls with the tables below; every control change runs
 // on the UI thread. A transition is never left pending: a refused submit or a failed answer
@@ -16,8 +16,8 @@
 #include "screens/common/LoopStep.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "shell/ContactSaveArg.h"
-#include "shell/IeumListArg.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -40,7 +40,7 @@ class CTabBar;
 class CTitleBar;
 class CVerticalPanel;
 
-class CIeumListScreen : public CScreen
+class CIeumListScreen : public CScreen, public CTypedOpening<SIeumListOpening>
 {
 public:
     enum EControlId
@@ -98,7 +98,7 @@ public:
         {.statuses = ANSWER_FAILED, .step = EAnswerStep::Box, .block = EBlockNotice::CancelThenOpen},
     };
 
-    CIeumListScreen();
+    explicit CIeumListScreen(SIeumListOpening opening);
     ~CIeumListScreen() override;
 
     void Release() override;
@@ -178,11 +178,9 @@ private:
     std::vector<std::unique_ptr<CIeumListRow>> m_rows;
     CTextStyle m_emptyStyle;
     CSimpleArray<CIeumGroup> m_groups;
-    CIeumListArg m_listArg;    // refilled for every screen that replaces this one
-    CContactSaveArg m_saveArg; // the friend a row's save button hands to the save-to-contacts screen
-    int m_groupTab = 0;        // the tab of the group shown (0: "전체")
-    int m_stripPage = 1;       // 1: the strip shows its first page
-    int m_typed = 0;           // the search field reported a change
+    int m_groupTab = 0;  // the tab of the group shown (0: "전체")
+    int m_stripPage = 1; // 1: the strip shows its first page
+    int m_typed = 0;     // the search field reported a change
     int m_mode = MODE_LIST;
     int m_previousMode = -1;
     int m_currentPage = 1;

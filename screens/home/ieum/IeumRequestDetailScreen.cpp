@@ -165,10 +165,7 @@ void CIeumRequestDetailScreen::HandlePopupResult(int result)
 
 void CIeumRequestDetailScreen::OpenRequesterHome()
 {
-    m_homeArg.Clear();
-    m_homeArg.m_kind = NAVKIND_HOME_HAND_BACK;
-    m_homeArg.m_ownerId = GetOpening().requesterId;
-    GetScreenManager()->OpenScreen(NewHomeScreen(), &m_homeArg);
+    GetScreenManager()->OpenScreen(NewHomeScreen(GetRequesterHome()), nullptr);
 }
 
 void CIeumRequestDetailScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)

@@ -72,7 +72,11 @@ public:
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
 
-    const CHmydHomeArg& GetHomeArg() const { return m_homeArg; }
+    // The requester's home page the member visits; leaving it comes back here.
+    SHomeOpening GetRequesterHome() const
+    {
+        return {.kind = EHomeKind::HandBack, .ownerId = GetOpening().requesterId};
+    }
     int GetPopup() const { return m_popup; }
     int GetControlCount() const { return m_controls.GetCount(); }
 
@@ -95,6 +99,5 @@ private:
     CScreenCalls<CIeumRequestDetailScreen> m_calls{*this};
     int m_popup = POPUP_NONE;
     CControlList m_controls; // owned: every control of the page, made anew at each build
-    CHmydHomeArg m_homeArg;  // the requester's home, which hands m_record back
     CLiveLink m_link{this};
 };

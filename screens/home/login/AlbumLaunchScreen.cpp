@@ -13,6 +13,11 @@ CPage* CreateAlbumLaunchScreen()
     return new CAlbumLaunchScreen;
 }
 
+CAlbumLaunchScreen::CAlbumLaunchScreen()
+{
+    m_results.OnReturn<CPhotoPathArg>([this](const CPhotoPathArg& saved) { m_pickedPath = saved.m_path; });
+}
+
 void CAlbumLaunchScreen::Paint(CDC* /*dc*/, const RECT* /*clip*/, int /*x*/, int /*y*/)
 {}
 
@@ -28,9 +33,7 @@ void CAlbumLaunchScreen::OnArgs(CNavArg* argument)
         screens->OpenScreen(login, nullptr);
         return;
     }
-    if (const auto* saved = dynamic_cast<const CPhotoPathArg*>(argument)) {
-        m_pickedPath = saved->m_path;
-    }
+    m_results.Deliver(argument);
     m_over = true;
     EndProgram();
 }

@@ -9,6 +9,7 @@
 // nothing. The program then ends, as the launch it was started for is over.
 #pragma once
 
+#include "screens/common/ScreenResults.h"
 #include "ui/Screen.h"
 
 #include "platform/CString.h"
@@ -16,7 +17,7 @@
 class CAlbumLaunchScreen : public CScreen
 {
 public:
-    CAlbumLaunchScreen() = default;
+    CAlbumLaunchScreen();
     ~CAlbumLaunchScreen() override = default;
 
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
@@ -30,4 +31,5 @@ private:
     bool m_started = false;
     bool m_over = false;
     CString m_pickedPath;
+    CScreenResults m_results;
 };

@@ -59,7 +59,14 @@ bool IsUpdateResultKind(int kind)
 } // namespace
 
 CLoginScreen::CLoginScreen(int launchMode) : m_launchMode(launchMode)
-{}
+{
+    // Only the update check's result is taken; anything else handed back is ignored.
+    m_results.OnReturn<CUpdateResultArg>([this](const CUpdateResultArg& update) {
+        if (IsUpdateResultKind(update.m_kind)) {
+            m_skipUpdate = update.m_flag;
+        }
+    });
+}
 
 CLoginScreen::~CLoginScreen()
 {
@@ -77,12 +84,7 @@ void CLoginScreen::Release()
 
 void CLoginScreen::OnArgs(CNavArg* argument)
 {
-    // Only the update check's result is read; anything else handed back is ignored.
-    if (const auto* update = dynamic_cast<const CUpdateResultArg*>(argument)) {
-        if (IsUpdateResultKind(update->m_kind)) {
-            m_skipUpdate = update->m_flag;
-        }
-    }
+    m_results.Deliver(argument);
     if (m_submitted == 0) {
         if (ReadSettingValue(u"SaveOrivoId") == CString(kFalse)) {
             m_loginData.SaveId = 0;
@@ -282,9 +284,10 @@ void CLoginScreen::ContinueLogin()
         progress->SetLoginData(m_loginData);
         next = progress;
     } else {
-        next = new CUpdateScreen(m_launchMode, nullptr, nullptr);
+        next = new CUpdateScreen(m_launchMode, nullptr, nullptr, m_loginData);
     }
-    // The login data stays this screen's; the screen stays in the history below the next one.
+    // The login data stays this screen's (the progress screen reads it as its argument); the
+    // screen stays in the history below the next one.
     GetScreenManager()->OpenScreen(next, &m_loginData);
 }
 

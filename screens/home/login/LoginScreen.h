@@ -8,6 +8,7 @@
 #pragma once
 
 #include "screens/common/LiveLink.h"
+#include "screens/common/ScreenResults.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginData.h"
 #include "screens/home/login/LoginReturnArg.h"
@@ -79,5 +80,6 @@ private:
     CLoginData m_loginData;
     int m_skipUpdate = 0;
     int m_submitted = 0;
+    CScreenResults m_results;
     CLiveLink m_link{this};
 };

@@ -294,7 +294,7 @@ void CMobileAuthScreen::OpenUpdateScreen()
         GetScreenManager()->OpenScreen(new CUpdateScreen(m_launchMode, nullptr, nullptr), nullptr);
         return;
     }
-    GetScreenManager()->OpenScreen(new CUpdateScreen(m_launchMode, nullptr, nullptr), &m_loginData);
+    GetScreenManager()->OpenScreen(new CUpdateScreen(m_launchMode, nullptr, nullptr, m_loginData), nullptr);
 }
 
 void CMobileAuthScreen::OpenProgressScreen()

@@ -9,7 +9,6 @@
 #include "shell/Application.h"
 #include "shell/BlogId.h"
 #include "shell/DeepLink.h"
-#include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
@@ -73,13 +72,6 @@ CNavArg& LandingArgument()
     static CNavArg landing;
     landing.m_kind = NAVKIND_LANDING;
     return landing;
-}
-
-// Lives for the run: the home factory may hold it after the start screen is gone.
-CHmydHomeArg& DeepLinkHomeArg()
-{
-    static CHmydHomeArg argument;
-    return argument;
 }
 
 CString FirstValue(const CString& text)
@@ -280,10 +272,7 @@ void CStartScreen::OpenAfterCheck()
     if (m_notificationTaken != 0) {
         return;
     }
-    CHmydHomeArg& home = DeepLinkHomeArg();
-    home.m_kind = NAVKIND_HOME_DEEP_LINK;
-    home.m_ownerId = FirstValue(DeepLinkArgument());
-    screens->SetHomeFactory(&CreateHomeScreen, &home);
+    InstallDeepLinkHomeFactory(FirstValue(DeepLinkArgument()));
     g_linkOpening = true;
     screens->SetRestCallback(&OnScreensAtRest);
     RouteDeepLink();

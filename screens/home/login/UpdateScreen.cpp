@@ -98,9 +98,14 @@ constexpr SAnswerRow kDownloadAnswers[] = {
 
 } // namespace
 
-CUpdateScreen::CUpdateScreen(int launchMode, LPCWSTR text, void* /*object*/)
+CUpdateScreen::CUpdateScreen(int launchMode, LPCWSTR text, void* /*object*/, std::optional<CLoginData> login)
     : m_launchMode(launchMode), m_text(text != nullptr ? text : u"")
-{}
+{
+    if (login.has_value()) {
+        m_loginData.Assign(*login);
+        m_hasLoginData = 1;
+    }
+}
 
 CUpdateScreen::~CUpdateScreen()
 {
@@ -118,12 +123,8 @@ void CUpdateScreen::Release()
     m_animationLabel = nullptr;
 }
 
-void CUpdateScreen::OnArgs(CNavArg* argument)
+void CUpdateScreen::OnArgs(CNavArg* /*argument*/)
 {
-    if (const auto* login = dynamic_cast<const CLoginData*>(argument)) {
-        m_loginData.Assign(*login);
-        m_hasLoginData = 1;
-    }
     const SLaunchMode mode = GetLaunchMode(m_launchMode);
     if (mode.appId == nullptr || mode.firstStep == EUpdateStep::None) {
         // No application to check: never left pending.

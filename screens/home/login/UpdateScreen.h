@@ -23,6 +23,8 @@
 
 #include "platform/CString.h"
 
+#include <optional>
+
 class CContainer;
 class CLabel;
 
@@ -42,15 +44,15 @@ public:
     static constexpr UINT kDownloadStartDelay = 1;
 
     // The text is the member id (mode 0) or the download address (modes 2 to 4); the object is
-    // not read.
-    CUpdateScreen(int launchMode, LPCWSTR text, void* object);
+    // not read. The login is what the member typed in the form, when the check runs before it.
+    CUpdateScreen(int launchMode, LPCWSTR text, void* object, std::optional<CLoginData> login = std::nullopt);
     ~CUpdateScreen() override;
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnTimer(UINT id) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // The login data of a login (CLoginData), or null.
+    // Runs the check; the screen reads no argument.
     void OnArgs(CNavArg* argument) override;
 
     bool IsPromptShown() const { return m_panelShown != 0; }

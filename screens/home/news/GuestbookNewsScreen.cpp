@@ -191,7 +191,11 @@ void AddEntryGroups(CControlList& controls, CVerticalPanel& panel, const CSimple
 
 } // namespace
 
-CGuestbookNewsScreen::CGuestbookNewsScreen() : m_year(CurrentYear())
+CGuestbookNewsScreen::CGuestbookNewsScreen()
+    : CGuestbookNewsScreen(SGuestbookNewsOpening{.year = CurrentYear()})
+{}
+
+CGuestbookNewsScreen::CGuestbookNewsScreen(SGuestbookNewsOpening opening) : CTypedOpening(opening)
 {}
 
 CGuestbookNewsScreen::~CGuestbookNewsScreen()
@@ -204,18 +208,19 @@ void CGuestbookNewsScreen::OnArgs(CNavArg* argument)
     m_visitState.SetMember(ReadSettingValue(u"TidOrivoMe"), u"visit");
     m_visitState.Load();
     m_blogMode = ReadSettingValue(u"TidBlogMe").IsEmpty() ? 0 : 1;
-    // Only the OnArgs right after the reply input reads its result.
-    const bool replyExpected = std::exchange(m_replyPending, 0) != 0;
-    if (const auto* input = dynamic_cast<const CInputResult*>(argument); input != nullptr && replyExpected) {
-        HandleReplyInput(*input);
+    if (const SGuestbookNewsOpening* opening = TakeOpening()) {
+        m_year = opening->year;
+        m_page = opening->page;
+    } else if (m_results.Deliver(argument)) {
+        // Only the OnArgs right after the reply input reads its result.
         return;
     }
-    if (const auto* page = dynamic_cast<const CGuestbookNewsArg*>(argument);
-        page != nullptr && page->m_kind == kPageArgKind) {
-        m_year = page->m_year;
-        m_page = page->m_page;
-    }
     RequestList();
+}
+
+void CGuestbookNewsScreen::AwaitReplyInput()
+{
+    m_results.AwaitResult<CInputResult>([this](const CInputResult& input) { HandleReplyInput(input); });
 }
 
 void CGuestbookNewsScreen::HandleReplyInput(const CInputResult& input)
@@ -284,7 +289,7 @@ void CGuestbookNewsScreen::SendReply(const CString& text, int secret)
     m_replyRequest.SetSecret(secret);
     // The page the member replied from shows under whatever the reply leads to.
     BuildScreen();
-    m_replyPending = 1;
+    AwaitReplyInput();
     m_calls.Submit(m_replyRequest, kReplyAnswers, &CGuestbookNewsScreen::OnReplied);
 }
 
@@ -306,7 +311,7 @@ void CGuestbookNewsScreen::SendBlogReply(const CString& text, int secret)
     m_blogReplyRequest.SetGuestbookNo(entry->write_dt.Left(4));
     m_blogReplyRequest.SetEntryNo(entry->list_no);
     BuildScreen();
-    m_replyPending = 1;
+    AwaitReplyInput();
     m_calls.Submit(m_blogReplyRequest, kBlogReplyAnswers, &CGuestbookNewsScreen::OnReplied);
 }
 
@@ -346,7 +351,7 @@ void CGuestbookNewsScreen::OnReplied(EAnswerStep step)
 
 void CGuestbookNewsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
 {
-    m_replyPending = 0;
+    m_results.CancelWait();
 }
 
 void CGuestbookNewsScreen::OpenGuestbookOf(const CString& ownerId, const CString& ownerName, bool blog)
@@ -500,17 +505,17 @@ void CGuestbookNewsScreen::OpenPage(const CPageChoice* choice)
     if (choice == nullptr) {
         return;
     }
-    m_pageArg.m_kind = kPageArgKind;
-    m_pageArg.m_year = choice->yearFlag != 0 ? choice->year : m_year;
-    m_pageArg.m_page = choice->yearFlag != 0 ? 0 : choice->page;
-    GetScreenManager()->ReplaceTopScreen(new CGuestbookNewsScreen, &m_pageArg);
+    GetScreenManager()->ReplaceTopScreen(
+        new CGuestbookNewsScreen({.year = choice->yearFlag != 0 ? choice->year : m_year,
+                                  .page = choice->yearFlag != 0 ? 0 : choice->page}),
+        nullptr);
 }
 
 void CGuestbookNewsScreen::OpenReplyInput(int index)
 {
     m_selected = index;
     // Several lines, no initial text, the default length, no secret check box, some text needed.
-    m_replyPending = 1;
+    AwaitReplyInput();
     GetScreenManager()->OpenScreen(NewTextInputScreen(this, u"방명록쓰기", 0, 0, nullptr, 0, 0, 1), nullptr);
 }
 

@@ -10,7 +10,8 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/home/news/GuestbookNewsArg.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/home/news/SeenStateFile.h"
 #include "shell/BlogPostArg.h"
 #include "shell/GuestbookArg.h"
@@ -29,13 +30,17 @@ class CInputResult;
 struct CPageChoice;
 class CVerticalPanel;
 
-// The guestbook news opening its own pages.
-enum class EGuestbookNewsKind : int
+// The page of a year the guestbook news shows (the screen opens its own pages in its place).
+struct SGuestbookNewsOpening
 {
-    Page = 4,
+    int year = 0;
+    int page = 0; // 0-based
 };
 
-class CGuestbookNewsScreen : public CScreen, public IAnswerReceiver, public IMemberTabHost
+class CGuestbookNewsScreen : public CScreen,
+                             public IAnswerReceiver,
+                             public IMemberTabHost,
+                             public CTypedOpening<SGuestbookNewsOpening>
 {
 public:
     enum EControlId
@@ -51,7 +56,6 @@ public:
         ID_FIRST_GROUP = 9,
         ID_ROW = 200,
     };
-    static constexpr int kPageArgKind = NavKind(EGuestbookNewsKind::Page);
     // The news, the own main home on top, the friend list (told it comes from here), the upload
     // tool.
     static constexpr SMemberTabBar kTabs{
@@ -63,18 +67,19 @@ public:
         .fourth = EFourthTab::UploadTool,
     };
 
+    // The first page of this year.
     CGuestbookNewsScreen();
+    explicit CGuestbookNewsScreen(SGuestbookNewsOpening opening);
     ~CGuestbookNewsScreen() override;
 
-    // No argument, a CGuestbookNewsArg (kind 4: year and page) or, after the reply input, its
-    // CInputResult.
+    // The opening's page; after the reply input, its CInputResult.
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // Writes the visit state, then lets the page go.
     void Release() override;
 
     bool IsBlogMode() const { return m_blogMode != 0; }
-    bool IsReplyPending() const { return m_replyPending != 0; }
+    bool IsReplyPending() const { return m_results.IsWaiting(); }
     int GetYear() const { return m_year; }
     int GetPage() const { return m_page; }
     const CSeenStateFile& GetVisitState() const { return m_visitState; }
@@ -87,6 +92,8 @@ private:
     void OnOwnTab(int /*tab*/) override {}
 
     void HandleReplyInput(const CInputResult& input);
+    // The next OnArgs takes the input screen's result, if it brings one.
+    void AwaitReplyInput();
     void RequestList();
     void SendReply(const CString& text, int secret);
     void SendBlogReply(const CString& text, int secret);
@@ -111,9 +118,9 @@ private:
     CBlogGuestbookReplyRequest m_blogReplyRequest;
     CSeenStateFile m_visitState;
     int m_selected = -1;
-    // The input screen's result is expected by the next OnArgs: the reply input is open, or a
+    // The input screen's result is awaited by the next OnArgs: the reply input is open, or a
     // reply is under way (its answer may leave the input on top).
-    int m_replyPending = 0;
+    CScreenResults m_results;
     CControlList m_controls; // owned: every control of the page
     CTextStyle m_emptyStyle;
     int m_open = 1; // 0 once the service answered that the guestbook is closed
@@ -121,7 +128,6 @@ private:
     int m_year = 0;
     int m_blogMode = 0;
     CMemberMainIdRequest m_mainIdRequest;
-    CGuestbookNewsArg m_pageArg;
     CGuestbookArg m_guestbookArg;
     CBlogPostArg m_blogArg;
     // After the requests: its destructor cancels a call still running.

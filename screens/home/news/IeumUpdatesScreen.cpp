@@ -124,11 +124,16 @@ int CIeumUpdatesScreen::GetUpdateKind(const CString& serviceCode)
     }
 }
 
-CIeumUpdatesScreen::CIeumUpdatesScreen() : m_friends(std::make_shared<const CIeumUpdateListResult>())
+CIeumUpdatesScreen::CIeumUpdatesScreen(SIeumUpdatesOpening opening)
+    : CTypedOpening(std::move(opening)), m_friends(std::make_shared<const CIeumUpdateListResult>())
 {
     SYSTEMTIME now{};
     GetLocalTime(&now);
     m_year = now.wYear;
+    // Each record handed back is read as what it is: one of another kind is never taken for this
+    // screen's own.
+    m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& photo) { TakePhotoHandedBack(photo); });
+    m_results.OnReturn<CBoardListArg>([this](const CBoardListArg& diary) { TakeDiaryHandedBack(diary); });
 }
 
 CIeumUpdatesScreen::~CIeumUpdatesScreen()
@@ -151,48 +156,67 @@ void CIeumUpdatesScreen::DeleteControls()
 
 void CIeumUpdatesScreen::OnArgs(CNavArg* argument)
 {
-    // Each kind of argument is read as what it is: a record handed back by another screen is
-    // never taken for this screen's own.
-    if (const auto* own = dynamic_cast<const CIeumUpdatesArg*>(argument)) {
-        m_ownArg = *own;
-        m_selectedIndex = own->m_selectedIndex;
-        if (own->m_friends != nullptr) {
-            m_friends = own->m_friends;
-        }
-        switch (own->m_mode) {
-        case CIeumUpdatesArg::MODE_FRIEND:
-            m_ieumId = own->m_ieumId;
-            m_listPage = std::max(0, own->m_listPage);
-            RequestDetail();
-            return;
-        case CIeumUpdatesArg::MODE_FRIEND_PAGE:
-            m_listPage = std::max(0, own->m_listPage);
-            RequestList();
-            return;
-        case CIeumUpdatesArg::MODE_DETAIL_PAGE:
-            m_ieumId = own->m_ieumId;
-            m_listPage = std::max(0, own->m_listPage);
-            m_detailPage = std::max(0, own->m_detailPage);
-            RequestDetail();
-            return;
-        default:
-            break;
-        }
-    } else if (const auto* photo = dynamic_cast<const CBoardItemArg*>(argument);
-               photo != nullptr && photo->m_kind == NAVKIND_PHOTO_HANDED_BACK) {
-        m_ieumId = photo->m_listText;
-        m_detailPage = photo->m_listNumber;
-        m_restore = photo->m_newsFlag;
+    if (const SIeumUpdatesOpening* opening = TakeOpening()) {
+        Open(*opening);
+    } else if (!m_results.Deliver(argument)) {
+        ShowAgain();
+    }
+}
+
+void CIeumUpdatesScreen::Open(const SIeumUpdatesOpening& opening)
+{
+    m_selectedIndex = opening.selectedIndex;
+    if (opening.friends != nullptr) {
+        m_friends = opening.friends;
+    }
+    switch (opening.mode) {
+    case EIeumUpdatesMode::Friend:
+        m_ieumId = opening.ieumId;
+        m_listPage = std::max(0, opening.listPage);
         RequestDetail();
         return;
-    } else if (const auto* diary = dynamic_cast<const CBoardListArg*>(argument);
-               diary != nullptr && diary->m_kind == NavKind(EIeumUpdatesKind::DiaryHandedBack)) {
-        m_ieumId = diary->m_ownerId;
-        m_detailPage = std::max(0, diary->m_page - 1);
-        m_restore = diary->m_restore;
+    case EIeumUpdatesMode::FriendPage:
+        m_listPage = std::max(0, opening.listPage);
+        RequestList();
+        return;
+    case EIeumUpdatesMode::DetailPage:
+        m_ieumId = opening.ieumId;
+        m_listPage = std::max(0, opening.listPage);
+        m_detailPage = std::max(0, opening.detailPage);
         RequestDetail();
+        return;
+    default:
+        ShowAgain();
         return;
     }
+}
+
+void CIeumUpdatesScreen::TakePhotoHandedBack(const CBoardItemArg& photo)
+{
+    if (photo.m_kind != NAVKIND_PHOTO_HANDED_BACK) {
+        ShowAgain();
+        return;
+    }
+    m_ieumId = photo.m_listText;
+    m_detailPage = photo.m_listNumber;
+    m_restore = photo.m_newsFlag;
+    RequestDetail();
+}
+
+void CIeumUpdatesScreen::TakeDiaryHandedBack(const CBoardListArg& diary)
+{
+    if (diary.m_kind != NavKind(EIeumUpdatesKind::DiaryHandedBack)) {
+        ShowAgain();
+        return;
+    }
+    m_ieumId = diary.m_ownerId;
+    m_detailPage = std::max(0, diary.m_page - 1);
+    m_restore = diary.m_restore;
+    RequestDetail();
+}
+
+void CIeumUpdatesScreen::ShowAgain()
+{
     if (!m_ieumId.IsEmpty()) {
         // Back from a screen this one opened: the friend shown before.
         RequestDetail();
@@ -453,17 +477,17 @@ void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
     case ID_PREV_NEXT:
         if (code == CPrevNextBar::kNextCode && list.f_pg_no != 0 && m_listPage < list.f_pg_no - 1) {
             ++m_listPage;
-            ReplaceWith(CIeumUpdatesArg::MODE_FRIEND_PAGE);
+            ReplaceWith(EIeumUpdatesMode::FriendPage);
         } else if (code == CPrevNextBar::kPreviousCode && m_listPage != 0) {
             --m_listPage;
-            ReplaceWith(CIeumUpdatesArg::MODE_FRIEND_PAGE);
+            ReplaceWith(EIeumUpdatesMode::FriendPage);
         }
         break;
     case ID_NAVIGATOR: {
         const auto* choice = reinterpret_cast<const CPageChoice*>(a);
         if (choice != nullptr && choice->yearFlag == 0) {
             m_detailPage = choice->page;
-            ReplaceWith(CIeumUpdatesArg::MODE_DETAIL_PAGE);
+            ReplaceWith(EIeumUpdatesMode::DetailPage);
         }
         break;
     }
@@ -492,19 +516,18 @@ void CIeumUpdatesScreen::PickFriend(int position)
     m_ieumId = list.entries[position].text1;
     m_selectedIndex = position;
     m_detailPage = 0;
-    ReplaceWith(CIeumUpdatesArg::MODE_FRIEND);
+    ReplaceWith(EIeumUpdatesMode::Friend);
 }
 
-void CIeumUpdatesScreen::ReplaceWith(int mode)
+void CIeumUpdatesScreen::ReplaceWith(EIeumUpdatesMode mode)
 {
-    m_nextArg.Clear();
-    m_nextArg.m_mode = mode;
-    m_nextArg.m_ieumId = m_ieumId;
-    m_nextArg.m_listPage = m_listPage;
-    m_nextArg.m_detailPage = m_detailPage;
-    m_nextArg.m_selectedIndex = m_selectedIndex;
-    m_nextArg.m_friends = m_friends;
-    GetScreenManager()->ReplaceTopScreen(new CIeumUpdatesScreen, &m_nextArg);
+    GetScreenManager()->ReplaceTopScreen(new CIeumUpdatesScreen({.mode = mode,
+                                                                 .ieumId = m_ieumId,
+                                                                 .listPage = m_listPage,
+                                                                 .detailPage = m_detailPage,
+                                                                 .selectedIndex = m_selectedIndex,
+                                                                 .friends = m_friends}),
+                                         nullptr);
 }
 
 void CIeumUpdatesScreen::OpenUpdate(int index)

@@ -11,6 +11,8 @@
 
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/home/news/IeumUpdatesArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
@@ -33,7 +35,7 @@
 class CVerticalPanel;
 class CWebImageGrid;
 
-class CIeumUpdatesScreen : public CScreen, public IMemberTabHost
+class CIeumUpdatesScreen : public CScreen, public IMemberTabHost, public CTypedOpening<SIeumUpdatesOpening>
 {
 public:
     enum EControlId
@@ -71,11 +73,10 @@ public:
         .fourth = EFourthTab::UploadTool,
     };
 
-    CIeumUpdatesScreen();
+    explicit CIeumUpdatesScreen(SIeumUpdatesOpening opening = {});
     ~CIeumUpdatesScreen() override;
 
-    // No argument, a CIeumUpdatesArg, or what the photo item (kind 18) and diary list (kind 28)
-    // screens hand back.
+    // The opening, or what the photo item (kind 18) and diary list (kind 28) screens hand back.
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void Release() override;
@@ -100,6 +101,11 @@ private:
     void OnDetail(EAnswerStep step);
     void OnHomeMain(EAnswerStep step);
     void ChooseFriend();
+    void Open(const SIeumUpdatesOpening& opening);
+    // Shown again without a record of its own: the friend shown before, else the friend page.
+    void ShowAgain();
+    void TakePhotoHandedBack(const CBoardItemArg& photo);
+    void TakeDiaryHandedBack(const CBoardListArg& diary);
 
     void BuildScreen();
     void BuildEmptyScreen();
@@ -110,7 +116,7 @@ private:
     void DeleteControls();
 
     void PickFriend(int position);
-    void ReplaceWith(int mode);
+    void ReplaceWith(EIeumUpdatesMode mode);
     void OpenUpdate(int index);
     void OpenFriendGuestbook();
 
@@ -122,7 +128,6 @@ private:
     CWebImageGrid* m_grid = nullptr;                        // not owned: in m_controls
     CSimpleArray<CString> m_pictures;                       // of the friend page's entries
     std::shared_ptr<const CIeumUpdateListResult> m_friends; // never null; shared with the next instance
-    CIeumUpdatesArg m_ownArg;
     CString m_ieumId;
     int m_listPage = 0;
     int m_detailPage = 0;
@@ -137,8 +142,8 @@ private:
     CBoardItemArg m_boardItemArg;
     CBoardListArg m_boardListArg;
     CBlogPostArg m_blogPostArg;
-    CIeumUpdatesArg m_nextArg;
     CGuestbookArg m_guestbookArg;
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CIeumUpdatesScreen> m_calls{*this};
 };

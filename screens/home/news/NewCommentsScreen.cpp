@@ -391,10 +391,9 @@ void CNewCommentsScreen::OpenHomeChoice(const CCommentUpdateItem& item)
     default:
         return;
     }
-    m_boardItemArg.m_ownerId = *choice.personId;
-    m_boardItemArg.m_ownerName = item.comment_svc_text;
-    m_boardItemArg.m_folderName = choice.label;
-    m_boardItemArg.m_boardCode = choice.code;
-    m_boardItemArg.m_homeBoards = choice.blogIsHome;
-    GetScreenManager()->OpenScreen(NewHomeChoiceScreen(), &m_boardItemArg);
+    GetScreenManager()->OpenScreen(NewHomeChoiceScreen({.personId = *choice.personId,
+                                                        .personName = item.comment_svc_text,
+                                                        .boardLabel = choice.label,
+                                                        .blogIsHome = choice.blogIsHome}),
+                                   nullptr);
 }

@@ -39,8 +39,13 @@ constexpr int kSaveRowImage = 758;
 
 } // namespace
 
-CContactFriendScreen::CContactFriendScreen()
+CContactFriendScreen::CContactFriendScreen(SContactFriendOpening opening) : CTypedOpening(std::move(opening))
 {
+    m_results.OnReturn<CHmydHomeArg>([this](const CHmydHomeArg& home) {
+        TakeOwner({.kind = static_cast<EContactFriendKind>(home.m_kind),
+                   .ownerId = home.m_ownerId,
+                   .homeData = home.m_homeData});
+    });
     // Saving the owner into the contacts may follow.
     CContactManager::GetInstance()->OpenStores();
 }
@@ -63,8 +68,10 @@ void CContactFriendScreen::Release()
 
 void CContactFriendScreen::OnArgs(CNavArg* argument)
 {
-    if (const auto* home = dynamic_cast<CHmydHomeArg*>(argument)) {
-        TakeArgs(*home);
+    if (const SContactFriendOpening* opening = TakeOpening()) {
+        TakeOwner(*opening);
+    } else {
+        m_results.Deliver(argument);
     }
     if (m_ownerId.IsEmpty()) {
         // Nobody to contact: the opening ends and the screen below stays usable.
@@ -74,11 +81,11 @@ void CContactFriendScreen::OnArgs(CNavArg* argument)
     LoadProfile();
 }
 
-void CContactFriendScreen::TakeArgs(const CHmydHomeArg& argument)
+void CContactFriendScreen::TakeOwner(const SContactFriendOpening& owner)
 {
-    if (argument.m_kind == NAVKIND_BY_ID || argument.m_kind == NAVKIND_CONTACT_FROM_GUESTBOOK) {
-        m_ownerId = argument.m_ownerId;
-        m_homeData = argument.m_homeData;
+    if (owner.kind == EContactFriendKind::ById || owner.kind == EContactFriendKind::FromGuestbook) {
+        m_ownerId = owner.ownerId;
+        m_homeData = owner.homeData;
     }
 }
 
@@ -155,10 +162,8 @@ void CContactFriendScreen::OpenGuestbookWriting()
 
 void CContactFriendScreen::OpenContactSave()
 {
-    m_saveArg.Clear();
-    m_saveArg.m_kind = NAVKIND_CONTACT_SAVE_FROM_CONTACT;
-    m_saveArg.m_memberId = m_ownerId;
-    GetScreenManager()->OpenScreen(NewSaveContactScreen(), &m_saveArg);
+    GetScreenManager()->OpenScreen(
+        NewSaveContactScreen({.kind = ESaveContactKind::FromContactScreen, .memberId = m_ownerId}), nullptr);
 }
 
 void CContactFriendScreen::OpenIeumRequest()
@@ -190,10 +195,7 @@ void CContactFriendScreen::OnMenuAction(int action)
     CScreenManager* screens = GetScreenManager();
     switch (action) {
     case MENU_FRIEND_HOME:
-        m_homeArg.Clear();
-        m_homeArg.m_kind = NAVKIND_FROM_CONTACT;
-        m_homeArg.m_ownerId = m_ownerId;
-        screens->OpenScreen(NewHomeScreen(), &m_homeArg);
+        screens->OpenScreen(NewHomeScreen({.kind = EHomeKind::FromContact, .ownerId = m_ownerId}), nullptr);
         break;
     case MENU_GUESTBOOK:
         if (m_guestbookOpen != 0) {
@@ -228,7 +230,7 @@ void CContactFriendScreen::OnMenuAction(int action)
     }
 }
 
-CPage* CreateContactFriendScreen()
+CPage* CreateContactFriendScreen(SContactFriendOpening opening)
 {
-    return new CContactFriendScreen;
+    return new CContactFriendScreen(std::move(opening));
 }

@@ -1,8 +1,7 @@
 // CContactFriendScreen ("<name>님께 연락하기"): the member reaches the owner of a home page from
 // here: writes in the owner's guestbook, mails, texts or calls the owner, saves the owner into the
-// phone's contacts, or asks the owner for an ieum. Opened with a CHmydHomeArg naming the owner and
-// carrying the opener's home page data (NAVKIND_BY_ID from the home screen,
-// NAVKIND_CONTACT_FROM_GUESTBOOK from the guestbook screen).
+// phone's contacts, or asks the owner for an ieum. Opened for the owner with the opener's home page
+// data (EContactFriendKind::ById from the home screen, FromGuestbook from the guestbook screen).
 //
 // The opening loads the owner's profile (call 167), then, from a short timer after that answer,
 // the owner's home-page data (call 106), which tells whether the boards are open; only then is
@@ -14,9 +13,11 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
-#include "shell/ContactSaveArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
@@ -33,7 +34,10 @@
 class CTabBar;
 class CTitleBar;
 
-class CContactFriendScreen : public CScreen, public IContactPageHost, public IOptionsMenuHost
+class CContactFriendScreen : public CScreen,
+                             public IContactPageHost,
+                             public IOptionsMenuHost,
+                             public CTypedOpening<SContactFriendOpening>
 {
 public:
     static constexpr int kTitleBarId = CONTACT_TITLE_BAR;
@@ -74,26 +78,26 @@ public:
         .ownHomePressedOnOwnPage = true,
     };
 
-    CContactFriendScreen();
+    explicit CContactFriendScreen(SContactFriendOpening opening);
     ~CContactFriendScreen() override;
 
     void Release() override;
     // The timer between the two calls: the home-page call goes out.
     void OnTimer(UINT id) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // Takes the owner from an argument of kind NAVKIND_BY_ID or NAVKIND_CONTACT_FROM_GUESTBOOK
-    // (any other argument, or none, keeps the owner of the last opening) and loads; without an
-    // owner the opening ends at once.
+    // Takes the owner from the opening, or from a CHmydHomeArg the screen is shown again with, of
+    // either kind (any other argument, or none, keeps the owner of the last opening) and loads;
+    // without an owner the opening ends at once.
     void OnArgs(CNavArg* argument) override;
 
     const CString& GetOwnerId() const { return m_ownerId; }
-    // The home page data the opener handed over (NAVKIND_CONTACT_FROM_GUESTBOOK), or null.
+    // The home page data the opener handed over, or null.
     const std::shared_ptr<const CHomeMainResult>& GetHomeData() const { return m_homeData; }
     // What the last guestbook opened from here was handed.
     const CGuestbookArg& GetGuestbookArgument() const { return m_guestbookArg; }
 
 private:
-    void TakeArgs(const CHmydHomeArg& argument);
+    void TakeOwner(const SContactFriendOpening& owner);
     void LoadProfile();
     void LoadHome();
     // The profile's answer starts the timer for the home-page call; that call's answer builds.
@@ -125,11 +129,10 @@ private:
     int m_diaryOpen = 0;             // "diary_bopen"
     UINT m_homeTimer = 0;
     CGuestbookArg m_guestbookArg;
-    CContactSaveArg m_saveArg;
-    CHmydHomeArg m_homeArg;
     CBoardItemArg m_boardItemArg; // the owner's albums, from the menu
     CBoardListArg m_boardListArg; // the owner's diary, from the menu
     COptionsMenu m_menu{*this};
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CContactFriendScreen> m_calls{*this};
 };

@@ -5,7 +5,6 @@
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/BlogId.h"
-#include "shell/BoardItemArg.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
 #include "ui/FontTable.h"
@@ -29,21 +28,19 @@ void CHomeChoiceScreen::Release()
     m_titleBar = nullptr;
 }
 
-int CHomeChoiceScreen::TakeArgs(const CBoardItemArg& argument)
+int CHomeChoiceScreen::TakePerson(const SHomeChoiceOpening& opening)
 {
-    m_personId = argument.m_ownerId;
-    m_personName = argument.m_ownerName;
-    m_boardLabel = argument.m_folderName;
-    m_boardCode = argument.m_boardCode;
-    m_blogIsHome = argument.m_homeBoards;
+    m_personId = opening.personId;
+    m_personName = opening.personName;
+    m_boardLabel = opening.boardLabel;
+    m_blogIsHome = opening.blogIsHome;
     return m_personId.IsEmpty() ? 0 : 1;
 }
 
-void CHomeChoiceScreen::OnArgs(CNavArg* argument)
+void CHomeChoiceScreen::OnArgs(CNavArg* /*argument*/)
 {
-    if (argument != nullptr) {
-        const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-        if (item == nullptr || TakeArgs(*item) == 0) {
+    if (const SHomeChoiceOpening* opening = TakeOpening()) {
+        if (TakePerson(*opening) == 0) {
             // Nobody to tell about: the opening ends and the screen below stays usable.
             EndPendingTransition(EPending::Cancel);
             return;
@@ -121,7 +118,7 @@ void CHomeChoiceScreen::OnOwnTab(int /*tab*/)
     ShowMessageBox(nullptr, nullptr, GetInfoText().GetString(), nullptr, MSGBOX_BUTTONS_OK);
 }
 
-CPage* CreateHomeChoiceScreen()
+CPage* CreateHomeChoiceScreen(SHomeChoiceOpening opening)
 {
-    return new CHomeChoiceScreen;
+    return new CHomeChoiceScreen(std::move(opening));
 }

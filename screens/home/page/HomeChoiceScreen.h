@@ -1,11 +1,13 @@
 // CHomeChoiceScreen: tells the member that a person's default home is not the page a comment
 // belongs to ("기본홈이 홈뜰로 설정되어 있습니다." or "...블로그로..."), under a title naming the person
-// and the board, with the member tabs. Opened on top with a CBoardItemArg (person id, name, board
-// label and code, whether the person's home is the blog); shown again without one it rebuilds
-// the same page. Its own-home tab leads to the member's home page or blog home.
+// and the board, with the member tabs. Opened on top for a person (id, name, board label, whether
+// the person's home is the blog); shown again it rebuilds the same page. Its own-home tab leads to the
+// member's home page or blog home.
 #pragma once
 
 #include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -13,11 +15,10 @@
 
 #include "platform/CString.h"
 
-class CBoardItemArg;
 class CTabBar;
 class CTitleBar;
 
-class CHomeChoiceScreen : public CScreen, public IMemberTabHost
+class CHomeChoiceScreen : public CScreen, public IMemberTabHost, public CTypedOpening<SHomeChoiceOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -32,7 +33,7 @@ public:
         .ownHomePressedOnOwnPage = true,
     };
 
-    CHomeChoiceScreen() = default;
+    explicit CHomeChoiceScreen(SHomeChoiceOpening opening) : CTypedOpening(std::move(opening)) {}
     ~CHomeChoiceScreen() override;
 
     void Release() override;
@@ -45,8 +46,8 @@ public:
     void OnOwnTab(int tab) override;
 
 private:
-    // 1 when the argument names a person.
-    int TakeArgs(const CBoardItemArg& argument);
+    // 1 when the opening names a person.
+    int TakePerson(const SHomeChoiceOpening& opening);
     void BuildPage();
     void BuildTitle();
     void BuildTabBar();
@@ -59,6 +60,5 @@ private:
     CString m_boardLabel;
     CString m_personName;
     CString m_personId;
-    CString m_boardCode;
     int m_blogIsHome = 0;
 };

@@ -5,7 +5,9 @@
 #include "screens/common/ProgramEnd.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/home/login/HomeFactory.h"
 #include "shell/Application.h"
+#include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/NoticeHelper.h"
@@ -79,43 +81,58 @@ void CHomeScreen::Release()
     m_tabBar = nullptr;
 }
 
-int CHomeScreen::TakeArgs(const CHmydHomeArg& argument)
+CHomeScreen::CHomeScreen(SHomeOpening opening) : CTypedOpening(std::move(opening))
 {
-    switch (argument.m_kind) {
-    case NAVKIND_BY_ID:
-    case NAVKIND_FROM_CONTENT:
-    case NavKind(EHomeKind::Return):
-    case NAVKIND_DIARY_LIST:
-    case NavKind(EHomeKind::OwnWhenEmpty):
-    case NAVKIND_FROM_CONTACT:
-        m_ownerId = argument.m_ownerId;
+    // The album screens' home buttons and the like show the page again with the shell's record.
+    m_results.OnReturn<CHmydHomeArg>(
+        [this](const CHmydHomeArg& home) { ShowHome(TakeHome(ReadHomeOpening(home)) != 0); });
+}
+
+int CHomeScreen::TakeHome(const SHomeOpening& home)
+{
+    switch (home.kind) {
+    case EHomeKind::ById:
+    case EHomeKind::FromContent:
+    case EHomeKind::Return:
+    case EHomeKind::DiaryList:
+    case EHomeKind::OwnWhenEmpty:
+    case EHomeKind::FromContact:
+        m_ownerId = home.ownerId;
         if (m_ownerId.IsEmpty()) {
             const CString blogHome = ReadSettingValue(u"TidBlogMe");
             m_ownerId = blogHome.IsEmpty() ? ReadSettingValue(u"TidOrivoMe") : blogHome;
         }
         break;
-    case NAVKIND_FROM_IEUM_UPDATES:
-    case NAVKIND_HOME_AS_GIVEN:
-    case NAVKIND_HOME_HAND_BACK:
-        m_ownerId = argument.m_ownerId;
+    case EHomeKind::FromIeumUpdates:
+    case EHomeKind::AsGiven:
+    case EHomeKind::HandBack:
+        m_ownerId = home.ownerId;
         break;
-    case NAVKIND_HOME_DEEP_LINK:
-        m_ownerId = argument.m_ownerId;
+    case EHomeKind::DeepLink:
+        m_ownerId = home.ownerId;
         m_deepLink = 1;
         break;
     default:
         return 0;
     }
-    m_argKind = argument.m_kind;
-    m_backArg = argument.m_backArg;
+    m_argKind = static_cast<int>(home.kind);
+    m_backArg = home.handBack;
     return 1;
 }
 
 void CHomeScreen::OnArgs(CNavArg* argument)
 {
-    const auto* home = dynamic_cast<const CHmydHomeArg*>(argument);
-    const bool taken = home != nullptr && TakeArgs(*home) != 0;
-    if (argument != nullptr && !taken && m_ownerId.IsEmpty()) {
+    if (const SHomeOpening* opening = TakeOpening()) {
+        ShowHome(TakeHome(*opening) != 0);
+    } else if (!m_results.Deliver(argument)) {
+        // Shown again with nothing, or with a record of another type: the page shown before.
+        ShowHome(argument == nullptr);
+    }
+}
+
+void CHomeScreen::ShowHome(bool taken)
+{
+    if (!taken && m_ownerId.IsEmpty()) {
         // Nobody's page to show: the opening ends instead of waiting for nothing.
         EndPendingTransition(EPending::Cancel);
         return;
@@ -235,7 +252,7 @@ void CHomeScreen::OnTitleCommand(int code)
         EndProgram();
         return;
     }
-    GetScreenManager()->GoBack(0, m_argKind == NAVKIND_HOME_HAND_BACK ? m_backArg : nullptr);
+    GetScreenManager()->GoBack(0, m_argKind == NavKind(EHomeKind::HandBack) ? m_backArg : nullptr);
 }
 
 void CHomeScreen::OpenGuestbook()
@@ -268,11 +285,11 @@ void CHomeScreen::OpenAlbum()
 
 void CHomeScreen::OpenContact()
 {
-    m_homeArg.Clear();
-    m_homeArg.m_kind = NAVKIND_BY_ID;
-    m_homeArg.m_ownerId = m_ownerId;
-    m_homeArg.m_homeData = std::make_shared<CHomeMainResult>(GetHomeData());
-    GetScreenManager()->OpenScreen(NewContactFriendScreen(), &m_homeArg);
+    GetScreenManager()->OpenScreen(
+        NewContactFriendScreen({.kind = EContactFriendKind::ById,
+                                .ownerId = m_ownerId,
+                                .homeData = std::make_shared<CHomeMainResult>(GetHomeData())}),
+        nullptr);
 }
 
 void CHomeScreen::OnStoryCommand(int cell)
@@ -316,7 +333,7 @@ void CHomeScreen::OnOwnTab(int /*tab*/)
     }
 }
 
-CPage* CreateHomeScreen()
+CPage* CreateHomeScreen(SHomeOpening opening)
 {
-    return new CHomeScreen;
+    return new CHomeScreen(std::move(opening));
 }

@@ -2,8 +2,8 @@
 // visit counters, the board buttons (and a contact button on another member's page), the photo
 // story, the recent posts, the logout button on the member's own page and the four-tab bar.
 //
-// Opened with a CHmydHomeArg (its kind says whose page and how to leave it; see TakeArgs) or
-// with nothing (shown again by going back); either way it loads the page from the home-page main
+// Opened for an owner (the kind says whose page and how to leave it; see TakeHome), shown again
+// with nothing or with a CHmydHomeArg of the same kinds; either way it loads the page from the home-page main
 // call and builds it when the answer is there, or ends the transition with a notice. The board
 // access check (a photo-story picture) and the main-id call (the own-home tab on another
 // member's page) serve its commands. Every answer is handled on the UI thread.
@@ -11,10 +11,12 @@
 
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
-#include "shell/HmydHomeArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -43,7 +45,7 @@ enum ENewsKind
     NEWS_PHOTO = 1,
 };
 
-class CHomeScreen : public CScreen, public IMemberTabHost
+class CHomeScreen : public CScreen, public IMemberTabHost, public CTypedOpening<SHomeOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -77,7 +79,7 @@ public:
         .fourth = EFourthTab::UploadTool,
     };
 
-    CHomeScreen() = default;
+    explicit CHomeScreen(SHomeOpening opening);
     ~CHomeScreen() override;
 
     void Release() override;
@@ -96,8 +98,10 @@ protected:
     CHomeMainResult& GetHomeData() { return m_homeRequest.GetMain(); }
 
 private:
-    // 1 when the argument's kind is one the screen takes (ownerId and the kind then set).
-    int TakeArgs(const CHmydHomeArg& argument);
+    // 1 when the kind is one the screen takes (the owner and the kind then set).
+    int TakeHome(const SHomeOpening& home);
+    // Loads the owner's page; with nothing taken and no owner, the opening ends instead.
+    void ShowHome(bool taken);
     void LoadHome();
     void CheckBoardAccess(int index);
     void RequestMainId(const CString& memberId);
@@ -156,14 +160,14 @@ private:
     // One entry per recent-post row, in row order, so that a row of another kind never shifts
     // what the rows after it open.
     std::vector<ENewsKind> m_rowKinds;
-    // Not owned: the record of an opener of kind NAVKIND_HOME_HAND_BACK, handed back on leaving.
+    // Not owned: the record of an opener of kind EHomeKind::HandBack, handed back on leaving.
     CNavArg* m_backArg = nullptr;
     int m_deepLink = 0;
 
     CGuestbookArg m_guestbookArg;
     CBoardListArg m_boardListArg;
     CBoardItemArg m_boardItemArg;
-    CHmydHomeArg m_homeArg;
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CHomeScreen> m_calls{*this};
 };

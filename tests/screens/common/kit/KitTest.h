@@ -4,6 +4,7 @@
 // they were made with. The table is emptied again after each test.
 #pragma once
 
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenFactoryTable.h"
 #include "shell/SettingsStore.h"
 #include "ui/Container.h"
@@ -51,7 +52,9 @@ protected:
             return Made("start", commandLine, autoLogin);
         };
         factories.newAboutScreen = [](const CString& appId) { return Made("about", appId, 0); };
-        factories.newHomeScreen = [] { return Made("home", CString(), 0); };
+        factories.newHomeScreen = [](SHomeOpening opening) {
+            return Made("home", opening.ownerId, static_cast<int>(opening.kind));
+        };
         return factories;
     }
 

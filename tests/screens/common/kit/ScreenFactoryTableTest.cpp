@@ -28,7 +28,7 @@ protected:
 
 TEST_F(ScreenFactoryTable, AFactoryCalledBeforeItIsInstalledMakesNothingAndSaysSo)
 {
-    EXPECT_EQ(NewHomeScreen(), nullptr);
+    EXPECT_EQ(NewHomeScreen({}), nullptr);
     EXPECT_EQ(NewStartScreen(1, CString(u"~line")), nullptr);
     EXPECT_EQ(m_debugOutput, u"NewHomeScreen: no screen factory installed\n"
                              u"NewStartScreen: no screen factory installed\n");

@@ -4,7 +4,6 @@
 // and friends opened one after the other keeping their own values.
 #include "screens/home/friends/SaveContactScreen.h"
 
-#include "shell/ContactSaveArg.h"
 #include "shell/ProgramLaunch.h"
 #include "ui/ImageCheckBox.h"
 #include "ui/MessageBox.h"
@@ -42,13 +41,11 @@ struct SExpectedProperty
 class SaveContactScreen : public CContactFixture
 {
 public:
-    CSaveContactScreen* OpenFor(const char16_t* memberId, int kind = CContactSaveArg::kFromContactScreen)
+    CSaveContactScreen* OpenFor(const char16_t* memberId,
+                                ESaveContactKind kind = ESaveContactKind::FromContactScreen)
     {
-        m_argument.Clear();
-        m_argument.m_kind = kind;
-        m_argument.m_memberId = memberId;
-        auto* screen = new CSaveContactScreen;
-        EXPECT_TRUE(OpenAndSettle(screen, &m_argument));
+        auto* screen = new CSaveContactScreen({.kind = kind, .memberId = memberId});
+        EXPECT_TRUE(OpenAndSettle(screen, nullptr));
         return TopPage() == screen ? screen : nullptr;
     }
     void Tick(CSaveContactScreen* screen, ERow row)
@@ -75,8 +72,6 @@ public:
         }
         return found;
     }
-
-    CContactSaveArg m_argument;
 };
 
 bool operator==(const SExpectedProperty& a, const SExpectedProperty& b)
@@ -224,7 +219,7 @@ TEST_F(SaveContactScreen, WritesExactlyTheTickedValuesIntoThePhonesContacts)
 
 TEST_F(SaveContactScreen, AYesStartsTheContactsApplicationWithTheMembersId)
 {
-    CSaveContactScreen* screen = OpenFor(u"jiwoo", CContactSaveArg::kFromFriendList);
+    CSaveContactScreen* screen = OpenFor(u"jiwoo", ESaveContactKind::FromFriendList);
     ASSERT_NE(screen, nullptr);
     Tick(screen, CSaveContactScreen::ROW_PHONE);
     Save(screen);
@@ -380,21 +375,16 @@ TEST_F(SaveContactScreen, AnArgumentWithoutAFriendEndsTheOpeningWithoutACall)
     struct SArgumentCase
     {
         const char* what;
-        int kind;
-        const char16_t* member;
-        bool argument;
+        SSaveContactOpening opening;
     };
     const SArgumentCase cases[] = {
-        {"no argument", 0, u"", false},
-        {"an unknown kind", 12, u"jiwoo", true},
-        {"an empty member id", CContactSaveArg::kFromFriendList, u"", true},
+        {"no friend given", {}},
+        {"an unknown kind", {.kind = static_cast<ESaveContactKind>(12), .memberId = u"jiwoo"}},
+        {"an empty member id", {.kind = ESaveContactKind::FromFriendList, .memberId = u""}},
     };
     for (const SArgumentCase& item : cases) {
         SCOPED_TRACE(item.what);
-        m_argument.Clear();
-        m_argument.m_kind = item.kind;
-        m_argument.m_memberId = item.member;
-        EXPECT_TRUE(OpenAndSettle(new CSaveContactScreen, item.argument ? &m_argument : nullptr));
+        EXPECT_TRUE(OpenAndSettle(new CSaveContactScreen(item.opening), nullptr));
         EXPECT_TRUE(Manager().IsIdle());
         EXPECT_EQ(TopPage(), m_opener);
     }

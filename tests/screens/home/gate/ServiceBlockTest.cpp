@@ -13,7 +13,6 @@
 #include "screens/home/gate/ServiceBlockedScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
-#include "shell/ServiceBlockArg.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
@@ -91,11 +90,11 @@ protected:
     // The blocked screen with the member's block code and its picture's address.
     void OpenBlocked(const std::string& code)
     {
-        static CServiceBlockArg argument;
-        argument.m_blockCode = platform::utf8::ToWideLossy(code);
-        argument.m_imagePath =
-            platform::utf8::ToWideLossy("http://pictures.orivo.test:8080/captcha/" + code + ".jpg");
-        Manager().OpenScreen(new CServiceBlockedScreen, &argument);
+        Manager().OpenScreen(
+            new CServiceBlockedScreen({.blockCode = platform::utf8::ToWideLossy(code),
+                                       .imagePath = platform::utf8::ToWideLossy(
+                                           "http://pictures.orivo.test:8080/captcha/" + code + ".jpg")}),
+            nullptr);
         ASSERT_TRUE(WaitForScreen(u"CServiceBlockedScreen"));
     }
 
@@ -279,11 +278,11 @@ TEST_P(CaptchaPicture, GoesToTheAddressWithTheKeyOnlyForTheServicesOwnHosts)
     Manager().OpenScreen(new CResultReceiverPage, nullptr);
     Pump();
     CPage* before = TopPage();
-    static CServiceBlockArg argument;
-    argument.m_blockCode = platform::utf8::ToWideLossy(code);
-    argument.m_imagePath =
-        platform::utf8::ToWideLossy(std::string("http://") + row.host + "/captcha/" + code + ".jpg");
-    Manager().OpenScreen(new CServiceBlockedScreen, &argument);
+    Manager().OpenScreen(
+        new CServiceBlockedScreen({.blockCode = platform::utf8::ToWideLossy(code),
+                                   .imagePath = platform::utf8::ToWideLossy(
+                                       std::string("http://") + row.host + "/captcha/" + code + ".jpg")}),
+        nullptr);
     ASSERT_TRUE(WaitForScreen(u"CServiceBlockedScreen"));
     Tap(FindInPanel(CServiceBlockedScreen::kUnlockId));
     ASSERT_TRUE(WaitForRequests());

@@ -35,10 +35,10 @@ namespace {
 class IeumListScreen : public CIeumFixture
 {
 protected:
-    void Open(const SMember& member, CIeumListArg* argument = nullptr)
+    void Open(const SMember& member)
     {
         LogInAs(member);
-        Manager().OpenScreenClearHistory(new CIeumListScreen, argument);
+        Manager().OpenScreenClearHistory(new CIeumListScreen({}), nullptr);
         ASSERT_TRUE(WaitUntilSettled());
     }
     CIeumListScreen* List() { return dynamic_cast<CIeumListScreen*>(TopPage()); }
@@ -524,7 +524,7 @@ TEST_P(IeumListFaults, LeaveTheScreenUsable)
     const SFaultRow& row = GetParam();
     AddFault(row.fault);
     LogInAs(kMinji);
-    Manager().OpenScreenClearHistory(new CIeumListScreen, nullptr);
+    Manager().OpenScreenClearHistory(new CIeumListScreen({}), nullptr);
     // The rows' pictures load under the busy indication, which holds the pen back: the search
     // bar below is tapped only once they are in.
     ASSERT_TRUE(WaitUntilSettled());
@@ -566,7 +566,7 @@ TEST_F(IeumListScreen, AFailedOpeningLeavesThePageBelowUnderItsNotice)
     LogInAs(kMinji);
     ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr, EOpen::Alone));
     for (const SFailureRow& row : kOpeningFailures) {
-        ExpectFailure(row, [this] { Manager().OpenScreen(new CIeumListScreen, nullptr); });
+        ExpectFailure(row, [this] { Manager().OpenScreen(new CIeumListScreen({}), nullptr); });
     }
 }
 
@@ -665,7 +665,7 @@ TEST_F(IeumListScreen, ABlockedOpeningIsCancelledBeforeTheBlockedScreen)
     ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr, EOpen::Alone));
     CPage* below = TopPage();
     ExpectFailure({"ieum-list-blocked", "kind=block&path=vidiziv.azi/ieum", nullptr},
-                  [this] { Manager().OpenScreen(new CIeumListScreen, nullptr); });
+                  [this] { Manager().OpenScreen(new CIeumListScreen({}), nullptr); });
     ASSERT_EQ(Manager().GetHistoryCount(), 1);
     EXPECT_EQ(Manager().GetHistoryAt(0), below);
 }

@@ -30,7 +30,7 @@ protected:
 
     void OpenList()
     {
-        Manager().OpenScreenClearHistory(new CIeumListScreen, nullptr);
+        Manager().OpenScreenClearHistory(new CIeumListScreen({}), nullptr);
         ASSERT_TRUE(WaitUntilSettled());
         ASSERT_NE(List(), nullptr);
     }
@@ -89,7 +89,7 @@ TEST_F(IeumRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLa
     const SRefusedStep steps[] = {
         {"list-opening", [this] { OpenList(); },
          [this] {
-             Manager().OpenScreen(new CIeumListScreen, nullptr);
+             Manager().OpenScreen(new CIeumListScreen({}), nullptr);
              Pump();
          },
          [this] { return List() != nullptr && List()->GetRowCount() > 0; }},

@@ -227,8 +227,8 @@ TEST_F(IeumRequestDetail, ReturningFromTheHomeShowsTheSameRequestWithoutPilingUp
         ASSERT_NE(dynamic_cast<CHomeScreen*>(TopPage()), nullptr);
         CIeumRequestDetailScreen* detail = dynamic_cast<CIeumRequestDetailScreen*>(Manager().GetHistoryAt(0));
         ASSERT_NE(detail, nullptr);
-        EXPECT_EQ(detail->GetHomeArg().m_kind, 11);
-        EXPECT_EQ(detail->GetHomeArg().m_ownerId, CString(u"sora"));
+        EXPECT_EQ(static_cast<int>(detail->GetRequesterHome().kind), 11);
+        EXPECT_EQ(detail->GetRequesterHome().ownerId, CString(u"sora"));
         // The home page's back button hands the request back.
         Tap(FindById(CTitleBar::kLeftButtonId, FindById(CHomeScreen::kTitleBarId)));
         ASSERT_TRUE(WaitUntilSettled());

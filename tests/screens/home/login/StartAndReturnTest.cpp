@@ -8,13 +8,17 @@
 #include "screens/home/login/LoginReturnArg.h"
 #include "screens/home/login/UpdateResultArg.h"
 #include "screens/home/news/NotificationScreen.h"
+#include "screens/home/page/HomeScreen.h"
 #include "shell/Application.h"
+#include "shell/NavKinds.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
 
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -144,6 +148,33 @@ TEST_F(StartAndReturn, ADeepLinkWhileLoggedInIsCheckedAndRoutedWithItsMembersHom
     auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
     ASSERT_NE(blog, nullptr);
     EXPECT_EQ(blog->GetOwnerId(), CString(u"ajunho"));
+}
+
+// A member without a blog: the home factory builds the home page of the member the link named,
+// going back past the history and opened as a launch's home (no argument) alike.
+TEST_F(StartAndReturn, ADeepLinksHomeFactoryBuildsTheLinkedMembersHomePage)
+{
+    LogInWithForm(kMinji);
+    Manager().OpenScreen(new CStartScreen(0, CString(u"~~OVLINK01seoyeon;x")), nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    const std::function<void()> openings[] = {
+        [this] { Manager().GoBack(Manager().GetHistoryCount(), nullptr); },
+        [this] { Manager().OpenHomeScreen(nullptr); },
+    };
+    CPage* before = nullptr;
+    for (const std::function<void()>& open : openings) {
+        open();
+        Pump();
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitForScreen(u"CHomeScreen"));
+        auto* home = dynamic_cast<CHomeScreen*>(TopPage());
+        ASSERT_NE(home, nullptr);
+        // A new page each time, not the one before left on top.
+        ASSERT_NE(home, before);
+        before = home;
+        EXPECT_EQ(home->GetOwnerId(), CString(u"seoyeon"));
+        EXPECT_EQ(home->GetArgKind(), NAVKIND_HOME_DEEP_LINK);
+    }
 }
 
 TEST_F(StartAndReturn, ALogoutOpensAFreshStartScreenAndTheFormWithTheSavedId)

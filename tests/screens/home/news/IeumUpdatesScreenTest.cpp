@@ -224,17 +224,16 @@ TEST_F(IeumUpdates, EachScreenKeepsItsOwnAnswers)
     const CString firstName = first->GetDetail().ie_name;
     ASSERT_FALSE(firstName.IsEmpty());
     // A second screen over the first, about the second friend, with the first one's friends.
-    CIeumUpdatesArg other;
-    other.m_mode = CIeumUpdatesArg::MODE_FRIEND;
-    other.m_ieumId = first->GetFriends().entries[1].text1;
-    other.m_listPage = 0;
-    other.m_selectedIndex = 1;
-    other.m_friends = std::make_shared<CIeumUpdateListResult>(first->GetFriends());
-    ASSERT_TRUE(OpenAndSettle(new CIeumUpdatesScreen, &other));
+    const SIeumUpdatesOpening other{.mode = EIeumUpdatesMode::Friend,
+                                    .ieumId = first->GetFriends().entries[1].text1,
+                                    .listPage = 0,
+                                    .selectedIndex = 1,
+                                    .friends = std::make_shared<CIeumUpdateListResult>(first->GetFriends())};
+    ASSERT_TRUE(OpenAndSettle(new CIeumUpdatesScreen(other), nullptr));
     auto* second = dynamic_cast<CIeumUpdatesScreen*>(TopPage());
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first);
-    EXPECT_EQ(second->GetIeumId(), other.m_ieumId);
+    EXPECT_EQ(second->GetIeumId(), other.ieumId);
     EXPECT_NE(second->GetDetail().ie_name, firstName);
     // The first screen, under the second, still holds its own friend's updates.
     EXPECT_EQ(ScreenBelowTop(), first);

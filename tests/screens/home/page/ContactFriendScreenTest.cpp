@@ -53,10 +53,10 @@ class ContactFriendScreen : public CContactFixture
 public:
     CContactFriendScreen* OpenFor(const char16_t* ownerId, int kind = NAVKIND_BY_ID)
     {
-        m_argument.m_kind = kind;
-        m_argument.m_ownerId = ownerId;
-        auto* screen = new CContactFriendScreen;
-        EXPECT_TRUE(OpenAndSettle(screen, &m_argument));
+        auto* screen = new CContactFriendScreen({.kind = static_cast<EContactFriendKind>(kind),
+                                                 .ownerId = ownerId,
+                                                 .homeData = m_argument.m_homeData});
+        EXPECT_TRUE(OpenAndSettle(screen, nullptr));
         return TopPage() == screen ? screen : nullptr;
     }
     CControl* Row(CContactFriendScreen* screen, int buttonId) { return ContactRow(screen, buttonId); }
@@ -364,10 +364,7 @@ TEST_F(ContactFriendScreen, TheGuestbookOpensWithTheArgumentOfItsEntry)
 // its menu's guestbook receives in turn.
 TEST_F(ContactFriendScreen, TheHomePagesDataReachesTheGuestbookThroughTheContactScreen)
 {
-    CHmydHomeArg home;
-    home.m_kind = NAVKIND_BY_ID;
-    home.m_ownerId = u"jiwoo";
-    ASSERT_TRUE(OpenAndSettle(new CHomeScreen, &home));
+    ASSERT_TRUE(OpenAndSettle(new CHomeScreen({.kind = EHomeKind::ById, .ownerId = u"jiwoo"}), nullptr));
     CControl* contact = FindWithin(
         TopPage(), [](CControl* control) { return control->m_id == CHomeScreen::kContactButtonId; });
     ASSERT_NE(contact, nullptr);

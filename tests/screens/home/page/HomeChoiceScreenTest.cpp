@@ -7,7 +7,6 @@
 
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeChoiceScreen.h"
-#include "shell/BoardItemArg.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 
@@ -26,20 +25,14 @@ class HomeChoice : public CHomeFixture
 protected:
     void OpenChoice(const char16_t* personId, const char16_t* name, const char16_t* board, int blogIsHome)
     {
-        m_item.Clear();
-        m_item.m_kind = 6;
-        m_item.m_ownerId = personId;
-        m_item.m_ownerName = name;
-        m_item.m_folderName = board;
-        m_item.m_boardCode = u"B1";
-        m_item.m_homeBoards = blogIsHome;
-        Manager().OpenScreen(new CHomeChoiceScreen, &m_item);
+        Manager().OpenScreen(
+            new CHomeChoiceScreen(
+                {.personId = personId, .personName = name, .boardLabel = board, .blogIsHome = blogIsHome}),
+            nullptr);
         Pump();
     }
     CHomeChoiceScreen* Choice() { return dynamic_cast<CHomeChoiceScreen*>(TopPage()); }
     CTabBar* Tabs() { return dynamic_cast<CTabBar*>(FindById(CHomeChoiceScreen::kTabBarId)); }
-
-    CBoardItemArg m_item;
 };
 
 struct SChoiceCase
@@ -99,10 +92,8 @@ TEST_F(HomeChoice, WithoutAPersonTheOpeningEnds)
     OpenChoice(u"", u"이준호", u"방명록", 1);
     EXPECT_TRUE(Manager().IsIdle());
     EXPECT_EQ(TopPage(), below);
-    // An argument of another type names nobody either.
-    m_arg.Clear();
-    m_arg.m_ownerId = u"junho";
-    Manager().OpenScreen(new CHomeChoiceScreen, &m_arg);
+    // An opening that gives nothing names nobody either.
+    Manager().OpenScreen(new CHomeChoiceScreen({}), nullptr);
     Pump();
     EXPECT_TRUE(Manager().IsIdle());
     EXPECT_EQ(TopPage(), below);

@@ -22,13 +22,11 @@
 class CHomeFixture : public CScreenTest
 {
 protected:
-    // A new home screen opened on top with the argument, and the answer handled.
+    // A new home screen opened on top for the owner, and the answer handled.
     void OpenHome(int kind, const char16_t* ownerId)
     {
-        m_arg.Clear();
-        m_arg.m_kind = kind;
-        m_arg.m_ownerId = ownerId;
-        Manager().OpenScreen(new CHomeScreen, &m_arg);
+        Manager().OpenScreen(new CHomeScreen({.kind = static_cast<EHomeKind>(kind), .ownerId = ownerId}),
+                             nullptr);
         ASSERT_TRUE(WaitForRequests());
     }
     // The requests under way, and then the pictures of the page they built.
@@ -87,6 +85,4 @@ protected:
         Pump();
         Screenshot(name);
     }
-
-    CHmydHomeArg m_arg; // the opener's argument, alive as long as the screens
 };

@@ -7,7 +7,6 @@
 
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/page/HomeChoiceScreen.h"
-#include "shell/BoardItemArg.h"
 #include "ui/TabBar.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +24,12 @@ protected:
     CHomeChoiceScreen* Choice() { return dynamic_cast<CHomeChoiceScreen*>(TopPage()); }
     void OpenChoice()
     {
-        m_item.Clear();
-        m_item.m_kind = 6;
-        m_item.m_ownerId = u"junho";
-        m_item.m_ownerName = u"이준호";
-        m_item.m_folderName = u"방명록";
-        m_item.m_homeBoards = 0;
-        Manager().OpenScreen(new CHomeChoiceScreen, &m_item);
+        Manager().OpenScreen(
+            new CHomeChoiceScreen(
+                {.personId = u"junho", .personName = u"이준호", .boardLabel = u"방명록", .blogIsHome = 0}),
+            nullptr);
         Pump();
     }
-
-    CBoardItemArg m_item;
 };
 
 TEST_F(HomeRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLater)
@@ -46,10 +40,7 @@ TEST_F(HomeRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLa
     const SRefusedStep steps[] = {
         {"opening", [this] { OpenReceiver(); },
          [this] {
-             m_arg.Clear();
-             m_arg.m_kind = NAVKIND_BY_ID;
-             m_arg.m_ownerId = u"junho";
-             Manager().OpenScreen(new CHomeScreen, &m_arg);
+             Manager().OpenScreen(new CHomeScreen({.kind = EHomeKind::ById, .ownerId = u"junho"}), nullptr);
              Pump();
          },
          [this] { return Home() != nullptr && Home()->GetOwnerId() == CString(u"junho"); }},

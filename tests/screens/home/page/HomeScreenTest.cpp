@@ -588,11 +588,10 @@ TEST_F(HomePage, TheBackButtonHandsBackOnlyWhatAKindElevenOpenerGave)
     record.m_ownerId = u"the-request";
     for (int kind : {NAVKIND_HOME_HAND_BACK, NAVKIND_BY_ID}) {
         SCOPED_TRACE(kind);
-        m_arg.Clear();
-        m_arg.m_kind = kind;
-        m_arg.m_ownerId = u"seoyeon";
-        m_arg.m_backArg = &record;
-        Manager().OpenScreen(new CHomeScreen, &m_arg);
+        Manager().OpenScreen(
+            new CHomeScreen(
+                {.kind = static_cast<EHomeKind>(kind), .ownerId = u"seoyeon", .handBack = &record}),
+            nullptr);
         ASSERT_TRUE(WaitForRequests());
         ASSERT_NE(Home(), nullptr);
         const std::size_t args = below->GetReceived().size();
