@@ -41,7 +41,9 @@ struct CLaunchTarget
 // The class name of the screen ("CHomeScreen"), for logs.
 LPCWSTR GetLaunchScreenName(ELaunchScreen screen);
 
-using LaunchScreenMaker = CPage* (*)(ELaunchScreen screen);
+// Makes the screen for the name; a screen that takes its opening as a struct builds it from the
+// argument the launch gives (null for none).
+using LaunchScreenMaker = CPage* (*)(ELaunchScreen screen, const CNavArg* argument);
 
 // What the program installs at start-up; null parts make nothing.
 struct CLaunchScreens
@@ -55,7 +57,7 @@ const CLaunchScreens& GetLaunchScreens();
 
 // A new screen for the name (owned by the caller until handed to the navigation manager), or
 // null when none is installed or the name is None or HomeFactory.
-CPage* MakeLaunchScreen(ELaunchScreen screen);
+CPage* MakeLaunchScreen(ELaunchScreen screen, const CNavArg* argument = nullptr);
 
 // Opens the target as the only screen (CScreenManager::OpenScreenClearHistory; HomeFactory through
 // OpenHomeScreen). 0 when nothing was opened.

@@ -134,7 +134,6 @@ private:
     CBlogHomeArg m_blogHomeArg;
     CHmydHomeArg m_homeArg;
     CBlogPostArg m_guestbookArg;
-    CBlogBoardArg m_boardArg;
     // After the request: its destructor cancels a call still running.
     CScreenCalls<CBlogOptionsMenu> m_calls{*this};
 };

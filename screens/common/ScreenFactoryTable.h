@@ -12,6 +12,12 @@
 class CImage;
 class CPage;
 class CScreen;
+struct SBlogFolderOpening;
+struct SBlogPhotoViewerOpening;
+struct SBlogPostListOpening;
+struct SBlogPostOpening;
+struct SBlogProfileOpening;
+struct SBlogThumbnailOpening;
 struct SDatePickOpening;
 struct SIeumRequestOpening;
 struct SIeumSendOpening;
@@ -62,14 +68,14 @@ struct SScreenFactories
 
     // The blog screens (screens/blog).
     ScreenMaker<> newBlogHomeScreen = nullptr;
-    ScreenMaker<> newBlogPostScreen = nullptr;
+    ScreenMaker<SBlogPostOpening> newBlogPostScreen = nullptr;
     ScreenMaker<int, int> newBlogGuestbookScreen = nullptr;
-    ScreenMaker<> newBlogPostListScreen = nullptr;
+    ScreenMaker<SBlogPostListOpening> newBlogPostListScreen = nullptr;
     ScreenMaker<int> newBlogCommentsScreen = nullptr;
-    ScreenMaker<> newBlogThumbnailScreen = nullptr;
-    ScreenMaker<> newBlogProfileScreen = nullptr;
-    ScreenMaker<> newBlogFolderScreen = nullptr;
-    ScreenMaker<> newBlogPhotoViewerScreen = nullptr;
+    ScreenMaker<SBlogThumbnailOpening> newBlogThumbnailScreen = nullptr;
+    ScreenMaker<SBlogProfileOpening> newBlogProfileScreen = nullptr;
+    ScreenMaker<SBlogFolderOpening> newBlogFolderScreen = nullptr;
+    ScreenMaker<SBlogPhotoViewerOpening> newBlogPhotoViewerScreen = nullptr;
     ScreenMaker<const CString&, const CString&> newBlogWriteScreen = nullptr;
     ScreenMaker<const CString&, const CString&> newBlogMenuPickerScreen = nullptr;
 };

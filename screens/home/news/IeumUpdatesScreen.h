@@ -136,7 +136,6 @@ private:
     CTextStyle m_noticeStyle;
     CBoardItemArg m_boardItemArg;
     CBoardListArg m_boardListArg;
-    CBlogPostArg m_blogPostArg;
     CIeumUpdatesArg m_nextArg;
     CGuestbookArg m_guestbookArg;
     // After the requests: its destructor cancels a call still running.
