@@ -10,8 +10,11 @@
 #include "screens/home/news/NotificationScreen.h"
 
 #include "shell/Application.h"
+#include "shell/BlogPostArg.h"
+#include "shell/BoardItemArg.h"
 #include "shell/DeepLink.h"
 #include "shell/LaunchScreen.h"
+#include "shell/NavKinds.h"
 #include "shell/NotificationLauncher.h"
 #include "shell/SettingsStore.h"
 
@@ -50,6 +53,29 @@ SPhotoCommentsOpening MakeLaunchedCommentsOpening(const CNavArg* argument)
     return item != nullptr ? MakePhotoCommentsOpening(*item) : SPhotoCommentsOpening{};
 }
 
+// The post a deep link or a notification names, or a comment notice's post, whose comments open
+// in its place; anything else names no post.
+SBlogPostOpening MakeBlogPostOpening(const CNavArg* argument)
+{
+    if (const auto* post = dynamic_cast<const CBlogPostArg*>(argument)) {
+        return {.kind = EBlogPostKind::Post,
+                .blogId = post->m_ownerId,
+                .postNo = post->m_postNo,
+                .ownerName = post->m_ownerName,
+                .ownerHomeId = post->m_ownerHomeId};
+    }
+    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
+    if (item == nullptr || (item->m_kind != NavKind(EBlogPostKind::FromComment) &&
+                            item->m_kind != NavKind(EBlogPostKind::FromCommentReply))) {
+        return {};
+    }
+    return {.kind = static_cast<EBlogPostKind>(item->m_kind),
+            .blogId = item->m_ownerId,
+            .postNo = item->m_itemNo,
+            .ownerName = item->m_ownerName,
+            .ownerHomeId = item->m_listText};
+}
+
 // The screens a notification or a deep link leads to (screens/common/ScreenFactory.h).
 CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
 {
@@ -77,7 +103,7 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
     case ELaunchScreen::BlogHome:
         return NewBlogHomeScreen();
     case ELaunchScreen::BlogPost:
-        return NewBlogPostScreen();
+        return NewBlogPostScreen(MakeBlogPostOpening(argument));
     case ELaunchScreen::BlogGuestbook:
         return NewBlogGuestbookScreen(1, 0);
     case ELaunchScreen::Guestbook:

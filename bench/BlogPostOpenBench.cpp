@@ -21,8 +21,6 @@
 
 #include "screens/blog/BlogPostScreen.h"
 #include "service/api/RequestManager.h"
-#include "shell/BlogPostArg.h"
-#include "shell/NavKinds.h"
 #include "shell/ShellHost.h"
 #include "ui/ScreenHost.h"
 
@@ -114,13 +112,11 @@ int CountShownPictures(CScreenManager& manager)
 
 void OpenPostWithTenPictures(benchmark::State& state)
 {
-    // The argument outlives the screens that read it.
-    CBlogPostArg argument;
-    argument.m_kind = NAVKIND_BLOG_POST;
-    argument.m_ownerId = kBlogId;
-    argument.m_postNo = GetService().GetPostNo();
-    argument.m_ownerName = u"이서연";
-    argument.m_ownerHomeId = u"seoyeon";
+    const SBlogPostOpening opening{.kind = EBlogPostKind::Post,
+                                   .blogId = kBlogId,
+                                   .postNo = GetService().GetPostNo(),
+                                   .ownerName = u"이서연",
+                                   .ownerHomeId = u"seoyeon"};
     // The service first: it makes the device the program's pictures are opened from.
     const bool serviceReady = GetService().IsReady();
     CProgramWindow program;
@@ -136,7 +132,7 @@ void OpenPostWithTenPictures(benchmark::State& state)
         return manager.IsIdle() && manager.GetTopScreen() == opener;
     };
     // Once before timing: the post must show its ten pictures.
-    manager.OpenScreen(new CBlogPostScreen, &argument);
+    manager.OpenScreen(new CBlogPostScreen(opening), nullptr);
     if (!RunProgramUntil(driver, [&manager] { return IsPostShown(manager); }) ||
         CountShownPictures(manager) != kPictures) {
         state.SkipWithError("the post did not show its ten pictures");
@@ -146,7 +142,7 @@ void OpenPostWithTenPictures(benchmark::State& state)
     RunProgramUntil(driver, isOpenerShown);
     long long jumps = 0;
     for (auto _ : state) {
-        manager.OpenScreen(new CBlogPostScreen, &argument);
+        manager.OpenScreen(new CBlogPostScreen(opening), nullptr);
         if (!RunProgramOnClock(
                 driver, [&manager] { return IsPostShown(manager); }, &jumps)) {
             state.SkipWithError("the post was not shown");

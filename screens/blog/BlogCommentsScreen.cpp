@@ -321,7 +321,7 @@ void CBlogCommentsScreen::OpenOwnBlogHome()
 
 void CBlogCommentsScreen::OpenProfile()
 {
-    OpenBlogProfile(m_blogHomeArg, m_ownerId, m_ownerName, m_ownerHomeId);
+    OpenBlogProfile(m_ownerId, m_ownerName, m_ownerHomeId);
 }
 
 // The screen's own notices.
@@ -469,13 +469,12 @@ void CBlogCommentsScreen::OpenCommentedItem()
     if (IsDeleteMode()) {
         return;
     }
-    m_postArg.Clear();
-    m_postArg.m_kind = NavKind(EBlogPostKind::FromComments);
-    m_postArg.m_ownerId = m_ownerId;
-    m_postArg.m_postNo = m_postNo;
-    m_postArg.m_ownerName = m_ownerName;
-    m_postArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->OpenScreen(NewBlogPostScreen(), &m_postArg);
+    GetScreenManager()->OpenScreen(NewBlogPostScreen({.kind = EBlogPostKind::FromComments,
+                                                      .blogId = m_ownerId,
+                                                      .postNo = m_postNo,
+                                                      .ownerName = m_ownerName,
+                                                      .ownerHomeId = m_ownerHomeId}),
+                                   nullptr);
 }
 
 // The tabs and the blog menu.

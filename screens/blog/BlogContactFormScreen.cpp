@@ -4,13 +4,13 @@
 #include "screens/common/AnswerPolicy.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
-#include "shell/ContactSaveArg.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 
 #include "service/http/RequestEncoding.h"
 
 #include "platform/DeviceConfig.h"
+
+#include <utility>
 
 namespace {
 
@@ -48,7 +48,8 @@ const SContactFormLook CBlogContactFormScreen::kLook{
     .rowButtons = true,
 };
 
-CBlogContactFormScreen::CBlogContactFormScreen()
+CBlogContactFormScreen::CBlogContactFormScreen(SBlogContactFormOpening opening)
+    : CTypedOpening(std::move(opening))
 {
     CContactManager::GetInstance()->OpenStores();
 }
@@ -73,14 +74,9 @@ CImageCheckBox* CBlogContactFormScreen::GetCheckBox(int row) const
     return m_form.GetCheckBox(static_cast<CContactForm::ERow>(row));
 }
 
-void CBlogContactFormScreen::OnArgs(CNavArg* argument)
+void CBlogContactFormScreen::OnArgs(CNavArg* /*argument*/)
 {
-    const auto* save = dynamic_cast<CContactSaveArg*>(argument);
-    if (save != nullptr && save->m_kind == NAVKIND_FROM_BLOG_PROFILE) {
-        m_ownerHomeId = save->m_memberId;
-        m_ownerId = save->m_blogId;
-    }
-    if (m_ownerId.IsEmpty()) {
+    if (GetOpening().blogId.IsEmpty()) {
         // No blog to ask for: the opening ends and the screen below stays usable.
         EndPendingTransition(EPending::Cancel);
         return;
@@ -90,7 +86,7 @@ void CBlogContactFormScreen::OnArgs(CNavArg* argument)
 
 void CBlogContactFormScreen::RequestBlogProfile()
 {
-    m_profileRequest.SetOwnerId(m_ownerId.GetString());
+    m_profileRequest.SetOwnerId(GetOpening().blogId.GetString());
     m_calls.Submit(m_profileRequest, kProfileAnswers, &CBlogContactFormScreen::OnProfile);
 }
 
@@ -99,7 +95,7 @@ void CBlogContactFormScreen::OnProfile()
     const CBlogProfileResult& profile = m_profileRequest.GetProfile();
     m_form.SetValues(
         {profile.name, profile.hcellphone, profile.email, BlogAddress(profile.yard_domain), profile.birth},
-        m_ownerHomeId);
+        GetOpening().ownerHomeId);
     m_form.Build(m_controls);
     GetScreenManager()->CompleteTransition();
 }

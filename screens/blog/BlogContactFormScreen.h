@@ -1,14 +1,14 @@
 // CBlogContactFormScreen ("필로 콘택트 추가"): saves a blog's owner into the phone's contacts.
-// Opened from the blog owner's profile with a CContactSaveArg of kind NAVKIND_FROM_BLOG_PROFILE
-// (the owner's member id and blog id), it asks for the blog's profile and shows the name, mobile
-// number, e-mail address, blog address and birthday, each with a check box; the title bar's right
-// button writes the ticked values (the name always) as one contact, which needs a number, an
-// address or the blog address ticked (the birthday alone is not enough). Every return to the
-// screen asks again and builds the form anew.
+// Opened from the blog owner's profile with the owner's member id and blog id, it asks for the blog's profile
+// and shows the name, mobile number, e-mail address, blog address and birthday, each with a check box; the
+// title bar's right button writes the ticked values (the name always) as one contact, which needs a number,
+// an address or the blog address ticked (the birthday alone is not enough). Every return to the screen asks
+// again and builds the form anew.
 #pragma once
 
 #include "screens/common/ContactForm.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/TypedOpening.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -18,19 +18,26 @@
 
 class CImageCheckBox;
 
-class CBlogContactFormScreen : public CScreen
+// The blog whose owner the form saves.
+struct SBlogContactFormOpening
+{
+    CString ownerHomeId{}; // the owner's member id, which the contact carries
+    CString blogId{};
+};
+
+class CBlogContactFormScreen : public CScreen, public CTypedOpening<SBlogContactFormOpening>
 {
 public:
     static const SContactFormLook kLook;
 
-    CBlogContactFormScreen();
+    explicit CBlogContactFormScreen(SBlogContactFormOpening opening);
     ~CBlogContactFormScreen() override;
 
     void Release() override;
     // The title bar: the left button goes back, the right one saves.
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // Takes the owner from an argument of kind NAVKIND_FROM_BLOG_PROFILE (any other keeps the owner
-    // of the last opening) and asks for the blog's profile; without a blog the opening ends.
+    // Asks for the blog's profile, at the opening and at every return; without a blog the opening
+    // ends.
     void OnArgs(CNavArg* argument) override;
 
     const CString& GetValue(CContactForm::ERow row) const { return m_form.GetValue(row); }
@@ -44,8 +51,6 @@ private:
 
     CBlogProfileRequest m_profileRequest;
     CControlList m_controls; // owned: every control the screen made
-    CString m_ownerId;       // the blog id
-    CString m_ownerHomeId;   // the owner's member id, which the contact carries
     CContactForm m_form{*this, kLook};
     // After the request: its destructor cancels a call still running.
     CScreenCalls<CBlogContactFormScreen> m_calls{*this};

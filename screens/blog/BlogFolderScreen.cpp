@@ -25,18 +25,17 @@ void CBlogFolderScreen::Release()
     m_folderList.Release();
 }
 
-void CBlogFolderScreen::OnArgs(CNavArg* argument)
+void CBlogFolderScreen::OnArgs(CNavArg* /*argument*/)
 {
-    if (const auto* folder = dynamic_cast<const CBlogFolderArg*>(argument)) {
-        m_opening = *folder;
-    } else if (m_opening.m_ownerId.IsEmpty() || m_opening.m_menuNo.IsEmpty()) {
+    const SBlogFolderOpening& opening = GetOpening();
+    if (TakeOpening() == nullptr && (opening.blogId.IsEmpty() || opening.menuNo.IsEmpty())) {
         // No menu to show the folders of.
         EndPendingTransition(EPending::Cancel);
         return;
     }
     // Opened, or shown again after the service-blocked screen: the folders are asked for anew.
-    m_request.SetOwnerId(m_opening.m_ownerId.GetString());
-    m_request.SetMenuNo(m_opening.m_menuNo);
+    m_request.SetOwnerId(opening.blogId.GetString());
+    m_request.SetMenuNo(opening.menuNo);
     m_calls.Submit(m_request, kFolderAnswers, &CBlogFolderScreen::OnFolders);
 }
 
@@ -65,20 +64,21 @@ void CBlogFolderScreen::ChooseFolder(std::intptr_t value)
     }
     // Not cleared first: an empty owner id keeps the one handed back before.
     m_answer.m_kind = NAVKIND_BLOG_FOLDER_CHOSEN;
-    if (!m_opening.m_ownerId.IsEmpty()) {
-        m_answer.m_ownerId = m_opening.m_ownerId;
+    const SBlogFolderOpening& opening = GetOpening();
+    if (!opening.blogId.IsEmpty()) {
+        m_answer.m_ownerId = opening.blogId;
     }
-    m_answer.m_menuName = m_opening.m_menuName;
-    m_answer.m_menuNo = m_opening.m_menuNo;
+    m_answer.m_menuName = opening.menuName;
+    m_answer.m_menuNo = opening.menuNo;
     m_answer.m_folderNo.Format(u"%d", folder->m_number);
     m_answer.m_folderName = folder->m_name;
     m_answer.m_page = 1;
-    m_answer.m_ownerName = m_opening.m_ownerName;
-    m_answer.m_ownerHomeId = m_opening.m_ownerHomeId;
+    m_answer.m_ownerName = opening.ownerName;
+    m_answer.m_ownerHomeId = opening.ownerHomeId;
     GetScreenManager()->GoBack(0, &m_answer);
 }
 
-CPage* CreateBlogFolderScreen()
+CPage* CreateBlogFolderScreen(SBlogFolderOpening opening)
 {
-    return new CBlogFolderScreen;
+    return new CBlogFolderScreen(std::move(opening));
 }

@@ -1,6 +1,6 @@
 // CBlogFolderScreen: the member picks which folder of a blog menu the post list shows ("폴더선택"):
-// "전체보기" (the whole menu) first, then the menu's folders. Opened by the post list with a
-// CBlogFolderArg naming the blog and the menu; it hands the choice back as a CBlogBoardArg of kind
+// "전체보기" (the whole menu) first, then the menu's folders. Opened by the post list with the blog
+// and the menu; it hands the choice back as a CBlogBoardArg of kind
 // NAVKIND_BLOG_FOLDER_CHOSEN (the folder "0" for the whole menu), or goes back with nothing when
 // the member leaves. Until the folders are in, its opening stays pending; a call that fails ends
 // the opening with the notice over the post list, or (a blocked member) shows the screen and opens
@@ -8,9 +8,10 @@
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/writing/forms/FolderList.h"
 #include "shell/BlogBoardArg.h"
-#include "shell/BlogFolderArg.h"
 #include "ui/Label.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
@@ -19,21 +20,18 @@
 
 #include "platform/CString.h"
 
-class CBlogFolderScreen : public CScreen
+class CBlogFolderScreen : public CScreen, public CTypedOpening<SBlogFolderOpening>
 {
 public:
     static constexpr const char16_t* kPrompt = u"게시물 보기 할 폴더를 선택해 주세요.";
 
-    CBlogFolderScreen() = default;
+    explicit CBlogFolderScreen(SBlogFolderOpening opening) : CTypedOpening(std::move(opening)) {}
     ~CBlogFolderScreen() override = default;
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnFolders();
-
-    // What the screen was opened with.
-    const CBlogFolderArg& GetOpening() const { return m_opening; }
 
 private:
     void ChooseFolder(std::intptr_t value);
@@ -42,7 +40,6 @@ private:
     CTitleBar m_titleBar;
     CLabel m_prompt;
     CFolderList m_folderList;
-    CBlogFolderArg m_opening; // what the screen was opened with
     CBlogBoardArg m_answer;
     CScreenCalls<CBlogFolderScreen> m_calls{*this};
 };

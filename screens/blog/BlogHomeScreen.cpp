@@ -130,7 +130,7 @@ void CBlogHomeScreen::OnPostAnswer()
 {
     const CBlogPostResult& post = m_postRequest.GetPost();
     if (!m_fromComment) {
-        OpenPost(m_tappedPostNo, NAVKIND_BLOG);
+        OpenPost(m_tappedPostNo, EBlogPostKind::Written);
         return;
     }
     CString summary = GetFirstMarkupText(post.content, EUnclosedMarker::DropMarker);
@@ -167,7 +167,7 @@ void CBlogHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
         const int row = id - ID_FIRST_POST_ROW;
         if (row < static_cast<int>(m_postRows.size()) && dynamic_cast<CContainer*>(sender) == nullptr) {
             OpenPost(GetMain().recent_posts[m_postRows[static_cast<std::size_t>(row)]].post_seq,
-                     NAVKIND_BLOG_POST);
+                     EBlogPostKind::Post);
         }
         return;
     }
@@ -240,15 +240,14 @@ void CBlogHomeScreen::OnMenuButton(int id)
     }
 }
 
-void CBlogHomeScreen::OpenPost(const CString& postNo, int kind)
+void CBlogHomeScreen::OpenPost(const CString& postNo, EBlogPostKind kind)
 {
-    m_postArg.Clear();
-    m_postArg.m_kind = kind;
-    m_postArg.m_ownerId = m_ownerId;
-    m_postArg.m_postNo = postNo;
-    m_postArg.m_ownerName = m_ownerName;
-    m_postArg.m_ownerHomeId = GetMain().hmyd_id;
-    GetScreenManager()->OpenScreen(NewBlogPostScreen(), &m_postArg);
+    GetScreenManager()->OpenScreen(NewBlogPostScreen({.kind = kind,
+                                                      .blogId = m_ownerId,
+                                                      .postNo = postNo,
+                                                      .ownerName = m_ownerName,
+                                                      .ownerHomeId = GetMain().hmyd_id}),
+                                   nullptr);
 }
 
 void CBlogHomeScreen::OpenBoard(int record)
@@ -257,15 +256,13 @@ void CBlogHomeScreen::OpenBoard(int record)
     if (record < 0 || record >= menus.GetSize()) {
         return;
     }
-    m_boardArg.Clear();
-    m_boardArg.m_kind = NAVKIND_BLOG;
-    m_boardArg.m_ownerId = m_ownerId;
-    m_boardArg.m_menuNo = menus[record].lmenu_seq;
-    m_boardArg.m_menuName = menus[record].menu_nm;
-    m_boardArg.m_page = 1;
-    m_boardArg.m_ownerName = m_ownerName;
-    m_boardArg.m_ownerHomeId = GetMain().hmyd_id;
-    GetScreenManager()->OpenScreen(NewBlogPostListScreen(), &m_boardArg);
+    GetScreenManager()->OpenScreen(NewBlogPostListScreen({.blogId = m_ownerId,
+                                                          .menuNo = menus[record].lmenu_seq,
+                                                          .menuName = menus[record].menu_nm,
+                                                          .page = 1,
+                                                          .ownerName = m_ownerName,
+                                                          .ownerHomeId = GetMain().hmyd_id}),
+                                   nullptr);
 }
 
 void CBlogHomeScreen::OpenGuestbook()
@@ -280,18 +277,15 @@ void CBlogHomeScreen::OpenGuestbook()
 
 void CBlogHomeScreen::OpenPhotoView()
 {
-    m_photoArg.Clear();
-    m_photoArg.m_kind = NAVKIND_BLOG;
-    m_photoArg.m_ownerId = m_ownerId;
-    m_photoArg.m_page = 1;
-    m_photoArg.m_ownerName = m_ownerName;
-    m_photoArg.m_ownerHomeId = GetMain().hmyd_id;
-    GetScreenManager()->OpenScreen(NewBlogThumbnailScreen(), &m_photoArg);
+    GetScreenManager()->OpenScreen(
+        NewBlogThumbnailScreen(
+            {.blogId = m_ownerId, .ownerName = m_ownerName, .ownerHomeId = GetMain().hmyd_id, .page = 1}),
+        nullptr);
 }
 
 void CBlogHomeScreen::OpenContact()
 {
-    OpenBlogProfile(m_homeArg, m_ownerId, m_ownerName, GetMain().hmyd_id);
+    OpenBlogProfile(m_ownerId, m_ownerName, GetMain().hmyd_id);
 }
 
 CPage* CreateBlogHomeScreen()

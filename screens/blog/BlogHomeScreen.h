@@ -11,7 +11,7 @@
 
 #include "screens/common/ContentScreen.h"
 #include "screens/common/ScreenCalls.h"
-#include "shell/BlogBoardArg.h"
+#include "screens/common/ScreenFactory.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
@@ -100,10 +100,6 @@ public:
     int GetArgKind() const { return m_argKind; }
     // The number the opener handed with the blog (CBlogHomeArg::m_backValue).
     int GetBackValue() const { return m_backValue; }
-    // What the home last handed a board's post list, a post and the photo view.
-    const CBlogBoardArg& GetBoardArgument() const { return m_boardArg; }
-    const CBlogPostArg& GetPostArgument() const { return m_postArg; }
-    const CBlogPhotoArg& GetPhotoArgument() const { return m_photoArg; }
     // The member's own blog: the owner id is "TidBlogMe" (or "TidOrivoMe" without a blog).
     bool IsOwnBlog() const;
     // The own main home selected on the member's own blog, else the friends' tab.
@@ -126,7 +122,7 @@ private:
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
     const SLogoutTexts& GetLogoutTexts() const override;
     void OnMenuButton(int id);
-    void OpenPost(const CString& postNo, int kind);
+    void OpenPost(const CString& postNo, EBlogPostKind kind);
     void OpenBoard(int record);
     void OpenGuestbook();
     void OpenPhotoView();
@@ -170,9 +166,6 @@ private:
     CString m_tappedPostNo;
 
     CBlogPostArg m_postArg;
-    CBlogBoardArg m_boardArg;
-    CBlogPhotoArg m_photoArg;
-    CBlogHomeArg m_homeArg;
     CBoardItemArg m_commentsArg;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogHomeScreen> m_calls{*this};

@@ -127,13 +127,13 @@ void CBlogOptionsMenu::OpenMenu(int record)
         GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_guestbookArg);
         return;
     }
-    m_boardArg.Clear();
-    m_boardArg.m_kind = NAVKIND_BLOG;
-    m_boardArg.m_ownerId = m_ownerId;
-    m_boardArg.m_menuNo.Format(u"%d", menu.lmenu_seq);
-    m_boardArg.m_menuName = menu.menu_nm;
-    m_boardArg.m_page = 1;
-    m_boardArg.m_ownerName = m_ownerName;
-    m_boardArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->OpenScreen(NewBlogPostListScreen(), &m_boardArg);
+    CString menuNo;
+    menuNo.Format(u"%d", menu.lmenu_seq);
+    GetScreenManager()->OpenScreen(NewBlogPostListScreen({.blogId = m_ownerId,
+                                                          .menuNo = menuNo,
+                                                          .menuName = menu.menu_nm,
+                                                          .page = 1,
+                                                          .ownerName = m_ownerName,
+                                                          .ownerHomeId = m_ownerHomeId}),
+                                   nullptr);
 }

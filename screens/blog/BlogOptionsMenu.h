@@ -133,7 +133,6 @@ private:
     CBlogMenuListRequest m_request;
     CBlogHomeArg m_blogHomeArg;
     CBlogPostArg m_guestbookArg;
-    CBlogBoardArg m_boardArg;
     // After the request: its destructor cancels a call still running.
     CScreenCalls<CBlogOptionsMenu> m_calls{*this};
 };

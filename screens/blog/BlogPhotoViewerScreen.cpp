@@ -51,9 +51,9 @@ constexpr SViewerButton kTopButtons[] = {
 
 } // namespace
 
-CPage* CreateBlogPhotoViewerScreen()
+CPage* CreateBlogPhotoViewerScreen(SBlogPhotoViewerOpening opening)
 {
-    return new CBlogPhotoViewerScreen;
+    return new CBlogPhotoViewerScreen(std::move(opening));
 }
 
 CBlogPhotoViewerScreen::SStep CBlogPhotoViewerScreen::StepPrevious(int page, int index)
@@ -119,65 +119,51 @@ void CBlogPhotoViewerScreen::Release()
 
 // Opening.
 
-void CBlogPhotoViewerScreen::OnArgs(CNavArg* argument)
+void CBlogPhotoViewerScreen::OnArgs(CNavArg* /*argument*/)
 {
-    if (argument == nullptr) {
-        // Shown again (the service-blocked screen left): the page is asked for anew.
-        m_shown = false;
-        if (!m_opened) {
-            EndPendingTransition(EPending::Cancel);
-            return;
-        }
-        if (m_kind == NAVKIND_BLOG_FROM_POST) {
-            // A post's picture has no page of the photo list to ask for (no menu, no page): the
-            // picture itself is fetched again.
+    if (const SBlogPhotoViewerOpening* opening = TakeOpening()) {
+        if (opening->kind == EBlogPhotoViewerKind::PostPicture) {
+            TakePostPicture(*opening);
             RequestPhoto();
         } else {
+            TakeListPhoto(*opening);
             RequestPage();
         }
         return;
     }
-    const auto* photo = dynamic_cast<const CBlogPhotoArg*>(argument);
-    if (photo == nullptr) {
-        EndPendingTransition(EPending::Cancel);
-        return;
-    }
-    if (photo->m_kind == NAVKIND_BLOG_PHOTO_PAGE || photo->m_kind == NAVKIND_BLOG_PHOTO_POST) {
-        TakeListPhoto(*photo);
-        RequestPage();
-    } else if (photo->m_kind == NAVKIND_BLOG_FROM_POST) {
-        TakePostPicture(*photo);
+    // Shown again (the service-blocked screen left): the page is asked for anew.
+    m_shown = false;
+    if (m_kind == NAVKIND_BLOG_FROM_POST) {
+        // A post's picture has no page of the photo list to ask for (no menu, no page): the
+        // picture itself is fetched again.
         RequestPhoto();
     } else {
-        // A kind the viewer does not know: nothing to show.
-        EndPendingTransition(EPending::Cancel);
+        RequestPage();
     }
 }
 
-void CBlogPhotoViewerScreen::TakeListPhoto(const CBlogPhotoArg& photo)
+void CBlogPhotoViewerScreen::TakeListPhoto(const SBlogPhotoViewerOpening& photo)
 {
-    m_opened = true;
-    m_kind = photo.m_kind;
-    m_ownerId = photo.m_ownerId;
-    m_page = std::max(photo.m_page, 1);
-    m_perPage = photo.m_perPage;
-    m_photoIndex = std::clamp(photo.m_photoIndex, 0, kPhotosPerPage - 1);
-    m_ownerName = photo.m_ownerName;
-    m_ownerHomeId = photo.m_ownerHomeId;
-    m_menuNo = photo.m_menuNo;
-    m_menuName = photo.m_menuName == u"0" ? CString() : photo.m_menuName;
+    m_kind = NavKind(photo.kind);
+    m_ownerId = photo.blogId;
+    m_page = std::max(photo.page, 1);
+    m_perPage = photo.perPage;
+    m_photoIndex = std::clamp(photo.photoIndex, 0, kPhotosPerPage - 1);
+    m_ownerName = photo.ownerName;
+    m_ownerHomeId = photo.ownerHomeId;
+    m_menuNo = photo.menuNo;
+    m_menuName = photo.menuName == u"0" ? CString() : photo.menuName;
 }
 
-void CBlogPhotoViewerScreen::TakePostPicture(const CBlogPhotoArg& photo)
+void CBlogPhotoViewerScreen::TakePostPicture(const SBlogPhotoViewerOpening& photo)
 {
-    m_opened = true;
-    m_kind = photo.m_kind;
-    m_ownerId = photo.m_ownerId;
-    m_pictureUrl = photo.m_pictureUrl;
-    m_postTitle = photo.m_postTitle;
-    m_ownerName = photo.m_ownerName;
-    m_ownerHomeId = photo.m_ownerHomeId;
-    m_postNo = photo.m_postNo;
+    m_kind = NavKind(photo.kind);
+    m_ownerId = photo.blogId;
+    m_pictureUrl = photo.pictureUrl;
+    m_postTitle = photo.postTitle;
+    m_ownerName = photo.ownerName;
+    m_ownerHomeId = photo.ownerHomeId;
+    m_postNo = photo.postNo;
     m_haveList = false;
 }
 
@@ -285,9 +271,6 @@ void CBlogPhotoViewerScreen::OnCommand(CControl* sender, int code, std::intptr_t
 void CBlogPhotoViewerScreen::OnTopBarCommand(int button)
 {
     if (button == ID_POST_BUTTON) {
-        if (!m_opened) {
-            return;
-        }
         if (m_kind == NAVKIND_BLOG_FROM_POST) {
             HandBackPost(NAVKIND_BLOG_PHOTO_POST, m_postNo);
             return;

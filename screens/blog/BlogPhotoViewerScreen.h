@@ -3,9 +3,8 @@
 // from the blog's photo list, a translucent bottom bar that steps to the previous or next photo
 // across the list's pages or goes back to the list.
 //
-// Opened with a CBlogPhotoArg: a photo of the list (NAVKIND_BLOG_PHOTO_PAGE or
-// NAVKIND_BLOG_PHOTO_POST: its page and its index on the page, the page asked for first), or one
-// picture of a post (NAVKIND_BLOG_FROM_POST: its address, no bottom bar). Shown again without an
+// Opened with a photo of the list (its page and its index on the page, the page asked for first),
+// or with one picture of a post (its address, no bottom bar). Shown again without an
 // argument, it asks for its page anew. The list gets its page back as a CBlogPhotoArg marked as
 // returned; the post screen gets the post back as a CBlogPostArg.
 //
@@ -14,6 +13,8 @@
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
 #include "ui/ControlList.h"
@@ -26,6 +27,7 @@
 #include "platform/CString.h"
 
 #include <memory>
+#include <utility>
 
 class CContainer;
 class CImageButton;
@@ -33,7 +35,9 @@ class CScrollView;
 class CVerticalPanel;
 class CViewerBar;
 
-class CBlogPhotoViewerScreen : public CScreen, public IAnswerReceiver
+class CBlogPhotoViewerScreen : public CScreen,
+                               public IAnswerReceiver,
+                               public CTypedOpening<SBlogPhotoViewerOpening>
 {
 public:
     enum EControlId
@@ -82,7 +86,7 @@ public:
     // An empty size gives an empty place at the screen's centre.
     static RECT PlacePhoto(SIZE picture, SIZE screen);
 
-    CBlogPhotoViewerScreen() = default;
+    explicit CBlogPhotoViewerScreen(SBlogPhotoViewerOpening opening) : CTypedOpening(std::move(opening)) {}
     ~CBlogPhotoViewerScreen() override;
 
     void Release() override;
@@ -109,8 +113,8 @@ public:
     bool HasFailed() const { return m_failed; }
 
 private:
-    void TakeListPhoto(const CBlogPhotoArg& photo);
-    void TakePostPicture(const CBlogPhotoArg& photo);
+    void TakeListPhoto(const SBlogPhotoViewerOpening& photo);
+    void TakePostPicture(const SBlogPhotoViewerOpening& photo);
     void RequestPage();
     void RequestPhoto();
     // The list answer's photo at the index, null when the answer carries none there.
@@ -151,7 +155,6 @@ private:
     CString m_ownerHomeId;
     CString m_menuNo;
     CString m_menuName;
-    bool m_opened = false;
     bool m_shown = false;
     bool m_failed = false;
     bool m_haveList = false;  // the page's answer arrived and is kept in m_pageRequest

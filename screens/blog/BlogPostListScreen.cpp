@@ -94,13 +94,19 @@ bool CBlogPostListScreen::IsOwnBlog() const
 
 void CBlogPostListScreen::OnArgs(CNavArg* argument)
 {
-    if (m_writingComment) {
-        OnInputResult(dynamic_cast<const CInputResult*>(argument));
+    if (const SBlogPostListOpening* opening = TakeOpening()) {
+        TakeBoard(*opening);
+        ShowAgain();
         return;
     }
-    if (const auto* board = dynamic_cast<const CBlogBoardArg*>(argument)) {
-        TakeBoard(*board);
-    } else if (m_ownerId.IsEmpty() || m_menuNo.IsEmpty()) {
+    if (!m_results.Deliver(argument)) {
+        ShowAgain();
+    }
+}
+
+void CBlogPostListScreen::ShowAgain()
+{
+    if (m_ownerId.IsEmpty() || m_menuNo.IsEmpty()) {
         // Nothing to show: the opening ends with the notice.
         EndPendingTransition(EPending::Cancel);
         ShowMessageBox(nullptr, nullptr, u"잘못된 접근입니다", nullptr, MSGBOX_BUTTONS_OK);
@@ -109,32 +115,45 @@ void CBlogPostListScreen::OnArgs(CNavArg* argument)
     RequestList();
 }
 
-void CBlogPostListScreen::TakeBoard(const CBlogBoardArg& board)
+void CBlogPostListScreen::TakeBoard(const SBlogPostListOpening& board)
 {
-    if (!board.m_ownerId.IsEmpty()) {
-        m_ownerId = board.m_ownerId;
+    if (!board.blogId.IsEmpty()) {
+        m_ownerId = board.blogId;
     }
-    m_menuNo = board.m_menuNo;
-    m_ownerName = board.m_ownerName;
-    m_ownerHomeId = board.m_ownerHomeId;
-    if (!board.m_menuName.IsEmpty()) {
-        m_menuName = board.m_menuName;
+    m_menuNo = board.menuNo;
+    m_ownerName = board.ownerName;
+    m_ownerHomeId = board.ownerHomeId;
+    if (!board.menuName.IsEmpty()) {
+        m_menuName = board.menuName;
     }
-    m_folderNo = board.m_folderNo == u"0" ? CString() : board.m_folderNo;
-    if (!board.m_folderName.IsEmpty()) {
-        m_folderName = board.m_folderName;
+    m_folderNo = board.folderNo == u"0" ? CString() : board.folderNo;
+    if (!board.folderName.IsEmpty()) {
+        m_folderName = board.folderName;
     }
-    m_page = std::max(board.m_page, 1);
+    m_page = std::max(board.page, 1);
 }
 
-void CBlogPostListScreen::OnInputResult(const CInputResult* input)
+void CBlogPostListScreen::OnFolderChosen(const CBlogBoardArg& chosen)
 {
-    if (input != nullptr && input->m_code == INPUT_RESULT_CONFIRMED) {
-        // The flag stays up until the comment is written: refused, the form may send it again.
-        RequestCommentWrite(input->m_text);
+    TakeBoard({.blogId = chosen.m_ownerId,
+               .menuNo = chosen.m_menuNo,
+               .menuName = chosen.m_menuName,
+               .folderNo = chosen.m_folderNo,
+               .folderName = chosen.m_folderName,
+               .page = chosen.m_page,
+               .ownerName = chosen.m_ownerName,
+               .ownerHomeId = chosen.m_ownerHomeId});
+    RequestList();
+}
+
+void CBlogPostListScreen::OnInputResult(const CInputResult& input)
+{
+    if (input.m_code == INPUT_RESULT_CONFIRMED) {
+        // Waits on until the comment is written: refused, the form may send it again.
+        m_results.AwaitResult<CInputResult>([this](const CInputResult& again) { OnInputResult(again); });
+        RequestCommentWrite(input.m_text);
         return;
     }
-    m_writingComment = false;
     RequestList();
 }
 
@@ -171,7 +190,7 @@ void CBlogPostListScreen::OnList(EAnswerStep step)
 
 void CBlogPostListScreen::OnCommentWritten()
 {
-    m_writingComment = false;
+    m_results.CancelWait();
     OpenCommentsAfterWriting();
 }
 
@@ -237,13 +256,12 @@ void CBlogPostListScreen::OnTitleCommand(int code)
     if (code != TITLEBAR_RIGHT || !IsOwnBlog()) {
         return;
     }
-    m_postArg.Clear();
-    m_postArg.m_kind = NAVKIND_BLOG_WRITE;
-    m_postArg.m_ownerId = m_ownerId;
-    m_postArg.m_ownerName = m_ownerName;
-    m_postArg.m_ownerHomeId = m_ownerHomeId;
-    m_postArg.m_menuNo = m_menuNo;
-    GetScreenManager()->OpenScreen(NewBlogPostScreen(), &m_postArg);
+    GetScreenManager()->OpenScreen(NewBlogPostScreen({.kind = EBlogPostKind::WriteFirst,
+                                                      .blogId = m_ownerId,
+                                                      .ownerName = m_ownerName,
+                                                      .ownerHomeId = m_ownerHomeId,
+                                                      .menuNo = m_menuNo}),
+                                   nullptr);
 }
 
 void CBlogPostListScreen::OnRowCommand(int index, int code)
@@ -256,13 +274,12 @@ void CBlogPostListScreen::OnRowCommand(int index, int code)
     CString postNo;
     postNo.Format(u"%d", post.post_seq);
     if (code == 0) {
-        m_postArg.Clear();
-        m_postArg.m_kind = NAVKIND_BLOG_POST;
-        m_postArg.m_ownerId = m_ownerId;
-        m_postArg.m_postNo = postNo;
-        m_postArg.m_ownerName = m_ownerName;
-        m_postArg.m_ownerHomeId = m_ownerHomeId;
-        GetScreenManager()->OpenScreen(NewBlogPostScreen(), &m_postArg);
+        GetScreenManager()->OpenScreen(NewBlogPostScreen({.kind = EBlogPostKind::Post,
+                                                          .blogId = m_ownerId,
+                                                          .postNo = postNo,
+                                                          .ownerName = m_ownerName,
+                                                          .ownerHomeId = m_ownerHomeId}),
+                                       nullptr);
         return;
     }
     if (post.comment_cnt != 0) {
@@ -277,41 +294,34 @@ void CBlogPostListScreen::OnRowCommand(int index, int code)
             nullptr);
         return;
     }
-    m_writingComment = true;
     m_commentPostNo = postNo;
     m_commentPostTitle = post.title;
     m_commentPostText = GetBodyText(post.content);
-    GetScreenManager()->OpenScreen(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 1, 1), nullptr);
+    m_results.OpenForResult<CInputResult>(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 1, 1),
+                                          [this](const CInputResult& input) { OnInputResult(input); });
 }
 
 void CBlogPostListScreen::OpenPage(int page)
 {
-    m_pageArg.Clear();
-    m_pageArg.m_kind = NAVKIND_BLOG;
-    m_pageArg.m_ownerId = m_ownerId;
-    m_pageArg.m_menuNo = m_menuNo;
-    m_pageArg.m_menuName = m_menuName;
-    m_pageArg.m_folderNo = m_folderNo;
-    m_pageArg.m_folderName = m_folderName;
-    m_pageArg.m_page = page;
-    m_pageArg.m_ownerName = m_ownerName;
-    m_pageArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->ReplaceTopScreen(NewBlogPostListScreen(), &m_pageArg);
+    GetScreenManager()->ReplaceTopScreen(NewBlogPostListScreen({.blogId = m_ownerId,
+                                                                .menuNo = m_menuNo,
+                                                                .menuName = m_menuName,
+                                                                .folderNo = m_folderNo,
+                                                                .folderName = m_folderName,
+                                                                .page = page,
+                                                                .ownerName = m_ownerName,
+                                                                .ownerHomeId = m_ownerHomeId}),
+                                         nullptr);
 }
 
 void CBlogPostListScreen::OpenFolderSelection()
 {
-    m_folderArg.Clear();
-    m_folderArg.m_kind = NAVKIND_BLOG;
-    m_folderArg.m_ownerId = m_ownerId;
-    m_folderArg.m_menuNo = m_menuNo;
-    m_folderArg.m_menuName = m_menuName;
-    m_folderArg.m_folderNo = m_folderNo;
-    m_folderArg.m_folderName = m_folderName;
-    m_folderArg.m_ownerName = m_ownerName;
-    m_folderArg.m_page = m_page;
-    m_folderArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->OpenScreen(NewBlogFolderScreen(), &m_folderArg);
+    m_results.OpenForResult<CBlogBoardArg>(NewBlogFolderScreen({.blogId = m_ownerId,
+                                                                .menuNo = m_menuNo,
+                                                                .menuName = m_menuName,
+                                                                .ownerName = m_ownerName,
+                                                                .ownerHomeId = m_ownerHomeId}),
+                                           [this](const CBlogBoardArg& chosen) { OnFolderChosen(chosen); });
 }
 
 void CBlogPostListScreen::OpenBlogOwnerContact()
@@ -326,7 +336,7 @@ void CBlogPostListScreen::OpenBlogOwnerContact()
 
 void CBlogPostListScreen::OpenProfile()
 {
-    OpenBlogProfile(m_profileArg, m_ownerId, m_ownerName, m_ownerHomeId);
+    OpenBlogProfile(m_ownerId, m_ownerName, m_ownerHomeId);
 }
 
 // The page.
@@ -457,7 +467,7 @@ CString CBlogPostListScreen::GetRowText(const CString& content)
     return content.IsEmpty() ? CString(kNoContent) : GetBodyText(content);
 }
 
-CPage* CreateBlogPostListScreen()
+CPage* CreateBlogPostListScreen(SBlogPostListOpening opening)
 {
-    return new CBlogPostListScreen;
+    return new CBlogPostListScreen(std::move(opening));
 }

@@ -4,17 +4,19 @@
 // opens its post; its badge opens the post's comments, or the writing of the first comment. On the
 // member's own blog the title bar writes a new post. The menu tab opens the blog options menu.
 //
-// Opened with a CBlogBoardArg (a menu, a folder and a page), given one back by the folder
-// selection, shown again with nothing (the same page asked for anew), or given the text input's
-// CInputResult when the first comment's form goes back. Another page replaces the screen by a new
+// Opened with a board (a menu, a folder and a page), given one back by the folder selection as a
+// CBlogBoardArg, shown again with nothing (the same page asked for anew), or given the text
+// input's CInputResult when the first comment's form goes back. Another page replaces the screen by a new
 // one. Every answer is handled on the UI thread.
 #pragma once
 
 #include "screens/blog/BlogContentScreen.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BlogBoardArg.h"
-#include "shell/BlogFolderArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
@@ -28,11 +30,13 @@
 
 #include "platform/CString.h"
 
+#include <utility>
+
 class CContainer;
 class CInputResult;
 class CVerticalPanel;
 
-class CBlogPostListScreen : public CBlogContentScreen
+class CBlogPostListScreen : public CBlogContentScreen, public CTypedOpening<SBlogPostListOpening>
 {
 public:
     enum EControlId
@@ -65,7 +69,9 @@ public:
     // What a row shows of a post: "내용 없음" for an empty content, else the body's text.
     static CString GetRowText(const CString& content);
 
-    CBlogPostListScreen() : CBlogContentScreen(kMenuLook) {}
+    explicit CBlogPostListScreen(SBlogPostListOpening opening)
+        : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening))
+    {}
     ~CBlogPostListScreen() override;
 
     void Release() override;
@@ -88,8 +94,11 @@ private:
     void OpenCommentsAfterWriting();
 
     // Opening.
-    void TakeBoard(const CBlogBoardArg& board);
-    void OnInputResult(const CInputResult* input);
+    void TakeBoard(const SBlogPostListOpening& board);
+    // Shown again with nothing: the same page, if there is one.
+    void ShowAgain();
+    void OnFolderChosen(const CBlogBoardArg& chosen);
+    void OnInputResult(const CInputResult& input);
 
     // Commands.
     void OnTitleCommand(int code);
@@ -122,16 +131,12 @@ private:
     CString m_folderNo; // empty: the whole menu
     CString m_folderName{kAllFolders};
     int m_page = 1;
-    bool m_writingComment = false;
     CString m_commentPostNo;
     CString m_commentPostTitle;
     CString m_commentPostText;
 
-    CBlogBoardArg m_pageArg;
-    CBlogFolderArg m_folderArg;
-    CBlogPostArg m_postArg;
     CBoardItemArg m_commentsArg;
-    CBlogHomeArg m_profileArg;
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogPostListScreen> m_calls{*this};
 };

@@ -97,8 +97,21 @@ CString CBlogPostScreen::FormatDateLine(const CString& writeDate)
 
 // Opening.
 
+CBlogPostScreen::CBlogPostScreen(SBlogPostOpening opening) : CTypedOpening(std::move(opening))
+{
+    // The post written, or the post of the viewer's picture: that post is shown.
+    m_results.OnReturn<CBlogPostArg>([this](const CBlogPostArg& post) { TakeHandedPost(post); });
+}
+
 void CBlogPostScreen::OnArgs(CNavArg* argument)
 {
+    if (const SBlogPostOpening* opening = TakeOpening()) {
+        TakeOpeningPost(*opening);
+        return;
+    }
+    if (m_results.Deliver(argument)) {
+        return;
+    }
     if (argument == nullptr) {
         if (m_writeMode) {
             // The write screen was left: the post screen leaves with it.
@@ -109,39 +122,8 @@ void CBlogPostScreen::OnArgs(CNavArg* argument)
         RequestPost();
         return;
     }
-    if (m_writingComment) {
-        m_writingComment = false;
-        const auto* input = dynamic_cast<const CInputResult*>(argument);
-        if (input != nullptr && input->m_code == INPUT_RESULT_CONFIRMED) {
-            m_commentRequest.SetOwnerId(m_ownerId.GetString());
-            m_commentRequest.SetParentNo(u"");
-            m_commentRequest.SetText(input->m_text.GetString());
-            m_commentRequest.SetPostNo(m_postNo.GetString());
-            m_calls.Submit(m_commentRequest, kAnswers, &CBlogPostScreen::OnCommentWritten);
-            return;
-        }
-        RequestPost();
-        return;
-    }
     m_writeMode = false;
     m_commentsOnly = false;
-    if (const auto* post = dynamic_cast<const CBlogPostArg*>(argument)) {
-        TakePostArg(*post);
-        return;
-    }
-    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-    if (item != nullptr &&
-        (item->m_kind == NAVKIND_BLOG_COMMENT || item->m_kind == NAVKIND_BLOG_COMMENT_REPLY)) {
-        m_openingKind = item->m_kind;
-        m_picturesClickable = true;
-        m_commentsOnly = true;
-        m_ownerId = item->m_ownerId;
-        m_postNo = item->m_itemNo;
-        m_ownerName = item->m_ownerName;
-        m_ownerHomeId = item->m_listText;
-        RequestPost();
-        return;
-    }
     // Another record (the comments' own, going back): the post shown is loaded again.
     if (m_ownerId.IsEmpty() || m_postNo.IsEmpty()) {
         ShowShortageNotice();
@@ -150,28 +132,70 @@ void CBlogPostScreen::OnArgs(CNavArg* argument)
     RequestPost();
 }
 
-void CBlogPostScreen::TakePostArg(const CBlogPostArg& post)
+void CBlogPostScreen::TakeCommentInput(const CInputResult& input)
 {
-    m_openingKind = post.m_kind;
-    if (post.m_kind == NAVKIND_BLOG_WRITE) {
+    if (input.m_code != INPUT_RESULT_CONFIRMED) {
+        RequestPost();
+        return;
+    }
+    m_commentRequest.SetOwnerId(m_ownerId.GetString());
+    m_commentRequest.SetParentNo(u"");
+    m_commentRequest.SetText(input.m_text.GetString());
+    m_commentRequest.SetPostNo(m_postNo.GetString());
+    m_calls.Submit(m_commentRequest, kAnswers, &CBlogPostScreen::OnCommentWritten);
+}
+
+void CBlogPostScreen::TakeOpeningPost(const SBlogPostOpening& opening)
+{
+    if (opening.kind != EBlogPostKind::FromComment && opening.kind != EBlogPostKind::FromCommentReply) {
+        TakePost(opening);
+        return;
+    }
+    m_openingKind = NavKind(opening.kind);
+    m_picturesClickable = true;
+    m_commentsOnly = true;
+    m_ownerId = opening.blogId;
+    m_postNo = opening.postNo;
+    m_ownerName = opening.ownerName;
+    m_ownerHomeId = opening.ownerHomeId;
+    RequestPost();
+}
+
+void CBlogPostScreen::TakeHandedPost(const CBlogPostArg& post)
+{
+    m_writeMode = false;
+    m_commentsOnly = false;
+    // The kind is the sender's, on the wire between the screens.
+    TakePost({.kind = static_cast<EBlogPostKind>(post.m_kind),
+              .blogId = post.m_ownerId,
+              .postNo = post.m_postNo,
+              .ownerName = post.m_ownerName,
+              .ownerHomeId = post.m_ownerHomeId,
+              .menuNo = post.m_menuNo});
+}
+
+void CBlogPostScreen::TakePost(const SBlogPostOpening& post)
+{
+    m_openingKind = NavKind(post.kind);
+    if (post.kind == EBlogPostKind::WriteFirst) {
         m_writeMode = true;
-        m_ownerId = post.m_ownerId;
-        m_postNo = post.m_postNo;
-        m_ownerName = post.m_ownerName;
-        m_ownerHomeId = post.m_ownerHomeId;
+        m_ownerId = post.blogId;
+        m_postNo = post.postNo;
+        m_ownerName = post.ownerName;
+        m_ownerHomeId = post.ownerHomeId;
         GetScreenManager()->CompleteTransition();
-        GetScreenManager()->OpenScreen(NewBlogWriteScreen(m_ownerId, post.m_menuNo), nullptr);
+        GetScreenManager()->OpenScreen(NewBlogWriteScreen(m_ownerId, post.menuNo), nullptr);
         return;
     }
     m_picturesClickable = true;
-    if (post.m_ownerId.IsEmpty() || post.m_postNo.IsEmpty()) {
+    if (post.blogId.IsEmpty() || post.postNo.IsEmpty()) {
         ShowShortageNotice();
         return;
     }
-    m_ownerId = post.m_ownerId;
-    m_postNo = post.m_postNo;
-    m_ownerName = post.m_ownerName;
-    m_ownerHomeId = post.m_ownerHomeId;
+    m_ownerId = post.blogId;
+    m_postNo = post.postNo;
+    m_ownerName = post.ownerName;
+    m_ownerHomeId = post.ownerHomeId;
     RequestPost();
 }
 
@@ -330,9 +354,9 @@ void CBlogPostScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
         if (code == 0) {
             OpenComments(EBlogCommentsKind::FromPost);
         } else {
-            m_writingComment = true;
-            GetScreenManager()->OpenScreen(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 0, 1),
-                                           nullptr);
+            m_results.OpenForResult<CInputResult>(
+                NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 0, 1),
+                [this](const CInputResult& input) { TakeCommentInput(input); });
         }
         break;
     case ID_BOTTOM_BAR:
@@ -367,24 +391,24 @@ void CBlogPostScreen::OpenNeighbour(int postNo, const char16_t* none)
         ShowNotice(none);
         return;
     }
-    m_neighbourArg.Clear();
-    m_neighbourArg.m_kind = NAVKIND_BLOG_FROM_POST;
-    m_neighbourArg.m_ownerId = m_ownerId;
-    m_neighbourArg.m_postNo.Format(u"%d", postNo);
-    m_neighbourArg.m_ownerName = m_ownerName;
-    m_neighbourArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->ReplaceTopScreen(NewBlogPostScreen(), &m_neighbourArg);
+    CString number;
+    number.Format(u"%d", postNo);
+    GetScreenManager()->ReplaceTopScreen(NewBlogPostScreen({.kind = EBlogPostKind::Post,
+                                                            .blogId = m_ownerId,
+                                                            .postNo = number,
+                                                            .ownerName = m_ownerName,
+                                                            .ownerHomeId = m_ownerHomeId}),
+                                         nullptr);
 }
 
 void CBlogPostScreen::OpenList()
 {
-    m_listArg.Clear();
-    m_listArg.m_kind = NAVKIND_BLOG_FROM_POST;
-    m_listArg.m_ownerId = m_ownerId;
-    m_listArg.m_menuNo.Format(u"%d", m_postRequest.GetPost().lmenu_seq);
-    m_listArg.m_ownerName = m_ownerName;
-    m_listArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->OpenScreen(NewBlogPostListScreen(), &m_listArg);
+    CString menuNo;
+    menuNo.Format(u"%d", m_postRequest.GetPost().lmenu_seq);
+    GetScreenManager()->OpenScreen(
+        NewBlogPostListScreen(
+            {.blogId = m_ownerId, .menuNo = menuNo, .ownerName = m_ownerName, .ownerHomeId = m_ownerHomeId}),
+        nullptr);
 }
 
 void CBlogPostScreen::OpenComments(EBlogCommentsKind kind)
@@ -405,15 +429,15 @@ void CBlogPostScreen::OpenPhoto(int index)
     if (!m_picturesClickable || index < 0 || index >= GetPictureCount()) {
         return;
     }
-    m_photoArg.Clear();
-    m_photoArg.m_kind = NAVKIND_BLOG_FROM_POST;
-    m_photoArg.m_ownerId = m_ownerId;
-    m_photoArg.m_postNo = m_postNo;
-    m_photoArg.m_postTitle = m_postRequest.GetPost().title;
-    m_photoArg.m_ownerName = m_ownerName;
-    m_photoArg.m_pictureUrl = m_pictureUrls[static_cast<std::size_t>(index)];
-    m_photoArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->OpenScreen(NewBlogPhotoViewerScreen(), &m_photoArg);
+    GetScreenManager()->OpenScreen(
+        NewBlogPhotoViewerScreen({.kind = EBlogPhotoViewerKind::PostPicture,
+                                  .blogId = m_ownerId,
+                                  .ownerName = m_ownerName,
+                                  .ownerHomeId = m_ownerHomeId,
+                                  .postNo = m_postNo,
+                                  .postTitle = m_postRequest.GetPost().title,
+                                  .pictureUrl = m_pictureUrls[static_cast<std::size_t>(index)]}),
+        nullptr);
 }
 
 void CBlogPostScreen::AskDelete()
@@ -443,7 +467,7 @@ void CBlogPostScreen::OnDeletedClosed(int /*result*/, void* link)
     }
 }
 
-CPage* CreateBlogPostScreen()
+CPage* CreateBlogPostScreen(SBlogPostOpening opening)
 {
-    return new CBlogPostScreen;
+    return new CBlogPostScreen(std::move(opening));
 }

@@ -4,17 +4,18 @@
 // post list and the next post. The blog's owner deletes the post from the title bar. The badge
 // opens the comments, or the writing of the first comment; a picture opens the blog photo viewer.
 //
-// Opened with a CBlogPostArg naming the post; with kind NAVKIND_BLOG_WRITE it opens the blog
-// write screen at once and leaves when that is left; with a CBoardItemArg of a comment notice it
-// goes on to the post's comments without showing itself. Shown again with nothing, it loads the
-// post anew. Every answer is handled on the UI thread; the pictures come one after the other with
-// the member's key, each taken in by a control timer.
+// Opened with the post; to write, it opens the blog write screen at once and leaves when that is
+// left; for a comment notice it goes on to the post's comments without showing itself. Given a
+// CBlogPostArg back (the post written, the viewer's post) it shows that post; shown again with
+// nothing, it loads the post anew. Every answer is handled on the UI thread; the pictures come one after the
+// other with the member's key, each taken in by a control timer.
 #pragma once
 
 #include "screens/common/LiveLink.h"
 #include "screens/common/ScreenCalls.h"
-#include "shell/BlogBoardArg.h"
-#include "shell/BlogPhotoArg.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/PictureMarkup.h"
@@ -30,6 +31,7 @@
 #include "platform/CString.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CImage;
@@ -37,7 +39,7 @@ class CInputResult;
 class CVerticalPanel;
 enum class EBlogCommentsKind : int;
 
-class CBlogPostScreen : public CScreen
+class CBlogPostScreen : public CScreen, public CTypedOpening<SBlogPostOpening>
 {
 public:
     enum EControlId
@@ -52,7 +54,7 @@ public:
     };
     static constexpr int kMaxPictureWidth = 400;
 
-    CBlogPostScreen() = default;
+    explicit CBlogPostScreen(SBlogPostOpening opening);
     ~CBlogPostScreen() override;
 
     void Release() override;
@@ -80,7 +82,10 @@ private:
     CString GetSummary();
 
     // Opening.
-    void TakePostArg(const CBlogPostArg& post);
+    void TakeOpeningPost(const SBlogPostOpening& opening);
+    void TakePost(const SBlogPostOpening& post);
+    void TakeHandedPost(const CBlogPostArg& post);
+    void TakeCommentInput(const CInputResult& input);
     void ShowShortageNotice();
 
     // Commands.
@@ -116,7 +121,6 @@ private:
     int m_openingKind = 0;
     bool m_writeMode = false;
     bool m_commentsOnly = false;
-    bool m_writingComment = false;
     bool m_picturesClickable = false;
 
     // The shown post's body and pictures; a picture whose download brought nothing stays null.
@@ -129,10 +133,8 @@ private:
     int m_pictureTimer = 0;
 
     CBoardItemArg m_commentsArg;
-    CBlogPostArg m_neighbourArg;
-    CBlogBoardArg m_listArg;
-    CBlogPhotoArg m_photoArg;
     CLiveLink m_link{this};
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogPostScreen> m_calls{*this};
 };

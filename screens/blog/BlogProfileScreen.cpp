@@ -27,7 +27,8 @@ constexpr int kSaveRowImage = 651;
 
 const SBlogMenuLook CBlogProfileScreen::kMenuLook{.answers = kProfileAnswers};
 
-CBlogProfileScreen::CBlogProfileScreen() : CBlogContentScreen(kMenuLook)
+CBlogProfileScreen::CBlogProfileScreen(SBlogProfileOpening opening)
+    : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening))
 {
     // Saving the owner into the contacts may follow.
     CContactManager::GetInstance()->OpenStores();
@@ -48,10 +49,10 @@ void CBlogProfileScreen::Release()
     m_tabBar = nullptr;
 }
 
-void CBlogProfileScreen::OnArgs(CNavArg* argument)
+void CBlogProfileScreen::OnArgs(CNavArg* /*argument*/)
 {
-    if (const auto* blog = dynamic_cast<CBlogHomeArg*>(argument)) {
-        TakeArgs(*blog);
+    if (const SBlogProfileOpening* opening = TakeOpening()) {
+        TakeOpeningBlog(*opening);
     }
     if (m_ownerId.IsEmpty()) {
         // No blog to show: the opening ends and the screen below stays usable.
@@ -61,14 +62,11 @@ void CBlogProfileScreen::OnArgs(CNavArg* argument)
     RequestMenuList();
 }
 
-void CBlogProfileScreen::TakeArgs(const CBlogHomeArg& argument)
+void CBlogProfileScreen::TakeOpeningBlog(const SBlogProfileOpening& opening)
 {
-    if (argument.m_kind != NAVKIND_BLOG) {
-        return;
-    }
-    m_ownerId = argument.m_ownerId;
-    m_ownerName = argument.m_ownerName;
-    m_ownerHomeId = argument.m_ownerHomeId;
+    m_ownerId = opening.blogId;
+    m_ownerName = opening.ownerName;
+    m_ownerHomeId = opening.ownerHomeId;
     GetBlogMenu().SetOwner(m_ownerId, m_ownerName, m_ownerHomeId);
 }
 
@@ -188,11 +186,8 @@ void CBlogProfileScreen::OpenGuestbookWriting()
 
 void CBlogProfileScreen::OpenContactSave()
 {
-    m_saveArg.Clear();
-    m_saveArg.m_kind = NAVKIND_FROM_BLOG_PROFILE;
-    m_saveArg.m_memberId = m_ownerHomeId;
-    m_saveArg.m_blogId = m_ownerId;
-    GetScreenManager()->OpenScreen(new CBlogContactFormScreen, &m_saveArg);
+    GetScreenManager()->OpenScreen(
+        new CBlogContactFormScreen({.ownerHomeId = m_ownerHomeId, .blogId = m_ownerId}), nullptr);
 }
 
 void CBlogProfileScreen::OpenIeumRequest()
@@ -207,18 +202,14 @@ void CBlogProfileScreen::OnOwnTab(int /*tab*/)
     GetBlogMenu().Open();
 }
 
-CPage* CreateBlogProfileScreen()
+CPage* CreateBlogProfileScreen(SBlogProfileOpening opening)
 {
-    return new CBlogProfileScreen;
+    return new CBlogProfileScreen(std::move(opening));
 }
 
-void OpenBlogProfile(CBlogHomeArg& argument, const CString& ownerId, const CString& ownerName,
-                     const CString& ownerHomeId)
+void OpenBlogProfile(const CString& ownerId, const CString& ownerName, const CString& ownerHomeId)
 {
-    argument.Clear();
-    argument.m_kind = NAVKIND_BLOG;
-    argument.m_ownerId = ownerId;
-    argument.m_ownerName = ownerName;
-    argument.m_ownerHomeId = ownerHomeId;
-    GetScreenManager()->OpenScreen(NewBlogProfileScreen(), &argument);
+    GetScreenManager()->OpenScreen(
+        NewBlogProfileScreen({.blogId = ownerId, .ownerName = ownerName, .ownerHomeId = ownerHomeId}),
+        nullptr);
 }

@@ -1,7 +1,7 @@
 // CBlogProfileScreen ("<name>님께 연락하기"): the page of a blog from which the member reaches its
 // owner: writes in the blog's guestbook, mails, texts or calls the owner, saves the owner into the
-// phone's contacts through the blog contact form, or asks the owner for an ieum. Opened with a
-// CBlogHomeArg of kind NAVKIND_BLOG naming the blog, its owner and the owner's member id.
+// phone's contacts through the blog contact form, or asks the owner for an ieum. Opened with the
+// blog, its owner's name and the owner's member id.
 //
 // The opening loads the blog's menus (whether it has a guestbook), then, from a short timer, the
 // blog's profile (the picture), then, from another, the owner's friend profile (names, address,
@@ -12,8 +12,8 @@
 #include "screens/blog/BlogContentScreen.h"
 #include "screens/common/ContactPage.h"
 #include "screens/common/ScreenCalls.h"
-#include "shell/BlogHomeArg.h"
-#include "shell/ContactSaveArg.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
@@ -28,7 +28,9 @@
 class CTabBar;
 class CTitleBar;
 
-class CBlogProfileScreen : public CBlogContentScreen, public IContactPageHost
+class CBlogProfileScreen : public CBlogContentScreen,
+                           public IContactPageHost,
+                           public CTypedOpening<SBlogProfileOpening>
 {
 public:
     static constexpr UINT kProfileTimerBase = 2000;
@@ -44,27 +46,26 @@ public:
     };
     static const SBlogMenuLook kMenuLook;
 
-    CBlogProfileScreen();
+    explicit CBlogProfileScreen(SBlogProfileOpening opening);
     ~CBlogProfileScreen() override;
 
     void Release() override;
     // The timers between the calls.
     void OnTimer(UINT id) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-    // Takes the blog from an argument of kind NAVKIND_BLOG (any other keeps the blog of the last
-    // opening) and loads; without a blog the opening ends at once.
+    // Takes the blog of the opening and loads, at the opening and at every return; without a blog
+    // the opening ends at once.
     void OnArgs(CNavArg* argument) override;
 
     // What the page shows, as copied when it was built.
     const SContactPage& GetPage() const { return m_page; }
-    // What the last guestbook, contact form and ieum request opened from here were handed.
+    // What the last guestbook opened from here was handed.
     const CGuestbookArg& GetGuestbookArgument() const { return m_guestbookArg; }
-    const CContactSaveArg& GetSaveArgument() const { return m_saveArg; }
     // The member's own main home selected on the member's own blog, else the friends' tab.
     int GetSelectedTab() const override;
 
 private:
-    void TakeArgs(const CBlogHomeArg& argument);
+    void TakeOpeningBlog(const SBlogProfileOpening& opening);
     void RequestMenuList();
     void RequestBlogProfile();
     void RequestIeumProfile();
@@ -94,12 +95,9 @@ private:
     UINT m_profileTimer = 0;
     UINT m_ieumProfileTimer = 0;
     CGuestbookArg m_guestbookArg;
-    CContactSaveArg m_saveArg;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogProfileScreen> m_calls{*this};
 };
 
-// Opens the blog owner's profile over the screen with the blog, its owner's name and home id
-// filled into the opener's argument (which outlives the opening).
-void OpenBlogProfile(CBlogHomeArg& argument, const CString& ownerId, const CString& ownerName,
-                     const CString& ownerHomeId);
+// Opens the blog owner's profile over the screen with the blog, its owner's name and home id.
+void OpenBlogProfile(const CString& ownerId, const CString& ownerName, const CString& ownerHomeId);

@@ -6,17 +6,23 @@
 
 class CPage;
 struct SBlogCommentsOpening;
+struct SBlogFolderOpening;
+struct SBlogPhotoViewerOpening;
+struct SBlogPostListOpening;
+struct SBlogPostOpening;
+struct SBlogProfileOpening;
+struct SBlogThumbnailOpening;
 struct SScreenFactories;
 
 CPage* CreateBlogHomeScreen();
-CPage* CreateBlogPostScreen();
+CPage* CreateBlogPostScreen(SBlogPostOpening opening);
 CPage* CreateBlogGuestbookScreen(int mode, int deleteMode);
-CPage* CreateBlogPostListScreen();
+CPage* CreateBlogPostListScreen(SBlogPostListOpening opening);
 CPage* CreateBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening);
-CPage* CreateBlogThumbnailScreen();
-CPage* CreateBlogProfileScreen();
-CPage* CreateBlogFolderScreen();
-CPage* CreateBlogPhotoViewerScreen();
+CPage* CreateBlogThumbnailScreen(SBlogThumbnailOpening opening);
+CPage* CreateBlogProfileScreen(SBlogProfileOpening opening);
+CPage* CreateBlogFolderScreen(SBlogFolderOpening opening);
+CPage* CreateBlogPhotoViewerScreen(SBlogPhotoViewerOpening opening);
 CPage* CreateBlogWriteScreen(const CString& ownerId, const CString& menuNo);
 CPage* CreateBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName);
 

@@ -68,9 +68,17 @@ const SBlogMenuLook CBlogThumbnailScreen::kMenuLook{
     .guide = COptionsMenu::EGuideEntry::Inert,
 };
 
-CPage* CreateBlogThumbnailScreen()
+CPage* CreateBlogThumbnailScreen(SBlogThumbnailOpening opening)
 {
-    return new CBlogThumbnailScreen;
+    return new CBlogThumbnailScreen(std::move(opening));
+}
+
+CBlogThumbnailScreen::CBlogThumbnailScreen(SBlogThumbnailOpening opening)
+    : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening))
+{
+    // The viewer hands back the page it ended on, or the post of its photo.
+    m_results.OnReturn<CBlogPhotoArg>([this](const CBlogPhotoArg& photo) { TakePhotoArg(photo); });
+    m_results.OnReturn<CBlogPostArg>([this](const CBlogPostArg& post) { TakeViewerPost(post); });
 }
 
 CBlogThumbnailScreen::~CBlogThumbnailScreen()
@@ -93,23 +101,32 @@ void CBlogThumbnailScreen::Release()
 
 void CBlogThumbnailScreen::OnArgs(CNavArg* argument)
 {
-    if (const auto* photo = dynamic_cast<const CBlogPhotoArg*>(argument)) {
-        TakePhotoArg(*photo);
-    } else if (const auto* pick = dynamic_cast<const CBlogMenuPickArg*>(argument)) {
-        TakeMenuPick(*pick);
-    } else if (const auto* post = dynamic_cast<const CBlogPostArg*>(argument)) {
-        TakeViewerPost(*post);
+    const SBlogThumbnailOpening* opening = TakeOpening();
+    if (opening != nullptr) {
+        TakeOpeningPage(*opening);
+    } else {
+        m_results.Deliver(argument);
     }
     if (m_ownerId.IsEmpty()) {
         // Nothing names a blog: nothing to show.
         EndPendingTransition(EPending::Cancel);
         return;
     }
-    if (argument != nullptr && m_menuNo.IsEmpty()) {
+    if ((opening != nullptr || argument != nullptr) && m_menuNo.IsEmpty()) {
         RequestDefaultMenu();
         return;
     }
     RequestThumbnails();
+}
+
+void CBlogThumbnailScreen::TakeOpeningPage(const SBlogThumbnailOpening& opening)
+{
+    m_ownerId = opening.blogId;
+    m_ownerName = opening.ownerName;
+    m_ownerHomeId = opening.ownerHomeId;
+    m_menuName = opening.menuName;
+    m_menuNo = opening.menuNo;
+    m_page = std::max(opening.page, 1);
 }
 
 void CBlogThumbnailScreen::TakePhotoArg(const CBlogPhotoArg& photo)
@@ -147,13 +164,11 @@ void CBlogThumbnailScreen::TakeViewerPost(const CBlogPostArg& post)
     if (post.m_kind != NAVKIND_BLOG_PHOTO_POST || post.m_postNo.IsEmpty()) {
         return;
     }
-    m_postArg.Clear();
-    m_postArg.m_kind = NAVKIND_BLOG_POST;
-    m_postArg.m_ownerId = post.m_ownerId.IsEmpty() ? m_ownerId : post.m_ownerId;
-    m_postArg.m_postNo = post.m_postNo;
-    m_postArg.m_ownerName = m_ownerName;
-    m_postArg.m_ownerHomeId = m_ownerHomeId;
-    m_postToOpen = true;
+    m_postToOpen = {.kind = EBlogPostKind::Post,
+                    .blogId = post.m_ownerId.IsEmpty() ? m_ownerId : post.m_ownerId,
+                    .postNo = post.m_postNo,
+                    .ownerName = m_ownerName,
+                    .ownerHomeId = m_ownerHomeId};
 }
 
 // The calls.
@@ -180,7 +195,7 @@ bool CBlogThumbnailScreen::ShowIfEmpty(EAnswerStep step)
     }
     BuildEmptyPage();
     GetScreenManager()->CompleteTransition();
-    m_postToOpen = false;
+    m_postToOpen.reset();
     return true;
 }
 
@@ -233,8 +248,8 @@ void CBlogThumbnailScreen::OpenViewerPost()
     if (!m_postToOpen) {
         return;
     }
-    m_postToOpen = false;
-    GetScreenManager()->OpenScreen(NewBlogPostScreen(), &m_postArg);
+    const SBlogPostOpening post = *std::exchange(m_postToOpen, std::nullopt);
+    GetScreenManager()->OpenScreen(NewBlogPostScreen(post), nullptr);
 }
 
 // Commands.
@@ -286,11 +301,8 @@ void CBlogThumbnailScreen::OnTitleCommand(int code)
     if (code != TITLEBAR_RIGHT || !IsOwnBlog(m_ownerId, EBlogOwnTest::BlogIdOnly)) {
         return;
     }
-    m_postArg.Clear();
-    m_postArg.m_kind = NAVKIND_BLOG_WRITE;
-    m_postArg.m_ownerId = m_ownerId;
-    m_postArg.m_postNo.Empty();
-    GetScreenManager()->OpenScreen(NewBlogPostScreen(), &m_postArg);
+    GetScreenManager()->OpenScreen(
+        NewBlogPostScreen({.kind = EBlogPostKind::WriteFirst, .blogId = m_ownerId}), nullptr);
 }
 
 void CBlogThumbnailScreen::OpenMenuPicker()
@@ -299,7 +311,9 @@ void CBlogThumbnailScreen::OpenMenuPicker()
     m_pageArg.m_kind = NavKind(EBlogMenuPickerKind::HandBack);
     m_pageArg.m_ownerId = m_ownerId;
     // The picker marks the row of the menu shown by its name.
-    GetScreenManager()->OpenScreen(NewBlogMenuPickerScreen(m_ownerId, m_menuName), &m_pageArg);
+    m_results.OpenForResult<CBlogMenuPickArg>(
+        NewBlogMenuPickerScreen(m_ownerId, m_menuName),
+        [this](const CBlogMenuPickArg& pick) { TakeMenuPick(pick); }, &m_pageArg);
 }
 
 void CBlogThumbnailScreen::OpenPhoto(int index)
@@ -307,32 +321,28 @@ void CBlogThumbnailScreen::OpenPhoto(int index)
     if (index < 0 || index >= m_pageRequest.GetThumbnails().images.GetSize()) {
         return;
     }
-    m_viewerArg.Clear();
-    m_viewerArg.m_kind = NAVKIND_BLOG_PHOTO_PAGE;
-    m_viewerArg.m_ownerId = m_ownerId;
-    m_viewerArg.m_page = m_page;
-    m_viewerArg.m_perPage = kPageSize;
-    m_viewerArg.m_photoIndex = index;
-    m_viewerArg.m_ownerName = m_ownerName;
-    m_viewerArg.m_ownerHomeId = m_ownerHomeId;
-    m_viewerArg.m_menuNo = m_menuNo;
-    m_viewerArg.m_menuName = m_menuName;
-    GetScreenManager()->OpenScreen(NewBlogPhotoViewerScreen(), &m_viewerArg);
+    GetScreenManager()->OpenScreen(NewBlogPhotoViewerScreen({.kind = EBlogPhotoViewerKind::ListPhoto,
+                                                             .blogId = m_ownerId,
+                                                             .ownerName = m_ownerName,
+                                                             .ownerHomeId = m_ownerHomeId,
+                                                             .page = m_page,
+                                                             .perPage = kPageSize,
+                                                             .photoIndex = index,
+                                                             .menuNo = m_menuNo,
+                                                             .menuName = m_menuName}),
+                                   nullptr);
 }
 
 void CBlogThumbnailScreen::OpenPage(int page)
 {
-    m_pageArg.Clear();
-    m_pageArg.m_kind = NAVKIND_BLOG_PHOTO_PAGE;
-    m_pageArg.m_ownerId = m_ownerId;
-    m_pageArg.m_page = page;
-    m_pageArg.m_returned = 1;
     // The next instance keeps the owner's name too, for its menu and the screens it opens.
-    m_pageArg.m_ownerName = m_ownerName;
-    m_pageArg.m_ownerHomeId = m_ownerHomeId;
-    m_pageArg.m_menuNo = m_menuNo;
-    m_pageArg.m_menuName = m_menuName;
-    GetScreenManager()->ReplaceTopScreen(NewBlogThumbnailScreen(), &m_pageArg);
+    GetScreenManager()->ReplaceTopScreen(NewBlogThumbnailScreen({.blogId = m_ownerId,
+                                                                 .ownerName = m_ownerName,
+                                                                 .ownerHomeId = m_ownerHomeId,
+                                                                 .menuNo = m_menuNo,
+                                                                 .menuName = m_menuName,
+                                                                 .page = page}),
+                                         nullptr);
 }
 
 const SMemberTabBar& CBlogThumbnailScreen::GetTabBar() const
@@ -342,7 +352,7 @@ const SMemberTabBar& CBlogThumbnailScreen::GetTabBar() const
 
 void CBlogThumbnailScreen::OpenBlogOwnerContact()
 {
-    OpenBlogProfile(m_profileArg, m_ownerId, m_ownerName, m_ownerHomeId);
+    OpenBlogProfile(m_ownerId, m_ownerName, m_ownerHomeId);
 }
 
 // The page.

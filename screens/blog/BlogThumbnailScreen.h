@@ -5,16 +5,18 @@
 // list). On the member's own blog the title bar writes a new post. The menu tab opens the blog
 // options menu.
 //
-// Opened from the blog home with a CBlogPhotoArg naming the owner (NAVKIND_BLOG): without a menu
-// the blog's menus are fetched first and the first ordinary one is shown. Another page, and the
-// back button on a later page, replace the screen by a new one (NAVKIND_BLOG_PHOTO_PAGE); the
-// menu picker's CBlogMenuPickArg shows the same page of the menu chosen. Every answer is handled
-// on the UI thread.
+// Opened from the blog home with the owner: without a menu the blog's menus are fetched first and
+// the first ordinary one is shown. Another page, and the back button on a later page, replace the
+// screen by a new one; the menu picker's CBlogMenuPickArg shows the same page of the menu chosen. Every
+// answer is handled on the UI thread.
 #pragma once
 
 #include "screens/blog/BlogContentScreen.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
@@ -26,10 +28,13 @@
 
 #include "platform/CString.h"
 
+#include <optional>
+#include <utility>
+
 class CBlogMenuPickArg;
 class CVerticalPanel;
 
-class CBlogThumbnailScreen : public CBlogContentScreen
+class CBlogThumbnailScreen : public CBlogContentScreen, public CTypedOpening<SBlogThumbnailOpening>
 {
 public:
     enum EControlId
@@ -57,7 +62,7 @@ public:
     static constexpr UINT kMenuDelay = 10;
     static const SBlogMenuLook kMenuLook;
 
-    CBlogThumbnailScreen() : CBlogContentScreen(kMenuLook) {}
+    explicit CBlogThumbnailScreen(SBlogThumbnailOpening opening);
     ~CBlogThumbnailScreen() override;
 
     void Release() override;
@@ -73,6 +78,7 @@ public:
 
 private:
     // Opening.
+    void TakeOpeningPage(const SBlogThumbnailOpening& opening);
     void TakePhotoArg(const CBlogPhotoArg& photo);
     void TakeMenuPick(const CBlogMenuPickArg& pick);
     void TakeViewerPost(const CBlogPostArg& post);
@@ -112,14 +118,13 @@ private:
     int m_page = 1;
     CString m_menuName;
     CString m_menuNo;
-    UINT m_menuTimer = 0;      // the running timer's id, 0 when none
-    bool m_postToOpen = false; // the viewer handed a post back: it opens once the page is shown
+    UINT m_menuTimer = 0; // the running timer's id, 0 when none
+    // The viewer handed a post back: it opens once the page is shown.
+    std::optional<SBlogPostOpening> m_postToOpen;
 
-    CBlogPhotoArg m_viewerArg;
     CBlogPhotoArg m_pageArg;
     CBlogHomeArg m_homeArg;
-    CBlogHomeArg m_profileArg;
-    CBlogPostArg m_postArg;
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogThumbnailScreen> m_calls{*this};
 };

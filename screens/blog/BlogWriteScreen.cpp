@@ -120,105 +120,86 @@ void CBlogWriteScreen::OnArgs(CNavArg* argument)
         RequestMenus(m_menuNo.IsEmpty() ? EMenuChoice::First : EMenuChoice::ByNumber);
         return;
     }
-    const EChild child = m_child;
-    m_child = EChild::None;
-    if (!TakeChildResult(child, argument)) {
-        return;
+    if (!m_results.Deliver(argument)) {
+        // Shown again without an answer it waits for: the form as it was.
+        Rebuild();
     }
-    if (child == EChild::MenuPicker) {
-        // The menu is found again by its name and its first folder chosen. Should that fail, the
-        // picker stays, and its next answer is taken the same way.
-        m_child = EChild::MenuPicker;
-        RequestMenus(EMenuChoice::ByName);
-        return;
+}
+
+void CBlogWriteScreen::TakeMenuPick(const CBlogMenuPickerResult& picked)
+{
+    // Whatever the member did there, the folder is chosen anew for the menu.
+    m_draft.folderName.Empty();
+    if (picked.m_code == CBlogMenuPickerResult::kChosen) {
+        m_chosenMenu = picked.m_menu;
+        m_draft.menuName = m_chosenMenu.menu_nm;
+        m_draft.menuNo = m_chosenMenu.lmenu_seq;
+    }
+    // The menu is found again by its name and its first folder chosen. Should that fail, the
+    // picker stays, and its next answer is taken the same way.
+    m_results.AwaitResult<CBlogMenuPickerResult>(
+        [this](const CBlogMenuPickerResult& again) { TakeMenuPick(again); });
+    RequestMenus(EMenuChoice::ByName);
+}
+
+void CBlogWriteScreen::TakeFolderPick(const CBlogFolderPickerResult& picked)
+{
+    if (picked.m_code == CBlogFolderPickerResult::kChosen) {
+        m_chosenFolder = picked.m_folder;
+        m_draft.folderName = m_chosenFolder.menu_nm;
+        m_draft.folderNo = m_chosenFolder.smenu_seq;
     }
     Rebuild();
 }
 
-bool CBlogWriteScreen::TakeChildResult(EChild child, CNavArg* argument)
+void CBlogWriteScreen::TakeTitle(const CInputResult& input)
 {
-    switch (child) {
-    case EChild::MenuPicker:
-        // Whatever the member did there, the folder is chosen anew for the menu.
-        m_draft.folderName.Empty();
-        if (const auto* picked = dynamic_cast<const CBlogMenuPickerResult*>(argument);
-            picked != nullptr && picked->m_code == CBlogMenuPickerResult::kChosen) {
-            m_chosenMenu = picked->m_menu;
-            m_draft.menuName = m_chosenMenu.menu_nm;
-            m_draft.menuNo = m_chosenMenu.lmenu_seq;
-        }
-        break;
-    case EChild::FolderPicker:
-        if (const auto* picked = dynamic_cast<const CBlogFolderPickerResult*>(argument);
-            picked != nullptr && picked->m_code == CBlogFolderPickerResult::kChosen) {
-            m_chosenFolder = picked->m_folder;
-            m_draft.folderName = m_chosenFolder.menu_nm;
-            m_draft.folderNo = m_chosenFolder.smenu_seq;
-        }
-        break;
-    case EChild::Title:
-        return TakeTitle(argument);
-    case EChild::Content:
-        if (const auto* input = dynamic_cast<const CInputResult*>(argument);
-            input != nullptr && input->m_code == INPUT_RESULT_CONFIRMED) {
-            m_draft.content = input->m_text;
-        }
-        break;
-    case EChild::Album:
-        TakeAlbumPhoto(argument);
-        break;
-    case EChild::Decorate:
-        TakeDecorated(argument);
-        break;
-    case EChild::None:
-        break;
-    }
-    return true;
-}
-
-bool CBlogWriteScreen::TakeTitle(CNavArg* argument)
-{
-    const auto* input = dynamic_cast<const CInputResult*>(argument);
-    if (input == nullptr || input->m_code != INPUT_RESULT_CONFIRMED) {
-        return true;
-    }
-    if (CountCharacters(input->m_text) > kTitleMaxChars) {
+    if (input.m_code == INPUT_RESULT_CONFIRMED && CountCharacters(input.m_text) > kTitleMaxChars) {
         // The text input stays with its text; its answer comes again.
-        m_child = EChild::Title;
+        m_results.AwaitResult<CInputResult>([this](const CInputResult& again) { TakeTitle(again); });
         EndPendingTransition(EPending::Cancel);
         ShowErrorNotice(u"제목이 100자를 넘었습니다.");
-        return false;
+        return;
     }
-    m_draft.title = input->m_text;
-    return true;
+    if (input.m_code == INPUT_RESULT_CONFIRMED) {
+        m_draft.title = input.m_text;
+    }
+    Rebuild();
 }
 
-void CBlogWriteScreen::TakeAlbumPhoto(CNavArg* argument)
+void CBlogWriteScreen::TakeContent(const CInputResult& input)
 {
-    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-    if (item == nullptr || item->m_photoPath.IsEmpty()) {
+    if (input.m_code == INPUT_RESULT_CONFIRMED) {
+        m_draft.content = input.m_text;
+    }
+    Rebuild();
+}
+
+void CBlogWriteScreen::TakeAlbumPhoto(const CBoardItemArg& item)
+{
+    if (item.m_photoPath.IsEmpty()) {
         // Left without a photo: the form has none.
         RemovePhotos();
-        return;
+    } else {
+        AttachPhoto(item.m_photoPath);
     }
-    AttachPhoto(item->m_photoPath);
+    Rebuild();
 }
 
-void CBlogWriteScreen::TakeDecorated(CNavArg* argument)
+void CBlogWriteScreen::TakeDecorated(const CPhotoPathArg& decorated)
 {
-    const CString decorated = m_decoration.TakeAnswer(argument);
-    if (decorated.IsEmpty() || m_photos.empty()) {
-        return;
+    const CString path = m_decoration.TakeAnswer(&decorated);
+    if (!path.IsEmpty() && !m_photos.empty()) {
+        // The decorated picture takes the place of the photo it was drawn over, the last one.
+        auto picture = std::make_unique<CImage>(CImageFileName(path));
+        SIZE size{};
+        picture->GetSize(&size);
+        if (size.cx >= 1 && size.cy >= 1 && picture->Resize(kPhotoWidth, kPhotoHeight) != 0) {
+            m_photos.back() = SPhoto{.path = path, .storedName = {}, .storedSize = 0};
+            m_photoPicture = std::move(picture);
+        }
     }
-    // The decorated picture takes the place of the photo it was drawn over, the last one.
-    auto picture = std::make_unique<CImage>(CImageFileName(decorated));
-    SIZE size{};
-    picture->GetSize(&size);
-    if (size.cx < 1 || size.cy < 1 || picture->Resize(kPhotoWidth, kPhotoHeight) == 0) {
-        return;
-    }
-    m_photos.back() = SPhoto{.path = decorated, .storedName = {}, .storedSize = 0};
-    m_photoPicture = std::move(picture);
+    Rebuild();
 }
 
 void CBlogWriteScreen::AttachPhoto(const CString& path)
@@ -416,19 +397,16 @@ void CBlogWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
         }
         break;
     case ID_MENU_FIELD:
-        OpenChild(EChild::MenuPicker, NewBlogMenuPickerScreen(m_blogId, m_draft.menuName), nullptr);
+        OpenMenuPicker();
         break;
     case ID_FOLDER_FIELD:
         OpenFolderPicker();
         break;
     case ID_TITLE_FIELD:
-        OpenChild(EChild::Title,
-                  NewTextInputScreen(this, u"제목 입력", 0, 0, m_draft.title.GetString(), -1, 0, 1), nullptr);
+        OpenTextInput(u"제목 입력", m_draft.title, &CBlogWriteScreen::TakeTitle);
         break;
     case ID_CONTENT_FIELD:
-        OpenChild(EChild::Content,
-                  NewTextInputScreen(this, u"내용 입력", 0, 0, m_draft.content.GetString(), -1, 0, 1),
-                  nullptr);
+        OpenTextInput(u"내용 입력", m_draft.content, &CBlogWriteScreen::TakeContent);
         break;
     case ID_PHOTO_BUTTON:
         ShowPhotoSourcePopup(&CBlogWriteScreen::OnPhotoChoice, m_link.GetUserValue());
@@ -448,10 +426,18 @@ void CBlogWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
     }
 }
 
-void CBlogWriteScreen::OpenChild(EChild child, CPage* screen, CNavArg* argument)
+void CBlogWriteScreen::OpenMenuPicker()
 {
-    m_child = child;
-    GetScreenManager()->OpenScreen(screen, argument);
+    m_results.OpenForResult<CBlogMenuPickerResult>(
+        NewBlogMenuPickerScreen(m_blogId, m_draft.menuName),
+        [this](const CBlogMenuPickerResult& picked) { TakeMenuPick(picked); });
+}
+
+void CBlogWriteScreen::OpenTextInput(const char16_t* title, const CString& text,
+                                     void (CBlogWriteScreen::*take)(const CInputResult&))
+{
+    m_results.OpenForResult<CInputResult>(NewTextInputScreen(this, title, 0, 0, text.GetString(), -1, 0, 1),
+                                          [this, take](const CInputResult& input) { (this->*take)(input); });
 }
 
 void CBlogWriteScreen::OpenFolderPicker()
@@ -460,8 +446,9 @@ void CBlogWriteScreen::OpenFolderPicker()
         ShowErrorNotice(u"메뉴를 선택하세요.");
         return;
     }
-    OpenChild(EChild::FolderPicker, new CBlogFolderPickerScreen(m_chosenMenu, m_blogId, m_draft.folderName),
-              nullptr);
+    m_results.OpenForResult<CBlogFolderPickerResult>(
+        new CBlogFolderPickerScreen(m_chosenMenu, m_blogId, m_draft.folderName),
+        [this](const CBlogFolderPickerResult& picked) { TakeFolderPick(picked); });
 }
 
 void CBlogWriteScreen::OpenDecorate()
@@ -469,7 +456,8 @@ void CBlogWriteScreen::OpenDecorate()
     if (m_photos.empty()) {
         return;
     }
-    m_child = EChild::Decorate;
+    m_results.AwaitResult<CPhotoPathArg>(
+        [this](const CPhotoPathArg& decorated) { TakeDecorated(decorated); });
     m_decoration.Open(m_photos.back().path);
 }
 
@@ -480,10 +468,9 @@ void CBlogWriteScreen::OnPhotoChoice(int result, void* link)
         return;
     }
     if (result == 0) {
-        self->OpenChild(
-            EChild::Album,
+        self->m_results.OpenForResult<CBoardItemArg>(
             NewPhotoPickerScreen({.origin = EPhotoPickerKind::ForUpload, .ownerId = self->m_blogId}),
-            nullptr);
+            [self](const CBoardItemArg& item) { self->TakeAlbumPhoto(item); });
     } else if (result == 1) {
         self->TakeCameraPicture();
     }

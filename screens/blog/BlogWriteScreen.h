@@ -15,6 +15,7 @@
 #include "screens/blog/BlogMenuPickerResult.h"
 #include "screens/common/LiveLink.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenResults.h"
 #include "screens/writing/compose/PhotoDecoration.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
@@ -36,6 +37,7 @@ class CButton;
 class CContainer;
 class CImage;
 class CImageButton;
+class CInputResult;
 class CTitleBar;
 class CVerticalPanel;
 
@@ -93,17 +95,6 @@ public:
     static int CountCharacters(const CString& text);
 
 private:
-    // The child the next opening answers for.
-    enum class EChild
-    {
-        None,
-        MenuPicker,
-        FolderPicker,
-        Title,
-        Content,
-        Album,
-        Decorate,
-    };
     // How the menu answer chooses the menu.
     enum class EMenuChoice
     {
@@ -124,14 +115,18 @@ private:
     void OnPosted();
 
     // Children.
-    bool TakeChildResult(EChild child, CNavArg* argument);
-    bool TakeTitle(CNavArg* argument);
-    void TakeAlbumPhoto(CNavArg* argument);
-    void TakeDecorated(CNavArg* argument);
+    void TakeMenuPick(const CBlogMenuPickerResult& picked);
+    void TakeFolderPick(const CBlogFolderPickerResult& picked);
+    void TakeTitle(const CInputResult& input);
+    void TakeContent(const CInputResult& input);
+    void TakeAlbumPhoto(const CBoardItemArg& item);
+    void TakeDecorated(const CPhotoPathArg& decorated);
     void AttachPhoto(const CString& path);
     void RemovePhotos();
-    void OpenChild(EChild child, CPage* screen, CNavArg* argument);
+    void OpenMenuPicker();
     void OpenFolderPicker();
+    void OpenTextInput(const char16_t* title, const CString& text,
+                       void (CBlogWriteScreen::*take)(const CInputResult&));
     void OpenDecorate();
     static void OnPhotoChoice(int result, void* link);
     void TakeCameraPicture();
@@ -153,7 +148,6 @@ private:
     CString m_blogId;
     CString m_menuNo; // the menu to preselect, decimal; empty: none
     EMenuChoice m_menuChoice = EMenuChoice::First;
-    EChild m_child = EChild::None;
     bool m_opened = false;
     SDraft m_draft;
     CBlogMenuRecord m_chosenMenu;
@@ -175,6 +169,7 @@ private:
 
     CBlogPostArg m_resultArg;
     CLiveLink m_link{this};
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogWriteScreen> m_calls{*this};
 };

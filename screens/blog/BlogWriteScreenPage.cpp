@@ -81,7 +81,8 @@ void FitRowTo(CContainer& row, const CControl& box)
 
 void CBlogWriteScreen::Rebuild()
 {
-    m_child = EChild::None;
+    // The form shown is the end of every wait for a child's answer.
+    m_results.CancelWait();
     RemoveAllChildren();
     m_controls.DeleteAll();
     BuildForm();

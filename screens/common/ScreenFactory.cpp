@@ -162,9 +162,9 @@ CPage* NewBlogHomeScreen()
     return MakeScreen(&SScreenFactories::newBlogHomeScreen, u"NewBlogHomeScreen");
 }
 
-CPage* NewBlogPostScreen()
+CPage* NewBlogPostScreen(SBlogPostOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newBlogPostScreen, u"NewBlogPostScreen");
+    return MakeScreen(&SScreenFactories::newBlogPostScreen, u"NewBlogPostScreen", std::move(opening));
 }
 
 CPage* NewBlogGuestbookScreen(int mode, int deleteMode)
@@ -182,9 +182,9 @@ CPage* NewPhotoUploadScreen(SPhotoUploadOpening opening)
     return MakeScreen(&SScreenFactories::newPhotoUploadScreen, u"NewPhotoUploadScreen", std::move(opening));
 }
 
-CPage* NewBlogPostListScreen()
+CPage* NewBlogPostListScreen(SBlogPostListOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newBlogPostListScreen, u"NewBlogPostListScreen");
+    return MakeScreen(&SScreenFactories::newBlogPostListScreen, u"NewBlogPostListScreen", std::move(opening));
 }
 
 CPage* NewBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening)
@@ -193,24 +193,26 @@ CPage* NewBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening)
                       std::move(opening));
 }
 
-CPage* NewBlogThumbnailScreen()
+CPage* NewBlogThumbnailScreen(SBlogThumbnailOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newBlogThumbnailScreen, u"NewBlogThumbnailScreen");
+    return MakeScreen(&SScreenFactories::newBlogThumbnailScreen, u"NewBlogThumbnailScreen",
+                      std::move(opening));
 }
 
-CPage* NewBlogProfileScreen()
+CPage* NewBlogProfileScreen(SBlogProfileOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newBlogProfileScreen, u"NewBlogProfileScreen");
+    return MakeScreen(&SScreenFactories::newBlogProfileScreen, u"NewBlogProfileScreen", std::move(opening));
 }
 
-CPage* NewBlogFolderScreen()
+CPage* NewBlogFolderScreen(SBlogFolderOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newBlogFolderScreen, u"NewBlogFolderScreen");
+    return MakeScreen(&SScreenFactories::newBlogFolderScreen, u"NewBlogFolderScreen", std::move(opening));
 }
 
-CPage* NewBlogPhotoViewerScreen()
+CPage* NewBlogPhotoViewerScreen(SBlogPhotoViewerOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newBlogPhotoViewerScreen, u"NewBlogPhotoViewerScreen");
+    return MakeScreen(&SScreenFactories::newBlogPhotoViewerScreen, u"NewBlogPhotoViewerScreen",
+                      std::move(opening));
 }
 
 CPage* NewBlogWriteScreen(const CString& ownerId, const CString& menuNo)

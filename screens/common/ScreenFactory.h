@@ -231,14 +231,29 @@ enum class EBlogHomeKind : int
     FromComments = 66,
 };
 CPage* NewBlogHomeScreen();
-// The blog post: the post the write screen wrote, handed back to show it; the post opened from
-// the header of its comments.
+// The blog post: the post the write screen wrote, handed back to show it (also a post by blog id);
+// a post shown; a comment notice's post, which goes on to its comments without showing itself;
+// the post opened from the header of its comments; the write screen opened at once (the menu the
+// new post goes to), the post screen leaving when it is left.
 enum class EBlogPostKind : int
 {
     Written = 54,
+    Post = 56,
+    FromComment = 59,
+    FromCommentReply = 60,
     FromComments = 66,
+    WriteFirst = 68,
 };
-CPage* NewBlogPostScreen();
+struct SBlogPostOpening
+{
+    EBlogPostKind kind = EBlogPostKind::Post;
+    CString blogId{};
+    CString postNo{};
+    CString ownerName{};
+    CString ownerHomeId{};
+    CString menuNo{}; // WriteFirst: the menu to preselect
+};
+CPage* NewBlogPostScreen(SBlogPostOpening opening);
 // A blog guestbook by blog id and name (the new comments, the guestbook news, itself reopened).
 enum class EBlogGuestbookKind : int
 {
@@ -281,7 +296,20 @@ struct SPhotoUploadOpening
 CPage* NewPhotoUploadScreen(SPhotoUploadOpening opening);
 
 // The blog's boards and the screens they lead to.
-CPage* NewBlogPostListScreen();
+// A page of the posts of a blog menu, or of one of its folders ("0" or empty: the whole menu), with
+// the blog's owner.
+struct SBlogPostListOpening
+{
+    CString blogId{};
+    CString menuNo{};
+    CString menuName{};
+    CString folderNo{};
+    CString folderName{};
+    int page = 1;
+    CString ownerName{};
+    CString ownerHomeId{};
+};
+CPage* NewBlogPostListScreen(SBlogPostListOpening opening);
 // The blog comments of a post: from the blog home, a post list's post, a post's comment reply
 // notice, a post or a post list after a comment was written, a post that goes back plainly; and
 // another page of them, or their delete mode, opened by the comments themselves. Any other kind
@@ -313,10 +341,60 @@ enum class EBlogThumbnailKind : int
 {
     MenuPicked = 64,
 };
-CPage* NewBlogThumbnailScreen();
-CPage* NewBlogProfileScreen();
-CPage* NewBlogFolderScreen();
-CPage* NewBlogPhotoViewerScreen();
+// The blog's photo list: a page of the photos of a menu; without a menu, of the blog's first
+// ordinary one.
+struct SBlogThumbnailOpening
+{
+    CString blogId{};
+    CString ownerName{};
+    CString ownerHomeId{};
+    CString menuNo{};
+    CString menuName{};
+    int page = 1;
+};
+CPage* NewBlogThumbnailScreen(SBlogThumbnailOpening opening);
+// The blog owner's profile: the blog, its owner's name and the owner's member id.
+struct SBlogProfileOpening
+{
+    CString blogId{};
+    CString ownerName{};
+    CString ownerHomeId{};
+};
+CPage* NewBlogProfileScreen(SBlogProfileOpening opening);
+// The folder selection of a blog menu: the blog, the menu and the owner, which the chosen board
+// carries back.
+struct SBlogFolderOpening
+{
+    CString blogId{};
+    CString menuNo{};
+    CString menuName{};
+    CString ownerName{};
+    CString ownerHomeId{};
+};
+CPage* NewBlogFolderScreen(SBlogFolderOpening opening);
+// The blog photo viewer: a photo of the blog's photo list (the list's page, menu and the photo's
+// index on the page), or one picture of a post (its address, the post's number and title).
+enum class EBlogPhotoViewerKind : int
+{
+    ListPhoto = 62,
+    PostPicture = 65,
+};
+struct SBlogPhotoViewerOpening
+{
+    EBlogPhotoViewerKind kind = EBlogPhotoViewerKind::ListPhoto;
+    CString blogId{};
+    CString ownerName{};
+    CString ownerHomeId{};
+    int page = 1;       // of the photo list, from 1
+    CString perPage{};  // the "perpage" value of the photo list call
+    int photoIndex = 0; // on the page
+    CString menuNo{};   // the photo list's "lmenuno" value
+    CString menuName{}; // "0": none
+    CString postNo{};   // the post's picture
+    CString postTitle{};
+    CString pictureUrl{};
+};
+CPage* NewBlogPhotoViewerScreen(SBlogPhotoViewerOpening opening);
 CPage* NewBlogWriteScreen(const CString& ownerId, const CString& menuNo);
 // An owner's photo album folders: to choose the folder the album list shows, or the one the photo
 // upload screen uploads into.

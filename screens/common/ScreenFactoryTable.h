@@ -14,6 +14,12 @@ class CPage;
 class CScreen;
 struct SAlbumFolderOpening;
 struct SBlogCommentsOpening;
+struct SBlogFolderOpening;
+struct SBlogPhotoViewerOpening;
+struct SBlogPostListOpening;
+struct SBlogPostOpening;
+struct SBlogProfileOpening;
+struct SBlogThumbnailOpening;
 struct SContactFriendOpening;
 struct SDatePickOpening;
 struct SDiaryWriteOpening;
@@ -78,14 +84,14 @@ struct SScreenFactories
 
     // The blog screens (screens/blog).
     ScreenMaker<> newBlogHomeScreen = nullptr;
-    ScreenMaker<> newBlogPostScreen = nullptr;
+    ScreenMaker<SBlogPostOpening> newBlogPostScreen = nullptr;
     ScreenMaker<int, int> newBlogGuestbookScreen = nullptr;
-    ScreenMaker<> newBlogPostListScreen = nullptr;
+    ScreenMaker<SBlogPostListOpening> newBlogPostListScreen = nullptr;
     ScreenMaker<int, SBlogCommentsOpening> newBlogCommentsScreen = nullptr;
-    ScreenMaker<> newBlogThumbnailScreen = nullptr;
-    ScreenMaker<> newBlogProfileScreen = nullptr;
-    ScreenMaker<> newBlogFolderScreen = nullptr;
-    ScreenMaker<> newBlogPhotoViewerScreen = nullptr;
+    ScreenMaker<SBlogThumbnailOpening> newBlogThumbnailScreen = nullptr;
+    ScreenMaker<SBlogProfileOpening> newBlogProfileScreen = nullptr;
+    ScreenMaker<SBlogFolderOpening> newBlogFolderScreen = nullptr;
+    ScreenMaker<SBlogPhotoViewerOpening> newBlogPhotoViewerScreen = nullptr;
     ScreenMaker<const CString&, const CString&> newBlogWriteScreen = nullptr;
     ScreenMaker<const CString&, const CString&> newBlogMenuPickerScreen = nullptr;
 };

@@ -25,9 +25,7 @@
 #include "screens/blog/BlogThumbnailScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/ScreenFactory.h"
-#include "shell/BlogBoardArg.h"
 #include "shell/BlogHomeArg.h"
-#include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
@@ -200,9 +198,7 @@ public:
     CBoardItemArg m_itemArg;
     CBoardListArg m_listArg;
     CBlogHomeArg m_blogHomeArg;
-    CBlogBoardArg m_boardArg;
     CBlogPostArg m_postArg;
-    CBlogPhotoArg m_photoArg;
     CContactSaveArg m_saveArg;
     CDiaryItemArg m_diaryArg;
     CString m_number; // of the entry, photo or post the screen shows
@@ -280,18 +276,6 @@ public:
         }
         EXPECT_FALSE(test.m_number.IsEmpty()) << "no post 토요일 아침 산책 in the menu";
         return "blog.svc/ajunho/board/" + ToUtf8(test.m_number);
-    }
-    // The first page of 박서연's photo diary, as her blog lists its pictures.
-    void FillPhotoPage()
-    {
-        m_photoArg.Clear();
-        m_photoArg.m_kind = NAVKIND_BLOG_PHOTO_PAGE;
-        m_photoArg.m_ownerId = u"aseoyeon2";
-        m_photoArg.m_page = 1;
-        m_photoArg.m_ownerName = u"박서연";
-        m_photoArg.m_ownerHomeId = u"seoyeon";
-        m_photoArg.m_menuNo = u"2";
-        m_photoArg.m_menuName = u"사진 일기";
     }
     // A button of one of the bars of a screen shown without a title bar.
     static CControl* ViewerBarButton(FaultRun& test, int bar, int button)
@@ -445,15 +429,13 @@ const SScreen kScreens[] = {
      "blog.svc/ajunho/board/lmenu/3",
      u"CBlogPostListScreen",
      [](FaultRun& test) {
-         test.m_boardArg.Clear();
-         test.m_boardArg.m_kind = NAVKIND_BLOG;
-         test.m_boardArg.m_ownerId = u"ajunho";
-         test.m_boardArg.m_menuNo = u"3";
-         test.m_boardArg.m_menuName = u"메뉴";
-         test.m_boardArg.m_page = 1;
-         test.m_boardArg.m_ownerName = u"주인";
-         test.m_boardArg.m_ownerHomeId = u"owner-home";
-         test.Open(new CBlogPostListScreen, &test.m_boardArg);
+         test.Open(new CBlogPostListScreen({.blogId = u"ajunho",
+                                            .menuNo = u"3",
+                                            .menuName = u"메뉴",
+                                            .page = 1,
+                                            .ownerName = u"주인",
+                                            .ownerHomeId = u"owner-home"}),
+                   nullptr);
      },
      {Page(u"등록된 게시물이 없습니다."), Boxed(kServiceUnavailableTabbedText),
       Boxed(kServiceUnavailableTabbedText), Boxed(u"점검 중입니다"), kBlockedScreen,
@@ -498,12 +480,9 @@ const SScreen kScreens[] = {
      "blog.svc/ajunho/profile",
      u"CBlogProfileScreen",
      [](FaultRun& test) {
-         test.m_blogHomeArg.Clear();
-         test.m_blogHomeArg.m_kind = NAVKIND_BLOG;
-         test.m_blogHomeArg.m_ownerId = u"ajunho";
-         test.m_blogHomeArg.m_ownerName = u"이준호";
-         test.m_blogHomeArg.m_ownerHomeId = u"junho";
-         test.OpenThroughTimers(new CBlogProfileScreen, &test.m_blogHomeArg);
+         test.OpenThroughTimers(
+             new CBlogProfileScreen({.blogId = u"ajunho", .ownerName = u"이준호", .ownerHomeId = u"junho"}),
+             nullptr);
      },
      {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
       Boxed(kServiceUnavailableText), kBlockedScreen, Boxed(kServiceUnavailableText),
@@ -513,11 +492,7 @@ const SScreen kScreens[] = {
      "blog.svc/aseoyeon/profile",
      u"CBlogContactFormScreen",
      [](FaultRun& test) {
-         test.m_saveArg.Clear();
-         test.m_saveArg.m_kind = NAVKIND_FROM_BLOG_PROFILE;
-         test.m_saveArg.m_memberId = u"seoyeon";
-         test.m_saveArg.m_blogId = u"aseoyeon";
-         test.Open(new CBlogContactFormScreen, &test.m_saveArg);
+         test.Open(new CBlogContactFormScreen({.ownerHomeId = u"seoyeon", .blogId = u"aseoyeon"}), nullptr);
      },
      {Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText),
       Boxed(kServiceUnavailableTabbedText), Boxed(u"점검 중입니다"), kBlockedScreen,
@@ -528,8 +503,13 @@ const SScreen kScreens[] = {
      "blog.svc/aseoyeon2/board/thumbnail",
      u"CBlogThumbnailScreen",
      [](FaultRun& test) {
-         test.FillPhotoPage();
-         test.Open(new CBlogThumbnailScreen, &test.m_photoArg);
+         test.Open(new CBlogThumbnailScreen({.blogId = u"aseoyeon2",
+                                             .ownerName = u"박서연",
+                                             .ownerHomeId = u"seoyeon",
+                                             .menuNo = u"2",
+                                             .menuName = u"사진 일기",
+                                             .page = 1}),
+                   nullptr);
      },
      {Page(u"작성된 게시물이 없습니다."), Boxed(kServiceUnavailableTabbedText),
       Boxed(kServiceUnavailableText), Boxed(u"점검 중입니다"), kBlockedScreen,
@@ -623,13 +603,12 @@ const SScreen kScreens[] = {
      &FaultRun::FindPost,
      u"CBlogPostScreen",
      [](FaultRun& test) {
-         test.m_postArg.Clear();
-         test.m_postArg.m_kind = NAVKIND_BLOG_POST;
-         test.m_postArg.m_ownerId = u"ajunho";
-         test.m_postArg.m_postNo = test.m_number;
-         test.m_postArg.m_ownerName = u"이준호";
-         test.m_postArg.m_ownerHomeId = u"junho";
-         test.OpenThroughTimers(NewBlogPostScreen(), &test.m_postArg);
+         test.OpenThroughTimers(NewBlogPostScreen({.kind = EBlogPostKind::Post,
+                                                   .blogId = u"ajunho",
+                                                   .postNo = test.m_number,
+                                                   .ownerName = u"이준호",
+                                                   .ownerHomeId = u"junho"}),
+                                nullptr);
      },
      {Page(u"내용 없음"), Boxed(kServiceUnavailableSpacedText), Boxed(kServiceUnavailableText),
       Boxed(u"점검 중입니다"), kBlockedScreen, Boxed(kServiceUnavailableSpacedText),
@@ -666,10 +645,15 @@ const SScreen kScreens[] = {
      "blog.svc/aseoyeon2/board/thumbnail",
      u"CBlogPhotoViewerScreen",
      [](FaultRun& test) {
-         test.FillPhotoPage();
-         test.m_photoArg.m_perPage = u"15";
-         test.m_photoArg.m_photoIndex = 0;
-         test.OpenThroughTimers(NewBlogPhotoViewerScreen(), &test.m_photoArg);
+         test.OpenThroughTimers(NewBlogPhotoViewerScreen({.blogId = u"aseoyeon2",
+                                                          .ownerName = u"박서연",
+                                                          .ownerHomeId = u"seoyeon",
+                                                          .page = 1,
+                                                          .perPage = u"15",
+                                                          .photoIndex = 0,
+                                                          .menuNo = u"2",
+                                                          .menuName = u"사진 일기"}),
+                                nullptr);
      },
      // One notice whatever failed.
      {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),

@@ -558,14 +558,16 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
         m_boardListArg.m_itemNo = item.bbs_item_seq;
         screens->OpenScreen(NewDiaryListScreen(0), &m_boardListArg);
         break;
-    case UPDATE_BLOG:
-        m_blogPostArg.Clear();
-        m_blogPostArg.m_kind = NAVKIND_FROM_IEUM_UPDATES;
-        m_blogPostArg.m_ownerId = detail.main_id;
-        m_blogPostArg.m_postNo.Format(u"%d", item.bbs_post_seq);
-        m_blogPostArg.m_ownerName = detail.ie_name;
-        screens->OpenScreen(NewBlogPostScreen(), &m_blogPostArg);
+    case UPDATE_BLOG: {
+        CString postNo;
+        postNo.Format(u"%d", item.bbs_post_seq);
+        screens->OpenScreen(NewBlogPostScreen({.kind = EBlogPostKind::Post,
+                                               .blogId = detail.main_id,
+                                               .postNo = postNo,
+                                               .ownerName = detail.ie_name}),
+                            nullptr);
         break;
+    }
     default:
         break;
     }

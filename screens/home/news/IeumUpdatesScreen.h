@@ -141,7 +141,6 @@ private:
     CTextStyle m_noticeStyle;
     CBoardItemArg m_boardItemArg;
     CBoardListArg m_boardListArg;
-    CBlogPostArg m_blogPostArg;
     CGuestbookArg m_guestbookArg;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.

@@ -314,14 +314,11 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         break;
     case 100:
     case 700:
-        m_boardItemArg.Clear();
-        m_boardItemArg.m_kind = NAVKIND_BLOG_COMMENT;
-        m_boardItemArg.m_ownerId = item.comment_home_id;
-        m_boardItemArg.m_itemNo = FormatNumber(item.comment_post_seq);
-        m_boardItemArg.m_photoTitle.Empty();
-        m_boardItemArg.m_photoText.Empty();
-        m_boardItemArg.m_ownerName = item.comment_svc_text;
-        screens->OpenScreen(NewBlogPostScreen(), &m_boardItemArg);
+        screens->OpenScreen(NewBlogPostScreen({.kind = EBlogPostKind::FromComment,
+                                               .blogId = item.comment_home_id,
+                                               .postNo = FormatNumber(item.comment_post_seq),
+                                               .ownerName = item.comment_svc_text}),
+                            nullptr);
         break;
     case 3:
     case 5:

@@ -327,11 +327,8 @@ TEST_F(BlogContactForm, EveryFailureOfTheProfileCallEndsTheOpening)
     for (const SFailureRow& row : WithPath(kProfileFailures, "blog.svc/aseoyeon/profile")) {
         SCOPED_TRACE(row.name);
         ExpectFailure(row, [this] {
-            m_saveArg.Clear();
-            m_saveArg.m_kind = NAVKIND_FROM_BLOG_PROFILE;
-            m_saveArg.m_memberId = u"seoyeon";
-            m_saveArg.m_blogId = u"aseoyeon";
-            Manager().OpenScreen(new CBlogContactFormScreen, &m_saveArg);
+            Manager().OpenScreen(
+                new CBlogContactFormScreen({.ownerHomeId = u"seoyeon", .blogId = u"aseoyeon"}), nullptr);
             Pump();
         });
         if (row.text == nullptr) {
@@ -351,16 +348,9 @@ TEST_F(BlogContactForm, EveryFailureOfTheProfileCallEndsTheOpening)
 
 TEST_F(BlogContactForm, AnOpeningWithoutABlogEndsWithoutACall)
 {
-    for (const int kind : {static_cast<int>(NAVKIND_FROM_BLOG_PROFILE), static_cast<int>(NAVKIND_BY_ID)}) {
-        SCOPED_TRACE(kind);
-        m_saveArg.Clear();
-        m_saveArg.m_kind = kind;
-        m_saveArg.m_memberId = u"seoyeon";
-        m_saveArg.m_blogId = kind == NAVKIND_BY_ID ? u"aseoyeon" : u"";
-        OpenAndSettle(new CBlogContactFormScreen, &m_saveArg);
-        EXPECT_TRUE(Manager().IsIdle());
-        EXPECT_EQ(TopPage(), m_opener);
-    }
+    OpenAndSettle(new CBlogContactFormScreen({.ownerHomeId = u"seoyeon", .blogId = u""}), nullptr);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(TopPage(), m_opener);
     EXPECT_TRUE(ServiceCalls().empty());
 }
 

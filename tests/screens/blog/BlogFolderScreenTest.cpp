@@ -7,7 +7,6 @@
 #include "screens/blog/BlogFolderScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "shell/BlogBoardArg.h"
-#include "shell/BlogFolderArg.h"
 #include "shell/NavKinds.h"
 
 #include "support/Printers.h"
@@ -33,21 +32,17 @@ protected:
     }
     void Fill(const char16_t* menuNo, const char16_t* menuName)
     {
-        m_argument.Clear();
-        m_argument.m_kind = NAVKIND_BLOG;
-        m_argument.m_ownerId = u"ajunho";
-        m_argument.m_menuNo = menuNo;
-        m_argument.m_menuName = menuName;
-        m_argument.m_folderName = u"전체보기";
-        m_argument.m_page = 2;
-        m_argument.m_ownerName = u"이준호";
-        m_argument.m_ownerHomeId = u"junho";
+        m_opening = {.blogId = u"ajunho",
+                     .menuNo = menuNo,
+                     .menuName = menuName,
+                     .ownerName = u"이준호",
+                     .ownerHomeId = u"junho"};
     }
     CBlogFolderScreen* OpenFolders(const SMember& member, const char16_t* menuNo, const char16_t* menuName)
     {
         OpenOpener(member);
         Fill(menuNo, menuName);
-        EXPECT_TRUE(OpenAndSettle(new CBlogFolderScreen, &m_argument));
+        EXPECT_TRUE(OpenAndSettle(new CBlogFolderScreen(m_opening), nullptr));
         return dynamic_cast<CBlogFolderScreen*>(TopPage());
     }
     CControl* Row(const std::u16string& name)
@@ -69,7 +64,7 @@ protected:
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CBlogFolderArg m_argument;
+    SBlogFolderOpening m_opening;
 };
 
 TEST_F(BlogFolderScreen, TheWholeMenuFirstThenItsFoldersUnderThePrompt)
@@ -162,7 +157,7 @@ TEST_F(BlogFolderScreen, TheCallsFailures)
         SCOPED_TRACE(row.name);
         ExpectFailure(row, [this] {
             Fill(u"3", u"일상 이야기");
-            Manager().OpenScreen(new CBlogFolderScreen, &m_argument);
+            Manager().OpenScreen(new CBlogFolderScreen(m_opening), nullptr);
             Pump();
         });
         if (row.text == nullptr) {

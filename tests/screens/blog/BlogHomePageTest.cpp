@@ -157,14 +157,13 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             EXPECT_EQ(list->GetPage(), 1);
             EXPECT_EQ(ServiceCalls().back(), std::string("GET /blog.svc/ajunho/board/lmenu/") +
                                                  (tap.id == 16 ? "3" : "5") + "?pageno=1&perpage=");
-            const CBlogBoardArg& board = home->GetBoardArgument();
-            EXPECT_EQ(board.m_kind, NAVKIND_BLOG);
-            EXPECT_EQ(board.m_ownerId, CString(u"ajunho"));
-            EXPECT_EQ(board.m_menuNo, CString(tap.id == 16 ? u"3" : u"5"));
-            EXPECT_EQ(board.m_menuName, CString(tap.id == 16 ? u"일상 이야기" : u"여행기"));
-            EXPECT_EQ(board.m_page, 1);
-            EXPECT_EQ(board.m_ownerName, CString(u"이준호"));
-            EXPECT_EQ(board.m_ownerHomeId, CString(u"junho"));
+            const SBlogPostListOpening& board = list->GetOpening();
+            EXPECT_EQ(board.blogId, CString(u"ajunho"));
+            EXPECT_EQ(board.menuNo, CString(tap.id == 16 ? u"3" : u"5"));
+            EXPECT_EQ(board.menuName, CString(tap.id == 16 ? u"일상 이야기" : u"여행기"));
+            EXPECT_EQ(board.page, 1);
+            EXPECT_EQ(board.ownerName, CString(u"이준호"));
+            EXPECT_EQ(board.ownerHomeId, CString(u"junho"));
             continue;
         }
         if (auto* post = dynamic_cast<CBlogPostScreen*>(TopPage())) {
@@ -173,12 +172,12 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
                           "GET /blog.svc/ajunho/board/" + ToUtf8(post->GetPostNo().Str()), 0),
                       0U);
             // A recent post opens as one of a list, with its number.
-            const CBlogPostArg& handed = home->GetPostArgument();
-            EXPECT_EQ(handed.m_kind, NAVKIND_BLOG_POST);
-            EXPECT_EQ(handed.m_postNo, post->GetPostNo());
-            EXPECT_EQ(handed.m_ownerId, CString(u"ajunho"));
-            EXPECT_EQ(handed.m_ownerName, CString(u"이준호"));
-            EXPECT_EQ(handed.m_ownerHomeId, CString(u"junho"));
+            const SBlogPostOpening& handed = post->GetOpening();
+            EXPECT_EQ(handed.kind, EBlogPostKind::Post);
+            EXPECT_EQ(handed.postNo, post->GetPostNo());
+            EXPECT_EQ(handed.blogId, CString(u"ajunho"));
+            EXPECT_EQ(handed.ownerName, CString(u"이준호"));
+            EXPECT_EQ(handed.ownerHomeId, CString(u"junho"));
             continue;
         }
         if (auto* guestbook = dynamic_cast<CBlogGuestbookScreen*>(TopPage())) {
@@ -210,10 +209,10 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             EXPECT_EQ(photos->GetOwnerId(), CString(u"ajunho"));
             EXPECT_EQ(photos->GetPage(), 1);
             EXPECT_EQ(photos->GetOwnerHomeId(), CString(u"junho"));
-            const CBlogPhotoArg& photo = home->GetPhotoArgument();
-            EXPECT_EQ(photo.m_ownerId, CString(u"ajunho"));
-            EXPECT_EQ(photo.m_page, 1);
-            EXPECT_EQ(photo.m_ownerHomeId, CString(u"junho"));
+            const SBlogThumbnailOpening& photo = photos->GetOpening();
+            EXPECT_EQ(photo.blogId, CString(u"ajunho"));
+            EXPECT_EQ(photo.page, 1);
+            EXPECT_EQ(photo.ownerHomeId, CString(u"junho"));
             continue;
         }
         ADD_FAILURE() << "no screen of the tap on top";

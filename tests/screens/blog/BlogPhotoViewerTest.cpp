@@ -140,17 +140,17 @@ protected:
         m_opener->Keep<CBlogPostArg>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         FillList(1, 0);
-        m_argument.m_kind = NAVKIND_BLOG_FROM_POST;
-        m_argument.m_postNo = u"77";
-        m_argument.m_postTitle = u"글";
-        m_argument.m_pictureUrl = u"http://pictures.orivo.test:8080/blog/aseoyeon2/9_1_300x200.jpg";
+        m_argument.kind = EBlogPhotoViewerKind::PostPicture;
+        m_argument.postNo = u"77";
+        m_argument.postTitle = u"글";
+        m_argument.pictureUrl = u"http://pictures.orivo.test:8080/blog/aseoyeon2/9_1_300x200.jpg";
         return OpenViewer();
     }
     // Opens a viewer with the argument and moves the clock on until it shows, settled (its
     // picture follows its page 100 ms later).
     CBlogPhotoViewerScreen* OpenViewer()
     {
-        Manager().OpenScreen(new CBlogPhotoViewerScreen, &m_argument);
+        Manager().OpenScreen(new CBlogPhotoViewerScreen(m_argument), nullptr);
         EXPECT_TRUE(WaitFor([this] {
             // The clock stands still while a call runs: its time limit is the device's.
             if (CRequestManager::GetInstance()->IsBusy()) {
@@ -164,16 +164,15 @@ protected:
     }
     void FillList(int page, int index)
     {
-        m_argument.Clear();
-        m_argument.m_kind = NAVKIND_BLOG_PHOTO_PAGE;
-        m_argument.m_ownerId = kBlog;
-        m_argument.m_page = page;
-        m_argument.m_perPage = u"15";
-        m_argument.m_photoIndex = index;
-        m_argument.m_ownerName = u"박서연";
-        m_argument.m_ownerHomeId = u"seoyeon";
-        m_argument.m_menuNo = kPhotoMenu;
-        m_argument.m_menuName = u"사진 일기";
+        m_argument = {.kind = EBlogPhotoViewerKind::ListPhoto,
+                      .blogId = kBlog,
+                      .ownerName = u"박서연",
+                      .ownerHomeId = u"seoyeon",
+                      .page = page,
+                      .perPage = u"15",
+                      .photoIndex = index,
+                      .menuNo = kPhotoMenu,
+                      .menuName = u"사진 일기"};
     }
     CBlogPhotoViewerScreen* Viewer() { return dynamic_cast<CBlogPhotoViewerScreen*>(TopPage()); }
     CControl* ById(int id)
@@ -238,7 +237,7 @@ protected:
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CBlogPhotoArg m_argument;                // the opener's, alive as long as the screens
+    SBlogPhotoViewerOpening m_argument;
 };
 
 TEST_F(BlogPhotoViewer, OpensOnThePhotoOfItsPageBetweenTheBars)
@@ -489,7 +488,7 @@ TEST_F(BlogPhotoViewer, AFailedOpeningLeavesTheMemberOnTheList)
             }
             const bool picture = std::string(path) == "blog/aseoyeon2/";
             ExpectFailure(row, [this, picture] {
-                Manager().OpenScreen(new CBlogPhotoViewerScreen, &m_argument);
+                Manager().OpenScreen(new CBlogPhotoViewerScreen(m_argument), nullptr);
                 Pump();
                 if (picture) {
                     // The picture is asked for 100 ms after the page's answer.

@@ -61,18 +61,17 @@ protected:
         });
     }
     CBlogPostScreen* Open(const SMember& member, const char16_t* blogId, const CString& postNo,
-                          int kind = NAVKIND_BLOG_POST)
+                          EBlogPostKind kind = EBlogPostKind::Post)
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        m_argument.Clear();
-        m_argument.m_kind = kind;
-        m_argument.m_ownerId = blogId;
-        m_argument.m_postNo = postNo;
-        m_argument.m_ownerName = u"주인";
-        m_argument.m_ownerHomeId = u"owner-home";
-        Manager().OpenScreen(new CBlogPostScreen, &m_argument);
+        Manager().OpenScreen(new CBlogPostScreen({.kind = kind,
+                                                  .blogId = blogId,
+                                                  .postNo = postNo,
+                                                  .ownerName = u"주인",
+                                                  .ownerHomeId = u"owner-home"}),
+                             nullptr);
         EXPECT_TRUE(Settle());
         return Post();
     }
@@ -129,5 +128,4 @@ protected:
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CBlogPostArg m_argument;                 // the opener's, alive as long as the screens
 };

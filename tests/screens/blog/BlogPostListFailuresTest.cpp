@@ -47,7 +47,7 @@ TEST_F(BlogPostListFailures, ThePagesFailuresLeaveTheMemberWhereTheyWere)
         SCOPED_TRACE(row.name);
         ExpectFailure(row, [this] {
             Fill(u"ajunho", u"3", u"", u"", 1);
-            Manager().OpenScreen(new CBlogPostListScreen, &m_argument);
+            Manager().OpenScreen(new CBlogPostListScreen(m_opening), nullptr);
             Pump();
         });
         if (row.text == nullptr) {

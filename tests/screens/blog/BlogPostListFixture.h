@@ -30,22 +30,20 @@ protected:
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         Fill(blogId, menuNo, folderNo, folderName, page);
-        EXPECT_TRUE(OpenAndSettle(new CBlogPostListScreen, &m_argument));
+        EXPECT_TRUE(OpenAndSettle(new CBlogPostListScreen(m_opening), nullptr));
         return List();
     }
     void Fill(const char16_t* blogId, const char16_t* menuNo, const char16_t* folderNo,
               const char16_t* folderName, int page)
     {
-        m_argument.Clear();
-        m_argument.m_kind = NAVKIND_BLOG;
-        m_argument.m_ownerId = blogId;
-        m_argument.m_menuNo = menuNo;
-        m_argument.m_menuName = u"메뉴";
-        m_argument.m_folderNo = folderNo;
-        m_argument.m_folderName = folderName;
-        m_argument.m_page = page;
-        m_argument.m_ownerName = u"주인";
-        m_argument.m_ownerHomeId = u"owner-home";
+        m_opening = {.blogId = blogId,
+                     .menuNo = menuNo,
+                     .menuName = u"메뉴",
+                     .folderNo = folderNo,
+                     .folderName = folderName,
+                     .page = page,
+                     .ownerName = u"주인",
+                     .ownerHomeId = u"owner-home"};
     }
     CBlogPostListScreen* List() { return dynamic_cast<CBlogPostListScreen*>(TopPage()); }
 
@@ -126,5 +124,5 @@ protected:
         return entries;
     }
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CBlogBoardArg m_argument;                // the opener's, alive as long as the screens
+    SBlogPostListOpening m_opening;
 };

@@ -9,7 +9,6 @@
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/blog/BlogWriteScreen.h"
 #include "screens/writing/forms/InputFormScreen.h"
-#include "shell/BlogFolderArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "ui/CountBadge.h"
@@ -312,13 +311,11 @@ TEST_F(BlogPostListPage, TheFolderBoxRoundTrip)
     ASSERT_TRUE(WaitForScreen(u"CBlogFolderScreen"));
     auto* screen = dynamic_cast<CBlogFolderScreen*>(TopPage());
     ASSERT_NE(screen, nullptr);
-    const CBlogFolderArg* folder = &screen->GetOpening();
-    EXPECT_EQ(folder->m_ownerId, CString(u"ajunho"));
-    EXPECT_EQ(folder->m_menuNo, CString(u"3"));
-    EXPECT_EQ(folder->m_menuName, CString(u"일상 이야기"));
-    EXPECT_EQ(folder->m_folderName, CString(u"전체보기"));
-    EXPECT_EQ(folder->m_page, 1);
-    EXPECT_EQ(folder->m_ownerHomeId, CString(u"owner-home"));
+    const SBlogFolderOpening& folder = screen->GetOpening();
+    EXPECT_EQ(folder.blogId, CString(u"ajunho"));
+    EXPECT_EQ(folder.menuNo, CString(u"3"));
+    EXPECT_EQ(folder.menuName, CString(u"일상 이야기"));
+    EXPECT_EQ(folder.ownerHomeId, CString(u"owner-home"));
     CBlogBoardArg chosen;
     chosen.m_kind = NAVKIND_BLOG_FOLDER_CHOSEN;
     chosen.m_ownerId = u"ajunho";
@@ -413,7 +410,7 @@ TEST_F(BlogPostListPage, WithoutABoardTheNoticeShows)
     LogInAs(kMinji);
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    Manager().OpenScreen(new CBlogPostListScreen, nullptr);
+    Manager().OpenScreen(new CBlogPostListScreen({}), nullptr);
     Pump();
     ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
     EXPECT_EQ(BoxText(), u"잘못된 접근입니다");

@@ -226,11 +226,9 @@ TEST_F(BlogPost, TheOpeningsThatPassThrough)
     LogInAs(kMinji);
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    CBoardItemArg notice;
-    notice.m_kind = NAVKIND_BLOG_COMMENT_REPLY;
-    notice.m_ownerId = u"ajunho";
-    notice.m_itemNo = number;
-    Manager().OpenScreen(new CBlogPostScreen, &notice);
+    Manager().OpenScreen(
+        new CBlogPostScreen({.kind = EBlogPostKind::FromCommentReply, .blogId = u"ajunho", .postNo = number}),
+        nullptr);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
     const auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
@@ -242,11 +240,9 @@ TEST_F(BlogPost, TheOpeningsThatPassThrough)
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
 
-    CBlogPostArg write;
-    write.m_kind = NAVKIND_BLOG_WRITE;
-    write.m_ownerId = u"ajunho";
-    write.m_menuNo = u"5";
-    Manager().OpenScreen(new CBlogPostScreen, &write);
+    Manager().OpenScreen(
+        new CBlogPostScreen({.kind = EBlogPostKind::WriteFirst, .blogId = u"ajunho", .menuNo = u"5"}),
+        nullptr);
     ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
     auto* form = dynamic_cast<CBlogWriteScreen*>(TopPage());
     ASSERT_NE(form, nullptr);
@@ -256,10 +252,7 @@ TEST_F(BlogPost, TheOpeningsThatPassThrough)
     Pump();
     EXPECT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
 
-    CBlogPostArg shortOf;
-    shortOf.m_kind = NAVKIND_BLOG;
-    shortOf.m_ownerId = u"ajunho";
-    Manager().OpenScreen(new CBlogPostScreen, &shortOf);
+    Manager().OpenScreen(new CBlogPostScreen({.kind = EBlogPostKind::Written, .blogId = u"ajunho"}), nullptr);
     ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
     EXPECT_EQ(BoxText(), u"블로그 상세보기 화면 이동을 위한 정보 부족(TID, item)");
     EXPECT_TRUE(Manager().IsIdle());
@@ -289,11 +282,9 @@ TEST_F(BlogPost, ThePostCallsFailuresLeaveTheMemberWhereTheyWere)
                          ToUtf8(number.Str()));
         row.fault = faults.back().c_str();
         ExpectFailure(row, [&] {
-            m_argument.Clear();
-            m_argument.m_kind = NAVKIND_BLOG;
-            m_argument.m_ownerId = u"ajunho";
-            m_argument.m_postNo = number;
-            Manager().OpenScreen(new CBlogPostScreen, &m_argument);
+            Manager().OpenScreen(
+                new CBlogPostScreen({.kind = EBlogPostKind::Written, .blogId = u"ajunho", .postNo = number}),
+                nullptr);
             Pump();
         });
         if (row.text == nullptr) {

@@ -20,24 +20,15 @@ public:
     // The profile of the blog, or null when the opening did not show it.
     CBlogProfileScreen* OpenProfile(const char16_t* blogId, const char16_t* ownerId, const char16_t* name)
     {
-        m_profileArg.Clear();
-        m_profileArg.m_kind = NAVKIND_BLOG;
-        m_profileArg.m_ownerId = blogId;
-        m_profileArg.m_ownerName = name;
-        m_profileArg.m_ownerHomeId = ownerId;
-        auto* screen = new CBlogProfileScreen;
-        EXPECT_TRUE(OpenAndSettle(screen, &m_profileArg));
+        auto* screen = new CBlogProfileScreen({.blogId = blogId, .ownerName = name, .ownerHomeId = ownerId});
+        EXPECT_TRUE(OpenAndSettle(screen, nullptr));
         return TopPage() == screen ? screen : nullptr;
     }
     // The contact form of the blog, or null when the opening did not show it.
     CBlogContactFormScreen* OpenForm(const char16_t* blogId, const char16_t* ownerId)
     {
-        m_saveArg.Clear();
-        m_saveArg.m_kind = NAVKIND_FROM_BLOG_PROFILE;
-        m_saveArg.m_memberId = ownerId;
-        m_saveArg.m_blogId = blogId;
-        auto* screen = new CBlogContactFormScreen;
-        EXPECT_TRUE(OpenAndSettle(screen, &m_saveArg));
+        auto* screen = new CBlogContactFormScreen({.ownerHomeId = ownerId, .blogId = blogId});
+        EXPECT_TRUE(OpenAndSettle(screen, nullptr));
         return TopPage() == screen ? screen : nullptr;
     }
 
@@ -54,7 +45,5 @@ public:
         return PlaceFaults(rows, path, m_faults);
     }
 
-    CBlogHomeArg m_profileArg;
-    CContactSaveArg m_saveArg;
     std::vector<std::string> m_faults;
 };

@@ -199,7 +199,8 @@ TEST_F(BlogProfileScreen, TheRowsOpenTheGuestbookAndTheContactFormForTheBlog)
     Settle();
     auto* form = dynamic_cast<CBlogContactFormScreen*>(TopPage());
     ASSERT_NE(form, nullptr) << TopPageName();
-    EXPECT_EQ(screen->GetSaveArgument().m_kind, NAVKIND_FROM_BLOG_PROFILE);
+    EXPECT_EQ(form->GetOpening().blogId, CString(u"ajunho"));
+    EXPECT_EQ(form->GetOpening().ownerHomeId, CString(u"junho"));
     EXPECT_EQ(ServiceCalls().back(), "GET /blog.svc/ajunho/profile");
     EXPECT_EQ(ToUtf8(form->GetValue(CContactForm::ROW_NAME).Str()), "이준호");
     BackTo(screen);
@@ -324,12 +325,10 @@ TEST_F(BlogProfileScreen, EveryFailureOfTheOpeningEndsItAndLeavesTheOpenerUsable
         for (const SFailureRow& row : WithPath(kOpeningFailures, path)) {
             SCOPED_TRACE(row.name);
             ExpectFailure(row, [this, &row] {
-                m_profileArg.Clear();
-                m_profileArg.m_kind = NAVKIND_BLOG;
-                m_profileArg.m_ownerId = u"ajunho";
-                m_profileArg.m_ownerName = u"이준호";
-                m_profileArg.m_ownerHomeId = u"junho";
-                Manager().OpenScreen(new CBlogProfileScreen, &m_profileArg);
+                Manager().OpenScreen(
+                    new CBlogProfileScreen(
+                        {.blogId = u"ajunho", .ownerName = u"이준호", .ownerHomeId = u"junho"}),
+                    nullptr);
                 // Through the timers between the calls, and past the time limit of a late answer.
                 ASSERT_TRUE(WaitFor([this, &row] {
                     AdvanceClock(row.clockRuns ? 500 : 50);
@@ -387,16 +386,10 @@ TEST_F(BlogProfileScreen, AFailedMenuFetchOpensNoMenu)
 
 TEST_F(BlogProfileScreen, AnOpeningWithoutABlogEndsWithoutACall)
 {
-    for (const int kind : {static_cast<int>(NAVKIND_BLOG), static_cast<int>(NAVKIND_BY_ID)}) {
-        SCOPED_TRACE(kind);
-        m_profileArg.Clear();
-        m_profileArg.m_kind = kind;
-        m_profileArg.m_ownerId = kind == NAVKIND_BLOG ? u"" : u"ajunho";
-        auto* screen = new CBlogProfileScreen;
-        OpenAndSettle(screen, &m_profileArg);
-        EXPECT_TRUE(Manager().IsIdle());
-        EXPECT_EQ(TopPage(), m_opener);
-    }
+    OpenAndSettle(new CBlogProfileScreen({.blogId = u"", .ownerName = u"이준호", .ownerHomeId = u"junho"}),
+                  nullptr);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(TopPage(), m_opener);
     EXPECT_TRUE(ServiceCalls().empty());
 }
 

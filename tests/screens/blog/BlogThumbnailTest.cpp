@@ -45,18 +45,13 @@ protected:
         m_opener->Keep<CBlogHomeArg>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         FillHome(blogId);
-        EXPECT_TRUE(OpenAndSettle(new CBlogThumbnailScreen, &m_argument));
+        EXPECT_TRUE(OpenAndSettle(new CBlogThumbnailScreen(m_argument), nullptr));
         EXPECT_TRUE(WaitForPictures());
         return Screen();
     }
     void FillHome(const char16_t* blogId)
     {
-        m_argument.Clear();
-        m_argument.m_kind = NAVKIND_BLOG;
-        m_argument.m_ownerId = blogId;
-        m_argument.m_page = 1;
-        m_argument.m_ownerName = u"박서연";
-        m_argument.m_ownerHomeId = u"seoyeon";
+        m_argument = {.blogId = blogId, .ownerName = u"박서연", .ownerHomeId = u"seoyeon", .page = 1};
     }
     CBlogThumbnailScreen* Screen() { return dynamic_cast<CBlogThumbnailScreen*>(TopPage()); }
     CControl* Panel()
@@ -137,7 +132,7 @@ protected:
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CBlogPhotoArg m_argument;                // the opener's, alive as long as the screens
+    SBlogThumbnailOpening m_argument;
 };
 
 TEST_F(BlogThumbnails, FindsTheFirstOrdinaryMenuThenShowsFifteenThumbnailsAPage)
@@ -329,11 +324,10 @@ TEST_F(BlogThumbnails, AFailedOpeningLeavesTheMemberWhereTheyWere)
                 FillHome(kBlog);
                 if (menuNamed) {
                     // The menu given: the thumbnails are the opening's first call.
-                    m_argument.m_kind = NAVKIND_BLOG_PHOTO_PAGE;
-                    m_argument.m_menuNo = u"2";
-                    m_argument.m_menuName = u"사진 일기";
+                    m_argument.menuNo = u"2";
+                    m_argument.menuName = u"사진 일기";
                 }
-                Manager().OpenScreen(new CBlogThumbnailScreen, &m_argument);
+                Manager().OpenScreen(new CBlogThumbnailScreen(m_argument), nullptr);
                 Pump();
             });
             if (row.text == nullptr) {
@@ -365,7 +359,7 @@ TEST_F(BlogThumbnails, AFailedMenuFetchOpensNoMenuAndAnEmptyDefaultMenuShowsTheE
     }
     AddFault("kind=nocontent&count=1&path=blog.svc/aseoyeon2/board/lmenu/list");
     FillHome(kBlog);
-    ASSERT_TRUE(OpenAndSettle(new CBlogThumbnailScreen, &m_argument));
+    ASSERT_TRUE(OpenAndSettle(new CBlogThumbnailScreen(m_argument), nullptr));
     ASSERT_NE(FindById(CBlogThumbnailScreen::ID_EMPTY_PAGE), nullptr);
 }
 
