@@ -1,5 +1,6 @@
 #include "app/LaunchTarget.h"
 
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/login/HomeFactory.h"
 #include "screens/home/login/LoginScreen.h"
@@ -10,7 +11,9 @@
 #include "screens/home/page/HomeScreen.h"
 
 #include "shell/Application.h"
+#include "shell/BlogPostArg.h"
 #include "shell/DeepLink.h"
+#include "shell/GuestbookArg.h"
 #include "shell/LaunchScreen.h"
 #include "shell/NotificationLauncher.h"
 #include "shell/SettingsStore.h"
@@ -42,8 +45,22 @@ void ShowNotificationQuestion()
     }
 }
 
+// The guestbooks take their opening as they are made, from the argument the launch gives (none
+// of its type: no guestbook, and the opening ends).
+SGuestbookOpening GuestbookOpeningFor(const CNavArg* argument)
+{
+    const auto* guestbook = dynamic_cast<const CGuestbookArg*>(argument);
+    return guestbook != nullptr ? GuestbookOpeningOf(*guestbook) : SGuestbookOpening{};
+}
+
+SBlogGuestbookOpening BlogGuestbookOpeningFor(const CNavArg* argument)
+{
+    const auto* post = dynamic_cast<const CBlogPostArg*>(argument);
+    return post != nullptr ? BlogGuestbookOpeningOf(*post) : SBlogGuestbookOpening{};
+}
+
 // The screens a notification or a deep link leads to (screens/common/ScreenFactory.h).
-CPage* MakeTargetScreen(ELaunchScreen screen)
+CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
 {
     switch (screen) {
     case ELaunchScreen::None:
@@ -71,9 +88,9 @@ CPage* MakeTargetScreen(ELaunchScreen screen)
     case ELaunchScreen::BlogPost:
         return NewBlogPostScreen();
     case ELaunchScreen::BlogGuestbook:
-        return NewBlogGuestbookScreen(1, 0);
+        return NewBlogGuestbookScreen(BlogGuestbookOpeningFor(argument));
     case ELaunchScreen::Guestbook:
-        return NewGuestbookScreen(1, 0);
+        return NewGuestbookScreen(GuestbookOpeningFor(argument));
     case ELaunchScreen::NewComments:
         return new (std::nothrow) CNewCommentsScreen;
     case ELaunchScreen::GuestbookNews:

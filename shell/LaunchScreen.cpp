@@ -59,13 +59,13 @@ const CLaunchScreens& GetLaunchScreens()
     return InstalledScreens();
 }
 
-CPage* MakeLaunchScreen(ELaunchScreen screen)
+CPage* MakeLaunchScreen(ELaunchScreen screen, const CNavArg* argument)
 {
     const LaunchScreenMaker make = InstalledScreens().makeScreen;
     if (make == nullptr || screen == ELaunchScreen::None || screen == ELaunchScreen::HomeFactory) {
         return nullptr;
     }
-    return make(screen);
+    return make(screen, argument);
 }
 
 int OpenLaunchTarget(const CLaunchTarget& target)
@@ -74,6 +74,6 @@ int OpenLaunchTarget(const CLaunchTarget& target)
     if (target.screen == ELaunchScreen::HomeFactory) {
         return screens.OpenHomeScreen(nullptr);
     }
-    CPage* page = MakeLaunchScreen(target.screen);
+    CPage* page = MakeLaunchScreen(target.screen, target.argument);
     return page ? screens.OpenScreenClearHistory(page, target.argument) : 0;
 }

@@ -41,7 +41,9 @@ struct CLaunchTarget
 // The class name of the screen ("CHomeScreen"), for logs.
 LPCWSTR GetLaunchScreenName(ELaunchScreen screen);
 
-using LaunchScreenMaker = CPage* (*)(ELaunchScreen screen);
+// The argument is the one the screen is opened with (null for none): a screen that takes its
+// opening as it is made is made from it.
+using LaunchScreenMaker = CPage* (*)(ELaunchScreen screen, const CNavArg* argument);
 
 // What the program installs at start-up; null parts make nothing.
 struct CLaunchScreens
@@ -54,8 +56,9 @@ void InstallLaunchScreens(const CLaunchScreens& screens);
 const CLaunchScreens& GetLaunchScreens();
 
 // A new screen for the name (owned by the caller until handed to the navigation manager), or
-// null when none is installed or the name is None or HomeFactory.
-CPage* MakeLaunchScreen(ELaunchScreen screen);
+// null when none is installed or the name is None or HomeFactory; the argument it will be opened
+// with, if any.
+CPage* MakeLaunchScreen(ELaunchScreen screen, const CNavArg* argument = nullptr);
 
 // Opens the target as the only screen (CScreenManager::OpenScreenClearHistory; HomeFactory through
 // OpenHomeScreen). 0 when nothing was opened.

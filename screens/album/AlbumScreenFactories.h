@@ -5,9 +5,10 @@
 #include "platform/CString.h"
 
 class CPage;
+struct SGuestbookOpening;
 struct SScreenFactories;
 
-CPage* CreateGuestbookScreen(int mode, int deleteMode);
+CPage* CreateGuestbookScreen(SGuestbookOpening opening);
 CPage* CreateDiaryListScreen(int mode);
 CPage* CreateDiaryItemScreen(int mode);
 CPage* CreateAlbumListScreen();

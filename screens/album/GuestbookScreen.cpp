@@ -1,11 +1,13 @@
 #include "screens/album/GuestbookScreen.h"
 
 #include "screens/common/EntryDayGroups.h"
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
+#include "shell/GuestbookArg.h"
 #include "shell/ScreenManager.h"
 #include "ui/ComboButton.h"
 #include "ui/EntryListPanel.h"
@@ -81,40 +83,22 @@ int GetCurrentYear()
     return now.wYear;
 }
 
-// The pending child of a writing form the argument's kind opens on arrival, or none.
-CGuestbookScreen::EPendingChild GetArrivalChild(int kind)
+// An opening's kind as the screen knows it (a kind from outside may be any number).
+bool IsGuestbookKind(EGuestbookKind kind)
 {
     switch (kind) {
-    case NAVKIND_COMMENT_NEWS:
-        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_THEN_LIST;
-    case NAVKIND_BIRTHDAY_GUESTBOOK:
-        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_THEN_BACK;
-    case NAVKIND_FROM_IEUM_UPDATES:
-    case NAVKIND_FROM_CONTACT:
-        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_FROM_FRIEND;
-    case NAVKIND_GUESTBOOK_WRITE_TWO_BACK:
-        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_TWO_BACK;
-    default:
-        return CGuestbookScreen::CHILD_NONE;
-    }
-}
-
-bool IsGuestbookKind(int kind)
-{
-    switch (kind) {
-    case NAVKIND_BIRTHDAY_GUESTBOOK:
-    case NAVKIND_GUESTBOOK_VISIT:
-    case NAVKIND_COMMENT_NEWS:
-    case NAVKIND_FROM_IEUM_UPDATES:
-    case NAVKIND_FROM_CONTENT:
-    case NavKind(EGuestbookKind::FromAlbum):
-    case NavKind(EGuestbookKind::FromDiary):
-    case NAVKIND_GUESTBOOK_WRITE_TWO_BACK:
-    case NAVKIND_FROM_CONTACT:
+    case EGuestbookKind::Birthday:
+    case EGuestbookKind::Visit:
+    case EGuestbookKind::CommentNews:
+    case EGuestbookKind::FromIeumUpdates:
+    case EGuestbookKind::Page:
+    case EGuestbookKind::FromAlbum:
+    case EGuestbookKind::FromDiary:
+    case EGuestbookKind::WriteTwoBack:
+    case EGuestbookKind::FromContact:
         return true;
-    default:
-        return false;
     }
+    return false;
 }
 
 // A new entry goes out on one line: its line breaks are taken out.
@@ -127,10 +111,14 @@ CString JoinLines(CString text)
 
 } // namespace
 
-CGuestbookScreen::CGuestbookScreen(int mode, int deleteMode)
-    : m_pendingMode(mode), m_mode(mode), m_deleteMode(deleteMode != 0), m_currentYear(GetCurrentYear())
+CGuestbookScreen::CGuestbookScreen(SGuestbookOpening opening)
+    : CTypedOpening(std::move(opening)), m_pendingMode(GetOpening().mode), m_mode(GetOpening().mode),
+      m_deleteMode(GetOpening().deleteMode), m_currentYear(GetCurrentYear())
 {
     m_year = m_currentYear;
+    // The album list goes back to the guestbook it was opened from with the owner.
+    m_results.OnReturn<CGuestbookArg>(
+        [this](const CGuestbookArg& back) { OpenWith(GuestbookOpeningOf(back)); });
 }
 
 CGuestbookScreen::~CGuestbookScreen()
@@ -153,20 +141,20 @@ void CGuestbookScreen::Release()
 
 void CGuestbookScreen::OnArgs(CNavArg* argument)
 {
-    if (m_pendingChild != CHILD_NONE) {
-        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
-            OnInputResult(*input);
-            return;
-        }
-        // Shown again some other way (the service-blocked screen left): the form is gone.
-        m_pendingChild = CHILD_NONE;
-    }
-    if (argument == nullptr) {
-        RequestList();
+    if (const SGuestbookOpening* opening = TakeOpening()) {
+        OpenWith(*opening);
         return;
     }
-    const auto* guestbook = dynamic_cast<const CGuestbookArg*>(argument);
-    if (guestbook == nullptr || !TakeArgs(*guestbook)) {
+    if (m_results.Deliver(argument)) {
+        return;
+    }
+    // Shown again (also after the service-blocked screen, when a form was open: the form is gone).
+    RequestList();
+}
+
+void CGuestbookScreen::OpenWith(const SGuestbookOpening& opening)
+{
+    if (!Adopt(opening)) {
         if (GetOwnerId().IsEmpty()) {
             // Nobody's guestbook to show: the opening ends instead of waiting for nothing.
             EndPendingTransition(EPending::Cancel);
@@ -175,76 +163,94 @@ void CGuestbookScreen::OnArgs(CNavArg* argument)
         RequestList();
         return;
     }
-    const EPendingChild arrival =
-        guestbook->m_writeAtOnce != 0 ? GetArrivalChild(guestbook->m_kind) : CHILD_NONE;
-    if (arrival != CHILD_NONE) {
+    const std::optional<EForm> arrival = opening.writeAtOnce ? GetArrivalForm(opening.kind) : std::nullopt;
+    if (arrival) {
         GetScreenManager()->CompleteTransition();
-        OpenWriteForm(arrival, true);
+        OpenWriteForm(*arrival, true);
         return;
     }
     RequestList();
 }
 
-bool CGuestbookScreen::TakeArgs(const CGuestbookArg& argument)
+bool CGuestbookScreen::Adopt(const SGuestbookOpening& opening)
 {
-    if (!IsGuestbookKind(argument.m_kind)) {
+    if (!IsGuestbookKind(opening.kind)) {
         return false;
     }
-    m_argKind = argument.m_kind;
-    SetOwner(argument.m_ownerId, argument.m_ownerName);
-    if (argument.m_homeData != nullptr) {
-        m_homeData = argument.m_homeData;
+    m_argKind = NavKind(opening.kind);
+    SetOwner(opening.ownerId, opening.ownerName);
+    if (opening.homeData != nullptr) {
+        m_homeData = opening.homeData;
     }
-    if (argument.m_kind == NAVKIND_FROM_CONTENT) {
-        // An argument without a year keeps the current one.
-        m_year = argument.m_year > 0 ? argument.m_year : m_currentYear;
-        m_pageIndex = std::max(argument.m_page, 0);
+    if (opening.kind == EGuestbookKind::Page) {
+        // An opening without a year keeps the current one.
+        m_year = opening.year > 0 ? opening.year : m_currentYear;
+        m_pageIndex = std::max(opening.page, 0);
     }
     return true;
 }
 
-void CGuestbookScreen::OpenWriteForm(EPendingChild child, bool secretBox)
+std::optional<CGuestbookScreen::EForm> CGuestbookScreen::GetArrivalForm(EGuestbookKind kind)
 {
-    m_pendingChild = child;
-    // Several lines, no initial text, no length limit, some text needed.
-    GetScreenManager()->OpenScreen(
-        NewTextInputScreen(this, kWriteTitle, 0, 0, nullptr, -1, secretBox ? 1 : 0, 1), nullptr);
+    switch (kind) {
+    case EGuestbookKind::CommentNews:
+        return EForm::ArrivalThenList;
+    case EGuestbookKind::Birthday:
+        return EForm::ArrivalThenBack;
+    case EGuestbookKind::FromIeumUpdates:
+    case EGuestbookKind::FromContact:
+        return EForm::ArrivalFromFriend;
+    case EGuestbookKind::WriteTwoBack:
+        return EForm::ArrivalTwoBack;
+    default:
+        return std::nullopt;
+    }
 }
 
-void CGuestbookScreen::OnInputResult(const CInputResult& input)
+void CGuestbookScreen::OpenWriteForm(EForm form, bool secretBox)
 {
-    const EPendingChild child = m_pendingChild;
+    // Several lines, no initial text, no length limit, some text needed.
+    m_results.OpenForResult<CInputResult>(
+        NewTextInputScreen(this, kWriteTitle, 0, 0, nullptr, -1, secretBox ? 1 : 0, 1), ToInputHandler(form));
+}
+
+CScreenResults::THandler<CInputResult> CGuestbookScreen::ToInputHandler(EForm form)
+{
+    return [this, form](const CInputResult& input) { OnInputResult(form, input); };
+}
+
+void CGuestbookScreen::OnInputResult(EForm form, const CInputResult& input)
+{
     if (input.m_code != INPUT_RESULT_CONFIRMED) {
-        m_pendingChild = CHILD_NONE;
-        OnInputLeft(child);
+        OnInputLeft(form);
         return;
     }
+    // The form stays until the service took the text: refused, it stays on top with it and may send
+    // it again, and what it hands back next comes here too.
+    m_results.AwaitResult<CInputResult>(ToInputHandler(form));
     if (input.m_text.IsEmpty()) {
-        // The form stays, and so does what the screen waits for.
         ShowOwnBox(u"내용을 입력하세요", u"방명록 답글", MSGBOX_BUTTONS_OK, BOX_EMPTY_TEXT);
         return;
     }
-    // The screen waits on until the service took the text: refused, the form stays on top with it
-    // and may send it again.
-    if (child == CHILD_REPLY) {
+    if (form == EForm::Reply) {
         RequestReplyWrite(m_selectedEntry, input.m_text, input.m_secret);
     } else {
         RequestWrite(input.m_text, input.m_secret);
     }
 }
 
-void CGuestbookScreen::OnInputLeft(EPendingChild child)
+void CGuestbookScreen::OnInputLeft(EForm form)
 {
-    switch (child) {
-    case CHILD_ARRIVAL_WRITE_THEN_LIST:
+    switch (form) {
+    case EForm::ArrivalThenList:
         RequestList();
         break;
-    case CHILD_ARRIVAL_WRITE_THEN_BACK:
-    case CHILD_ARRIVAL_WRITE_FROM_FRIEND:
-    case CHILD_ARRIVAL_WRITE_TWO_BACK:
+    case EForm::ArrivalThenBack:
+    case EForm::ArrivalFromFriend:
+    case EForm::ArrivalTwoBack:
         m_painted = false;
         GetScreenManager()->CompleteTransition();
-        GetScreenManager()->GoBack(child == CHILD_ARRIVAL_WRITE_TWO_BACK ? 1 : 0, nullptr);
+        GetScreenManager()->GoBack(form == EForm::ArrivalTwoBack ? 1 : 0, nullptr);
         break;
     default:
         BuildPage();
@@ -253,16 +259,17 @@ void CGuestbookScreen::OnInputLeft(EPendingChild child)
     }
 }
 
-void CGuestbookScreen::Reopen(int kind, int mode, bool deleteMode)
+void CGuestbookScreen::Reopen(EGuestbookKind kind, int mode, bool deleteMode)
 {
-    m_pageArg.Clear();
-    m_pageArg.m_kind = kind;
-    m_pageArg.m_ownerId = GetOwnerId();
-    m_pageArg.m_ownerName = GetOwnerName();
-    m_pageArg.m_year = m_year;
-    m_pageArg.m_page = m_pageIndex;
-    m_pageArg.m_homeData = m_homeData;
-    GetScreenManager()->ReplaceTopScreen(NewGuestbookScreen(mode, deleteMode ? 1 : 0), &m_pageArg);
+    GetScreenManager()->ReplaceTopScreen(NewGuestbookScreen({.kind = kind,
+                                                             .ownerId = GetOwnerId(),
+                                                             .ownerName = GetOwnerName(),
+                                                             .year = m_year,
+                                                             .page = m_pageIndex,
+                                                             .homeData = m_homeData,
+                                                             .mode = mode,
+                                                             .deleteMode = deleteMode}),
+                                         nullptr);
 }
 
 void CGuestbookScreen::OpenPage(const CPageChoice* choice)
@@ -276,7 +283,7 @@ void CGuestbookScreen::OpenPage(const CPageChoice* choice)
     } else {
         m_pageIndex = choice->page;
     }
-    Reopen(NAVKIND_FROM_CONTENT, m_mode, m_deleteMode);
+    Reopen(EGuestbookKind::Page, m_mode, m_deleteMode);
 }
 
 void CGuestbookScreen::OnActivate(bool active)
@@ -288,7 +295,7 @@ void CGuestbookScreen::OnActivate(bool active)
     }
     if (m_pendingMode != m_mode) {
         // The filter list chose the other list: the current year's first page of it.
-        Reopen(NAVKIND_GUESTBOOK_VISIT, m_pendingMode, m_deleteMode);
+        Reopen(EGuestbookKind::Visit, m_pendingMode, m_deleteMode);
         m_mode = m_pendingMode;
     }
 }
@@ -325,8 +332,8 @@ void CGuestbookScreen::RequestReplyWrite(int entryIndex, const CString& text, in
 {
     const CSimpleArray<CGuestbookEntryItem>& entries = m_listRequest.GetList().entries;
     if (entryIndex < 0 || entryIndex >= entries.GetSize()) {
-        m_pendingChild = CHILD_NONE;
-        OnInputLeft(CHILD_REPLY);
+        m_results.CancelWait();
+        OnInputLeft(EForm::Reply);
         return;
     }
     const CGuestbookEntryItem& entry = entries[entryIndex];
@@ -353,7 +360,7 @@ void CGuestbookScreen::RequestMemberMainId(const CString& memberId)
 
 void CGuestbookScreen::OnWritten()
 {
-    m_pendingChild = CHILD_NONE;
+    m_results.CancelWait();
     // What was just written shows among every entry of the page, the filter aside.
     RequestList(EWriterFilter::None);
 }
@@ -411,7 +418,7 @@ void CGuestbookScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
         break;
     case ID_WRITE_BUTTON:
         if (sender == m_writeButton) {
-            OpenWriteForm(CHILD_WRITE, true);
+            OpenWriteForm(EForm::Write, true);
         }
         break;
     case CGuestbookEntryRow::kId:
@@ -429,7 +436,7 @@ void CGuestbookScreen::OnTitleCommand(int code)
             LeaveDeleteMode();
         } else if (m_pageIndex > 0) {
             // Back to the first page of the current year, the whole list.
-            Reopen(NAVKIND_GUESTBOOK_VISIT, MODE_ALL_ENTRIES, false);
+            Reopen(EGuestbookKind::Visit, MODE_ALL_ENTRIES, false);
         } else {
             GetScreenManager()->GoBack(0, nullptr);
         }
@@ -441,7 +448,7 @@ void CGuestbookScreen::OnTitleCommand(int code)
     if (m_deleteMode) {
         AskDeleteChosen();
     } else if (m_open) {
-        OpenWriteForm(CHILD_WRITE, !IsOwnPage());
+        OpenWriteForm(EForm::Write, !IsOwnPage());
     } else {
         ShowOwnBox(u"해당 방명록이 닫혀 있습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_CLOSED);
     }
@@ -471,7 +478,7 @@ void CGuestbookScreen::OnEntryCommand(int code, int index)
         RequestMemberMainId(entries[index].writer_id);
     } else if (code == CGuestbookEntryRow::kReplyButtonId) {
         m_selectedEntry = index;
-        OpenWriteForm(CHILD_REPLY, false);
+        OpenWriteForm(EForm::Reply, false);
     }
 }
 
@@ -546,7 +553,7 @@ void CGuestbookScreen::ReopenAfterDeleting()
     } else {
         m_deleteMode = false;
     }
-    Reopen(NAVKIND_FROM_CONTENT, m_mode, m_deleteMode);
+    Reopen(EGuestbookKind::Page, m_mode, m_deleteMode);
 }
 
 void CGuestbookScreen::OnOwnBoxClosed(int box, int result)
@@ -600,7 +607,7 @@ void CGuestbookScreen::OnLeadingMenuAction(int action)
         m_mode = MODE_OWN_ENTRIES;
         m_pendingMode = MODE_OWN_ENTRIES;
     }
-    Reopen(NAVKIND_FROM_CONTENT, m_mode, true);
+    Reopen(EGuestbookKind::Page, m_mode, true);
 }
 
 void CGuestbookScreen::OpenOwnerContact()
@@ -608,7 +615,7 @@ void CGuestbookScreen::OpenOwnerContact()
     RequestHomeMain();
 }
 
-CPage* CreateGuestbookScreen(int mode, int deleteMode)
+CPage* CreateGuestbookScreen(SGuestbookOpening opening)
 {
-    return new CGuestbookScreen(mode, deleteMode);
+    return new CGuestbookScreen(std::move(opening));
 }

@@ -5,10 +5,11 @@
 // the chosen ones are deleted one call at a time, the replies first. Tapping an entry's header
 // opens its writer's main home.
 //
-// Opened with a CGuestbookArg (its kind says why; some kinds ask for the writing form at once), or
-// shown again with nothing (its page asked for anew), or given the text input's CInputResult when
-// the writing or reply form it opened goes back. A change of year, page, filter or mode replaces
-// the screen by a new one opened with what to show.
+// Made with its opening (its kind says why; some kinds ask for the writing form at once), shown
+// again with nothing (its page asked for anew) or with a guestbook argument (the album list going
+// back), or given the text input's CInputResult when the writing or reply form it opened goes
+// back. A change of year, page, filter or mode replaces the screen by a new one opened with what
+// to show.
 //
 // Every call answers through its table on the UI thread; the page is built in
 // GuestbookScreenPage.cpp.
@@ -18,7 +19,9 @@
 #include "screens/common/EntryDayGroups.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
-#include "shell/GuestbookArg.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/HmydHomeArg.h"
 #include "ui/ControlList.h"
 #include "ui/IdPair.h"
@@ -36,6 +39,7 @@
 #include "platform/SimpleArray.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CComboButton;
@@ -46,7 +50,7 @@ class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CGuestbookScreen : public CContentScreen
+class CGuestbookScreen : public CContentScreen, public CTypedOpening<SGuestbookOpening>
 {
 public:
     enum EControlId
@@ -70,20 +74,6 @@ public:
         MODE_OWN_ENTRIES = 0, // the entries the member wrote
         MODE_ALL_ENTRIES = 1,
     };
-    // The child screen the screen waits for.
-    enum EPendingChild
-    {
-        CHILD_NONE = 0,
-        CHILD_WRITE = 1,
-        CHILD_REPLY = 2,
-        // The writing form opened on arrival: left, the list is shown (the new comments' kind 5)
-        // or the member goes back one screen (a birthday's kind 3; the friends' updates' 6 and the
-        // contact screen's 49) or two (36).
-        CHILD_ARRIVAL_WRITE_THEN_LIST = 3,
-        CHILD_ARRIVAL_WRITE_THEN_BACK = 4,
-        CHILD_ARRIVAL_WRITE_FROM_FRIEND = 5,
-        CHILD_ARRIVAL_WRITE_TWO_BACK = 6,
-    };
     // The screen's own boxes.
     enum EBox
     {
@@ -96,7 +86,7 @@ public:
     static constexpr int kMenuDelete = 1;
     static constexpr int kPerPageRows = 10;
 
-    CGuestbookScreen(int mode, int deleteMode);
+    explicit CGuestbookScreen(SGuestbookOpening opening);
     ~CGuestbookScreen() override;
 
     void Release() override;
@@ -112,10 +102,24 @@ public:
     int GetYear() const { return m_year; }
     int GetPageIndex() const { return m_pageIndex; }
     bool IsOpen() const { return m_open; }
-    EPendingChild GetPendingChild() const { return m_pendingChild; }
+    // A writing or reply form is open and its text not yet taken by the service.
+    bool IsWaitingForForm() const { return m_results.IsWaiting(); }
     const std::shared_ptr<const CHomeMainResult>& GetHomeData() const { return m_homeData; }
 
 private:
+    // What a writing form is for: a new entry, a reply, or the form opened on arrival, which left
+    // shows the list (the new comments) or goes back one screen (a birthday; the friends' updates
+    // and the contact screen) or two.
+    enum class EForm
+    {
+        Write,
+        Reply,
+        ArrivalThenList,
+        ArrivalThenBack,
+        ArrivalFromFriend,
+        ArrivalTwoBack,
+    };
+
     // The calls.
     enum class EWriterFilter
     {
@@ -132,12 +136,15 @@ private:
     void OnListAnswer(EAnswerStep step);
     void OpenContact();
 
-    // Opening and the child's answer.
-    bool TakeArgs(const CGuestbookArg& argument);
-    void OpenWriteForm(EPendingChild child, bool secretBox);
-    void OnInputResult(const CInputResult& input);
-    void OnInputLeft(EPendingChild child);
-    void Reopen(int kind, int mode, bool deleteMode);
+    // Opening and the form's answer.
+    void OpenWith(const SGuestbookOpening& opening);
+    static std::optional<EForm> GetArrivalForm(EGuestbookKind kind);
+    bool Adopt(const SGuestbookOpening& opening);
+    void OpenWriteForm(EForm form, bool secretBox);
+    CScreenResults::THandler<CInputResult> ToInputHandler(EForm form);
+    void OnInputResult(EForm form, const CInputResult& input);
+    void OnInputLeft(EForm form);
+    void Reopen(EGuestbookKind kind, int mode, bool deleteMode);
     void OpenPage(const CPageChoice* choice);
 
     // Commands.
@@ -195,7 +202,6 @@ private:
     CTextButton* m_writeButton = nullptr; // not owned: in m_controls
 
     int m_argKind = 0;
-    EPendingChild m_pendingChild = CHILD_NONE;
     int m_selectedEntry = -1;
     int m_pendingMode = MODE_ALL_ENTRIES;
     int m_mode = MODE_ALL_ENTRIES;
@@ -215,9 +221,9 @@ private:
     bool m_open = true;        // off once the service answered that the guestbook is closed
     std::shared_ptr<const CHomeMainResult> m_homeData;
 
-    CGuestbookArg m_pageArg;
     CHmydHomeArg m_contactArg;
     CLoopStep m_rebuild;
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CGuestbookScreen> m_calls{*this};
 };

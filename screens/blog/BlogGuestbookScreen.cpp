@@ -1,10 +1,13 @@
 #include "screens/blog/BlogGuestbookScreen.h"
 
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
+#include "shell/BlogPostArg.h"
+#include "shell/GuestbookArg.h"
 #include "shell/ScreenManager.h"
 #include "ui/ComboButton.h"
 #include "ui/GuestbookEntryRow.h"
@@ -101,6 +104,19 @@ int GetCurrentYear()
     return now.wYear;
 }
 
+// An opening's kind as the screen knows it (a kind from outside may be any number).
+bool IsBlogGuestbookKind(EBlogGuestbookKind kind)
+{
+    switch (kind) {
+    case EBlogGuestbookKind::ById:
+    case EBlogGuestbookKind::Blog:
+    case EBlogGuestbookKind::Page:
+    case EBlogGuestbookKind::FromProfile:
+        return true;
+    }
+    return false;
+}
+
 int ReadNumber(const CString& text)
 {
     return _wtoi(text.GetString());
@@ -116,11 +132,15 @@ const SBlogMenuLook CBlogGuestbookScreen::kMenuLook{
     .blogHome = EBlogHomeOpening::OnTop,
 };
 
-CBlogGuestbookScreen::CBlogGuestbookScreen(int mode, int deleteMode)
-    : CBlogContentScreen(kMenuLook), m_pendingMode(mode), m_mode(mode), m_deleteMode(deleteMode != 0),
-      m_currentYear(GetCurrentYear())
+CBlogGuestbookScreen::CBlogGuestbookScreen(SBlogGuestbookOpening opening)
+    : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening)), m_pendingMode(GetOpening().mode),
+      m_mode(GetOpening().mode), m_deleteMode(GetOpening().deleteMode), m_currentYear(GetCurrentYear())
 {
     m_year = m_currentYear;
+    m_results.OnReturn<CBlogPostArg>(
+        [this](const CBlogPostArg& back) { ShowAgainWith(BlogGuestbookOpeningOf(back)); });
+    m_results.OnReturn<CGuestbookArg>(
+        [this](const CGuestbookArg& back) { ShowAgainWith(BlogGuestbookOpeningOf(back)); });
 }
 
 CBlogGuestbookScreen::~CBlogGuestbookScreen()
@@ -144,18 +164,45 @@ bool CBlogGuestbookScreen::IsOwnBlog() const
 
 void CBlogGuestbookScreen::OnArgs(CNavArg* argument)
 {
-    if (m_pendingChild != CHILD_NONE) {
-        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
-            OnInputResult(*input);
-            return;
-        }
-        // Shown again some other way (the service-blocked screen left): the form is gone.
-        m_pendingChild = CHILD_NONE;
+    if (const SBlogGuestbookOpening* opening = TakeOpening()) {
+        Adopt(*opening);
+        LoadOrCancel();
+        return;
     }
+    if (m_results.Deliver(argument)) {
+        return;
+    }
+    // Shown again (also after the service-blocked screen, when a form was open: the form is gone).
     if (argument != nullptr) {
         m_argKind = argument->m_kind;
-        TakeArgs(*argument);
     }
+    LoadOrCancel();
+}
+
+bool CBlogGuestbookScreen::Adopt(const SBlogGuestbookOpening& opening)
+{
+    m_argKind = NavKind(opening.kind);
+    if (!IsBlogGuestbookKind(opening.kind)) {
+        return false;
+    }
+    if (opening.kind == EBlogGuestbookKind::Page) {
+        m_year = opening.year > 0 ? opening.year : m_currentYear;
+        m_page = std::max(opening.page, 0);
+    }
+    m_ownerId = opening.ownerId;
+    m_ownerName = opening.ownerName;
+    m_ownerHomeId = opening.ownerHomeId;
+    return true;
+}
+
+void CBlogGuestbookScreen::ShowAgainWith(const SBlogGuestbookOpening& opening)
+{
+    Adopt(opening);
+    LoadOrCancel();
+}
+
+void CBlogGuestbookScreen::LoadOrCancel()
+{
     if (m_ownerId.IsEmpty()) {
         // Nobody's guestbook to show: the opening ends instead of waiting for nothing.
         EndPendingTransition(EPending::Cancel);
@@ -164,60 +211,30 @@ void CBlogGuestbookScreen::OnArgs(CNavArg* argument)
     RequestMenuList();
 }
 
-bool CBlogGuestbookScreen::TakeArgs(const CNavArg& argument)
+void CBlogGuestbookScreen::OpenForm(EForm form)
 {
-    if (const auto* post = dynamic_cast<const CBlogPostArg*>(&argument)) {
-        if (post->m_kind != NAVKIND_BLOG && post->m_kind != NavKind(EBlogGuestbookKind::ById)) {
-            return false;
-        }
-        m_ownerId = post->m_ownerId;
-        m_ownerName = post->m_ownerName;
-        m_ownerHomeId = post->m_ownerHomeId;
-        return true;
-    }
-    const auto* guestbook = dynamic_cast<const CGuestbookArg*>(&argument);
-    if (guestbook == nullptr) {
-        return false;
-    }
-    switch (guestbook->m_kind) {
-    case NAVKIND_BLOG_GUESTBOOK_PAGE:
-        m_year = guestbook->m_year > 0 ? guestbook->m_year : m_currentYear;
-        m_page = std::max(guestbook->m_page, 0);
-        break;
-    case NAVKIND_BIRTHDAY_GUESTBOOK:
-    case NAVKIND_COMMENT_NEWS:
-    case NAVKIND_GUESTBOOK_WRITE_TWO_BACK:
-    case NAVKIND_FROM_BLOG_PROFILE:
-        break;
-    default:
-        return false;
-    }
-    m_ownerId = guestbook->m_ownerId;
-    m_ownerName = guestbook->m_ownerName;
-    m_ownerHomeId = guestbook->m_ownerHomeId;
-    return true;
-}
-
-void CBlogGuestbookScreen::OpenForm(EPendingChild child)
-{
-    m_pendingChild = child;
     // Several lines, no initial text, no length limit, the secret box, some text needed.
-    GetScreenManager()->OpenScreen(
-        NewTextInputScreen(this, child == CHILD_REPLY ? kReplyTitle : kWriteTitle, 0, 0, nullptr, -1, 1, 1),
-        nullptr);
+    m_results.OpenForResult<CInputResult>(
+        NewTextInputScreen(this, form == EForm::Reply ? kReplyTitle : kWriteTitle, 0, 0, nullptr, -1, 1, 1),
+        ToInputHandler(form));
 }
 
-void CBlogGuestbookScreen::OnInputResult(const CInputResult& input)
+CScreenResults::THandler<CInputResult> CBlogGuestbookScreen::ToInputHandler(EForm form)
+{
+    return [this, form](const CInputResult& input) { OnInputResult(form, input); };
+}
+
+void CBlogGuestbookScreen::OnInputResult(EForm form, const CInputResult& input)
 {
     if (input.m_code != INPUT_RESULT_CONFIRMED) {
-        m_pendingChild = CHILD_NONE;
         BuildPage();
         GetScreenManager()->CompleteTransition();
         return;
     }
     // The screen waits on until the service took the text: a refused entry leaves the form on
-    // top with it.
-    if (m_pendingChild == CHILD_REPLY) {
+    // top with it, and what it hands back next comes here too.
+    m_results.AwaitResult<CInputResult>(ToInputHandler(form));
+    if (form == EForm::Reply) {
         RequestReplyWrite(m_selectedIndex, input.m_text, input.m_secret);
     } else {
         RequestWrite(input.m_text, input.m_secret);
@@ -226,25 +243,26 @@ void CBlogGuestbookScreen::OnInputResult(const CInputResult& input)
 
 void CBlogGuestbookScreen::ReopenAt(int year, int page)
 {
-    m_pageArg.Clear();
-    m_pageArg.m_kind = NAVKIND_BLOG_GUESTBOOK_PAGE;
-    m_pageArg.m_ownerId = m_ownerId;
-    m_pageArg.m_ownerName = m_ownerName;
-    m_pageArg.m_year = year;
-    m_pageArg.m_page = page;
-    m_pageArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen(m_pendingMode, m_deleteMode ? 1 : 0),
-                                         &m_pageArg);
+    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen({.kind = EBlogGuestbookKind::Page,
+                                                                 .ownerId = m_ownerId,
+                                                                 .ownerName = m_ownerName,
+                                                                 .ownerHomeId = m_ownerHomeId,
+                                                                 .year = year,
+                                                                 .page = page,
+                                                                 .mode = m_pendingMode,
+                                                                 .deleteMode = m_deleteMode}),
+                                         nullptr);
 }
 
-void CBlogGuestbookScreen::ReopenWith(int kind, int mode, bool deleteMode)
+void CBlogGuestbookScreen::ReopenWith(EBlogGuestbookKind kind, int mode, bool deleteMode)
 {
-    m_postArg.Clear();
-    m_postArg.m_kind = kind;
-    m_postArg.m_ownerId = m_ownerId;
-    m_postArg.m_ownerName = m_ownerName;
-    m_postArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen(mode, deleteMode ? 1 : 0), &m_postArg);
+    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen({.kind = kind,
+                                                                 .ownerId = m_ownerId,
+                                                                 .ownerName = m_ownerName,
+                                                                 .ownerHomeId = m_ownerHomeId,
+                                                                 .mode = mode,
+                                                                 .deleteMode = deleteMode}),
+                                         nullptr);
 }
 
 void CBlogGuestbookScreen::OpenPage(const CPageChoice* choice)
@@ -273,7 +291,7 @@ void CBlogGuestbookScreen::OnActivate(bool active)
     }
     if (m_pendingMode != m_mode) {
         // The filter list chose the other list: the current year's first page of it.
-        ReopenWith(NavKind(EBlogGuestbookKind::ById), m_pendingMode, m_deleteMode);
+        ReopenWith(EBlogGuestbookKind::ById, m_pendingMode, m_deleteMode);
         m_mode = m_pendingMode;
         return;
     }
@@ -330,7 +348,7 @@ void CBlogGuestbookScreen::RequestReplyWrite(int index, const CString& text, int
 {
     const CBlogGuestbookItem* entry = GetElement(index);
     if (entry == nullptr) {
-        m_pendingChild = CHILD_NONE;
+        m_results.CancelWait();
         BuildPage();
         GetScreenManager()->CompleteTransition();
         return;
@@ -351,14 +369,14 @@ void CBlogGuestbookScreen::OnReplyArrived()
 {
     if (ClassifyAnswer(m_replyRequest) != ANSWER_200) {
         // The form is left: the list shows again under the failure's box.
-        m_pendingChild = CHILD_NONE;
+        m_results.CancelWait();
         BuildPage();
     }
 }
 
 void CBlogGuestbookScreen::OnWritten()
 {
-    m_pendingChild = CHILD_NONE;
+    m_results.CancelWait();
     RequestList();
 }
 
@@ -430,7 +448,7 @@ void CBlogGuestbookScreen::OnCommand(CControl* sender, int code, std::intptr_t a
         break;
     case ID_WRITE_BUTTON:
         if (sender == m_writeButton) {
-            OpenForm(CHILD_WRITE);
+            OpenForm(EForm::Write);
         }
         break;
     case CGuestbookEntryRow::kId:
@@ -451,7 +469,7 @@ void CBlogGuestbookScreen::OnTitleCommand(int code)
             LeaveDeleteMode();
         } else if (m_page > 0) {
             // Back to the first page of the current year, the whole list.
-            ReopenWith(NAVKIND_BLOG, MODE_ALL_ENTRIES, false);
+            ReopenWith(EBlogGuestbookKind::Blog, MODE_ALL_ENTRIES, false);
         } else {
             GoBackFromFirstPage();
         }
@@ -463,7 +481,7 @@ void CBlogGuestbookScreen::OnTitleCommand(int code)
     if (m_deleteMode) {
         AskDeleteChosen();
     } else {
-        OpenForm(CHILD_WRITE);
+        OpenForm(EForm::Write);
     }
 }
 
@@ -495,7 +513,7 @@ void CBlogGuestbookScreen::OnEntryCommand(int code, int index)
         OpenOwnerHome(entry->writer_main_id);
     } else if (code == CGuestbookEntryRow::kReplyButtonId) {
         m_selectedIndex = index;
-        OpenForm(CHILD_REPLY);
+        OpenForm(EForm::Reply);
     }
 }
 
@@ -539,7 +557,7 @@ void CBlogGuestbookScreen::EnterDeleteMode()
     // On another member's blog only the member's own entries may go.
     m_pendingMode = MODE_OWN_ENTRIES;
     if (m_mode != MODE_OWN_ENTRIES) {
-        ReopenWith(NavKind(EBlogGuestbookKind::ById), MODE_OWN_ENTRIES, true);
+        ReopenWith(EBlogGuestbookKind::ById, MODE_OWN_ENTRIES, true);
         m_mode = MODE_OWN_ENTRIES;
         return;
     }
@@ -649,7 +667,7 @@ void CBlogGuestbookScreen::OnLeadingBlogAction(int action)
     }
 }
 
-CPage* CreateBlogGuestbookScreen(int mode, int deleteMode)
+CPage* CreateBlogGuestbookScreen(SBlogGuestbookOpening opening)
 {
-    return new CBlogGuestbookScreen(mode, deleteMode);
+    return new CBlogGuestbookScreen(std::move(opening));
 }

@@ -5,7 +5,9 @@
 // carry check boxes; the ticked ones are deleted one call at a time, the replies first. Tapping a
 // writer's name opens that writer's blog or home page.
 //
-// Every opening fetches the blog's menus first (the guestbook's own name titles the screen), then
+// Made with its opening, shown again with nothing or with a blog's or a guestbook's argument, or
+// given the text input's CInputResult when the writing or reply form it opened goes back. Every
+// opening fetches the blog's menus first (the guestbook's own name titles the screen), then
 // the page. A change of year, page, filter or mode replaces the screen by a new one opened with
 // what to show. Every call answers through its table on the UI thread; the page is built in
 // BlogGuestbookScreenPage.cpp.
@@ -16,9 +18,10 @@
 #include "screens/common/LoopStep.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BlogHomeArg.h"
-#include "shell/BlogPostArg.h"
-#include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -42,7 +45,7 @@ class CTextButton;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CBlogGuestbookScreen : public CBlogContentScreen
+class CBlogGuestbookScreen : public CBlogContentScreen, public CTypedOpening<SBlogGuestbookOpening>
 {
 public:
     enum EControlId
@@ -63,12 +66,6 @@ public:
     {
         MODE_OWN_ENTRIES = 0, // the entries the member wrote
         MODE_ALL_ENTRIES = 1,
-    };
-    enum EPendingChild
-    {
-        CHILD_NONE = 0,
-        CHILD_WRITE = 1,
-        CHILD_REPLY = 2,
     };
     enum EBox
     {
@@ -91,7 +88,7 @@ public:
     };
     static const SBlogMenuLook kMenuLook;
 
-    CBlogGuestbookScreen(int mode, int deleteMode);
+    explicit CBlogGuestbookScreen(SBlogGuestbookOpening opening);
     ~CBlogGuestbookScreen() override;
 
     void Release() override;
@@ -107,11 +104,19 @@ public:
     int GetYear() const { return m_year; }
     int GetPage() const { return m_page; }
     bool IsMenuOff() const { return m_menuOff; }
-    EPendingChild GetPendingChild() const { return m_pendingChild; }
+    // A writing or reply form is open and its text not yet taken by the service.
+    bool IsWaitingForForm() const { return m_results.IsWaiting(); }
     // The blog is the member's own: the owner id is "TidBlogMe" exactly.
     bool IsOwnBlog() const;
 
 private:
+    // What a writing form is for.
+    enum class EForm
+    {
+        Write,
+        Reply,
+    };
+
     // The calls.
     void RequestMenuList();
     void RequestList();
@@ -125,11 +130,14 @@ private:
     void OnListAnswer(EAnswerStep step);
 
     // Opening and the forms.
-    bool TakeArgs(const CNavArg& argument);
-    void OpenForm(EPendingChild child);
-    void OnInputResult(const CInputResult& input);
+    bool Adopt(const SBlogGuestbookOpening& opening);
+    void ShowAgainWith(const SBlogGuestbookOpening& opening);
+    void LoadOrCancel();
+    void OpenForm(EForm form);
+    CScreenResults::THandler<CInputResult> ToInputHandler(EForm form);
+    void OnInputResult(EForm form, const CInputResult& input);
     void ReopenAt(int year, int page);
-    void ReopenWith(int kind, int mode, bool deleteMode);
+    void ReopenWith(EBlogGuestbookKind kind, int mode, bool deleteMode);
     void OpenPage(const CPageChoice* choice);
     void OpenOwnerHome(const CString& id);
 
@@ -182,7 +190,6 @@ private:
     CTextButton* m_writeButton = nullptr; // not owned: in m_controls
 
     int m_argKind = 0;
-    EPendingChild m_pendingChild = CHILD_NONE;
     int m_selectedIndex = -1;
     int m_pendingMode = MODE_ALL_ENTRIES;
     int m_mode = MODE_ALL_ENTRIES;
@@ -198,10 +205,9 @@ private:
     bool m_menuOff = false; // the service answered that the guestbook is not in use
     bool m_listShown = false;
 
-    CGuestbookArg m_pageArg;
-    CBlogPostArg m_postArg;
     CBlogHomeArg m_backArg;
     CLoopStep m_rebuild;
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogGuestbookScreen> m_calls{*this};
 };

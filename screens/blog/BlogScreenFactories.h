@@ -5,11 +5,12 @@
 #include "platform/CString.h"
 
 class CPage;
+struct SBlogGuestbookOpening;
 struct SScreenFactories;
 
 CPage* CreateBlogHomeScreen();
 CPage* CreateBlogPostScreen();
-CPage* CreateBlogGuestbookScreen(int mode, int deleteMode);
+CPage* CreateBlogGuestbookScreen(SBlogGuestbookOpening opening);
 CPage* CreateBlogPostListScreen();
 CPage* CreateBlogCommentsScreen(int replyPermission);
 CPage* CreateBlogThumbnailScreen();

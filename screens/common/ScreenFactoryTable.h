@@ -12,7 +12,9 @@
 class CImage;
 class CPage;
 class CScreen;
+struct SBlogGuestbookOpening;
 struct SDatePickOpening;
+struct SGuestbookOpening;
 struct SIeumRequestOpening;
 struct SIeumSendOpening;
 
@@ -45,7 +47,7 @@ struct SScreenFactories
     ScreenMaker<> newTouchContentScreen = nullptr;
 
     // The guestbook, diary and album screens (screens/album).
-    ScreenMaker<int, int> newGuestbookScreen = nullptr;
+    ScreenMaker<SGuestbookOpening> newGuestbookScreen = nullptr;
     ScreenMaker<int> newDiaryListScreen = nullptr;
     ScreenMaker<int> newDiaryItemScreen = nullptr;
     ScreenMaker<> newAlbumListScreen = nullptr;
@@ -63,7 +65,7 @@ struct SScreenFactories
     // The blog screens (screens/blog).
     ScreenMaker<> newBlogHomeScreen = nullptr;
     ScreenMaker<> newBlogPostScreen = nullptr;
-    ScreenMaker<int, int> newBlogGuestbookScreen = nullptr;
+    ScreenMaker<SBlogGuestbookOpening> newBlogGuestbookScreen = nullptr;
     ScreenMaker<> newBlogPostListScreen = nullptr;
     ScreenMaker<int> newBlogCommentsScreen = nullptr;
     ScreenMaker<> newBlogThumbnailScreen = nullptr;

@@ -61,7 +61,7 @@ private:
     const ELaunchScreen m_screen;
 };
 
-CPage* MakeTarget(ELaunchScreen screen)
+CPage* MakeTarget(ELaunchScreen screen, const CNavArg* /*argument*/)
 {
     return new CTargetProbe(screen);
 }
