@@ -18,8 +18,6 @@
 #include "ui/TextButton.h"
 #include "ui/TitleBar.h"
 
-#include "platform/Time.h"
-
 #include <algorithm>
 
 namespace {
@@ -74,14 +72,6 @@ constexpr SOwnerEntry kOwnerEntries[] = {
 };
 
 constexpr const char16_t* kWriteTitle = u"방명록쓰기";
-constexpr int kYes = 1;
-
-int GetCurrentYear()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    return now.wYear;
-}
 
 // An opening's kind as the screen knows it (a kind from outside may be any number).
 bool IsGuestbookKind(EGuestbookKind kind)
@@ -112,29 +102,17 @@ CString JoinLines(CString text)
 } // namespace
 
 CGuestbookScreen::CGuestbookScreen(SGuestbookOpening opening)
-    : CTypedOpening(std::move(opening)), m_pendingMode(GetOpening().mode), m_mode(GetOpening().mode),
-      m_deleteMode(GetOpening().deleteMode), m_currentYear(GetCurrentYear())
+    : CGuestbookFrame(opening.mode, opening.deleteMode), CTypedOpening(std::move(opening))
 {
-    m_year = m_currentYear;
     // The album list goes back to the guestbook it was opened from with the owner.
     m_results.OnReturn<CGuestbookArg>(
         [this](const CGuestbookArg& back) { OpenWith(GuestbookOpeningOf(back)); });
 }
 
-CGuestbookScreen::~CGuestbookScreen()
-{
-    m_controls.DeleteAll();
-}
-
 void CGuestbookScreen::Release()
 {
-    CScreen::Release();
-    m_rebuild.Cancel();
-    m_controls.DeleteAll();
+    CGuestbookFrame::Release();
     m_titleBar = nullptr;
-    m_filter = nullptr;
-    m_panel = nullptr;
-    m_writeButton = nullptr;
 }
 
 // Opening and the children's answers.
@@ -185,7 +163,7 @@ bool CGuestbookScreen::Adopt(const SGuestbookOpening& opening)
     if (opening.kind == EGuestbookKind::Page) {
         // An opening without a year keeps the current one.
         m_year = opening.year > 0 ? opening.year : m_currentYear;
-        m_pageIndex = std::max(opening.page, 0);
+        m_page = std::max(opening.page, 0);
     }
     return true;
 }
@@ -233,7 +211,7 @@ void CGuestbookScreen::OnInputResult(EForm form, const CInputResult& input)
         return;
     }
     if (form == EForm::Reply) {
-        RequestReplyWrite(m_selectedEntry, input.m_text, input.m_secret);
+        RequestReplyWrite(m_selectedIndex, input.m_text, input.m_secret);
     } else {
         RequestWrite(input.m_text, input.m_secret);
     }
@@ -265,7 +243,7 @@ void CGuestbookScreen::Reopen(EGuestbookKind kind, int mode, bool deleteMode)
                                                              .ownerId = GetOwnerId(),
                                                              .ownerName = GetOwnerName(),
                                                              .year = m_year,
-                                                             .page = m_pageIndex,
+                                                             .page = m_page,
                                                              .homeData = m_homeData,
                                                              .mode = mode,
                                                              .deleteMode = deleteMode}),
@@ -279,9 +257,9 @@ void CGuestbookScreen::OpenPage(const CPageChoice* choice)
     }
     if (choice->yearFlag != 0) {
         m_year = choice->year;
-        m_pageIndex = 0;
+        m_page = 0;
     } else {
-        m_pageIndex = choice->page;
+        m_page = choice->page;
     }
     Reopen(EGuestbookKind::Page, m_mode, m_deleteMode);
 }
@@ -293,11 +271,7 @@ void CGuestbookScreen::OnActivate(bool active)
         RemoveAllChildren();
         return;
     }
-    if (m_pendingMode != m_mode) {
-        // The filter list chose the other list: the current year's first page of it.
-        Reopen(EGuestbookKind::Visit, m_pendingMode, m_deleteMode);
-        m_mode = m_pendingMode;
-    }
+    ReopenForChosenFilter();
 }
 
 // The calls.
@@ -309,7 +283,7 @@ void CGuestbookScreen::RequestList(EWriterFilter filter)
     m_listRequest.SetOwnerId(GetOwnerId());
     m_listRequest.SetYear(year);
     m_listRequest.SetWithReply(1);
-    m_listRequest.SetPage(m_pageIndex + 1);
+    m_listRequest.SetPage(m_page + 1);
     // The member's own entries only, or every entry.
     const bool own = filter == EWriterFilter::ByMode && m_mode == MODE_OWN_ENTRIES;
     const CString writer = own ? ReadSettingValue(u"TidOrivoMe") : CString();
@@ -392,82 +366,24 @@ void CGuestbookScreen::OpenContact()
 
 // Commands.
 
-void CGuestbookScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CGuestbookScreen::OnTitleWrite()
 {
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        OnTitleCommand(code);
-        break;
-    case ID_FILTER:
-        if (sender == m_filter && code == 0) {
-            m_pendingMode = a == 0 ? MODE_ALL_ENTRIES : MODE_OWN_ENTRIES;
-        }
-        break;
-    case ID_TAB_BAR:
-        RunContentTab(static_cast<int>(a));
-        break;
-    case ID_NAVIGATOR:
-        OpenPage(reinterpret_cast<const CPageChoice*>(a));
-        break;
-    case ID_FRIENDS_BUTTON:
-        // As the friends tab.
-        RunContentTab(2);
-        break;
-    case ID_WRITE_BUTTON:
-        if (sender == m_writeButton) {
-            OpenWriteForm(EForm::Write, true);
-        }
-        break;
-    case CGuestbookEntryRow::kId:
-        OnEntryCommand(code, static_cast<int>(a));
-        break;
-    default:
-        break;
-    }
-}
-
-void CGuestbookScreen::OnTitleCommand(int code)
-{
-    if (code == TITLEBAR_LEFT) {
-        if (m_deleteMode) {
-            LeaveDeleteMode();
-        } else if (m_pageIndex > 0) {
-            // Back to the first page of the current year, the whole list.
-            Reopen(EGuestbookKind::Visit, MODE_ALL_ENTRIES, false);
-        } else {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-        return;
-    }
-    if (code != TITLEBAR_RIGHT) {
-        return;
-    }
-    if (m_deleteMode) {
-        AskDeleteChosen();
-    } else if (m_open) {
+    if (m_open) {
         OpenWriteForm(EForm::Write, !IsOwnPage());
     } else {
         ShowOwnBox(u"해당 방명록이 닫혀 있습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_CLOSED);
     }
 }
 
-void CGuestbookScreen::LeaveDeleteMode()
+void CGuestbookScreen::GoBackFromFirstPage()
 {
-    m_deleteMode = false;
-    // Not under the click of the title bar that the rebuild replaces.
-    m_rebuild.Post([this] {
-        BuildPage();
-        Invalidate();
-    });
+    GetScreenManager()->GoBack(0, nullptr);
 }
 
 void CGuestbookScreen::OnEntryCommand(int code, int index)
 {
     if (m_deleteMode) {
-        CheckRepliesOf(index);
+        CheckRepliesOf(GetGroups(), index);
         return;
     }
     const CSimpleArray<CGuestbookEntryItem>& entries = m_listRequest.GetList().entries;
@@ -477,31 +393,12 @@ void CGuestbookScreen::OnEntryCommand(int code, int index)
     if (code == CGuestbookEntryRow::kHeaderButtonId) {
         RequestMemberMainId(entries[index].writer_id);
     } else if (code == CGuestbookEntryRow::kReplyButtonId) {
-        m_selectedEntry = index;
+        m_selectedIndex = index;
         OpenWriteForm(EForm::Reply, false);
     }
 }
 
-void CGuestbookScreen::CheckRepliesOf(int index)
-{
-    ::CheckRepliesOf(GetGroups(), index);
-}
-
 // Deleting.
-
-void CGuestbookScreen::AskDeleteChosen()
-{
-    if (CountSelected() < 1) {
-        ShowOwnBox(u"삭제할 방명록 글을 선택해주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
-        return;
-    }
-    ShowOwnBox(u"정말 삭제하시겠습니까?", u"삭제", MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
-}
-
-int CGuestbookScreen::CountSelected()
-{
-    return m_run.Collect(GetGroups());
-}
 
 void CGuestbookScreen::CollectSelectedReplies()
 {
@@ -517,29 +414,21 @@ void CGuestbookScreen::CollectSelectedReplies()
     }
 }
 
-void CGuestbookScreen::DeleteNextSelected()
+void CGuestbookScreen::SubmitReplyDelete(const CString& year, const CIdPair& pair)
 {
-    CString year;
-    year.Format(u"%d", m_year);
-    CIdPair pair;
-    CString entry;
-    if (m_run.TakeReply(pair)) {
-        m_replyDeleteRequest.SetOwnerId(GetOwnerId());
-        m_replyDeleteRequest.SetYear(year);
-        m_replyDeleteRequest.SetEntryNo(pair.entryId);
-        m_replyDeleteRequest.SetReplyNo(pair.replyId);
-        m_calls.Submit(m_replyDeleteRequest, kWriteAnswers, &CGuestbookScreen::DeleteNextSelected);
-        return;
-    }
-    if (m_run.TakeEntry(entry)) {
-        m_deleteRequest.SetOwnerId(GetOwnerId());
-        m_deleteRequest.SetYear(year);
-        m_deleteRequest.SetEntryNo(entry);
-        m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CGuestbookScreen::DeleteNextSelected);
-        return;
-    }
-    m_deleted = true;
-    ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
+    m_replyDeleteRequest.SetOwnerId(GetOwnerId());
+    m_replyDeleteRequest.SetYear(year);
+    m_replyDeleteRequest.SetEntryNo(pair.entryId);
+    m_replyDeleteRequest.SetReplyNo(pair.replyId);
+    m_calls.Submit(m_replyDeleteRequest, kWriteAnswers, &CGuestbookScreen::DeleteNextSelected);
+}
+
+void CGuestbookScreen::SubmitEntryDelete(const CString& year, const CString& entryId)
+{
+    m_deleteRequest.SetOwnerId(GetOwnerId());
+    m_deleteRequest.SetYear(year);
+    m_deleteRequest.SetEntryNo(entryId);
+    m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CGuestbookScreen::DeleteNextSelected);
 }
 
 void CGuestbookScreen::ReopenAfterDeleting()
@@ -549,43 +438,22 @@ void CGuestbookScreen::ReopenAfterDeleting()
     const int shown = m_listRequest.GetList().p_vi_num;
     const bool pageEmptied = shown > 0 && m_chosenEntries >= shown;
     if (pageEmptied) {
-        m_pageIndex = std::max(m_pageIndex - 1, 0);
+        m_page = std::max(m_page - 1, 0);
     } else {
         m_deleteMode = false;
     }
     Reopen(EGuestbookKind::Page, m_mode, m_deleteMode);
 }
 
-void CGuestbookScreen::OnOwnBoxClosed(int box, int result)
+void CGuestbookScreen::OnNothingDeletable()
 {
-    if (m_deleteMode && m_deletableRows == 0) {
-        // Nothing on the page may be deleted: delete mode ends with any box.
-        m_deleteMode = false;
-        BuildPage();
-        Invalidate();
-        return;
-    }
-    if (!m_deleted) {
-        if (box == BOX_ASK_DELETE && result == kYes) {
-            m_chosenEntries = m_run.GetEntryIds().GetSize();
-            CollectSelectedReplies();
-            DeleteNextSelected();
-        }
-        return;
-    }
-    if (box == BOX_DELETED) {
-        ReopenAfterDeleting();
-    }
+    // At once, under the box's button.
+    m_deleteMode = false;
+    BuildPage();
+    Invalidate();
 }
 
 // The content frame.
-
-void CGuestbookScreen::AddLeadingMenuEntries(COptionsMenu& menu)
-{
-    if (!m_deleteMode) {
-        menu.Add(u"  방명록 삭제", kMenuDelete);
-    }
-}
 
 std::span<const SOwnerEntry> CGuestbookScreen::GetOwnerEntries() const
 {

@@ -9,23 +9,18 @@
 // again with nothing (its page asked for anew) or with a guestbook argument (the album list going
 // back), or given the text input's CInputResult when the writing or reply form it opened goes
 // back. A change of year, page, filter or mode replaces the screen by a new one opened with what
-// to show.
+// to show. What it shares with the blog's guestbook is CGuestbookFrame's.
 //
 // Every call answers through its table on the UI thread; the page is built in
 // GuestbookScreenPage.cpp.
 #pragma once
 
 #include "screens/common/ContentScreen.h"
-#include "screens/common/EntryDayGroups.h"
-#include "screens/common/LoopStep.h"
+#include "screens/common/GuestbookFrame.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/HmydHomeArg.h"
-#include "ui/ControlList.h"
-#include "ui/IdPair.h"
-#include "ui/TextStyle.h"
 
 #include "service/api/GuestbookDeleteRequest.h"
 #include "service/api/GuestbookListRequest.h"
@@ -36,74 +31,39 @@
 #include "service/api/MemberMainIdRequest.h"
 
 #include "platform/CString.h"
-#include "platform/SimpleArray.h"
 
 #include <memory>
 #include <optional>
-#include <vector>
 
-class CComboButton;
 class CEntryListPanel;
 class CInputResult;
-class CTextButton;
 class CTitleBar;
-class CVerticalPanel;
-struct CPageChoice;
 
-class CGuestbookScreen : public CContentScreen, public CTypedOpening<SGuestbookOpening>
+class CGuestbookScreen : public CGuestbookFrame<CContentScreen>, public CTypedOpening<SGuestbookOpening>
 {
 public:
-    enum EControlId
+    enum EGuestbookControlId
     {
-        ID_TITLE_BAR = 1,
         ID_PAGE_INDICATOR = 3,
-        ID_FILTER = 4,
-        ID_TAB_BAR = 5,
-        ID_SCROLL_VIEW = 7,
-        ID_PANEL = 9,
-        ID_NAVIGATOR = 10,
-        ID_EMPTY_TEXT = 11,
-        ID_FRIENDS_BUTTON = 12,
-        ID_FIRST_GROUP = 100, // the day groups: 100, 101 ...
         ID_WRITE_BUTTON = 101,
-        ID_LAST_GROUP = 199,
     };
-    // The list's filter.
-    enum EMode
+    // The screen's own boxes besides the delete run's.
+    enum EGuestbookBox
     {
-        MODE_OWN_ENTRIES = 0, // the entries the member wrote
-        MODE_ALL_ENTRIES = 1,
-    };
-    // The screen's own boxes.
-    enum EBox
-    {
-        BOX_NONE_CHOSEN = 1,
-        BOX_ASK_DELETE = 2,
-        BOX_DELETED = 3,
         BOX_CLOSED = 4,
         BOX_EMPTY_TEXT = 5,
     };
-    static constexpr int kMenuDelete = 1;
     static constexpr int kPerPageRows = 10;
 
     explicit CGuestbookScreen(SGuestbookOpening opening);
-    ~CGuestbookScreen() override;
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnArgs(CNavArg* argument) override;
     void OnActivate(bool active) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    // The kind of the argument the screen was last opened with.
-    int GetArgKind() const { return m_argKind; }
-    int GetMode() const { return m_mode; }
-    bool IsDeleteMode() const { return m_deleteMode; }
-    int GetYear() const { return m_year; }
-    int GetPageIndex() const { return m_pageIndex; }
+    int GetPageIndex() const { return m_page; }
     bool IsOpen() const { return m_open; }
-    // A writing or reply form is open and its text not yet taken by the service.
-    bool IsWaitingForForm() const { return m_results.IsWaiting(); }
     const std::shared_ptr<const CHomeMainResult>& GetHomeData() const { return m_homeData; }
 
 private:
@@ -145,45 +105,40 @@ private:
     void OnInputResult(EForm form, const CInputResult& input);
     void OnInputLeft(EForm form);
     void Reopen(EGuestbookKind kind, int mode, bool deleteMode);
-    void OpenPage(const CPageChoice* choice);
 
-    // Commands.
-    void OnTitleCommand(int code);
-    void OnEntryCommand(int code, int index);
-    void LeaveDeleteMode();
-    void AskDeleteChosen();
-    void CheckRepliesOf(int index);
-
-    // Deleting.
-    int CountSelected();
-    void CollectSelectedReplies();
-    void DeleteNextSelected();
-    void ReopenAfterDeleting();
+    // The guestbook frame.
+    bool IsOwnGuestbook() const override { return IsOwnPage(); }
+    void OnTitleWrite() override;
+    void OnWriteButton() override { OpenWriteForm(EForm::Write, true); }
+    void ReopenFirstPage() override { Reopen(EGuestbookKind::Visit, MODE_ALL_ENTRIES, false); }
+    void GoBackFromFirstPage() override;
+    void OpenPage(const CPageChoice* choice) override;
+    void ReopenForFilter(int mode) override { Reopen(EGuestbookKind::Visit, mode, m_deleteMode); }
+    void OnEntryCommand(int code, int index) override;
+    void CollectSelectedReplies() override;
+    void SubmitReplyDelete(const CString& year, const CIdPair& pair) override;
+    void SubmitEntryDelete(const CString& year, const CString& entryId) override;
+    void ReopenAfterDeleting() override;
+    void OnNothingDeletable() override;
 
     // The content frame.
-    void AddLeadingMenuEntries(COptionsMenu& menu) override;
+    void AddLeadingMenuEntries(COptionsMenu& menu) override { AddDeleteEntry(menu); }
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;
     void OnLeadingMenuAction(int action) override;
     void OpenOwnerContact() override;
-    void OnOwnBoxClosed(int box, int result) override;
 
     // The page (GuestbookScreenPage.cpp).
-    void BuildPage();
+    void BuildPage() override;
     void BuildList();
     void BuildEmptyList();
-    void ClearPage();
-    void AddTitleBar();
-    void AddFilter();
-    CVerticalPanel* AddListPanel();
+    void ClearGuestbookPage();
+    void AddGuestbookTitleBar();
     void AddDayGroups(CVerticalPanel& panel);
     void AddEntryRow(CEntryListPanel& group, const CGuestbookEntryItem& entry, int index);
     void AddReplyRow(CEntryListPanel& group, const CGuestbookEntryItem& entry,
                      const CGuestbookReplyItem& reply, int index);
-    void AddEmptyText(const CString& text);
     void AddNavigator(CVerticalPanel* panel, int pageCount, int currentPage, int olderYear);
-    bool IsDeletableBy(const CString& writerId) const;
-    std::vector<CEntryListPanel*> GetGroups() const;
 
     CGuestbookListRequest m_listRequest;
     CGuestbookWriteRequest m_writeRequest;
@@ -193,27 +148,7 @@ private:
     CHomeMainRequest m_homeRequest;
     CMemberMainIdRequest m_mainIdRequest;
 
-    CControlList m_controls; // owned: every control of the page
-    CTextStyle m_emptyStyle;
-    CTextStyle m_writeStyle;
-    CTitleBar* m_titleBar = nullptr;      // not owned: in m_controls
-    CComboButton* m_filter = nullptr;     // not owned: in m_controls
-    CVerticalPanel* m_panel = nullptr;    // not owned: in m_controls
-    CTextButton* m_writeButton = nullptr; // not owned: in m_controls
-
-    int m_argKind = 0;
-    int m_selectedEntry = -1;
-    int m_pendingMode = MODE_ALL_ENTRIES;
-    int m_mode = MODE_ALL_ENTRIES;
-    bool m_deleteMode = false;
-    // The delete run: the chosen entries, and the chosen replies as (entry, reply) pairs.
-    CDeleteRun m_run;
-    int m_chosenEntries = 0; // of the run under way
-    bool m_deleted = false;  // the run ended with every chosen item deleted
-    int m_deletableRows = 0; // rows given a check box on the page
-    int m_pageIndex = 0;
-    int m_year = 0;
-    int m_currentYear = 0;
+    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
     // What the last list answer built: the list, the empty page or the closed page.
     EAnswerStep m_listStep = EAnswerStep::Quiet;
     bool m_headerStrip = true; // the strip behind the filter; off when the page shows a text
@@ -222,8 +157,6 @@ private:
     std::shared_ptr<const CHomeMainResult> m_homeData;
 
     CHmydHomeArg m_contactArg;
-    CLoopStep m_rebuild;
-    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CGuestbookScreen> m_calls{*this};
 };

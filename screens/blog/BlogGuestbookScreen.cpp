@@ -18,8 +18,6 @@
 #include "ui/TextButton.h"
 #include "ui/TitleBar.h"
 
-#include "platform/Time.h"
-
 #include <algorithm>
 
 namespace {
@@ -93,16 +91,7 @@ constexpr SLogoutTexts kGuestbookLogout{u"로그아웃하시겠습니까? 로그
 
 constexpr const char16_t* kWriteTitle = u"방명록쓰기";
 constexpr const char16_t* kReplyTitle = u"댓글 작성";
-constexpr const char16_t* kDeleteTitle = u"삭제";
-constexpr int kYes = 1;
 constexpr int kReplyWriterCode = 4; // a reply row's writer tapped
-
-int GetCurrentYear()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    return now.wYear;
-}
 
 // An opening's kind as the screen knows it (a kind from outside may be any number).
 bool IsBlogGuestbookKind(EBlogGuestbookKind kind)
@@ -133,26 +122,12 @@ const SBlogMenuLook CBlogGuestbookScreen::kMenuLook{
 };
 
 CBlogGuestbookScreen::CBlogGuestbookScreen(SBlogGuestbookOpening opening)
-    : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening)), m_pendingMode(GetOpening().mode),
-      m_mode(GetOpening().mode), m_deleteMode(GetOpening().deleteMode), m_currentYear(GetCurrentYear())
+    : CGuestbookFrame(opening.mode, opening.deleteMode, kMenuLook), CTypedOpening(std::move(opening))
 {
-    m_year = m_currentYear;
     m_results.OnReturn<CBlogPostArg>(
         [this](const CBlogPostArg& back) { ShowAgainWith(BlogGuestbookOpeningOf(back)); });
     m_results.OnReturn<CGuestbookArg>(
         [this](const CGuestbookArg& back) { ShowAgainWith(BlogGuestbookOpeningOf(back)); });
-}
-
-CBlogGuestbookScreen::~CBlogGuestbookScreen()
-{
-    m_controls.DeleteAll();
-}
-
-void CBlogGuestbookScreen::Release()
-{
-    CScreen::Release();
-    ClearPage();
-    m_run.Clear();
 }
 
 bool CBlogGuestbookScreen::IsOwnBlog() const
@@ -289,10 +264,7 @@ void CBlogGuestbookScreen::OnActivate(bool active)
         RemoveAllChildren();
         return;
     }
-    if (m_pendingMode != m_mode) {
-        // The filter list chose the other list: the current year's first page of it.
-        ReopenWith(EBlogGuestbookKind::ById, m_pendingMode, m_deleteMode);
-        m_mode = m_pendingMode;
+    if (ReopenForChosenFilter()) {
         return;
     }
     if (GetChildCount() == 0) {
@@ -422,69 +394,6 @@ void CBlogGuestbookScreen::OnDeleteRefused(int /*result*/)
 
 // Commands.
 
-void CBlogGuestbookScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        OnTitleCommand(code);
-        break;
-    case ID_FILTER:
-        if (sender == m_filter && code == 0) {
-            m_pendingMode = a == 0 ? MODE_ALL_ENTRIES : MODE_OWN_ENTRIES;
-        }
-        break;
-    case ID_TAB_BAR:
-        RunContentTab(static_cast<int>(a));
-        break;
-    case ID_NAVIGATOR:
-        OpenPage(reinterpret_cast<const CPageChoice*>(a));
-        break;
-    case ID_FRIENDS_BUTTON:
-        // As the friends tab.
-        RunContentTab(2);
-        break;
-    case ID_WRITE_BUTTON:
-        if (sender == m_writeButton) {
-            OpenForm(EForm::Write);
-        }
-        break;
-    case CGuestbookEntryRow::kId:
-        OnEntryCommand(code, static_cast<int>(a));
-        break;
-    case CReplyRow::kId:
-        OnReplyCommand(code, static_cast<int>(a));
-        break;
-    default:
-        break;
-    }
-}
-
-void CBlogGuestbookScreen::OnTitleCommand(int code)
-{
-    if (code == TITLEBAR_LEFT) {
-        if (m_deleteMode) {
-            LeaveDeleteMode();
-        } else if (m_page > 0) {
-            // Back to the first page of the current year, the whole list.
-            ReopenWith(EBlogGuestbookKind::Blog, MODE_ALL_ENTRIES, false);
-        } else {
-            GoBackFromFirstPage();
-        }
-        return;
-    }
-    if (code != TITLEBAR_RIGHT) {
-        return;
-    }
-    if (m_deleteMode) {
-        AskDeleteChosen();
-    } else {
-        OpenForm(EForm::Write);
-    }
-}
-
 void CBlogGuestbookScreen::GoBackFromFirstPage()
 {
     if (m_argKind == NAVKIND_BLOG || m_argKind == NavKind(EBlogGuestbookKind::ById)) {
@@ -529,16 +438,6 @@ void CBlogGuestbookScreen::OnReplyCommand(int code, int value)
     }
 }
 
-void CBlogGuestbookScreen::LeaveDeleteMode()
-{
-    m_deleteMode = false;
-    // Not under the click of the title bar that the rebuild replaces.
-    m_rebuild.Post([this] {
-        BuildPage();
-        Invalidate();
-    });
-}
-
 const CBlogGuestbookItem* CBlogGuestbookScreen::GetElement(int index)
 {
     const CSimpleArray<CBlogGuestbookItem>& elements = m_listRequest.GetGuestbook().entries;
@@ -561,21 +460,7 @@ void CBlogGuestbookScreen::EnterDeleteMode()
         m_mode = MODE_OWN_ENTRIES;
         return;
     }
-    m_rebuild.Post([this] {
-        BuildPage();
-        Invalidate();
-    });
-}
-
-void CBlogGuestbookScreen::AskDeleteChosen()
-{
-    const int chosen = m_run.Collect(GetGroups());
-    if (chosen < 1) {
-        ShowOwnBox(u"삭제할 방명록 글을 선택해주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
-        return;
-    }
-    m_selectedCount = chosen;
-    ShowOwnBox(u"정말 삭제하시겠습니까?", kDeleteTitle, MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
+    RebuildPageLater();
 }
 
 void CBlogGuestbookScreen::CollectSelectedReplies()
@@ -594,71 +479,37 @@ void CBlogGuestbookScreen::CollectSelectedReplies()
     }
 }
 
-void CBlogGuestbookScreen::DeleteNextSelected()
+void CBlogGuestbookScreen::SubmitReplyDelete(const CString& year, const CIdPair& pair)
 {
-    CString year;
-    year.Format(u"%d", m_year);
-    CIdPair pair;
-    CString entry;
-    if (m_run.TakeReply(pair)) {
-        m_replyDeleteRequest.SetOwnerId(m_ownerId.GetString());
-        m_replyDeleteRequest.SetGuestbookNo(year.GetString());
-        m_replyDeleteRequest.SetEntryNo(pair.entryId.GetString());
-        m_replyDeleteRequest.SetReplyNo(pair.replyId.GetString());
-        m_calls.Submit(m_replyDeleteRequest, kDeleteAnswers, &CBlogGuestbookScreen::DeleteNextSelected,
-                       {.boxClosed = &CBlogGuestbookScreen::OnDeleteRefused});
-        return;
-    }
-    if (m_run.TakeEntry(entry)) {
-        m_deleteRequest.SetOwnerId(m_ownerId.GetString());
-        m_deleteRequest.SetGuestbookNo(year.GetString());
-        m_deleteRequest.SetEntryNo(entry.GetString());
-        m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CBlogGuestbookScreen::DeleteNextSelected,
-                       {.boxClosed = &CBlogGuestbookScreen::OnDeleteRefused});
-        return;
-    }
-    m_deleted = true;
-    ShowOwnBox(u"삭제 되었습니다.", kDeleteTitle, MSGBOX_BUTTONS_OK, BOX_DELETED);
+    m_replyDeleteRequest.SetOwnerId(m_ownerId.GetString());
+    m_replyDeleteRequest.SetGuestbookNo(year.GetString());
+    m_replyDeleteRequest.SetEntryNo(pair.entryId.GetString());
+    m_replyDeleteRequest.SetReplyNo(pair.replyId.GetString());
+    m_calls.Submit(m_replyDeleteRequest, kDeleteAnswers, &CBlogGuestbookScreen::DeleteNextSelected,
+                   {.boxClosed = &CBlogGuestbookScreen::OnDeleteRefused});
+}
+
+void CBlogGuestbookScreen::SubmitEntryDelete(const CString& year, const CString& entryId)
+{
+    m_deleteRequest.SetOwnerId(m_ownerId.GetString());
+    m_deleteRequest.SetGuestbookNo(year.GetString());
+    m_deleteRequest.SetEntryNo(entryId.GetString());
+    m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CBlogGuestbookScreen::DeleteNextSelected,
+                   {.boxClosed = &CBlogGuestbookScreen::OnDeleteRefused});
 }
 
 void CBlogGuestbookScreen::ReopenAfterDeleting()
 {
     // Everything on a page after the first deleted: the page before it.
     const int shown = m_listRequest.GetGuestbook().entries.GetSize();
-    if (shown == m_selectedCount && shown > 1) {
+    if (shown == m_chosenCount && shown > 1) {
         m_page = std::max(m_page - 1, 0);
     }
     m_deleteMode = false;
     ReopenAt(m_year, m_page);
 }
 
-void CBlogGuestbookScreen::OnOwnBoxClosed(int box, int result)
-{
-    if (m_deleteMode && m_deletableRows == 0) {
-        // Nothing on the page may be deleted: delete mode ends with any box.
-        LeaveDeleteMode();
-        return;
-    }
-    if (m_deleted) {
-        if (box == BOX_DELETED) {
-            ReopenAfterDeleting();
-        }
-        return;
-    }
-    if (box == BOX_ASK_DELETE && result == kYes) {
-        CollectSelectedReplies();
-        DeleteNextSelected();
-    }
-}
-
 // The menu and the tabs.
-
-void CBlogGuestbookScreen::AddLeadingBlogEntries(COptionsMenu& menu)
-{
-    if (!m_deleteMode) {
-        menu.Add(u"  방명록 삭제", kMenuDelete);
-    }
-}
 
 void CBlogGuestbookScreen::OnLeadingBlogAction(int action)
 {
