@@ -250,17 +250,10 @@ void CGuestbookScreen::Reopen(EGuestbookKind kind, int mode, bool deleteMode)
                                          nullptr);
 }
 
-void CGuestbookScreen::OpenPage(const CPageChoice* choice)
+void CGuestbookScreen::OpenPage(int year, int page)
 {
-    if (choice == nullptr) {
-        return;
-    }
-    if (choice->yearFlag != 0) {
-        m_year = choice->year;
-        m_page = 0;
-    } else {
-        m_page = choice->page;
-    }
+    m_year = year;
+    m_page = page;
     Reopen(EGuestbookKind::Page, m_mode, m_deleteMode);
 }
 

@@ -112,7 +112,7 @@ private:
     void OnWriteButton() override { OpenWriteForm(EForm::Write, true); }
     void ReopenFirstPage() override { Reopen(EGuestbookKind::Visit, MODE_ALL_ENTRIES, false); }
     void GoBackFromFirstPage() override;
-    void OpenPage(const CPageChoice* choice) override;
+    void OpenPage(int year, int page) override;
     void ReopenForFilter(int mode) override { Reopen(EGuestbookKind::Visit, mode, m_deleteMode); }
     void OnEntryCommand(int code, int index) override;
     void CollectSelectedReplies() override;

@@ -218,38 +218,26 @@ void CBlogGuestbookScreen::OnInputResult(EForm form, const CInputResult& input)
 
 void CBlogGuestbookScreen::ReopenAt(int year, int page)
 {
-    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen({.kind = EBlogGuestbookKind::Page,
-                                                                 .ownerId = m_ownerId,
-                                                                 .ownerName = m_ownerName,
-                                                                 .ownerHomeId = m_ownerHomeId,
-                                                                 .year = year,
-                                                                 .page = page,
-                                                                 .mode = m_pendingMode,
-                                                                 .deleteMode = m_deleteMode}),
-                                         nullptr);
+    SBlogGuestbookOpening opening = GetReopening(EBlogGuestbookKind::Page, m_pendingMode, m_deleteMode);
+    opening.year = year;
+    opening.page = page;
+    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen(std::move(opening)), nullptr);
 }
 
 void CBlogGuestbookScreen::ReopenWith(EBlogGuestbookKind kind, int mode, bool deleteMode)
 {
-    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen({.kind = kind,
-                                                                 .ownerId = m_ownerId,
-                                                                 .ownerName = m_ownerName,
-                                                                 .ownerHomeId = m_ownerHomeId,
-                                                                 .mode = mode,
-                                                                 .deleteMode = deleteMode}),
+    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen(GetReopening(kind, mode, deleteMode)),
                                          nullptr);
 }
 
-void CBlogGuestbookScreen::OpenPage(const CPageChoice* choice)
+SBlogGuestbookOpening CBlogGuestbookScreen::GetReopening(EBlogGuestbookKind kind, int mode,
+                                                         bool deleteMode) const
 {
-    if (choice == nullptr) {
-        return;
-    }
-    if (choice->yearFlag != 0) {
-        ReopenAt(choice->year, 0);
-    } else {
-        ReopenAt(m_year, choice->page);
-    }
+    SBlogGuestbookOpening opening{.kind = kind, .mode = mode, .deleteMode = deleteMode};
+    opening.ownerId = m_ownerId;
+    opening.ownerName = m_ownerName;
+    opening.ownerHomeId = m_ownerHomeId;
+    return opening;
 }
 
 void CBlogGuestbookScreen::OpenOwnerHome(const CString& id)

@@ -95,6 +95,7 @@ private:
     void OnInputResult(EForm form, const CInputResult& input);
     void ReopenAt(int year, int page);
     void ReopenWith(EBlogGuestbookKind kind, int mode, bool deleteMode);
+    SBlogGuestbookOpening GetReopening(EBlogGuestbookKind kind, int mode, bool deleteMode) const;
     void OpenOwnerHome(const CString& id);
 
     // The guestbook frame.
@@ -103,7 +104,7 @@ private:
     void OnWriteButton() override { OpenForm(EForm::Write); }
     void ReopenFirstPage() override { ReopenWith(EBlogGuestbookKind::Blog, MODE_ALL_ENTRIES, false); }
     void GoBackFromFirstPage() override;
-    void OpenPage(const CPageChoice* choice) override;
+    void OpenPage(int year, int page) override { ReopenAt(year, page); }
     void ReopenForFilter(int mode) override { ReopenWith(EBlogGuestbookKind::ById, mode, m_deleteMode); }
     void OnEntryCommand(int code, int index) override;
     void OnReplyCommand(int code, int value) override;

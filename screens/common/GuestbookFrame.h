@@ -23,6 +23,7 @@
 #include "ui/IdPair.h"
 #include "ui/ImageSource.h"
 #include "ui/MessageBox.h"
+#include "ui/PageNavigator.h"
 #include "ui/Palette.h"
 #include "ui/ReplyRow.h"
 #include "ui/Screen.h"
@@ -40,7 +41,6 @@
 
 class CEntryListPanel;
 class CVerticalPanel;
-struct CPageChoice;
 
 template <class TFrame>
 class CGuestbookFrame : public TFrame
@@ -120,7 +120,8 @@ protected:
     // Back from a page after the first: the current year's first page of every entry.
     virtual void ReopenFirstPage() = 0;
     virtual void GoBackFromFirstPage() = 0;
-    virtual void OpenPage(const CPageChoice* choice) = 0;
+    // The navigator's choice: another year's first page, or another page of the year.
+    virtual void OpenPage(int year, int page) = 0;
     // The other filter chosen: the current year's first page of it.
     virtual void ReopenForFilter(int mode) = 0;
     virtual void OnEntryCommand(int code, int index) = 0;
@@ -254,7 +255,9 @@ void CGuestbookFrame<TFrame>::OnCommand(CControl* sender, int code, std::intptr_
         this->RunContentTab(static_cast<int>(a));
         break;
     case ID_NAVIGATOR:
-        OpenPage(reinterpret_cast<const CPageChoice*>(a));
+        if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
+            OpenPage(choice->yearFlag != 0 ? choice->year : m_year, choice->yearFlag != 0 ? 0 : choice->page);
+        }
         break;
     case ID_FRIENDS_BUTTON:
         // As the friends tab.
