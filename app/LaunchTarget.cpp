@@ -1,6 +1,7 @@
 #include "app/LaunchTarget.h"
 
 #include "screens/album/PhotoCommentsScreen.h"
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/login/HomeFactory.h"
 #include "screens/home/login/LoginScreen.h"
@@ -13,6 +14,7 @@
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/DeepLink.h"
+#include "shell/GuestbookArg.h"
 #include "shell/LaunchScreen.h"
 #include "shell/NavKinds.h"
 #include "shell/NotificationLauncher.h"
@@ -76,6 +78,20 @@ SBlogPostOpening MakeBlogPostOpening(const CNavArg* argument)
             .ownerHomeId = item->m_listText};
 }
 
+// The guestbooks take their opening as they are made, from the argument the launch gives (none
+// of its type: no guestbook, and the opening ends).
+SGuestbookOpening GuestbookOpeningFor(const CNavArg* argument)
+{
+    const auto* guestbook = dynamic_cast<const CGuestbookArg*>(argument);
+    return guestbook != nullptr ? GuestbookOpeningOf(*guestbook) : SGuestbookOpening{};
+}
+
+SBlogGuestbookOpening BlogGuestbookOpeningFor(const CNavArg* argument)
+{
+    const auto* post = dynamic_cast<const CBlogPostArg*>(argument);
+    return post != nullptr ? BlogGuestbookOpeningOf(*post) : SBlogGuestbookOpening{};
+}
+
 // The screens a notification or a deep link leads to (screens/common/ScreenFactory.h).
 CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
 {
@@ -105,9 +121,9 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
     case ELaunchScreen::BlogPost:
         return NewBlogPostScreen(MakeBlogPostOpening(argument));
     case ELaunchScreen::BlogGuestbook:
-        return NewBlogGuestbookScreen(1, 0);
+        return NewBlogGuestbookScreen(BlogGuestbookOpeningFor(argument));
     case ELaunchScreen::Guestbook:
-        return NewGuestbookScreen(1, 0);
+        return NewGuestbookScreen(GuestbookOpeningFor(argument));
     case ELaunchScreen::NewComments:
         return new (std::nothrow) CNewCommentsScreen;
     case ELaunchScreen::GuestbookNews:

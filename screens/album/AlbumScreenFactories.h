@@ -7,6 +7,7 @@
 class CPage;
 struct SAlbumFolderOpening;
 struct SDiaryWriteOpening;
+struct SGuestbookOpening;
 struct SPhotoCommentsOpening;
 struct SPhotoPickerOpening;
 struct SPhotoUploadOpening;
@@ -14,7 +15,7 @@ struct SScreenFactories;
 struct SSlideshowOpening;
 struct SPhotoViewerOpening;
 
-CPage* CreateGuestbookScreen(int mode, int deleteMode);
+CPage* CreateGuestbookScreen(SGuestbookOpening opening);
 CPage* CreateDiaryListScreen(int mode);
 CPage* CreateDiaryItemScreen(int mode);
 CPage* CreateAlbumListScreen();

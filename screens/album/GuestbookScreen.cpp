@@ -1,11 +1,13 @@
 #include "screens/album/GuestbookScreen.h"
 
 #include "screens/common/EntryDayGroups.h"
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
+#include "shell/GuestbookArg.h"
 #include "shell/ScreenManager.h"
 #include "ui/ComboButton.h"
 #include "ui/EntryListPanel.h"
@@ -15,8 +17,6 @@
 #include "ui/PageNavigator.h"
 #include "ui/TextButton.h"
 #include "ui/TitleBar.h"
-
-#include "platform/Time.h"
 
 #include <algorithm>
 
@@ -72,49 +72,23 @@ constexpr SOwnerEntry kOwnerEntries[] = {
 };
 
 constexpr const char16_t* kWriteTitle = u"방명록쓰기";
-constexpr int kYes = 1;
 
-int GetCurrentYear()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    return now.wYear;
-}
-
-// The pending child of a writing form the argument's kind opens on arrival, or none.
-CGuestbookScreen::EPendingChild GetArrivalChild(int kind)
+// An opening's kind as the screen knows it (a kind from outside may be any number).
+bool IsGuestbookKind(EGuestbookKind kind)
 {
     switch (kind) {
-    case NAVKIND_COMMENT_NEWS:
-        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_THEN_LIST;
-    case NAVKIND_BIRTHDAY_GUESTBOOK:
-        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_THEN_BACK;
-    case NAVKIND_FROM_IEUM_UPDATES:
-    case NAVKIND_FROM_CONTACT:
-        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_FROM_FRIEND;
-    case NAVKIND_GUESTBOOK_WRITE_TWO_BACK:
-        return CGuestbookScreen::CHILD_ARRIVAL_WRITE_TWO_BACK;
-    default:
-        return CGuestbookScreen::CHILD_NONE;
-    }
-}
-
-bool IsGuestbookKind(int kind)
-{
-    switch (kind) {
-    case NAVKIND_BIRTHDAY_GUESTBOOK:
-    case NAVKIND_GUESTBOOK_VISIT:
-    case NAVKIND_COMMENT_NEWS:
-    case NAVKIND_FROM_IEUM_UPDATES:
-    case NAVKIND_FROM_CONTENT:
-    case NavKind(EGuestbookKind::FromAlbum):
-    case NavKind(EGuestbookKind::FromDiary):
-    case NAVKIND_GUESTBOOK_WRITE_TWO_BACK:
-    case NAVKIND_FROM_CONTACT:
+    case EGuestbookKind::Birthday:
+    case EGuestbookKind::Visit:
+    case EGuestbookKind::CommentNews:
+    case EGuestbookKind::FromIeumUpdates:
+    case EGuestbookKind::Page:
+    case EGuestbookKind::FromAlbum:
+    case EGuestbookKind::FromDiary:
+    case EGuestbookKind::WriteTwoBack:
+    case EGuestbookKind::FromContact:
         return true;
-    default:
-        return false;
     }
+    return false;
 }
 
 // A new entry goes out on one line: its line breaks are taken out.
@@ -127,46 +101,38 @@ CString JoinLines(CString text)
 
 } // namespace
 
-CGuestbookScreen::CGuestbookScreen(int mode, int deleteMode)
-    : m_pendingMode(mode), m_mode(mode), m_deleteMode(deleteMode != 0), m_currentYear(GetCurrentYear())
+CGuestbookScreen::CGuestbookScreen(SGuestbookOpening opening)
+    : CGuestbookFrame(opening.mode, opening.deleteMode), CTypedOpening(std::move(opening))
 {
-    m_year = m_currentYear;
-}
-
-CGuestbookScreen::~CGuestbookScreen()
-{
-    m_controls.DeleteAll();
+    // The album list goes back to the guestbook it was opened from with the owner.
+    m_results.OnReturn<CGuestbookArg>(
+        [this](const CGuestbookArg& back) { OpenWith(GuestbookOpeningOf(back)); });
 }
 
 void CGuestbookScreen::Release()
 {
-    CScreen::Release();
-    m_rebuild.Cancel();
-    m_controls.DeleteAll();
+    CGuestbookFrame::Release();
     m_titleBar = nullptr;
-    m_filter = nullptr;
-    m_panel = nullptr;
-    m_writeButton = nullptr;
 }
 
 // Opening and the children's answers.
 
 void CGuestbookScreen::OnArgs(CNavArg* argument)
 {
-    if (m_pendingChild != CHILD_NONE) {
-        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
-            OnInputResult(*input);
-            return;
-        }
-        // Shown again some other way (the service-blocked screen left): the form is gone.
-        m_pendingChild = CHILD_NONE;
-    }
-    if (argument == nullptr) {
-        RequestList();
+    if (const SGuestbookOpening* opening = TakeOpening()) {
+        OpenWith(*opening);
         return;
     }
-    const auto* guestbook = dynamic_cast<const CGuestbookArg*>(argument);
-    if (guestbook == nullptr || !TakeArgs(*guestbook)) {
+    if (m_results.Deliver(argument)) {
+        return;
+    }
+    // Shown again (also after the service-blocked screen, when a form was open: the form is gone).
+    RequestList();
+}
+
+void CGuestbookScreen::OpenWith(const SGuestbookOpening& opening)
+{
+    if (!Adopt(opening)) {
         if (GetOwnerId().IsEmpty()) {
             // Nobody's guestbook to show: the opening ends instead of waiting for nothing.
             EndPendingTransition(EPending::Cancel);
@@ -175,76 +141,94 @@ void CGuestbookScreen::OnArgs(CNavArg* argument)
         RequestList();
         return;
     }
-    const EPendingChild arrival =
-        guestbook->m_writeAtOnce != 0 ? GetArrivalChild(guestbook->m_kind) : CHILD_NONE;
-    if (arrival != CHILD_NONE) {
+    const std::optional<EForm> arrival = opening.writeAtOnce ? GetArrivalForm(opening.kind) : std::nullopt;
+    if (arrival) {
         GetScreenManager()->CompleteTransition();
-        OpenWriteForm(arrival, true);
+        OpenWriteForm(*arrival, true);
         return;
     }
     RequestList();
 }
 
-bool CGuestbookScreen::TakeArgs(const CGuestbookArg& argument)
+bool CGuestbookScreen::Adopt(const SGuestbookOpening& opening)
 {
-    if (!IsGuestbookKind(argument.m_kind)) {
+    if (!IsGuestbookKind(opening.kind)) {
         return false;
     }
-    m_argKind = argument.m_kind;
-    SetOwner(argument.m_ownerId, argument.m_ownerName);
-    if (argument.m_homeData != nullptr) {
-        m_homeData = argument.m_homeData;
+    m_argKind = NavKind(opening.kind);
+    SetOwner(opening.ownerId, opening.ownerName);
+    if (opening.homeData != nullptr) {
+        m_homeData = opening.homeData;
     }
-    if (argument.m_kind == NAVKIND_FROM_CONTENT) {
-        // An argument without a year keeps the current one.
-        m_year = argument.m_year > 0 ? argument.m_year : m_currentYear;
-        m_pageIndex = std::max(argument.m_page, 0);
+    if (opening.kind == EGuestbookKind::Page) {
+        // An opening without a year keeps the current one.
+        m_year = opening.year > 0 ? opening.year : m_currentYear;
+        m_page = std::max(opening.page, 0);
     }
     return true;
 }
 
-void CGuestbookScreen::OpenWriteForm(EPendingChild child, bool secretBox)
+std::optional<CGuestbookScreen::EForm> CGuestbookScreen::GetArrivalForm(EGuestbookKind kind)
 {
-    m_pendingChild = child;
-    // Several lines, no initial text, no length limit, some text needed.
-    GetScreenManager()->OpenScreen(
-        NewTextInputScreen(this, kWriteTitle, 0, 0, nullptr, -1, secretBox ? 1 : 0, 1), nullptr);
+    switch (kind) {
+    case EGuestbookKind::CommentNews:
+        return EForm::ArrivalThenList;
+    case EGuestbookKind::Birthday:
+        return EForm::ArrivalThenBack;
+    case EGuestbookKind::FromIeumUpdates:
+    case EGuestbookKind::FromContact:
+        return EForm::ArrivalFromFriend;
+    case EGuestbookKind::WriteTwoBack:
+        return EForm::ArrivalTwoBack;
+    default:
+        return std::nullopt;
+    }
 }
 
-void CGuestbookScreen::OnInputResult(const CInputResult& input)
+void CGuestbookScreen::OpenWriteForm(EForm form, bool secretBox)
 {
-    const EPendingChild child = m_pendingChild;
+    // Several lines, no initial text, no length limit, some text needed.
+    m_results.OpenForResult<CInputResult>(
+        NewTextInputScreen(this, kWriteTitle, 0, 0, nullptr, -1, secretBox ? 1 : 0, 1), ToInputHandler(form));
+}
+
+CScreenResults::THandler<CInputResult> CGuestbookScreen::ToInputHandler(EForm form)
+{
+    return [this, form](const CInputResult& input) { OnInputResult(form, input); };
+}
+
+void CGuestbookScreen::OnInputResult(EForm form, const CInputResult& input)
+{
     if (input.m_code != INPUT_RESULT_CONFIRMED) {
-        m_pendingChild = CHILD_NONE;
-        OnInputLeft(child);
+        OnInputLeft(form);
         return;
     }
+    // The form stays until the service took the text: refused, it stays on top with it and may send
+    // it again, and what it hands back next comes here too.
+    m_results.AwaitResult<CInputResult>(ToInputHandler(form));
     if (input.m_text.IsEmpty()) {
-        // The form stays, and so does what the screen waits for.
         ShowOwnBox(u"내용을 입력하세요", u"방명록 답글", MSGBOX_BUTTONS_OK, BOX_EMPTY_TEXT);
         return;
     }
-    // The screen waits on until the service took the text: refused, the form stays on top with it
-    // and may send it again.
-    if (child == CHILD_REPLY) {
-        RequestReplyWrite(m_selectedEntry, input.m_text, input.m_secret);
+    if (form == EForm::Reply) {
+        RequestReplyWrite(m_selectedIndex, input.m_text, input.m_secret);
     } else {
         RequestWrite(input.m_text, input.m_secret);
     }
 }
 
-void CGuestbookScreen::OnInputLeft(EPendingChild child)
+void CGuestbookScreen::OnInputLeft(EForm form)
 {
-    switch (child) {
-    case CHILD_ARRIVAL_WRITE_THEN_LIST:
+    switch (form) {
+    case EForm::ArrivalThenList:
         RequestList();
         break;
-    case CHILD_ARRIVAL_WRITE_THEN_BACK:
-    case CHILD_ARRIVAL_WRITE_FROM_FRIEND:
-    case CHILD_ARRIVAL_WRITE_TWO_BACK:
+    case EForm::ArrivalThenBack:
+    case EForm::ArrivalFromFriend:
+    case EForm::ArrivalTwoBack:
         m_painted = false;
         GetScreenManager()->CompleteTransition();
-        GetScreenManager()->GoBack(child == CHILD_ARRIVAL_WRITE_TWO_BACK ? 1 : 0, nullptr);
+        GetScreenManager()->GoBack(form == EForm::ArrivalTwoBack ? 1 : 0, nullptr);
         break;
     default:
         BuildPage();
@@ -253,30 +237,24 @@ void CGuestbookScreen::OnInputLeft(EPendingChild child)
     }
 }
 
-void CGuestbookScreen::Reopen(int kind, int mode, bool deleteMode)
+void CGuestbookScreen::Reopen(EGuestbookKind kind, int mode, bool deleteMode)
 {
-    m_pageArg.Clear();
-    m_pageArg.m_kind = kind;
-    m_pageArg.m_ownerId = GetOwnerId();
-    m_pageArg.m_ownerName = GetOwnerName();
-    m_pageArg.m_year = m_year;
-    m_pageArg.m_page = m_pageIndex;
-    m_pageArg.m_homeData = m_homeData;
-    GetScreenManager()->ReplaceTopScreen(NewGuestbookScreen(mode, deleteMode ? 1 : 0), &m_pageArg);
+    GetScreenManager()->ReplaceTopScreen(NewGuestbookScreen({.kind = kind,
+                                                             .ownerId = GetOwnerId(),
+                                                             .ownerName = GetOwnerName(),
+                                                             .year = m_year,
+                                                             .page = m_page,
+                                                             .homeData = m_homeData,
+                                                             .mode = mode,
+                                                             .deleteMode = deleteMode}),
+                                         nullptr);
 }
 
-void CGuestbookScreen::OpenPage(const CPageChoice* choice)
+void CGuestbookScreen::OpenPage(int year, int page)
 {
-    if (choice == nullptr) {
-        return;
-    }
-    if (choice->yearFlag != 0) {
-        m_year = choice->year;
-        m_pageIndex = 0;
-    } else {
-        m_pageIndex = choice->page;
-    }
-    Reopen(NAVKIND_FROM_CONTENT, m_mode, m_deleteMode);
+    m_year = year;
+    m_page = page;
+    Reopen(EGuestbookKind::Page, m_mode, m_deleteMode);
 }
 
 void CGuestbookScreen::OnActivate(bool active)
@@ -286,11 +264,7 @@ void CGuestbookScreen::OnActivate(bool active)
         RemoveAllChildren();
         return;
     }
-    if (m_pendingMode != m_mode) {
-        // The filter list chose the other list: the current year's first page of it.
-        Reopen(NAVKIND_GUESTBOOK_VISIT, m_pendingMode, m_deleteMode);
-        m_mode = m_pendingMode;
-    }
+    ReopenForChosenFilter();
 }
 
 // The calls.
@@ -302,7 +276,7 @@ void CGuestbookScreen::RequestList(EWriterFilter filter)
     m_listRequest.SetOwnerId(GetOwnerId());
     m_listRequest.SetYear(year);
     m_listRequest.SetWithReply(1);
-    m_listRequest.SetPage(m_pageIndex + 1);
+    m_listRequest.SetPage(m_page + 1);
     // The member's own entries only, or every entry.
     const bool own = filter == EWriterFilter::ByMode && m_mode == MODE_OWN_ENTRIES;
     const CString writer = own ? ReadSettingValue(u"TidOrivoMe") : CString();
@@ -325,8 +299,8 @@ void CGuestbookScreen::RequestReplyWrite(int entryIndex, const CString& text, in
 {
     const CSimpleArray<CGuestbookEntryItem>& entries = m_listRequest.GetList().entries;
     if (entryIndex < 0 || entryIndex >= entries.GetSize()) {
-        m_pendingChild = CHILD_NONE;
-        OnInputLeft(CHILD_REPLY);
+        m_results.CancelWait();
+        OnInputLeft(EForm::Reply);
         return;
     }
     const CGuestbookEntryItem& entry = entries[entryIndex];
@@ -353,7 +327,7 @@ void CGuestbookScreen::RequestMemberMainId(const CString& memberId)
 
 void CGuestbookScreen::OnWritten()
 {
-    m_pendingChild = CHILD_NONE;
+    m_results.CancelWait();
     // What was just written shows among every entry of the page, the filter aside.
     RequestList(EWriterFilter::None);
 }
@@ -384,82 +358,24 @@ void CGuestbookScreen::OpenContact()
 
 // Commands.
 
-void CGuestbookScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CGuestbookScreen::OnTitleWrite()
 {
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        OnTitleCommand(code);
-        break;
-    case ID_FILTER:
-        if (sender == m_filter && code == 0) {
-            m_pendingMode = a == 0 ? MODE_ALL_ENTRIES : MODE_OWN_ENTRIES;
-        }
-        break;
-    case ID_TAB_BAR:
-        RunContentTab(static_cast<int>(a));
-        break;
-    case ID_NAVIGATOR:
-        OpenPage(reinterpret_cast<const CPageChoice*>(a));
-        break;
-    case ID_FRIENDS_BUTTON:
-        // As the friends tab.
-        RunContentTab(2);
-        break;
-    case ID_WRITE_BUTTON:
-        if (sender == m_writeButton) {
-            OpenWriteForm(CHILD_WRITE, true);
-        }
-        break;
-    case CGuestbookEntryRow::kId:
-        OnEntryCommand(code, static_cast<int>(a));
-        break;
-    default:
-        break;
-    }
-}
-
-void CGuestbookScreen::OnTitleCommand(int code)
-{
-    if (code == TITLEBAR_LEFT) {
-        if (m_deleteMode) {
-            LeaveDeleteMode();
-        } else if (m_pageIndex > 0) {
-            // Back to the first page of the current year, the whole list.
-            Reopen(NAVKIND_GUESTBOOK_VISIT, MODE_ALL_ENTRIES, false);
-        } else {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-        return;
-    }
-    if (code != TITLEBAR_RIGHT) {
-        return;
-    }
-    if (m_deleteMode) {
-        AskDeleteChosen();
-    } else if (m_open) {
-        OpenWriteForm(CHILD_WRITE, !IsOwnPage());
+    if (m_open) {
+        OpenWriteForm(EForm::Write, !IsOwnPage());
     } else {
         ShowOwnBox(u"해당 방명록이 닫혀 있습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_CLOSED);
     }
 }
 
-void CGuestbookScreen::LeaveDeleteMode()
+void CGuestbookScreen::GoBackFromFirstPage()
 {
-    m_deleteMode = false;
-    // Not under the click of the title bar that the rebuild replaces.
-    m_rebuild.Post([this] {
-        BuildPage();
-        Invalidate();
-    });
+    GetScreenManager()->GoBack(0, nullptr);
 }
 
 void CGuestbookScreen::OnEntryCommand(int code, int index)
 {
     if (m_deleteMode) {
-        CheckRepliesOf(index);
+        CheckRepliesOf(GetGroups(), index);
         return;
     }
     const CSimpleArray<CGuestbookEntryItem>& entries = m_listRequest.GetList().entries;
@@ -469,31 +385,12 @@ void CGuestbookScreen::OnEntryCommand(int code, int index)
     if (code == CGuestbookEntryRow::kHeaderButtonId) {
         RequestMemberMainId(entries[index].writer_id);
     } else if (code == CGuestbookEntryRow::kReplyButtonId) {
-        m_selectedEntry = index;
-        OpenWriteForm(CHILD_REPLY, false);
+        m_selectedIndex = index;
+        OpenWriteForm(EForm::Reply, false);
     }
-}
-
-void CGuestbookScreen::CheckRepliesOf(int index)
-{
-    ::CheckRepliesOf(GetGroups(), index);
 }
 
 // Deleting.
-
-void CGuestbookScreen::AskDeleteChosen()
-{
-    if (CountSelected() < 1) {
-        ShowOwnBox(u"삭제할 방명록 글을 선택해주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
-        return;
-    }
-    ShowOwnBox(u"정말 삭제하시겠습니까?", u"삭제", MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
-}
-
-int CGuestbookScreen::CountSelected()
-{
-    return m_run.Collect(GetGroups());
-}
 
 void CGuestbookScreen::CollectSelectedReplies()
 {
@@ -509,29 +406,21 @@ void CGuestbookScreen::CollectSelectedReplies()
     }
 }
 
-void CGuestbookScreen::DeleteNextSelected()
+void CGuestbookScreen::SubmitReplyDelete(const CString& year, const CIdPair& pair)
 {
-    CString year;
-    year.Format(u"%d", m_year);
-    CIdPair pair;
-    CString entry;
-    if (m_run.TakeReply(pair)) {
-        m_replyDeleteRequest.SetOwnerId(GetOwnerId());
-        m_replyDeleteRequest.SetYear(year);
-        m_replyDeleteRequest.SetEntryNo(pair.entryId);
-        m_replyDeleteRequest.SetReplyNo(pair.replyId);
-        m_calls.Submit(m_replyDeleteRequest, kWriteAnswers, &CGuestbookScreen::DeleteNextSelected);
-        return;
-    }
-    if (m_run.TakeEntry(entry)) {
-        m_deleteRequest.SetOwnerId(GetOwnerId());
-        m_deleteRequest.SetYear(year);
-        m_deleteRequest.SetEntryNo(entry);
-        m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CGuestbookScreen::DeleteNextSelected);
-        return;
-    }
-    m_deleted = true;
-    ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
+    m_replyDeleteRequest.SetOwnerId(GetOwnerId());
+    m_replyDeleteRequest.SetYear(year);
+    m_replyDeleteRequest.SetEntryNo(pair.entryId);
+    m_replyDeleteRequest.SetReplyNo(pair.replyId);
+    m_calls.Submit(m_replyDeleteRequest, kWriteAnswers, &CGuestbookScreen::DeleteNextSelected);
+}
+
+void CGuestbookScreen::SubmitEntryDelete(const CString& year, const CString& entryId)
+{
+    m_deleteRequest.SetOwnerId(GetOwnerId());
+    m_deleteRequest.SetYear(year);
+    m_deleteRequest.SetEntryNo(entryId);
+    m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CGuestbookScreen::DeleteNextSelected);
 }
 
 void CGuestbookScreen::ReopenAfterDeleting()
@@ -541,43 +430,22 @@ void CGuestbookScreen::ReopenAfterDeleting()
     const int shown = m_listRequest.GetList().p_vi_num;
     const bool pageEmptied = shown > 0 && m_chosenEntries >= shown;
     if (pageEmptied) {
-        m_pageIndex = std::max(m_pageIndex - 1, 0);
+        m_page = std::max(m_page - 1, 0);
     } else {
         m_deleteMode = false;
     }
-    Reopen(NAVKIND_FROM_CONTENT, m_mode, m_deleteMode);
+    Reopen(EGuestbookKind::Page, m_mode, m_deleteMode);
 }
 
-void CGuestbookScreen::OnOwnBoxClosed(int box, int result)
+void CGuestbookScreen::OnNothingDeletable()
 {
-    if (m_deleteMode && m_deletableRows == 0) {
-        // Nothing on the page may be deleted: delete mode ends with any box.
-        m_deleteMode = false;
-        BuildPage();
-        Invalidate();
-        return;
-    }
-    if (!m_deleted) {
-        if (box == BOX_ASK_DELETE && result == kYes) {
-            m_chosenEntries = m_run.GetEntryIds().GetSize();
-            CollectSelectedReplies();
-            DeleteNextSelected();
-        }
-        return;
-    }
-    if (box == BOX_DELETED) {
-        ReopenAfterDeleting();
-    }
+    // At once, under the box's button.
+    m_deleteMode = false;
+    BuildPage();
+    Invalidate();
 }
 
 // The content frame.
-
-void CGuestbookScreen::AddLeadingMenuEntries(COptionsMenu& menu)
-{
-    if (!m_deleteMode) {
-        menu.Add(u"  방명록 삭제", kMenuDelete);
-    }
-}
 
 std::span<const SOwnerEntry> CGuestbookScreen::GetOwnerEntries() const
 {
@@ -599,7 +467,7 @@ void CGuestbookScreen::OnLeadingMenuAction(int action)
         m_mode = MODE_OWN_ENTRIES;
         m_pendingMode = MODE_OWN_ENTRIES;
     }
-    Reopen(NAVKIND_FROM_CONTENT, m_mode, true);
+    Reopen(EGuestbookKind::Page, m_mode, true);
 }
 
 void CGuestbookScreen::OpenOwnerContact()
@@ -607,7 +475,7 @@ void CGuestbookScreen::OpenOwnerContact()
     RequestHomeMain();
 }
 
-CPage* CreateGuestbookScreen(int mode, int deleteMode)
+CPage* CreateGuestbookScreen(SGuestbookOpening opening)
 {
-    return new CGuestbookScreen(mode, deleteMode);
+    return new CGuestbookScreen(std::move(opening));
 }

@@ -5,24 +5,22 @@
 // the chosen ones are deleted one call at a time, the replies first. Tapping an entry's header
 // opens its writer's main home.
 //
-// Opened with a CGuestbookArg (its kind says why; some kinds ask for the writing form at once), or
-// shown again with nothing (its page asked for anew), or given the text input's CInputResult when
-// the writing or reply form it opened goes back. A change of year, page, filter or mode replaces
-// the screen by a new one opened with what to show.
+// Made with its opening (its kind says why; some kinds ask for the writing form at once), shown
+// again with nothing (its page asked for anew) or with a guestbook argument (the album list going
+// back), or given the text input's CInputResult when the writing or reply form it opened goes
+// back. A change of year, page, filter or mode replaces the screen by a new one opened with what
+// to show. What it shares with the blog's guestbook is CGuestbookFrame's.
 //
 // Every call answers through its table on the UI thread; the page is built in
 // GuestbookScreenPage.cpp.
 #pragma once
 
 #include "screens/common/ContentScreen.h"
-#include "screens/common/EntryDayGroups.h"
-#include "screens/common/LoopStep.h"
+#include "screens/common/GuestbookFrame.h"
 #include "screens/common/ScreenCalls.h"
-#include "shell/GuestbookArg.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/HmydHomeArg.h"
-#include "ui/ControlList.h"
-#include "ui/IdPair.h"
-#include "ui/TextStyle.h"
 
 #include "service/api/GuestbookDeleteRequest.h"
 #include "service/api/GuestbookListRequest.h"
@@ -33,89 +31,55 @@
 #include "service/api/MemberMainIdRequest.h"
 
 #include "platform/CString.h"
-#include "platform/SimpleArray.h"
 
 #include <memory>
-#include <vector>
+#include <optional>
 
-class CComboButton;
 class CEntryListPanel;
 class CInputResult;
-class CTextButton;
 class CTitleBar;
-class CVerticalPanel;
-struct CPageChoice;
 
-class CGuestbookScreen : public CContentScreen
+class CGuestbookScreen : public CGuestbookFrame<CContentScreen>, public CTypedOpening<SGuestbookOpening>
 {
 public:
-    enum EControlId
+    enum EGuestbookControlId
     {
-        ID_TITLE_BAR = 1,
         ID_PAGE_INDICATOR = 3,
-        ID_FILTER = 4,
-        ID_TAB_BAR = 5,
-        ID_SCROLL_VIEW = 7,
-        ID_PANEL = 9,
-        ID_NAVIGATOR = 10,
-        ID_EMPTY_TEXT = 11,
-        ID_FRIENDS_BUTTON = 12,
-        ID_FIRST_GROUP = 100, // the day groups: 100, 101 ...
         ID_WRITE_BUTTON = 101,
-        ID_LAST_GROUP = 199,
     };
-    // The list's filter.
-    enum EMode
+    // The screen's own boxes besides the delete run's.
+    enum EGuestbookBox
     {
-        MODE_OWN_ENTRIES = 0, // the entries the member wrote
-        MODE_ALL_ENTRIES = 1,
-    };
-    // The child screen the screen waits for.
-    enum EPendingChild
-    {
-        CHILD_NONE = 0,
-        CHILD_WRITE = 1,
-        CHILD_REPLY = 2,
-        // The writing form opened on arrival: left, the list is shown (the new comments' kind 5)
-        // or the member goes back one screen (a birthday's kind 3; the friends' updates' 6 and the
-        // contact screen's 49) or two (36).
-        CHILD_ARRIVAL_WRITE_THEN_LIST = 3,
-        CHILD_ARRIVAL_WRITE_THEN_BACK = 4,
-        CHILD_ARRIVAL_WRITE_FROM_FRIEND = 5,
-        CHILD_ARRIVAL_WRITE_TWO_BACK = 6,
-    };
-    // The screen's own boxes.
-    enum EBox
-    {
-        BOX_NONE_CHOSEN = 1,
-        BOX_ASK_DELETE = 2,
-        BOX_DELETED = 3,
         BOX_CLOSED = 4,
         BOX_EMPTY_TEXT = 5,
     };
-    static constexpr int kMenuDelete = 1;
     static constexpr int kPerPageRows = 10;
 
-    CGuestbookScreen(int mode, int deleteMode);
-    ~CGuestbookScreen() override;
+    explicit CGuestbookScreen(SGuestbookOpening opening);
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnArgs(CNavArg* argument) override;
     void OnActivate(bool active) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    // The kind of the argument the screen was last opened with.
-    int GetArgKind() const { return m_argKind; }
-    int GetMode() const { return m_mode; }
-    bool IsDeleteMode() const { return m_deleteMode; }
-    int GetYear() const { return m_year; }
-    int GetPageIndex() const { return m_pageIndex; }
+    int GetPageIndex() const { return m_page; }
     bool IsOpen() const { return m_open; }
-    EPendingChild GetPendingChild() const { return m_pendingChild; }
     const std::shared_ptr<const CHomeMainResult>& GetHomeData() const { return m_homeData; }
 
 private:
+    // What a writing form is for: a new entry, a reply, or the form opened on arrival, which left
+    // shows the list (the new comments) or goes back one screen (a birthday; the friends' updates
+    // and the contact screen) or two.
+    enum class EForm
+    {
+        Write,
+        Reply,
+        ArrivalThenList,
+        ArrivalThenBack,
+        ArrivalFromFriend,
+        ArrivalTwoBack,
+    };
+
     // The calls.
     enum class EWriterFilter
     {
@@ -132,51 +96,49 @@ private:
     void OnListAnswer(EAnswerStep step);
     void OpenContact();
 
-    // Opening and the child's answer.
-    bool TakeArgs(const CGuestbookArg& argument);
-    void OpenWriteForm(EPendingChild child, bool secretBox);
-    void OnInputResult(const CInputResult& input);
-    void OnInputLeft(EPendingChild child);
-    void Reopen(int kind, int mode, bool deleteMode);
-    void OpenPage(const CPageChoice* choice);
+    // Opening and the form's answer.
+    void OpenWith(const SGuestbookOpening& opening);
+    static std::optional<EForm> GetArrivalForm(EGuestbookKind kind);
+    bool Adopt(const SGuestbookOpening& opening);
+    void OpenWriteForm(EForm form, bool secretBox);
+    CScreenResults::THandler<CInputResult> ToInputHandler(EForm form);
+    void OnInputResult(EForm form, const CInputResult& input);
+    void OnInputLeft(EForm form);
+    void Reopen(EGuestbookKind kind, int mode, bool deleteMode);
 
-    // Commands.
-    void OnTitleCommand(int code);
-    void OnEntryCommand(int code, int index);
-    void LeaveDeleteMode();
-    void AskDeleteChosen();
-    void CheckRepliesOf(int index);
-
-    // Deleting.
-    int CountSelected();
-    void CollectSelectedReplies();
-    void DeleteNextSelected();
-    void ReopenAfterDeleting();
+    // The guestbook frame.
+    bool IsOwnGuestbook() const override { return IsOwnPage(); }
+    void OnTitleWrite() override;
+    void OnWriteButton() override { OpenWriteForm(EForm::Write, true); }
+    void ReopenFirstPage() override { Reopen(EGuestbookKind::Visit, MODE_ALL_ENTRIES, false); }
+    void GoBackFromFirstPage() override;
+    void OpenPage(int year, int page) override;
+    void ReopenForFilter(int mode) override { Reopen(EGuestbookKind::Visit, mode, m_deleteMode); }
+    void OnEntryCommand(int code, int index) override;
+    void CollectSelectedReplies() override;
+    void SubmitReplyDelete(const CString& year, const CIdPair& pair) override;
+    void SubmitEntryDelete(const CString& year, const CString& entryId) override;
+    void ReopenAfterDeleting() override;
+    void OnNothingDeletable() override;
 
     // The content frame.
-    void AddLeadingMenuEntries(COptionsMenu& menu) override;
+    void AddLeadingMenuEntries(COptionsMenu& menu) override { AddDeleteEntry(menu); }
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;
     void OnLeadingMenuAction(int action) override;
     void OpenOwnerContact() override;
-    void OnOwnBoxClosed(int box, int result) override;
 
     // The page (GuestbookScreenPage.cpp).
-    void BuildPage();
+    void BuildPage() override;
     void BuildList();
     void BuildEmptyList();
-    void ClearPage();
-    void AddTitleBar();
-    void AddFilter();
-    CVerticalPanel* AddListPanel();
+    void ClearGuestbookPage();
+    void AddGuestbookTitleBar();
     void AddDayGroups(CVerticalPanel& panel);
     void AddEntryRow(CEntryListPanel& group, const CGuestbookEntryItem& entry, int index);
     void AddReplyRow(CEntryListPanel& group, const CGuestbookEntryItem& entry,
                      const CGuestbookReplyItem& reply, int index);
-    void AddEmptyText(const CString& text);
     void AddNavigator(CVerticalPanel* panel, int pageCount, int currentPage, int olderYear);
-    bool IsDeletableBy(const CString& writerId) const;
-    std::vector<CEntryListPanel*> GetGroups() const;
 
     CGuestbookListRequest m_listRequest;
     CGuestbookWriteRequest m_writeRequest;
@@ -186,28 +148,7 @@ private:
     CHomeMainRequest m_homeRequest;
     CMemberMainIdRequest m_mainIdRequest;
 
-    CControlList m_controls; // owned: every control of the page
-    CTextStyle m_emptyStyle;
-    CTextStyle m_writeStyle;
-    CTitleBar* m_titleBar = nullptr;      // not owned: in m_controls
-    CComboButton* m_filter = nullptr;     // not owned: in m_controls
-    CVerticalPanel* m_panel = nullptr;    // not owned: in m_controls
-    CTextButton* m_writeButton = nullptr; // not owned: in m_controls
-
-    int m_argKind = 0;
-    EPendingChild m_pendingChild = CHILD_NONE;
-    int m_selectedEntry = -1;
-    int m_pendingMode = MODE_ALL_ENTRIES;
-    int m_mode = MODE_ALL_ENTRIES;
-    bool m_deleteMode = false;
-    // The delete run: the chosen entries, and the chosen replies as (entry, reply) pairs.
-    CDeleteRun m_run;
-    int m_chosenEntries = 0; // of the run under way
-    bool m_deleted = false;  // the run ended with every chosen item deleted
-    int m_deletableRows = 0; // rows given a check box on the page
-    int m_pageIndex = 0;
-    int m_year = 0;
-    int m_currentYear = 0;
+    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
     // What the last list answer built: the list, the empty page or the closed page.
     EAnswerStep m_listStep = EAnswerStep::Quiet;
     bool m_headerStrip = true; // the strip behind the filter; off when the page shows a text
@@ -215,8 +156,6 @@ private:
     bool m_open = true;        // off once the service answered that the guestbook is closed
     std::shared_ptr<const CHomeMainResult> m_homeData;
 
-    CGuestbookArg m_pageArg;
-    CLoopStep m_rebuild;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CGuestbookScreen> m_calls{*this};
 };

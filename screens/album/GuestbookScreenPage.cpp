@@ -28,14 +28,9 @@
 
 namespace {
 
-constexpr int kListTop = 76;
-constexpr int kFilteredListTop = 151;
-constexpr int kTabBarSpace = 81;
 constexpr int kNavigatorRoom = 228; // the navigator stays on the screen above the tab bar
-constexpr int kFilterStripImage = 260;
 constexpr int kIndicatorX = 30;
 constexpr int kIndicatorHeight = 30;
-constexpr RECT kEmptyTextRect{0, 187, 480, 428};
 // The friend list's button: 322 x 396 from (160, 345), its picture (162 x 51) at its top left. It
 // reaches past the screen's right edge and under the tab bar, which lies above it and keeps the
 // taps on its tabs.
@@ -52,20 +47,9 @@ constexpr const char16_t* kCorporateText = u"현재 버젼에서 보밀 뜰는 �
 
 void CGuestbookScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
-    if (!m_painted) {
-        return;
+    if (m_painted) {
+        PaintPage(dc, clip, x, y, !IsOwnPage() && m_headerStrip);
     }
-    if (IsOwnPage() || !m_headerStrip) {
-        CScreen::Paint(dc, clip, x, y);
-        return;
-    }
-    // The strip behind the filter, between the screen's grey and the controls.
-    CFontTable::GetInstance();
-    FillScreenBackground(dc, clip);
-    if (CImage* strip = GetSourceImage(kFilterStripImage, kScreenGrey)) {
-        strip->Draw(dc, x, y + kListTop, 0);
-    }
-    CContainer::Paint(dc, clip, x, y);
 }
 
 void CGuestbookScreen::BuildPage()
@@ -79,34 +63,28 @@ void CGuestbookScreen::BuildPage()
         BuildEmptyList();
         break;
     default:
-        ClearPage();
-        AddTitleBar();
+        ClearGuestbookPage();
+        AddGuestbookTitleBar();
         AddContentTabBar(m_controls, ID_TAB_BAR);
         break;
     }
 }
 
-void CGuestbookScreen::ClearPage()
+void CGuestbookScreen::ClearGuestbookPage()
 {
-    m_rebuild.Cancel();
-    RemoveAllChildren();
-    m_controls.DeleteAll();
+    ClearPage();
     m_titleBar = nullptr;
-    m_filter = nullptr;
-    m_panel = nullptr;
-    m_writeButton = nullptr;
-    m_deletableRows = 0;
     m_headerStrip = true;
 }
 
 void CGuestbookScreen::BuildList()
 {
-    ClearPage();
-    AddTitleBar();
+    ClearGuestbookPage();
+    AddGuestbookTitleBar();
     const CGuestbookListResult& list = m_listRequest.GetList();
     if (list.tot_num == 0) {
         AddEmptyText(kInviteText);
-        AddPictureButton(m_controls, this, ID_FRIENDS_BUTTON, kFriendsButtonRect, kFriendListButtonImages);
+        AddFriendsButton(kFriendsButtonRect);
         m_headerStrip = false;
         AddContentTabBar(m_controls, ID_TAB_BAR);
         return;
@@ -122,14 +100,14 @@ void CGuestbookScreen::BuildList()
                       kIndicatorHeight);
     panel->AppendChild(indicator);
     AddDayGroups(*panel);
-    AddNavigator(panel, list.tot_page, m_pageIndex, m_year - 1);
+    AddNavigator(panel, list.tot_page, m_page, m_year - 1);
     AddContentTabBar(m_controls, ID_TAB_BAR);
 }
 
 void CGuestbookScreen::BuildEmptyList()
 {
-    ClearPage();
-    AddTitleBar();
+    ClearGuestbookPage();
+    AddGuestbookTitleBar();
     if (!IsOwnPage()) {
         AddFilter();
     }
@@ -142,10 +120,10 @@ void CGuestbookScreen::BuildEmptyList()
     }
     if (IsOwnPage()) {
         AddEmptyText(kInviteText);
-        AddPictureButton(m_controls, this, ID_FRIENDS_BUTTON, kFriendsButtonRect, kFriendListButtonImages);
+        AddFriendsButton(kFriendsButtonRect);
     } else {
         AddEmptyText(kGreetText);
-        m_writeButton = AddGuestbookWriteButton(m_controls, *this, ID_WRITE_BUTTON, m_writeStyle);
+        AddWriteButton(ID_WRITE_BUTTON);
     }
     // Another member's earlier years end here: no older year to go to.
     const bool lastYear = !IsOwnPage() && m_year != m_currentYear;
@@ -154,34 +132,13 @@ void CGuestbookScreen::BuildEmptyList()
     AddContentTabBar(m_controls, ID_TAB_BAR);
 }
 
-void CGuestbookScreen::AddTitleBar()
+void CGuestbookScreen::AddGuestbookTitleBar()
 {
     CString title = u"방명록";
     if (!IsOwnPage() && !GetOwnerName().IsEmpty()) {
         title = GetOwnerName() + u"님의 방명록";
     }
-    m_titleBar = m_controls.Add(new CTitleBar);
-    m_titleBar->Setup(ID_TITLE_BAR, title, m_deleteMode ? &kCancelButtonImages : &kBackButtonImages,
-                      m_deleteMode ? &kDeleteModeRightImages : &kWriteButtonImages);
-    AddChild(m_titleBar);
-}
-
-void CGuestbookScreen::AddFilter()
-{
-    m_filter = AddGuestbookFilter(m_controls, *this, ID_FILTER, m_mode == MODE_ALL_ENTRIES);
-}
-
-CVerticalPanel* CGuestbookScreen::AddListPanel()
-{
-    const int top = m_filter != nullptr ? kFilteredListTop : kListTop;
-    const RECT view{0, top, GetWidth(), GetHeight() - kTabBarSpace};
-    m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, view);
-    return m_panel;
-}
-
-bool CGuestbookScreen::IsDeletableBy(const CString& writerId) const
-{
-    return IsOwnPage() || writerId == ReadSettingValue(u"TidOrivoMe");
+    m_titleBar = AddTitleBar(title);
 }
 
 void CGuestbookScreen::AddDayGroups(CVerticalPanel& panel)
@@ -235,20 +192,10 @@ void CGuestbookScreen::AddReplyRow(CEntryListPanel& group, const CGuestbookEntry
                           .mode = deletable ? CReplyRow::kDeleteMode : 0});
 }
 
-void CGuestbookScreen::AddEmptyText(const CString& text)
-{
-    AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, kEmptyTextRect, text, m_emptyStyle);
-}
-
 void CGuestbookScreen::AddNavigator(CVerticalPanel* panel, int pageCount, int currentPage, int olderYear)
 {
-    const SNavigatorYears years{m_year < m_currentYear ? m_year + 1 : 0, olderYear};
+    const SNavigatorYears years = GetYears(olderYear);
     const bool fixed =
         panel == nullptr || GetContentBottom(*panel) + kTabBarSpace < GetHeight() - kNavigatorRoom;
     AddListNavigator(m_controls, *this, panel, ID_NAVIGATOR, pageCount, currentPage, fixed, &years);
-}
-
-std::vector<CEntryListPanel*> CGuestbookScreen::GetGroups() const
-{
-    return FindDayGroups(m_panel, ID_FIRST_GROUP, ID_LAST_GROUP);
 }

@@ -1,10 +1,13 @@
 #include "screens/blog/BlogGuestbookScreen.h"
 
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
+#include "shell/BlogPostArg.h"
+#include "shell/GuestbookArg.h"
 #include "shell/ScreenManager.h"
 #include "ui/ComboButton.h"
 #include "ui/GuestbookEntryRow.h"
@@ -14,8 +17,6 @@
 #include "ui/ReplyRow.h"
 #include "ui/TextButton.h"
 #include "ui/TitleBar.h"
-
-#include "platform/Time.h"
 
 #include <algorithm>
 
@@ -90,15 +91,19 @@ constexpr SLogoutTexts kGuestbookLogout{u"로그아웃하시겠습니까? 로그
 
 constexpr const char16_t* kWriteTitle = u"방명록쓰기";
 constexpr const char16_t* kReplyTitle = u"댓글 작성";
-constexpr const char16_t* kDeleteTitle = u"삭제";
-constexpr int kYes = 1;
 constexpr int kReplyWriterCode = 4; // a reply row's writer tapped
 
-int GetCurrentYear()
+// An opening's kind as the screen knows it (a kind from outside may be any number).
+bool IsBlogGuestbookKind(EBlogGuestbookKind kind)
 {
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    return now.wYear;
+    switch (kind) {
+    case EBlogGuestbookKind::ById:
+    case EBlogGuestbookKind::Blog:
+    case EBlogGuestbookKind::Page:
+    case EBlogGuestbookKind::FromProfile:
+        return true;
+    }
+    return false;
 }
 
 int ReadNumber(const CString& text)
@@ -116,23 +121,13 @@ const SBlogMenuLook CBlogGuestbookScreen::kMenuLook{
     .blogHome = EBlogHomeOpening::OnTop,
 };
 
-CBlogGuestbookScreen::CBlogGuestbookScreen(int mode, int deleteMode)
-    : CBlogContentScreen(kMenuLook), m_pendingMode(mode), m_mode(mode), m_deleteMode(deleteMode != 0),
-      m_currentYear(GetCurrentYear())
+CBlogGuestbookScreen::CBlogGuestbookScreen(SBlogGuestbookOpening opening)
+    : CGuestbookFrame(opening.mode, opening.deleteMode, kMenuLook), CTypedOpening(std::move(opening))
 {
-    m_year = m_currentYear;
-}
-
-CBlogGuestbookScreen::~CBlogGuestbookScreen()
-{
-    m_controls.DeleteAll();
-}
-
-void CBlogGuestbookScreen::Release()
-{
-    CScreen::Release();
-    ClearPage();
-    m_run.Clear();
+    m_results.OnReturn<CBlogPostArg>(
+        [this](const CBlogPostArg& back) { ShowAgainWith(BlogGuestbookOpeningOf(back)); });
+    m_results.OnReturn<CGuestbookArg>(
+        [this](const CGuestbookArg& back) { ShowAgainWith(BlogGuestbookOpeningOf(back)); });
 }
 
 bool CBlogGuestbookScreen::IsOwnBlog() const
@@ -144,18 +139,45 @@ bool CBlogGuestbookScreen::IsOwnBlog() const
 
 void CBlogGuestbookScreen::OnArgs(CNavArg* argument)
 {
-    if (m_pendingChild != CHILD_NONE) {
-        if (const auto* input = dynamic_cast<const CInputResult*>(argument)) {
-            OnInputResult(*input);
-            return;
-        }
-        // Shown again some other way (the service-blocked screen left): the form is gone.
-        m_pendingChild = CHILD_NONE;
+    if (const SBlogGuestbookOpening* opening = TakeOpening()) {
+        Adopt(*opening);
+        LoadOrCancel();
+        return;
     }
+    if (m_results.Deliver(argument)) {
+        return;
+    }
+    // Shown again (also after the service-blocked screen, when a form was open: the form is gone).
     if (argument != nullptr) {
         m_argKind = argument->m_kind;
-        TakeArgs(*argument);
     }
+    LoadOrCancel();
+}
+
+bool CBlogGuestbookScreen::Adopt(const SBlogGuestbookOpening& opening)
+{
+    m_argKind = NavKind(opening.kind);
+    if (!IsBlogGuestbookKind(opening.kind)) {
+        return false;
+    }
+    if (opening.kind == EBlogGuestbookKind::Page) {
+        m_year = opening.year > 0 ? opening.year : m_currentYear;
+        m_page = std::max(opening.page, 0);
+    }
+    m_ownerId = opening.ownerId;
+    m_ownerName = opening.ownerName;
+    m_ownerHomeId = opening.ownerHomeId;
+    return true;
+}
+
+void CBlogGuestbookScreen::ShowAgainWith(const SBlogGuestbookOpening& opening)
+{
+    Adopt(opening);
+    LoadOrCancel();
+}
+
+void CBlogGuestbookScreen::LoadOrCancel()
+{
     if (m_ownerId.IsEmpty()) {
         // Nobody's guestbook to show: the opening ends instead of waiting for nothing.
         EndPendingTransition(EPending::Cancel);
@@ -164,60 +186,30 @@ void CBlogGuestbookScreen::OnArgs(CNavArg* argument)
     RequestMenuList();
 }
 
-bool CBlogGuestbookScreen::TakeArgs(const CNavArg& argument)
+void CBlogGuestbookScreen::OpenForm(EForm form)
 {
-    if (const auto* post = dynamic_cast<const CBlogPostArg*>(&argument)) {
-        if (post->m_kind != NAVKIND_BLOG && post->m_kind != NavKind(EBlogGuestbookKind::ById)) {
-            return false;
-        }
-        m_ownerId = post->m_ownerId;
-        m_ownerName = post->m_ownerName;
-        m_ownerHomeId = post->m_ownerHomeId;
-        return true;
-    }
-    const auto* guestbook = dynamic_cast<const CGuestbookArg*>(&argument);
-    if (guestbook == nullptr) {
-        return false;
-    }
-    switch (guestbook->m_kind) {
-    case NAVKIND_BLOG_GUESTBOOK_PAGE:
-        m_year = guestbook->m_year > 0 ? guestbook->m_year : m_currentYear;
-        m_page = std::max(guestbook->m_page, 0);
-        break;
-    case NAVKIND_BIRTHDAY_GUESTBOOK:
-    case NAVKIND_COMMENT_NEWS:
-    case NAVKIND_GUESTBOOK_WRITE_TWO_BACK:
-    case NAVKIND_FROM_BLOG_PROFILE:
-        break;
-    default:
-        return false;
-    }
-    m_ownerId = guestbook->m_ownerId;
-    m_ownerName = guestbook->m_ownerName;
-    m_ownerHomeId = guestbook->m_ownerHomeId;
-    return true;
-}
-
-void CBlogGuestbookScreen::OpenForm(EPendingChild child)
-{
-    m_pendingChild = child;
     // Several lines, no initial text, no length limit, the secret box, some text needed.
-    GetScreenManager()->OpenScreen(
-        NewTextInputScreen(this, child == CHILD_REPLY ? kReplyTitle : kWriteTitle, 0, 0, nullptr, -1, 1, 1),
-        nullptr);
+    m_results.OpenForResult<CInputResult>(
+        NewTextInputScreen(this, form == EForm::Reply ? kReplyTitle : kWriteTitle, 0, 0, nullptr, -1, 1, 1),
+        ToInputHandler(form));
 }
 
-void CBlogGuestbookScreen::OnInputResult(const CInputResult& input)
+CScreenResults::THandler<CInputResult> CBlogGuestbookScreen::ToInputHandler(EForm form)
+{
+    return [this, form](const CInputResult& input) { OnInputResult(form, input); };
+}
+
+void CBlogGuestbookScreen::OnInputResult(EForm form, const CInputResult& input)
 {
     if (input.m_code != INPUT_RESULT_CONFIRMED) {
-        m_pendingChild = CHILD_NONE;
         BuildPage();
         GetScreenManager()->CompleteTransition();
         return;
     }
     // The screen waits on until the service took the text: a refused entry leaves the form on
-    // top with it.
-    if (m_pendingChild == CHILD_REPLY) {
+    // top with it, and what it hands back next comes here too.
+    m_results.AwaitResult<CInputResult>(ToInputHandler(form));
+    if (form == EForm::Reply) {
         RequestReplyWrite(m_selectedIndex, input.m_text, input.m_secret);
     } else {
         RequestWrite(input.m_text, input.m_secret);
@@ -226,37 +218,26 @@ void CBlogGuestbookScreen::OnInputResult(const CInputResult& input)
 
 void CBlogGuestbookScreen::ReopenAt(int year, int page)
 {
-    m_pageArg.Clear();
-    m_pageArg.m_kind = NAVKIND_BLOG_GUESTBOOK_PAGE;
-    m_pageArg.m_ownerId = m_ownerId;
-    m_pageArg.m_ownerName = m_ownerName;
-    m_pageArg.m_year = year;
-    m_pageArg.m_page = page;
-    m_pageArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen(m_pendingMode, m_deleteMode ? 1 : 0),
-                                         &m_pageArg);
+    SBlogGuestbookOpening opening = GetReopening(EBlogGuestbookKind::Page, m_pendingMode, m_deleteMode);
+    opening.year = year;
+    opening.page = page;
+    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen(std::move(opening)), nullptr);
 }
 
-void CBlogGuestbookScreen::ReopenWith(int kind, int mode, bool deleteMode)
+void CBlogGuestbookScreen::ReopenWith(EBlogGuestbookKind kind, int mode, bool deleteMode)
 {
-    m_postArg.Clear();
-    m_postArg.m_kind = kind;
-    m_postArg.m_ownerId = m_ownerId;
-    m_postArg.m_ownerName = m_ownerName;
-    m_postArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen(mode, deleteMode ? 1 : 0), &m_postArg);
+    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen(GetReopening(kind, mode, deleteMode)),
+                                         nullptr);
 }
 
-void CBlogGuestbookScreen::OpenPage(const CPageChoice* choice)
+SBlogGuestbookOpening CBlogGuestbookScreen::GetReopening(EBlogGuestbookKind kind, int mode,
+                                                         bool deleteMode) const
 {
-    if (choice == nullptr) {
-        return;
-    }
-    if (choice->yearFlag != 0) {
-        ReopenAt(choice->year, 0);
-    } else {
-        ReopenAt(m_year, choice->page);
-    }
+    SBlogGuestbookOpening opening{.kind = kind, .mode = mode, .deleteMode = deleteMode};
+    opening.ownerId = m_ownerId;
+    opening.ownerName = m_ownerName;
+    opening.ownerHomeId = m_ownerHomeId;
+    return opening;
 }
 
 void CBlogGuestbookScreen::OpenOwnerHome(const CString& id)
@@ -271,10 +252,7 @@ void CBlogGuestbookScreen::OnActivate(bool active)
         RemoveAllChildren();
         return;
     }
-    if (m_pendingMode != m_mode) {
-        // The filter list chose the other list: the current year's first page of it.
-        ReopenWith(NavKind(EBlogGuestbookKind::ById), m_pendingMode, m_deleteMode);
-        m_mode = m_pendingMode;
+    if (ReopenForChosenFilter()) {
         return;
     }
     if (GetChildCount() == 0) {
@@ -330,7 +308,7 @@ void CBlogGuestbookScreen::RequestReplyWrite(int index, const CString& text, int
 {
     const CBlogGuestbookItem* entry = GetElement(index);
     if (entry == nullptr) {
-        m_pendingChild = CHILD_NONE;
+        m_results.CancelWait();
         BuildPage();
         GetScreenManager()->CompleteTransition();
         return;
@@ -351,14 +329,14 @@ void CBlogGuestbookScreen::OnReplyArrived()
 {
     if (ClassifyAnswer(m_replyRequest) != ANSWER_200) {
         // The form is left: the list shows again under the failure's box.
-        m_pendingChild = CHILD_NONE;
+        m_results.CancelWait();
         BuildPage();
     }
 }
 
 void CBlogGuestbookScreen::OnWritten()
 {
-    m_pendingChild = CHILD_NONE;
+    m_results.CancelWait();
     RequestList();
 }
 
@@ -404,69 +382,6 @@ void CBlogGuestbookScreen::OnDeleteRefused(int /*result*/)
 
 // Commands.
 
-void CBlogGuestbookScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        OnTitleCommand(code);
-        break;
-    case ID_FILTER:
-        if (sender == m_filter && code == 0) {
-            m_pendingMode = a == 0 ? MODE_ALL_ENTRIES : MODE_OWN_ENTRIES;
-        }
-        break;
-    case ID_TAB_BAR:
-        RunContentTab(static_cast<int>(a));
-        break;
-    case ID_NAVIGATOR:
-        OpenPage(reinterpret_cast<const CPageChoice*>(a));
-        break;
-    case ID_FRIENDS_BUTTON:
-        // As the friends tab.
-        RunContentTab(2);
-        break;
-    case ID_WRITE_BUTTON:
-        if (sender == m_writeButton) {
-            OpenForm(CHILD_WRITE);
-        }
-        break;
-    case CGuestbookEntryRow::kId:
-        OnEntryCommand(code, static_cast<int>(a));
-        break;
-    case CReplyRow::kId:
-        OnReplyCommand(code, static_cast<int>(a));
-        break;
-    default:
-        break;
-    }
-}
-
-void CBlogGuestbookScreen::OnTitleCommand(int code)
-{
-    if (code == TITLEBAR_LEFT) {
-        if (m_deleteMode) {
-            LeaveDeleteMode();
-        } else if (m_page > 0) {
-            // Back to the first page of the current year, the whole list.
-            ReopenWith(NAVKIND_BLOG, MODE_ALL_ENTRIES, false);
-        } else {
-            GoBackFromFirstPage();
-        }
-        return;
-    }
-    if (code != TITLEBAR_RIGHT) {
-        return;
-    }
-    if (m_deleteMode) {
-        AskDeleteChosen();
-    } else {
-        OpenForm(CHILD_WRITE);
-    }
-}
-
 void CBlogGuestbookScreen::GoBackFromFirstPage()
 {
     if (m_argKind == NAVKIND_BLOG || m_argKind == NavKind(EBlogGuestbookKind::ById)) {
@@ -495,7 +410,7 @@ void CBlogGuestbookScreen::OnEntryCommand(int code, int index)
         OpenOwnerHome(entry->writer_main_id);
     } else if (code == CGuestbookEntryRow::kReplyButtonId) {
         m_selectedIndex = index;
-        OpenForm(CHILD_REPLY);
+        OpenForm(EForm::Reply);
     }
 }
 
@@ -509,16 +424,6 @@ void CBlogGuestbookScreen::OnReplyCommand(int code, int value)
         m_selectedIndex = index;
         OpenOwnerHome(reply->writer_main_id);
     }
-}
-
-void CBlogGuestbookScreen::LeaveDeleteMode()
-{
-    m_deleteMode = false;
-    // Not under the click of the title bar that the rebuild replaces.
-    m_rebuild.Post([this] {
-        BuildPage();
-        Invalidate();
-    });
 }
 
 const CBlogGuestbookItem* CBlogGuestbookScreen::GetElement(int index)
@@ -539,25 +444,11 @@ void CBlogGuestbookScreen::EnterDeleteMode()
     // On another member's blog only the member's own entries may go.
     m_pendingMode = MODE_OWN_ENTRIES;
     if (m_mode != MODE_OWN_ENTRIES) {
-        ReopenWith(NavKind(EBlogGuestbookKind::ById), MODE_OWN_ENTRIES, true);
+        ReopenWith(EBlogGuestbookKind::ById, MODE_OWN_ENTRIES, true);
         m_mode = MODE_OWN_ENTRIES;
         return;
     }
-    m_rebuild.Post([this] {
-        BuildPage();
-        Invalidate();
-    });
-}
-
-void CBlogGuestbookScreen::AskDeleteChosen()
-{
-    const int chosen = m_run.Collect(GetGroups());
-    if (chosen < 1) {
-        ShowOwnBox(u"삭제할 방명록 글을 선택해주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
-        return;
-    }
-    m_selectedCount = chosen;
-    ShowOwnBox(u"정말 삭제하시겠습니까?", kDeleteTitle, MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
+    RebuildPageLater();
 }
 
 void CBlogGuestbookScreen::CollectSelectedReplies()
@@ -576,71 +467,37 @@ void CBlogGuestbookScreen::CollectSelectedReplies()
     }
 }
 
-void CBlogGuestbookScreen::DeleteNextSelected()
+void CBlogGuestbookScreen::SubmitReplyDelete(const CString& year, const CIdPair& pair)
 {
-    CString year;
-    year.Format(u"%d", m_year);
-    CIdPair pair;
-    CString entry;
-    if (m_run.TakeReply(pair)) {
-        m_replyDeleteRequest.SetOwnerId(m_ownerId.GetString());
-        m_replyDeleteRequest.SetGuestbookNo(year.GetString());
-        m_replyDeleteRequest.SetEntryNo(pair.entryId.GetString());
-        m_replyDeleteRequest.SetReplyNo(pair.replyId.GetString());
-        m_calls.Submit(m_replyDeleteRequest, kDeleteAnswers, &CBlogGuestbookScreen::DeleteNextSelected,
-                       {.boxClosed = &CBlogGuestbookScreen::OnDeleteRefused});
-        return;
-    }
-    if (m_run.TakeEntry(entry)) {
-        m_deleteRequest.SetOwnerId(m_ownerId.GetString());
-        m_deleteRequest.SetGuestbookNo(year.GetString());
-        m_deleteRequest.SetEntryNo(entry.GetString());
-        m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CBlogGuestbookScreen::DeleteNextSelected,
-                       {.boxClosed = &CBlogGuestbookScreen::OnDeleteRefused});
-        return;
-    }
-    m_deleted = true;
-    ShowOwnBox(u"삭제 되었습니다.", kDeleteTitle, MSGBOX_BUTTONS_OK, BOX_DELETED);
+    m_replyDeleteRequest.SetOwnerId(m_ownerId.GetString());
+    m_replyDeleteRequest.SetGuestbookNo(year.GetString());
+    m_replyDeleteRequest.SetEntryNo(pair.entryId.GetString());
+    m_replyDeleteRequest.SetReplyNo(pair.replyId.GetString());
+    m_calls.Submit(m_replyDeleteRequest, kDeleteAnswers, &CBlogGuestbookScreen::DeleteNextSelected,
+                   {.boxClosed = &CBlogGuestbookScreen::OnDeleteRefused});
+}
+
+void CBlogGuestbookScreen::SubmitEntryDelete(const CString& year, const CString& entryId)
+{
+    m_deleteRequest.SetOwnerId(m_ownerId.GetString());
+    m_deleteRequest.SetGuestbookNo(year.GetString());
+    m_deleteRequest.SetEntryNo(entryId.GetString());
+    m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CBlogGuestbookScreen::DeleteNextSelected,
+                   {.boxClosed = &CBlogGuestbookScreen::OnDeleteRefused});
 }
 
 void CBlogGuestbookScreen::ReopenAfterDeleting()
 {
     // Everything on a page after the first deleted: the page before it.
     const int shown = m_listRequest.GetGuestbook().entries.GetSize();
-    if (shown == m_selectedCount && shown > 1) {
+    if (shown == m_chosenCount && shown > 1) {
         m_page = std::max(m_page - 1, 0);
     }
     m_deleteMode = false;
     ReopenAt(m_year, m_page);
 }
 
-void CBlogGuestbookScreen::OnOwnBoxClosed(int box, int result)
-{
-    if (m_deleteMode && m_deletableRows == 0) {
-        // Nothing on the page may be deleted: delete mode ends with any box.
-        LeaveDeleteMode();
-        return;
-    }
-    if (m_deleted) {
-        if (box == BOX_DELETED) {
-            ReopenAfterDeleting();
-        }
-        return;
-    }
-    if (box == BOX_ASK_DELETE && result == kYes) {
-        CollectSelectedReplies();
-        DeleteNextSelected();
-    }
-}
-
 // The menu and the tabs.
-
-void CBlogGuestbookScreen::AddLeadingBlogEntries(COptionsMenu& menu)
-{
-    if (!m_deleteMode) {
-        menu.Add(u"  방명록 삭제", kMenuDelete);
-    }
-}
 
 void CBlogGuestbookScreen::OnLeadingBlogAction(int action)
 {
@@ -649,7 +506,7 @@ void CBlogGuestbookScreen::OnLeadingBlogAction(int action)
     }
 }
 
-CPage* CreateBlogGuestbookScreen(int mode, int deleteMode)
+CPage* CreateBlogGuestbookScreen(SBlogGuestbookOpening opening)
 {
-    return new CBlogGuestbookScreen(mode, deleteMode);
+    return new CBlogGuestbookScreen(std::move(opening));
 }

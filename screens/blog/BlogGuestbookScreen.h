@@ -5,24 +5,22 @@
 // carry check boxes; the ticked ones are deleted one call at a time, the replies first. Tapping a
 // writer's name opens that writer's blog or home page.
 //
-// Every opening fetches the blog's menus first (the guestbook's own name titles the screen), then
+// Made with its opening, shown again with nothing or with a blog's or a guestbook's argument, or
+// given the text input's CInputResult when the writing or reply form it opened goes back. Every
+// opening fetches the blog's menus first (the guestbook's own name titles the screen), then
 // the page. A change of year, page, filter or mode replaces the screen by a new one opened with
-// what to show. Every call answers through its table on the UI thread; the page is built in
-// BlogGuestbookScreenPage.cpp.
+// what to show. What it shares with the member's guestbook is CGuestbookFrame's. Every call
+// answers through its table on the UI thread; the page is built in BlogGuestbookScreenPage.cpp.
 #pragma once
 
 #include "screens/blog/BlogContentScreen.h"
-#include "screens/common/EntryDayGroups.h"
-#include "screens/common/LoopStep.h"
+#include "screens/common/GuestbookFrame.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BlogHomeArg.h"
-#include "shell/BlogPostArg.h"
-#include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
-#include "ui/ControlList.h"
-#include "ui/Screen.h"
-#include "ui/TextStyle.h"
 
 #include "service/api/BlogGuestbookDeleteRequest.h"
 #include "service/api/BlogGuestbookListRequest.h"
@@ -33,51 +31,17 @@
 
 #include "platform/CString.h"
 
-#include <vector>
-
-class CComboButton;
-class CEntryListPanel;
 class CInputResult;
-class CTextButton;
-class CVerticalPanel;
-struct CPageChoice;
 
-class CBlogGuestbookScreen : public CBlogContentScreen
+class CBlogGuestbookScreen : public CGuestbookFrame<CBlogContentScreen>,
+                             public CTypedOpening<SBlogGuestbookOpening>
 {
 public:
-    enum EControlId
+    enum EBlogGuestbookControlId
     {
-        ID_TITLE_BAR = 1,
-        ID_FILTER = 4,
-        ID_TAB_BAR = 5,
-        ID_SCROLL_VIEW = 7,
-        ID_PANEL = 9,
-        ID_NAVIGATOR = 10,
-        ID_EMPTY_TEXT = 11,
-        ID_FRIENDS_BUTTON = 12,
         ID_WRITE_BUTTON = 13,
-        ID_FIRST_GROUP = 100, // the day groups: 100, 101 ...
-        ID_LAST_GROUP = 199,
-    };
-    enum EMode
-    {
-        MODE_OWN_ENTRIES = 0, // the entries the member wrote
-        MODE_ALL_ENTRIES = 1,
-    };
-    enum EPendingChild
-    {
-        CHILD_NONE = 0,
-        CHILD_WRITE = 1,
-        CHILD_REPLY = 2,
-    };
-    enum EBox
-    {
-        BOX_NONE_CHOSEN = 1,
-        BOX_ASK_DELETE = 2,
-        BOX_DELETED = 3,
     };
     static constexpr int kPerPage = 9;
-    static constexpr int kMenuDelete = 1;
     // A reply row reports 1000 x (its place in the list + 1) + its reply number.
     static constexpr int kReplyValueBase = 1000;
     // The news, the member's own main home on top (pressed on the member's own blog), the friend
@@ -91,27 +55,25 @@ public:
     };
     static const SBlogMenuLook kMenuLook;
 
-    CBlogGuestbookScreen(int mode, int deleteMode);
-    ~CBlogGuestbookScreen() override;
+    explicit CBlogGuestbookScreen(SBlogGuestbookOpening opening);
 
-    void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnArgs(CNavArg* argument) override;
     void OnActivate(bool active) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     const CString& GetGuestbookTitle() const { return m_guestbookTitle; }
-    int GetArgKind() const { return m_argKind; }
-    int GetMode() const { return m_mode; }
-    bool IsDeleteMode() const { return m_deleteMode; }
-    int GetYear() const { return m_year; }
-    int GetPage() const { return m_page; }
     bool IsMenuOff() const { return m_menuOff; }
-    EPendingChild GetPendingChild() const { return m_pendingChild; }
     // The blog is the member's own: the owner id is "TidBlogMe" exactly.
     bool IsOwnBlog() const;
 
 private:
+    // What a writing form is for.
+    enum class EForm
+    {
+        Write,
+        Reply,
+    };
+
     // The calls.
     void RequestMenuList();
     void RequestList();
@@ -125,46 +87,46 @@ private:
     void OnListAnswer(EAnswerStep step);
 
     // Opening and the forms.
-    bool TakeArgs(const CNavArg& argument);
-    void OpenForm(EPendingChild child);
-    void OnInputResult(const CInputResult& input);
+    bool Adopt(const SBlogGuestbookOpening& opening);
+    void ShowAgainWith(const SBlogGuestbookOpening& opening);
+    void LoadOrCancel();
+    void OpenForm(EForm form);
+    CScreenResults::THandler<CInputResult> ToInputHandler(EForm form);
+    void OnInputResult(EForm form, const CInputResult& input);
     void ReopenAt(int year, int page);
-    void ReopenWith(int kind, int mode, bool deleteMode);
-    void OpenPage(const CPageChoice* choice);
+    void ReopenWith(EBlogGuestbookKind kind, int mode, bool deleteMode);
+    SBlogGuestbookOpening GetReopening(EBlogGuestbookKind kind, int mode, bool deleteMode) const;
     void OpenOwnerHome(const CString& id);
 
-    // Commands.
-    void OnTitleCommand(int code);
-    void GoBackFromFirstPage();
-    void OnEntryCommand(int code, int index);
-    void OnReplyCommand(int code, int value);
-    void LeaveDeleteMode();
-    void AskDeleteChosen();
+    // The guestbook frame.
+    bool IsOwnGuestbook() const override { return IsOwnBlog(); }
+    void OnTitleWrite() override { OpenForm(EForm::Write); }
+    void OnWriteButton() override { OpenForm(EForm::Write); }
+    void ReopenFirstPage() override { ReopenWith(EBlogGuestbookKind::Blog, MODE_ALL_ENTRIES, false); }
+    void GoBackFromFirstPage() override;
+    void OpenPage(int year, int page) override { ReopenAt(year, page); }
+    void ReopenForFilter(int mode) override { ReopenWith(EBlogGuestbookKind::ById, mode, m_deleteMode); }
+    void OnEntryCommand(int code, int index) override;
+    void OnReplyCommand(int code, int value) override;
+    void CollectSelectedReplies() override;
+    void SubmitReplyDelete(const CString& year, const CIdPair& pair) override;
+    void SubmitEntryDelete(const CString& year, const CString& entryId) override;
+    void ReopenAfterDeleting() override;
     void EnterDeleteMode();
-
-    // Deleting.
-    void CollectSelectedReplies();
-    void DeleteNextSelected();
-    void ReopenAfterDeleting();
-    void OnOwnBoxClosed(int box, int result) override;
 
     // The menu and the tabs.
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
-    void AddLeadingBlogEntries(COptionsMenu& menu) override;
+    void AddLeadingBlogEntries(COptionsMenu& menu) override { AddDeleteEntry(menu); }
     void OnLeadingBlogAction(int action) override;
 
     // The page (BlogGuestbookScreenPage.cpp).
-    void BuildPage();
-    void ClearPage();
-    void AddTitleBar();
-    void AddFilter();
+    void BuildPage() override;
+    void AddBlogTitleBar();
     void BuildMenuOff();
     void BuildList();
     void BuildEmptyList();
     void AddDayGroups(CVerticalPanel& panel);
-    bool IsDeletableBy(const CString& writerId) const;
     void AddTabBar();
-    std::vector<CEntryListPanel*> GetGroups() const;
     const CBlogGuestbookItem* GetElement(int index);
 
     CBlogGuestbookListRequest m_listRequest;
@@ -174,34 +136,11 @@ private:
     CBlogGuestbookReplyDeleteRequest m_replyDeleteRequest;
     CBlogMenuListRequest m_menuRequest; // the guestbook's name, before every list
 
-    CControlList m_controls; // owned: every control of the page
-    CTextStyle m_emptyStyle;
-    CTextStyle m_writeStyle;
-    CComboButton* m_filter = nullptr;     // not owned: in m_controls
-    CVerticalPanel* m_panel = nullptr;    // not owned: in m_controls
-    CTextButton* m_writeButton = nullptr; // not owned: in m_controls
-
-    int m_argKind = 0;
-    EPendingChild m_pendingChild = CHILD_NONE;
-    int m_selectedIndex = -1;
-    int m_pendingMode = MODE_ALL_ENTRIES;
-    int m_mode = MODE_ALL_ENTRIES;
-    bool m_deleteMode = false;
-    CDeleteRun m_run;
-    int m_selectedCount = 0; // rows ticked when the deletion was confirmed
-    bool m_deleted = false;  // the run ended with every chosen item deleted
-    int m_deletableRows = 0; // rows given a check box on the page
-    int m_page = 0;          // 0-based
-    int m_year = 0;
-    int m_currentYear = 0;
     CString m_guestbookTitle;
     bool m_menuOff = false; // the service answered that the guestbook is not in use
     bool m_listShown = false;
 
-    CGuestbookArg m_pageArg;
-    CBlogPostArg m_postArg;
     CBlogHomeArg m_backArg;
-    CLoopStep m_rebuild;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogGuestbookScreen> m_calls{*this};
 };

@@ -21,12 +21,7 @@
 
 namespace {
 
-constexpr int kListTop = 76;
-constexpr int kFilteredListTop = 151;
-constexpr int kTabBarSpace = 81;
 constexpr int kNavigatorInPanelFrom = 540; // a list this long takes the navigator along
-constexpr int kFilterStripImage = 260;
-constexpr RECT kEmptyTextRect{0, 187, 480, 428};
 constexpr RECT kFriendsButtonRect{160, 345, 322, 396};
 constexpr int kDayLength = 10;                        // "YYYY-MM-DD" of a write_dt
 constexpr SStampLayout kStampLayout{0, 5, 8, 11, 14}; // "YYYY-MM-DD HH:MM..."
@@ -39,22 +34,13 @@ constexpr const char16_t* kInviteText = u"방명록에 작성된 내용이 없�
 
 void CBlogGuestbookScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
-    if (IsOwnBlog() || m_menuOff) {
-        CScreen::Paint(dc, clip, x, y);
-        return;
-    }
-    // The strip behind the filter, between the screen's grey and the controls.
-    FillScreenBackground(dc, clip);
-    if (CImage* strip = GetSourceImage(kFilterStripImage, kScreenGrey)) {
-        strip->Draw(dc, x, y + kListTop, 0);
-    }
-    CContainer::Paint(dc, clip, x, y);
+    PaintPage(dc, clip, x, y, !IsOwnBlog() && !m_menuOff);
 }
 
 void CBlogGuestbookScreen::BuildPage()
 {
     ClearPage();
-    AddTitleBar();
+    AddBlogTitleBar();
     if (m_menuOff) {
         BuildMenuOff();
     } else if (!m_listShown) {
@@ -67,18 +53,7 @@ void CBlogGuestbookScreen::BuildPage()
     AddTabBar();
 }
 
-void CBlogGuestbookScreen::ClearPage()
-{
-    m_rebuild.Cancel();
-    RemoveAllChildren();
-    m_controls.DeleteAll();
-    m_filter = nullptr;
-    m_panel = nullptr;
-    m_writeButton = nullptr;
-    m_deletableRows = 0;
-}
-
-void CBlogGuestbookScreen::AddTitleBar()
+void CBlogGuestbookScreen::AddBlogTitleBar()
 {
     CString title = m_guestbookTitle;
     if (!IsOwnBlog()) {
@@ -92,15 +67,7 @@ void CBlogGuestbookScreen::AddTitleBar()
         // A blog without a guestbook menu still names the screen.
         title = u"방명록";
     }
-    auto* titleBar = m_controls.Add(new CTitleBar);
-    titleBar->Setup(ID_TITLE_BAR, title, m_deleteMode ? &kCancelButtonImages : &kBackButtonImages,
-                    m_deleteMode ? &kDeleteModeRightImages : &kWriteButtonImages);
-    AddChild(titleBar);
-}
-
-void CBlogGuestbookScreen::AddFilter()
-{
-    m_filter = AddGuestbookFilter(m_controls, *this, ID_FILTER, m_mode == MODE_ALL_ENTRIES);
+    AddTitleBar(title);
 }
 
 void CBlogGuestbookScreen::AddTabBar()
@@ -110,7 +77,7 @@ void CBlogGuestbookScreen::AddTabBar()
 
 void CBlogGuestbookScreen::BuildMenuOff()
 {
-    AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, kEmptyTextRect, kNotInUseText, m_emptyStyle);
+    AddEmptyText(kNotInUseText);
 }
 
 void CBlogGuestbookScreen::BuildList()
@@ -118,11 +85,8 @@ void CBlogGuestbookScreen::BuildList()
     if (!IsOwnBlog()) {
         AddFilter();
     }
-    const int top = m_filter != nullptr ? kFilteredListTop : kListTop;
-    m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,
-                             RECT{0, top, GetWidth(), GetHeight() - kTabBarSpace});
-    AddDayGroups(*m_panel);
-    const SNavigatorYears years{m_year < m_currentYear ? m_year + 1 : 0, m_year - 1};
+    AddDayGroups(*AddListPanel());
+    const SNavigatorYears years = GetYears(m_year - 1);
     const bool fixed = GetContentBottom(*m_panel) < kNavigatorInPanelFrom;
     AddListNavigator(m_controls, *this, m_panel, ID_NAVIGATOR, m_listRequest.GetGuestbook().totalpage, m_page,
                      fixed, &years);
@@ -130,27 +94,21 @@ void CBlogGuestbookScreen::BuildList()
 
 void CBlogGuestbookScreen::BuildEmptyList()
 {
-    const int newer = m_year < m_currentYear ? m_year + 1 : 0;
     if (IsOwnBlog()) {
-        AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, kEmptyTextRect, kInviteText, m_emptyStyle);
-        AddPictureButton(m_controls, this, ID_FRIENDS_BUTTON, kFriendsButtonRect, kFriendListButtonImages);
+        AddEmptyText(kInviteText);
+        AddFriendsButton(kFriendsButtonRect);
         // One page, asked for as page 1: the navigator shows its only page.
-        const SNavigatorYears years{newer, m_year - 1};
+        const SNavigatorYears years = GetYears(m_year - 1);
         AddListNavigator(m_controls, *this, nullptr, ID_NAVIGATOR, 1, 1, true, &years);
         return;
     }
     AddFilter();
-    AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, kEmptyTextRect, kGreetText, m_emptyStyle);
-    m_writeButton = AddGuestbookWriteButton(m_controls, *this, ID_WRITE_BUTTON, m_writeStyle);
+    AddEmptyText(kGreetText);
+    AddWriteButton(ID_WRITE_BUTTON);
     // An earlier year with nothing written ends the years on another member's blog.
-    const SNavigatorYears years{newer, m_year == m_currentYear ? m_year - 1 : 0};
+    const SNavigatorYears years = GetYears(m_year == m_currentYear ? m_year - 1 : 0);
     AddListNavigator(m_controls, *this, nullptr, ID_NAVIGATOR, m_listRequest.GetGuestbook().totalpage, m_page,
                      true, &years);
-}
-
-bool CBlogGuestbookScreen::IsDeletableBy(const CString& writerId) const
-{
-    return IsOwnBlog() || writerId == ReadSettingValue(u"TidOrivoMe");
 }
 
 void CBlogGuestbookScreen::AddDayGroups(CVerticalPanel& panel)
@@ -188,9 +146,4 @@ void CBlogGuestbookScreen::AddDayGroups(CVerticalPanel& panel)
         AddGuestbookReplyRow(m_controls, groups.GetCurrent(), row);
     }
     groups.Finish();
-}
-
-std::vector<CEntryListPanel*> CBlogGuestbookScreen::GetGroups() const
-{
-    return FindDayGroups(m_panel, ID_FIRST_GROUP, ID_LAST_GROUP);
 }

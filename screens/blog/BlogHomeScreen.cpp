@@ -1,6 +1,7 @@
 #include "screens/blog/BlogHomeScreen.h"
 
 #include "screens/blog/BlogProfileScreen.h"
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/Logout.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
@@ -272,7 +273,7 @@ void CBlogHomeScreen::OpenGuestbook()
     m_postArg.m_ownerId = m_ownerId;
     m_postArg.m_ownerName = m_ownerName;
     m_postArg.m_ownerHomeId = GetMain().hmyd_id;
-    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_postArg);
+    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_postArg)), nullptr);
 }
 
 void CBlogHomeScreen::OpenPhotoView()

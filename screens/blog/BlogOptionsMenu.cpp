@@ -1,5 +1,6 @@
 #include "screens/blog/BlogOptionsMenu.h"
 
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
@@ -124,7 +125,8 @@ void CBlogOptionsMenu::OpenMenu(int record)
         m_guestbookArg.m_ownerId = m_ownerId;
         m_guestbookArg.m_ownerName = m_ownerName;
         m_guestbookArg.m_ownerHomeId = m_ownerHomeId;
-        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_guestbookArg);
+        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_guestbookArg)),
+                                       nullptr);
         return;
     }
     CString menuNo;

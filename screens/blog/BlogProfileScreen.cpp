@@ -2,6 +2,7 @@
 
 #include "screens/blog/BlogContactFormScreen.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
@@ -181,7 +182,7 @@ void CBlogProfileScreen::OpenGuestbookWriting()
     m_guestbookArg.m_ownerId = m_ownerId;
     m_guestbookArg.m_ownerName = m_ownerName;
     m_guestbookArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_guestbookArg)), nullptr);
 }
 
 void CBlogProfileScreen::OpenContactSave()

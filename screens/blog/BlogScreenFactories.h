@@ -7,6 +7,7 @@
 class CPage;
 struct SBlogCommentsOpening;
 struct SBlogFolderOpening;
+struct SBlogGuestbookOpening;
 struct SBlogPhotoViewerOpening;
 struct SBlogPostListOpening;
 struct SBlogPostOpening;
@@ -16,7 +17,7 @@ struct SScreenFactories;
 
 CPage* CreateBlogHomeScreen();
 CPage* CreateBlogPostScreen(SBlogPostOpening opening);
-CPage* CreateBlogGuestbookScreen(int mode, int deleteMode);
+CPage* CreateBlogGuestbookScreen(SBlogGuestbookOpening opening);
 CPage* CreateBlogPostListScreen(SBlogPostListOpening opening);
 CPage* CreateBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening);
 CPage* CreateBlogThumbnailScreen(SBlogThumbnailOpening opening);

@@ -1,5 +1,6 @@
 #include "screens/common/ContentScreen.h"
 
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
@@ -131,7 +132,8 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
         OpenOwnerContact();
         break;
     case EOwnerBoard::Guestbook:
-        GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &RefillForOwner(m_guestbookArg, entry));
+        GetScreenManager()->OpenScreen(
+            NewGuestbookScreen(GuestbookOpeningOf(RefillForOwner(m_guestbookArg, entry))), nullptr);
         break;
     }
 }

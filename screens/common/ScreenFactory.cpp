@@ -116,9 +116,9 @@ CPage* NewLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int in
                       inputMode, initialText, maxChars, secretOption, textRequired);
 }
 
-CPage* NewGuestbookScreen(int mode, int deleteMode)
+CPage* NewGuestbookScreen(SGuestbookOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newGuestbookScreen, u"NewGuestbookScreen", mode, deleteMode);
+    return MakeScreen(&SScreenFactories::newGuestbookScreen, u"NewGuestbookScreen", std::move(opening));
 }
 
 CPage* NewDiaryListScreen(int mode)
@@ -167,9 +167,10 @@ CPage* NewBlogPostScreen(SBlogPostOpening opening)
     return MakeScreen(&SScreenFactories::newBlogPostScreen, u"NewBlogPostScreen", std::move(opening));
 }
 
-CPage* NewBlogGuestbookScreen(int mode, int deleteMode)
+CPage* NewBlogGuestbookScreen(SBlogGuestbookOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newBlogGuestbookScreen, u"NewBlogGuestbookScreen", mode, deleteMode);
+    return MakeScreen(&SScreenFactories::newBlogGuestbookScreen, u"NewBlogGuestbookScreen",
+                      std::move(opening));
 }
 
 CPage* NewPhotoPickerScreen(SPhotoPickerOpening opening)

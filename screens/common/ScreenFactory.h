@@ -152,13 +152,37 @@ CPage* NewLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int in
                           int maxChars, int secretOption, int textRequired);
 
 // The guestbook, diary and album screens.
-// The owner's guestbook opened from the album screens, and from the diary list.
+// Why a member's guestbook opens: a birthday, a visit, the new comments, the friends' updates, a
+// year and a page of it, the owner's menu of the album screens and of the diary list, the form
+// that goes back two screens, the contact screen. A birthday, the new comments, the friends'
+// updates, the two-back form and the contact screen may ask for the writing form at once.
 enum class EGuestbookKind : int
 {
+    Birthday = 3,
+    Visit = 4,
+    CommentNews = 5,
+    FromIeumUpdates = 6,
+    Page = 13,
     FromAlbum = 16,
     FromDiary = 28,
+    WriteTwoBack = 36,
+    FromContact = 49,
 };
-CPage* NewGuestbookScreen(int mode, int deleteMode);
+// Whose guestbook, and how it opens: the page's year and index (a Page only), the writing form at
+// once, the opener's home page data when it has them, the list's filter and the delete mode.
+struct SGuestbookOpening
+{
+    EGuestbookKind kind = EGuestbookKind::Visit;
+    CString ownerId{};
+    CString ownerName{}; // may be empty
+    int year = 0;        // 0: the current year
+    int page = 0;        // 0-based
+    bool writeAtOnce = false;
+    std::shared_ptr<const CHomeMainResult> homeData{};
+    int mode = 1; // 0 the member's own entries, 1 every entry
+    bool deleteMode = false;
+};
+CPage* NewGuestbookScreen(SGuestbookOpening opening);
 // The diary list: opened from the album screens (its back button goes back without an argument);
 // its first page (also the folder screen opened from it); back from a written entry.
 enum class EDiaryListKind : int
@@ -254,12 +278,30 @@ struct SBlogPostOpening
     CString menuNo{}; // WriteFirst: the menu to preselect
 };
 CPage* NewBlogPostScreen(SBlogPostOpening opening);
-// A blog guestbook by blog id and name (the new comments, the guestbook news, itself reopened).
+// Why a blog guestbook opens: by blog id and name (the new comments, the guestbook news, itself
+// reopened), by blog id from the blog's own screens, at a year and a page (itself reopened), from
+// the blog profile.
 enum class EBlogGuestbookKind : int
 {
     ById = 4,
+    Blog = 54,
+    Page = 61,
+    FromProfile = 91,
 };
-CPage* NewBlogGuestbookScreen(int mode, int deleteMode);
+// Whose blog guestbook, and how it opens: the page's year and index (a Page only), the list's
+// filter and the delete mode.
+struct SBlogGuestbookOpening
+{
+    EBlogGuestbookKind kind = EBlogGuestbookKind::Blog;
+    CString ownerId{};
+    CString ownerName{};
+    CString ownerHomeId{}; // the owner's home page id
+    int year = 0;          // 0: the current year
+    int page = 0;          // 0-based
+    int mode = 1;          // 0 the member's own entries, 1 every entry
+    bool deleteMode = false;
+};
+CPage* NewBlogGuestbookScreen(SBlogGuestbookOpening opening);
 
 // The first photo picker over the phone's camera folder, opened for an EPhotoPickerKind. The
 // chosen picture comes back as a CBoardItemArg of kind

@@ -15,6 +15,7 @@ class CScreen;
 struct SAlbumFolderOpening;
 struct SBlogCommentsOpening;
 struct SBlogFolderOpening;
+struct SBlogGuestbookOpening;
 struct SBlogPhotoViewerOpening;
 struct SBlogPostListOpening;
 struct SBlogPostOpening;
@@ -23,6 +24,7 @@ struct SBlogThumbnailOpening;
 struct SContactFriendOpening;
 struct SDatePickOpening;
 struct SDiaryWriteOpening;
+struct SGuestbookOpening;
 struct SHomeOpening;
 struct SIeumListOpening;
 struct SIeumRequestOpening;
@@ -67,7 +69,7 @@ struct SScreenFactories
     ScreenMaker<STouchContentOpening> newTouchContentScreen = nullptr;
 
     // The guestbook, diary and album screens (screens/album).
-    ScreenMaker<int, int> newGuestbookScreen = nullptr;
+    ScreenMaker<SGuestbookOpening> newGuestbookScreen = nullptr;
     ScreenMaker<int> newDiaryListScreen = nullptr;
     ScreenMaker<int> newDiaryItemScreen = nullptr;
     ScreenMaker<> newAlbumListScreen = nullptr;
@@ -85,7 +87,7 @@ struct SScreenFactories
     // The blog screens (screens/blog).
     ScreenMaker<> newBlogHomeScreen = nullptr;
     ScreenMaker<SBlogPostOpening> newBlogPostScreen = nullptr;
-    ScreenMaker<int, int> newBlogGuestbookScreen = nullptr;
+    ScreenMaker<SBlogGuestbookOpening> newBlogGuestbookScreen = nullptr;
     ScreenMaker<SBlogPostListOpening> newBlogPostListScreen = nullptr;
     ScreenMaker<int, SBlogCommentsOpening> newBlogCommentsScreen = nullptr;
     ScreenMaker<SBlogThumbnailOpening> newBlogThumbnailScreen = nullptr;

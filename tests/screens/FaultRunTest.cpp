@@ -24,6 +24,7 @@
 #include "screens/blog/BlogProfileScreen.h"
 #include "screens/blog/BlogThumbnailScreen.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/BlogHomeArg.h"
 #include "shell/BlogPostArg.h"
@@ -368,7 +369,7 @@ const SScreen kScreens[] = {
          test.m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_VISIT;
          test.m_guestbookArg.m_ownerId = u"jiwoo";
          test.m_guestbookArg.m_ownerName = u"정지우";
-         test.Open(new CGuestbookScreen(1, 0), &test.m_guestbookArg);
+         test.Open(new CGuestbookScreen(GuestbookOpeningOf(test.m_guestbookArg)), nullptr);
      },
      {Page(u"방명록에 작성된 내용이 없습니다.\n안부 인사 남겨주세요."), Boxed(kServiceUnavailableTwoLineText),
       Page(u"방명록이 닫혀 있습니다."), Page(u"방명록이 닫혀 있습니다."), kBlockedScreen,
@@ -452,7 +453,7 @@ const SScreen kScreens[] = {
          test.m_postArg.m_kind = NAVKIND_BLOG;
          test.m_postArg.m_ownerId = u"aseoyeon";
          test.m_postArg.m_ownerName = u"박서연";
-         test.Open(new CBlogGuestbookScreen(1, 0), &test.m_postArg);
+         test.Open(new CBlogGuestbookScreen(BlogGuestbookOpeningOf(test.m_postArg)), nullptr);
      },
      {Page(u"방명록에 작성된 내용이 없습니다.\n안부 인사 남겨주세요."),
       Boxed(u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[500]",

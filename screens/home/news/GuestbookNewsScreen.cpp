@@ -1,5 +1,6 @@
 #include "screens/home/news/GuestbookNewsScreen.h"
 
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -361,14 +362,14 @@ void CGuestbookNewsScreen::OpenGuestbookOf(const CString& ownerId, const CString
         m_blogArg.m_kind = NavKind(EBlogGuestbookKind::ById);
         m_blogArg.m_ownerId = ownerId;
         m_blogArg.m_ownerName = ownerName;
-        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogArg);
+        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_blogArg)), nullptr);
         return;
     }
     m_guestbookArg.Clear();
     m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_VISIT;
     m_guestbookArg.m_ownerId = ownerId;
     m_guestbookArg.m_ownerName = ownerName;
-    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
 }
 
 void CGuestbookNewsScreen::OnWriterMainId()

@@ -1,5 +1,6 @@
 #include "screens/home/news/IeumUpdatesScreen.h"
 
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
@@ -585,5 +586,5 @@ void CIeumUpdatesScreen::OpenFriendGuestbook()
     m_guestbookArg.m_ownerName = list.entries[m_selectedIndex].text2;
     m_guestbookArg.m_year = m_year;
     m_guestbookArg.m_writeAtOnce = 1;
-    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
 }

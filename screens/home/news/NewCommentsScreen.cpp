@@ -1,5 +1,6 @@
 #include "screens/home/news/NewCommentsScreen.h"
 
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
@@ -310,7 +311,7 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         m_guestbookArg.m_ownerId = item.comment_id;
         m_guestbookArg.m_ownerName = item.comment_svc_text;
         m_guestbookArg.m_year = item.comment_year;
-        screens->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
+        screens->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
         break;
     case 100:
     case 700:
@@ -348,7 +349,7 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         m_blogPostArg.m_kind = NavKind(EBlogGuestbookKind::ById);
         m_blogPostArg.m_ownerId = item.comment_home_id;
         m_blogPostArg.m_ownerName = item.comment_svc_text;
-        screens->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogPostArg);
+        screens->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_blogPostArg)), nullptr);
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "screens/home/news/NotificationScreen.h"
 
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ProgramEnd.h"
@@ -140,7 +141,7 @@ void CNotificationScreen::OpenBlogGuestbook()
     m_blogArg.m_ownerId = m_blogId;
     m_blogArg.m_ownerName = m_blogName;
     m_blogArg.m_ownerHomeId = m_blogMainRequest.GetMain().hmyd_id;
-    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(1, 0), &m_blogArg);
+    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_blogArg)), nullptr);
 }
 
 void CNotificationScreen::BuildScreen()
@@ -372,7 +373,7 @@ void CNotificationScreen::OpenBirthdayGuestbook(const CString& id, const CString
     m_guestbookArg.m_ownerId = id;
     m_guestbookArg.m_ownerName = name;
     m_guestbookArg.m_writeAtOnce = 1;
-    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
 }
 
 void CNotificationScreen::OpenRequestDetail(int index)

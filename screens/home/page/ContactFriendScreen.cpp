@@ -2,6 +2,7 @@
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
@@ -157,7 +158,7 @@ void CContactFriendScreen::OpenGuestbookWriting()
     m_guestbookArg.m_year = kGuestbookWriteYear;
     m_guestbookArg.m_page = 0;
     m_guestbookArg.m_writeAtOnce = 1;
-    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
 }
 
 void CContactFriendScreen::OpenContactSave()
@@ -204,7 +205,7 @@ void CContactFriendScreen::OnMenuAction(int action)
             m_guestbookArg.m_ownerId = m_ownerId;
             m_guestbookArg.m_ownerName = m_profile.profile_name;
             m_guestbookArg.m_homeData = m_homeData;
-            screens->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
+            screens->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
         }
         break;
     case MENU_ALBUM:

@@ -1,5 +1,6 @@
 #include "screens/home/page/HomeScreen.h"
 
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/Logout.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ProgramEnd.h"
@@ -262,7 +263,7 @@ void CHomeScreen::OpenGuestbook()
     m_guestbookArg.m_ownerId = m_ownerId;
     m_guestbookArg.m_ownerName = GetHomeData().ma_name;
     m_guestbookArg.m_homeData = std::make_shared<CHomeMainResult>(GetHomeData());
-    GetScreenManager()->OpenScreen(NewGuestbookScreen(1, 0), &m_guestbookArg);
+    GetScreenManager()->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
 }
 
 void CHomeScreen::OpenDiary()

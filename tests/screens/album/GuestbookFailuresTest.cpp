@@ -55,7 +55,7 @@ protected:
         m_argument.m_kind = NAVKIND_GUESTBOOK_VISIT;
         m_argument.m_ownerId = u"jiwoo";
         m_argument.m_ownerName = u"정지우";
-        Manager().OpenScreen(new CGuestbookScreen(1, 0), &m_argument);
+        Manager().OpenScreen(NewGuestbook(), nullptr);
         Pump();
     }
     std::size_t CountCalls(const std::string& prefix) const

@@ -9,6 +9,7 @@
 #include "screens/ScreenTest.h"
 
 #include "screens/album/GuestbookScreen.h"
+#include "screens/common/GuestbookOpenings.h"
 #include "screens/writing/forms/InputFormScreen.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CGuestbookFixture : public CContentScreenFixture
@@ -47,8 +49,16 @@ protected:
         m_argument.m_ownerName = ownerName;
         m_argument.m_year = year;
         m_argument.m_page = page;
-        EXPECT_TRUE(OpenAndSettle(new CGuestbookScreen(mode, deleteMode), &m_argument));
+        EXPECT_TRUE(OpenAndSettle(NewGuestbook(mode, deleteMode), nullptr));
         return Guestbook();
+    }
+    // A guestbook screen made with the opening the argument gives (as its openers make it).
+    CGuestbookScreen* NewGuestbook(int mode = CGuestbookScreen::MODE_ALL_ENTRIES, int deleteMode = 0)
+    {
+        SGuestbookOpening opening = GuestbookOpeningOf(m_argument);
+        opening.mode = mode;
+        opening.deleteMode = deleteMode != 0;
+        return new CGuestbookScreen(std::move(opening));
     }
     CGuestbookScreen* Guestbook() { return dynamic_cast<CGuestbookScreen*>(TopPage()); }
     // The guestbook that replaced the shown one, once its page is there.

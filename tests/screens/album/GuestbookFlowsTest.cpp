@@ -105,7 +105,7 @@ TEST_F(GuestbookFlows, AVisitorWritesASecretEntryInKoreanAndTheListIsTheServices
     EXPECT_EQ(Entries()[0]->m_header.m_newMark, 1);
     EXPECT_EQ(Entries()[0]->m_header.m_name, CString(u"김민지"));
     EXPECT_EQ(ShownTexts(), ServiceTexts(kMinji, u"jiwoo", kYear, 0));
-    EXPECT_EQ(guestbook->GetPendingChild(), CGuestbookScreen::CHILD_NONE);
+    EXPECT_FALSE(guestbook->IsWaitingForForm());
     // The owner reads it; another member does not.
     EXPECT_EQ(ServiceTexts(kJiwoo, u"jiwoo", kYear, 0).front(), "지우야 생일 축하해!다음 주에 보자");
     EXPECT_EQ(ServiceTexts(kJunho, u"jiwoo", kYear, 0).front(), "비밀글입니다.");
@@ -195,7 +195,7 @@ TEST_F(GuestbookFlows, LeavingAFormShowsThePageAgainWithoutACall)
         ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
         EXPECT_EQ(TopPage(), guestbook);
         EXPECT_EQ(DumpTree(Panel()), page);
-        EXPECT_EQ(guestbook->GetPendingChild(), CGuestbookScreen::CHILD_NONE);
+        EXPECT_FALSE(guestbook->IsWaitingForForm());
     }
     EXPECT_EQ(ServiceCalls().size(), calls);
 }
@@ -222,7 +222,7 @@ TEST_F(GuestbookFlows, AnEmptyTextIsRefusedAndTheFormStays)
     EXPECT_TRUE(Manager().IsIdle());
     Tap(FindByText(u"확인"));
     EXPECT_EQ(TopPage(), form);
-    EXPECT_EQ(guestbook->GetPendingChild(), CGuestbookScreen::CHILD_WRITE);
+    EXPECT_TRUE(guestbook->IsWaitingForForm());
     EXPECT_EQ(ServiceCalls().size(), calls);
     TypeAndSend(u"이번엔 내용 있음");
     ASSERT_EQ(Settled(), guestbook);
@@ -266,7 +266,7 @@ TEST_F(GuestbookFlows, TheWritingFormOnArrivalAndWhatLeavingItLeads)
         m_argument.m_year = kYear;
         m_argument.m_writeAtOnce = arrival.writeAtOnce;
         const std::size_t calls = ServiceCalls().size();
-        Manager().OpenScreen(new CGuestbookScreen(1, 0), &m_argument);
+        Manager().OpenScreen(NewGuestbook(), nullptr);
         if (!arrival.form) {
             ASSERT_NE(Settled(), nullptr);
             EXPECT_EQ(CallsSince(calls), Lines{kJiwooFirstPage});
@@ -300,7 +300,7 @@ TEST_F(GuestbookFlows, AnEntryWrittenFromTheFormOnArrivalShowsInTheList)
     m_argument.m_ownerName = u"정지우";
     m_argument.m_writeAtOnce = 1;
     const std::size_t calls = ServiceCalls().size();
-    Manager().OpenScreen(new CGuestbookScreen(1, 0), &m_argument);
+    Manager().OpenScreen(NewGuestbook(), nullptr);
     TypeAndSend(u"지우야 생일 축하해!");
     ASSERT_NE(Settled(), nullptr);
     EXPECT_EQ(CallsSince(calls), (Lines{"POST /hmyd.svc/jiwoo/visitbook/year/2024/item", kJiwooFirstPage}));
@@ -579,28 +579,24 @@ TEST_F(GuestbookFlows, TheBackButtonLeadsToTheFirstPageOfAllEntriesThenBack)
     EXPECT_EQ(m_opener->GetLast()->argumentClass, nullptr);
 }
 
-// An argument the guestbook does not take, with no guestbook known yet, ends the opening.
-TEST_F(GuestbookFlows, AnArgumentItDoesNotTakeEndsTheOpening)
+// An opening of a kind the guestbook does not take (a number from outside), with no guestbook known
+// yet, ends the opening.
+TEST_F(GuestbookFlows, AnOpeningItDoesNotTakeEndsTheOpening)
 {
     LogInAs(kMinji);
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    CHmydHomeArg other;
-    other.m_kind = NAVKIND_BY_ID;
-    other.m_ownerId = u"jiwoo";
-    for (CNavArg* argument : std::initializer_list<CNavArg*>{&m_argument, &other}) {
-        m_argument.Clear();
-        m_argument.m_kind = 77;
-        m_argument.m_ownerId = u"jiwoo";
-        const std::size_t calls = ServiceCalls().size();
-        Manager().OpenScreen(new CGuestbookScreen(1, 0), argument);
-        ASSERT_TRUE(WaitForRequests());
-        EXPECT_TRUE(Manager().IsIdle());
-        EXPECT_EQ(TopPage(), m_opener);
-        EXPECT_EQ(ServiceCalls().size(), calls);
-        // The opener takes taps.
-        EXPECT_EQ(m_opener->m_inputBlocked, 0);
-    }
+    m_argument.Clear();
+    m_argument.m_kind = 77;
+    m_argument.m_ownerId = u"jiwoo";
+    const std::size_t calls = ServiceCalls().size();
+    Manager().OpenScreen(NewGuestbook(), nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(TopPage(), m_opener);
+    EXPECT_EQ(ServiceCalls().size(), calls);
+    // The opener takes taps.
+    EXPECT_EQ(m_opener->m_inputBlocked, 0);
 }
 
 // A page asked for without a year shows the current year's.

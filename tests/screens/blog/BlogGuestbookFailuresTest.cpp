@@ -39,7 +39,7 @@ protected:
         m_postArgument.m_kind = NAVKIND_BLOG;
         m_postArgument.m_ownerId = u"aseoyeon";
         m_postArgument.m_ownerName = u"박서연";
-        Manager().OpenScreen(new CBlogGuestbookScreen(1, 0), &m_postArgument);
+        Manager().OpenScreen(new CBlogGuestbookScreen(BlogGuestbookOpeningOf(m_postArgument)), nullptr);
         Pump();
     }
     // A page of the test's own as the only screen.
@@ -226,7 +226,7 @@ TEST_F(BlogGuestbookFailures, ARefusedReplyIsToldOverTheList)
             continue;
         }
         EXPECT_EQ(TopPage(), guestbook);
-        EXPECT_EQ(guestbook->GetPendingChild(), CBlogGuestbookScreen::CHILD_NONE);
+        EXPECT_FALSE(guestbook->IsWaitingForForm());
         EXPECT_EQ(ShownTexts(), shown);
     }
     // Nothing was written, but for the cut answer the service had taken.

@@ -13,6 +13,7 @@
 #include "service/api/BlogGuestbookWriteRequest.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CBlogGuestbookFixture : public CGuestbookFixture
@@ -31,7 +32,8 @@ protected:
         m_postArgument.m_ownerId = ownerId;
         m_postArgument.m_ownerName = ownerName;
         m_postArgument.m_ownerHomeId = ownerId[0] == u'a' ? ownerId + 1 : ownerId;
-        EXPECT_TRUE(OpenAndSettle(new CBlogGuestbookScreen(mode, deleteMode), &m_postArgument));
+        EXPECT_TRUE(OpenAndSettle(NewBlogGuestbook(BlogGuestbookOpeningOf(m_postArgument), mode, deleteMode),
+                                  nullptr));
         return BlogGuestbook();
     }
     // The same at a year and a page (the guestbook's own argument of a reopening).
@@ -48,8 +50,16 @@ protected:
         m_argument.m_ownerName = ownerName;
         m_argument.m_year = year;
         m_argument.m_page = page;
-        EXPECT_TRUE(OpenAndSettle(new CBlogGuestbookScreen(mode, deleteMode), &m_argument));
+        EXPECT_TRUE(
+            OpenAndSettle(NewBlogGuestbook(BlogGuestbookOpeningOf(m_argument), mode, deleteMode), nullptr));
         return BlogGuestbook();
+    }
+    // A blog guestbook screen made with the opening, in the mode.
+    static CBlogGuestbookScreen* NewBlogGuestbook(SBlogGuestbookOpening opening, int mode, int deleteMode)
+    {
+        opening.mode = mode;
+        opening.deleteMode = deleteMode != 0;
+        return new CBlogGuestbookScreen(std::move(opening));
     }
     CBlogGuestbookScreen* BlogGuestbook() { return dynamic_cast<CBlogGuestbookScreen*>(TopPage()); }
     // The blog guestbook that replaced the shown one, once its page is there.

@@ -102,7 +102,7 @@ TEST_F(BlogGuestbookFlows, AVisitorWritesASecretEntryAndTheListIsTheServices)
     EXPECT_EQ(Entries()[0]->m_body.GetText(), CString(u"서연아, 이건 비밀!"));
     EXPECT_EQ(Entries()[0]->m_header.m_newMark, 1);
     EXPECT_EQ(ShownTexts(), BlogServiceTexts(kMinji, u"aseoyeon", kYear, 0));
-    EXPECT_EQ(guestbook->GetPendingChild(), CBlogGuestbookScreen::CHILD_NONE);
+    EXPECT_FALSE(guestbook->IsWaitingForForm());
     // The owner reads it; another visitor does not.
     EXPECT_EQ(BlogServiceTexts(kSeoyeon, u"aseoyeon", kYear, 0).front(), "서연아, 이건 비밀!");
     EXPECT_EQ(BlogServiceTexts(kJunho, u"aseoyeon", kYear, 0).front(), "비밀글입니다.");
@@ -164,7 +164,7 @@ TEST_F(BlogGuestbookFlows, LeavingAFormShowsThePageAgainWithoutACall)
         ASSERT_TRUE(WaitForScreen(u"CBlogGuestbookScreen"));
         EXPECT_EQ(TopPage(), guestbook);
         EXPECT_EQ(DumpTree(Panel()), page);
-        EXPECT_EQ(guestbook->GetPendingChild(), CBlogGuestbookScreen::CHILD_NONE);
+        EXPECT_FALSE(guestbook->IsWaitingForForm());
     }
     EXPECT_EQ(ServiceCalls().size(), calls);
 }

@@ -377,7 +377,7 @@ TEST_F(HomePage, TheGuestbookIsHandedACopyOfThePage)
     EXPECT_EQ(guestbook->GetOwnerId(), CString(u"junho"));
     EXPECT_EQ(guestbook->GetOwnerName(), CString(u"이준호"));
     // Not asked to write at once: the guestbook shows its page, no writing form.
-    EXPECT_EQ(guestbook->GetPendingChild(), CGuestbookScreen::CHILD_NONE);
+    EXPECT_FALSE(guestbook->IsWaitingForForm());
     ASSERT_NE(guestbook->GetHomeData(), nullptr);
     const std::shared_ptr<const CHomeMainResult> data = guestbook->GetHomeData();
     Manager().GoBack(0, nullptr);

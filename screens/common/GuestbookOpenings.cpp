@@ -1,0 +1,33 @@
+#include "screens/common/GuestbookOpenings.h"
+
+#include "shell/BlogPostArg.h"
+#include "shell/GuestbookArg.h"
+
+SGuestbookOpening GuestbookOpeningOf(const CGuestbookArg& argument)
+{
+    return {.kind = static_cast<EGuestbookKind>(argument.m_kind),
+            .ownerId = argument.m_ownerId,
+            .ownerName = argument.m_ownerName,
+            .year = argument.m_year,
+            .page = argument.m_page,
+            .writeAtOnce = argument.m_writeAtOnce != 0,
+            .homeData = argument.m_homeData};
+}
+
+SBlogGuestbookOpening BlogGuestbookOpeningOf(const CBlogPostArg& argument)
+{
+    return {.kind = static_cast<EBlogGuestbookKind>(argument.m_kind),
+            .ownerId = argument.m_ownerId,
+            .ownerName = argument.m_ownerName,
+            .ownerHomeId = argument.m_ownerHomeId};
+}
+
+SBlogGuestbookOpening BlogGuestbookOpeningOf(const CGuestbookArg& argument)
+{
+    return {.kind = static_cast<EBlogGuestbookKind>(argument.m_kind),
+            .ownerId = argument.m_ownerId,
+            .ownerName = argument.m_ownerName,
+            .ownerHomeId = argument.m_ownerHomeId,
+            .year = argument.m_year,
+            .page = argument.m_page};
+}
