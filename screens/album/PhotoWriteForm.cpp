@@ -210,7 +210,7 @@ void CPhotoWriteForm::OpenDecorate(std::function<void()> afterAnswer)
     }
     m_results.AwaitResult<CPhotoPathArg>(
         [this, afterAnswer = std::move(afterAnswer)](const CPhotoPathArg& answer) {
-            const CString decorated = m_decoration.TakeAnswer(&answer);
+            const CString decorated = m_decoration.TakeAnswer(answer);
             if (!decorated.IsEmpty() && m_attached.GetSize() > 0) {
                 m_attached.SetAtIndex(0, decorated);
             }

@@ -188,7 +188,7 @@ void CBlogWriteScreen::TakeAlbumPhoto(const CBoardItemArg& item)
 
 void CBlogWriteScreen::TakeDecorated(const CPhotoPathArg& decorated)
 {
-    const CString path = m_decoration.TakeAnswer(&decorated);
+    const CString path = m_decoration.TakeAnswer(decorated);
     if (!path.IsEmpty() && !m_photos.empty()) {
         // The decorated picture takes the place of the photo it was drawn over, the last one.
         auto picture = std::make_unique<CImage>(CImageFileName(path));

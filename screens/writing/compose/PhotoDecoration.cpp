@@ -24,17 +24,16 @@ void CPhotoDecoration::Open(const CString& photoPath)
                                    nullptr);
 }
 
-CString CPhotoDecoration::TakeAnswer(const CNavArg* argument)
+CString CPhotoDecoration::TakeAnswer(const CPhotoPathArg& decorated)
 {
     m_picture.reset();
-    const auto* decorated = dynamic_cast<const CPhotoPathArg*>(argument);
-    if (decorated == nullptr || decorated->m_path.IsEmpty()) {
+    if (decorated.m_path.IsEmpty()) {
         return CString();
     }
     // An earlier decoration is no longer a photo of the form.
-    if (!m_path.IsEmpty() && m_path != decorated->m_path) {
+    if (!m_path.IsEmpty() && m_path != decorated.m_path) {
         DeleteFileW(m_path.GetString());
     }
-    m_path = decorated->m_path;
+    m_path = decorated.m_path;
     return m_path;
 }

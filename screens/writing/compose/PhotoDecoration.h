@@ -12,7 +12,6 @@
 #include <memory>
 
 class CImage;
-class CNavArg;
 
 class CPhotoDecoration
 {
@@ -24,9 +23,9 @@ public:
 
     // The decorator opens over the photo at the path.
     void Open(const CString& photoPath);
-    // The decorator's answer: the decorated file's path, empty when the member left it without
-    // one. The picture it drew over goes either way.
-    CString TakeAnswer(const CNavArg* argument);
+    // The decorator's answer: the decorated file's path, empty when it names none. The picture it
+    // drew over goes either way (a decorator left without an answer leaves it to the next Open).
+    CString TakeAnswer(const CPhotoPathArg& decorated);
     // The decorated file kept, empty when none.
     const CString& GetPath() const { return m_path; }
 
