@@ -18,6 +18,7 @@
 
 #include "screens/album/DiaryListScreen.h"
 #include "screens/album/GuestbookScreen.h"
+#include "screens/common/GuestbookOpenings.h"
 #include "service/api/RequestManager.h"
 #include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
@@ -94,7 +95,8 @@ public:
         }
         CScreenManager& manager = m_program.Manager();
         if (m_which == kGuestbook) {
-            manager.OpenScreen(new CGuestbookScreen(CGuestbookScreen::MODE_ALL_ENTRIES, 0), &m_guestbookArg);
+            // Every entry, the guestbook's default mode.
+            manager.OpenScreen(new CGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
         } else {
             manager.OpenScreen(new CDiaryListScreen(CDiaryListScreen::MODE_LIST), &m_diaryArg);
         }

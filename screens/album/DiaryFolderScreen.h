@@ -21,8 +21,8 @@
 // Whose folders the screen shows.
 struct SDiaryFolderOpening
 {
-    CString ownerId;
-    CString ownerName;
+    CString ownerId{};
+    CString ownerName{};
 };
 
 class CDiaryFolderScreen : public CScreen, public CTypedOpening<SDiaryFolderOpening>
