@@ -1,5 +1,7 @@
 #include "app/LaunchTarget.h"
 
+#include "screens/album/DiaryItemScreen.h"
+#include "screens/album/DiaryListScreen.h"
 #include "screens/album/PhotoCommentsScreen.h"
 #include "screens/common/GuestbookOpenings.h"
 #include "screens/common/ScreenFactory.h"
@@ -13,7 +15,9 @@
 #include "shell/Application.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
+#include "shell/BoardListArg.h"
 #include "shell/DeepLink.h"
+#include "shell/DiaryItemArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/LaunchScreen.h"
 #include "shell/NavKinds.h"
@@ -92,6 +96,20 @@ SBlogGuestbookOpening BlogGuestbookOpeningFor(const CNavArg* argument)
     return post != nullptr ? BlogGuestbookOpeningOf(*post) : SBlogGuestbookOpening{};
 }
 
+// The diary list and the diary entry a notification line or a deep link names; a launch that names
+// none opens neither.
+CPage* NewLaunchedDiaryList(const CNavArg* argument)
+{
+    const auto* list = dynamic_cast<const CBoardListArg*>(argument);
+    return list != nullptr ? NewDiaryListScreen(DiaryListOpeningOf(*list)) : nullptr;
+}
+
+CPage* NewLaunchedDiaryItem(const CNavArg* argument)
+{
+    const auto* entry = dynamic_cast<const CDiaryItemArg*>(argument);
+    return entry != nullptr ? NewDiaryItemScreen(DiaryItemOpeningOf(*entry)) : nullptr;
+}
+
 // The screens a notification or a deep link leads to (screens/common/ScreenFactory.h).
 CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
 {
@@ -113,9 +131,9 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
     case ELaunchScreen::PhotoComments:
         return NewPhotoCommentsScreen(MakeLaunchedCommentsOpening(argument));
     case ELaunchScreen::DiaryList:
-        return NewDiaryListScreen(0);
+        return NewLaunchedDiaryList(argument);
     case ELaunchScreen::DiaryItem:
-        return NewDiaryItemScreen(0);
+        return NewLaunchedDiaryItem(argument);
     case ELaunchScreen::BlogHome:
         return NewBlogHomeScreen();
     case ELaunchScreen::BlogPost:

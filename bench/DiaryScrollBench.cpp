@@ -10,8 +10,6 @@
 
 #include "screens/album/DiaryListScreen.h"
 #include "service/api/RequestManager.h"
-#include "shell/BoardListArg.h"
-#include "shell/NavKinds.h"
 #include "shell/ShellHost.h"
 #include "ui/ScreenHost.h"
 
@@ -53,11 +51,6 @@ CScrollView* FindShownList(CScreenManager& manager)
 
 void ScrollDiaryScreenful(benchmark::State& state)
 {
-    // The argument outlives the screens that read it.
-    CBoardListArg argument;
-    argument.m_kind = NAVKIND_BY_ID;
-    argument.m_ownerId = u"minji";
-    argument.m_ownerName = u"김민지";
     // The service first: it makes the device the program's pictures are opened from.
     const bool serviceReady = GetDevice().IsLoggedIn();
     CProgramWindow program;
@@ -66,7 +59,11 @@ void ScrollDiaryScreenful(benchmark::State& state)
     }
     platform::CTestDriver& driver = program.Driver();
     CScreenManager& manager = program.Manager();
-    manager.OpenScreen(new CDiaryListScreen(CDiaryListScreen::MODE_LIST), &argument);
+    manager.OpenScreen(new CDiaryListScreen({.kind = EDiaryListKind::ById,
+                                             .mode = CDiaryListScreen::MODE_LIST,
+                                             .ownerId = u"minji",
+                                             .ownerName = u"김민지"}),
+                       nullptr);
     CScrollView* view = nullptr;
     RunProgramUntil(driver, [&manager, &view] { return (view = FindShownList(manager)) != nullptr; });
     if (view == nullptr || view->GetWidth() != kViewWidth || view->GetHeight() != kViewHeight) {

@@ -20,7 +20,6 @@
 #include "screens/album/GuestbookScreen.h"
 #include "screens/common/GuestbookOpenings.h"
 #include "service/api/RequestManager.h"
-#include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "shell/ShellHost.h"
@@ -82,9 +81,6 @@ public:
         m_guestbookArg.m_ownerId = u"minji";
         m_guestbookArg.m_ownerName = u"김민지";
         m_guestbookArg.m_year = GetServiceYear();
-        m_diaryArg.m_kind = NAVKIND_BY_ID;
-        m_diaryArg.m_ownerId = u"minji";
-        m_diaryArg.m_ownerName = u"김민지";
     }
 
     // False, with the reason given to the run, when the screen did not come up whole.
@@ -98,7 +94,11 @@ public:
             // Every entry, the guestbook's default mode.
             manager.OpenScreen(new CGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
         } else {
-            manager.OpenScreen(new CDiaryListScreen(CDiaryListScreen::MODE_LIST), &m_diaryArg);
+            manager.OpenScreen(new CDiaryListScreen({.kind = EDiaryListKind::ById,
+                                                     .mode = CDiaryListScreen::MODE_LIST,
+                                                     .ownerId = u"minji",
+                                                     .ownerName = u"김민지"}),
+                               nullptr);
         }
         RunProgramUntil(m_program.Driver(), [this] { return (m_view = FindShownList()) != nullptr; });
         if (m_view == nullptr) {
@@ -139,7 +139,6 @@ private:
     EScreen m_which;
     // The arguments outlive the screens that read them.
     CGuestbookArg m_guestbookArg;
-    CBoardListArg m_diaryArg;
     // The service first: it makes the device the program's pictures are opened from.
     bool m_serviceReady = GetDevice().IsLoggedIn();
     CProgramWindow m_program;

@@ -6,6 +6,8 @@
 
 class CPage;
 struct SAlbumFolderOpening;
+struct SDiaryItemOpening;
+struct SDiaryListOpening;
 struct SDiaryWriteOpening;
 struct SGuestbookOpening;
 struct SPhotoCommentsOpening;
@@ -16,8 +18,8 @@ struct SSlideshowOpening;
 struct SPhotoViewerOpening;
 
 CPage* CreateGuestbookScreen(SGuestbookOpening opening);
-CPage* CreateDiaryListScreen(int mode);
-CPage* CreateDiaryItemScreen(int mode);
+CPage* CreateDiaryListScreen(SDiaryListOpening opening);
+CPage* CreateDiaryItemScreen(SDiaryItemOpening opening);
 CPage* CreateAlbumListScreen();
 CPage* CreatePhotoItemScreen();
 CPage* CreatePhotoCommentsScreen(SPhotoCommentsOpening opening);

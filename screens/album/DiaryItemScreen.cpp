@@ -5,6 +5,7 @@
 #include "screens/common/SettingValue.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
+#include "shell/DiaryItemArg.h"
 #include "shell/ScreenManager.h"
 #include "ui/GuestbookEntryRow.h"
 #include "ui/MessageBox.h"
@@ -106,8 +107,29 @@ int ReadNumber(const CString& text)
 
 } // namespace
 
-CDiaryItemScreen::CDiaryItemScreen(int mode) : m_mode(mode)
-{}
+SDiaryItemOpening DiaryItemOpeningOf(const CDiaryItemArg& entry)
+{
+    return {.ownerId = entry.m_ownerId,
+            .ownerName = entry.m_ownerName,
+            .folderNo = entry.m_folderNo,
+            .itemNo = entry.m_itemNo,
+            .diaryDate = entry.m_diaryDate,
+            .commentPage = ReadNumber(entry.m_commentPage),
+            .faceCode = entry.m_faceCode,
+            .weatherCode = entry.m_weatherCode,
+            .content = entry.m_content};
+}
+
+CDiaryItemScreen::CDiaryItemScreen(SDiaryItemOpening opening)
+    : CTypedOpening(std::move(opening)), m_mode(GetOpening().mode)
+{
+    // The whole entry's list, left, hands the entry back: an input is gone, the entry is taken anew.
+    m_results.OnReturn<CDiaryItemArg>([this](const CDiaryItemArg& entry) {
+        m_writing = WRITING_NONE;
+        TakeEntry(DiaryItemOpeningOf(entry));
+        Fetch();
+    });
+}
 
 CDiaryItemScreen::~CDiaryItemScreen()
 {
@@ -126,36 +148,44 @@ void CDiaryItemScreen::Release()
 
 void CDiaryItemScreen::OnArgs(CNavArg* argument)
 {
+    if (const SDiaryItemOpening* opening = TakeOpening()) {
+        TakeEntry(*opening);
+        Fetch();
+        return;
+    }
     if (m_results.Deliver(argument)) {
         return;
     }
     // Shown again some other way (the service-blocked screen left): an input is gone.
     m_writing = WRITING_NONE;
-    if (const auto* item = dynamic_cast<const CDiaryItemArg*>(argument)) {
-        TakeArgs(*item);
-    } else if (argument != nullptr && GetOwnerId().IsEmpty()) {
-        // Nobody's entry to show: the opening ends instead of waiting for nothing.
+    if (argument != nullptr && GetOwnerId().IsEmpty()) {
+        // Nobody's entry to show: the change ends instead of waiting for nothing.
         EndPendingTransition(EPending::Cancel);
         return;
     }
+    Fetch();
+}
+
+void CDiaryItemScreen::TakeEntry(const SDiaryItemOpening& opening)
+{
+    SetOwner(opening.ownerId, opening.ownerName);
+    m_folderNo = opening.folderNo;
+    m_itemNo = opening.itemNo;
+    m_date = opening.diaryDate;
+    if (!m_date.IsEmpty()) {
+        m_page = std::max(opening.commentPage, 0);
+        m_faceCode = opening.faceCode;
+        m_weatherCode = opening.weatherCode;
+        m_content = opening.content;
+    }
+}
+
+void CDiaryItemScreen::Fetch()
+{
     if (m_date.IsEmpty()) {
         RequestEntry();
     } else {
         RequestComments();
-    }
-}
-
-void CDiaryItemScreen::TakeArgs(const CDiaryItemArg& argument)
-{
-    SetOwner(argument.m_ownerId, argument.m_ownerName);
-    m_folderNo = argument.m_folderNo;
-    m_itemNo = argument.m_itemNo;
-    m_date = argument.m_diaryDate;
-    if (!m_date.IsEmpty()) {
-        m_page = std::max(ReadNumber(argument.m_commentPage), 0);
-        m_faceCode = argument.m_faceCode;
-        m_weatherCode = argument.m_weatherCode;
-        m_content = argument.m_content;
     }
 }
 
@@ -187,17 +217,17 @@ void CDiaryItemScreen::AwaitInput()
 
 void CDiaryItemScreen::Replace(int mode)
 {
-    m_itemArg.Clear();
-    m_itemArg.m_ownerId = GetOwnerId();
-    m_itemArg.m_folderNo = m_folderNo;
-    m_itemArg.m_itemNo = m_itemNo;
-    m_itemArg.m_commentPage.Format(u"%d", m_page);
-    m_itemArg.m_ownerName = GetOwnerName();
-    m_itemArg.m_diaryDate = m_date;
-    m_itemArg.m_faceCode = m_faceCode;
-    m_itemArg.m_weatherCode = m_weatherCode;
-    m_itemArg.m_content = m_content;
-    GetScreenManager()->ReplaceTopScreen(NewDiaryItemScreen(mode), &m_itemArg);
+    GetScreenManager()->ReplaceTopScreen(NewDiaryItemScreen({.mode = mode,
+                                                             .ownerId = GetOwnerId(),
+                                                             .ownerName = GetOwnerName(),
+                                                             .folderNo = m_folderNo,
+                                                             .itemNo = m_itemNo,
+                                                             .diaryDate = m_date,
+                                                             .commentPage = m_page,
+                                                             .faceCode = m_faceCode,
+                                                             .weatherCode = m_weatherCode,
+                                                             .content = m_content}),
+                                         nullptr);
 }
 
 void CDiaryItemScreen::OpenWriterHome(const CString& writerId)
@@ -207,13 +237,12 @@ void CDiaryItemScreen::OpenWriterHome(const CString& writerId)
 
 void CDiaryItemScreen::OpenWholeEntry()
 {
-    m_listArg.Clear();
-    m_listArg.m_kind = NAVKIND_DIARY_ENTRY_NOTE;
-    m_listArg.m_ownerId = GetOwnerId();
-    m_listArg.m_ownerName = GetOwnerName();
-    m_listArg.m_folderNo = m_folderNo;
-    m_listArg.m_itemNo = m_itemNo;
-    GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &m_listArg);
+    GetScreenManager()->OpenScreen(NewDiaryListScreen({.kind = EDiaryListKind::EntryNote,
+                                                       .ownerId = GetOwnerId(),
+                                                       .ownerName = GetOwnerName(),
+                                                       .folderNo = m_folderNo,
+                                                       .itemNo = m_itemNo}),
+                                   nullptr);
 }
 
 // The calls.
@@ -466,7 +495,7 @@ void CDiaryItemScreen::OnLeadingMenuAction(int action)
     }
 }
 
-CPage* CreateDiaryItemScreen(int mode)
+CPage* CreateDiaryItemScreen(SDiaryItemOpening opening)
 {
-    return new CDiaryItemScreen(mode);
+    return new CDiaryItemScreen(std::move(opening));
 }

@@ -5,20 +5,20 @@
 // single-entry diary list), and in delete mode deletes the comments and replies they may delete,
 // the replies first.
 //
-// Opened with a CDiaryItemArg: with the entry's date the opener knows the entry and only the
+// Opened with an SDiaryItemOpening: with the entry's date the opener knows the entry and only the
 // comments are fetched; without one the entry is fetched first. Shown again with nothing, it
-// fetches its page anew; the text input it opened comes back with its CInputResult. A page change,
-// a written comment and a finished deletion replace the screen by a new one.
+// fetches its page anew; the whole entry's list goes back to it with a CDiaryItemArg, taken as an
+// opening; the text input it opened comes back with its CInputResult. A page change, a written
+// comment and a finished deletion replace the screen by a new one.
 #pragma once
 
 #include "screens/common/ContentScreen.h"
 #include "screens/common/EntryDayGroups.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
-#include "shell/BoardListArg.h"
-#include "shell/DiaryItemArg.h"
-#include "shell/HmydHomeArg.h"
+#include "screens/common/TypedOpening.h"
 #include "ui/ControlList.h"
 
 #include "service/api/DiaryItemRequest.h"
@@ -27,11 +27,16 @@
 
 #include "platform/CString.h"
 
+class CDiaryItemArg;
 class CEntryListPanel;
 class CInputResult;
 class CVerticalPanel;
 
-class CDiaryItemScreen : public CContentScreen
+// The comment page's opening of an entry argument: what a notification line gives, and what the
+// whole entry's list hands back.
+SDiaryItemOpening DiaryItemOpeningOf(const CDiaryItemArg& entry);
+
+class CDiaryItemScreen : public CContentScreen, public CTypedOpening<SDiaryItemOpening>
 {
 public:
     enum EControlId
@@ -77,7 +82,7 @@ public:
                  {ETabAction::ScreensOwn}},
     };
 
-    explicit CDiaryItemScreen(int mode);
+    explicit CDiaryItemScreen(SDiaryItemOpening opening);
     ~CDiaryItemScreen() override;
 
     void Release() override;
@@ -103,7 +108,8 @@ private:
     void OnCommentsAnswer(EAnswerStep step);
 
     // Opening, the text input and the screens that follow.
-    void TakeArgs(const CDiaryItemArg& argument);
+    void TakeEntry(const SDiaryItemOpening& opening);
+    void Fetch();
     void OnInputResult(const CInputResult& input);
     void OpenInput(EWriting writing, LPCWSTR title);
     void AwaitInput();
@@ -162,8 +168,6 @@ private:
     int m_checkedCount = 0; // at the confirmation
     int m_shownCount = 0;   // the comments and replies of the page shown
 
-    CDiaryItemArg m_itemArg;
-    CBoardListArg m_listArg;
     CLoopStep m_rebuild;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.

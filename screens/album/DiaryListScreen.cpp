@@ -60,16 +60,40 @@ constexpr int kYes = 1;
 // The member's own diary asks the logout plainly; another member's names the family's programs.
 constexpr SLogoutTexts kOwnDiaryLogout{kLogoutAutoLoginQuestion, kNoticeTitle, false};
 
-bool IsSingleEntryKind(int kind)
+bool IsSingleEntryKind(EDiaryListKind kind)
 {
-    return kind == NAVKIND_FROM_IEUM_UPDATES || kind == NAVKIND_DIARY_ENTRY_NOTE ||
-           kind == NAVKIND_DIARY_LIST;
+    return kind == EDiaryListKind::FromIeumUpdates || kind == EDiaryListKind::EntryNote ||
+           kind == EDiaryListKind::Launched;
+}
+
+// The kinds that name the folder and its name (and the page, Page only).
+bool IsFolderKind(EDiaryListKind kind)
+{
+    return kind == EDiaryListKind::FirstPage || kind == EDiaryListKind::Written ||
+           kind == EDiaryListKind::DeleteList || kind == EDiaryListKind::Page ||
+           kind == EDiaryListKind::FolderChosen;
 }
 
 } // namespace
 
-CDiaryListScreen::CDiaryListScreen(int mode) : m_mode(mode)
-{}
+SDiaryListOpening DiaryListOpeningOf(const CBoardListArg& list)
+{
+    return {.kind = static_cast<EDiaryListKind>(list.m_kind),
+            .ownerId = list.m_ownerId,
+            .ownerName = list.m_ownerName,
+            .folderNo = list.m_folderNo,
+            .folderName = list.m_folderName,
+            .itemNo = list.m_itemNo,
+            .page = list.m_page};
+}
+
+CDiaryListScreen::CDiaryListScreen(SDiaryListOpening opening)
+    : CTypedOpening(std::move(opening)), m_mode(GetOpening().mode)
+{
+    // A list above it, the album list or the diary write form going back to the list.
+    m_results.OnReturn<CBoardListArg>(
+        [this](const CBoardListArg& list) { TakeList(DiaryListOpeningOf(list)); });
+}
 
 CDiaryListScreen::~CDiaryListScreen()
 {
@@ -98,26 +122,25 @@ void CDiaryListScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
 
 void CDiaryListScreen::OnArgs(CNavArg* argument)
 {
+    if (const SDiaryListOpening* opening = TakeOpening()) {
+        TakeList(*opening);
+        return;
+    }
     if (m_results.Deliver(argument)) {
         return;
     }
-    const auto* list = dynamic_cast<const CBoardListArg*>(argument);
-    if (list == nullptr) {
-        if (argument != nullptr && GetOwnerId().IsEmpty()) {
-            // Nobody's diary to show: the opening ends instead of waiting for nothing.
-            EndPendingTransition(EPending::Cancel);
-            return;
-        }
-        Reload();
+    if (argument != nullptr && GetOwnerId().IsEmpty()) {
+        // Nobody's diary to show: the change ends instead of waiting for nothing.
+        EndPendingTransition(EPending::Cancel);
         return;
     }
-    TakeList(*list);
+    Reload();
 }
 
-void CDiaryListScreen::TakeList(const CBoardListArg& list)
+void CDiaryListScreen::TakeList(const SDiaryListOpening& list)
 {
     TakeArgs(list);
-    if (list.m_kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
+    if (list.kind == EDiaryListKind::FolderChosen) {
         // The folder chosen: its first page at once, the folders known.
         DropPictures();
         m_loadedRows = 0;
@@ -130,29 +153,24 @@ void CDiaryListScreen::TakeList(const CBoardListArg& list)
     Reload();
 }
 
-void CDiaryListScreen::TakeArgs(const CBoardListArg& argument)
+void CDiaryListScreen::TakeArgs(const SDiaryListOpening& opening)
 {
-    const int kind = argument.m_kind;
-    m_argKind = kind;
-    if (kind == NAVKIND_VIEWER_CLOSED) {
-        return;
-    }
-    SetOwner(argument.m_ownerId, argument.m_ownerName);
+    const EDiaryListKind kind = opening.kind;
+    m_kind = kind;
+    SetOwner(opening.ownerId, opening.ownerName);
     if (IsSingleEntryKind(kind)) {
-        m_folderNo = argument.m_folderNo;
-        m_itemNo = argument.m_itemNo;
+        m_folderNo = opening.folderNo;
+        m_itemNo = opening.itemNo;
         m_singleEntry = true;
         m_page = 1;
-    } else if (kind == NAVKIND_BY_ID) {
+    } else if (kind == EDiaryListKind::ById) {
         m_folderName = kAllFolders;
         m_page = 1;
-    } else if (kind == NavKind(EDiaryListKind::FirstPage) || kind == NavKind(EDiaryListKind::Written) ||
-               kind == NAVKIND_DIARY_DELETE_LIST || kind == NAVKIND_DIARY_PAGE ||
-               kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
-        m_folderName = argument.m_folderName.IsEmpty() ? CString(kAllFolders) : argument.m_folderName;
-        m_folderNo = argument.m_folderNo;
-        m_page = kind == NAVKIND_DIARY_PAGE ? std::max(argument.m_page, 1) : 1;
-        if (kind == NAVKIND_DIARY_DELETE_LIST) {
+    } else if (IsFolderKind(kind)) {
+        m_folderName = opening.folderName.IsEmpty() ? CString(kAllFolders) : opening.folderName;
+        m_folderNo = opening.folderNo;
+        m_page = kind == EDiaryListKind::Page ? std::max(opening.page, 1) : 1;
+        if (kind == EDiaryListKind::DeleteList) {
             m_singleEntry = false;
         }
     }
@@ -389,7 +407,7 @@ void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
         if (code == TITLEBAR_LEFT) {
             GoBackByKind();
         } else if (m_singleEntry) {
-            OpenList(MODE_LIST, NAVKIND_DIARY_FOLDER_CHOSEN, 1, false);
+            OpenList(MODE_LIST, EDiaryListKind::FolderChosen, 1, false);
         } else if (m_mode == MODE_DELETE) {
             AskDeleteChecked();
         } else {
@@ -405,14 +423,14 @@ void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
     case ID_FOLDER_FIELD:
         m_results.OpenForResult<CBoardListArg>(
             new CDiaryFolderScreen({.ownerId = GetOwnerId(), .ownerName = GetOwnerName()}),
-            [this](const CBoardListArg& folder) { TakeList(folder); });
+            [this](const CBoardListArg& folder) { TakeList(DiaryListOpeningOf(folder)); });
         break;
     case ID_GROUP:
         OnGroupCommand(code, a);
         break;
     case ID_NAVIGATOR:
         if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
-            OpenList(MODE_LIST, NAVKIND_DIARY_PAGE, choice->page + 1, true);
+            OpenList(MODE_LIST, EDiaryListKind::Page, choice->page + 1, true);
         }
         break;
     default:
@@ -448,33 +466,30 @@ void CDiaryListScreen::OnGroupCommand(int code, std::intptr_t value)
 
 void CDiaryListScreen::OpenEntry(int index)
 {
-    m_itemArg.Clear();
-    m_itemArg.m_ownerId = GetOwnerId();
-    m_itemArg.m_ownerName = GetOwnerName();
-    m_itemArg.m_commentPage = u"0";
+    SDiaryItemOpening opening{.ownerId = GetOwnerId(), .ownerName = GetOwnerName(), .commentPage = 0};
     if (m_singleEntry) {
         const CDiaryItemResult& entry = m_entryRequest.GetEntry();
-        m_itemArg.m_folderNo = m_folderNo;
-        m_itemArg.m_itemNo = entry.diary_seq;
-        m_itemArg.m_diaryDate = entry.diary_date;
-        m_itemArg.m_faceCode = _wtoi(entry.diary_face_cd.GetString());
-        m_itemArg.m_weatherCode = _wtoi(entry.diary_weather_cd.GetString());
-        m_itemArg.m_content = entry.diary_message;
+        opening.folderNo = m_folderNo;
+        opening.itemNo = entry.diary_seq;
+        opening.diaryDate = entry.diary_date;
+        opening.faceCode = _wtoi(entry.diary_face_cd.GetString());
+        opening.weatherCode = _wtoi(entry.diary_weather_cd.GetString());
+        opening.content = entry.diary_message;
     } else {
         const CSimpleArray<CDiaryListItem>& entries = m_listRequest.GetList().entries;
         if (index < 0 || index >= entries.GetSize()) {
             return;
         }
         const CDiaryListItem& entry = entries[index];
-        m_itemArg.m_folderNo.Format(u"%d", entry.diary_folder_no);
-        m_itemArg.m_itemNo = entry.diary_seq;
-        m_itemArg.m_diaryDate = entry.diary_date;
-        m_itemArg.m_faceCode = entry.diary_face_cd;
-        m_itemArg.m_weatherCode = entry.diary_weather_cd;
-        m_itemArg.m_content = entry.diary_message2;
+        opening.folderNo.Format(u"%d", entry.diary_folder_no);
+        opening.itemNo = entry.diary_seq;
+        opening.diaryDate = entry.diary_date;
+        opening.faceCode = entry.diary_face_cd;
+        opening.weatherCode = entry.diary_weather_cd;
+        opening.content = entry.diary_message2;
     }
     m_painted = true;
-    GetScreenManager()->OpenScreen(NewDiaryItemScreen(0), &m_itemArg);
+    GetScreenManager()->OpenScreen(NewDiaryItemScreen(std::move(opening)), nullptr);
 }
 
 void CDiaryListScreen::OpenPicture(CImage* picture)
@@ -506,56 +521,66 @@ CBoardListArg& CDiaryListScreen::RefillListArg(int kind)
     return m_listArg;
 }
 
-void CDiaryListScreen::OpenList(int mode, int kind, int page, bool replace)
+SDiaryListOpening CDiaryListScreen::MakeListOpening(EDiaryListKind kind, int mode) const
 {
-    CBoardListArg& argument = RefillListArg(kind);
-    argument.m_page = page;
+    return {.kind = kind,
+            .mode = mode,
+            .ownerId = GetOwnerId(),
+            .ownerName = GetOwnerName(),
+            .folderNo = m_folderNo,
+            .folderName = m_folderName};
+}
+
+void CDiaryListScreen::OpenList(int mode, EDiaryListKind kind, int page, bool replace)
+{
+    SDiaryListOpening opening = MakeListOpening(kind, mode);
+    opening.page = page;
     if (replace) {
-        GetScreenManager()->ReplaceTopScreen(NewDiaryListScreen(mode), &argument);
+        GetScreenManager()->ReplaceTopScreen(NewDiaryListScreen(std::move(opening)), nullptr);
     } else {
-        GetScreenManager()->OpenScreen(NewDiaryListScreen(mode), &argument);
+        GetScreenManager()->OpenScreen(NewDiaryListScreen(std::move(opening)), nullptr);
     }
 }
 
 void CDiaryListScreen::GoBackByKind()
 {
     CScreenManager* screens = GetScreenManager();
-    switch (m_argKind) {
-    case NAVKIND_BY_ID:
+    switch (m_kind) {
+    case EDiaryListKind::ById:
         m_homeArg.Clear();
-        m_homeArg.m_kind = NAVKIND_DIARY_LIST;
+        m_homeArg.m_kind = NavKind(EHomeKind::DiaryList);
         m_homeArg.m_ownerId = GetOwnerId();
         screens->GoBack(0, &m_homeArg);
         return;
-    case NAVKIND_FROM_IEUM_UPDATES: {
+    case EDiaryListKind::FromIeumUpdates: {
         CBoardListArg& argument = RefillListArg(NavKind(EIeumUpdatesKind::DiaryHandedBack));
         argument.m_page = m_page;
         argument.m_restore = 1;
         screens->GoBack(0, &argument);
         return;
     }
-    case NAVKIND_DIARY_FOLDER_CHOSEN:
+    case EDiaryListKind::FolderChosen:
         screens->GoBack(1, nullptr);
         return;
-    case NAVKIND_DIARY_DELETE_LIST:
-        screens->GoBack(0, &RefillListArg(NAVKIND_DIARY_DELETE_LIST));
+    case EDiaryListKind::DeleteList:
+        screens->GoBack(0, &RefillListArg(NavKind(EDiaryListKind::DeleteList)));
         return;
     default:
         break;
     }
     if (m_page != 1) {
-        CBoardListArg& argument = RefillListArg(NavKind(EDiaryListKind::FirstPage));
-        argument.m_restore = 1;
-        screens->ReplaceTopScreen(NewDiaryListScreen(MODE_LIST), &argument);
-    } else if (m_argKind == NAVKIND_DIARY_ENTRY_NOTE) {
+        screens->ReplaceTopScreen(NewDiaryListScreen(MakeListOpening(EDiaryListKind::FirstPage, MODE_LIST)),
+                                  nullptr);
+    } else if (m_kind == EDiaryListKind::EntryNote) {
+        // The comments below take the entry back as they would be opened with it: fetched anew.
         m_itemArg.Clear();
-        m_itemArg.m_kind = NAVKIND_DIARY_ENTRY_NOTE;
+        m_itemArg.m_kind = NavKind(EDiaryListKind::EntryNote);
         m_itemArg.m_ownerId = GetOwnerId();
         m_itemArg.m_ownerName = GetOwnerName();
         m_itemArg.m_itemNo = m_itemNo;
         m_itemArg.m_folderNo = m_folderNo;
         screens->GoBack(0, &m_itemArg);
-    } else if (m_argKind == NavKind(EDiaryListKind::FromAlbum)) {
+    } else if (m_kind == EDiaryListKind::FromAlbum) {
         screens->GoBack(0, nullptr);
     } else {
         screens->GoBack(0, &RefillListArg(NavKind(EDiaryListKind::FirstPage)));
@@ -637,7 +662,7 @@ void CDiaryListScreen::OnOwnBoxClosed(int box, int result)
         }
     } else if (box == BOX_DELETED && m_deleteIndex > 0) {
         m_singleEntry = false;
-        GetScreenManager()->GoBack(0, &RefillListArg(NAVKIND_DIARY_DELETE_LIST));
+        GetScreenManager()->GoBack(0, &RefillListArg(NavKind(EDiaryListKind::DeleteList)));
     }
 }
 
@@ -673,11 +698,11 @@ int CDiaryListScreen::GetPlannedMenuRows() const
 void CDiaryListScreen::OnLeadingMenuAction(int action)
 {
     if (action == kMenuDelete) {
-        OpenList(MODE_DELETE, NAVKIND_DIARY_DELETE_LIST, 1, false);
+        OpenList(MODE_DELETE, EDiaryListKind::DeleteList, 1, false);
     }
 }
 
-CPage* CreateDiaryListScreen(int mode)
+CPage* CreateDiaryListScreen(SDiaryListOpening opening)
 {
-    return new CDiaryListScreen(mode);
+    return new CDiaryListScreen(std::move(opening));
 }

@@ -11,13 +11,18 @@
 // the "no picture" image; one that hangs holds nothing, and the member moving on drops it. A tapped
 // entry opens its comment page, or the comment input when it has none; a tapped picture opens the
 // full-screen viewer with a copy of it.
+//
+// Opened with an SDiaryListOpening; shown again with a CBoardListArg (the folder chosen, a list
+// above it or another screen going back), it takes that as it takes its opening.
 #pragma once
 
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LiveLink.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BoardListArg.h"
 #include "shell/DiaryItemArg.h"
 #include "shell/HmydHomeArg.h"
@@ -41,7 +46,11 @@ class CDiaryPhotoRow;
 class CInputResult;
 class CVerticalPanel;
 
-class CDiaryListScreen : public CContentScreen
+// The diary list's opening of a list argument: what a notification line or a deep link gives, and
+// what a screen going back to the list hands it. The kind keeps its number.
+SDiaryListOpening DiaryListOpeningOf(const CBoardListArg& list);
+
+class CDiaryListScreen : public CContentScreen, public CTypedOpening<SDiaryListOpening>
 {
 public:
     enum EControlId
@@ -79,7 +88,7 @@ public:
                  {ETabAction::ScreensOwn}},
     };
 
-    explicit CDiaryListScreen(int mode);
+    explicit CDiaryListScreen(SDiaryListOpening opening);
     ~CDiaryListScreen() override;
 
     void Release() override;
@@ -90,7 +99,7 @@ public:
     int GetMode() const { return m_mode; }
     int GetPage() const { return m_page; }
     bool IsSingleEntry() const { return m_singleEntry; }
-    int GetArgKind() const { return m_argKind; }
+    int GetArgKind() const { return NavKind(m_kind); }
     int GetSelectedTab() const override;
     const CString& GetFolderName() const { return m_folderName; }
     const CString& GetFolderNo() const { return m_folderNo; }
@@ -120,14 +129,15 @@ private:
     void ShowPage();
 
     // Opening and what follows.
-    // The list's opening, or the folder chosen on the folder screen.
-    void TakeList(const CBoardListArg& list);
-    void TakeArgs(const CBoardListArg& argument);
+    // The list's opening, or what it is shown again with (the folder chosen on the folder screen).
+    void TakeList(const SDiaryListOpening& list);
+    void TakeArgs(const SDiaryListOpening& opening);
     void OnInputResult(const CInputResult& input);
     void AwaitComment();
     void GoBackByKind();
     CBoardListArg& RefillListArg(int kind);
-    void OpenList(int mode, int kind, int page, bool replace);
+    SDiaryListOpening MakeListOpening(EDiaryListKind kind, int mode) const;
+    void OpenList(int mode, EDiaryListKind kind, int page, bool replace);
     void OpenEntry(int index);
     void OpenPicture(CImage* picture);
     void OnGroupCommand(int code, std::intptr_t value);
@@ -184,13 +194,13 @@ private:
     int m_mode = MODE_LIST;
     bool m_singleEntry = false;
     bool m_noContent = false;
-    int m_argKind = 0;
+    EDiaryListKind m_kind = EDiaryListKind::ById;
     int m_page = 1;       // 1-based
     int m_loadedRows = 0; // the rows whose pictures are all in; the next one loads
     int m_selected = -1;
     int m_deleteIndex = 0;
 
-    CDiaryItemArg m_itemArg;
+    CDiaryItemArg m_itemArg; // handed back to the entry's comments whose note opened the list
     CBoardListArg m_listArg;
     CHmydHomeArg m_homeArg;
     CLoopStep m_step;

@@ -126,7 +126,11 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
         GetScreenManager()->OpenScreen(NewAlbumListScreen(), &RefillForOwner(m_albumArg, entry));
         break;
     case EOwnerBoard::Diary:
-        GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &RefillForOwner(m_diaryArg, entry));
+        GetScreenManager()->OpenScreen(
+            NewDiaryListScreen({.kind = static_cast<EDiaryListKind>(entry.kind),
+                                .ownerId = m_ownerId,
+                                .ownerName = entry.handsName ? GetEntryOwnerName(entry) : CString()}),
+            nullptr);
         break;
     case EOwnerBoard::Contact:
         OpenOwnerContact();

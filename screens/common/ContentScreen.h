@@ -187,7 +187,6 @@ private:
     bool m_reselectTab = false; // the options menu selected its tab: the screen's tab comes back
     COptionsMenu m_menu{*this};
     CBoardItemArg m_albumArg;
-    CBoardListArg m_diaryArg;
     CGuestbookArg m_guestbookArg;
     COwnBox m_ownBox{*this};
 };

@@ -121,14 +121,14 @@ CPage* NewGuestbookScreen(SGuestbookOpening opening)
     return MakeScreen(&SScreenFactories::newGuestbookScreen, u"NewGuestbookScreen", std::move(opening));
 }
 
-CPage* NewDiaryListScreen(int mode)
+CPage* NewDiaryListScreen(SDiaryListOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newDiaryListScreen, u"NewDiaryListScreen", mode);
+    return MakeScreen(&SScreenFactories::newDiaryListScreen, u"NewDiaryListScreen", std::move(opening));
 }
 
-CPage* NewDiaryItemScreen(int mode)
+CPage* NewDiaryItemScreen(SDiaryItemOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newDiaryItemScreen, u"NewDiaryItemScreen", mode);
+    return MakeScreen(&SScreenFactories::newDiaryItemScreen, u"NewDiaryItemScreen", std::move(opening));
 }
 
 CPage* NewAlbumListScreen()

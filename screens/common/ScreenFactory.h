@@ -183,16 +183,59 @@ struct SGuestbookOpening
     bool deleteMode = false;
 };
 CPage* NewGuestbookScreen(SGuestbookOpening opening);
-// The diary list: opened from the album screens (its back button goes back without an argument);
-// its first page (also the folder screen opened from it); back from a written entry.
+// Why the diary list opens: the friends' updates, a notification or a deep link (Launched) and an
+// entry's note show the entry named alone; by id from a home page, from a content screen's menu,
+// from the contact screen; from the album screens (its back button goes back without an
+// argument); its first page (also the list handed back to by a list above it), a page chosen in
+// its navigator, back from a written entry; a folder chosen (on the folder screen, or the whole
+// folder of an entry shown alone: its first page without the folders asked for again); the delete
+// list.
 enum class EDiaryListKind : int
 {
+    FromIeumUpdates = 6,
+    ById = 12,
+    FromContent = 13,
     FromAlbum = 16,
     FirstPage = 28,
+    Page = 29,
     Written = 31,
+    EntryNote = 32,
+    FolderChosen = 33,
+    DeleteList = 34,
+    Launched = 35,
+    FromContact = 49,
 };
-CPage* NewDiaryListScreen(int mode);
-CPage* NewDiaryItemScreen(int mode);
+// Whose diary and how it opens: the mode (0 the list, 1 the delete list), the folder (empty: every
+// folder) and its name (empty: "전체보기"), the entry shown alone and the page (Page only).
+struct SDiaryListOpening
+{
+    EDiaryListKind kind = EDiaryListKind::ById;
+    int mode = 0;
+    CString ownerId{};
+    CString ownerName{};
+    CString folderNo{};
+    CString folderName{};
+    CString itemNo{};
+    int page = 1; // 1-based
+};
+CPage* NewDiaryListScreen(SDiaryListOpening opening);
+// One diary entry's comment page, in its mode (0 normal, 1 delete). With the entry's date the
+// opener knows the entry (the comment page, the mood and weather codes and the text are taken as
+// they are) and only the comments are fetched; without one the entry is fetched first.
+struct SDiaryItemOpening
+{
+    int mode = 0;
+    CString ownerId{};
+    CString ownerName{};
+    CString folderNo{};
+    CString itemNo{};
+    CString diaryDate{}; // empty when the opener does not know the entry
+    int commentPage = 0; // 0-based
+    int faceCode = 0;
+    int weatherCode = 0;
+    CString content{}; // the entry's text
+};
+CPage* NewDiaryItemScreen(SDiaryItemOpening opening);
 // The album list: with a folder number from the photo upload screen, a folder whose name stays,
 // opened from the diary list (its back button goes back to the diary).
 enum class EAlbumListKind : int

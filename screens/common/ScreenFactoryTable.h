@@ -23,6 +23,8 @@ struct SBlogProfileOpening;
 struct SBlogThumbnailOpening;
 struct SContactFriendOpening;
 struct SDatePickOpening;
+struct SDiaryItemOpening;
+struct SDiaryListOpening;
 struct SDiaryWriteOpening;
 struct SGuestbookOpening;
 struct SHomeOpening;
@@ -70,8 +72,8 @@ struct SScreenFactories
 
     // The guestbook, diary and album screens (screens/album).
     ScreenMaker<SGuestbookOpening> newGuestbookScreen = nullptr;
-    ScreenMaker<int> newDiaryListScreen = nullptr;
-    ScreenMaker<int> newDiaryItemScreen = nullptr;
+    ScreenMaker<SDiaryListOpening> newDiaryListScreen = nullptr;
+    ScreenMaker<SDiaryItemOpening> newDiaryItemScreen = nullptr;
     ScreenMaker<> newAlbumListScreen = nullptr;
     ScreenMaker<> newPhotoItemScreen = nullptr;
     ScreenMaker<SPhotoCommentsOpening> newPhotoCommentsScreen = nullptr;

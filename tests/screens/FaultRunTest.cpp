@@ -197,11 +197,10 @@ public:
     // The arguments the screens are opened with, alive as long as the screens.
     CGuestbookArg m_guestbookArg;
     CBoardItemArg m_itemArg;
-    CBoardListArg m_listArg;
     CBlogHomeArg m_blogHomeArg;
     CBlogPostArg m_postArg;
     CContactSaveArg m_saveArg;
-    CDiaryItemArg m_diaryArg;
+    SDiaryItemOpening m_diaryOpening;
     CString m_number; // of the entry, photo or post the screen shows
 
     // 정지우's gallery entry, with its comments, as her diary's first page gives it to the member:
@@ -213,22 +212,22 @@ public:
         list.SetParam1(u"jiwoo");
         list.SetPage(1);
         EXPECT_TRUE(Exchange(list) && list.GetStatus() == 200);
-        CDiaryItemArg& entry = test.m_diaryArg;
-        entry.Clear();
+        SDiaryItemOpening& entry = test.m_diaryOpening;
+        entry = {};
         for (int i = 0; i < list.GetList().entries.GetSize(); ++i) {
             const CDiaryListItem& listed = list.GetList().entries[i];
             if (listed.diary_message2.Find(u"미술관") >= 0) {
-                entry.m_folderNo.Format(u"%d", listed.diary_folder_no);
-                entry.m_itemNo = listed.diary_seq;
-                entry.m_diaryDate = listed.diary_date;
-                entry.m_faceCode = listed.diary_face_cd;
-                entry.m_weatherCode = listed.diary_weather_cd;
-                entry.m_content = listed.diary_message2;
+                entry.folderNo.Format(u"%d", listed.diary_folder_no);
+                entry.itemNo = listed.diary_seq;
+                entry.diaryDate = listed.diary_date;
+                entry.faceCode = listed.diary_face_cd;
+                entry.weatherCode = listed.diary_weather_cd;
+                entry.content = listed.diary_message2;
             }
         }
-        EXPECT_FALSE(entry.m_itemNo.IsEmpty()) << "no gallery entry in the diary";
-        return "hmyd.svc/jiwoo/mydiary/folder/" + ToUtf8(entry.m_folderNo) + "/item/" +
-               ToUtf8(entry.m_itemNo) + "/reply";
+        EXPECT_FALSE(entry.itemNo.IsEmpty()) << "no gallery entry in the diary";
+        return "hmyd.svc/jiwoo/mydiary/folder/" + ToUtf8(entry.folderNo) + "/item/" + ToUtf8(entry.itemNo) +
+               "/reply";
     }
     // The number of 정지우's photo "봄 전시회" in her album "전시회" (folder 7), as the member's
     // album list gives it.
@@ -382,11 +381,9 @@ const SScreen kScreens[] = {
      "hmyd.svc/jiwoo/mydiary",
      u"CDiaryListScreen",
      [](FaultRun& test) {
-         test.m_listArg.Clear();
-         test.m_listArg.m_kind = NAVKIND_BY_ID;
-         test.m_listArg.m_ownerId = u"jiwoo";
-         test.m_listArg.m_ownerName = u"정지우";
-         test.Open(new CDiaryListScreen(0), &test.m_listArg);
+         test.Open(new CDiaryListScreen(
+                       {.kind = EDiaryListKind::ById, .ownerId = u"jiwoo", .ownerName = u"정지우"}),
+                   nullptr);
      },
      {Page(u"작성된 다이어리가 없습니다."), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
       Boxed(u"점검 중입니다"), kBlockedScreen, Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
@@ -521,10 +518,10 @@ const SScreen kScreens[] = {
      &FaultRun::FindDiaryEntry,
      u"CDiaryItemScreen",
      [](FaultRun& test) {
-         test.m_diaryArg.m_ownerId = u"jiwoo";
-         test.m_diaryArg.m_ownerName = u"정지우";
-         test.m_diaryArg.m_commentPage = u"0";
-         test.Open(NewDiaryItemScreen(0), &test.m_diaryArg);
+         test.m_diaryOpening.ownerId = u"jiwoo";
+         test.m_diaryOpening.ownerName = u"정지우";
+         test.m_diaryOpening.commentPage = 0;
+         test.Open(NewDiaryItemScreen(test.m_diaryOpening), nullptr);
      },
      // No comments to show: the screen goes back by itself.
      {kLeftQuietly, Boxed(kUnavailableNoPeriod), Boxed(kUnavailableNoPeriod), Boxed(u"점검 중입니다"),

@@ -551,13 +551,12 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
         screens->OpenScreen(NewPhotoItemScreen(), &m_boardItemArg);
         break;
     case UPDATE_DIARY:
-        m_boardListArg.Clear();
-        m_boardListArg.m_kind = NAVKIND_FROM_IEUM_UPDATES;
-        m_boardListArg.m_ownerId = detail.main_id;
-        m_boardListArg.m_ownerName = detail.ie_name;
-        m_boardListArg.m_folderNo = item.bbs_board_no;
-        m_boardListArg.m_itemNo = item.bbs_item_seq;
-        screens->OpenScreen(NewDiaryListScreen(0), &m_boardListArg);
+        screens->OpenScreen(NewDiaryListScreen({.kind = EDiaryListKind::FromIeumUpdates,
+                                                .ownerId = detail.main_id,
+                                                .ownerName = detail.ie_name,
+                                                .folderNo = item.bbs_board_no,
+                                                .itemNo = item.bbs_item_seq}),
+                            nullptr);
         break;
     case UPDATE_BLOG: {
         CString postNo;

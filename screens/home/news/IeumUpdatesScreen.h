@@ -140,7 +140,6 @@ private:
     CTextStyle m_emptyStyle;
     CTextStyle m_noticeStyle;
     CBoardItemArg m_boardItemArg;
-    CBoardListArg m_boardListArg;
     CGuestbookArg m_guestbookArg;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.

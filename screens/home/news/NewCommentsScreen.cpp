@@ -324,12 +324,12 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
     case 3:
     case 5:
     case 603:
-        m_diaryItemArg.m_ownerId = item.comment_tid;
-        m_diaryItemArg.m_folderNo = FormatNumber(item.comment_board_no);
-        m_diaryItemArg.m_itemNo = FormatNumber(item.comment_item_seq);
-        m_diaryItemArg.m_ownerName = item.comment_svc_text;
-        m_diaryItemArg.m_diaryDate.Empty();
-        screens->OpenScreen(NewDiaryItemScreen(0), &m_diaryItemArg);
+        // No date: the comment page fetches the entry itself.
+        screens->OpenScreen(NewDiaryItemScreen({.ownerId = item.comment_tid,
+                                                .ownerName = item.comment_svc_text,
+                                                .folderNo = FormatNumber(item.comment_board_no),
+                                                .itemNo = FormatNumber(item.comment_item_seq)}),
+                            nullptr);
         break;
     case 1:
     case 601:

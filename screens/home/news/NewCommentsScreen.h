@@ -13,7 +13,6 @@
 #include "screens/home/news/SeenStateFile.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
-#include "shell/DiaryItemArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
@@ -109,7 +108,6 @@ private:
     CBoardItemArg m_boardItemArg;
     CGuestbookArg m_guestbookArg;
     CBlogPostArg m_blogPostArg;
-    CDiaryItemArg m_diaryItemArg;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CNewCommentsScreen> m_calls{*this, *this};
 };

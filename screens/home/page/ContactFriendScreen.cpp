@@ -219,11 +219,10 @@ void CContactFriendScreen::OnMenuAction(int action)
         break;
     case MENU_DIARY:
         if (m_diaryOpen != 0) {
-            m_boardListArg.Clear();
-            m_boardListArg.m_kind = NAVKIND_FROM_CONTACT;
-            m_boardListArg.m_ownerId = m_ownerId;
-            m_boardListArg.m_ownerName = m_profile.profile_name;
-            screens->OpenScreen(NewDiaryListScreen(0), &m_boardListArg);
+            screens->OpenScreen(NewDiaryListScreen({.kind = EDiaryListKind::FromContact,
+                                                    .ownerId = m_ownerId,
+                                                    .ownerName = m_profile.profile_name}),
+                                nullptr);
         }
         break;
     default:

@@ -17,7 +17,6 @@
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/BoardItemArg.h"
-#include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
@@ -130,7 +129,6 @@ private:
     UINT m_homeTimer = 0;
     CGuestbookArg m_guestbookArg;
     CBoardItemArg m_boardItemArg; // the owner's albums, from the menu
-    CBoardListArg m_boardListArg; // the owner's diary, from the menu
     COptionsMenu m_menu{*this};
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.

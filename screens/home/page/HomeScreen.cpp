@@ -268,11 +268,10 @@ void CHomeScreen::OpenGuestbook()
 
 void CHomeScreen::OpenDiary()
 {
-    m_boardListArg.Clear();
-    m_boardListArg.m_kind = NAVKIND_BY_ID;
-    m_boardListArg.m_ownerId = m_ownerId;
-    m_boardListArg.m_ownerName = GetHomeData().ma_name;
-    GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &m_boardListArg);
+    GetScreenManager()->OpenScreen(
+        NewDiaryListScreen(
+            {.kind = EDiaryListKind::ById, .ownerId = m_ownerId, .ownerName = GetHomeData().ma_name}),
+        nullptr);
 }
 
 void CHomeScreen::OpenAlbum()
@@ -317,13 +316,12 @@ void CHomeScreen::OnRowCommand(int row)
         OpenPhotoItem(entry.update_news_folder_no, entry.update_news_seq);
         return;
     }
-    m_boardListArg.Clear();
-    m_boardListArg.m_kind = NAVKIND_BY_ID;
-    m_boardListArg.m_ownerId = m_ownerId;
-    m_boardListArg.m_ownerName = GetHomeData().ma_name;
-    m_boardListArg.m_itemNo = entry.update_news_seq;
-    m_boardListArg.m_folderNo = entry.update_news_folder_no;
-    GetScreenManager()->OpenScreen(NewDiaryListScreen(0), &m_boardListArg);
+    GetScreenManager()->OpenScreen(NewDiaryListScreen({.kind = EDiaryListKind::ById,
+                                                       .ownerId = m_ownerId,
+                                                       .ownerName = GetHomeData().ma_name,
+                                                       .folderNo = entry.update_news_folder_no,
+                                                       .itemNo = entry.update_news_seq}),
+                                   nullptr);
 }
 
 void CHomeScreen::OnOwnTab(int /*tab*/)

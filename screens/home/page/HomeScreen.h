@@ -15,7 +15,6 @@
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/BoardItemArg.h"
-#include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -165,7 +164,6 @@ private:
     int m_deepLink = 0;
 
     CGuestbookArg m_guestbookArg;
-    CBoardListArg m_boardListArg;
     CBoardItemArg m_boardItemArg;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.

@@ -312,7 +312,7 @@ TEST_F(AlbumListFlows, AnotherMembersMenuNamesTheOwner)
     ASSERT_TRUE(WaitForScreen(u"CDiaryListScreen"));
     const auto* diary = dynamic_cast<CDiaryListScreen*>(TopPage());
     ASSERT_NE(diary, nullptr);
-    EXPECT_EQ(diary->GetArgKind(), NAVKIND_FROM_ALBUM_LIST);
+    EXPECT_EQ(diary->GetArgKind(), NavKind(EDiaryListKind::FromAlbum));
     EXPECT_EQ(diary->GetOwnerId(), CString(u"jiwoo"));
 }
 

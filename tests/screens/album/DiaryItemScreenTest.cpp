@@ -80,26 +80,22 @@ protected:
         }
         ASSERT_FALSE(m_entry.diary_seq.IsEmpty());
     }
-    // The argument as the diary list gives it (with the entry), or as the news give it (without).
-    CDiaryItemArg& Argument(bool withEntry, const char16_t* page = u"0")
+    // The opening as the diary list gives it (with the entry), or as the news give it (without).
+    SDiaryItemOpening Opening(bool withEntry, int mode = 0)
     {
-        m_argument.Clear();
-        m_argument.m_ownerId = u"jiwoo";
-        m_argument.m_ownerName = u"정지우";
-        m_argument.m_folderNo.Format(u"%d", m_entry.diary_folder_no);
-        m_argument.m_itemNo = m_entry.diary_seq;
-        m_argument.m_commentPage = page;
+        m_opening = {.mode = mode, .ownerId = u"jiwoo", .ownerName = u"정지우", .itemNo = m_entry.diary_seq};
+        m_opening.folderNo.Format(u"%d", m_entry.diary_folder_no);
         if (withEntry) {
-            m_argument.m_diaryDate = m_entry.diary_date;
-            m_argument.m_faceCode = m_entry.diary_face_cd;
-            m_argument.m_weatherCode = m_entry.diary_weather_cd;
-            m_argument.m_content = m_entry.diary_message2;
+            m_opening.diaryDate = m_entry.diary_date;
+            m_opening.faceCode = m_entry.diary_face_cd;
+            m_opening.weatherCode = m_entry.diary_weather_cd;
+            m_opening.content = m_entry.diary_message2;
         }
-        return m_argument;
+        return m_opening;
     }
     CDiaryItemScreen* Open(bool withEntry = true, int mode = 0)
     {
-        EXPECT_TRUE(OpenAndSettle(new CDiaryItemScreen(mode), &Argument(withEntry)));
+        EXPECT_TRUE(OpenAndSettle(new CDiaryItemScreen(Opening(withEntry, mode)), nullptr));
         return Item();
     }
     CDiaryItemScreen* Item() { return dynamic_cast<CDiaryItemScreen*>(TopPage()); }
@@ -247,7 +243,7 @@ protected:
         for (const SFailureRow& row : rows) {
             SCOPED_TRACE(row.name);
             ExpectFailure(row, [this, withEntry] {
-                Manager().OpenScreen(new CDiaryItemScreen(0), &Argument(withEntry));
+                Manager().OpenScreen(new CDiaryItemScreen(Opening(withEntry)), nullptr);
             });
             if (row.text == nullptr) {
                 ASSERT_FALSE(AskAdmin("POST", "release", "member=minji").empty());
@@ -259,7 +255,7 @@ protected:
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CDiaryItemArg m_argument;
+    SDiaryItemOpening m_opening;
     std::deque<std::string> m_faults;
     CDiaryListItem m_entry;
     std::size_t m_callBase = 0;
@@ -407,7 +403,7 @@ TEST_F(DiaryItemScreen, WritingACommentAndAReplyReplacesThePage)
     CDiaryReplyRequest page;
     page.SetAuthToken(KeyOf(kMinji));
     page.SetParam1(u"jiwoo");
-    page.SetParam2(m_argument.m_folderNo);
+    page.SetParam2(m_opening.folderNo);
     page.SetParam3(m_entry.diary_seq);
     page.SetIntParam5(1);
     page.SetIntParam7(2);
@@ -509,9 +505,9 @@ TEST_F(DiaryItemScreen, TheNoteAndAWritersNameOpenTheirScreens)
     ASSERT_TRUE(WaitForScreen(u"CDiaryListScreen"));
     const auto* list = dynamic_cast<CDiaryListScreen*>(TopPage());
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->GetArgKind(), NAVKIND_DIARY_ENTRY_NOTE);
+    EXPECT_EQ(list->GetArgKind(), NavKind(EDiaryListKind::EntryNote));
     EXPECT_EQ(list->GetOwnerId().Str(), u"jiwoo");
-    EXPECT_EQ(list->GetFolderNo().Str(), m_argument.m_folderNo.Str());
+    EXPECT_EQ(list->GetFolderNo().Str(), m_opening.folderNo.Str());
     // The single entry it shows is the one it was opened with.
     EXPECT_TRUE(list->IsSingleEntry());
     const std::vector<std::string> calls = CallsSince(before);
@@ -561,7 +557,7 @@ TEST_F(DiaryItemScreen, TheCommentPagesFailuresEndTheOpening)
         true);
     // No comments at all: the screen goes back by itself.
     AddFault("kind=nocontent" + path);
-    Manager().OpenScreen(new CDiaryItemScreen(0), &Argument(true));
+    Manager().OpenScreen(new CDiaryItemScreen(Opening(true)), nullptr);
     ASSERT_TRUE(WaitForRequests());
     Pump();
     EXPECT_EQ(TopPage(), m_opener);
@@ -661,7 +657,7 @@ TEST_F(DiaryItemScreen, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsable)
     const SRefusedStep steps[] = {
         {"opening", [] {},
          [this] {
-             Manager().OpenScreen(new CDiaryItemScreen(0), &Argument(true));
+             Manager().OpenScreen(new CDiaryItemScreen(Opening(true)), nullptr);
              // The opening runs from the loop: its call is made while the clock runs on.
              Pump();
          },

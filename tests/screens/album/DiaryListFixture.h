@@ -40,18 +40,15 @@ protected:
     static std::string ToUtf8(const CString& text) { return platform::utf8::FromWideLossy(text.Str()); }
 
     CDiaryListScreen* Open(const SMember& member, const char16_t* ownerId, const char16_t* ownerName,
-                           int kind = NAVKIND_BY_ID, int mode = 0)
+                           EDiaryListKind kind = EDiaryListKind::ById, int mode = 0)
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
         m_opener->Keep<CBoardListArg>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_callBase = ReceivedCallRecords().size();
-        m_argument.Clear();
-        m_argument.m_kind = kind;
-        m_argument.m_ownerId = ownerId;
-        m_argument.m_ownerName = ownerName;
-        EXPECT_TRUE(OpenAndSettle(new CDiaryListScreen(mode), &m_argument));
+        m_opening = {.kind = kind, .mode = mode, .ownerId = ownerId, .ownerName = ownerName};
+        EXPECT_TRUE(OpenAndSettle(new CDiaryListScreen(m_opening), nullptr));
         EXPECT_TRUE(WaitForPictures());
         return List();
     }
@@ -156,6 +153,6 @@ protected:
     CPopupMenu* ShowMenu() { return ShowMenuOfTabs(CDiaryListScreen::ID_TAB_BAR); }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CBoardListArg m_argument;
+    SDiaryListOpening m_opening;
     std::size_t m_callBase = 0;
 };

@@ -80,7 +80,7 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
     struct SBackCase
     {
         const char* name;
-        int kind;
+        EDiaryListKind kind;
         int page;
         bool single;                  // the argument names one entry
         const std::type_info* handed; // what the opener receives; null: nothing
@@ -88,21 +88,22 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
         bool firstPageInstead; // a list of the first page replaces the screen
     };
     const SBackCase cases[] = {
-        {"home-page", NAVKIND_BY_ID, 1, false, &typeid(CHmydHomeArg), NAVKIND_DIARY_LIST, false},
-        {"friends-updates", NAVKIND_FROM_IEUM_UPDATES, 1, true, &typeid(CBoardListArg),
-         NavKind(EIeumUpdatesKind::DiaryHandedBack), false},
-        {"entry-note", NAVKIND_DIARY_ENTRY_NOTE, 1, true, &typeid(CDiaryItemArg), NAVKIND_DIARY_ENTRY_NOTE,
+        {"home-page", EDiaryListKind::ById, 1, false, &typeid(CHmydHomeArg), NavKind(EHomeKind::DiaryList),
          false},
-        {"notification", NAVKIND_DIARY_LIST, 1, true, &typeid(CBoardListArg),
+        {"friends-updates", EDiaryListKind::FromIeumUpdates, 1, true, &typeid(CBoardListArg),
+         NavKind(EIeumUpdatesKind::DiaryHandedBack), false},
+        {"entry-note", EDiaryListKind::EntryNote, 1, true, &typeid(CDiaryItemArg),
+         NavKind(EDiaryListKind::EntryNote), false},
+        {"notification", EDiaryListKind::Launched, 1, true, &typeid(CBoardListArg),
          NavKind(EDiaryListKind::FirstPage), false},
-        {"delete-list", NAVKIND_DIARY_DELETE_LIST, 1, false, &typeid(CBoardListArg),
-         NAVKIND_DIARY_DELETE_LIST, false},
-        {"from-album", NavKind(EDiaryListKind::FromAlbum), 1, false, nullptr, 0, false},
-        {"another-menu", NAVKIND_FROM_CONTENT, 1, false, &typeid(CBoardListArg),
+        {"delete-list", EDiaryListKind::DeleteList, 1, false, &typeid(CBoardListArg),
+         NavKind(EDiaryListKind::DeleteList), false},
+        {"from-album", EDiaryListKind::FromAlbum, 1, false, nullptr, 0, false},
+        {"another-menu", EDiaryListKind::FromContent, 1, false, &typeid(CBoardListArg),
          NavKind(EDiaryListKind::FirstPage), false},
-        {"third-page", NAVKIND_DIARY_PAGE, 3, false, nullptr, 0, true},
+        {"third-page", EDiaryListKind::Page, 3, false, nullptr, 0, true},
         // The folder's list a single entry opened: back skips the single entry below it too.
-        {"folder-of-an-entry", NAVKIND_DIARY_FOLDER_CHOSEN, 1, false, nullptr, 0, false},
+        {"folder-of-an-entry", EDiaryListKind::FolderChosen, 1, false, nullptr, 0, false},
     };
     for (const SBackCase& item : cases) {
         SCOPED_TRACE(item.name);
@@ -117,22 +118,18 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
             m_opener->Keep<CDiaryItemArg>();
         }
         CResultReceiverPage* skipped = nullptr;
-        if (item.kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
+        if (item.kind == EDiaryListKind::FolderChosen) {
             skipped = new CResultReceiverPage;
             ASSERT_TRUE(OpenAndSettle(skipped, nullptr));
         }
-        m_argument.Clear();
-        m_argument.m_kind = item.kind;
-        m_argument.m_ownerId = u"minji";
-        m_argument.m_ownerName = u"김민지";
-        m_argument.m_page = item.page;
-        if (item.single || item.kind == NAVKIND_DIARY_FOLDER_CHOSEN) {
-            m_argument.m_folderNo = m_folder;
+        m_opening = {.kind = item.kind, .ownerId = u"minji", .ownerName = u"김민지", .page = item.page};
+        if (item.single || item.kind == EDiaryListKind::FolderChosen) {
+            m_opening.folderNo = m_folder;
         }
         if (item.single) {
-            m_argument.m_itemNo = m_item;
+            m_opening.itemNo = m_item;
         }
-        ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(0), &m_argument));
+        ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(m_opening), nullptr));
         ASSERT_TRUE(WaitForPictures());
         ASSERT_NE(List(), nullptr);
         EXPECT_EQ(List()->IsSingleEntry(), item.single);
@@ -161,7 +158,7 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
         if (const auto* list = m_opener->GetKept<CBoardListArg>();
             list != nullptr && item.handed == &typeid(CBoardListArg)) {
             EXPECT_EQ(list->m_ownerId, CString(u"minji"));
-            if (item.kind == NAVKIND_FROM_IEUM_UPDATES) {
+            if (item.kind == EDiaryListKind::FromIeumUpdates) {
                 EXPECT_EQ(list->m_page, 1);
                 EXPECT_EQ(list->m_restore, 1);
             } else {
@@ -232,7 +229,7 @@ TEST_F(DiaryListNavigation, TheMenuOffersTheOwnersBoardsAndEachOpensItsScreen)
             EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), list);
             if (auto* deleting = dynamic_cast<CDiaryListScreen*>(TopPage())) {
                 EXPECT_EQ(deleting->GetMode(), CDiaryListScreen::MODE_DELETE);
-                EXPECT_EQ(deleting->GetArgKind(), NAVKIND_DIARY_DELETE_LIST);
+                EXPECT_EQ(deleting->GetArgKind(), NavKind(EDiaryListKind::DeleteList));
                 EXPECT_EQ(deleting->GetOwnerId(), CString(u"minji"));
             }
             if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
@@ -297,11 +294,9 @@ TEST_F(DiaryListNavigation, TheOwnEmptyDiarysButtonOpensTheWriteFormOfTheChosenK
 TEST_F(DiaryListNavigation, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsable)
 {
     const auto openJiwoos = [this] {
-        m_argument.Clear();
-        m_argument.m_kind = NAVKIND_BY_ID;
-        m_argument.m_ownerId = u"jiwoo";
-        m_argument.m_ownerName = u"정지우";
-        Manager().OpenScreen(new CDiaryListScreen(0), &m_argument);
+        Manager().OpenScreen(
+            new CDiaryListScreen({.kind = EDiaryListKind::ById, .ownerId = u"jiwoo", .ownerName = u"정지우"}),
+            nullptr);
         // The opening runs from the loop: its call is made while the clock runs on.
         Pump();
     };
@@ -349,7 +344,7 @@ TEST_F(DiaryListNavigation, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsab
         {"delete",
          [this] {
              ASSERT_NE(
-                 Open(kMinji, u"minji", u"김민지", NAVKIND_DIARY_DELETE_LIST, CDiaryListScreen::MODE_DELETE),
+                 Open(kMinji, u"minji", u"김민지", EDiaryListKind::DeleteList, CDiaryListScreen::MODE_DELETE),
                  nullptr);
              TapInPanel(Groups()[0]->m_selectBox);
          },

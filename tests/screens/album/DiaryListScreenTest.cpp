@@ -267,11 +267,9 @@ protected:
         m_opener = new CResultReceiverPage;
         ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
         AddFault(fault);
-        m_argument.Clear();
-        m_argument.m_kind = NAVKIND_BY_ID;
-        m_argument.m_ownerId = u"minji";
-        m_argument.m_ownerName = u"김민지";
-        Manager().OpenScreen(new CDiaryListScreen(0), &m_argument);
+        Manager().OpenScreen(
+            new CDiaryListScreen({.kind = EDiaryListKind::ById, .ownerId = u"minji", .ownerName = u"김민지"}),
+            nullptr);
     }
     // The page shown and the pen free while a picture's download runs.
     bool ShowsPageWhileAPictureLoads(int page)
@@ -392,13 +390,10 @@ TEST_F(DiaryListScreen, TheSingleEntryOpensItsFolder)
     const CDiaryListItem entry = page.GetList().entries[0];
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    m_argument.Clear();
-    m_argument.m_kind = NAVKIND_DIARY_LIST;
-    m_argument.m_ownerId = u"minji";
-    m_argument.m_ownerName = u"김민지";
-    m_argument.m_folderNo.Format(u"%d", entry.diary_folder_no);
-    m_argument.m_itemNo = entry.diary_seq;
-    ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(0), &m_argument));
+    m_opening = {.kind = EDiaryListKind::Launched, .ownerId = u"minji", .ownerName = u"김민지"};
+    m_opening.folderNo.Format(u"%d", entry.diary_folder_no);
+    m_opening.itemNo = entry.diary_seq;
+    ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(m_opening), nullptr));
     ASSERT_TRUE(WaitForPictures());
     CDiaryListScreen* list = List();
     ASSERT_NE(list, nullptr);
@@ -413,7 +408,7 @@ TEST_F(DiaryListScreen, TheSingleEntryOpensItsFolder)
     ASSERT_NE(folder, nullptr);
     ASSERT_NE(folder, list);
     EXPECT_FALSE(folder->IsSingleEntry());
-    EXPECT_EQ(folder->GetFolderNo().Str(), m_argument.m_folderNo.Str());
+    EXPECT_EQ(folder->GetFolderNo().Str(), m_opening.folderNo.Str());
 }
 
 // The delete list: a header with a check box per entry; nothing checked says so; the checked
@@ -421,7 +416,7 @@ TEST_F(DiaryListScreen, TheSingleEntryOpensItsFolder)
 TEST_F(DiaryListScreen, TheDeleteListDeletesTheCheckedEntries)
 {
     CDiaryListScreen* list =
-        Open(kMinji, u"minji", u"김민지", NAVKIND_DIARY_DELETE_LIST, CDiaryListScreen::MODE_DELETE);
+        Open(kMinji, u"minji", u"김민지", EDiaryListKind::DeleteList, CDiaryListScreen::MODE_DELETE);
     ASSERT_NE(list, nullptr);
     const std::vector<CDiaryListPanel*> groups = Groups();
     ASSERT_GE(groups.size(), 2U);
@@ -454,7 +449,7 @@ TEST_F(DiaryListScreen, TheDeleteListDeletesTheCheckedEntries)
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const CBoardListArg* back = m_opener->GetKept<CBoardListArg>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_kind, NAVKIND_DIARY_DELETE_LIST);
+    EXPECT_EQ(back->m_kind, NavKind(EDiaryListKind::DeleteList));
     EXPECT_EQ(back->m_ownerId, CString(u"minji"));
 }
 
@@ -484,7 +479,7 @@ TEST_F(DiaryListScreen, TheListAndTheFolderButtonStandWhereTheyAreMade)
 TEST_F(DiaryListScreen, ADeletionAnsweredWithNothingShowsThePageAgain)
 {
     CDiaryListScreen* list =
-        Open(kMinji, u"minji", u"김민지", NAVKIND_DIARY_DELETE_LIST, CDiaryListScreen::MODE_DELETE);
+        Open(kMinji, u"minji", u"김민지", EDiaryListKind::DeleteList, CDiaryListScreen::MODE_DELETE);
     ASSERT_NE(list, nullptr);
     const Lines before = GroupLines();
     std::vector<CDiaryListPanel*> groups = Groups();
@@ -541,11 +536,10 @@ TEST_F(DiaryListScreen, TheFailuresEndTheOpening)
     for (const SFailureRow& row : rows) {
         SCOPED_TRACE(row.name);
         ExpectFailure(row, [this] {
-            m_argument.Clear();
-            m_argument.m_kind = NAVKIND_BY_ID;
-            m_argument.m_ownerId = u"jiwoo";
-            m_argument.m_ownerName = u"정지우";
-            Manager().OpenScreen(new CDiaryListScreen(0), &m_argument);
+            Manager().OpenScreen(
+                new CDiaryListScreen(
+                    {.kind = EDiaryListKind::ById, .ownerId = u"jiwoo", .ownerName = u"정지우"}),
+                nullptr);
         });
         if (row.text == nullptr) {
             // The opening was cancelled first: the blocked screen stands over the opener.
@@ -557,11 +551,10 @@ TEST_F(DiaryListScreen, TheFailuresEndTheOpening)
     }
     // The closed diary of 박서연 says so in the service's words.
     ExpectFailure({"closed", "", u"해당 메뉴가 닫혀 있습니다."}, [this] {
-        m_argument.Clear();
-        m_argument.m_kind = NAVKIND_BY_ID;
-        m_argument.m_ownerId = u"seoyeon";
-        m_argument.m_ownerName = u"박서연";
-        Manager().OpenScreen(new CDiaryListScreen(0), &m_argument);
+        Manager().OpenScreen(
+            new CDiaryListScreen(
+                {.kind = EDiaryListKind::ById, .ownerId = u"seoyeon", .ownerName = u"박서연"}),
+            nullptr);
     });
     EXPECT_EQ(TopPage(), m_opener);
 }

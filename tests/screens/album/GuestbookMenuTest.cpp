@@ -232,7 +232,7 @@ TEST_F(GuestbookMenu, TheOwnersBoardsAndTheContactOpenOverTheGuestbook)
             EXPECT_EQ(album->GetOwnerId(), CString(u"jiwoo"));
             EXPECT_EQ(album->GetOwnerName(), CString(u"정지우"));
         } else if (auto* diary = dynamic_cast<CDiaryListScreen*>(TopPage())) {
-            EXPECT_EQ(diary->GetArgKind(), NAVKIND_FROM_CONTENT);
+            EXPECT_EQ(diary->GetArgKind(), NavKind(EDiaryListKind::FromContent));
             EXPECT_EQ(diary->GetOwnerId(), CString(u"jiwoo"));
             EXPECT_EQ(diary->GetOwnerName(), CString(u"정지우"));
         } else {
