@@ -1,6 +1,7 @@
-// CBoardListArg: opens a list of posts (a diary list, NAVKIND_DIARY_LIST, and others) or the
-// diary folder screen, and carries the chosen folder back from it. Clear empties every text and
-// resets the values, the page to 1.
+// CBoardListArg: the diary list a notification line or a deep link names (NAVKIND_DIARY_LIST), and
+// what a screen hands back to a diary list or to the friends' updates: the folder chosen on the
+// diary folder screen, a list going back. Clear empties every text and resets the values, the
+// page to 1.
 #pragma once
 
 #include "ui/NavArg.h"

@@ -1,6 +1,7 @@
-// CDiaryItemArg: opens one diary entry. With a diary date the opener already knows the entry
-// (the comment page, the date, the codes and the content are taken as they are) and only
-// the comments are fetched; without one the entry itself is fetched first. Clear keeps the kind.
+// CDiaryItemArg: one diary entry, as a notification line names it and as the entry's whole list
+// hands it back to its comment page. With a diary date the sender already knows the entry (the
+// comment page, the date, the codes and the content are taken as they are) and only the comments
+// are fetched; without one the entry itself is fetched first. Clear keeps the kind.
 #pragma once
 
 #include "ui/NavArg.h"

@@ -522,6 +522,28 @@ TEST_F(DiaryItemScreen, TheNoteAndAWritersNameOpenTheirScreens)
     ASSERT_TRUE(WaitForScreen(u"CHomeScreen"));
 }
 
+// The whole entry left with its back button hands the entry back to the same comment page, which
+// asks for the entry anew and then for its comments, and shows the same day groups.
+TEST_F(DiaryItemScreen, TheWholeEntryLeftHandsTheEntryBackToBeFetchedAnew)
+{
+    CDiaryItemScreen* item = Open();
+    ASSERT_NE(item, nullptr);
+    const Lines groups = Groups();
+    TapInPanel(FindById(CDiaryItemScreen::ID_NOTE_BUTTON, Panel()));
+    ASSERT_TRUE(WaitForScreen(u"CDiaryListScreen"));
+    ASSERT_TRUE(WaitForPictures());
+    auto* title = dynamic_cast<CTitleBar*>(FindById(CDiaryListScreen::ID_TITLE_BAR));
+    ASSERT_NE(title, nullptr);
+    const std::size_t before = ServiceCalls().size();
+    Tap(&title->m_leftButton);
+    ASSERT_EQ(Settled(), item);
+    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), m_opener);
+    EXPECT_EQ(CallsSince(before), (Lines{"GET /" + EntryPath(), "GET /" + EntryPath() + "/reply?page=1"}));
+    EXPECT_EQ(Groups(), groups);
+    EXPECT_FALSE(item->GetDate().IsEmpty());
+    EXPECT_EQ(item->GetWriting(), CDiaryItemScreen::WRITING_NONE);
+}
+
 // Every failure row of the page's calls: the text, nothing pending, the screen usable.
 const char16_t* const kNoPeriod = u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오";
 
