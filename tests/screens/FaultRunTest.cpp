@@ -198,7 +198,6 @@ public:
     CGuestbookArg m_guestbookArg;
     CBoardItemArg m_itemArg;
     CBoardListArg m_listArg;
-    CBlogHomeArg m_blogHomeArg;
     CBlogPostArg m_postArg;
     CContactSaveArg m_saveArg;
     CDiaryItemArg m_diaryArg;
@@ -417,10 +416,7 @@ const SScreen kScreens[] = {
      "blog.svc/ajunho/main",
      u"CBlogHomeScreen",
      [](FaultRun& test) {
-         test.m_blogHomeArg.Clear();
-         test.m_blogHomeArg.m_kind = NAVKIND_BLOG;
-         test.m_blogHomeArg.m_ownerId = u"ajunho";
-         test.Open(new CBlogHomeScreen, &test.m_blogHomeArg);
+         test.Open(new CBlogHomeScreen({.kind = EBlogHomeKind::Blog, .ownerId = u"ajunho"}), nullptr);
      },
      {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
       Boxed(u"점검 중입니다"), kBlockedScreen, Boxed(kServiceDelayedText), Boxed(kServiceDelayedText),
