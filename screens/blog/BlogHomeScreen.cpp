@@ -1,7 +1,6 @@
 #include "screens/blog/BlogHomeScreen.h"
 
 #include "screens/blog/BlogProfileScreen.h"
-#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/Logout.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
@@ -291,12 +290,11 @@ void CBlogHomeScreen::OpenBoard(int record)
 
 void CBlogHomeScreen::OpenGuestbook()
 {
-    m_postArg.Clear();
-    m_postArg.m_kind = NAVKIND_BLOG;
-    m_postArg.m_ownerId = m_ownerId;
-    m_postArg.m_ownerName = m_ownerName;
-    m_postArg.m_ownerHomeId = GetMain().hmyd_id;
-    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_postArg)), nullptr);
+    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen({.kind = EBlogGuestbookKind::Blog,
+                                                           .ownerId = m_ownerId,
+                                                           .ownerName = m_ownerName,
+                                                           .ownerHomeId = GetMain().hmyd_id}),
+                                   nullptr);
 }
 
 void CBlogHomeScreen::OpenPhotoView()

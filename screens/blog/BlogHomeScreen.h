@@ -15,7 +15,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BlogPostArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -169,7 +168,6 @@ private:
     int m_tappedIndex = 0;      // the recent image or comment the post call is for
     CString m_tappedPostNo;
 
-    CBlogPostArg m_postArg;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogHomeScreen> m_calls{*this};

@@ -1,11 +1,9 @@
 #include "screens/blog/BlogOptionsMenu.h"
 
-#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/BlogId.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 
 bool IsOwnBlog(const CString& ownerId, EBlogOwnTest test)
@@ -106,12 +104,10 @@ void CBlogOptionsMenu::OpenMenu(int record)
         }
     }
     if (record == guestbook) {
-        m_guestbookArg.Clear();
-        m_guestbookArg.m_kind = NAVKIND_BLOG;
-        m_guestbookArg.m_ownerId = m_ownerId;
-        m_guestbookArg.m_ownerName = m_ownerName;
-        m_guestbookArg.m_ownerHomeId = m_ownerHomeId;
-        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_guestbookArg)),
+        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen({.kind = EBlogGuestbookKind::Blog,
+                                                               .ownerId = m_ownerId,
+                                                               .ownerName = m_ownerName,
+                                                               .ownerHomeId = m_ownerHomeId}),
                                        nullptr);
         return;
     }

@@ -5,18 +5,17 @@
 // boards, never a hidden menu), the contact entry where the screen has one (the popup shows no
 // row for it), then the closing entries every member screen shares.
 //
-// Each blog screen embeds one and describes its differences as data (SBlogMenuLook): whose blog
-// counts as the member's own, the contact entry, the rows of a failed fetch and the logout's
-// words, the rows' height and place, where the blog home opens and what the guide entry does.
-// The menu's showing and the contact go back to the screen (IBlogMenuHost); the blog home and the
-// menus open here.
+// The blog screens' frame (CBlogContentScreen) embeds one; each screen describes its differences
+// as data (SBlogMenuLook): whose blog counts as the member's own, the contact entry, the rows of a
+// failed fetch and the logout's words, the rows' height and place, where the blog home opens and
+// what the guide entry does. The menu's showing and the contact go back to the frame
+// (IBlogMenuHost); the blog home and the menus open here.
 #pragma once
 
 #include "screens/common/ContentScreen.h"
 #include "screens/common/Logout.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/ScreenCalls.h"
-#include "shell/BlogPostArg.h"
 
 #include "service/api/BlogMenuListRequest.h"
 
@@ -121,7 +120,6 @@ private:
     CString m_ownerHomeId;
     CString m_entryLabel;
     CBlogMenuListRequest m_request;
-    CBlogPostArg m_guestbookArg;
     // After the request: its destructor cancels a call still running.
     CScreenCalls<CBlogOptionsMenu> m_calls{*this};
 };
