@@ -4,6 +4,7 @@
 #include "screens/album/DiaryListScreen.h"
 #include "screens/album/PhotoCommentsScreen.h"
 #include "screens/common/GuestbookOpenings.h"
+#include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/login/HomeFactory.h"
 #include "screens/home/login/LoginScreen.h"
@@ -13,6 +14,7 @@
 #include "screens/home/news/NotificationScreen.h"
 
 #include "shell/Application.h"
+#include "shell/BlogHomeArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
@@ -82,6 +84,13 @@ SBlogPostOpening MakeBlogPostOpening(const CNavArg* argument)
             .ownerHomeId = item->m_listText};
 }
 
+// The blog a deep link names (a CBlogHomeArg); none named, the member's own blog.
+SBlogHomeOpening BlogHomeOpeningFor(const CNavArg* argument)
+{
+    const auto* home = dynamic_cast<const CBlogHomeArg*>(argument);
+    return home != nullptr ? BlogHomeOpeningOf(*home) : SBlogHomeOpening{};
+}
+
 // The guestbooks take their opening as they are made, from the argument the launch gives (none
 // of its type: no guestbook, and the opening ends).
 SGuestbookOpening GuestbookOpeningFor(const CNavArg* argument)
@@ -135,7 +144,7 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
     case ELaunchScreen::DiaryItem:
         return NewLaunchedDiaryItem(argument);
     case ELaunchScreen::BlogHome:
-        return NewBlogHomeScreen();
+        return NewBlogHomeScreen(BlogHomeOpeningFor(argument));
     case ELaunchScreen::BlogPost:
         return NewBlogPostScreen(MakeBlogPostOpening(argument));
     case ELaunchScreen::BlogGuestbook:

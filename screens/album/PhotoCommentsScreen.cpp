@@ -408,7 +408,7 @@ void CPhotoCommentsScreen::OnMainIdAnswer(EAnswerStep step)
     if (LeaveIfEmpty(step)) {
         return;
     }
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BY_ID);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, EBlogHomeKind::ById);
 }
 
 void CPhotoCommentsScreen::OnWriteRefused(int /*result*/)

@@ -95,11 +95,6 @@ void CBlogCommentsScreen::Release()
     m_body.ClearDeleteRun();
 }
 
-bool CBlogCommentsScreen::IsOwnBlog() const
-{
-    return ::IsOwnBlog(m_ownerId, kMenuLook.ownTest);
-}
-
 // Opening.
 
 void CBlogCommentsScreen::OnArgs(CNavArg* argument)
@@ -231,7 +226,7 @@ bool CBlogCommentsScreen::CompleteIfEmpty(EAnswerStep step)
 void CBlogCommentsScreen::OnMainId(EAnswerStep step)
 {
     if (!CompleteIfEmpty(step)) {
-        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BLOG);
+        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, EBlogHomeKind::Blog);
     }
 }
 
@@ -312,11 +307,9 @@ void CBlogCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*resu
 
 void CBlogCommentsScreen::OpenOwnBlogHome()
 {
-    m_blogHomeArg.Clear();
-    m_blogHomeArg.m_kind = NAVKIND_BLOG;
-    m_blogHomeArg.m_ownerId = m_ownerId;
-    m_blogHomeArg.m_ownerName = m_ownerName;
-    GetScreenManager()->OpenScreenClearHistory(NewBlogHomeScreen(), &m_blogHomeArg);
+    GetScreenManager()->OpenScreenClearHistory(
+        NewBlogHomeScreen({.kind = EBlogHomeKind::Blog, .ownerId = m_ownerId, .ownerName = m_ownerName}),
+        nullptr);
 }
 
 void CBlogCommentsScreen::OpenProfile()
@@ -479,12 +472,12 @@ void CBlogCommentsScreen::OpenCommentedItem()
 
 // The tabs and the blog menu.
 
-void CBlogCommentsScreen::AddLeadingBlogEntries(COptionsMenu& menu)
+void CBlogCommentsScreen::AddLeadingMenuEntries(COptionsMenu& menu)
 {
     menu.Add(u"  댓글 삭제", kMenuDelete);
 }
 
-void CBlogCommentsScreen::OnLeadingBlogAction(int action)
+void CBlogCommentsScreen::OnLeadingMenuAction(int action)
 {
     // Already the delete mode: a second one on top would return to this one, not to the list.
     if (action == kMenuDelete && !IsDeleteMode()) {
@@ -492,7 +485,7 @@ void CBlogCommentsScreen::OnLeadingBlogAction(int action)
     }
 }
 
-void CBlogCommentsScreen::OpenBlogOwnerContact()
+void CBlogCommentsScreen::OpenOwnerContact()
 {
     if (!m_ownerHomeId.IsEmpty()) {
         OpenProfile();

@@ -67,7 +67,7 @@ public:
     // The news, the member's own main home as the only screen, the friend list, the blog menu.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG, EScreenPlace::Alone},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog, EScreenPlace::Alone},
                  {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
         .ownHomePressedOnOwnPage = true,
@@ -98,8 +98,6 @@ public:
         const CBlogCommentItem* entry = GetEntry(index);
         return entry != nullptr ? entry->comment_seq : 0;
     }
-    // The blog is the member's own: its id is the member's blog id.
-    bool IsOwnBlog() const;
 
 private:
     // The calls.
@@ -133,9 +131,9 @@ private:
     void OpenCommentedItem() override;
     void RunCommentsTab(int tab) override { RunContentTab(tab); }
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
-    void AddLeadingBlogEntries(COptionsMenu& menu) override;
-    void OnLeadingBlogAction(int action) override;
-    void OpenBlogOwnerContact() override;
+    void AddLeadingMenuEntries(COptionsMenu& menu) override;
+    void OnLeadingMenuAction(int action) override;
+    void OpenOwnerContact() override;
     void OpenOwnBlogHome();
 
     // The comments' body.

@@ -130,11 +130,6 @@ CBlogGuestbookScreen::CBlogGuestbookScreen(SBlogGuestbookOpening opening)
         [this](const CGuestbookArg& back) { ShowAgainWith(BlogGuestbookOpeningOf(back)); });
 }
 
-bool CBlogGuestbookScreen::IsOwnBlog() const
-{
-    return ::IsOwnBlog(m_ownerId, EBlogOwnTest::BlogIdOnly);
-}
-
 // Opening and the forms.
 
 void CBlogGuestbookScreen::OnArgs(CNavArg* argument)
@@ -243,7 +238,7 @@ SBlogGuestbookOpening CBlogGuestbookScreen::GetReopening(EBlogGuestbookKind kind
 void CBlogGuestbookScreen::OpenOwnerHome(const CString& id)
 {
     // A blog id opens the blog home, any other id (an empty one too) the home page.
-    OpenMainHomeOf(id, NAVKIND_BY_ID, NAVKIND_BLOG);
+    OpenMainHomeOf(id, NAVKIND_BY_ID, EBlogHomeKind::Blog);
 }
 
 void CBlogGuestbookScreen::OnActivate(bool active)
@@ -390,7 +385,7 @@ void CBlogGuestbookScreen::GoBackFromFirstPage()
     }
     // The screen below is told whose blog it shows.
     m_backArg.Clear();
-    m_backArg.m_kind = NAVKIND_FROM_CONTENT;
+    m_backArg.m_kind = NavKind(EBlogHomeKind::FromContent);
     m_backArg.m_ownerId = m_ownerId;
     GetScreenManager()->GoBack(0, &m_backArg);
 }
@@ -499,7 +494,7 @@ void CBlogGuestbookScreen::ReopenAfterDeleting()
 
 // The menu and the tabs.
 
-void CBlogGuestbookScreen::OnLeadingBlogAction(int action)
+void CBlogGuestbookScreen::OnLeadingMenuAction(int action)
 {
     if (action == kMenuDelete) {
         EnterDeleteMode();

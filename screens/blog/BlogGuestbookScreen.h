@@ -48,7 +48,7 @@ public:
     // list, the blog menu.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog},
                  {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
                  {ETabAction::ScreensOwn}},
         .ownHomePressedOnOwnPage = true,
@@ -63,8 +63,6 @@ public:
 
     const CString& GetGuestbookTitle() const { return m_guestbookTitle; }
     bool IsMenuOff() const { return m_menuOff; }
-    // The blog is the member's own: the owner id is "TidBlogMe" exactly.
-    bool IsOwnBlog() const;
 
 private:
     // What a writing form is for.
@@ -116,8 +114,8 @@ private:
 
     // The menu and the tabs.
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
-    void AddLeadingBlogEntries(COptionsMenu& menu) override { AddDeleteEntry(menu); }
-    void OnLeadingBlogAction(int action) override;
+    void AddLeadingMenuEntries(COptionsMenu& menu) override { AddDeleteEntry(menu); }
+    void OnLeadingMenuAction(int action) override;
 
     // The page (BlogGuestbookScreenPage.cpp).
     void BuildPage() override;

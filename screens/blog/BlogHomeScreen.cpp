@@ -1,12 +1,12 @@
 #include "screens/blog/BlogHomeScreen.h"
 
 #include "screens/blog/BlogProfileScreen.h"
-#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/Logout.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
+#include "shell/BlogHomeArg.h"
 #include "shell/NavKinds.h"
 #include "shell/PictureMarkup.h"
 #include "shell/ScreenManager.h"
@@ -66,22 +66,44 @@ bool CBlogHomeScreen::IsOwnBlog() const
 
 // Opening.
 
+CBlogHomeScreen::CBlogHomeScreen(SBlogHomeOpening opening) : CTypedOpening(std::move(opening))
+{
+    // The blog's screens going back name the blog shown again.
+    m_results.OnReturn<CBlogHomeArg>([this](const CBlogHomeArg& back) { TakeBlog(BlogHomeOpeningOf(back)); });
+}
+
 void CBlogHomeScreen::OnArgs(CNavArg* argument)
 {
-    if (const auto* home = dynamic_cast<const CBlogHomeArg*>(argument)) {
-        switch (home->m_kind) {
-        case NAVKIND_BLOG:
-        case NAVKIND_BY_ID:
-        case NAVKIND_FROM_CONTENT:
-        case NavKind(EBlogHomeKind::FromComments):
-            m_ownerId = home->m_ownerId;
-            m_argKind = home->m_kind;
-            m_backValue = home->m_backValue;
-            break;
-        default:
-            break;
-        }
+    if (const SBlogHomeOpening* opening = TakeOpening()) {
+        TakeBlog(*opening);
+    } else {
+        m_results.Deliver(argument);
     }
+    ShowBlog();
+}
+
+void CBlogHomeScreen::TakeBlog(const SBlogHomeOpening& blog)
+{
+    switch (blog.kind) {
+    case EBlogHomeKind::ById:
+    case EBlogHomeKind::FromContent:
+    case EBlogHomeKind::Blog:
+    case EBlogHomeKind::FromComments:
+        m_ownerId = blog.ownerId;
+        if (!blog.ownerName.IsEmpty()) {
+            m_ownerName = blog.ownerName;
+        }
+        m_argKind = NavKind(blog.kind);
+        m_backValue = blog.backValue;
+        break;
+    default:
+        // A kind the blog home does not take (a number from outside): the blog shown stays.
+        break;
+    }
+}
+
+void CBlogHomeScreen::ShowBlog()
+{
     if (m_ownerId.IsEmpty()) {
         m_ownerId = ReadSettingValue(u"TidBlogMe");
     }
@@ -124,7 +146,7 @@ void CBlogHomeScreen::OnMain()
 
 void CBlogHomeScreen::OnMainId()
 {
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BY_ID);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, EBlogHomeKind::ById);
 }
 
 void CBlogHomeScreen::OnPostAnswer()
@@ -268,12 +290,11 @@ void CBlogHomeScreen::OpenBoard(int record)
 
 void CBlogHomeScreen::OpenGuestbook()
 {
-    m_postArg.Clear();
-    m_postArg.m_kind = NAVKIND_BLOG;
-    m_postArg.m_ownerId = m_ownerId;
-    m_postArg.m_ownerName = m_ownerName;
-    m_postArg.m_ownerHomeId = GetMain().hmyd_id;
-    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_postArg)), nullptr);
+    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen({.kind = EBlogGuestbookKind::Blog,
+                                                           .ownerId = m_ownerId,
+                                                           .ownerName = m_ownerName,
+                                                           .ownerHomeId = GetMain().hmyd_id}),
+                                   nullptr);
 }
 
 void CBlogHomeScreen::OpenPhotoView()
@@ -289,7 +310,7 @@ void CBlogHomeScreen::OpenContact()
     OpenBlogProfile(m_ownerId, m_ownerName, GetMain().hmyd_id);
 }
 
-CPage* CreateBlogHomeScreen()
+CPage* CreateBlogHomeScreen(SBlogHomeOpening opening)
 {
-    return new CBlogHomeScreen;
+    return new CBlogHomeScreen(std::move(opening));
 }

@@ -3,19 +3,18 @@
 // guestbook first, then the boards, "사진만보기" and, on another member's blog, "연락하기"), the
 // recent images, posts and comments, the logout button on the member's own blog and the tab bar.
 //
-// Opened with a CBlogHomeArg naming the blog, or shown again with nothing (the same blog loaded
-// anew). A recent image opens its post, a recent comment its post's comments: both after the
-// post's own call. The home tab leads to the member's main home through the main-id call. Every
-// answer is handled on the UI thread; the page is built in BlogHomeScreenPage.cpp.
+// Opened with the blog it shows (SBlogHomeOpening), shown again with a CBlogHomeArg naming the
+// blog (the blog's screens going back) or with nothing (the same blog loaded anew). A recent image
+// opens its post, a recent comment its post's comments: both after the post's own call. The home
+// tab leads to the member's main home through the main-id call. Every answer is handled on the UI
+// thread; the page is built in BlogHomeScreenPage.cpp.
 #pragma once
 
 #include "screens/common/ContentScreen.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
-#include "shell/BlogHomeArg.h"
-#include "shell/BlogPhotoArg.h"
-#include "shell/BlogPostArg.h"
-#include "shell/BoardItemArg.h"
+#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -32,7 +31,7 @@ class CContainer;
 class CLabel;
 class CVerticalPanel;
 
-class CBlogHomeScreen : public CContentScreen
+class CBlogHomeScreen : public CContentScreen, public CTypedOpening<SBlogHomeOpening>
 {
 public:
     enum EControlId
@@ -87,7 +86,7 @@ public:
         int record; // the menu's place in the answer (Guestbook, Board)
     };
 
-    CBlogHomeScreen() = default;
+    explicit CBlogHomeScreen(SBlogHomeOpening opening);
     ~CBlogHomeScreen() override;
 
     void Release() override;
@@ -98,7 +97,7 @@ public:
     const CBlogMainResult& GetMain() { return m_mainRequest.GetMain(); }
     // The kind of the argument the screen was last opened with (0 for none taken).
     int GetArgKind() const { return m_argKind; }
-    // The number the opener handed with the blog (CBlogHomeArg::m_backValue).
+    // The number the opener handed with the blog.
     int GetBackValue() const { return m_backValue; }
     // The member's own blog: the owner id is "TidBlogMe" (or "TidOrivoMe" without a blog).
     bool IsOwnBlog() const;
@@ -109,6 +108,10 @@ public:
     std::vector<SMenuButton> PlanMenuButtons();
 
 private:
+    // Opening.
+    void TakeBlog(const SBlogHomeOpening& blog);
+    void ShowBlog();
+
     // The calls.
     void RequestBlogMain();
     void RequestPost(const CString& postNo, int index);
@@ -165,8 +168,7 @@ private:
     int m_tappedIndex = 0;      // the recent image or comment the post call is for
     CString m_tappedPostNo;
 
-    CBlogPostArg m_postArg;
-    CBoardItemArg m_commentsArg;
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogHomeScreen> m_calls{*this};
 };

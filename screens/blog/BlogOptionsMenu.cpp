@@ -1,13 +1,10 @@
 #include "screens/blog/BlogOptionsMenu.h"
 
-#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/BlogId.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
-#include "ui/Screen.h"
 
 bool IsOwnBlog(const CString& ownerId, EBlogOwnTest test)
 {
@@ -16,8 +13,8 @@ bool IsOwnBlog(const CString& ownerId, EBlogOwnTest test)
     return !own.IsEmpty() && ownerId == own;
 }
 
-CBlogOptionsMenu::CBlogOptionsMenu(CScreen& screen, IBlogMenuHost& host, const SBlogMenuLook& look)
-    : m_screen(screen), m_host(host), m_look(look)
+CBlogOptionsMenu::CBlogOptionsMenu(IBlogMenuHost& host, const SBlogMenuLook& look)
+    : m_host(host), m_look(look)
 {}
 
 void CBlogOptionsMenu::SetOwner(const CString& id, const CString& name, const CString& homeId)
@@ -37,46 +34,41 @@ bool CBlogOptionsMenu::Open()
 void CBlogOptionsMenu::OnMenusFetched(EAnswerStep step)
 {
     if (step == EAnswerStep::Content) {
-        Show();
+        m_host.ShowBlogMenu();
     }
 }
 
-void CBlogOptionsMenu::Show()
+// Every entry is planned a row, the hidden ones too (the frame's menu plans one per entry): the
+// popup moves its top down a row for each entry it does not show, so its bottom stays on the tab
+// bar. The count is that of the entries added, not the menus less one when any is hidden: with two
+// hidden menus that count would plan a row for a menu not listed and leave the menu a row above
+// the tab bar.
+void CBlogOptionsMenu::AddMenuEntries(COptionsMenu& menu)
 {
     const bool own = IsOwn();
     const CString label = own ? CString(u"내") : m_entryLabel;
-    m_menu.Clear();
-    m_host.AddLeadingBlogEntries(m_menu);
     if (!own) {
-        m_menu.Add(CString(u"  ") + m_ownerName + u"  블로그 홈", ACTION_BLOG_HOME);
+        menu.Add(CString(u"  ") + m_ownerName + u"  블로그 홈", ACTION_BLOG_HOME);
     }
     const CSimpleArray<CBlogMenuRecord>& menus = m_request.GetMenus().menus;
     for (int i = 0; i < menus.GetSize(); ++i) {
         const bool listed =
             m_look.boardsOnly ? menus[i].require_type == 0 : menus[i].require_type != kRequireHidden;
         if (listed) {
-            m_menu.Add(CString(u"  ") + label + u"  " + menus[i].menu_nm, ACTION_FIRST_RECORD + i);
+            menu.Add(CString(u"  ") + label + u"  " + menus[i].menu_nm, ACTION_FIRST_RECORD + i);
         }
     }
     if (m_look.contactEntry && !own) {
-        m_menu.Add(u"  연락하기", ACTION_CONTACT);
+        menu.Add(u"  연락하기", ACTION_CONTACT);
     }
-    m_menu.AddClosingEntries(*m_look.logout, m_look.guide);
-    // Every entry is planned a row, the hidden ones too: the popup moves its top down a row for
-    // each entry it does not show, so its bottom stays on the tab bar. The count is that of the
-    // entries added, not the menus less one when any is hidden: with two hidden menus that count
-    // would plan a row for a menu not listed and leave the menu a row above the tab bar.
-    m_menu.Show(m_screen.GetHeight(), m_menu.GetEntryCount(), m_look.bottomGap, m_look.rowHeight);
 }
 
-void CBlogOptionsMenu::OnMenuAction(int action)
+void CBlogOptionsMenu::OnMenuEntry(int action)
 {
-    if (action < kFirstMenuAction) {
-        m_host.OnLeadingBlogAction(action);
-    } else if (action == ACTION_BLOG_HOME) {
+    if (action == ACTION_BLOG_HOME) {
         OpenBlogHome();
     } else if (action == ACTION_CONTACT) {
-        m_host.OpenBlogOwnerContact();
+        m_host.OpenBlogContact();
     } else if (action >= ACTION_FIRST_RECORD) {
         OpenMenu(action - ACTION_FIRST_RECORD);
     }
@@ -86,22 +78,14 @@ void CBlogOptionsMenu::OpenBlogHome()
 {
     const bool onTop = m_look.blogHome != EBlogHomeOpening::OnlyScreen;
     const CString name = m_look.blogHome == EBlogHomeOpening::OnTopWithName ? m_ownerName : CString();
-    CPage* screen = nullptr;
-    CNavArg* argument = nullptr;
-    if (IsBlogId(m_ownerId)) {
-        m_blogHomeArg.Clear();
-        m_blogHomeArg.m_kind = NAVKIND_BLOG;
-        m_blogHomeArg.m_ownerId = m_ownerId;
-        m_blogHomeArg.m_ownerName = name;
-        screen = NewBlogHomeScreen();
-        argument = &m_blogHomeArg;
-    } else {
-        screen = NewHomeScreen({.kind = EHomeKind::ById, .ownerId = m_ownerId});
-    }
+    CPage* screen =
+        IsBlogId(m_ownerId)
+            ? NewBlogHomeScreen({.kind = EBlogHomeKind::Blog, .ownerId = m_ownerId, .ownerName = name})
+            : NewHomeScreen({.kind = EHomeKind::ById, .ownerId = m_ownerId});
     if (onTop) {
-        GetScreenManager()->OpenScreen(screen, argument);
+        GetScreenManager()->OpenScreen(screen, nullptr);
     } else {
-        GetScreenManager()->OpenScreenClearHistory(screen, argument);
+        GetScreenManager()->OpenScreenClearHistory(screen, nullptr);
     }
 }
 
@@ -120,12 +104,10 @@ void CBlogOptionsMenu::OpenMenu(int record)
         }
     }
     if (record == guestbook) {
-        m_guestbookArg.Clear();
-        m_guestbookArg.m_kind = NAVKIND_BLOG;
-        m_guestbookArg.m_ownerId = m_ownerId;
-        m_guestbookArg.m_ownerName = m_ownerName;
-        m_guestbookArg.m_ownerHomeId = m_ownerHomeId;
-        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_guestbookArg)),
+        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen({.kind = EBlogGuestbookKind::Blog,
+                                                               .ownerId = m_ownerId,
+                                                               .ownerName = m_ownerName,
+                                                               .ownerHomeId = m_ownerHomeId}),
                                        nullptr);
         return;
     }

@@ -1,29 +1,25 @@
-// CBlogOptionsMenu: the options menu of the blog screens. The menu tab fetches the blog's menus
-// anew each time; their answer opens the menu: the screen's own leading entries, the owner's blog
+// CBlogOptionsMenu: where the options menu of the blog screens takes its entries from: the blog's
+// menus, fetched anew each time the menu tab is pressed, whose answer opens the screen's menu
+// (the content frame's, CContentScreen): the screen's own leading entries, then the owner's blog
 // home (on another member's blog), one entry per menu the blog offers (its guestbook and its
 // boards, never a hidden menu), the contact entry where the screen has one (the popup shows no
 // row for it), then the closing entries every member screen shares.
 //
-// Each blog screen embeds one and describes its differences as data (SBlogMenuLook): whose blog
-// counts as the member's own, the contact entry, the rows of a failed fetch and the logout's
-// words, the rows' height and place, where the blog home opens and what the guide entry does.
-// The leading entries and the contact come back to the screen (IBlogMenuHost); the blog
-// home and the menus open here.
+// The blog screens' frame (CBlogContentScreen) embeds one; each screen describes its differences
+// as data (SBlogMenuLook): whose blog counts as the member's own, the contact entry, the rows of a
+// failed fetch and the logout's words, the rows' height and place, where the blog home opens and
+// what the guide entry does. The menu's showing and the contact go back to the frame
+// (IBlogMenuHost); the blog home and the menus open here.
 #pragma once
 
+#include "screens/common/ContentScreen.h"
 #include "screens/common/Logout.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/ScreenCalls.h"
-#include "shell/BlogBoardArg.h"
-#include "shell/BlogHomeArg.h"
-#include "shell/BlogPostArg.h"
-#include "shell/HmydHomeArg.h"
 
 #include "service/api/BlogMenuListRequest.h"
 
 #include "platform/CString.h"
-
-class CScreen;
 
 // Which stored id the blog is the member's own by.
 enum class EBlogOwnTest : unsigned char
@@ -70,26 +66,23 @@ bool IsOwnBlog(const CString& ownerId, EBlogOwnTest test);
 class IBlogMenuHost
 {
 public:
-    // The screen's entries before the blog home, each with an action below
-    // CBlogOptionsMenu::kFirstMenuAction.
-    virtual void AddLeadingBlogEntries(COptionsMenu& /*menu*/) {}
-    virtual void OnLeadingBlogAction(int /*action*/) {}
+    // The menus came: the screen's options menu opens, listing them.
+    virtual void ShowBlogMenu() = 0;
     // The contact entry was chosen.
-    virtual void OpenBlogOwnerContact() {}
+    virtual void OpenBlogContact() = 0;
 
 protected:
     IBlogMenuHost() = default;
     ~IBlogMenuHost() = default;
 };
 
-class CBlogOptionsMenu : private IOptionsMenuHost
+class CBlogOptionsMenu : public IMenuEntrySource
 {
 public:
-    static constexpr int kFirstMenuAction = 1000;
     static constexpr int kRequireHidden = 1;
     static constexpr int kRequireGuestbook = 2;
 
-    CBlogOptionsMenu(CScreen& screen, IBlogMenuHost& host, const SBlogMenuLook& look);
+    CBlogOptionsMenu(IBlogMenuHost& host, const SBlogMenuLook& look);
     virtual ~CBlogOptionsMenu() = default;
     CBlogOptionsMenu(const CBlogOptionsMenu&) = delete;
     CBlogOptionsMenu& operator=(const CBlogOptionsMenu&) = delete;
@@ -100,39 +93,33 @@ public:
     void SetEntryLabel(const CString& label) { m_entryLabel = label; }
     // Fetches the menus; their answer opens the menu. False when the call was refused.
     bool Open();
-    // Builds and shows the menu from the menus stored last.
-    void Show();
     bool IsOwn() const { return IsOwnBlog(m_ownerId, m_look.ownTest); }
 
-    COptionsMenu& GetMenu() { return m_menu; }
     const CBlogMenuListResult& GetMenus() { return m_request.GetMenus(); }
-    // What the blog home entry handed on last.
-    const CBlogHomeArg& GetBlogHomeArg() const { return m_blogHomeArg; }
+
+    // The entries after the screen's own, from the menus stored last.
+    void AddMenuEntries(COptionsMenu& menu) override;
+    void OnMenuEntry(int action) override;
 
 private:
     enum EAction
     {
-        ACTION_BLOG_HOME = kFirstMenuAction,
-        ACTION_CONTACT = kFirstMenuAction + 1,
-        ACTION_FIRST_RECORD = kFirstMenuAction + 100, // + the menu record's place
+        ACTION_BLOG_HOME = CContentScreen::kFirstOwnerAction,
+        ACTION_CONTACT = CContentScreen::kFirstOwnerAction + 1,
+        ACTION_FIRST_RECORD = CContentScreen::kFirstOwnerAction + 100, // + the menu record's place
     };
 
     void OnMenusFetched(EAnswerStep step);
-    void OnMenuAction(int action) override;
     void OpenBlogHome();
     void OpenMenu(int record);
 
-    CScreen& m_screen;           // not owned: the screen that embeds the menu
-    IBlogMenuHost& m_host;       // not owned: the same screen
+    IBlogMenuHost& m_host;       // not owned: the screen that embeds the menu
     const SBlogMenuLook& m_look; // not owned: the screen's constant
     CString m_ownerId;
     CString m_ownerName;
     CString m_ownerHomeId;
     CString m_entryLabel;
-    COptionsMenu m_menu{*this};
     CBlogMenuListRequest m_request;
-    CBlogHomeArg m_blogHomeArg;
-    CBlogPostArg m_guestbookArg;
     // After the request: its destructor cancels a call still running.
     CScreenCalls<CBlogOptionsMenu> m_calls{*this};
 };

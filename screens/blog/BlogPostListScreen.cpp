@@ -85,11 +85,6 @@ void CBlogPostListScreen::Release()
     m_panel = nullptr;
 }
 
-bool CBlogPostListScreen::IsOwnBlog() const
-{
-    return ::IsOwnBlog(m_ownerId, EBlogOwnTest::BlogIdOnly);
-}
-
 // Opening.
 
 void CBlogPostListScreen::OnArgs(CNavArg* argument)
@@ -324,7 +319,7 @@ void CBlogPostListScreen::OpenFolderSelection()
                                            [this](const CBlogBoardArg& chosen) { OnFolderChosen(chosen); });
 }
 
-void CBlogPostListScreen::OpenBlogOwnerContact()
+void CBlogPostListScreen::OpenOwnerContact()
 {
     if (!m_ownerHomeId.IsEmpty()) {
         OpenProfile();

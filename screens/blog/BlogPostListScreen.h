@@ -57,7 +57,7 @@ public:
     // The news, the member's own main home as the only screen, the friend list, the blog menu.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG, EScreenPlace::Alone},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog, EScreenPlace::Alone},
                  {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
     };
@@ -82,7 +82,6 @@ public:
     const CString& GetFolderNo() const { return m_folderNo; }
     const CString& GetFolderName() const { return m_folderName; }
     int GetPage() const { return m_page; }
-    bool IsOwnBlog() const;
 
 private:
     // The calls.
@@ -106,7 +105,7 @@ private:
     void OpenPage(int page);
     void OpenFolderSelection();
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
-    void OpenBlogOwnerContact() override;
+    void OpenOwnerContact() override;
     void OpenProfile();
 
     // The page.

@@ -1,15 +1,14 @@
 #include "screens/blog/BlogPostScreen.h"
 
 #include "screens/blog/BlogFailureRows.h"
+#include "screens/blog/BlogOptionsMenu.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/common/SettingValue.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/Image.h"
 #include "ui/MessageBox.h"
-#include "ui/MessageBoxes.h"
 #include "ui/NoticeHelper.h"
 #include "ui/TitleBar.h"
 
@@ -39,6 +38,14 @@ constexpr UINT kPictureTimerBase = 15;
 constexpr UINT kPictureTimerMilliseconds = 100;
 constexpr const char16_t* kCommentTitle = u"게시물 댓글 작성";
 constexpr int kYes = 1;
+
+// The screen's own boxes.
+enum EBox
+{
+    BOX_SHORTAGE,
+    BOX_DELETE_QUESTION,
+    BOX_DELETED,
+};
 
 int ReadNumber(const CString& text)
 {
@@ -199,11 +206,16 @@ void CBlogPostScreen::TakePost(const SBlogPostOpening& post)
     RequestPost();
 }
 
+bool CBlogPostScreen::IsOwnBlog() const
+{
+    return ::IsOwnBlog(m_ownerId, EBlogOwnTest::BlogIdOnly);
+}
+
 void CBlogPostScreen::ShowShortageNotice()
 {
-    EndPendingTransition(EPending::Cancel);
-    ShowMessageBox(nullptr, nullptr, u"블로그 상세보기 화면 이동을 위한 정보 부족(TID, item)", nullptr,
-                   MSGBOX_BUTTONS_OK);
+    // The opening ends with the box: the screen is gone when it closes.
+    ShowOwnBox(u"블로그 상세보기 화면 이동을 위한 정보 부족(TID, item)", nullptr, MSGBOX_BUTTONS_OK,
+               BOX_SHORTAGE);
 }
 
 // Loading.
@@ -217,8 +229,7 @@ void CBlogPostScreen::RequestPost()
 
 void CBlogPostScreen::OnDeleted()
 {
-    ShowMessageBox(&CBlogPostScreen::OnDeletedClosed, m_link.GetUserValue(), u"삭제 되었습니다.", u"삭제",
-                   MSGBOX_BUTTONS_OK);
+    ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
 }
 
 void CBlogPostScreen::OnCommentWritten()
@@ -442,27 +453,19 @@ void CBlogPostScreen::OpenPhoto(int index)
 
 void CBlogPostScreen::AskDelete()
 {
-    if (m_ownerId != ReadSettingValue(u"TidBlogMe")) {
+    if (!IsOwnBlog()) {
         return;
     }
-    ShowMessageBox(&CBlogPostScreen::OnDeleteAnswered, m_link.GetUserValue(), u"정말 삭제 하시겠습니까?",
-                   u"삭제", MSGBOX_BUTTONS_YES_NO);
+    ShowOwnBox(u"정말 삭제 하시겠습니까?", u"삭제", MSGBOX_BUTTONS_YES_NO, BOX_DELETE_QUESTION);
 }
 
-void CBlogPostScreen::OnDeleteAnswered(int result, void* link)
+void CBlogPostScreen::OnOwnBoxClosed(int box, int result)
 {
-    auto* self = CLiveLink::FindAs<CBlogPostScreen>(link);
-    if (self == nullptr || result != kYes) {
-        return;
-    }
-    self->m_deleteRequest.SetOwnerId(self->m_ownerId.GetString());
-    self->m_deleteRequest.SetPostNo(self->m_postNo.GetString());
-    self->m_calls.Submit(self->m_deleteRequest, kAnswers, &CBlogPostScreen::OnDeleted);
-}
-
-void CBlogPostScreen::OnDeletedClosed(int /*result*/, void* link)
-{
-    if (CLiveLink::FindAs<CBlogPostScreen>(link) != nullptr) {
+    if (box == BOX_DELETE_QUESTION && result == kYes) {
+        m_deleteRequest.SetOwnerId(m_ownerId.GetString());
+        m_deleteRequest.SetPostNo(m_postNo.GetString());
+        m_calls.Submit(m_deleteRequest, kAnswers, &CBlogPostScreen::OnDeleted);
+    } else if (box == BOX_DELETED) {
         GetScreenManager()->GoBack(0, nullptr);
     }
 }

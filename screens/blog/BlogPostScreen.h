@@ -1,8 +1,10 @@
-// CBlogPostScreen: one blog post: its title, its date, its body with the pictures it embeds (all
-// downloaded, one after the other, before the screen shows), a notice when a video is attached,
-// the source line of a copied post, the comment badge, and a bottom bar to the previous post, the
-// post list and the next post. The blog's owner deletes the post from the title bar. The badge
-// opens the comments, or the writing of the first comment; a picture opens the blog photo viewer.
+// CBlogPostScreen: one blog post, on the content frame (the blog's owner, the screen's own boxes)
+// with a bar of its own instead of the member tabs: its title, its date, its body with the
+// pictures it embeds (all downloaded, one after the other, before the screen shows), a notice when
+// a video is attached, the source line of a copied post, the comment badge, and a bottom bar to
+// the previous post, the post list and the next post. The blog's owner deletes the post from the
+// title bar. The badge opens the comments, or the writing of the first comment; a picture opens
+// the blog photo viewer.
 //
 // Opened with the post; to write, it opens the blog write screen at once and leaves when that is
 // left; for a comment notice it goes on to the post's comments without showing itself. Given a
@@ -11,13 +13,12 @@
 // other with the member's key, each taken in by a control timer.
 #pragma once
 
-#include "screens/common/LiveLink.h"
+#include "screens/common/ContentScreen.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/BlogPostArg.h"
-#include "shell/BoardItemArg.h"
 #include "shell/PictureMarkup.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -39,7 +40,7 @@ class CInputResult;
 class CVerticalPanel;
 enum class EBlogCommentsKind : int;
 
-class CBlogPostScreen : public CScreen, public CTypedOpening<SBlogPostOpening>
+class CBlogPostScreen : public CContentScreen, public CTypedOpening<SBlogPostOpening>
 {
 public:
     enum EControlId
@@ -66,6 +67,8 @@ public:
     static CString FormatDateLine(const CString& writeDate);
 
     const CString& GetPostNo() const { return m_postNo; }
+    // The post is on the member's own blog: its owner deletes it.
+    bool IsOwnBlog() const;
     int GetPictureCount() const { return static_cast<int>(m_pictureUrls.size()); }
 
 private:
@@ -95,8 +98,7 @@ private:
     void OpenComments(EBlogCommentsKind kind);
     void OpenPhoto(int index);
     void AskDelete();
-    static void OnDeleteAnswered(int result, void* link);
-    static void OnDeletedClosed(int result, void* link);
+    void OnOwnBoxClosed(int box, int result) override;
 
     // The page.
     void BuildScreen();
@@ -114,10 +116,7 @@ private:
     CTextStyle m_emptyStyle;
     CTextStyle m_dateStyle;
 
-    CString m_ownerId;
     CString m_postNo;
-    CString m_ownerName;
-    CString m_ownerHomeId;
     int m_openingKind = 0;
     bool m_writeMode = false;
     bool m_commentsOnly = false;
@@ -132,8 +131,6 @@ private:
     int m_pictureIndex = 0;
     int m_pictureTimer = 0;
 
-    CBoardItemArg m_commentsArg;
-    CLiveLink m_link{this};
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogPostScreen> m_calls{*this};

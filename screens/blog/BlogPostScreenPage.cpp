@@ -4,7 +4,6 @@
 #include "screens/blog/BlogPostScreen.h"
 
 #include "screens/common/PageControls.h"
-#include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
@@ -62,9 +61,8 @@ void CBlogPostScreen::BuildScreen()
     const CBlogPostResult& post = m_postRequest.GetPost();
 
     auto* title = m_controls.Add(new CTitleBar);
-    const bool owner = m_ownerId == ReadSettingValue(u"TidBlogMe");
     title->Setup(ID_TITLE_BAR, post.title.GetString(), &kBackButtonImages,
-                 owner ? &kDeleteModeRightImages : nullptr);
+                 IsOwnBlog() ? &kDeleteModeRightImages : nullptr);
     AddChild(title);
 
     CVerticalPanel* panel =

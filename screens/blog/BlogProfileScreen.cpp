@@ -167,7 +167,7 @@ void CBlogProfileScreen::BuildProfile()
 
 int CBlogProfileScreen::GetSelectedTab() const
 {
-    return IsOwnBlog(m_ownerId, kMenuLook.ownTest) ? kHomeTab : kFriendsTab;
+    return IsOwnBlog() ? kHomeTab : kFriendsTab;
 }
 
 void CBlogProfileScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)

@@ -8,6 +8,7 @@ class CPage;
 struct SBlogCommentsOpening;
 struct SBlogFolderOpening;
 struct SBlogGuestbookOpening;
+struct SBlogHomeOpening;
 struct SBlogPhotoViewerOpening;
 struct SBlogPostListOpening;
 struct SBlogPostOpening;
@@ -15,7 +16,7 @@ struct SBlogProfileOpening;
 struct SBlogThumbnailOpening;
 struct SScreenFactories;
 
-CPage* CreateBlogHomeScreen();
+CPage* CreateBlogHomeScreen(SBlogHomeOpening opening);
 CPage* CreateBlogPostScreen(SBlogPostOpening opening);
 CPage* CreateBlogGuestbookScreen(SBlogGuestbookOpening opening);
 CPage* CreateBlogPostListScreen(SBlogPostListOpening opening);

@@ -74,7 +74,7 @@ CPage* CreateBlogThumbnailScreen(SBlogThumbnailOpening opening)
 }
 
 CBlogThumbnailScreen::CBlogThumbnailScreen(SBlogThumbnailOpening opening)
-    : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening))
+    : CBlogContentScreen(kMenuLook, EBlogOwnTest::BlogIdOnly), CTypedOpening(std::move(opening))
 {
     // The viewer hands back the page it ended on, or the post of its photo.
     m_results.OnReturn<CBlogPhotoArg>([this](const CBlogPhotoArg& photo) { TakePhotoArg(photo); });
@@ -293,12 +293,12 @@ void CBlogThumbnailScreen::OnTitleCommand(int code)
             return;
         }
         m_homeArg.Clear();
-        m_homeArg.m_kind = NAVKIND_FROM_CONTENT;
+        m_homeArg.m_kind = NavKind(EBlogHomeKind::FromContent);
         m_homeArg.m_ownerId = m_ownerId;
         GetScreenManager()->GoBack(0, &m_homeArg);
         return;
     }
-    if (code != TITLEBAR_RIGHT || !IsOwnBlog(m_ownerId, EBlogOwnTest::BlogIdOnly)) {
+    if (code != TITLEBAR_RIGHT || !IsOwnBlog()) {
         return;
     }
     GetScreenManager()->OpenScreen(
@@ -350,7 +350,7 @@ const SMemberTabBar& CBlogThumbnailScreen::GetTabBar() const
     return CBlogPostListScreen::kTabs;
 }
 
-void CBlogThumbnailScreen::OpenBlogOwnerContact()
+void CBlogThumbnailScreen::OpenOwnerContact()
 {
     OpenBlogProfile(m_ownerId, m_ownerName, m_ownerHomeId);
 }
@@ -405,7 +405,7 @@ void CBlogThumbnailScreen::BuildEmptyPage()
 void CBlogThumbnailScreen::AddTitleBar()
 {
     auto* bar = m_controls.Add(new CTitleBar);
-    const bool own = IsOwnBlog(m_ownerId, EBlogOwnTest::BlogIdOnly);
+    const bool own = IsOwnBlog();
     bar->Setup(ID_TITLE_BAR, u"사진만 보기", &kBackButtonImages, own ? &kWriteButtonImages : nullptr);
     AddChild(bar);
 }

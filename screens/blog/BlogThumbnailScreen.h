@@ -98,7 +98,7 @@ private:
     void OpenPhoto(int index);
     void OpenPage(int page);
     const SMemberTabBar& GetTabBar() const override;
-    void OpenBlogOwnerContact() override;
+    void OpenOwnerContact() override;
 
     // The page.
     void ClearPage();

@@ -88,6 +88,18 @@ void CContentScreen::ShowOptionsMenu()
 {
     m_menu.Clear();
     AddLeadingMenuEntries(m_menu);
+    if (m_menuSource != nullptr) {
+        m_menuSource->AddMenuEntries(m_menu);
+    } else {
+        AddOwnerEntries();
+    }
+    const SMenuPlacement placement = GetMenuPlacement();
+    m_menu.AddClosingEntries(GetLogoutTexts(), placement.guide);
+    m_menu.Show(GetHeight(), GetPlannedMenuRows(), placement.bottomGap, placement.rowHeight);
+}
+
+void CContentScreen::AddOwnerEntries()
+{
     const std::span<const SOwnerEntry> entries = GetOwnerEntries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const SOwnerEntry& entry = entries[i];
@@ -98,12 +110,14 @@ void CContentScreen::ShowOptionsMenu()
             entry.ownerWord ? CString(u"  ") + GetOwnerWord() + entry.text : CString(entry.text);
         m_menu.Add(text, kFirstOwnerAction + static_cast<int>(i));
     }
-    m_menu.AddClosingEntries(GetLogoutTexts());
-    m_menu.Show(GetHeight(), GetPlannedMenuRows());
 }
 
 void CContentScreen::OnMenuAction(int action)
 {
+    if (m_menuSource != nullptr && action >= kFirstOwnerAction) {
+        m_menuSource->OnMenuEntry(action);
+        return;
+    }
     const std::span<const SOwnerEntry> entries = GetOwnerEntries();
     const int owner = action - kFirstOwnerAction;
     if (owner >= 0 && owner < static_cast<int>(entries.size())) {
@@ -117,7 +131,8 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
 {
     switch (entry.board) {
     case EOwnerBoard::HomePage:
-        OpenMainHomeOf(m_ownerId, entry.kind, entry.kind);
+        // The entry's kind is one the home page and the blog home both take (by id, from content).
+        OpenMainHomeOf(m_ownerId, entry.kind, static_cast<EBlogHomeKind>(entry.kind));
         break;
     case EOwnerBoard::HomeOnly:
         OpenHomePageOf(m_ownerId, entry.kind);

@@ -4,9 +4,9 @@
 // and the failure rows of their calls.
 //
 // Each screen gives its own: the tabs' actions and the tab shown selected, the logout's words, and
-// where its menu's entries come from. The frame's own menu lists the screen's entries, then the
-// owner's boards, then the closing entries; a blog screen's menu lists the blog's fetched menus
-// instead (CBlogContentScreen).
+// where its menu's entries come from and where the menu opens. The one menu lists the screen's
+// entries, then the owner's boards, then the closing entries; a blog screen's menu lists the
+// blog's fetched menus in the owner's boards' place (its menu source, CBlogContentScreen).
 //
 // The boxes a content screen shows each answer through their own callback, so none takes another
 // one's answer: the logout's questions are the kit's (Logout.h); a failed call's box is its
@@ -67,6 +67,29 @@ struct SOwnerEntry
     bool handsName = true;
 };
 
+// The entries a content screen's options menu lists after the screen's own where they are not the
+// owner's boards (a blog's fetched menus), each with an action from
+// CContentScreen::kFirstOwnerAction on.
+class IMenuEntrySource
+{
+public:
+    virtual void AddMenuEntries(COptionsMenu& menu) = 0;
+    // The entry with the action was chosen.
+    virtual void OnMenuEntry(int action) = 0;
+
+protected:
+    IMenuEntrySource() = default;
+    ~IMenuEntrySource() = default;
+};
+
+// Where a content screen's options menu opens and what its guide entry does.
+struct SMenuPlacement
+{
+    int rowHeight = COptionsMenu::kRowHeight;
+    int bottomGap = COptionsMenu::kBottomGap; // from the menu's bottom edge to the screen's bottom
+    COptionsMenu::EGuideEntry guide = COptionsMenu::EGuideEntry::OpensGuide;
+};
+
 // The failure of the call that opens a content screen: the opening completes (the screen shows,
 // empty), the service's description or the generic text is shown, and closing the box goes back
 // to the screen below. A block notice opens the service-blocked screen over the screen instead.
@@ -90,14 +113,15 @@ public:
     // page); the options menu.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_FROM_CONTENT, NAVKIND_FROM_CONTENT},
+                 {ETabAction::OwnMainHome, NAVKIND_FROM_CONTENT, EBlogHomeKind::FromContent},
                  {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
                  {ETabAction::ScreensOwn}},
         .ownHomePressedOnOwnPage = true,
         .friendsPressedOnOthersPage = true,
     };
     static constexpr int kMenuTab = 3;
-    // The menu actions of the owner entries start here; a screen's own entries take lower ones.
+    // The menu actions of the owner entries (or the menu source's) start here; a screen's own
+    // entries take lower ones.
     static constexpr int kFirstOwnerAction = 1000;
 
     const CString& GetOwnerId() const { return m_ownerId; }
@@ -106,7 +130,7 @@ public:
     const CString& GetOwnerHomeId() const { return m_ownerHomeId; }
     // The page is the member's own: the owner id is "TidOrivoMe" exactly.
     bool IsOwnPage() const;
-    // The menu as it was last shown.
+    // The menu as it was last shown (the screen's only options menu).
     COptionsMenu& GetOptionsMenu() { return m_menu; }
     // The tab the bar shows selected once built, and again when the screen is shown after its
     // options menu (which selects the menu's tab while it is open); -1: none, the bar shows the
@@ -134,9 +158,13 @@ protected:
 
     // What the menu's tab opens: the frame's own menu unless the screen's menu has another source.
     virtual void OpenOptionsMenu() { ShowOptionsMenu(); }
-    // The screen's own entries first, then the owner entries that apply, then the closing
-    // entries; the menu opens over the screen.
+    // The screen's own entries first, then the owner entries that apply (or the menu source's),
+    // then the closing entries; the menu opens over the screen.
     void ShowOptionsMenu();
+    // The entries after the screen's own come from the source (which outlives the screen's menu)
+    // instead of the owner's boards.
+    void SetMenuSource(IMenuEntrySource& source) { m_menuSource = &source; }
+    virtual SMenuPlacement GetMenuPlacement() const { return {}; }
     // The screen's entries before the owner's boards, each with an action below kFirstOwnerAction.
     virtual void AddLeadingMenuEntries(COptionsMenu& /*menu*/) {}
     virtual std::span<const SOwnerEntry> GetOwnerEntries() const { return {}; }
@@ -161,6 +189,7 @@ private:
     CTabBar* FindContentTabBar() const;
     CString GetOwnerWord() const;
     bool IsEntryShown(const SOwnerEntry& entry) const;
+    void AddOwnerEntries();
     void OpenOwnerBoard(const SOwnerEntry& entry);
     // The argument cleared and filled with the kind, the owner's id and the entry's name.
     template <typename TArg>
@@ -186,6 +215,7 @@ private:
     int m_tabBarId = -1;
     bool m_reselectTab = false; // the options menu selected its tab: the screen's tab comes back
     COptionsMenu m_menu{*this};
+    IMenuEntrySource* m_menuSource = nullptr; // not owned: a member of the screen; null: the owner's boards
     CBoardItemArg m_albumArg;
     CGuestbookArg m_guestbookArg;
     COwnBox m_ownBox{*this};

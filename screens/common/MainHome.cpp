@@ -9,12 +9,6 @@
 
 namespace {
 
-CBlogHomeArg& BlogArgument()
-{
-    static CBlogHomeArg argument;
-    return argument;
-}
-
 void Open(CPage* screen, CNavArg* argument, EScreenPlace place)
 {
     if (place == EScreenPlace::Alone) {
@@ -24,14 +18,9 @@ void Open(CPage* screen, CNavArg* argument, EScreenPlace place)
     }
 }
 
-void OpenBlogHome(const CString& blogId, int kind, EScreenPlace place, int backValue)
+void OpenBlogHome(const CString& blogId, EBlogHomeKind kind, EScreenPlace place, int backValue)
 {
-    CBlogHomeArg& argument = BlogArgument();
-    argument.Clear();
-    argument.m_kind = kind;
-    argument.m_ownerId = blogId;
-    argument.m_backValue = backValue;
-    Open(NewBlogHomeScreen(), &argument, place);
+    Open(NewBlogHomeScreen({.kind = kind, .ownerId = blogId, .backValue = backValue}), nullptr, place);
 }
 
 void OpenHomePage(const CString& memberId, int kind, EScreenPlace place)
@@ -41,7 +30,7 @@ void OpenHomePage(const CString& memberId, int kind, EScreenPlace place)
 
 } // namespace
 
-void OpenOwnMainHome(int homeKind, int blogKind, EScreenPlace place, int backValue)
+void OpenOwnMainHome(int homeKind, EBlogHomeKind blogKind, EScreenPlace place, int backValue)
 {
     const CString blogId = ReadSettingValue(u"TidBlogMe");
     if (!blogId.IsEmpty()) {
@@ -56,7 +45,7 @@ void OpenOwnHomePage(int kind, EScreenPlace place)
     OpenHomePage(ReadSettingValue(u"TidOrivoMe"), kind, place);
 }
 
-void OpenMainHomeOf(const CString& mainId, int homeKind, int blogKind)
+void OpenMainHomeOf(const CString& mainId, int homeKind, EBlogHomeKind blogKind)
 {
     if (IsBlogId(mainId)) {
         OpenBlogHome(mainId, blogKind, EScreenPlace::OnTop, 0);
@@ -74,4 +63,13 @@ bool IsMembersMainHome(const CString& id)
 {
     const CString blogHome = ReadSettingValue(u"TidBlogMe");
     return id == (blogHome.IsEmpty() ? ReadSettingValue(u"TidOrivoMe") : blogHome);
+}
+
+SBlogHomeOpening BlogHomeOpeningOf(const CBlogHomeArg& home)
+{
+    // The kind is the sender's number; the blog home keeps what it shows on a kind it does not take.
+    return {.kind = static_cast<EBlogHomeKind>(home.m_kind),
+            .ownerId = home.m_ownerId,
+            .ownerName = home.m_ownerName,
+            .backValue = home.m_backValue};
 }

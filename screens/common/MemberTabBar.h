@@ -34,7 +34,7 @@ struct SMemberTab
 {
     ETabAction action = ETabAction::Nothing;
     int kind = 0;     // of the argument the tab opens with (the home page's, for the own home)
-    int blogKind = 0; // of the blog home's argument, for the own main home
+    EBlogHomeKind blogKind = EBlogHomeKind::Blog; // the blog home's, for the own main home
     EScreenPlace place = EScreenPlace::OnTop;
 };
 

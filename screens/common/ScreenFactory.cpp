@@ -157,9 +157,9 @@ CPage* NewPhotoDetailScreen(const CString& path, int kind)
     return MakeScreen(&SScreenFactories::newPhotoDetailScreen, u"NewPhotoDetailScreen", path, kind);
 }
 
-CPage* NewBlogHomeScreen()
+CPage* NewBlogHomeScreen(SBlogHomeOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newBlogHomeScreen, u"NewBlogHomeScreen");
+    return MakeScreen(&SScreenFactories::newBlogHomeScreen, u"NewBlogHomeScreen", std::move(opening));
 }
 
 CPage* NewBlogPostScreen(SBlogPostOpening opening)

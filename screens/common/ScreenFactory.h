@@ -292,12 +292,25 @@ CPage* NewPhotoDetailScreen(const CString& path, int kind);
 inline constexpr int kPhotoSelectionReceiverId = 100;
 
 // The blog screens.
-// The blog home shown again from a post's comments.
+// Why the blog home opens: from a main-id answer or an owner's page by id, from the content
+// screens, by blog id (a deep link, the blog menus, the member's own blog), shown again from a
+// post's comments. An empty owner id means the member's own blog ("TidBlogMe"); the owner's name,
+// where the opener knows it, stands until the blog's answer names the owner.
 enum class EBlogHomeKind : int
 {
+    ById = 12,
+    FromContent = 13,
+    Blog = 54,
     FromComments = 66,
 };
-CPage* NewBlogHomeScreen();
+struct SBlogHomeOpening
+{
+    EBlogHomeKind kind = EBlogHomeKind::Blog;
+    CString ownerId{};
+    CString ownerName{};
+    int backValue = 0; // the opener's number, kept by the blog home (the news's page)
+};
+CPage* NewBlogHomeScreen(SBlogHomeOpening opening);
 // The blog post: the post the write screen wrote, handed back to show it (also a post by blog id);
 // a post shown; a comment notice's post, which goes on to its comments without showing itself;
 // the post opened from the header of its comments; the write screen opened at once (the menu the

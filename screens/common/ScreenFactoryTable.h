@@ -16,6 +16,7 @@ struct SAlbumFolderOpening;
 struct SBlogCommentsOpening;
 struct SBlogFolderOpening;
 struct SBlogGuestbookOpening;
+struct SBlogHomeOpening;
 struct SBlogPhotoViewerOpening;
 struct SBlogPostListOpening;
 struct SBlogPostOpening;
@@ -87,7 +88,7 @@ struct SScreenFactories
     ScreenMaker<SSlideshowOpening> newSlideshowScreen = nullptr;
 
     // The blog screens (screens/blog).
-    ScreenMaker<> newBlogHomeScreen = nullptr;
+    ScreenMaker<SBlogHomeOpening> newBlogHomeScreen = nullptr;
     ScreenMaker<SBlogPostOpening> newBlogPostScreen = nullptr;
     ScreenMaker<SBlogGuestbookOpening> newBlogGuestbookScreen = nullptr;
     ScreenMaker<SBlogPostListOpening> newBlogPostListScreen = nullptr;

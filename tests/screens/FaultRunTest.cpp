@@ -197,7 +197,6 @@ public:
     // The arguments the screens are opened with, alive as long as the screens.
     CGuestbookArg m_guestbookArg;
     CBoardItemArg m_itemArg;
-    CBlogHomeArg m_blogHomeArg;
     CBlogPostArg m_postArg;
     CContactSaveArg m_saveArg;
     SDiaryItemOpening m_diaryOpening;
@@ -414,10 +413,7 @@ const SScreen kScreens[] = {
      "blog.svc/ajunho/main",
      u"CBlogHomeScreen",
      [](FaultRun& test) {
-         test.m_blogHomeArg.Clear();
-         test.m_blogHomeArg.m_kind = NAVKIND_BLOG;
-         test.m_blogHomeArg.m_ownerId = u"ajunho";
-         test.Open(new CBlogHomeScreen, &test.m_blogHomeArg);
+         test.Open(new CBlogHomeScreen({.kind = EBlogHomeKind::Blog, .ownerId = u"ajunho"}), nullptr);
      },
      {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
       Boxed(u"점검 중입니다"), kBlockedScreen, Boxed(kServiceDelayedText), Boxed(kServiceDelayedText),

@@ -19,7 +19,7 @@ CPage* CreateHomeScreen(CNavArg* userValue, CNavArg* argument)
         return NewNotificationScreen();
     }
     if (!ReadSettingValue(u"TidBlogMe").IsEmpty()) {
-        return NewBlogHomeScreen();
+        return NewBlogHomeScreen({});
     }
     // Going back past the history hands the user value itself.
     return NewHomeScreenFor(argument != nullptr ? argument : userValue);

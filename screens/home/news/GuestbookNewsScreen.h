@@ -60,7 +60,7 @@ public:
     // tool.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog},
                  {ETabAction::FriendList, NavKind(EIeumListKind::FromGuestbookNews)},
                  {ETabAction::UploadTool}},
         .newsScreen = true,

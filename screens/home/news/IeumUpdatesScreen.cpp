@@ -250,7 +250,7 @@ void CIeumUpdatesScreen::RequestHomeMain()
 
 void CIeumUpdatesScreen::OnMainId()
 {
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BLOG);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, EBlogHomeKind::Blog);
 }
 
 void CIeumUpdatesScreen::OnFriendPage(EAnswerStep step)

@@ -153,7 +153,7 @@ void CNewCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*resul
 
 void CNewCommentsScreen::OnOwnTab(int /*tab*/)
 {
-    OpenOwnMainHome(NAVKIND_BY_ID, NAVKIND_BLOG, EScreenPlace::OnTop, m_page);
+    OpenOwnMainHome(NAVKIND_BY_ID, EBlogHomeKind::Blog, EScreenPlace::OnTop, m_page);
 }
 
 void CNewCommentsScreen::BuildList()

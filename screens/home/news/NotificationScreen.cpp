@@ -355,7 +355,7 @@ void CNotificationScreen::OnBirthdayRow(int index, int code)
     if (code == kBirthdayRowsCode) {
         OpenBirthdayGuestbook(birthday.memberId, birthday.name);
     } else {
-        OpenMainHomeOf(birthday.memberId, NAVKIND_BY_ID, NAVKIND_BLOG);
+        OpenMainHomeOf(birthday.memberId, NAVKIND_BY_ID, EBlogHomeKind::Blog);
     }
 }
 

@@ -27,7 +27,7 @@ public:
     // The news, the own main home and the friend list as the only screen, the choice's own info.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG, EScreenPlace::Alone},
+                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog, EScreenPlace::Alone},
                  {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
                  {ETabAction::ScreensOwn}},
         .ownHomePressedOnOwnPage = true,

@@ -164,7 +164,7 @@ void CHomeScreen::RequestMainId(const CString& memberId)
 
 void CHomeScreen::OnMainId()
 {
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BY_ID);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, EBlogHomeKind::ById);
 }
 
 void CHomeScreen::OnBoardAuthOk()

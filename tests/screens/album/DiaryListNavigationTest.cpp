@@ -391,7 +391,7 @@ TEST_F(DiaryListFrame, TheTabsLeadOverTheDiaryOrAlone)
 {
     ExpectTabWays(
         [this](const STabWay& way) { return Open(way.blogMember ? kJunho : kMinji, u"minji", u"김민지"); },
-        CDiaryListScreen::ID_TAB_BAR, MainHomeTabWays(false, NAVKIND_BY_ID, NAVKIND_BLOG));
+        CDiaryListScreen::ID_TAB_BAR, MainHomeTabWays(false, NAVKIND_BY_ID, EBlogHomeKind::Blog));
 }
 
 } // namespace

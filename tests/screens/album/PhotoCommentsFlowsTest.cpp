@@ -501,7 +501,7 @@ TEST_F(PhotoCommentsFrame, TheTabsLeadToTheNewsTheOwnMainHomeAndTheFriends)
 {
     ExpectTabWays(
         [this](const STabWay& way) -> CPage* { return Open(way.blogMember ? kJunho : kMinji, kExhibition); },
-        CPhotoCommentsScreen::ID_TAB_BAR, MainHomeTabWays(true, NAVKIND_BY_ID, NAVKIND_BY_ID));
+        CPhotoCommentsScreen::ID_TAB_BAR, MainHomeTabWays(true, NAVKIND_BY_ID, EBlogHomeKind::ById));
 }
 
 } // namespace

@@ -358,7 +358,7 @@ TEST_F(BlogCommentsFlows, TheOptionsMenusRowsGuideAndBlogHome)
     ASSERT_NE(list, nullptr);
     CPopupMenu* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
-    COptionsMenu& entries = list->GetBlogMenu().GetMenu();
+    COptionsMenu& entries = list->GetOptionsMenu();
     ASSERT_GT(entries.GetEntryCount(), 2);
     EXPECT_EQ(ToUtf8(entries.GetEntryText(0).Str()), "  댓글 삭제");
     EXPECT_EQ(ToUtf8(entries.GetEntryText(1).Str()), "  이준호  블로그 홈");
@@ -388,10 +388,12 @@ TEST_F(BlogCommentsFlows, TheOptionsMenusRowsGuideAndBlogHome)
     ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
     EXPECT_EQ(Manager().GetHistoryCount(), history + 1);
     EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), list);
-    const CBlogHomeArg& handed = list->GetBlogMenu().GetBlogHomeArg();
-    EXPECT_EQ(handed.m_kind, NAVKIND_BLOG);
-    EXPECT_EQ(handed.m_ownerId, CString(u"ajunho"));
-    EXPECT_EQ(handed.m_ownerName, CString(u"이준호"));
+    const auto* home = dynamic_cast<CBlogHomeScreen*>(TopPage());
+    ASSERT_NE(home, nullptr);
+    const SBlogHomeOpening& handed = home->GetOpening();
+    EXPECT_EQ(handed.kind, EBlogHomeKind::Blog);
+    EXPECT_EQ(handed.ownerId, CString(u"ajunho"));
+    EXPECT_EQ(handed.ownerName, CString(u"이준호"));
 }
 
 } // namespace

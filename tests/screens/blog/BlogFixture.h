@@ -4,6 +4,8 @@
 
 #include "screens/ScreenTest.h"
 
+#include "screens/blog/BlogContentScreen.h"
+#include "screens/blog/BlogHomeScreen.h"
 #include "screens/blog/BlogOptionsMenu.h"
 #include "shell/NavKinds.h"
 
@@ -74,22 +76,23 @@ protected:
     }
     // The guide entry of the screen's blog menu does nothing; its blog home entry opens the
     // owner's blog on top of the screen (back returns to it), told the owner's id alone.
-    void ExpectGuideInertAndBlogHomeOnTop(CPage* screen, CBlogOptionsMenu& blogMenu, const CString& ownerId,
-                                          bool guideInert)
+    void ExpectGuideInertAndBlogHomeOnTop(CBlogContentScreen* screen, const CString& ownerId, bool guideInert)
     {
         const std::size_t launches = this->m_driver.GetLaunches().size();
-        ASSERT_TRUE(ChooseEntryEndingWith(blogMenu.GetMenu(), u"알리미 설정"));
+        ASSERT_TRUE(ChooseEntryEndingWith(screen->GetOptionsMenu(), u"알리미 설정"));
         EXPECT_EQ(this->m_driver.GetLaunches().size() == launches, guideInert);
         EXPECT_EQ(this->TopPage(), screen);
         const int history = this->Manager().GetHistoryCount();
-        ASSERT_TRUE(ChooseEntryEndingWith(blogMenu.GetMenu(), u"  블로그 홈"));
+        ASSERT_TRUE(ChooseEntryEndingWith(screen->GetOptionsMenu(), u"  블로그 홈"));
         ASSERT_TRUE(this->WaitForScreen(u"CBlogHomeScreen"));
         EXPECT_EQ(this->Manager().GetHistoryCount(), history + 1);
         EXPECT_EQ(this->Manager().GetHistoryAt(this->Manager().GetHistoryCount() - 1), screen);
-        const CBlogHomeArg& handed = blogMenu.GetBlogHomeArg();
-        EXPECT_EQ(handed.m_kind, NAVKIND_BLOG);
-        EXPECT_EQ(handed.m_ownerId, ownerId);
-        EXPECT_TRUE(handed.m_ownerName.IsEmpty());
+        const auto* home = dynamic_cast<CBlogHomeScreen*>(this->TopPage());
+        ASSERT_NE(home, nullptr);
+        const SBlogHomeOpening& handed = home->GetOpening();
+        EXPECT_EQ(handed.kind, EBlogHomeKind::Blog);
+        EXPECT_EQ(handed.ownerId, ownerId);
+        EXPECT_TRUE(handed.ownerName.IsEmpty());
     }
 };
 

@@ -499,7 +499,7 @@ TEST_F(BlogGuestbookFlows, TheOptionsMenuListsTheBoardsOfTheBlog)
         ASSERT_NE(guestbook, nullptr);
         ASSERT_NE(ShowBlogMenu(), nullptr);
         Lines entries;
-        COptionsMenu& menu = guestbook->GetBlogMenu().GetMenu();
+        COptionsMenu& menu = guestbook->GetOptionsMenu();
         for (int i = 0; i < menu.GetEntryCount(); ++i) {
             entries.push_back(ToUtf8(menu.GetEntryText(i).Str()));
         }
@@ -554,7 +554,7 @@ TEST_F(BlogGuestbookFlows, TheMenusBlogHomeOpensOnTop)
     ASSERT_NE(ShowBlogMenu(), nullptr);
     TapAt(40, 300); // beside the menu: it closes
     ASSERT_EQ(TopPage(), guestbook);
-    ExpectGuideInertAndBlogHomeOnTop(guestbook, guestbook->GetBlogMenu(), CString(u"ajunho"), false);
+    ExpectGuideInertAndBlogHomeOnTop(guestbook, CString(u"ajunho"), false);
 }
 
 } // namespace

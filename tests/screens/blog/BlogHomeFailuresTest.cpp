@@ -23,10 +23,7 @@ class BlogHomeFailures : public CBlogHomeFixture
 protected:
     void OpenBlog(const char16_t* blogId)
     {
-        m_argument.Clear();
-        m_argument.m_kind = NAVKIND_BLOG;
-        m_argument.m_ownerId = blogId;
-        Manager().OpenScreen(new CBlogHomeScreen, &m_argument);
+        Manager().OpenScreen(new CBlogHomeScreen({.kind = EBlogHomeKind::Blog, .ownerId = blogId}), nullptr);
         Pump();
     }
 };

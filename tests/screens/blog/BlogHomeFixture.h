@@ -21,15 +21,13 @@
 class CBlogHomeFixture : public CBlogFixture
 {
 protected:
-    CBlogHomeScreen* Open(const SMember& member, const char16_t* blogId, int kind = NAVKIND_BLOG)
+    CBlogHomeScreen* Open(const SMember& member, const char16_t* blogId,
+                          EBlogHomeKind kind = EBlogHomeKind::Blog)
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        m_argument.Clear();
-        m_argument.m_kind = kind;
-        m_argument.m_ownerId = blogId;
-        EXPECT_TRUE(OpenAndSettle(new CBlogHomeScreen, &m_argument));
+        EXPECT_TRUE(OpenAndSettle(new CBlogHomeScreen({.kind = kind, .ownerId = blogId}), nullptr));
         return Home();
     }
     CBlogHomeScreen* Home() { return dynamic_cast<CBlogHomeScreen*>(TopPage()); }
@@ -87,5 +85,4 @@ protected:
         });
     }
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CBlogHomeArg m_argument;                 // the opener's, alive as long as the screens
 };

@@ -241,3 +241,96 @@ TEST_F(BlogHomePage, ARecentImageAfterARecentCommentOpensThePost)
 }
 
 } // namespace
+
+namespace {
+
+// The blog's main call of the blog the home asked for last, or "" when none was made.
+std::string LastMainCall(const std::vector<std::string>& calls)
+{
+    for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+        if (call->find("/main") != std::string::npos) {
+            return *call;
+        }
+    }
+    return "";
+}
+
+// The opening names the blog; without one the member's own blog ("TidBlogMe") shows, and a member
+// without a blog gets no blog home at all.
+TEST_F(BlogHomePage, AnOpeningWithoutABlogShowsTheMembersOwnAndWithoutOneEnds)
+{
+    CBlogHomeScreen* home = Open(kJunho, u"");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->GetOwnerId(), CString(u"ajunho"));
+    EXPECT_EQ(LastMainCall(ServiceCalls()), "GET /blog.svc/ajunho/main");
+
+    LogInAs(kMinji);
+    const std::size_t calls = ServiceCalls().size();
+    Manager().OpenScreen(new CBlogHomeScreen({}), nullptr);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_EQ(TopPage(), home);
+    EXPECT_EQ(ServiceCalls().size(), calls);
+}
+
+// The opening's kinds each name the blog, with the opener's number; the owner's name stands until
+// the blog's answer names the owner.
+TEST_F(BlogHomePage, EveryKindOfOpeningShowsTheBlogItNames)
+{
+    for (const EBlogHomeKind kind : {EBlogHomeKind::ById, EBlogHomeKind::FromContent, EBlogHomeKind::Blog,
+                                     EBlogHomeKind::FromComments}) {
+        SCOPED_TRACE(NavKind(kind));
+        LogInAs(kJunho);
+        ASSERT_TRUE(OpenAndSettle(
+            new CBlogHomeScreen({.kind = kind, .ownerId = u"aseoyeon", .ownerName = u"주인", .backValue = 3}),
+            nullptr));
+        auto* home = Home();
+        ASSERT_NE(home, nullptr);
+        EXPECT_EQ(home->GetOwnerId(), CString(u"aseoyeon"));
+        EXPECT_EQ(home->GetArgKind(), NavKind(kind));
+        EXPECT_EQ(home->GetBackValue(), 3);
+        EXPECT_EQ(LastMainCall(ServiceCalls()), "GET /blog.svc/aseoyeon/main");
+        EXPECT_EQ(home->GetOwnerName(), home->GetMain().name);
+    }
+}
+
+// Shown again by a blog screen going back, the home loads the blog the screen names (of a kind it
+// takes); a kind it does not take, or nothing, loads the blog it showed again.
+TEST_F(BlogHomePage, ShownAgainItLoadsTheBlogTheScreenGoingBackNames)
+{
+    CBlogHomeScreen* home = Open(kMinji, u"ajunho");
+    ASSERT_NE(home, nullptr);
+    struct SReturn
+    {
+        int kind; // 0: nothing handed back
+        const char16_t* ownerId;
+        const char16_t* shown;
+    };
+    const SReturn returns[] = {
+        {NavKind(EBlogHomeKind::FromComments), u"aseoyeon", u"aseoyeon"},
+        {NavKind(EBlogHomeKind::FromContent), u"ataeyang", u"ataeyang"},
+        {NavKind(EBlogHomeKind::Blog), u"ajunho", u"ajunho"},
+        {NAVKIND_BLOG_POST, u"aseoyeon", u"ajunho"},
+        {0, nullptr, u"ajunho"},
+    };
+    CBlogHomeArg back;
+    for (const SReturn& item : returns) {
+        SCOPED_TRACE(item.kind);
+        ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr));
+        back.Clear();
+        back.m_kind = item.kind;
+        if (item.ownerId != nullptr) {
+            back.m_ownerId = item.ownerId;
+        }
+        const std::size_t calls = ServiceCalls().size();
+        Manager().GoBack(0, item.ownerId != nullptr ? &back : nullptr);
+        ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_EQ(TopPage(), home);
+        EXPECT_EQ(home->GetOwnerId(), CString(item.shown));
+        EXPECT_GT(ServiceCalls().size(), calls);
+        EXPECT_EQ(LastMainCall(ServiceCalls()), "GET /blog.svc/" + ToUtf8(item.shown) + "/main");
+    }
+}
+
+} // namespace

@@ -25,7 +25,7 @@ protected:
     {
         CBlogPostListScreen* list = List();
         ASSERT_NE(list, nullptr);
-        COptionsMenu& menu = list->GetBlogMenu().GetMenu();
+        COptionsMenu& menu = list->GetOptionsMenu();
         const Lines entries = Entries(menu);
         const auto found = std::find(entries.begin(), entries.end(), text);
         ASSERT_NE(found, entries.end()) << text;
@@ -92,7 +92,7 @@ TEST_F(BlogOptionsMenu, TheEntriesFollowWhoseBlogItIsAndTheHiddenOnesKeepTheirPl
         const Lines after = ServiceCalls();
         ASSERT_GT(after.size(), calls);
         EXPECT_EQ(after.back(), "GET /blog.svc/" + ToUtf8(item.blog) + "/board/lmenu/list");
-        EXPECT_EQ(Entries(list->GetBlogMenu().GetMenu()), item.entries);
+        EXPECT_EQ(Entries(list->GetOptionsMenu()), item.entries);
         EXPECT_EQ(ShownRows(menu), item.shown);
         // Planned for every entry: the hidden ones move its top down, its bottom on the tab bar.
         const int hidden = static_cast<int>(item.entries.size() - item.shown.size());

@@ -376,7 +376,7 @@ TEST_F(BlogThumbnails, TheMenusGuideDoesNothingAndItsBlogHomeOpensOnTop)
     ASSERT_NE(dynamic_cast<CPopupMenu*>(TopPage()), nullptr);
     TapAt(40, 300); // beside the menu: it closes
     ASSERT_EQ(TopPage(), screen);
-    ExpectGuideInertAndBlogHomeOnTop(screen, screen->GetBlogMenu(), CString(kBlog), true);
+    ExpectGuideInertAndBlogHomeOnTop(screen, CString(kBlog), true);
 }
 
 } // namespace

@@ -44,11 +44,11 @@ struct STabWay
 
 // The tabs of the member screens: the news (alone or over the screen), the member's own home page
 // or blog over the screen with the kinds given, the friend list alone.
-constexpr std::array<STabWay, 4> MainHomeTabWays(bool newsAlone, int homeKind, int blogKind)
+constexpr std::array<STabWay, 4> MainHomeTabWays(bool newsAlone, int homeKind, EBlogHomeKind blogKind)
 {
     return {{{"news", 0, u"CNotificationScreen", newsAlone},
              {"own-home", 1, u"CHomeScreen", false, homeKind},
-             {"own-blog", 1, u"CBlogHomeScreen", false, blogKind, true},
+             {"own-blog", 1, u"CBlogHomeScreen", false, NavKind(blogKind), true},
              {"friends", 2, u"CIeumListScreen", true}}};
 }
 

@@ -218,7 +218,7 @@ TEST_F(MemberFrame, TabsRunTheirActions)
     CSettingsStore::GetInstance()->SetValue(u"TidBlogMe", u"aminji", 1);
     constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_FROM_CONTENT, NAVKIND_FROM_CONTENT},
+                 {ETabAction::OwnMainHome, NAVKIND_FROM_CONTENT, EBlogHomeKind::FromContent},
                  {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
                  {ETabAction::ScreensOwn}}};
     CMenuScreen* screen = OpenMenuScreen();
@@ -231,7 +231,7 @@ TEST_F(MemberFrame, TabsRunTheirActions)
     ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
     const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
     ASSERT_NE(blog, nullptr);
-    EXPECT_EQ(blog->GetArgKind(), NAVKIND_FROM_CONTENT);
+    EXPECT_EQ(blog->GetArgKind(), NavKind(EBlogHomeKind::FromContent));
     EXPECT_EQ(blog->GetOwnerId(), CString(u"aminji"));
     EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), screen);
 }
