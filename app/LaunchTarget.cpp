@@ -1,9 +1,10 @@
 #include "app/LaunchTarget.h"
 
+#include "app/LaunchHome.h"
+
 #include "screens/album/PhotoCommentsScreen.h"
 #include "screens/common/GuestbookOpenings.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/home/login/HomeFactory.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/StartScreen.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
@@ -107,7 +108,7 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
         return login;
     }
     case ELaunchScreen::Home:
-        return NewHomeScreenFor(argument);
+        return NewLaunchedHomeScreen(argument);
     case ELaunchScreen::PhotoItem:
         return NewPhotoItemScreen();
     case ELaunchScreen::PhotoComments:

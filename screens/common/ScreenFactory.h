@@ -36,7 +36,15 @@ struct SServiceBlockOpening
     CString imagePath{};
 };
 CPage* NewServiceBlockedScreen(SServiceBlockOpening opening);
-CPage* NewNotificationScreen();
+// Why the news screen opens: the news alone (a tab, the home factory, a launch), or as the
+// program's landing after the start or a login, where nothing below it can be used, so that a
+// failed opening still shows the screen with its bars.
+enum class ENotificationKind : int
+{
+    News = 0,
+    Landing = 111,
+};
+CPage* NewNotificationScreen(ENotificationKind kind = ENotificationKind::News);
 // Whose home page and how it is left. For ById, FromContent, Return (shown again from the album
 // screens), DiaryList, OwnWhenEmpty (no screen opens one yet) and FromContact an empty owner id
 // means the member's own page (the blog's id when "TidBlogMe" is set); the others name the owner.

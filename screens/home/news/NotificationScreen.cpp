@@ -103,9 +103,13 @@ CNotificationScreen::~CNotificationScreen()
     m_controls.DeleteAll();
 }
 
-void CNotificationScreen::OnArgs(CNavArg* argument)
+CNotificationScreen::CNotificationScreen(ENotificationKind kind) : CTypedOpening(kind)
+{}
+
+void CNotificationScreen::OnArgs(CNavArg* /*argument*/)
 {
-    const bool landing = argument != nullptr && argument->m_kind == NAVKIND_LANDING;
+    const ENotificationKind* opening = TakeOpening();
+    const bool landing = opening != nullptr && *opening == ENotificationKind::Landing;
     if (landing) {
         // Its bars are there even when the news do not come: the member goes on from them.
         BuildFrame();
@@ -394,7 +398,7 @@ void CNotificationScreen::OpenRequestDetail(int index)
         nullptr);
 }
 
-CPage* CreateNotificationScreen()
+CPage* CreateNotificationScreen(ENotificationKind kind)
 {
-    return new CNotificationScreen;
+    return new CNotificationScreen(kind);
 }

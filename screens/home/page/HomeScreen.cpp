@@ -6,7 +6,6 @@
 #include "screens/common/ProgramEnd.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/home/login/HomeFactory.h"
 #include "shell/Application.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
@@ -332,6 +331,12 @@ void CHomeScreen::OnOwnTab(int /*tab*/)
     if (m_ownerId != me) {
         RequestMainId(me);
     }
+}
+
+SHomeOpening ReadHomeOpening(const CHmydHomeArg& home)
+{
+    return {
+        .kind = static_cast<EHomeKind>(home.m_kind), .ownerId = home.m_ownerId, .handBack = home.m_backArg};
 }
 
 CPage* CreateHomeScreen(SHomeOpening opening)

@@ -188,9 +188,9 @@ TEST_P(NotificationLandingFailures, ShowTheScreenWithItsBarsUnderTheirNotice)
 {
     LogInAs(kMinji);
     OpenBasePage();
-    CNavArg landing;
-    landing.m_kind = NAVKIND_LANDING;
-    ExpectFailure(GetParam(), [this, &landing] { Manager().OpenScreen(new CNotificationScreen, &landing); });
+    ExpectFailure(GetParam(), [this] {
+        Manager().OpenScreen(NewNotificationScreen(ENotificationKind::Landing), nullptr);
+    });
     ASSERT_TRUE(IsScreenOfClass(TopPage(), u"CNotificationScreen"));
     ASSERT_NE(FindById(CNotificationScreen::ID_MENU_BAR), nullptr);
     ASSERT_NE(FindById(CNotificationScreen::ID_TAB_BAR), nullptr);
