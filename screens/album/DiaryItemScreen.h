@@ -72,7 +72,7 @@ public:
     // home's tab shows selected on the member's own diary, the friends' on another's.
     static constexpr SMemberTabBar kItemTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BY_ID},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, NAVKIND_BY_ID},
                  {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
     };

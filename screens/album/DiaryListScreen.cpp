@@ -523,7 +523,7 @@ void CDiaryListScreen::GoBackByKind()
     switch (m_argKind) {
     case NAVKIND_BY_ID:
         m_homeArg.Clear();
-        m_homeArg.m_kind = NAVKIND_DIARY_LIST;
+        m_homeArg.m_kind = NavKind(EHomeKind::DiaryList);
         m_homeArg.m_ownerId = GetOwnerId();
         screens->GoBack(0, &m_homeArg);
         return;

@@ -74,7 +74,7 @@ public:
     // The own home's tab shows selected on the member's own diary, the friends' on another's.
     static constexpr SMemberTabBar kDiaryTabs{
         .tabs = {{ETabAction::NewsOnTop},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, NAVKIND_BLOG},
                  {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
     };

@@ -334,7 +334,7 @@ void CGuestbookScreen::OnWritten()
 
 void CGuestbookScreen::OnMainId()
 {
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_FROM_CONTENT, NAVKIND_FROM_CONTENT);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::FromContent, NAVKIND_FROM_CONTENT);
 }
 
 void CGuestbookScreen::OnListAnswer(EAnswerStep step)

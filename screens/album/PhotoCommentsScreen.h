@@ -74,7 +74,7 @@ public:
     // options menu; pressed as the screen says.
     static constexpr SMemberTabBar kPhotoTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BY_ID},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, NAVKIND_BY_ID},
                  {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
     };

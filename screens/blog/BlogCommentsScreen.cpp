@@ -231,7 +231,7 @@ bool CBlogCommentsScreen::CompleteIfEmpty(EAnswerStep step)
 void CBlogCommentsScreen::OnMainId(EAnswerStep step)
 {
     if (!CompleteIfEmpty(step)) {
-        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BLOG);
+        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::ById, NAVKIND_BLOG);
     }
 }
 

@@ -243,7 +243,7 @@ SBlogGuestbookOpening CBlogGuestbookScreen::GetReopening(EBlogGuestbookKind kind
 void CBlogGuestbookScreen::OpenOwnerHome(const CString& id)
 {
     // A blog id opens the blog home, any other id (an empty one too) the home page.
-    OpenMainHomeOf(id, NAVKIND_BY_ID, NAVKIND_BLOG);
+    OpenMainHomeOf(id, EHomeKind::ById, NAVKIND_BLOG);
 }
 
 void CBlogGuestbookScreen::OnActivate(bool active)

@@ -124,7 +124,7 @@ void CBlogHomeScreen::OnMain()
 
 void CBlogHomeScreen::OnMainId()
 {
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BY_ID);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::ById, NAVKIND_BY_ID);
 }
 
 void CBlogHomeScreen::OnPostAnswer()

@@ -117,10 +117,10 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
 {
     switch (entry.board) {
     case EOwnerBoard::HomePage:
-        OpenMainHomeOf(m_ownerId, entry.kind, entry.kind);
+        OpenMainHomeOf(m_ownerId, static_cast<EHomeKind>(entry.kind), entry.kind);
         break;
     case EOwnerBoard::HomeOnly:
-        OpenHomePageOf(m_ownerId, entry.kind);
+        OpenHomePageOf(m_ownerId, static_cast<EHomeKind>(entry.kind));
         break;
     case EOwnerBoard::Album:
         GetScreenManager()->OpenScreen(NewAlbumListScreen(), &RefillForOwner(m_albumArg, entry));

@@ -34,14 +34,14 @@ void OpenBlogHome(const CString& blogId, int kind, EScreenPlace place, int backV
     Open(NewBlogHomeScreen(), &argument, place);
 }
 
-void OpenHomePage(const CString& memberId, int kind, EScreenPlace place)
+void OpenHomePage(const CString& memberId, EHomeKind kind, EScreenPlace place)
 {
-    Open(NewHomeScreen({.kind = static_cast<EHomeKind>(kind), .ownerId = memberId}), nullptr, place);
+    Open(NewHomeScreen({.kind = kind, .ownerId = memberId}), nullptr, place);
 }
 
 } // namespace
 
-void OpenOwnMainHome(int homeKind, int blogKind, EScreenPlace place, int backValue)
+void OpenOwnMainHome(EHomeKind homeKind, int blogKind, EScreenPlace place, int backValue)
 {
     const CString blogId = ReadSettingValue(u"TidBlogMe");
     if (!blogId.IsEmpty()) {
@@ -51,12 +51,12 @@ void OpenOwnMainHome(int homeKind, int blogKind, EScreenPlace place, int backVal
     }
 }
 
-void OpenOwnHomePage(int kind, EScreenPlace place)
+void OpenOwnHomePage(EHomeKind kind, EScreenPlace place)
 {
     OpenHomePage(ReadSettingValue(u"TidOrivoMe"), kind, place);
 }
 
-void OpenMainHomeOf(const CString& mainId, int homeKind, int blogKind)
+void OpenMainHomeOf(const CString& mainId, EHomeKind homeKind, int blogKind)
 {
     if (IsBlogId(mainId)) {
         OpenBlogHome(mainId, blogKind, EScreenPlace::OnTop, 0);
@@ -65,7 +65,7 @@ void OpenMainHomeOf(const CString& mainId, int homeKind, int blogKind)
     }
 }
 
-void OpenHomePageOf(const CString& memberId, int kind)
+void OpenHomePageOf(const CString& memberId, EHomeKind kind)
 {
     OpenHomePage(memberId, kind, EScreenPlace::OnTop);
 }

@@ -2,6 +2,8 @@
 // home page. The kit keeps the arguments it opens with (the opened screen copies them at once).
 #pragma once
 
+#include "screens/common/ScreenFactory.h"
+
 #include "platform/CString.h"
 
 enum class EScreenPlace
@@ -12,12 +14,12 @@ enum class EScreenPlace
 
 // The member's own main home: the blog of "TidBlogMe" when it is set (opened with the blog kind),
 // else the home page of "TidOrivoMe" (with the home kind).
-void OpenOwnMainHome(int homeKind, int blogKind, EScreenPlace place, int backValue = 0);
+void OpenOwnMainHome(EHomeKind homeKind, int blogKind, EScreenPlace place, int backValue = 0);
 // The member's own home page (never the blog), of "TidOrivoMe".
-void OpenOwnHomePage(int kind, EScreenPlace place);
+void OpenOwnHomePage(EHomeKind kind, EScreenPlace place);
 // The main home of the id a main-id answer named, on top.
-void OpenMainHomeOf(const CString& mainId, int homeKind, int blogKind);
+void OpenMainHomeOf(const CString& mainId, EHomeKind homeKind, int blogKind);
 // The home page of the member id (never the blog), on top.
-void OpenHomePageOf(const CString& memberId, int kind);
+void OpenHomePageOf(const CString& memberId, EHomeKind kind);
 // Whether the id is the member's own main home: "TidBlogMe" when set, else "TidOrivoMe".
 bool IsMembersMainHome(const CString& id);

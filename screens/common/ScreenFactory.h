@@ -84,11 +84,12 @@ struct SContactFriendOpening
     std::shared_ptr<const CHomeMainResult> homeData{};
 };
 CPage* NewContactFriendScreen(SContactFriendOpening opening);
-// The friend list opened from the guestbook news's tab (a kind the list does not read: every tab
-// opens it at its start).
+// The friend list opened from the guestbook news's tab or a content screen's tab (a kind the list
+// does not read: every tab opens it at its start).
 enum class EIeumListKind : int
 {
     FromGuestbookNews = 4,
+    FromContent = 13,
 };
 // The friend list's group tab (0: "전체"), page and tab strip page (1: its first), and the groups the
 // opener already knows (none: the list's answer brings them).

@@ -159,7 +159,7 @@ void CIeumListScreen::RequestMainId(const CString& memberId)
 
 void CIeumListScreen::OnMainId()
 {
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BLOG);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::ById, NAVKIND_BLOG);
 }
 
 void CIeumListScreen::OnList()

@@ -48,7 +48,7 @@ public:
     // upload tool's picture on a tab that does nothing.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnHomePage, NAVKIND_BY_ID, 0, EScreenPlace::Alone},
+                 {ETabAction::OwnHomePage, EHomeKind::ById, 0, EScreenPlace::Alone},
                  {ETabAction::FriendList},
                  {ETabAction::Nothing}},
         .ownHome = EOwnHomeTab::HomePage,

@@ -44,7 +44,7 @@ public:
     // menu's picture on a tab that does nothing.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnHomePage, NAVKIND_FROM_CONTACT, 0, EScreenPlace::Alone},
+                 {ETabAction::OwnHomePage, EHomeKind::FromContact, 0, EScreenPlace::Alone},
                  {ETabAction::FriendList},
                  {ETabAction::Nothing}},
         .ownHome = EOwnHomeTab::HomePage,

@@ -60,8 +60,8 @@ public:
     // tool.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG},
-                 {ETabAction::FriendList, NavKind(EIeumListKind::FromGuestbookNews)},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, NAVKIND_BLOG},
+                 {.action = ETabAction::FriendList, .listKind = EIeumListKind::FromGuestbookNews},
                  {ETabAction::UploadTool}},
         .newsScreen = true,
         .fourth = EFourthTab::UploadTool,

@@ -65,7 +65,7 @@ public:
     // the upload tool.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, NAVKIND_BLOG},
                  {ETabAction::FriendList},
                  {ETabAction::UploadTool}},
         .newsScreen = true,

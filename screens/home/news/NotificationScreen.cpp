@@ -359,7 +359,7 @@ void CNotificationScreen::OnBirthdayRow(int index, int code)
     if (code == kBirthdayRowsCode) {
         OpenBirthdayGuestbook(birthday.memberId, birthday.name);
     } else {
-        OpenMainHomeOf(birthday.memberId, NAVKIND_BY_ID, NAVKIND_BLOG);
+        OpenMainHomeOf(birthday.memberId, EHomeKind::ById, NAVKIND_BLOG);
     }
 }
 
@@ -373,7 +373,7 @@ void CNotificationScreen::OpenBirthdayGuestbook(const CString& id, const CString
         return;
     }
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NAVKIND_BIRTHDAY_GUESTBOOK;
+    m_guestbookArg.m_kind = NavKind(EGuestbookKind::Birthday);
     m_guestbookArg.m_ownerId = id;
     m_guestbookArg.m_ownerName = name;
     m_guestbookArg.m_writeAtOnce = 1;

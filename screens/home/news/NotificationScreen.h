@@ -65,7 +65,7 @@ public:
     // The news tab does nothing here; the own main home on top, the friend list, the upload tool.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::Nothing},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, NAVKIND_BLOG},
                  {ETabAction::FriendList},
                  {ETabAction::UploadTool}},
         .fourth = EFourthTab::UploadTool,

@@ -72,7 +72,7 @@ public:
     // The news and the friend list as the only screen, the own main home on top, the menu.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, NAVKIND_BLOG, EScreenPlace::OnTop},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, NAVKIND_BLOG, EScreenPlace::OnTop},
                  {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
         .ownHomePressedOnOwnPage = true,

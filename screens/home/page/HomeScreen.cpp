@@ -163,7 +163,7 @@ void CHomeScreen::RequestMainId(const CString& memberId)
 
 void CHomeScreen::OnMainId()
 {
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, NAVKIND_BY_ID);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::ById, NAVKIND_BY_ID);
 }
 
 void CHomeScreen::OnBoardAuthOk()
@@ -258,7 +258,7 @@ void CHomeScreen::OnTitleCommand(int code)
 void CHomeScreen::OpenGuestbook()
 {
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_VISIT;
+    m_guestbookArg.m_kind = NavKind(EGuestbookKind::Visit);
     m_guestbookArg.m_ownerId = m_ownerId;
     m_guestbookArg.m_ownerName = GetHomeData().ma_name;
     m_guestbookArg.m_homeData = std::make_shared<CHomeMainResult>(GetHomeData());

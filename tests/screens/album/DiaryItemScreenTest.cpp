@@ -787,7 +787,7 @@ TEST_F(DiaryItemFrame, TheTabsLeadToTheNewsTheOwnMainHomeAndTheFriends)
             LogInAs(way.blogMember ? kJunho : kMinji);
             return Open();
         },
-        CDiaryItemScreen::ID_TAB_BAR, MainHomeTabWays(true, NAVKIND_BY_ID, NAVKIND_BY_ID));
+        CDiaryItemScreen::ID_TAB_BAR, MainHomeTabWays(true, EHomeKind::ById, NAVKIND_BY_ID));
 }
 
 } // namespace

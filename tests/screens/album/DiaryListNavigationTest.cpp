@@ -88,7 +88,7 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
         bool firstPageInstead; // a list of the first page replaces the screen
     };
     const SBackCase cases[] = {
-        {"home-page", NAVKIND_BY_ID, 1, false, &typeid(CHmydHomeArg), NAVKIND_DIARY_LIST, false},
+        {"home-page", NAVKIND_BY_ID, 1, false, &typeid(CHmydHomeArg), NavKind(EHomeKind::DiaryList), false},
         {"friends-updates", NAVKIND_FROM_IEUM_UPDATES, 1, true, &typeid(CBoardListArg),
          NavKind(EIeumUpdatesKind::DiaryHandedBack), false},
         {"entry-note", NAVKIND_DIARY_ENTRY_NOTE, 1, true, &typeid(CDiaryItemArg), NAVKIND_DIARY_ENTRY_NOTE,
@@ -237,7 +237,7 @@ TEST_F(DiaryListNavigation, TheMenuOffersTheOwnersBoardsAndEachOpensItsScreen)
             }
             if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
                 EXPECT_EQ(home->GetOwnerId(), CString(u"minji"));
-                EXPECT_EQ(home->GetArgKind(), NAVKIND_BY_ID);
+                EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::ById));
             }
             if (auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage())) {
                 EXPECT_EQ(guestbook->GetOwnerId(), CString(u"minji"));
@@ -396,7 +396,7 @@ TEST_F(DiaryListFrame, TheTabsLeadOverTheDiaryOrAlone)
 {
     ExpectTabWays(
         [this](const STabWay& way) { return Open(way.blogMember ? kJunho : kMinji, u"minji", u"김민지"); },
-        CDiaryListScreen::ID_TAB_BAR, MainHomeTabWays(false, NAVKIND_BY_ID, NAVKIND_BLOG));
+        CDiaryListScreen::ID_TAB_BAR, MainHomeTabWays(false, EHomeKind::ById, NAVKIND_BLOG));
 }
 
 } // namespace

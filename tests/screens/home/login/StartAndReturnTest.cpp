@@ -179,7 +179,7 @@ TEST_F(StartAndReturn, ADeepLinksHomeFactoryBuildsTheLinkedMembersHomePage)
         ASSERT_NE(home, before);
         before = home;
         EXPECT_EQ(home->GetOwnerId(), CString(u"seoyeon"));
-        EXPECT_EQ(home->GetArgKind(), NAVKIND_HOME_DEEP_LINK);
+        EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::DeepLink));
     }
 }
 
