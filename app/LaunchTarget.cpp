@@ -2,11 +2,12 @@
 
 #include "screens/album/DiaryItemScreen.h"
 #include "screens/album/DiaryListScreen.h"
+#include "app/LaunchHome.h"
+
 #include "screens/album/PhotoCommentsScreen.h"
 #include "screens/common/GuestbookOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/home/login/HomeFactory.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/StartScreen.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
@@ -134,7 +135,7 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
         return login;
     }
     case ELaunchScreen::Home:
-        return NewHomeScreenFor(argument);
+        return NewLaunchedHomeScreen(argument);
     case ELaunchScreen::PhotoItem:
         return NewPhotoItemScreen();
     case ELaunchScreen::PhotoComments:

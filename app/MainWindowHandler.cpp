@@ -5,10 +5,9 @@
 #include "app/ProgramCommandLine.h"
 #include "app/ShellSingletons.h"
 
+#include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
-#include "shell/LaunchScreen.h"
-#include "shell/NavKinds.h"
 #include "shell/NotificationLauncher.h"
 #include "shell/SettingsStore.h"
 
@@ -114,11 +113,9 @@ void OnLaunchContinue(WPARAM launchMode)
         }
         return;
     }
-    if (CPage* news = MakeLaunchScreen(ELaunchScreen::NotificationNews)) {
-        // The landing after the login: the login's screens below it show nothing to go on from.
-        static CNavArg landing;
-        landing.m_kind = NAVKIND_LANDING;
-        CApplication::GetInstance()->GetScreenManager().OpenScreen(news, &landing);
+    // The landing after the login: the login's screens below it show nothing to go on from.
+    if (CPage* news = NewNotificationScreen(ENotificationKind::Landing)) {
+        CApplication::GetInstance()->GetScreenManager().OpenScreen(news, nullptr);
     }
 }
 

@@ -62,7 +62,7 @@ public:
     // home's tab shows selected on the member's own album, the friends' on another's.
     static constexpr SMemberTabBar kAlbumTabBar{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, EBlogHomeKind::Blog},
                  {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
     };

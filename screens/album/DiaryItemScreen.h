@@ -77,7 +77,7 @@ public:
     // home's tab shows selected on the member's own diary, the friends' on another's.
     static constexpr SMemberTabBar kItemTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::ById},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, EBlogHomeKind::ById},
                  {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
     };

@@ -83,7 +83,7 @@ public:
     // The own home's tab shows selected on the member's own diary, the friends' on another's.
     static constexpr SMemberTabBar kDiaryTabs{
         .tabs = {{ETabAction::NewsOnTop},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, EBlogHomeKind::Blog},
                  {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
     };

@@ -334,7 +334,7 @@ void CGuestbookScreen::OnWritten()
 
 void CGuestbookScreen::OnMainId()
 {
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_FROM_CONTENT, EBlogHomeKind::FromContent);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::FromContent, EBlogHomeKind::FromContent);
 }
 
 void CGuestbookScreen::OnListAnswer(EAnswerStep step)

@@ -92,7 +92,7 @@ constexpr SOwnerEntry kOwnerEntries[] = {
     {.board = EOwnerBoard::HomeOnly,
      .text = u"  홈뜰 홈",
      .shown = EEntryShown::OnOthersPages,
-     .kind = NAVKIND_BY_ID,
+     .kind = NavKind(EHomeKind::ById),
      .handsName = false},
     {.board = EOwnerBoard::Guestbook,
      .text = u"  내 방명록",
@@ -408,7 +408,7 @@ void CPhotoCommentsScreen::OnMainIdAnswer(EAnswerStep step)
     if (LeaveIfEmpty(step)) {
         return;
     }
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, EBlogHomeKind::ById);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::ById, EBlogHomeKind::ById);
 }
 
 void CPhotoCommentsScreen::OnWriteRefused(int /*result*/)

@@ -74,7 +74,7 @@ public:
     // options menu; pressed as the screen says.
     static constexpr SMemberTabBar kPhotoTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::ById},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, EBlogHomeKind::ById},
                  {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
     };

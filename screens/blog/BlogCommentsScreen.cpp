@@ -226,7 +226,7 @@ bool CBlogCommentsScreen::CompleteIfEmpty(EAnswerStep step)
 void CBlogCommentsScreen::OnMainId(EAnswerStep step)
 {
     if (!CompleteIfEmpty(step)) {
-        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, EBlogHomeKind::Blog);
+        OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::ById, EBlogHomeKind::Blog);
     }
 }
 

@@ -238,7 +238,7 @@ SBlogGuestbookOpening CBlogGuestbookScreen::GetReopening(EBlogGuestbookKind kind
 void CBlogGuestbookScreen::OpenOwnerHome(const CString& id)
 {
     // A blog id opens the blog home, any other id (an empty one too) the home page.
-    OpenMainHomeOf(id, NAVKIND_BY_ID, EBlogHomeKind::Blog);
+    OpenMainHomeOf(id, EHomeKind::ById, EBlogHomeKind::Blog);
 }
 
 void CBlogGuestbookScreen::OnActivate(bool active)

@@ -48,8 +48,8 @@ public:
     // list, the blog menu.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog},
-                 {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, EBlogHomeKind::Blog},
+                 {.action = ETabAction::FriendList, .listKind = EIeumListKind::FromContent},
                  {ETabAction::ScreensOwn}},
         .ownHomePressedOnOwnPage = true,
     };

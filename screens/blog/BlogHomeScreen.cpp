@@ -146,7 +146,7 @@ void CBlogHomeScreen::OnMain()
 
 void CBlogHomeScreen::OnMainId()
 {
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, EBlogHomeKind::ById);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::ById, EBlogHomeKind::ById);
 }
 
 void CBlogHomeScreen::OnPostAnswer()

@@ -57,7 +57,7 @@ public:
     // The news, the member's own main home as the only screen, the friend list, the blog menu.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog, EScreenPlace::Alone},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, EBlogHomeKind::Blog, EScreenPlace::Alone},
                  {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
     };

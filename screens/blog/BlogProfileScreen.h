@@ -39,7 +39,7 @@ public:
     // The news and the friend list as the only screen, the own main home on top, the menu.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog, EScreenPlace::OnTop},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, EBlogHomeKind::Blog, EScreenPlace::OnTop},
                  {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
         .ownHomePressedOnOwnPage = true,

@@ -132,10 +132,10 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
     switch (entry.board) {
     case EOwnerBoard::HomePage:
         // The entry's kind is one the home page and the blog home both take (by id, from content).
-        OpenMainHomeOf(m_ownerId, entry.kind, static_cast<EBlogHomeKind>(entry.kind));
+        OpenMainHomeOf(m_ownerId, static_cast<EHomeKind>(entry.kind), static_cast<EBlogHomeKind>(entry.kind));
         break;
     case EOwnerBoard::HomeOnly:
-        OpenHomePageOf(m_ownerId, entry.kind);
+        OpenHomePageOf(m_ownerId, static_cast<EHomeKind>(entry.kind));
         break;
     case EOwnerBoard::Album:
         GetScreenManager()->OpenScreen(NewAlbumListScreen(), &RefillForOwner(m_albumArg, entry));

@@ -53,7 +53,7 @@ enum class EEntryShown : unsigned char
 
 // One owner entry: its text follows two spaces and the owner word ("내" on the member's own page,
 // else the owner's name) unless it stands alone; the kind is that of the argument the board's
-// screen is opened with.
+// screen is opened with (the home page's EHomeKind for HomePage and HomeOnly).
 struct SOwnerEntry
 {
     EOwnerBoard board;
@@ -113,8 +113,8 @@ public:
     // page); the options menu.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_FROM_CONTENT, EBlogHomeKind::FromContent},
-                 {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
+                 {ETabAction::OwnMainHome, EHomeKind::FromContent, EBlogHomeKind::FromContent},
+                 {.action = ETabAction::FriendList, .listKind = EIeumListKind::FromContent},
                  {ETabAction::ScreensOwn}},
         .ownHomePressedOnOwnPage = true,
         .friendsPressedOnOthersPage = true,

@@ -23,14 +23,14 @@ void OpenBlogHome(const CString& blogId, EBlogHomeKind kind, EScreenPlace place,
     Open(NewBlogHomeScreen({.kind = kind, .ownerId = blogId, .backValue = backValue}), nullptr, place);
 }
 
-void OpenHomePage(const CString& memberId, int kind, EScreenPlace place)
+void OpenHomePage(const CString& memberId, EHomeKind kind, EScreenPlace place)
 {
-    Open(NewHomeScreen({.kind = static_cast<EHomeKind>(kind), .ownerId = memberId}), nullptr, place);
+    Open(NewHomeScreen({.kind = kind, .ownerId = memberId}), nullptr, place);
 }
 
 } // namespace
 
-void OpenOwnMainHome(int homeKind, EBlogHomeKind blogKind, EScreenPlace place, int backValue)
+void OpenOwnMainHome(EHomeKind homeKind, EBlogHomeKind blogKind, EScreenPlace place, int backValue)
 {
     const CString blogId = ReadSettingValue(u"TidBlogMe");
     if (!blogId.IsEmpty()) {
@@ -40,12 +40,12 @@ void OpenOwnMainHome(int homeKind, EBlogHomeKind blogKind, EScreenPlace place, i
     }
 }
 
-void OpenOwnHomePage(int kind, EScreenPlace place)
+void OpenOwnHomePage(EHomeKind kind, EScreenPlace place)
 {
     OpenHomePage(ReadSettingValue(u"TidOrivoMe"), kind, place);
 }
 
-void OpenMainHomeOf(const CString& mainId, int homeKind, EBlogHomeKind blogKind)
+void OpenMainHomeOf(const CString& mainId, EHomeKind homeKind, EBlogHomeKind blogKind)
 {
     if (IsBlogId(mainId)) {
         OpenBlogHome(mainId, blogKind, EScreenPlace::OnTop, 0);
@@ -54,7 +54,7 @@ void OpenMainHomeOf(const CString& mainId, int homeKind, EBlogHomeKind blogKind)
     }
 }
 
-void OpenHomePageOf(const CString& memberId, int kind)
+void OpenHomePageOf(const CString& memberId, EHomeKind kind)
 {
     OpenHomePage(memberId, kind, EScreenPlace::OnTop);
 }

@@ -16,13 +16,13 @@ enum class EScreenPlace
 
 // The member's own main home: the blog of "TidBlogMe" when it is set (opened with the blog kind),
 // else the home page of "TidOrivoMe" (with the home kind).
-void OpenOwnMainHome(int homeKind, EBlogHomeKind blogKind, EScreenPlace place, int backValue = 0);
+void OpenOwnMainHome(EHomeKind homeKind, EBlogHomeKind blogKind, EScreenPlace place, int backValue = 0);
 // The member's own home page (never the blog), of "TidOrivoMe".
-void OpenOwnHomePage(int kind, EScreenPlace place);
+void OpenOwnHomePage(EHomeKind kind, EScreenPlace place);
 // The main home of the id a main-id answer named, on top.
-void OpenMainHomeOf(const CString& mainId, int homeKind, EBlogHomeKind blogKind);
+void OpenMainHomeOf(const CString& mainId, EHomeKind homeKind, EBlogHomeKind blogKind);
 // The home page of the member id (never the blog), on top.
-void OpenHomePageOf(const CString& memberId, int kind);
+void OpenHomePageOf(const CString& memberId, EHomeKind kind);
 // Whether the id is the member's own main home: "TidBlogMe" when set, else "TidOrivoMe".
 bool IsMembersMainHome(const CString& id);
 // The blog home's opening from the shell's record of it (a deep link, a screen going back).

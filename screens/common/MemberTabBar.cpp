@@ -85,10 +85,10 @@ void RunMemberTab(int tab, const SMemberTabBar& bar, IMemberTabHost& host)
         GetScreenManager()->OpenScreen(NewNotificationScreen(), nullptr);
         break;
     case ETabAction::OwnMainHome:
-        OpenOwnMainHome(chosen.kind, chosen.blogKind, chosen.place);
+        OpenOwnMainHome(chosen.homeKind, chosen.blogKind, chosen.place);
         break;
     case ETabAction::OwnHomePage:
-        OpenOwnHomePage(chosen.kind, chosen.place);
+        OpenOwnHomePage(chosen.homeKind, chosen.place);
         break;
     case ETabAction::FriendList:
         OpenFriendList();

@@ -25,7 +25,7 @@ enum class ETabAction : unsigned char
     NewsOnTop,   // the notification screen over the current one, which stays in the history
     OwnMainHome, // the member's main home (blog or home page), placed as the tab says
     OwnHomePage, // the member's home page, never the blog, placed as the tab says
-    FriendList,  // the friend list as the only screen, opened with the tab's kind (0: no argument)
+    FriendList,  // the friend list as the only screen, at its start
     UploadTool,  // the upload tool's question (or the notice that it is not installed)
     ScreensOwn,  // the screen's own (IMemberTabHost::OnOwnTab): its options menu, a call ...
 };
@@ -33,9 +33,11 @@ enum class ETabAction : unsigned char
 struct SMemberTab
 {
     ETabAction action = ETabAction::Nothing;
-    int kind = 0;     // of the argument the tab opens with (the home page's, for the own home)
-    EBlogHomeKind blogKind = EBlogHomeKind::Blog; // the blog home's, for the own main home
+    EHomeKind homeKind{}; // the home page's opening, for the own home
+    EBlogHomeKind blogKind = EBlogHomeKind::Blog;     // the blog home's, for the own main home
     EScreenPlace place = EScreenPlace::OnTop;
+    // Why the friend list opens, for the friend list (which opens at its start for every tab).
+    EIeumListKind listKind{};
 };
 
 enum class EOwnHomeTab : unsigned char

@@ -59,9 +59,9 @@ CPage* NewServiceBlockedScreen(SServiceBlockOpening opening)
                       std::move(opening));
 }
 
-CPage* NewNotificationScreen()
+CPage* NewNotificationScreen(ENotificationKind kind)
 {
-    return MakeScreen(&SScreenFactories::newNotificationScreen, u"NewNotificationScreen");
+    return MakeScreen(&SScreenFactories::newNotificationScreen, u"NewNotificationScreen", kind);
 }
 
 CPage* NewHomeScreen(SHomeOpening opening)

@@ -36,7 +36,15 @@ struct SServiceBlockOpening
     CString imagePath{};
 };
 CPage* NewServiceBlockedScreen(SServiceBlockOpening opening);
-CPage* NewNotificationScreen();
+// Why the news screen opens: the news alone (a tab, the home factory, a launch), or as the
+// program's landing after the start or a login, where nothing below it can be used, so that a
+// failed opening still shows the screen with its bars.
+enum class ENotificationKind : int
+{
+    News = 0,
+    Landing = 111,
+};
+CPage* NewNotificationScreen(ENotificationKind kind = ENotificationKind::News);
 // Whose home page and how it is left. For ById, FromContent, Return (shown again from the album
 // screens), DiaryList, OwnWhenEmpty (no screen opens one yet) and FromContact an empty owner id
 // means the member's own page (the blog's id when "TidBlogMe" is set); the others name the owner.
@@ -76,11 +84,12 @@ struct SContactFriendOpening
     std::shared_ptr<const CHomeMainResult> homeData{};
 };
 CPage* NewContactFriendScreen(SContactFriendOpening opening);
-// The friend list opened from the guestbook news's tab (a kind the list does not read: every tab
-// opens it at its start).
+// The friend list opened from the guestbook news's tab or a content screen's tab (a kind the list
+// does not read: every tab opens it at its start).
 enum class EIeumListKind : int
 {
     FromGuestbookNews = 4,
+    FromContent = 13,
 };
 // The friend list's group tab (0: "전체"), page and tab strip page (1: its first), and the groups the
 // opener already knows (none: the list's answer brings them).

@@ -42,6 +42,7 @@ struct SSaveContactOpening;
 struct SServiceBlockOpening;
 struct SSlideshowOpening;
 struct STouchContentOpening;
+enum class ENotificationKind : int;
 
 template <typename... Params>
 using ScreenMaker = CPage* (*)(Params...);
@@ -53,7 +54,7 @@ struct SScreenFactories
     ScreenMaker<int, const CString&> newUpdateScreen = nullptr;
     ScreenMaker<const CString&> newAboutScreen = nullptr;
     ScreenMaker<SServiceBlockOpening> newServiceBlockedScreen = nullptr;
-    ScreenMaker<> newNotificationScreen = nullptr;
+    ScreenMaker<ENotificationKind> newNotificationScreen = nullptr;
     ScreenMaker<SHomeOpening> newHomeScreen = nullptr;
     ScreenMaker<SContactFriendOpening> newContactFriendScreen = nullptr;
     ScreenMaker<SIeumListOpening> newIeumListScreen = nullptr;

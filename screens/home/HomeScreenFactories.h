@@ -14,12 +14,13 @@ struct SHomeChoiceOpening;
 struct SIeumSendOpening;
 struct SSaveContactOpening;
 struct SServiceBlockOpening;
+enum class ENotificationKind : int;
 
 CPage* CreateStartScreen(int autoLogin, const CString& commandLine);
 CPage* CreateUpdateScreen(int launchMode, const CString& text);
 CPage* CreateAboutScreen(const CString& appId);
 CPage* CreateServiceBlockedScreen(SServiceBlockOpening opening);
-CPage* CreateNotificationScreen();
+CPage* CreateNotificationScreen(ENotificationKind kind);
 CPage* CreateHomeScreen(SHomeOpening opening);
 CPage* CreateContactFriendScreen(SContactFriendOpening opening);
 CPage* CreateIeumListScreen(SIeumListOpening opening);

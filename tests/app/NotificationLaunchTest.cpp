@@ -9,6 +9,8 @@
 
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/blog/BlogPostScreen.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenFactoryTable.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/MobileAuthScreen.h"
 #include "screens/home/login/StartScreen.h"
@@ -16,6 +18,7 @@
 #include "shell/CacheQueue.h"
 #include "shell/DeepLink.h"
 #include "shell/LaunchScreen.h"
+#include "shell/NavKinds.h"
 #include "shell/NotificationLauncher.h"
 #include "ui/MessageBox.h"
 #include "ui/Widget.h"
@@ -422,9 +425,34 @@ void PrintTo(const ContinueRow& row, std::ostream* out)
     *out << "wParam " << row.launchMode << " lParam " << row.done;
 }
 
+// The news screen the main window opens itself, through the kit's factory: a stand-in that
+// records the kind it was made for.
+CPage* MakeNews(ENotificationKind kind)
+{
+    g_opened.push_back("CNotificationScreen kind=" + std::to_string(NavKind(kind)));
+    return new CProbePage;
+}
+
 class NotificationLaunchContinue : public NotificationLaunchThreads,
                                    public testing::WithParamInterface<ContinueRow>
-{};
+{
+protected:
+    void SetUp() override
+    {
+        NotificationLaunchThreads::SetUp();
+        SScreenFactories factories = m_installed;
+        factories.newNotificationScreen = &MakeNews;
+        SetScreenFactories(factories);
+    }
+    void TearDown() override
+    {
+        SetScreenFactories(m_installed);
+        NotificationLaunchThreads::TearDown();
+    }
+
+private:
+    const SScreenFactories m_installed = GetScreenFactories();
+};
 
 TEST_P(NotificationLaunchContinue, GoesOnByTheLaunchMode)
 {

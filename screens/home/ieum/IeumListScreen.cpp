@@ -159,7 +159,7 @@ void CIeumListScreen::RequestMainId(const CString& memberId)
 
 void CIeumListScreen::OnMainId()
 {
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, EBlogHomeKind::Blog);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::ById, EBlogHomeKind::Blog);
 }
 
 void CIeumListScreen::OnList()

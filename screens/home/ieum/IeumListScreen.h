@@ -77,7 +77,7 @@ public:
     // The news, the member's own main home over the list, this list (nothing), the upload tool.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog, EScreenPlace::OnTop},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, EBlogHomeKind::Blog, EScreenPlace::OnTop},
                  {ETabAction::Nothing},
                  {ETabAction::UploadTool}},
         .fourth = EFourthTab::UploadTool,

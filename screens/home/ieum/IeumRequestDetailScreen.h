@@ -48,7 +48,7 @@ public:
     // upload tool's picture on a tab that does nothing.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {.action = ETabAction::OwnHomePage, .kind = NAVKIND_BY_ID, .place = EScreenPlace::Alone},
+                 {.action = ETabAction::OwnHomePage, .kind = EHomeKind::ById, .place = EScreenPlace::Alone},
                  {ETabAction::FriendList},
                  {ETabAction::Nothing}},
         .ownHome = EOwnHomeTab::HomePage,

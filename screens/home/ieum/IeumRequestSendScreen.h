@@ -45,7 +45,7 @@ public:
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
                  {.action = ETabAction::OwnHomePage,
-                  .kind = NAVKIND_FROM_CONTACT,
+                  .homeKind = EHomeKind::FromContact,
                   .place = EScreenPlace::Alone},
                  {ETabAction::FriendList},
                  {ETabAction::Nothing}},

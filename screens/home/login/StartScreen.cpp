@@ -3,12 +3,13 @@
 #include "screens/common/LaunchModes.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/home/login/HomeFactory.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/MobileAuthScreen.h"
 #include "shell/Application.h"
 #include "shell/BlogId.h"
 #include "shell/DeepLink.h"
+#include "shell/HmydHomeArg.h"
+#include "shell/LaunchScreen.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
@@ -50,34 +51,36 @@ bool g_mobileAuthPending = false;
 // A deep link's screen was asked for after the key's check and has not been seen shown yet.
 bool g_linkOpening = false;
 
-// The program-wide deep-link parts; written by OnArgs, read when the check has answered.
-CString& DeepLinkPrefix()
+// The deep link as the last start screen took it apart (OnArgs), routed once the key's check has
+// answered. The link's home page is the home factory's user value, which the navigation manager
+// keeps without owning it for the rest of the run, past the start screen that installed it.
+struct SDeepLinkState
 {
-    static CString prefix;
-    return prefix;
-}
-CString& DeepLinkCode()
-{
-    static CString code;
-    return code;
-}
-CString& DeepLinkArgument()
-{
-    static CString argument;
-    return argument;
-}
-// The news opened as the landing after the start.
-CNavArg& LandingArgument()
-{
-    static CNavArg landing;
-    landing.m_kind = NAVKIND_LANDING;
-    return landing;
-}
+    CString code;
+    CString argument;
+    CHmydHomeArg home;
+};
+SDeepLinkState g_deepLink;
 
 CString FirstValue(const CString& text)
 {
     const int separator = text.Find(u';');
     return separator < 0 ? text : text.Left(separator);
+}
+
+// The program's home factory (installed with the launch screens) with the user value given.
+void InstallHomeFactory(CNavArg* userValue)
+{
+    GetScreenManager()->SetHomeFactory(GetLaunchScreens().homeFactory, userValue);
+}
+
+// Going back past the history then leads to the home of the member the link named.
+void InstallDeepLinkHome(const CString& ownerId)
+{
+    g_deepLink.home.Clear();
+    g_deepLink.home.m_kind = NavKind(EHomeKind::DeepLink);
+    g_deepLink.home.m_ownerId = ownerId;
+    InstallHomeFactory(&g_deepLink.home);
 }
 
 void OpenStartScreen(int /*result*/, void* /*user*/)
@@ -90,18 +93,12 @@ void OpenStartScreen(int /*result*/, void* /*user*/)
 void OpenLanding(bool alone)
 {
     CScreenManager* screens = GetScreenManager();
-    CPage* landing = nullptr;
-    CNavArg* argument = nullptr;
-    if (g_mobileAuthPending) {
-        landing = new CMobileAuthScreen(1, LAUNCH_START_UP);
-    } else {
-        landing = NewNotificationScreen();
-        argument = &LandingArgument();
-    }
+    CPage* landing = g_mobileAuthPending ? new CMobileAuthScreen(1, LAUNCH_START_UP)
+                                         : NewNotificationScreen(ENotificationKind::Landing);
     if (alone) {
-        screens->OpenScreenClearHistory(landing, argument);
+        screens->OpenScreenClearHistory(landing, nullptr);
     } else {
-        screens->OpenScreen(landing, argument);
+        screens->OpenScreen(landing, nullptr);
     }
 }
 
@@ -129,7 +126,7 @@ void OnScreensAtRest()
         screens->GoBack(0, nullptr);
         return;
     }
-    screens->SetHomeFactory(&CreateHomeScreen, nullptr);
+    InstallHomeFactory(nullptr);
     OpenLanding(true);
 }
 
@@ -174,31 +171,31 @@ void CStartScreen::SetMobileAuthPending(bool pending)
 
 const CString& CStartScreen::GetDeepLinkCode()
 {
-    return DeepLinkCode();
+    return g_deepLink.code;
 }
 
 const CString& CStartScreen::GetDeepLinkArgument()
 {
-    return DeepLinkArgument();
+    return g_deepLink.argument;
 }
 
 void CStartScreen::OnArgs(CNavArg* /*argument*/)
 {
     CScreenManager* screens = GetScreenManager();
     if (!m_commandLine.IsEmpty()) {
-        DeepLinkPrefix() = m_commandLine.Left(kPrefixLength);
-        if (DeepLinkPrefix() == CString(kDeepLinkPrefix) && !CDeepLink::OpensScreen(m_commandLine)) {
+        const bool deepLink = m_commandLine.Left(kPrefixLength) == CString(kDeepLinkPrefix);
+        if (deepLink && !CDeepLink::OpensScreen(m_commandLine)) {
             // A link that opens nothing is refused as a line that does not parse is.
             m_commandLine.Empty();
             if (screens->GetTopScreen() != nullptr) {
                 screens->CancelTransition();
                 return;
             }
-        } else if (DeepLinkPrefix() == CString(kDeepLinkPrefix)) {
-            DeepLinkCode() = m_commandLine.Mid(kPrefixLength, kCodeLength);
-            DeepLinkArgument() = m_commandLine.GetLength() > kPrefixLength + kCodeLength
-                                     ? m_commandLine.Mid(kPrefixLength + kCodeLength)
-                                     : CString();
+        } else if (deepLink) {
+            g_deepLink.code = m_commandLine.Mid(kPrefixLength, kCodeLength);
+            g_deepLink.argument = m_commandLine.GetLength() > kPrefixLength + kCodeLength
+                                      ? m_commandLine.Mid(kPrefixLength + kCodeLength)
+                                      : CString();
         } else if (g_hooks.isQuestionPending != nullptr && g_hooks.isQuestionPending()) {
             m_notificationTaken = 0;
         } else {
@@ -207,7 +204,7 @@ void CStartScreen::OnArgs(CNavArg* /*argument*/)
             m_commandLine.Empty();
             if (parsed) {
                 screens->CompleteTransition();
-                screens->SetHomeFactory(&CreateHomeScreen, nullptr);
+                InstallHomeFactory(nullptr);
                 if (g_hooks.showConfirmation != nullptr) {
                     g_hooks.showConfirmation();
                 }
@@ -272,7 +269,7 @@ void CStartScreen::OpenAfterCheck()
     if (m_notificationTaken != 0) {
         return;
     }
-    InstallDeepLinkHomeFactory(FirstValue(DeepLinkArgument()));
+    InstallDeepLinkHome(FirstValue(g_deepLink.argument));
     g_linkOpening = true;
     screens->SetRestCallback(&OnScreensAtRest);
     RouteDeepLink();
@@ -280,11 +277,11 @@ void CStartScreen::OpenAfterCheck()
 
 int CStartScreen::RouteDeepLink()
 {
-    if (DeepLinkCode().IsEmpty()) {
+    if (g_deepLink.code.IsEmpty()) {
         return 0;
     }
     if (g_router != nullptr) {
-        g_router(DeepLinkCode(), DeepLinkArgument());
+        g_router(g_deepLink.code, g_deepLink.argument);
     }
     return 1;
 }

@@ -19,8 +19,6 @@
 
 #include "platform/CString.h"
 
-class CHmydHomeArg;
-
 // What the start screen asks of the notification launcher, which the program installs at
 // start-up. Without hooks a notification line does not parse.
 struct SNotificationLaunchHooks

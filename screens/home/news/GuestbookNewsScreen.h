@@ -60,8 +60,8 @@ public:
     // tool.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog},
-                 {ETabAction::FriendList, NavKind(EIeumListKind::FromGuestbookNews)},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, EBlogHomeKind::Blog},
+                 {.action = ETabAction::FriendList, .listKind = EIeumListKind::FromGuestbookNews},
                  {ETabAction::UploadTool}},
         .newsScreen = true,
         .fourth = EFourthTab::UploadTool,

@@ -1,5 +1,5 @@
-// What the friends' updates screen is opened with (SIeumUpdatesOpening), and the kind it is handed
-// back the diary list with.
+// What the friends' updates screen is opened with (SIeumUpdatesOpening), and the kinds it is handed
+// back the photo item and the diary list with.
 //
 // The opening: mode 1 a friend picked in the grid, 2 another page of friends, 3 another page of
 // the friend's updates. For modes 1 and 3 it carries the friend page the opener shows, as a shared
@@ -12,9 +12,10 @@
 
 class CIeumUpdateListResult;
 
-// The friends' updates given back the diary list they opened.
+// The friends' updates given back the photo item or the diary list they opened.
 enum class EIeumUpdatesKind : int
 {
+    PhotoHandedBack = 18,
     DiaryHandedBack = 28,
 };
 

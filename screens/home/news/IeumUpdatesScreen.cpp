@@ -194,7 +194,7 @@ void CIeumUpdatesScreen::Open(const SIeumUpdatesOpening& opening)
 
 void CIeumUpdatesScreen::TakePhotoHandedBack(const CBoardItemArg& photo)
 {
-    if (photo.m_kind != NAVKIND_PHOTO_HANDED_BACK) {
+    if (photo.m_kind != NavKind(EIeumUpdatesKind::PhotoHandedBack)) {
         ShowAgain();
         return;
     }
@@ -250,7 +250,7 @@ void CIeumUpdatesScreen::RequestHomeMain()
 
 void CIeumUpdatesScreen::OnMainId()
 {
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, EBlogHomeKind::Blog);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::ById, EBlogHomeKind::Blog);
 }
 
 void CIeumUpdatesScreen::OnFriendPage(EAnswerStep step)
@@ -580,7 +580,7 @@ void CIeumUpdatesScreen::OpenFriendGuestbook()
         return;
     }
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NAVKIND_FROM_IEUM_UPDATES;
+    m_guestbookArg.m_kind = NavKind(EGuestbookKind::FromIeumUpdates);
     m_guestbookArg.m_ownerId = list.entries[m_selectedIndex].text1;
     m_guestbookArg.m_ownerName = list.entries[m_selectedIndex].text2;
     m_guestbookArg.m_year = m_year;

@@ -65,7 +65,7 @@ public:
     // the upload tool.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, EBlogHomeKind::Blog},
                  {ETabAction::FriendList},
                  {ETabAction::UploadTool}},
         .newsScreen = true,

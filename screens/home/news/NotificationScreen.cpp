@@ -103,9 +103,13 @@ CNotificationScreen::~CNotificationScreen()
     m_controls.DeleteAll();
 }
 
-void CNotificationScreen::OnArgs(CNavArg* argument)
+CNotificationScreen::CNotificationScreen(ENotificationKind kind) : CTypedOpening(kind)
+{}
+
+void CNotificationScreen::OnArgs(CNavArg* /*argument*/)
 {
-    const bool landing = argument != nullptr && argument->m_kind == NAVKIND_LANDING;
+    const ENotificationKind* opening = TakeOpening();
+    const bool landing = opening != nullptr && *opening == ENotificationKind::Landing;
     if (landing) {
         // Its bars are there even when the news do not come: the member goes on from them.
         BuildFrame();
@@ -355,7 +359,7 @@ void CNotificationScreen::OnBirthdayRow(int index, int code)
     if (code == kBirthdayRowsCode) {
         OpenBirthdayGuestbook(birthday.memberId, birthday.name);
     } else {
-        OpenMainHomeOf(birthday.memberId, NAVKIND_BY_ID, EBlogHomeKind::Blog);
+        OpenMainHomeOf(birthday.memberId, EHomeKind::ById, EBlogHomeKind::Blog);
     }
 }
 
@@ -369,7 +373,7 @@ void CNotificationScreen::OpenBirthdayGuestbook(const CString& id, const CString
         return;
     }
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NAVKIND_BIRTHDAY_GUESTBOOK;
+    m_guestbookArg.m_kind = NavKind(EGuestbookKind::Birthday);
     m_guestbookArg.m_ownerId = id;
     m_guestbookArg.m_ownerName = name;
     m_guestbookArg.m_writeAtOnce = 1;
@@ -394,7 +398,7 @@ void CNotificationScreen::OpenRequestDetail(int index)
         nullptr);
 }
 
-CPage* CreateNotificationScreen()
+CPage* CreateNotificationScreen(ENotificationKind kind)
 {
-    return new CNotificationScreen;
+    return new CNotificationScreen(kind);
 }

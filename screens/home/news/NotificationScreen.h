@@ -5,12 +5,14 @@
 // button the friend's guestbook) and the friend requests received (a row opens the request).
 //
 // Every opening makes a new instance; coming back from a screen it opened asks for the summary
-// again and builds the page anew. The navigation arguments are members: they live as long as the
-// screen, also while it waits in the history.
+// again and builds the page anew, as the news alone whatever it was opened for. The navigation
+// arguments are members: they live as long as the screen, also while it waits in the history.
 #pragma once
 
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BlogPostArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
@@ -36,7 +38,7 @@ struct SStringQuad
     CString picture;
 };
 
-class CNotificationScreen : public CScreen, public IMemberTabHost
+class CNotificationScreen : public CScreen, public IMemberTabHost, public CTypedOpening<ENotificationKind>
 {
 public:
     enum EControlId
@@ -63,13 +65,13 @@ public:
     // The news tab does nothing here; the own main home on top, the friend list, the upload tool.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::Nothing},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, EBlogHomeKind::Blog},
                  {ETabAction::FriendList},
                  {ETabAction::UploadTool}},
         .fourth = EFourthTab::UploadTool,
     };
 
-    CNotificationScreen() = default;
+    explicit CNotificationScreen(ENotificationKind kind = ENotificationKind::News);
     ~CNotificationScreen() override;
 
     // Asks for the summary; the opening waits for its answer.

@@ -27,8 +27,8 @@ public:
     // The news, the own main home and the friend list as the only screen, the choice's own info.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_BY_ID, EBlogHomeKind::Blog, EScreenPlace::Alone},
-                 {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
+                 {ETabAction::OwnMainHome, EHomeKind::ById, EBlogHomeKind::Blog, EScreenPlace::Alone},
+                 {.action = ETabAction::FriendList, .listKind = EIeumListKind::FromContent},
                  {ETabAction::ScreensOwn}},
         .ownHomePressedOnOwnPage = true,
     };

@@ -6,7 +6,6 @@
 #include "screens/common/ProgramEnd.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/home/login/HomeFactory.h"
 #include "shell/Application.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
@@ -164,7 +163,7 @@ void CHomeScreen::RequestMainId(const CString& memberId)
 
 void CHomeScreen::OnMainId()
 {
-    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, NAVKIND_BY_ID, EBlogHomeKind::ById);
+    OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::ById, EBlogHomeKind::ById);
 }
 
 void CHomeScreen::OnBoardAuthOk()
@@ -259,7 +258,7 @@ void CHomeScreen::OnTitleCommand(int code)
 void CHomeScreen::OpenGuestbook()
 {
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_VISIT;
+    m_guestbookArg.m_kind = NavKind(EGuestbookKind::Visit);
     m_guestbookArg.m_ownerId = m_ownerId;
     m_guestbookArg.m_ownerName = GetHomeData().ma_name;
     m_guestbookArg.m_homeData = std::make_shared<CHomeMainResult>(GetHomeData());
@@ -330,6 +329,12 @@ void CHomeScreen::OnOwnTab(int /*tab*/)
     if (m_ownerId != me) {
         RequestMainId(me);
     }
+}
+
+SHomeOpening ReadHomeOpening(const CHmydHomeArg& home)
+{
+    return {
+        .kind = static_cast<EHomeKind>(home.m_kind), .ownerId = home.m_ownerId, .handBack = home.m_backArg};
 }
 
 CPage* CreateHomeScreen(SHomeOpening opening)

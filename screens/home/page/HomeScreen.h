@@ -3,10 +3,10 @@
 // story, the recent posts, the logout button on the member's own page and the four-tab bar.
 //
 // Opened for an owner (the kind says whose page and how to leave it; see TakeHome), shown again
-// with nothing or with a CHmydHomeArg of the same kinds; either way it loads the page from the home-page main
-// call and builds it when the answer is there, or ends the transition with a notice. The board
-// access check (a photo-story picture) and the main-id call (the own-home tab on another
-// member's page) serve its commands. Every answer is handled on the UI thread.
+// with nothing or with a CHmydHomeArg of the same kinds (ReadHomeOpening); either way it loads the
+// page from the home-page main call and builds it when the answer is there, or ends the transition
+// with a notice. The board access check (a photo-story picture) and the main-id call (the own-home
+// tab on another member's page) serve its commands. Every answer is handled on the UI thread.
 #pragma once
 
 #include "screens/common/MemberTabBar.h"
@@ -29,6 +29,7 @@
 #include <vector>
 
 class CContainer;
+class CHmydHomeArg;
 class CHomeNewsItem;
 class CLabel;
 class CScrollView;
@@ -169,3 +170,7 @@ private:
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CHomeScreen> m_calls{*this};
 };
+
+// The home page's opening as the shell's record gives it (a deep link, a notification, the home
+// factory's user value, a screen handing the page back).
+SHomeOpening ReadHomeOpening(const CHmydHomeArg& home);

@@ -328,7 +328,7 @@ TEST_F(AlbumListFrame, TheTabsOpenTheNewsTheMembersHomeAndFriends)
         [this](const STabWay& way) -> CPage* {
             return Open(way.blogMember ? kJunho : kMinji, u"jiwoo", u"정지우");
         },
-        CAlbumListScreen::ID_TAB_BAR, MainHomeTabWays(true, NAVKIND_BY_ID, EBlogHomeKind::Blog));
+        CAlbumListScreen::ID_TAB_BAR, MainHomeTabWays(true, EHomeKind::ById, EBlogHomeKind::Blog));
 }
 
 TEST_F(AlbumListFrame, TheTabOfThePageIsSelectedAgainOnceTheMenuClosed)

@@ -805,7 +805,7 @@ TEST_F(DiaryItemFrame, TheTabsLeadToTheNewsTheOwnMainHomeAndTheFriends)
             LogInAs(way.blogMember ? kJunho : kMinji);
             return Open();
         },
-        CDiaryItemScreen::ID_TAB_BAR, MainHomeTabWays(true, NAVKIND_BY_ID, EBlogHomeKind::ById));
+        CDiaryItemScreen::ID_TAB_BAR, MainHomeTabWays(true, EHomeKind::ById, EBlogHomeKind::ById));
 }
 
 } // namespace

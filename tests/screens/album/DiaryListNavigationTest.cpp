@@ -234,7 +234,7 @@ TEST_F(DiaryListNavigation, TheMenuOffersTheOwnersBoardsAndEachOpensItsScreen)
             }
             if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
                 EXPECT_EQ(home->GetOwnerId(), CString(u"minji"));
-                EXPECT_EQ(home->GetArgKind(), NAVKIND_BY_ID);
+                EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::ById));
             }
             if (auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage())) {
                 EXPECT_EQ(guestbook->GetOwnerId(), CString(u"minji"));
@@ -391,7 +391,7 @@ TEST_F(DiaryListFrame, TheTabsLeadOverTheDiaryOrAlone)
 {
     ExpectTabWays(
         [this](const STabWay& way) { return Open(way.blogMember ? kJunho : kMinji, u"minji", u"김민지"); },
-        CDiaryListScreen::ID_TAB_BAR, MainHomeTabWays(false, NAVKIND_BY_ID, EBlogHomeKind::Blog));
+        CDiaryListScreen::ID_TAB_BAR, MainHomeTabWays(false, EHomeKind::ById, EBlogHomeKind::Blog));
 }
 
 } // namespace

@@ -521,7 +521,7 @@ TEST_F(GuestbookFlows, AnEntrysHeaderOpensItsWritersMainHome)
         EXPECT_NE(std::find(ServiceCalls().begin(), ServiceCalls().end(), item.call), ServiceCalls().end());
         if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
             EXPECT_EQ(home->GetOwnerId(), CString(item.homeId));
-            EXPECT_EQ(home->GetArgKind(), NAVKIND_FROM_CONTENT);
+            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::FromContent));
         } else {
             const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
             ASSERT_NE(blog, nullptr);

@@ -177,7 +177,7 @@ TEST_F(GuestbookMenu, TheTabsLeadToTheNewsTheOwnMainHomeTheFriendsAndTheMenu)
         }
         if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
             EXPECT_EQ(home->GetOwnerId(), CString(item.member->id));
-            EXPECT_EQ(home->GetArgKind(), NAVKIND_FROM_CONTENT);
+            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::FromContent));
         }
         if (std::u16string(item.screen) == u"CBlogHomeScreen") {
             const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
@@ -221,7 +221,7 @@ TEST_F(GuestbookMenu, TheOwnersBoardsAndTheContactOpenOverTheGuestbook)
         EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), guestbook);
         if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
             EXPECT_EQ(home->GetOwnerId(), CString(u"jiwoo"));
-            EXPECT_EQ(home->GetArgKind(), NAVKIND_FROM_CONTENT);
+            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::FromContent));
         } else if (auto* contact = dynamic_cast<CContactFriendScreen*>(TopPage())) {
             EXPECT_EQ(CallsSince(calls).front(), "GET /hmyd.svc/jiwoo/main");
             EXPECT_EQ(contact->GetOwnerId(), CString(u"jiwoo"));

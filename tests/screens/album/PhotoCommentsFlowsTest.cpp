@@ -284,7 +284,7 @@ TEST_F(PhotoCommentsFlows, AWritersNameOpensTheirMainHome)
         EXPECT_EQ(CallsSince(before).front(), c.call);
         if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
             EXPECT_EQ(home->GetOwnerId(), CString(c.homeId));
-            EXPECT_EQ(home->GetArgKind(), NAVKIND_BY_ID);
+            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::ById));
         } else {
             const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
             ASSERT_NE(blog, nullptr);
@@ -501,7 +501,7 @@ TEST_F(PhotoCommentsFrame, TheTabsLeadToTheNewsTheOwnMainHomeAndTheFriends)
 {
     ExpectTabWays(
         [this](const STabWay& way) -> CPage* { return Open(way.blogMember ? kJunho : kMinji, kExhibition); },
-        CPhotoCommentsScreen::ID_TAB_BAR, MainHomeTabWays(true, NAVKIND_BY_ID, EBlogHomeKind::ById));
+        CPhotoCommentsScreen::ID_TAB_BAR, MainHomeTabWays(true, EHomeKind::ById, EBlogHomeKind::ById));
 }
 
 } // namespace

@@ -267,7 +267,7 @@ TEST_F(PhotoCommentsPage, TheOwnersBoardsOpenOverTheCommentsWithTheOwnersId)
         int kind;
     };
     const SBoardCase cases[] = {
-        {"visitor-home", &kMinji, 1, u"CHomeScreen", NAVKIND_BY_ID},
+        {"visitor-home", &kMinji, 1, u"CHomeScreen", NavKind(EHomeKind::ById)},
         {"visitor-guestbook", &kMinji, 2, u"CGuestbookScreen", NavKind(EGuestbookKind::FromAlbum)},
         {"visitor-diary", &kMinji, 3, u"CDiaryListScreen", NavKind(EDiaryListKind::FromAlbum)},
         {"own-guestbook", &kJiwoo, 1, u"CGuestbookScreen", NavKind(EGuestbookKind::FromAlbum)},

@@ -7,6 +7,7 @@
 #include "screens/ScreenTest.h"
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/home/page/HomeScreen.h"
+#include "shell/NavKinds.h"
 #include "shell/SettingsStore.h"
 #include "ui/PopupMenu.h"
 #include "ui/TabBar.h"
@@ -44,10 +45,10 @@ struct STabWay
 
 // The tabs of the member screens: the news (alone or over the screen), the member's own home page
 // or blog over the screen with the kinds given, the friend list alone.
-constexpr std::array<STabWay, 4> MainHomeTabWays(bool newsAlone, int homeKind, EBlogHomeKind blogKind)
+constexpr std::array<STabWay, 4> MainHomeTabWays(bool newsAlone, EHomeKind homeKind, EBlogHomeKind blogKind)
 {
     return {{{"news", 0, u"CNotificationScreen", newsAlone},
-             {"own-home", 1, u"CHomeScreen", false, homeKind},
+             {"own-home", 1, u"CHomeScreen", false, NavKind(homeKind)},
              {"own-blog", 1, u"CBlogHomeScreen", false, NavKind(blogKind), true},
              {"friends", 2, u"CIeumListScreen", true}}};
 }

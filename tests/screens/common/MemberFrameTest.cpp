@@ -218,8 +218,8 @@ TEST_F(MemberFrame, TabsRunTheirActions)
     CSettingsStore::GetInstance()->SetValue(u"TidBlogMe", u"aminji", 1);
     constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {ETabAction::OwnMainHome, NAVKIND_FROM_CONTENT, EBlogHomeKind::FromContent},
-                 {ETabAction::FriendList, NAVKIND_FROM_CONTENT},
+                 {ETabAction::OwnMainHome, EHomeKind::FromContent, EBlogHomeKind::FromContent},
+                 {.action = ETabAction::FriendList, .listKind = EIeumListKind::FromContent},
                  {ETabAction::ScreensOwn}}};
     CMenuScreen* screen = OpenMenuScreen();
     screen->AddTabs(kTabs, u"junho");

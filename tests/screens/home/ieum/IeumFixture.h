@@ -6,6 +6,7 @@
 #include "screens/ScreenTest.h"
 
 #include "screens/home/page/HomeScreen.h"
+#include "shell/NavKinds.h"
 #include "shell/SettingsStore.h"
 #include "ui/MessageBox.h"
 #include "ui/ScreenHost.h"
@@ -62,7 +63,7 @@ protected:
     // does nothing; the own home page (never the blog, and in the home page's pictures), the
     // friend list and the news each open as the only screen. open shows the screen afresh as the
     // member.
-    void ExpectRequestTabs(int barId, int fourthImage, int homeKind,
+    void ExpectRequestTabs(int barId, int fourthImage, EHomeKind homeKind,
                            const std::function<void(const SMember&)>& open)
     {
         const auto tab = [this, barId](int index) { return FindById(index + 1, FindById(barId)); };
@@ -79,7 +80,7 @@ protected:
         ASSERT_TRUE(WaitForScreen(u"CHomeScreen"));
         auto* home = dynamic_cast<CHomeScreen*>(TopPage());
         EXPECT_EQ(home->GetOwnerId(), CString(u"junho"));
-        EXPECT_EQ(home->GetArgKind(), homeKind);
+        EXPECT_EQ(home->GetArgKind(), NavKind(homeKind));
         EXPECT_EQ(Manager().GetHistoryCount(), 0);
 
         for (const auto& [index, screen] :

@@ -471,7 +471,7 @@ TEST_F(IeumListScreen, RowHomeOpensTheFriendsMainHome)
         } else {
             auto* home = dynamic_cast<CHomeScreen*>(TopPage());
             ASSERT_NE(home, nullptr);
-            EXPECT_EQ(home->GetArgKind(), 12);
+            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::ById));
             EXPECT_EQ(home->GetOwnerId(), CString(u"seoyeon"));
         }
         Manager().GoBack(0, nullptr);

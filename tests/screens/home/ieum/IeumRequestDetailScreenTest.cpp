@@ -211,7 +211,7 @@ TEST_F(IeumRequestDetail, ABlockedMemberGoesToTheBlockedScreen)
 // only screen; the upload tool's tab does nothing.
 TEST_F(IeumRequestDetail, TheTabsOpenTheNewsTheOwnHomePageAndTheListAlone)
 {
-    ExpectRequestTabs(CIeumRequestDetailScreen::ID_TAB_BAR, 116, 12,
+    ExpectRequestTabs(CIeumRequestDetailScreen::ID_TAB_BAR, 116, EHomeKind::ById,
                       [this](const SMember& member) { Open(member, u"sora", u"한소라", 0); });
 }
 

@@ -210,7 +210,7 @@ TEST_F(IeumRequestSend, ABlockedMemberGoesToTheBlockedScreen)
 // menu's tab does nothing.
 TEST_F(IeumRequestSend, TheTabsOpenTheNewsTheOwnHomePageAndTheListAlone)
 {
-    ExpectRequestTabs(CIeumRequestSendScreen::ID_TAB_BAR, 109, 49,
+    ExpectRequestTabs(CIeumRequestSendScreen::ID_TAB_BAR, 109, EHomeKind::FromContact,
                       [this](const SMember& member) { Open(member); });
 }
 

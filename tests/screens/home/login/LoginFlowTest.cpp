@@ -356,7 +356,10 @@ TEST_F(LoginFlow, WithAStoredKeyAndAutomaticLoginTheStartScreenChecksItAndShowsN
     Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
     CStartScreen::SetMobileAuthPending(false);
     ASSERT_TRUE(WaitForRequests());
-    EXPECT_NE(dynamic_cast<CNotificationScreen*>(TopPage()), nullptr);
+    auto* news = dynamic_cast<CNotificationScreen*>(TopPage());
+    ASSERT_NE(news, nullptr);
+    // As the landing: nothing below it can be used.
+    EXPECT_EQ(news->GetOpening(), ENotificationKind::Landing);
 }
 
 TEST_F(LoginFlow, AnExpiredKeyLeadsThroughTheNoticeToAFreshForm)

@@ -3,6 +3,8 @@
 #include "LoginFixture.h"
 #include "screens/ResultReceiverPage.h"
 
+#include "app/LaunchHome.h"
+
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginReturnArg.h"
@@ -10,6 +12,7 @@
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
 #include "shell/Application.h"
+#include "shell/LaunchScreen.h"
 #include "shell/NavKinds.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
@@ -71,9 +74,12 @@ protected:
         hooks.showConfirmation = &Confirm;
         CStartScreen::SetNotificationLaunchHooks(hooks);
         CStartScreen::SetDeepLinkRouter(&Route);
+        // The program's home factory, which the start screen installs for a launch.
+        InstallLaunchScreens({.homeFactory = &CreateHomeScreen});
     }
     void TearDown() override
     {
+        InstallLaunchScreens({});
         CStartScreen::SetNotificationLaunchHooks(SNotificationLaunchHooks{});
         CStartScreen::SetDeepLinkRouter(nullptr);
         CLoginFixture::TearDown();
@@ -173,7 +179,7 @@ TEST_F(StartAndReturn, ADeepLinksHomeFactoryBuildsTheLinkedMembersHomePage)
         ASSERT_NE(home, before);
         before = home;
         EXPECT_EQ(home->GetOwnerId(), CString(u"seoyeon"));
-        EXPECT_EQ(home->GetArgKind(), NAVKIND_HOME_DEEP_LINK);
+        EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::DeepLink));
     }
 }
 

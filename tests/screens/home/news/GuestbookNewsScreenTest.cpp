@@ -145,7 +145,7 @@ TEST_F(GuestbookNews, AReplyIsTypedSentAndLeadsToTheOwnGuestbook)
     ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
     const auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage());
     ASSERT_NE(guestbook, nullptr);
-    EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_GUESTBOOK_VISIT);
+    EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Visit));
     EXPECT_EQ(guestbook->GetOwnerId(), CString(u"minji"));
     // The news lies under the guestbook, built.
     EXPECT_TRUE(IsScreenOfClass(ScreenBelowTop(), u"CGuestbookNewsScreen"));
@@ -296,8 +296,7 @@ TEST_F(GuestbookNews, TheFriendsTabOpensTheFriendListAlone)
 {
     // The friend list is told it comes from the guestbook news.
     EXPECT_EQ(CGuestbookNewsScreen::kTabs.tabs[NEWS_TAB_FRIENDS].action, ETabAction::FriendList);
-    EXPECT_EQ(CGuestbookNewsScreen::kTabs.tabs[NEWS_TAB_FRIENDS].kind,
-              NavKind(EIeumListKind::FromGuestbookNews));
+    EXPECT_EQ(CGuestbookNewsScreen::kTabs.tabs[NEWS_TAB_FRIENDS].listKind, EIeumListKind::FromGuestbookNews);
     LogInAs(kMinji);
     ASSERT_NE(OpenNews<CGuestbookNewsScreen>(), nullptr);
     ASSERT_NO_FATAL_FAILURE(TapTab(CGuestbookNewsScreen::ID_TAB_BAR, NEWS_TAB_FRIENDS));

@@ -126,7 +126,7 @@ TEST_F(Notification, BirthdayAndRequestRowsStillOpenTheirTargetsAfterComingBack)
         ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
         auto* guestbook = dynamic_cast<CGuestbookScreen*>(ScreenBelowTop());
         ASSERT_NE(guestbook, nullptr);
-        EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_BIRTHDAY_GUESTBOOK);
+        EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Birthday));
         Tap(FindById(CTitleBar::kLeftButtonId, FindById(CInputFormScreen::kTitleBarId)));
         ASSERT_TRUE(WaitForSettled(u"CNotificationScreen"));
 
@@ -188,9 +188,9 @@ TEST_P(NotificationLandingFailures, ShowTheScreenWithItsBarsUnderTheirNotice)
 {
     LogInAs(kMinji);
     OpenBasePage();
-    CNavArg landing;
-    landing.m_kind = NAVKIND_LANDING;
-    ExpectFailure(GetParam(), [this, &landing] { Manager().OpenScreen(new CNotificationScreen, &landing); });
+    ExpectFailure(GetParam(), [this] {
+        Manager().OpenScreen(NewNotificationScreen(ENotificationKind::Landing), nullptr);
+    });
     ASSERT_TRUE(IsScreenOfClass(TopPage(), u"CNotificationScreen"));
     ASSERT_NE(FindById(CNotificationScreen::ID_MENU_BAR), nullptr);
     ASSERT_NE(FindById(CNotificationScreen::ID_TAB_BAR), nullptr);

@@ -51,11 +51,10 @@ std::u16string ServiceError(int status)
 class ContactFriendScreen : public CContactFixture
 {
 public:
-    CContactFriendScreen* OpenFor(const char16_t* ownerId, int kind = NAVKIND_BY_ID)
+    CContactFriendScreen* OpenFor(const char16_t* ownerId, EContactFriendKind kind = EContactFriendKind::ById)
     {
-        auto* screen = new CContactFriendScreen({.kind = static_cast<EContactFriendKind>(kind),
-                                                 .ownerId = ownerId,
-                                                 .homeData = m_argument.m_homeData});
+        auto* screen =
+            new CContactFriendScreen({.kind = kind, .ownerId = ownerId, .homeData = m_argument.m_homeData});
         EXPECT_TRUE(OpenAndSettle(screen, nullptr));
         return TopPage() == screen ? screen : nullptr;
     }
@@ -339,7 +338,7 @@ TEST_F(ContactFriendScreen, TheGuestbookOpensWithTheArgumentOfItsEntry)
         ASSERT_TRUE(WaitForScreen(item.writeAtOnce != 0 ? u"CTextInputScreen" : u"CGuestbookScreen"));
         const CGuestbookArg* guestbook = GuestbookArgument(screen);
         ASSERT_NE(guestbook, nullptr);
-        EXPECT_EQ(guestbook->m_kind, NAVKIND_FROM_CONTACT);
+        EXPECT_EQ(guestbook->m_kind, NavKind(EGuestbookKind::FromContact));
         EXPECT_EQ(guestbook->m_ownerId, CString(u"jiwoo"));
         EXPECT_EQ(guestbook->m_ownerName, CString(u"정지우"));
         EXPECT_EQ(guestbook->m_year, item.year);
@@ -473,7 +472,7 @@ TEST_F(ContactFriendScreen, AScreenShownForAnotherOwnerKeepsNothingOfTheOneBefor
     Settle();
     ASSERT_NE(dynamic_cast<CSaveContactScreen*>(TopPage()), nullptr);
     m_argument.Clear();
-    m_argument.m_kind = NAVKIND_CONTACT_FROM_GUESTBOOK;
+    m_argument.m_kind = NavKind(EContactFriendKind::FromGuestbook);
     m_argument.m_ownerId = u"hyunwoo";
     Manager().GoBack(0, &m_argument);
     Settle();
@@ -498,9 +497,10 @@ TEST_F(ContactFriendScreen, AScreenShownForAnotherOwnerKeepsNothingOfTheOneBefor
 
 TEST_F(ContactFriendScreen, AnOpeningWithoutAnOwnerEndsWithoutACall)
 {
-    for (const int kind : {static_cast<int>(NAVKIND_BY_ID), static_cast<int>(NAVKIND_FROM_CONTENT)}) {
-        SCOPED_TRACE(kind);
-        EXPECT_EQ(OpenFor(kind == NAVKIND_FROM_CONTENT ? u"jiwoo" : u"", kind), nullptr);
+    // Kind 13 is not one the screen takes.
+    for (const EContactFriendKind kind : {EContactFriendKind::ById, static_cast<EContactFriendKind>(13)}) {
+        SCOPED_TRACE(NavKind(kind));
+        EXPECT_EQ(OpenFor(kind == EContactFriendKind::ById ? u"" : u"jiwoo", kind), nullptr);
         EXPECT_TRUE(Manager().IsIdle());
         EXPECT_EQ(TopPage(), m_opener);
     }
@@ -543,7 +543,7 @@ TEST_F(ContactFriendScreen, TabsLeadToTheNewsTheMembersHomeAndTheFriendList)
             auto* home = dynamic_cast<CHomeScreen*>(TopPage());
             ASSERT_NE(home, nullptr) << TopPageName();
             EXPECT_EQ(home->GetOwnerId(), CString(u"minji"));
-            EXPECT_EQ(home->GetArgKind(), NAVKIND_BY_ID);
+            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::ById));
         } else if (item.tab == 2) {
             ASSERT_NE(dynamic_cast<CIeumListScreen*>(TopPage()), nullptr) << TopPageName();
             Settle();
@@ -635,7 +635,7 @@ TEST_F(ContactFriendScreen, MenuItemsOpenTheOwnersPagesWhereTheyAreOpen)
             EXPECT_TRUE(IsScreenOfClass(TopPage(), item.opened));
             if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
                 EXPECT_EQ(home->GetOwnerId(), CString(item.owner));
-                EXPECT_EQ(home->GetArgKind(), NAVKIND_FROM_CONTACT);
+                EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::FromContact));
             }
             Manager().GoBack(0, nullptr);
             Settle();

@@ -23,10 +23,9 @@ class CHomeFixture : public CScreenTest
 {
 protected:
     // A new home screen opened on top for the owner, and the answer handled.
-    void OpenHome(int kind, const char16_t* ownerId)
+    void OpenHome(EHomeKind kind, const char16_t* ownerId)
     {
-        Manager().OpenScreen(new CHomeScreen({.kind = static_cast<EHomeKind>(kind), .ownerId = ownerId}),
-                             nullptr);
+        Manager().OpenScreen(new CHomeScreen({.kind = kind, .ownerId = ownerId}), nullptr);
         ASSERT_TRUE(WaitForRequests());
     }
     // The requests under way, and then the pictures of the page they built.

@@ -44,10 +44,10 @@ TEST_F(HomeRefusedSubmit, ARefusedCallLeavesTheScreenUsableAndTheSameStepWorksLa
              Pump();
          },
          [this] { return Home() != nullptr && Home()->GetOwnerId() == CString(u"junho"); }},
-        {"photo-story", [this] { OpenHome(NAVKIND_BY_ID, u"junho"); },
+        {"photo-story", [this] { OpenHome(EHomeKind::ById, u"junho"); },
          [this] { TapInPanel(FindById(1, FindById(CHomeScreen::kStoryPanelId, Panel()))); },
          [this] { return IsScreenOfClass(TopPage(), u"CPhotoItemScreen"); }},
-        {"own-home-tab", [this] { OpenHome(NAVKIND_BY_ID, u"seoyeon"); },
+        {"own-home-tab", [this] { OpenHome(EHomeKind::ById, u"seoyeon"); },
          [this] { Tap(FindById(2, HomeTabs())); }, ownHomeShown},
         {"choice-own-home-tab", [this] { OpenChoice(); }, [this] { Tap(FindById(2, ChoiceTabs())); },
          ownHomeShown},

@@ -70,7 +70,7 @@ protected:
 TEST_F(HomePage, TheMembersOwnPageHasItsBoardsTheLogoutAndTheHomeTab)
 {
     LogInAs(kMinji);
-    OpenHome(NAVKIND_BY_ID, u"");
+    OpenHome(EHomeKind::ById, u"");
     ASSERT_NE(Home(), nullptr);
     EXPECT_TRUE(Manager().IsIdle());
     EXPECT_EQ(ServiceCalls(), std::vector<std::string>{"GET /hmyd.svc/minji/main"});
@@ -175,7 +175,7 @@ TEST_F(HomePage, OtherMembersPagesInEachLayout)
     LogInAs(kMinji);
     for (const SOtherPage& page : kOtherPages) {
         SCOPED_TRACE(page.name);
-        OpenHome(NAVKIND_BY_ID, page.owner->id);
+        OpenHome(EHomeKind::ById, page.owner->id);
         ASSERT_NE(Home(), nullptr);
         EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/" + ToUtf8(page.owner->id) + "/main");
         std::vector<std::string> profile = Block(0);
@@ -199,7 +199,7 @@ TEST_F(HomePage, OtherMembersPagesInEachLayout)
 TEST_F(HomePage, TheOwnPageWithEveryBoardOffHasNoMenuBlock)
 {
     LogInAs(kDayeon);
-    OpenHome(NAVKIND_BY_ID, u"");
+    OpenHome(EHomeKind::ById, u"");
     ASSERT_NE(Home(), nullptr);
     EXPECT_EQ(ServiceCalls(), std::vector<std::string>{"GET /hmyd.svc/dayeon/main"});
     EXPECT_EQ(DumpTree(Panel()),
@@ -260,7 +260,7 @@ TEST_F(HomePage, AStoryCountAboveThePicturesSentShowsThePicturesSent)
     for (const SStoryCount& story : kStoryCounts) {
         SCOPED_TRACE(story.name);
         ASSERT_FALSE(AskAdmin("POST", "story-count", story.form).empty());
-        OpenHome(NAVKIND_BY_ID, story.owner);
+        OpenHome(EHomeKind::ById, story.owner);
         ASSERT_NE(Home(), nullptr);
         EXPECT_EQ(Block(2), story.story);
         ShowPage(std::string("home-story-") + story.name);
@@ -297,7 +297,7 @@ TEST_F(HomePage, RecentPostTitlesLoseTheirLineBreaks)
     ChangeServiceData("UPDATE photos SET title = ? WHERE owner = 'seoyeon' AND title = '박스 속 나비'",
                       {"박스 속\r\n나비"});
     LogInAs(kMinji);
-    OpenHome(NAVKIND_BY_ID, u"seoyeon");
+    OpenHome(EHomeKind::ById, u"seoyeon");
     ASSERT_NE(Home(), nullptr);
     const std::vector<std::string> posts = Block(3);
     ASSERT_EQ(posts.size(), 8u);
@@ -311,7 +311,7 @@ TEST_F(HomePage, RecentPostTitlesLoseTheirLineBreaks)
 TEST_F(HomePage, ButtonsStoryAndRecentPostsOpenTheirScreens)
 {
     LogInAs(kMinji);
-    OpenHome(NAVKIND_BY_ID, u"junho");
+    OpenHome(EHomeKind::ById, u"junho");
     struct SOpening
     {
         int id;
@@ -368,12 +368,12 @@ TEST_F(HomePage, ButtonsStoryAndRecentPostsOpenTheirScreens)
 TEST_F(HomePage, TheGuestbookIsHandedACopyOfThePage)
 {
     LogInAs(kMinji);
-    OpenHome(NAVKIND_BY_ID, u"junho");
+    OpenHome(EHomeKind::ById, u"junho");
     TapInPanel(FindById(CHomeScreen::kGuestbookButtonId, Panel()));
     ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
     const auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage());
     ASSERT_NE(guestbook, nullptr);
-    EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_GUESTBOOK_VISIT);
+    EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Visit));
     EXPECT_EQ(guestbook->GetOwnerId(), CString(u"junho"));
     EXPECT_EQ(guestbook->GetOwnerName(), CString(u"이준호"));
     // Not asked to write at once: the guestbook shows its page, no writing form.
@@ -383,7 +383,7 @@ TEST_F(HomePage, TheGuestbookIsHandedACopyOfThePage)
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
     // The page loaded anew (another answer into its request); the copy handed on is untouched.
-    OpenHome(NAVKIND_BY_ID, u"seoyeon");
+    OpenHome(EHomeKind::ById, u"seoyeon");
     EXPECT_EQ(data->ma_name, CString(u"이준호"));
     EXPECT_EQ(data->visit_bopen, 1);
 }
@@ -393,7 +393,7 @@ TEST_F(HomePage, TheGuestbookIsHandedACopyOfThePage)
 TEST_F(HomePage, TheAccessCheckRefusesWithItsTexts)
 {
     LogInAs(kMinji);
-    OpenHome(NAVKIND_BY_ID, u"seoyeon");
+    OpenHome(EHomeKind::ById, u"seoyeon");
     struct SRefusal
     {
         const char* change;
@@ -443,7 +443,7 @@ TEST_F(HomePage, EveryFailedAnswerEndsTheOpeningWithItsNotice)
     OpenReceiver();
     for (const SFailureRow& row : kHomePageFailures) {
         SCOPED_TRACE(row.name);
-        ExpectFailure(row, [this] { OpenHome(NAVKIND_BY_ID, u"junho"); });
+        ExpectFailure(row, [this] { OpenHome(EHomeKind::ById, u"junho"); });
         EXPECT_EQ(Home(), nullptr);
     }
 }
@@ -454,7 +454,7 @@ TEST_F(HomePage, ANoContentAnswerEndsTheOpeningQuietly)
     LogInAs(kMinji);
     CResultReceiverPage* below = OpenReceiver();
     AddFault("kind=nocontent&path=hmyd.svc/&count=1");
-    OpenHome(NAVKIND_BY_ID, u"junho");
+    OpenHome(EHomeKind::ById, u"junho");
     EXPECT_TRUE(Manager().IsIdle());
     EXPECT_EQ(Box(), nullptr);
     EXPECT_EQ(TopPage(), below);
@@ -467,7 +467,7 @@ TEST_F(HomePage, ABlockNoticeOpensTheBlockedScreenOverTheCompletedOpening)
     LogInAs(kMinji);
     OpenReceiver();
     ExpectFailure({"blocked", "kind=block&path=hmyd.svc/&count=1", nullptr},
-                  [this] { OpenHome(NAVKIND_BY_ID, u"junho"); });
+                  [this] { OpenHome(EHomeKind::ById, u"junho"); });
     ASSERT_GE(Manager().GetHistoryCount(), 1);
     auto* under = dynamic_cast<CHomeScreen*>(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1));
     ASSERT_NE(under, nullptr);
@@ -509,7 +509,7 @@ const SFailureRow kMainIdFailures[] = {
 TEST_F(HomePage, AFailedCommandLeavesThePageWithItsNotice)
 {
     LogInAs(kMinji);
-    OpenHome(NAVKIND_BY_ID, u"seoyeon");
+    OpenHome(EHomeKind::ById, u"seoyeon");
     CHomeScreen* home = Home();
     ASSERT_NE(home, nullptr);
     const std::function<void()> tapStory = [this] {
@@ -537,19 +537,19 @@ TEST_F(HomePage, AFailedCommandLeavesThePageWithItsNotice)
 
 struct SKindCase
 {
-    int kind;
+    EHomeKind kind;
     const SMember* member;
     const char16_t* ownerId;
     const char* call; // null: no call, the opening ends
 };
 
 const SKindCase kKinds[] = {
-    {NAVKIND_BY_ID, &kMinji, u"", "GET /hmyd.svc/minji/main"},
-    {NAVKIND_BY_ID, &kJunho, u"", "GET /hmyd.svc/ajunho/main"},
-    {NAVKIND_FROM_CONTACT, &kMinji, u"", "GET /hmyd.svc/minji/main"},
-    {NavKind(EHomeKind::OwnWhenEmpty), &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
-    {NAVKIND_HOME_HAND_BACK, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
-    {77, &kMinji, u"seoyeon", nullptr},
+    {EHomeKind::ById, &kMinji, u"", "GET /hmyd.svc/minji/main"},
+    {EHomeKind::ById, &kJunho, u"", "GET /hmyd.svc/ajunho/main"},
+    {EHomeKind::FromContact, &kMinji, u"", "GET /hmyd.svc/minji/main"},
+    {EHomeKind::OwnWhenEmpty, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
+    {EHomeKind::HandBack, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
+    {static_cast<EHomeKind>(77), &kMinji, u"seoyeon", nullptr},
 };
 
 // Whose page the argument's kind opens; a kind the screen does not take, with no page known yet,
@@ -557,7 +557,7 @@ const SKindCase kKinds[] = {
 TEST_F(HomePage, TheArgumentsKindChoosesTheOwner)
 {
     for (const SKindCase& kindCase : kKinds) {
-        SCOPED_TRACE(kindCase.kind);
+        SCOPED_TRACE(NavKind(kindCase.kind));
         LogInAs(*kindCase.member);
         const std::size_t before = ServiceCalls().size();
         CPage* top = TopPage();
@@ -584,23 +584,21 @@ TEST_F(HomePage, TheBackButtonHandsBackOnlyWhatAKindElevenOpenerGave)
     CResultReceiverPage* below = OpenReceiver();
     below->Keep<CHmydHomeArg>();
     CHmydHomeArg record; // stands for the friend request the opener showed
-    record.m_kind = NAVKIND_FROM_CONTACT;
+    record.m_kind = NavKind(EHomeKind::FromContact);
     record.m_ownerId = u"the-request";
-    for (int kind : {NAVKIND_HOME_HAND_BACK, NAVKIND_BY_ID}) {
-        SCOPED_TRACE(kind);
-        Manager().OpenScreen(
-            new CHomeScreen(
-                {.kind = static_cast<EHomeKind>(kind), .ownerId = u"seoyeon", .handBack = &record}),
-            nullptr);
+    for (EHomeKind kind : {EHomeKind::HandBack, EHomeKind::ById}) {
+        SCOPED_TRACE(NavKind(kind));
+        Manager().OpenScreen(new CHomeScreen({.kind = kind, .ownerId = u"seoyeon", .handBack = &record}),
+                             nullptr);
         ASSERT_TRUE(WaitForRequests());
         ASSERT_NE(Home(), nullptr);
         const std::size_t args = below->GetReceived().size();
         Tap(FindById(CTitleBar::kLeftButtonId, FindById(CHomeScreen::kTitleBarId)));
         ASSERT_TRUE(WaitFor([&] { return TopPage() == below; }));
         ASSERT_EQ(below->GetReceived().size(), args + 1);
-        if (kind == NAVKIND_HOME_HAND_BACK) {
+        if (kind == EHomeKind::HandBack) {
             EXPECT_EQ(below->GetLast()->argumentClass, &typeid(CHmydHomeArg));
-            EXPECT_EQ(below->GetLast()->kind, NAVKIND_FROM_CONTACT);
+            EXPECT_EQ(below->GetLast()->kind, NavKind(EHomeKind::FromContact));
             ASSERT_NE(below->GetKept<CHmydHomeArg>(), nullptr);
             EXPECT_EQ(below->GetKept<CHmydHomeArg>()->m_ownerId, CString(u"the-request"));
         } else {
@@ -615,7 +613,7 @@ TEST_F(HomePage, TheBackButtonHandsBackOnlyWhatAKindElevenOpenerGave)
 TEST_F(HomePage, TheTabsLeadOnAndFollowTheMembersMainHome)
 {
     LogInAs(kJunho);
-    OpenHome(NAVKIND_BY_ID, u"seoyeon");
+    OpenHome(EHomeKind::ById, u"seoyeon");
     EXPECT_EQ(FindById(2, Tabs())->m_id, 2);
     EXPECT_EQ(DumpChildren(Tabs())[1].imageId, 119);
     Tap(FindById(2, Tabs()));
@@ -628,7 +626,7 @@ TEST_F(HomePage, TheTabsLeadOnAndFollowTheMembersMainHome)
     EXPECT_EQ(ServiceCalls().back(), "GET /blog.svc/ajunho/main");
 
     LogInAs(kMinji);
-    OpenHome(NAVKIND_BY_ID, u"seoyeon");
+    OpenHome(EHomeKind::ById, u"seoyeon");
     Tap(FindById(2, Tabs()));
     // The main-id answer, then the member's own page opened and loaded.
     ASSERT_TRUE(WaitFor([&] { return Home() != nullptr && Home()->GetOwnerId() == CString(u"minji"); }));
@@ -648,7 +646,7 @@ TEST_F(HomePage, TheTabsLeadOnAndFollowTheMembersMainHome)
     ASSERT_TRUE(WaitFor([&] { return dynamic_cast<CIeumListScreen*>(TopPage()) != nullptr; }));
     ASSERT_TRUE(WaitForRequests());
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
-    OpenHome(NAVKIND_BY_ID, u"");
+    OpenHome(EHomeKind::ById, u"");
     ASSERT_NE(Home(), nullptr);
     Tap(FindById(1, Tabs()));
     // The news screen, as the only screen once its summary has come.
@@ -662,7 +660,7 @@ TEST_F(HomePage, LogoutAsksAndStartsOver)
 {
     LogInAs(kMinji);
     CSettingsStore::GetInstance()->SetValue(u"AutoLoginOrivo", u"True");
-    OpenHome(NAVKIND_BY_ID, u"");
+    OpenHome(EHomeKind::ById, u"");
     CControl* logout = FindById(CHomeScreen::kLogoutButtonId, Panel());
     ASSERT_NE(logout, nullptr);
     TapInPanel(logout);
@@ -688,7 +686,7 @@ TEST_F(HomePage, LogoutAsksAndStartsOver)
 TEST_F(HomePage, ShownAgainThePageIsRebuiltNotPiledUp)
 {
     LogInAs(kMinji);
-    OpenHome(NAVKIND_BY_ID, u"seoyeon");
+    OpenHome(EHomeKind::ById, u"seoyeon");
     const std::vector<std::string> first = DumpTree(Home());
     const int children = Home()->GetChildCount();
     Tap(FindById(CHomeScreen::kGuestbookButtonId, Panel()));

@@ -1,0 +1,23 @@
+#include "app/LaunchHome.h"
+
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/SettingValue.h"
+#include "screens/home/page/HomeScreen.h"
+#include "shell/HmydHomeArg.h"
+
+CPage* CreateHomeScreen(CNavArg* userValue, CNavArg* argument)
+{
+    if (userValue == nullptr) {
+        return NewNotificationScreen();
+    }
+    if (!ReadSettingValue(u"TidBlogMe").IsEmpty()) {
+        return NewBlogHomeScreen({});
+    }
+    return NewLaunchedHomeScreen(argument != nullptr ? argument : userValue);
+}
+
+CPage* NewLaunchedHomeScreen(const CNavArg* argument)
+{
+    const auto* home = dynamic_cast<const CHmydHomeArg*>(argument);
+    return NewHomeScreen(home != nullptr ? ReadHomeOpening(*home) : SHomeOpening{});
+}

@@ -1,0 +1,133 @@
+// The home the shell asks for with an argument of its own: the home factory's screen and the home
+// page a launch opens, read from the shell's CHmydHomeArg. The screens are stand-ins in the kit's
+// factory table that record what they were made for.
+#include "ProbePage.h"
+
+#include "app/LaunchHome.h"
+
+#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenFactoryTable.h"
+#include "shell/HmydHomeArg.h"
+#include "shell/NavKinds.h"
+#include "shell/SettingsStore.h"
+
+#include "support/Printers.h"
+#include "support/ProgramDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_made;
+const CNavArg* g_handBack = nullptr;
+
+CPage* MakeNews(ENotificationKind kind)
+{
+    g_made.push_back("news kind=" + std::to_string(NavKind(kind)));
+    return new CProbePage;
+}
+
+CPage* MakeHome(SHomeOpening opening)
+{
+    g_made.push_back("home kind=" + std::to_string(NavKind(opening.kind)) +
+                     " owner=" + ToUtf8(opening.ownerId.Str()));
+    g_handBack = opening.handBack;
+    return new CProbePage;
+}
+
+CPage* MakeBlogHome()
+{
+    g_made.push_back("blog");
+    return new CProbePage;
+}
+
+class LaunchHome : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_made.clear();
+        g_handBack = nullptr;
+        SScreenFactories factories;
+        factories.newNotificationScreen = &MakeNews;
+        factories.newHomeScreen = &MakeHome;
+        factories.newBlogHomeScreen = &MakeBlogHome;
+        SetScreenFactories(factories);
+        m_deepLink.m_kind = NAVKIND_HOME_DEEP_LINK;
+        m_deepLink.m_ownerId = u"seoyeon";
+    }
+    void TearDown() override { SetScreenFactories(m_installed); }
+
+    // What the page was made for; the page itself is the caller's until opened.
+    static std::string Made(CPage* page)
+    {
+        EXPECT_NE(page, nullptr);
+        delete page;
+        return g_made.size() == 1 ? g_made.front() : "made " + std::to_string(g_made.size()) + " pages";
+    }
+
+    CProgramDevice m_device;
+    CHmydHomeArg m_deepLink;
+
+private:
+    const SScreenFactories m_installed = GetScreenFactories();
+};
+
+TEST_F(LaunchHome, WithoutAUserValueTheFactoryMakesTheNewsAlone)
+{
+    CHmydHomeArg argument;
+    argument.m_kind = NAVKIND_BY_ID;
+    EXPECT_EQ(Made(CreateHomeScreen(nullptr, &argument)), "news kind=0");
+}
+
+TEST_F(LaunchHome, GoingBackPastTheHistoryOpensTheUserValuesHomePage)
+{
+    EXPECT_EQ(Made(CreateHomeScreen(&m_deepLink, nullptr)), "home kind=92 owner=seoyeon");
+}
+
+// The argument a back past the history hands takes the user value's place, its hand-back record
+// included.
+TEST_F(LaunchHome, AHomeArgumentGivenTakesTheUserValuesPlace)
+{
+    CNavArg record;
+    CHmydHomeArg argument;
+    argument.m_kind = NAVKIND_HOME_HAND_BACK;
+    argument.m_ownerId = u"junho";
+    argument.m_backArg = &record;
+    EXPECT_EQ(Made(CreateHomeScreen(&m_deepLink, &argument)), "home kind=11 owner=junho");
+    EXPECT_EQ(g_handBack, &record);
+}
+
+// An argument of another type names nobody: the page's opening is empty, and it ends at once.
+TEST_F(LaunchHome, AnArgumentOfAnotherTypeNamesNobody)
+{
+    CNavArg argument;
+    argument.m_kind = NAVKIND_BY_ID;
+    EXPECT_EQ(Made(CreateHomeScreen(&m_deepLink, &argument)), "home kind=0 owner=");
+    g_made.clear();
+    EXPECT_EQ(Made(NewLaunchedHomeScreen(&argument)), "home kind=0 owner=");
+    g_made.clear();
+    EXPECT_EQ(Made(NewLaunchedHomeScreen(nullptr)), "home kind=0 owner=");
+}
+
+TEST_F(LaunchHome, AMemberWhoseMainHomeIsTheBlogGetsTheBlogHome)
+{
+    CSettingsStore::GetInstance()->SetValue(u"TidBlogMe", u"aminji");
+    EXPECT_EQ(Made(CreateHomeScreen(&m_deepLink, nullptr)), "blog");
+    g_made.clear();
+    // Without a user value the news still come first.
+    EXPECT_EQ(Made(CreateHomeScreen(nullptr, nullptr)), "news kind=0");
+}
+
+TEST_F(LaunchHome, ALaunchOpensTheHomePageItsArgumentNames)
+{
+    CHmydHomeArg argument;
+    argument.m_kind = NAVKIND_DIARY_LIST;
+    argument.m_ownerId = u"minji";
+    EXPECT_EQ(Made(NewLaunchedHomeScreen(&argument)), "home kind=35 owner=minji");
+}
+
+} // namespace
