@@ -269,7 +269,7 @@ void CBlogHomeScreen::OpenBoard(int record)
 void CBlogHomeScreen::OpenGuestbook()
 {
     m_postArg.Clear();
-    m_postArg.m_kind = NAVKIND_BLOG;
+    m_postArg.m_kind = NavKind(EBlogGuestbookKind::Blog);
     m_postArg.m_ownerId = m_ownerId;
     m_postArg.m_ownerName = m_ownerName;
     m_postArg.m_ownerHomeId = GetMain().hmyd_id;

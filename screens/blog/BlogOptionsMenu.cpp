@@ -121,7 +121,7 @@ void CBlogOptionsMenu::OpenMenu(int record)
     }
     if (record == guestbook) {
         m_guestbookArg.Clear();
-        m_guestbookArg.m_kind = NAVKIND_BLOG;
+        m_guestbookArg.m_kind = NavKind(EBlogGuestbookKind::Blog);
         m_guestbookArg.m_ownerId = m_ownerId;
         m_guestbookArg.m_ownerName = m_ownerName;
         m_guestbookArg.m_ownerHomeId = m_ownerHomeId;

@@ -366,7 +366,7 @@ void CGuestbookNewsScreen::OpenGuestbookOf(const CString& ownerId, const CString
         return;
     }
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_VISIT;
+    m_guestbookArg.m_kind = NavKind(EGuestbookKind::Visit);
     m_guestbookArg.m_ownerId = ownerId;
     m_guestbookArg.m_ownerName = ownerName;
     GetScreenManager()->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);

@@ -581,7 +581,7 @@ void CIeumUpdatesScreen::OpenFriendGuestbook()
         return;
     }
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NAVKIND_FROM_IEUM_UPDATES;
+    m_guestbookArg.m_kind = NavKind(EGuestbookKind::FromIeumUpdates);
     m_guestbookArg.m_ownerId = list.entries[m_selectedIndex].text1;
     m_guestbookArg.m_ownerName = list.entries[m_selectedIndex].text2;
     m_guestbookArg.m_year = m_year;

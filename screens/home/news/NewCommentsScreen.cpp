@@ -307,7 +307,7 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
     switch (ReadServiceCode(item.comment_svc)) {
     case 400:
         m_guestbookArg.Clear();
-        m_guestbookArg.m_kind = NAVKIND_COMMENT_NEWS;
+        m_guestbookArg.m_kind = NavKind(EGuestbookKind::CommentNews);
         m_guestbookArg.m_ownerId = item.comment_id;
         m_guestbookArg.m_ownerName = item.comment_svc_text;
         m_guestbookArg.m_year = item.comment_year;

@@ -137,7 +137,7 @@ void CNotificationScreen::OnSummary()
 void CNotificationScreen::OpenBlogGuestbook()
 {
     m_blogArg.Clear();
-    m_blogArg.m_kind = NAVKIND_BLOG;
+    m_blogArg.m_kind = NavKind(EBlogGuestbookKind::Blog);
     m_blogArg.m_ownerId = m_blogId;
     m_blogArg.m_ownerName = m_blogName;
     m_blogArg.m_ownerHomeId = m_blogMainRequest.GetMain().hmyd_id;
@@ -369,7 +369,7 @@ void CNotificationScreen::OpenBirthdayGuestbook(const CString& id, const CString
         return;
     }
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NAVKIND_BIRTHDAY_GUESTBOOK;
+    m_guestbookArg.m_kind = NavKind(EGuestbookKind::Birthday);
     m_guestbookArg.m_ownerId = id;
     m_guestbookArg.m_ownerName = name;
     m_guestbookArg.m_writeAtOnce = 1;

@@ -152,7 +152,7 @@ void CContactFriendScreen::OnCommand(CControl* sender, int code, std::intptr_t a
 void CContactFriendScreen::OpenGuestbookWriting()
 {
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NAVKIND_FROM_CONTACT;
+    m_guestbookArg.m_kind = NavKind(EGuestbookKind::FromContact);
     m_guestbookArg.m_ownerId = m_profile.hp_id;
     m_guestbookArg.m_ownerName = m_profile.profile_name;
     m_guestbookArg.m_year = kGuestbookWriteYear;
@@ -201,7 +201,7 @@ void CContactFriendScreen::OnMenuAction(int action)
     case MENU_GUESTBOOK:
         if (m_guestbookOpen != 0) {
             m_guestbookArg.Clear();
-            m_guestbookArg.m_kind = NAVKIND_FROM_CONTACT;
+            m_guestbookArg.m_kind = NavKind(EGuestbookKind::FromContact);
             m_guestbookArg.m_ownerId = m_ownerId;
             m_guestbookArg.m_ownerName = m_profile.profile_name;
             m_guestbookArg.m_homeData = m_homeData;

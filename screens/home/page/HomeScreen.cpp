@@ -259,7 +259,7 @@ void CHomeScreen::OnTitleCommand(int code)
 void CHomeScreen::OpenGuestbook()
 {
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_VISIT;
+    m_guestbookArg.m_kind = NavKind(EGuestbookKind::Visit);
     m_guestbookArg.m_ownerId = m_ownerId;
     m_guestbookArg.m_ownerName = GetHomeData().ma_name;
     m_guestbookArg.m_homeData = std::make_shared<CHomeMainResult>(GetHomeData());

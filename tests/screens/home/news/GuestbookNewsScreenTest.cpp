@@ -145,7 +145,7 @@ TEST_F(GuestbookNews, AReplyIsTypedSentAndLeadsToTheOwnGuestbook)
     ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
     const auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage());
     ASSERT_NE(guestbook, nullptr);
-    EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_GUESTBOOK_VISIT);
+    EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Visit));
     EXPECT_EQ(guestbook->GetOwnerId(), CString(u"minji"));
     // The news lies under the guestbook, built.
     EXPECT_TRUE(IsScreenOfClass(ScreenBelowTop(), u"CGuestbookNewsScreen"));

@@ -126,7 +126,7 @@ TEST_F(Notification, BirthdayAndRequestRowsStillOpenTheirTargetsAfterComingBack)
         ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
         auto* guestbook = dynamic_cast<CGuestbookScreen*>(ScreenBelowTop());
         ASSERT_NE(guestbook, nullptr);
-        EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_BIRTHDAY_GUESTBOOK);
+        EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Birthday));
         Tap(FindById(CTitleBar::kLeftButtonId, FindById(CInputFormScreen::kTitleBarId)));
         ASSERT_TRUE(WaitForSettled(u"CNotificationScreen"));
 

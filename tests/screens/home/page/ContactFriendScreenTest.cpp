@@ -339,7 +339,7 @@ TEST_F(ContactFriendScreen, TheGuestbookOpensWithTheArgumentOfItsEntry)
         ASSERT_TRUE(WaitForScreen(item.writeAtOnce != 0 ? u"CTextInputScreen" : u"CGuestbookScreen"));
         const CGuestbookArg* guestbook = GuestbookArgument(screen);
         ASSERT_NE(guestbook, nullptr);
-        EXPECT_EQ(guestbook->m_kind, NAVKIND_FROM_CONTACT);
+        EXPECT_EQ(guestbook->m_kind, NavKind(EGuestbookKind::FromContact));
         EXPECT_EQ(guestbook->m_ownerId, CString(u"jiwoo"));
         EXPECT_EQ(guestbook->m_ownerName, CString(u"정지우"));
         EXPECT_EQ(guestbook->m_year, item.year);
