@@ -77,7 +77,7 @@ class CShownScreen
 public:
     explicit CShownScreen(EScreen which) : m_which(which)
     {
-        m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_VISIT;
+        m_guestbookArg.m_kind = NavKind(EGuestbookKind::Visit);
         m_guestbookArg.m_ownerId = u"minji";
         m_guestbookArg.m_ownerName = u"김민지";
         m_guestbookArg.m_year = GetServiceYear();

@@ -76,7 +76,7 @@ void CAlbumFolderScreen::LeaveWithoutChoice()
         return;
     }
     m_answer.Clear();
-    m_answer.m_kind = NAVKIND_ALBUM_FOLDER_CHOSEN;
+    m_answer.m_kind = NavKind(EAlbumFolderResultKind::Chosen);
     m_answer.m_ownerId = GetOpening().ownerId;
     m_answer.m_folderNo.Empty();
     m_answer.m_folderName.Empty();
@@ -95,7 +95,7 @@ void CAlbumFolderScreen::ChooseFolder(std::intptr_t value)
         return;
     }
     m_answer.Clear();
-    m_answer.m_kind = NAVKIND_ALBUM_FOLDER_CHOSEN;
+    m_answer.m_kind = NavKind(EAlbumFolderResultKind::Chosen);
     m_answer.m_ownerId = GetOpening().ownerId;
     // The upload screen names only the owner.
     m_answer.m_ownerName = IsForUpload() ? CString() : GetOpening().ownerName;

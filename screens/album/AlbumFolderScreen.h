@@ -2,7 +2,7 @@
 // the "전체보기" row where the album allows it. Opened for an owner, by the album list
 // (EAlbumFolderKind::FromAlbumList) to choose which folder to show, or by the photo upload screen
 // (EAlbumFolderKind::ForUpload) to choose where to upload. The chosen folder goes back as a
-// CBoardItemArg of kind NAVKIND_ALBUM_FOLDER_CHOSEN; a folder without photos is refused while
+// CBoardItemArg of kind EAlbumFolderResultKind::Chosen; a folder without photos is refused while
 // browsing. Leaving with the back button hands the upload screen its owner back, the album list
 // nothing.
 #pragma once

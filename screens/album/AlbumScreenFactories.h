@@ -5,6 +5,7 @@
 #include "platform/CString.h"
 
 class CPage;
+enum class EPhotoDetailKind : int;
 struct SAlbumFolderOpening;
 struct SDiaryItemOpening;
 struct SDiaryListOpening;
@@ -24,7 +25,7 @@ CPage* CreateAlbumListScreen();
 CPage* CreatePhotoItemScreen();
 CPage* CreatePhotoCommentsScreen(SPhotoCommentsOpening opening);
 CPage* CreateAlbumEntryScreen();
-CPage* CreatePhotoDetailScreen(const CString& path, int kind);
+CPage* CreatePhotoDetailScreen(const CString& path, EPhotoDetailKind kind);
 CPage* CreatePhotoPickerScreen(SPhotoPickerOpening opening);
 CPage* CreatePhotoUploadScreen(SPhotoUploadOpening opening);
 CPage* CreateAlbumFolderScreen(SAlbumFolderOpening opening);

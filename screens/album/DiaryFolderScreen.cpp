@@ -77,7 +77,7 @@ void CDiaryFolderScreen::ChooseFolder(std::intptr_t value)
         return;
     }
     m_answer.Clear();
-    m_answer.m_kind = NAVKIND_DIARY_FOLDER_CHOSEN;
+    m_answer.m_kind = NavKind(EDiaryFolderResultKind::Chosen);
     m_answer.m_ownerId = m_ownerId;
     m_answer.m_ownerName = m_ownerName;
     m_answer.m_folderNo = folder->m_folderNo;

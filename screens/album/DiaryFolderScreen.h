@@ -1,6 +1,6 @@
 // CDiaryFolderScreen: the member picks one of an owner's diary folders ("폴더선택"). Opened with
 // the owner (SDiaryFolderOpening); it hands the tapped folder back to its opener as a CBoardListArg
-// of kind NAVKIND_DIARY_FOLDER_CHOSEN (owner, folder number and name, the folder's new-icon,
+// of kind EDiaryFolderResultKind::Chosen (owner, folder number and name, the folder's new-icon,
 // secret and scope values), or goes back with nothing when the member leaves. Until the folders
 // are in, its opening stays pending; a call that fails ends the opening and shows nothing, or
 // (a blocked member) shows the screen and opens the service-blocked screen over it.
@@ -17,6 +17,12 @@
 #include "service/api/DiaryFolderListRequest.h"
 
 #include "platform/CString.h"
+
+// What the screen hands back: the folder chosen.
+enum class EDiaryFolderResultKind : int
+{
+    Chosen = 33,
+};
 
 // Whose folders the screen shows.
 struct SDiaryFolderOpening

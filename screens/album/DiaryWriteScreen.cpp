@@ -390,7 +390,7 @@ void CDiaryWriteScreen::OpenFolders()
 {
     m_results.OpenForResult<CBoardListArg>(
         new CDiaryFolderScreen({.ownerId = m_ownerId}), [this](const CBoardListArg& folder) {
-            if (folder.m_kind == NAVKIND_DIARY_FOLDER_CHOSEN && !folder.m_folderNo.IsEmpty()) {
+            if (folder.m_kind == NavKind(EDiaryFolderResultKind::Chosen) && !folder.m_folderNo.IsEmpty()) {
                 m_folderNo = folder.m_folderNo;
                 m_folderScope = folder.m_folderOpen;
                 m_folderName = LabelFolder(folder.m_folderName, m_folderScope);

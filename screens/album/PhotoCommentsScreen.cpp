@@ -249,7 +249,7 @@ void CPhotoCommentsScreen::AwaitInput()
 void CPhotoCommentsScreen::LeaveEmpty()
 {
     // Nothing left to show: back to the photo, once.
-    m_body.LeaveOnce([this] { GoBackWith(NAVKIND_PHOTO_COMMENTS, 0, false); });
+    m_body.LeaveOnce([this] { GoBackWith(NavKind(EPhotoCommentsResultKind::Left), 0, false); });
 }
 
 void CPhotoCommentsScreen::OnActivate(bool active)
@@ -447,7 +447,9 @@ void CPhotoCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a
 void CPhotoCommentsScreen::OnTitleCommand(int code)
 {
     if (code == TITLEBAR_LEFT) {
-        GoBackWith(IsDeleteMode() ? NavKind(EPhotoCommentsKind::Deleting) : NAVKIND_PHOTO_COMMENTS, 0, false);
+        GoBackWith(IsDeleteMode() ? NavKind(EPhotoCommentsKind::Deleting)
+                                  : NavKind(EPhotoCommentsResultKind::Left),
+                   0, false);
     } else if (code == TITLEBAR_RIGHT) {
         if (IsDeleteMode()) {
             m_body.AskDeleteChecked();

@@ -22,15 +22,16 @@
 
 #include <algorithm>
 
-CPage* CreatePhotoDetailScreen(const CString& path, int kind)
+CPage* CreatePhotoDetailScreen(const CString& path, EPhotoDetailKind kind)
 {
     return new CPhotoDetailScreen(path, kind);
 }
 
-CPhotoDetailScreen::CPhotoDetailScreen(const CString& path, int mode) : m_mode(mode), m_path(path)
+CPhotoDetailScreen::CPhotoDetailScreen(const CString& path, EPhotoDetailKind mode)
+    : m_mode(mode), m_path(path)
 {}
 
-CPhotoDetailScreen::CPhotoDetailScreen(const BYTE* bytes, int count, int mode)
+CPhotoDetailScreen::CPhotoDetailScreen(const BYTE* bytes, int count, EPhotoDetailKind mode)
     : m_mode(mode), m_title(u"상세보기")
 {
     LoadPicture(std::make_unique<CImage>(bytes, count));
@@ -94,7 +95,7 @@ void CPhotoDetailScreen::Build()
 {
     RemoveAllChildren();
     m_controls.DeleteAll();
-    if (m_mode != kModeDownloaded) {
+    if (m_mode != EPhotoDetailKind::Downloaded) {
         m_title = CImageFileName(m_path).GetBaseName();
         LoadPicture(std::make_unique<CImage>(CImageFileName(m_path)));
     }

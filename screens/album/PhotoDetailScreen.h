@@ -5,12 +5,12 @@
 // under kPhotoSelectionReceiverId, the one that began the photo-album pick (the first phone album
 // picker in album mode); the left one goes back.
 //
-// Two kinds of opening: a picture file of the phone (kModeFile, the phone album picker in album
-// mode), titled by the file's name; a downloaded picture (kModeDownloaded), titled "상세보기".
+// Two kinds of opening (EPhotoDetailKind): a picture file of the phone (the phone album picker in
+// album mode), titled by the file's name; a downloaded picture, titled "상세보기".
 #pragma once
 
+#include "screens/common/ScreenFactory.h"
 #include "screens/writing/compose/PhotoPathArg.h"
-#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -26,8 +26,6 @@ class CTitleBar;
 class CPhotoDetailScreen : public CScreen
 {
 public:
-    static constexpr int kModeFile = NAVKIND_PHONE_ALBUM;
-    static constexpr int kModeDownloaded = 102;
     static constexpr int kTitleBarId = 1;
     static constexpr int kSelectionId = 4;
     static constexpr int kContainerId = 5;
@@ -40,9 +38,9 @@ public:
     static constexpr COLORREF kFrameColor = 0x3472DB;
 
     // A picture file of the phone, loaded when the screen is built.
-    CPhotoDetailScreen(const CString& path, int mode);
+    CPhotoDetailScreen(const CString& path, EPhotoDetailKind mode);
     // A downloaded picture, decoded and fitted at once from the bytes (which stay the caller's).
-    CPhotoDetailScreen(const BYTE* bytes, int count, int mode);
+    CPhotoDetailScreen(const BYTE* bytes, int count, EPhotoDetailKind mode);
     ~CPhotoDetailScreen() override;
 
     void Release() override;
@@ -71,7 +69,7 @@ private:
     void SaveSelection();
     static void PaintSelection(CControl* control, CDC* dc, const RECT* clip, int x, int y);
 
-    int m_mode;
+    EPhotoDetailKind m_mode;
     CString m_path;
     CString m_title;
     CControlList m_controls;

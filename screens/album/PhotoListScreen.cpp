@@ -161,7 +161,7 @@ void CPhotoListScreen::OnTimer(UINT id)
         SetBusyAnimation(1);
         GetScreenManager()->OpenScreen(new CPhotoDetailScreen(m_picture.data(),
                                                               static_cast<int>(m_picture.size()),
-                                                              CPhotoDetailScreen::kModeDownloaded),
+                                                              EPhotoDetailKind::Downloaded),
                                        nullptr);
     } else {
         ShowErrorNotice(kNoPhotosText);

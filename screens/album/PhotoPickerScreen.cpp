@@ -93,8 +93,8 @@ void CPhotoPickerScreen::OnArgs(CNavArg* argument)
 
 void CPhotoPickerScreen::OnReturned(const CBoardItemArg& returned)
 {
-    if (returned.m_kind == NAVKIND_PHOTO_PICKED && m_origin == NavKind(EPhotoPickerKind::FromAlbumList) &&
-        m_depth == 0) {
+    if (returned.m_kind == NavKind(EPhotoPickerResultKind::Picked) &&
+        m_origin == NavKind(EPhotoPickerKind::FromAlbumList) && m_depth == 0) {
         HandOnToUploadScreen(returned);
         return;
     }
@@ -109,7 +109,7 @@ void CPhotoPickerScreen::TakeReturn(const CBoardItemArg& returned)
     m_ownerId = returned.m_ownerId;
     m_folderNo = returned.m_folderNo;
     m_uploadMark = returned.m_uploadMark;
-    if (returned.m_kind == NAVKIND_PICKER_FOLDER && !returned.m_photoPath.IsEmpty()) {
+    if (returned.m_kind == NavKind(EPhotoPickerResultKind::Left) && !returned.m_photoPath.IsEmpty()) {
         if (returned.m_photoPath != m_folder) {
             m_page = 0;
         }
@@ -242,7 +242,7 @@ void CPhotoPickerScreen::OpenFolder(const CString& folder)
 
 void CPhotoPickerScreen::OpenPreview(const CString& picture)
 {
-    const int placement = IsFirstPicker() ? m_origin : NAVKIND_PICKER_FOLDER;
+    const int placement = IsFirstPicker() ? m_origin : NavKind(EPhotoPickerKind::SubFolder);
     SPhotoPreviewOpening opening{.ownerId = m_ownerId, .picturePath = picture};
     if (placement == NavKind(EPhotoPickerKind::ForUpload) ||
         placement == NavKind(EPhotoPickerKind::ForDiary)) {
@@ -265,7 +265,7 @@ void CPhotoPickerScreen::GoUp()
         GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, MakeFolderOpening(parent)),
                                              nullptr);
     } else {
-        GetScreenManager()->GoBack(0, &FillChildArg(NAVKIND_PICKER_FOLDER, parent));
+        GetScreenManager()->GoBack(0, &FillChildArg(NavKind(EPhotoPickerResultKind::Left), parent));
     }
 }
 

@@ -4,7 +4,7 @@
 // opening of the first picker says which). A sub-folder opens another picker
 // on it, one level deeper; a picture opens the preview (CPhotoPreviewScreen), which hands the
 // picture on when the member confirms it. The back button goes up one folder, and from the first
-// picker back to its opener with an empty picture path (kind NAVKIND_PICKER_FOLDER).
+// picker back to its opener with an empty picture path (kind EPhotoPickerResultKind::Left).
 //
 // A folder with more entries than the grid's thirty places is shown a page of thirty at a time,
 // with a page navigator under the grid; another page replaces the picker by one on that page.
@@ -115,7 +115,7 @@ private:
     CString m_folderNo;
     int m_uploadMark = 0;
     int m_depth = 0;
-    int m_origin = NAVKIND_NONE;
+    int m_origin = 0;
     int m_page = 0;
     CBoardItemArg m_childArg; // for the screen the picker goes back to
     CScreenResults m_results;

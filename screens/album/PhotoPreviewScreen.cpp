@@ -26,7 +26,8 @@ void CPhotoPreviewScreen::Release()
 
 int CPhotoPreviewScreen::GetKind() const
 {
-    return GetOpening().inFirstPickerPlace ? NavKind(EPhotoPickerKind::FromAlbumList) : NAVKIND_PICKER_FOLDER;
+    return GetOpening().inFirstPickerPlace ? NavKind(EPhotoPickerKind::FromAlbumList)
+                                           : NavKind(EPhotoPickerKind::SubFolder);
 }
 
 void CPhotoPreviewScreen::OnArgs(CNavArg* /*argument*/)
@@ -101,7 +102,7 @@ void CPhotoPreviewScreen::HandOnPicture()
 {
     m_picture.reset();
     m_result.Clear();
-    m_result.m_kind = NAVKIND_PHOTO_PICKED;
+    m_result.m_kind = NavKind(EPhotoPickerResultKind::Picked);
     m_result.m_ownerId = GetOpening().ownerId;
     m_result.m_photoPath = GetOpening().picturePath;
     if (m_origin != NavKind(EPhotoPickerKind::FromAlbumList)) {

@@ -1,7 +1,7 @@
 // CPhotoPreviewScreen: one picture of the phone album picker (CPhotoPickerScreen) shown in the
 // middle of the screen, at most 400 pixels wide, under a title bar naming it (the file's name
 // without folder and extension). Its right button hands the picture on as a CBoardItemArg of kind
-// NAVKIND_PHOTO_PICKED: back past the pickers to the screen that opened the first one, or, when
+// EPhotoPickerResultKind::Picked: back past the pickers to the screen that opened the first one, or, when
 // the album list asked for it, to the photo upload screen, which takes the place of the pickers
 // and of the preview. Its back button returns to the picker (a new first picker in its place when
 // the album list asked).
@@ -62,6 +62,6 @@ private:
     CTitleBar m_titleBar;
     std::unique_ptr<CImage> m_picture;
     int m_depth = 0;
-    int m_origin = NAVKIND_NONE;
+    int m_origin = 0;
     CBoardItemArg m_result; // the picture handed on
 };

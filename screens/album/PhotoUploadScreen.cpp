@@ -96,7 +96,7 @@ void CPhotoUploadScreen::OnArgs(CNavArg* argument)
 void CPhotoUploadScreen::TakeItem(const CBoardItemArg& item, bool fromPicker)
 {
     switch (item.m_kind) {
-    case NAVKIND_ALBUM_FOLDER_CHOSEN:
+    case NavKind(EAlbumFolderResultKind::Chosen):
         if (!item.m_folderNo.IsEmpty()) {
             m_folderNo = item.m_folderNo;
         }
@@ -105,7 +105,7 @@ void CPhotoUploadScreen::TakeItem(const CBoardItemArg& item, bool fromPicker)
         }
         Rebuild(true);
         break;
-    case NAVKIND_PHOTO_PICKED:
+    case NavKind(EPhotoPickerResultKind::Picked):
         if (!item.m_ownerId.IsEmpty()) {
             m_ownerId = item.m_ownerId;
         }
@@ -118,7 +118,7 @@ void CPhotoUploadScreen::TakeItem(const CBoardItemArg& item, bool fromPicker)
             RequestFolders();
         }
         break;
-    case NAVKIND_PICKER_FOLDER:
+    case NavKind(EPhotoPickerResultKind::Left):
         if (item.m_photoPath.IsEmpty()) {
             ShowPhotoPopupAfterBuild();
         } else {

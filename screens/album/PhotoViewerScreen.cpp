@@ -109,6 +109,6 @@ void CPhotoViewerScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t
         return;
     }
     m_result.Clear();
-    m_result.m_kind = NAVKIND_VIEWER_CLOSED;
+    m_result.m_kind = NavKind(EPhotoViewerResultKind::Closed);
     GetScreenManager()->GoBack(0, &m_result);
 }

@@ -1,6 +1,6 @@
 // CPhotoViewerScreen: one decoded picture alone on a dark background over the whole screen,
 // between a translucent top bar with a close button and a translucent bottom bar with a select
-// button; either button returns to the opener with a CBoardItemArg of kind NAVKIND_VIEWER_CLOSED.
+// button; either button returns to the opener with a CBoardItemArg of kind EPhotoViewerResultKind::Closed.
 // The viewer shows its own copy of the opener's picture, brought to the screen's width when it is
 // wider, so the opener's picture stays as it was. It makes no web-service call.
 #pragma once

@@ -346,7 +346,7 @@ void CSlideshowScreen::SelectPhoto()
     InterruptShow();
     m_barsHidden = true;
     m_result.Clear();
-    m_result.m_kind = NAVKIND_NONE;
+    m_result.m_kind = NavKind(ESlideshowResultKind::Shown);
     m_result.m_ownerId = m_ownerId;
     m_result.m_folderNo = m_folderNo;
     m_result.m_itemNo = m_itemNo;

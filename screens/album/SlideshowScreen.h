@@ -11,7 +11,7 @@
 // While playing, the next photo follows two seconds after each picture was shown, the first one
 // after the last. A tap on the picture hides the strips' contents and pauses; another shows them
 // and goes on with the next photo at once. Previous and next stop the playing; select hands the
-// photo shown back to the photo item screen (a CBoardItemArg of kind NAVKIND_NONE).
+// photo shown back to the photo item screen (a CBoardItemArg of kind ESlideshowResultKind::Shown).
 //
 // Leaving never waits on a download: previous, next and select withdraw the call under way (the
 // request manager ends it without killing anything), and an answer of a screen that is gone

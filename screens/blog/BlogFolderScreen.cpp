@@ -63,7 +63,7 @@ void CBlogFolderScreen::ChooseFolder(std::intptr_t value)
         return;
     }
     // Not cleared first: an empty owner id keeps the one handed back before.
-    m_answer.m_kind = NAVKIND_BLOG_FOLDER_CHOSEN;
+    m_answer.m_kind = NavKind(EBlogFolderResultKind::Chosen);
     const SBlogFolderOpening& opening = GetOpening();
     if (!opening.blogId.IsEmpty()) {
         m_answer.m_ownerId = opening.blogId;

@@ -1,7 +1,7 @@
 // CBlogFolderScreen: the member picks which folder of a blog menu the post list shows ("폴더선택"):
 // "전체보기" (the whole menu) first, then the menu's folders. Opened by the post list with the blog
 // and the menu; it hands the choice back as a CBlogBoardArg of kind
-// NAVKIND_BLOG_FOLDER_CHOSEN (the folder "0" for the whole menu), or goes back with nothing when
+// EBlogFolderResultKind::Chosen (the folder "0" for the whole menu), or goes back with nothing when
 // the member leaves. Until the folders are in, its opening stays pending; a call that fails ends
 // the opening with the notice over the post list, or (a blocked member) shows the screen and opens
 // the service-blocked screen over it.

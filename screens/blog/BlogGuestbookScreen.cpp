@@ -379,13 +379,13 @@ void CBlogGuestbookScreen::OnDeleteRefused(int /*result*/)
 
 void CBlogGuestbookScreen::GoBackFromFirstPage()
 {
-    if (m_argKind == NAVKIND_BLOG || m_argKind == NavKind(EBlogGuestbookKind::ById)) {
+    if (m_argKind == NavKind(EBlogGuestbookKind::Blog) || m_argKind == NavKind(EBlogGuestbookKind::ById)) {
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
     // The screen below is told whose blog it shows.
     m_backArg.Clear();
-    m_backArg.m_kind = NavKind(EBlogHomeKind::FromContent);
+    m_backArg.m_kind = NavKind(EBlogGuestbookResultKind::Left);
     m_backArg.m_ownerId = m_ownerId;
     GetScreenManager()->GoBack(0, &m_backArg);
 }

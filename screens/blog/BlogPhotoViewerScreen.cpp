@@ -133,7 +133,7 @@ void CBlogPhotoViewerScreen::OnArgs(CNavArg* /*argument*/)
     }
     // Shown again (the service-blocked screen left): the page is asked for anew.
     m_shown = false;
-    if (m_kind == NAVKIND_BLOG_FROM_POST) {
+    if (m_kind == NavKind(EBlogPhotoViewerKind::PostPicture)) {
         // A post's picture has no page of the photo list to ask for (no menu, no page): the
         // picture itself is fetched again.
         RequestPhoto();
@@ -183,7 +183,7 @@ void CBlogPhotoViewerScreen::RequestPhoto()
 {
     KillDownloadTimer();
     CString url = m_pictureUrl;
-    if (m_kind != NAVKIND_BLOG_FROM_POST) {
+    if (m_kind != NavKind(EBlogPhotoViewerKind::PostPicture)) {
         const CBlogPhotoItem* photo = FindListPhoto();
         url = photo != nullptr ? photo->original_url : CString();
     }
@@ -263,7 +263,7 @@ void CBlogPhotoViewerScreen::OnCommand(CControl* sender, int code, std::intptr_t
     }
     if (sender->m_id == ID_TOP_BAR) {
         OnTopBarCommand(code);
-    } else if (sender->m_id == ID_BOTTOM_BAR && m_kind != NAVKIND_BLOG_FROM_POST) {
+    } else if (sender->m_id == ID_BOTTOM_BAR && m_kind != NavKind(EBlogPhotoViewerKind::PostPicture)) {
         OnBottomBarCommand(code);
     }
 }
@@ -271,15 +271,16 @@ void CBlogPhotoViewerScreen::OnCommand(CControl* sender, int code, std::intptr_t
 void CBlogPhotoViewerScreen::OnTopBarCommand(int button)
 {
     if (button == ID_POST_BUTTON) {
-        if (m_kind == NAVKIND_BLOG_FROM_POST) {
-            HandBackPost(NAVKIND_BLOG_PHOTO_POST, m_postNo);
+        if (m_kind == NavKind(EBlogPhotoViewerKind::PostPicture)) {
+            HandBackPost(NavKind(EBlogPhotoViewerResultKind::PhotoPost), m_postNo);
             return;
         }
         const CBlogPhotoItem* photo = FindListPhoto();
-        HandBackPost(NAVKIND_BLOG_PHOTO_POST, photo != nullptr ? photo->post_seq : CString());
+        HandBackPost(NavKind(EBlogPhotoViewerResultKind::PhotoPost),
+                     photo != nullptr ? photo->post_seq : CString());
     } else if (button == ID_BACK_BUTTON) {
-        if (m_kind == NAVKIND_BLOG_FROM_POST) {
-            HandBackPost(NAVKIND_BLOG_FROM_POST, m_postNo);
+        if (m_kind == NavKind(EBlogPhotoViewerKind::PostPicture)) {
+            HandBackPost(NavKind(EBlogPhotoViewerResultKind::PostPicture), m_postNo);
         } else {
             HandBackPage();
         }
@@ -318,7 +319,7 @@ void CBlogPhotoViewerScreen::GoToStep(const SStep& step)
 void CBlogPhotoViewerScreen::HandBackPage()
 {
     m_pageArg.Clear();
-    m_pageArg.m_kind = m_kind;
+    m_pageArg.m_kind = NavKind(EBlogPhotoViewerResultKind::ListPage);
     m_pageArg.m_ownerId = m_ownerId;
     m_pageArg.m_ownerName = m_ownerName;
     m_pageArg.m_menuName = m_menuName;
@@ -423,7 +424,7 @@ void CBlogPhotoViewerScreen::AddBars()
     topBar->m_paintMode = PAINT_OVER_COPY;
     topBar->m_prePaint = &PaintTranslucentStrip;
     AddChild(topBar);
-    if (m_kind == NAVKIND_BLOG_FROM_POST) {
+    if (m_kind == NavKind(EBlogPhotoViewerKind::PostPicture)) {
         return;
     }
     auto* bottomBar = m_controls.Add(new CViewerBar(kStepButtons));

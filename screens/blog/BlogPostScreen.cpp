@@ -266,7 +266,7 @@ void CBlogPostScreen::OpenCommentsOnly()
 {
     // The cancelled opening deletes this screen: the comments' opening is made before it.
     const CBlogPostResult& post = m_postRequest.GetPost();
-    SBlogCommentsOpening opening{.kind = m_openingKind == NAVKIND_BLOG_COMMENT_REPLY
+    SBlogCommentsOpening opening{.kind = m_openingKind == NavKind(EBlogPostKind::FromCommentReply)
                                              ? EBlogCommentsKind::CommentReply
                                              : EBlogCommentsKind::FromBlog,
                                  .ownerId = m_ownerId,

@@ -178,7 +178,7 @@ void CBlogProfileScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
 void CBlogProfileScreen::OpenGuestbookWriting()
 {
     m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NAVKIND_FROM_BLOG_PROFILE;
+    m_guestbookArg.m_kind = NavKind(EBlogGuestbookKind::FromProfile);
     m_guestbookArg.m_ownerId = m_ownerId;
     m_guestbookArg.m_ownerName = m_ownerName;
     m_guestbookArg.m_ownerHomeId = m_ownerHomeId;

@@ -131,12 +131,12 @@ void CBlogThumbnailScreen::TakeOpeningPage(const SBlogThumbnailOpening& opening)
 
 void CBlogThumbnailScreen::TakePhotoArg(const CBlogPhotoArg& photo)
 {
-    if (photo.m_kind == NAVKIND_BLOG) {
+    if (photo.m_kind == NavKind(EBlogThumbnailKind::BlogPage)) {
         m_ownerId = photo.m_ownerId;
         m_page = std::max(photo.m_page, 1);
         m_ownerName = photo.m_ownerName;
         m_ownerHomeId = photo.m_ownerHomeId;
-    } else if (photo.m_kind == NAVKIND_BLOG_PHOTO_PAGE) {
+    } else if (photo.m_kind == NavKind(EBlogPhotoViewerResultKind::ListPage)) {
         m_ownerId = photo.m_ownerId;
         m_ownerName = photo.m_ownerName;
         m_ownerHomeId = photo.m_ownerHomeId;
@@ -161,7 +161,7 @@ void CBlogThumbnailScreen::TakeMenuPick(const CBlogMenuPickArg& pick)
 void CBlogThumbnailScreen::TakeViewerPost(const CBlogPostArg& post)
 {
     // The viewer's post button: the post opens over the list once its page is shown again.
-    if (post.m_kind != NAVKIND_BLOG_PHOTO_POST || post.m_postNo.IsEmpty()) {
+    if (post.m_kind != NavKind(EBlogPhotoViewerResultKind::PhotoPost) || post.m_postNo.IsEmpty()) {
         return;
     }
     m_postToOpen = {.kind = EBlogPostKind::Post,

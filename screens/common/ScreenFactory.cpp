@@ -152,7 +152,7 @@ CPage* NewAlbumEntryScreen()
     return MakeScreen(&SScreenFactories::newAlbumEntryScreen, u"NewAlbumEntryScreen");
 }
 
-CPage* NewPhotoDetailScreen(const CString& path, int kind)
+CPage* NewPhotoDetailScreen(const CString& path, EPhotoDetailKind kind)
 {
     return MakeScreen(&SScreenFactories::newPhotoDetailScreen, u"NewPhotoDetailScreen", path, kind);
 }

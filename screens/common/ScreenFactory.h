@@ -292,12 +292,24 @@ struct SPhotoCommentsOpening
     bool pageTurned = false;     // another page of the list the screen showed
 };
 CPage* NewPhotoCommentsScreen(SPhotoCommentsOpening opening);
+// What the photo comments hand their opener when the member leaves the list (the delete mode goes
+// back to the list below it with EPhotoCommentsKind::Deleting).
+enum class EPhotoCommentsResultKind : int
+{
+    Left = 24,
+};
 CPage* NewAlbumEntryScreen();
-// A picture of the phone album shown whole; the kind is the opener's. Its saved selection (a
-// CPhotoPathArg) goes to the screen registered under kPhotoSelectionReceiverId: the first phone
-// album picker in album mode registers itself and hands the path on to the screen that opened it;
-// in the photo-album launch the screen that began the launch (NewAlbumLaunchScreen) takes it.
-CPage* NewPhotoDetailScreen(const CString& path, int kind);
+// A picture shown whole: a picture file of the phone (the phone album picker in album mode), or a
+// downloaded one. Its saved selection (a CPhotoPathArg) goes to the screen registered under
+// kPhotoSelectionReceiverId: the first phone album picker in album mode registers itself and hands
+// the path on to the screen that opened it; in the photo-album launch the screen that began the
+// launch (NewAlbumLaunchScreen) takes it.
+enum class EPhotoDetailKind : int
+{
+    PhoneFile = 100,
+    Downloaded = 102,
+};
+CPage* NewPhotoDetailScreen(const CString& path, EPhotoDetailKind kind);
 inline constexpr int kPhotoSelectionReceiverId = 100;
 
 // The blog screens.
@@ -367,17 +379,26 @@ struct SBlogGuestbookOpening
     bool deleteMode = false;
 };
 CPage* NewBlogGuestbookScreen(SBlogGuestbookOpening opening);
+// What the blog guestbook hands the screen below when it is left from its first page (unless it
+// was opened by blog id): whose blog it showed.
+enum class EBlogGuestbookResultKind : int
+{
+    Left = 13,
+};
 
 // The first photo picker over the phone's camera folder, opened for an EPhotoPickerKind. The
 // chosen picture comes back as a CBoardItemArg of kind
-// NAVKIND_PHOTO_PICKED (from the album list: to the photo upload screen in the pickers' place), a
-// member who leaves hands back kind NAVKIND_PICKER_FOLDER with an empty picture path.
+// EPhotoPickerResultKind::Picked (from the album list: to the photo upload screen in the pickers'
+// place), a member who leaves hands back kind EPhotoPickerResultKind::Left with an empty picture
+// path (a picker on a sub-folder hands the folder above back with that kind).
 // Who opened the first photo picker: the album list's upload popup; the photo upload and blog
-// write screens; the diary write screen.
+// write screens; the diary write screen. A picker on a sub-folder stands for none of them where
+// its preview is placed (SubFolder).
 enum class EPhotoPickerKind : int
 {
     FromAlbumList = 16,
     ForUpload = 20,
+    SubFolder = 21,
     ForDiary = 31,
 };
 // Who asked for a photo, and what the pickers hand back with the picture: the owner, the album
@@ -393,6 +414,12 @@ struct SPhotoPickerOpening
     int page = 0;       // 0-based
 };
 CPage* NewPhotoPickerScreen(SPhotoPickerOpening opening);
+// What the pickers and their preview hand back: the picture chosen, or a picker left.
+enum class EPhotoPickerResultKind : int
+{
+    Picked = 17,
+    Left = 21,
+};
 // The photo upload screen over a picture of the phone album or one the camera took, for its
 // owner's album (an empty owner keeps the member's own).
 struct SPhotoUploadOpening
@@ -443,9 +470,11 @@ struct SBlogCommentsOpening
     bool deleteMode = false; // kind Page: the delete mode rather than another page of the list
 };
 CPage* NewBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening);
-// The blog's photo list given the menu picked in the blog menu picker.
+// The blog's photo list shown again at a page of a blog (its owner and page), or given the menu
+// picked in the blog menu picker.
 enum class EBlogThumbnailKind : int
 {
+    BlogPage = 54,
     MenuPicked = 64,
 };
 // The blog's photo list: a page of the photos of a menu; without a menu, of the blog's first
@@ -479,6 +508,11 @@ struct SBlogFolderOpening
     CString ownerHomeId{};
 };
 CPage* NewBlogFolderScreen(SBlogFolderOpening opening);
+// What the folder selection hands back: the board chosen.
+enum class EBlogFolderResultKind : int
+{
+    Chosen = 64,
+};
 // The blog photo viewer: a photo of the blog's photo list (the list's page, menu and the photo's
 // index on the page), or one picture of a post (its address, the post's number and title).
 enum class EBlogPhotoViewerKind : int
@@ -502,6 +536,14 @@ struct SBlogPhotoViewerOpening
     CString pictureUrl{};
 };
 CPage* NewBlogPhotoViewerScreen(SBlogPhotoViewerOpening opening);
+// What the blog photo viewer hands back: the photo list's page, to the list; the post of the photo
+// shown (its post button); the post whose picture it showed, left with its back button.
+enum class EBlogPhotoViewerResultKind : int
+{
+    ListPage = 62,
+    PhotoPost = 63,
+    PostPicture = 65,
+};
 CPage* NewBlogWriteScreen(const CString& ownerId, const CString& menuNo);
 // An owner's photo album folders: to choose the folder the album list shows, or the one the photo
 // upload screen uploads into.
@@ -517,6 +559,12 @@ struct SAlbumFolderOpening
     CString ownerName{}; // handed back with the folder chosen for the album list
 };
 CPage* NewAlbumFolderScreen(SAlbumFolderOpening opening);
+// What the album folder screen hands back: the folder chosen, or, to the photo upload screen, its
+// owner alone when the member leaves.
+enum class EAlbumFolderResultKind : int
+{
+    Chosen = 15,
+};
 // The photo the decorator draws over: its picture (the opener's, not owned; may be null) and path.
 struct SPhotoDecorateOpening
 {
@@ -545,13 +593,17 @@ struct STouchContentOpening
 };
 CPage* NewTouchContentScreen(STouchContentOpening opening);
 // The whole-screen photo views. The full-screen viewer shows its own copy of the opener's picture
-// and hands back a CBoardItemArg of kind NAVKIND_VIEWER_CLOSED; the slideshow, opened from the
-// photo item, hands the photo it shows back with no kind (NAVKIND_NONE).
+// and hands back a CBoardItemArg of kind EPhotoViewerResultKind::Closed; the slideshow, opened
+// from the photo item, hands the photo it shows back with no kind (ESlideshowResultKind::Shown).
 struct SPhotoViewerOpening
 {
     CImage* picture = nullptr; // not owned: the opener keeps it until the viewer is shown
 };
 CPage* NewPhotoViewerScreen(SPhotoViewerOpening opening);
+enum class EPhotoViewerResultKind : int
+{
+    Closed = 22,
+};
 // The album the slideshow shows and the photo it starts at; the owner's name goes back with the
 // photo shown.
 struct SSlideshowOpening
@@ -562,6 +614,10 @@ struct SSlideshowOpening
     CString photoNo{};
 };
 CPage* NewSlideshowScreen(SSlideshowOpening opening);
+enum class ESlideshowResultKind : int
+{
+    Shown = 0,
+};
 // Where the photo-album launch begins and ends (the contacts application's part on the desktop):
 // it opens the login form of the album launch and takes the launch's end (kPhotoSelectionReceiverId).
 // The photo-album launch ended without a picture, handed to the screen that began it.

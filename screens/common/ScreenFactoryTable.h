@@ -12,6 +12,7 @@
 class CImage;
 class CPage;
 class CScreen;
+enum class EPhotoDetailKind : int;
 struct SAlbumFolderOpening;
 struct SBlogCommentsOpening;
 struct SBlogFolderOpening;
@@ -80,7 +81,7 @@ struct SScreenFactories
     ScreenMaker<> newPhotoItemScreen = nullptr;
     ScreenMaker<SPhotoCommentsOpening> newPhotoCommentsScreen = nullptr;
     ScreenMaker<> newAlbumEntryScreen = nullptr;
-    ScreenMaker<const CString&, int> newPhotoDetailScreen = nullptr;
+    ScreenMaker<const CString&, EPhotoDetailKind> newPhotoDetailScreen = nullptr;
     ScreenMaker<SPhotoPickerOpening> newPhotoPickerScreen = nullptr;
     ScreenMaker<SPhotoUploadOpening> newPhotoUploadScreen = nullptr;
     ScreenMaker<SAlbumFolderOpening> newAlbumFolderScreen = nullptr;

@@ -364,7 +364,7 @@ const SScreen kScreens[] = {
      u"CGuestbookScreen",
      [](FaultRun& test) {
          test.m_guestbookArg.Clear();
-         test.m_guestbookArg.m_kind = NAVKIND_GUESTBOOK_VISIT;
+         test.m_guestbookArg.m_kind = NavKind(EGuestbookKind::Visit);
          test.m_guestbookArg.m_ownerId = u"jiwoo";
          test.m_guestbookArg.m_ownerName = u"정지우";
          test.Open(new CGuestbookScreen(GuestbookOpeningOf(test.m_guestbookArg)), nullptr);
@@ -443,7 +443,7 @@ const SScreen kScreens[] = {
      u"CBlogGuestbookScreen",
      [](FaultRun& test) {
          test.m_postArg.Clear();
-         test.m_postArg.m_kind = NAVKIND_BLOG;
+         test.m_postArg.m_kind = NavKind(EBlogGuestbookKind::Blog);
          test.m_postArg.m_ownerId = u"aseoyeon";
          test.m_postArg.m_ownerName = u"박서연";
          test.Open(new CBlogGuestbookScreen(BlogGuestbookOpeningOf(test.m_postArg)), nullptr);
@@ -546,7 +546,7 @@ const SScreen kScreens[] = {
      u"CPhotoCommentsScreen",
      [](FaultRun& test) {
          // As the news open it: the photo first, then its comments.
-         test.FillPhoto(NAVKIND_COMMENT_NEWS);
+         test.FillPhoto(NavKind(EPhotoCommentsKind::FromCommentNews));
          const CBoardItemArg& photo = test.m_itemArg;
          test.OpenThroughTimers(NewPhotoCommentsScreen({.kind = EPhotoCommentsKind::FromCommentNews,
                                                         .ownerId = photo.m_ownerId,

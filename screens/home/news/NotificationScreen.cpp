@@ -141,7 +141,7 @@ void CNotificationScreen::OnSummary()
 void CNotificationScreen::OpenBlogGuestbook()
 {
     m_blogArg.Clear();
-    m_blogArg.m_kind = NAVKIND_BLOG;
+    m_blogArg.m_kind = NavKind(EBlogGuestbookKind::Blog);
     m_blogArg.m_ownerId = m_blogId;
     m_blogArg.m_ownerName = m_blogName;
     m_blogArg.m_ownerHomeId = m_blogMainRequest.GetMain().hmyd_id;

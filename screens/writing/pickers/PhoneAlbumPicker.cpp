@@ -170,8 +170,7 @@ void CPhoneAlbumPicker::OnGridClick(const SPhotoGridClick& click)
                 {.noCheckTab = m_noCheckTab, .depth = m_depth + 1, .kind = m_kind, .folder = chosen}),
             nullptr);
     } else if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
-        GetScreenManager()->OpenScreen(
-            NewPhotoDetailScreen(chosen, NavKind(EPhoneAlbumPickerKind::PhoneAlbum)), nullptr);
+        GetScreenManager()->OpenScreen(NewPhotoDetailScreen(chosen, EPhotoDetailKind::PhoneFile), nullptr);
     } else {
         GetScreenManager()->OpenScreen(
             new CAttachPreviewScreen(chosen, click.clickedIndex, click.allPaths, m_depth), nullptr);

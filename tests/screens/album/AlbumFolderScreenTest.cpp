@@ -14,13 +14,11 @@ namespace {
 class AlbumFolderScreen : public CAlbumFixture
 {
 protected:
-    CAlbumFolderScreen* OpenFolders(const SMember& member, const char16_t* ownerId, int kind)
+    CAlbumFolderScreen* OpenFolders(const SMember& member, const char16_t* ownerId, EAlbumFolderKind kind)
     {
         LogInOverOpener(member);
         EXPECT_TRUE(OpenAndSettle(
-            new CAlbumFolderScreen(
-                {.kind = static_cast<EAlbumFolderKind>(kind), .ownerId = ownerId, .ownerName = u"주인"}),
-            nullptr));
+            new CAlbumFolderScreen({.kind = kind, .ownerId = ownerId, .ownerName = u"주인"}), nullptr));
         return dynamic_cast<CAlbumFolderScreen*>(TopPage());
     }
     CControl* Row(const std::u16string& name)
@@ -36,7 +34,7 @@ protected:
 
 TEST_F(AlbumFolderScreen, ShowsTheFoldersUnderThePromptLedByEveryPhoto)
 {
-    ASSERT_NE(OpenFolders(kMinji, u"minji", NAVKIND_FROM_ALBUM_LIST), nullptr);
+    ASSERT_NE(OpenFolders(kMinji, u"minji", EAlbumFolderKind::FromAlbumList), nullptr);
     Screenshot("album-folders-own");
     const std::vector<SControlRow> page = DumpChildren(TopPage());
     ASSERT_EQ(page.size(), 3U);
@@ -53,13 +51,13 @@ TEST_F(AlbumFolderScreen, ShowsTheFoldersUnderThePromptLedByEveryPhoto)
 
 TEST_F(AlbumFolderScreen, AVisitorDoesNotSeeTheClosedFolder)
 {
-    ASSERT_NE(OpenFolders(kJiwoo, u"jiwoo", NAVKIND_FROM_ALBUM_LIST), nullptr);
+    ASSERT_NE(OpenFolders(kJiwoo, u"jiwoo", EAlbumFolderKind::FromAlbumList), nullptr);
     EXPECT_NE(Row(u"비공개 앨범"), nullptr);
     EXPECT_NE(Row(u"스크랩"), nullptr);
     // A folder walk without "전체보기": the album opens on a folder.
     EXPECT_EQ(Row(u"전체보기"), nullptr);
     Manager().GoBack(1, nullptr);
-    ASSERT_NE(OpenFolders(kMinji, u"jiwoo", NAVKIND_FROM_ALBUM_LIST), nullptr);
+    ASSERT_NE(OpenFolders(kMinji, u"jiwoo", EAlbumFolderKind::FromAlbumList), nullptr);
     EXPECT_NE(Row(u"스크랩"), nullptr);
     EXPECT_EQ(Row(u"비공개 앨범"), nullptr);
 }
@@ -70,7 +68,7 @@ struct SChoice
     const char* name;
     const SMember* member;
     const char16_t* owner;
-    int kind;
+    EAlbumFolderKind kind;
     const char16_t* row;
     const char16_t* folderNo;
     const char16_t* folderName;
@@ -87,7 +85,7 @@ TEST_P(AlbumFolderChoices, GoBackAsKind15)
     Tap(Row(row.row));
     const CBoardItemArg* chosen = Chosen();
     ASSERT_NE(chosen, nullptr);
-    EXPECT_EQ(chosen->m_kind, NAVKIND_ALBUM_FOLDER_CHOSEN);
+    EXPECT_EQ(chosen->m_kind, NavKind(EAlbumFolderResultKind::Chosen));
     EXPECT_EQ(chosen->m_ownerId, CString(row.owner));
     EXPECT_EQ(chosen->m_folderNo, CString(row.folderNo));
     EXPECT_EQ(chosen->m_folderName, CString(row.folderName));
@@ -96,18 +94,18 @@ TEST_P(AlbumFolderChoices, GoBackAsKind15)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AlbumFolderChoices,
-    testing::Values(SChoice{"folder", &kMinji, u"minji", NAVKIND_FROM_ALBUM_LIST, u"일상", u"2", u"일상",
-                            u"주인"},
-                    SChoice{"everyPhoto", &kMinji, u"minji", NAVKIND_FROM_ALBUM_LIST, u"전체보기", u"",
-                            u"전체보기", u"주인"},
+    testing::Values(SChoice{"folder", &kMinji, u"minji", EAlbumFolderKind::FromAlbumList, u"일상", u"2",
+                            u"일상", u"주인"},
+                    SChoice{"everyPhoto", &kMinji, u"minji", EAlbumFolderKind::FromAlbumList, u"전체보기",
+                            u"", u"전체보기", u"주인"},
                     // The upload screen takes a folder without photos, and names no owner.
-                    SChoice{"emptyForUpload", &kHyunwoo, u"hyunwoo", NAVKIND_ALBUM_FROM_UPLOAD, u"사진첩",
+                    SChoice{"emptyForUpload", &kHyunwoo, u"hyunwoo", EAlbumFolderKind::ForUpload, u"사진첩",
                             u"1", u"사진첩", u""}),
     [](const testing::TestParamInfo<SChoice>& row) { return std::string(row.param.name); });
 
 TEST_F(AlbumFolderScreen, AFolderWithoutPhotosIsRefusedWhileBrowsing)
 {
-    CAlbumFolderScreen* folders = OpenFolders(kMinji, u"hyunwoo", NAVKIND_FROM_ALBUM_LIST);
+    CAlbumFolderScreen* folders = OpenFolders(kMinji, u"hyunwoo", EAlbumFolderKind::FromAlbumList);
     ASSERT_NE(folders, nullptr);
     Tap(Row(u"사진첩"));
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
@@ -120,18 +118,18 @@ TEST_F(AlbumFolderScreen, AFolderWithoutPhotosIsRefusedWhileBrowsing)
 
 TEST_F(AlbumFolderScreen, TheBackButtonHandsTheUploadScreenItsOwnerAndTheListNothing)
 {
-    ASSERT_NE(OpenFolders(kMinji, u"minji", NAVKIND_FROM_ALBUM_LIST), nullptr);
+    ASSERT_NE(OpenFolders(kMinji, u"minji", EAlbumFolderKind::FromAlbumList), nullptr);
     Tap(&dynamic_cast<CTitleBar*>(FindById(CAlbumFolderScreen::kTitleBarId))->m_leftButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     ASSERT_NE(m_opener->GetLast(), nullptr);
     EXPECT_EQ(m_opener->GetLast()->argumentClass, nullptr);
 
     Manager().GoBack(1, nullptr);
-    ASSERT_NE(OpenFolders(kMinji, u"minji", NAVKIND_ALBUM_FROM_UPLOAD), nullptr);
+    ASSERT_NE(OpenFolders(kMinji, u"minji", EAlbumFolderKind::ForUpload), nullptr);
     Tap(&dynamic_cast<CTitleBar*>(FindById(CAlbumFolderScreen::kTitleBarId))->m_leftButton);
     const CBoardItemArg* back = Chosen();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_kind, NAVKIND_ALBUM_FOLDER_CHOSEN);
+    EXPECT_EQ(back->m_kind, NavKind(EAlbumFolderResultKind::Chosen));
     EXPECT_EQ(back->m_ownerId, CString(u"minji"));
     EXPECT_EQ(back->m_folderNo, CString(u""));
 }

@@ -72,7 +72,7 @@ TEST_F(DiaryFolderScreen, TheTappedFolderGoesBackToTheOpener)
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const CBoardListArg* chosen = m_opener->GetKept<CBoardListArg>();
     ASSERT_NE(chosen, nullptr);
-    EXPECT_EQ(chosen->m_kind, NAVKIND_DIARY_FOLDER_CHOSEN);
+    EXPECT_EQ(chosen->m_kind, NavKind(EDiaryFolderResultKind::Chosen));
     EXPECT_EQ(chosen->m_ownerId, CString(u"minji"));
     EXPECT_EQ(chosen->m_ownerName, CString(u"김민지"));
     EXPECT_EQ(chosen->m_folderNo, CString(u"2"));

@@ -751,7 +751,7 @@ TEST_F(DiaryItemFrame, AnotherMembersMenuNamesTheOwnerBeforeEachBoard)
     ASSERT_NE(guestbook, nullptr);
     EXPECT_EQ(guestbook->GetOwnerId(), CString(u"jiwoo"));
     EXPECT_EQ(guestbook->GetOwnerName(), CString(u"정지우"));
-    EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_GUESTBOOK_VISIT);
+    EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Visit));
 }
 
 // On the member's own diary the guestbook entry reads "내", and the guestbook opens with the

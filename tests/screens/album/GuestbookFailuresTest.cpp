@@ -52,7 +52,7 @@ protected:
     void OpenJiwoos(const SMember& member)
     {
         m_argument.Clear();
-        m_argument.m_kind = NAVKIND_GUESTBOOK_VISIT;
+        m_argument.m_kind = NavKind(EGuestbookKind::Visit);
         m_argument.m_ownerId = u"jiwoo";
         m_argument.m_ownerName = u"정지우";
         Manager().OpenScreen(NewGuestbook(), nullptr);
@@ -271,7 +271,7 @@ TEST_F(GuestbookFailures, ARefusedDeletionStopsTheRun)
                 fault += "&method=DELETE";
             }
             const SFailureRow deleting{row.name, fault.c_str(), row.text};
-            CGuestbookScreen* guestbook = Open(kJiwoo, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 0,
+            CGuestbookScreen* guestbook = Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
                                                CGuestbookScreen::MODE_ALL_ENTRIES, 1);
             ASSERT_NE(guestbook, nullptr);
             CGuestbookEntryRow* entry = nullptr;
@@ -427,7 +427,7 @@ TEST_F(GuestbookFailures, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsable
          [this] { return Guestbook() != nullptr && Replies().size() > 0; }},
         {"delete",
          [this] {
-             Open(kJiwoo, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 0,
+             Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
                   CGuestbookScreen::MODE_ALL_ENTRIES, 1);
              TapInPanel(&Entries()[0]->m_deleteBox);
          },

@@ -37,14 +37,14 @@ protected:
 
     // The member's guestbook screen for the owner, opened on top of a page of the test's own.
     CGuestbookScreen* Open(const SMember& member, const char16_t* ownerId, const char16_t* ownerName,
-                           int kind = NAVKIND_GUESTBOOK_VISIT, int year = 0, int page = 0,
+                           EGuestbookKind kind = EGuestbookKind::Visit, int year = 0, int page = 0,
                            int mode = CGuestbookScreen::MODE_ALL_ENTRIES, int deleteMode = 0)
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_argument.Clear();
-        m_argument.m_kind = kind;
+        m_argument.m_kind = NavKind(kind);
         m_argument.m_ownerId = ownerId;
         m_argument.m_ownerName = ownerName;
         m_argument.m_year = year;

@@ -159,7 +159,7 @@ TEST_F(GuestbookFlows, TheOwnerRepliesWithTheLineBreaksTyped)
 // shown.
 TEST_F(GuestbookFlows, ARepliedEntryKeepsItsYearAndANewEntryTakesTheCurrentOne)
 {
-    ASSERT_NE(Open(kJiwoo, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, 2023), nullptr);
+    ASSERT_NE(Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, 2023), nullptr);
     ASSERT_FALSE(Entries().empty());
     const CString entryId = Entries()[0]->GetEntryId();
     std::size_t before = ServiceCalls().size();
@@ -232,20 +232,20 @@ TEST_F(GuestbookFlows, AnEmptyTextIsRefusedAndTheFormStays)
 struct SArrival
 {
     const char* name;
-    int kind;
+    EGuestbookKind kind;
     int writeAtOnce;
     bool form;       // the writing form opens on arrival
     int screensBack; // leaving the form: -1 the list is shown, else the screens left
 };
 
 const SArrival kArrivals[] = {
-    {"birthday", NAVKIND_BIRTHDAY_GUESTBOOK, 1, true, 1},
-    {"comment-news", NAVKIND_COMMENT_NEWS, 1, true, -1},
-    {"ieum-updates", NAVKIND_FROM_IEUM_UPDATES, 1, true, 1},
-    {"contact", NAVKIND_FROM_CONTACT, 1, true, 1},
-    {"two-back", NAVKIND_GUESTBOOK_WRITE_TWO_BACK, 1, true, 2},
-    {"birthday-without-writing", NAVKIND_BIRTHDAY_GUESTBOOK, 0, false, -1},
-    {"page-never-writes-at-once", NAVKIND_FROM_CONTENT, 1, false, -1},
+    {"birthday", EGuestbookKind::Birthday, 1, true, 1},
+    {"comment-news", EGuestbookKind::CommentNews, 1, true, -1},
+    {"ieum-updates", EGuestbookKind::FromIeumUpdates, 1, true, 1},
+    {"contact", EGuestbookKind::FromContact, 1, true, 1},
+    {"two-back", EGuestbookKind::WriteTwoBack, 1, true, 2},
+    {"birthday-without-writing", EGuestbookKind::Birthday, 0, false, -1},
+    {"page-never-writes-at-once", EGuestbookKind::Page, 1, false, -1},
 };
 
 // The kinds that ask for the writing form at once open it over the guestbook, which asks for no
@@ -260,7 +260,7 @@ TEST_F(GuestbookFlows, TheWritingFormOnArrivalAndWhatLeavingItLeads)
         m_opener = new CResultReceiverPage;
         ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_argument.Clear();
-        m_argument.m_kind = arrival.kind;
+        m_argument.m_kind = NavKind(arrival.kind);
         m_argument.m_ownerId = u"jiwoo";
         m_argument.m_ownerName = u"정지우";
         m_argument.m_year = kYear;
@@ -295,7 +295,7 @@ TEST_F(GuestbookFlows, AnEntryWrittenFromTheFormOnArrivalShowsInTheList)
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     m_argument.Clear();
-    m_argument.m_kind = NAVKIND_BIRTHDAY_GUESTBOOK;
+    m_argument.m_kind = NavKind(EGuestbookKind::Birthday);
     m_argument.m_ownerId = u"jiwoo";
     m_argument.m_ownerName = u"정지우";
     m_argument.m_writeAtOnce = 1;
@@ -348,7 +348,7 @@ TEST_F(GuestbookFlows, AVisitorDeletesAnEntryWithItsRepliesFirst)
 // fewer.
 TEST_F(GuestbookFlows, DeletingTheLastPageShowsThePageBefore)
 {
-    CGuestbookScreen* guestbook = Open(kJiwoo, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 2,
+    CGuestbookScreen* guestbook = Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 2,
                                        CGuestbookScreen::MODE_ALL_ENTRIES, 1);
     ASSERT_NE(guestbook, nullptr);
     const std::vector<CGuestbookEntryRow*> entries = Entries();
@@ -386,7 +386,7 @@ TEST_F(GuestbookFlows, DeletingTheLastPageShowsThePageBefore)
 // nothing left to delete, the next box ends delete mode.
 TEST_F(GuestbookFlows, DeletingTheOnlyPageShowsTheFirstPageAgain)
 {
-    CGuestbookScreen* guestbook = Open(kMinji, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 0,
+    CGuestbookScreen* guestbook = Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
                                        CGuestbookScreen::MODE_OWN_ENTRIES, 1);
     ASSERT_NE(guestbook, nullptr);
     const std::vector<CGuestbookEntryRow*> entries = Entries();
@@ -427,7 +427,7 @@ TEST_F(GuestbookFlows, DeletingTheOnlyPageShowsTheFirstPageAgain)
 
 TEST_F(GuestbookFlows, TickingAnEntryTicksItsRepliesAndUntickingUnticksThem)
 {
-    ASSERT_NE(Open(kJiwoo, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 0,
+    ASSERT_NE(Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
                    CGuestbookScreen::MODE_ALL_ENTRIES, 1),
               nullptr);
     CGuestbookEntryRow* entry = EntryShowing(u"오늘 크로키 수고했어!");
@@ -447,7 +447,7 @@ TEST_F(GuestbookFlows, TickingAnEntryTicksItsRepliesAndUntickingUnticksThem)
 
 TEST_F(GuestbookFlows, DeleteModeWithNothingChosenSaysSoAndItsCancelLeavesIt)
 {
-    CGuestbookScreen* guestbook = Open(kJiwoo, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 0,
+    CGuestbookScreen* guestbook = Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
                                        CGuestbookScreen::MODE_ALL_ENTRIES, 1);
     ASSERT_NE(guestbook, nullptr);
     const std::size_t calls = ServiceCalls().size();
@@ -478,7 +478,7 @@ TEST_F(GuestbookFlows, DeleteModeWithNothingChosenSaysSoAndItsCancelLeavesIt)
 // with the first box.
 TEST_F(GuestbookFlows, APageWithoutTheMembersEntriesEndsDeleteModeWithTheFirstBox)
 {
-    CGuestbookScreen* guestbook = Open(kJunho, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 0,
+    CGuestbookScreen* guestbook = Open(kJunho, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
                                        CGuestbookScreen::MODE_ALL_ENTRIES, 1);
     ASSERT_NE(guestbook, nullptr);
     for (CGuestbookEntryRow* row : Entries()) {
@@ -533,7 +533,7 @@ TEST_F(GuestbookFlows, AnEntrysHeaderOpensItsWritersMainHome)
 
 TEST_F(GuestbookFlows, TheFilterShowsTheMembersOwnEntriesOfTheCurrentYear)
 {
-    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 1), nullptr);
+    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 1), nullptr);
     struct SChoice
     {
         const char16_t* item;
@@ -565,7 +565,7 @@ TEST_F(GuestbookFlows, TheFilterShowsTheMembersOwnEntriesOfTheCurrentYear)
 TEST_F(GuestbookFlows, TheBackButtonLeadsToTheFirstPageOfAllEntriesThenBack)
 {
     ASSERT_NE(
-        Open(kMinji, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 1, CGuestbookScreen::MODE_OWN_ENTRIES),
+        Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 1, CGuestbookScreen::MODE_OWN_ENTRIES),
         nullptr);
     TapTitleLeft();
     CGuestbookScreen* guestbook = Settled();
@@ -602,7 +602,7 @@ TEST_F(GuestbookFlows, AnOpeningItDoesNotTakeEndsTheOpening)
 // A page asked for without a year shows the current year's.
 TEST_F(GuestbookFlows, APageWithoutAYearIsTheCurrentYears)
 {
-    CGuestbookScreen* guestbook = Open(kMinji, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, 0, 1);
+    CGuestbookScreen* guestbook = Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Page, 0, 1);
     ASSERT_NE(guestbook, nullptr);
     EXPECT_EQ(guestbook->GetYear(), kYear);
     EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/jiwoo/visitbook/year/2024/withreply?page=2");
@@ -613,7 +613,7 @@ TEST_F(GuestbookFlows, APageWithoutAYearIsTheCurrentYears)
 TEST_F(GuestbookFlows, AnEntryWrittenUnderTheOwnEntriesFilterIsListedAmongEveryEntry)
 {
     ASSERT_NE(
-        Open(kMinji, u"jiwoo", u"정지우", NAVKIND_GUESTBOOK_VISIT, 0, 0, CGuestbookScreen::MODE_OWN_ENTRIES),
+        Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Visit, 0, 0, CGuestbookScreen::MODE_OWN_ENTRIES),
         nullptr);
     EXPECT_EQ(ServiceCalls().back(), kMinjisEntriesInJiwoos);
     const std::size_t before = ServiceCalls().size();

@@ -129,7 +129,7 @@ TEST_F(GuestbookMenu, TheEntriesFollowWhosePageItIsAndTheHiddenOnesKeepTheirPlac
     for (const SMenuCase& item : kMenus) {
         SCOPED_TRACE(item.name);
         CGuestbookScreen* guestbook = Open(
-            *item.member, item.owner, u"정지우", NAVKIND_FROM_CONTENT, kYear, 0,
+            *item.member, item.owner, u"정지우", EGuestbookKind::Page, kYear, 0,
             item.deleteMode != 0 ? CGuestbookScreen::MODE_OWN_ENTRIES : CGuestbookScreen::MODE_ALL_ENTRIES,
             item.deleteMode);
         ASSERT_NE(guestbook, nullptr);
@@ -245,7 +245,7 @@ TEST_F(GuestbookMenu, TheOwnersBoardsAndTheContactOpenOverTheGuestbook)
 // (hidden by the menu), the guide page in the browser, the version screen.
 TEST_F(GuestbookMenu, TheDeleteAndTheClosingEntriesRunTheirActions)
 {
-    ASSERT_NE(Open(kJiwoo, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 1), nullptr);
+    ASSERT_NE(Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 1), nullptr);
     FillMenu();
     Choose("  방명록 삭제");
     CGuestbookScreen* guestbook = Settled();

@@ -595,12 +595,12 @@ TEST_F(GuestbookPage, AVisitorSeesTheFilterOverTheListAndNoReplyButtons)
 
 TEST_F(GuestbookPage, SecretEntriesShowOnlyToTheOwnerAndTheirWriter)
 {
-    Open(kJiwoo, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 1);
+    Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 1);
     ASSERT_NE(Guestbook(), nullptr);
     EXPECT_EQ(Subtree(DumpTree(Panel()), "CEntryListPanel 106"), kSecretDayForOwner);
     Shoot("guestbook-secret-owner");
 
-    Open(kMinji, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 1);
+    Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 1);
     ASSERT_NE(Guestbook(), nullptr);
     EXPECT_EQ(Subtree(DumpTree(Panel()), "CEntryListPanel 106"), kSecretDayForVisitor);
     TapInPanel(FindById(106, Panel()));
@@ -617,7 +617,7 @@ TEST_F(GuestbookPage, SecretEntriesShowOnlyToTheOwnerAndTheirWriter)
 
 TEST_F(GuestbookPage, ThePagesAndTheYearsOpenFromTheNavigator)
 {
-    CGuestbookScreen* guestbook = Open(kMinji, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 2);
+    CGuestbookScreen* guestbook = Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 2);
     ASSERT_NE(guestbook, nullptr);
     EXPECT_EQ(DumpTree(Panel()), kThirdPage);
     EXPECT_EQ(guestbook->GetPageIndex(), 2);
@@ -682,7 +682,7 @@ TEST_F(GuestbookPage, AnEmptyGuestbookInvitesItsOwnerToTheFriendsAndAVisitorToWr
     EXPECT_EQ(DumpTree(TopPage()), kEmptyForVisitor);
     EXPECT_EQ(ServiceCalls().size(), calls);
 
-    ASSERT_NE(Open(kMinji, u"taeyang", u"김태양", NAVKIND_FROM_CONTENT, 2023), nullptr);
+    ASSERT_NE(Open(kMinji, u"taeyang", u"김태양", EGuestbookKind::Page, 2023), nullptr);
     EXPECT_EQ(DumpTree(TopPage()), kEarlierEmptyForVisitor);
 }
 
@@ -715,7 +715,7 @@ TEST_F(GuestbookPage, AClosedGuestbookSaysSoAndTakesNoEntry)
 
 TEST_F(GuestbookPage, AFilteredYearWithoutTheMembersEntriesShowsTheInvitationAlone)
 {
-    ASSERT_NE(Open(kJunho, u"hyunwoo", u"최현우", NAVKIND_FROM_CONTENT, kYear, 0,
+    ASSERT_NE(Open(kJunho, u"hyunwoo", u"최현우", EGuestbookKind::Page, kYear, 0,
                    CGuestbookScreen::MODE_OWN_ENTRIES),
               nullptr);
     EXPECT_EQ(ServiceCalls().back(),
@@ -726,7 +726,7 @@ TEST_F(GuestbookPage, AFilteredYearWithoutTheMembersEntriesShowsTheInvitationAlo
 
 TEST_F(GuestbookPage, InDeleteModeOnlyWhatTheMemberMayDeleteHasACheckBox)
 {
-    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 0,
+    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
                    CGuestbookScreen::MODE_OWN_ENTRIES, 1),
               nullptr);
     EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/jiwoo/visitbook/year/2024/withreply?writer=minji&page=1");
@@ -734,7 +734,7 @@ TEST_F(GuestbookPage, InDeleteModeOnlyWhatTheMemberMayDeleteHasACheckBox)
     EXPECT_EQ(DumpTree(Panel()), kVisitorDeleteList);
     Shoot("guestbook-delete-mode-visitor");
 
-    ASSERT_NE(Open(kJiwoo, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, kYear, 0,
+    ASSERT_NE(Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
                    CGuestbookScreen::MODE_ALL_ENTRIES, 1),
               nullptr);
     EXPECT_EQ(Head(DumpTree(Panel()), kOwnerDeleteGroups.size()), kOwnerDeleteGroups);

@@ -52,7 +52,7 @@ protected:
     void OpenFromNews()
     {
         m_argument.Clear();
-        m_argument.m_kind = NAVKIND_COMMENT_NEWS;
+        m_argument.m_kind = NavKind(EPhotoCommentsKind::FromCommentNews);
         m_argument.m_ownerId = u"jiwoo";
         m_argument.m_ownerName = u"정지우";
         m_argument.m_folderNo = u"7";
@@ -147,7 +147,7 @@ TEST_F(PhotoCommentsFailures, AClosedFolderIsToldAsAClosedAlbum)
     m_number = PhotoNumber(u"미완성 스케치", u"8");
     ASSERT_FALSE(m_number.IsEmpty());
     m_argument.Clear();
-    m_argument.m_kind = NAVKIND_COMMENT_NEWS;
+    m_argument.m_kind = NavKind(EPhotoCommentsKind::FromCommentNews);
     m_argument.m_ownerId = u"jiwoo";
     m_argument.m_folderNo = u"8";
     m_argument.m_itemNo = m_number;

@@ -311,7 +311,7 @@ TEST_F(PhotoCommentsFlows, TheHeaderOpensThePhotoAndBackHandsItBack)
     EXPECT_EQ(RowTexts(), ServiceRows(1));
     TapTitleLeft();
     ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener; }));
-    EXPECT_EQ(m_opener->GetLast()->kind, NAVKIND_PHOTO_COMMENTS);
+    EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EPhotoCommentsResultKind::Left));
     const auto* back = m_opener->GetKept<CBoardItemArg>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_itemNo, m_number);
@@ -327,7 +327,7 @@ TEST_F(PhotoCommentsFlows, APhotoWithoutCommentsLeavesForThePhotoOnce)
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     // Junho's photos have no comments: 204.
     m_argument.Clear();
-    m_argument.m_kind = NAVKIND_COMMENT_NEWS;
+    m_argument.m_kind = NavKind(EPhotoCommentsKind::FromCommentNews);
     m_argument.m_ownerId = u"junho";
     m_argument.m_folderNo = u"1";
     CAlbumListRequest list;
@@ -343,7 +343,7 @@ TEST_F(PhotoCommentsFlows, APhotoWithoutCommentsLeavesForThePhotoOnce)
     Pump();
     // One return, with kind 24.
     ASSERT_EQ(m_opener->GetReceived().size(), 2U);
-    EXPECT_EQ(m_opener->GetLast()->kind, NAVKIND_PHOTO_COMMENTS);
+    EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EPhotoCommentsResultKind::Left));
 }
 
 TEST_F(PhotoCommentsFlows, AnOpeningWithoutThePhotosNumbersIsToldAndEnds)
@@ -353,7 +353,7 @@ TEST_F(PhotoCommentsFlows, AnOpeningWithoutThePhotosNumbersIsToldAndEnds)
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     const std::size_t before = ServiceCalls().size();
     m_argument.Clear();
-    m_argument.m_kind = NAVKIND_COMMENT_NEWS;
+    m_argument.m_kind = NavKind(EPhotoCommentsKind::FromCommentNews);
     m_argument.m_ownerId = u"jiwoo";
     Manager().OpenScreen(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr);
     Pump();

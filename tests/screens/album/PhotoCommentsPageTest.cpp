@@ -136,7 +136,7 @@ TEST_F(PhotoCommentsPage, TheFirstPageUnderThePhotosHeaderIsTheServices)
 
 TEST_F(PhotoCommentsPage, FromTheNewsThePhotoAndItsPictureComeFirst)
 {
-    CPhotoCommentsScreen* screen = Open(kMinji, kExhibition, NAVKIND_COMMENT_NEWS);
+    CPhotoCommentsScreen* screen = Open(kMinji, kExhibition, NavKind(EPhotoCommentsKind::FromCommentNews));
     ASSERT_NE(screen, nullptr);
     const std::string number = platform::utf8::FromWideLossy(m_number.Str());
     EXPECT_EQ(ScreenCalls(), (Lines{"GET /hmyd.svc/jiwoo/photo/folder/7/item/" + number, PageCall(1)}));

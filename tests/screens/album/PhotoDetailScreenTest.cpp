@@ -47,7 +47,7 @@ protected:
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
         Manager().RegisterScreen(m_opener, kPhotoSelectionReceiverId);
         const CString path = CString(u"\\My Storage\\My Pictures\\") + CString(name);
-        EXPECT_TRUE(OpenAndSettle(NewPhotoDetailScreen(path, NAVKIND_PHONE_ALBUM), nullptr));
+        EXPECT_TRUE(OpenAndSettle(NewPhotoDetailScreen(path, EPhotoDetailKind::PhoneFile), nullptr));
         return dynamic_cast<CPhotoDetailScreen*>(TopPage());
     }
     CPhotoDetailScreen* Detail() { return dynamic_cast<CPhotoDetailScreen*>(TopPage()); }
@@ -201,9 +201,9 @@ TEST_F(PhotoDetailScreen, ADownloadedPictureIsTitledAsADetailView)
     const Bytes jpeg = JpegOf(MakeSolid(960, 500, kGreen));
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
-    ASSERT_TRUE(OpenAndSettle(new CPhotoDetailScreen(jpeg.data(), static_cast<int>(jpeg.size()),
-                                                     CPhotoDetailScreen::kModeDownloaded),
-                              nullptr));
+    ASSERT_TRUE(OpenAndSettle(
+        new CPhotoDetailScreen(jpeg.data(), static_cast<int>(jpeg.size()), EPhotoDetailKind::Downloaded),
+        nullptr));
     ASSERT_NE(Detail(), nullptr);
     EXPECT_EQ(Detail()->GetTitle(), CString(u"상세보기"));
     EXPECT_EQ(TextOf(Detail()->GetPictureContainer()->m_rect), "(0,289,480,539)");

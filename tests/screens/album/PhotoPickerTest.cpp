@@ -164,7 +164,7 @@ TEST_F(PhotoPicker, FortyPicturesShowThirtyEntriesAPageAndTheNavigatorReachesThe
     TapTitleRight();
     ASSERT_EQ(TopPage(), m_receiver);
     ASSERT_NE(HandedBackItem(), nullptr);
-    EXPECT_EQ(HandedBackItem()->m_kind, NAVKIND_PHOTO_PICKED);
+    EXPECT_EQ(HandedBackItem()->m_kind, NavKind(EPhotoPickerResultKind::Picked));
     EXPECT_EQ(HandedBackItem()->m_photoPath.Str(), Numbered(40));
 }
 
@@ -323,7 +323,7 @@ TEST_P(PhotoPickerChoice, ReachesTheScreenThatAskedForIt)
     EXPECT_EQ(Returns(), 2U);
     const CBoardItemArg* picked = HandedBackItem();
     ASSERT_NE(picked, nullptr);
-    EXPECT_EQ(picked->m_kind, NAVKIND_PHOTO_PICKED);
+    EXPECT_EQ(picked->m_kind, NavKind(EPhotoPickerResultKind::Picked));
     EXPECT_EQ(picked->m_photoPath.Str(), chosen);
     EXPECT_EQ(picked->m_ownerId, CString(kOwner));
 }
@@ -351,7 +351,7 @@ TEST_F(PhotoPicker, LeavingTheFirstPickerHandsBackTheFolderKindWithNoPicture)
     ASSERT_EQ(TopPage(), m_receiver);
     const CBoardItemArg* back = HandedBackItem();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_kind, NAVKIND_PICKER_FOLDER);
+    EXPECT_EQ(back->m_kind, NavKind(EPhotoPickerResultKind::Left));
     EXPECT_TRUE(back->m_photoPath.IsEmpty());
     EXPECT_EQ(back->m_ownerId, CString(kOwner));
     EXPECT_EQ(back->m_uploadMark, 1);
@@ -432,7 +432,7 @@ TEST_F(PhotoPicker, SubFoldersOfAnyDepthKeepTheOpenerInTheHistory)
     TapTitleRight();
     ASSERT_EQ(TopPage(), m_receiver);
     ASSERT_NE(HandedBackItem(), nullptr);
-    EXPECT_EQ(HandedBackItem()->m_kind, NAVKIND_PHOTO_PICKED);
+    EXPECT_EQ(HandedBackItem()->m_kind, NavKind(EPhotoPickerResultKind::Picked));
     EXPECT_EQ(HandedBackItem()->m_photoPath.Str(), deepest);
 
     // Down again, then up one folder at a time, and out.
@@ -453,7 +453,7 @@ TEST_F(PhotoPicker, SubFoldersOfAnyDepthKeepTheOpenerInTheHistory)
     ASSERT_EQ(TopPage(), m_receiver);
     EXPECT_EQ(Returns(), returns + 1);
     ASSERT_NE(HandedBackItem(), nullptr);
-    EXPECT_EQ(HandedBackItem()->m_kind, NAVKIND_PICKER_FOLDER);
+    EXPECT_EQ(HandedBackItem()->m_kind, NavKind(EPhotoPickerResultKind::Left));
     EXPECT_TRUE(HandedBackItem()->m_photoPath.IsEmpty());
 }
 

@@ -35,7 +35,7 @@ TEST_F(PhotoPickerThreads, LeavingThePickerNeverWaitsForItsThumbnails)
     EXPECT_TRUE(held.RunWithoutWaiting([this] { TapTitleLeft(); }));
     ASSERT_EQ(TopPage(), m_receiver);
     ASSERT_NE(HandedBackItem(), nullptr);
-    EXPECT_EQ(HandedBackItem()->m_kind, NAVKIND_PICKER_FOLDER);
+    EXPECT_EQ(HandedBackItem()->m_kind, NavKind(EPhotoPickerResultKind::Left));
     CThumbnailDecoder* decoder = CThumbnailDecoder::GetInstance();
     EXPECT_EQ(decoder->GetWaitingCount(), 0);
     EXPECT_EQ(held.GetHeld(), CThumbnailDecoder::kWorkerCount);

@@ -152,7 +152,7 @@ TEST_F(PhotoViewerScreen, EitherButtonGoesBackWithTheClosedKindAndThePictureDoes
         ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
         const CBoardItemArg* result = m_opener->GetKept<CBoardItemArg>();
         ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->m_kind, NAVKIND_VIEWER_CLOSED);
+        EXPECT_EQ(result->m_kind, NavKind(EPhotoViewerResultKind::Closed));
         EXPECT_TRUE(result->m_ownerId.IsEmpty());
         EXPECT_TRUE(result->m_itemNo.IsEmpty());
     }

@@ -298,7 +298,7 @@ TEST_F(Slideshow, SelectHandsTheShownPhotoBack)
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const CBoardItemArg* result = m_opener->GetKept<CBoardItemArg>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->m_kind, NAVKIND_NONE);
+    EXPECT_EQ(result->m_kind, NavKind(ESlideshowResultKind::Shown));
     EXPECT_EQ(result->m_ownerId, CString(u"minji"));
     EXPECT_EQ(result->m_folderNo, CString(u"0"));
     EXPECT_EQ(result->m_itemNo, CString(album[3].c_str()));

@@ -24,7 +24,7 @@ class BlogCommentsFailures : public CBlogCommentsFixture
 protected:
     void Reopen(const CString& number, const char16_t* title)
     {
-        FillComments(number, title, NAVKIND_BLOG_FROM_POST, 1);
+        FillComments(number, title, NavKind(EBlogCommentsKind::FromPost), 1);
         m_reopened = new CBlogCommentsScreen(1, m_comments);
         Manager().OpenScreen(m_reopened, nullptr);
         Pump();
@@ -228,7 +228,8 @@ TEST_F(BlogCommentsFailures, ArgumentsThatNameNoComments)
     };
     const SArgumentCase cases[] = {
         {"other-kind", NAVKIND_BY_ID, u"12", u"fromID값이 명확하지 않습니다.", u"경고"},
-        {"no-post", NAVKIND_BLOG, u"", u"블로그 댓글 보기 화면 이동을 위한 정보 부족(TID, item)", u"알림"},
+        {"no-post", NavKind(EBlogCommentsKind::FromBlog), u"",
+         u"블로그 댓글 보기 화면 이동을 위한 정보 부족(TID, item)", u"알림"},
     };
     for (const SArgumentCase& item : cases) {
         SCOPED_TRACE(item.name);

@@ -35,7 +35,7 @@ protected:
     };
 
     CBlogCommentsScreen* OpenComments(const SMember& member, const char16_t* title, int permission = 1,
-                                      int kind = NAVKIND_BLOG_FROM_POST, int page = 1)
+                                      int kind = NavKind(EBlogCommentsKind::FromPost), int page = 1)
     {
         const CString number = PostNo(member, u"ajunho", u"3", title);
         LogInAs(member);

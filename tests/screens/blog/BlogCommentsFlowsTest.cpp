@@ -234,7 +234,7 @@ TEST_F(BlogCommentsFlows, EmptyingAPage)
     CloseNotice(u"삭제 되었습니다.");
     EXPECT_TRUE(WaitFor([this] { return TopPage() == m_opener; }));
 
-    CBlogCommentsScreen* third = OpenComments(kJunho, kRide, 1, NAVKIND_BLOG_FROM_POST, 3);
+    CBlogCommentsScreen* third = OpenComments(kJunho, kRide, 1, NavKind(EBlogCommentsKind::FromPost), 3);
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(Rows().size(), 2U);
     ASSERT_NE(EnterDeleteMode(), nullptr);
@@ -332,9 +332,9 @@ TEST_F(BlogCommentsFlows, TheBackButtonByKind)
         int handedKind;
     };
     const SBack cases[] = {
-        {NAVKIND_BLOG, &typeid(CBlogHomeArg), NavKind(EBlogHomeKind::FromComments)},
-        {NAVKIND_BLOG_FROM_POST, nullptr, 0},
-        {NAVKIND_BLOG_POST, nullptr, 0},
+        {NavKind(EBlogCommentsKind::FromBlog), &typeid(CBlogHomeArg), NavKind(EBlogHomeKind::FromComments)},
+        {NavKind(EBlogCommentsKind::FromPost), nullptr, 0},
+        {NavKind(EBlogCommentsKind::FromPostList), nullptr, 0},
         // Opened for the delete mode (no page given): it hands its typed return.
         {NavKind(EBlogCommentsKind::Page), &typeid(CBlogCommentsReturn), NavKind(EBlogCommentsKind::Page)},
     };

@@ -106,7 +106,7 @@ TEST_F(BlogFolderScreen, TheTappedFolderGoesBackAsABoard)
         ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
         const CBlogBoardArg* chosen = m_opener->GetKept<CBlogBoardArg>();
         ASSERT_NE(chosen, nullptr);
-        EXPECT_EQ(chosen->m_kind, NAVKIND_BLOG_FOLDER_CHOSEN);
+        EXPECT_EQ(chosen->m_kind, NavKind(EBlogFolderResultKind::Chosen));
         EXPECT_EQ(chosen->m_ownerId, CString(u"ajunho"));
         EXPECT_EQ(chosen->m_menuNo, CString(u"3"));
         EXPECT_EQ(chosen->m_menuName, CString(u"일상 이야기"));

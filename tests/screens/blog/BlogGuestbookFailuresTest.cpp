@@ -36,7 +36,7 @@ protected:
     void OpenSeoyeons()
     {
         m_postArgument.Clear();
-        m_postArgument.m_kind = NAVKIND_BLOG;
+        m_postArgument.m_kind = NavKind(EBlogGuestbookKind::Blog);
         m_postArgument.m_ownerId = u"aseoyeon";
         m_postArgument.m_ownerName = u"박서연";
         Manager().OpenScreen(new CBlogGuestbookScreen(BlogGuestbookOpeningOf(m_postArgument)), nullptr);

@@ -28,7 +28,7 @@ protected:
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_postArgument.Clear();
-        m_postArgument.m_kind = NAVKIND_BLOG;
+        m_postArgument.m_kind = NavKind(EBlogGuestbookKind::Blog);
         m_postArgument.m_ownerId = ownerId;
         m_postArgument.m_ownerName = ownerName;
         m_postArgument.m_ownerHomeId = ownerId[0] == u'a' ? ownerId + 1 : ownerId;
@@ -45,7 +45,7 @@ protected:
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_argument.Clear();
-        m_argument.m_kind = NAVKIND_BLOG_GUESTBOOK_PAGE;
+        m_argument.m_kind = NavKind(EBlogGuestbookKind::Page);
         m_argument.m_ownerId = ownerId;
         m_argument.m_ownerName = ownerName;
         m_argument.m_year = year;

@@ -387,7 +387,7 @@ TEST_F(BlogGuestbookFlows, ThePagesYearsAndBackButton)
     CBlogGuestbookScreen* first = BlogSettled();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetPage(), 0);
-    EXPECT_EQ(first->GetArgKind(), NAVKIND_BLOG);
+    EXPECT_EQ(first->GetArgKind(), NavKind(EBlogGuestbookKind::Blog));
     EXPECT_EQ(CallsSince(before), (Lines{kSeoyeonMenus, kSeoyeonFirstPage}));
     EXPECT_EQ(GetControlText(&TitleBar()->m_title), u"박서연님의 방명록");
     // On the first page, opened by a blog screen: back to it, with nothing.
@@ -409,7 +409,7 @@ TEST_F(BlogGuestbookFlows, BackFromAPageArgumentTellsTheBlog)
     EXPECT_EQ(TopPage(), m_opener);
     const auto* back = m_opener->GetKept<CBlogHomeArg>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_kind, NAVKIND_FROM_CONTENT);
+    EXPECT_EQ(back->m_kind, NavKind(EBlogGuestbookResultKind::Left));
     EXPECT_EQ(back->m_ownerId, CString(u"aseoyeon"));
 }
 

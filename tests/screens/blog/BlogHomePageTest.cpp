@@ -181,7 +181,7 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             continue;
         }
         if (auto* guestbook = dynamic_cast<CBlogGuestbookScreen*>(TopPage())) {
-            EXPECT_EQ(guestbook->GetArgKind(), NAVKIND_BLOG);
+            EXPECT_EQ(guestbook->GetArgKind(), NavKind(EBlogGuestbookKind::Blog));
             EXPECT_EQ(guestbook->GetOwnerId(), CString(u"ajunho"));
             EXPECT_EQ(guestbook->GetOwnerName(), CString(u"이준호"));
             EXPECT_EQ(guestbook->GetOwnerHomeId(), CString(u"junho"));
@@ -189,7 +189,7 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
         }
         if (auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage())) {
             // The post's call came first: its title, and its first text as the summary.
-            EXPECT_EQ(comments->GetOpeningKind(), NAVKIND_BLOG);
+            EXPECT_EQ(comments->GetOpeningKind(), NavKind(EBlogCommentsKind::FromBlog));
             EXPECT_EQ(comments->GetOwnerId(), CString(u"ajunho"));
             EXPECT_FALSE(comments->GetPostNo().IsEmpty());
             EXPECT_FALSE(comments->GetPostTitle().IsEmpty());

@@ -357,7 +357,7 @@ TEST_F(BlogPhotoViewer, StepsAcrossThePagesBothWaysAndHandsThePageBack)
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const CBlogPhotoArg* back = m_opener->GetKept<CBlogPhotoArg>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_kind, NAVKIND_BLOG_PHOTO_PAGE);
+    EXPECT_EQ(back->m_kind, NavKind(EBlogPhotoViewerResultKind::ListPage));
     EXPECT_EQ(back->m_returned, 1);
     EXPECT_EQ(back->m_page, 1);
     EXPECT_EQ(ToUtf8(back->m_ownerId.Str()), "aseoyeon2");
@@ -397,7 +397,7 @@ TEST_F(BlogPhotoViewer, ThePostButtonHandsThePhotosPostBack)
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const CBlogPostArg* post = m_opener->GetKept<CBlogPostArg>();
     ASSERT_NE(post, nullptr);
-    EXPECT_EQ(post->m_kind, NAVKIND_BLOG_PHOTO_POST);
+    EXPECT_EQ(post->m_kind, NavKind(EBlogPhotoViewerResultKind::PhotoPost));
     EXPECT_EQ(ToUtf8(post->m_ownerId.Str()), "aseoyeon2");
     EXPECT_FALSE(post->m_postNo.IsEmpty());
     EXPECT_EQ(ToUtf8(post->m_ownerHomeId.Str()), "seoyeon");
@@ -415,7 +415,7 @@ TEST_F(BlogPhotoViewer, APostsPictureHasNoBottomBarAndGoesBackToThePost)
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const CBlogPostArg* post = m_opener->GetKept<CBlogPostArg>();
     ASSERT_NE(post, nullptr);
-    EXPECT_EQ(post->m_kind, NAVKIND_BLOG_FROM_POST);
+    EXPECT_EQ(post->m_kind, NavKind(EBlogPhotoViewerResultKind::PostPicture));
     EXPECT_EQ(ToUtf8(post->m_postNo.Str()), "77");
 }
 
@@ -456,7 +456,8 @@ TEST_F(BlogPhotoViewer, APostsPictureOpensItsPostFromTheCaptionedPostButton)
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const CBlogPostArg* post = m_opener->GetKept<CBlogPostArg>();
     ASSERT_NE(post, nullptr);
-    EXPECT_EQ(post->m_kind, NAVKIND_BLOG_PHOTO_POST) << "the post screen opens the post anew";
+    EXPECT_EQ(post->m_kind, NavKind(EBlogPhotoViewerResultKind::PhotoPost))
+        << "the post screen opens the post anew";
     EXPECT_EQ(ToUtf8(post->m_postNo.Str()), "77");
     EXPECT_EQ(ToUtf8(post->m_ownerId.Str()), "aseoyeon2");
 }

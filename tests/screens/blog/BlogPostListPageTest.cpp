@@ -317,7 +317,7 @@ TEST_F(BlogPostListPage, TheFolderBoxRoundTrip)
     EXPECT_EQ(folder.menuName, CString(u"일상 이야기"));
     EXPECT_EQ(folder.ownerHomeId, CString(u"owner-home"));
     CBlogBoardArg chosen;
-    chosen.m_kind = NAVKIND_BLOG_FOLDER_CHOSEN;
+    chosen.m_kind = NavKind(EBlogFolderResultKind::Chosen);
     chosen.m_ownerId = u"ajunho";
     chosen.m_menuNo = u"3";
     chosen.m_folderNo = u"31";
@@ -383,7 +383,7 @@ TEST_F(BlogPostListPage, TheFirstCommentIsWrittenThenTheCommentsOpen)
     EXPECT_NE(calls.back().find("/comment/list?pageno=1&perpage=9"), std::string::npos) << calls.back();
     const auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
     ASSERT_NE(comments, nullptr);
-    EXPECT_EQ(comments->GetOpeningKind(), NAVKIND_BLOG_FROM_POST);
+    EXPECT_EQ(comments->GetOpeningKind(), NavKind(EBlogCommentsKind::FromPost));
     EXPECT_EQ(comments->GetPostTitle(), CString(u"글만 있는 일기"));
     EXPECT_EQ(comments->GetOwnerHomeId(), CString(u"owner-home"));
     // The reply permission is the write answer's "response_detail" (the local service answers 0),

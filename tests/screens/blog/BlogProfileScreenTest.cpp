@@ -182,13 +182,13 @@ TEST_F(BlogProfileScreen, TheRowsOpenTheGuestbookAndTheContactFormForTheBlog)
     Settle();
     ASSERT_TRUE(IsScreenOfClass(TopPage(), u"CBlogGuestbookScreen")) << TopPageName();
     const CGuestbookArg& guestbook = screen->GetGuestbookArgument();
-    EXPECT_EQ(guestbook.m_kind, NAVKIND_FROM_BLOG_PROFILE);
+    EXPECT_EQ(guestbook.m_kind, NavKind(EBlogGuestbookKind::FromProfile));
     EXPECT_EQ(guestbook.m_ownerId, CString(u"ajunho"));
     EXPECT_EQ(guestbook.m_ownerName, CString(u"이준호"));
     EXPECT_EQ(guestbook.m_ownerHomeId, CString(u"junho"));
     const auto* opened = dynamic_cast<CBlogGuestbookScreen*>(TopPage());
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->GetArgKind(), NAVKIND_FROM_BLOG_PROFILE);
+    EXPECT_EQ(opened->GetArgKind(), NavKind(EBlogGuestbookKind::FromProfile));
     // Coming back loads the three calls again.
     const std::size_t before = ServiceCalls().size();
     BackTo(screen);
