@@ -284,6 +284,16 @@ TEST_F(EntryRowsTest, TapsOnAnEntryWithACallbackGiveThePartTapped)
                   {7, ERowPart::Row}, {7, ERowPart::Reply}, {8, ERowPart::Second}, {9, ERowPart::CheckBox}}));
     EXPECT_TRUE(m_page->m_commands.empty());
     EXPECT_TRUE(deletable->IsChecked());
+
+    // A reply's check box, the one part of it that reports.
+    CReplyRow* answer = MakeReply(u"지울 답글", CReplyRow::kDeleteMode, 3);
+    AppendRowBelow(panel, answer);
+    Redraw();
+    answer->m_tapped.Set([&tapped](ERowPart part) { tapped.emplace_back(3, part); });
+    TapOn(&answer->m_deleteBox);
+    EXPECT_EQ(tapped.back(), (std::pair{3, ERowPart::CheckBox}));
+    EXPECT_TRUE(answer->IsChecked());
+    EXPECT_TRUE(m_page->m_commands.empty());
 }
 
 TEST_F(EntryRowsTest, CheckWalksFollowEntriesToTheirRepliesAndCollectInOrder)
