@@ -16,7 +16,7 @@ void CButton::Paint(CDC* dc, const RECT* /*clip*/, int x, int y)
 
 void CButton::OnClick()
 {
-    if (m_notify != 0) {
+    if (m_notify != 0 && !m_clicked.Call()) {
         NotifyParent(0, 0, 0);
     }
 }

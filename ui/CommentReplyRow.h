@@ -1,11 +1,14 @@
 // CCommentReplyRow (id 300): a reply under a comment: the reply icon, the writer's name, the
 // wrapped text and the date, over a button that takes the whole row (child 4); in mode 3 a
-// delete check box (child 5) lies above it. A child reports (row, child id, index, 0).
+// delete check box (child 5) lies above it. A child reports (row, child id, index, 0), or the part
+// tapped to the row's m_tapped where its owner set that.
 #pragma once
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageCheckBox.h"
 #include "ui/Label.h"
+#include "ui/RowPart.h"
 #include "ui/TextStyle.h"
 
 #include "platform/CString.h"
@@ -61,6 +64,7 @@ public:
     CString m_replyId;
     CString m_entryId;
     CImageButton m_rowButton;
+    CCommandCallback<ERowPart> m_tapped; // set: a tap goes to it alone
 
 private:
     void PlaceText();

@@ -46,8 +46,18 @@ void CGuestbookEntryRow::PlaceActionButton(int bottom, COLORREF background)
     }
 }
 
+static_assert(kEntryRowButtonId == CGuestbookEntryRow::kHeaderButtonId &&
+              kEntryReplyButtonId == CGuestbookEntryRow::kReplyButtonId &&
+              kEntrySecondButtonId == CGuestbookEntryRow::kSecondButtonId &&
+              kEntryCheckBoxId == CGuestbookEntryRow::kCheckBoxId);
+
 void CGuestbookEntryRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
+    ERowPart part = ERowPart::Row;
+    if (sender != nullptr && m_tapped.IsSet() && ReadEntryRowPart(sender->m_id, &part)) {
+        m_tapped.Call(part);
+        return;
+    }
     if (m_parent != nullptr && sender != nullptr) {
         m_parent->OnCommand(this, sender->m_id, m_index, 0);
     }

@@ -1,15 +1,18 @@
 // CReplyRow (id 300): one reply under a guestbook entry: reply icon, writer name, the wrapped text
 // and the date at the bottom right; a secret entry's reply is marked. In mode 3 it has a delete
-// check box. A child's click is reported as (row, child id, index, 0).
+// check box. A child's click is reported as (row, child id, index, 0), or the part tapped to the
+// row's m_tapped where its owner set that.
 //
 // Created at y 15 as the screens do, its bottom edge is set as an absolute value in the parent's
 // frame: 40 x lines + 77 (so 62 + 40 x lines high), 65 more in mode 3.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/Image.h"
 #include "ui/ImageCheckBox.h"
 #include "ui/Label.h"
+#include "ui/RowPart.h"
 #include "ui/TextStyle.h"
 
 #include "platform/CString.h"
@@ -47,6 +50,7 @@ public:
     CLabel m_textLabel;
     CLabel m_dateLabel;
     CImageCheckBox m_deleteBox;
+    CCommandCallback<ERowPart> m_tapped; // set: a tap goes to it alone
 
 private:
     int m_index = -1;

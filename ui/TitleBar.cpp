@@ -110,12 +110,16 @@ void CTitleBar::Paint(CDC* dc, const RECT* clip, int x, int y)
 
 void CTitleBar::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (m_parent == nullptr || sender == nullptr) {
+    if (sender == nullptr) {
         return;
     }
-    if (sender->m_id == kLeftButtonId) {
-        m_parent->OnCommand(this, TITLEBAR_LEFT, 0, 0);
-    } else if (sender->m_id == kRightButtonId) {
-        m_parent->OnCommand(this, TITLEBAR_RIGHT, 0, 0);
+    ETitleBarCode code = TITLEBAR_LEFT;
+    if (sender->m_id == kRightButtonId) {
+        code = TITLEBAR_RIGHT;
+    } else if (sender->m_id != kLeftButtonId) {
+        return;
+    }
+    if (!m_pressed.Call(code) && m_parent != nullptr) {
+        m_parent->OnCommand(this, code, 0, 0);
     }
 }

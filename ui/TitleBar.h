@@ -1,8 +1,10 @@
 // CTitleBar: the 480 x 72 bar at the top of every screen: a centred title and optional left and
 // right image buttons. The left button reports code 1 and the right one code 2 to the screen,
-// with the bar as the sender. Whether a button is shown is decided when the bar is created.
+// with the bar as the sender, or to the bar's m_pressed where its owner set that. Whether a button is
+// shown is decided when the bar is created.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
@@ -53,6 +55,7 @@ public:
     int m_hasLeftButton = 0;
     int m_hasRightButton = 0;
     int m_twoLines = 0;
+    CCommandCallback<ETitleBarCode> m_pressed; // set: a button's press goes to it alone
 
 private:
     void SetPairImages(const CImagePair* left, const CImagePair* right);

@@ -372,7 +372,7 @@ void CGuestbookScreen::GoBackFromFirstPage()
     GetScreenManager()->GoBack(0, nullptr);
 }
 
-void CGuestbookScreen::OnEntryCommand(int code, int index)
+void CGuestbookScreen::OnEntryTapped(ERowPart part, int index)
 {
     if (m_deleteMode) {
         CheckRepliesOf(GetGroups(), index);
@@ -382,9 +382,9 @@ void CGuestbookScreen::OnEntryCommand(int code, int index)
     if (index < 0 || index >= entries.GetSize()) {
         return;
     }
-    if (code == CGuestbookEntryRow::kHeaderButtonId) {
+    if (part == ERowPart::Row) {
         RequestMemberMainId(entries[index].writer_id);
-    } else if (code == CGuestbookEntryRow::kReplyButtonId) {
+    } else if (part == ERowPart::Reply) {
         m_selectedIndex = index;
         OpenWriteForm(EForm::Reply, false);
     }

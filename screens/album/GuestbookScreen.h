@@ -114,7 +114,7 @@ private:
     void GoBackFromFirstPage() override;
     void OpenPage(int year, int page) override;
     void ReopenForFilter(int mode) override { Reopen(EGuestbookKind::Visit, mode, m_deleteMode); }
-    void OnEntryCommand(int code, int index) override;
+    void OnEntryTapped(ERowPart part, int index) override;
     void CollectSelectedReplies() override;
     void SubmitReplyDelete(const CString& year, const CIdPair& pair) override;
     void SubmitEntryDelete(const CString& year, const CString& entryId) override;

@@ -173,7 +173,7 @@ void CGuestbookScreen::AddEntryRow(CEntryListPanel& group, const CGuestbookEntry
     } else {
         row.mode = IsOwnPage() ? ENTRY_MODE_REPLY : ENTRY_MODE_NONE;
     }
-    AddGuestbookEntryRow(m_controls, group, row);
+    AppendEntryRow(group, row);
 }
 
 void CGuestbookScreen::AddReplyRow(CEntryListPanel& group, const CGuestbookEntryItem& entry,
@@ -181,15 +181,14 @@ void CGuestbookScreen::AddReplyRow(CEntryListPanel& group, const CGuestbookEntry
 {
     const bool deletable = m_deleteMode && IsDeletableBy(reply.reply_writer_id);
     m_deletableRows += deletable ? 1 : 0;
-    AddGuestbookReplyRow(m_controls, group,
-                         {.writerName = reply.reply_writer_nm,
-                          .date = FormatWriteTime(reply.reply_write_dt, kStampLayout),
-                          .secret = entry.is_secret != 0,
-                          .text = reply.reply_content + u"\r\n\r\n",
-                          .index = index,
-                          .entryId = entry.item_seq,
-                          .replyId = reply.reply_item_seq,
-                          .mode = deletable ? CReplyRow::kDeleteMode : 0});
+    AppendReplyRow(group, {.writerName = reply.reply_writer_nm,
+                           .date = FormatWriteTime(reply.reply_write_dt, kStampLayout),
+                           .secret = entry.is_secret != 0,
+                           .text = reply.reply_content + u"\r\n\r\n",
+                           .index = index,
+                           .entryId = entry.item_seq,
+                           .replyId = reply.reply_item_seq,
+                           .mode = deletable ? CReplyRow::kDeleteMode : 0});
 }
 
 void CGuestbookScreen::AddNavigator(CVerticalPanel* panel, int pageCount, int currentPage, int olderYear)

@@ -229,12 +229,16 @@ bool CPhotoCommentsScreen::TakePhoto(const SPhotoCommentsOpening& opening)
     return true;
 }
 
-void CPhotoCommentsScreen::OpenWriteForm(const char16_t* title, const CString& parent)
+void CPhotoCommentsScreen::OpenWriteForm(int row)
 {
-    m_body.SetParentNo(parent);
-    // Several lines, no initial text, no length limit, no secret box, some text needed.
+    // A comment on the photo, or a reply under the comment of the row.
+    const CPhotoReplyItem* entry = GetEntry(row);
+    m_body.SetParentNo(entry != nullptr ? entry->com_parent_no : CString());
     AwaitInput();
-    GetScreenManager()->OpenScreen(NewTextInputScreen(this, title, 0, 0, nullptr, -1, 0, 1), nullptr);
+    // Several lines, no initial text, no length limit, no secret box, some text needed.
+    GetScreenManager()->OpenScreen(
+        NewTextInputScreen(this, entry != nullptr ? kReplyTitle : kWriteTitle, 0, 0, nullptr, -1, 0, 1),
+        nullptr);
 }
 
 void CPhotoCommentsScreen::AwaitInput()
@@ -438,63 +442,20 @@ void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
 
 // Commands.
 
-void CPhotoCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CPhotoCommentsScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
-    RunCommentsPageCommand(*this, {ID_TITLE_BAR, ID_HEADER_BUTTON, ID_NAVIGATOR, ID_TAB_BAR},
-                           m_body.GetTitleBar(), sender, code, a);
+    m_body.RunPageCommand(ID_NAVIGATOR, sender, a);
 }
 
-void CPhotoCommentsScreen::OnTitleCommand(int code)
+void CPhotoCommentsScreen::GoBackFromComments()
 {
-    if (code == TITLEBAR_LEFT) {
-        GoBackWith(IsDeleteMode() ? NavKind(EPhotoCommentsKind::Deleting)
-                                  : NavKind(EPhotoCommentsResultKind::Left),
-                   0, false);
-    } else if (code == TITLEBAR_RIGHT) {
-        if (IsDeleteMode()) {
-            m_body.AskDeleteChecked();
-        } else {
-            // A comment on the photo is no row's: it goes to the end of the last page.
-            m_body.SetLastRow(-1);
-            OpenWriteForm(kWriteTitle, CString());
-        }
-    }
+    GoBackWith(IsDeleteMode() ? NavKind(EPhotoCommentsKind::Deleting) : NavKind(EPhotoCommentsResultKind::Left),
+               0, false);
 }
 
-void CPhotoCommentsScreen::OnCommentCommand(CControl* row, int code, int index)
+void CPhotoCommentsScreen::OpenWriterOf(int row)
 {
-    m_body.SetLastRow(index);
-    const CPhotoReplyItem* entry = GetEntry(index);
-    if (entry == nullptr) {
-        return;
-    }
-    switch (code) {
-    case CCommentEntryRow::kRowButtonId:
-        if (!IsDeleteMode()) {
-            RequestMainId(entry->w_id);
-        }
-        break;
-    case CCommentEntryRow::kReplyButtonId:
-        if (!IsDeleteMode()) {
-            OpenWriteForm(kReplyTitle, entry->com_parent_no);
-        }
-        break;
-    case CCommentEntryRow::kCheckBoxId:
-        m_body.CheckRepliesOf(row);
-        break;
-    default:
-        break;
-    }
-}
-
-void CPhotoCommentsScreen::OnReplyCommand(int code, int index)
-{
-    if (IsDeleteMode()) {
-        return;
-    }
-    m_body.SetLastRow(index);
-    const CPhotoReplyItem* entry = GetEntry(index);
-    if (entry != nullptr && code == CCommentReplyRow::kRowButtonId) {
+    if (const CPhotoReplyItem* entry = GetEntry(row)) {
         RequestMainId(entry->w_id);
     }
 }

@@ -14,7 +14,6 @@
 #pragma once
 
 #include "screens/common/CommentsBody.h"
-#include "screens/common/CommentsPageCommands.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
@@ -45,21 +44,15 @@ SPhotoCommentsOpening MakePhotoCommentsOpening(const CBoardItemArg& item);
 
 class CPhotoCommentsScreen : public CContentScreen,
                              public CTypedOpening<SPhotoCommentsOpening>,
+                             public CCommentsPageIds,
                              public IAnswerReceiver,
-                             public ICommentsPageHost,
                              public ICommentsBodyHost
 {
 public:
+    // Beside the ids every comments page gives its controls.
     enum EControlId
     {
-        ID_TITLE_BAR = 1,
-        ID_TAB_BAR = 5,
-        ID_SCROLL_VIEW = 7,
-        ID_HEADER = 8,
-        ID_HEADER_BUTTON = 9,
-        ID_PANEL = 10,
         ID_NAVIGATOR = 15,
-        ID_COMMENTS = 100,
     };
     // The screen's own boxes.
     enum EBox
@@ -127,15 +120,10 @@ private:
     void Open(const SPhotoCommentsOpening& opening);
     bool TakePhoto(const SPhotoCommentsOpening& opening);
     void AwaitInput();
-    void OpenWriteForm(const char16_t* title, const CString& parent);
     void LeaveEmpty();
 
-    // Commands.
-    void OnTitleCommand(int code) override;
-    void OnCommentCommand(CControl* row, int code, int index) override;
-    void OnReplyCommand(int code, int index) override;
+    // Commands: the navigator's and the tab bar's (the other controls' go by the body).
     void OpenPage(const CPageChoice* choice) override;
-    void OpenCommentedItem() override;
     void RunCommentsTab(int tab) override { RunContentTab(tab); }
     void LeaveAfterDeleting();
     void GoBackWith(int kind, int skip, bool allFields);
@@ -155,22 +143,27 @@ private:
     const SMemberTabBar& GetTabBar() const override { return kPhotoTabs; }
     const SLogoutTexts& GetLogoutTexts() const override { return kAutoLoginOffLogout; }
 
-    // The comments' body.
+    // The comments' body: the shown page's entries,
+    const CPhotoReplyItem* GetEntry(int index) const;
     int GetCommentCount() const override;
     CString GetCommentWriterId(int index) const override;
     bool IsOwnComments() const override { return IsOwnPage(); }
+    // the delete run,
     bool SendCommentDeletion(int index) override;
     void OpenDeleteMode() override;
     void ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons) override;
+    // and where the taps on the page lead.
+    void GoBackFromComments() override;
+    void OpenWriteForm(int row) override;
+    void OpenWriterOf(int row) override;
+    void OpenCommentedItem() override;
 
     // The page (PhotoCommentsScreenPage.cpp).
     void Build();
     void AddTitleBar();
-    CVerticalPanel* AddPanel();
     void AddHeader(CVerticalPanel& panel);
     void AddComments(CVerticalPanel& panel);
     void AddNavigator(CVerticalPanel& panel);
-    const CPhotoReplyItem* GetEntry(int index) const;
 
     CPhotoItemRequest m_photoRequest;
     CDownloadRequest m_pictureRequest;

@@ -41,7 +41,8 @@ void CPhotoCommentsScreen::Build()
     m_body.ClearPage();
     m_panel = nullptr;
     AddTitleBar();
-    CVerticalPanel* panel = AddPanel();
+    m_panel = m_body.AddPanel(GetHeight() - (IsDeleteMode() ? 0 : kTabBarSpace));
+    CVerticalPanel* panel = m_panel;
     if (!IsDeleteMode()) {
         AddHeader(*panel);
     }
@@ -55,20 +56,14 @@ void CPhotoCommentsScreen::Build()
 
 void CPhotoCommentsScreen::AddTitleBar()
 {
-    m_body.AddTitleBar(ID_TITLE_BAR, u"사진 댓글");
-}
-
-CVerticalPanel* CPhotoCommentsScreen::AddPanel()
-{
-    m_panel = m_body.AddPanel(ID_SCROLL_VIEW, ID_PANEL, GetHeight() - (IsDeleteMode() ? 0 : kTabBarSpace));
-    return m_panel;
+    m_body.AddTitleBar(u"사진 댓글");
 }
 
 void CPhotoCommentsScreen::AddHeader(CVerticalPanel& panel)
 {
     m_body.AddHeader(m_body.GetControls().Add(new CPhotoHeaderPanel(
                          m_photoTitle, m_photoText, m_picture.data(), static_cast<int>(m_picture.size()))),
-                     ID_HEADER, ID_HEADER_BUTTON, panel);
+                     panel);
 }
 
 void CPhotoCommentsScreen::AddComments(CVerticalPanel& panel)
@@ -78,7 +73,7 @@ void CPhotoCommentsScreen::AddComments(CVerticalPanel& panel)
     if (count <= 0) {
         return;
     }
-    m_body.BeginComments(ID_COMMENTS);
+    m_body.BeginComments();
     for (int i = 0; i < count; ++i) {
         const CPhotoReplyItem& entry = list.comments[i];
         m_body.AddComment({.reply = entry.com_parent_no != entry.com_no,

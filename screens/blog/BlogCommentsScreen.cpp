@@ -339,30 +339,12 @@ void CBlogCommentsScreen::OnOwnBoxClosed(int /*box*/, int result)
 
 // Commands.
 
-void CBlogCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CBlogCommentsScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
-    RunCommentsPageCommand(*this, {ID_TITLE_BAR, ID_HEADER_BUTTON, ID_NAVIGATOR, ID_TAB_BAR},
-                           m_body.GetTitleBar(), sender, code, a);
+    m_body.RunPageCommand(ID_NAVIGATOR, sender, a);
 }
 
-void CBlogCommentsScreen::OnTitleCommand(int code)
-{
-    if (code == TITLEBAR_LEFT) {
-        GoBackByKind();
-    } else if (code == TITLEBAR_RIGHT) {
-        if (IsDeleteMode()) {
-            m_body.AskDeleteChecked();
-        } else {
-            // A new comment is counted as such (last row -1) each time, the second in a row too:
-            // it goes to the end of the list, and when the last page was full it opens a page of
-            // its own, which is the page shown after it.
-            m_body.SetLastRow(-1);
-            OpenWriteForm(kWriteTitle, CString());
-        }
-    }
-}
-
-void CBlogCommentsScreen::GoBackByKind()
+void CBlogCommentsScreen::GoBackFromComments()
 {
     switch (GetOpening().kind) {
     case EBlogCommentsKind::FromBlog:
@@ -387,50 +369,25 @@ void CBlogCommentsScreen::GoBackByKind()
     }
 }
 
-void CBlogCommentsScreen::OpenWriteForm(const char16_t* title, const CString& parent)
+void CBlogCommentsScreen::OpenWriteForm(int row)
 {
+    // A comment on the post, or a reply under the comment of the row (named by its number).
+    CString parent;
+    const CBlogCommentItem* entry = GetEntry(row);
+    if (entry != nullptr) {
+        parent.Format(u"%d", entry->comment_seq);
+    }
     m_body.SetParentNo(parent);
     AwaitInput();
     // Several lines, no initial text, no length limit, the secret box, some text needed.
-    GetScreenManager()->OpenScreen(NewTextInputScreen(this, title, 0, 0, nullptr, -1, 1, 1), nullptr);
+    GetScreenManager()->OpenScreen(
+        NewTextInputScreen(this, entry != nullptr ? kReplyTitle : kWriteTitle, 0, 0, nullptr, -1, 1, 1),
+        nullptr);
 }
 
-void CBlogCommentsScreen::OnCommentCommand(CControl* row, int code, int index)
+void CBlogCommentsScreen::OpenWriterOf(int row)
 {
-    const CBlogCommentItem* entry = GetEntry(index);
-    if (entry == nullptr) {
-        return;
-    }
-    switch (code) {
-    case CCommentEntryRow::kRowButtonId:
-        if (!IsDeleteMode()) {
-            m_body.SetLastRow(index);
-            RequestMainId(entry->writer_id);
-        }
-        break;
-    case CCommentEntryRow::kReplyButtonId:
-        if (!IsDeleteMode()) {
-            m_body.SetLastRow(index);
-            CString parent;
-            parent.Format(u"%d", entry->comment_seq);
-            OpenWriteForm(kReplyTitle, parent);
-        }
-        break;
-    case CCommentEntryRow::kCheckBoxId:
-        m_body.CheckRepliesOf(row);
-        break;
-    default:
-        break;
-    }
-}
-
-void CBlogCommentsScreen::OnReplyCommand(int code, int index)
-{
-    if (IsDeleteMode() || code != CCommentReplyRow::kRowButtonId) {
-        return;
-    }
-    if (const CBlogCommentItem* entry = GetEntry(index)) {
-        m_body.SetLastRow(index);
+    if (const CBlogCommentItem* entry = GetEntry(row)) {
         RequestMainId(entry->writer_id);
     }
 }

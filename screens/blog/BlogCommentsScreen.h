@@ -14,7 +14,6 @@
 #include "screens/blog/BlogCommentsReturn.h"
 #include "screens/blog/BlogContentScreen.h"
 #include "screens/common/CommentsBody.h"
-#include "screens/common/CommentsPageCommands.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
@@ -41,22 +40,17 @@ struct CPageChoice;
 
 class CBlogCommentsScreen : public CBlogContentScreen,
                             public CTypedOpening<SBlogCommentsOpening>,
+                            public CCommentsPageIds,
                             public IAnswerReceiver,
-                            public ICommentsPageHost,
                             public ICommentsBodyHost
 {
 public:
+    // Beside the ids every comments page gives its controls: the navigator, and the text of a
+    // menu not in use.
     enum EControlId
     {
-        ID_TITLE_BAR = 1,
-        ID_TAB_BAR = 5,
-        ID_SCROLL_VIEW = 7,
-        ID_HEADER = 8,
-        ID_HEADER_BUTTON = 9,
-        ID_PANEL = 10,
         ID_NAVIGATOR = 14,
         ID_CLOSED_TEXT = 15,
-        ID_COMMENTS = 100,
     };
     static constexpr int kPerPage = CCommentsBody::kPerPage;
     static constexpr int kMenuDelete = 1;
@@ -121,14 +115,8 @@ private:
     void OnOwnBoxClosed(int box, int result) override;
     void LeaveEmpty();
 
-    // Commands.
-    void OnTitleCommand(int code) override;
-    void GoBackByKind();
-    void OnCommentCommand(CControl* row, int code, int index) override;
-    void OnReplyCommand(int code, int index) override;
-    void OpenWriteForm(const char16_t* title, const CString& parent);
+    // Commands: the navigator's and the tab bar's (the other controls' go by the body).
     void OpenPage(const CPageChoice* choice) override;
-    void OpenCommentedItem() override;
     void RunCommentsTab(int tab) override { RunContentTab(tab); }
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
     void AddLeadingMenuEntries(COptionsMenu& menu) override;
@@ -136,9 +124,16 @@ private:
     void OpenOwnerContact() override;
     void OpenOwnBlogHome();
 
-    // The comments' body.
+    // The comments' body: where the taps on the page lead,
+    void GoBackFromComments() override;
+    void OpenWriteForm(int row) override;
+    void OpenWriterOf(int row) override;
+    void OpenCommentedItem() override;
+    // the shown page's entries (the answer's),
     int GetCommentCount() const override;
     CString GetCommentWriterId(int index) const override;
+    const CBlogCommentItem* GetEntry(int index) const;
+    // and the delete run.
     bool IsOwnComments() const override { return IsOwnBlog(); }
     bool SendCommentDeletion(int index) override;
     void OpenDeleteMode() override;
@@ -154,20 +149,18 @@ private:
     void Build();
     void AddTitleBar();
     void AddClosedText();
-    CVerticalPanel* AddPanel();
     void AddHeader(CVerticalPanel& panel);
     void AddComments(CVerticalPanel& panel);
     void AddNavigator(CVerticalPanel& panel);
-    const CBlogCommentItem* GetEntry(int index) const;
+
+    CCommentsBody m_body{*this, *this};
+    CTextStyle m_closedStyle;
 
     CBlogCommentListRequest m_listRequest;
     CBlogCommentWriteRequest m_writeRequest;
     CBlogCommentDeleteRequest m_deleteRequest;
     CMemberMainIdRequest m_mainIdRequest;
     CBlogMainRequest m_mainRequest;
-
-    CCommentsBody m_body{*this, *this};
-    CTextStyle m_closedStyle;
 
     const int m_replyPermission;
     CString m_postNo;

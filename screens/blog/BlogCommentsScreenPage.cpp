@@ -44,7 +44,7 @@ void CBlogCommentsScreen::Build()
     if (m_closed) {
         AddClosedText();
     } else {
-        CVerticalPanel* panel = AddPanel();
+        CVerticalPanel* panel = m_body.AddPanel(GetHeight() - kTabBarSpace);
         if (!IsDeleteMode()) {
             AddHeader(*panel);
         }
@@ -57,7 +57,7 @@ void CBlogCommentsScreen::Build()
 
 void CBlogCommentsScreen::AddTitleBar()
 {
-    m_body.AddTitleBar(ID_TITLE_BAR, u"블로그 댓글");
+    m_body.AddTitleBar(u"블로그 댓글");
 }
 
 void CBlogCommentsScreen::AddClosedText()
@@ -67,18 +67,13 @@ void CBlogCommentsScreen::AddClosedText()
     text->SetStyle(GetTableFont(&CFontTable::GetFont24), kMutedText, kCentred, 0, 0, 1, 0);
 }
 
-CVerticalPanel* CBlogCommentsScreen::AddPanel()
-{
-    return m_body.AddPanel(ID_SCROLL_VIEW, ID_PANEL, GetHeight() - kTabBarSpace);
-}
-
 void CBlogCommentsScreen::AddHeader(CVerticalPanel& panel)
 {
     CString summary = m_summary;
     summary.Trim();
     m_body.AddHeader(m_body.GetControls().Add(
                          new CBlogPostSummaryRow(m_postTitle, summary.IsEmpty() ? m_postTitle : summary)),
-                     ID_HEADER, ID_HEADER_BUTTON, panel);
+                     panel);
 }
 
 void CBlogCommentsScreen::AddComments(CVerticalPanel& panel)
@@ -87,7 +82,7 @@ void CBlogCommentsScreen::AddComments(CVerticalPanel& panel)
     if (list.comments.GetSize() == 0 || list.comments[0].totalcount == 0) {
         return;
     }
-    m_body.BeginComments(ID_COMMENTS);
+    m_body.BeginComments();
     for (int i = 0; i < list.comments.GetSize(); ++i) {
         const CBlogCommentItem& entry = list.comments[i];
         const bool reply = entry.comment_seq + entry.upper_comment_seq != 0;

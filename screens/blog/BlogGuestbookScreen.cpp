@@ -91,7 +91,6 @@ constexpr SLogoutTexts kGuestbookLogout{u"로그아웃하시겠습니까? 로그
 
 constexpr const char16_t* kWriteTitle = u"방명록쓰기";
 constexpr const char16_t* kReplyTitle = u"댓글 작성";
-constexpr int kReplyWriterCode = 4; // a reply row's writer tapped
 
 // An opening's kind as the screen knows it (a kind from outside may be any number).
 bool IsBlogGuestbookKind(EBlogGuestbookKind kind)
@@ -390,9 +389,9 @@ void CBlogGuestbookScreen::GoBackFromFirstPage()
     GetScreenManager()->GoBack(0, &m_backArg);
 }
 
-void CBlogGuestbookScreen::OnEntryCommand(int code, int index)
+void CBlogGuestbookScreen::OnEntryTapped(ERowPart part, int index)
 {
-    if (code == CGuestbookEntryRow::kCheckBoxId) {
+    if (part == ERowPart::CheckBox) {
         CheckRepliesOf(GetGroups(), index);
         return;
     }
@@ -400,23 +399,23 @@ void CBlogGuestbookScreen::OnEntryCommand(int code, int index)
     if (entry == nullptr || m_deleteMode) {
         return;
     }
-    if (code == CGuestbookEntryRow::kHeaderButtonId) {
+    if (part == ERowPart::Row) {
         m_selectedIndex = index;
         OpenOwnerHome(entry->writer_main_id);
-    } else if (code == CGuestbookEntryRow::kReplyButtonId) {
+    } else if (part == ERowPart::Reply) {
         m_selectedIndex = index;
         OpenForm(EForm::Reply);
     }
 }
 
-void CBlogGuestbookScreen::OnReplyCommand(int code, int value)
+void CBlogGuestbookScreen::OnReplyTapped(ERowPart part, int place)
 {
-    if (m_deleteMode || code != kReplyWriterCode) {
+    // The writer of a reply (a reply row that offers its writer; its check box leads nowhere).
+    if (m_deleteMode || part != ERowPart::Row) {
         return;
     }
-    const int index = value < kReplyValueBase ? value : value / kReplyValueBase - 1;
-    if (const CBlogGuestbookItem* reply = GetElement(index)) {
-        m_selectedIndex = index;
+    if (const CBlogGuestbookItem* reply = GetElement(place)) {
+        m_selectedIndex = place;
         OpenOwnerHome(reply->writer_main_id);
     }
 }

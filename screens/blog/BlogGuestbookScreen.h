@@ -42,8 +42,6 @@ public:
         ID_WRITE_BUTTON = 13,
     };
     static constexpr int kPerPage = 9;
-    // A reply row reports 1000 x (its place in the list + 1) + its reply number.
-    static constexpr int kReplyValueBase = 1000;
     // The news, the member's own main home on top (pressed on the member's own blog), the friend
     // list, the blog menu.
     static constexpr SMemberTabBar kTabs{
@@ -104,8 +102,8 @@ private:
     void GoBackFromFirstPage() override;
     void OpenPage(int year, int page) override { ReopenAt(year, page); }
     void ReopenForFilter(int mode) override { ReopenWith(EBlogGuestbookKind::ById, mode, m_deleteMode); }
-    void OnEntryCommand(int code, int index) override;
-    void OnReplyCommand(int code, int value) override;
+    void OnEntryTapped(ERowPart part, int index) override;
+    void OnReplyTapped(ERowPart part, int place) override;
     void CollectSelectedReplies() override;
     void SubmitReplyDelete(const CString& year, const CIdPair& pair) override;
     void SubmitEntryDelete(const CString& year, const CString& entryId) override;

@@ -135,15 +135,15 @@ void CBlogGuestbookScreen::AddDayGroups(CVerticalPanel& panel)
             row.entryId = entryId;
             row.mode = deletable ? ENTRY_MODE_DELETE
                                  : (!m_deleteMode && IsOwnBlog() ? ENTRY_MODE_REPLY : ENTRY_MODE_NONE);
-            AddGuestbookEntryRow(m_controls, groups.GroupFor(element.write_dt.Left(kDayLength)), row);
+            AppendEntryRow(groups.GroupFor(element.write_dt.Left(kDayLength)), row);
             continue;
         }
-        // A reply follows the entry before it and never starts a group.
-        row.index = kReplyValueBase * (i + 1) + replyNo;
+        // A reply follows the entry before it and never starts a group; its taps tell its place.
+        row.index = i;
         row.entryId = entryId;
         row.replyId = element.item_seq;
         row.mode = deletable ? CReplyRow::kDeleteMode : 0;
-        AddGuestbookReplyRow(m_controls, groups.GetCurrent(), row);
+        AppendReplyRow(groups.GetCurrent(), row);
     }
     groups.Finish();
 }

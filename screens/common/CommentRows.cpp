@@ -25,6 +25,9 @@ CControl* AppendCommentRow(CControlList& controls, CCommentListPanel& panel, con
         if (row.mode != SCommentRow::kDefaultMode) {
             reply->SetMode(row.mode);
         }
+        if (row.tapped) {
+            reply->m_tapped.Set([reply, tapped = row.tapped](ERowPart part) { tapped(*reply, part); });
+        }
         reply->Create(CCommentReplyRow::kRowId, 0, kRowTop, kRowWidth, 0);
         panel.AppendRow(reply);
         return reply;
@@ -38,6 +41,9 @@ CControl* AppendCommentRow(CControlList& controls, CCommentListPanel& panel, con
     comment->SetIndex(row.index);
     if (row.mode != SCommentRow::kDefaultMode) {
         comment->SetMode(row.mode);
+    }
+    if (row.tapped) {
+        comment->m_tapped.Set([comment, tapped = row.tapped](ERowPart part) { tapped(*comment, part); });
     }
     comment->Create(CCommentEntryRow::kRowId, 0, kRowTop, kRowWidth, kCommentRowHeight);
     panel.AppendRow(comment);

@@ -3,7 +3,11 @@
 // the rows and their placing are the same.
 #pragma once
 
+#include "ui/RowPart.h"
+
 #include "platform/CString.h"
+
+#include <functional>
 
 class CCommentListPanel;
 class CControl;
@@ -20,6 +24,9 @@ struct SCommentRow
     int marked = 0; // a secret entry's mark
     int index = 0;  // the entry's place in the answer
     int mode = kDefaultMode;
+    // What a tap on the row does, given the row and the part tapped; none: the row reports its
+    // taps to its parent.
+    std::function<void(CControl& row, ERowPart part)> tapped;
 };
 
 // Creates the row into the control list and appends it under the panel's last row.

@@ -54,34 +54,37 @@ void CCommentsBody::ClearPage()
     m_deletableRows = 0;
 }
 
-CTitleBar* CCommentsBody::AddTitleBar(int id, const char16_t* title)
+CTitleBar* CCommentsBody::AddTitleBar(const char16_t* title)
 {
     m_titleBar = m_controls.Add(new CTitleBar);
-    m_titleBar->Setup(id, title, &kBackButtonImages,
+    m_titleBar->Setup(CCommentsPageIds::ID_TITLE_BAR, title, &kBackButtonImages,
                       m_deleteMode ? &kDeleteModeRightImages : &kWriteButtonImages);
+    m_titleBar->m_pressed.Set([this](ETitleBarCode code) { OnTitlePressed(code); });
     m_screen.AddChild(m_titleBar);
     return m_titleBar;
 }
 
-CVerticalPanel* CCommentsBody::AddPanel(int viewId, int panelId, int bottom)
+CVerticalPanel* CCommentsBody::AddPanel(int bottom)
 {
     const int top = m_titleBar->m_rect.bottom;
-    return AddScrollPanel(m_controls, m_screen, viewId, panelId, RECT{0, top, m_screen.GetWidth(), bottom});
+    return AddScrollPanel(m_controls, m_screen, CCommentsPageIds::ID_SCROLL_VIEW, CCommentsPageIds::ID_PANEL,
+                          RECT{0, top, m_screen.GetWidth(), bottom});
 }
 
-void CCommentsBody::AddHeader(CContainer* header, int headerId, int buttonId, CVerticalPanel& panel)
+void CCommentsBody::AddHeader(CContainer* header, CVerticalPanel& panel)
 {
-    header->Create(headerId, kRowsX, 0, kRowsWidth, kHeaderHeight);
+    header->Create(CCommentsPageIds::ID_HEADER, kRowsX, 0, kRowsWidth, kHeaderHeight);
     auto* button = m_controls.Add(new CImageButton);
-    button->Create(buttonId, 0, 0, header->GetWidth(), header->GetHeight());
+    button->Create(CCommentsPageIds::ID_HEADER_BUTTON, 0, 0, header->GetWidth(), header->GetHeight());
+    button->m_clicked.Set([this] { m_host.OpenCommentedItem(); });
     header->AddChild(button);
     panel.AppendChildWithGap(header, -1);
 }
 
-void CCommentsBody::BeginComments(int id)
+void CCommentsBody::BeginComments()
 {
     m_comments = m_controls.Add(new CCommentListPanel);
-    m_comments->Create(id, kRowsX, 0, kRowsWidth, 0);
+    m_comments->Create(CCommentsPageIds::ID_COMMENTS, kRowsX, 0, kRowsWidth, 0);
 }
 
 CControl* CCommentsBody::AddComment(SCommentRow row, bool deletable, int normalMode)
@@ -92,12 +95,63 @@ CControl* CCommentsBody::AddComment(SCommentRow row, bool deletable, int normalM
         row.mode = CCommentEntryRow::MODE_DELETE;
         ++m_deletableRows;
     }
+    row.tapped = [this, index = row.index, reply = row.reply](CControl& tapped, ERowPart part) {
+        OnRowTapped(tapped, part, index, reply);
+    };
     return AppendCommentRow(m_controls, *m_comments, row);
 }
 
 void CCommentsBody::EndComments(CVerticalPanel& panel)
 {
     panel.AppendChildWithGap(m_comments, kRowsGap - 1);
+}
+
+void CCommentsBody::RunPageCommand(int navigatorId, CControl* sender, std::intptr_t a)
+{
+    if (sender == nullptr) {
+        return;
+    }
+    if (sender->m_id == navigatorId) {
+        m_host.OpenPage(reinterpret_cast<const CPageChoice*>(a));
+    } else if (sender->m_id == CCommentsPageIds::ID_TAB_BAR) {
+        m_host.RunCommentsTab(static_cast<int>(a));
+    }
+}
+
+void CCommentsBody::OnTitlePressed(ETitleBarCode code)
+{
+    if (code == TITLEBAR_LEFT) {
+        m_host.GoBackFromComments();
+    } else if (m_deleteMode) {
+        AskDeleteChecked();
+    } else {
+        // A new comment is counted as such (last row -1) each time, the second in a row too: it
+        // goes to the end of the list, and when the last page was full it opens a page of its own,
+        // which is the page shown after it.
+        m_lastRow = -1;
+        m_host.OpenWriteForm(-1);
+    }
+}
+
+void CCommentsBody::OnRowTapped(CControl& row, ERowPart part, int index, bool reply)
+{
+    if (part == ERowPart::CheckBox) {
+        // A comment's check box takes its replies along; a reply's stands alone.
+        if (!reply) {
+            CheckRepliesOf(&row);
+        }
+        return;
+    }
+    if (m_deleteMode || index < 0 || index >= m_host.GetCommentCount()) {
+        return;
+    }
+    if (part == ERowPart::Row) {
+        m_lastRow = index;
+        m_host.OpenWriterOf(index);
+    } else if (part == ERowPart::Reply && !reply) {
+        m_lastRow = index;
+        m_host.OpenWriteForm(index);
+    }
 }
 
 void CCommentsBody::SetTotals(int total, int pages)

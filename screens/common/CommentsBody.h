@@ -1,8 +1,8 @@
 // CCommentsBody: what the comment screens (a photo's, a blog post's) share, held by each as a
 // member: the page's controls (the title bar, the scrolled panel, the header that opens what the
-// comments belong to, the comment and reply rows), the shown page's numbers, the reply being
-// written, the leaving of a screen with nothing to show, and the delete mode's run (the ticked
-// rows, the question, one deletion at a time, its notices).
+// comments belong to, the comment and reply rows) and what a tap on each of them does, the shown
+// page's numbers, the reply being written, the leaving of a screen with nothing to show, and the
+// delete mode's run (the ticked rows, the question, one deletion at a time, its notices).
 //
 // What differs stays with the screen (ICommentsBodyHost): its answer's entries, its calls, its
 // header, its texts and where it goes.
@@ -12,18 +12,42 @@
 #include "screens/common/CommentRows.h"
 #include "screens/common/LoopStep.h"
 #include "ui/ControlList.h"
+#include "ui/RowPart.h"
+#include "ui/TitleBar.h"
 
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <cstdint>
 #include <functional>
 
 class CCommentListPanel;
 class CContainer;
 class CControl;
 class CScreen;
-class CTitleBar;
 class CVerticalPanel;
+struct CPageChoice;
+
+// The ids of a comments page's controls, alike on every comments screen; each screen numbers what
+// it adds of its own (the navigator, ...) beside them.
+class CCommentsPageIds
+{
+public:
+    enum ECommentsControlId
+    {
+        ID_TITLE_BAR = 1,
+        ID_TAB_BAR = 5,
+        ID_SCROLL_VIEW = 7,
+        ID_HEADER = 8,
+        ID_HEADER_BUTTON = 9,
+        ID_PANEL = 10,
+        ID_COMMENTS = 100,
+    };
+
+protected:
+    CCommentsPageIds() = default;
+    ~CCommentsPageIds() = default;
+};
 
 class ICommentsBodyHost
 {
@@ -39,6 +63,18 @@ public:
     virtual void OpenDeleteMode() = 0;
     // One of the body's notices: its closing comes back to the screen (OnCommentsNoticeClosed).
     virtual void ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons) = 0;
+
+    // The taps on the page, outside the delete run. The title bar's back button:
+    virtual void GoBackFromComments() = 0;
+    // The write button (row -1: a comment on what the page shows), or a comment row's reply button.
+    virtual void OpenWriteForm(int row) = 0;
+    // A comment's or reply's row: its writer's page.
+    virtual void OpenWriterOf(int row) = 0;
+    // The header: what the comments belong to.
+    virtual void OpenCommentedItem() = 0;
+    // The page navigator's choice, and a tab of the tab bar (both report through OnCommand).
+    virtual void OpenPage(const CPageChoice* choice) = 0;
+    virtual void RunCommentsTab(int tab) = 0;
 
 protected:
     ICommentsBodyHost() = default;
@@ -62,17 +98,20 @@ public:
     CTitleBar* GetTitleBar() const { return m_titleBar; }
     CCommentListPanel* GetCommentList() const { return m_comments; }
     // The title bar with the back button and, in delete mode, the delete button, else the write one.
-    CTitleBar* AddTitleBar(int id, const char16_t* title);
+    CTitleBar* AddTitleBar(const char16_t* title);
     // The scrolled panel under the title bar down to the bottom given.
-    CVerticalPanel* AddPanel(int viewId, int panelId, int bottom);
+    CVerticalPanel* AddPanel(int bottom);
     // The header (in the control list already) placed first in the panel, with a button over it
     // that opens what the comments belong to.
-    void AddHeader(CContainer* header, int headerId, int buttonId, CVerticalPanel& panel);
-    // The comment rows: begun with the list's id, one per entry (deletable ones with their check
-    // box in delete mode), then placed in the panel. Each row belongs to the control list.
-    void BeginComments(int id);
+    void AddHeader(CContainer* header, CVerticalPanel& panel);
+    // The comment rows: begun, one per entry (deletable ones with their check box in delete mode),
+    // then placed in the panel. Each row belongs to the control list.
+    void BeginComments();
     CControl* AddComment(SCommentRow row, bool deletable, int normalMode);
     void EndComments(CVerticalPanel& panel);
+    // A command of the page's controls that report through OnCommand: the navigator of that id and
+    // the tab bar.
+    void RunPageCommand(int navigatorId, CControl* sender, std::intptr_t a);
     void SetBuilt() { m_built = true; }
     bool IsBuilt() const { return m_built; }
 
@@ -116,6 +155,8 @@ public:
 
 private:
     bool HasCommentOf(const CString& writerId) const;
+    void OnTitlePressed(ETitleBarCode code);
+    void OnRowTapped(CControl& row, ERowPart part, int index, bool reply);
 
     CScreen& m_screen;                       // not owned: the screen that holds the body
     ICommentsBodyHost& m_host;               // not owned: the same screen

@@ -3,7 +3,9 @@
 // what both lists are (the filter between every entry and the member's own, the delete mode, a
 // year and a page), runs the commands of the title bar, the filter, the tabs, the navigator and
 // the rows, and the delete run over the checked rows (the replies first, one call at a time) with
-// its boxes, and builds the pieces of the page both show alike. What differs (the calls, texts,
+// its boxes, and builds the pieces of the page both show alike. The title bar, the buttons and the
+// rows it adds call it through their typed callbacks; the filter, the tab bar and the navigator
+// report through OnCommand. What differs (the calls, texts,
 // menus, layouts, and what a reopening carries) each screen gives through the hooks.
 #pragma once
 
@@ -21,6 +23,7 @@
 #include "ui/FontTable.h"
 #include "ui/GuestbookEntryRow.h"
 #include "ui/IdPair.h"
+#include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/MessageBox.h"
 #include "ui/PageNavigator.h"
@@ -124,8 +127,9 @@ protected:
     virtual void OpenPage(int year, int page) = 0;
     // The other filter chosen: the current year's first page of it.
     virtual void ReopenForFilter(int mode) = 0;
-    virtual void OnEntryCommand(int code, int index) = 0;
-    virtual void OnReplyCommand(int /*code*/, int /*value*/) {}
+    // A tap on the entry row, or the reply row, at that place in the list answer.
+    virtual void OnEntryTapped(ERowPart part, int index) = 0;
+    virtual void OnReplyTapped(ERowPart /*part*/, int /*place*/) {}
     // The delete run: every reply of a checked entry joins it; a reply and an entry are deleted by
     // calls whose answers go on with DeleteNextSelected; once all are gone, the page again.
     virtual void CollectSelectedReplies() = 0;
@@ -135,7 +139,7 @@ protected:
     // A box closed in delete mode while nothing on the page may be deleted.
     virtual void OnNothingDeletable() { LeaveDeleteMode(); }
 
-    void OnTitleCommand(int code);
+    void OnTitleCommand(ETitleBarCode code);
     // Delete mode ends; the page is built again, not under the click of the title bar it replaces.
     void LeaveDeleteMode()
     {
@@ -176,11 +180,27 @@ protected:
     }
     void AddFriendsButton(const RECT& rect)
     {
-        AddPictureButton(m_controls, this, ID_FRIENDS_BUTTON, rect, kFriendListButtonImages);
+        CImageButton* button =
+            AddPictureButton(m_controls, this, ID_FRIENDS_BUTTON, rect, kFriendListButtonImages);
+        // As the friends tab.
+        button->m_clicked.Set([this] { this->RunContentTab(kFriendsTab); });
     }
     void AddWriteButton(int id)
     {
         m_writeButton = AddGuestbookWriteButton(m_controls, *this, id, m_writeStyle);
+        m_writeButton->m_clicked.Set([this] { OnWriteButton(); });
+    }
+    // The rows of the list, whose taps come to OnEntryTapped and OnReplyTapped with the row's
+    // index (for a reply, its place in the list).
+    void AppendEntryRow(CEntryListPanel& group, SGuestbookRow row)
+    {
+        row.tapped = [this, index = row.index](ERowPart part) { OnEntryTapped(part, index); };
+        AddGuestbookEntryRow(m_controls, group, row);
+    }
+    void AppendReplyRow(CEntryListPanel& group, SGuestbookRow row)
+    {
+        row.tapped = [this, place = row.index](ERowPart part) { OnReplyTapped(part, place); };
+        AddGuestbookReplyRow(m_controls, group, row);
     }
     // The navigator's year buttons: the next year up to the current one, and the older year given.
     SNavigatorYears GetYears(int olderYear) const
@@ -238,14 +258,7 @@ void CGuestbookFrame<TFrame>::OnCommand(CControl* sender, int code, std::intptr_
     if (sender == nullptr) {
         return;
     }
-    if (sender == m_writeButton) {
-        OnWriteButton();
-        return;
-    }
     switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        OnTitleCommand(code);
-        break;
     case ID_FILTER:
         if (sender == m_filter && code == 0) {
             m_pendingMode = a == 0 ? MODE_ALL_ENTRIES : MODE_OWN_ENTRIES;
@@ -259,23 +272,13 @@ void CGuestbookFrame<TFrame>::OnCommand(CControl* sender, int code, std::intptr_
             OpenPage(choice->yearFlag != 0 ? choice->year : m_year, choice->yearFlag != 0 ? 0 : choice->page);
         }
         break;
-    case ID_FRIENDS_BUTTON:
-        // As the friends tab.
-        this->RunContentTab(kFriendsTab);
-        break;
-    case CGuestbookEntryRow::kId:
-        OnEntryCommand(code, static_cast<int>(a));
-        break;
-    case CReplyRow::kId:
-        OnReplyCommand(code, static_cast<int>(a));
-        break;
     default:
         break;
     }
 }
 
 template <class TFrame>
-void CGuestbookFrame<TFrame>::OnTitleCommand(int code)
+void CGuestbookFrame<TFrame>::OnTitleCommand(ETitleBarCode code)
 {
     if (code == TITLEBAR_LEFT) {
         if (m_deleteMode) {
@@ -393,6 +396,7 @@ CTitleBar* CGuestbookFrame<TFrame>::AddTitleBar(const CString& title)
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(ID_TITLE_BAR, title, m_deleteMode ? &kCancelButtonImages : &kBackButtonImages,
                     m_deleteMode ? &kDeleteModeRightImages : &kWriteButtonImages);
+    titleBar->m_pressed.Set([this](ETitleBarCode code) { OnTitleCommand(code); });
     this->AddChild(titleBar);
     return titleBar;
 }

@@ -42,6 +42,7 @@ CGuestbookEntryRow* AddGuestbookEntryRow(CControlList& controls, CEntryListPanel
     entry->SetIndex(row.index);
     entry->SetEntryId(row.entryId);
     entry->SetMode(row.mode);
+    entry->m_tapped.Set(row.tapped);
     entry->Create(CGuestbookEntryRow::kId, 0, 15, kRowWidth, 0);
     AppendRowBelow(&group, entry);
     return entry;
@@ -58,6 +59,7 @@ CReplyRow* AddGuestbookReplyRow(CControlList& controls, CEntryListPanel& group, 
     reply->SetEntryId(row.entryId);
     reply->SetIndex(row.index);
     reply->SetMode(row.mode);
+    reply->m_tapped.Set(row.tapped);
     reply->Create(CReplyRow::kId, 0, 15, kRowWidth, 0);
     AppendRowBelow(&group, reply);
     return reply;

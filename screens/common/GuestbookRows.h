@@ -4,7 +4,11 @@
 // member's own, and the written time as the rows show it.
 #pragma once
 
+#include "ui/RowPart.h"
+
 #include "platform/CString.h"
+
+#include <functional>
 
 class CComboButton;
 class CContainer;
@@ -27,6 +31,8 @@ struct SGuestbookRow
     CString entryId;
     CString replyId; // a reply's own id
     int mode = 0;    // an entry: EEntryRowMode; a reply: 0 or CReplyRow::kDeleteMode
+    // What a tap on the row does with the part tapped; none: the row reports to its parent.
+    std::function<void(ERowPart part)> tapped;
 };
 
 // The entry row (highlighted header when secret) appended below the group's last row.

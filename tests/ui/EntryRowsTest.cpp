@@ -254,6 +254,48 @@ TEST_F(EntryRowsTest, TapsOnEveryPartReachTheOwnerWithTheChildIdAndTheRowIndex)
     EXPECT_TRUE(answer->IsChecked());
 }
 
+// An entry whose owner set its callback hands it the part tapped, and the page hears nothing.
+TEST_F(EntryRowsTest, TapsOnAnEntryWithACallbackGiveThePartTapped)
+{
+    CEntryListPanel* panel = PutPanel(CString(), 0);
+    CGuestbookEntryRow* reply = MakeEntry(u"답글 버튼", ENTRY_MODE_REPLY, 7);
+    AppendRowBelow(panel, reply);
+    CGuestbookEntryRow* second = MakeEntry(u"둘째 버튼", ENTRY_MODE_SECOND, 8);
+    AppendRowBelow(panel, second);
+    CGuestbookEntryRow* deletable = MakeEntry(u"지울 글", ENTRY_MODE_DELETE, 9);
+    AppendRowBelow(panel, deletable);
+    Redraw();
+    std::vector<std::pair<int, ERowPart>> tapped;
+    for (const std::pair<CGuestbookEntryRow*, int>& entry :
+         {std::pair{reply, 7}, std::pair{second, 8}, std::pair{deletable, 9}}) {
+        entry.first->m_tapped.Set(
+            [&tapped, index = entry.second](ERowPart part) { tapped.emplace_back(index, part); });
+    }
+    m_page->m_commands.clear();
+
+    for (CControl* target :
+         {static_cast<CControl*>(&reply->m_headerButton), static_cast<CControl*>(&reply->m_replyButton),
+          static_cast<CControl*>(&second->m_secondButton), static_cast<CControl*>(&deletable->m_deleteBox)}) {
+        TapOn(target);
+    }
+
+    EXPECT_EQ(tapped,
+              (std::vector<std::pair<int, ERowPart>>{
+                  {7, ERowPart::Row}, {7, ERowPart::Reply}, {8, ERowPart::Second}, {9, ERowPart::CheckBox}}));
+    EXPECT_TRUE(m_page->m_commands.empty());
+    EXPECT_TRUE(deletable->IsChecked());
+
+    // A reply's check box, the one part of it that reports.
+    CReplyRow* answer = MakeReply(u"지울 답글", CReplyRow::kDeleteMode, 3);
+    AppendRowBelow(panel, answer);
+    Redraw();
+    answer->m_tapped.Set([&tapped](ERowPart part) { tapped.emplace_back(3, part); });
+    TapOn(&answer->m_deleteBox);
+    EXPECT_EQ(tapped.back(), (std::pair{3, ERowPart::CheckBox}));
+    EXPECT_TRUE(answer->IsChecked());
+    EXPECT_TRUE(m_page->m_commands.empty());
+}
+
 TEST_F(EntryRowsTest, CheckWalksFollowEntriesToTheirRepliesAndCollectInOrder)
 {
     CEntryListPanel* panel = PutPanel(CString());

@@ -1,10 +1,15 @@
-// The comment screens' shared body on its own: who may enter the delete mode, the question of
-// the ticked rows, the run of deletions and its notices, and the page a written comment leads to.
+// The comment screens' shared body on its own: where the taps on its title bar, header and rows
+// lead, who may enter the delete mode, the question of the ticked rows, the run of deletions and
+// its notices, and the page a written comment leads to.
 #include "screens/common/kit/KitTest.h"
 
 #include "screens/common/CommentsBody.h"
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
+#include "ui/CommentReplyRow.h"
+#include "ui/Container.h"
+#include "ui/ImageButton.h"
+#include "ui/PageNavigator.h"
 #include "ui/Screen.h"
 #include "ui/VerticalPanel.h"
 
@@ -37,12 +42,20 @@ public:
     {
         m_notices.emplace_back(text);
     }
+    void GoBackFromComments() override { m_taps.emplace_back("back"); }
+    void OpenWriteForm(int row) override { m_taps.push_back("form " + std::to_string(row)); }
+    void OpenWriterOf(int row) override { m_taps.push_back("writer " + std::to_string(row)); }
+    void OpenCommentedItem() override { m_taps.emplace_back("item"); }
+    void OpenPage(const CPageChoice* choice) override { m_choices.push_back(choice); }
+    void RunCommentsTab(int tab) override { m_taps.push_back("tab " + std::to_string(tab)); }
 
     std::vector<std::u16string> m_writers;
     bool m_own = false;
     std::vector<int> m_deleted;
     int m_deleteModes = 0;
     std::vector<std::u16string> m_notices;
+    std::vector<std::string> m_taps;
+    std::vector<const CPageChoice*> m_choices;
     CCommentsBody m_body{*this, *this};
 };
 
@@ -62,9 +75,9 @@ protected:
         CCommentsBody& body = m_screen->m_body;
         body.ClearPage();
         body.SetDeleteMode(true);
-        body.AddTitleBar(1, u"댓글");
-        CVerticalPanel* panel = body.AddPanel(2, 3, m_screen->GetHeight());
-        body.BeginComments(4);
+        body.AddTitleBar(u"댓글");
+        CVerticalPanel* panel = body.AddPanel(m_screen->GetHeight());
+        body.BeginComments();
         for (int i = 0; i < m_screen->GetCommentCount(); ++i) {
             auto* row = dynamic_cast<CCommentEntryRow*>(body.AddComment(
                 {.name = u"글쓴이", .text = u"댓글", .index = i}, true, CCommentEntryRow::MODE_REPLY));
@@ -75,8 +88,97 @@ protected:
         body.EndComments(*panel);
     }
 
+    // A page of the body's controls: the title bar, the header and a comment row for each writer,
+    // a reply under the first.
+    void BuildPage(bool deleteMode)
+    {
+        CCommentsBody& body = m_screen->m_body;
+        body.ClearPage();
+        body.SetDeleteMode(deleteMode);
+        m_titleBar = body.AddTitleBar(u"댓글");
+        CVerticalPanel* panel = body.AddPanel(m_screen->GetHeight());
+        m_header = body.GetControls().Add(new CContainer);
+        body.AddHeader(m_header, *panel);
+        body.BeginComments();
+        m_rows.clear();
+        for (int i = 0; i < m_screen->GetCommentCount(); ++i) {
+            m_rows.push_back(
+                body.AddComment({.reply = i == 1, .name = u"글쓴이", .text = u"댓글", .index = i}, true,
+                                CCommentEntryRow::MODE_REPLY));
+        }
+        body.EndComments(*panel);
+    }
+
     CBodyScreen* m_screen = new CBodyScreen; // owned by the navigation manager once opened
+    CTitleBar* m_titleBar = nullptr;
+    CContainer* m_header = nullptr;
+    std::vector<CControl*> m_rows;
 };
+
+TEST_F(CommentsBody, TheTapsOnThePageLeadWhereTheScreenSays)
+{
+    BuildPage(false);
+    auto* comment = dynamic_cast<CCommentEntryRow*>(m_rows[0]);
+    auto* reply = dynamic_cast<CCommentReplyRow*>(m_rows[1]);
+    ASSERT_NE(comment, nullptr);
+    ASSERT_NE(reply, nullptr);
+    CCommentsBody& body = m_screen->m_body;
+
+    body.SetLastRow(4);
+    m_titleBar->m_rightButton.OnClick();
+    EXPECT_EQ(body.GetTotal(), 0);
+    comment->m_replyButton.OnClick();
+    comment->m_rowButton.OnClick();
+    reply->m_rowButton.OnClick();
+    dynamic_cast<CImageButton*>(m_header->FindChild(CCommentsPageIds::ID_HEADER_BUTTON))->OnClick();
+    m_titleBar->m_leftButton.OnClick();
+    body.RunPageCommand(14, m_titleBar, 3); // not a control that reports through the screen
+    body.RunPageCommand(14, nullptr, 3);
+    CControl tabs;
+    tabs.Create(CCommentsPageIds::ID_TAB_BAR, 0, 0, 1, 1);
+    body.RunPageCommand(14, &tabs, 2);
+    const CPageChoice choice{};
+    CControl navigator;
+    navigator.Create(14, 0, 0, 1, 1);
+    body.RunPageCommand(14, &navigator, reinterpret_cast<std::intptr_t>(&choice));
+
+    EXPECT_EQ(m_screen->m_taps, (std::vector<std::string>{"form -1", "form 0", "writer 0", "writer 1", "item",
+                                                          "back", "tab 2"}));
+    EXPECT_EQ(m_screen->m_choices, std::vector<const CPageChoice*>{&choice});
+}
+
+TEST_F(CommentsBody, AWriteLandsAfterTheRowItWasTappedOn)
+{
+    // A reply under the page's first row stays on the page; a comment goes to the end of the last.
+    BuildPage(false);
+    CCommentsBody& body = m_screen->m_body;
+    body.SetPage(2);
+    body.SetTotals(18, 2);
+    dynamic_cast<CCommentEntryRow*>(m_rows[0])->m_replyButton.OnClick();
+    body.TurnToWritten();
+    EXPECT_EQ(body.GetPage(), 2);
+    m_titleBar->m_rightButton.OnClick();
+    body.TurnToWritten();
+    EXPECT_EQ(body.GetPage(), 3);
+}
+
+TEST_F(CommentsBody, InDeleteModeTheRowsTickAndTheTitleBarAsks)
+{
+    BuildPage(true);
+    auto* comment = dynamic_cast<CCommentEntryRow*>(m_rows[0]);
+    auto* reply = dynamic_cast<CCommentReplyRow*>(m_rows[1]);
+    ASSERT_NE(comment, nullptr);
+    ASSERT_NE(reply, nullptr);
+
+    comment->m_rowButton.OnClick();
+    comment->m_checkBox.OnClick();
+    EXPECT_TRUE(comment->IsChecked());
+    EXPECT_TRUE(reply->IsChecked()); // the reply under it follows
+    m_titleBar->m_rightButton.OnClick();
+
+    EXPECT_TRUE(m_screen->m_taps.empty());
+    EXPECT_EQ(m_screen->m_notices, std::vector<std::u16string>{kAskDelete});
+}
 
 TEST_F(CommentsBody, TheDeleteModeOpensWhereTheMemberMayDeleteAComment)
 {
