@@ -6,9 +6,11 @@
 
 class CPage;
 struct SAlbumFolderOpening;
+struct SAlbumListOpening;
 struct SDiaryWriteOpening;
 struct SGuestbookOpening;
 struct SPhotoCommentsOpening;
+struct SPhotoItemOpening;
 struct SPhotoPickerOpening;
 struct SPhotoUploadOpening;
 struct SScreenFactories;
@@ -18,8 +20,8 @@ struct SPhotoViewerOpening;
 CPage* CreateGuestbookScreen(SGuestbookOpening opening);
 CPage* CreateDiaryListScreen(int mode);
 CPage* CreateDiaryItemScreen(int mode);
-CPage* CreateAlbumListScreen();
-CPage* CreatePhotoItemScreen();
+CPage* CreateAlbumListScreen(SAlbumListOpening opening);
+CPage* CreatePhotoItemScreen(SPhotoItemOpening opening);
 CPage* CreatePhotoCommentsScreen(SPhotoCommentsOpening opening);
 CPage* CreateAlbumEntryScreen();
 CPage* CreatePhotoDetailScreen(const CString& path, int kind);

@@ -18,7 +18,6 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/OwnBox.h"
-#include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
@@ -186,7 +185,6 @@ private:
     int m_tabBarId = -1;
     bool m_reselectTab = false; // the options menu selected its tab: the screen's tab comes back
     COptionsMenu m_menu{*this};
-    CBoardItemArg m_albumArg;
     CBoardListArg m_diaryArg;
     CGuestbookArg m_guestbookArg;
     COwnBox m_ownBox{*this};

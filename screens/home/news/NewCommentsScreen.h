@@ -12,7 +12,6 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/home/news/SeenStateFile.h"
 #include "shell/BlogPostArg.h"
-#include "shell/BoardItemArg.h"
 #include "shell/DiaryItemArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
@@ -106,7 +105,6 @@ private:
     CSeenStateFile m_updateState;
     CMemberMainIdRequest m_mainIdRequest;
     CString m_askedMemberId;
-    CBoardItemArg m_boardItemArg;
     CGuestbookArg m_guestbookArg;
     CBlogPostArg m_blogPostArg;
     CDiaryItemArg m_diaryItemArg;

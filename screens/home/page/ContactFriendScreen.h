@@ -16,7 +16,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/HmydHomeArg.h"
@@ -129,7 +128,6 @@ private:
     int m_diaryOpen = 0;             // "diary_bopen"
     UINT m_homeTimer = 0;
     CGuestbookArg m_guestbookArg;
-    CBoardItemArg m_boardItemArg; // the owner's albums, from the menu
     CBoardListArg m_boardListArg; // the owner's diary, from the menu
     COptionsMenu m_menu{*this};
     CScreenResults m_results;

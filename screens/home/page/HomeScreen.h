@@ -14,7 +14,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
 #include "ui/ControlList.h"
@@ -166,7 +165,6 @@ private:
 
     CGuestbookArg m_guestbookArg;
     CBoardListArg m_boardListArg;
-    CBoardItemArg m_boardItemArg;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CHomeScreen> m_calls{*this};
