@@ -5,6 +5,7 @@
 #include "app/LaunchHome.h"
 
 #include "screens/album/PhotoCommentsScreen.h"
+#include "screens/album/PhotoItemScreen.h"
 #include "screens/common/GuestbookOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
@@ -60,6 +61,15 @@ SPhotoCommentsOpening MakeLaunchedCommentsOpening(const CNavArg* argument)
 {
     const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
     return item != nullptr ? MakePhotoCommentsOpening(*item) : SPhotoCommentsOpening{};
+}
+
+// The photo a deep link names (a CBoardItemArg, by id); none named, an opening without a photo,
+// which the screen refuses.
+SPhotoItemOpening MakeLaunchedPhotoOpening(const CNavArg* argument)
+{
+    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
+    return item != nullptr ? PhotoItemOpeningOf(*item, static_cast<EPhotoItemKind>(item->m_kind))
+                           : SPhotoItemOpening{};
 }
 
 // The post a deep link or a notification names, or a comment notice's post, whose comments open
@@ -137,7 +147,7 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
     case ELaunchScreen::Home:
         return NewLaunchedHomeScreen(argument);
     case ELaunchScreen::PhotoItem:
-        return NewPhotoItemScreen();
+        return NewPhotoItemScreen(MakeLaunchedPhotoOpening(argument));
     case ELaunchScreen::PhotoComments:
         return NewPhotoCommentsScreen(MakeLaunchedCommentsOpening(argument));
     case ELaunchScreen::DiaryList:

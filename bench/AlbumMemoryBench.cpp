@@ -170,11 +170,6 @@ void ChoosePage(CScreenManager& manager, int page)
 
 void PageThroughAlbum(benchmark::State& state)
 {
-    // The argument outlives the screens that read it.
-    CBoardItemArg opening;
-    opening.m_kind = NAVKIND_BY_ID;
-    opening.m_ownerId = u"minji";
-    opening.m_ownerName = u"김민지";
     // The service first: it makes the device the program's pictures are opened from.
     const bool serviceReady = GetService().IsReady();
     CProgramWindow program;
@@ -183,7 +178,9 @@ void PageThroughAlbum(benchmark::State& state)
     }
     platform::CTestDriver& driver = program.Driver();
     CScreenManager& manager = program.Manager();
-    manager.OpenScreen(new CAlbumListScreen, &opening);
+    manager.OpenScreen(
+        new CAlbumListScreen({.kind = EAlbumListKind::ById, .ownerId = u"minji", .ownerName = u"김민지"}),
+        nullptr);
     if (!WaitForPage(driver, manager, 1)) {
         state.SkipWithError("the first page did not come");
         return;

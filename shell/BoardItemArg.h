@@ -24,11 +24,7 @@ public:
         m_page = 1;
         m_listNumber = 1;
         m_pageGiven = 0;
-        m_listFlag = 0;
-        m_newsFlag = 0;
         m_uploadMark = 0;
-        m_homeBoards = 0;
-        m_boardCode = u"0";
     }
 
     CString m_ownerId;    // the member or blog owner whose board is meant
@@ -47,9 +43,5 @@ public:
     CString m_listText;
     int m_listNumber = 1; // the opener's list page
     int m_pageGiven = 0;  // 1 when m_page and the picture are to be used
-    int m_listFlag = 0;
-    int m_newsFlag = 0;   // 1 when the friends' updates opened the item: it is handed back
     int m_uploadMark = 0; // 1 when the photo upload screen opened the phone album picker
-    int m_homeBoards = 0; // 1 for the home page's boards, 0 for a blog's
-    CString m_boardCode;  // "1" to "5": the kind of board
 };

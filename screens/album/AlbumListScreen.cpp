@@ -92,15 +92,30 @@ void CAlbumListScreen::Release()
 
 // Opening.
 
-CAlbumListScreen::CAlbumListScreen()
+CAlbumListScreen::CAlbumListScreen(SAlbumListOpening opening) : CTypedOpening(std::move(opening))
 {
-    // Opened, and shown again by the folder screen, the photo and the upload screens, with what to show.
-    m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& argument) { TakeArgs(argument); });
+    // Shown again by the folder screen and the upload screen, with what to show, and by the photo
+    // with the folder and page of the list it was opened from.
+    m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& argument) { TakeReturn(argument); });
+    m_results.OnReturn<CPhotoBackResult>([this](const CPhotoBackResult& photo) {
+        TakeShown({.kind = static_cast<EAlbumListKind>(photo.m_kind),
+                   .ownerId = photo.m_ownerId,
+                   .ownerName = photo.m_ownerName,
+                   .folderNo = photo.m_listFolderNo,
+                   .folderName = photo.m_folderName,
+                   .page = photo.m_page});
+    });
 }
 
 void CAlbumListScreen::OnArgs(CNavArg* argument)
 {
-    m_results.Deliver(argument);
+    if (const SAlbumListOpening* opening = TakeOpening()) {
+        // The kind the screen was opened with stays; what a child hands back only says what to show.
+        m_kind = opening->kind;
+        TakeShown(*opening);
+    } else {
+        m_results.Deliver(argument);
+    }
     if (GetOwnerId().IsEmpty()) {
         // Nobody's album to show.
         EndPendingTransition(EPending::Cancel);
@@ -109,47 +124,32 @@ void CAlbumListScreen::OnArgs(CNavArg* argument)
     Load();
 }
 
-void CAlbumListScreen::TakeArgs(const CBoardItemArg& argument)
+void CAlbumListScreen::TakeShown(const SAlbumListOpening& shown)
 {
-    const int kind = argument.m_kind;
-    // The kind the screen was opened with stays; the folder screen's and the photo's answers only
-    // say what to show.
-    if (m_argKind == 0) {
-        m_argKind = kind;
-    }
-    SetOwner(argument.m_ownerId, argument.m_ownerName);
-    const int givenPage = argument.m_pageGiven == 1 && argument.m_page > 0 ? argument.m_page : 1;
-    switch (kind) {
-    case NAVKIND_BY_ID:
-    case NAVKIND_FROM_CONTENT:
-    case NAVKIND_ALBUM_FOLDER_CHOSEN:
-        m_folderNo = argument.m_folderNo;
-        m_folderName = argument.m_folderName;
-        m_page = givenPage;
+    SetOwner(shown.ownerId, shown.ownerName);
+    const int page = shown.page > 0 ? shown.page : 1;
+    switch (shown.kind) {
+    case EAlbumListKind::ById:
+    case EAlbumListKind::FromContent:
+    case EAlbumListKind::FromAlbumList:
+    case EAlbumListKind::FromPhoto:
+        m_folderNo = shown.folderNo;
+        m_folderName = shown.folderName;
+        m_page = page;
         break;
-    case NAVKIND_FROM_ALBUM_LIST:
-        m_folderNo = argument.m_folderNo;
-        m_folderName = argument.m_folderName;
-        m_page = argument.m_page;
-        break;
-    case NavKind(EAlbumListKind::Folder):
-        m_folderNo = argument.m_listFolderNo;
-        m_folderName = argument.m_folderName;
+    case EAlbumListKind::Folder:
+        m_folderNo = shown.folderNo;
+        m_folderName = shown.folderName;
         m_page = 1;
         break;
-    case NAVKIND_PHOTO_HANDED_BACK:
-        m_folderNo = argument.m_listFolderNo;
-        m_folderName = argument.m_folderName;
-        m_page = argument.m_page;
+    case EAlbumListKind::FromUpload:
+        m_page = page;
         break;
-    case NAVKIND_ALBUM_FROM_UPLOAD:
-        m_page = givenPage;
+    case EAlbumListKind::FolderKeptName:
+        m_folderNo = shown.folderNo;
+        m_page = page;
         break;
-    case NavKind(EAlbumListKind::FolderKeptName):
-        m_folderNo = argument.m_folderNo;
-        m_page = givenPage;
-        break;
-    case NAVKIND_FROM_CONTACT:
+    case EAlbumListKind::FromContact:
         m_folderNo.Empty();
         m_page = 1;
         break;
@@ -157,6 +157,22 @@ void CAlbumListScreen::TakeArgs(const CBoardItemArg& argument)
         m_page = 1;
         break;
     }
+}
+
+void CAlbumListScreen::TakeReturn(const CBoardItemArg& argument)
+{
+    // The folder screen's choice shows like a folder by id.
+    const auto kind = argument.m_kind == NAVKIND_ALBUM_FOLDER_CHOSEN
+                          ? EAlbumListKind::ById
+                          : static_cast<EAlbumListKind>(argument.m_kind);
+    const bool listFolder = kind == EAlbumListKind::Folder || kind == EAlbumListKind::FromPhoto;
+    const bool listPage = kind == EAlbumListKind::FromAlbumList || kind == EAlbumListKind::FromPhoto;
+    TakeShown({.kind = kind,
+               .ownerId = argument.m_ownerId,
+               .ownerName = argument.m_ownerName,
+               .folderNo = listFolder ? argument.m_listFolderNo : argument.m_folderNo,
+               .folderName = argument.m_folderName,
+               .page = listPage || argument.m_pageGiven == 1 ? argument.m_page : 0});
 }
 
 void CAlbumListScreen::Load()
@@ -275,10 +291,10 @@ void CAlbumListScreen::OnTitleCommand(int code)
 
 void CAlbumListScreen::GoBackByKind()
 {
-    switch (m_argKind) {
-    case NAVKIND_BY_ID:
-    case NAVKIND_ALBUM_FROM_UPLOAD:
-        if (m_argKind == NAVKIND_BY_ID && m_page != 1) {
+    switch (m_kind) {
+    case EAlbumListKind::ById:
+    case EAlbumListKind::FromUpload:
+        if (m_kind == EAlbumListKind::ById && m_page != 1) {
             ReopenOnPage(1);
             return;
         }
@@ -287,21 +303,21 @@ void CAlbumListScreen::GoBackByKind()
         m_homeArg.m_ownerId = GetOwnerId();
         GetScreenManager()->GoBack(0, &m_homeArg);
         return;
-    case NAVKIND_FROM_CONTENT:
+    case EAlbumListKind::FromContent:
         m_guestbookArg.Clear();
         m_guestbookArg.m_kind = NavKind(EGuestbookKind::FromAlbum);
         m_guestbookArg.m_ownerId = GetOwnerId();
         m_guestbookArg.m_ownerName = GetOwnerName();
         GetScreenManager()->GoBack(0, &m_guestbookArg);
         return;
-    case NAVKIND_PHOTO_HANDED_BACK:
+    case EAlbumListKind::FromPhoto:
         if (m_page != 1) {
             ReopenOnPage(1);
             return;
         }
         GetScreenManager()->GoBack(0, nullptr);
         return;
-    case NavKind(EAlbumListKind::FromDiary):
+    case EAlbumListKind::FromDiary:
         m_diaryArg.Clear();
         m_diaryArg.m_kind = NavKind(EDiaryListKind::FromAlbum);
         m_diaryArg.m_ownerId = GetOwnerId();
@@ -317,16 +333,13 @@ void CAlbumListScreen::GoBackByKind()
 void CAlbumListScreen::ReopenOnPage(int page)
 {
     m_page = page;
-    m_pageArg.Clear();
-    m_pageArg.m_kind = m_argKind;
-    m_pageArg.m_ownerId = GetOwnerId();
-    m_pageArg.m_ownerName = GetOwnerName();
-    m_pageArg.m_folderNo = m_folderNo;
-    m_pageArg.m_listFolderNo = m_folderNo;
-    m_pageArg.m_folderName = m_folderName;
-    m_pageArg.m_page = page;
-    m_pageArg.m_pageGiven = 1;
-    GetScreenManager()->ReplaceTopScreen(NewAlbumListScreen(), &m_pageArg);
+    GetScreenManager()->ReplaceTopScreen(NewAlbumListScreen({.kind = m_kind,
+                                                             .ownerId = GetOwnerId(),
+                                                             .ownerName = GetOwnerName(),
+                                                             .folderNo = m_folderNo,
+                                                             .folderName = m_folderName,
+                                                             .page = page}),
+                                         nullptr);
 }
 
 void CAlbumListScreen::OpenFolders()
@@ -343,18 +356,17 @@ void CAlbumListScreen::OpenPhoto(int index)
     if (index < 0 || index >= list.photos.GetSize()) {
         return;
     }
-    m_itemArg.Clear();
-    m_itemArg.m_kind = NAVKIND_FROM_ALBUM_LIST;
-    m_itemArg.m_ownerId = GetOwnerId();
-    m_itemArg.m_ownerName = GetOwnerName();
-    m_itemArg.m_listFolderNo = m_folderNo;
     // The photo's folder as the photo screen asks for it: "0" for every folder.
     const bool allFolders = m_folderNo.IsEmpty() || m_folderName == kAllFolders;
-    m_itemArg.m_folderNo = allFolders ? CString(u"0") : m_folderNo;
-    m_itemArg.m_itemNo = list.photos[index].pph_no;
-    m_itemArg.m_folderName = m_folderName;
-    m_itemArg.m_page = m_page;
-    GetScreenManager()->OpenScreen(NewPhotoItemScreen(), &m_itemArg);
+    GetScreenManager()->OpenScreen(NewPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
+                                                       .ownerId = GetOwnerId(),
+                                                       .ownerName = GetOwnerName(),
+                                                       .folderNo = allFolders ? CString(u"0") : m_folderNo,
+                                                       .itemNo = list.photos[index].pph_no,
+                                                       .folderName = m_folderName,
+                                                       .page = m_page,
+                                                       .listFolderNo = m_folderNo}),
+                                   nullptr);
 }
 
 void CAlbumListScreen::AskForNewPhoto()
@@ -416,7 +428,7 @@ int CAlbumListScreen::GetPlannedMenuRows() const
     return static_cast<int>(GetOwnerEntries().size()) + kClosingEntries;
 }
 
-CPage* CreateAlbumListScreen()
+CPage* CreateAlbumListScreen(SAlbumListOpening opening)
 {
-    return new CAlbumListScreen;
+    return new CAlbumListScreen(std::move(opening));
 }

@@ -4,16 +4,20 @@
 // member's own album the title bar's right button (and the empty album's button) offers a new
 // photo from the phone album or from the camera.
 //
-// Opened (and shown again) with a CBoardItemArg whose kind says which folder and page to show; a
-// page change replaces the screen by a new one. Without a folder number the album's folders are
+// Opened with its opening, whose kind says which folder and page to show; shown again by the
+// folder screen, the photo item and the upload screen with what to show. A page change replaces
+// the screen by a new one. Without a folder number the album's folders are
 // asked for first and the folder to show chosen from them. A closed album (403, 503) shows that it
 // is closed.
 #pragma once
 
+#include "screens/album/PhotoBackResult.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
@@ -41,7 +45,7 @@ struct SShownFolder
 SShownFolder ChooseShownFolder(const CAlbumFolderListResult& folders, const SShownFolder& current,
                                bool ownAlbum);
 
-class CAlbumListScreen : public CContentScreen
+class CAlbumListScreen : public CContentScreen, public CTypedOpening<SAlbumListOpening>
 {
 public:
     enum EControlId
@@ -73,7 +77,7 @@ public:
     static constexpr int kPhoneAlbum = 0;
     static constexpr int kCamera = 1;
 
-    CAlbumListScreen();
+    explicit CAlbumListScreen(SAlbumListOpening opening);
     ~CAlbumListScreen() override;
 
     void Release() override;
@@ -81,7 +85,7 @@ public:
     void OnActivate(bool active) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    int GetArgKind() const { return m_argKind; }
+    int GetArgKind() const { return NavKind(m_kind); }
     const CString& GetFolderNo() const { return m_folderNo; }
     const CString& GetFolderName() const { return m_folderName; }
     int GetPage() const { return m_page; }
@@ -96,7 +100,9 @@ private:
     bool ShowIfClosed(EAnswerStep step);
 
     // Opening.
-    void TakeArgs(const CBoardItemArg& argument);
+    // The owner, and the folder and page the kind says, of an opening or of what a child hands back.
+    void TakeShown(const SAlbumListOpening& shown);
+    void TakeReturn(const CBoardItemArg& argument);
     void Load();
 
     // Commands.
@@ -135,13 +141,11 @@ private:
     CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
     CWebImageGrid* m_grid = nullptr; // not owned: in m_controls
 
-    int m_argKind = 0;
+    EAlbumListKind m_kind{}; // the opening's
     CString m_folderNo;
     CString m_folderName{kAllFolders};
     int m_page = 1;
 
-    CBoardItemArg m_itemArg; // the photo item's, the folder screen's, the picker's and upload's
-    CBoardItemArg m_pageArg; // a new album list's
     CHmydHomeArg m_homeArg;  // going back to the home page
     CGuestbookArg m_guestbookArg;
     CBoardListArg m_diaryArg;

@@ -88,8 +88,8 @@ constexpr SOwnerEntry kOwnerEntries[] = {
      .kind = NavKind(EGuestbookKind::Visit),
      .nameSetting = u"UserName"},
     {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NavKind(EGuestbookKind::Visit)},
-    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NAVKIND_BY_ID},
-    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NAVKIND_BY_ID},
+    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NavKind(EAlbumListKind::ById)},
+    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NavKind(EAlbumListKind::ById)},
     {EOwnerBoard::Contact, u"  연락하기", EEntryShown::OnOthersPages, NAVKIND_FROM_CONTENT, false},
 };
 

@@ -1,5 +1,6 @@
 #include "screens/album/PhotoCommentsScreen.h"
 
+#include "screens/album/PhotoBackResult.h"
 #include "screens/common/CommentRows.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
@@ -153,6 +154,19 @@ CPhotoCommentsScreen::CPhotoCommentsScreen(SPhotoCommentsOpening opening) : CTyp
     // the screen opens with anew.
     m_results.OnReturn<CBoardItemArg>(
         [this](const CBoardItemArg& back) { Open(MakePhotoCommentsOpening(back)); });
+    m_results.OnReturn<CPhotoBackResult>([this](const CPhotoBackResult& photo) {
+        Open({.kind = static_cast<EPhotoCommentsKind>(photo.m_kind),
+              .ownerId = photo.m_ownerId,
+              .ownerName = photo.m_ownerName,
+              .folderNo = photo.m_folderNo,
+              .itemNo = photo.m_itemNo,
+              .folderName = photo.m_folderName,
+              .photoTitle = photo.m_photoTitle,
+              .photoText = photo.m_photoText,
+              .pictureUrl = photo.m_pictureUrl,
+              .picture = photo.m_picture,
+              .page = photo.m_page});
+    });
 }
 
 void CPhotoCommentsScreen::Release()
@@ -519,7 +533,13 @@ void CPhotoCommentsScreen::OpenPage(const CPageChoice* choice)
 
 void CPhotoCommentsScreen::OpenCommentedItem()
 {
-    GetScreenManager()->OpenScreen(NewPhotoItemScreen(), &FillItemArg(NAVKIND_PHOTO_COMMENTS, false));
+    GetScreenManager()->OpenScreen(NewPhotoItemScreen({.kind = EPhotoItemKind::FromComments,
+                                                       .ownerId = GetOwnerId(),
+                                                       .ownerName = GetOwnerName(),
+                                                       .folderNo = m_folderNo,
+                                                       .itemNo = m_itemNo,
+                                                       .photoTitle = m_photoTitle}),
+                                   nullptr);
 }
 
 // Deleting.

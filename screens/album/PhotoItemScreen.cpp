@@ -47,15 +47,15 @@ constexpr SAnswerRow kPhotoAnswers[] = {
 
 constexpr int kYes = 1;
 
-bool IsCopyKind(int kind)
+bool IsCopyKind(EPhotoItemKind kind)
 {
     switch (kind) {
-    case NAVKIND_FROM_IEUM_UPDATES:
-    case NAVKIND_BY_ID:
-    case NAVKIND_FROM_ALBUM_LIST:
-    case NAVKIND_PHOTO_FROM_SLIDESHOW:
-    case NAVKIND_ALBUM_FROM_UPLOAD:
-    case NavKind(EPhotoItemKind::AfterCameraUpload):
+    case EPhotoItemKind::FromIeumUpdates:
+    case EPhotoItemKind::ById:
+    case EPhotoItemKind::FromAlbumList:
+    case EPhotoItemKind::FromSlideshow:
+    case EPhotoItemKind::FromUpload:
+    case EPhotoItemKind::AfterCameraUpload:
         return true;
     default:
         return false;
@@ -79,9 +79,24 @@ CString FormatPhotoTime(const CString& time)
     return line;
 }
 
-CPhotoItemScreen::CPhotoItemScreen()
+SPhotoItemOpening PhotoItemOpeningOf(const CBoardItemArg& argument, EPhotoItemKind kind)
 {
-    // Opened, and shown again by the full-screen viewer and the slideshow, with a photo argument.
+    return {.kind = kind,
+            .ownerId = argument.m_ownerId,
+            .ownerName = argument.m_ownerName,
+            .folderNo = argument.m_folderNo,
+            .itemNo = argument.m_itemNo,
+            .photoTitle = argument.m_photoTitle,
+            .folderName = argument.m_folderName,
+            .page = argument.m_page,
+            .listFolderNo = argument.m_listFolderNo,
+            .ieumId = argument.m_listText,
+            .ieumPage = argument.m_listNumber};
+}
+
+CPhotoItemScreen::CPhotoItemScreen(SPhotoItemOpening opening) : CTypedOpening(std::move(opening))
+{
+    // Shown again by the full-screen viewer, the slideshow and the comments with a photo argument.
     m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& argument) { OnPhotoArg(argument); });
 }
 
@@ -104,6 +119,11 @@ void CPhotoItemScreen::Release()
 
 void CPhotoItemScreen::OnArgs(CNavArg* argument)
 {
+    if (const SPhotoItemOpening* opening = TakeOpening()) {
+        m_kind = opening->kind;
+        RequestNamedPhoto(TakeShown(*opening));
+        return;
+    }
     if (m_results.Deliver(argument)) {
         return;
     }
@@ -116,7 +136,17 @@ void CPhotoItemScreen::OnArgs(CNavArg* argument)
 
 void CPhotoItemScreen::OnPhotoArg(const CBoardItemArg& argument)
 {
-    RequestNamedPhoto(TakeArgs(argument));
+    if (argument.m_kind == NAVKIND_VIEWER_CLOSED) {
+        // The viewer only showed the picture: the photo is shown again and keeps its opening kind
+        // (its back button still goes where the opening says).
+        m_inPlace = false;
+        RequestNamedPhoto(true);
+        return;
+    }
+    if (argument.m_kind != NAVKIND_NONE) {
+        m_kind = static_cast<EPhotoItemKind>(argument.m_kind);
+    }
+    RequestNamedPhoto(TakeShown(PhotoItemOpeningOf(argument, m_kind)));
 }
 
 void CPhotoItemScreen::RequestNamedPhoto(bool named)
@@ -136,18 +166,18 @@ void CPhotoItemScreen::ShowAgain()
         EndPendingTransition(EPending::Cancel);
         return;
     }
-    switch (m_openingKind) {
-    case NAVKIND_FROM_ALBUM_LIST:
-    case NAVKIND_PHOTO_FROM_SLIDESHOW:
-    case NAVKIND_ALBUM_FROM_UPLOAD:
-    case NavKind(EPhotoItemKind::AfterCameraUpload):
-    case NavKind(EPhotoItemKind::FromCommentNews):
+    switch (m_kind) {
+    case EPhotoItemKind::FromAlbumList:
+    case EPhotoItemKind::FromSlideshow:
+    case EPhotoItemKind::FromUpload:
+    case EPhotoItemKind::AfterCameraUpload:
+    case EPhotoItemKind::FromCommentNews:
         m_inPlace = true;
         RequestPhoto(m_itemId);
         break;
-    case NAVKIND_FROM_IEUM_UPDATES:
-    case NAVKIND_BY_ID:
-    case NAVKIND_PHOTO_COMMENTS:
+    case EPhotoItemKind::FromIeumUpdates:
+    case EPhotoItemKind::ById:
+    case EPhotoItemKind::FromComments:
         RequestPhoto(m_itemId);
         break;
     default:
@@ -158,35 +188,27 @@ void CPhotoItemScreen::ShowAgain()
     }
 }
 
-bool CPhotoItemScreen::TakeArgs(const CBoardItemArg& argument)
+bool CPhotoItemScreen::TakeShown(const SPhotoItemOpening& shown)
 {
-    if (argument.m_kind != NAVKIND_NONE) {
-        m_openingKind = argument.m_kind;
-    }
-    if (IsCopyKind(m_openingKind)) {
-        m_ownerId = argument.m_ownerId;
-        m_folderId = argument.m_folderNo;
-        m_itemId = argument.m_itemNo;
-        m_ownerName = argument.m_ownerName;
-        m_folderName = argument.m_folderName;
-        m_page = argument.m_page;
-        m_listFolderNo = argument.m_listFolderNo;
-        m_listText = argument.m_listText;
-        m_listNumber = argument.m_listNumber;
+    if (IsCopyKind(m_kind)) {
+        m_ownerId = shown.ownerId;
+        m_folderId = shown.folderNo;
+        m_itemId = shown.itemNo;
+        m_ownerName = shown.ownerName;
+        m_folderName = shown.folderName;
+        m_page = shown.page;
+        m_listFolderNo = shown.listFolderNo;
+        m_listText = shown.ieumId;
+        m_listNumber = shown.ieumPage;
         return !m_itemId.IsEmpty();
     }
-    if (m_openingKind == NAVKIND_PHOTO_COMMENTS ||
-        m_openingKind == NavKind(EPhotoItemKind::FromCommentNews)) {
-        m_ownerId = argument.m_ownerId;
-        m_photoTitle = argument.m_photoTitle;
-        m_folderId = argument.m_folderNo;
-        m_itemId = argument.m_itemNo;
-        m_ownerName = argument.m_ownerName;
+    if (m_kind == EPhotoItemKind::FromComments || m_kind == EPhotoItemKind::FromCommentNews) {
+        m_ownerId = shown.ownerId;
+        m_photoTitle = shown.photoTitle;
+        m_folderId = shown.folderNo;
+        m_itemId = shown.itemNo;
+        m_ownerName = shown.ownerName;
         return !m_itemId.IsEmpty();
-    }
-    if (m_openingKind == NAVKIND_VIEWER_CLOSED) {
-        m_inPlace = false;
-        return true;
     }
     return false;
 }
@@ -300,29 +322,24 @@ void CPhotoItemScreen::OnCommentWritten()
     GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(MakeCommentsOpening()), nullptr);
 }
 
-void CPhotoItemScreen::FillListArg(CBoardItemArg& argument) const
+CPhotoBackResult& CPhotoItemScreen::FillBack()
 {
-    argument.Clear();
-    argument.m_kind = NAVKIND_PHOTO_HANDED_BACK;
-    argument.m_ownerId = m_ownerId;
-    argument.m_ownerName = m_ownerName;
-    argument.m_folderNo = m_folderId;
-    argument.m_listFolderNo = m_listFolderNo;
-    argument.m_listText = m_listText;
-    argument.m_listNumber = m_listNumber;
-}
-
-void CPhotoItemScreen::FillCommentsArg(CBoardItemArg& argument) const
-{
-    FillListArg(argument);
-    argument.m_kind = NavKind(EPhotoCommentsKind::WithPhoto);
-    argument.m_itemNo = m_itemId;
-    argument.m_photoTitle = m_photoTitle;
-    argument.m_photoText = m_photoText;
-    argument.m_photoPath = m_pictureUrl;
-    argument.m_photoBytes = m_pictureBytes.empty() ? nullptr : m_pictureBytes.data();
-    argument.m_photoSize = static_cast<int>(m_pictureBytes.size());
-    argument.m_page = 1;
+    m_back.Clear();
+    m_back.m_kind = NAVKIND_PHOTO_HANDED_BACK;
+    m_back.m_ownerId = m_ownerId;
+    m_back.m_ownerName = m_ownerName;
+    m_back.m_folderNo = m_folderId;
+    m_back.m_itemNo = m_itemId;
+    m_back.m_folderName = m_folderName;
+    m_back.m_photoTitle = m_photoTitle;
+    m_back.m_photoText = m_photoText;
+    m_back.m_pictureUrl = m_pictureUrl;
+    m_back.m_picture = m_pictureBytes;
+    m_back.m_page = m_page;
+    m_back.m_listFolderNo = m_listFolderNo;
+    m_back.m_ieumId = m_listText;
+    m_back.m_ieumPage = m_listNumber;
+    return m_back;
 }
 
 SPhotoCommentsOpening CPhotoItemScreen::MakeCommentsOpening() const
@@ -424,11 +441,13 @@ void CPhotoItemScreen::OnTab(int tab)
                                        nullptr);
         break;
     case TAB_ALBUM:
-        FillListArg(m_itemArg);
-        m_itemArg.m_folderName = m_folderName;
-        m_itemArg.m_listFlag = 1;
-        m_itemArg.m_page = 1;
-        GetScreenManager()->OpenScreen(NewAlbumListScreen(), &m_itemArg);
+        GetScreenManager()->OpenScreen(NewAlbumListScreen({.kind = EAlbumListKind::FromPhoto,
+                                                           .ownerId = m_ownerId,
+                                                           .ownerName = m_ownerName,
+                                                           .folderNo = m_listFolderNo,
+                                                           .folderName = m_folderName,
+                                                           .page = 1}),
+                                       nullptr);
         break;
     default:
         break;
@@ -450,44 +469,29 @@ void CPhotoItemScreen::StepTo(int photo, bool /*next*/)
 
 void CPhotoItemScreen::GoBackByKind()
 {
-    switch (m_openingKind) {
-    case NAVKIND_ALBUM_FROM_UPLOAD:
-        FillListArg(m_itemArg);
-        m_itemArg.m_photoTitle = m_photoTitle;
-        m_itemArg.m_folderName = m_folderName;
-        m_itemArg.m_listFlag = 1;
-        if (GetScreenManager()->GoBackToRegistered(CAlbumListScreen::kRegisteredId, &m_itemArg) == 0) {
-            GetScreenManager()->GoBack(0, &m_itemArg);
+    switch (m_kind) {
+    case EPhotoItemKind::FromUpload:
+        // The album list shows its first page.
+        FillBack().m_page = 1;
+        if (GetScreenManager()->GoBackToRegistered(CAlbumListScreen::kRegisteredId, &m_back) == 0) {
+            GetScreenManager()->GoBack(0, &m_back);
         }
         return;
-    case NAVKIND_PHOTO_FROM_SLIDESHOW:
+    case EPhotoItemKind::FromSlideshow:
         GetScreenManager()->GoBack(0, nullptr);
         return;
-    case NAVKIND_BY_ID:
+    case EPhotoItemKind::ById:
         m_homeArg.Clear();
         m_homeArg.m_kind = NavKind(EHomeKind::Return);
         m_homeArg.m_ownerId = m_ownerId;
         GetScreenManager()->GoBack(0, &m_homeArg);
         return;
-    case NAVKIND_FROM_IEUM_UPDATES:
-        m_backArg.Clear();
-        m_backArg.m_kind = NAVKIND_PHOTO_HANDED_BACK;
-        m_backArg.m_listText = m_listText;
-        m_backArg.m_listNumber = m_listNumber;
-        m_backArg.m_page = m_page;
-        if (!m_ownerName.IsEmpty()) {
-            m_backArg.m_ownerName = m_ownerName;
-        }
-        m_backArg.m_newsFlag = 1;
-        m_backArg.m_ownerId = m_ownerId;
-        GetScreenManager()->GoBack(0, &m_backArg);
+    case EPhotoItemKind::FromIeumUpdates:
+        FillBack().m_reselect = true;
+        GetScreenManager()->GoBack(0, &m_back);
         return;
     default:
-        FillCommentsArg(m_itemArg);
-        m_itemArg.m_folderName = m_folderName;
-        m_itemArg.m_page = m_page;
-        m_itemArg.m_listFlag = 0;
-        GetScreenManager()->GoBack(0, &m_itemArg);
+        GetScreenManager()->GoBack(0, &FillBack());
         return;
     }
 }
@@ -497,7 +501,7 @@ bool CPhotoItemScreen::IsOwnAlbum() const
     return m_ownerId == ReadSettingValue(u"TidOrivoMe");
 }
 
-CPage* CreatePhotoItemScreen()
+CPage* CreatePhotoItemScreen(SPhotoItemOpening opening)
 {
-    return new CPhotoItemScreen;
+    return new CPhotoItemScreen(std::move(opening));
 }

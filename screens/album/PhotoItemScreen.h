@@ -4,18 +4,23 @@
 // slideshow or opens the album list. The badge opens the photo's comments, or the comment entry
 // for a photo without comments; on the member's own album the title bar deletes the photo.
 //
-// Opened with a CBoardItemArg whose kind says where from (the album list, the upload screen, the
-// home page, the friends' updates, the comments); given the text entry's CInputResult when the
-// comment entry it opened goes back; shown again with nothing. It shows itself once the photo has
+// Opened with its opening, whose kind says where from (the album list, the upload screen, the home
+// page, the friends' updates, the comments); given the text entry's CInputResult when the comment
+// entry it opened goes back; shown again by the viewer, the slideshow and the comments with what
+// they hand back, or with nothing. It shows itself once the photo has
 // arrived; the picture comes in behind it without holding the pen.
 #pragma once
 
+#include "screens/album/PhotoBackResult.h"
 #include "screens/common/LiveLink.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/TypedOpening.h"
 #include "shell/BoardItemArg.h"
 #include "shell/HmydHomeArg.h"
+#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -35,12 +40,15 @@ class CInputResult;
 class CTabBar;
 class CTitleBar;
 class CVerticalPanel;
-struct SPhotoCommentsOpening;
 
 // "YYYYMMDDHHMM..." as the date line shows it: "2009-10-05 오후 3:07", "2009-10-05 오전 09:07".
 CString FormatPhotoTime(const CString& time);
 
-class CPhotoItemScreen : public CScreen, public IAnswerReceiver
+// The photo a board argument names (a deep link's, what a child hands back), as the photo item
+// takes it, under the kind given.
+SPhotoItemOpening PhotoItemOpeningOf(const CBoardItemArg& argument, EPhotoItemKind kind);
+
+class CPhotoItemScreen : public CScreen, public IAnswerReceiver, public CTypedOpening<SPhotoItemOpening>
 {
 public:
     enum EControlId
@@ -61,14 +69,14 @@ public:
     };
     static constexpr int kPictureWidth = 480;
 
-    CPhotoItemScreen();
+    explicit CPhotoItemScreen(SPhotoItemOpening opening);
     ~CPhotoItemScreen() override;
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    int GetOpeningKind() const { return m_openingKind; }
+    int GetOpeningKind() const { return NavKind(m_kind); }
     const CString& GetItemId() const { return m_itemId; }
     const CString& GetFolderId() const { return m_folderId; }
     int GetPreviousPhoto() const { return m_previousPhoto; }
@@ -92,7 +100,8 @@ private:
     void OnCommentWritten();
 
     // Opening and the children's answers.
-    bool TakeArgs(const CBoardItemArg& argument);
+    // The photo's fields the opening kind says; true when they name a photo.
+    bool TakeShown(const SPhotoItemOpening& shown);
     void OnPhotoArg(const CBoardItemArg& argument);
     // The photo named (given or kept) asked for; with none the opening ends.
     void RequestNamedPhoto(bool named);
@@ -105,10 +114,9 @@ private:
     void OnTab(int tab);
     void StepTo(int photo, bool next);
     void GoBackByKind();
-    // Cleared, then what every screen the photo opens or goes back to is told: kind 18, the
-    // owner, the folder and the list the photo was opened from.
-    void FillListArg(CBoardItemArg& argument) const;
-    void FillCommentsArg(CBoardItemArg& argument) const;
+    // What the screen the photo goes back to is handed: kind 18, the photo, and the list it was
+    // opened from.
+    CPhotoBackResult& FillBack();
     SPhotoCommentsOpening MakeCommentsOpening() const;
     static void OnDeleteAnswer(int result, void* link);
     static void OnDeletedClosed(int result, void* link);
@@ -134,7 +142,7 @@ private:
     std::unique_ptr<CImage> m_picture;
     std::vector<BYTE> m_pictureBytes; // the downloaded picture, handed to the comments
 
-    int m_openingKind = 0;
+    EPhotoItemKind m_kind{}; // the opening's, or the comments' when they hand the photo back
     CString m_ownerId;
     CString m_ownerName;
     CString m_folderId;
@@ -154,8 +162,7 @@ private:
     bool m_inPlace = false;
     bool m_stepping = false;
 
-    CBoardItemArg m_itemArg;
-    CBoardItemArg m_backArg;
+    CPhotoBackResult m_back;
     CHmydHomeArg m_homeArg;
     CLoopStep m_pictureStep; // the picture asked for once the photo's answer has been handled
     CScreenResults m_results;

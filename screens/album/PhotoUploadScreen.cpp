@@ -215,13 +215,13 @@ void CPhotoUploadScreen::Post()
 
 void CPhotoUploadScreen::OnPosted()
 {
-    m_itemArg.Clear();
-    m_itemArg.m_kind = NAVKIND_ALBUM_FROM_UPLOAD;
-    m_itemArg.m_ownerId = m_ownerId;
-    m_itemArg.m_folderNo = m_folderNo;
-    m_itemArg.m_itemNo.Format(u"%d", m_postRequest.GetPost().item_seq);
-    m_itemArg.m_uploadMark = m_uploadMark;
-    GetScreenManager()->ReplaceTopScreen(NewPhotoItemScreen(), &m_itemArg);
+    CString itemNo;
+    itemNo.Format(u"%d", m_postRequest.GetPost().item_seq);
+    GetScreenManager()->ReplaceTopScreen(NewPhotoItemScreen({.kind = EPhotoItemKind::FromUpload,
+                                                             .ownerId = m_ownerId,
+                                                             .folderNo = m_folderNo,
+                                                             .itemNo = itemNo}),
+                                         nullptr);
 }
 
 void CPhotoUploadScreen::OnUploadArrived()

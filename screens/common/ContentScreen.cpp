@@ -138,7 +138,11 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
         OpenHomePageOf(m_ownerId, static_cast<EHomeKind>(entry.kind));
         break;
     case EOwnerBoard::Album:
-        GetScreenManager()->OpenScreen(NewAlbumListScreen(), &RefillForOwner(m_albumArg, entry));
+        GetScreenManager()->OpenScreen(
+            NewAlbumListScreen({.kind = static_cast<EAlbumListKind>(entry.kind),
+                                .ownerId = m_ownerId,
+                                .ownerName = entry.handsName ? GetEntryOwnerName(entry) : CString()}),
+            nullptr);
         break;
     case EOwnerBoard::Diary:
         GetScreenManager()->OpenScreen(

@@ -18,7 +18,6 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/OwnBox.h"
-#include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
@@ -216,7 +215,6 @@ private:
     bool m_reselectTab = false; // the options menu selected its tab: the screen's tab comes back
     COptionsMenu m_menu{*this};
     IMenuEntrySource* m_menuSource = nullptr; // not owned: a member of the screen; null: the owner's boards
-    CBoardItemArg m_albumArg;
     CGuestbookArg m_guestbookArg;
     COwnBox m_ownBox{*this};
 };

@@ -131,14 +131,14 @@ CPage* NewDiaryItemScreen(SDiaryItemOpening opening)
     return MakeScreen(&SScreenFactories::newDiaryItemScreen, u"NewDiaryItemScreen", std::move(opening));
 }
 
-CPage* NewAlbumListScreen()
+CPage* NewAlbumListScreen(SAlbumListOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newAlbumListScreen, u"NewAlbumListScreen");
+    return MakeScreen(&SScreenFactories::newAlbumListScreen, u"NewAlbumListScreen", std::move(opening));
 }
 
-CPage* NewPhotoItemScreen()
+CPage* NewPhotoItemScreen(SPhotoItemOpening opening)
 {
-    return MakeScreen(&SScreenFactories::newPhotoItemScreen, u"NewPhotoItemScreen");
+    return MakeScreen(&SScreenFactories::newPhotoItemScreen, u"NewPhotoItemScreen", std::move(opening));
 }
 
 CPage* NewPhotoCommentsScreen(SPhotoCommentsOpening opening)

@@ -245,23 +245,67 @@ struct SDiaryItemOpening
     CString content{}; // the entry's text
 };
 CPage* NewDiaryItemScreen(SDiaryItemOpening opening);
-// The album list: with a folder number from the photo upload screen, a folder whose name stays,
-// opened from the diary list (its back button goes back to the diary).
+// Why the album list opens: a member's album by id (the home page; its back button turns to the
+// first page, then goes back to the home page), from a content screen's menu (back to the
+// guestbook), another page of the list, a folder of it, the photo item's album tab, the upload
+// screen, a folder whose name stays, the diary list's menu (back to the diary) and the contact
+// screen (every folder).
 enum class EAlbumListKind : int
 {
+    ById = 12,
+    FromContent = 13,
+    FromAlbumList = 16,
     Folder = 17,
+    FromPhoto = 18,
+    FromUpload = 20,
     FolderKeptName = 21,
     FromDiary = 28,
+    FromContact = 49,
 };
-CPage* NewAlbumListScreen();
-// The photo item after a photo taken with the camera was uploaded, and from the news of new
-// comments.
+// Whose album and what of it: the folder (empty: the album's folders are asked for and one chosen),
+// its name, and the page.
+struct SAlbumListOpening
+{
+    EAlbumListKind kind = EAlbumListKind::FromContent;
+    CString ownerId{};
+    CString ownerName{};
+    CString folderNo{};
+    CString folderName{};
+    int page = 0; // 1-based; 0 the first
+};
+CPage* NewAlbumListScreen(SAlbumListOpening opening);
+// Why the photo item opens: the friends' updates (its back button hands the place back to them),
+// a photo by id (the home page, a deep link: back to the home page), the album list, the
+// slideshow, the upload screen (back to the album list), a photo taken with the camera and
+// uploaded, the comments, the news of new comments.
 enum class EPhotoItemKind : int
 {
+    FromIeumUpdates = 6,
+    ById = 12,
+    FromAlbumList = 16,
+    FromSlideshow = 19,
+    FromUpload = 20,
     AfterCameraUpload = 23,
+    FromComments = 24,
     FromCommentNews = 25,
 };
-CPage* NewPhotoItemScreen();
+// Which photo: the owner, the folder ("0" or empty: asked for by itself) and the photo; the
+// opener's list (its folder and page, the friends' updates' friend and page) for the way back.
+struct SPhotoItemOpening
+{
+    EPhotoItemKind kind = EPhotoItemKind::ById;
+    CString ownerId{};
+    CString ownerName{};
+    CString folderNo{};
+    CString itemNo{};
+    CString photoTitle{};
+    CString folderName{};
+    int page = 1;
+    CString listFolderNo{};
+    CString ieumId{};
+    int ieumPage = 1;
+};
+CPage* NewPhotoItemScreen(SPhotoItemOpening opening);
 // The photo comments: from the news of new comments and the notifications (the owner, folder and
 // photo numbers alone: the screen loads the photo first); with the photo's picture given, by a
 // caller that has the picture alone and by the photo item (its comment badge, and a comment written

@@ -395,12 +395,11 @@ const SScreen kScreens[] = {
      "hmyd.svc/minji/photo/folder/2",
      u"CAlbumListScreen",
      [](FaultRun& test) {
-         test.m_itemArg.Clear();
-         test.m_itemArg.m_kind = NAVKIND_BY_ID;
-         test.m_itemArg.m_ownerId = u"minji";
-         test.m_itemArg.m_ownerName = u"김민지";
-         test.m_itemArg.m_folderNo = u"2";
-         test.Open(new CAlbumListScreen, &test.m_itemArg);
+         test.Open(new CAlbumListScreen({.kind = EAlbumListKind::ById,
+                                         .ownerId = u"minji",
+                                         .ownerName = u"김민지",
+                                         .folderNo = u"2"}),
+                   nullptr);
      },
      {Page(u"등록된 사진이 없습니다."), Boxed(kServiceUnavailableTabbedText),
       Page(u"해당 사진첩이 닫혀 있습니다."), Page(u"해당 사진첩이 닫혀 있습니다."),
@@ -531,9 +530,16 @@ const SScreen kScreens[] = {
      u"CPhotoItemScreen",
      [](FaultRun& test) {
          test.FillPhoto(NAVKIND_FROM_ALBUM_LIST);
-         test.m_itemArg.m_listFolderNo = u"7";
-         test.m_itemArg.m_page = 1;
-         test.Open(NewPhotoItemScreen(), &test.m_itemArg);
+         const CBoardItemArg& photo = test.m_itemArg;
+         test.Open(NewPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
+                                       .ownerId = photo.m_ownerId,
+                                       .ownerName = photo.m_ownerName,
+                                       .folderNo = photo.m_folderNo,
+                                       .itemNo = photo.m_itemNo,
+                                       .folderName = photo.m_folderName,
+                                       .page = 1,
+                                       .listFolderNo = u"7"}),
+                   nullptr);
      },
      {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
       Boxed(u"점검 중입니다"),

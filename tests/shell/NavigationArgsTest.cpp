@@ -34,7 +34,6 @@ void FillTexts(T& argument, std::initializer_list<CString T::*> texts)
 TEST(NavigationArgs, BoardItemClearResetsOnlyTheItemThePictureAndTheListValues)
 {
     CBoardItemArg argument;
-    EXPECT_EQ(argument.m_boardCode, CString(u"0"));
     EXPECT_EQ(argument.m_page, 1);
     EXPECT_EQ(argument.m_listNumber, 1);
     EXPECT_TRUE(argument.m_ownerId.IsEmpty());
@@ -45,13 +44,10 @@ TEST(NavigationArgs, BoardItemClearResetsOnlyTheItemThePictureAndTheListValues)
         &CBoardItemArg::m_ownerName, &CBoardItemArg::m_listFolderNo, &CBoardItemArg::m_listText};
     FillTexts(argument, kept);
     argument.m_itemNo = u"77";
-    argument.m_boardCode = u"5";
     const BYTE picture[] = {1, 2, 3};
     argument.m_photoBytes = picture;
-    const auto values = {&CBoardItemArg::m_photoSize,  &CBoardItemArg::m_page,
-                         &CBoardItemArg::m_listNumber, &CBoardItemArg::m_pageGiven,
-                         &CBoardItemArg::m_listFlag,   &CBoardItemArg::m_newsFlag,
-                         &CBoardItemArg::m_uploadMark, &CBoardItemArg::m_homeBoards};
+    const auto values = {&CBoardItemArg::m_photoSize, &CBoardItemArg::m_page, &CBoardItemArg::m_listNumber,
+                         &CBoardItemArg::m_pageGiven, &CBoardItemArg::m_uploadMark};
     for (int CBoardItemArg::*value : values) {
         argument.*value = 9;
     }
@@ -63,13 +59,11 @@ TEST(NavigationArgs, BoardItemClearResetsOnlyTheItemThePictureAndTheListValues)
         EXPECT_EQ(argument.*text, CString(u"x"));
     }
     EXPECT_TRUE(argument.m_itemNo.IsEmpty());
-    EXPECT_EQ(argument.m_boardCode, CString(u"0"));
     EXPECT_EQ(argument.m_photoBytes, nullptr);
     EXPECT_EQ(argument.m_page, 1);
     EXPECT_EQ(argument.m_listNumber, 1);
     for (int CBoardItemArg::*value :
-         {&CBoardItemArg::m_photoSize, &CBoardItemArg::m_pageGiven, &CBoardItemArg::m_listFlag,
-          &CBoardItemArg::m_newsFlag, &CBoardItemArg::m_uploadMark, &CBoardItemArg::m_homeBoards}) {
+         {&CBoardItemArg::m_photoSize, &CBoardItemArg::m_pageGiven, &CBoardItemArg::m_uploadMark}) {
         EXPECT_EQ(argument.*value, 0);
     }
     EXPECT_EQ(argument.m_kind, 12); // the opener's business

@@ -133,7 +133,8 @@ CIeumUpdatesScreen::CIeumUpdatesScreen(SIeumUpdatesOpening opening)
     m_year = now.wYear;
     // Each record handed back is read as what it is: one of another kind is never taken for this
     // screen's own.
-    m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& photo) { TakePhotoHandedBack(photo); });
+    m_results.OnReturn<CPhotoBackResult>(
+        [this](const CPhotoBackResult& photo) { TakePhotoHandedBack(photo); });
     m_results.OnReturn<CBoardListArg>([this](const CBoardListArg& diary) { TakeDiaryHandedBack(diary); });
 }
 
@@ -192,15 +193,15 @@ void CIeumUpdatesScreen::Open(const SIeumUpdatesOpening& opening)
     }
 }
 
-void CIeumUpdatesScreen::TakePhotoHandedBack(const CBoardItemArg& photo)
+void CIeumUpdatesScreen::TakePhotoHandedBack(const CPhotoBackResult& photo)
 {
     if (photo.m_kind != NavKind(EIeumUpdatesKind::PhotoHandedBack)) {
         ShowAgain();
         return;
     }
-    m_ieumId = photo.m_listText;
-    m_detailPage = photo.m_listNumber;
-    m_restore = photo.m_newsFlag;
+    m_ieumId = photo.m_ieumId;
+    m_detailPage = photo.m_ieumPage;
+    m_restore = photo.m_reselect ? 1 : 0;
     RequestDetail();
 }
 
@@ -541,14 +542,14 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
     CScreenManager* screens = GetScreenManager();
     switch (GetUpdateKind(item.bbs_svc)) {
     case UPDATE_PHOTO:
-        m_boardItemArg.m_kind = NAVKIND_FROM_IEUM_UPDATES;
-        m_boardItemArg.m_ownerId = detail.main_id;
-        m_boardItemArg.m_folderNo = item.bbs_board_no;
-        m_boardItemArg.m_itemNo = item.bbs_item_seq;
-        m_boardItemArg.m_ownerName = detail.ie_name;
-        m_boardItemArg.m_listText = m_ieumId;
-        m_boardItemArg.m_listNumber = m_detailPage;
-        screens->OpenScreen(NewPhotoItemScreen(), &m_boardItemArg);
+        screens->OpenScreen(NewPhotoItemScreen({.kind = EPhotoItemKind::FromIeumUpdates,
+                                                .ownerId = detail.main_id,
+                                                .ownerName = detail.ie_name,
+                                                .folderNo = item.bbs_board_no,
+                                                .itemNo = item.bbs_item_seq,
+                                                .ieumId = m_ieumId,
+                                                .ieumPage = m_detailPage}),
+                            nullptr);
         break;
     case UPDATE_DIARY:
         screens->OpenScreen(NewDiaryListScreen({.kind = EDiaryListKind::FromIeumUpdates,

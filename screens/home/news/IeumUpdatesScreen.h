@@ -9,13 +9,13 @@
 // shows the friend page its predecessor handed it.
 #pragma once
 
+#include "screens/album/PhotoBackResult.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/home/news/IeumUpdatesArg.h"
 #include "shell/BlogPostArg.h"
-#include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
@@ -104,7 +104,7 @@ private:
     void Open(const SIeumUpdatesOpening& opening);
     // Shown again without a record of its own: the friend shown before, else the friend page.
     void ShowAgain();
-    void TakePhotoHandedBack(const CBoardItemArg& photo);
+    void TakePhotoHandedBack(const CPhotoBackResult& photo);
     void TakeDiaryHandedBack(const CBoardListArg& diary);
 
     void BuildScreen();
@@ -139,7 +139,6 @@ private:
     int m_year = 0;
     CTextStyle m_emptyStyle;
     CTextStyle m_noticeStyle;
-    CBoardItemArg m_boardItemArg;
     CGuestbookArg m_guestbookArg;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.

@@ -105,7 +105,6 @@ private:
     CSeenStateFile m_updateState;
     CMemberMainIdRequest m_mainIdRequest;
     CString m_askedMemberId;
-    CBoardItemArg m_boardItemArg;
     CGuestbookArg m_guestbookArg;
     CBlogPostArg m_blogPostArg;
     // After the requests: its destructor cancels a call still running.

@@ -210,11 +210,10 @@ void CContactFriendScreen::OnMenuAction(int action)
         break;
     case MENU_ALBUM:
         if (m_photoOpen != 0) {
-            m_boardItemArg.Clear();
-            m_boardItemArg.m_kind = NAVKIND_FROM_CONTACT;
-            m_boardItemArg.m_ownerId = m_ownerId;
-            m_boardItemArg.m_ownerName = m_profile.profile_name;
-            screens->OpenScreen(NewAlbumListScreen(), &m_boardItemArg);
+            screens->OpenScreen(NewAlbumListScreen({.kind = EAlbumListKind::FromContact,
+                                                    .ownerId = m_ownerId,
+                                                    .ownerName = m_profile.profile_name}),
+                                nullptr);
         }
         break;
     case MENU_DIARY:

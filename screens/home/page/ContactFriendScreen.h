@@ -128,7 +128,6 @@ private:
     int m_diaryOpen = 0;             // "diary_bopen"
     UINT m_homeTimer = 0;
     CGuestbookArg m_guestbookArg;
-    CBoardItemArg m_boardItemArg; // the owner's albums, from the menu
     COptionsMenu m_menu{*this};
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.

@@ -186,13 +186,12 @@ void CHomeScreen::OnBoardAuthOk()
 
 void CHomeScreen::OpenPhotoItem(const CString& folder, const CString& item)
 {
-    m_boardItemArg.Clear();
-    m_boardItemArg.m_kind = NAVKIND_BY_ID;
-    m_boardItemArg.m_ownerId = m_ownerId;
-    m_boardItemArg.m_folderNo = folder;
-    m_boardItemArg.m_itemNo = item;
-    m_boardItemArg.m_ownerName = m_ownerName;
-    GetScreenManager()->OpenScreen(NewPhotoItemScreen(), &m_boardItemArg);
+    GetScreenManager()->OpenScreen(NewPhotoItemScreen({.kind = EPhotoItemKind::ById,
+                                                       .ownerId = m_ownerId,
+                                                       .ownerName = m_ownerName,
+                                                       .folderNo = folder,
+                                                       .itemNo = item}),
+                                   nullptr);
 }
 
 ENewsKind CHomeScreen::GetRowKind(int row) const
@@ -275,11 +274,11 @@ void CHomeScreen::OpenDiary()
 
 void CHomeScreen::OpenAlbum()
 {
-    m_boardItemArg.Clear();
-    m_boardItemArg.m_kind = NAVKIND_BY_ID;
-    m_boardItemArg.m_ownerId = m_ownerId;
-    m_boardItemArg.m_ownerName = GetHomeData().ma_name;
-    GetScreenManager()->OpenScreen(NewAlbumListScreen(), &m_boardItemArg);
+    // A new opening each time: the folder of a photo story opened before is not the album's.
+    GetScreenManager()->OpenScreen(
+        NewAlbumListScreen(
+            {.kind = EAlbumListKind::ById, .ownerId = m_ownerId, .ownerName = GetHomeData().ma_name}),
+        nullptr);
 }
 
 void CHomeScreen::OpenContact()

@@ -165,7 +165,6 @@ private:
     int m_deepLink = 0;
 
     CGuestbookArg m_guestbookArg;
-    CBoardItemArg m_boardItemArg;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CHomeScreen> m_calls{*this};

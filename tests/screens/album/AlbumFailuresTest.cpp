@@ -29,12 +29,11 @@ protected:
     // photo (the folder call first).
     void OpenMinjis(const char16_t* folderNo)
     {
-        m_argument.Clear();
-        m_argument.m_kind = NAVKIND_BY_ID;
-        m_argument.m_ownerId = u"minji";
-        m_argument.m_ownerName = u"김민지";
-        m_argument.m_folderNo = folderNo;
-        Manager().OpenScreen(new CAlbumListScreen, &m_argument);
+        Manager().OpenScreen(new CAlbumListScreen({.kind = EAlbumListKind::ById,
+                                                   .ownerId = u"minji",
+                                                   .ownerName = u"김민지",
+                                                   .folderNo = folderNo}),
+                             nullptr);
         Pump();
     }
 };

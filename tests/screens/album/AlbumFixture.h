@@ -27,18 +27,12 @@ protected:
                            int kind = NAVKIND_FROM_CONTENT, const char16_t* folderNo = u"", int page = 0)
     {
         LogInOverOpener(member);
-        m_argument.Clear();
-        m_argument.m_kind = kind;
-        m_argument.m_ownerId = ownerId;
-        m_argument.m_ownerName = ownerName;
-        m_argument.m_folderNo = folderNo;
-        m_argument.m_listFolderNo = folderNo;
-        m_argument.m_folderName = u"";
-        if (page > 0) {
-            m_argument.m_page = page;
-            m_argument.m_pageGiven = 1;
-        }
-        EXPECT_TRUE(OpenAndSettle(new CAlbumListScreen, &m_argument));
+        EXPECT_TRUE(OpenAndSettle(new CAlbumListScreen({.kind = static_cast<EAlbumListKind>(kind),
+                                                        .ownerId = ownerId,
+                                                        .ownerName = ownerName,
+                                                        .folderNo = folderNo,
+                                                        .page = page}),
+                                  nullptr));
         return Album();
     }
     CAlbumListScreen* Album() { return dynamic_cast<CAlbumListScreen*>(TopPage()); }
@@ -83,5 +77,4 @@ protected:
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CBoardItemArg m_argument;
 };

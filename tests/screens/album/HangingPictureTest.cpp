@@ -50,15 +50,14 @@ TEST_F(HangingPhotoPicture, ThePhotoAndTheNextOneShowAndTakeTapsWhileTheirPictur
     ASSERT_GE(photos.size(), 2u);
     LogInOverOpener(kMinji);
     AddFault(kHangingPictures);
-    m_argument.Clear();
-    m_argument.m_kind = NAVKIND_FROM_ALBUM_LIST;
-    m_argument.m_ownerId = u"minji";
-    m_argument.m_ownerName = u"김민지";
-    m_argument.m_folderNo = u"0";
-    m_argument.m_itemNo = photos[0].number;
-    m_argument.m_folderName = u"전체보기";
-    m_argument.m_page = 1;
-    Manager().OpenScreen(new CPhotoItemScreen, &m_argument);
+    Manager().OpenScreen(new CPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
+                                               .ownerId = u"minji",
+                                               .ownerName = u"김민지",
+                                               .folderNo = u"0",
+                                               .itemNo = photos[0].number,
+                                               .folderName = u"전체보기",
+                                               .page = 1}),
+                         nullptr);
     ASSERT_TRUE(ShowsPhoto(photos[0].number)) << TopPageName();
     EXPECT_EQ(ShownTitle(), photos[0].title);
     EXPECT_NE(Tabs(), nullptr);

@@ -55,16 +55,16 @@ protected:
                                 int kind = NAVKIND_FROM_ALBUM_LIST, const char16_t* folder = u"0")
     {
         LogInOverOpener(member);
-        m_argument.Clear();
-        m_argument.m_kind = kind;
-        m_argument.m_ownerId = owner;
-        m_argument.m_ownerName = u"주인";
-        m_argument.m_folderNo = folder;
-        m_argument.m_listFolderNo = CString(folder) == u"0" ? CString() : CString(folder);
-        m_argument.m_itemNo = number;
-        m_argument.m_folderName = u"전체보기";
-        m_argument.m_page = 1;
-        EXPECT_TRUE(OpenAndSettle(new CPhotoItemScreen, &m_argument));
+        EXPECT_TRUE(OpenAndSettle(
+            new CPhotoItemScreen({.kind = static_cast<EPhotoItemKind>(kind),
+                                  .ownerId = owner,
+                                  .ownerName = u"주인",
+                                  .folderNo = folder,
+                                  .itemNo = number,
+                                  .folderName = u"전체보기",
+                                  .page = 1,
+                                  .listFolderNo = CString(folder) == u"0" ? CString() : CString(folder)}),
+            nullptr));
         return Photo();
     }
     CPhotoItemScreen* Photo() { return dynamic_cast<CPhotoItemScreen*>(TopPage()); }

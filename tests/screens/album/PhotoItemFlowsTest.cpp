@@ -5,6 +5,7 @@
 #include "PhotoItemFixture.h"
 
 #include "screens/album/PhotoCommentsScreen.h"
+#include "screens/album/PhotoViewerScreen.h"
 #include "screens/album/SlideshowScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/writing/forms/InputFormScreen.h"
@@ -215,18 +216,44 @@ TEST_F(PhotoItemFlows, ThePictureOpensTheViewer)
     ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
 }
 
+// Closing the viewer shows the photo again as it was opened: its back button still goes where the
+// opening says (a photo by id: back to the home page), not where an unknown opening would.
+TEST_F(PhotoItemFlows, ClosingTheViewerKeepsTheWayBack)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"jiwoo", u"3");
+    ASSERT_FALSE(photos.empty());
+    CPhotoItemScreen* screen = OpenPhoto(kMinji, u"jiwoo", photos[0].number, NAVKIND_BY_ID, u"3");
+    ASSERT_NE(screen, nullptr);
+    TapInScrollView(PhotoView(), InPhoto(CPhotoItemScreen::ID_PICTURE));
+    ASSERT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));
+    auto* bar = dynamic_cast<CContainer*>(FindWithin(
+        TopPage(), [](CControl* control) { return control->m_id == CPhotoViewerScreen::kTopBarId; }));
+    ASSERT_NE(bar, nullptr);
+    Tap(bar->GetChildren().GetHead());
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
+    EXPECT_EQ(screen->GetOpeningKind(), NavKind(EPhotoItemKind::ById));
+    EXPECT_EQ(screen->GetItemId(), photos[0].number);
+    Tap(&PhotoTitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    ASSERT_NE(m_opener->GetLast(), nullptr);
+    EXPECT_EQ(m_opener->GetLast()->argumentClass, &typeid(CHmydHomeArg));
+    EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EHomeKind::Return));
+}
+
 TEST_F(PhotoItemFlows, BackToTheListWithWhatItShowed)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
     ASSERT_NE(OpenPhoto(kMinji, u"minji", photos[2].number), nullptr);
+    m_opener->Keep<CPhotoBackResult>();
     Tap(&PhotoTitleBar()->m_leftButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    const CBoardItemArg* back = m_opener->GetKept<CBoardItemArg>();
+    const CPhotoBackResult* back = m_opener->GetKept<CPhotoBackResult>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_kind, NAVKIND_PHOTO_HANDED_BACK);
     EXPECT_EQ(back->m_itemNo, photos[2].number);
     EXPECT_EQ(back->m_folderName, CString(u"전체보기"));
-    EXPECT_EQ(back->m_listFlag, 0);
+    EXPECT_EQ(back->m_page, 1);
 }
 
 TEST_F(PhotoItemFlows, AKindTheScreenDoesNotKnowEndsTheOpening)
@@ -234,10 +261,9 @@ TEST_F(PhotoItemFlows, AKindTheScreenDoesNotKnowEndsTheOpening)
     LogInOverOpener(kMinji);
     const std::size_t before = ServiceCalls().size();
     // The news of new comments name only the owner.
-    m_argument.Clear();
-    m_argument.m_kind = NAVKIND_COMMENT_NEWS;
-    m_argument.m_ownerId = u"minji";
-    Manager().OpenScreen(new CPhotoItemScreen, &m_argument);
+    Manager().OpenScreen(new CPhotoItemScreen({.kind = static_cast<EPhotoItemKind>(NAVKIND_COMMENT_NEWS),
+                                               .ownerId = u"minji"}),
+                         nullptr);
     Pump();
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
     EXPECT_EQ(TopPage(), m_opener);
@@ -264,12 +290,11 @@ TEST_F(PhotoItemFlows, EveryFailureOfThePhotoCall)
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
     LogInOverOpener(kMinji);
     const auto openPhoto = [this, &photos] {
-        m_argument.Clear();
-        m_argument.m_kind = NAVKIND_FROM_ALBUM_LIST;
-        m_argument.m_ownerId = u"minji";
-        m_argument.m_folderNo = u"0";
-        m_argument.m_itemNo = photos[0].number;
-        Manager().OpenScreen(new CPhotoItemScreen, &m_argument);
+        Manager().OpenScreen(new CPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
+                                                   .ownerId = u"minji",
+                                                   .folderNo = u"0",
+                                                   .itemNo = photos[0].number}),
+                             nullptr);
         Pump();
     };
     std::vector<std::string> keep;
@@ -293,10 +318,10 @@ TEST_F(PhotoItemFlows, ABlockedMembersPhotoIsToldAsOutOfReach)
     ExpectFailure({"blocked", "kind=block&member=minji", u"해당 게시물에 대한 접근권한이 없습니다.",
                    u"CResultReceiverPage"},
                   [this, &photos] {
-                      m_argument.m_kind = NAVKIND_FROM_ALBUM_LIST;
-                      m_argument.m_ownerId = u"minji";
-                      m_argument.m_itemNo = photos[0].number;
-                      Manager().OpenScreen(new CPhotoItemScreen, &m_argument);
+                      Manager().OpenScreen(new CPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
+                                                                 .ownerId = u"minji",
+                                                                 .itemNo = photos[0].number}),
+                                           nullptr);
                       Pump();
                   });
     EXPECT_EQ(TopPage(), m_opener);

@@ -363,6 +363,29 @@ TEST_F(HomePage, ButtonsStoryAndRecentPostsOpenTheirScreens)
     EXPECT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
 }
 
+// The album button opens the owner's whole album (its folders asked for first), even after a photo
+// of the photo story (in a folder of its own) was opened from the page.
+TEST_F(HomePage, TheAlbumOpensOnItsFoldersAfterAStoryPhoto)
+{
+    LogInAs(kMinji);
+    OpenHome(NAVKIND_BY_ID, u"junho");
+    TapInPanel(FindById(1, FindById(CHomeScreen::kStoryPanelId, Panel())));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(
+        WaitFor([this] { return Manager().IsIdle() && IsScreenOfClass(TopPage(), u"CPhotoItemScreen"); }));
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_NE(Home(), nullptr);
+    const std::size_t before = ServiceCalls().size();
+    TapInPanel(FindById(CHomeScreen::kAlbumButtonId, Panel()));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(
+        WaitFor([this] { return Manager().IsIdle() && IsScreenOfClass(TopPage(), u"CAlbumListScreen"); }));
+    ASSERT_GT(ServiceCalls().size(), before);
+    EXPECT_EQ(ServiceCalls()[before].rfind("GET /hmyd.svc/junho/photo/folder/list", 0), 0u)
+        << ServiceCalls()[before];
+}
+
 // The guestbook button hands the guestbook the owner and a copy of the page's data, which outlives
 // the page's own answer.
 TEST_F(HomePage, TheGuestbookIsHandedACopyOfThePage)
