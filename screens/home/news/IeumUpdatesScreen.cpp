@@ -195,7 +195,7 @@ void CIeumUpdatesScreen::Open(const SIeumUpdatesOpening& opening)
 
 void CIeumUpdatesScreen::TakePhotoHandedBack(const CPhotoBackResult& photo)
 {
-    if (photo.m_kind != NAVKIND_PHOTO_HANDED_BACK) {
+    if (photo.m_kind != NavKind(EPhotoBackKind::HandedBack)) {
         ShowAgain();
         return;
     }
