@@ -10,6 +10,13 @@
 
 #include <vector>
 
+// The kind the photo item's result carries (the photo comments read the same number as their
+// EPhotoCommentsKind::WithPhoto).
+enum class EPhotoBackKind : int
+{
+    HandedBack = 18,
+};
+
 class CPhotoBackResult : public CNavArg
 {
 public:

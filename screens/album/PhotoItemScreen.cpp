@@ -325,7 +325,7 @@ void CPhotoItemScreen::OnCommentWritten()
 CPhotoBackResult& CPhotoItemScreen::FillBack()
 {
     m_back.Clear();
-    m_back.m_kind = NAVKIND_PHOTO_HANDED_BACK;
+    m_back.m_kind = NavKind(EPhotoBackKind::HandedBack);
     m_back.m_ownerId = m_ownerId;
     m_back.m_ownerName = m_ownerName;
     m_back.m_folderNo = m_folderId;

@@ -12,10 +12,10 @@
 
 class CIeumUpdateListResult;
 
-// The friends' updates given back the photo item or the diary list they opened.
+// The friends' updates given back the diary list they opened (the photo item hands back a
+// CPhotoBackResult of its own kind).
 enum class EIeumUpdatesKind : int
 {
-    PhotoHandedBack = 18,
     DiaryHandedBack = 28,
 };
 

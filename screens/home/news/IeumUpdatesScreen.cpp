@@ -195,7 +195,7 @@ void CIeumUpdatesScreen::Open(const SIeumUpdatesOpening& opening)
 
 void CIeumUpdatesScreen::TakePhotoHandedBack(const CPhotoBackResult& photo)
 {
-    if (photo.m_kind != NavKind(EIeumUpdatesKind::PhotoHandedBack)) {
+    if (photo.m_kind != NavKind(EPhotoBackKind::HandedBack)) {
         ShowAgain();
         return;
     }

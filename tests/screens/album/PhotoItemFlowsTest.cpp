@@ -250,7 +250,7 @@ TEST_F(PhotoItemFlows, BackToTheListWithWhatItShowed)
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const CPhotoBackResult* back = m_opener->GetKept<CPhotoBackResult>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_kind, NAVKIND_PHOTO_HANDED_BACK);
+    EXPECT_EQ(back->m_kind, NavKind(EPhotoBackKind::HandedBack));
     EXPECT_EQ(back->m_itemNo, photos[2].number);
     EXPECT_EQ(back->m_folderName, CString(u"전체보기"));
     EXPECT_EQ(back->m_page, 1);
