@@ -38,7 +38,7 @@ CPage* MakeHome(SHomeOpening opening)
     return new CProbePage;
 }
 
-CPage* MakeBlogHome()
+CPage* MakeBlogHome(SBlogHomeOpening /*opening*/)
 {
     g_made.push_back("blog");
     return new CProbePage;

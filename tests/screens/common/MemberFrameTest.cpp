@@ -9,6 +9,7 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "shell/BlogHomeArg.h"
+#include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/ImageResourceStore.h"

@@ -368,7 +368,7 @@ TEST_F(HomePage, ButtonsStoryAndRecentPostsOpenTheirScreens)
 TEST_F(HomePage, TheAlbumOpensOnItsFoldersAfterAStoryPhoto)
 {
     LogInAs(kMinji);
-    OpenHome(NAVKIND_BY_ID, u"junho");
+    OpenHome(EHomeKind::ById, u"junho");
     TapInPanel(FindById(1, FindById(CHomeScreen::kStoryPanelId, Panel())));
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(
