@@ -1,6 +1,6 @@
 // CGuestbookArg: opens a member's home-page guestbook or a blog guestbook. The kind says why
-// (NAVKIND_FROM_CONTENT: with the year and page; NAVKIND_BIRTHDAY_GUESTBOOK and others may ask
-// for the writing screen at once); Clear keeps it, so a reused argument gets its kind set for
+// (NAVKIND_FROM_CONTENT: with the year and page; the others may ask for the writing screen at
+// once); Clear keeps it, so a reused argument gets its kind set for
 // every opening. The opener's home page data travels as a shared copy.
 #pragma once
 

@@ -44,7 +44,7 @@ constexpr SOwnerEntry kOwnEntries[] = {
     {EOwnerBoard::Diary, u" 다이어리", EEntryShown::Always, NavKind(EDiaryListKind::FromAlbum)},
 };
 constexpr SOwnerEntry kOthersEntries[] = {
-    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::Always, NAVKIND_BY_ID},
+    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::Always, NavKind(EHomeKind::ById)},
     {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::Always, NavKind(EGuestbookKind::FromAlbum)},
     {EOwnerBoard::Diary, u"  다이어리", EEntryShown::Always, NavKind(EDiaryListKind::FromAlbum)},
 };
@@ -162,7 +162,7 @@ void CAlbumListScreen::TakeShown(const SAlbumListOpening& shown)
 void CAlbumListScreen::TakeReturn(const CBoardItemArg& argument)
 {
     // The folder screen's choice shows like a folder by id.
-    const auto kind = argument.m_kind == NAVKIND_ALBUM_FOLDER_CHOSEN
+    const auto kind = argument.m_kind == NavKind(EAlbumFolderResultKind::Chosen)
                           ? EAlbumListKind::ById
                           : static_cast<EAlbumListKind>(argument.m_kind);
     const bool listFolder = kind == EAlbumListKind::Folder || kind == EAlbumListKind::FromPhoto;

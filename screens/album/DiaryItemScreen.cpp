@@ -80,7 +80,7 @@ constexpr SAnswerRow kDeleteAnswers[] = {
 // menu, nothing to do) on another member's diary. The member's own guestbook is opened with the
 // member's name as the settings keep it.
 constexpr SOwnerEntry kOwnerEntries[] = {
-    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, NAVKIND_BY_ID},
+    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, NavKind(EHomeKind::ById)},
     // "  내 방명록" on the member's own diary, "  <name>  방명록" on another member's.
     {.board = EOwnerBoard::Guestbook,
      .text = u" 방명록",
@@ -90,7 +90,7 @@ constexpr SOwnerEntry kOwnerEntries[] = {
     {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NavKind(EGuestbookKind::Visit)},
     {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NavKind(EAlbumListKind::ById)},
     {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NavKind(EAlbumListKind::ById)},
-    {EOwnerBoard::Contact, u"  연락하기", EEntryShown::OnOthersPages, NAVKIND_FROM_CONTENT, false},
+    {.board = EOwnerBoard::Contact, .text = u"  연락하기", .shown = EEntryShown::OnOthersPages, .ownerWord = false},
 };
 
 // The logout asks whether the automatic login goes, then says it is done.

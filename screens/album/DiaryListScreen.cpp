@@ -46,7 +46,7 @@ constexpr SAnswerRow kListAnswers[] = {
 
 // On the member's own diary their guestbook and album; on another member's the home page first.
 constexpr SOwnerEntry kOwnerEntries[] = {
-    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, NAVKIND_BY_ID},
+    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, NavKind(EHomeKind::ById)},
     // "  내 방명록" on the member's own diary, "  <name>  방명록" on another member's.
     {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::OnOwnPage, NavKind(EGuestbookKind::FromDiary)},
     {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NavKind(EGuestbookKind::FromDiary)},

@@ -136,7 +136,7 @@ void CPhotoItemScreen::OnArgs(CNavArg* argument)
 
 void CPhotoItemScreen::OnPhotoArg(const CBoardItemArg& argument)
 {
-    if (argument.m_kind == NAVKIND_VIEWER_CLOSED) {
+    if (argument.m_kind == NavKind(EPhotoViewerResultKind::Closed)) {
         // The viewer only showed the picture: the photo is shown again and keeps its opening kind
         // (its back button still goes where the opening says).
         m_inPlace = false;

@@ -325,7 +325,7 @@ void CPhotoUploadScreen::OnCancelAnswered(int result, void* link)
         return;
     }
     self->m_itemArg.Clear();
-    self->m_itemArg.m_kind = NAVKIND_ALBUM_FROM_UPLOAD;
+    self->m_itemArg.m_kind = NavKind(EAlbumListKind::FromUpload);
     self->m_itemArg.m_ownerId = self->m_ownerId;
     self->m_itemArg.m_folderNo = self->m_folderNo;
     if (GetScreenManager()->GoBackToRegistered(kAlbumListScreenId, &self->m_itemArg) == 0) {

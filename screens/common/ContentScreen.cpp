@@ -1,6 +1,5 @@
 #include "screens/common/ContentScreen.h"
 
-#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
@@ -132,21 +131,22 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
     switch (entry.board) {
     case EOwnerBoard::HomePage:
         // The entry's kind is one the home page and the blog home both take (by id, from content).
-        OpenMainHomeOf(m_ownerId, static_cast<EHomeKind>(entry.kind), static_cast<EBlogHomeKind>(entry.kind));
+        OpenMainHomeOf(m_ownerId, BoardKind(entry, EHomeKind::FromContent),
+                       BoardKind(entry, EBlogHomeKind::FromContent));
         break;
     case EOwnerBoard::HomeOnly:
-        OpenHomePageOf(m_ownerId, static_cast<EHomeKind>(entry.kind));
+        OpenHomePageOf(m_ownerId, BoardKind(entry, EHomeKind::FromContent));
         break;
     case EOwnerBoard::Album:
         GetScreenManager()->OpenScreen(
-            NewAlbumListScreen({.kind = static_cast<EAlbumListKind>(entry.kind),
+            NewAlbumListScreen({.kind = BoardKind(entry, EAlbumListKind::FromContent),
                                 .ownerId = m_ownerId,
                                 .ownerName = entry.handsName ? GetEntryOwnerName(entry) : CString()}),
             nullptr);
         break;
     case EOwnerBoard::Diary:
         GetScreenManager()->OpenScreen(
-            NewDiaryListScreen({.kind = static_cast<EDiaryListKind>(entry.kind),
+            NewDiaryListScreen({.kind = BoardKind(entry, EDiaryListKind::FromContent),
                                 .ownerId = m_ownerId,
                                 .ownerName = entry.handsName ? GetEntryOwnerName(entry) : CString()}),
             nullptr);
@@ -156,7 +156,10 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
         break;
     case EOwnerBoard::Guestbook:
         GetScreenManager()->OpenScreen(
-            NewGuestbookScreen(GuestbookOpeningOf(RefillForOwner(m_guestbookArg, entry))), nullptr);
+            NewGuestbookScreen({.kind = BoardKind(entry, EGuestbookKind::Page),
+                                .ownerId = m_ownerId,
+                                .ownerName = entry.handsName ? GetEntryOwnerName(entry) : CString()}),
+            nullptr);
         break;
     }
 }

@@ -19,7 +19,6 @@
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/OwnBox.h"
 #include "shell/BoardListArg.h"
-#include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "ui/Screen.h"
 
@@ -51,14 +50,14 @@ enum class EEntryShown : unsigned char
 };
 
 // One owner entry: its text follows two spaces and the owner word ("내" on the member's own page,
-// else the owner's name) unless it stands alone; the kind is that of the argument the board's
-// screen is opened with (the home page's EHomeKind for HomePage and HomeOnly).
+// else the owner's name) unless it stands alone; the kind is the board's own (the number of its
+// screen's kind enum: the home page's EHomeKind for HomePage and HomeOnly), none for the contact.
 struct SOwnerEntry
 {
     EOwnerBoard board;
     const char16_t* text;
     EEntryShown shown = EEntryShown::Always;
-    int kind = NAVKIND_FROM_CONTENT;
+    int kind = 0; // 0: the board's kind for a screen opened from a content screen's menu
     bool ownerWord = true;
     // The setting the argument's owner name is read from; null: the owner's name.
     const char16_t* nameSetting = nullptr;
@@ -190,17 +189,12 @@ private:
     bool IsEntryShown(const SOwnerEntry& entry) const;
     void AddOwnerEntries();
     void OpenOwnerBoard(const SOwnerEntry& entry);
-    // The argument cleared and filled with the kind, the owner's id and the entry's name.
-    template <typename TArg>
-    TArg& RefillForOwner(TArg& argument, const SOwnerEntry& entry) const
+    // The board's kind for the entry: its own, else the one given (the board opened from a content
+    // screen's menu).
+    template <class EKind>
+    static EKind BoardKind(const SOwnerEntry& entry, EKind fromContent)
     {
-        argument.Clear();
-        argument.m_kind = entry.kind;
-        argument.m_ownerId = m_ownerId;
-        if (entry.handsName) {
-            argument.m_ownerName = GetEntryOwnerName(entry);
-        }
-        return argument;
+        return entry.kind != 0 ? static_cast<EKind>(entry.kind) : fromContent;
     }
     CString GetEntryOwnerName(const SOwnerEntry& entry) const;
 
@@ -215,6 +209,5 @@ private:
     bool m_reselectTab = false; // the options menu selected its tab: the screen's tab comes back
     COptionsMenu m_menu{*this};
     IMenuEntrySource* m_menuSource = nullptr; // not owned: a member of the screen; null: the owner's boards
-    CGuestbookArg m_guestbookArg;
     COwnBox m_ownBox{*this};
 };

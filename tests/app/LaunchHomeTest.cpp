@@ -94,7 +94,7 @@ TEST_F(LaunchHome, AHomeArgumentGivenTakesTheUserValuesPlace)
 {
     CNavArg record;
     CHmydHomeArg argument;
-    argument.m_kind = NAVKIND_HOME_HAND_BACK;
+    argument.m_kind = NavKind(EHomeKind::HandBack);
     argument.m_ownerId = u"junho";
     argument.m_backArg = &record;
     EXPECT_EQ(Made(CreateHomeScreen(&m_deepLink, &argument)), "home kind=11 owner=junho");

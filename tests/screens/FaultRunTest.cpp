@@ -529,7 +529,7 @@ const SScreen kScreens[] = {
      [](FaultRun& test) { return "hmyd.svc/jiwoo/photo/folder/7/item/" + FaultRun::FindPhoto(test); },
      u"CPhotoItemScreen",
      [](FaultRun& test) {
-         test.FillPhoto(NAVKIND_FROM_ALBUM_LIST);
+         test.FillPhoto(NavKind(EPhotoItemKind::FromAlbumList));
          const CBoardItemArg& photo = test.m_itemArg;
          test.Open(NewPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
                                        .ownerId = photo.m_ownerId,

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(AlbumListFlows, TheNavigatorReplacesTheListByTheChosenPage)
 {
-    CAlbumListScreen* first = Open(kMinji, u"minji", u"김민지", NAVKIND_BY_ID);
+    CAlbumListScreen* first = Open(kMinji, u"minji", u"김민지", NavKind(EAlbumListKind::ById));
     ASSERT_NE(first, nullptr);
     const std::size_t before = ServiceCalls().size();
     TapPanel(FindByText(u"2", Content()));
@@ -76,7 +76,7 @@ TEST_F(AlbumListFlows, TheNavigatorReplacesTheListByTheChosenPage)
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     EXPECT_EQ(second->GetPage(), 2);
-    EXPECT_EQ(second->GetArgKind(), NAVKIND_BY_ID);
+    EXPECT_EQ(second->GetArgKind(), NavKind(EAlbumListKind::ById));
     EXPECT_EQ(CallsSince(before),
               (Lines{"GET /hmyd.svc/minji/photo/folder/list", "GET /hmyd.svc/minji/photo?page=2"}));
     // Back from a later page of a home page's album: page 1 again, in a new list.
@@ -110,7 +110,7 @@ TEST_F(AlbumListFlows, AThumbnailOpensItsPhotoWithTheListItCameFrom)
     ASSERT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
     auto* photo = dynamic_cast<CPhotoItemScreen*>(TopPage());
     ASSERT_NE(photo, nullptr);
-    EXPECT_EQ(photo->GetOpeningKind(), NAVKIND_FROM_ALBUM_LIST);
+    EXPECT_EQ(photo->GetOpeningKind(), NavKind(EPhotoItemKind::FromAlbumList));
     // Every folder: the photo is asked for without one.
     EXPECT_EQ(photo->GetFolderId(), CString(u"0"));
     EXPECT_EQ(photo->GetItemId(), photoNo);
@@ -166,7 +166,7 @@ TEST_F(AlbumListFlows, TheFolderRoundTripShowsTheChosenFolderInTheSameList)
     ASSERT_NE(album, nullptr);
     TapPanel(InPanel(CAlbumListScreen::ID_FOLDER_BUTTON));
     ASSERT_TRUE(WaitForScreen(u"CAlbumFolderScreen"));
-    EXPECT_EQ(dynamic_cast<CAlbumFolderScreen*>(TopPage())->GetArgKind(), NAVKIND_FROM_ALBUM_LIST);
+    EXPECT_EQ(dynamic_cast<CAlbumFolderScreen*>(TopPage())->GetArgKind(), NavKind(EAlbumFolderKind::FromAlbumList));
     const std::size_t before = ServiceCalls().size();
     TapText(u"일상");
     ASSERT_TRUE(WaitForScreen(u"CAlbumListScreen"));
@@ -217,18 +217,18 @@ TEST_P(AlbumBack, HandsTheOpenerWhatItExpects)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AlbumBack,
     testing::Values(
-        SBack{"homePage", NAVKIND_BY_ID, &typeid(CHmydHomeArg), NavKind(EHomeKind::Return)},
-        SBack{"afterUpload", NAVKIND_ALBUM_FROM_UPLOAD, &typeid(CHmydHomeArg), NavKind(EHomeKind::Return)},
-        SBack{"guestbook", NAVKIND_FROM_CONTENT, &typeid(CGuestbookArg), NavKind(EGuestbookKind::FromAlbum)},
+        SBack{"homePage", NavKind(EAlbumListKind::ById), &typeid(CHmydHomeArg), NavKind(EHomeKind::Return)},
+        SBack{"afterUpload", NavKind(EAlbumListKind::FromUpload), &typeid(CHmydHomeArg), NavKind(EHomeKind::Return)},
+        SBack{"guestbook", NavKind(EAlbumListKind::FromContent), &typeid(CGuestbookArg), NavKind(EGuestbookKind::FromAlbum)},
         SBack{"diary", NavKind(EAlbumListKind::FromDiary), &typeid(CBoardListArg),
               NavKind(EDiaryListKind::FromAlbum)},
-        SBack{"photo", NAVKIND_PHOTO_HANDED_BACK, nullptr, 0},
-        SBack{"contact", NAVKIND_FROM_CONTACT, nullptr, 0}),
+        SBack{"photo", NavKind(EAlbumListKind::FromPhoto), nullptr, 0},
+        SBack{"contact", NavKind(EAlbumListKind::FromContact), nullptr, 0}),
     [](const testing::TestParamInfo<SBack>& row) { return std::string(row.param.name); });
 
 TEST_F(AlbumListFlows, ThePhoneAlbumOpensThePickerForTheShownFolder)
 {
-    ASSERT_NE(Open(kMinji, u"minji", u"김민지", NAVKIND_BY_ID, u"2"), nullptr);
+    ASSERT_NE(Open(kMinji, u"minji", u"김민지", NavKind(EAlbumListKind::ById), u"2"), nullptr);
     Tap(&TitleBar()->m_rightButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
     EXPECT_EQ(Box()->GetTitle(), CString(u"사진선택"));

@@ -134,28 +134,28 @@ INSTANTIATE_TEST_SUITE_P(
     Openings, AlbumOpenings,
     testing::Values(
         // The second page of twenty: five photos in two rows.
-        SOpening{"ownSecondPage", &kMinji, u"minji", u"김민지", NAVKIND_BY_ID, u"", 2,
+        SOpening{"ownSecondPage", &kMinji, u"minji", u"김민지", NavKind(EAlbumListKind::ById), u"", 2,
                  Lines{"GET /hmyd.svc/minji/photo/folder/list", "GET /hmyd.svc/minji/photo?page=2"},
                  u"전체보기", 5, true, u"사진첩"},
-        SOpening{"visitorSecondPage", &kJunho, u"minji", u"김민지", NAVKIND_BY_ID, u"", 2,
+        SOpening{"visitorSecondPage", &kJunho, u"minji", u"김민지", NavKind(EAlbumListKind::ById), u"", 2,
                  Lines{"GET /hmyd.svc/minji/photo/folder/list", "GET /hmyd.svc/minji/photo?page=2"},
                  u"전체보기", 5, true, u"김민지님 사진첩"},
         // The owner's closed folder, hers alone.
-        SOpening{"ownClosedFolder", &kJiwoo, u"jiwoo", u"정지우", NAVKIND_BY_ID, u"5", 0,
+        SOpening{"ownClosedFolder", &kJiwoo, u"jiwoo", u"정지우", NavKind(EAlbumListKind::ById), u"5", 0,
                  Lines{"GET /hmyd.svc/jiwoo/photo/folder/5?page=1"}, u"폴더선택", 2, true, u"사진첩"},
         // An album that opens on its first open folder.
-        SOpening{"firstOpenFolder", &kMinji, u"jiwoo", u"정지우", NAVKIND_FROM_CONTENT, u"", 0,
+        SOpening{"firstOpenFolder", &kMinji, u"jiwoo", u"정지우", NavKind(EAlbumListKind::FromContent), u"", 0,
                  Lines{"GET /hmyd.svc/jiwoo/photo/folder/list", "GET /hmyd.svc/jiwoo/photo/folder/1?page=1"},
                  u"그림", 2, true, u"정지우님 사진첩"},
         // A folder asked for by number: no folder list.
-        SOpening{"folderByNumber", &kMinji, u"jiwoo", u"정지우", NAVKIND_BY_ID, u"3", 0,
+        SOpening{"folderByNumber", &kMinji, u"jiwoo", u"정지우", NavKind(EAlbumListKind::ById), u"3", 0,
                  Lines{"GET /hmyd.svc/jiwoo/photo/folder/3?page=1"}, u"폴더선택", 4, true,
                  u"정지우님 사진첩"},
         // The photo list's folder (kind 17) on page 1 whatever page is given.
         SOpening{"photoListFolder", &kJiwoo, u"jiwoo", u"정지우", NavKind(EAlbumListKind::Folder), u"4", 2,
                  Lines{"GET /hmyd.svc/jiwoo/photo/folder/4?page=1"}, u"폴더선택", 15, false, u"사진첩"},
         // The contact screen's album (kind 49): every folder, page 1.
-        SOpening{"fromContact", &kMinji, u"jiwoo", u"정지우", NAVKIND_FROM_CONTACT, u"4", 2,
+        SOpening{"fromContact", &kMinji, u"jiwoo", u"정지우", NavKind(EAlbumListKind::FromContact), u"4", 2,
                  Lines{"GET /hmyd.svc/jiwoo/photo/folder/list", "GET /hmyd.svc/jiwoo/photo/folder/1?page=1"},
                  u"그림", 2, true, u"정지우님 사진첩"}),
     [](const testing::TestParamInfo<SOpening>& row) { return std::string(row.param.name); });
@@ -193,7 +193,7 @@ TEST_F(AlbumListPage, AnotherMembersEmptyAlbumOnlySaysSo)
 
 TEST_F(AlbumListPage, AVisitorFindsAClosedFolderClosed)
 {
-    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우", NAVKIND_BY_ID, u"5"), nullptr);
+    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우", NavKind(EAlbumListKind::ById), u"5"), nullptr);
     EXPECT_NE(FindById(CAlbumListScreen::ID_CLOSED_TEXT), nullptr);
     EXPECT_EQ(TitleBar()->m_title.m_text, CString(u"정지우사진첩"));
 }

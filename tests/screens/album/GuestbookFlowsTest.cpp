@@ -526,7 +526,7 @@ TEST_F(GuestbookFlows, AnEntrysHeaderOpensItsWritersMainHome)
             const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
             ASSERT_NE(blog, nullptr);
             EXPECT_EQ(blog->GetOwnerId(), CString(item.homeId));
-            EXPECT_EQ(blog->GetArgKind(), NAVKIND_FROM_CONTENT);
+            EXPECT_EQ(blog->GetArgKind(), NavKind(EBlogHomeKind::FromContent));
         }
     }
 }

@@ -183,7 +183,7 @@ TEST_F(GuestbookMenu, TheTabsLeadToTheNewsTheOwnMainHomeTheFriendsAndTheMenu)
             const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
             ASSERT_NE(blog, nullptr);
             EXPECT_EQ(blog->GetOwnerId(), CString(item.member->blogMain));
-            EXPECT_EQ(blog->GetArgKind(), NAVKIND_FROM_CONTENT);
+            EXPECT_EQ(blog->GetArgKind(), NavKind(EBlogHomeKind::FromContent));
         }
     }
     ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우"), nullptr);
@@ -228,7 +228,7 @@ TEST_F(GuestbookMenu, TheOwnersBoardsAndTheContactOpenOverTheGuestbook)
             ASSERT_NE(contact->GetHomeData(), nullptr);
             EXPECT_EQ(contact->GetHomeData()->ma_name, CString(u"정지우"));
         } else if (auto* album = dynamic_cast<CAlbumListScreen*>(TopPage())) {
-            EXPECT_EQ(album->GetArgKind(), NAVKIND_FROM_CONTENT);
+            EXPECT_EQ(album->GetArgKind(), NavKind(EAlbumListKind::FromContent));
             EXPECT_EQ(album->GetOwnerId(), CString(u"jiwoo"));
             EXPECT_EQ(album->GetOwnerName(), CString(u"정지우"));
         } else if (auto* diary = dynamic_cast<CDiaryListScreen*>(TopPage())) {

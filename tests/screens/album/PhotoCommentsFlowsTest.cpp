@@ -302,7 +302,7 @@ TEST_F(PhotoCommentsFlows, TheHeaderOpensThePhotoAndBackHandsItBack)
     ASSERT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
     const auto* photo = dynamic_cast<CPhotoItemScreen*>(TopPage());
     ASSERT_NE(photo, nullptr);
-    EXPECT_EQ(photo->GetOpeningKind(), NAVKIND_PHOTO_COMMENTS);
+    EXPECT_EQ(photo->GetOpeningKind(), NavKind(EPhotoItemKind::FromComments));
     EXPECT_EQ(photo->GetItemId(), m_number);
     EXPECT_EQ(photo->GetFolderId(), CString(u"7"));
     Manager().GoBack(0, nullptr);

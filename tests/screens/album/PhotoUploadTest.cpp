@@ -212,7 +212,7 @@ TEST_F(PhotoUpload, AWidePictureIsUploadedAt400PixelsAndTheCopyGoes)
     TapSave();
     const CBoardItemArg* item = UploadedItem();
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->m_kind, NAVKIND_ALBUM_FROM_UPLOAD);
+    EXPECT_EQ(item->m_kind, NavKind(EAlbumListKind::FromUpload));
     EXPECT_EQ(item->m_folderNo, CString(u"1"));
     EXPECT_FALSE(item->m_itemNo.IsEmpty());
     CString title;

@@ -198,7 +198,7 @@ TEST_F(BlogThumbnails, TheBackButtonGoesToPageOneThenLeavesWithTheBlogHomesKind)
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const CBlogHomeArg* home = m_opener->GetKept<CBlogHomeArg>();
     ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->m_kind, NAVKIND_FROM_CONTENT);
+    EXPECT_EQ(home->m_kind, NavKind(EBlogHomeKind::FromContent));
     EXPECT_EQ(ToUtf8(home->m_ownerId.Str()), "aseoyeon2");
 }
 
