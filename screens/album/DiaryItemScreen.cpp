@@ -90,7 +90,10 @@ constexpr SOwnerEntry kOwnerEntries[] = {
     {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NavKind(EGuestbookKind::Visit)},
     {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NavKind(EAlbumListKind::ById)},
     {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NavKind(EAlbumListKind::ById)},
-    {.board = EOwnerBoard::Contact, .text = u"  연락하기", .shown = EEntryShown::OnOthersPages, .ownerWord = false},
+    {.board = EOwnerBoard::Contact,
+     .text = u"  연락하기",
+     .shown = EEntryShown::OnOthersPages,
+     .ownerWord = false},
 };
 
 // The logout asks whether the automatic login goes, then says it is done.

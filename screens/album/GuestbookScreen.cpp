@@ -68,7 +68,10 @@ constexpr SOwnerEntry kOwnerEntries[] = {
     {EOwnerBoard::HomePage, u"  홈뜰홈", EEntryShown::OffMembersMainHome},
     {EOwnerBoard::Album, u"  사진첩"},
     {EOwnerBoard::Diary, u"  다이어리"},
-    {.board = EOwnerBoard::Contact, .text = u"  연락하기", .shown = EEntryShown::OnOthersPages, .ownerWord = false},
+    {.board = EOwnerBoard::Contact,
+     .text = u"  연락하기",
+     .shown = EEntryShown::OnOthersPages,
+     .ownerWord = false},
 };
 
 constexpr const char16_t* kWriteTitle = u"방명록쓰기";

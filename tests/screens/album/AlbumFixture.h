@@ -24,7 +24,8 @@ class CAlbumFixture : public CScreenTest
 protected:
     // The member's view of the owner's album, opened with the kind over a page of the test's own.
     CAlbumListScreen* Open(const SMember& member, const char16_t* ownerId, const char16_t* ownerName,
-                           int kind = NavKind(EAlbumListKind::FromContent), const char16_t* folderNo = u"", int page = 0)
+                           int kind = NavKind(EAlbumListKind::FromContent), const char16_t* folderNo = u"",
+                           int page = 0)
     {
         LogInOverOpener(member);
         EXPECT_TRUE(OpenAndSettle(new CAlbumListScreen({.kind = static_cast<EAlbumListKind>(kind),

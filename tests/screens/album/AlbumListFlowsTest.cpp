@@ -166,7 +166,8 @@ TEST_F(AlbumListFlows, TheFolderRoundTripShowsTheChosenFolderInTheSameList)
     ASSERT_NE(album, nullptr);
     TapPanel(InPanel(CAlbumListScreen::ID_FOLDER_BUTTON));
     ASSERT_TRUE(WaitForScreen(u"CAlbumFolderScreen"));
-    EXPECT_EQ(dynamic_cast<CAlbumFolderScreen*>(TopPage())->GetArgKind(), NavKind(EAlbumFolderKind::FromAlbumList));
+    EXPECT_EQ(dynamic_cast<CAlbumFolderScreen*>(TopPage())->GetArgKind(),
+              NavKind(EAlbumFolderKind::FromAlbumList));
     const std::size_t before = ServiceCalls().size();
     TapText(u"일상");
     ASSERT_TRUE(WaitForScreen(u"CAlbumListScreen"));
@@ -214,17 +215,20 @@ TEST_P(AlbumBack, HandsTheOpenerWhatItExpects)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, AlbumBack,
-    testing::Values(
-        SBack{"homePage", NavKind(EAlbumListKind::ById), &typeid(CHmydHomeArg), NavKind(EHomeKind::Return)},
-        SBack{"afterUpload", NavKind(EAlbumListKind::FromUpload), &typeid(CHmydHomeArg), NavKind(EHomeKind::Return)},
-        SBack{"guestbook", NavKind(EAlbumListKind::FromContent), &typeid(CGuestbookArg), NavKind(EGuestbookKind::FromAlbum)},
-        SBack{"diary", NavKind(EAlbumListKind::FromDiary), &typeid(CBoardListArg),
-              NavKind(EDiaryListKind::FromAlbum)},
-        SBack{"photo", NavKind(EAlbumListKind::FromPhoto), nullptr, 0},
-        SBack{"contact", NavKind(EAlbumListKind::FromContact), nullptr, 0}),
-    [](const testing::TestParamInfo<SBack>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, AlbumBack,
+                         testing::Values(SBack{"homePage", NavKind(EAlbumListKind::ById),
+                                               &typeid(CHmydHomeArg), NavKind(EHomeKind::Return)},
+                                         SBack{"afterUpload", NavKind(EAlbumListKind::FromUpload),
+                                               &typeid(CHmydHomeArg), NavKind(EHomeKind::Return)},
+                                         SBack{"guestbook", NavKind(EAlbumListKind::FromContent),
+                                               &typeid(CGuestbookArg), NavKind(EGuestbookKind::FromAlbum)},
+                                         SBack{"diary", NavKind(EAlbumListKind::FromDiary),
+                                               &typeid(CBoardListArg), NavKind(EDiaryListKind::FromAlbum)},
+                                         SBack{"photo", NavKind(EAlbumListKind::FromPhoto), nullptr, 0},
+                                         SBack{"contact", NavKind(EAlbumListKind::FromContact), nullptr, 0}),
+                         [](const testing::TestParamInfo<SBack>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(AlbumListFlows, ThePhoneAlbumOpensThePickerForTheShownFolder)
 {

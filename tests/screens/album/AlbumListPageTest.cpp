@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         SOpening{"ownClosedFolder", &kJiwoo, u"jiwoo", u"정지우", NavKind(EAlbumListKind::ById), u"5", 0,
                  Lines{"GET /hmyd.svc/jiwoo/photo/folder/5?page=1"}, u"폴더선택", 2, true, u"사진첩"},
         // An album that opens on its first open folder.
-        SOpening{"firstOpenFolder", &kMinji, u"jiwoo", u"정지우", NavKind(EAlbumListKind::FromContent), u"", 0,
+        SOpening{"firstOpenFolder", &kMinji, u"jiwoo", u"정지우", NavKind(EAlbumListKind::FromContent), u"",
+                 0,
                  Lines{"GET /hmyd.svc/jiwoo/photo/folder/list", "GET /hmyd.svc/jiwoo/photo/folder/1?page=1"},
                  u"그림", 2, true, u"정지우님 사진첩"},
         // A folder asked for by number: no folder list.

@@ -52,7 +52,8 @@ protected:
     // The member's photo of the owner opened over a page of the test's own, as the album list
     // opens it (every folder: "0").
     CPhotoItemScreen* OpenPhoto(const SMember& member, const char16_t* owner, const CString& number,
-                                int kind = NavKind(EPhotoItemKind::FromAlbumList), const char16_t* folder = u"0")
+                                int kind = NavKind(EPhotoItemKind::FromAlbumList),
+                                const char16_t* folder = u"0")
     {
         LogInOverOpener(member);
         EXPECT_TRUE(OpenAndSettle(

@@ -91,7 +91,8 @@ TEST_F(PhotoItemFlows, TheFirstCommentIsWrittenThenTheCommentsShow)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kJiwoo, u"jiwoo", u"5");
     ASSERT_EQ(photos.size(), 2U);
-    CPhotoItemScreen* screen = OpenPhoto(kJiwoo, u"jiwoo", photos[1].number, NavKind(EPhotoItemKind::FromAlbumList), u"5");
+    CPhotoItemScreen* screen =
+        OpenPhoto(kJiwoo, u"jiwoo", photos[1].number, NavKind(EPhotoItemKind::FromAlbumList), u"5");
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(Badge()->ShowsPlus());
     TapInScrollView(PhotoView(), Badge());
@@ -121,7 +122,8 @@ TEST_F(PhotoItemFlows, AFailedCommentLeavesTheEntryWhoseNextAnswerStillCounts)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kJiwoo, u"jiwoo", u"5");
     ASSERT_EQ(photos.size(), 2U);
-    CPhotoItemScreen* screen = OpenPhoto(kJiwoo, u"jiwoo", photos[1].number, NavKind(EPhotoItemKind::FromAlbumList), u"5");
+    CPhotoItemScreen* screen =
+        OpenPhoto(kJiwoo, u"jiwoo", photos[1].number, NavKind(EPhotoItemKind::FromAlbumList), u"5");
     ASSERT_NE(screen, nullptr);
     TapInScrollView(PhotoView(), Badge());
     ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
@@ -145,7 +147,8 @@ TEST_F(PhotoItemFlows, TheOwnerDeletesThePhoto)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kJiwoo, u"jiwoo", u"5");
     ASSERT_EQ(photos.size(), 2U);
-    ASSERT_NE(OpenPhoto(kJiwoo, u"jiwoo", photos[0].number, NavKind(EPhotoItemKind::FromAlbumList), u"5"), nullptr);
+    ASSERT_NE(OpenPhoto(kJiwoo, u"jiwoo", photos[0].number, NavKind(EPhotoItemKind::FromAlbumList), u"5"),
+              nullptr);
     Tap(&PhotoTitleBar()->m_rightButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
     EXPECT_EQ(BoxText(), u"정말 삭제 하시겠습니까?");
@@ -173,7 +176,8 @@ TEST_F(PhotoItemFlows, TheTabsOpenTheAlbumAndTheSlideshow)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"jiwoo", u"3");
     ASSERT_EQ(photos.size(), 4U);
-    CPhotoItemScreen* screen = OpenPhoto(kMinji, u"jiwoo", photos[1].number, NavKind(EPhotoItemKind::FromAlbumList), u"3");
+    CPhotoItemScreen* screen =
+        OpenPhoto(kMinji, u"jiwoo", photos[1].number, NavKind(EPhotoItemKind::FromAlbumList), u"3");
     ASSERT_NE(screen, nullptr);
     Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_SLIDESHOW));
     // The show starts at the photo shown; its steps run on the clock.
@@ -207,7 +211,8 @@ TEST_F(PhotoItemFlows, ThePictureOpensTheViewer)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"jiwoo", u"3");
     ASSERT_FALSE(photos.empty());
-    CPhotoItemScreen* screen = OpenPhoto(kMinji, u"jiwoo", photos[0].number, NavKind(EPhotoItemKind::FromAlbumList), u"3");
+    CPhotoItemScreen* screen =
+        OpenPhoto(kMinji, u"jiwoo", photos[0].number, NavKind(EPhotoItemKind::FromAlbumList), u"3");
     ASSERT_NE(screen, nullptr);
     TapInScrollView(PhotoView(), InPhoto(CPhotoItemScreen::ID_PICTURE));
     ASSERT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));
@@ -222,7 +227,8 @@ TEST_F(PhotoItemFlows, ClosingTheViewerKeepsTheWayBack)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"jiwoo", u"3");
     ASSERT_FALSE(photos.empty());
-    CPhotoItemScreen* screen = OpenPhoto(kMinji, u"jiwoo", photos[0].number, NavKind(EPhotoItemKind::ById), u"3");
+    CPhotoItemScreen* screen =
+        OpenPhoto(kMinji, u"jiwoo", photos[0].number, NavKind(EPhotoItemKind::ById), u"3");
     ASSERT_NE(screen, nullptr);
     TapInScrollView(PhotoView(), InPhoto(CPhotoItemScreen::ID_PICTURE));
     ASSERT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));

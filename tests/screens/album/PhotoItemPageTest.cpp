@@ -122,7 +122,8 @@ TEST_F(PhotoItemPage, ACopiedPhotoNamesWhereItCameFrom)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kJiwoo, u"jiwoo", u"6");
     ASSERT_EQ(photos.size(), 1U);
-    ASSERT_NE(OpenPhoto(kJiwoo, u"jiwoo", photos[0].number, NavKind(EPhotoItemKind::FromAlbumList), u"6"), nullptr);
+    ASSERT_NE(OpenPhoto(kJiwoo, u"jiwoo", photos[0].number, NavKind(EPhotoItemKind::FromAlbumList), u"6"),
+              nullptr);
     Screenshot("photo-item-source");
     EXPECT_EQ(ServiceCalls().back(),
               "GET /hmyd.svc/jiwoo/photo/folder/6/item/" + ToUtf8(photos[0].number.Str()));
