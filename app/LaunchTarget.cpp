@@ -1,8 +1,8 @@
 #include "app/LaunchTarget.h"
 
+#include "app/LaunchHome.h"
 #include "screens/album/DiaryItemScreen.h"
 #include "screens/album/DiaryListScreen.h"
-#include "app/LaunchHome.h"
 
 #include "screens/album/PhotoCommentsScreen.h"
 #include "screens/album/PhotoItemScreen.h"

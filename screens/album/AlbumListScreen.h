@@ -146,7 +146,7 @@ private:
     CString m_folderName{kAllFolders};
     int m_page = 1;
 
-    CHmydHomeArg m_homeArg;  // going back to the home page
+    CHmydHomeArg m_homeArg; // going back to the home page
     CGuestbookArg m_guestbookArg;
     CBoardListArg m_diaryArg;
     CLoopStep m_listStep; // the list call after the folders' answer, from the loop

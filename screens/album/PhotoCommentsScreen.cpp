@@ -463,7 +463,8 @@ void CPhotoCommentsScreen::OnCommand(CControl* sender, int /*code*/, std::intptr
 
 void CPhotoCommentsScreen::GoBackFromComments()
 {
-    GoBackWith(IsDeleteMode() ? NavKind(EPhotoCommentsKind::Deleting) : NavKind(EPhotoCommentsResultKind::Left),
+    GoBackWith(IsDeleteMode() ? NavKind(EPhotoCommentsKind::Deleting)
+                              : NavKind(EPhotoCommentsResultKind::Left),
                0, false);
 }
 

@@ -33,8 +33,8 @@ enum class ETabAction : unsigned char
 struct SMemberTab
 {
     ETabAction action = ETabAction::Nothing;
-    EHomeKind homeKind{}; // the home page's opening, for the own home
-    EBlogHomeKind blogKind = EBlogHomeKind::Blog;     // the blog home's, for the own main home
+    EHomeKind homeKind{};                         // the home page's opening, for the own home
+    EBlogHomeKind blogKind = EBlogHomeKind::Blog; // the blog home's, for the own main home
     EScreenPlace place = EScreenPlace::OnTop;
     // Why the friend list opens, for the friend list (which opens at its start for every tab).
     EIeumListKind listKind{};

@@ -48,7 +48,9 @@ public:
     // upload tool's picture on a tab that does nothing.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
-                 {.action = ETabAction::OwnHomePage, .homeKind = EHomeKind::ById, .place = EScreenPlace::Alone},
+                 {.action = ETabAction::OwnHomePage,
+                  .homeKind = EHomeKind::ById,
+                  .place = EScreenPlace::Alone},
                  {ETabAction::FriendList},
                  {ETabAction::Nothing}},
         .ownHome = EOwnHomeTab::HomePage,
