@@ -22,7 +22,8 @@ void CEditFieldRow::Paint(CDC* dc, const RECT* clip, int x, int y)
 
 void CEditFieldRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (sender->m_id == kTextBoxId && m_parent != nullptr) {
+    // The callback may delete the row: nothing of it is read after the call.
+    if (sender->m_id == kTextBoxId && !m_tapped.Call() && m_parent != nullptr) {
         m_parent->OnCommand(this, kTappedCode, 0, 0);
     }
 }

@@ -1,10 +1,11 @@
 // CEditFieldRow: a write-form row that shows a field's name over its value (or a hint) in a
 // pressable text box on a three-part background: "날짜", "내용", "폴더", a photo's title. The text
 // box grows to its text, and the row with it, keeping a free band of 18 pixels under the box.
-// A tap on the box reaches the owner as (this row, code 1, 0, 0); the owner then opens whatever
-// edits the field.
+// A tap on the box calls the row's m_tapped where its owner set it, else reaches the owner as
+// (this row, code 1, 0, 0); the owner then opens whatever edits the field.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/FormRow.h"
 #include "ui/TextBox.h"
 
@@ -23,6 +24,8 @@ public:
     // parents hold their children to their areas, so a line under the row would not show).
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+
+    CCommandCallback<> m_tapped; // set: a tap on the box calls it, and the owner hears nothing else
 
     // The text box's top, middle and bottom pictures of the image source, asked on the row grey.
     void SetImages(int top, int middle, int bottom);

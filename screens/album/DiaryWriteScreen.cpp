@@ -276,37 +276,19 @@ void CDiaryWriteScreen::OnWrittenNoticeClosed(int /*result*/, void* link)
 
 // Commands.
 
+void CDiaryWriteScreen::LeaveForm()
+{
+    GetScreenManager()->GoBack(0, nullptr);
+}
+
 void CDiaryWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b)
 {
     if (sender == nullptr) {
         return;
     }
     switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        } else if (code == TITLEBAR_RIGHT) {
-            Submit();
-        }
-        break;
-    case ID_DATE_ROW:
-        if (code == CEditFieldRow::kTappedCode) {
-            OpenDate();
-        }
-        break;
-    case ID_CONTENT_ROW:
-        if (code == CEditFieldRow::kTappedCode) {
-            OpenContent();
-        }
-        break;
     case ID_HANDWRITING_PICTURE:
         OpenHandwriting();
-        break;
-    case ID_FOLDER_ROW:
-        // The row reports a tap once: the first one opens the folders.
-        if (code == CEditFieldRow::kTappedCode) {
-            OpenFolders();
-        }
         break;
     case ID_PHOTO_ROW:
         // The empty area or the photo: another photo takes the place of the one there.
@@ -450,17 +432,20 @@ void CDiaryWriteScreen::AddDateRow(CVerticalPanel& panel)
     if (m_dateText.IsEmpty()) {
         m_dateText = TodayText();
     }
-    AddFieldRow(panel, ID_DATE_ROW, u"날짜", m_dateText, false);
+    AddFieldRow(panel, ID_DATE_ROW, u"날짜", m_dateText, false)
+        ->m_tapped.Bind(*this, &CDiaryWriteScreen::OpenDate);
 }
 
 void CDiaryWriteScreen::AddContentRow(CVerticalPanel& panel)
 {
     if (m_mode == MODE_TYPED) {
-        AddHintedFieldRow(panel, ID_CONTENT_ROW, u"내용", m_content, m_content.IsEmpty());
+        AddHintedFieldRow(panel, ID_CONTENT_ROW, u"내용", m_content, m_content.IsEmpty())
+            ->m_tapped.Bind(*this, &CDiaryWriteScreen::OpenContent);
         return;
     }
     if (m_handwritingPath.IsEmpty()) {
-        AddFieldRow(panel, ID_CONTENT_ROW, u"내용", kHandwritingHint, true);
+        AddFieldRow(panel, ID_CONTENT_ROW, u"내용", kHandwritingHint, true)
+            ->m_tapped.Bind(*this, &CDiaryWriteScreen::OpenContent);
         return;
     }
     auto* row = m_controls.Add(new CImagePreviewRow);
@@ -479,7 +464,8 @@ void CDiaryWriteScreen::AddContentRow(CVerticalPanel& panel)
 
 void CDiaryWriteScreen::AddFolderRow(CVerticalPanel& panel)
 {
-    AddFieldRow(panel, ID_FOLDER_ROW, u"폴더", m_folderName, false, true);
+    AddFieldRow(panel, ID_FOLDER_ROW, u"폴더", m_folderName, false, true)
+        ->m_tapped.Bind(*this, &CDiaryWriteScreen::OpenFolders);
 }
 
 CPage* CreateDiaryWriteScreen(int mode, SDiaryWriteOpening opening)

@@ -87,6 +87,8 @@ private:
     void OpenFolders();
     void OpenPicker() override;
     void TakeCameraPicture() override;
+    void LeaveForm() override;
+    void SendForm() override { Submit(); }
     void OnPhotoRemoved(int index, int photoRowBottom);
     void TakeHandwriting(const CPicturePathArg& picture);
     void KeepMadePicture(CString& slot, const CString& path);

@@ -238,25 +238,8 @@ void CPhotoUploadScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
         return;
     }
     switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        if (code == TITLEBAR_LEFT) {
-            AskCancel();
-        } else if (code == TITLEBAR_RIGHT) {
-            Upload();
-        }
-        break;
     case ID_PHOTO_ROW:
         OnPhotoRowCommand(code);
-        break;
-    case ID_TITLE_ROW:
-        if (code == CEditFieldRow::kTappedCode) {
-            OpenTitleInput();
-        }
-        break;
-    case ID_FOLDER_ROW:
-        if (code == CEditFieldRow::kTappedCode) {
-            OpenFolders();
-        }
         break;
     case ID_PRIVATE_ROW:
         OnPrivateToggled(a != 0);
@@ -367,8 +350,10 @@ void CPhotoUploadScreen::BuildForm()
     AddTitleBar(ID_TITLE_BAR, u"사진올리기");
     CVerticalPanel* panel = AddPanel(ID_SCROLL_VIEW, ID_PANEL);
     AddPhotoRow(*panel, ID_PHOTO_ROW, nullptr, 0);
-    AddHintedFieldRow(*panel, ID_TITLE_ROW, u"제목", m_title, m_title.IsEmpty());
-    AddHintedFieldRow(*panel, ID_FOLDER_ROW, u"폴더", m_folderName, m_folderNo.IsEmpty(), true);
+    AddHintedFieldRow(*panel, ID_TITLE_ROW, u"제목", m_title, m_title.IsEmpty())
+        ->m_tapped.Bind(*this, &CPhotoUploadScreen::OpenTitleInput);
+    AddHintedFieldRow(*panel, ID_FOLDER_ROW, u"폴더", m_folderName, m_folderNo.IsEmpty(), true)
+        ->m_tapped.Bind(*this, &CPhotoUploadScreen::OpenFolders);
     AddPrivateRow(*panel, ID_PRIVATE_ROW);
 }
 

@@ -92,6 +92,8 @@ private:
     void AskRemovePhoto();
     void OpenPicker() override;
     void TakeCameraPicture() override;
+    void LeaveForm() override { AskCancel(); }
+    void SendForm() override { Upload(); }
     static void OnCancelAnswered(int result, void* link);
     static void OnRemoveAnswered(int result, void* link);
 

@@ -51,6 +51,9 @@ protected:
     // Where the photo popup's two answers lead.
     virtual void OpenPicker() = 0;
     virtual void TakeCameraPicture() = 0;
+    // The title bar's two buttons: leave the form, send it.
+    virtual void LeaveForm() = 0;
+    virtual void SendForm() = 0;
 
     // The form built anew (the transition that showed it completed, when asked), then the photo
     // popup when one was asked for meanwhile.
@@ -58,7 +61,7 @@ protected:
     // The form's controls deleted, and the pointers to them forgotten.
     virtual void DeleteForm();
 
-    // The rows, each appended to the panel.
+    // The rows, each appended to the panel; the title bar's buttons leave and send the form.
     void AddTitleBar(int id, const char16_t* title);
     // The scrolled panel under the title bar, to the foot of the screen.
     CVerticalPanel* AddPanel(int viewId, int panelId);

@@ -354,6 +354,28 @@ TEST_F(FormRowsTest, EditFieldRowGrowsWithItsTextAndReportsTaps)
     EXPECT_EQ(m_driver.GetPixel(240, top - 2 + kStatusBarHeight), 0xC4C4C4u);
 }
 
+// A tap on the box calls the callback the owner set, and the owner hears nothing else; with the
+// callback cleared the tap reaches the owner again.
+TEST_F(FormRowsTest, EditRowTapCallsItsCallbackInsteadOfTheOwner)
+{
+    CEditFieldRow* row = MakeEditRow(CString(u"2026-12-16"), 0x1C1B1A);
+    CreateFormRowControl(row, 3, 0, 0, 480, 109);
+    m_page->Put(row);
+    int taps = 0;
+    row->m_tapped.Set([&taps] { ++taps; });
+    const std::size_t before = m_page->m_commands.size();
+    TapOn(&row->GetTextBox());
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(m_page->m_commands.size(), before);
+
+    row->m_tapped.Clear();
+    TapOn(&row->GetTextBox());
+    EXPECT_EQ(taps, 1);
+    ASSERT_EQ(m_page->m_commands.size(), before + 1);
+    EXPECT_EQ(LastCommand().sender, row);
+    EXPECT_EQ(LastCommand().code, CEditFieldRow::kTappedCode);
+}
+
 TEST_F(FormRowsTest, CheckBoxRowStartsAsWrittenAndReportsTheNewState)
 {
     auto* row = new CCheckBoxRow;

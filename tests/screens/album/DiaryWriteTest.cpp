@@ -69,6 +69,14 @@ protected:
     {
         Tap(&dynamic_cast<CTitleBar*>(FindById(CDiaryWriteScreen::ID_TITLE_BAR))->m_rightButton);
     }
+    // Saves the form and gives the text of the box that tells how it went. The picture's upload and
+    // the entry are two calls, so the end of the requests alone may come between them.
+    std::u16string SaveAndWaitForBox()
+    {
+        TapSave();
+        EXPECT_TRUE(WaitFor([this] { return !BoxText().empty(); }));
+        return BoxText();
+    }
     void TypeContent(const std::u16string& text)
     {
         CEditFieldRow* row = FindRow<CEditFieldRow>(CDiaryWriteScreen::ID_CONTENT_ROW);
@@ -207,9 +215,7 @@ TEST_F(DiaryWrite, ATypedEntryIsPostedAndTheListIsHandedItsFolder)
     EXPECT_EQ(form->GetContent(), CString(u"오늘은 <봄> & 꽃구경"));
     const CString folder = form->GetFolderNo();
     const std::size_t before = ServiceCalls().size();
-    TapSave();
-    ASSERT_TRUE(WaitForRequests());
-    EXPECT_EQ(BoxText(), u"등록이 완료되었습니다.");
+    EXPECT_EQ(SaveAndWaitForBox(), u"등록이 완료되었습니다.");
     EXPECT_EQ(CallsSince(before),
               Lines{"POST /hmyd.svc/minji/mydiary/folder/" + platform::utf8::FromWideLossy(folder.Str())});
     Tap(FindByText(u"확인"));
@@ -239,9 +245,7 @@ TEST_F(DiaryWrite, APhotoTakenIsUploadedAsItIsBeforeTheEntry)
     // The camera keeps its picture in its folder.
     EXPECT_EQ(form->GetAttached()[0].Find(photofolder::kPhoneCameraFolder), 0);
     const std::size_t before = ReceivedCallRecords().size();
-    TapSave();
-    ASSERT_TRUE(WaitForRequests());
-    EXPECT_EQ(BoxText(), u"등록이 완료되었습니다.");
+    EXPECT_EQ(SaveAndWaitForBox(), u"등록이 완료되었습니다.");
     // The upload, then the entry; no copy was made.
     const auto calls = ReceivedCallRecords();
     ASSERT_GE(calls.size(), before + 2);
@@ -363,9 +367,7 @@ TEST_F(DiaryWrite, AFailedUploadOrEntryKeepsTheForm)
         }
         EXPECT_EQ(after, posts + (i == 3 ? 1U : 0U));
     }
-    TapSave();
-    ASSERT_TRUE(WaitForRequests());
-    EXPECT_EQ(BoxText(), u"등록이 완료되었습니다.");
+    EXPECT_EQ(SaveAndWaitForBox(), u"등록이 완료되었습니다.");
 }
 
 // The service blocks the member at the upload or at the entry: the blocked screen opens over the
@@ -409,9 +411,7 @@ TEST_F(DiaryWrite, ABlockedMemberFindsTheFormAsItWasBehindTheBlockedScreen)
         EXPECT_EQ(form->GetAttached().GetSize(), 1);
         EXPECT_EQ(TemporaryCopies(), 0U);
     }
-    TapSave();
-    ASSERT_TRUE(WaitForRequests());
-    EXPECT_EQ(BoxText(), u"등록이 완료되었습니다.");
+    EXPECT_EQ(SaveAndWaitForBox(), u"등록이 완료되었습니다.");
 }
 
 TEST_F(DiaryWrite, FoldersThatDoNotArriveAskToCheckTheLogin)
@@ -458,9 +458,7 @@ TEST_F(DiaryWrite, AHandwrittenPageIsUploadedAsTheEntry)
     std::replace(host.begin(), host.end(), '\\', '/');
     EXPECT_TRUE(std::filesystem::exists(m_root.HostPath(host)));
     const std::size_t before = ReceivedCallRecords().size();
-    TapSave();
-    ASSERT_TRUE(WaitForRequests());
-    EXPECT_EQ(BoxText(), u"등록이 완료되었습니다.");
+    EXPECT_EQ(SaveAndWaitForBox(), u"등록이 완료되었습니다.");
     const auto calls = ReceivedCallRecords();
     ASSERT_GE(calls.size(), before + 2);
     EXPECT_EQ(calls[before].path, "/common/E2/Mobile/upload_photo_tool_OvPhone.asp");
