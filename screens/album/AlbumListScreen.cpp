@@ -247,21 +247,12 @@ void CAlbumListScreen::OnList(EAnswerStep step)
 
 // Commands.
 
-void CAlbumListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CAlbumListScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
         return;
     }
     switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        OnTitleCommand(code);
-        break;
-    case ID_CAMERA_BUTTON:
-        AskForNewPhoto();
-        break;
-    case ID_FOLDER_BUTTON:
-        OpenFolders();
-        break;
     case ID_GRID:
         if (sender == m_grid && a != 0) {
             OpenPhoto(reinterpret_cast<const CWebImageGrid::CClickPosition*>(a)->absoluteIndex);
@@ -280,7 +271,7 @@ void CAlbumListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
     }
 }
 
-void CAlbumListScreen::OnTitleCommand(int code)
+void CAlbumListScreen::OnTitleCommand(ETitleBarCode code)
 {
     if (code == TITLEBAR_LEFT) {
         GoBackByKind();

@@ -24,6 +24,7 @@
 #include "shell/HmydHomeArg.h"
 #include "ui/ControlList.h"
 #include "ui/TextStyle.h"
+#include "ui/TitleBar.h"
 
 #include "service/api/AlbumFolderListRequest.h"
 #include "service/api/AlbumListRequest.h"
@@ -106,7 +107,7 @@ private:
     void Load();
 
     // Commands.
-    void OnTitleCommand(int code);
+    void OnTitleCommand(ETitleBarCode code);
     void GoBackByKind();
     void ReopenOnPage(int page);
     void OpenFolders();

@@ -102,6 +102,7 @@ void CAlbumListScreen::AddTitleBar(const CString& title, bool ownRightButton)
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(ID_TITLE_BAR, title, &kBackButtonImages,
                       ownRightButton ? &kWriteButtonImages : nullptr);
+    m_titleBar->m_pressed.Bind(*this, &CAlbumListScreen::OnTitleCommand);
     AddChild(m_titleBar);
 }
 
@@ -131,6 +132,7 @@ void CAlbumListScreen::AddFolderField(CVerticalPanel& panel)
     auto* button = m_controls.Add(new CImageButton);
     button->Create(ID_FOLDER_BUTTON, kFieldBoxRect.left, kFieldBoxRect.top, kFieldBoxRect.right,
                    kFieldBoxRect.bottom);
+    button->m_clicked.Bind(*this, &CAlbumListScreen::OpenFolders);
     field->AddChild(button);
     panel.AppendChild(field);
 }
@@ -157,6 +159,7 @@ void CAlbumListScreen::AddEmptyAlbum(CVerticalPanel& panel)
         button->SetTextStyles(m_buttonStyle, nullptr, nullptr, nullptr);
         button->Place(ID_CAMERA_BUTTON, kCameraButtonRect.left, textTop + kCameraButtonGap,
                       kCameraButtonRect.right - kCameraButtonRect.left, kCameraButtonRect.bottom);
+        button->m_clicked.Bind(*this, &CAlbumListScreen::AskForNewPhoto);
         page->AddChild(button);
     }
     panel.AppendChild(page);

@@ -324,9 +324,6 @@ void CDiaryItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
         return;
     }
     switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        OnTitleCommand(code);
-        break;
     case ID_TAB_BAR:
         RunContentTab(static_cast<int>(a));
         break;
@@ -336,19 +333,15 @@ void CDiaryItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
             Replace(m_mode);
         }
         break;
-    case ID_NOTE_BUTTON:
-        OpenWholeEntry();
-        break;
-    case CGuestbookEntryRow::kId:
     case CReplyRow::kId:
-        OnRowCommand(sender->m_id, code, a);
+        OnReplyRowCommand(code, a);
         break;
     default:
         break;
     }
 }
 
-void CDiaryItemScreen::OnTitleCommand(int code)
+void CDiaryItemScreen::OnTitleCommand(ETitleBarCode code)
 {
     if (code == TITLEBAR_LEFT) {
         if (m_mode != MODE_NORMAL) {
@@ -365,28 +358,42 @@ void CDiaryItemScreen::OnTitleCommand(int code)
     }
 }
 
-void CDiaryItemScreen::OnRowCommand(int rowId, int code, std::intptr_t value)
+void CDiaryItemScreen::OnEntryTapped(ERowPart part, int index)
 {
-    const int index = value < kFirstLargeValue ? static_cast<int>(value) : static_cast<int>(value / 1000 - 1);
     if (m_mode != MODE_NORMAL) {
-        if (rowId == CGuestbookEntryRow::kId) {
-            CheckRepliesOf(GetGroups(), index);
-        }
+        CheckRepliesOf(GetGroups(), index);
         return;
     }
+    const CDiaryReplyItem* comment = FindComment(index);
+    if (comment == nullptr) {
+        return;
+    }
+    if (part == ERowPart::Row) {
+        OpenWriterHome(comment->diary_reply_id);
+    } else if (part == ERowPart::Reply) {
+        m_replyTo = comment->diary_reply_seq;
+        OpenInput(WRITING_REPLY, u"댓글의댓글 쓰기");
+    }
+}
+
+void CDiaryItemScreen::OnReplyRowCommand(int code, std::intptr_t value)
+{
+    if (m_mode != MODE_NORMAL || code != kReplyWriterCode) {
+        return;
+    }
+    const int index = value < kFirstLargeValue ? static_cast<int>(value) : static_cast<int>(value / 1000 - 1);
+    if (const CDiaryReplyItem* comment = FindComment(index)) {
+        OpenWriterHome(comment->diary_reply_id);
+    }
+}
+
+const CDiaryReplyItem* CDiaryItemScreen::FindComment(int index)
+{
     const CSimpleArray<CDiaryReplyItem>& comments = m_commentsRequest.GetList().comments;
     if (index < 0 || index >= comments.GetSize()) {
-        return;
+        return nullptr;
     }
-    const CDiaryReplyItem& comment = comments[index];
-    if (rowId == CGuestbookEntryRow::kId && code == CGuestbookEntryRow::kHeaderButtonId) {
-        OpenWriterHome(comment.diary_reply_id);
-    } else if (rowId == CGuestbookEntryRow::kId && code == CGuestbookEntryRow::kReplyButtonId) {
-        m_replyTo = comment.diary_reply_seq;
-        OpenInput(WRITING_REPLY, u"댓글의댓글 쓰기");
-    } else if (rowId == CReplyRow::kId && code == kReplyWriterCode) {
-        OpenWriterHome(comment.diary_reply_id);
-    }
+    return &comments[index];
 }
 
 void CDiaryItemScreen::SetMode(int mode)

@@ -20,6 +20,8 @@
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "ui/ControlList.h"
+#include "ui/RowPart.h"
+#include "ui/TitleBar.h"
 
 #include "service/api/DiaryItemRequest.h"
 #include "service/api/DiaryReplyDeleteRequest.h"
@@ -118,8 +120,11 @@ private:
     void OpenWholeEntry();
 
     // Commands.
-    void OnTitleCommand(int code);
-    void OnRowCommand(int rowId, int code, std::intptr_t value);
+    void OnTitleCommand(ETitleBarCode code);
+    // A comment row's tap at its place in the list answer; a reply row reports its writer by id.
+    void OnEntryTapped(ERowPart part, int index);
+    void OnReplyRowCommand(int code, std::intptr_t value);
+    const CDiaryReplyItem* FindComment(int index);
     void SetMode(int mode);
 
     // Deleting.

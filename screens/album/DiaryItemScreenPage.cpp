@@ -67,6 +67,7 @@ void CDiaryItemScreen::AddTitleBar()
     } else {
         title->Setup(ID_TITLE_BAR, u"댓글 삭제", &kCancelButtonImages, &kDeleteModeRightImages);
     }
+    title->m_pressed.Bind(*this, &CDiaryItemScreen::OnTitleCommand);
     AddChild(title);
 }
 
@@ -83,6 +84,7 @@ void CDiaryItemScreen::AddNote(CVerticalPanel& panel)
     // The whole note opens the entry.
     auto* button = m_controls.Add(new CImageButton);
     button->Create(ID_NOTE_BUTTON, row->m_rect.left, row->m_rect.top, row->GetWidth(), row->GetHeight());
+    button->m_clicked.Bind(*this, &CDiaryItemScreen::OpenWholeEntry);
     note->AddChild(button);
 }
 
@@ -128,6 +130,7 @@ void CDiaryItemScreen::AddDayGroups(CVerticalPanel& panel)
             } else {
                 row->SetMode(mine ? ENTRY_MODE_DELETE : ENTRY_MODE_NONE);
             }
+            row->m_tapped.Set([this, i](ERowPart part) { OnEntryTapped(part, i); });
             row->Create(CGuestbookEntryRow::kId, 0, kRowTop, kGroupWidth, 0);
             AppendRowBelow(group, row);
         } else {

@@ -389,6 +389,34 @@ void CDiaryListScreen::ShowPage()
 
 // Commands.
 
+void CDiaryListScreen::OnTitlePressed(ETitleBarCode code)
+{
+    DropPictures();
+    if (code == TITLEBAR_LEFT) {
+        GoBackByKind();
+    } else if (m_singleEntry) {
+        OpenList(MODE_LIST, EDiaryListKind::FolderChosen, 1, false);
+    } else if (m_mode == MODE_DELETE) {
+        AskDeleteChecked();
+    } else {
+        ShowWriteMenu();
+    }
+}
+
+void CDiaryListScreen::OnWriteButton()
+{
+    DropPictures();
+    ShowWriteMenu();
+}
+
+void CDiaryListScreen::OpenFolderScreen()
+{
+    DropPictures();
+    m_results.OpenForResult<CBoardListArg>(
+        new CDiaryFolderScreen({.ownerId = GetOwnerId(), .ownerName = GetOwnerName()}),
+        [this](const CBoardListArg& folder) { TakeList(DiaryListOpeningOf(folder)); });
+}
+
 void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
@@ -403,27 +431,8 @@ void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
         DropPictures();
     }
     switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        if (code == TITLEBAR_LEFT) {
-            GoBackByKind();
-        } else if (m_singleEntry) {
-            OpenList(MODE_LIST, EDiaryListKind::FolderChosen, 1, false);
-        } else if (m_mode == MODE_DELETE) {
-            AskDeleteChecked();
-        } else {
-            ShowWriteMenu();
-        }
-        break;
-    case ID_WRITE_BUTTON:
-        ShowWriteMenu();
-        break;
     case ID_TAB_BAR:
         RunContentTab(static_cast<int>(a));
-        break;
-    case ID_FOLDER_FIELD:
-        m_results.OpenForResult<CBoardListArg>(
-            new CDiaryFolderScreen({.ownerId = GetOwnerId(), .ownerName = GetOwnerName()}),
-            [this](const CBoardListArg& folder) { TakeList(DiaryListOpeningOf(folder)); });
         break;
     case ID_GROUP:
         OnGroupCommand(code, a);

@@ -29,6 +29,7 @@
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/TextStyle.h"
+#include "ui/TitleBar.h"
 
 #include "service/api/DiaryDeleteRequest.h"
 #include "service/api/DiaryFolderListRequest.h"
@@ -135,6 +136,10 @@ private:
     void OnInputResult(const CInputResult& input);
     void AwaitComment();
     void GoBackByKind();
+    // The title bar's and the buttons' taps: each leaves the page, so pictures still coming are dropped.
+    void OnTitlePressed(ETitleBarCode code);
+    void OnWriteButton();
+    void OpenFolderScreen();
     CBoardListArg& RefillListArg(int kind);
     SDiaryListOpening MakeListOpening(EDiaryListKind kind, int mode) const;
     void OpenList(int mode, EDiaryListKind kind, int page, bool replace);

@@ -101,6 +101,7 @@ int CDiaryListScreen::AddTitleBar()
     const CString title = IsOwnPage() ? CString(u"다이어리") : GetOwnerName() + u"님 다이어리";
     auto* bar = m_controls.Add(new CTitleBar);
     bar->Setup(ID_TITLE_BAR, title, &kBackButtonImages, right);
+    bar->m_pressed.Bind(*this, &CDiaryListScreen::OnTitlePressed);
     AddChild(bar);
     return bar->m_rect.bottom;
 }
@@ -126,6 +127,7 @@ void CDiaryListScreen::AddFolderHeader(CVerticalPanel& panel)
     auto* field = m_controls.Add(new CImageButton);
     field->Create(ID_FOLDER_FIELD, kFolderField.left, kFolderField.top, kFolderField.right,
                   kFolderField.bottom);
+    field->m_clicked.Bind(*this, &CDiaryListScreen::OpenFolderScreen);
     header->AddChild(field);
     panel.AppendChild(header);
 }
@@ -147,6 +149,7 @@ void CDiaryListScreen::AddEmptyState(CVerticalPanel& /*panel*/)
     button->SetTextStyles(m_captionStyle, nullptr, nullptr, nullptr);
     button->Place(ID_WRITE_BUTTON, kWriteButton.left, kWriteButton.top,
                   kWriteButton.right - kWriteButton.left, kWriteButton.bottom - kWriteButton.top);
+    button->m_clicked.Bind(*this, &CDiaryListScreen::OnWriteButton);
     AddChild(button);
 }
 

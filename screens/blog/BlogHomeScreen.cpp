@@ -186,47 +186,31 @@ void CBlogHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
         }
         return;
     }
-    if (id >= ID_FIRST_POST_ROW && id < ID_FIRST_POST_ROW + kReactingRows) {
-        const int row = id - ID_FIRST_POST_ROW;
-        if (row < static_cast<int>(m_postRows.size()) && dynamic_cast<CContainer*>(sender) == nullptr) {
-            OpenPost(GetMain().recent_posts[m_postRows[static_cast<std::size_t>(row)]].post_seq,
-                     EBlogPostKind::Post);
-        }
-        return;
-    }
-    if (id >= ID_FIRST_COMMENT_ROW && id < ID_FIRST_COMMENT_ROW + kReactingRows) {
-        const int row = id - ID_FIRST_COMMENT_ROW;
-        if (row < static_cast<int>(m_commentRows.size())) {
-            m_fromComment = true;
-            RequestPost(GetMain().recent_comments[m_commentRows[static_cast<std::size_t>(row)]].post_seq,
-                        row);
-        }
-        return;
-    }
-    if (id >= ID_FIRST_MENU && id < ID_FIRST_MENU + kMenuSlots) {
-        OnMenuButton(id);
-        return;
-    }
-    switch (id) {
-    case ID_TITLE_BAR:
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-        break;
-    case ID_PHOTO_VIEW:
-        OpenPhotoView();
-        break;
-    case ID_CONTACT:
-        OpenContact();
-        break;
-    case ID_LOGOUT:
-        AskLogout(GetLogoutTexts());
-        break;
-    case ID_TAB_BAR:
+    if (id == ID_TAB_BAR) {
         RunContentTab(static_cast<int>(a));
-        break;
-    default:
-        break;
+    }
+}
+
+void CBlogHomeScreen::OnTitlePressed(ETitleBarCode code)
+{
+    if (code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+    }
+}
+
+void CBlogHomeScreen::OpenPostOfRow(int row)
+{
+    if (row < static_cast<int>(m_postRows.size())) {
+        OpenPost(GetMain().recent_posts[m_postRows[static_cast<std::size_t>(row)]].post_seq,
+                 EBlogPostKind::Post);
+    }
+}
+
+void CBlogHomeScreen::OpenPostOfCommentRow(int row)
+{
+    if (row < static_cast<int>(m_commentRows.size())) {
+        m_fromComment = true;
+        RequestPost(GetMain().recent_comments[m_commentRows[static_cast<std::size_t>(row)]].post_seq, row);
     }
 }
 
@@ -240,13 +224,8 @@ const SLogoutTexts& CBlogHomeScreen::GetLogoutTexts() const
     return kBlogHomeLogout;
 }
 
-void CBlogHomeScreen::OnMenuButton(int id)
+void CBlogHomeScreen::OnMenuButton(const SMenuButton& button)
 {
-    const int slot = id - ID_FIRST_MENU;
-    if (slot < 0 || slot >= static_cast<int>(m_menuButtons.size())) {
-        return;
-    }
-    const SMenuButton& button = m_menuButtons[static_cast<std::size_t>(slot)];
     switch (button.kind) {
     case SMenuButton::Guestbook:
         OpenGuestbook();

@@ -18,6 +18,7 @@
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
+#include "ui/TitleBar.h"
 
 #include "service/api/BlogMainRequest.h"
 #include "service/api/BlogPostRequest.h"
@@ -124,7 +125,11 @@ private:
     void OnOwnTab(int tab) override;
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
     const SLogoutTexts& GetLogoutTexts() const override;
-    void OnMenuButton(int id);
+    void OnMenuButton(const SMenuButton& button);
+    void OnTitlePressed(ETitleBarCode code);
+    // A recent post's row, a recent comment's row: their place on the page (below kReactingRows).
+    void OpenPostOfRow(int row);
+    void OpenPostOfCommentRow(int row);
     void OpenPost(const CString& postNo, EBlogPostKind kind);
     void OpenBoard(int record);
     void OpenGuestbook();

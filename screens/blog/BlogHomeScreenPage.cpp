@@ -167,6 +167,7 @@ void CBlogHomeScreen::AddTitle()
     m_ownerName = main.name;
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(ID_TITLE_BAR, (main.name + u"님의 블로그").GetString(), &kBackButtonImages, nullptr);
+    titleBar->m_pressed.Bind(*this, &CBlogHomeScreen::OnTitlePressed);
     titleBar->m_rect.bottom = titleBar->m_rect.top + kTitleLineTop + kTitleLineHeight;
     AddChild(titleBar);
     CLabel* line =
@@ -248,12 +249,14 @@ void CBlogHomeScreen::AddMenuButtons(const CContainer& profile)
         case SMenuButton::Board: {
             auto* button = m_controls.Add(new CBlogMenuButton);
             button->Setup(id, at.x, at.y, main.menus[planned.record].menu_nm, 0);
+            button->m_clicked.Set([this, planned] { OnMenuButton(planned); });
             block->AddChild(button);
             break;
         }
         case SMenuButton::PhotoView: {
             auto* button = m_controls.Add(new CBlogMenuButton);
             button->Setup(ID_PHOTO_VIEW, at.x, at.y, u"사진만보기", 0);
+            button->m_clicked.Set([this, planned] { OnMenuButton(planned); });
             block->AddChild(button);
             break;
         }
@@ -267,6 +270,7 @@ void CBlogHomeScreen::AddMenuButtons(const CContainer& profile)
             CTextStyle caption = MakeTransparentStyle(kContactColor, kCentredLine);
             caption.m_marginLeft = 13;
             contact->SetTextStyles(caption, nullptr, nullptr, nullptr);
+            contact->m_clicked.Set([this, planned] { OnMenuButton(planned); });
             block->AddChild(contact);
             break;
         }
@@ -353,6 +357,9 @@ void CBlogHomeScreen::AddRecentPosts()
             title->SetTextStyle(&m_rowStyle);
             auto* button = m_controls.Add(new CImageButton);
             button->Create(ID_FIRST_POST_ROW + n, titleRect.left, titleRect.top, width, kRowHeight);
+            if (n < kReactingRows) {
+                button->m_clicked.Set([this, n] { OpenPostOfRow(n); });
+            }
             section->AddChild(button);
             const int countX = titleRect.right + kCountGap;
             AddLabel(*section, ID_FIRST_POST_ROW + n,
@@ -386,6 +393,9 @@ void CBlogHomeScreen::AddRecentComments()
             text->m_ellipsis = 1;
             auto* button = m_controls.Add(new CImageButton);
             button->Create(ID_FIRST_COMMENT_ROW + n, rect.left, rect.top, kCommentWidth, kRowHeight);
+            if (n < kReactingRows) {
+                button->m_clicked.Set([this, n] { OpenPostOfCommentRow(n); });
+            }
             section->AddChild(button);
             m_commentRows.push_back(c);
         }
@@ -409,6 +419,7 @@ void CBlogHomeScreen::AddTabBarAndLogout()
     logout->SetImages(GetSourceImage(kLogoutImages.normal, kScreenGrey),
                       GetSourceImage(kLogoutImages.pressed, kScreenGrey), nullptr, nullptr);
     logout->Create(ID_LOGOUT, 173, 0, 135, 51);
+    logout->m_clicked.Set([this] { AskLogout(GetLogoutTexts()); });
     m_panel->AppendChildWithGap(logout, 20);
     m_panel->m_rect.bottom += kOwnPanelExtra;
 }

@@ -11,6 +11,8 @@
 #include "ui/TextFormats.h"
 #include "ui/VerticalPanel.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kHeaderImage = 260;
@@ -28,7 +30,8 @@ void CreateAt(CControl& control, int id, const RECT& rect)
 } // namespace
 
 CContainer* AddBlogMenuHeader(CControlList& controls, CVerticalPanel& panel, const SBlogMenuHeaderIds& ids,
-                              const std::function<void(CContainer& box)>& addName, const RECT* buttonInBox)
+                              const std::function<void(CContainer& box)>& addName,
+                              std::function<void()> clicked, const RECT* buttonInBox)
 {
     auto* header = controls.Add(new CContainer);
     CreateAt(*header, ids.header, kHeaderRect);
@@ -51,6 +54,7 @@ CContainer* AddBlogMenuHeader(CControlList& controls, CVerticalPanel& panel, con
     auto* button = controls.Add(new CImageButton);
     const RECT buttonRect = buttonInBox != nullptr ? *buttonInBox : boxArea;
     CreateAt(*button, ids.button, buttonRect);
+    button->m_clicked.Set(std::move(clicked));
     box->AddChild(button); // the box grows to hold it
     panel.AppendChild(header);
     return box;

@@ -20,9 +20,9 @@ struct SBlogMenuHeaderIds
 
 // Appends the header to the panel and returns its box; addName puts the name into the box, under
 // the arrow and the button added last. The button covers the whole box, or, given a rectangle in
-// the box, lies there, the box grown to hold it.
+// the box, lies there, the box grown to hold it; a click on it calls clicked.
 CContainer* AddBlogMenuHeader(CControlList& controls, CVerticalPanel& panel, const SBlogMenuHeaderIds& ids,
                               const std::function<void(CContainer& box)>& addName,
-                              const RECT* buttonInBox = nullptr);
+                              std::function<void()> clicked, const RECT* buttonInBox = nullptr);
 // The colour of the name in the box.
 inline constexpr COLORREF kBlogMenuNameColor = 0x9C9C9C;

@@ -223,16 +223,10 @@ void CBlogPostListScreen::OnCommand(CControl* sender, int code, std::intptr_t a,
         return;
     }
     switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        OnTitleCommand(code);
-        break;
     case ID_NAVIGATOR:
         if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
             OpenPage(choice->page + 1);
         }
-        break;
-    case ID_FOLDER_BUTTON:
-        OpenFolderSelection();
         break;
     case ID_TAB_BAR:
         RunContentTab(static_cast<int>(a));
@@ -242,7 +236,7 @@ void CBlogPostListScreen::OnCommand(CControl* sender, int code, std::intptr_t a,
     }
 }
 
-void CBlogPostListScreen::OnTitleCommand(int code)
+void CBlogPostListScreen::OnTitleCommand(ETitleBarCode code)
 {
     if (code == TITLEBAR_LEFT) {
         GetScreenManager()->GoBack(0, nullptr);
@@ -381,6 +375,7 @@ void CBlogPostListScreen::AddTitleBar()
     auto* bar = m_controls.Add(new CTitleBar);
     bar->Setup(ID_TITLE_BAR, title.GetString(), &kBackButtonImages,
                IsOwnBlog() ? &kWriteButtonImages : nullptr);
+    bar->m_pressed.Bind(*this, &CBlogPostListScreen::OnTitleCommand);
     AddChild(bar);
 }
 
@@ -402,7 +397,7 @@ void CBlogPostListScreen::AddFolderHeader()
             AddTextLabel(m_controls, &box, 0, RECT{countX, 14, countX + 100, 41}, count,
                          GetTableFont(&CFontTable::GetFont20), kLinkBlue, kLeftLine);
         },
-        &kFolderButtonRect);
+        [this] { OpenFolderSelection(); }, &kFolderButtonRect);
 }
 
 void CBlogPostListScreen::AddRows()

@@ -23,6 +23,7 @@
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
+#include "ui/TitleBar.h"
 
 #include "service/api/BlogCommentWriteRequest.h"
 #include "service/api/BlogMainRequest.h"
@@ -100,7 +101,7 @@ private:
     void OnInputResult(const CInputResult& input);
 
     // Commands.
-    void OnTitleCommand(int code);
+    void OnTitleCommand(ETitleBarCode code);
     void OnRowCommand(int index, int code);
     void OpenPage(int page);
     void OpenFolderSelection();

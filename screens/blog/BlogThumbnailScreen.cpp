@@ -254,20 +254,16 @@ void CBlogThumbnailScreen::OpenViewerPost()
 
 // Commands.
 
-void CBlogThumbnailScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CBlogThumbnailScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
         return;
     }
     switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        OnTitleCommand(code);
-        break;
     case ID_TAB_BAR:
         RunContentTab(static_cast<int>(a));
         break;
     case ID_MENU_ARROW:
-    case ID_MENU_BUTTON:
         OpenMenuPicker();
         break;
     case ID_GRID:
@@ -285,7 +281,7 @@ void CBlogThumbnailScreen::OnCommand(CControl* sender, int code, std::intptr_t a
     }
 }
 
-void CBlogThumbnailScreen::OnTitleCommand(int code)
+void CBlogThumbnailScreen::OnTitleCommand(ETitleBarCode code)
 {
     if (code == TITLEBAR_LEFT) {
         if (m_page > 1) {
@@ -407,6 +403,7 @@ void CBlogThumbnailScreen::AddTitleBar()
     auto* bar = m_controls.Add(new CTitleBar);
     const bool own = IsOwnBlog();
     bar->Setup(ID_TITLE_BAR, u"사진만 보기", &kBackButtonImages, own ? &kWriteButtonImages : nullptr);
+    bar->m_pressed.Bind(*this, &CBlogThumbnailScreen::OnTitleCommand);
     AddChild(bar);
 }
 
@@ -418,10 +415,13 @@ void CBlogThumbnailScreen::AddTabBar()
 void CBlogThumbnailScreen::AddMenuHeader()
 {
     const SBlogMenuHeaderIds ids{ID_MENU_HEADER, ID_MENU_BOX, ID_MENU_ARROW, ID_MENU_BUTTON};
-    AddBlogMenuHeader(m_controls, *m_panel, ids, [this](CContainer& box) {
-        AddTextLabel(m_controls, &box, 0, RECT{14, 14, 14 + 275, 14 + 27}, m_menuName,
-                     GetTableFont(&CFontTable::GetFont24), kBlogMenuNameColor, kLeftLine);
-    });
+    AddBlogMenuHeader(
+        m_controls, *m_panel, ids,
+        [this](CContainer& box) {
+            AddTextLabel(m_controls, &box, 0, RECT{14, 14, 14 + 275, 14 + 27}, m_menuName,
+                         GetTableFont(&CFontTable::GetFont24), kBlogMenuNameColor, kLeftLine);
+        },
+        [this] { OpenMenuPicker(); });
 }
 
 void CBlogThumbnailScreen::AddGrid()

@@ -22,6 +22,7 @@
 #include "shell/BlogPostArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
+#include "ui/TitleBar.h"
 
 #include "service/api/BlogMenuListRequest.h"
 #include "service/api/BlogThumbnailRequest.h"
@@ -93,7 +94,7 @@ private:
     void OpenViewerPost();
 
     // Commands.
-    void OnTitleCommand(int code);
+    void OnTitleCommand(ETitleBarCode code);
     void OpenMenuPicker();
     void OpenPhoto(int index);
     void OpenPage(int page);
