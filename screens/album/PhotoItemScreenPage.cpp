@@ -52,7 +52,7 @@ void CPhotoItemScreen::Build()
     m_controls.DeleteAll();
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(ID_TITLE_BAR, m_photoTitle, &kBackButtonImages,
-                      IsOwnAlbum() ? &kDeleteModeRightImages : nullptr);
+                      IsOwnPage() ? &kDeleteModeRightImages : nullptr);
     AddChild(m_titleBar);
     AddRows();
     AddTabBar();
