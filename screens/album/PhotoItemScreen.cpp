@@ -362,24 +362,10 @@ SPhotoCommentsOpening CPhotoItemScreen::MakeCommentsOpening() const
 
 void CPhotoItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr || m_stepping) {
+    if (sender == nullptr || !TakesTap(sender->m_id)) {
         return;
     }
-    if (sender->m_id != ID_PICTURE) {
-        // The member moves on: a picture still on its way would hold the calls of what comes next.
-        DropPicture();
-    }
-    m_inPlace = false;
     switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        OnTitleCommand(code);
-        break;
-    case ID_PICTURE:
-        // The viewer copies the picture; without one nothing opens.
-        if (m_picture != nullptr) {
-            GetScreenManager()->OpenScreen(NewPhotoViewerScreen({.picture = m_picture.get()}), nullptr);
-        }
-        break;
     case ID_BADGE:
         OnBadge(code);
         break;
@@ -391,7 +377,28 @@ void CPhotoItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
     }
 }
 
-void CPhotoItemScreen::OnTitleCommand(int code)
+bool CPhotoItemScreen::TakesTap(int id)
+{
+    if (m_stepping) {
+        return false;
+    }
+    if (id != ID_PICTURE) {
+        // The member moves on: a picture still on its way would hold the calls of what comes next.
+        DropPicture();
+    }
+    m_inPlace = false;
+    return true;
+}
+
+void CPhotoItemScreen::OpenViewer()
+{
+    // The viewer copies the picture; without one nothing opens.
+    if (m_picture != nullptr) {
+        GetScreenManager()->OpenScreen(NewPhotoViewerScreen({.picture = m_picture.get()}), nullptr);
+    }
+}
+
+void CPhotoItemScreen::OnTitleCommand(ETitleBarCode code)
 {
     if (code == TITLEBAR_LEFT) {
         GoBackByKind();

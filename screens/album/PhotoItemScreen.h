@@ -25,6 +25,7 @@
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
+#include "ui/TitleBar.h"
 
 #include "service/api/DownloadRequest.h"
 #include "service/api/PhotoDeleteRequest.h"
@@ -39,7 +40,6 @@
 class CImage;
 class CInputResult;
 class CTabBar;
-class CTitleBar;
 class CVerticalPanel;
 
 // "YYYYMMDDHHMM..." as the date line shows it: "2009-10-05 오후 3:07", "2009-10-05 오전 09:07".
@@ -112,7 +112,10 @@ private:
     void OnInputResult(const CInputResult& input);
 
     // Commands.
-    void OnTitleCommand(int code);
+    // The tap on the control is taken: none while a step is on its way.
+    bool TakesTap(int id);
+    void OnTitleCommand(ETitleBarCode code);
+    void OpenViewer();
     void OnBadge(int code);
     void OnTab(int tab);
     void StepTo(int photo, bool next);
