@@ -3,7 +3,6 @@
 #include "screens/album/AlbumListScreen.h"
 
 #include "screens/common/ScreenFactory.h"
-#include "screens/common/SettingValue.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
@@ -11,7 +10,6 @@
 #include "ui/CountBadge.h"
 #include "ui/Image.h"
 #include "ui/MessageBox.h"
-#include "ui/MessageBoxes.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 
@@ -46,6 +44,13 @@ constexpr SAnswerRow kPhotoAnswers[] = {
 };
 
 constexpr int kYes = 1;
+
+// The screen's own boxes.
+enum EBox
+{
+    BOX_DELETE_QUESTION,
+    BOX_DELETED,
+};
 
 bool IsCopyKind(EPhotoItemKind kind)
 {
@@ -191,10 +196,9 @@ void CPhotoItemScreen::ShowAgain()
 bool CPhotoItemScreen::TakeShown(const SPhotoItemOpening& shown)
 {
     if (IsCopyKind(m_kind)) {
-        m_ownerId = shown.ownerId;
+        SetOwner(shown.ownerId, shown.ownerName);
         m_folderId = shown.folderNo;
         m_itemId = shown.itemNo;
-        m_ownerName = shown.ownerName;
         m_folderName = shown.folderName;
         m_page = shown.page;
         m_listFolderNo = shown.listFolderNo;
@@ -203,11 +207,10 @@ bool CPhotoItemScreen::TakeShown(const SPhotoItemOpening& shown)
         return !m_itemId.IsEmpty();
     }
     if (m_kind == EPhotoItemKind::FromComments || m_kind == EPhotoItemKind::FromCommentNews) {
-        m_ownerId = shown.ownerId;
+        SetOwner(shown.ownerId, shown.ownerName);
         m_photoTitle = shown.photoTitle;
         m_folderId = shown.folderNo;
         m_itemId = shown.itemNo;
-        m_ownerName = shown.ownerName;
         return !m_itemId.IsEmpty();
     }
     return false;
@@ -284,8 +287,7 @@ void CPhotoItemScreen::OnAnswerArrived(CApiRequest& request)
 
 void CPhotoItemScreen::OnDeleted()
 {
-    ShowMessageBox(&CPhotoItemScreen::OnDeletedClosed, m_link.GetUserValue(), u"삭제 되었습니다.",
-                   kDeleteTitle, MSGBOX_BUTTONS_OK);
+    ShowOwnBox(u"삭제 되었습니다.", kDeleteTitle, MSGBOX_BUTTONS_OK, BOX_DELETED);
 }
 
 void CPhotoItemScreen::OnPhotoAnswer()
@@ -360,24 +362,10 @@ SPhotoCommentsOpening CPhotoItemScreen::MakeCommentsOpening() const
 
 void CPhotoItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr || m_stepping) {
+    if (sender == nullptr || !TakesTap(sender->m_id)) {
         return;
     }
-    if (sender->m_id != ID_PICTURE) {
-        // The member moves on: a picture still on its way would hold the calls of what comes next.
-        DropPicture();
-    }
-    m_inPlace = false;
     switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        OnTitleCommand(code);
-        break;
-    case ID_PICTURE:
-        // The viewer copies the picture; without one nothing opens.
-        if (m_picture != nullptr) {
-            GetScreenManager()->OpenScreen(NewPhotoViewerScreen({.picture = m_picture.get()}), nullptr);
-        }
-        break;
     case ID_BADGE:
         OnBadge(code);
         break;
@@ -389,26 +377,41 @@ void CPhotoItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
     }
 }
 
-void CPhotoItemScreen::OnTitleCommand(int code)
+bool CPhotoItemScreen::TakesTap(int id)
+{
+    if (m_stepping) {
+        return false;
+    }
+    if (id != ID_PICTURE) {
+        // The member moves on: a picture still on its way would hold the calls of what comes next.
+        DropPicture();
+    }
+    m_inPlace = false;
+    return true;
+}
+
+void CPhotoItemScreen::OpenViewer()
+{
+    // The viewer copies the picture; without one nothing opens.
+    if (m_picture != nullptr) {
+        GetScreenManager()->OpenScreen(NewPhotoViewerScreen({.picture = m_picture.get()}), nullptr);
+    }
+}
+
+void CPhotoItemScreen::OnTitleCommand(ETitleBarCode code)
 {
     if (code == TITLEBAR_LEFT) {
         GoBackByKind();
-    } else if (code == TITLEBAR_RIGHT && IsOwnAlbum()) {
-        ShowMessageBox(&CPhotoItemScreen::OnDeleteAnswer, m_link.GetUserValue(), u"정말 삭제 하시겠습니까?",
-                       kDeleteTitle, MSGBOX_BUTTONS_YES_NO);
+    } else if (code == TITLEBAR_RIGHT && IsOwnPage()) {
+        ShowOwnBox(u"정말 삭제 하시겠습니까?", kDeleteTitle, MSGBOX_BUTTONS_YES_NO, BOX_DELETE_QUESTION);
     }
 }
 
-void CPhotoItemScreen::OnDeleteAnswer(int result, void* link)
+void CPhotoItemScreen::OnOwnBoxClosed(int box, int result)
 {
-    if (auto* self = CLiveLink::FindAs<CPhotoItemScreen>(link); self != nullptr && result == kYes) {
-        self->RequestDelete();
-    }
-}
-
-void CPhotoItemScreen::OnDeletedClosed(int /*result*/, void* link)
-{
-    if (CLiveLink::FindAs<CPhotoItemScreen>(link) != nullptr) {
+    if (box == BOX_DELETE_QUESTION && result == kYes) {
+        RequestDelete();
+    } else if (box == BOX_DELETED) {
         GetScreenManager()->GoBack(0, nullptr);
     }
 }
@@ -494,11 +497,6 @@ void CPhotoItemScreen::GoBackByKind()
         GetScreenManager()->GoBack(0, &FillBack());
         return;
     }
-}
-
-bool CPhotoItemScreen::IsOwnAlbum() const
-{
-    return m_ownerId == ReadSettingValue(u"TidOrivoMe");
 }
 
 CPage* CreatePhotoItemScreen(SPhotoItemOpening opening)

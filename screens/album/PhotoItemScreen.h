@@ -1,8 +1,9 @@
-// CPhotoItemScreen: one photo of a member's album: the title bar with the photo's title, the date
-// line, the picture, its text, where a copied photo came from, and the comment badge, in a
-// scrolled panel; the tab bar steps to the previous and the next photo in place, starts the
-// slideshow or opens the album list. The badge opens the photo's comments, or the comment entry
-// for a photo without comments; on the member's own album the title bar deletes the photo.
+// CPhotoItemScreen: one photo of a member's album, on the content frame (the album's owner, the
+// screen's own boxes) with a bar of its own instead of the member tabs: the title bar with the
+// photo's title, the date line, the picture, its text, where a copied photo came from, and the
+// comment badge, in a scrolled panel; the tab bar steps to the previous and the next photo in
+// place, starts the slideshow or opens the album list. The badge opens the photo's comments, or the comment
+// entry for a photo without comments; on the member's own album the title bar deletes the photo.
 //
 // Opened with its opening, whose kind says where from (the album list, the upload screen, the home
 // page, the friends' updates, the comments); given the text entry's CInputResult when the comment
@@ -12,7 +13,7 @@
 #pragma once
 
 #include "screens/album/PhotoBackResult.h"
-#include "screens/common/LiveLink.h"
+#include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
@@ -24,6 +25,7 @@
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
+#include "ui/TitleBar.h"
 
 #include "service/api/DownloadRequest.h"
 #include "service/api/PhotoDeleteRequest.h"
@@ -38,7 +40,6 @@
 class CImage;
 class CInputResult;
 class CTabBar;
-class CTitleBar;
 class CVerticalPanel;
 
 // "YYYYMMDDHHMM..." as the date line shows it: "2009-10-05 오후 3:07", "2009-10-05 오전 09:07".
@@ -48,7 +49,9 @@ CString FormatPhotoTime(const CString& time);
 // takes it, under the kind given.
 SPhotoItemOpening PhotoItemOpeningOf(const CBoardItemArg& argument, EPhotoItemKind kind);
 
-class CPhotoItemScreen : public CScreen, public IAnswerReceiver, public CTypedOpening<SPhotoItemOpening>
+class CPhotoItemScreen : public CContentScreen,
+                         public IAnswerReceiver,
+                         public CTypedOpening<SPhotoItemOpening>
 {
 public:
     enum EControlId
@@ -109,7 +112,10 @@ private:
     void OnInputResult(const CInputResult& input);
 
     // Commands.
-    void OnTitleCommand(int code);
+    // The tap on the control is taken: none while a step is on its way.
+    bool TakesTap(int id);
+    void OnTitleCommand(ETitleBarCode code);
+    void OpenViewer();
     void OnBadge(int code);
     void OnTab(int tab);
     void StepTo(int photo, bool next);
@@ -118,8 +124,7 @@ private:
     // opened from.
     CPhotoBackResult& FillBack();
     SPhotoCommentsOpening MakeCommentsOpening() const;
-    static void OnDeleteAnswer(int result, void* link);
-    static void OnDeletedClosed(int result, void* link);
+    void OnOwnBoxClosed(int box, int result) override;
 
     // The page.
     void Build();
@@ -127,7 +132,6 @@ private:
     void AddPicture();
     void AddTextRow(const CString& text);
     void AddTabBar();
-    bool IsOwnAlbum() const;
 
     CPhotoItemRequest m_photoRequest;
     CPhotoDeleteRequest m_deleteRequest;
@@ -143,8 +147,6 @@ private:
     std::vector<BYTE> m_pictureBytes; // the downloaded picture, handed to the comments
 
     EPhotoItemKind m_kind{}; // the opening's, or the comments' when they hand the photo back
-    CString m_ownerId;
-    CString m_ownerName;
     CString m_folderId;
     CString m_itemId;
     CString m_requestedItem;
@@ -166,7 +168,6 @@ private:
     CHmydHomeArg m_homeArg;
     CLoopStep m_pictureStep; // the picture asked for once the photo's answer has been handled
     CScreenResults m_results;
-    CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoItemScreen> m_calls{*this, *this};
 };

@@ -52,7 +52,12 @@ void CPhotoItemScreen::Build()
     m_controls.DeleteAll();
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(ID_TITLE_BAR, m_photoTitle, &kBackButtonImages,
-                      IsOwnAlbum() ? &kDeleteModeRightImages : nullptr);
+                      IsOwnPage() ? &kDeleteModeRightImages : nullptr);
+    m_titleBar->m_pressed.Set([this](ETitleBarCode code) {
+        if (TakesTap(ID_TITLE_BAR)) {
+            OnTitleCommand(code);
+        }
+    });
     AddChild(m_titleBar);
     AddRows();
     AddTabBar();
@@ -119,6 +124,11 @@ void CPhotoItemScreen::AddPicture()
     auto* picture = m_controls.Add(new CImageButton);
     picture->SetImages(m_picture.get(), m_picture.get(), nullptr, nullptr);
     picture->Create(ID_PICTURE, kPictureWidth / 2 - size.cx / 2, 0, size.cx, size.cy);
+    picture->m_clicked.Set([this] {
+        if (TakesTap(ID_PICTURE)) {
+            OpenViewer();
+        }
+    });
     m_panel->AppendChild(picture);
 }
 
