@@ -9,23 +9,23 @@
 
 namespace {
 
-void Open(CPage* screen, CNavArg* argument, EScreenPlace place)
+void Open(CPage* screen, EScreenPlace place)
 {
     if (place == EScreenPlace::Alone) {
-        GetScreenManager()->OpenScreenClearHistory(screen, argument);
+        GetScreenManager()->OpenScreenClearHistory(screen, nullptr);
     } else {
-        GetScreenManager()->OpenScreen(screen, argument);
+        GetScreenManager()->OpenScreen(screen, nullptr);
     }
 }
 
 void OpenBlogHome(const CString& blogId, EBlogHomeKind kind, EScreenPlace place, int backValue)
 {
-    Open(NewBlogHomeScreen({.kind = kind, .ownerId = blogId, .backValue = backValue}), nullptr, place);
+    Open(NewBlogHomeScreen({.kind = kind, .ownerId = blogId, .backValue = backValue}), place);
 }
 
 void OpenHomePage(const CString& memberId, EHomeKind kind, EScreenPlace place)
 {
-    Open(NewHomeScreen({.kind = kind, .ownerId = memberId}), nullptr, place);
+    Open(NewHomeScreen({.kind = kind, .ownerId = memberId}), place);
 }
 
 } // namespace
