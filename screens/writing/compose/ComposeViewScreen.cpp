@@ -155,6 +155,7 @@ void CComposeViewScreen::BuildPage()
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, u"보기모드", &kCancelButtonImages, &kSaveButtonImages);
+    m_titleBar->m_pressed.Bind(*this, &CComposeViewScreen::OnTitleBar);
     AddChild(m_titleBar);
 
     m_scrollView = m_ownedControls.Add(new CScrollView);
@@ -210,11 +211,15 @@ void CComposeViewScreen::FillContent()
 void CComposeViewScreen::AddButtons()
 {
     CImageButton** slots[] = {&m_undoButton, &m_redoButton, &m_backgroundButton, &m_stickerButton};
+    void (CComposeViewScreen::*clicked[])() = {&CComposeViewScreen::Undo, &CComposeViewScreen::Redo,
+                                               &CComposeViewScreen::OpenBackgroundPicker,
+                                               &CComposeViewScreen::OpenStickerPicker};
     for (int i = 0; i < 4; ++i) {
         const SButtonPlace& place = kButtons[i];
         CImageButton* button = m_ownedControls.Add(new CImageButton);
         button->SetImages(PageImage(place.images.normal), PageImage(place.images.pressed), nullptr, nullptr);
         button->Create(place.id, place.x, place.y, place.width, place.height);
+        button->m_clicked.Bind(*this, clicked[i]);
         AddChild(button);
         *slots[i] = button;
     }
@@ -243,33 +248,43 @@ void CComposeViewScreen::UpdateUndoButtons()
     }
 }
 
-void CComposeViewScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CComposeViewScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
         return;
     }
-    if (sender == m_titleBar) {
-        OnTitleBar(code);
-    } else if (sender == m_tabBar) {
+    if (sender == m_tabBar) {
         OnTab(static_cast<int>(a));
-    } else if (sender == m_undoButton) {
-        m_textArea.Undo();
-        UpdateUndoButtons();
-    } else if (sender == m_redoButton) {
-        m_textArea.Redo();
-        UpdateUndoButtons();
-    } else if (sender == m_backgroundButton) {
-        TakeSnapshot();
-        m_results.OpenForResult<CBackgroundArg>(
-            new CBackgroundPicker, [this](const CBackgroundArg& background) { TakeBackground(background); });
-    } else if (sender == m_stickerButton) {
-        TakeSnapshot();
-        m_results.OpenForResult<CStickerChoiceArg>(
-            new CStickerPicker, [this](const CStickerChoiceArg& sticker) { TakeSticker(sticker); });
     }
 }
 
-void CComposeViewScreen::OnTitleBar(int code)
+void CComposeViewScreen::Undo()
+{
+    m_textArea.Undo();
+    UpdateUndoButtons();
+}
+
+void CComposeViewScreen::Redo()
+{
+    m_textArea.Redo();
+    UpdateUndoButtons();
+}
+
+void CComposeViewScreen::OpenBackgroundPicker()
+{
+    TakeSnapshot();
+    m_results.OpenForResult<CBackgroundArg>(
+        new CBackgroundPicker, [this](const CBackgroundArg& background) { TakeBackground(background); });
+}
+
+void CComposeViewScreen::OpenStickerPicker()
+{
+    TakeSnapshot();
+    m_results.OpenForResult<CStickerChoiceArg>(
+        new CStickerPicker, [this](const CStickerChoiceArg& sticker) { TakeSticker(sticker); });
+}
+
+void CComposeViewScreen::OnTitleBar(ETitleBarCode code)
 {
     if (code == TITLEBAR_LEFT) {
         GoBackWith(nullptr);

@@ -21,6 +21,7 @@
 #include "ui/Image.h"
 #include "ui/NoticeHelper.h"
 #include "ui/Screen.h"
+#include "ui/TitleBar.h"
 #include "ui/compose/ComposeTextArea.h"
 
 #include <optional>
@@ -33,7 +34,6 @@ class CPickedPhotosArg;
 class CScrollView;
 class CStickerChoiceArg;
 class CTabBar;
-class CTitleBar;
 class CVerticalPanel;
 
 // Who opened the view: a write form, or the touch content screen (the result then skips that
@@ -106,7 +106,11 @@ private:
     void AddTabBar();
     void UpdateUndoButtons();
     void OnTab(int index);
-    void OnTitleBar(int code);
+    void OnTitleBar(ETitleBarCode code);
+    void Undo();
+    void Redo();
+    void OpenBackgroundPicker();
+    void OpenStickerPicker();
     void SavePicture();
     // Taken before each child is opened.
     void TakeSnapshot();
