@@ -64,8 +64,11 @@ void CComposeWriteScreen::OnArgs(CNavArg* /*argument*/)
     AddTextArea();
     AddBoard();
     AddButton(m_undoButton, COMPOSE_WRITE_UNDO, 22, 1082, 1083);
+    m_undoButton.m_clicked.Set([this] { m_canvas.Undo(); });
     AddButton(m_redoButton, COMPOSE_WRITE_REDO, 143, 1073, 1074);
+    m_redoButton.m_clicked.Set([this] { m_canvas.Redo(); });
     AddButton(m_insertButton, COMPOSE_WRITE_INSERT, 351, 1065, 1066);
+    m_insertButton.m_clicked.Bind(*this, &CComposeWriteScreen::InsertWritten);
     AddToolPanel();
     AddKeyBar();
     // A page that cannot be read is left out: the member starts on an empty page.
@@ -79,6 +82,7 @@ void CComposeWriteScreen::OnArgs(CNavArg* /*argument*/)
 void CComposeWriteScreen::AddTitleBar()
 {
     m_titleBar.Setup(COMPOSE_WRITE_TITLE_BAR, kTitle, &kCancelButtonImages, &kDoneButtonImages);
+    m_titleBar.m_pressed.Bind(*this, &CComposeWriteScreen::OnTitleBar);
     AddChild(&m_titleBar);
 }
 
@@ -165,25 +169,8 @@ void CComposeWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a,
         return;
     }
     switch (sender->m_id) {
-    case COMPOSE_WRITE_TITLE_BAR:
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        } else if (code == TITLEBAR_RIGHT) {
-            Confirm();
-        }
-        break;
     case COMPOSE_WRITE_KEY_BAR:
         OnKey(static_cast<int>(a));
-        break;
-    case COMPOSE_WRITE_UNDO:
-        m_canvas.Undo();
-        break;
-    case COMPOSE_WRITE_REDO:
-        m_canvas.Redo();
-        break;
-    case COMPOSE_WRITE_INSERT:
-        m_canvas.InsertIntoTextArea();
-        KeepCursorVisible();
         break;
     case COMPOSE_WRITE_TOOL_PANEL:
         if (code == TOOL_PANEL_WHITE || code == TOOL_PANEL_BLACK || code == TOOL_PANEL_SLIDER) {
@@ -195,6 +182,21 @@ void CComposeWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a,
     default:
         break;
     }
+}
+
+void CComposeWriteScreen::OnTitleBar(ETitleBarCode code)
+{
+    if (code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+    } else if (code == TITLEBAR_RIGHT) {
+        Confirm();
+    }
+}
+
+void CComposeWriteScreen::InsertWritten()
+{
+    m_canvas.InsertIntoTextArea();
+    KeepCursorVisible();
 }
 
 void CComposeWriteScreen::OnKey(int index)
