@@ -79,6 +79,7 @@ void CPhotoDecorateScreen::BuildPage()
 
     m_titleBar = m_ownedControls.Add(new CTitleBar);
     m_titleBar->Setup(PHOTO_DECORATE_TITLE_BAR, u"사진꾸미기", &kCancelButtonImages, &kDoneButtonImages);
+    m_titleBar->m_pressed.Bind(*this, &CPhotoDecorateScreen::OnTitleBar);
     AddChild(m_titleBar);
 
     PlaceCanvas();
@@ -124,21 +125,6 @@ void CPhotoDecorateScreen::OnCommand(CControl* sender, int code, std::intptr_t a
     if (sender == nullptr) {
         return;
     }
-    if (sender == m_titleBar) {
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        } else if (code == TITLEBAR_RIGHT) {
-            const CString saved = SaveDrawing();
-            if (saved.IsEmpty()) {
-                GetScreenManager()->GoBack(0, nullptr);
-                return;
-            }
-            m_photoPath = saved;
-            m_result.m_path = saved;
-            GetScreenManager()->GoBack(0, &m_result);
-        }
-        return;
-    }
     if (sender == &m_tabBar) {
         if (code == 0) {
             OnTab(static_cast<int>(a));
@@ -149,6 +135,22 @@ void CPhotoDecorateScreen::OnCommand(CControl* sender, int code, std::intptr_t a
         return;
     }
     RedrawNow();
+}
+
+void CPhotoDecorateScreen::OnTitleBar(ETitleBarCode code)
+{
+    if (code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+    } else if (code == TITLEBAR_RIGHT) {
+        const CString saved = SaveDrawing();
+        if (saved.IsEmpty()) {
+            GetScreenManager()->GoBack(0, nullptr);
+            return;
+        }
+        m_photoPath = saved;
+        m_result.m_path = saved;
+        GetScreenManager()->GoBack(0, &m_result);
+    }
 }
 
 void CPhotoDecorateScreen::OnTab(int index)

@@ -17,13 +17,13 @@
 #include "ui/ControlList.h"
 #include "ui/Page.h"
 #include "ui/TabBar.h"
+#include "ui/TitleBar.h"
 #include "ui/compose/DrawingCanvas.h"
 #include "ui/compose/PenToolPanel.h"
 
 #include "platform/CString.h"
 
 class CImage;
-class CTitleBar;
 
 enum EPhotoDecorateControl
 {
@@ -61,6 +61,7 @@ private:
     void AddSticker(int number);
     void BuildPage();
     void PlaceCanvas();
+    void OnTitleBar(ETitleBarCode code);
     void OnTab(int index);
     void OnPenPanel(int code, std::intptr_t value);
     // Saves the drawing as a temporary JPEG; its path, or empty when it could not be saved.
