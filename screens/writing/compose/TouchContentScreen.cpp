@@ -52,6 +52,7 @@ void CTouchContentScreen::BuildPage()
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, u"내용 보기", &kBackButtonImages, &kRemakeButton);
+    m_titleBar->m_pressed.Bind(*this, &CTouchContentScreen::OnTitleBar);
     AddChild(m_titleBar);
 
     m_scrollView = m_ownedControls.Add(new CScrollView);
@@ -65,11 +66,8 @@ void CTouchContentScreen::BuildPage()
     AddChild(m_scrollView);
 }
 
-void CTouchContentScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CTouchContentScreen::OnTitleBar(ETitleBarCode code)
 {
-    if (sender == nullptr || sender != m_titleBar) {
-        return;
-    }
     if (code == TITLEBAR_LEFT) {
         GetScreenManager()->GoBack(0, nullptr);
     } else if (code == TITLEBAR_RIGHT) {

@@ -9,11 +9,11 @@
 #include "ui/ControlList.h"
 #include "ui/ImagePreviewRow.h"
 #include "ui/Screen.h"
+#include "ui/TitleBar.h"
 
 #include "platform/CString.h"
 
 class CScrollView;
-class CTitleBar;
 
 class CTouchContentScreen : public CScreen, public CTypedOpening<STouchContentOpening>
 {
@@ -26,7 +26,6 @@ public:
     ~CTouchContentScreen() override;
 
     void Release() override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // The opening names the picture; shown again, the screen keeps it.
     void OnArgs(CNavArg* argument) override;
 
@@ -37,6 +36,7 @@ public:
 
 private:
     void BuildPage();
+    void OnTitleBar(ETitleBarCode code);
 
     CControlList m_ownedControls;        // owned: the title bar and the scroll view
     CTitleBar* m_titleBar = nullptr;     // not owned: in the owned controls
