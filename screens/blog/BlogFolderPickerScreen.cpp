@@ -8,7 +8,6 @@
 #include "ui/Label.h"
 #include "ui/MainWindow.h"
 #include "ui/TextMeasure.h"
-#include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
 
 namespace {
@@ -80,7 +79,8 @@ void CBlogFolderPickerScreen::BuildFrame()
 {
     RemoveAllChildren();
     m_controls.DeleteAll();
-    const int top = AddPickerHead(m_controls, *this, u"폴더", u"컨텐츠 저장 할 폴더를 선택해 주세요.");
+    const int top = AddPickerHead(m_controls, *this, u"폴더", u"컨텐츠 저장 할 폴더를 선택해 주세요.",
+                                  [this] { LeaveUnchosen(); });
     CContainer* menuRow = AddPickerShownRow(m_controls, *this, top, kPickerMenuIcon, m_menu.menu_nm);
     const int panelTop = menuRow->m_rect.bottom + kShownRowGap;
     m_panel = AddPickerPanel(m_controls, *this, panelTop);
@@ -108,9 +108,9 @@ void CBlogFolderPickerScreen::AddRows()
     for (std::size_t n = 0; n < m_rowFolders.size(); ++n) {
         const CBlogFolderRecord& folder = m_rowFolders[n];
         CLabel* name = nullptr;
-        CContainer* row =
-            AddPickerRow(m_controls, *m_panel, kPickerFirstRowId + static_cast<int>(n), kPickerFolderIcon,
-                         folder.menu_nm, 0, folder.menu_nm == m_currentFolderName, &name);
+        CContainer* row = AddPickerRow(
+            m_controls, *m_panel, kPickerFirstRowId + static_cast<int>(n), kPickerFolderIcon, folder.menu_nm,
+            0, folder.menu_nm == m_currentFolderName, [this, n] { ChooseFolder(n); }, &name);
         const CString scope = LabelScope(folder.open);
         auto* label = m_controls.Add(new CLabel);
         label->SetStyle(font, kScopeColor, 0, 0, 0, 0, 0);
@@ -122,25 +122,20 @@ void CBlogFolderPickerScreen::AddRows()
     }
 }
 
-void CBlogFolderPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CBlogFolderPickerScreen::LeaveUnchosen()
 {
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender->m_id == kPickerTitleBarId) {
-        if (code == TITLEBAR_LEFT) {
-            m_result.Clear();
-            m_result.m_code = CBlogFolderPickerResult::kBack;
-            GetScreenManager()->GoBack(0, &m_result);
-        }
-        return;
-    }
-    const int row = sender->m_id - kPickerFirstRowId;
-    if (row < 0 || row >= GetRowCount()) {
+    m_result.Clear();
+    m_result.m_code = CBlogFolderPickerResult::kBack;
+    GetScreenManager()->GoBack(0, &m_result);
+}
+
+void CBlogFolderPickerScreen::ChooseFolder(std::size_t row)
+{
+    if (row >= static_cast<std::size_t>(GetRowCount())) {
         return;
     }
     m_result.Clear();
     m_result.m_code = CBlogFolderPickerResult::kChosen;
-    m_result.m_folder = m_rowFolders[static_cast<std::size_t>(row)];
+    m_result.m_folder = m_rowFolders[row];
     GetScreenManager()->GoBack(0, &m_result);
 }

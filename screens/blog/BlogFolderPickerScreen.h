@@ -28,7 +28,6 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     int GetRowCount() const { return static_cast<int>(m_rowFolders.size()); }
     // The label of a folder's scope.
@@ -38,6 +37,8 @@ private:
     void OnFolders();
     void BuildFrame();
     void AddRows();
+    void LeaveUnchosen();
+    void ChooseFolder(std::size_t row);
 
     CString m_ownerId;
     CBlogMenuRecord m_menu;

@@ -4,7 +4,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
-#include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
 
 namespace {
@@ -65,45 +64,41 @@ void CBlogMenuPickerScreen::BuildPage()
 {
     RemoveAllChildren();
     m_controls.DeleteAll();
-    const int top = AddPickerHead(m_controls, *this, u"메뉴", u"컨텐츠 저장 할 메뉴를 선택해 주세요.");
+    const int top = AddPickerHead(m_controls, *this, u"메뉴", u"컨텐츠 저장 할 메뉴를 선택해 주세요.",
+                                  [this] { LeaveUnchosen(); });
     CVerticalPanel* panel = AddPickerPanel(m_controls, *this, top);
     constexpr int kNameWidth = 400;
     for (std::size_t n = 0; n < m_rowMenus.size(); ++n) {
         const CBlogMenuRecord& menu = m_rowMenus[n];
         AddPickerRow(m_controls, *panel, kPickerFirstRowId + static_cast<int>(n), kPickerMenuIcon,
-                     menu.menu_nm, kNameWidth, menu.menu_nm == m_currentMenuName);
+                     menu.menu_nm, kNameWidth, menu.menu_nm == m_currentMenuName,
+                     [this, n] { ChooseMenu(n); });
     }
 }
 
-void CBlogMenuPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CBlogMenuPickerScreen::LeaveUnchosen()
 {
-    if (sender == nullptr) {
+    if (IsHandingBack()) {
+        HandBack(nullptr);
         return;
     }
-    if (sender->m_id == kPickerTitleBarId) {
-        if (code != TITLEBAR_LEFT) {
-            return;
-        }
-        if (IsHandingBack()) {
-            HandBack(nullptr);
-            return;
-        }
-        m_result.Clear();
-        m_result.m_code = CBlogMenuPickerResult::kBack;
-        GetScreenManager()->GoBack(0, &m_result);
-        return;
-    }
-    const int row = sender->m_id - kPickerFirstRowId;
-    if (row < 0 || row >= GetRowCount()) {
+    m_result.Clear();
+    m_result.m_code = CBlogMenuPickerResult::kBack;
+    GetScreenManager()->GoBack(0, &m_result);
+}
+
+void CBlogMenuPickerScreen::ChooseMenu(std::size_t row)
+{
+    if (row >= static_cast<std::size_t>(GetRowCount())) {
         return;
     }
     if (IsHandingBack()) {
-        HandBack(&m_rowMenus[static_cast<std::size_t>(row)]);
+        HandBack(&m_rowMenus[row]);
         return;
     }
     m_result.Clear();
     m_result.m_code = CBlogMenuPickerResult::kChosen;
-    m_result.m_menu = m_rowMenus[static_cast<std::size_t>(row)];
+    m_result.m_menu = m_rowMenus[row];
     GetScreenManager()->GoBack(0, &m_result);
 }
 

@@ -30,7 +30,6 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     bool IsHandingBack() const { return m_argumentKind == NavKind(EBlogMenuPickerKind::HandBack); }
     int GetRowCount() const { return static_cast<int>(m_rowMenus.size()); }
@@ -38,6 +37,8 @@ public:
 private:
     void OnMenus();
     void BuildPage();
+    void LeaveUnchosen();
+    void ChooseMenu(std::size_t row);
     void HandBack(const CBlogMenuRecord* menu);
 
     CString m_ownerId;

@@ -348,19 +348,7 @@ void CBlogPostScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
     if (sender == nullptr) {
         return;
     }
-    const int id = sender->m_id;
-    if (id >= ID_FIRST_PICTURE && id < ID_FIRST_PICTURE + GetPictureCount() && sender->m_parent != this) {
-        OpenPhoto(id - ID_FIRST_PICTURE);
-        return;
-    }
-    switch (id) {
-    case ID_TITLE_BAR:
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        } else if (code == TITLEBAR_RIGHT) {
-            AskDelete();
-        }
-        break;
+    switch (sender->m_id) {
     case ID_BADGE:
         if (code == 0) {
             OpenComments(EBlogCommentsKind::FromPost);
@@ -375,6 +363,15 @@ void CBlogPostScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
         break;
     default:
         break;
+    }
+}
+
+void CBlogPostScreen::OnTitlePressed(ETitleBarCode code)
+{
+    if (code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+    } else if (code == TITLEBAR_RIGHT) {
+        AskDelete();
     }
 }
 

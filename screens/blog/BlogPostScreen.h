@@ -23,6 +23,7 @@
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
+#include "ui/TitleBar.h"
 
 #include "service/api/BlogCommentWriteRequest.h"
 #include "service/api/BlogPostDeleteRequest.h"
@@ -92,6 +93,7 @@ private:
     void ShowShortageNotice();
 
     // Commands.
+    void OnTitlePressed(ETitleBarCode code);
     void OnBottomBar(int tab);
     void OpenNeighbour(int postNo, const char16_t* none);
     void OpenList();

@@ -63,6 +63,7 @@ void CBlogPostScreen::BuildScreen()
     auto* title = m_controls.Add(new CTitleBar);
     title->Setup(ID_TITLE_BAR, post.title.GetString(), &kBackButtonImages,
                  IsOwnBlog() ? &kDeleteModeRightImages : nullptr);
+    title->m_pressed.Bind(*this, &CBlogPostScreen::OnTitlePressed);
     AddChild(title);
 
     CVerticalPanel* panel =
@@ -165,6 +166,7 @@ void CBlogPostScreen::AddBody(CVerticalPanel& panel)
         auto* button = m_controls.Add(new CImageButton);
         button->SetImages(image, nullptr, nullptr, nullptr);
         button->Create(ID_FIRST_PICTURE + index, (kPictureArea - width) / 2, 0, width, size.cy);
+        button->m_clicked.Set([this, index] { OpenPhoto(index); });
         panel.AppendChild(button);
     }
 }

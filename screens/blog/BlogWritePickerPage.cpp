@@ -17,6 +17,8 @@
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kPromptHeight = 76;
@@ -64,10 +66,16 @@ CLabel* AddName(CControlList& controls, CContainer& row, const CString& name, in
 
 } // namespace
 
-int AddPickerHead(CControlList& controls, CScreen& screen, const char16_t* title, const char16_t* prompt)
+int AddPickerHead(CControlList& controls, CScreen& screen, const char16_t* title, const char16_t* prompt,
+                  std::function<void()> cancelled)
 {
     auto* bar = controls.Add(new CTitleBar);
     bar->Setup(kPickerTitleBarId, title, &kCancelButtonImages, nullptr);
+    bar->m_pressed.Set([cancelled = std::move(cancelled)](ETitleBarCode code) {
+        if (code == TITLEBAR_LEFT) {
+            cancelled();
+        }
+    });
     screen.AddChild(bar);
     const int top = bar->m_rect.bottom;
     auto* strip = controls.Add(new CContainer);
@@ -91,7 +99,7 @@ CVerticalPanel* AddPickerPanel(CControlList& controls, CScreen& screen, int top,
 }
 
 CContainer* AddPickerRow(CControlList& controls, CVerticalPanel& panel, int id, int icon, const CString& name,
-                         int nameWidth, bool current, CLabel** nameLabel)
+                         int nameWidth, bool current, std::function<void()> tapped, CLabel** nameLabel)
 {
     CContainer* row = AddRowContainer(controls);
     panel.AppendChild(row);
@@ -99,6 +107,7 @@ CContainer* AddPickerRow(CControlList& controls, CVerticalPanel& panel, int id, 
     CImage* image = RawImage(kRowImage);
     button->SetImages(current ? image : nullptr, image, nullptr, nullptr);
     button->Create(id, 0, 0, kRowWidth, kRowButtonHeight);
+    button->m_clicked.Set(std::move(tapped));
     row->AddChild(button);
     AddIcon(controls, *row, icon);
     const int width =

@@ -6,6 +6,8 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <functional>
+
 class CContainer;
 class CControlList;
 class CLabel;
@@ -22,15 +24,18 @@ inline constexpr int kPickerRowHeight = 72;
 inline constexpr int kPickerMenuIcon = 679;
 inline constexpr int kPickerFolderIcon = 678;
 
-// The title bar and the prompt strip added to the screen; returns the strip's bottom.
-int AddPickerHead(CControlList& controls, CScreen& screen, const char16_t* title, const char16_t* prompt);
+// The title bar and the prompt strip added to the screen; returns the strip's bottom. The cancel
+// button calls cancelled.
+int AddPickerHead(CControlList& controls, CScreen& screen, const char16_t* title, const char16_t* prompt,
+                  std::function<void()> cancelled);
 // The scroll view from the top to the screen's foot and the row panel inside it (at most the height
 // given, when one is given).
 CVerticalPanel* AddPickerPanel(CControlList& controls, CScreen& screen, int top, int height = -1);
 // A row of the item (its icon, its name at the name's width when nameWidth is 0) appended to the
-// panel; returns the row, whose name label is nameLabel when asked for.
+// panel; a tap on the row calls tapped. Returns the row, whose name label is nameLabel when asked for.
 CContainer* AddPickerRow(CControlList& controls, CVerticalPanel& panel, int id, int icon, const CString& name,
-                         int nameWidth, bool current, CLabel** nameLabel = nullptr);
+                         int nameWidth, bool current, std::function<void()> tapped,
+                         CLabel** nameLabel = nullptr);
 // A row that only shows the item (the menu whose folders are listed), added to the screen at top.
 CContainer* AddPickerShownRow(CControlList& controls, CScreen& screen, int top, int icon,
                               const CString& name);

@@ -383,47 +383,29 @@ void CBlogWriteScreen::OnPosted()
 
 // Commands.
 
-void CBlogWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CBlogWriteScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
         return;
     }
-    switch (sender->m_id) {
-    case ID_TITLE_BAR:
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        } else if (code == TITLEBAR_RIGHT) {
-            Register();
-        }
-        break;
-    case ID_MENU_FIELD:
-        OpenMenuPicker();
-        break;
-    case ID_FOLDER_FIELD:
-        OpenFolderPicker();
-        break;
-    case ID_TITLE_FIELD:
-        OpenTextInput(u"제목 입력", m_draft.title, &CBlogWriteScreen::TakeTitle);
-        break;
-    case ID_CONTENT_FIELD:
-        OpenTextInput(u"내용 입력", m_draft.content, &CBlogWriteScreen::TakeContent);
-        break;
-    case ID_PHOTO_BUTTON:
-        ShowPhotoSourcePopup(&CBlogWriteScreen::OnPhotoChoice, m_link.GetUserValue());
-        break;
-    case ID_PHOTO_DELETE:
-        RemovePhotos();
-        ShowPhotoButtons();
-        break;
-    case ID_PHOTO_DECORATE:
-        OpenDecorate();
-        break;
-    case ID_PRIVATE_ROW:
+    if (sender->m_id == ID_PRIVATE_ROW) {
         m_private = a != 0;
-        break;
-    default:
-        break;
     }
+}
+
+void CBlogWriteScreen::OnTitlePressed(ETitleBarCode code)
+{
+    if (code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+    } else if (code == TITLEBAR_RIGHT) {
+        Register();
+    }
+}
+
+void CBlogWriteScreen::RemovePhotosShown()
+{
+    RemovePhotos();
+    ShowPhotoButtons();
 }
 
 void CBlogWriteScreen::OpenMenuPicker()

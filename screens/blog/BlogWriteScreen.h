@@ -22,6 +22,7 @@
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
+#include "ui/TitleBar.h"
 
 #include "service/api/BlogFolderListRequest.h"
 #include "service/api/BlogImageUploadRequest.h"
@@ -30,6 +31,7 @@
 
 #include "platform/CString.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,7 +40,6 @@ class CContainer;
 class CImage;
 class CImageButton;
 class CInputResult;
-class CTitleBar;
 class CVerticalPanel;
 
 class CBlogWriteScreen : public CScreen
@@ -114,6 +115,10 @@ private:
     void PostEntry();
     void OnPosted();
 
+    // Commands.
+    void OnTitlePressed(ETitleBarCode code);
+    void RemovePhotosShown();
+
     // Children.
     void TakeMenuPick(const CBlogMenuPickerResult& picked);
     void TakeFolderPick(const CBlogFolderPickerResult& picked);
@@ -134,7 +139,8 @@ private:
     // The form (BlogWriteScreenPage.cpp).
     void Rebuild();
     void BuildForm();
-    void AddFieldRow(CVerticalPanel& panel, int id, const char16_t* caption, const CString& text, bool arrow);
+    void AddFieldRow(CVerticalPanel& panel, int id, const char16_t* caption, const CString& text, bool arrow,
+                     const std::function<void()>& tapped);
     void AddContentRow(CVerticalPanel& panel);
     void AddPhotoRow(CVerticalPanel& panel);
     void AddPrivateRow(CVerticalPanel& panel);

@@ -2,6 +2,7 @@
 #include "screens/blog/BlogWriteScreen.h"
 
 #include "screens/common/PageControls.h"
+#include "screens/common/PhotoSourcePopup.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
@@ -99,20 +100,22 @@ void CBlogWriteScreen::BuildForm()
 
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(ID_TITLE_BAR, u"블로그 쓰기", &kCancelButtonImages, &kSaveButtonImages);
+    m_titleBar->m_pressed.Bind(*this, &CBlogWriteScreen::OnTitlePressed);
     AddChild(m_titleBar);
     CVerticalPanel* panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,
                                            RECT{0, m_titleBar->m_rect.bottom, GetWidth(), GetHeight()});
     panel->m_rect.bottom -= kPanelShorter;
-    AddFieldRow(*panel, ID_MENU_FIELD, u"메뉴", m_draft.menuName, true);
-    AddFieldRow(*panel, ID_FOLDER_FIELD, u"폴더", m_draft.folderName, true);
-    AddFieldRow(*panel, ID_TITLE_FIELD, u"제목", m_draft.title, false);
+    AddFieldRow(*panel, ID_MENU_FIELD, u"메뉴", m_draft.menuName, true, [this] { OpenMenuPicker(); });
+    AddFieldRow(*panel, ID_FOLDER_FIELD, u"폴더", m_draft.folderName, true, [this] { OpenFolderPicker(); });
+    AddFieldRow(*panel, ID_TITLE_FIELD, u"제목", m_draft.title, false,
+                [this] { OpenTextInput(u"제목 입력", m_draft.title, &CBlogWriteScreen::TakeTitle); });
     AddContentRow(*panel);
     AddPhotoRow(*panel);
     AddPrivateRow(*panel);
 }
 
 void CBlogWriteScreen::AddFieldRow(CVerticalPanel& panel, int id, const char16_t* caption,
-                                   const CString& text, bool arrow)
+                                   const CString& text, bool arrow, const std::function<void()>& tapped)
 {
     CContainer* row = AddRow(m_controls, panel, caption);
     const bool empty = text.IsEmpty();
@@ -124,6 +127,7 @@ void CBlogWriteScreen::AddFieldRow(CVerticalPanel& panel, int id, const char16_t
     field->SetTextStyles(empty ? m_hintStyle : m_fieldStyle, nullptr, nullptr, nullptr);
     field->Place(id, kFieldRect.left, kFieldRect.top, kFieldRect.right - kFieldRect.left,
                  kFieldRect.bottom - kFieldRect.top);
+    field->m_clicked.Set(tapped);
     field->m_captionRect =
         RECT{kFieldMargins.left, kFieldMargins.top, field->GetWidth() - kFieldMargins.right,
              field->GetHeight() - kFieldMargins.bottom};
@@ -133,6 +137,7 @@ void CBlogWriteScreen::AddFieldRow(CVerticalPanel& panel, int id, const char16_t
         mark->SetImages(GetSourceImage(kArrowImages.normal, kArrowBackground),
                         GetSourceImage(kArrowImages.pressed, kArrowBackground), nullptr, nullptr);
         mark->CreateFromRect(id, &kArrowRect);
+        mark->m_clicked.Set(tapped);
         row->AddChild(mark);
     }
 }
@@ -150,6 +155,8 @@ void CBlogWriteScreen::AddContentRow(CVerticalPanel& panel)
     box->Create(ID_CONTENT_FIELD, kFieldRect.left, kFieldRect.top, kFieldRect.right - kFieldRect.left,
                 kContentMinHeight);
     box->FitHeight(kContentMinHeight, 0);
+    box->m_clicked.Set(
+        [this] { OpenTextInput(u"내용 입력", m_draft.content, &CBlogWriteScreen::TakeContent); });
     row->AddChild(box);
     FitRowTo(*row, *box);
 }
@@ -159,6 +166,8 @@ void CBlogWriteScreen::AddPhotoRow(CVerticalPanel& panel)
     m_photoRow = AddRow(m_controls, panel, u"사진첨부");
     m_photoButton = m_controls.Add(new CImageButton);
     m_photoButton->Create(ID_PHOTO_BUTTON, kFieldRect.left, kFieldRect.top, kPhotoWidth, kPhotoHeight);
+    m_photoButton->m_clicked.Set(
+        [this] { ShowPhotoSourcePopup(&CBlogWriteScreen::OnPhotoChoice, m_link.GetUserValue()); });
     m_photoRow->AddChild(m_photoButton);
     const int photoBottom = m_photoButton->m_rect.bottom;
     m_deleteButton =
@@ -166,11 +175,13 @@ void CBlogWriteScreen::AddPhotoRow(CVerticalPanel& panel)
                          RECT{kDeleteLeft, photoBottom - kButtonsAbovePhotoBottom, kDeleteLeft + kDeleteSize,
                               photoBottom - kButtonsAbovePhotoBottom + kDeleteSize},
                          CImagePair{kDeleteImage, kDeleteImage});
+    m_deleteButton->m_clicked.Bind(*this, &CBlogWriteScreen::RemovePhotosShown);
     m_decorateButton = AddPictureButton(m_controls, m_photoRow, ID_PHOTO_DECORATE,
                                         RECT{kDecorateLeft, photoBottom - kButtonsAbovePhotoBottom,
                                              kDecorateLeft + kDecorateWidth,
                                              photoBottom - kButtonsAbovePhotoBottom + kDecorateHeight},
                                         kDecorateImages);
+    m_decorateButton->m_clicked.Bind(*this, &CBlogWriteScreen::OpenDecorate);
     FitRowTo(*m_photoRow, *m_photoButton);
     ShowPhotoButtons();
 }
