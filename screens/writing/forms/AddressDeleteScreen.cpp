@@ -20,6 +20,7 @@ void CAddressDeleteScreen::OnArgs(CNavArg* /*argument*/)
 {
     m_selectAll = 0;
     BuildPage(u"상용주소 삭제", &kDeleteModeRightImages, ADDRESS_ROW_WITH_CHECK_BOX);
+    m_titleBar->m_pressed.Bind(*this, &CAddressDeleteScreen::OnTitleCommand);
     GetScreenManager()->CompleteTransition();
 }
 
@@ -28,20 +29,22 @@ std::span<const SToolTab> CAddressDeleteScreen::GetTabs() const
     return kSelectAllTab;
 }
 
-void CAddressDeleteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CAddressDeleteScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (RowIndexOf(sender) >= 0) {
-        return;
+    if (sender == m_tabBar && a == 0) {
+        ToggleAll();
     }
-    if (sender == m_titleBar && code == TITLEBAR_LEFT) {
+}
+
+void CAddressDeleteScreen::OnTitleCommand(ETitleBarCode code)
+{
+    if (code == TITLEBAR_LEFT) {
         GetScreenManager()->GoBack(0, nullptr);
-    } else if (sender == m_titleBar && code == TITLEBAR_RIGHT) {
+    } else if (code == TITLEBAR_RIGHT) {
         if (DeleteChecked()) {
             m_notice.ShowNoticeWithCallback(OnDeletedNoticeClosed, m_link.GetUserValue(),
                                             u"삭제 되었습니다.");
         }
-    } else if (sender == m_tabBar && a == 0) {
-        ToggleAll();
     }
 }
 

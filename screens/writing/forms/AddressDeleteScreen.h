@@ -7,6 +7,7 @@
 #include "screens/writing/forms/AddressListScreen.h"
 
 #include "ui/NoticeHelper.h"
+#include "ui/TitleBar.h"
 
 class CAddressDeleteScreen : public CAddressListScreen
 {
@@ -21,6 +22,8 @@ protected:
     std::span<const SToolTab> GetTabs() const override;
 
 private:
+    // Left: back; right: the ticked domains deleted, then a notice before going back.
+    void OnTitleCommand(ETitleBarCode code);
     // True when the ticked domains were deleted; otherwise the member has been told why.
     bool DeleteChecked();
     void ToggleAll();

@@ -29,6 +29,7 @@ void CAddressPickerScreen::OnArgs(CNavArg* argument)
 {
     m_results.Deliver(argument);
     BuildPage(u"상용주소 선택", nullptr, ADDRESS_ROW_PLAIN);
+    m_titleBar->m_pressed.Bind(*this, &CAddressPickerScreen::OnTitleCommand);
     GetScreenManager()->CompleteTransition();
 }
 
@@ -49,7 +50,7 @@ std::span<const SToolTab> CAddressPickerScreen::GetTabs() const
     return std::span(kTabs).first(GetRowCount() > 0 ? 2 : 1);
 }
 
-void CAddressPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CAddressPickerScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
     const int row = RowIndexOf(sender);
     if (row >= 0) {
@@ -60,13 +61,18 @@ void CAddressPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a
         }
         return;
     }
-    if (sender == m_titleBar && code == TITLEBAR_LEFT) {
-        m_result.m_value = ADDRESS_PICKER_LEFT;
-        GetScreenManager()->GoBack(0, &m_result);
-    } else if (sender == m_tabBar && a == 0) {
+    if (sender == m_tabBar && a == 0) {
         OpenAddScreen();
     } else if (sender == m_tabBar && a == 1) {
         GetScreenManager()->OpenScreen(new CAddressDeleteScreen, nullptr);
+    }
+}
+
+void CAddressPickerScreen::OnTitleCommand(ETitleBarCode code)
+{
+    if (code == TITLEBAR_LEFT) {
+        m_result.m_value = ADDRESS_PICKER_LEFT;
+        GetScreenManager()->GoBack(0, &m_result);
     }
 }
 

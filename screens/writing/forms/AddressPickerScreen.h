@@ -7,6 +7,8 @@
 #include "screens/writing/forms/AddressListScreen.h"
 #include "screens/writing/forms/IntStringPair.h"
 
+#include "ui/TitleBar.h"
+
 class CInputResult;
 
 class CAddressPickerScreen : public CAddressListScreen
@@ -25,6 +27,8 @@ protected:
     std::span<const SToolTab> GetTabs() const override;
 
 private:
+    // Left: back with the picker's left code.
+    void OnTitleCommand(ETitleBarCode code);
     // The domain typed in the add screen, stored unless empty; a refusal is shown.
     void StoreNewDomain(const CInputResult& typed);
     void OpenAddScreen();

@@ -105,6 +105,7 @@ void CInputFormScreen::SetUpTitleAndOptions(CNavArg* argument, const CImagePair*
     AddTitleBar(left);
     if (m_addressOption != 0) {
         PlaceOptionButton(kAddressButtonId, u"상용주소");
+        m_optionButton.m_clicked.Bind(*this, &CInputFormScreen::OpenAddressPicker);
     }
     if (m_secretOption != 0) {
         CreateSecretOption();
@@ -115,6 +116,7 @@ void CInputFormScreen::AddTitleBar(const CImagePair* left)
 {
     auto* titleBar = m_ownedControls.Add(new CTitleBar);
     titleBar->Setup(kTitleBarId, m_title.GetString(), left, &kDoneButtonImages);
+    titleBar->m_pressed.Bind(*this, &CInputFormScreen::OnTitleCommand);
     AddChild(titleBar);
 }
 
@@ -140,6 +142,7 @@ void CInputFormScreen::TakeAddressResult(const CIntStringPair& picked)
 void CInputFormScreen::CreateSecretOption()
 {
     PlaceOptionButton(kSecretCaptionId, u"   비밀로 하기");
+    m_optionButton.m_clicked.Set([this] { m_checkBox->Toggle(); });
     if (m_checkBox != nullptr) {
         m_checkBox->Release();
         delete m_checkBox;
@@ -190,22 +193,12 @@ void CInputFormScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
     CContainer::Paint(dc, clip, x, y);
 }
 
-void CInputFormScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CInputFormScreen::OnTitleCommand(ETitleBarCode code)
 {
-    if (sender->m_id == kSecretCaptionId && m_checkBox != nullptr) {
-        m_checkBox->Toggle();
+    if (m_caller == nullptr) {
         return;
     }
-    if (sender->m_id == kAddressButtonId && m_addressOption != 0) {
-        OpenAddressPicker();
-        return;
-    }
-    if (sender->m_id != kTitleBarId || m_caller == nullptr) {
-        return;
-    }
-    m_result.m_code = code == TITLEBAR_LEFT    ? INPUT_RESULT_CANCELLED
-                      : code == TITLEBAR_RIGHT ? INPUT_RESULT_CONFIRMED
-                                               : code;
+    m_result.m_code = code == TITLEBAR_LEFT ? INPUT_RESULT_CANCELLED : INPUT_RESULT_CONFIRMED;
     if (m_hidesPanelBeforeLeaving) {
         m_editField->ShowInputPanel(false);
     }

@@ -14,6 +14,7 @@
 #include "ui/Screen.h"
 #include "ui/TextButton.h"
 #include "ui/TextStyle.h"
+#include "ui/TitleBar.h"
 
 #include "platform/CString.h"
 
@@ -41,7 +42,6 @@ public:
 
     // The page's white, the ruled lines at fixed positions, then the children.
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     void SetInitialText(LPCWSTR text);
     // Shows (1) or hides (0) the secret check box; before the screen is opened.
@@ -108,6 +108,9 @@ protected:
 
 private:
     void AddTitleBar(const CImagePair* left);
+    // Either button hands the field's text back (left cancelled, right confirmed), unless a
+    // required text is missing or there is no caller.
+    void OnTitleCommand(ETitleBarCode code);
     // Back from the frequent-address picker: a picked address becomes the text put into the
     // field; the picker left with its back button changes nothing.
     void TakeAddressResult(const CIntStringPair& picked);

@@ -53,6 +53,7 @@ void CAttachPreviewScreen::OnArgs(CNavArg* /*argument*/)
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, u"", &kBackButtonImages, &kDoneButtonImages);
+    m_titleBar->m_pressed.Bind(*this, &CAttachPreviewScreen::OnTitleCommand);
     AddChild(m_titleBar);
 
     m_scrollView = m_ownedControls.Add(new CScrollView);
@@ -98,21 +99,19 @@ void CAttachPreviewScreen::SetAttachedPath(const CString& path)
     m_result.m_paths.Add(path);
 }
 
-void CAttachPreviewScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CAttachPreviewScreen::OnTitleCommand(ETitleBarCode code)
 {
-    if (sender == nullptr) {
-        return;
+    if (code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+    } else if (code == TITLEBAR_RIGHT) {
+        // Past every picker, to the screen that opened the first one.
+        GetScreenManager()->GoBack(m_depth + 1, &m_result);
     }
-    if (sender == m_titleBar) {
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        } else if (code == TITLEBAR_RIGHT) {
-            // Past every picker, to the screen that opened the first one.
-            GetScreenManager()->GoBack(m_depth + 1, &m_result);
-        }
-        return;
-    }
-    if (sender != m_tabBar) {
+}
+
+void CAttachPreviewScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
+{
+    if (sender == nullptr || sender != m_tabBar) {
         return;
     }
     if (a == PREVIEW_TAB_PREVIOUS) {

@@ -12,6 +12,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Screen.h"
+#include "ui/TitleBar.h"
 
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
@@ -20,7 +21,6 @@
 
 class CScrollView;
 class CTabBar;
-class CTitleBar;
 
 class CAttachPreviewScreen : public CScreen
 {
@@ -48,6 +48,8 @@ public:
     CLabel* GetPictureLabel() const { return m_pictureLabel.get(); }
 
 private:
+    // Left: back to the picker; right: the shown picture attached.
+    void OnTitleCommand(ETitleBarCode code);
     void LoadPreview();
     void ShowPrevious();
     void ShowNext();

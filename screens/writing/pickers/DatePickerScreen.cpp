@@ -204,6 +204,7 @@ void CDatePickerScreen::OnArgs(CNavArg* /*argument*/)
     AddChild(&m_wheelFrame);
     auto* titleBar = m_ownedControls.Add(new CTitleBar);
     titleBar->Setup(kTitleBarId, m_title.GetString(), &kCancelButtonImages, &kDoneButtonImages);
+    titleBar->m_pressed.Bind(*this, &CDatePickerScreen::OnTitleCommand);
     AddChild(titleBar);
     AddSwitch();
     GetScreenManager()->CompleteTransition();
@@ -234,11 +235,8 @@ void CDatePickerScreen::Finish(int code)
     GetScreenManager()->GoBack(0, &m_result);
 }
 
-void CDatePickerScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CDatePickerScreen::OnTitleCommand(ETitleBarCode code)
 {
-    if (sender->m_id != kTitleBarId) {
-        return;
-    }
     if (code == TITLEBAR_LEFT) {
         Finish(DATE_PICK_CANCELLED);
     } else if (code == TITLEBAR_RIGHT) {

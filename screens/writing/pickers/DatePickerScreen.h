@@ -19,6 +19,7 @@
 #include "ui/Label.h"
 #include "ui/RowList.h"
 #include "ui/Screen.h"
+#include "ui/TitleBar.h"
 #include "ui/WrapScrollView.h"
 
 #include "platform/CString.h"
@@ -47,7 +48,6 @@ public:
     void Release() override;
     // The picker's grey, then the children.
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // Opened with a set date, the drums start there; otherwise, and when shown again, at the date of the
     // last build, or at today (solar) the first time.
     void OnArgs(CNavArg* argument) override;
@@ -78,6 +78,8 @@ private:
     void BuildDrum(CWrapScrollView& drum, CRowList& rows, int id, const RECT& rect, int count, int first,
                    const WCHAR* format, int value);
     void AddSwitch();
+    // Left: cancelled; right: the drums' day chosen.
+    void OnTitleCommand(ETitleBarCode code);
     void Finish(int code);
     // The day of the drums at 00:00:00 with the switch's flag; a day past the month's end becomes
     // its last day.

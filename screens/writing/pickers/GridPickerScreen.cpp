@@ -39,6 +39,7 @@ void CGridPickerScreen::BuildPage(int gridMode, LPCWSTR title, LPCWSTR caption)
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, title, &kCancelButtonImages, nullptr);
+    m_titleBar->m_pressed.Bind(*this, &CGridPickerScreen::OnTitleCommand);
     AddChild(m_titleBar);
 
     m_caption = m_ownedControls.Add(new CLabel);
@@ -71,9 +72,14 @@ void CGridPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a, s
     if (sender == nullptr) {
         return;
     }
-    if (sender == m_titleBar && code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (sender == m_grid) {
+    if (sender == m_grid) {
         OnChoice(code, static_cast<int>(a));
+    }
+}
+
+void CGridPickerScreen::OnTitleCommand(ETitleBarCode code)
+{
+    if (code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
     }
 }

@@ -6,10 +6,10 @@
 
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
+#include "ui/TitleBar.h"
 
 class CScrollView;
 class CStickerGrid;
-class CTitleBar;
 class CLabel;
 
 class CGridPickerScreen : public CScreen
@@ -23,7 +23,7 @@ public:
     ~CGridPickerScreen() override;
 
     void Release() override;
-    // The left title button: back with nothing; the grid's choices go to OnChoice.
+    // The grid's choices go to OnChoice.
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     CTitleBar* GetTitleBar() const { return m_titleBar; }
@@ -38,6 +38,9 @@ protected:
     virtual void OnChoice(int code, int value) = 0;
 
 private:
+    // The left button: back with nothing.
+    void OnTitleCommand(ETitleBarCode code);
+
     CControlList m_ownedControls;        // owned: every control below
     CTitleBar* m_titleBar = nullptr;     // not owned: in the owned controls
     CLabel* m_caption = nullptr;         // not owned: in the owned controls

@@ -82,6 +82,7 @@ void CPhoneAlbumPicker::BuildPage()
     m_checkMode = 0;
     m_titleBar = m_ownedControls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, u"My Pictures", &kBackButtonImages, &kDoneButtonImages);
+    m_titleBar->m_pressed.Bind(*this, &CPhoneAlbumPicker::OnTitleBar);
     m_titleBar->ShowRightButton(false);
     AddChild(m_titleBar);
 
@@ -119,9 +120,7 @@ void CPhoneAlbumPicker::OnCommand(CControl* sender, int code, std::intptr_t a, s
     if (sender == nullptr) {
         return;
     }
-    if (sender == m_titleBar) {
-        OnTitleBar(code);
-    } else if (sender == &m_grid && code == PHOTO_GRID_CLICK && a != 0) {
+    if (sender == &m_grid && code == PHOTO_GRID_CLICK && a != 0) {
         OnGridClick(*reinterpret_cast<const SPhotoGridClick*>(a));
     } else if (sender == m_tabBar && m_noCheckTab == 0) {
         if (b == CHECKBOX_CHECKED) {
@@ -132,7 +131,7 @@ void CPhoneAlbumPicker::OnCommand(CControl* sender, int code, std::intptr_t a, s
     }
 }
 
-void CPhoneAlbumPicker::OnTitleBar(int code)
+void CPhoneAlbumPicker::OnTitleBar(ETitleBarCode code)
 {
     if (code == TITLEBAR_LEFT) {
         if (m_checkMode != 0) {

@@ -17,13 +17,13 @@
 #include "ui/NoticeHelper.h"
 #include "ui/PhotoGrid.h"
 #include "ui/Screen.h"
+#include "ui/TitleBar.h"
 
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
 
 class CScrollView;
 class CTabBar;
-class CTitleBar;
 class CVerticalPanel;
 
 // Album mode (a picture opens the photo detail screen, whose saved selection comes back through the
@@ -71,7 +71,7 @@ public:
 
 private:
     void BuildPage();
-    void OnTitleBar(int code);
+    void OnTitleBar(ETitleBarCode code);
     void OnGridClick(const SPhotoGridClick& click);
     void ConfirmTicked();
     void EnterCheckMode();
