@@ -56,15 +56,14 @@ void CAlbumFolderScreen::OnFolders()
 
 void CAlbumFolderScreen::BuildPage()
 {
-    BuildFolderScreenPage(*this, m_titleBar, m_prompt, m_folderList, kFolderPrompt, FOLDERLIST_ALBUM,
-                          &m_request.GetFolders(), GetOpening().ownerId, kFolderScreenPromptAt75);
+    BuildFolderScreenPage(
+        *this, m_titleBar, [this] { LeaveWithoutChoice(); }, m_prompt, m_folderList, kFolderPrompt,
+        FOLDERLIST_ALBUM, &m_request.GetFolders(), GetOpening().ownerId, kFolderScreenPromptAt75);
 }
 
-void CAlbumFolderScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CAlbumFolderScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == &m_titleBar && code == TITLEBAR_LEFT) {
-        LeaveWithoutChoice();
-    } else if (sender == &m_folderList) {
+    if (sender == &m_folderList) {
         ChooseFolder(a);
     }
 }

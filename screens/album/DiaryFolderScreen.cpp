@@ -57,15 +57,14 @@ void CDiaryFolderScreen::BuildPage()
     // Every folder by itself: the list leads with no "전체보기" row here.
     CDiaryFolderListResult& folders = m_request.GetFolders();
     folders.total_view = 0;
-    BuildFolderScreenPage(*this, m_titleBar, m_prompt, m_folderList, kFolderPrompt, FOLDERLIST_DIARY,
-                          &folders, m_ownerId);
+    BuildFolderScreenPage(
+        *this, m_titleBar, [] { GetScreenManager()->GoBack(0, nullptr); }, m_prompt, m_folderList,
+        kFolderPrompt, FOLDERLIST_DIARY, &folders, m_ownerId);
 }
 
-void CDiaryFolderScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CDiaryFolderScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == &m_titleBar && code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (sender == &m_folderList) {
+    if (sender == &m_folderList) {
         ChooseFolder(a);
     }
 }

@@ -101,6 +101,7 @@ void CPhotoDetailScreen::Build()
     }
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, m_title.GetString(), &kCancelButtonImages, &kDoneButtonImages);
+    m_titleBar->m_pressed.Bind(*this, &CPhotoDetailScreen::OnTitleCommand);
 
     const RECT place = GetPictureRect();
     m_container = m_controls.Add(new CContainer);
@@ -181,11 +182,8 @@ int CPhotoDetailScreen::OnPenMove(const POINT* point)
     return CScreen::OnPenMove(point);
 }
 
-void CPhotoDetailScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CPhotoDetailScreen::OnTitleCommand(ETitleBarCode code)
 {
-    if (sender == nullptr || sender != m_titleBar) {
-        return;
-    }
     if (code == TITLEBAR_LEFT) {
         GetScreenManager()->GoBack(0, nullptr);
     } else if (code == TITLEBAR_RIGHT) {

@@ -14,6 +14,7 @@
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
+#include "ui/TitleBar.h"
 
 #include "platform/CString.h"
 
@@ -21,7 +22,6 @@
 
 class CContainer;
 class CImageButton;
-class CTitleBar;
 
 class CPhotoDetailScreen : public CScreen
 {
@@ -45,7 +45,6 @@ public:
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     int OnPenMove(const POINT* point) override;
     void OnArgs(CNavArg* argument) override;
     virtual void Build();
@@ -66,6 +65,7 @@ private:
     void LoadPicture(std::unique_ptr<CImage> picture);
     // Where the picture (and its container) lies on the screen.
     RECT GetPictureRect() const;
+    void OnTitleCommand(ETitleBarCode code);
     void SaveSelection();
     static void PaintSelection(CControl* control, CDC* dc, const RECT* clip, int x, int y);
 

@@ -90,6 +90,11 @@ void CPhotoFolderPickerScreen::BuildPage()
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, m_mode == kModeBlog ? u"오리보 블로그" : u"홈뜰 사진첩",
                       &kBackButtonImages, nullptr);
+    m_titleBar->m_pressed.Set([this](ETitleBarCode code) {
+        if (code == TITLEBAR_LEFT) {
+            EndLaunch();
+        }
+    });
     AddChild(m_titleBar);
     AddPictureLabel(m_controls, this, 0, kPromptRect, kPromptImage, kScreenGrey);
     AddTextLabel(m_controls, this, kPromptId, kPromptRect, kChooseFolderText,
@@ -105,14 +110,12 @@ void CPhotoFolderPickerScreen::BuildPage()
     AddChild(&m_folderList);
 }
 
-void CPhotoFolderPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CPhotoFolderPickerScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
         return;
     }
-    if (sender == m_titleBar && code == TITLEBAR_LEFT) {
-        EndLaunch();
-    } else if (sender == &m_folderList) {
+    if (sender == &m_folderList) {
         if (m_mode == kModeBlog) {
             OpenBlogMenu(a);
         } else {

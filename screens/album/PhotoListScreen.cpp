@@ -181,6 +181,12 @@ void CPhotoListScreen::BuildPage(const CSimpleArray<CString>& thumbnails, int to
     title.Format(u"%s (%d)", name.GetString(), total);
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, title, &kBackButtonImages, nullptr);
+    m_titleBar->m_pressed.Set([](ETitleBarCode code) {
+        if (code == TITLEBAR_LEFT) {
+            SetBusyAnimation(0);
+            GetScreenManager()->GoBack(0, nullptr);
+        }
+    });
     AddChild(m_titleBar);
 
     const SGridShape& shape = m_mode == kModeBlog ? kBlogGrid : kAlbumGrid;
@@ -209,15 +215,12 @@ int CPhotoListScreen::GetPageCount()
     return m_listRequest.GetList().tot_page;
 }
 
-void CPhotoListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CPhotoListScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
         return;
     }
-    if (sender == m_titleBar && code == TITLEBAR_LEFT) {
-        SetBusyAnimation(0);
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (sender == m_grid && a != 0) {
+    if (sender == m_grid && a != 0) {
         SetBusyAnimation(0);
         DownloadPicture(reinterpret_cast<const CWebImageGrid::CClickPosition*>(a)->absoluteIndex);
     } else if (sender == m_navigator && a != 0) {

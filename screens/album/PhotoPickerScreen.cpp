@@ -140,6 +140,11 @@ void CPhotoPickerScreen::BuildPage()
     RemoveAllChildren();
     ReleaseControls();
     m_titleBar.Setup(kTitleBarId, kTitle, &kBackButtonImages, nullptr);
+    m_titleBar.m_pressed.Set([this](ETitleBarCode code) {
+        if (code == TITLEBAR_LEFT) {
+            GoUp();
+        }
+    });
     AddChild(&m_titleBar);
 
     const int top = m_titleBar.m_rect.bottom;
@@ -185,9 +190,7 @@ void CPhotoPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
     if (sender == nullptr) {
         return;
     }
-    if (sender == &m_titleBar && code == TITLEBAR_LEFT) {
-        GoUp();
-    } else if (sender == &m_grid && code == PHOTO_GRID_CLICK && a != 0) {
+    if (sender == &m_grid && code == PHOTO_GRID_CLICK && a != 0) {
         OnGridClick(*reinterpret_cast<const SPhotoGridClick*>(a));
     } else if (m_navigator != nullptr && sender == m_navigator.get() && a != 0) {
         ShowPage(reinterpret_cast<const CPageChoice*>(a)->page);

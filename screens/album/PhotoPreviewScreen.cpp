@@ -37,6 +37,7 @@ void CPhotoPreviewScreen::OnArgs(CNavArg* /*argument*/)
     LoadPicture();
     const CImageFileName file(GetOpening().picturePath);
     m_titleBar.Setup(kTitleBarId, file.GetBaseName().GetString(), &kBackButtonImages, &kDoneButtonImages);
+    m_titleBar.m_pressed.Bind(*this, &CPhotoPreviewScreen::OnTitleCommand);
     AddChild(&m_titleBar);
     GetScreenManager()->CompleteTransition();
     Invalidate();
@@ -74,11 +75,8 @@ void CPhotoPreviewScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
     CContainer::Paint(dc, clip, x, y);
 }
 
-void CPhotoPreviewScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CPhotoPreviewScreen::OnTitleCommand(ETitleBarCode code)
 {
-    if (sender != &m_titleBar) {
-        return;
-    }
     if (code == TITLEBAR_LEFT) {
         GoBackToPicker();
     } else if (code == TITLEBAR_RIGHT) {

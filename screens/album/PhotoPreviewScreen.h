@@ -42,7 +42,6 @@ public:
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     const CString& GetPath() const { return GetOpening().picturePath; }
     // The album list's kind where the preview took the first picker's place, else the folder kind.
@@ -56,6 +55,7 @@ public:
 
 private:
     void LoadPicture();
+    void OnTitleCommand(ETitleBarCode code);
     void GoBackToPicker();
     void HandOnPicture();
 

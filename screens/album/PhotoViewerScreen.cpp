@@ -93,21 +93,20 @@ void CPhotoViewerScreen::Build()
 
     auto* topBar = m_controls.Add(new CViewerBar(kTopButtons));
     topBar->Create(kTopBarId, 0, 0, GetWidth(), kBarHeight);
+    topBar->FindButton(kCloseButtonId)->m_clicked.Bind(*this, &CPhotoViewerScreen::Close);
     topBar->m_prePaint = &PaintTranslucentStrip;
     m_panel->AddChild(topBar);
 
     auto* bottomBar = m_controls.Add(new CViewerBar(kBottomButtons));
     bottomBar->Create(kBottomBarId, 0, GetHeight() - kBarHeight, GetWidth(), kBarHeight);
+    bottomBar->FindButton(kSelectButtonId)->m_clicked.Bind(*this, &CPhotoViewerScreen::Close);
     bottomBar->m_prePaint = &PaintTranslucentStrip;
     m_panel->AddChild(bottomBar);
     Invalidate();
 }
 
-void CPhotoViewerScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CPhotoViewerScreen::Close()
 {
-    if (sender == nullptr || (sender->m_id != kTopBarId && sender->m_id != kBottomBarId)) {
-        return;
-    }
     m_result.Clear();
     m_result.m_kind = NavKind(EPhotoViewerResultKind::Closed);
     GetScreenManager()->GoBack(0, &m_result);

@@ -36,7 +36,6 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     virtual void Build();
 
     // The picture as shown (null when none was given or it held no picture) and where.
@@ -45,6 +44,7 @@ public:
 
 private:
     void CopyPicture(CImage* source);
+    void Close();
 
     CControlList m_controls;
     CScrollView* m_scrollView = nullptr;     // not owned: kept in m_controls

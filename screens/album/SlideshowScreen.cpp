@@ -278,9 +278,7 @@ void CSlideshowScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/
     if (sender == nullptr) {
         return;
     }
-    if (sender->m_id == kPictureId && sender == m_pictureButton) {
-        TogglePause();
-    } else if (sender->m_id == kBottomBarId && sender == m_bottomBar) {
+    if (sender->m_id == kBottomBarId && sender == m_bottomBar) {
         if (code == CSlideshowBottomBar::kSelectId) {
             SelectPhoto();
         } else {
@@ -452,6 +450,7 @@ void CSlideshowScreen::PlacePicture()
         return;
     }
     m_pictureButton = AddStagePicture(m_controls, *m_picturePanel, kPictureId, m_picture.get(), place);
+    m_pictureButton->m_clicked.Bind(*this, &CSlideshowScreen::TogglePause);
 }
 
 void CSlideshowScreen::ShowBars()

@@ -41,17 +41,16 @@ void CBlogFolderScreen::OnArgs(CNavArg* /*argument*/)
 
 void CBlogFolderScreen::OnFolders()
 {
-    BuildFolderScreenPage(*this, m_titleBar, m_prompt, m_folderList, kPrompt, FOLDERLIST_BLOG_FOLDER,
-                          &m_request.GetFolders(), CString(), kFolderScreenPromptAt75);
+    BuildFolderScreenPage(
+        *this, m_titleBar, [] { GetScreenManager()->GoBack(0, nullptr); }, m_prompt, m_folderList, kPrompt,
+        FOLDERLIST_BLOG_FOLDER, &m_request.GetFolders(), CString(), kFolderScreenPromptAt75);
     GetScreenManager()->CompleteTransition();
     Invalidate();
 }
 
-void CBlogFolderScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CBlogFolderScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == &m_titleBar && code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (sender == &m_folderList) {
+    if (sender == &m_folderList) {
         ChooseFolder(a);
     }
 }

@@ -12,12 +12,17 @@ constexpr int kPromptImage = 260;
 
 } // namespace
 
-void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, CLabel& prompt, CFolderList& list,
-                           const char16_t* promptText, int kind, const CApiRecord* folders,
-                           const CString& ownerId, int promptTop)
+void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, std::function<void()> onCancel,
+                           CLabel& prompt, CFolderList& list, const char16_t* promptText, int kind,
+                           const CApiRecord* folders, const CString& ownerId, int promptTop)
 {
     screen.RemoveAllChildren();
     titleBar.Setup(kFolderScreenTitleBarId, u"폴더선택", &kCancelButtonImages, nullptr);
+    titleBar.m_pressed.Set([onCancel = std::move(onCancel)](ETitleBarCode code) {
+        if (code == TITLEBAR_LEFT) {
+            onCancel();
+        }
+    });
     screen.AddChild(&titleBar);
 
     if (promptTop == kFolderScreenPromptUnderTitle) {

@@ -10,6 +10,8 @@
 
 #include "platform/CString.h"
 
+#include <functional>
+
 class CApiRecord;
 
 inline constexpr int kFolderScreenTitleBarId = 1;
@@ -20,7 +22,9 @@ inline constexpr int kFolderScreenPromptUnderTitle = -1;
 inline constexpr int kFolderScreenPromptAt75 = 75;
 
 // The screen's children replaced by its title bar, prompt and list of the folders (of the list's
-// kind) of the owner; the list starts under the prompt.
-void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, CLabel& prompt, CFolderList& list,
-                           const char16_t* promptText, int kind, const CApiRecord* folders,
-                           const CString& ownerId, int promptTop = kFolderScreenPromptUnderTitle);
+// kind) of the owner; the list starts under the prompt. The title bar's cancel button calls
+// onCancel.
+void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, std::function<void()> onCancel,
+                           CLabel& prompt, CFolderList& list, const char16_t* promptText, int kind,
+                           const CApiRecord* folders, const CString& ownerId,
+                           int promptTop = kFolderScreenPromptUnderTitle);
