@@ -408,7 +408,9 @@ TEST_F(Slideshow, FailedCallsShowTheStatusAndLeaveTheBarsToGoOn)
 TEST_F(Slideshow, RunsTheMotionSensorWhileItExists)
 {
     const std::vector<std::u16string> album = AlbumOf(kSora, u"sora");
-    CAccelSensor sensor;
+    // The program's own sensor: the device admits one opener, and a show opened by an earlier test
+    // keeps it.
+    CAccelSensor& sensor = *GetAccelSensor();
     for (int show = 1; show <= 2; ++show) {
         SCOPED_TRACE(show);
         LogInAs(kSora);
@@ -502,7 +504,9 @@ TEST(SlideshowTurns, APictureTurnsPixelForPixel)
 // screen's centre, and so is the left side against the right.
 TEST_F(Slideshow, TheSensorsTurnsTurnThePicture)
 {
-    CAccelSensor sensor;
+    // The program's own sensor: the device admits one opener, and a show opened by an earlier test
+    // keeps it.
+    CAccelSensor& sensor = *GetAccelSensor();
     const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
     ASSERT_TRUE(OpenShow(kMinji, u"minji", album[0], u"0", &sensor));
     Tap(ById(CSlideshowScreen::kPictureId));
