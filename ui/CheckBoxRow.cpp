@@ -13,8 +13,12 @@ bool CCheckBoxRow::OnCreate()
 
 void CCheckBoxRow::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (sender->m_id == kCheckBoxId && m_parent != nullptr) {
-        m_parent->OnCommand(this, kToggledCode, code == CHECKBOX_CHECKED ? 1 : 0, 0);
+    if (sender->m_id != kCheckBoxId) {
+        return;
+    }
+    const bool checked = code == CHECKBOX_CHECKED;
+    if (!m_toggled.Call(checked) && m_parent != nullptr) {
+        m_parent->OnCommand(this, kToggledCode, checked ? 1 : 0, 0);
     }
 }
 

@@ -1,8 +1,10 @@
 // CCheckBoxRow: a write-form row with a check box and its caption ("비공개"). The owner writes the
 // initial state before creating the row and reads IsChecked when it submits; a tap on the box
-// toggles it and reaches the owner as (this row, code 0, the new state, 0).
+// toggles it and calls m_toggled with the new state, or without one reaches the parent as (this
+// row, code 0, the new state, 0).
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/FormRow.h"
 #include "ui/ImageCheckBox.h"
 
@@ -25,7 +27,8 @@ public:
 
     CImageCheckBox& GetCheckBox() { return m_checkBox; }
 
-    int m_initialChecked = 0; // written by the owner before the row is created
+    int m_initialChecked = 0;         // written by the owner before the row is created
+    CCommandCallback<bool> m_toggled; // set: a toggle calls it with the new state, the parent hears nothing
 
 private:
     CImageCheckBox m_checkBox;

@@ -70,5 +70,7 @@ void CCountBadge::Paint(CDC* dc, const RECT* /*clip*/, int x, int y)
 
 void CCountBadge::OnClick()
 {
-    NotifyParent(ShowsPlus() ? 1 : 0, 0, 0);
+    if (!m_clicked.Call()) {
+        NotifyParent(ShowsPlus() ? 1 : 0, 0, 0);
+    }
 }

@@ -1,6 +1,7 @@
 // CCountBadge: a pressable rounded badge showing a count, or a "+" picture when the count is 0.
-// Its middle stretches with the text (at least as wide as "99" in font 24). A click tells the
-// parent code 1 while it shows "+", else 0.
+// Its middle stretches with the text (at least as wide as "99" in font 24). A click calls
+// m_clicked when set (the owner asks ShowsPlus), else tells the parent code 1 while it shows "+",
+// else 0.
 #pragma once
 
 #include "ui/Button.h"

@@ -1,6 +1,6 @@
 // CImagePreviewRow: a write-form row that shows a picture (the handwritten content) under its
-// caption, scaled to a width. A tap on the picture reaches the owner as a click of the picture
-// button (id 1000); the row adds nothing to it.
+// caption, scaled to a width. A tap on the picture is a click of the picture button (id 1000):
+// its m_clicked when the owner set one, else the owner hears the button; the row adds nothing.
 #pragma once
 
 #include "ui/FormRow.h"
@@ -30,6 +30,7 @@ public:
     void SetReadOnly(int readOnly) { m_readOnly = readOnly; }
 
     const RECT& GetPictureRect() const { return m_pictureRect; }
+    CImageButton& GetPictureButton() { return m_pictureButton; }
 
 private:
     RECT m_pictureRect{};

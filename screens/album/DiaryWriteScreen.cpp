@@ -283,28 +283,16 @@ void CDiaryWriteScreen::LeaveForm()
 
 void CDiaryWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b)
 {
-    if (sender == nullptr) {
+    if (sender == nullptr || sender->m_id != ID_PHOTO_ROW) {
         return;
     }
-    switch (sender->m_id) {
-    case ID_HANDWRITING_PICTURE:
-        OpenHandwriting();
-        break;
-    case ID_PHOTO_ROW:
-        // The empty area or the photo: another photo takes the place of the one there.
-        if (code == CPhotoAttachRow::kTappedCode) {
-            ShowPhotoPopup();
-        } else if (code == CPhotoAttachRow::kRemovedCode) {
-            OnPhotoRemoved(static_cast<int>(a), static_cast<int>(b));
-        } else if (code == CPhotoAttachRow::kActionCode) {
-            OpenDecorate();
-        }
-        break;
-    case ID_PRIVATE_ROW:
-        m_private = a != 0;
-        break;
-    default:
-        break;
+    // The empty area or the photo: another photo takes the place of the one there.
+    if (code == CPhotoAttachRow::kTappedCode) {
+        ShowPhotoPopup();
+    } else if (code == CPhotoAttachRow::kRemovedCode) {
+        OnPhotoRemoved(static_cast<int>(a), static_cast<int>(b));
+    } else if (code == CPhotoAttachRow::kActionCode) {
+        OpenDecorate();
     }
 }
 
@@ -451,6 +439,7 @@ void CDiaryWriteScreen::AddContentRow(CVerticalPanel& panel)
     auto* row = m_controls.Add(new CImagePreviewRow);
     SetRowCaption(*row, u"내용");
     row->LoadImage(m_handwritingPath, kHandwritingWidth);
+    row->GetPictureButton().m_clicked.Bind(*this, &CDiaryWriteScreen::OpenHandwriting);
     // The row holds the whole page under its caption.
     CImage page{CImageFileName(m_handwritingPath)};
     SIZE size{};

@@ -366,9 +366,6 @@ void CPhotoItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
         return;
     }
     switch (sender->m_id) {
-    case ID_BADGE:
-        OnBadge(code);
-        break;
     case ID_TAB_BAR:
         OnTab(static_cast<int>(a));
         break;
@@ -416,9 +413,9 @@ void CPhotoItemScreen::OnOwnBoxClosed(int box, int result)
     }
 }
 
-void CPhotoItemScreen::OnBadge(int code)
+void CPhotoItemScreen::OnBadge(bool showsPlus)
 {
-    if (code == 0) {
+    if (!showsPlus) {
         GetScreenManager()->OpenScreen(NewPhotoCommentsScreen(MakeCommentsOpening()), nullptr);
         return;
     }

@@ -116,7 +116,7 @@ private:
     bool TakesTap(int id);
     void OnTitleCommand(ETitleBarCode code);
     void OpenViewer();
-    void OnBadge(int code);
+    void OnBadge(bool showsPlus);
     void OnTab(int tab);
     void StepTo(int photo, bool next);
     void GoBackByKind();

@@ -96,6 +96,13 @@ void CPhotoItemScreen::AddRows()
     badge->SetCount(photo.tot_coms);
     badge->SetMargin(kBadgeMargin);
     badge->Place(ID_BADGE, kPictureWidth, 0, kBadgeHeight);
+    badge->m_clicked.Set([this, badge] {
+        // Read before the tap is taken: taking it may build the page anew.
+        const bool showsPlus = badge->ShowsPlus();
+        if (TakesTap(ID_BADGE)) {
+            OnBadge(showsPlus);
+        }
+    });
     panel->AppendChild(badge);
 
     CLabel* spacer = AddTextLabel(m_controls, nullptr, 0, RECT{0, 0, kPictureWidth, kSpacerHeight}, CString(),

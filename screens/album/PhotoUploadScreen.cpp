@@ -232,20 +232,10 @@ void CPhotoUploadScreen::OnUploadArrived()
 
 // Commands.
 
-void CPhotoUploadScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CPhotoUploadScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_PHOTO_ROW:
+    if (sender != nullptr && sender->m_id == ID_PHOTO_ROW) {
         OnPhotoRowCommand(code);
-        break;
-    case ID_PRIVATE_ROW:
-        OnPrivateToggled(a != 0);
-        break;
-    default:
-        break;
     }
 }
 

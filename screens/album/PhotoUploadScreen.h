@@ -85,7 +85,7 @@ private:
 
     // Commands.
     void OnPhotoRowCommand(int code);
-    void OnPrivateToggled(bool checked);
+    void OnPrivateToggled(bool checked) override;
     void OpenTitleInput();
     void OpenFolders();
     void AskCancel();

@@ -171,6 +171,7 @@ void CPhotoWriteForm::AddPrivateRow(CVerticalPanel& panel, int id)
     row->SetBoxRect(kPrivateBoxRect.left, kPrivateBoxRect.top, RectWidth(kPrivateBoxRect),
                     RectHeight(kPrivateBoxRect));
     row->m_initialChecked = m_private ? 1 : 0;
+    row->m_toggled.Set([this](bool checked) { OnPrivateToggled(checked); });
     CreateFormRowControl(row, id, 0, 0, GetWidth(), kPrivateRowHeight);
     panel.AppendChildWithGap(row, -1);
     m_privateRow = row;

@@ -54,6 +54,8 @@ protected:
     // The title bar's two buttons: leave the form, send it.
     virtual void LeaveForm() = 0;
     virtual void SendForm() = 0;
+    // The private row's box toggled.
+    virtual void OnPrivateToggled(bool checked) { m_private = checked; }
 
     // The form built anew (the transition that showed it completed, when asked), then the photo
     // popup when one was asked for meanwhile.

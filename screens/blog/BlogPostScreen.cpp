@@ -343,27 +343,22 @@ void CBlogPostScreen::TakePicture()
 
 // Commands.
 
-void CBlogPostScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CBlogPostScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
+    if (sender != nullptr && sender->m_id == ID_BOTTOM_BAR) {
+        OnBottomBar(static_cast<int>(a));
+    }
+}
+
+// The comment badge: the comments, or with none yet the entry of the first one.
+void CBlogPostScreen::OnBadge(bool showsPlus)
+{
+    if (!showsPlus) {
+        OpenComments(EBlogCommentsKind::FromPost);
         return;
     }
-    switch (sender->m_id) {
-    case ID_BADGE:
-        if (code == 0) {
-            OpenComments(EBlogCommentsKind::FromPost);
-        } else {
-            m_results.OpenForResult<CInputResult>(
-                NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 0, 1),
-                [this](const CInputResult& input) { TakeCommentInput(input); });
-        }
-        break;
-    case ID_BOTTOM_BAR:
-        OnBottomBar(static_cast<int>(a));
-        break;
-    default:
-        break;
-    }
+    m_results.OpenForResult<CInputResult>(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 0, 1),
+                                          [this](const CInputResult& input) { TakeCommentInput(input); });
 }
 
 void CBlogPostScreen::OnTitlePressed(ETitleBarCode code)

@@ -94,6 +94,7 @@ private:
 
     // Commands.
     void OnTitlePressed(ETitleBarCode code);
+    void OnBadge(bool showsPlus);
     void OnBottomBar(int tab);
     void OpenNeighbour(int postNo, const char16_t* none);
     void OpenList();

@@ -97,6 +97,7 @@ void CBlogPostScreen::BuildScreen()
         badge->SetCount(post.comment_cnt);
         badge->SetMargin(kBadgeMargin);
         badge->Place(ID_BADGE, kBodyWidth, 0, kBadgeHeight);
+        badge->m_clicked.Set([this, badge] { OnBadge(badge->ShowsPlus()); });
         panel->AppendChild(badge);
     }
     auto* spacer = m_controls.Add(new CLabel);

@@ -383,16 +383,6 @@ void CBlogWriteScreen::OnPosted()
 
 // Commands.
 
-void CBlogWriteScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender->m_id == ID_PRIVATE_ROW) {
-        m_private = a != 0;
-    }
-}
-
 void CBlogWriteScreen::OnTitlePressed(ETitleBarCode code)
 {
     if (code == TITLEBAR_LEFT) {

@@ -86,7 +86,6 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     const CString& GetBlogId() const { return m_blogId; }
     const SDraft& GetDraft() const { return m_draft; }

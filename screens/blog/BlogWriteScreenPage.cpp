@@ -212,6 +212,7 @@ void CBlogWriteScreen::AddPrivateRow(CVerticalPanel& panel)
     row->SetBoxRect(kPrivateBoxRect.left, kPrivateBoxRect.top, kPrivateBoxRect.right - kPrivateBoxRect.left,
                     kPrivateBoxRect.bottom - kPrivateBoxRect.top);
     row->m_initialChecked = m_private ? 1 : 0;
+    row->m_toggled.Set([this](bool checked) { m_private = checked; });
     CreateFormRowControl(row, ID_PRIVATE_ROW, 0, 0, kRowWidth, kPrivateHeight);
     holder->AddChild(row);
 }

@@ -404,6 +404,32 @@ TEST_F(FormRowsTest, CheckBoxRowStartsAsWrittenAndReportsTheNewState)
     EXPECT_EQ(LastCommand().a, 1);
 }
 
+// The check box row's toggle and the preview row's picture each call the callback the owner set,
+// and the owner hears nothing of the tap.
+TEST_F(FormRowsTest, CheckAndPreviewRowsCallTheirCallbacksInsteadOfTheOwner)
+{
+    auto* checkRow = new CCheckBoxRow;
+    checkRow->SetImages(2, 4, 3);
+    checkRow->SetBoxRect(13, 14, 45, 45);
+    std::vector<bool> toggles;
+    checkRow->m_toggled.Set([&toggles](bool checked) { toggles.push_back(checked); });
+    CreateFormRowControl(checkRow, 5, 0, 0, 480, 81);
+    m_page->Put(checkRow);
+    auto* previewRow = new CImagePreviewRow;
+    previewRow->LoadImage(WritePicture(850, 600, 9), 425);
+    int pictureTaps = 0;
+    previewRow->GetPictureButton().m_clicked.Set([&pictureTaps] { ++pictureTaps; });
+    CreateFormRowControl(previewRow, 12, 0, 81, 480, 400);
+    m_page->Put(previewRow);
+
+    TapOn(&checkRow->GetCheckBox());
+    TapOn(&checkRow->GetCheckBox());
+    TapOn(&previewRow->GetPictureButton());
+    EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
+    EXPECT_EQ(pictureTaps, 1);
+    EXPECT_TRUE(m_page->m_commands.empty());
+}
+
 TEST_F(FormRowsTest, PreviewRowScalesThePictureToTheWidthUnderItsCaption)
 {
     struct Case

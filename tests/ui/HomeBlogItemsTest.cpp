@@ -169,6 +169,16 @@ TEST_F(HomeBlogItemsTest, BadgeTapsTellWhetherTheBadgeShowedPlus)
     ASSERT_EQ(2u, m_page->m_commands.size());
     EXPECT_EQ(1, m_page->m_commands[0].code);
     EXPECT_EQ(0, m_page->m_commands[1].code);
+
+    // With a click callback set, the badge calls it and the parent hears nothing; the owner asks
+    // the badge what it showed.
+    std::vector<bool> showedPlus;
+    for (CCountBadge* badge : {plus, count}) {
+        badge->m_clicked.Set([badge, &showedPlus] { showedPlus.push_back(badge->ShowsPlus()); });
+        TapOn(badge);
+    }
+    EXPECT_EQ(showedPlus, (std::vector<bool>{true, false}));
+    EXPECT_EQ(2u, m_page->m_commands.size());
 }
 
 // What a badge shows right of its bubble (where a count stands): the white marks inside its orange

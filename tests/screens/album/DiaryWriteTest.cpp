@@ -8,6 +8,7 @@
 #include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
 #include "screens/writing/compose/ComposeViewScreen.h"
+#include "screens/writing/compose/TouchContentScreen.h"
 #include "service/api/DiaryItemRequest.h"
 #include "service/api/DiaryListRequest.h"
 #include "service/api/DownloadRequest.h"
@@ -452,8 +453,19 @@ TEST_F(DiaryWrite, AHandwrittenPageIsUploadedAsTheEntry)
     ASSERT_NE(form, nullptr);
     const CString page = form->GetHandwritingPath();
     ASSERT_FALSE(page.IsEmpty());
-    EXPECT_NE(FindRow<CImagePreviewRow>(CDiaryWriteScreen::ID_CONTENT_ROW), nullptr);
+    CImagePreviewRow* preview = FindRow<CImagePreviewRow>(CDiaryWriteScreen::ID_CONTENT_ROW);
+    ASSERT_NE(preview, nullptr);
     Shoot("diary-write-handwritten");
+    // The page shown opens the touch content screen on it; back from there the form keeps it.
+    Tap(&preview->GetPictureButton());
+    ASSERT_TRUE(WaitForScreen(u"CTouchContentScreen"));
+    bar = FindById(CTouchContentScreen::kTitleBarId);
+    ASSERT_NE(dynamic_cast<CTitleBar*>(bar), nullptr);
+    Tap(&static_cast<CTitleBar*>(bar)->m_leftButton);
+    ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+    form = Form();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetHandwritingPath(), page);
     std::string host = platform::utf8::FromWideLossy(page.Str().substr(1));
     std::replace(host.begin(), host.end(), '\\', '/');
     EXPECT_TRUE(std::filesystem::exists(m_root.HostPath(host)));
