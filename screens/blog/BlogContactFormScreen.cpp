@@ -99,8 +99,3 @@ void CBlogContactFormScreen::OnProfile()
     m_form.Build(m_controls);
     GetScreenManager()->CompleteTransition();
 }
-
-void CBlogContactFormScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
-{
-    m_form.OnCommand(sender, code);
-}

@@ -34,8 +34,6 @@ public:
     ~CBlogContactFormScreen() override;
 
     void Release() override;
-    // The title bar: the left button goes back, the right one saves.
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // Asks for the blog's profile, at the opening and at every return; without a blog the opening
     // ends.
     void OnArgs(CNavArg* argument) override;

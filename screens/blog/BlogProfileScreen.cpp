@@ -8,7 +8,6 @@
 #include "shell/ContactManager.h"
 #include "shell/ScreenManager.h"
 #include "ui/TabBar.h"
-#include "ui/TitleBar.h"
 
 namespace {
 
@@ -46,7 +45,6 @@ void CBlogProfileScreen::Release()
     CScreen::Release();
     StopTimers();
     m_controls.DeleteAll();
-    m_titleBar = nullptr;
     m_tabBar = nullptr;
 }
 
@@ -161,7 +159,7 @@ void CBlogProfileScreen::BuildProfile()
     m_page.guestbookOpen = HasGuestbookMenu();
     m_page.saveRowImage = kSaveRowImage;
     GetBlogMenu().SetEntryLabel(profile.profile_name);
-    m_titleBar = BuildContactPage(*this, m_controls, m_page);
+    BuildContactPage(*this, m_controls, m_page, *this);
     m_tabBar = AddContentTabBar(m_controls, CONTACT_TAB_BAR);
 }
 
@@ -170,9 +168,11 @@ int CBlogProfileScreen::GetSelectedTab() const
     return IsOwnBlog() ? kHomeTab : kFriendsTab;
 }
 
-void CBlogProfileScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CBlogProfileScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
-    RunContactPageCommand(*this, m_page, {m_titleBar, m_tabBar, kTabs}, sender, code, a);
+    if (sender != nullptr && sender == m_tabBar) {
+        RunContentTab(static_cast<int>(a));
+    }
 }
 
 void CBlogProfileScreen::OpenGuestbookWriting()

@@ -26,7 +26,6 @@
 #include "platform/CString.h"
 
 class CTabBar;
-class CTitleBar;
 
 class CBlogProfileScreen : public CBlogContentScreen,
                            public IContactPageHost,
@@ -88,10 +87,9 @@ private:
     CBlogMenuListRequest m_menuRequest;
     CBlogProfileRequest m_blogProfileRequest;
     CIeumProfileRequest m_ieumProfileRequest;
-    CControlList m_controls;         // owned: every control the page made
-    SContactPage m_page;             // what the page shows, copied from the answers when it was built
-    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
-    CTabBar* m_tabBar = nullptr;     // not owned: in m_controls
+    CControlList m_controls;     // owned: every control the page made
+    SContactPage m_page;         // what the page shows, copied from the answers when it was built
+    CTabBar* m_tabBar = nullptr; // not owned: in m_controls
     UINT m_profileTimer = 0;
     UINT m_ieumProfileTimer = 0;
     CGuestbookArg m_guestbookArg;

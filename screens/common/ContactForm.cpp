@@ -98,6 +98,7 @@ void CContactForm::Build(CControlList& controls)
 
     m_titleBar = controls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, kTitle, &kCancelButtonImages, &kSaveButtonImages);
+    m_titleBar->m_pressed.Bind(*this, &CContactForm::OnTitleCommand);
     m_screen.AddChild(m_titleBar);
 
     CVerticalPanel* panel = BuildScrollPanel(controls);
@@ -177,17 +178,13 @@ void CContactForm::AddRow(CControlList& controls, CVerticalPanel* panel, ERow ro
     panel->AppendChild(container);
 }
 
-bool CContactForm::OnCommand(CControl* sender, int code)
+void CContactForm::OnTitleCommand(ETitleBarCode code)
 {
-    if (sender == nullptr || sender != m_titleBar) {
-        return false;
-    }
     if (code == TITLEBAR_LEFT) {
         GetScreenManager()->GoBack(0, nullptr);
     } else if (code == TITLEBAR_RIGHT) {
         Save();
     }
-    return true;
 }
 
 bool CContactForm::IsTicked(ERow row) const

@@ -12,18 +12,17 @@
 #pragma once
 
 #include "screens/common/LiveLink.h"
+#include "ui/TitleBar.h"
 
 #include "platform/CString.h"
 
 #include <array>
 
 class CContactData;
-class CControl;
 class CControlList;
 class CImageCheckBox;
 class CScreen;
 class CScrollView;
-class CTitleBar;
 class CVerticalPanel;
 
 struct SContactFormLook
@@ -69,8 +68,6 @@ public:
     void Build(CControlList& controls);
     // The screen dropped its controls.
     void Forget();
-    // The title bar's buttons: the left goes back, the right saves; false for other controls.
-    bool OnCommand(CControl* sender, int code);
 
     const CString& GetValue(ERow row) const { return m_values[row]; }
     CImageCheckBox* GetCheckBox(ERow row) const { return m_checkBoxes[row]; }
@@ -83,6 +80,8 @@ private:
     // The contact of the ticked values; false when no way of reaching the member is ticked (a
     // number, an address, a web address, and the birthday where the look says so).
     bool FillContact(CContactData& contact) const;
+    // The title bar's buttons: the left goes back, the right saves.
+    void OnTitleCommand(ETitleBarCode code);
     void Save();
     static void OnSavedAnswer(int result, void* link);
 

@@ -13,13 +13,14 @@
 #include "ui/Palette.h"
 #include "ui/Screen.h"
 #include "ui/ScrollView.h"
-#include "ui/TabBar.h"
 #include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
 #include "ui/WebImageGrid.h"
 
 #include "service/xml/IeumProfileResult.h"
+
+#include <functional>
 
 namespace {
 
@@ -84,19 +85,56 @@ CLabel* NewLabel(CControlList& controls, LPCWSTR text, HFONT font, COLORREF colo
     return label;
 }
 
+// An action row's tap: e-mail, text message and call go to the phone with the page's address or
+// number; the guestbook, save and ieum request rows go to the host.
+void RunContactAction(IContactPageHost& host, const SContactPage& page, int action)
+{
+    switch (action) {
+    case CONTACT_GUESTBOOK:
+        host.OpenGuestbookWriting();
+        break;
+    case CONTACT_EMAIL:
+        ComposeEmail(page.email.GetString(), 1, 0);
+        break;
+    case CONTACT_MESSAGE:
+        ComposeTextMessage(page.cellphone.GetString(), 1, 0);
+        break;
+    case CONTACT_CALL:
+        MakePhoneCall(page.cellphone.GetString(), 1);
+        break;
+    case CONTACT_SAVE:
+        host.OpenContactSave();
+        break;
+    case CONTACT_IEUM_REQUEST:
+        host.OpenIeumRequest();
+        break;
+    default:
+        break;
+    }
+}
+
+void OnContactTitleCommand(ETitleBarCode code)
+{
+    if (code == TITLEBAR_LEFT) {
+        GetScreenManager()->GoBack(0, nullptr);
+    }
+}
+
 // Builds the page's parts into one screen's control list.
 class CContactPageBuilder
 {
 public:
-    CContactPageBuilder(CScreen& screen, CControlList& controls, const SContactPage& page)
-        : m_screen(screen), m_controls(controls), m_page(page)
+    CContactPageBuilder(CScreen& screen, CControlList& controls, const SContactPage& page,
+                        IContactPageHost& host)
+        : m_screen(screen), m_controls(controls), m_page(page), m_host(host)
     {}
 
-    CTitleBar* Build()
+    void Build()
     {
         const CString title = m_page.name.IsEmpty() ? CString() : m_page.name + kTitleEnding;
         auto* titleBar = m_controls.Add(new CTitleBar);
         titleBar->Setup(CONTACT_TITLE_BAR, title.GetString(), &kBackButtonImages, nullptr);
+        titleBar->m_pressed.Set(&OnContactTitleCommand);
         m_screen.AddChild(titleBar);
 
         const int top = titleBar->m_rect.bottom;
@@ -111,7 +149,6 @@ public:
         m_screen.AddChild(view);
         view->SetContent(panel);
         BuildRows(panel);
-        return titleBar;
     }
 
 private:
@@ -141,6 +178,7 @@ private:
                            Picture(kIeumButtonImages.pressed, kScreenGrey), nullptr, nullptr);
             ask->Create(CONTACT_IEUM_REQUEST, kIeumButtonX, top + kNameTop, kIeumButtonWidth,
                         kIeumButtonHeight);
+            ask->m_clicked.Set(ActionOf(CONTACT_IEUM_REQUEST));
             m_screen.AddChild(ask);
         }
 
@@ -198,6 +236,10 @@ private:
         icon->SetImages(iconPicture, iconPicture, nullptr, iconPicture);
         icon->CreateAutoId(kIconX, kIconY, kIconWidth, kIconHeight);
         icon->m_tag = buttonId; // a tap on the icon is a tap on its row
+        if (enabled) {
+            button->m_clicked.Set(ActionOf(buttonId));
+            icon->m_clicked.Set(ActionOf(buttonId));
+        }
         row->AddChild(icon);
 
         CLabel* label =
@@ -209,36 +251,17 @@ private:
         return row;
     }
 
+    // A disabled row's button and icon get none: their taps change nothing.
+    std::function<void()> ActionOf(int action)
+    {
+        return [&host = m_host, &page = m_page, action] { RunContactAction(host, page, action); };
+    }
+
     CScreen& m_screen;          // not owned: the screen the page is built into
     CControlList& m_controls;   // not owned: the screen's control list
     const SContactPage& m_page; // not owned: the screen's copy
+    IContactPageHost& m_host;   // not owned: the screen
 };
-
-// The action button a control of the page stands for, or null.
-CControl* FindActionButton(CControl* sender)
-{
-    if (sender->m_id >= CONTACT_GUESTBOOK && sender->m_id <= CONTACT_IEUM_REQUEST) {
-        return sender;
-    }
-    auto* row = dynamic_cast<CContainer*>(sender->m_parent);
-    if (row == nullptr || row->m_id != CONTACT_ROW || sender->m_tag < CONTACT_GUESTBOOK ||
-        sender->m_tag > CONTACT_SAVE) {
-        return nullptr;
-    }
-    return row->FindChild(sender->m_tag);
-}
-
-// The enabled action a tapped control gives (its own id, or its row's for the row's icon); 0 for
-// any other control and for a disabled row.
-int FindContactAction(CControl* sender)
-{
-    if (sender == nullptr) {
-        return 0;
-    }
-    CControl* action = FindActionButton(sender);
-    auto* button = dynamic_cast<CWidget*>(action);
-    return button != nullptr && button->GetState() != WIDGET_DISABLED ? action->m_id : 0;
-}
 
 } // namespace
 
@@ -253,50 +276,11 @@ SContactPage ReadContactProfile(const CIeumProfileResult& profile)
     return page;
 }
 
-CTitleBar* BuildContactPage(CScreen& screen, CControlList& controls, const SContactPage& page)
+void BuildContactPage(CScreen& screen, CControlList& controls, const SContactPage& page,
+                      IContactPageHost& host)
 {
     // Built anew at every answer: the last build's controls go first.
     screen.RemoveAllChildren();
     controls.DeleteAll();
-    return CContactPageBuilder(screen, controls, page).Build();
-}
-
-void RunContactPageCommand(IContactPageHost& host, const SContactPage& page, const SContactPageBars& bars,
-                           CControl* sender, int code, std::intptr_t a)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender == bars.title) {
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-        return;
-    }
-    if (sender == bars.tabs) {
-        RunMemberTab(static_cast<int>(a), bars.describe, host);
-        return;
-    }
-    switch (FindContactAction(sender)) {
-    case CONTACT_GUESTBOOK:
-        host.OpenGuestbookWriting();
-        break;
-    case CONTACT_EMAIL:
-        ComposeEmail(page.email.GetString(), 1, 0);
-        break;
-    case CONTACT_MESSAGE:
-        ComposeTextMessage(page.cellphone.GetString(), 1, 0);
-        break;
-    case CONTACT_CALL:
-        MakePhoneCall(page.cellphone.GetString(), 1);
-        break;
-    case CONTACT_SAVE:
-        host.OpenContactSave();
-        break;
-    case CONTACT_IEUM_REQUEST:
-        host.OpenIeumRequest();
-        break;
-    default:
-        break;
-    }
+    CContactPageBuilder(screen, controls, page, host).Build();
 }

@@ -10,14 +10,10 @@
 
 #include "platform/CString.h"
 
-#include <cstdint>
-
-class CControl;
 class CControlList;
 class CIeumProfileResult;
 class CScreen;
-class CTabBar;
-class CTitleBar;
+class IContactPageHost;
 
 // The page's control ids; the action buttons' ids are the actions they give.
 enum EContactPageId
@@ -55,9 +51,12 @@ struct SContactPage
 // the friend profile; the picture, the guestbook and the save row's picture are the screen's.
 SContactPage ReadContactProfile(const CIeumProfileResult& profile);
 
-// Builds the page into the screen below a new title bar (returned): everything but the tab bar.
-// The screen's earlier children and controls go first.
-CTitleBar* BuildContactPage(CScreen& screen, CControlList& controls, const SContactPage& page);
+// Builds the page into the screen below a new title bar: everything but the tab bar. The title
+// bar's back button goes back; an enabled row's e-mail, text message or call goes to the phone with
+// the page's address or number; the guestbook, save and ieum request rows go to the host. The
+// screen's earlier children and controls go first.
+void BuildContactPage(CScreen& screen, CControlList& controls, const SContactPage& page,
+                      IContactPageHost& host);
 
 // The screen that shows the page: its tab bar's own tabs and what it opens from the rows.
 class IContactPageHost : public IMemberTabHost
@@ -71,17 +70,3 @@ protected:
     IContactPageHost() = default;
     ~IContactPageHost() = default;
 };
-
-// The page's bars as the screen built them.
-struct SContactPageBars
-{
-    const CTitleBar* title;        // not owned: the screen's
-    const CTabBar* tabs;           // not owned: the screen's
-    const SMemberTabBar& describe; // not owned: the screen's constant
-};
-
-// A command of the page: the title bar's back button goes back; a tab runs its action; an enabled
-// row's e-mail, text message or call goes to the phone with the page's address or number; the
-// guestbook, save and ieum request rows go to the host. Anything else changes nothing.
-void RunContactPageCommand(IContactPageHost& host, const SContactPage& page, const SContactPageBars& bars,
-                           CControl* sender, int code, std::intptr_t a);

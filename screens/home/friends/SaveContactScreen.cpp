@@ -98,11 +98,6 @@ void CSaveContactScreen::OnProfile(CIeumProfileRequest& request, EAnswerStep /*s
     GetScreenManager()->CompleteTransition();
 }
 
-void CSaveContactScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
-{
-    m_form.OnCommand(sender, code);
-}
-
 CPage* CreateSaveContactScreen(SSaveContactOpening opening)
 {
     return new CSaveContactScreen(std::move(opening));

@@ -51,8 +51,6 @@ public:
     ~CSaveContactScreen() override;
 
     void Release() override;
-    // The title bar: the left button goes back, the right one saves.
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // Asks for the profile of the friend the screen was opened for; an opening of another kind or
     // without a member id ends at once.
     void OnArgs(CNavArg* argument) override;

@@ -2,6 +2,7 @@
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
+#include "ui/ImageButton.h"
 #include "ui/Palette.h"
 #include "ui/TextFormats.h"
 
@@ -19,13 +20,8 @@ void CBlockReleasedScreen::OnArgs(CNavArg* /*argument*/)
     BuildFrame();
     AddText(kMessageId, RECT{50, 310, 439, 410}, u"차단 해제 되었습니다.\n불편을 드려 죄송합니다.", 26,
             m_messageStyle, kGreyText, kCentred, 7);
-    AddButton(kOkId, RECT{190, 455, 290, 506}, kBlockConfirmImages);
-    GetScreenManager()->CompleteTransition();
-}
-
-void CBlockReleasedScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
-{
-    if (sender != nullptr && sender->m_id == kOkId) {
+    AddButton(kOkId, RECT{190, 455, 290, 506}, kBlockConfirmImages)->m_clicked.Set([] {
         GetScreenManager()->GoBack(kScreensPastTheBlock, nullptr);
-    }
+    });
+    GetScreenManager()->CompleteTransition();
 }

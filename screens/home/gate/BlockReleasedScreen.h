@@ -13,7 +13,6 @@ public:
 
     CBlockReleasedScreen();
 
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "ui/EditField.h"
 #include "ui/FontTable.h"
 #include "ui/Image.h"
+#include "ui/ImageButton.h"
 #include "ui/Label.h"
 #include "ui/Palette.h"
 #include "ui/TextFormats.h"
@@ -157,15 +158,12 @@ void CCaptchaScreen::BuildLayout()
     m_answerField->m_blinkEnabled = 0;
     m_answerField->Create(kAnswerId, 85, 270, 280, 48);
     GetPanel()->AddChild(m_answerField);
-    AddButton(kSubmitId, RECT{385, 252, 464, 312}, kSubmitImages);
+    AddButton(kSubmitId, RECT{385, 252, 464, 312}, kSubmitImages)->m_clicked.Set([this] {
+        if (m_answerField != nullptr) {
+            SubmitAnswer();
+        }
+    });
     SetFocusControl(m_answerField);
-}
-
-void CCaptchaScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
-{
-    if (sender != nullptr && sender->m_id == kSubmitId && m_answerField != nullptr) {
-        SubmitAnswer();
-    }
 }
 
 void CCaptchaScreen::SubmitAnswer()

@@ -37,7 +37,6 @@ public:
     ~CCaptchaScreen() override;
 
     void Release() override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // The argument is not read: the screen fetches its picture, then shows itself.
     void OnArgs(CNavArg* argument) override;
     void OnInputPanelHidden() override;

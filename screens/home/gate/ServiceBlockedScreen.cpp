@@ -5,6 +5,7 @@
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "shell/ServiceBlockArg.h"
+#include "ui/ImageButton.h"
 #include "ui/Palette.h"
 #include "ui/TextFormats.h"
 
@@ -56,21 +57,12 @@ void CServiceBlockedScreen::BuildLayout()
     AddText(kTextId, RECT{44, 455, 433, 505},
             u"*서비스를 정상적으로 이용하려면\n아래버튼을 눌러주시기 바랍니다.", 20, m_hintStyle, kLinkBlue,
             kCentred, 9);
-    AddButton(kUnlockId, RECT{130, 570, 230, 621}, kBlockConfirmImages);
-    AddButton(kBackId, RECT{250, 570, 350, 621}, kBackImages);
-}
-
-void CServiceBlockedScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/,
-                                      std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender->m_id == kUnlockId) {
+    AddButton(kUnlockId, RECT{130, 570, 230, 621}, kBlockConfirmImages)->m_clicked.Set([this] {
         GetScreenManager()->OpenScreen(new CCaptchaScreen(m_blockCode, m_imagePath), nullptr);
-    } else if (sender->m_id == kBackId) {
+    });
+    AddButton(kBackId, RECT{250, 570, 350, 621}, kBackImages)->m_clicked.Set([] {
         GetScreenManager()->GoBack(0, nullptr);
-    }
+    });
 }
 
 CPage* CreateServiceBlockedScreen(SServiceBlockOpening opening)

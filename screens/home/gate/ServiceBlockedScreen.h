@@ -21,7 +21,6 @@ public:
 
     explicit CServiceBlockedScreen(SServiceBlockOpening opening);
 
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // The opening's block, or the captcha's new one; shown again without one it keeps its code and
     // picture.
     void OnArgs(CNavArg* argument) override;

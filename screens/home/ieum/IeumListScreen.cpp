@@ -181,6 +181,7 @@ void CIeumListScreen::BuildListLayout()
     AddGroupStrip();
     AddSearchIcon();
     m_searchBar = AddImageButton(ID_SEARCH_BAR, kSearchBoxLeft, kSearchBoxTop, 480, 74, kImageSearchBox, 0);
+    m_searchBar->m_clicked.Bind(*this, &CIeumListScreen::EnterSearch);
     if (m_listRequest.GetList().friends.GetSize() > 0) {
         AddListArea();
         ShowListRows();
@@ -331,9 +332,11 @@ void CIeumListScreen::BuildSearchLayout()
     ClearControls();
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(ID_TITLE_BAR, u"Search", &kBackButtonImages, nullptr);
+    m_titleBar->m_pressed.Bind(*this, &CIeumListScreen::OnTitlePressed);
     AddChild(m_titleBar);
     AddSearchIcon();
     m_searchButton = AddImageButton(ID_SEARCH_BUTTON, 385, 83, 79, 51, 658, 659);
+    m_searchButton->m_clicked.Bind(*this, &CIeumListScreen::OnSearchButton);
 
     m_searchField = m_controls.Add(new CEditField);
     m_searchField->SetFont(CFontTable::GetInstance()->GetFont24());
@@ -365,6 +368,11 @@ void CIeumListScreen::PlaceBackToList()
     m_backToList = std::make_unique<CImageButton>();
     m_backToList->SetImages(GetSourceImage(707, kScreenGrey), GetSourceImage(708, kScreenGrey), nullptr,
                             nullptr);
+    m_backToList->m_clicked.Set([this] {
+        if (m_mode == MODE_SEARCH) {
+            LeaveSearch();
+        }
+    });
     if (!RowsLeaveScreenPlace()) {
         m_backToList->Create(ID_BACK_TO_LIST, 130, 15, 480, kNavigatorHeight);
         m_listPanel->AppendChildWithGap(m_backToList.get(), kBackToListGap);
@@ -436,26 +444,26 @@ void CIeumListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
         OnGroupTab(code);
     } else if (sender == m_tabBar) {
         RunMemberTab(static_cast<int>(a), kTabs);
-    } else if (sender == m_titleBar && code == 1) {
-        if (m_mode == MODE_SEARCH) {
-            LeaveSearch();
-            OnInputPanelHidden();
-        } else {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-    } else if (sender == m_searchBar) {
-        EnterSearch();
     } else if (sender == m_pageNavigator && a != 0) {
         OnPageChosen(reinterpret_cast<const CPageChoice*>(a)->page);
-    } else if (sender == m_searchButton) {
-        OnSearchButton();
-    } else if (sender == m_backToList.get() && m_mode == MODE_SEARCH) {
-        LeaveSearch();
     } else if (id >= ID_FIRST_ROW && sender == GetRow(id - ID_FIRST_ROW)) {
         OnRowCommand(id - ID_FIRST_ROW, code);
     }
     if (code == kEditChangeCode) {
         m_typed = 1;
+    }
+}
+
+void CIeumListScreen::OnTitlePressed(ETitleBarCode code)
+{
+    if (code != TITLEBAR_LEFT) {
+        return;
+    }
+    if (m_mode == MODE_SEARCH) {
+        LeaveSearch();
+        OnInputPanelHidden();
+    } else {
+        GetScreenManager()->GoBack(0, nullptr);
     }
 }
 

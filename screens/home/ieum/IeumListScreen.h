@@ -22,6 +22,7 @@
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
+#include "ui/TitleBar.h"
 
 #include "service/api/IeumListRequest.h"
 #include "service/api/MemberMainIdRequest.h"
@@ -37,7 +38,6 @@ class CLabel;
 class CPageNavigator;
 class CScrollView;
 class CTabBar;
-class CTitleBar;
 class CVerticalPanel;
 
 class CIeumListScreen : public CScreen, public CTypedOpening<SIeumListOpening>
@@ -148,6 +148,7 @@ private:
     void ClearControls();
 
     void OnGroupTab(int code);
+    void OnTitlePressed(ETitleBarCode code);
     void OnRowCommand(int index, int code);
     void OnPageChosen(int page);
     void OnSearchButton();

@@ -49,13 +49,15 @@ void CIeumRequestDetailScreen::BuildLayout()
     m_controls.DeleteAll();
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(ID_TITLE_BAR, u"이음신청", &kBackButtonImages, nullptr);
+    titleBar->m_pressed.Set([](ETitleBarCode /*code*/) { GetScreenManager()->GoBack(0, nullptr); });
     AddChild(titleBar);
 
     CFontTable* fonts = CFontTable::GetInstance();
     AddLabel(2, 0, 71, 480, 122)->SetImage(GetSourceImage(704, kUndecodedColor));
     AddText(3, 0, 71, 115, 122, GetOpening().requesterName, fonts->GetFont28(), kDarkText, kRightMiddle);
     AddText(4, 0, 71, 273, 122, u"님의 이음 신청", fonts->GetFont24(), kPromptText, kRightMiddle);
-    AddButton(ID_REQUESTER_HOME, 286, 107, 135, 51, 633, 634);
+    AddButton(ID_REQUESTER_HOME, 286, 107, 135, 51, 633, 634)
+        ->m_clicked.Bind(*this, &CIeumRequestDetailScreen::OpenRequesterHome);
     AddText(ID_MESSAGE, 20, 220, 440, 26, GetOpening().message, fonts->GetFont24(), kDarkText, kCentred);
     AddLabel(8, 38, 280, 404, 59)->SetImage(GetSourceImage(684, kScreenGrey));
     AddText(ID_REQUESTER_LINE, 38, 280, 404, 59,
@@ -67,9 +69,16 @@ void CIeumRequestDetailScreen::BuildLayout()
             fonts->GetFont24(), kDarkText, kCentred);
     AddLabel(15, 16, 492, 450, 9)->SetImage(GetSourceImage(665, kScreenGrey));
     AddText(16, 20, 528, 440, 26, u"이음을 맺으시겠습니까?", fonts->GetFont24(), kPromptText, kCentred);
-    AddButton(ID_ACCEPT, 75, 581, 102, 51, 594, 595);
-    AddButton(ID_LATER, 190, 581, 102, 51, 590, 591);
-    AddButton(ID_REJECT, 303, 581, 102, 51, 592, 593);
+    AddButton(ID_ACCEPT, 75, 581, 102, 51, 594, 595)->m_clicked.Set([this] {
+        Send(m_acceptRequest, &CIeumRequestDetailScreen::OnAccepted);
+    });
+    AddButton(ID_LATER, 190, 581, 102, 51, 590, 591)->m_clicked.Set([] {
+        GetScreenManager()->GoBack(0, nullptr);
+    });
+    AddButton(ID_REJECT, 303, 581, 102, 51, 592, 593)->m_clicked.Set([this] {
+        ShowPopup(POPUP_REJECT_QUESTION, u"이음 신청을 거절하시겠습니까?", kRejectTitle,
+                  MSGBOX_BUTTONS_YES_NO);
+    });
     AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString());
 }
 
@@ -91,13 +100,15 @@ CLabel* CIeumRequestDetailScreen::AddText(int id, int x, int y, int width, int h
     return label;
 }
 
-void CIeumRequestDetailScreen::AddButton(int id, int x, int y, int width, int height, int normal, int pressed)
+CImageButton* CIeumRequestDetailScreen::AddButton(int id, int x, int y, int width, int height, int normal,
+                                                  int pressed)
 {
     auto* button = m_controls.Add(new CImageButton);
     button->SetImages(GetSourceImage(normal, kScreenGrey), GetSourceImage(pressed, kScreenGrey), nullptr,
                       nullptr);
     button->Create(id, x, y, width, height);
     AddChild(button);
+    return button;
 }
 
 void CIeumRequestDetailScreen::Send(CIeumRelationRequest& request,
@@ -173,26 +184,8 @@ void CIeumRequestDetailScreen::OnCommand(CControl* sender, int /*code*/, std::in
     if (sender == nullptr) {
         return;
     }
-    switch (sender->m_id) {
-    case ID_TITLE_BAR:
-    case ID_LATER:
-        GetScreenManager()->GoBack(0, nullptr);
-        break;
-    case ID_REQUESTER_HOME:
-        OpenRequesterHome();
-        break;
-    case ID_ACCEPT:
-        Send(m_acceptRequest, &CIeumRequestDetailScreen::OnAccepted);
-        break;
-    case ID_REJECT:
-        ShowPopup(POPUP_REJECT_QUESTION, u"이음 신청을 거절하시겠습니까?", kRejectTitle,
-                  MSGBOX_BUTTONS_YES_NO);
-        break;
-    case ID_TAB_BAR:
+    if (sender->m_id == ID_TAB_BAR) {
         RunMemberTab(static_cast<int>(a), kTabs);
-        break;
-    default:
-        break;
     }
 }
 

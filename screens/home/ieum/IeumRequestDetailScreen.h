@@ -20,6 +20,7 @@
 #include "service/api/IeumAcceptRequest.h"
 #include "service/api/IeumRejectRequest.h"
 
+class CImageButton;
 class CLabel;
 
 class CIeumRequestDetailScreen : public CScreen, public CTypedOpening<SIeumRequestOpening>
@@ -91,7 +92,7 @@ private:
     CLabel* AddLabel(int id, int x, int y, int width, int height);
     CLabel* AddText(int id, int x, int y, int width, int height, const CString& text, HFONT font,
                     COLORREF color, UINT format);
-    void AddButton(int id, int x, int y, int width, int height, int normal, int pressed);
+    CImageButton* AddButton(int id, int x, int y, int width, int height, int normal, int pressed);
     void Send(CIeumRelationRequest& request, void (CIeumRequestDetailScreen::*answered)());
     void ShowPopup(int popup, LPCWSTR text, LPCWSTR title, int buttons);
     void OpenRequesterHome();

@@ -74,6 +74,7 @@ void CIeumRequestSendScreen::BuildLayout()
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(ID_TITLE_BAR, IsConfirmMode() ? u"이음신청하기" : u"이음명", &kBackButtonImages,
                     &kDoneButtonImages);
+    titleBar->m_pressed.Bind(*this, &CIeumRequestSendScreen::OnTitlePressed);
     AddChild(titleBar);
     if (IsConfirmMode()) {
         AddConfirmBand();
@@ -180,18 +181,22 @@ CLabel* CIeumRequestSendScreen::AddText(CContainer* parent, int id, int x, int y
     return label;
 }
 
-void CIeumRequestSendScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CIeumRequestSendScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
-        return;
+    if (sender != nullptr && sender->m_id == ID_TAB_BAR) {
+        RunMemberTab(static_cast<int>(a), kTabs);
     }
-    if (sender->m_id == ID_TITLE_BAR && code == 1) {
+}
+
+void CIeumRequestSendScreen::OnTitlePressed(ETitleBarCode code)
+{
+    if (code == TITLEBAR_LEFT) {
         if (IsConfirmMode()) {
             ReopenScreen(0);
         } else {
             GetScreenManager()->GoBack(0, nullptr);
         }
-    } else if (sender->m_id == ID_TITLE_BAR && code == 2) {
+    } else if (code == TITLEBAR_RIGHT) {
         if (IsConfirmMode()) {
             SendRequest();
         } else if (!m_relationToField->GetText().IsEmpty() && !m_relationFromField->GetText().IsEmpty()) {
@@ -199,8 +204,6 @@ void CIeumRequestSendScreen::OnCommand(CControl* sender, int code, std::intptr_t
         } else {
             ShowMessageBox(nullptr, nullptr, kNamesMissingText, kNoticeTitle, MSGBOX_BUTTONS_OK);
         }
-    } else if (sender->m_id == ID_TAB_BAR) {
-        RunMemberTab(static_cast<int>(a), kTabs);
     }
 }
 

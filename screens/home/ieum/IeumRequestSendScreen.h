@@ -14,6 +14,7 @@
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
+#include "ui/TitleBar.h"
 
 #include "service/api/IeumSendRequest.h"
 
@@ -90,6 +91,9 @@ private:
     CLabel* AddLabel(CContainer* parent, int id, int x, int y, int width, int height);
     CLabel* AddText(CContainer* parent, int id, int x, int y, int width, int height, const CString& text,
                     HFONT font, COLORREF color);
+    // The left button goes back (to the names from the confirmation); the right one goes on to the
+    // confirmation with both names given, and sends from it.
+    void OnTitlePressed(ETitleBarCode code);
     void ReopenScreen(int confirm);
     void SendRequest();
 

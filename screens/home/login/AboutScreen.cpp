@@ -128,6 +128,11 @@ void CAboutScreen::BuildLayout()
     CFontTable* fonts = CFontTable::GetInstance();
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(kTitleBarId, u"버전정보", &kAboutBackButtonImages, nullptr);
+    titleBar->m_pressed.Set([](ETitleBarCode code) {
+        if (code == TITLEBAR_LEFT) {
+            GetScreenManager()->GoBack(0, nullptr);
+        }
+    });
     AddChild(titleBar);
     AddLabel(m_controls, *this, RECT{46, 159, 434, 289})->SetImage(GetSourceImage(kPanelImage, kScreenGrey));
     CLabel* icon = AddLabel(m_controls, *this, RECT{75, 179, 163, 270});
@@ -145,19 +150,8 @@ void CAboutScreen::BuildLayout()
     check->SetImages(GetSourceImage(kCheckButtonImage, kScreenGrey),
                      GetSourceImage(kCheckButtonPressedImage, kScreenGrey), nullptr, nullptr);
     check->Create(kCheckButtonId, 123, 510, 234, 60);
+    check->m_clicked.Bind(*this, &CAboutScreen::RequestLastVersion);
     AddChild(check);
-}
-
-void CAboutScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender->m_id == kTitleBarId && code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (sender->m_id == kCheckButtonId) {
-        RequestLastVersion();
-    }
 }
 
 void CAboutScreen::RequestLastVersion()

@@ -34,7 +34,6 @@ public:
     ~CAboutScreen() override;
 
     void Release() override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // The argument is not read.
     void OnArgs(CNavArg* argument) override;
 

@@ -149,8 +149,10 @@ void CDataChargePopup::Build()
     SetNoticeButtonStyles(m_buttonStyle, m_pressedButtonStyle);
     m_okButton = AddNoticeButton(m_controls, *m_panel, kOkId, 53, 187, u"확인", kNoticeOkImages,
                                  m_buttonStyle, &m_pressedButtonStyle);
+    m_okButton->m_clicked.Bind(*this, &CDataChargePopup::Confirm);
     m_cancelButton = AddNoticeButton(m_controls, *m_panel, kCancelId, 240, 188, u"취소", kNoticeCancelImages,
                                      m_buttonStyle, &m_pressedButtonStyle);
+    m_cancelButton->m_clicked.Set([this] { Close(0); });
 }
 
 void CDataChargePopup::Paint(CDC* dc, const RECT* clip, int x, int y)
@@ -185,24 +187,16 @@ int CDataChargePopup::OnPenUp(const POINT* point)
     return IsOnControl(point) ? CPage::OnPenUp(point) : 1;
 }
 
-void CDataChargePopup::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CDataChargePopup::Confirm()
 {
-    if (sender == nullptr) {
-        return;
-    }
-    m_pressedId = sender->m_id;
-    if (m_pressedId == kOkId) {
-        if (IsFlaggedKind(m_kind)) {
-            g_runFlags[m_kind - kFirstFlaggedKind] = 1;
-            CSettingsStore* settings = CSettingsStore::GetInstance();
-            if (m_checkBox != nullptr && m_checkBox->IsChecked() && settings != nullptr) {
-                settings->SetValue(GetPassKey(m_kind), u"True");
-            }
+    if (IsFlaggedKind(m_kind)) {
+        g_runFlags[m_kind - kFirstFlaggedKind] = 1;
+        CSettingsStore* settings = CSettingsStore::GetInstance();
+        if (m_checkBox != nullptr && m_checkBox->IsChecked() && settings != nullptr) {
+            settings->SetValue(GetPassKey(m_kind), u"True");
         }
-        Close(1);
-    } else if (m_pressedId == kCancelId) {
-        Close(0);
     }
+    Close(1);
 }
 
 void CDataChargePopup::Close(int result)

@@ -50,7 +50,6 @@ public:
     ~CDataChargePopup() override;
 
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     int OnPenDown(const POINT* point) override;
     int OnPenUp(const POINT* point) override;
     void OnArgs(CNavArg* argument) override;
@@ -60,10 +59,11 @@ public:
 private:
     void Build();
     bool IsOnControl(const POINT* point) const;
+    // OK: the kind's run flag, and its key with the box ticked.
+    void Confirm();
     void Close(int result);
 
     int m_kind;
-    int m_pressedId = 0;
     Callback m_callback = nullptr;
     void* m_context = nullptr; // not owned
     int m_backgroundShown = 0;

@@ -146,6 +146,11 @@ void CLoginProgressScreen::OnArgs(CNavArg* /*argument*/)
     } else {
         m_titleBar->Setup(kTitleBarId, u"오리보 로그인",
                           m_backButtonShown != 0 ? &kBackButtonImages : nullptr, nullptr);
+        m_titleBar->m_pressed.Set([](ETitleBarCode code) {
+            if (code == TITLEBAR_LEFT) {
+                GetScreenManager()->GoBack(0, nullptr);
+            }
+        });
         AddChild(m_titleBar);
     }
     GetScreenManager()->CompleteTransition();
@@ -228,10 +233,8 @@ void CLoginProgressScreen::OnCommand(CControl* sender, int code, std::intptr_t /
     if (sender == nullptr) {
         return;
     }
-    if (sender->m_id == kTitleBarId && code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (sender->m_id == CImportTabBar::kControlId && m_launchMode == LAUNCH_CONTACTS_IMPORT &&
-               (code == 1 || code == 2)) {
+    if (sender->m_id == CImportTabBar::kControlId && m_launchMode == LAUNCH_CONTACTS_IMPORT &&
+        (code == 1 || code == 2)) {
         m_returnArg.Clear();
         m_returnArg.m_kind = m_launchMode;
         m_returnArg.m_code = code == 1 ? LOGIN_RETURN_BACK : LOGIN_RETURN_SECOND_TAB;

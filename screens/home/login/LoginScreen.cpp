@@ -114,12 +114,14 @@ void CLoginScreen::BuildForm()
         m_titleBar = m_controls.Add(new CTitleBar);
         m_titleBar->Setup(kTitleBarId, u"오리보 로그인",
                           m_backButtonShown != 0 ? &kCancelButtonImages : nullptr, nullptr);
+        m_titleBar->m_pressed.Bind(*this, &CLoginScreen::OnTitlePressed);
         AddChild(m_titleBar);
     }
     AddPicture(0, 0, 72, 480, 768, kBackgroundImage, kWhiteBackground);
     m_loginButton = m_controls.Add(new CImageButton);
     m_loginButton->SetImages(Picture(kLoginButtonImage), Picture(kLoginButtonPressedImage), nullptr, nullptr);
     m_loginButton->Create(kLoginButtonId, 365, 99, 106, 148);
+    m_loginButton->m_clicked.Bind(*this, &CLoginScreen::Submit);
     AddChild(m_loginButton);
 
     AddPicture(0, 47, 103, 313, 62, kFieldBoxImage, kUndecodedColor);
@@ -132,6 +134,7 @@ void CLoginScreen::BuildForm()
     m_keyButton = m_controls.Add(new CImageButton);
     m_keyButton->SetImages(Picture(kKeyButtonImage), Picture(kKeyButtonPressedImage), nullptr, nullptr);
     m_keyButton->Create(kKeyConversionId, 301, 179, 55, 51);
+    m_keyButton->m_clicked.Bind(*this, &CLoginScreen::ConvertPasswordKeys);
     AddChild(m_keyButton);
 
     m_saveIdBox = AddCheckBox(kSaveIdBoxId, 46, m_loginData.SaveId != 0);
@@ -212,27 +215,18 @@ void CLoginScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, st
     if (sender == nullptr) {
         return;
     }
-    switch (sender->m_id) {
-    case CImportTabBar::kControlId:
-        if (m_launchMode == LAUNCH_CONTACTS_IMPORT && (code == 1 || code == 2)) {
-            GoBackWithCode(code == 1 ? LOGIN_RETURN_BACK : LOGIN_RETURN_SECOND_TAB);
-        }
-        break;
-    case kTitleBarId:
-        if (m_launchMode == LAUNCH_CONTACTS_ALBUM || m_launchMode == LAUNCH_CONTACTS_IMPORT) {
-            GoBackWithCode(LOGIN_RETURN_BACK);
-        } else {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-        break;
-    case kLoginButtonId:
-        Submit();
-        break;
-    case kKeyConversionId:
-        ConvertPasswordKeys();
-        break;
-    default:
-        break;
+    if (sender->m_id == CImportTabBar::kControlId && m_launchMode == LAUNCH_CONTACTS_IMPORT &&
+        (code == 1 || code == 2)) {
+        GoBackWithCode(code == 1 ? LOGIN_RETURN_BACK : LOGIN_RETURN_SECOND_TAB);
+    }
+}
+
+void CLoginScreen::OnTitlePressed(ETitleBarCode /*code*/)
+{
+    if (m_launchMode == LAUNCH_CONTACTS_ALBUM || m_launchMode == LAUNCH_CONTACTS_IMPORT) {
+        GoBackWithCode(LOGIN_RETURN_BACK);
+    } else {
+        GetScreenManager()->GoBack(0, nullptr);
     }
 }
 

@@ -14,12 +14,12 @@
 #include "screens/home/login/LoginReturnArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
+#include "ui/TitleBar.h"
 
 class CEditField;
 class CImageButton;
 class CImageCheckBox;
 class CLabel;
-class CTitleBar;
 
 class CLoginScreen : public CScreen
 {
@@ -64,6 +64,8 @@ private:
     void ContinueLogin();
     void ConvertPasswordKeys();
     void GoBackWithCode(int code);
+    // The back button: in the contacts' album and import modes with the back code, else plainly.
+    void OnTitlePressed(ETitleBarCode code);
 
     int m_launchMode;
     int m_backButtonShown = 1;

@@ -15,6 +15,7 @@
 #include "ui/Label.h"
 #include "ui/MainWindow.h"
 #include "ui/Palette.h"
+#include "ui/TextButton.h"
 #include "ui/TextFormats.h"
 
 #include "platform/Window.h"
@@ -281,30 +282,24 @@ void CUpdateScreen::ShowUpgradePrompt()
                          u"최신버젼이 있습니다!\n업그레이드를 하시겠습니까?",
                          u"최신버젼으로 업그레이드 하지 않으면 \n정상 동작하지 않을수 있습니다.");
     AddNoticeButton(m_controls, *panel, kOkId, 53, 187, u"확인", kNoticeOkImages, m_buttonStyle,
-                    &m_pressedButtonStyle);
+                    &m_pressedButtonStyle)
+        ->m_clicked.Set([this] { RunPanelButton(&CUpdateScreen::StartDownloadSoon); });
     AddNoticeButton(m_controls, *panel, kCancelId, 240, 188, u"취소", kNoticeCancelImages, m_buttonStyle,
-                    &m_pressedButtonStyle);
+                    &m_pressedButtonStyle)
+        ->m_clicked.Set([this] { RunPanelButton(&CUpdateScreen::DeclineUpgrade); });
     GetScreenManager()->CompleteTransition();
 }
 
-void CUpdateScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CUpdateScreen::RunPanelButton(void (CUpdateScreen::*action)())
 {
-    if (sender == nullptr || m_panelShown == 0 || m_downloadStartTimer != 0) {
-        return;
+    if (m_panelShown != 0 && m_downloadStartTimer == 0) {
+        (this->*action)();
     }
-    switch (sender->m_id) {
-    case kOkId:
-        m_downloadStartTimer = SetTimer(kDownloadStartTimerBase, kDownloadStartDelay);
-        break;
-    case kCancelId:
-        DeclineUpgrade();
-        break;
-    case kInstallId:
-        OpenPackage();
-        break;
-    default:
-        break;
-    }
+}
+
+void CUpdateScreen::StartDownloadSoon()
+{
+    m_downloadStartTimer = SetTimer(kDownloadStartTimerBase, kDownloadStartDelay);
 }
 
 void CUpdateScreen::DeclineUpgrade()
@@ -451,7 +446,8 @@ void CUpdateScreen::ShowDownloadDone()
     CContainer* panel = AddQuestionPanel(u"다운로드 완료", u"설치파일 다운로드를\n완료하였습니다.",
                                          u"최신 버젼을 설치 하시겠습니까?");
     AddNoticeButton(m_controls, *panel, kInstallId, 53, 375, u"확인", kNoticeWideOkImages, m_buttonStyle,
-                    &m_pressedButtonStyle);
+                    &m_pressedButtonStyle)
+        ->m_clicked.Set([this] { RunPanelButton(&CUpdateScreen::OpenPackage); });
     InvalidateMainWindow();
 }
 

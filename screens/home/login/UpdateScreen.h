@@ -51,7 +51,6 @@ public:
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnTimer(UINT id) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // Runs the check; the screen reads no argument.
     void OnArgs(CNavArg* argument) override;
 
@@ -77,6 +76,10 @@ private:
     // separator and note; the caller adds the buttons to the panel returned.
     CContainer* AddQuestionPanel(LPCWSTR title, LPCWSTR heading, LPCWSTR note);
     void ShowUpgradePrompt();
+    // A button of the panel runs its action while the panel is shown and no download is about to
+    // start.
+    void RunPanelButton(void (CUpdateScreen::*action)());
+    void StartDownloadSoon();
     void DeclineUpgrade();
     void OpenProgressScreen(bool inPlaceOfThis);
     void PostLaunchContinue(WPARAM mode, LPARAM declined);

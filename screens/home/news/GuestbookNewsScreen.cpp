@@ -14,6 +14,7 @@
 #include "ui/EntryListPanel.h"
 #include "ui/EntryListWalks.h"
 #include "ui/GuestbookEntryRow.h"
+#include "ui/ImageButton.h"
 #include "ui/NewsMenuBar.h"
 #include "ui/PageNavigator.h"
 #include "ui/VerticalPanel.h"
@@ -21,6 +22,7 @@
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -150,9 +152,11 @@ struct SEntryView
     int secret;
 };
 
-// Stacks the entries into date groups in the panel; the groups get ids from the first on.
+// Stacks the entries into date groups in the panel; the groups get ids from the first on. A tap on
+// a row goes to the function with the entry's index.
 void AddEntryGroups(CControlList& controls, CVerticalPanel& panel, const CSimpleArray<SEntryView>& entries,
-                    const SDateLayout& layout, int firstGroupId)
+                    const SDateLayout& layout, int firstGroupId,
+                    const std::function<void(int, ERowPart)>& tapped)
 {
     CEntryListPanel* group = nullptr;
     CString day;
@@ -183,6 +187,7 @@ void AddEntryGroups(CControlList& controls, CVerticalPanel& panel, const CSimple
         }
         row->Create(CGuestbookEntryRow::kId, 0, 15, kGroupWidth, 0);
         row->SetIndex(i);
+        row->m_tapped.Set([tapped, i](ERowPart part) { tapped(i, part); });
         AppendRowBelow(group, row);
     }
     if (group != nullptr) {
@@ -426,7 +431,8 @@ void CGuestbookNewsScreen::BuildHomeList()
         const CGuestbookEntryItem& item = list.entries[i];
         entries.Add(SEntryView{&item.writer_nm, &item.content, &item.write_dt, nullptr, item.is_secret});
     }
-    AddEntryGroups(m_controls, *panel, entries, kHomeDates, ID_FIRST_GROUP);
+    AddEntryGroups(m_controls, *panel, entries, kHomeDates, ID_FIRST_GROUP,
+                   [this](int index, ERowPart part) { OnRowTapped(index, part); });
     const bool fixed = GetContentBottom(*panel) + kNavigatorSpace < GetPageHeight(*this) - kListBottomSpace;
     AddListNavigator(m_controls, *this, panel, ID_NAVIGATOR, list.tot_page, m_page, fixed);
 }
@@ -446,7 +452,8 @@ void CGuestbookNewsScreen::BuildBlogList()
         entries.Add(SEntryView{&item.writer_nm, &item.content, &item.write_dt, &item.item_seq,
                                item.is_secret == u"1" ? 1 : 0});
     }
-    AddEntryGroups(m_controls, *panel, entries, kBlogDates, ID_FIRST_GROUP);
+    AddEntryGroups(m_controls, *panel, entries, kBlogDates, ID_FIRST_GROUP,
+                   [this](int index, ERowPart part) { OnRowTapped(index, part); });
     const bool fixed = kBlogListTop + GetContentBottom(*panel) < kNavigatorTop;
     AddListNavigator(m_controls, *this, panel, ID_NAVIGATOR, list.totalpage, m_page, fixed);
 }
@@ -466,7 +473,11 @@ void CGuestbookNewsScreen::BuildEmptyState(bool homePage)
     AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, textRect, kEmptyText, m_emptyStyle);
     // The button of the other news screens' empty state, at the same place and size, so that it
     // stays on the screen.
-    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 345, 322, 396}, kFriendListButtonImages);
+    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 345, 322, 396}, kFriendListButtonImages)
+        ->m_clicked.Set([this] {
+            // The friend list as the friends tab opens it.
+            RunMemberTab(NEWS_TAB_FRIENDS, kTabs, *this);
+        });
     AddListNavigator(m_controls, *this, nullptr, ID_NAVIGATOR, 1, 0, true);
 }
 
@@ -485,19 +496,17 @@ void CGuestbookNewsScreen::OnCommand(CControl* sender, int code, std::intptr_t a
     case ID_NAVIGATOR:
         OpenPage(reinterpret_cast<const CPageChoice*>(a));
         break;
-    case ID_EMPTY_BUTTON:
-        // The friend list as the friends tab opens it.
-        RunMemberTab(NEWS_TAB_FRIENDS, kTabs, *this);
-        break;
-    case ID_ROW:
-        if (code == CGuestbookEntryRow::kHeaderButtonId) {
-            VisitWriter(static_cast<int>(a));
-        } else if (code == CGuestbookEntryRow::kReplyButtonId) {
-            OpenReplyInput(static_cast<int>(a));
-        }
-        break;
     default:
         break;
+    }
+}
+
+void CGuestbookNewsScreen::OnRowTapped(int index, ERowPart part)
+{
+    if (part == ERowPart::Row) {
+        VisitWriter(index);
+    } else if (part == ERowPart::Reply) {
+        OpenReplyInput(index);
     }
 }
 

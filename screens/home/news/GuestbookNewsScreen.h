@@ -17,6 +17,7 @@
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
+#include "ui/RowPart.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
 
@@ -108,6 +109,8 @@ private:
     void DeleteControls();
 
     void OpenPage(const CPageChoice* choice);
+    // A row's header visits the writer; its reply button opens the reply's input.
+    void OnRowTapped(int index, ERowPart part);
     void OpenReplyInput(int index);
     void VisitWriter(int index);
     void MarkVisited(const CString& key);

@@ -358,6 +358,8 @@ void CIeumUpdatesScreen::AddPictureBlock(CVerticalPanel& panel)
                                      lastPage ? kNextOff : kNextOn, kNextPressed});
     bar->m_previous.m_state = firstPage ? WIDGET_DISABLED : WIDGET_NORMAL;
     bar->m_next.m_state = lastPage ? WIDGET_DISABLED : WIDGET_NORMAL;
+    bar->m_previous.m_clicked.Bind(*this, &CIeumUpdatesScreen::ShowPreviousFriends);
+    bar->m_next.m_clicked.Bind(*this, &CIeumUpdatesScreen::ShowNextFriends);
     block->AddChild(bar);
     panel.AppendChild(block);
 }
@@ -382,7 +384,11 @@ void CIeumUpdatesScreen::AddNameBlock(CVerticalPanel& panel)
     label->m_marginLeft = 16;
     const bool blogHome = detail.hometype == u"2";
     AddPictureButton(m_controls, block, ID_MAIN_HOME, RECT{320, 25, 455, 76},
-                     blogHome ? kBlogHomeButtonImages : kHomePageButtonImages);
+                     blogHome ? kBlogHomeButtonImages : kHomePageButtonImages)
+        ->m_clicked.Set([this] {
+            m_mainIdRequest.SetMemberId(m_ieumId);
+            m_calls.Submit(m_mainIdRequest, kMainIdAnswers, &CIeumUpdatesScreen::OnMainId);
+        });
     panel.AppendChild(block);
 }
 
@@ -411,6 +417,7 @@ void CIeumUpdatesScreen::AddNotice(CVerticalPanel& panel)
         button->m_captionStyle.m_marginLeft = 25;
         button->Place(ID_GUESTBOOK, 110, 183, 250, 51);
         button->m_state = m_homeMainRequest.GetMain().visit_bopen != 0 ? WIDGET_NORMAL : WIDGET_DISABLED;
+        button->m_clicked.Bind(*this, &CIeumUpdatesScreen::OpenFriendGuestbook);
         block->AddChild(button);
     }
     panel.AppendChild(block);
@@ -445,7 +452,11 @@ void CIeumUpdatesScreen::BuildEmptyScreen()
     DeleteControls();
     AddNewsMenuBar(*m_controls.Add(new CNewsMenuBar), *this, ID_MENU_BAR, NEWS_MENU_UPDATES);
     AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, RECT{22, 124, 459, 363}, kEmptyText, m_emptyStyle);
-    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 323, 322, 374}, kFriendListButtonImages);
+    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 323, 322, 374}, kFriendListButtonImages)
+        ->m_clicked.Set([this] {
+            // The friend list as the friends tab opens it.
+            RunMemberTab(NEWS_TAB_FRIENDS, kTabs, *this);
+        });
     AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ieumId);
     Invalidate();
     GetScreenManager()->CompleteTransition();
@@ -461,7 +472,6 @@ void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
         OpenUpdate(id - ID_FIRST_ROW);
         return;
     }
-    const CIeumUpdateListResult& list = *m_friends;
     switch (id) {
     case ID_MENU_BAR:
         OpenNewsMenuTarget(code, NEWS_MENU_UPDATES);
@@ -476,15 +486,6 @@ void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
         }
         break;
     }
-    case ID_PREV_NEXT:
-        if (code == CPrevNextBar::kNextCode && list.f_pg_no != 0 && m_listPage < list.f_pg_no - 1) {
-            ++m_listPage;
-            ReplaceWith(EIeumUpdatesMode::FriendPage);
-        } else if (code == CPrevNextBar::kPreviousCode && m_listPage != 0) {
-            --m_listPage;
-            ReplaceWith(EIeumUpdatesMode::FriendPage);
-        }
-        break;
     case ID_NAVIGATOR: {
         const auto* choice = reinterpret_cast<const CPageChoice*>(a);
         if (choice != nullptr && choice->yearFlag == 0) {
@@ -493,19 +494,25 @@ void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
         }
         break;
     }
-    case ID_MAIN_HOME:
-        m_mainIdRequest.SetMemberId(m_ieumId);
-        m_calls.Submit(m_mainIdRequest, kMainIdAnswers, &CIeumUpdatesScreen::OnMainId);
-        break;
-    case ID_EMPTY_BUTTON:
-        // The friend list as the friends tab opens it.
-        RunMemberTab(NEWS_TAB_FRIENDS, kTabs, *this);
-        break;
-    case ID_GUESTBOOK:
-        OpenFriendGuestbook();
-        break;
     default:
         break;
+    }
+}
+
+void CIeumUpdatesScreen::ShowPreviousFriends()
+{
+    if (m_listPage != 0) {
+        --m_listPage;
+        ReplaceWith(EIeumUpdatesMode::FriendPage);
+    }
+}
+
+void CIeumUpdatesScreen::ShowNextFriends()
+{
+    const CIeumUpdateListResult& list = *m_friends;
+    if (list.f_pg_no != 0 && m_listPage < list.f_pg_no - 1) {
+        ++m_listPage;
+        ReplaceWith(EIeumUpdatesMode::FriendPage);
     }
 }
 

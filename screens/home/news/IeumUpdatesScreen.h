@@ -116,6 +116,9 @@ private:
     void DeleteControls();
 
     void PickFriend(int position);
+    // The bar over the pictures: the page of friends before or after, where there is one.
+    void ShowPreviousFriends();
+    void ShowNextFriends();
     void ReplaceWith(EIeumUpdatesMode mode);
     void OpenUpdate(int index);
     void OpenFriendGuestbook();

@@ -11,6 +11,7 @@
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
 #include "ui/CountCaptionRow.h"
+#include "ui/ImageButton.h"
 #include "ui/NewsMenuBar.h"
 #include "ui/PageNavigator.h"
 #include "ui/VerticalPanel.h"
@@ -175,7 +176,11 @@ void CNewCommentsScreen::BuildList()
 void CNewCommentsScreen::BuildEmptyState()
 {
     AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, RECT{0, 187, 480, 428}, kEmptyText, m_emptyStyle);
-    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 345, 322, 396}, kFriendListButtonImages);
+    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 345, 322, 396}, kFriendListButtonImages)
+        ->m_clicked.Set([this] {
+            // The friend list as the friends tab opens it.
+            RunMemberTab(NEWS_TAB_FRIENDS, kTabs, *this);
+        });
 }
 
 void CNewCommentsScreen::BuildComments(int count)
@@ -215,6 +220,11 @@ void CNewCommentsScreen::BuildComments(int count)
         row->SetMarked(0);
         row->SetBodyText(item.comment_content);
         row->SetIndex(i);
+        row->m_tapped.Set([this, i](ERowPart part) {
+            if (part == ERowPart::Row || part == ERowPart::Second) {
+                OpenComment(i);
+            }
+        });
         row->Create(ID_ROW, 0, 15, kGroupWidth, 0);
         group->AppendRow(row);
     }
@@ -240,15 +250,6 @@ void CNewCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
         OpenPage(choice == nullptr || choice->yearFlag != 0 ? 0 : choice->page);
         break;
     }
-    case ID_EMPTY_BUTTON:
-        // The friend list as the friends tab opens it.
-        RunMemberTab(NEWS_TAB_FRIENDS, kTabs, *this);
-        break;
-    case ID_ROW:
-        if (code == CCommentEntryRow::kRowButtonId || code == CCommentEntryRow::kSecondButtonId) {
-            OpenComment(static_cast<int>(a));
-        }
-        break;
     default:
         break;
     }

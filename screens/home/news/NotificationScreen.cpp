@@ -217,28 +217,32 @@ void CNotificationScreen::AddNewsRows(CVerticalPanel& panel)
     const CIntroResult& summary = m_summaryRequest.GetIntro();
     const int guestbook = GuestbookCount(summary);
     if (guestbook != 0) {
-        AddNewsRow(panel, ID_GUESTBOOK_NEWS, kNewsRowImages, guestbook, u"개의", u"신규 방명록 업데이트");
+        AddNewsRow(panel, ID_GUESTBOOK_NEWS, kNewsRowImages, guestbook, u"개의", u"신규 방명록 업데이트")
+            ->m_clicked.Set(&OpenGuestbookNewsScreen);
     }
     if (guestbook == 0 && summary.update_comment_total_cnt == 0 && summary.update_onedegree_total_cnt == 0) {
         AddNoNewsRow(panel);
     }
     if (summary.update_comment_total_cnt != 0) {
         AddNewsRow(panel, ID_COMMENTS, kNewsRowImages, summary.update_comment_total_cnt, u"개의",
-                   u"반가운 댓글 등록");
+                   u"반가운 댓글 등록")
+            ->m_clicked.Set(&OpenNewCommentsScreen);
     }
     if (summary.update_onedegree_total_cnt != 0) {
         AddNewsRow(panel, ID_UPDATES, kUpdatesRowImages, summary.update_onedegree_total_cnt, u"명의",
-                   u"이음 업데이트");
+                   u"이음 업데이트")
+            ->m_clicked.Set(&OpenIeumUpdatesScreen);
     }
 }
 
-void CNotificationScreen::AddNewsRow(CVerticalPanel& panel, int buttonId, const CImagePair& images, int count,
-                                     const WCHAR* unit, const WCHAR* caption)
+CImageButton* CNotificationScreen::AddNewsRow(CVerticalPanel& panel, int buttonId, const CImagePair& images,
+                                              int count, const WCHAR* unit, const WCHAR* caption)
 {
     CFontTable* fonts = CFontTable::GetInstance();
     auto* row = m_controls.Add(new CContainer);
     row->CreateAutoId(kRowX, 0, kRowWidth, kRowHeight);
-    AddPictureButton(m_controls, row, buttonId, RECT{0, 0, kRowWidth, kRowHeight}, images);
+    CImageButton* button =
+        AddPictureButton(m_controls, row, buttonId, RECT{0, 0, kRowWidth, kRowHeight}, images);
     AddTextLabel(m_controls, row, 0, RECT{0, 0, 50, kRowHeight}, FormatNumber(count), fonts->GetFont38(),
                  kLinkBlue, kRightLine);
     const int unitWidth = buttonId == ID_UPDATES ? 38 : 50;
@@ -247,6 +251,7 @@ void CNotificationScreen::AddNewsRow(CVerticalPanel& panel, int buttonId, const 
     AddTextLabel(m_controls, row, 0, RECT{104, 0, 404, kRowHeight}, caption, fonts->GetFont24(), kDarkText,
                  kLeftLine);
     panel.AppendChild(row);
+    return button;
 }
 
 void CNotificationScreen::AddNoNewsRow(CVerticalPanel& panel)
@@ -330,15 +335,6 @@ void CNotificationScreen::OnCommand(CControl* sender, int code, std::intptr_t a,
         return;
     }
     switch (sender->m_id) {
-    case ID_GUESTBOOK_NEWS:
-        OpenGuestbookNewsScreen();
-        break;
-    case ID_COMMENTS:
-        OpenNewCommentsScreen();
-        break;
-    case ID_UPDATES:
-        OpenIeumUpdatesScreen();
-        break;
     case ID_MENU_BAR:
         OpenNewsMenuTarget(code, NEWS_MENU_NOTIFICATION);
         break;

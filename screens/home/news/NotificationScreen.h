@@ -26,6 +26,7 @@
 
 struct CImagePair;
 class CIeumRequestRow;
+class CImageButton;
 class CNotifyPostRow;
 class CVerticalPanel;
 
@@ -96,8 +97,9 @@ private:
     void AddDateHeader();
     CVerticalPanel* AddScrollPanel();
     void AddNewsRows(CVerticalPanel& panel);
-    void AddNewsRow(CVerticalPanel& panel, int buttonId, const CImagePair& images, int count,
-                    const WCHAR* unit, const WCHAR* caption);
+    // The row's button, which the caller gives what a tap opens.
+    CImageButton* AddNewsRow(CVerticalPanel& panel, int buttonId, const CImagePair& images, int count,
+                             const WCHAR* unit, const WCHAR* caption);
     void AddNoNewsRow(CVerticalPanel& panel);
     void AddBirthdaySection(CVerticalPanel& panel);
     void AddRequestSection(CVerticalPanel& panel);

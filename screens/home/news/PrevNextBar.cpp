@@ -16,15 +16,3 @@ bool CPrevNextBar::Setup(int id, const RECT& rect, int buttonWidth, int buttonHe
     AddChild(&m_next);
     return true;
 }
-
-void CPrevNextBar::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
-{
-    if (m_parent == nullptr || sender == nullptr) {
-        return;
-    }
-    if (sender == &m_previous) {
-        m_parent->OnCommand(this, kPreviousCode, 0, 0);
-    } else if (sender == &m_next) {
-        m_parent->OnCommand(this, kNextCode, 0, 0);
-    }
-}

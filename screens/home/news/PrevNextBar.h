@@ -1,5 +1,5 @@
 // CPrevNextBar: a previous button at the left end and a next button at the right end of a bar;
-// the bar tells its parent code 2 for previous and 1 for next (the bar as sender).
+// the owner sets what each does through the button's m_clicked.
 #pragma once
 
 #include "ui/Container.h"
@@ -10,8 +10,6 @@ class CPrevNextBar : public CContainer
 public:
     static constexpr int kPreviousId = 1;
     static constexpr int kNextId = 2;
-    static constexpr int kNextCode = 1;
-    static constexpr int kPreviousCode = 2;
 
     // The pictures of the buttons: previous normal and pressed, next normal and pressed.
     struct SImages
@@ -26,7 +24,6 @@ public:
     ~CPrevNextBar() override = default;
 
     bool Setup(int id, const RECT& rect, int buttonWidth, int buttonHeight, const SImages& images);
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     CImageButton m_previous;
     CImageButton m_next;

@@ -10,7 +10,6 @@
 #include "shell/ContactManager.h"
 #include "shell/ScreenManager.h"
 #include "ui/TabBar.h"
-#include "ui/TitleBar.h"
 
 namespace {
 
@@ -63,7 +62,6 @@ void CContactFriendScreen::Release()
 {
     CScreen::Release();
     m_controls.DeleteAll();
-    m_titleBar = nullptr;
     m_tabBar = nullptr;
 }
 
@@ -139,14 +137,16 @@ void CContactFriendScreen::BuildPage()
     m_page.pictureUrl = m_profile.door_img;
     m_page.guestbookOpen = m_guestbookOpen != 0;
     m_page.saveRowImage = kSaveRowImage;
-    m_titleBar = BuildContactPage(*this, m_controls, m_page);
+    BuildContactPage(*this, m_controls, m_page, *this);
     m_tabBar =
         AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_ownerId, IsMembersMainHome(m_ownerId) ? 1 : 2);
 }
 
-void CContactFriendScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CContactFriendScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
-    RunContactPageCommand(*this, m_page, {m_titleBar, m_tabBar, kTabs}, sender, code, a);
+    if (sender != nullptr && sender == m_tabBar) {
+        RunMemberTab(static_cast<int>(a), kTabs, *this);
+    }
 }
 
 void CContactFriendScreen::OpenGuestbookWriting()

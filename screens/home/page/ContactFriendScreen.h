@@ -31,7 +31,6 @@
 #include <memory>
 
 class CTabBar;
-class CTitleBar;
 
 class CContactFriendScreen : public CScreen,
                              public IContactPageHost,
@@ -121,11 +120,10 @@ private:
     // opener gave none.
     std::shared_ptr<const CHomeMainResult> m_homeData;
     CString m_ownerId;
-    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
-    CTabBar* m_tabBar = nullptr;     // not owned: in m_controls
-    int m_guestbookOpen = 0;         // "visit_bopen" of the owner's home-page data
-    int m_photoOpen = 0;             // "photo_bopen"
-    int m_diaryOpen = 0;             // "diary_bopen"
+    CTabBar* m_tabBar = nullptr; // not owned: in m_controls
+    int m_guestbookOpen = 0;     // "visit_bopen" of the owner's home-page data
+    int m_photoOpen = 0;         // "photo_bopen"
+    int m_diaryOpen = 0;         // "diary_bopen"
     UINT m_homeTimer = 0;
     CGuestbookArg m_guestbookArg;
     COptionsMenu m_menu{*this};

@@ -91,6 +91,11 @@ void CHomeChoiceScreen::BuildTitle()
     }
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, title.GetString(), &kBackButtonImages, nullptr);
+    m_titleBar->m_pressed.Set([](ETitleBarCode code) {
+        if (code == TITLEBAR_LEFT) {
+            GetScreenManager()->GoBack(0, nullptr);
+        }
+    });
     AddChild(m_titleBar);
 }
 
@@ -99,13 +104,9 @@ void CHomeChoiceScreen::BuildTabBar()
     m_tabBar = AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_personId, IsOwnPage() ? 1 : 2);
 }
 
-void CHomeChoiceScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CHomeChoiceScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
-        return;
-    }
-    if (sender->m_id == kTitleBarId && code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
         return;
     }
     if (sender->m_id == kTabBarId) {

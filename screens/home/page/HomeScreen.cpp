@@ -205,32 +205,9 @@ void CHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::in
     if (sender == nullptr) {
         return;
     }
-    const int id = sender->m_id;
-    if (id >= kFirstRowId && id < kFirstRowId + kReactingRows) {
-        OnRowCommand(id - kFirstRowId);
-        return;
-    }
-    switch (id) {
-    case kTitleBarId:
-        OnTitleCommand(code);
-        break;
-    case kGuestbookButtonId:
-        OpenGuestbook();
-        break;
-    case kDiaryButtonId:
-        OpenDiary();
-        break;
-    case kAlbumButtonId:
-        OpenAlbum();
-        break;
-    case kContactButtonId:
-        OpenContact();
-        break;
+    switch (sender->m_id) {
     case kStoryPanelId:
         OnStoryCommand(code);
-        break;
-    case kLogoutButtonId:
-        AskLogout(kHomeLogout);
         break;
     case kTabBarId:
         RunMemberTab(static_cast<int>(a), kTabs, *this);
@@ -240,7 +217,7 @@ void CHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::in
     }
 }
 
-void CHomeScreen::OnTitleCommand(int code)
+void CHomeScreen::OnTitleCommand(ETitleBarCode code)
 {
     if (code != TITLEBAR_LEFT) {
         return;
@@ -288,6 +265,11 @@ void CHomeScreen::OpenContact()
                                 .ownerId = m_ownerId,
                                 .homeData = std::make_shared<CHomeMainResult>(GetHomeData())}),
         nullptr);
+}
+
+void CHomeScreen::AskHomeLogout()
+{
+    AskLogout(kHomeLogout);
 }
 
 void CHomeScreen::OnStoryCommand(int cell)

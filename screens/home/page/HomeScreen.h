@@ -19,6 +19,7 @@
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
+#include "ui/TitleBar.h"
 
 #include "service/api/BoardAuthRequest.h"
 #include "service/api/HomeMainRequest.h"
@@ -34,7 +35,6 @@ class CHomeNewsItem;
 class CLabel;
 class CScrollView;
 class CTabBar;
-class CTitleBar;
 class CVerticalPanel;
 
 // What a recent-post row opens.
@@ -109,7 +109,7 @@ private:
     // the main id's opens that main home.
     void OnMainId();
     void OnBoardAuthOk();
-    void OnTitleCommand(int code);
+    void OnTitleCommand(ETitleBarCode code);
     // The own-home tab: another member's page leads to the member's main home through the main-id
     // call.
     void OnOwnTab(int tab) override;
@@ -119,6 +119,7 @@ private:
     void OpenDiary();
     void OpenAlbum();
     void OpenContact();
+    void AskHomeLogout();
     void OpenPhotoItem(const CString& folder, const CString& item);
 
     // The layout (HomeScreenPage.cpp).

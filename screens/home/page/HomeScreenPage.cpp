@@ -156,6 +156,7 @@ void CHomeScreen::AddTitle()
     m_ownerName = data.ma_name;
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, (data.ma_name + u"님의 홈뜰").GetString(), &kBackButtonImages, nullptr);
+    m_titleBar->m_pressed.Bind(*this, &CHomeScreen::OnTitleCommand);
     AddChild(m_titleBar);
 
     auto* strip = m_controls.Add(new CContainer);
@@ -251,6 +252,9 @@ void CHomeScreen::AddMenuBlock(const CContainer& profile)
     block->m_rect.bottom += block->m_rect.top;
     m_panel->AddChild(block);
 
+    // The guestbook's, the diary's and the album's, in board order.
+    static constexpr void (CHomeScreen::*kMenuOpeners[])() = {
+        &CHomeScreen::OpenGuestbook, &CHomeScreen::OpenDiary, &CHomeScreen::OpenAlbum};
     int slot = 0;
     for (int board = 0; board < 3; ++board) {
         if (open[board] != 1) {
@@ -259,6 +263,7 @@ void CHomeScreen::AddMenuBlock(const CContainer& profile)
         auto* button = m_controls.Add(new CHomeMenuButton);
         button->Setup(kGuestbookButtonId + board, kMenuSlots[slot].x, kMenuSlots[slot].y,
                       kMenuCaptions[board], FormatNumber(newCounts[board]), FormatNumber(totals[board]), 0);
+        button->m_clicked.Bind(*this, kMenuOpeners[board]);
         block->AddChild(button);
         ++slot;
     }
@@ -267,6 +272,7 @@ void CHomeScreen::AddMenuBlock(const CContainer& profile)
     }
     auto* contact = m_controls.Add(new CTextButton);
     contact->Place(kContactButtonId, kMenuSlots[slot].x, kMenuSlots[slot].y, kMenuSlotWidth, kMenuSlotHeight);
+    contact->m_clicked.Bind(*this, &CHomeScreen::OpenContact);
     contact->SetImages(GreyBackedImage(kContactImages.normal), GreyBackedImage(kContactImages.pressed),
                        nullptr, nullptr);
     contact->m_caption = kMenuCaptions[3];
@@ -335,6 +341,9 @@ void CHomeScreen::AddRecentRow(CContainer& block, int index, const CHomeNewsItem
     const RECT target{118, top, 118 + 367, top + 27};
     auto* button = m_controls.Add(new CImageButton);
     button->Create(kFirstRowId + index, target.left, target.top, 367, 27);
+    if (index < kReactingRows) {
+        button->m_clicked.Set([this, index] { OnRowCommand(index); });
+    }
     block.AddChild(button);
     m_rowStyle.Set(kDarkText, kLeftLine, true, 0);
     m_rowStyle.m_backgroundColor = kScreenGrey;
@@ -361,5 +370,6 @@ void CHomeScreen::AddLogoutButton()
     logout->SetImages(GreyBackedImage(kLogoutImages.normal), GreyBackedImage(kLogoutImages.pressed), nullptr,
                       nullptr);
     logout->Create(kLogoutButtonId, 173, 0, 135, 51);
+    logout->m_clicked.Bind(*this, &CHomeScreen::AskHomeLogout);
     m_panel->AppendChildWithGap(logout, 20);
 }

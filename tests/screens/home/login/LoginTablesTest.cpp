@@ -4,6 +4,7 @@
 #include "screens/home/login/DataChargePopup.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "shell/SettingsStore.h"
+#include "ui/TextButton.h"
 
 #include "platform/CString.h"
 #include "service/api/LoginRequest.h"
@@ -135,6 +136,24 @@ struct SNoticeRow
     bool needed;
 };
 
+// The text button of the id among the container's descendants.
+CTextButton* FindTextButton(const CContainer& container, int id)
+{
+    const CControlPointerList& children = container.GetChildren();
+    for (POSITION position = children.GetHeadPosition(); position != nullptr;) {
+        CControl* child = children.GetNext(position);
+        if (auto* button = dynamic_cast<CTextButton*>(child); button != nullptr && button->m_id == id) {
+            return button;
+        }
+        if (const auto* inner = dynamic_cast<const CContainer*>(child)) {
+            if (CTextButton* found = FindTextButton(*inner, id)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 class DataChargeNeed : public testing::TestWithParam<SNoticeRow>
 {
 protected:
@@ -157,9 +176,10 @@ TEST_P(DataChargeNeed, FollowsTheRunFlagAndTheKey)
     if (row.confirmedThisRun) {
         // OK on a notice of the kind, without the box.
         CDataChargePopup popup(nullptr, nullptr, row.kind);
-        CControl ok;
-        ok.m_id = CDataChargePopup::kOkId;
-        popup.OnCommand(&ok, 0, 0, 0);
+        popup.OnArgs(nullptr);
+        CTextButton* ok = FindTextButton(popup, CDataChargePopup::kOkId);
+        ASSERT_NE(ok, nullptr);
+        ok->OnClick();
     }
     EXPECT_EQ(CDataChargePopup::IsNeeded(row.kind), row.needed);
 }

@@ -364,13 +364,13 @@ TEST_F(ContactFriendScreen, TheGuestbookOpensWithTheArgumentOfItsEntry)
 TEST_F(ContactFriendScreen, TheHomePagesDataReachesTheGuestbookThroughTheContactScreen)
 {
     ASSERT_TRUE(OpenAndSettle(new CHomeScreen({.kind = EHomeKind::ById, .ownerId = u"jiwoo"}), nullptr));
-    CControl* contact = FindWithin(
-        TopPage(), [](CControl* control) { return control->m_id == CHomeScreen::kContactButtonId; });
+    auto* contact = dynamic_cast<CButton*>(FindWithin(
+        TopPage(), [](CControl* control) { return control->m_id == CHomeScreen::kContactButtonId; }));
     ASSERT_NE(contact, nullptr);
     const std::u16string title = GetControlText(FindControl([](CControl* control) {
         return control->m_id == CHomeScreen::kTitleLabelId && dynamic_cast<CLabel*>(control) != nullptr;
     }));
-    static_cast<CHomeScreen*>(TopPage())->OnCommand(contact, 0, 0, 0);
+    contact->OnClick();
     Settle();
     CContactFriendScreen* screen = Contact();
     ASSERT_NE(screen, nullptr);
