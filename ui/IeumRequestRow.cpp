@@ -74,7 +74,11 @@ bool CIeumRequestRow::OnCreate()
 
 void CIeumRequestRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
+    const bool onSentence = sender->m_id == kRowButtonId;
+    if (onSentence && m_tapped.Call()) {
+        return;
+    }
     if (m_parent != nullptr) {
-        m_parent->OnCommand(this, sender->m_id == kRowButtonId ? IEUMREQUEST_ROW : IEUMREQUEST_OTHER, 0, 0);
+        m_parent->OnCommand(this, onSentence ? IEUMREQUEST_ROW : IEUMREQUEST_OTHER, 0, 0);
     }
 }

@@ -1,7 +1,8 @@
 // CIeumUpdateRow: a row of the friends' updates screen: a kind icon (1 photo, 2 diary, 3 blog),
 // the friend's name and a time at the right, over a button that takes the whole row. Any tap
-// reports code 0.
+// calls m_tapped, or without one reports code 0.
 #pragma once
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/ControlList.h"
 
@@ -28,5 +29,6 @@ public:
     CString m_name;
     CString m_timeText;
     int m_highlighted = 0;
-    CControlList m_created; // owned: the children OnCreate made
+    CControlList m_created;      // owned: the children OnCreate made
+    CCommandCallback<> m_tapped; // set: a tap calls it, and the parent hears nothing
 };

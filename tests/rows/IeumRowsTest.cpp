@@ -307,6 +307,15 @@ TEST_F(IeumRows, UpdateRowsShowTheirKindAndReportATapAnywhere)
     Tap(400, 4 * 71 + 30);
     EXPECT_EQ(TakeCommands(),
               (std::vector<CCommand>{{rows[1], 0, 0, 0}, {rows[1], 0, 0, 0}, {rows[4], 0, 0, 0}}));
+    // With its callback set a row calls it instead, and the parent hears nothing.
+    std::vector<int> tapped;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        rows[i]->m_tapped.Set([&tapped, i] { tapped.push_back(i); });
+    }
+    Tap(60, 71 + 40);
+    Tap(400, 4 * 71 + 30);
+    EXPECT_EQ(tapped, (std::vector<int>{1, 4}));
+    EXPECT_TRUE(TakeCommands().empty());
 }
 
 } // namespace

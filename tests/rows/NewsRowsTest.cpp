@@ -139,6 +139,12 @@ TEST_F(NewsRows, TheStartSummaryShowsBirthdaysAndRequestsThatReportTheirParts)
     EXPECT_TRUE(shortRow->m_sentenceEnd.m_text.IsEmpty());
     Tap(200, shortRow->m_rect.top + 30);
     EXPECT_TRUE(TakeCommands().empty());
+    // With its callback set the sentence calls it instead, and the parent hears nothing.
+    int requestTaps = 0;
+    requests[0]->m_tapped.Set([&requestTaps] { ++requestTaps; });
+    Tap(200, requests[0]->m_rect.top + 40);
+    EXPECT_EQ(requestTaps, 1);
+    EXPECT_TRUE(TakeCommands().empty());
 
     Tap(170, 40);
     Tap(400, 40);

@@ -440,6 +440,7 @@ void CIeumUpdatesScreen::AddUpdateRows(CVerticalPanel& panel)
         row->SetName(item.bbs_title);
         row->SetTimeText(FormatUpdateAge(item.bbs_write_dt, now));
         row->SetHighlighted(i == count - 1 ? 1 : 0);
+        row->m_tapped.Set([this, i] { OpenUpdate(i); });
         row->Create(ID_FIRST_ROW + i, 0, 0, kBlockWidth, kRowHeight);
         panel.AppendChild(row);
     }
@@ -467,12 +468,7 @@ void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, 
     if (sender == nullptr) {
         return;
     }
-    const int id = sender->m_id;
-    if (id >= ID_FIRST_ROW) {
-        OpenUpdate(id - ID_FIRST_ROW);
-        return;
-    }
-    switch (id) {
+    switch (sender->m_id) {
     case ID_MENU_BAR:
         OpenNewsMenuTarget(code, NEWS_MENU_UPDATES);
         break;

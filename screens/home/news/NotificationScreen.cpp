@@ -129,7 +129,6 @@ void CNotificationScreen::DeleteControls()
 {
     m_controls.DeleteAll();
     m_birthdayRows.RemoveAll();
-    m_requestRows.RemoveAll();
 }
 
 void CNotificationScreen::OnSummary()
@@ -311,7 +310,7 @@ void CNotificationScreen::AddRequestSection(CVerticalPanel& panel)
     const int count = std::min(summary.contact_cnt, summary.contacts.GetSize());
     for (int i = 0; i < count; ++i) {
         auto* row = m_controls.Add(new CIeumRequestRow);
-        m_requestRows.Add(row);
+        row->m_tapped.Set([this, i] { OpenRequestDetail(i); });
         row->SetNames(summary.contacts[i].contact_from_name, summary.contacts[i].contact_to_name);
         row->Setup(ID_FIRST_REQUEST + i, 1, 0, 0, 0);
         list->AddRow(row);
@@ -328,10 +327,6 @@ void CNotificationScreen::OnCommand(CControl* sender, int code, std::intptr_t a,
     // birthday rows run into those of the other controls.
     if (const int birthday = FindRow(m_birthdayRows, sender); birthday >= 0) {
         OnBirthdayRow(birthday, code);
-        return;
-    }
-    if (const int request = FindRow(m_requestRows, sender); request >= 0) {
-        OpenRequestDetail(request);
         return;
     }
     switch (sender->m_id) {

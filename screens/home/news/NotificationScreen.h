@@ -25,7 +25,6 @@
 #include "platform/SimpleArray.h"
 
 struct CImagePair;
-class CIeumRequestRow;
 class CImageButton;
 class CNotifyPostRow;
 class CVerticalPanel;
@@ -112,7 +111,6 @@ private:
     CControlList m_controls;                      // owned: every control of the page
     CSimpleArray<CNotifyPostRow*> m_birthdayRows; // not owned: also in m_controls
     CSimpleArray<SStringQuad> m_birthdays;
-    CSimpleArray<CIeumRequestRow*> m_requestRows; // not owned: also in m_controls
     CString m_blogId;
     CString m_blogName;
     CIntroRequest m_summaryRequest;
