@@ -49,6 +49,7 @@ CContainer* AddBlogMenuHeader(CControlList& controls, CVerticalPanel& panel, con
     arrow->SetImages(GetSourceImage(kArrowImages.normal, kArrowBackground),
                      GetSourceImage(kArrowImages.pressed, kArrowBackground), nullptr, nullptr);
     arrow->Create(ids.arrow, 302, 21, 21, 21);
+    arrow->m_clicked.Set(clicked); // the same as the button's, should the pen reach it
     box->AddChild(arrow);
     // Added last, the button takes the pen over what lies under it, the arrow included.
     auto* button = controls.Add(new CImageButton);

@@ -20,7 +20,7 @@ struct SBlogMenuHeaderIds
 
 // Appends the header to the panel and returns its box; addName puts the name into the box, under
 // the arrow and the button added last. The button covers the whole box, or, given a rectangle in
-// the box, lies there, the box grown to hold it; a click on it calls clicked.
+// the box, lies there, the box grown to hold it; a click on it (or on the arrow) calls clicked.
 CContainer* AddBlogMenuHeader(CControlList& controls, CVerticalPanel& panel, const SBlogMenuHeaderIds& ids,
                               const std::function<void(CContainer& box)>& addName,
                               std::function<void()> clicked, const RECT* buttonInBox = nullptr);

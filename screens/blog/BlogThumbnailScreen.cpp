@@ -263,9 +263,6 @@ void CBlogThumbnailScreen::OnCommand(CControl* sender, int /*code*/, std::intptr
     case ID_TAB_BAR:
         RunContentTab(static_cast<int>(a));
         break;
-    case ID_MENU_ARROW:
-        OpenMenuPicker();
-        break;
     case ID_GRID:
         if (const auto* click = reinterpret_cast<const CWebImageGrid::CClickPosition*>(a)) {
             OpenPhoto(click->indexInPage);
