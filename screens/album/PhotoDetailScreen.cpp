@@ -1,5 +1,6 @@
 #include "screens/album/PhotoDetailScreen.h"
 
+#include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 
 #include "shell/Application.h"
@@ -101,7 +102,7 @@ void CPhotoDetailScreen::Build()
     }
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, m_title.GetString(), &kCancelButtonImages, &kDoneButtonImages);
-    m_titleBar->m_pressed.Bind(*this, &CPhotoDetailScreen::OnTitleCommand);
+    SetBackTitleActions(*m_titleBar, [this] { SaveSelection(); });
 
     const RECT place = GetPictureRect();
     m_container = m_controls.Add(new CContainer);
@@ -180,15 +181,6 @@ int CPhotoDetailScreen::OnPenMove(const POINT* point)
         RedrawNow();
     }
     return CScreen::OnPenMove(point);
-}
-
-void CPhotoDetailScreen::OnTitleCommand(ETitleBarCode code)
-{
-    if (code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (code == TITLEBAR_RIGHT) {
-        SaveSelection();
-    }
 }
 
 void CPhotoDetailScreen::SaveSelection()

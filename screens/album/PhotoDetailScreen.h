@@ -65,7 +65,6 @@ private:
     void LoadPicture(std::unique_ptr<CImage> picture);
     // Where the picture (and its container) lies on the screen.
     RECT GetPictureRect() const;
-    void OnTitleCommand(ETitleBarCode code);
     void SaveSelection();
     static void PaintSelection(CControl* control, CDC* dc, const RECT* clip, int x, int y);
 

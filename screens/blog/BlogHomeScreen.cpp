@@ -191,13 +191,6 @@ void CBlogHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
     }
 }
 
-void CBlogHomeScreen::OnTitlePressed(ETitleBarCode code)
-{
-    if (code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    }
-}
-
 void CBlogHomeScreen::OpenPostOfRow(int row)
 {
     if (row < static_cast<int>(m_postRows.size())) {

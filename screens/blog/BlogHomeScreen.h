@@ -126,7 +126,6 @@ private:
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
     const SLogoutTexts& GetLogoutTexts() const override;
     void OnMenuButton(const SMenuButton& button);
-    void OnTitlePressed(ETitleBarCode code);
     // A recent post's row, a recent comment's row: their place on the page (below kReactingRows).
     void OpenPostOfRow(int row);
     void OpenPostOfCommentRow(int row);

@@ -167,7 +167,7 @@ void CBlogHomeScreen::AddTitle()
     m_ownerName = main.name;
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(ID_TITLE_BAR, (main.name + u"님의 블로그").GetString(), &kBackButtonImages, nullptr);
-    titleBar->m_pressed.Bind(*this, &CBlogHomeScreen::OnTitlePressed);
+    SetBackTitleActions(*titleBar);
     titleBar->m_rect.bottom = titleBar->m_rect.top + kTitleLineTop + kTitleLineHeight;
     AddChild(titleBar);
     CLabel* line =

@@ -361,15 +361,6 @@ void CBlogPostScreen::OnBadge(bool showsPlus)
                                           [this](const CInputResult& input) { TakeCommentInput(input); });
 }
 
-void CBlogPostScreen::OnTitlePressed(ETitleBarCode code)
-{
-    if (code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (code == TITLEBAR_RIGHT) {
-        AskDelete();
-    }
-}
-
 void CBlogPostScreen::OnBottomBar(int tab)
 {
     const CBlogPostResult& post = m_postRequest.GetPost();

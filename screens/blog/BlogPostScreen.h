@@ -93,7 +93,6 @@ private:
     void ShowShortageNotice();
 
     // Commands.
-    void OnTitlePressed(ETitleBarCode code);
     void OnBadge(bool showsPlus);
     void OnBottomBar(int tab);
     void OpenNeighbour(int postNo, const char16_t* none);

@@ -63,7 +63,7 @@ void CBlogPostScreen::BuildScreen()
     auto* title = m_controls.Add(new CTitleBar);
     title->Setup(ID_TITLE_BAR, post.title.GetString(), &kBackButtonImages,
                  IsOwnBlog() ? &kDeleteModeRightImages : nullptr);
-    title->m_pressed.Bind(*this, &CBlogPostScreen::OnTitlePressed);
+    SetBackTitleActions(*title, [this] { AskDelete(); });
     AddChild(title);
 
     CVerticalPanel* panel =

@@ -383,15 +383,6 @@ void CBlogWriteScreen::OnPosted()
 
 // Commands.
 
-void CBlogWriteScreen::OnTitlePressed(ETitleBarCode code)
-{
-    if (code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (code == TITLEBAR_RIGHT) {
-        Register();
-    }
-}
-
 void CBlogWriteScreen::RemovePhotosShown()
 {
     RemovePhotos();

@@ -115,7 +115,6 @@ private:
     void OnPosted();
 
     // Commands.
-    void OnTitlePressed(ETitleBarCode code);
     void RemovePhotosShown();
 
     // Children.

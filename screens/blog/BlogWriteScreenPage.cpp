@@ -100,7 +100,7 @@ void CBlogWriteScreen::BuildForm()
 
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(ID_TITLE_BAR, u"블로그 쓰기", &kCancelButtonImages, &kSaveButtonImages);
-    m_titleBar->m_pressed.Bind(*this, &CBlogWriteScreen::OnTitlePressed);
+    SetBackTitleActions(*m_titleBar, [this] { Register(); });
     AddChild(m_titleBar);
     CVerticalPanel* panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,
                                            RECT{0, m_titleBar->m_rect.bottom, GetWidth(), GetHeight()});

@@ -1,5 +1,6 @@
 #include "screens/common/ContactForm.h"
 
+#include "screens/common/PageControls.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/ContactData.h"
@@ -98,7 +99,7 @@ void CContactForm::Build(CControlList& controls)
 
     m_titleBar = controls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, kTitle, &kCancelButtonImages, &kSaveButtonImages);
-    m_titleBar->m_pressed.Bind(*this, &CContactForm::OnTitleCommand);
+    SetBackTitleActions(*m_titleBar, [this] { Save(); });
     m_screen.AddChild(m_titleBar);
 
     CVerticalPanel* panel = BuildScrollPanel(controls);
@@ -176,15 +177,6 @@ void CContactForm::AddRow(CControlList& controls, CVerticalPanel* panel, ERow ro
     box->m_visible = !value.IsEmpty() && value != kPrivate ? 1 : 0;
     m_checkBoxes[row] = box;
     panel->AppendChild(container);
-}
-
-void CContactForm::OnTitleCommand(ETitleBarCode code)
-{
-    if (code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (code == TITLEBAR_RIGHT) {
-        Save();
-    }
 }
 
 bool CContactForm::IsTicked(ERow row) const

@@ -81,7 +81,6 @@ private:
     // number, an address, a web address, and the birthday where the look says so).
     bool FillContact(CContactData& contact) const;
     // The title bar's buttons: the left goes back, the right saves.
-    void OnTitleCommand(ETitleBarCode code);
     void Save();
     static void OnSavedAnswer(int result, void* link);
 

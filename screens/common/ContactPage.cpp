@@ -1,4 +1,5 @@
 #include "screens/common/ContactPage.h"
+#include "screens/common/PageControls.h"
 
 #include "shell/Application.h"
 #include "shell/PhoneServices.h"
@@ -113,13 +114,6 @@ void RunContactAction(IContactPageHost& host, const SContactPage& page, int acti
     }
 }
 
-void OnContactTitleCommand(ETitleBarCode code)
-{
-    if (code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    }
-}
-
 // Builds the page's parts into one screen's control list.
 class CContactPageBuilder
 {
@@ -134,7 +128,7 @@ public:
         const CString title = m_page.name.IsEmpty() ? CString() : m_page.name + kTitleEnding;
         auto* titleBar = m_controls.Add(new CTitleBar);
         titleBar->Setup(CONTACT_TITLE_BAR, title.GetString(), &kBackButtonImages, nullptr);
-        titleBar->m_pressed.Set(&OnContactTitleCommand);
+        SetBackTitleActions(*titleBar);
         m_screen.AddChild(titleBar);
 
         const int top = titleBar->m_rect.bottom;

@@ -1,5 +1,7 @@
 #include "screens/common/PageControls.h"
 
+#include "shell/Application.h"
+#include "shell/ScreenManager.h"
 #include "ui/ControlList.h"
 #include "ui/FontTable.h"
 #include "ui/ImageButton.h"
@@ -128,4 +130,15 @@ int GetContentBottom(const CVerticalPanel& panel)
 {
     const CControlPointerList& children = panel.GetChildren();
     return children.IsEmpty() ? 0 : children.GetTail()->m_rect.bottom;
+}
+
+void SetBackTitleActions(CTitleBar& titleBar, std::function<void()> onRight)
+{
+    titleBar.m_pressed.Set([onRight = std::move(onRight)](ETitleBarCode code) {
+        if (code == TITLEBAR_LEFT) {
+            GetScreenManager()->GoBack(0, nullptr);
+        } else if (code == TITLEBAR_RIGHT && onRight) {
+            onRight();
+        }
+    });
 }

@@ -6,6 +6,8 @@
 
 #include "platform/Types.h"
 
+#include <functional>
+
 class CContainer;
 class CControlList;
 class CImageButton;
@@ -54,3 +56,7 @@ CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVe
 int GetPageHeight(const CContainer& screen);
 // The bottom of the panel's last child in the panel, 0 without children.
 int GetContentBottom(const CVerticalPanel& panel);
+
+// The title bar's buttons as most pages have them: the left one goes back; the right one, when
+// the bar has one, calls onRight.
+void SetBackTitleActions(CTitleBar& titleBar, std::function<void()> onRight = {});

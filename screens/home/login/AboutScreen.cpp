@@ -1,6 +1,7 @@
 #include "screens/home/login/AboutScreen.h"
 
 #include "screens/common/LaunchModes.h"
+#include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/login/UpdateScreen.h"
 #include "shell/Application.h"
@@ -128,11 +129,7 @@ void CAboutScreen::BuildLayout()
     CFontTable* fonts = CFontTable::GetInstance();
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(kTitleBarId, u"버전정보", &kAboutBackButtonImages, nullptr);
-    titleBar->m_pressed.Set([](ETitleBarCode code) {
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-    });
+    SetBackTitleActions(*titleBar);
     AddChild(titleBar);
     AddLabel(m_controls, *this, RECT{46, 159, 434, 289})->SetImage(GetSourceImage(kPanelImage, kScreenGrey));
     CLabel* icon = AddLabel(m_controls, *this, RECT{75, 179, 163, 270});

@@ -1,6 +1,7 @@
 #include "screens/home/login/LoginProgressScreen.h"
 
 #include "screens/common/LaunchModes.h"
+#include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
@@ -146,11 +147,7 @@ void CLoginProgressScreen::OnArgs(CNavArg* /*argument*/)
     } else {
         m_titleBar->Setup(kTitleBarId, u"오리보 로그인",
                           m_backButtonShown != 0 ? &kBackButtonImages : nullptr, nullptr);
-        m_titleBar->m_pressed.Set([](ETitleBarCode code) {
-            if (code == TITLEBAR_LEFT) {
-                GetScreenManager()->GoBack(0, nullptr);
-            }
-        });
+        SetBackTitleActions(*m_titleBar);
         AddChild(m_titleBar);
     }
     GetScreenManager()->CompleteTransition();

@@ -1,5 +1,6 @@
 #include "screens/home/page/HomeChoiceScreen.h"
 
+#include "screens/common/PageControls.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -91,11 +92,7 @@ void CHomeChoiceScreen::BuildTitle()
     }
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, title.GetString(), &kBackButtonImages, nullptr);
-    m_titleBar->m_pressed.Set([](ETitleBarCode code) {
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-    });
+    SetBackTitleActions(*m_titleBar);
     AddChild(m_titleBar);
 }
 

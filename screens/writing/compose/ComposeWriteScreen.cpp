@@ -1,5 +1,6 @@
 #include "screens/writing/compose/ComposeWriteScreen.h"
 
+#include "screens/common/PageControls.h"
 #include "screens/writing/ToolTabs.h"
 
 #include "shell/Application.h"
@@ -82,7 +83,7 @@ void CComposeWriteScreen::OnArgs(CNavArg* /*argument*/)
 void CComposeWriteScreen::AddTitleBar()
 {
     m_titleBar.Setup(COMPOSE_WRITE_TITLE_BAR, kTitle, &kCancelButtonImages, &kDoneButtonImages);
-    m_titleBar.m_pressed.Bind(*this, &CComposeWriteScreen::OnTitleBar);
+    SetBackTitleActions(m_titleBar, [this] { Confirm(); });
     AddChild(&m_titleBar);
 }
 
@@ -181,15 +182,6 @@ void CComposeWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a,
         break;
     default:
         break;
-    }
-}
-
-void CComposeWriteScreen::OnTitleBar(ETitleBarCode code)
-{
-    if (code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (code == TITLEBAR_RIGHT) {
-        Confirm();
     }
 }
 

@@ -82,7 +82,6 @@ private:
     void AddButton(CImageButton& button, int id, int x, int normalImage, int pressedImage);
     void AddToolPanel();
     void AddKeyBar();
-    void OnTitleBar(ETitleBarCode code);
     // The character written on the canvas goes into the page at the cursor.
     void InsertWritten();
     void OnKey(int index);
