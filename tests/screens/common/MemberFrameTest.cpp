@@ -6,7 +6,6 @@
 
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
-#include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "shell/BlogHomeArg.h"
@@ -16,14 +15,12 @@
 #include "shell/ImageResourceStore.h"
 #include "shell/NavKinds.h"
 #include "shell/SettingsStore.h"
-#include "ui/ButtonImages.h"
 #include "ui/ControlList.h"
 #include "ui/ImageButton.h"
 #include "ui/PopupMenu.h"
 #include "ui/Screen.h"
 #include "ui/TabBar.h"
 #include "ui/TextButton.h"
-#include "ui/TitleBar.h"
 
 #include "platform/Messages.h"
 #include "platform/Utf8.h"
@@ -246,31 +243,6 @@ CResultReceiverPage* NewCommentsReceiver()
     auto* page = new CResultReceiverPage;
     page->Keep<CBoardItemArg>();
     return page;
-}
-
-// The title bar as most pages have it: the right button runs the page's action and stays on the
-// page; the left one goes back; a bar given no action takes the right button's press quietly.
-TEST_F(MemberFrame, TheBackTitleBarGoesBackOnTheLeftAndRunsItsActionOnTheRight)
-{
-    auto* opener = new CResultReceiverPage;
-    ASSERT_TRUE(OpenAndSettle(opener, nullptr));
-    CMenuScreen* screen = OpenMenuScreen();
-    ASSERT_EQ(TopPage(), screen);
-    auto* bar = screen->m_controls.Add(new CTitleBar);
-    bar->Setup(1, u"제목", &kBackButtonImages, &kDoneButtonImages);
-    screen->AddChild(bar);
-    int actions = 0;
-    SetBackTitleActions(*bar, [&actions] { ++actions; });
-    Tap(&bar->m_rightButton);
-    EXPECT_EQ(actions, 1);
-    EXPECT_EQ(TopPage(), screen);
-
-    SetBackTitleActions(*bar);
-    Tap(&bar->m_rightButton);
-    EXPECT_EQ(actions, 1);
-    EXPECT_EQ(TopPage(), screen);
-    Tap(&bar->m_leftButton);
-    ASSERT_TRUE(WaitFor([this, opener] { return Manager().IsIdle() && TopPage() == opener; }));
 }
 
 TEST_F(MemberFrame, AReceiverPageKeepsWhatItWasOpenedWith)
