@@ -26,7 +26,7 @@ struct SCommentRow
     int mode = kDefaultMode;
     // What a tap on the row does, given the row and the part tapped; none: the row reports its
     // taps to its parent.
-    std::function<void(CControl& row, ERowPart part)> tapped;
+    std::function<void(CControl& row, ERowPart part)> tapped{};
 };
 
 // Creates the row into the control list and appends it under the panel's last row.

@@ -32,7 +32,7 @@ struct SGuestbookRow
     CString replyId; // a reply's own id
     int mode = 0;    // an entry: EEntryRowMode; a reply: 0 or CReplyRow::kDeleteMode
     // What a tap on the row does with the part tapped; none: the row reports to its parent.
-    std::function<void(ERowPart part)> tapped;
+    std::function<void(ERowPart part)> tapped{};
 };
 
 // The entry row (highlighted header when secret) appended below the group's last row.
