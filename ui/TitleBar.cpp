@@ -123,3 +123,13 @@ void CTitleBar::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, s
         m_parent->OnCommand(this, code, 0, 0);
     }
 }
+
+void CTitleBar::SetButtonActions(std::function<void()> onLeft, std::function<void()> onRight)
+{
+    m_pressed.Set([onLeft = std::move(onLeft), onRight = std::move(onRight)](ETitleBarCode code) {
+        const std::function<void()>& action = code == TITLEBAR_LEFT ? onLeft : onRight;
+        if (action) {
+            action();
+        }
+    });
+}

@@ -9,6 +9,8 @@
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
 
+#include <functional>
+
 // Two image ids of the image resource store: a button's normal and pressed pictures.
 struct CImagePair
 {
@@ -56,6 +58,9 @@ public:
     int m_hasRightButton = 0;
     int m_twoLines = 0;
     CCommandCallback<ETitleBarCode> m_pressed; // set: a button's press goes to it alone
+
+    // What each button's press does, through m_pressed; an action not given: that press does nothing.
+    void SetButtonActions(std::function<void()> onLeft, std::function<void()> onRight = {});
 
 private:
     void SetPairImages(const CImagePair* left, const CImagePair* right);

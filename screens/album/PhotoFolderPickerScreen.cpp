@@ -90,11 +90,7 @@ void CPhotoFolderPickerScreen::BuildPage()
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, m_mode == kModeBlog ? u"오리보 블로그" : u"홈뜰 사진첩",
                       &kBackButtonImages, nullptr);
-    m_titleBar->m_pressed.Set([this](ETitleBarCode code) {
-        if (code == TITLEBAR_LEFT) {
-            EndLaunch();
-        }
-    });
+    m_titleBar->SetButtonActions([this] { EndLaunch(); });
     AddChild(m_titleBar);
     AddPictureLabel(m_controls, this, 0, kPromptRect, kPromptImage, kScreenGrey);
     AddTextLabel(m_controls, this, kPromptId, kPromptRect, kChooseFolderText,

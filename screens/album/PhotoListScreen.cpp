@@ -181,11 +181,9 @@ void CPhotoListScreen::BuildPage(const CSimpleArray<CString>& thumbnails, int to
     title.Format(u"%s (%d)", name.GetString(), total);
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, title, &kBackButtonImages, nullptr);
-    m_titleBar->m_pressed.Set([](ETitleBarCode code) {
-        if (code == TITLEBAR_LEFT) {
-            SetBusyAnimation(0);
-            GetScreenManager()->GoBack(0, nullptr);
-        }
+    m_titleBar->SetButtonActions([] {
+        SetBusyAnimation(0);
+        GetScreenManager()->GoBack(0, nullptr);
     });
     AddChild(m_titleBar);
 

@@ -140,11 +140,7 @@ void CPhotoPickerScreen::BuildPage()
     RemoveAllChildren();
     ReleaseControls();
     m_titleBar.Setup(kTitleBarId, kTitle, &kBackButtonImages, nullptr);
-    m_titleBar.m_pressed.Set([this](ETitleBarCode code) {
-        if (code == TITLEBAR_LEFT) {
-            GoUp();
-        }
-    });
+    m_titleBar.SetButtonActions([this] { GoUp(); });
     AddChild(&m_titleBar);
 
     const int top = m_titleBar.m_rect.bottom;

@@ -101,13 +101,7 @@ void CPhotoWriteForm::AddTitleBar(int id, const char16_t* title)
 {
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(id, title, &kCancelButtonImages, &kSaveButtonImages);
-    m_titleBar->m_pressed.Set([this](ETitleBarCode code) {
-        if (code == TITLEBAR_LEFT) {
-            LeaveForm();
-        } else if (code == TITLEBAR_RIGHT) {
-            SendForm();
-        }
-    });
+    m_titleBar->SetButtonActions([this] { LeaveForm(); }, [this] { SendForm(); });
     AddChild(m_titleBar);
 }
 

@@ -71,11 +71,7 @@ int AddPickerHead(CControlList& controls, CScreen& screen, const char16_t* title
 {
     auto* bar = controls.Add(new CTitleBar);
     bar->Setup(kPickerTitleBarId, title, &kCancelButtonImages, nullptr);
-    bar->m_pressed.Set([cancelled = std::move(cancelled)](ETitleBarCode code) {
-        if (code == TITLEBAR_LEFT) {
-            cancelled();
-        }
-    });
+    bar->SetButtonActions(std::move(cancelled));
     screen.AddChild(bar);
     const int top = bar->m_rect.bottom;
     auto* strip = controls.Add(new CContainer);

@@ -134,11 +134,5 @@ int GetContentBottom(const CVerticalPanel& panel)
 
 void SetBackTitleActions(CTitleBar& titleBar, std::function<void()> onRight)
 {
-    titleBar.m_pressed.Set([onRight = std::move(onRight)](ETitleBarCode code) {
-        if (code == TITLEBAR_LEFT) {
-            GetScreenManager()->GoBack(0, nullptr);
-        } else if (code == TITLEBAR_RIGHT && onRight) {
-            onRight();
-        }
-    });
+    titleBar.SetButtonActions([] { GetScreenManager()->GoBack(0, nullptr); }, std::move(onRight));
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -84,15 +85,24 @@ TEST(Button, AClickCallsItsCallbackAloneAndNoneWhileNotifyingIsOff)
     EXPECT_EQ(parent.m_commands[0].sender, &button);
 }
 
-TEST(TitleBar, EachButtonPressesItsCodeIntoTheCallbackOrToTheParent)
+// A title bar with both buttons on a parent that notes what reaches it.
+class TitleBar : public testing::Test
 {
-    CCommandSink parent;
-    parent.Create(1, 0, 0, 480, 800);
-    CTitleBar bar;
-    constexpr CImagePair kPair{1, 2};
-    bar.Setup(3, u"제목", &kPair, &kPair);
-    parent.AddChild(&bar);
+protected:
+    TitleBar()
+    {
+        parent.Create(1, 0, 0, 480, 800);
+        constexpr CImagePair kPair{1, 2};
+        bar.Setup(3, u"제목", &kPair, &kPair);
+        parent.AddChild(&bar);
+    }
 
+    CCommandSink parent;
+    CTitleBar bar;
+};
+
+TEST_F(TitleBar, EachButtonPressesItsCodeIntoTheCallbackOrToTheParent)
+{
     std::vector<ETitleBarCode> pressed;
     bar.m_pressed.Set([&pressed](ETitleBarCode code) { pressed.push_back(code); });
     bar.m_rightButton.OnClick();
@@ -105,6 +115,23 @@ TEST(TitleBar, EachButtonPressesItsCodeIntoTheCallbackOrToTheParent)
     bar.m_rightButton.OnClick();
     ASSERT_EQ(parent.m_commands.size(), 1u);
     EXPECT_EQ(parent.m_commands[0], (CCommand{&bar, TITLEBAR_RIGHT, 0, 0}));
+}
+
+// Each button runs its own action; a button given none does nothing, and the parent hears neither.
+TEST_F(TitleBar, ButtonActionsRunOnePerButton)
+{
+    std::vector<std::string> actions;
+    bar.SetButtonActions([&actions] { actions.push_back("left"); },
+                         [&actions] { actions.push_back("right"); });
+    bar.m_rightButton.OnClick();
+    bar.m_leftButton.OnClick();
+    EXPECT_EQ(actions, (std::vector<std::string>{"right", "left"}));
+
+    bar.SetButtonActions([&actions] { actions.push_back("left only"); });
+    bar.m_rightButton.OnClick();
+    bar.m_leftButton.OnClick();
+    EXPECT_EQ(actions, (std::vector<std::string>{"right", "left", "left only"}));
+    EXPECT_TRUE(parent.m_commands.empty());
 }
 
 class CommentRowCallbacks : public CRowsPageTest

@@ -1,5 +1,6 @@
 #include "screens/home/ieum/IeumRequestDetailScreen.h"
 
+#include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
@@ -49,7 +50,7 @@ void CIeumRequestDetailScreen::BuildLayout()
     m_controls.DeleteAll();
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(ID_TITLE_BAR, u"이음신청", &kBackButtonImages, nullptr);
-    titleBar->m_pressed.Set([](ETitleBarCode /*code*/) { GetScreenManager()->GoBack(0, nullptr); });
+    SetBackTitleActions(*titleBar);
     AddChild(titleBar);
 
     CFontTable* fonts = CFontTable::GetInstance();

@@ -14,7 +14,6 @@
 #include "ui/EntryListPanel.h"
 #include "ui/EntryListWalks.h"
 #include "ui/GuestbookEntryRow.h"
-#include "ui/ImageButton.h"
 #include "ui/NewsMenuBar.h"
 #include "ui/PageNavigator.h"
 #include "ui/VerticalPanel.h"
@@ -473,11 +472,7 @@ void CGuestbookNewsScreen::BuildEmptyState(bool homePage)
     AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, textRect, kEmptyText, m_emptyStyle);
     // The button of the other news screens' empty state, at the same place and size, so that it
     // stays on the screen.
-    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 345, 322, 396}, kFriendListButtonImages)
-        ->m_clicked.Set([this] {
-            // The friend list as the friends tab opens it.
-            RunMemberTab(NEWS_TAB_FRIENDS, kTabs, *this);
-        });
+    AddFriendListButton(m_controls, *this, ID_EMPTY_BUTTON, 345, kTabs, *this);
     AddListNavigator(m_controls, *this, nullptr, ID_NAVIGATOR, 1, 0, true);
 }
 

@@ -55,7 +55,6 @@ public:
         ID_EMPTY_TEXT = 7,
         ID_EMPTY_BUTTON = 8,
         ID_FIRST_GROUP = 9,
-        ID_ROW = 200,
     };
     // The news, the own main home on top, the friend list (told it comes from here), the upload
     // tool.

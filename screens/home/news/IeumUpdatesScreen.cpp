@@ -453,11 +453,7 @@ void CIeumUpdatesScreen::BuildEmptyScreen()
     DeleteControls();
     AddNewsMenuBar(*m_controls.Add(new CNewsMenuBar), *this, ID_MENU_BAR, NEWS_MENU_UPDATES);
     AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, RECT{22, 124, 459, 363}, kEmptyText, m_emptyStyle);
-    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 323, 322, 374}, kFriendListButtonImages)
-        ->m_clicked.Set([this] {
-            // The friend list as the friends tab opens it.
-            RunMemberTab(NEWS_TAB_FRIENDS, kTabs, *this);
-        });
+    AddFriendListButton(m_controls, *this, ID_EMPTY_BUTTON, 323, kTabs, *this);
     AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ieumId);
     Invalidate();
     GetScreenManager()->CompleteTransition();

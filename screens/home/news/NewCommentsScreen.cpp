@@ -11,7 +11,6 @@
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
 #include "ui/CountCaptionRow.h"
-#include "ui/ImageButton.h"
 #include "ui/NewsMenuBar.h"
 #include "ui/PageNavigator.h"
 #include "ui/VerticalPanel.h"
@@ -176,11 +175,7 @@ void CNewCommentsScreen::BuildList()
 void CNewCommentsScreen::BuildEmptyState()
 {
     AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, RECT{0, 187, 480, 428}, kEmptyText, m_emptyStyle);
-    AddPictureButton(m_controls, this, ID_EMPTY_BUTTON, RECT{160, 345, 322, 396}, kFriendListButtonImages)
-        ->m_clicked.Set([this] {
-            // The friend list as the friends tab opens it.
-            RunMemberTab(NEWS_TAB_FRIENDS, kTabs, *this);
-        });
+    AddFriendListButton(m_controls, *this, ID_EMPTY_BUTTON, 345, kTabs, *this);
 }
 
 void CNewCommentsScreen::BuildComments(int count)

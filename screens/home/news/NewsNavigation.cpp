@@ -1,11 +1,13 @@
 #include "screens/home/news/NewsNavigation.h"
 
 #include "screens/common/MemberTabBar.h"
+#include "screens/common/PageControls.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/IeumUpdatesScreen.h"
 #include "screens/home/news/NewCommentsScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
+#include "ui/ImageButton.h"
 #include "ui/NewsMenuBar.h"
 
 namespace {
@@ -16,6 +18,13 @@ void OpenAsOnlyScreen(CPage* screen)
 }
 
 } // namespace
+
+void AddFriendListButton(CControlList& controls, CContainer& screen, int id, int top,
+                         const SMemberTabBar& tabs, IMemberTabHost& host)
+{
+    AddPictureButton(controls, &screen, id, RECT{160, top, 322, top + 51}, kFriendListButtonImages)
+        ->m_clicked.Set([&tabs, &host] { RunMemberTab(NEWS_TAB_FRIENDS, tabs, host); });
+}
 
 int ReadServiceCode(const CString& text)
 {

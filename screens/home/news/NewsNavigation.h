@@ -6,7 +6,10 @@
 #include "platform/CString.h"
 
 class CContainer;
+class CControlList;
 class CNewsMenuBar;
+class IMemberTabHost;
+struct SMemberTabBar;
 
 // The news menu bar's buttons (its codes) and the bottom tab bar's tabs.
 enum ENewsMenu
@@ -31,6 +34,11 @@ void OpenIeumUpdatesScreen();
 
 // The screen of the news menu bar's button; the current screen's own button does nothing.
 void OpenNewsMenuTarget(int code, int current);
+
+// The button of an empty news screen to the friend list, 162 x 51 from x 160 at the top given; it
+// opens the list as the screen's friends tab does.
+void AddFriendListButton(CControlList& controls, CContainer& screen, int id, int top,
+                         const SMemberTabBar& tabs, IMemberTabHost& host);
 
 // Creates the news menu bar at the top of the screen with its current button and adds it.
 void AddNewsMenuBar(CNewsMenuBar& bar, CContainer& screen, int id, int current);

@@ -18,11 +18,7 @@ void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, std::function<v
 {
     screen.RemoveAllChildren();
     titleBar.Setup(kFolderScreenTitleBarId, u"폴더선택", &kCancelButtonImages, nullptr);
-    titleBar.m_pressed.Set([onCancel = std::move(onCancel)](ETitleBarCode code) {
-        if (code == TITLEBAR_LEFT) {
-            onCancel();
-        }
-    });
+    titleBar.SetButtonActions(std::move(onCancel));
     screen.AddChild(&titleBar);
 
     if (promptTop == kFolderScreenPromptUnderTitle) {
