@@ -79,12 +79,12 @@ const SListCall kListCalls[] = {
         [](CBlogPostListRequest& r) { return r.GetPosts().posts.GetSize(); }, "<list>",
         "<post><post_seq>6</post_seq><title>국밥</title></post>", "</list>", CApiRequest::kPageRecordLimit),
     ListCall<CBlogCommentListRequest>(
-        "blog comments, nine a page", [](CBlogCommentListRequest& r) { r.SetParam4(u"9"); },
+        "blog comments, nine a page", [](CBlogCommentListRequest& r) { r.SetPerPage(u"9"); },
         [](CBlogCommentListRequest& r) { return r.GetComments().comments.GetSize(); }, "<list><post>",
         "<comment><comment_seq>3</comment_seq><content>좋죠</content><secret_yn>0</secret_yn></comment>",
         "</post></list>", CApiRequest::kPageRecordLimit),
     ListCall<CBlogGuestbookListRequest>(
-        "blog guestbook, nine a page", [](CBlogGuestbookListRequest& r) { r.SetParam3(u"9"); },
+        "blog guestbook, nine a page", [](CBlogGuestbookListRequest& r) { r.SetPerPage(u"9"); },
         [](CBlogGuestbookListRequest& r) { return r.GetGuestbook().entries.GetSize(); }, "<list>",
         "<visitbookdivlist><item_seq>11</item_seq><reply_no>0</reply_no></visitbookdivlist>", "</list>",
         CApiRequest::kPageRecordLimit),
@@ -124,7 +124,7 @@ TEST(AnswerBounds, APageOfNineEntriesWithTheirRepliesReadsWhole)
     }
     page += "</list>";
     CBlogGuestbookListRequest request;
-    request.SetParam3(u"9");
+    request.SetPerPage(u"9");
     CHttpResponse answer = Answer(200, page);
     request.OnResponse(&answer);
     EXPECT_FALSE(request.IsAnswerMalformed());
