@@ -68,7 +68,7 @@ protected:
     {
         CDiaryListRequest list;
         list.SetAuthToken(KeyOf(kMinji));
-        list.SetParam1(u"jiwoo");
+        list.SetOwnerId(u"jiwoo");
         list.SetPage(1);
         ASSERT_TRUE(Exchange(list));
         ASSERT_EQ(list.GetStatus(), 200);
@@ -402,11 +402,11 @@ TEST_F(DiaryItemScreen, WritingACommentAndAReplyReplacesThePage)
     // The new comment is the last row: on the second page now.
     CDiaryReplyRequest page;
     page.SetAuthToken(KeyOf(kMinji));
-    page.SetParam1(u"jiwoo");
-    page.SetParam2(m_opening.folderNo);
-    page.SetParam3(m_entry.diary_seq);
-    page.SetIntParam5(1);
-    page.SetIntParam7(2);
+    page.SetOwnerId(u"jiwoo");
+    page.SetFolderNo(m_opening.folderNo);
+    page.SetItemNo(m_entry.diary_seq);
+    page.SetListFlag(1);
+    page.SetPage(2);
     ASSERT_TRUE(Exchange(page));
     const CDiaryReplyListResult& list = page.GetList();
     ASSERT_GT(list.comments.GetSize(), 0);

@@ -98,7 +98,7 @@ protected:
     {
         CDiaryListRequest list;
         list.SetAuthToken(KeyOf(member));
-        list.SetParam1(owner);
+        list.SetOwnerId(owner);
         list.SetFolder(folder);
         list.SetPage(page);
         Lines lines;

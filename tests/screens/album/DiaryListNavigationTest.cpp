@@ -32,7 +32,7 @@ protected:
     {
         CDiaryListRequest page;
         page.SetAuthToken(KeyOf(kMinji));
-        page.SetParam1(u"minji");
+        page.SetOwnerId(u"minji");
         page.SetPage(1);
         ASSERT_TRUE(Exchange(page));
         ASSERT_GT(page.GetList().entries.GetSize(), 0);

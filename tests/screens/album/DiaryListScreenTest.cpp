@@ -384,7 +384,7 @@ TEST_F(DiaryListScreen, TheSingleEntryOpensItsFolder)
     const Lines own = ServiceLines(kMinji, u"minji", 1);
     CDiaryListRequest page;
     page.SetAuthToken(KeyOf(kMinji));
-    page.SetParam1(u"minji");
+    page.SetOwnerId(u"minji");
     page.SetPage(1);
     ASSERT_TRUE(Exchange(page));
     const CDiaryListItem entry = page.GetList().entries[0];

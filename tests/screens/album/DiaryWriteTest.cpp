@@ -124,8 +124,8 @@ protected:
     {
         CDiaryListRequest list;
         list.SetAuthToken(KeyOf(kMinji));
-        list.SetParam1(u"minji");
-        list.SetParam2(folder);
+        list.SetOwnerId(u"minji");
+        list.SetFolder(folder);
         if (!Exchange(list)) {
             return SIZE{};
         }
@@ -137,9 +137,9 @@ protected:
         }
         CDiaryItemRequest item;
         item.SetAuthToken(KeyOf(kMinji));
-        item.SetParam1(u"minji");
-        item.SetParam2(folder);
-        item.SetParam3(number);
+        item.SetOwnerId(u"minji");
+        item.SetFolderNo(folder);
+        item.SetItemNo(number);
         if (!Exchange(item)) {
             return SIZE{};
         }
@@ -150,7 +150,7 @@ protected:
             return SIZE{};
         }
         CDownloadRequest download;
-        download.SetParam1(message.Mid(start + 3, end - start - 3));
+        download.SetUrl(message.Mid(start + 3, end - start - 3));
         if (!Exchange(download) || download.GetStatus() != 200) {
             return SIZE{};
         }

@@ -111,15 +111,15 @@ protected:
     {
         CPhotoItemRequest photo;
         photo.SetAuthToken(KeyOf(kMinji));
-        photo.SetParam1(u"minji");
-        photo.SetParam2(item.m_folderNo);
-        photo.SetParam3(item.m_itemNo);
+        photo.SetOwnerId(u"minji");
+        photo.SetFolderNo(item.m_folderNo);
+        photo.SetItemNo(item.m_itemNo);
         if (!Exchange(photo) || photo.GetStatus() != 200) {
             return false;
         }
         title = photo.GetPhoto().bo_title;
         CDownloadRequest download;
-        download.SetParam1(photo.GetPhoto().img_url);
+        download.SetUrl(photo.GetPhoto().img_url);
         if (!Exchange(download) || download.GetStatus() != 200) {
             return false;
         }

@@ -33,10 +33,10 @@ protected:
             CBlogPostListRequest list;
             list.SetAuthToken(KeyOf(member));
             list.SetOwnerId(blogId);
-            list.SetParam2(menuNo);
+            list.SetMenuNo(menuNo);
             CString pageText;
             pageText.Format(u"%d", page);
-            list.SetParam3(pageText.GetString());
+            list.SetPage(pageText.GetString());
             if (!Exchange(list) || list.GetStatus() != 200) {
                 break;
             }

@@ -79,7 +79,7 @@ protected:
             const std::size_t end = body.find(u"}}}", at);
             if (sizes != nullptr && end != std::u16string::npos) {
                 CDownloadRequest download;
-                download.SetParam1(CString(body.substr(at + 3, end - at - 3)));
+                download.SetUrl(CString(body.substr(at + 3, end - at - 3)));
                 SIZE size{};
                 if (Exchange(download) && download.GetStatus() == 200) {
                     CImage picture(download.GetDownload().GetData(), download.GetDownload().GetLength());
