@@ -63,14 +63,14 @@ bool SendMixed(int i, const CString& key)
     switch (i % 4) {
     case 0: {
         auto main = std::make_unique<CHomeMainRequest>();
-        main->SetParam1(u"minji");
+        main->SetOwnerId(u"minji");
         request = std::move(main);
         break;
     }
     case 1: {
         auto list = std::make_unique<CGuestbookListRequest>();
-        list->SetParam1(u"minji");
-        list->SetParam2(u"2024");
+        list->SetOwnerId(u"minji");
+        list->SetYear(u"2024");
         list->SetWithReply(1);
         list->SetPage(1);
         request = std::move(list);
