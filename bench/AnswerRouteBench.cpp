@@ -22,13 +22,12 @@
 // faults per refusal besides.
 #include "CurlClient.h"
 #include "platform/CodePage.h"
-#include "platform/HostRoutes.h"
 #include "platform/Winsock.h"
 #include "service/api/GuestbookListRequest.h"
 #include "service/api/RequestManager.h"
 #include "service/http/HttpClient.h"
 #include "service/http/HttpResponse.h"
-#include "service/http/ServiceHosts.h"
+#include "support/LocalServiceHosts.h"
 #include "support/ScriptedServer.h"
 
 #include "GuestbookAnswer.h"
@@ -398,18 +397,15 @@ void Expat(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(AnswerRoute)
-    ->Arg(kSizes[0])
-    ->Arg(kSizes[1])
-    ->Arg(kSizes[2])
-    ->Unit(benchmark::kMicrosecond)
-    ->UseManualTime();
-BENCHMARK(Expat)
-    ->Arg(kSizes[0])
-    ->Arg(kSizes[1])
-    ->Arg(kSizes[2])
-    ->Unit(benchmark::kMicrosecond)
-    ->UseManualTime();
+void AtPageSizes(benchmark::internal::Benchmark* benchmark)
+{
+    for (int entries : kSizes) {
+        benchmark->Arg(entries);
+    }
+}
+
+BENCHMARK(AnswerRoute)->Apply(AtPageSizes)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(Expat)->Apply(AtPageSizes)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // The loopback server answering every connection with the oversized answer, the service's host
 // routed to it.
@@ -420,11 +416,7 @@ CScriptedServer& GetOversizedServer()
         server.SetAnswer(guestbook_answer::GetAnswer(kOversizedEntries));
         WSADATA data;
         WSAStartup(MAKEWORD(2, 2), &data);
-        platform::SetHostRoute("svc.example.test", "127.0.0.1:" + std::to_string(server.GetPort()));
-        ServiceHostSettings hosts;
-        hosts.serviceHost = u"svc.example.test";
-        SetServiceHostSettings(hosts);
-        return true;
+        return RouteLocalServiceHosts(server.GetPort());
     }();
     benchmark::DoNotOptimize(routed);
     return server;
@@ -490,12 +482,9 @@ void ProgramRefusal(benchmark::State& state, bool onNewThread)
     for (auto _ : state) {
         state.PauseTiming();
         const bool released = GetScreens().ReleaseScreen();
-        const long before = GetProcessPageFaults();
         state.ResumeTiming();
-        const bool refused = RefuseAsTheProgram(client, response, onNewThread);
-        state.PauseTiming();
-        faults += GetProcessPageFaults() - before;
-        state.ResumeTiming();
+        const bool refused =
+            CountPageFaults(state, faults, [&] { return RefuseAsTheProgram(client, response, onNewThread); });
         if (!released || !refused) {
             state.SkipWithError(released ? "the oversized answer was not refused"
                                          : "the screen was not released");
@@ -516,19 +505,14 @@ void LibcurlRefusal(benchmark::State& state)
     // The handle and the body string live for the whole run, like the program's client.
     static CCurlClient curl("http://127.0.0.1:" + std::to_string(server.GetPort()) + "/" +
                                 guestbook_answer::ToUtf8(message.GetPathAndQuery().GetString()),
-                            {"Host: svc.example.test", "Content-Type: TEXT/XML", "AUTH-ORIVO: KEY-9",
+                            {"Host: api.orivo.test", "Content-Type: TEXT/XML", "AUTH-ORIVO: KEY-9",
                              "User-Agent: windowsmobile||homyard||480x800", "Accept:"});
     curl.SetBodyLimit(request.GetAnswerBodyLimit());
     static std::string body;
     long faults = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const long before = GetProcessPageFaults();
-        state.ResumeTiming();
-        const bool refused = curl.Get(body) == 0 && curl.WasBodyRefused() && body.empty();
-        state.PauseTiming();
-        faults += GetProcessPageFaults() - before;
-        state.ResumeTiming();
+        const bool refused = CountPageFaults(state, faults, [&] { return curl.Get(body) == 0; }) &&
+                             curl.WasBodyRefused() && body.empty();
         if (!refused) {
             state.SkipWithError("libcurl did not refuse the oversized answer");
             break;

@@ -133,12 +133,9 @@ void ProgramUpload(benchmark::State& state, bool onNewThread)
     for (auto _ : state) {
         state.PauseTiming();
         const bool released = screens.ReleaseScreen();
-        const long before = GetProcessPageFaults();
         state.ResumeTiming();
-        const bool uploaded = UploadAsTheProgram(client, response, onNewThread);
-        state.PauseTiming();
-        faults += GetProcessPageFaults() - before;
-        state.ResumeTiming();
+        const bool uploaded =
+            CountPageFaults(state, faults, [&] { return UploadAsTheProgram(client, response, onNewThread); });
         if (!released || !uploaded || GetSink().GetLastRequestSize() < kPhotoSize) {
             state.SkipWithError(released ? "upload failed" : "the screen was not released");
             break;
@@ -156,13 +153,7 @@ void CurlUpload(benchmark::State& state)
     const std::size_t answerBody = GetAnswerBodyLength();
     long faults = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const long before = GetProcessPageFaults();
-        state.ResumeTiming();
-        const bool uploaded = peer.Upload(answerBody);
-        state.PauseTiming();
-        faults += GetProcessPageFaults() - before;
-        state.ResumeTiming();
+        const bool uploaded = CountPageFaults(state, faults, [&] { return peer.Upload(answerBody); });
         if (!uploaded || GetSink().GetLastRequestSize() < kPhotoSize) {
             state.SkipWithError("upload failed");
             break;
