@@ -7,6 +7,7 @@
 // and from 3,000 to 6,000 requests).
 #include "support/LocalServiceHosts.h"
 
+#include "RatioReporter.h"
 #include "ServiceProcess.h"
 
 #include "platform/Winsock.h"
@@ -140,4 +141,8 @@ BENCHMARK(DevserviceMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRe
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // No peer, so no ratio: the counters are the report.
+    return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter&) {});
+}
