@@ -1,5 +1,5 @@
 // The SDL2 display on a virtual X server: the window shows the device, and desktop events reach
-// the program as the pen, the input method and the input-panel key.
+// the program as the pen, the input method, the input-panel key and Esc.
 #include "platform/SdlDisplay.h"
 #include "platform/Brush.h"
 #include "platform/GdiShapes.h"
@@ -170,6 +170,74 @@ TEST(SdlDisplay, ShowsTheDeviceAndTakesDesktopInputUnderXvfb)
     EXPECT_TRUE(driver.PumpUntil([second] { return WaitForSingleObject(second, 0) == WAIT_OBJECT_0; },
                                  kPatienceMilliseconds));
     CloseHandle(second);
+
+    platform::StopSdlDisplay();
+    DestroyWindow(window);
+}
+
+std::vector<MSG> g_keys;
+
+LRESULT CALLBACK KeyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN || message == WM_KEYUP) {
+        g_keys.push_back(MSG{window, message, wParam, lParam, 0, {0, 0}});
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+int CountKeys(UINT message)
+{
+    int count = 0;
+    for (const MSG& key : g_keys) {
+        count += key.message == message && key.wParam == VK_ESCAPE ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(SdlDisplay, EscAnswersTheDevicesBoxWithCancelElseGoesToTheWindowOncePerPress)
+{
+    if (!CVirtualDisplay::IsInstalled()) {
+        GTEST_SKIP()
+            << "Xvfb is not installed (scripts/install-deps installs xvfb); the SDL2 display is not tested";
+    }
+    CVirtualDisplay display;
+    ASSERT_FALSE(display.GetName().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", display.GetName().c_str(), 1);
+
+    platform::CTestDriver driver;
+    ASSERT_TRUE(platform::StartSdlDisplay("홈뜰"));
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &KeyProcedure;
+    windowClass.lpszClassName = u"SdlKeys";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, u"SdlKeys", u"홈뜰", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    g_keys.clear();
+    driver.PumpUntilIdle();
+
+    std::u16string argument = u"1_MobileOrivo_홈뜰_질문입니다_0_확인_취소";
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(u"\\Windows\\MsgBox.exe", argument.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, nullptr, &process));
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    ASSERT_TRUE(driver.GetMessageBox().has_value());
+    HANDLE cancel = CreateEventW(nullptr, FALSE, FALSE, u"MobileOrivo/Cancel");
+    PushKey(SDLK_ESCAPE);
+    // A held key's repeat, then a press with no box of the device shown.
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = SDLK_ESCAPE;
+    repeat.key.repeat = 1;
+    SDL_PushEvent(&repeat);
+    PushKey(SDLK_ESCAPE);
+    ASSERT_TRUE(driver.PumpUntil([] { return CountKeys(WM_KEYUP) == 2; }, kPatienceMilliseconds));
+    EXPECT_EQ(WaitForSingleObject(cancel, 0), static_cast<DWORD>(WAIT_OBJECT_0));
+    EXPECT_FALSE(driver.GetMessageBox().has_value());
+    EXPECT_EQ(CountKeys(WM_KEYDOWN), 1);
+    CloseHandle(cancel);
 
     platform::StopSdlDisplay();
     DestroyWindow(window);
