@@ -2,8 +2,8 @@
 // key goes from the display to the program's main window (its own window procedure) and on to
 // the box on top, also while an edit field under the box holds the keyboard focus.
 #include "support/Patience.h"
+#include "support/SdlDisplayFixture.h"
 #include "support/SdlEvents.h"
-#include "support/VirtualDisplay.h"
 
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
@@ -55,20 +55,18 @@ void OnResult(int result, void* user)
 
 // The SDL2 display on a virtual X server and the program's main window, made as the program makes
 // it, showing the page of one field.
-class MessageBoxEscSdl : public testing::Test
+class MessageBoxEscSdl : public CSdlDisplayFixture
 {
 protected:
     void SetUp() override
     {
-        if (!CVirtualDisplay::IsInstalled()) {
-            GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs xvfb)";
+        CSdlDisplayFixture::SetUp();
+        if (IsReady()) {
+            StartDisplay(kWindowTitle);
         }
-        m_display = std::make_unique<CVirtualDisplay>();
-        ASSERT_FALSE(m_display->GetName().empty()) << "Xvfb did not start";
-        setenv("DISPLAY", m_display->GetName().c_str(), 1);
-        m_driver = std::make_unique<platform::CTestDriver>();
-        ASSERT_TRUE(platform::StartSdlDisplay(kWindowTitle));
-        m_started = true;
+        if (!IsReady()) {
+            return;
+        }
         m_window = CApplication::GetInstance()->CreateMainWindow(nullptr, kClassName, nullptr);
         ASSERT_NE(m_window, nullptr);
         m_page = new CFieldPage;
@@ -85,9 +83,7 @@ protected:
         }
         CApplication::GetInstance()->SetMainWindow(nullptr);
         CBusyIndicator::DeleteInstance();
-        if (m_started) {
-            platform::StopSdlDisplay();
-        }
+        CSdlDisplayFixture::TearDown();
     }
 
     CScreenManager& Manager() { return CApplication::GetInstance()->GetScreenManager(); }
@@ -100,12 +96,9 @@ protected:
                                    kPatienceMilliseconds);
     }
 
-    std::unique_ptr<CVirtualDisplay> m_display;
-    std::unique_ptr<platform::CTestDriver> m_driver;
     HWND m_window = nullptr;
     CFieldPage* m_page = nullptr; // not owned: the screen manager's
     std::vector<int> m_results;
-    bool m_started = false;
 };
 
 TEST_F(MessageBoxEscSdl, EscAnswersAQuestionAsItsNoButton)
