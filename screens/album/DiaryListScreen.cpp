@@ -704,6 +704,12 @@ int CDiaryListScreen::GetPlannedMenuRows() const
     return 7;
 }
 
+SMenuPlacement CDiaryListScreen::GetMenuPlacement() const
+{
+    // The diary's menu spells its version entry with a space.
+    return {.versionText = u"  버젼 정보"};
+}
+
 void CDiaryListScreen::OnLeadingMenuAction(int action)
 {
     if (action == kMenuDelete) {

@@ -190,23 +190,24 @@ struct SMenuCase
     std::vector<SMenuEntryCase> opens;
 };
 
-// The menu on the member's own diary and on a friend's: the entries in their places, and the
-// screen each of the owner's entries opens over the list, for the diary's owner.
+// The menu on the member's own diary and on a friend's: the entries in their places (the diary
+// spells its version entry with a space), and the screen each of the owner's entries opens over
+// the list, for the diary's owner.
 TEST_F(DiaryListNavigation, TheMenuOffersTheOwnersBoardsAndEachOpensItsScreen)
 {
     const SMenuCase cases[] = {
         {"own",
          &kMinji,
-         {"  다이어리 삭제", "  내 방명록", "  내 사진첩", "  Snap 업로드", "  알리미 설정", "  버젼정보",
+         {"  다이어리 삭제", "  내 방명록", "  내 사진첩", "  Snap 업로드", "  알리미 설정", "  버젼 정보",
           "  로그아웃"},
          {{"  다이어리 삭제", u"CDiaryListScreen"},
           {"  내 방명록", u"CGuestbookScreen"},
           {"  내 사진첩", u"CAlbumListScreen"},
-          {"  버젼정보", u"CAboutScreen"}}},
+          {"  버젼 정보", u"CAboutScreen"}}},
         {"friends",
          &kJunho,
          {"  김민지  홈뜰 홈", "  김민지  방명록", "  김민지  사진첩", "  Snap 업로드", "  알리미 설정",
-          "  버젼정보", "  로그아웃"},
+          "  버젼 정보", "  로그아웃"},
          {{"  김민지  홈뜰 홈", u"CHomeScreen"},
           {"  김민지  방명록", u"CGuestbookScreen"},
           {"  김민지  사진첩", u"CAlbumListScreen"}}},
