@@ -151,6 +151,14 @@ protected:
         return nullptr;
     }
     CPopupMenu* ShowMenu() { return ShowMenuOfTabs(CDiaryListScreen::ID_TAB_BAR); }
+    // The first picture of the page's entries, or null.
+    CControl* FirstPicture()
+    {
+        return FindWithin(Panel(), [](CControl* control) {
+            return control->m_id == CDiaryPhotoRow::kFirstPictureId &&
+                   dynamic_cast<CDiaryPhotoRow*>(control->m_parent) != nullptr;
+        });
+    }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
     SDiaryListOpening m_opening;

@@ -7,6 +7,7 @@
 #include "screens/album/AlbumListScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
 #include "screens/album/GuestbookScreen.h"
+#include "screens/album/PhotoViewerScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/news/IeumUpdatesArg.h"
 #include "screens/home/page/HomeScreen.h"
@@ -174,6 +175,37 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
             EXPECT_EQ(entry->m_folderNo, m_folder);
         }
     }
+}
+
+// Back from the full-screen viewer the list is fetched again and keeps the way it was opened: its
+// back button still hands the home page the home page's own argument, not the list argument that
+// the viewer's closing kind would lead to.
+TEST_F(DiaryListNavigation, TheViewerClosedLeavesTheWayBackAsItWasOpened)
+{
+    CDiaryListScreen* list = Open(kMinji, u"minji", u"김민지");
+    ASSERT_NE(list, nullptr);
+    m_opener->Keep<CHmydHomeArg>();
+    CControl* picture = FirstPicture();
+    ASSERT_NE(picture, nullptr);
+    TapInPanel(picture);
+    ASSERT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));
+    auto* bar = dynamic_cast<CContainer*>(FindWithin(
+        TopPage(), [](CControl* control) { return control->m_id == CPhotoViewerScreen::kTopBarId; }));
+    ASSERT_NE(bar, nullptr);
+    const std::size_t calls = Calls().size();
+    Tap(bar->GetChildren().GetHead());
+    ASSERT_EQ(Settled(), list);
+    EXPECT_GT(Calls().size(), calls);
+    EXPECT_EQ(list->GetArgKind(), NavKind(EDiaryListKind::ById));
+
+    const std::size_t received = m_opener->GetReceived().size();
+    Tap(&TitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    ASSERT_EQ(m_opener->GetReceived().size(), received + 1);
+    const CResultReceiverPage::SReceived& last = *m_opener->GetLast();
+    ASSERT_NE(last.argumentClass, nullptr);
+    EXPECT_EQ(*last.argumentClass, typeid(CHmydHomeArg));
+    EXPECT_EQ(last.kind, NavKind(EHomeKind::DiaryList));
 }
 
 struct SMenuEntryCase

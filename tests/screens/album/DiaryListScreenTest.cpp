@@ -161,10 +161,7 @@ TEST_F(DiaryListScreen, APictureOpensTheViewerWithACopy)
 {
     CDiaryListScreen* list = Open(kMinji, u"minji", u"김민지");
     ASSERT_NE(list, nullptr);
-    CControl* picture = FindWithin(Panel(), [](CControl* control) {
-        return control->m_id == CDiaryPhotoRow::kFirstPictureId &&
-               dynamic_cast<CDiaryPhotoRow*>(control->m_parent) != nullptr;
-    });
+    CControl* picture = FirstPicture();
     ASSERT_NE(picture, nullptr);
     TapInPanel(picture);
     ASSERT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));
@@ -181,10 +178,7 @@ TEST_F(DiaryListScreen, AQuickFlickFromAPictureScrollsTheList)
     ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우"), nullptr);
     auto* view = dynamic_cast<CScrollView*>(FindById(CDiaryListScreen::ID_SCROLL_VIEW));
     ASSERT_NE(view, nullptr);
-    CControl* picture = FindWithin(Panel(), [](CControl* control) {
-        return control->m_id == CDiaryPhotoRow::kFirstPictureId &&
-               dynamic_cast<CDiaryPhotoRow*>(control->m_parent) != nullptr;
-    });
+    CControl* picture = FirstPicture();
     ASSERT_NE(picture, nullptr);
     int pictureTop = 0; // in the list
     for (CControl* at = picture; at != nullptr && at != view->m_content; at = at->m_parent) {
