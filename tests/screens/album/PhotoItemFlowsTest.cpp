@@ -247,6 +247,34 @@ TEST_F(PhotoItemFlows, ClosingTheViewerKeepsTheWayBack)
     EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EHomeKind::Return));
 }
 
+// A photo refused (403) when the member comes back to it from the viewer: the box shows over the
+// photo's place, and closing it leaves for the screen the photo was opened from, once.
+TEST_F(PhotoItemFlows, APhotoRefusedOnTheWayBackLeavesForItsOpener)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"jiwoo", u"3");
+    ASSERT_FALSE(photos.empty());
+    CPhotoItemScreen* screen =
+        OpenPhoto(kMinji, u"jiwoo", photos[0].number, NavKind(EPhotoItemKind::FromAlbumList), u"3");
+    ASSERT_NE(screen, nullptr);
+    TapInScrollView(PhotoView(), InPhoto(CPhotoItemScreen::ID_PICTURE));
+    ASSERT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));
+    auto* bar = dynamic_cast<CContainer*>(FindWithin(
+        TopPage(), [](CControl* control) { return control->m_id == CPhotoViewerScreen::kTopBarId; }));
+    ASSERT_NE(bar, nullptr);
+    AddFault("kind=bare&status=403&path=hmyd.svc/jiwoo/photo/");
+    Tap(bar->GetChildren().GetHead());
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), u"해당 게시물에 대한 접근권한이 없습니다.");
+    // Under the box, the photo; the viewer is gone.
+    ASSERT_EQ(Manager().GetShownCount(), 2);
+    EXPECT_EQ(Manager().GetShownAt(0), screen);
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    EXPECT_EQ(Box(), nullptr);
+}
+
 TEST_F(PhotoItemFlows, BackToTheListWithWhatItShowed)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
