@@ -156,8 +156,9 @@ TEST_F(PhotoCommentsFailures, AClosedFolderIsToldAsAClosedAlbum)
     });
 }
 
-// A deletion the service refuses: the comment was deleted meanwhile (500: back to the normal
-// screen, which shows the page again), or has a reply by now (403, then the owner's home page).
+// A deletion the service refuses: the comment was deleted meanwhile (500) or the album closed
+// (503), each back to the normal screen, which shows the page again; or it has a reply by now
+// (403, then the owner's home page).
 TEST_F(PhotoCommentsFailures, ADeletionRefusedTellsWhy)
 {
     ASSERT_NE(Open(kJiwoo, kStudio), nullptr);
@@ -166,6 +167,7 @@ TEST_F(PhotoCommentsFailures, ADeletionRefusedTellsWhy)
         "hmyd.svc/jiwoo/photo/folder/7/item/" + platform::utf8::FromWideLossy(m_number.Str());
     const SFailureRow rows[] = {
         {"delete-500", "kind=refuse&status=500", kDeletedText, u"CPhotoCommentsScreen"},
+        {"delete-503", "kind=refuse&status=503", kClosedText, u"CPhotoCommentsScreen"},
         {"delete-403", "kind=refuse&status=403", kHasRepliesText, u"CHomeScreen"},
     };
     for (const SFailureRow& failure : WithPath(rows, path + "/reply/")) {
@@ -193,6 +195,42 @@ TEST_F(PhotoCommentsFailures, ADeletionRefusedTellsWhy)
             EXPECT_EQ(CallsSince(before).back(), PageCall(1));
             EXPECT_NE(RowShowing(u"작업실 분위기 최고!"), nullptr);
         }
+    }
+}
+
+// A 503 is told by the call it refused, whichever way the screen came to its photo: the page of
+// comments refused is a closed album also when the photo item handed the photo over, and a comment
+// refused is the same text twice also on a screen that fetched the photo itself (from the news).
+TEST_F(PhotoCommentsFailures, A503IsToldByTheCallItRefused)
+{
+    ASSERT_NE(Open(kMinji, kExhibition), nullptr);
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_EQ(TopPage(), m_opener);
+    const std::string reply =
+        "hmyd.svc/jiwoo/photo/folder/7/item/" + platform::utf8::FromWideLossy(m_number.Str()) + "/reply";
+    const std::string page =
+        "hmyd.svc/jiwoo/photo/" + platform::utf8::FromWideLossy(m_number.Str()) + "/reply";
+    const SFailureRow pageRow[] = {
+        {"page-503-photo-given", "kind=refuse&status=503&method=GET", kClosedText}};
+    for (const SFailureRow& row : WithPath(pageRow, page)) {
+        ExpectFailure(row, [this] {
+            Manager().OpenScreen(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr);
+            Pump();
+        });
+        EXPECT_EQ(TopPage(), m_opener);
+    }
+
+    OpenFromNews();
+    ASSERT_NE(Settled(), nullptr);
+    TapTitleRight();
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    Type(u"같은 말");
+    const SFailureRow writeRow[] = {{"write-503-photo-fetched", "kind=refuse&status=503&method=POST",
+                                     u"동일한 내용의 댓글은 입력 할 수 없습니다."}};
+    for (const SFailureRow& row : WithPath(writeRow, reply)) {
+        ExpectFailure(row, [this] { TapAt(kDoneX, kDoneY); });
+        EXPECT_NE(dynamic_cast<CInputFormScreen*>(TopPage()), nullptr);
     }
 }
 
