@@ -31,13 +31,7 @@ protected:
     // The first entry of 김민지's diary, for the single-entry uses.
     void ReadFirstEntry()
     {
-        CDiaryListRequest page;
-        page.SetAuthToken(KeyOf(kMinji));
-        page.SetParam1(u"minji");
-        page.SetPage(1);
-        ASSERT_TRUE(Exchange(page));
-        ASSERT_GT(page.GetList().entries.GetSize(), 0);
-        const CDiaryListItem& entry = page.GetList().entries[0];
+        const CDiaryListItem entry = FirstEntryOfMinji();
         m_folder.Format(u"%d", entry.diary_folder_no);
         m_item = entry.diary_seq;
     }
@@ -77,7 +71,7 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
 {
     LogInAs(kMinji);
     ReadFirstEntry();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(HasFailure());
     struct SBackCase
     {
         const char* name;

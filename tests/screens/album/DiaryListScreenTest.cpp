@@ -374,19 +374,8 @@ TEST_F(DiaryListHangingPicture, ThePageTakesTapsWhileAPictureHangs)
 // A single entry (a notification): no folder header, no navigator; its button opens the folder.
 TEST_F(DiaryListScreen, TheSingleEntryOpensItsFolder)
 {
-    LogInAs(kMinji);
-    const Lines own = ServiceLines(kMinji, u"minji", 1);
-    CDiaryListRequest page;
-    page.SetAuthToken(KeyOf(kMinji));
-    page.SetParam1(u"minji");
-    page.SetPage(1);
-    ASSERT_TRUE(Exchange(page));
-    const CDiaryListItem entry = page.GetList().entries[0];
-    m_opener = new CResultReceiverPage;
-    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    m_opening = {.kind = EDiaryListKind::Launched, .ownerId = u"minji", .ownerName = u"김민지"};
-    m_opening.folderNo.Format(u"%d", entry.diary_folder_no);
-    m_opening.itemNo = entry.diary_seq;
+    const CDiaryListItem entry = PrepareFirstEntryAlone();
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(m_opening), nullptr));
     ASSERT_TRUE(WaitForPictures());
     CDiaryListScreen* list = List();
@@ -434,19 +423,8 @@ TEST_F(DiaryListScreen, AFirstEntryWithoutADateIsNotShown)
 // cannot show, whole, from 348 pixels down: its three lines, a blank one, then the question.
 TEST_F(DiaryListScreen, ASingleEntryAnsweredWithNothingShowsTheWholeUnsupportedText)
 {
-    LogInAs(kMinji);
-    CDiaryListRequest page;
-    page.SetAuthToken(KeyOf(kMinji));
-    page.SetParam1(u"minji");
-    page.SetPage(1);
-    ASSERT_TRUE(Exchange(page));
-    ASSERT_GT(page.GetList().entries.GetSize(), 0);
-    const CDiaryListItem entry = page.GetList().entries[0];
-    m_opener = new CResultReceiverPage;
-    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    m_opening = {.kind = EDiaryListKind::Launched, .ownerId = u"minji", .ownerName = u"김민지"};
-    m_opening.folderNo.Format(u"%d", entry.diary_folder_no);
-    m_opening.itemNo = entry.diary_seq;
+    PrepareFirstEntryAlone();
+    ASSERT_FALSE(HasFailure());
     AddFault("kind=nocontent&count=1&path=hmyd.svc/minji/mydiary/folder/" + ToUtf8(m_opening.folderNo) +
              "/item/");
     ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(m_opening), nullptr));
