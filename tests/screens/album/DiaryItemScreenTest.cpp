@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -736,10 +737,7 @@ TEST_F(DiaryItemFrame, AnotherMembersMenuNamesTheOwnerBeforeEachBoard)
     auto* tabs = FrameTabs(CDiaryItemScreen::ID_TAB_BAR);
     ASSERT_NE(tabs, nullptr);
     Tap(tabs->GetTab(3));
-    auto* menu = dynamic_cast<CPopupMenu*>(TopPage());
-    ASSERT_NE(menu, nullptr);
-    // Its foot 81 pixels above the screen's, over the tab bar.
-    EXPECT_EQ(menu->m_popupRect.bottom, 748 - 81);
+    ASSERT_NE(dynamic_cast<CPopupMenu*>(TopPage()), nullptr);
     EXPECT_EQ(MenuEntries(*item),
               (Lines{"  댓글 삭제", "  정지우  홈뜰 홈", "  정지우  방명록", "  정지우  사진첩", "  연락하기",
                      "  Snap 업로드", "  알리미 설정", "  버젼정보", "  로그아웃"}));
@@ -752,6 +750,48 @@ TEST_F(DiaryItemFrame, AnotherMembersMenuNamesTheOwnerBeforeEachBoard)
     EXPECT_EQ(guestbook->GetOwnerId(), CString(u"jiwoo"));
     EXPECT_EQ(guestbook->GetOwnerName(), CString(u"정지우"));
     EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Visit));
+}
+
+// The menu stands at x 204, 272 wide, its foot 81 pixels above the screen's, a row planned for
+// each entry (seven on the member's own diary, nine on another member's); its top comes down a row
+// for each entry it does not show ("Snap 업로드", and "연락하기" on another member's diary). Every
+// row it shows stands in it, the logout last, none out of view.
+TEST_F(DiaryItemFrame, TheMenuHoldsEveryRowItShows)
+{
+    struct SCase
+    {
+        const char* name;
+        const SMember* member;
+        int plannedRows;
+        int hiddenRows;
+    };
+    const SCase cases[] = {
+        {"own", &kJiwoo, 7, 1},
+        {"others", &kMinji, 9, 2},
+    };
+    const int rowHeight = 64;
+    const int foot = 748 - 81;
+    for (const SCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        LogInAs(*item.member);
+        CDiaryItemScreen* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        auto* tabs = FrameTabs(CDiaryItemScreen::ID_TAB_BAR);
+        ASSERT_NE(tabs, nullptr);
+        Tap(tabs->GetTab(3));
+        auto* menu = dynamic_cast<CPopupMenu*>(TopPage());
+        ASSERT_NE(menu, nullptr);
+        const RECT& shown = menu->m_popupRect;
+        using Edges = std::array<LONG, 4>;
+        EXPECT_EQ((Edges{shown.left, shown.top, shown.right, shown.bottom}),
+                  (Edges{204, foot - (item.plannedRows - item.hiddenRows) * rowHeight, 204 + 272, foot}));
+        const int rows = item.plannedRows - item.hiddenRows;
+        ASSERT_EQ(menu->m_rows.GetRowCount(), rows);
+        EXPECT_LE(menu->m_rows.GetHeight(), menu->GetHeight());
+        EXPECT_EQ(GetControlText(menu->m_rows.GetRow(rows - 1)), u"  로그아웃");
+        Shoot(std::string("diary-item-menu-") + item.name);
+        TapAt(40, 300);
+    }
 }
 
 // On the member's own diary the guestbook entry reads "내", and the guestbook opens with the
