@@ -57,7 +57,7 @@ protected:
         return WaitFor([this] {
             AdvanceClock(50);
             return Manager().IsIdle() && !CRequestManager::GetInstance()->IsBusy() &&
-                   !GetScreenHost()->IsBusy();
+                   !GetScreenHost()->IsBusy() && (Post() == nullptr || !Post()->HasPicturesToCome());
         });
     }
     CBlogPostScreen* Open(const SMember& member, const char16_t* blogId, const CString& postNo,
