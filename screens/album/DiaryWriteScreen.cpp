@@ -453,6 +453,9 @@ void CDiaryWriteScreen::AddContentRow(CVerticalPanel& panel)
 
 void CDiaryWriteScreen::AddFolderRow(CVerticalPanel& panel)
 {
+    // The first tap opens the folders. The rule of a first report that only marks the row (the
+    // next one opening the folders) answered a row that reported each tap twice; a row reports a
+    // tap once (CEditFieldRow), so under that rule the member's first tap would do nothing at all.
     AddFieldRow(panel, ID_FOLDER_ROW, u"폴더", m_folderName, false, true)
         ->m_tapped.Bind(*this, &CDiaryWriteScreen::OpenFolders);
 }

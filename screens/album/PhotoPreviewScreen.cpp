@@ -111,7 +111,8 @@ void CPhotoPreviewScreen::HandOnPicture()
             NewPhotoUploadScreen({.ownerId = GetOpening().ownerId, .photoPath = GetOpening().picturePath}),
             nullptr);
     } else {
-        // Back to the first picker, which hands the picture on to the upload screen in its place.
+        // Back to the first picker, which hands the picture on to the upload screen in its place
+        // (going back depth + 1 screens, no upload form would ever get it).
         GetScreenManager()->GoBack(m_depth, &m_result);
     }
 }

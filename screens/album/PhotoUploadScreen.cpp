@@ -112,7 +112,10 @@ void CPhotoUploadScreen::TakeItem(const CBoardItemArg& item, bool fromPicker)
         m_uploadMark = item.m_uploadMark;
         TakePhoto(item.m_photoPath);
         if (fromPicker) {
-            // Back from the picker: the form keeps its folder and texts.
+            // Back from the form's own picker the folder list is not asked for again, as it is
+            // when a picture opens the form: the default folder it would choose would take the
+            // place of the folder the member chose on this form, and the photo would go into
+            // another folder than the one they picked. The form keeps its folder.
             Rebuild(true);
         } else {
             RequestFolders();
@@ -241,10 +244,9 @@ void CPhotoUploadScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a
 
 void CPhotoUploadScreen::OnPhotoRowCommand(int code)
 {
+    // The empty area or the photo: another photo takes the place of the one there.
     if (code == CPhotoAttachRow::kTappedCode) {
-        if (m_attached.GetSize() == 0) {
-            ShowPhotoPopup();
-        }
+        ShowPhotoPopup();
     } else if (code == CPhotoAttachRow::kRemovedCode) {
         AskRemovePhoto();
     } else if (code == CPhotoAttachRow::kActionCode) {

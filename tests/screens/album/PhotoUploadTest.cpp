@@ -6,6 +6,8 @@
 #include "screens/ContentScreenFixture.h"
 #include "screens/ResultReceiverPage.h"
 #include "screens/album/PhotoItemScreen.h"
+#include "screens/album/PhotoPickerScreen.h"
+#include "screens/album/PhotoPreviewScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
 #include "screens/writing/compose/PhotoDecorateScreen.h"
 #include "service/api/DownloadRequest.h"
@@ -495,6 +497,94 @@ TEST_F(PhotoUpload, AnArgumentOfAnUnlistedKindLeavesNothingPending)
     EXPECT_EQ(screen->GetTitleText(), CString(u"unlisted"));
     EXPECT_FALSE(GetScreenHost()->IsBusy());
     EXPECT_EQ(Manager().GetPendingScreen(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The photo row's thumbnail tapped: the photo popup offers another photo in its place.
+TEST_F(PhotoUpload, TheAttachedPhotoTappedOffersAnother)
+{
+    ASSERT_NE(Open(WritePicture("tapped.jpg", 300, 200)), nullptr);
+    CControl* thumbnail = PhotoRowButton(1);
+    ASSERT_NE(thumbnail, nullptr);
+    Tap(thumbnail);
+    Pump();
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetTitle(), CString(u"사진선택"));
+    EXPECT_NE(FindByText(u"폰앨범"), nullptr);
+    EXPECT_NE(FindByText(u"사진찍기"), nullptr);
+    Shoot("photo-upload-photo-tapped");
+    Tap(FindByText(u"취소"));
+    Pump();
+    auto* screen = dynamic_cast<CPhotoUploadScreen*>(TopPage());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetTitleText(), CString(u"tapped"));
+}
+
+class PhotoUploadPicked : public PhotoUpload
+{
+protected:
+    // The photo popup's phone album, then the picture tapped in the picker and confirmed in its
+    // preview.
+    void PickInThePhoneAlbum(const std::u16string& picture)
+    {
+        Tap(PhotoRowButton(1));
+        Pump();
+        ASSERT_NE(Box(), nullptr);
+        Tap(FindByText(u"폰앨범"));
+        ASSERT_TRUE(WaitForScreen(u"CPhotoPickerScreen"));
+        auto* picker = dynamic_cast<CPhotoPickerScreen*>(TopPage());
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(photofolder::WaitForThumbnails(m_driver, picker->GetGrid()));
+        CThumbnailCell* cell = nullptr;
+        for (int i = 0; i < picker->GetGrid().GetCellCount(); ++i) {
+            if (picker->GetGrid().GetCell(i)->GetPath().Str() == picture) {
+                cell = picker->GetGrid().GetCell(i);
+            }
+        }
+        ASSERT_NE(cell, nullptr);
+        Tap(cell);
+        ASSERT_TRUE(WaitForScreen(u"CPhotoPreviewScreen"));
+        Tap(&dynamic_cast<CTitleBar*>(FindById(CPhotoPreviewScreen::kTitleBarId))->m_rightButton);
+        ASSERT_TRUE(WaitForScreen(u"CPhotoUploadScreen"));
+    }
+};
+
+// A photo picked in the form's own phone album takes the place of the photo and names the title;
+// the folder the member chose on the form stays (the folder list is not asked for again, whose
+// default folder would take its place).
+TEST_F(PhotoUploadPicked, APhotoFromTheFormsPickerKeepsTheFolderChosen)
+{
+    ASSERT_NE(Open(WritePicture("first.jpg", 300, 200)), nullptr);
+    const std::u16string second = WritePicture("second.jpg", 640, 480);
+    auto* folderRow = FindRow<CEditFieldRow>(CPhotoUploadScreen::ID_FOLDER_ROW);
+    ASSERT_NE(folderRow, nullptr);
+    Tap(&folderRow->GetTextBox());
+    ASSERT_TRUE(WaitForScreen(u"CAlbumFolderScreen"));
+    m_argument.Clear();
+    m_argument.m_kind = NavKind(EAlbumFolderResultKind::Chosen);
+    m_argument.m_folderNo = u"2";
+    m_argument.m_folderName = u"일상";
+    Manager().GoBack(0, &m_argument);
+    ASSERT_TRUE(WaitForScreen(u"CPhotoUploadScreen"));
+    EXPECT_EQ(FieldText(CPhotoUploadScreen::ID_FOLDER_ROW), u"일상");
+    const std::size_t folderLists = CountCalls("GET /hmyd.svc/minji/photo/folder/list");
+
+    PickInThePhoneAlbum(second);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* screen = dynamic_cast<CPhotoUploadScreen*>(TopPage());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetPhotoPath().Str(), second);
+    EXPECT_EQ(screen->GetTitleText(), CString(u"second"));
+    EXPECT_EQ(screen->GetFolderNo(), CString(u"2"));
+    EXPECT_EQ(FieldText(CPhotoUploadScreen::ID_FOLDER_ROW), u"일상");
+    EXPECT_EQ(CountCalls("GET /hmyd.svc/minji/photo/folder/list"), folderLists);
+    TapSave();
+    const CBoardItemArg* item = UploadedItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_folderNo, CString(u"2"));
 }
 
 } // namespace
