@@ -1,4 +1,5 @@
 #include "screens/album/PhotoUploadScreen.h"
+#include "screens/common/ChosenPhoto.h"
 #include "screens/common/PhotoSourcePopup.h"
 
 #include "screens/common/PageControls.h"
@@ -140,11 +141,10 @@ void CPhotoUploadScreen::TakeItem(const CBoardItemArg& item, bool fromPicker)
 
 void CPhotoUploadScreen::TakePhoto(const CString& path)
 {
-    if (path.IsEmpty()) {
-        return;
+    // A photo the device cannot decode is refused, and the form keeps the photo it had.
+    if (!path.IsEmpty() && AttachChosenPhoto(path)) {
+        m_title = GetBaseName(path);
     }
-    AttachPhoto(path);
-    m_title = GetBaseName(path);
 }
 
 void CPhotoUploadScreen::OnTitleInput(const CInputResult& input)
@@ -184,9 +184,16 @@ void CPhotoUploadScreen::Upload()
         ShowPhotoPopup();
         return;
     }
+    // No call is made for a picture that cannot be uploaded, so no service failure is told.
     CString path;
-    if (!m_picture.Prepare(m_attached[0], path)) {
-        ShowErrorNotice(kServiceUnavailableSpacedText, nullptr, nullptr);
+    switch (m_picture.Prepare(m_attached[0], path)) {
+    case CUploadPicture::PREPARED:
+        break;
+    case CUploadPicture::PREPARED_UNREADABLE:
+        ShowPhotoRefused();
+        return;
+    case CUploadPicture::PREPARED_NOT_WRITTEN:
+        ShowErrorNotice(kRegisterFailedText);
         return;
     }
     m_uploadRequest.RemoveFiles();
@@ -328,7 +335,7 @@ void CPhotoUploadScreen::OpenPicker()
 void CPhotoUploadScreen::TakeCameraPicture()
 {
     CString path;
-    if (!TakeCameraPhoto(path, u"사진촬영")) {
+    if (!TakeCameraPhoto(path, u"사진촬영") || !AcceptChosenPhoto(path)) {
         return;
     }
     GetScreenManager()->ReplaceTopScreen(new CPhotoUploadScreen({.ownerId = m_ownerId, .photoPath = path}),
