@@ -391,8 +391,8 @@ TEST_F(GuestbookFlows, DeletingTheOnlyEntryOfTheLastPageShowsThePageBefore)
     LogInAs(kJiwoo);
     CGuestbookListRequest last;
     last.SetAuthToken(KeyOf(kJiwoo));
-    last.SetParam1(u"jiwoo");
-    last.SetParam2(u"2024");
+    last.SetOwnerId(u"jiwoo");
+    last.SetYear(u"2024");
     last.SetWithReply(1);
     last.SetPage(3);
     ASSERT_TRUE(Exchange(last));
@@ -401,8 +401,8 @@ TEST_F(GuestbookFlows, DeletingTheOnlyEntryOfTheLastPageShowsThePageBefore)
     for (int i = 1; i < 4; ++i) {
         CGuestbookDeleteRequest remove;
         remove.SetAuthToken(KeyOf(kJiwoo));
-        remove.SetParam1(u"jiwoo");
-        remove.SetParam2(u"2024");
+        remove.SetOwnerId(u"jiwoo");
+        remove.SetYear(u"2024");
         remove.SetEntryNo(last.GetList().entries[i].item_seq);
         ASSERT_TRUE(Exchange(remove));
         ASSERT_EQ(remove.GetStatus(), 200);

@@ -27,7 +27,7 @@ protected:
     {
         CHomeMainRequest home;
         home.SetAuthToken(m_minji.GetString());
-        home.SetParam1(u"minji");
+        home.SetOwnerId(u"minji");
         return StatusOf(home);
     }
 
@@ -114,7 +114,7 @@ TEST_F(StallFaultThreads, TheStallHoldsOnlyItsCallUntilReleased)
     ASSERT_TRUE(WaitUntil([this] { return m_server->GetHeldAnswerCount() == 1; }));
     CHomeMainRequest junhos;
     junhos.SetAuthToken(m_junho.GetString());
-    junhos.SetParam1(u"junho");
+    junhos.SetOwnerId(u"junho");
     EXPECT_EQ(200, StatusOf(junhos));
     EXPECT_EQ(1, m_server->GetHeldAnswerCount());
     m_server->ReleaseHeldAnswers();
