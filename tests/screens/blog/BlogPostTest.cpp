@@ -9,8 +9,10 @@
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogWriteScreen.h"
 #include "screens/common/AnswerPolicy.h"
+#include "service/http/HttpClient.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BoardItemArg.h"
+#include "support/Patience.h"
 #include "ui/CountBadge.h"
 #include "ui/harness/UiTestWindow.h"
 
@@ -296,6 +298,32 @@ protected:
         }
         return false;
     }
+    // Runs out the pictures the service holds back, one at a time, until none is to come; false
+    // after the patience. The clock moves a little while no exchange is under way, and past the
+    // time-out in one step while the one under way is a held picture; the held answer is let go to its closed
+    // connection before the post hears of the time-out and asks for the next picture. Were the held answer
+    // left counted, the next picture's exchange would pass for it and run out too.
+    bool RunOutHeldPictures()
+    {
+        return WaitFor([this] {
+            if (Post() == nullptr || !Post()->HasPicturesToCome()) {
+                return Post() != nullptr;
+            }
+            if (CHttpClient::GetExchangesUnderWay() == 0) {
+                // Nothing can run out: the clock moves the post's hand-over timers on.
+                m_driver.AdvanceClock(50);
+                return false;
+            }
+            if (m_server->GetHeldAnswerCount() != 1 || CHttpClient::GetExchangesUnderWay() != 1) {
+                return false;
+            }
+            m_driver.AdvanceClock(CRequestManager::kAnswerTimeLimitMilliseconds + 1000);
+            EXPECT_TRUE(WaitUntil([] { return CHttpClient::GetExchangesUnderWay() == 0; }));
+            m_server->ReleaseHeldAnswers();
+            EXPECT_TRUE(WaitUntil([this] { return m_server->GetHeldAnswerCount() == 0; }));
+            return false;
+        });
+    }
     // The panel's children from the top: each one pixel under the one before it (the body has no
     // video notice), none lying over another.
     void ExpectStackedOnePixelApart()
@@ -364,11 +392,7 @@ TEST_F(BlogPostHangingPictures, TheListOpensAtOnceWhileThePicturesHang)
 TEST_F(BlogPostHangingPictures, APictureThatRunsOutStaysOutAndTheOthersFollow)
 {
     ASSERT_TRUE(OpenWhilePicturesHang("kind=late&path=blog/aseoyeon/&delay=60000&count=2")) << TopPageName();
-    RunClockOverHeldAnswers(true);
-    ASSERT_TRUE(WaitFor([this] {
-        AdvanceClock(500);
-        return Post() != nullptr && !Post()->HasPicturesToCome();
-    }));
+    ASSERT_TRUE(RunOutHeldPictures());
     EXPECT_TRUE(Manager().IsIdle());
     EXPECT_EQ(Box(), nullptr);
     EXPECT_EQ(Pictures(), (Lines{"102 25 400 300", "103 25 400 300", "104 25 400 300", "105 25 400 300",
