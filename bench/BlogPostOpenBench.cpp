@@ -4,8 +4,8 @@
 //
 // Ours: the post screen opened over a page (its argument as the post list gives it), answered by
 // tools/devservice as a process of its own: the post's call, the ten pictures downloaded one after
-// another and decoded, the screen built and shown; counted once the transition has ended and
-// nothing is pending. Going back to the page is not counted.
+// another and decoded, the screen built and shown; counted once the transition has ended, every
+// picture is in and nothing is pending. Going back to the page is not counted.
 //
 // Peer: libcurl (one easy handle for the call, one for the pictures, a new connection each time
 // as the program makes them) fetching the same address with the same headers, the picture
@@ -91,9 +91,12 @@ CPostService& GetService()
     return service;
 }
 
+// The post shows as soon as its call is answered and its pictures follow: shown whole once none is
+// to come.
 bool IsPostShown(CScreenManager& manager)
 {
-    return manager.IsIdle() && dynamic_cast<CBlogPostScreen*>(manager.GetTopScreen()) != nullptr &&
+    const auto* post = dynamic_cast<CBlogPostScreen*>(manager.GetTopScreen());
+    return manager.IsIdle() && post != nullptr && !post->HasPicturesToCome() &&
            !CRequestManager::GetInstance()->IsBusy() && !GetScreenHost()->IsBusy();
 }
 
