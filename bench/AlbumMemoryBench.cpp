@@ -91,9 +91,9 @@ private:
         for (int page = 1; page <= kPages; ++page) {
             CAlbumListRequest list;
             list.SetAuthToken(m_device.GetKey());
-            list.SetParam1OrEmpty(u"minji");
-            list.SetParam2OrEmpty(u"");
-            list.SetParam3Number(page);
+            list.SetOwnerId(u"minji");
+            list.SetFolderNo(u"");
+            list.SetPageNumber(page);
             CHttpRequest message;
             CHttpClient client;
             CHttpResponse response;
@@ -110,7 +110,7 @@ private:
             const CAlbumListResult& result = list.GetList();
             for (int i = 0; i < result.photos.GetSize(); ++i) {
                 CDownloadRequest download;
-                download.SetParam1OrEmpty(result.photos[i].pph_thumbnail_url);
+                download.SetUrl(result.photos[i].pph_thumbnail_url);
                 if (!ExchangeCall(download)) {
                     return;
                 }

@@ -1,21 +1,40 @@
 // The answer route, from the body bytes of a guestbook list answer to its records, against expat
-// building the same records from the same bytes; answers of 100, 1,000 and 10,000 entries.
+// building the same records from the same bytes, at the sizes a page can hold: 10 entries (a page
+// of the service), 30, and 100 (each entry with its reply: the 200 records a page may hold at
+// most). Apart, an answer over the call's byte limit, refused.
 //
-// Ours, as the program runs it: a screen released first (not timed), then the request's own
-// OnResponse on an answer already split into head and body, on a new thread as the request
-// manager starts one for each call (UTF-8 body -> the parser's ANSI buffer -> parse -> records).
-// The peer: one expat parser, reset between documents, its element names looked up in a hash
-// map built once, character data gathered in one reused buffer and converted from UTF-8 straight
-// into the record's fields, entries moved into their lists. Both records are compared before
-// anything is timed. Both sides are timed by the CPU time of the thread that parses, measured
-// around the parse alone. The last lines give the ratio of medians per size and the time per entry.
+// The route. Ours, as the program runs it: a screen released first (not timed), then the
+// request's own OnResponse on an answer already split into head and body, on a new thread as the
+// request manager starts one for each call (UTF-8 body -> the parser's ANSI buffer -> parse ->
+// records). The peer: one expat parser, reset between documents, its element names looked up in
+// a hash map built once, character data gathered in one reused buffer and converted from UTF-8
+// straight into the record's fields, entries moved into their lists. Both records are compared
+// before anything is timed. Both sides are timed by the CPU time of the thread that parses, around
+// the same work: the records built, then freed. The ratio of medians per size and the time per
+// entry end the run.
+//
+// The refusal: an answer of 10,000 entries (7.4 MB) over the 4 MB a call reads. Ours, as the
+// request manager runs it: the call built, then on a new thread its client (kept from call to
+// call) with the call's byte limit exchanges with a loopback server, refuses the body at the
+// answer's head, and the request reads what came as a malformed answer. The peer: libcurl with one
+// easy handle and the same limit (CURLOPT_MAXFILESIZE_LARGE), which fails the transfer at the
+// head's Content-Length. Real time, a new connection each time on both sides; each side's page
+// faults per refusal besides.
+#include "CurlClient.h"
 #include "platform/CodePage.h"
+#include "platform/Winsock.h"
 #include "service/api/GuestbookListRequest.h"
+#include "service/api/RequestManager.h"
+#include "service/http/HttpClient.h"
 #include "service/http/HttpResponse.h"
+#include "support/LocalServiceHosts.h"
+#include "support/ScriptedServer.h"
 
 #include "GuestbookAnswer.h"
+#include "PageFaults.h"
 #include "RatioReporter.h"
 #include "ScreenRelease.h"
+#include "ThreadFloor.h"
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
@@ -33,7 +52,11 @@
 
 namespace {
 
-constexpr int kSizes[] = {100, 1000, 10000};
+// Each entry comes with its reply, so the fullest page holds half the records a page may hold.
+constexpr int kFullestPage = CApiRequest::kPageRecordLimit / 2;
+constexpr int kSizes[] = {10, 30, kFullestPage};
+// Over the call's byte limit.
+constexpr int kOversizedEntries = 10000;
 
 // What the expat peer does with each element.
 enum class Target
@@ -306,7 +329,7 @@ double GetThreadSeconds()
 // request per answer, as a screen makes one per call, on a new thread after a screen's release,
 // the peer its parser and its result. Each timed call of one side follows an untimed call of the
 // other, so that neither finds the caches and the allocator as its own previous call left them.
-// Each run gives the parse's CPU time in seconds.
+// Each run gives the CPU time in seconds of the records built and freed.
 struct SAlternatingRoutes
 {
     explicit SAlternatingRoutes(int entries) : answer(entries) {}
@@ -318,6 +341,7 @@ struct SAlternatingRoutes
             CGuestbookListRequest request;
             const double start = GetThreadSeconds();
             benchmark::DoNotOptimize(request.OnResponse(&answer.response));
+            request.GetList().Clear();
             seconds = GetThreadSeconds() - start;
         });
         worker.join();
@@ -328,6 +352,7 @@ struct SAlternatingRoutes
         const double start = GetThreadSeconds();
         benchmark::DoNotOptimize(peer.Parse(reinterpret_cast<const char*>(answer.response.GetBodyData()),
                                             answer.response.GetBodyLength(), result));
+        result.Clear();
         return GetThreadSeconds() - start;
     }
 
@@ -372,8 +397,135 @@ void Expat(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(AnswerRoute)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseManualTime();
-BENCHMARK(Expat)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseManualTime();
+void AtPageSizes(benchmark::internal::Benchmark* benchmark)
+{
+    for (int entries : kSizes) {
+        benchmark->Arg(entries);
+    }
+}
+
+BENCHMARK(AnswerRoute)->Apply(AtPageSizes)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(Expat)->Apply(AtPageSizes)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// The loopback server answering every connection with the oversized answer, the service's host
+// routed to it.
+CScriptedServer& GetOversizedServer()
+{
+    static CScriptedServer server;
+    static const bool routed = [] {
+        server.SetAnswer(guestbook_answer::GetAnswer(kOversizedEntries));
+        WSADATA data;
+        WSAStartup(MAKEWORD(2, 2), &data);
+        return RouteLocalServiceHosts(server.GetPort());
+    }();
+    benchmark::DoNotOptimize(routed);
+    return server;
+}
+
+void MakeGuestbookCall(CGuestbookListRequest& request)
+{
+    request.SetAuthToken(u"KEY-9");
+    request.SetOwnerId(u"minji");
+    request.SetWithReply(1);
+    request.SetPage(1);
+}
+
+// The oversized answer's call as a screen makes it and the request manager runs it: built, then
+// exchanged by the client the manager keeps, with the call's byte limit, and read by the request;
+// on a new thread as the manager starts one for each call, or on the calling thread as the peer
+// runs. True when the client refused the body at the head and the call failed as a malformed
+// answer with no entries.
+bool RefuseAsTheProgram(CHttpClient& client, CHttpResponse& response, bool onNewThread)
+{
+    CGuestbookListRequest request;
+    MakeGuestbookCall(request);
+    CHttpRequest message;
+    if (!request.Build(&message)) {
+        return false;
+    }
+    bool refused = false;
+    const auto exchange = [&] {
+        client.SetAnswerTimeLimit(CRequestManager::kAnswerTimeLimitMilliseconds);
+        client.SetBodyLimit(request.GetAnswerBodyLimit());
+        response.Reset();
+        client.OpenSocket();
+        const bool answered = client.Execute(message, response, CRequestManager::kAnswerWaitMilliseconds);
+        client.CloseSocket();
+        refused = answered && client.WasBodyRefused() && request.OnResponse(&response) == 1 &&
+                  request.IsAnswerMalformed() && request.GetList().entries.GetSize() == 0;
+    };
+    if (onNewThread) {
+        std::thread(exchange).join();
+    } else {
+        exchange();
+    }
+    return refused;
+}
+
+bool IsOverTheLimit()
+{
+    return guestbook_answer::GetAnswerBody(kOversizedEntries).size() >
+           static_cast<std::size_t>(CGuestbookListRequest().GetAnswerBodyLimit());
+}
+
+void ProgramRefusal(benchmark::State& state, bool onNewThread)
+{
+    GetOversizedServer();
+    if (!IsOverTheLimit()) {
+        state.SkipWithError("the oversized answer is within the call's limit");
+        return;
+    }
+    // Kept for the whole run, as the request manager keeps them for the program's life.
+    static CHttpClient client;
+    static CHttpResponse response;
+    long faults = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool released = GetScreens().ReleaseScreen();
+        state.ResumeTiming();
+        const bool refused =
+            CountPageFaults(state, faults, [&] { return RefuseAsTheProgram(client, response, onNewThread); });
+        if (!released || !refused) {
+            state.SkipWithError(released ? "the oversized answer was not refused"
+                                         : "the screen was not released");
+            break;
+        }
+    }
+    state.counters["page_faults_per_refusal"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+}
+
+void LibcurlRefusal(benchmark::State& state)
+{
+    CScriptedServer& server = GetOversizedServer();
+    CGuestbookListRequest request;
+    MakeGuestbookCall(request);
+    CHttpRequest message;
+    request.Build(&message);
+    // The handle and the body string live for the whole run, like the program's client.
+    static CCurlClient curl("http://127.0.0.1:" + std::to_string(server.GetPort()) + "/" +
+                                guestbook_answer::ToUtf8(message.GetPathAndQuery().GetString()),
+                            {"Host: api.orivo.test", "Content-Type: TEXT/XML", "AUTH-ORIVO: KEY-9",
+                             "User-Agent: windowsmobile||homyard||480x800", "Accept:"});
+    curl.SetBodyLimit(request.GetAnswerBodyLimit());
+    static std::string body;
+    long faults = 0;
+    for (auto _ : state) {
+        const bool refused = CountPageFaults(state, faults, [&] { return curl.Get(body) == 0; }) &&
+                             curl.WasBodyRefused() && body.empty();
+        if (!refused) {
+            state.SkipWithError("libcurl did not refuse the oversized answer");
+            break;
+        }
+    }
+    state.counters["page_faults_per_refusal"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK_CAPTURE(ProgramRefusal, OnItsThread, true)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ProgramRefusal, OnTheBenchThread, false)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(LibcurlRefusal)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartAndJoinEmptyThread)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -391,5 +543,12 @@ int main(int argc, char** argv)
                             peer * 1e6 / entries);
             }
         }
+        reporter.PrintRatio("an answer over the byte limit refused on the call's own thread, as the request "
+                            "manager runs it / libcurl",
+                            "ProgramRefusal/OnItsThread", "LibcurlRefusal");
+        reporter.PrintRatio("  the same on the benchmark's thread, as libcurl runs / libcurl",
+                            "ProgramRefusal/OnTheBenchThread", "LibcurlRefusal");
+        reporter.PrintRatio("  an empty thread started and joined / libcurl", "StartAndJoinEmptyThread",
+                            "LibcurlRefusal");
     });
 }

@@ -61,10 +61,10 @@ public:
             CBlogPostListRequest list;
             list.SetAuthToken(m_device.GetKey());
             list.SetOwnerId(kBlogId);
-            list.SetParam2(kMenuNo);
+            list.SetMenuNo(kMenuNo);
             CString pageText;
             pageText.Format(u"%d", page);
-            list.SetParam3(pageText.GetString());
+            list.SetPage(pageText.GetString());
             if (!ExchangeCall(list) || list.GetStatus() != 200) {
                 break;
             }
@@ -171,7 +171,7 @@ SPostCall DescribePostCall()
     CBlogPostRequest post;
     post.SetAuthToken(GetService().GetDevice().GetKey());
     post.SetOwnerId(kBlogId);
-    post.SetParam2(GetService().GetPostNo().GetString());
+    post.SetPostNo(GetService().GetPostNo().GetString());
     CHttpRequest message;
     SPostCall call;
     if (!post.Build(&message)) {

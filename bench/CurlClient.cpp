@@ -66,14 +66,23 @@ void CCurlClient::ConnectAllTo(const std::string& addressAndPort)
     curl_easy_setopt(m_state->handle, CURLOPT_CONNECT_TO, m_state->connectTo);
 }
 
+void CCurlClient::SetBodyLimit(long long bytes)
+{
+    if (m_state->handle != nullptr) {
+        curl_easy_setopt(m_state->handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bytes));
+    }
+}
+
 long CCurlClient::Get(std::string& body)
 {
+    m_bodyRefused = false;
     if (m_state->handle == nullptr) {
         return 0;
     }
     body.clear();
     curl_easy_setopt(m_state->handle, CURLOPT_WRITEDATA, &body);
     const CURLcode code = curl_easy_perform(m_state->handle);
+    m_bodyRefused = code == CURLE_FILESIZE_EXCEEDED;
     long status = 0;
     curl_easy_getinfo(m_state->handle, CURLINFO_RESPONSE_CODE, &status);
     return code == CURLE_OK ? status : 0;

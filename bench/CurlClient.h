@@ -21,10 +21,17 @@ public:
     // host map leads them.
     void ConnectAllTo(const std::string& addressAndPort);
 
+    // The most bytes of a body read: an answer whose Content-Length announces a longer one ends the
+    // GET at its head, as a failure (WasBodyRefused tells). No limit at first.
+    void SetBodyLimit(long long bytes);
+    // Whether the last GET failed on the body limit.
+    bool WasBodyRefused() const { return m_bodyRefused; }
+
     // One GET on a new connection; the status, 0 on failure. The body replaces what `body` held.
     long Get(std::string& body);
 
 private:
     struct State;
     std::unique_ptr<State> m_state;
+    bool m_bodyRefused = false;
 };

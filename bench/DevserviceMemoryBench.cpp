@@ -7,6 +7,7 @@
 // and from 3,000 to 6,000 requests).
 #include "support/LocalServiceHosts.h"
 
+#include "RatioReporter.h"
 #include "ServiceProcess.h"
 
 #include "platform/Winsock.h"
@@ -63,14 +64,14 @@ bool SendMixed(int i, const CString& key)
     switch (i % 4) {
     case 0: {
         auto main = std::make_unique<CHomeMainRequest>();
-        main->SetParam1(u"minji");
+        main->SetOwnerId(u"minji");
         request = std::move(main);
         break;
     }
     case 1: {
         auto list = std::make_unique<CGuestbookListRequest>();
-        list->SetParam1(u"minji");
-        list->SetParam2(u"2024");
+        list->SetOwnerId(u"minji");
+        list->SetYear(u"2024");
         list->SetWithReply(1);
         list->SetPage(1);
         request = std::move(list);
@@ -140,4 +141,8 @@ BENCHMARK(DevserviceMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRe
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // No peer, so no ratio: the counters are the report.
+    return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter&) {});
+}

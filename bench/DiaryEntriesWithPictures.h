@@ -1,9 +1,13 @@
 // Five diary entries of minji's newer than every sample one, written into the sample service's
 // database before it answers: each with three lines of Korean text and two 480 x 360 pictures,
-// so that the diary list's first page is several screenfuls high.
+// so that the diary list's first page is several screenfuls high once its pictures are in. The
+// diary list shows its page first and brings the pictures after it, row after row.
 #pragma once
 
+#include "shell/DiaryPhotoRow.h"
+
 #include "Database.h"
+#include "ServiceDevice.h"
 
 #include <string>
 
@@ -31,4 +35,23 @@ inline void WriteDiaryEntriesWithPictures(const std::string& databasePath, const
             {"minji", 1, written.substr(0, 10), content, 1 + i % 5, 1 + i % 4, written});
     }
     db.Execute("COMMIT");
+}
+
+// Whether the diary list's view shows the five entries with both their pictures each, all in.
+inline bool AreDiaryPicturesIn(CScrollView& view)
+{
+    int rows = 0;
+    int rowsIn = 0;
+    FindControlWithin(&view, [&rows, &rowsIn](CControl* control) {
+        if (auto* row = dynamic_cast<CDiaryPhotoRow*>(control)) {
+            ++rows;
+            bool in = row->IsDone() && row->m_pictures.GetSize() == kPicturesPerDiaryEntry;
+            for (int i = 0; in && i < row->m_pictures.GetSize(); ++i) {
+                in = row->m_pictures[i] != nullptr;
+            }
+            rowsIn += in ? 1 : 0;
+        }
+        return false;
+    });
+    return rows == kDiaryEntriesWithPictures && rowsIn == rows;
 }

@@ -8,11 +8,10 @@
 // a run of few iterations measures exchanges, not the first growth of their buffers.
 // Prints, per size, the client's median time per exchange as a ratio of libcurl's.
 #include "CurlClient.h"
-#include "platform/HostRoutes.h"
 #include "platform/Winsock.h"
 #include "service/api/MainIdRequest.h"
 #include "service/http/HttpClient.h"
-#include "service/http/ServiceHosts.h"
+#include "support/LocalServiceHosts.h"
 #include "support/ScriptedServer.h"
 
 #include "RatioReporter.h"
@@ -56,10 +55,7 @@ void HttpClientExchange(benchmark::State& state)
     CScriptedServer& server = GetServer(size);
     WSADATA data;
     WSAStartup(MAKEWORD(2, 2), &data);
-    platform::SetHostRoute("svc.example.test", "127.0.0.1:" + std::to_string(server.GetPort()));
-    ServiceHostSettings hosts;
-    hosts.serviceHost = u"svc.example.test";
-    SetServiceHostSettings(hosts);
+    RouteLocalServiceHosts(server.GetPort());
     CMainIdRequest call;
     call.SetAuthToken(u"KEY-9");
     CHttpRequest message;
@@ -88,7 +84,7 @@ void Libcurl(benchmark::State& state)
     CScriptedServer& server = GetServer(size);
     // The handle and the body string live for the whole run, like the program's client.
     static CCurlClient curl("http://127.0.0.1:" + std::to_string(server.GetPort()) + "/vidiziv.azi/mainid",
-                            {"Host: svc.example.test", "Content-Type: TEXT/XML", "AUTH-ORIVO: KEY-9",
+                            {"Host: api.orivo.test", "Content-Type: TEXT/XML", "AUTH-ORIVO: KEY-9",
                              "User-Agent: windowsmobile||homyard||480x800", "Accept:"});
     static std::string body;
     for (auto _ : state) {

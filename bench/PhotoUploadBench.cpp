@@ -6,9 +6,9 @@
 // upload call built from the phone's file (the part header, the file named, not read) and
 // exchanged by the client the request manager keeps (connect, the request written out a block at
 // a time with the file read into the send buffer, the answer received and read into the upload's
-// record). Twice: on the benchmark's thread, as the peer runs; and on a new thread for each
-// upload, as the request manager starts one for each call (which adds the thread's start and,
-// on a loaded machine, its wait for a core).
+// record). Twice: on a new thread for each upload, as the request manager starts one for each
+// call (which adds the thread's start and, on a loaded machine, its wait for a core): the route
+// the program runs, and the first ratio printed; and on the benchmark's thread, as the peer runs.
 // The peer: libcurl with one easy handle kept for every upload, posting the same file as a
 // multipart/form-data part that libcurl reads itself as it sends, on the benchmark's thread.
 // The server reads each request whole (its Content-Length) into one reused buffer before it
@@ -25,14 +25,14 @@
 #include "service/http/HttpClient.h"
 #include "service/http/ServiceHosts.h"
 
+#include "PageFaults.h"
 #include "RatioReporter.h"
 #include "ScreenRelease.h"
+#include "ThreadFloor.h"
 #include "UploadCurlPeer.h"
 #include "UploadSink.h"
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -89,13 +89,6 @@ void RouteUploadHost()
     benchmark::DoNotOptimize(routed);
 }
 
-long GetPageFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt + usage.ru_majflt;
-}
-
 std::size_t GetAnswerBodyLength()
 {
     return GetAnswer().size() - (GetAnswer().find("\r\n\r\n") + 4);
@@ -140,12 +133,9 @@ void ProgramUpload(benchmark::State& state, bool onNewThread)
     for (auto _ : state) {
         state.PauseTiming();
         const bool released = screens.ReleaseScreen();
-        const long before = GetPageFaults();
         state.ResumeTiming();
-        const bool uploaded = UploadAsTheProgram(client, response, onNewThread);
-        state.PauseTiming();
-        faults += GetPageFaults() - before;
-        state.ResumeTiming();
+        const bool uploaded =
+            CountPageFaults(state, faults, [&] { return UploadAsTheProgram(client, response, onNewThread); });
         if (!released || !uploaded || GetSink().GetLastRequestSize() < kPhotoSize) {
             state.SkipWithError(released ? "upload failed" : "the screen was not released");
             break;
@@ -163,13 +153,7 @@ void CurlUpload(benchmark::State& state)
     const std::size_t answerBody = GetAnswerBodyLength();
     long faults = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const long before = GetPageFaults();
-        state.ResumeTiming();
-        const bool uploaded = peer.Upload(answerBody);
-        state.PauseTiming();
-        faults += GetPageFaults() - before;
-        state.ResumeTiming();
+        const bool uploaded = CountPageFaults(state, faults, [&] { return peer.Upload(answerBody); });
         if (!uploaded || GetSink().GetLastRequestSize() < kPhotoSize) {
             state.SkipWithError("upload failed");
             break;
@@ -177,14 +161,6 @@ void CurlUpload(benchmark::State& state)
     }
     state.counters["page_faults_per_upload"] =
         benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
-}
-
-// The floor of the new thread: one started and joined with nothing to do.
-void EmptyThread(benchmark::State& state)
-{
-    for (auto _ : state) {
-        std::thread([] { benchmark::ClobberMemory(); }).join();
-    }
 }
 
 } // namespace
@@ -197,16 +173,21 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("ProgramUploadOnItsThread", ProgramUpload, true)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("EmptyThread", EmptyThread)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EmptyThread", StartAndJoinEmptyThread)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CurlUpload", CurlUpload)->UseRealTime()->Unit(benchmark::kMillisecond);
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=15";
     args.insert(args.begin() + 1, repetitions.data());
     int count = static_cast<int>(args.size());
     return RunBenchmarksWithRatios(count, args.data(), [](const CRatioReporter& reporter) {
-        reporter.PrintRatio("program upload / libcurl upload, time per 4 MB photo", "ProgramUpload",
-                            "CurlUpload");
-        reporter.PrintRatio("program upload on a new thread / libcurl upload", "ProgramUploadOnItsThread",
+        reporter.PrintRatio("program upload on its own thread, as the request manager runs it / libcurl "
+                            "upload, time per 4 MB photo",
+                            "ProgramUploadOnItsThread", "CurlUpload");
+        reporter.PrintRatio("  the same on the benchmark's thread, as libcurl runs / libcurl upload",
+                            "ProgramUpload", "CurlUpload");
+        reporter.PrintRatio("  an empty thread started and joined / libcurl upload", "EmptyThread",
                             "CurlUpload");
     });
 }

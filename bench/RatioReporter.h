@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,11 +18,17 @@
 class CRatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    // With aggregates only, the console shows a benchmark's aggregates over its repetitions, and
+    // besides them every repetition that stopped with an error: the library would leave those
+    // out of its report once two repetitions went well.
+    explicit CRatioReporter(bool aggregatesOnly = false) : m_aggregatesOnly(aggregatesOnly) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        ConsoleReporter::ReportRuns(runs);
+        ConsoleReporter::ReportRuns(m_aggregatesOnly ? SelectShown(runs) : runs);
         for (const Run& run : runs) {
             if (run.error_occurred) {
+                m_errors.push_back(run.benchmark_name() + ": " + run.error_message);
                 continue;
             }
             std::string name = run.run_name.function_name;
@@ -87,19 +94,56 @@ public:
         return names;
     }
 
+    // "name: message" of every run that stopped with an error (SkipWithError).
+    const std::vector<std::string>& GetErrors() const { return m_errors; }
+
 private:
+    // The repetitions the library computes aggregates of (two or more went well) are shown as their
+    // aggregates, which come next, and their errors; the others are shown as they are.
+    static std::vector<Run> SelectShown(const std::vector<Run>& runs)
+    {
+        const auto isIterationWell = [](const Run& run) {
+            return run.run_type == Run::RT_Iteration && !run.error_occurred;
+        };
+        if (std::count_if(runs.begin(), runs.end(), isIterationWell) < 2) {
+            return runs;
+        }
+        std::vector<Run> shown;
+        std::copy_if(runs.begin(), runs.end(), std::back_inserter(shown),
+                     [&](const Run& run) { return !isIterationWell(run); });
+        return shown;
+    }
+
+    bool m_aggregatesOnly;
     std::map<std::string, std::vector<double>> m_times;
+    std::vector<std::string> m_errors;
     std::map<std::string, double> m_medians;
 };
 
 // The body of a benchmark program's main: runs the benchmarks asked for on the command line,
 // then prints the ratios. The repetitions of all benchmarks run in a random order unless the
 // command line says otherwise, so that a change of load on a shared machine during the run falls
-// on the program and its peer alike instead of on whichever ran at the time.
+// on the program and its peer alike instead of on whichever ran at the time. The program's exit
+// code is 1 when a benchmark stopped with an error (a failed check of equal results, a side that
+// did not do its work), so that whoever runs it sees the failure, not only the console.
 inline int RunBenchmarksWithRatios(int argc, char** argv,
                                    const std::function<void(const CRatioReporter&)>& printRatios)
 {
     std::vector<char*> arguments(argv, argv + argc);
+    // The reporter shows aggregates only itself, errors and all; the last such flag given holds.
+    bool aggregatesOnly = false;
+    std::erase_if(arguments, [&aggregatesOnly](const char* argument) {
+        const std::string text = argument;
+        for (const std::string flag :
+             {"--benchmark_report_aggregates_only", "--benchmark_display_aggregates_only"}) {
+            if (text == flag || text.rfind(flag + "=", 0) == 0) {
+                const std::string value = text == flag ? "true" : text.substr(flag.size() + 1);
+                aggregatesOnly = value != "false" && value != "0";
+                return true;
+            }
+        }
+        return false;
+    });
     const std::string interleaving = "--benchmark_enable_random_interleaving";
     const bool chosen = std::any_of(arguments.begin(), arguments.end(), [&](const char* argument) {
         return std::string(argument).rfind(interleaving, 0) == 0;
@@ -115,9 +159,12 @@ inline int RunBenchmarksWithRatios(int argc, char** argv,
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    CRatioReporter reporter;
+    CRatioReporter reporter(aggregatesOnly);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatios(reporter);
     benchmark::Shutdown();
-    return 0;
+    for (const std::string& error : reporter.GetErrors()) {
+        std::fprintf(stderr, "benchmark error: %s\n", error.c_str());
+    }
+    return reporter.GetErrors().empty() ? 0 : 1;
 }

@@ -1,8 +1,9 @@
 // A full-screen repaint against a memcpy of the frame.
 //
-// The program has no list screen yet, so the page repainted is the fullest page the toolkit can
-// build today: a title bar, a column of label rows of Korean text, text buttons, check boxes
-// and a tab bar, filling the work area. Each repaint invalidates the whole window and lets the
+// The page repainted is one the benchmark builds of the toolkit's own controls, with no service
+// behind it, so that it measures the toolkit's painting alone: a title bar, a column of label rows
+// of Korean text, text buttons, check boxes and a tab bar, filling the work area. The program's
+// own list screens, answered by the sample service, are repainted by screen_frame_bench. Each repaint invalidates the whole window and lets the
 // message loop paint it (the screen navigation manager draws the page into its back buffer and
 // copies that to the screen). The peer copies a 480 x 800 frame of 32-bit pixels with memcpy.
 #include "ui/harness/UiTestWindow.h"

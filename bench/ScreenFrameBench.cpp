@@ -102,7 +102,7 @@ public:
         }
         RunProgramUntil(m_program.Driver(), [this] { return (m_view = FindShownList()) != nullptr; });
         if (m_view == nullptr) {
-            state.SkipWithError("the screen did not show its page");
+            state.SkipWithError("the screen did not show its page with its pictures");
             return false;
         }
         if (m_view->GetLastPosition() < 2 * kFlickPixels) {
@@ -117,7 +117,8 @@ public:
     CScrollView& View() { return *m_view; }
 
 private:
-    // The list's view once the page is built with its pictures and nothing is pending; else null.
+    // The list's view once the page is built with its pictures (the diary list brings them after
+    // its page) and nothing is pending; else null.
     CScrollView* FindShownList()
     {
         CScreenManager& manager = m_program.Manager();
@@ -133,7 +134,11 @@ private:
         auto* view = dynamic_cast<CScrollView*>(FindControlWithin(top, [viewId](CControl* control) {
             return control->m_id == viewId && dynamic_cast<CScrollView*>(control) != nullptr;
         }));
-        return view != nullptr && view->m_content != nullptr ? view : nullptr;
+        if (view == nullptr || view->m_content == nullptr ||
+            (m_which == kDiary && !AreDiaryPicturesIn(*view))) {
+            return nullptr;
+        }
+        return view;
     }
 
     EScreen m_which;

@@ -27,6 +27,7 @@
 #include "support/LocalServiceHosts.h"
 
 #include "ChildProcess.h"
+#include "RatioReporter.h"
 #include "ServiceProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -481,12 +482,6 @@ void PrintReadings()
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PrintReadings();
-    return 0;
+    // No peer, so no ratio: the readings are the report.
+    return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter&) { PrintReadings(); });
 }

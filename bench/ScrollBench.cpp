@@ -1,6 +1,7 @@
 // A flick through a list of 1000 captioned rows, one frame at a time as the program draws it: the
 // animation tick on the manual clock, the view and the rows under it painted into the back buffer
-// and the frame copied to the display. The peer copies the same frame's pixels with memcpy.
+// and the frame copied to the display. The peer copies the same frame's pixels with memcpy. Both
+// are timed by their thread's CPU time, which other work on a shared machine does not inflate.
 #include "ui/harness/ScrollPage.h"
 #include "ui/harness/UiTestWindow.h"
 
@@ -70,13 +71,13 @@ void FlickFrame(benchmark::State& state)
     state.counters["frames_per_flick"] = static_cast<double>(frames) / static_cast<double>(flicks);
     state.SetItemsProcessed(frames);
 }
-BENCHMARK(FlickFrame)->UseRealTime();
+BENCHMARK(FlickFrame);
 
 void MemcpyFrame(benchmark::State& state)
 {
     CopyFrames(state, kWidth, kHeight);
 }
-BENCHMARK(MemcpyFrame)->UseRealTime();
+BENCHMARK(MemcpyFrame);
 
 } // namespace
 

@@ -124,7 +124,7 @@ void Answer(CHttpResponse& response)
 void AnswerPicture(CHttpResponse& response)
 {
     CDownloadRequest request;
-    request.TakeParam1NonEmpty(CString(u"http://pics.example.test/a.jpg"));
+    request.SetUrl(u"http://pics.example.test/a.jpg");
     Require(request.OnResponse(&response) == 1);
     const int kept = request.GetDownload().GetLength();
     Require(kept >= 0 && kept <= response.GetBodyLength());

@@ -129,6 +129,8 @@ bool CApplication::HandleOwnMessage(HWND window, UINT message, WPARAM wParam, LP
         OnPen(message, lParam);
         return true;
     case WM_KEYDOWN:
+        m_screenManager.OnKeyDown(static_cast<UINT>(wParam));
+        return true;
     case WM_KEYUP:
         return true;
     case WM_NAVIGATE:

@@ -8,7 +8,7 @@
 //   is sized from it), records the main window and makes the back buffer; then the callback
 //   moves the window to the work area and opens the first screen. Run then shows the window and
 //   runs the only message loop until WM_QUIT.
-// - WindowProc turns window messages into calls on the navigation manager (paint, pen, the
+// - WindowProc turns window messages into calls on the navigation manager (paint, pen, keys, the
 //   transition message), the control timers, the posted clicks and the top screen; every message
 //   then goes to the callback. While the callback is installed no message reaches DefWindowProcW.
 // - Destroying the window (the done button, or a WM_CLOSE from outside) takes down the screens

@@ -757,7 +757,7 @@ void CScreenManager::PaintPagesAbove(const CPage* page, const RECT& rect)
     }
 }
 
-// The pen.
+// The pen and the keys.
 
 void CScreenManager::OnPenDown(const POINT* point)
 {
@@ -774,16 +774,26 @@ void CScreenManager::OnPenUp(const POINT* point)
     DeliverPen(EPen::Up, point);
 }
 
+void CScreenManager::OnKeyDown(UINT key)
+{
+    CPage* top = GetTopScreen();
+    if (TakesInput(top)) {
+        top->OnKeyDown(key);
+    }
+}
+
+bool CScreenManager::TakesInput(CControl* target)
+{
+    return !IsProgramBusy() && target != nullptr && target->m_inputBlocked == 0 && target->AcceptsInput();
+}
+
 void CScreenManager::DeliverPen(EPen event, const POINT* point)
 {
-    if (IsProgramBusy()) {
-        return;
-    }
     CControl* target = GetCaptureControl();
     if (target == nullptr) {
         target = GetTopScreen();
     }
-    if (target == nullptr || target->m_inputBlocked != 0 || !target->AcceptsInput()) {
+    if (!TakesInput(target)) {
         return;
     }
     auto* widget = dynamic_cast<CWidget*>(target);

@@ -148,6 +148,9 @@ public:
     void OnPenDown(const POINT* point);
     void OnPenMove(const POINT* point);
     void OnPenUp(const POINT* point);
+    // A key pressed in the main window (WM_KEYDOWN's virtual key), for the top page when the pen
+    // would reach it.
+    void OnKeyDown(UINT key);
 
     // WM_CREATE: a back buffer of the client size; ResizeBackBuffer after the window moved, which
     // keeps the buffer and what it holds when the client size is the same.
@@ -218,6 +221,8 @@ private:
         Up,
     };
     void DeliverPen(EPen event, const POINT* point);
+    // Whether the pen or a key may reach this control (the capture or the top page) now.
+    static bool TakesInput(CControl* target);
 
     CAtlList<CPage*> m_history;    // owned, oldest at the head; released
     CAtlList<CPage*> m_shown;      // owned, bottom at the head

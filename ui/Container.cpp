@@ -37,10 +37,14 @@ bool CContainer::AddChild(CControl* child)
     }
     m_children.AddTail(child);
     child->m_parent = this;
+    GrowToHold(child->m_rect);
+    return true;
+}
 
+void CContainer::GrowToHold(const RECT& placed)
+{
     const RECT inner{m_padding.left, m_padding.top, GetWidth() - m_padding.right,
                      GetHeight() - m_padding.bottom};
-    const RECT& placed = child->m_rect;
     if (placed.left < inner.left) {
         m_rect.left += placed.left - inner.left;
     }
@@ -53,7 +57,6 @@ bool CContainer::AddChild(CControl* child)
     if (placed.bottom > inner.bottom) {
         m_rect.bottom += placed.bottom - inner.bottom;
     }
-    return true;
 }
 
 bool CContainer::RemoveChild(CControl* child)

@@ -57,6 +57,8 @@ protected:
         Up,
     };
     int RouteToChild(EPenEvent event, const POINT* point);
+    // Grows as adding a child placed there would (the padding kept free around it).
+    void GrowToHold(const RECT& placed);
     void PaintBackground(CDC* dc, const RECT* clip, int x, int y);
     void PaintChild(CControl* child, CDC* dc, const RECT* clip, int x, int y);
 

@@ -77,12 +77,13 @@ HBITMAP DecodeImageOntoColor(IImagingFactory* factory, const BYTE* bytes, int co
     return result;
 }
 
-std::unique_ptr<CImage> DecodeImageToSize(const BYTE* bytes, int count, const PictureSizeRule& shownSize)
+namespace {
+
+// The encoded picture's thumbnail at the size the rule gives.
+std::unique_ptr<CImage> DecodeEncodedToSize(IImage* encoded, const PictureSizeRule& shownSize)
 {
-    CComPtr<IImage> encoded;
     ImageInfo info{};
-    CImagingFactoryHolder holder;
-    if (!holder.CreateImageFromBuffer(bytes, count, &encoded) || FAILED(encoded->GetImageInfo(&info))) {
+    if (encoded == nullptr || FAILED(encoded->GetImageInfo(&info))) {
         return nullptr;
     }
     const SIZE shown = GetShownSize(info, shownSize);
@@ -93,4 +94,45 @@ std::unique_ptr<CImage> DecodeImageToSize(const BYTE* bytes, int count, const Pi
         return nullptr;
     }
     return std::make_unique<CImage>(std::make_unique<CImagingImage>(static_cast<IImage*>(thumbnail)));
+}
+
+// The image of the picture file, null when the file holds none.
+CComPtr<IImage> OpenImageFile(CImagingFactoryHolder& holder, const CString& path)
+{
+    CComPtr<IImage> encoded;
+    if (holder.GetFactory() == nullptr || path.IsEmpty() ||
+        FAILED(holder.GetFactory()->CreateImageFromFile(path.GetString(), &encoded))) {
+        return nullptr;
+    }
+    return encoded;
+}
+
+} // namespace
+
+std::unique_ptr<CImage> DecodeImageToSize(const BYTE* bytes, int count, const PictureSizeRule& shownSize)
+{
+    CComPtr<IImage> encoded;
+    CImagingFactoryHolder holder;
+    if (!holder.CreateImageFromBuffer(bytes, count, &encoded)) {
+        return nullptr;
+    }
+    return DecodeEncodedToSize(encoded, shownSize);
+}
+
+std::unique_ptr<CImage> DecodeImageFileToSize(const CString& path, const PictureSizeRule& shownSize)
+{
+    CImagingFactoryHolder holder;
+    const CComPtr<IImage> encoded = OpenImageFile(holder, path);
+    return DecodeEncodedToSize(encoded, shownSize);
+}
+
+SIZE ReadImageFileSize(const CString& path)
+{
+    CImagingFactoryHolder holder;
+    const CComPtr<IImage> encoded = OpenImageFile(holder, path);
+    ImageInfo info{};
+    if (encoded == nullptr || FAILED(encoded->GetImageInfo(&info))) {
+        return SIZE{0, 0};
+    }
+    return SIZE{static_cast<LONG>(info.Width), static_cast<LONG>(info.Height)};
 }

@@ -10,6 +10,7 @@
 
 #include "ui/PictureOrigin.h"
 
+#include "platform/CString.h"
 #include "platform/Imaging.h"
 #include "platform/Types.h"
 
@@ -33,3 +34,10 @@ HBITMAP DecodeImageOntoColor(IImagingFactory* factory, const BYTE* bytes, int co
 // which are read in place while the call lasts (the picture keeps no copy of them). Null when the
 // bytes hold no picture, or damaged pixels, or the size comes out empty.
 std::unique_ptr<CImage> DecodeImageToSize(const BYTE* bytes, int count, const PictureSizeRule& shownSize);
+
+// The same from the picture file at the path. A JPEG is read from its file as the decoder asks, a
+// block at a time, at the decoder's scale that covers the size: neither its bytes nor its whole
+// picture are held, whatever the photo's size. Other pictures are read whole for the call.
+std::unique_ptr<CImage> DecodeImageFileToSize(const CString& path, const PictureSizeRule& shownSize);
+// The picture file's size from its header, 0 x 0 when it holds no picture (no pixel is decoded).
+SIZE ReadImageFileSize(const CString& path);

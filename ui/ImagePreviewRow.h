@@ -7,6 +7,8 @@
 #include "ui/Image.h"
 #include "ui/ImageButton.h"
 
+#include <memory>
+
 class CImagePreviewRow : public CFormRow
 {
 public:
@@ -34,7 +36,7 @@ public:
 
 private:
     RECT m_pictureRect{};
-    CImage m_picture;
+    std::unique_ptr<CImage> m_picture = std::make_unique<CImage>(); // owned: shown by the button
     CImageButton m_pictureButton;
     int m_readOnly = 0;
 };

@@ -14,6 +14,7 @@
 #include "ui/TextWrapping.h"
 #include "ui/VerticalPanel.h"
 
+#include "platform/Messages.h"
 #include "platform/Paint.h"
 
 #include <algorithm>
@@ -270,6 +271,7 @@ void CMessageBox::AddButton(LPCWSTR caption, int id, int x, int width, int norma
     button->m_font = GetTableFont(&CFontTable::GetFont28);
     button->Place(id, x, top, width, kButtonHeight);
     AddChild(button);
+    m_lastButton = button;
 }
 
 void CMessageBox::AddBodyBackground(COLORREF color)
@@ -429,6 +431,13 @@ void CMessageBox::OnActivate(bool active)
     }
     StopAutoClose();
     RemoveAllChildren();
+}
+
+void CMessageBox::OnKeyDown(UINT key)
+{
+    if (key == VK_ESCAPE && m_lastButton != nullptr) {
+        m_lastButton->OnClick();
+    }
 }
 
 void CMessageBox::StopAutoClose()

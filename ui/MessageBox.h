@@ -7,6 +7,7 @@
 // radio lists; button 3 ("예") 1; row i of the item list i; the 3-second self-close 1; "확인" of
 // the radio list the selected row or -1; "확인" of the check list gives the checked rows to the
 // list callback instead. Any other control that reports to the dialog closes it with its id - 100.
+// Esc (the main window's key, given to the top page) answers as the last button of the row does.
 //
 // Lifecycle: made by a screen (or ShowMessageBox, CNoticeHelper), filled, opened with
 // CScreenManager::OpenOverlay; from then on the manager owns it. OnArgs builds the layout, tells
@@ -28,6 +29,7 @@
 class CCheckBox;
 class CContainer;
 class CControl;
+class CTextButton;
 
 using MessageBoxCallback = void (*)(int result, void* user);
 using MessageBoxListCallback = void (*)(CSimpleArray<int>& indices, void* user);
@@ -70,6 +72,9 @@ public:
     // its own) as shown and completes the transition.
     void OnArgs(CNavArg* argument) override;
     void OnActivate(bool active) override;
+    // Esc answers the dialog as its last button ("취소", "아니오" or "확인") does; a dialog without
+    // buttons stays.
+    void OnKeyDown(UINT key) override;
 
     void SetTitle(LPCWSTR title);
     void SetText(LPCWSTR text);
@@ -149,6 +154,7 @@ private:
     void* m_user = nullptr;                   // not owned: handed to the callbacks
     CContainer* m_body = nullptr;             // not owned: one of m_controls
     CContainer* m_listPanel = nullptr;        // not owned: one of m_controls
+    CTextButton* m_lastButton = nullptr;      // not owned: one of m_controls; Esc's button
     CSimpleArray<CControl*> m_callerControls; // not owned
     CMessageBox** m_deletionSlot = nullptr;   // not owned: see ClearOnDeletion
     int m_top = 0;

@@ -73,6 +73,12 @@ LRESULT CALLBACK NativeEditWndProc(HWND window, UINT message, WPARAM wParam, LPA
             record->OnSetSel(static_cast<int>(wParam), static_cast<int>(lParam));
         }
         break;
+    case WM_KEYDOWN:
+        // Esc is the main window's: it answers a message box shown over the field.
+        if (wParam == VK_ESCAPE) {
+            return ::SendMessageW(GetMainWindow(), message, wParam, lParam);
+        }
+        break;
     case WM_KEYUP:
         if (record != nullptr) {
             record->OnKeyUp();

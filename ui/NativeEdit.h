@@ -7,6 +7,7 @@
 // - WM_KEYUP and EM_SETSEL: the window's whole text and selection are mirrored into the field
 //   (the input method selects the syllable it is composing, so the selection's length is the
 //   composition's);
+// - WM_KEYDOWN of Esc goes to the main window instead (a message box over the field answers it);
 // - WM_CUT and WM_COMMAND do nothing (no clipboard);
 // - WM_EDIT_SETTEXT puts the text in wParam back into the window, caret at its end.
 #pragma once

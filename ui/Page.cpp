@@ -14,3 +14,6 @@ void CPage::OnInputPanelShown()
 
 void CPage::OnWindowActivate(WPARAM /*wParam*/)
 {}
+
+void CPage::OnKeyDown(UINT /*key*/)
+{}

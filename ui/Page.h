@@ -24,4 +24,6 @@ public:
     virtual void OnInputPanelShown();
     // The main window received WM_ACTIVATE with this wParam.
     virtual void OnWindowActivate(WPARAM wParam);
+    // A key was pressed (WM_KEYDOWN's virtual key) while the page is on top and takes input.
+    virtual void OnKeyDown(UINT key);
 };

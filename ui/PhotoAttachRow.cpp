@@ -1,7 +1,8 @@
 #include "ui/PhotoAttachRow.h"
 
-#include "ui/ImageFileName.h"
+#include "ui/ImageDecoding.h"
 #include "ui/ImageSource.h"
+#include "ui/PictureFit.h"
 #include "ui/ScreenDrawing.h"
 
 namespace {
@@ -86,17 +87,15 @@ CImageButton* CPhotoAttachRow::AddButton(int id, const RECT& rect, CImage* norma
 
 void CPhotoAttachRow::LayOutPhoto(int index, SArea& at)
 {
-    auto thumbnail = std::make_unique<CImage>(CImageFileName(m_paths[index]));
+    // Decoded at the thumbnail's size: a photo of many megabytes costs the row its thumbnail only.
+    std::unique_ptr<CImage> thumbnail = DecodeImageFileToSize(
+        m_paths[index], [](SIZE picture) { return FitSizeToWidth(picture, kThumbnailWidth); });
+    if (thumbnail == nullptr) {
+        thumbnail = std::make_unique<CImage>();
+    }
     SIZE size{};
     thumbnail->GetSize(&size);
-    if (size.cx > kThumbnailWidth) {
-        size.cy = size.cy * kThumbnailWidth / size.cx;
-        size.cx = kThumbnailWidth;
-        thumbnail->Resize(size.cx, size.cy);
-        at.x = kThumbnailX;
-    } else {
-        at.x = (kRowWidth - size.cx) / 2;
-    }
+    at.x = size.cx == kThumbnailWidth ? kThumbnailX : (kRowWidth - size.cx) / 2;
     at.width = size.cx;
     at.height = size.cy;
     const RECT area{at.x, at.y, at.x + at.width, at.y + at.height};

@@ -9,7 +9,6 @@
 #include "platform/Handle.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
-#include "platform/WholeFile.h"
 
 #include <algorithm>
 
@@ -182,16 +181,9 @@ std::unique_ptr<CImage> CThumbnailDecoder::DecodeThumbnail(const CString& path)
     const CImageFileName file(path);
     const int kind = file.GetKind();
     if (kind == kJpegFile || kind == kGifFile || kind == kPngFile) {
-        // Decoded straight to the thumbnail's size from the file's bytes, which go with this call:
-        // a photo is never decoded whole, and the thumbnail keeps no copy of its file.
-        char* whole = nullptr;
-        const unsigned size = ReadWholeFile(&whole, path);
-        const std::unique_ptr<char[]> bytes(whole);
-        if (size == 0 || size > 0x7FFFFFFFu) {
-            return nullptr;
-        }
-        return DecodeImageToSize(reinterpret_cast<const BYTE*>(bytes.get()), static_cast<int>(size),
-                                 &CWebImageCell::FitThumbnail);
+        // Decoded straight to the thumbnail's size from the file, which a JPEG is read from a block
+        // at a time: a photo is never held whole, neither its bytes nor its pixels.
+        return DecodeImageFileToSize(path, &CWebImageCell::FitThumbnail);
     }
     auto picture = std::make_unique<CImage>(file);
     SIZE size{};

@@ -18,6 +18,10 @@ public:
     // With the panel's spacing as the gap; false for a null child.
     bool AppendChild(CControl* child);
     void SetSpacing(int spacing) { m_spacing = spacing; }
+    // Places the child right under the one given (one pixel plus the spacing below it), moves
+    // the children after it down by as much as it takes and grows to hold them: the panel as if
+    // the child had been appended in that place. False for a null child or one not in the panel.
+    bool InsertChildAfter(const CControl* before, CControl* child);
     // The child grew (or shrank) by the height given, in place: the children after it move down
     // (or up) by as much, and the panel's bottom with them.
     void MoveChildrenAfter(const CControl* child, int height);

@@ -26,7 +26,10 @@ constexpr const char16_t* kCameraTitle = u"사진촬영";
 
 // The folders and a page of photos answer alike: the album, or its empty page (204); a closed
 // album (403, 503); the service's refusal of the board in its own words; anything else the
-// generic text. A block notice shows the screen and opens the service-blocked screen over it.
+// generic text. A block notice shows the screen and opens the service-blocked screen over it:
+// the change the notice meets is the album's own opening or return, and the navigation manager
+// makes one change at a time, so that left pending it would hold the blocked screen back for ever
+// with the member in front of a screen that takes nothing.
 constexpr SAnswerRow kAlbumAnswers[] = {
     {.statuses = ANSWER_200 | ANSWER_204, .step = EAnswerStep::Content},
     {.statuses = ANSWER_403 | ANSWER_503, .step = EAnswerStep::Closed},

@@ -486,6 +486,10 @@ std::span<const SOwnerEntry> CDiaryItemScreen::GetOwnerEntries() const
 
 int CDiaryItemScreen::GetPlannedMenuRows() const
 {
+    // A row for each entry, the hidden ones too, as every content screen plans its menu: another
+    // member's diary has nine. Planned as eight (y = height - 593, 512 high), the two hidden
+    // entries would take two rows off its top and leave its seven rows the room of six: the
+    // logout, last, would fall out of the menu, over the tab bar or out of view.
     return IsOwnPage() ? 7 : 9;
 }
 

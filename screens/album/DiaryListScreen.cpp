@@ -135,6 +135,11 @@ void CDiaryListScreen::OnArgs(CNavArg* argument)
         EndPendingTransition(EPending::Cancel);
         return;
     }
+    // Shown again: back from the full-screen viewer (whose closing kind, 22, only says it closed),
+    // a comment page or the service-blocked screen. The list keeps the kind it was opened with, on
+    // which its back button depends: taking the viewer's kind would hand a list argument to the home
+    // page or the comment page below, each waiting for its own, and keep a folder's list from going
+    // back past the single entry it was opened from.
     Reload();
 }
 
@@ -702,6 +707,12 @@ int CDiaryListScreen::GetSelectedTab() const
 int CDiaryListScreen::GetPlannedMenuRows() const
 {
     return 7;
+}
+
+SMenuPlacement CDiaryListScreen::GetMenuPlacement() const
+{
+    // The diary's menu spells its version entry with a space.
+    return {.versionText = u"  버젼 정보"};
 }
 
 void CDiaryListScreen::OnLeadingMenuAction(int action)

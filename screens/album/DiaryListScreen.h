@@ -165,6 +165,7 @@ private:
     void AddLeadingMenuEntries(COptionsMenu& menu) override;
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;
+    SMenuPlacement GetMenuPlacement() const override;
     void OnLeadingMenuAction(int action) override;
     void OnOwnBoxClosed(int box, int result) override;
 

@@ -35,7 +35,7 @@ constexpr RECT kFolderField{134, 11, 464, 61};
 constexpr RECT kFolderName{14, 14, 289, 41};
 constexpr RECT kArrow{302, 21, 323, 42};
 constexpr RECT kEmptyText{0, 186, 480, 213};
-constexpr RECT kUnsupportedText{0, 348, 480, 500};
+constexpr RECT kUnsupportedText{0, 348, 480, 375};
 constexpr RECT kWriteButton{130, 250, 352, 301};
 constexpr CImagePair kWriteButtonPictures{619, 620};
 constexpr int kGroupX = 15;
@@ -161,13 +161,18 @@ void CDiaryListScreen::AddEntryRows(CVerticalPanel& panel)
     CString groupDate;
     for (int i = 0; i < count; ++i) {
         const CDiaryListItem& entry = entries[i];
-        if (m_mode == MODE_DELETE || group == nullptr || entry.diary_date != groupDate) {
+        // The delete list heads every entry; the list starts a header where the date changes, so
+        // entries without a date before the first dated one stand under none and are not shown.
+        if (m_mode == MODE_DELETE || entry.diary_date != groupDate) {
             group = m_controls.Add(new CDiaryListPanel);
             group->m_caption = entry.diary_date;
             group->m_editMode = m_mode;
             group->Create(ID_GROUP, kGroupX, 0, kGroupWidth, 0);
             m_groups.push_back(group);
             groupDate = entry.diary_date;
+        }
+        if (group == nullptr) {
+            continue;
         }
         auto* row = m_controls.Add(new CDiaryTextRow);
         row->m_timeText = entry.diary_write_dt.Right(5);
@@ -192,9 +197,12 @@ void CDiaryListScreen::AddEntryRows(CVerticalPanel& panel)
 void CDiaryListScreen::AddSingleEntry(CVerticalPanel& panel)
 {
     if (m_noContent || m_rows.empty()) {
-        auto* label = AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, kUnsupportedText, kUnsupportedContent,
-                                      m_emptyStyle);
-        (void)label;
+        CLabel* label = AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, kUnsupportedText,
+                                        kUnsupportedContent, m_emptyStyle);
+        // Placed as one line of 27 pixels, the text would show its first line alone: a text style
+        // draws only the lines its rectangle holds. The label keeps its top and grows to hold
+        // every line, so that the first stands where the one-line label puts it.
+        label->FitHeight();
         return;
     }
     const CDiaryItemResult& entry = m_entryRequest.GetEntry();

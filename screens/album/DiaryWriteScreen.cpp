@@ -17,8 +17,6 @@
 #include "shell/ScreenManager.h"
 #include "ui/CheckBoxRow.h"
 #include "ui/EditFieldRow.h"
-#include "ui/Image.h"
-#include "ui/ImageFileName.h"
 #include "ui/ImagePreviewRow.h"
 #include "ui/Label.h"
 #include "ui/MainWindow.h"
@@ -374,7 +372,7 @@ void CDiaryWriteScreen::OpenPicker()
         if (picked.m_photoPath.IsEmpty()) {
             ShowPhotoPopupAfterBuild();
         } else {
-            AttachPhoto(picked.m_photoPath);
+            AttachChosenPhoto(picked.m_photoPath);
         }
     });
 }
@@ -388,7 +386,7 @@ void CDiaryWriteScreen::TakeCameraPicture()
     m_results.OpenForResult<CPhotoPathArg>(new CCameraConfirmScreen({.picturePath = path}),
                                            [this](const CPhotoPathArg& picture) {
                                                if (!picture.m_path.IsEmpty()) {
-                                                   AttachPhoto(picture.m_path);
+                                                   AttachChosenPhoto(picture.m_path);
                                                }
                                            });
 }
@@ -441,10 +439,8 @@ void CDiaryWriteScreen::AddContentRow(CVerticalPanel& panel)
     row->LoadImage(m_handwritingPath, kHandwritingWidth);
     row->GetPictureButton().m_clicked.Bind(*this, &CDiaryWriteScreen::OpenHandwriting);
     // The row holds the whole page under its caption.
-    CImage page{CImageFileName(m_handwritingPath)};
-    SIZE size{};
-    page.GetSize(&size);
-    const int pageHeight = size.cx > 0 ? kHandwritingWidth * size.cy / size.cx : 0;
+    const RECT& page = row->GetPictureRect();
+    const int pageHeight = page.bottom - page.top;
     const int height = std::max(kFieldRowHeight, kCaptionTop + kPreviewBelowCaption + pageHeight +
                                                      CImagePreviewRow::kBandBelow);
     CreateFormRowControl(row, ID_CONTENT_ROW, 0, 0, GetWidth(), height);
@@ -453,6 +449,9 @@ void CDiaryWriteScreen::AddContentRow(CVerticalPanel& panel)
 
 void CDiaryWriteScreen::AddFolderRow(CVerticalPanel& panel)
 {
+    // The first tap opens the folders. The rule of a first report that only marks the row (the
+    // next one opening the folders) answered a row that reported each tap twice; a row reports a
+    // tap once (CEditFieldRow), so under that rule the member's first tap would do nothing at all.
     AddFieldRow(panel, ID_FOLDER_ROW, u"폴더", m_folderName, false, true)
         ->m_tapped.Bind(*this, &CDiaryWriteScreen::OpenFolders);
 }

@@ -37,7 +37,10 @@ constexpr SAnswerRow kWriteAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     kContentCallFailure,
 };
-// A reply: a closed guestbook's description when the service gives one, else the generic text.
+// A reply: a closed guestbook's description when the service gives one, else the generic text,
+// whatever the status. Every failure is told and keeps the reply form on top with the text: the
+// list is not built again in silence over the form (a 503 without a description, an unknown
+// status, no answer), which would drop the member's reply unsent without a word.
 constexpr SAnswerRow kReplyAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     {.statuses = ANSWER_503,
@@ -436,6 +439,10 @@ void CGuestbookScreen::ReopenAfterDeleting()
 {
     // Every entry of the page deleted: the page before it, still in delete mode (the first page
     // stays the first). Entries left on the page: the same page, delete mode over.
+    // The page counts as emptied by its entries alone: with the replies that went with them
+    // counted too, an emptied page whose entries had replies would be asked for again although it
+    // is gone. And a page of one entry emptied goes back a page like any other: the same page
+    // again would be a page no longer there (a page holds one entry only when it is the last).
     const int shown = m_listRequest.GetList().p_vi_num;
     const bool pageEmptied = shown > 0 && m_chosenEntries >= shown;
     if (pageEmptied) {

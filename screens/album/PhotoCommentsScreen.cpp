@@ -30,6 +30,10 @@ constexpr const char16_t* kDuplicateText = u"동일한 내용의 댓글은 입�
 // (a comment with replies), of deleted data and of a closed album each have their text; any other
 // failure names its status. After a 403 or another failure, closing the box opens the owner's
 // home page; a delete run stopped by deleted data or a closed album goes back to the normal screen.
+// A 503 is told by the call it refused (a closed album here, the same text twice for a comment,
+// kWriteAnswers), not by whether this screen fetched the photo itself: told so, a refused page of
+// comments opened from the photo would blame a comment never written, and a comment refused on a
+// screen opened from the news would be told as a closed album.
 constexpr SAnswerRow kAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
@@ -440,7 +444,9 @@ void CPhotoCommentsScreen::OnDeleteRefused(int result)
 {
     if (!IsHomeLeadingStatus(m_deleteRequest.GetStatus())) {
         // The run stopped where the service refused, after what it deleted before: back to the
-        // normal screen, which shows what the service holds now.
+        // normal screen, which shows what the service holds now. Delete mode kept would show the
+        // comments deleted before as they were, ticked, and the next try would send them again,
+        // refused again as deleted data, so that the member could never finish.
         m_results.CancelWait();
         m_body.ClearDeleteRun();
         GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);

@@ -29,7 +29,10 @@ constexpr const char16_t* kCommentTitle = u"사진댓글 작성";
 // Every call of the screen: the photo, its picture, a deletion and a comment. The service's
 // answers that say why are shown in its words (the generic text without any); a blocked member
 // sees the screen and the service-blocked screen over it. A photo the member may not see is told
-// as such, and closing that box leaves the photo.
+// as such, and closing that box leaves the photo. The photo's place shows under that box (a
+// pending change completes): met on the way back to the photo (from the viewer, the slideshow or
+// the comments), a cancelled change would leave the screen above on top, and the box's way back
+// would then lead to the photo again, refused again, box after box.
 constexpr SAnswerRow kPhotoAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     {.statuses = ANSWER_403,

@@ -129,6 +129,10 @@ void CPhotoPickerScreen::ShowFolder()
 
 void CPhotoPickerScreen::HandOnToUploadScreen(const CBoardItemArg& picked)
 {
+    // A picture chosen below a sub-folder for the album list comes back to the first picker,
+    // which puts the upload form in its place. Going back depth + 1 screens from the preview, as
+    // from a form's pickers, would hand the picture to the album list's side of the history,
+    // where nothing opens an upload form with it: the picture chosen would be lost.
     // The replacement begins once this return has completed, when the screens above are gone.
     GetScreenManager()->ReplaceTopScreen(
         NewPhotoUploadScreen({.ownerId = picked.m_ownerId, .photoPath = picked.m_photoPath}), nullptr);
@@ -149,6 +153,7 @@ void CPhotoPickerScreen::BuildPage()
     m_grid.Setup(kGridId, 0, 0, GetWidth(), kGridHeight, kColumns, kRows, kCellWidth, kCellHeight,
                  kPhotoFrameColor, m_folder, kFilter, 0, m_page);
     m_page = m_grid.GetPage();
+    // Past thirty entries, pages: the photos after the first thirty are reached nowhere else.
     if (m_grid.GetPageCount() > 1) {
         m_panel.RemoveAllChildren();
         m_panel.Create(kPanelId, 0, 0, GetWidth(), 0);
@@ -251,7 +256,9 @@ void CPhotoPickerScreen::OpenPreview(const CString& picture)
         return;
     }
     opening.inFirstPickerPlace = placement == NavKind(EPhotoPickerKind::FromAlbumList);
-    // In this picker's place: only the pickers below it lie between the preview and the opener.
+    // In this picker's place: only the pickers below it lie between the preview and the opener,
+    // so the preview counts one picker less. Counting the picker it replaced would take it back
+    // past the opener itself: the form below would get nothing and be lost with what it held.
     GetScreenManager()->ReplaceTopScreen(new CPhotoPreviewScreen(m_depth - 1, m_origin, std::move(opening)),
                                          nullptr);
 }

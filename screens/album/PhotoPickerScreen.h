@@ -7,7 +7,9 @@
 // picker back to its opener with an empty picture path (kind EPhotoPickerResultKind::Left).
 //
 // A folder with more entries than the grid's thirty places is shown a page of thirty at a time,
-// with a page navigator under the grid; another page replaces the picker by one on that page.
+// with a page navigator under the grid; another page replaces the picker by one on that page. A
+// grid of the first thirty alone would leave every later photo of the folder out of reach: no
+// other screen of the program lists the phone's photos.
 //
 // Depth: the pickers opened on sub-folders stand on top of each other, each one deeper, so that
 // the preview knows how many to go back past. Below kDeepestStackedDepth only: a sub-folder of

@@ -1,12 +1,15 @@
 #include "screens/album/PhotoPreviewScreen.h"
 
 #include "screens/album/PhotoPickerScreen.h"
+#include "screens/common/ChosenPhoto.h"
 #include "screens/common/ScreenFactory.h"
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
+#include "ui/ImageDecoding.h"
 #include "ui/ImageFileName.h"
+#include "ui/PictureFit.h"
 #include "ui/ScreenDrawing.h"
 
 CPhotoPreviewScreen::CPhotoPreviewScreen(int depth, int origin, SPhotoPreviewOpening opening)
@@ -45,12 +48,10 @@ void CPhotoPreviewScreen::OnArgs(CNavArg* /*argument*/)
 
 void CPhotoPreviewScreen::LoadPicture()
 {
-    m_picture = std::make_unique<CImage>(CImageFileName(GetOpening().picturePath));
-    m_picture->FitToWidth(kShownWidth);
-    SIZE size{};
-    if (m_picture->GetSize(&size)->cx < 1 || size.cy < 1) {
-        m_picture.reset(); // the file holds no picture: the screen stays grey
-    }
+    // Decoded at the size it is shown at: a large photo is never held whole. A file that holds
+    // no picture leaves the screen grey.
+    m_picture = DecodeImageFileToSize(GetOpening().picturePath,
+                                      [](SIZE size) { return FitSizeToWidth(size, kShownWidth); });
 }
 
 RECT CPhotoPreviewScreen::GetPictureRect()
@@ -98,6 +99,12 @@ void CPhotoPreviewScreen::GoBackToPicker()
 
 void CPhotoPreviewScreen::HandOnPicture()
 {
+    if (m_picture == nullptr) {
+        // The file holds no picture the device decodes (its preview stayed grey): it is refused
+        // as the forms refuse it, and the member stays here to go back to the folder.
+        ShowPhotoRefused();
+        return;
+    }
     m_picture.reset();
     m_result.Clear();
     m_result.m_kind = NavKind(EPhotoPickerResultKind::Picked);
@@ -111,7 +118,8 @@ void CPhotoPreviewScreen::HandOnPicture()
             NewPhotoUploadScreen({.ownerId = GetOpening().ownerId, .photoPath = GetOpening().picturePath}),
             nullptr);
     } else {
-        // Back to the first picker, which hands the picture on to the upload screen in its place.
+        // Back to the first picker, which hands the picture on to the upload screen in its place
+        // (going back depth + 1 screens, no upload form would ever get it).
         GetScreenManager()->GoBack(m_depth, &m_result);
     }
 }

@@ -1,4 +1,5 @@
 #include "screens/album/PhotoUploadScreen.h"
+#include "screens/common/ChosenPhoto.h"
 #include "screens/common/PhotoSourcePopup.h"
 
 #include "screens/common/PageControls.h"
@@ -113,7 +114,10 @@ void CPhotoUploadScreen::TakeItem(const CBoardItemArg& item, bool fromPicker)
         m_uploadMark = item.m_uploadMark;
         TakePhoto(item.m_photoPath);
         if (fromPicker) {
-            // Back from the picker: the form keeps its folder and texts.
+            // Back from the form's own picker the folder list is not asked for again, as it is
+            // when a picture opens the form: the default folder it would choose would take the
+            // place of the folder the member chose on this form, and the photo would go into
+            // another folder than the one they picked. The form keeps its folder.
             Rebuild(true);
         } else {
             RequestFolders();
@@ -138,11 +142,10 @@ void CPhotoUploadScreen::TakeItem(const CBoardItemArg& item, bool fromPicker)
 
 void CPhotoUploadScreen::TakePhoto(const CString& path)
 {
-    if (path.IsEmpty()) {
-        return;
+    // A photo the device cannot decode is refused, and the form keeps the photo it had.
+    if (!path.IsEmpty() && AttachChosenPhoto(path)) {
+        m_title = GetBaseName(path);
     }
-    AttachPhoto(path);
-    m_title = GetBaseName(path);
 }
 
 void CPhotoUploadScreen::OnTitleInput(const CInputResult& input)
@@ -182,9 +185,16 @@ void CPhotoUploadScreen::Upload()
         ShowPhotoPopup();
         return;
     }
+    // No call is made for a picture that cannot be uploaded, so no service failure is told.
     CString path;
-    if (!m_picture.Prepare(m_attached[0], path)) {
-        ShowErrorNotice(kServiceUnavailableSpacedText);
+    switch (m_picture.Prepare(m_attached[0], path)) {
+    case CUploadPicture::PREPARED:
+        break;
+    case CUploadPicture::PREPARED_UNREADABLE:
+        ShowPhotoRefused();
+        return;
+    case CUploadPicture::PREPARED_NOT_WRITTEN:
+        ShowErrorNotice(kRegisterFailedText);
         return;
     }
     m_uploadRequest.RemoveFiles();
@@ -242,10 +252,9 @@ void CPhotoUploadScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a
 
 void CPhotoUploadScreen::OnPhotoRowCommand(int code)
 {
+    // The empty area or the photo: another photo takes the place of the one there.
     if (code == CPhotoAttachRow::kTappedCode) {
-        if (m_attached.GetSize() == 0) {
-            ShowPhotoPopup();
-        }
+        ShowPhotoPopup();
     } else if (code == CPhotoAttachRow::kRemovedCode) {
         AskRemovePhoto();
     } else if (code == CPhotoAttachRow::kActionCode) {
@@ -330,7 +339,7 @@ void CPhotoUploadScreen::OpenPicker()
 void CPhotoUploadScreen::TakeCameraPicture()
 {
     CString path;
-    if (!TakeCameraPhoto(path, u"사진촬영")) {
+    if (!TakeCameraPhoto(path, u"사진촬영") || !AcceptChosenPhoto(path)) {
         return;
     }
     GetScreenManager()->ReplaceTopScreen(new CPhotoUploadScreen({.ownerId = m_ownerId, .photoPath = path}),

@@ -1,6 +1,7 @@
 #include "screens/album/PhotoWriteForm.h"
 
 #include "screens/album/PhotoPickerScreen.h"
+#include "screens/common/ChosenPhoto.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/PhotoSourcePopup.h"
 #include "screens/writing/compose/PhotoPathArg.h"
@@ -177,6 +178,15 @@ void CPhotoWriteForm::AttachPhoto(const CString& path)
 {
     m_attached.RemoveAll();
     m_attached.Add(path);
+}
+
+bool CPhotoWriteForm::AttachChosenPhoto(const CString& path)
+{
+    if (!AcceptChosenPhoto(path)) {
+        return false;
+    }
+    AttachPhoto(path);
+    return true;
 }
 
 void CPhotoWriteForm::ShowPhotoPopup()

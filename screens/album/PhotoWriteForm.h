@@ -80,6 +80,9 @@ protected:
 
     // The photo: one at most, a new one in the place of the one before.
     void AttachPhoto(const CString& path);
+    // The photo the member chose, unless the device cannot decode it: it is then refused with a
+    // box and the photo before stays. False when refused.
+    bool AttachChosenPhoto(const CString& path);
     void ShowPhotoPopup();
     // The popup shown again once the form is next built (the member left the picker).
     void ShowPhotoPopupAfterBuild() { m_popupAfterBuild = true; }

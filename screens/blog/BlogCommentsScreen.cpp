@@ -68,10 +68,12 @@ constexpr int kYes = 1;
 
 // The comments are those of a blog's post: whether the blog is the member's own is told by the
 // member's blog id alone, for the menu as for the rows, the delete mode and the tabs, so that one
-// test decides all of them.
+// test decides all of them. The menus' fetch answers as every other call of the screen: an empty
+// answer leaves, a failure shows the numbered notice, whose closing opens the owner's blog home.
 const SBlogMenuLook CBlogCommentsScreen::kMenuLook{
     .ownTest = EBlogOwnTest::BlogIdOnly,
     .contactEntry = true,
+    .answers = kAnswers,
     .rowHeight = 60,
     .bottomGap = 85,
     .blogHome = EBlogHomeOpening::OnTopWithName,
@@ -224,16 +226,26 @@ bool CBlogCommentsScreen::CompleteIfEmpty(EAnswerStep step)
     return true;
 }
 
-void CBlogCommentsScreen::OnMainId(EAnswerStep step)
+bool CBlogCommentsScreen::LeaveIfEmpty(EAnswerStep step)
 {
     if (!CompleteIfEmpty(step)) {
+        return false;
+    }
+    m_body.SetTotals(0, 0);
+    LeaveEmpty();
+    return true;
+}
+
+void CBlogCommentsScreen::OnMainId(EAnswerStep step)
+{
+    if (!LeaveIfEmpty(step)) {
         OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::ById, EBlogHomeKind::Blog);
     }
 }
 
 void CBlogCommentsScreen::OnMain(EAnswerStep step)
 {
-    if (CompleteIfEmpty(step)) {
+    if (LeaveIfEmpty(step)) {
         return;
     }
     m_ownerHomeId = m_mainRequest.GetMain().hmyd_id;
@@ -242,9 +254,7 @@ void CBlogCommentsScreen::OnMain(EAnswerStep step)
 
 void CBlogCommentsScreen::OnListAnswer(EAnswerStep step)
 {
-    if (CompleteIfEmpty(step)) {
-        m_body.SetTotals(0, 0);
-        LeaveEmpty();
+    if (LeaveIfEmpty(step)) {
         return;
     }
     if (step == EAnswerStep::Closed) {
@@ -296,6 +306,11 @@ void CBlogCommentsScreen::OnDeleteRefused(int /*result*/)
 }
 
 void CBlogCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
+{
+    LeaveAfterFailure();
+}
+
+void CBlogCommentsScreen::LeaveAfterFailure()
 {
     if (m_body.GetTitleBar() == nullptr) {
         // Shown empty under the failure: the blog home may fail in turn and stay away, and the

@@ -107,6 +107,10 @@ private:
     void OnMainId(EAnswerStep step);
     void OnMain(EAnswerStep step);
     bool CompleteIfEmpty(EAnswerStep step);
+    // A 204 to any call but a deletion: the totals go to nothing and the screen leaves.
+    bool LeaveIfEmpty(EAnswerStep step);
+    // The numbered notice of a failed call closed: the owner's blog home.
+    void LeaveAfterFailure();
     void OpenProfile();
 
     // Opening.
@@ -122,6 +126,9 @@ private:
     void AddLeadingMenuEntries(COptionsMenu& menu) override;
     void OnLeadingMenuAction(int action) override;
     void OpenOwnerContact() override;
+    // The menus' fetch answers as the screen's other calls do.
+    void OnBlogMenusEmpty() override { LeaveIfEmpty(EAnswerStep::Empty); }
+    void OnBlogMenuBoxClosed(int /*result*/) override { LeaveAfterFailure(); }
     void OpenOwnBlogHome();
 
     // The comments' body: where the taps on the page lead,

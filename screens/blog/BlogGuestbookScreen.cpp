@@ -29,7 +29,10 @@ bool IsNoBlockNotice(const CApiRequest& request)
     return !IsBlockAnswer(request.GetErrorInfo());
 }
 
-// The guestbook's name: a menu list that fails or has none still lets the page load.
+// The blog's menus, whatever the answer: before the page, for the guestbook's name (a menu list
+// that fails or has none still lets the page load); from the menu tab, for the menu, which opens
+// all the same (without the blog's boards when they did not come). A block notice is the blocked
+// screen's.
 constexpr SAnswerRow kMenuAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     {.statuses = ANSWER_FAILED, .step = EAnswerStep::Content, .when = &IsNoBlockNotice},
@@ -62,18 +65,20 @@ constexpr SAnswerRow kWriteAnswers[] = {
      .textChoice = EBoxText::RowTextWithStatus},
 };
 // A reply: refused, the list shows again under the service's description (503) or the generic
-// text with the status.
+// text with the status; closing the box opens the owner's blog home, as after a failed page.
 constexpr SAnswerRow kReplyAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     {.statuses = ANSWER_503,
      .step = EAnswerStep::Box,
      .pending = EPending::Complete,
+     .close = EBoxClose::Reports,
      .descriptionPrefix = u""},
     {.statuses = ANSWER_FAILED,
      .step = EAnswerStep::Box,
      .pending = EPending::Complete,
      .text = kServiceUnavailableStatusLastText,
-     .textChoice = EBoxText::RowTextWithStatus},
+     .textChoice = EBoxText::RowTextWithStatus,
+     .close = EBoxClose::Reports},
 };
 // One deletion of a run: refused, the run stops; closing the box shows the page as the service
 // now has it.
@@ -116,6 +121,7 @@ int ReadNumber(const CString& text)
 const SBlogMenuLook CBlogGuestbookScreen::kMenuLook{
     .ownTest = EBlogOwnTest::BlogIdOnly,
     .contactEntry = true,
+    .answers = kMenuAnswers,
     .logout = &kGuestbookLogout,
     .boardsOnly = true,
     .blogHome = EBlogHomeOpening::OnTop,
@@ -284,7 +290,7 @@ void CBlogGuestbookScreen::RequestList()
     m_listRequest.SetSearch(search.GetString());
     m_listRequest.SetShowAll(u"y");
     m_calls.Submit(m_listRequest, kListAnswers, &CBlogGuestbookScreen::OnListAnswer,
-                   {.boxClosed = &CBlogGuestbookScreen::OnListRefused});
+                   {.boxClosed = &CBlogGuestbookScreen::OnFailureBoxClosed});
 }
 
 void CBlogGuestbookScreen::RequestWrite(const CString& text, int secret)
@@ -319,7 +325,8 @@ void CBlogGuestbookScreen::RequestReplyWrite(int index, const CString& text, int
     m_replyRequest.SetText(text.GetString());
     m_replyRequest.SetSecretYn(secret != 0 ? u"1" : u"0");
     m_calls.Submit(m_replyRequest, kReplyAnswers, &CBlogGuestbookScreen::OnWritten,
-                   {.arrived = &CBlogGuestbookScreen::OnReplyArrived});
+                   {.arrived = &CBlogGuestbookScreen::OnReplyArrived,
+                    .boxClosed = &CBlogGuestbookScreen::OnFailureBoxClosed});
 }
 
 void CBlogGuestbookScreen::OnReplyArrived()
@@ -364,7 +371,7 @@ void CBlogGuestbookScreen::OnListAnswer(EAnswerStep step)
     GetScreenManager()->CompleteTransition();
 }
 
-void CBlogGuestbookScreen::OnListRefused(int /*result*/)
+void CBlogGuestbookScreen::OnFailureBoxClosed(int /*result*/)
 {
     OpenOwnerHome(m_ownerId);
 }

@@ -43,7 +43,9 @@ public:
     };
     static constexpr int kPerPage = 9;
     // The news, the member's own main home on top (pressed on the member's own blog), the friend
-    // list, the blog menu.
+    // list, the blog menu. The own main home is the blog of "TidBlogMe", else (no blog stored) the
+    // home page of "TidOrivoMe", as on every member tab bar: the empty blog id would name nobody's
+    // page.
     static constexpr SMemberTabBar kTabs{
         .tabs = {{ETabAction::News},
                  {ETabAction::OwnMainHome, EHomeKind::ById, EBlogHomeKind::Blog},
@@ -77,7 +79,8 @@ private:
     void RequestReplyWrite(int index, const CString& text, int secret);
     void OnWritten();
     void OnReplyArrived();
-    void OnListRefused(int result);
+    // The box of a failed page or reply closed: the owner's blog home.
+    void OnFailureBoxClosed(int result);
     void OnDeleteRefused(int result);
     void OnMenuAnswer();
     void OnListAnswer(EAnswerStep step);

@@ -28,13 +28,16 @@ void CBlogOptionsMenu::SetOwner(const CString& id, const CString& name, const CS
 bool CBlogOptionsMenu::Open()
 {
     m_request.SetOwnerId(m_ownerId.GetString());
-    return m_calls.Submit(m_request, m_look.answers, &CBlogOptionsMenu::OnMenusFetched);
+    return m_calls.Submit(m_request, m_look.answers, &CBlogOptionsMenu::OnMenusFetched,
+                          {.boxClosed = &CBlogOptionsMenu::OnFetchBoxClosed});
 }
 
 void CBlogOptionsMenu::OnMenusFetched(EAnswerStep step)
 {
     if (step == EAnswerStep::Content) {
         m_host.ShowBlogMenu();
+    } else if (step == EAnswerStep::Empty) {
+        m_host.OnBlogMenusEmpty();
     }
 }
 

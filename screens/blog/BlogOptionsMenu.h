@@ -70,6 +70,11 @@ public:
     virtual void ShowBlogMenu() = 0;
     // The contact entry was chosen.
     virtual void OpenBlogContact() = 0;
+    // The fetch answered that there is nothing (a 204 the screen's look hands on): nothing,
+    // unless the screen says.
+    virtual void OnBlogMenusEmpty() {}
+    // The box of a failed fetch (a row of the look's that reports its closing) was closed.
+    virtual void OnBlogMenuBoxClosed(int /*result*/) {}
 
 protected:
     IBlogMenuHost() = default;
@@ -110,6 +115,7 @@ private:
     };
 
     void OnMenusFetched(EAnswerStep step);
+    void OnFetchBoxClosed(int result) { m_host.OnBlogMenuBoxClosed(result); }
     void OpenBlogHome();
     void OpenMenu(int record);
 

@@ -8,8 +8,8 @@
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
 #include "ui/Container.h"
-#include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
+#include "ui/Label.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureFit.h"
 #include "ui/ScreenDrawing.h"
@@ -36,8 +36,9 @@ constexpr SAnswerRow kViewerAnswers[] = {
      .close = EBoxClose::GoesBack},
 };
 
-// The post button's own picture, captioned for what it does (the album viewer's close button
-// stands at the same place with its own).
+// The post button's own picture, captioned for what it does ("글보기"). Not the picture of the album
+// viewer's button at the same place (587, 588): that one reads "닫기" with the close sign, and a
+// member told "close" by a button that opens the photo's post would not find the post by it.
 constexpr int kImagePostButton = 585;
 constexpr int kImagePostButtonPressed = 586;
 
@@ -411,8 +412,8 @@ void CBlogPhotoViewerScreen::AddStage()
     auto* inner = m_controls.Add(new CContainer);
     inner->CreateAutoId(0, 0, kFrameWidth, kFrameHeight);
     m_stage->AddChild(inner);
-    m_photoLabel = m_controls.Add(new CImageButton);
-    m_photoLabel->SetImages(m_photo.get(), nullptr, nullptr, nullptr);
+    m_photoLabel = m_controls.Add(new CLabel);
+    m_photoLabel->SetImage(m_photo.get());
     m_photoLabel->CreateFromRect(ID_PHOTO, &m_photoRect);
     m_stage->AddChild(m_photoLabel);
 }

@@ -30,7 +30,7 @@
 #include <utility>
 
 class CContainer;
-class CImageButton;
+class CLabel;
 class CScrollView;
 class CVerticalPanel;
 class CViewerBar;
@@ -136,10 +136,10 @@ private:
     CBlogThumbnailRequest m_pageRequest;
     CDownloadRequest m_photoRequest;
     CControlList m_controls;
-    CScrollView* m_scrollView = nullptr;  // not owned: kept in m_controls
-    CVerticalPanel* m_panel = nullptr;    // not owned: kept in m_controls
-    CContainer* m_stage = nullptr;        // not owned: kept in m_controls
-    CImageButton* m_photoLabel = nullptr; // not owned: kept in m_controls
+    CScrollView* m_scrollView = nullptr; // not owned: kept in m_controls
+    CVerticalPanel* m_panel = nullptr;   // not owned: kept in m_controls
+    CContainer* m_stage = nullptr;       // not owned: kept in m_controls
+    CLabel* m_photoLabel = nullptr;      // not owned: kept in m_controls
     std::unique_ptr<CImage> m_photo;
     RECT m_photoRect{};
 

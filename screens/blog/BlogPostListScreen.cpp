@@ -196,6 +196,9 @@ void CBlogPostListScreen::OnMain()
     OpenProfile();
 }
 
+// The comments are told the owner's name, as from a row's badge: they label the owner's blog home
+// and boards in their menu with it and hand it on, so that without it the menu's entries would
+// name nobody ("    블로그 홈").
 void CBlogPostListScreen::OpenCommentsAfterWriting()
 {
     GetScreenManager()->CompleteTransition();
@@ -387,12 +390,11 @@ void CBlogPostListScreen::AddFolderHeader()
     AddBlogMenuHeader(
         m_controls, *m_panel, ids,
         [this](CContainer& box) {
+            // The name as wide as it is written, the count right after it.
             const HFONT font24 = GetTableFont(&CFontTable::GetFont24);
-            // A little room beside the measured text, so that the name is never cut short.
-            const int nameWidth = std::min(MeasureTextWidth(font24, m_folderName) + 6, 200);
-            CLabel* name = AddTextLabel(m_controls, &box, 0, RECT{14, 14, 14 + nameWidth, 41}, m_folderName,
-                                        font24, kBlogMenuNameColor, kLeftLine);
-            name->m_ellipsis = 1;
+            const int nameWidth = MeasureTextWidth(font24, m_folderName);
+            AddTextLabel(m_controls, &box, 0, RECT{14, 14, 14 + nameWidth, 41}, m_folderName, font24,
+                         kBlogMenuNameColor, kLeftLine);
             CString count;
             count.Format(u"(%d)", m_listRequest.GetPosts().totalcount);
             const int countX = 14 + nameWidth + 7;

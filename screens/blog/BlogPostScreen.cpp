@@ -5,6 +5,7 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
+#include "service/api/RequestManager.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
@@ -75,14 +76,13 @@ CBlogPostScreen::~CBlogPostScreen()
 
 void CBlogPostScreen::Release()
 {
+    DropPictures();
     CScreen::Release();
-    if (m_pictureTimer != 0) {
-        KillTimer(m_pictureTimer);
-        m_pictureTimer = 0;
-    }
     m_controls.DeleteAll();
+    m_pieceControls.clear();
+    m_bodyTop = nullptr;
+    m_panel = nullptr;
     m_pictures.clear();
-    m_shownPictures.clear();
 }
 
 CString CBlogPostScreen::FormatDateLine(const CString& writeDate)
@@ -223,6 +223,7 @@ void CBlogPostScreen::ShowShortageNotice()
 
 void CBlogPostScreen::RequestPost()
 {
+    DropPictures();
     m_postRequest.SetOwnerId(m_ownerId.GetString());
     m_postRequest.SetPostNo(m_postNo.GetString());
     m_calls.Submit(m_postRequest, kAnswers, &CBlogPostScreen::OnPostLoaded);
@@ -281,8 +282,13 @@ void CBlogPostScreen::OpenCommentsOnly()
     GetScreenManager()->OpenScreen(NewBlogCommentsScreen(permission, std::move(opening)), nullptr);
 }
 
+// The post shows at once and its pictures follow it. Waiting for all of them first, as the post
+// once did, held the pen for as long as they took: each picture that never answered cost its full
+// time-out, one after the other (ten of them, minutes), and the member could not even go back. Now
+// nothing holds the pen longer than the post's own call.
 void CBlogPostScreen::StartPictures()
 {
+    DropPictures();
     m_pieces = SplitPictureMarkup(m_postRequest.GetPost().content, EUnclosedMarker::DropMarker);
     m_pictureUrls.clear();
     for (const SMarkupPiece& piece : m_pieces) {
@@ -290,22 +296,33 @@ void CBlogPostScreen::StartPictures()
             m_pictureUrls.push_back(piece.text);
         }
     }
-    // The pictures on screen stay until the page that replaces them is built.
-    m_pictures.clear();
+    BuildScreen();
     m_pictureIndex = 0;
-    if (m_pictureUrls.empty()) {
-        BuildScreen();
-        return;
+    if (!m_pictureUrls.empty()) {
+        m_picturesComing = true;
+        m_pictureStep.Post([this] { DownloadPicture(0); });
     }
-    DownloadPicture(0);
 }
 
 void CBlogPostScreen::DownloadPicture(int index)
 {
     // The post's pictures go with the member's key, as every call of the post does; the download
-    // gives it to the service's own hosts only.
+    // gives it to the service's own hosts only. The post is shown: they never hold the pen.
     m_pictureRequest.SetUrl(m_pictureUrls[static_cast<std::size_t>(index)]);
-    m_calls.Submit(m_pictureRequest, kPictureAnswers, &CBlogPostScreen::OnPicture);
+    if (!m_calls.Submit(m_pictureRequest, kPictureAnswers, &CBlogPostScreen::OnPicture, EBusy::Hidden)) {
+        m_picturesComing = false;
+    }
+}
+
+void CBlogPostScreen::DropPictures()
+{
+    m_picturesComing = false;
+    m_pictureStep.Cancel();
+    if (m_pictureTimer != 0) {
+        KillTimer(m_pictureTimer);
+        m_pictureTimer = 0;
+    }
+    CRequestManager::GetInstance()->CancelRequest(&m_pictureRequest);
 }
 
 void CBlogPostScreen::OnTimer(UINT id)
@@ -333,13 +350,16 @@ void CBlogPostScreen::TakePicture()
             picture->ResizeByThumbnail(kMaxPictureWidth, size.cy * kMaxPictureWidth / size.cx);
         }
     }
-    m_pictures.push_back(std::move(picture));
+    if (picture != nullptr && m_pictureIndex < static_cast<int>(m_pictures.size())) {
+        m_pictures[static_cast<std::size_t>(m_pictureIndex)] = std::move(picture);
+        LayInPicture(m_pictureIndex);
+    }
     if (m_pictureIndex + 1 < static_cast<int>(m_pictureUrls.size())) {
         ++m_pictureIndex;
         DownloadPicture(m_pictureIndex);
         return;
     }
-    BuildScreen();
+    m_picturesComing = false;
 }
 
 // Commands.
@@ -354,6 +374,7 @@ void CBlogPostScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a,
 // The comment badge: the comments, or with none yet the entry of the first one.
 void CBlogPostScreen::OnBadge(bool showsPlus)
 {
+    DropPictures();
     if (!showsPlus) {
         OpenComments(EBlogCommentsKind::FromPost);
         return;
@@ -387,6 +408,7 @@ void CBlogPostScreen::OpenNeighbour(int postNo, const char16_t* none)
         ShowNotice(none);
         return;
     }
+    DropPictures();
     CString number;
     number.Format(u"%d", postNo);
     GetScreenManager()->ReplaceTopScreen(NewBlogPostScreen({.kind = EBlogPostKind::Post,
@@ -399,6 +421,7 @@ void CBlogPostScreen::OpenNeighbour(int postNo, const char16_t* none)
 
 void CBlogPostScreen::OpenList()
 {
+    DropPictures();
     CString menuNo;
     menuNo.Format(u"%d", m_postRequest.GetPost().lmenu_seq);
     GetScreenManager()->OpenScreen(
@@ -425,6 +448,7 @@ void CBlogPostScreen::OpenPhoto(int index)
     if (!m_picturesClickable || index < 0 || index >= GetPictureCount()) {
         return;
     }
+    DropPictures();
     GetScreenManager()->OpenScreen(
         NewBlogPhotoViewerScreen({.kind = EBlogPhotoViewerKind::PostPicture,
                                   .blogId = m_ownerId,
@@ -447,6 +471,7 @@ void CBlogPostScreen::AskDelete()
 void CBlogPostScreen::OnOwnBoxClosed(int box, int result)
 {
     if (box == BOX_DELETE_QUESTION && result == kYes) {
+        DropPictures();
         m_deleteRequest.SetOwnerId(m_ownerId.GetString());
         m_deleteRequest.SetPostNo(m_postNo.GetString());
         m_calls.Submit(m_deleteRequest, kAnswers, &CBlogPostScreen::OnDeleted);

@@ -1,19 +1,23 @@
 // CBlogPostScreen: one blog post, on the content frame (the blog's owner, the screen's own boxes)
 // with a bar of its own instead of the member tabs: its title, its date, its body with the
-// pictures it embeds (all downloaded, one after the other, before the screen shows), a notice when
-// a video is attached, the source line of a copied post, the comment badge, and a bottom bar to
-// the previous post, the post list and the next post. The blog's owner deletes the post from the
-// title bar. The badge opens the comments, or the writing of the first comment; a picture opens
-// the blog photo viewer.
+// pictures it embeds, a notice when a video is attached, the source line of a copied post, the
+// comment badge, and a bottom bar to the previous post, the post list and the next post. The
+// blog's owner deletes the post from the title bar. The badge opens the comments, or the writing
+// of the first comment; a picture opens the blog photo viewer.
 //
 // Opened with the post; to write, it opens the blog write screen at once and leaves when that is
 // left; for a comment notice it goes on to the post's comments without showing itself. Given a
 // CBlogPostArg back (the post written, the viewer's post) it shows that post; shown again with
-// nothing, it loads the post anew. Every answer is handled on the UI thread; the pictures come one after the
-// other with the member's key, each taken in by a control timer.
+// nothing, it loads the post anew. Every answer is handled on the UI thread.
+//
+// The post shows as soon as it has arrived; its pictures follow one after the other with the
+// member's key, without the busy indicator, each taken in by a control timer and laid into the
+// body at its place (what stands under it moves down). A picture that fails stays out; one that
+// hangs holds nothing but its own call, which the member leaving or making another call drops.
 #pragma once
 
 #include "screens/common/ContentScreen.h"
+#include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
@@ -71,6 +75,8 @@ public:
     // The post is on the member's own blog: its owner deletes it.
     bool IsOwnBlog() const;
     int GetPictureCount() const { return static_cast<int>(m_pictureUrls.size()); }
+    // The shown post's pictures are still coming in (not all asked for and answered, none dropped).
+    bool HasPicturesToCome() const { return m_picturesComing; }
 
 private:
     // Loading.
@@ -83,6 +89,9 @@ private:
     void StartPictures();
     void DownloadPicture(int index);
     void TakePicture();
+    // The pictures still to come are not asked for, the one on its way is cancelled: the member
+    // moves on, or the screen makes another call (which would wait behind it).
+    void DropPictures();
     CString GetSummary();
 
     // Opening.
@@ -106,6 +115,9 @@ private:
     void BuildScreen();
     void ClearPage();
     void AddBody(CVerticalPanel& panel);
+    // The picture of the index, come in, goes into the body after what stands before it.
+    void LayInPicture(int index);
+    CControl* AddPictureButton(int index);
 
     CBlogPostRequest m_postRequest;
     CBlogPostDeleteRequest m_deleteRequest;
@@ -124,14 +136,19 @@ private:
     bool m_commentsOnly = false;
     bool m_picturesClickable = false;
 
-    // The shown post's body and pictures; a picture whose download brought nothing stays null.
+    // The shown post's body and pictures, one per address; a picture not in (yet) stays null.
     std::vector<SMarkupPiece> m_pieces;
     std::vector<CString> m_pictureUrls;
     std::vector<std::unique_ptr<CImage>> m_pictures;
-    // The pictures of the page on screen, until the page that replaces it is built.
-    std::vector<std::unique_ptr<CImage>> m_shownPictures;
+    // Per piece of the body, its control in the panel (null for a picture not in); the body
+    // follows m_bodyTop (the date line, or the video notice). Not owned: in m_controls.
+    std::vector<CControl*> m_pieceControls;
+    CControl* m_bodyTop = nullptr;
+    CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
     int m_pictureIndex = 0;
     int m_pictureTimer = 0;
+    bool m_picturesComing = false;
+    CLoopStep m_pictureStep; // the first picture asked for once the post's answer has been handled
 
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.

@@ -50,26 +50,36 @@ void CBlogPostScreen::ClearPage()
 {
     RemoveAllChildren();
     m_controls.DeleteAll();
+    m_pieceControls.clear();
+    m_bodyTop = nullptr;
+    m_panel = nullptr;
 }
 
 void CBlogPostScreen::BuildScreen()
 {
     ClearPage();
-    // The buttons that showed the earlier pictures are gone: so may their pictures.
-    m_shownPictures = std::move(m_pictures);
+    // The buttons that showed the earlier pictures are gone: so may their pictures. The new ones
+    // come in once the page shows.
     m_pictures.clear();
+    m_pictures.resize(m_pictureUrls.size());
     const CBlogPostResult& post = m_postRequest.GetPost();
 
     auto* title = m_controls.Add(new CTitleBar);
     title->Setup(ID_TITLE_BAR, post.title.GetString(), &kBackButtonImages,
                  IsOwnBlog() ? &kDeleteModeRightImages : nullptr);
-    SetBackTitleActions(*title, [this] { AskDelete(); });
+    title->SetButtonActions(
+        [this] {
+            DropPictures();
+            GetScreenManager()->GoBack(0, nullptr);
+        },
+        [this] { AskDelete(); });
     AddChild(title);
 
     CVerticalPanel* panel =
         AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,
                        RECT{0, kTitleBarHeight, GetWidth(), GetHeight() - kBottomBarSpace});
     panel->SetSpacing(0);
+    m_panel = panel;
 
     m_dateStyle.Set(kDateTextColor, kLeftLine, false, 0);
     m_dateStyle.m_backgroundColor = kDateBackground;
@@ -82,6 +92,7 @@ void CBlogPostScreen::BuildScreen()
     m_dateStyle.m_transparent = 1;
     date->SetTextStyle(&m_dateStyle);
     panel->AppendChild(date);
+    m_bodyTop = date;
 
     AddBody(*panel);
 
@@ -131,6 +142,7 @@ void CBlogPostScreen::AddBody(CVerticalPanel& panel)
                          Font(&CFontTable::GetFont24Bold), kMutedText, 0);
         video->SetTextStyle(&m_videoStyle);
         panel.AppendChildWithGap(video, kVideoGap);
+        m_bodyTop = video;
     }
     if (m_pieces.empty()) {
         CLabel* empty =
@@ -145,29 +157,54 @@ void CBlogPostScreen::AddBody(CVerticalPanel& panel)
     m_bodyStyle.m_marginTop = 28;
     m_bodyStyle.m_marginRight = 18;
     m_bodyStyle.m_marginBottom = 26;
-    int picture = 0;
+    // The texts now; each picture takes its place between them when it comes in.
     for (const SMarkupPiece& piece : m_pieces) {
-        if (!piece.picture) {
-            CLabel* text = AddTextLabel(m_controls, nullptr, 0, RECT{0, 0, kBodyWidth, 40}, piece.text,
-                                        Font(&CFontTable::GetFont24), kDateText, DT_VCENTER);
-            text->SetTextStyle(&m_bodyStyle);
-            text->FitHeight();
-            panel.AppendChild(text);
+        if (piece.picture) {
+            m_pieceControls.push_back(nullptr);
             continue;
         }
-        const int index = picture++;
-        CImage* image =
-            index < static_cast<int>(m_shownPictures.size()) ? m_shownPictures[index].get() : nullptr;
-        if (image == nullptr) {
-            continue;
-        }
-        SIZE size{};
-        image->GetSize(&size);
-        const int width = std::min<int>(size.cx, kMaxPictureWidth);
-        auto* button = m_controls.Add(new CImageButton);
-        button->SetImages(image, nullptr, nullptr, nullptr);
-        button->Create(ID_FIRST_PICTURE + index, (kPictureArea - width) / 2, 0, width, size.cy);
-        button->m_clicked.Set([this, index] { OpenPhoto(index); });
-        panel.AppendChild(button);
+        CLabel* text = AddTextLabel(m_controls, nullptr, 0, RECT{0, 0, kBodyWidth, 40}, piece.text,
+                                    Font(&CFontTable::GetFont24), kDateText, DT_VCENTER);
+        text->SetTextStyle(&m_bodyStyle);
+        text->FitHeight();
+        panel.AppendChild(text);
+        m_pieceControls.push_back(text);
     }
+}
+
+void CBlogPostScreen::LayInPicture(int index)
+{
+    // The picture's piece, and the control nearest before it on the page.
+    CControl* before = m_bodyTop;
+    int picture = 0;
+    for (std::size_t piece = 0; piece < m_pieces.size() && piece < m_pieceControls.size(); ++piece) {
+        if (m_pieces[piece].picture && picture++ == index) {
+            CControl* button = AddPictureButton(index);
+            if (m_panel != nullptr && before != nullptr && button != nullptr &&
+                m_panel->InsertChildAfter(before, button)) {
+                m_pieceControls[piece] = button;
+                Invalidate();
+            }
+            return;
+        }
+        if (m_pieceControls[piece] != nullptr) {
+            before = m_pieceControls[piece];
+        }
+    }
+}
+
+CControl* CBlogPostScreen::AddPictureButton(int index)
+{
+    CImage* image = m_pictures[static_cast<std::size_t>(index)].get();
+    if (image == nullptr) {
+        return nullptr;
+    }
+    SIZE size{};
+    image->GetSize(&size);
+    const int width = std::min<int>(size.cx, kMaxPictureWidth);
+    auto* button = m_controls.Add(new CImageButton);
+    button->SetImages(image, nullptr, nullptr, nullptr);
+    button->Create(ID_FIRST_PICTURE + index, (kPictureArea - width) / 2, 0, width, size.cy);
+    button->m_clicked.Set([this, index] { OpenPhoto(index); });
+    return button;
 }

@@ -3,6 +3,7 @@
 #include "screens/blog/BlogFolderPickerScreen.h"
 #include "screens/blog/BlogMenuPickerScreen.h"
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/ChosenPhoto.h"
 #include "screens/common/PhotoSourcePopup.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"
@@ -11,7 +12,6 @@
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/Image.h"
-#include "ui/ImageFileName.h"
 #include "ui/TitleBar.h"
 
 namespace {
@@ -192,10 +192,7 @@ void CBlogWriteScreen::TakeDecorated(const CPhotoPathArg& decorated)
     const CString path = m_decoration.TakeAnswer(decorated);
     if (!path.IsEmpty() && !m_photos.empty()) {
         // The decorated picture takes the place of the photo it was drawn over, the last one.
-        auto picture = std::make_unique<CImage>(CImageFileName(path));
-        SIZE size{};
-        picture->GetSize(&size);
-        if (size.cx >= 1 && size.cy >= 1 && picture->Resize(kPhotoWidth, kPhotoHeight) != 0) {
+        if (std::unique_ptr<CImage> picture = DecodePhotoPicture(path)) {
             m_photos.back() = SPhoto{.path = path, .storedName = {}, .storedSize = 0};
             m_photoPicture = std::move(picture);
         }
@@ -203,13 +200,17 @@ void CBlogWriteScreen::TakeDecorated(const CPhotoPathArg& decorated)
     Rebuild();
 }
 
+std::unique_ptr<CImage> CBlogWriteScreen::DecodePhotoPicture(const CString& path)
+{
+    // Decoded at the form's size, never whole; a photo the device cannot decode is refused with a
+    // box that says so.
+    return DecodeChosenPhoto(path, [](SIZE) { return SIZE{kPhotoWidth, kPhotoHeight}; });
+}
+
 void CBlogWriteScreen::AttachPhoto(const CString& path)
 {
-    auto picture = std::make_unique<CImage>(CImageFileName(path));
-    SIZE size{};
-    picture->GetSize(&size);
-    // A picture that cannot be read is not attached.
-    if (size.cx < 1 || size.cy < 1 || picture->Resize(kPhotoWidth, kPhotoHeight) == 0) {
+    std::unique_ptr<CImage> picture = DecodePhotoPicture(path);
+    if (picture == nullptr) {
         return;
     }
     m_photoPicture = std::move(picture);

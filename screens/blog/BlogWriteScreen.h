@@ -124,6 +124,9 @@ private:
     void TakeContent(const CInputResult& input);
     void TakeAlbumPhoto(const CBoardItemArg& item);
     void TakeDecorated(const CPhotoPathArg& decorated);
+    // The photo at the form's size; null, with the box that refuses it, when it cannot be decoded.
+    static std::unique_ptr<CImage> DecodePhotoPicture(const CString& path);
+    // A photo the device cannot decode is not attached (the box says so); the photos stay.
     void AttachPhoto(const CString& path);
     void RemovePhotos();
     void OpenMenuPicker();

@@ -95,7 +95,7 @@ void CContentScreen::ShowOptionsMenu()
         AddOwnerEntries();
     }
     const SMenuPlacement placement = GetMenuPlacement();
-    m_menu.AddClosingEntries(GetLogoutTexts(), placement.guide);
+    m_menu.AddClosingEntries(GetLogoutTexts(), placement.guide, placement.versionText);
     m_menu.Show(GetHeight(), GetPlannedMenuRows(), placement.bottomGap, placement.rowHeight);
 }
 

@@ -85,12 +85,14 @@ protected:
     ~IMenuEntrySource() = default;
 };
 
-// Where a content screen's options menu opens and what its guide entry does.
+// Where a content screen's options menu opens, what its guide entry does and how its version
+// entry reads.
 struct SMenuPlacement
 {
     int rowHeight = COptionsMenu::kRowHeight;
     int bottomGap = COptionsMenu::kBottomGap; // from the menu's bottom edge to the screen's bottom
     COptionsMenu::EGuideEntry guide = COptionsMenu::EGuideEntry::OpensGuide;
+    const char16_t* versionText = COptionsMenu::kVersionText;
 };
 
 // The failure of the call that opens a content screen: the opening completes (the screen shows,

@@ -40,12 +40,13 @@ void COptionsMenu::Add(const CString& text, int action)
     m_entries.push_back({text, action});
 }
 
-void COptionsMenu::AddClosingEntries(const SLogoutTexts& logout, EGuideEntry guide)
+void COptionsMenu::AddClosingEntries(const SLogoutTexts& logout, EGuideEntry guide,
+                                     const char16_t* versionText)
 {
     m_logout = &logout;
     Add(u"  Snap 업로드", ACTION_UPLOAD_TOOL);
     Add(u"  알리미 설정", guide == EGuideEntry::OpensGuide ? ACTION_GUIDE : ACTION_NOTHING);
-    Add(u"  버젼정보", ACTION_VERSION);
+    Add(versionText, ACTION_VERSION);
     Add(u"  로그아웃", ACTION_LOGOUT);
 }
 

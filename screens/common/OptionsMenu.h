@@ -1,9 +1,10 @@
 // COptionsMenu: a screen's options menu as a table: the screen's own entries, each with an
 // action number of its own, then the closing entries every member screen shares: "  Snap 업로드"
 // (the upload tool's question), "  알리미 설정" (the guide page in the browser), "  버젼정보" (the
-// version screen) and "  로그아웃" (the logout questions). The popup shows no row for entries
-// naming "Snap 업로드" or "연락하기" but keeps their places, so the index it reports is always that
-// of the entry in this table. The closing entries run here; the screen's own come back to it.
+// version screen; a screen may word it its own way) and "  로그아웃" (the logout questions). The
+// popup shows no row for entries naming "Snap 업로드" or "연락하기" but keeps their places, so the
+// index it reports is always that of the entry in this table. The closing entries run here; the
+// screen's own come back to it.
 //
 // The menu opens over the screen: 272 pixels wide at x 204, one row (64 pixels unless the screen
 // says otherwise) for each row the screen plans, its bottom edge a gap above the screen's bottom
@@ -52,9 +53,13 @@ public:
         Inert       // nothing
     };
 
+    // The version entry's words unless a screen has its own.
+    static constexpr const char16_t* kVersionText = u"  버젼정보";
+
     // The four closing entries; the logout asks with the texts given.
     void AddClosingEntries(const SLogoutTexts& logout = kMenuLogout,
-                           EGuideEntry guide = EGuideEntry::OpensGuide);
+                           EGuideEntry guide = EGuideEntry::OpensGuide,
+                           const char16_t* versionText = kVersionText);
     // Opens the menu over a screen of that height with the rows planned.
     void Show(int screenHeight, int plannedRows, int bottomGap = kBottomGap, int rowHeight = kRowHeight);
 

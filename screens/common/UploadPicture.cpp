@@ -2,7 +2,7 @@
 
 #include "shell/TempImageFile.h"
 #include "ui/Image.h"
-#include "ui/ImageFileName.h"
+#include "ui/ImageDecoding.h"
 
 #include "platform/File.h"
 
@@ -21,33 +21,40 @@ SIZE CUploadPicture::GetUploadSize(SIZE picture)
     return SIZE{kMaxWidth, picture.cy * kMaxWidth / picture.cx};
 }
 
-bool CUploadPicture::Prepare(const CString& path, CString& upload)
+CUploadPicture::EPrepared CUploadPicture::Prepare(const CString& path, CString& upload)
 {
     DeleteCopy();
-    CImage picture{CImageFileName(path)};
-    SIZE size{};
-    picture.GetSize(&size);
+    const SIZE size = ReadImageFileSize(path);
     if (size.cx < 1 || size.cy < 1) {
-        return false;
+        return PREPARED_UNREADABLE;
     }
     const SIZE scaled = GetUploadSize(size);
-    if (scaled.cx == size.cx) {
+    const bool asItIs = scaled.cx == size.cx;
+    // Every pixel is decoded, so a file whose header reads but whose rows do not is refused too;
+    // a picture uploaded as it is needs no more of its decoding than a point.
+    const std::unique_ptr<CImage> picture = DecodeImageFileToSize(path, [scaled, asItIs](SIZE) {
+        return asItIs ? SIZE{1, 1} : scaled;
+    });
+    if (picture == nullptr) {
+        return PREPARED_UNREADABLE;
+    }
+    if (asItIs) {
         upload = path;
-        return true;
+        return PREPARED;
     }
     auto copy = std::make_unique<CTempImageFile>();
-    if (picture.Resize(scaled.cx, scaled.cy) == 0 || !copy->Create(u".jpg")) {
-        return false;
+    if (!copy->Create(u".jpg")) {
+        return PREPARED_NOT_WRITTEN;
     }
     copy->CloseFile();
     m_copyPath = copy->GetPath();
     m_copy = std::move(copy);
-    if (picture.Save(m_copyPath, u"image/jpeg") == 0) {
+    if (picture->Save(m_copyPath, u"image/jpeg") == 0) {
         DeleteCopy();
-        return false;
+        return PREPARED_NOT_WRITTEN;
     }
     upload = m_copyPath;
-    return true;
+    return PREPARED;
 }
 
 void CUploadPicture::DeleteCopy()

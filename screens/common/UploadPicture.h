@@ -1,6 +1,8 @@
 // CUploadPicture: the picture a form uploads, made at most 400 pixels wide. A wider picture is
 // scaled (its height by the same factor) into a temporary JPEG copy, which goes after the upload
-// it served and with the form; a narrower one is uploaded from its own file.
+// it served and with the form; a narrower one is uploaded from its own file. The photo is decoded
+// at the copy's size, never whole, and its file is never held: the upload streams the file it is
+// given.
 #pragma once
 
 #include "platform/CString.h"
@@ -24,9 +26,16 @@ public:
 
     // The size a picture of that size is uploaded at.
     static SIZE GetUploadSize(SIZE picture);
-    // The file to upload for the picture at the path: the path itself, or a scaled copy. False
-    // when the picture cannot be read or the copy cannot be written (nothing is kept then).
-    bool Prepare(const CString& path, CString& upload);
+    enum EPrepared
+    {
+        PREPARED = 0,
+        PREPARED_UNREADABLE = 1,  // the file holds no picture the device decodes
+        PREPARED_NOT_WRITTEN = 2, // the copy could not be written
+    };
+
+    // The file to upload for the picture at the path: the path itself, or a scaled copy. Nothing
+    // is kept when it fails.
+    EPrepared Prepare(const CString& path, CString& upload);
     // The copy made by the last Prepare goes (nothing happens without one).
     void DeleteCopy();
     // The copy being kept; empty when none.

@@ -204,8 +204,11 @@ int CApiRequest::ReadAnswer(CHttpResponse* response, CXmlResponseParser& parser,
     if (m_status != 200) {
         return 1;
     }
+    // A body over the call's limit is no answer of the service, whoever handed it over: it is
+    // refused before a byte of it is converted or parsed.
     parser.SetRecordLimit(GetRecordLimit());
-    m_answerMalformed = !ParseAnswerBody(*response, parser, record);
+    m_answerMalformed =
+        response->GetBodyLength() > GetAnswerBodyLimit() || !ParseAnswerBody(*response, parser, record);
     if (m_answerMalformed) {
         // Nothing of a broken answer passes for data.
         record.Clear();

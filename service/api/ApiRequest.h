@@ -63,7 +63,7 @@ public:
     virtual CApiRecord* GetResult() = 0;
     // The most bytes of the answer's body the client reads for this call. A longer answer is no
     // answer of the service: the client takes its head alone, and the call fails as a malformed
-    // answer does.
+    // answer does; OnResponse refuses such a body the same way, unparsed, whoever hands it over.
     virtual int GetAnswerBodyLimit() const { return kXmlAnswerBodyLimit; }
     // The most records the answer may hold (ReadAnswer): an answer with more is not the page
     // the call asked for, and fails as a malformed answer does.

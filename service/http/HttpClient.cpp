@@ -60,17 +60,15 @@ int CHttpClient::FormatHead(const CHttpRequest& request, std::vector<BYTE>& head
     return request.FormatHead(head);
 }
 
-int CHttpClient::SendHeadAndBody(const std::vector<BYTE>& head, int headLength, const CHttpRequest& request)
+int CHttpClient::SendHeadAndBody(const std::vector<BYTE>& head, int headLength, const CHttpRequest& request,
+                                 int milliseconds, ULONGLONG deadline)
 {
     if (headLength <= 0) {
         return 0;
     }
     long long sent = 0;
-    CRequestStream stream(m_socket.GetSendBuffer(), [this, &sent](CByteBuffer& block) {
-        const int length = block.GetLength();
-        const int flushed = m_socket.Flush();
-        sent += flushed > 0 ? flushed : 0;
-        return flushed == length;
+    CRequestStream stream(m_socket.GetSendBuffer(), [this, milliseconds, deadline, &sent](CByteBuffer&) {
+        return SendHeld(milliseconds, deadline, sent);
     });
     if (!stream.Write(head.data(), headLength) || !request.WritePostBody(stream) || !stream.Finish()) {
         m_socket.GetSendBuffer().Clear(BUFFER_LOCKED);
@@ -79,16 +77,36 @@ int CHttpClient::SendHeadAndBody(const std::vector<BYTE>& head, int headLength, 
     return static_cast<int>(sent);
 }
 
+bool CHttpClient::SendHeld(int milliseconds, ULONGLONG deadline, long long& sent)
+{
+    // The socket takes what the server makes room for, a flush at a time, and each wait for room
+    // counts from the last progress.
+    while (m_socket.GetSendBuffer().GetLength() > 0) {
+        int wait = 0;
+        if (!GetWaitBefore(deadline, milliseconds, wait)) {
+            return false;
+        }
+        m_socket.SetTimeout(wait);
+        const int flushed = m_socket.Flush();
+        if (flushed <= 0) {
+            return false;
+        }
+        sent += flushed;
+    }
+    return true;
+}
+
 int CHttpClient::SendRequest(const CHttpRequest& request)
 {
     std::vector<BYTE> head;
-    return SendHeadAndBody(head, FormatHead(request, head), request);
+    return SendHeadAndBody(head, FormatHead(request, head), request, m_answerTimeLimit, GetAnswerDeadline());
 }
 
 int CHttpClient::ReceiveResponse(const CHttpRequest& request, CHttpResponse& response, int milliseconds)
 {
     const ULONGLONG deadline = GetAnswerDeadline();
-    if (SendRequest(request) <= 0) {
+    std::vector<BYTE> head;
+    if (SendHeadAndBody(head, FormatHead(request, head), request, milliseconds, deadline) <= 0) {
         return 0;
     }
     return ReceiveAnswer(milliseconds, deadline);
@@ -99,18 +117,27 @@ ULONGLONG CHttpClient::GetAnswerDeadline() const
     return platform::GetClockMilliseconds() + static_cast<ULONGLONG>(std::max(m_answerTimeLimit, 0));
 }
 
+bool CHttpClient::GetWaitBefore(ULONGLONG deadline, int milliseconds, int& wait)
+{
+    const ULONGLONG now = platform::GetClockMilliseconds();
+    if (now >= deadline) {
+        return false;
+    }
+    wait = static_cast<int>(
+        std::min<ULONGLONG>(static_cast<ULONGLONG>(std::max(milliseconds, 0)), deadline - now));
+    return true;
+}
+
 int CHttpClient::ReceiveAnswer(int milliseconds, ULONGLONG deadline)
 {
     m_bodyRefused = false;
     CHttpAnswerReader reader(kMaxHeadLength, m_bodyLimit);
     bool reserved = false;
     for (;;) {
-        const ULONGLONG now = platform::GetClockMilliseconds();
-        if (now >= deadline) {
+        int wait = 0;
+        if (!GetWaitBefore(deadline, milliseconds, wait)) {
             return 0;
         }
-        const int wait = static_cast<int>(
-            std::min<ULONGLONG>(static_cast<ULONGLONG>(std::max(milliseconds, 0)), deadline - now));
         m_socket.SelectReadable(wait);
         if (!m_socket.IsReadable()) {
             return 0;
@@ -154,7 +181,7 @@ bool CHttpClient::Execute(const CHttpRequest& request, CHttpResponse& response, 
     }
     // The answer's time runs from the send on.
     const ULONGLONG deadline = GetAnswerDeadline();
-    if (SendHeadAndBody(head, headLength, request) <= 0) {
+    if (SendHeadAndBody(head, headLength, request, milliseconds, deadline) <= 0) {
         return false;
     }
     const int answerLength = ReceiveAnswer(milliseconds, deadline);

@@ -5,9 +5,11 @@
 // HTTP/1.1 frames it (CHttpAnswerReader: interim answers skipped, Content-Length, chunked, or up to the
 // close) and split it into the response message.
 //
-// Every wait has a limit. The connect, the first bytes and each later wait for more bytes get
-// the caller's milliseconds; the whole answer, from the send to its last byte, gets its own
-// time limit (SetAnswerTimeLimit), so a server that sends a byte now and then cannot hold the
+// Every wait has a limit. The connect, each wait for the server to take more of the request
+// (counted from the last byte it took, so a send that keeps moving goes on), the first bytes
+// and each later wait for more bytes get the caller's milliseconds; the whole exchange, from
+// the send to the answer's last byte, gets its own time limit (SetAnswerTimeLimit), so a
+// server that takes or sends a byte now and then cannot hold the
 // exchange. A body longer than the body limit (SetBodyLimit) is not read on: the exchange ends
 // with the answer's head alone, as an answer without a body (WasBodyRefused tells). A cancel
 // attached to the calling thread (platform::CNetCancel, which the request manager raises from its
@@ -41,7 +43,7 @@ public:
     // True when the socket had no handle and one was made.
     bool OpenSocket();
     void CloseSocket() { m_socket.Close(); }
-    // The request's length when every byte was sent, else 0.
+    // The request's length when every byte was sent within the answer's time limit, else 0.
     int SendRequest(const CHttpRequest& request);
     // Sends the request and receives the answer; its length in bytes, 0 on failure.
     int ReceiveResponse(const CHttpRequest& request, CHttpResponse& response, int milliseconds);
@@ -66,10 +68,17 @@ public:
 private:
     // The head of the request as it goes to its host; 0 when it cannot be written.
     static int FormatHead(const CHttpRequest& request, std::vector<BYTE>& head);
-    // The head and the body written out; the request's length when every byte was sent, else 0.
-    int SendHeadAndBody(const std::vector<BYTE>& head, int headLength, const CHttpRequest& request);
+    // The head and the body written out, each wait for the server to take more at most the
+    // milliseconds and none past the deadline; the request's length when every byte was sent,
+    // else 0.
+    int SendHeadAndBody(const std::vector<BYTE>& head, int headLength, const CHttpRequest& request,
+                        int milliseconds, ULONGLONG deadline);
+    // Sends what the send buffer holds, as SendHeadAndBody waits; false when not all of it went.
+    bool SendHeld(int milliseconds, ULONGLONG deadline, long long& sent);
     // The clock's time at which an answer whose send begins now must be complete.
     ULONGLONG GetAnswerDeadline() const;
+    // The next wait: the milliseconds, cut short by the deadline; false once it has passed.
+    static bool GetWaitBefore(ULONGLONG deadline, int milliseconds, int& wait);
     // Receives until the answer is complete; its length, 0 on failure.
     int ReceiveAnswer(int milliseconds, ULONGLONG deadline);
 

@@ -29,6 +29,28 @@ timeval ToTimeval(int milliseconds)
     return wait;
 }
 
+// A blocking handle made non-blocking for one bounded step (a connect, a send), and blocking
+// again afterwards.
+class CNonBlockingStep
+{
+public:
+    explicit CNonBlockingStep(SOCKET handle) : m_handle(handle)
+    {
+        u_long on = 1;
+        ioctlsocket(m_handle, FIONBIO, &on);
+    }
+    ~CNonBlockingStep()
+    {
+        u_long off = 0;
+        ioctlsocket(m_handle, FIONBIO, &off);
+    }
+    CNonBlockingStep(const CNonBlockingStep&) = delete;
+    CNonBlockingStep& operator=(const CNonBlockingStep&) = delete;
+
+private:
+    SOCKET m_handle; // not owned
+};
+
 } // namespace
 
 bool GetPeerAddress(SOCKET handle, CString& peer, int& port)
@@ -216,13 +238,12 @@ bool CSocket::ConnectTo(const CSocketAddress& address, int timeout)
             return false;
         }
     } else if (timeout > 0) {
-        // A bounded connect: non-blocking for the attempt, blocking again afterwards.
-        u_long on = 1;
-        ioctlsocket(m_handle, FIONBIO, &on);
-        const bool done = connect(m_handle, address.GetSockaddr(), address.GetSize()) != SOCKET_ERROR ||
-                          (WSAGetLastError() == WSAEWOULDBLOCK && WaitConnected(timeout));
-        u_long off = 0;
-        ioctlsocket(m_handle, FIONBIO, &off);
+        bool done = false;
+        {
+            const CNonBlockingStep bounded(m_handle);
+            done = connect(m_handle, address.GetSockaddr(), address.GetSize()) != SOCKET_ERROR ||
+                   (WSAGetLastError() == WSAEWOULDBLOCK && WaitConnected(timeout));
+        }
         if (!done) {
             Close();
             return false;
@@ -235,7 +256,7 @@ bool CSocket::ConnectTo(const CSocketAddress& address, int timeout)
     return true;
 }
 
-bool CSocket::WaitConnected(int timeout)
+bool CSocket::SelectWritable(int timeout)
 {
     fd_set writeSet;
     fd_set errorSet;
@@ -244,7 +265,12 @@ bool CSocket::WaitConnected(int timeout)
     FD_SET(m_handle, &writeSet);
     FD_SET(m_handle, &errorSet);
     const timeval wait = ToTimeval(timeout < 0 ? 0 : timeout);
-    if (select(0, nullptr, &writeSet, &errorSet, &wait) <= 0 || !FD_ISSET(m_handle, &writeSet)) {
+    return select(0, nullptr, &writeSet, &errorSet, &wait) > 0 && FD_ISSET(m_handle, &writeSet);
+}
+
+bool CSocket::WaitConnected(int timeout)
+{
+    if (!SelectWritable(timeout)) {
         return false;
     }
     int error = 0;
@@ -352,13 +378,33 @@ int CSocket::Flush()
         return 0;
     }
     m_sendBuffer.Lock();
-    const int sent =
-        send(m_handle, reinterpret_cast<const char*>(m_sendBuffer.GetData()), m_sendBuffer.GetLength(), 0);
+    const int sent = SendHeld();
     if (sent > 0) {
         m_sendBuffer.Discard(sent, BUFFER_UNLOCKED);
     }
     m_sendBuffer.Unlock();
     return sent;
+}
+
+int CSocket::SendHeld()
+{
+    const char* bytes = reinterpret_cast<const char*>(m_sendBuffer.GetData());
+    const int length = m_sendBuffer.GetLength();
+    if (m_nonBlocking || m_timeout < 0) {
+        return send(m_handle, bytes, length, 0);
+    }
+    // A peer that takes nothing more holds the send no longer than the time-out.
+    for (;;) {
+        if (!SelectWritable(m_timeout)) {
+            return SOCKET_ERROR;
+        }
+        const CNonBlockingStep bounded(m_handle);
+        const int sent = send(m_handle, bytes, length, 0);
+        // Room reported and gone again at once is no progress and no failure: wait again.
+        if (sent != SOCKET_ERROR || WSAGetLastError() != WSAEWOULDBLOCK) {
+            return sent;
+        }
+    }
 }
 
 void CSocket::ApplyBlockingMode()

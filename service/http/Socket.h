@@ -1,10 +1,11 @@
 // CSocket: a Winsock stream socket with a receive buffer and a send buffer.
 //
-// Every wait of the socket has a limit: connecting with a time-out goes through a
-// non-blocking connect and a select, and the receive side waits through SelectReadable with
-// the caller's milliseconds. A cancel attached to the thread (platform/NetCancel.h) ends any
-// of these waits at once. The receive buffer has a limit too (SetReceiveLimit): a chunk that
-// would pass it fails the receive instead of growing the buffer.
+// Every wait of the socket can have a limit: connecting with a time-out goes through a
+// non-blocking connect and a select, the receive side waits through SelectReadable with the
+// caller's milliseconds, and a blocking handle given a time-out of its own (SetTimeout) waits
+// at most that long for room to send (Flush). A cancel attached to the thread
+// (platform/NetCancel.h) ends any of these waits at once. The receive buffer has a limit too
+// (SetReceiveLimit): a chunk that would pass it fails the receive instead of growing the buffer.
 #pragma once
 
 #include "platform/CString.h"
@@ -44,6 +45,13 @@ public:
     virtual int ReceiveChunk();
     virtual int SendText(const WCHAR* text);
     virtual int QueueBytes(const BYTE* bytes, int count);
+    // Sends from the send buffer and discards what went; returns what was sent, SOCKET_ERROR on
+    // a failure. A blocking handle without a time-out of its own (as Create leaves it) makes one
+    // send of everything held, which waits as long as the platform's send does; in non-blocking
+    // mode one send takes what the platform takes at once. A blocking handle with a time-out
+    // (SetTimeout) waits at most that long for room (SOCKET_ERROR when none came), then sends
+    // what the room takes without waiting again: the caller flushes again for the rest, each
+    // wait counted from the last progress.
     virtual int Flush();
 
     // Waits at most the milliseconds for the socket to be readable or to fail; the outcome is
@@ -69,6 +77,11 @@ public:
 private:
     bool ConnectTo(const CSocketAddress& address, int timeout);
     bool WaitConnected(int timeout);
+    // Waits at most the milliseconds for the handle to be writable (or to fail, as a connect
+    // reports it); true when it is writable.
+    bool SelectWritable(int timeout);
+    // One send of the bytes held, as Flush describes it; the send buffer is locked.
+    int SendHeld();
 
     CSocketAddress m_address;
     CByteBuffer m_receiveBuffer;

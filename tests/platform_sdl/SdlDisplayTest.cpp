@@ -1,5 +1,5 @@
 // The SDL2 display on a virtual X server: the window shows the device, and desktop events reach
-// the program as the pen, the input method and the input-panel key.
+// the program as the pen, the input method, the input-panel key and Esc.
 #include "platform/SdlDisplay.h"
 #include "platform/Brush.h"
 #include "platform/GdiShapes.h"
@@ -11,8 +11,8 @@
 #include "platform/Window.h"
 
 #include "support/Patience.h"
+#include "support/SdlDisplayFixture.h"
 #include "support/SdlEvents.h"
-#include "support/VirtualDisplay.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <png.h>
 #include <string>
 #include <vector>
@@ -99,25 +100,59 @@ std::u16string EditText(HWND edit)
     return text;
 }
 
-TEST(SdlDisplay, ShowsTheDeviceAndTakesDesktopInputUnderXvfb)
+// The SDL2 display on a virtual X server, and a window of the test's own.
+class SdlDisplay : public CSdlDisplayFixture
 {
-    if (!CVirtualDisplay::IsInstalled()) {
-        GTEST_SKIP()
-            << "Xvfb is not installed (scripts/install-deps installs xvfb); the SDL2 display is not tested";
+protected:
+    void SetUp() override
+    {
+        CSdlDisplayFixture::SetUp();
+        if (IsReady()) {
+            StartDisplay("홈뜰");
+        }
     }
-    CVirtualDisplay display;
-    ASSERT_FALSE(display.GetName().empty()) << "Xvfb did not start";
-    setenv("DISPLAY", display.GetName().c_str(), 1);
 
-    platform::CTestDriver driver;
-    ASSERT_TRUE(platform::StartSdlDisplay("홈뜰"));
+    void TearDown() override
+    {
+        CSdlDisplayFixture::TearDown();
+        if (m_window != nullptr) {
+            DestroyWindow(m_window);
+        }
+    }
 
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = &ShowcaseProcedure;
-    windowClass.lpszClassName = u"SdlShowcase";
-    RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, u"SdlShowcase", u"홈뜰", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    // A window of a class of the test's own with this procedure.
+    HWND OpenWindow(WNDPROC procedure, LPCWSTR className)
+    {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = procedure;
+        windowClass.lpszClassName = className;
+        RegisterClassW(&windowClass);
+        m_window = CreateWindowExW(0, className, u"홈뜰", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+        return m_window;
+    }
+
+    // The device's message-box program shows the program's question with "확인" and "취소".
+    static bool ShowDeviceBox()
+    {
+        std::u16string argument = u"1_MobileOrivo_홈뜰_질문입니다_0_확인_취소";
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessW(u"\\Windows\\MsgBox.exe", argument.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            nullptr, nullptr, &process)) {
+            return false;
+        }
+        CloseHandle(process.hProcess);
+        CloseHandle(process.hThread);
+        return true;
+    }
+
+    HWND m_window = nullptr;
+};
+
+TEST_F(SdlDisplay, ShowsTheDeviceAndTakesDesktopInputUnderXvfb)
+{
+    platform::CTestDriver& driver = *m_driver;
+    HWND window = OpenWindow(&ShowcaseProcedure, u"SdlShowcase");
     ASSERT_NE(window, nullptr);
     HWND edit =
         CreateWindowExW(0, u"EDIT", nullptr, WS_CHILD, 0, 0, 100, 30, window, nullptr, nullptr, nullptr);
@@ -157,12 +192,7 @@ TEST(SdlDisplay, ShowsTheDeviceAndTakesDesktopInputUnderXvfb)
     EXPECT_EQ(PngPixel(path, 100, 120), kBox);
 
     // A message box of the device is answered with the mouse while the program waits for it.
-    std::u16string argument = u"1_MobileOrivo_홈뜰_질문입니다_0_확인_취소";
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(u"\\Windows\\MsgBox.exe", argument.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, nullptr, &process));
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
+    ASSERT_TRUE(ShowDeviceBox());
     HANDLE second = CreateEventW(nullptr, FALSE, FALSE, u"MobileOrivo/Button2");
     PushMouse(SDL_MOUSEBUTTONDOWN, 300, 508);
     PushMouse(SDL_MOUSEBUTTONUP, 300, 508);
@@ -170,9 +200,51 @@ TEST(SdlDisplay, ShowsTheDeviceAndTakesDesktopInputUnderXvfb)
     EXPECT_TRUE(driver.PumpUntil([second] { return WaitForSingleObject(second, 0) == WAIT_OBJECT_0; },
                                  kPatienceMilliseconds));
     CloseHandle(second);
+}
 
-    platform::StopSdlDisplay();
-    DestroyWindow(window);
+std::vector<MSG> g_keys;
+
+LRESULT CALLBACK KeyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN || message == WM_KEYUP) {
+        g_keys.push_back(MSG{window, message, wParam, lParam, 0, {0, 0}});
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+int CountKeys(UINT message)
+{
+    int count = 0;
+    for (const MSG& key : g_keys) {
+        count += key.message == message && key.wParam == VK_ESCAPE ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(SdlDisplay, EscAnswersTheDevicesBoxWithCancelElseGoesToTheWindowOncePerPress)
+{
+    platform::CTestDriver& driver = *m_driver;
+    ASSERT_NE(OpenWindow(&KeyProcedure, u"SdlKeys"), nullptr);
+    g_keys.clear();
+    driver.PumpUntilIdle();
+
+    ASSERT_TRUE(ShowDeviceBox());
+    ASSERT_TRUE(driver.GetMessageBox().has_value());
+    HANDLE cancel = CreateEventW(nullptr, FALSE, FALSE, u"MobileOrivo/Cancel");
+    PushKey(SDLK_ESCAPE);
+    // A held key's repeat, then a press with no box of the device shown.
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = SDLK_ESCAPE;
+    repeat.key.repeat = 1;
+    SDL_PushEvent(&repeat);
+    PushKey(SDLK_ESCAPE);
+    ASSERT_TRUE(driver.PumpUntil([] { return CountKeys(WM_KEYUP) == 2; }, kPatienceMilliseconds));
+    EXPECT_EQ(WaitForSingleObject(cancel, 0), static_cast<DWORD>(WAIT_OBJECT_0));
+    EXPECT_FALSE(driver.GetMessageBox().has_value());
+    EXPECT_EQ(CountKeys(WM_KEYDOWN), 1);
+    CloseHandle(cancel);
 }
 
 } // namespace

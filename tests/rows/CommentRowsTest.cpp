@@ -218,9 +218,9 @@ TEST_F(CommentRows, TheCountAndCaptionAreCentredTogether)
 TEST_F(CommentRows, SecretAndDeletedCommentsOfAPostShowAsTheServiceTellsThem)
 {
     CBlogPostListRequest posts;
-    posts.SetParam1(u"aminji");
-    posts.SetParam2(u"3");
-    posts.SetParam5(u"32");
+    posts.SetOwnerId(u"aminji");
+    posts.SetMenuNo(u"3");
+    posts.SetFolderNo(u"32");
     Fetch(posts);
     ASSERT_GT(posts.GetPosts().posts.GetSize(), 0);
     const CString post = Number(posts.GetPosts().posts[0].post_seq);
@@ -231,16 +231,15 @@ TEST_F(CommentRows, SecretAndDeletedCommentsOfAPostShowAsTheServiceTellsThem)
     for (const auto& text : texts) {
         CBlogCommentWriteRequest write;
         write.SetAuthToken(m_junho);
-        write.SetParam1(u"aminji");
-        write.SetParam2(u"minji");
-        write.SetParam4(text[0]);
-        write.SetParam5(text[1]);
-        write.SetParam6(post.GetString());
+        write.SetOwnerId(u"aminji");
+        write.SetSecretYn(text[0]);
+        write.SetText(text[1]);
+        write.SetPostNo(post.GetString());
         ASSERT_EQ(StatusOf(write), 200);
     }
     CBlogCommentListRequest list;
-    list.SetParam1(u"aminji");
-    list.SetParam2(post.GetString());
+    list.SetOwnerId(u"aminji");
+    list.SetPostNo(post.GetString());
     Fetch(list);
     CString deleted;
     for (int i = 0; i < list.GetComments().comments.GetSize(); ++i) {
@@ -250,15 +249,15 @@ TEST_F(CommentRows, SecretAndDeletedCommentsOfAPostShowAsTheServiceTellsThem)
     }
     ASSERT_FALSE(deleted.IsEmpty());
     CBlogCommentDeleteRequest remove;
-    remove.SetParam1(u"aminji");
-    remove.SetParam2(post.GetString());
-    remove.SetParam3(deleted.GetString());
+    remove.SetOwnerId(u"aminji");
+    remove.SetPostNo(post.GetString());
+    remove.SetCommentNo(deleted.GetString());
     Fetch(remove);
 
     CBlogPostRequest read;
     read.SetAuthToken(Login(u"seoyeon@orivo.test", u"seoyeon1234"));
-    read.SetParam1(u"aminji");
-    read.SetParam2(post.GetString());
+    read.SetOwnerId(u"aminji");
+    read.SetPostNo(post.GetString());
     ASSERT_TRUE(Send(read));
     const CSimpleArray<CBlogPostCommentItem>& comments = read.GetPost().comments;
     ASSERT_GE(comments.GetSize(), 2);

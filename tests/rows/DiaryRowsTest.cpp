@@ -276,7 +276,7 @@ TEST_F(DiaryPicturesThreads, OfARowDeletedLeaveAnotherOwnersCallAlone)
 
     std::atomic<int> answered{0};
     CDownloadRequest other;
-    other.SetParam1(PictureUrl("slow_80x60.jpg"));
+    other.SetUrl(PictureUrl("slow_80x60.jpg"));
     ASSERT_TRUE(manager->SetCallback(&answered, &CountAnswer));
     ASSERT_TRUE(manager->Submit(&other, 0));
     row.reset();
@@ -292,7 +292,7 @@ TEST_F(DiaryPicturesThreads, OfARowWhoseDownloadIsRefusedAreShownMissing)
     // Another call holds the program's request manager past the five seconds a submit waits.
     CRequestManager* manager = CRequestManager::GetInstance();
     CDownloadRequest other;
-    other.SetParam1(PictureUrl("slow_50x50.jpg"));
+    other.SetUrl(PictureUrl("slow_50x50.jpg"));
     ASSERT_TRUE(manager->SetCallback(nullptr, &IgnoreAnswer));
     const std::size_t listeners = platform::GetClockListenerCount();
     ASSERT_TRUE(manager->Submit(&other, 0));

@@ -29,6 +29,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -160,9 +161,9 @@ protected:
     {
         TRequest request;
         request.SetAuthToken(key.GetString());
-        request.SetParam1(owner);
-        if (menu != nullptr) {
-            request.SetParam2(menu);
+        request.SetOwnerId(owner);
+        if constexpr (std::is_base_of_v<CBlogMenuRequest, TRequest>) {
+            request.SetMenuNo(menu);
         }
         EXPECT_TRUE(Send(request));
         EXPECT_EQ(request.GetStatus(), 200);

@@ -270,7 +270,7 @@ TEST_F(IeumRows, ASelectedGroupOffThePageShownSelectsNoTab)
 TEST_F(IeumRows, UpdateRowsShowTheirKindAndReportATapAnywhere)
 {
     CIeumUpdateDetailRequest request;
-    request.SetParam1(u"junho");
+    request.SetMemberId(u"junho");
     Fetch(request);
     const CIeumUpdateDetailResult& news = request.GetNews();
     ASSERT_GE(news.news.GetSize(), 1);

@@ -41,8 +41,8 @@ protected:
     {
         m_list = std::make_unique<CGuestbookListRequest>();
         m_list->SetAuthToken(key.GetString());
-        m_list->SetParam1(u"minji");
-        m_list->SetParam2(kYear);
+        m_list->SetOwnerId(u"minji");
+        m_list->SetYear(kYear);
         m_list->SetWithReply(1);
         m_list->SetPage(1);
         EXPECT_TRUE(Send(*m_list));
@@ -180,9 +180,9 @@ TEST_F(ServiceRowsThreads, ALongEntryWrapsAndADeletedEntryLeavesNoRow)
     }
     CGuestbookWriteRequest write;
     write.SetAuthToken(m_minji.GetString());
-    write.SetParam1(u"minji");
-    write.SetParam2(kYear);
-    write.SetParam4(text.GetString());
+    write.SetOwnerId(u"minji");
+    write.SetYear(kYear);
+    write.SetText(text.GetString());
     ASSERT_TRUE(Send(write));
     ASSERT_EQ(200, write.GetStatus());
 
@@ -196,9 +196,9 @@ TEST_F(ServiceRowsThreads, ALongEntryWrapsAndADeletedEntryLeavesNoRow)
 
     CGuestbookDeleteRequest remove;
     remove.SetAuthToken(m_minji.GetString());
-    remove.SetParam1(u"minji");
-    remove.SetParam2(kYear);
-    remove.SetParam3(written.item_seq.GetString());
+    remove.SetOwnerId(u"minji");
+    remove.SetYear(kYear);
+    remove.SetEntryNo(written.item_seq.GetString());
     ASSERT_TRUE(Send(remove));
     ASSERT_EQ(200, remove.GetStatus());
     const CGuestbookListResult after = ReadGuestbook(m_minji).GetList();
@@ -230,10 +230,9 @@ TEST_F(ServiceRowsThreads, BlogPostRowsFromAMenuPage)
 {
     CBlogPostListRequest posts;
     posts.SetAuthToken(m_minji.GetString());
-    posts.SetParam1(u"ajunho");
-    posts.SetParam2(u"3");
-    posts.SetParam3(u"1");
-    posts.SetParam4(u"10");
+    posts.SetOwnerId(u"ajunho");
+    posts.SetMenuNo(u"3");
+    posts.SetPage(u"1");
     ASSERT_TRUE(Send(posts));
     ASSERT_EQ(200, posts.GetStatus());
     const CBlogPostListResult& list = posts.GetPosts();
@@ -265,7 +264,7 @@ TEST_F(ServiceRowsThreads, HomeMenuButtonsAndThePhotoStoryFromTheHomePage)
 {
     CHomeMainRequest home;
     home.SetAuthToken(m_minji.GetString());
-    home.SetParam1(u"minji");
+    home.SetOwnerId(u"minji");
     ASSERT_TRUE(Send(home));
     ASSERT_EQ(200, home.GetStatus());
     const CHomeMainResult& main = home.GetMain();

@@ -20,7 +20,7 @@ protected:
         CRowsFixture::SetUp();
         CAlbumListRequest album;
         album.SetAuthToken(m_minji.GetString());
-        album.SetParam1(u"minji");
+        album.SetOwnerId(u"minji");
         ASSERT_TRUE(Send(album));
         ASSERT_EQ(200, album.GetStatus());
         const CAlbumListResult& list = album.GetList();

@@ -208,7 +208,7 @@ public:
     {
         CDiaryListRequest list;
         list.SetAuthToken(KeyOf(kMinji));
-        list.SetParam1(u"jiwoo");
+        list.SetOwnerId(u"jiwoo");
         list.SetPage(1);
         EXPECT_TRUE(Exchange(list) && list.GetStatus() == 200);
         SDiaryItemOpening& entry = test.m_diaryOpening;
@@ -234,8 +234,8 @@ public:
     {
         CAlbumListRequest list;
         list.SetAuthToken(KeyOf(kMinji));
-        list.SetParam1(u"jiwoo");
-        list.SetParam2(u"7");
+        list.SetOwnerId(u"jiwoo");
+        list.SetFolderNo(u"7");
         EXPECT_TRUE(Exchange(list) && list.GetStatus() == 200);
         test.m_number.Empty();
         for (int i = 0; i < list.GetList().photos.GetSize(); ++i) {
@@ -264,8 +264,8 @@ public:
         CBlogPostListRequest list;
         list.SetAuthToken(KeyOf(kMinji));
         list.SetOwnerId(u"ajunho");
-        list.SetParam2(u"3");
-        list.SetParam3(u"1");
+        list.SetMenuNo(u"3");
+        list.SetPage(u"1");
         EXPECT_TRUE(Exchange(list) && list.GetStatus() == 200);
         test.m_number.Empty();
         for (int i = 0; i < list.GetPosts().posts.GetSize(); ++i) {

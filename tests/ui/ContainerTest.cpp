@@ -81,6 +81,61 @@ TEST(VerticalPanel, StacksChildrenOnePixelApartPlusTheGap)
     panel.Release();
 }
 
+// A child inserted under another ends as if it had been appended in that place: the children
+// after it one pixel plus the spacing and its height lower, the panel grown only where they pass
+// its bottom.
+TEST(VerticalPanel, AChildInsertedInPlaceStacksAsIfAppendedThere)
+{
+    const auto stack = [](bool insert, int panelHeight) {
+        CVerticalPanel panel;
+        panel.Create(1, 0, 0, 480, panelHeight);
+        panel.SetSpacing(2);
+        CControl rows[4];
+        rows[0].Create(2, 0, 0, 480, 40);
+        rows[1].Create(3, 25, 0, 400, 300);
+        rows[2].Create(4, 0, 0, 480, 60);
+        rows[3].Create(5, 0, 0, 480, 16);
+        for (int i = 0; i < 4; ++i) {
+            if (!insert || i != 1) {
+                EXPECT_TRUE(panel.AppendChild(&rows[i]));
+            }
+        }
+        if (insert) {
+            EXPECT_TRUE(panel.InsertChildAfter(&rows[0], &rows[1]));
+        }
+        std::vector<std::string> placed;
+        for (POSITION at = panel.GetChildren().GetHeadPosition(); at != nullptr;) {
+            const CControl* child = panel.GetChildren().GetNext(at);
+            placed.push_back(std::to_string(child->m_id) + " " + Describe(child->m_rect));
+        }
+        placed.push_back("panel " + Describe(panel.m_rect));
+        panel.Release();
+        return placed;
+    };
+    for (const int height : {200, 500, 1000}) {
+        SCOPED_TRACE(height);
+        EXPECT_EQ(stack(true, height), stack(false, height));
+    }
+    EXPECT_EQ(stack(true, 200),
+              (std::vector<std::string>{"2 0,3,480,43", "3 25,46,425,346", "4 0,349,480,409",
+                                        "5 0,412,480,428", "panel 0,0,480,428"}));
+
+    CVerticalPanel panel;
+    panel.Create(1, 0, 0, 480, 100);
+    CControl shown;
+    shown.Create(2, 0, 0, 480, 40);
+    CControl stranger;
+    stranger.Create(3, 0, 0, 480, 40);
+    CControl child;
+    child.Create(4, 0, 0, 480, 40);
+    ASSERT_TRUE(panel.AppendChild(&shown));
+    EXPECT_FALSE(panel.InsertChildAfter(&stranger, &child));
+    EXPECT_FALSE(panel.InsertChildAfter(&shown, nullptr));
+    EXPECT_EQ(panel.GetChildCount(), 1);
+    EXPECT_EQ(child.m_parent, nullptr);
+    panel.Release();
+}
+
 TEST(Container, RemovingAndReleasingDetachAndReleaseTheChildren)
 {
     CContainer container;

@@ -9,6 +9,7 @@
 #include "ui/FontTable.h"
 #include "ui/ImagePreviewRow.h"
 #include "ui/ImageSource.h"
+#include "ui/ImagingImage.h"
 #include "ui/PhotoAttachRow.h"
 
 #include "platform/Rect.h"
@@ -317,6 +318,43 @@ TEST_F(FormRowsTest, PictureThatCannotBeReadStillGetsItsButtons)
     EXPECT_EQ(ButtonsOf(*row).size(), 4u);
     EXPECT_EQ(row->FindChild(1)->GetWidth(), 0);
     EXPECT_EQ(row->FindChild(1)->m_rect.left, 240);
+}
+
+// A photo of many megabytes costs a row its picture at the size shown: decoded at that size, with
+// no copy of the photo's file kept for later decodings.
+TEST_F(FormRowsTest, RowsDecodeAPhotoAtTheSizeTheyShowItAndKeepNothingOfItsFile)
+{
+    const auto jpeg = testpictures::JpegOf(testpictures::MakeSolid(2048, 1536, testpictures::kBlue));
+    m_device.WriteHostFile("pictures/photo.jpg", std::string(jpeg.begin(), jpeg.end()));
+    const CString path(u"\\pictures\\photo.jpg");
+    const auto expectShownOnly = [](CImage* picture, SIZE shown) {
+        ASSERT_NE(picture, nullptr);
+        SIZE size{};
+        picture->GetSize(&size);
+        EXPECT_EQ(size.cx, shown.cx);
+        EXPECT_EQ(size.cy, shown.cy);
+        const auto* imaging = dynamic_cast<CImagingImage*>(picture->GetImpl());
+        ASSERT_NE(imaging, nullptr);
+        EXPECT_EQ(imaging->GetByteCount(), 0);
+        ImageInfo info{};
+        ASSERT_EQ(imaging->GetImage()->GetImageInfo(&info), S_OK);
+        EXPECT_TRUE(IsEqualGUID(ImageFormatMemoryBMP, info.RawDataFormat));
+    };
+    CSimpleArray<CString> paths;
+    paths.Add(path);
+    CPhotoAttachRow* photoRow = PutPhotoRow(paths, CPhotoAttachRow::kModeNoAdd, 0);
+    auto* thumbnail = dynamic_cast<CImageButton*>(photoRow->FindChild(1));
+    ASSERT_NE(thumbnail, nullptr);
+    expectShownOnly(thumbnail->m_normalImage, SIZE{260, 195});
+    EXPECT_EQ(Text(thumbnail->m_rect), Text(Rect(110, 14, 260, 195)));
+
+    auto* previewRow = new CImagePreviewRow;
+    previewRow->SetCaption(CString(u"내용"), 13, 15, 150, 26);
+    previewRow->LoadImage(path, 425);
+    CreateFormRowControl(previewRow, 12, 0, 300, 480, 400);
+    m_page->Put(previewRow);
+    expectShownOnly(previewRow->GetPictureButton().m_normalImage, SIZE{425, 318});
+    Shoot("form-rows-of-a-large-photo");
 }
 
 TEST_F(FormRowsTest, EditFieldRowGrowsWithItsTextAndReportsTaps)

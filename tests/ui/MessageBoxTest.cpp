@@ -30,6 +30,8 @@
 namespace {
 
 constexpr int kTop = 52;
+// In a case's clicks: the Esc key in place of a control's click.
+constexpr int kEscape = -1;
 
 struct CAnswers
 {
@@ -79,9 +81,15 @@ protected:
         m_driver.PumpUntilIdle();
         return box;
     }
-    // A click as the main window delivers it, then whatever it posted.
+    // A click as the main window delivers it, then whatever it posted; kEscape is the Esc key as
+    // the main window hands it to the navigation manager.
     void Click(CMessageBox* box, int id)
     {
+        if (id == kEscape) {
+            Manager().OnKeyDown(VK_ESCAPE);
+            m_driver.PumpUntilIdle();
+            return;
+        }
         auto* widget = dynamic_cast<CWidget*>(box->FindControl(id));
         ASSERT_NE(widget, nullptr) << "control " << id;
         widget->OnClick();
@@ -152,7 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
                     CAnswerCase{"ChecksGiveTheCheckedRows", 2, 0, 4, -1, {100, 102, 3}, {}, {{0, 2}}, false},
                     CAnswerCase{
                         "ChecksRowTwiceIsUnchecked", 2, 0, 3, -1, {101, 101, 202, 3}, {}, {{2}}, false},
-                    CAnswerCase{"ChecksCancel", 2, 0, 3, -1, {100, 2}, {-1}, {}, false}),
+                    CAnswerCase{"ChecksCancel", 2, 0, 3, -1, {100, 2}, {-1}, {}, false},
+                    // Esc answers as the last button does.
+                    CAnswerCase{"EscAnswersOk", 0, 2, 0, -1, {kEscape}, {-1}, {}, false},
+                    CAnswerCase{"EscAnswersCancel", 0, 1, 0, -1, {kEscape}, {-1}, {}, false},
+                    CAnswerCase{"EscAnswersNo", 0, 3, 0, -1, {kEscape}, {0}, {}, false},
+                    CAnswerCase{"EscAnswersNoOfTwoTexts", 5, 3, 0, -1, {kEscape}, {0}, {}, false},
+                    CAnswerCase{"EscCancelsTheItemList", 1, 3, 3, -1, {kEscape}, {-1}, {}, false},
+                    CAnswerCase{"EscCancelsTheRadioChoice", 4, 0, 3, 1, {102, kEscape}, {-1}, {}, false},
+                    CAnswerCase{"EscCancelsTheChecks", 2, 0, 3, -1, {100, kEscape}, {-1}, {}, false},
+                    CAnswerCase{"EscLeavesABoxWithoutButtons", 0, 0, 0, -1, {kEscape}, {}, {}, true}),
     [](const testing::TestParamInfo<CAnswerCase>& param) { return std::string(param.param.title); });
 
 TEST_F(MessageBoxTest, InTheRadioListOnlyTheLastTappedRowIsChecked)
@@ -177,6 +194,20 @@ TEST_F(MessageBoxTest, InTheRadioListOnlyTheLastTappedRowIsChecked)
     EXPECT_TRUE(checked(2));
     EXPECT_EQ(box->m_selection, 2);
     EXPECT_TRUE(m_answers.results.empty());
+}
+
+TEST_F(MessageBoxTest, EscAnswersOnlyTheTopBoxAndWaitsWhileTheProgramIsBusy)
+{
+    Show(NewBox(MSGBOX_LAYOUT_TEXT, MSGBOX_BUTTONS_YES_NO));
+    CMessageBox* upper = Show(NewBox(MSGBOX_LAYOUT_TEXT, MSGBOX_BUTTONS_OK));
+    StartBusyCount();
+    Click(upper, kEscape);
+    EXPECT_TRUE(m_answers.results.empty());
+    EXPECT_EQ(Manager().GetTopScreen(), upper);
+    StopBusyCount();
+    Click(upper, kEscape);
+    EXPECT_EQ(m_answers.results, std::vector<int>{-1});
+    EXPECT_EQ(Manager().GetShownCount(), 2);
 }
 
 TEST_F(MessageBoxTest, TheCustomLayoutsBoxTellsTheListCallbackAndStaysOpen)

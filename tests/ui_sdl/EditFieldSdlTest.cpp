@@ -4,8 +4,8 @@
 #include "support/DesktopInputMethod.h"
 #include "support/Patience.h"
 #include "support/Printers.h"
+#include "support/SdlDisplayFixture.h"
 #include "support/SdlEvents.h"
-#include "support/VirtualDisplay.h"
 #include "ui/harness/UiTestWindow.h"
 
 #include "ui/EditField.h"
@@ -83,33 +83,22 @@ void PushTyped(Uint32 textType, const char* utf8, SDL_Keycode key)
 }
 
 // The SDL2 display on a virtual X server, with the page of two fields open in the program's window.
-class EditFieldSdl : public testing::Test
+class EditFieldSdl : public CSdlDisplayFixture
 {
 protected:
-    void SetUp() override
-    {
-        if (!CVirtualDisplay::IsInstalled()) {
-            GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs xvfb)";
-        }
-        m_display = std::make_unique<CVirtualDisplay>();
-        ASSERT_FALSE(m_display->GetName().empty()) << "Xvfb did not start";
-        setenv("DISPLAY", m_display->GetName().c_str(), 1);
-    }
-
     void TearDown() override
     {
         m_window.reset();
-        if (m_started) {
-            platform::StopSdlDisplay();
-        }
+        CSdlDisplayFixture::TearDown();
         m_inputMethod.reset();
     }
 
     void Start()
     {
-        m_driver = std::make_unique<platform::CTestDriver>();
-        ASSERT_TRUE(platform::StartSdlDisplay(kWindowTitle));
-        m_started = true;
+        StartDisplay(kWindowTitle);
+        if (!IsReady()) {
+            return;
+        }
         m_window = std::make_unique<CUiTestWindow>();
         m_page = new CFieldPage;
         m_window->Manager().OpenScreen(m_page, nullptr);
@@ -136,12 +125,9 @@ protected:
             kPatienceMilliseconds);
     }
 
-    std::unique_ptr<CVirtualDisplay> m_display;
     std::unique_ptr<CDesktopInputMethod> m_inputMethod;
-    std::unique_ptr<platform::CTestDriver> m_driver;
     std::unique_ptr<CUiTestWindow> m_window;
     CFieldPage* m_page = nullptr; // not owned: the screen manager's
-    bool m_started = false;
 };
 
 // One step of a member typing Korean into the id and password fields: a click on a field or keys

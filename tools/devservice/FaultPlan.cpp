@@ -29,6 +29,7 @@ constexpr KindName kKinds[] = {
     {FaultKind::Long, "long"},
     {FaultKind::Large, "large"},
     {FaultKind::Replace, "replace"},
+    {FaultKind::Stall, "stall"},
 };
 
 bool ReadBounded(const std::string& text, long long low, long long high, int& value)
@@ -112,8 +113,9 @@ bool CFaultPlan::ReadFault(std::string_view form, Fault& fault, std::string& err
         }
     }
     if (!kindGiven) {
-        error = "a fault needs "
-                "kind=refuse|block|nocontent|late|cut|malformed|bare|truncated|empty|long|large|replace";
+        error =
+            "a fault needs "
+            "kind=refuse|block|nocontent|late|cut|malformed|bare|truncated|empty|long|large|replace|stall";
         return false;
     }
     fault = std::move(read);
@@ -141,7 +143,9 @@ std::string CFaultPlan::Describe(const Fault& fault)
     add("status", fault.kind == FaultKind::Refuse || fault.kind == FaultKind::Bare
                       ? std::to_string(fault.status)
                       : std::string());
-    add("delay", fault.kind == FaultKind::Late ? std::to_string(fault.delayMs) : std::string());
+    add("delay", fault.kind == FaultKind::Late || fault.kind == FaultKind::Stall
+                     ? std::to_string(fault.delayMs)
+                     : std::string());
     add("description", fault.description);
     add("reason", fault.reason);
     add("element", fault.element);
@@ -163,12 +167,18 @@ void CFaultPlan::Clear()
     m_faults.clear();
 }
 
-std::optional<Fault> CFaultPlan::Take(std::string_view method, std::string_view path, std::string_view member)
+FaultMoment GetFaultMoment(FaultKind kind)
+{
+    return kind == FaultKind::Stall ? FaultMoment::Head : FaultMoment::Answer;
+}
+
+std::optional<Fault> CFaultPlan::Take(std::string_view method, std::string_view path, std::string_view member,
+                                      FaultMoment moment)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
         const Fault& fault = *it;
-        if ((!fault.method.empty() && fault.method != method) ||
+        if (GetFaultMoment(fault.kind) != moment || (!fault.method.empty() && fault.method != method) ||
             path.substr(0, fault.path.size()) != fault.path ||
             (!fault.member.empty() && fault.member != member) ||
             (fault.kind == FaultKind::Block && member.empty())) {
@@ -193,6 +203,13 @@ std::vector<Fault> CFaultPlan::GetFaults() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
     return m_faults;
+}
+
+bool CFaultPlan::HasFaultOf(FaultMoment moment) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return std::any_of(m_faults.begin(), m_faults.end(),
+                       [moment](const Fault& fault) { return GetFaultMoment(fault.kind) == moment; });
 }
 
 std::size_t CFaultPlan::GetTakenCount() const

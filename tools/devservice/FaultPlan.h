@@ -19,14 +19,18 @@
 //                      `element` lengthened, or without an element a comment before its end
 //             replace  the call's own answer with the content of its first `element` replaced by
 //                      `text`, written as it stands (references and markup included)
+//             stall    take the request's head and what the first read brings of its body (some
+//                      4 KB), then neither read nor answer for `delay` milliseconds; then answer
+//                      503 with the body unread (the connection is dropped under the caller)
 //   path      the calls whose path (without its leading "/") starts with it; every call when
 //             left out
 //   method    GET, POST or DELETE; any when left out
 //   member    the calls of this member; any when left out (a block needs a calling member)
 //   count     how many answers it changes; until cleared when left out
 //   skip      how many matching calls it lets pass as usual before it begins; 0 when left out
-//   status    of a refusal or a bare answer (503), delay of a late answer in milliseconds (12000; the program
-//             gives up after 10 seconds without an answer), description and reason of a refusal
+//   status    of a refusal or a bare answer (503), delay of a late answer or a stall in milliseconds
+//             (12000; the program gives up after 10 seconds without an answer, or without the
+//             service taking more of its request), description and reason of a refusal
 //   element, times, bytes, text   of a long, large or replace answer (times 10000, bytes 10485760)
 // The first fault that matches a call is used; its count goes down by one.
 #pragma once
@@ -53,7 +57,17 @@ enum class FaultKind
     Long,
     Large,
     Replace,
+    Stall,
 };
+
+// When a fault meets a call: once the request's head has been read, before its body (a stall), or
+// once the whole request is there, in place of the answer or on it (every other fault).
+enum class FaultMoment
+{
+    Head,
+    Answer,
+};
+FaultMoment GetFaultMoment(FaultKind kind);
 
 struct Fault
 {
@@ -88,9 +102,12 @@ public:
 
     void Add(Fault fault);
     void Clear();
-    // The first fault matching the call, its count taken down (and dropped at zero).
-    std::optional<Fault> Take(std::string_view method, std::string_view path, std::string_view member);
+    // The first fault of the moment matching the call, its count taken down (and dropped at zero).
+    std::optional<Fault> Take(std::string_view method, std::string_view path, std::string_view member,
+                              FaultMoment moment = FaultMoment::Answer);
     std::vector<Fault> GetFaults() const;
+    // Whether a fault of the moment is in force.
+    bool HasFaultOf(FaultMoment moment) const;
     // How many calls a fault changed since the plan was made.
     std::size_t GetTakenCount() const;
 

@@ -123,6 +123,10 @@ bool CServiceServer::Start(std::string& error)
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         Dispatch(request, response);
     };
+    m_http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        return StallBeforeBody(request, response) ? httplib::Server::HandlerResponse::Handled
+                                                  : httplib::Server::HandlerResponse::Unhandled;
+    });
     m_http->Get(".*", handler);
     m_http->Post(".*", handler);
     m_http->Delete(".*", handler);
@@ -291,14 +295,48 @@ void CServiceServer::Dispatch(const httplib::Request& request, httplib::Response
         cut = false;
     }
     WriteAnswer(answer, cut, response);
+    RecordCall(request, path, answer.status, cut ? " (cut)" : "");
+}
+
+bool CServiceServer::StallBeforeBody(const httplib::Request& request, httplib::Response& response)
+{
+    const std::string path = request.target.substr(0, request.target.find('?'));
+    if (path.empty() || path.rfind(kAdminPrefix, 0) == 0 || !m_faults.HasFaultOf(FaultMoment::Head)) {
+        return false;
+    }
+    const std::optional<Fault> fault =
+        m_faults.Take(request.method, std::string_view(path).substr(1),
+                      FindSessionMember(request.get_header_value("AUTH-ORIVO")), FaultMoment::Head);
+    if (!fault) {
+        return false;
+    }
+    // The HTTP library has read the head and what its first read brought of the body; the rest
+    // stays unread in the connection, and its sender finds no more room.
+    HoldAnswer(fault->delayMs);
+    CAnswer answer = StatusAnswer(503, answer_text::kUnavailable);
+    WriteAnswer(answer, false, response);
+    RecordCall(request, path, answer.status, " (stalled)");
+    return true;
+}
+
+bool CServiceServer::HoldAnswer(int milliseconds)
+{
+    m_heldAnswers.fetch_add(1, std::memory_order_acq_rel);
+    const bool waited = WaitUnlessStopping(milliseconds);
+    m_heldAnswers.fetch_sub(1, std::memory_order_acq_rel);
+    return waited;
+}
+
+void CServiceServer::RecordCall(const httplib::Request& request, const std::string& path, int status,
+                                const char* note)
+{
     if (m_options.recordCalls) {
         std::lock_guard<std::mutex> guard(m_receivedLock);
-        m_received.push_back(ReceivedCall{request.method, path, answer.status, request.target,
+        m_received.push_back(ReceivedCall{request.method, path, status, request.target,
                                           request.get_header_value("Host"),
                                           request.has_header("AUTH-ORIVO")});
     }
-    Log(request.method + " " + request.get_header_value("Host") + path + " " + std::to_string(answer.status) +
-        (cut ? " (cut)" : ""));
+    Log(request.method + " " + request.get_header_value("Host") + path + " " + std::to_string(status) + note);
 }
 
 CAnswer CServiceServer::Answer(const Route& route, CCallContext& call, std::string_view method,
@@ -328,15 +366,11 @@ CAnswer CServiceServer::Answer(const Route& route, CCallContext& call, std::stri
             return MakeBlockAnswer(call, BlockMember(m_db, call.GetMember(), call.GetStamp()),
                                    answer_text::kBlocked);
         }
-        case FaultKind::Late: {
-            m_heldAnswers.fetch_add(1, std::memory_order_acq_rel);
-            const bool waited = WaitUnlessStopping(fault->delayMs);
-            m_heldAnswers.fetch_sub(1, std::memory_order_acq_rel);
-            if (!waited) {
+        case FaultKind::Late:
+            if (!HoldAnswer(fault->delayMs)) {
                 return StatusAnswer(503, answer_text::kUnavailable);
             }
             break;
-        }
         case FaultKind::Cut:
             cut = true;
             break;
@@ -352,6 +386,7 @@ CAnswer CServiceServer::Answer(const Route& route, CCallContext& call, std::stri
         case FaultKind::Long:
         case FaultKind::Large:
         case FaultKind::Replace:
+        case FaultKind::Stall:
             break;
         }
     }

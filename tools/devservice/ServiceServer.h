@@ -6,7 +6,8 @@
 //   1. the Host header names the host; the path (percent-decoded segment by segment) and the
 //      method find the route (404 without one, 405 for another method);
 //   2. a route that needs a member checks the AUTH-ORIVO key (401 without a valid one);
-//   3. a fault of the fault plan may answer instead, delay, or cut the answer short;
+//   3. a fault of the fault plan may answer instead, delay, or cut the answer short; a stall
+//      holds the request before its body is read, once its head is there;
 //   4. a blocked member gets the block answer on every route but the captcha's;
 //   5. the route answers, under the data lock (one request at a time touches the database).
 // Every answer carries its Content-Length; one request is answered per connection.
@@ -69,11 +70,11 @@ public:
         bool keyed = false;
     };
     std::vector<ReceivedCall> GetReceivedCalls() const;
-    // How many answers a late fault holds back now (tests run their clock on only while the
-    // program waits for nothing but these).
+    // How many answers a late or a stall fault holds back now (tests run their clock on only
+    // while the program waits for nothing but these).
     int GetHeldAnswerCount() const { return m_heldAnswers.load(std::memory_order_acquire); }
-    // Ends every answer a late fault holds back now (each answers 503 at once), so that none
-    // waiting for a caller that has given up is counted as held any more.
+    // Ends every answer a late or a stall fault holds back now (each answers 503 at once), so
+    // that none waiting for a caller that has given up is counted as held any more.
     void ReleaseHeldAnswers();
     // Replaces the stored state with the sample data.
     void ResetData();
@@ -81,6 +82,13 @@ public:
 private:
     void OpenData();
     void Dispatch(const httplib::Request& request, httplib::Response& response);
+    // Before the request's body is read: a stall fault meeting the call holds it, then answers
+    // it (true); false when none does.
+    bool StallBeforeBody(const httplib::Request& request, httplib::Response& response);
+    // Holds the calling request back, counted as held, for the milliseconds, or less when the
+    // server stops or lets its held answers go; false when it did.
+    bool HoldAnswer(int milliseconds);
+    void RecordCall(const httplib::Request& request, const std::string& path, int status, const char* note);
     CAnswer Answer(const Route& route, CCallContext& call, std::string_view method, std::string_view path,
                    std::string_view key, bool& cut);
     CAnswer AnswerAdmin(const httplib::Request& request, std::string_view path);

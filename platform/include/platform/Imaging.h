@@ -169,7 +169,11 @@ struct IImageEncoder : IUnknown
 
 struct IImagingFactory : IUnknown
 {
-    // An image that reads a whole file, read once when the image is made.
+    // An image of a file. A JPEG file is read again at each decoding, a block at a time as the
+    // decoder asks (only its header when the image is made), so neither the file nor, when it is
+    // wanted smaller (GetThumbnail, a smaller bitmap), its whole picture is ever held; the file
+    // must stay as it is while the image lives. Any other file is read whole when the image is
+    // made.
     virtual HRESULT CreateImageFromFile(LPCWSTR fileName, IImage** image) = 0;
     // An image over the caller's encoded bytes; only BufferDisposalFlagNone is taken.
     virtual HRESULT CreateImageFromBuffer(const void* buffer, UINT size, BufferDisposalFlag disposalFlag,

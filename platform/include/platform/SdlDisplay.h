@@ -1,8 +1,9 @@
 // The interactive display: a 480 x 800 desktop window that shows the device (status bar drawn by
 // the device, the work area below), with the mouse as the pen and the desktop's keyboard and
 // input method as the phone's. F1 or the status bar's keyboard button shows and hides the input
-// panel; Escape answers a message box with Cancel; closing the window closes the foreground
-// window. It lives in the platform_sdl module, opened on the first start, on a thread of its own.
+// panel; Escape answers the device's message box with Cancel, or else goes to the program as
+// VK_ESCAPE; closing the window closes the foreground window. It lives in the platform_sdl
+// module, opened on the first start, on a thread of its own.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "imaging/PictureDrawing.h"
 #include "imaging/PictureSink.h"
 
+#include "platform/AtlFile.h"
 #include "platform/GdiBlit.h"
 #include "platform/GdiDc.h"
 #include "platform/GdiObjects.h"
@@ -75,6 +76,21 @@ bool CopyOpaqueJpeg(const BYTE* data, std::size_t size, HDC hdc, int x, int y, i
     return copied;
 }
 
+// Runs the decoding over a reader of the file, open for the call; false when it cannot be opened.
+template <typename TDecode>
+bool DecodeFromFile(const std::u16string& fileName, const TDecode& decode)
+{
+    CAtlFile file;
+    if (FAILED(file.Create(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING))) {
+        return false;
+    }
+    const JpegByteReader read = [&file](BYTE* buffer, std::size_t size) -> std::size_t {
+        DWORD count = 0;
+        return SUCCEEDED(file.Read(buffer, static_cast<DWORD>(size), count)) ? count : 0;
+    };
+    return decode(read);
+}
+
 } // namespace
 
 HRESULT CEncodedImage::CreateOverBuffer(const BYTE* data, std::size_t size, IImage** image,
@@ -105,13 +121,65 @@ HRESULT CEncodedImage::Create(const BYTE* data, std::size_t size, std::vector<BY
         return E_FAIL;
     }
     // Moving the vector keeps its buffer, so data still points into it.
-    auto* created = new (std::nothrow) CEncodedImage(data, size, std::move(owned), header, origin);
+    return Hold(new (std::nothrow) CEncodedImage(data, size, std::move(owned), header, origin), image);
+}
+
+HRESULT CEncodedImage::CreateOverJpegFile(LPCWSTR fileName, IImage** image)
+{
+    if (image == nullptr) {
+        return E_POINTER;
+    }
+    *image = nullptr;
+    if (fileName == nullptr) {
+        return E_INVALIDARG;
+    }
+    ImageHeader header;
+    header.format = ImageFormat::Jpeg;
+    const std::u16string file(fileName);
+    if (!DecodeFromFile(file, [&header](const JpegByteReader& read) {
+            return ReadJpegSizeFrom(read, &header.width, &header.height);
+        })) {
+        return E_FAIL;
+    }
+    auto* created =
+        new (std::nothrow) CEncodedImage(nullptr, 0, std::vector<BYTE>(), header, ImageOrigin::Outside);
+    if (created != nullptr) {
+        created->m_file = file;
+    }
+    return Hold(created, image);
+}
+
+HRESULT CEncodedImage::Hold(CEncodedImage* created, IImage** image)
+{
     if (created == nullptr) {
         return E_OUTOFMEMORY;
     }
     created->AddRef();
     *image = created;
     return S_OK;
+}
+
+bool CEncodedImage::DecodePicture(int width, int height, CPicture* picture) const
+{
+    if (IsFile()) {
+        return DecodeFromFile(m_file, [&](const JpegByteReader& read) {
+            return DecodeJpegScaledFrom(read, width, height, picture);
+        });
+    }
+    if (width == 0) {
+        return DecodeImage(m_data, m_size, picture, nullptr, m_origin);
+    }
+    return DecodeImageCovering(m_data, m_size, width, height, picture, nullptr, m_origin);
+}
+
+bool CEncodedImage::DecodeThumbnailPicture(int width, int height, CPicture* picture) const
+{
+    if (IsFile()) {
+        return DecodeFromFile(m_file, [&](const JpegByteReader& read) {
+            return DecodeJpegThumbnailFrom(read, width, height, picture);
+        });
+    }
+    return DecodeImageThumbnail(m_data, m_size, width, height, picture, nullptr, m_origin);
 }
 
 CEncodedImage::CEncodedImage(const BYTE* data, std::size_t size, std::vector<BYTE> owned,
@@ -153,17 +221,17 @@ HRESULT CEncodedImage::Draw(HDC hdc, const RECT* dstRect, const RECT* srcRect)
     const bool shrinks = srcRect == nullptr && width <= m_header.width && height <= m_header.height &&
                          (width < m_header.width || height < m_header.height);
     const bool atItsSize = srcRect == nullptr && width == m_header.width && height == m_header.height;
-    if (atItsSize && m_header.format == ImageFormat::Jpeg &&
+    if (atItsSize && m_header.format == ImageFormat::Jpeg && !IsFile() &&
         CopyOpaqueJpeg(m_data, m_size, hdc, dstRect->left, dstRect->top, width, height)) {
         return S_OK;
     }
     if (shrinks) {
-        if (!DecodeImageThumbnail(m_data, m_size, width, height, &picture, nullptr, m_origin)) {
+        if (!DecodeThumbnailPicture(width, height, &picture)) {
             return E_FAIL;
         }
         return BlendPicture(std::move(picture), hdc, dstRect->left, dstRect->top);
     }
-    if (!DecodeImage(m_data, m_size, &picture, nullptr, m_origin)) {
+    if (!DecodePicture(0, 0, &picture)) {
         return E_FAIL;
     }
     return DrawPicture(std::move(picture), hdc, *dstRect, srcRect);
@@ -184,7 +252,7 @@ HRESULT CEncodedImage::Decode(CPicture* picture) const
     if (picture == nullptr) {
         return E_POINTER;
     }
-    return DecodeImage(m_data, m_size, picture, nullptr, m_origin) ? S_OK : E_FAIL;
+    return DecodePicture(0, 0, picture) ? S_OK : E_FAIL;
 }
 
 HRESULT CEncodedImage::DecodeCovering(int width, int height, CPicture* picture) const
@@ -192,7 +260,10 @@ HRESULT CEncodedImage::DecodeCovering(int width, int height, CPicture* picture) 
     if (picture == nullptr) {
         return E_POINTER;
     }
-    return DecodeImageCovering(m_data, m_size, width, height, picture, nullptr, m_origin) ? S_OK : E_FAIL;
+    if (!IsImageSizeAllowed(width, height)) {
+        return E_FAIL;
+    }
+    return DecodePicture(width, height, picture) ? S_OK : E_FAIL;
 }
 
 HRESULT CEncodedImage::GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** thumbImage)
@@ -205,8 +276,7 @@ HRESULT CEncodedImage::GetThumbnail(UINT thumbWidth, UINT thumbHeight, IImage** 
         return E_INVALIDARG;
     }
     CPicture thumbnail;
-    if (!DecodeImageThumbnail(m_data, m_size, static_cast<int>(thumbWidth), static_cast<int>(thumbHeight),
-                              &thumbnail, nullptr, m_origin)) {
+    if (!DecodeThumbnailPicture(static_cast<int>(thumbWidth), static_cast<int>(thumbHeight), &thumbnail)) {
         return E_FAIL;
     }
     return CBitmapImage::Create(std::move(thumbnail), PixelFormat32bppARGB, IID_IImage,

@@ -1,6 +1,8 @@
 // An image over encoded bytes (JPEG, PNG, GIF or BMP): it reads its header when asked for its
 // size and decodes the bytes each time it needs the pixels. The bytes are the caller's, read in
-// place (an image from a buffer), or its own copy (an image from a file).
+// place (an image from a buffer), or its own copy (an image from a file), or, for a JPEG file,
+// the file's: each decoding opens the file and reads it a block at a time as the decoder asks, so
+// a large photo is never held whole, neither its bytes nor, when it is wanted smaller, its pixels.
 #pragma once
 
 #include "imaging/ComObject.h"
@@ -10,6 +12,7 @@
 #include "platform/Imaging.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -24,6 +27,9 @@ public:
                                     ImageOrigin origin = ImageOrigin::Outside);
     // An image owning the bytes.
     static HRESULT CreateOwning(std::vector<BYTE> bytes, IImage** image);
+    // An image of the JPEG file, read from it at each decoding (only its header now). E_FAIL when
+    // the file cannot be read or holds no JPEG the device reads.
+    static HRESULT CreateOverJpegFile(LPCWSTR fileName, IImage** image);
 
     CEncodedImage(const CEncodedImage&) = delete;
     CEncodedImage& operator=(const CEncodedImage&) = delete;
@@ -47,10 +53,18 @@ private:
                   ImageOrigin origin);
     static HRESULT Create(const BYTE* data, std::size_t size, std::vector<BYTE> owned, IImage** image,
                           ImageOrigin origin);
+    static HRESULT Hold(CEncodedImage* created, IImage** image);
+
+    bool IsFile() const { return !m_file.empty(); }
+    // The picture at least width x height (0 x 0: whole), from the bytes or the file.
+    bool DecodePicture(int width, int height, CPicture* picture) const;
+    // The picture at exactly width x height, from the bytes or the file.
+    bool DecodeThumbnailPicture(int width, int height, CPicture* picture) const;
 
     std::vector<BYTE> m_owned; // the bytes of an image that owns them; empty otherwise
-    const BYTE* m_data;        // not owned: the caller's bytes, or m_owned's
+    const BYTE* m_data;        // not owned: the caller's bytes, or m_owned's; null for a file
     std::size_t m_size;
+    std::u16string m_file; // the JPEG file an image of a file reads; empty otherwise
     ImageHeader m_header;
     ImageOrigin m_origin;
 };

@@ -38,6 +38,20 @@ bool DecodeImageCovering(const BYTE* data, std::size_t size, int width, int heig
                : DecodeImage(data, size, picture, report, origin);
 }
 
+namespace {
+
+// The decoded picture brought to exactly width x height.
+bool FitDecoded(CPicture decoded, int width, int height, CPicture* picture)
+{
+    if (decoded.GetWidth() == width && decoded.GetHeight() == height) {
+        *picture = std::move(decoded);
+        return true;
+    }
+    return ResizeSmooth(decoded, width, height, picture);
+}
+
+} // namespace
+
 bool DecodeImageThumbnail(const BYTE* data, std::size_t size, int width, int height, CPicture* picture,
                           ImageDecodeReport* report, ImageOrigin origin)
 {
@@ -45,11 +59,17 @@ bool DecodeImageThumbnail(const BYTE* data, std::size_t size, int width, int hei
     if (!DecodeImageCovering(data, size, width, height, &decoded, report, origin)) {
         return false;
     }
-    if (decoded.GetWidth() == width && decoded.GetHeight() == height) {
-        *picture = std::move(decoded);
-        return true;
+    return FitDecoded(std::move(decoded), width, height, picture);
+}
+
+bool DecodeJpegThumbnailFrom(const JpegByteReader& read, int width, int height, CPicture* picture,
+                             ImageDecodeReport* report)
+{
+    CPicture decoded;
+    if (!IsImageSizeAllowed(width, height) || !DecodeJpegScaledFrom(read, width, height, &decoded, report)) {
+        return false;
     }
-    return ResizeSmooth(decoded, width, height, picture);
+    return FitDecoded(std::move(decoded), width, height, picture);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "imaging/ImageFormat.h"
+#include "imaging/JpegCodec.h"
 #include "imaging/Picture.h"
 
 #include "platform/Types.h"
@@ -28,5 +29,9 @@ bool DecodeImageCovering(const BYTE* data, std::size_t size, int width, int heig
 // then gives the exact size.
 bool DecodeImageThumbnail(const BYTE* data, std::size_t size, int width, int height, CPicture* picture,
                           ImageDecodeReport* report = nullptr, ImageOrigin origin = ImageOrigin::Outside);
+
+// The same for a JPEG whose bytes the reader gives as the decoder needs them.
+bool DecodeJpegThumbnailFrom(const JpegByteReader& read, int width, int height, CPicture* picture,
+                             ImageDecodeReport* report = nullptr);
 
 } // namespace platform

@@ -54,6 +54,16 @@ HRESULT ReadFileBytes(LPCWSTR fileName, std::vector<BYTE>* bytes)
     return file.Read(bytes->data(), static_cast<DWORD>(size));
 }
 
+// Whether the file begins as a JPEG does; false when it cannot be read.
+bool IsJpegFile(LPCWSTR fileName)
+{
+    CAtlFile file;
+    BYTE start[3] = {};
+    return SUCCEEDED(file.Create(fileName, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING)) &&
+           SUCCEEDED(file.Read(start, sizeof start)) &&
+           DetectImageFormat(start, sizeof start) == ImageFormat::Jpeg;
+}
+
 class CImagingFactory : public CComObject<IImagingFactory, &IID_IImagingFactory>
 {
 public:
@@ -65,6 +75,11 @@ public:
         *image = nullptr;
         if (fileName == nullptr) {
             return E_INVALIDARG;
+        }
+        // A JPEG, a camera's photo above all, is read from its file as it is decoded; the other
+        // formats are held whole.
+        if (IsJpegFile(fileName)) {
+            return CEncodedImage::CreateOverJpegFile(fileName, image);
         }
         std::vector<BYTE> bytes;
         const HRESULT result = ReadFileBytes(fileName, &bytes);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <memory>
 #include <new>
 
 // libjpeg reports fatal errors through error_exit, which must not return. It leaves through
@@ -73,6 +74,50 @@ void InstallErrorManager(JpegErrorManager* errors)
     errors->dataEndedInFirstRow = false;
 }
 
+// The bytes of a reader, a block at a time. Like libjpeg's own sources, data that ends early is
+// followed by an end-of-picture marker after a warning, so the rows that arrived are kept.
+struct ReaderSource
+{
+    jpeg_source_mgr base;       // first, so the library's pointer to it is a pointer to this
+    const JpegByteReader* read; // not owned
+    BYTE* block;                // not owned: kJpegReadBlock bytes
+};
+
+void StartReading(j_decompress_ptr)
+{}
+
+boolean FillFromReader(j_decompress_ptr info)
+{
+    static constexpr JOCTET kEndMarker[] = {0xFF, JPEG_EOI};
+    auto* source = reinterpret_cast<ReaderSource*>(info->src);
+    const std::size_t count = (*source->read)(source->block, kJpegReadBlock);
+    if (count == 0 || count > kJpegReadBlock) {
+        WARNMS(info, JWRN_JPEG_EOF);
+        source->base.next_input_byte = kEndMarker;
+        source->base.bytes_in_buffer = sizeof kEndMarker;
+        return TRUE;
+    }
+    source->base.next_input_byte = source->block;
+    source->base.bytes_in_buffer = count;
+    return TRUE;
+}
+
+void SkipFromReader(j_decompress_ptr info, long count)
+{
+    auto* source = reinterpret_cast<ReaderSource*>(info->src);
+    while (count > static_cast<long>(source->base.bytes_in_buffer)) {
+        count -= static_cast<long>(source->base.bytes_in_buffer);
+        FillFromReader(info);
+    }
+    if (count > 0) {
+        source->base.next_input_byte += count;
+        source->base.bytes_in_buffer -= static_cast<std::size_t>(count);
+    }
+}
+
+void EndReading(j_decompress_ptr)
+{}
+
 void LimitScans(j_common_ptr info)
 {
     if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
@@ -112,6 +157,32 @@ public:
         m_info.mem->max_memory_to_use = kMaxDecoderMemory;
         m_info.progress = &m_progress;
         jpeg_mem_src(&m_info, data, static_cast<unsigned long>(size));
+        jpeg_read_header(&m_info, TRUE);
+        return IsImageSizeAllowed(m_info.image_width, m_info.image_height) && ChooseOutputColorSpace();
+    }
+
+    // The header read from the reader's first bytes; the rest follows as the rows are read.
+    bool ReadHeaderFrom(const JpegByteReader& read)
+    {
+        m_block.reset(new (std::nothrow) BYTE[kJpegReadBlock]);
+        if (!read || !m_block) {
+            return false;
+        }
+        m_source.base.init_source = StartReading;
+        m_source.base.fill_input_buffer = FillFromReader;
+        m_source.base.skip_input_data = SkipFromReader;
+        m_source.base.resync_to_restart = jpeg_resync_to_restart;
+        m_source.base.term_source = EndReading;
+        m_source.read = &read;
+        m_source.block = m_block.get();
+        if (setjmp(m_errors.jump) != 0) {
+            return false;
+        }
+        m_created = true;
+        jpeg_create_decompress(&m_info);
+        m_info.mem->max_memory_to_use = kMaxDecoderMemory;
+        m_info.progress = &m_progress;
+        m_info.src = &m_source.base;
         jpeg_read_header(&m_info, TRUE);
         return IsImageSizeAllowed(m_info.image_width, m_info.image_height) && ChooseOutputColorSpace();
     }
@@ -232,6 +303,8 @@ private:
     jpeg_decompress_struct m_info{};
     JpegErrorManager m_errors{};
     jpeg_progress_mgr m_progress{};
+    ReaderSource m_source{};
+    std::unique_ptr<BYTE[]> m_block; // the reader's block, when the bytes come from a reader
     bool m_created = false;
 };
 
@@ -256,13 +329,10 @@ int ChooseScaleNumerator(int width, int height, int minWidth, int minHeight)
     return 8;
 }
 
-bool DecodeAtScale(const BYTE* data, std::size_t size, int minWidth, int minHeight, CPicture* picture,
-                   ImageDecodeReport* report)
+// Decodes, after its header was read, at the smallest quick scale that covers the size.
+bool DecodeRead(CJpegDecoder& decoder, int minWidth, int minHeight, CPicture* picture,
+                ImageDecodeReport* report)
 {
-    CJpegDecoder decoder;
-    if (!decoder.ReadHeader(data, size)) {
-        return false;
-    }
     int numerator =
         ChooseScaleNumerator(decoder.GetImageWidth(), decoder.GetImageHeight(), minWidth, minHeight);
     CPicture decoded;
@@ -278,6 +348,13 @@ bool DecodeAtScale(const BYTE* data, std::size_t size, int minWidth, int minHeig
     }
     *picture = std::move(decoded);
     return true;
+}
+
+bool DecodeAtScale(const BYTE* data, std::size_t size, int minWidth, int minHeight, CPicture* picture,
+                   ImageDecodeReport* report)
+{
+    CJpegDecoder decoder;
+    return decoder.ReadHeader(data, size) && DecodeRead(decoder, minWidth, minHeight, picture, report);
 }
 
 // Collects the encoder's output in a vector, a block at a time.
@@ -389,6 +466,17 @@ bool ReadJpegSize(const BYTE* data, std::size_t size, int* width, int* height)
     return true;
 }
 
+bool ReadJpegSizeFrom(const JpegByteReader& read, int* width, int* height)
+{
+    CJpegDecoder decoder;
+    if (!decoder.ReadHeaderFrom(read)) {
+        return false;
+    }
+    *width = decoder.GetImageWidth();
+    *height = decoder.GetImageHeight();
+    return true;
+}
+
 bool DecodeJpeg(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report)
 {
     return DecodeAtScale(data, size, kWholePicture, kWholePicture, picture, report);
@@ -401,6 +489,16 @@ bool DecodeJpegScaled(const BYTE* data, std::size_t size, int minWidth, int minH
         return false;
     }
     return DecodeAtScale(data, size, minWidth, minHeight, picture, report);
+}
+
+bool DecodeJpegScaledFrom(const JpegByteReader& read, int minWidth, int minHeight, CPicture* picture,
+                          ImageDecodeReport* report)
+{
+    if (minWidth < 0 || minHeight < 0 || (minWidth == kWholePicture) != (minHeight == kWholePicture)) {
+        return false;
+    }
+    CJpegDecoder decoder;
+    return decoder.ReadHeaderFrom(read) && DecodeRead(decoder, minWidth, minHeight, picture, report);
 }
 
 bool DecodeJpegInStrips(const BYTE* data, std::size_t size, int width, int height, const CJpegRows& strip,

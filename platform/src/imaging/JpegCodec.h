@@ -26,6 +26,15 @@ inline constexpr int kDefaultJpegQuality = 85;
 
 bool ReadJpegSize(const BYTE* data, std::size_t size, int* width, int* height);
 
+// Where a decoder reads a JPEG that is not in memory (a file): each call fills the buffer with up
+// to size bytes of what follows and answers how many it gave, 0 at the end or on a failure. The
+// decoder keeps one buffer of kJpegReadBlock bytes, so a picture is decoded without its file ever
+// being held whole.
+using JpegByteReader = std::function<std::size_t(BYTE* buffer, std::size_t size)>;
+inline constexpr std::size_t kJpegReadBlock = 64 * 1024;
+
+bool ReadJpegSizeFrom(const JpegByteReader& read, int* width, int* height);
+
 bool DecodeJpeg(const BYTE* data, std::size_t size, CPicture* picture, ImageDecodeReport* report = nullptr);
 
 // Decodes at the smallest of the decoder's quick scales (1/8, 2/8, 4/8, 8/8) whose result is at
@@ -33,6 +42,9 @@ bool DecodeJpeg(const BYTE* data, std::size_t size, CPicture* picture, ImageDeco
 // When even 8/8 is smaller than asked, the picture is decoded whole.
 bool DecodeJpegScaled(const BYTE* data, std::size_t size, int minWidth, int minHeight, CPicture* picture,
                       ImageDecodeReport* report = nullptr);
+// The same from bytes the reader gives from their start; minWidth 0 decodes the picture whole.
+bool DecodeJpegScaledFrom(const JpegByteReader& read, int minWidth, int minHeight, CPicture* picture,
+                          ImageDecodeReport* report = nullptr);
 
 // Rows of 32-bit pixels (blue, green, red, alpha bytes) that a picture is decoded into.
 struct CJpegRows

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -627,6 +628,71 @@ TEST_F(ImagingEncoderTest, ImageFromFileReadsAPhonePath)
     CComRef<IImage> missing;
     EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND),
               m_factory->CreateImageFromFile(u"\\pictures\\q.png", missing.Out()));
+}
+
+// A JPEG file's image reads only the header when it is made and the file at each decoding: its
+// thumbnails, smaller bitmaps and draws are those of the same bytes in memory, and once the file
+// is gone its size is still known but nothing more can be decoded. Files that hold no JPEG the
+// device reads make no image.
+TEST_F(ImagingEncoderTest, AJpegFileIsReadFromTheFileAtEachDecoding)
+{
+    const Bytes jpeg = fixtures::WriteJpeg(MakeHalves(640, 480));
+    m_root.WriteHostFile("pictures/photo.jpg", std::string(jpeg.begin(), jpeg.end()));
+    CComRef<IImage> fromFile;
+    ASSERT_EQ(S_OK, m_factory->CreateImageFromFile(u"\\pictures\\photo.jpg", fromFile.Out()));
+    CComRef<IImage> fromBuffer;
+    ASSERT_EQ(S_OK, m_factory->CreateImageFromBuffer(jpeg.data(), static_cast<UINT>(jpeg.size()),
+                                                     BufferDisposalFlagNone, fromBuffer.Out()));
+    ImageInfo info{};
+    ASSERT_EQ(S_OK, fromFile->GetImageInfo(&info));
+    EXPECT_EQ(640u, info.Width);
+    EXPECT_EQ(480u, info.Height);
+    EXPECT_TRUE(IsEqualGUID(ImageFormatJPEG, info.RawDataFormat));
+
+    const auto samePixels = [](IImage* a, IImage* b, int width, int height) {
+        CPixelCanvas first(width, height);
+        CPixelCanvas second(width, height);
+        const RECT whole{0, 0, width, height};
+        EXPECT_EQ(S_OK, a->Draw(first.GetDc(), &whole, nullptr));
+        EXPECT_EQ(S_OK, b->Draw(second.GetDc(), &whole, nullptr));
+        int different = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                different += first.At(x, y) != second.At(x, y) ? 1 : 0;
+            }
+        }
+        return different;
+    };
+    EXPECT_EQ(0, samePixels(fromFile.Get(), fromBuffer.Get(), 640, 480));
+    EXPECT_EQ(0, samePixels(fromFile.Get(), fromBuffer.Get(), 100, 75));
+    CComRef<IImage> fileThumbnail;
+    CComRef<IImage> bufferThumbnail;
+    ASSERT_EQ(S_OK, fromFile->GetThumbnail(80, 60, fileThumbnail.Out()));
+    ASSERT_EQ(S_OK, fromBuffer->GetThumbnail(80, 60, bufferThumbnail.Out()));
+    EXPECT_EQ(0, samePixels(fileThumbnail.Get(), bufferThumbnail.Get(), 80, 60));
+    CComRef<IBitmapImage> smaller;
+    ASSERT_EQ(S_OK, m_factory->CreateBitmapFromImage(fromFile.Get(), 160, 120, PixelFormat32bppARGB,
+                                                     InterpolationHintNearestNeighbor, smaller.Out()));
+
+    std::filesystem::remove(m_root.HostPath("pictures/photo.jpg"));
+    ASSERT_EQ(S_OK, fromFile->GetImageInfo(&info));
+    EXPECT_EQ(640u, info.Width);
+    CComRef<IImage> gone;
+    EXPECT_EQ(E_FAIL, fromFile->GetThumbnail(80, 60, gone.Out()));
+    EXPECT_EQ(nullptr, gone.Get());
+    CPixelCanvas canvas(10, 10);
+    const RECT small{0, 0, 10, 10};
+    EXPECT_EQ(E_FAIL, fromFile->Draw(canvas.GetDc(), &small, nullptr));
+
+    m_root.WriteHostFile("pictures/empty.jpg", "");
+    m_root.WriteHostFile("pictures/marked.jpg", std::string("\xFF\xD8\xFF but nothing more"));
+    m_root.WriteHostFile("pictures/header-only.jpg", std::string(jpeg.begin(), jpeg.begin() + 2));
+    for (const char16_t* refused : {u"\\pictures\\empty.jpg", u"\\pictures\\marked.jpg",
+                                    u"\\pictures\\header-only.jpg", u"\\pictures\\photo.jpg"}) {
+        CComRef<IImage> none;
+        EXPECT_TRUE(FAILED(m_factory->CreateImageFromFile(refused, none.Out())));
+        EXPECT_EQ(nullptr, none.Get());
+    }
 }
 
 TEST_F(ImagingEncoderTest, ShellLoadsABmpFileIntoA24BitBitmap)

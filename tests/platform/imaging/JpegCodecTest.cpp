@@ -567,3 +567,150 @@ TEST(JpegCodec, RefusesFilesWithTooManyScans)
 }
 
 } // namespace
+
+namespace {
+
+// A reader over bytes that gives at most `chunk` bytes a call (as a file read in blocks does),
+// counting its calls and the largest block it was asked to fill.
+struct SChunkReader
+{
+    const Bytes* bytes;
+    std::size_t chunk;
+    std::size_t at = 0;
+    int calls = 0;
+    std::size_t largestAsk = 0;
+
+    platform::JpegByteReader AsReader()
+    {
+        return [this](BYTE* buffer, std::size_t size) {
+            ++calls;
+            largestAsk = std::max(largestAsk, size);
+            const std::size_t count = std::min({size, chunk, bytes->size() - at});
+            if (count > 0) {
+                std::memcpy(buffer, bytes->data() + at, count);
+            }
+            at += count;
+            return count;
+        };
+    }
+};
+
+bool SamePixels(const CPicture& a, const CPicture& b)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) {
+        return false;
+    }
+    for (int y = 0; y < a.GetHeight(); ++y) {
+        if (std::memcmp(a.GetRow(y), b.GetRow(y), static_cast<std::size_t>(a.GetWidth()) * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// A JPEG read through a reader a block at a time decodes to exactly what the same bytes in memory
+// give, at every scale, whatever the blocks' size; the reader is never asked for more than one
+// block.
+TEST(JpegCodec, ReadThroughAReaderItDecodesAsFromMemory)
+{
+    std::vector<DecodeCase> cases = DecodeCases();
+    cases.push_back({"1024 x 768", RgbSource(ColorQuadrants(1024, 768)), ColorQuadrants(1024, 768)});
+    const struct
+    {
+        int minWidth;
+        int minHeight;
+    } scales[] = {{0, 0}, {1, 1}, {200, 150}, {600, 60}};
+    for (const DecodeCase& item : cases) {
+        const Bytes bytes = fixtures::WriteJpeg(item.source);
+        int width = 0;
+        int height = 0;
+        SChunkReader header{&bytes, 5};
+        ASSERT_TRUE(platform::ReadJpegSizeFrom(header.AsReader(), &width, &height)) << item.name;
+        EXPECT_EQ(item.source.width, width) << item.name;
+        EXPECT_EQ(item.source.height, height) << item.name;
+        for (const auto& scale : scales) {
+            for (const std::size_t chunk : {std::size_t{7}, platform::kJpegReadBlock}) {
+                const std::string name = item.name + " at " + std::to_string(scale.minWidth) + "x" +
+                                         std::to_string(scale.minHeight) + " in blocks of " +
+                                         std::to_string(chunk);
+                CPicture fromMemory;
+                platform::ImageDecodeReport memoryReport;
+                const bool decoded =
+                    scale.minWidth == 0
+                        ? platform::DecodeJpeg(bytes.data(), bytes.size(), &fromMemory, &memoryReport)
+                        : platform::DecodeJpegScaled(bytes.data(), bytes.size(), scale.minWidth,
+                                                     scale.minHeight, &fromMemory, &memoryReport);
+                ASSERT_TRUE(decoded) << name;
+                SChunkReader reader{&bytes, chunk};
+                CPicture read;
+                platform::ImageDecodeReport readReport;
+                ASSERT_TRUE(platform::DecodeJpegScaledFrom(reader.AsReader(), scale.minWidth, scale.minHeight,
+                                                           &read, &readReport))
+                    << name;
+                EXPECT_TRUE(SamePixels(fromMemory, read)) << name;
+                EXPECT_EQ(memoryReport.decodedWidth, readReport.decodedWidth) << name;
+                EXPECT_TRUE(readReport.complete) << name;
+                EXPECT_EQ(platform::kJpegReadBlock, reader.largestAsk) << name;
+            }
+        }
+    }
+}
+
+// Markers the decoder skips, longer than a block together, are skipped across the blocks.
+TEST(JpegCodec, ReadThroughAReaderItSkipsMarkersLongerThanABlock)
+{
+    const Bytes plain = fixtures::WriteJpeg(RgbSource(kColorQuadrants));
+    Bytes padded(plain.begin(), plain.begin() + 2);
+    for (int segment = 0; segment < 3; ++segment) {
+        const std::size_t length = 60000; // the marker's length counts its two length bytes
+        padded.insert(padded.end(),
+                      {0xFF, 0xE9, static_cast<BYTE>(length >> 8), static_cast<BYTE>(length & 0xFF)});
+        padded.insert(padded.end(), length - 2, static_cast<BYTE>(segment));
+    }
+    padded.insert(padded.end(), plain.begin() + 2, plain.end());
+    ASSERT_GT(padded.size(), 2 * platform::kJpegReadBlock);
+    CPicture fromMemory;
+    ASSERT_TRUE(platform::DecodeJpeg(plain.data(), plain.size(), &fromMemory));
+    SChunkReader reader{&padded, platform::kJpegReadBlock};
+    CPicture read;
+    ASSERT_TRUE(platform::DecodeJpegScaledFrom(reader.AsReader(), 0, 0, &read));
+    EXPECT_TRUE(SamePixels(fromMemory, read));
+    EXPECT_GE(reader.calls, 3);
+}
+
+// A reader that ends early gives the rows that arrived, as bytes that end early do; one that gives
+// nothing, or no JPEG, gives no picture and leaves the target as it was.
+TEST(JpegCodec, ReadThroughAReaderEndingEarlyItKeepsWhatArrived)
+{
+    const Bytes whole = fixtures::WriteJpeg(RgbSource(ColorQuadrants(64, 64)));
+    const std::size_t scan = FindMarker(whole, 0xDA);
+    ASSERT_LT(scan, whole.size());
+    const Bytes cut(whole.begin(),
+                    whole.begin() + static_cast<std::ptrdiff_t>(scan + (whole.size() - scan) * 2 / 3));
+    CPicture fromMemory;
+    ASSERT_TRUE(platform::DecodeJpeg(cut.data(), cut.size(), &fromMemory));
+    SChunkReader reader{&cut, 100};
+    CPicture read;
+    platform::ImageDecodeReport report;
+    ASSERT_TRUE(platform::DecodeJpegScaledFrom(reader.AsReader(), 0, 0, &read, &report));
+    EXPECT_FALSE(report.complete);
+    EXPECT_TRUE(SamePixels(fromMemory, read));
+
+    const Bytes empty;
+    const Bytes notJpeg = {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'};
+    const Bytes headerOnly(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(scan + 20));
+    for (const Bytes* bytes : {&empty, &notJpeg, &headerOnly}) {
+        SChunkReader failing{bytes, 64};
+        CPicture untouched;
+        ASSERT_TRUE(untouched.Create(1, 1, 0x12345678));
+        EXPECT_FALSE(platform::DecodeJpegScaledFrom(failing.AsReader(), 1, 1, &untouched)) << bytes->size();
+        EXPECT_EQ(0x12345678u, untouched.GetPixel(0, 0));
+    }
+    int width = 0;
+    int height = 0;
+    SChunkReader none{&empty, 64};
+    EXPECT_FALSE(platform::ReadJpegSizeFrom(none.AsReader(), &width, &height));
+    EXPECT_FALSE(platform::ReadJpegSizeFrom(platform::JpegByteReader(), &width, &height));
+}

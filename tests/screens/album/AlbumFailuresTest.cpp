@@ -6,7 +6,9 @@
 #include "screens/album/AlbumFolderScreen.h"
 #include "screens/common/AnswerPolicy.h"
 
+#include "support/LocalServiceHosts.h"
 #include "support/Printers.h"
+#include "support/ScriptedServer.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +170,29 @@ TEST_F(AlbumFailures, TheFolderScreensCall)
     ExpectFailure({"down", kServiceDown,
                    u"-1000 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오."},
                   openFolders);
+}
+
+// A block notice with a status the album does not read as closed (a 500 from a service that blocks
+// so): the album shows, its opening over, and the service-blocked screen opens over it.
+TEST_F(AlbumFailures, ABlockNoticeOfAnotherStatusOpensTheBlockedScreenOverTheAlbum)
+{
+    LogInOverOpener(kMinji);
+    const std::string body = "<?xml version=\"1.0\" encoding=\"utf-8\"?><HttpSpamData><Code>4711</Code>"
+                             "<ImagePath>http://pictures.orivo.test:8080/captcha/4711.jpg</ImagePath>"
+                             "<Description>차단</Description><ReturnType>0</ReturnType></HttpSpamData>";
+    CScriptedServer blocking;
+    blocking.SetAnswer("HTTP/1.1 500 X\r\nContent-Type: text/xml\r\nContent-Length: " +
+                       std::to_string(body.size()) + "\r\n\r\n" + body);
+    ASSERT_TRUE(platform::SetHostRoute("api.orivo.test", "127.0.0.1:" + std::to_string(blocking.GetPort())));
+    OpenMinjis(u"2");
+    const bool blocked = WaitForScreen(u"CServiceBlockedScreen");
+    ASSERT_TRUE(RouteLocalServiceHosts(m_server->GetPort()));
+    ASSERT_TRUE(blocked);
+    EXPECT_EQ(blocking.GetConnectionCount(), 1);
+    EXPECT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
+    ASSERT_GE(Manager().GetHistoryCount(), 1);
+    EXPECT_TRUE(
+        IsScreenOfClass(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), u"CAlbumListScreen"));
 }
 
 TEST_F(AlbumFailures, ABlockedMemberSeesTheBlockedScreenOverTheFolderScreen)

@@ -100,8 +100,8 @@ TEST_F(AlbumListFlows, AThumbnailOpensItsPhotoWithTheListItCameFrom)
         // The photo the second thumbnail stands for, as the service lists it.
         CAlbumListRequest list;
         list.SetAuthToken(KeyOf(kMinji));
-        list.SetParam1(u"minji");
-        list.SetParam3Number(1);
+        list.SetOwnerId(u"minji");
+        list.SetPageNumber(1);
         return Exchange(list) ? list.GetList().photos[1].pph_no : CString();
     }();
     const std::size_t before = ServiceCalls().size();

@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -68,7 +69,7 @@ protected:
     {
         CDiaryListRequest list;
         list.SetAuthToken(KeyOf(kMinji));
-        list.SetParam1(u"jiwoo");
+        list.SetOwnerId(u"jiwoo");
         list.SetPage(1);
         ASSERT_TRUE(Exchange(list));
         ASSERT_EQ(list.GetStatus(), 200);
@@ -402,11 +403,11 @@ TEST_F(DiaryItemScreen, WritingACommentAndAReplyReplacesThePage)
     // The new comment is the last row: on the second page now.
     CDiaryReplyRequest page;
     page.SetAuthToken(KeyOf(kMinji));
-    page.SetParam1(u"jiwoo");
-    page.SetParam2(m_opening.folderNo);
-    page.SetParam3(m_entry.diary_seq);
-    page.SetIntParam5(1);
-    page.SetIntParam7(2);
+    page.SetOwnerId(u"jiwoo");
+    page.SetFolderNo(m_opening.folderNo);
+    page.SetItemNo(m_entry.diary_seq);
+    page.SetListFlag(1);
+    page.SetPage(2);
     ASSERT_TRUE(Exchange(page));
     const CDiaryReplyListResult& list = page.GetList();
     ASSERT_GT(list.comments.GetSize(), 0);
@@ -736,10 +737,7 @@ TEST_F(DiaryItemFrame, AnotherMembersMenuNamesTheOwnerBeforeEachBoard)
     auto* tabs = FrameTabs(CDiaryItemScreen::ID_TAB_BAR);
     ASSERT_NE(tabs, nullptr);
     Tap(tabs->GetTab(3));
-    auto* menu = dynamic_cast<CPopupMenu*>(TopPage());
-    ASSERT_NE(menu, nullptr);
-    // Its foot 81 pixels above the screen's, over the tab bar.
-    EXPECT_EQ(menu->m_popupRect.bottom, 748 - 81);
+    ASSERT_NE(dynamic_cast<CPopupMenu*>(TopPage()), nullptr);
     EXPECT_EQ(MenuEntries(*item),
               (Lines{"  댓글 삭제", "  정지우  홈뜰 홈", "  정지우  방명록", "  정지우  사진첩", "  연락하기",
                      "  Snap 업로드", "  알리미 설정", "  버젼정보", "  로그아웃"}));
@@ -752,6 +750,48 @@ TEST_F(DiaryItemFrame, AnotherMembersMenuNamesTheOwnerBeforeEachBoard)
     EXPECT_EQ(guestbook->GetOwnerId(), CString(u"jiwoo"));
     EXPECT_EQ(guestbook->GetOwnerName(), CString(u"정지우"));
     EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Visit));
+}
+
+// The menu stands at x 204, 272 wide, its foot 81 pixels above the screen's, a row planned for
+// each entry (seven on the member's own diary, nine on another member's); its top comes down a row
+// for each entry it does not show ("Snap 업로드", and "연락하기" on another member's diary). Every
+// row it shows stands in it, the logout last, none out of view.
+TEST_F(DiaryItemFrame, TheMenuHoldsEveryRowItShows)
+{
+    struct SCase
+    {
+        const char* name;
+        const SMember* member;
+        int plannedRows;
+        int hiddenRows;
+    };
+    const SCase cases[] = {
+        {"own", &kJiwoo, 7, 1},
+        {"others", &kMinji, 9, 2},
+    };
+    const int rowHeight = 64;
+    const int foot = 748 - 81;
+    for (const SCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        LogInAs(*item.member);
+        CDiaryItemScreen* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        auto* tabs = FrameTabs(CDiaryItemScreen::ID_TAB_BAR);
+        ASSERT_NE(tabs, nullptr);
+        Tap(tabs->GetTab(3));
+        auto* menu = dynamic_cast<CPopupMenu*>(TopPage());
+        ASSERT_NE(menu, nullptr);
+        const RECT& shown = menu->m_popupRect;
+        using Edges = std::array<LONG, 4>;
+        EXPECT_EQ((Edges{shown.left, shown.top, shown.right, shown.bottom}),
+                  (Edges{204, foot - (item.plannedRows - item.hiddenRows) * rowHeight, 204 + 272, foot}));
+        const int rows = item.plannedRows - item.hiddenRows;
+        ASSERT_EQ(menu->m_rows.GetRowCount(), rows);
+        EXPECT_LE(menu->m_rows.GetHeight(), menu->GetHeight());
+        EXPECT_EQ(GetControlText(menu->m_rows.GetRow(rows - 1)), u"  로그아웃");
+        Shoot(std::string("diary-item-menu-") + item.name);
+        TapAt(40, 300);
+    }
 }
 
 // On the member's own diary the guestbook entry reads "내", and the guestbook opens with the

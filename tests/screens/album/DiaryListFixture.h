@@ -98,7 +98,7 @@ protected:
     {
         CDiaryListRequest list;
         list.SetAuthToken(KeyOf(member));
-        list.SetParam1(owner);
+        list.SetOwnerId(owner);
         list.SetFolder(folder);
         list.SetPage(page);
         Lines lines;
@@ -151,6 +151,40 @@ protected:
         return nullptr;
     }
     CPopupMenu* ShowMenu() { return ShowMenuOfTabs(CDiaryListScreen::ID_TAB_BAR); }
+    // The first entry of 김민지's diary as its first page lists it to her.
+    CDiaryListItem FirstEntryOfMinji()
+    {
+        CDiaryListRequest page;
+        page.SetAuthToken(KeyOf(kMinji));
+        page.SetOwnerId(u"minji");
+        page.SetPage(1);
+        if (!Exchange(page) || page.GetList().entries.GetSize() == 0) {
+            ADD_FAILURE() << "김민지's diary lists no entry";
+            return {};
+        }
+        return page.GetList().entries[0];
+    }
+    // 김민지 logged in over a page of the test's own, and the opening of her first entry alone as a
+    // notification opens it (m_opening); the entry.
+    CDiaryListItem PrepareFirstEntryAlone()
+    {
+        LogInAs(kMinji);
+        const CDiaryListItem entry = FirstEntryOfMinji();
+        m_opener = new CResultReceiverPage;
+        EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
+        m_opening = {.kind = EDiaryListKind::Launched, .ownerId = u"minji", .ownerName = u"김민지"};
+        m_opening.folderNo.Format(u"%d", entry.diary_folder_no);
+        m_opening.itemNo = entry.diary_seq;
+        return entry;
+    }
+    // The first picture of the page's entries, or null.
+    CControl* FirstPicture()
+    {
+        return FindWithin(Panel(), [](CControl* control) {
+            return control->m_id == CDiaryPhotoRow::kFirstPictureId &&
+                   dynamic_cast<CDiaryPhotoRow*>(control->m_parent) != nullptr;
+        });
+    }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
     SDiaryListOpening m_opening;

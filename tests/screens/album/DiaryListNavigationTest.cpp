@@ -7,6 +7,7 @@
 #include "screens/album/AlbumListScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
 #include "screens/album/GuestbookScreen.h"
+#include "screens/album/PhotoViewerScreen.h"
 #include "screens/common/IeumUpdatesArg.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/page/HomeScreen.h"
@@ -30,13 +31,7 @@ protected:
     // The first entry of 김민지's diary, for the single-entry uses.
     void ReadFirstEntry()
     {
-        CDiaryListRequest page;
-        page.SetAuthToken(KeyOf(kMinji));
-        page.SetParam1(u"minji");
-        page.SetPage(1);
-        ASSERT_TRUE(Exchange(page));
-        ASSERT_GT(page.GetList().entries.GetSize(), 0);
-        const CDiaryListItem& entry = page.GetList().entries[0];
+        const CDiaryListItem entry = FirstEntryOfMinji();
         m_folder.Format(u"%d", entry.diary_folder_no);
         m_item = entry.diary_seq;
     }
@@ -76,7 +71,7 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
 {
     LogInAs(kMinji);
     ReadFirstEntry();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(HasFailure());
     struct SBackCase
     {
         const char* name;
@@ -176,6 +171,37 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
     }
 }
 
+// Back from the full-screen viewer the list is fetched again and keeps the way it was opened: its
+// back button still hands the home page the home page's own argument, not the list argument that
+// the viewer's closing kind would lead to.
+TEST_F(DiaryListNavigation, TheViewerClosedLeavesTheWayBackAsItWasOpened)
+{
+    CDiaryListScreen* list = Open(kMinji, u"minji", u"김민지");
+    ASSERT_NE(list, nullptr);
+    m_opener->Keep<CHmydHomeArg>();
+    CControl* picture = FirstPicture();
+    ASSERT_NE(picture, nullptr);
+    TapInPanel(picture);
+    ASSERT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));
+    auto* bar = dynamic_cast<CContainer*>(FindWithin(
+        TopPage(), [](CControl* control) { return control->m_id == CPhotoViewerScreen::kTopBarId; }));
+    ASSERT_NE(bar, nullptr);
+    const std::size_t calls = Calls().size();
+    Tap(bar->GetChildren().GetHead());
+    ASSERT_EQ(Settled(), list);
+    EXPECT_GT(Calls().size(), calls);
+    EXPECT_EQ(list->GetArgKind(), NavKind(EDiaryListKind::ById));
+
+    const std::size_t received = m_opener->GetReceived().size();
+    Tap(&TitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    ASSERT_EQ(m_opener->GetReceived().size(), received + 1);
+    const CResultReceiverPage::SReceived& last = *m_opener->GetLast();
+    ASSERT_NE(last.argumentClass, nullptr);
+    EXPECT_EQ(*last.argumentClass, typeid(CHmydHomeArg));
+    EXPECT_EQ(last.kind, NavKind(EHomeKind::DiaryList));
+}
+
 struct SMenuEntryCase
 {
     const char* entry;
@@ -190,23 +216,24 @@ struct SMenuCase
     std::vector<SMenuEntryCase> opens;
 };
 
-// The menu on the member's own diary and on a friend's: the entries in their places, and the
-// screen each of the owner's entries opens over the list, for the diary's owner.
+// The menu on the member's own diary and on a friend's: the entries in their places (the diary
+// spells its version entry with a space), and the screen each of the owner's entries opens over
+// the list, for the diary's owner.
 TEST_F(DiaryListNavigation, TheMenuOffersTheOwnersBoardsAndEachOpensItsScreen)
 {
     const SMenuCase cases[] = {
         {"own",
          &kMinji,
-         {"  다이어리 삭제", "  내 방명록", "  내 사진첩", "  Snap 업로드", "  알리미 설정", "  버젼정보",
+         {"  다이어리 삭제", "  내 방명록", "  내 사진첩", "  Snap 업로드", "  알리미 설정", "  버젼 정보",
           "  로그아웃"},
          {{"  다이어리 삭제", u"CDiaryListScreen"},
           {"  내 방명록", u"CGuestbookScreen"},
           {"  내 사진첩", u"CAlbumListScreen"},
-          {"  버젼정보", u"CAboutScreen"}}},
+          {"  버젼 정보", u"CAboutScreen"}}},
         {"friends",
          &kJunho,
          {"  김민지  홈뜰 홈", "  김민지  방명록", "  김민지  사진첩", "  Snap 업로드", "  알리미 설정",
-          "  버젼정보", "  로그아웃"},
+          "  버젼 정보", "  로그아웃"},
          {{"  김민지  홈뜰 홈", u"CHomeScreen"},
           {"  김민지  방명록", u"CGuestbookScreen"},
           {"  김민지  사진첩", u"CAlbumListScreen"}}},

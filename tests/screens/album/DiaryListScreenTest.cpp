@@ -161,10 +161,7 @@ TEST_F(DiaryListScreen, APictureOpensTheViewerWithACopy)
 {
     CDiaryListScreen* list = Open(kMinji, u"minji", u"김민지");
     ASSERT_NE(list, nullptr);
-    CControl* picture = FindWithin(Panel(), [](CControl* control) {
-        return control->m_id == CDiaryPhotoRow::kFirstPictureId &&
-               dynamic_cast<CDiaryPhotoRow*>(control->m_parent) != nullptr;
-    });
+    CControl* picture = FirstPicture();
     ASSERT_NE(picture, nullptr);
     TapInPanel(picture);
     ASSERT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));
@@ -181,10 +178,7 @@ TEST_F(DiaryListScreen, AQuickFlickFromAPictureScrollsTheList)
     ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우"), nullptr);
     auto* view = dynamic_cast<CScrollView*>(FindById(CDiaryListScreen::ID_SCROLL_VIEW));
     ASSERT_NE(view, nullptr);
-    CControl* picture = FindWithin(Panel(), [](CControl* control) {
-        return control->m_id == CDiaryPhotoRow::kFirstPictureId &&
-               dynamic_cast<CDiaryPhotoRow*>(control->m_parent) != nullptr;
-    });
+    CControl* picture = FirstPicture();
     ASSERT_NE(picture, nullptr);
     int pictureTop = 0; // in the list
     for (CControl* at = picture; at != nullptr && at != view->m_content; at = at->m_parent) {
@@ -380,19 +374,8 @@ TEST_F(DiaryListHangingPicture, ThePageTakesTapsWhileAPictureHangs)
 // A single entry (a notification): no folder header, no navigator; its button opens the folder.
 TEST_F(DiaryListScreen, TheSingleEntryOpensItsFolder)
 {
-    LogInAs(kMinji);
-    const Lines own = ServiceLines(kMinji, u"minji", 1);
-    CDiaryListRequest page;
-    page.SetAuthToken(KeyOf(kMinji));
-    page.SetParam1(u"minji");
-    page.SetPage(1);
-    ASSERT_TRUE(Exchange(page));
-    const CDiaryListItem entry = page.GetList().entries[0];
-    m_opener = new CResultReceiverPage;
-    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    m_opening = {.kind = EDiaryListKind::Launched, .ownerId = u"minji", .ownerName = u"김민지"};
-    m_opening.folderNo.Format(u"%d", entry.diary_folder_no);
-    m_opening.itemNo = entry.diary_seq;
+    const CDiaryListItem entry = PrepareFirstEntryAlone();
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(m_opening), nullptr));
     ASSERT_TRUE(WaitForPictures());
     CDiaryListScreen* list = List();
@@ -409,6 +392,70 @@ TEST_F(DiaryListScreen, TheSingleEntryOpensItsFolder)
     ASSERT_NE(folder, list);
     EXPECT_FALSE(folder->IsSingleEntry());
     EXPECT_EQ(folder->GetFolderNo().Str(), m_opening.folderNo.Str());
+}
+
+// An entry without a date before the first dated one stands under no date header and is not
+// shown; the entries after it are, each under its date.
+TEST_F(DiaryListScreen, AFirstEntryWithoutADateIsNotShown)
+{
+    LogInAs(kMinji);
+    Lines expected = ServiceLines(kMinji, u"minji", 1);
+    ASSERT_FALSE(expected.empty());
+    // The first entry's row taken out of its header's line, and the line when it was the only one.
+    std::string& first = expected.front();
+    const std::size_t rows = first.find(':') + 1;
+    const std::size_t second = first.find(' ', rows + 1);
+    if (second == std::string::npos) {
+        expected.erase(expected.begin());
+    } else {
+        first = first.substr(0, rows) + first.substr(second);
+    }
+    // The folders' call passes; the page's first diary_date comes empty.
+    AddFault("kind=replace&element=diary_date&skip=1&count=1&path=hmyd.svc/minji/mydiary");
+    ASSERT_NE(Open(kMinji, u"minji", u"김민지"), nullptr);
+    EXPECT_EQ(RowOf(0), nullptr);
+    EXPECT_NE(RowOf(1), nullptr);
+    EXPECT_EQ(GroupLines(), expected);
+    Shoot("diary-list-undated-first");
+}
+
+// A single entry the service answers with nothing (204) shows the text of content this program
+// cannot show, whole, from 348 pixels down: its three lines, a blank one, then the question.
+TEST_F(DiaryListScreen, ASingleEntryAnsweredWithNothingShowsTheWholeUnsupportedText)
+{
+    PrepareFirstEntryAlone();
+    ASSERT_FALSE(HasFailure());
+    AddFault("kind=nocontent&count=1&path=hmyd.svc/minji/mydiary/folder/" + ToUtf8(m_opening.folderNo) +
+             "/item/");
+    ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(m_opening), nullptr));
+    ASSERT_NE(List(), nullptr);
+    EXPECT_TRUE(Groups().empty());
+    CControl* label = FindById(CDiaryListScreen::ID_EMPTY_TEXT);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(GetControlText(label),
+              u"게시판 동영상 갤러리 등 APP. 홈뜰에서 제공하고 있지 않은 메뉴를 업데이트 한 경우입니다. 해당 "
+              u"개시물은 유선 홈뜰에서 확인 가능합니다.\n\n이음 홈뜰에 안부를 남겨보시면 어떨까요?");
+    EXPECT_EQ(label->m_rect.left, 0);
+    EXPECT_EQ(label->m_rect.top, 348);
+    EXPECT_EQ(label->m_rect.right, 480);
+    Shoot("diary-list-unsupported");
+    // The text's pixels between two heights of the screen.
+    const auto ink = [this](int top, int bottom) {
+        int count = 0;
+        for (COLORREF color :
+             m_driver.ReadScreen(RECT{0, top + kStatusBarHeight, 480, bottom + kStatusBarHeight})) {
+            count += color != kScreenGrey ? 1 : 0;
+        }
+        return count;
+    };
+    constexpr int kLineHeight = 24;
+    const auto line = [](int index) { return 348 + index * kLineHeight; };
+    EXPECT_EQ(ink(300, line(0)), 0);
+    for (int index : {0, 1, 2, 4}) {
+        EXPECT_GT(ink(line(index), line(index + 1)), 0) << "line " << index;
+    }
+    EXPECT_EQ(ink(line(3), line(4)), 0);
+    EXPECT_EQ(ink(line(5), line(8)), 0);
 }
 
 // The delete list: a header with a check box per entry; nothing checked says so; the checked

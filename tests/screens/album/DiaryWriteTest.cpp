@@ -7,11 +7,13 @@
 #include "screens/ResultReceiverPage.h"
 #include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
+#include "screens/common/ChosenPhoto.h"
 #include "screens/writing/compose/ComposeViewScreen.h"
 #include "screens/writing/compose/TouchContentScreen.h"
 #include "service/api/DiaryItemRequest.h"
 #include "service/api/DiaryListRequest.h"
 #include "service/api/DownloadRequest.h"
+#include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/DateTimeText.h"
 #include "shell/NavKinds.h"
@@ -124,8 +126,8 @@ protected:
     {
         CDiaryListRequest list;
         list.SetAuthToken(KeyOf(kMinji));
-        list.SetParam1(u"minji");
-        list.SetParam2(folder);
+        list.SetOwnerId(u"minji");
+        list.SetFolder(folder);
         if (!Exchange(list)) {
             return SIZE{};
         }
@@ -137,9 +139,9 @@ protected:
         }
         CDiaryItemRequest item;
         item.SetAuthToken(KeyOf(kMinji));
-        item.SetParam1(u"minji");
-        item.SetParam2(folder);
-        item.SetParam3(number);
+        item.SetOwnerId(u"minji");
+        item.SetFolderNo(folder);
+        item.SetItemNo(number);
         if (!Exchange(item)) {
             return SIZE{};
         }
@@ -150,7 +152,7 @@ protected:
             return SIZE{};
         }
         CDownloadRequest download;
-        download.SetParam1(message.Mid(start + 3, end - start - 3));
+        download.SetUrl(message.Mid(start + 3, end - start - 3));
         if (!Exchange(download) || download.GetStatus() != 200) {
             return SIZE{};
         }
@@ -174,6 +176,7 @@ protected:
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
     std::size_t m_callsBefore = 0;
+    CBoardItemArg m_picked; // what a test hands back as the phone album's pick
 };
 
 TEST(DiaryWriteFolders, TheFolderShowsItsScope)
@@ -525,5 +528,78 @@ TEST_F(DiaryWrite, ThePhotoTappedOffersAnotherAndItsRemovalMovesTheRowsUp)
     ASSERT_NE(privateRow, nullptr);
     EXPECT_EQ(privateRow->m_rect.top, photoRow->m_rect.bottom);
 }
+
+// A photo that holds no picture the device decodes is refused where it is chosen, with the box
+// that says so: the form keeps its content and no photo, and the entry goes without an upload.
+class DiaryWriteBroken : public DiaryWrite, public testing::WithParamInterface<photofolder::EBrokenPicture>
+{
+protected:
+    std::u16string WriteBroken()
+    {
+        photofolder::WriteBrokenPicture(m_root, std::string(photofolder::kCameraFolder) + "/broken.jpg",
+                                        GetParam());
+        return std::u16string(photofolder::kPhoneCameraFolder) + u"\\broken.jpg";
+    }
+    // The refusal over the form, closed; then the entry saved, with no upload.
+    void ExpectRefusedAndSavedWithoutIt()
+    {
+        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+        EXPECT_EQ(BoxText(), kPhotoRefusedText);
+        Shoot("diary-write-photo-refused");
+        Tap(FindByText(u"확인"));
+        Pump();
+        CDiaryWriteScreen* form = Form();
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(Manager().IsIdle());
+        EXPECT_EQ(form->GetAttached().GetSize(), 0);
+        EXPECT_EQ(form->GetContent(), CString(u"사진 없는 일기"));
+        const std::size_t before = ReceivedCallRecords().size();
+        EXPECT_EQ(SaveAndWaitForBox(), u"등록이 완료되었습니다.");
+        const auto calls = ReceivedCallRecords();
+        ASSERT_EQ(calls.size(), before + 1);
+        EXPECT_NE(calls[before].path.find("/mydiary/folder/"), std::string::npos);
+    }
+};
+
+TEST_P(DiaryWriteBroken, FromThePhoneAlbum)
+{
+    ASSERT_NE(Open(), nullptr);
+    TypeContent(u"사진 없는 일기");
+    const std::u16string broken = WriteBroken();
+    CControl* area = FindWithin(TopPage(), [](CControl* control) {
+        return control->m_id == 1 && control->m_parent != nullptr &&
+               control->m_parent->m_id == CDiaryWriteScreen::ID_PHOTO_ROW;
+    });
+    ASSERT_NE(area, nullptr);
+    Tap(area);
+    Pump();
+    Tap(FindByText(u"폰앨범"));
+    ASSERT_TRUE(WaitForScreen(u"CPhotoPickerScreen"));
+    m_picked.Clear();
+    m_picked.m_kind = NavKind(EPhotoPickerResultKind::Picked);
+    m_picked.m_ownerId = u"minji";
+    m_picked.m_photoPath = broken.c_str();
+    Manager().GoBack(0, &m_picked);
+    ExpectRefusedAndSavedWithoutIt();
+}
+
+TEST_P(DiaryWriteBroken, FromTheCamera)
+{
+    ASSERT_NE(Open(), nullptr);
+    TypeContent(u"사진 없는 일기");
+    m_driver.SetCameraPicture(WriteBroken());
+    TapCamera();
+    ASSERT_TRUE(WaitForScreen(u"CCameraConfirmScreen"));
+    Tap(dynamic_cast<CTabBar*>(FindById(CCameraConfirmScreen::kTabBarId))
+            ->GetTab(CCameraConfirmScreen::kUseTab));
+    ExpectRefusedAndSavedWithoutIt();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DiaryWriteBroken, testing::ValuesIn(photofolder::kBrokenPictures),
+                         [](const testing::TestParamInfo<photofolder::EBrokenPicture>& row) {
+                             std::string name = photofolder::NameOf(row.param);
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 } // namespace

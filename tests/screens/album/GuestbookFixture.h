@@ -131,13 +131,13 @@ protected:
     {
         CGuestbookListRequest list;
         list.SetAuthToken(KeyOf(member));
-        list.SetParam1(owner);
+        list.SetOwnerId(owner);
         CString yearText;
         yearText.Format(u"%d", year);
-        list.SetParam2(yearText);
+        list.SetYear(yearText);
         list.SetWithReply(1);
         list.SetPage(page + 1);
-        list.SetParam5OrEmpty(writer);
+        list.SetWriterFilter(writer);
         std::vector<std::string> texts;
         if (!Exchange(list) || list.GetStatus() != 200) {
             return texts;

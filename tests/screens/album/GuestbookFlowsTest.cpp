@@ -13,6 +13,8 @@
 #include "ui/ImageCheckBox.h"
 #include "ui/PageNavigator.h"
 
+#include "service/api/GuestbookDeleteRequest.h"
+
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -381,6 +383,41 @@ TEST_F(GuestbookFlows, DeletingTheLastPageShowsThePageBefore)
     ASSERT_NE(navigator, nullptr);
     EXPECT_EQ(navigator->GetPageCount(), 2);
     EXPECT_EQ(navigator->GetCurrentPage(), 1);
+}
+
+// The last page's only entry deleted: the page before it, still in delete mode, as after any page
+// emptied (the emptied page is no longer there to show).
+TEST_F(GuestbookFlows, DeletingTheOnlyEntryOfTheLastPageShowsThePageBefore)
+{
+    LogInAs(kJiwoo);
+    CGuestbookListRequest last;
+    last.SetAuthToken(KeyOf(kJiwoo));
+    last.SetOwnerId(u"jiwoo");
+    last.SetYear(u"2024");
+    last.SetWithReply(1);
+    last.SetPage(3);
+    ASSERT_TRUE(Exchange(last));
+    ASSERT_EQ(last.GetList().p_vi_num, 4);
+    // Three of the last page's four entries gone beforehand: one is left on it.
+    for (int i = 1; i < 4; ++i) {
+        CGuestbookDeleteRequest remove;
+        remove.SetAuthToken(KeyOf(kJiwoo));
+        remove.SetOwnerId(u"jiwoo");
+        remove.SetYear(u"2024");
+        remove.SetEntryNo(last.GetList().entries[i].item_seq);
+        ASSERT_TRUE(Exchange(remove));
+        ASSERT_EQ(remove.GetStatus(), 200);
+    }
+    CGuestbookScreen* guestbook = Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 2,
+                                       CGuestbookScreen::MODE_ALL_ENTRIES, 1);
+    ASSERT_NE(guestbook, nullptr);
+    ASSERT_EQ(Entries().size(), 1U);
+    Tick(Entries()[0]);
+    guestbook = DeleteChosen();
+    ASSERT_NE(guestbook, nullptr);
+    EXPECT_TRUE(guestbook->IsDeleteMode());
+    EXPECT_EQ(guestbook->GetPageIndex(), 1);
+    EXPECT_EQ(ShownTexts(), ServiceTexts(kJiwoo, u"jiwoo", kYear, 1));
 }
 
 // Every entry of the only page deleted: the first page again, in delete mode, now empty; with

@@ -60,6 +60,25 @@ protected:
         Manager().OpenScreen(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr);
         Pump();
     }
+    // Jiwoo's exhibition photo's comments opened once and left: the photo's number known, the
+    // test's page on top.
+    void OpenAndLeave()
+    {
+        ASSERT_NE(Open(kMinji, kExhibition), nullptr);
+        Manager().GoBack(0, nullptr);
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_EQ(TopPage(), m_opener);
+    }
+    // The service's path of the photo's comments (the page's call), or of the photo in its folder
+    // followed by the tail.
+    std::string CommentsPath() const
+    {
+        return "hmyd.svc/jiwoo/photo/" + platform::utf8::FromWideLossy(m_number.Str()) + "/reply";
+    }
+    std::string PhotoPath(const char* tail = "") const
+    {
+        return "hmyd.svc/jiwoo/photo/folder/7/item/" + platform::utf8::FromWideLossy(m_number.Str()) + tail;
+    }
     // After a box that opened the owner's home page: back to the test's page.
     void BackToOpener()
     {
@@ -90,13 +109,9 @@ const SFailureRow kPageFailures[] = {
 
 TEST_F(PhotoCommentsFailures, ThePagesFailuresTellTheirTextAndLeaveNothingPending)
 {
-    ASSERT_NE(Open(kMinji, kExhibition), nullptr);
-    Manager().GoBack(0, nullptr);
-    ASSERT_TRUE(WaitForRequests());
-    ASSERT_EQ(TopPage(), m_opener);
-    const std::string path =
-        "hmyd.svc/jiwoo/photo/" + platform::utf8::FromWideLossy(m_number.Str()) + "/reply";
-    for (const SFailureRow& row : WithPath(kPageFailures, path)) {
+    OpenAndLeave();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const SFailureRow& row : WithPath(kPageFailures, CommentsPath())) {
         SCOPED_TRACE(row.name);
         ExpectFailure(row, [this] { OpenFromNews(); });
         ASSERT_FALSE(HasFatalFailure());
@@ -120,16 +135,13 @@ TEST_F(PhotoCommentsFailures, ThePagesFailuresTellTheirTextAndLeaveNothingPendin
 // Slow past the time limit: no status to name but the one of no answer.
 TEST_F(PhotoCommentsFailures, NoAnswerInTimeNamesItsStatus)
 {
-    ASSERT_NE(Open(kMinji, kExhibition), nullptr);
-    Manager().GoBack(0, nullptr);
-    ASSERT_TRUE(WaitForRequests());
-    const std::string path =
-        "hmyd.svc/jiwoo/photo/folder/7/item/" + platform::utf8::FromWideLossy(m_number.Str());
+    OpenAndLeave();
+    ASSERT_FALSE(HasFatalFailure());
     const SFailureRow late[] = {
         {"photo-late", "kind=late&delay=12000", kNoAnswerText, u"CHomeScreen", true},
         {"photo-cut", "kind=cut", kNoAnswerText, u"CHomeScreen"},
         {"photo-malformed", "kind=malformed", kServiceUnavailableText, u"CHomeScreen"}};
-    for (const SFailureRow& row : WithPath(late, path)) {
+    for (const SFailureRow& row : WithPath(late, PhotoPath())) {
         SCOPED_TRACE(row.name);
         ExpectFailure(row, [this] { OpenFromNews(); });
         ASSERT_FALSE(HasFatalFailure());
@@ -156,19 +168,19 @@ TEST_F(PhotoCommentsFailures, AClosedFolderIsToldAsAClosedAlbum)
     });
 }
 
-// A deletion the service refuses: the comment was deleted meanwhile (500: back to the normal
-// screen, which shows the page again), or has a reply by now (403, then the owner's home page).
+// A deletion the service refuses: the comment was deleted meanwhile (500) or the album closed
+// (503), each back to the normal screen, which shows the page again; or it has a reply by now
+// (403, then the owner's home page).
 TEST_F(PhotoCommentsFailures, ADeletionRefusedTellsWhy)
 {
     ASSERT_NE(Open(kJiwoo, kStudio), nullptr);
     CPhotoCommentsScreen* const normal = Comments();
-    const std::string path =
-        "hmyd.svc/jiwoo/photo/folder/7/item/" + platform::utf8::FromWideLossy(m_number.Str());
     const SFailureRow rows[] = {
         {"delete-500", "kind=refuse&status=500", kDeletedText, u"CPhotoCommentsScreen"},
+        {"delete-503", "kind=refuse&status=503", kClosedText, u"CPhotoCommentsScreen"},
         {"delete-403", "kind=refuse&status=403", kHasRepliesText, u"CHomeScreen"},
     };
-    for (const SFailureRow& failure : WithPath(rows, path + "/reply/")) {
+    for (const SFailureRow& failure : WithPath(rows, PhotoPath("/reply/"))) {
         SCOPED_TRACE(failure.name);
         // The delete mode with the visitor's comment ticked.
         CPopupMenu* menu = ShowMenu();
@@ -196,14 +208,43 @@ TEST_F(PhotoCommentsFailures, ADeletionRefusedTellsWhy)
     }
 }
 
+// A 503 is told by the call it refused, whichever way the screen came to its photo: the page of
+// comments refused is a closed album also when the photo item handed the photo over, and a comment
+// refused is the same text twice also on a screen that fetched the photo itself (from the news).
+TEST_F(PhotoCommentsFailures, A503IsToldByTheCallItRefused)
+{
+    OpenAndLeave();
+    ASSERT_FALSE(HasFatalFailure());
+    const SFailureRow pageRow[] = {
+        {"page-503-photo-given", "kind=refuse&status=503&method=GET", kClosedText}};
+    for (const SFailureRow& row : WithPath(pageRow, CommentsPath())) {
+        ExpectFailure(row, [this] {
+            Manager().OpenScreen(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr);
+            Pump();
+        });
+        EXPECT_EQ(TopPage(), m_opener);
+    }
+
+    OpenFromNews();
+    ASSERT_NE(Settled(), nullptr);
+    TapTitleRight();
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    Type(u"같은 말");
+    const SFailureRow writeRow[] = {{"write-503-photo-fetched", "kind=refuse&status=503&method=POST",
+                                     u"동일한 내용의 댓글은 입력 할 수 없습니다."}};
+    for (const SFailureRow& row : WithPath(writeRow, PhotoPath("/reply"))) {
+        ExpectFailure(row, [this] { TapAt(kDoneX, kDoneY); });
+        EXPECT_NE(dynamic_cast<CInputFormScreen*>(TopPage()), nullptr);
+    }
+}
+
 // A comment the service does not store, whatever the reason, leaves the form on top with the
 // typed text, the comments waiting under it; the text then goes again as it is.
 TEST_F(PhotoCommentsFailures, AFailedCommentKeepsTheTypedTextInTheForm)
 {
     CPhotoCommentsScreen* comments = Open(kMinji, kExhibition);
     ASSERT_NE(comments, nullptr);
-    const std::string path =
-        "hmyd.svc/jiwoo/photo/folder/7/item/" + platform::utf8::FromWideLossy(m_number.Str()) + "/reply";
+    const std::string path = PhotoPath("/reply");
     const std::u16string typed = u"다음 전시도 기대할게요";
     TapTitleRight();
     ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));

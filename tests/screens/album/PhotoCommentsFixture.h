@@ -43,8 +43,8 @@ protected:
     {
         CAlbumListRequest list;
         list.SetAuthToken(KeyOf(kJiwoo));
-        list.SetParam1(u"jiwoo");
-        list.SetParam2(folder);
+        list.SetOwnerId(u"jiwoo");
+        list.SetFolderNo(folder);
         if (!Exchange(list)) {
             return CString();
         }
@@ -62,14 +62,14 @@ protected:
     {
         CPhotoItemRequest item;
         item.SetAuthToken(KeyOf(kJiwoo));
-        item.SetParam1(u"jiwoo");
-        item.SetParam2(u"7");
-        item.SetParam3(number);
+        item.SetOwnerId(u"jiwoo");
+        item.SetFolderNo(u"7");
+        item.SetItemNo(number);
         if (!Exchange(item) || item.GetStatus() != 200) {
             return {};
         }
         CDownloadRequest download;
-        download.SetParam1(item.GetPhoto().img_url);
+        download.SetUrl(item.GetPhoto().img_url);
         if (!Exchange(download) || download.GetStatus() != 200) {
             return {};
         }
@@ -175,11 +175,11 @@ protected:
     {
         CPhotoReplyListRequest list;
         list.SetAuthToken(KeyOf(kMinji));
-        list.SetParam1(u"jiwoo");
-        list.SetParam2(m_number);
+        list.SetOwnerId(u"jiwoo");
+        list.SetPhotoNo(m_number);
         CString pageText;
         pageText.Format(u"%d", page);
-        list.SetParam3(pageText);
+        list.SetPage(pageText);
         if (!Exchange(list) || list.GetStatus() != 200) {
             return CPhotoReplyListResult();
         }

@@ -332,8 +332,8 @@ TEST_F(PhotoCommentsFlows, APhotoWithoutCommentsLeavesForThePhotoOnce)
     m_argument.m_folderNo = u"1";
     CAlbumListRequest list;
     list.SetAuthToken(KeyOf(kJunho));
-    list.SetParam1(u"junho");
-    list.SetParam2(u"1");
+    list.SetOwnerId(u"junho");
+    list.SetFolderNo(u"1");
     ASSERT_TRUE(Exchange(list));
     ASSERT_GT(list.GetList().photos.GetSize(), 0);
     m_argument.m_itemNo = list.GetList().photos[0].pph_no;

@@ -31,9 +31,9 @@ protected:
         for (int page = 1; page < 10; ++page) {
             CAlbumListRequest list;
             list.SetAuthToken(KeyOf(member));
-            list.SetParam1(owner);
-            list.SetParam2OrEmpty(folder);
-            list.SetParam3Number(page);
+            list.SetOwnerId(owner);
+            list.SetFolderNo(folder);
+            list.SetPageNumber(page);
             if (!Exchange(list) || list.GetStatus() != 200) {
                 break;
             }

@@ -23,7 +23,33 @@ constexpr int kDoneX = 425; // the text entry's done button
 constexpr int kDoneY = 35;
 
 class PhotoItemFlows : public CPhotoItemFixture
-{};
+{
+protected:
+    // 정지우's first photo of her third folder opened for 김민지 with the kind; its number kept.
+    CPhotoItemScreen* OpenJiwoosFirstPhoto(EPhotoItemKind kind)
+    {
+        const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"jiwoo", u"3");
+        if (photos.empty()) {
+            ADD_FAILURE() << "정지우's folder lists no photo";
+            return nullptr;
+        }
+        m_number = photos[0].number;
+        return OpenPhoto(kMinji, u"jiwoo", m_number, NavKind(kind), u"3");
+    }
+    // The picture tapped: the full-screen viewer's top bar, whose first button closes it; null
+    // when the viewer did not open.
+    CContainer* OpenViewer()
+    {
+        TapInScrollView(PhotoView(), InPhoto(CPhotoItemScreen::ID_PICTURE));
+        if (!WaitForScreen(u"CPhotoViewerScreen")) {
+            return nullptr;
+        }
+        return dynamic_cast<CContainer*>(FindWithin(
+            TopPage(), [](CControl* control) { return control->m_id == CPhotoViewerScreen::kTopBarId; }));
+    }
+
+    CString m_number;
+};
 
 TEST_F(PhotoItemFlows, PreviousAndNextStepInPlaceAcrossTheAlbumsPages)
 {
@@ -209,13 +235,9 @@ TEST_F(PhotoItemFlows, TheTabsOpenTheAlbumAndTheSlideshow)
 // The picture opens the full-screen viewer with a copy of it; either of its buttons comes back.
 TEST_F(PhotoItemFlows, ThePictureOpensTheViewer)
 {
-    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"jiwoo", u"3");
-    ASSERT_FALSE(photos.empty());
-    CPhotoItemScreen* screen =
-        OpenPhoto(kMinji, u"jiwoo", photos[0].number, NavKind(EPhotoItemKind::FromAlbumList), u"3");
+    CPhotoItemScreen* screen = OpenJiwoosFirstPhoto(EPhotoItemKind::FromAlbumList);
     ASSERT_NE(screen, nullptr);
-    TapInScrollView(PhotoView(), InPhoto(CPhotoItemScreen::ID_PICTURE));
-    ASSERT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));
+    ASSERT_NE(OpenViewer(), nullptr);
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
@@ -225,26 +247,42 @@ TEST_F(PhotoItemFlows, ThePictureOpensTheViewer)
 // opening says (a photo by id: back to the home page), not where an unknown opening would.
 TEST_F(PhotoItemFlows, ClosingTheViewerKeepsTheWayBack)
 {
-    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"jiwoo", u"3");
-    ASSERT_FALSE(photos.empty());
-    CPhotoItemScreen* screen =
-        OpenPhoto(kMinji, u"jiwoo", photos[0].number, NavKind(EPhotoItemKind::ById), u"3");
+    CPhotoItemScreen* screen = OpenJiwoosFirstPhoto(EPhotoItemKind::ById);
     ASSERT_NE(screen, nullptr);
-    TapInScrollView(PhotoView(), InPhoto(CPhotoItemScreen::ID_PICTURE));
-    ASSERT_TRUE(WaitForScreen(u"CPhotoViewerScreen"));
-    auto* bar = dynamic_cast<CContainer*>(FindWithin(
-        TopPage(), [](CControl* control) { return control->m_id == CPhotoViewerScreen::kTopBarId; }));
+    CContainer* bar = OpenViewer();
     ASSERT_NE(bar, nullptr);
     Tap(bar->GetChildren().GetHead());
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
     EXPECT_EQ(screen->GetOpeningKind(), NavKind(EPhotoItemKind::ById));
-    EXPECT_EQ(screen->GetItemId(), photos[0].number);
+    EXPECT_EQ(screen->GetItemId(), m_number);
     Tap(&PhotoTitleBar()->m_leftButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     ASSERT_NE(m_opener->GetLast(), nullptr);
     EXPECT_EQ(m_opener->GetLast()->argumentClass, &typeid(CHmydHomeArg));
     EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EHomeKind::Return));
+}
+
+// A photo refused (403) when the member comes back to it from the viewer: the box shows over the
+// photo's place, and closing it leaves for the screen the photo was opened from, once.
+TEST_F(PhotoItemFlows, APhotoRefusedOnTheWayBackLeavesForItsOpener)
+{
+    CPhotoItemScreen* screen = OpenJiwoosFirstPhoto(EPhotoItemKind::FromAlbumList);
+    ASSERT_NE(screen, nullptr);
+    CContainer* bar = OpenViewer();
+    ASSERT_NE(bar, nullptr);
+    AddFault("kind=bare&status=403&path=hmyd.svc/jiwoo/photo/");
+    Tap(bar->GetChildren().GetHead());
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), u"해당 게시물에 대한 접근권한이 없습니다.");
+    // Under the box, the photo; the viewer is gone.
+    ASSERT_EQ(Manager().GetShownCount(), 2);
+    EXPECT_EQ(Manager().GetShownAt(0), screen);
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    EXPECT_EQ(Box(), nullptr);
 }
 
 TEST_F(PhotoItemFlows, BackToTheListWithWhatItShowed)

@@ -4,7 +4,10 @@
 // that asks for one, from the camera folder and from sub-folders of any depth.
 #include "PhotoPickerFixture.h"
 
+#include "screens/common/ChosenPhoto.h"
+
 #include "ui/Image.h"
+#include "ui/ImagingImage.h"
 #include "ui/Label.h"
 #include "ui/PageNavigator.h"
 #include "ui/ScrollView.h"
@@ -227,6 +230,10 @@ TEST_F(PhotoPicker, ThePreviewFitsThePictureTo400PixelsCentredUnderItsName)
         preview->GetPicture()->GetSize(&size);
         EXPECT_EQ(size.cx, item.shown.right - item.shown.left);
         EXPECT_EQ(size.cy, item.shown.bottom - item.shown.top);
+        // Decoded at the size shown, with nothing of its file kept.
+        const auto* imaging = dynamic_cast<CImagingImage*>(preview->GetPicture()->GetImpl());
+        ASSERT_NE(imaging, nullptr);
+        EXPECT_EQ(imaging->GetByteCount(), 0);
         const RECT place = preview->GetPictureRect();
         EXPECT_EQ(place.left, item.shown.left);
         EXPECT_EQ(place.top, item.shown.top);
@@ -250,6 +257,39 @@ TEST_F(PhotoPicker, ThePreviewFitsThePictureTo400PixelsCentredUnderItsName)
     EXPECT_EQ(TopPreview()->GetPicture(), nullptr);
     EXPECT_EQ(TitleOf(TopPreview()->GetTitleBar()), u"zz-damaged");
     EXPECT_EQ(GetPixel(240, 400), COLORREF{0xF3F3F3});
+}
+
+// A file that holds no picture the device decodes is not handed on from its grey preview: the box
+// says so, the preview stays, and nothing reaches the screen that asked for a photo.
+TEST_F(PhotoPicker, ThePreviewRefusesToHandOnAFileWithoutAPicture)
+{
+    for (const photofolder::EBrokenPicture broken : photofolder::kBrokenPictures) {
+        photofolder::WriteBrokenPicture(
+            m_root, HostCamera(std::string("broken-") + photofolder::NameOf(broken) + ".jpg"), broken);
+    }
+    for (const int opening :
+         {NavKind(EPhotoPickerKind::ForUpload), NavKind(EPhotoPickerKind::FromAlbumList)}) {
+        for (const photofolder::EBrokenPicture broken : photofolder::kBrokenPictures) {
+            const std::string name = std::string("broken-") + photofolder::NameOf(broken) + ".jpg";
+            SCOPED_TRACE(name + " for " + std::to_string(opening));
+            ASSERT_NE(OpenPicker(opening), nullptr);
+            const std::size_t returns = Returns();
+            ASSERT_TRUE(TapEntry(Camera(u"\\" + platform::utf8::ToWideLossy(name))));
+            CPhotoPreviewScreen* preview = TopPreview();
+            ASSERT_NE(preview, nullptr);
+            TapTitleRight();
+            EXPECT_EQ(BoxText(), kPhotoRefusedText);
+            Tap(FindByText(u"확인"));
+            Pump();
+            EXPECT_EQ(TopPage(), preview);
+            EXPECT_EQ(Returns(), returns);
+            TapTitleLeft();
+            ASSERT_NE(TopPicker(), nullptr);
+            EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, TopPicker()->GetGrid()));
+            TapTitleLeft();
+            ASSERT_EQ(TopPage(), m_receiver);
+        }
+    }
 }
 
 // Where the picture goes, for each screen that opens the first picker, from a picture of the

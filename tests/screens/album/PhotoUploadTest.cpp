@@ -6,7 +6,10 @@
 #include "screens/ContentScreenFixture.h"
 #include "screens/ResultReceiverPage.h"
 #include "screens/album/PhotoItemScreen.h"
+#include "screens/album/PhotoPickerScreen.h"
+#include "screens/album/PhotoPreviewScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
+#include "screens/common/ChosenPhoto.h"
 #include "screens/writing/compose/PhotoDecorateScreen.h"
 #include "service/api/DownloadRequest.h"
 #include "service/api/PhotoItemRequest.h"
@@ -111,15 +114,15 @@ protected:
     {
         CPhotoItemRequest photo;
         photo.SetAuthToken(KeyOf(kMinji));
-        photo.SetParam1(u"minji");
-        photo.SetParam2(item.m_folderNo);
-        photo.SetParam3(item.m_itemNo);
+        photo.SetOwnerId(u"minji");
+        photo.SetFolderNo(item.m_folderNo);
+        photo.SetItemNo(item.m_itemNo);
         if (!Exchange(photo) || photo.GetStatus() != 200) {
             return false;
         }
         title = photo.GetPhoto().bo_title;
         CDownloadRequest download;
-        download.SetParam1(photo.GetPhoto().img_url);
+        download.SetUrl(photo.GetPhoto().img_url);
         if (!Exchange(download) || download.GetStatus() != 200) {
             return false;
         }
@@ -496,5 +499,202 @@ TEST_F(PhotoUpload, AnArgumentOfAnUnlistedKindLeavesNothingPending)
     EXPECT_FALSE(GetScreenHost()->IsBusy());
     EXPECT_EQ(Manager().GetPendingScreen(), nullptr);
 }
+
+} // namespace
+
+namespace {
+
+// The photo row's thumbnail tapped: the photo popup offers another photo in its place.
+TEST_F(PhotoUpload, TheAttachedPhotoTappedOffersAnother)
+{
+    ASSERT_NE(Open(WritePicture("tapped.jpg", 300, 200)), nullptr);
+    CControl* thumbnail = PhotoRowButton(1);
+    ASSERT_NE(thumbnail, nullptr);
+    Tap(thumbnail);
+    Pump();
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetTitle(), CString(u"사진선택"));
+    EXPECT_NE(FindByText(u"폰앨범"), nullptr);
+    EXPECT_NE(FindByText(u"사진찍기"), nullptr);
+    Shoot("photo-upload-photo-tapped");
+    Tap(FindByText(u"취소"));
+    Pump();
+    auto* screen = dynamic_cast<CPhotoUploadScreen*>(TopPage());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetTitleText(), CString(u"tapped"));
+}
+
+class PhotoUploadPicked : public PhotoUpload
+{
+protected:
+    // The photo popup's phone album, then the picture tapped in the picker and confirmed in its
+    // preview.
+    void PickInThePhoneAlbum(const std::u16string& picture)
+    {
+        Tap(PhotoRowButton(1));
+        Pump();
+        ASSERT_NE(Box(), nullptr);
+        Tap(FindByText(u"폰앨범"));
+        ASSERT_TRUE(WaitForScreen(u"CPhotoPickerScreen"));
+        auto* picker = dynamic_cast<CPhotoPickerScreen*>(TopPage());
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(photofolder::WaitForThumbnails(m_driver, picker->GetGrid()));
+        CThumbnailCell* cell = nullptr;
+        for (int i = 0; i < picker->GetGrid().GetCellCount(); ++i) {
+            if (picker->GetGrid().GetCell(i)->GetPath().Str() == picture) {
+                cell = picker->GetGrid().GetCell(i);
+            }
+        }
+        ASSERT_NE(cell, nullptr);
+        Tap(cell);
+        ASSERT_TRUE(WaitForScreen(u"CPhotoPreviewScreen"));
+        Tap(&dynamic_cast<CTitleBar*>(FindById(CPhotoPreviewScreen::kTitleBarId))->m_rightButton);
+        ASSERT_TRUE(WaitForScreen(u"CPhotoUploadScreen"));
+    }
+};
+
+// A photo picked in the form's own phone album takes the place of the photo and names the title;
+// the folder the member chose on the form stays (the folder list is not asked for again, whose
+// default folder would take its place).
+TEST_F(PhotoUploadPicked, APhotoFromTheFormsPickerKeepsTheFolderChosen)
+{
+    ASSERT_NE(Open(WritePicture("first.jpg", 300, 200)), nullptr);
+    const std::u16string second = WritePicture("second.jpg", 640, 480);
+    auto* folderRow = FindRow<CEditFieldRow>(CPhotoUploadScreen::ID_FOLDER_ROW);
+    ASSERT_NE(folderRow, nullptr);
+    Tap(&folderRow->GetTextBox());
+    ASSERT_TRUE(WaitForScreen(u"CAlbumFolderScreen"));
+    m_argument.Clear();
+    m_argument.m_kind = NavKind(EAlbumFolderResultKind::Chosen);
+    m_argument.m_folderNo = u"2";
+    m_argument.m_folderName = u"일상";
+    Manager().GoBack(0, &m_argument);
+    ASSERT_TRUE(WaitForScreen(u"CPhotoUploadScreen"));
+    EXPECT_EQ(FieldText(CPhotoUploadScreen::ID_FOLDER_ROW), u"일상");
+    const std::size_t folderLists = CountCalls("GET /hmyd.svc/minji/photo/folder/list");
+
+    PickInThePhoneAlbum(second);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* screen = dynamic_cast<CPhotoUploadScreen*>(TopPage());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetPhotoPath().Str(), second);
+    EXPECT_EQ(screen->GetTitleText(), CString(u"second"));
+    EXPECT_EQ(screen->GetFolderNo(), CString(u"2"));
+    EXPECT_EQ(FieldText(CPhotoUploadScreen::ID_FOLDER_ROW), u"일상");
+    EXPECT_EQ(CountCalls("GET /hmyd.svc/minji/photo/folder/list"), folderLists);
+    TapSave();
+    const CBoardItemArg* item = UploadedItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_folderNo, CString(u"2"));
+}
+
+// A photo that holds no picture the device decodes is refused where it is chosen, with the box
+// that says so: the form keeps the photo and title it had, nothing is sent, and the form goes on.
+class PhotoUploadBroken : public PhotoUploadPicked,
+                          public testing::WithParamInterface<photofolder::EBrokenPicture>
+{
+protected:
+    // The broken file in the camera folder; its phone path.
+    std::u16string WriteBroken(const std::string& name)
+    {
+        photofolder::WriteBrokenPicture(m_root, std::string(photofolder::kCameraFolder) + "/" + name,
+                                        GetParam());
+        return std::u16string(photofolder::kPhoneCameraFolder) + u"\\" + platform::utf8::ToWideLossy(name);
+    }
+    // The refusal shown and closed, the form on top again.
+    void CloseRefusal(CPage* form)
+    {
+        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+        EXPECT_EQ(BoxText(), kPhotoRefusedText);
+        EXPECT_EQ(Box()->GetTitle(), CString(u"알림"));
+        Tap(FindByText(u"확인"));
+        Pump();
+        EXPECT_EQ(TopPage(), form);
+        EXPECT_TRUE(Manager().IsIdle());
+    }
+    std::size_t Uploads() const { return CountCalls("POST /common/E2/Mobile/upload_photo_tool_OvPhone.asp"); }
+};
+
+// Opened with it, as the album list's camera opens the form: the form without a photo.
+TEST_P(PhotoUploadBroken, OpenedWithItTheFormHasNoPhoto)
+{
+    // The refusal over the form, once its folders came.
+    EXPECT_EQ(Open(WriteBroken("broken.jpg")), nullptr);
+    ASSERT_NE(Box(), nullptr);
+    Shoot("photo-upload-photo-refused");
+    ASSERT_EQ(Manager().GetShownCount(), 2);
+    auto* screen = dynamic_cast<CPhotoUploadScreen*>(Manager().GetShownAt(0));
+    ASSERT_NE(screen, nullptr);
+    CloseRefusal(screen);
+    EXPECT_TRUE(screen->GetPhotoPath().IsEmpty());
+    EXPECT_TRUE(screen->GetTitleText().IsEmpty());
+    EXPECT_EQ(FieldText(CPhotoUploadScreen::ID_FOLDER_ROW), u"제주 여행");
+    EXPECT_EQ(Uploads(), 0U);
+}
+
+// Handed back by the form's own phone album: the photo before stays.
+TEST_P(PhotoUploadBroken, FromThePhoneAlbumThePhotoBeforeStays)
+{
+    const std::u16string broken = WriteBroken("broken.jpg");
+    const std::u16string good = WritePicture("good.jpg", 300, 200);
+    CPhotoUploadScreen* screen = Open(good);
+    ASSERT_NE(screen, nullptr);
+    Tap(PhotoRowButton(1));
+    Pump();
+    Tap(FindByText(u"폰앨범"));
+    ASSERT_TRUE(WaitForScreen(u"CPhotoPickerScreen"));
+    m_argument.Clear();
+    m_argument.m_kind = NavKind(EPhotoPickerResultKind::Picked);
+    m_argument.m_ownerId = u"minji";
+    m_argument.m_photoPath = broken.c_str();
+    Manager().GoBack(0, &m_argument);
+    CloseRefusal(screen);
+    EXPECT_EQ(screen->GetPhotoPath().Str(), good);
+    EXPECT_EQ(screen->GetTitleText(), CString(u"good"));
+    TapSave();
+    ASSERT_NE(UploadedItem(), nullptr);
+}
+
+// Taken with the camera: the same form stays, with its photo and title.
+TEST_P(PhotoUploadBroken, FromTheCameraTheFormStays)
+{
+    const std::u16string good = WritePicture("good.jpg", 300, 200);
+    CPhotoUploadScreen* screen = Open(good);
+    ASSERT_NE(screen, nullptr);
+    m_driver.SetCameraPicture(WriteBroken("taken.jpg"));
+    Tap(PhotoRowButton(1));
+    Pump();
+    Tap(FindByText(u"사진찍기"));
+    Pump();
+    CloseRefusal(screen);
+    EXPECT_EQ(screen->GetPhotoPath().Str(), good);
+    EXPECT_EQ(screen->GetTitleText(), CString(u"good"));
+}
+
+// Spoilt after it was chosen: saving tells the same and sends nothing (no service failure is told
+// for a call never made); another photo then goes through.
+TEST_P(PhotoUploadBroken, SpoiltAfterItWasChosenNothingIsSent)
+{
+    const std::u16string first = WritePicture("first.jpg", 640, 480);
+    CPhotoUploadScreen* screen = Open(first);
+    ASSERT_NE(screen, nullptr);
+    WriteBroken("first.jpg");
+    const std::size_t calls = ReceivedCalls().size();
+    TapSave();
+    CloseRefusal(screen);
+    EXPECT_EQ(ReceivedCalls().size(), calls);
+    EXPECT_EQ(TemporaryCopies(), 0U);
+    PickInThePhoneAlbum(WritePicture("second.jpg", 640, 480));
+    ASSERT_FALSE(HasFatalFailure());
+    TapSave();
+    ASSERT_NE(UploadedItem(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PhotoUploadBroken, testing::ValuesIn(photofolder::kBrokenPictures),
+                         [](const testing::TestParamInfo<photofolder::EBrokenPicture>& row) {
+                             std::string name = photofolder::NameOf(row.param);
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 } // namespace

@@ -32,10 +32,10 @@ protected:
             CAlbumListRequest list;
             list.SetAuthToken(KeyOf(member).GetString());
             list.SetOwnerId(ownerId);
-            list.SetParam2OrEmpty(std::u16string(folder) == u"0" ? u"" : folder);
+            list.SetFolderNo(std::u16string(folder) == u"0" ? u"" : folder);
             CString pageText;
             pageText.Format(u"%d", page);
-            list.SetParam3OrEmpty(pageText.GetString());
+            list.SetPage(pageText.GetString());
             if (!Exchange(list) || list.GetStatus() != 200) {
                 break;
             }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ namespace {
 class BlogCommentsFailures : public CBlogCommentsFixture
 {
 protected:
+    void TapMenuTab()
+    {
+        auto* tabs = dynamic_cast<CTabBar*>(FindById(CBlogCommentsScreen::ID_TAB_BAR));
+        ASSERT_NE(tabs, nullptr);
+        Tap(tabs->GetTab(3));
+        Pump();
+    }
     void Reopen(const CString& number, const char16_t* title)
     {
         FillComments(number, title, NavKind(EBlogCommentsKind::FromPost), 1);
@@ -85,6 +93,88 @@ TEST_F(BlogCommentsFailures, TheListsFailures)
         LogInAs(kMinji);
         m_opener = new CResultReceiverPage;
         ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    }
+}
+
+// The blog's menus, asked for by the menu tab, answer as every call of the comments: the numbered
+// notice over the page, whose closing opens the owner's blog home as the only screen.
+TEST_F(BlogCommentsFailures, TheMenusFailures)
+{
+    std::vector<SFailureRow> rows = WithPath(kCallFailures, "blog.svc/ajunho/board/lmenu/list");
+    // Named apart from the list's rows, whose screenshots bear the same names.
+    std::vector<std::string> names;
+    names.reserve(rows.size());
+    for (SFailureRow& row : rows) {
+        names.push_back(std::string("menus-") + row.name);
+        row.name = names.back().c_str();
+    }
+    for (const SFailureRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);
+        ExpectFailure(row, [this] { TapMenuTab(); });
+        if (row.text == nullptr) {
+            LeaveBlockedScreen();
+            continue;
+        }
+        EXPECT_EQ(Manager().GetHistoryCount(), 0);
+        EXPECT_EQ(dynamic_cast<CPopupMenu*>(TopPage()), nullptr);
+    }
+}
+
+// An empty answer to any call of the comments, not the list's alone, leaves them as the list's
+// does: the totals nothing, back to the screen below, once, handing nothing.
+TEST_F(BlogCommentsFailures, AnEmptyAnswerToAnyCallLeaves)
+{
+    struct SEmptyCase
+    {
+        const char* name;
+        const char* path;
+        std::function<void()> action;
+    };
+    const SEmptyCase cases[] = {
+        {"menus", "blog.svc/ajunho/board/lmenu/list", [this] { TapMenuTab(); }},
+        {"writer's main id", "vidiziv.azi/mainid/",
+         [this] {
+             TapInScrollView(dynamic_cast<CScrollView*>(FindById(CBlogCommentsScreen::ID_SCROLL_VIEW)),
+                             RowPart(RowControls()[1], CCommentReplyRow::kRowButtonId));
+         }},
+        // The owner's contact, for comments not told the owner's home page: the blog's main page
+        // first.
+        {"blog main", "blog.svc/ajunho/main",
+         [this] {
+             // The popup shows no row for the entry: chosen from the menu's entries, the popup
+             // closed by a touch beside it.
+             CBlogCommentsScreen* comments = Comments();
+             TapMenuTab();
+             ASSERT_TRUE(WaitForRequests());
+             ASSERT_NE(dynamic_cast<CPopupMenu*>(TopPage()), nullptr);
+             TapAt(100, 300);
+             ASSERT_TRUE(WaitFor([this, comments] { return TopPage() == comments; }));
+             ASSERT_TRUE(ChooseEntryEndingWith(comments->GetOptionsMenu(), u"연락하기"));
+         }},
+    };
+    for (const SEmptyCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        const CString number = PostNo(kMinji, u"ajunho", u"3", kWalk);
+        LogInAs(kMinji);
+        m_opener = new CResultReceiverPage;
+        ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+        FillComments(number, kWalk, NavKind(EBlogCommentsKind::FromPost), 1);
+        m_comments.ownerHomeId = CString();
+        m_postNo = number;
+        Manager().OpenScreen(new CBlogCommentsScreen(1, m_comments), nullptr);
+        ASSERT_TRUE(WaitForRequests());
+        CBlogCommentsScreen* comments = Comments();
+        ASSERT_NE(comments, nullptr);
+        const std::size_t received = m_opener->GetReceived().size();
+        AddFault(std::string("kind=nocontent&count=1&path=") + item.path);
+        item.action();
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; })) << TopPageName();
+        Pump();
+        EXPECT_EQ(Box(), nullptr);
+        ASSERT_EQ(m_opener->GetReceived().size(), received + 1);
+        EXPECT_EQ(m_opener->GetReceived().back().argumentClass, nullptr);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "screens/common/ScreenFactory.h"
 #include "shell/BlogHomeArg.h"
+
+#include "service/api/BlogCommentWriteRequest.h"
 #include "ui/MessageBox.h"
 #include "ui/PopupMenu.h"
 
@@ -108,6 +110,46 @@ TEST_F(BlogCommentsFlows, WritingACommentAndAReply)
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
     EXPECT_EQ(CallsSince(mark), Lines{ListCall(1)});
+}
+
+// Two new comments written in a row on the last page: the second is counted as new as the first
+// was, so when the first filled the page (nine entries), the second opens page 2, which is shown.
+TEST_F(BlogCommentsFlows, TwoNewCommentsInARowTheSecondOpensTheNextPage)
+{
+    const CString number = PostNo(kMinji, u"ajunho", u"3", kWalk);
+    // Beside the comment and its reply, six more: eight entries, one page.
+    for (int i = 0; i < 6; ++i) {
+        CBlogCommentWriteRequest write;
+        write.SetAuthToken(KeyOf(kMinji).GetString());
+        write.SetOwnerId(u"ajunho");
+        write.SetPostNo(number.GetString());
+        write.SetParentNo(u"");
+        write.SetSecretYn(u"0");
+        write.SetText(u"미리 쓴 댓글");
+        ASSERT_TRUE(Exchange(write));
+        ASSERT_EQ(write.GetStatus(), 200);
+    }
+    CBlogCommentsScreen* comments = OpenComments(kMinji, kWalk);
+    ASSERT_NE(comments, nullptr);
+    ASSERT_EQ(comments->GetPageCount(), 1);
+    std::size_t mark = ServiceCalls().size();
+    TapRight();
+    Submit(u"아홉 번째");
+    // The ninth fits the page.
+    EXPECT_EQ(CallsSince(mark), (Lines{"POST /" + CommentPath(), ListCall(1)}));
+    ASSERT_NE(Comments(), nullptr);
+    EXPECT_EQ(Comments()->GetPage(), 1);
+    EXPECT_EQ(Rows().back().text, "아홉 번째");
+    mark = ServiceCalls().size();
+    TapRight();
+    Submit(u"열 번째");
+    // The tenth, right after it, opens page 2.
+    EXPECT_EQ(CallsSince(mark), (Lines{"POST /" + CommentPath(), ListCall(2)}));
+    ASSERT_NE(Comments(), nullptr);
+    EXPECT_EQ(Comments()->GetPage(), 2);
+    const std::vector<SRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].text, "열 번째");
 }
 
 // The comment's write form: the secret option under the field, at the form's own places whether

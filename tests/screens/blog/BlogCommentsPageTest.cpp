@@ -249,7 +249,9 @@ TEST_F(BlogCommentsPage, TheNavigatorsPlaceFollowsTheListPanelsBottom)
     EXPECT_TRUE(betweenTheBars) << "no list ended between 414 and 486";
 }
 
-// The page a written comment leads to: a new page when the comment opens one.
+// The page a written comment leads to: a new page when the comment opens one. A new comment is
+// always counted as new (last row -1), the second of two in a row too (BlogCommentsFlows,
+// TwoNewCommentsInARow...); a last row of 0 is a reply to the first row.
 TEST_F(BlogCommentsPage, ThePageAfterWriting)
 {
     struct SCase
@@ -261,7 +263,7 @@ TEST_F(BlogCommentsPage, ThePageAfterWriting)
         {1, 1, 9, -1, 2, 10},  // nine on the last page, a new comment: page 2
         {1, 1, 8, -1, 1, 9},   // the ninth fits the page
         {2, 2, 18, 2, 2, 18},  // a reply to the third row of a full last page stays
-        {2, 2, 18, 0, 2, 18},  // the second comment in a row (last row 0) never moves
+        {2, 2, 18, 0, 2, 18},  // a reply to the first row of a full last page stays
         {1, 3, 20, -1, 1, 20}, // not the last page
         {3, 3, 26, 8, 3, 27},  // a reply to the ninth row of the last page counts
     };

@@ -6,8 +6,11 @@
 
 #include "screens/BusyRequestManager.h"
 
+#include "screens/blog/BlogHomeScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "ui/ImageCheckBox.h"
+#include "ui/PopupMenu.h"
+#include "ui/TabBar.h"
 
 #include "support/Printers.h"
 
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,6 +51,13 @@ protected:
     {
         m_opener = new CResultReceiverPage;
         ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
+    }
+    void TapMenuTab()
+    {
+        auto* tabs = dynamic_cast<CTabBar*>(FindById(CBlogGuestbookScreen::ID_TAB_BAR));
+        ASSERT_NE(tabs, nullptr);
+        Tap(tabs->GetTab(3));
+        Pump();
     }
     std::size_t CountCalls(const std::string& prefix) const
     {
@@ -191,17 +202,20 @@ TEST_F(BlogGuestbookFailures, ARefusedEntryKeepsTheFormWithItsText)
 }
 
 // A reply refused: the list shows again under the service's description (503) or the generic
-// text with the status; nothing was written.
+// text with the status; closing the box opens the owner's blog home over the guestbook. Nothing
+// was written.
+constexpr const char16_t* kBlogHome = u"CBlogHomeScreen";
 const SFailureRow kReplyFailures[] = {
-    {"reply-503-described", "kind=refuse&status=503&description=방명록이 닫혔습니다", u"방명록이 닫혔습니다"},
+    {"reply-503-described", "kind=refuse&status=503&description=방명록이 닫혔습니다", u"방명록이 닫혔습니다",
+     kBlogHome},
     {"reply-503-bare", "kind=bare&status=503",
-     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[503]"},
+     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[503]", kBlogHome},
     {"reply-500-described", "kind=refuse&status=500&description=점검 중입니다",
-     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[500]"},
+     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[500]", kBlogHome},
     {"reply-204", "kind=nocontent",
-     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[204]"},
-    {"reply-malformed", "kind=malformed", kGeneric},
-    {"reply-cut", "kind=cut", kNoAnswer},
+     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[204]", kBlogHome},
+    {"reply-malformed", "kind=malformed", kGeneric, kBlogHome},
+    {"reply-cut", "kind=cut", kNoAnswer, kBlogHome},
     {"reply-blocked", "kind=block", nullptr},
 };
 
@@ -214,7 +228,7 @@ TEST_F(BlogGuestbookFailures, ARefusedReplyIsToldOverTheList)
         SCOPED_TRACE(row.name);
         std::string fault = row.fault;
         fault += "&method=POST";
-        const SFailureRow replying{row.name, fault.c_str(), row.text};
+        const SFailureRow replying{row.name, fault.c_str(), row.text, row.screenAfter};
         ExpectFailure(replying, [this] {
             TapInPanel(&Entries()[1]->m_replyButton);
             TypeAndSend(u"답글");
@@ -225,14 +239,56 @@ TEST_F(BlogGuestbookFailures, ARefusedReplyIsToldOverTheList)
             ASSERT_NE(BlogSettled(), nullptr);
             continue;
         }
-        EXPECT_EQ(TopPage(), guestbook);
+        // The owner's blog home over the guestbook, which shows the service's list again.
+        const auto* home = dynamic_cast<CBlogHomeScreen*>(TopPage());
+        ASSERT_NE(home, nullptr);
+        EXPECT_EQ(home->GetOpening().ownerId, CString(u"ajunho"));
+        EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), guestbook);
+        Manager().GoBack(0, nullptr);
+        ASSERT_EQ(BlogSettled(), guestbook);
         EXPECT_FALSE(guestbook->IsWaitingForForm());
-        EXPECT_EQ(ShownTexts(), shown);
+        EXPECT_EQ(ShownTexts(), BlogServiceTexts(kJunho, u"ajunho", kYear, 0));
     }
     // Nothing was written, but for the cut answer the service had taken.
     Lines service = BlogServiceTexts(kJunho, u"ajunho", kYear, 0);
     std::erase(service, std::string("답글"));
     EXPECT_EQ(service, shown);
+}
+
+// The menu tab takes the blog's menus whatever they answer: refused, empty or unreadable, the menu
+// opens all the same, without the blog's boards; a block notice is the blocked screen's.
+TEST_F(BlogGuestbookFailures, TheMenuTabOpensTheMenuWhateverTheMenusAnswer)
+{
+    const std::pair<const char*, const char*> faults[] = {
+        {"500", "kind=refuse&status=500&description=점검"},
+        {"404-bare", "kind=bare&status=404"},
+        {"204", "kind=nocontent"},
+        {"cut", "kind=cut"},
+    };
+    const Lines entries{"  방명록 삭제", "  이준호  블로그 홈", "  연락하기", "  Snap 업로드",
+                        "  알리미 설정", "  버젼정보",          "  로그아웃"};
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name);
+        CBlogGuestbookScreen* guestbook = OpenBlog(kMinji, u"ajunho", u"이준호");
+        ASSERT_NE(guestbook, nullptr);
+        AddFault(std::string(fault) + "&count=1&path=blog.svc/ajunho/board/lmenu");
+        TapMenuTab();
+        ASSERT_TRUE(WaitForRequests());
+        EXPECT_EQ(Box(), nullptr);
+        ASSERT_NE(dynamic_cast<CPopupMenu*>(TopPage()), nullptr) << TopPageName();
+        Lines listed;
+        COptionsMenu& menu = guestbook->GetOptionsMenu();
+        for (int i = 0; i < menu.GetEntryCount(); ++i) {
+            listed.push_back(ToUtf8(menu.GetEntryText(i).Str()));
+        }
+        EXPECT_EQ(listed, entries);
+        Shoot(std::string("blog-guestbook-menu-unanswered-") + name);
+        // A touch beside the menu closes it.
+        TapAt(100, 300);
+        ASSERT_TRUE(WaitFor([this, guestbook] { return TopPage() == guestbook; }));
+    }
+    ExpectFailure({"menus-blocked", "kind=block&count=1&path=blog.svc/ajunho/board/lmenu", nullptr},
+                  [this] { TapMenuTab(); });
 }
 
 // A deletion refused stops the run, and the list shown afterwards is the service's: what the run

@@ -82,11 +82,11 @@ protected:
         yearText.Format(u"%d", year);
         CString pageText;
         pageText.Format(u"%d", page + 1);
-        list.SetParam6(yearText.GetString());
-        list.SetParam2(pageText.GetString());
-        list.SetParam3(u"9");
-        list.SetParam4OrEmpty(ownEntries ? member.id : u"");
-        list.SetParam5(u"y");
+        list.SetGuestbookNo(yearText.GetString());
+        list.SetPage(pageText.GetString());
+        list.SetPerPage(u"9");
+        list.SetSearch(ownEntries ? member.id : u"");
+        list.SetShowAll(u"y");
         std::vector<std::string> texts;
         if (!Exchange(list) || list.GetStatus() != 200) {
             return texts;
@@ -104,9 +104,9 @@ protected:
         CBlogGuestbookWriteRequest write;
         write.SetAuthToken(KeyOf(member));
         write.SetOwnerId(blog);
-        write.SetParam2(u"2024");
-        write.SetParam3(text);
-        write.SetParam4(u"0");
+        write.SetGuestbookNo(u"2024");
+        write.SetText(text);
+        write.SetSecretYn(u"0");
         ASSERT_TRUE(Exchange(write));
         ASSERT_EQ(write.GetStatus(), 200);
     }

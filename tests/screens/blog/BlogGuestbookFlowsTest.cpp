@@ -7,6 +7,8 @@
 #include "BlogFixture.h"
 #include "BlogGuestbookFixture.h"
 
+#include "screens/blog/BlogHomeScreen.h"
+#include "screens/home/page/HomeScreen.h"
 #include "screens/writing/forms/InputFormScreen.h"
 #include "shell/BlogHomeArg.h"
 #include "ui/ComboButton.h"
@@ -460,6 +462,40 @@ TEST_F(BlogGuestbookFlows, AWritersNameOpensTheWritersMainHome)
 
 // The options menu: the delete entry outside delete mode, the owner's blog home on a friend's
 // blog, the boards alone (not the guestbook, not the hidden profile), then the closing entries.
+// The member's own tab opens the member's main home on top: the blog of "TidBlogMe", or, for a
+// member without a blog, the home page of "TidOrivoMe" (not a home page of nobody).
+TEST_F(BlogGuestbookFlows, TheOwnHomeTabOpensTheMembersMainHome)
+{
+    const struct
+    {
+        const char* name;
+        const SMember* member;
+        const char16_t* screen;
+        const char16_t* ownerId;
+    } cases[] = {
+        {"no blog", &kMinji, u"CHomeScreen", u"minji"},
+        {"a blog", &kJunho, u"CBlogHomeScreen", u"ajunho"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        CBlogGuestbookScreen* guestbook = OpenBlog(*item.member, u"aseoyeon", u"박서연");
+        ASSERT_NE(guestbook, nullptr);
+        auto* tabs = dynamic_cast<CTabBar*>(FindById(CBlogGuestbookScreen::ID_TAB_BAR));
+        ASSERT_NE(tabs, nullptr);
+        Tap(tabs->GetTab(1));
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitForScreen(item.screen));
+        CString shown;
+        if (const auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
+            shown = home->GetOwnerId();
+        } else if (const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage())) {
+            shown = blog->GetOpening().ownerId;
+        }
+        EXPECT_EQ(shown, CString(item.ownerId));
+        EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), guestbook);
+    }
+}
+
 TEST_F(BlogGuestbookFlows, TheOptionsMenuListsTheBoardsOfTheBlog)
 {
     const struct

@@ -9,6 +9,7 @@
 #include "shell/BlogPostArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ImageButton.h"
+#include "ui/Label.h"
 #include "ui/Palette.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/ScrollView.h"
@@ -262,7 +263,8 @@ TEST_F(BlogPhotoViewer, OpensOnThePhotoOfItsPageBetweenTheBars)
     ASSERT_EQ(stage.size(), 3U);
     EXPECT_EQ(stage[0], "CContainer 4 (0,1,480,801) \"\" #0");
     EXPECT_EQ(stage[1], "  CContainer auto (0,0,480,800) \"\" #0");
-    EXPECT_EQ(stage[2].rfind("  CImageButton 6 ", 0), 0U) << stage[2];
+    // The photo is a picture label.
+    EXPECT_EQ(stage[2].rfind("  CLabel 6 ", 0), 0U) << stage[2];
     const std::vector<std::string> bars(tree.end() - 7, tree.end());
     EXPECT_EQ(bars, (std::vector<std::string>{
                         "CViewerBar 1 (0,0,480,81) \"\" #0",
@@ -294,9 +296,10 @@ TEST_F(BlogPhotoViewer, ShowsEachPictureOfThePageFittedWithItsPixelsOnTheStage)
         ASSERT_EQ(expected.count(size), 1U);
         const RECT place = expected[size];
         EXPECT_EQ(TextOf(viewer->GetPhotoRect()), TextOf(place));
-        auto* photo = dynamic_cast<CImageButton*>(ById(CBlogPhotoViewerScreen::ID_PHOTO));
+        auto* photo = dynamic_cast<CLabel*>(ById(CBlogPhotoViewerScreen::ID_PHOTO));
         ASSERT_NE(photo, nullptr);
         EXPECT_EQ(TextOf(photo->m_rect), TextOf(place));
+        EXPECT_EQ(photo->m_image, viewer->GetPhoto());
         SIZE shown{};
         ASSERT_NE(viewer->GetPhoto(), nullptr);
         viewer->GetPhoto()->GetSize(&shown);

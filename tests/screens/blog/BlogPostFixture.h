@@ -33,10 +33,10 @@ protected:
             CBlogPostListRequest list;
             list.SetAuthToken(KeyOf(member));
             list.SetOwnerId(blogId);
-            list.SetParam2(menuNo);
+            list.SetMenuNo(menuNo);
             CString pageText;
             pageText.Format(u"%d", page);
-            list.SetParam3(pageText.GetString());
+            list.SetPage(pageText.GetString());
             if (!Exchange(list) || list.GetStatus() != 200) {
                 break;
             }
@@ -57,7 +57,7 @@ protected:
         return WaitFor([this] {
             AdvanceClock(50);
             return Manager().IsIdle() && !CRequestManager::GetInstance()->IsBusy() &&
-                   !GetScreenHost()->IsBusy();
+                   !GetScreenHost()->IsBusy() && (Post() == nullptr || !Post()->HasPicturesToCome());
         });
     }
     CBlogPostScreen* Open(const SMember& member, const char16_t* blogId, const CString& postNo,

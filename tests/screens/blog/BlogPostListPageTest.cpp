@@ -12,7 +12,10 @@
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "ui/CountBadge.h"
+#include "ui/FontTable.h"
+#include "ui/Label.h"
 #include "ui/PageNavigator.h"
+#include "ui/TextWrapping.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +208,31 @@ TEST_F(BlogPostListPage, TheFolderBoxsButtonLiesFromItsX134On)
     EXPECT_TRUE(WaitForScreen(u"CBlogFolderScreen"));
 }
 
+// The folder's name is as wide as it is written in the 24-pixel font, however long (a name wider
+// than the box runs on under the arrow), and the count follows it 7 pixels apart.
+TEST_F(BlogPostListPage, TheFolderNameIsAsWideAsItIsWritten)
+{
+    for (const char16_t* name : {u"주말", u"주말마다 떠나는 자전거 여행과 맛집 기록"}) {
+        SCOPED_TRACE(ToUtf8(name));
+        ASSERT_NE(Open(kMinji, u"ajunho", u"3", u"32", name), nullptr);
+        CControl* box = InPanel(CBlogPostListScreen::ID_FOLDER_BOX);
+        ASSERT_NE(box, nullptr);
+        auto* label = dynamic_cast<CLabel*>(
+            FindWithin(box, [name](CControl* control) { return GetControlText(control) == name; }));
+        ASSERT_NE(label, nullptr);
+        const int width = MeasureTextWidth(GetTableFont(&CFontTable::GetFont24), name);
+        EXPECT_EQ(TextOf(label->m_rect), TextOf(RECT{14, 14, 14 + width, 41}));
+        EXPECT_EQ(label->m_ellipsis, 0);
+        const CControl* count = FindWithin(box, [](CControl* control) {
+            const std::u16string text = GetControlText(control);
+            return !text.empty() && text.front() == u'(';
+        });
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->m_rect.left, 14 + width + 7);
+        Shoot(std::string("blog-post-list-folder-name-") + std::to_string(width));
+    }
+}
+
 // A row: its title above, the date (16 characters), the text trimmed, a badge with the count or
 // "+" when comments may be written.
 TEST_F(BlogPostListPage, ARowShowsTheDateTheTextAndTheBadge)
@@ -386,6 +414,8 @@ TEST_F(BlogPostListPage, TheFirstCommentIsWrittenThenTheCommentsOpen)
     EXPECT_EQ(comments->GetOpeningKind(), NavKind(EBlogCommentsKind::FromPost));
     EXPECT_EQ(comments->GetPostTitle(), CString(u"글만 있는 일기"));
     EXPECT_EQ(comments->GetOwnerHomeId(), CString(u"owner-home"));
+    // Told the owner's name too, as from a badge with comments: the menu names the owner's blog.
+    EXPECT_EQ(comments->GetOwnerName(), CString(u"주인"));
     // The reply permission is the write answer's "response_detail" (the local service answers 0),
     // not the post's comment permission (4, which offered the "+").
     EXPECT_EQ(comments->GetReplyPermission(), 0);

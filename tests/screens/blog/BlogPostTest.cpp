@@ -9,9 +9,12 @@
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogWriteScreen.h"
 #include "screens/common/AnswerPolicy.h"
+#include "service/http/HttpClient.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BoardItemArg.h"
+#include "support/Patience.h"
 #include "ui/CountBadge.h"
+#include "ui/harness/UiTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +259,166 @@ TEST_F(BlogPost, TheOpeningsThatPassThrough)
     ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
     EXPECT_EQ(BoxText(), u"블로그 상세보기 화면 이동을 위한 정보 부족(TID, item)");
     EXPECT_TRUE(Manager().IsIdle());
+}
+
+// The post of ten pictures whose pictures the picture host holds back.
+class BlogPostHangingPictures : public CBlogPostFixture
+{
+protected:
+    static constexpr const char* kAllPicturesHang = "kind=late&path=blog/aseoyeon/&delay=60000";
+
+    // Opens the post of ten pictures over the opener while the fault stands, without moving the
+    // clock: true once it shows and takes the pen, nothing busy, while its pictures hang.
+    bool OpenWhilePicturesHang(const char* fault)
+    {
+        const CString number = PostNo(kMinji, u"aseoyeon", u"3", u"사진 열 장으로 보는 제주");
+        LogInAs(kMinji);
+        m_opener = new CResultReceiverPage;
+        if (!OpenAndSettle(m_opener, nullptr)) {
+            return false;
+        }
+        AddFault(fault);
+        Manager().OpenScreen(new CBlogPostScreen({.kind = EBlogPostKind::Post,
+                                                  .blogId = u"aseoyeon",
+                                                  .postNo = number,
+                                                  .ownerName = u"박서연"}),
+                             nullptr);
+        return WaitFor([this] {
+            return Manager().IsIdle() && Post() != nullptr && TopPage()->m_inputBlocked == 0 &&
+                   GetBusyCount() == 0 && !GetScreenHost()->IsBusy() && Post()->HasPicturesToCome() &&
+                   CRequestManager::GetInstance()->IsBusy();
+        });
+    }
+    bool AnsweredAPicture() const
+    {
+        for (const auto& call : ReceivedCallRecords()) {
+            if (call.path.find("blog/aseoyeon/") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Runs out the pictures the service holds back, one at a time, until none is to come; false
+    // after the patience. The clock moves a little while no exchange is under way, and past the
+    // time-out in one step while the one under way is a held picture; the held answer is let go to its closed
+    // connection before the post hears of the time-out and asks for the next picture. Were the held answer
+    // left counted, the next picture's exchange would pass for it and run out too.
+    bool RunOutHeldPictures()
+    {
+        return WaitFor([this] {
+            if (Post() == nullptr || !Post()->HasPicturesToCome()) {
+                return Post() != nullptr;
+            }
+            if (CHttpClient::GetExchangesUnderWay() == 0) {
+                // Nothing can run out: the clock moves the post's hand-over timers on.
+                m_driver.AdvanceClock(50);
+                return false;
+            }
+            if (m_server->GetHeldAnswerCount() != 1 || CHttpClient::GetExchangesUnderWay() != 1) {
+                return false;
+            }
+            m_driver.AdvanceClock(CRequestManager::kAnswerTimeLimitMilliseconds + 1000);
+            EXPECT_TRUE(WaitUntil([] { return CHttpClient::GetExchangesUnderWay() == 0; }));
+            m_server->ReleaseHeldAnswers();
+            EXPECT_TRUE(WaitUntil([this] { return m_server->GetHeldAnswerCount() == 0; }));
+            return false;
+        });
+    }
+    // The panel's children from the top: each one pixel under the one before it (the body has no
+    // video notice), none lying over another.
+    void ExpectStackedOnePixelApart()
+    {
+        auto* panel = dynamic_cast<CContainer*>(Panel());
+        ASSERT_NE(panel, nullptr);
+        const CControl* previous = nullptr;
+        for (POSITION at = panel->GetChildren().GetHeadPosition(); at != nullptr;) {
+            const CControl* child = panel->GetChildren().GetNext(at);
+            if (previous != nullptr) {
+                EXPECT_EQ(child->m_rect.top, previous->m_rect.bottom + 1) << child->m_id;
+            }
+            previous = child;
+        }
+        ASSERT_NE(previous, nullptr);
+        EXPECT_GE(panel->m_rect.bottom, previous->m_rect.bottom);
+    }
+};
+
+// The pictures hang: the post shows at once with its text, the clock standing still (no picture's
+// time-out is waited for), and the pen is the member's; back leaves at once, the pictures still
+// unanswered, and their answers coming afterwards reach nothing.
+TEST_F(BlogPostHangingPictures, ThePostShowsAtOnceAndBackLeavesAtOnce)
+{
+    ASSERT_TRUE(OpenWhilePicturesHang(kAllPicturesHang)) << TopPageName();
+    EXPECT_EQ(TitleBar()->m_title.m_text, CString(u"사진 열 장으로 보는 제주"));
+    const Lines texts = PanelTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "제주 한 바퀴."), texts.end());
+    EXPECT_TRUE(Pictures().empty());
+    EXPECT_NE(InPanel(CBlogPostScreen::ID_BADGE), nullptr);
+    EXPECT_NE(FindById(CBlogPostScreen::ID_BOTTOM_BAR), nullptr);
+    Shoot("blog-post-pictures-hanging");
+
+    Tap(&TitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitFor([this] {
+        return Manager().IsIdle() && TopPage() == m_opener && !CRequestManager::GetInstance()->IsBusy();
+    }));
+    EXPECT_FALSE(AnsweredAPicture());
+    // The picture asked for answers now, to a screen that is gone.
+    m_server->ReleaseHeldAnswers();
+    RunClockOverHeldAnswers(true);
+    AdvanceClock(11000);
+    Pump();
+    EXPECT_EQ(TopPage(), m_opener);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_TRUE(Manager().IsIdle());
+}
+
+// While the pictures hang, the list tab opens the post list at once: its call is not kept waiting
+// behind a picture.
+TEST_F(BlogPostHangingPictures, TheListOpensAtOnceWhileThePicturesHang)
+{
+    ASSERT_TRUE(OpenWhilePicturesHang(kAllPicturesHang)) << TopPageName();
+    TapBar(1);
+    ASSERT_TRUE(WaitFor([this] {
+        return Manager().IsIdle() && dynamic_cast<CBlogPostListScreen*>(TopPage()) != nullptr &&
+               !CRequestManager::GetInstance()->IsBusy();
+    })) << TopPageName();
+    EXPECT_EQ(ServiceCalls().back(), "GET /blog.svc/aseoyeon/board/lmenu/3?pageno=1&perpage=");
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_FALSE(AnsweredAPicture());
+}
+
+// Each hanging picture runs out on its own time-out while the post stays usable, and the pictures
+// after it still come: a picture late by its time-out stays out, the others take their places.
+TEST_F(BlogPostHangingPictures, APictureThatRunsOutStaysOutAndTheOthersFollow)
+{
+    ASSERT_TRUE(OpenWhilePicturesHang("kind=late&path=blog/aseoyeon/&delay=60000&count=2")) << TopPageName();
+    ASSERT_TRUE(RunOutHeldPictures());
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_EQ(Pictures(), (Lines{"102 25 400 300", "103 25 400 300", "104 25 400 300", "105 25 400 300",
+                                 "106 25 400 300", "107 25 400 300", "108 25 400 300", "109 25 400 300"}));
+    ExpectStackedOnePixelApart();
+}
+
+// A picture that comes late lands in its place: under the text, the ones before it above it, what
+// follows moved down by as much as it takes.
+TEST_F(BlogPostHangingPictures, ALatePictureLandsInItsPlace)
+{
+    ASSERT_TRUE(OpenWhilePicturesHang("kind=late&path=blog/aseoyeon/&delay=2000&count=1")) << TopPageName();
+    EXPECT_TRUE(Pictures().empty());
+    const CControl* badge = InPanel(CBlogPostScreen::ID_BADGE);
+    ASSERT_NE(badge, nullptr);
+    const int badgeTop = badge->m_rect.top;
+    ASSERT_TRUE(Settle());
+    const Lines pictures = Pictures();
+    ASSERT_EQ(pictures.size(), 10U);
+    EXPECT_EQ(pictures.front(), "100 25 400 300");
+    ExpectStackedOnePixelApart();
+    // Ten pictures of 300 and a pixel each, between the text and the badge.
+    EXPECT_EQ(InPanel(CBlogPostScreen::ID_BADGE)->m_rect.top, badgeTop + 10 * 301);
+    EXPECT_LT(InPanel(CBlogPostScreen::ID_FIRST_PICTURE)->m_rect.top,
+              InPanel(CBlogPostScreen::ID_FIRST_PICTURE + 1)->m_rect.top);
+    Shoot("blog-post-pictures-landed");
 }
 
 TEST_F(BlogPost, ThePostCallsFailuresLeaveTheMemberWhereTheyWere)

@@ -245,12 +245,12 @@ TEST_F(BlogProfileScreen, TheIeumRequestGoesToTheOwnerAsAMember)
     // not change the request.
     CIeumAcceptRequest accept;
     accept.SetAuthToken(KeyOf(kTaeyang).GetString());
-    accept.SetParam2(u"minji");
+    accept.SetOtherMemberId(u"minji");
     ASSERT_TRUE(Exchange(accept));
     EXPECT_EQ(accept.GetStatus(), 200);
     CIeumListRequest list;
     list.SetAuthToken(KeyOf(kMinji).GetString());
-    list.SetParam1(u"0");
+    list.SetGroup(u"0");
     list.SetPage(1);
     list.SetKeyword(u"태양");
     ASSERT_TRUE(Exchange(list));

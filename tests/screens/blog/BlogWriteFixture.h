@@ -145,7 +145,7 @@ protected:
     {
         post.SetAuthToken(KeyOf(kSora));
         post.SetOwnerId(blogId.GetString());
-        post.SetParam2(postNo.GetString());
+        post.SetPostNo(postNo.GetString());
         return Exchange(post) && post.GetStatus() == 200;
     }
     const CBlogPostArg* HandedBack() const { return m_opener->GetKept<CBlogPostArg>(); }

@@ -7,11 +7,13 @@
 
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/blog/BlogWritePickerPage.h"
+#include "screens/common/ChosenPhoto.h"
 #include "screens/writing/compose/PhotoDecorateScreen.h"
 #include "shell/NavKinds.h"
 #include "ui/CheckBoxRow.h"
 #include "ui/Image.h"
 #include "ui/ImageButton.h"
+#include "ui/ImagingImage.h"
 #include "ui/ThumbnailCell.h"
 #include "ui/VerticalPanel.h"
 
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,8 @@ using Lines = std::vector<std::string>;
 class BlogWrite : public CBlogWriteFixture
 {
 protected:
+    CBoardItemArg m_picked; // what a test hands back as the phone album's pick
+
     Lines Fields()
     {
         Lines fields;
@@ -79,7 +84,7 @@ protected:
             const std::size_t end = body.find(u"}}}", at);
             if (sizes != nullptr && end != std::u16string::npos) {
                 CDownloadRequest download;
-                download.SetParam1(CString(body.substr(at + 3, end - at - 3)));
+                download.SetUrl(CString(body.substr(at + 3, end - at - 3)));
                 SIZE size{};
                 if (Exchange(download) && download.GetStatus() == 200) {
                     CImage picture(download.GetDownload().GetData(), download.GetDownload().GetLength());
@@ -344,6 +349,16 @@ TEST_F(BlogWrite, PhotosAreUploadedInOneCallBeforeThePost)
     EXPECT_EQ(TextOf(PhotoPart(CBlogWriteScreen::ID_PHOTO_DELETE)->m_rect), "(347,153,390,196)");
     EXPECT_EQ(TextOf(PhotoPart(CBlogWriteScreen::ID_PHOTO_DECORATE)->m_rect), "(398,153,477,203)");
     EXPECT_EQ(PhotoPart(CBlogWriteScreen::ID_PHOTO_DECORATE)->m_parent->GetWidth(), 480);
+    // The last photo at the form's size, decoded so, with nothing of its file kept.
+    CImage* shown = PhotoPart(CBlogWriteScreen::ID_PHOTO_BUTTON)->m_normalImage;
+    ASSERT_NE(shown, nullptr);
+    SIZE shownSize{};
+    shown->GetSize(&shownSize);
+    EXPECT_EQ(shownSize.cx, CBlogWriteScreen::kPhotoWidth);
+    EXPECT_EQ(shownSize.cy, CBlogWriteScreen::kPhotoHeight);
+    const auto* imaging = dynamic_cast<CImagingImage*>(shown->GetImpl());
+    ASSERT_NE(imaging, nullptr);
+    EXPECT_EQ(imaging->GetByteCount(), 0);
     Shoot("blog-write-photo");
     TapField(CBlogWriteScreen::ID_PHOTO_DECORATE);
     ASSERT_TRUE(WaitForScreen(u"CPhotoDecorateScreen"));
@@ -417,5 +432,78 @@ TEST_F(BlogWrite, ThePhoneAlbumAddsAPhotoOrLeavesNone)
         }
     }
 }
+
+// A photo that holds no picture the device decodes is refused where it is chosen, with the box
+// that says so (never dropped without a word): the photos before stay, and registering uploads
+// them alone.
+class BlogWriteBroken : public BlogWrite, public testing::WithParamInterface<photofolder::EBrokenPicture>
+{
+protected:
+    std::u16string WriteBroken()
+    {
+        photofolder::WriteBrokenPicture(m_root, std::string(photofolder::kCameraFolder) + "/broken.jpg",
+                                        GetParam());
+        return std::u16string(photofolder::kPhoneCameraFolder) + u"\\broken.jpg";
+    }
+    void ExpectRefusedAndRegisteredWithoutIt()
+    {
+        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+        EXPECT_EQ(BoxText(), kPhotoRefusedText);
+        Shoot("blog-write-photo-refused");
+        Tap(FindByText(u"확인"));
+        Pump();
+        ASSERT_NE(Form(), nullptr);
+        EXPECT_TRUE(Manager().IsIdle());
+        ASSERT_EQ(Form()->GetPhotos().size(), 1U);
+        EXPECT_EQ(Form()->GetPhotos()[0].path, m_good);
+        EXPECT_EQ(PhotoPart(CBlogWriteScreen::ID_PHOTO_DELETE)->m_visible, 1);
+        FillTexts(u"사진 한 장만", u"한 장은 못 읽었다");
+        const std::size_t before = WriteCalls().size();
+        TapSave();
+        EXPECT_EQ(FormCalls(before),
+                  (Lines{"POST /upload_mo.xfs?ftype=image&id=asora", "POST /blog.svc/asora/board"}));
+        ExpectPost(u"사진 한 장만", u"한 장은 못 읽었다", u"1", 1);
+    }
+
+    CString m_good; // the photo attached before
+};
+
+TEST_P(BlogWriteBroken, FromThePhoneAlbum)
+{
+    ASSERT_NE(Open(), nullptr);
+    TakePhoto("good.jpg", testpictures::kRed);
+    m_good = Form()->GetPhotos().at(0).path;
+    const std::u16string broken = WriteBroken();
+    TapField(CBlogWriteScreen::ID_PHOTO_BUTTON);
+    Tap(FindByText(u"폰앨범"));
+    ASSERT_TRUE(WaitForScreen(u"CPhotoPickerScreen"));
+    m_picked.Clear();
+    m_picked.m_kind = NavKind(EPhotoPickerResultKind::Picked);
+    m_picked.m_ownerId = u"asora";
+    m_picked.m_photoPath = broken.c_str();
+    Manager().GoBack(0, &m_picked);
+    ExpectRefusedAndRegisteredWithoutIt();
+}
+
+TEST_P(BlogWriteBroken, FromTheCamera)
+{
+    ASSERT_NE(Open(), nullptr);
+    TakePhoto("good.jpg", testpictures::kRed);
+    m_good = Form()->GetPhotos().at(0).path;
+    m_driver.SetCameraPicture(WriteBroken());
+    // The camera names each picture it saves after the time.
+    AdvanceClock(1000);
+    TapField(CBlogWriteScreen::ID_PHOTO_BUTTON);
+    Tap(FindByText(u"사진찍기"));
+    Pump();
+    ExpectRefusedAndRegisteredWithoutIt();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BlogWriteBroken, testing::ValuesIn(photofolder::kBrokenPictures),
+                         [](const testing::TestParamInfo<photofolder::EBrokenPicture>& row) {
+                             std::string name = photofolder::NameOf(row.param);
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 } // namespace

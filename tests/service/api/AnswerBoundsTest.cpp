@@ -1,6 +1,6 @@
 // The bounds of what one answer may hold: a list answer holds at most a bound far over any page the
-// service sends; an answer with more records, a body cut before its root closes and an empty body
-// are malformed answers whose records hold nothing.
+// service sends; an answer with more records, a body over the call's byte limit, a body cut before
+// its root closes and an empty body are malformed answers whose records hold nothing.
 #include "AnswerMessage.h"
 #include "service/api/BlogCommentListRequest.h"
 #include "service/api/BlogGuestbookListRequest.h"
@@ -9,6 +9,7 @@
 #include "service/api/DiaryReplyRequest.h"
 #include "service/api/GuestbookListRequest.h"
 #include "service/api/MainIdRequest.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
@@ -79,12 +80,12 @@ const SListCall kListCalls[] = {
         [](CBlogPostListRequest& r) { return r.GetPosts().posts.GetSize(); }, "<list>",
         "<post><post_seq>6</post_seq><title>국밥</title></post>", "</list>", CApiRequest::kPageRecordLimit),
     ListCall<CBlogCommentListRequest>(
-        "blog comments, nine a page", [](CBlogCommentListRequest& r) { r.SetParam4(u"9"); },
+        "blog comments, nine a page", [](CBlogCommentListRequest& r) { r.SetPerPage(u"9"); },
         [](CBlogCommentListRequest& r) { return r.GetComments().comments.GetSize(); }, "<list><post>",
         "<comment><comment_seq>3</comment_seq><content>좋죠</content><secret_yn>0</secret_yn></comment>",
         "</post></list>", CApiRequest::kPageRecordLimit),
     ListCall<CBlogGuestbookListRequest>(
-        "blog guestbook, nine a page", [](CBlogGuestbookListRequest& r) { r.SetParam3(u"9"); },
+        "blog guestbook, nine a page", [](CBlogGuestbookListRequest& r) { r.SetPerPage(u"9"); },
         [](CBlogGuestbookListRequest& r) { return r.GetGuestbook().entries.GetSize(); }, "<list>",
         "<visitbookdivlist><item_seq>11</item_seq><reply_no>0</reply_no></visitbookdivlist>", "</list>",
         CApiRequest::kPageRecordLimit),
@@ -124,7 +125,7 @@ TEST(AnswerBounds, APageOfNineEntriesWithTheirRepliesReadsWhole)
     }
     page += "</list>";
     CBlogGuestbookListRequest request;
-    request.SetParam3(u"9");
+    request.SetPerPage(u"9");
     CHttpResponse answer = Answer(200, page);
     request.OnResponse(&answer);
     EXPECT_FALSE(request.IsAnswerMalformed());
@@ -163,6 +164,36 @@ TEST(AnswerBounds, ABodyCutShortOrEmptyIsMalformed)
         EXPECT_EQ(item.malformed, request.IsAnswerMalformed()) << item.name;
         EXPECT_EQ(item.entries, request.GetList().entries.GetSize()) << item.name;
         EXPECT_EQ(item.malformed ? 0 : (item.status == 200 ? 3 : 0), request.GetList().tot_cnt) << item.name;
+    }
+}
+
+// A body over the call's byte limit is no answer of the service, however it reached the call: a
+// whole document of one record is refused as a malformed answer, unread, and its record holds
+// nothing. A body at the limit reads whole.
+TEST(AnswerBounds, ABodyOverTheByteLimitIsRefused)
+{
+    const std::string opening = "<mainid><main_id>aminji</main_id><x>";
+    const std::string closing = "</x></mainid>";
+    const std::size_t atLimit =
+        static_cast<std::size_t>(CApiRequest::kXmlAnswerBodyLimit) - opening.size() - closing.size();
+    const struct
+    {
+        const char* name;
+        std::size_t filler;
+        bool refused;
+    } cases[] = {
+        {"at the limit", atLimit, false},
+        {"a byte over it", atLimit + 1, true},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        CMainIdRequest request;
+        ASSERT_EQ(CApiRequest::kXmlAnswerBodyLimit, request.GetAnswerBodyLimit());
+        CHttpResponse answer = Answer(200, opening + std::string(item.filler, 'x') + closing);
+        EXPECT_EQ(1, request.OnResponse(&answer));
+        EXPECT_EQ(200, request.GetStatus());
+        EXPECT_EQ(item.refused, request.IsAnswerMalformed());
+        EXPECT_EQ(CString(item.refused ? u"" : u"aminji"), request.GetMainId().main_id);
     }
 }
 

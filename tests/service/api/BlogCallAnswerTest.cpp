@@ -138,6 +138,7 @@ PlaceCase Places(const char* name, int resultPlace, int lastTextPlace)
             lastTextPlace};
 }
 
+// The setters by place number are what this test checks, so it fills the calls by place.
 TEST(BlogCallPlaces, ResultsAndParametersSitAtTheirPlaces)
 {
     const PlaceCase cases[] = {
@@ -216,8 +217,10 @@ TEST(BlogCallPlaces, ResultsAndParametersSitAtTheirPlaces)
 TEST(BlogCallPlaces, PagingNumbersBecomeTexts)
 {
     CBlogPostRequest post;
-    post.SetParam1(u"o");
-    post.SetParam2(u"1");
+    post.SetOwnerId(u"o");
+    post.SetPostNo(u"1");
+    // The base class's number setters are what this test checks; they reach the paging places
+    // by their numbers.
     EXPECT_TRUE(post.SetParam4Number(12));
     CHttpRequest message;
     ASSERT_TRUE(post.Build(&message));

@@ -33,7 +33,10 @@ namespace callwire {
 
 namespace {
 
-// A call with every text place reachable, also those no shared setter addresses.
+// A call with every text place reachable, also those no named setter addresses. The rows fill a
+// call through its named setters, as the program does; the places the program leaves empty or that
+// are never sent have no setter of their own, and are filled by their numbers to check where each
+// goes on the wire.
 template <typename T>
 class Placed : public T
 {
@@ -107,97 +110,103 @@ std::vector<WireRow> GetBlogWireRows()
          MakePlaced<CBlogMainRequest>([](Placed<CBlogMainRequest>& r) { r.SetOwnerId(u"hana1"); }), 134,
          Line("GET", "blog.svc/hana1/main") + OrderA()},
         {"owner profile",
-         MakePlaced<CBlogProfileRequest>([](Placed<CBlogProfileRequest>& r) { r.SetParam1(u"hana1"); }), 135,
+         MakePlaced<CBlogProfileRequest>([](Placed<CBlogProfileRequest>& r) { r.SetOwnerId(u"hana1"); }), 135,
          Line("GET", "blog.svc/hana1/profile") + OrderA()},
         {"post page of a menu", MakePlaced<CBlogPostListRequest>([](Placed<CBlogPostListRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"10");
-             r.SetParam3Number(2);
+             r.SetOwnerId(u"hana1");
+             r.SetMenuNo(u"10");
+             r.SetPage(u"2");
+             // Posts per page: the program leaves it empty.
              r.SetParam4Number(10);
          }),
          136, Line("GET", "blog.svc/hana1/board/lmenu/10?pageno=2&perpage=10") + OrderA()},
         {"post page of a folder: folder before the page values",
          MakePlaced<CBlogPostListRequest>([](Placed<CBlogPostListRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"10");
-             r.SetParam3(u"1");
+             r.SetOwnerId(u"hana1");
+             r.SetMenuNo(u"10");
+             r.SetPage(u"1");
+             // Posts per page: the program leaves it empty.
              r.SetParam4(u"20");
-             r.SetParam5(u"7");
+             r.SetFolderNo(u"7");
          }),
          137, Line("GET", "blog.svc/hana1/board/lmenu/10/smenu/7?pageno=1&perpage=20") + OrderA()},
         {"thumbnails without a show-all value",
          MakePlaced<CBlogThumbnailRequest>([](Placed<CBlogThumbnailRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"10");
+             r.SetOwnerId(u"hana1");
+             r.SetMenuNo(u"10");
+             // A place no caller sets.
              r.SetParam3(u"never sent");
-             r.SetParam4Number(1);
-             r.SetParam5(u"15");
+             r.SetPageNumber(1);
+             r.SetPerPage(u"15");
          }),
          138,
          Line("GET", "blog.svc/hana1/board/thumbnail?lmenuno=10&pageno=1&perpage=15&showall=") + OrderA()},
         {"thumbnails showing all", MakePlaced<CBlogThumbnailRequest>([](Placed<CBlogThumbnailRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"10");
-             r.SetParam4Number(0);
-             r.SetParam5(u"15");
-             r.SetParam6(u"y");
+             r.SetOwnerId(u"hana1");
+             r.SetMenuNo(u"10");
+             r.SetPageNumber(0);
+             r.SetPerPage(u"15");
+             r.SetShowAll(u"y");
          }),
          138,
          Line("GET", "blog.svc/hana1/board/thumbnail?lmenuno=10&pageno=&perpage=15&showall=y") + OrderA()},
         {"menu list",
-         MakePlaced<CBlogMenuListRequest>([](Placed<CBlogMenuListRequest>& r) { r.SetParam1(u"hana1"); }),
+         MakePlaced<CBlogMenuListRequest>([](Placed<CBlogMenuListRequest>& r) { r.SetOwnerId(u"hana1"); }),
          139, Line("GET", "blog.svc/hana1/board/lmenu/list") + OrderA()},
         {"folder list with empty page values",
          MakePlaced<CBlogFolderListRequest>([](Placed<CBlogFolderListRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"10");
+             r.SetOwnerId(u"hana1");
+             r.SetMenuNo(u"10");
          }),
          140, Line("GET", "blog.svc/hana1/board/lmenu/10/smenu/list?pageno=&perpage=") + OrderB()},
         {"post write with two pictures, ScrapAuth and ScrapYn apart",
          MakePlaced<CBlogPostWriteRequest>([](Placed<CBlogPostWriteRequest>& r) {
-             r.SetParam2(u"hana1");
-             r.SetParam3(u"10");
-             r.SetParam4(u"7");
-             r.SetParam5(u"바다 여행");
-             r.SetParam6(u"a]]>b");
+             r.SetBlogId(u"hana1");
+             r.SetMenuNo(u"10");
+             r.SetFolderNo(u"7");
+             r.SetTitle(u"바다 여행");
+             r.SetContent(u"a]]>b");
              r.SetAttachNames(Texts({u"p1.jpg", u"p2.jpg"}));
              r.SetAttachSizes(Texts({u"1024", u"2048"}));
+             // ScrapAuth and ScrapYn: the program leaves them empty.
              r.SetPlace(9, u"1");
-             r.SetParam11OrDefault(nullptr);
+             r.SetCommentAuth(nullptr);
              r.SetPlace(12, u"0");
-             r.SetParam13OrEmpty(u"1");
+             r.SetOpenScope(u"1");
          }),
          141, Line("POST", "blog.svc/hana1/board") + OrderD(kPostBody) + kPostBody},
         {"post write without pictures",
-         MakePlaced<CBlogPostWriteRequest>([](Placed<CBlogPostWriteRequest>& r) { r.SetParam2(u"hana1"); }),
+         MakePlaced<CBlogPostWriteRequest>([](Placed<CBlogPostWriteRequest>& r) { r.SetBlogId(u"hana1"); }),
          141, Line("POST", "blog.svc/hana1/board") + OrderD(kBarePostBody) + kBarePostBody},
         {"post delete", MakePlaced<CBlogPostDeleteRequest>([](Placed<CBlogPostDeleteRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"500");
+             r.SetOwnerId(u"hana1");
+             r.SetPostNo(u"500");
          }),
          142, Line("DELETE", "blog.svc/hana1/board/500") + OrderA()},
         {"one post", MakePlaced<CBlogPostRequest>([](Placed<CBlogPostRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"500");
+             r.SetOwnerId(u"hana1");
+             r.SetPostNo(u"500");
+             // Show-comments, page and per page: the program leaves them empty.
              r.SetParam3(u"y");
              r.SetParam4Number(1);
              r.SetParam5(u"10");
          }),
          143, Line("GET", "blog.svc/hana1/board/500?showcomment=y&pageno=1&perpage=10") + OrderB()},
         {"comment page", MakePlaced<CBlogCommentListRequest>([](Placed<CBlogCommentListRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"500");
-             r.SetParam3Number(3);
-             r.SetParam4(u"10");
+             r.SetOwnerId(u"hana1");
+             r.SetPostNo(u"500");
+             r.SetPage(u"3");
+             r.SetPerPage(u"10");
          }),
          144, Line("GET", "blog.svc/hana1/board/500/comment/list?pageno=3&perpage=10") + OrderB()},
         {"comment write, raw values escaped",
          MakePlaced<CBlogCommentWriteRequest>([](Placed<CBlogCommentWriteRequest>& r) {
-             r.SetParam1(u"hana1");
+             r.SetOwnerId(u"hana1");
+             // The post's writer and the text-icon and anonymous fields: the program leaves them empty.
              r.SetParam2(u"hana1");
-             r.SetParam4(u"0");
-             r.SetParam5(u"좋아요");
-             r.SetParam6(u"500");
+             r.SetSecretYn(u"0");
+             r.SetText(u"좋아요");
+             r.SetPostNo(u"500");
              r.SetParam7(u"N");
              r.SetParam8(u"guest");
              r.SetPlace(9, u"p<w&1");
@@ -205,62 +214,63 @@ std::vector<WireRow> GetBlogWireRows()
          }),
          145, Line("POST", "blog.svc/hana1/board/500/comment") + OrderD(kCommentBody) + kCommentBody},
         {"comment delete", MakePlaced<CBlogCommentDeleteRequest>([](Placed<CBlogCommentDeleteRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"500");
-             r.SetParam3(u"3");
+             r.SetOwnerId(u"hana1");
+             r.SetPostNo(u"500");
+             r.SetCommentNo(u"3");
          }),
          146, Line("DELETE", "blog.svc/hana1/board/500/comment/3") + OrderA()},
         {"guestbook page: the guestbook number right after visitbook",
          MakePlaced<CBlogGuestbookListRequest>([](Placed<CBlogGuestbookListRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"1");
-             r.SetParam3(u"9");
-             r.SetParam5(u"n");
-             r.SetParam6(u"2009");
+             r.SetOwnerId(u"hana1");
+             r.SetPage(u"1");
+             r.SetPerPage(u"9");
+             r.SetShowAll(u"n");
+             r.SetGuestbookNo(u"2009");
          }),
          147,
          Line("GET", "blog.svc/hana1/visitbook/2009/list?pageno=1&perpage=9&search=&showall=n") + OrderG()},
         {"guestbook write, raw values escaped",
          MakePlaced<CBlogGuestbookWriteRequest>([](Placed<CBlogGuestbookWriteRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"2009");
-             r.SetParam3(u"안녕하세요");
-             r.SetParam4(u"</SecretYn>");
-             r.SetParam5(u"N");
-             r.SetParam6(u"손님");
-             r.SetParam7(u"pw");
+             r.SetOwnerId(u"hana1");
+             r.SetGuestbookNo(u"2009");
+             r.SetText(u"안녕하세요");
+             r.SetSecretYn(u"</SecretYn>");
+             r.SetTexticonYn(u"N");
+             r.SetAnonymousName(u"손님");
+             r.SetAnonymousPassword(u"pw");
          }),
          148, Line("POST", "blog.svc/hana1/visitbook/2009") + OrderH(kGuestbookBody) + kGuestbookBody},
         {"guestbook entry delete",
          MakePlaced<CBlogGuestbookDeleteRequest>([](Placed<CBlogGuestbookDeleteRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"2009");
-             r.SetParam3(u"5");
+             r.SetOwnerId(u"hana1");
+             r.SetGuestbookNo(u"2009");
+             r.SetEntryNo(u"5");
          }),
          149, Line("DELETE", "blog.svc/hana1/visitbook/2009/5") + OrderF()},
         {"guestbook reply with an empty TexticonYn",
          MakePlaced<CBlogGuestbookReplyRequest>([](Placed<CBlogGuestbookReplyRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"hana1");
-             r.SetParam3(u"5");
-             r.SetParam4(u"1");
-             r.SetParam5(u"고마워요");
+             r.SetOwnerId(u"hana1");
+             r.SetWriterId(u"hana1");
+             r.SetListNo(u"5");
+             r.SetSecretYn(u"1");
+             r.SetText(u"고마워요");
+             // A place no caller sets.
              r.SetParam6(u"never sent");
-             r.SetParam7(u"2009");
-             r.SetParam8(u"5");
+             r.SetGuestbookNo(u"2009");
+             r.SetEntryNo(u"5");
          }),
          150, Line("POST", "blog.svc/hana1/visitbook/2009/5/reply") + OrderH(kReplyBody) + kReplyBody},
         {"guestbook reply delete: an empty body's length, no body bytes",
          MakePlaced<CBlogGuestbookReplyDeleteRequest>([](Placed<CBlogGuestbookReplyDeleteRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam2(u"2009");
-             r.SetParam3(u"5");
-             r.SetParam4(u"8");
+             r.SetOwnerId(u"hana1");
+             r.SetGuestbookNo(u"2009");
+             r.SetEntryNo(u"5");
+             r.SetReplyNo(u"8");
          }),
          151, Line("DELETE", "blog.svc/hana1/visitbook/2009/5/reply/8") + OrderH("")},
         // Values from deep links, answers or what the member typed change no line, path or query.
         {"hostile owner id", MakePlaced<CBlogMainRequest>([](Placed<CBlogMainRequest>& r) {
-             r.SetParam1(u"x/main HTTP/1.1\r\nHost: a\r\n\r\nDELETE /blog.svc/hana1/board/500?");
+             r.SetOwnerId(u"x/main HTTP/1.1\r\nHost: a\r\n\r\nDELETE /blog.svc/hana1/board/500?");
          }),
          134,
          Line("GET",
@@ -269,9 +279,9 @@ std::vector<WireRow> GetBlogWireRows()
              OrderA()},
         {"hostile search value",
          MakePlaced<CBlogGuestbookListRequest>([](Placed<CBlogGuestbookListRequest>& r) {
-             r.SetParam1(u"hana1");
-             r.SetParam4(u"김 a&showall=y#");
-             r.SetParam6(u"../2009");
+             r.SetOwnerId(u"hana1");
+             r.SetSearch(u"김 a&showall=y#");
+             r.SetGuestbookNo(u"../2009");
          }),
          147,
          Line("GET",

@@ -148,8 +148,8 @@ TEST(CallAnswers, BothDiaryCommentModesReadTheCommentPage)
 {
     for (const int list : {1, 0}) {
         CDiaryReplyRequest request;
-        request.SetParam1(u"o");
-        request.SetIntParam5(list);
+        request.SetOwnerId(u"o");
+        request.SetListFlag(list);
         CHttpRequest message;
         ASSERT_TRUE(request.Build(&message));
         EXPECT_EQ(list != 0 ? CDiaryReplyRequest::kIdList : CDiaryReplyRequest::kIdWrite,

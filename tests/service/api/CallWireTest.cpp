@@ -138,28 +138,28 @@ std::vector<WireRow> GetServiceWireRows()
         {"login, order K, escaped body",
          Make<CLoginRequest>([](CLoginRequest& r) { r.SetCredentials(u"member01", u"p&w<1>"); }), 100,
          Line("POST", "login.svc/orivo") + kType + Length(kLoginBody) + kAgent + "\r\n" + kLoginBody},
-        {"home main, order A", Make<CHomeMainRequest>([](CHomeMainRequest& r) { r.SetParam1(u"owner1"); }),
+        {"home main, order A", Make<CHomeMainRequest>([](CHomeMainRequest& r) { r.SetOwnerId(u"owner1"); }),
          106, Line("GET", "hmyd.svc/owner1/main") + kType + kAuth + kAgent + "\r\n"},
         {"guestbook plain, order B", Make<CGuestbookListRequest>([](CGuestbookListRequest& r) {
-             r.SetParam1(u"owner1");
-             r.SetParam2(u"2009");
+             r.SetOwnerId(u"owner1");
+             r.SetYear(u"2009");
          }),
          107,
          Line("GET", "hmyd.svc/owner1/visitbook/year/2009") + kCharset + kType + kAuth + kAgent + "\r\n"},
         {"guestbook with replies, writer abc and page 0",
          Make<CGuestbookListRequest>([](CGuestbookListRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"2009");
+             r.SetOwnerId(u"o");
+             r.SetYear(u"2009");
              r.SetWithReply(1);
-             r.SetParam5(u"abc");
+             r.SetWriterFilter(u"abc");
              r.SetPage(0);
          }),
          107,
          Line("GET", "hmyd.svc/o/visitbook/year/2009/withreply?writer=abc&page=0") + kCharset + kType +
              kAuth + kAgent + "\r\n"},
         {"guestbook with replies and page 0", Make<CGuestbookListRequest>([](CGuestbookListRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"2009");
+             r.SetOwnerId(u"o");
+             r.SetYear(u"2009");
              r.SetWithReply(1);
              r.SetPage(0);
          }),
@@ -167,60 +167,60 @@ std::vector<WireRow> GetServiceWireRows()
          Line("GET", "hmyd.svc/o/visitbook/year/2009/withreply?page=0") + kCharset + kType + kAuth + kAgent +
              "\r\n"},
         {"guestbook write, order E, secret 1", Make<CGuestbookWriteRequest>([](CGuestbookWriteRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"2009");
-             r.SetParam4(u"안녕 <b>&]]></content>");
-             r.SetIntParam5(1);
+             r.SetOwnerId(u"o");
+             r.SetYear(u"2009");
+             r.SetText(u"안녕 <b>&]]></content>");
+             r.SetSecret(1);
          }),
          110,
          Line("POST", "hmyd.svc/o/visitbook/year/2009/item") + kCharset + kType + Length(kGuestbookBody) +
              kAgent + kAuth + "\r\n" + kGuestbookBody},
         {"guestbook delete, empty body", Make<CGuestbookDeleteRequest>([](CGuestbookDeleteRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"2009");
-             r.SetParam3(u"17");
+             r.SetOwnerId(u"o");
+             r.SetYear(u"2009");
+             r.SetEntryNo(u"17");
          }),
          111,
          Line("DELETE", "hmyd.svc/o/visitbook/year/2009/item/17") + kType + Length(std::string()) + kAuth +
              kAgent + "\r\n"},
         {"guestbook reply delete", Make<CGuestbookReplyDeleteRequest>([](CGuestbookReplyDeleteRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"2009");
-             r.SetParam3(u"17");
-             r.SetParam4(u"3");
+             r.SetOwnerId(u"o");
+             r.SetYear(u"2009");
+             r.SetEntryNo(u"17");
+             r.SetReplyNo(u"3");
          }),
          112,
          Line("DELETE", "hmyd.svc/o/visitbook/year/2009/item/17/reply/3") + kType + Length(std::string()) +
              kAuth + kAgent + "\r\n"},
         {"guestbook reply write, secret 2 sends 0",
          Make<CGuestbookReplyWriteRequest>([](CGuestbookReplyWriteRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"2009");
-             r.SetParam3(u"17");
-             r.SetParam4(u"re]]>");
-             r.SetIntParam5(2);
+             r.SetOwnerId(u"o");
+             r.SetYear(u"2009");
+             r.SetEntryNo(u"17");
+             r.SetText(u"re]]>");
+             r.SetSecret(2);
          }),
          113,
          Line("POST", "hmyd.svc/o/visitbook/year/2009/item/17/reply") + kType + Length(kReplyBody) + kAuth +
              kAgent + "\r\n" + kReplyBody},
         {"diary folders",
-         Make<CDiaryFolderListRequest>([](CDiaryFolderListRequest& r) { r.SetParam1(u"o"); }), 114,
+         Make<CDiaryFolderListRequest>([](CDiaryFolderListRequest& r) { r.SetOwnerId(u"o"); }), 114,
          Line("GET", "hmyd.svc/o/mydiary/folder/list") + kType + kAuth + kAgent + "\r\n"},
         {"diary page, all folders, page 0", Make<CDiaryListRequest>([](CDiaryListRequest& r) {
-             r.SetParam1(u"o");
+             r.SetOwnerId(u"o");
              r.SetPage(0);
          }),
          115, Line("GET", "hmyd.svc/o/mydiary?page=0") + kType + kAuth + kAgent + "\r\n"},
         {"diary page of a folder", Make<CDiaryListRequest>([](CDiaryListRequest& r) {
-             r.SetParam1(u"o");
+             r.SetOwnerId(u"o");
              r.SetFolder(u"3");
              r.SetPage(2);
          }),
          116, Line("GET", "hmyd.svc/o/mydiary/folder/3?page=2") + kType + kAuth + kAgent + "\r\n"},
         {"diary write with two attachments", Make<CDiaryWriteRequest>([](CDiaryWriteRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"4");
-             r.SetParam3(u"오늘");
+             r.SetOwnerId(u"o");
+             r.SetFolderNo(u"4");
+             r.SetText(u"오늘");
              r.SetAttachNames(Names({u"a.jpg", u"b]]>c.jpg"}));
              r.SetAttachSizes(Sizes({120, 3400}));
              r.SetDate(u"2009", u"3", u"7");
@@ -230,136 +230,136 @@ std::vector<WireRow> GetServiceWireRows()
          Line("POST", "hmyd.svc/o/mydiary/folder/4") + kType + Length(kDiaryBody) + kAuth + kAgent + "\r\n" +
              kDiaryBody},
         {"diary entry", Make<CDiaryItemRequest>([](CDiaryItemRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"4");
-             r.SetParam3(u"55");
+             r.SetOwnerId(u"o");
+             r.SetFolderNo(u"4");
+             r.SetItemNo(u"55");
          }),
          118, Line("GET", "hmyd.svc/o/mydiary/folder/4/item/55") + kType + kAuth + kAgent + "\r\n"},
         {"diary delete", Make<CDiaryDeleteRequest>([](CDiaryDeleteRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"4");
-             r.SetParam3(u"55");
+             r.SetOwnerId(u"o");
+             r.SetFolderNo(u"4");
+             r.SetItemNo(u"55");
          }),
          119,
          Line("DELETE", "hmyd.svc/o/mydiary/folder/4/item/55") + kType + Length(std::string()) + kAuth +
              kAgent + "\r\n"},
         {"diary comments, page 2", Make<CDiaryReplyRequest>([](CDiaryReplyRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"4");
-             r.SetParam3(u"55");
-             r.SetIntParam5(1);
-             r.SetIntParam7(2);
+             r.SetOwnerId(u"o");
+             r.SetFolderNo(u"4");
+             r.SetItemNo(u"55");
+             r.SetListFlag(1);
+             r.SetPage(2);
          }),
          120,
          Line("GET", "hmyd.svc/o/mydiary/folder/4/item/55/reply?page=2") + kType + Length(std::string()) +
              kAuth + kAgent + "\r\n"},
         {"diary comment write after page 2 keeps the page",
          Make<CDiaryReplyRequest>([](CDiaryReplyRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"4");
-             r.SetParam3(u"55");
-             r.SetIntParam5(1);
-             r.SetIntParam7(2);
-             r.SetParam4(u"좋아요");
-             r.SetParam6(u"9");
-             r.SetIntParam5(0);
+             r.SetOwnerId(u"o");
+             r.SetFolderNo(u"4");
+             r.SetItemNo(u"55");
+             r.SetListFlag(1);
+             r.SetPage(2);
+             r.SetText(u"좋아요");
+             r.SetParentNo(u"9");
+             r.SetListFlag(0);
          }),
          121,
          Line("POST", "hmyd.svc/o/mydiary/folder/4/item/55/reply?page=2") + kType + Length(kDiaryReplyBody) +
              kAuth + kAgent + "\r\n" + kDiaryReplyBody},
         {"diary comment write on a fresh request", Make<CDiaryReplyRequest>([](CDiaryReplyRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"4");
-             r.SetParam3(u"55");
-             r.SetParam4(u"좋아요");
-             r.SetParam6(u"9");
+             r.SetOwnerId(u"o");
+             r.SetFolderNo(u"4");
+             r.SetItemNo(u"55");
+             r.SetText(u"좋아요");
+             r.SetParentNo(u"9");
          }),
          121,
          Line("POST", "hmyd.svc/o/mydiary/folder/4/item/55/reply") + kType + Length(kDiaryReplyBody) + kAuth +
              kAgent + "\r\n" + kDiaryReplyBody},
         {"diary comment delete", Make<CDiaryReplyDeleteRequest>([](CDiaryReplyDeleteRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"4");
-             r.SetParam3(u"55");
-             r.SetParam4(u"8");
+             r.SetOwnerId(u"o");
+             r.SetFolderNo(u"4");
+             r.SetItemNo(u"55");
+             r.SetCommentNo(u"8");
          }),
          122,
          Line("DELETE", "hmyd.svc/o/mydiary/folder/4/item/55/reply/8") + kType + Length(std::string()) +
              kAuth + kAgent + "\r\n"},
         {"album folders, order E",
-         Make<CAlbumFolderListRequest>([](CAlbumFolderListRequest& r) { r.SetParam1(u"o"); }), 123,
+         Make<CAlbumFolderListRequest>([](CAlbumFolderListRequest& r) { r.SetOwnerId(u"o"); }), 123,
          Line("GET", "hmyd.svc/o/photo/folder/list") + kCharset + kType + Length(std::string()) + kAgent +
              kAuth + "\r\n"},
         {"album page 0 sends no page", Make<CAlbumListRequest>([](CAlbumListRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam3Number(0);
+             r.SetOwnerId(u"o");
+             r.SetPageNumber(0);
          }),
          124, Line("GET", "hmyd.svc/o/photo") + kType + Length(std::string()) + kAuth + kAgent + "\r\n"},
         {"album folder page 2", Make<CAlbumListRequest>([](CAlbumListRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"5");
-             r.SetParam3Number(2);
+             r.SetOwnerId(u"o");
+             r.SetFolderNo(u"5");
+             r.SetPageNumber(2);
          }),
          125,
          Line("GET", "hmyd.svc/o/photo/folder/5?page=2") + kType + Length(std::string()) + kAuth + kAgent +
              "\r\n"},
         {"photo post, raw values escaped, empty content", Make<CPhotoPostRequest>([](CPhotoPostRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"5");
-             r.SetParam3(u"a<b & c");
-             r.SetParam5(u"p.jpg");
-             r.SetParam6(u"2048");
-             r.SetParam7(u"1");
+             r.SetOwnerId(u"o");
+             r.SetFolderNo(u"5");
+             r.SetTitle(u"a<b & c");
+             r.SetAttachName(u"p.jpg");
+             r.SetAttachSize(u"2048");
+             r.SetOpenScope(u"1");
          }),
          126,
          Line("POST", "hmyd.svc/o/photo/folder/5") + kType + Length(kPhotoPostBody) + kAuth + kAgent +
              "\r\n" + kPhotoPostBody},
         {"one photo of a folder", Make<CPhotoItemRequest>([](CPhotoItemRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"5");
-             r.SetParam3(u"77");
+             r.SetOwnerId(u"o");
+             r.SetFolderNo(u"5");
+             r.SetItemNo(u"77");
          }),
          127,
          Line("GET", "hmyd.svc/o/photo/folder/5/item/77") + kType + Length(std::string()) + kAuth + kAgent +
              "\r\n"},
         {"one photo without folder", Make<CPhotoItemRequest>([](CPhotoItemRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam3(u"77");
+             r.SetOwnerId(u"o");
+             r.SetItemNo(u"77");
          }),
          128,
          Line("GET", "hmyd.svc/o/photo/item/77") + kType + Length(std::string()) + kAuth + kAgent + "\r\n"},
         {"photo delete, no body", Make<CPhotoDeleteRequest>([](CPhotoDeleteRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"5");
-             r.SetParam3(u"77");
+             r.SetOwnerId(u"o");
+             r.SetFolderNo(u"5");
+             r.SetItemNo(u"77");
          }),
          129, Line("DELETE", "hmyd.svc/o/photo/folder/5/item/77") + kType + kAuth + kAgent + "\r\n"},
         {"photo comment page 3", Make<CPhotoReplyListRequest>([](CPhotoReplyListRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"77");
-             r.SetParam3Number(3);
+             r.SetOwnerId(u"o");
+             r.SetPhotoNo(u"77");
+             r.SetPage(u"3");
          }),
          130, Line("GET", "hmyd.svc/o/photo/77/reply?page=3") + kType + kAuth + kAgent + "\r\n"},
         {"photo comment write, empty parent", Make<CPhotoReplyWriteRequest>([](CPhotoReplyWriteRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"5");
-             r.SetParam3(u"77");
-             r.SetParam4(u"멋져요");
+             r.SetOwnerId(u"o");
+             r.SetFolderNo(u"5");
+             r.SetItemNo(u"77");
+             r.SetText(u"멋져요");
          }),
          131,
          Line("POST", "hmyd.svc/o/photo/folder/5/item/77/reply") + kType + Length(kPhotoReplyBody) + kAuth +
              kAgent + "\r\n" + kPhotoReplyBody},
         {"photo comment delete", Make<CPhotoReplyDeleteRequest>([](CPhotoReplyDeleteRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"5");
-             r.SetParam3(u"77");
-             r.SetParam4(u"2");
+             r.SetOwnerId(u"o");
+             r.SetFolderNo(u"5");
+             r.SetItemNo(u"77");
+             r.SetCommentNo(u"2");
          }),
          132, Line("DELETE", "hmyd.svc/o/photo/folder/5/item/77/reply/2") + kType + kAuth + kAgent + "\r\n"},
         {"post access check", Make<CBoardAuthRequest>([](CBoardAuthRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"diary");
-             r.SetParam3(u"55");
+             r.SetOwnerId(u"o");
+             r.SetBoardType(u"diary");
+             r.SetItemNo(u"55");
          }),
          133, Line("GET", "hmyd.svc/o/auth/board_type/diary/item/55") + kType + kAuth + kAgent + "\r\n"},
         {"start summary", Make<CIntroRequest>([](CIntroRequest&) {}), 152,
@@ -367,42 +367,42 @@ std::vector<WireRow> GetServiceWireRows()
         {"friends' birthdays", Make<CIeumBirthdayRequest>([](CIeumBirthdayRequest&) {}), 154,
          Line("GET", "vidiziv.azi/ieum/birthday") + kType + kAuth + kAgent + "\r\n"},
         {"friend request", Make<CIeumSendRequest>([](CIeumSendRequest& r) {
-             r.SetParam1(u"me");
-             r.SetParam2(u"f7");
-             r.SetParam4(u"친구");
-             r.SetParam5(u"벗");
-             r.SetParam6(u"hi");
+             r.SetMyMemberId(u"me");
+             r.SetOtherMemberId(u"f7");
+             r.SetRelationTo(u"친구");
+             r.SetRelationFrom(u"벗");
+             r.SetMessage(u"hi");
          }),
          155,
          Line("POST", "vidiziv.azi/ieum/req/f7") + kCharset + kType + Length(kIeumBody) + kAuth + kAgent +
              "\r\n" + kIeumBody},
         {"friend relation change", Make<CIeumSendRequest>([](CIeumSendRequest& r) {
-             r.SetParam2(u"f7");
-             r.SetIntParam3(1);
-             r.SetParam4(u"친구");
-             r.SetParam5(u"벗");
-             r.SetParam6(u"hi");
+             r.SetOtherMemberId(u"f7");
+             r.SetChange(1);
+             r.SetRelationTo(u"친구");
+             r.SetRelationFrom(u"벗");
+             r.SetMessage(u"hi");
          }),
          156,
          Line("POST", "vidiziv.azi/ieum/change/f7") + kCharset + kType + Length(kIeumBody) + kAuth + kAgent +
              "\r\n" + kIeumBody},
-        {"friend request accept", Make<CIeumAcceptRequest>([](CIeumAcceptRequest& r) { r.SetParam2(u"f7"); }),
-         157,
+        {"friend request accept",
+         Make<CIeumAcceptRequest>([](CIeumAcceptRequest& r) { r.SetOtherMemberId(u"f7"); }), 157,
          Line("POST", "vidiziv.azi/ieum/req/f7/accept") + kCharset + kType + Length(std::string()) + kAuth +
              kAgent + "\r\n" + std::string()},
-        {"friend request reject", Make<CIeumRejectRequest>([](CIeumRejectRequest& r) { r.SetParam2(u"f7"); }),
-         158,
+        {"friend request reject",
+         Make<CIeumRejectRequest>([](CIeumRejectRequest& r) { r.SetOtherMemberId(u"f7"); }), 158,
          Line("DELETE", "vidiziv.azi/ieum/req/f7") + kType + Length(std::string()) + kAuth + kAgent + "\r\n"},
         {"relation change accept", Make<CIeumAcceptRequest>([](CIeumAcceptRequest& r) {
-             r.SetParam2(u"f7");
-             r.SetIntParam3(1);
+             r.SetOtherMemberId(u"f7");
+             r.SetChange(1);
          }),
          159,
          Line("POST", "vidiziv.azi/ieum/change/f7/accept") + kCharset + kType + Length(std::string()) +
              kAuth + kAgent + "\r\n" + std::string()},
         {"relation change reject", Make<CIeumRejectRequest>([](CIeumRejectRequest& r) {
-             r.SetParam2(u"f7");
-             r.SetIntParam3(1);
+             r.SetOtherMemberId(u"f7");
+             r.SetChange(1);
          }),
          160,
          Line("DELETE", "vidiziv.azi/ieum/change/f7") + kType + Length(std::string()) + kAuth + kAgent +
@@ -413,10 +413,10 @@ std::vector<WireRow> GetServiceWireRows()
          Make<CIeumUpdateListRequest>([](CIeumUpdateListRequest& r) { r.SetPage(3); }), 161,
          Line("GET", "vidiziv.azi/update/ieum?page=3") + kType + kAuth + kAgent + "\r\n"},
         {"one friend's news, no page",
-         Make<CIeumUpdateDetailRequest>([](CIeumUpdateDetailRequest& r) { r.SetParam1(u"f7"); }), 162,
+         Make<CIeumUpdateDetailRequest>([](CIeumUpdateDetailRequest& r) { r.SetMemberId(u"f7"); }), 162,
          Line("GET", "vidiziv.azi/update/ieum/f7") + kType + kAuth + kAgent + "\r\n"},
         {"one friend's news, page 2", Make<CIeumUpdateDetailRequest>([](CIeumUpdateDetailRequest& r) {
-             r.SetParam1(u"f7");
+             r.SetMemberId(u"f7");
              r.SetPage(2);
          }),
          162, Line("GET", "vidiziv.azi/update/ieum/f7?page=2") + kType + kAuth + kAgent + "\r\n"},
@@ -428,13 +428,13 @@ std::vector<WireRow> GetServiceWireRows()
         {"friend list, page 0 is sent", Make<CIeumListRequest>([](CIeumListRequest& r) { r.SetPage(0); }),
          164, Line("GET", "vidiziv.azi/ieum?page=0") + kType + kAuth + kAgent + "\r\n"},
         {"friend list of group 3, page 2", Make<CIeumListRequest>([](CIeumListRequest& r) {
-             r.SetParam1(u"3");
+             r.SetGroup(u"3");
              r.SetPage(2);
          }),
          165, Line("GET", "vidiziv.azi/ieum/group/3?page=2") + kType + kAuth + kAgent + "\r\n"},
         {"friend search, Latin keyword with Hangul URL-encoded as UTF-8",
          Make<CIeumListRequest>([](CIeumListRequest& r) {
-             r.SetParam1(u"3");
+             r.SetGroup(u"3");
              r.SetPage(2);
              r.SetKeyword(u"kim lee&x/김");
          }),
@@ -445,38 +445,39 @@ std::vector<WireRow> GetServiceWireRows()
          Make<CIeumListRequest>([](CIeumListRequest& r) { r.SetKeyword(u"가&b=1#"); }), 166,
          Line("GET", "vidiziv.azi/ieum?keyword=%EA%B0%80%26b%3D1%23") + kType + kAuth + kAgent + "\r\n"},
         {"friend profile, order F",
-         Make<CIeumProfileRequest>([](CIeumProfileRequest& r) { r.SetParam2(u"m7"); }), 167,
+         Make<CIeumProfileRequest>([](CIeumProfileRequest& r) { r.SetMemberId(u"m7"); }), 167,
          Line("GET", "vidiziv.azi/ieum/m7") + kType + kAgent + kAuth + "\r\n"},
         {"own main id", Make<CMainIdRequest>([](CMainIdRequest&) {}), 168,
          Line("GET", "vidiziv.azi/mainid") + kType + kAuth + kAgent + "\r\n"},
         {"member main id",
-         Make<CMemberMainIdRequest>([](CMemberMainIdRequest& r) { r.SetParam3(u"friend7"); }), 169,
+         Make<CMemberMainIdRequest>([](CMemberMainIdRequest& r) { r.SetMemberId(u"friend7"); }), 169,
          Line("GET", "vidiziv.azi/mainid/friend7") + kType + kAuth + kAgent + "\r\n"},
+        // No screen sends this call and the class names none of its places: the argument is set at
+        // its place.
         {"mobile authentication, order F",
          Make<CMobileAuthRequest>([](CMobileAuthRequest& r) { r.SetParam1(u"01012345678"); }), 170,
          Line("GET", "vidiziv.azi/mobile/auth/01012345678") + kType + kAgent + kAuth + "\r\n"},
         {"picture of another host: no key", Make<CDownloadRequest>([](CDownloadRequest& r) {
-             r.TakeParam1NonEmpty(CString(u"http://cdn.other.test/img/a.jpg?w=1"));
+             r.SetUrl(u"http://cdn.other.test/img/a.jpg?w=1");
          }),
          171, Line("GET", "img/a.jpg?w=1", kForeignHost) + kAgent + "\r\n"},
         {"picture of the picture host, at its address and port 8080",
-         Make<CDownloadRequest>([](CDownloadRequest& r) {
-             r.TakeParam1NonEmpty(CString(u"http://pics.example.test:8080/p/b.jpg"));
-         }),
+         Make<CDownloadRequest>(
+             [](CDownloadRequest& r) { r.SetUrl(u"http://pics.example.test:8080/p/b.jpg"); }),
          171, Line("GET", "p/b.jpg", kPictureAddress) + kAgent + kAuth + "\r\n"},
         {"install package",
          Make<CDownloadRequest>([](CDownloadRequest& r) { r.SetAppId(CString(u"W61MO10")); }), 175,
          Line("GET", "down/MobileOrivo.CAB") + kAgent + kAuth + "\r\n"},
         {"latest version, order I, appid first", Make<CLastVersionRequest>([](CLastVersionRequest& r) {
-             r.SetParam1(u"1.0.3");
-             r.SetParam2(u"W61MO10");
+             r.SetVersion(u"1.0.3");
+             r.SetAppId(u"W61MO10");
          }),
          176,
          Line("POST", "update.svc/lastversion") + Length(kVersionBody) + kType + kAgent + kAuth + "\r\n" +
              kVersionBody},
         {"captcha, order J, code first", Make<CCaptchaRequest>([](CCaptchaRequest& r) {
-             r.SetParam1(u"x7k");
-             r.SetParam2(u"B17");
+             r.SetTypedText(u"x7k");
+             r.SetBlockCode(u"B17");
          }),
          177,
          Line("POST", "spam.svc/spammer") + Length(kCaptchaBody) + kType + kAuth + kAgent + "\r\n" +
@@ -509,12 +510,12 @@ std::vector<WireRow> GetUploadWireRows()
          Upload("common/E2/Mobile/upload_photo_tool_OvPhone.asp", kPhotoUploadHost, photo,
                 "\r\n--" + photo + "--\r\n")},
         {"blog upload of one file", Make<CBlogImageUploadRequest>([](CBlogImageUploadRequest& r) {
-             r.SetParam14(u"blog1");
+             r.SetBlogId(u"blog1");
              r.AddFiles(Names({u"\\My Storage\\Pictures\\a.jpg"}));
          }),
          173, Upload("upload_mo.xfs?ftype=image&id=blog1", kBlogUploadHost, blog, oneBlog)},
         {"blog upload of two files", Make<CBlogImageUploadRequest>([](CBlogImageUploadRequest& r) {
-             r.SetParam14(u"blog1");
+             r.SetBlogId(u"blog1");
              r.AddFiles(Names({u"\\My Storage\\Pictures\\a.jpg", u"\\My Storage\\사진\\b.jpg"}));
          }),
          174, Upload("upload.xfs?id=blog1&category=ovwidget&ftype=image", kBlogUploadHost, blog, twoBlog)},
@@ -571,7 +572,7 @@ TEST_F(CallWire, LargeUploadsGoOutAsTheirGatheredForm)
          Upload("common/E2/Mobile/upload_photo_tool_OvPhone.asp", kPhotoUploadHost, kPhotoBoundary,
                 PartHeader(kPhotoBoundary, "file", "big.jpg") + big + "\r\n--" + kPhotoBoundary + "--\r\n")},
         {"three photos in one blog call", Make<CBlogImageUploadRequest>([](CBlogImageUploadRequest& r) {
-             r.SetParam14(u"blog1");
+             r.SetBlogId(u"blog1");
              r.AddFiles(
                  Names({u"\\My Storage\\near.jpg", u"\\My Storage\\one.jpg", u"\\My Storage\\big.jpg"}));
          }),
@@ -626,7 +627,7 @@ TEST_F(CallWire, OutsideValuesStayInsideTheirPathSegment)
 {
     const std::vector<WireRow> rows = {
         {"hostile owner id", Make<CHomeMainRequest>([](CHomeMainRequest& r) {
-             r.SetParam1(
+             r.SetOwnerId(
                  u"x/main HTTP/1.1\r\nHost: a\r\n\r\nDELETE /hmyd.svc/owner1/visitbook/year/2009/item/1?");
          }),
          106,
@@ -634,18 +635,21 @@ TEST_F(CallWire, OutsideValuesStayInsideTheirPathSegment)
               "hmyd.svc/x%2Fmain%20HTTP%2F1.1%0D%0AHost%3A%20a%0D%0A%0D%0ADELETE%20%2Fhmyd.svc%2Fowner1%2F"
               "visitbook%2Fyear%2F2009%2Fitem%2F1%3F/main") +
              kType + kAuth + kAgent + "\r\n"},
-        {"hostile member id",
-         Make<CMemberMainIdRequest>([](CMemberMainIdRequest& r) { r.SetParam3(u"../../login.svc/orivo#"); }),
+        {"hostile member id", Make<CMemberMainIdRequest>([](CMemberMainIdRequest& r) {
+             r.SetMemberId(u"../../login.svc/orivo#");
+         }),
          169,
          Line("GET", "vidiziv.azi/mainid/..%2F..%2Flogin.svc%2Forivo%23") + kType + kAuth + kAgent + "\r\n"},
         {"hostile photo number and page", Make<CPhotoReplyListRequest>([](CPhotoReplyListRequest& r) {
-             r.SetParam1(u"o");
-             r.SetParam2(u"7/../../x");
-             r.SetParam3(u"1&page=9");
+             r.SetOwnerId(u"o");
+             r.SetPhotoNo(u"7/../../x");
+             r.SetPage(u"1&page=9");
          }),
          130,
          Line("GET", "hmyd.svc/o/photo/7%2F..%2F..%2Fx/reply?page=1%26page%3D9") + kType + kAuth + kAgent +
              "\r\n"},
+        // The program names a package only through SetAppId's table of known ids; a hostile name is
+        // put at the package's place to check that it stays in its path segment all the same.
         {"hostile package name",
          Make<CDownloadRequest>([](CDownloadRequest& r) { r.SetParam2(u"../login.svc?x"); }), 175,
          Line("GET", "down/..%2Flogin.svc%3Fx") + kAgent + kAuth + "\r\n"},

@@ -395,14 +395,12 @@ TEST_F(RequestManagerThreads, AnAnswerThatDoesNotReadIsNotKeptInTheCache)
     const int connections = m_server.GetConnectionCount();
     m_server.SetAnswer(Answer(200, "<mainid><main_id>a\x01b</main_id></mainid>"));
     CMainIdRequest first;
-    first.SetParam3(u"minji");
     ASSERT_TRUE(Run(first));
     EXPECT_EQ(200, first.GetStatus());
     EXPECT_TRUE(first.IsAnswerMalformed());
     ASSERT_TRUE(WaitUntil([] { return CCacheQueue::GetInstance()->GetPendingCount() == 0; }));
     m_server.SetAnswer(Answer(200, "<mainid><main_id>aminji</main_id></mainid>"));
     CMainIdRequest second;
-    second.SetParam3(u"minji");
     ASSERT_TRUE(Run(second));
     EXPECT_FALSE(second.IsAnswerMalformed());
     EXPECT_EQ(CString(u"aminji"), second.GetMainId().main_id);
@@ -433,7 +431,7 @@ TEST_F(RequestManagerThreads, BrokenAndOversizedAnswersAreMalformedAndNotCached)
         const int connections = m_server.GetConnectionCount();
         m_server.SetAnswer(Answer(200, item.body));
         CMemberMainIdRequest first;
-        first.SetParam3(item.member);
+        first.SetMemberId(item.member);
         ASSERT_TRUE(Run(first));
         EXPECT_EQ(200, first.GetStatus());
         EXPECT_TRUE(first.IsAnswerMalformed());
@@ -441,7 +439,7 @@ TEST_F(RequestManagerThreads, BrokenAndOversizedAnswersAreMalformedAndNotCached)
         ASSERT_TRUE(WaitUntil([] { return CCacheQueue::GetInstance()->GetPendingCount() == 0; }));
         m_server.SetAnswer(Answer(200, whole));
         CMemberMainIdRequest second;
-        second.SetParam3(item.member);
+        second.SetMemberId(item.member);
         ASSERT_TRUE(Run(second));
         EXPECT_FALSE(second.IsAnswerMalformed());
         EXPECT_EQ(CString(u"aminji"), second.GetMainId().main_id);
@@ -466,7 +464,7 @@ TEST_F(RequestManagerThreads, APictureOverItsByteLimitBringsNoBytes)
         SCOPED_TRACE(item.size);
         m_server.SetAnswer(Answer(200, "\xFF\xD8" + std::string(item.size - 2, 'j')));
         CDownloadRequest picture;
-        picture.SetParam1(u"http://svc.example.test/p.jpg");
+        picture.SetUrl(u"http://svc.example.test/p.jpg");
         picture.SetCacheMode(CApiRequest::kCacheNever);
         ASSERT_TRUE(Run(picture));
         EXPECT_EQ(200, picture.GetStatus());

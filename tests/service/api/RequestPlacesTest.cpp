@@ -49,6 +49,10 @@
 
 namespace {
 
+// These tests check the places themselves (which member each place number reaches, and what the
+// base class's setters by place do with it), so they fill the calls by place number; every other
+// test fills them through the named setters, as the program does.
+
 // The byte-exact calls are in the call tables (CallWireTest).
 TEST(RequestBuild, RefusesNothingToFill)
 {

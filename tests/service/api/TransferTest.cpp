@@ -118,7 +118,7 @@ TEST(DownloadRequest, InstallPackagesByApplicationId)
 TEST(DownloadRequest, PictureAnswers)
 {
     CDownloadRequest request;
-    ASSERT_TRUE(request.TakeParam1NonEmpty(CString(u"http://pics.example.test/a.png")));
+    ASSERT_TRUE(request.SetUrl(u"http://pics.example.test/a.png"));
     const std::string png = "\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR"s;
     CHttpResponse ok = Answer(200, png);
     EXPECT_EQ(1, request.OnResponse(&ok));
@@ -179,6 +179,8 @@ TEST_F(PackageDownload, OnlyPlainNamesInsideTheFolder)
                                u"evil.CAB\r\n"};
     for (const char16_t* name : names) {
         CDownloadRequest request;
+        // The program names a package only through SetAppId's table of known ids; a hostile name
+        // is put at the package's place to check the saving guard all the same.
         ASSERT_TRUE(request.SetParam2(name));
         EXPECT_EQ(CDownloadRequest::kStatusNotSaved, Save(request, AnswerText(200, "MSCF bytes")))
             << ToUtf8(name);
@@ -255,7 +257,7 @@ TEST_F(DownloadWire, AMegabyteInPieces)
 
     CDownloadRequest request;
     request.SetAuthToken(u"KEY-9");
-    ASSERT_TRUE(request.TakeParam1NonEmpty(CString(u"http://pics.example.test:8080/big.jpg")));
+    ASSERT_TRUE(request.SetUrl(u"http://pics.example.test:8080/big.jpg"));
     CHttpRequest message;
     ASSERT_TRUE(request.Build(&message));
     EXPECT_EQ(8080, message.GetPort());
@@ -277,7 +279,7 @@ TEST_F(DownloadWire, ASmallBmpWhole)
     bmp.resize(0x3A, '\x7F');
     m_server.SetAnswer(AnswerText(200, bmp));
     CDownloadRequest request;
-    ASSERT_TRUE(request.TakeParam1NonEmpty(CString(u"http://cdn.other.test/small.bmp")));
+    ASSERT_TRUE(request.SetUrl(u"http://cdn.other.test/small.bmp"));
     CHttpRequest message;
     ASSERT_TRUE(request.Build(&message));
     CHttpClient client;

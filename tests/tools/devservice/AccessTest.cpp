@@ -34,7 +34,7 @@ protected:
     {
         CHomeMainRequest home;
         home.SetAuthToken(key.GetString());
-        home.SetParam1(owner);
+        home.SetOwnerId(owner);
         return home;
     }
 };
@@ -82,13 +82,13 @@ TEST_F(AccessThreads, CallsWithoutAValidKeyAreRefused)
         [] { return std::make_unique<CIntroRequest>(); },
         [] {
             auto home = std::make_unique<CHomeMainRequest>();
-            home->SetParam1(u"minji");
+            home->SetOwnerId(u"minji");
             return home;
         },
         [] {
             auto list = std::make_unique<CGuestbookListRequest>();
-            list->SetParam1(u"minji");
-            list->SetParam2(u"2024");
+            list->SetOwnerId(u"minji");
+            list->SetYear(u"2024");
             return list;
         },
         [] {
@@ -125,7 +125,7 @@ TEST_F(AccessThreads, CallsWithoutAValidKeyAreRefused)
 TEST_F(AccessThreads, PicturesNeedNoKey)
 {
     CDownloadRequest picture;
-    picture.SetParam1(u"http://pictures.orivo.test:8080/photo/minji/1_640x480.jpg");
+    picture.SetUrl(u"http://pictures.orivo.test:8080/photo/minji/1_640x480.jpg");
     ASSERT_TRUE(Send(picture));
     EXPECT_EQ(200, picture.GetStatus());
     const std::string bytes(reinterpret_cast<const char*>(picture.GetDownload().GetData()),
@@ -165,7 +165,7 @@ TEST_F(AccessThreads, ABlockedMemberIsReleasedOnlyByTheRightCaptchaAnswer)
     // The captcha picture, fetched as the captcha screen fetches it.
     CDownloadRequest picture;
     picture.SetAuthToken(key.GetString());
-    picture.SetParam1(block.ImagePath.GetString());
+    picture.SetUrl(block.ImagePath.GetString());
     ASSERT_EQ(200, StatusOf(picture));
     const JpegSize size =
         ReadJpegSize(std::string(reinterpret_cast<const char*>(picture.GetDownload().GetData()),
@@ -181,8 +181,8 @@ TEST_F(AccessThreads, ABlockedMemberIsReleasedOnlyByTheRightCaptchaAnswer)
     // The captcha call with the typed characters and a block code, as the captcha screen sends it.
     const auto answer = [&key](CCaptchaRequest& request, const std::string& typed, const CString& blockCode) {
         request.SetAuthToken(key.GetString());
-        request.SetParam1(CString(Wide(typed)).GetString());
-        request.SetParam2(blockCode.GetString());
+        request.SetTypedText(CString(Wide(typed)).GetString());
+        request.SetBlockCode(blockCode.GetString());
     };
 
     // A wrong answer: still blocked, with a new captcha.

@@ -25,9 +25,9 @@ protected:
         for (int page = 1; page <= 10; ++page) {
             CAlbumListRequest list;
             list.SetAuthToken(m_junho.GetString());
-            list.SetParam1(u"minji");
-            list.SetParam2(folder);
-            list.SetParam3(Number(page).GetString());
+            list.SetOwnerId(u"minji");
+            list.SetFolderNo(folder);
+            list.SetPage(Number(page).GetString());
             EXPECT_TRUE(Send(list));
             EXPECT_EQ(200, list.GetStatus());
             const CAlbumListResult& result = list.GetList();
@@ -50,9 +50,9 @@ protected:
     {
         CPhotoItemRequest photo;
         photo.SetAuthToken(m_junho.GetString());
-        photo.SetParam1(u"minji");
-        photo.SetParam2(folder);
-        photo.SetParam3(item.GetString());
+        photo.SetOwnerId(u"minji");
+        photo.SetFolderNo(folder);
+        photo.SetItemNo(item.GetString());
         const int status = StatusOf(photo);
         previous = Number(photo.GetPhoto().bo_p_no);
         next = Number(photo.GetPhoto().bo_n_no);

@@ -44,7 +44,7 @@ protected:
     {
         CHomeMainRequest home;
         home.SetAuthToken(key.GetString());
-        home.SetParam1(u"minji");
+        home.SetOwnerId(u"minji");
         if (!Send(home, milliseconds)) {
             return 0;
         }

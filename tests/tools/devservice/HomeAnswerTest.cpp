@@ -15,7 +15,7 @@ protected:
     {
         CHomeMainRequest home;
         home.SetAuthToken(key.GetString());
-        home.SetParam1(owner);
+        home.SetOwnerId(owner);
         EXPECT_TRUE(Send(home));
         EXPECT_EQ(200, home.GetStatus());
         return home.GetMain();
@@ -24,8 +24,8 @@ protected:
     {
         CGuestbookListRequest list;
         list.SetAuthToken(key.GetString());
-        list.SetParam1(owner);
-        list.SetParam2(u"2024");
+        list.SetOwnerId(owner);
+        list.SetYear(u"2024");
         list.SetWithReply(1);
         list.SetPage(1);
         return StatusOf(list);

@@ -122,14 +122,14 @@ protected:
     CString WriteGuestbookEntry(const WCHAR* text)
     {
         auto write = Prepare<CGuestbookWriteRequest>(m_key);
-        write->SetParam1(u"minji");
-        write->SetParam2(kYear);
-        write->SetParam4(text);
+        write->SetOwnerId(u"minji");
+        write->SetYear(kYear);
+        write->SetText(text);
         EXPECT_TRUE(Send(*write));
         auto list = Prepare<CGuestbookListRequest>(m_key);
-        list->SetParam1(u"minji");
-        list->SetParam2(kYear);
-        list->SetParam5(u"minji");
+        list->SetOwnerId(u"minji");
+        list->SetYear(kYear);
+        list->SetWriterFilter(u"minji");
         list->SetPage(1);
         EXPECT_TRUE(Send(*list));
         return list->GetList().entries.GetSize() > 0 ? list->GetList().entries[0].item_seq : CString();
@@ -147,13 +147,13 @@ protected:
     int PostPhoto()
     {
         auto post = Prepare<CPhotoPostRequest>(m_key);
-        post->SetParam1(u"minji");
-        post->SetParam2(u"2");
-        post->SetParam3(u"새 사진");
-        post->SetParam4(u"방금 올린 사진");
-        post->SetParam5(UploadPhoto().GetString());
-        post->SetParam6(u"1000");
-        post->SetParam7(u"1");
+        post->SetOwnerId(u"minji");
+        post->SetFolderNo(u"2");
+        post->SetTitle(u"새 사진");
+        post->SetDescription(u"방금 올린 사진");
+        post->SetAttachName(UploadPhoto().GetString());
+        post->SetAttachSize(u"1000");
+        post->SetOpenScope(u"1");
         EXPECT_TRUE(Send(*post));
         return post->GetPost().item_seq;
     }
@@ -161,9 +161,9 @@ protected:
     CString WriteDiaryEntry()
     {
         auto write = Prepare<CDiaryWriteRequest>(m_key);
-        write->SetParam1(u"minji");
-        write->SetParam2(u"1");
-        write->SetParam3(u"오늘의 일기");
+        write->SetOwnerId(u"minji");
+        write->SetFolderNo(u"1");
+        write->SetText(u"오늘의 일기");
         write->SetDate(u"2024", u"3", u"15");
         write->SetOpenScope(1);
         EXPECT_TRUE(Send(*write));
@@ -173,12 +173,12 @@ protected:
     int WriteBlogPost()
     {
         auto write = Prepare<CBlogPostWriteRequest>(m_key);
-        write->SetParam2(u"aminji");
-        write->SetParam3(u"3");
-        write->SetParam4(u"31");
-        write->SetParam5(u"새 글");
-        write->SetParam6(u"본문입니다.");
-        write->SetParam11OrDefault(nullptr);
+        write->SetBlogId(u"aminji");
+        write->SetMenuNo(u"3");
+        write->SetFolderNo(u"31");
+        write->SetTitle(u"새 글");
+        write->SetContent(u"본문입니다.");
+        write->SetCommentAuth(nullptr);
         EXPECT_TRUE(Send(*write));
         return write->GetWriteResult().response_no;
     }
@@ -186,11 +186,10 @@ protected:
     int WriteBlogComment(int post)
     {
         auto write = Prepare<CBlogCommentWriteRequest>(m_key);
-        write->SetParam1(u"aminji");
-        write->SetParam2(u"minji");
-        write->SetParam4(u"0");
-        write->SetParam5(u"댓글입니다.");
-        write->SetParam6(Number(post).GetString());
+        write->SetOwnerId(u"aminji");
+        write->SetSecretYn(u"0");
+        write->SetText(u"댓글입니다.");
+        write->SetPostNo(Number(post).GetString());
         EXPECT_TRUE(Send(*write));
         return write->GetWriteResult().response_no;
     }
@@ -198,10 +197,10 @@ protected:
     int WriteBlogGuestbookEntry()
     {
         auto write = Prepare<CBlogGuestbookWriteRequest>(m_key);
-        write->SetParam1(u"ajunho");
-        write->SetParam2(kYear);
-        write->SetParam3(u"놀러 왔어요!");
-        write->SetParam4(u"n");
+        write->SetOwnerId(u"ajunho");
+        write->SetGuestbookNo(kYear);
+        write->SetText(u"놀러 왔어요!");
+        write->SetSecretYn(u"n");
         EXPECT_TRUE(Send(*write));
         return write->GetWriteResult().response_no;
     }
@@ -228,7 +227,7 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
                 EXPECT_EQ(100001, r.GetLogin().cmn);
             }),
         Case<CHomeMainRequest>(
-            106, "home page", key, [](CHomeMainRequest& r) { r.SetParam1(u"minji"); },
+            106, "home page", key, [](CHomeMainRequest& r) { r.SetOwnerId(u"minji"); },
             [](CHomeMainRequest& r) {
                 EXPECT_EQ(CString(u"김민지"), r.GetMain().ma_name);
                 EXPECT_GT(r.GetMain().stories.GetSize(), 0);
@@ -238,8 +237,8 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CGuestbookListRequest>(
             107, "guestbook page", key,
             [](CGuestbookListRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(kYear);
+                r.SetOwnerId(u"minji");
+                r.SetYear(kYear);
                 r.SetWithReply(1);
                 r.SetPage(1);
             },
@@ -256,17 +255,17 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CGuestbookWriteRequest>(
             110, "guestbook write", key,
             [](CGuestbookWriteRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(kYear);
-                r.SetParam4(u"안녕!");
+                r.SetOwnerId(u"minji");
+                r.SetYear(kYear);
+                r.SetText(u"안녕!");
             },
             [](CGuestbookWriteRequest& r) { EXPECT_GT(r.GetWritten().list_no, 0); }),
         Case<CGuestbookDeleteRequest>(
             111, "guestbook delete", key,
             [this](CGuestbookDeleteRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(kYear);
-                r.SetParam3(WriteGuestbookEntry(u"지울 글").GetString());
+                r.SetOwnerId(u"minji");
+                r.SetYear(kYear);
+                r.SetEntryNo(WriteGuestbookEntry(u"지울 글").GetString());
             },
             [](CGuestbookDeleteRequest&) {}),
         Case<CGuestbookReplyDeleteRequest>(
@@ -274,44 +273,44 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
             [this](CGuestbookReplyDeleteRequest& r) {
                 const CString item = WriteGuestbookEntry(u"답글 달 글");
                 auto reply = Prepare<CGuestbookReplyWriteRequest>(m_key);
-                reply->SetParam1(u"minji");
-                reply->SetParam2(kYear);
-                reply->SetParam3(item.GetString());
-                reply->SetParam4(u"지울 답글");
+                reply->SetOwnerId(u"minji");
+                reply->SetYear(kYear);
+                reply->SetEntryNo(item.GetString());
+                reply->SetText(u"지울 답글");
                 EXPECT_TRUE(Send(*reply));
                 auto list = Prepare<CGuestbookListRequest>(m_key);
-                list->SetParam1(u"minji");
-                list->SetParam2(kYear);
+                list->SetOwnerId(u"minji");
+                list->SetYear(kYear);
                 list->SetWithReply(1);
-                list->SetParam5(u"minji");
+                list->SetWriterFilter(u"minji");
                 list->SetPage(1);
                 EXPECT_TRUE(Send(*list));
                 ASSERT_GT(list->GetList().entries.GetSize(), 0);
                 ASSERT_GT(list->GetList().entries[0].replies.GetSize(), 0);
-                r.SetParam1(u"minji");
-                r.SetParam2(kYear);
-                r.SetParam3(item.GetString());
-                r.SetParam4(list->GetList().entries[0].replies[0].reply_item_seq.GetString());
+                r.SetOwnerId(u"minji");
+                r.SetYear(kYear);
+                r.SetEntryNo(item.GetString());
+                r.SetReplyNo(list->GetList().entries[0].replies[0].reply_item_seq.GetString());
             },
             [](CGuestbookReplyDeleteRequest&) {}),
         Case<CGuestbookReplyWriteRequest>(
             113, "guestbook reply", key,
             [this](CGuestbookReplyWriteRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(kYear);
-                r.SetParam3(WriteGuestbookEntry(u"답글 받을 글").GetString());
-                r.SetParam4(u"답글");
+                r.SetOwnerId(u"minji");
+                r.SetYear(kYear);
+                r.SetEntryNo(WriteGuestbookEntry(u"답글 받을 글").GetString());
+                r.SetText(u"답글");
             },
             [](CGuestbookReplyWriteRequest&) {}),
         Case<CDiaryFolderListRequest>(
-            114, "diary folders", key, [](CDiaryFolderListRequest& r) { r.SetParam1(u"minji"); },
+            114, "diary folders", key, [](CDiaryFolderListRequest& r) { r.SetOwnerId(u"minji"); },
             [](CDiaryFolderListRequest& r) {
                 EXPECT_EQ(3, r.GetFolders().folders.GetSize());
                 EXPECT_EQ(r.GetFolders().folder_cnt, r.GetFolders().folders.GetSize());
                 EXPECT_EQ(1, r.GetFolders().folders[2].secret_folder);
             }),
         Case<CDiaryListRequest>(
-            115, "diary page", key, [](CDiaryListRequest& r) { r.SetParam1(u"minji"); },
+            115, "diary page", key, [](CDiaryListRequest& r) { r.SetOwnerId(u"minji"); },
             [](CDiaryListRequest& r) {
                 EXPECT_EQ(r.GetList().now_cnt, r.GetList().entries.GetSize());
                 EXPECT_GT(r.GetList().entries.GetSize(), 0);
@@ -319,7 +318,7 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CDiaryListRequest>(
             116, "diary folder page", key,
             [](CDiaryListRequest& r) {
-                r.SetParam1(u"minji");
+                r.SetOwnerId(u"minji");
                 r.SetFolder(u"2");
             },
             [](CDiaryListRequest& r) {
@@ -329,18 +328,18 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CDiaryWriteRequest>(
             117, "diary write", key,
             [](CDiaryWriteRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(u"1");
-                r.SetParam3(u"일기");
+                r.SetOwnerId(u"minji");
+                r.SetFolderNo(u"1");
+                r.SetText(u"일기");
                 r.SetDate(u"2024", u"3", u"15");
             },
             [](CDiaryWriteRequest& r) { EXPECT_FALSE(r.GetWriteResult().diary_seq.IsEmpty()); }),
         Case<CDiaryItemRequest>(
             118, "diary entry", key,
             [this](CDiaryItemRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(u"1");
-                r.SetParam3(WriteDiaryEntry().GetString());
+                r.SetOwnerId(u"minji");
+                r.SetFolderNo(u"1");
+                r.SetItemNo(WriteDiaryEntry().GetString());
             },
             [](CDiaryItemRequest& r) {
                 EXPECT_EQ(CString(u"오늘의 일기"), r.GetEntry().diary_message);
@@ -349,28 +348,28 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CDiaryDeleteRequest>(
             119, "diary delete", key,
             [this](CDiaryDeleteRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(u"1");
-                r.SetParam3(WriteDiaryEntry().GetString());
+                r.SetOwnerId(u"minji");
+                r.SetFolderNo(u"1");
+                r.SetItemNo(WriteDiaryEntry().GetString());
             },
             [](CDiaryDeleteRequest&) {}),
         Case<CDiaryReplyRequest>(
             120, "diary comments", key,
             [](CDiaryReplyRequest& r) {
                 // The newest entry of the sample diary has a comment.
-                r.SetParam1(u"minji");
-                r.SetParam2(u"1");
-                r.SetParam3(u"12");
-                r.SetIntParam5(1);
+                r.SetOwnerId(u"minji");
+                r.SetFolderNo(u"1");
+                r.SetItemNo(u"12");
+                r.SetListFlag(1);
             },
             [](CDiaryReplyRequest& r) { EXPECT_GT(r.GetList().comments.GetSize(), 0); }),
         Case<CDiaryReplyRequest>(
             121, "diary comment write", key,
             [](CDiaryReplyRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(u"1");
-                r.SetParam3(u"12");
-                r.SetParam4(u"나도 한마디");
+                r.SetOwnerId(u"minji");
+                r.SetFolderNo(u"1");
+                r.SetItemNo(u"12");
+                r.SetText(u"나도 한마디");
             },
             [](CDiaryReplyRequest& r) {
                 const auto& comments = r.GetList().comments;
@@ -381,27 +380,27 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
             122, "diary comment delete", key,
             [this](CDiaryReplyDeleteRequest& r) {
                 auto write = Prepare<CDiaryReplyRequest>(m_key);
-                write->SetParam1(u"minji");
-                write->SetParam2(u"1");
-                write->SetParam3(u"12");
-                write->SetParam4(u"지울 댓글");
+                write->SetOwnerId(u"minji");
+                write->SetFolderNo(u"1");
+                write->SetItemNo(u"12");
+                write->SetText(u"지울 댓글");
                 EXPECT_TRUE(Send(*write));
                 const auto& comments = write->GetList().comments;
                 ASSERT_GT(comments.GetSize(), 0);
-                r.SetParam1(u"minji");
-                r.SetParam2(u"1");
-                r.SetParam3(u"12");
-                r.SetParam4(comments[comments.GetSize() - 1].diary_reply_seq.GetString());
+                r.SetOwnerId(u"minji");
+                r.SetFolderNo(u"1");
+                r.SetItemNo(u"12");
+                r.SetCommentNo(comments[comments.GetSize() - 1].diary_reply_seq.GetString());
             },
             [](CDiaryReplyDeleteRequest&) {}),
         Case<CAlbumFolderListRequest>(
-            123, "album folders", key, [](CAlbumFolderListRequest& r) { r.SetParam1(u"minji"); },
+            123, "album folders", key, [](CAlbumFolderListRequest& r) { r.SetOwnerId(u"minji"); },
             [](CAlbumFolderListRequest& r) {
                 EXPECT_EQ(3, r.GetFolders().folders.GetSize());
                 EXPECT_EQ(CString(u"1"), r.GetFolders().tot_view);
             }),
         Case<CAlbumListRequest>(
-            124, "album page", key, [](CAlbumListRequest& r) { r.SetParam1(u"minji"); },
+            124, "album page", key, [](CAlbumListRequest& r) { r.SetOwnerId(u"minji"); },
             [](CAlbumListRequest& r) {
                 EXPECT_EQ(15, r.GetList().photos.GetSize()); // fifteen photos a page
                 EXPECT_EQ(20, r.GetList().tot_num);
@@ -410,8 +409,8 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CAlbumListRequest>(
             125, "album folder page", key,
             [](CAlbumListRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(u"3");
+                r.SetOwnerId(u"minji");
+                r.SetFolderNo(u"3");
             },
             [](CAlbumListRequest& r) {
                 EXPECT_EQ(5, r.GetList().photos.GetSize());
@@ -420,19 +419,19 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CPhotoPostRequest>(
             126, "photo post", key,
             [this](CPhotoPostRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(u"2");
-                r.SetParam3(u"올린 사진");
-                r.SetParam5(UploadPhoto().GetString());
-                r.SetParam7(u"1");
+                r.SetOwnerId(u"minji");
+                r.SetFolderNo(u"2");
+                r.SetTitle(u"올린 사진");
+                r.SetAttachName(UploadPhoto().GetString());
+                r.SetOpenScope(u"1");
             },
             [](CPhotoPostRequest& r) { EXPECT_GT(r.GetPost().item_seq, 0); }),
         Case<CPhotoItemRequest>(
             127, "photo in its folder", key,
             [](CPhotoItemRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(u"1");
-                r.SetParam3(u"1");
+                r.SetOwnerId(u"minji");
+                r.SetFolderNo(u"1");
+                r.SetItemNo(u"1");
             },
             [](CPhotoItemRequest& r) {
                 EXPECT_EQ(CString(u"성산일출봉의 아침"), r.GetPhoto().bo_title);
@@ -442,8 +441,8 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CPhotoItemRequest>(
             128, "photo of the album", key,
             [](CPhotoItemRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam3(u"9");
+                r.SetOwnerId(u"minji");
+                r.SetItemNo(u"9");
             },
             [](CPhotoItemRequest& r) {
                 EXPECT_FALSE(r.GetPhoto().img_url.IsEmpty());
@@ -452,16 +451,16 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CPhotoDeleteRequest>(
             129, "photo delete", key,
             [this](CPhotoDeleteRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(u"2");
-                r.SetParam3(Number(PostPhoto()).GetString());
+                r.SetOwnerId(u"minji");
+                r.SetFolderNo(u"2");
+                r.SetItemNo(Number(PostPhoto()).GetString());
             },
             [](CPhotoDeleteRequest&) {}),
         Case<CPhotoReplyListRequest>(
             130, "photo comments", key,
             [](CPhotoReplyListRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(u"9");
+                r.SetOwnerId(u"minji");
+                r.SetPhotoNo(u"9");
             },
             [](CPhotoReplyListRequest& r) {
                 EXPECT_GT(r.GetList().comments.GetSize(), 0);
@@ -470,39 +469,39 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CPhotoReplyWriteRequest>(
             131, "photo comment", key,
             [](CPhotoReplyWriteRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(u"1");
-                r.SetParam3(u"1");
-                r.SetParam4(u"멋진 사진!");
+                r.SetOwnerId(u"minji");
+                r.SetFolderNo(u"1");
+                r.SetItemNo(u"1");
+                r.SetText(u"멋진 사진!");
             },
             [](CPhotoReplyWriteRequest&) {}),
         Case<CPhotoReplyDeleteRequest>(
             132, "photo comment delete", key,
             [this](CPhotoReplyDeleteRequest& r) {
                 auto list = Prepare<CPhotoReplyListRequest>(m_key);
-                list->SetParam1(u"minji");
-                list->SetParam2(u"9");
+                list->SetOwnerId(u"minji");
+                list->SetPhotoNo(u"9");
                 EXPECT_TRUE(Send(*list));
                 ASSERT_GT(list->GetList().comments.GetSize(), 0);
-                r.SetParam1(u"minji");
-                r.SetParam2(u"2");
-                r.SetParam3(u"9");
-                r.SetParam4(list->GetList().comments[0].com_no.GetString());
+                r.SetOwnerId(u"minji");
+                r.SetFolderNo(u"2");
+                r.SetItemNo(u"9");
+                r.SetCommentNo(list->GetList().comments[0].com_no.GetString());
             },
             [](CPhotoReplyDeleteRequest&) {}),
         Case<CBoardAuthRequest>(
             133, "post access", key,
             [](CBoardAuthRequest& r) {
-                r.SetParam1(u"minji");
-                r.SetParam2(u"2");
-                r.SetParam3(u"15");
+                r.SetOwnerId(u"minji");
+                r.SetBoardType(u"2");
+                r.SetItemNo(u"15");
             },
             [](CBoardAuthRequest& r) {
                 EXPECT_EQ(CString(u"0"), r.GetAuth().auth);
                 EXPECT_EQ(CString(u"2"), r.GetAuth().board_no);
             }),
         Case<CBlogMainRequest>(
-            134, "blog main", key, [](CBlogMainRequest& r) { r.SetParam1(u"ajunho"); },
+            134, "blog main", key, [](CBlogMainRequest& r) { r.SetOwnerId(u"ajunho"); },
             [](CBlogMainRequest& r) {
                 EXPECT_EQ(CString(u"준호의 사진 일기"), r.GetMain().yard_title);
                 EXPECT_EQ(CString(u"junho"), r.GetMain().hmyd_id);
@@ -512,7 +511,7 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
                 EXPECT_EQ(5, r.GetMain().menus.GetSize());
             }),
         Case<CBlogProfileRequest>(
-            135, "blog profile", key, [](CBlogProfileRequest& r) { r.SetParam1(u"ajunho"); },
+            135, "blog profile", key, [](CBlogProfileRequest& r) { r.SetOwnerId(u"ajunho"); },
             [](CBlogProfileRequest& r) {
                 EXPECT_EQ(CString(u"이준호"), r.GetProfile().name);
                 EXPECT_FALSE(r.GetProfile().intro.IsEmpty());
@@ -520,10 +519,9 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CBlogPostListRequest>(
             136, "blog menu posts", key,
             [](CBlogPostListRequest& r) {
-                r.SetParam1(u"ajunho");
-                r.SetParam2(u"3");
-                r.SetParam3(u"1");
-                r.SetParam4(u"10");
+                r.SetOwnerId(u"ajunho");
+                r.SetMenuNo(u"3");
+                r.SetPage(u"1");
             },
             [](CBlogPostListRequest& r) {
                 EXPECT_EQ(6, r.GetPosts().posts.GetSize());
@@ -532,11 +530,10 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CBlogPostListRequest>(
             137, "blog folder posts", key,
             [](CBlogPostListRequest& r) {
-                r.SetParam1(u"ajunho");
-                r.SetParam2(u"3");
-                r.SetParam3(u"1");
-                r.SetParam4(u"10");
-                r.SetParam5(u"32");
+                r.SetOwnerId(u"ajunho");
+                r.SetMenuNo(u"3");
+                r.SetPage(u"1");
+                r.SetFolderNo(u"32");
             },
             [](CBlogPostListRequest& r) {
                 ASSERT_EQ(3, r.GetPosts().posts.GetSize());
@@ -545,17 +542,17 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CBlogThumbnailRequest>(
             138, "blog thumbnails", key,
             [](CBlogThumbnailRequest& r) {
-                r.SetParam1(u"ajunho");
-                r.SetParam2(u"4");
-                r.SetParam4(u"1");
-                r.SetParam5(u"12");
+                r.SetOwnerId(u"ajunho");
+                r.SetMenuNo(u"4");
+                r.SetPage(u"1");
+                r.SetPerPage(u"12");
             },
             [](CBlogThumbnailRequest& r) {
                 EXPECT_EQ(6, r.GetThumbnails().images.GetSize());
                 EXPECT_EQ(2, r.GetThumbnails().groups.GetSize());
             }),
         Case<CBlogMenuListRequest>(
-            139, "blog menus", key, [](CBlogMenuListRequest& r) { r.SetParam1(u"ajunho"); },
+            139, "blog menus", key, [](CBlogMenuListRequest& r) { r.SetOwnerId(u"ajunho"); },
             [](CBlogMenuListRequest& r) {
                 ASSERT_EQ(5, r.GetMenus().menus.GetSize());
                 EXPECT_EQ(2, r.GetMenus().menus[1].require_type);
@@ -563,10 +560,10 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CBlogFolderListRequest>(
             140, "blog folders", key,
             [](CBlogFolderListRequest& r) {
-                r.SetParam1(u"ajunho");
-                r.SetParam2(u"3");
-                r.SetParam3(u"1");
-                r.SetParam4(u"10");
+                r.SetOwnerId(u"ajunho");
+                r.SetMenuNo(u"3");
+                r.SetPage(u"1");
+                r.SetPerPage(u"10");
             },
             [](CBlogFolderListRequest& r) {
                 EXPECT_EQ(2, r.GetFolders().folders.GetSize());
@@ -575,25 +572,25 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CBlogPostWriteRequest>(
             141, "blog post write", key,
             [](CBlogPostWriteRequest& r) {
-                r.SetParam2(u"aminji");
-                r.SetParam3(u"3");
-                r.SetParam5(u"제목");
-                r.SetParam6(u"본문");
-                r.SetParam11OrDefault(nullptr);
+                r.SetBlogId(u"aminji");
+                r.SetMenuNo(u"3");
+                r.SetTitle(u"제목");
+                r.SetContent(u"본문");
+                r.SetCommentAuth(nullptr);
             },
             [](CBlogPostWriteRequest& r) { EXPECT_GT(r.GetWriteResult().response_no, 0); }),
         Case<CBlogPostDeleteRequest>(
             142, "blog post delete", key,
             [this](CBlogPostDeleteRequest& r) {
-                r.SetParam1(u"aminji");
-                r.SetParam2(Number(WriteBlogPost()).GetString());
+                r.SetOwnerId(u"aminji");
+                r.SetPostNo(Number(WriteBlogPost()).GetString());
             },
             [](CBlogPostDeleteRequest&) {}),
         Case<CBlogPostRequest>(
             143, "blog post", key,
             [](CBlogPostRequest& r) {
-                r.SetParam1(u"ajunho");
-                r.SetParam2(u"4");
+                r.SetOwnerId(u"ajunho");
+                r.SetPostNo(u"4");
             },
             [](CBlogPostRequest& r) {
                 EXPECT_EQ(CString(u"성수동 브런치 카페"), r.GetPost().title);
@@ -605,10 +602,10 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CBlogCommentListRequest>(
             144, "blog comments", key,
             [](CBlogCommentListRequest& r) {
-                r.SetParam1(u"ajunho");
-                r.SetParam2(u"4");
-                r.SetParam3(u"1");
-                r.SetParam4(u"10");
+                r.SetOwnerId(u"ajunho");
+                r.SetPostNo(u"4");
+                r.SetPage(u"1");
+                r.SetPerPage(u"10");
             },
             [](CBlogCommentListRequest& r) {
                 ASSERT_GT(r.GetComments().comments.GetSize(), 0);
@@ -617,30 +614,29 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CBlogCommentWriteRequest>(
             145, "blog comment write", key,
             [](CBlogCommentWriteRequest& r) {
-                r.SetParam1(u"ajunho");
-                r.SetParam2(u"junho");
-                r.SetParam4(u"0");
-                r.SetParam5(u"잘 봤어요");
-                r.SetParam6(u"4");
+                r.SetOwnerId(u"ajunho");
+                r.SetSecretYn(u"0");
+                r.SetText(u"잘 봤어요");
+                r.SetPostNo(u"4");
             },
             [](CBlogCommentWriteRequest& r) { EXPECT_GT(r.GetWriteResult().response_no, 0); }),
         Case<CBlogCommentDeleteRequest>(
             146, "blog comment delete", key,
             [this](CBlogCommentDeleteRequest& r) {
                 const int post = WriteBlogPost();
-                r.SetParam1(u"aminji");
-                r.SetParam2(Number(post).GetString());
-                r.SetParam3(Number(WriteBlogComment(post)).GetString());
+                r.SetOwnerId(u"aminji");
+                r.SetPostNo(Number(post).GetString());
+                r.SetCommentNo(Number(WriteBlogComment(post)).GetString());
             },
             [](CBlogCommentDeleteRequest&) {}),
         Case<CBlogGuestbookListRequest>(
             147, "blog guestbook", key,
             [](CBlogGuestbookListRequest& r) {
-                r.SetParam1(u"ajunho");
-                r.SetParam2(u"1");
-                r.SetParam3(u"9");
-                r.SetParam5(u"n");
-                r.SetParam6(kYear);
+                r.SetOwnerId(u"ajunho");
+                r.SetPage(u"1");
+                r.SetPerPage(u"9");
+                r.SetShowAll(u"n");
+                r.SetGuestbookNo(kYear);
             },
             [](CBlogGuestbookListRequest& r) {
                 EXPECT_EQ(6, r.GetGuestbook().totalcount);
@@ -649,30 +645,30 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CBlogGuestbookWriteRequest>(
             148, "blog guestbook write", key,
             [](CBlogGuestbookWriteRequest& r) {
-                r.SetParam1(u"ajunho");
-                r.SetParam2(kYear);
-                r.SetParam3(u"안녕하세요");
-                r.SetParam4(u"n");
+                r.SetOwnerId(u"ajunho");
+                r.SetGuestbookNo(kYear);
+                r.SetText(u"안녕하세요");
+                r.SetSecretYn(u"n");
             },
             [](CBlogGuestbookWriteRequest& r) { EXPECT_GT(r.GetWriteResult().response_no, 0); }),
         Case<CBlogGuestbookDeleteRequest>(
             149, "blog guestbook delete", key,
             [this](CBlogGuestbookDeleteRequest& r) {
-                r.SetParam1(u"ajunho");
-                r.SetParam2(kYear);
-                r.SetParam3(Number(WriteBlogGuestbookEntry()).GetString());
+                r.SetOwnerId(u"ajunho");
+                r.SetGuestbookNo(kYear);
+                r.SetEntryNo(Number(WriteBlogGuestbookEntry()).GetString());
             },
             [](CBlogGuestbookDeleteRequest&) {}),
         Case<CBlogGuestbookReplyRequest>(
             150, "blog guestbook reply", junho,
             [](CBlogGuestbookReplyRequest& r) {
-                r.SetParam1(u"ajunho");
-                r.SetParam2(u"ajunho");
-                r.SetParam3(u"1");
-                r.SetParam4(u"0");
-                r.SetParam5(u"반가워요!");
-                r.SetParam7(kYear);
-                r.SetParam8(u"1");
+                r.SetOwnerId(u"ajunho");
+                r.SetWriterId(u"ajunho");
+                r.SetListNo(u"1");
+                r.SetSecretYn(u"0");
+                r.SetText(u"반가워요!");
+                r.SetGuestbookNo(kYear);
+                r.SetEntryNo(u"1");
             },
             [](CBlogGuestbookReplyRequest& r) { EXPECT_GT(r.GetWriteResult().response_no, 0); }),
         Case<CBlogGuestbookReplyDeleteRequest>(
@@ -680,16 +676,16 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
             [this](CBlogGuestbookReplyDeleteRequest& r) {
                 const int entry = WriteBlogGuestbookEntry();
                 auto reply = Prepare<CBlogGuestbookReplyRequest>(m_key);
-                reply->SetParam1(u"ajunho");
-                reply->SetParam3(Number(entry).GetString());
-                reply->SetParam5(u"덧붙임");
-                reply->SetParam7(kYear);
-                reply->SetParam8(Number(entry).GetString());
+                reply->SetOwnerId(u"ajunho");
+                reply->SetListNo(Number(entry).GetString());
+                reply->SetText(u"덧붙임");
+                reply->SetGuestbookNo(kYear);
+                reply->SetEntryNo(Number(entry).GetString());
                 EXPECT_TRUE(Send(*reply));
-                r.SetParam1(u"ajunho");
-                r.SetParam2(kYear);
-                r.SetParam3(Number(entry).GetString());
-                r.SetParam4(Number(reply->GetWriteResult().response_no).GetString());
+                r.SetOwnerId(u"ajunho");
+                r.SetGuestbookNo(kYear);
+                r.SetEntryNo(Number(entry).GetString());
+                r.SetReplyNo(Number(reply->GetWriteResult().response_no).GetString());
             },
             [](CBlogGuestbookReplyDeleteRequest&) {}),
         Case<CIntroRequest>(
@@ -714,39 +710,39 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CIeumSendRequest>(
             155, "friend request", key,
             [](CIeumSendRequest& r) {
-                r.SetParam2(u"sora");
-                r.SetParam4(u"동창");
-                r.SetParam5(u"동창");
-                r.SetParam6(u"반가워 소라야");
+                r.SetOtherMemberId(u"sora");
+                r.SetRelationTo(u"동창");
+                r.SetRelationFrom(u"동창");
+                r.SetMessage(u"반가워 소라야");
             },
             [](CIeumSendRequest&) {}),
         Case<CIeumSendRequest>(
             156, "relation names change request", key,
             [](CIeumSendRequest& r) {
-                r.SetParam2(u"hyunwoo");
-                r.SetIntParam3(1);
-                r.SetParam4(u"팀장님");
-                r.SetParam5(u"막내");
+                r.SetOtherMemberId(u"hyunwoo");
+                r.SetChange(1);
+                r.SetRelationTo(u"팀장님");
+                r.SetRelationFrom(u"막내");
             },
             [](CIeumSendRequest&) {}),
         Case<CIeumAcceptRequest>(
-            157, "friend request accept", key, [](CIeumAcceptRequest& r) { r.SetParam2(u"sora"); },
+            157, "friend request accept", key, [](CIeumAcceptRequest& r) { r.SetOtherMemberId(u"sora"); },
             [](CIeumAcceptRequest&) {}),
         Case<CIeumRejectRequest>(
-            158, "friend request reject", sora, [](CIeumRejectRequest& r) { r.SetParam2(u"jiwoo"); },
+            158, "friend request reject", sora, [](CIeumRejectRequest& r) { r.SetOtherMemberId(u"jiwoo"); },
             [](CIeumRejectRequest&) {}),
         Case<CIeumAcceptRequest>(
             159, "names change accept", key,
             [](CIeumAcceptRequest& r) {
-                r.SetParam2(u"junho");
-                r.SetIntParam3(1);
+                r.SetOtherMemberId(u"junho");
+                r.SetChange(1);
             },
             [](CIeumAcceptRequest&) {}),
         Case<CIeumRejectRequest>(
             160, "names change reject", hyunwoo,
             [](CIeumRejectRequest& r) {
-                r.SetParam2(u"minji");
-                r.SetIntParam3(1);
+                r.SetOtherMemberId(u"minji");
+                r.SetChange(1);
             },
             [](CIeumRejectRequest&) {}),
         Case<CIeumUpdateListRequest>(
@@ -757,7 +753,7 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
                 EXPECT_EQ(r.GetList().p_ie_no, r.GetList().entries.GetSize());
             }),
         Case<CIeumUpdateDetailRequest>(
-            162, "one friend's news", key, [](CIeumUpdateDetailRequest& r) { r.SetParam1(u"junho"); },
+            162, "one friend's news", key, [](CIeumUpdateDetailRequest& r) { r.SetMemberId(u"junho"); },
             [](CIeumUpdateDetailRequest& r) {
                 EXPECT_GT(r.GetNews().news.GetSize(), 0);
                 EXPECT_EQ(CString(u"ajunho"), r.GetNews().main_id);
@@ -778,7 +774,7 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CIeumListRequest>(
             165, "friend group", key,
             [](CIeumListRequest& r) {
-                r.SetParam1(u"1");
+                r.SetGroup(u"1");
                 r.SetPage(1);
             },
             [](CIeumListRequest& r) {
@@ -796,7 +792,7 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
                 EXPECT_EQ(CString(u"seoyeon"), r.GetList().friends[0].onedegree_id);
             }),
         Case<CIeumProfileRequest>(
-            167, "profile", key, [](CIeumProfileRequest& r) { r.SetParam2(u"junho"); },
+            167, "profile", key, [](CIeumProfileRequest& r) { r.SetMemberId(u"junho"); },
             [](CIeumProfileRequest& r) {
                 EXPECT_EQ(CString(u"이준호"), r.GetProfile().profile_name);
                 EXPECT_EQ(CString(u"비공개"), r.GetProfile().profile_cellphone);
@@ -805,16 +801,16 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
             168, "own main id", key, [](CMainIdRequest&) {},
             [](CMainIdRequest& r) { EXPECT_EQ(CString(u"minji"), r.GetMainId().main_id); }),
         Case<CMemberMainIdRequest>(
-            169, "member main id", key, [](CMemberMainIdRequest& r) { r.SetParam3(u"junho"); },
+            169, "member main id", key, [](CMemberMainIdRequest& r) { r.SetMemberId(u"junho"); },
             [](CMemberMainIdRequest& r) { EXPECT_EQ(CString(u"ajunho"), r.GetMainId().main_id); }),
+        // No screen sends this call and the class names none of its places: the argument is set at
+        // its place.
         Case<CMobileAuthRequest>(
             170, "mobile authentication", key, [](CMobileAuthRequest& r) { r.SetParam1(u"01023456789"); },
             [](CMobileAuthRequest& r) { EXPECT_EQ(CString(kMinji), r.GetMember().text1); }),
         Case<CDownloadRequest>(
             171, "picture", key,
-            [](CDownloadRequest& r) {
-                r.SetParam1(u"http://pictures.orivo.test:8080/door/minji_210x180.jpg");
-            },
+            [](CDownloadRequest& r) { r.SetUrl(u"http://pictures.orivo.test:8080/door/minji_210x180.jpg"); },
             [](CDownloadRequest& r) {
                 ASSERT_GT(r.GetDownload().GetLength(), 4);
                 EXPECT_EQ(0xFF, r.GetDownload().GetData()[0]);
@@ -835,7 +831,7 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
                 CSimpleArray<CString> files;
                 files.Add(CString(kPhotoPath));
                 r.AddFiles(files);
-                r.SetParam14(u"aminji");
+                r.SetBlogId(u"aminji");
             },
             [](CBlogImageUploadRequest& r) {
                 EXPECT_FALSE(r.GetOneFileResult().attachname.IsEmpty());
@@ -848,7 +844,7 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
                 files.Add(CString(kPhotoPath));
                 files.Add(CString(kOtherPhotoPath));
                 r.AddFiles(files);
-                r.SetParam14(u"aminji");
+                r.SetBlogId(u"aminji");
             },
             [](CBlogImageUploadRequest& r) {
                 ASSERT_EQ(2, r.GetSeveralFilesResult().attachments.GetSize());
@@ -866,8 +862,8 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
         Case<CLastVersionRequest>(
             176, "version check", CString(),
             [](CLastVersionRequest& r) {
-                r.SetParam1(u"1.1");
-                r.SetParam2(u"W61MO10");
+                r.SetVersion(u"1.1");
+                r.SetAppId(u"W61MO10");
             },
             [](CLastVersionRequest& r) {
                 EXPECT_EQ(CString(u"W61MO10"), r.GetVersion().text1);
@@ -882,8 +878,8 @@ TEST_F(ServiceCallsThreads, EveryCallIsAnsweredIntoItsRecord)
                 std::string code;
                 std::string digits;
                 ASSERT_TRUE(GetCaptcha(u"hyunwoo", code, digits));
-                r.SetParam1(CString(std::u16string(digits.begin(), digits.end())).GetString());
-                r.SetParam2(CString(std::u16string(code.begin(), code.end())).GetString());
+                r.SetTypedText(CString(std::u16string(digits.begin(), digits.end())).GetString());
+                r.SetBlockCode(CString(std::u16string(code.begin(), code.end())).GetString());
             },
             // The release is told with a status other than 200, as the captcha screen reads it.
             [](CCaptchaRequest& r) { EXPECT_EQ(CString(u"1"), r.GetErrorInfo().ReturnType); }, 202),

@@ -30,9 +30,9 @@ protected:
     {
         CGuestbookWriteRequest write;
         write.SetAuthToken(m_key.GetString());
-        write.SetParam1(u"minji");
-        write.SetParam2(u"2024");
-        write.SetParam4(text);
+        write.SetOwnerId(u"minji");
+        write.SetYear(u"2024");
+        write.SetText(text);
         ASSERT_EQ(200, StatusOf(write));
     }
 
@@ -41,8 +41,8 @@ protected:
     {
         CGuestbookListRequest list;
         list.SetAuthToken(m_key.GetString());
-        list.SetParam1(u"minji");
-        list.SetParam2(u"2024");
+        list.SetOwnerId(u"minji");
+        list.SetYear(u"2024");
         if (!Send(list)) {
             return CString(u"no answer");
         }

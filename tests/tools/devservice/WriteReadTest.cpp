@@ -74,8 +74,8 @@ protected:
     CGuestbookListResult ReadGuestbook(const CString& key, const WCHAR* owner)
     {
         auto list = Make<CGuestbookListRequest>(key);
-        list.SetParam1(owner);
-        list.SetParam2(kYear);
+        list.SetOwnerId(owner);
+        list.SetYear(kYear);
         list.SetWithReply(1);
         list.SetPage(1);
         EXPECT_TRUE(Send(list));
@@ -87,7 +87,7 @@ protected:
     std::string Download(const CString& url)
     {
         auto download = Make<CDownloadRequest>(m_minji);
-        download.SetParam1(url.GetString());
+        download.SetUrl(url.GetString());
         EXPECT_TRUE(Send(download));
         EXPECT_EQ(200, download.GetStatus());
         const CDownloadResult& bytes = download.GetDownload();
@@ -109,7 +109,7 @@ protected:
     CString ProfileRelation(const CString& key, const WCHAR* member)
     {
         auto profile = Make<CIeumProfileRequest>(key);
-        profile.SetParam2(member);
+        profile.SetMemberId(member);
         EXPECT_TRUE(Send(profile));
         EXPECT_EQ(200, profile.GetStatus());
         return profile.GetProfile().bopen;
@@ -122,9 +122,9 @@ TEST_F(WriteReadThreads, GuestbookEntriesRepliesAndDeletesShowOnTheNextRead)
 {
     const int before = ReadGuestbook(m_minji, u"minji").tot_num;
     auto write = Make<CGuestbookWriteRequest>(m_junho);
-    write.SetParam1(u"minji");
-    write.SetParam2(kYear);
-    write.SetParam4(u"준호 왔다 감 <b>&</b>");
+    write.SetOwnerId(u"minji");
+    write.SetYear(kYear);
+    write.SetText(u"준호 왔다 감 <b>&</b>");
     ASSERT_EQ(200, StatusOf(write));
 
     CGuestbookListResult list = ReadGuestbook(m_minji, u"minji");
@@ -137,10 +137,10 @@ TEST_F(WriteReadThreads, GuestbookEntriesRepliesAndDeletesShowOnTheNextRead)
     EXPECT_EQ(CString(u"20240315120000"), entry.write_dt);
 
     auto reply = Make<CGuestbookReplyWriteRequest>(m_minji);
-    reply.SetParam1(u"minji");
-    reply.SetParam2(kYear);
-    reply.SetParam3(entry.item_seq.GetString());
-    reply.SetParam4(u"반가워!");
+    reply.SetOwnerId(u"minji");
+    reply.SetYear(kYear);
+    reply.SetEntryNo(entry.item_seq.GetString());
+    reply.SetText(u"반가워!");
     ASSERT_EQ(200, StatusOf(reply));
     list = ReadGuestbook(m_junho, u"minji");
     ASSERT_EQ(1, list.entries[0].replies.GetSize());
@@ -148,9 +148,9 @@ TEST_F(WriteReadThreads, GuestbookEntriesRepliesAndDeletesShowOnTheNextRead)
     EXPECT_EQ(CString(u"minji"), list.entries[0].replies[0].reply_writer_id);
 
     auto remove = Make<CGuestbookDeleteRequest>(m_junho);
-    remove.SetParam1(u"minji");
-    remove.SetParam2(kYear);
-    remove.SetParam3(entry.item_seq.GetString());
+    remove.SetOwnerId(u"minji");
+    remove.SetYear(kYear);
+    remove.SetEntryNo(entry.item_seq.GetString());
     ASSERT_EQ(200, StatusOf(remove));
     list = ReadGuestbook(m_minji, u"minji");
     EXPECT_EQ(before, list.tot_num);
@@ -160,10 +160,10 @@ TEST_F(WriteReadThreads, GuestbookEntriesRepliesAndDeletesShowOnTheNextRead)
 TEST_F(WriteReadThreads, SecretEntriesAreReadByTheOwnerAndTheWriterAlone)
 {
     auto write = Make<CGuestbookWriteRequest>(m_junho);
-    write.SetParam1(u"minji");
-    write.SetParam2(kYear);
-    write.SetParam4(u"우리끼리 비밀");
-    write.SetIntParam5(1);
+    write.SetOwnerId(u"minji");
+    write.SetYear(kYear);
+    write.SetText(u"우리끼리 비밀");
+    write.SetSecret(1);
     ASSERT_TRUE(Send(write));
     const CString seoyeon = Login(u"seoyeon@orivo.test", u"seoyeon1234");
     const struct
@@ -188,9 +188,9 @@ TEST_F(WriteReadThreads, DiaryEntryWithAnUploadedPictureShowsItAndTheCommentsCom
     const CString attachment = UploadPhoto();
     ASSERT_FALSE(attachment.IsEmpty());
     auto write = Make<CDiaryWriteRequest>(m_minji);
-    write.SetParam1(u"minji");
-    write.SetParam2(u"2");
-    write.SetParam3(u"새 카메라로 찍은 사진");
+    write.SetOwnerId(u"minji");
+    write.SetFolderNo(u"2");
+    write.SetText(u"새 카메라로 찍은 사진");
     CSimpleArray<CString> names;
     names.Add(attachment);
     write.SetAttachNames(names);
@@ -202,7 +202,7 @@ TEST_F(WriteReadThreads, DiaryEntryWithAnUploadedPictureShowsItAndTheCommentsCom
     ASSERT_EQ(200, StatusOf(write));
 
     auto list = Make<CDiaryListRequest>(m_junho);
-    list.SetParam1(u"minji");
+    list.SetOwnerId(u"minji");
     list.SetFolder(u"2");
     ASSERT_TRUE(Send(list));
     ASSERT_GT(list.GetList().entries.GetSize(), 0);
@@ -215,60 +215,60 @@ TEST_F(WriteReadThreads, DiaryEntryWithAnUploadedPictureShowsItAndTheCommentsCom
     EXPECT_EQ(m_picture, Download(address));
 
     auto comment = Make<CDiaryReplyRequest>(m_junho);
-    comment.SetParam1(u"minji");
-    comment.SetParam2(u"2");
-    comment.SetParam3(entry.diary_seq.GetString());
-    comment.SetParam4(u"사진 멋지다");
+    comment.SetOwnerId(u"minji");
+    comment.SetFolderNo(u"2");
+    comment.SetItemNo(entry.diary_seq.GetString());
+    comment.SetText(u"사진 멋지다");
     ASSERT_TRUE(Send(comment));
     ASSERT_EQ(1, comment.GetList().comments.GetSize());
     EXPECT_EQ(CString(u"사진 멋지다"), comment.GetList().comments[0].diary_reply_message);
     EXPECT_EQ(CString(u"junho"), comment.GetList().comments[0].diary_reply_id);
 
     auto remove = Make<CDiaryReplyDeleteRequest>(m_minji);
-    remove.SetParam1(u"minji");
-    remove.SetParam2(u"2");
-    remove.SetParam3(entry.diary_seq.GetString());
-    remove.SetParam4(comment.GetList().comments[0].diary_reply_seq.GetString());
+    remove.SetOwnerId(u"minji");
+    remove.SetFolderNo(u"2");
+    remove.SetItemNo(entry.diary_seq.GetString());
+    remove.SetCommentNo(comment.GetList().comments[0].diary_reply_seq.GetString());
     ASSERT_EQ(200, StatusOf(remove));
     auto read = Make<CDiaryReplyRequest>(m_minji);
-    read.SetParam1(u"minji");
-    read.SetParam2(u"2");
-    read.SetParam3(entry.diary_seq.GetString());
-    read.SetIntParam5(1);
+    read.SetOwnerId(u"minji");
+    read.SetFolderNo(u"2");
+    read.SetItemNo(entry.diary_seq.GetString());
+    read.SetListFlag(1);
     ASSERT_EQ(204, StatusOf(read));
 }
 
 TEST_F(WriteReadThreads, PostedPhotoIsListedShownCommentedAndDeleted)
 {
     auto post = Make<CPhotoPostRequest>(m_minji);
-    post.SetParam1(u"minji");
-    post.SetParam2(u"2");
-    post.SetParam3(u"봄 소풍");
-    post.SetParam4(u"도시락 싸서 소풍 갔어요.");
-    post.SetParam5(UploadPhoto().GetString());
-    post.SetParam7(u"1");
+    post.SetOwnerId(u"minji");
+    post.SetFolderNo(u"2");
+    post.SetTitle(u"봄 소풍");
+    post.SetDescription(u"도시락 싸서 소풍 갔어요.");
+    post.SetAttachName(UploadPhoto().GetString());
+    post.SetOpenScope(u"1");
     ASSERT_EQ(200, StatusOf(post));
     const CString number = Number(post.GetPost().item_seq);
 
     auto list = Make<CAlbumListRequest>(m_junho);
-    list.SetParam1(u"minji");
-    list.SetParam2(u"2");
+    list.SetOwnerId(u"minji");
+    list.SetFolderNo(u"2");
     ASSERT_TRUE(Send(list));
     ASSERT_GT(list.GetList().photos.GetSize(), 0);
     EXPECT_EQ(number, list.GetList().photos[0].pph_no);
     EXPECT_EQ(CString(u"봄 소풍"), list.GetList().photos[0].pph_title);
 
     auto comment = Make<CPhotoReplyWriteRequest>(m_junho);
-    comment.SetParam1(u"minji");
-    comment.SetParam2(u"2");
-    comment.SetParam3(number.GetString());
-    comment.SetParam4(u"맛있어 보인다");
+    comment.SetOwnerId(u"minji");
+    comment.SetFolderNo(u"2");
+    comment.SetItemNo(number.GetString());
+    comment.SetText(u"맛있어 보인다");
     ASSERT_EQ(200, StatusOf(comment));
 
     auto item = Make<CPhotoItemRequest>(m_junho);
-    item.SetParam1(u"minji");
-    item.SetParam2(u"2");
-    item.SetParam3(number.GetString());
+    item.SetOwnerId(u"minji");
+    item.SetFolderNo(u"2");
+    item.SetItemNo(number.GetString());
     ASSERT_EQ(200, StatusOf(item));
     EXPECT_EQ(CString(u"도시락 싸서 소풍 갔어요."), item.GetPhoto().bo_msg);
     // The photo's writer first, then each comment's own.
@@ -279,16 +279,16 @@ TEST_F(WriteReadThreads, PostedPhotoIsListedShownCommentedAndDeleted)
     EXPECT_EQ(m_picture, Download(item.GetPhoto().img_url));
 
     auto comments = Make<CPhotoReplyListRequest>(m_minji);
-    comments.SetParam1(u"minji");
-    comments.SetParam2(number.GetString());
+    comments.SetOwnerId(u"minji");
+    comments.SetPhotoNo(number.GetString());
     ASSERT_TRUE(Send(comments));
     ASSERT_EQ(1, comments.GetList().comments.GetSize());
     EXPECT_EQ(CString(u"junho"), comments.GetList().comments[0].w_id);
 
     auto remove = Make<CPhotoDeleteRequest>(m_minji);
-    remove.SetParam1(u"minji");
-    remove.SetParam2(u"2");
-    remove.SetParam3(number.GetString());
+    remove.SetOwnerId(u"minji");
+    remove.SetFolderNo(u"2");
+    remove.SetItemNo(number.GetString());
     ASSERT_EQ(200, StatusOf(remove));
     ASSERT_EQ(404, StatusOf(item));
 }
@@ -299,17 +299,17 @@ TEST_F(WriteReadThreads, BlogPostWithAPictureAndItsCommentsShowOnTheNextRead)
     CSimpleArray<CString> files;
     files.Add(CString(kPhotoPath));
     upload.AddFiles(files);
-    upload.SetParam14(u"aminji");
+    upload.SetBlogId(u"aminji");
     ASSERT_EQ(200, StatusOf(upload));
     const CString attachment = upload.GetOneFileResult().attachname;
 
     auto write = Make<CBlogPostWriteRequest>(m_minji);
-    write.SetParam2(u"aminji");
-    write.SetParam3(u"3");
-    write.SetParam4(u"32");
-    write.SetParam5(u"파리의 아침");
-    write.SetParam6(u"에펠탑이 보이는 카페");
-    write.SetParam11OrDefault(nullptr);
+    write.SetBlogId(u"aminji");
+    write.SetMenuNo(u"3");
+    write.SetFolderNo(u"32");
+    write.SetTitle(u"파리의 아침");
+    write.SetContent(u"에펠탑이 보이는 카페");
+    write.SetCommentAuth(nullptr);
     CSimpleArray<CString> names;
     names.Add(attachment);
     write.SetAttachNames(names);
@@ -320,9 +320,9 @@ TEST_F(WriteReadThreads, BlogPostWithAPictureAndItsCommentsShowOnTheNextRead)
     const CString post = Number(write.GetWriteResult().response_no);
 
     auto list = Make<CBlogPostListRequest>(m_junho);
-    list.SetParam1(u"aminji");
-    list.SetParam2(u"3");
-    list.SetParam5(u"32");
+    list.SetOwnerId(u"aminji");
+    list.SetMenuNo(u"3");
+    list.SetFolderNo(u"32");
     ASSERT_TRUE(Send(list));
     ASSERT_GT(list.GetPosts().posts.GetSize(), 0);
     EXPECT_EQ(write.GetWriteResult().response_no, list.GetPosts().posts[0].post_seq);
@@ -330,15 +330,14 @@ TEST_F(WriteReadThreads, BlogPostWithAPictureAndItsCommentsShowOnTheNextRead)
     EXPECT_EQ(m_picture, Download(FirstPictureAddress(list.GetPosts().posts[0].content)));
 
     auto comment = Make<CBlogCommentWriteRequest>(m_junho);
-    comment.SetParam1(u"aminji");
-    comment.SetParam2(u"minji");
-    comment.SetParam4(u"1");
-    comment.SetParam5(u"나도 가고 싶다");
-    comment.SetParam6(post.GetString());
+    comment.SetOwnerId(u"aminji");
+    comment.SetSecretYn(u"1");
+    comment.SetText(u"나도 가고 싶다");
+    comment.SetPostNo(post.GetString());
     ASSERT_EQ(200, StatusOf(comment));
     auto comments = Make<CBlogCommentListRequest>(m_minji);
-    comments.SetParam1(u"aminji");
-    comments.SetParam2(post.GetString());
+    comments.SetOwnerId(u"aminji");
+    comments.SetPostNo(post.GetString());
     ASSERT_TRUE(Send(comments));
     ASSERT_EQ(1, comments.GetComments().comments.GetSize());
     EXPECT_EQ(CString(u"나도 가고 싶다"), comments.GetComments().comments[0].content);
@@ -347,16 +346,16 @@ TEST_F(WriteReadThreads, BlogPostWithAPictureAndItsCommentsShowOnTheNextRead)
     // A secret comment is read by the blog's owner and its writer alone.
     const CString seoyeon = Login(u"seoyeon@orivo.test", u"seoyeon1234");
     auto read = Make<CBlogPostRequest>(seoyeon);
-    read.SetParam1(u"aminji");
-    read.SetParam2(post.GetString());
+    read.SetOwnerId(u"aminji");
+    read.SetPostNo(post.GetString());
     ASSERT_TRUE(Send(read));
     ASSERT_EQ(1, read.GetPost().comments.GetSize());
     EXPECT_EQ(CString(u"비밀 댓글입니다."), read.GetPost().comments[0].content);
     EXPECT_EQ(CString(u"파리의 아침"), read.GetPost().title);
 
     auto remove = Make<CBlogPostDeleteRequest>(m_minji);
-    remove.SetParam1(u"aminji");
-    remove.SetParam2(post.GetString());
+    remove.SetOwnerId(u"aminji");
+    remove.SetPostNo(post.GetString());
     ASSERT_EQ(200, StatusOf(remove));
     ASSERT_EQ(404, StatusOf(read));
 }
@@ -364,27 +363,27 @@ TEST_F(WriteReadThreads, BlogPostWithAPictureAndItsCommentsShowOnTheNextRead)
 TEST_F(WriteReadThreads, BlogGuestbookEntryAndItsReplyShowOnTheNextRead)
 {
     auto write = Make<CBlogGuestbookWriteRequest>(m_minji);
-    write.SetParam1(u"ajunho");
-    write.SetParam2(kYear);
-    write.SetParam3(u"블로그 구경 왔어요");
-    write.SetParam4(u"n");
+    write.SetOwnerId(u"ajunho");
+    write.SetGuestbookNo(kYear);
+    write.SetText(u"블로그 구경 왔어요");
+    write.SetSecretYn(u"n");
     ASSERT_EQ(200, StatusOf(write));
     const CString listNo = Number(write.GetWriteResult().response_no);
 
     auto reply = Make<CBlogGuestbookReplyRequest>(m_junho);
-    reply.SetParam1(u"ajunho");
-    reply.SetParam2(u"ajunho");
-    reply.SetParam3(listNo.GetString());
-    reply.SetParam5(u"고마워!");
-    reply.SetParam7(kYear);
-    reply.SetParam8(listNo.GetString());
+    reply.SetOwnerId(u"ajunho");
+    reply.SetWriterId(u"ajunho");
+    reply.SetListNo(listNo.GetString());
+    reply.SetText(u"고마워!");
+    reply.SetGuestbookNo(kYear);
+    reply.SetEntryNo(listNo.GetString());
     ASSERT_EQ(200, StatusOf(reply));
 
     auto list = Make<CBlogGuestbookListRequest>(m_minji);
-    list.SetParam1(u"ajunho");
-    list.SetParam2(u"1");
-    list.SetParam3(u"9");
-    list.SetParam6(kYear);
+    list.SetOwnerId(u"ajunho");
+    list.SetPage(u"1");
+    list.SetPerPage(u"9");
+    list.SetGuestbookNo(kYear);
     ASSERT_TRUE(Send(list));
     const auto& entries = list.GetGuestbook().entries;
     ASSERT_GE(entries.GetSize(), 2);
@@ -401,10 +400,10 @@ TEST_F(WriteReadThreads, AcceptedFriendRequestRelatesBothMembers)
     const CString sora = Login(u"sora@orivo.test", u"sora1234");
     const CString hyunwoo = Login(u"hyunwoo@orivo.test", u"hyunwoo1234");
     auto send = Make<CIeumSendRequest>(hyunwoo);
-    send.SetParam2(u"sora");
-    send.SetParam4(u"산악회 후배");
-    send.SetParam5(u"산악회 선배");
-    send.SetParam6(u"같이 산에 가요");
+    send.SetOtherMemberId(u"sora");
+    send.SetRelationTo(u"산악회 후배");
+    send.SetRelationFrom(u"산악회 선배");
+    send.SetMessage(u"같이 산에 가요");
     ASSERT_EQ(200, StatusOf(send));
 
     auto intro = Make<CIntroRequest>(sora);
@@ -426,7 +425,7 @@ TEST_F(WriteReadThreads, AcceptedFriendRequestRelatesBothMembers)
     EXPECT_EQ(ProfileRelation(sora, u"sora"), CString(u"1"));
 
     auto accept = Make<CIeumAcceptRequest>(sora);
-    accept.SetParam2(u"hyunwoo");
+    accept.SetOtherMemberId(u"hyunwoo");
     ASSERT_EQ(200, StatusOf(accept));
     ASSERT_EQ(404, StatusOf(accept));
     EXPECT_EQ(ProfileRelation(hyunwoo, u"sora"), CString(u"1"));

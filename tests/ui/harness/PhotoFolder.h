@@ -30,6 +30,45 @@ inline void WritePicture(const CTemporaryDeviceRoot& root, const std::string& re
     root.WriteHostFile(relative, std::string(bytes.begin(), bytes.end()));
 }
 
+// Files named as pictures that hold none the device decodes.
+enum class EBrokenPicture
+{
+    Empty,            // no byte at all
+    NotAPicture,      // text
+    CutBeforeItsRows, // a JPEG whose data ends before its first row of blocks
+};
+
+inline const char* NameOf(EBrokenPicture broken)
+{
+    switch (broken) {
+    case EBrokenPicture::Empty:
+        return "empty";
+    case EBrokenPicture::NotAPicture:
+        return "not a picture";
+    case EBrokenPicture::CutBeforeItsRows:
+        return "cut before its rows";
+    }
+    return "";
+}
+
+inline void WriteBrokenPicture(const CTemporaryDeviceRoot& root, const std::string& relative,
+                               EBrokenPicture broken)
+{
+    std::string bytes;
+    if (broken == EBrokenPicture::NotAPicture) {
+        bytes = "not a picture at all";
+    } else if (broken == EBrokenPicture::CutBeforeItsRows) {
+        const testpictures::Bytes jpeg =
+            testpictures::JpegOf(testpictures::MakeSolid(64, 48, testpictures::kRed));
+        const std::string whole(jpeg.begin(), jpeg.end());
+        bytes = whole.substr(0, whole.find("\xFF\xDA") + 20);
+    }
+    root.WriteHostFile(relative, bytes);
+}
+
+inline constexpr EBrokenPicture kBrokenPictures[] = {EBrokenPicture::Empty, EBrokenPicture::NotAPicture,
+                                                     EBrokenPicture::CutBeforeItsRows};
+
 // "P001.JPG" ... for the 1-based number.
 inline std::string NumberedName(int number)
 {

@@ -48,6 +48,8 @@ UINT VirtualKeyOf(SDL_Keycode key)
         return VK_END;
     case SDLK_DELETE:
         return VK_DELETE;
+    case SDLK_ESCAPE:
+        return VK_ESCAPE;
     default:
         return 0;
     }
@@ -352,10 +354,14 @@ void CSdlEventTranslator::HandleKey(const SDL_KeyboardEvent& key)
         return;
     }
     if (key.keysym.sym == SDLK_ESCAPE) {
-        if (down) {
-            CSystemMessageBoxes::GetInstance().Answer(EBoxAnswer::Cancel);
+        // A held Esc answers one box.
+        if (key.repeat) {
+            return;
         }
-        return;
+        // The device's box over the program takes the press; else the key is the program's.
+        if (down && CSystemMessageBoxes::GetInstance().Answer(EBoxAnswer::Cancel)) {
+            return;
+        }
     }
     // Keys the input method is composing with are its own.
     if (!m_composing.empty()) {

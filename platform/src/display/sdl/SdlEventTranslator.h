@@ -1,7 +1,8 @@
 // What the desktop's events mean for the device: the left mouse button is the pen (moves count
 // only while it is down), the desktop's input method gives composed and finished text, a few
-// editing keys pass as keys, F1 is the input panel's key, Escape answers a message box with
-// Cancel, and closing the window sends WM_CLOSE to the foreground window.
+// editing keys pass as keys, F1 is the input panel's key, Escape answers the device's message box
+// with Cancel (with none shown it passes as a key, for the program's own boxes), and closing the
+// window sends WM_CLOSE to the foreground window.
 //
 // When the device ends a composition (the focus left the window that held it), the input method
 // is reset; it then hands the syllable over as finished text, which is dropped: the syllable

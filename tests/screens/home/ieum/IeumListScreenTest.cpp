@@ -66,7 +66,7 @@ protected:
     static std::string ListTarget(const char16_t* group, int page, const char16_t* keyword = nullptr)
     {
         CIeumListRequest request;
-        request.SetParam1(group);
+        request.SetGroup(group);
         request.SetPage(page);
         if (keyword != nullptr) {
             request.SetKeyword(keyword);
@@ -180,7 +180,7 @@ TEST_F(IeumListScreen, TheLastRowsButtonsTakeTapsAtTheirFoot)
         ASSERT_TRUE(WaitUntilSettled());
         if (home) {
             CMemberMainIdRequest mainId;
-            mainId.SetParam3(u"hyunwoo");
+            mainId.SetMemberId(u"hyunwoo");
             EXPECT_EQ(LastTarget(), "GET " + BuiltTarget(mainId));
             EXPECT_NE(dynamic_cast<CHomeScreen*>(TopPage()), nullptr);
         } else {
@@ -460,7 +460,7 @@ TEST_F(IeumListScreen, RowHomeOpensTheFriendsMainHome)
         Tap(&list->GetRow(item.row)->m_homeButton);
         ASSERT_TRUE(WaitUntilSettled());
         CMemberMainIdRequest mainId;
-        mainId.SetParam3(item.member);
+        mainId.SetMemberId(item.member);
         EXPECT_EQ(LastTarget(), "GET " + BuiltTarget(mainId));
         // The opened screen's argument, as it was handed over.
         if (std::u16string(item.screenClass) == u"CBlogHomeScreen") {

@@ -78,7 +78,7 @@ protected:
     bool LastCallListed(const char16_t* group)
     {
         CIeumListRequest request;
-        request.SetParam1(group);
+        request.SetGroup(group);
         request.SetPage(1);
         const std::vector<std::string> calls = ReceivedTargets();
         return !calls.empty() && calls.back() == "GET " + BuiltTarget(request);

@@ -41,7 +41,7 @@ protected:
     {
         CIeumListRequest list;
         list.SetAuthToken(KeyOf(member).GetString());
-        list.SetParam1(u"0");
+        list.SetGroup(u"0");
         list.SetPage(1);
         std::vector<std::u16string> ids;
         if (Exchange(list) && list.GetStatus() == 200) {
@@ -59,8 +59,8 @@ protected:
     static std::string Target(const char* method, const char16_t* requester, int change)
     {
         TRequest request;
-        request.SetParam2(requester);
-        request.SetIntParam3(change);
+        request.SetOtherMemberId(requester);
+        request.SetChange(change);
         return std::string(method) + " " + BuiltTarget(request);
     }
 };
@@ -112,7 +112,7 @@ TEST_F(IeumRequestDetail, RejectAsksFirstThenLeavesBothListsApart)
     // The request is gone: a second rejection finds nothing.
     CIeumRejectRequest again;
     again.SetAuthToken(KeyOf(kSora).GetString());
-    again.SetParam2(u"jiwoo");
+    again.SetOtherMemberId(u"jiwoo");
     ASSERT_TRUE(Exchange(again));
     EXPECT_EQ(again.GetStatus(), 404);
 }

@@ -87,7 +87,7 @@ TEST_F(IeumRequestSend, ConfirmedRequestReachesTheOtherMember)
     TapNext();
     ASSERT_TRUE(WaitUntilSettled());
     CIeumSendRequest sent;
-    sent.SetParam2(u"sora");
+    sent.SetOtherMemberId(u"sora");
     EXPECT_EQ(ReceivedTargets().back(), "POST " + BuiltTarget(sent));
     EXPECT_EQ(BoxText(), u"이음맺기를 수행하였습니다 상대편에서 동의하셔야 이음이 성립됩니다.");
     Screenshot("ieum-send-done");
@@ -99,12 +99,12 @@ TEST_F(IeumRequestSend, ConfirmedRequestReachesTheOtherMember)
     // not add an element.
     CIeumAcceptRequest accept;
     accept.SetAuthToken(KeyOf(kSora).GetString());
-    accept.SetParam2(u"minji");
+    accept.SetOtherMemberId(u"minji");
     ASSERT_TRUE(Exchange(accept));
     EXPECT_EQ(accept.GetStatus(), 200);
     CIeumListRequest list;
     list.SetAuthToken(KeyOf(kMinji).GetString());
-    list.SetParam1(u"0");
+    list.SetGroup(u"0");
     list.SetPage(1);
     list.SetKeyword(u"소라");
     ASSERT_TRUE(Exchange(list));
