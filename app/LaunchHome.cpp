@@ -8,10 +8,10 @@
 CPage* CreateHomeScreen(CNavArg* userValue, CNavArg* argument)
 {
     if (userValue == nullptr) {
-        return NewNotificationScreen();
+        return NewScreen(SNotificationOpening{});
     }
     if (!ReadSettingValue(u"TidBlogMe").IsEmpty()) {
-        return NewBlogHomeScreen({});
+        return NewScreen(SBlogHomeOpening{});
     }
     return NewLaunchedHomeScreen(argument != nullptr ? argument : userValue);
 }
@@ -19,5 +19,5 @@ CPage* CreateHomeScreen(CNavArg* userValue, CNavArg* argument)
 CPage* NewLaunchedHomeScreen(const CNavArg* argument)
 {
     const auto* home = dynamic_cast<const CHmydHomeArg*>(argument);
-    return NewHomeScreen(home != nullptr ? ReadHomeOpening(*home) : SHomeOpening{});
+    return NewScreen(home != nullptr ? ReadHomeOpening(*home) : SHomeOpening{});
 }

@@ -121,13 +121,13 @@ SBlogGuestbookOpening BlogGuestbookOpeningFor(const CNavArg* argument)
 CPage* NewLaunchedDiaryList(const CNavArg* argument)
 {
     const auto* list = dynamic_cast<const CBoardListArg*>(argument);
-    return list != nullptr ? NewDiaryListScreen(DiaryListOpeningOf(*list)) : nullptr;
+    return list != nullptr ? NewScreen(DiaryListOpeningOf(*list)) : nullptr;
 }
 
 CPage* NewLaunchedDiaryItem(const CNavArg* argument)
 {
     const auto* entry = dynamic_cast<const CDiaryItemArg*>(argument);
-    return entry != nullptr ? NewDiaryItemScreen(DiaryItemOpeningOf(*entry)) : nullptr;
+    return entry != nullptr ? NewScreen(DiaryItemOpeningOf(*entry)) : nullptr;
 }
 
 // The screens a notification or a deep link leads to (screens/common/ScreenFactory.h).
@@ -147,21 +147,21 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
     case ELaunchScreen::Home:
         return NewLaunchedHomeScreen(argument);
     case ELaunchScreen::PhotoItem:
-        return NewPhotoItemScreen(MakeLaunchedPhotoOpening(argument));
+        return NewScreen(MakeLaunchedPhotoOpening(argument));
     case ELaunchScreen::PhotoComments:
-        return NewPhotoCommentsScreen(MakeLaunchedCommentsOpening(argument));
+        return NewScreen(MakeLaunchedCommentsOpening(argument));
     case ELaunchScreen::DiaryList:
         return NewLaunchedDiaryList(argument);
     case ELaunchScreen::DiaryItem:
         return NewLaunchedDiaryItem(argument);
     case ELaunchScreen::BlogHome:
-        return NewBlogHomeScreen(BlogHomeOpeningFor(argument));
+        return NewScreen(BlogHomeOpeningFor(argument));
     case ELaunchScreen::BlogPost:
-        return NewBlogPostScreen(MakeBlogPostOpening(argument));
+        return NewScreen(MakeBlogPostOpening(argument));
     case ELaunchScreen::BlogGuestbook:
-        return NewBlogGuestbookScreen(BlogGuestbookOpeningFor(argument));
+        return NewScreen(BlogGuestbookOpeningFor(argument));
     case ELaunchScreen::Guestbook:
-        return NewGuestbookScreen(GuestbookOpeningFor(argument));
+        return NewScreen(GuestbookOpeningFor(argument));
     case ELaunchScreen::NewComments:
         return new (std::nothrow) CNewCommentsScreen;
     case ELaunchScreen::GuestbookNews:

@@ -7,6 +7,7 @@
 #include "app/ScriptRunner.h"
 #include "app/WinMain.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/home/HomeOpenings.h"
 
 #include "shell/ProgramFolder.h"
 
@@ -32,7 +33,7 @@ constexpr int kUsageExitCode = 2;
 CPage* OpenAlbumLaunchOnce(int /*autoLogin*/, const CString& /*commandLine*/)
 {
     SetLaunchScreenFactory(nullptr);
-    return NewAlbumLaunchScreen();
+    return NewScreen(SAlbumLaunchOpening{});
 }
 // The title of the desktop window that shows the device.
 constexpr const char* kWindowTitle = "홈뜰";

@@ -114,7 +114,7 @@ void OnLaunchContinue(WPARAM launchMode)
         return;
     }
     // The landing after the login: the login's screens below it show nothing to go on from.
-    if (CPage* news = NewNotificationScreen(ENotificationKind::Landing)) {
+    if (CPage* news = NewScreen(SNotificationOpening{ENotificationKind::Landing})) {
         CApplication::GetInstance()->GetScreenManager().OpenScreen(news, nullptr);
     }
 }

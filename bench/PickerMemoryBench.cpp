@@ -128,8 +128,9 @@ void PageThroughPicker(benchmark::State& state)
         platform::CTestDriver driver;
         CUiTestWindow window;
         CScreenManager& manager = window.Manager();
-        manager.OpenScreen(NewPhotoPickerScreen({.origin = EPhotoPickerKind::ForUpload, .ownerId = u"minji"}),
-                           nullptr);
+        manager.OpenScreen(
+            NewScreen(SPhotoPickerOpening{.origin = EPhotoPickerKind::ForUpload, .ownerId = u"minji"}),
+            nullptr);
         if (!WaitForPage(driver, manager)) {
             state.SkipWithError("the first page did not come");
             return;

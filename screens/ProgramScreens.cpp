@@ -2,16 +2,15 @@
 
 #include "screens/album/AlbumScreenFactories.h"
 #include "screens/blog/BlogScreenFactories.h"
-#include "screens/common/ScreenFactoryTable.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/HomeScreenFactories.h"
 #include "screens/writing/WritingScreenFactories.h"
 
 void InstallScreenFactories()
 {
-    SScreenFactories factories;
-    AddHomeScreenFactories(factories);
-    AddWritingScreenFactories(factories);
-    AddAlbumScreenFactories(factories);
-    AddBlogScreenFactories(factories);
-    SetScreenFactories(factories);
+    ClearScreenRegistry();
+    RegisterHomeScreens();
+    RegisterWritingScreens();
+    RegisterAlbumScreens();
+    RegisterBlogScreens();
 }

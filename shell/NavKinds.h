@@ -2,10 +2,10 @@
 // notification line or a deep link opens, whose numbers the lines and links carry, and
 // NAVKIND_NONE, no kind at all. Each number here has one name.
 //
-// A screen names the kinds it reads in an enum class of its own beside its factory
-// (screens/common/ScreenFactory.h, or the screen's header when only its area opens it), one name a
-// number, and whoever opens it uses that name; the program's launch glue (app/) turns the shell's
-// kinds into the opened screen's. NavKind gives the number of such a kind for a CNavArg.
+// A screen names why it opens in an enum class of its own beside its opening (its area's
+// ...Openings.h, or the screen's header when only its area opens it), one name a number, and
+// whoever opens it uses that name; the program's launch glue (app/) turns the shell's kinds into
+// the opened screen's. NavKind gives the number of such a kind for a CNavArg.
 #pragma once
 
 #include <type_traits>

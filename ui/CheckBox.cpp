@@ -12,13 +12,20 @@ void CCheckBox::Paint(CDC* dc, const RECT* clip, int x, int y)
 void CCheckBox::Toggle()
 {
     m_checked = m_checked != 0 ? 0 : 1;
-    NotifyParent(m_checked != 0 ? CHECKBOX_CHECKED : CHECKBOX_UNCHECKED, 0, 0);
+    Report();
 }
 
 void CCheckBox::SetChecked(int checked, int notify)
 {
     m_checked = checked;
     if (notify != 0) {
+        Report();
+    }
+}
+
+void CCheckBox::Report()
+{
+    if (!m_clicked.Call()) {
         NotifyParent(m_checked != 0 ? CHECKBOX_CHECKED : CHECKBOX_UNCHECKED, 0, 0);
     }
 }

@@ -1,5 +1,6 @@
-// CCheckBox: a button with a checked flag that every click inverts. It tells its parent code 1
-// when it became checked and 2 when it became unchecked, whatever the notify flag says.
+// CCheckBox: a button with a checked flag that every click inverts. It calls its owner's m_clicked
+// once the flag changed (the owner reads IsChecked), or, while the owner set none, tells its parent
+// code 1 when it became checked and 2 when it became unchecked, whatever the notify flag says.
 #pragma once
 
 #include "ui/Button.h"
@@ -21,9 +22,12 @@ public:
     void OnClick() override { Toggle(); }
 
     void Toggle();
-    // With notify not 0 the parent hears the new state as from a click.
+    // With notify not 0 the owner (or the parent) hears the new state as from a click.
     void SetChecked(int checked, int notify);
     bool IsChecked() const { return m_checked != 0; }
 
     int m_checked = 0;
+
+private:
+    void Report();
 };

@@ -60,7 +60,9 @@ void CComboButton::SelectItem(int index)
     m_selectedIndex = index;
     SetCurrentItem(index);
     Invalidate();
-    NotifyParent(0, index, 0);
+    if (!m_clicked.Call()) {
+        NotifyParent(0, index, 0);
+    }
 }
 
 void CComboButton::OnComboListChosen(int index, void* user)

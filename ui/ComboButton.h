@@ -1,6 +1,7 @@
 // CComboButton: a text button that shows the chosen item and, when clicked, opens a copy of its
 // list of choices as an overlay right under itself, as wide as the button. A choice made there
-// becomes the caption and is reported to the parent as (combo, 0, index, 0).
+// becomes the caption and goes to the owner's m_clicked (the owner reads m_selectedIndex), or, while
+// the owner set none, is reported to the parent as (combo, 0, index, 0).
 #pragma once
 
 #include "ui/PopupList.h"
@@ -31,7 +32,7 @@ public:
     void AddItem(LPCTSTR text);
     // Shows the item's text without telling anyone.
     void SetCurrentItem(int index);
-    // Shows the item's text and tells the parent.
+    // Shows the item's text and tells the owner (or the parent).
     void SelectItem(int index);
 
     // The list's callback: the user is the combo button.

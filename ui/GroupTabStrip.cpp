@@ -98,9 +98,8 @@ void CGroupTabStrip::Paint(CDC* dc, const RECT* clip, int x, int y)
 
 void CGroupTabStrip::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (m_parent == nullptr) {
-        return;
+    const int code = sender->m_id == kMoreButtonId ? kMoreCode : sender->m_id - 1;
+    if (!m_chosen.Call(code) && m_parent != nullptr) {
+        m_parent->OnCommand(this, code, 0, 0);
     }
-    const int id = sender->m_id;
-    m_parent->OnCommand(this, id == kMoreButtonId ? kMoreCode : id - 1, 0, 0);
 }

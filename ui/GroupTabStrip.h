@@ -1,9 +1,11 @@
 // CGroupTabStrip: the 480 x 72 strip of friend-group tabs: "전체" and the member's groups, three
 // tabs a page. With three groups or more a "more" button switches pages (it reports code 5); a
-// tab reports its group index (0 for "전체").
+// tab reports its group index (0 for "전체"). The report goes to the owner's m_chosen, or, while the
+// owner set none, to the parent as the code.
 //
 // The strip holds "전체" and at most four groups: further groups are left out.
 #pragma once
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
 #include "ui/TextButton.h"
@@ -42,6 +44,9 @@ public:
     int m_groupCount = 0;
     CString m_names[kMaxNames];
     int m_firstPage = 1;
+    // Set: a tab calls it with its group index, the "more" button with kMoreCode, and the parent
+    // hears nothing.
+    CCommandCallback<int> m_chosen;
 
 private:
     void AddTab(int slot, int tabNumber);

@@ -64,10 +64,7 @@ bool CNotifyPostRow::OnCreate()
 
 void CNotifyPostRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (m_parent == nullptr) {
-        return;
-    }
-    int code = NOTIFYPOST_OTHER;
+    ENotifyPostCode code = NOTIFYPOST_OTHER;
     switch (sender->m_id) {
     case kRowButtonId:
         code = NOTIFYPOST_ROW;
@@ -81,5 +78,7 @@ void CNotifyPostRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a
     default:
         break;
     }
-    m_parent->OnCommand(this, code, 0, 0);
+    if (!m_tapped.Call(code) && m_parent != nullptr) {
+        m_parent->OnCommand(this, code, 0, 0);
+    }
 }

@@ -1,8 +1,11 @@
 // CNotifyPostRow: a 480 x 123 row of the notification screen for a notified post: its picture, a
 // caption, a count in brackets and an action button, optionally two more buttons under them.
 //
-// The picture lies under the row button (added after it), so a tap there reports the row.
+// The picture lies under the row button (added after it), so a tap there reports the row. A tap
+// calls the owner's m_tapped with the part tapped, or, while the owner set none, is reported to the
+// parent.
 #pragma once
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
@@ -50,4 +53,6 @@ public:
     CImageButton m_secondExtra;
     int m_extraButtons = 0;
     CString m_imageUrl;
+    // Set: a tap calls it with the part tapped, and the parent hears nothing.
+    CCommandCallback<ENotifyPostCode> m_tapped;
 };

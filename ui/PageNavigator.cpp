@@ -233,6 +233,9 @@ void CPageNavigator::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, 
 void CPageNavigator::Report(int code, int yearFlag, int year, int page)
 {
     m_choice = CPageChoice{yearFlag, year, page};
+    if (m_pageChosen.Call(m_choice)) {
+        return;
+    }
     if (m_parent != nullptr) {
         m_parent->OnCommand(this, code, reinterpret_cast<std::intptr_t>(&m_choice), 0);
     }

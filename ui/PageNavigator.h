@@ -2,10 +2,12 @@
 // previous buttons, up to five numbered buttons of the current group of five (the current page
 // written "[n]") and next and last buttons; in year mode a previous-year or next-year button takes
 // the place of the outer buttons at the two ends. It keeps no state between rebuilds: a choice
-// is reported to the parent as (navigator, code, address of a CPageChoice, 0), and the screen
-// loads that page, then sets the values again and creates the navigator anew.
+// goes to its owner's m_pageChosen (or, while the owner set none, to the parent as (navigator,
+// code, address of a CPageChoice, 0)), and the screen loads that page, then sets the values again
+// and creates the navigator anew.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/ControlList.h"
 #include "ui/TextStyle.h"
@@ -65,6 +67,10 @@ public:
 
     int GetPageCount() const { return m_pageCount; }
     int GetCurrentPage() const { return m_currentPage; }
+
+    // Set: a choice calls it, and the parent hears nothing. The function may delete the navigator
+    // (a screen building its page anew): the choice it is given is its own copy.
+    CCommandCallback<CPageChoice> m_pageChosen;
 
 private:
     void SetStyles();

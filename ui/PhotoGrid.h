@@ -6,12 +6,14 @@
 // path list, where ShowPage reaches them and the attach preview steps through them; so a folder
 // of any size keeps one page of thumbnails.
 //
-// A tapped cell (outside check mode) reaches the parent as OnCommand (grid, PHOTO_GRID_CLICK,
-// pointer to the grid's SPhotoGridClick, clicked index). In check mode taps only tick pictures;
+// A tapped cell (outside check mode) calls the owner's m_cellChosen with the grid's SPhotoGridClick,
+// or, while the owner set none, reaches the parent as OnCommand (grid, PHOTO_GRID_CLICK, pointer to
+// the grid's SPhotoGridClick, clicked index). In check mode taps only tick pictures;
 // GetCheckedPaths reads the ticks. The grid owns its cells; Release deletes them (waiting for
 // their loaders) and forgets the paths, and a new Setup lists the folder again.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/PhotoGridClick.h"
 #include "ui/ThumbnailCell.h"
@@ -70,6 +72,9 @@ public:
     const SPhotoGridClick& GetClick() const { return m_click; }
     int GetCheckMode() const { return m_checkMode; }
     const CString& GetFilter() const { return m_filter; }
+
+    // Set: a tapped cell calls it, and the parent hears nothing.
+    CCommandCallback<const SPhotoGridClick&> m_cellChosen;
 
 private:
     void Fill(const CString& folder, int page);

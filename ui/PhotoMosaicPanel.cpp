@@ -67,7 +67,10 @@ CWebImageCell* CPhotoMosaicPanel::GetCell(int index) const
 
 void CPhotoMosaicPanel::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t b)
 {
-    if (m_parent != nullptr && sender != nullptr) {
+    if (sender == nullptr || m_cellChosen.Call(sender->m_id)) {
+        return;
+    }
+    if (m_parent != nullptr) {
         m_parent->OnCommand(this, sender->m_id, reinterpret_cast<std::intptr_t>(&m_layout), b);
     }
 }

@@ -1,11 +1,13 @@
 // CPhotoMosaicPanel: one to three web picture cells placed by a layout number (1 to 7; 0 shows
-// nothing). A click on cell k (ids 1 to 3) is reported as (panel, k, address of the layout number,
-// 0). The panel owns its cells; releasing it cancels their downloads.
+// nothing). A click on cell k (ids 1 to 3) calls the owner's m_cellChosen with k, or, while the
+// owner set none, is reported as (panel, k, address of the layout number, 0). The panel owns its
+// cells; releasing it cancels their downloads.
 //
 // A cell is made only for a URL it was given: a list shorter than the layout's cells leaves the
 // last places empty instead of reading past the list.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 
 #include "platform/CString.h"
@@ -33,6 +35,9 @@ public:
     void SetImageUrls(CSimpleArray<CString> urls) { m_urls = urls; }
 
     int GetCellCount() const { return m_cellCount; }
+
+    // Set: a click on cell k (1 to 3) calls it with k, and the parent hears nothing.
+    CCommandCallback<int> m_cellChosen;
     CWebImageCell* GetCell(int index) const;
     // The places of the layout's cells (x, y, width, height), and how many there are.
     static int GetLayoutCells(int layout, const RECT** cells);

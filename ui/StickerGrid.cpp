@@ -69,16 +69,23 @@ void CStickerGrid::Release()
 
 void CStickerGrid::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (m_parent == nullptr || sender == nullptr) {
+    if (sender == nullptr) {
         return;
     }
     const int id = sender->m_id;
     if (id == kPhotoButtonId) {
-        m_parent->OnCommand(this, STICKER_GRID_PHOTO, 0, 0);
+        Report(STICKER_GRID_PHOTO, 0);
     } else if (id >= kFirstBackgroundId && id < kFirstStickerId) {
-        m_parent->OnCommand(this, STICKER_GRID_BACKGROUND, id - (kFirstBackgroundId - 1), 0);
+        Report(STICKER_GRID_BACKGROUND, id - (kFirstBackgroundId - 1));
     } else if (id >= kFirstStickerId) {
-        m_parent->OnCommand(this, STICKER_GRID_STICKER, id - (kFirstStickerId - 1), 0);
+        Report(STICKER_GRID_STICKER, id - (kFirstStickerId - 1));
+    }
+}
+
+void CStickerGrid::Report(EStickerGridCode code, int number)
+{
+    if (!m_chosen.Call(code, number) && m_parent != nullptr) {
+        m_parent->OnCommand(this, code, number, 0);
     }
 }
 

@@ -131,13 +131,15 @@ void CTabBar::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::in
 {
     ClearHighlight();
     Invalidate();
-    if (m_parent == nullptr || IsTransitionBlocked()) {
+    if (IsTransitionBlocked()) {
         return;
     }
     if (sender->m_tag == 1 && code != 1 && code != 2) {
         return;
     }
-    m_parent->OnCommand(this, 0, sender->m_id - 1, code);
+    if (!m_tabChosen.Call(sender->m_id - 1) && m_parent != nullptr) {
+        m_parent->OnCommand(this, 0, sender->m_id - 1, code);
+    }
 }
 
 void CTabBar::SetFocus(bool pressed)

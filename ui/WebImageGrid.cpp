@@ -111,8 +111,10 @@ void CWebImageGrid::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, s
     m_click.absoluteIndex = sender->m_id + m_cellsPerPage * m_click.page - 1;
     m_click.indexInPage = m_click.absoluteIndex % m_cellsPerPage;
     const int place = m_click.indexInPage;
-    if (place < 0 || place >= m_cells.GetSize() || m_cells[place]->HasContent() == 0 || m_parent == nullptr) {
+    if (place < 0 || place >= m_cells.GetSize() || m_cells[place]->HasContent() == 0) {
         return;
     }
-    m_parent->OnCommand(this, code, reinterpret_cast<std::intptr_t>(&m_click), b);
+    if (!m_cellChosen.Call(m_click) && m_parent != nullptr) {
+        m_parent->OnCommand(this, code, reinterpret_cast<std::intptr_t>(&m_click), b);
+    }
 }

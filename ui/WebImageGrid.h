@@ -1,11 +1,13 @@
 // CWebImageGrid: columns x rows of web picture cells showing one page of a list of picture URLs at
-// a time. It reports a click on a cell that stands for an item to its parent with the address of
-// its click position, and can mark one cell as selected.
+// a time. It hands a click on a cell that stands for an item to its owner's m_cellChosen (or, while
+// the owner set none, reports it to its parent with the address of its click position), and can
+// mark one cell as selected.
 //
 // The grid owns its cells: Setup makes them, Release (or the destructor, for a grid deleted
 // without one) deletes them, each cancelling its download first.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 
 #include "platform/CString.h"
@@ -55,6 +57,9 @@ public:
     int GetCellsPerPage() const { return m_cellsPerPage; }
     int GetCellCount() const { return m_cells.GetSize(); }
     CWebImageCell* GetCell(int index) const { return m_cells[index]; }
+
+    // Set: a click on a cell that stands for an item calls it, and the parent hears nothing.
+    CCommandCallback<const CClickPosition&> m_cellChosen;
 
 private:
     void DeleteCells();

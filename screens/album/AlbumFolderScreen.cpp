@@ -90,7 +90,7 @@ void CAlbumFolderScreen::ChooseFolder(std::intptr_t value)
         return;
     }
     if (!IsForUpload() && folder->m_photoCount == 0) {
-        ShowErrorNotice(kNoPhotos, nullptr, nullptr);
+        ShowErrorNotice(kNoPhotos);
         return;
     }
     m_answer.Clear();

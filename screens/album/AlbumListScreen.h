@@ -11,9 +11,9 @@
 // is closed.
 #pragma once
 
-#include "screens/album/PhotoBackResult.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
+#include "screens/common/PhotoBackResult.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"

@@ -1,21 +1,23 @@
 #include "screens/album/AlbumScreenFactories.h"
 
-#include "screens/common/ScreenFactoryTable.h"
+#include "screens/common/ScreenFactory.h"
 
-void AddAlbumScreenFactories(SScreenFactories& factories)
+void RegisterAlbumScreens()
 {
-    factories.newGuestbookScreen = &CreateGuestbookScreen;
-    factories.newDiaryListScreen = &CreateDiaryListScreen;
-    factories.newDiaryItemScreen = &CreateDiaryItemScreen;
-    factories.newAlbumListScreen = &CreateAlbumListScreen;
-    factories.newPhotoItemScreen = &CreatePhotoItemScreen;
-    factories.newPhotoCommentsScreen = &CreatePhotoCommentsScreen;
-    factories.newAlbumEntryScreen = &CreateAlbumEntryScreen;
-    factories.newPhotoDetailScreen = &CreatePhotoDetailScreen;
-    factories.newPhotoPickerScreen = &CreatePhotoPickerScreen;
-    factories.newPhotoUploadScreen = &CreatePhotoUploadScreen;
-    factories.newAlbumFolderScreen = &CreateAlbumFolderScreen;
-    factories.newDiaryWriteScreen = &CreateDiaryWriteScreen;
-    factories.newPhotoViewerScreen = &CreatePhotoViewerScreen;
-    factories.newSlideshowScreen = &CreateSlideshowScreen;
+    RegisterScreen(&CreateGuestbookScreen);
+    RegisterScreen(&CreateDiaryListScreen);
+    RegisterScreen(&CreateDiaryItemScreen);
+    RegisterScreen(&CreateAlbumListScreen);
+    RegisterScreen(&CreatePhotoItemScreen);
+    RegisterScreen(&CreatePhotoCommentsScreen);
+    RegisterScreen<SAlbumEntryOpening>([](SAlbumEntryOpening) { return CreateAlbumEntryScreen(); });
+    RegisterScreen<SPhotoDetailOpening>(
+        [](SPhotoDetailOpening opening) { return CreatePhotoDetailScreen(opening.path, opening.kind); });
+    RegisterScreen(&CreatePhotoPickerScreen);
+    RegisterScreen(&CreatePhotoUploadScreen);
+    RegisterScreen(&CreateAlbumFolderScreen);
+    RegisterScreen<SDiaryWriteOpening>(
+        [](SDiaryWriteOpening opening) { return CreateDiaryWriteScreen(opening.mode, std::move(opening)); });
+    RegisterScreen(&CreatePhotoViewerScreen);
+    RegisterScreen(&CreateSlideshowScreen);
 }

@@ -1,5 +1,5 @@
-// The album area's makers of the screens other areas open through the kit's factory table
-// (screens/common/ScreenFactoryTable.h); each is defined in its screen's own source.
+// The album area's makers of the screens other areas open through the kit's screen registry
+// (screens/common/ScreenFactory.h); each is defined in its screen's own source.
 #pragma once
 
 #include "platform/CString.h"
@@ -16,7 +16,6 @@ struct SPhotoCommentsOpening;
 struct SPhotoItemOpening;
 struct SPhotoPickerOpening;
 struct SPhotoUploadOpening;
-struct SScreenFactories;
 struct SSlideshowOpening;
 struct SPhotoViewerOpening;
 
@@ -35,5 +34,5 @@ CPage* CreateDiaryWriteScreen(int mode, SDiaryWriteOpening opening);
 CPage* CreatePhotoViewerScreen(SPhotoViewerOpening opening);
 CPage* CreateSlideshowScreen(SSlideshowOpening opening);
 
-// Fills the table's entries of this area's screens.
-void AddAlbumScreenFactories(SScreenFactories& factories);
+// Registers this area's screens.
+void RegisterAlbumScreens();

@@ -3,6 +3,7 @@
 #include "screens/album/DiaryNote.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/DiaryItemArg.h"
@@ -208,8 +209,7 @@ void CDiaryItemScreen::OnInputResult(const CInputResult& input)
 void CDiaryItemScreen::OpenInput(EWriting writing, LPCWSTR title)
 {
     m_writing = writing;
-    // Several lines, no initial text, no length limit, no secret box, some text needed.
-    m_results.OpenForResult<CInputResult>(NewTextInputScreen(this, title, 0, 0, nullptr, -1, 0, 1),
+    m_results.OpenForResult<CInputResult>(NewScreen(STextInputOpening{.caller = this, .title = title}),
                                           [this](const CInputResult& input) { OnInputResult(input); });
 }
 
@@ -235,7 +235,8 @@ void CDiaryItemScreen::Replace(int mode)
 
 void CDiaryItemScreen::OpenWriterHome(const CString& writerId)
 {
-    GetScreenManager()->OpenScreen(NewHomeScreen({.kind = EHomeKind::ById, .ownerId = writerId}), nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(SHomeOpening{.kind = EHomeKind::ById, .ownerId = writerId}),
+                                   nullptr);
 }
 
 void CDiaryItemScreen::OpenWholeEntry()

@@ -1,8 +1,9 @@
 #include "screens/album/DiaryListScreen.h"
 
 #include "screens/album/DiaryFolderScreen.h"
+#include "screens/common/IeumUpdatesArg.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/home/news/IeumUpdatesArg.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/DiaryPhotoRow.h"
@@ -472,9 +473,8 @@ void CDiaryListScreen::OnGroupCommand(int code, std::intptr_t value)
         OpenEntry(index);
         return;
     }
-    // Several lines, no initial text, no length limit, no secret box, some text needed.
     m_results.OpenForResult<CInputResult>(
-        NewTextInputScreen(this, u"다이어리 댓글 작성", 0, 0, nullptr, -1, 0, 1),
+        NewScreen(STextInputOpening{.caller = this, .title = u"다이어리 댓글 작성"}),
         [this](const CInputResult& input) { OnInputResult(input); });
 }
 

@@ -126,6 +126,12 @@ private:
     void OnRowLoaded();
     // The pictures still to come are not asked for, the one on its way is cancelled.
     void DropPictures();
+    // A tab leaves the list: its pictures go first, as for every other way on.
+    void OnContentTab(int tab) override
+    {
+        DropPictures();
+        RunContentTab(tab);
+    }
     int GetEntryCount();
     void ShowPage();
 

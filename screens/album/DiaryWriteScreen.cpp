@@ -6,6 +6,7 @@
 #include "screens/common/PageControls.h"
 #include "screens/common/PhotoSourcePopup.h"
 #include "screens/common/SettingValue.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 #include "screens/writing/pickers/DatePickResult.h"
 #include "shell/Application.h"
@@ -314,7 +315,7 @@ void CDiaryWriteScreen::OnPhotoRemoved(int index, int photoRowBottom)
 
 void CDiaryWriteScreen::OpenDate()
 {
-    SDatePickOpening start;
+    SDatePickOpening start{.lunarSwitch = ELunarSwitch::Hidden};
     if (!m_dateText.IsEmpty()) {
         SYSTEMTIME time{};
         time.wYear = static_cast<WORD>(ReadNumber(m_dateText.Mid(0, 4)));
@@ -323,24 +324,23 @@ void CDiaryWriteScreen::OpenDate()
         // A day that does not convert leaves the date unset: the picker starts at today.
         start.date.SetSystemTime(time);
     }
-    m_results.OpenForResult<CDatePickResult>(
-        NewDatePickerScreen(1, start), [this](const CDatePickResult& date) {
-            SYSTEMTIME time{};
-            if (date.m_code == DATE_PICK_CHOSEN && date.m_date.GetSystemTime(&time)) {
-                FormatDateTime(&time, m_dateText, kDateTimeWithWeekday);
-            }
-        });
+    m_results.OpenForResult<CDatePickResult>(NewScreen(start), [this](const CDatePickResult& date) {
+        SYSTEMTIME time{};
+        if (date.m_code == DATE_PICK_CHOSEN && date.m_date.GetSystemTime(&time)) {
+            FormatDateTime(&time, m_dateText, kDateTimeWithWeekday);
+        }
+    });
 }
 
 void CDiaryWriteScreen::OpenContent()
 {
     if (m_mode != MODE_TYPED) {
         m_results.OpenForResult<CPicturePathArg>(
-            NewComposeViewScreen(), [this](const CPicturePathArg& page) { TakeHandwriting(page); });
+            NewScreen(SComposeViewOpening{}), [this](const CPicturePathArg& page) { TakeHandwriting(page); });
         return;
     }
     m_results.OpenForResult<CInputResult>(
-        NewTextInputScreen(this, u"내용입력", 0, 0, m_content.GetString(), -1, 0, 1),
+        NewScreen(STextInputOpening{.caller = this, .title = u"내용입력", .initialText = m_content}),
         [this](const CInputResult& input) {
             if (input.m_code == INPUT_RESULT_CONFIRMED) {
                 m_content = input.m_text;
@@ -350,7 +350,7 @@ void CDiaryWriteScreen::OpenContent()
 
 void CDiaryWriteScreen::OpenHandwriting()
 {
-    m_results.OpenForResult<CPicturePathArg>(NewTouchContentScreen({m_handwritingPath}),
+    m_results.OpenForResult<CPicturePathArg>(NewScreen(STouchContentOpening{m_handwritingPath}),
                                              [this](const CPicturePathArg& page) { TakeHandwriting(page); });
 }
 

@@ -5,6 +5,8 @@
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/home/HomeOpenings.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/GuestbookArg.h"
@@ -195,7 +197,10 @@ void CGuestbookScreen::OpenWriteForm(EForm form, bool secretBox)
 {
     // Several lines, no initial text, no length limit, some text needed.
     m_results.OpenForResult<CInputResult>(
-        NewTextInputScreen(this, kWriteTitle, 0, 0, nullptr, -1, secretBox ? 1 : 0, 1), ToInputHandler(form));
+        NewScreen(STextInputOpening{.caller = this,
+                                    .title = kWriteTitle,
+                                    .secret = secretBox ? ESecretOption::Shown : ESecretOption::Hidden}),
+        ToInputHandler(form));
 }
 
 CScreenResults::THandler<CInputResult> CGuestbookScreen::ToInputHandler(EForm form)
@@ -356,9 +361,10 @@ void CGuestbookScreen::OnListAnswer(EAnswerStep step)
 void CGuestbookScreen::OpenContact()
 {
     GetScreenManager()->OpenScreen(
-        NewContactFriendScreen({.kind = EContactFriendKind::FromGuestbook,
-                                .ownerId = GetOwnerId(),
-                                .homeData = std::make_shared<CHomeMainResult>(m_homeRequest.GetMain())}),
+        NewScreen(
+            SContactFriendOpening{.kind = EContactFriendKind::FromGuestbook,
+                                  .ownerId = GetOwnerId(),
+                                  .homeData = std::make_shared<CHomeMainResult>(m_homeRequest.GetMain())}),
         nullptr);
 }
 

@@ -6,7 +6,7 @@
 #include "screens/common/AnswerPolicy.h"
 
 constexpr SAnswerRow MakeLaunchFailureRow(unsigned statuses, EBoxText textChoice, const char16_t* text,
-                                          void (*closed)(int result, void* user) = nullptr)
+                                          void (*closed)(EBoxAnswer answer) = nullptr)
 {
     return SAnswerRow{.statuses = statuses,
                       .step = EAnswerStep::Box,

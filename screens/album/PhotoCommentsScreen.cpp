@@ -1,10 +1,11 @@
 #include "screens/album/PhotoCommentsScreen.h"
 
-#include "screens/album/PhotoBackResult.h"
 #include "screens/common/CommentRows.h"
 #include "screens/common/MainHome.h"
+#include "screens/common/PhotoBackResult.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputTextWait.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -255,7 +256,7 @@ void CPhotoCommentsScreen::OpenWriteForm(int row)
     AwaitInput();
     // Several lines, no initial text, no length limit, no secret box, some text needed.
     GetScreenManager()->OpenScreen(
-        NewTextInputScreen(this, entry != nullptr ? kReplyTitle : kWriteTitle, 0, 0, nullptr, -1, 0, 1),
+        NewScreen(STextInputOpening{.caller = this, .title = entry != nullptr ? kReplyTitle : kWriteTitle}),
         nullptr);
 }
 
@@ -605,8 +606,8 @@ void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
             AddTitleBar();
             Invalidate();
         }
-        GetScreenManager()->OpenScreen(NewHomeScreen({.kind = EHomeKind::ById, .ownerId = GetOwnerId()}),
-                                       nullptr);
+        GetScreenManager()->OpenScreen(
+            NewScreen(SHomeOpening{.kind = EHomeKind::ById, .ownerId = GetOwnerId()}), nullptr);
         return;
     }
     if (m_body.HasNothingDeletable()) {

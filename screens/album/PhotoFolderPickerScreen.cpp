@@ -29,7 +29,7 @@ constexpr int kListTop = 143;
 
 // Closing the notice of a failed call goes back one screen, from whichever screen is on top then
 // (this one, or the one below when its opening was cancelled).
-void GoBackOnClose(int /*result*/, void* /*user*/)
+void GoBackOnClose(EBoxAnswer /*answer*/)
 {
     GetScreenManager()->GoBack(0, nullptr);
 }

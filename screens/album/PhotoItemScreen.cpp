@@ -3,6 +3,7 @@
 #include "screens/album/AlbumListScreen.h"
 
 #include "screens/common/ScreenFactory.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
@@ -423,8 +424,9 @@ void CPhotoItemScreen::OnBadge(bool showsPlus)
         return;
     }
     // No comment yet: the entry of the first one (some text needed).
-    m_results.OpenForResult<CInputResult>(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 0, 1),
-                                          std::bind_front(&CPhotoItemScreen::OnInputResult, this));
+    m_results.OpenForResult<CInputResult>(
+        NewScreen(STextInputOpening{.caller = this, .title = kCommentTitle}),
+        std::bind_front(&CPhotoItemScreen::OnInputResult, this));
 }
 
 void CPhotoItemScreen::OnTab(int tab)

@@ -12,9 +12,9 @@
 // arrived; the picture comes in behind it without holding the pen.
 #pragma once
 
-#include "screens/album/PhotoBackResult.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
+#include "screens/common/PhotoBackResult.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"

@@ -17,6 +17,7 @@
 #include "ui/TitleBar.h"
 
 #include "screens/common/AnswerHandling.h"
+#include "screens/writing/WritingOpenings.h"
 
 #include "platform/File.h"
 
@@ -263,9 +264,12 @@ void CPhotoUploadScreen::OnPhotoRowCommand(int code)
 
 void CPhotoUploadScreen::OpenTitleInput()
 {
-    m_results.OpenForResult<CInputResult>(
-        NewLineInputScreen(this, u"제목입력", 1, 0, m_title.GetString(), kTitleMaxChars, 0, 1),
-        [this](const CInputResult& input) { OnTitleInput(input); });
+    m_results.OpenForResult<CInputResult>(NewScreen(SLineInputOpening{.caller = this,
+                                                                      .title = u"제목입력",
+                                                                      .lines = EInputLines::One,
+                                                                      .initialText = m_title,
+                                                                      .maxChars = kTitleMaxChars}),
+                                          [this](const CInputResult& input) { OnTitleInput(input); });
 }
 
 void CPhotoUploadScreen::OpenFolders()

@@ -6,6 +6,7 @@
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputTextWait.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -396,7 +397,9 @@ void CBlogCommentsScreen::OpenWriteForm(int row)
     AwaitInput();
     // Several lines, no initial text, no length limit, the secret box, some text needed.
     GetScreenManager()->OpenScreen(
-        NewTextInputScreen(this, entry != nullptr ? kReplyTitle : kWriteTitle, 0, 0, nullptr, -1, 1, 1),
+        NewScreen(STextInputOpening{.caller = this,
+                                    .title = entry != nullptr ? kReplyTitle : kWriteTitle,
+                                    .secret = ESecretOption::Shown}),
         nullptr);
 }
 

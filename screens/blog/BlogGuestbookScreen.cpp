@@ -4,6 +4,7 @@
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/BlogPostArg.h"
@@ -190,7 +191,9 @@ void CBlogGuestbookScreen::OpenForm(EForm form)
 {
     // Several lines, no initial text, no length limit, the secret box, some text needed.
     m_results.OpenForResult<CInputResult>(
-        NewTextInputScreen(this, form == EForm::Reply ? kReplyTitle : kWriteTitle, 0, 0, nullptr, -1, 1, 1),
+        NewScreen(STextInputOpening{.caller = this,
+                                    .title = form == EForm::Reply ? kReplyTitle : kWriteTitle,
+                                    .secret = ESecretOption::Shown}),
         ToInputHandler(form));
 }
 

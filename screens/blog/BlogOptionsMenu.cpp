@@ -84,7 +84,7 @@ void CBlogOptionsMenu::OpenBlogHome()
     CPage* screen =
         IsBlogId(m_ownerId)
             ? NewBlogHomeScreen({.kind = EBlogHomeKind::Blog, .ownerId = m_ownerId, .ownerName = name})
-            : NewHomeScreen({.kind = EHomeKind::ById, .ownerId = m_ownerId});
+            : NewScreen(SHomeOpening{.kind = EHomeKind::ById, .ownerId = m_ownerId});
     if (onTop) {
         GetScreenManager()->OpenScreen(screen, nullptr);
     } else {

@@ -8,6 +8,7 @@
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
@@ -289,8 +290,9 @@ void CBlogPostListScreen::OnRowCommand(int index, int code)
     m_commentPostNo = postNo;
     m_commentPostTitle = post.title;
     m_commentPostText = GetBodyText(post.content);
-    m_results.OpenForResult<CInputResult>(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 1, 1),
-                                          [this](const CInputResult& input) { OnInputResult(input); });
+    m_results.OpenForResult<CInputResult>(
+        NewScreen(STextInputOpening{.caller = this, .title = kCommentTitle, .secret = ESecretOption::Shown}),
+        [this](const CInputResult& input) { OnInputResult(input); });
 }
 
 void CBlogPostListScreen::OpenPage(int page)

@@ -3,6 +3,7 @@
 #include "screens/blog/BlogFailureRows.h"
 #include "screens/blog/BlogOptionsMenu.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 #include "service/api/RequestManager.h"
 #include "shell/Application.h"
@@ -378,8 +379,9 @@ void CBlogPostScreen::OnBadge(bool showsPlus)
         OpenComments(EBlogCommentsKind::FromPost);
         return;
     }
-    m_results.OpenForResult<CInputResult>(NewTextInputScreen(this, kCommentTitle, 0, 0, nullptr, -1, 0, 1),
-                                          [this](const CInputResult& input) { TakeCommentInput(input); });
+    m_results.OpenForResult<CInputResult>(
+        NewScreen(STextInputOpening{.caller = this, .title = kCommentTitle}),
+        [this](const CInputResult& input) { TakeCommentInput(input); });
 }
 
 void CBlogPostScreen::OnBottomBar(int tab)

@@ -4,6 +4,7 @@
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/GuestbookOpenings.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
 #include "shell/ScreenManager.h"
@@ -195,7 +196,7 @@ void CBlogProfileScreen::OpenIeumRequest()
 {
     // The request goes to the owner as a member: the member id, not the blog's.
     GetScreenManager()->OpenScreen(
-        NewIeumRequestSendScreen({.targetId = m_ownerHomeId, .targetName = m_ownerName}), nullptr);
+        NewScreen(SIeumSendOpening{.targetId = m_ownerHomeId, .targetName = m_ownerName}), nullptr);
 }
 
 void CBlogProfileScreen::OnOwnTab(int /*tab*/)

@@ -1,18 +1,23 @@
 #include "screens/blog/BlogScreenFactories.h"
 
-#include "screens/common/ScreenFactoryTable.h"
+#include "screens/common/ScreenFactory.h"
 
-void AddBlogScreenFactories(SScreenFactories& factories)
+void RegisterBlogScreens()
 {
-    factories.newBlogHomeScreen = &CreateBlogHomeScreen;
-    factories.newBlogPostScreen = &CreateBlogPostScreen;
-    factories.newBlogGuestbookScreen = &CreateBlogGuestbookScreen;
-    factories.newBlogPostListScreen = &CreateBlogPostListScreen;
-    factories.newBlogCommentsScreen = &CreateBlogCommentsScreen;
-    factories.newBlogThumbnailScreen = &CreateBlogThumbnailScreen;
-    factories.newBlogProfileScreen = &CreateBlogProfileScreen;
-    factories.newBlogFolderScreen = &CreateBlogFolderScreen;
-    factories.newBlogPhotoViewerScreen = &CreateBlogPhotoViewerScreen;
-    factories.newBlogWriteScreen = &CreateBlogWriteScreen;
-    factories.newBlogMenuPickerScreen = &CreateBlogMenuPickerScreen;
+    RegisterScreen(&CreateBlogHomeScreen);
+    RegisterScreen(&CreateBlogPostScreen);
+    RegisterScreen(&CreateBlogGuestbookScreen);
+    RegisterScreen(&CreateBlogPostListScreen);
+    RegisterScreen<SBlogCommentsOpening>([](SBlogCommentsOpening opening) {
+        return CreateBlogCommentsScreen(opening.replyPermission, std::move(opening));
+    });
+    RegisterScreen(&CreateBlogThumbnailScreen);
+    RegisterScreen(&CreateBlogProfileScreen);
+    RegisterScreen(&CreateBlogFolderScreen);
+    RegisterScreen(&CreateBlogPhotoViewerScreen);
+    RegisterScreen<SBlogWriteOpening>(
+        [](SBlogWriteOpening opening) { return CreateBlogWriteScreen(opening.ownerId, opening.menuNo); });
+    RegisterScreen<SBlogMenuPickerOpening>([](SBlogMenuPickerOpening opening) {
+        return CreateBlogMenuPickerScreen(opening.ownerId, opening.currentMenuName);
+    });
 }

@@ -1,5 +1,5 @@
-// The blog area's makers of the screens other areas open through the kit's factory table
-// (screens/common/ScreenFactoryTable.h); each is defined in its screen's own source.
+// The blog area's makers of the screens other areas open through the kit's screen registry
+// (screens/common/ScreenFactory.h); each is defined in its screen's own source.
 #pragma once
 
 #include "platform/CString.h"
@@ -14,7 +14,6 @@ struct SBlogPostListOpening;
 struct SBlogPostOpening;
 struct SBlogProfileOpening;
 struct SBlogThumbnailOpening;
-struct SScreenFactories;
 
 CPage* CreateBlogHomeScreen(SBlogHomeOpening opening);
 CPage* CreateBlogPostScreen(SBlogPostOpening opening);
@@ -28,5 +27,5 @@ CPage* CreateBlogPhotoViewerScreen(SBlogPhotoViewerOpening opening);
 CPage* CreateBlogWriteScreen(const CString& ownerId, const CString& menuNo);
 CPage* CreateBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName);
 
-// Fills the table's entries of this area's screens.
-void AddBlogScreenFactories(SScreenFactories& factories);
+// Registers this area's screens.
+void RegisterBlogScreens();

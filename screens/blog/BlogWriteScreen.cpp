@@ -6,6 +6,7 @@
 #include "screens/common/ChosenPhoto.h"
 #include "screens/common/PhotoSourcePopup.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
@@ -400,8 +401,9 @@ void CBlogWriteScreen::OpenMenuPicker()
 void CBlogWriteScreen::OpenTextInput(const char16_t* title, const CString& text,
                                      void (CBlogWriteScreen::*take)(const CInputResult&))
 {
-    m_results.OpenForResult<CInputResult>(NewTextInputScreen(this, title, 0, 0, text.GetString(), -1, 0, 1),
-                                          [this, take](const CInputResult& input) { (this->*take)(input); });
+    m_results.OpenForResult<CInputResult>(
+        NewScreen(STextInputOpening{.caller = this, .title = title, .initialText = text}),
+        [this, take](const CInputResult& input) { (this->*take)(input); });
 }
 
 void CBlogWriteScreen::OpenFolderPicker()

@@ -1,10 +1,8 @@
 // ShowErrorNotice: the message of a failed step that a screen shows by itself, outside its answer
 // tables (ScreenCalls.h): a pending transition is cancelled, then the notice "알림" with the text
-// (the generic text when it is empty) and OK; the callback, when given, gets the member's answer.
+// (the generic text when it is empty) and OK.
 #pragma once
-
-#include "ui/MessageBox.h"
 
 #include "platform/Types.h"
 
-void ShowErrorNotice(LPCWSTR text, MessageBoxCallback closed = nullptr, void* user = nullptr);
+void ShowErrorNotice(LPCWSTR text);

@@ -17,6 +17,8 @@
 // CScreenCalls): the blocked member, a message box, or a quiet end.
 #pragma once
 
+#include "screens/common/ScreenBox.h"
+
 #include "platform/Types.h"
 
 #include <array>
@@ -134,7 +136,7 @@ struct SAnswerRow
     bool timed = false;
     // Called when the box closes, whatever became of the screen meanwhile (so it must not need
     // the screen: a screen whose opening was cancelled is gone); .close is then not examined.
-    void (*closedAnyway)(int result, void* user) = nullptr;
+    void (*closedAnyway)(EBoxAnswer answer) = nullptr;
 };
 
 using AnswerTable = std::span<const SAnswerRow>;

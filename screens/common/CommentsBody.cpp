@@ -59,7 +59,7 @@ CTitleBar* CCommentsBody::AddTitleBar(const char16_t* title)
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(CCommentsPageIds::ID_TITLE_BAR, title, &kBackButtonImages,
                       m_deleteMode ? &kDeleteModeRightImages : &kWriteButtonImages);
-    m_titleBar->m_pressed.Set([this](ETitleBarCode code) { OnTitlePressed(code); });
+    m_titleBar->SetButtonActions([this] { m_host.GoBackFromComments(); }, [this] { OnTitleRight(); });
     m_screen.AddChild(m_titleBar);
     return m_titleBar;
 }
@@ -118,11 +118,9 @@ void CCommentsBody::RunPageCommand(int navigatorId, CControl* sender, std::intpt
     }
 }
 
-void CCommentsBody::OnTitlePressed(ETitleBarCode code)
+void CCommentsBody::OnTitleRight()
 {
-    if (code == TITLEBAR_LEFT) {
-        m_host.GoBackFromComments();
-    } else if (m_deleteMode) {
+    if (m_deleteMode) {
         AskDeleteChecked();
     } else {
         // A new comment is counted as such (last row -1) each time, the second in a row too: it

@@ -155,7 +155,8 @@ public:
 
 private:
     bool HasCommentOf(const CString& writerId) const;
-    void OnTitlePressed(ETitleBarCode code);
+    // The title bar's right button: the delete run's question in delete mode, else the writing form.
+    void OnTitleRight();
     void OnRowTapped(CControl& row, ERowPart part, int index, bool reply);
 
     CScreen& m_screen;                       // not owned: the screen that holds the body

@@ -1,6 +1,7 @@
 #include "screens/common/ContactForm.h"
 
 #include "screens/common/PageControls.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/ContactData.h"
@@ -15,8 +16,6 @@
 #include "ui/ImageCheckBox.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
-#include "ui/MessageBoxes.h"
-#include "ui/NoticeHelper.h"
 #include "ui/Palette.h"
 #include "ui/Screen.h"
 #include "ui/ScreenDrawing.h"
@@ -218,32 +217,26 @@ void CContactForm::Save()
     }
     CContactData contact;
     if (!FillContact(contact)) {
-        ShowMessageBox(nullptr, nullptr, kNothingTicked, nullptr, MSGBOX_BUTTONS_OK);
+        ShowNotice({kNothingTicked});
         return;
     }
     if (!FileExists(kInstalledPiloContact)) {
-        CNoticeHelper notice;
-        notice.ShowNotice(kProgramMissingNotice);
+        ShowNotice({kProgramMissingNotice});
         return;
     }
     if (CContactManager::GetInstance()->AddContact(contact) != 0) {
         m_saved = true;
-        ShowMessageBox(&CContactForm::OnSavedAnswer, m_link.GetUserValue(), kSavedQuestion, m_look.savedTitle,
-                       MSGBOX_BUTTONS_YES_NO);
+        m_box.Show({kSavedQuestion, m_look.savedTitle}, EBoxButtons::YesNo,
+                   [this](EBoxAnswer answer) { OnSavedAnswer(answer); });
     } else {
-        ShowMessageBox(nullptr, nullptr, kNotSaved, nullptr, MSGBOX_BUTTONS_OK);
+        ShowNotice({kNotSaved});
     }
 }
 
-void CContactForm::OnSavedAnswer(int result, void* link)
+void CContactForm::OnSavedAnswer(EBoxAnswer answer)
 {
-    auto* form = CLiveLink::FindAs<CContactForm>(link);
-    if (form == nullptr) {
-        return;
-    }
-    if (result == 1) {
-        HWND contacts =
-            form->m_look.wakeRunningContacts ? FindWindowW(kContactsWindow, kContactsWindow) : nullptr;
+    if (answer == EBoxAnswer::Yes) {
+        HWND contacts = m_look.wakeRunningContacts ? FindWindowW(kContactsWindow, kContactsWindow) : nullptr;
         if (contacts != nullptr) {
             COPYDATASTRUCT nothing{};
             SendMessageW(contacts, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&nothing));

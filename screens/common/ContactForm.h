@@ -11,7 +11,7 @@
 // is built anew.
 #pragma once
 
-#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenBox.h"
 #include "ui/TitleBar.h"
 
 #include "platform/CString.h"
@@ -82,7 +82,9 @@ private:
     bool FillContact(CContactData& contact) const;
     // The title bar's buttons: the left goes back, the right saves.
     void Save();
-    static void OnSavedAnswer(int result, void* link);
+    // "예" to the question after the save: the contacts application, woken or started; either
+    // answer goes back.
+    void OnSavedAnswer(EBoxAnswer answer);
 
     CScreen& m_screen;              // not owned: the screen that embeds the form
     const SContactFormLook& m_look; // not owned: the screen's constant
@@ -91,5 +93,5 @@ private:
     CTitleBar* m_titleBar = nullptr;                       // not owned: in the screen's control list
     CString m_memberId;
     bool m_saved = false; // the contact was written since the form was built
-    CLiveLink m_link{this};
+    CScreenBox m_box;
 };

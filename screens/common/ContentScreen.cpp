@@ -1,12 +1,12 @@
 #include "screens/common/ContentScreen.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
-#include "ui/MessageBoxes.h"
 #include "ui/TabBar.h"
 
 bool CContentScreen::IsOwnPage() const
@@ -23,7 +23,9 @@ void CContentScreen::SetOwner(const CString& id, const CString& name)
 CTabBar* CContentScreen::AddContentTabBar(CControlList& controls, int id)
 {
     m_tabBarId = id;
-    return AddMemberTabBar(controls, *this, id, GetTabBar(), m_ownerId, GetSelectedTab());
+    CTabBar* bar = AddMemberTabBar(controls, *this, id, GetTabBar(), m_ownerId, GetSelectedTab());
+    bar->m_tabChosen.Set([this](int tab) { OnContentTab(tab); });
+    return bar;
 }
 
 void CContentScreen::RunContentTab(int tab)
@@ -139,16 +141,16 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
         break;
     case EOwnerBoard::Album:
         GetScreenManager()->OpenScreen(
-            NewAlbumListScreen({.kind = BoardKind(entry, EAlbumListKind::FromContent),
-                                .ownerId = m_ownerId,
-                                .ownerName = entry.handsName ? GetEntryOwnerName(entry) : CString()}),
+            NewScreen(SAlbumListOpening{.kind = BoardKind(entry, EAlbumListKind::FromContent),
+                                        .ownerId = m_ownerId,
+                                        .ownerName = entry.handsName ? GetEntryOwnerName(entry) : CString()}),
             nullptr);
         break;
     case EOwnerBoard::Diary:
         GetScreenManager()->OpenScreen(
-            NewDiaryListScreen({.kind = BoardKind(entry, EDiaryListKind::FromContent),
-                                .ownerId = m_ownerId,
-                                .ownerName = entry.handsName ? GetEntryOwnerName(entry) : CString()}),
+            NewScreen(SDiaryListOpening{.kind = BoardKind(entry, EDiaryListKind::FromContent),
+                                        .ownerId = m_ownerId,
+                                        .ownerName = entry.handsName ? GetEntryOwnerName(entry) : CString()}),
             nullptr);
         break;
     case EOwnerBoard::Contact:
@@ -156,9 +158,9 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
         break;
     case EOwnerBoard::Guestbook:
         GetScreenManager()->OpenScreen(
-            NewGuestbookScreen({.kind = BoardKind(entry, EGuestbookKind::Page),
-                                .ownerId = m_ownerId,
-                                .ownerName = entry.handsName ? GetEntryOwnerName(entry) : CString()}),
+            NewScreen(SGuestbookOpening{.kind = BoardKind(entry, EGuestbookKind::Page),
+                                        .ownerId = m_ownerId,
+                                        .ownerName = entry.handsName ? GetEntryOwnerName(entry) : CString()}),
             nullptr);
         break;
     }

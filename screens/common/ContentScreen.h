@@ -8,16 +8,21 @@
 // entries, then the owner's boards, then the closing entries; a blog screen's menu lists the
 // blog's fetched menus in the owner's boards' place (its menu source, CBlogContentScreen).
 //
-// The boxes a content screen shows each answer through their own callback, so none takes another
+// The boxes a content screen shows each answer through their own function, so none takes another
 // one's answer: the logout's questions are the kit's (Logout.h); a failed call's box is its
 // table's (the failure of the opening call goes back, kContentOpeningFailure); the screen's own
-// questions and notices come back to OnOwnBoxClosed, only while the screen exists.
+// questions and notices are shown with m_box (ScreenBox.h), whose functions are called only while
+// the screen exists. (ShowOwnBox and OnOwnBoxClosed serve the album and blog screens until they
+// show theirs with m_box; to go then.)
+//
+// The tab bar (AddContentTabBar) calls OnContentTab with the tab tapped.
 #pragma once
 
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/OwnBox.h"
+#include "screens/common/ScreenBox.h"
 #include "shell/BoardListArg.h"
 #include "shell/NavKinds.h"
 #include "ui/Screen.h"
@@ -145,9 +150,12 @@ protected:
 
     void SetOwner(const CString& id, const CString& name);
 
-    // The tab bar at the foot of the screen with the id (the bar belongs to the control list).
+    // The tab bar at the foot of the screen with the id (the bar belongs to the control list); a
+    // tap on a tab reaches OnContentTab.
     CTabBar* AddContentTabBar(CControlList& controls, int id);
-    // The tab the bar reported.
+    // A tab was tapped: its action runs (RunContentTab), unless the screen does more first.
+    virtual void OnContentTab(int tab) { RunContentTab(tab); }
+    // What the tab does.
     void RunContentTab(int tab);
     // What each tab of the screen's bar does, and its pictures.
     virtual const SMemberTabBar& GetTabBar() const { return kTabs; }
@@ -176,9 +184,9 @@ protected:
     // The contact entry was chosen.
     virtual void OpenOwnerContact() {}
 
-    // A box of the screen's own: a pending change ends first (the screen below stays); closing it
-    // reaches OnOwnBoxClosed with the box's number and the button's result (1 Yes, 0 No, -1 OK),
-    // unless the screen is gone by then. One is open at a time.
+    // Until the album and blog screens show their boxes with m_box (to go then): a box of the
+    // screen's own whose closing reaches OnOwnBoxClosed with the box's number and the button's
+    // result (1 Yes, 0 No, -1 OK), unless the screen is gone by then.
     void ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box);
     void OnOwnBoxClosed(int /*box*/, int /*result*/) override {}
 
@@ -205,6 +213,8 @@ protected:
     CString m_ownerId;
     CString m_ownerName;
     CString m_ownerHomeId;
+    // The screen's own questions and notices.
+    CScreenBox m_box;
 
 private:
     int m_tabBarId = -1;

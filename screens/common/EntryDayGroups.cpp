@@ -43,18 +43,3 @@ bool CheckRepliesOf(const std::vector<CEntryListPanel*>& groups, int index)
     }
     return false;
 }
-
-int CDeleteRun::Collect(const std::vector<CEntryListPanel*>& groups)
-{
-    Clear();
-    for (CEntryListPanel* group : groups) {
-        CollectCheckedEntries(group, &m_entries.GetChosen(), &m_replies.GetChosen());
-    }
-    return m_entries.GetCount() + m_replies.GetCount();
-}
-
-void CDeleteRun::Clear()
-{
-    m_entries.Clear();
-    m_replies.Clear();
-}

@@ -1,15 +1,18 @@
 // CGuestbookFrame: the body a member's guestbook and a blog's guestbook share, over the content
 // frame each stands on (TFrame: CContentScreen, or the blog's frame derived from it). It holds
 // what both lists are (the filter between every entry and the member's own, the delete mode, a
-// year and a page), runs the commands of the title bar, the filter, the tabs, the navigator and
-// the rows, and the delete run over the checked rows (the replies first, one call at a time) with
-// its boxes, and builds the pieces of the page both show alike. The title bar, the buttons and the
-// rows it adds call it through their typed callbacks; the filter, the tab bar and the navigator
-// report through OnCommand. What differs (the calls, texts,
+// year and a page), runs the commands of the title bar, the filter, the navigator and the rows,
+// and the delete run over the checked rows (the replies first, one call at a time) with its boxes,
+// and builds the pieces of the page both show alike. The title bar, the filter, the buttons and the
+// rows it adds call it through their typed callbacks, the tabs go by the content frame; the
+// navigator, which each guestbook adds itself, still reports through OnCommand (until the
+// guestbooks hand AddListNavigator the frame's OnPageChosen). What differs (the calls, texts,
 // menus, layouts, and what a reopening carries) each screen gives through the hooks.
 #pragma once
 
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/DayGroups.h"
+#include "screens/common/DeleteRun.h"
 #include "screens/common/EntryDayGroups.h"
 #include "screens/common/GuestbookRows.h"
 #include "screens/common/LoopStep.h"
@@ -69,11 +72,10 @@ public:
         MODE_ALL_ENTRIES = 1,
     };
     // The boxes of the delete run.
-    enum EDeleteBox
-    {
-        BOX_NONE_CHOSEN = 1,
-        BOX_ASK_DELETE = 2,
-        BOX_DELETED = 3,
+    static constexpr SDeleteBoxes kDeleteBoxes{
+        .noneChosen = {u"삭제할 방명록 글을 선택해주세요", kNoticeTitle},
+        .question = {u"정말 삭제하시겠습니까?", u"삭제"},
+        .deleted = {u"삭제 되었습니다.", u"삭제"},
     };
     static constexpr int kMenuDelete = 1;
 
@@ -86,6 +88,7 @@ public:
         m_run.Clear();
     }
 
+    // The navigator's choice (see above).
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     // The kind the screen was opened with (or last shown again with).
@@ -125,6 +128,10 @@ protected:
     virtual void GoBackFromFirstPage() = 0;
     // The navigator's choice: another year's first page, or another page of the year.
     virtual void OpenPage(int year, int page) = 0;
+    void OnPageChosen(const CPageChoice& choice)
+    {
+        OpenPage(choice.yearFlag != 0 ? choice.year : m_year, choice.yearFlag != 0 ? 0 : choice.page);
+    }
     // The other filter chosen: the current year's first page of it.
     virtual void ReopenForFilter(int mode) = 0;
     // A tap on the entry row, or the reply row, at that place in the list answer.
@@ -139,7 +146,10 @@ protected:
     // A box closed in delete mode while nothing on the page may be deleted.
     virtual void OnNothingDeletable() { LeaveDeleteMode(); }
 
-    void OnTitleCommand(ETitleBarCode code);
+    // The title bar: back (out of delete mode, to the first page, or back), and write (or, in
+    // delete mode, delete the chosen rows).
+    void OnTitleLeft();
+    void OnTitleRight();
     // Delete mode ends; the page is built again, not under the click of the title bar it replaces.
     void LeaveDeleteMode()
     {
@@ -157,7 +167,11 @@ protected:
     bool ReopenForChosenFilter();
     void AskDeleteChosen();
     void DeleteNextSelected();
-    void OnOwnBoxClosed(int box, int result) override;
+    // Any box closed in delete mode while nothing on the page may be deleted ends delete mode
+    // (OnNothingDeletable); true when it did.
+    bool EndDeleteModeIfNothingDeletable();
+    // The album's and the blog's own boxes (ShowOwnBox, until they show theirs with m_box).
+    void OnOwnBoxClosed(int /*box*/, int /*result*/) override { EndDeleteModeIfNothingDeletable(); }
     void AddDeleteEntry(COptionsMenu& menu) const
     {
         if (!m_deleteMode) {
@@ -172,6 +186,8 @@ protected:
     void AddFilter()
     {
         m_filter = AddGuestbookFilter(m_controls, *this, ID_FILTER, m_mode == MODE_ALL_ENTRIES);
+        m_filter->m_clicked.Set(
+            [this] { m_pendingMode = m_filter->m_selectedIndex == 0 ? MODE_ALL_ENTRIES : MODE_OWN_ENTRIES; });
     }
     CVerticalPanel* AddListPanel();
     void AddEmptyText(const CString& text)
@@ -236,7 +252,7 @@ protected:
     int m_mode = MODE_ALL_ENTRIES;
     bool m_deleteMode = false;
     // The delete run: the chosen entries, and the chosen replies as (entry, reply) pairs.
-    CDeleteRun m_run;
+    CDeleteRun m_run{kDeleteBoxes};
     int m_chosenCount = 0;   // rows checked when the deletion was asked
     int m_chosenEntries = 0; // entries of the run confirmed
     bool m_deleted = false;  // the run ended with every chosen item deleted
@@ -248,51 +264,35 @@ protected:
     CScreenResults m_results;
 
 private:
-    static constexpr int kYes = 1;
     static constexpr int kFriendsTab = 2;
 };
 
 template <class TFrame>
-void CGuestbookFrame<TFrame>::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CGuestbookFrame<TFrame>::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
         return;
     }
-    switch (sender->m_id) {
-    case ID_FILTER:
-        if (sender == m_filter && code == 0) {
-            m_pendingMode = a == 0 ? MODE_ALL_ENTRIES : MODE_OWN_ENTRIES;
-        }
-        break;
-    case ID_TAB_BAR:
-        this->RunContentTab(static_cast<int>(a));
-        break;
-    case ID_NAVIGATOR:
-        if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
-            OpenPage(choice->yearFlag != 0 ? choice->year : m_year, choice->yearFlag != 0 ? 0 : choice->page);
-        }
-        break;
-    default:
-        break;
+    if (sender->m_id == ID_NAVIGATOR && a != 0) {
+        OnPageChosen(*reinterpret_cast<const CPageChoice*>(a));
     }
 }
 
 template <class TFrame>
-void CGuestbookFrame<TFrame>::OnTitleCommand(ETitleBarCode code)
+void CGuestbookFrame<TFrame>::OnTitleLeft()
 {
-    if (code == TITLEBAR_LEFT) {
-        if (m_deleteMode) {
-            LeaveDeleteMode();
-        } else if (m_page > 0) {
-            ReopenFirstPage();
-        } else {
-            GoBackFromFirstPage();
-        }
-        return;
+    if (m_deleteMode) {
+        LeaveDeleteMode();
+    } else if (m_page > 0) {
+        ReopenFirstPage();
+    } else {
+        GoBackFromFirstPage();
     }
-    if (code != TITLEBAR_RIGHT) {
-        return;
-    }
+}
+
+template <class TFrame>
+void CGuestbookFrame<TFrame>::OnTitleRight()
+{
     if (m_deleteMode) {
         AskDeleteChosen();
     } else {
@@ -315,13 +315,19 @@ template <class TFrame>
 void CGuestbookFrame<TFrame>::AskDeleteChosen()
 {
     const int chosen = m_run.Collect(GetGroups());
-    if (chosen < 1) {
-        this->ShowOwnBox(u"삭제할 방명록 글을 선택해주세요", kNoticeTitle, MSGBOX_BUTTONS_OK,
-                         BOX_NONE_CHOSEN);
-        return;
+    if (chosen >= 1) {
+        m_chosenCount = chosen;
     }
-    m_chosenCount = chosen;
-    this->ShowOwnBox(u"정말 삭제하시겠습니까?", u"삭제", MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
+    m_run.Ask(
+        this->m_box, chosen, [this](EBoxAnswer) { EndDeleteModeIfNothingDeletable(); },
+        [this](EBoxAnswer answer) {
+            if (EndDeleteModeIfNothingDeletable() || m_deleted || answer != EBoxAnswer::Yes) {
+                return;
+            }
+            m_chosenEntries = m_run.GetEntryIds().GetSize();
+            CollectSelectedReplies();
+            DeleteNextSelected();
+        });
 }
 
 template <class TFrame>
@@ -337,29 +343,22 @@ void CGuestbookFrame<TFrame>::DeleteNextSelected()
         SubmitEntryDelete(year, entry);
     } else {
         m_deleted = true;
-        this->ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
+        m_run.TellDeleted(this->m_box, [this](EBoxAnswer) {
+            if (!EndDeleteModeIfNothingDeletable()) {
+                ReopenAfterDeleting();
+            }
+        });
     }
 }
 
 template <class TFrame>
-void CGuestbookFrame<TFrame>::OnOwnBoxClosed(int box, int result)
+bool CGuestbookFrame<TFrame>::EndDeleteModeIfNothingDeletable()
 {
-    if (m_deleteMode && m_deletableRows == 0) {
-        // Nothing on the page may be deleted: delete mode ends with any box.
-        OnNothingDeletable();
-        return;
+    if (!m_deleteMode || m_deletableRows != 0) {
+        return false;
     }
-    if (m_deleted) {
-        if (box == BOX_DELETED) {
-            ReopenAfterDeleting();
-        }
-        return;
-    }
-    if (box == BOX_ASK_DELETE && result == kYes) {
-        m_chosenEntries = m_run.GetEntryIds().GetSize();
-        CollectSelectedReplies();
-        DeleteNextSelected();
-    }
+    OnNothingDeletable();
+    return true;
 }
 
 template <class TFrame>
@@ -396,7 +395,7 @@ CTitleBar* CGuestbookFrame<TFrame>::AddTitleBar(const CString& title)
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(ID_TITLE_BAR, title, m_deleteMode ? &kCancelButtonImages : &kBackButtonImages,
                     m_deleteMode ? &kDeleteModeRightImages : &kWriteButtonImages);
-    titleBar->m_pressed.Set([this](ETitleBarCode code) { OnTitleCommand(code); });
+    titleBar->SetButtonActions([this] { OnTitleLeft(); }, [this] { OnTitleRight(); });
     this->AddChild(titleBar);
     return titleBar;
 }

@@ -3,7 +3,8 @@
 // back to a guestbook below it, as the guestbook screens take it. The kinds keep their numbers.
 #pragma once
 
-#include "screens/common/ScreenFactory.h"
+#include "screens/common/BlogOpenings.h"
+#include "screens/common/KitOpenings.h"
 
 class CBlogPostArg;
 class CGuestbookArg;

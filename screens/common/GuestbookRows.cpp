@@ -1,5 +1,7 @@
 #include "screens/common/GuestbookRows.h"
 
+#include "screens/common/DayGroups.h"
+
 #include "ui/ComboButton.h"
 #include "ui/ControlList.h"
 #include "ui/EntryListPanel.h"
@@ -17,8 +19,7 @@
 
 namespace {
 
-constexpr int kRowWidth = 450;
-constexpr int kGroupX = 15;
+constexpr int kRowWidth = CDayGroups::kRowWidth;
 constexpr RECT kFilterRect{15, 83, 465, 134};
 constexpr CImagePair kFilterImages{666, 670};
 constexpr CImagePair kFilterRowImages{667, 669};
@@ -107,34 +108,4 @@ CString FormatWriteTime(const CString& stamp, const SStampLayout& layout)
                 stamp.Mid(layout.month, 2).GetString(), stamp.Mid(layout.day, 2).GetString(),
                 stamp.Mid(layout.hour, 2).GetString(), stamp.Mid(layout.minute, 2).GetString());
     return text;
-}
-
-CDayGroups::CDayGroups(CControlList& controls, CVerticalPanel& panel, int firstId, int lastId)
-    : m_controls(controls), m_panel(panel), m_group(nullptr), m_id(firstId), m_lastId(lastId)
-{
-    m_group = AddGroup();
-}
-
-CEntryListPanel* CDayGroups::AddGroup()
-{
-    auto* group = m_controls.Add(new CEntryListPanel);
-    group->Create(m_id, kGroupX, 0, kRowWidth, 0);
-    return group;
-}
-
-CEntryListPanel& CDayGroups::GroupFor(const CString& day)
-{
-    // The caption strip is the group's first child: more than one child means a row.
-    if (day != m_day && m_group->GetChildCount() > 1 && m_id < m_lastId) {
-        m_panel.AppendChild(m_group);
-        ++m_id;
-        m_group = AddGroup();
-    }
-    m_day = day;
-    return *m_group;
-}
-
-void CDayGroups::Finish()
-{
-    m_panel.AppendChild(m_group);
 }

@@ -1,7 +1,7 @@
 // The pieces both guestbooks (a member's home page guestbook and a blog's) build their lists of:
-// an entry row and a reply row filled from what the list answer gives, the day groups they are
-// stacked in (a new group whenever the day changes), the filter between every entry and the
-// member's own, and the written time as the rows show it.
+// an entry row and a reply row filled from what the list answer gives (stacked in the day groups of
+// DayGroups.h), the filter between every entry and the member's own, and the written time as the
+// rows show it.
 #pragma once
 
 #include "ui/RowPart.h"
@@ -55,31 +55,3 @@ struct SStampLayout
 };
 // The time as "YYYY-MM-DD HH:MM".
 CString FormatWriteTime(const CString& stamp, const SStampLayout& layout);
-
-// The day groups of a list, stacked in the panel: the rows of one day go into one group, and a
-// row of another day starts the next group once the current one holds a row. The groups take
-// the ids from first to last (the last one gathers the rest).
-class CDayGroups
-{
-public:
-    CDayGroups(CControlList& controls, CVerticalPanel& panel, int firstId, int lastId);
-    CDayGroups(const CDayGroups&) = delete;
-    CDayGroups& operator=(const CDayGroups&) = delete;
-
-    // The group an entry of the day goes into.
-    CEntryListPanel& GroupFor(const CString& day);
-    // The group the last entry went into (its replies follow it there).
-    CEntryListPanel& GetCurrent() { return *m_group; }
-    // Appends the last group to the panel.
-    void Finish();
-
-private:
-    CEntryListPanel* AddGroup();
-
-    CControlList& m_controls; // not owned: the screen's
-    CVerticalPanel& m_panel;  // not owned: in the screen's controls
-    CEntryListPanel* m_group; // not owned: in m_controls
-    int m_id;
-    int m_lastId;
-    CString m_day;
-};

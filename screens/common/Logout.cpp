@@ -1,14 +1,14 @@
 #include "screens/common/Logout.h"
 
+#include "screens/common/KitOpenings.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
-#include "ui/MessageBoxes.h"
 
 namespace {
 
-constexpr int kYes = 1;
 constexpr const char16_t* kLoggedOutText = u"로그아웃이 되었습니다.";
 constexpr const char16_t* kLoggedOutTitle = u"로그아웃";
 
@@ -23,24 +23,19 @@ void ForgetAutomaticLogin()
 void StartOver()
 {
     CSettingsStore::GetInstance()->SetLoggedIn(0);
-    GetScreenManager()->OpenScreenClearHistory(NewStartScreen(0, CString()), nullptr);
+    GetScreenManager()->OpenScreenClearHistory(NewScreen(SStartOpening{}), nullptr);
 }
 
-void OnNoticeClosed(int /*result*/, void* /*user*/)
-{
-    StartOver();
-}
-
-void OnQuestionAnswered(int result, void* /*user*/)
+void OnQuestionAnswered(EBoxAnswer answer)
 {
     const SLogoutTexts* asked = g_asked;
     g_asked = nullptr;
-    if (result != kYes || asked == nullptr) {
+    if (answer != EBoxAnswer::Yes || asked == nullptr) {
         return;
     }
     ForgetAutomaticLogin();
     if (asked->noticeAfter) {
-        ShowMessageBox(&OnNoticeClosed, nullptr, kLoggedOutText, kLoggedOutTitle, MSGBOX_BUTTONS_OK);
+        ShowBox({kLoggedOutText, kLoggedOutTitle}, EBoxButtons::Ok, [](EBoxAnswer) { StartOver(); });
     } else {
         StartOver();
     }
@@ -51,7 +46,8 @@ void OnQuestionAnswered(int result, void* /*user*/)
 void AskLogout(const SLogoutTexts& texts)
 {
     g_asked = &texts;
-    ShowMessageBox(&OnQuestionAnswered, nullptr, texts.question, texts.title, MSGBOX_BUTTONS_YES_NO);
+    // The program's question: the answer logs out whatever became of the screen that asked.
+    ShowBox({texts.question, texts.title}, EBoxButtons::YesNo, &OnQuestionAnswered);
 }
 
 void LogOutAndStartOver()

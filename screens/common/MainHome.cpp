@@ -20,12 +20,12 @@ void Open(CPage* screen, EScreenPlace place)
 
 void OpenBlogHome(const CString& blogId, EBlogHomeKind kind, EScreenPlace place, int backValue)
 {
-    Open(NewBlogHomeScreen({.kind = kind, .ownerId = blogId, .backValue = backValue}), place);
+    Open(NewScreen(SBlogHomeOpening{.kind = kind, .ownerId = blogId, .backValue = backValue}), place);
 }
 
 void OpenHomePage(const CString& memberId, EHomeKind kind, EScreenPlace place)
 {
-    Open(NewHomeScreen({.kind = kind, .ownerId = memberId}), place);
+    Open(NewScreen(SHomeOpening{.kind = kind, .ownerId = memberId}), place);
 }
 
 } // namespace

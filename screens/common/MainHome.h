@@ -2,7 +2,7 @@
 // home page.
 #pragma once
 
-#include "screens/common/ScreenFactory.h"
+#include "screens/common/KitOpenings.h"
 
 #include "platform/CString.h"
 

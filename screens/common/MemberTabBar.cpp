@@ -46,13 +46,13 @@ STabImages OwnHomeImages(const SMemberTabBar& bar, bool ownPage)
 // Whichever tab opens it, the list starts at the first page of its first group.
 void OpenFriendList()
 {
-    GetScreenManager()->OpenScreenClearHistory(NewIeumListScreen({}), nullptr);
+    GetScreenManager()->OpenScreenClearHistory(NewScreen(SIeumListOpening{}), nullptr);
 }
 
 } // namespace
 
 CTabBar* AddMemberTabBar(CControlList& controls, CContainer& screen, int id, const SMemberTabBar& bar,
-                         const CString& ownerId, int selected)
+                         const CString& ownerId, int selected, IMemberTabHost* host)
 {
     const bool ownPage = !ownerId.IsEmpty() && IsMembersMainHome(ownerId);
     auto* tabs = controls.Add(new CTabBar);
@@ -65,6 +65,13 @@ CTabBar* AddMemberTabBar(CControlList& controls, CContainer& screen, int id, con
     if (selected >= 0) {
         tabs->SelectTab(selected, true);
     }
+    tabs->m_tabChosen.Set([&bar, host](int tab) {
+        if (host != nullptr) {
+            RunMemberTab(tab, bar, *host);
+        } else {
+            RunMemberTab(tab, bar);
+        }
+    });
     screen.AddChild(tabs);
     return tabs;
 }
@@ -82,7 +89,7 @@ void RunMemberTab(int tab, const SMemberTabBar& bar, IMemberTabHost& host)
         OpenNotificationScreen();
         break;
     case ETabAction::NewsOnTop:
-        GetScreenManager()->OpenScreen(NewNotificationScreen(), nullptr);
+        GetScreenManager()->OpenScreen(NewScreen(SNotificationOpening{}), nullptr);
         break;
     case ETabAction::OwnMainHome:
         OpenOwnMainHome(chosen.homeKind, chosen.blogKind, chosen.place);
@@ -104,7 +111,7 @@ void RunMemberTab(int tab, const SMemberTabBar& bar, IMemberTabHost& host)
 
 void OpenNotificationScreen()
 {
-    GetScreenManager()->OpenScreenClearHistory(NewNotificationScreen(), nullptr);
+    GetScreenManager()->OpenScreenClearHistory(NewScreen(SNotificationOpening{}), nullptr);
 }
 
 void RunMemberTab(int tab, const SMemberTabBar& bar)

@@ -1,7 +1,7 @@
 // The four tabs at the foot of the member screens, described as data: the news, the member's own
 // home, the friend list and a fourth tab (the options menu or the upload tool). A screen builds
-// its bar from its description and hands every tab the bar reports to RunMemberTab, which does
-// what the tab's action says; the actions that are the screen's own come back to it.
+// its bar from its description; a tap on a tab goes to RunMemberTab, which does what the tab's
+// action says; the actions that are the screen's own come back to it.
 //
 // The pictures: the news 122/123 (123/123 on the news screens); the own home 119/120 for a blog
 // ("TidBlogMe" set) or 125/126 for a home page, in the pressed picture only when the screen shows
@@ -10,6 +10,7 @@
 // the upload tool 116/117.
 #pragma once
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
 
 #include "platform/CString.h"
@@ -75,9 +76,11 @@ protected:
 
 // Creates the bar at the foot of the screen with the id, adds the tabs, shows the selected one
 // (-1: none) and adds the bar to the screen; the owner id is the page the screen shows (empty for
-// none). The bar belongs to the control list.
+// none). A tap on a tab runs its action (RunMemberTab), the screen's own ones on the host (null: a
+// bar with none). The bar belongs to the control list; the description and the host outlive it
+// (a constant, and the screen).
 CTabBar* AddMemberTabBar(CControlList& controls, CContainer& screen, int id, const SMemberTabBar& bar,
-                         const CString& ownerId, int selected = -1);
+                         const CString& ownerId, int selected = -1, IMemberTabHost* host = nullptr);
 // Runs the action of the tab the bar reported.
 void RunMemberTab(int tab, const SMemberTabBar& bar, IMemberTabHost& host);
 // The notification screen as the only screen.

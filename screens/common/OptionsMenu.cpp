@@ -1,5 +1,6 @@
 #include "screens/common/OptionsMenu.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/Logout.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -88,7 +89,7 @@ void COptionsMenu::Choose(int index)
         OpenGuidePage();
         break;
     case ACTION_VERSION:
-        GetScreenManager()->OpenScreen(NewAboutScreen(kProgramAppId), nullptr);
+        GetScreenManager()->OpenScreen(NewScreen(SAboutOpening{.appId = kProgramAppId}), nullptr);
         break;
     case ACTION_LOGOUT:
         AskLogout(*m_logout);

@@ -121,6 +121,16 @@ CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVe
     return navigator;
 }
 
+CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVerticalPanel* panel, int id,
+                                 std::function<void(CPageChoice choice)> onPage, int pageCount,
+                                 int currentPage, bool fixed, const SNavigatorYears* years, int fixedTop)
+{
+    CPageNavigator* navigator =
+        AddListNavigator(controls, screen, panel, id, pageCount, currentPage, fixed, years, fixedTop);
+    navigator->m_pageChosen.Set(std::move(onPage));
+    return navigator;
+}
+
 int GetPageHeight(const CContainer& screen)
 {
     return screen.GetHeight();

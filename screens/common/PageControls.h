@@ -13,6 +13,7 @@ class CControlList;
 class CImageButton;
 class CLabel;
 class CPageNavigator;
+struct CPageChoice;
 class CScrollView;
 class CTextStyle;
 class CVerticalPanel;
@@ -47,7 +48,14 @@ struct SNavigatorYears
 
 // A page navigator, with the year buttons when years are given. Fixed above the tab bar at y 575
 // (or the fixed top given) when the panel's content ends high enough (or there is no panel), else
-// appended under the panel's last child.
+// appended under the panel's last child. The member's choice goes to onPage (its own copy: the
+// function may build the page anew).
+CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVerticalPanel* panel, int id,
+                                 std::function<void(CPageChoice choice)> onPage, int pageCount,
+                                 int currentPage, bool fixed, const SNavigatorYears* years = nullptr,
+                                 int fixedTop = -1);
+// The same, the choice reported to the screen's OnCommand (the album and blog screens', until they
+// give their navigators a function; to go then).
 CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVerticalPanel* panel, int id,
                                  int pageCount, int currentPage, bool fixed,
                                  const SNavigatorYears* years = nullptr, int fixedTop = -1);

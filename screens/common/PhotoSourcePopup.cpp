@@ -1,10 +1,10 @@
 #include "screens/common/PhotoSourcePopup.h"
 
+#include "screens/common/ScreenBox.h"
 #include "shell/Application.h"
 #include "shell/PhoneServices.h"
 #include "shell/ScreenManager.h"
 #include "ui/MainWindow.h"
-#include "ui/MessageBoxes.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ bool TakeCameraPhoto(CString& path, const char16_t* noticeTitle)
 {
     WCHAR taken[kCameraPathChars] = {};
     if (!CapturePhoto(GetMainWindow(), taken) || taken[0] == 0) {
-        ShowMessageBox(nullptr, nullptr, u"카메라가 종료 되었습니다.", noticeTitle, MSGBOX_BUTTONS_OK);
+        ShowNotice({u"카메라가 종료 되었습니다.", noticeTitle});
         return false;
     }
     path = taken;

@@ -1,5 +1,6 @@
 #include "screens/common/ProgramEnd.h"
 
+#include "screens/common/ScreenBox.h"
 #include "shell/Application.h"
 
 #include "platform/Window.h"
@@ -12,7 +13,7 @@ void EndProgram()
     }
 }
 
-void EndProgramOnClose(int /*result*/, void* /*user*/)
+void EndProgramOnClose(EBoxAnswer /*answer*/)
 {
     EndProgram();
 }

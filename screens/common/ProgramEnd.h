@@ -4,6 +4,8 @@
 // which would end the loop with none of that.
 #pragma once
 
+#include "screens/common/ScreenBox.h"
+
 void EndProgram();
-// A message box's close callback that ends the program (an answer row's closedAnyway).
-void EndProgramOnClose(int result, void* user);
+// A box's answer that ends the program whatever it is (an answer row's closedAnyway).
+void EndProgramOnClose(EBoxAnswer answer);

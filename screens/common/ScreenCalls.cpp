@@ -1,10 +1,11 @@
 #include "screens/common/ScreenCalls.h"
 
+#include "screens/common/KitOpenings.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
-#include "ui/MessageBoxes.h"
 
 #include "service/api/ApiRequest.h"
 #include "service/xml/ApiErrorInfo.h"
@@ -19,7 +20,7 @@ SServiceBlockOpening BlockOpening(const CApiErrorInfo& error)
 void OpenBlockedScreenInPlaceOfTop(const CApiErrorInfo& error)
 {
     EndPendingTransition(EPending::Cancel);
-    GetScreenManager()->ReplaceTopScreen(NewServiceBlockedScreen(BlockOpening(error)), nullptr);
+    GetScreenManager()->ReplaceTopScreen(NewScreen(BlockOpening(error)), nullptr);
 }
 
 } // namespace
@@ -45,7 +46,7 @@ bool IsBlockAnswer(const CApiErrorInfo& error)
 void OpenServiceBlockedScreen(const CApiErrorInfo& error, EPending pending)
 {
     EndPendingTransition(pending);
-    GetScreenManager()->OpenScreen(NewServiceBlockedScreen(BlockOpening(error)), nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(BlockOpening(error)), nullptr);
 }
 
 bool CScreenCallsBase::SubmitCall(CApiRequest& request, AnswerTable answers, SCallHooks hooks, EBusy busy,
@@ -60,11 +61,11 @@ bool CScreenCallsBase::SubmitCall(CApiRequest& request, AnswerTable answers, SCa
         return true;
     }
     if (const SAnswerRow* row = FindRefusalRow(answers); row != nullptr && row->step == EAnswerStep::Box) {
-        ShowBox(*row, request, m_hooks);
+        ShowRowBox(*row, request, m_hooks);
         return false;
     }
     EndPendingTransition(EPending::Cancel);
-    ShowMessageBox(nullptr, nullptr, kServiceUnavailableText, kNoticeTitle, MSGBOX_BUTTONS_OK);
+    ShowNotice({kServiceUnavailableText, kNoticeTitle});
     return false;
 }
 
@@ -106,51 +107,49 @@ void CScreenCallsBase::AnswerCall(CApiRequest& request, AnswerTable answers, con
         return;
     }
     if (row->step == EAnswerStep::Box) {
-        ShowBox(*row, request, hooks);
+        ShowRowBox(*row, request, hooks);
         return;
     }
     EndPendingTransition(row->pending);
 }
 
-void CScreenCallsBase::ShowBox(const SAnswerRow& row, CApiRequest& request, const SCallHooks& hooks)
+void CScreenCallsBase::ShowRowBox(const SAnswerRow& row, CApiRequest& request, const SCallHooks& hooks)
 {
     EndPendingTransition(row.pending);
     m_boxRequest = &request;
     m_boxClosed = hooks.boxClosed;
     m_boxClose = row.close;
     const CString text = ChooseBoxText(row, request);
-    const bool told = row.close != EBoxClose::Stays;
-    MessageBoxCallback closed = told ? &CScreenCallsBase::OnBoxClosed : nullptr;
-    void* user = told ? m_link.GetUserValue() : nullptr;
+    const SBoxTexts texts{text.GetString(), row.title != nullptr ? row.title : kNoticeTitle};
+    const EBoxButtons buttons = row.timed ? EBoxButtons::TimedOk : EBoxButtons::Ok;
     if (row.closedAnyway != nullptr) {
-        closed = row.closedAnyway;
-        user = nullptr;
-    }
-    const LPCWSTR title = row.title != nullptr ? row.title : kNoticeTitle;
-    if (row.timed) {
-        ShowTimedMessageBox(closed, user, text.GetString(), title);
+        ShowBox(texts, buttons, row.closedAnyway);
+    } else if (row.close != EBoxClose::Stays) {
+        // The pending transition ended as the row says: the box is only tied to this piece's life.
+        ShowBox(texts, buttons, m_box.Tie([this](EBoxAnswer answer) { OnBoxClosed(answer); }));
     } else {
-        ShowMessageBox(closed, user, text.GetString(), title, MSGBOX_BUTTONS_OK);
+        ShowNotice(texts, buttons);
     }
 }
 
-void CScreenCallsBase::OnBoxClosed(int result, void* link)
+void CScreenCallsBase::OnBoxClosed(EBoxAnswer answer)
 {
-    auto* self = CLiveLink::FindAs<CScreenCallsBase>(link);
-    if (self == nullptr || self->m_boxRequest == nullptr) {
+    if (m_boxRequest == nullptr) {
         return;
     }
-    CApiRequest& request = *self->m_boxRequest;
-    self->m_boxRequest = nullptr;
-    if (self->m_boxClose == EBoxClose::GoesBack) {
+    CApiRequest& request = *m_boxRequest;
+    m_boxRequest = nullptr;
+    if (m_boxClose == EBoxClose::GoesBack) {
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
+    // The box's result as the hooks take it: 1 when it closed itself, -1 its OK.
+    const int result = answer == EBoxAnswer::TimedOut ? 1 : -1;
     // A copy: the hook may submit a call whose box follows.
-    const std::function<void(int)> closed = self->m_boxClosed;
+    const std::function<void(int)> closed = m_boxClosed;
     if (closed) {
         closed(result);
-    } else if (self->m_receiver != nullptr) {
-        self->m_receiver->OnAnswerBoxClosed(request, result);
+    } else if (m_receiver != nullptr) {
+        m_receiver->OnAnswerBoxClosed(request, result);
     }
 }

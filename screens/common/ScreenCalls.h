@@ -38,7 +38,7 @@
 #pragma once
 
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenBox.h"
 #include "shell/RequestHandover.h"
 
 #include <concepts>
@@ -102,8 +102,8 @@ protected:
 
 private:
     static void OnHandedOver(void* calls, CApiRequest* request);
-    static void OnBoxClosed(int result, void* link);
-    void ShowBox(const SAnswerRow& row, CApiRequest& request, const SCallHooks& hooks);
+    void OnBoxClosed(EBoxAnswer answer);
+    void ShowRowBox(const SAnswerRow& row, CApiRequest& request, const SCallHooks& hooks);
 
     IAnswerReceiver* m_receiver;                 // not owned: the screen that embeds this, or null
     AnswerTable m_answers;                       // the table of the call under way
@@ -111,7 +111,7 @@ private:
     CApiRequest* m_boxRequest = nullptr;         // not owned: the request whose box is shown
     std::function<void(int result)> m_boxClosed; // its call's
     EBoxClose m_boxClose = EBoxClose::Stays;
-    CLiveLink m_link{this};
+    CScreenBox m_box; // ties the rows' boxes to this piece's life
     // Last: its destructor cancels a call still under way.
     CRequestHandover m_handover{this, &CScreenCallsBase::OnHandedOver};
 };

@@ -1,19 +1,29 @@
 // CScreenResults: what a screen is handed back, taken by the type it comes as. A screen opens a
 // child for its result (OpenForResult) and names the function the result goes to, and it may name
-// a function for each argument type it can be shown again with (OnReturn). Its OnArgs hands every
+// a function for each result type it can be shown again with (OnReturn). Its OnArgs hands every
 // argument after the opening to Deliver, which does the one type test the program needs, so the
-// screen itself never casts what it is given.
+// screen itself never casts what it is given:
+//
+//   m_results.OpenForResult<SPickedAddress>(new CAddressPickerScreen(...),
+//                                           [this](const SPickedAddress& picked) { ... });
+//
+// A result is the plain struct the child hands back through its CScreenReturn (ScreenReturn.h);
+// the function takes that struct, never the holder the navigation manager carried it in. Until the
+// album, blog and picker screens hand back theirs that way, a result class derived from CNavArg is
+// taken either way, in the holder or as the argument itself (to go with the last of them).
 //
 // A wait lasts until the screen is next given an argument: a result of the awaited type goes to
 // the awaited function; anything else (none at all when the child was left without a result) ends
 // the wait and goes on to the standing OnReturn functions.
 #pragma once
 
+#include "screens/common/ResultArg.h"
+
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
-class CNavArg;
 class CPage;
 
 class CScreenResults
@@ -61,13 +71,26 @@ private:
     static TTaker MakeTaker(THandler<TArg> handler)
     {
         return [handler = std::move(handler)](const CNavArg* argument) {
-            const auto* typed = dynamic_cast<const TArg*>(argument);
+            const TArg* typed = Unwrap<TArg>(argument);
             if (typed == nullptr) {
                 return false;
             }
             handler(*typed);
             return true;
         };
+    }
+    // The result the argument carries, when it carries a TArg.
+    template <class TArg>
+    static const TArg* Unwrap(const CNavArg* argument)
+    {
+        if (const auto* held = dynamic_cast<const CResultArg<TArg>*>(argument)) {
+            return &held->m_result;
+        }
+        if constexpr (std::is_base_of_v<CNavArg, TArg>) {
+            return dynamic_cast<const TArg*>(argument);
+        } else {
+            return nullptr;
+        }
     }
     static int OpenChild(CPage* child, CNavArg* argument);
 

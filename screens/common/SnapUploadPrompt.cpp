@@ -1,18 +1,18 @@
 #include "screens/common/SnapUploadPrompt.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LaunchModes.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/ProgramLaunch.h"
 #include "shell/ScreenManager.h"
-#include "ui/NoticeHelper.h"
 
 #include "platform/Messages.h"
 #include "platform/Window.h"
 
 namespace {
 
-constexpr int kYes = 1;
 constexpr const char16_t* kUploadToolWindow = u"Snap 업로드";
 
 // The member id of the question on show; one question is open at a time (it is modal).
@@ -22,9 +22,9 @@ CString& PromptMemberId()
     return memberId;
 }
 
-void OnSnapUploadPromptClosed(int result, void* /*user*/)
+void OnSnapUploadPromptClosed(EBoxAnswer answer)
 {
-    if (result != kYes) {
+    if (answer != EBoxAnswer::Yes) {
         return;
     }
     // A running upload tool is brought forward; it takes an empty hand-over as that request.
@@ -33,7 +33,8 @@ void OnSnapUploadPromptClosed(int result, void* /*user*/)
         SendMessageW(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&nothing));
         return;
     }
-    GetScreenManager()->OpenScreen(NewUpdateScreen(LAUNCH_UPLOAD_TOOL, PromptMemberId()), nullptr);
+    GetScreenManager()->OpenScreen(
+        NewScreen(SUpdateOpening{.launchMode = LAUNCH_UPLOAD_TOOL, .text = PromptMemberId()}), nullptr);
 }
 
 } // namespace
@@ -41,8 +42,8 @@ void OnSnapUploadPromptClosed(int result, void* /*user*/)
 void ShowSnapUploadPrompt(const CString& memberId)
 {
     PromptMemberId() = memberId;
-    CNoticeHelper notice;
-    notice.AskYesNo(&OnSnapUploadPromptClosed, nullptr, kSnapUploadQuestion);
+    // The program's question: the answer goes to the upload tool whatever became of the screen.
+    ShowBox({kSnapUploadQuestion}, EBoxButtons::YesNo, &OnSnapUploadPromptClosed);
 }
 
 void OfferSnapUpload(const CString& memberId)
@@ -50,7 +51,6 @@ void OfferSnapUpload(const CString& memberId)
     if (FileExists(kInstalledSnapTool)) {
         ShowSnapUploadPrompt(memberId);
     } else {
-        CNoticeHelper notice;
-        notice.ShowNotice(kProgramMissingNotice);
+        ShowNotice({kProgramMissingNotice});
     }
 }

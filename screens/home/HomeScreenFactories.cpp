@@ -1,20 +1,22 @@
 #include "screens/home/HomeScreenFactories.h"
 
-#include "screens/common/ScreenFactoryTable.h"
+#include "screens/common/KitOpenings.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/home/HomeOpenings.h"
 
-void AddHomeScreenFactories(SScreenFactories& factories)
+void RegisterHomeScreens()
 {
-    factories.newStartScreen = &CreateStartScreen;
-    factories.newUpdateScreen = &CreateUpdateScreen;
-    factories.newAboutScreen = &CreateAboutScreen;
-    factories.newServiceBlockedScreen = &CreateServiceBlockedScreen;
-    factories.newNotificationScreen = &CreateNotificationScreen;
-    factories.newHomeScreen = &CreateHomeScreen;
-    factories.newContactFriendScreen = &CreateContactFriendScreen;
-    factories.newIeumListScreen = &CreateIeumListScreen;
-    factories.newHomeChoiceScreen = &CreateHomeChoiceScreen;
-    factories.newSaveContactScreen = &CreateSaveContactScreen;
-    factories.newIeumRequestDetailScreen = &CreateIeumRequestDetailScreen;
-    factories.newIeumRequestSendScreen = &CreateIeumRequestSendScreen;
-    factories.newAlbumLaunchScreen = &CreateAlbumLaunchScreen;
+    RegisterScreen(&CreateStartScreen);
+    RegisterScreen(&CreateUpdateScreen);
+    RegisterScreen(&CreateAboutScreen);
+    RegisterScreen(&CreateServiceBlockedScreen);
+    RegisterScreen(&CreateNotificationScreen);
+    RegisterScreen(&CreateHomeScreen);
+    RegisterScreen(&CreateContactFriendScreen);
+    RegisterScreen(&CreateIeumListScreen);
+    RegisterScreen(&CreateHomeChoiceScreen);
+    RegisterScreen(&CreateSaveContactScreen);
+    RegisterScreen(&CreateIeumRequestDetailScreen);
+    RegisterScreen(&CreateIeumRequestSendScreen);
+    RegisterScreen(&CreateAlbumLaunchScreen);
 }

@@ -1,26 +1,27 @@
-// The home area's makers of the screens other areas open through the kit's factory table
-// (screens/common/ScreenFactoryTable.h); each is defined in its screen's own source.
+// The home area's makers of its screens, registered in the kit's screen registry
+// (screens/common/ScreenFactory.h) by their openings; each is defined in its screen's own source.
 #pragma once
 
-#include "platform/CString.h"
-
 class CPage;
-struct SScreenFactories;
+struct SAboutOpening;
+struct SAlbumLaunchOpening;
 struct SContactFriendOpening;
+struct SHomeChoiceOpening;
 struct SHomeOpening;
 struct SIeumListOpening;
 struct SIeumRequestOpening;
-struct SHomeChoiceOpening;
 struct SIeumSendOpening;
+struct SNotificationOpening;
 struct SSaveContactOpening;
 struct SServiceBlockOpening;
-enum class ENotificationKind : int;
+struct SStartOpening;
+struct SUpdateOpening;
 
-CPage* CreateStartScreen(int autoLogin, const CString& commandLine);
-CPage* CreateUpdateScreen(int launchMode, const CString& text);
-CPage* CreateAboutScreen(const CString& appId);
+CPage* CreateStartScreen(SStartOpening opening);
+CPage* CreateUpdateScreen(SUpdateOpening opening);
+CPage* CreateAboutScreen(SAboutOpening opening);
 CPage* CreateServiceBlockedScreen(SServiceBlockOpening opening);
-CPage* CreateNotificationScreen(ENotificationKind kind);
+CPage* CreateNotificationScreen(SNotificationOpening opening);
 CPage* CreateHomeScreen(SHomeOpening opening);
 CPage* CreateContactFriendScreen(SContactFriendOpening opening);
 CPage* CreateIeumListScreen(SIeumListOpening opening);
@@ -28,7 +29,7 @@ CPage* CreateHomeChoiceScreen(SHomeChoiceOpening opening);
 CPage* CreateSaveContactScreen(SSaveContactOpening opening);
 CPage* CreateIeumRequestDetailScreen(SIeumRequestOpening opening);
 CPage* CreateIeumRequestSendScreen(SIeumSendOpening opening);
-CPage* CreateAlbumLaunchScreen();
+CPage* CreateAlbumLaunchScreen(SAlbumLaunchOpening opening);
 
-// Fills the table's entries of this area's screens.
-void AddHomeScreenFactories(SScreenFactories& factories);
+// Registers this area's screens.
+void RegisterHomeScreens();

@@ -1,13 +1,17 @@
 #include "screens/writing/WritingScreenFactories.h"
 
-#include "screens/common/ScreenFactoryTable.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/writing/WritingOpenings.h"
 
-void AddWritingScreenFactories(SScreenFactories& factories)
+void RegisterWritingScreens()
 {
-    factories.newTextInputScreen = &CreateTextInputScreen;
-    factories.newLineInputScreen = &CreateLineInputScreen;
-    factories.newPhotoDecorateScreen = &CreatePhotoDecorateScreen;
-    factories.newDatePickerScreen = &CreateDatePickerScreen;
-    factories.newComposeViewScreen = &CreateComposeViewScreen;
-    factories.newTouchContentScreen = &CreateTouchContentScreen;
+    RegisterScreen(&CreateTextInputScreen);
+    RegisterScreen(&CreateLineInputScreen);
+    RegisterScreen(&CreatePhotoDecorateScreen);
+    RegisterScreen<SDatePickOpening>([](SDatePickOpening opening) {
+        return CreateDatePickerScreen(opening.lunarSwitch == ELunarSwitch::Hidden ? 1 : 0,
+                                      std::move(opening));
+    });
+    RegisterScreen(&CreateComposeViewScreen);
+    RegisterScreen(&CreateTouchContentScreen);
 }

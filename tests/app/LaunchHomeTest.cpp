@@ -1,12 +1,12 @@
 // The home the shell asks for with an argument of its own: the home factory's screen and the home
 // page a launch opens, read from the shell's CHmydHomeArg. The screens are stand-ins in the kit's
-// factory table that record what they were made for.
+// screen registry that record what they were made for.
 #include "ProbePage.h"
 
 #include "app/LaunchHome.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/common/ScreenFactoryTable.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "shell/SettingsStore.h"
@@ -24,9 +24,9 @@ namespace {
 std::vector<std::string> g_made;
 const CNavArg* g_handBack = nullptr;
 
-CPage* MakeNews(ENotificationKind kind)
+CPage* MakeNews(SNotificationOpening opening)
 {
-    g_made.push_back("news kind=" + std::to_string(NavKind(kind)));
+    g_made.push_back("news kind=" + std::to_string(NavKind(opening.kind)));
     return new CProbePage;
 }
 
@@ -51,15 +51,18 @@ protected:
     {
         g_made.clear();
         g_handBack = nullptr;
-        SScreenFactories factories;
-        factories.newNotificationScreen = &MakeNews;
-        factories.newHomeScreen = &MakeHome;
-        factories.newBlogHomeScreen = &MakeBlogHome;
-        SetScreenFactories(factories);
+        m_installedNews = RegisterScreen(&MakeNews);
+        m_installedHome = RegisterScreen(&MakeHome);
+        m_installedBlogHome = RegisterScreen(&MakeBlogHome);
         m_deepLink.m_kind = NAVKIND_HOME_DEEP_LINK;
         m_deepLink.m_ownerId = u"seoyeon";
     }
-    void TearDown() override { SetScreenFactories(m_installed); }
+    void TearDown() override
+    {
+        RegisterScreen(m_installedNews);
+        RegisterScreen(m_installedHome);
+        RegisterScreen(m_installedBlogHome);
+    }
 
     // What the page was made for; the page itself is the caller's until opened.
     static std::string Made(CPage* page)
@@ -73,7 +76,9 @@ protected:
     CHmydHomeArg m_deepLink;
 
 private:
-    const SScreenFactories m_installed = GetScreenFactories();
+    TScreenMaker<SNotificationOpening> m_installedNews = nullptr;
+    TScreenMaker<SHomeOpening> m_installedHome = nullptr;
+    TScreenMaker<SBlogHomeOpening> m_installedBlogHome = nullptr;
 };
 
 TEST_F(LaunchHome, WithoutAUserValueTheFactoryMakesTheNewsAlone)

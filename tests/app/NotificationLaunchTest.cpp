@@ -9,8 +9,8 @@
 
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/blog/BlogPostScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/common/ScreenFactoryTable.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/MobileAuthScreen.h"
 #include "screens/home/login/StartScreen.h"
@@ -427,9 +427,9 @@ void PrintTo(const ContinueRow& row, std::ostream* out)
 
 // The news screen the main window opens itself, through the kit's factory: a stand-in that
 // records the kind it was made for.
-CPage* MakeNews(ENotificationKind kind)
+CPage* MakeNews(SNotificationOpening opening)
 {
-    g_opened.push_back("CNotificationScreen kind=" + std::to_string(NavKind(kind)));
+    g_opened.push_back("CNotificationScreen kind=" + std::to_string(NavKind(opening.kind)));
     return new CProbePage;
 }
 
@@ -440,18 +440,16 @@ protected:
     void SetUp() override
     {
         NotificationLaunchThreads::SetUp();
-        SScreenFactories factories = m_installed;
-        factories.newNotificationScreen = &MakeNews;
-        SetScreenFactories(factories);
+        m_installed = RegisterScreen(&MakeNews);
     }
     void TearDown() override
     {
-        SetScreenFactories(m_installed);
+        RegisterScreen(m_installed);
         NotificationLaunchThreads::TearDown();
     }
 
 private:
-    const SScreenFactories m_installed = GetScreenFactories();
+    TScreenMaker<SNotificationOpening> m_installed = nullptr;
 };
 
 TEST_P(NotificationLaunchContinue, GoesOnByTheLaunchMode)

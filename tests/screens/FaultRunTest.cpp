@@ -461,7 +461,7 @@ const SScreen kScreens[] = {
      &kMinji,
      "vidiziv.azi/mainid",
      u"CAlbumEntryScreen",
-     [](FaultRun& test) { test.Open(NewAlbumEntryScreen(), nullptr); },
+     [](FaultRun& test) { test.Open(NewScreen(SAlbumEntryOpening{}), nullptr); },
      {Boxed(kServiceUnavailableSpacedText), Boxed(kServiceUnavailableSpacedText),
       Boxed(kServiceUnavailableSpacedText), Boxed(u"점검 중입니다"),
       // The entry does not examine a block notice: the generic text.
@@ -516,7 +516,7 @@ const SScreen kScreens[] = {
          test.m_diaryOpening.ownerId = u"jiwoo";
          test.m_diaryOpening.ownerName = u"정지우";
          test.m_diaryOpening.commentPage = 0;
-         test.Open(NewDiaryItemScreen(test.m_diaryOpening), nullptr);
+         test.Open(NewScreen(test.m_diaryOpening), nullptr);
      },
      // No comments to show: the screen goes back by itself.
      {kLeftQuietly, Boxed(kUnavailableNoPeriod), Boxed(kUnavailableNoPeriod), Boxed(u"점검 중입니다"),
@@ -531,14 +531,14 @@ const SScreen kScreens[] = {
      [](FaultRun& test) {
          test.FillPhoto(NavKind(EPhotoItemKind::FromAlbumList));
          const CBoardItemArg& photo = test.m_itemArg;
-         test.Open(NewPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
-                                       .ownerId = photo.m_ownerId,
-                                       .ownerName = photo.m_ownerName,
-                                       .folderNo = photo.m_folderNo,
-                                       .itemNo = photo.m_itemNo,
-                                       .folderName = photo.m_folderName,
-                                       .page = 1,
-                                       .listFolderNo = u"7"}),
+         test.Open(NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromAlbumList,
+                                               .ownerId = photo.m_ownerId,
+                                               .ownerName = photo.m_ownerName,
+                                               .folderNo = photo.m_folderNo,
+                                               .itemNo = photo.m_itemNo,
+                                               .folderName = photo.m_folderName,
+                                               .page = 1,
+                                               .listFolderNo = u"7"}),
                    nullptr);
      },
      {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
@@ -554,12 +554,12 @@ const SScreen kScreens[] = {
          // As the news open it: the photo first, then its comments.
          test.FillPhoto(NavKind(EPhotoCommentsKind::FromCommentNews));
          const CBoardItemArg& photo = test.m_itemArg;
-         test.OpenThroughTimers(NewPhotoCommentsScreen({.kind = EPhotoCommentsKind::FromCommentNews,
-                                                        .ownerId = photo.m_ownerId,
-                                                        .ownerName = photo.m_ownerName,
-                                                        .folderNo = photo.m_folderNo,
-                                                        .itemNo = photo.m_itemNo,
-                                                        .folderName = photo.m_folderName}),
+         test.OpenThroughTimers(NewScreen(SPhotoCommentsOpening{.kind = EPhotoCommentsKind::FromCommentNews,
+                                                                .ownerId = photo.m_ownerId,
+                                                                .ownerName = photo.m_ownerName,
+                                                                .folderNo = photo.m_folderNo,
+                                                                .itemNo = photo.m_itemNo,
+                                                                .folderName = photo.m_folderName}),
                                 nullptr);
      },
      // No comment at all: back to the photo. The failures with no word of their own end on the
@@ -578,8 +578,8 @@ const SScreen kScreens[] = {
      u"CSlideshowScreen",
      [](FaultRun& test) {
          test.Open(
-             NewSlideshowScreen(
-                 {.ownerId = u"jiwoo", .ownerName = u"정지우", .folderNo = u"7", .photoNo = test.m_number}),
+             NewScreen(SSlideshowOpening{
+                 .ownerId = u"jiwoo", .ownerName = u"정지우", .folderNo = u"7", .photoNo = test.m_number}),
              nullptr);
      },
      // The show stops at its notice, the status in front; select takes the member back.
@@ -603,11 +603,11 @@ const SScreen kScreens[] = {
      &FaultRun::FindPost,
      u"CBlogPostScreen",
      [](FaultRun& test) {
-         test.OpenThroughTimers(NewBlogPostScreen({.kind = EBlogPostKind::Post,
-                                                   .blogId = u"ajunho",
-                                                   .postNo = test.m_number,
-                                                   .ownerName = u"이준호",
-                                                   .ownerHomeId = u"junho"}),
+         test.OpenThroughTimers(NewScreen(SBlogPostOpening{.kind = EBlogPostKind::Post,
+                                                           .blogId = u"ajunho",
+                                                           .postNo = test.m_number,
+                                                           .ownerName = u"이준호",
+                                                           .ownerHomeId = u"junho"}),
                                 nullptr);
      },
      {Page(u"내용 없음"), Boxed(kServiceUnavailableSpacedText), Boxed(kServiceUnavailableText),
@@ -645,14 +645,14 @@ const SScreen kScreens[] = {
      "blog.svc/aseoyeon2/board/thumbnail",
      u"CBlogPhotoViewerScreen",
      [](FaultRun& test) {
-         test.OpenThroughTimers(NewBlogPhotoViewerScreen({.blogId = u"aseoyeon2",
-                                                          .ownerName = u"박서연",
-                                                          .ownerHomeId = u"seoyeon",
-                                                          .page = 1,
-                                                          .perPage = u"15",
-                                                          .photoIndex = 0,
-                                                          .menuNo = u"2",
-                                                          .menuName = u"사진 일기"}),
+         test.OpenThroughTimers(NewScreen(SBlogPhotoViewerOpening{.blogId = u"aseoyeon2",
+                                                                  .ownerName = u"박서연",
+                                                                  .ownerHomeId = u"seoyeon",
+                                                                  .page = 1,
+                                                                  .perPage = u"15",
+                                                                  .photoIndex = 0,
+                                                                  .menuNo = u"2",
+                                                                  .menuName = u"사진 일기"}),
                                 nullptr);
      },
      // One notice whatever failed.
@@ -667,7 +667,7 @@ const SScreen kScreens[] = {
      &kSora,
      "blog.svc/asora/board/lmenu/list",
      u"CBlogWriteScreen",
-     [](FaultRun& test) { test.Open(NewBlogWriteScreen(u"asora", u""), nullptr); },
+     [](FaultRun& test) { test.Open(NewScreen(SBlogWriteOpening{.ownerId = u"asora"}), nullptr); },
      // The form does not open: the member stays where they were.
      {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
       Boxed(kServiceUnavailableText), kBlockedScreen, Boxed(kServiceUnavailableText),

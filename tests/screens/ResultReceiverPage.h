@@ -1,14 +1,17 @@
 // CResultReceiverPage: a page for a screen under test to be opened over and to hand its result
 // back to. It records every OnArgs it gets (the argument's class, or none, and its kind) and keeps
-// a copy of the last argument of the class the test asks for; each OnArgs completes at once.
+// a copy of the last result of the type the test asks for (a result struct in the kit's holder, or
+// an argument class of the shell's); each OnArgs completes at once.
 #pragma once
 
+#include "screens/common/ResultArg.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/NavArg.h"
 #include "ui/Screen.h"
 
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -33,19 +36,39 @@ public:
         GetScreenManager()->CompleteTransition();
     }
 
-    // Keeps a copy of every argument of class T it gets (the last one).
+    // Keeps a copy of every result of type T it gets (the last one).
     template <typename T>
     void Keep()
     {
         m_copier = [](const CNavArg* argument) -> std::unique_ptr<CNavArg> {
-            const auto* typed = dynamic_cast<const T*>(argument);
-            return typed != nullptr ? std::make_unique<T>(*typed) : nullptr;
+            if (const auto* held = dynamic_cast<const CResultArg<T>*>(argument)) {
+                return std::make_unique<CResultArg<T>>(*held);
+            }
+            if constexpr (std::is_base_of_v<CNavArg, T>) {
+                if (const auto* typed = dynamic_cast<const T*>(argument)) {
+                    return std::make_unique<T>(*typed);
+                }
+            }
+            return nullptr;
         };
     }
     template <typename T>
     const T* GetKept() const
     {
-        return dynamic_cast<const T*>(m_kept.get());
+        if (const auto* held = dynamic_cast<const CResultArg<T>*>(m_kept.get())) {
+            return &held->m_result;
+        }
+        if constexpr (std::is_base_of_v<CNavArg, T>) {
+            return dynamic_cast<const T*>(m_kept.get());
+        } else {
+            return nullptr;
+        }
+    }
+    // Whether an argument of the class carries a T: the result in the kit's holder, or the class.
+    template <typename T>
+    static bool Carries(const std::type_info& argumentClass)
+    {
+        return argumentClass == typeid(CResultArg<T>) || argumentClass == typeid(T);
     }
     const std::vector<SReceived>& GetReceived() const { return m_received; }
     // The last OnArgs, or none.

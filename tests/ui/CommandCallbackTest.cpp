@@ -1,14 +1,21 @@
-// Typed callbacks on the controls: a button, the title bar and the list rows call the function
-// their owner set with what was tapped, and nothing reaches the parent; without one they report up
-// the tree as before.
+// Typed callbacks on the controls: a button, the title bar, the list rows, the check box, the combo
+// button and the choice controls call the function their owner set with what was tapped, and
+// nothing reaches the parent; without one they report up the tree as before.
 #include "ui/harness/CommandSink.h"
 #include "ui/harness/RowsPageTest.h"
 
 #include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/ComboButton.h"
 #include "ui/CommandCallback.h"
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentReplyRow.h"
+#include "ui/GroupTabStrip.h"
 #include "ui/ImageButton.h"
+#include "ui/NewsMenuBar.h"
+#include "ui/NotifyPostRow.h"
+#include "ui/PhotoMosaicPanel.h"
+#include "ui/StickerGrid.h"
 #include "ui/TitleBar.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +200,158 @@ TEST_F(CommentRowCallbacks, WithoutACallbackARowReportsItsChildAndIndex)
     ASSERT_EQ(m_page->m_commands.size(), 2u);
     EXPECT_EQ(m_page->m_commands[0], (CCommand{comment, CCommentEntryRow::kReplyButtonId, 4, 0}));
     EXPECT_EQ(m_page->m_commands[1], (CCommand{answer, CCommentReplyRow::kRowButtonId, 5, 0}));
+}
+
+// The choice controls hand their choice to the callback their owner set, and the parent hears
+// nothing; without one they report to the parent as before. Each reads which child reported by
+// its id, so a stand-in child of that id reports here.
+class ChoiceControls : public testing::Test
+{
+protected:
+    struct SCase
+    {
+        const char* name;
+        int childId;
+        int choice;     // what the callback is given
+        int parentCode; // what the parent is told without one
+    };
+
+    // Reports the child's tap to the control, with the callback set to note the choice and then
+    // without it; the choices noted.
+    template <class TControl, class TSet>
+    std::vector<int> Tap(TControl& control, const SCase& row, TSet setNoting)
+    {
+        std::vector<int> noted;
+        control.m_parent = &m_parent;
+        CButton child;
+        child.m_id = row.childId;
+        setNoting(control, noted);
+        control.OnCommand(&child, 0, 0, 0);
+        EXPECT_TRUE(m_parent.m_commands.empty()) << row.name;
+        Unset(control);
+        control.OnCommand(&child, 0, 0, 0);
+        EXPECT_EQ(m_parent.m_commands.size(), 1u) << row.name;
+        if (!m_parent.m_commands.empty()) {
+            EXPECT_EQ(m_parent.m_commands[0].sender, &control) << row.name;
+            EXPECT_EQ(m_parent.m_commands[0].code, row.parentCode) << row.name;
+        }
+        m_parent.m_commands.clear();
+        control.m_parent = nullptr;
+        return noted;
+    }
+    template <class TControl>
+    static void Unset(TControl& control)
+    {
+        if constexpr (requires { control.m_chosen; }) {
+            control.m_chosen.Clear();
+        } else if constexpr (requires { control.m_cellChosen; }) {
+            control.m_cellChosen.Clear();
+        } else {
+            control.m_tapped.Clear();
+        }
+    }
+
+    CCommandSink m_parent;
+};
+
+TEST_F(ChoiceControls, EachHandsItsChoiceToItsCallbackOrElseToItsParent)
+{
+    const SCase news{"news menu bar", 3, 3, 3};
+    CNewsMenuBar bar;
+    EXPECT_EQ(Tap(bar, news,
+                  [](CNewsMenuBar& c, std::vector<int>& n) {
+                      c.m_chosen.Set([&n](int button) { n.push_back(button); });
+                  }),
+              std::vector<int>{3});
+
+    const SCase groups[] = {
+        {"group tab", 2, 1, 1},
+        {"more button", CGroupTabStrip::kMoreButtonId, CGroupTabStrip::kMoreCode, CGroupTabStrip::kMoreCode}};
+    for (const SCase& row : groups) {
+        CGroupTabStrip strip;
+        EXPECT_EQ(Tap(strip, row,
+                      [](CGroupTabStrip& c, std::vector<int>& n) {
+                          c.m_chosen.Set([&n](int group) { n.push_back(group); });
+                      }),
+                  std::vector<int>{row.choice})
+            << row.name;
+    }
+
+    const SCase cell{"mosaic cell", 2, 2, 2};
+    CPhotoMosaicPanel mosaic;
+    EXPECT_EQ(Tap(mosaic, cell,
+                  [](CPhotoMosaicPanel& c, std::vector<int>& n) {
+                      c.m_cellChosen.Set([&n](int k) { n.push_back(k); });
+                  }),
+              std::vector<int>{2});
+
+    const SCase post{"notified post's action", CNotifyPostRow::kActionId, NOTIFYPOST_ACTION,
+                     NOTIFYPOST_ACTION};
+    CNotifyPostRow row;
+    EXPECT_EQ(Tap(row, post,
+                  [](CNotifyPostRow& c, std::vector<int>& n) {
+                      c.m_tapped.Set([&n](ENotifyPostCode part) { n.push_back(part); });
+                  }),
+              std::vector<int>{NOTIFYPOST_ACTION});
+
+    const SCase stickers[] = {
+        {"sticker", CStickerGrid::kFirstStickerId + 2, 3, STICKER_GRID_STICKER},
+        {"background", CStickerGrid::kFirstBackgroundId + 4, 5, STICKER_GRID_BACKGROUND},
+        {"photo", CStickerGrid::kPhotoButtonId, 0, STICKER_GRID_PHOTO},
+    };
+    for (const SCase& item : stickers) {
+        CStickerGrid grid;
+        EXPECT_EQ(Tap(grid, item,
+                      [](CStickerGrid& c, std::vector<int>& n) {
+                          c.m_chosen.Set(
+                              [&n](EStickerGridCode /*code*/, int number) { n.push_back(number); });
+                      }),
+                  std::vector<int>{item.choice})
+            << item.name;
+    }
+}
+
+TEST(CheckBox, AClickCallsItsCallbackOnceTheStateChangedOrElseTellsTheParent)
+{
+    CCommandSink parent;
+    parent.Create(1, 0, 0, 480, 800);
+    CCheckBox box;
+    box.Create(7, 0, 0, 10, 10);
+    parent.AddChild(&box);
+    std::vector<bool> states;
+    box.m_clicked.Set([&box, &states] { states.push_back(box.IsChecked()); });
+    box.OnClick();
+    box.SetChecked(0, 1);
+    box.SetChecked(1, 0); // told nobody
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(parent.m_commands.empty());
+
+    box.m_clicked.Clear();
+    box.OnClick();
+    ASSERT_EQ(parent.m_commands.size(), 1u);
+    EXPECT_EQ(parent.m_commands[0], (CCommand{&box, CHECKBOX_UNCHECKED, 0, 0}));
+}
+
+TEST(ComboButton, AChoiceCallsItsCallbackWithTheItemShownOrElseTellsTheParent)
+{
+    CCommandSink parent;
+    parent.Create(1, 0, 0, 480, 800);
+    CComboButton combo;
+    combo.AddItem(u"  전체보기");
+    combo.AddItem(u"  내가 쓴 방명록");
+    combo.Create(7, 0, 0, 200, 40);
+    parent.AddChild(&combo);
+    std::vector<int> chosen;
+    combo.m_clicked.Set([&combo, &chosen] { chosen.push_back(combo.m_selectedIndex); });
+    combo.SelectItem(1);
+    EXPECT_EQ(chosen, std::vector<int>{1});
+    EXPECT_EQ(combo.m_currentText, CString(u"  내가 쓴 방명록"));
+    EXPECT_TRUE(parent.m_commands.empty());
+
+    combo.m_clicked.Clear();
+    combo.SelectItem(0);
+    ASSERT_EQ(parent.m_commands.size(), 1u);
+    EXPECT_EQ(parent.m_commands[0], (CCommand{&combo, 0, 0, 0}));
 }
 
 } // namespace

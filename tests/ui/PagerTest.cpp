@@ -173,6 +173,30 @@ TEST_F(PageNavigator, ReportsStepsAndNothingPastTheEnds)
     EXPECT_EQ(year->year, 2009);
 }
 
+TEST_F(PageNavigator, AChoiceGoesToItsCallbackAloneAsItsOwnCopy)
+{
+    Make({57, 12});
+    std::vector<CPageChoice> chosen;
+    m_navigator->m_pageChosen.Set([this, &chosen](CPageChoice choice) {
+        chosen.push_back(choice);
+        m_navigator.reset(); // a screen building its page anew deletes the navigator
+    });
+    m_navigator->OnCommand(m_navigator->FindChild(CPageNavigator::ID_NEXT), 0, 0, 0);
+    EXPECT_EQ(m_navigator, nullptr);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].yearFlag, 0);
+    EXPECT_EQ(chosen[0].page, 13);
+    EXPECT_TRUE(m_sink.m_commands.empty());
+
+    Make({10, 2, true, 2009, 2011});
+    m_navigator->m_pageChosen.Set([&chosen](CPageChoice choice) { chosen.push_back(choice); });
+    m_navigator->OnCommand(m_navigator->FindChild(CPageNavigator::ID_PREVIOUS_YEAR), 0, 0, 0);
+    ASSERT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(chosen[1].yearFlag, 1);
+    EXPECT_EQ(chosen[1].year, 2009);
+    EXPECT_TRUE(m_sink.m_commands.empty());
+}
+
 // Measuring the numbers needs the main window's device context; the end buttons draw the
 // program's pictures.
 class PageNavigatorOnScreen : public PageNavigator

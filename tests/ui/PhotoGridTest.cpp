@@ -216,6 +216,20 @@ TEST_F(PhotoGrid, ATapReportsTheNewestPathAFolderWithoutItsBackslash)
     EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
 }
 
+TEST_F(PhotoGrid, ATapGoesToTheCellCallbackAloneWhenOneIsSet)
+{
+    Write("a.jpg");
+    Write("b.jpg");
+    CPhotoGrid grid;
+    SetupGrid(grid, CString(photofolder::kPhoneCameraFolder));
+    std::vector<int> chosen;
+    grid.m_cellChosen.Set([&chosen](const SPhotoGridClick& click) { chosen.push_back(click.clickedIndex); });
+    grid.GetCell(1)->Toggle();
+    EXPECT_EQ(chosen, std::vector<int>{1});
+    EXPECT_TRUE(m_sink.m_commands.empty());
+    EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
+}
+
 TEST_F(PhotoGrid, CheckModeOnlyTicksPicturesAndLeavingItClearsTheTicks)
 {
     m_root.MakeHostFolder(std::string(photofolder::kCameraFolder) + "/sub");

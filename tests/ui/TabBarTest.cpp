@@ -182,6 +182,22 @@ TEST_F(TabBar, ACheckBoxTabReportsOnlyItsOwnCodes)
     EXPECT_EQ(m_screen->m_commands.size(), 1u);
 }
 
+TEST_F(TabBar, AChosenTabGoesToItsCallbackAloneAndIsSwallowedAlikeWhileBlocked)
+{
+    AddTabs(4, 3, 80);
+    std::vector<int> chosen;
+    m_bar.m_tabChosen.Set([&chosen](int tab) { chosen.push_back(tab); });
+    m_driver.PumpUntilIdle();
+    m_driver.Tap(160, 700 + kTop); // tab 2
+    m_driver.Tap(400, 700 + kTop); // the check box
+    m_driver.PumpUntilIdle();
+    m_screen->m_inputBlocked = 1;
+    m_bar.OnCommand(m_bar.GetTab(0), 0, 0, 0);
+    m_screen->m_inputBlocked = 0;
+    EXPECT_EQ(chosen, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(m_screen->m_commands.empty());
+}
+
 TEST_F(TabBar, HoldingATabShowsOnlyItPressedUntilThePenLeaves)
 {
     AddTabs(4, 4, 80);

@@ -447,6 +447,20 @@ TEST_F(WebImageGridTest, ClicksReportTheItemAndOnlyForCellsWithContent)
     EXPECT_EQ(1, position->indexInPage);
 }
 
+TEST_F(WebImageGridTest, AClickGoesToTheCellCallbackAloneAndOnlyForCellsWithContent)
+{
+    CWebImageGrid* grid = PutGrid(7, 3, 2, 7);
+    std::vector<int> chosen;
+    grid->m_cellChosen.Set([&chosen](const CWebImageGrid::CClickPosition& position) {
+        chosen.push_back(position.absoluteIndex);
+    });
+    grid->ShowPage(1);
+    grid->GetCell(1)->OnClick(); // no item behind it
+    grid->GetCell(0)->OnClick();
+    EXPECT_EQ(chosen, std::vector<int>{6});
+    EXPECT_TRUE(m_page->m_commands.empty());
+}
+
 TEST_F(WebImageGridTest, HighlightMarksOneCellAndTheCellCountClearsAll)
 {
     CWebImageGrid* grid = PutGrid(6, 3, 2, 6);

@@ -2,7 +2,7 @@
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/ScreenFactory.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
 #include "shell/ScreenManager.h"

@@ -12,8 +12,8 @@
 
 #include "screens/common/ContactForm.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
+#include "screens/home/HomeOpenings.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 

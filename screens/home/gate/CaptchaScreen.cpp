@@ -189,10 +189,7 @@ void CCaptchaScreen::OpenReleased()
 void CCaptchaScreen::ReturnWithNewPicture(const CApiErrorInfo& error)
 {
     EndPendingTransition(EPending::Complete);
-    m_backArg.Clear();
-    m_backArg.m_blockCode = error.Code;
-    m_backArg.m_imagePath = error.ImagePath;
-    GetScreenManager()->GoBack(0, &m_backArg);
+    m_newBlock.GoBack(0, {.blockCode = error.Code, .imagePath = error.ImagePath});
 }
 
 void CCaptchaScreen::OnInputPanelHidden()

@@ -10,8 +10,8 @@
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/home/gate/BlockFrameScreen.h"
-#include "shell/ServiceBlockArg.h"
 #include "ui/TextStyle.h"
 
 #include "service/api/CaptchaRequest.h"
@@ -22,6 +22,14 @@
 #include <memory>
 
 class CEditField;
+
+// A wrong answer's new block, handed back to the service-blocked screen: the code and the address of
+// the new captcha picture.
+struct SNewBlock
+{
+    CString blockCode;
+    CString imagePath;
+};
 
 class CCaptchaScreen : public CBlockFrameScreen
 {
@@ -62,7 +70,7 @@ private:
     CTextStyle m_captionStyle;
     std::unique_ptr<CImage> m_picture;
     CEditField* m_answerField = nullptr; // not owned: in m_controls
-    CServiceBlockArg m_backArg;          // handed back to the service-blocked screen
+    CScreenReturn<SNewBlock> m_newBlock; // handed back to the service-blocked screen
     CCaptchaRequest m_submitRequest;
     CDownloadRequest m_imageRequest;
     // After the requests: its destructor cancels a call still running.

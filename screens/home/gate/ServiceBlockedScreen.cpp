@@ -1,10 +1,9 @@
 #include "screens/home/gate/ServiceBlockedScreen.h"
-#include "screens/common/ScreenFactory.h"
+#include "screens/common/KitOpenings.h"
 
 #include "screens/home/gate/CaptchaScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
-#include "shell/ServiceBlockArg.h"
 #include "ui/ImageButton.h"
 #include "ui/Palette.h"
 #include "ui/TextFormats.h"
@@ -22,8 +21,8 @@ constexpr CImagePair kBackImages{779, 780};
 CServiceBlockedScreen::CServiceBlockedScreen(SServiceBlockOpening opening)
     : CBlockFrameScreen(289, 230), CTypedOpening(std::move(opening))
 {
-    m_results.OnReturn<CServiceBlockArg>(
-        [this](const CServiceBlockArg& block) { TakeBlock(block.m_blockCode, block.m_imagePath); });
+    m_results.OnReturn<SNewBlock>(
+        [this](const SNewBlock& block) { TakeBlock(block.blockCode, block.imagePath); });
 }
 
 void CServiceBlockedScreen::OnArgs(CNavArg* argument)

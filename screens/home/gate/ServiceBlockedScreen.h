@@ -1,11 +1,11 @@
 // CServiceBlockedScreen: told to a member the service has blocked (an answer with a block code
 // and the address of a captcha picture): unusual use has closed the service for an hour. The
 // unlock button opens the captcha screen with the code and the picture; the back button goes
-// back. Opened with the block (OpenServiceBlockedScreen), and handed a new one (a CServiceBlockArg)
-// when a wrong captcha answer brings a new picture back.
+// back. Opened with the block (OpenServiceBlockedScreen), and handed a new one (the captcha screen's
+// SNewBlock) when a wrong captcha answer brings a new picture back.
 #pragma once
 
-#include "screens/common/ScreenFactory.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/home/gate/BlockFrameScreen.h"

@@ -1,8 +1,11 @@
 #include "screens/home/ieum/IeumListScreen.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
 #include "shell/IeumListRow.h"
 #include "shell/PhoneServices.h"
@@ -18,7 +21,6 @@
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
 #include "ui/MainWindow.h"
-#include "ui/MessageBoxes.h"
 #include "ui/PageNavigator.h"
 #include "ui/Palette.h"
 #include "ui/ScreenDrawing.h"
@@ -202,6 +204,7 @@ void CIeumListScreen::AddGroupStrip()
     m_groupStrip->SetGroups(names);
     m_groupStrip->Select(m_groupTab, m_stripPage);
     m_groupStrip->Place(ID_GROUP_STRIP);
+    m_groupStrip->m_chosen.Bind(*this, &CIeumListScreen::OnGroupTab);
     AddChild(m_groupStrip);
 }
 
@@ -311,6 +314,7 @@ void CIeumListScreen::PlacePageNavigator(int index, int count)
     }
     m_navigator = std::make_unique<CPageNavigator>();
     m_pageNavigator = m_navigator.get();
+    m_pageNavigator->m_pageChosen.Set([this](CPageChoice choice) { OnPageChosen(choice.page); });
     m_pageNavigator->SetPageCount(count);
     m_pageNavigator->SetCurrentPage(index);
     // Under a short list the navigator lies on the screen, unless the back-to-list button already
@@ -332,7 +336,7 @@ void CIeumListScreen::BuildSearchLayout()
     ClearControls();
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(ID_TITLE_BAR, u"Search", &kBackButtonImages, nullptr);
-    m_titleBar->m_pressed.Bind(*this, &CIeumListScreen::OnTitlePressed);
+    m_titleBar->SetButtonActions([this] { OnBack(); });
     AddChild(m_titleBar);
     AddSearchIcon();
     m_searchButton = AddImageButton(ID_SEARCH_BUTTON, 385, 83, 79, 51, 658, 659);
@@ -434,19 +438,13 @@ void CIeumListScreen::ClearControls()
     m_searchButton = nullptr;
 }
 
-void CIeumListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CIeumListScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
         return;
     }
     const int id = sender->m_id;
-    if (sender == m_groupStrip) {
-        OnGroupTab(code);
-    } else if (sender == m_tabBar) {
-        RunMemberTab(static_cast<int>(a), kTabs);
-    } else if (sender == m_pageNavigator && a != 0) {
-        OnPageChosen(reinterpret_cast<const CPageChoice*>(a)->page);
-    } else if (id >= ID_FIRST_ROW && sender == GetRow(id - ID_FIRST_ROW)) {
+    if (id >= ID_FIRST_ROW && sender == GetRow(id - ID_FIRST_ROW)) {
         OnRowCommand(id - ID_FIRST_ROW, code);
     }
     if (code == kEditChangeCode) {
@@ -454,11 +452,8 @@ void CIeumListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std
     }
 }
 
-void CIeumListScreen::OnTitlePressed(ETitleBarCode code)
+void CIeumListScreen::OnBack()
 {
-    if (code != TITLEBAR_LEFT) {
-        return;
-    }
     if (m_mode == MODE_SEARCH) {
         LeaveSearch();
         OnInputPanelHidden();
@@ -511,9 +506,9 @@ void CIeumListScreen::OnRowCommand(int index, int code)
         ComposeTextMessage(entry->onedegree_hcellphone.GetString(), 1, 0);
         break;
     case IEUMLIST_SAVE:
-        GetScreenManager()->OpenScreen(
-            NewSaveContactScreen({.kind = ESaveContactKind::FromFriendList, .memberId = entry->onedegree_id}),
-            nullptr);
+        GetScreenManager()->OpenScreen(NewScreen(SSaveContactOpening{.kind = ESaveContactKind::FromFriendList,
+                                                                     .memberId = entry->onedegree_id}),
+                                       nullptr);
         break;
     default:
         break;
@@ -535,7 +530,7 @@ void CIeumListScreen::OnSearchButton()
 {
     const CString text = m_searchField != nullptr ? m_searchField->GetText() : CString();
     if (text.IsEmpty()) {
-        ShowMessageBox(nullptr, nullptr, kNoNameText, nullptr, MSGBOX_BUTTONS_OK);
+        ShowNotice({kNoNameText});
         OnInputPanelHidden();
         return;
     }

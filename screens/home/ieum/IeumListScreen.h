@@ -13,10 +13,10 @@
 // button, a search page) rebuilds it from the loop, once the click has been handled.
 #pragma once
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
@@ -104,6 +104,8 @@ public:
     void Release() override;
     // In search mode the search box lies under the search icon and field.
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
+    // Two controls with several meanings: a friend row (its picture, call, message, home and save
+    // buttons, each its own code) and the search field (its text changed).
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
     void OnInputPanelHidden() override;
@@ -148,7 +150,8 @@ private:
     void ClearControls();
 
     void OnGroupTab(int code);
-    void OnTitlePressed(ETitleBarCode code);
+    // The back button: out of the search, else back.
+    void OnBack();
     void OnRowCommand(int index, int code);
     void OnPageChosen(int page);
     void OnSearchButton();

@@ -1,8 +1,10 @@
 #include "screens/home/ieum/IeumRequestDetailScreen.h"
 
 #include "screens/common/PageControls.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
@@ -10,7 +12,6 @@
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
-#include "ui/MessageBoxes.h"
 #include "ui/Palette.h"
 #include "ui/TabBar.h"
 #include "ui/TextFormats.h"
@@ -77,8 +78,14 @@ void CIeumRequestDetailScreen::BuildLayout()
         GetScreenManager()->GoBack(0, nullptr);
     });
     AddButton(ID_REJECT, 303, 581, 102, 51, 592, 593)->m_clicked.Set([this] {
-        ShowPopup(POPUP_REJECT_QUESTION, u"이음 신청을 거절하시겠습니까?", kRejectTitle,
-                  MSGBOX_BUTTONS_YES_NO);
+        ShowPopup(POPUP_REJECT_QUESTION, {u"이음 신청을 거절하시겠습니까?", kRejectTitle}, EBoxButtons::YesNo,
+                  [this](EBoxAnswer answer) {
+                      if (answer != EBoxAnswer::No) {
+                          Send(m_rejectRequest, &CIeumRequestDetailScreen::OnRejected);
+                      } else {
+                          m_popup = POPUP_NONE;
+                      }
+                  });
     });
     AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString());
 }
@@ -125,69 +132,34 @@ void CIeumRequestDetailScreen::Send(CIeumRelationRequest& request,
 
 void CIeumRequestDetailScreen::OnAccepted()
 {
-    ShowPopup(POPUP_ACCEPT_DONE,
-              FormatWide(u"축하합니다. %s님과 이음이 되었습니다. 홈뜰에 방문하시겠습니까?",
-                         GetOpening().requesterName.GetString())
-                  .c_str(),
-              u"이음 신청 수락", MSGBOX_BUTTONS_YES_NO);
+    const std::u16string text = FormatWide(u"축하합니다. %s님과 이음이 되었습니다. 홈뜰에 방문하시겠습니까?",
+                                           GetOpening().requesterName.GetString());
+    ShowPopup(POPUP_ACCEPT_DONE, {text.c_str(), u"이음 신청 수락"}, EBoxButtons::YesNo,
+              [this](EBoxAnswer answer) {
+                  if (answer == EBoxAnswer::Yes) {
+                      OpenRequesterHome();
+                  } else {
+                      GetScreenManager()->GoBack(0, nullptr);
+                  }
+              });
 }
 
 void CIeumRequestDetailScreen::OnRejected()
 {
-    ShowPopup(POPUP_REJECT_DONE, u"이음 신청을 거절하였습니다", kRejectTitle, MSGBOX_BUTTONS_OK);
+    ShowPopup(POPUP_REJECT_DONE, {u"이음 신청을 거절하였습니다", kRejectTitle}, EBoxButtons::Ok,
+              [](EBoxAnswer) { GetScreenManager()->GoBack(0, nullptr); });
 }
 
-void CIeumRequestDetailScreen::ShowPopup(int popup, LPCWSTR text, LPCWSTR title, int buttons)
+void CIeumRequestDetailScreen::ShowPopup(EPopup popup, const SBoxTexts& texts, EBoxButtons buttons,
+                                         TBoxAnswer onAnswer)
 {
     m_popup = popup;
-    ShowMessageBox(&CIeumRequestDetailScreen::OnPopupResult, m_link.GetUserValue(), text, title, buttons);
-}
-
-void CIeumRequestDetailScreen::OnPopupResult(int result, void* link)
-{
-    if (auto* screen = CLiveLink::FindAs<CIeumRequestDetailScreen>(link)) {
-        screen->HandlePopupResult(result);
-    }
-}
-
-void CIeumRequestDetailScreen::HandlePopupResult(int result)
-{
-    switch (m_popup) {
-    case POPUP_REJECT_QUESTION:
-        if (result != 0) {
-            Send(m_rejectRequest, &CIeumRequestDetailScreen::OnRejected);
-        } else {
-            m_popup = POPUP_NONE;
-        }
-        break;
-    case POPUP_ACCEPT_DONE:
-        if (result == 1) {
-            OpenRequesterHome();
-        } else {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-        break;
-    case POPUP_REJECT_DONE:
-        GetScreenManager()->GoBack(0, nullptr);
-        break;
-    default:
-        break;
-    }
+    m_box.Show(texts, buttons, std::move(onAnswer));
 }
 
 void CIeumRequestDetailScreen::OpenRequesterHome()
 {
-    GetScreenManager()->OpenScreen(NewHomeScreen(GetRequesterHome()), nullptr);
-}
-
-void CIeumRequestDetailScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender->m_id == ID_TAB_BAR) {
-        RunMemberTab(static_cast<int>(a), kTabs);
-    }
+    GetScreenManager()->OpenScreen(NewScreen(GetRequesterHome()), nullptr);
 }
 
 CPage* CreateIeumRequestDetailScreen(SIeumRequestOpening opening)

@@ -7,11 +7,13 @@
 // failed call leaves the member on the screen to try again.
 #pragma once
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LiveLink.h"
 #include "screens/common/MemberTabBar.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
@@ -72,7 +74,6 @@ public:
     ~CIeumRequestDetailScreen() override;
 
     void Release() override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
 
     // The requester's home page the member visits; leaving it comes back here.
@@ -86,15 +87,14 @@ public:
 private:
     void OnAccepted();
     void OnRejected();
-    static void OnPopupResult(int result, void* link);
-    void HandlePopupResult(int result);
     void BuildLayout();
     CLabel* AddLabel(int id, int x, int y, int width, int height);
     CLabel* AddText(int id, int x, int y, int width, int height, const CString& text, HFONT font,
                     COLORREF color, UINT format);
     CImageButton* AddButton(int id, int x, int y, int width, int height, int normal, int pressed);
     void Send(CIeumRelationRequest& request, void (CIeumRequestDetailScreen::*answered)());
-    void ShowPopup(int popup, LPCWSTR text, LPCWSTR title, int buttons);
+    // The popup on show (for GetPopup), with the function that hears its answer.
+    void ShowPopup(EPopup popup, const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onAnswer);
     void OpenRequesterHome();
 
     CIeumAcceptRequest m_acceptRequest;
@@ -102,5 +102,5 @@ private:
     CScreenCalls<CIeumRequestDetailScreen> m_calls{*this};
     int m_popup = POPUP_NONE;
     CControlList m_controls; // owned: every control of the page, made anew at each build
-    CLiveLink m_link{this};
+    CScreenBox m_box;
 };

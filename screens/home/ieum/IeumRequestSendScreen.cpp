@@ -1,6 +1,9 @@
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 
+#include "screens/common/ScreenBox.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
@@ -8,7 +11,6 @@
 #include "ui/FontTable.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
-#include "ui/MessageBoxes.h"
 #include "ui/Palette.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/ScrollView.h"
@@ -74,7 +76,7 @@ void CIeumRequestSendScreen::BuildLayout()
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(ID_TITLE_BAR, IsConfirmMode() ? u"이음신청하기" : u"이음명", &kBackButtonImages,
                     &kDoneButtonImages);
-    titleBar->m_pressed.Bind(*this, &CIeumRequestSendScreen::OnTitlePressed);
+    titleBar->SetButtonActions([this] { OnBack(); }, [this] { OnNext(); });
     AddChild(titleBar);
     if (IsConfirmMode()) {
         AddConfirmBand();
@@ -181,42 +183,36 @@ CLabel* CIeumRequestSendScreen::AddText(CContainer* parent, int id, int x, int y
     return label;
 }
 
-void CIeumRequestSendScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
+void CIeumRequestSendScreen::OnBack()
 {
-    if (sender != nullptr && sender->m_id == ID_TAB_BAR) {
-        RunMemberTab(static_cast<int>(a), kTabs);
+    if (IsConfirmMode()) {
+        ReopenScreen(ESendPage::Entry);
+    } else {
+        GetScreenManager()->GoBack(0, nullptr);
     }
 }
 
-void CIeumRequestSendScreen::OnTitlePressed(ETitleBarCode code)
+void CIeumRequestSendScreen::OnNext()
 {
-    if (code == TITLEBAR_LEFT) {
-        if (IsConfirmMode()) {
-            ReopenScreen(0);
-        } else {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-    } else if (code == TITLEBAR_RIGHT) {
-        if (IsConfirmMode()) {
-            SendRequest();
-        } else if (!m_relationToField->GetText().IsEmpty() && !m_relationFromField->GetText().IsEmpty()) {
-            ReopenScreen(1);
-        } else {
-            ShowMessageBox(nullptr, nullptr, kNamesMissingText, kNoticeTitle, MSGBOX_BUTTONS_OK);
-        }
+    if (IsConfirmMode()) {
+        SendRequest();
+    } else if (!m_relationToField->GetText().IsEmpty() && !m_relationFromField->GetText().IsEmpty()) {
+        ReopenScreen(ESendPage::Confirm);
+    } else {
+        ShowNotice({kNamesMissingText, kNoticeTitle});
     }
 }
 
-void CIeumRequestSendScreen::ReopenScreen(int confirm)
+void CIeumRequestSendScreen::ReopenScreen(ESendPage page)
 {
     SIeumSendOpening next{
-        .targetId = GetOpening().targetId, .targetName = GetOpening().targetName, .confirm = confirm};
-    if (confirm != 0) {
+        .targetId = GetOpening().targetId, .targetName = GetOpening().targetName, .page = page};
+    if (page == ESendPage::Confirm) {
         next.relationTo = m_relationToField->GetText();
         next.relationFrom = m_relationFromField->GetText();
         next.message = m_messageField->GetText();
     }
-    GetScreenManager()->ReplaceTopScreen(NewIeumRequestSendScreen(std::move(next)), nullptr);
+    GetScreenManager()->ReplaceTopScreen(NewScreen(std::move(next)), nullptr);
 }
 
 // Sends the texts entered on the entry page, not what the confirm page's fields hold.

@@ -7,10 +7,11 @@
 #pragma once
 
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -74,10 +75,9 @@ public:
     ~CIeumRequestSendScreen() override;
 
     void Release() override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
 
-    bool IsConfirmMode() const { return GetOpening().confirm != 0; }
+    bool IsConfirmMode() const { return GetOpening().page == ESendPage::Confirm; }
     CEditField* GetField(int id) const;
 
 private:
@@ -93,8 +93,9 @@ private:
                     HFONT font, COLORREF color);
     // The left button goes back (to the names from the confirmation); the right one goes on to the
     // confirmation with both names given, and sends from it.
-    void OnTitlePressed(ETitleBarCode code);
-    void ReopenScreen(int confirm);
+    void OnBack();
+    void OnNext();
+    void ReopenScreen(ESendPage page);
     void SendRequest();
 
     CIeumSendRequest m_request;

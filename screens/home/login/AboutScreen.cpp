@@ -1,8 +1,10 @@
 #include "screens/home/login/AboutScreen.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LaunchModes.h"
 #include "screens/common/PageControls.h"
-#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenBox.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/login/UpdateScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -11,7 +13,6 @@
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
-#include "ui/MessageBoxes.h"
 #include "ui/Palette.h"
 #include "ui/TitleBar.h"
 
@@ -24,7 +25,6 @@ constexpr int kCheckButtonImage = 310;
 constexpr int kCheckButtonPressedImage = 311;
 constexpr LPCWSTR kBuildDate = u" [2010.03.08]";
 constexpr LPCWSTR kMakerNotice = u"Copyright (c) 2010 Orivo Co., Ltd.\nAll rights reserved.";
-constexpr int kResultYes = 1;
 
 // The check for a newer version. The service's refusals show its description as it gave it (an
 // empty notice when it gave none); any other answer the generic text; nothing (204) shows nothing.
@@ -164,27 +164,26 @@ void CAboutScreen::OnVersion()
     m_downloadUrl = answer.text3;
     EndPendingTransition(EPending::Cancel);
     const bool newer = answer.text4 == CString(u"true");
-    ShowMessageBox(&CAboutScreen::OnDownloadQuestionClosed, m_link.GetUserValue(),
-                   newer ? u"최신 버젼 홈뜰\n어플리케이션이 있습니다.\n지금 다운로드 하시겠습니까?"
-                         : u"현재 최신 버젼을\n사용하고 계십니다.",
-                   u"최신 버젼 받기", newer ? MSGBOX_BUTTONS_YES_NO : MSGBOX_BUTTONS_OK);
+    m_box.Show({newer ? u"최신 버젼 홈뜰\n어플리케이션이 있습니다.\n지금 다운로드 하시겠습니까?"
+                      : u"현재 최신 버젼을\n사용하고 계십니다.",
+                u"최신 버젼 받기"},
+               newer ? EBoxButtons::YesNo : EBoxButtons::Ok, [this](EBoxAnswer answer) {
+                   if (answer == EBoxAnswer::Yes) {
+                       OpenDownload();
+                   }
+               });
 }
 
-void CAboutScreen::OnDownloadQuestionClosed(int result, void* link)
+void CAboutScreen::OpenDownload()
 {
-    const CAboutScreen* self = CLiveLink::FindAs<CAboutScreen>(link);
-    if (self == nullptr || result != kResultYes) {
-        return;
-    }
-    const int mode = GetDownloadMode(self->m_kind);
+    const int mode = GetDownloadMode(m_kind);
     if (mode < 0) {
         return;
     }
-    GetScreenManager()->OpenScreen(new CUpdateScreen(mode, self->m_downloadUrl.GetString(), nullptr),
-                                   nullptr);
+    GetScreenManager()->OpenScreen(new CUpdateScreen(mode, m_downloadUrl.GetString(), nullptr), nullptr);
 }
 
-CPage* CreateAboutScreen(const CString& appId)
+CPage* CreateAboutScreen(SAboutOpening opening)
 {
-    return new CAboutScreen(appId);
+    return new CAboutScreen(opening.appId);
 }

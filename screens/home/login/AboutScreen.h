@@ -6,7 +6,7 @@
 // (CScreenCalls).
 #pragma once
 
-#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -48,7 +48,8 @@ private:
     void RequestLastVersion();
     // The answer of the check: the question "최신 버젼 받기".
     void OnVersion();
-    static void OnDownloadQuestionClosed(int result, void* link);
+    // "예": the update screen downloads the newer package.
+    void OpenDownload();
 
     CControlList m_controls; // owned: every control the screen made
     CLastVersionRequest m_versionRequest;
@@ -59,7 +60,7 @@ private:
     int m_kind = KIND_NONE;
     int m_iconImage = 0;
     CString m_downloadUrl;
-    CLiveLink m_link{this};
+    CScreenBox m_box;
     // After the request: its destructor cancels a call still running.
     CScreenCalls<CAboutScreen> m_calls{*this};
 };

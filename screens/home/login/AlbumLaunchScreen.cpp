@@ -1,14 +1,16 @@
 #include "screens/home/login/AlbumLaunchScreen.h"
 
+#include "screens/common/AlbumOpenings.h"
 #include "screens/common/LaunchModes.h"
 #include "screens/common/ProgramEnd.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 
-CPage* CreateAlbumLaunchScreen()
+CPage* CreateAlbumLaunchScreen(SAlbumLaunchOpening /*opening*/)
 {
     return new CAlbumLaunchScreen;
 }

@@ -78,8 +78,8 @@ void CImportTabBar::Paint(CDC* dc, const RECT* clip, int x, int y)
 
 void CImportTabBar::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (code != 0 || sender == nullptr || sender->m_id < 1 || sender->m_id > 3 || m_parent == nullptr) {
+    if (code != 0 || sender == nullptr || sender->m_id < 1 || sender->m_id > 3) {
         return;
     }
-    m_parent->OnCommand(this, sender->m_id, 0, 0);
+    m_tabChosen.Call(sender->m_id);
 }

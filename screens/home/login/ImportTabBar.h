@@ -1,9 +1,10 @@
 // CImportTabBar: the three-tab bar that takes the title bar's place on the login screens in the
 // contacts application's import flow: "주소록", "필로온\n불러오기", "관심이음\n불러오기". It only
-// reports the tab pressed (code 1 to 3 to the owner's OnCommand); the owner decides what follows.
-// The owner embeds it and creates it again each time it builds its controls.
+// hands the tab pressed (1 to 3) to the owner's m_tabChosen; the owner decides what follows. The
+// owner embeds it and creates it again each time it builds its controls.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/TextButton.h"
 #include "ui/TextStyle.h"
@@ -24,6 +25,9 @@ public:
     void SetSelected(int tab) { m_selected = tab; }
     int GetSelected() const { return m_selected; }
     CTextButton& GetTab(int index) { return m_tabs[index]; }
+
+    // The tab pressed, 1 to 3.
+    CCommandCallback<int> m_tabChosen;
 
 private:
     void SetTabLooks();

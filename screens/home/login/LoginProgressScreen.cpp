@@ -1,5 +1,6 @@
 #include "screens/home/login/LoginProgressScreen.h"
 
+#include "screens/common/AlbumOpenings.h"
 #include "screens/common/LaunchModes.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
@@ -143,6 +144,7 @@ void CLoginProgressScreen::OnArgs(CNavArg* /*argument*/)
     if (m_launchMode == LAUNCH_CONTACTS_IMPORT) {
         m_importTabBar.SetSelected(3);
         m_importTabBar.Create(CImportTabBar::kControlId, 0, 0, 480, 72);
+        m_importTabBar.m_tabChosen.Bind(*this, &CLoginProgressScreen::OnImportTab);
         AddChild(&m_importTabBar);
     } else {
         m_titleBar->Setup(kTitleBarId, u"오리보 로그인",
@@ -225,17 +227,10 @@ void CLoginProgressScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
     SelectObject(*dc, oldFont);
 }
 
-void CLoginProgressScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CLoginProgressScreen::OnImportTab(int tab)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender->m_id == CImportTabBar::kControlId && m_launchMode == LAUNCH_CONTACTS_IMPORT &&
-        (code == 1 || code == 2)) {
-        m_returnArg.Clear();
-        m_returnArg.m_kind = m_launchMode;
-        m_returnArg.m_code = code == 1 ? LOGIN_RETURN_BACK : LOGIN_RETURN_SECOND_TAB;
-        GetScreenManager()->GoBack(1, &m_returnArg);
+    if (m_launchMode == LAUNCH_CONTACTS_IMPORT && (tab == 1 || tab == 2)) {
+        m_return.GoBack(1, {.left = tab == 1 ? ELoginLeft::Back : ELoginLeft::SecondTab});
     }
 }
 
@@ -291,15 +286,12 @@ void CLoginProgressScreen::ContinueAfterLogin(const CString& previousMemberId)
     switch (GetLaunchMode(m_launchMode).afterLogin) {
     case EAfterLogin::BackWithImport: {
         const CString now = CSettingsStore::GetInstance()->GetValue(u"TidOrivoMe");
-        m_returnArg.Clear();
-        m_returnArg.m_kind = m_launchMode;
-        m_returnArg.m_code = LOGIN_RETURN_LOGGED_IN;
-        m_returnArg.m_value = (previousMemberId.IsEmpty() || now != previousMemberId) ? 1 : 0;
-        screens->GoBack(1, &m_returnArg);
+        m_return.GoBack(1, {.left = ELoginLeft::LoggedIn,
+                            .otherMember = previousMemberId.IsEmpty() || now != previousMemberId});
         break;
     }
     case EAfterLogin::ReplaceWithAlbum:
-        screens->ReplaceTopScreen(NewAlbumEntryScreen(), nullptr);
+        screens->ReplaceTopScreen(NewScreen(SAlbumEntryOpening{}), nullptr);
         break;
     case EAfterLogin::ContinueLaunch:
         EndPendingTransition(EPending::Cancel);

@@ -9,9 +9,10 @@
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginData.h"
-#include "screens/home/login/LoginReturnArg.h"
+#include "screens/home/login/LoginResult.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -36,7 +37,6 @@ public:
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnTimer(UINT id) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
     void OnActivate(bool active) override;
 
@@ -63,11 +63,14 @@ private:
     void StoreLogin();
     void ContinueAfterLogin(const CString& previousMemberId);
     void StopAnimation();
+    // The import bar's first tab goes back past the login form, its second hands the second tab
+    // back there.
+    void OnImportTab(int tab);
 
     int m_backButtonShown = 1;
     CImportTabBar m_importTabBar;
-    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
-    CLoginReturnArg m_returnArg;     // handed back in mode 106
+    CTitleBar* m_titleBar = nullptr;      // not owned: in m_controls
+    CScreenReturn<SLoginResult> m_return; // handed back in mode 106
     CLoginData m_loginData;
     CControlList m_controls; // owned: every control the screen made
     int m_frameIndex = 0;

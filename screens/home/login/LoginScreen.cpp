@@ -5,7 +5,7 @@
 #include "screens/common/SettingValue.h"
 #include "screens/home/login/DataChargePopup.h"
 #include "screens/home/login/LoginProgressScreen.h"
-#include "screens/home/login/UpdateResultArg.h"
+#include "screens/home/login/UpdateResult.h"
 #include "screens/home/login/UpdateScreen.h"
 #include "shell/Application.h"
 #include "shell/HangulKeys.h"
@@ -18,7 +18,6 @@
 #include "ui/ImageCheckBox.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
-#include "ui/MessageBoxes.h"
 #include "ui/Palette.h"
 #include "ui/TitleBar.h"
 
@@ -50,22 +49,12 @@ CImage* Picture(int id, COLORREF color = kUndecodedColor)
     return GetSourceImage(id, color);
 }
 
-bool IsUpdateResultKind(int kind)
-{
-    return kind == LAUNCH_CONTACTS_IMPORT || kind == LAUNCH_UPLOAD_TOOL_LOGIN || kind == LAUNCH_START_UP ||
-           kind == LAUNCH_NOTIFICATION;
-}
-
 } // namespace
 
 CLoginScreen::CLoginScreen(int launchMode) : m_launchMode(launchMode)
 {
     // Only the update check's result is taken; anything else handed back is ignored.
-    m_results.OnReturn<CUpdateResultArg>([this](const CUpdateResultArg& update) {
-        if (IsUpdateResultKind(update.m_kind)) {
-            m_skipUpdate = update.m_flag;
-        }
-    });
+    m_results.OnReturn<SUpgradeDeclined>([this](const SUpgradeDeclined& /*declined*/) { m_skipUpdate = 1; });
 }
 
 CLoginScreen::~CLoginScreen()
@@ -106,6 +95,7 @@ void CLoginScreen::BuildForm()
     if (m_launchMode == LAUNCH_CONTACTS_IMPORT) {
         m_importTabBar.SetSelected(3);
         m_importTabBar.Create(CImportTabBar::kControlId, 0, 0, 480, 72);
+        m_importTabBar.m_tabChosen.Bind(*this, &CLoginScreen::OnImportTab);
         AddChild(&m_importTabBar);
         if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
             settings->SetValue(u"ContactIeumLogin", kFalse);
@@ -114,7 +104,7 @@ void CLoginScreen::BuildForm()
         m_titleBar = m_controls.Add(new CTitleBar);
         m_titleBar->Setup(kTitleBarId, u"오리보 로그인",
                           m_backButtonShown != 0 ? &kCancelButtonImages : nullptr, nullptr);
-        m_titleBar->m_pressed.Bind(*this, &CLoginScreen::OnTitlePressed);
+        m_titleBar->SetButtonActions([this] { OnBack(); });
         AddChild(m_titleBar);
     }
     AddPicture(0, 0, 72, 480, 768, kBackgroundImage, kWhiteBackground);
@@ -210,32 +200,20 @@ void CLoginScreen::FillForm()
     }
 }
 
-void CLoginScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CLoginScreen::OnImportTab(int tab)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender->m_id == CImportTabBar::kControlId && m_launchMode == LAUNCH_CONTACTS_IMPORT &&
-        (code == 1 || code == 2)) {
-        GoBackWithCode(code == 1 ? LOGIN_RETURN_BACK : LOGIN_RETURN_SECOND_TAB);
+    if (m_launchMode == LAUNCH_CONTACTS_IMPORT && (tab == 1 || tab == 2)) {
+        m_return.GoBack(0, {.left = tab == 1 ? ELoginLeft::Back : ELoginLeft::SecondTab});
     }
 }
 
-void CLoginScreen::OnTitlePressed(ETitleBarCode /*code*/)
+void CLoginScreen::OnBack()
 {
     if (m_launchMode == LAUNCH_CONTACTS_ALBUM || m_launchMode == LAUNCH_CONTACTS_IMPORT) {
-        GoBackWithCode(LOGIN_RETURN_BACK);
+        m_return.GoBack(0, {.left = ELoginLeft::Back});
     } else {
         GetScreenManager()->GoBack(0, nullptr);
     }
-}
-
-void CLoginScreen::GoBackWithCode(int code)
-{
-    m_returnArg.Clear();
-    m_returnArg.m_kind = m_launchMode;
-    m_returnArg.m_code = code;
-    GetScreenManager()->GoBack(0, &m_returnArg);
 }
 
 void CLoginScreen::Submit()
@@ -246,11 +224,11 @@ void CLoginScreen::Submit()
     m_loginData.AutoLogin = m_autoLoginBox->IsChecked() ? 1 : 0;
     m_loginData.SaveId = m_saveIdBox->IsChecked() ? 1 : 0;
     if (m_loginData.Id.IsEmpty()) {
-        ShowMessageBox(nullptr, nullptr, u"ID를 입력하세요.", kNoticeTitle, MSGBOX_BUTTONS_OK);
+        ShowNotice({u"ID를 입력하세요.", kNoticeTitle});
         return;
     }
     if (m_loginData.Password.IsEmpty()) {
-        ShowMessageBox(nullptr, nullptr, u"비밀번호를 입력하세요.", kNoticeTitle, MSGBOX_BUTTONS_OK);
+        ShowNotice({u"비밀번호를 입력하세요.", kNoticeTitle});
         return;
     }
     m_submitted = 1;

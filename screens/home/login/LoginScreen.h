@@ -9,9 +9,10 @@
 
 #include "screens/common/LiveLink.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginData.h"
-#include "screens/home/login/LoginReturnArg.h"
+#include "screens/home/login/LoginResult.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
@@ -38,7 +39,6 @@ public:
     ~CLoginScreen() override;
 
     void Release() override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
 
     void SetBackButtonShown(int shown) { m_backButtonShown = shown; }
@@ -63,14 +63,15 @@ private:
     void Submit();
     void ContinueLogin();
     void ConvertPasswordKeys();
-    void GoBackWithCode(int code);
+    // The import bar's first tab goes back, its second hands the second tab back.
+    void OnImportTab(int tab);
     // The back button: in the contacts' album and import modes with the back code, else plainly.
-    void OnTitlePressed(ETitleBarCode code);
+    void OnBack();
 
     int m_launchMode;
     int m_backButtonShown = 1;
-    CLoginReturnArg m_returnArg; // handed back in modes 105 and 106
-    CControlList m_controls;     // owned: every control the screen made
+    CScreenReturn<SLoginResult> m_return; // handed back in modes 105 and 106
+    CControlList m_controls;              // owned: every control the screen made
     CImportTabBar m_importTabBar;
     CTitleBar* m_titleBar = nullptr;          // not owned: in m_controls
     CImageButton* m_loginButton = nullptr;    // not owned: in m_controls

@@ -1,6 +1,8 @@
 #include "screens/home/login/StartScreen.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LaunchModes.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/home/login/LoginScreen.h"
@@ -24,7 +26,7 @@ constexpr LPCWSTR kExpiredKeyText = u"인증키가 만료되었습니다. 다시
 // The notice's OK: a fresh start screen (no automatic login, no command line) replaces
 // everything, which leads to the login form. It needs no start screen: the one that showed the
 // notice is gone when its opening was cancelled.
-void OpenStartScreen(int result, void* user);
+void OpenStartScreen(EBoxAnswer answer);
 
 // The check of the stored key. A failed answer carries no main id (the record is read from a 200
 // only), so the service's refusals show the generic text. Any other answer, or none, ends in the
@@ -83,9 +85,9 @@ void InstallDeepLinkHome(const CString& ownerId)
     InstallHomeFactory(&g_deepLink.home);
 }
 
-void OpenStartScreen(int /*result*/, void* /*user*/)
+void OpenStartScreen(EBoxAnswer /*answer*/)
 {
-    GetScreenManager()->OpenScreenClearHistory(NewStartScreen(0, CString()), nullptr);
+    GetScreenManager()->OpenScreenClearHistory(NewScreen(SStartOpening{}), nullptr);
 }
 
 // The member's own landing after the start: the mobile-auth screen once per start, else the news;
@@ -94,7 +96,7 @@ void OpenLanding(bool alone)
 {
     CScreenManager* screens = GetScreenManager();
     CPage* landing = g_mobileAuthPending ? new CMobileAuthScreen(1, LAUNCH_START_UP)
-                                         : NewNotificationScreen(ENotificationKind::Landing);
+                                         : NewScreen(SNotificationOpening{ENotificationKind::Landing});
     if (alone) {
         screens->OpenScreenClearHistory(landing, nullptr);
     } else {
@@ -286,7 +288,7 @@ int CStartScreen::RouteDeepLink()
     return 1;
 }
 
-CPage* CreateStartScreen(int autoLogin, const CString& commandLine)
+CPage* CreateStartScreen(SStartOpening opening)
 {
-    return new CStartScreen(autoLogin, commandLine);
+    return new CStartScreen(opening.autoLogin, opening.commandLine);
 }

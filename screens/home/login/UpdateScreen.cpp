@@ -2,8 +2,8 @@
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LaunchModes.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "screens/home/login/NoticePanel.h"
 #include "shell/Application.h"
@@ -57,7 +57,7 @@ constexpr SAnswerRow kVersionAnswers[] = {
 // A start by the stored key has opened this screen over the empty screen of the start: a check
 // that failed would leave the member there with nothing to tap. Once its notice is closed the start
 // goes on as without an update.
-void GoOnAfterFailedCheck(int /*result*/, void* /*user*/)
+void GoOnAfterFailedCheck(EBoxAnswer /*answer*/)
 {
     PostMessageW(CApplication::GetInstance()->GetMainWindow(), WM_LAUNCH_CONTINUE, 0, 0);
 }
@@ -310,10 +310,7 @@ void CUpdateScreen::DeclineUpgrade()
             PostLaunchContinue(LAUNCH_CONTACTS_IMPORT, 1);
             return;
         }
-        m_resultArg.Clear();
-        m_resultArg.m_kind = LAUNCH_CONTACTS_IMPORT;
-        m_resultArg.m_flag = 1;
-        GetScreenManager()->GoBack(0, &m_resultArg);
+        m_declined.GoBack(0, {});
         return;
     case LAUNCH_UPLOAD_TOOL:
         GetScreenManager()->GoBack(0, nullptr);
@@ -463,7 +460,7 @@ void CUpdateScreen::OpenPackage()
     ShellOpen(path.GetString(), nullptr, path.GetString(), kShowNormal);
 }
 
-CPage* CreateUpdateScreen(int launchMode, const CString& text)
+CPage* CreateUpdateScreen(SUpdateOpening opening)
 {
-    return new CUpdateScreen(launchMode, text.GetString(), nullptr);
+    return new CUpdateScreen(opening.launchMode, opening.text.GetString(), nullptr);
 }

@@ -12,8 +12,9 @@
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/home/login/LoginData.h"
-#include "screens/home/login/UpdateResultArg.h"
+#include "screens/home/login/UpdateResult.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -97,7 +98,7 @@ private:
     CString m_text;
     CLoginData m_loginData;
     int m_hasLoginData = 0;
-    CUpdateResultArg m_resultArg; // handed back to the login screen in mode 106
+    CScreenReturn<SUpgradeDeclined> m_declined; // handed back to the login screen in mode 106
     CLastVersionRequest m_versionRequest;
     CDownloadRequest m_downloadRequest;
     CControlList m_controls; // owned: every control of the prompt

@@ -1,10 +1,12 @@
 #include "screens/home/news/GuestbookNewsScreen.h"
 
-#include "screens/common/GuestbookOpenings.h"
+#include "screens/common/BlogOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/home/news/NewsNavigation.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/BlogId.h"
@@ -362,18 +364,16 @@ void CGuestbookNewsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*res
 void CGuestbookNewsScreen::OpenGuestbookOf(const CString& ownerId, const CString& ownerName, bool blog)
 {
     if (blog) {
-        m_blogArg.Clear();
-        m_blogArg.m_kind = NavKind(EBlogGuestbookKind::ById);
-        m_blogArg.m_ownerId = ownerId;
-        m_blogArg.m_ownerName = ownerName;
-        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_blogArg)), nullptr);
+        GetScreenManager()->OpenScreen(NewScreen(SBlogGuestbookOpening{.kind = EBlogGuestbookKind::ById,
+                                                                       .ownerId = ownerId,
+                                                                       .ownerName = ownerName}),
+                                       nullptr);
         return;
     }
-    m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NavKind(EGuestbookKind::Visit);
-    m_guestbookArg.m_ownerId = ownerId;
-    m_guestbookArg.m_ownerName = ownerName;
-    GetScreenManager()->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
+    GetScreenManager()->OpenScreen(
+        NewScreen(
+            SGuestbookOpening{.kind = EGuestbookKind::Visit, .ownerId = ownerId, .ownerName = ownerName}),
+        nullptr);
 }
 
 void CGuestbookNewsScreen::OnWriterMainId()
@@ -407,7 +407,7 @@ void CGuestbookNewsScreen::BuildScreen()
     } else {
         BuildHomeList();
     }
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString());
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString(), -1, this);
     Invalidate();
 }
 
@@ -433,7 +433,7 @@ void CGuestbookNewsScreen::BuildHomeList()
     AddEntryGroups(m_controls, *panel, entries, kHomeDates, ID_FIRST_GROUP,
                    [this](int index, ERowPart part) { OnRowTapped(index, part); });
     const bool fixed = GetContentBottom(*panel) + kNavigatorSpace < GetPageHeight(*this) - kListBottomSpace;
-    AddListNavigator(m_controls, *this, panel, ID_NAVIGATOR, list.tot_page, m_page, fixed);
+    AddListNavigator(m_controls, *this, panel, ID_NAVIGATOR, PageChoice(), list.tot_page, m_page, fixed);
 }
 
 void CGuestbookNewsScreen::BuildBlogList()
@@ -454,7 +454,7 @@ void CGuestbookNewsScreen::BuildBlogList()
     AddEntryGroups(m_controls, *panel, entries, kBlogDates, ID_FIRST_GROUP,
                    [this](int index, ERowPart part) { OnRowTapped(index, part); });
     const bool fixed = kBlogListTop + GetContentBottom(*panel) < kNavigatorTop;
-    AddListNavigator(m_controls, *this, panel, ID_NAVIGATOR, list.totalpage, m_page, fixed);
+    AddListNavigator(m_controls, *this, panel, ID_NAVIGATOR, PageChoice(), list.totalpage, m_page, fixed);
 }
 
 void CGuestbookNewsScreen::BuildEmptyState(bool homePage)
@@ -473,27 +473,7 @@ void CGuestbookNewsScreen::BuildEmptyState(bool homePage)
     // The button of the other news screens' empty state, at the same place and size, so that it
     // stays on the screen.
     AddFriendListButton(m_controls, *this, ID_EMPTY_BUTTON, 345, kTabs, *this);
-    AddListNavigator(m_controls, *this, nullptr, ID_NAVIGATOR, 1, 0, true);
-}
-
-void CGuestbookNewsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_MENU_BAR:
-        OpenNewsMenuTarget(code, NEWS_MENU_GUESTBOOK);
-        break;
-    case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
-        break;
-    case ID_NAVIGATOR:
-        OpenPage(reinterpret_cast<const CPageChoice*>(a));
-        break;
-    default:
-        break;
-    }
+    AddListNavigator(m_controls, *this, nullptr, ID_NAVIGATOR, PageChoice(), 1, 0, true);
 }
 
 void CGuestbookNewsScreen::OnRowTapped(int index, ERowPart part)
@@ -505,23 +485,25 @@ void CGuestbookNewsScreen::OnRowTapped(int index, ERowPart part)
     }
 }
 
-void CGuestbookNewsScreen::OpenPage(const CPageChoice* choice)
+std::function<void(CPageChoice)> CGuestbookNewsScreen::PageChoice()
 {
-    if (choice == nullptr) {
-        return;
-    }
+    return [this](CPageChoice choice) { OpenPage(choice); };
+}
+
+void CGuestbookNewsScreen::OpenPage(const CPageChoice& choice)
+{
     GetScreenManager()->ReplaceTopScreen(
-        new CGuestbookNewsScreen({.year = choice->yearFlag != 0 ? choice->year : m_year,
-                                  .page = choice->yearFlag != 0 ? 0 : choice->page}),
+        new CGuestbookNewsScreen({.year = choice.yearFlag != 0 ? choice.year : m_year,
+                                  .page = choice.yearFlag != 0 ? 0 : choice.page}),
         nullptr);
 }
 
 void CGuestbookNewsScreen::OpenReplyInput(int index)
 {
     m_selected = index;
-    // Several lines, no initial text, the default length, no secret check box, some text needed.
     AwaitReplyInput();
-    GetScreenManager()->OpenScreen(NewTextInputScreen(this, u"방명록쓰기", 0, 0, nullptr, 0, 0, 1), nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(STextInputOpening{.caller = this, .title = u"방명록쓰기"}),
+                                   nullptr);
 }
 
 void CGuestbookNewsScreen::VisitWriter(int index)

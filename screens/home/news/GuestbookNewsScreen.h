@@ -7,14 +7,12 @@
 // member's visit-state file ("visit"), read at every opening and written whole on release.
 #pragma once
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/home/news/SeenStateFile.h"
-#include "shell/BlogPostArg.h"
-#include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/RowPart.h"
@@ -26,6 +24,8 @@
 #include "service/api/GuestbookListRequest.h"
 #include "service/api/GuestbookReplyWriteRequest.h"
 #include "service/api/MemberMainIdRequest.h"
+
+#include <functional>
 
 class CInputResult;
 struct CPageChoice;
@@ -74,7 +74,6 @@ public:
 
     // The opening's page; after the reply input, its CInputResult.
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // Writes the visit state, then lets the page go.
     void Release() override;
 
@@ -107,7 +106,9 @@ private:
     void BuildEmptyState(bool withButton);
     void DeleteControls();
 
-    void OpenPage(const CPageChoice* choice);
+    // The navigator's choice: its page, the screen made anew.
+    std::function<void(CPageChoice)> PageChoice();
+    void OpenPage(const CPageChoice& choice);
     // A row's header visits the writer; its reply button opens the reply's input.
     void OnRowTapped(int index, ERowPart part);
     void OpenReplyInput(int index);
@@ -130,8 +131,6 @@ private:
     int m_year = 0;
     int m_blogMode = 0;
     CMemberMainIdRequest m_mainIdRequest;
-    CGuestbookArg m_guestbookArg;
-    CBlogPostArg m_blogArg;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CGuestbookNewsScreen> m_calls{*this, *this};
 };

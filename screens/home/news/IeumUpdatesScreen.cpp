@@ -1,6 +1,8 @@
 #include "screens/home/news/IeumUpdatesScreen.h"
 
-#include "screens/common/GuestbookOpenings.h"
+#include "screens/common/AlbumOpenings.h"
+#include "screens/common/BlogOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
@@ -321,7 +323,7 @@ void CIeumUpdatesScreen::BuildScreen()
             AddUpdateRows(*panel);
         }
     }
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ieumId);
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ieumId, -1, this);
     if (m_grid != nullptr) {
         m_grid->HighlightCell(m_selectedIndex);
     }
@@ -349,6 +351,8 @@ void CIeumUpdatesScreen::AddPictureBlock(CVerticalPanel& panel)
     m_grid->SetHighlightSelection(1);
     m_grid->Setup(ID_GRID, 63, 24, 349, 197, count, 3, 2, 105, 90, kFrameColor, m_pictures,
                   kGridPlaceholderImage);
+    m_grid->m_cellChosen.Set(
+        [this](const CWebImageGrid::CClickPosition& position) { PickFriend(position.indexInPage); });
     block->AddChild(m_grid);
     const bool firstPage = list.p_pg_no <= 1;
     const bool lastPage = list.f_pg_no <= list.p_pg_no;
@@ -422,8 +426,7 @@ void CIeumUpdatesScreen::AddNotice(CVerticalPanel& panel)
     }
     panel.AppendChild(block);
     if (GetContentBottom(panel) >= kNavigatorLimit) {
-        const CIeumUpdateDetailResult& detail = m_detailRequest.GetNews();
-        AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, detail.tot_page, detail.page - 1, false);
+        AddDetailNavigator(panel);
     }
 }
 
@@ -444,7 +447,15 @@ void CIeumUpdatesScreen::AddUpdateRows(CVerticalPanel& panel)
         row->Create(ID_FIRST_ROW + i, 0, 0, kBlockWidth, kRowHeight);
         panel.AppendChild(row);
     }
-    AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, detail.tot_page, detail.page - 1, false);
+    AddDetailNavigator(panel);
+}
+
+void CIeumUpdatesScreen::AddDetailNavigator(CVerticalPanel& panel)
+{
+    const CIeumUpdateDetailResult& detail = m_detailRequest.GetNews();
+    AddListNavigator(
+        m_controls, *this, &panel, ID_NAVIGATOR, [this](CPageChoice choice) { OnDetailPageChosen(choice); },
+        detail.tot_page, detail.page - 1, false);
 }
 
 void CIeumUpdatesScreen::BuildEmptyScreen()
@@ -454,40 +465,16 @@ void CIeumUpdatesScreen::BuildEmptyScreen()
     AddNewsMenuBar(*m_controls.Add(new CNewsMenuBar), *this, ID_MENU_BAR, NEWS_MENU_UPDATES);
     AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, RECT{22, 124, 459, 363}, kEmptyText, m_emptyStyle);
     AddFriendListButton(m_controls, *this, ID_EMPTY_BUTTON, 323, kTabs, *this);
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ieumId);
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, m_ieumId, -1, this);
     Invalidate();
     GetScreenManager()->CompleteTransition();
 }
 
-void CIeumUpdatesScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CIeumUpdatesScreen::OnDetailPageChosen(const CPageChoice& choice)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_MENU_BAR:
-        OpenNewsMenuTarget(code, NEWS_MENU_UPDATES);
-        break;
-    case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
-        break;
-    case ID_GRID: {
-        const auto* position = reinterpret_cast<const CWebImageGrid::CClickPosition*>(a);
-        if (position != nullptr) {
-            PickFriend(position->indexInPage);
-        }
-        break;
-    }
-    case ID_NAVIGATOR: {
-        const auto* choice = reinterpret_cast<const CPageChoice*>(a);
-        if (choice != nullptr && choice->yearFlag == 0) {
-            m_detailPage = choice->page;
-            ReplaceWith(EIeumUpdatesMode::DetailPage);
-        }
-        break;
-    }
-    default:
-        break;
+    if (choice.yearFlag == 0) {
+        m_detailPage = choice.page;
+        ReplaceWith(EIeumUpdatesMode::DetailPage);
     }
 }
 
@@ -541,30 +528,30 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
     CScreenManager* screens = GetScreenManager();
     switch (GetUpdateKind(item.bbs_svc)) {
     case UPDATE_PHOTO:
-        screens->OpenScreen(NewPhotoItemScreen({.kind = EPhotoItemKind::FromIeumUpdates,
-                                                .ownerId = detail.main_id,
-                                                .ownerName = detail.ie_name,
-                                                .folderNo = item.bbs_board_no,
-                                                .itemNo = item.bbs_item_seq,
-                                                .ieumId = m_ieumId,
-                                                .ieumPage = m_detailPage}),
+        screens->OpenScreen(NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromIeumUpdates,
+                                                        .ownerId = detail.main_id,
+                                                        .ownerName = detail.ie_name,
+                                                        .folderNo = item.bbs_board_no,
+                                                        .itemNo = item.bbs_item_seq,
+                                                        .ieumId = m_ieumId,
+                                                        .ieumPage = m_detailPage}),
                             nullptr);
         break;
     case UPDATE_DIARY:
-        screens->OpenScreen(NewDiaryListScreen({.kind = EDiaryListKind::FromIeumUpdates,
-                                                .ownerId = detail.main_id,
-                                                .ownerName = detail.ie_name,
-                                                .folderNo = item.bbs_board_no,
-                                                .itemNo = item.bbs_item_seq}),
+        screens->OpenScreen(NewScreen(SDiaryListOpening{.kind = EDiaryListKind::FromIeumUpdates,
+                                                        .ownerId = detail.main_id,
+                                                        .ownerName = detail.ie_name,
+                                                        .folderNo = item.bbs_board_no,
+                                                        .itemNo = item.bbs_item_seq}),
                             nullptr);
         break;
     case UPDATE_BLOG: {
         CString postNo;
         postNo.Format(u"%d", item.bbs_post_seq);
-        screens->OpenScreen(NewBlogPostScreen({.kind = EBlogPostKind::Post,
-                                               .blogId = detail.main_id,
-                                               .postNo = postNo,
-                                               .ownerName = detail.ie_name}),
+        screens->OpenScreen(NewScreen(SBlogPostOpening{.kind = EBlogPostKind::Post,
+                                                       .blogId = detail.main_id,
+                                                       .postNo = postNo,
+                                                       .ownerName = detail.ie_name}),
                             nullptr);
         break;
     }
@@ -579,11 +566,11 @@ void CIeumUpdatesScreen::OpenFriendGuestbook()
     if (m_selectedIndex < 0 || m_selectedIndex >= list.entries.GetSize()) {
         return;
     }
-    m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NavKind(EGuestbookKind::FromIeumUpdates);
-    m_guestbookArg.m_ownerId = list.entries[m_selectedIndex].text1;
-    m_guestbookArg.m_ownerName = list.entries[m_selectedIndex].text2;
-    m_guestbookArg.m_year = m_year;
-    m_guestbookArg.m_writeAtOnce = 1;
-    GetScreenManager()->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
+    GetScreenManager()->OpenScreen(
+        NewScreen(SGuestbookOpening{.kind = EGuestbookKind::FromIeumUpdates,
+                                    .ownerId = list.entries[m_selectedIndex].text1,
+                                    .ownerName = list.entries[m_selectedIndex].text2,
+                                    .year = m_year,
+                                    .writeAtOnce = true}),
+        nullptr);
 }

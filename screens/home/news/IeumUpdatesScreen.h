@@ -9,15 +9,15 @@
 // shows the friend page its predecessor handed it.
 #pragma once
 
-#include "screens/album/PhotoBackResult.h"
+#include "screens/common/IeumUpdatesArg.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
+#include "screens/common/PhotoBackResult.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
-#include "screens/home/news/IeumUpdatesArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardListArg.h"
-#include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -32,6 +32,7 @@
 
 #include <memory>
 
+struct CPageChoice;
 class CVerticalPanel;
 class CWebImageGrid;
 
@@ -78,7 +79,6 @@ public:
 
     // The opening, or what the photo item (kind 18) and diary list (kind 28) screens hand back.
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void Release() override;
 
     static int GetUpdateKind(const CString& serviceCode);
@@ -120,6 +120,9 @@ private:
     void ShowPreviousFriends();
     void ShowNextFriends();
     void ReplaceWith(EIeumUpdatesMode mode);
+    // Another page of the friend's updates, as the navigator under them chose it.
+    void OnDetailPageChosen(const CPageChoice& choice);
+    void AddDetailNavigator(CVerticalPanel& panel);
     void OpenUpdate(int index);
     void OpenFriendGuestbook();
 
@@ -142,7 +145,6 @@ private:
     int m_year = 0;
     CTextStyle m_emptyStyle;
     CTextStyle m_noticeStyle;
-    CGuestbookArg m_guestbookArg;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CIeumUpdatesScreen> m_calls{*this};

@@ -1,10 +1,13 @@
 #include "screens/home/news/NewCommentsScreen.h"
 
-#include "screens/common/GuestbookOpenings.h"
+#include "screens/common/AlbumOpenings.h"
+#include "screens/common/BlogOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -168,7 +171,7 @@ void CNewCommentsScreen::BuildList()
     } else {
         BuildComments(count);
     }
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString());
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString(), -1, this);
     Invalidate();
 }
 
@@ -225,29 +228,10 @@ void CNewCommentsScreen::BuildComments(int count)
     }
     panel->AppendChild(group);
     const bool fixed = GetContentBottom(*panel) + kNavigatorSpace < GetPageHeight(*this) - kListBottomSpace;
-    AddListNavigator(m_controls, *this, panel, ID_NAVIGATOR, list.tot_page, m_page, fixed);
-}
-
-void CNewCommentsScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_MENU_BAR:
-        OpenNewsMenuTarget(code, NEWS_MENU_COMMENTS);
-        break;
-    case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
-        break;
-    case ID_NAVIGATOR: {
-        const auto* choice = reinterpret_cast<const CPageChoice*>(a);
-        OpenPage(choice == nullptr || choice->yearFlag != 0 ? 0 : choice->page);
-        break;
-    }
-    default:
-        break;
-    }
+    AddListNavigator(
+        m_controls, *this, panel, ID_NAVIGATOR,
+        [this](CPageChoice choice) { OpenPage(choice.yearFlag != 0 ? 0 : choice.page); }, list.tot_page,
+        m_page, fixed);
 }
 
 void CNewCommentsScreen::OpenPage(int page)
@@ -302,29 +286,28 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
     CScreenManager* screens = GetScreenManager();
     switch (ReadServiceCode(item.comment_svc)) {
     case 400:
-        m_guestbookArg.Clear();
-        m_guestbookArg.m_kind = NavKind(EGuestbookKind::CommentNews);
-        m_guestbookArg.m_ownerId = item.comment_id;
-        m_guestbookArg.m_ownerName = item.comment_svc_text;
-        m_guestbookArg.m_year = item.comment_year;
-        screens->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
+        screens->OpenScreen(NewScreen(SGuestbookOpening{.kind = EGuestbookKind::CommentNews,
+                                                        .ownerId = item.comment_id,
+                                                        .ownerName = item.comment_svc_text,
+                                                        .year = item.comment_year}),
+                            nullptr);
         break;
     case 100:
     case 700:
-        screens->OpenScreen(NewBlogPostScreen({.kind = EBlogPostKind::FromComment,
-                                               .blogId = item.comment_home_id,
-                                               .postNo = FormatNumber(item.comment_post_seq),
-                                               .ownerName = item.comment_svc_text}),
+        screens->OpenScreen(NewScreen(SBlogPostOpening{.kind = EBlogPostKind::FromComment,
+                                                       .blogId = item.comment_home_id,
+                                                       .postNo = FormatNumber(item.comment_post_seq),
+                                                       .ownerName = item.comment_svc_text}),
                             nullptr);
         break;
     case 3:
     case 5:
     case 603:
         // No date: the comment page fetches the entry itself.
-        screens->OpenScreen(NewDiaryItemScreen({.ownerId = item.comment_tid,
-                                                .ownerName = item.comment_svc_text,
-                                                .folderNo = FormatNumber(item.comment_board_no),
-                                                .itemNo = FormatNumber(item.comment_item_seq)}),
+        screens->OpenScreen(NewScreen(SDiaryItemOpening{.ownerId = item.comment_tid,
+                                                        .ownerName = item.comment_svc_text,
+                                                        .folderNo = FormatNumber(item.comment_board_no),
+                                                        .itemNo = FormatNumber(item.comment_item_seq)}),
                             nullptr);
         break;
     case 1:
@@ -333,19 +316,18 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         m_photoFolder = FormatNumber(item.comment_board_no);
         m_photoItem = FormatNumber(item.comment_item_seq);
         m_photoOwnerName = item.comment_svc_text;
-        screens->OpenScreen(NewPhotoCommentsScreen({.kind = EPhotoCommentsKind::FromCommentNews,
-                                                    .ownerId = m_photoOwnerId,
-                                                    .ownerName = m_photoOwnerName,
-                                                    .folderNo = m_photoFolder,
-                                                    .itemNo = m_photoItem}),
+        screens->OpenScreen(NewScreen(SPhotoCommentsOpening{.kind = EPhotoCommentsKind::FromCommentNews,
+                                                            .ownerId = m_photoOwnerId,
+                                                            .ownerName = m_photoOwnerName,
+                                                            .folderNo = m_photoFolder,
+                                                            .itemNo = m_photoItem}),
                             nullptr);
         break;
     case 500:
-        m_blogPostArg.Clear();
-        m_blogPostArg.m_kind = NavKind(EBlogGuestbookKind::ById);
-        m_blogPostArg.m_ownerId = item.comment_home_id;
-        m_blogPostArg.m_ownerName = item.comment_svc_text;
-        screens->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_blogPostArg)), nullptr);
+        screens->OpenScreen(NewScreen(SBlogGuestbookOpening{.kind = EBlogGuestbookKind::ById,
+                                                            .ownerId = item.comment_home_id,
+                                                            .ownerName = item.comment_svc_text}),
+                            nullptr);
         break;
     default:
         break;
@@ -359,35 +341,35 @@ void CNewCommentsScreen::OpenHomeChoice(const CCommentUpdateItem& item)
         const CString* personId;
         const char16_t* label;
         const char16_t* code;
-        int blogIsHome;
+        EMainHome mainHome;
     };
     SChoice choice{};
     switch (ReadServiceCode(item.comment_svc)) {
     case 400:
-        choice = {&item.comment_id, u"방명록", u"5", 1};
+        choice = {&item.comment_id, u"방명록", u"5", EMainHome::Blog};
         break;
     case 100:
     case 700:
-        choice = {&item.comment_home_id, u"블로그 댓글", u"2", 0};
+        choice = {&item.comment_home_id, u"블로그 댓글", u"2", EMainHome::HomePage};
         break;
     case 3:
     case 5:
     case 603:
-        choice = {&item.comment_tid, u"다이어리 댓글", u"3", 1};
+        choice = {&item.comment_tid, u"다이어리 댓글", u"3", EMainHome::Blog};
         break;
     case 1:
     case 601:
-        choice = {&item.comment_tid, u"사진첩 댓글", u"4", 1};
+        choice = {&item.comment_tid, u"사진첩 댓글", u"4", EMainHome::Blog};
         break;
     case 500:
-        choice = {&item.comment_home_id, u"방명록", u"1", 0};
+        choice = {&item.comment_home_id, u"방명록", u"1", EMainHome::HomePage};
         break;
     default:
         return;
     }
-    GetScreenManager()->OpenScreen(NewHomeChoiceScreen({.personId = *choice.personId,
-                                                        .personName = item.comment_svc_text,
-                                                        .boardLabel = choice.label,
-                                                        .blogIsHome = choice.blogIsHome}),
+    GetScreenManager()->OpenScreen(NewScreen(SHomeChoiceOpening{.personId = *choice.personId,
+                                                                .personName = item.comment_svc_text,
+                                                                .boardLabel = choice.label,
+                                                                .mainHome = choice.mainHome}),
                                    nullptr);
 }

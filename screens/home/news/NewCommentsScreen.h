@@ -11,9 +11,7 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/home/news/SeenStateFile.h"
-#include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
-#include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -61,7 +59,6 @@ public:
 
     // Asks for the page the screen was opened at, or shown again at.
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // Writes the seen-state file back, then lets the page go.
     void Release() override;
 
@@ -105,8 +102,6 @@ private:
     CSeenStateFile m_updateState;
     CMemberMainIdRequest m_mainIdRequest;
     CString m_askedMemberId;
-    CGuestbookArg m_guestbookArg;
-    CBlogPostArg m_blogPostArg;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CNewCommentsScreen> m_calls{*this, *this};
 };

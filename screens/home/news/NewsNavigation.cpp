@@ -85,5 +85,6 @@ void AddNewsMenuBar(CNewsMenuBar& bar, CContainer& screen, int id, int current)
 {
     bar.SetCurrent(current);
     bar.Place(id);
+    bar.m_chosen.Set([current](int code) { OpenNewsMenuTarget(code, current); });
     screen.AddChild(&bar);
 }

@@ -40,7 +40,8 @@ void OpenNewsMenuTarget(int code, int current);
 void AddFriendListButton(CControlList& controls, CContainer& screen, int id, int top,
                          const SMemberTabBar& tabs, IMemberTabHost& host);
 
-// Creates the news menu bar at the top of the screen with its current button and adds it.
+// Creates the news menu bar at the top of the screen with its current button and adds it; its
+// buttons open their screens (OpenNewsMenuTarget).
 void AddNewsMenuBar(CNewsMenuBar& bar, CContainer& screen, int id, int current);
 
 // The service code of a news entry ("1", "12"...): its number, 0 for anything but a few digits.

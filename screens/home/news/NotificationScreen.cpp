@@ -1,11 +1,13 @@
 #include "screens/home/news/NotificationScreen.h"
 
-#include "screens/common/GuestbookOpenings.h"
+#include "screens/common/BlogOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ProgramEnd.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "shell/Application.h"
 #include "shell/BlogId.h"
@@ -36,7 +38,6 @@ constexpr int kRowWidth = 450;
 constexpr int kRowHeight = 70;
 constexpr int kListRowHeight = 73;
 constexpr int kTitleGap = 16;
-constexpr int kBirthdayRowsCode = 1; // the birthday row's guestbook button
 
 constexpr int kHeaderImage = 290;
 constexpr int kTitleImage = 702;
@@ -84,18 +85,6 @@ int GuestbookCount(const CIntroResult& summary)
                                                     : summary.update_blog_visitbook_total_cnt;
 }
 
-// The index of the row that is the control, -1 when none is.
-template <class TRow>
-int FindRow(const CSimpleArray<TRow*>& rows, const CControl* control)
-{
-    for (int i = 0; i < rows.GetSize(); ++i) {
-        if (static_cast<const CControl*>(rows[i]) == control) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 } // namespace
 
 CNotificationScreen::~CNotificationScreen()
@@ -128,7 +117,6 @@ void CNotificationScreen::Release()
 void CNotificationScreen::DeleteControls()
 {
     m_controls.DeleteAll();
-    m_birthdayRows.RemoveAll();
 }
 
 void CNotificationScreen::OnSummary()
@@ -139,12 +127,12 @@ void CNotificationScreen::OnSummary()
 
 void CNotificationScreen::OpenBlogGuestbook()
 {
-    m_blogArg.Clear();
-    m_blogArg.m_kind = NavKind(EBlogGuestbookKind::Blog);
-    m_blogArg.m_ownerId = m_blogId;
-    m_blogArg.m_ownerName = m_blogName;
-    m_blogArg.m_ownerHomeId = m_blogMainRequest.GetMain().hmyd_id;
-    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_blogArg)), nullptr);
+    GetScreenManager()->OpenScreen(
+        NewScreen(SBlogGuestbookOpening{.kind = EBlogGuestbookKind::Blog,
+                                        .ownerId = m_blogId,
+                                        .ownerName = m_blogName,
+                                        .ownerHomeId = m_blogMainRequest.GetMain().hmyd_id}),
+        nullptr);
 }
 
 void CNotificationScreen::BuildScreen()
@@ -158,7 +146,7 @@ void CNotificationScreen::BuildScreen()
     AddNewsRows(*panel);
     AddBirthdaySection(*panel);
     AddRequestSection(*panel);
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString(), NEWS_TAB_NEWS);
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString(), NEWS_TAB_NEWS, this);
     Invalidate();
 }
 
@@ -168,7 +156,7 @@ void CNotificationScreen::BuildFrame()
     DeleteControls();
     AddNewsMenuBar(*m_controls.Add(new CNewsMenuBar), *this, ID_MENU_BAR, NEWS_MENU_NOTIFICATION);
     AddDateHeader();
-    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString(), NEWS_TAB_NEWS);
+    AddMemberTabBar(m_controls, *this, ID_TAB_BAR, kTabs, CString(), NEWS_TAB_NEWS, this);
 }
 
 void CNotificationScreen::CollectBirthdays()
@@ -278,10 +266,10 @@ void CNotificationScreen::AddBirthdaySection(CVerticalPanel& panel)
     list->m_rowHeight = kListRowHeight;
     for (int i = 0; i < m_birthdays.GetSize(); ++i) {
         auto* row = m_controls.Add(new CNotifyPostRow);
-        m_birthdayRows.Add(row);
         row->SetImageUrl(m_birthdays[i].picture);
         row->Setup(ID_FIRST_BIRTHDAY + i, 0, 0, 0);
         row->SetTexts(m_birthdays[i].name, m_birthdays[i].relationName);
+        row->m_tapped.Set([this, i](ENotifyPostCode part) { OnBirthdayRow(i, part); });
         list->AddRow(row);
     }
     panel.AppendChild(list);
@@ -318,36 +306,13 @@ void CNotificationScreen::AddRequestSection(CVerticalPanel& panel)
     panel.AppendChild(list);
 }
 
-void CNotificationScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    // Rows are told apart by what they are, not by their ids: with many birthdays the ids of the
-    // birthday rows run into those of the other controls.
-    if (const int birthday = FindRow(m_birthdayRows, sender); birthday >= 0) {
-        OnBirthdayRow(birthday, code);
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_MENU_BAR:
-        OpenNewsMenuTarget(code, NEWS_MENU_NOTIFICATION);
-        break;
-    case ID_TAB_BAR:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
-        break;
-    default:
-        break;
-    }
-}
-
-void CNotificationScreen::OnBirthdayRow(int index, int code)
+void CNotificationScreen::OnBirthdayRow(int index, ENotifyPostCode part)
 {
     if (index < 0 || index >= m_birthdays.GetSize()) {
         return;
     }
     const SStringQuad& birthday = m_birthdays[index];
-    if (code == kBirthdayRowsCode) {
+    if (part == NOTIFYPOST_ACTION) {
         OpenBirthdayGuestbook(birthday.memberId, birthday.name);
     } else {
         OpenMainHomeOf(birthday.memberId, EHomeKind::ById, EBlogHomeKind::Blog);
@@ -363,12 +328,10 @@ void CNotificationScreen::OpenBirthdayGuestbook(const CString& id, const CString
         m_calls.Submit(m_blogMainRequest, kAnswers, &CNotificationScreen::OpenBlogGuestbook);
         return;
     }
-    m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NavKind(EGuestbookKind::Birthday);
-    m_guestbookArg.m_ownerId = id;
-    m_guestbookArg.m_ownerName = name;
-    m_guestbookArg.m_writeAtOnce = 1;
-    GetScreenManager()->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
+    GetScreenManager()->OpenScreen(
+        NewScreen(SGuestbookOpening{
+            .kind = EGuestbookKind::Birthday, .ownerId = id, .ownerName = name, .writeAtOnce = true}),
+        nullptr);
 }
 
 void CNotificationScreen::OpenRequestDetail(int index)
@@ -379,17 +342,17 @@ void CNotificationScreen::OpenRequestDetail(int index)
     }
     const CIntroContactItem& item = summary.contacts[index];
     GetScreenManager()->OpenScreen(
-        NewIeumRequestDetailScreen({.requesterId = item.contact_from_id,
-                                    .requesterName = item.contact_from_name,
-                                    .ownName = item.contact_to_name,
-                                    .requesterIeumName = item.contact_from_relationname,
-                                    .ownIeumName = item.contact_to_relationname,
-                                    .flag = item.contact_flag,
-                                    .message = item.contact_comment}),
+        NewScreen(SIeumRequestOpening{.requesterId = item.contact_from_id,
+                                      .requesterName = item.contact_from_name,
+                                      .ownName = item.contact_to_name,
+                                      .requesterIeumName = item.contact_from_relationname,
+                                      .ownIeumName = item.contact_to_relationname,
+                                      .flag = item.contact_flag,
+                                      .message = item.contact_comment}),
         nullptr);
 }
 
-CPage* CreateNotificationScreen(ENotificationKind kind)
+CPage* CreateNotificationScreen(SNotificationOpening opening)
 {
-    return new CNotificationScreen(kind);
+    return new CNotificationScreen(opening.kind);
 }

@@ -9,14 +9,13 @@
 // arguments are members: they live as long as the screen, also while it waits in the history.
 #pragma once
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BlogPostArg.h"
-#include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
+#include "ui/NotifyPostRow.h"
 #include "ui/Screen.h"
 
 #include "service/api/BlogMainRequest.h"
@@ -76,7 +75,6 @@ public:
 
     // Asks for the summary; the opening waits for its answer.
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void Release() override;
 
     const CSimpleArray<SStringQuad>& GetBirthdays() const { return m_birthdays; }
@@ -106,17 +104,15 @@ private:
 
     void OpenBirthdayGuestbook(const CString& id, const CString& name);
     void OpenRequestDetail(int index);
-    void OnBirthdayRow(int index, int code);
+    // A birthday row: its guestbook button opens the guestbook to write in, the rest the main home.
+    void OnBirthdayRow(int index, ENotifyPostCode part);
 
-    CControlList m_controls;                      // owned: every control of the page
-    CSimpleArray<CNotifyPostRow*> m_birthdayRows; // not owned: also in m_controls
+    CControlList m_controls; // owned: every control of the page
     CSimpleArray<SStringQuad> m_birthdays;
     CString m_blogId;
     CString m_blogName;
     CIntroRequest m_summaryRequest;
     CBlogMainRequest m_blogMainRequest;
-    CGuestbookArg m_guestbookArg;
-    CBlogPostArg m_blogArg;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CNotificationScreen> m_calls{*this};
 };

@@ -2,9 +2,10 @@
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/GuestbookOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
@@ -138,39 +139,32 @@ void CContactFriendScreen::BuildPage()
     m_page.guestbookOpen = m_guestbookOpen != 0;
     m_page.saveRowImage = kSaveRowImage;
     BuildContactPage(*this, m_controls, m_page, *this);
-    m_tabBar =
-        AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_ownerId, IsMembersMainHome(m_ownerId) ? 1 : 2);
-}
-
-void CContactFriendScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender != nullptr && sender == m_tabBar) {
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
-    }
+    m_tabBar = AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_ownerId,
+                               IsMembersMainHome(m_ownerId) ? 1 : 2, this);
 }
 
 void CContactFriendScreen::OpenGuestbookWriting()
 {
-    m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NavKind(EGuestbookKind::FromContact);
-    m_guestbookArg.m_ownerId = m_profile.hp_id;
-    m_guestbookArg.m_ownerName = m_profile.profile_name;
-    m_guestbookArg.m_year = kGuestbookWriteYear;
-    m_guestbookArg.m_page = 0;
-    m_guestbookArg.m_writeAtOnce = 1;
-    GetScreenManager()->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(SGuestbookOpening{.kind = EGuestbookKind::FromContact,
+                                                               .ownerId = m_profile.hp_id,
+                                                               .ownerName = m_profile.profile_name,
+                                                               .year = kGuestbookWriteYear,
+                                                               .page = 0,
+                                                               .writeAtOnce = true}),
+                                   nullptr);
 }
 
 void CContactFriendScreen::OpenContactSave()
 {
     GetScreenManager()->OpenScreen(
-        NewSaveContactScreen({.kind = ESaveContactKind::FromContactScreen, .memberId = m_ownerId}), nullptr);
+        NewScreen(SSaveContactOpening{.kind = ESaveContactKind::FromContactScreen, .memberId = m_ownerId}),
+        nullptr);
 }
 
 void CContactFriendScreen::OpenIeumRequest()
 {
     GetScreenManager()->OpenScreen(
-        NewIeumRequestSendScreen({.targetId = m_ownerId, .targetName = m_profile.profile_name}), nullptr);
+        NewScreen(SIeumSendOpening{.targetId = m_ownerId, .targetName = m_profile.profile_name}), nullptr);
 }
 
 void CContactFriendScreen::OnOwnTab(int /*tab*/)
@@ -196,31 +190,31 @@ void CContactFriendScreen::OnMenuAction(int action)
     CScreenManager* screens = GetScreenManager();
     switch (action) {
     case MENU_FRIEND_HOME:
-        screens->OpenScreen(NewHomeScreen({.kind = EHomeKind::FromContact, .ownerId = m_ownerId}), nullptr);
+        screens->OpenScreen(NewScreen(SHomeOpening{.kind = EHomeKind::FromContact, .ownerId = m_ownerId}),
+                            nullptr);
         break;
     case MENU_GUESTBOOK:
         if (m_guestbookOpen != 0) {
-            m_guestbookArg.Clear();
-            m_guestbookArg.m_kind = NavKind(EGuestbookKind::FromContact);
-            m_guestbookArg.m_ownerId = m_ownerId;
-            m_guestbookArg.m_ownerName = m_profile.profile_name;
-            m_guestbookArg.m_homeData = m_homeData;
-            screens->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
+            screens->OpenScreen(NewScreen(SGuestbookOpening{.kind = EGuestbookKind::FromContact,
+                                                            .ownerId = m_ownerId,
+                                                            .ownerName = m_profile.profile_name,
+                                                            .homeData = m_homeData}),
+                                nullptr);
         }
         break;
     case MENU_ALBUM:
         if (m_photoOpen != 0) {
-            screens->OpenScreen(NewAlbumListScreen({.kind = EAlbumListKind::FromContact,
-                                                    .ownerId = m_ownerId,
-                                                    .ownerName = m_profile.profile_name}),
+            screens->OpenScreen(NewScreen(SAlbumListOpening{.kind = EAlbumListKind::FromContact,
+                                                            .ownerId = m_ownerId,
+                                                            .ownerName = m_profile.profile_name}),
                                 nullptr);
         }
         break;
     case MENU_DIARY:
         if (m_diaryOpen != 0) {
-            screens->OpenScreen(NewDiaryListScreen({.kind = EDiaryListKind::FromContact,
-                                                    .ownerId = m_ownerId,
-                                                    .ownerName = m_profile.profile_name}),
+            screens->OpenScreen(NewScreen(SDiaryListOpening{.kind = EDiaryListKind::FromContact,
+                                                            .ownerId = m_ownerId,
+                                                            .ownerName = m_profile.profile_name}),
                                 nullptr);
         }
         break;

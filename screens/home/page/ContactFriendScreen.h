@@ -10,14 +10,14 @@
 #pragma once
 
 #include "screens/common/ContactPage.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/BoardItemArg.h"
-#include "shell/GuestbookArg.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
@@ -82,7 +82,6 @@ public:
     void Release() override;
     // The timer between the two calls: the home-page call goes out.
     void OnTimer(UINT id) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // Takes the owner from the opening, or from a CHmydHomeArg the screen is shown again with, of
     // either kind (any other argument, or none, keeps the owner of the last opening) and loads;
     // without an owner the opening ends at once.
@@ -91,8 +90,6 @@ public:
     const CString& GetOwnerId() const { return m_ownerId; }
     // The home page data the opener handed over, or null.
     const std::shared_ptr<const CHomeMainResult>& GetHomeData() const { return m_homeData; }
-    // What the last guestbook opened from here was handed.
-    const CGuestbookArg& GetGuestbookArgument() const { return m_guestbookArg; }
 
 private:
     void TakeOwner(const SContactFriendOpening& owner);
@@ -125,7 +122,6 @@ private:
     int m_photoOpen = 0;         // "photo_bopen"
     int m_diaryOpen = 0;         // "diary_bopen"
     UINT m_homeTimer = 0;
-    CGuestbookArg m_guestbookArg;
     COptionsMenu m_menu{*this};
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.

@@ -1,16 +1,16 @@
 #include "screens/home/page/HomeChoiceScreen.h"
 
 #include "screens/common/PageControls.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
 #include "shell/BlogId.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
 #include "ui/FontTable.h"
 #include "ui/Label.h"
-#include "ui/MessageBoxes.h"
 #include "ui/Palette.h"
 #include "ui/TabBar.h"
 #include "ui/TextFormats.h"
@@ -34,7 +34,7 @@ int CHomeChoiceScreen::TakePerson(const SHomeChoiceOpening& opening)
     m_personId = opening.personId;
     m_personName = opening.personName;
     m_boardLabel = opening.boardLabel;
-    m_blogIsHome = opening.blogIsHome;
+    m_mainHome = opening.mainHome;
     return m_personId.IsEmpty() ? 0 : 1;
 }
 
@@ -54,7 +54,7 @@ void CHomeChoiceScreen::OnArgs(CNavArg* /*argument*/)
 CString CHomeChoiceScreen::GetInfoText() const
 {
     CString text;
-    text.Format(u"기본홈이 %s로 설정되어 있습니다.", m_blogIsHome != 0 ? u"블로그" : u"홈뜰");
+    text.Format(u"기본홈이 %s로 설정되어 있습니다.", m_mainHome == EMainHome::Blog ? u"블로그" : u"홈뜰");
     return text;
 }
 
@@ -98,22 +98,12 @@ void CHomeChoiceScreen::BuildTitle()
 
 void CHomeChoiceScreen::BuildTabBar()
 {
-    m_tabBar = AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_personId, IsOwnPage() ? 1 : 2);
-}
-
-void CHomeChoiceScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender->m_id == kTabBarId) {
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
-    }
+    m_tabBar = AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_personId, IsOwnPage() ? 1 : 2, this);
 }
 
 void CHomeChoiceScreen::OnOwnTab(int /*tab*/)
 {
-    ShowMessageBox(nullptr, nullptr, GetInfoText().GetString(), nullptr, MSGBOX_BUTTONS_OK);
+    ShowNotice({GetInfoText().GetString()});
 }
 
 CPage* CreateHomeChoiceScreen(SHomeChoiceOpening opening)

@@ -5,9 +5,10 @@
 // member's home page or blog home.
 #pragma once
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -37,7 +38,6 @@ public:
     ~CHomeChoiceScreen() override;
 
     void Release() override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
 
     // "기본홈이 %s로 설정되어 있습니다." filled in for the person.
@@ -60,5 +60,5 @@ private:
     CString m_boardLabel;
     CString m_personName;
     CString m_personId;
-    int m_blogIsHome = 0;
+    EMainHome m_mainHome = EMainHome::HomePage;
 };

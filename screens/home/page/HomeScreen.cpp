@@ -1,16 +1,18 @@
 #include "screens/home/page/HomeScreen.h"
 
-#include "screens/common/GuestbookOpenings.h"
+#include "screens/common/AlbumOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/Logout.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ProgramEnd.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
-#include "ui/NoticeHelper.h"
 #include "ui/TitleBar.h"
 
 namespace {
@@ -56,12 +58,6 @@ const WCHAR* GetBoardAuthNotice(const CString& auth, const CString& boardType)
         return u"권한이 없습니다.";
     }
     return nullptr;
-}
-
-void ShowNotice(const WCHAR* text)
-{
-    CNoticeHelper notice;
-    notice.ShowNotice(text);
 }
 
 } // namespace
@@ -180,17 +176,17 @@ void CHomeScreen::OnBoardAuthOk()
         return;
     }
     if (const WCHAR* notice = GetBoardAuthNotice(m_authCode, story.photo_story_board_type)) {
-        ShowNotice(notice);
+        ShowNotice({notice});
     }
 }
 
 void CHomeScreen::OpenPhotoItem(const CString& folder, const CString& item)
 {
-    GetScreenManager()->OpenScreen(NewPhotoItemScreen({.kind = EPhotoItemKind::ById,
-                                                       .ownerId = m_ownerId,
-                                                       .ownerName = m_ownerName,
-                                                       .folderNo = folder,
-                                                       .itemNo = item}),
+    GetScreenManager()->OpenScreen(NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::ById,
+                                                               .ownerId = m_ownerId,
+                                                               .ownerName = m_ownerName,
+                                                               .folderNo = folder,
+                                                               .itemNo = item}),
                                    nullptr);
 }
 
@@ -200,28 +196,8 @@ ENewsKind CHomeScreen::GetRowKind(int row) const
                                                                  : NEWS_NONE;
 }
 
-void CHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CHomeScreen::Leave()
 {
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case kStoryPanelId:
-        OnStoryCommand(code);
-        break;
-    case kTabBarId:
-        RunMemberTab(static_cast<int>(a), kTabs, *this);
-        break;
-    default:
-        break;
-    }
-}
-
-void CHomeScreen::OnTitleCommand(ETitleBarCode code)
-{
-    if (code != TITLEBAR_LEFT) {
-        return;
-    }
     if (m_deepLink != 0) {
         // Opened from outside the program: leaving the page leaves the program, with its whole
         // shutdown.
@@ -233,37 +209,37 @@ void CHomeScreen::OnTitleCommand(ETitleBarCode code)
 
 void CHomeScreen::OpenGuestbook()
 {
-    m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NavKind(EGuestbookKind::Visit);
-    m_guestbookArg.m_ownerId = m_ownerId;
-    m_guestbookArg.m_ownerName = GetHomeData().ma_name;
-    m_guestbookArg.m_homeData = std::make_shared<CHomeMainResult>(GetHomeData());
-    GetScreenManager()->OpenScreen(NewGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
+    GetScreenManager()->OpenScreen(
+        NewScreen(SGuestbookOpening{.kind = EGuestbookKind::Visit,
+                                    .ownerId = m_ownerId,
+                                    .ownerName = GetHomeData().ma_name,
+                                    .homeData = std::make_shared<CHomeMainResult>(GetHomeData())}),
+        nullptr);
 }
 
 void CHomeScreen::OpenDiary()
 {
-    GetScreenManager()->OpenScreen(
-        NewDiaryListScreen(
-            {.kind = EDiaryListKind::ById, .ownerId = m_ownerId, .ownerName = GetHomeData().ma_name}),
-        nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(SDiaryListOpening{.kind = EDiaryListKind::ById,
+                                                               .ownerId = m_ownerId,
+                                                               .ownerName = GetHomeData().ma_name}),
+                                   nullptr);
 }
 
 void CHomeScreen::OpenAlbum()
 {
     // A new opening each time: the folder of a photo story opened before is not the album's.
-    GetScreenManager()->OpenScreen(
-        NewAlbumListScreen(
-            {.kind = EAlbumListKind::ById, .ownerId = m_ownerId, .ownerName = GetHomeData().ma_name}),
-        nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(SAlbumListOpening{.kind = EAlbumListKind::ById,
+                                                               .ownerId = m_ownerId,
+                                                               .ownerName = GetHomeData().ma_name}),
+                                   nullptr);
 }
 
 void CHomeScreen::OpenContact()
 {
     GetScreenManager()->OpenScreen(
-        NewContactFriendScreen({.kind = EContactFriendKind::ById,
-                                .ownerId = m_ownerId,
-                                .homeData = std::make_shared<CHomeMainResult>(GetHomeData())}),
+        NewScreen(SContactFriendOpening{.kind = EContactFriendKind::ById,
+                                        .ownerId = m_ownerId,
+                                        .homeData = std::make_shared<CHomeMainResult>(GetHomeData())}),
         nullptr);
 }
 
@@ -296,11 +272,11 @@ void CHomeScreen::OnRowCommand(int row)
         OpenPhotoItem(entry.update_news_folder_no, entry.update_news_seq);
         return;
     }
-    GetScreenManager()->OpenScreen(NewDiaryListScreen({.kind = EDiaryListKind::ById,
-                                                       .ownerId = m_ownerId,
-                                                       .ownerName = GetHomeData().ma_name,
-                                                       .folderNo = entry.update_news_folder_no,
-                                                       .itemNo = entry.update_news_seq}),
+    GetScreenManager()->OpenScreen(NewScreen(SDiaryListOpening{.kind = EDiaryListKind::ById,
+                                                               .ownerId = m_ownerId,
+                                                               .ownerName = GetHomeData().ma_name,
+                                                               .folderNo = entry.update_news_folder_no,
+                                                               .itemNo = entry.update_news_seq}),
                                    nullptr);
 }
 

@@ -9,13 +9,11 @@
 // tab on another member's page) serve its commands. Every answer is handled on the UI thread.
 #pragma once
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BoardItemArg.h"
-#include "shell/GuestbookArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -83,7 +81,6 @@ public:
     ~CHomeScreen() override;
 
     void Release() override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
     // Builds the page from the home-page answer and completes the pending transition.
     virtual void BuildPage();
@@ -109,7 +106,8 @@ private:
     // the main id's opens that main home.
     void OnMainId();
     void OnBoardAuthOk();
-    void OnTitleCommand(ETitleBarCode code);
+    // The back button: the program ends when the page was opened from outside it.
+    void Leave();
     // The own-home tab: another member's page leads to the member's main home through the main-id
     // call.
     void OnOwnTab(int tab) override;
@@ -165,7 +163,6 @@ private:
     CNavArg* m_backArg = nullptr;
     int m_deepLink = 0;
 
-    CGuestbookArg m_guestbookArg;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CHomeScreen> m_calls{*this};

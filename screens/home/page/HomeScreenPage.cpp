@@ -156,7 +156,7 @@ void CHomeScreen::AddTitle()
     m_ownerName = data.ma_name;
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, (data.ma_name + u"님의 홈뜰").GetString(), &kBackButtonImages, nullptr);
-    m_titleBar->m_pressed.Bind(*this, &CHomeScreen::OnTitleCommand);
+    m_titleBar->SetButtonActions([this] { Leave(); });
     AddChild(m_titleBar);
 
     auto* strip = m_controls.Add(new CContainer);
@@ -303,6 +303,7 @@ void CHomeScreen::AddPhotoStory()
     mosaic->SetLayout(data.photo_story_type);
     mosaic->SetImageUrls(urls);
     mosaic->Create(kStoryPanelId, 16, 30, 480, 140);
+    mosaic->m_cellChosen.Bind(*this, &CHomeScreen::OnStoryCommand);
     block->AddChild(mosaic);
     m_panel->AppendChildWithGap(block, 14);
 }
@@ -355,7 +356,7 @@ void CHomeScreen::AddRecentRow(CContainer& block, int index, const CHomeNewsItem
 void CHomeScreen::AddTabBar()
 {
     const bool own = IsMembersMainHome(m_ownerId);
-    m_tabBar = AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_ownerId, own ? 1 : 2);
+    m_tabBar = AddMemberTabBar(m_controls, *this, kTabBarId, kTabs, m_ownerId, own ? 1 : 2, this);
     if (!own) {
         m_panel->m_rect.bottom += 100;
         return;

@@ -1,9 +1,10 @@
 #include "screens/writing/compose/ComposeViewScreen.h"
 
-#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenBox.h"
+#include "screens/writing/WritingOpenings.h"
+#include "screens/writing/WritingScreenFactories.h"
 
 #include "screens/writing/ToolTabs.h"
-#include "screens/writing/compose/ComposeRecordArg.h"
 #include "screens/writing/compose/ComposeWriteScreen.h"
 #include "screens/writing/pickers/BackgroundArg.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
@@ -145,9 +146,9 @@ void CComposeViewScreen::TakeSticker(const CStickerChoiceArg& sticker)
     m_stickerChosen = true;
 }
 
-void CComposeViewScreen::TakeWrittenPage(const CComposeRecordArg& written)
+void CComposeViewScreen::TakeWrittenPage(const SWrittenPage& written)
 {
-    m_writtenPage = written.m_record;
+    m_writtenPage = written.record;
 }
 
 void CComposeViewScreen::BuildPage()
@@ -155,7 +156,8 @@ void CComposeViewScreen::BuildPage()
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, u"보기모드", &kCancelButtonImages, &kSaveButtonImages);
-    m_titleBar->m_pressed.Bind(*this, &CComposeViewScreen::OnTitleBar);
+    m_titleBar->SetButtonActions([this] { GetScreenManager()->GoBack(GetBackDepth(), nullptr); },
+                                 [this] { SavePicture(); });
     AddChild(m_titleBar);
 
     m_scrollView = m_ownedControls.Add(new CScrollView);
@@ -229,6 +231,7 @@ void CComposeViewScreen::AddTabBar()
 {
     m_tabBar = m_ownedControls.Add(new CTabBar);
     PlaceToolTabs(*m_tabBar, kTabBarId, kTabs);
+    m_tabBar->m_tabChosen.Bind(*this, &CComposeViewScreen::OnTab);
     AddChild(m_tabBar);
 }
 
@@ -245,16 +248,6 @@ void CComposeViewScreen::UpdateUndoButtons()
             button->m_state = state;
             button->Invalidate();
         }
-    }
-}
-
-void CComposeViewScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender == m_tabBar) {
-        OnTab(static_cast<int>(a));
     }
 }
 
@@ -284,15 +277,6 @@ void CComposeViewScreen::OpenStickerPicker()
         new CStickerPicker, [this](const CStickerChoiceArg& sticker) { TakeSticker(sticker); });
 }
 
-void CComposeViewScreen::OnTitleBar(ETitleBarCode code)
-{
-    if (code == TITLEBAR_LEFT) {
-        GoBackWith(nullptr);
-    } else if (code == TITLEBAR_RIGHT) {
-        SavePicture();
-    }
-}
-
 void CComposeViewScreen::OnTab(int index)
 {
     switch (index) {
@@ -310,9 +294,9 @@ void CComposeViewScreen::OnTab(int index)
         break;
     case TAB_WRITE:
         TakeSnapshot();
-        m_results.OpenForResult<CComposeRecordArg>(
+        m_results.OpenForResult<SWrittenPage>(
             new CComposeWriteScreen(SComposeWriteOpening{m_snapshot}),
-            [this](const CComposeRecordArg& written) { TakeWrittenPage(written); });
+            [this](const SWrittenPage& written) { TakeWrittenPage(written); });
         break;
     default:
         return;
@@ -333,19 +317,15 @@ void CComposeViewScreen::SavePicture()
 {
     const CString path = SaveTemporaryJpeg(m_textArea.RenderToBitmap()); // the area keeps the bitmap
     if (path.IsEmpty()) {
-        m_notices.ShowNotice(kSaveFailedText);
+        ShowNotice({kSaveFailedText});
         return;
     }
-    m_result.m_path = path;
-    GoBackWith(&m_result);
+    CPicturePathArg picture;
+    picture.m_path = path;
+    m_return.GoBack(GetBackDepth(), std::move(picture));
 }
 
-void CComposeViewScreen::GoBackWith(CNavArg* result)
+CPage* CreateComposeViewScreen(SComposeViewOpening opening)
 {
-    GetScreenManager()->GoBack(m_openedFromTouchContent != 0 ? 1 : 0, result);
-}
-
-CPage* CreateComposeViewScreen()
-{
-    return new CComposeViewScreen;
+    return new CComposeViewScreen(opening);
 }

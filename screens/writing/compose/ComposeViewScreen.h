@@ -14,12 +14,13 @@
 #pragma once
 
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/PicturePathArg.h"
 
 #include "ui/ControlList.h"
 #include "ui/Image.h"
-#include "ui/NoticeHelper.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
 #include "ui/compose/ComposeTextArea.h"
@@ -28,25 +29,13 @@
 #include <vector>
 
 class CBackgroundArg;
-class CComposeRecordArg;
+struct SWrittenPage;
 class CImageButton;
 class CPickedPhotosArg;
 class CScrollView;
 class CStickerChoiceArg;
 class CTabBar;
 class CVerticalPanel;
-
-// Who opened the view: a write form, or the touch content screen (the result then skips that
-// screen on its way back).
-enum class EComposeViewKind : int
-{
-    FromWriteForm = 0,
-    FromTouchContent = 500,
-};
-struct SComposeViewOpening
-{
-    EComposeViewKind kind = EComposeViewKind::FromWriteForm;
-};
 
 class CComposeViewScreen : public CScreen, public CTypedOpening<SComposeViewOpening>
 {
@@ -74,9 +63,8 @@ public:
     ~CComposeViewScreen() override;
 
     void Release() override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // The opening, or the result of the child opened last: a CBackgroundArg, a CPickedPhotosArg,
-    // a CStickerChoiceArg or a CComposeRecordArg.
+    // a CStickerChoiceArg or an SWrittenPage.
     void OnArgs(CNavArg* argument) override;
 
     CComposeTextArea& GetTextArea() { return m_textArea; }
@@ -90,7 +78,7 @@ public:
     int GetBackgroundIndex() const { return m_backgroundIndex; }
     bool HasPhotoBackground() const { return m_photoBackground != 0; }
     // The path of the picture written by the last confirmation, empty before one.
-    const CString& GetSavedPath() const { return m_result.m_path; }
+    const CString& GetSavedPath() const { return m_return.GetLast().m_path; }
 
 private:
     // The children's results, read before the page is built again. A photo background chosen
@@ -98,7 +86,7 @@ private:
     void TakeBackground(const CBackgroundArg& background);
     void TakePhotos(const CPickedPhotosArg& photos);
     void TakeSticker(const CStickerChoiceArg& sticker);
-    void TakeWrittenPage(const CComposeRecordArg& written);
+    void TakeWrittenPage(const SWrittenPage& written);
     void BuildPage();
     void AddTextArea();
     void FillContent();
@@ -106,7 +94,6 @@ private:
     void AddTabBar();
     void UpdateUndoButtons();
     void OnTab(int index);
-    void OnTitleBar(ETitleBarCode code);
     void Undo();
     void Redo();
     void OpenBackgroundPicker();
@@ -114,8 +101,9 @@ private:
     void SavePicture();
     // Taken before each child is opened.
     void TakeSnapshot();
-    // Back to the opener (past the touch content screen when it opened this one).
-    void GoBackWith(CNavArg* result);
+    // Back to the opener (past the touch content screen when it opened this one), without the
+    // picture or with it.
+    int GetBackDepth() const { return m_openedFromTouchContent != 0 ? 1 : 0; }
 
     CControlList m_ownedControls;               // owned: every control but the text area
     CTitleBar* m_titleBar = nullptr;            // not owned: in the owned controls
@@ -134,9 +122,8 @@ private:
     std::vector<BYTE> m_snapshot; // the page while a child is open; the write mode's opening
     bool m_hasSnapshot = false;
     CComposeTextArea m_textArea;
-    CNoticeHelper m_notices;
-    CPicturePathArg m_result; // the picture written by the last confirmation, handed back
-    int m_stickerIndex = 0;   // 0-based, the sticker chosen last
+    CScreenReturn<CPicturePathArg> m_return; // the picture written by the last confirmation
+    int m_stickerIndex = 0;                  // 0-based, the sticker chosen last
     // What the child that just returned handed back, for the page built on the return.
     std::optional<std::vector<BYTE>> m_writtenPage;
     bool m_stickerChosen = false;

@@ -161,27 +161,19 @@ void CComposeWriteScreen::AddToolPanel()
 void CComposeWriteScreen::AddKeyBar()
 {
     PlaceToolTabs(m_keyBar, COMPOSE_WRITE_KEY_BAR, kKeyTabs);
+    m_keyBar.m_tabChosen.Bind(*this, &CComposeWriteScreen::OnKey);
     AddChild(&m_keyBar);
 }
 
 void CComposeWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
+    if (sender == nullptr || sender->m_id != COMPOSE_WRITE_TOOL_PANEL) {
         return;
     }
-    switch (sender->m_id) {
-    case COMPOSE_WRITE_KEY_BAR:
-        OnKey(static_cast<int>(a));
-        break;
-    case COMPOSE_WRITE_TOOL_PANEL:
-        if (code == TOOL_PANEL_WHITE || code == TOOL_PANEL_BLACK || code == TOOL_PANEL_SLIDER) {
-            m_canvas.SetPenColour(static_cast<COLORREF>(a));
-        } else if (code == CTextToolPanel::kSizeBoxId) {
-            m_canvas.m_penWidth = static_cast<int>(a);
-        }
-        break;
-    default:
-        break;
+    if (code == TOOL_PANEL_WHITE || code == TOOL_PANEL_BLACK || code == TOOL_PANEL_SLIDER) {
+        m_canvas.SetPenColour(static_cast<COLORREF>(a));
+    } else if (code == CTextToolPanel::kSizeBoxId) {
+        m_canvas.m_penWidth = static_cast<int>(a);
     }
 }
 
@@ -214,9 +206,10 @@ void CComposeWriteScreen::OnKey(int index)
 
 void CComposeWriteScreen::Confirm()
 {
-    m_result.m_record.assign(static_cast<std::size_t>(m_textArea.GetRecordSize()), 0);
-    m_textArea.WriteRecord(m_result.m_record.data());
-    GetScreenManager()->GoBack(0, &m_result);
+    SWrittenPage written{.record =
+                             std::vector<BYTE>(static_cast<std::size_t>(m_textArea.GetRecordSize()), 0)};
+    m_textArea.WriteRecord(written.record.data());
+    m_return.GoBack(0, std::move(written));
 }
 
 void CComposeWriteScreen::KeepCursorVisible()

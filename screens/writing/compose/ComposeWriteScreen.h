@@ -6,12 +6,12 @@
 // width.
 //
 // The screen is opened with the page's content record (empty for an empty page), which it only
-// reads. The right title button goes back with a CComposeRecordArg of the edited page,
-// the left one with nothing: the opener then keeps its own page.
+// reads. The right title button goes back with the edited page (SWrittenPage), the left one with
+// nothing: the opener then keeps its own page.
 #pragma once
 
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "screens/writing/compose/ComposeRecordArg.h"
 
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
@@ -57,6 +57,12 @@ struct SComposeWriteOpening
     std::vector<BYTE> page;
 };
 
+// The edited page the right title button hands back: its content record.
+struct SWrittenPage
+{
+    std::vector<BYTE> record;
+};
+
 class CComposeWriteScreen : public CScreen, public CTypedOpening<SComposeWriteOpening>
 {
 public:
@@ -64,6 +70,7 @@ public:
     ~CComposeWriteScreen() override = default;
 
     void OnArgs(CNavArg* argument) override;
+    // The text tool panel's: it has several meanings (a colour, a width), each its own code.
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     // Scrolls the page so that the cursor's line is in view.
@@ -100,6 +107,6 @@ private:
     CImageButton m_redoButton;
     CImageButton m_insertButton;
     CTextToolPanel m_toolPanel;
-    CStrokeCanvas m_canvas;     // writes into m_textArea
-    CComposeRecordArg m_result; // handed back by the right title button
+    CStrokeCanvas m_canvas;               // writes into m_textArea
+    CScreenReturn<SWrittenPage> m_return; // the edited page, by the right title button
 };

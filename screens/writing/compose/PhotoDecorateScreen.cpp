@@ -1,7 +1,9 @@
 #include "screens/writing/compose/PhotoDecorateScreen.h"
 
-#include "screens/common/ScreenFactory.h"
+#include "screens/common/PageControls.h"
 #include "screens/writing/ToolTabs.h"
+#include "screens/writing/WritingOpenings.h"
+#include "screens/writing/WritingScreenFactories.h"
 #include "screens/writing/pickers/StickerChoiceArg.h"
 #include "screens/writing/pickers/StickerPicker.h"
 
@@ -79,7 +81,7 @@ void CPhotoDecorateScreen::BuildPage()
 
     m_titleBar = m_ownedControls.Add(new CTitleBar);
     m_titleBar->Setup(PHOTO_DECORATE_TITLE_BAR, u"사진꾸미기", &kCancelButtonImages, &kDoneButtonImages);
-    m_titleBar->m_pressed.Bind(*this, &CPhotoDecorateScreen::OnTitleBar);
+    SetBackTitleActions(*m_titleBar, [this] { SaveAndReturn(); });
     AddChild(m_titleBar);
 
     PlaceCanvas();
@@ -89,6 +91,10 @@ void CPhotoDecorateScreen::BuildPage()
     AddChild(&m_penPanel);
 
     PlaceToolTabs(m_tabBar, PHOTO_DECORATE_TAB_BAR, kTabs);
+    m_tabBar.m_tabChosen.Set([this](int tab) {
+        OnTab(tab);
+        RedrawNow();
+    });
     AddChild(&m_tabBar);
 
     SetToolMode(m_canvas.m_toolMode == TOOL_ERASER ? TOOL_PEN : m_canvas.m_toolMode);
@@ -122,35 +128,22 @@ void CPhotoDecorateScreen::SetToolMode(int mode)
 
 void CPhotoDecorateScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
+    if (sender == nullptr || sender != &m_penPanel) {
         return;
     }
-    if (sender == &m_tabBar) {
-        if (code == 0) {
-            OnTab(static_cast<int>(a));
-        }
-    } else if (sender == &m_penPanel) {
-        OnPenPanel(code, a);
-    } else {
-        return;
-    }
+    OnPenPanel(code, a);
     RedrawNow();
 }
 
-void CPhotoDecorateScreen::OnTitleBar(ETitleBarCode code)
+void CPhotoDecorateScreen::SaveAndReturn()
 {
-    if (code == TITLEBAR_LEFT) {
+    const CString saved = SaveDrawing();
+    if (saved.IsEmpty()) {
         GetScreenManager()->GoBack(0, nullptr);
-    } else if (code == TITLEBAR_RIGHT) {
-        const CString saved = SaveDrawing();
-        if (saved.IsEmpty()) {
-            GetScreenManager()->GoBack(0, nullptr);
-            return;
-        }
-        m_photoPath = saved;
-        m_result.m_path = saved;
-        GetScreenManager()->GoBack(0, &m_result);
+        return;
     }
+    m_photoPath = saved;
+    m_return.GoBack(0, CPhotoPathArg(saved));
 }
 
 void CPhotoDecorateScreen::OnTab(int index)

@@ -9,9 +9,10 @@
 // colour and width; its close button leaves the pen.
 #pragma once
 
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 
 #include "ui/ControlList.h"
@@ -43,6 +44,7 @@ public:
     ~CPhotoDecorateScreen() override;
 
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
+    // The pen panel's: it has several meanings (closed, a colour, a width), each its own code.
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // First the opening, later what the sticker picker hands back.
     void OnArgs(CNavArg* argument) override;
@@ -61,7 +63,9 @@ private:
     void AddSticker(int number);
     void BuildPage();
     void PlaceCanvas();
-    void OnTitleBar(ETitleBarCode code);
+    // The right title button: the drawing saved and its path handed back (back without one when it
+    // could not be saved).
+    void SaveAndReturn();
     void OnTab(int index);
     void OnPenPanel(int code, std::intptr_t value);
     // Saves the drawing as a temporary JPEG; its path, or empty when it could not be saved.
@@ -75,5 +79,5 @@ private:
     CScreenResults m_results;
     CDrawingCanvas m_canvas;
     CString m_photoPath;
-    CPhotoPathArg m_result; // handed back by address; read by the opener in its OnArgs
+    CScreenReturn<CPhotoPathArg> m_return; // the decorated picture's path
 };

@@ -1,6 +1,7 @@
 #include "screens/writing/compose/PhotoDecoration.h"
 
 #include "screens/common/ScreenFactory.h"
+#include "screens/writing/WritingOpenings.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/Image.h"
@@ -20,8 +21,8 @@ CPhotoDecoration::~CPhotoDecoration()
 void CPhotoDecoration::Open(const CString& photoPath)
 {
     m_picture = std::make_unique<CImage>(CImageFileName(photoPath));
-    GetScreenManager()->OpenScreen(NewPhotoDecorateScreen({.photo = m_picture.get(), .photoPath = photoPath}),
-                                   nullptr);
+    GetScreenManager()->OpenScreen(
+        NewScreen(SPhotoDecorateOpening{.photo = m_picture.get(), .photoPath = photoPath}), nullptr);
 }
 
 CString CPhotoDecoration::TakeAnswer(const CPhotoPathArg& decorated)

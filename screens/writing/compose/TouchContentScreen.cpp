@@ -1,7 +1,9 @@
 #include "screens/writing/compose/TouchContentScreen.h"
 
-#include "screens/common/ScreenFactory.h"
+#include "screens/writing/WritingOpenings.h"
+#include "screens/writing/WritingScreenFactories.h"
 
+#include "screens/common/PageControls.h"
 #include "screens/writing/compose/ComposeViewScreen.h"
 
 #include "shell/Application.h"
@@ -52,7 +54,11 @@ void CTouchContentScreen::BuildPage()
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, u"내용 보기", &kBackButtonImages, &kRemakeButton);
-    m_titleBar->m_pressed.Bind(*this, &CTouchContentScreen::OnTitleBar);
+    // The right button makes the content again in a new, empty compose view.
+    SetBackTitleActions(*m_titleBar, [] {
+        GetScreenManager()->OpenScreen(
+            new CComposeViewScreen(SComposeViewOpening{.kind = EComposeViewKind::FromTouchContent}), nullptr);
+    });
     AddChild(m_titleBar);
 
     m_scrollView = m_ownedControls.Add(new CScrollView);
@@ -64,16 +70,6 @@ void CTouchContentScreen::BuildPage()
     m_previewRow.SetReadOnly(1);
     m_scrollView->SetContent(&m_previewRow);
     AddChild(m_scrollView);
-}
-
-void CTouchContentScreen::OnTitleBar(ETitleBarCode code)
-{
-    if (code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (code == TITLEBAR_RIGHT) {
-        GetScreenManager()->OpenScreen(
-            new CComposeViewScreen(SComposeViewOpening{.kind = EComposeViewKind::FromTouchContent}), nullptr);
-    }
 }
 
 CPage* CreateTouchContentScreen(STouchContentOpening opening)

@@ -3,8 +3,8 @@
 // compose view screen to make the content again, whose result skips this screen on its way back.
 #pragma once
 
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
+#include "screens/writing/WritingOpenings.h"
 
 #include "ui/ControlList.h"
 #include "ui/ImagePreviewRow.h"
@@ -36,7 +36,6 @@ public:
 
 private:
     void BuildPage();
-    void OnTitleBar(ETitleBarCode code);
 
     CControlList m_ownedControls;        // owned: the title bar and the scroll view
     CTitleBar* m_titleBar = nullptr;     // not owned: in the owned controls

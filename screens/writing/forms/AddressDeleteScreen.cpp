@@ -1,5 +1,7 @@
 #include "screens/writing/forms/AddressDeleteScreen.h"
 
+#include "screens/common/PageControls.h"
+#include "screens/common/ScreenBox.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
 #include "shell/ScreenManager.h"
@@ -20,7 +22,7 @@ void CAddressDeleteScreen::OnArgs(CNavArg* /*argument*/)
 {
     m_selectAll = 0;
     BuildPage(u"상용주소 삭제", &kDeleteModeRightImages, ADDRESS_ROW_WITH_CHECK_BOX);
-    m_titleBar->m_pressed.Bind(*this, &CAddressDeleteScreen::OnTitleCommand);
+    SetBackTitleActions(*m_titleBar, [this] { DeleteAndTell(); });
     GetScreenManager()->CompleteTransition();
 }
 
@@ -29,29 +31,19 @@ std::span<const SToolTab> CAddressDeleteScreen::GetTabs() const
     return kSelectAllTab;
 }
 
-void CAddressDeleteScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
+void CAddressDeleteScreen::OnTab(int tab)
 {
-    if (sender == m_tabBar && a == 0) {
+    if (tab == 0) {
         ToggleAll();
     }
 }
 
-void CAddressDeleteScreen::OnTitleCommand(ETitleBarCode code)
+void CAddressDeleteScreen::DeleteAndTell()
 {
-    if (code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (code == TITLEBAR_RIGHT) {
-        if (DeleteChecked()) {
-            m_notice.ShowNoticeWithCallback(OnDeletedNoticeClosed, m_link.GetUserValue(),
-                                            u"삭제 되었습니다.");
-        }
-    }
-}
-
-void CAddressDeleteScreen::OnDeletedNoticeClosed(int /*result*/, void* user)
-{
-    if (CLiveLink::FindAs<CAddressDeleteScreen>(user) != nullptr) {
-        GetScreenManager()->GoBack(0, nullptr);
+    if (DeleteChecked()) {
+        // Back to the picker once the notice is closed.
+        m_box.Show({u"삭제 되었습니다."}, EBoxButtons::Ok,
+                   [](EBoxAnswer) { GetScreenManager()->GoBack(0, nullptr); });
     }
 }
 
@@ -76,20 +68,20 @@ bool CAddressDeleteScreen::DeleteChecked()
         }
     }
     if (checked.GetSize() == 0) {
-        m_notice.ShowNotice(kNothingChecked);
+        ShowNotice({kNothingChecked});
         return false;
     }
     CContactManager* manager = CContactManager::GetInstance();
     if (checked.GetSize() == GetRowCount()) {
         if (!manager->ClearEmailDomains()) {
-            m_notice.ShowNotice(kDeleteFailed);
+            ShowNotice({kDeleteFailed});
             return false;
         }
         return true;
     }
     for (int i = 0; i < checked.GetSize(); ++i) {
         if (!manager->DeleteEmailDomain(checked[i].GetString())) {
-            m_notice.ShowNotice(kDeleteFailed);
+            ShowNotice({kDeleteFailed});
             return false;
         }
     }

@@ -3,10 +3,9 @@
 // ticks or unticks every row.
 #pragma once
 
-#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/writing/forms/AddressListScreen.h"
 
-#include "ui/NoticeHelper.h"
 #include "ui/TitleBar.h"
 
 class CAddressDeleteScreen : public CAddressListScreen
@@ -16,21 +15,19 @@ public:
     ~CAddressDeleteScreen() override = default;
 
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
 protected:
     std::span<const SToolTab> GetTabs() const override;
+    // The one tab ticks or unticks every row.
+    void OnTab(int tab) override;
 
 private:
-    // Left: back; right: the ticked domains deleted, then a notice before going back.
-    void OnTitleCommand(ETitleBarCode code);
+    // The title bar's right button: the ticked domains deleted, then a notice before going back.
+    void DeleteAndTell();
     // True when the ticked domains were deleted; otherwise the member has been told why.
     bool DeleteChecked();
     void ToggleAll();
-    // The notice of a deletion closed: back to the picker, while this screen is still there.
-    static void OnDeletedNoticeClosed(int result, void* user);
 
-    CNoticeHelper m_notice;
     int m_selectAll = 0;
-    CLiveLink m_link{this}; // what the deletion notice's callback holds
+    CScreenBox m_box;
 };

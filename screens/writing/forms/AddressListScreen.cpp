@@ -58,6 +58,7 @@ void CAddressListScreen::BuildPage(LPCWSTR title, const CImagePair* right, int r
     for (int i = 0; i < m_domains.GetSize(); ++i) {
         auto row = std::make_unique<CAddressRow>();
         row->Setup(kFirstRowId + i, m_domains[i].GetString(), rowMode);
+        row->m_chosen.Set([this, i] { OnRowChosen(i); });
         m_rowList->m_rowHeight = CAddressRow::kHeight;
         m_rowList->AddRow(row.get());
         m_rows.push_back(std::move(row));
@@ -65,13 +66,6 @@ void CAddressListScreen::BuildPage(LPCWSTR title, const CImagePair* right, int r
 
     m_tabBar = m_ownedControls.Add(new CTabBar);
     PlaceToolTabs(*m_tabBar, kTabBarId, GetTabs());
+    m_tabBar->m_tabChosen.Set([this](int tab) { OnTab(tab); });
     AddChild(m_tabBar);
-}
-
-int CAddressListScreen::RowIndexOf(const CControl* sender) const
-{
-    const int index = sender->m_id - kFirstRowId;
-    return index >= 0 && index < GetRowCount() && sender == m_rows[static_cast<std::size_t>(index)].get()
-               ? index
-               : -1;
 }

@@ -1,6 +1,7 @@
 // CAddressListScreen: what the two frequent-address screens share: a title bar, the stored mail
 // domains as rows of a row list inside a scroll view, and a tab bar at the bottom. Each return
-// to the screen rebuilds its controls and reloads the domains, so a change shows at once.
+// to the screen rebuilds its controls and reloads the domains, so a change shows at once. A tapped
+// row and a tapped tab reach the screen's OnRowChosen and OnTab.
 #pragma once
 
 #include "screens/writing/ToolTabs.h"
@@ -46,8 +47,8 @@ protected:
     // bar with the derived screen's tabs (GetTabs, asked once the rows are made).
     void BuildPage(LPCWSTR title, const CImagePair* right, int rowMode);
     virtual std::span<const SToolTab> GetTabs() const = 0;
-    // The row index of a sender, or -1 for any other control.
-    int RowIndexOf(const CControl* sender) const;
+    virtual void OnRowChosen(int /*row*/) {}
+    virtual void OnTab(int tab) = 0;
 
     CControlList m_ownedControls;        // owned: title bar, scroll view, row list, tab bar
     CTitleBar* m_titleBar = nullptr;     // not owned: in the owned controls

@@ -1,5 +1,7 @@
 #include "screens/writing/forms/AddressPickerScreen.h"
 
+#include "screens/common/PageControls.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/writing/ToolTabs.h"
 #include "screens/writing/forms/AddressDeleteScreen.h"
 #include "screens/writing/forms/InputResult.h"
@@ -8,7 +10,6 @@
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
 #include "shell/ScreenManager.h"
-#include "ui/MessageBoxes.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 
@@ -17,7 +18,6 @@ namespace {
 // The add tab, and the delete tab while there are domains to delete.
 constexpr SToolTab kTabs[] = {{48, 49}, {50, 51}};
 constexpr int kDomainMaxBytes = 40;
-constexpr int kEnglishInput = 2;
 
 } // namespace
 
@@ -29,7 +29,8 @@ void CAddressPickerScreen::OnArgs(CNavArg* argument)
 {
     m_results.Deliver(argument);
     BuildPage(u"상용주소 선택", nullptr, ADDRESS_ROW_PLAIN);
-    m_titleBar->m_pressed.Bind(*this, &CAddressPickerScreen::OnTitleCommand);
+    // Back with nothing.
+    SetBackTitleActions(*m_titleBar);
     GetScreenManager()->CompleteTransition();
 }
 
@@ -41,7 +42,7 @@ void CAddressPickerScreen::StoreNewDomain(const CInputResult& typed)
     }
     m_newDomain = typed.m_text;
     if (!m_newDomain.IsEmpty() && !CContactManager::GetInstance()->AddEmailDomain(m_newDomain.GetString())) {
-        ShowTimedMessageBox(nullptr, nullptr, u"저장 살패", u"알림");
+        ShowNotice({u"저장 살패", u"알림"}, EBoxButtons::TimedOk);
     }
 }
 
@@ -50,35 +51,26 @@ std::span<const SToolTab> CAddressPickerScreen::GetTabs() const
     return std::span(kTabs).first(GetRowCount() > 0 ? 2 : 1);
 }
 
-void CAddressPickerScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
+void CAddressPickerScreen::OnRowChosen(int row)
 {
-    const int row = RowIndexOf(sender);
-    if (row >= 0) {
-        if (m_caller != nullptr) {
-            m_result.m_value = ADDRESS_PICKED;
-            m_result.m_text = m_callerText + u"@" + GetRow(row)->GetDomain();
-            GetScreenManager()->GoBack(0, &m_result);
-        }
-        return;
-    }
-    if (sender == m_tabBar && a == 0) {
-        OpenAddScreen();
-    } else if (sender == m_tabBar && a == 1) {
-        GetScreenManager()->OpenScreen(new CAddressDeleteScreen, nullptr);
+    if (m_caller != nullptr) {
+        m_return.GoBack(0, {.text = m_callerText + u"@" + GetRow(row)->GetDomain()});
     }
 }
 
-void CAddressPickerScreen::OnTitleCommand(ETitleBarCode code)
+void CAddressPickerScreen::OnTab(int tab)
 {
-    if (code == TITLEBAR_LEFT) {
-        m_result.m_value = ADDRESS_PICKER_LEFT;
-        GetScreenManager()->GoBack(0, &m_result);
+    if (tab == 0) {
+        OpenAddScreen();
+    } else if (tab == 1) {
+        GetScreenManager()->OpenScreen(new CAddressDeleteScreen, nullptr);
     }
 }
 
 void CAddressPickerScreen::OpenAddScreen()
 {
-    auto* screen = new CTextInputScreen(this, u"상용 주소 입력", 0, kEnglishInput, nullptr, -1, 0, 1);
+    auto* screen = new CTextInputScreen(
+        {.caller = this, .title = u"상용 주소 입력", .language = EInputLanguage::English});
     screen->SetMaxBytes(kDomainMaxBytes);
     screen->SetVariant(2);
     m_results.OpenForResult<CInputResult>(screen,

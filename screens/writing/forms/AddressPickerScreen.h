@@ -1,15 +1,22 @@
 // CAddressPickerScreen ("상용주소 선택"): the mail domains the member uses often. Tapping one hands
-// back the caller's text with "@" and the domain; the tabs add a domain (typed in a text input
-// screen) or open the delete screen. The domains live in the contact-type database.
+// back the caller's text with "@" and the domain (SPickedAddress); the back button hands back
+// nothing; the tabs add a domain (typed in a text input screen) or open the delete screen. The
+// domains live in the contact-type database.
 #pragma once
 
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/writing/forms/AddressListScreen.h"
-#include "screens/writing/forms/IntStringPair.h"
 
 #include "ui/TitleBar.h"
 
 class CInputResult;
+
+// The address picked: the caller's text, "@" and the domain.
+struct SPickedAddress
+{
+    CString text;
+};
 
 class CAddressPickerScreen : public CAddressListScreen
 {
@@ -19,22 +26,20 @@ public:
     ~CAddressPickerScreen() override = default;
 
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-
-    const CIntStringPair& GetResult() const { return m_result; }
 
 protected:
     std::span<const SToolTab> GetTabs() const override;
+    void OnRowChosen(int row) override;
+    // The add tab, and the delete tab.
+    void OnTab(int tab) override;
 
 private:
-    // Left: back with the picker's left code.
-    void OnTitleCommand(ETitleBarCode code);
     // The domain typed in the add screen, stored unless empty; a refusal is shown.
     void StoreNewDomain(const CInputResult& typed);
     void OpenAddScreen();
 
     CScreenResults m_results;
-    CIntStringPair m_result;
+    CScreenReturn<SPickedAddress> m_return;
     CString m_callerText;
     CString m_newDomain;
     CScreen* m_caller = nullptr; // not owned

@@ -34,6 +34,10 @@ bool CAddressRow::OnCreate()
 {
     m_button.SetImages(nullptr, GetResourceImage(kPressedImage, kScreenGrey), nullptr, nullptr);
     m_button.Create(kButtonId, 0, 0, kWidth, kHeight);
+    m_button.m_clicked.Set([this] {
+        Invalidate();
+        m_chosen.Call();
+    });
     AddChild(&m_button);
     m_label.m_text = m_domain;
     m_label.m_transparent = 1;
@@ -47,6 +51,8 @@ bool CAddressRow::OnCreate()
         m_checkBox.SetChecked(0, 0);
         m_checkBox.Create(kCheckBoxId, 421, 13, 45, 45);
         m_checkBox.SetTouchMargin(kCheckBoxMargin);
+        // A checked row is shaded.
+        m_checkBox.m_clicked.Set([this] { Invalidate(); });
         AddChild(&m_checkBox);
     }
     return true;
@@ -59,14 +65,6 @@ void CAddressRow::Paint(CDC* dc, const RECT* clip, int x, int y)
     FillSolidRect(dc, &area, checked ? kCheckedShade : kScreenGrey);
     CContainer::Paint(dc, clip, x, y);
     DrawSeparatorLine(dc, x, y + GetHeight() - 1, GetWidth());
-}
-
-void CAddressRow::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b)
-{
-    Invalidate();
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, code, a, b);
-    }
 }
 
 void CAddressRow::SetFocus(bool pressed)

@@ -1,8 +1,9 @@
 // CAddressRow: one mail domain in the frequent-address screens: a row button over the whole row
 // (pressed picture 176), the domain's label, and in the delete screen a check box. A checked row
-// is shaded; a pressed row shows its label in white.
+// is shaded; a pressed row shows its label in white. A tap on the row calls the owner's m_chosen.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageCheckBox.h"
@@ -33,8 +34,6 @@ public:
 
     bool OnCreate() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    // The child's command goes on to the parent with the row as the sender.
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // The row button's pressed state.
     void SetFocus(bool pressed) override;
 
@@ -43,6 +42,7 @@ public:
     CLabel& GetLabel() { return m_label; }
 
     int m_checkedCopy = 0; // the check box's state, as the delete screen last read it
+    CCommandCallback<> m_chosen;
 
 private:
     CString m_domain;

@@ -1,7 +1,7 @@
 #include "screens/writing/forms/InputFormScreen.h"
 
+#include "screens/common/ScreenBox.h"
 #include "screens/writing/forms/AddressPickerScreen.h"
-#include "screens/writing/forms/IntStringPair.h"
 
 #include "shell/Application.h"
 #include "shell/ImageResourceStore.h"
@@ -13,7 +13,6 @@
 #include "ui/Image.h"
 #include "ui/ImageCheckBox.h"
 #include "ui/MainWindow.h"
-#include "ui/MessageBoxes.h"
 #include "ui/Palette.h"
 #include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
@@ -41,15 +40,14 @@ CImage* CInputFormScreen::GetResourceImage(int id, COLORREF color)
     return CImageResourceStore::GetInstance()->GetImage(id, color);
 }
 
-CInputFormScreen::CInputFormScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
-                                   LPCWSTR initialText, int secretOption, int textRequired)
-    : m_inputMode(inputMode >= 0 && inputMode <= 2 ? inputMode : 0), m_singleLine(singleLine),
-      m_title(title != nullptr ? CString(title) : CString()), m_caller(caller),
-      m_initialText(initialText != nullptr ? CString(initialText) : CString()), m_secretOption(secretOption),
-      m_textRequired(textRequired)
+CInputFormScreen::CInputFormScreen(CScreen* caller, const CString& title, EInputLines lines,
+                                   EInputLanguage language, const CString& initialText, ESecretOption secret,
+                                   ETextRequired required)
+    : m_editInputMode(static_cast<int>(language)), m_lines(lines), m_title(title), m_caller(caller),
+      m_initialText(initialText), m_secretOption(secret == ESecretOption::Shown ? 1 : 0),
+      m_textRequired(required)
 {
-    m_editInputMode = m_inputMode;
-    if (singleLine == 0) {
+    if (lines == EInputLines::Several) {
         m_ruledLineImage = kRuledLineImage;
         m_ruledLineX = 0;
         m_ruledLineY = 151;
@@ -76,14 +74,14 @@ void CInputFormScreen::AttachEditField(CEditField* field, int maxChars)
     if (maxChars > 0) {
         field->SetMaxChars(maxChars);
     }
-    if (m_singleLine == 0) {
+    if (m_lines == EInputLines::Several) {
         field->SetLineHeight(kFieldLineSpacing);
     }
 }
 
 void CInputFormScreen::SetUpEditField(CEditField* field)
 {
-    field->SetMultiLine(m_singleLine == 0);
+    field->SetMultiLine(m_lines == EInputLines::Several);
     SetUpFieldLook(field, CFontTable::GetInstance()->GetFont28());
     field->CreateFromRect(kEditFieldId, &m_editRect);
 }
@@ -116,7 +114,8 @@ void CInputFormScreen::AddTitleBar(const CImagePair* left)
 {
     auto* titleBar = m_ownedControls.Add(new CTitleBar);
     titleBar->Setup(kTitleBarId, m_title.GetString(), left, &kDoneButtonImages);
-    titleBar->m_pressed.Bind(*this, &CInputFormScreen::OnTitleCommand);
+    titleBar->SetButtonActions([this] { Leave(INPUT_RESULT_CANCELLED); },
+                               [this] { Leave(INPUT_RESULT_CONFIRMED); });
     AddChild(titleBar);
 }
 
@@ -132,11 +131,9 @@ void CInputFormScreen::PlaceOptionButton(int id, const WCHAR* caption)
                          kOptionRect.bottom - kOptionRect.top);
 }
 
-void CInputFormScreen::TakeAddressResult(const CIntStringPair& picked)
+void CInputFormScreen::TakeAddressResult(const SPickedAddress& picked)
 {
-    if (picked.m_value == ADDRESS_PICKED) {
-        m_initialText = picked.m_text;
-    }
+    m_initialText = picked.text;
 }
 
 void CInputFormScreen::CreateSecretOption()
@@ -193,22 +190,21 @@ void CInputFormScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
     CContainer::Paint(dc, clip, x, y);
 }
 
-void CInputFormScreen::OnTitleCommand(ETitleBarCode code)
+void CInputFormScreen::Leave(EInputResultCode left)
 {
     if (m_caller == nullptr) {
         return;
     }
-    m_result.m_code = code == TITLEBAR_LEFT ? INPUT_RESULT_CANCELLED : INPUT_RESULT_CONFIRMED;
+    const int secret = (m_checkBox != nullptr && m_checkBox->IsChecked()) ? 1 : 0;
     if (m_hidesPanelBeforeLeaving) {
         m_editField->ShowInputPanel(false);
     }
-    m_result.m_text = m_editField->GetText();
-    m_result.m_secret = (m_checkBox != nullptr && m_checkBox->IsChecked()) ? 1 : 0;
-    if (m_result.m_code == INPUT_RESULT_CONFIRMED && m_result.m_text.IsEmpty() && m_textRequired == 1) {
-        ShowMessageBox(nullptr, nullptr, u"내용을 입력하세요", u"알림", MSGBOX_BUTTONS_OK);
+    CString text = m_editField->GetText();
+    if (left == INPUT_RESULT_CONFIRMED && text.IsEmpty() && m_textRequired == ETextRequired::Required) {
+        ShowNotice({u"내용을 입력하세요"});
         return;
     }
-    GetScreenManager()->GoBack(0, &m_result);
+    m_return.GoBack(0, {.m_code = left, .m_text = std::move(text), .m_secret = secret});
 }
 
 void CInputFormScreen::OpenAddressPicker()
@@ -221,7 +217,7 @@ void CInputFormScreen::OpenAddressPicker()
     if (m_cutsAddressAtSign && at >= 0) {
         text = text.Left(at);
     }
-    m_results.OpenForResult<CIntStringPair>(
+    m_results.OpenForResult<SPickedAddress>(
         new CAddressPickerScreen(this, text.GetString()),
-        [this](const CIntStringPair& picked) { TakeAddressResult(picked); });
+        [this](const SPickedAddress& picked) { TakeAddressResult(picked); });
 }

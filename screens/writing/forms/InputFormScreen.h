@@ -8,6 +8,8 @@
 #pragma once
 
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 
 #include "ui/ControlList.h"
@@ -19,10 +21,10 @@
 #include "platform/CString.h"
 
 class CEditField;
-class CIntStringPair;
 class CImage;
 class CImageCheckBox;
 struct CImagePair;
+struct SPickedAddress;
 
 class CInputFormScreen : public CScreen
 {
@@ -35,9 +37,6 @@ public:
     static constexpr int kRuledLineImage = 1009;
     static constexpr int kRuledLineCount = 10;
 
-    // caller: the opening screen (not owned); null makes the title bar's buttons do nothing.
-    CInputFormScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
-                     int secretOption, int textRequired);
     ~CInputFormScreen() override;
 
     // The page's white, the ruled lines at fixed positions, then the children.
@@ -51,10 +50,18 @@ public:
     // opened.
     void SetAddressOption(int shown) { m_addressOption = shown; }
 
-    const CInputResult& GetResult() const { return m_result; }
+    // What the form handed back last.
+    const CInputResult& GetResult() const { return m_return.GetLast(); }
     CImageCheckBox* GetSecretCheckBox() const { return m_checkBox; }
 
 protected:
+    // The opening's caller (not owned; null makes the title bar's buttons do nothing) and what
+    // the field opens with.
+    template <class TScreen>
+    explicit CInputFormScreen(const SInputOpening<TScreen>& opening)
+        : CInputFormScreen(opening.caller, opening.title, opening.lines, opening.language,
+                           opening.initialText, opening.secret, opening.required)
+    {}
     // The derived screen's field: the limit in characters when maxChars is above 0, and the
     // ruled lines' spacing for a multi-line field.
     void AttachEditField(CEditField* field, int maxChars);
@@ -85,21 +92,20 @@ protected:
     int m_ruledLineY = 0;
     int m_ruledLinePitch = 0;
     RECT m_editRect{};
-    int m_inputMode = 0;
-    int m_editInputMode = 0;
-    int m_singleLine = 0;
+    int m_editInputMode = 0; // EInputMode
+    EInputLines m_lines = EInputLines::Several;
     CString m_title;
     CScreen* m_caller = nullptr; // not owned: the screen that opened this one
     CTextStyle m_optionStyle;
     CTextButton m_optionButton;
     CControlList m_ownedControls; // owned: the title bars (and scroll view) made here
     CString m_initialText;
-    int m_secretOption = 0;
+    int m_secretOption = 0; // 1: the secret check box is offered
     int m_addressOption = 0;
     CScreenResults m_results;
-    CInputResult m_result;
+    CScreenReturn<CInputResult> m_return;
     CImageCheckBox* m_checkBox = nullptr; // owned; null while there is no secret option
-    int m_textRequired = 0;
+    ETextRequired m_textRequired = ETextRequired::Required;
     CEditField* m_editField = nullptr; // not owned: the derived screen's member field
     // The text input screen hides the input panel before it goes back or opens the picker.
     bool m_hidesPanelBeforeLeaving = true;
@@ -107,13 +113,15 @@ protected:
     bool m_cutsAddressAtSign = false;
 
 private:
+    CInputFormScreen(CScreen* caller, const CString& title, EInputLines lines, EInputLanguage language,
+                     const CString& initialText, ESecretOption secret, ETextRequired required);
     void AddTitleBar(const CImagePair* left);
-    // Either button hands the field's text back (left cancelled, right confirmed), unless a
-    // required text is missing or there is no caller.
-    void OnTitleCommand(ETitleBarCode code);
+    // Either title bar button hands the field's text back (left cancelled, right confirmed),
+    // unless a required text is missing or there is no caller.
+    void Leave(EInputResultCode left);
     // Back from the frequent-address picker: a picked address becomes the text put into the
     // field; the picker left with its back button changes nothing.
-    void TakeAddressResult(const CIntStringPair& picked);
+    void TakeAddressResult(const SPickedAddress& picked);
     // The option button with its caption and id, in the option row.
     void PlaceOptionButton(int id, const WCHAR* caption);
     // The secret caption button and a new check box (an older one is released and deleted).

@@ -1,32 +1,22 @@
 // CInputResult: what the text and line input screens hand back to the screen that opened them
-// when the member leaves with the title bar's buttons. It travels as its own type: a receiver
-// recognises it with dynamic_cast and copies what it needs at once.
+// when the member leaves with the title bar's buttons: which button, the field's text and the
+// secret check box. A plain struct that the opener receives by its type (OpenForResult, kit
+// ScreenResults.h).
 #pragma once
-
-#include "ui/NavArg.h"
 
 #include "platform/CString.h"
 
+// Which title bar button the member left with.
 enum EInputResultCode
 {
     INPUT_RESULT_CANCELLED = 100, // the left button
     INPUT_RESULT_CONFIRMED = 101, // the right button
 };
 
-class CInputResult : public CNavArg
+class CInputResult
 {
 public:
-    CInputResult() = default;
-    ~CInputResult() override = default;
-
-    void Clear() override
-    {
-        m_code = 0;
-        m_text.Empty();
-        m_secret = 0;
-    }
-
-    int m_code = 0; // EInputResultCode
+    EInputResultCode m_code = INPUT_RESULT_CANCELLED;
     CString m_text;
     int m_secret = 0; // 1: the secret check box was checked
 };

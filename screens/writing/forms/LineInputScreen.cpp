@@ -1,6 +1,7 @@
 #include "screens/writing/forms/LineInputScreen.h"
 
-#include "screens/common/ScreenFactory.h"
+#include "screens/writing/WritingOpenings.h"
+#include "screens/writing/WritingScreenFactories.h"
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -9,11 +10,9 @@
 #include "ui/MainWindow.h"
 #include "ui/TitleBar.h"
 
-CLineInputScreen::CLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
-                                   LPCWSTR initialText, int maxChars, int secretOption, int textRequired)
-    : CInputFormScreen(caller, title, singleLine, inputMode, initialText, secretOption, textRequired)
+CLineInputScreen::CLineInputScreen(const SLineInputOpening& opening) : CInputFormScreen(opening)
 {
-    AttachEditField(&m_lineField, maxChars);
+    AttachEditField(&m_lineField, opening.maxChars);
     m_hidesPanelBeforeLeaving = false;
     m_cutsAddressAtSign = true;
 }
@@ -25,7 +24,7 @@ CLineInputScreen::~CLineInputScreen()
 
 bool CLineInputScreen::OnCreate()
 {
-    m_editRect = m_singleLine != 0 ? RECT{23, 101, 449, 132} : RECT{23, 101, 449, 401};
+    m_editRect = m_lines == EInputLines::One ? RECT{23, 101, 449, 132} : RECT{23, 101, 449, 401};
     return true;
 }
 
@@ -61,9 +60,7 @@ void CLineInputScreen::OnActivate(bool active)
     PutInitialText(&m_lineField);
 }
 
-CPage* CreateLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
-                             LPCWSTR initialText, int maxChars, int secretOption, int textRequired)
+CPage* CreateLineInputScreen(SLineInputOpening opening)
 {
-    return new CLineInputScreen(caller, title, singleLine, inputMode, initialText, maxChars, secretOption,
-                                textRequired);
+    return new CLineInputScreen(opening);
 }

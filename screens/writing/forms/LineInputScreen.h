@@ -7,6 +7,7 @@
 // after it, so that it lies above the field and takes its own taps.
 #pragma once
 
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputFormScreen.h"
 
 #include "ui/EditField.h"
@@ -14,8 +15,7 @@
 class CLineInputScreen : public CInputFormScreen
 {
 public:
-    CLineInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
-                     int maxChars, int secretOption, int textRequired);
+    explicit CLineInputScreen(const SLineInputOpening& opening);
     ~CLineInputScreen() override;
 
     bool OnCreate() override;

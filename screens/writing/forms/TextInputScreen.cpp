@@ -1,5 +1,6 @@
 #include "screens/writing/forms/TextInputScreen.h"
-#include "screens/common/ScreenFactory.h"
+#include "screens/writing/WritingOpenings.h"
+#include "screens/writing/WritingScreenFactories.h"
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -41,11 +42,9 @@ constexpr int kBandHeight = 72;
 
 } // namespace
 
-CTextInputScreen::CTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
-                                   LPCWSTR initialText, int maxChars, int secretOption, int textRequired)
-    : CInputFormScreen(caller, title, singleLine, inputMode, initialText, secretOption, textRequired)
+CTextInputScreen::CTextInputScreen(const STextInputOpening& opening) : CInputFormScreen(opening)
 {
-    AttachEditField(&m_inputField, maxChars);
+    AttachEditField(&m_inputField, opening.maxChars);
 }
 
 CTextInputScreen::~CTextInputScreen()
@@ -61,7 +60,7 @@ CTextInputScreen::~CTextInputScreen()
 
 bool CTextInputScreen::OnCreate()
 {
-    m_editRect = m_singleLine != 0 ? RECT{23, 101, 449, 132} : RECT{0, 0, kFieldWidth, kLinePitch};
+    m_editRect = m_lines == EInputLines::One ? RECT{23, 101, 449, 132} : RECT{0, 0, kFieldWidth, kLinePitch};
     return true;
 }
 
@@ -79,7 +78,7 @@ void CTextInputScreen::OnArgs(CNavArg* argument)
     m_inputField.m_keepActive = 1;
     m_inputField.m_savedKeepActive = 1;
     // The friend-name field is placed in its frame on the screen, as a one-line field is.
-    if (m_singleLine != 0 || m_variant == kFriendNameVariant) {
+    if (m_lines == EInputLines::One || m_variant == kFriendNameVariant) {
         AddChild(&m_inputField);
     } else {
         AddScrollView();
@@ -160,7 +159,7 @@ void CTextInputScreen::OnInputPanelHidden()
 
 void CTextInputScreen::PlaceForInputPanel(bool shown)
 {
-    if (m_singleLine != 0 || m_scrollView == nullptr) {
+    if (m_lines == EInputLines::One || m_scrollView == nullptr) {
         return;
     }
     const CPanelPlacement& placement = shown ? kPanelShown : kPanelHidden;
@@ -175,9 +174,7 @@ void CTextInputScreen::PlaceForInputPanel(bool shown)
     RedrawNow();
 }
 
-CPage* CreateTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode,
-                             LPCWSTR initialText, int maxChars, int secretOption, int textRequired)
+CPage* CreateTextInputScreen(STextInputOpening opening)
 {
-    return new CTextInputScreen(caller, title, singleLine, inputMode, initialText, maxChars, secretOption,
-                                textRequired);
+    return new CTextInputScreen(opening);
 }

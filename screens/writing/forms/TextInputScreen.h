@@ -9,6 +9,7 @@
 // while it is shown and grows while it is hidden.
 #pragma once
 
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputEditField.h"
 #include "screens/writing/forms/InputFormScreen.h"
 
@@ -27,10 +28,9 @@ public:
     // The friend-name layout: a one-line field in a frame on a grey band, no ruled scroll view.
     static constexpr int kFriendNameVariant = 3;
 
-    // maxChars above 0 becomes the field's character limit; single-line gives a one-line field
+    // The opening's character limit (above 0) becomes the field's; one line gives a one-line field
     // placed on the screen instead of the growing one.
-    CTextInputScreen(CScreen* caller, LPCWSTR title, int singleLine, int inputMode, LPCWSTR initialText,
-                     int maxChars, int secretOption, int textRequired);
+    explicit CTextInputScreen(const STextInputOpening& opening);
     ~CTextInputScreen() override;
 
     bool OnCreate() override;

@@ -1,6 +1,6 @@
 #include "screens/writing/pickers/DatePickerScreen.h"
 
-#include "screens/common/ScreenFactory.h"
+#include "screens/writing/WritingOpenings.h"
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -186,7 +186,7 @@ void CDatePickerScreen::OnArgs(CNavArg* /*argument*/)
     SYSTEMTIME date{};
     if (start != nullptr && start->date.IsSet() && start->date.GetSystemTime(&date)) {
         m_current = start->date;
-        m_currentLunar = start->lunar;
+        m_currentLunar = start->calendar == ECalendar::Lunar ? 1 : 0;
     } else if (!m_current.IsSet() || !m_current.GetSystemTime(&date)) {
         ::GetLocalTime(&date);
         date = SYSTEMTIME{date.wYear, date.wMonth, 0, date.wDay, 0, 0, 0, 0};

@@ -7,8 +7,8 @@
 // released, so it holds no controls while it is not shown.
 #pragma once
 
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/pickers/DatePickResult.h"
 
 #include "shell/DateStamp.h"

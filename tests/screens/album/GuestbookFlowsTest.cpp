@@ -6,6 +6,7 @@
 #include "GuestbookFixture.h"
 
 #include "screens/blog/BlogHomeScreen.h"
+#include "screens/common/ResultArg.h"
 #include "screens/home/page/HomeScreen.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/BlogHomeArg.h"
@@ -212,8 +213,8 @@ TEST_F(GuestbookFlows, AnEmptyTextIsRefusedAndTheFormStays)
     ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
     CPage* form = TopPage();
     const std::size_t calls = ServiceCalls().size();
-    CInputResult empty;
-    empty.m_code = INPUT_RESULT_CONFIRMED;
+    CResultArg<CInputResult> empty;
+    empty.m_result.m_code = INPUT_RESULT_CONFIRMED;
     // As the form does before it goes back, the input panel is put away.
     m_driver.ShowInputPanel(false);
     Pump();

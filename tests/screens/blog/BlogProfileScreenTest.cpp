@@ -219,7 +219,7 @@ TEST_F(BlogProfileScreen, TheIeumRequestGoesToTheOwnerAsAMember)
     ASSERT_NE(send, nullptr) << TopPageName();
     EXPECT_EQ(send->GetOpening().targetId, CString(u"taeyang"));
     EXPECT_EQ(send->GetOpening().targetName, CString(u"김태양"));
-    EXPECT_EQ(send->GetOpening().confirm, 0);
+    EXPECT_EQ(send->GetOpening().page, ESendPage::Entry);
     Screenshot("blog-profile-ieum-request");
 
     const auto fill = [this](int id, const std::u16string& text) {

@@ -63,7 +63,7 @@ bool IsDescribedAsMaintenance(const CApiRequest& request)
 
 int g_closedAnyway = 0;
 
-void CountClosing(int /*result*/, void* /*user*/)
+void CountClosing(EBoxAnswer /*answer*/)
 {
     ++g_closedAnyway;
 }

@@ -42,16 +42,10 @@ public:
     ~CMenuScreen() override { m_controls.DeleteAll(); }
     void OnMenuAction(int action) override { m_actions.push_back(action); }
     void OnOwnTab(int tab) override { m_ownTabs.push_back(tab); }
-    void OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/) override
-    {
-        if (sender != nullptr && sender == m_tabBar) {
-            RunMemberTab(static_cast<int>(a), m_tabs, *this);
-        }
-    }
     void AddTabs(const SMemberTabBar& tabs, const CString& ownerId)
     {
         m_tabs = tabs;
-        m_tabBar = AddMemberTabBar(m_controls, *this, 5, tabs, ownerId);
+        m_tabBar = AddMemberTabBar(m_controls, *this, 5, m_tabs, ownerId, -1, this);
     }
 
     COptionsMenu m_menu{*this};

@@ -44,7 +44,8 @@ protected:
     const T* HandedBack() const
     {
         const CResultReceiverPage::SReceived* last = m_receiver->GetLast();
-        return last != nullptr && last->argumentClass != nullptr && *last->argumentClass == typeid(T)
+        return last != nullptr && last->argumentClass != nullptr &&
+                       CResultReceiverPage::Carries<T>(*last->argumentClass)
                    ? m_receiver->GetKept<T>()
                    : nullptr;
     }

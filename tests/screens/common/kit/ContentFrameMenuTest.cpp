@@ -68,7 +68,7 @@ private:
 class ContentFrameMenu : public CKitTest
 {
 protected:
-    ContentFrameMenu() { SetScreenFactories(StandInFactories()); }
+    ContentFrameMenu() { RegisterStandIns(); }
 
     CFrameScreen* OpenFrame(CSourceEntries* source, SMenuPlacement placement = {})
     {

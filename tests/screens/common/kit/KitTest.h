@@ -1,11 +1,12 @@
 // The fixture of the screen kit's own tests, linked without any screen area: the device driven by
 // the test and a main window (ui/harness/DeviceTest.h) on a device root of its own, a page on top
-// for the kit's pieces to live on, and stand-in screens in the kit's factory table that note what
-// they were made with. The table is emptied again after each test.
+// for the kit's pieces to live on, and stand-in screens in the kit's screen registry that note what
+// they were made with. The registry is emptied again after each test.
 #pragma once
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/common/ScreenFactoryTable.h"
+#include "screens/common/ScreenResults.h"
 #include "shell/SettingsStore.h"
 #include "ui/Container.h"
 #include "ui/MessageBox.h"
@@ -29,6 +30,20 @@ struct SMadeScreen
     int number = 0;      // the first number argument, if the factory has one
 };
 
+// A screen that hands what it is given to its results, as the program's screens do after their
+// opening.
+class CReceivingPage : public CLoggedPage
+{
+public:
+    CReceivingPage(const char* name, std::vector<std::string>& log) : CLoggedPage(name, log) {}
+    void OnArgs(CNavArg* argument) override
+    {
+        m_results.Deliver(argument);
+        CLoggedPage::OnArgs(argument);
+    }
+    CScreenResults m_results;
+};
+
 class CKitTest : public CDeviceTest
 {
 protected:
@@ -39,23 +54,20 @@ protected:
     }
     ~CKitTest() override
     {
-        SetScreenFactories({});
+        ClearScreenRegistry();
         CSettingsStore::DeleteInstance();
     }
 
-    // The stand-ins of the factories the kit itself calls: each makes a logged page named after
-    // its factory.
-    static SScreenFactories StandInFactories()
+    // The stand-ins of the screens the kit itself opens: each makes a logged page named after its
+    // screen.
+    static void RegisterStandIns()
     {
-        SScreenFactories factories;
-        factories.newStartScreen = [](int autoLogin, const CString& commandLine) {
-            return Made("start", commandLine, autoLogin);
-        };
-        factories.newAboutScreen = [](const CString& appId) { return Made("about", appId, 0); };
-        factories.newHomeScreen = [](SHomeOpening opening) {
+        RegisterScreen<SStartOpening>(
+            [](SStartOpening opening) { return Made("start", opening.commandLine, opening.autoLogin); });
+        RegisterScreen<SAboutOpening>([](SAboutOpening opening) { return Made("about", opening.appId, 0); });
+        RegisterScreen<SHomeOpening>([](SHomeOpening opening) {
             return Made("home", opening.ownerId, static_cast<int>(opening.kind));
-        };
-        return factories;
+        });
     }
 
     // Opens a logged page named "below" as the only screen, for the kit's pieces to work over.

@@ -18,7 +18,7 @@ class Logout : public CKitTest
 protected:
     Logout()
     {
-        SetScreenFactories(StandInFactories());
+        RegisterStandIns();
         CSettingsStore::GetInstance()->SetValue(u"AutoLoginOrivo", u"True", 1);
         CSettingsStore::GetInstance()->SetLoggedIn(1);
     }

@@ -24,7 +24,7 @@ public:
 class OptionsMenu : public CKitTest
 {
 protected:
-    OptionsMenu() { SetScreenFactories(StandInFactories()); }
+    OptionsMenu() { RegisterStandIns(); }
 
     std::vector<std::u16string> EntryTexts() const
     {

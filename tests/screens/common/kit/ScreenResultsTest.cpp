@@ -1,6 +1,7 @@
 // The kit's typed results: a screen opens a child for a result of one type and names the function
 // it goes to; the next argument the screen is given ends the wait, whatever it is. Standing
-// functions take the arguments a screen can be shown again with, by type.
+// functions take the results a screen can be shown again with, by type. A result is a plain struct
+// that reaches the screen in the kit's holder (CResultArg).
 #include "screens/common/kit/KitTest.h"
 
 #include "screens/common/ScreenResults.h"
@@ -12,32 +13,31 @@
 
 namespace {
 
-class CTextResult : public CNavArg
+struct STextResult
 {
-public:
-    explicit CTextResult(std::string text) : m_text(std::move(text)) {}
-    std::string m_text;
+    std::string text;
 };
 
-class CNumberResult : public CNavArg
+struct SNumberResult
 {
-public:
-    explicit CNumberResult(int number) : m_number(number) {}
-    int m_number;
+    int number = 0;
 };
 
-// A screen that hands what it is given to its results, as the program's screens do after their
-// opening.
-class CReceivingPage : public CLoggedPage
+// A result as the navigation manager carries it.
+template <class TResult>
+CResultArg<TResult> Hold(TResult result)
+{
+    CResultArg<TResult> held;
+    held.m_result = std::move(result);
+    return held;
+}
+
+// A result class of the old kind, the argument itself (the album and blog screens' until they hand
+// back plain structs).
+class CLegacyResult : public CNavArg
 {
 public:
-    explicit CReceivingPage(std::vector<std::string>& log) : CLoggedPage("receiver", log) {}
-    void OnArgs(CNavArg* argument) override
-    {
-        m_results.Deliver(argument);
-        CLoggedPage::OnArgs(argument);
-    }
-    CScreenResults m_results;
+    int m_value = 0;
 };
 
 class ScreenResults : public CKitTest
@@ -45,7 +45,7 @@ class ScreenResults : public CKitTest
 protected:
     CReceivingPage* OpenReceiver()
     {
-        auto* page = new CReceivingPage(m_log);
+        auto* page = new CReceivingPage("receiver", m_log);
         Manager().OpenScreen(page, nullptr);
         m_driver.PumpUntilIdle();
         return page;
@@ -59,8 +59,8 @@ protected:
     }
     void OpenChildForText(CReceivingPage* receiver)
     {
-        ASSERT_EQ(receiver->m_results.OpenForResult<CTextResult>(
-                      NewChild(), [this](const CTextResult& result) { m_texts.push_back(result.m_text); }),
+        ASSERT_EQ(receiver->m_results.OpenForResult<STextResult>(
+                      NewChild(), [this](const STextResult& result) { m_texts.push_back(result.text); }),
                   1);
         m_driver.PumpUntilIdle();
         ASSERT_NE(TopPage(), receiver) << "the child is open";
@@ -74,7 +74,7 @@ TEST_F(ScreenResults, TheChildsResultReachesTheAwaitingFunctionOnce)
     CReceivingPage* receiver = OpenReceiver();
     OpenChildForText(receiver);
     EXPECT_TRUE(receiver->m_results.IsWaiting());
-    CTextResult typed("안녕");
+    CResultArg<STextResult> typed = Hold(STextResult{"안녕"});
     GoBackWith(&typed);
     ASSERT_EQ(TopPage(), receiver);
     EXPECT_EQ(m_texts, std::vector<std::string>{"안녕"});
@@ -93,7 +93,7 @@ TEST_F(ScreenResults, WhatEndsTheWaitWithoutTheAwaitedResult)
         CNavArg* handedBack;
         int standingNumbers; // what the standing function for numbers took
     };
-    CNumberResult number(7);
+    CResultArg<SNumberResult> number = Hold(SNumberResult{7});
     const SCase cases[] = {
         {"left without a result", nullptr, 0},
         {"a result of another type", &number, 1},
@@ -103,14 +103,14 @@ TEST_F(ScreenResults, WhatEndsTheWaitWithoutTheAwaitedResult)
         m_texts.clear();
         CReceivingPage* receiver = OpenReceiver();
         int numbers = 0;
-        receiver->m_results.OnReturn<CNumberResult>([&numbers](const CNumberResult&) { ++numbers; });
+        receiver->m_results.OnReturn<SNumberResult>([&numbers](const SNumberResult&) { ++numbers; });
         OpenChildForText(receiver);
         GoBackWith(row.handedBack);
         ASSERT_EQ(TopPage(), receiver);
         EXPECT_EQ(numbers, row.standingNumbers);
         EXPECT_FALSE(receiver->m_results.IsWaiting());
         // A text result that comes later is no child's answer.
-        CTextResult late("늦은 답");
+        CResultArg<STextResult> late = Hold(STextResult{"늦은 답"});
         EXPECT_FALSE(receiver->m_results.Deliver(&late));
         EXPECT_TRUE(m_texts.empty());
     }
@@ -121,13 +121,13 @@ TEST_F(ScreenResults, StandingFunctionsTakeTheirTypeForAsLongAsTheScreenLives)
     CReceivingPage* receiver = OpenReceiver();
     std::vector<int> numbers;
     std::vector<std::string> texts;
-    receiver->m_results.OnReturn<CNumberResult>(
-        [&numbers](const CNumberResult& given) { numbers.push_back(given.m_number); });
-    receiver->m_results.OnReturn<CTextResult>(
-        [&texts](const CTextResult& given) { texts.push_back(given.m_text); });
-    CNumberResult two(2);
-    CNumberResult three(3);
-    CTextResult word("사진");
+    receiver->m_results.OnReturn<SNumberResult>(
+        [&numbers](const SNumberResult& given) { numbers.push_back(given.number); });
+    receiver->m_results.OnReturn<STextResult>(
+        [&texts](const STextResult& given) { texts.push_back(given.text); });
+    CResultArg<SNumberResult> two = Hold(SNumberResult{2});
+    CResultArg<SNumberResult> three = Hold(SNumberResult{3});
+    CResultArg<STextResult> word = Hold(STextResult{"사진"});
     EXPECT_TRUE(receiver->m_results.Deliver(&two));
     EXPECT_TRUE(receiver->m_results.Deliver(&word));
     EXPECT_TRUE(receiver->m_results.Deliver(&three));
@@ -140,18 +140,18 @@ TEST_F(ScreenResults, TheAwaitingFunctionMayWaitForTheNextChild)
 {
     CReceivingPage* receiver = OpenReceiver();
     std::vector<int> steps;
-    receiver->m_results.OpenForResult<CNumberResult>(
-        NewChild(), [this, receiver, &steps](const CNumberResult& first) {
-            steps.push_back(first.m_number);
-            receiver->m_results.OpenForResult<CNumberResult>(
-                NewChild(), [&steps](const CNumberResult& second) { steps.push_back(second.m_number); });
+    receiver->m_results.OpenForResult<SNumberResult>(
+        NewChild(), [this, receiver, &steps](const SNumberResult& first) {
+            steps.push_back(first.number);
+            receiver->m_results.OpenForResult<SNumberResult>(
+                NewChild(), [&steps](const SNumberResult& second) { steps.push_back(second.number); });
         });
     m_driver.PumpUntilIdle();
-    CNumberResult one(1);
+    CResultArg<SNumberResult> one = Hold(SNumberResult{1});
     GoBackWith(&one);
     ASSERT_NE(TopPage(), receiver) << "the second child is open";
     EXPECT_TRUE(receiver->m_results.IsWaiting());
-    CNumberResult two(2);
+    CResultArg<SNumberResult> two = Hold(SNumberResult{2});
     GoBackWith(&two);
     ASSERT_EQ(TopPage(), receiver);
     EXPECT_EQ(steps, (std::vector<int>{1, 2}));
@@ -160,12 +160,32 @@ TEST_F(ScreenResults, TheAwaitingFunctionMayWaitForTheNextChild)
 TEST_F(ScreenResults, ARefusedChildIsAwaitedByNoOne)
 {
     CReceivingPage* receiver = OpenReceiver();
-    EXPECT_EQ(receiver->m_results.OpenForResult<CTextResult>(
-                  nullptr, [this](const CTextResult& result) { m_texts.push_back(result.m_text); }),
+    EXPECT_EQ(receiver->m_results.OpenForResult<STextResult>(
+                  nullptr, [this](const STextResult& result) { m_texts.push_back(result.text); }),
               0);
     EXPECT_FALSE(receiver->m_results.IsWaiting());
     m_driver.PumpUntilIdle();
     EXPECT_EQ(TopPage(), receiver);
+}
+
+TEST_F(ScreenResults, AResultStructIsTakenOnlyInItsHolderAndAnOldResultClassAsItself)
+{
+    CReceivingPage* receiver = OpenReceiver();
+    std::vector<int> legacy;
+    std::vector<int> numbers;
+    receiver->m_results.OnReturn<CLegacyResult>(
+        [&legacy](const CLegacyResult& given) { legacy.push_back(given.m_value); });
+    receiver->m_results.OnReturn<SNumberResult>(
+        [&numbers](const SNumberResult& given) { numbers.push_back(given.number); });
+    CLegacyResult old;
+    old.m_value = 4;
+    CResultArg<SNumberResult> five = Hold(SNumberResult{5});
+    CResultArg<STextResult> text = Hold(STextResult{"다른 형"});
+    EXPECT_TRUE(receiver->m_results.Deliver(&old));
+    EXPECT_TRUE(receiver->m_results.Deliver(&five));
+    EXPECT_FALSE(receiver->m_results.Deliver(&text)) << "no function takes a text";
+    EXPECT_EQ(legacy, std::vector<int>{4});
+    EXPECT_EQ(numbers, std::vector<int>{5});
 }
 
 } // namespace

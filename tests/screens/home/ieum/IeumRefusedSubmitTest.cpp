@@ -3,6 +3,7 @@
 // with the generic notice, no transition is left pending, nothing reaches the service, and once
 // the manager is free the same step goes through.
 #include "IeumFixture.h"
+#include "screens/common/ScreenFactory.h"
 
 #include "screens/BusyRequestManager.h"
 #include "screens/ResultReceiverPage.h"
@@ -45,12 +46,12 @@ protected:
     }
     void OpenRequestDetail()
     {
-        Manager().OpenScreenClearHistory(NewIeumRequestDetailScreen({.requesterId = u"sora",
-                                                                     .requesterName = u"한소라",
-                                                                     .ownName = u"나",
-                                                                     .requesterIeumName = u"동창",
-                                                                     .ownIeumName = u"동창",
-                                                                     .message = u"반가워요!"}),
+        Manager().OpenScreenClearHistory(NewScreen(SIeumRequestOpening{.requesterId = u"sora",
+                                                                       .requesterName = u"한소라",
+                                                                       .ownName = u"나",
+                                                                       .requesterIeumName = u"동창",
+                                                                       .ownIeumName = u"동창",
+                                                                       .message = u"반가워요!"}),
                                          nullptr);
         ASSERT_TRUE(WaitUntilSettled());
     }
@@ -59,7 +60,7 @@ protected:
     {
         CSettingsStore::GetInstance()->SetValue(u"UserName", u"김민지");
         ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr, EOpen::Alone));
-        Manager().OpenScreen(NewIeumRequestSendScreen({.targetId = u"sora", .targetName = u"한소라"}),
+        Manager().OpenScreen(NewScreen(SIeumSendOpening{.targetId = u"sora", .targetName = u"한소라"}),
                              nullptr);
         ASSERT_TRUE(WaitUntilSettled());
         ASSERT_NE(Send(), nullptr);

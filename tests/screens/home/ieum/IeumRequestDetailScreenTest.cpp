@@ -3,6 +3,7 @@
 // members' lists. Failed calls leave the member on the screen; a blocked member goes to the
 // service-blocked screen; the tabs lead to the news, the own home page and the friend list.
 #include "IeumFixture.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/page/HomeScreen.h"
 #include "ui/TitleBar.h"
 
@@ -22,13 +23,13 @@ protected:
     void Open(const SMember& member, const char16_t* requester, const char16_t* requesterName, int flag)
     {
         LogInAs(member);
-        Manager().OpenScreenClearHistory(NewIeumRequestDetailScreen({.requesterId = requester,
-                                                                     .requesterName = requesterName,
-                                                                     .ownName = u"나",
-                                                                     .requesterIeumName = u"동창",
-                                                                     .ownIeumName = u"동창",
-                                                                     .flag = flag,
-                                                                     .message = u"반가워요!"}),
+        Manager().OpenScreenClearHistory(NewScreen(SIeumRequestOpening{.requesterId = requester,
+                                                                       .requesterName = requesterName,
+                                                                       .ownName = u"나",
+                                                                       .requesterIeumName = u"동창",
+                                                                       .ownIeumName = u"동창",
+                                                                       .flag = flag,
+                                                                       .message = u"반가워요!"}),
                                          nullptr);
         ASSERT_TRUE(WaitUntilSettled());
         ASSERT_NE(Detail(), nullptr);

@@ -26,7 +26,7 @@ protected:
         CSettingsStore::GetInstance()->SetValue(u"UserName", u"김민지");
         ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr, EOpen::Alone));
         m_opener = TopPage();
-        Manager().OpenScreen(NewIeumRequestSendScreen({.targetId = u"sora", .targetName = u"한소라"}),
+        Manager().OpenScreen(NewScreen(SIeumSendOpening{.targetId = u"sora", .targetName = u"한소라"}),
                              nullptr);
         ASSERT_TRUE(WaitUntilSettled());
         ASSERT_NE(Send(), nullptr);

@@ -6,9 +6,10 @@
 #include "app/LaunchHome.h"
 
 #include "screens/blog/BlogHomeScreen.h"
+#include "screens/common/ResultArg.h"
 #include "screens/home/login/ImportTabBar.h"
-#include "screens/home/login/LoginReturnArg.h"
-#include "screens/home/login/UpdateResultArg.h"
+#include "screens/home/login/LoginResult.h"
+#include "screens/home/login/UpdateResult.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
 #include "shell/Application.h"
@@ -20,6 +21,7 @@
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <functional>
 
@@ -32,13 +34,13 @@ public:
     void OnArgs(CNavArg* argument) override
     {
         ++m_args;
-        if (const auto* result = dynamic_cast<const CLoginReturnArg*>(argument)) {
-            m_code = result->m_code;
+        if (const auto* result = dynamic_cast<const CResultArg<SLoginResult>*>(argument)) {
+            m_left = result->m_result.left;
         }
         GetScreenManager()->CompleteTransition();
     }
     int m_args = 0;
-    int m_code = 0;
+    std::optional<ELoginLeft> m_left;
 };
 
 // An argument of a kind the login screen's own (106) but of another type.
@@ -217,7 +219,7 @@ TEST_F(StartAndReturn, TheImportTabsHandBackATypedCodeAndAForeignArgumentIsIgnor
     EXPECT_EQ(TopPage(), form);
     Tap(&tabs->GetTab(0));
     ASSERT_EQ(TopPage(), receiver);
-    EXPECT_EQ(receiver->m_code, LOGIN_RETURN_BACK);
+    EXPECT_EQ(receiver->m_left, ELoginLeft::Back);
 
     // A foreign argument with an update kind is not read as the update's result.
     auto* again = new CLoginScreen(111);
@@ -227,9 +229,7 @@ TEST_F(StartAndReturn, TheImportTabsHandBackATypedCodeAndAForeignArgumentIsIgnor
     Pump();
     ASSERT_EQ(TopPage(), again);
     EXPECT_EQ(again->GetSkipUpdate(), 0);
-    CUpdateResultArg declined;
-    declined.m_kind = 106;
-    declined.m_flag = 1;
+    CResultArg<SUpgradeDeclined> declined;
     again->OnArgs(&declined);
     EXPECT_EQ(again->GetSkipUpdate(), 1);
 }

@@ -317,8 +317,9 @@ TEST_P(VersionCheckFaults, AreToldOverTheOpenerAndTheStartGoesOnAfterThem)
 {
     LogInAs(kMinji);
     OpenShownScreen();
-    ExpectFailure(GetParam(),
-                  [this] { Manager().OpenScreen(NewUpdateScreen(LAUNCH_START_UP, CString()), nullptr); });
+    ExpectFailure(GetParam(), [this] {
+        Manager().OpenScreen(NewScreen(SUpdateOpening{.launchMode = LAUNCH_START_UP}), nullptr);
+    });
     // One start going on for every notice closed (the runner may meet the fault twice).
     const auto& continues = CUiTestWindow::GetLaunchContinues();
     ASSERT_FALSE(continues.empty());
@@ -334,7 +335,7 @@ TEST_F(UpdateDownload, AFailedCheckOfTheStartGoesOnOnlyOnceItsNoticeIsClosed)
     LogInAs(kMinji);
     OpenShownScreen();
     AddFault("kind=cut&path=update.svc/");
-    Manager().OpenScreen(NewUpdateScreen(LAUNCH_START_UP, CString()), nullptr);
+    Manager().OpenScreen(NewScreen(SUpdateOpening{.launchMode = LAUNCH_START_UP}), nullptr);
     ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
     ASSERT_TRUE(WaitForRequests());
     EXPECT_TRUE(CUiTestWindow::GetLaunchContinues().empty());
@@ -383,7 +384,7 @@ TEST_F(UpdateDownload, AVersionCheckAnsweredWithNothingGoesOnAsWithoutAnUpdate)
 {
     OpenShownScreen();
     AddFault("kind=nocontent&path=update.svc/");
-    Manager().OpenScreen(NewUpdateScreen(LAUNCH_START_UP, CString()), nullptr);
+    Manager().OpenScreen(NewScreen(SUpdateOpening{.launchMode = LAUNCH_START_UP}), nullptr);
     ASSERT_TRUE(WaitFor([] { return !CUiTestWindow::GetLaunchContinues().empty(); }));
     ASSERT_TRUE(WaitForRequests());
     EXPECT_EQ(CUiTestWindow::GetLaunchContinues().back(), (std::pair<WPARAM, LPARAM>{0, 0}));
@@ -418,7 +419,8 @@ TEST_P(UploadToolStart, StartsTheToolWithTheMemberIdOrTellsWhyNot)
     }
     LogInAs(kMinji);
     CPage* shown = OpenShownScreen();
-    Manager().OpenScreen(NewUpdateScreen(LAUNCH_UPLOAD_TOOL, CString(u"minji")), nullptr);
+    Manager().OpenScreen(NewScreen(SUpdateOpening{.launchMode = LAUNCH_UPLOAD_TOOL, .text = u"minji"}),
+                         nullptr);
     ASSERT_TRUE(WaitForRequests());
     if (std::string(row.offered) != "1.1") {
         ASSERT_NE(Update(), nullptr);

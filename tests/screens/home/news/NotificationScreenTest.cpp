@@ -2,6 +2,7 @@
 // where each row leads, coming back to it, and what each failed answer shows.
 #include "NewsFixture.h"
 #include "screens/album/GuestbookScreen.h"
+#include "screens/common/ScreenFactory.h"
 #include "shell/NavKinds.h"
 
 #include "screens/home/news/GuestbookNewsScreen.h"
@@ -189,7 +190,7 @@ TEST_P(NotificationLandingFailures, ShowTheScreenWithItsBarsUnderTheirNotice)
     LogInAs(kMinji);
     OpenBasePage();
     ExpectFailure(GetParam(), [this] {
-        Manager().OpenScreen(NewNotificationScreen(ENotificationKind::Landing), nullptr);
+        Manager().OpenScreen(NewScreen(SNotificationOpening{ENotificationKind::Landing}), nullptr);
     });
     ASSERT_TRUE(IsScreenOfClass(TopPage(), u"CNotificationScreen"));
     ASSERT_NE(FindById(CNotificationScreen::ID_MENU_BAR), nullptr);

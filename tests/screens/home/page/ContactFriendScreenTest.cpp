@@ -110,9 +110,9 @@ public:
         }
         return nullptr;
     }
-    // The argument the contact screen handed the guestbook on top (or under its writing form),
-    // which took its owner and its home page data; null when no guestbook is there.
-    const CGuestbookArg* GuestbookArgument(CContactFriendScreen* screen)
+    // The opening the contact screen gave the guestbook on top (or under its writing form), which
+    // took its owner and its home page data; null when no guestbook is there.
+    const SGuestbookOpening* GuestbookArgument(CContactFriendScreen* screen)
     {
         auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage());
         if (guestbook == nullptr && IsScreenOfClass(TopPage(), u"CTextInputScreen")) {
@@ -121,11 +121,11 @@ public:
         if (guestbook == nullptr || screen == nullptr) {
             return nullptr;
         }
-        const CGuestbookArg& handed = screen->GetGuestbookArgument();
-        EXPECT_EQ(guestbook->GetArgKind(), handed.m_kind);
-        EXPECT_EQ(guestbook->GetOwnerId(), handed.m_ownerId);
-        EXPECT_EQ(guestbook->GetOwnerName(), handed.m_ownerName);
-        EXPECT_EQ(guestbook->GetHomeData(), handed.m_homeData);
+        const SGuestbookOpening& handed = guestbook->GetOpening();
+        EXPECT_EQ(guestbook->GetArgKind(), NavKind(handed.kind));
+        EXPECT_EQ(guestbook->GetOwnerId(), handed.ownerId);
+        EXPECT_EQ(guestbook->GetOwnerName(), handed.ownerName);
+        EXPECT_EQ(guestbook->GetHomeData(), handed.homeData);
         return &handed;
     }
     CPage* ScreenBelowTop() { return Manager().GetHistoryAt(Manager().GetHistoryCount() - 1); }
@@ -293,7 +293,7 @@ TEST_F(ContactFriendScreen, OnlyAMemberNotYetAnIeumCanBeAskedForOne)
         ASSERT_NE(send, nullptr);
         EXPECT_EQ(send->GetOpening().targetId, CString(item.owner));
         EXPECT_EQ(send->GetOpening().targetName, CString(item.name));
-        EXPECT_EQ(send->GetOpening().confirm, 0);
+        EXPECT_EQ(send->GetOpening().page, ESendPage::Entry);
         Screenshot("contact-friend-ieum-request");
         Manager().GoBack(0, nullptr);
         Settle();
@@ -336,15 +336,15 @@ TEST_F(ContactFriendScreen, TheGuestbookOpensWithTheArgumentOfItsEntry)
         }
         // Asked to write at once, the guestbook opens its writing form over itself.
         ASSERT_TRUE(WaitForScreen(item.writeAtOnce != 0 ? u"CTextInputScreen" : u"CGuestbookScreen"));
-        const CGuestbookArg* guestbook = GuestbookArgument(screen);
+        const SGuestbookOpening* guestbook = GuestbookArgument(screen);
         ASSERT_NE(guestbook, nullptr);
-        EXPECT_EQ(guestbook->m_kind, NavKind(EGuestbookKind::FromContact));
-        EXPECT_EQ(guestbook->m_ownerId, CString(u"jiwoo"));
-        EXPECT_EQ(guestbook->m_ownerName, CString(u"정지우"));
-        EXPECT_EQ(guestbook->m_year, item.year);
-        EXPECT_EQ(guestbook->m_page, 0);
-        EXPECT_EQ(guestbook->m_writeAtOnce, item.writeAtOnce);
-        EXPECT_EQ(guestbook->m_homeData, item.fromMenu ? item.given : nullptr);
+        EXPECT_EQ(guestbook->kind, EGuestbookKind::FromContact);
+        EXPECT_EQ(guestbook->ownerId, CString(u"jiwoo"));
+        EXPECT_EQ(guestbook->ownerName, CString(u"정지우"));
+        EXPECT_EQ(guestbook->year, item.year);
+        EXPECT_EQ(guestbook->page, 0);
+        EXPECT_EQ(guestbook->writeAtOnce, item.writeAtOnce != 0);
+        EXPECT_EQ(guestbook->homeData, item.fromMenu ? item.given : nullptr);
         if (item.writeAtOnce != 0) {
             // Leaving the writing form leaves the guestbook too.
             Tap(FindById(CTitleBar::kLeftButtonId, FindById(CInputFormScreen::kTitleBarId)));
@@ -378,11 +378,11 @@ TEST_F(ContactFriendScreen, TheHomePagesDataReachesTheGuestbookThroughTheContact
     ASSERT_NE(menu, nullptr);
     Tap(MenuRow(menu, CContactFriendScreen::MENU_GUESTBOOK));
     ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
-    const CGuestbookArg* guestbook = GuestbookArgument(screen);
+    const SGuestbookOpening* guestbook = GuestbookArgument(screen);
     ASSERT_NE(guestbook, nullptr);
-    ASSERT_NE(guestbook->m_homeData, nullptr);
-    EXPECT_EQ(guestbook->m_homeData->ma_name, CString(u"정지우"));
-    EXPECT_EQ(guestbook->m_homeData->hp_title.Str(), title);
+    ASSERT_NE(guestbook->homeData, nullptr);
+    EXPECT_EQ(guestbook->homeData->ma_name, CString(u"정지우"));
+    EXPECT_EQ(guestbook->homeData->hp_title.Str(), title);
 }
 
 // Both calls failing end the opening with the status in the message (a body that did not read:

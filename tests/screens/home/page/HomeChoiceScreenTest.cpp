@@ -23,11 +23,11 @@ namespace {
 class HomeChoice : public CHomeFixture
 {
 protected:
-    void OpenChoice(const char16_t* personId, const char16_t* name, const char16_t* board, int blogIsHome)
+    void OpenChoice(const char16_t* personId, const char16_t* name, const char16_t* board, EMainHome mainHome)
     {
         Manager().OpenScreen(
             new CHomeChoiceScreen(
-                {.personId = personId, .personName = name, .boardLabel = board, .blogIsHome = blogIsHome}),
+                {.personId = personId, .personName = name, .boardLabel = board, .mainHome = mainHome}),
             nullptr);
         Pump();
     }
@@ -41,7 +41,7 @@ struct SChoiceCase
     const char16_t* personId;
     const char16_t* name;
     const char16_t* board;
-    int blogIsHome;
+    EMainHome mainHome;
     const char* title;
     const char* text;
     int selectedTab;
@@ -49,15 +49,19 @@ struct SChoiceCase
 };
 
 const SChoiceCase kChoices[] = {
-    {&kMinji, u"junho", u"이준호", u"방명록", 1, "이준호님의 방명록", "기본홈이 블로그로 설정되어 있습니다.",
+    {&kMinji, u"junho", u"이준호", u"방명록", EMainHome::Blog, "이준호님의 방명록",
+     "기본홈이 블로그로 설정되어 있습니다.", 2, 125},
+    {&kMinji, u"seoyeon", u"", u"", EMainHome::HomePage, "방명록", "기본홈이 홈뜰로 설정되어 있습니다.", 2,
+     125},
+    {&kMinji, u"seoyeon", u"", u"사진첩", EMainHome::HomePage, "사진첩", "기본홈이 홈뜰로 설정되어 있습니다.",
      2, 125},
-    {&kMinji, u"seoyeon", u"", u"", 0, "방명록", "기본홈이 홈뜰로 설정되어 있습니다.", 2, 125},
-    {&kMinji, u"seoyeon", u"", u"사진첩", 0, "사진첩", "기본홈이 홈뜰로 설정되어 있습니다.", 2, 125},
     // The member's own: the board label alone, and the home tab pressed in both its pictures.
-    {&kMinji, u"minji", u"김민지", u"다이어리", 0, "다이어리", "기본홈이 홈뜰로 설정되어 있습니다.", 1, 126},
-    {&kJunho, u"ajunho", u"이준호", u"", 1, "", "기본홈이 블로그로 설정되어 있습니다.", 1, 120},
+    {&kMinji, u"minji", u"김민지", u"다이어리", EMainHome::HomePage, "다이어리",
+     "기본홈이 홈뜰로 설정되어 있습니다.", 1, 126},
+    {&kJunho, u"ajunho", u"이준호", u"", EMainHome::Blog, "", "기본홈이 블로그로 설정되어 있습니다.", 1, 120},
     // Own by member id, but the main home is the blog: the tab shows the blog's pictures.
-    {&kJunho, u"junho", u"이준호", u"방명록", 1, "방명록", "기본홈이 블로그로 설정되어 있습니다.", 1, 119},
+    {&kJunho, u"junho", u"이준호", u"방명록", EMainHome::Blog, "방명록",
+     "기본홈이 블로그로 설정되어 있습니다.", 1, 119},
 };
 
 TEST_F(HomeChoice, TitleTextAndTabsFollowThePersonAndTheMember)
@@ -65,7 +69,7 @@ TEST_F(HomeChoice, TitleTextAndTabsFollowThePersonAndTheMember)
     for (const SChoiceCase& choice : kChoices) {
         SCOPED_TRACE(ToUtf8(std::u16string(choice.personId)) + " " + choice.title);
         LogInAs(*choice.member);
-        OpenChoice(choice.personId, choice.name, choice.board, choice.blogIsHome);
+        OpenChoice(choice.personId, choice.name, choice.board, choice.mainHome);
         ASSERT_NE(Choice(), nullptr);
         EXPECT_TRUE(Manager().IsIdle());
         const std::vector<SControlRow> rows = DumpChildren(Choice());
@@ -89,7 +93,7 @@ TEST_F(HomeChoice, WithoutAPersonTheOpeningEnds)
 {
     LogInAs(kMinji);
     CResultReceiverPage* below = OpenReceiver();
-    OpenChoice(u"", u"이준호", u"방명록", 1);
+    OpenChoice(u"", u"이준호", u"방명록", EMainHome::Blog);
     EXPECT_TRUE(Manager().IsIdle());
     EXPECT_EQ(TopPage(), below);
     // An opening that gives nothing names nobody either.
@@ -105,7 +109,7 @@ TEST_F(HomeChoice, TheOwnHomeTabRoutesToTheHomePageOrTheBlog)
 {
     LogInAs(kMinji);
     OpenReceiver();
-    OpenChoice(u"junho", u"이준호", u"방명록", 1);
+    OpenChoice(u"junho", u"이준호", u"방명록", EMainHome::Blog);
     Screenshot("home-choice-other");
     Tap(FindById(2, Tabs()));
     ASSERT_TRUE(WaitForRequests());
@@ -115,7 +119,7 @@ TEST_F(HomeChoice, TheOwnHomeTabRoutesToTheHomePageOrTheBlog)
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
 
     LogInAs(kJunho);
-    OpenChoice(u"seoyeon", u"박서연", u"방명록", 0);
+    OpenChoice(u"seoyeon", u"박서연", u"방명록", EMainHome::HomePage);
     Tap(FindById(2, Tabs()));
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
@@ -129,7 +133,7 @@ TEST_F(HomeChoice, TheOtherTabsAndTheBackButton)
 {
     LogInAs(kMinji);
     CResultReceiverPage* below = OpenReceiver();
-    OpenChoice(u"junho", u"이준호", u"방명록", 1);
+    OpenChoice(u"junho", u"이준호", u"방명록", EMainHome::Blog);
     Tap(FindById(4, Tabs()));
     EXPECT_EQ(BoxText(), u"기본홈이 블로그로 설정되어 있습니다.");
     Tap(FindByText(u"확인"));
@@ -137,11 +141,11 @@ TEST_F(HomeChoice, TheOtherTabsAndTheBackButton)
     Tap(FindById(CTitleBar::kLeftButtonId, FindById(CHomeChoiceScreen::kTitleBarId)));
     ASSERT_TRUE(WaitFor([&] { return TopPage() == below; }));
 
-    OpenChoice(u"junho", u"이준호", u"방명록", 1);
+    OpenChoice(u"junho", u"이준호", u"방명록", EMainHome::Blog);
     Tap(FindById(3, Tabs()));
     ASSERT_TRUE(WaitFor([&] { return dynamic_cast<CIeumListScreen*>(TopPage()) != nullptr; }));
     ASSERT_TRUE(WaitForRequests());
-    OpenChoice(u"junho", u"이준호", u"방명록", 1);
+    OpenChoice(u"junho", u"이준호", u"방명록", EMainHome::Blog);
     Tap(FindById(1, Tabs()));
     // The news screen, as the only screen once its summary has come.
     ASSERT_TRUE(WaitFor(

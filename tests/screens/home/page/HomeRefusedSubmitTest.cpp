@@ -24,10 +24,11 @@ protected:
     CHomeChoiceScreen* Choice() { return dynamic_cast<CHomeChoiceScreen*>(TopPage()); }
     void OpenChoice()
     {
-        Manager().OpenScreen(
-            new CHomeChoiceScreen(
-                {.personId = u"junho", .personName = u"이준호", .boardLabel = u"방명록", .blogIsHome = 0}),
-            nullptr);
+        Manager().OpenScreen(new CHomeChoiceScreen({.personId = u"junho",
+                                                    .personName = u"이준호",
+                                                    .boardLabel = u"방명록",
+                                                    .mainHome = EMainHome::HomePage}),
+                             nullptr);
         Pump();
     }
 };

@@ -14,6 +14,7 @@
 #include "shell/GuestbookArg.h"
 #include "shell/SettingsStore.h"
 #include "ui/Container.h"
+#include "ui/PhotoMosaicPanel.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 
@@ -265,19 +266,19 @@ TEST_F(HomePage, AStoryCountAboveThePicturesSentShowsThePicturesSent)
         EXPECT_EQ(Block(2), story.story);
         ShowPage(std::string("home-story-") + story.name);
 
-        CControl* mosaic = FindById(CHomeScreen::kStoryPanelId, Panel());
+        auto* mosaic = dynamic_cast<CPhotoMosaicPanel*>(FindById(CHomeScreen::kStoryPanelId, Panel()));
         ASSERT_NE(mosaic, nullptr);
         const int sent = story.sent;
         const std::size_t calls = ServiceCalls().size();
         for (int cell = sent + 1; cell <= story.announced; ++cell) {
-            Home()->OnCommand(mosaic, cell, 0, 0);
+            mosaic->m_cellChosen.Call(cell);
             Pump();
             EXPECT_NE(Home(), nullptr) << cell;
             EXPECT_TRUE(Manager().IsIdle()) << cell;
         }
         EXPECT_EQ(ServiceCalls().size(), calls);
         if (sent > 0) {
-            Home()->OnCommand(mosaic, sent, 0, 0);
+            mosaic->m_cellChosen.Call(sent);
             ASSERT_TRUE(WaitForRequests());
             // The access check, then the photo it allowed.
             ASSERT_GT(ServiceCalls().size(), calls + 1);

@@ -4,8 +4,9 @@
 // back, past the touch content screen when that one opened the view.
 #include "ComposeFixture.h"
 
+#include "screens/common/ResultArg.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/writing/compose/ComposeRecordArg.h"
+#include "screens/writing/compose/ComposeWriteScreen.h"
 #include "screens/writing/compose/PicturePathArg.h"
 #include "screens/writing/compose/TouchContentScreen.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
@@ -287,9 +288,9 @@ TEST_F(ComposeView, WriteModePageReplacesTheContentAndClearsTheHistory)
     page.m_glyphs.Add(lineBreak);
     page.m_glyphs.Add(space);
     page.m_cursor = 2;
-    CComposeRecordArg written;
-    written.m_record.resize(static_cast<std::size_t>(page.GetRecordSize()));
-    page.WriteRecord(written.m_record.data());
+    CResultArg<SWrittenPage> written;
+    written.m_result.record.resize(static_cast<std::size_t>(page.GetRecordSize()));
+    page.WriteRecord(written.m_result.record.data());
     Manager().GoBack(0, &written);
     Pump();
 
@@ -313,9 +314,9 @@ TEST_F(ComposeView, WriteModePageReplacesTheContentAndClearsTheHistory)
 
     // A page that cannot be read (cut short) does not wipe the view's page.
     TapTab(view, CComposeViewScreen::TAB_WRITE);
-    CComposeRecordArg damaged;
-    damaged.m_record = written.m_record;
-    damaged.m_record.resize(damaged.m_record.size() - 5);
+    CResultArg<SWrittenPage> damaged;
+    damaged.m_result.record = written.m_result.record;
+    damaged.m_result.record.resize(damaged.m_result.record.size() - 5);
     Manager().GoBack(0, &damaged);
     Pump();
     ASSERT_EQ(TopPage(), view);

@@ -3,7 +3,6 @@
 // undo and redo, the pen chosen on the tool panel, the page scrolled to the cursor, and the page
 // handed back as a content record on confirm and nothing on cancel.
 #include "screens/writing/compose/ComposeWriteScreen.h"
-#include "screens/writing/compose/ComposeRecordArg.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/MessageBox.h"
@@ -38,7 +37,7 @@ protected:
     void SetUp() override
     {
         CWritingToolTest::SetUp();
-        m_receiver->Keep<CComposeRecordArg>();
+        m_receiver->Keep<SWrittenPage>();
     }
 
     CComposeWriteScreen* Open(const std::vector<BYTE>* record = nullptr)
@@ -82,8 +81,8 @@ protected:
     // The page the last return handed back, or none.
     std::optional<std::vector<BYTE>> HandedBackPage() const
     {
-        const CComposeRecordArg* page = HandedBack<CComposeRecordArg>();
-        return page != nullptr ? std::optional(page->m_record) : std::nullopt;
+        const SWrittenPage* page = HandedBack<SWrittenPage>();
+        return page != nullptr ? std::optional(page->record) : std::nullopt;
     }
 
     std::size_t m_returnsAtOpen = 0;

@@ -61,7 +61,8 @@ protected:
     }
     CTextInputScreen* OpenTextInput()
     {
-        auto* screen = new CTextInputScreen(m_receiver, u"내용 입력", 0, 2, nullptr, -1, 0, 1);
+        auto* screen = new CTextInputScreen(
+            {.caller = m_receiver, .title = u"내용 입력", .language = EInputLanguage::English});
         screen->SetAddressOption(1);
         Manager().OpenScreen(screen, nullptr);
         Pump();
@@ -69,7 +70,8 @@ protected:
     }
     CLineInputScreen* OpenLineInput(LPCWSTR initialText)
     {
-        auto* screen = new CLineInputScreen(m_receiver, u"메일 주소", 0, 0, initialText, -1, 0, 1);
+        auto* screen =
+            new CLineInputScreen({.caller = m_receiver, .title = u"메일 주소", .initialText = initialText});
         screen->SetAddressOption(1);
         Manager().OpenScreen(screen, nullptr);
         Pump();

@@ -64,7 +64,10 @@ protected:
 
 TEST_F(InputScreens, TextInputTakesKoreanCompositionAndHandsBackTheConfirmedText)
 {
-    auto* screen = new CTextInputScreen(m_receiver, u"방명록쓰기", 0, INPUT_MODE_KOREAN, nullptr, -1, 1, 1);
+    auto* screen = new CTextInputScreen({.caller = m_receiver,
+                                         .title = u"방명록쓰기",
+                                         .language = EInputLanguage::Korean,
+                                         .secret = ESecretOption::Shown});
     Open(screen);
     CInputEditField& field = screen->GetInputField();
     // The panel is up in the Korean mode, and the view is the short one above it.
@@ -117,7 +120,7 @@ TEST_F(InputScreens, TextInputTakesKoreanCompositionAndHandsBackTheConfirmedText
 
 TEST_F(InputScreens, TextInputRefusesAnEmptyConfirmationAndCancelsWithTheTextAsTyped)
 {
-    auto* screen = new CTextInputScreen(m_receiver, u"댓글 쓰기", 0, INPUT_MODE_DEFAULT, nullptr, -1, 0, 1);
+    auto* screen = new CTextInputScreen({.caller = m_receiver, .title = u"댓글 쓰기"});
     Open(screen);
     Tap(kDoneButton);
     EXPECT_TRUE(Manager().HasOverlay());
@@ -138,7 +141,10 @@ TEST_F(InputScreens, TextInputRefusesAnEmptyConfirmationAndCancelsWithTheTextAsT
 
 TEST_F(InputScreens, TextInputFieldGrowsLineByLineScrollsToTheCaretAndFollowsThePanel)
 {
-    auto* screen = new CTextInputScreen(m_receiver, u"내용 입력", 0, INPUT_MODE_ENGLISH, u"first", -1, 0, 1);
+    auto* screen = new CTextInputScreen({.caller = m_receiver,
+                                         .title = u"내용 입력",
+                                         .language = EInputLanguage::English,
+                                         .initialText = u"first"});
     Open(screen);
     CInputEditField& field = screen->GetInputField();
     CScrollView* view = screen->GetScrollView();
@@ -182,7 +188,7 @@ TEST_F(InputScreens, TextInputFieldGrowsLineByLineScrollsToTheCaretAndFollowsThe
 
 TEST_F(InputScreens, TextInputScrollsALongTextByThePen)
 {
-    auto* screen = new CTextInputScreen(m_receiver, u"내용 입력", 0, INPUT_MODE_DEFAULT, nullptr, -1, 0, 1);
+    auto* screen = new CTextInputScreen({.caller = m_receiver, .title = u"내용 입력"});
     Open(screen);
     CString text;
     for (int line = 1; line <= 10; ++line) {
@@ -248,7 +254,8 @@ TEST_F(InputScreens, TextInputScrollsALongTextByThePen)
 
 TEST_F(InputScreens, TextInputFriendNameLayoutPutsAOneLineFieldInItsFrame)
 {
-    auto* screen = new CTextInputScreen(m_receiver, u"이음 이름", 0, INPUT_MODE_KOREAN, nullptr, -1, 0, 1);
+    auto* screen = new CTextInputScreen(
+        {.caller = m_receiver, .title = u"이음 이름", .language = EInputLanguage::Korean});
     screen->SetVariant(CTextInputScreen::kFriendNameVariant);
     Open(screen);
     CInputEditField& field = screen->GetInputField();
@@ -288,7 +295,7 @@ TEST_F(InputScreens, TextInputFriendNameLayoutPutsAOneLineFieldInItsFrame)
 
 TEST_F(InputScreens, TitleBarDoesNothingWithoutACaller)
 {
-    auto* screen = new CTextInputScreen(nullptr, u"제목 입력", 0, INPUT_MODE_DEFAULT, nullptr, -1, 0, 1);
+    auto* screen = new CTextInputScreen({.caller = nullptr, .title = u"제목 입력"});
     Open(screen);
     Type(u"a");
     Tap(kDoneButton);
@@ -299,7 +306,7 @@ TEST_F(InputScreens, TitleBarDoesNothingWithoutACaller)
 
 TEST_F(InputScreens, LineInputKeepsItsSizeStopsAtItsLimitAndHandsBackTheTitle)
 {
-    auto* screen = new CLineInputScreen(m_receiver, u"제목입력", 0, 0, u"old", -1, 0, 1);
+    auto* screen = new CLineInputScreen({.caller = m_receiver, .title = u"제목입력", .initialText = u"old"});
     screen->SetMaxLength(50);
     Open(screen);
     CEditField& field = screen->GetLineField();
@@ -319,7 +326,7 @@ TEST_F(InputScreens, LineInputKeepsItsSizeStopsAtItsLimitAndHandsBackTheTitle)
 
 TEST_F(InputScreens, LineInputCancelledAfterARefusalHandsBackCode100)
 {
-    auto* screen = new CLineInputScreen(m_receiver, u"제목입력", 0, 0, nullptr, -1, 0, 1);
+    auto* screen = new CLineInputScreen({.caller = m_receiver, .title = u"제목입력"});
     Open(screen);
     Tap(kDoneButton);
     ASSERT_TRUE(Manager().HasOverlay());

@@ -4,6 +4,7 @@
 // day, a day the month lacks brought to the month's last, or "cancelled".
 #include "screens/writing/WritingToolTest.h"
 
+#include "screens/common/ResultArg.h"
 #include "screens/writing/forms/InputResult.h"
 #include "screens/writing/pickers/DatePickResult.h"
 #include "screens/writing/pickers/DatePickerScreen.h"
@@ -87,7 +88,7 @@ protected:
             time.wMonth = static_cast<WORD>(start->month);
             time.wDay = static_cast<WORD>(start->day);
             EXPECT_TRUE(opening.date.SetSystemTime(time));
-            opening.lunar = lunar;
+            opening.calendar = lunar != 0 ? ECalendar::Lunar : ECalendar::Solar;
         }
         auto* picker = new CDatePickerScreen(hideSwitch, opening);
         picker->SetCaller(m_receiver);
@@ -298,8 +299,8 @@ TEST_F(DatePickerTest, SwitchMarksTheDateLunarUnlessItIsHidden)
 // builds itself again from its date when it is shown again.
 TEST_F(DatePickerTest, ArgumentOfAnotherKindStartsTodayAndCoveringTearsTheScreenDown)
 {
-    CInputResult notADate;
-    notADate.m_code = INPUT_RESULT_CONFIRMED;
+    CResultArg<CInputResult> notADate;
+    notADate.m_result.m_code = INPUT_RESULT_CONFIRMED;
     auto* picker = new CDatePickerScreen(1);
     Manager().OpenScreen(picker, &notADate);
     Pump();

@@ -3,3 +3,5 @@
 #include "screens/home/news/GuestbookNewsArg.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/BoardListArg.h"
+#include "screens/home/HomeOpenings.h"
+#include "screens/blog/BlogResults.h"

@@ -1,1 +1,2 @@
 #include "screens/home/login/StartScreen.h"
+#include "screens/home/HomeOpenings.h"

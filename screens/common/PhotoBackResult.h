@@ -1,6 +1,9 @@
 // CPhotoBackResult: what the photo item hands back to the screen it goes back to (kind 18): the
 // photo it showed, with its picture, and the list it was opened from (the album's folder and
 // page, or the friends' updates' friend and page, and that the update is to be selected again).
+// In the kit because the album (the photo item) and the home area (the friends' updates) both
+// take it; a plain result struct, handed back through CScreenReturn, once the photo item is
+// converted (the second wave of the typed ways back).
 #pragma once
 
 #include "ui/NavArg.h"

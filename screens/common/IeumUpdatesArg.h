@@ -4,6 +4,10 @@
 // The opening: mode 1 a friend picked in the grid, 2 another page of friends, 3 another page of
 // the friend's updates. For modes 1 and 3 it carries the friend page the opener shows, as a shared
 // copy, so that the next screen shows the same friends without asking for them again.
+//
+// In the kit because the home area (the friends' updates) and the album (the diary list, the photo
+// item) both use it; the kind goes once the diary list hands back a result struct of its own (the
+// second wave of the typed ways back).
 #pragma once
 
 #include "platform/CString.h"

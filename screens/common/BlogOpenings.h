@@ -1,0 +1,241 @@
+// The openings of the blog area's screens (the blog home's is the kit's own, KitOpenings.h), with
+// the named factories the album and blog screens still call. Kept in the kit until the second wave
+// of this change moves them to screens/blog/BlogOpenings.h and those screens call NewScreen with
+// the openings; the registry (ScreenFactory.h) serves them already. To go then: the named
+// factories.
+#pragma once
+
+#include "screens/common/KitOpenings.h"
+#include "screens/common/ScreenFactory.h"
+
+#include "platform/CString.h"
+
+// The blog post: the post the write screen wrote, handed back to show it (also a post by blog id);
+// a post shown; a comment notice's post, which goes on to its comments without showing itself;
+// the post opened from the header of its comments; the write screen opened at once (the menu the
+// new post goes to), the post screen leaving when it is left.
+enum class EBlogPostKind : int
+{
+    Written = 54,
+    Post = 56,
+    FromComment = 59,
+    FromCommentReply = 60,
+    FromComments = 66,
+    WriteFirst = 68,
+};
+struct SBlogPostOpening
+{
+    EBlogPostKind kind = EBlogPostKind::Post;
+    CString blogId{};
+    CString postNo{};
+    CString ownerName{};
+    CString ownerHomeId{};
+    CString menuNo{}; // WriteFirst: the menu to preselect
+};
+// Why a blog guestbook opens: by blog id and name (the new comments, the guestbook news, itself
+// reopened), by blog id from the blog's own screens, at a year and a page (itself reopened), from
+// the blog profile.
+enum class EBlogGuestbookKind : int
+{
+    ById = 4,
+    Blog = 54,
+    Page = 61,
+    FromProfile = 91,
+};
+// Whose blog guestbook, and how it opens: the page's year and index (a Page only), the list's
+// filter and the delete mode.
+struct SBlogGuestbookOpening
+{
+    EBlogGuestbookKind kind = EBlogGuestbookKind::Blog;
+    CString ownerId{};
+    CString ownerName{};
+    CString ownerHomeId{}; // the owner's home page id
+    int year = 0;          // 0: the current year
+    int page = 0;          // 0-based
+    int mode = 1;          // 0 the member's own entries, 1 every entry
+    bool deleteMode = false;
+};
+// What the blog guestbook hands the screen below when it is left from its first page (unless it
+// was opened by blog id): whose blog it showed.
+enum class EBlogGuestbookResultKind : int
+{
+    Left = 13,
+};
+// The blog's boards and the screens they lead to.
+// A page of the posts of a blog menu, or of one of its folders ("0" or empty: the whole menu), with
+// the blog's owner.
+struct SBlogPostListOpening
+{
+    CString blogId{};
+    CString menuNo{};
+    CString menuName{};
+    CString folderNo{};
+    CString folderName{};
+    int page = 1;
+    CString ownerName{};
+    CString ownerHomeId{};
+};
+// The blog comments of a post: from the blog home, a post list's post, a post's comment reply
+// notice, a post or a post list after a comment was written, a post that goes back plainly; and
+// another page of them, or their delete mode, opened by the comments themselves. Any other kind
+// is refused with a warning. A reply permission other than 0 gives every comment a reply button.
+enum class EBlogCommentsKind : int
+{
+    FromBlog = 54,
+    FromPostList = 56,
+    CommentReply = 60,
+    FromPost = 65,
+    Page = 66,
+    PlainBack = 67,
+};
+struct SBlogCommentsOpening
+{
+    EBlogCommentsKind kind = EBlogCommentsKind::FromPost;
+    CString ownerId{}; // the blog's
+    CString ownerName{};
+    CString ownerHomeId{}; // the owner's home-page id, where the opener knows it
+    CString postNo{};
+    CString postTitle{};
+    CString summary{}; // of the post, for the header
+    int page = 1;
+    bool deleteMode = false; // kind Page: the delete mode rather than another page of the list
+    int replyPermission = 0;
+};
+// The blog's photo list shown again at a page of a blog (its owner and page), or given the menu
+// picked in the blog menu picker.
+enum class EBlogThumbnailKind : int
+{
+    BlogPage = 54,
+    MenuPicked = 64,
+};
+// The blog's photo list: a page of the photos of a menu; without a menu, of the blog's first
+// ordinary one.
+struct SBlogThumbnailOpening
+{
+    CString blogId{};
+    CString ownerName{};
+    CString ownerHomeId{};
+    CString menuNo{};
+    CString menuName{};
+    int page = 1;
+};
+// The blog owner's profile: the blog, its owner's name and the owner's member id.
+struct SBlogProfileOpening
+{
+    CString blogId{};
+    CString ownerName{};
+    CString ownerHomeId{};
+};
+// The folder selection of a blog menu: the blog, the menu and the owner, which the chosen board
+// carries back.
+struct SBlogFolderOpening
+{
+    CString blogId{};
+    CString menuNo{};
+    CString menuName{};
+    CString ownerName{};
+    CString ownerHomeId{};
+};
+// What the folder selection hands back: the board chosen.
+enum class EBlogFolderResultKind : int
+{
+    Chosen = 64,
+};
+// The blog photo viewer: a photo of the blog's photo list (the list's page, menu and the photo's
+// index on the page), or one picture of a post (its address, the post's number and title).
+enum class EBlogPhotoViewerKind : int
+{
+    ListPhoto = 62,
+    PostPicture = 65,
+};
+struct SBlogPhotoViewerOpening
+{
+    EBlogPhotoViewerKind kind = EBlogPhotoViewerKind::ListPhoto;
+    CString blogId{};
+    CString ownerName{};
+    CString ownerHomeId{};
+    int page = 1;       // of the photo list, from 1
+    CString perPage{};  // the "perpage" value of the photo list call
+    int photoIndex = 0; // on the page
+    CString menuNo{};   // the photo list's "lmenuno" value
+    CString menuName{}; // "0": none
+    CString postNo{};   // the post's picture
+    CString postTitle{};
+    CString pictureUrl{};
+};
+// What the blog photo viewer hands back: the photo list's page, to the list; the post of the photo
+// shown (its post button); the post whose picture it showed, left with its back button.
+enum class EBlogPhotoViewerResultKind : int
+{
+    ListPage = 62,
+    PhotoPost = 63,
+    PostPicture = 65,
+};
+// The blog write screen of the owner's blog, with the menu the new post goes to.
+struct SBlogWriteOpening
+{
+    CString ownerId{};
+    CString menuNo{};
+};
+// The blog's menu picker over the menus of the blog. Opened without an argument it hands back a
+// CBlogMenuPickerResult (screens/blog/BlogMenuPickerResult.h: the menu touched, or code kBack);
+// opened with an argument of kind EBlogMenuPickerKind::HandBack it hands back a CBlogMenuPickArg
+// (shell/BlogMenuPickArg.h) of kind EBlogThumbnailKind::MenuPicked: the menu touched as its only
+// menu and filled 1, or, left with the back button, no menu and filled 0.
+// The blog menu picker opened to hand its choice back (the photo list).
+enum class EBlogMenuPickerKind : int
+{
+    HandBack = 62,
+};
+struct SBlogMenuPickerOpening
+{
+    CString ownerId{};
+    CString currentMenuName{};
+};
+
+// The named factories of the album and blog screens' calls, until they call NewScreen.
+inline CPage* NewBlogHomeScreen(SBlogHomeOpening opening)
+{
+    return NewScreen(std::move(opening));
+}
+inline CPage* NewBlogPostScreen(SBlogPostOpening opening)
+{
+    return NewScreen(std::move(opening));
+}
+inline CPage* NewBlogGuestbookScreen(SBlogGuestbookOpening opening)
+{
+    return NewScreen(std::move(opening));
+}
+inline CPage* NewBlogPostListScreen(SBlogPostListOpening opening)
+{
+    return NewScreen(std::move(opening));
+}
+inline CPage* NewBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening)
+{
+    opening.replyPermission = replyPermission;
+    return NewScreen(std::move(opening));
+}
+inline CPage* NewBlogThumbnailScreen(SBlogThumbnailOpening opening)
+{
+    return NewScreen(std::move(opening));
+}
+inline CPage* NewBlogProfileScreen(SBlogProfileOpening opening)
+{
+    return NewScreen(std::move(opening));
+}
+inline CPage* NewBlogFolderScreen(SBlogFolderOpening opening)
+{
+    return NewScreen(std::move(opening));
+}
+inline CPage* NewBlogPhotoViewerScreen(SBlogPhotoViewerOpening opening)
+{
+    return NewScreen(std::move(opening));
+}
+inline CPage* NewBlogWriteScreen(const CString& ownerId, const CString& menuNo)
+{
+    return NewScreen(SBlogWriteOpening{.ownerId = ownerId, .menuNo = menuNo});
+}
+inline CPage* NewBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName)
+{
+    return NewScreen(SBlogMenuPickerOpening{.ownerId = ownerId, .currentMenuName = currentMenuName});
+}

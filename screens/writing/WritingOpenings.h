@@ -1,0 +1,104 @@
+// The openings of the writing tools that other areas open: the text and line input screens, the
+// photo decoration, the date picker, the handwriting composer's view and the touch content screen.
+// Each is made through the registry (screens/common/ScreenFactory.h):
+//
+//   m_results.OpenForResult<CInputResult>(
+//       NewScreen(STextInputOpening{.caller = this, .title = u"방명록쓰기", .secret = ESecretOption::Shown}),
+//       [this](const CInputResult& input) { ... });
+#pragma once
+
+#include "shell/DateStamp.h"
+
+#include "platform/CString.h"
+
+class CImage;
+class CLineInputScreen;
+class CScreen;
+class CTextInputScreen;
+
+// The input screens' field: lines that grow with the text (or a fixed page of them), or one line.
+enum class EInputLines : unsigned char
+{
+    Several,
+    One,
+};
+// The input panel's language as the field opens (ui/EditField.h's input modes, in their order).
+enum class EInputLanguage : unsigned char
+{
+    Default,
+    Korean,
+    English,
+};
+// Whether the form offers the "   비밀로 하기" check box.
+enum class ESecretOption : unsigned char
+{
+    Hidden,
+    Shown,
+};
+// Whether confirming an empty text is refused with a notice.
+enum class ETextRequired : unsigned char
+{
+    Required,
+    Optional,
+};
+
+// What the text input screen (TScreen CTextInputScreen) or the line input screen (CLineInputScreen)
+// opens with. Both hand back a CInputResult (screens/writing/forms/InputResult.h).
+template <class TScreen>
+struct SInputOpening
+{
+    CScreen* caller = nullptr; // not owned: the opener; null, the title bar's buttons do nothing
+    CString title{};
+    EInputLines lines = EInputLines::Several;
+    EInputLanguage language = EInputLanguage::Default;
+    CString initialText{};
+    int maxChars = 0; // above 0: the field's limit in characters
+    ESecretOption secret = ESecretOption::Hidden;
+    ETextRequired required = ETextRequired::Required;
+};
+using STextInputOpening = SInputOpening<CTextInputScreen>;
+using SLineInputOpening = SInputOpening<CLineInputScreen>;
+
+// The photo the decorator draws over: its picture (the opener's, not owned; may be null) and path.
+struct SPhotoDecorateOpening
+{
+    CImage* photo = nullptr;
+    CString photoPath;
+};
+
+// The date picker: the date it starts from (a stamp that is not set starts it at today, solar), its
+// calendar, and whether the solar/lunar switch is offered.
+enum class ECalendar : unsigned char
+{
+    Solar,
+    Lunar,
+};
+enum class ELunarSwitch : unsigned char
+{
+    Shown,
+    Hidden, // a plain frame stands in its place
+};
+struct SDatePickOpening
+{
+    CDateStamp date;
+    ECalendar calendar = ECalendar::Solar;
+    ELunarSwitch lunarSwitch = ELunarSwitch::Shown;
+};
+
+// Who opened the composer's view: a write form, or the touch content screen (the result then skips
+// that screen on its way back).
+enum class EComposeViewKind : int
+{
+    FromWriteForm = 0,
+    FromTouchContent = 500,
+};
+struct SComposeViewOpening
+{
+    EComposeViewKind kind = EComposeViewKind::FromWriteForm;
+};
+
+// The content picture the touch content screen shows (the composer's JPEG).
+struct STouchContentOpening
+{
+    CString picturePath;
+};
