@@ -14,6 +14,7 @@
 // route the screen cannot do without) and its fifteen thumbnails decoded with libjpeg.
 #include "ui/harness/UiTestWindow.h"
 
+#include "screens/ProgramScreens.h"
 #include "screens/album/AlbumListScreen.h"
 #include "service/api/RequestManager.h"
 #include "shell/BoardItemArg.h"
@@ -156,16 +157,22 @@ bool WaitForPage(platform::CTestDriver& driver, CScreenManager& manager, int pag
     });
 }
 
-// Chooses the page (1-based) in the top album list's navigator, as the member's tap does.
-void ChoosePage(CScreenManager& manager, int page)
+// Chooses the page (1-based) in the top album list's navigator, as the member's tap does: through
+// the navigator's callback when its owner set one, else to the owner as the navigator reports.
+// False when the navigator was not there.
+bool ChoosePage(CScreenManager& manager, int page)
 {
     CPage* album = manager.GetTopScreen();
-    CControl* navigator = FindControlWithin(
-        album, [](CControl* control) { return control->m_id == CAlbumListScreen::ID_NAVIGATOR; });
-    if (album != nullptr && navigator != nullptr) {
-        CPageChoice choice{0, 0, page - 1};
+    auto* navigator = dynamic_cast<CPageNavigator*>(FindControlWithin(
+        album, [](CControl* control) { return control->m_id == CAlbumListScreen::ID_NAVIGATOR; }));
+    if (album == nullptr || navigator == nullptr) {
+        return false;
+    }
+    CPageChoice choice{0, 0, page - 1};
+    if (!navigator->m_pageChosen.Call(choice)) {
         album->OnCommand(navigator, 0, reinterpret_cast<std::intptr_t>(&choice), 0);
     }
+    return true;
 }
 
 void PageThroughAlbum(benchmark::State& state)
@@ -176,6 +183,8 @@ void PageThroughAlbum(benchmark::State& state)
     if (!IsProgramReady(state, serviceReady, program)) {
         return;
     }
+    // Another page is a new album list made through the screen registry, as the program makes it.
+    InstallScreenFactories();
     platform::CTestDriver& driver = program.Driver();
     CScreenManager& manager = program.Manager();
     manager.OpenScreen(
@@ -195,8 +204,13 @@ void PageThroughAlbum(benchmark::State& state)
         // The second page first, the first page last.
         for (int turn = 1; turn <= kPages; ++turn) {
             const int page = turn % kPages + 1;
-            ChoosePage(manager, page);
-            if (!WaitForPage(driver, manager, page)) {
+            const CPage* shown = manager.GetTopScreen();
+            if (!ChoosePage(manager, page)) {
+                state.SkipWithError("the album list showed no page navigator");
+                return;
+            }
+            // A new album list takes the shown one's place: the page counts only once it is there.
+            if (!WaitForPage(driver, manager, page) || manager.GetTopScreen() == shown) {
                 state.SkipWithError("a page did not come");
                 return;
             }

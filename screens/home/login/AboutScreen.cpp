@@ -167,8 +167,8 @@ void CAboutScreen::OnVersion()
     m_box.Show({newer ? u"최신 버젼 홈뜰\n어플리케이션이 있습니다.\n지금 다운로드 하시겠습니까?"
                       : u"현재 최신 버젼을\n사용하고 계십니다.",
                 u"최신 버젼 받기"},
-               newer ? EBoxButtons::YesNo : EBoxButtons::Ok, [this](EBoxAnswer answer) {
-                   if (answer == EBoxAnswer::Yes) {
+               newer ? EBoxButtons::YesNo : EBoxButtons::Ok, [this](EBoxAnswer pressed) {
+                   if (pressed == EBoxAnswer::Yes) {
                        OpenDownload();
                    }
                });
