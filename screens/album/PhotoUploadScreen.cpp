@@ -311,11 +311,9 @@ void CPhotoUploadScreen::OnCancelAnswered(int result, void* link)
     if (self == nullptr || result != kYes) {
         return;
     }
-    self->m_itemArg.Clear();
-    self->m_itemArg.m_kind = NavKind(EAlbumListKind::FromUpload);
-    self->m_itemArg.m_ownerId = self->m_ownerId;
-    self->m_itemArg.m_folderNo = self->m_folderNo;
-    if (GetScreenManager()->GoBackToRegistered(kAlbumListScreenId, &self->m_itemArg) == 0) {
+    const SAlbumListOpening album{
+        .kind = EAlbumListKind::FromUpload, .ownerId = self->m_ownerId, .folderNo = self->m_folderNo};
+    if (self->m_albumReturn.GoBackToRegistered(kAlbumListScreenId, album) == 0) {
         GetScreenManager()->GoBack(0, nullptr);
     }
 }

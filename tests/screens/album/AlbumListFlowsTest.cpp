@@ -305,6 +305,26 @@ TEST_F(AlbumListFlows, TheCameraTakesAPictureForTheUploadScreen)
     EXPECT_EQ(path.rfind("\\My Storage\\DCIM\\100SSCAM\\", 0), 0U) << path;
 }
 
+// An upload cancelled goes back to the album list it was asked from, which shows its first page.
+TEST_F(AlbumListFlows, ACancelledUploadShowsTheFirstPageAgain)
+{
+    CAlbumListScreen* album = Open(kMinji, u"minji", u"김민지", NavKind(EAlbumListKind::ById), u"", 2);
+    ASSERT_NE(album, nullptr);
+    ASSERT_EQ(album->GetPage(), 2);
+    photofolder::WritePicture(m_root, "My Storage/Samples/snap.jpg", 640, 480);
+    m_driver.SetCameraPicture(std::u16string(u"\\My Storage\\Samples\\snap.jpg"));
+    Tap(&TitleBar()->m_rightButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    Tap(FindByText(u"사진찍기"));
+    ASSERT_TRUE(WaitForScreen(u"CPhotoUploadScreen"));
+    Tap(&dynamic_cast<CTitleBar*>(FindById(CPhotoUploadScreen::ID_TITLE_BAR))->m_leftButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    Tap(FindByText(u"예"));
+    ASSERT_TRUE(WaitFor([this, album] { return Manager().IsIdle() && TopPage() == album; }));
+    EXPECT_EQ(album->GetPage(), 1);
+    EXPECT_EQ(album->GetOwnerId(), CString(u"minji"));
+}
+
 TEST_F(AlbumListFlows, CancellingThePopupChangesNothing)
 {
     CAlbumListScreen* album = Open(kMinji, u"minji", u"김민지");
