@@ -74,13 +74,7 @@ void CAlbumFolderScreen::LeaveWithoutChoice()
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
-    m_answer.Clear();
-    m_answer.m_kind = NavKind(EAlbumFolderResultKind::Chosen);
-    m_answer.m_ownerId = GetOpening().ownerId;
-    m_answer.m_folderNo.Empty();
-    m_answer.m_folderName.Empty();
-    m_answer.m_ownerName.Empty();
-    GetScreenManager()->GoBack(0, &m_answer);
+    m_leftReturn.GoBack(0, SAlbumFolderLeft{.ownerId = GetOpening().ownerId});
 }
 
 void CAlbumFolderScreen::ChooseFolder(std::intptr_t value)
@@ -93,14 +87,13 @@ void CAlbumFolderScreen::ChooseFolder(std::intptr_t value)
         ShowErrorNotice(kNoPhotos);
         return;
     }
-    m_answer.Clear();
-    m_answer.m_kind = NavKind(EAlbumFolderResultKind::Chosen);
-    m_answer.m_ownerId = GetOpening().ownerId;
-    // The upload screen names only the owner.
-    m_answer.m_ownerName = IsForUpload() ? CString() : GetOpening().ownerName;
-    m_answer.m_folderNo = folder->m_boardNo;
-    m_answer.m_folderName = folder->m_boardNo.IsEmpty() ? CString(kAllFolders) : folder->m_name;
-    GetScreenManager()->GoBack(0, &m_answer);
+    m_chosenReturn.GoBack(0,
+                          SAlbumFolderChosen{.ownerId = GetOpening().ownerId,
+                                             // The upload screen names only the owner.
+                                             .ownerName = IsForUpload() ? CString() : GetOpening().ownerName,
+                                             .folderNo = folder->m_boardNo,
+                                             .folderName = folder->m_boardNo.IsEmpty() ? CString(kAllFolders)
+                                                                                       : folder->m_name});
 }
 
 CPage* CreateAlbumFolderScreen(SAlbumFolderOpening opening)

@@ -1,17 +1,16 @@
 // CAlbumFolderScreen: the member picks one of an owner's photo album folders ("폴더선택"), led by
 // the "전체보기" row where the album allows it. Opened for an owner, by the album list
 // (EAlbumFolderKind::FromAlbumList) to choose which folder to show, or by the photo upload screen
-// (EAlbumFolderKind::ForUpload) to choose where to upload. The chosen folder goes back as a
-// CBoardItemArg of kind EAlbumFolderResultKind::Chosen; a folder without photos is refused while
-// browsing. Leaving with the back button hands the upload screen its owner back, the album list
-// nothing.
+// (EAlbumFolderKind::ForUpload) to choose where to upload. The chosen folder goes back as an
+// SAlbumFolderChosen; a folder without photos is refused while browsing. Leaving with the back
+// button hands the upload screen its owner back (SAlbumFolderLeft), the album list nothing.
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/writing/forms/FolderList.h"
-#include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "ui/Label.h"
 #include "ui/Screen.h"
@@ -20,6 +19,21 @@
 #include "service/api/AlbumFolderListRequest.h"
 
 #include "platform/CString.h"
+
+// The folder the member chose: the album list shows it under the owner's name; the upload screen,
+// whose opening names no owner's name, uploads into it.
+struct SAlbumFolderChosen
+{
+    CString ownerId;
+    CString ownerName; // empty for the upload screen
+    CString folderNo;  // empty: every photo ("전체보기")
+    CString folderName;
+};
+// The upload screen's folder screen left without a choice: its owner alone.
+struct SAlbumFolderLeft
+{
+    CString ownerId;
+};
 
 class CAlbumFolderScreen : public CScreen, public CTypedOpening<SAlbumFolderOpening>
 {
@@ -32,6 +46,7 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
+    // The folder list's tapped row (the list reports through OnCommand alone).
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnFolders();
 
@@ -47,6 +62,7 @@ private:
     CTitleBar m_titleBar;
     CLabel m_prompt;
     CFolderList m_folderList;
-    CBoardItemArg m_answer;
+    CScreenReturn<SAlbumFolderChosen> m_chosenReturn;
+    CScreenReturn<SAlbumFolderLeft> m_leftReturn;
     CScreenCalls<CAlbumFolderScreen> m_calls{*this};
 };

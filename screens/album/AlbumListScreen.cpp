@@ -5,15 +5,9 @@
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
-#include "shell/PhoneServices.h"
 #include "shell/ScreenManager.h"
-#include "ui/MessageBox.h"
-#include "ui/MessageBoxes.h"
-#include "ui/PageNavigator.h"
 #include "ui/TitleBar.h"
 #include "ui/WebImageGrid.h"
-
-#include "platform/Types.h"
 
 #include <algorithm>
 
@@ -21,7 +15,6 @@ namespace {
 
 constexpr const char16_t* kMenuOffText =
     u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 있습니다.";
-constexpr const char16_t* kCameraClosedText = u"카메라가 종료 되었습니다.";
 constexpr const char16_t* kCameraTitle = u"사진촬영";
 
 // The folders and a page of photos answer alike: the album, or its empty page (204); a closed
@@ -97,11 +90,11 @@ void CAlbumListScreen::Release()
 
 CAlbumListScreen::CAlbumListScreen(SAlbumListOpening opening) : CTypedOpening(std::move(opening))
 {
-    // Shown again by the folder screen and the upload screen, with what to show, and by the photo
-    // with the folder and page of the list it was opened from.
-    m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& argument) { TakeReturn(argument); });
+    // Shown again by the upload screen with what to show, and by the photo with the folder and page
+    // of the list it was opened from.
+    m_results.OnReturn<SAlbumListOpening>([this](const SAlbumListOpening& shown) { TakeShown(shown); });
     m_results.OnReturn<CPhotoBackResult>([this](const CPhotoBackResult& photo) {
-        TakeShown({.kind = static_cast<EAlbumListKind>(photo.m_kind),
+        TakeShown({.kind = EAlbumListKind::FromPhoto,
                    .ownerId = photo.m_ownerId,
                    .ownerName = photo.m_ownerName,
                    .folderNo = photo.m_listFolderNo,
@@ -162,20 +155,14 @@ void CAlbumListScreen::TakeShown(const SAlbumListOpening& shown)
     }
 }
 
-void CAlbumListScreen::TakeReturn(const CBoardItemArg& argument)
+void CAlbumListScreen::TakeFolder(const SAlbumFolderChosen& folder)
 {
-    // The folder screen's choice shows like a folder by id.
-    const auto kind = argument.m_kind == NavKind(EAlbumFolderResultKind::Chosen)
-                          ? EAlbumListKind::ById
-                          : static_cast<EAlbumListKind>(argument.m_kind);
-    const bool listFolder = kind == EAlbumListKind::Folder || kind == EAlbumListKind::FromPhoto;
-    const bool listPage = kind == EAlbumListKind::FromAlbumList || kind == EAlbumListKind::FromPhoto;
-    TakeShown({.kind = kind,
-               .ownerId = argument.m_ownerId,
-               .ownerName = argument.m_ownerName,
-               .folderNo = listFolder ? argument.m_listFolderNo : argument.m_folderNo,
-               .folderName = argument.m_folderName,
-               .page = listPage || argument.m_pageGiven == 1 ? argument.m_page : 0});
+    // The folder chosen shows like a folder by id, on its first page.
+    TakeShown({.kind = EAlbumListKind::ById,
+               .ownerId = folder.ownerId,
+               .ownerName = folder.ownerName,
+               .folderNo = folder.folderNo,
+               .folderName = folder.folderName});
 }
 
 void CAlbumListScreen::Load()
@@ -250,40 +237,16 @@ void CAlbumListScreen::OnList(EAnswerStep step)
 
 // Commands.
 
-void CAlbumListScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_GRID:
-        if (sender == m_grid && a != 0) {
-            OpenPhoto(reinterpret_cast<const CWebImageGrid::CClickPosition*>(a)->absoluteIndex);
-        }
-        break;
-    case ID_NAVIGATOR:
-        if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
-            ReopenOnPage(choice->page + 1);
-        }
-        break;
-    case ID_TAB_BAR:
-        RunContentTab(static_cast<int>(a));
-        break;
-    default:
-        break;
-    }
-}
-
 void CAlbumListScreen::OnTitleCommand(ETitleBarCode code)
 {
     if (code == TITLEBAR_LEFT) {
-        GoBackByKind();
+        GoBack();
     } else if (code == TITLEBAR_RIGHT && IsOwnPage()) {
         AskForNewPhoto();
     }
 }
 
-void CAlbumListScreen::GoBackByKind()
+void CAlbumListScreen::GoBack()
 {
     switch (m_kind) {
     case EAlbumListKind::ById:
@@ -292,17 +255,12 @@ void CAlbumListScreen::GoBackByKind()
             ReopenOnPage(1);
             return;
         }
-        m_homeArg.Clear();
-        m_homeArg.m_kind = NavKind(EHomeKind::Return);
-        m_homeArg.m_ownerId = GetOwnerId();
-        GetScreenManager()->GoBack(0, &m_homeArg);
+        m_homeReturn.GoBack(0, SHomeOpening{.kind = EHomeKind::Return, .ownerId = GetOwnerId()});
         return;
     case EAlbumListKind::FromContent:
-        m_guestbookArg.Clear();
-        m_guestbookArg.m_kind = NavKind(EGuestbookKind::FromAlbum);
-        m_guestbookArg.m_ownerId = GetOwnerId();
-        m_guestbookArg.m_ownerName = GetOwnerName();
-        GetScreenManager()->GoBack(0, &m_guestbookArg);
+        m_guestbookReturn.GoBack(0, SGuestbookOpening{.kind = EGuestbookKind::FromAlbum,
+                                                      .ownerId = GetOwnerId(),
+                                                      .ownerName = GetOwnerName()});
         return;
     case EAlbumListKind::FromPhoto:
         if (m_page != 1) {
@@ -312,11 +270,9 @@ void CAlbumListScreen::GoBackByKind()
         GetScreenManager()->GoBack(0, nullptr);
         return;
     case EAlbumListKind::FromDiary:
-        m_diaryArg.Clear();
-        m_diaryArg.m_kind = NavKind(EDiaryListKind::FromAlbum);
-        m_diaryArg.m_ownerId = GetOwnerId();
-        m_diaryArg.m_ownerName = GetOwnerName();
-        GetScreenManager()->GoBack(0, &m_diaryArg);
+        m_diaryReturn.GoBack(0, SDiaryListOpening{.kind = EDiaryListKind::FromAlbum,
+                                                  .ownerId = GetOwnerId(),
+                                                  .ownerName = GetOwnerName()});
         return;
     default:
         GetScreenManager()->GoBack(0, nullptr);
@@ -327,21 +283,21 @@ void CAlbumListScreen::GoBackByKind()
 void CAlbumListScreen::ReopenOnPage(int page)
 {
     m_page = page;
-    GetScreenManager()->ReplaceTopScreen(NewAlbumListScreen({.kind = m_kind,
-                                                             .ownerId = GetOwnerId(),
-                                                             .ownerName = GetOwnerName(),
-                                                             .folderNo = m_folderNo,
-                                                             .folderName = m_folderName,
-                                                             .page = page}),
+    GetScreenManager()->ReplaceTopScreen(NewScreen(SAlbumListOpening{.kind = m_kind,
+                                                                     .ownerId = GetOwnerId(),
+                                                                     .ownerName = GetOwnerName(),
+                                                                     .folderNo = m_folderNo,
+                                                                     .folderName = m_folderName,
+                                                                     .page = page}),
                                          nullptr);
 }
 
 void CAlbumListScreen::OpenFolders()
 {
-    GetScreenManager()->OpenScreen(
-        new CAlbumFolderScreen(
-            {.kind = EAlbumFolderKind::FromAlbumList, .ownerId = GetOwnerId(), .ownerName = GetOwnerName()}),
-        nullptr);
+    m_results.OpenForResult<SAlbumFolderChosen>(
+        NewScreen(SAlbumFolderOpening{
+            .kind = EAlbumFolderKind::FromAlbumList, .ownerId = GetOwnerId(), .ownerName = GetOwnerName()}),
+        [this](const SAlbumFolderChosen& folder) { TakeFolder(folder); });
 }
 
 void CAlbumListScreen::OpenPhoto(int index)
@@ -352,15 +308,16 @@ void CAlbumListScreen::OpenPhoto(int index)
     }
     // The photo's folder as the photo screen asks for it: "0" for every folder.
     const bool allFolders = m_folderNo.IsEmpty() || m_folderName == kAllFolders;
-    GetScreenManager()->OpenScreen(NewPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
-                                                       .ownerId = GetOwnerId(),
-                                                       .ownerName = GetOwnerName(),
-                                                       .folderNo = allFolders ? CString(u"0") : m_folderNo,
-                                                       .itemNo = list.photos[index].pph_no,
-                                                       .folderName = m_folderName,
-                                                       .page = m_page,
-                                                       .listFolderNo = m_folderNo}),
-                                   nullptr);
+    GetScreenManager()->OpenScreen(
+        NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromAlbumList,
+                                    .ownerId = GetOwnerId(),
+                                    .ownerName = GetOwnerName(),
+                                    .folderNo = allFolders ? CString(u"0") : m_folderNo,
+                                    .itemNo = list.photos[index].pph_no,
+                                    .folderName = m_folderName,
+                                    .page = m_page,
+                                    .listFolderNo = m_folderNo}),
+        nullptr);
 }
 
 void CAlbumListScreen::AskForNewPhoto()
@@ -385,20 +342,19 @@ void CAlbumListScreen::OpenPhonePicker()
 {
     // The upload goes into the folder on show.
     GetScreenManager()->OpenScreen(
-        NewPhotoPickerScreen({.origin = EPhotoPickerKind::FromAlbumList,
-                              .ownerId = GetOwnerId(),
-                              .folderNo = m_folderName.IsEmpty() ? CString() : m_folderNo}),
+        NewScreen(SPhotoPickerOpening{.origin = EPhotoPickerKind::FromAlbumList,
+                                      .ownerId = GetOwnerId(),
+                                      .folderNo = m_folderName.IsEmpty() ? CString() : m_folderNo}),
         nullptr);
 }
 
 void CAlbumListScreen::TakeCameraPicture()
 {
-    WCHAR path[MAX_PATH] = {};
-    if (!CapturePhoto(CApplication::GetInstance()->GetMainWindow(), path)) {
-        ShowMessageBox(nullptr, nullptr, kCameraClosedText, kCameraTitle, MSGBOX_BUTTONS_OK);
+    CString path;
+    if (!TakeCameraPhoto(path, kCameraTitle)) {
         return;
     }
-    GetScreenManager()->OpenScreen(NewPhotoUploadScreen({.ownerId = GetOwnerId(), .photoPath = path}),
+    GetScreenManager()->OpenScreen(NewScreen(SPhotoUploadOpening{.ownerId = GetOwnerId(), .photoPath = path}),
                                    nullptr);
 }
 

@@ -4,8 +4,9 @@
 // member's own album the title bar's right button (and the empty album's button) offers a new
 // photo from the phone album or from the camera.
 //
-// Opened with its opening, whose kind says which folder and page to show; shown again by the
-// folder screen, the photo item and the upload screen with what to show. A page change replaces
+// Opened with its opening, whose kind says which folder and page to show; shown again with what to
+// show by the folder screen (the folder chosen), the photo item (its photo's list) and the upload
+// screen (an album list opening). A page change replaces
 // the screen by a new one. Without a folder number the album's folders are
 // asked for first and the folder to show chosen from them. A closed album (403, 503) shows that it
 // is closed.
@@ -17,11 +18,8 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BoardItemArg.h"
-#include "shell/BoardListArg.h"
-#include "shell/GuestbookArg.h"
-#include "shell/HmydHomeArg.h"
 #include "ui/ControlList.h"
 #include "ui/TextStyle.h"
 #include "ui/TitleBar.h"
@@ -31,6 +29,7 @@
 
 #include "platform/CString.h"
 
+struct SAlbumFolderChosen;
 class CTitleBar;
 class CVerticalPanel;
 class CWebImageGrid;
@@ -84,7 +83,6 @@ public:
     void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnActivate(bool active) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     int GetArgKind() const { return NavKind(m_kind); }
     const CString& GetFolderNo() const { return m_folderNo; }
@@ -103,12 +101,12 @@ private:
     // Opening.
     // The owner, and the folder and page the kind says, of an opening or of what a child hands back.
     void TakeShown(const SAlbumListOpening& shown);
-    void TakeReturn(const CBoardItemArg& argument);
+    void TakeFolder(const SAlbumFolderChosen& folder);
     void Load();
 
     // Commands.
     void OnTitleCommand(ETitleBarCode code);
-    void GoBackByKind();
+    void GoBack();
     void ReopenOnPage(int page);
     void OpenFolders();
     void OpenPhoto(int index);
@@ -147,9 +145,9 @@ private:
     CString m_folderName{kAllFolders};
     int m_page = 1;
 
-    CHmydHomeArg m_homeArg; // going back to the home page
-    CGuestbookArg m_guestbookArg;
-    CBoardListArg m_diaryArg;
+    CScreenReturn<SHomeOpening> m_homeReturn;
+    CScreenReturn<SGuestbookOpening> m_guestbookReturn;
+    CScreenReturn<SDiaryListOpening> m_diaryReturn;
     CLoopStep m_listStep; // the list call after the folders' answer, from the loop
     CScreenResults m_results;
     CLiveLink m_link{this};

@@ -9,6 +9,7 @@
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/PageNavigator.h"
 #include "ui/Palette.h"
 #include "ui/TextButton.h"
 #include "ui/TextFormats.h"
@@ -81,8 +82,10 @@ void CAlbumListScreen::BuildList()
     } else {
         AddGrid(*panel);
         const bool fixed = GetContentBottom(*panel) < kNavigatorFixedBelow;
-        AddListNavigator(m_controls, *this, panel, ID_NAVIGATOR, list.tot_page, m_page - 1, fixed, nullptr,
-                         kNavigatorTop);
+        AddListNavigator(
+            m_controls, *this, panel, ID_NAVIGATOR,
+            [this](CPageChoice choice) { ReopenOnPage(choice.page + 1); }, list.tot_page, m_page - 1, fixed,
+            nullptr, kNavigatorTop);
     }
     AddTabBar();
 }
@@ -178,6 +181,8 @@ void CAlbumListScreen::AddGrid(CVerticalPanel& panel)
     m_grid->SetThumbnailMode(1);
     m_grid->Setup(ID_GRID, 0, 0, GetWidth(), kRowHeight * rows, count, kColumns, rows, kCellWidth,
                   kCellHeight, kCellFrameColor, urls, kCellPlaceholderImage);
+    m_grid->m_cellChosen.Set(
+        [this](const CWebImageGrid::CClickPosition& cell) { OpenPhoto(cell.absoluteIndex); });
     panel.AppendChild(m_grid);
 }
 

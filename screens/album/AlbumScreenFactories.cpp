@@ -1,5 +1,7 @@
 #include "screens/album/AlbumScreenFactories.h"
 
+#include "screens/album/DiaryFolderScreen.h"
+
 #include "screens/common/ScreenFactory.h"
 
 void RegisterAlbumScreens()
@@ -16,6 +18,7 @@ void RegisterAlbumScreens()
     RegisterScreen(&CreatePhotoPickerScreen);
     RegisterScreen(&CreatePhotoUploadScreen);
     RegisterScreen(&CreateAlbumFolderScreen);
+    RegisterScreen<SDiaryFolderOpening, CDiaryFolderScreen>();
     RegisterScreen<SDiaryWriteOpening>(
         [](SDiaryWriteOpening opening) { return CreateDiaryWriteScreen(opening.mode, std::move(opening)); });
     RegisterScreen(&CreatePhotoViewerScreen);

@@ -75,14 +75,11 @@ void CDiaryFolderScreen::ChooseFolder(std::intptr_t value)
     if (folder == nullptr) {
         return;
     }
-    m_answer.Clear();
-    m_answer.m_kind = NavKind(EDiaryFolderResultKind::Chosen);
-    m_answer.m_ownerId = m_ownerId;
-    m_answer.m_ownerName = m_ownerName;
-    m_answer.m_folderNo = folder->m_folderNo;
-    m_answer.m_folderName = folder->m_name;
-    m_answer.m_folderNew = folder->m_newIcon;
-    m_answer.m_folderSecret = folder->m_secret;
-    m_answer.m_folderOpen = folder->m_openScope;
-    GetScreenManager()->GoBack(0, &m_answer);
+    m_return.GoBack(0, SDiaryFolderChosen{.ownerId = m_ownerId,
+                                          .ownerName = m_ownerName,
+                                          .folderNo = folder->m_folderNo,
+                                          .folderName = folder->m_name,
+                                          .newIcon = folder->m_newIcon,
+                                          .secret = folder->m_secret,
+                                          .openScope = folder->m_openScope});
 }

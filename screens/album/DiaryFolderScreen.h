@@ -1,15 +1,15 @@
 // CDiaryFolderScreen: the member picks one of an owner's diary folders ("폴더선택"). Opened with
-// the owner (SDiaryFolderOpening); it hands the tapped folder back to its opener as a CBoardListArg
-// of kind EDiaryFolderResultKind::Chosen (owner, folder number and name, the folder's new-icon,
-// secret and scope values), or goes back with nothing when the member leaves. Until the folders
+// the owner (SDiaryFolderOpening); it hands the tapped folder back to its opener as an
+// SDiaryFolderChosen (owner, folder number and name, the folder's new-icon, secret and scope
+// values), or goes back with nothing when the member leaves. Until the folders
 // are in, its opening stays pending; a call that fails ends the opening and shows nothing, or
 // (a blocked member) shows the screen and opens the service-blocked screen over it.
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/writing/forms/FolderList.h"
-#include "shell/BoardListArg.h"
 #include "ui/Label.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
@@ -19,9 +19,15 @@
 #include "platform/CString.h"
 
 // What the screen hands back: the folder chosen.
-enum class EDiaryFolderResultKind : int
+struct SDiaryFolderChosen
 {
-    Chosen = 33,
+    CString ownerId;
+    CString ownerName;
+    CString folderNo;
+    CString folderName;
+    int newIcon = 0;
+    int secret = 0;
+    int openScope = 0;
 };
 
 // Whose folders the screen shows.
@@ -43,6 +49,7 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
+    // The folder list's tapped row (the list reports through OnCommand alone).
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnFolders();
 
@@ -56,6 +63,6 @@ private:
     CFolderList m_folderList;
     CString m_ownerId;
     CString m_ownerName;
-    CBoardListArg m_answer;
+    CScreenReturn<SDiaryFolderChosen> m_return;
     CScreenCalls<CDiaryFolderScreen> m_calls{*this};
 };

@@ -128,9 +128,9 @@ CDiaryItemScreen::CDiaryItemScreen(SDiaryItemOpening opening)
     : CTypedOpening(std::move(opening)), m_mode(GetOpening().mode)
 {
     // The whole entry's list, left, hands the entry back: an input is gone, the entry is taken anew.
-    m_results.OnReturn<CDiaryItemArg>([this](const CDiaryItemArg& entry) {
+    m_results.OnReturn<SDiaryItemOpening>([this](const SDiaryItemOpening& entry) {
         m_writing = WRITING_NONE;
-        TakeEntry(DiaryItemOpeningOf(entry));
+        TakeEntry(entry);
         Fetch();
     });
 }
@@ -321,24 +321,8 @@ void CDiaryItemScreen::OnCommentsAnswer(EAnswerStep step)
 
 void CDiaryItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_TAB_BAR:
-        RunContentTab(static_cast<int>(a));
-        break;
-    case ID_NAVIGATOR:
-        if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
-            m_page = choice->page;
-            Replace(m_mode);
-        }
-        break;
-    case CReplyRow::kId:
+    if (sender != nullptr && sender->m_id == CReplyRow::kId) {
         OnReplyRowCommand(code, a);
-        break;
-    default:
-        break;
     }
 }
 
@@ -412,13 +396,19 @@ void CDiaryItemScreen::SetMode(int mode)
 void CDiaryItemScreen::AskDeleteChecked()
 {
     const int count = m_run.Collect(GetGroups());
-    if (count == 0) {
-        ShowOwnBox(u"삭제할 댓글을 선택해주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
-        return;
+    if (count > 0) {
+        m_checkedCount = count;
     }
-    m_checkedCount = count;
-    ShowOwnBox(u"댓글 삭제시 답글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제", MSGBOX_BUTTONS_YES_NO,
-               BOX_ASK_DELETE);
+    m_run.Ask(m_box, count, {}, [this](EBoxAnswer answer) {
+        if (m_mode != MODE_DELETE) {
+            return;
+        }
+        if (answer == EBoxAnswer::Yes) {
+            DeleteNextChecked();
+        } else {
+            m_run.Clear();
+        }
+    });
 }
 
 void CDiaryItemScreen::DeleteNextChecked()
@@ -432,7 +422,11 @@ void CDiaryItemScreen::DeleteNextChecked()
         target = comment;
     } else {
         m_mode = MODE_DELETED;
-        ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
+        m_run.TellDeleted(m_box, [this](EBoxAnswer) {
+            if (m_mode == MODE_DELETED) {
+                OnDeletionsShown();
+            }
+        });
         return;
     }
     m_deleteRequest.SetOwnerId(GetOwnerId());
@@ -456,20 +450,6 @@ void CDiaryItemScreen::OnDeletionsShown()
         --m_page;
     }
     Replace(MODE_NORMAL);
-}
-
-void CDiaryItemScreen::OnOwnBoxClosed(int box, int result)
-{
-    constexpr int kYes = 1;
-    if (box == BOX_ASK_DELETE && m_mode == MODE_DELETE) {
-        if (result == kYes) {
-            DeleteNextChecked();
-        } else {
-            m_run.Clear();
-        }
-    } else if (box == BOX_DELETED && m_mode == MODE_DELETED) {
-        OnDeletionsShown();
-    }
 }
 
 // The content frame.

@@ -7,8 +7,8 @@
 //
 // Opened with an SDiaryItemOpening: with the entry's date the opener knows the entry and only the
 // comments are fetched; without one the entry is fetched first. Shown again with nothing, it
-// fetches its page anew; the whole entry's list goes back to it with a CDiaryItemArg, taken as an
-// opening; the text input it opened comes back with its CInputResult. A page change, a written
+// fetches its page anew; the whole entry's list goes back to it with an SDiaryItemOpening, taken
+// as an opening; the text input it opened comes back with its CInputResult. A page change, a written
 // comment and a finished deletion replace the screen by a new one.
 #pragma once
 
@@ -68,11 +68,11 @@ public:
         WRITING_COMMENT = 1,
         WRITING_REPLY = 2,
     };
-    enum EBox
-    {
-        BOX_NONE_CHOSEN = 1,
-        BOX_ASK_DELETE = 2,
-        BOX_DELETED = 3,
+    // The delete run's boxes.
+    static constexpr SDeleteBoxes kDeleteBoxes{
+        .noneChosen = {u"삭제할 댓글을 선택해주세요", kNoticeTitle},
+        .question = {u"댓글 삭제시 답글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제"},
+        .deleted = {u"삭제 되었습니다.", u"삭제"},
     };
     static constexpr int kMenuDelete = 1;
     // The tabs: the news as the only screen; the member's own main home on top (by id, a blog as
@@ -90,6 +90,7 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
+    // A reply row's report of its writer's name tapped (the rows report it through OnCommand alone).
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     int GetMode() const { return m_mode; }
@@ -140,7 +141,6 @@ private:
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;
     void OnLeadingMenuAction(int action) override;
-    void OnOwnBoxClosed(int box, int result) override;
 
     // The page.
     void BuildComments();
@@ -170,7 +170,7 @@ private:
     int m_page = 0; // 0-based
     EWriting m_writing = WRITING_NONE;
     CString m_replyTo; // the comment a reply answers
-    CDeleteRun m_run;
+    CDeleteRun m_run{kDeleteBoxes};
     int m_checkedCount = 0; // at the confirmation
     int m_shownCount = 0;   // the comments and replies of the page shown
 

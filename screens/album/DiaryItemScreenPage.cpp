@@ -12,6 +12,7 @@
 #include "ui/GuestbookEntryRow.h"
 #include "ui/ImageButton.h"
 #include "ui/NoteRow.h"
+#include "ui/PageNavigator.h"
 #include "ui/ReplyRow.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
@@ -52,8 +53,12 @@ void CDiaryItemScreen::BuildComments()
         AddDayGroups(*m_panel);
     }
     const bool fixed = kListTop + GetContentBottom(*m_panel) < kNavigatorTop;
-    AddListNavigator(m_controls, *this, m_panel, ID_NAVIGATOR, _wtoi(list.tot_page.GetString()), m_page,
-                     fixed);
+    const auto onPage = [this](CPageChoice choice) {
+        m_page = choice.page;
+        Replace(m_mode);
+    };
+    AddListNavigator(m_controls, *this, m_panel, ID_NAVIGATOR, onPage, _wtoi(list.tot_page.GetString()),
+                     m_page, fixed);
     if (m_mode == MODE_NORMAL) {
         AddContentTabBar(m_controls, ID_TAB_BAR);
     }

@@ -56,7 +56,6 @@ constexpr SOwnerEntry kOwnerEntries[] = {
 };
 
 constexpr const char16_t* kAllFolders = u"전체보기";
-constexpr int kYes = 1;
 
 // The member's own diary asks the logout plainly; another member's names the family's programs.
 constexpr SLogoutTexts kOwnDiaryLogout{kLogoutAutoLoginQuestion, kNoticeTitle, false};
@@ -91,7 +90,9 @@ SDiaryListOpening DiaryListOpeningOf(const CBoardListArg& list)
 CDiaryListScreen::CDiaryListScreen(SDiaryListOpening opening)
     : CTypedOpening(std::move(opening)), m_mode(GetOpening().mode)
 {
-    // A list above it, the album list or the diary write form going back to the list.
+    // A list above it or the album list going back to the list.
+    m_results.OnReturn<SDiaryListOpening>([this](const SDiaryListOpening& list) { TakeList(list); });
+    // The diary write form going back to the list.
     m_results.OnReturn<CBoardListArg>(
         [this](const CBoardListArg& list) { TakeList(DiaryListOpeningOf(list)); });
 }
@@ -399,7 +400,7 @@ void CDiaryListScreen::OnTitlePressed(ETitleBarCode code)
 {
     DropPictures();
     if (code == TITLEBAR_LEFT) {
-        GoBackByKind();
+        GoBack();
     } else if (m_singleEntry) {
         OpenList(MODE_LIST, EDiaryListKind::FolderChosen, 1, false);
     } else if (m_mode == MODE_DELETE) {
@@ -418,39 +419,30 @@ void CDiaryListScreen::OnWriteButton()
 void CDiaryListScreen::OpenFolderScreen()
 {
     DropPictures();
-    m_results.OpenForResult<CBoardListArg>(
-        new CDiaryFolderScreen({.ownerId = GetOwnerId(), .ownerName = GetOwnerName()}),
-        [this](const CBoardListArg& folder) { TakeList(DiaryListOpeningOf(folder)); });
+    m_results.OpenForResult<SDiaryFolderChosen>(
+        NewScreen(SDiaryFolderOpening{.ownerId = GetOwnerId(), .ownerName = GetOwnerName()}),
+        [this](const SDiaryFolderChosen& folder) {
+            TakeList({.kind = EDiaryListKind::FolderChosen,
+                      .ownerId = folder.ownerId,
+                      .ownerName = folder.ownerName,
+                      .folderNo = folder.folderNo,
+                      .folderName = folder.folderName});
+        });
 }
 
 void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr) {
+    if (sender == nullptr || sender->m_id != ID_GROUP) {
         return;
     }
     // A picture opens the viewer and the delete list's taps only check entries: neither calls.
     const bool staysOnPage =
-        sender->m_id == ID_GROUP && (code == CDiaryListPanel::kPictureCode ||
-                                     code == CDiaryListPanel::kSelectBoxId || m_mode != MODE_LIST);
+        code == CDiaryListPanel::kPictureCode || code == CDiaryListPanel::kSelectBoxId || m_mode != MODE_LIST;
     if (!staysOnPage) {
         // The member moves on: a picture still on its way would hold the calls of what comes next.
         DropPictures();
     }
-    switch (sender->m_id) {
-    case ID_TAB_BAR:
-        RunContentTab(static_cast<int>(a));
-        break;
-    case ID_GROUP:
-        OnGroupCommand(code, a);
-        break;
-    case ID_NAVIGATOR:
-        if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
-            OpenList(MODE_LIST, EDiaryListKind::Page, choice->page + 1, true);
-        }
-        break;
-    default:
-        break;
-    }
+    OnGroupCommand(code, a);
 }
 
 void CDiaryListScreen::OnGroupCommand(int code, std::intptr_t value)
@@ -524,17 +516,6 @@ void CDiaryListScreen::OpenPicture(CImage* picture)
     GetScreenManager()->OpenScreen(NewPhotoViewerScreen({.picture = &m_viewerPicture}), nullptr);
 }
 
-CBoardListArg& CDiaryListScreen::RefillListArg(int kind)
-{
-    m_listArg.Clear();
-    m_listArg.m_kind = kind;
-    m_listArg.m_ownerId = GetOwnerId();
-    m_listArg.m_ownerName = GetOwnerName();
-    m_listArg.m_folderNo = m_folderNo;
-    m_listArg.m_folderName = m_folderName;
-    return m_listArg;
-}
-
 SDiaryListOpening CDiaryListScreen::MakeListOpening(EDiaryListKind kind, int mode) const
 {
     return {.kind = kind,
@@ -556,28 +537,21 @@ void CDiaryListScreen::OpenList(int mode, EDiaryListKind kind, int page, bool re
     }
 }
 
-void CDiaryListScreen::GoBackByKind()
+void CDiaryListScreen::GoBack()
 {
     CScreenManager* screens = GetScreenManager();
     switch (m_kind) {
     case EDiaryListKind::ById:
-        m_homeArg.Clear();
-        m_homeArg.m_kind = NavKind(EHomeKind::DiaryList);
-        m_homeArg.m_ownerId = GetOwnerId();
-        screens->GoBack(0, &m_homeArg);
+        m_homeReturn.GoBack(0, SHomeOpening{.kind = EHomeKind::DiaryList, .ownerId = GetOwnerId()});
         return;
-    case EDiaryListKind::FromIeumUpdates: {
-        CBoardListArg& argument = RefillListArg(NavKind(EIeumUpdatesKind::DiaryHandedBack));
-        argument.m_page = m_page;
-        argument.m_restore = 1;
-        screens->GoBack(0, &argument);
+    case EDiaryListKind::FromIeumUpdates:
+        m_handedBackReturn.GoBack(0, SDiaryHandedBack{.ownerId = GetOwnerId(), .page = m_page});
         return;
-    }
     case EDiaryListKind::FolderChosen:
         screens->GoBack(1, nullptr);
         return;
     case EDiaryListKind::DeleteList:
-        screens->GoBack(0, &RefillListArg(NavKind(EDiaryListKind::DeleteList)));
+        m_listReturn.GoBack(0, MakeListOpening(EDiaryListKind::DeleteList, MODE_LIST));
         return;
     default:
         break;
@@ -587,17 +561,14 @@ void CDiaryListScreen::GoBackByKind()
                                   nullptr);
     } else if (m_kind == EDiaryListKind::EntryNote) {
         // The comments below take the entry back as they would be opened with it: fetched anew.
-        m_itemArg.Clear();
-        m_itemArg.m_kind = NavKind(EDiaryListKind::EntryNote);
-        m_itemArg.m_ownerId = GetOwnerId();
-        m_itemArg.m_ownerName = GetOwnerName();
-        m_itemArg.m_itemNo = m_itemNo;
-        m_itemArg.m_folderNo = m_folderNo;
-        screens->GoBack(0, &m_itemArg);
+        m_entryReturn.GoBack(0, SDiaryItemOpening{.ownerId = GetOwnerId(),
+                                                  .ownerName = GetOwnerName(),
+                                                  .folderNo = m_folderNo,
+                                                  .itemNo = m_itemNo});
     } else if (m_kind == EDiaryListKind::FromAlbum) {
         screens->GoBack(0, nullptr);
     } else {
-        screens->GoBack(0, &RefillListArg(NavKind(EDiaryListKind::FirstPage)));
+        m_listReturn.GoBack(0, MakeListOpening(EDiaryListKind::FirstPage, MODE_LIST));
     }
 }
 
@@ -642,18 +613,25 @@ void CDiaryListScreen::AskDeleteChecked()
             m_deleteFolders.Add(entry.diary_folder_no);
         }
     }
-    if (m_deleteItems.GetSize() == 0) {
-        ShowOwnBox(u"삭제할 다이어리를 선택해주세요", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_NONE_CHOSEN);
+    m_deleteRun.Ask(m_box, m_deleteItems.GetSize(), {},
+                    [this](EBoxAnswer answer) { OnDeleteAnswer(answer); });
+}
+
+void CDiaryListScreen::OnDeleteAnswer(EBoxAnswer answer)
+{
+    if (answer == EBoxAnswer::Yes) {
+        DeleteNext();
         return;
     }
-    ShowOwnBox(u"다이어리 삭제시 답글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제",
-               MSGBOX_BUTTONS_YES_NO, BOX_ASK_DELETE);
+    m_deleteItems.RemoveAll();
+    m_deleteFolders.RemoveAll();
+    m_deleteIndex = 0;
 }
 
 void CDiaryListScreen::DeleteNext()
 {
     if (m_deleteIndex >= m_deleteItems.GetSize()) {
-        ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
+        m_deleteRun.TellDeleted(m_box, [this](EBoxAnswer) { OnAllDeleted(); });
         return;
     }
     CString folder;
@@ -664,20 +642,14 @@ void CDiaryListScreen::DeleteNext()
     m_calls.Submit(m_deleteRequest, kListAnswers, &CDiaryListScreen::OnDeleted);
 }
 
-void CDiaryListScreen::OnOwnBoxClosed(int box, int result)
+void CDiaryListScreen::OnAllDeleted()
 {
-    if (box == BOX_ASK_DELETE) {
-        if (result == kYes) {
-            DeleteNext();
-        } else {
-            m_deleteItems.RemoveAll();
-            m_deleteFolders.RemoveAll();
-            m_deleteIndex = 0;
-        }
-    } else if (box == BOX_DELETED && m_deleteIndex > 0) {
-        m_singleEntry = false;
-        GetScreenManager()->GoBack(0, &RefillListArg(NavKind(EDiaryListKind::DeleteList)));
+    if (m_deleteIndex == 0) {
+        return;
     }
+    // The list below shows what is left.
+    m_singleEntry = false;
+    m_listReturn.GoBack(0, MakeListOpening(EDiaryListKind::DeleteList, MODE_LIST));
 }
 
 // The content frame.

@@ -12,20 +12,22 @@
 // entry opens its comment page, or the comment input when it has none; a tapped picture opens the
 // full-screen viewer with a copy of it.
 //
-// Opened with an SDiaryListOpening; shown again with a CBoardListArg (the folder chosen, a list
-// above it or another screen going back), it takes that as it takes its opening.
+// Opened with an SDiaryListOpening; shown again with one (a list above it or the album list going
+// back), with the folder chosen on the folder screen, or with the write form's list argument, it
+// takes that as it takes its opening.
 #pragma once
 
+#include "screens/album/DiaryListResult.h"
 #include "screens/common/ContentScreen.h"
+#include "screens/common/DeleteRun.h"
 #include "screens/common/LiveLink.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/BoardListArg.h"
-#include "shell/DiaryItemArg.h"
-#include "shell/HmydHomeArg.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/TextStyle.h"
@@ -47,8 +49,8 @@ class CDiaryPhotoRow;
 class CInputResult;
 class CVerticalPanel;
 
-// The diary list's opening of a list argument: what a notification line or a deep link gives, and
-// what a screen going back to the list hands it. The kind keeps its number.
+// The diary list's opening of a list argument: what a notification line or a deep link gives (its
+// kind a number the launch fixes), and what the write form hands back.
 SDiaryListOpening DiaryListOpeningOf(const CBoardListArg& list);
 
 class CDiaryListScreen : public CContentScreen, public CTypedOpening<SDiaryListOpening>
@@ -72,11 +74,11 @@ public:
         MODE_LIST = 0,
         MODE_DELETE = 1,
     };
-    enum EBox
-    {
-        BOX_NONE_CHOSEN = 1,
-        BOX_ASK_DELETE = 2,
-        BOX_DELETED = 3,
+    // The delete run's boxes.
+    static constexpr SDeleteBoxes kDeleteBoxes{
+        .noneChosen = {u"삭제할 다이어리를 선택해주세요", kNoticeTitle},
+        .question = {u"다이어리 삭제시 답글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제"},
+        .deleted = {u"삭제 되었습니다.", u"삭제"},
     };
     static constexpr int kMenuDelete = 1;
     // The tabs: the news over the diary; the member's own main home on top (a home page by id, a
@@ -95,6 +97,8 @@ public:
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnArgs(CNavArg* argument) override;
+    // The groups' reports: a picture tapped (the viewer), an entry tapped (its comments or the
+    // comment input), an entry checked in the delete list (nothing to do).
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     int GetMode() const { return m_mode; }
@@ -141,12 +145,11 @@ private:
     void TakeArgs(const SDiaryListOpening& opening);
     void OnInputResult(const CInputResult& input);
     void AwaitComment();
-    void GoBackByKind();
+    void GoBack();
     // The title bar's and the buttons' taps: each leaves the page, so pictures still coming are dropped.
     void OnTitlePressed(ETitleBarCode code);
     void OnWriteButton();
     void OpenFolderScreen();
-    CBoardListArg& RefillListArg(int kind);
     SDiaryListOpening MakeListOpening(EDiaryListKind kind, int mode) const;
     void OpenList(int mode, EDiaryListKind kind, int page, bool replace);
     void OpenEntry(int index);
@@ -157,7 +160,9 @@ private:
 
     // Deleting.
     void AskDeleteChecked();
+    void OnDeleteAnswer(EBoxAnswer answer);
     void DeleteNext();
+    void OnAllDeleted();
 
     // The content frame.
     const SMemberTabBar& GetTabBar() const override { return kDiaryTabs; }
@@ -167,7 +172,6 @@ private:
     int GetPlannedMenuRows() const override;
     SMenuPlacement GetMenuPlacement() const override;
     void OnLeadingMenuAction(int action) override;
-    void OnOwnBoxClosed(int box, int result) override;
 
     // The page (DiaryListScreenPage.cpp).
     void BuildList();
@@ -212,9 +216,13 @@ private:
     int m_selected = -1;
     int m_deleteIndex = 0;
 
-    CDiaryItemArg m_itemArg; // handed back to the entry's comments whose note opened the list
-    CBoardListArg m_listArg;
-    CHmydHomeArg m_homeArg;
+    CDeleteRun m_deleteRun{kDeleteBoxes}; // the boxes; the entries are m_deleteItems
+    // Going back: to the entry's comments whose note opened the list, the home page, the friends'
+    // updates, the list below.
+    CScreenReturn<SDiaryItemOpening> m_entryReturn;
+    CScreenReturn<SHomeOpening> m_homeReturn;
+    CScreenReturn<SDiaryHandedBack> m_handedBackReturn;
+    CScreenReturn<SDiaryListOpening> m_listReturn;
     CLoopStep m_step;
     CLoopStep m_pictureStep; // the next row's pictures asked for
     CLiveLink m_link{this};

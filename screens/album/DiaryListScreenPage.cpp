@@ -13,6 +13,7 @@
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
+#include "ui/PageNavigator.h"
 #include "ui/Palette.h"
 #include "ui/TextButton.h"
 #include "ui/TextFormats.h"
@@ -249,6 +250,11 @@ void CDiaryListScreen::LayOutRowAgain(CDiaryPhotoRow& content)
 
 void CDiaryListScreen::AddNavigator(CVerticalPanel& panel)
 {
-    AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, m_listRequest.GetList().tot_page, m_page - 1,
-                     EndsAboveNavigator(*this, panel));
+    // Another page leaves this one: its pictures still coming are dropped.
+    const auto onPage = [this](CPageChoice choice) {
+        DropPictures();
+        OpenList(MODE_LIST, EDiaryListKind::Page, choice.page + 1, true);
+    };
+    AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, onPage, m_listRequest.GetList().tot_page,
+                     m_page - 1, EndsAboveNavigator(*this, panel));
 }

@@ -356,12 +356,12 @@ void CDiaryWriteScreen::OpenHandwriting()
 
 void CDiaryWriteScreen::OpenFolders()
 {
-    m_results.OpenForResult<CBoardListArg>(
-        new CDiaryFolderScreen({.ownerId = m_ownerId}), [this](const CBoardListArg& folder) {
-            if (folder.m_kind == NavKind(EDiaryFolderResultKind::Chosen) && !folder.m_folderNo.IsEmpty()) {
-                m_folderNo = folder.m_folderNo;
-                m_folderScope = folder.m_folderOpen;
-                m_folderName = LabelFolder(folder.m_folderName, m_folderScope);
+    m_results.OpenForResult<SDiaryFolderChosen>(
+        NewScreen(SDiaryFolderOpening{.ownerId = m_ownerId}), [this](const SDiaryFolderChosen& folder) {
+            if (!folder.folderNo.IsEmpty()) {
+                m_folderNo = folder.folderNo;
+                m_folderScope = folder.openScope;
+                m_folderName = LabelFolder(folder.folderName, m_folderScope);
             }
         });
 }

@@ -113,8 +113,7 @@ CGuestbookScreen::CGuestbookScreen(SGuestbookOpening opening)
     : CGuestbookFrame(opening.mode, opening.deleteMode), CTypedOpening(std::move(opening))
 {
     // The album list goes back to the guestbook it was opened from with the owner.
-    m_results.OnReturn<CGuestbookArg>(
-        [this](const CGuestbookArg& back) { OpenWith(GuestbookOpeningOf(back)); });
+    m_results.OnReturn<SGuestbookOpening>([this](const SGuestbookOpening& back) { OpenWith(back); });
 }
 
 void CGuestbookScreen::Release()
@@ -218,7 +217,7 @@ void CGuestbookScreen::OnInputResult(EForm form, const CInputResult& input)
     // it again, and what it hands back next comes here too.
     m_results.AwaitResult<CInputResult>(ToInputHandler(form));
     if (input.m_text.IsEmpty()) {
-        ShowOwnBox(u"내용을 입력하세요", u"방명록 답글", MSGBOX_BUTTONS_OK, BOX_EMPTY_TEXT);
+        ShowOwnNotice({u"내용을 입력하세요", u"방명록 답글"});
         return;
     }
     if (form == EForm::Reply) {
@@ -375,8 +374,14 @@ void CGuestbookScreen::OnTitleWrite()
     if (m_open) {
         OpenWriteForm(EForm::Write, !IsOwnPage());
     } else {
-        ShowOwnBox(u"해당 방명록이 닫혀 있습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK, BOX_CLOSED);
+        ShowOwnNotice({u"해당 방명록이 닫혀 있습니다.", kNoticeTitle});
     }
+}
+
+void CGuestbookScreen::ShowOwnNotice(const SBoxTexts& texts)
+{
+    // Closed in delete mode with nothing left to delete, it ends delete mode.
+    m_box.Show(texts, EBoxButtons::Ok, [this](EBoxAnswer) { EndDeleteModeIfNothingDeletable(); });
 }
 
 void CGuestbookScreen::GoBackFromFirstPage()

@@ -45,13 +45,7 @@ public:
     enum EGuestbookControlId
     {
         ID_PAGE_INDICATOR = 3,
-        ID_WRITE_BUTTON = 101,
-    };
-    // The screen's own boxes besides the delete run's.
-    enum EGuestbookBox
-    {
-        BOX_CLOSED = 4,
-        BOX_EMPTY_TEXT = 5,
+        ID_WRITE_BUTTON = 13, // outside the day groups' ids (100-199)
     };
     static constexpr int kPerPageRows = 10;
 
@@ -109,6 +103,8 @@ private:
     // The guestbook frame.
     bool IsOwnGuestbook() const override { return IsOwnPage(); }
     void OnTitleWrite() override;
+    // A notice of the screen's own (the delete run shows its boxes itself).
+    void ShowOwnNotice(const SBoxTexts& texts);
     void OnWriteButton() override { OpenWriteForm(EForm::Write, true); }
     void ReopenFirstPage() override { Reopen(EGuestbookKind::Visit, MODE_ALL_ENTRIES, false); }
     void GoBackFromFirstPage() override;

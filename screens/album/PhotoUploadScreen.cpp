@@ -1,4 +1,5 @@
 #include "screens/album/PhotoUploadScreen.h"
+#include "screens/album/AlbumFolderScreen.h"
 #include "screens/common/ChosenPhoto.h"
 #include "screens/common/PhotoSourcePopup.h"
 
@@ -98,15 +99,6 @@ void CPhotoUploadScreen::OnArgs(CNavArg* argument)
 void CPhotoUploadScreen::TakeItem(const CBoardItemArg& item, bool fromPicker)
 {
     switch (item.m_kind) {
-    case NavKind(EAlbumFolderResultKind::Chosen):
-        if (!item.m_folderNo.IsEmpty()) {
-            m_folderNo = item.m_folderNo;
-        }
-        if (!item.m_folderName.IsEmpty()) {
-            m_folderName = item.m_folderName;
-        }
-        Rebuild(true);
-        break;
     case NavKind(EPhotoPickerResultKind::Picked):
         if (!item.m_ownerId.IsEmpty()) {
             m_ownerId = item.m_ownerId;
@@ -274,9 +266,18 @@ void CPhotoUploadScreen::OpenTitleInput()
 
 void CPhotoUploadScreen::OpenFolders()
 {
-    m_results.OpenForResult<CBoardItemArg>(
+    // Left without a choice, the form is built again as it is.
+    m_results.OpenForResult<SAlbumFolderChosen>(
         NewAlbumFolderScreen({.kind = EAlbumFolderKind::ForUpload, .ownerId = m_ownerId}),
-        [this](const CBoardItemArg& item) { TakeItem(item, false); });
+        [this](const SAlbumFolderChosen& folder) {
+            if (!folder.folderNo.IsEmpty()) {
+                m_folderNo = folder.folderNo;
+            }
+            if (!folder.folderName.IsEmpty()) {
+                m_folderName = folder.folderName;
+            }
+            Rebuild(true);
+        });
 }
 
 void CPhotoUploadScreen::OnPrivateToggled(bool checked)
@@ -310,11 +311,9 @@ void CPhotoUploadScreen::OnCancelAnswered(int result, void* link)
     if (self == nullptr || result != kYes) {
         return;
     }
-    self->m_itemArg.Clear();
-    self->m_itemArg.m_kind = NavKind(EAlbumListKind::FromUpload);
-    self->m_itemArg.m_ownerId = self->m_ownerId;
-    self->m_itemArg.m_folderNo = self->m_folderNo;
-    if (GetScreenManager()->GoBackToRegistered(kAlbumListScreenId, &self->m_itemArg) == 0) {
+    const SAlbumListOpening album{
+        .kind = EAlbumListKind::FromUpload, .ownerId = self->m_ownerId, .folderNo = self->m_folderNo};
+    if (self->m_albumReturn.GoBackToRegistered(kAlbumListScreenId, album) == 0) {
         GetScreenManager()->GoBack(0, nullptr);
     }
 }

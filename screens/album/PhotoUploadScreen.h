@@ -15,6 +15,7 @@
 #include "screens/common/LiveLink.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/common/UploadPicture.h"
 #include "shell/BoardItemArg.h"
@@ -116,6 +117,7 @@ private:
     int m_uploadMark = 0;
 
     CBoardItemArg m_itemArg;
+    CScreenReturn<SAlbumListOpening> m_albumReturn; // the album list, when the upload is cancelled
     CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoUploadScreen> m_calls{*this};

@@ -1,5 +1,7 @@
 #include "screens/home/news/IeumUpdatesScreen.h"
 
+#include "screens/album/DiaryListResult.h"
+
 #include "screens/common/AlbumOpenings.h"
 #include "screens/common/BlogOpenings.h"
 #include "screens/common/KitOpenings.h"
@@ -137,7 +139,8 @@ CIeumUpdatesScreen::CIeumUpdatesScreen(SIeumUpdatesOpening opening)
     // screen's own.
     m_results.OnReturn<CPhotoBackResult>(
         [this](const CPhotoBackResult& photo) { TakePhotoHandedBack(photo); });
-    m_results.OnReturn<CBoardListArg>([this](const CBoardListArg& diary) { TakeDiaryHandedBack(diary); });
+    m_results.OnReturn<SDiaryHandedBack>(
+        [this](const SDiaryHandedBack& diary) { TakeDiaryHandedBack(diary); });
 }
 
 CIeumUpdatesScreen::~CIeumUpdatesScreen()
@@ -207,15 +210,12 @@ void CIeumUpdatesScreen::TakePhotoHandedBack(const CPhotoBackResult& photo)
     RequestDetail();
 }
 
-void CIeumUpdatesScreen::TakeDiaryHandedBack(const CBoardListArg& diary)
+void CIeumUpdatesScreen::TakeDiaryHandedBack(const SDiaryHandedBack& diary)
 {
-    if (diary.m_kind != NavKind(EIeumUpdatesKind::DiaryHandedBack)) {
-        ShowAgain();
-        return;
-    }
-    m_ieumId = diary.m_ownerId;
-    m_detailPage = std::max(0, diary.m_page - 1);
-    m_restore = diary.m_restore;
+    m_ieumId = diary.ownerId;
+    m_detailPage = std::max(0, diary.page - 1);
+    // The friend's update is selected again.
+    m_restore = 1;
     RequestDetail();
 }
 

@@ -33,6 +33,7 @@
 #include <memory>
 
 struct CPageChoice;
+struct SDiaryHandedBack;
 class CVerticalPanel;
 class CWebImageGrid;
 
@@ -105,7 +106,7 @@ private:
     // Shown again without a record of its own: the friend shown before, else the friend page.
     void ShowAgain();
     void TakePhotoHandedBack(const CPhotoBackResult& photo);
-    void TakeDiaryHandedBack(const CBoardListArg& diary);
+    void TakeDiaryHandedBack(const SDiaryHandedBack& diary);
 
     void BuildScreen();
     void BuildEmptyScreen();

@@ -17,6 +17,7 @@ protected:
     CAlbumFolderScreen* OpenFolders(const SMember& member, const char16_t* ownerId, EAlbumFolderKind kind)
     {
         LogInOverOpener(member);
+        m_opener->Keep<SAlbumFolderChosen>();
         EXPECT_TRUE(OpenAndSettle(
             new CAlbumFolderScreen({.kind = kind, .ownerId = ownerId, .ownerName = u"주인"}), nullptr));
         return dynamic_cast<CAlbumFolderScreen*>(TopPage());
@@ -25,10 +26,11 @@ protected:
     {
         return FindWithin(TopPage(), [&name](CControl* control) { return GetControlText(control) == name; });
     }
-    const CBoardItemArg* Chosen()
+    template <class TResult = SAlbumFolderChosen>
+    const TResult* Chosen()
     {
         EXPECT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-        return m_opener->GetKept<CBoardItemArg>();
+        return m_opener->GetKept<TResult>();
     }
 };
 
@@ -78,18 +80,19 @@ struct SChoice
 class AlbumFolderChoices : public AlbumFolderScreen, public testing::WithParamInterface<SChoice>
 {};
 
-TEST_P(AlbumFolderChoices, GoBackAsKind15)
+TEST_P(AlbumFolderChoices, GoBackAsTheChosenFolder)
 {
     const SChoice& row = GetParam();
     ASSERT_NE(OpenFolders(*row.member, row.owner, row.kind), nullptr);
     Tap(Row(row.row));
-    const CBoardItemArg* chosen = Chosen();
+    const SAlbumFolderChosen* chosen = Chosen();
     ASSERT_NE(chosen, nullptr);
-    EXPECT_EQ(chosen->m_kind, NavKind(EAlbumFolderResultKind::Chosen));
-    EXPECT_EQ(chosen->m_ownerId, CString(row.owner));
-    EXPECT_EQ(chosen->m_folderNo, CString(row.folderNo));
-    EXPECT_EQ(chosen->m_folderName, CString(row.folderName));
-    EXPECT_EQ(chosen->m_ownerName, CString(row.ownerName));
+    ASSERT_NE(m_opener->GetLast(), nullptr);
+    EXPECT_TRUE(CResultReceiverPage::Carries<SAlbumFolderChosen>(*m_opener->GetLast()->argumentClass));
+    EXPECT_EQ(chosen->ownerId, CString(row.owner));
+    EXPECT_EQ(chosen->folderNo, CString(row.folderNo));
+    EXPECT_EQ(chosen->folderName, CString(row.folderName));
+    EXPECT_EQ(chosen->ownerName, CString(row.ownerName));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +116,7 @@ TEST_F(AlbumFolderScreen, AFolderWithoutPhotosIsRefusedWhileBrowsing)
     Tap(FindByText(u"확인"));
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() == nullptr; }));
     EXPECT_EQ(TopPage(), folders);
-    EXPECT_EQ(m_opener->GetKept<CBoardItemArg>(), nullptr);
+    EXPECT_EQ(m_opener->GetKept<SAlbumFolderChosen>(), nullptr);
 }
 
 TEST_F(AlbumFolderScreen, TheBackButtonHandsTheUploadScreenItsOwnerAndTheListNothing)
@@ -126,12 +129,13 @@ TEST_F(AlbumFolderScreen, TheBackButtonHandsTheUploadScreenItsOwnerAndTheListNot
 
     Manager().GoBack(1, nullptr);
     ASSERT_NE(OpenFolders(kMinji, u"minji", EAlbumFolderKind::ForUpload), nullptr);
+    m_opener->Keep<SAlbumFolderLeft>();
     Tap(&dynamic_cast<CTitleBar*>(FindById(CAlbumFolderScreen::kTitleBarId))->m_leftButton);
-    const CBoardItemArg* back = Chosen();
+    const SAlbumFolderLeft* back = Chosen<SAlbumFolderLeft>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_kind, NavKind(EAlbumFolderResultKind::Chosen));
-    EXPECT_EQ(back->m_ownerId, CString(u"minji"));
-    EXPECT_EQ(back->m_folderNo, CString(u""));
+    ASSERT_NE(m_opener->GetLast(), nullptr);
+    EXPECT_TRUE(CResultReceiverPage::Carries<SAlbumFolderLeft>(*m_opener->GetLast()->argumentClass));
+    EXPECT_EQ(back->ownerId, CString(u"minji"));
 }
 
 } // namespace

@@ -10,9 +10,6 @@
 #include "screens/album/PhotoUploadScreen.h"
 #include "screens/common/ContentFrameChecks.h"
 #include "screens/common/OptionsMenu.h"
-#include "shell/BoardListArg.h"
-#include "shell/GuestbookArg.h"
-#include "shell/HmydHomeArg.h"
 #include "ui/PageNavigator.h"
 #include "ui/PopupMenu.h"
 #include "ui/TabBar.h"
@@ -86,11 +83,15 @@ TEST_F(AlbumListFlows, TheNavigatorReplacesTheListByTheChosenPage)
     EXPECT_EQ(again->GetPage(), 1);
     EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), m_opener);
     // And from page 1 back to the home page below, told whose album it was.
+    m_opener->Keep<SHomeOpening>();
     Tap(&TitleBar()->m_leftButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     ASSERT_NE(m_opener->GetLast(), nullptr);
-    ASSERT_EQ(m_opener->GetLast()->argumentClass, &typeid(CHmydHomeArg));
-    EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EHomeKind::Return));
+    ASSERT_EQ(m_opener->GetLast()->argumentClass, &typeid(CResultArg<SHomeOpening>));
+    const SHomeOpening* home = m_opener->GetKept<SHomeOpening>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->kind, EHomeKind::Return);
+    EXPECT_EQ(home->ownerId, CString(u"minji"));
 }
 
 TEST_F(AlbumListFlows, AThumbnailOpensItsPhotoWithTheListItCameFrom)
@@ -200,35 +201,67 @@ struct SBack
 };
 
 class AlbumBack : public AlbumListFlows, public testing::WithParamInterface<SBack>
-{};
+{
+protected:
+    // The opener keeps the opening of the type the row expects.
+    void KeepHanded(const std::type_info& handed)
+    {
+        if (handed == typeid(CResultArg<SHomeOpening>)) {
+            m_opener->Keep<SHomeOpening>();
+        } else if (handed == typeid(CResultArg<SGuestbookOpening>)) {
+            m_opener->Keep<SGuestbookOpening>();
+        } else if (handed == typeid(CResultArg<SDiaryListOpening>)) {
+            m_opener->Keep<SDiaryListOpening>();
+        }
+    }
+    // The kind of the opening the opener kept, with its owner; -1 without one.
+    int HandedKind(const CString& ownerId) const
+    {
+        if (const auto* home = m_opener->GetKept<SHomeOpening>()) {
+            EXPECT_EQ(home->ownerId, ownerId);
+            return NavKind(home->kind);
+        }
+        if (const auto* guestbook = m_opener->GetKept<SGuestbookOpening>()) {
+            EXPECT_EQ(guestbook->ownerId, ownerId);
+            return NavKind(guestbook->kind);
+        }
+        if (const auto* diary = m_opener->GetKept<SDiaryListOpening>()) {
+            EXPECT_EQ(diary->ownerId, ownerId);
+            return NavKind(diary->kind);
+        }
+        return -1;
+    }
+};
 
 TEST_P(AlbumBack, HandsTheOpenerWhatItExpects)
 {
     const SBack& row = GetParam();
     ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우", row.kind), nullptr);
+    if (row.handedBack != nullptr) {
+        KeepHanded(*row.handedBack);
+    }
     Tap(&TitleBar()->m_leftButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     ASSERT_NE(m_opener->GetLast(), nullptr);
     EXPECT_EQ(m_opener->GetLast()->argumentClass, row.handedBack);
     if (row.handedBack != nullptr) {
-        EXPECT_EQ(m_opener->GetLast()->kind, row.kindBack);
+        EXPECT_EQ(HandedKind(u"jiwoo"), row.kindBack);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AlbumBack,
-                         testing::Values(SBack{"homePage", NavKind(EAlbumListKind::ById),
-                                               &typeid(CHmydHomeArg), NavKind(EHomeKind::Return)},
-                                         SBack{"afterUpload", NavKind(EAlbumListKind::FromUpload),
-                                               &typeid(CHmydHomeArg), NavKind(EHomeKind::Return)},
-                                         SBack{"guestbook", NavKind(EAlbumListKind::FromContent),
-                                               &typeid(CGuestbookArg), NavKind(EGuestbookKind::FromAlbum)},
-                                         SBack{"diary", NavKind(EAlbumListKind::FromDiary),
-                                               &typeid(CBoardListArg), NavKind(EDiaryListKind::FromAlbum)},
-                                         SBack{"photo", NavKind(EAlbumListKind::FromPhoto), nullptr, 0},
-                                         SBack{"contact", NavKind(EAlbumListKind::FromContact), nullptr, 0}),
-                         [](const testing::TestParamInfo<SBack>& row) {
-                             return std::string(row.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AlbumBack,
+    testing::Values(SBack{"homePage", NavKind(EAlbumListKind::ById), &typeid(CResultArg<SHomeOpening>),
+                          NavKind(EHomeKind::Return)},
+                    SBack{"afterUpload", NavKind(EAlbumListKind::FromUpload),
+                          &typeid(CResultArg<SHomeOpening>), NavKind(EHomeKind::Return)},
+                    SBack{"guestbook", NavKind(EAlbumListKind::FromContent),
+                          &typeid(CResultArg<SGuestbookOpening>), NavKind(EGuestbookKind::FromAlbum)},
+                    SBack{"diary", NavKind(EAlbumListKind::FromDiary), &typeid(CResultArg<SDiaryListOpening>),
+                          NavKind(EDiaryListKind::FromAlbum)},
+                    SBack{"photo", NavKind(EAlbumListKind::FromPhoto), nullptr, 0},
+                    SBack{"contact", NavKind(EAlbumListKind::FromContact), nullptr, 0}),
+    [](const testing::TestParamInfo<SBack>& row) { return std::string(row.param.name); });
 
 TEST_F(AlbumListFlows, ThePhoneAlbumOpensThePickerForTheShownFolder)
 {
@@ -270,6 +303,26 @@ TEST_F(AlbumListFlows, TheCameraTakesAPictureForTheUploadScreen)
     EXPECT_EQ(upload->GetOwnerId(), CString(u"hyunwoo"));
     const std::string path = platform::utf8::FromWideLossy(upload->GetPhotoPath().Str());
     EXPECT_EQ(path.rfind("\\My Storage\\DCIM\\100SSCAM\\", 0), 0U) << path;
+}
+
+// An upload cancelled goes back to the album list it was asked from, which shows its first page.
+TEST_F(AlbumListFlows, ACancelledUploadShowsTheFirstPageAgain)
+{
+    CAlbumListScreen* album = Open(kMinji, u"minji", u"김민지", NavKind(EAlbumListKind::ById), u"", 2);
+    ASSERT_NE(album, nullptr);
+    ASSERT_EQ(album->GetPage(), 2);
+    photofolder::WritePicture(m_root, "My Storage/Samples/snap.jpg", 640, 480);
+    m_driver.SetCameraPicture(std::u16string(u"\\My Storage\\Samples\\snap.jpg"));
+    Tap(&TitleBar()->m_rightButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    Tap(FindByText(u"사진찍기"));
+    ASSERT_TRUE(WaitForScreen(u"CPhotoUploadScreen"));
+    Tap(&dynamic_cast<CTitleBar*>(FindById(CPhotoUploadScreen::ID_TITLE_BAR))->m_leftButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }));
+    Tap(FindByText(u"예"));
+    ASSERT_TRUE(WaitFor([this, album] { return Manager().IsIdle() && TopPage() == album; }));
+    EXPECT_EQ(album->GetPage(), 1);
+    EXPECT_EQ(album->GetOwnerId(), CString(u"minji"));
 }
 
 TEST_F(AlbumListFlows, CancellingThePopupChangesNothing)

@@ -25,7 +25,7 @@ protected:
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBoardListArg>();
+        m_opener->Keep<SDiaryFolderChosen>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         EXPECT_TRUE(
             OpenAndSettle(new CDiaryFolderScreen({.ownerId = ownerId, .ownerName = ownerName}), nullptr));
@@ -70,15 +70,16 @@ TEST_F(DiaryFolderScreen, TheTappedFolderGoesBackToTheOpener)
     ASSERT_NE(OpenFolders(kMinji, u"minji", u"김민지"), nullptr);
     Tap(Row(u"여행"));
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    const CBoardListArg* chosen = m_opener->GetKept<CBoardListArg>();
+    const SDiaryFolderChosen* chosen = m_opener->GetKept<SDiaryFolderChosen>();
     ASSERT_NE(chosen, nullptr);
-    EXPECT_EQ(chosen->m_kind, NavKind(EDiaryFolderResultKind::Chosen));
-    EXPECT_EQ(chosen->m_ownerId, CString(u"minji"));
-    EXPECT_EQ(chosen->m_ownerName, CString(u"김민지"));
-    EXPECT_EQ(chosen->m_folderNo, CString(u"2"));
-    EXPECT_EQ(chosen->m_folderName, CString(u"여행"));
-    EXPECT_EQ(chosen->m_folderOpen, 1);
-    EXPECT_EQ(chosen->m_folderSecret, 0);
+    ASSERT_NE(m_opener->GetLast(), nullptr);
+    EXPECT_TRUE(CResultReceiverPage::Carries<SDiaryFolderChosen>(*m_opener->GetLast()->argumentClass));
+    EXPECT_EQ(chosen->ownerId, CString(u"minji"));
+    EXPECT_EQ(chosen->ownerName, CString(u"김민지"));
+    EXPECT_EQ(chosen->folderNo, CString(u"2"));
+    EXPECT_EQ(chosen->folderName, CString(u"여행"));
+    EXPECT_EQ(chosen->openScope, 1);
+    EXPECT_EQ(chosen->secret, 0);
 }
 
 TEST_F(DiaryFolderScreen, TheBackButtonReturnsNothing)

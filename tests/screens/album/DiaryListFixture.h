@@ -44,7 +44,7 @@ protected:
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBoardListArg>();
+        m_opener->Keep<SDiaryListOpening>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_callBase = ReceivedCallRecords().size();
         m_opening = {.kind = kind, .mode = mode, .ownerId = ownerId, .ownerName = ownerName};

@@ -11,7 +11,6 @@
 #include "screens/common/IeumUpdatesArg.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/page/HomeScreen.h"
-#include "shell/HmydHomeArg.h"
 #include "ui/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -79,22 +78,21 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
         int page;
         bool single;                  // the argument names one entry
         const std::type_info* handed; // what the opener receives; null: nothing
-        int handedKind;
-        bool firstPageInstead; // a list of the first page replaces the screen
+        int handedKind;               // the kind of the opening handed back (0: a result without one)
+        bool firstPageInstead;        // a list of the first page replaces the screen
     };
     const SBackCase cases[] = {
-        {"home-page", EDiaryListKind::ById, 1, false, &typeid(CHmydHomeArg), NavKind(EHomeKind::DiaryList),
-         false},
-        {"friends-updates", EDiaryListKind::FromIeumUpdates, 1, true, &typeid(CBoardListArg),
-         NavKind(EIeumUpdatesKind::DiaryHandedBack), false},
-        {"entry-note", EDiaryListKind::EntryNote, 1, true, &typeid(CDiaryItemArg),
-         NavKind(EDiaryListKind::EntryNote), false},
-        {"notification", EDiaryListKind::Launched, 1, true, &typeid(CBoardListArg),
+        {"home-page", EDiaryListKind::ById, 1, false, &typeid(CResultArg<SHomeOpening>),
+         NavKind(EHomeKind::DiaryList), false},
+        {"friends-updates", EDiaryListKind::FromIeumUpdates, 1, true, &typeid(CResultArg<SDiaryHandedBack>),
+         0, false},
+        {"entry-note", EDiaryListKind::EntryNote, 1, true, &typeid(CResultArg<SDiaryItemOpening>), 0, false},
+        {"notification", EDiaryListKind::Launched, 1, true, &typeid(CResultArg<SDiaryListOpening>),
          NavKind(EDiaryListKind::FirstPage), false},
-        {"delete-list", EDiaryListKind::DeleteList, 1, false, &typeid(CBoardListArg),
+        {"delete-list", EDiaryListKind::DeleteList, 1, false, &typeid(CResultArg<SDiaryListOpening>),
          NavKind(EDiaryListKind::DeleteList), false},
         {"from-album", EDiaryListKind::FromAlbum, 1, false, nullptr, 0, false},
-        {"another-menu", EDiaryListKind::FromContent, 1, false, &typeid(CBoardListArg),
+        {"another-menu", EDiaryListKind::FromContent, 1, false, &typeid(CResultArg<SDiaryListOpening>),
          NavKind(EDiaryListKind::FirstPage), false},
         {"third-page", EDiaryListKind::Page, 3, false, nullptr, 0, true},
         // The folder's list a single entry opened: back skips the single entry below it too.
@@ -106,11 +104,13 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
         ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
         m_opener = dynamic_cast<CResultReceiverPage*>(TopPage());
         ASSERT_NE(m_opener, nullptr);
-        m_opener->Keep<CBoardListArg>();
-        if (item.handed == &typeid(CHmydHomeArg)) {
-            m_opener->Keep<CHmydHomeArg>();
-        } else if (item.handed == &typeid(CDiaryItemArg)) {
-            m_opener->Keep<CDiaryItemArg>();
+        m_opener->Keep<SDiaryListOpening>();
+        if (item.handed == &typeid(CResultArg<SHomeOpening>)) {
+            m_opener->Keep<SHomeOpening>();
+        } else if (item.handed == &typeid(CResultArg<SDiaryItemOpening>)) {
+            m_opener->Keep<SDiaryItemOpening>();
+        } else if (item.handed == &typeid(CResultArg<SDiaryHandedBack>)) {
+            m_opener->Keep<SDiaryHandedBack>();
         }
         CResultReceiverPage* skipped = nullptr;
         if (item.kind == EDiaryListKind::FolderChosen) {
@@ -149,24 +149,24 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
         }
         ASSERT_NE(last.argumentClass, nullptr);
         EXPECT_EQ(*last.argumentClass, *item.handed);
-        EXPECT_EQ(last.kind, item.handedKind);
-        if (const auto* list = m_opener->GetKept<CBoardListArg>();
-            list != nullptr && item.handed == &typeid(CBoardListArg)) {
-            EXPECT_EQ(list->m_ownerId, CString(u"minji"));
-            if (item.kind == EDiaryListKind::FromIeumUpdates) {
-                EXPECT_EQ(list->m_page, 1);
-                EXPECT_EQ(list->m_restore, 1);
-            } else {
-                EXPECT_EQ(list->m_ownerName, CString(u"김민지"));
-            }
+        if (const auto* list = m_opener->GetKept<SDiaryListOpening>();
+            list != nullptr && item.handed == &typeid(CResultArg<SDiaryListOpening>)) {
+            EXPECT_EQ(NavKind(list->kind), item.handedKind);
+            EXPECT_EQ(list->ownerId, CString(u"minji"));
+            EXPECT_EQ(list->ownerName, CString(u"김민지"));
         }
-        if (const auto* home = m_opener->GetKept<CHmydHomeArg>(); home != nullptr) {
-            EXPECT_EQ(home->m_ownerId, CString(u"minji"));
+        if (const auto* back = m_opener->GetKept<SDiaryHandedBack>(); back != nullptr) {
+            EXPECT_EQ(back->ownerId, CString(u"minji"));
+            EXPECT_EQ(back->page, 1);
         }
-        if (const auto* entry = m_opener->GetKept<CDiaryItemArg>(); entry != nullptr) {
-            EXPECT_EQ(entry->m_ownerId, CString(u"minji"));
-            EXPECT_EQ(entry->m_itemNo, m_item);
-            EXPECT_EQ(entry->m_folderNo, m_folder);
+        if (const auto* home = m_opener->GetKept<SHomeOpening>(); home != nullptr) {
+            EXPECT_EQ(NavKind(home->kind), item.handedKind);
+            EXPECT_EQ(home->ownerId, CString(u"minji"));
+        }
+        if (const auto* entry = m_opener->GetKept<SDiaryItemOpening>(); entry != nullptr) {
+            EXPECT_EQ(entry->ownerId, CString(u"minji"));
+            EXPECT_EQ(entry->itemNo, m_item);
+            EXPECT_EQ(entry->folderNo, m_folder);
         }
     }
 }
@@ -178,7 +178,7 @@ TEST_F(DiaryListNavigation, TheViewerClosedLeavesTheWayBackAsItWasOpened)
 {
     CDiaryListScreen* list = Open(kMinji, u"minji", u"김민지");
     ASSERT_NE(list, nullptr);
-    m_opener->Keep<CHmydHomeArg>();
+    m_opener->Keep<SHomeOpening>();
     CControl* picture = FirstPicture();
     ASSERT_NE(picture, nullptr);
     TapInPanel(picture);
@@ -198,8 +198,10 @@ TEST_F(DiaryListNavigation, TheViewerClosedLeavesTheWayBackAsItWasOpened)
     ASSERT_EQ(m_opener->GetReceived().size(), received + 1);
     const CResultReceiverPage::SReceived& last = *m_opener->GetLast();
     ASSERT_NE(last.argumentClass, nullptr);
-    EXPECT_EQ(*last.argumentClass, typeid(CHmydHomeArg));
-    EXPECT_EQ(last.kind, NavKind(EHomeKind::DiaryList));
+    EXPECT_EQ(*last.argumentClass, typeid(CResultArg<SHomeOpening>));
+    const SHomeOpening* home = m_opener->GetKept<SHomeOpening>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->kind, EHomeKind::DiaryList);
 }
 
 struct SMenuEntryCase

@@ -494,10 +494,10 @@ TEST_F(DiaryListScreen, TheDeleteListDeletesTheCheckedEntries)
               "DELETE /hmyd.svc/minji/mydiary/folder/" + std::to_string(folder) + "/item/" + seq);
     Tap(FindByText(u"확인"));
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    const CBoardListArg* back = m_opener->GetKept<CBoardListArg>();
+    const SDiaryListOpening* back = m_opener->GetKept<SDiaryListOpening>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_kind, NavKind(EDiaryListKind::DeleteList));
-    EXPECT_EQ(back->m_ownerId, CString(u"minji"));
+    EXPECT_EQ(back->kind, EDiaryListKind::DeleteList);
+    EXPECT_EQ(back->ownerId, CString(u"minji"));
 }
 
 // The list from the title bar's foot to 53 pixels above the screen's, under the tab bar; the

@@ -5,6 +5,7 @@
 // calls leaving the form as it was with nothing posted.
 #include "screens/ContentScreenFixture.h"
 #include "screens/ResultReceiverPage.h"
+#include "screens/album/AlbumFolderScreen.h"
 #include "screens/album/PhotoItemScreen.h"
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/album/PhotoPreviewScreen.h"
@@ -564,11 +565,9 @@ TEST_F(PhotoUploadPicked, APhotoFromTheFormsPickerKeepsTheFolderChosen)
     ASSERT_NE(folderRow, nullptr);
     Tap(&folderRow->GetTextBox());
     ASSERT_TRUE(WaitForScreen(u"CAlbumFolderScreen"));
-    m_argument.Clear();
-    m_argument.m_kind = NavKind(EAlbumFolderResultKind::Chosen);
-    m_argument.m_folderNo = u"2";
-    m_argument.m_folderName = u"일상";
-    Manager().GoBack(0, &m_argument);
+    CResultArg<SAlbumFolderChosen> chosen;
+    chosen.m_result = {.folderNo = u"2", .folderName = u"일상"};
+    Manager().GoBack(0, &chosen);
     ASSERT_TRUE(WaitForScreen(u"CPhotoUploadScreen"));
     EXPECT_EQ(FieldText(CPhotoUploadScreen::ID_FOLDER_ROW), u"일상");
     const std::size_t folderLists = CountCalls("GET /hmyd.svc/minji/photo/folder/list");
