@@ -100,13 +100,13 @@ CAlbumListScreen::CAlbumListScreen(SAlbumListOpening opening) : CTypedOpening(st
     // Shown again by the folder screen and the upload screen, with what to show, and by the photo
     // with the folder and page of the list it was opened from.
     m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& argument) { TakeReturn(argument); });
-    m_results.OnReturn<CPhotoBackResult>([this](const CPhotoBackResult& photo) {
-        TakeShown({.kind = static_cast<EAlbumListKind>(photo.m_kind),
-                   .ownerId = photo.m_ownerId,
-                   .ownerName = photo.m_ownerName,
-                   .folderNo = photo.m_listFolderNo,
-                   .folderName = photo.m_folderName,
-                   .page = photo.m_page});
+    m_results.OnReturn<SPhotoBackResult>([this](const SPhotoBackResult& photo) {
+        TakeShown({.kind = EAlbumListKind::FromPhoto,
+                   .ownerId = photo.ownerId,
+                   .ownerName = photo.ownerName,
+                   .folderNo = photo.listFolderNo,
+                   .folderName = photo.folderName,
+                   .page = photo.page});
     });
 }
 

@@ -135,8 +135,8 @@ CIeumUpdatesScreen::CIeumUpdatesScreen(SIeumUpdatesOpening opening)
     m_year = now.wYear;
     // Each record handed back is read as what it is: one of another kind is never taken for this
     // screen's own.
-    m_results.OnReturn<CPhotoBackResult>(
-        [this](const CPhotoBackResult& photo) { TakePhotoHandedBack(photo); });
+    m_results.OnReturn<SPhotoBackResult>(
+        [this](const SPhotoBackResult& photo) { TakePhotoHandedBack(photo); });
     m_results.OnReturn<CBoardListArg>([this](const CBoardListArg& diary) { TakeDiaryHandedBack(diary); });
 }
 
@@ -195,15 +195,11 @@ void CIeumUpdatesScreen::Open(const SIeumUpdatesOpening& opening)
     }
 }
 
-void CIeumUpdatesScreen::TakePhotoHandedBack(const CPhotoBackResult& photo)
+void CIeumUpdatesScreen::TakePhotoHandedBack(const SPhotoBackResult& photo)
 {
-    if (photo.m_kind != NavKind(EPhotoBackKind::HandedBack)) {
-        ShowAgain();
-        return;
-    }
-    m_ieumId = photo.m_ieumId;
-    m_detailPage = photo.m_ieumPage;
-    m_restore = photo.m_reselect ? 1 : 0;
+    m_ieumId = photo.ieumId;
+    m_detailPage = photo.ieumPage;
+    m_restore = photo.reselect ? 1 : 0;
     RequestDetail();
 }
 

@@ -82,6 +82,8 @@ CHomeScreen::CHomeScreen(SHomeOpening opening) : CTypedOpening(std::move(opening
     // The album screens' home buttons and the like show the page again with the shell's record.
     m_results.OnReturn<CHmydHomeArg>(
         [this](const CHmydHomeArg& home) { ShowHome(TakeHome(ReadHomeOpening(home)) != 0); });
+    // The photo item opened by id goes back with what to show.
+    m_results.OnReturn<SHomeOpening>([this](const SHomeOpening& home) { ShowHome(TakeHome(home) != 0); });
 }
 
 int CHomeScreen::TakeHome(const SHomeOpening& home)
