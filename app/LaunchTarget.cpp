@@ -60,7 +60,24 @@ void ShowNotificationQuestion()
 SPhotoCommentsOpening MakeLaunchedCommentsOpening(const CNavArg* argument)
 {
     const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-    return item != nullptr ? MakePhotoCommentsOpening(*item) : SPhotoCommentsOpening{};
+    if (item == nullptr) {
+        return {};
+    }
+    SPhotoCommentsOpening opening{.kind = static_cast<EPhotoCommentsKind>(item->m_kind),
+                                  .ownerId = item->m_ownerId,
+                                  .ownerName = item->m_ownerName,
+                                  .folderNo = item->m_folderNo,
+                                  .itemNo = item->m_itemNo,
+                                  .folderName = item->m_folderName,
+                                  .photoTitle = item->m_photoTitle,
+                                  .photoText = item->m_photoText,
+                                  .pictureUrl = item->m_photoPath,
+                                  .page = item->m_page,
+                                  .pageTurned = item->m_pageGiven != 0};
+    if (item->m_photoBytes != nullptr && item->m_photoSize > 0) {
+        opening.picture.assign(item->m_photoBytes, item->m_photoBytes + item->m_photoSize);
+    }
+    return opening;
 }
 
 // The photo a deep link names (a CBoardItemArg, by id); none named, an opening without a photo,
@@ -68,8 +85,20 @@ SPhotoCommentsOpening MakeLaunchedCommentsOpening(const CNavArg* argument)
 SPhotoItemOpening MakeLaunchedPhotoOpening(const CNavArg* argument)
 {
     const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-    return item != nullptr ? PhotoItemOpeningOf(*item, static_cast<EPhotoItemKind>(item->m_kind))
-                           : SPhotoItemOpening{};
+    if (item == nullptr) {
+        return {};
+    }
+    return {.kind = static_cast<EPhotoItemKind>(item->m_kind),
+            .ownerId = item->m_ownerId,
+            .ownerName = item->m_ownerName,
+            .folderNo = item->m_folderNo,
+            .itemNo = item->m_itemNo,
+            .photoTitle = item->m_photoTitle,
+            .folderName = item->m_folderName,
+            .page = item->m_page,
+            .listFolderNo = item->m_listFolderNo,
+            .ieumId = item->m_listText,
+            .ieumPage = item->m_listNumber};
 }
 
 // The post a deep link or a notification names, or a comment notice's post, whose comments open

@@ -93,13 +93,13 @@ CAlbumListScreen::CAlbumListScreen(SAlbumListOpening opening) : CTypedOpening(st
     // Shown again by the upload screen with what to show, and by the photo with the folder and page
     // of the list it was opened from.
     m_results.OnReturn<SAlbumListOpening>([this](const SAlbumListOpening& shown) { TakeShown(shown); });
-    m_results.OnReturn<CPhotoBackResult>([this](const CPhotoBackResult& photo) {
+    m_results.OnReturn<SPhotoBackResult>([this](const SPhotoBackResult& photo) {
         TakeShown({.kind = EAlbumListKind::FromPhoto,
-                   .ownerId = photo.m_ownerId,
-                   .ownerName = photo.m_ownerName,
-                   .folderNo = photo.m_listFolderNo,
-                   .folderName = photo.m_folderName,
-                   .page = photo.m_page});
+                   .ownerId = photo.ownerId,
+                   .ownerName = photo.ownerName,
+                   .folderNo = photo.listFolderNo,
+                   .folderName = photo.folderName,
+                   .page = photo.page});
     });
 }
 

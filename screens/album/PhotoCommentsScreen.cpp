@@ -2,6 +2,7 @@
 
 #include "screens/common/CommentRows.h"
 #include "screens/common/MainHome.h"
+#include "screens/common/PageControls.h"
 #include "screens/common/PhotoBackResult.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -124,7 +125,7 @@ constexpr SOwnerEntry kOwnerEntries[] = {
      .handsName = false},
 };
 constexpr const char16_t* kReplyTitle = u"댓글의 댓글 작성";
-constexpr int kYes = 1;
+constexpr int kYes = 1; // the answer tables' result of a box's "예"
 
 // Kinds the screen is opened with.
 bool TakesPicture(EPhotoCommentsKind kind)
@@ -134,44 +135,45 @@ bool TakesPicture(EPhotoCommentsKind kind)
 
 } // namespace
 
-SPhotoCommentsOpening MakePhotoCommentsOpening(const CBoardItemArg& item)
-{
-    SPhotoCommentsOpening opening{.kind = static_cast<EPhotoCommentsKind>(item.m_kind),
-                                  .ownerId = item.m_ownerId,
-                                  .ownerName = item.m_ownerName,
-                                  .folderNo = item.m_folderNo,
-                                  .itemNo = item.m_itemNo,
-                                  .folderName = item.m_folderName,
-                                  .photoTitle = item.m_photoTitle,
-                                  .photoText = item.m_photoText,
-                                  .pictureUrl = item.m_photoPath,
-                                  .page = item.m_page,
-                                  .pageTurned = item.m_pageGiven != 0};
-    if (item.m_photoBytes != nullptr && item.m_photoSize > 0) {
-        opening.picture.assign(item.m_photoBytes, item.m_photoBytes + item.m_photoSize);
-    }
-    return opening;
-}
-
 CPhotoCommentsScreen::CPhotoCommentsScreen(SPhotoCommentsOpening opening) : CTypedOpening(std::move(opening))
 {
-    // The photo item (the photo it shows) and the delete mode (the page to show) hand back what
-    // the screen opens with anew.
-    m_results.OnReturn<CBoardItemArg>(
-        [this](const CBoardItemArg& back) { Open(MakePhotoCommentsOpening(back)); });
-    m_results.OnReturn<CPhotoBackResult>([this](const CPhotoBackResult& photo) {
-        Open({.kind = static_cast<EPhotoCommentsKind>(photo.m_kind),
-              .ownerId = photo.m_ownerId,
-              .ownerName = photo.m_ownerName,
-              .folderNo = photo.m_folderNo,
-              .itemNo = photo.m_itemNo,
-              .folderName = photo.m_folderName,
-              .photoTitle = photo.m_photoTitle,
-              .photoText = photo.m_photoText,
-              .pictureUrl = photo.m_pictureUrl,
-              .picture = photo.m_picture,
-              .page = photo.m_page});
+    // The photo item shows the photo again, with its picture; the delete mode hands back the page
+    // to show. A delete mode that had nothing to show goes back as the comments leave, and this
+    // screen then opens its own delete mode.
+    m_results.OnReturn<SPhotoBackResult>([this](const SPhotoBackResult& photo) {
+        OpenReturned({.ownerId = photo.ownerId,
+                      .ownerName = photo.ownerName,
+                      .folderNo = photo.folderNo,
+                      .itemNo = photo.itemNo,
+                      .folderName = photo.folderName,
+                      .photoTitle = photo.photoTitle,
+                      .photoText = photo.photoText,
+                      .pictureUrl = photo.pictureUrl,
+                      .picture = photo.picture,
+                      .page = photo.page},
+                     EPhotoCommentsKind::WithPhoto);
     });
+    m_results.OnReturn<SPhotoCommentsDeleted>([this](const SPhotoCommentsDeleted& deleted) {
+        OpenReturned(deleted.photo, EPhotoCommentsKind::Deleting);
+    });
+    m_results.OnReturn<SPhotoCommentsLeft>([this](const SPhotoCommentsLeft& left) {
+        OpenReturned(left.photo, EPhotoCommentsKind::FromComments);
+    });
+}
+
+void CPhotoCommentsScreen::OpenReturned(const SCommentedPhoto& photo, EPhotoCommentsKind kind)
+{
+    Open({.kind = kind,
+          .ownerId = photo.ownerId,
+          .ownerName = photo.ownerName,
+          .folderNo = photo.folderNo,
+          .itemNo = photo.itemNo,
+          .folderName = photo.folderName,
+          .photoTitle = photo.photoTitle,
+          .photoText = photo.photoText,
+          .pictureUrl = photo.pictureUrl,
+          .picture = photo.picture,
+          .page = photo.page});
 }
 
 void CPhotoCommentsScreen::Release()
@@ -204,7 +206,9 @@ void CPhotoCommentsScreen::Open(const SPhotoCommentsOpening& opening)
 {
     if (!TakePhoto(opening)) {
         // The opening ends with the box; nothing more is asked for a screen that goes.
-        ShowOwnBox(kMissingIdsText, kMissingIdsCaption, MSGBOX_BUTTONS_OK, BOX_MISSING_IDS);
+        m_box.Show({kMissingIdsText, kMissingIdsCaption}, EBoxButtons::Ok, [this](EBoxAnswer answer) {
+            OnNoticeClosed(answer == EBoxAnswer::Yes, ENoticeLeads::OnHere);
+        });
         return;
     }
     switch (opening.kind) {
@@ -272,7 +276,7 @@ void CPhotoCommentsScreen::AwaitInput()
 void CPhotoCommentsScreen::LeaveEmpty()
 {
     // Nothing left to show: back to the photo, once.
-    m_body.LeaveOnce([this] { GoBackWith(NavKind(EPhotoCommentsResultKind::Left), 0, false); });
+    m_body.LeaveOnce([this] { GoBackLeft(); });
 }
 
 void CPhotoCommentsScreen::OnActivate(bool active)
@@ -449,7 +453,7 @@ void CPhotoCommentsScreen::OnDeleteRefused(int result)
         // refused again as deleted data, so that the member could never finish.
         m_results.CancelWait();
         m_body.ClearDeleteRun();
-        GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
+        GoBackDeleted(EHandedPhoto::Whole);
         return;
     }
     OnAnswerBoxClosed(m_deleteRequest, result);
@@ -458,21 +462,19 @@ void CPhotoCommentsScreen::OnDeleteRefused(int result)
 void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
 {
     m_results.CancelWait();
-    OnNoticeClosed(result, IsHomeLeadingStatus(request.GetStatus()));
+    OnNoticeClosed(result == kYes,
+                   IsHomeLeadingStatus(request.GetStatus()) ? ENoticeLeads::Home : ENoticeLeads::OnHere);
 }
 
 // Commands.
 
-void CPhotoCommentsScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    m_body.RunPageCommand(ID_NAVIGATOR, sender, a);
-}
-
 void CPhotoCommentsScreen::GoBackFromComments()
 {
-    GoBackWith(IsDeleteMode() ? NavKind(EPhotoCommentsKind::Deleting)
-                              : NavKind(EPhotoCommentsResultKind::Left),
-               0, false);
+    if (IsDeleteMode()) {
+        GoBackDeleted(EHandedPhoto::WithoutPicture);
+    } else {
+        GoBackLeft();
+    }
 }
 
 void CPhotoCommentsScreen::OpenWriterOf(int row)
@@ -482,25 +484,21 @@ void CPhotoCommentsScreen::OpenWriterOf(int row)
     }
 }
 
-CBoardItemArg& CPhotoCommentsScreen::FillItemArg(int kind, bool withPicture)
+SCommentedPhoto CPhotoCommentsScreen::MakeCommentedPhoto(EHandedPhoto handed) const
 {
-    m_itemArg.Clear();
-    m_itemArg.m_kind = kind;
-    m_itemArg.m_ownerId = GetOwnerId();
-    m_itemArg.m_ownerName = GetOwnerName();
-    m_itemArg.m_folderNo = m_folderNo;
-    m_itemArg.m_itemNo = m_itemNo;
-    m_itemArg.m_photoTitle = m_photoTitle;
-    m_itemArg.m_photoText = m_photoText;
-    m_itemArg.m_photoPath = m_pictureUrl;
-    m_itemArg.m_page = m_body.GetPage();
-    m_itemArg.m_pageGiven = 0;
-    m_itemArg.m_folderName = m_folderName;
-    if (withPicture && !m_picture.empty()) {
-        m_itemArg.m_photoBytes = m_picture.data();
-        m_itemArg.m_photoSize = static_cast<int>(m_picture.size());
+    SCommentedPhoto photo{.ownerId = GetOwnerId(),
+                          .ownerName = GetOwnerName(),
+                          .folderNo = m_folderNo,
+                          .itemNo = m_itemNo,
+                          .photoTitle = m_photoTitle,
+                          .photoText = m_photoText,
+                          .pictureUrl = m_pictureUrl,
+                          .page = m_body.GetPage()};
+    if (handed == EHandedPhoto::Whole) {
+        photo.folderName = m_folderName;
+        photo.picture = m_picture;
     }
-    return m_itemArg;
+    return photo;
 }
 
 SPhotoCommentsOpening CPhotoCommentsScreen::MakeOpening(EPhotoCommentsKind kind, bool pageTurned) const
@@ -519,13 +517,14 @@ SPhotoCommentsOpening CPhotoCommentsScreen::MakeOpening(EPhotoCommentsKind kind,
                                  .pageTurned = pageTurned};
 }
 
-void CPhotoCommentsScreen::GoBackWith(int kind, int skip, bool allFields)
+void CPhotoCommentsScreen::GoBackDeleted(EHandedPhoto handed)
 {
-    CBoardItemArg& argument = FillItemArg(kind, allFields);
-    if (!allFields) {
-        argument.m_folderName.Empty();
-    }
-    GetScreenManager()->GoBack(skip, &argument);
+    m_deletedReturn.GoBack(0, {.photo = MakeCommentedPhoto(handed)});
+}
+
+void CPhotoCommentsScreen::GoBackLeft()
+{
+    m_leftReturn.GoBack(0, {.photo = MakeCommentedPhoto(EHandedPhoto::WithoutPicture)});
 }
 
 void CPhotoCommentsScreen::OpenPage(const CPageChoice* choice)
@@ -536,17 +535,17 @@ void CPhotoCommentsScreen::OpenPage(const CPageChoice* choice)
     m_body.SetPage(choice->page + 1);
     const EPhotoCommentsKind kind =
         IsDeleteMode() ? EPhotoCommentsKind::Deleting : EPhotoCommentsKind::FromComments;
-    GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(MakeOpening(kind, true)), nullptr);
+    GetScreenManager()->ReplaceTopScreen(NewScreen(MakeOpening(kind, true)), nullptr);
 }
 
 void CPhotoCommentsScreen::OpenCommentedItem()
 {
-    GetScreenManager()->OpenScreen(NewPhotoItemScreen({.kind = EPhotoItemKind::FromComments,
-                                                       .ownerId = GetOwnerId(),
-                                                       .ownerName = GetOwnerName(),
-                                                       .folderNo = m_folderNo,
-                                                       .itemNo = m_itemNo,
-                                                       .photoTitle = m_photoTitle}),
+    GetScreenManager()->OpenScreen(NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromComments,
+                                                               .ownerId = GetOwnerId(),
+                                                               .ownerName = GetOwnerName(),
+                                                               .folderNo = m_folderNo,
+                                                               .itemNo = m_itemNo,
+                                                               .photoTitle = m_photoTitle}),
                                    nullptr);
 }
 
@@ -554,8 +553,7 @@ void CPhotoCommentsScreen::OpenCommentedItem()
 
 void CPhotoCommentsScreen::OpenDeleteMode()
 {
-    GetScreenManager()->OpenScreen(
-        NewPhotoCommentsScreen(MakeOpening(EPhotoCommentsKind::FromComments, false)), nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(MakeOpening(EPhotoCommentsKind::FromComments, false)), nullptr);
 }
 
 bool CPhotoCommentsScreen::SendCommentDeletion(int index)
@@ -569,37 +567,34 @@ bool CPhotoCommentsScreen::SendCommentDeletion(int index)
 
 void CPhotoCommentsScreen::ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons)
 {
-    ShowOwnBox(text, title, buttons, BOX_COMMENTS);
+    // The body asks with "예" and "아니오", or tells with "확인".
+    m_box.Show(
+        {text, title}, buttons == MSGBOX_BUTTONS_YES_NO ? EBoxButtons::YesNo : EBoxButtons::Ok,
+        [this](EBoxAnswer answer) { OnNoticeClosed(answer == EBoxAnswer::Yes, ENoticeLeads::OnHere); });
 }
 
 void CPhotoCommentsScreen::LeaveAfterDeleting()
 {
     const int shown = m_listRequest.GetList().p_coms;
     if (!m_body.DeletedWholePage(shown)) {
-        GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
+        GoBackDeleted(EHandedPhoto::Whole);
         return;
     }
     if (m_body.GetPage() <= 1) {
         // The page emptied: past the normal comments screen to the photo.
-        CBoardItemArg& argument = FillItemArg(NavKind(EPhotoCommentsKind::Deleting), false);
-        argument.m_photoText.Empty();
-        argument.m_photoPath.Empty();
-        argument.m_folderName.Empty();
-        GetScreenManager()->GoBack(1, &argument);
+        SCommentedPhoto photo = MakeCommentedPhoto(EHandedPhoto::WithoutPicture);
+        photo.photoText.Empty();
+        photo.pictureUrl.Empty();
+        m_deletedReturn.GoBack(1, {.photo = std::move(photo)});
         return;
     }
     m_body.TurnBack();
-    GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
+    GoBackDeleted(EHandedPhoto::Whole);
 }
 
-void CPhotoCommentsScreen::OnOwnBoxClosed(int /*box*/, int result)
+void CPhotoCommentsScreen::OnNoticeClosed(bool confirmed, ENoticeLeads leads)
 {
-    OnNoticeClosed(result, false);
-}
-
-void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
-{
-    if (goHome) {
+    if (leads == ENoticeLeads::Home) {
         if (!m_body.IsBuilt() && m_body.GetTitleBar() == nullptr) {
             // Shown empty under the failure: the home page may fail in turn and stay away, and the
             // member must still be able to leave.
@@ -611,10 +606,10 @@ void CPhotoCommentsScreen::OnNoticeClosed(int result, bool goHome)
         return;
     }
     if (m_body.HasNothingDeletable()) {
-        GoBackWith(NavKind(EPhotoCommentsKind::Deleting), 0, true);
+        GoBackDeleted(EHandedPhoto::Whole);
     } else if (m_body.IsDeleteRunFinished()) {
         LeaveAfterDeleting();
-    } else if (result == kYes) {
+    } else if (confirmed) {
         m_body.DeleteNextChecked();
     }
 }

@@ -7,7 +7,8 @@
 // Opened by the photo item with the photo already loaded (its picture's bytes given), or with
 // only the owner, folder and photo numbers (the news and the notifications), when it loads the
 // photo and its picture first; a page change replaces the screen by a new one. Shown again by the
-// photo item or the delete mode with a CBoardItemArg, it takes that as a new opening.
+// photo item (the photo it showed) or the delete mode (what it hands back), it takes that as a new
+// opening.
 //
 // Every call answers through the same table on the UI thread; the page is built in
 // PhotoCommentsScreenPage.cpp.
@@ -15,12 +16,12 @@
 
 #include "screens/common/CommentsBody.h"
 #include "screens/common/ContentScreen.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BoardItemArg.h"
-#include "shell/HmydHomeArg.h"
 
 #include "service/api/DownloadRequest.h"
 #include "service/api/MemberMainIdRequest.h"
@@ -38,9 +39,31 @@ class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-// The opening the photo comments take from a catch-all argument: what a notification line gives,
-// and what the photo item and the delete mode hand back.
-SPhotoCommentsOpening MakePhotoCommentsOpening(const CBoardItemArg& item);
+// The photo the comments showed, as they hand it back.
+struct SCommentedPhoto
+{
+    CString ownerId;
+    CString ownerName;
+    CString folderNo;
+    CString itemNo;
+    CString folderName;
+    CString photoTitle;
+    CString photoText;
+    CString pictureUrl;
+    std::vector<BYTE> picture;
+    int page = 1; // the comments' page shown
+};
+// The member left the comments, or they had nothing to show: to the screen that opened them.
+struct SPhotoCommentsLeft
+{
+    SCommentedPhoto photo;
+};
+// The delete mode is done: to the comments below it, which show their page again, or, its page
+// emptied on the first page, past them to the photo.
+struct SPhotoCommentsDeleted
+{
+    SCommentedPhoto photo;
+};
 
 class CPhotoCommentsScreen : public CContentScreen,
                              public CTypedOpening<SPhotoCommentsOpening>,
@@ -53,12 +76,6 @@ public:
     enum EControlId
     {
         ID_NAVIGATOR = 15,
-    };
-    // The screen's own boxes.
-    enum EBox
-    {
-        BOX_MISSING_IDS = 1,
-        BOX_COMMENTS = 2, // the notices and the question of the comments' body
     };
     static constexpr int kMenuDelete = 1;
     static constexpr int kPerPage = CCommentsBody::kPerPage;
@@ -79,7 +96,6 @@ public:
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnArgs(CNavArg* argument) override;
     void OnActivate(bool active) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     bool IsDeleteMode() const { return m_body.IsDeleteMode(); }
     int GetPage() const { return m_body.GetPage(); }
@@ -122,15 +138,31 @@ private:
     void AwaitInput();
     void LeaveEmpty();
 
-    // Commands: the navigator's and the tab bar's (the other controls' go by the body).
+    // Commands: the navigator's (the other controls' go by the body, the tab bar's by the frame).
     void OpenPage(const CPageChoice* choice) override;
     void RunCommentsTab(int tab) override { RunContentTab(tab); }
     void LeaveAfterDeleting();
-    void GoBackWith(int kind, int skip, bool allFields);
-    void OnNoticeClosed(int result, bool goHome);
+    // What of the photo goes back: all of it, or neither its picture nor its folder's name.
+    enum class EHandedPhoto : unsigned char
+    {
+        Whole,
+        WithoutPicture,
+    };
+    // Back to the screen below: the delete mode done, or the member left.
+    void GoBackDeleted(EHandedPhoto handed);
+    void GoBackLeft();
+    // Where a box closed leads: the owner's home page, or on with the delete run.
+    enum class ENoticeLeads : unsigned char
+    {
+        OnHere,
+        Home,
+    };
+    void OnNoticeClosed(bool confirmed, ENoticeLeads leads);
+    // Taken from what a screen above hands back, as a new opening of the kind.
+    void OpenReturned(const SCommentedPhoto& photo, EPhotoCommentsKind kind);
 
-    // The argument filled for the screens the comments go back or on to.
-    CBoardItemArg& FillItemArg(int kind, bool withPicture);
+    // The photo as the comments hand it back.
+    SCommentedPhoto MakeCommentedPhoto(EHandedPhoto handed) const;
     // The opening of another instance of the screen: another page, or the delete mode.
     SPhotoCommentsOpening MakeOpening(EPhotoCommentsKind kind, bool pageTurned) const;
 
@@ -139,7 +171,6 @@ private:
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;
     void OnLeadingMenuAction(int action) override;
-    void OnOwnBoxClosed(int box, int result) override;
     const SMemberTabBar& GetTabBar() const override { return kPhotoTabs; }
     const SLogoutTexts& GetLogoutTexts() const override { return kAutoLoginOffLogout; }
 
@@ -185,8 +216,10 @@ private:
 
     bool m_photoLoaded = false; // this screen loaded the photo itself
 
-    CBoardItemArg m_itemArg;
+    CScreenReturn<SPhotoCommentsLeft> m_leftReturn;
+    CScreenReturn<SPhotoCommentsDeleted> m_deletedReturn;
     CScreenResults m_results;
+    CScreenBox m_box;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoCommentsScreen> m_calls{*this, *this};
 };

@@ -10,6 +10,7 @@
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
 #include "ui/ImageButton.h"
+#include "ui/PageNavigator.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
 
@@ -90,6 +91,7 @@ void CPhotoCommentsScreen::AddNavigator(CVerticalPanel& panel)
 {
     const int bottom = m_body.GetTitleBar()->m_rect.bottom + GetContentBottom(panel);
     const int current = std::max(m_listRequest.GetList().p_page - 1, 0);
-    AddListNavigator(m_body.GetControls(), *this, &panel, ID_NAVIGATOR, GetTotalPages(), current,
-                     bottom <= kNavigatorLowest);
+    AddListNavigator(
+        m_body.GetControls(), *this, &panel, ID_NAVIGATOR, [this](CPageChoice choice) { OpenPage(&choice); },
+        GetTotalPages(), current, bottom <= kNavigatorLowest);
 }

@@ -207,8 +207,7 @@ void CPhotoDetailScreen::SaveSelection()
         return;
     }
     m_savedPath = path;
-    m_result.m_path = path;
-    if (GetScreenManager()->GoBackToRegistered(kPhotoSelectionReceiverId, &m_result) == 0) {
+    if (m_return.GoBackToRegistered(kPhotoSelectionReceiverId, CPhotoPathArg(path)) == 0) {
         // Nobody takes the selection: no file is left behind.
         ::DeleteFileW(path.GetString());
         m_savedPath.Empty();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
@@ -77,5 +78,5 @@ private:
     CImageButton* m_selection = nullptr; // not owned: kept in m_controls
     std::unique_ptr<CImage> m_picture;
     CString m_savedPath;
-    CPhotoPathArg m_result;
+    CScreenReturn<CPhotoPathArg> m_return; // the saved selection's path
 };

@@ -1,6 +1,8 @@
 #include "screens/album/PhotoItemScreen.h"
 
 #include "screens/album/AlbumListScreen.h"
+#include "screens/album/PhotoCommentsScreen.h"
+#include "screens/album/SlideshowScreen.h"
 
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"
@@ -10,7 +12,6 @@
 #include "shell/ScreenManager.h"
 #include "ui/CountBadge.h"
 #include "ui/Image.h"
-#include "ui/MessageBox.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 
@@ -47,15 +48,6 @@ constexpr SAnswerRow kPhotoAnswers[] = {
     {.statuses = ANSWER_FAILED, .step = EAnswerStep::Box, .textChoice = EBoxText::RowText},
 };
 
-constexpr int kYes = 1;
-
-// The screen's own boxes.
-enum EBox
-{
-    BOX_DELETE_QUESTION,
-    BOX_DELETED,
-};
-
 bool IsCopyKind(EPhotoItemKind kind)
 {
     switch (kind) {
@@ -88,25 +80,15 @@ CString FormatPhotoTime(const CString& time)
     return line;
 }
 
-SPhotoItemOpening PhotoItemOpeningOf(const CBoardItemArg& argument, EPhotoItemKind kind)
-{
-    return {.kind = kind,
-            .ownerId = argument.m_ownerId,
-            .ownerName = argument.m_ownerName,
-            .folderNo = argument.m_folderNo,
-            .itemNo = argument.m_itemNo,
-            .photoTitle = argument.m_photoTitle,
-            .folderName = argument.m_folderName,
-            .page = argument.m_page,
-            .listFolderNo = argument.m_listFolderNo,
-            .ieumId = argument.m_listText,
-            .ieumPage = argument.m_listNumber};
-}
-
 CPhotoItemScreen::CPhotoItemScreen(SPhotoItemOpening opening) : CTypedOpening(std::move(opening))
 {
-    // Shown again by the full-screen viewer, the slideshow and the comments with a photo argument.
-    m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& argument) { OnPhotoArg(argument); });
+    // The comments hand back the photo they showed: when the member leaves them, and when their
+    // delete mode emptied its page and went past them. The photo keeps its opening kind, so its
+    // back button still goes where the opening says.
+    m_results.OnReturn<SPhotoCommentsLeft>(
+        [this](const SPhotoCommentsLeft& left) { TakeCommentedPhoto(left.photo); });
+    m_results.OnReturn<SPhotoCommentsDeleted>(
+        [this](const SPhotoCommentsDeleted& deleted) { TakeCommentedPhoto(deleted.photo); });
 }
 
 CPhotoItemScreen::~CPhotoItemScreen()
@@ -143,19 +125,24 @@ void CPhotoItemScreen::OnArgs(CNavArg* argument)
     RequestNamedPhoto(false);
 }
 
-void CPhotoItemScreen::OnPhotoArg(const CBoardItemArg& argument)
+void CPhotoItemScreen::TakeSlideshowPhoto(const SSlideshowResult& shown)
 {
-    if (argument.m_kind == NavKind(EPhotoViewerResultKind::Closed)) {
-        // The viewer only showed the picture: the photo is shown again and keeps its opening kind
-        // (its back button still goes where the opening says).
-        m_inPlace = false;
-        RequestNamedPhoto(true);
-        return;
-    }
-    if (argument.m_kind != NAVKIND_NONE) {
-        m_kind = static_cast<EPhotoItemKind>(argument.m_kind);
-    }
-    RequestNamedPhoto(TakeShown(PhotoItemOpeningOf(argument, m_kind)));
+    // The photo the show stopped at, as the opening kind takes a photo.
+    RequestNamedPhoto(TakeShown({.kind = m_kind,
+                                 .ownerId = shown.ownerId,
+                                 .ownerName = shown.ownerName,
+                                 .folderNo = shown.folderNo,
+                                 .itemNo = shown.itemNo,
+                                 .page = shown.page}));
+}
+
+void CPhotoItemScreen::TakeCommentedPhoto(const SCommentedPhoto& photo)
+{
+    SetOwner(photo.ownerId, photo.ownerName);
+    m_photoTitle = photo.photoTitle;
+    m_folderId = photo.folderNo;
+    m_itemId = photo.itemNo;
+    RequestNamedPhoto(!m_itemId.IsEmpty());
 }
 
 void CPhotoItemScreen::RequestNamedPhoto(bool named)
@@ -291,7 +278,8 @@ void CPhotoItemScreen::OnAnswerArrived(CApiRequest& request)
 
 void CPhotoItemScreen::OnDeleted()
 {
-    ShowOwnBox(u"삭제 되었습니다.", kDeleteTitle, MSGBOX_BUTTONS_OK, BOX_DELETED);
+    m_box.Show({u"삭제 되었습니다.", kDeleteTitle}, EBoxButtons::Ok,
+               [](EBoxAnswer) { GetScreenManager()->GoBack(0, nullptr); });
 }
 
 void CPhotoItemScreen::OnPhotoAnswer()
@@ -325,27 +313,24 @@ void CPhotoItemScreen::OnCommentWritten()
 {
     m_results.CancelWait();
     // The comments take the entry's place: going back from them returns here.
-    GetScreenManager()->ReplaceTopScreen(NewPhotoCommentsScreen(MakeCommentsOpening()), nullptr);
+    GetScreenManager()->ReplaceTopScreen(NewScreen(MakeCommentsOpening()), nullptr);
 }
 
-CPhotoBackResult& CPhotoItemScreen::FillBack()
+SPhotoBackResult CPhotoItemScreen::MakeBack() const
 {
-    m_back.Clear();
-    m_back.m_kind = NavKind(EPhotoBackKind::HandedBack);
-    m_back.m_ownerId = m_ownerId;
-    m_back.m_ownerName = m_ownerName;
-    m_back.m_folderNo = m_folderId;
-    m_back.m_itemNo = m_itemId;
-    m_back.m_folderName = m_folderName;
-    m_back.m_photoTitle = m_photoTitle;
-    m_back.m_photoText = m_photoText;
-    m_back.m_pictureUrl = m_pictureUrl;
-    m_back.m_picture = m_pictureBytes;
-    m_back.m_page = m_page;
-    m_back.m_listFolderNo = m_listFolderNo;
-    m_back.m_ieumId = m_listText;
-    m_back.m_ieumPage = m_listNumber;
-    return m_back;
+    return SPhotoBackResult{.ownerId = m_ownerId,
+                            .ownerName = m_ownerName,
+                            .folderNo = m_folderId,
+                            .itemNo = m_itemId,
+                            .folderName = m_folderName,
+                            .photoTitle = m_photoTitle,
+                            .photoText = m_photoText,
+                            .pictureUrl = m_pictureUrl,
+                            .picture = m_pictureBytes,
+                            .page = m_page,
+                            .listFolderNo = m_listFolderNo,
+                            .ieumId = m_listText,
+                            .ieumPage = m_listNumber};
 }
 
 SPhotoCommentsOpening CPhotoItemScreen::MakeCommentsOpening() const
@@ -364,20 +349,6 @@ SPhotoCommentsOpening CPhotoItemScreen::MakeCommentsOpening() const
 
 // Commands.
 
-void CPhotoItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr || !TakesTap(sender->m_id)) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_TAB_BAR:
-        OnTab(static_cast<int>(a));
-        break;
-    default:
-        break;
-    }
-}
-
 bool CPhotoItemScreen::TakesTap(int id)
 {
     if (m_stepping) {
@@ -395,32 +366,23 @@ void CPhotoItemScreen::OpenViewer()
 {
     // The viewer copies the picture; without one nothing opens.
     if (m_picture != nullptr) {
-        GetScreenManager()->OpenScreen(NewPhotoViewerScreen({.picture = m_picture.get()}), nullptr);
+        GetScreenManager()->OpenScreen(NewScreen(SPhotoViewerOpening{.picture = m_picture.get()}), nullptr);
     }
 }
 
-void CPhotoItemScreen::OnTitleCommand(ETitleBarCode code)
+void CPhotoItemScreen::AskDelete()
 {
-    if (code == TITLEBAR_LEFT) {
-        GoBackByKind();
-    } else if (code == TITLEBAR_RIGHT && IsOwnPage()) {
-        ShowOwnBox(u"정말 삭제 하시겠습니까?", kDeleteTitle, MSGBOX_BUTTONS_YES_NO, BOX_DELETE_QUESTION);
-    }
-}
-
-void CPhotoItemScreen::OnOwnBoxClosed(int box, int result)
-{
-    if (box == BOX_DELETE_QUESTION && result == kYes) {
-        RequestDelete();
-    } else if (box == BOX_DELETED) {
-        GetScreenManager()->GoBack(0, nullptr);
-    }
+    m_box.Show({u"정말 삭제 하시겠습니까?", kDeleteTitle}, EBoxButtons::YesNo, [this](EBoxAnswer answer) {
+        if (answer == EBoxAnswer::Yes) {
+            RequestDelete();
+        }
+    });
 }
 
 void CPhotoItemScreen::OnBadge(bool showsPlus)
 {
     if (!showsPlus) {
-        GetScreenManager()->OpenScreen(NewPhotoCommentsScreen(MakeCommentsOpening()), nullptr);
+        GetScreenManager()->OpenScreen(NewScreen(MakeCommentsOpening()), nullptr);
         return;
     }
     // No comment yet: the entry of the first one (some text needed).
@@ -433,25 +395,24 @@ void CPhotoItemScreen::OnTab(int tab)
 {
     switch (tab) {
     case TAB_PREVIOUS:
-        StepTo(m_previousPhoto, false);
+        StepTo(m_previousPhoto);
         break;
     case TAB_NEXT:
-        StepTo(m_nextPhoto, true);
+        StepTo(m_nextPhoto);
         break;
     case TAB_SLIDESHOW:
-        GetScreenManager()->OpenScreen(NewSlideshowScreen({.ownerId = m_ownerId,
-                                                           .ownerName = m_ownerName,
-                                                           .folderNo = m_folderId,
-                                                           .photoNo = m_itemId}),
-                                       nullptr);
+        m_results.OpenForResult<SSlideshowResult>(
+            NewScreen(SSlideshowOpening{
+                .ownerId = m_ownerId, .ownerName = m_ownerName, .folderNo = m_folderId, .photoNo = m_itemId}),
+            std::bind_front(&CPhotoItemScreen::TakeSlideshowPhoto, this));
         break;
     case TAB_ALBUM:
-        GetScreenManager()->OpenScreen(NewAlbumListScreen({.kind = EAlbumListKind::FromPhoto,
-                                                           .ownerId = m_ownerId,
-                                                           .ownerName = m_ownerName,
-                                                           .folderNo = m_listFolderNo,
-                                                           .folderName = m_folderName,
-                                                           .page = 1}),
+        GetScreenManager()->OpenScreen(NewScreen(SAlbumListOpening{.kind = EAlbumListKind::FromPhoto,
+                                                                   .ownerId = m_ownerId,
+                                                                   .ownerName = m_ownerName,
+                                                                   .folderNo = m_listFolderNo,
+                                                                   .folderName = m_folderName,
+                                                                   .page = 1}),
                                        nullptr);
         break;
     default:
@@ -459,7 +420,7 @@ void CPhotoItemScreen::OnTab(int tab)
     }
 }
 
-void CPhotoItemScreen::StepTo(int photo, bool /*next*/)
+void CPhotoItemScreen::StepTo(int photo)
 {
     if (photo == 0) {
         return;
@@ -472,31 +433,29 @@ void CPhotoItemScreen::StepTo(int photo, bool /*next*/)
     RequestPhoto(number);
 }
 
-void CPhotoItemScreen::GoBackByKind()
+void CPhotoItemScreen::GoBackToOpener()
 {
+    SPhotoBackResult back = MakeBack();
     switch (m_kind) {
     case EPhotoItemKind::FromUpload:
         // The album list shows its first page.
-        FillBack().m_page = 1;
-        if (GetScreenManager()->GoBackToRegistered(CAlbumListScreen::kRegisteredId, &m_back) == 0) {
-            GetScreenManager()->GoBack(0, &m_back);
+        back.page = 1;
+        if (m_return.GoBackToRegistered(CAlbumListScreen::kRegisteredId, back) == 0) {
+            m_return.GoBack(0, std::move(back));
         }
         return;
     case EPhotoItemKind::FromSlideshow:
         GetScreenManager()->GoBack(0, nullptr);
         return;
     case EPhotoItemKind::ById:
-        m_homeArg.Clear();
-        m_homeArg.m_kind = NavKind(EHomeKind::Return);
-        m_homeArg.m_ownerId = m_ownerId;
-        GetScreenManager()->GoBack(0, &m_homeArg);
+        m_homeReturn.GoBack(0, SHomeOpening{.kind = EHomeKind::Return, .ownerId = m_ownerId});
         return;
     case EPhotoItemKind::FromIeumUpdates:
-        FillBack().m_reselect = true;
-        GetScreenManager()->GoBack(0, &m_back);
+        back.reselect = true;
+        m_return.GoBack(0, std::move(back));
         return;
     default:
-        GetScreenManager()->GoBack(0, &FillBack());
+        m_return.GoBack(0, std::move(back));
         return;
     }
 }

@@ -6,21 +6,22 @@
 // entry for a photo without comments; on the member's own album the title bar deletes the photo.
 //
 // Opened with its opening, whose kind says where from (the album list, the upload screen, the home
-// page, the friends' updates, the comments); given the text entry's CInputResult when the comment
-// entry it opened goes back; shown again by the viewer, the slideshow and the comments with what
-// they hand back, or with nothing. It shows itself once the photo has
-// arrived; the picture comes in behind it without holding the pen.
+// page, the friends' updates, the comments) and so where its back button leads, whatever its
+// children hand back; given the text entry's CInputResult when the comment entry it opened goes
+// back; shown again by the slideshow (the photo it showed) and the comments (the photo they
+// showed), or with nothing (the viewer). It shows itself once the photo has arrived; the picture
+// comes in behind it without holding the pen.
 #pragma once
 
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/PhotoBackResult.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BoardItemArg.h"
-#include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -41,13 +42,11 @@ class CImage;
 class CInputResult;
 class CTabBar;
 class CVerticalPanel;
+struct SCommentedPhoto;
+struct SSlideshowResult;
 
 // "YYYYMMDDHHMM..." as the date line shows it: "2009-10-05 오후 3:07", "2009-10-05 오전 09:07".
 CString FormatPhotoTime(const CString& time);
-
-// The photo a board argument names (a deep link's, what a child hands back), as the photo item
-// takes it, under the kind given.
-SPhotoItemOpening PhotoItemOpeningOf(const CBoardItemArg& argument, EPhotoItemKind kind);
 
 class CPhotoItemScreen : public CContentScreen,
                          public IAnswerReceiver,
@@ -77,7 +76,6 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     int GetOpeningKind() const { return NavKind(m_kind); }
     const CString& GetItemId() const { return m_itemId; }
@@ -105,7 +103,8 @@ private:
     // Opening and the children's answers.
     // The photo's fields the opening kind says; true when they name a photo.
     bool TakeShown(const SPhotoItemOpening& shown);
-    void OnPhotoArg(const CBoardItemArg& argument);
+    void TakeSlideshowPhoto(const SSlideshowResult& shown);
+    void TakeCommentedPhoto(const SCommentedPhoto& photo);
     // The photo named (given or kept) asked for; with none the opening ends.
     void RequestNamedPhoto(bool named);
     void ShowAgain();
@@ -114,17 +113,16 @@ private:
     // Commands.
     // The tap on the control is taken: none while a step is on its way.
     bool TakesTap(int id);
-    void OnTitleCommand(ETitleBarCode code);
+    void AskDelete();
     void OpenViewer();
     void OnBadge(bool showsPlus);
     void OnTab(int tab);
-    void StepTo(int photo, bool next);
-    void GoBackByKind();
-    // What the screen the photo goes back to is handed: kind 18, the photo, and the list it was
-    // opened from.
-    CPhotoBackResult& FillBack();
+    void StepTo(int photo);
+    // The back button: where the opening kind says.
+    void GoBackToOpener();
+    // What the screen the photo goes back to is handed: the photo, and the list it was opened from.
+    SPhotoBackResult MakeBack() const;
     SPhotoCommentsOpening MakeCommentsOpening() const;
-    void OnOwnBoxClosed(int box, int result) override;
 
     // The page.
     void Build();
@@ -146,7 +144,7 @@ private:
     std::unique_ptr<CImage> m_picture;
     std::vector<BYTE> m_pictureBytes; // the downloaded picture, handed to the comments
 
-    EPhotoItemKind m_kind{}; // the opening's, or the comments' when they hand the photo back
+    EPhotoItemKind m_kind{}; // the opening's
     CString m_folderId;
     CString m_itemId;
     CString m_requestedItem;
@@ -164,10 +162,11 @@ private:
     bool m_inPlace = false;
     bool m_stepping = false;
 
-    CPhotoBackResult m_back;
-    CHmydHomeArg m_homeArg;
+    CScreenReturn<SPhotoBackResult> m_return;
+    CScreenReturn<SHomeOpening> m_homeReturn; // a photo by id: the home page shown again
     CLoopStep m_pictureStep; // the picture asked for once the photo's answer has been handled
     CScreenResults m_results;
+    CScreenBox m_box;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoItemScreen> m_calls{*this, *this};
 };

@@ -53,11 +53,16 @@ void CPhotoItemScreen::Build()
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(ID_TITLE_BAR, m_photoTitle, &kBackButtonImages,
                       IsOwnPage() ? &kDeleteModeRightImages : nullptr);
-    m_titleBar->m_pressed.Set([this](ETitleBarCode code) {
-        if (TakesTap(ID_TITLE_BAR)) {
-            OnTitleCommand(code);
-        }
-    });
+    const auto tapped = [this](void (CPhotoItemScreen::*action)()) {
+        return [this, action] {
+            if (TakesTap(ID_TITLE_BAR)) {
+                (this->*action)();
+            }
+        };
+    };
+    m_titleBar->SetButtonActions(tapped(&CPhotoItemScreen::GoBackToOpener),
+                                 IsOwnPage() ? tapped(&CPhotoItemScreen::AskDelete)
+                                             : std::function<void()>());
     AddChild(m_titleBar);
     AddRows();
     AddTabBar();
@@ -153,6 +158,11 @@ void CPhotoItemScreen::AddTabBar()
     m_tabBar = m_controls.Add(new CTabBar);
     m_tabBar->SetTabCount(4);
     m_tabBar->PlaceAtBottom(ID_TAB_BAR);
+    m_tabBar->m_tabChosen.Set([this](int tab) {
+        if (TakesTap(ID_TAB_BAR)) {
+            OnTab(tab);
+        }
+    });
     // A tab without a photo to go to is an empty slot: neither drawn nor pressed.
     const auto addTab = [this](const CImagePair& images, bool shown) {
         CControl* tab =

@@ -4,7 +4,6 @@
 #include "screens/common/ScreenFactory.h"
 
 #include "shell/Application.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
@@ -107,7 +106,5 @@ void CPhotoViewerScreen::Build()
 
 void CPhotoViewerScreen::Close()
 {
-    m_result.Clear();
-    m_result.m_kind = NavKind(EPhotoViewerResultKind::Closed);
-    GetScreenManager()->GoBack(0, &m_result);
+    GetScreenManager()->GoBack(0, nullptr);
 }

@@ -1,13 +1,12 @@
 // CPhotoViewerScreen: one decoded picture alone on a dark background over the whole screen,
 // between a translucent top bar with a close button and a translucent bottom bar with a select
-// button; either button returns to the opener with a CBoardItemArg of kind EPhotoViewerResultKind::Closed.
+// button; either button goes back to the opener with no result.
 // The viewer shows its own copy of the opener's picture, brought to the screen's width when it is
 // wider, so the opener's picture stays as it was. It makes no web-service call.
 #pragma once
 
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BoardItemArg.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -52,5 +51,4 @@ private:
     CVerticalPanel* m_stage = nullptr;       // not owned: kept in m_controls
     CImageButton* m_pictureButton = nullptr; // not owned: kept in m_controls
     std::unique_ptr<CImage> m_picture;       // the copy shown
-    CBoardItemArg m_result;
 };

@@ -5,21 +5,29 @@
 CSlideshowBottomBar::CSlideshowBottomBar() : CViewerBar(kStepButtons)
 {}
 
-void CSlideshowBottomBar::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
+bool CSlideshowBottomBar::OnCreate()
 {
-    if (m_enabled) {
-        ReportButton(sender);
+    if (!CViewerBar::OnCreate()) {
+        return false;
     }
+    for (const int id : {kPreviousId, kSelectId, kNextId}) {
+        FindButton(id)->m_clicked.Set([this, id] {
+            if (m_enabled) {
+                m_buttonChosen.Call(id);
+            }
+        });
+    }
+    return true;
 }
 
-void CSlideshowBottomBar::SetStepButtons(bool previousVisible, bool nextVisible)
+void CSlideshowBottomBar::SetStepButtons(EStepButtons shown)
 {
     m_enabled = true;
-    m_previousVisible = previousVisible;
-    m_nextVisible = nextVisible;
-    ShowButton(kPreviousId, previousVisible);
+    m_previousVisible = shown != EStepButtons::NextOnly;
+    m_nextVisible = shown != EStepButtons::PreviousOnly;
+    ShowButton(kPreviousId, m_previousVisible);
     ShowButton(kSelectId, true);
-    ShowButton(kNextId, nextVisible);
+    ShowButton(kNextId, m_nextVisible);
     Invalidate();
 }
 

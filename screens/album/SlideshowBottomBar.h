@@ -1,9 +1,18 @@
 // CSlideshowBottomBar: the slideshow's bottom strip with the previous, select and next buttons.
 // While disabled (from a step the member asked for until its picture is shown) every tap is
-// ignored; a tap otherwise reaches the slideshow as (bar, button id, button id, 0).
+// ignored; a tap otherwise calls the owner's m_buttonChosen with the button's id.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/ViewerBar.h"
+
+// Which of previous and next the bar shows (select it always shows).
+enum class EStepButtons : unsigned char
+{
+    NextOnly,
+    PreviousOnly,
+    Both,
+};
 
 class CSlideshowBottomBar : public CViewerBar
 {
@@ -16,14 +25,16 @@ public:
     CSlideshowBottomBar();
     ~CSlideshowBottomBar() override = default;
 
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
+    bool OnCreate() override;
 
     // Enables the bar and shows previous and next as asked (select always).
-    void SetStepButtons(bool previousVisible, bool nextVisible);
+    void SetStepButtons(EStepButtons shown);
     // Hides (true) or shows (false) all three buttons.
     void HideButtons(bool hidden);
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     bool IsEnabled() const { return m_enabled; }
+
+    CCommandCallback<int> m_buttonChosen; // kPreviousId, kSelectId or kNextId
 
 private:
     void ShowButton(int id, bool shown);

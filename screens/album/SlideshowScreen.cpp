@@ -9,7 +9,6 @@
 #include "service/api/RequestManager.h"
 #include "shell/AccelSensor.h"
 #include "shell/Application.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/ImageButton.h"
 #include "ui/PictureFit.h"
@@ -273,20 +272,6 @@ void CSlideshowScreen::AdvanceToNext()
     RequestPhoto(step.photoNo.IsEmpty() ? m_itemNo : step.photoNo);
 }
 
-void CSlideshowScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender->m_id == kBottomBarId && sender == m_bottomBar) {
-        if (code == CSlideshowBottomBar::kSelectId) {
-            SelectPhoto();
-        } else {
-            StepBy(code);
-        }
-    }
-}
-
 void CSlideshowScreen::TogglePause()
 {
     if (!m_barsHidden) {
@@ -343,14 +328,11 @@ void CSlideshowScreen::SelectPhoto()
 {
     InterruptShow();
     m_barsHidden = true;
-    m_result.Clear();
-    m_result.m_kind = NavKind(ESlideshowResultKind::Shown);
-    m_result.m_ownerId = m_ownerId;
-    m_result.m_folderNo = m_folderNo;
-    m_result.m_itemNo = m_itemNo;
-    m_result.m_ownerName = m_ownerName;
-    m_result.m_page = m_albumPage;
-    GetScreenManager()->GoBack(0, &m_result);
+    m_return.GoBack(0, SSlideshowResult{.ownerId = m_ownerId,
+                                        .ownerName = m_ownerName,
+                                        .folderNo = m_folderNo,
+                                        .itemNo = m_itemNo,
+                                        .page = m_albumPage});
 }
 
 void CSlideshowScreen::Build()
@@ -469,14 +451,21 @@ void CSlideshowScreen::ShowBars()
         m_bottomBar->Create(kBottomBarId, 0, GetHeight() - CSlideshowBottomBar::kHeight, GetWidth(),
                             CSlideshowBottomBar::kHeight);
         m_bottomBar->m_prePaint = &PaintTranslucentStrip;
+        m_bottomBar->m_buttonChosen.Set([this](int id) {
+            if (id == CSlideshowBottomBar::kSelectId) {
+                SelectPhoto();
+            } else {
+                StepBy(id);
+            }
+        });
         m_stage->AddChild(m_bottomBar);
     }
     m_bottomBar->HideButtons(false);
     if (m_position == 1) {
-        m_bottomBar->SetStepButtons(false, true);
+        m_bottomBar->SetStepButtons(EStepButtons::NextOnly);
     } else if (m_position == m_totalPhotos) {
-        m_bottomBar->SetStepButtons(true, false);
+        m_bottomBar->SetStepButtons(EStepButtons::PreviousOnly);
     } else {
-        m_bottomBar->SetStepButtons(true, true);
+        m_bottomBar->SetStepButtons(EStepButtons::Both);
     }
 }

@@ -11,7 +11,7 @@
 // While playing, the next photo follows two seconds after each picture was shown, the first one
 // after the last. A tap on the picture hides the strips' contents and pauses; another shows them
 // and goes on with the next photo at once. Previous and next stop the playing; select hands the
-// photo shown back to the photo item screen (a CBoardItemArg of kind ESlideshowResultKind::Shown).
+// photo shown back to the photo item screen (an SSlideshowResult).
 //
 // Leaving never waits on a download: previous, next and select withdraw the call under way (the
 // request manager ends it without killing anything), and an answer of a screen that is gone
@@ -23,11 +23,11 @@
 
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "service/api/AlbumListRequest.h"
 #include "service/api/DownloadRequest.h"
 #include "service/api/PhotoItemRequest.h"
-#include "shell/BoardItemArg.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -43,6 +43,16 @@ class CScrollView;
 class CSlideshowBottomBar;
 class CSlideshowTopBar;
 class CVerticalPanel;
+
+// The photo the slideshow showed when the member chose it, for the photo item.
+struct SSlideshowResult
+{
+    CString ownerId;
+    CString ownerName;
+    CString folderNo;
+    CString itemNo;
+    int page = 1; // the album's page
+};
 
 class CSlideshowScreen : public CScreen, public IAnswerReceiver, public CTypedOpening<SSlideshowOpening>
 {
@@ -81,7 +91,6 @@ public:
 
     void Release() override;
     void OnTimer(UINT id) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
     virtual void Build();
 
@@ -133,7 +142,7 @@ private:
     CPhotoItemRequest m_photoRequest;
     CScreenCalls<CSlideshowScreen> m_calls{*this, *this};
     CControlList m_controls;
-    CBoardItemArg m_result;
+    CScreenReturn<SSlideshowResult> m_return;
     CAccelSensor* m_sensor; // not owned: the program's motion sensor
 
     UINT m_pendingTimer = 0; // the running step timer's id, 0 when none

@@ -17,7 +17,7 @@
 class CIeumUpdateListResult;
 
 // The friends' updates given back the diary list they opened (the photo item hands back a
-// CPhotoBackResult of its own kind).
+// SPhotoBackResult).
 enum class EIeumUpdatesKind : int
 {
     DiaryHandedBack = 28,

@@ -137,8 +137,8 @@ CIeumUpdatesScreen::CIeumUpdatesScreen(SIeumUpdatesOpening opening)
     m_year = now.wYear;
     // Each record handed back is read as what it is: one of another kind is never taken for this
     // screen's own.
-    m_results.OnReturn<CPhotoBackResult>(
-        [this](const CPhotoBackResult& photo) { TakePhotoHandedBack(photo); });
+    m_results.OnReturn<SPhotoBackResult>(
+        [this](const SPhotoBackResult& photo) { TakePhotoHandedBack(photo); });
     m_results.OnReturn<SDiaryHandedBack>(
         [this](const SDiaryHandedBack& diary) { TakeDiaryHandedBack(diary); });
 }
@@ -198,15 +198,11 @@ void CIeumUpdatesScreen::Open(const SIeumUpdatesOpening& opening)
     }
 }
 
-void CIeumUpdatesScreen::TakePhotoHandedBack(const CPhotoBackResult& photo)
+void CIeumUpdatesScreen::TakePhotoHandedBack(const SPhotoBackResult& photo)
 {
-    if (photo.m_kind != NavKind(EPhotoBackKind::HandedBack)) {
-        ShowAgain();
-        return;
-    }
-    m_ieumId = photo.m_ieumId;
-    m_detailPage = photo.m_ieumPage;
-    m_restore = photo.m_reselect ? 1 : 0;
+    m_ieumId = photo.ieumId;
+    m_detailPage = photo.ieumPage;
+    m_restore = photo.reselect ? 1 : 0;
     RequestDetail();
 }
 

@@ -105,7 +105,7 @@ private:
     void Open(const SIeumUpdatesOpening& opening);
     // Shown again without a record of its own: the friend shown before, else the friend page.
     void ShowAgain();
-    void TakePhotoHandedBack(const CPhotoBackResult& photo);
+    void TakePhotoHandedBack(const SPhotoBackResult& photo);
     void TakeDiaryHandedBack(const SDiaryHandedBack& diary);
 
     void BuildScreen();

@@ -82,7 +82,7 @@ CHomeScreen::CHomeScreen(SHomeOpening opening) : CTypedOpening(std::move(opening
     // The album screens' home buttons and the like show the page again with the shell's record.
     m_results.OnReturn<CHmydHomeArg>(
         [this](const CHmydHomeArg& home) { ShowHome(TakeHome(ReadHomeOpening(home)) != 0); });
-    // The album and diary lists go back to the page as it would be opened.
+    // The album and diary lists and the photo opened by id go back to the page as it would be opened.
     m_results.OnReturn<SHomeOpening>([this](const SHomeOpening& home) { ShowHome(TakeHome(home) != 0); });
 }
 

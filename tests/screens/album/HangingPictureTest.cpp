@@ -84,7 +84,7 @@ TEST_F(HangingSlideshowPicture, TheShowOpensWithItsBarsAndTakesTapsWhileTheFirst
     ASSERT_GE(album.size(), 2u);
     LogInAs(kMinji);
     m_opener = new CResultReceiverPage;
-    m_opener->Keep<CBoardItemArg>();
+    m_opener->Keep<SSlideshowResult>();
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
     AddFault(kHangingPictures);
     Manager().OpenScreen(new CSlideshowScreen(nullptr, {.ownerId = u"minji",
@@ -108,9 +108,9 @@ TEST_F(HangingSlideshowPicture, TheShowOpensWithItsBarsAndTakesTapsWhileTheFirst
     // Select hands the photo back at once.
     TapBottomButton(CSlideshowBottomBar::kSelectId);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    const CBoardItemArg* result = m_opener->GetKept<CBoardItemArg>();
+    const SSlideshowResult* result = m_opener->GetKept<SSlideshowResult>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->m_itemNo, CString(album[0].c_str()));
+    EXPECT_EQ(result->itemNo, CString(album[0].c_str()));
     EXPECT_FALSE(AnsweredAPicture(*this));
 }
 

@@ -51,13 +51,12 @@ protected:
     // Jiwoo's exhibition photo's comments opened over the test's page as the news open them.
     void OpenFromNews()
     {
-        m_argument.Clear();
-        m_argument.m_kind = NavKind(EPhotoCommentsKind::FromCommentNews);
-        m_argument.m_ownerId = u"jiwoo";
-        m_argument.m_ownerName = u"정지우";
-        m_argument.m_folderNo = u"7";
-        m_argument.m_itemNo = m_number;
-        Manager().OpenScreen(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr);
+        m_opening = {.kind = EPhotoCommentsKind::FromCommentNews,
+                     .ownerId = u"jiwoo",
+                     .ownerName = u"정지우",
+                     .folderNo = u"7",
+                     .itemNo = m_number};
+        Manager().OpenScreen(new CPhotoCommentsScreen(m_opening), nullptr);
         Pump();
     }
     // Jiwoo's exhibition photo's comments opened once and left: the photo's number known, the
@@ -158,14 +157,12 @@ TEST_F(PhotoCommentsFailures, AClosedFolderIsToldAsAClosedAlbum)
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     m_number = PhotoNumber(u"미완성 스케치", u"8");
     ASSERT_FALSE(m_number.IsEmpty());
-    m_argument.Clear();
-    m_argument.m_kind = NavKind(EPhotoCommentsKind::FromCommentNews);
-    m_argument.m_ownerId = u"jiwoo";
-    m_argument.m_folderNo = u"8";
-    m_argument.m_itemNo = m_number;
-    ExpectFailure({"closed-folder", "", kClosedText}, [this] {
-        Manager().OpenScreen(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr);
-    });
+    m_opening = {.kind = EPhotoCommentsKind::FromCommentNews,
+                 .ownerId = u"jiwoo",
+                 .folderNo = u"8",
+                 .itemNo = m_number};
+    ExpectFailure({"closed-folder", "", kClosedText},
+                  [this] { Manager().OpenScreen(new CPhotoCommentsScreen(m_opening), nullptr); });
 }
 
 // A deletion the service refuses: the comment was deleted meanwhile (500) or the album closed
@@ -219,7 +216,7 @@ TEST_F(PhotoCommentsFailures, A503IsToldByTheCallItRefused)
         {"page-503-photo-given", "kind=refuse&status=503&method=GET", kClosedText}};
     for (const SFailureRow& row : WithPath(pageRow, CommentsPath())) {
         ExpectFailure(row, [this] {
-            Manager().OpenScreen(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr);
+            Manager().OpenScreen(new CPhotoCommentsScreen(m_opening), nullptr);
             Pump();
         });
         EXPECT_EQ(TopPage(), m_opener);

@@ -14,7 +14,6 @@
 #include "service/api/DownloadRequest.h"
 #include "service/api/PhotoItemRequest.h"
 #include "service/api/PhotoReplyListRequest.h"
-#include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
@@ -80,34 +79,39 @@ protected:
     // The member's comments screen on jiwoo's photo, opened over a page of the test's own: with the
     // photo's picture given (the photo item's kind 18), or with the numbers only (the news' kind 5).
     CPhotoCommentsScreen* Open(const SMember& member, const char16_t* title,
-                               int kind = NavKind(EPhotoCommentsKind::WithPhoto),
+                               EPhotoCommentsKind kind = EPhotoCommentsKind::WithPhoto,
                                const char16_t* folder = u"7")
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBoardItemArg>();
+        m_opener->Keep<SPhotoCommentsLeft>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_number = PhotoNumber(title, folder);
         EXPECT_FALSE(m_number.IsEmpty());
-        m_argument.Clear();
-        m_argument.m_kind = kind;
-        m_argument.m_ownerId = u"jiwoo";
-        m_argument.m_ownerName = u"정지우";
-        m_argument.m_folderNo = folder;
-        m_argument.m_itemNo = m_number;
-        if (kind == NavKind(EPhotoCommentsKind::WithPhoto)) {
+        m_opening = {.kind = kind,
+                     .ownerId = u"jiwoo",
+                     .ownerName = u"정지우",
+                     .folderNo = folder,
+                     .itemNo = m_number};
+        if (kind == EPhotoCommentsKind::WithPhoto) {
             m_picture = PictureOf(m_number);
-            m_argument.m_photoTitle = title;
-            m_argument.m_photoText = u"첫 개인 전시회를 열었어요.";
-            m_argument.m_photoBytes = m_picture.data();
-            m_argument.m_photoSize = static_cast<int>(m_picture.size());
+            m_opening.photoTitle = title;
+            m_opening.photoText = u"첫 개인 전시회를 열었어요.";
+            m_opening.picture = m_picture;
         }
         m_callsBefore = ServiceCalls().size();
-        EXPECT_TRUE(OpenAndSettle(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr));
+        EXPECT_TRUE(OpenAndSettle(new CPhotoCommentsScreen(m_opening), nullptr));
         return Comments();
     }
 
     CPhotoCommentsScreen* Comments() { return dynamic_cast<CPhotoCommentsScreen*>(TopPage()); }
+    // The page navigator's choice, as a tap on one of its pages makes it.
+    void ChoosePage(const CPageChoice& choice)
+    {
+        auto* navigator = dynamic_cast<CPageNavigator*>(FindInPage(CPhotoCommentsScreen::ID_NAVIGATOR));
+        ASSERT_NE(navigator, nullptr);
+        EXPECT_TRUE(navigator->m_pageChosen.Call(choice));
+    }
     // The comments screen on top once nothing is pending.
     CPhotoCommentsScreen* Settled()
     {
@@ -239,7 +243,7 @@ protected:
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CBoardItemArg m_argument;                // the opener's, alive as long as the screens
+    SPhotoCommentsOpening m_opening;         // the opener's
     std::vector<BYTE> m_picture;
     CString m_number;
     std::size_t m_callsBefore = 0;

@@ -98,8 +98,7 @@ TEST_F(PhotoCommentsFlows, ACommentOnAFullLastPageOpensTheNextPage)
     ASSERT_NE(Open(kMinji, kExhibition), nullptr);
     // Page 3 holds two: seven more fill it, the eighth opens page 4.
     CPageChoice last{0, 0, 2};
-    TopPage()->OnCommand(FindInPage(CPhotoCommentsScreen::ID_NAVIGATOR), 0,
-                         reinterpret_cast<std::intptr_t>(&last), 0);
+    ChoosePage(last);
     ASSERT_NE(Settled(), nullptr);
     for (int i = 1; i <= 8; ++i) {
         SCOPED_TRACE(i);
@@ -213,6 +212,7 @@ TEST_F(PhotoCommentsFlows, TheOwnerDeletesACommentAfterItsReply)
 TEST_F(PhotoCommentsFlows, AVisitorsOnlyCommentDeletedLeavesForThePhoto)
 {
     ASSERT_NE(Open(kMinji, kStudio), nullptr);
+    m_opener->Keep<SPhotoCommentsDeleted>();
     CPhotoCommentsScreen* screen = EnterDeleteMode();
     ASSERT_NE(screen, nullptr);
     const CString comment = NumberOf(1, u"작업실 분위기 최고!");
@@ -221,16 +221,16 @@ TEST_F(PhotoCommentsFlows, AVisitorsOnlyCommentDeletedLeavesForThePhoto)
     AnswerDeleteQuestion();
     Tap(FindByText(u"확인"));
     ASSERT_TRUE(WaitForRequests());
-    // The page emptied on page 1: past the normal screen to the photo, with kind 25.
+    // The page emptied on page 1: past the normal screen to the photo, with the delete mode's result.
     ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener; }));
     EXPECT_EQ(CallsSince(before), Lines{DeleteCall(comment)});
     ASSERT_NE(m_opener->GetLast(), nullptr);
-    EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EPhotoCommentsKind::Deleting));
-    const auto* back = m_opener->GetKept<CBoardItemArg>();
+    EXPECT_TRUE(CResultReceiverPage::Carries<SPhotoCommentsDeleted>(*m_opener->GetLast()->argumentClass));
+    const auto* back = m_opener->GetKept<SPhotoCommentsDeleted>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_itemNo, m_number);
-    EXPECT_EQ(back->m_ownerId, CString(u"jiwoo"));
-    EXPECT_EQ(back->m_pageGiven, 0);
+    EXPECT_EQ(back->photo.itemNo, m_number);
+    EXPECT_EQ(back->photo.ownerId, CString(u"jiwoo"));
+    EXPECT_TRUE(back->photo.picture.empty());
 }
 
 TEST_F(PhotoCommentsFlows, NothingChosenIsToldAndClosingItLeavesDeleteMode)
@@ -311,13 +311,13 @@ TEST_F(PhotoCommentsFlows, TheHeaderOpensThePhotoAndBackHandsItBack)
     EXPECT_EQ(RowTexts(), ServiceRows(1));
     TapTitleLeft();
     ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener; }));
-    EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EPhotoCommentsResultKind::Left));
-    const auto* back = m_opener->GetKept<CBoardItemArg>();
+    EXPECT_TRUE(CResultReceiverPage::Carries<SPhotoCommentsLeft>(*m_opener->GetLast()->argumentClass));
+    const auto* back = m_opener->GetKept<SPhotoCommentsLeft>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_itemNo, m_number);
-    EXPECT_EQ(back->m_folderNo, CString(u"7"));
-    EXPECT_EQ(back->m_photoTitle, CString(kExhibition));
-    EXPECT_FALSE(back->m_photoPath.IsEmpty());
+    EXPECT_EQ(back->photo.itemNo, m_number);
+    EXPECT_EQ(back->photo.folderNo, CString(u"7"));
+    EXPECT_EQ(back->photo.photoTitle, CString(kExhibition));
+    EXPECT_FALSE(back->photo.pictureUrl.IsEmpty());
 }
 
 TEST_F(PhotoCommentsFlows, APhotoWithoutCommentsLeavesForThePhotoOnce)
@@ -326,24 +326,21 @@ TEST_F(PhotoCommentsFlows, APhotoWithoutCommentsLeavesForThePhotoOnce)
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     // Junho's photos have no comments: 204.
-    m_argument.Clear();
-    m_argument.m_kind = NavKind(EPhotoCommentsKind::FromCommentNews);
-    m_argument.m_ownerId = u"junho";
-    m_argument.m_folderNo = u"1";
+    m_opening = {.kind = EPhotoCommentsKind::FromCommentNews, .ownerId = u"junho", .folderNo = u"1"};
     CAlbumListRequest list;
     list.SetAuthToken(KeyOf(kJunho));
     list.SetOwnerId(u"junho");
     list.SetFolderNo(u"1");
     ASSERT_TRUE(Exchange(list));
     ASSERT_GT(list.GetList().photos.GetSize(), 0);
-    m_argument.m_itemNo = list.GetList().photos[0].pph_no;
-    Manager().OpenScreen(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr);
+    m_opening.itemNo = list.GetList().photos[0].pph_no;
+    Manager().OpenScreen(new CPhotoCommentsScreen(m_opening), nullptr);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
     Pump();
-    // One return, with kind 24.
+    // One return: the comments left.
     ASSERT_EQ(m_opener->GetReceived().size(), 2U);
-    EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EPhotoCommentsResultKind::Left));
+    EXPECT_TRUE(CResultReceiverPage::Carries<SPhotoCommentsLeft>(*m_opener->GetLast()->argumentClass));
 }
 
 TEST_F(PhotoCommentsFlows, AnOpeningWithoutThePhotosNumbersIsToldAndEnds)
@@ -352,10 +349,8 @@ TEST_F(PhotoCommentsFlows, AnOpeningWithoutThePhotosNumbersIsToldAndEnds)
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     const std::size_t before = ServiceCalls().size();
-    m_argument.Clear();
-    m_argument.m_kind = NavKind(EPhotoCommentsKind::FromCommentNews);
-    m_argument.m_ownerId = u"jiwoo";
-    Manager().OpenScreen(new CPhotoCommentsScreen(MakePhotoCommentsOpening(m_argument)), nullptr);
+    m_opening = {.kind = EPhotoCommentsKind::FromCommentNews, .ownerId = u"jiwoo"};
+    Manager().OpenScreen(new CPhotoCommentsScreen(m_opening), nullptr);
     Pump();
     EXPECT_EQ(BoxText(), u"사진 댓글 보기 화면 이동을 위한 정보 부족(TID, item)");
     ASSERT_NE(Box(), nullptr);
@@ -377,8 +372,7 @@ TEST_F(PhotoCommentsFlows, DeletingEveryCommentOfTheLastPageShowsThePageBefore)
 {
     ASSERT_NE(Open(kJiwoo, kExhibition), nullptr);
     CPageChoice last{0, 0, 2};
-    TopPage()->OnCommand(FindInPage(CPhotoCommentsScreen::ID_NAVIGATOR), 0,
-                         reinterpret_cast<std::intptr_t>(&last), 0);
+    ChoosePage(last);
     ASSERT_NE(Settled(), nullptr);
     ASSERT_EQ(RowTexts(), (Lines{"C 포스터 디자인도 좋아요.", "C 또 보러 갈게!"}));
     const int below = Manager().GetHistoryCount();

@@ -136,7 +136,7 @@ TEST_F(PhotoCommentsPage, TheFirstPageUnderThePhotosHeaderIsTheServices)
 
 TEST_F(PhotoCommentsPage, FromTheNewsThePhotoAndItsPictureComeFirst)
 {
-    CPhotoCommentsScreen* screen = Open(kMinji, kExhibition, NavKind(EPhotoCommentsKind::FromCommentNews));
+    CPhotoCommentsScreen* screen = Open(kMinji, kExhibition, EPhotoCommentsKind::FromCommentNews);
     ASSERT_NE(screen, nullptr);
     const std::string number = platform::utf8::FromWideLossy(m_number.Str());
     EXPECT_EQ(ScreenCalls(), (Lines{"GET /hmyd.svc/jiwoo/photo/folder/7/item/" + number, PageCall(1)}));
@@ -160,8 +160,7 @@ TEST_F(PhotoCommentsPage, TheNavigatorOpensTheLaterPagesInPlaceOfTheScreen)
     for (const SPage& page : {SPage{1, 9}, SPage{2, 2}, SPage{0, 9}}) {
         SCOPED_TRACE(page.chosen);
         CPageChoice choice{0, 0, page.chosen};
-        TopPage()->OnCommand(FindInPage(CPhotoCommentsScreen::ID_NAVIGATOR), 0,
-                             reinterpret_cast<std::intptr_t>(&choice), 0);
+        ChoosePage(choice);
         CPhotoCommentsScreen* screen = Settled();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->GetPage(), page.chosen + 1);

@@ -9,7 +9,6 @@
 #include "screens/album/SlideshowScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/writing/forms/InputFormScreen.h"
-#include "shell/HmydHomeArg.h"
 
 #include "support/Printers.h"
 
@@ -111,6 +110,33 @@ TEST_F(PhotoItemFlows, TheBadgeOpensTheCommentsWithThePicture)
     ASSERT_NE(comments, nullptr);
     EXPECT_EQ(comments->GetPhotoTitle(), commented->title);
     EXPECT_FALSE(comments->GetPicture().empty());
+}
+
+// What the comments hand back names the photo, not the way the photo was opened: a photo opened by
+// id still goes back to the home page after its comments were left.
+TEST_F(PhotoItemFlows, LeavingTheCommentsKeepsTheWayBack)
+{
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
+    const auto commented = std::find_if(photos.begin(), photos.end(),
+                                        [](const SListedPhoto& photo) { return photo.comments > 0; });
+    ASSERT_NE(commented, photos.end());
+    CPhotoItemScreen* screen = OpenPhoto(kMinji, u"minji", commented->number, NavKind(EPhotoItemKind::ById));
+    ASSERT_NE(screen, nullptr);
+    m_opener->Keep<SHomeOpening>();
+    TapInScrollView(PhotoView(), Badge());
+    ASSERT_TRUE(WaitForScreen(u"CPhotoCommentsScreen"));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
+    Tap(FindById(CTitleBar::kLeftButtonId, FindById(CPhotoCommentsScreen::ID_TITLE_BAR)));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
+    EXPECT_EQ(screen->GetOpeningKind(), NavKind(EPhotoItemKind::ById));
+    EXPECT_EQ(screen->GetItemId(), commented->number);
+    Tap(&PhotoTitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    const SHomeOpening* home = m_opener->GetKept<SHomeOpening>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->kind, EHomeKind::Return);
+    EXPECT_EQ(home->ownerId, CString(u"minji"));
 }
 
 TEST_F(PhotoItemFlows, TheFirstCommentIsWrittenThenTheCommentsShow)
@@ -249,6 +275,7 @@ TEST_F(PhotoItemFlows, ClosingTheViewerKeepsTheWayBack)
 {
     CPhotoItemScreen* screen = OpenJiwoosFirstPhoto(EPhotoItemKind::ById);
     ASSERT_NE(screen, nullptr);
+    m_opener->Keep<SHomeOpening>();
     CContainer* bar = OpenViewer();
     ASSERT_NE(bar, nullptr);
     Tap(bar->GetChildren().GetHead());
@@ -259,8 +286,10 @@ TEST_F(PhotoItemFlows, ClosingTheViewerKeepsTheWayBack)
     Tap(&PhotoTitleBar()->m_leftButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     ASSERT_NE(m_opener->GetLast(), nullptr);
-    EXPECT_EQ(m_opener->GetLast()->argumentClass, &typeid(CHmydHomeArg));
-    EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EHomeKind::Return));
+    EXPECT_TRUE(CResultReceiverPage::Carries<SHomeOpening>(*m_opener->GetLast()->argumentClass));
+    const SHomeOpening* home = m_opener->GetKept<SHomeOpening>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->kind, EHomeKind::Return);
 }
 
 // A photo refused (403) when the member comes back to it from the viewer: the box shows over the
@@ -289,15 +318,15 @@ TEST_F(PhotoItemFlows, BackToTheListWithWhatItShowed)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
     ASSERT_NE(OpenPhoto(kMinji, u"minji", photos[2].number), nullptr);
-    m_opener->Keep<CPhotoBackResult>();
+    m_opener->Keep<SPhotoBackResult>();
     Tap(&PhotoTitleBar()->m_leftButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    const CPhotoBackResult* back = m_opener->GetKept<CPhotoBackResult>();
+    EXPECT_TRUE(CResultReceiverPage::Carries<SPhotoBackResult>(*m_opener->GetLast()->argumentClass));
+    const SPhotoBackResult* back = m_opener->GetKept<SPhotoBackResult>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_kind, NavKind(EPhotoBackKind::HandedBack));
-    EXPECT_EQ(back->m_itemNo, photos[2].number);
-    EXPECT_EQ(back->m_folderName, CString(u"전체보기"));
-    EXPECT_EQ(back->m_page, 1);
+    EXPECT_EQ(back->itemNo, photos[2].number);
+    EXPECT_EQ(back->folderName, CString(u"전체보기"));
+    EXPECT_EQ(back->page, 1);
 }
 
 TEST_F(PhotoItemFlows, AKindTheScreenDoesNotKnowEndsTheOpening)

@@ -4,7 +4,6 @@
 #include "screens/ScreenTest.h"
 
 #include "screens/album/PhotoViewerScreen.h"
-#include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ImageButton.h"
 #include "ui/Palette.h"
@@ -41,7 +40,6 @@ protected:
     CPhotoViewerScreen* OpenViewer(CImage* picture)
     {
         m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBoardItemArg>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
         EXPECT_TRUE(OpenAndSettle(new CPhotoViewerScreen({.picture = picture}), nullptr));
         return dynamic_cast<CPhotoViewerScreen*>(TopPage());
@@ -150,11 +148,9 @@ TEST_F(PhotoViewerScreen, EitherButtonGoesBackWithTheClosedKindAndThePictureDoes
         ASSERT_NE(container, nullptr);
         Tap(container->GetChildren().GetHead());
         ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-        const CBoardItemArg* result = m_opener->GetKept<CBoardItemArg>();
-        ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->m_kind, NavKind(EPhotoViewerResultKind::Closed));
-        EXPECT_TRUE(result->m_ownerId.IsEmpty());
-        EXPECT_TRUE(result->m_itemNo.IsEmpty());
+        // The viewer only leaves: its opener is shown again with no result.
+        ASSERT_EQ(m_opener->GetReceived().size(), 2U);
+        EXPECT_EQ(m_opener->GetLast()->argumentClass, nullptr);
     }
 }
 

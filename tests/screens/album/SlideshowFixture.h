@@ -9,7 +9,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "service/api/AlbumListRequest.h"
 #include "service/api/RequestManager.h"
-#include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +55,7 @@ protected:
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBoardItemArg>();
+        m_opener->Keep<SSlideshowResult>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
         Manager().OpenScreen(new CSlideshowScreen(sensor, {.ownerId = ownerId,
                                                            .ownerName = u"김민지",
@@ -134,5 +133,4 @@ protected:
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CBoardItemArg m_argument;
 };

@@ -296,14 +296,13 @@ TEST_F(Slideshow, SelectHandsTheShownPhotoBack)
     ASSERT_TRUE(RunToNextPicture());
     TapBottomButton(CSlideshowBottomBar::kSelectId);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    const CBoardItemArg* result = m_opener->GetKept<CBoardItemArg>();
+    const SSlideshowResult* result = m_opener->GetKept<SSlideshowResult>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->m_kind, NavKind(ESlideshowResultKind::Shown));
-    EXPECT_EQ(result->m_ownerId, CString(u"minji"));
-    EXPECT_EQ(result->m_folderNo, CString(u"0"));
-    EXPECT_EQ(result->m_itemNo, CString(album[3].c_str()));
-    EXPECT_EQ(result->m_ownerName, CString(u"김민지"));
-    EXPECT_EQ(result->m_page, 1);
+    EXPECT_EQ(result->ownerId, CString(u"minji"));
+    EXPECT_EQ(result->folderNo, CString(u"0"));
+    EXPECT_EQ(result->itemNo, CString(album[3].c_str()));
+    EXPECT_EQ(result->ownerName, CString(u"김민지"));
+    EXPECT_EQ(result->page, 1);
 }
 
 TEST_F(Slideshow, LeavingWhileAPictureDownloadsWaitsForNothing)
@@ -331,9 +330,9 @@ TEST_F(Slideshow, LeavingWhileAPictureDownloadsWaitsForNothing)
     for (const auto& call : ReceivedCallRecords()) {
         EXPECT_NE(call.path.rfind(picturePath, 0), 0U) << call.path;
     }
-    const CBoardItemArg* result = m_opener->GetKept<CBoardItemArg>();
+    const SSlideshowResult* result = m_opener->GetKept<SSlideshowResult>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->m_itemNo, hanging);
+    EXPECT_EQ(result->itemNo, hanging);
     AdvanceClock(5000);
     Pump();
     EXPECT_EQ(TopPage(), m_opener);
