@@ -124,9 +124,7 @@ void CBlogFolderPickerScreen::AddRows()
 
 void CBlogFolderPickerScreen::LeaveUnchosen()
 {
-    m_result.Clear();
-    m_result.m_code = CBlogFolderPickerResult::kBack;
-    GetScreenManager()->GoBack(0, &m_result);
+    m_return.GoBack(0, {});
 }
 
 void CBlogFolderPickerScreen::ChooseFolder(std::size_t row)
@@ -134,8 +132,5 @@ void CBlogFolderPickerScreen::ChooseFolder(std::size_t row)
     if (row >= static_cast<std::size_t>(GetRowCount())) {
         return;
     }
-    m_result.Clear();
-    m_result.m_code = CBlogFolderPickerResult::kChosen;
-    m_result.m_folder = m_rowFolders[row];
-    GetScreenManager()->GoBack(0, &m_result);
+    m_return.GoBack(0, {.folder = m_rowFolders[row]});
 }

@@ -2,11 +2,12 @@
 // touchable row for each folder but the guestbook and the folders kept out of pickers, with its
 // scope; the folder chosen so far is shown pressed. It shows its page at once and adds the rows
 // when the folders come; a failed folder list leaves the page without rows and says so. It
-// hands back a CBlogFolderPickerResult: the folder touched, or nothing chosen (the back button).
+// hands back an SBlogFolderPickerResult: the folder touched, or none (the back button).
 #pragma once
 
 #include "screens/blog/BlogFolderPickerResult.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenReturn.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -44,7 +45,7 @@ private:
     CBlogMenuRecord m_menu;
     CString m_currentFolderName;
     std::vector<CBlogFolderRecord> m_rowFolders; // the folder of each row, in row order
-    CBlogFolderPickerResult m_result;
+    CScreenReturn<SBlogFolderPickerResult> m_return;
     CControlList m_controls;           // owned: every control of the page
     CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
     CBlogFolderListRequest m_folderRequest;

@@ -61,20 +61,16 @@ void CBlogFolderScreen::ChooseFolder(std::intptr_t value)
     if (folder == nullptr) {
         return;
     }
-    // Not cleared first: an empty owner id keeps the one handed back before.
-    m_answer.m_kind = NavKind(EBlogFolderResultKind::Chosen);
     const SBlogFolderOpening& opening = GetOpening();
-    if (!opening.blogId.IsEmpty()) {
-        m_answer.m_ownerId = opening.blogId;
-    }
-    m_answer.m_menuName = opening.menuName;
-    m_answer.m_menuNo = opening.menuNo;
-    m_answer.m_folderNo.Format(u"%d", folder->m_number);
-    m_answer.m_folderName = folder->m_name;
-    m_answer.m_page = 1;
-    m_answer.m_ownerName = opening.ownerName;
-    m_answer.m_ownerHomeId = opening.ownerHomeId;
-    GetScreenManager()->GoBack(0, &m_answer);
+    SBlogPostListOpening board{.blogId = opening.blogId,
+                               .menuNo = opening.menuNo,
+                               .menuName = opening.menuName,
+                               .folderName = folder->m_name,
+                               .page = 1,
+                               .ownerName = opening.ownerName,
+                               .ownerHomeId = opening.ownerHomeId};
+    board.folderNo.Format(u"%d", folder->m_number);
+    m_return.GoBack(0, {.board = std::move(board)});
 }
 
 CPage* CreateBlogFolderScreen(SBlogFolderOpening opening)

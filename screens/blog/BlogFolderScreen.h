@@ -1,17 +1,16 @@
 // CBlogFolderScreen: the member picks which folder of a blog menu the post list shows ("폴더선택"):
 // "전체보기" (the whole menu) first, then the menu's folders. Opened by the post list with the blog
-// and the menu; it hands the choice back as a CBlogBoardArg of kind
-// EBlogFolderResultKind::Chosen (the folder "0" for the whole menu), or goes back with nothing when
-// the member leaves. Until the folders are in, its opening stays pending; a call that fails ends
-// the opening with the notice over the post list, or (a blocked member) shows the screen and opens
-// the service-blocked screen over it.
+// and the menu; it hands the choice back as an SBlogFolderChosen (the folder "0" for the whole
+// menu), or goes back with nothing when the member leaves. Until the folders are in, its opening stays
+// pending; a call that fails ends the opening with the notice over the post list, or (a blocked member) shows
+// the screen and opens the service-blocked screen over it.
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/writing/forms/FolderList.h"
-#include "shell/BlogBoardArg.h"
 #include "ui/Label.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
@@ -19,6 +18,12 @@
 #include "service/api/BlogFolderListRequest.h"
 
 #include "platform/CString.h"
+
+// What the folder selection hands back: the board chosen, as the post list shows it (page 1).
+struct SBlogFolderChosen
+{
+    SBlogPostListOpening board;
+};
 
 class CBlogFolderScreen : public CScreen, public CTypedOpening<SBlogFolderOpening>
 {
@@ -40,6 +45,6 @@ private:
     CTitleBar m_titleBar;
     CLabel m_prompt;
     CFolderList m_folderList;
-    CBlogBoardArg m_answer;
+    CScreenReturn<SBlogFolderChosen> m_return;
     CScreenCalls<CBlogFolderScreen> m_calls{*this};
 };

@@ -37,11 +37,8 @@ void CBlogMenuPickerScreen::Release()
     m_controls.DeleteAll();
 }
 
-void CBlogMenuPickerScreen::OnArgs(CNavArg* argument)
+void CBlogMenuPickerScreen::OnArgs(CNavArg* /*argument*/)
 {
-    if (argument != nullptr) {
-        m_argumentKind = argument->m_kind;
-    }
     m_menuRequest.SetOwnerId(m_ownerId);
     m_calls.Submit(m_menuRequest, kMenuAnswers, &CBlogMenuPickerScreen::OnMenus);
 }
@@ -78,13 +75,7 @@ void CBlogMenuPickerScreen::BuildPage()
 
 void CBlogMenuPickerScreen::LeaveUnchosen()
 {
-    if (IsHandingBack()) {
-        HandBack(nullptr);
-        return;
-    }
-    m_result.Clear();
-    m_result.m_code = CBlogMenuPickerResult::kBack;
-    GetScreenManager()->GoBack(0, &m_result);
+    m_return.GoBack(0, {});
 }
 
 void CBlogMenuPickerScreen::ChooseMenu(std::size_t row)
@@ -92,27 +83,7 @@ void CBlogMenuPickerScreen::ChooseMenu(std::size_t row)
     if (row >= static_cast<std::size_t>(GetRowCount())) {
         return;
     }
-    if (IsHandingBack()) {
-        HandBack(&m_rowMenus[row]);
-        return;
-    }
-    m_result.Clear();
-    m_result.m_code = CBlogMenuPickerResult::kChosen;
-    m_result.m_menu = m_rowMenus[row];
-    GetScreenManager()->GoBack(0, &m_result);
-}
-
-void CBlogMenuPickerScreen::HandBack(const CBlogMenuRecord* menu)
-{
-    m_pickArg.Clear();
-    m_pickArg.m_kind = NavKind(EBlogThumbnailKind::MenuPicked);
-    m_pickArg.m_ownerId = m_ownerId;
-    // Left with the back button, nothing was chosen: no menu the member did not touch goes back.
-    if (menu != nullptr) {
-        m_pickArg.m_menus.Add(*menu);
-        m_pickArg.m_filled = 1;
-    }
-    GetScreenManager()->GoBack(0, &m_pickArg);
+    m_return.GoBack(0, {.menu = m_rowMenus[row]});
 }
 
 CPage* CreateBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName)

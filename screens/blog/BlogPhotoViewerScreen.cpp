@@ -273,15 +273,14 @@ void CBlogPhotoViewerScreen::OnTopBarCommand(int button)
 {
     if (button == ID_POST_BUTTON) {
         if (m_kind == NavKind(EBlogPhotoViewerKind::PostPicture)) {
-            HandBackPost(NavKind(EBlogPhotoViewerResultKind::PhotoPost), m_postNo);
+            m_postReturn.GoBack(0, MakePhotoPost(m_postNo));
             return;
         }
         const CBlogPhotoItem* photo = FindListPhoto();
-        HandBackPost(NavKind(EBlogPhotoViewerResultKind::PhotoPost),
-                     photo != nullptr ? photo->post_seq : CString());
+        m_postReturn.GoBack(0, MakePhotoPost(photo != nullptr ? photo->post_seq : CString()));
     } else if (button == ID_BACK_BUTTON) {
         if (m_kind == NavKind(EBlogPhotoViewerKind::PostPicture)) {
-            HandBackPost(NavKind(EBlogPhotoViewerResultKind::PostPicture), m_postNo);
+            m_pictureReturn.GoBack(0, {MakePhotoPost(m_postNo)});
         } else {
             HandBackPage();
         }
@@ -319,28 +318,18 @@ void CBlogPhotoViewerScreen::GoToStep(const SStep& step)
 
 void CBlogPhotoViewerScreen::HandBackPage()
 {
-    m_pageArg.Clear();
-    m_pageArg.m_kind = NavKind(EBlogPhotoViewerResultKind::ListPage);
-    m_pageArg.m_ownerId = m_ownerId;
-    m_pageArg.m_ownerName = m_ownerName;
-    m_pageArg.m_menuName = m_menuName;
-    m_pageArg.m_menuNo = m_menuNo;
-    m_pageArg.m_returned = 1;
-    m_pageArg.m_page = m_page;
     // The list keeps its owner's home page id through the viewer.
-    m_pageArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->GoBack(0, &m_pageArg);
+    m_pageReturn.GoBack(0, {.blogId = m_ownerId,
+                            .ownerName = m_ownerName,
+                            .ownerHomeId = m_ownerHomeId,
+                            .menuNo = m_menuNo,
+                            .menuName = m_menuName,
+                            .page = m_page});
 }
 
-void CBlogPhotoViewerScreen::HandBackPost(int kind, const CString& postNo)
+SBlogPhotoPost CBlogPhotoViewerScreen::MakePhotoPost(const CString& postNo) const
 {
-    m_postArg.Clear();
-    m_postArg.m_kind = kind;
-    m_postArg.m_ownerId = m_ownerId;
-    m_postArg.m_postNo = postNo;
-    m_postArg.m_ownerName = m_ownerName;
-    m_postArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->GoBack(0, &m_postArg);
+    return {.blogId = m_ownerId, .postNo = postNo, .ownerName = m_ownerName, .ownerHomeId = m_ownerHomeId};
 }
 
 // The screen.

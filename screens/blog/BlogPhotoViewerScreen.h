@@ -5,8 +5,9 @@
 //
 // Opened with a photo of the list (its page and its index on the page, the page asked for first),
 // or with one picture of a post (its address, no bottom bar). Shown again without an
-// argument, it asks for its page anew. The list gets its page back as a CBlogPhotoArg marked as
-// returned; the post screen gets the post back as a CBlogPostArg.
+// argument, it asks for its page anew. The list gets its page back (SBlogPhotoListPage); the post
+// button hands back the photo's post (SBlogPhotoPost); a post's picture left with the back button
+// hands its post back as an SBlogPictureLeft.
 //
 // Every answer is handled on the UI thread; leaving never waits on a download (the call under way
 // is withdrawn with the screen) and no answer reaches a screen that is gone.
@@ -14,9 +15,8 @@
 
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BlogPhotoArg.h"
-#include "shell/BlogPostArg.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -28,6 +28,28 @@
 
 #include <memory>
 #include <utility>
+
+// The page of the photo list the viewer ended on, with the list's owner and menu.
+struct SBlogPhotoListPage
+{
+    CString blogId{};
+    CString ownerName{};
+    CString ownerHomeId{};
+    CString menuNo{};
+    CString menuName{};
+    int page = 1;
+};
+// The post of the photo shown, from the post button.
+struct SBlogPhotoPost
+{
+    CString blogId{};
+    CString postNo{};
+    CString ownerName{};
+    CString ownerHomeId{};
+};
+// A post's picture left with the back button: the post it came from.
+struct SBlogPictureLeft : SBlogPhotoPost
+{};
 
 class CContainer;
 class CLabel;
@@ -126,7 +148,7 @@ private:
     void OnBottomBarCommand(int button);
     void GoToStep(const SStep& step);
     void HandBackPage();
-    void HandBackPost(int kind, const CString& postNo);
+    SBlogPhotoPost MakePhotoPost(const CString& postNo) const;
 
     void Build();
     void TakeDownloadedPhoto();
@@ -160,8 +182,9 @@ private:
     bool m_haveList = false;  // the page's answer arrived and is kept in m_pageRequest
     UINT m_downloadTimer = 0; // the running timer's id, 0 when none
 
-    CBlogPhotoArg m_pageArg;
-    CBlogPostArg m_postArg;
+    CScreenReturn<SBlogPhotoListPage> m_pageReturn;
+    CScreenReturn<SBlogPhotoPost> m_postReturn;
+    CScreenReturn<SBlogPictureLeft> m_pictureReturn;
     // After the requests: its destructor withdraws a call still running.
     CScreenCalls<CBlogPhotoViewerScreen> m_calls{*this, *this};
 };

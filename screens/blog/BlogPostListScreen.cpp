@@ -1,6 +1,7 @@
 #include "screens/blog/BlogPostListScreen.h"
 
 #include "screens/blog/BlogFailureRows.h"
+#include "screens/blog/BlogFolderScreen.h"
 #include "screens/blog/BlogMenuHeader.h"
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/blog/BlogProfileScreen.h"
@@ -129,16 +130,9 @@ void CBlogPostListScreen::TakeBoard(const SBlogPostListOpening& board)
     m_page = std::max(board.page, 1);
 }
 
-void CBlogPostListScreen::OnFolderChosen(const CBlogBoardArg& chosen)
+void CBlogPostListScreen::OnFolderChosen(const SBlogFolderChosen& chosen)
 {
-    TakeBoard({.blogId = chosen.m_ownerId,
-               .menuNo = chosen.m_menuNo,
-               .menuName = chosen.m_menuName,
-               .folderNo = chosen.m_folderNo,
-               .folderName = chosen.m_folderName,
-               .page = chosen.m_page,
-               .ownerName = chosen.m_ownerName,
-               .ownerHomeId = chosen.m_ownerHomeId});
+    TakeBoard(chosen.board);
     RequestList();
 }
 
@@ -310,12 +304,13 @@ void CBlogPostListScreen::OpenPage(int page)
 
 void CBlogPostListScreen::OpenFolderSelection()
 {
-    m_results.OpenForResult<CBlogBoardArg>(NewBlogFolderScreen({.blogId = m_ownerId,
-                                                                .menuNo = m_menuNo,
-                                                                .menuName = m_menuName,
-                                                                .ownerName = m_ownerName,
-                                                                .ownerHomeId = m_ownerHomeId}),
-                                           [this](const CBlogBoardArg& chosen) { OnFolderChosen(chosen); });
+    m_results.OpenForResult<SBlogFolderChosen>(
+        NewScreen(SBlogFolderOpening{.blogId = m_ownerId,
+                                     .menuNo = m_menuNo,
+                                     .menuName = m_menuName,
+                                     .ownerName = m_ownerName,
+                                     .ownerHomeId = m_ownerHomeId}),
+        [this](const SBlogFolderChosen& chosen) { OnFolderChosen(chosen); });
 }
 
 void CBlogPostListScreen::OpenOwnerContact()

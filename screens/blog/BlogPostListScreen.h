@@ -4,8 +4,8 @@
 // opens its post; its badge opens the post's comments, or the writing of the first comment. On the
 // member's own blog the title bar writes a new post. The menu tab opens the blog options menu.
 //
-// Opened with a board (a menu, a folder and a page), given one back by the folder selection as a
-// CBlogBoardArg, shown again with nothing (the same page asked for anew), or given the text
+// Opened with a board (a menu, a folder and a page), given one back by the folder selection (an
+// SBlogFolderChosen), shown again with nothing (the same page asked for anew), or given the text
 // input's CInputResult when the first comment's form goes back. Another page replaces the screen by a new
 // one. Every answer is handled on the UI thread.
 #pragma once
@@ -16,9 +16,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BlogBoardArg.h"
-#include "shell/BlogPostArg.h"
-#include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -35,6 +32,7 @@
 
 class CContainer;
 class CInputResult;
+struct SBlogFolderChosen;
 class CVerticalPanel;
 
 class CBlogPostListScreen : public CBlogContentScreen, public CTypedOpening<SBlogPostListOpening>
@@ -97,7 +95,7 @@ private:
     void TakeBoard(const SBlogPostListOpening& board);
     // Shown again with nothing: the same page, if there is one.
     void ShowAgain();
-    void OnFolderChosen(const CBlogBoardArg& chosen);
+    void OnFolderChosen(const SBlogFolderChosen& chosen);
     void OnInputResult(const CInputResult& input);
 
     // Commands.
@@ -135,7 +133,6 @@ private:
     CString m_commentPostTitle;
     CString m_commentPostText;
 
-    CBoardItemArg m_commentsArg;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogPostListScreen> m_calls{*this};

@@ -2,6 +2,8 @@
 
 #include "screens/blog/BlogFailureRows.h"
 #include "screens/blog/BlogOptionsMenu.h"
+#include "screens/blog/BlogPhotoViewerScreen.h"
+#include "screens/blog/BlogWriteScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
@@ -108,7 +110,11 @@ CString CBlogPostScreen::FormatDateLine(const CString& writeDate)
 CBlogPostScreen::CBlogPostScreen(SBlogPostOpening opening) : CTypedOpening(std::move(opening))
 {
     // The post written, or the post of the viewer's picture: that post is shown.
-    m_results.OnReturn<CBlogPostArg>([this](const CBlogPostArg& post) { TakeHandedPost(post); });
+    m_results.OnReturn<SBlogPostWritten>([this](const SBlogPostWritten& written) {
+        TakeHandedPost({.kind = EBlogPostKind::Written, .blogId = written.blogId, .postNo = written.postNo});
+    });
+    m_results.OnReturn<SBlogPhotoPost>([this](const SBlogPhotoPost& post) { TakeViewerPost(post); });
+    m_results.OnReturn<SBlogPictureLeft>([this](const SBlogPictureLeft& left) { TakeViewerPost(left); });
 }
 
 void CBlogPostScreen::OnArgs(CNavArg* argument)
@@ -169,17 +175,20 @@ void CBlogPostScreen::TakeOpeningPost(const SBlogPostOpening& opening)
     RequestPost();
 }
 
-void CBlogPostScreen::TakeHandedPost(const CBlogPostArg& post)
+void CBlogPostScreen::TakeViewerPost(const SBlogPhotoPost& post)
+{
+    TakeHandedPost({.kind = EBlogPostKind::Post,
+                    .blogId = post.blogId,
+                    .postNo = post.postNo,
+                    .ownerName = post.ownerName,
+                    .ownerHomeId = post.ownerHomeId});
+}
+
+void CBlogPostScreen::TakeHandedPost(const SBlogPostOpening& post)
 {
     m_writeMode = false;
     m_commentsOnly = false;
-    // The kind is the sender's, on the wire between the screens.
-    TakePost({.kind = static_cast<EBlogPostKind>(post.m_kind),
-              .blogId = post.m_ownerId,
-              .postNo = post.m_postNo,
-              .ownerName = post.m_ownerName,
-              .ownerHomeId = post.m_ownerHomeId,
-              .menuNo = post.m_menuNo});
+    TakePost(post);
 }
 
 void CBlogPostScreen::TakePost(const SBlogPostOpening& post)

@@ -7,7 +7,7 @@
 //
 // Opened with the post; to write, it opens the blog write screen at once and leaves when that is
 // left; for a comment notice it goes on to the post's comments without showing itself. Given a
-// CBlogPostArg back (the post written, the viewer's post) it shows that post; shown again with
+// post back (the post written, the viewer's post) it shows that post; shown again with
 // nothing, it loads the post anew. Every answer is handled on the UI thread.
 //
 // The post shows as soon as it has arrived; its pictures follow one after the other with the
@@ -22,7 +22,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BlogPostArg.h"
 #include "shell/PictureMarkup.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -43,6 +42,7 @@
 class CImage;
 class CInputResult;
 class CVerticalPanel;
+struct SBlogPhotoPost;
 enum class EBlogCommentsKind : int;
 
 class CBlogPostScreen : public CContentScreen, public CTypedOpening<SBlogPostOpening>
@@ -97,7 +97,8 @@ private:
     // Opening.
     void TakeOpeningPost(const SBlogPostOpening& opening);
     void TakePost(const SBlogPostOpening& post);
-    void TakeHandedPost(const CBlogPostArg& post);
+    void TakeViewerPost(const SBlogPhotoPost& post);
+    void TakeHandedPost(const SBlogPostOpening& post);
     void TakeCommentInput(const CInputResult& input);
     void ShowShortageNotice();
 

@@ -2,7 +2,9 @@
 
 #include "screens/blog/BlogFailureRows.h"
 #include "screens/blog/BlogMenuHeader.h"
+#include "screens/blog/BlogMenuPickerResult.h"
 #include "screens/blog/BlogPhotoCount.h"
+#include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogProfileScreen.h"
 #include "screens/common/MainHome.h"
@@ -10,7 +12,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
-#include "shell/BlogMenuPickArg.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
@@ -77,8 +78,8 @@ CBlogThumbnailScreen::CBlogThumbnailScreen(SBlogThumbnailOpening opening)
     : CBlogContentScreen(kMenuLook, EBlogOwnTest::BlogIdOnly), CTypedOpening(std::move(opening))
 {
     // The viewer hands back the page it ended on, or the post of its photo.
-    m_results.OnReturn<CBlogPhotoArg>([this](const CBlogPhotoArg& photo) { TakePhotoArg(photo); });
-    m_results.OnReturn<CBlogPostArg>([this](const CBlogPostArg& post) { TakeViewerPost(post); });
+    m_results.OnReturn<SBlogPhotoListPage>([this](const SBlogPhotoListPage& page) { TakeListPage(page); });
+    m_results.OnReturn<SBlogPhotoPost>([this](const SBlogPhotoPost& post) { TakeViewerPost(post); });
 }
 
 CBlogThumbnailScreen::~CBlogThumbnailScreen()
@@ -129,44 +130,34 @@ void CBlogThumbnailScreen::TakeOpeningPage(const SBlogThumbnailOpening& opening)
     m_page = std::max(opening.page, 1);
 }
 
-void CBlogThumbnailScreen::TakePhotoArg(const CBlogPhotoArg& photo)
+void CBlogThumbnailScreen::TakeListPage(const SBlogPhotoListPage& page)
 {
-    if (photo.m_kind == NavKind(EBlogThumbnailKind::BlogPage)) {
-        m_ownerId = photo.m_ownerId;
-        m_page = std::max(photo.m_page, 1);
-        m_ownerName = photo.m_ownerName;
-        m_ownerHomeId = photo.m_ownerHomeId;
-    } else if (photo.m_kind == NavKind(EBlogPhotoViewerResultKind::ListPage)) {
-        m_ownerId = photo.m_ownerId;
-        m_ownerName = photo.m_ownerName;
-        m_ownerHomeId = photo.m_ownerHomeId;
-        m_menuName = photo.m_menuName;
-        m_menuNo = photo.m_menuNo;
-        m_page = photo.m_returned == 1 ? std::max(photo.m_page, 1) : 1;
-    }
+    m_ownerId = page.blogId;
+    m_ownerName = page.ownerName;
+    m_ownerHomeId = page.ownerHomeId;
+    m_menuName = page.menuName;
+    m_menuNo = page.menuNo;
+    m_page = std::max(page.page, 1);
 }
 
-void CBlogThumbnailScreen::TakeMenuPick(const CBlogMenuPickArg& pick)
+void CBlogThumbnailScreen::TakeMenuPick(const SBlogMenuPickerResult& pick)
 {
-    if (pick.m_kind != NavKind(EBlogThumbnailKind::MenuPicked) || pick.m_menus.GetSize() == 0) {
+    if (!pick.menu) {
         return;
     }
-    if (!pick.m_ownerId.IsEmpty()) {
-        m_ownerId = pick.m_ownerId;
-    }
-    m_menuName = pick.m_menus[0].menu_nm;
-    m_menuNo.Format(u"%d", pick.m_menus[0].lmenu_seq);
+    m_menuName = pick.menu->menu_nm;
+    m_menuNo.Format(u"%d", pick.menu->lmenu_seq);
 }
 
-void CBlogThumbnailScreen::TakeViewerPost(const CBlogPostArg& post)
+void CBlogThumbnailScreen::TakeViewerPost(const SBlogPhotoPost& post)
 {
     // The viewer's post button: the post opens over the list once its page is shown again.
-    if (post.m_kind != NavKind(EBlogPhotoViewerResultKind::PhotoPost) || post.m_postNo.IsEmpty()) {
+    if (post.postNo.IsEmpty()) {
         return;
     }
     m_postToOpen = {.kind = EBlogPostKind::Post,
-                    .blogId = post.m_ownerId.IsEmpty() ? m_ownerId : post.m_ownerId,
-                    .postNo = post.m_postNo,
+                    .blogId = post.blogId.IsEmpty() ? m_ownerId : post.blogId,
+                    .postNo = post.postNo,
                     .ownerName = m_ownerName,
                     .ownerHomeId = m_ownerHomeId};
 }
@@ -300,13 +291,10 @@ void CBlogThumbnailScreen::OnTitleCommand(ETitleBarCode code)
 
 void CBlogThumbnailScreen::OpenMenuPicker()
 {
-    m_pageArg.Clear();
-    m_pageArg.m_kind = NavKind(EBlogMenuPickerKind::HandBack);
-    m_pageArg.m_ownerId = m_ownerId;
     // The picker marks the row of the menu shown by its name.
-    m_results.OpenForResult<CBlogMenuPickArg>(
-        NewBlogMenuPickerScreen(m_ownerId, m_menuName),
-        [this](const CBlogMenuPickArg& pick) { TakeMenuPick(pick); }, &m_pageArg);
+    m_results.OpenForResult<SBlogMenuPickerResult>(
+        NewScreen(SBlogMenuPickerOpening{.ownerId = m_ownerId, .currentMenuName = m_menuName}),
+        [this](const SBlogMenuPickerResult& pick) { TakeMenuPick(pick); });
 }
 
 void CBlogThumbnailScreen::OpenPhoto(int index)

@@ -7,7 +7,7 @@
 //
 // Opened from the blog home with the owner: without a menu the blog's menus are fetched first and
 // the first ordinary one is shown. Another page, and the back button on a later page, replace the
-// screen by a new one; the menu picker's CBlogMenuPickArg shows the same page of the menu chosen. Every
+// screen by a new one; the menu picker's choice shows the same page of the menu chosen. Every
 // answer is handled on the UI thread.
 #pragma once
 
@@ -18,8 +18,6 @@
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/BlogHomeArg.h"
-#include "shell/BlogPhotoArg.h"
-#include "shell/BlogPostArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
@@ -32,7 +30,9 @@
 #include <optional>
 #include <utility>
 
-class CBlogMenuPickArg;
+struct SBlogMenuPickerResult;
+struct SBlogPhotoListPage;
+struct SBlogPhotoPost;
 class CVerticalPanel;
 
 class CBlogThumbnailScreen : public CBlogContentScreen, public CTypedOpening<SBlogThumbnailOpening>
@@ -80,9 +80,9 @@ public:
 private:
     // Opening.
     void TakeOpeningPage(const SBlogThumbnailOpening& opening);
-    void TakePhotoArg(const CBlogPhotoArg& photo);
-    void TakeMenuPick(const CBlogMenuPickArg& pick);
-    void TakeViewerPost(const CBlogPostArg& post);
+    void TakeListPage(const SBlogPhotoListPage& page);
+    void TakeMenuPick(const SBlogMenuPickerResult& pick);
+    void TakeViewerPost(const SBlogPhotoPost& post);
 
     // The calls.
     void RequestThumbnails();
@@ -123,7 +123,6 @@ private:
     // The viewer handed a post back: it opens once the page is shown.
     std::optional<SBlogPostOpening> m_postToOpen;
 
-    CBlogPhotoArg m_pageArg;
     CBlogHomeArg m_homeArg;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.

@@ -127,26 +127,26 @@ void CBlogWriteScreen::OnArgs(CNavArg* argument)
     }
 }
 
-void CBlogWriteScreen::TakeMenuPick(const CBlogMenuPickerResult& picked)
+void CBlogWriteScreen::TakeMenuPick(const SBlogMenuPickerResult& picked)
 {
     // Whatever the member did there, the folder is chosen anew for the menu.
     m_draft.folderName.Empty();
-    if (picked.m_code == CBlogMenuPickerResult::kChosen) {
-        m_chosenMenu = picked.m_menu;
+    if (picked.menu) {
+        m_chosenMenu = *picked.menu;
         m_draft.menuName = m_chosenMenu.menu_nm;
         m_draft.menuNo = m_chosenMenu.lmenu_seq;
     }
     // The menu is found again by its name and its first folder chosen. Should that fail, the
     // picker stays, and its next answer is taken the same way.
-    m_results.AwaitResult<CBlogMenuPickerResult>(
-        [this](const CBlogMenuPickerResult& again) { TakeMenuPick(again); });
+    m_results.AwaitResult<SBlogMenuPickerResult>(
+        [this](const SBlogMenuPickerResult& again) { TakeMenuPick(again); });
     RequestMenus(EMenuChoice::ByName);
 }
 
-void CBlogWriteScreen::TakeFolderPick(const CBlogFolderPickerResult& picked)
+void CBlogWriteScreen::TakeFolderPick(const SBlogFolderPickerResult& picked)
 {
-    if (picked.m_code == CBlogFolderPickerResult::kChosen) {
-        m_chosenFolder = picked.m_folder;
+    if (picked.folder) {
+        m_chosenFolder = *picked.folder;
         m_draft.folderName = m_chosenFolder.menu_nm;
         m_draft.folderNo = m_chosenFolder.smenu_seq;
     }
@@ -376,11 +376,8 @@ void CBlogWriteScreen::PostEntry()
 
 void CBlogWriteScreen::OnPosted()
 {
-    m_resultArg.Clear();
-    m_resultArg.m_kind = NavKind(EBlogPostKind::Written);
-    m_resultArg.m_ownerId = m_blogId;
-    m_resultArg.m_postNo = NumberText(m_postRequest.GetWriteResult().response_no);
-    GetScreenManager()->GoBack(0, &m_resultArg);
+    m_return.GoBack(0,
+                    {.blogId = m_blogId, .postNo = NumberText(m_postRequest.GetWriteResult().response_no)});
 }
 
 // Commands.
@@ -393,9 +390,9 @@ void CBlogWriteScreen::RemovePhotosShown()
 
 void CBlogWriteScreen::OpenMenuPicker()
 {
-    m_results.OpenForResult<CBlogMenuPickerResult>(
-        NewBlogMenuPickerScreen(m_blogId, m_draft.menuName),
-        [this](const CBlogMenuPickerResult& picked) { TakeMenuPick(picked); });
+    m_results.OpenForResult<SBlogMenuPickerResult>(
+        NewScreen(SBlogMenuPickerOpening{.ownerId = m_blogId, .currentMenuName = m_draft.menuName}),
+        [this](const SBlogMenuPickerResult& picked) { TakeMenuPick(picked); });
 }
 
 void CBlogWriteScreen::OpenTextInput(const char16_t* title, const CString& text,
@@ -412,9 +409,9 @@ void CBlogWriteScreen::OpenFolderPicker()
         ShowErrorNotice(u"메뉴를 선택하세요.");
         return;
     }
-    m_results.OpenForResult<CBlogFolderPickerResult>(
+    m_results.OpenForResult<SBlogFolderPickerResult>(
         new CBlogFolderPickerScreen(m_chosenMenu, m_blogId, m_draft.folderName),
-        [this](const CBlogFolderPickerResult& picked) { TakeFolderPick(picked); });
+        [this](const SBlogFolderPickerResult& picked) { TakeFolderPick(picked); });
 }
 
 void CBlogWriteScreen::OpenDecorate()

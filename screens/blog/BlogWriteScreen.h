@@ -6,7 +6,7 @@
 //
 // Registering uploads the photos, as the phone stores them, to the blog picture host in one call
 // (one photo: call 173, several: call 174), then posts the entry naming the stored pictures, and
-// goes back with the new post's number (a CBlogPostArg). A failed upload or post leaves the form
+// goes back with the new post's number (an SBlogPostWritten). A failed upload or post leaves the form
 // as it was with its photos and posts nothing; the photos already stored are not sent again when
 // the member registers once more.
 #pragma once
@@ -16,8 +16,8 @@
 #include "screens/common/LiveLink.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/writing/compose/PhotoDecoration.h"
-#include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -41,6 +41,13 @@ class CImage;
 class CImageButton;
 class CInputResult;
 class CVerticalPanel;
+
+// What the write screen hands back once the post is registered: the blog and the new post's number.
+struct SBlogPostWritten
+{
+    CString blogId{};
+    CString postNo{};
+};
 
 class CBlogWriteScreen : public CScreen
 {
@@ -118,8 +125,8 @@ private:
     void RemovePhotosShown();
 
     // Children.
-    void TakeMenuPick(const CBlogMenuPickerResult& picked);
-    void TakeFolderPick(const CBlogFolderPickerResult& picked);
+    void TakeMenuPick(const SBlogMenuPickerResult& picked);
+    void TakeFolderPick(const SBlogFolderPickerResult& picked);
     void TakeTitle(const CInputResult& input);
     void TakeContent(const CInputResult& input);
     void TakeAlbumPhoto(const CBoardItemArg& item);
@@ -174,7 +181,7 @@ private:
     CTextStyle m_fieldStyle;
     CTextStyle m_hintStyle;
 
-    CBlogPostArg m_resultArg;
+    CScreenReturn<SBlogPostWritten> m_return;
     CLiveLink m_link{this};
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.

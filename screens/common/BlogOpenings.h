@@ -101,13 +101,6 @@ struct SBlogCommentsOpening
     bool deleteMode = false; // kind Page: the delete mode rather than another page of the list
     int replyPermission = 0;
 };
-// The blog's photo list shown again at a page of a blog (its owner and page), or given the menu
-// picked in the blog menu picker.
-enum class EBlogThumbnailKind : int
-{
-    BlogPage = 54,
-    MenuPicked = 64,
-};
 // The blog's photo list: a page of the photos of a menu; without a menu, of the blog's first
 // ordinary one.
 struct SBlogThumbnailOpening
@@ -136,11 +129,6 @@ struct SBlogFolderOpening
     CString ownerName{};
     CString ownerHomeId{};
 };
-// What the folder selection hands back: the board chosen.
-enum class EBlogFolderResultKind : int
-{
-    Chosen = 64,
-};
 // The blog photo viewer: a photo of the blog's photo list (the list's page, menu and the photo's
 // index on the page), or one picture of a post (its address, the post's number and title).
 enum class EBlogPhotoViewerKind : int
@@ -163,30 +151,14 @@ struct SBlogPhotoViewerOpening
     CString postTitle{};
     CString pictureUrl{};
 };
-// What the blog photo viewer hands back: the photo list's page, to the list; the post of the photo
-// shown (its post button); the post whose picture it showed, left with its back button.
-enum class EBlogPhotoViewerResultKind : int
-{
-    ListPage = 62,
-    PhotoPost = 63,
-    PostPicture = 65,
-};
 // The blog write screen of the owner's blog, with the menu the new post goes to.
 struct SBlogWriteOpening
 {
     CString ownerId{};
     CString menuNo{};
 };
-// The blog's menu picker over the menus of the blog. Opened without an argument it hands back a
-// CBlogMenuPickerResult (screens/blog/BlogMenuPickerResult.h: the menu touched, or code kBack);
-// opened with an argument of kind EBlogMenuPickerKind::HandBack it hands back a CBlogMenuPickArg
-// (shell/BlogMenuPickArg.h) of kind EBlogThumbnailKind::MenuPicked: the menu touched as its only
-// menu and filled 1, or, left with the back button, no menu and filled 0.
-// The blog menu picker opened to hand its choice back (the photo list).
-enum class EBlogMenuPickerKind : int
-{
-    HandBack = 62,
-};
+// The blog's menu picker over the menus of the blog: it hands back an SBlogMenuPickerResult
+// (screens/blog/BlogMenuPickerResult.h: the menu touched, or none).
 struct SBlogMenuPickerOpening
 {
     CString ownerId{};

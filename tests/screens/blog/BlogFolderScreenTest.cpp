@@ -6,7 +6,7 @@
 #include "screens/ResultReceiverPage.h"
 #include "screens/blog/BlogFolderScreen.h"
 #include "screens/common/AnswerPolicy.h"
-#include "shell/BlogBoardArg.h"
+#include "screens/common/ResultArg.h"
 #include "shell/NavKinds.h"
 
 #include "support/Printers.h"
@@ -27,7 +27,7 @@ protected:
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBlogBoardArg>();
+        m_opener->Keep<SBlogFolderChosen>();
         ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     }
     void Fill(const char16_t* menuNo, const char16_t* menuName)
@@ -104,17 +104,17 @@ TEST_F(BlogFolderScreen, TheTappedFolderGoesBackAsABoard)
         ASSERT_NE(OpenFolders(kMinji, u"3", u"일상 이야기"), nullptr);
         Tap(Row(choice.row));
         ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-        const CBlogBoardArg* chosen = m_opener->GetKept<CBlogBoardArg>();
+        const SBlogFolderChosen* chosen = m_opener->GetKept<SBlogFolderChosen>();
         ASSERT_NE(chosen, nullptr);
-        EXPECT_EQ(chosen->m_kind, NavKind(EBlogFolderResultKind::Chosen));
-        EXPECT_EQ(chosen->m_ownerId, CString(u"ajunho"));
-        EXPECT_EQ(chosen->m_menuNo, CString(u"3"));
-        EXPECT_EQ(chosen->m_menuName, CString(u"일상 이야기"));
-        EXPECT_EQ(chosen->m_folderNo, CString(choice.folderNo));
-        EXPECT_EQ(chosen->m_folderName, CString(choice.row));
-        EXPECT_EQ(chosen->m_page, 1);
-        EXPECT_EQ(chosen->m_ownerName, CString(u"이준호"));
-        EXPECT_EQ(chosen->m_ownerHomeId, CString(u"junho"));
+        const SBlogPostListOpening& board = chosen->board;
+        EXPECT_EQ(board.blogId, CString(u"ajunho"));
+        EXPECT_EQ(board.menuNo, CString(u"3"));
+        EXPECT_EQ(board.menuName, CString(u"일상 이야기"));
+        EXPECT_EQ(board.folderNo, CString(choice.folderNo));
+        EXPECT_EQ(board.folderName, CString(choice.row));
+        EXPECT_EQ(board.page, 1);
+        EXPECT_EQ(board.ownerName, CString(u"이준호"));
+        EXPECT_EQ(board.ownerHomeId, CString(u"junho"));
     }
 }
 

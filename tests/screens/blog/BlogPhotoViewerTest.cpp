@@ -125,7 +125,7 @@ protected:
     {
         LogInAs(kMinji);
         m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBlogPhotoArg>();
+        m_opener->Keep<SBlogPhotoListPage>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         FillList(page, index);
         if (!settle) {
@@ -138,7 +138,7 @@ protected:
     {
         LogInAs(kMinji);
         m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBlogPostArg>();
+        m_opener->Keep<SBlogPictureLeft>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         FillList(1, 0);
         m_argument.kind = EBlogPhotoViewerKind::PostPicture;
@@ -358,16 +358,14 @@ TEST_F(BlogPhotoViewer, StepsAcrossThePagesBothWaysAndHandsThePageBack)
     // The list button hands the page back, marked as returned, with the list's menu and owner.
     TapBar(CBlogPhotoViewerScreen::ID_BOTTOM_BAR, CBlogPhotoViewerScreen::ID_LIST_BUTTON);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    const CBlogPhotoArg* back = m_opener->GetKept<CBlogPhotoArg>();
+    const SBlogPhotoListPage* back = m_opener->GetKept<SBlogPhotoListPage>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_kind, NavKind(EBlogPhotoViewerResultKind::ListPage));
-    EXPECT_EQ(back->m_returned, 1);
-    EXPECT_EQ(back->m_page, 1);
-    EXPECT_EQ(ToUtf8(back->m_ownerId.Str()), "aseoyeon2");
-    EXPECT_EQ(ToUtf8(back->m_ownerName.Str()), "박서연");
-    EXPECT_EQ(ToUtf8(back->m_ownerHomeId.Str()), "seoyeon");
-    EXPECT_EQ(ToUtf8(back->m_menuNo.Str()), "2");
-    EXPECT_EQ(ToUtf8(back->m_menuName.Str()), "사진 일기");
+    EXPECT_EQ(back->page, 1);
+    EXPECT_EQ(ToUtf8(back->blogId.Str()), "aseoyeon2");
+    EXPECT_EQ(ToUtf8(back->ownerName.Str()), "박서연");
+    EXPECT_EQ(ToUtf8(back->ownerHomeId.Str()), "seoyeon");
+    EXPECT_EQ(ToUtf8(back->menuNo.Str()), "2");
+    EXPECT_EQ(ToUtf8(back->menuName.Str()), "사진 일기");
 }
 
 TEST_F(BlogPhotoViewer, StopsAtBothEndsOfTheList)
@@ -395,15 +393,14 @@ TEST_F(BlogPhotoViewer, StopsAtBothEndsOfTheList)
 TEST_F(BlogPhotoViewer, ThePostButtonHandsThePhotosPostBack)
 {
     ASSERT_NE(OpenOnList(2, 4), nullptr);
-    m_opener->Keep<CBlogPostArg>();
+    m_opener->Keep<SBlogPhotoPost>();
     TapBar(CBlogPhotoViewerScreen::ID_TOP_BAR, CBlogPhotoViewerScreen::ID_POST_BUTTON);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    const CBlogPostArg* post = m_opener->GetKept<CBlogPostArg>();
+    const SBlogPhotoPost* post = m_opener->GetKept<SBlogPhotoPost>();
     ASSERT_NE(post, nullptr);
-    EXPECT_EQ(post->m_kind, NavKind(EBlogPhotoViewerResultKind::PhotoPost));
-    EXPECT_EQ(ToUtf8(post->m_ownerId.Str()), "aseoyeon2");
-    EXPECT_FALSE(post->m_postNo.IsEmpty());
-    EXPECT_EQ(ToUtf8(post->m_ownerHomeId.Str()), "seoyeon");
+    EXPECT_EQ(ToUtf8(post->blogId.Str()), "aseoyeon2");
+    EXPECT_FALSE(post->postNo.IsEmpty());
+    EXPECT_EQ(ToUtf8(post->ownerHomeId.Str()), "seoyeon");
 }
 
 TEST_F(BlogPhotoViewer, APostsPictureHasNoBottomBarAndGoesBackToThePost)
@@ -416,10 +413,9 @@ TEST_F(BlogPhotoViewer, APostsPictureHasNoBottomBarAndGoesBackToThePost)
     Shoot("blog-photo-viewer-post-picture");
     TapBar(CBlogPhotoViewerScreen::ID_TOP_BAR, CBlogPhotoViewerScreen::ID_BACK_BUTTON);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    const CBlogPostArg* post = m_opener->GetKept<CBlogPostArg>();
+    const SBlogPictureLeft* post = m_opener->GetKept<SBlogPictureLeft>();
     ASSERT_NE(post, nullptr);
-    EXPECT_EQ(post->m_kind, NavKind(EBlogPhotoViewerResultKind::PostPicture));
-    EXPECT_EQ(ToUtf8(post->m_postNo.Str()), "77");
+    EXPECT_EQ(ToUtf8(post->postNo.Str()), "77");
 }
 
 // Shown again without an argument (the screen over it gone), a post's picture is fetched again:
@@ -455,14 +451,13 @@ TEST_F(BlogPhotoViewer, APostsPictureOpensItsPostFromTheCaptionedPostButton)
                        "  CImageButton 2 (15,15,94,69) \"\" #179",
                        "  CImageButton 1 (387,15,466,69) \"\" #585",
                    }));
+    m_opener->Keep<SBlogPhotoPost>();
     TapBar(CBlogPhotoViewerScreen::ID_TOP_BAR, CBlogPhotoViewerScreen::ID_POST_BUTTON);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    const CBlogPostArg* post = m_opener->GetKept<CBlogPostArg>();
-    ASSERT_NE(post, nullptr);
-    EXPECT_EQ(post->m_kind, NavKind(EBlogPhotoViewerResultKind::PhotoPost))
-        << "the post screen opens the post anew";
-    EXPECT_EQ(ToUtf8(post->m_postNo.Str()), "77");
-    EXPECT_EQ(ToUtf8(post->m_ownerId.Str()), "aseoyeon2");
+    const SBlogPhotoPost* post = m_opener->GetKept<SBlogPhotoPost>();
+    ASSERT_NE(post, nullptr) << "the post screen opens the post anew";
+    EXPECT_EQ(ToUtf8(post->postNo.Str()), "77");
+    EXPECT_EQ(ToUtf8(post->blogId.Str()), "aseoyeon2");
 }
 
 constexpr const char16_t* kGeneric = kServiceUnavailableText;

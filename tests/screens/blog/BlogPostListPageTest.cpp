@@ -5,6 +5,7 @@
 
 #include "screens/blog/BlogCommentsScreen.h"
 #include "screens/blog/BlogFolderScreen.h"
+#include "screens/common/ResultArg.h"
 
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/blog/BlogWriteScreen.h"
@@ -344,14 +345,13 @@ TEST_F(BlogPostListPage, TheFolderBoxRoundTrip)
     EXPECT_EQ(folder.menuNo, CString(u"3"));
     EXPECT_EQ(folder.menuName, CString(u"일상 이야기"));
     EXPECT_EQ(folder.ownerHomeId, CString(u"owner-home"));
-    CBlogBoardArg chosen;
-    chosen.m_kind = NavKind(EBlogFolderResultKind::Chosen);
-    chosen.m_ownerId = u"ajunho";
-    chosen.m_menuNo = u"3";
-    chosen.m_folderNo = u"31";
-    chosen.m_folderName = u"주말";
-    chosen.m_ownerName = u"주인";
-    chosen.m_ownerHomeId = u"owner-home";
+    CResultArg<SBlogFolderChosen> chosen;
+    chosen.m_result.board = {.blogId = u"ajunho",
+                             .menuNo = u"3",
+                             .folderNo = u"31",
+                             .folderName = u"주말",
+                             .ownerName = u"주인",
+                             .ownerHomeId = u"owner-home"};
     Manager().GoBack(0, &chosen);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitForScreen(u"CBlogPostListScreen"));

@@ -5,12 +5,13 @@
 #include "BlogFixture.h"
 #include "screens/ResultReceiverPage.h"
 
+#include "screens/blog/BlogMenuPickerResult.h"
 #include "screens/blog/BlogMenuPickerScreen.h"
 #include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogThumbnailScreen.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/ResultArg.h"
 #include "shell/BlogHomeArg.h"
-#include "shell/BlogMenuPickArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/NavKinds.h"
 #include "ui/PageNavigator.h"
@@ -255,18 +256,14 @@ TEST_F(BlogThumbnails, TheMenuPickersChoiceShowsThatMenuAndAnEmptyMenuItsEmptyPa
     ASSERT_TRUE(WaitForScreen(u"CBlogMenuPickerScreen"));
     auto* picker = dynamic_cast<CBlogMenuPickerScreen*>(TopPage());
     ASSERT_NE(picker, nullptr);
-    EXPECT_TRUE(picker->IsHandingBack());
     EXPECT_GT(picker->GetRowCount(), 1) << "aseoyeon2's menus listed";
 
     // What the picker hands back for its "빈 메뉴" row (its own tests tap the rows).
-    CBlogMenuPickArg pick;
-    pick.m_kind = NavKind(EBlogThumbnailKind::MenuPicked);
-    pick.m_filled = 1;
-    pick.m_ownerId = kBlog;
+    CResultArg<SBlogMenuPickerResult> pick;
     CBlogMenuRecord empty;
     empty.lmenu_seq = 3;
     empty.menu_nm = u"빈 메뉴";
-    pick.m_menus.Add(empty);
+    pick.m_result.menu = empty;
     Manager().GoBack(0, &pick);
     ASSERT_TRUE(WaitForScreen(u"CBlogThumbnailScreen"));
     EXPECT_EQ(ToUtf8(Screen()->GetMenuNo().Str()), "3");

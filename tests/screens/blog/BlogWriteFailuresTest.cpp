@@ -168,10 +168,10 @@ TEST_F(BlogWriteFailures, ARegisteringThatFailedPartWaySendsOnlyWhatIsLeft)
     TapSave();
     EXPECT_EQ(FormCalls(before), (Lines{kUpload, kPost}));
     ASSERT_EQ(TopPage(), m_opener);
-    const CBlogPostArg* written = HandedBack();
+    const SBlogPostWritten* written = HandedBack();
     ASSERT_NE(written, nullptr);
     CBlogPostRequest post;
-    ASSERT_TRUE(ReadPost(written->m_ownerId, written->m_postNo, post));
+    ASSERT_TRUE(ReadPost(written->blogId, written->postNo, post));
     const std::u16string body = post.GetPost().content.Str();
     int pictures = 0;
     for (std::size_t at = body.find(u"{{{"); at != std::u16string::npos; at = body.find(u"{{{", at + 1)) {

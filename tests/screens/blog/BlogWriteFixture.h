@@ -46,7 +46,7 @@ protected:
     {
         LogInAs(kSora);
         m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBlogPostArg>();
+        m_opener->Keep<SBlogPostWritten>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_callsBefore = WriteCalls().size();
         EXPECT_TRUE(OpenAndSettle(NewBlogWriteScreen(blogId, menuNo), nullptr));
@@ -148,7 +148,7 @@ protected:
         post.SetPostNo(postNo.GetString());
         return Exchange(post) && post.GetStatus() == 200;
     }
-    const CBlogPostArg* HandedBack() const { return m_opener->GetKept<CBlogPostArg>(); }
+    const SBlogPostWritten* HandedBack() const { return m_opener->GetKept<SBlogPostWritten>(); }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the manager's
     std::size_t m_callsBefore = 0;

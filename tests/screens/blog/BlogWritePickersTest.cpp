@@ -5,7 +5,6 @@
 #include "BlogWriteFixture.h"
 
 #include "screens/blog/BlogFolderPickerScreen.h"
-#include "shell/BlogMenuPickArg.h"
 #include "screens/blog/BlogMenuPickerScreen.h"
 #include "screens/blog/BlogWritePickerPage.h"
 #include "screens/common/AnswerPolicy.h"
@@ -93,7 +92,7 @@ protected:
 TEST_F(BlogWritePickers, TheMenuPickerListsTheBoardMenusAndHandsTheTouchedOneBack)
 {
     OpenReceiver();
-    m_opener->Keep<CBlogMenuPickerResult>();
+    m_opener->Keep<SBlogMenuPickerResult>();
     ASSERT_TRUE(OpenAndSettle(NewBlogMenuPickerScreen(u"asora", u"여행"), nullptr));
     auto* picker = dynamic_cast<CBlogMenuPickerScreen*>(TopPage());
     ASSERT_NE(picker, nullptr);
@@ -122,48 +121,40 @@ TEST_F(BlogWritePickers, TheMenuPickerListsTheBoardMenusAndHandsTheTouchedOneBac
     Shoot("blog-menu-picker");
     TapRow(1);
     ASSERT_EQ(TopPage(), m_opener);
-    const auto* result = m_opener->GetKept<CBlogMenuPickerResult>();
+    const auto* result = m_opener->GetKept<SBlogMenuPickerResult>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->m_code, CBlogMenuPickerResult::kChosen);
-    EXPECT_EQ(result->m_menu.lmenu_seq, 4);
-    EXPECT_EQ(result->m_menu.menu_nm, CString(u"여행"));
+    ASSERT_TRUE(result->menu.has_value());
+    EXPECT_EQ(result->menu->lmenu_seq, 4);
+    EXPECT_EQ(result->menu->menu_nm, CString(u"여행"));
 
     ASSERT_TRUE(OpenAndSettle(NewBlogMenuPickerScreen(u"asora", u""), nullptr));
     EXPECT_EQ(Rows(), (Lines{"일상 -", "여행 -"}));
     TapBack();
     ASSERT_EQ(TopPage(), m_opener);
-    EXPECT_EQ(m_opener->GetKept<CBlogMenuPickerResult>()->m_code, CBlogMenuPickerResult::kBack);
+    EXPECT_FALSE(m_opener->GetKept<SBlogMenuPickerResult>()->menu.has_value());
 }
 
-// Opened to hand its choice back (the thumbnail screen's way): a row hands back that menu alone;
-// the back button hands back no menu at all, never one the member did not touch.
-TEST_F(BlogWritePickers, InTheHandBackModeTheMenuGoesBackAsAPickArgument)
+// Every opener (the photo list too) gets the same result: a row hands back that menu alone; the
+// back button hands back no menu at all, never one the member did not touch.
+TEST_F(BlogWritePickers, TheMenuPickerHandsBackTheTouchedMenuAloneOrNone)
 {
     OpenReceiver();
-    m_opener->Keep<CBlogMenuPickArg>();
-    CBlogPhotoArg opening;
-    opening.m_kind = NavKind(EBlogMenuPickerKind::HandBack);
-    ASSERT_TRUE(OpenAndSettle(NewBlogMenuPickerScreen(u"asora", u""), &opening));
-    ASSERT_TRUE(dynamic_cast<CBlogMenuPickerScreen*>(TopPage())->IsHandingBack());
+    m_opener->Keep<SBlogMenuPickerResult>();
+    ASSERT_TRUE(OpenAndSettle(NewScreen(SBlogMenuPickerOpening{.ownerId = u"asora"}), nullptr));
     TapRow(0);
     ASSERT_EQ(TopPage(), m_opener);
-    const auto* picked = m_opener->GetKept<CBlogMenuPickArg>();
+    const auto* picked = m_opener->GetKept<SBlogMenuPickerResult>();
     ASSERT_NE(picked, nullptr);
-    EXPECT_EQ(picked->m_kind, NavKind(EBlogThumbnailKind::MenuPicked));
-    EXPECT_EQ(picked->m_filled, 1);
-    EXPECT_EQ(picked->m_ownerId, CString(u"asora"));
-    ASSERT_EQ(picked->m_menus.GetSize(), 1);
-    EXPECT_EQ(picked->m_menus[0].lmenu_seq, 1);
-    EXPECT_EQ(picked->m_menus[0].menu_nm, CString(u"일상"));
+    ASSERT_TRUE(picked->menu.has_value());
+    EXPECT_EQ(picked->menu->lmenu_seq, 1);
+    EXPECT_EQ(picked->menu->menu_nm, CString(u"일상"));
 
-    ASSERT_TRUE(OpenAndSettle(NewBlogMenuPickerScreen(u"asora", u""), &opening));
+    ASSERT_TRUE(OpenAndSettle(NewScreen(SBlogMenuPickerOpening{.ownerId = u"asora"}), nullptr));
     TapBack();
     ASSERT_EQ(TopPage(), m_opener);
-    picked = m_opener->GetKept<CBlogMenuPickArg>();
+    picked = m_opener->GetKept<SBlogMenuPickerResult>();
     ASSERT_NE(picked, nullptr);
-    EXPECT_EQ(picked->m_kind, NavKind(EBlogThumbnailKind::MenuPicked));
-    EXPECT_EQ(picked->m_filled, 0);
-    EXPECT_EQ(picked->m_menus.GetSize(), 0);
+    EXPECT_FALSE(picked->menu.has_value());
 }
 
 // The folders of 일상: no row for the folder named like the guestbook nor for the one kept out of
@@ -171,7 +162,7 @@ TEST_F(BlogWritePickers, InTheHandBackModeTheMenuGoesBackAsAPickArgument)
 TEST_F(BlogWritePickers, TheFolderPickerListsTheFoldersWithTheirScopes)
 {
     OpenReceiver();
-    m_opener->Keep<CBlogFolderPickerResult>();
+    m_opener->Keep<SBlogFolderPickerResult>();
     ASSERT_TRUE(
         OpenAndSettle(new CBlogFolderPickerScreen(Menu(1, u"일상"), u"asora", u"나만 보기"), nullptr));
     EXPECT_EQ(Rows(), (Lines{"주말 산책 (전체공개) -", "나만 보기 (비공개) (current)",
@@ -203,17 +194,17 @@ TEST_F(BlogWritePickers, TheFolderPickerListsTheFoldersWithTheirScopes)
     Shoot("blog-folder-picker");
     TapRow(2);
     ASSERT_EQ(TopPage(), m_opener);
-    const auto* result = m_opener->GetKept<CBlogFolderPickerResult>();
+    const auto* result = m_opener->GetKept<SBlogFolderPickerResult>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->m_code, CBlogFolderPickerResult::kChosen);
-    EXPECT_EQ(result->m_folder.smenu_seq, 15);
-    EXPECT_EQ(result->m_folder.menu_nm, CString(u"이음과 함께"));
+    ASSERT_TRUE(result->folder.has_value());
+    EXPECT_EQ(result->folder->smenu_seq, 15);
+    EXPECT_EQ(result->folder->menu_nm, CString(u"이음과 함께"));
 
     ASSERT_TRUE(OpenAndSettle(new CBlogFolderPickerScreen(Menu(4, u"여행"), u"asora", u""), nullptr));
     EXPECT_EQ(Rows(), (Lines{"바다 여행 (전체공개) -"}));
     TapBack();
     ASSERT_EQ(TopPage(), m_opener);
-    EXPECT_EQ(m_opener->GetKept<CBlogFolderPickerResult>()->m_code, CBlogFolderPickerResult::kBack);
+    EXPECT_FALSE(m_opener->GetKept<SBlogFolderPickerResult>()->folder.has_value());
 }
 
 // A failed menu list: the picker does not open (the member stays where they were) and is told.
@@ -234,7 +225,7 @@ TEST_F(BlogWritePickers, AFailedMenuListLeavesTheMemberWhereTheyWere)
 TEST_F(BlogWritePickers, AFailedFolderListLeavesThePickerWithoutRows)
 {
     OpenReceiver();
-    m_opener->Keep<CBlogFolderPickerResult>();
+    m_opener->Keep<SBlogFolderPickerResult>();
     for (SFailureRow row : WithPath(kWriteListFailures, "blog.svc/asora/board/lmenu/1/smenu/list")) {
         SCOPED_TRACE(row.name);
         row.screenAfter = u"CBlogFolderPickerScreen";
@@ -246,7 +237,7 @@ TEST_F(BlogWritePickers, AFailedFolderListLeavesThePickerWithoutRows)
         EXPECT_EQ(Rows(), Lines{});
         TapBack();
         ASSERT_EQ(TopPage(), m_opener);
-        EXPECT_EQ(m_opener->GetKept<CBlogFolderPickerResult>()->m_code, CBlogFolderPickerResult::kBack);
+        EXPECT_FALSE(m_opener->GetKept<SBlogFolderPickerResult>()->folder.has_value());
     }
 }
 

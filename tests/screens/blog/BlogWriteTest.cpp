@@ -68,12 +68,11 @@ protected:
                     std::vector<SIZE>* sizes = nullptr)
     {
         ASSERT_EQ(TopPage(), m_opener);
-        const CBlogPostArg* written = HandedBack();
+        const SBlogPostWritten* written = HandedBack();
         ASSERT_NE(written, nullptr);
-        EXPECT_EQ(written->m_kind, NavKind(EBlogPostKind::Written));
-        EXPECT_EQ(written->m_ownerId, CString(u"asora"));
+        EXPECT_EQ(written->blogId, CString(u"asora"));
         CBlogPostRequest post;
-        ASSERT_TRUE(ReadPost(written->m_ownerId, written->m_postNo, post));
+        ASSERT_TRUE(ReadPost(written->blogId, written->postNo, post));
         EXPECT_EQ(post.GetPost().title, CString(title));
         EXPECT_EQ(post.GetPost().open, CString(open));
         const std::u16string body = post.GetPost().content.Str();
