@@ -2,6 +2,7 @@
 #include "screens/common/PhotoSourcePopup.h"
 
 #include "screens/album/AlbumFolderScreen.h"
+#include "screens/album/PhotoUploadScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
@@ -100,6 +101,9 @@ CAlbumListScreen::CAlbumListScreen(SAlbumListOpening opening) : CTypedOpening(st
     // Shown again by the folder screen and the upload screen, with what to show, and by the photo
     // with the folder and page of the list it was opened from.
     m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& argument) { TakeReturn(argument); });
+    m_results.OnReturn<SPhotoUploadCancelled>([this](const SPhotoUploadCancelled& cancelled) {
+        TakeShown({.kind = EAlbumListKind::FromUpload, .ownerId = cancelled.ownerId});
+    });
     m_results.OnReturn<CPhotoBackResult>([this](const CPhotoBackResult& photo) {
         TakeShown({.kind = static_cast<EAlbumListKind>(photo.m_kind),
                    .ownerId = photo.m_ownerId,
