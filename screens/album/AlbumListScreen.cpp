@@ -2,6 +2,7 @@
 #include "screens/common/PhotoSourcePopup.h"
 
 #include "screens/album/AlbumFolderScreen.h"
+#include "screens/album/PhotoUploadScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"

@@ -1,4 +1,5 @@
 #include "screens/album/CameraConfirmScreen.h"
+#include "screens/common/ScreenBox.h"
 
 #include "shell/Application.h"
 #include "shell/PhoneServices.h"
@@ -7,7 +8,6 @@
 #include "ui/ImageFileName.h"
 #include "ui/ImageSource.h"
 #include "ui/MainWindow.h"
-#include "ui/MessageBoxes.h"
 #include "ui/ScreenDrawing.h"
 #include "ui/TabBar.h"
 
@@ -55,6 +55,7 @@ void CCameraConfirmScreen::OnArgs(CNavArg* /*argument*/)
     m_tabBar->SetTabCount(2);
     m_tabBar->AddTab(GetTabImage(kUseImages[0]), GetTabImage(kUseImages[1]), nullptr, nullptr);
     m_tabBar->AddTab(GetTabImage(kRetakeImages[0]), GetTabImage(kRetakeImages[1]), nullptr, nullptr);
+    m_tabBar->m_tabChosen.Bind(*this, &CCameraConfirmScreen::OnTabChosen);
     m_tabBar->PlaceAtBottom(kTabBarId);
     AddChild(m_tabBar);
     GetScreenManager()->CompleteTransition();
@@ -113,8 +114,7 @@ void CCameraConfirmScreen::OnTimer(UINT id)
 void CCameraConfirmScreen::UsePicture()
 {
     StopAcceptTimer();
-    m_result.m_path = m_path;
-    GetScreenManager()->GoBack(0, &m_result);
+    m_return.GoBack(0, SCameraPictureChosen{.picturePath = m_path});
 }
 
 void CCameraConfirmScreen::Retake()
@@ -123,7 +123,7 @@ void CCameraConfirmScreen::Retake()
     WCHAR path[260] = {};
     if (!CapturePhoto(GetMainWindow(), path)) {
         // The picture before stays, waiting for the member.
-        ShowMessageBox(nullptr, nullptr, u"카메라가 종료 되었습니다.", u"사진촬영", MSGBOX_BUTTONS_OK);
+        ShowNotice({u"카메라가 종료 되었습니다.", u"사진촬영"});
     } else {
         m_path = path;
         LoadPicture();
@@ -132,14 +132,11 @@ void CCameraConfirmScreen::Retake()
     Invalidate();
 }
 
-void CCameraConfirmScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
+void CCameraConfirmScreen::OnTabChosen(int tab)
 {
-    if (sender == nullptr || sender != m_tabBar) {
-        return;
-    }
-    if (a == kUseTab) {
+    if (tab == kUseTab) {
         UsePicture();
-    } else if (a == kRetakeTab) {
+    } else if (tab == kRetakeTab) {
         Retake();
     }
 }

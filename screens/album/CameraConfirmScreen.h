@@ -1,10 +1,10 @@
 // CCameraConfirmScreen: a picture just taken with the camera for the diary form, shown whole above
 // two tabs: use it, or take another. Left alone for ten seconds, the picture is used. Opened with
-// the picture's path; goes back with the path of the picture chosen (a CPhotoPathArg).
+// the picture's path; goes back with the picture chosen (an SCameraPictureChosen).
 #pragma once
 
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "screens/writing/compose/PhotoPathArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -17,6 +17,12 @@ class CTabBar;
 
 // The picture file the camera just saved.
 struct SCameraConfirmOpening
+{
+    CString picturePath;
+};
+
+// The picture the member used (or left to be used), the last one taken.
+struct SCameraPictureChosen
 {
     CString picturePath;
 };
@@ -38,7 +44,6 @@ public:
     void OnTimer(UINT id) override;
     void OnArgs(CNavArg* argument) override;
     void OnActivate(bool active) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     const CString& GetPicturePath() const { return m_path; }
     bool IsWaitingToAccept() const { return m_timer != 0; }
@@ -47,6 +52,7 @@ private:
     void LoadPicture();
     void StartAcceptTimer();
     void StopAcceptTimer();
+    void OnTabChosen(int tab);
     void UsePicture();
     void Retake();
 
@@ -55,5 +61,5 @@ private:
     CString m_path;
     std::unique_ptr<CImage> m_picture;
     UINT m_timer = 0;
-    CPhotoPathArg m_result;
+    CScreenReturn<SCameraPictureChosen> m_return;
 };

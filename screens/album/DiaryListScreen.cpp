@@ -1,6 +1,7 @@
 #include "screens/album/DiaryListScreen.h"
 
 #include "screens/album/DiaryFolderScreen.h"
+#include "screens/album/DiaryWriteScreen.h"
 #include "screens/common/IeumUpdatesArg.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"
@@ -95,6 +96,13 @@ CDiaryListScreen::CDiaryListScreen(SDiaryListOpening opening)
     // The diary write form going back to the list.
     m_results.OnReturn<CBoardListArg>(
         [this](const CBoardListArg& list) { TakeList(DiaryListOpeningOf(list)); });
+    m_results.OnReturn<SDiaryWritten>([this](const SDiaryWritten& written) {
+        TakeList({.kind = EDiaryListKind::Written,
+                  .ownerId = written.ownerId,
+                  .folderNo = written.folderNo,
+                  .folderName = written.folderName,
+                  .page = 1});
+    });
 }
 
 CDiaryListScreen::~CDiaryListScreen()

@@ -255,22 +255,14 @@ void CDiaryWriteScreen::Post()
 
 void CDiaryWriteScreen::OnWritten()
 {
-    ShowMessageBox(&CDiaryWriteScreen::OnWrittenNoticeClosed, m_link.GetUserValue(),
-                   u"등록이 완료되었습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK);
+    m_box.Show({u"등록이 완료되었습니다.", kNoticeTitle}, EBoxButtons::Ok,
+               [this](EBoxAnswer /*answer*/) { GoBackToList(); });
 }
 
-void CDiaryWriteScreen::OnWrittenNoticeClosed(int /*result*/, void* link)
+void CDiaryWriteScreen::GoBackToList()
 {
-    auto* self = CLiveLink::FindAs<CDiaryWriteScreen>(link);
-    if (self == nullptr) {
-        return;
-    }
-    self->m_listArg.Clear();
-    self->m_listArg.m_kind = NavKind(EDiaryListKind::Written);
-    self->m_listArg.m_ownerId = self->m_ownerId;
-    self->m_listArg.m_folderNo = self->m_folderNo;
-    self->m_listArg.m_folderName = self->m_folderName;
-    GetScreenManager()->GoBack(0, &self->m_listArg);
+    m_return.GoBack(0,
+                    SDiaryWritten{.ownerId = m_ownerId, .folderNo = m_folderNo, .folderName = m_folderName});
 }
 
 // Commands.
@@ -324,9 +316,9 @@ void CDiaryWriteScreen::OpenDate()
         // A day that does not convert leaves the date unset: the picker starts at today.
         start.date.SetSystemTime(time);
     }
-    m_results.OpenForResult<CDatePickResult>(NewScreen(start), [this](const CDatePickResult& date) {
+    m_results.OpenForResult<SDatePicked>(NewScreen(start), [this](const SDatePicked& date) {
         SYSTEMTIME time{};
-        if (date.m_code == DATE_PICK_CHOSEN && date.m_date.GetSystemTime(&time)) {
+        if (date.date.GetSystemTime(&time)) {
             FormatDateTime(&time, m_dateText, kDateTimeWithWeekday);
         }
     });
@@ -368,13 +360,8 @@ void CDiaryWriteScreen::OpenFolders()
 
 void CDiaryWriteScreen::OpenPicker()
 {
-    OpenPhotoPicker(EPhotoPickerKind::ForDiary, m_ownerId, 0, [this](const CBoardItemArg& picked) {
-        if (picked.m_photoPath.IsEmpty()) {
-            ShowPhotoPopupAfterBuild();
-        } else {
-            AttachChosenPhoto(picked.m_photoPath);
-        }
-    });
+    OpenPhotoPicker(EPhotoPickerKind::ForDiary, m_ownerId, 0,
+                    [this](const SPhotoPicked& picked) { AttachChosenPhoto(picked.photoPath); });
 }
 
 void CDiaryWriteScreen::TakeCameraPicture()
@@ -383,12 +370,12 @@ void CDiaryWriteScreen::TakeCameraPicture()
     if (!TakeCameraPhoto(path, kNoticeTitle)) {
         return;
     }
-    m_results.OpenForResult<CPhotoPathArg>(new CCameraConfirmScreen({.picturePath = path}),
-                                           [this](const CPhotoPathArg& picture) {
-                                               if (!picture.m_path.IsEmpty()) {
-                                                   AttachChosenPhoto(picture.m_path);
-                                               }
-                                           });
+    m_results.OpenForResult<SCameraPictureChosen>(new CCameraConfirmScreen({.picturePath = path}),
+                                                  [this](const SCameraPictureChosen& picture) {
+                                                      if (!picture.picturePath.IsEmpty()) {
+                                                          AttachChosenPhoto(picture.picturePath);
+                                                      }
+                                                  });
 }
 
 // The form.

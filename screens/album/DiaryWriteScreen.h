@@ -13,9 +13,10 @@
 #pragma once
 
 #include "screens/album/PhotoWriteForm.h"
-#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "screens/writing/compose/PicturePathArg.h"
@@ -30,6 +31,14 @@
 
 class CControl;
 class CVerticalPanel;
+
+// What the form hands the diary list once the entry is written: the folder it went into.
+struct SDiaryWritten
+{
+    CString ownerId{};
+    CString folderNo{};
+    CString folderName{};
+};
 
 class CDiaryWriteScreen : public CPhotoWriteForm, public CTypedOpening<SDiaryWriteOpening>
 {
@@ -78,7 +87,8 @@ private:
     void OnWritten();
     void OnFolders();
     void OnUploaded();
-    static void OnWrittenNoticeClosed(int result, void* link);
+    // Back to the diary list, which shows the folder the entry was written into.
+    void GoBackToList();
 
     // Children.
     void OpenDate();
@@ -117,8 +127,8 @@ private:
     CSimpleArray<CString> m_attachNames;
     CSimpleArray<int> m_attachSizes;
 
-    CBoardListArg m_listArg; // the diary list's, handed back when the entry is written
-    CLiveLink m_link{this};
+    CScreenBox m_box;
+    CScreenReturn<SDiaryWritten> m_return;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CDiaryWriteScreen> m_calls{*this};
 };

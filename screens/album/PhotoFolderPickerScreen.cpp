@@ -48,9 +48,7 @@ constexpr SAnswerRow kFolderAnswers[] = {
 
 CPhotoFolderPickerScreen::CPhotoFolderPickerScreen(int mode, const CString& ownerId)
     : m_mode(mode), m_ownerId(ownerId)
-{
-    m_cancelArg.m_kind = NavKind(EAlbumLaunchKind::PickCancelled);
-}
+{}
 
 CPhotoFolderPickerScreen::~CPhotoFolderPickerScreen()
 {
@@ -123,7 +121,7 @@ void CPhotoFolderPickerScreen::OnCommand(CControl* sender, int /*code*/, std::in
 void CPhotoFolderPickerScreen::EndLaunch()
 {
     CScreenManager* screens = GetScreenManager();
-    if (screens->GoBackToRegistered(kPhotoSelectionReceiverId, &m_cancelArg) == 0) {
+    if (screens->GoBackToRegistered(kPhotoSelectionReceiverId, nullptr) == 0) {
         screens->GoBack(0, nullptr);
     }
 }

@@ -2,8 +2,8 @@
 // folders of the member's home-page album ("홈뜰 사진첩") or the menus of the member's blog ("오리보
 // 블로그"), in the folder list under the prompt. A tapped folder or menu opens its photo list; a
 // folder without photos is refused before any call. The back button ends the album launch: it
-// hands the screen that began it (registered under kPhotoSelectionReceiverId) the cancel kind,
-// or goes back one screen when nobody began it.
+// goes back, with no picture, to the screen that began it (registered under
+// kPhotoSelectionReceiverId), or back one screen when nobody began it.
 //
 // A failed call ends in a notice whose closing goes back one screen.
 #pragma once
@@ -53,7 +53,6 @@ private:
     CControlList m_controls;
     CTitleBar* m_titleBar = nullptr; // not owned: kept in m_controls
     CFolderList m_folderList;
-    CNavArg m_cancelArg;
     CAlbumFolderListRequest m_folderRequest;
     CBlogMenuListRequest m_menuRequest;
     // After the requests: its destructor cancels a call still under way.

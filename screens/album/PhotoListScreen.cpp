@@ -195,12 +195,14 @@ void CPhotoListScreen::BuildPage(const CSimpleArray<CString>& thumbnails, int to
     m_grid->Setup(kGridId, 0, 0, panel->GetWidth(), std::max(rows * shape.rowPitch - kLastRowGap, 0), count,
                   kColumns, rows, shape.cellWidth, shape.cellHeight, kCellFrameColor, thumbnails,
                   kCellPlaceholderImage);
+    m_grid->m_cellChosen.Bind(*this, &CPhotoListScreen::OnCellChosen);
     panel->AppendChild(m_grid);
 
     m_navigator = m_controls.Add(new CPageNavigator);
     m_navigator->SetYearMode(false);
     m_navigator->SetPageCount(pageCount);
     m_navigator->SetCurrentPage(m_page - 1);
+    m_navigator->m_pageChosen.Bind(*this, &CPhotoListScreen::OnPageChosen);
     m_navigator->Create(kNavigatorId, 0, 0, panel->GetWidth(), kNavigatorHeight);
     panel->AppendChild(m_navigator);
 }
@@ -213,18 +215,16 @@ int CPhotoListScreen::GetPageCount()
     return m_listRequest.GetList().tot_page;
 }
 
-void CPhotoListScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
+void CPhotoListScreen::OnCellChosen(const CWebImageGrid::CClickPosition& cell)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender == m_grid && a != 0) {
-        SetBusyAnimation(0);
-        DownloadPicture(reinterpret_cast<const CWebImageGrid::CClickPosition*>(a)->absoluteIndex);
-    } else if (sender == m_navigator && a != 0) {
-        SetBusyAnimation(0);
-        ReopenOnPage(std::min(reinterpret_cast<const CPageChoice*>(a)->page + 1, GetPageCount()));
-    }
+    SetBusyAnimation(0);
+    DownloadPicture(cell.absoluteIndex);
+}
+
+void CPhotoListScreen::OnPageChosen(CPageChoice choice)
+{
+    SetBusyAnimation(0);
+    ReopenOnPage(std::min(choice.page + 1, GetPageCount()));
 }
 
 void CPhotoListScreen::DownloadPicture(int index)

@@ -9,7 +9,9 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/TypedOpening.h"
 #include "ui/ControlList.h"
+#include "ui/PageNavigator.h"
 #include "ui/Screen.h"
+#include "ui/WebImageGrid.h"
 
 #include "service/api/AlbumListRequest.h"
 #include "service/api/BlogThumbnailRequest.h"
@@ -19,9 +21,7 @@
 
 #include <vector>
 
-class CPageNavigator;
 class CTitleBar;
-class CWebImageGrid;
 
 // The page of photos shown: an album folder (album mode) or a blog menu (blog mode).
 struct SPhotoListOpening
@@ -55,7 +55,6 @@ public:
 
     void Release() override;
     void OnTimer(UINT id) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
 
     int GetMode() const { return m_mode; }
@@ -63,6 +62,8 @@ public:
     UINT GetArmedTimer() const { return m_armedTimer; }
 
 private:
+    void OnCellChosen(const CWebImageGrid::CClickPosition& cell);
+    void OnPageChosen(CPageChoice choice);
     void RequestPage();
     void BuildPage(const CSimpleArray<CString>& thumbnails, int total, int pageCount, const CString& name);
     void OnPageAnswer();

@@ -28,12 +28,13 @@ CPage* CreatePhotoPickerScreen(SPhotoPickerOpening opening)
 CPhotoPickerScreen::CPhotoPickerScreen(int depth, SPhotoPickerOpening opening)
     : CTypedOpening(std::move(opening)), m_ownerId(GetOpening().ownerId), m_folder(GetOpening().folder),
       m_folderNo(GetOpening().folderNo), m_uploadMark(GetOpening().uploadMark), m_depth(depth),
-      m_origin(NavKind(GetOpening().origin)), m_page(GetOpening().page)
+      m_origin(GetOpening().origin), m_page(GetOpening().page)
 {
     if (m_folder.IsEmpty()) {
         m_folder = kCameraPictureFolder;
     }
-    m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& returned) { OnReturned(returned); });
+    m_results.OnReturn<SPhotoPickerLeft>([this](const SPhotoPickerLeft& left) { TakeLeft(left); });
+    m_results.OnReturn<SPhotoPicked>([this](const SPhotoPicked& picked) { TakePicked(picked); });
 }
 
 CPhotoPickerScreen::~CPhotoPickerScreen()
@@ -91,33 +92,20 @@ void CPhotoPickerScreen::OnArgs(CNavArg* argument)
     ShowFolder();
 }
 
-void CPhotoPickerScreen::OnReturned(const CBoardItemArg& returned)
+void CPhotoPickerScreen::TakeLeft(const SPhotoPickerLeft& left)
 {
-    if (returned.m_kind == NavKind(EPhotoPickerResultKind::Picked) &&
-        m_origin == NavKind(EPhotoPickerKind::FromAlbumList) && m_depth == 0) {
-        HandOnToUploadScreen(returned);
-        return;
-    }
-    TakeReturn(returned);
-    ShowFolder();
-}
-
-void CPhotoPickerScreen::TakeReturn(const CBoardItemArg& returned)
-{
-    // What comes back never changes who asked for the photo: a picker handed the folder kind back
-    // by a picker above it stays the picker it was.
-    m_ownerId = returned.m_ownerId;
-    m_folderNo = returned.m_folderNo;
-    m_uploadMark = returned.m_uploadMark;
-    if (returned.m_kind == NavKind(EPhotoPickerResultKind::Left) && !returned.m_photoPath.IsEmpty()) {
-        if (returned.m_photoPath != m_folder) {
+    // What comes back never changes who asked for the photo: a picker handed a folder back by a
+    // picker above it stays the picker it was.
+    m_ownerId = left.ownerId;
+    m_folderNo = left.folderNo;
+    m_uploadMark = left.uploadMark;
+    if (!left.folder.IsEmpty()) {
+        if (left.folder != m_folder) {
             m_page = 0;
         }
-        m_folder = returned.m_photoPath;
-        if (returned.m_pageGiven != 0) {
-            m_page = returned.m_page - 1;
-        }
+        m_folder = left.folder;
     }
+    ShowFolder();
 }
 
 void CPhotoPickerScreen::ShowFolder()
@@ -127,15 +115,22 @@ void CPhotoPickerScreen::ShowFolder()
     Invalidate();
 }
 
-void CPhotoPickerScreen::HandOnToUploadScreen(const CBoardItemArg& picked)
+void CPhotoPickerScreen::TakePicked(const SPhotoPicked& picked)
 {
+    if (m_origin != EPhotoPickerKind::FromAlbumList || m_depth != 0) {
+        // Only the album list's first picker is handed a picture: the preview hands the others'
+        // past the pickers, to the form that opened the first.
+        m_ownerId = picked.ownerId;
+        ShowFolder();
+        return;
+    }
     // A picture chosen below a sub-folder for the album list comes back to the first picker,
     // which puts the upload form in its place. Going back depth + 1 screens from the preview, as
     // from a form's pickers, would hand the picture to the album list's side of the history,
     // where nothing opens an upload form with it: the picture chosen would be lost.
     // The replacement begins once this return has completed, when the screens above are gone.
     GetScreenManager()->ReplaceTopScreen(
-        NewPhotoUploadScreen({.ownerId = picked.m_ownerId, .photoPath = picked.m_photoPath}), nullptr);
+        NewScreen(SPhotoUploadOpening{.ownerId = picked.ownerId, .photoPath = picked.photoPath}), nullptr);
     GetScreenManager()->CompleteTransition();
 }
 
@@ -152,6 +147,7 @@ void CPhotoPickerScreen::BuildPage()
     m_scrollView.m_paintMode = PAINT_OVER_COPY;
     m_grid.Setup(kGridId, 0, 0, GetWidth(), kGridHeight, kColumns, kRows, kCellWidth, kCellHeight,
                  kPhotoFrameColor, m_folder, kFilter, 0, m_page);
+    m_grid.m_cellChosen.Bind(*this, &CPhotoPickerScreen::OnGridClick);
     m_page = m_grid.GetPage();
     // Past thirty entries, pages: the photos after the first thirty are reached nowhere else.
     if (m_grid.GetPageCount() > 1) {
@@ -182,20 +178,9 @@ void CPhotoPickerScreen::AddNavigator()
     m_navigator->SetYearMode(false);
     m_navigator->SetPageCount(m_grid.GetPageCount());
     m_navigator->SetCurrentPage(m_page);
+    m_navigator->m_pageChosen.Bind(*this, &CPhotoPickerScreen::OnPageChosen);
     m_navigator->Create(kNavigatorId, 0, 0, GetWidth(), kNavigatorHeight);
     m_panel.AppendChildWithGap(m_navigator.get(), kNavigatorGap);
-}
-
-void CPhotoPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender == &m_grid && code == PHOTO_GRID_CLICK && a != 0) {
-        OnGridClick(*reinterpret_cast<const SPhotoGridClick*>(a));
-    } else if (m_navigator != nullptr && sender == m_navigator.get() && a != 0) {
-        ShowPage(reinterpret_cast<const CPageChoice*>(a)->page);
-    }
 }
 
 SPhotoPickerOpening CPhotoPickerScreen::MakeFolderOpening(const CString& folder, int page) const
@@ -206,17 +191,6 @@ SPhotoPickerOpening CPhotoPickerScreen::MakeFolderOpening(const CString& folder,
                                .uploadMark = m_uploadMark,
                                .folder = folder,
                                .page = page};
-}
-
-CBoardItemArg& CPhotoPickerScreen::FillChildArg(int kind, const CString& path)
-{
-    m_childArg.Clear();
-    m_childArg.m_kind = kind;
-    m_childArg.m_ownerId = m_ownerId;
-    m_childArg.m_folderNo = m_folderNo;
-    m_childArg.m_uploadMark = m_uploadMark;
-    m_childArg.m_photoPath = path;
-    return m_childArg;
 }
 
 void CPhotoPickerScreen::OnGridClick(const SPhotoGridClick& click)
@@ -246,16 +220,15 @@ void CPhotoPickerScreen::OpenFolder(const CString& folder)
 
 void CPhotoPickerScreen::OpenPreview(const CString& picture)
 {
-    const int placement = IsFirstPicker() ? m_origin : NavKind(EPhotoPickerKind::SubFolder);
+    const EPhotoPickerKind placement = IsFirstPicker() ? m_origin : EPhotoPickerKind::SubFolder;
     SPhotoPreviewOpening opening{.ownerId = m_ownerId, .picturePath = picture};
-    if (placement == NavKind(EPhotoPickerKind::ForUpload) ||
-        placement == NavKind(EPhotoPickerKind::ForDiary)) {
+    if (placement == EPhotoPickerKind::ForUpload || placement == EPhotoPickerKind::ForDiary) {
         // Over this picker: the pickers up to this one lie between the preview and the opener.
         GetScreenManager()->OpenScreen(new CPhotoPreviewScreen(m_depth, m_origin, std::move(opening)),
                                        nullptr);
         return;
     }
-    opening.inFirstPickerPlace = placement == NavKind(EPhotoPickerKind::FromAlbumList);
+    opening.inFirstPickerPlace = placement == EPhotoPickerKind::FromAlbumList;
     // In this picker's place: only the pickers below it lie between the preview and the opener,
     // so the preview counts one picker less. Counting the picker it replaced would take it back
     // past the opener itself: the form below would get nothing and be lost with what it held.
@@ -271,8 +244,16 @@ void CPhotoPickerScreen::GoUp()
         GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, MakeFolderOpening(parent)),
                                              nullptr);
     } else {
-        GetScreenManager()->GoBack(0, &FillChildArg(NavKind(EPhotoPickerResultKind::Left), parent));
+        m_return.GoBack(0, SPhotoPickerLeft{.ownerId = m_ownerId,
+                                            .folderNo = m_folderNo,
+                                            .uploadMark = m_uploadMark,
+                                            .folder = parent});
     }
+}
+
+void CPhotoPickerScreen::OnPageChosen(CPageChoice choice)
+{
+    ShowPage(choice.page);
 }
 
 void CPhotoPickerScreen::ShowPage(int page)

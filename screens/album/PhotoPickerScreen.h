@@ -4,7 +4,7 @@
 // opening of the first picker says which). A sub-folder opens another picker
 // on it, one level deeper; a picture opens the preview (CPhotoPreviewScreen), which hands the
 // picture on when the member confirms it. The back button goes up one folder, and from the first
-// picker back to its opener with an empty picture path (kind EPhotoPickerResultKind::Left).
+// picker back to its opener with an SPhotoPickerLeft (PhotoPickerResult.h).
 //
 // A folder with more entries than the grid's thirty places is shown a page of thirty at a time,
 // with a page navigator under the grid; another page replaces the picker by one on that page. A
@@ -18,10 +18,11 @@
 // folder above.
 #pragma once
 
-#include "screens/common/ScreenFactory.h"
+#include "screens/album/PhotoPickerResult.h"
+#include "screens/common/AlbumOpenings.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "ui/Label.h"
 #include "ui/PageNavigator.h"
@@ -61,14 +62,13 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     const CString& GetFolder() const { return m_folder; }
     const CString& GetOwnerId() const { return m_ownerId; }
     const CString& GetFolderNo() const { return m_folderNo; }
     int GetUploadMark() const { return m_uploadMark; }
     int GetDepth() const { return m_depth; }
-    int GetOriginKind() const { return m_origin; }
+    int GetOriginKind() const { return NavKind(m_origin); }
     int GetPage() const { return m_page; }
     CPhotoGrid& GetGrid() { return m_grid; }
     CTitleBar& GetTitleBar() { return m_titleBar; }
@@ -86,24 +86,22 @@ private:
     void ReleaseControls();
     // Whether the picker stands first above its opener, on the camera folder.
     bool IsFirstPicker() const;
-    // What a picker above or the preview handed back.
-    void OnReturned(const CBoardItemArg& returned);
-    void TakeReturn(const CBoardItemArg& returned);
-    // The picture the preview handed back through the pickers above the first: the photo upload
-    // screen takes this picker's place with it.
-    void HandOnToUploadScreen(const CBoardItemArg& picked);
+    // A picker above left: this picker shows the folder it hands back.
+    void TakeLeft(const SPhotoPickerLeft& left);
+    // The picture the preview handed back through the pickers above the first (the album list
+    // asked): the photo upload screen takes this picker's place with it.
+    void TakePicked(const SPhotoPicked& picked);
     void ShowFolder();
     void BuildPage();
     void AddNavigator();
     void OnGridClick(const SPhotoGridClick& click);
+    void OnPageChosen(CPageChoice choice);
     void OpenFolder(const CString& folder);
     void OpenPreview(const CString& picture);
     void GoUp();
     void ShowPage(int page);
     // The opening of a picker on the folder, for the same origin, owner and album folder.
     SPhotoPickerOpening MakeFolderOpening(const CString& folder, int page = 0) const;
-    // The argument of the screen the picker goes back to.
-    CBoardItemArg& FillChildArg(int kind, const CString& path);
 
     CTitleBar m_titleBar;
     CScrollView m_scrollView;
@@ -117,9 +115,8 @@ private:
     CString m_folderNo;
     int m_uploadMark = 0;
     int m_depth = 0;
-    int m_origin = 0;
+    EPhotoPickerKind m_origin{};
     int m_page = 0;
-    CBoardItemArg m_childArg; // for the screen the picker goes back to
     CScreenResults m_results;
-    CBoardItemArg m_handedOn; // the picked picture, for the upload screen
+    CScreenReturn<SPhotoPickerLeft> m_return;
 };

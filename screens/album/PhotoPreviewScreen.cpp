@@ -1,6 +1,5 @@
 #include "screens/album/PhotoPreviewScreen.h"
 
-#include "screens/album/PhotoPickerScreen.h"
 #include "screens/common/ChosenPhoto.h"
 #include "screens/common/ScreenFactory.h"
 
@@ -12,7 +11,7 @@
 #include "ui/PictureFit.h"
 #include "ui/ScreenDrawing.h"
 
-CPhotoPreviewScreen::CPhotoPreviewScreen(int depth, int origin, SPhotoPreviewOpening opening)
+CPhotoPreviewScreen::CPhotoPreviewScreen(int depth, EPhotoPickerKind origin, SPhotoPreviewOpening opening)
     : CTypedOpening(std::move(opening)), m_depth(depth), m_origin(origin)
 {}
 
@@ -40,7 +39,7 @@ void CPhotoPreviewScreen::OnArgs(CNavArg* /*argument*/)
     LoadPicture();
     const CImageFileName file(GetOpening().picturePath);
     m_titleBar.Setup(kTitleBarId, file.GetBaseName().GetString(), &kBackButtonImages, &kDoneButtonImages);
-    m_titleBar.m_pressed.Bind(*this, &CPhotoPreviewScreen::OnTitleCommand);
+    m_titleBar.SetButtonActions([this] { GoBackToPicker(); }, [this] { HandOnPicture(); });
     AddChild(&m_titleBar);
     GetScreenManager()->CompleteTransition();
     Invalidate();
@@ -76,15 +75,6 @@ void CPhotoPreviewScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
     CContainer::Paint(dc, clip, x, y);
 }
 
-void CPhotoPreviewScreen::OnTitleCommand(ETitleBarCode code)
-{
-    if (code == TITLEBAR_LEFT) {
-        GoBackToPicker();
-    } else if (code == TITLEBAR_RIGHT) {
-        HandOnPicture();
-    }
-}
-
 void CPhotoPreviewScreen::GoBackToPicker()
 {
     if (!GetOpening().inFirstPickerPlace) {
@@ -92,9 +82,10 @@ void CPhotoPreviewScreen::GoBackToPicker()
         return;
     }
     // The preview took the first picker's place: a new one takes the preview's.
-    GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(0, {.origin = EPhotoPickerKind::FromAlbumList,
-                                                                    .ownerId = GetOpening().ownerId}),
-                                         nullptr);
+    GetScreenManager()->ReplaceTopScreen(
+        NewScreen(
+            SPhotoPickerOpening{.origin = EPhotoPickerKind::FromAlbumList, .ownerId = GetOpening().ownerId}),
+        nullptr);
 }
 
 void CPhotoPreviewScreen::HandOnPicture()
@@ -106,20 +97,17 @@ void CPhotoPreviewScreen::HandOnPicture()
         return;
     }
     m_picture.reset();
-    m_result.Clear();
-    m_result.m_kind = NavKind(EPhotoPickerResultKind::Picked);
-    m_result.m_ownerId = GetOpening().ownerId;
-    m_result.m_photoPath = GetOpening().picturePath;
-    if (m_origin != NavKind(EPhotoPickerKind::FromAlbumList)) {
+    const SPhotoPicked picked{.ownerId = GetOpening().ownerId, .photoPath = GetOpening().picturePath};
+    if (m_origin != EPhotoPickerKind::FromAlbumList) {
         // Past the pickers left below, to the screen that opened the first one.
-        GetScreenManager()->GoBack(m_depth + 1, &m_result);
+        m_return.GoBack(m_depth + 1, picked);
     } else if (m_depth < 0) {
         GetScreenManager()->ReplaceTopScreen(
-            NewPhotoUploadScreen({.ownerId = GetOpening().ownerId, .photoPath = GetOpening().picturePath}),
+            NewScreen(SPhotoUploadOpening{.ownerId = picked.ownerId, .photoPath = picked.photoPath}),
             nullptr);
     } else {
         // Back to the first picker, which hands the picture on to the upload screen in its place
         // (going back depth + 1 screens, no upload form would ever get it).
-        GetScreenManager()->GoBack(m_depth, &m_result);
+        m_return.GoBack(m_depth, picked);
     }
 }

@@ -1,14 +1,16 @@
 // CPhotoPreviewScreen: one picture of the phone album picker (CPhotoPickerScreen) shown in the
 // middle of the screen, at most 400 pixels wide, under a title bar naming it (the file's name
-// without folder and extension). Its right button hands the picture on as a CBoardItemArg of kind
-// EPhotoPickerResultKind::Picked: back past the pickers to the screen that opened the first one, or, when
+// without folder and extension). Its right button hands the picture on as an SPhotoPicked
+// (PhotoPickerResult.h): back past the pickers to the screen that opened the first one, or, when
 // the album list asked for it, to the photo upload screen, which takes the place of the pickers
 // and of the preview. Its back button returns to the picker (a new first picker in its place when
 // the album list asked).
 #pragma once
 
+#include "screens/album/PhotoPickerResult.h"
+#include "screens/common/AlbumOpenings.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -36,7 +38,7 @@ public:
     // depth: that of the picker the preview stands on, the deepest one left between it and the
     // screen that opened the first picker (-1 when none is left); origin: the kind the first
     // picker was opened with.
-    CPhotoPreviewScreen(int depth, int origin, SPhotoPreviewOpening opening);
+    CPhotoPreviewScreen(int depth, EPhotoPickerKind origin, SPhotoPreviewOpening opening);
     ~CPhotoPreviewScreen() override;
 
     void Release() override;
@@ -55,13 +57,12 @@ public:
 
 private:
     void LoadPicture();
-    void OnTitleCommand(ETitleBarCode code);
     void GoBackToPicker();
     void HandOnPicture();
 
     CTitleBar m_titleBar;
     std::unique_ptr<CImage> m_picture;
     int m_depth = 0;
-    int m_origin = 0;
-    CBoardItemArg m_result; // the picture handed on
+    EPhotoPickerKind m_origin{};
+    CScreenReturn<SPhotoPicked> m_return; // the picture handed on
 };

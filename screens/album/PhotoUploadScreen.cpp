@@ -12,7 +12,6 @@
 #include "shell/PhoneServices.h"
 #include "shell/ScreenManager.h"
 #include "ui/EditFieldRow.h"
-#include "ui/MessageBox.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PhotoAttachRow.h"
 #include "ui/TitleBar.h"
@@ -49,7 +48,6 @@ constexpr SAnswerRow kUploadAnswers[] = {
 };
 
 constexpr int kTitleMaxChars = 50;
-constexpr int kYes = 1;
 // The album list registers itself under this id.
 constexpr int kAlbumListScreenId = 16;
 
@@ -57,9 +55,7 @@ constexpr int kAlbumListScreenId = 16;
 
 CPhotoUploadScreen::CPhotoUploadScreen(SPhotoUploadOpening opening)
     : CTypedOpening<SPhotoUploadOpening>(std::move(opening))
-{
-    m_results.OnReturn<CBoardItemArg>([this](const CBoardItemArg& item) { TakeItem(item, false); });
-}
+{}
 
 CString CPhotoUploadScreen::GetPhotoPath() const
 {
@@ -91,45 +87,36 @@ void CPhotoUploadScreen::OnArgs(CNavArg* argument)
         RequestFolders();
         return;
     }
-    if (!m_results.Deliver(argument)) {
-        Rebuild(true);
+    if (m_results.Deliver(argument)) {
+        return;
     }
-}
-
-void CPhotoUploadScreen::TakeItem(const CBoardItemArg& item, bool fromPicker)
-{
-    switch (item.m_kind) {
-    case NavKind(EPhotoPickerResultKind::Picked):
-        if (!item.m_ownerId.IsEmpty()) {
-            m_ownerId = item.m_ownerId;
-        }
-        m_uploadMark = item.m_uploadMark;
-        TakePhoto(item.m_photoPath);
-        if (fromPicker) {
-            // Back from the form's own picker the folder list is not asked for again, as it is
-            // when a picture opens the form: the default folder it would choose would take the
-            // place of the folder the member chose on this form, and the photo would go into
-            // another folder than the one they picked. The form keeps its folder.
-            Rebuild(true);
-        } else {
-            RequestFolders();
-        }
-        break;
-    case NavKind(EPhotoPickerResultKind::Left):
-        if (item.m_photoPath.IsEmpty()) {
-            ShowPhotoPopupAfterBuild();
-        } else {
-            TakePhoto(item.m_photoPath);
-        }
-        Rebuild(true);
-        break;
-    default:
+    if (argument != nullptr) {
         // Nothing this form takes: the change that brought the argument ends here (the screen
         // below stays, or the form as it was), so that no change waits for a build that never
         // comes and leaves the pen dropped.
         EndPendingTransition(EPending::Cancel);
-        break;
+        return;
     }
+    Rebuild(true);
+}
+
+void CPhotoUploadScreen::TakePicked(const SPhotoPicked& picked)
+{
+    if (!picked.ownerId.IsEmpty()) {
+        m_ownerId = picked.ownerId;
+    }
+    TakePhoto(picked.photoPath);
+    // Back from the form's own picker the folder list is not asked for again, as it is when a
+    // picture opens the form: the default folder it would choose would take the place of the
+    // folder the member chose on this form, and the photo would go into another folder than the
+    // one they picked. The form keeps its folder.
+    Rebuild(true);
+}
+
+void CPhotoUploadScreen::OnPickerLeft()
+{
+    ShowPhotoPopupAfterBuild();
+    Rebuild(true);
 }
 
 void CPhotoUploadScreen::TakePhoto(const CString& path)
@@ -268,7 +255,7 @@ void CPhotoUploadScreen::OpenFolders()
 {
     // Left without a choice, the form is built again as it is.
     m_results.OpenForResult<SAlbumFolderChosen>(
-        NewAlbumFolderScreen({.kind = EAlbumFolderKind::ForUpload, .ownerId = m_ownerId}),
+        NewScreen(SAlbumFolderOpening{.kind = EAlbumFolderKind::ForUpload, .ownerId = m_ownerId}),
         [this](const SAlbumFolderChosen& folder) {
             if (!folder.folderNo.IsEmpty()) {
                 m_folderNo = folder.folderNo;
@@ -292,47 +279,46 @@ void CPhotoUploadScreen::OnPrivateToggled(bool checked)
 
 void CPhotoUploadScreen::AskCancel()
 {
-    ShowMessageBox(&CPhotoUploadScreen::OnCancelAnswered, m_link.GetUserValue(),
-                   u"사진 올리기를 취소하시겠습니까? 작성 중이던 게시물을 잃게 됩니다.", u"사진 올리기 취소",
-                   MSGBOX_BUTTONS_YES_NO);
+    m_box.Show({u"사진 올리기를 취소하시겠습니까? 작성 중이던 게시물을 잃게 됩니다.", u"사진 올리기 취소"},
+               EBoxButtons::YesNo, [this](EBoxAnswer answer) {
+                   if (answer == EBoxAnswer::Yes) {
+                       GoBackToAlbumList();
+                   }
+               });
 }
 
 void CPhotoUploadScreen::AskRemovePhoto()
 {
-    ShowMessageBox(
-        &CPhotoUploadScreen::OnRemoveAnswered, m_link.GetUserValue(),
-        u"첨부 사진을 삭제하시겠습니까? (삭제 후 사진 첨부 영역을 터치하면 다른 사진 첨부가 가능합니다.)",
-        u"첨부 사진 삭제", MSGBOX_BUTTONS_YES_NO);
+    m_box.Show(
+        {u"첨부 사진을 삭제하시겠습니까? (삭제 후 사진 첨부 영역을 터치하면 다른 사진 첨부가 가능합니다.)",
+         u"첨부 사진 삭제"},
+        EBoxButtons::YesNo, [this](EBoxAnswer answer) {
+            if (answer == EBoxAnswer::Yes) {
+                RemovePhoto();
+            }
+        });
 }
 
-void CPhotoUploadScreen::OnCancelAnswered(int result, void* link)
+void CPhotoUploadScreen::GoBackToAlbumList()
 {
-    auto* self = CLiveLink::FindAs<CPhotoUploadScreen>(link);
-    if (self == nullptr || result != kYes) {
-        return;
-    }
     const SAlbumListOpening album{
-        .kind = EAlbumListKind::FromUpload, .ownerId = self->m_ownerId, .folderNo = self->m_folderNo};
-    if (self->m_albumReturn.GoBackToRegistered(kAlbumListScreenId, album) == 0) {
+        .kind = EAlbumListKind::FromUpload, .ownerId = m_ownerId, .folderNo = m_folderNo};
+    if (m_albumReturn.GoBackToRegistered(kAlbumListScreenId, album) == 0) {
         GetScreenManager()->GoBack(0, nullptr);
     }
 }
 
-void CPhotoUploadScreen::OnRemoveAnswered(int result, void* link)
+void CPhotoUploadScreen::RemovePhoto()
 {
-    auto* self = CLiveLink::FindAs<CPhotoUploadScreen>(link);
-    if (self == nullptr || result != kYes) {
-        return;
-    }
-    self->m_title.Empty();
-    self->m_attached.RemoveAll();
-    self->Rebuild(false);
+    m_title.Empty();
+    m_attached.RemoveAll();
+    Rebuild(false);
 }
 
 void CPhotoUploadScreen::OpenPicker()
 {
     OpenPhotoPicker(EPhotoPickerKind::ForUpload, m_ownerId, 1,
-                    [this](const CBoardItemArg& item) { TakeItem(item, true); });
+                    [this](const SPhotoPicked& picked) { TakePicked(picked); });
 }
 
 void CPhotoUploadScreen::TakeCameraPicture()

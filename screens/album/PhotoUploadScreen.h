@@ -12,7 +12,7 @@
 #pragma once
 
 #include "screens/album/PhotoWriteForm.h"
-#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"
@@ -52,6 +52,8 @@ public:
     explicit CPhotoUploadScreen(SPhotoUploadOpening opening);
 
     void OnArgs(CNavArg* argument) override;
+    // The photo row reports here, with the part of it tapped: the photo (another in its place),
+    // its remove button, its decorate button.
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     const CString& GetOwnerId() const { return m_ownerId; }
@@ -79,9 +81,8 @@ private:
 
     // Children's answers.
     void TakePhoto(const CString& path);
-    // A folder chosen, a picture picked or the picker left: fromPicker when the form opened the
-    // picker it comes from.
-    void TakeItem(const CBoardItemArg& item, bool fromPicker);
+    void TakePicked(const SPhotoPicked& picked);
+    void OnPickerLeft() override;
     void OnTitleInput(const CInputResult& input);
 
     // Commands.
@@ -95,8 +96,8 @@ private:
     void TakeCameraPicture() override;
     void LeaveForm() override { AskCancel(); }
     void SendForm() override { Upload(); }
-    static void OnCancelAnswered(int result, void* link);
-    static void OnRemoveAnswered(int result, void* link);
+    void RemovePhoto();
+    void GoBackToAlbumList();
 
     // The form.
     void BuildForm() override;
@@ -114,11 +115,9 @@ private:
     CString m_privacy{kFolderScope};
     int m_folderOpen = 0;     // the chosen folder's board_bopen
     CUploadPicture m_picture; // the scaled copy of the photo while it is uploaded
-    int m_uploadMark = 0;
 
-    CBoardItemArg m_itemArg;
+    CScreenBox m_box;
     CScreenReturn<SAlbumListOpening> m_albumReturn; // the album list, when the upload is cancelled
-    CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoUploadScreen> m_calls{*this};
 };

@@ -1,6 +1,5 @@
 #include "screens/album/PhotoWriteForm.h"
 
-#include "screens/album/PhotoPickerScreen.h"
 #include "screens/common/ChosenPhoto.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/PhotoSourcePopup.h"
@@ -54,6 +53,13 @@ void SetCaptionIn(CFormRow& row, const char16_t* caption, const RECT& rect)
 } // namespace
 
 static_assert(kCaptionRect.top == 15, "CPhotoWriteForm::kCaptionTop is the caption's top");
+
+CPhotoWriteForm::CPhotoWriteForm()
+{
+    // The picker's back button hands this back when the member leaves the first picker; a
+    // picture confirmed goes to the function the picker was opened with.
+    m_results.OnReturn<SPhotoPickerLeft>([this](const SPhotoPickerLeft& /*left*/) { OnPickerLeft(); });
+}
 
 CPhotoWriteForm::~CPhotoWriteForm()
 {
@@ -208,10 +214,10 @@ void CPhotoWriteForm::OnPhotoChoice(int result, void* link)
 }
 
 void CPhotoWriteForm::OpenPhotoPicker(EPhotoPickerKind kind, const CString& ownerId, int uploadMark,
-                                      CScreenResults::THandler<CBoardItemArg> onPicked)
+                                      CScreenResults::THandler<SPhotoPicked> onPicked)
 {
-    m_results.OpenForResult<CBoardItemArg>(
-        new CPhotoPickerScreen(0, {.origin = kind, .ownerId = ownerId, .uploadMark = uploadMark}),
+    m_results.OpenForResult<SPhotoPicked>(
+        NewScreen(SPhotoPickerOpening{.origin = kind, .ownerId = ownerId, .uploadMark = uploadMark}),
         std::move(onPicked));
 }
 

@@ -6,11 +6,11 @@
 // its picker and camera lead and what it does with the photo they give is its own.
 #pragma once
 
+#include "screens/album/PhotoPickerResult.h"
+#include "screens/common/AlbumOpenings.h"
 #include "screens/common/LiveLink.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/writing/compose/PhotoDecoration.h"
-#include "shell/BoardItemArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -44,7 +44,7 @@ protected:
     static constexpr int kFieldRowHeight = 109;
     static constexpr int kCaptionTop = 15; // the caption's top in a row
 
-    CPhotoWriteForm() = default;
+    CPhotoWriteForm();
 
     // The form's rows, from its values.
     virtual void BuildForm() = 0;
@@ -54,6 +54,8 @@ protected:
     // The title bar's two buttons: leave the form, send it.
     virtual void LeaveForm() = 0;
     virtual void SendForm() = 0;
+    // The first picker left without a photo: the photo popup asks again once the form is built.
+    virtual void OnPickerLeft() { ShowPhotoPopupAfterBuild(); }
     // The private row's box toggled.
     virtual void OnPrivateToggled(bool checked) { m_private = checked; }
 
@@ -86,10 +88,10 @@ protected:
     void ShowPhotoPopup();
     // The popup shown again once the form is next built (the member left the picker).
     void ShowPhotoPopupAfterBuild() { m_popupAfterBuild = true; }
-    // The first phone album picker, opened for the owner's form; what it hands back goes to
-    // onPicked.
+    // The first phone album picker, opened for the owner's form; the picture confirmed goes to
+    // onPicked, the picker left to OnPickerLeft.
     void OpenPhotoPicker(EPhotoPickerKind kind, const CString& ownerId, int uploadMark,
-                         CScreenResults::THandler<CBoardItemArg> onPicked);
+                         CScreenResults::THandler<SPhotoPicked> onPicked);
     // The decorator over the attached photo; a decorated picture takes its place. afterAnswer (if
     // any) runs once the decorator answered, with a picture or without.
     void OpenDecorate(std::function<void()> afterAnswer = {});

@@ -80,7 +80,11 @@ CString NumberText(int number)
 
 CBlogWriteScreen::CBlogWriteScreen(const CString& blogId, const CString& menuNo)
     : m_blogId(blogId), m_menuNo(menuNo)
-{}
+{
+    // The phone album's first picker left without a photo.
+    m_results.OnReturn<SPhotoPickerLeft>(
+        [this](const SPhotoPickerLeft& /*left*/) { TakeAlbumPhoto(CString()); });
+}
 
 CBlogWriteScreen::~CBlogWriteScreen()
 {
@@ -176,13 +180,13 @@ void CBlogWriteScreen::TakeContent(const CInputResult& input)
     Rebuild();
 }
 
-void CBlogWriteScreen::TakeAlbumPhoto(const CBoardItemArg& item)
+void CBlogWriteScreen::TakeAlbumPhoto(const CString& path)
 {
-    if (item.m_photoPath.IsEmpty()) {
+    if (path.IsEmpty()) {
         // Left without a photo: the form has none.
         RemovePhotos();
     } else {
-        AttachPhoto(item.m_photoPath);
+        AttachPhoto(path);
     }
     Rebuild();
 }
@@ -431,9 +435,9 @@ void CBlogWriteScreen::OnPhotoChoice(int result, void* link)
         return;
     }
     if (result == 0) {
-        self->m_results.OpenForResult<CBoardItemArg>(
-            NewPhotoPickerScreen({.origin = EPhotoPickerKind::ForUpload, .ownerId = self->m_blogId}),
-            [self](const CBoardItemArg& item) { self->TakeAlbumPhoto(item); });
+        self->m_results.OpenForResult<SPhotoPicked>(
+            NewScreen(SPhotoPickerOpening{.origin = EPhotoPickerKind::ForUpload, .ownerId = self->m_blogId}),
+            [self](const SPhotoPicked& picked) { self->TakeAlbumPhoto(picked.photoPath); });
     } else if (result == 1) {
         self->TakeCameraPicture();
     }

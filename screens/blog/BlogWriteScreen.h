@@ -11,6 +11,7 @@
 // the member registers once more.
 #pragma once
 
+#include "screens/album/PhotoPickerResult.h"
 #include "screens/blog/BlogFolderPickerResult.h"
 #include "screens/blog/BlogMenuPickerResult.h"
 #include "screens/common/LiveLink.h"
@@ -129,7 +130,8 @@ private:
     void TakeFolderPick(const SBlogFolderPickerResult& picked);
     void TakeTitle(const CInputResult& input);
     void TakeContent(const CInputResult& input);
-    void TakeAlbumPhoto(const CBoardItemArg& item);
+    // The phone album's picture, or none when the member left the picker.
+    void TakeAlbumPhoto(const CString& path);
     void TakeDecorated(const CPhotoPathArg& decorated);
     // The photo at the form's size; null, with the box that refuses it, when it cannot be decoded.
     static std::unique_ptr<CImage> DecodePhotoPicture(const CString& path);

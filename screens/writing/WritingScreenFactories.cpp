@@ -8,10 +8,7 @@ void RegisterWritingScreens()
     RegisterScreen(&CreateTextInputScreen);
     RegisterScreen(&CreateLineInputScreen);
     RegisterScreen(&CreatePhotoDecorateScreen);
-    RegisterScreen<SDatePickOpening>([](SDatePickOpening opening) {
-        return CreateDatePickerScreen(opening.lunarSwitch == ELunarSwitch::Hidden ? 1 : 0,
-                                      std::move(opening));
-    });
+    RegisterScreen(&CreateDatePickerScreen);
     RegisterScreen(&CreateComposeViewScreen);
     RegisterScreen(&CreateTouchContentScreen);
 }

@@ -9,7 +9,7 @@ class CPage;
 CPage* CreateTextInputScreen(STextInputOpening opening);
 CPage* CreateLineInputScreen(SLineInputOpening opening);
 CPage* CreatePhotoDecorateScreen(SPhotoDecorateOpening opening);
-CPage* CreateDatePickerScreen(int hideSwitch, SDatePickOpening opening);
+CPage* CreateDatePickerScreen(SDatePickOpening opening);
 CPage* CreateComposeViewScreen(SComposeViewOpening opening);
 CPage* CreateTouchContentScreen(STouchContentOpening opening);
 

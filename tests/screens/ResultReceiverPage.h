@@ -36,20 +36,14 @@ public:
         GetScreenManager()->CompleteTransition();
     }
 
-    // Keeps a copy of every result of type T it gets (the last one).
-    template <typename T>
+    // Keeps a copy of every result of the types T it gets (the last one).
+    template <typename... T>
     void Keep()
     {
         m_copier = [](const CNavArg* argument) -> std::unique_ptr<CNavArg> {
-            if (const auto* held = dynamic_cast<const CResultArg<T>*>(argument)) {
-                return std::make_unique<CResultArg<T>>(*held);
-            }
-            if constexpr (std::is_base_of_v<CNavArg, T>) {
-                if (const auto* typed = dynamic_cast<const T*>(argument)) {
-                    return std::make_unique<T>(*typed);
-                }
-            }
-            return nullptr;
+            std::unique_ptr<CNavArg> copy;
+            ((copy = copy != nullptr ? std::move(copy) : CopyIfOf<T>(argument)), ...);
+            return copy;
         };
     }
     template <typename T>
@@ -75,6 +69,21 @@ public:
     const SReceived* GetLast() const { return m_received.empty() ? nullptr : &m_received.back(); }
 
 private:
+    // A copy of the argument when it carries a T, else null.
+    template <typename T>
+    static std::unique_ptr<CNavArg> CopyIfOf(const CNavArg* argument)
+    {
+        if (const auto* held = dynamic_cast<const CResultArg<T>*>(argument)) {
+            return std::make_unique<CResultArg<T>>(*held);
+        }
+        if constexpr (std::is_base_of_v<CNavArg, T>) {
+            if (const auto* typed = dynamic_cast<const T*>(argument)) {
+                return std::make_unique<T>(*typed);
+            }
+        }
+        return nullptr;
+    }
+
     std::vector<SReceived> m_received;
     // Copies an argument of the kept class; null for any other.
     std::unique_ptr<CNavArg> (*m_copier)(const CNavArg* argument) = nullptr;

@@ -82,8 +82,8 @@ int CDatePickerScreen::DayAtOffset(int offset)
     return ValueAtOffset(offset, 1, kDayCount);
 }
 
-CDatePickerScreen::CDatePickerScreen(int hideSwitch, SDatePickOpening opening)
-    : CTypedOpening(std::move(opening)), m_hideSwitch(hideSwitch)
+CDatePickerScreen::CDatePickerScreen(SDatePickOpening opening)
+    : CTypedOpening(std::move(opening)), m_lunarSwitch(GetOpening().lunarSwitch)
 {
     Init();
 }
@@ -161,7 +161,7 @@ void CDatePickerScreen::BuildDrum(CWrapScrollView& drum, CRowList& rows, int id,
 
 void CDatePickerScreen::AddSwitch()
 {
-    if (m_hideSwitch != 0) {
+    if (m_lunarSwitch == ELunarSwitch::Hidden) {
         m_framedLabel.CreateFromRectAutoId(&kFramedRect);
         m_framedLabel.SetImage(GetSourceImage(kImageFrame, kScreenGrey));
         AddChild(&m_framedLabel);
@@ -174,7 +174,7 @@ void CDatePickerScreen::AddSwitch()
     m_switch.CreateFromRect(kSwitchId, &kSwitchRect);
     m_switch.m_state = WIDGET_NORMAL;
     AddChild(&m_switch);
-    if (m_currentLunar == 1) {
+    if (m_currentCalendar == ECalendar::Lunar) {
         m_switch.OnClick();
     }
 }
@@ -186,12 +186,12 @@ void CDatePickerScreen::OnArgs(CNavArg* /*argument*/)
     SYSTEMTIME date{};
     if (start != nullptr && start->date.IsSet() && start->date.GetSystemTime(&date)) {
         m_current = start->date;
-        m_currentLunar = start->calendar == ECalendar::Lunar ? 1 : 0;
+        m_currentCalendar = start->calendar;
     } else if (!m_current.IsSet() || !m_current.GetSystemTime(&date)) {
         ::GetLocalTime(&date);
         date = SYSTEMTIME{date.wYear, date.wMonth, 0, date.wDay, 0, 0, 0, 0};
         m_current.SetSystemTime(date);
-        m_currentLunar = 0;
+        m_currentCalendar = ECalendar::Solar;
     }
     m_headerLabel.CreateFromRectAutoId(&kHeaderRect);
     m_headerLabel.SetImage(GetSourceImage(kImageHeader, kUndecodedColor));
@@ -204,7 +204,7 @@ void CDatePickerScreen::OnArgs(CNavArg* /*argument*/)
     AddChild(&m_wheelFrame);
     auto* titleBar = m_ownedControls.Add(new CTitleBar);
     titleBar->Setup(kTitleBarId, m_title.GetString(), &kCancelButtonImages, &kDoneButtonImages);
-    titleBar->m_pressed.Bind(*this, &CDatePickerScreen::OnTitleCommand);
+    titleBar->SetButtonActions([] { GetScreenManager()->GoBack(0, nullptr); }, [this] { HandBackDay(); });
     AddChild(titleBar);
     AddSwitch();
     GetScreenManager()->CompleteTransition();
@@ -224,28 +224,17 @@ void CDatePickerScreen::ReadDrums()
     chosen.wMonth = static_cast<WORD>(month);
     chosen.wDay = static_cast<WORD>(day);
     m_current.SetSystemTime(chosen);
-    m_currentLunar = m_hideSwitch != 0 ? 0 : (m_switch.IsChecked() ? 1 : 0);
-    m_result.m_date = m_current;
-    m_result.m_lunar = m_currentLunar;
+    m_currentCalendar =
+        m_lunarSwitch != ELunarSwitch::Hidden && m_switch.IsChecked() ? ECalendar::Lunar : ECalendar::Solar;
 }
 
-void CDatePickerScreen::Finish(int code)
+void CDatePickerScreen::HandBackDay()
 {
-    m_result.m_code = code;
-    GetScreenManager()->GoBack(0, &m_result);
+    ReadDrums();
+    m_return.GoBack(0, SDatePicked{.date = m_current, .calendar = m_currentCalendar});
 }
 
-void CDatePickerScreen::OnTitleCommand(ETitleBarCode code)
+CPage* CreateDatePickerScreen(SDatePickOpening opening)
 {
-    if (code == TITLEBAR_LEFT) {
-        Finish(DATE_PICK_CANCELLED);
-    } else if (code == TITLEBAR_RIGHT) {
-        ReadDrums();
-        Finish(DATE_PICK_CHOSEN);
-    }
-}
-
-CPage* CreateDatePickerScreen(int hideSwitch, SDatePickOpening opening)
-{
-    return new CDatePickerScreen(hideSwitch, std::move(opening));
+    return new CDatePickerScreen(std::move(opening));
 }

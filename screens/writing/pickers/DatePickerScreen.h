@@ -1,12 +1,13 @@
 // CDatePickerScreen ("날짜선택"): the member picks a date on three endless drums (year 1841 to
 // 2042, month, day), the centred (fifth visible) row of each being the value, and, unless the
-// switch is hidden, marks it solar or lunar. The title bar's left button hands back "cancelled",
-// the right one the chosen day, through CScreenManager::GoBack with a CDatePickResult.
+// switch is hidden, marks it solar or lunar. The title bar's left button goes back with nothing,
+// the right one with the chosen day (an SDatePicked).
 //
 // The screen is built in OnArgs from the remembered date and torn down whenever it is covered or
 // released, so it holds no controls while it is not shown.
 #pragma once
 
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/pickers/DatePickResult.h"
@@ -40,8 +41,8 @@ public:
     // The centred row lies four rows under the top one.
     static constexpr int kCentredRow = 4;
 
-    // hideSwitch not 0: a plain frame stands where the solar/lunar switch would be.
-    explicit CDatePickerScreen(int hideSwitch, SDatePickOpening opening = {});
+    // The opening's switch hidden: a plain frame stands where the solar/lunar switch would be.
+    explicit CDatePickerScreen(SDatePickOpening opening = {});
     ~CDatePickerScreen() override;
 
     // Removes the children, deletes the controls made here and forgets the caller.
@@ -57,7 +58,6 @@ public:
     // Remembers the screen that opened the picker (not owned); null keeps the one remembered.
     void SetCaller(CScreen* caller);
 
-    const CDatePickResult& GetResult() const { return m_result; }
     CWrapScrollView& GetYearDrum() { return m_yearDrum; }
     CWrapScrollView& GetMonthDrum() { return m_monthDrum; }
     CWrapScrollView& GetDayDrum() { return m_dayDrum; }
@@ -78,14 +78,13 @@ private:
     void BuildDrum(CWrapScrollView& drum, CRowList& rows, int id, const RECT& rect, int count, int first,
                    const WCHAR* format, int value);
     void AddSwitch();
-    // Left: cancelled; right: the drums' day chosen.
-    void OnTitleCommand(ETitleBarCode code);
-    void Finish(int code);
-    // The day of the drums at 00:00:00 with the switch's flag; a day past the month's end becomes
-    // its last day.
+    // The drums' day chosen, handed back.
+    void HandBackDay();
+    // The day of the drums at 00:00:00 with the switch's calendar; a day past the month's end
+    // becomes its last day.
     void ReadDrums();
 
-    int m_hideSwitch = 0;
+    ELunarSwitch m_lunarSwitch = ELunarSwitch::Shown;
     CString m_title;
     CScreen* m_caller = nullptr;  // not owned: the screen that opened the picker
     CControlList m_ownedControls; // owned: the title bar and the drums' row labels
@@ -104,6 +103,6 @@ private:
     RECT m_monthRect{};
     RECT m_dayRect{};
     CDateStamp m_current;
-    int m_currentLunar = 0;
-    CDatePickResult m_result;
+    ECalendar m_currentCalendar = ECalendar::Solar;
+    CScreenReturn<SDatePicked> m_return;
 };

@@ -208,9 +208,9 @@ TEST_F(AlbumLaunchFailures, ThePictureDownload)
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(WaitForPictures());
     std::vector<std::string> keep;
-    const auto tap = [this, list] {
+    const auto tap = [this] {
         CWebImageGrid::CClickPosition tapped{0, 0, 0};
-        list->OnCommand(Grid(), 0, reinterpret_cast<std::intptr_t>(&tapped), 0);
+        EXPECT_TRUE(Grid()->m_cellChosen.Call(tapped));
     };
     RunRows(callrecords::WithFaultPath(kPictureRows, "photo/minji/", keep), tap);
     AdvanceClock(CPhotoListScreen::kDetailDelay * 2);

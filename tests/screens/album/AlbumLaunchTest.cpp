@@ -53,7 +53,7 @@ TEST_P(AlbumEntryRouting, ReplacesItselfByThePickerOfTheMainHome)
     TapBack();
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_caller; }));
     ASSERT_NE(m_caller->GetLast(), nullptr);
-    EXPECT_EQ(m_caller->GetLast()->kind, NavKind(EAlbumLaunchKind::PickCancelled));
+    EXPECT_EQ(m_caller->GetLast()->argumentClass, nullptr); // no picture
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -262,7 +262,9 @@ TEST_F(AlbumLaunch, APageChangeReplacesTheListAndStopsAtTheLastPage)
     ASSERT_NE(first, nullptr);
     const std::size_t before = ServiceCalls().size();
     CPageChoice choice{0, 0, 7};
-    first->OnCommand(InPanel(CPhotoListScreen::kNavigatorId), 0, reinterpret_cast<std::intptr_t>(&choice), 0);
+    auto* navigator = dynamic_cast<CPageNavigator*>(InPanel(CPhotoListScreen::kNavigatorId));
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_TRUE(navigator->m_pageChosen.Call(choice));
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(
         WaitFor([this, first] { return Manager().IsIdle() && List() != nullptr && List() != first; }));
@@ -278,13 +280,13 @@ TEST_F(AlbumLaunch, ATappedThumbnailIsShownInTheDetailViewASecondLaterAndItsPart
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(WaitForPictures());
     CWebImageGrid::CClickPosition tapped{0, 0, 0};
-    list->OnCommand(Grid(), 0, reinterpret_cast<std::intptr_t>(&tapped), 0);
+    EXPECT_TRUE(Grid()->m_cellChosen.Call(tapped));
     ASSERT_TRUE(WaitForRequests());
     Pump();
     EXPECT_NE(list->GetArmedTimer(), 0U);
     // A second download answered before the first timer fires opens no second view.
     tapped.absoluteIndex = 1;
-    list->OnCommand(Grid(), 0, reinterpret_cast<std::intptr_t>(&tapped), 0);
+    EXPECT_TRUE(Grid()->m_cellChosen.Call(tapped));
     ASSERT_TRUE(WaitForRequests());
     Pump();
     EXPECT_EQ(TopPage(), list);

@@ -7,7 +7,9 @@
 #include "screens/ResultReceiverPage.h"
 #include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
+#include "screens/album/PhotoPickerResult.h"
 #include "screens/common/ChosenPhoto.h"
+#include "screens/common/ResultArg.h"
 #include "screens/writing/compose/ComposeViewScreen.h"
 #include "screens/writing/compose/TouchContentScreen.h"
 #include "service/api/DiaryItemRequest.h"
@@ -49,7 +51,7 @@ protected:
     {
         LogInAs(kMinji);
         m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBoardListArg>();
+        m_opener->Keep<SDiaryWritten>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_callsBefore = ServiceCalls().size();
         EXPECT_TRUE(OpenAndSettle(new CDiaryWriteScreen(mode, {.ownerId = u"minji"}), nullptr));
@@ -176,7 +178,7 @@ protected:
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
     std::size_t m_callsBefore = 0;
-    CBoardItemArg m_picked; // what a test hands back as the phone album's pick
+    CResultArg<SPhotoPicked> m_picked; // what a test hands back as the phone album's pick
 };
 
 TEST(DiaryWriteFolders, TheFolderShowsItsScope)
@@ -224,11 +226,12 @@ TEST_F(DiaryWrite, ATypedEntryIsPostedAndTheListIsHandedItsFolder)
               Lines{"POST /hmyd.svc/minji/mydiary/folder/" + platform::utf8::FromWideLossy(folder.Str())});
     Tap(FindByText(u"확인"));
     ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
-    EXPECT_EQ(m_opener->GetLast()->kind, NavKind(EDiaryListKind::Written));
-    const auto* back = m_opener->GetKept<CBoardListArg>();
+    ASSERT_NE(m_opener->GetLast()->argumentClass, nullptr);
+    EXPECT_TRUE(CResultReceiverPage::Carries<SDiaryWritten>(*m_opener->GetLast()->argumentClass));
+    const auto* back = m_opener->GetKept<SDiaryWritten>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_folderNo, folder);
-    EXPECT_EQ(back->m_ownerId, CString(u"minji"));
+    EXPECT_EQ(back->folderNo, folder);
+    EXPECT_EQ(back->ownerId, CString(u"minji"));
 }
 
 TEST_F(DiaryWrite, APhotoTakenIsUploadedAsItIsBeforeTheEntry)
@@ -575,10 +578,7 @@ TEST_P(DiaryWriteBroken, FromThePhoneAlbum)
     Pump();
     Tap(FindByText(u"폰앨범"));
     ASSERT_TRUE(WaitForScreen(u"CPhotoPickerScreen"));
-    m_picked.Clear();
-    m_picked.m_kind = NavKind(EPhotoPickerResultKind::Picked);
-    m_picked.m_ownerId = u"minji";
-    m_picked.m_photoPath = broken.c_str();
+    m_picked.m_result = SPhotoPicked{.ownerId = u"minji", .photoPath = broken.c_str()};
     Manager().GoBack(0, &m_picked);
     ExpectRefusedAndSavedWithoutIt();
 }

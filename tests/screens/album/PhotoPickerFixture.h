@@ -5,11 +5,11 @@
 
 #include "screens/writing/WritingToolTest.h"
 
+#include "screens/album/PhotoPickerResult.h"
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/album/PhotoPreviewScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
 #include "screens/common/ScreenFactory.h"
-#include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "ui/harness/PhotoFolder.h"
 
@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         CWritingToolTest::SetUp();
-        m_receiver->Keep<CBoardItemArg>();
+        m_receiver->Keep<SPhotoPicked, SPhotoPickerLeft>();
     }
 
     std::string HostCamera(const std::string& relative = std::string()) const
@@ -118,8 +118,9 @@ protected:
         }
         return true;
     }
-    // What the receiver got last, when it was a board item argument.
-    const CBoardItemArg* HandedBackItem() const { return HandedBack<CBoardItemArg>(); }
+    // What the receiver got last, when it was the picture picked, or the picker left.
+    const SPhotoPicked* HandedBackPicked() const { return HandedBack<SPhotoPicked>(); }
+    const SPhotoPickerLeft* HandedBackLeft() const { return HandedBack<SPhotoPickerLeft>(); }
     // The photo upload form on top once its folders have arrived, or null.
     CPhotoUploadScreen* TopUploadScreen()
     {

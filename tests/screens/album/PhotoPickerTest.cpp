@@ -166,9 +166,8 @@ TEST_F(PhotoPicker, FortyPicturesShowThirtyEntriesAPageAndTheNavigatorReachesThe
     ASSERT_NE(TopPreview(), nullptr);
     TapTitleRight();
     ASSERT_EQ(TopPage(), m_receiver);
-    ASSERT_NE(HandedBackItem(), nullptr);
-    EXPECT_EQ(HandedBackItem()->m_kind, NavKind(EPhotoPickerResultKind::Picked));
-    EXPECT_EQ(HandedBackItem()->m_photoPath.Str(), Numbered(40));
+    ASSERT_NE(HandedBackPicked(), nullptr);
+    EXPECT_EQ(HandedBackPicked()->photoPath.Str(), Numbered(40));
 }
 
 TEST_F(PhotoPicker, AFolderWithoutPicturesSaysSoOverItsSubFolders)
@@ -361,11 +360,10 @@ TEST_P(PhotoPickerChoice, ReachesTheScreenThatAskedForIt)
     ASSERT_EQ(TopPage(), m_receiver);
     EXPECT_EQ(Manager().GetHistoryCount(), 0);
     EXPECT_EQ(Returns(), 2U);
-    const CBoardItemArg* picked = HandedBackItem();
+    const SPhotoPicked* picked = HandedBackPicked();
     ASSERT_NE(picked, nullptr);
-    EXPECT_EQ(picked->m_kind, NavKind(EPhotoPickerResultKind::Picked));
-    EXPECT_EQ(picked->m_photoPath.Str(), chosen);
-    EXPECT_EQ(picked->m_ownerId, CString(kOwner));
+    EXPECT_EQ(picked->photoPath.Str(), chosen);
+    EXPECT_EQ(picked->ownerId, CString(kOwner));
 }
 
 const SPickRow kPickRows[] = {
@@ -389,12 +387,11 @@ TEST_F(PhotoPicker, LeavingTheFirstPickerHandsBackTheFolderKindWithNoPicture)
     ASSERT_NE(OpenPicker(NavKind(EPhotoPickerKind::ForUpload), 1), nullptr);
     TapTitleLeft();
     ASSERT_EQ(TopPage(), m_receiver);
-    const CBoardItemArg* back = HandedBackItem();
+    const SPhotoPickerLeft* back = HandedBackLeft();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_kind, NavKind(EPhotoPickerResultKind::Left));
-    EXPECT_TRUE(back->m_photoPath.IsEmpty());
-    EXPECT_EQ(back->m_ownerId, CString(kOwner));
-    EXPECT_EQ(back->m_uploadMark, 1);
+    EXPECT_TRUE(back->folder.IsEmpty());
+    EXPECT_EQ(back->ownerId, CString(kOwner));
+    EXPECT_EQ(back->uploadMark, 1);
 }
 
 TEST_F(PhotoPicker, ThePreviewsBackButtonReturnsToThePicker)
@@ -471,9 +468,8 @@ TEST_F(PhotoPicker, SubFoldersOfAnyDepthKeepTheOpenerInTheHistory)
     ASSERT_NE(TopPreview(), nullptr);
     TapTitleRight();
     ASSERT_EQ(TopPage(), m_receiver);
-    ASSERT_NE(HandedBackItem(), nullptr);
-    EXPECT_EQ(HandedBackItem()->m_kind, NavKind(EPhotoPickerResultKind::Picked));
-    EXPECT_EQ(HandedBackItem()->m_photoPath.Str(), deepest);
+    ASSERT_NE(HandedBackPicked(), nullptr);
+    EXPECT_EQ(HandedBackPicked()->photoPath.Str(), deepest);
 
     // Down again, then up one folder at a time, and out.
     ASSERT_NE(OpenPicker(NavKind(EPhotoPickerKind::ForDiary)), nullptr);
@@ -492,9 +488,8 @@ TEST_F(PhotoPicker, SubFoldersOfAnyDepthKeepTheOpenerInTheHistory)
     TapTitleLeft();
     ASSERT_EQ(TopPage(), m_receiver);
     EXPECT_EQ(Returns(), returns + 1);
-    ASSERT_NE(HandedBackItem(), nullptr);
-    EXPECT_EQ(HandedBackItem()->m_kind, NavKind(EPhotoPickerResultKind::Left));
-    EXPECT_TRUE(HandedBackItem()->m_photoPath.IsEmpty());
+    ASSERT_NE(HandedBackLeft(), nullptr);
+    EXPECT_TRUE(HandedBackLeft()->folder.IsEmpty());
 }
 
 TEST(PhotoPickerFolders, ParentsAndLevelsBelowTheCameraFolder)

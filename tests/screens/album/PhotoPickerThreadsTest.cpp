@@ -34,8 +34,7 @@ TEST_F(PhotoPickerThreads, LeavingThePickerNeverWaitsForItsThumbnails)
     // The member leaves while the first thumbnails are held in the decoder.
     EXPECT_TRUE(held.RunWithoutWaiting([this] { TapTitleLeft(); }));
     ASSERT_EQ(TopPage(), m_receiver);
-    ASSERT_NE(HandedBackItem(), nullptr);
-    EXPECT_EQ(HandedBackItem()->m_kind, NavKind(EPhotoPickerResultKind::Left));
+    ASSERT_NE(HandedBackLeft(), nullptr);
     CThumbnailDecoder* decoder = CThumbnailDecoder::GetInstance();
     EXPECT_EQ(decoder->GetWaitingCount(), 0);
     EXPECT_EQ(held.GetHeld(), CThumbnailDecoder::kWorkerCount);

@@ -7,10 +7,12 @@
 #include "screens/ResultReceiverPage.h"
 #include "screens/album/AlbumFolderScreen.h"
 #include "screens/album/PhotoItemScreen.h"
+#include "screens/album/PhotoPickerResult.h"
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/album/PhotoPreviewScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
 #include "screens/common/ChosenPhoto.h"
+#include "screens/common/ResultArg.h"
 #include "screens/writing/compose/PhotoDecorateScreen.h"
 #include "service/api/DownloadRequest.h"
 #include "service/api/PhotoItemRequest.h"
@@ -158,6 +160,7 @@ protected:
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
     CBoardItemArg m_argument;
+    CResultArg<SPhotoPicked> m_picked; // what a test hands back as the phone album's pick
 
     CBoardItemArg m_uploaded;
 };
@@ -642,11 +645,8 @@ TEST_P(PhotoUploadBroken, FromThePhoneAlbumThePhotoBeforeStays)
     Pump();
     Tap(FindByText(u"폰앨범"));
     ASSERT_TRUE(WaitForScreen(u"CPhotoPickerScreen"));
-    m_argument.Clear();
-    m_argument.m_kind = NavKind(EPhotoPickerResultKind::Picked);
-    m_argument.m_ownerId = u"minji";
-    m_argument.m_photoPath = broken.c_str();
-    Manager().GoBack(0, &m_argument);
+    m_picked.m_result = SPhotoPicked{.ownerId = u"minji", .photoPath = broken.c_str()};
+    Manager().GoBack(0, &m_picked);
     CloseRefusal(screen);
     EXPECT_EQ(screen->GetPhotoPath().Str(), good);
     EXPECT_EQ(screen->GetTitleText(), CString(u"good"));

@@ -4,6 +4,8 @@
 // with the camera, one decorated, one picked in the phone album) read back from the service, and
 // the private option.
 #include "BlogWriteFixture.h"
+#include "screens/album/PhotoPickerResult.h"
+#include "screens/common/ResultArg.h"
 
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/blog/BlogWritePickerPage.h"
@@ -36,7 +38,7 @@ using Lines = std::vector<std::string>;
 class BlogWrite : public CBlogWriteFixture
 {
 protected:
-    CBoardItemArg m_picked; // what a test hands back as the phone album's pick
+    CResultArg<SPhotoPicked> m_picked; // what a test hands back as the phone album's pick
 
     Lines Fields()
     {
@@ -476,10 +478,7 @@ TEST_P(BlogWriteBroken, FromThePhoneAlbum)
     TapField(CBlogWriteScreen::ID_PHOTO_BUTTON);
     Tap(FindByText(u"폰앨범"));
     ASSERT_TRUE(WaitForScreen(u"CPhotoPickerScreen"));
-    m_picked.Clear();
-    m_picked.m_kind = NavKind(EPhotoPickerResultKind::Picked);
-    m_picked.m_ownerId = u"asora";
-    m_picked.m_photoPath = broken.c_str();
+    m_picked.m_result = SPhotoPicked{.ownerId = u"asora", .photoPath = broken.c_str()};
     Manager().GoBack(0, &m_picked);
     ExpectRefusedAndRegisteredWithoutIt();
 }

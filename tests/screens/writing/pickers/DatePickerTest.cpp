@@ -51,27 +51,27 @@ protected:
     void SetUp() override
     {
         CWritingToolTest::SetUp();
-        m_receiver->Keep<CDatePickResult>();
+        m_receiver->Keep<SDatePicked>();
     }
 
-    // The code of the result the last return handed back, 0 when it handed back none.
-    int PickedCode() const
+    // Whether the last return handed back nothing (the picker cancelled).
+    bool HandedBackNothing() const
     {
-        const CDatePickResult* result = HandedBack<CDatePickResult>();
-        return result != nullptr ? result->m_code : 0;
+        const CResultReceiverPage::SReceived* last = m_receiver->GetLast();
+        return last != nullptr && last->argumentClass == nullptr;
     }
-    // Its lunar flag, -1 without a result.
+    // The day's lunar flag, -1 without a day.
     int PickedLunar() const
     {
-        const CDatePickResult* result = HandedBack<CDatePickResult>();
-        return result != nullptr ? result->m_lunar : -1;
+        const SDatePicked* result = HandedBack<SDatePicked>();
+        return result == nullptr ? -1 : result->calendar == ECalendar::Lunar ? 1 : 0;
     }
     // Its day, always at 00:00:00; none without a result or a date in it.
     std::optional<SDay> PickedDay() const
     {
-        const CDatePickResult* result = HandedBack<CDatePickResult>();
+        const SDatePicked* result = HandedBack<SDatePicked>();
         SYSTEMTIME time{};
-        if (result == nullptr || !result->m_date.IsSet() || !result->m_date.GetSystemTime(&time)) {
+        if (result == nullptr || !result->date.IsSet() || !result->date.GetSystemTime(&time)) {
             return std::nullopt;
         }
         EXPECT_EQ(time.wHour + time.wMinute + time.wSecond + time.wMilliseconds, 0);
@@ -90,7 +90,8 @@ protected:
             EXPECT_TRUE(opening.date.SetSystemTime(time));
             opening.calendar = lunar != 0 ? ECalendar::Lunar : ECalendar::Solar;
         }
-        auto* picker = new CDatePickerScreen(hideSwitch, opening);
+        opening.lunarSwitch = hideSwitch != 0 ? ELunarSwitch::Hidden : ELunarSwitch::Shown;
+        auto* picker = new CDatePickerScreen(opening);
         picker->SetCaller(m_receiver);
         Manager().OpenScreen(picker, nullptr);
         Pump();
@@ -160,10 +161,10 @@ TEST_F(DatePickerTest, OpensOnTodayAndHandsItBackChosen)
 
     TapAt(kDoneButton.x, kDoneButton.y);
     EXPECT_EQ(Manager().GetTopScreen(), m_receiver);
-    EXPECT_EQ(PickedCode(), DATE_PICK_CHOSEN);
+    EXPECT_NE(HandedBack<SDatePicked>(), nullptr);
     EXPECT_EQ(PickedDay(), (SDay{2024, 3, 4}));
     EXPECT_EQ(PickedLunar(), 0);
-    EXPECT_NE(HandedBack<CDatePickResult>(), nullptr);
+    EXPECT_NE(HandedBack<SDatePicked>(), nullptr);
     EXPECT_EQ(HandedBack<CInputResult>(), nullptr);
 }
 
@@ -199,7 +200,7 @@ TEST_F(DatePickerTest, DrumsTurnedByThePenWrapAroundTheirEnds)
         EXPECT_EQ(CentredText(picker->GetYearDrum()), expected);
         TapAt(kDoneButton.x, kDoneButton.y);
         ASSERT_EQ(Manager().GetTopScreen(), m_receiver);
-        EXPECT_EQ(PickedCode(), DATE_PICK_CHOSEN);
+        EXPECT_NE(HandedBack<SDatePicked>(), nullptr);
         EXPECT_EQ(PickedDay(), test.chosen);
     }
 }
@@ -252,7 +253,7 @@ TEST_F(DatePickerTest, DayPastTheMonthsEndBecomesItsLastDay)
         CDatePickerScreen* picker = Open(1, test.start);
         Turn(picker, picker->GetDayDrum(), kDayX, test.dayRows);
         TapAt(kDoneButton.x, kDoneButton.y);
-        EXPECT_EQ(PickedCode(), DATE_PICK_CHOSEN);
+        EXPECT_NE(HandedBack<SDatePicked>(), nullptr);
         EXPECT_EQ(PickedDay(), test.chosen);
     }
 }
@@ -263,7 +264,7 @@ TEST_F(DatePickerTest, CancelHandsBackCancelledWithoutADay)
     Turn(picker, picker->GetYearDrum(), kYearX, 3);
     TapAt(kCancelButton.x, kCancelButton.y);
     EXPECT_EQ(Manager().GetTopScreen(), m_receiver);
-    EXPECT_EQ(PickedCode(), DATE_PICK_CANCELLED);
+    EXPECT_TRUE(HandedBackNothing());
     EXPECT_FALSE(PickedDay().has_value());
 }
 
@@ -301,7 +302,7 @@ TEST_F(DatePickerTest, ArgumentOfAnotherKindStartsTodayAndCoveringTearsTheScreen
 {
     CResultArg<CInputResult> notADate;
     notADate.m_result.m_code = INPUT_RESULT_CONFIRMED;
-    auto* picker = new CDatePickerScreen(1);
+    auto* picker = new CDatePickerScreen({.lunarSwitch = ELunarSwitch::Hidden});
     Manager().OpenScreen(picker, &notADate);
     Pump();
     EXPECT_EQ(CentredText(picker->GetYearDrum()), CString(u"2024"));
