@@ -116,10 +116,9 @@ struct SPhotoDetailOpening
 };
 inline constexpr int kPhotoSelectionReceiverId = 100;
 // The first photo picker over the phone's camera folder, opened for an EPhotoPickerKind. The
-// chosen picture comes back as a CBoardItemArg of kind
-// EPhotoPickerResultKind::Picked (from the album list: to the photo upload screen in the pickers'
-// place), a member who leaves hands back kind EPhotoPickerResultKind::Left with an empty picture
-// path (a picker on a sub-folder hands the folder above back with that kind).
+// chosen picture comes back as an SPhotoPicked (from the album list: to the photo upload screen in
+// the pickers' place), a member who leaves hands back an SPhotoPickerLeft (a picker on a sub-folder
+// hands the folder above back with it); both in screens/album/PhotoPickerResult.h.
 // Who opened the first photo picker: the album list's upload popup; the photo upload and blog
 // write screens; the diary write screen. A picker on a sub-folder stands for none of them where
 // its preview is placed (SubFolder).
@@ -182,8 +181,8 @@ struct SDiaryWriteOpening
     int mode = 0;
 };
 // The whole-screen photo views. The full-screen viewer shows its own copy of the opener's picture
-// and hands back a CBoardItemArg of kind EPhotoViewerResultKind::Closed; the slideshow, opened
-// from the photo item, hands the photo it shows back with no kind (ESlideshowResultKind::Shown).
+// and goes back with no result; the slideshow, opened from the photo item, hands the photo it
+// shows back as an SSlideshowResult.
 struct SPhotoViewerOpening
 {
     CImage* picture = nullptr; // not owned: the opener keeps it until the viewer is shown
