@@ -27,13 +27,13 @@
 
 #include "screens/ProgramScreens.h"
 #include "screens/album/DiaryWriteScreen.h"
+#include "screens/album/PhotoPickerResult.h"
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
 #include "screens/blog/BlogWriteScreen.h"
+#include "screens/common/ResultArg.h"
 #include "screens/common/ScreenFactory.h"
 #include "service/api/RequestManager.h"
-#include "shell/BoardItemArg.h"
-#include "shell/NavKinds.h"
 #include "ui/MessageBox.h"
 #include "ui/PhotoAttachRow.h"
 #include "ui/ScreenHost.h"
@@ -243,7 +243,7 @@ void TapControl(platform::CTestDriver& driver, CControl* control)
 
 // The photo row touched, "폰앨범" chosen, and the picker's answer handed back: the photo, or none.
 bool AttachThroughThePicker(platform::CTestDriver& driver, CScreenManager& manager, CScreen& form, EForm kind,
-                            bool withPhoto, CBoardItemArg& picked)
+                            bool withPhoto, CResultArg<SPhotoPicked>& picked)
 {
     CControl* photo = FindPhotoTarget(&form, kind);
     if (photo == nullptr) {
@@ -270,10 +270,8 @@ bool AttachThroughThePicker(platform::CTestDriver& driver, CScreenManager& manag
         manager.GoBack(0, nullptr);
         return true;
     }
-    picked.Clear();
-    picked.m_kind = NavKind(EPhotoPickerResultKind::Picked);
-    picked.m_ownerId = kind == EForm::BlogWrite ? u"aminji" : u"minji";
-    picked.m_photoPath = kPhotoPath;
+    picked.m_result =
+        SPhotoPicked{.ownerId = kind == EForm::BlogWrite ? u"aminji" : u"minji", .photoPath = kPhotoPath};
     manager.GoBack(0, &picked);
     return true;
 }
@@ -281,7 +279,7 @@ bool AttachThroughThePicker(platform::CTestDriver& driver, CScreenManager& manag
 // One opening of the form over the opener, the photo attached or not, until it shows; false when
 // it did not come.
 bool OpenForm(platform::CTestDriver& driver, CScreenManager& manager, EForm form, bool withPhoto,
-              CBoardItemArg& picked)
+              CResultArg<SPhotoPicked>& picked)
 {
     manager.OpenScreen(NewForm(form, withPhoto), nullptr);
     CScreen* screen = nullptr;
@@ -327,7 +325,7 @@ void AttachPhoto(benchmark::State& state)
     const auto isOpenerShown = [&manager, opener] {
         return manager.IsAtRest() && manager.GetTopScreen() == opener;
     };
-    CBoardItemArg picked;
+    CResultArg<SPhotoPicked> picked;
     // Once before measuring: the form must show the photo (or none).
     if (!OpenForm(driver, manager, form, withPhoto, picked)) {
         state.SkipWithError("the form did not show");
