@@ -170,8 +170,6 @@ protected:
     // Any box closed in delete mode while nothing on the page may be deleted ends delete mode
     // (OnNothingDeletable); true when it did.
     bool EndDeleteModeIfNothingDeletable();
-    // The album's and the blog's own boxes (ShowOwnBox, until they show theirs with m_box).
-    void OnOwnBoxClosed(int /*box*/, int /*result*/) override { EndDeleteModeIfNothingDeletable(); }
     void AddDeleteEntry(COptionsMenu& menu) const
     {
         if (!m_deleteMode) {
