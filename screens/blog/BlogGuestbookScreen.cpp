@@ -393,10 +393,7 @@ void CBlogGuestbookScreen::GoBackFromFirstPage()
         return;
     }
     // The screen below is told whose blog it shows.
-    m_backArg.Clear();
-    m_backArg.m_kind = NavKind(EBlogGuestbookResultKind::Left);
-    m_backArg.m_ownerId = m_ownerId;
-    GetScreenManager()->GoBack(0, &m_backArg);
+    m_return.GoBack(0, {.ownerId = m_ownerId});
 }
 
 void CBlogGuestbookScreen::OnEntryTapped(ERowPart part, int index)

@@ -43,7 +43,8 @@ enum class EBlogGuestbookKind : int
     FromProfile = 91,
 };
 // Whose blog guestbook, and how it opens: the page's year and index (a Page only), the list's
-// filter and the delete mode.
+// filter and the delete mode. Left from its first page, it hands back an SBlogGuestbookLeft
+// (screens/blog/BlogGuestbookScreen.h: whose blog it showed) unless it opened as Blog or ById.
 struct SBlogGuestbookOpening
 {
     EBlogGuestbookKind kind = EBlogGuestbookKind::Blog;
@@ -54,12 +55,6 @@ struct SBlogGuestbookOpening
     int page = 0;          // 0-based
     int mode = 1;          // 0 the member's own entries, 1 every entry
     bool deleteMode = false;
-};
-// What the blog guestbook hands the screen below when it is left from its first page (unless it
-// was opened by blog id): whose blog it showed.
-enum class EBlogGuestbookResultKind : int
-{
-    Left = 13,
 };
 // The blog's boards and the screens they lead to.
 // A page of the posts of a blog menu, or of one of its folders ("0" or empty: the whole menu), with

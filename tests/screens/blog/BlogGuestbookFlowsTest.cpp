@@ -10,7 +10,6 @@
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/home/page/HomeScreen.h"
 #include "screens/writing/forms/InputFormScreen.h"
-#include "shell/BlogHomeArg.h"
 #include "ui/ComboButton.h"
 #include "ui/ImageCheckBox.h"
 #include "ui/PageNavigator.h"
@@ -405,14 +404,16 @@ TEST_F(BlogGuestbookFlows, ThePagesYearsAndBackButton)
 TEST_F(BlogGuestbookFlows, BackFromAPageArgumentTellsTheBlog)
 {
     ASSERT_NE(OpenBlogAt(kMinji, u"aseoyeon", u"박서연", 2024, 0), nullptr);
-    m_opener->Keep<CBlogHomeArg>();
+    m_opener->Keep<SBlogGuestbookLeft>();
     TapTitleLeft();
     ASSERT_TRUE(WaitForRequests());
     EXPECT_EQ(TopPage(), m_opener);
-    const auto* back = m_opener->GetKept<CBlogHomeArg>();
+    ASSERT_NE(m_opener->GetLast(), nullptr);
+    ASSERT_NE(m_opener->GetLast()->argumentClass, nullptr);
+    EXPECT_TRUE(CResultReceiverPage::Carries<SBlogGuestbookLeft>(*m_opener->GetLast()->argumentClass));
+    const auto* back = m_opener->GetKept<SBlogGuestbookLeft>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->m_kind, NavKind(EBlogGuestbookResultKind::Left));
-    EXPECT_EQ(back->m_ownerId, CString(u"aseoyeon"));
+    EXPECT_EQ(back->ownerId, CString(u"aseoyeon"));
 }
 
 TEST_F(BlogGuestbookFlows, TheFilterShowsTheMembersOwnEntries)
