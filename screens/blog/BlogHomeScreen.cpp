@@ -69,6 +69,7 @@ bool CBlogHomeScreen::IsOwnBlog() const
 CBlogHomeScreen::CBlogHomeScreen(SBlogHomeOpening opening) : CTypedOpening(std::move(opening))
 {
     // The blog's screens going back name the blog shown again.
+    m_results.OnReturn<SBlogHomeOpening>([this](const SBlogHomeOpening& back) { TakeBlog(back); });
     m_results.OnReturn<CBlogHomeArg>([this](const CBlogHomeArg& back) { TakeBlog(BlogHomeOpeningOf(back)); });
 }
 
@@ -172,22 +173,12 @@ void CBlogHomeScreen::OnPostAnswer()
 
 // Commands.
 
-void CBlogHomeScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CBlogHomeScreen::OpenPostOfImage(int cell)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    const int id = sender->m_id;
-    if (id == ID_MOSAIC) {
-        const CSimpleArray<CBlogRecentImageItem>& images = GetMain().recent_images;
-        if (code >= 1 && code <= 3 && code <= images.GetSize()) {
-            m_fromComment = false;
-            RequestPost(images[code - 1].post_seq, code - 1);
-        }
-        return;
-    }
-    if (id == ID_TAB_BAR) {
-        RunContentTab(static_cast<int>(a));
+    const CSimpleArray<CBlogRecentImageItem>& images = GetMain().recent_images;
+    if (cell >= 1 && cell <= 3 && cell <= images.GetSize()) {
+        m_fromComment = false;
+        RequestPost(images[cell - 1].post_seq, cell - 1);
     }
 }
 

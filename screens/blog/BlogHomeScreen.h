@@ -3,8 +3,9 @@
 // guestbook first, then the boards, "사진만보기" and, on another member's blog, "연락하기"), the
 // recent images, posts and comments, the logout button on the member's own blog and the tab bar.
 //
-// Opened with the blog it shows (SBlogHomeOpening), shown again with a CBlogHomeArg naming the
-// blog (the blog's screens going back) or with nothing (the same blog loaded anew). A recent image
+// Opened with the blog it shows (SBlogHomeOpening), shown again with an SBlogHomeOpening or a
+// CBlogHomeArg naming the blog (the blog's screens going back) or with nothing (the same blog
+// loaded anew). A recent image
 // opens its post, a recent comment its post's comments: both after the post's own call. The home
 // tab leads to the member's main home through the main-id call. Every answer is handled on the UI
 // thread; the page is built in BlogHomeScreenPage.cpp.
@@ -92,7 +93,6 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     // The blog's main page as last answered.
     const CBlogMainResult& GetMain() { return m_mainRequest.GetMain(); }
@@ -126,7 +126,9 @@ private:
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
     const SLogoutTexts& GetLogoutTexts() const override;
     void OnMenuButton(const SMenuButton& button);
-    // A recent post's row, a recent comment's row: their place on the page (below kReactingRows).
+    // A recent image's cell (1 to 3), a recent post's row, a recent comment's row: their place on
+    // the page (rows below kReactingRows).
+    void OpenPostOfImage(int cell);
     void OpenPostOfRow(int row);
     void OpenPostOfCommentRow(int row);
     void OpenPost(const CString& postNo, EBlogPostKind kind);

@@ -331,6 +331,7 @@ void CBlogHomeScreen::AddRecentImages()
     const RECT& last = cells[cellCount - 1];
     // As large as its cells (x, y, width, height), so that none is cut.
     mosaic->Create(ID_MOSAIC, kMosaicX, kMosaicY, last.left + last.right, last.top + last.bottom);
+    mosaic->m_cellChosen.Bind(*this, &CBlogHomeScreen::OpenPostOfImage);
     section->AddChild(mosaic);
 }
 

@@ -12,7 +12,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
 #include "ui/FontTable.h"
@@ -245,30 +244,6 @@ void CBlogThumbnailScreen::OpenViewerPost()
 
 // Commands.
 
-void CBlogThumbnailScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_TAB_BAR:
-        RunContentTab(static_cast<int>(a));
-        break;
-    case ID_GRID:
-        if (const auto* click = reinterpret_cast<const CWebImageGrid::CClickPosition*>(a)) {
-            OpenPhoto(click->indexInPage);
-        }
-        break;
-    case ID_NAVIGATOR:
-        if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
-            OpenPage(choice->page + 1);
-        }
-        break;
-    default:
-        break;
-    }
-}
-
 void CBlogThumbnailScreen::OnTitleCommand(ETitleBarCode code)
 {
     if (code == TITLEBAR_LEFT) {
@@ -276,10 +251,7 @@ void CBlogThumbnailScreen::OnTitleCommand(ETitleBarCode code)
             OpenPage(1);
             return;
         }
-        m_homeArg.Clear();
-        m_homeArg.m_kind = NavKind(EBlogHomeKind::FromContent);
-        m_homeArg.m_ownerId = m_ownerId;
-        GetScreenManager()->GoBack(0, &m_homeArg);
+        m_homeReturn.GoBack(0, {.kind = EBlogHomeKind::FromContent, .ownerId = m_ownerId});
         return;
     }
     if (code != TITLEBAR_RIGHT || !IsOwnBlog()) {
@@ -367,6 +339,7 @@ void CBlogThumbnailScreen::BuildPage()
     navigator->SetPageCount(ReadPhotoCount(list.totalpages));
     navigator->SetCurrentPage(m_page - 1);
     navigator->Create(ID_NAVIGATOR, 0, 15, 480, 92);
+    navigator->m_pageChosen.Set([this](CPageChoice choice) { OpenPage(choice.page + 1); });
     m_panel->AppendChild(navigator);
     InvalidateMainWindow();
 }
@@ -422,5 +395,7 @@ void CBlogThumbnailScreen::AddGrid()
     grid->SetThumbnailMode(1);
     grid->Setup(ID_GRID, 0, 0, 480, rows * kRowHeight, count, kColumns, rows, kCellWidth, kCellHeight,
                 kCellFrameColor, urls, kCellPlaceholderImage);
+    grid->m_cellChosen.Set(
+        [this](const CWebImageGrid::CClickPosition& click) { OpenPhoto(click.indexInPage); });
     m_panel->AppendChild(grid);
 }

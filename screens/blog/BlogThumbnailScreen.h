@@ -7,8 +7,9 @@
 //
 // Opened from the blog home with the owner: without a menu the blog's menus are fetched first and
 // the first ordinary one is shown. Another page, and the back button on a later page, replace the
-// screen by a new one; the menu picker's choice shows the same page of the menu chosen. Every
-// answer is handled on the UI thread.
+// screen by a new one; the back button on the first page hands the blog home its blog again (an
+// SBlogHomeOpening). The menu picker's choice shows the same page of the menu chosen. Every answer
+// is handled on the UI thread.
 #pragma once
 
 #include "screens/blog/BlogContentScreen.h"
@@ -16,8 +17,8 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BlogHomeArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
@@ -69,7 +70,6 @@ public:
     void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnTimer(UINT id) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     const CString& GetMenuNo() const { return m_menuNo; }
     const CString& GetMenuName() const { return m_menuName; }
@@ -123,7 +123,7 @@ private:
     // The viewer handed a post back: it opens once the page is shown.
     std::optional<SBlogPostOpening> m_postToOpen;
 
-    CBlogHomeArg m_homeArg;
+    CScreenReturn<SBlogHomeOpening> m_homeReturn; // the first page left: the blog home shown again
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogThumbnailScreen> m_calls{*this};

@@ -9,6 +9,7 @@
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/blog/BlogProfileScreen.h"
 #include "screens/blog/BlogThumbnailScreen.h"
+#include "screens/common/ResultArg.h"
 #include "shell/BlogBoardArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
@@ -330,6 +331,32 @@ TEST_F(BlogHomePage, ShownAgainItLoadsTheBlogTheScreenGoingBackNames)
         EXPECT_EQ(home->GetOwnerId(), CString(item.shown));
         EXPECT_GT(ServiceCalls().size(), calls);
         EXPECT_EQ(LastMainCall(ServiceCalls()), "GET /blog.svc/" + ToUtf8(item.shown) + "/main");
+    }
+}
+
+// A blog screen may name the blog by the home's own opening (the photo list left from its first
+// page): the home takes it as it takes an opening, its kind and number too.
+TEST_F(BlogHomePage, ShownAgainWithItsOpeningItLoadsThatBlog)
+{
+    CBlogHomeScreen* home = Open(kMinji, u"ajunho");
+    ASSERT_NE(home, nullptr);
+    const SBlogHomeOpening returns[] = {
+        {.kind = EBlogHomeKind::FromContent, .ownerId = u"aseoyeon"},
+        {.kind = EBlogHomeKind::FromComments, .ownerId = u"ataeyang", .ownerName = u"한태양", .backValue = 4},
+    };
+    CResultArg<SBlogHomeOpening> back;
+    for (const SBlogHomeOpening& item : returns) {
+        SCOPED_TRACE(ToUtf8(item.ownerId.Str()));
+        ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr));
+        back.m_result = item;
+        Manager().GoBack(0, &back);
+        ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_EQ(TopPage(), home);
+        EXPECT_EQ(home->GetOwnerId(), item.ownerId);
+        EXPECT_EQ(home->GetArgKind(), NavKind(item.kind));
+        EXPECT_EQ(home->GetBackValue(), item.backValue);
+        EXPECT_EQ(LastMainCall(ServiceCalls()), "GET /blog.svc/" + ToUtf8(item.ownerId.Str()) + "/main");
     }
 }
 

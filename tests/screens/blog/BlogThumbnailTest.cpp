@@ -11,7 +11,6 @@
 #include "screens/blog/BlogThumbnailScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/ResultArg.h"
-#include "shell/BlogHomeArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/NavKinds.h"
 #include "ui/PageNavigator.h"
@@ -43,7 +42,7 @@ protected:
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
-        m_opener->Keep<CBlogHomeArg>();
+        m_opener->Keep<SBlogHomeOpening>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         FillHome(blogId);
         EXPECT_TRUE(OpenAndSettle(new CBlogThumbnailScreen(m_argument), nullptr));
@@ -109,8 +108,8 @@ protected:
     {
         CBlogThumbnailScreen* screen = Screen();
         ASSERT_NE(screen, nullptr);
-        CPageChoice choice{0, 0, page - 1};
-        screen->OnCommand(Navigator(), 0, reinterpret_cast<std::intptr_t>(&choice), 0);
+        ASSERT_NE(Navigator(), nullptr);
+        EXPECT_TRUE(Navigator()->m_pageChosen.Call(CPageChoice{0, 0, page - 1}));
         ASSERT_TRUE(WaitForScreen(u"CBlogThumbnailScreen"));
         ASSERT_TRUE(WaitForPictures());
     }
@@ -197,10 +196,10 @@ TEST_F(BlogThumbnails, TheBackButtonGoesToPageOneThenLeavesWithTheBlogHomesKind)
     EXPECT_EQ(Manager().GetHistoryCount(), history) << "replaced, not stacked";
     TapTitleLeft();
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    const CBlogHomeArg* home = m_opener->GetKept<CBlogHomeArg>();
+    const SBlogHomeOpening* home = m_opener->GetKept<SBlogHomeOpening>();
     ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->m_kind, NavKind(EBlogHomeKind::FromContent));
-    EXPECT_EQ(ToUtf8(home->m_ownerId.Str()), "aseoyeon2");
+    EXPECT_EQ(home->kind, EBlogHomeKind::FromContent);
+    EXPECT_EQ(ToUtf8(home->ownerId.Str()), "aseoyeon2");
 }
 
 TEST_F(BlogThumbnails, AThumbnailOpensTheViewerWhichSteppedHandsItsPageBack)
