@@ -2,13 +2,11 @@
 
 #include "screens/blog/BlogContactFormScreen.h"
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
 #include "shell/ContactManager.h"
 #include "shell/ScreenManager.h"
-#include "ui/TabBar.h"
 
 namespace {
 
@@ -46,7 +44,6 @@ void CBlogProfileScreen::Release()
     CScreen::Release();
     StopTimers();
     m_controls.DeleteAll();
-    m_tabBar = nullptr;
 }
 
 void CBlogProfileScreen::OnArgs(CNavArg* /*argument*/)
@@ -161,7 +158,7 @@ void CBlogProfileScreen::BuildProfile()
     m_page.saveRowImage = kSaveRowImage;
     GetBlogMenu().SetEntryLabel(profile.profile_name);
     BuildContactPage(*this, m_controls, m_page, *this);
-    m_tabBar = AddContentTabBar(m_controls, CONTACT_TAB_BAR);
+    AddContentTabBar(m_controls, CONTACT_TAB_BAR);
 }
 
 int CBlogProfileScreen::GetSelectedTab() const
@@ -169,21 +166,13 @@ int CBlogProfileScreen::GetSelectedTab() const
     return IsOwnBlog() ? kHomeTab : kFriendsTab;
 }
 
-void CBlogProfileScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender != nullptr && sender == m_tabBar) {
-        RunContentTab(static_cast<int>(a));
-    }
-}
-
 void CBlogProfileScreen::OpenGuestbookWriting()
 {
-    m_guestbookArg.Clear();
-    m_guestbookArg.m_kind = NavKind(EBlogGuestbookKind::FromProfile);
-    m_guestbookArg.m_ownerId = m_ownerId;
-    m_guestbookArg.m_ownerName = m_ownerName;
-    m_guestbookArg.m_ownerHomeId = m_ownerHomeId;
-    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen(BlogGuestbookOpeningOf(m_guestbookArg)), nullptr);
+    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen({.kind = EBlogGuestbookKind::FromProfile,
+                                                           .ownerId = m_ownerId,
+                                                           .ownerName = m_ownerName,
+                                                           .ownerHomeId = m_ownerHomeId}),
+                                   nullptr);
 }
 
 void CBlogProfileScreen::OpenContactSave()

@@ -14,7 +14,6 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -24,8 +23,6 @@
 #include "service/api/IeumProfileRequest.h"
 
 #include "platform/CString.h"
-
-class CTabBar;
 
 class CBlogProfileScreen : public CBlogContentScreen,
                            public IContactPageHost,
@@ -51,15 +48,12 @@ public:
     void Release() override;
     // The timers between the calls.
     void OnTimer(UINT id) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // Takes the blog of the opening and loads, at the opening and at every return; without a blog
     // the opening ends at once.
     void OnArgs(CNavArg* argument) override;
 
     // What the page shows, as copied when it was built.
     const SContactPage& GetPage() const { return m_page; }
-    // What the last guestbook opened from here was handed.
-    const CGuestbookArg& GetGuestbookArgument() const { return m_guestbookArg; }
     // The member's own main home selected on the member's own blog, else the friends' tab.
     int GetSelectedTab() const override;
 
@@ -87,12 +81,10 @@ private:
     CBlogMenuListRequest m_menuRequest;
     CBlogProfileRequest m_blogProfileRequest;
     CIeumProfileRequest m_ieumProfileRequest;
-    CControlList m_controls;     // owned: every control the page made
-    SContactPage m_page;         // what the page shows, copied from the answers when it was built
-    CTabBar* m_tabBar = nullptr; // not owned: in m_controls
+    CControlList m_controls; // owned: every control the page made
+    SContactPage m_page;     // what the page shows, copied from the answers when it was built
     UINT m_profileTimer = 0;
     UINT m_ieumProfileTimer = 0;
-    CGuestbookArg m_guestbookArg;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogProfileScreen> m_calls{*this};
 };

@@ -181,13 +181,13 @@ TEST_F(BlogProfileScreen, TheRowsOpenTheGuestbookAndTheContactFormForTheBlog)
     Tap(ContactIcon(screen, CONTACT_GUESTBOOK));
     Settle();
     ASSERT_TRUE(IsScreenOfClass(TopPage(), u"CBlogGuestbookScreen")) << TopPageName();
-    const CGuestbookArg& guestbook = screen->GetGuestbookArgument();
-    EXPECT_EQ(guestbook.m_kind, NavKind(EBlogGuestbookKind::FromProfile));
-    EXPECT_EQ(guestbook.m_ownerId, CString(u"ajunho"));
-    EXPECT_EQ(guestbook.m_ownerName, CString(u"이준호"));
-    EXPECT_EQ(guestbook.m_ownerHomeId, CString(u"junho"));
     const auto* opened = dynamic_cast<CBlogGuestbookScreen*>(TopPage());
     ASSERT_NE(opened, nullptr);
+    const SBlogGuestbookOpening& guestbook = opened->GetOpening();
+    EXPECT_EQ(guestbook.kind, EBlogGuestbookKind::FromProfile);
+    EXPECT_EQ(guestbook.ownerId, CString(u"ajunho"));
+    EXPECT_EQ(guestbook.ownerName, CString(u"이준호"));
+    EXPECT_EQ(guestbook.ownerHomeId, CString(u"junho"));
     EXPECT_EQ(opened->GetArgKind(), NavKind(EBlogGuestbookKind::FromProfile));
     // Coming back loads the three calls again.
     const std::size_t before = ServiceCalls().size();
