@@ -4,7 +4,6 @@
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
 #include "ui/Container.h"
@@ -134,7 +133,7 @@ void CBlogPhotoViewerScreen::OnArgs(CNavArg* /*argument*/)
     }
     // Shown again (the service-blocked screen left): the page is asked for anew.
     m_shown = false;
-    if (m_kind == NavKind(EBlogPhotoViewerKind::PostPicture)) {
+    if (m_kind == EBlogPhotoViewerKind::PostPicture) {
         // A post's picture has no page of the photo list to ask for (no menu, no page): the
         // picture itself is fetched again.
         RequestPhoto();
@@ -145,7 +144,7 @@ void CBlogPhotoViewerScreen::OnArgs(CNavArg* /*argument*/)
 
 void CBlogPhotoViewerScreen::TakeListPhoto(const SBlogPhotoViewerOpening& photo)
 {
-    m_kind = NavKind(photo.kind);
+    m_kind = photo.kind;
     m_ownerId = photo.blogId;
     m_page = std::max(photo.page, 1);
     m_perPage = photo.perPage;
@@ -158,7 +157,7 @@ void CBlogPhotoViewerScreen::TakeListPhoto(const SBlogPhotoViewerOpening& photo)
 
 void CBlogPhotoViewerScreen::TakePostPicture(const SBlogPhotoViewerOpening& photo)
 {
-    m_kind = NavKind(photo.kind);
+    m_kind = photo.kind;
     m_ownerId = photo.blogId;
     m_pictureUrl = photo.pictureUrl;
     m_postTitle = photo.postTitle;
@@ -184,7 +183,7 @@ void CBlogPhotoViewerScreen::RequestPhoto()
 {
     KillDownloadTimer();
     CString url = m_pictureUrl;
-    if (m_kind != NavKind(EBlogPhotoViewerKind::PostPicture)) {
+    if (m_kind != EBlogPhotoViewerKind::PostPicture) {
         const CBlogPhotoItem* photo = FindListPhoto();
         url = photo != nullptr ? photo->original_url : CString();
     }
@@ -257,49 +256,38 @@ void CBlogPhotoViewerScreen::OnTimer(UINT id)
 
 // Commands.
 
-void CBlogPhotoViewerScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CBlogPhotoViewerScreen::OnPostButton()
 {
-    if (sender == nullptr) {
+    if (m_kind == EBlogPhotoViewerKind::PostPicture) {
+        m_postReturn.GoBack(0, MakePhotoPost(m_postNo));
         return;
     }
-    if (sender->m_id == ID_TOP_BAR) {
-        OnTopBarCommand(code);
-    } else if (sender->m_id == ID_BOTTOM_BAR && m_kind != NavKind(EBlogPhotoViewerKind::PostPicture)) {
-        OnBottomBarCommand(code);
-    }
+    const CBlogPhotoItem* photo = FindListPhoto();
+    m_postReturn.GoBack(0, MakePhotoPost(photo != nullptr ? photo->post_seq : CString()));
 }
 
-void CBlogPhotoViewerScreen::OnTopBarCommand(int button)
+void CBlogPhotoViewerScreen::OnBackButton()
 {
-    if (button == ID_POST_BUTTON) {
-        if (m_kind == NavKind(EBlogPhotoViewerKind::PostPicture)) {
-            m_postReturn.GoBack(0, MakePhotoPost(m_postNo));
-            return;
-        }
-        const CBlogPhotoItem* photo = FindListPhoto();
-        m_postReturn.GoBack(0, MakePhotoPost(photo != nullptr ? photo->post_seq : CString()));
-    } else if (button == ID_BACK_BUTTON) {
-        if (m_kind == NavKind(EBlogPhotoViewerKind::PostPicture)) {
-            m_pictureReturn.GoBack(0, {MakePhotoPost(m_postNo)});
-        } else {
-            HandBackPage();
-        }
-    }
-}
-
-void CBlogPhotoViewerScreen::OnBottomBarCommand(int button)
-{
-    if (button == ID_LIST_BUTTON) {
+    if (m_kind == EBlogPhotoViewerKind::PostPicture) {
+        m_pictureReturn.GoBack(0, {MakePhotoPost(m_postNo)});
+    } else {
         HandBackPage();
+    }
+}
+
+void CBlogPhotoViewerScreen::StepToPrevious()
+{
+    GoToStep(StepPrevious(m_page, m_photoIndex));
+}
+
+void CBlogPhotoViewerScreen::StepToNext()
+{
+    if (!m_haveList) {
         return;
     }
-    CBlogThumbnailResult& list = m_pageRequest.GetThumbnails();
-    if (button == ID_PREVIOUS_BUTTON) {
-        GoToStep(StepPrevious(m_page, m_photoIndex));
-    } else if (button == ID_NEXT_BUTTON && m_haveList) {
-        GoToStep(
-            StepNext(m_page, m_photoIndex, ReadPhotoCount(list.totalcount), ReadPhotoCount(list.totalpages)));
-    }
+    const CBlogThumbnailResult& list = m_pageRequest.GetThumbnails();
+    GoToStep(
+        StepNext(m_page, m_photoIndex, ReadPhotoCount(list.totalcount), ReadPhotoCount(list.totalpages)));
 }
 
 void CBlogPhotoViewerScreen::GoToStep(const SStep& step)
@@ -413,12 +401,17 @@ void CBlogPhotoViewerScreen::AddBars()
     topBar->Create(ID_TOP_BAR, 0, 0, GetWidth(), kBarHeight);
     topBar->m_paintMode = PAINT_OVER_COPY;
     topBar->m_prePaint = &PaintTranslucentStrip;
+    topBar->FindButton(ID_POST_BUTTON)->m_clicked.Bind(*this, &CBlogPhotoViewerScreen::OnPostButton);
+    topBar->FindButton(ID_BACK_BUTTON)->m_clicked.Bind(*this, &CBlogPhotoViewerScreen::OnBackButton);
     AddChild(topBar);
-    if (m_kind == NavKind(EBlogPhotoViewerKind::PostPicture)) {
+    if (m_kind == EBlogPhotoViewerKind::PostPicture) {
         return;
     }
     auto* bottomBar = m_controls.Add(new CViewerBar(kStepButtons));
     bottomBar->Create(ID_BOTTOM_BAR, 0, GetHeight() - kBarHeight, GetWidth(), kBarHeight);
     bottomBar->m_prePaint = &PaintTranslucentStrip;
+    bottomBar->FindButton(ID_PREVIOUS_BUTTON)->m_clicked.Bind(*this, &CBlogPhotoViewerScreen::StepToPrevious);
+    bottomBar->FindButton(ID_LIST_BUTTON)->m_clicked.Bind(*this, &CBlogPhotoViewerScreen::HandBackPage);
+    bottomBar->FindButton(ID_NEXT_BUTTON)->m_clicked.Bind(*this, &CBlogPhotoViewerScreen::StepToNext);
     AddChild(bottomBar);
 }

@@ -17,6 +17,7 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
+#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -114,14 +115,14 @@ public:
     void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnTimer(UINT id) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
 
     void OnPage();
     void OnPhoto();
     void OnAnswerArrived(CApiRequest& request) override;
 
-    int GetKind() const { return m_kind; }
+    // The kind opened with, as its number.
+    int GetKind() const { return NavKind(m_kind); }
     int GetPage() const { return m_page; }
     int GetPhotoIndex() const { return m_photoIndex; }
     const CString& GetOwnerId() const { return m_ownerId; }
@@ -144,8 +145,11 @@ private:
     void StartDownloadTimer();
     void KillDownloadTimer();
 
-    void OnTopBarCommand(int button);
-    void OnBottomBarCommand(int button);
+    // The bars' buttons.
+    void OnPostButton();
+    void OnBackButton();
+    void StepToPrevious();
+    void StepToNext();
     void GoToStep(const SStep& step);
     void HandBackPage();
     SBlogPhotoPost MakePhotoPost(const CString& postNo) const;
@@ -165,7 +169,7 @@ private:
     std::unique_ptr<CImage> m_photo;
     RECT m_photoRect{};
 
-    int m_kind = 0;
+    EBlogPhotoViewerKind m_kind = EBlogPhotoViewerKind::ListPhoto;
     CString m_ownerId;
     int m_page = 1;
     CString m_perPage;
