@@ -69,6 +69,7 @@ bool CBlogHomeScreen::IsOwnBlog() const
 CBlogHomeScreen::CBlogHomeScreen(SBlogHomeOpening opening) : CTypedOpening(std::move(opening))
 {
     // The blog's screens going back name the blog shown again.
+    m_results.OnReturn<SBlogHomeOpening>([this](const SBlogHomeOpening& back) { TakeBlog(back); });
     m_results.OnReturn<CBlogHomeArg>([this](const CBlogHomeArg& back) { TakeBlog(BlogHomeOpeningOf(back)); });
 }
 
@@ -167,7 +168,7 @@ void CBlogHomeScreen::OnPostAnswer()
                                  .postTitle = post.title,
                                  .summary = summary};
     opening.postNo.Format(u"%d", post.post_seq);
-    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(0, std::move(opening)), nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(std::move(opening)), nullptr);
 }
 
 // Commands.

@@ -192,7 +192,7 @@ TEST_F(BlogCommentsPage, PagingReplacesTheScreenWithoutReplyButtons)
     EXPECT_EQ(Manager().GetHistoryCount(), history);
     EXPECT_EQ(CallsSince(mark), Lines{ListCall(3)});
     EXPECT_EQ(third->GetPage(), 3);
-    EXPECT_EQ(third->GetReplyPermission(), 0);
+    EXPECT_EQ(third->GetReplyPermission(), EBlogReplyPermission::None);
     EXPECT_FALSE(third->IsDeleteMode());
     const std::vector<SRow> expected{
         {"C", "김민지", "나도 자전거 사야겠다."},
