@@ -15,6 +15,23 @@
 
 namespace {
 
+// The service's comment permission: 0 allows no reply, every other value allows them, whatever
+// number the service uses for it.
+TEST(BlogReplyPermission, ZeroAloneAllowsNoReply)
+{
+    const struct
+    {
+        int serviceValue;
+        EBlogReplyPermission permission;
+    } cases[] = {{0, EBlogReplyPermission::None},
+                 {1, EBlogReplyPermission::Allowed},
+                 {4, EBlogReplyPermission::Allowed},
+                 {-1, EBlogReplyPermission::Allowed}};
+    for (const auto& item : cases) {
+        EXPECT_EQ(ReplyPermissionOf(item.serviceValue), item.permission) << item.serviceValue;
+    }
+}
+
 using Lines = std::vector<std::string>;
 
 class BlogCommentsPage : public CBlogCommentsFixture
