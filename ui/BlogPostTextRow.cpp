@@ -102,12 +102,12 @@ void CBlogPostTextRow::BuildBottomLine(int top)
 
 void CBlogPostTextRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (m_parent == nullptr || sender == nullptr) {
+    if (sender == nullptr || (sender->m_id != kTitleButtonId && sender->m_id != kBadgeId)) {
         return;
     }
-    if (sender->m_id == kTitleButtonId) {
-        m_parent->OnCommand(this, 0, 0, 0);
-    } else if (sender->m_id == kBadgeId) {
-        m_parent->OnCommand(this, 1, 0, 0);
+    const EPostRowPart part =
+        sender->m_id == kTitleButtonId ? EPostRowPart::Title : EPostRowPart::CommentBadge;
+    if (!m_tapped.Call(part) && m_parent != nullptr) {
+        m_parent->OnCommand(this, part == EPostRowPart::Title ? 0 : 1, 0, 0);
     }
 }

@@ -1,15 +1,24 @@
 // CBlogPostTextRow (id 6): one post of a blog post list: a date line, the title in a pressable
-// block (child 4, code 0 to the parent) and, with a comment count, a line with a count badge
-// (child 5, code 1), then the list's bottom line. Set the texts and flags, then create it; it
-// builds its children and its height each time it is created.
+// block (child 4) and, with a comment count, a line with a count badge (child 5), then the list's
+// bottom line. A tap on either goes to m_tapped where its owner set that, else to the parent as
+// (row, code 0 for the title, 1 for the badge). Set the texts and flags, then create it; it builds
+// its children and its height each time it is created.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/TextStyle.h"
 
 #include "platform/CString.h"
+
+// The part of a post row a tap landed on.
+enum class EPostRowPart
+{
+    Title,        // the title block: the post
+    CommentBadge, // the count badge's line: the post's comments
+};
 
 class CBlogPostTextRow : public CContainer
 {
@@ -33,6 +42,8 @@ public:
     void SetCommentCount(int count) { m_commentCount = count; }
     void SetHasCount(int on) { m_hasCount = on; }
     int GetIndex() const { return m_index; }
+
+    CCommandCallback<EPostRowPart> m_tapped; // set: a tap goes to it alone
 
 private:
     void Build();

@@ -527,12 +527,12 @@ void CPhotoCommentsScreen::GoBackLeft()
     m_leftReturn.GoBack(0, {.photo = MakeCommentedPhoto(EHandedPhoto::WithoutPicture)});
 }
 
-void CPhotoCommentsScreen::OpenPage(const CPageChoice* choice)
+void CPhotoCommentsScreen::OpenPage(const CPageChoice& choice)
 {
-    if (choice == nullptr || choice->yearFlag != 0) {
+    if (choice.yearFlag != 0) {
         return;
     }
-    m_body.SetPage(choice->page + 1);
+    m_body.SetPage(choice.page + 1);
     const EPhotoCommentsKind kind =
         IsDeleteMode() ? EPhotoCommentsKind::Deleting : EPhotoCommentsKind::FromComments;
     GetScreenManager()->ReplaceTopScreen(NewScreen(MakeOpening(kind, true)), nullptr);
@@ -565,12 +565,11 @@ bool CPhotoCommentsScreen::SendCommentDeletion(int index)
     return entry != nullptr;
 }
 
-void CPhotoCommentsScreen::ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons)
+void CPhotoCommentsScreen::ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons)
 {
-    // The body asks with "예" and "아니오", or tells with "확인".
-    m_box.Show(
-        {text, title}, buttons == MSGBOX_BUTTONS_YES_NO ? EBoxButtons::YesNo : EBoxButtons::Ok,
-        [this](EBoxAnswer answer) { OnNoticeClosed(answer == EBoxAnswer::Yes, ENoticeLeads::OnHere); });
+    m_box.Show(texts, buttons, [this](EBoxAnswer answer) {
+        OnNoticeClosed(answer == EBoxAnswer::Yes, ENoticeLeads::OnHere);
+    });
 }
 
 void CPhotoCommentsScreen::LeaveAfterDeleting()

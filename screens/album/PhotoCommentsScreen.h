@@ -139,8 +139,7 @@ private:
     void LeaveEmpty();
 
     // Commands: the navigator's (the other controls' go by the body, the tab bar's by the frame).
-    void OpenPage(const CPageChoice* choice) override;
-    void RunCommentsTab(int tab) override { RunContentTab(tab); }
+    void OpenPage(const CPageChoice& choice) override;
     void LeaveAfterDeleting();
     // What of the photo goes back: all of it, or neither its picture nor its folder's name.
     enum class EHandedPhoto : unsigned char
@@ -182,7 +181,7 @@ private:
     // the delete run,
     bool SendCommentDeletion(int index) override;
     void OpenDeleteMode() override;
-    void ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons) override;
+    void ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons) override;
     // and where the taps on the page lead.
     void GoBackFromComments() override;
     void OpenWriteForm(int row) override;

@@ -91,7 +91,5 @@ void CPhotoCommentsScreen::AddNavigator(CVerticalPanel& panel)
 {
     const int bottom = m_body.GetTitleBar()->m_rect.bottom + GetContentBottom(panel);
     const int current = std::max(m_listRequest.GetList().p_page - 1, 0);
-    AddListNavigator(
-        m_body.GetControls(), *this, &panel, ID_NAVIGATOR, [this](CPageChoice choice) { OpenPage(&choice); },
-        GetTotalPages(), current, bottom <= kNavigatorLowest);
+    m_body.AddNavigator(panel, ID_NAVIGATOR, GetTotalPages(), current, bottom <= kNavigatorLowest);
 }

@@ -14,8 +14,6 @@
 #include "ui/CommentListPanel.h"
 #include "ui/CommentListWalks.h"
 #include "ui/CommentReplyRow.h"
-#include "ui/MessageBox.h"
-#include "ui/MessageBoxes.h"
 #include "ui/PageNavigator.h"
 #include "ui/TitleBar.h"
 
@@ -26,7 +24,7 @@ bool IsNotBlocked(const CApiRequest& request)
     return !IsBlockAnswer(request.GetErrorInfo());
 }
 
-// Any failure: the numbered notice over the screen, shown; closing it leads on (the owner's blog
+// Any failure: the notice over the screen, shown; closing it leads on (the owner's blog
 // home, or the list of a delete run the service stopped).
 constexpr SAnswerRow kFailureRow{.statuses = ANSWER_FAILED,
                                  .step = EAnswerStep::Box,
@@ -42,8 +40,8 @@ constexpr SAnswerRow kListAnswers[] = {
     {.statuses = ANSWER_503, .step = EAnswerStep::Closed, .when = &IsNotBlocked},
     kFailureRow,
 };
-// A comment or reply the service did not take (refused, empty, no answer): the numbered notice
-// over the write form, which stays on top with what the member typed, to send again or leave.
+// A comment or reply the service did not take (refused, empty, no answer): the notice over the
+// write form, which stays on top with what the member typed, to send again or leave.
 constexpr SAnswerRow kWriteAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     {.statuses = ANSWER_FAILED,
@@ -62,14 +60,13 @@ constexpr SAnswerRow kAnswers[] = {
 constexpr const char16_t* kMissingIdsText = u"블로그 댓글 보기 화면 이동을 위한 정보 부족(TID, item)";
 constexpr const char16_t* kWrongKindText = u"fromID값이 명확하지 않습니다.";
 constexpr const char16_t* kWrongKindTitle = u"경고";
-constexpr int kYes = 1;
 
 } // namespace
 
 // The comments are those of a blog's post: whether the blog is the member's own is told by the
 // member's blog id alone, for the menu as for the rows, the delete mode and the tabs, so that one
 // test decides all of them. The menus' fetch answers as every other call of the screen: an empty
-// answer leaves, a failure shows the numbered notice, whose closing opens the owner's blog home.
+// answer leaves, a failure shows the notice, whose closing opens the owner's blog home.
 const SBlogMenuLook CBlogCommentsScreen::kMenuLook{
     .ownTest = EBlogOwnTest::BlogIdOnly,
     .contactEntry = true,
@@ -80,12 +77,12 @@ const SBlogMenuLook CBlogCommentsScreen::kMenuLook{
     .guide = COptionsMenu::EGuideEntry::Inert,
 };
 
-CBlogCommentsScreen::CBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening)
-    : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening)), m_replyPermission(replyPermission)
+CBlogCommentsScreen::CBlogCommentsScreen(SBlogCommentsOpening opening)
+    : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening))
 {
-    m_results.OnReturn<CBlogCommentsReturn>([this](const CBlogCommentsReturn& back) {
+    m_results.OnReturn<SBlogCommentsReturn>([this](const SBlogCommentsReturn& back) {
         // Back from the delete mode: the page as the service has it now.
-        m_body.SetPage(back.m_page);
+        m_body.SetPage(back.page);
         m_body.SetDeleteMode(false);
         RequestList();
     });
@@ -113,8 +110,7 @@ void CBlogCommentsScreen::OnArgs(CNavArg* argument)
         return;
     }
     if (m_ownerId.IsEmpty() || m_postNo.IsEmpty()) {
-        EndPendingTransition(EPending::Cancel);
-        ShowMessageBox(nullptr, nullptr, kMissingIdsText, nullptr, MSGBOX_BUTTONS_OK);
+        m_box.Show({kMissingIdsText}, EBoxButtons::Ok);
         return;
     }
     RequestList();
@@ -142,13 +138,11 @@ bool CBlogCommentsScreen::TakePost(const SBlogCommentsOpening& opening)
         break;
     default:
         // Nothing is asked for; the opening ends with the warning.
-        EndPendingTransition(EPending::Cancel);
-        ShowMessageBox(nullptr, nullptr, kWrongKindText, kWrongKindTitle, MSGBOX_BUTTONS_OK);
+        m_box.Show({kWrongKindText, kWrongKindTitle}, EBoxButtons::Ok);
         return false;
     }
     if (m_ownerId.IsEmpty() || m_postNo.IsEmpty()) {
-        EndPendingTransition(EPending::Cancel);
-        ShowMessageBox(nullptr, nullptr, kMissingIdsText, nullptr, MSGBOX_BUTTONS_OK);
+        m_box.Show({kMissingIdsText}, EBoxButtons::Ok);
         return false;
     }
     return true;
@@ -263,8 +257,8 @@ void CBlogCommentsScreen::OnListAnswer(EAnswerStep step)
         GetScreenManager()->CompleteTransition();
         CString text;
         text.Format(kServiceUnavailableStatusFirstText, m_listRequest.GetStatus());
-        m_failed = true;
-        ShowCommentsNotice(text, kNoticeTitle, MSGBOX_BUTTONS_OK);
+        m_box.Show({text, kNoticeTitle}, EBoxButtons::Ok,
+                   [this](EBoxAnswer /*answer*/) { OpenOwnBlogHome(); });
         return;
     }
     m_closed = false;
@@ -333,41 +327,33 @@ void CBlogCommentsScreen::OpenProfile()
     OpenBlogProfile(m_ownerId, m_ownerName, m_ownerHomeId);
 }
 
-// The screen's own notices.
+// The body's notices.
 
-void CBlogCommentsScreen::ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons)
+void CBlogCommentsScreen::ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons)
 {
-    ShowOwnBox(text, title, buttons, 0);
+    m_box.Show(texts, buttons,
+               [this](EBoxAnswer answer) { OnCommentsNoticeClosed(answer == EBoxAnswer::Yes); });
 }
 
-void CBlogCommentsScreen::OnOwnBoxClosed(int /*box*/, int result)
+void CBlogCommentsScreen::OnCommentsNoticeClosed(bool confirmed)
 {
-    if (m_failed) {
-        OpenOwnBlogHome();
-    } else if (m_body.HasNothingDeletable()) {
+    if (m_body.HasNothingDeletable()) {
         ReturnFromDeleteMode();
     } else if (m_body.IsDeleteRunFinished()) {
         LeaveAfterDeleting();
-    } else if (result == kYes) {
+    } else if (confirmed) {
         m_body.DeleteNextChecked();
     }
 }
 
-// Commands.
-
-void CBlogCommentsScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    m_body.RunPageCommand(ID_NAVIGATOR, sender, a);
-}
+// The taps on the page.
 
 void CBlogCommentsScreen::GoBackFromComments()
 {
     switch (GetOpening().kind) {
     case EBlogCommentsKind::FromBlog:
-        m_blogHomeArg.Clear();
-        m_blogHomeArg.m_kind = NavKind(EBlogHomeKind::FromComments);
-        m_blogHomeArg.m_ownerId = m_ownerId;
-        GetScreenManager()->GoBack(0, &m_blogHomeArg);
+        m_blogHomeReturn.GoBack(0,
+                                SBlogHomeOpening{.kind = EBlogHomeKind::FromComments, .ownerId = m_ownerId});
         break;
     case EBlogCommentsKind::CommentReply:
         GetScreenManager()->OpenHomeScreen(nullptr);
@@ -423,13 +409,13 @@ SBlogCommentsOpening CBlogCommentsScreen::MakePageOpening(bool deleteMode) const
                                 .deleteMode = deleteMode};
 }
 
-void CBlogCommentsScreen::OpenPage(const CPageChoice* choice)
+void CBlogCommentsScreen::OpenPage(const CPageChoice& choice)
 {
-    if (choice == nullptr || choice->yearFlag != 0) {
+    if (choice.yearFlag != 0) {
         return;
     }
-    m_body.SetPage(choice->page + 1);
-    GetScreenManager()->ReplaceTopScreen(NewBlogCommentsScreen(0, MakePageOpening(IsDeleteMode())), nullptr);
+    m_body.SetPage(choice.page + 1);
+    GetScreenManager()->ReplaceTopScreen(NewScreen(MakePageOpening(IsDeleteMode())), nullptr);
 }
 
 void CBlogCommentsScreen::OpenCommentedItem()
@@ -474,7 +460,7 @@ void CBlogCommentsScreen::OpenOwnerContact()
 
 void CBlogCommentsScreen::OpenDeleteMode()
 {
-    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(0, MakePageOpening(true)), nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(MakePageOpening(true)), nullptr);
 }
 
 bool CBlogCommentsScreen::SendCommentDeletion(int index)
@@ -488,10 +474,7 @@ bool CBlogCommentsScreen::SendCommentDeletion(int index)
 
 void CBlogCommentsScreen::ReturnFromDeleteMode()
 {
-    m_return.Clear();
-    m_return.m_kind = NavKind(EBlogCommentsKind::Page);
-    m_return.m_page = m_body.GetPage();
-    GetScreenManager()->GoBack(0, &m_return);
+    m_return.GoBack(0, SBlogCommentsReturn{.page = m_body.GetPage()});
 }
 
 void CBlogCommentsScreen::LeaveAfterDeleting()
@@ -531,7 +514,7 @@ CString CBlogCommentsScreen::GetCommentWriterId(int index) const
     return entry != nullptr ? entry->writer_id : CString();
 }
 
-CPage* CreateBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening)
+CPage* CreateBlogCommentsScreen(SBlogCommentsOpening opening)
 {
-    return new CBlogCommentsScreen(replyPermission, std::move(opening));
+    return new CBlogCommentsScreen(std::move(opening));
 }

@@ -3,12 +3,13 @@
 // member writes a comment, or a reply under a comment where the post allows it (through the text
 // input screen), visits a writer's blog or home page by the row, changes page, and deletes
 // comments in delete mode: a second instance of the screen opened above the normal one, whose rows
-// the member may delete carry check boxes, and which hands the normal one a CBlogCommentsReturn
+// the member may delete carry check boxes, and which hands the normal one an SBlogCommentsReturn
 // when it closes.
 //
 // Opened naming the blog and the post (by the blog home, a post, a post list, and by itself for
-// another page or the delete mode). Every answer is handled on the UI thread; the page is built in
-// BlogCommentsScreenPage.cpp.
+// another page or the delete mode); opened from the blog home, it hands the blog home its blog
+// back (an SBlogHomeOpening) when the member goes back. Every answer is handled on the UI thread;
+// the page is built in BlogCommentsScreenPage.cpp.
 #pragma once
 
 #include "screens/blog/BlogCommentsReturn.h"
@@ -18,9 +19,8 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BlogHomeArg.h"
-#include "shell/BlogPostArg.h"
 #include "shell/NavKinds.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -68,20 +68,19 @@ public:
     };
     static const SBlogMenuLook kMenuLook;
 
-    // A reply permission other than 0 gives every comment row a reply button.
-    CBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening);
+    // The opening's reply permission gives every comment row a reply button.
+    explicit CBlogCommentsScreen(SBlogCommentsOpening opening);
     ~CBlogCommentsScreen() override = default;
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     bool IsDeleteMode() const { return m_body.IsDeleteMode(); }
     int GetPage() const { return m_body.GetPage(); }
     int GetTotalCount() const { return m_body.GetTotal(); }
     int GetPageCount() const { return m_body.GetPageCount(); }
-    int GetReplyPermission() const { return m_replyPermission; }
+    EBlogReplyPermission GetReplyPermission() const { return GetOpening().replyPermission; }
     const CString& GetPostNo() const { return m_postNo; }
     const CString& GetPostTitle() const { return m_postTitle; }
     const CString& GetSummary() const { return m_summary; }
@@ -109,19 +108,17 @@ private:
     bool CompleteIfEmpty(EAnswerStep step);
     // A 204 to any call but a deletion: the totals go to nothing and the screen leaves.
     bool LeaveIfEmpty(EAnswerStep step);
-    // The numbered notice of a failed call closed: the owner's blog home.
+    // The notice of a failed call closed: the owner's blog home.
     void LeaveAfterFailure();
     void OpenProfile();
 
     // Opening.
     bool TakePost(const SBlogCommentsOpening& opening);
     void AwaitInput();
-    void OnOwnBoxClosed(int box, int result) override;
     void LeaveEmpty();
 
-    // Commands: the navigator's and the tab bar's (the other controls' go by the body).
-    void OpenPage(const CPageChoice* choice) override;
-    void RunCommentsTab(int tab) override { RunContentTab(tab); }
+    // The navigator's choice (the other controls' go by the body).
+    void OpenPage(const CPageChoice& choice) override;
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
     void AddLeadingMenuEntries(COptionsMenu& menu) override;
     void OnLeadingMenuAction(int action) override;
@@ -144,7 +141,10 @@ private:
     bool IsOwnComments() const override { return IsOwnBlog(); }
     bool SendCommentDeletion(int index) override;
     void OpenDeleteMode() override;
-    void ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons) override;
+    void ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons) override;
+    // The body's notice closed (confirmed: its question answered "예"): on to what the delete run
+    // leads to.
+    void OnCommentsNoticeClosed(bool confirmed);
 
     // Deleting.
     void ReturnFromDeleteMode();
@@ -169,17 +169,14 @@ private:
     CMemberMainIdRequest m_mainIdRequest;
     CBlogMainRequest m_mainRequest;
 
-    const int m_replyPermission;
     CString m_postNo;
     CString m_postTitle;
     CString m_summary;
 
     bool m_closed = false; // the comments answered that the menu is not in use
-    bool m_failed = false; // the numbered notice is shown: its closing opens the blog home
 
-    CBlogCommentsReturn m_return;
-    CBlogHomeArg m_blogHomeArg;
-    CBlogPostArg m_postArg;
+    CScreenReturn<SBlogCommentsReturn> m_return;      // the delete mode's, to the list below it
+    CScreenReturn<SBlogHomeOpening> m_blogHomeReturn; // back to the blog home that opened it
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogCommentsScreen> m_calls{*this, *this};

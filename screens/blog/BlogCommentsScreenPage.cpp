@@ -93,8 +93,9 @@ void CBlogCommentsScreen::AddComments(CVerticalPanel& panel)
                            .marked = entry.secret_yn,
                            .index = i},
                           m_body.IsDeletableBy(entry.writer_id),
-                          reply || m_replyPermission != 0 ? CCommentEntryRow::MODE_REPLY
-                                                          : CCommentEntryRow::MODE_NONE);
+                          reply || GetReplyPermission() == EBlogReplyPermission::Allowed
+                              ? CCommentEntryRow::MODE_REPLY
+                              : CCommentEntryRow::MODE_NONE);
     }
     m_body.EndComments(panel);
 }
@@ -107,6 +108,5 @@ void CBlogCommentsScreen::AddNavigator(CVerticalPanel& panel)
     // The list panel's bottom in the scrolled content (the content's end without a list).
     const CControl* comments = m_body.GetCommentList();
     const int bottom = comments != nullptr ? comments->m_rect.bottom : GetContentBottom(panel);
-    AddListNavigator(m_body.GetControls(), *this, &panel, ID_NAVIGATOR, pages, current,
-                     bottom < kNavigatorLowest);
+    m_body.AddNavigator(panel, ID_NAVIGATOR, pages, current, bottom < kNavigatorLowest);
 }

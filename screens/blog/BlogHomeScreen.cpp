@@ -168,7 +168,7 @@ void CBlogHomeScreen::OnPostAnswer()
                                  .postTitle = post.title,
                                  .summary = summary};
     opening.postNo.Format(u"%d", post.post_seq);
-    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(0, std::move(opening)), nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(std::move(opening)), nullptr);
 }
 
 // Commands.

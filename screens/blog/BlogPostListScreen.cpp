@@ -21,8 +21,6 @@
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
 #include "ui/Label.h"
-#include "ui/MessageBox.h"
-#include "ui/MessageBoxes.h"
 #include "ui/PageNavigator.h"
 #include "ui/Palette.h"
 #include "ui/TabBar.h"
@@ -105,8 +103,7 @@ void CBlogPostListScreen::ShowAgain()
 {
     if (m_ownerId.IsEmpty() || m_menuNo.IsEmpty()) {
         // Nothing to show: the opening ends with the notice.
-        EndPendingTransition(EPending::Cancel);
-        ShowMessageBox(nullptr, nullptr, u"잘못된 접근입니다", nullptr, MSGBOX_BUTTONS_OK);
+        m_box.Show({u"잘못된 접근입니다"}, EBoxButtons::Ok);
         return;
     }
     RequestList();
@@ -197,42 +194,20 @@ void CBlogPostListScreen::OpenCommentsAfterWriting()
 {
     GetScreenManager()->CompleteTransition();
     // The comments' reply permission is what the write answer tells.
-    const int replyPermission = m_commentRequest.GetWriteResult().response_detail;
     GetScreenManager()->OpenScreen(
-        NewBlogCommentsScreen(replyPermission, {.kind = EBlogCommentsKind::FromPost,
-                                                .ownerId = m_ownerId,
-                                                .ownerName = m_ownerName,
-                                                .ownerHomeId = m_ownerHomeId,
-                                                .postNo = m_commentPostNo,
-                                                .postTitle = m_commentPostTitle,
-                                                .summary = m_commentPostText}),
+        NewScreen(SBlogCommentsOpening{
+            .kind = EBlogCommentsKind::FromPost,
+            .ownerId = m_ownerId,
+            .ownerName = m_ownerName,
+            .ownerHomeId = m_ownerHomeId,
+            .postNo = m_commentPostNo,
+            .postTitle = m_commentPostTitle,
+            .summary = m_commentPostText,
+            .replyPermission = ReplyPermissionOf(m_commentRequest.GetWriteResult().response_detail)}),
         nullptr);
 }
 
 // Commands.
-
-void CBlogPostListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    if (auto* row = dynamic_cast<CBlogPostTextRow*>(sender)) {
-        OnRowCommand(row->GetIndex(), code);
-        return;
-    }
-    switch (sender->m_id) {
-    case ID_NAVIGATOR:
-        if (const auto* choice = reinterpret_cast<const CPageChoice*>(a)) {
-            OpenPage(choice->page + 1);
-        }
-        break;
-    case ID_TAB_BAR:
-        RunContentTab(static_cast<int>(a));
-        break;
-    default:
-        break;
-    }
-}
 
 void CBlogPostListScreen::OnTitleCommand(ETitleBarCode code)
 {
@@ -251,7 +226,7 @@ void CBlogPostListScreen::OnTitleCommand(ETitleBarCode code)
                                    nullptr);
 }
 
-void CBlogPostListScreen::OnRowCommand(int index, int code)
+void CBlogPostListScreen::OnRowTapped(int index, EPostRowPart part)
 {
     const CSimpleArray<CBlogPostListItem>& posts = m_listRequest.GetPosts().posts;
     if (index < 0 || index >= posts.GetSize()) {
@@ -260,7 +235,7 @@ void CBlogPostListScreen::OnRowCommand(int index, int code)
     const CBlogPostListItem& post = posts[index];
     CString postNo;
     postNo.Format(u"%d", post.post_seq);
-    if (code == 0) {
+    if (part == EPostRowPart::Title) {
         GetScreenManager()->OpenScreen(NewBlogPostScreen({.kind = EBlogPostKind::Post,
                                                           .blogId = m_ownerId,
                                                           .postNo = postNo,
@@ -271,13 +246,14 @@ void CBlogPostListScreen::OnRowCommand(int index, int code)
     }
     if (post.comment_cnt != 0) {
         GetScreenManager()->OpenScreen(
-            NewBlogCommentsScreen(post.comment_auth, {.kind = EBlogCommentsKind::FromPostList,
-                                                      .ownerId = m_ownerId,
-                                                      .ownerName = m_ownerName,
-                                                      .ownerHomeId = m_ownerHomeId,
-                                                      .postNo = postNo,
-                                                      .postTitle = post.title,
-                                                      .summary = GetBodyText(post.content)}),
+            NewScreen(SBlogCommentsOpening{.kind = EBlogCommentsKind::FromPostList,
+                                           .ownerId = m_ownerId,
+                                           .ownerName = m_ownerName,
+                                           .ownerHomeId = m_ownerHomeId,
+                                           .postNo = postNo,
+                                           .postTitle = post.title,
+                                           .summary = GetBodyText(post.content),
+                                           .replyPermission = ReplyPermissionOf(post.comment_auth)}),
             nullptr);
         return;
     }
@@ -361,6 +337,7 @@ void CBlogPostListScreen::BuildList()
         navigator->SetPageCount(list.totalpage);
         navigator->SetCurrentPage(m_page - 1);
         navigator->Create(ID_NAVIGATOR, 0, 15, 480, 92);
+        navigator->m_pageChosen.Set([this](CPageChoice choice) { OpenPage(choice.page + 1); });
         m_panel->AppendChild(navigator);
     }
     Invalidate();
@@ -421,6 +398,7 @@ void CBlogPostListScreen::AddRow(int index)
 
     auto* row = m_controls.Add(new CBlogPostTextRow);
     row->SetIndex(index);
+    row->m_tapped.Set([this, index](EPostRowPart part) { OnRowTapped(index, part); });
     row->SetDate(post.write_dt.Left(kDateLength));
     row->SetTitle(GetRowText(post.content));
     row->SetCommentCount(post.comment_cnt);

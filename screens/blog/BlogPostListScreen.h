@@ -32,6 +32,7 @@
 
 class CContainer;
 class CInputResult;
+enum class EPostRowPart;
 struct SBlogFolderChosen;
 class CVerticalPanel;
 
@@ -75,7 +76,6 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     const CString& GetMenuNo() const { return m_menuNo; }
     const CString& GetFolderNo() const { return m_folderNo; }
@@ -100,7 +100,7 @@ private:
 
     // Commands.
     void OnTitleCommand(ETitleBarCode code);
-    void OnRowCommand(int index, int code);
+    void OnRowTapped(int index, EPostRowPart part);
     void OpenPage(int page);
     void OpenFolderSelection();
     const SMemberTabBar& GetTabBar() const override { return kTabs; }

@@ -12,7 +12,6 @@
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/Image.h"
-#include "ui/MessageBox.h"
 #include "ui/NoticeHelper.h"
 #include "ui/TitleBar.h"
 
@@ -41,15 +40,6 @@ constexpr SAnswerRow kPictureAnswers[] = {
 constexpr UINT kPictureTimerBase = 15;
 constexpr UINT kPictureTimerMilliseconds = 100;
 constexpr const char16_t* kCommentTitle = u"게시물 댓글 작성";
-constexpr int kYes = 1;
-
-// The screen's own boxes.
-enum EBox
-{
-    BOX_SHORTAGE,
-    BOX_DELETE_QUESTION,
-    BOX_DELETED,
-};
 
 int ReadNumber(const CString& text)
 {
@@ -224,8 +214,7 @@ bool CBlogPostScreen::IsOwnBlog() const
 void CBlogPostScreen::ShowShortageNotice()
 {
     // The opening ends with the box: the screen is gone when it closes.
-    ShowOwnBox(u"블로그 상세보기 화면 이동을 위한 정보 부족(TID, item)", nullptr, MSGBOX_BUTTONS_OK,
-               BOX_SHORTAGE);
+    m_box.Show({u"블로그 상세보기 화면 이동을 위한 정보 부족(TID, item)"}, EBoxButtons::Ok);
 }
 
 // Loading.
@@ -240,7 +229,9 @@ void CBlogPostScreen::RequestPost()
 
 void CBlogPostScreen::OnDeleted()
 {
-    ShowOwnBox(u"삭제 되었습니다.", u"삭제", MSGBOX_BUTTONS_OK, BOX_DELETED);
+    // The post is gone: so is the screen, once the member has read it.
+    m_box.Show({u"삭제 되었습니다.", u"삭제"}, EBoxButtons::Ok,
+               [](EBoxAnswer /*answer*/) { GetScreenManager()->GoBack(0, nullptr); });
 }
 
 void CBlogPostScreen::OnCommentWritten()
@@ -286,9 +277,9 @@ void CBlogPostScreen::OpenCommentsOnly()
                                  .postTitle = post.title,
                                  .summary = GetSummary()};
     opening.postNo.Format(u"%d", post.post_seq);
-    const int permission = post.comment_auth;
+    opening.replyPermission = ReplyPermissionOf(post.comment_auth);
     EndPendingTransition(EPending::Cancel);
-    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(permission, std::move(opening)), nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(std::move(opening)), nullptr);
 }
 
 // The post shows at once and its pictures follow it. Waiting for all of them first, as the post
@@ -373,13 +364,6 @@ void CBlogPostScreen::TakePicture()
 
 // Commands.
 
-void CBlogPostScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender != nullptr && sender->m_id == ID_BOTTOM_BAR) {
-        OnBottomBar(static_cast<int>(a));
-    }
-}
-
 // The comment badge: the comments, or with none yet the entry of the first one.
 void CBlogPostScreen::OnBadge(bool showsPlus)
 {
@@ -442,14 +426,16 @@ void CBlogPostScreen::OpenList()
 void CBlogPostScreen::OpenComments(EBlogCommentsKind kind)
 {
     const CBlogPostResult& post = m_postRequest.GetPost();
-    GetScreenManager()->OpenScreen(NewBlogCommentsScreen(post.comment_auth, {.kind = kind,
-                                                                             .ownerId = m_ownerId,
-                                                                             .ownerName = m_ownerName,
-                                                                             .ownerHomeId = m_ownerHomeId,
-                                                                             .postNo = m_postNo,
-                                                                             .postTitle = post.title,
-                                                                             .summary = GetSummary()}),
-                                   nullptr);
+    GetScreenManager()->OpenScreen(
+        NewScreen(SBlogCommentsOpening{.kind = kind,
+                                       .ownerId = m_ownerId,
+                                       .ownerName = m_ownerName,
+                                       .ownerHomeId = m_ownerHomeId,
+                                       .postNo = m_postNo,
+                                       .postTitle = post.title,
+                                       .summary = GetSummary(),
+                                       .replyPermission = ReplyPermissionOf(post.comment_auth)}),
+        nullptr);
 }
 
 void CBlogPostScreen::OpenPhoto(int index)
@@ -474,19 +460,19 @@ void CBlogPostScreen::AskDelete()
     if (!IsOwnBlog()) {
         return;
     }
-    ShowOwnBox(u"정말 삭제 하시겠습니까?", u"삭제", MSGBOX_BUTTONS_YES_NO, BOX_DELETE_QUESTION);
+    m_box.Show({u"정말 삭제 하시겠습니까?", u"삭제"}, EBoxButtons::YesNo, [this](EBoxAnswer answer) {
+        if (answer == EBoxAnswer::Yes) {
+            RequestDelete();
+        }
+    });
 }
 
-void CBlogPostScreen::OnOwnBoxClosed(int box, int result)
+void CBlogPostScreen::RequestDelete()
 {
-    if (box == BOX_DELETE_QUESTION && result == kYes) {
-        DropPictures();
-        m_deleteRequest.SetOwnerId(m_ownerId.GetString());
-        m_deleteRequest.SetPostNo(m_postNo.GetString());
-        m_calls.Submit(m_deleteRequest, kAnswers, &CBlogPostScreen::OnDeleted);
-    } else if (box == BOX_DELETED) {
-        GetScreenManager()->GoBack(0, nullptr);
-    }
+    DropPictures();
+    m_deleteRequest.SetOwnerId(m_ownerId.GetString());
+    m_deleteRequest.SetPostNo(m_postNo.GetString());
+    m_calls.Submit(m_deleteRequest, kAnswers, &CBlogPostScreen::OnDeleted);
 }
 
 CPage* CreateBlogPostScreen(SBlogPostOpening opening)

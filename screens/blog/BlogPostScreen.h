@@ -1,4 +1,4 @@
-// CBlogPostScreen: one blog post, on the content frame (the blog's owner, the screen's own boxes)
+// CBlogPostScreen: one blog post, on the content frame (the blog's owner, the screen's boxes)
 // with a bar of its own instead of the member tabs: its title, its date, its body with the
 // pictures it embeds, a notice when a video is attached, the source line of a copied post, the
 // comment badge, and a bottom bar to the previous post, the post list and the next post. The
@@ -66,7 +66,6 @@ public:
     void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnTimer(UINT id) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     // "   YYYY-MM-DD 오전|오후 H:MM" of a "YYYY-MM-DD HH:MM:SS" write date.
     static CString FormatDateLine(const CString& writeDate);
@@ -81,6 +80,7 @@ public:
 private:
     // Loading.
     void RequestPost();
+    void RequestDelete();
     void OnDeleted();
     void OnCommentWritten();
     void OnPicture();
@@ -110,7 +110,6 @@ private:
     void OpenComments(EBlogCommentsKind kind);
     void OpenPhoto(int index);
     void AskDelete();
-    void OnOwnBoxClosed(int box, int result) override;
 
     // The page.
     void BuildScreen();

@@ -118,6 +118,7 @@ void CBlogPostScreen::BuildScreen()
 
     auto* bar = m_controls.Add(new CTabBar);
     bar->PlaceAtBottom(ID_BOTTOM_BAR);
+    bar->m_tabChosen.Bind(*this, &CBlogPostScreen::OnBottomBar);
     bar->SetTabCount(3);
     for (const CImagePair& tab : kBarTabs) {
         bar->AddTab(GetSourceImage(tab.normal, kUndecodedColor), GetSourceImage(tab.pressed, kUndecodedColor),

@@ -8,9 +8,7 @@ void RegisterBlogScreens()
     RegisterScreen(&CreateBlogPostScreen);
     RegisterScreen(&CreateBlogGuestbookScreen);
     RegisterScreen(&CreateBlogPostListScreen);
-    RegisterScreen<SBlogCommentsOpening>([](SBlogCommentsOpening opening) {
-        return CreateBlogCommentsScreen(opening.replyPermission, std::move(opening));
-    });
+    RegisterScreen(&CreateBlogCommentsScreen);
     RegisterScreen(&CreateBlogThumbnailScreen);
     RegisterScreen(&CreateBlogProfileScreen);
     RegisterScreen(&CreateBlogFolderScreen);

@@ -19,7 +19,7 @@ CPage* CreateBlogHomeScreen(SBlogHomeOpening opening);
 CPage* CreateBlogPostScreen(SBlogPostOpening opening);
 CPage* CreateBlogGuestbookScreen(SBlogGuestbookOpening opening);
 CPage* CreateBlogPostListScreen(SBlogPostListOpening opening);
-CPage* CreateBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening);
+CPage* CreateBlogCommentsScreen(SBlogCommentsOpening opening);
 CPage* CreateBlogThumbnailScreen(SBlogThumbnailOpening opening);
 CPage* CreateBlogProfileScreen(SBlogProfileOpening opening);
 CPage* CreateBlogFolderScreen(SBlogFolderOpening opening);

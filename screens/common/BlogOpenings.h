@@ -73,7 +73,7 @@ struct SBlogPostListOpening
 // The blog comments of a post: from the blog home, a post list's post, a post's comment reply
 // notice, a post or a post list after a comment was written, a post that goes back plainly; and
 // another page of them, or their delete mode, opened by the comments themselves. Any other kind
-// is refused with a warning. A reply permission other than 0 gives every comment a reply button.
+// is refused with a warning.
 enum class EBlogCommentsKind : int
 {
     FromBlog = 54,
@@ -83,6 +83,18 @@ enum class EBlogCommentsKind : int
     Page = 66,
     PlainBack = 67,
 };
+// Whether the comments offer a reply under every comment: the post's comment permission as the
+// service tells it ("comment_auth" of a post, "response_detail" of a first comment's write answer),
+// where 0 allows none and any other value allows them (ReplyPermissionOf).
+enum class EBlogReplyPermission : int
+{
+    None = 0,
+    Allowed = 1,
+};
+inline EBlogReplyPermission ReplyPermissionOf(int serviceValue)
+{
+    return serviceValue != 0 ? EBlogReplyPermission::Allowed : EBlogReplyPermission::None;
+}
 struct SBlogCommentsOpening
 {
     EBlogCommentsKind kind = EBlogCommentsKind::FromPost;
@@ -94,7 +106,7 @@ struct SBlogCommentsOpening
     CString summary{}; // of the post, for the header
     int page = 1;
     bool deleteMode = false; // kind Page: the delete mode rather than another page of the list
-    int replyPermission = 0;
+    EBlogReplyPermission replyPermission = EBlogReplyPermission::None;
 };
 // The blog's photo list: a page of the photos of a menu; without a menu, of the blog's first
 // ordinary one.
@@ -175,11 +187,6 @@ inline CPage* NewBlogGuestbookScreen(SBlogGuestbookOpening opening)
 }
 inline CPage* NewBlogPostListScreen(SBlogPostListOpening opening)
 {
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewBlogCommentsScreen(int replyPermission, SBlogCommentsOpening opening)
-{
-    opening.replyPermission = replyPermission;
     return NewScreen(std::move(opening));
 }
 inline CPage* NewBlogThumbnailScreen(SBlogThumbnailOpening opening)

@@ -9,7 +9,7 @@
 #include "ui/CommentListWalks.h"
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
-#include "ui/MessageBox.h"
+#include "ui/PageNavigator.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
@@ -106,16 +106,12 @@ void CCommentsBody::EndComments(CVerticalPanel& panel)
     panel.AppendChildWithGap(m_comments, kRowsGap - 1);
 }
 
-void CCommentsBody::RunPageCommand(int navigatorId, CControl* sender, std::intptr_t a)
+CPageNavigator* CCommentsBody::AddNavigator(CVerticalPanel& panel, int id, int pageCount, int currentPage,
+                                            bool fixed)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender->m_id == navigatorId) {
-        m_host.OpenPage(reinterpret_cast<const CPageChoice*>(a));
-    } else if (sender->m_id == CCommentsPageIds::ID_TAB_BAR) {
-        m_host.RunCommentsTab(static_cast<int>(a));
-    }
+    return AddListNavigator(
+        m_controls, m_screen, &panel, id, [this](CPageChoice choice) { m_host.OpenPage(choice); }, pageCount,
+        currentPage, fixed);
 }
 
 void CCommentsBody::OnTitleRight()
@@ -186,7 +182,7 @@ void CCommentsBody::CheckRepliesOf(CControl* row)
 void CCommentsBody::EnterDeleteMode()
 {
     if (!m_host.IsOwnComments() && !HasCommentOf(GetMemberId())) {
-        m_host.ShowCommentsNotice(u"삭제 가능한 댓글이 없습니다.", kNoticeTitle, MSGBOX_BUTTONS_OK);
+        m_host.ShowCommentsNotice({u"삭제 가능한 댓글이 없습니다.", kNoticeTitle}, EBoxButtons::Ok);
         return;
     }
     m_host.OpenDeleteMode();
@@ -200,17 +196,18 @@ void CCommentsBody::AskDeleteChecked()
             return index < m_host.GetCommentCount() && m_host.GetCommentWriterId(index) == me;
         });
     if (choice == EDeleteChoice::NoneChosen) {
-        m_host.ShowCommentsNotice(u"삭제 할 댓글을 선택해 주세요", kNoticeTitle, MSGBOX_BUTTONS_OK);
+        m_host.ShowCommentsNotice({u"삭제 할 댓글을 선택해 주세요", kNoticeTitle}, EBoxButtons::Ok);
     } else if (choice == EDeleteChoice::Ask) {
-        m_host.ShowCommentsNotice(u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?",
-                                  kDeleteTitle, MSGBOX_BUTTONS_YES_NO);
+        m_host.ShowCommentsNotice(
+            {u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", kDeleteTitle},
+            EBoxButtons::YesNo);
     }
 }
 
 void CCommentsBody::DeleteNextChecked()
 {
     if (!SendNextDeletion(m_deleteRun, [this](int index) { return m_host.SendCommentDeletion(index); })) {
-        m_host.ShowCommentsNotice(u"삭제 되었습니다.", kDeleteTitle, MSGBOX_BUTTONS_OK);
+        m_host.ShowCommentsNotice({u"삭제 되었습니다.", kDeleteTitle}, EBoxButtons::Ok);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "screens/common/CommentDeleteRun.h"
 #include "screens/common/CommentRows.h"
 #include "screens/common/LoopStep.h"
+#include "screens/common/ScreenBox.h"
 #include "ui/ControlList.h"
 #include "ui/RowPart.h"
 #include "ui/TitleBar.h"
@@ -24,6 +25,7 @@
 class CCommentListPanel;
 class CContainer;
 class CControl;
+class CPageNavigator;
 class CScreen;
 class CVerticalPanel;
 struct CPageChoice;
@@ -61,8 +63,8 @@ public:
     virtual bool SendCommentDeletion(int index) = 0;
     // Opens the delete mode over the screen.
     virtual void OpenDeleteMode() = 0;
-    // One of the body's notices: its closing comes back to the screen (OnCommentsNoticeClosed).
-    virtual void ShowCommentsNotice(const char16_t* text, const char16_t* title, int buttons) = 0;
+    // One of the body's notices or its question: the screen shows it and hears how it closed.
+    virtual void ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons) = 0;
 
     // The taps on the page, outside the delete run. The title bar's back button:
     virtual void GoBackFromComments() = 0;
@@ -72,9 +74,8 @@ public:
     virtual void OpenWriterOf(int row) = 0;
     // The header: what the comments belong to.
     virtual void OpenCommentedItem() = 0;
-    // The page navigator's choice, and a tab of the tab bar (both report through OnCommand).
-    virtual void OpenPage(const CPageChoice* choice) = 0;
-    virtual void RunCommentsTab(int tab) = 0;
+    // The page navigator's choice.
+    virtual void OpenPage(const CPageChoice& choice) = 0;
 
 protected:
     ICommentsBodyHost() = default;
@@ -109,9 +110,8 @@ public:
     void BeginComments();
     CControl* AddComment(SCommentRow row, bool deletable, int normalMode);
     void EndComments(CVerticalPanel& panel);
-    // A command of the page's controls that report through OnCommand: the navigator of that id and
-    // the tab bar.
-    void RunPageCommand(int navigatorId, CControl* sender, std::intptr_t a);
+    // The page navigator (AddListNavigator, PageControls.h), whose choice goes to the host's OpenPage.
+    CPageNavigator* AddNavigator(CVerticalPanel& panel, int id, int pageCount, int currentPage, bool fixed);
     void SetBuilt() { m_built = true; }
     bool IsBuilt() const { return m_built; }
 

@@ -619,13 +619,14 @@ const SScreen kScreens[] = {
      [](FaultRun& test) { return FaultRun::FindPost(test) + "/comment/list"; },
      u"CBlogCommentsScreen",
      [](FaultRun& test) {
-         test.Open(NewBlogCommentsScreen(1, {.kind = EBlogCommentsKind::FromPost,
-                                             .ownerId = u"ajunho",
-                                             .ownerName = u"이준호",
-                                             .ownerHomeId = u"junho",
-                                             .postNo = test.m_number,
-                                             .postTitle = u"토요일 아침 산책",
-                                             .page = 1}),
+         test.Open(NewScreen(SBlogCommentsOpening{.kind = EBlogCommentsKind::FromPost,
+                                                  .ownerId = u"ajunho",
+                                                  .ownerName = u"이준호",
+                                                  .ownerHomeId = u"junho",
+                                                  .postNo = test.m_number,
+                                                  .postTitle = u"토요일 아침 산책",
+                                                  .page = 1,
+                                                  .replyPermission = EBlogReplyPermission::Allowed}),
                    nullptr);
      },
      // No comment: back to the post. A failure tells its status, then the owner's blog home.

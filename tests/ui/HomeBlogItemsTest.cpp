@@ -155,6 +155,32 @@ TEST_F(HomeBlogItemsTest, PostRowsAreAsHighAsTheirBlocksAndReportTitleAndBadgeTa
     }
 }
 
+// With a tap function set, a post row hands it the part tapped, and the list above it hears nothing.
+TEST_F(HomeBlogItemsTest, PostRowsHandTheirTapFunctionThePartTapped)
+{
+    auto* list = new CBlogPostListPanel;
+    m_page->m_controls.Append(list);
+    list->Create(60, 15, 80, 450, 0);
+    m_page->AddChild(list);
+    CBlogPostTextRow* row = MakePostRow(u"댓글 많은 글", 12, 1, 0);
+    std::vector<EPostRowPart> parts;
+    row->m_tapped.Set([&parts](EPostRowPart part) { parts.push_back(part); });
+    list->AppendItem(row);
+    Redraw();
+
+    for (const int id : {CBlogPostTextRow::kTitleButtonId, CBlogPostTextRow::kBadgeId}) {
+        CControl* child = nullptr;
+        for (POSITION at = row->GetChildren().GetHeadPosition(); at != nullptr && child == nullptr;) {
+            auto* block = dynamic_cast<CContainer*>(row->GetChildren().GetNext(at));
+            child = block != nullptr ? block->FindChild(id) : nullptr;
+        }
+        ASSERT_NE(child, nullptr) << id;
+        TapOn(child);
+    }
+    EXPECT_EQ(parts, (std::vector<EPostRowPart>{EPostRowPart::Title, EPostRowPart::CommentBadge}));
+    EXPECT_TRUE(m_page->m_commands.empty());
+}
+
 TEST_F(HomeBlogItemsTest, BadgeTapsTellWhetherTheBadgeShowedPlus)
 {
     auto* plus = m_page->Put(new CCountBadge);

@@ -33,7 +33,7 @@ protected:
     void Reopen(const CString& number, const char16_t* title)
     {
         FillComments(number, title, NavKind(EBlogCommentsKind::FromPost), 1);
-        m_reopened = new CBlogCommentsScreen(1, m_comments);
+        m_reopened = new CBlogCommentsScreen(m_comments);
         Manager().OpenScreen(m_reopened, nullptr);
         Pump();
     }
@@ -162,7 +162,7 @@ TEST_F(BlogCommentsFailures, AnEmptyAnswerToAnyCallLeaves)
         FillComments(number, kWalk, NavKind(EBlogCommentsKind::FromPost), 1);
         m_comments.ownerHomeId = CString();
         m_postNo = number;
-        Manager().OpenScreen(new CBlogCommentsScreen(1, m_comments), nullptr);
+        Manager().OpenScreen(new CBlogCommentsScreen(m_comments), nullptr);
         ASSERT_TRUE(WaitForRequests());
         CBlogCommentsScreen* comments = Comments();
         ASSERT_NE(comments, nullptr);
@@ -324,8 +324,8 @@ TEST_F(BlogCommentsFailures, ArgumentsThatNameNoComments)
     for (const SArgumentCase& item : cases) {
         SCOPED_TRACE(item.name);
         const std::size_t mark = ServiceCalls().size();
-        FillComments(item.post, u"글", item.kind, 1);
-        Manager().OpenScreen(new CBlogCommentsScreen(0, m_comments), nullptr);
+        FillComments(item.post, u"글", item.kind, 1, EBlogReplyPermission::None);
+        Manager().OpenScreen(new CBlogCommentsScreen(m_comments), nullptr);
         ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
         EXPECT_EQ(BoxText(), item.text);
         EXPECT_NE(FindByText(item.title, Box()), nullptr);

@@ -34,20 +34,22 @@ protected:
         bool operator==(const SRow&) const = default;
     };
 
-    CBlogCommentsScreen* OpenComments(const SMember& member, const char16_t* title, int permission = 1,
+    CBlogCommentsScreen* OpenComments(const SMember& member, const char16_t* title,
+                                      EBlogReplyPermission permission = EBlogReplyPermission::Allowed,
                                       int kind = NavKind(EBlogCommentsKind::FromPost), int page = 1)
     {
         const CString number = PostNo(member, u"ajunho", u"3", title);
         LogInAs(member);
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        FillComments(number, title, kind, page);
-        Manager().OpenScreen(new CBlogCommentsScreen(permission, m_comments), nullptr);
+        FillComments(number, title, kind, page, permission);
+        Manager().OpenScreen(new CBlogCommentsScreen(m_comments), nullptr);
         EXPECT_TRUE(WaitForRequests());
         m_postNo = number;
         return Comments();
     }
-    void FillComments(const CString& number, const char16_t* title, int kind, int page)
+    void FillComments(const CString& number, const char16_t* title, int kind, int page,
+                      EBlogReplyPermission permission = EBlogReplyPermission::Allowed)
     {
         m_comments = SBlogCommentsOpening{.kind = static_cast<EBlogCommentsKind>(kind),
                                           .ownerId = u"ajunho",
@@ -58,7 +60,8 @@ protected:
                                           .summary = u"  요약 글  ",
                                           .page = page,
                                           // For kind Page: the delete mode, as no page given asks.
-                                          .deleteMode = true};
+                                          .deleteMode = true,
+                                          .replyPermission = permission};
     }
     CBlogCommentsScreen* Comments() { return dynamic_cast<CBlogCommentsScreen*>(TopPage()); }
 

@@ -5,7 +5,6 @@
 #include "BlogCommentsFixture.h"
 
 #include "screens/common/ScreenFactory.h"
-#include "shell/BlogHomeArg.h"
 
 #include "service/api/BlogCommentWriteRequest.h"
 #include "ui/MessageBox.h"
@@ -276,7 +275,8 @@ TEST_F(BlogCommentsFlows, EmptyingAPage)
     CloseNotice(u"삭제 되었습니다.");
     EXPECT_TRUE(WaitFor([this] { return TopPage() == m_opener; }));
 
-    CBlogCommentsScreen* third = OpenComments(kJunho, kRide, 1, NavKind(EBlogCommentsKind::FromPost), 3);
+    CBlogCommentsScreen* third =
+        OpenComments(kJunho, kRide, EBlogReplyPermission::Allowed, NavKind(EBlogCommentsKind::FromPost), 3);
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(Rows().size(), 2U);
     ASSERT_NE(EnterDeleteMode(), nullptr);
@@ -363,31 +363,40 @@ TEST_F(BlogCommentsFlows, VisitingTheWriterAndThePost)
     EXPECT_EQ(post->GetPostNo(), m_postNo);
 }
 
-// The back button by the opening's kind: the blog home is handed its own argument back; a post or a
-// list is handed nothing; the delete mode hands its return.
+// The back button by the opening's kind: the blog home is handed its blog back, told it comes from
+// the comments; a post or a list is handed nothing; the delete mode hands its return with its page.
 TEST_F(BlogCommentsFlows, TheBackButtonByKind)
 {
     struct SBack
     {
         int kind;
         const std::type_info* handed;
-        int handedKind;
     };
     const SBack cases[] = {
-        {NavKind(EBlogCommentsKind::FromBlog), &typeid(CBlogHomeArg), NavKind(EBlogHomeKind::FromComments)},
-        {NavKind(EBlogCommentsKind::FromPost), nullptr, 0},
-        {NavKind(EBlogCommentsKind::FromPostList), nullptr, 0},
+        {NavKind(EBlogCommentsKind::FromBlog), &typeid(CResultArg<SBlogHomeOpening>)},
+        {NavKind(EBlogCommentsKind::FromPost), nullptr},
+        {NavKind(EBlogCommentsKind::FromPostList), nullptr},
         // Opened for the delete mode (no page given): it hands its typed return.
-        {NavKind(EBlogCommentsKind::Page), &typeid(CBlogCommentsReturn), NavKind(EBlogCommentsKind::Page)},
+        {NavKind(EBlogCommentsKind::Page), &typeid(CResultArg<SBlogCommentsReturn>)},
     };
     for (const SBack& item : cases) {
         SCOPED_TRACE(item.kind);
-        ASSERT_NE(OpenComments(kMinji, kWalk, 1, item.kind), nullptr);
+        ASSERT_NE(OpenComments(kMinji, kWalk, EBlogReplyPermission::Allowed, item.kind), nullptr);
+        m_opener->Keep<SBlogHomeOpening, SBlogCommentsReturn>();
         TapLeft();
         ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener; }));
         ASSERT_FALSE(m_opener->GetReceived().empty());
         EXPECT_EQ(m_opener->GetReceived().back().argumentClass, item.handed);
-        EXPECT_EQ(m_opener->GetReceived().back().kind, item.handedKind);
+        if (item.kind == NavKind(EBlogCommentsKind::FromBlog)) {
+            const auto* home = m_opener->GetKept<SBlogHomeOpening>();
+            ASSERT_NE(home, nullptr);
+            EXPECT_EQ(home->kind, EBlogHomeKind::FromComments);
+            EXPECT_EQ(home->ownerId, CString(u"ajunho"));
+        } else if (item.kind == NavKind(EBlogCommentsKind::Page)) {
+            const auto* back = m_opener->GetKept<SBlogCommentsReturn>();
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(back->page, 1);
+        }
     }
 }
 

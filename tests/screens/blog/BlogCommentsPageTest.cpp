@@ -15,6 +15,23 @@
 
 namespace {
 
+// The service's comment permission: 0 allows no reply, every other value allows them, whatever
+// number the service uses for it.
+TEST(BlogReplyPermission, ZeroAloneAllowsNoReply)
+{
+    const struct
+    {
+        int serviceValue;
+        EBlogReplyPermission permission;
+    } cases[] = {{0, EBlogReplyPermission::None},
+                 {1, EBlogReplyPermission::Allowed},
+                 {4, EBlogReplyPermission::Allowed},
+                 {-1, EBlogReplyPermission::Allowed}};
+    for (const auto& item : cases) {
+        EXPECT_EQ(ReplyPermissionOf(item.serviceValue), item.permission) << item.serviceValue;
+    }
+}
+
 using Lines = std::vector<std::string>;
 
 class BlogCommentsPage : public CBlogCommentsFixture
@@ -192,7 +209,7 @@ TEST_F(BlogCommentsPage, PagingReplacesTheScreenWithoutReplyButtons)
     EXPECT_EQ(Manager().GetHistoryCount(), history);
     EXPECT_EQ(CallsSince(mark), Lines{ListCall(3)});
     EXPECT_EQ(third->GetPage(), 3);
-    EXPECT_EQ(third->GetReplyPermission(), 0);
+    EXPECT_EQ(third->GetReplyPermission(), EBlogReplyPermission::None);
     EXPECT_FALSE(third->IsDeleteMode());
     const std::vector<SRow> expected{
         {"C", "김민지", "나도 자전거 사야겠다."},

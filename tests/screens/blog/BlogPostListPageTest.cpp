@@ -418,7 +418,7 @@ TEST_F(BlogPostListPage, TheFirstCommentIsWrittenThenTheCommentsOpen)
     EXPECT_EQ(comments->GetOwnerName(), CString(u"주인"));
     // The reply permission is the write answer's "response_detail" (the local service answers 0),
     // not the post's comment permission (4, which offered the "+").
-    EXPECT_EQ(comments->GetReplyPermission(), 0);
+    EXPECT_EQ(comments->GetReplyPermission(), EBlogReplyPermission::None);
 }
 
 TEST_F(BlogPostListPage, TheWriteButtonOpensThePostScreenInWritingMode)

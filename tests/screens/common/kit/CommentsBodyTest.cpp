@@ -38,24 +38,25 @@ public:
         return true;
     }
     void OpenDeleteMode() override { ++m_deleteModes; }
-    void ShowCommentsNotice(const char16_t* text, const char16_t* /*title*/, int /*buttons*/) override
+    void ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons) override
     {
-        m_notices.emplace_back(text);
+        m_notices.emplace_back(texts.text);
+        m_buttons.push_back(buttons);
     }
     void GoBackFromComments() override { m_taps.emplace_back("back"); }
     void OpenWriteForm(int row) override { m_taps.push_back("form " + std::to_string(row)); }
     void OpenWriterOf(int row) override { m_taps.push_back("writer " + std::to_string(row)); }
     void OpenCommentedItem() override { m_taps.emplace_back("item"); }
-    void OpenPage(const CPageChoice* choice) override { m_choices.push_back(choice); }
-    void RunCommentsTab(int tab) override { m_taps.push_back("tab " + std::to_string(tab)); }
+    void OpenPage(const CPageChoice& choice) override { m_choices.push_back(choice.page); }
 
     std::vector<std::u16string> m_writers;
     bool m_own = false;
     std::vector<int> m_deleted;
     int m_deleteModes = 0;
     std::vector<std::u16string> m_notices;
+    std::vector<EBoxButtons> m_buttons;
     std::vector<std::string> m_taps;
-    std::vector<const CPageChoice*> m_choices;
+    std::vector<int> m_choices; // the pages chosen, counted from 0
     CCommentsBody m_body{*this, *this};
 };
 
@@ -89,7 +90,7 @@ protected:
     }
 
     // A page of the body's controls: the title bar, the header and a comment row for each writer,
-    // a reply under the first.
+    // a reply under the first, and the navigator of three pages, on the first.
     void BuildPage(bool deleteMode)
     {
         CCommentsBody& body = m_screen->m_body;
@@ -107,11 +108,13 @@ protected:
                                 CCommentEntryRow::MODE_REPLY));
         }
         body.EndComments(*panel);
+        m_navigator = body.AddNavigator(*panel, 14, 3, 0, true);
     }
 
     CBodyScreen* m_screen = new CBodyScreen; // owned by the navigation manager once opened
     CTitleBar* m_titleBar = nullptr;
     CContainer* m_header = nullptr;
+    CPageNavigator* m_navigator = nullptr;
     std::vector<CControl*> m_rows;
 };
 
@@ -132,19 +135,15 @@ TEST_F(CommentsBody, TheTapsOnThePageLeadWhereTheScreenSays)
     reply->m_rowButton.OnClick();
     dynamic_cast<CImageButton*>(m_header->FindChild(CCommentsPageIds::ID_HEADER_BUTTON))->OnClick();
     m_titleBar->m_leftButton.OnClick();
-    body.RunPageCommand(14, m_titleBar, 3); // not a control that reports through the screen
-    body.RunPageCommand(14, nullptr, 3);
-    CControl tabs;
-    tabs.Create(CCommentsPageIds::ID_TAB_BAR, 0, 0, 1, 1);
-    body.RunPageCommand(14, &tabs, 2);
-    const CPageChoice choice{};
-    CControl navigator;
-    navigator.Create(14, 0, 0, 1, 1);
-    body.RunPageCommand(14, &navigator, reinterpret_cast<std::intptr_t>(&choice));
+    ASSERT_NE(m_navigator, nullptr);
+    EXPECT_EQ(m_navigator->m_id, 14);
+    auto* last = dynamic_cast<CImageButton*>(m_navigator->FindChild(CPageNavigator::ID_LAST));
+    ASSERT_NE(last, nullptr);
+    last->OnClick();
 
-    EXPECT_EQ(m_screen->m_taps, (std::vector<std::string>{"form -1", "form 0", "writer 0", "writer 1", "item",
-                                                          "back", "tab 2"}));
-    EXPECT_EQ(m_screen->m_choices, std::vector<const CPageChoice*>{&choice});
+    EXPECT_EQ(m_screen->m_taps,
+              (std::vector<std::string>{"form -1", "form 0", "writer 0", "writer 1", "item", "back"}));
+    EXPECT_EQ(m_screen->m_choices, std::vector<int>{2});
 }
 
 TEST_F(CommentsBody, AWriteLandsAfterTheRowItWasTappedOn)
@@ -178,6 +177,7 @@ TEST_F(CommentsBody, InDeleteModeTheRowsTickAndTheTitleBarAsks)
 
     EXPECT_TRUE(m_screen->m_taps.empty());
     EXPECT_EQ(m_screen->m_notices, std::vector<std::u16string>{kAskDelete});
+    EXPECT_EQ(m_screen->m_buttons, std::vector<EBoxButtons>{EBoxButtons::YesNo});
 }
 
 TEST_F(CommentsBody, TheDeleteModeOpensWhereTheMemberMayDeleteAComment)
