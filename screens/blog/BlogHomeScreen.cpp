@@ -6,7 +6,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
-#include "shell/BlogHomeArg.h"
 #include "shell/NavKinds.h"
 #include "shell/PictureMarkup.h"
 #include "shell/ScreenManager.h"
@@ -70,7 +69,6 @@ CBlogHomeScreen::CBlogHomeScreen(SBlogHomeOpening opening) : CTypedOpening(std::
 {
     // The blog's screens going back name the blog shown again.
     m_results.OnReturn<SBlogHomeOpening>([this](const SBlogHomeOpening& back) { TakeBlog(back); });
-    m_results.OnReturn<CBlogHomeArg>([this](const CBlogHomeArg& back) { TakeBlog(BlogHomeOpeningOf(back)); });
 }
 
 void CBlogHomeScreen::OnArgs(CNavArg* argument)

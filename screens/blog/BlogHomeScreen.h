@@ -3,9 +3,8 @@
 // guestbook first, then the boards, "사진만보기" and, on another member's blog, "연락하기"), the
 // recent images, posts and comments, the logout button on the member's own blog and the tab bar.
 //
-// Opened with the blog it shows (SBlogHomeOpening), shown again with an SBlogHomeOpening or a
-// CBlogHomeArg naming the blog (the blog's screens going back) or with nothing (the same blog
-// loaded anew). A recent image
+// Opened with the blog it shows (SBlogHomeOpening), shown again with an SBlogHomeOpening naming the
+// blog (the blog's screens going back) or with nothing (the same blog loaded anew). A recent image
 // opens its post, a recent comment its post's comments: both after the post's own call. The home
 // tab leads to the member's main home through the main-id call. Every answer is handled on the UI
 // thread; the page is built in BlogHomeScreenPage.cpp.

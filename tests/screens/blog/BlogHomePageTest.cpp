@@ -314,15 +314,13 @@ TEST_F(BlogHomePage, ShownAgainItLoadsTheBlogTheScreenGoingBackNames)
         {NAVKIND_BLOG_POST, u"aseoyeon", u"ajunho"},
         {0, nullptr, u"ajunho"},
     };
-    CBlogHomeArg back;
+    CResultArg<SBlogHomeOpening> back;
     for (const SReturn& item : returns) {
         SCOPED_TRACE(item.kind);
         ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr));
-        back.Clear();
-        back.m_kind = item.kind;
-        if (item.ownerId != nullptr) {
-            back.m_ownerId = item.ownerId;
-        }
+        // A kind the home does not take stands for a number from outside the program.
+        back.m_result = {.kind = static_cast<EBlogHomeKind>(item.kind),
+                         .ownerId = item.ownerId != nullptr ? CString(item.ownerId) : CString()};
         const std::size_t calls = ServiceCalls().size();
         Manager().GoBack(0, item.ownerId != nullptr ? &back : nullptr);
         ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
