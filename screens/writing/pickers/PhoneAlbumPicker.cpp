@@ -17,6 +17,8 @@
 
 #include "platform/Camera.h"
 
+#include <utility>
+
 namespace {
 
 // The one check-box tab that turns check mode on and off.
@@ -32,6 +34,7 @@ CPhoneAlbumPicker::CPhoneAlbumPicker(SPhoneAlbumPickerOpening opening)
       m_folder(opening.folder.IsEmpty() ? CString(kCameraPictureFolder) : opening.folder),
       m_depth(opening.depth)
 {
+    m_grid.m_cellChosen.Bind(*this, &CPhoneAlbumPicker::OnGridClick);
     if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
         m_results.OnReturn<CPhotoPathArg>(
             [this](const CPhotoPathArg& saved) { HandOnSavedSelection(saved.m_path); });
@@ -70,10 +73,10 @@ void CPhoneAlbumPicker::OnArgs(CNavArg* argument)
 
 void CPhoneAlbumPicker::HandOnSavedSelection(const CString& path)
 {
-    m_result.Clear();
-    m_result.m_paths.Add(path);
+    SPhotosPicked picked;
+    picked.paths.Add(path);
     GetScreenManager()->CompleteTransition();
-    GetScreenManager()->GoBack(0, &m_result);
+    m_return.GoBack(0, std::move(picked));
 }
 
 void CPhoneAlbumPicker::BuildPage()
@@ -101,6 +104,7 @@ void CPhoneAlbumPicker::BuildPage()
     if (m_noCheckTab == 0) {
         m_tabBar = m_ownedControls.Add(new CTabBar);
         PlaceToolTabs(*m_tabBar, kTabBarId, kCheckTab);
+        m_tabBar->m_tabChosen.Bind(*this, &CPhoneAlbumPicker::OnCheckTab);
     }
     if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
         CString title;
@@ -115,19 +119,12 @@ void CPhoneAlbumPicker::BuildPage()
     }
 }
 
-void CPhoneAlbumPicker::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b)
+void CPhoneAlbumPicker::OnCheckTab(int index)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender == &m_grid && code == PHOTO_GRID_CLICK && a != 0) {
-        OnGridClick(*reinterpret_cast<const SPhotoGridClick*>(a));
-    } else if (sender == m_tabBar && m_noCheckTab == 0) {
-        if (b == CHECKBOX_CHECKED) {
-            EnterCheckMode();
-        } else if (b == CHECKBOX_UNCHECKED) {
-            LeaveCheckMode();
-        }
+    if (m_tabBar->IsTabChecked(index)) {
+        EnterCheckMode();
+    } else {
+        LeaveCheckMode();
     }
 }
 
@@ -146,14 +143,14 @@ void CPhoneAlbumPicker::OnTitleBar(ETitleBarCode code)
 
 void CPhoneAlbumPicker::ConfirmTicked()
 {
-    m_result.Clear();
-    m_grid.GetCheckedPaths(m_result.m_paths);
-    if (m_result.m_paths.GetSize() == 0) {
+    SPhotosPicked picked;
+    m_grid.GetCheckedPaths(picked.paths);
+    if (picked.paths.GetSize() == 0) {
         m_notices.ShowNotice(u"사진을 첨부해주세요.");
         return;
     }
     // The nested pickers above the opener are left at once.
-    GetScreenManager()->GoBack(m_depth, &m_result);
+    m_return.GoBack(m_depth, std::move(picked));
 }
 
 void CPhoneAlbumPicker::OnGridClick(const SPhotoGridClick& click)

@@ -4,11 +4,12 @@
 #include "screens/writing/WritingToolTest.h"
 
 #include "screens/album/PhotoDetailScreen.h"
+#include "screens/common/ResultArg.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
-#include "screens/writing/pickers/PickedPhotosArg.h"
-#include "screens/writing/pickers/StickerChoiceArg.h"
+#include "screens/writing/pickers/PhotosPicked.h"
+#include "screens/writing/pickers/StickerChosen.h"
 
 #include "shell/NavKinds.h"
 
@@ -50,7 +51,7 @@ protected:
     void SetUp() override
     {
         CWritingToolTest::SetUp();
-        m_receiver->Keep<CPickedPhotosArg>();
+        m_receiver->Keep<SPhotosPicked>();
         const std::string camera = photofolder::kCameraFolder;
         for (int i = 1; i <= 40; ++i) {
             const bool wide = i == kWidePicture;
@@ -89,13 +90,13 @@ protected:
     // The photos the last return handed back, in order; none when it handed back no photos.
     std::optional<std::vector<std::u16string>> HandedBackPhotos() const
     {
-        const CPickedPhotosArg* photos = HandedBack<CPickedPhotosArg>();
+        const SPhotosPicked* photos = HandedBack<SPhotosPicked>();
         if (photos == nullptr) {
             return std::nullopt;
         }
         std::vector<std::u16string> paths;
-        for (int i = 0; i < photos->m_paths.GetSize(); ++i) {
-            paths.push_back(photos->m_paths[i].Str());
+        for (int i = 0; i < photos->paths.GetSize(); ++i) {
+            paths.push_back(photos->paths[i].Str());
         }
         return paths;
     }
@@ -381,8 +382,8 @@ TEST_F(PhoneAlbumPicker, ShowsTheSamplePhotosOfTheBuild)
 
 TEST_F(PhoneAlbumPicker, OnlyAFolderArgumentChangesTheFolder)
 {
-    CStickerChoiceArg other;
-    other.m_number = 3;
+    CResultArg<SStickerChosen> other;
+    other.m_result.number = 3;
     CPhoneAlbumPicker* picker = OpenPicker(0, EPhoneAlbumPickerKind::Attach, &other);
     EXPECT_EQ(picker->GetFolder(), CString(photofolder::kPhoneCameraFolder));
     EXPECT_EQ(picker->GetGrid().GetCellCount(), 30);
