@@ -30,7 +30,7 @@ constexpr const WCHAR* kFilter = u"jpg";
 } // namespace
 
 CPhoneAlbumPicker::CPhoneAlbumPicker(SPhoneAlbumPickerOpening opening)
-    : CTypedOpening(opening), m_kind(opening.kind), m_noCheckTab(opening.noCheckTab),
+    : CTypedOpening(opening), m_kind(opening.kind), m_checkTab(opening.checkTab),
       m_folder(opening.folder.IsEmpty() ? CString(kCameraPictureFolder) : opening.folder),
       m_depth(opening.depth)
 {
@@ -90,18 +90,21 @@ void CPhoneAlbumPicker::BuildPage()
     AddChild(m_titleBar);
 
     const int screenHeight = GetHeight();
-    const int viewHeight = m_noCheckTab != 0 ? screenHeight - kTitleBarHeight : screenHeight - 153;
+    const int viewHeight =
+        m_checkTab == EPhoneAlbumCheckTab::Left ? screenHeight - kTitleBarHeight : screenHeight - 153;
     m_scrollView = m_ownedControls.Add(new CScrollView);
     m_scrollView->Create(kScrollViewId, 0, kTitleBarHeight, GetWidth(), viewHeight);
     m_scrollView->m_paintMode = PAINT_OVER_COPY;
     m_panel = m_ownedControls.Add(new CVerticalPanel);
-    const int panelHeight = m_noCheckTab != 0 ? viewHeight : viewHeight - kPanelShortening;
+    const int panelHeight =
+        m_checkTab == EPhoneAlbumCheckTab::Left ? viewHeight : viewHeight - kPanelShortening;
     m_panel->Create(kPanelId, 0, 0, m_scrollView->GetWidth(), panelHeight);
-    const int gridHeight = m_noCheckTab != 0 ? screenHeight : screenHeight - kPanelShortening;
+    const int gridHeight =
+        m_checkTab == EPhoneAlbumCheckTab::Left ? screenHeight : screenHeight - kPanelShortening;
     m_grid.Setup(kGridId, 0, 0, GetWidth(), gridHeight, kColumns, kRows, kCellWidth, kCellHeight,
                  kPhotoFrameColor, m_folder, kFilter, 0);
 
-    if (m_noCheckTab == 0) {
+    if (m_checkTab == EPhoneAlbumCheckTab::Shown) {
         m_tabBar = m_ownedControls.Add(new CTabBar);
         PlaceToolTabs(*m_tabBar, kTabBarId, kCheckTab);
         m_tabBar->m_tabChosen.Bind(*this, &CPhoneAlbumPicker::OnCheckTab);
@@ -163,7 +166,7 @@ void CPhoneAlbumPicker::OnGridClick(const SPhotoGridClick& click)
     if (click.folder != 0) {
         GetScreenManager()->OpenScreen(
             new CPhoneAlbumPicker(
-                {.noCheckTab = m_noCheckTab, .depth = m_depth + 1, .kind = m_kind, .folder = chosen}),
+                {.checkTab = m_checkTab, .depth = m_depth + 1, .kind = m_kind, .folder = chosen}),
             nullptr);
     } else if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
         GetScreenManager()->OpenScreen(NewPhotoDetailScreen(chosen, EPhotoDetailKind::PhoneFile), nullptr);

@@ -34,10 +34,16 @@ enum class EPhoneAlbumPickerKind : int
     Attach = 0,
     PhoneAlbum = 100,
 };
+// Whether the picker offers the check-box tab (and so check mode).
+enum class EPhoneAlbumCheckTab : unsigned char
+{
+    Shown,
+    Left,
+};
 struct SPhoneAlbumPickerOpening
 {
-    int noCheckTab = 0; // not 0 leaves out the tab bar (and check mode)
-    int depth = 0;      // how many pickers stand between this one and the opener of the first
+    EPhoneAlbumCheckTab checkTab = EPhoneAlbumCheckTab::Shown;
+    int depth = 0; // how many pickers stand between this one and the opener of the first
     EPhoneAlbumPickerKind kind = EPhoneAlbumPickerKind::Attach;
     CString folder; // a path without a trailing "\"; empty for the camera folder
 };
@@ -93,7 +99,7 @@ private:
     CNoticeHelper m_notices;
     CSimpleArray<CString> m_clickedPaths; // copy of the grid's tapped paths
     int m_checkMode = 0;
-    int m_noCheckTab = 0;
+    EPhoneAlbumCheckTab m_checkTab = EPhoneAlbumCheckTab::Shown;
     CString m_folder;
     int m_depth = 0;
 };
