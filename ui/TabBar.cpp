@@ -119,6 +119,12 @@ void CTabBar::SetTabChecked(int index, bool checked)
     }
 }
 
+bool CTabBar::IsTabChecked(int index) const
+{
+    return IsCheckBoxTab(index) && index < m_tabs.GetSize() &&
+           static_cast<const CImageCheckBox*>(m_tabs[index])->IsChecked();
+}
+
 void CTabBar::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     if (CImage* background = GetSourceImage(kImageTabBar, 0)) {

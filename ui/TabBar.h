@@ -52,6 +52,8 @@ public:
     CControl* GetTab(int index) const;
     // Sets a check-box tab's state without telling anyone.
     void SetTabChecked(int index, bool checked);
+    // Whether the check-box tab at index is checked; false for a plain tab or no tab.
+    bool IsTabChecked(int index) const;
     int GetSelectedTab() const { return m_selectedTab; }
     int GetTabCount() const { return m_tabCount; }
 

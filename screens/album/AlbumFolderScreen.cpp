@@ -57,15 +57,9 @@ void CAlbumFolderScreen::OnFolders()
 void CAlbumFolderScreen::BuildPage()
 {
     BuildFolderScreenPage(
-        *this, m_titleBar, [this] { LeaveWithoutChoice(); }, m_prompt, m_folderList, kFolderPrompt,
-        FOLDERLIST_ALBUM, &m_request.GetFolders(), GetOpening().ownerId, kFolderScreenPromptAt75);
-}
-
-void CAlbumFolderScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == &m_folderList) {
-        ChooseFolder(a);
-    }
+        *this, m_titleBar, [this] { LeaveWithoutChoice(); }, m_prompt, m_folderList,
+        [this](const CFolderEntry& entry) { ChooseFolder(entry); }, kFolderPrompt, FOLDERLIST_ALBUM,
+        &m_request.GetFolders(), GetOpening().ownerId, kFolderScreenPromptAt75);
 }
 
 void CAlbumFolderScreen::LeaveWithoutChoice()
@@ -77,9 +71,9 @@ void CAlbumFolderScreen::LeaveWithoutChoice()
     m_leftReturn.GoBack(0, SAlbumFolderLeft{.ownerId = GetOpening().ownerId});
 }
 
-void CAlbumFolderScreen::ChooseFolder(std::intptr_t value)
+void CAlbumFolderScreen::ChooseFolder(const CFolderEntry& entry)
 {
-    const auto* folder = ReadFolderChoice<CAlbumFolderEntry>(value);
+    const auto* folder = ReadFolderChoice<CAlbumFolderEntry>(entry);
     if (folder == nullptr) {
         return;
     }

@@ -46,15 +46,13 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    // The folder list's tapped row (the list reports through OnCommand alone).
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnFolders();
 
     int GetArgKind() const { return NavKind(GetOpening().kind); }
 
 private:
     void BuildPage();
-    void ChooseFolder(std::intptr_t value);
+    void ChooseFolder(const CFolderEntry& entry);
     void LeaveWithoutChoice();
     bool IsForUpload() const { return GetOpening().kind == EAlbumFolderKind::ForUpload; }
 

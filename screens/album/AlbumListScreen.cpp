@@ -323,20 +323,13 @@ void CAlbumListScreen::OpenPhoto(int index)
 
 void CAlbumListScreen::AskForNewPhoto()
 {
-    ShowPhotoSourcePopup(&CAlbumListScreen::OnNewPhotoAnswer, m_link.GetUserValue());
-}
-
-void CAlbumListScreen::OnNewPhotoAnswer(int result, void* link)
-{
-    auto* self = CLiveLink::FindAs<CAlbumListScreen>(link);
-    if (self == nullptr) {
-        return;
-    }
-    if (result == kPhoneAlbum) {
-        self->OpenPhonePicker();
-    } else if (result == kCamera) {
-        self->TakeCameraPicture();
-    }
+    ShowPhotoSourcePopup(m_box, [this](EPhotoSource source) {
+        if (source == EPhotoSource::PhoneAlbum) {
+            OpenPhonePicker();
+        } else if (source == EPhotoSource::Camera) {
+            TakeCameraPicture();
+        }
+    });
 }
 
 void CAlbumListScreen::OpenPhonePicker()

@@ -73,9 +73,6 @@ public:
     // The registration the photo item goes back to after an upload.
     static constexpr int kRegisteredId = 16;
     static constexpr const char16_t* kAllFolders = u"전체보기";
-    // The answers of the popup that offers a new photo.
-    static constexpr int kPhoneAlbum = 0;
-    static constexpr int kCamera = 1;
 
     explicit CAlbumListScreen(SAlbumListOpening opening);
     ~CAlbumListScreen() override;
@@ -111,7 +108,6 @@ private:
     void OpenFolders();
     void OpenPhoto(int index);
     void AskForNewPhoto();
-    static void OnNewPhotoAnswer(int result, void* link);
     void OpenPhonePicker();
     void TakeCameraPicture();
 
@@ -150,7 +146,6 @@ private:
     CScreenReturn<SDiaryListOpening> m_diaryReturn;
     CLoopStep m_listStep; // the list call after the folders' answer, from the loop
     CScreenResults m_results;
-    CLiveLink m_link{this};
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CAlbumListScreen> m_calls{*this};
 };

@@ -59,19 +59,13 @@ void CDiaryFolderScreen::BuildPage()
     folders.total_view = 0;
     BuildFolderScreenPage(
         *this, m_titleBar, [] { GetScreenManager()->GoBack(0, nullptr); }, m_prompt, m_folderList,
-        kFolderPrompt, FOLDERLIST_DIARY, &folders, m_ownerId);
+        [this](const CFolderEntry& entry) { ChooseFolder(entry); }, kFolderPrompt, FOLDERLIST_DIARY, &folders,
+        m_ownerId);
 }
 
-void CDiaryFolderScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
+void CDiaryFolderScreen::ChooseFolder(const CFolderEntry& entry)
 {
-    if (sender == &m_folderList) {
-        ChooseFolder(a);
-    }
-}
-
-void CDiaryFolderScreen::ChooseFolder(std::intptr_t value)
-{
-    const auto* folder = ReadFolderChoice<CDiaryFolderEntry>(value);
+    const auto* folder = ReadFolderChoice<CDiaryFolderEntry>(entry);
     if (folder == nullptr) {
         return;
     }

@@ -49,13 +49,11 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    // The folder list's tapped row (the list reports through OnCommand alone).
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnFolders();
 
 private:
     void BuildPage();
-    void ChooseFolder(std::intptr_t value);
+    void ChooseFolder(const CFolderEntry& entry);
 
     CDiaryFolderListRequest m_request;
     CTitleBar m_titleBar;

@@ -65,6 +65,9 @@ public:
     ~CDiaryWriteScreen() override;
 
     void OnArgs(CNavArg* argument) override;
+    // The photo row reports here, with the part of it tapped: the photo or the empty area (another
+    // photo in its place), its remove mark (with the index and the row's new bottom), its decorate
+    // button.
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     int GetMode() const { return m_mode; }

@@ -97,25 +97,13 @@ void CPhotoFolderPickerScreen::BuildPage()
     m_folderList.SetMode(1);
     if (m_mode == kModeBlog) {
         m_folderList.SetEntries(FOLDERLIST_BLOG_MENU, &m_menuRequest.GetMenus(), m_ownerId);
+        m_folderList.m_folderChosen.Bind(*this, &CPhotoFolderPickerScreen::OpenBlogMenu);
     } else {
         m_folderList.SetEntries(FOLDERLIST_ALBUM, &m_folderRequest.GetFolders(), m_ownerId);
+        m_folderList.m_folderChosen.Bind(*this, &CPhotoFolderPickerScreen::OpenAlbumFolder);
     }
     m_folderList.Create(kFolderListId, 0, kListTop, GetWidth(), GetHeight() - kListTop);
     AddChild(&m_folderList);
-}
-
-void CPhotoFolderPickerScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender == &m_folderList) {
-        if (m_mode == kModeBlog) {
-            OpenBlogMenu(a);
-        } else {
-            OpenAlbumFolder(a);
-        }
-    }
 }
 
 void CPhotoFolderPickerScreen::EndLaunch()
@@ -126,9 +114,9 @@ void CPhotoFolderPickerScreen::EndLaunch()
     }
 }
 
-void CPhotoFolderPickerScreen::OpenAlbumFolder(std::intptr_t value)
+void CPhotoFolderPickerScreen::OpenAlbumFolder(const CFolderEntry& entry)
 {
-    const auto* folder = ReadFolderChoice<CAlbumFolderEntry>(value);
+    const auto* folder = ReadFolderChoice<CAlbumFolderEntry>(entry);
     if (folder == nullptr) {
         return;
     }
@@ -143,9 +131,9 @@ void CPhotoFolderPickerScreen::OpenAlbumFolder(std::intptr_t value)
         nullptr);
 }
 
-void CPhotoFolderPickerScreen::OpenBlogMenu(std::intptr_t value)
+void CPhotoFolderPickerScreen::OpenBlogMenu(const CFolderEntry& entry)
 {
-    const auto* menu = ReadFolderChoice<CBlogMenuEntry>(value);
+    const auto* menu = ReadFolderChoice<CBlogMenuEntry>(entry);
     if (menu == nullptr) {
         return;
     }

@@ -36,7 +36,6 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnFolders();
 
     int GetMode() const { return m_mode; }
@@ -44,8 +43,8 @@ public:
 
 private:
     void BuildPage();
-    void OpenAlbumFolder(std::intptr_t value);
-    void OpenBlogMenu(std::intptr_t value);
+    void OpenAlbumFolder(const CFolderEntry& entry);
+    void OpenBlogMenu(const CFolderEntry& entry);
     void EndLaunch();
 
     int m_mode;

@@ -197,20 +197,13 @@ bool CPhotoWriteForm::AttachChosenPhoto(const CString& path)
 
 void CPhotoWriteForm::ShowPhotoPopup()
 {
-    ShowPhotoSourcePopup(&CPhotoWriteForm::OnPhotoChoice, m_formLink.GetUserValue());
-}
-
-void CPhotoWriteForm::OnPhotoChoice(int result, void* link)
-{
-    auto* self = CLiveLink::FindAs<CPhotoWriteForm>(link);
-    if (self == nullptr) {
-        return;
-    }
-    if (result == 0) {
-        self->OpenPicker();
-    } else if (result == 1) {
-        self->TakeCameraPicture();
-    }
+    ShowPhotoSourcePopup(m_popupLife, [this](EPhotoSource source) {
+        if (source == EPhotoSource::PhoneAlbum) {
+            OpenPicker();
+        } else if (source == EPhotoSource::Camera) {
+            TakeCameraPicture();
+        }
+    });
 }
 
 void CPhotoWriteForm::OpenPhotoPicker(EPhotoPickerKind kind, const CString& ownerId, int uploadMark,

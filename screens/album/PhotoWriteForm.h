@@ -8,7 +8,7 @@
 
 #include "screens/album/PhotoPickerResult.h"
 #include "screens/common/AlbumOpenings.h"
-#include "screens/common/LiveLink.h"
+#include "screens/common/PhotoSourcePopup.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/writing/compose/PhotoDecoration.h"
 #include "ui/ControlList.h"
@@ -106,9 +106,7 @@ protected:
     bool m_private = false;
 
 private:
-    static void OnPhotoChoice(int result, void* link);
-
     bool m_popupAfterBuild = false;
     CPhotoDecoration m_decoration; // the decorate step; its picture goes with the form
-    CLiveLink m_formLink{this};
+    CScreenBox m_popupLife;        // what the photo source popup's answer is tied to
 };

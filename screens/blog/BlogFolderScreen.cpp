@@ -42,22 +42,16 @@ void CBlogFolderScreen::OnArgs(CNavArg* /*argument*/)
 void CBlogFolderScreen::OnFolders()
 {
     BuildFolderScreenPage(
-        *this, m_titleBar, [] { GetScreenManager()->GoBack(0, nullptr); }, m_prompt, m_folderList, kPrompt,
-        FOLDERLIST_BLOG_FOLDER, &m_request.GetFolders(), CString(), kFolderScreenPromptAt75);
+        *this, m_titleBar, [] { GetScreenManager()->GoBack(0, nullptr); }, m_prompt, m_folderList,
+        [this](const CFolderEntry& entry) { ChooseFolder(entry); }, kPrompt, FOLDERLIST_BLOG_FOLDER,
+        &m_request.GetFolders(), CString(), kFolderScreenPromptAt75);
     GetScreenManager()->CompleteTransition();
     Invalidate();
 }
 
-void CBlogFolderScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
+void CBlogFolderScreen::ChooseFolder(const CFolderEntry& entry)
 {
-    if (sender == &m_folderList) {
-        ChooseFolder(a);
-    }
-}
-
-void CBlogFolderScreen::ChooseFolder(std::intptr_t value)
-{
-    const auto* folder = ReadFolderChoice<CBlogFolderEntry>(value);
+    const auto* folder = ReadFolderChoice<CBlogFolderEntry>(entry);
     if (folder == nullptr) {
         return;
     }

@@ -35,11 +35,10 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnFolders();
 
 private:
-    void ChooseFolder(std::intptr_t value);
+    void ChooseFolder(const CFolderEntry& entry);
 
     CBlogFolderListRequest m_request;
     CTitleBar m_titleBar;

@@ -428,18 +428,14 @@ void CBlogWriteScreen::OpenDecorate()
     m_decoration.Open(m_photos.back().path);
 }
 
-void CBlogWriteScreen::OnPhotoChoice(int result, void* link)
+void CBlogWriteScreen::TakePhotoSource(EPhotoSource source)
 {
-    auto* self = CLiveLink::FindAs<CBlogWriteScreen>(link);
-    if (self == nullptr) {
-        return;
-    }
-    if (result == 0) {
-        self->m_results.OpenForResult<SPhotoPicked>(
-            NewScreen(SPhotoPickerOpening{.origin = EPhotoPickerKind::ForUpload, .ownerId = self->m_blogId}),
-            [self](const SPhotoPicked& picked) { self->TakeAlbumPhoto(picked.photoPath); });
-    } else if (result == 1) {
-        self->TakeCameraPicture();
+    if (source == EPhotoSource::PhoneAlbum) {
+        m_results.OpenForResult<SPhotoPicked>(
+            NewScreen(SPhotoPickerOpening{.origin = EPhotoPickerKind::ForUpload, .ownerId = m_blogId}),
+            [this](const SPhotoPicked& picked) { TakeAlbumPhoto(picked.photoPath); });
+    } else if (source == EPhotoSource::Camera) {
+        TakeCameraPicture();
     }
 }
 

@@ -14,7 +14,7 @@
 #include "screens/album/PhotoPickerResult.h"
 #include "screens/blog/BlogFolderPickerResult.h"
 #include "screens/blog/BlogMenuPickerResult.h"
-#include "screens/common/LiveLink.h"
+#include "screens/common/PhotoSourcePopup.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/ScreenReturn.h"
@@ -143,7 +143,7 @@ private:
     void OpenTextInput(const char16_t* title, const CString& text,
                        void (CBlogWriteScreen::*take)(const CInputResult&));
     void OpenDecorate();
-    static void OnPhotoChoice(int result, void* link);
+    void TakePhotoSource(EPhotoSource source);
     void TakeCameraPicture();
 
     // The form (BlogWriteScreenPage.cpp).
@@ -184,7 +184,7 @@ private:
     CTextStyle m_hintStyle;
 
     CScreenReturn<SBlogPostWritten> m_return;
-    CLiveLink m_link{this};
+    CScreenBox m_box;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogWriteScreen> m_calls{*this};

@@ -167,7 +167,7 @@ void CBlogWriteScreen::AddPhotoRow(CVerticalPanel& panel)
     m_photoButton = m_controls.Add(new CImageButton);
     m_photoButton->Create(ID_PHOTO_BUTTON, kFieldRect.left, kFieldRect.top, kPhotoWidth, kPhotoHeight);
     m_photoButton->m_clicked.Set(
-        [this] { ShowPhotoSourcePopup(&CBlogWriteScreen::OnPhotoChoice, m_link.GetUserValue()); });
+        [this] { ShowPhotoSourcePopup(m_box, [this](EPhotoSource source) { TakePhotoSource(source); }); });
     m_photoRow->AddChild(m_photoButton);
     const int photoBottom = m_photoButton->m_rect.bottom;
     m_deleteButton =

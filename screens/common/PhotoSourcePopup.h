@@ -2,13 +2,25 @@
 // the camera), over the top screen, and the camera itself.
 #pragma once
 
-#include "ui/MessageBox.h"
+#include "screens/common/ScreenBox.h"
 
 #include "platform/CString.h"
 
-// The popup's answer reaches the callback: 0 the phone album, 1 the camera, any other result
-// cancelled.
-void ShowPhotoSourcePopup(MessageBoxCallback callback, void* user);
+#include <functional>
+
+// How the member left the popup.
+enum class EPhotoSource : unsigned char
+{
+    PhoneAlbum, // "폰앨범"
+    Camera,     // "사진찍기"
+    Cancelled,  // "취소"
+};
+
+using TPhotoSourceAnswer = std::function<void(EPhotoSource source)>;
+
+// Shows the popup; onAnswer hears the member's choice once, and only while the screen that embeds
+// screenBox lives.
+void ShowPhotoSourcePopup(const CScreenBox& screenBox, TPhotoSourceAnswer onAnswer);
 
 // The camera takes a picture; its file's path goes into path. False when the camera gave none:
 // the notice "카메라가 종료 되었습니다." is shown then, under the title given.

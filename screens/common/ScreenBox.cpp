@@ -102,12 +102,3 @@ int CScreenBox::Show(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onA
     EndPendingTransition(EPending::Cancel);
     return OpenBox(texts, buttons, onAnswer ? Tie(std::move(onAnswer)) : TBoxAnswer{});
 }
-
-TBoxAnswer CScreenBox::Tie(TBoxAnswer onAnswer) const
-{
-    return [life = std::weak_ptr<char>(m_life), onAnswer = std::move(onAnswer)](EBoxAnswer answer) {
-        if (!life.expired()) {
-            onAnswer(answer);
-        }
-    };
-}

@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // What a box says: its text and its title (null: "알림").
 struct SBoxTexts
@@ -75,7 +76,17 @@ public:
     // the answer while this piece lives. Returns what ShowBox returns.
     int Show(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onAnswer = {});
     // The function, called only while this piece lives.
-    TBoxAnswer Tie(TBoxAnswer onAnswer) const;
+    TBoxAnswer Tie(TBoxAnswer onAnswer) const { return Tie<EBoxAnswer>(std::move(onAnswer)); }
+    // The same for the answer of another kind of popup.
+    template <class... TArgs>
+    std::function<void(TArgs...)> Tie(std::function<void(TArgs...)> onAnswer) const
+    {
+        return [life = std::weak_ptr<char>(m_life), onAnswer = std::move(onAnswer)](TArgs... answer) {
+            if (!life.expired()) {
+                onAnswer(answer...);
+            }
+        };
+    }
 
 private:
     std::shared_ptr<char> m_life = std::make_shared<char>(); // what a tied function watches

@@ -125,6 +125,9 @@ protected:
     CFolderList* PutList(int kind, const CApiRecord& answer, const CString& ownerId, int mode = 0)
     {
         auto* list = new CFolderList;
+        list->m_folderChosen.Set([this, list](const CFolderEntry& entry) {
+            m_chosen.push_back(SChosen{list, &entry});
+        });
         list->SetMode(mode);
         EXPECT_EQ(list->SetEntries(kind, &answer, ownerId), 1);
         list->Create(2, 0, kListTop, 480, 748 - kListTop);
@@ -156,6 +159,14 @@ protected:
         m_driver.Tap(240, (rect.top + rect.bottom) / 2 + 52);
         m_driver.PumpUntilIdle();
     }
+    // A folder a list handed over: which list, and its record (valid while the list lives).
+    struct SChosen
+    {
+        const CFolderList* list;
+        const CFolderEntry* entry;
+    };
+    std::vector<SChosen> m_chosen;
+
     template <typename TRequest>
     TRequest Fetch(const CString& key, const WCHAR* owner, const WCHAR* menu = nullptr)
     {
@@ -214,21 +225,22 @@ TEST_F(FolderListThreads, AlbumRowsSkipLinesShowGroupsAndCountThePhotos)
                             }));
     Screenshot("folder-list-album-own");
 
-    // The group header takes no tap; a folder row hands over its record.
+    // The group header takes no tap; a folder row hands over its record, to the list's owner alone.
     TapRow(*own, 1);
-    EXPECT_TRUE(m_page->m_commands.empty());
+    EXPECT_TRUE(m_chosen.empty());
     TapRow(*own, 2);
-    ASSERT_EQ(m_page->m_commands.size(), 1u);
-    const CCommand& command = m_page->m_commands.back();
-    EXPECT_EQ(command.sender, own);
-    const auto* entry = ReadFolderChoice<CAlbumFolderEntry>(command.a);
+    EXPECT_TRUE(m_page->m_commands.empty());
+    ASSERT_EQ(m_chosen.size(), 1u);
+    const SChosen& chosen = m_chosen.back();
+    EXPECT_EQ(chosen.list, own);
+    const auto* entry = ReadFolderChoice<CAlbumFolderEntry>(*chosen.entry);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->m_boardNo, CString(u"1"));
     EXPECT_EQ(entry->m_photoCount, 12);
     EXPECT_EQ(entry->m_ownerId, CString(u"minji"));
     // Read as another kind, the record is refused rather than misread.
-    EXPECT_EQ(ReadFolderChoice<CDiaryFolderEntry>(command.a), nullptr);
-    EXPECT_EQ(ReadFolderChoice<CBlogFolderEntry>(command.a), nullptr);
+    EXPECT_EQ(ReadFolderChoice<CDiaryFolderEntry>(*chosen.entry), nullptr);
+    EXPECT_EQ(ReadFolderChoice<CBlogFolderEntry>(*chosen.entry), nullptr);
     m_page->RemoveChild(own);
 
     for (const char16_t* showAll : {u"0", u"true", u""}) {
@@ -294,7 +306,8 @@ TEST_F(FolderListThreads, BlogFolderRowsLeadWithShowAllAndLeaveOutMenuTypeOne)
                                  {71, false, u"공개 폴더", u"(전체공개)"},
                              }));
     TapRow(*list, 0);
-    const auto* entry = ReadFolderChoice<CBlogFolderEntry>(m_page->m_commands.back().a);
+    ASSERT_EQ(m_chosen.size(), 1u);
+    const auto* entry = ReadFolderChoice<CBlogFolderEntry>(*m_chosen.back().entry);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->m_number, 0);
     EXPECT_EQ(entry->m_name, CString(u"전체보기"));

@@ -178,7 +178,12 @@ TEST_F(TabBar, ACheckBoxTabReportsOnlyItsOwnCodes)
     EXPECT_EQ(m_screen->m_commands[0].b, 2);
     m_bar.SetTabChecked(1, true);
     EXPECT_TRUE(static_cast<CImageCheckBox*>(m_bar.GetTab(1))->IsChecked());
+    EXPECT_TRUE(m_bar.IsTabChecked(1));
+    m_bar.SetTabChecked(1, false);
+    EXPECT_FALSE(m_bar.IsTabChecked(1));
     m_bar.SetTabChecked(0, true); // a plain tab: nothing
+    EXPECT_FALSE(m_bar.IsTabChecked(0));
+    EXPECT_FALSE(m_bar.IsTabChecked(2)); // no tab there
     EXPECT_EQ(m_screen->m_commands.size(), 1u);
 }
 

@@ -6,11 +6,11 @@
 
 #include "screens/writing/ToolTabs.h"
 #include "screens/writing/compose/ComposeWriteScreen.h"
-#include "screens/writing/pickers/BackgroundArg.h"
+#include "screens/writing/pickers/BackgroundChosen.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
-#include "screens/writing/pickers/PickedPhotosArg.h"
-#include "screens/writing/pickers/StickerChoiceArg.h"
+#include "screens/writing/pickers/PhotosPicked.h"
+#include "screens/writing/pickers/StickerChosen.h"
 #include "screens/writing/pickers/StickerPicker.h"
 
 #include "shell/Application.h"
@@ -114,34 +114,33 @@ void CComposeViewScreen::OnArgs(CNavArg* argument)
     GetScreenManager()->CompleteTransition();
 }
 
-void CComposeViewScreen::TakeBackground(const CBackgroundArg& background)
+void CComposeViewScreen::TakeBackground(const SBackgroundChosen& background)
 {
-    if (background.m_type == BACKGROUND_CHOICE_PHOTO) {
+    if (background.choice == EBackgroundChoice::Photo) {
         m_albumOpened = true;
         GetScreenManager()->CompleteTransition();
-        m_results.OpenForResult<CPickedPhotosArg>(
-            new CPhoneAlbumPicker(SPhoneAlbumPickerOpening{}),
-            [this](const CPickedPhotosArg& photos) { TakePhotos(photos); });
+        m_results.OpenForResult<SPhotosPicked>(new CPhoneAlbumPicker(SPhoneAlbumPickerOpening{}),
+                                               [this](const SPhotosPicked& photos) { TakePhotos(photos); });
         return;
     }
-    if (background.m_number >= 1 && background.m_number <= kBackgroundCount) {
-        m_backgroundIndex = background.m_number - 1;
+    if (background.number >= 1 && background.number <= kBackgroundCount) {
+        m_backgroundIndex = background.number - 1;
         m_photoBackground = 0;
     }
 }
 
-void CComposeViewScreen::TakePhotos(const CPickedPhotosArg& photos)
+void CComposeViewScreen::TakePhotos(const SPhotosPicked& photos)
 {
-    if (photos.m_paths.GetSize() > 0) {
-        m_photo.LoadFile(CImageFileName(photos.m_paths[0]));
+    if (photos.paths.GetSize() > 0) {
+        m_photo.LoadFile(CImageFileName(photos.paths[0]));
         m_photoBackground = 1;
     }
 }
 
-void CComposeViewScreen::TakeSticker(const CStickerChoiceArg& sticker)
+void CComposeViewScreen::TakeSticker(const SStickerChosen& sticker)
 {
-    if (sticker.m_number >= 1 && sticker.m_number <= kStickerCount) {
-        m_stickerIndex = sticker.m_number - 1;
+    if (sticker.number >= 1 && sticker.number <= kStickerCount) {
+        m_stickerIndex = sticker.number - 1;
     }
     m_stickerChosen = true;
 }
@@ -266,15 +265,15 @@ void CComposeViewScreen::Redo()
 void CComposeViewScreen::OpenBackgroundPicker()
 {
     TakeSnapshot();
-    m_results.OpenForResult<CBackgroundArg>(
-        new CBackgroundPicker, [this](const CBackgroundArg& background) { TakeBackground(background); });
+    m_results.OpenForResult<SBackgroundChosen>(
+        new CBackgroundPicker, [this](const SBackgroundChosen& background) { TakeBackground(background); });
 }
 
 void CComposeViewScreen::OpenStickerPicker()
 {
     TakeSnapshot();
-    m_results.OpenForResult<CStickerChoiceArg>(
-        new CStickerPicker, [this](const CStickerChoiceArg& sticker) { TakeSticker(sticker); });
+    m_results.OpenForResult<SStickerChosen>(new CStickerPicker,
+                                            [this](const SStickerChosen& sticker) { TakeSticker(sticker); });
 }
 
 void CComposeViewScreen::OnTab(int index)

@@ -28,12 +28,12 @@
 #include <optional>
 #include <vector>
 
-class CBackgroundArg;
+struct SBackgroundChosen;
 struct SWrittenPage;
 class CImageButton;
-class CPickedPhotosArg;
+struct SPhotosPicked;
 class CScrollView;
-class CStickerChoiceArg;
+struct SStickerChosen;
 class CTabBar;
 class CVerticalPanel;
 
@@ -63,8 +63,8 @@ public:
     ~CComposeViewScreen() override;
 
     void Release() override;
-    // The opening, or the result of the child opened last: a CBackgroundArg, a CPickedPhotosArg,
-    // a CStickerChoiceArg or an SWrittenPage.
+    // The opening, or the result of the child opened last: an SBackgroundChosen, an SPhotosPicked,
+    // an SStickerChosen or an SWrittenPage.
     void OnArgs(CNavArg* argument) override;
 
     CComposeTextArea& GetTextArea() { return m_textArea; }
@@ -83,9 +83,9 @@ public:
 private:
     // The children's results, read before the page is built again. A photo background chosen
     // opens the phone album instead, and the page is not built.
-    void TakeBackground(const CBackgroundArg& background);
-    void TakePhotos(const CPickedPhotosArg& photos);
-    void TakeSticker(const CStickerChoiceArg& sticker);
+    void TakeBackground(const SBackgroundChosen& background);
+    void TakePhotos(const SPhotosPicked& photos);
+    void TakeSticker(const SStickerChosen& sticker);
     void TakeWrittenPage(const SWrittenPage& written);
     void BuildPage();
     void AddTextArea();

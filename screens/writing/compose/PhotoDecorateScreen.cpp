@@ -4,7 +4,7 @@
 #include "screens/writing/ToolTabs.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/WritingScreenFactories.h"
-#include "screens/writing/pickers/StickerChoiceArg.h"
+#include "screens/writing/pickers/StickerChosen.h"
 #include "screens/writing/pickers/StickerPicker.h"
 
 #include "shell/Application.h"
@@ -149,8 +149,8 @@ void CPhotoDecorateScreen::SaveAndReturn()
 void CPhotoDecorateScreen::OnTab(int index)
 {
     if (index == TAB_STICKERS) {
-        m_results.OpenForResult<CStickerChoiceArg>(
-            new CStickerPicker, [this](const CStickerChoiceArg& sticker) { AddSticker(sticker.m_number); });
+        m_results.OpenForResult<SStickerChosen>(
+            new CStickerPicker, [this](const SStickerChosen& sticker) { AddSticker(sticker.number); });
     } else if (index == TAB_PEN) {
         SetToolMode(m_canvas.m_toolMode == TOOL_PEN ? TOOL_STICKERS : TOOL_PEN);
     } else if (index == TAB_ERASER) {

@@ -93,15 +93,9 @@ void CFolderList::Release()
     m_rows.clear();
 }
 
-void CFolderList::OnCommand(CControl* /*sender*/, int code, std::intptr_t a, std::intptr_t b)
-{
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, code, a, b);
-    }
-}
-
 void CFolderList::AddRow(std::unique_ptr<CFolderRow> row, int height)
 {
+    row->m_tapped.Set([this](const CFolderEntry& entry) { m_folderChosen.Call(entry); });
     row->CreateAutoId(0, 0, CFolderRow::kWidth, height);
     m_panel.AppendChild(row.get());
     m_rows.push_back(std::move(row));

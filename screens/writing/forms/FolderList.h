@@ -3,9 +3,9 @@
 // headers 39), led by a "전체보기" row where the answer allows it.
 //
 // The owner hands the list the service's answer with SetEntries before creating it; creation
-// builds the rows, each keeping a copy of its folder. A tapped row reaches the owner's OnCommand
-// as (this list, the row button's id - 1, the address of the row's record, 0); the owner reads
-// the record with ReadFolderChoice as the kind it asked for (valid while the list lives).
+// builds the rows, each keeping a copy of its folder. A tapped row's record goes to the owner's
+// m_folderChosen; the owner reads it with ReadFolderChoice as the kind it asked for (valid while
+// the list lives).
 #pragma once
 
 #include "screens/writing/forms/FolderRow.h"
@@ -43,8 +43,6 @@ public:
     bool OnCreate() override;
     // The scroll view's release; the rows are deleted.
     void Release() override;
-    // A row's report goes on to the owner with the list as the sender.
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     // The answer of that kind and the id of the folders' owner. 0, with nothing changed, for a
     // null answer; 0, with every answer forgotten, for an unknown kind or an answer that is not
@@ -57,6 +55,9 @@ public:
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     CFolderRow* GetRow(int index) const;
     CVerticalPanel& GetPanel() { return m_panel; }
+
+    // Set by the owner: a tapped row calls it with the row's record.
+    CCommandCallback<const CFolderEntry&> m_folderChosen;
 
 private:
     void ForgetSources();

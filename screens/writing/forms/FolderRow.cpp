@@ -71,6 +71,7 @@ bool CFolderRow::OnCreate()
     m_backgroundLabel.m_backgroundColor = kScreenGrey;
     m_rowButton.SetImages(nullptr, GetSourceImage(kImagePressedRow, kScreenGrey), nullptr, nullptr);
     m_rowButton.CreateFromRect(TakeButtonId(), &whole);
+    m_rowButton.m_clicked.Set([this] { m_tapped.Call(*GetEntry()); });
     m_iconLabel.CreateFromRectAutoId(&kIconRect);
     m_iconLabel.SetImage(GetSourceImage(IsShowAll() ? kImageAllFolders : kImageFolder, kUndecodedColor));
     m_iconLabel.m_transparent = 1;
@@ -93,13 +94,6 @@ void CFolderRow::Paint(CDC* dc, const RECT* clip, int x, int y)
 {
     CContainer::Paint(dc, clip, x, y);
     DrawSeparatorLine(dc, x, y + GetHeight() - 1, GetWidth());
-}
-
-void CFolderRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t b)
-{
-    if (sender == &m_rowButton && m_parent != nullptr) {
-        m_parent->OnCommand(this, sender->m_id - 1, reinterpret_cast<std::intptr_t>(GetEntry()), b);
-    }
 }
 
 void CFolderRow::SetFocus(bool pressed)

@@ -1,15 +1,15 @@
 // CFolderRow: what the rows of a folder list share: a 480 x 71 row on the screen grey with a row
 // button (pressed picture 176), a folder icon (679, or 683 for "전체보기"), the name from x 55
 // and, when the row has one, the scope text 6 pixels after the name. A name too long to leave
-// room for the scope is cut with "..". A tap reports (the row, button id - 1, the address of the
-// row's record as a CFolderEntry, 0) to the parent. Rows that follow the press draw their texts
-// white while the button is pressed.
+// room for the scope is cut with "..". A tap calls m_tapped with the row's record. Rows that
+// follow the press draw their texts white while the button is pressed.
 //
 // Row buttons take their ids from a counter of the row's class, shared by every list.
 #pragma once
 
 #include "screens/writing/forms/FolderEntry.h"
 
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
@@ -31,11 +31,13 @@ public:
     bool OnCreate() override;
     // The container's painting, then the separator line on the row's last pixel row.
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // The row button's pressed state, for rows that follow the press.
     void SetFocus(bool pressed) override;
 
     virtual const CFolderEntry* GetEntry() const = 0;
+
+    // Set by the list: a tap on the row calls it with the row's record.
+    CCommandCallback<const CFolderEntry&> m_tapped;
 
     const CLabel& GetNameLabel() const { return m_nameLabel; }
     const CLabel& GetScopeLabel() const { return m_scopeLabel; }

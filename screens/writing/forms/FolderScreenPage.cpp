@@ -6,6 +6,8 @@
 #include "ui/Palette.h"
 #include "ui/TextFormats.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kPromptImage = 260;
@@ -13,8 +15,10 @@ constexpr int kPromptImage = 260;
 } // namespace
 
 void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, std::function<void()> onCancel,
-                           CLabel& prompt, CFolderList& list, const char16_t* promptText, int kind,
-                           const CApiRecord* folders, const CString& ownerId, int promptTop)
+                           CLabel& prompt, CFolderList& list,
+                           std::function<void(const CFolderEntry& folder)> onChosen,
+                           const char16_t* promptText, int kind, const CApiRecord* folders,
+                           const CString& ownerId, int promptTop)
 {
     screen.RemoveAllChildren();
     titleBar.Setup(kFolderScreenTitleBarId, u"폴더선택", &kCancelButtonImages, nullptr);
@@ -32,6 +36,7 @@ void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, std::function<v
     screen.AddChild(&prompt);
 
     list.SetEntries(kind, folders, ownerId);
+    list.m_folderChosen.Set(std::move(onChosen));
     const int listTop = promptTop + kFolderScreenPromptHeight;
     list.Create(kFolderScreenListId, 0, listTop, screen.GetWidth(), screen.GetHeight() - listTop);
     screen.AddChild(&list);

@@ -23,8 +23,9 @@ inline constexpr int kFolderScreenPromptAt75 = 75;
 
 // The screen's children replaced by its title bar, prompt and list of the folders (of the list's
 // kind) of the owner; the list starts under the prompt. The title bar's cancel button calls
-// onCancel.
+// onCancel; a tapped folder calls onChosen with its record.
 void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, std::function<void()> onCancel,
-                           CLabel& prompt, CFolderList& list, const char16_t* promptText, int kind,
-                           const CApiRecord* folders, const CString& ownerId,
-                           int promptTop = kFolderScreenPromptUnderTitle);
+                           CLabel& prompt, CFolderList& list,
+                           std::function<void(const CFolderEntry& folder)> onChosen,
+                           const char16_t* promptText, int kind, const CApiRecord* folders,
+                           const CString& ownerId, int promptTop = kFolderScreenPromptUnderTitle);

@@ -10,6 +10,8 @@
 #include "ui/ThumbnailCell.h"
 #include "ui/TitleBar.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kTitleBarHeight = 72;
@@ -27,10 +29,8 @@ constexpr SToolTab kTabs[] = {{58, 59}, {112, 113}, {131, 132}};
 
 CAttachPreviewScreen::CAttachPreviewScreen(const CString& path, int index,
                                            const CSimpleArray<CString>& allPaths, int depth)
-    : m_index(index), m_allPaths(allPaths), m_depth(depth)
-{
-    m_result.m_paths.Add(path);
-}
+    : m_attachedPath(path), m_index(index), m_allPaths(allPaths), m_depth(depth)
+{}
 
 CAttachPreviewScreen::~CAttachPreviewScreen()
 {
@@ -64,6 +64,7 @@ void CAttachPreviewScreen::OnArgs(CNavArg* /*argument*/)
 
     m_tabBar = m_ownedControls.Add(new CTabBar);
     PlaceToolTabs(*m_tabBar, kTabBarId, kTabs);
+    m_tabBar->m_tabChosen.Bind(*this, &CAttachPreviewScreen::OnTab);
     AddChild(m_tabBar);
     GetScreenManager()->CompleteTransition();
 }
@@ -95,8 +96,7 @@ void CAttachPreviewScreen::LoadPreview()
 
 void CAttachPreviewScreen::SetAttachedPath(const CString& path)
 {
-    m_result.m_paths.RemoveAll();
-    m_result.m_paths.Add(path);
+    m_attachedPath = path;
 }
 
 void CAttachPreviewScreen::OnTitleCommand(ETitleBarCode code)
@@ -105,20 +105,19 @@ void CAttachPreviewScreen::OnTitleCommand(ETitleBarCode code)
         GetScreenManager()->GoBack(0, nullptr);
     } else if (code == TITLEBAR_RIGHT) {
         // Past every picker, to the screen that opened the first one.
-        GetScreenManager()->GoBack(m_depth + 1, &m_result);
+        SPhotosPicked attached;
+        attached.paths.Add(m_attachedPath);
+        m_return.GoBack(m_depth + 1, std::move(attached));
     }
 }
 
-void CAttachPreviewScreen::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
+void CAttachPreviewScreen::OnTab(int index)
 {
-    if (sender == nullptr || sender != m_tabBar) {
-        return;
-    }
-    if (a == PREVIEW_TAB_PREVIOUS) {
+    if (index == PREVIEW_TAB_PREVIOUS) {
         ShowPrevious();
-    } else if (a == PREVIEW_TAB_BACK) {
+    } else if (index == PREVIEW_TAB_BACK) {
         GetScreenManager()->GoBack(0, nullptr);
-    } else if (a == PREVIEW_TAB_NEXT) {
+    } else if (index == PREVIEW_TAB_NEXT) {
         ShowNext();
     }
 }

@@ -1,11 +1,12 @@
 // CAttachPreviewScreen: one picture of a phone album picker's folder shown full width, with tabs
 // to step to the previous and next picture of the folder and to go back to the picker. The right
 // title button attaches the shown picture: it goes back past every picker to the screen that
-// opened the first one with a CPickedPhotosArg of one path. A picture reached with the next tab
+// opened the first one with an SPhotosPicked of one path. A picture reached with the next tab
 // that is wider than 400 pixels is attached as a 400-pixel-wide JPEG copy in a temporary file.
 #pragma once
 
-#include "screens/writing/pickers/PickedPhotosArg.h"
+#include "screens/common/ScreenReturn.h"
+#include "screens/writing/pickers/PhotosPicked.h"
 
 #include "shell/TempImageFile.h"
 #include "ui/ControlList.h"
@@ -37,11 +38,10 @@ public:
     ~CAttachPreviewScreen() override;
 
     void Release() override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
 
     // The path the right title button attaches.
-    const CString& GetAttachedPath() const { return m_result.m_paths[0]; }
+    const CString& GetAttachedPath() const { return m_attachedPath; }
     int GetIndex() const { return m_index; }
     CTitleBar* GetTitleBar() const { return m_titleBar; }
     CScrollView* GetScrollView() const { return m_scrollView; }
@@ -50,6 +50,8 @@ public:
 private:
     // Left: back to the picker; right: the shown picture attached.
     void OnTitleCommand(ETitleBarCode code);
+    // Previous, back to the picker, next.
+    void OnTab(int index);
     void LoadPreview();
     void ShowPrevious();
     void ShowNext();
@@ -60,7 +62,8 @@ private:
     CControlList m_ownedControls;      // owned: title bar, scroll view, tab bar
     CTitleBar* m_titleBar = nullptr;   // not owned: in the owned controls
     std::unique_ptr<CImage> m_picture; // the picture shown
-    CPickedPhotosArg m_result;         // one path: the attached picture, handed back by address
+    CString m_attachedPath;            // what the right title button attaches
+    CScreenReturn<SPhotosPicked> m_return;
     int m_index = 0;
     CSimpleArray<CString> m_allPaths;
     CScrollView* m_scrollView = nullptr;    // not owned: in the owned controls

@@ -1,9 +1,10 @@
 // CBackgroundPicker ("속지선택"): the member chooses one of the 31 page backgrounds, or asks for a
-// photo as the background; the screen goes back with its CBackgroundArg saying which, or with
+// photo as the background; the screen goes back with an SBackgroundChosen saying which, or with
 // nothing when the member cancels.
 #pragma once
 
-#include "screens/writing/pickers/BackgroundArg.h"
+#include "screens/common/ScreenReturn.h"
+#include "screens/writing/pickers/BackgroundChosen.h"
 #include "screens/writing/pickers/GridPickerScreen.h"
 
 class CBackgroundPicker : public CGridPickerScreen
@@ -15,8 +16,8 @@ public:
     void OnArgs(CNavArg* argument) override;
 
 protected:
-    void OnChoice(int code, int value) override;
+    void OnChoice(EStickerGridCode code, int number) override;
 
 private:
-    CBackgroundArg m_result; // handed back by address, refilled for every choice
+    CScreenReturn<SBackgroundChosen> m_return;
 };

@@ -34,7 +34,7 @@ void CGridPickerScreen::Release()
     m_grid = nullptr;
 }
 
-void CGridPickerScreen::BuildPage(int gridMode, LPCWSTR title, LPCWSTR caption)
+void CGridPickerScreen::BuildPage(EStickerGridMode gridMode, LPCWSTR title, LPCWSTR caption)
 {
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
@@ -62,19 +62,10 @@ void CGridPickerScreen::BuildPage(int gridMode, LPCWSTR title, LPCWSTR caption)
     }
     const int extra = stickers ? CStickerGrid::kSpacerHeight : 0;
     m_grid->Create(kGridId, 0, 0, m_scrollView->GetWidth(), m_scrollView->GetHeight() + extra);
+    m_grid->m_chosen.Bind(*this, &CGridPickerScreen::OnChoice);
     m_scrollView->SetContent(m_grid);
     AddChild(m_scrollView);
     GetScreenManager()->CompleteTransition();
-}
-
-void CGridPickerScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender == m_grid) {
-        OnChoice(code, static_cast<int>(a));
-    }
 }
 
 void CGridPickerScreen::OnTitleCommand(ETitleBarCode code)

@@ -6,10 +6,10 @@
 
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
+#include "ui/StickerGrid.h"
 #include "ui/TitleBar.h"
 
 class CScrollView;
-class CStickerGrid;
 class CLabel;
 
 class CGridPickerScreen : public CScreen
@@ -23,8 +23,6 @@ public:
     ~CGridPickerScreen() override;
 
     void Release() override;
-    // The grid's choices go to OnChoice.
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     CTitleBar* GetTitleBar() const { return m_titleBar; }
     CLabel* GetCaption() const { return m_caption; }
@@ -32,10 +30,10 @@ public:
     CStickerGrid* GetGrid() const { return m_grid; }
 
 protected:
-    // The page for the grid mode (EStickerGridMode), then the transition is completed.
-    void BuildPage(int gridMode, LPCWSTR title, LPCWSTR caption);
-    // A choice of the grid: its code (EStickerGridCode) and value.
-    virtual void OnChoice(int code, int value) = 0;
+    // The page for the grid mode, then the transition is completed.
+    void BuildPage(EStickerGridMode gridMode, LPCWSTR title, LPCWSTR caption);
+    // A choice of the grid: what was chosen and its number (0 for the photo button).
+    virtual void OnChoice(EStickerGridCode code, int number) = 0;
 
 private:
     // The left button: back with nothing.

@@ -17,6 +17,8 @@
 
 #include "platform/Camera.h"
 
+#include <utility>
+
 namespace {
 
 // The one check-box tab that turns check mode on and off.
@@ -28,10 +30,11 @@ constexpr const WCHAR* kFilter = u"jpg";
 } // namespace
 
 CPhoneAlbumPicker::CPhoneAlbumPicker(SPhoneAlbumPickerOpening opening)
-    : CTypedOpening(opening), m_kind(opening.kind), m_noCheckTab(opening.noCheckTab),
+    : CTypedOpening(opening), m_kind(opening.kind), m_checkTab(opening.checkTab),
       m_folder(opening.folder.IsEmpty() ? CString(kCameraPictureFolder) : opening.folder),
       m_depth(opening.depth)
 {
+    m_grid.m_cellChosen.Bind(*this, &CPhoneAlbumPicker::OnGridClick);
     if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
         m_results.OnReturn<CPhotoPathArg>(
             [this](const CPhotoPathArg& saved) { HandOnSavedSelection(saved.m_path); });
@@ -70,10 +73,10 @@ void CPhoneAlbumPicker::OnArgs(CNavArg* argument)
 
 void CPhoneAlbumPicker::HandOnSavedSelection(const CString& path)
 {
-    m_result.Clear();
-    m_result.m_paths.Add(path);
+    SPhotosPicked picked;
+    picked.paths.Add(path);
     GetScreenManager()->CompleteTransition();
-    GetScreenManager()->GoBack(0, &m_result);
+    m_return.GoBack(0, std::move(picked));
 }
 
 void CPhoneAlbumPicker::BuildPage()
@@ -87,20 +90,24 @@ void CPhoneAlbumPicker::BuildPage()
     AddChild(m_titleBar);
 
     const int screenHeight = GetHeight();
-    const int viewHeight = m_noCheckTab != 0 ? screenHeight - kTitleBarHeight : screenHeight - 153;
+    const int viewHeight =
+        m_checkTab == EPhoneAlbumCheckTab::Left ? screenHeight - kTitleBarHeight : screenHeight - 153;
     m_scrollView = m_ownedControls.Add(new CScrollView);
     m_scrollView->Create(kScrollViewId, 0, kTitleBarHeight, GetWidth(), viewHeight);
     m_scrollView->m_paintMode = PAINT_OVER_COPY;
     m_panel = m_ownedControls.Add(new CVerticalPanel);
-    const int panelHeight = m_noCheckTab != 0 ? viewHeight : viewHeight - kPanelShortening;
+    const int panelHeight =
+        m_checkTab == EPhoneAlbumCheckTab::Left ? viewHeight : viewHeight - kPanelShortening;
     m_panel->Create(kPanelId, 0, 0, m_scrollView->GetWidth(), panelHeight);
-    const int gridHeight = m_noCheckTab != 0 ? screenHeight : screenHeight - kPanelShortening;
+    const int gridHeight =
+        m_checkTab == EPhoneAlbumCheckTab::Left ? screenHeight : screenHeight - kPanelShortening;
     m_grid.Setup(kGridId, 0, 0, GetWidth(), gridHeight, kColumns, kRows, kCellWidth, kCellHeight,
                  kPhotoFrameColor, m_folder, kFilter, 0);
 
-    if (m_noCheckTab == 0) {
+    if (m_checkTab == EPhoneAlbumCheckTab::Shown) {
         m_tabBar = m_ownedControls.Add(new CTabBar);
         PlaceToolTabs(*m_tabBar, kTabBarId, kCheckTab);
+        m_tabBar->m_tabChosen.Bind(*this, &CPhoneAlbumPicker::OnCheckTab);
     }
     if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
         CString title;
@@ -115,19 +122,12 @@ void CPhoneAlbumPicker::BuildPage()
     }
 }
 
-void CPhoneAlbumPicker::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b)
+void CPhoneAlbumPicker::OnCheckTab(int index)
 {
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender == &m_grid && code == PHOTO_GRID_CLICK && a != 0) {
-        OnGridClick(*reinterpret_cast<const SPhotoGridClick*>(a));
-    } else if (sender == m_tabBar && m_noCheckTab == 0) {
-        if (b == CHECKBOX_CHECKED) {
-            EnterCheckMode();
-        } else if (b == CHECKBOX_UNCHECKED) {
-            LeaveCheckMode();
-        }
+    if (m_tabBar->IsTabChecked(index)) {
+        EnterCheckMode();
+    } else {
+        LeaveCheckMode();
     }
 }
 
@@ -146,14 +146,14 @@ void CPhoneAlbumPicker::OnTitleBar(ETitleBarCode code)
 
 void CPhoneAlbumPicker::ConfirmTicked()
 {
-    m_result.Clear();
-    m_grid.GetCheckedPaths(m_result.m_paths);
-    if (m_result.m_paths.GetSize() == 0) {
+    SPhotosPicked picked;
+    m_grid.GetCheckedPaths(picked.paths);
+    if (picked.paths.GetSize() == 0) {
         m_notices.ShowNotice(u"사진을 첨부해주세요.");
         return;
     }
     // The nested pickers above the opener are left at once.
-    GetScreenManager()->GoBack(m_depth, &m_result);
+    m_return.GoBack(m_depth, std::move(picked));
 }
 
 void CPhoneAlbumPicker::OnGridClick(const SPhotoGridClick& click)
@@ -166,7 +166,7 @@ void CPhoneAlbumPicker::OnGridClick(const SPhotoGridClick& click)
     if (click.folder != 0) {
         GetScreenManager()->OpenScreen(
             new CPhoneAlbumPicker(
-                {.noCheckTab = m_noCheckTab, .depth = m_depth + 1, .kind = m_kind, .folder = chosen}),
+                {.checkTab = m_checkTab, .depth = m_depth + 1, .kind = m_kind, .folder = chosen}),
             nullptr);
     } else if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
         GetScreenManager()->OpenScreen(NewPhotoDetailScreen(chosen, EPhotoDetailKind::PhoneFile), nullptr);

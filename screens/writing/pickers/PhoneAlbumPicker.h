@@ -4,14 +4,15 @@
 // in album mode, the photo detail screen). With the tab the member ticks several pictures and
 // confirms them with the right title button.
 //
-// The chosen paths go back as a CPickedPhotosArg to the screen that opened the first picker: the
+// The chosen paths go back as an SPhotosPicked to the screen that opened the first picker: the
 // nested pickers (depth of them) are left at once. The left title button leaves check mode, or
 // goes back one level with nothing. Each opening or return lists the folder again.
 #pragma once
 
 #include "screens/common/ScreenResults.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "screens/writing/pickers/PickedPhotosArg.h"
+#include "screens/writing/pickers/PhotosPicked.h"
 
 #include "ui/ControlList.h"
 #include "ui/NoticeHelper.h"
@@ -33,10 +34,16 @@ enum class EPhoneAlbumPickerKind : int
     Attach = 0,
     PhoneAlbum = 100,
 };
+// Whether the picker offers the check-box tab (and so check mode).
+enum class EPhoneAlbumCheckTab : unsigned char
+{
+    Shown,
+    Left,
+};
 struct SPhoneAlbumPickerOpening
 {
-    int noCheckTab = 0; // not 0 leaves out the tab bar (and check mode)
-    int depth = 0;      // how many pickers stand between this one and the opener of the first
+    EPhoneAlbumCheckTab checkTab = EPhoneAlbumCheckTab::Shown;
+    int depth = 0; // how many pickers stand between this one and the opener of the first
     EPhoneAlbumPickerKind kind = EPhoneAlbumPickerKind::Attach;
     CString folder; // a path without a trailing "\"; empty for the camera folder
 };
@@ -58,7 +65,6 @@ public:
     ~CPhoneAlbumPicker() override;
 
     void Release() override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
 
     const CString& GetFolder() const { return m_folder; }
@@ -73,6 +79,8 @@ private:
     void BuildPage();
     void OnTitleBar(ETitleBarCode code);
     void OnGridClick(const SPhotoGridClick& click);
+    // The check-box tab: check mode on when it became checked, off when unchecked.
+    void OnCheckTab(int index);
     void ConfirmTicked();
     void EnterCheckMode();
     void LeaveCheckMode();
@@ -81,17 +89,17 @@ private:
 
     EPhoneAlbumPickerKind m_kind = EPhoneAlbumPickerKind::Attach;
     CScreenResults m_results;
-    CControlList m_ownedControls;        // owned: title bar, scroll view, panel, tab bar
-    CTitleBar* m_titleBar = nullptr;     // not owned: in the owned controls
-    CPhotoGrid m_grid;                   // kept for the screen's life: its click record lasts
-    CScrollView* m_scrollView = nullptr; // not owned: in the owned controls
-    CVerticalPanel* m_panel = nullptr;   // not owned: in the owned controls
-    CTabBar* m_tabBar = nullptr;         // not owned: in the owned controls
-    CPickedPhotosArg m_result;           // the ticked paths, handed back by address
+    CControlList m_ownedControls;          // owned: title bar, scroll view, panel, tab bar
+    CTitleBar* m_titleBar = nullptr;       // not owned: in the owned controls
+    CPhotoGrid m_grid;                     // kept for the screen's life: its click record lasts
+    CScrollView* m_scrollView = nullptr;   // not owned: in the owned controls
+    CVerticalPanel* m_panel = nullptr;     // not owned: in the owned controls
+    CTabBar* m_tabBar = nullptr;           // not owned: in the owned controls
+    CScreenReturn<SPhotosPicked> m_return; // the ticked paths, or the one saved selection
     CNoticeHelper m_notices;
     CSimpleArray<CString> m_clickedPaths; // copy of the grid's tapped paths
     int m_checkMode = 0;
-    int m_noCheckTab = 0;
+    EPhoneAlbumCheckTab m_checkTab = EPhoneAlbumCheckTab::Shown;
     CString m_folder;
     int m_depth = 0;
 };

@@ -1,19 +1,13 @@
 #include "screens/writing/pickers/StickerPicker.h"
 
-#include "shell/Application.h"
-#include "shell/ScreenManager.h"
-#include "ui/StickerGrid.h"
-
 void CStickerPicker::OnArgs(CNavArg* /*argument*/)
 {
     BuildPage(STICKER_GRID_STICKERS, u"스티커선택", u"스티커를 선택하세요.");
 }
 
-void CStickerPicker::OnChoice(int code, int value)
+void CStickerPicker::OnChoice(EStickerGridCode code, int number)
 {
-    if (code != STICKER_GRID_STICKER) {
-        return;
+    if (code == STICKER_GRID_STICKER) {
+        m_return.GoBack(0, SStickerChosen{.number = number});
     }
-    m_result.m_number = value;
-    GetScreenManager()->GoBack(0, &m_result);
 }

@@ -1,9 +1,10 @@
 // CStickerPicker ("스티커선택"): the member chooses one of the 83 stickers; the screen goes back
-// with a CStickerChoiceArg holding its number, or with nothing when the member cancels.
+// with an SStickerChosen holding its number, or with nothing when the member cancels.
 #pragma once
 
+#include "screens/common/ScreenReturn.h"
 #include "screens/writing/pickers/GridPickerScreen.h"
-#include "screens/writing/pickers/StickerChoiceArg.h"
+#include "screens/writing/pickers/StickerChosen.h"
 
 class CStickerPicker : public CGridPickerScreen
 {
@@ -14,8 +15,8 @@ public:
     void OnArgs(CNavArg* argument) override;
 
 protected:
-    void OnChoice(int code, int value) override;
+    void OnChoice(EStickerGridCode code, int number) override;
 
 private:
-    CStickerChoiceArg m_result; // handed back by address; read by the opener in its OnArgs
+    CScreenReturn<SStickerChosen> m_return;
 };

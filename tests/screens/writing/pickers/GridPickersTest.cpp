@@ -2,9 +2,9 @@
 // each hands back to the screen below as its own type.
 #include "screens/writing/WritingToolTest.h"
 
-#include "screens/writing/pickers/BackgroundArg.h"
+#include "screens/writing/pickers/BackgroundChosen.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
-#include "screens/writing/pickers/StickerChoiceArg.h"
+#include "screens/writing/pickers/StickerChosen.h"
 #include "screens/writing/pickers/StickerPicker.h"
 
 #include "ui/ComposerImages.h"
@@ -14,15 +14,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 using GridPickers = CWritingToolTest;
 
 // The background the last return handed back: its number and type.
-std::pair<int, int> NumberAndType(const CBackgroundArg* background)
+std::optional<std::pair<int, EBackgroundChoice>> NumberAndType(const SBackgroundChosen* background)
 {
-    return background != nullptr ? std::make_pair(background->m_number, background->m_type)
-                                 : std::make_pair(-1, -1);
+    if (background == nullptr) {
+        return std::nullopt;
+    }
+    return std::make_pair(background->number, background->choice);
 }
 
 // The middle of a grid button on the screen, with the view's scroll offset.
@@ -35,7 +40,7 @@ POINT ScreenPointOf(CControl* button)
 
 TEST_F(GridPickers, StickerPickerShowsEightyThreeStickersAndHandsBackTheNumber)
 {
-    m_receiver->Keep<CStickerChoiceArg>();
+    m_receiver->Keep<SStickerChosen>();
     auto* picker = new CStickerPicker;
     Open(picker);
     const std::vector<SControlRow> rows = DumpChildren(picker);
@@ -73,25 +78,25 @@ TEST_F(GridPickers, StickerPickerShowsEightyThreeStickersAndHandsBackTheNumber)
     const POINT sixth = ScreenPointOf(grid->GetButton(5));
     TapAt(sixth.x, sixth.y);
     EXPECT_EQ(TopPage(), m_receiver);
-    ASSERT_NE(HandedBack<CStickerChoiceArg>(), nullptr);
-    EXPECT_EQ(HandedBack<CStickerChoiceArg>()->m_number, 6);
+    ASSERT_NE(HandedBack<SStickerChosen>(), nullptr);
+    EXPECT_EQ(HandedBack<SStickerChosen>()->number, 6);
 }
 
 TEST_F(GridPickers, StickerPickerCancelHandsBackNothing)
 {
-    m_receiver->Keep<CStickerChoiceArg>();
+    m_receiver->Keep<SStickerChosen>();
     Open(new CStickerPicker);
     const std::size_t before = Returns();
     TapTitleLeft();
     EXPECT_EQ(TopPage(), m_receiver);
     EXPECT_EQ(Returns(), before + 1);
-    EXPECT_EQ(HandedBack<CStickerChoiceArg>(), nullptr);
+    EXPECT_EQ(HandedBack<SStickerChosen>(), nullptr);
     EXPECT_EQ(ArgumentsReceived(), 0);
 }
 
 TEST_F(GridPickers, BackgroundPickerHandsBackTheBackgroundOrThePhotoWish)
 {
-    m_receiver->Keep<CBackgroundArg>();
+    m_receiver->Keep<SBackgroundChosen>();
     auto* picker = new CBackgroundPicker;
     Open(picker);
     EXPECT_EQ(GetControlText(FindById(CTitleBar::kTitleId, picker->GetTitleBar())), u"속지선택");
@@ -113,9 +118,8 @@ TEST_F(GridPickers, BackgroundPickerHandsBackTheBackgroundOrThePhotoWish)
 
     const POINT second = ScreenPointOf(grid->GetButton(1));
     TapAt(second.x, second.y);
-    ASSERT_NE(HandedBack<CBackgroundArg>(), nullptr);
-    EXPECT_EQ(NumberAndType(HandedBack<CBackgroundArg>()),
-              std::make_pair(2, static_cast<int>(BACKGROUND_CHOICE_PAGE)));
+    ASSERT_NE(HandedBack<SBackgroundChosen>(), nullptr);
+    EXPECT_EQ(NumberAndType(HandedBack<SBackgroundChosen>()), std::make_pair(2, EBackgroundChoice::Page));
 
     // The photo button lies below the view: scrolled to the end first.
     picker = new CBackgroundPicker;
@@ -128,8 +132,7 @@ TEST_F(GridPickers, BackgroundPickerHandsBackTheBackgroundOrThePhotoWish)
     const POINT photo = ScreenPointOf(picker->GetGrid()->GetPhotoButton());
     TapAt(photo.x, photo.y);
     EXPECT_EQ(TopPage(), m_receiver);
-    EXPECT_EQ(NumberAndType(HandedBack<CBackgroundArg>()),
-              std::make_pair(0, static_cast<int>(BACKGROUND_CHOICE_PHOTO)));
+    EXPECT_EQ(NumberAndType(HandedBack<SBackgroundChosen>()), std::make_pair(0, EBackgroundChoice::Photo));
 }
 
 // A drag on the background grid scrolls it wherever the pen goes down: on a background, between
@@ -138,7 +141,7 @@ TEST_F(GridPickers, BackgroundPickerHandsBackTheBackgroundOrThePhotoWish)
 // chosen or left pressed, and a tap afterwards chooses the background under the pen.
 TEST_F(GridPickers, ADragScrollsTheBackgroundGridFromAnywhereOnIt)
 {
-    m_receiver->Keep<CBackgroundArg>();
+    m_receiver->Keep<SBackgroundChosen>();
     auto* picker = new CBackgroundPicker;
     Open(picker);
     CScrollView* view = picker->GetScrollView();
@@ -188,8 +191,7 @@ TEST_F(GridPickers, ADragScrollsTheBackgroundGridFromAnywhereOnIt)
     const RECT& tenth = grid->GetButton(9)->m_rect;
     TapAt((tenth.left + tenth.right) / 2, view->m_rect.top + (tenth.top + tenth.bottom) / 2 - 150);
     EXPECT_EQ(TopPage(), m_receiver);
-    EXPECT_EQ(NumberAndType(HandedBack<CBackgroundArg>()),
-              std::make_pair(10, static_cast<int>(BACKGROUND_CHOICE_PAGE)));
+    EXPECT_EQ(NumberAndType(HandedBack<SBackgroundChosen>()), std::make_pair(10, EBackgroundChoice::Page));
 }
 
 // The sticker grid is dragged from a sticker alike: the grid follows the pen, nothing is chosen.

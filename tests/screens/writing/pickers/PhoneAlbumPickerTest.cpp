@@ -4,11 +4,12 @@
 #include "screens/writing/WritingToolTest.h"
 
 #include "screens/album/PhotoDetailScreen.h"
+#include "screens/common/ResultArg.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
-#include "screens/writing/pickers/PickedPhotosArg.h"
-#include "screens/writing/pickers/StickerChoiceArg.h"
+#include "screens/writing/pickers/PhotosPicked.h"
+#include "screens/writing/pickers/StickerChosen.h"
 
 #include "shell/NavKinds.h"
 
@@ -50,7 +51,7 @@ protected:
     void SetUp() override
     {
         CWritingToolTest::SetUp();
-        m_receiver->Keep<CPickedPhotosArg>();
+        m_receiver->Keep<SPhotosPicked>();
         const std::string camera = photofolder::kCameraFolder;
         for (int i = 1; i <= 40; ++i) {
             const bool wide = i == kWidePicture;
@@ -64,10 +65,10 @@ protected:
         m_root.WriteHostFile(camera + "/old.bmp", "BM");
     }
 
-    CPhoneAlbumPicker* OpenPicker(int noCheckTab, EPhoneAlbumPickerKind kind, CNavArg* argument = nullptr,
-                                  const CString& folder = CString())
+    CPhoneAlbumPicker* OpenPicker(EPhoneAlbumCheckTab checkTab, EPhoneAlbumPickerKind kind,
+                                  CNavArg* argument = nullptr, const CString& folder = CString())
     {
-        auto* picker = new CPhoneAlbumPicker({.noCheckTab = noCheckTab, .kind = kind, .folder = folder});
+        auto* picker = new CPhoneAlbumPicker({.checkTab = checkTab, .kind = kind, .folder = folder});
         Open(picker, argument);
         EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, picker->GetGrid()));
         return picker;
@@ -89,13 +90,13 @@ protected:
     // The photos the last return handed back, in order; none when it handed back no photos.
     std::optional<std::vector<std::u16string>> HandedBackPhotos() const
     {
-        const CPickedPhotosArg* photos = HandedBack<CPickedPhotosArg>();
+        const SPhotosPicked* photos = HandedBack<SPhotosPicked>();
         if (photos == nullptr) {
             return std::nullopt;
         }
         std::vector<std::u16string> paths;
-        for (int i = 0; i < photos->m_paths.GetSize(); ++i) {
-            paths.push_back(photos->m_paths[i].Str());
+        for (int i = 0; i < photos->paths.GetSize(); ++i) {
+            paths.push_back(photos->paths[i].Str());
         }
         return paths;
     }
@@ -103,7 +104,7 @@ protected:
 
 TEST_F(PhoneAlbumPicker, ListsTheCameraFolderWithItsSubFolderFirstAndThirtyCells)
 {
-    CPhoneAlbumPicker* picker = OpenPicker(0, EPhoneAlbumPickerKind::Attach);
+    CPhoneAlbumPicker* picker = OpenPicker(EPhoneAlbumCheckTab::Shown, EPhoneAlbumPickerKind::Attach);
     const std::vector<SControlRow> rows = DumpChildren(picker);
     ASSERT_EQ(rows.size(), 3u);
     const struct
@@ -137,7 +138,7 @@ TEST_F(PhoneAlbumPicker, ListsTheCameraFolderWithItsSubFolderFirstAndThirtyCells
 
 TEST_F(PhoneAlbumPicker, ThePreviewStepsThroughAllFortyPicturesAndAttachesTheShownOne)
 {
-    OpenPicker(0, EPhoneAlbumPickerKind::Attach);
+    OpenPicker(EPhoneAlbumCheckTab::Shown, EPhoneAlbumPickerKind::Attach);
     TapCell(1);
     CAttachPreviewScreen* preview = TopPreview();
     ASSERT_NE(preview, nullptr);
@@ -168,7 +169,7 @@ TEST_F(PhoneAlbumPicker, ThePreviewStepsThroughAllFortyPicturesAndAttachesTheSho
 
 TEST_F(PhoneAlbumPicker, AWidePictureReachedWithNextIsAttachedAsA400PixelCopy)
 {
-    OpenPicker(0, EPhoneAlbumPickerKind::Attach);
+    OpenPicker(EPhoneAlbumCheckTab::Shown, EPhoneAlbumPickerKind::Attach);
     TapCell(kWidePicture); // the first picture shown is attached as it is
     ASSERT_NE(TopPreview(), nullptr);
     EXPECT_EQ(TopPreview()->GetAttachedPath().Str(), Numbered(kWidePicture));
@@ -192,7 +193,7 @@ TEST_F(PhoneAlbumPicker, AWidePictureReachedWithNextIsAttachedAsA400PixelCopy)
 
 TEST_F(PhoneAlbumPicker, FoldersNestAndTheChoiceLeavesEveryLevelAtOnce)
 {
-    OpenPicker(0, EPhoneAlbumPickerKind::Attach);
+    OpenPicker(EPhoneAlbumCheckTab::Shown, EPhoneAlbumPickerKind::Attach);
     // A photo first, back, then the folder: the folder opens (the newest tapped path).
     TapCell(3);
     ASSERT_NE(TopPreview(), nullptr);
@@ -225,7 +226,7 @@ TEST_F(PhoneAlbumPicker, FoldersNestAndTheChoiceLeavesEveryLevelAtOnce)
 
 TEST_F(PhoneAlbumPicker, CheckModeHandsBackTheTickedPicturesInGridOrder)
 {
-    CPhoneAlbumPicker* picker = OpenPicker(0, EPhoneAlbumPickerKind::Attach);
+    CPhoneAlbumPicker* picker = OpenPicker(EPhoneAlbumCheckTab::Shown, EPhoneAlbumPickerKind::Attach);
     Tap(kCheckTab);
     EXPECT_EQ(picker->GetCheckMode(), 1);
     EXPECT_EQ(picker->GetTitleBar()->m_rightButton.m_visible, 1);
@@ -258,7 +259,7 @@ TEST_F(PhoneAlbumPicker, CheckModeHandsBackTheTickedPicturesInGridOrder)
 
 TEST_F(PhoneAlbumPicker, AlbumModeCountsThePicturesAndOpensThePhotoDetail)
 {
-    CPhoneAlbumPicker* picker = OpenPicker(1, EPhoneAlbumPickerKind::PhoneAlbum);
+    CPhoneAlbumPicker* picker = OpenPicker(EPhoneAlbumCheckTab::Left, EPhoneAlbumPickerKind::PhoneAlbum);
     EXPECT_EQ(TitleOf(picker->GetTitleBar()), u"폰 앨범 (40)");
     EXPECT_EQ(picker->GetTabBar(), nullptr);
     EXPECT_EQ(picker->GetScrollView()->m_rect.bottom, 748);
@@ -269,7 +270,7 @@ TEST_F(PhoneAlbumPicker, AlbumModeCountsThePicturesAndOpensThePhotoDetail)
 
 TEST_F(PhoneAlbumPicker, AlbumModeHandsThePhotoDetailTheTappedPicturesPath)
 {
-    OpenPicker(1, EPhoneAlbumPickerKind::PhoneAlbum);
+    OpenPicker(EPhoneAlbumCheckTab::Left, EPhoneAlbumPickerKind::PhoneAlbum);
     // Each tap opens the detail of the picture tapped last, also after coming back.
     for (const int cell : {4, 9}) {
         TapCell(cell);
@@ -295,7 +296,7 @@ TEST_F(PhoneAlbumPicker, AlbumModeHandsThePhotoDetailTheTappedPicturesPath)
 
 TEST_F(PhoneAlbumPicker, AlbumModeHandsTheSavedSelectionToItsOpener)
 {
-    OpenPicker(1, EPhoneAlbumPickerKind::PhoneAlbum);
+    OpenPicker(EPhoneAlbumCheckTab::Left, EPhoneAlbumPickerKind::PhoneAlbum);
     // From a nested picker too: the selection goes back past it to the first picker, and on.
     TapCell(0);
     TapCell(1);
@@ -321,7 +322,7 @@ TEST_F(PhoneAlbumPicker, OnlyAnAlbumModePickerHandsOnASelectionItIsShownAgainWit
                  {"album", EPhoneAlbumPickerKind::PhoneAlbum, true}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        CPhoneAlbumPicker* picker = OpenPicker(1, row.kind);
+        CPhoneAlbumPicker* picker = OpenPicker(EPhoneAlbumCheckTab::Left, row.kind);
         const std::size_t returnsBefore = Returns();
         TapCell(0); // the nested picker over it
         ASSERT_NE(TopPicker(), picker);
@@ -369,7 +370,7 @@ TEST_F(PhoneAlbumPicker, ShowsTheSamplePhotosOfTheBuild)
     std::filesystem::remove_all(camera);
     std::filesystem::copy(build / photofolder::kCameraFolder, camera,
                           std::filesystem::copy_options::recursive);
-    CPhoneAlbumPicker* picker = OpenPicker(0, EPhoneAlbumPickerKind::Attach);
+    CPhoneAlbumPicker* picker = OpenPicker(EPhoneAlbumCheckTab::Shown, EPhoneAlbumPickerKind::Attach);
     ASSERT_EQ(picker->GetGrid().GetCellCount(), 12);
     EXPECT_EQ(picker->GetGrid().GetCell(0)->GetPath().Str(), Camera(u"\\가족\\"));
     EXPECT_EQ(picker->GetGrid().GetCell(1)->GetPath().Str(), Camera(u"\\여행\\"));
@@ -381,14 +382,15 @@ TEST_F(PhoneAlbumPicker, ShowsTheSamplePhotosOfTheBuild)
 
 TEST_F(PhoneAlbumPicker, OnlyAFolderArgumentChangesTheFolder)
 {
-    CStickerChoiceArg other;
-    other.m_number = 3;
-    CPhoneAlbumPicker* picker = OpenPicker(0, EPhoneAlbumPickerKind::Attach, &other);
+    CResultArg<SStickerChosen> other;
+    other.m_result.number = 3;
+    CPhoneAlbumPicker* picker = OpenPicker(EPhoneAlbumCheckTab::Shown, EPhoneAlbumPickerKind::Attach, &other);
     EXPECT_EQ(picker->GetFolder(), CString(photofolder::kPhoneCameraFolder));
     EXPECT_EQ(picker->GetGrid().GetCellCount(), 30);
     TapTitleLeft();
 
-    picker = OpenPicker(0, EPhoneAlbumPickerKind::Attach, nullptr, Camera(u"\\여행").c_str());
+    picker = OpenPicker(EPhoneAlbumCheckTab::Shown, EPhoneAlbumPickerKind::Attach, nullptr,
+                        Camera(u"\\여행").c_str());
     EXPECT_EQ(picker->GetGrid().GetPictureCount(), 2);
     TapTitleLeft();
     EXPECT_EQ(TopPage(), m_receiver);

@@ -4,7 +4,7 @@
 
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
-#include "screens/writing/pickers/PickedPhotosArg.h"
+#include "screens/writing/pickers/PhotosPicked.h"
 
 #include "shell/NavKinds.h"
 #include "ui/ControlTimers.h"
@@ -26,7 +26,7 @@ TEST_F(PhoneAlbumPickerThreads, PickersComeAndGoWhileTheirThumbnailsLoad)
     }
     photofolder::WritePicture(m_root, camera + "/sub/S1.jpg", 800, 600);
     const std::size_t timersBefore = GetControlTimerCount();
-    m_receiver->Keep<CPickedPhotosArg>();
+    m_receiver->Keep<SPhotosPicked>();
 
     for (int round = 0; round < 4; ++round) {
         auto* picker = new CPhoneAlbumPicker(SPhoneAlbumPickerOpening{});
@@ -45,8 +45,8 @@ TEST_F(PhoneAlbumPickerThreads, PickersComeAndGoWhileTheirThumbnailsLoad)
         ASSERT_NE(dynamic_cast<CAttachPreviewScreen*>(TopPage()), nullptr);
         TapAt(425, 35); // attach
         ASSERT_EQ(TopPage(), m_receiver);
-        ASSERT_NE(HandedBack<CPickedPhotosArg>(), nullptr);
-        EXPECT_EQ(HandedBack<CPickedPhotosArg>()->m_paths.GetSize(), 1);
+        ASSERT_NE(HandedBack<SPhotosPicked>(), nullptr);
+        EXPECT_EQ(HandedBack<SPhotosPicked>()->paths.GetSize(), 1);
         m_driver.AdvanceClock(CThumbnailCell::kHandOverMilliseconds);
         Pump();
         EXPECT_EQ(GetControlTimerCount(), timersBefore) << round;
