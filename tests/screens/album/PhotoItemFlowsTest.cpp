@@ -48,6 +48,19 @@ protected:
             TopPage(), [](CControl* control) { return control->m_id == CPhotoViewerScreen::kTopBarId; }));
     }
 
+    // The slideshow tab tapped: the show once its first picture is in; null when it did not come.
+    CSlideshowScreen* OpenSlideshow()
+    {
+        Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_SLIDESHOW));
+        CSlideshowScreen* slideshow = nullptr;
+        const bool shown = WaitFor([this, &slideshow] {
+            m_driver.AdvanceClock(100);
+            slideshow = dynamic_cast<CSlideshowScreen*>(TopPage());
+            return Manager().IsIdle() && slideshow != nullptr && slideshow->GetPicture() != nullptr;
+        });
+        return shown ? slideshow : nullptr;
+    }
+
     CString m_number;
 };
 
@@ -232,14 +245,9 @@ TEST_F(PhotoItemFlows, TheTabsOpenTheAlbumAndTheSlideshow)
     CPhotoItemScreen* screen =
         OpenPhoto(kMinji, u"jiwoo", photos[1].number, NavKind(EPhotoItemKind::FromAlbumList), u"3");
     ASSERT_NE(screen, nullptr);
-    Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_SLIDESHOW));
     // The show starts at the photo shown; its steps run on the clock.
-    CSlideshowScreen* slideshow = nullptr;
-    ASSERT_TRUE(WaitFor([this, &slideshow] {
-        m_driver.AdvanceClock(100);
-        slideshow = dynamic_cast<CSlideshowScreen*>(TopPage());
-        return Manager().IsIdle() && slideshow != nullptr && slideshow->GetPicture() != nullptr;
-    }));
+    CSlideshowScreen* slideshow = OpenSlideshow();
+    ASSERT_NE(slideshow, nullptr);
     EXPECT_EQ(slideshow->GetPhotoNo(), photos[1].number);
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
@@ -360,13 +368,8 @@ TEST_F(PhotoItemFlows, APhotoChosenInTheSlideshowKeepsTheListItWasOpenedFrom)
                                   nullptr));
         CPhotoItemScreen* screen = Photo();
         ASSERT_NE(screen, nullptr);
-        Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_SLIDESHOW));
-        CSlideshowScreen* slideshow = nullptr;
-        ASSERT_TRUE(WaitFor([this, &slideshow] {
-            m_driver.AdvanceClock(100);
-            slideshow = dynamic_cast<CSlideshowScreen*>(TopPage());
-            return Manager().IsIdle() && slideshow != nullptr && slideshow->GetPicture() != nullptr;
-        }));
+        CSlideshowScreen* slideshow = OpenSlideshow();
+        ASSERT_NE(slideshow, nullptr);
         const CString chosen = slideshow->GetPhotoNo();
         CControl* select = FindWithin(slideshow->GetBottomBar(), [](CControl* control) {
             return control->m_id == CSlideshowBottomBar::kSelectId;
