@@ -236,5 +236,11 @@ void CDiaryPhotoRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a
     if (m_parent == nullptr || index < 0 || index >= m_pictures.GetSize()) {
         return;
     }
+    if (m_pictureTapped.IsSet()) {
+        if (m_pictures[index] != nullptr) {
+            m_pictureTapped.Call(*m_pictures[index]);
+        }
+        return;
+    }
     m_parent->OnCommand(this, kPictureCode, reinterpret_cast<std::intptr_t>(m_pictures[index]), index);
 }

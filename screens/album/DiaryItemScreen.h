@@ -90,7 +90,8 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    // A reply row's report of its writer's name tapped (the rows report it through OnCommand alone).
+    // A reply row's reports, told apart by their code: its writer's name tapped (the writer's home),
+    // and its other parts, which the entry leaves alone (the rows report through OnCommand alone).
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     int GetMode() const { return m_mode; }

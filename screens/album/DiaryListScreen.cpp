@@ -8,11 +8,11 @@
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/DiaryPhotoRow.h"
+#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "shell/TempImageFile.h"
 #include "ui/DiaryListPanel.h"
 #include "ui/ImageFileName.h"
-#include "ui/MessageBox.h"
 #include "ui/PageNavigator.h"
 #include "ui/TitleBar.h"
 
@@ -77,9 +77,12 @@ bool IsFolderKind(EDiaryListKind kind)
 
 } // namespace
 
+// The launch names the list by the one kind it gives a diary list: the list's Launched.
+static_assert(NavKind(EDiaryListKind::Launched) == NAVKIND_DIARY_LIST);
+
 SDiaryListOpening DiaryListOpeningOf(const CBoardListArg& list)
 {
-    return {.kind = static_cast<EDiaryListKind>(list.m_kind),
+    return {.kind = EDiaryListKind::Launched,
             .ownerId = list.m_ownerId,
             .ownerName = list.m_ownerName,
             .folderNo = list.m_folderNo,
@@ -94,8 +97,6 @@ CDiaryListScreen::CDiaryListScreen(SDiaryListOpening opening)
     // A list above it or the album list going back to the list.
     m_results.OnReturn<SDiaryListOpening>([this](const SDiaryListOpening& list) { TakeList(list); });
     // The diary write form going back to the list.
-    m_results.OnReturn<CBoardListArg>(
-        [this](const CBoardListArg& list) { TakeList(DiaryListOpeningOf(list)); });
     m_results.OnReturn<SDiaryWritten>([this](const SDiaryWritten& written) {
         TakeList({.kind = EDiaryListKind::Written,
                   .ownerId = written.ownerId,
@@ -144,11 +145,11 @@ void CDiaryListScreen::OnArgs(CNavArg* argument)
         EndPendingTransition(EPending::Cancel);
         return;
     }
-    // Shown again: back from the full-screen viewer (whose closing kind, 22, only says it closed),
-    // a comment page or the service-blocked screen. The list keeps the kind it was opened with, on
-    // which its back button depends: taking the viewer's kind would hand a list argument to the home
-    // page or the comment page below, each waiting for its own, and keep a folder's list from going
-    // back past the single entry it was opened from.
+    // Shown again: back from the full-screen viewer (which closes without a result,
+    // EPhotoViewerResultKind::Closed), a comment page or the service-blocked screen. The list keeps
+    // the kind it was opened with, on which its back button depends: taking the viewer's kind would
+    // hand a list argument to the home page or the comment page below, each waiting for its own, and
+    // keep a folder's list from going back past the single entry it was opened from.
     Reload();
 }
 
@@ -350,6 +351,7 @@ void CDiaryListScreen::MakeRows()
         auto* row = m_controls.Add(new CDiaryPhotoRow);
         row->SetContent(content);
         row->SplitContent();
+        row->m_pictureTapped.Bind(*this, &CDiaryListScreen::OpenPicture);
         m_rows.push_back(row);
     }
 }
@@ -440,29 +442,19 @@ void CDiaryListScreen::OpenFolderScreen()
 
 void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
 {
-    if (sender == nullptr || sender->m_id != ID_GROUP) {
+    // A group reports two things: an entry tapped (ID_ENTRY, its index), which opens its comments
+    // or the comment input in the list, and its select box (kSelectBoxId) checked in the delete
+    // list, which only marks the entry. The entries' pictures report to OpenPicture on their own.
+    if (sender == nullptr || sender->m_id != ID_GROUP || code != ID_ENTRY || m_mode != MODE_LIST) {
         return;
     }
-    // A picture opens the viewer and the delete list's taps only check entries: neither calls.
-    const bool staysOnPage =
-        code == CDiaryListPanel::kPictureCode || code == CDiaryListPanel::kSelectBoxId || m_mode != MODE_LIST;
-    if (!staysOnPage) {
-        // The member moves on: a picture still on its way would hold the calls of what comes next.
-        DropPictures();
-    }
-    OnGroupCommand(code, a);
+    // The member moves on: a picture still on its way would hold the calls of what comes next.
+    DropPictures();
+    OpenEntryAt(static_cast<int>(a));
 }
 
-void CDiaryListScreen::OnGroupCommand(int code, std::intptr_t value)
+void CDiaryListScreen::OpenEntryAt(int index)
 {
-    if (code == CDiaryListPanel::kPictureCode) {
-        OpenPicture(reinterpret_cast<CImage*>(value));
-        return;
-    }
-    if (code != ID_ENTRY || m_mode != MODE_LIST) {
-        return;
-    }
-    const int index = static_cast<int>(value);
     if (index < 0 || index >= GetEntryCount()) {
         return;
     }
@@ -506,11 +498,8 @@ void CDiaryListScreen::OpenEntry(int index)
     GetScreenManager()->OpenScreen(NewDiaryItemScreen(std::move(opening)), nullptr);
 }
 
-void CDiaryListScreen::OpenPicture(CImage* picture)
+void CDiaryListScreen::OpenPicture(CImage& picture)
 {
-    if (picture == nullptr) {
-        return;
-    }
     // The viewer gets a copy of its own: the rows and their pictures go when the list is covered.
     CTempImageFile file;
     if (!file.Create(u".jpg")) {
@@ -518,7 +507,7 @@ void CDiaryListScreen::OpenPicture(CImage* picture)
     }
     file.CloseFile();
     const CString path = file.GetPath();
-    picture->Save(path, u"image/jpeg");
+    picture.Save(path, u"image/jpeg");
     m_viewerPicture.LoadFile(CImageFileName(path));
     DeleteFileW(path.GetString());
     GetScreenManager()->OpenScreen(NewPhotoViewerScreen({.picture = &m_viewerPicture}), nullptr);
@@ -582,23 +571,11 @@ void CDiaryListScreen::GoBack()
 
 void CDiaryListScreen::ShowWriteMenu()
 {
-    auto* menu = new CMessageBox;
-    menu->SetLayout(MSGBOX_LAYOUT_ITEMS);
-    menu->SetTitle(u"다이어리 쓰기");
-    menu->AddItem(u"일반 다이어리");
-    menu->AddItem(u"터치 다이어리");
-    menu->SetCallback(&CDiaryListScreen::OnWriteMenuClosed, m_link.GetUserValue());
-    GetScreenManager()->OpenOverlay(menu, nullptr);
-}
-
-void CDiaryListScreen::OnWriteMenuClosed(int result, void* link)
-{
-    auto* self = CLiveLink::FindAs<CDiaryListScreen>(link);
-    if (self == nullptr || (result != 0 && result != 1)) {
-        return;
-    }
-    // 0 the typed diary, 1 the touch diary.
-    GetScreenManager()->OpenScreen(NewDiaryWriteScreen(result, {.ownerId = self->GetOwnerId()}), nullptr);
+    m_box.ShowItems(
+        u"다이어리 쓰기", {u"일반 다이어리", u"터치 다이어리"}, EBoxButtons::Ok, [this](int item) {
+            // The first item writes the typed diary, the second the touch diary.
+            GetScreenManager()->OpenScreen(NewDiaryWriteScreen(item, {.ownerId = GetOwnerId()}), nullptr);
+        });
 }
 
 // Deleting.

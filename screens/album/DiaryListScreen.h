@@ -13,7 +13,7 @@
 // full-screen viewer with a copy of it.
 //
 // Opened with an SDiaryListOpening; shown again with one (a list above it or the album list going
-// back), with the folder chosen on the folder screen, or with the write form's list argument, it
+// back), with the folder chosen on the folder screen, or with the entry the write form wrote, it
 // takes that as it takes its opening.
 #pragma once
 
@@ -49,8 +49,8 @@ class CDiaryPhotoRow;
 class CInputResult;
 class CVerticalPanel;
 
-// The diary list's opening of a list argument: what a notification line or a deep link gives (its
-// kind a number the launch fixes), and what the write form hands back.
+// The diary list's opening of the shell's launch argument, what a notification line or a deep link
+// gives: a translation only, the fields as they come, the kind the list's Launched.
 SDiaryListOpening DiaryListOpeningOf(const CBoardListArg& list);
 
 class CDiaryListScreen : public CContentScreen, public CTypedOpening<SDiaryListOpening>
@@ -97,8 +97,8 @@ public:
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnArgs(CNavArg* argument) override;
-    // The groups' reports: a picture tapped (the viewer), an entry tapped (its comments or the
-    // comment input), an entry checked in the delete list (nothing to do).
+    // The groups' reports: an entry tapped (its comments or the comment input), an entry checked in
+    // the delete list (nothing to do).
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     int GetMode() const { return m_mode; }
@@ -153,10 +153,11 @@ private:
     SDiaryListOpening MakeListOpening(EDiaryListKind kind, int mode) const;
     void OpenList(int mode, EDiaryListKind kind, int page, bool replace);
     void OpenEntry(int index);
-    void OpenPicture(CImage* picture);
-    void OnGroupCommand(int code, std::intptr_t value);
+    // A tapped entry: its comments, or the comment input when it has none.
+    void OpenEntryAt(int index);
+    // A tapped picture: the viewer, with a copy of it.
+    void OpenPicture(CImage& picture);
     void ShowWriteMenu();
-    static void OnWriteMenuClosed(int result, void* link);
 
     // Deleting.
     void AskDeleteChecked();

@@ -196,5 +196,5 @@ void CGuestbookScreen::AddNavigator(CVerticalPanel* panel, int pageCount, int cu
     const SNavigatorYears years = GetYears(olderYear);
     const bool fixed =
         panel == nullptr || GetContentBottom(*panel) + kTabBarSpace < GetHeight() - kNavigatorRoom;
-    AddListNavigator(m_controls, *this, panel, ID_NAVIGATOR, pageCount, currentPage, fixed, &years);
+    AddPageNavigator(panel, pageCount, currentPage, fixed, years);
 }

@@ -140,19 +140,8 @@ CPhotoCommentsScreen::CPhotoCommentsScreen(SPhotoCommentsOpening opening) : CTyp
     // The photo item shows the photo again, with its picture; the delete mode hands back the page
     // to show. A delete mode that had nothing to show goes back as the comments leave, and this
     // screen then opens its own delete mode.
-    m_results.OnReturn<SPhotoBackResult>([this](const SPhotoBackResult& photo) {
-        OpenReturned({.ownerId = photo.ownerId,
-                      .ownerName = photo.ownerName,
-                      .folderNo = photo.folderNo,
-                      .itemNo = photo.itemNo,
-                      .folderName = photo.folderName,
-                      .photoTitle = photo.photoTitle,
-                      .photoText = photo.photoText,
-                      .pictureUrl = photo.pictureUrl,
-                      .picture = photo.picture,
-                      .page = photo.page},
-                     EPhotoCommentsKind::WithPhoto);
-    });
+    m_results.OnReturn<SPhotoBackResult>(
+        [this](const SPhotoBackResult& photo) { OpenReturned(photo, EPhotoCommentsKind::WithPhoto); });
     m_results.OnReturn<SPhotoCommentsDeleted>([this](const SPhotoCommentsDeleted& deleted) {
         OpenReturned(deleted.photo, EPhotoCommentsKind::Deleting);
     });
@@ -161,7 +150,7 @@ CPhotoCommentsScreen::CPhotoCommentsScreen(SPhotoCommentsOpening opening) : CTyp
     });
 }
 
-void CPhotoCommentsScreen::OpenReturned(const SCommentedPhoto& photo, EPhotoCommentsKind kind)
+void CPhotoCommentsScreen::OpenReturned(const SPhotoBackResult& photo, EPhotoCommentsKind kind)
 {
     Open({.kind = kind,
           .ownerId = photo.ownerId,
@@ -484,16 +473,16 @@ void CPhotoCommentsScreen::OpenWriterOf(int row)
     }
 }
 
-SCommentedPhoto CPhotoCommentsScreen::MakeCommentedPhoto(EHandedPhoto handed) const
+SPhotoBackResult CPhotoCommentsScreen::MakeCommentedPhoto(EHandedPhoto handed) const
 {
-    SCommentedPhoto photo{.ownerId = GetOwnerId(),
-                          .ownerName = GetOwnerName(),
-                          .folderNo = m_folderNo,
-                          .itemNo = m_itemNo,
-                          .photoTitle = m_photoTitle,
-                          .photoText = m_photoText,
-                          .pictureUrl = m_pictureUrl,
-                          .page = m_body.GetPage()};
+    SPhotoBackResult photo{.ownerId = GetOwnerId(),
+                           .ownerName = GetOwnerName(),
+                           .folderNo = m_folderNo,
+                           .itemNo = m_itemNo,
+                           .photoTitle = m_photoTitle,
+                           .photoText = m_photoText,
+                           .pictureUrl = m_pictureUrl,
+                           .page = m_body.GetPage()};
     if (handed == EHandedPhoto::Whole) {
         photo.folderName = m_folderName;
         photo.picture = m_picture;
@@ -581,7 +570,7 @@ void CPhotoCommentsScreen::LeaveAfterDeleting()
     }
     if (m_body.GetPage() <= 1) {
         // The page emptied: past the normal comments screen to the photo.
-        SCommentedPhoto photo = MakeCommentedPhoto(EHandedPhoto::WithoutPicture);
+        SPhotoBackResult photo = MakeCommentedPhoto(EHandedPhoto::WithoutPicture);
         photo.photoText.Empty();
         photo.pictureUrl.Empty();
         m_deletedReturn.GoBack(1, {.photo = std::move(photo)});

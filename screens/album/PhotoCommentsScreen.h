@@ -16,6 +16,7 @@
 
 #include "screens/common/CommentsBody.h"
 #include "screens/common/ContentScreen.h"
+#include "screens/common/PhotoBackResult.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
@@ -39,30 +40,18 @@ class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-// The photo the comments showed, as they hand it back.
-struct SCommentedPhoto
-{
-    CString ownerId;
-    CString ownerName;
-    CString folderNo;
-    CString itemNo;
-    CString folderName;
-    CString photoTitle;
-    CString photoText;
-    CString pictureUrl;
-    std::vector<BYTE> picture;
-    int page = 1; // the comments' page shown
-};
+// The photo the comments showed, as they hand it back (SPhotoBackResult, its page the comments'
+// page shown, the list's fields empty).
 // The member left the comments, or they had nothing to show: to the screen that opened them.
 struct SPhotoCommentsLeft
 {
-    SCommentedPhoto photo;
+    SPhotoBackResult photo;
 };
 // The delete mode is done: to the comments below it, which show their page again, or, its page
 // emptied on the first page, past them to the photo.
 struct SPhotoCommentsDeleted
 {
-    SCommentedPhoto photo;
+    SPhotoBackResult photo;
 };
 
 class CPhotoCommentsScreen : public CContentScreen,
@@ -158,10 +147,10 @@ private:
     };
     void OnNoticeClosed(bool confirmed, ENoticeLeads leads);
     // Taken from what a screen above hands back, as a new opening of the kind.
-    void OpenReturned(const SCommentedPhoto& photo, EPhotoCommentsKind kind);
+    void OpenReturned(const SPhotoBackResult& photo, EPhotoCommentsKind kind);
 
     // The photo as the comments hand it back.
-    SCommentedPhoto MakeCommentedPhoto(EHandedPhoto handed) const;
+    SPhotoBackResult MakeCommentedPhoto(EHandedPhoto handed) const;
     // The opening of another instance of the screen: another page, or the delete mode.
     SPhotoCommentsOpening MakeOpening(EPhotoCommentsKind kind, bool pageTurned) const;
 

@@ -127,16 +127,22 @@ void CPhotoItemScreen::OnArgs(CNavArg* argument)
 
 void CPhotoItemScreen::TakeSlideshowPhoto(const SSlideshowResult& shown)
 {
-    // The photo the show stopped at, as the opening kind takes a photo.
+    // The photo the show stopped at, as the opening kind takes a photo. The list the photo was
+    // opened from stays (its folder and name, the friends' updates' friend and page): the back
+    // button and the album tab still lead there; the show knows only the album it showed.
     RequestNamedPhoto(TakeShown({.kind = m_kind,
                                  .ownerId = shown.ownerId,
                                  .ownerName = shown.ownerName,
                                  .folderNo = shown.folderNo,
                                  .itemNo = shown.itemNo,
-                                 .page = shown.page}));
+                                 .folderName = m_folderName,
+                                 .page = shown.page,
+                                 .listFolderNo = m_listFolderNo,
+                                 .ieumId = m_listText,
+                                 .ieumPage = m_listNumber}));
 }
 
-void CPhotoItemScreen::TakeCommentedPhoto(const SCommentedPhoto& photo)
+void CPhotoItemScreen::TakeCommentedPhoto(const SPhotoBackResult& photo)
 {
     SetOwner(photo.ownerId, photo.ownerName);
     m_photoTitle = photo.photoTitle;
@@ -168,7 +174,6 @@ void CPhotoItemScreen::ShowAgain()
     case EPhotoItemKind::FromUpload:
     case EPhotoItemKind::AfterCameraUpload:
     case EPhotoItemKind::FromCommentNews:
-        m_inPlace = true;
         RequestPhoto(m_itemId);
         break;
     case EPhotoItemKind::FromIeumUpdates:
@@ -358,7 +363,6 @@ bool CPhotoItemScreen::TakesTap(int id)
         // The member moves on: a picture still on its way would hold the calls of what comes next.
         DropPicture();
     }
-    m_inPlace = false;
     return true;
 }
 
@@ -426,7 +430,6 @@ void CPhotoItemScreen::StepTo(int photo)
         return;
     }
     // The shown photo stays, locked, until the other one has arrived.
-    m_inPlace = true;
     m_stepping = true;
     CString number;
     number.Format(u"%d", photo);

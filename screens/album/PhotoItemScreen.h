@@ -42,7 +42,6 @@ class CImage;
 class CInputResult;
 class CTabBar;
 class CVerticalPanel;
-struct SCommentedPhoto;
 struct SSlideshowResult;
 
 // "YYYYMMDDHHMM..." as the date line shows it: "2009-10-05 오후 3:07", "2009-10-05 오전 09:07".
@@ -104,7 +103,7 @@ private:
     // The photo's fields the opening kind says; true when they name a photo.
     bool TakeShown(const SPhotoItemOpening& shown);
     void TakeSlideshowPhoto(const SSlideshowResult& shown);
-    void TakeCommentedPhoto(const SCommentedPhoto& photo);
+    void TakeCommentedPhoto(const SPhotoBackResult& photo);
     // The photo named (given or kept) asked for; with none the opening ends.
     void RequestNamedPhoto(bool named);
     void ShowAgain();
@@ -159,7 +158,6 @@ private:
     int m_listNumber = 1;
     int m_previousPhoto = 0;
     int m_nextPhoto = 0;
-    bool m_inPlace = false;
     bool m_stepping = false;
 
     CScreenReturn<SPhotoBackResult> m_return;

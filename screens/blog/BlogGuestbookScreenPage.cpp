@@ -88,8 +88,7 @@ void CBlogGuestbookScreen::BuildList()
     AddDayGroups(*AddListPanel());
     const SNavigatorYears years = GetYears(m_year - 1);
     const bool fixed = GetContentBottom(*m_panel) < kNavigatorInPanelFrom;
-    AddListNavigator(m_controls, *this, m_panel, ID_NAVIGATOR, m_listRequest.GetGuestbook().totalpage, m_page,
-                     fixed, &years);
+    AddPageNavigator(m_panel, m_listRequest.GetGuestbook().totalpage, m_page, fixed, years);
 }
 
 void CBlogGuestbookScreen::BuildEmptyList()
@@ -99,7 +98,7 @@ void CBlogGuestbookScreen::BuildEmptyList()
         AddFriendsButton(kFriendsButtonRect);
         // One page, asked for as page 1: the navigator shows its only page.
         const SNavigatorYears years = GetYears(m_year - 1);
-        AddListNavigator(m_controls, *this, nullptr, ID_NAVIGATOR, 1, 1, true, &years);
+        AddPageNavigator(nullptr, 1, 1, true, years);
         return;
     }
     AddFilter();
@@ -107,8 +106,7 @@ void CBlogGuestbookScreen::BuildEmptyList()
     AddWriteButton(ID_WRITE_BUTTON);
     // An earlier year with nothing written ends the years on another member's blog.
     const SNavigatorYears years = GetYears(m_year == m_currentYear ? m_year - 1 : 0);
-    AddListNavigator(m_controls, *this, nullptr, ID_NAVIGATOR, m_listRequest.GetGuestbook().totalpage, m_page,
-                     true, &years);
+    AddPageNavigator(nullptr, m_listRequest.GetGuestbook().totalpage, m_page, true, years);
 }
 
 void CBlogGuestbookScreen::AddDayGroups(CVerticalPanel& panel)

@@ -4,10 +4,9 @@
 // year and a page), runs the commands of the title bar, the filter, the navigator and the rows,
 // and the delete run over the checked rows (the replies first, one call at a time) with its boxes,
 // and builds the pieces of the page both show alike. The title bar, the filter, the buttons and the
-// rows it adds call it through their typed callbacks, the tabs go by the content frame; the
-// navigator, which each guestbook adds itself, still reports through OnCommand (until the
-// guestbooks hand AddListNavigator the frame's OnPageChosen). What differs (the calls, texts,
-// menus, layouts, and what a reopening carries) each screen gives through the hooks.
+// rows and the navigator it adds call it through their typed callbacks, the tabs go by the content
+// frame. What differs (the calls, texts, menus, layouts, and what a reopening carries) each screen
+// gives through the hooks.
 #pragma once
 
 #include "screens/common/AnswerPolicy.h"
@@ -88,9 +87,6 @@ public:
         m_run.Clear();
     }
 
-    // The navigator's choice (see above).
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
-
     // The kind the screen was opened with (or last shown again with).
     int GetArgKind() const { return m_argKind; }
     int GetMode() const { return m_mode; }
@@ -131,6 +127,14 @@ protected:
     void OnPageChosen(const CPageChoice& choice)
     {
         OpenPage(choice.yearFlag != 0 ? choice.year : m_year, choice.yearFlag != 0 ? 0 : choice.page);
+    }
+    // The navigator (AddListNavigator, PageControls.h), its choice going to OnPageChosen.
+    CPageNavigator* AddPageNavigator(CVerticalPanel* panel, int pageCount, int currentPage, bool fixed,
+                                     const SNavigatorYears& years)
+    {
+        return AddListNavigator(
+            m_controls, *this, panel, ID_NAVIGATOR, [this](CPageChoice choice) { OnPageChosen(choice); },
+            pageCount, currentPage, fixed, &years);
     }
     // The other filter chosen: the current year's first page of it.
     virtual void ReopenForFilter(int mode) = 0;
@@ -264,17 +268,6 @@ protected:
 private:
     static constexpr int kFriendsTab = 2;
 };
-
-template <class TFrame>
-void CGuestbookFrame<TFrame>::OnCommand(CControl* sender, int /*code*/, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    if (sender->m_id == ID_NAVIGATOR && a != 0) {
-        OnPageChosen(*reinterpret_cast<const CPageChoice*>(a));
-    }
-}
 
 template <class TFrame>
 void CGuestbookFrame<TFrame>::OnTitleLeft()

@@ -84,6 +84,8 @@ private:
         int action;
     };
 
+    // The popup's report of the row chosen (ui's popup menu speaks in a function and a user value):
+    // the kit's one bridge from it to the menu, which hears it only while it lives.
     static void OnItem(int item, void* link);
 
     IOptionsMenuHost& m_host; // not owned: the screen that embeds the menu

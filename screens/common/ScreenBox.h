@@ -7,7 +7,9 @@
 //       }
 //   });
 //
-// A notice whose answer changes nothing is shown with ShowNotice({u"내용을 입력하세요"}); what the kit
+// A list of items to choose from (the write menu's "일반 다이어리" / "터치 다이어리") is shown the same way
+// with ShowItems, whose function hears the item chosen. A notice whose answer changes nothing is
+// shown with ShowNotice({u"내용을 입력하세요"}); what the kit
 // asks for the program rather than for one screen (the logout, the end of the program) goes through
 // ShowBox, whose function is heard whatever became of the screens meanwhile.
 //
@@ -27,8 +29,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
+
+class CMessageBox;
 
 // What a box says: its text and its title (null: "알림").
 struct SBoxTexts
@@ -56,6 +61,9 @@ enum class EBoxAnswer : unsigned char
 };
 
 using TBoxAnswer = std::function<void(EBoxAnswer answer)>;
+// The item the member chose, by its place in the list (0: the first). Leaving the list by its
+// button chooses nothing and calls nothing.
+using TItemChosen = std::function<void(int item)>;
 
 // A box whose answer acts on the program, not on one screen: the function is called whatever
 // became of the screens meanwhile; nothing pending is ended first. Returns what the navigation
@@ -63,6 +71,9 @@ using TBoxAnswer = std::function<void(EBoxAnswer answer)>;
 int ShowBox(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onAnswer);
 // A notice whose answer changes nothing; nothing pending is ended first.
 int ShowNotice(const SBoxTexts& texts, EBoxButtons buttons = EBoxButtons::Ok);
+// A box the caller made and filled itself (a layout of its own controls under its title), shown
+// with the buttons as ShowBox shows its box; the navigation manager owns it from then on.
+int ShowFilledBox(CMessageBox* box, EBoxButtons buttons, TBoxAnswer onAnswer);
 
 // The boxes of one screen, which embeds this piece: their answers reach the screen only while it lives.
 class CScreenBox
@@ -75,6 +86,10 @@ public:
     // Cancels the pending transition, then shows the box; onAnswer (may be empty: a notice) hears
     // the answer while this piece lives. Returns what ShowBox returns.
     int Show(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onAnswer = {});
+    // The same for a list of items under the title, one row each, and the buttons under them:
+    // onChosen hears the item chosen while this piece lives.
+    int ShowItems(const char16_t* title, std::initializer_list<const char16_t*> items, EBoxButtons buttons,
+                  TItemChosen onChosen);
     // The function, called only while this piece lives.
     TBoxAnswer Tie(TBoxAnswer onAnswer) const { return Tie<EBoxAnswer>(std::move(onAnswer)); }
     // The same for the answer of another kind of popup.

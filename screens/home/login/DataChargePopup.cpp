@@ -14,6 +14,8 @@
 #include "ui/TextButton.h"
 #include "ui/TextFormats.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kFirstFlaggedKind = DATA_CHARGE_CONTACTS;
@@ -42,9 +44,9 @@ bool Contains(const RECT& rect, const POINT* point)
 
 } // namespace
 
-int CDataChargePopup::ShowIfNeeded(Callback callback, void* context, int kind)
+int CDataChargePopup::ShowIfNeeded(TBoxAnswer onAnswer, int kind)
 {
-    auto* popup = new CDataChargePopup(callback, context, kind);
+    auto* popup = new CDataChargePopup(std::move(onAnswer), kind);
     if (!IsNeeded(kind)) {
         delete popup;
         return 0;
@@ -97,15 +99,9 @@ LPCWSTR CDataChargePopup::GetPassKey(int kind)
     }
 }
 
-CDataChargePopup::CDataChargePopup(Callback callback, void* context, int kind) : m_kind(kind)
-{
-    if (callback != nullptr) {
-        m_callback = callback;
-    }
-    if (context != nullptr) {
-        m_context = context;
-    }
-}
+CDataChargePopup::CDataChargePopup(TBoxAnswer onAnswer, int kind)
+    : m_kind(kind), m_onAnswer(std::move(onAnswer))
+{}
 
 CDataChargePopup::~CDataChargePopup()
 {
@@ -152,7 +148,7 @@ void CDataChargePopup::Build()
     m_okButton->m_clicked.Bind(*this, &CDataChargePopup::Confirm);
     m_cancelButton = AddNoticeButton(m_controls, *m_panel, kCancelId, 240, 188, u"취소", kNoticeCancelImages,
                                      m_buttonStyle, &m_pressedButtonStyle);
-    m_cancelButton->m_clicked.Set([this] { Close(0); });
+    m_cancelButton->m_clicked.Set([this] { Close(EBoxAnswer::No); });
 }
 
 void CDataChargePopup::Paint(CDC* dc, const RECT* clip, int x, int y)
@@ -196,18 +192,16 @@ void CDataChargePopup::Confirm()
             settings->SetValue(GetPassKey(m_kind), u"True");
         }
     }
-    Close(1);
+    Close(EBoxAnswer::Yes);
 }
 
-void CDataChargePopup::Close(int result)
+void CDataChargePopup::Close(EBoxAnswer answer)
 {
-    // The callback may open the next screen; the manager deletes this popup later, from its
-    // posted close, so the members read here are still there.
-    const Callback callback = m_callback;
-    void* const context = m_context;
-    m_callback = nullptr;
+    // The function may open the next screen; it is taken out first, so that it runs once.
+    const TBoxAnswer onAnswer = std::move(m_onAnswer);
+    m_onAnswer = nullptr;
     GetScreenManager()->CloseOverlay();
-    if (callback != nullptr) {
-        callback(result, context);
+    if (onAnswer) {
+        onAnswer(answer);
     }
 }

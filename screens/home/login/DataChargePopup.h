@@ -7,6 +7,7 @@
 // shared with the mobile-auth screen.
 #pragma once
 
+#include "screens/common/ScreenBox.h"
 #include "ui/ControlList.h"
 #include "ui/Page.h"
 #include "ui/TextStyle.h"
@@ -29,16 +30,14 @@ enum EDataChargeKind
 class CDataChargePopup : public CPage
 {
 public:
-    // Called once, after the popup asked to be closed: 1 for OK, 0 for Cancel.
-    using Callback = void (*)(int result, void* context);
-
     static constexpr int kOkId = 1;
     static constexpr int kCancelId = 2;
     static constexpr int kCheckBoxId = 3;
 
-    // 1: the popup is shown and the flow goes on in the callback. 0: no notice is needed; the
-    // caller goes on at once and the callback is not called.
-    static int ShowIfNeeded(Callback callback, void* context, int kind);
+    // 1: the popup is shown and the flow goes on in onAnswer, called once after the popup asked to
+    // be closed: EBoxAnswer::Yes for OK, No for Cancel. 0: no notice is needed; the caller goes on
+    // at once and onAnswer is not called.
+    static int ShowIfNeeded(TBoxAnswer onAnswer, int kind);
     // Whether a notice of the kind is to be shown now.
     static bool IsNeeded(int kind);
     // The once-per-run flag of the kind (kinds 100 to 105), and the key that ends the notice.
@@ -46,7 +45,7 @@ public:
     static void ForgetRunFlags(); // for a new run in tests
     static LPCWSTR GetPassKey(int kind);
 
-    CDataChargePopup(Callback callback, void* context, int kind);
+    CDataChargePopup(TBoxAnswer onAnswer, int kind);
     ~CDataChargePopup() override;
 
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
@@ -61,11 +60,10 @@ private:
     bool IsOnControl(const POINT* point) const;
     // OK: the kind's run flag, and its key with the box ticked.
     void Confirm();
-    void Close(int result);
+    void Close(EBoxAnswer answer);
 
     int m_kind;
-    Callback m_callback = nullptr;
-    void* m_context = nullptr; // not owned
+    TBoxAnswer m_onAnswer;
     int m_backgroundShown = 0;
     CControlList m_controls;               // owned: every control of the popup
     CContainer* m_panel = nullptr;         // not owned: in m_controls

@@ -45,6 +45,7 @@ bool CImportTabBar::OnCreate()
         tab.m_captionRect = RECT{0, kTabs[i].captionTop, 146, 63};
         tab.m_caption = kTabs[i].caption;
         tab.m_font = i == 0 ? fonts->GetFont28() : fonts->GetFont26();
+        tab.m_clicked.Set([this, i] { m_tabChosen.Call(i + 1); });
         AddChild(&tab);
     }
     SetTabLooks();
@@ -74,12 +75,4 @@ void CImportTabBar::Paint(CDC* dc, const RECT* clip, int x, int y)
         bar->Draw(dc, x, y, 0);
     }
     CContainer::Paint(dc, clip, x, y);
-}
-
-void CImportTabBar::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
-{
-    if (code != 0 || sender == nullptr || sender->m_id < 1 || sender->m_id > 3) {
-        return;
-    }
-    m_tabChosen.Call(sender->m_id);
 }

@@ -19,7 +19,6 @@ public:
 
     bool OnCreate() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     // Tab 1 to 3; before the bar is created.
     void SetSelected(int tab) { m_selected = tab; }

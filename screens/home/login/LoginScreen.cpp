@@ -234,17 +234,13 @@ void CLoginScreen::Submit()
     m_submitted = 1;
     const int noticeKind = ::GetLaunchMode(m_launchMode).noticeKind;
     if (m_launchMode == LAUNCH_NOTIFICATION || noticeKind == 0 ||
-        CDataChargePopup::ShowIfNeeded(&CLoginScreen::OnDataChargeNoticeClosed, m_link.GetUserValue(),
+        CDataChargePopup::ShowIfNeeded(m_box.Tie([this](EBoxAnswer answer) {
+            if (answer == EBoxAnswer::Yes) {
+                ContinueLogin();
+            }
+        }),
                                        noticeKind) == 0) {
         ContinueLogin();
-    }
-}
-
-void CLoginScreen::OnDataChargeNoticeClosed(int result, void* link)
-{
-    CLoginScreen* self = CLiveLink::FindAs<CLoginScreen>(link);
-    if (result == 1 && self != nullptr) {
-        self->ContinueLogin();
     }
 }
 

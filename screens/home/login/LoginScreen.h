@@ -7,7 +7,7 @@
 // refused login the member finds the typed id and password (masked) again.
 #pragma once
 
-#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/home/login/ImportTabBar.h"
@@ -42,9 +42,6 @@ public:
     void OnArgs(CNavArg* argument) override;
 
     void SetBackButtonShown(int shown) { m_backButtonShown = shown; }
-    // The data-charge notice's callback (its context is the screen's live link): 1 (OK) goes on
-    // with the login.
-    static void OnDataChargeNoticeClosed(int result, void* link);
 
     int GetLaunchMode() const { return m_launchMode; }
     const CLoginData& GetLoginData() const { return m_loginData; }
@@ -84,5 +81,5 @@ private:
     int m_skipUpdate = 0;
     int m_submitted = 0;
     CScreenResults m_results;
-    CLiveLink m_link{this};
+    CScreenBox m_box; // the data-charge notice's OK goes on with the login while the form lives
 };

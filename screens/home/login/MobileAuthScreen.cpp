@@ -28,7 +28,6 @@ constexpr int kBoxUncheckedImage = 655;
 constexpr int kBoxCheckedImage = 656;
 constexpr int kNoticeWidth = 375;
 constexpr int kTextMargin = 31;
-constexpr int kResultYes = 1;
 
 void WriteSetting(LPCWSTR key, LPCWSTR value)
 {
@@ -217,42 +216,31 @@ void CMobileAuthScreen::ShowNetworkNotice()
     box->SetImages(GetSourceImage(kBoxUncheckedImage, kWhiteBackground),
                    GetSourceImage(kBoxCheckedImage, kWhiteBackground), nullptr, nullptr);
     box->m_notify = 1;
+    box->m_clicked.Set([this] { m_dontShowAgain = m_dontShowAgain != 0 ? 0 : 1; });
     box->Create(kCheckBoxId, 300, 85, 41, 41);
     chargePanel->AddChild(box);
 
     auto* notice = new CMessageBox;
     notice->SetLayout(MSGBOX_LAYOUT_CUSTOM);
     notice->SetTitle(u"무선네트워크접속");
-    notice->SetCallback(&CMobileAuthScreen::OnNoticeClosed, m_link.GetUserValue());
-    notice->SetListCallback(&CMobileAuthScreen::OnDontShowAgainToggled, m_link.GetUserValue());
-    notice->SetButtons(MSGBOX_BUTTONS_YES_NO);
     notice->AddControl(headingPanel);
     notice->AddControl(chargePanel);
-    GetScreenManager()->OpenOverlay(notice, nullptr);
+    // Shown while the screen's opening is still pending, which the notice leaves as it is.
+    ShowFilledBox(notice, EBoxButtons::YesNo,
+                  m_box.Tie([this](EBoxAnswer answer) { OnNoticeAnswer(answer); }));
 }
 
-void CMobileAuthScreen::OnDontShowAgainToggled(CSimpleArray<int>& /*indices*/, void* link)
+void CMobileAuthScreen::OnNoticeAnswer(EBoxAnswer answer)
 {
-    if (auto* self = CLiveLink::FindAs<CMobileAuthScreen>(link)) {
-        self->m_dontShowAgain = self->m_dontShowAgain != 0 ? 0 : 1;
-    }
-}
-
-void CMobileAuthScreen::OnNoticeClosed(int result, void* link)
-{
-    auto* self = CLiveLink::FindAs<CMobileAuthScreen>(link);
-    if (self == nullptr) {
-        return;
-    }
-    const int mode = self->m_launchMode;
-    if (result == kResultYes && (mode == LAUNCH_START_UP || mode == LAUNCH_NOTIFICATION)) {
+    const int mode = m_launchMode;
+    if (answer == EBoxAnswer::Yes && (mode == LAUNCH_START_UP || mode == LAUNCH_NOTIFICATION)) {
         WriteSetting(u"BillingPopupClose", kTrue);
     }
-    if (self->m_noticeOpen == 0) {
+    if (m_noticeOpen == 0) {
         return;
     }
-    self->m_noticeOpen = 0;
-    if (result != kResultYes) {
+    m_noticeOpen = 0;
+    if (answer != EBoxAnswer::Yes) {
         if (mode == LAUNCH_CONTACTS_IMPORT || mode == LAUNCH_CONTACTS_OTHER_FIRST) {
             GetScreenManager()->GoBack(0, nullptr);
         } else {
@@ -260,8 +248,8 @@ void CMobileAuthScreen::OnNoticeClosed(int result, void* link)
         }
         return;
     }
-    WriteSetting(GetPassKey(mode), self->m_dontShowAgain != 0 ? kTrue : u"False");
-    self->GoOnAfterNotice();
+    WriteSetting(GetPassKey(mode), m_dontShowAgain != 0 ? kTrue : u"False");
+    GoOnAfterNotice();
 }
 
 void CMobileAuthScreen::GoOnAfterNotice()

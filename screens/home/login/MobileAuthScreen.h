@@ -6,7 +6,7 @@
 // "아니오" on the notice ends the program through the full shutdown (EndProgram).
 #pragma once
 
-#include "screens/common/LiveLink.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/home/login/LoginData.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -49,9 +49,8 @@ private:
     bool IsNoticePassed() const;
     void FinishWithoutNotice();
     void ShowNetworkNotice();
-    // The notice's callbacks; their user value is the screen's live link.
-    static void OnDontShowAgainToggled(CSimpleArray<int>& indices, void* link);
-    static void OnNoticeClosed(int result, void* link);
+    // The notice's "예" goes on, "아니오" leaves the flow.
+    void OnNoticeAnswer(EBoxAnswer answer);
     void GoOnAfterNotice();
     void OpenUpdateScreen();
     void OpenProgressScreen();
@@ -67,5 +66,5 @@ private:
     int m_continueByMessage;
     int m_dontShowAgain = 0;
     int m_launchMode;
-    CLiveLink m_link{this};
+    CScreenBox m_box;
 };

@@ -6,6 +6,7 @@
 
 #include "screens/album/PhotoCommentsScreen.h"
 #include "screens/album/PhotoViewerScreen.h"
+#include "screens/album/SlideshowBottomBar.h"
 #include "screens/album/SlideshowScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/writing/forms/InputFormScreen.h"
@@ -45,6 +46,19 @@ protected:
         }
         return dynamic_cast<CContainer*>(FindWithin(
             TopPage(), [](CControl* control) { return control->m_id == CPhotoViewerScreen::kTopBarId; }));
+    }
+
+    // The slideshow tab tapped: the show once its first picture is in; null when it did not come.
+    CSlideshowScreen* OpenSlideshow()
+    {
+        Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_SLIDESHOW));
+        CSlideshowScreen* slideshow = nullptr;
+        const bool shown = WaitFor([this, &slideshow] {
+            m_driver.AdvanceClock(100);
+            slideshow = dynamic_cast<CSlideshowScreen*>(TopPage());
+            return Manager().IsIdle() && slideshow != nullptr && slideshow->GetPicture() != nullptr;
+        });
+        return shown ? slideshow : nullptr;
     }
 
     CString m_number;
@@ -231,14 +245,9 @@ TEST_F(PhotoItemFlows, TheTabsOpenTheAlbumAndTheSlideshow)
     CPhotoItemScreen* screen =
         OpenPhoto(kMinji, u"jiwoo", photos[1].number, NavKind(EPhotoItemKind::FromAlbumList), u"3");
     ASSERT_NE(screen, nullptr);
-    Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_SLIDESHOW));
     // The show starts at the photo shown; its steps run on the clock.
-    CSlideshowScreen* slideshow = nullptr;
-    ASSERT_TRUE(WaitFor([this, &slideshow] {
-        m_driver.AdvanceClock(100);
-        slideshow = dynamic_cast<CSlideshowScreen*>(TopPage());
-        return Manager().IsIdle() && slideshow != nullptr && slideshow->GetPicture() != nullptr;
-    }));
+    CSlideshowScreen* slideshow = OpenSlideshow();
+    ASSERT_NE(slideshow, nullptr);
     EXPECT_EQ(slideshow->GetPhotoNo(), photos[1].number);
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
@@ -327,6 +336,61 @@ TEST_F(PhotoItemFlows, BackToTheListWithWhatItShowed)
     EXPECT_EQ(back->itemNo, photos[2].number);
     EXPECT_EQ(back->folderName, CString(u"전체보기"));
     EXPECT_EQ(back->page, 1);
+}
+
+// A photo chosen in the slideshow takes the photo item's place as the show's photo, and the list
+// the item was opened from stays: going back hands it to the opener, as without the show.
+TEST_F(PhotoItemFlows, APhotoChosenInTheSlideshowKeepsTheListItWasOpenedFrom)
+{
+    struct SOpenerCase
+    {
+        const char* name;
+        EPhotoItemKind kind;
+        bool reselect;
+    };
+    const SOpenerCase cases[] = {{"album list", EPhotoItemKind::FromAlbumList, false},
+                                 {"friends' updates", EPhotoItemKind::FromIeumUpdates, true}};
+    const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"jiwoo", u"3");
+    ASSERT_EQ(photos.size(), 4U);
+    for (const SOpenerCase& opener : cases) {
+        SCOPED_TRACE(opener.name);
+        LogInOverOpener(kMinji);
+        ASSERT_TRUE(OpenAndSettle(new CPhotoItemScreen({.kind = opener.kind,
+                                                        .ownerId = u"jiwoo",
+                                                        .ownerName = u"정지우",
+                                                        .folderNo = u"3",
+                                                        .itemNo = photos[1].number,
+                                                        .folderName = u"여행",
+                                                        .page = 2,
+                                                        .listFolderNo = u"3",
+                                                        .ieumId = u"jiwoo",
+                                                        .ieumPage = 4}),
+                                  nullptr));
+        CPhotoItemScreen* screen = Photo();
+        ASSERT_NE(screen, nullptr);
+        CSlideshowScreen* slideshow = OpenSlideshow();
+        ASSERT_NE(slideshow, nullptr);
+        const CString chosen = slideshow->GetPhotoNo();
+        CControl* select = FindWithin(slideshow->GetBottomBar(), [](CControl* control) {
+            return control->m_id == CSlideshowBottomBar::kSelectId;
+        });
+        ASSERT_NE(select, nullptr);
+        Tap(select);
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
+
+        m_opener->Keep<SPhotoBackResult>();
+        Tap(&PhotoTitleBar()->m_leftButton);
+        ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+        const SPhotoBackResult* back = m_opener->GetKept<SPhotoBackResult>();
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->itemNo, chosen);
+        EXPECT_EQ(back->listFolderNo, CString(u"3"));
+        EXPECT_EQ(back->folderName, CString(u"여행"));
+        EXPECT_EQ(back->ieumId, CString(u"jiwoo"));
+        EXPECT_EQ(back->ieumPage, 4);
+        EXPECT_EQ(back->reselect, opener.reselect);
+    }
 }
 
 TEST_F(PhotoItemFlows, AKindTheScreenDoesNotKnowEndsTheOpening)

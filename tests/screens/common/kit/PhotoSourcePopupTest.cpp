@@ -1,5 +1,5 @@
-// The photo source popup: each way of leaving it reaches the function it was shown with as its
-// own answer, once; a popup answered after its screen was deleted calls nothing.
+// The photo source popup: each choice reaches the function it was shown with as its own answer,
+// once, and its cancel button none; a popup answered after its screen was deleted calls nothing.
 #include "screens/common/kit/KitTest.h"
 
 #include "screens/common/PhotoSourcePopup.h"
@@ -21,7 +21,7 @@ protected:
         return [this](EPhotoSource source) { m_answers.push_back(source); };
     }
     // Shows the popup for the screen's box piece and checks what it offers.
-    void ShowPopup(const CScreenBox& screenBox)
+    void ShowPopup(CScreenBox& screenBox)
     {
         ShowPhotoSourcePopup(screenBox, Note());
         m_driver.PumpUntilIdle();
@@ -37,12 +37,12 @@ TEST_F(PhotoSourcePopup, EachChoiceGivesItsAnswerOnce)
     struct SCase
     {
         const char16_t* pressed;
-        EPhotoSource answer;
+        std::vector<EPhotoSource> answers; // the cancel button chooses nothing
     };
     const SCase cases[] = {
-        {u"폰앨범", EPhotoSource::PhoneAlbum},
-        {u"사진찍기", EPhotoSource::Camera},
-        {u"취소", EPhotoSource::Cancelled},
+        {u"폰앨범", {EPhotoSource::PhoneAlbum}},
+        {u"사진찍기", {EPhotoSource::Camera}},
+        {u"취소", {}},
     };
     OpenBelow();
     CScreenBox screenBox;
@@ -52,7 +52,7 @@ TEST_F(PhotoSourcePopup, EachChoiceGivesItsAnswerOnce)
         ShowPopup(screenBox);
         AnswerBox(row.pressed);
         EXPECT_EQ(Box(), nullptr);
-        EXPECT_EQ(m_answers, std::vector<EPhotoSource>{row.answer});
+        EXPECT_EQ(m_answers, row.answers);
     }
 }
 

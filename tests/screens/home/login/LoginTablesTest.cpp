@@ -175,7 +175,7 @@ TEST_P(DataChargeNeed, FollowsTheRunFlagAndTheKey)
     }
     if (row.confirmedThisRun) {
         // OK on a notice of the kind, without the box.
-        CDataChargePopup popup(nullptr, nullptr, row.kind);
+        CDataChargePopup popup({}, row.kind);
         popup.OnArgs(nullptr);
         CTextButton* ok = FindTextButton(popup, CDataChargePopup::kOkId);
         ASSERT_NE(ok, nullptr);

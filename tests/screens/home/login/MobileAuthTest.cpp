@@ -60,7 +60,7 @@ TEST_P(MobileAuthDecision, FollowsTheKeyTheRunFlagAndAutomaticLogin)
     }
     SetSetting(u"AutoLoginOrivo", row.autoLogin);
     if (row.confirmedThisRun) {
-        auto* popup = new CDataChargePopup(nullptr, nullptr, DATA_CHARGE_THIS_PROGRAM);
+        auto* popup = new CDataChargePopup({}, DATA_CHARGE_THIS_PROGRAM);
         Manager().OpenOverlay(popup, nullptr);
         Pump();
         ConfirmBox();
