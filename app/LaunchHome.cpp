@@ -1,5 +1,6 @@
 #include "app/LaunchHome.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/home/page/HomeScreen.h"

@@ -5,6 +5,7 @@
 #include "app/ProgramCommandLine.h"
 #include "app/ShellSingletons.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"

@@ -16,8 +16,8 @@
 
 #include "screens/ProgramScreens.h"
 #include "screens/album/AlbumListScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "service/api/RequestManager.h"
-#include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "shell/ShellHost.h"
 #include "ui/PageNavigator.h"

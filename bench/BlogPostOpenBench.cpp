@@ -19,6 +19,7 @@
 #include "ui/harness/ScrollPage.h"
 #include "ui/harness/UiTestWindow.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPostScreen.h"
 #include "service/api/RequestManager.h"
 #include "shell/ShellHost.h"

@@ -13,6 +13,7 @@
 #include "ui/harness/UiTestWindow.h"
 
 #include "screens/album/DiaryListScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "service/api/RequestManager.h"
 #include "shell/ShellHost.h"
 #include "ui/ScreenHost.h"

@@ -26,10 +26,12 @@
 #include "ui/harness/UiTestWindow.h"
 
 #include "screens/ProgramScreens.h"
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/DiaryWriteScreen.h"
 #include "screens/album/PhotoPickerResult.h"
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogWriteScreen.h"
 #include "screens/common/ResultArg.h"
 #include "screens/common/ScreenFactory.h"
@@ -200,11 +202,11 @@ CPage* NewForm(EForm form, bool withPhoto)
 {
     switch (form) {
     case EForm::PhotoUpload:
-        return NewPhotoUploadScreen({.ownerId = u"minji", .photoPath = withPhoto ? kPhotoPath : u""});
+        return NewScreen(SPhotoUploadOpening{.ownerId = u"minji", .photoPath = withPhoto ? kPhotoPath : u""});
     case EForm::DiaryWrite:
-        return NewDiaryWriteScreen(CDiaryWriteScreen::MODE_TYPED, {.ownerId = u"minji"});
+        return NewScreen(SDiaryWriteOpening{.ownerId = u"minji"});
     case EForm::BlogWrite:
-        return NewBlogWriteScreen(u"aminji", u"");
+        return NewScreen(SBlogWriteOpening{.ownerId = u"aminji"});
     }
     return nullptr;
 }

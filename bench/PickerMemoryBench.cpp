@@ -16,6 +16,7 @@
 #include "ui/harness/UiTestWindow.h"
 
 #include "screens/ProgramScreens.h"
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/ImageResourceStore.h"

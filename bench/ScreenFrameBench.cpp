@@ -19,6 +19,7 @@
 #include "screens/album/DiaryListScreen.h"
 #include "screens/album/GuestbookScreen.h"
 #include "screens/common/GuestbookOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "service/api/RequestManager.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"

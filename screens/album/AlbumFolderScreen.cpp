@@ -1,5 +1,6 @@
 #include "screens/album/AlbumFolderScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/forms/AlbumFolderEntry.h"

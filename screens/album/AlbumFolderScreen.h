@@ -6,6 +6,7 @@
 // button hands the upload screen its owner back (SAlbumFolderLeft), the album list nothing.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"

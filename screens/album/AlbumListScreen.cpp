@@ -2,7 +2,9 @@
 #include "screens/common/PhotoSourcePopup.h"
 
 #include "screens/album/AlbumFolderScreen.h"
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoUploadScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
@@ -37,13 +39,13 @@ constexpr SAnswerRow kAlbumAnswers[] = {
 // The member's own album offers their guestbook and diary; another member's its owner's home page,
 // guestbook and diary.
 constexpr SOwnerEntry kOwnEntries[] = {
-    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::Always, NavKind(EGuestbookKind::FromAlbum)},
-    {EOwnerBoard::Diary, u" 다이어리", EEntryShown::Always, NavKind(EDiaryListKind::FromAlbum)},
+    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::Always, EGuestbookKind::FromAlbum},
+    {EOwnerBoard::Diary, u" 다이어리", EEntryShown::Always, EDiaryListKind::FromAlbum},
 };
 constexpr SOwnerEntry kOthersEntries[] = {
-    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::Always, NavKind(EHomeKind::ById)},
-    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::Always, NavKind(EGuestbookKind::FromAlbum)},
-    {EOwnerBoard::Diary, u"  다이어리", EEntryShown::Always, NavKind(EDiaryListKind::FromAlbum)},
+    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::Always, EHomeKind::ById},
+    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::Always, EGuestbookKind::FromAlbum},
+    {EOwnerBoard::Diary, u"  다이어리", EEntryShown::Always, EDiaryListKind::FromAlbum},
 };
 constexpr int kClosingEntries = 4;
 

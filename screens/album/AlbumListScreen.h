@@ -13,6 +13,7 @@
 #pragma once
 
 #include "screens/common/ContentScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/PhotoBackResult.h"
 #include "screens/common/ScreenCalls.h"

@@ -2,6 +2,8 @@
 
 #include "screens/album/DiaryFolderScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 
 void RegisterAlbumScreens()
@@ -19,8 +21,7 @@ void RegisterAlbumScreens()
     RegisterScreen(&CreatePhotoUploadScreen);
     RegisterScreen(&CreateAlbumFolderScreen);
     RegisterScreen<SDiaryFolderOpening, CDiaryFolderScreen>();
-    RegisterScreen<SDiaryWriteOpening>(
-        [](SDiaryWriteOpening opening) { return CreateDiaryWriteScreen(opening.mode, std::move(opening)); });
+    RegisterScreen(&CreateDiaryWriteScreen);
     RegisterScreen(&CreatePhotoViewerScreen);
     RegisterScreen(&CreateSlideshowScreen);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "screens/album/AlbumOpenings.h"
+#include "screens/common/KitOpenings.h"
 
 class CPage;
 enum class EPhotoDetailKind : int;
@@ -30,7 +32,7 @@ CPage* CreatePhotoDetailScreen(const CString& path, EPhotoDetailKind kind);
 CPage* CreatePhotoPickerScreen(SPhotoPickerOpening opening);
 CPage* CreatePhotoUploadScreen(SPhotoUploadOpening opening);
 CPage* CreateAlbumFolderScreen(SAlbumFolderOpening opening);
-CPage* CreateDiaryWriteScreen(int mode, SDiaryWriteOpening opening);
+CPage* CreateDiaryWriteScreen(SDiaryWriteOpening opening);
 CPage* CreatePhotoViewerScreen(SPhotoViewerOpening opening);
 CPage* CreateSlideshowScreen(SSlideshowOpening opening);
 

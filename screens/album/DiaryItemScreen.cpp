@@ -1,6 +1,8 @@
 #include "screens/album/DiaryItemScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/DiaryNote.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/writing/WritingOpenings.h"
@@ -81,16 +83,16 @@ constexpr SAnswerRow kDeleteAnswers[] = {
 // menu, nothing to do) on another member's diary. The member's own guestbook is opened with the
 // member's name as the settings keep it.
 constexpr SOwnerEntry kOwnerEntries[] = {
-    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, NavKind(EHomeKind::ById)},
+    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, EHomeKind::ById},
     // "  내 방명록" on the member's own diary, "  <name>  방명록" on another member's.
     {.board = EOwnerBoard::Guestbook,
      .text = u" 방명록",
      .shown = EEntryShown::OnOwnPage,
-     .kind = NavKind(EGuestbookKind::Visit),
+     .kind = EGuestbookKind::Visit,
      .nameSetting = u"UserName"},
-    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NavKind(EGuestbookKind::Visit)},
-    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NavKind(EAlbumListKind::ById)},
-    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NavKind(EAlbumListKind::ById)},
+    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, EGuestbookKind::Visit},
+    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, EAlbumListKind::ById},
+    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, EAlbumListKind::ById},
     {.board = EOwnerBoard::Contact,
      .text = u"  연락하기",
      .shown = EEntryShown::OnOthersPages,
@@ -220,16 +222,16 @@ void CDiaryItemScreen::AwaitInput()
 
 void CDiaryItemScreen::Replace(int mode)
 {
-    GetScreenManager()->ReplaceTopScreen(NewDiaryItemScreen({.mode = mode,
-                                                             .ownerId = GetOwnerId(),
-                                                             .ownerName = GetOwnerName(),
-                                                             .folderNo = m_folderNo,
-                                                             .itemNo = m_itemNo,
-                                                             .diaryDate = m_date,
-                                                             .commentPage = m_page,
-                                                             .faceCode = m_faceCode,
-                                                             .weatherCode = m_weatherCode,
-                                                             .content = m_content}),
+    GetScreenManager()->ReplaceTopScreen(NewScreen(SDiaryItemOpening{.mode = mode,
+                                                                     .ownerId = GetOwnerId(),
+                                                                     .ownerName = GetOwnerName(),
+                                                                     .folderNo = m_folderNo,
+                                                                     .itemNo = m_itemNo,
+                                                                     .diaryDate = m_date,
+                                                                     .commentPage = m_page,
+                                                                     .faceCode = m_faceCode,
+                                                                     .weatherCode = m_weatherCode,
+                                                                     .content = m_content}),
                                          nullptr);
 }
 
@@ -241,11 +243,11 @@ void CDiaryItemScreen::OpenWriterHome(const CString& writerId)
 
 void CDiaryItemScreen::OpenWholeEntry()
 {
-    GetScreenManager()->OpenScreen(NewDiaryListScreen({.kind = EDiaryListKind::EntryNote,
-                                                       .ownerId = GetOwnerId(),
-                                                       .ownerName = GetOwnerName(),
-                                                       .folderNo = m_folderNo,
-                                                       .itemNo = m_itemNo}),
+    GetScreenManager()->OpenScreen(NewScreen(SDiaryListOpening{.kind = EDiaryListKind::EntryNote,
+                                                               .ownerId = GetOwnerId(),
+                                                               .ownerName = GetOwnerName(),
+                                                               .folderNo = m_folderNo,
+                                                               .itemNo = m_itemNo}),
                                    nullptr);
 }
 

@@ -12,9 +12,11 @@
 // comment and a finished deletion replace the screen by a new one.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/DeleteRun.h"
 #include "screens/common/EntryDayGroups.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"

@@ -1,8 +1,10 @@
 #include "screens/album/DiaryListScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/DiaryFolderScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
 #include "screens/common/IeumUpdatesArg.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
@@ -48,12 +50,12 @@ constexpr SAnswerRow kListAnswers[] = {
 
 // On the member's own diary their guestbook and album; on another member's the home page first.
 constexpr SOwnerEntry kOwnerEntries[] = {
-    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, NavKind(EHomeKind::ById)},
+    {EOwnerBoard::HomePage, u"  홈뜰 홈", EEntryShown::OnOthersPages, EHomeKind::ById},
     // "  내 방명록" on the member's own diary, "  <name>  방명록" on another member's.
-    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::OnOwnPage, NavKind(EGuestbookKind::FromDiary)},
-    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, NavKind(EGuestbookKind::FromDiary)},
-    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, NavKind(EAlbumListKind::FromDiary)},
-    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, NavKind(EAlbumListKind::FromDiary)},
+    {EOwnerBoard::Guestbook, u" 방명록", EEntryShown::OnOwnPage, EGuestbookKind::FromDiary},
+    {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, EGuestbookKind::FromDiary},
+    {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, EAlbumListKind::FromDiary},
+    {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, EAlbumListKind::FromDiary},
 };
 
 constexpr const char16_t* kAllFolders = u"전체보기";
@@ -77,9 +79,8 @@ bool IsFolderKind(EDiaryListKind kind)
 
 } // namespace
 
-// The launch names the list by the one kind it gives a diary list: the list's Launched.
-static_assert(NavKind(EDiaryListKind::Launched) == NAVKIND_DIARY_LIST);
-
+// A deep link and a notification line give a diary list one kind only, which is the list's
+// Launched.
 SDiaryListOpening DiaryListOpeningOf(const CBoardListArg& list)
 {
     return {.kind = EDiaryListKind::Launched,
@@ -145,11 +146,10 @@ void CDiaryListScreen::OnArgs(CNavArg* argument)
         EndPendingTransition(EPending::Cancel);
         return;
     }
-    // Shown again: back from the full-screen viewer (which closes without a result,
-    // EPhotoViewerResultKind::Closed), a comment page or the service-blocked screen. The list keeps
-    // the kind it was opened with, on which its back button depends: taking the viewer's kind would
-    // hand a list argument to the home page or the comment page below, each waiting for its own, and
-    // keep a folder's list from going back past the single entry it was opened from.
+    // Shown again: back from the full-screen viewer (which closes without a result), a comment page or the
+    // service-blocked screen. The list keeps the kind it was opened with, on which its back button depends:
+    // taking the viewer's kind would hand a list argument to the home page or the comment page below, each
+    // waiting for its own, and keep a folder's list from going back past the single entry it was opened from.
     Reload();
 }
 
@@ -495,7 +495,7 @@ void CDiaryListScreen::OpenEntry(int index)
         opening.content = entry.diary_message2;
     }
     m_painted = true;
-    GetScreenManager()->OpenScreen(NewDiaryItemScreen(std::move(opening)), nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(std::move(opening)), nullptr);
 }
 
 void CDiaryListScreen::OpenPicture(CImage& picture)
@@ -510,7 +510,7 @@ void CDiaryListScreen::OpenPicture(CImage& picture)
     picture.Save(path, u"image/jpeg");
     m_viewerPicture.LoadFile(CImageFileName(path));
     DeleteFileW(path.GetString());
-    GetScreenManager()->OpenScreen(NewPhotoViewerScreen({.picture = &m_viewerPicture}), nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(SPhotoViewerOpening{.picture = &m_viewerPicture}), nullptr);
 }
 
 SDiaryListOpening CDiaryListScreen::MakeListOpening(EDiaryListKind kind, int mode) const
@@ -528,9 +528,9 @@ void CDiaryListScreen::OpenList(int mode, EDiaryListKind kind, int page, bool re
     SDiaryListOpening opening = MakeListOpening(kind, mode);
     opening.page = page;
     if (replace) {
-        GetScreenManager()->ReplaceTopScreen(NewDiaryListScreen(std::move(opening)), nullptr);
+        GetScreenManager()->ReplaceTopScreen(NewScreen(std::move(opening)), nullptr);
     } else {
-        GetScreenManager()->OpenScreen(NewDiaryListScreen(std::move(opening)), nullptr);
+        GetScreenManager()->OpenScreen(NewScreen(std::move(opening)), nullptr);
     }
 }
 
@@ -554,8 +554,7 @@ void CDiaryListScreen::GoBack()
         break;
     }
     if (m_page != 1) {
-        screens->ReplaceTopScreen(NewDiaryListScreen(MakeListOpening(EDiaryListKind::FirstPage, MODE_LIST)),
-                                  nullptr);
+        screens->ReplaceTopScreen(NewScreen(MakeListOpening(EDiaryListKind::FirstPage, MODE_LIST)), nullptr);
     } else if (m_kind == EDiaryListKind::EntryNote) {
         // The comments below take the entry back as they would be opened with it: fetched anew.
         m_entryReturn.GoBack(0, SDiaryItemOpening{.ownerId = GetOwnerId(),
@@ -574,7 +573,9 @@ void CDiaryListScreen::ShowWriteMenu()
     m_box.ShowItems(
         u"다이어리 쓰기", {u"일반 다이어리", u"터치 다이어리"}, EBoxButtons::Ok, [this](int item) {
             // The first item writes the typed diary, the second the touch diary.
-            GetScreenManager()->OpenScreen(NewDiaryWriteScreen(item, {.ownerId = GetOwnerId()}), nullptr);
+            const EDiaryWriteMode mode = item == 0 ? EDiaryWriteMode::Typed : EDiaryWriteMode::Handwriting;
+            GetScreenManager()->OpenScreen(
+                NewScreen(SDiaryWriteOpening{.ownerId = GetOwnerId(), .mode = mode}), nullptr);
         });
 }
 

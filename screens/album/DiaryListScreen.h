@@ -17,9 +17,11 @@
 // takes that as it takes its opening.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/DiaryListResult.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/DeleteRun.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LiveLink.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"

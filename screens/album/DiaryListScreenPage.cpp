@@ -3,6 +3,7 @@
 // the tab bar.
 #include "screens/album/DiaryListScreen.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/PageControls.h"
 #include "shell/DiaryPhotoRow.h"
 #include "ui/ButtonImages.h"

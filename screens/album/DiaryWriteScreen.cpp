@@ -1,5 +1,6 @@
 #include "screens/album/DiaryWriteScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryFolderScreen.h"
 #include "screens/common/AnswerHandling.h"
@@ -99,9 +100,8 @@ void DeleteMadePicture(const CString& path)
 
 } // namespace
 
-CDiaryWriteScreen::CDiaryWriteScreen(int mode, SDiaryWriteOpening opening)
-    : CTypedOpening<SDiaryWriteOpening>(std::move(opening)),
-      m_mode(mode == MODE_HANDWRITING ? MODE_HANDWRITING : MODE_TYPED)
+CDiaryWriteScreen::CDiaryWriteScreen(SDiaryWriteOpening opening)
+    : CTypedOpening<SDiaryWriteOpening>(std::move(opening)), m_mode(GetOpening().mode)
 {}
 
 CDiaryWriteScreen::~CDiaryWriteScreen()
@@ -194,7 +194,7 @@ void CDiaryWriteScreen::OnFolders()
 
 void CDiaryWriteScreen::Submit()
 {
-    const bool typed = m_mode == MODE_TYPED;
+    const bool typed = m_mode == EDiaryWriteMode::Typed;
     if (typed ? m_content.IsEmpty() : m_handwritingPath.IsEmpty()) {
         ShowErrorNotice(u"내용을 입력하세요.");
         return;
@@ -242,7 +242,7 @@ void CDiaryWriteScreen::Post()
 {
     m_writeRequest.SetOwnerId(ReadSettingValue(u"TidOrivoMe"));
     m_writeRequest.SetFolderNo(m_folderNo);
-    m_writeRequest.SetText(m_mode == MODE_TYPED ? m_content : CString());
+    m_writeRequest.SetText(m_mode == EDiaryWriteMode::Typed ? m_content : CString());
     m_writeRequest.SetAttachNames(m_attachNames);
     m_writeRequest.SetAttachSizes(m_attachSizes);
     const CString year = m_dateText.Mid(0, 4);
@@ -326,7 +326,7 @@ void CDiaryWriteScreen::OpenDate()
 
 void CDiaryWriteScreen::OpenContent()
 {
-    if (m_mode != MODE_TYPED) {
+    if (m_mode != EDiaryWriteMode::Typed) {
         m_results.OpenForResult<CPicturePathArg>(
             NewScreen(SComposeViewOpening{}), [this](const CPicturePathArg& page) { TakeHandwriting(page); });
         return;
@@ -388,7 +388,7 @@ void CDiaryWriteScreen::BuildForm()
     AddDateRow(*panel);
     AddContentRow(*panel);
     AddFolderRow(*panel);
-    if (m_mode == MODE_TYPED) {
+    if (m_mode == EDiaryWriteMode::Typed) {
         AddPhotoRow(*panel, ID_PHOTO_ROW, u"사진", 1);
     }
     AddPrivateRow(*panel, ID_PRIVATE_ROW);
@@ -411,7 +411,7 @@ void CDiaryWriteScreen::AddDateRow(CVerticalPanel& panel)
 
 void CDiaryWriteScreen::AddContentRow(CVerticalPanel& panel)
 {
-    if (m_mode == MODE_TYPED) {
+    if (m_mode == EDiaryWriteMode::Typed) {
         AddHintedFieldRow(panel, ID_CONTENT_ROW, u"내용", m_content, m_content.IsEmpty())
             ->m_tapped.Bind(*this, &CDiaryWriteScreen::OpenContent);
         return;
@@ -443,7 +443,7 @@ void CDiaryWriteScreen::AddFolderRow(CVerticalPanel& panel)
         ->m_tapped.Bind(*this, &CDiaryWriteScreen::OpenFolders);
 }
 
-CPage* CreateDiaryWriteScreen(int mode, SDiaryWriteOpening opening)
+CPage* CreateDiaryWriteScreen(SDiaryWriteOpening opening)
 {
-    return new CDiaryWriteScreen(mode, std::move(opening));
+    return new CDiaryWriteScreen(std::move(opening));
 }

@@ -12,6 +12,7 @@
 // handwriting, a decorated photo) go with it.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoWriteForm.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
@@ -43,11 +44,6 @@ struct SDiaryWritten
 class CDiaryWriteScreen : public CPhotoWriteForm, public CTypedOpening<SDiaryWriteOpening>
 {
 public:
-    enum EMode
-    {
-        MODE_TYPED = 0,
-        MODE_HANDWRITING = 1,
-    };
     enum EControlId
     {
         ID_TITLE_BAR = 1,
@@ -61,7 +57,7 @@ public:
         ID_HANDWRITING_PICTURE = 1000,
     };
 
-    CDiaryWriteScreen(int mode, SDiaryWriteOpening opening);
+    explicit CDiaryWriteScreen(SDiaryWriteOpening opening);
     ~CDiaryWriteScreen() override;
 
     void OnArgs(CNavArg* argument) override;
@@ -70,7 +66,7 @@ public:
     // button.
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    int GetMode() const { return m_mode; }
+    EDiaryWriteMode GetMode() const { return m_mode; }
     const CString& GetDateText() const { return m_dateText; }
     const CString& GetContent() const { return m_content; }
     const CString& GetFolderNo() const { return m_folderNo; }
@@ -119,7 +115,7 @@ private:
 
     CControl* m_spacer = nullptr; // not owned: in m_controls
 
-    int m_mode = MODE_TYPED;
+    EDiaryWriteMode m_mode = EDiaryWriteMode::Typed;
     CString m_ownerId;
     CString m_dateText;
     CString m_content;

@@ -2,6 +2,7 @@
 
 #include "screens/common/EntryDayGroups.h"
 #include "screens/common/GuestbookOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -249,14 +250,14 @@ void CGuestbookScreen::OnInputLeft(EForm form)
 
 void CGuestbookScreen::Reopen(EGuestbookKind kind, int mode, bool deleteMode)
 {
-    GetScreenManager()->ReplaceTopScreen(NewGuestbookScreen({.kind = kind,
-                                                             .ownerId = GetOwnerId(),
-                                                             .ownerName = GetOwnerName(),
-                                                             .year = m_year,
-                                                             .page = m_page,
-                                                             .homeData = m_homeData,
-                                                             .mode = mode,
-                                                             .deleteMode = deleteMode}),
+    GetScreenManager()->ReplaceTopScreen(NewScreen(SGuestbookOpening{.kind = kind,
+                                                                     .ownerId = GetOwnerId(),
+                                                                     .ownerName = GetOwnerName(),
+                                                                     .year = m_year,
+                                                                     .page = m_page,
+                                                                     .homeData = m_homeData,
+                                                                     .mode = mode,
+                                                                     .deleteMode = deleteMode}),
                                          nullptr);
 }
 

@@ -17,6 +17,7 @@
 
 #include "screens/common/ContentScreen.h"
 #include "screens/common/GuestbookFrame.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"

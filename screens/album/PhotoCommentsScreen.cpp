@@ -1,6 +1,8 @@
 #include "screens/album/PhotoCommentsScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/CommentRows.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/PhotoBackResult.h"
@@ -99,29 +101,29 @@ constexpr SOwnerEntry kOwnerEntries[] = {
     {.board = EOwnerBoard::HomeOnly,
      .text = u"  홈뜰 홈",
      .shown = EEntryShown::OnOthersPages,
-     .kind = NavKind(EHomeKind::ById),
+     .kind = EHomeKind::ById,
      .handsName = false},
     {.board = EOwnerBoard::Guestbook,
      .text = u"  내 방명록",
      .shown = EEntryShown::OnOwnPage,
-     .kind = NavKind(EGuestbookKind::FromAlbum),
+     .kind = EGuestbookKind::FromAlbum,
      .ownerWord = false,
      .handsName = false},
     {.board = EOwnerBoard::Diary,
      .text = u"  내 다이어리",
      .shown = EEntryShown::OnOwnPage,
-     .kind = NavKind(EDiaryListKind::FromAlbum),
+     .kind = EDiaryListKind::FromAlbum,
      .ownerWord = false,
      .handsName = false},
     {.board = EOwnerBoard::Guestbook,
      .text = u"  방명록",
      .shown = EEntryShown::OnOthersPages,
-     .kind = NavKind(EGuestbookKind::FromAlbum),
+     .kind = EGuestbookKind::FromAlbum,
      .handsName = false},
     {.board = EOwnerBoard::Diary,
      .text = u"  다이어리",
      .shown = EEntryShown::OnOthersPages,
-     .kind = NavKind(EDiaryListKind::FromAlbum),
+     .kind = EDiaryListKind::FromAlbum,
      .handsName = false},
 };
 constexpr const char16_t* kReplyTitle = u"댓글의 댓글 작성";

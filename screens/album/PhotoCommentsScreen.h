@@ -14,8 +14,10 @@
 // PhotoCommentsScreenPage.cpp.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/CommentsBody.h"
 #include "screens/common/ContentScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/PhotoBackResult.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"

@@ -1,5 +1,6 @@
 #include "screens/album/PhotoDetailScreen.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 

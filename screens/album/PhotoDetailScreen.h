@@ -9,6 +9,7 @@
 // album mode), titled by the file's name; a downloaded picture, titled "상세보기".
 #pragma once
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/writing/compose/PhotoPathArg.h"

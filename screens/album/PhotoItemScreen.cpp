@@ -4,6 +4,8 @@
 #include "screens/album/PhotoCommentsScreen.h"
 #include "screens/album/SlideshowScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"

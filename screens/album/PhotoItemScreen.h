@@ -13,7 +13,9 @@
 // comes in behind it without holding the pen.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ContentScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/PhotoBackResult.h"
 #include "screens/common/ScreenBox.h"

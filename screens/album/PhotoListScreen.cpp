@@ -3,6 +3,7 @@
 #include "screens/album/LaunchAnswerRows.h"
 #include "screens/album/PhotoDetailScreen.h"
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"

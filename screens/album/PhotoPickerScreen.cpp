@@ -1,5 +1,6 @@
 #include "screens/album/PhotoPickerScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoPreviewScreen.h"
 #include "screens/common/ScreenFactory.h"
 

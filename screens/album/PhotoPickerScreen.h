@@ -18,8 +18,8 @@
 // folder above.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoPickerResult.h"
-#include "screens/common/AlbumOpenings.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"

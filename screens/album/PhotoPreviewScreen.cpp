@@ -1,5 +1,6 @@
 #include "screens/album/PhotoPreviewScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ChosenPhoto.h"
 #include "screens/common/ScreenFactory.h"
 

@@ -7,8 +7,8 @@
 // the album list asked).
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoPickerResult.h"
-#include "screens/common/AlbumOpenings.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/NavKinds.h"

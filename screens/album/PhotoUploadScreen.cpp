@@ -16,7 +16,9 @@
 #include "ui/PhotoAttachRow.h"
 #include "ui/TitleBar.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/writing/WritingOpenings.h"
 
 #include "platform/File.h"
@@ -207,10 +209,10 @@ void CPhotoUploadScreen::OnPosted()
 {
     CString itemNo;
     itemNo.Format(u"%d", m_postRequest.GetPost().item_seq);
-    GetScreenManager()->ReplaceTopScreen(NewPhotoItemScreen({.kind = EPhotoItemKind::FromUpload,
-                                                             .ownerId = m_ownerId,
-                                                             .folderNo = m_folderNo,
-                                                             .itemNo = itemNo}),
+    GetScreenManager()->ReplaceTopScreen(NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromUpload,
+                                                                     .ownerId = m_ownerId,
+                                                                     .folderNo = m_folderNo,
+                                                                     .itemNo = itemNo}),
                                          nullptr);
 }
 

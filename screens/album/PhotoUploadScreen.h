@@ -11,14 +11,15 @@
 // the screen.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoWriteForm.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/common/UploadPicture.h"
-#include "shell/BoardItemArg.h"
 
 #include "service/api/AlbumFolderListRequest.h"
 #include "service/api/PhotoPostRequest.h"

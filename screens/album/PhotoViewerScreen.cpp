@@ -1,5 +1,6 @@
 #include "screens/album/PhotoViewerScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/PhotoStage.h"
 #include "screens/common/ScreenFactory.h"
 

@@ -5,6 +5,7 @@
 // wider, so the opener's picture stays as it was. It makes no web-service call.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
 #include "ui/ControlList.h"

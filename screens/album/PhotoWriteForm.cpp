@@ -1,5 +1,6 @@
 #include "screens/album/PhotoWriteForm.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ChosenPhoto.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/PhotoSourcePopup.h"

@@ -6,8 +6,8 @@
 // its picker and camera lead and what it does with the photo they give is its own.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoPickerResult.h"
-#include "screens/common/AlbumOpenings.h"
 #include "screens/common/PhotoSourcePopup.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/writing/compose/PhotoDecoration.h"

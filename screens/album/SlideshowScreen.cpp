@@ -1,5 +1,6 @@
 #include "screens/album/SlideshowScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/SlideshowBottomBar.h"
 #include "screens/album/SlideshowTopBar.h"
 #include "screens/album/SlideshowTurn.h"

@@ -21,6 +21,7 @@
 // (lying flat keeps the turn), fitted to the screen as turned.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"

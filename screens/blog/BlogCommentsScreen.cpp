@@ -2,7 +2,9 @@
 
 #include "screens/blog/BlogProfileScreen.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/CommentRows.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -318,7 +320,8 @@ void CBlogCommentsScreen::LeaveAfterFailure()
 void CBlogCommentsScreen::OpenOwnBlogHome()
 {
     GetScreenManager()->OpenScreenClearHistory(
-        NewBlogHomeScreen({.kind = EBlogHomeKind::Blog, .ownerId = m_ownerId, .ownerName = m_ownerName}),
+        NewScreen(
+            SBlogHomeOpening{.kind = EBlogHomeKind::Blog, .ownerId = m_ownerId, .ownerName = m_ownerName}),
         nullptr);
 }
 
@@ -423,11 +426,11 @@ void CBlogCommentsScreen::OpenCommentedItem()
     if (IsDeleteMode()) {
         return;
     }
-    GetScreenManager()->OpenScreen(NewBlogPostScreen({.kind = EBlogPostKind::FromComments,
-                                                      .blogId = m_ownerId,
-                                                      .postNo = m_postNo,
-                                                      .ownerName = m_ownerName,
-                                                      .ownerHomeId = m_ownerHomeId}),
+    GetScreenManager()->OpenScreen(NewScreen(SBlogPostOpening{.kind = EBlogPostKind::FromComments,
+                                                              .blogId = m_ownerId,
+                                                              .postNo = m_postNo,
+                                                              .ownerName = m_ownerName,
+                                                              .ownerHomeId = m_ownerHomeId}),
                                    nullptr);
 }
 

@@ -14,7 +14,9 @@
 
 #include "screens/blog/BlogCommentsReturn.h"
 #include "screens/blog/BlogContentScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/CommentsBody.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"

@@ -3,6 +3,7 @@
 // in use, the closed text.
 #include "screens/blog/BlogCommentsScreen.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPostSummaryRow.h"
 #include "screens/common/CommentRows.h"
 #include "screens/common/MainHome.h"

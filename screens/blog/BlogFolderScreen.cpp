@@ -1,6 +1,7 @@
 #include "screens/blog/BlogFolderScreen.h"
 
 #include "screens/blog/BlogFailureRows.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/forms/BlogFolderEntry.h"
 #include "screens/writing/forms/FolderScreenPage.h"

@@ -6,6 +6,7 @@
 // the screen and opens the service-blocked screen over it.
 #pragma once
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"

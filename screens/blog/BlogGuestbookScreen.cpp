@@ -1,14 +1,13 @@
 #include "screens/blog/BlogGuestbookScreen.h"
 
-#include "screens/common/GuestbookOpenings.h"
+#include "screens/blog/BlogOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
-#include "shell/BlogPostArg.h"
-#include "shell/GuestbookArg.h"
 #include "shell/ScreenManager.h"
 #include "ui/ComboButton.h"
 #include "ui/GuestbookEntryRow.h"
@@ -129,12 +128,7 @@ const SBlogMenuLook CBlogGuestbookScreen::kMenuLook{
 
 CBlogGuestbookScreen::CBlogGuestbookScreen(SBlogGuestbookOpening opening)
     : CGuestbookFrame(opening.mode, opening.deleteMode, kMenuLook), CTypedOpening(std::move(opening))
-{
-    m_results.OnReturn<CBlogPostArg>(
-        [this](const CBlogPostArg& back) { ShowAgainWith(BlogGuestbookOpeningOf(back)); });
-    m_results.OnReturn<CGuestbookArg>(
-        [this](const CGuestbookArg& back) { ShowAgainWith(BlogGuestbookOpeningOf(back)); });
-}
+{}
 
 // Opening and the forms.
 
@@ -169,12 +163,6 @@ bool CBlogGuestbookScreen::Adopt(const SBlogGuestbookOpening& opening)
     m_ownerName = opening.ownerName;
     m_ownerHomeId = opening.ownerHomeId;
     return true;
-}
-
-void CBlogGuestbookScreen::ShowAgainWith(const SBlogGuestbookOpening& opening)
-{
-    Adopt(opening);
-    LoadOrCancel();
 }
 
 void CBlogGuestbookScreen::LoadOrCancel()
@@ -224,13 +212,12 @@ void CBlogGuestbookScreen::ReopenAt(int year, int page)
     SBlogGuestbookOpening opening = GetReopening(EBlogGuestbookKind::Page, m_pendingMode, m_deleteMode);
     opening.year = year;
     opening.page = page;
-    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen(std::move(opening)), nullptr);
+    GetScreenManager()->ReplaceTopScreen(NewScreen(std::move(opening)), nullptr);
 }
 
 void CBlogGuestbookScreen::ReopenWith(EBlogGuestbookKind kind, int mode, bool deleteMode)
 {
-    GetScreenManager()->ReplaceTopScreen(NewBlogGuestbookScreen(GetReopening(kind, mode, deleteMode)),
-                                         nullptr);
+    GetScreenManager()->ReplaceTopScreen(NewScreen(GetReopening(kind, mode, deleteMode)), nullptr);
 }
 
 SBlogGuestbookOpening CBlogGuestbookScreen::GetReopening(EBlogGuestbookKind kind, int mode,

@@ -5,16 +5,17 @@
 // carry check boxes; the ticked ones are deleted one call at a time, the replies first. Tapping a
 // writer's name opens that writer's blog or home page.
 //
-// Made with its opening, shown again with nothing or with a blog's or a guestbook's argument, or
-// given the text input's CInputResult when the writing or reply form it opened goes back. Every
-// opening fetches the blog's menus first (the guestbook's own name titles the screen), then
-// the page. A change of year, page, filter or mode replaces the screen by a new one opened with
-// what to show. What it shares with the member's guestbook is CGuestbookFrame's. Every call
+// Made with its opening, shown again with nothing, or given the text input's CInputResult when the writing or
+// reply form it opened goes back. Every opening fetches the blog's menus first (the guestbook's own name
+// titles the screen), then the page. A change of year, page, filter or mode replaces the screen by a new one
+// opened with what to show. What it shares with the member's guestbook is CGuestbookFrame's. Every call
 // answers through its table on the UI thread; the page is built in BlogGuestbookScreenPage.cpp.
 #pragma once
 
 #include "screens/blog/BlogContentScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/GuestbookFrame.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
@@ -94,7 +95,6 @@ private:
 
     // Opening and the forms.
     bool Adopt(const SBlogGuestbookOpening& opening);
-    void ShowAgainWith(const SBlogGuestbookOpening& opening);
     void LoadOrCancel();
     void OpenForm(EForm form);
     CScreenResults::THandler<CInputResult> ToInputHandler(EForm form);

@@ -1,6 +1,8 @@
 #include "screens/blog/BlogHomeScreen.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogProfileScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/Logout.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
@@ -226,11 +228,11 @@ void CBlogHomeScreen::OnMenuButton(const SMenuButton& button)
 
 void CBlogHomeScreen::OpenPost(const CString& postNo, EBlogPostKind kind)
 {
-    GetScreenManager()->OpenScreen(NewBlogPostScreen({.kind = kind,
-                                                      .blogId = m_ownerId,
-                                                      .postNo = postNo,
-                                                      .ownerName = m_ownerName,
-                                                      .ownerHomeId = GetMain().hmyd_id}),
+    GetScreenManager()->OpenScreen(NewScreen(SBlogPostOpening{.kind = kind,
+                                                              .blogId = m_ownerId,
+                                                              .postNo = postNo,
+                                                              .ownerName = m_ownerName,
+                                                              .ownerHomeId = GetMain().hmyd_id}),
                                    nullptr);
 }
 
@@ -240,29 +242,29 @@ void CBlogHomeScreen::OpenBoard(int record)
     if (record < 0 || record >= menus.GetSize()) {
         return;
     }
-    GetScreenManager()->OpenScreen(NewBlogPostListScreen({.blogId = m_ownerId,
-                                                          .menuNo = menus[record].lmenu_seq,
-                                                          .menuName = menus[record].menu_nm,
-                                                          .page = 1,
-                                                          .ownerName = m_ownerName,
-                                                          .ownerHomeId = GetMain().hmyd_id}),
+    GetScreenManager()->OpenScreen(NewScreen(SBlogPostListOpening{.blogId = m_ownerId,
+                                                                  .menuNo = menus[record].lmenu_seq,
+                                                                  .menuName = menus[record].menu_nm,
+                                                                  .page = 1,
+                                                                  .ownerName = m_ownerName,
+                                                                  .ownerHomeId = GetMain().hmyd_id}),
                                    nullptr);
 }
 
 void CBlogHomeScreen::OpenGuestbook()
 {
-    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen({.kind = EBlogGuestbookKind::Blog,
-                                                           .ownerId = m_ownerId,
-                                                           .ownerName = m_ownerName,
-                                                           .ownerHomeId = GetMain().hmyd_id}),
+    GetScreenManager()->OpenScreen(NewScreen(SBlogGuestbookOpening{.kind = EBlogGuestbookKind::Blog,
+                                                                   .ownerId = m_ownerId,
+                                                                   .ownerName = m_ownerName,
+                                                                   .ownerHomeId = GetMain().hmyd_id}),
                                    nullptr);
 }
 
 void CBlogHomeScreen::OpenPhotoView()
 {
     GetScreenManager()->OpenScreen(
-        NewBlogThumbnailScreen(
-            {.blogId = m_ownerId, .ownerName = m_ownerName, .ownerHomeId = GetMain().hmyd_id, .page = 1}),
+        NewScreen(SBlogThumbnailOpening{
+            .blogId = m_ownerId, .ownerName = m_ownerName, .ownerHomeId = GetMain().hmyd_id, .page = 1}),
         nullptr);
 }
 

@@ -10,7 +10,9 @@
 // thread; the page is built in BlogHomeScreenPage.cpp.
 #pragma once
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/ContentScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"

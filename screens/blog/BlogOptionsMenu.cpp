@@ -1,5 +1,7 @@
 #include "screens/blog/BlogOptionsMenu.h"
 
+#include "screens/blog/BlogOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
@@ -81,10 +83,10 @@ void CBlogOptionsMenu::OpenBlogHome()
 {
     const bool onTop = m_look.blogHome != EBlogHomeOpening::OnlyScreen;
     const CString name = m_look.blogHome == EBlogHomeOpening::OnTopWithName ? m_ownerName : CString();
-    CPage* screen =
-        IsBlogId(m_ownerId)
-            ? NewBlogHomeScreen({.kind = EBlogHomeKind::Blog, .ownerId = m_ownerId, .ownerName = name})
-            : NewScreen(SHomeOpening{.kind = EHomeKind::ById, .ownerId = m_ownerId});
+    CPage* screen = IsBlogId(m_ownerId)
+                        ? NewScreen(SBlogHomeOpening{
+                              .kind = EBlogHomeKind::Blog, .ownerId = m_ownerId, .ownerName = name})
+                        : NewScreen(SHomeOpening{.kind = EHomeKind::ById, .ownerId = m_ownerId});
     if (onTop) {
         GetScreenManager()->OpenScreen(screen, nullptr);
     } else {
@@ -107,20 +109,20 @@ void CBlogOptionsMenu::OpenMenu(int record)
         }
     }
     if (record == guestbook) {
-        GetScreenManager()->OpenScreen(NewBlogGuestbookScreen({.kind = EBlogGuestbookKind::Blog,
-                                                               .ownerId = m_ownerId,
-                                                               .ownerName = m_ownerName,
-                                                               .ownerHomeId = m_ownerHomeId}),
+        GetScreenManager()->OpenScreen(NewScreen(SBlogGuestbookOpening{.kind = EBlogGuestbookKind::Blog,
+                                                                       .ownerId = m_ownerId,
+                                                                       .ownerName = m_ownerName,
+                                                                       .ownerHomeId = m_ownerHomeId}),
                                        nullptr);
         return;
     }
     CString menuNo;
     menuNo.Format(u"%d", menu.lmenu_seq);
-    GetScreenManager()->OpenScreen(NewBlogPostListScreen({.blogId = m_ownerId,
-                                                          .menuNo = menuNo,
-                                                          .menuName = menu.menu_nm,
-                                                          .page = 1,
-                                                          .ownerName = m_ownerName,
-                                                          .ownerHomeId = m_ownerHomeId}),
+    GetScreenManager()->OpenScreen(NewScreen(SBlogPostListOpening{.blogId = m_ownerId,
+                                                                  .menuNo = menuNo,
+                                                                  .menuName = menu.menu_nm,
+                                                                  .page = 1,
+                                                                  .ownerName = m_ownerName,
+                                                                  .ownerHomeId = m_ownerHomeId}),
                                    nullptr);
 }

@@ -1,5 +1,6 @@
 #include "screens/blog/BlogPhotoViewerScreen.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPhotoCount.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"

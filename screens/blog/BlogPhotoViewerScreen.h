@@ -13,6 +13,7 @@
 // is withdrawn with the screen) and no answer reaches a screen that is gone.
 #pragma once
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"

@@ -6,6 +6,7 @@
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/blog/BlogProfileScreen.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -218,11 +219,11 @@ void CBlogPostListScreen::OnTitleCommand(ETitleBarCode code)
     if (code != TITLEBAR_RIGHT || !IsOwnBlog()) {
         return;
     }
-    GetScreenManager()->OpenScreen(NewBlogPostScreen({.kind = EBlogPostKind::WriteFirst,
-                                                      .blogId = m_ownerId,
-                                                      .ownerName = m_ownerName,
-                                                      .ownerHomeId = m_ownerHomeId,
-                                                      .menuNo = m_menuNo}),
+    GetScreenManager()->OpenScreen(NewScreen(SBlogPostOpening{.kind = EBlogPostKind::WriteFirst,
+                                                              .blogId = m_ownerId,
+                                                              .ownerName = m_ownerName,
+                                                              .ownerHomeId = m_ownerHomeId,
+                                                              .menuNo = m_menuNo}),
                                    nullptr);
 }
 
@@ -236,11 +237,11 @@ void CBlogPostListScreen::OnRowTapped(int index, EPostRowPart part)
     CString postNo;
     postNo.Format(u"%d", post.post_seq);
     if (part == EPostRowPart::Title) {
-        GetScreenManager()->OpenScreen(NewBlogPostScreen({.kind = EBlogPostKind::Post,
-                                                          .blogId = m_ownerId,
-                                                          .postNo = postNo,
-                                                          .ownerName = m_ownerName,
-                                                          .ownerHomeId = m_ownerHomeId}),
+        GetScreenManager()->OpenScreen(NewScreen(SBlogPostOpening{.kind = EBlogPostKind::Post,
+                                                                  .blogId = m_ownerId,
+                                                                  .postNo = postNo,
+                                                                  .ownerName = m_ownerName,
+                                                                  .ownerHomeId = m_ownerHomeId}),
                                        nullptr);
         return;
     }
@@ -267,14 +268,14 @@ void CBlogPostListScreen::OnRowTapped(int index, EPostRowPart part)
 
 void CBlogPostListScreen::OpenPage(int page)
 {
-    GetScreenManager()->ReplaceTopScreen(NewBlogPostListScreen({.blogId = m_ownerId,
-                                                                .menuNo = m_menuNo,
-                                                                .menuName = m_menuName,
-                                                                .folderNo = m_folderNo,
-                                                                .folderName = m_folderName,
-                                                                .page = page,
-                                                                .ownerName = m_ownerName,
-                                                                .ownerHomeId = m_ownerHomeId}),
+    GetScreenManager()->ReplaceTopScreen(NewScreen(SBlogPostListOpening{.blogId = m_ownerId,
+                                                                        .menuNo = m_menuNo,
+                                                                        .menuName = m_menuName,
+                                                                        .folderNo = m_folderNo,
+                                                                        .folderName = m_folderName,
+                                                                        .page = page,
+                                                                        .ownerName = m_ownerName,
+                                                                        .ownerHomeId = m_ownerHomeId}),
                                          nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/blog/BlogPostScreen.h"
 
 #include "screens/blog/BlogFailureRows.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogOptionsMenu.h"
 #include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogWriteScreen.h"
@@ -191,7 +192,8 @@ void CBlogPostScreen::TakePost(const SBlogPostOpening& post)
         m_ownerName = post.ownerName;
         m_ownerHomeId = post.ownerHomeId;
         GetScreenManager()->CompleteTransition();
-        GetScreenManager()->OpenScreen(NewBlogWriteScreen(m_ownerId, post.menuNo), nullptr);
+        GetScreenManager()->OpenScreen(
+            NewScreen(SBlogWriteOpening{.ownerId = m_ownerId, .menuNo = post.menuNo}), nullptr);
         return;
     }
     m_picturesClickable = true;
@@ -404,11 +406,11 @@ void CBlogPostScreen::OpenNeighbour(int postNo, const char16_t* none)
     DropPictures();
     CString number;
     number.Format(u"%d", postNo);
-    GetScreenManager()->ReplaceTopScreen(NewBlogPostScreen({.kind = EBlogPostKind::Post,
-                                                            .blogId = m_ownerId,
-                                                            .postNo = number,
-                                                            .ownerName = m_ownerName,
-                                                            .ownerHomeId = m_ownerHomeId}),
+    GetScreenManager()->ReplaceTopScreen(NewScreen(SBlogPostOpening{.kind = EBlogPostKind::Post,
+                                                                    .blogId = m_ownerId,
+                                                                    .postNo = number,
+                                                                    .ownerName = m_ownerName,
+                                                                    .ownerHomeId = m_ownerHomeId}),
                                          nullptr);
 }
 
@@ -418,8 +420,8 @@ void CBlogPostScreen::OpenList()
     CString menuNo;
     menuNo.Format(u"%d", m_postRequest.GetPost().lmenu_seq);
     GetScreenManager()->OpenScreen(
-        NewBlogPostListScreen(
-            {.blogId = m_ownerId, .menuNo = menuNo, .ownerName = m_ownerName, .ownerHomeId = m_ownerHomeId}),
+        NewScreen(SBlogPostListOpening{
+            .blogId = m_ownerId, .menuNo = menuNo, .ownerName = m_ownerName, .ownerHomeId = m_ownerHomeId}),
         nullptr);
 }
 
@@ -445,13 +447,13 @@ void CBlogPostScreen::OpenPhoto(int index)
     }
     DropPictures();
     GetScreenManager()->OpenScreen(
-        NewBlogPhotoViewerScreen({.kind = EBlogPhotoViewerKind::PostPicture,
-                                  .blogId = m_ownerId,
-                                  .ownerName = m_ownerName,
-                                  .ownerHomeId = m_ownerHomeId,
-                                  .postNo = m_postNo,
-                                  .postTitle = m_postRequest.GetPost().title,
-                                  .pictureUrl = m_pictureUrls[static_cast<std::size_t>(index)]}),
+        NewScreen(SBlogPhotoViewerOpening{.kind = EBlogPhotoViewerKind::PostPicture,
+                                          .blogId = m_ownerId,
+                                          .ownerName = m_ownerName,
+                                          .ownerHomeId = m_ownerHomeId,
+                                          .postNo = m_postNo,
+                                          .postTitle = m_postRequest.GetPost().title,
+                                          .pictureUrl = m_pictureUrls[static_cast<std::size_t>(index)]}),
         nullptr);
 }
 

@@ -16,6 +16,7 @@
 // hangs holds nothing but its own call, which the member leaving or making another call drops.
 #pragma once
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"

@@ -1,6 +1,7 @@
 #include "screens/blog/BlogProfileScreen.h"
 
 #include "screens/blog/BlogContactFormScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/HomeOpenings.h"
@@ -168,10 +169,10 @@ int CBlogProfileScreen::GetSelectedTab() const
 
 void CBlogProfileScreen::OpenGuestbookWriting()
 {
-    GetScreenManager()->OpenScreen(NewBlogGuestbookScreen({.kind = EBlogGuestbookKind::FromProfile,
-                                                           .ownerId = m_ownerId,
-                                                           .ownerName = m_ownerName,
-                                                           .ownerHomeId = m_ownerHomeId}),
+    GetScreenManager()->OpenScreen(NewScreen(SBlogGuestbookOpening{.kind = EBlogGuestbookKind::FromProfile,
+                                                                   .ownerId = m_ownerId,
+                                                                   .ownerName = m_ownerName,
+                                                                   .ownerHomeId = m_ownerHomeId}),
                                    nullptr);
 }
 
@@ -201,6 +202,6 @@ CPage* CreateBlogProfileScreen(SBlogProfileOpening opening)
 void OpenBlogProfile(const CString& ownerId, const CString& ownerName, const CString& ownerHomeId)
 {
     GetScreenManager()->OpenScreen(
-        NewBlogProfileScreen({.blogId = ownerId, .ownerName = ownerName, .ownerHomeId = ownerHomeId}),
+        NewScreen(SBlogProfileOpening{.blogId = ownerId, .ownerName = ownerName, .ownerHomeId = ownerHomeId}),
         nullptr);
 }

@@ -10,7 +10,9 @@
 #pragma once
 
 #include "screens/blog/BlogContentScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/ContactPage.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"

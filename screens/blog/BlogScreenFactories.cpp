@@ -1,5 +1,6 @@
 #include "screens/blog/BlogScreenFactories.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/ScreenFactory.h"
 
 void RegisterBlogScreens()

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "screens/blog/BlogOpenings.h"
+#include "screens/common/KitOpenings.h"
 
 class CPage;
 struct SBlogCommentsOpening;

@@ -3,10 +3,12 @@
 #include "screens/blog/BlogFailureRows.h"
 #include "screens/blog/BlogMenuHeader.h"
 #include "screens/blog/BlogMenuPickerResult.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPhotoCount.h"
 #include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogProfileScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
@@ -239,7 +241,7 @@ void CBlogThumbnailScreen::OpenViewerPost()
         return;
     }
     const SBlogPostOpening post = *std::exchange(m_postToOpen, std::nullopt);
-    GetScreenManager()->OpenScreen(NewBlogPostScreen(post), nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(post), nullptr);
 }
 
 // Commands.
@@ -258,7 +260,7 @@ void CBlogThumbnailScreen::OnTitleCommand(ETitleBarCode code)
         return;
     }
     GetScreenManager()->OpenScreen(
-        NewBlogPostScreen({.kind = EBlogPostKind::WriteFirst, .blogId = m_ownerId}), nullptr);
+        NewScreen(SBlogPostOpening{.kind = EBlogPostKind::WriteFirst, .blogId = m_ownerId}), nullptr);
 }
 
 void CBlogThumbnailScreen::OpenMenuPicker()
@@ -274,27 +276,27 @@ void CBlogThumbnailScreen::OpenPhoto(int index)
     if (index < 0 || index >= m_pageRequest.GetThumbnails().images.GetSize()) {
         return;
     }
-    GetScreenManager()->OpenScreen(NewBlogPhotoViewerScreen({.kind = EBlogPhotoViewerKind::ListPhoto,
-                                                             .blogId = m_ownerId,
-                                                             .ownerName = m_ownerName,
-                                                             .ownerHomeId = m_ownerHomeId,
-                                                             .page = m_page,
-                                                             .perPage = kPageSize,
-                                                             .photoIndex = index,
-                                                             .menuNo = m_menuNo,
-                                                             .menuName = m_menuName}),
+    GetScreenManager()->OpenScreen(NewScreen(SBlogPhotoViewerOpening{.kind = EBlogPhotoViewerKind::ListPhoto,
+                                                                     .blogId = m_ownerId,
+                                                                     .ownerName = m_ownerName,
+                                                                     .ownerHomeId = m_ownerHomeId,
+                                                                     .page = m_page,
+                                                                     .perPage = kPageSize,
+                                                                     .photoIndex = index,
+                                                                     .menuNo = m_menuNo,
+                                                                     .menuName = m_menuName}),
                                    nullptr);
 }
 
 void CBlogThumbnailScreen::OpenPage(int page)
 {
     // The next instance keeps the owner's name too, for its menu and the screens it opens.
-    GetScreenManager()->ReplaceTopScreen(NewBlogThumbnailScreen({.blogId = m_ownerId,
-                                                                 .ownerName = m_ownerName,
-                                                                 .ownerHomeId = m_ownerHomeId,
-                                                                 .menuNo = m_menuNo,
-                                                                 .menuName = m_menuName,
-                                                                 .page = page}),
+    GetScreenManager()->ReplaceTopScreen(NewScreen(SBlogThumbnailOpening{.blogId = m_ownerId,
+                                                                         .ownerName = m_ownerName,
+                                                                         .ownerHomeId = m_ownerHomeId,
+                                                                         .menuNo = m_menuNo,
+                                                                         .menuName = m_menuName,
+                                                                         .page = page}),
                                          nullptr);
 }
 

@@ -13,6 +13,8 @@
 #pragma once
 
 #include "screens/blog/BlogContentScreen.h"
+#include "screens/blog/BlogOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"

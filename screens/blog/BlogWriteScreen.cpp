@@ -1,7 +1,9 @@
 #include "screens/blog/BlogWriteScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/blog/BlogFolderPickerScreen.h"
 #include "screens/blog/BlogMenuPickerScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/ChosenPhoto.h"
 #include "screens/common/PhotoSourcePopup.h"

@@ -19,7 +19,6 @@
 #include "screens/common/ScreenResults.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/writing/compose/PhotoDecoration.h"
-#include "shell/BoardItemArg.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"

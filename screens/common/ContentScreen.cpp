@@ -131,11 +131,13 @@ void CContentScreen::OnMenuAction(int action)
 void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
 {
     switch (entry.board) {
-    case EOwnerBoard::HomePage:
-        // The entry's kind is one the home page and the blog home both take (by id, from content).
-        OpenMainHomeOf(m_ownerId, BoardKind(entry, EHomeKind::FromContent),
-                       BoardKind(entry, EBlogHomeKind::FromContent));
+    case EOwnerBoard::HomePage: {
+        // An entry that opens the home page by id opens the blog home by id too.
+        const EHomeKind homeKind = BoardKind(entry, EHomeKind::FromContent);
+        OpenMainHomeOf(m_ownerId, homeKind,
+                       homeKind == EHomeKind::ById ? EBlogHomeKind::ById : EBlogHomeKind::FromContent);
         break;
+    }
     case EOwnerBoard::HomeOnly:
         OpenHomePageOf(m_ownerId, BoardKind(entry, EHomeKind::FromContent));
         break;
@@ -169,9 +171,4 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
 CString CContentScreen::GetEntryOwnerName(const SOwnerEntry& entry) const
 {
     return entry.nameSetting == nullptr ? m_ownerName : ReadSettingValue(entry.nameSetting);
-}
-
-void CContentScreen::ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box)
-{
-    m_ownBox.Show(text, title, buttons, box);
 }

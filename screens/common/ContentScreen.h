@@ -12,16 +12,15 @@
 // one's answer: the logout's questions are the kit's (Logout.h); a failed call's box is its
 // table's (the failure of the opening call goes back, kContentOpeningFailure); the screen's own
 // questions and notices are shown with m_box (ScreenBox.h), whose functions are called only while
-// the screen exists. (ShowOwnBox and OnOwnBoxClosed serve the album and blog screens until they
-// show theirs with m_box; to go then.)
+// the screen exists.
 //
 // The tab bar (AddContentTabBar) calls OnContentTab with the tab tapped.
 #pragma once
 
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
-#include "screens/common/OwnBox.h"
 #include "screens/common/ScreenBox.h"
 #include "shell/BoardListArg.h"
 #include "shell/NavKinds.h"
@@ -30,6 +29,7 @@
 #include "platform/CString.h"
 
 #include <span>
+#include <variant>
 
 class CControlList;
 class CTabBar;
@@ -57,12 +57,18 @@ enum class EEntryShown : unsigned char
 // One owner entry: its text follows two spaces and the owner word ("내" on the member's own page,
 // else the owner's name) unless it stands alone; the kind is the board's own (the number of its
 // screen's kind enum: the home page's EHomeKind for HomePage and HomeOnly), none for the contact.
+// The kind an owner entry opens its board with, if it names one.
+using TOwnerBoardKind =
+    std::variant<std::monostate, EHomeKind, EGuestbookKind, EDiaryListKind, EAlbumListKind>;
+
 struct SOwnerEntry
 {
     EOwnerBoard board;
     const char16_t* text;
     EEntryShown shown = EEntryShown::Always;
-    int kind = 0; // 0: the board's kind for a screen opened from a content screen's menu
+    // The kind the board's screen is opened with, of that screen's own enum; none: the board's kind
+    // for a screen opened from a content screen's menu.
+    TOwnerBoardKind kind{};
     bool ownerWord = true;
     // The setting the argument's owner name is read from; null: the owner's name.
     const char16_t* nameSetting = nullptr;
@@ -110,7 +116,7 @@ inline constexpr SAnswerRow kContentCallFailure{.statuses = ANSWER_FAILED,
                                                 .text = kServiceUnavailableTwoLineText,
                                                 .textChoice = EBoxText::RowText};
 
-class CContentScreen : public CScreen, public IMemberTabHost, public IOptionsMenuHost, public IOwnBoxHost
+class CContentScreen : public CScreen, public IMemberTabHost, public IOptionsMenuHost
 {
 public:
     // The tabs a screen has unless it says otherwise (GetTabBar): the news; the member's own main
@@ -184,12 +190,6 @@ protected:
     // The contact entry was chosen.
     virtual void OpenOwnerContact() {}
 
-    // Until the album and blog screens show their boxes with m_box (to go then): a box of the
-    // screen's own whose closing reaches OnOwnBoxClosed with the box's number and the button's
-    // result (1 Yes, 0 No, -1 OK), unless the screen is gone by then.
-    void ShowOwnBox(const char16_t* text, const char16_t* title, int buttons, int box);
-    void OnOwnBoxClosed(int /*box*/, int /*result*/) override {}
-
 private:
     // The fourth tab: the options menu.
     void OnOwnTab(int tab) override;
@@ -204,7 +204,8 @@ private:
     template <class EKind>
     static EKind BoardKind(const SOwnerEntry& entry, EKind fromContent)
     {
-        return entry.kind != 0 ? static_cast<EKind>(entry.kind) : fromContent;
+        const EKind* own = std::get_if<EKind>(&entry.kind);
+        return own != nullptr ? *own : fromContent;
     }
     CString GetEntryOwnerName(const SOwnerEntry& entry) const;
 
@@ -221,5 +222,4 @@ private:
     bool m_reselectTab = false; // the options menu selected its tab: the screen's tab comes back
     COptionsMenu m_menu{*this};
     IMenuEntrySource* m_menuSource = nullptr; // not owned: a member of the screen; null: the owner's boards
-    COwnBox m_ownBox{*this};
 };

@@ -1,6 +1,6 @@
 #include "screens/common/GuestbookOpenings.h"
+#include "screens/common/KitOpenings.h"
 
-#include "shell/BlogPostArg.h"
 #include "shell/GuestbookArg.h"
 
 SGuestbookOpening GuestbookOpeningOf(const CGuestbookArg& argument)
@@ -12,22 +12,4 @@ SGuestbookOpening GuestbookOpeningOf(const CGuestbookArg& argument)
             .page = argument.m_page,
             .writeAtOnce = argument.m_writeAtOnce != 0,
             .homeData = argument.m_homeData};
-}
-
-SBlogGuestbookOpening BlogGuestbookOpeningOf(const CBlogPostArg& argument)
-{
-    return {.kind = static_cast<EBlogGuestbookKind>(argument.m_kind),
-            .ownerId = argument.m_ownerId,
-            .ownerName = argument.m_ownerName,
-            .ownerHomeId = argument.m_ownerHomeId};
-}
-
-SBlogGuestbookOpening BlogGuestbookOpeningOf(const CGuestbookArg& argument)
-{
-    return {.kind = static_cast<EBlogGuestbookKind>(argument.m_kind),
-            .ownerId = argument.m_ownerId,
-            .ownerName = argument.m_ownerName,
-            .ownerHomeId = argument.m_ownerHomeId,
-            .year = argument.m_year,
-            .page = argument.m_page};
 }

@@ -1,8 +1,9 @@
 // The openings of the screens the kit opens itself: the start screen (the logout), the update
 // screen (the upload tool's question), the about screen (the options menu), the service-blocked
 // screen (every call's block notice), the news and the friend list (the member tab bar), a home
-// page and a blog home (the main homes), and the guestbook, the diary list and the album list (the
-// content screens' options menu). The kit may include no area, so these stay here; every other
+// page and a blog home (the main homes), the guestbook, the diary list and the album list (the
+// content screens' options menu), and the photo detail (the writing tools' phone album picker,
+// which may include no member area). The kit may include no area, so these stay here; every other
 // screen's opening is in its area's ...Openings.h. Each is made through the registry
 // (ScreenFactory.h): NewScreen(SHomeOpening{...}).
 #pragma once
@@ -205,3 +206,20 @@ struct SBlogHomeOpening
     CString ownerName{};
     int backValue = 0; // the opener's number, kept by the blog home (the news's page)
 };
+// A picture shown whole (the album's photo detail screen, which the phone album picker of the
+// writing tools opens too): a picture file of the phone (the phone album picker in album mode), or a
+// downloaded one. Its saved selection (a CPhotoPathArg) goes to the screen registered under
+// kPhotoSelectionReceiverId: the first phone album picker in album mode registers itself and hands
+// the path on to the screen that opened it; in the photo-album launch the screen that began the
+// launch (NewAlbumLaunchScreen) takes it.
+enum class EPhotoDetailKind : int
+{
+    PhoneFile = 100,
+    Downloaded = 102,
+};
+struct SPhotoDetailOpening
+{
+    CString path{};
+    EPhotoDetailKind kind = EPhotoDetailKind::PhoneFile;
+};
+inline constexpr int kPhotoSelectionReceiverId = 100;

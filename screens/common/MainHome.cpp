@@ -1,5 +1,6 @@
 #include "screens/common/MainHome.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"

@@ -72,9 +72,3 @@ CPage* NewScreen(TOpening opening)
 
 // Forgets every maker (the kit's own tests start from an empty registry).
 void ClearScreenRegistry();
-
-// Until the album, blog and picker screens include the openings they use (the second wave of this
-// change), the kit's openings come with the registry. To go then.
-#include "screens/common/AlbumOpenings.h"
-#include "screens/common/BlogOpenings.h"
-#include "screens/common/KitOpenings.h"

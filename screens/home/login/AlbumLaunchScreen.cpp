@@ -1,6 +1,7 @@
 #include "screens/home/login/AlbumLaunchScreen.h"
 
-#include "screens/common/AlbumOpenings.h"
+#include "screens/album/AlbumOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LaunchModes.h"
 #include "screens/common/ProgramEnd.h"
 #include "screens/common/ScreenFactory.h"

@@ -1,6 +1,6 @@
 #include "screens/home/login/LoginProgressScreen.h"
 
-#include "screens/common/AlbumOpenings.h"
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/LaunchModes.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"

@@ -1,6 +1,6 @@
 #include "screens/home/news/GuestbookNewsScreen.h"
 
-#include "screens/common/BlogOpenings.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"

@@ -1,7 +1,7 @@
 #include "screens/home/news/NewCommentsScreen.h"
 
-#include "screens/common/AlbumOpenings.h"
-#include "screens/common/BlogOpenings.h"
+#include "screens/album/AlbumOpenings.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/PageControls.h"

@@ -1,6 +1,6 @@
 #include "screens/home/news/NotificationScreen.h"
 
-#include "screens/common/BlogOpenings.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/PageControls.h"

@@ -17,7 +17,6 @@
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/home/HomeOpenings.h"
-#include "shell/BoardItemArg.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"

@@ -1,6 +1,6 @@
 #include "screens/home/page/HomeScreen.h"
 
-#include "screens/common/AlbumOpenings.h"
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/Logout.h"
 #include "screens/common/MainHome.h"

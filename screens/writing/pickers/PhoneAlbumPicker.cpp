@@ -1,5 +1,6 @@
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/ToolTabs.h"
 #include "screens/writing/compose/PhotoPathArg.h"
@@ -169,7 +170,8 @@ void CPhoneAlbumPicker::OnGridClick(const SPhotoGridClick& click)
                 {.checkTab = m_checkTab, .depth = m_depth + 1, .kind = m_kind, .folder = chosen}),
             nullptr);
     } else if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
-        GetScreenManager()->OpenScreen(NewPhotoDetailScreen(chosen, EPhotoDetailKind::PhoneFile), nullptr);
+        GetScreenManager()->OpenScreen(
+            NewScreen(SPhotoDetailOpening{.path = chosen, .kind = EPhotoDetailKind::PhoneFile}), nullptr);
     } else {
         GetScreenManager()->OpenScreen(
             new CAttachPreviewScreen(chosen, click.clickedIndex, click.allPaths, m_depth), nullptr);

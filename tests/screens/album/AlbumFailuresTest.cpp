@@ -4,7 +4,9 @@
 #include "AlbumFixture.h"
 
 #include "screens/album/AlbumFolderScreen.h"
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/KitOpenings.h"
 
 #include "support/LocalServiceHosts.h"
 #include "support/Printers.h"

@@ -8,6 +8,7 @@
 #include "screens/ScreenTest.h"
 
 #include "screens/album/AlbumListScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "shell/BoardItemArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ScrollView.h"

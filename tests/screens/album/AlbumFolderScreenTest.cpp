@@ -4,6 +4,7 @@
 #include "AlbumFixture.h"
 
 #include "screens/album/AlbumFolderScreen.h"
+#include "screens/album/AlbumOpenings.h"
 
 #include "support/Printers.h"
 

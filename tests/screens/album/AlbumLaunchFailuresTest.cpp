@@ -3,6 +3,7 @@
 // where they were for the entry screen and the photo list, one screen back for the folder picker.
 #include "AlbumLaunchFixture.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/AnswerPolicy.h"
 #include "ui/ScreenHost.h"
 
@@ -62,10 +63,10 @@ TEST_F(AlbumLaunchFailures, TheMainIdLeavesTheMemberWhereTheyWere)
     BeginLaunch(kMinji);
     std::vector<std::string> keep;
     RunRows(callrecords::WithFaultPath(kEntryRows, "vidiziv.azi/mainid", keep),
-            [this] { Manager().OpenScreen(NewAlbumEntryScreen(), nullptr); });
+            [this] { Manager().OpenScreen(NewScreen(SAlbumEntryOpening{}), nullptr); });
     EXPECT_EQ(TopPage(), m_caller);
     ExpectFailure({"down", kServiceDown, kGeneric},
-                  [this] { Manager().OpenScreen(NewAlbumEntryScreen(), nullptr); });
+                  [this] { Manager().OpenScreen(NewScreen(SAlbumEntryOpening{}), nullptr); });
 }
 
 // The folders and the menus: nothing to show and the explained refusals in the service's words or

@@ -11,6 +11,7 @@
 #include "screens/album/PhotoDetailScreen.h"
 #include "screens/album/PhotoFolderPickerScreen.h"
 #include "screens/album/PhotoListScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "shell/ScreenManager.h"

@@ -4,6 +4,7 @@
 // launch's end handed to the screen that began it.
 #include "AlbumLaunchFixture.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/SettingValue.h"
 #include "shell/NavKinds.h"
 #include "ui/PageNavigator.h"
@@ -40,7 +41,7 @@ TEST_P(AlbumEntryRouting, ReplacesItselfByThePickerOfTheMainHome)
     const SEntryRow& row = GetParam();
     BeginLaunch(*row.member);
     const std::size_t before = ServiceCalls().size();
-    Manager().OpenScreen(NewAlbumEntryScreen(), nullptr);
+    Manager().OpenScreen(NewScreen(SAlbumEntryOpening{}), nullptr);
     ASSERT_TRUE(WaitForScreen(u"CPhotoFolderPickerScreen"));
     CPhotoFolderPickerScreen* picker = Picker();
     ASSERT_NE(picker, nullptr);

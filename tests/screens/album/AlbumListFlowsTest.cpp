@@ -15,6 +15,8 @@
 #include "ui/TabBar.h"
 #include "ui/WebImageCell.h"
 
+#include "screens/album/AlbumOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "support/Printers.h"
 #include "ui/harness/PhotoFolder.h"

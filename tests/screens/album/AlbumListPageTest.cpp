@@ -8,6 +8,7 @@
 #include "ui/VerticalPanel.h"
 #include "ui/WebImageCell.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "support/Printers.h"
 

@@ -10,6 +10,7 @@
 #include "screens/album/DiaryItemScreen.h"
 #include "screens/album/DiaryListScreen.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/KitOpenings.h"
 #include "shell/BoardListArg.h"
 #include "shell/DiaryItemArg.h"
 #include "shell/DiaryPhotoRow.h"

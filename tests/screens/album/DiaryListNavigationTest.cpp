@@ -5,10 +5,12 @@
 #include "screens/common/ContentFrameChecks.h"
 
 #include "screens/album/AlbumListScreen.h"
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/DiaryWriteScreen.h"
 #include "screens/album/GuestbookScreen.h"
 #include "screens/album/PhotoViewerScreen.h"
 #include "screens/common/IeumUpdatesArg.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/page/HomeScreen.h"
 #include "ui/MessageBox.h"
@@ -284,9 +286,10 @@ TEST_F(DiaryListNavigation, TheOwnEmptyDiarysButtonOpensTheWriteFormOfTheChosenK
     struct SWriteCase
     {
         const char16_t* item;
-        int mode;
+        EDiaryWriteMode mode;
     };
-    const SWriteCase cases[] = {{u"일반 다이어리", 0}, {u"터치 다이어리", 1}};
+    const SWriteCase cases[] = {{u"일반 다이어리", EDiaryWriteMode::Typed},
+                                {u"터치 다이어리", EDiaryWriteMode::Handwriting}};
     for (const SWriteCase& item : cases) {
         SCOPED_TRACE(ToUtf8(CString(item.item)));
         CDiaryListScreen* list = Open(kSora, u"sora", u"한소라");

@@ -5,6 +5,7 @@
 #include "DiaryListFixture.h"
 
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/KitOpenings.h"
 #include "shell/NavKinds.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"

@@ -30,6 +30,7 @@
 
 #include "platform/Utf8.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "support/Printers.h"
 
@@ -47,14 +48,14 @@ using Lines = std::vector<std::string>;
 class DiaryWrite : public CContentScreenFixture
 {
 protected:
-    CDiaryWriteScreen* Open(int mode = CDiaryWriteScreen::MODE_TYPED)
+    CDiaryWriteScreen* Open(EDiaryWriteMode mode = EDiaryWriteMode::Typed)
     {
         LogInAs(kMinji);
         m_opener = new CResultReceiverPage;
         m_opener->Keep<SDiaryWritten>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_callsBefore = ServiceCalls().size();
-        EXPECT_TRUE(OpenAndSettle(new CDiaryWriteScreen(mode, {.ownerId = u"minji"}), nullptr));
+        EXPECT_TRUE(OpenAndSettle(new CDiaryWriteScreen({.ownerId = u"minji", .mode = mode}), nullptr));
         return Form();
     }
     CDiaryWriteScreen* Form() { return dynamic_cast<CDiaryWriteScreen*>(TopPage()); }
@@ -428,7 +429,7 @@ TEST_F(DiaryWrite, FoldersThatDoNotArriveAskToCheckTheLogin)
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     ExpectFailure({"folders-500", "kind=refuse&status=500&count=1&path=hmyd.svc/minji/mydiary/folder/list",
                    u"로그인을 확인하세요."},
-                  [this] { Manager().OpenScreen(new CDiaryWriteScreen(0, {.ownerId = u"minji"}), nullptr); });
+                  [this] { Manager().OpenScreen(new CDiaryWriteScreen({.ownerId = u"minji"}), nullptr); });
 }
 
 } // namespace
@@ -439,7 +440,7 @@ namespace {
 // posted as the entry's picture with no text; it goes with the form.
 TEST_F(DiaryWrite, AHandwrittenPageIsUploadedAsTheEntry)
 {
-    CDiaryWriteScreen* form = Open(CDiaryWriteScreen::MODE_HANDWRITING);
+    CDiaryWriteScreen* form = Open(EDiaryWriteMode::Handwriting);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(FieldText(CDiaryWriteScreen::ID_CONTENT_ROW),
               u"터치하시면 손글씨 작성 보드로 이동합니다.작성된 내용은 이미지로 저장됩니다.");

@@ -7,6 +7,7 @@
 #include "screens/BusyRequestManager.h"
 
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/home/page/ContactFriendScreen.h"
 #include "screens/home/page/HomeScreen.h"
 #include "ui/ImageCheckBox.h"

@@ -10,6 +10,7 @@
 
 #include "screens/album/GuestbookScreen.h"
 #include "screens/common/GuestbookOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/writing/forms/InputFormScreen.h"
 #include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"

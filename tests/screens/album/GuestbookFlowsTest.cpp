@@ -6,6 +6,7 @@
 #include "GuestbookFixture.h"
 
 #include "screens/blog/BlogHomeScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ResultArg.h"
 #include "screens/home/page/HomeScreen.h"
 #include "screens/writing/forms/InputResult.h"

@@ -5,6 +5,7 @@
 #include "screens/album/AlbumListScreen.h"
 #include "screens/album/DiaryListScreen.h"
 #include "screens/blog/BlogHomeScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/ContactFriendScreen.h"

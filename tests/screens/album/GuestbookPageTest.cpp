@@ -4,6 +4,7 @@
 // entries, the delete mode; and the navigator's pages and years.
 #include "GuestbookFixture.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "ui/ComboButton.h"
 #include "ui/ImageCheckBox.h"

@@ -8,6 +8,7 @@
 #include "ui/harness/UiTestWindow.h"
 
 #include "platform/Utf8.h"
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ScreenFactory.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,9 @@
 
 #include "screens/BusyRequestManager.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/home/page/HomeScreen.h"
 #include "ui/ScreenHost.h"
 

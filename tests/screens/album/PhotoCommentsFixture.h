@@ -25,6 +25,7 @@
 #include "ui/TitleBar.h"
 
 #include "platform/Utf8.h"
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ScreenFactory.h"
 
 #include <algorithm>

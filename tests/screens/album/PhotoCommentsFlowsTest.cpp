@@ -7,8 +7,10 @@
 #include "PhotoCommentsFixture.h"
 #include "screens/common/ContentFrameChecks.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoItemScreen.h"
 #include "screens/blog/BlogHomeScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/home/page/HomeScreen.h"
 #include "ui/ImageCheckBox.h"
 

@@ -5,9 +5,11 @@
 // written comment leads to.
 #include "PhotoCommentsFixture.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/DiaryListScreen.h"
 #include "screens/album/GuestbookScreen.h"
 #include "screens/album/PhotoHeaderPanel.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/home/page/HomeScreen.h"
 #include "ui/Image.h"
 #include "ui/PageNavigator.h"

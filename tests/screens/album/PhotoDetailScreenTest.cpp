@@ -5,6 +5,7 @@
 #include "screens/ScreenTest.h"
 
 #include "screens/album/PhotoDetailScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/compose/PhotoPathArg.h"
 #include "shell/NavKinds.h"
@@ -47,7 +48,8 @@ protected:
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
         Manager().RegisterScreen(m_opener, kPhotoSelectionReceiverId);
         const CString path = CString(u"\\My Storage\\My Pictures\\") + CString(name);
-        EXPECT_TRUE(OpenAndSettle(NewPhotoDetailScreen(path, EPhotoDetailKind::PhoneFile), nullptr));
+        EXPECT_TRUE(OpenAndSettle(
+            NewScreen(SPhotoDetailOpening{.path = path, .kind = EPhotoDetailKind::PhoneFile}), nullptr));
         return dynamic_cast<CPhotoDetailScreen*>(TopPage());
     }
     CPhotoDetailScreen* Detail() { return dynamic_cast<CPhotoDetailScreen*>(TopPage()); }

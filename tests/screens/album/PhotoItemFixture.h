@@ -4,6 +4,7 @@
 
 #include "AlbumFixture.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoItemScreen.h"
 #include "ui/CountBadge.h"
 #include "ui/TabBar.h"

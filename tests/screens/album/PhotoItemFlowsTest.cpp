@@ -4,11 +4,13 @@
 // going back; and every failure row of its calls.
 #include "PhotoItemFixture.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoCommentsScreen.h"
 #include "screens/album/PhotoViewerScreen.h"
 #include "screens/album/SlideshowBottomBar.h"
 #include "screens/album/SlideshowScreen.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/writing/forms/InputFormScreen.h"
 
 #include "support/Printers.h"

@@ -2,6 +2,7 @@
 // half-day words, a wide picture shown 480 wide, the source line of a copied photo, the badge, the
 // tabs at both ends of the album and the delete button on the member's own album only.
 #include "PhotoItemFixture.h"
+#include "screens/album/AlbumOpenings.h"
 
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"

@@ -5,6 +5,7 @@
 
 #include "screens/writing/WritingToolTest.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoPickerResult.h"
 #include "screens/album/PhotoPickerScreen.h"
 #include "screens/album/PhotoPreviewScreen.h"
@@ -65,10 +66,9 @@ protected:
     // with an argument of the kind; waits for its thumbnails.
     CPhotoPickerScreen* OpenPicker(int kind, int uploadMark = 0)
     {
-        Open(
-            NewPhotoPickerScreen(
-                {.origin = static_cast<EPhotoPickerKind>(kind), .ownerId = kOwner, .uploadMark = uploadMark}),
-            nullptr);
+        Open(NewScreen(SPhotoPickerOpening{
+                 .origin = static_cast<EPhotoPickerKind>(kind), .ownerId = kOwner, .uploadMark = uploadMark}),
+             nullptr);
         auto* picker = dynamic_cast<CPhotoPickerScreen*>(TopPage());
         if (picker != nullptr) {
             EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, picker->GetGrid()));

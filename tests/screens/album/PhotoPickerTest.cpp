@@ -4,6 +4,7 @@
 // that asks for one, from the camera folder and from sub-folders of any depth.
 #include "PhotoPickerFixture.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ChosenPhoto.h"
 
 #include "ui/Image.h"

@@ -2,6 +2,7 @@
 // leaving never waits for a decoding, nothing decoded reaches a picker that is gone, and no
 // hand-over timer is left behind.
 #include "PhotoPickerFixture.h"
+#include "screens/album/AlbumOpenings.h"
 
 #include "ui/ControlTimers.h"
 #include "ui/harness/HeldDecodings.h"
@@ -28,7 +29,7 @@ TEST_F(PhotoPickerThreads, LeavingThePickerNeverWaitsForItsThumbnails)
     }
     const std::size_t timersBefore = GetControlTimerCount();
     CHeldDecodings held;
-    Open(NewPhotoPickerScreen({.origin = EPhotoPickerKind::ForUpload, .ownerId = kOwner}), nullptr);
+    Open(NewScreen(SPhotoPickerOpening{.origin = EPhotoPickerKind::ForUpload, .ownerId = kOwner}), nullptr);
     ASSERT_TRUE(held.AwaitHeld(CThumbnailDecoder::kWorkerCount));
 
     // The member leaves while the first thumbnails are held in the decoder.
@@ -56,9 +57,9 @@ TEST_F(PhotoPickerThreads, PickersComeAndGoWhileTheirThumbnailsDecode)
     const std::size_t timersBefore = GetControlTimerCount();
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
-        Open(NewPhotoPickerScreen(
-                 {.origin = round % 2 == 0 ? EPhotoPickerKind::ForDiary : EPhotoPickerKind::FromAlbumList,
-                  .ownerId = kOwner}),
+        Open(NewScreen(SPhotoPickerOpening{.origin = round % 2 == 0 ? EPhotoPickerKind::ForDiary
+                                                                    : EPhotoPickerKind::FromAlbumList,
+                                           .ownerId = kOwner}),
              nullptr);
         // At once each time, before the thumbnails are in: into the sub-folder and up, to the
         // second page, a picture, back, and out.

@@ -12,6 +12,7 @@
 #include "screens/album/PhotoPreviewScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
 #include "screens/common/ChosenPhoto.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ResultArg.h"
 #include "screens/writing/compose/PhotoDecorateScreen.h"
 #include "service/api/DownloadRequest.h"

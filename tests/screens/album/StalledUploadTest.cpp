@@ -96,8 +96,7 @@ TEST_F(StalledUpload, TheDiaryWriteFormKeepsItsTextAndPhoto)
 {
     OpenReceiver();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(
-        OpenAndSettle(new CDiaryWriteScreen(CDiaryWriteScreen::MODE_TYPED, {.ownerId = u"minji"}), nullptr));
+    ASSERT_TRUE(OpenAndSettle(new CDiaryWriteScreen({.ownerId = u"minji"}), nullptr));
     auto* form = dynamic_cast<CDiaryWriteScreen*>(TopPage());
     ASSERT_NE(form, nullptr);
     Tap(&dynamic_cast<CEditFieldRow*>(FindWithin(TopPage(), [](CControl* control) {

@@ -6,6 +6,7 @@
 // gone empty; an argument of another kind and one without the post.
 #include "BlogCommentsFixture.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/writing/forms/TextInputScreen.h"
 #include "ui/Label.h"

@@ -6,6 +6,7 @@
 #include "BlogPostFixture.h"
 
 #include "screens/blog/BlogCommentsScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "shell/BoardItemArg.h"
 #include "ui/CheckBox.h"
 #include "ui/CommentEntryRow.h"

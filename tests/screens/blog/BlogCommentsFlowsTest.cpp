@@ -4,6 +4,8 @@
 // the service received in order and the list shown afterwards.
 #include "BlogCommentsFixture.h"
 
+#include "screens/blog/BlogOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 
 #include "service/api/BlogCommentWriteRequest.h"

@@ -4,6 +4,7 @@
 // comments, paging.
 #include "BlogCommentsFixture.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPostSummaryRow.h"
 #include "screens/common/CommentRows.h"
 #include "ui/PageNavigator.h"

@@ -7,6 +7,7 @@
 #include "screens/blog/BlogContentScreen.h"
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/blog/BlogOptionsMenu.h"
+#include "screens/common/KitOpenings.h"
 #include "shell/NavKinds.h"
 
 #include <span>

@@ -5,6 +5,7 @@
 
 #include "screens/ResultReceiverPage.h"
 #include "screens/blog/BlogFolderScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/ResultArg.h"
 #include "shell/NavKinds.h"

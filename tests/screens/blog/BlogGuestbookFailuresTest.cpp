@@ -5,8 +5,10 @@
 #include "BlogGuestbookFixture.h"
 
 #include "screens/BusyRequestManager.h"
+#include "screens/blog/BlogGuestbookOpenings.h"
 
 #include "screens/blog/BlogHomeScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/AnswerPolicy.h"
 #include "ui/ImageCheckBox.h"
 #include "ui/PopupMenu.h"

@@ -6,7 +6,9 @@
 
 #include "../album/GuestbookFixture.h"
 
+#include "screens/blog/BlogGuestbookOpenings.h"
 #include "screens/blog/BlogGuestbookScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "shell/BlogPostArg.h"
 
 #include "service/api/BlogGuestbookListRequest.h"

@@ -8,6 +8,7 @@
 #include "BlogGuestbookFixture.h"
 
 #include "screens/blog/BlogHomeScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/home/page/HomeScreen.h"
 #include "screens/writing/forms/InputFormScreen.h"
 #include "ui/ComboButton.h"

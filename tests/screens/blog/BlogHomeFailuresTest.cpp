@@ -4,6 +4,7 @@
 #include "BlogHomeFixture.h"
 
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/KitOpenings.h"
 #include "ui/PhotoMosaicPanel.h"
 #include "ui/WebImageCell.h"
 

@@ -5,10 +5,12 @@
 
 #include "screens/blog/BlogCommentsScreen.h"
 #include "screens/blog/BlogGuestbookScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/blog/BlogProfileScreen.h"
 #include "screens/blog/BlogThumbnailScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ResultArg.h"
 #include "shell/BlogBoardArg.h"
 #include "shell/BlogPhotoArg.h"

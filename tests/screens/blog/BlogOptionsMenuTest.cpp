@@ -5,6 +5,7 @@
 
 #include "screens/blog/BlogGuestbookScreen.h"
 #include "screens/blog/BlogHomeScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/Logout.h"
 #include "shell/BlogPostArg.h"
 #include "ui/MessageBox.h"

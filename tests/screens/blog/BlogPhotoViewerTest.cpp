@@ -4,6 +4,7 @@
 #include "BlogFixture.h"
 #include "screens/ResultReceiverPage.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPhotoViewerScreen.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"

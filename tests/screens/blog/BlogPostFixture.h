@@ -6,6 +6,7 @@
 
 #include "screens/ResultReceiverPage.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPostScreen.h"
 #include "service/api/RequestManager.h"
 #include "shell/BlogPostArg.h"

@@ -6,6 +6,7 @@
 #include "BlogFixture.h"
 #include "screens/ResultReceiverPage.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "shell/BlogBoardArg.h"
 #include "shell/NavKinds.h"

@@ -7,6 +7,7 @@
 #include "screens/blog/BlogFolderScreen.h"
 #include "screens/common/ResultArg.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/blog/BlogWriteScreen.h"
 #include "screens/writing/forms/InputFormScreen.h"

@@ -5,6 +5,7 @@
 #include "BlogPostFixture.h"
 
 #include "screens/blog/BlogCommentsScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogWriteScreen.h"

@@ -6,6 +6,7 @@
 #include "BlogProfileFixture.h"
 
 #include "screens/blog/BlogGuestbookScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "shell/SettingsStore.h"

@@ -7,9 +7,11 @@
 
 #include "screens/blog/BlogMenuPickerResult.h"
 #include "screens/blog/BlogMenuPickerScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogThumbnailScreen.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ResultArg.h"
 #include "shell/BlogPhotoArg.h"
 #include "shell/NavKinds.h"

@@ -4,6 +4,7 @@
 // a registering that failed part-way sends again only what was not stored yet.
 #include "BlogWriteFixture.h"
 
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogWritePickerPage.h"
 #include "screens/common/AnswerPolicy.h"
 #include "ui/ImageButton.h"
@@ -40,7 +41,7 @@ TEST_F(BlogWriteFailures, AFailedOpeningLeavesTheMemberWhereTheyWere)
                 continue;
             }
             ExpectFailure(row, [this] {
-                Manager().OpenScreen(NewBlogWriteScreen(u"asora", u""), nullptr);
+                Manager().OpenScreen(NewScreen(SBlogWriteOpening{.ownerId = u"asora"}), nullptr);
                 Pump();
             });
             EXPECT_EQ(TopPage(), m_opener);

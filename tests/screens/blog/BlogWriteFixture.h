@@ -6,6 +6,7 @@
 #include "BlogFixture.h"
 
 #include "screens/ResultReceiverPage.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogWriteScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/ScreenFactory.h"
@@ -49,7 +50,8 @@ protected:
         m_opener->Keep<SBlogPostWritten>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_callsBefore = WriteCalls().size();
-        EXPECT_TRUE(OpenAndSettle(NewBlogWriteScreen(blogId, menuNo), nullptr));
+        EXPECT_TRUE(
+            OpenAndSettle(NewScreen(SBlogWriteOpening{.ownerId = blogId, .menuNo = menuNo}), nullptr));
         return Form();
     }
     CBlogWriteScreen* Form() { return dynamic_cast<CBlogWriteScreen*>(TopPage()); }

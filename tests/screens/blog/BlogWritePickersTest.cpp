@@ -6,6 +6,7 @@
 
 #include "screens/blog/BlogFolderPickerScreen.h"
 #include "screens/blog/BlogMenuPickerScreen.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogWritePickerPage.h"
 #include "screens/common/AnswerPolicy.h"
 #include "shell/BlogPhotoArg.h"
@@ -93,7 +94,8 @@ TEST_F(BlogWritePickers, TheMenuPickerListsTheBoardMenusAndHandsTheTouchedOneBac
 {
     OpenReceiver();
     m_opener->Keep<SBlogMenuPickerResult>();
-    ASSERT_TRUE(OpenAndSettle(NewBlogMenuPickerScreen(u"asora", u"여행"), nullptr));
+    ASSERT_TRUE(OpenAndSettle(
+        NewScreen(SBlogMenuPickerOpening{.ownerId = u"asora", .currentMenuName = u"여행"}), nullptr));
     auto* picker = dynamic_cast<CBlogMenuPickerScreen*>(TopPage());
     ASSERT_NE(picker, nullptr);
     // The guestbook (2) and the hidden profile menu (1) get no row: row 1 is the fourth menu.
@@ -127,7 +129,7 @@ TEST_F(BlogWritePickers, TheMenuPickerListsTheBoardMenusAndHandsTheTouchedOneBac
     EXPECT_EQ(result->menu->lmenu_seq, 4);
     EXPECT_EQ(result->menu->menu_nm, CString(u"여행"));
 
-    ASSERT_TRUE(OpenAndSettle(NewBlogMenuPickerScreen(u"asora", u""), nullptr));
+    ASSERT_TRUE(OpenAndSettle(NewScreen(SBlogMenuPickerOpening{.ownerId = u"asora"}), nullptr));
     EXPECT_EQ(Rows(), (Lines{"일상 -", "여행 -"}));
     TapBack();
     ASSERT_EQ(TopPage(), m_opener);
@@ -214,7 +216,7 @@ TEST_F(BlogWritePickers, AFailedMenuListLeavesTheMemberWhereTheyWere)
     for (const SFailureRow& row : WithPath(kWriteListFailures, "blog.svc/asora/board/lmenu/list")) {
         SCOPED_TRACE(row.name);
         ExpectFailure(row, [this] {
-            Manager().OpenScreen(NewBlogMenuPickerScreen(u"asora", u""), nullptr);
+            Manager().OpenScreen(NewScreen(SBlogMenuPickerOpening{.ownerId = u"asora"}), nullptr);
             Pump();
         });
         EXPECT_EQ(TopPage(), m_opener);

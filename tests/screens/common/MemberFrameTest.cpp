@@ -4,6 +4,7 @@
 #include "screens/ScreenTest.h"
 #include "screens/blog/BlogHomeScreen.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/ScreenFactory.h"

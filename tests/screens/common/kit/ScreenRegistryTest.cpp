@@ -3,6 +3,7 @@
 // from the opening given, and another opening type never reaches it.
 #include "screens/common/kit/KitTest.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/Logout.h"
 #include "screens/common/ScreenFactory.h"
 

@@ -5,6 +5,7 @@
 
 #include "screens/ScreenTest.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/home/page/HomeScreen.h"
 #include "shell/NavKinds.h"
 #include "shell/SettingsStore.h"

@@ -11,6 +11,7 @@
 #include "screens/home/page/HomeScreen.h"
 
 #include "screens/ResultReceiverPage.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "shell/BlogHomeArg.h"

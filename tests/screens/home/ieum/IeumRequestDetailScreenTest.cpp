@@ -7,6 +7,7 @@
 #include "screens/home/page/HomeScreen.h"
 #include "ui/TitleBar.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/home/ieum/IeumRequestDetailScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "ui/Label.h"

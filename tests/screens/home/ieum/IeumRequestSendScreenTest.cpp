@@ -5,6 +5,7 @@
 #include "screens/home/page/HomeScreen.h"
 
 #include "screens/ResultReceiverPage.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 #include "ui/EditField.h"

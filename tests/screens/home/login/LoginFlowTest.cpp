@@ -9,6 +9,7 @@
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/home/login/LoginProgressScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "shell/ProgramFolder.h"

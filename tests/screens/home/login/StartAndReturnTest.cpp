@@ -6,6 +6,7 @@
 #include "app/LaunchHome.h"
 
 #include "screens/blog/BlogHomeScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ResultArg.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginResult.h"

@@ -8,6 +8,7 @@
 
 #include "screens/ResultReceiverPage.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LaunchModes.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/gate/ServiceBlockedScreen.h"

@@ -5,6 +5,8 @@
 
 #include "screens/album/GuestbookScreen.h"
 #include "screens/blog/BlogGuestbookScreen.h"
+#include "screens/blog/BlogOpenings.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/SeenStateFile.h"

@@ -6,6 +6,7 @@
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
 #include "screens/blog/BlogHomeScreen.h"
+#include "screens/common/KitOpenings.h"
 
 #include "shell/BlogHomeArg.h"
 #include "shell/NavKinds.h"

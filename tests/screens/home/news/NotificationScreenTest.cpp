@@ -5,6 +5,7 @@
 #include "screens/common/ScreenFactory.h"
 #include "shell/NavKinds.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/IeumUpdatesScreen.h"
 #include "screens/home/news/NewCommentsScreen.h"

@@ -30,6 +30,7 @@
 
 #include "support/Printers.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/home/friends/ContactFixture.h"
 
 #include <gtest/gtest.h>

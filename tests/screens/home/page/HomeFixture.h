@@ -8,6 +8,7 @@
 
 #include "Database.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/home/page/HomeScreen.h"
 #include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"

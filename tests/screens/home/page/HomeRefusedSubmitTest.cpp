@@ -5,6 +5,7 @@
 
 #include "screens/BusyRequestManager.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/page/HomeChoiceScreen.h"
 #include "ui/TabBar.h"

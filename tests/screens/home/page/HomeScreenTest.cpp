@@ -20,6 +20,7 @@
 
 #include "service/xml/HomeMainResult.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "support/Printers.h"
 

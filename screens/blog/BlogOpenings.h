@@ -1,8 +1,5 @@
-// The openings of the blog area's screens (the blog home's is the kit's own, KitOpenings.h), with
-// the named factories the album and blog screens still call. Kept in the kit until the second wave
-// of this change moves them to screens/blog/BlogOpenings.h and those screens call NewScreen with
-// the openings; the registry (ScreenFactory.h) serves them already. To go then: the named
-// factories.
+// The openings of the blog area's screens, each made through the registry (ScreenFactory.h):
+// NewScreen(SBlogPostOpening{...}). The blog home's is the kit's own (KitOpenings.h).
 #pragma once
 
 #include "screens/common/KitOpenings.h"
@@ -171,45 +168,3 @@ struct SBlogMenuPickerOpening
     CString ownerId{};
     CString currentMenuName{};
 };
-
-// The named factories of the album and blog screens' calls, until they call NewScreen.
-inline CPage* NewBlogHomeScreen(SBlogHomeOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewBlogPostScreen(SBlogPostOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewBlogGuestbookScreen(SBlogGuestbookOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewBlogPostListScreen(SBlogPostListOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewBlogThumbnailScreen(SBlogThumbnailOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewBlogProfileScreen(SBlogProfileOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewBlogFolderScreen(SBlogFolderOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewBlogPhotoViewerScreen(SBlogPhotoViewerOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewBlogWriteScreen(const CString& ownerId, const CString& menuNo)
-{
-    return NewScreen(SBlogWriteOpening{.ownerId = ownerId, .menuNo = menuNo});
-}
-inline CPage* NewBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName)
-{
-    return NewScreen(SBlogMenuPickerOpening{.ownerId = ownerId, .currentMenuName = currentMenuName});
-}

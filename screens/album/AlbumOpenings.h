@@ -1,8 +1,6 @@
-// The openings of the album area's screens (the guestbook's, the diary list's and the album list's
-// are the kit's own, KitOpenings.h), with the named factories the album and blog screens still call.
-// Kept in the kit until the second wave of this change moves them to screens/album/AlbumOpenings.h
-// and those screens call NewScreen with the openings; the registry (ScreenFactory.h) serves them
-// already. To go then: the named factories.
+// The openings of the album area's screens, each made through the registry (ScreenFactory.h):
+// NewScreen(SPhotoItemOpening{...}). The guestbook's, the diary list's, the album list's and the
+// photo detail's are the kit's own (KitOpenings.h): the kit and the writing tools open them too.
 #pragma once
 
 #include "screens/common/KitOpenings.h"
@@ -91,30 +89,8 @@ struct SPhotoCommentsOpening
     int page = 0;                // the comments' page; 0 the first
     bool pageTurned = false;     // another page of the list the screen showed
 };
-// What the photo comments hand their opener when the member leaves the list (the delete mode goes
-// back to the list below it with EPhotoCommentsKind::Deleting).
-enum class EPhotoCommentsResultKind : int
-{
-    Left = 24,
-};
 struct SAlbumEntryOpening
 {};
-// A picture shown whole: a picture file of the phone (the phone album picker in album mode), or a
-// downloaded one. Its saved selection (a CPhotoPathArg) goes to the screen registered under
-// kPhotoSelectionReceiverId: the first phone album picker in album mode registers itself and hands
-// the path on to the screen that opened it; in the photo-album launch the screen that began the
-// launch (NewAlbumLaunchScreen) takes it.
-enum class EPhotoDetailKind : int
-{
-    PhoneFile = 100,
-    Downloaded = 102,
-};
-struct SPhotoDetailOpening
-{
-    CString path{};
-    EPhotoDetailKind kind = EPhotoDetailKind::PhoneFile;
-};
-inline constexpr int kPhotoSelectionReceiverId = 100;
 // The first photo picker over the phone's camera folder, opened for an EPhotoPickerKind. The
 // chosen picture comes back as an SPhotoPicked (from the album list: to the photo upload screen in
 // the pickers' place), a member who leaves hands back an SPhotoPickerLeft (a picker on a sub-folder
@@ -141,12 +117,6 @@ struct SPhotoPickerOpening
     CString folder{};   // the phone folder shown; empty: the camera folder
     int page = 0;       // 0-based
 };
-// What the pickers and their preview hand back: the picture chosen, or a picker left.
-enum class EPhotoPickerResultKind : int
-{
-    Picked = 17,
-    Left = 21,
-};
 // The photo upload screen over a picture of the phone album or one the camera took, for its
 // owner's album (an empty owner keeps the member's own).
 struct SPhotoUploadOpening
@@ -167,18 +137,18 @@ struct SAlbumFolderOpening
     CString ownerId{};
     CString ownerName{}; // handed back with the folder chosen for the album list
 };
-// What the album folder screen hands back: the folder chosen, or, to the photo upload screen, its
-// owner alone when the member leaves.
-enum class EAlbumFolderResultKind : int
-{
-    Chosen = 15,
-};
 // The diary write screen opened by the diary list with its owner, in its mode (0 typed, 1 the
 // touch diary).
+// What the diary write form writes: a typed text (with a photo) or a page drawn by hand.
+enum class EDiaryWriteMode : unsigned char
+{
+    Typed = 0,
+    Handwriting = 1,
+};
 struct SDiaryWriteOpening
 {
     CString ownerId;
-    int mode = 0;
+    EDiaryWriteMode mode = EDiaryWriteMode::Typed;
 };
 // The whole-screen photo views. The full-screen viewer shows its own copy of the opener's picture
 // and goes back with no result; the slideshow, opened from the photo item, hands the photo it
@@ -186,10 +156,6 @@ struct SDiaryWriteOpening
 struct SPhotoViewerOpening
 {
     CImage* picture = nullptr; // not owned: the opener keeps it until the viewer is shown
-};
-enum class EPhotoViewerResultKind : int
-{
-    Closed = 22,
 };
 // The album the slideshow shows and the photo it starts at; the owner's name goes back with the
 // photo shown.
@@ -200,72 +166,3 @@ struct SSlideshowOpening
     CString folderNo{}; // "0" or empty: every folder
     CString photoNo{};
 };
-enum class ESlideshowResultKind : int
-{
-    Shown = 0,
-};
-// Where the photo-album launch begins and ends (the contacts application's part on the desktop):
-// The photo-album launch ended without a picture, handed to the screen that began it.
-enum class EAlbumLaunchKind : int
-{
-    PickCancelled = 100,
-};
-
-// The named factories of the album and blog screens' calls, until they call NewScreen.
-inline CPage* NewGuestbookScreen(SGuestbookOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewDiaryListScreen(SDiaryListOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewAlbumListScreen(SAlbumListOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewDiaryItemScreen(SDiaryItemOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewPhotoItemScreen(SPhotoItemOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewPhotoCommentsScreen(SPhotoCommentsOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewAlbumEntryScreen()
-{
-    return NewScreen(SAlbumEntryOpening{});
-}
-inline CPage* NewPhotoDetailScreen(const CString& path, EPhotoDetailKind kind)
-{
-    return NewScreen(SPhotoDetailOpening{.path = path, .kind = kind});
-}
-inline CPage* NewPhotoPickerScreen(SPhotoPickerOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewPhotoUploadScreen(SPhotoUploadOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewAlbumFolderScreen(SAlbumFolderOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewDiaryWriteScreen(int mode, SDiaryWriteOpening opening)
-{
-    opening.mode = mode;
-    return NewScreen(std::move(opening));
-}
-inline CPage* NewPhotoViewerScreen(SPhotoViewerOpening opening)
-{
-    return NewScreen(opening);
-}
-inline CPage* NewSlideshowScreen(SSlideshowOpening opening)
-{
-    return NewScreen(std::move(opening));
-}
