@@ -19,7 +19,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "screens/writing/compose/PhotoPathArg.h"
 #include "screens/writing/compose/PicturePathArg.h"
 #include "shell/BoardListArg.h"
 

@@ -208,7 +208,7 @@ void CPhotoDetailScreen::SaveSelection()
         return;
     }
     m_savedPath = path;
-    if (m_return.GoBackToRegistered(kPhotoSelectionReceiverId, CPhotoPathArg(path)) == 0) {
+    if (m_return.GoBackToRegistered(kPhotoSelectionReceiverId, SPhotoPath{.path = path}) == 0) {
         // Nobody takes the selection: no file is left behind.
         ::DeleteFileW(path.GetString());
         m_savedPath.Empty();

@@ -1,7 +1,7 @@
 // CPhotoDetailScreen: one picture on the dark background, fitted to the area under the title bar,
 // with a selection box of at most 200 x 200 pixels that the member drags over it: the picture
 // outside the box is dimmed and the box has a blue frame. The right title button saves the screen
-// under the box as a picture file and hands its path (a CPhotoPathArg) to the screen registered
+// under the box as a picture file and hands its path (an SPhotoPath) to the screen registered
 // under kPhotoSelectionReceiverId, the one that began the photo-album pick (the first phone album
 // picker in album mode); the left one goes back.
 //
@@ -12,7 +12,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"
-#include "screens/writing/compose/PhotoPathArg.h"
+#include "screens/writing/compose/PhotoPathResult.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -79,5 +79,5 @@ private:
     CImageButton* m_selection = nullptr; // not owned: kept in m_controls
     std::unique_ptr<CImage> m_picture;
     CString m_savedPath;
-    CScreenReturn<CPhotoPathArg> m_return; // the saved selection's path
+    CScreenReturn<SPhotoPath> m_return; // the saved selection's path
 };

@@ -193,7 +193,7 @@ void CBlogWriteScreen::TakeAlbumPhoto(const CString& path)
     Rebuild();
 }
 
-void CBlogWriteScreen::TakeDecorated(const CPhotoPathArg& decorated)
+void CBlogWriteScreen::TakeDecorated(const SPhotoPath& decorated)
 {
     const CString path = m_decoration.TakeAnswer(decorated);
     if (!path.IsEmpty() && !m_photos.empty()) {
@@ -425,8 +425,7 @@ void CBlogWriteScreen::OpenDecorate()
     if (m_photos.empty()) {
         return;
     }
-    m_results.AwaitResult<CPhotoPathArg>(
-        [this](const CPhotoPathArg& decorated) { TakeDecorated(decorated); });
+    m_results.AwaitResult<SPhotoPath>([this](const SPhotoPath& decorated) { TakeDecorated(decorated); });
     m_decoration.Open(m_photos.back().path);
 }
 

@@ -131,7 +131,7 @@ private:
     void TakeContent(const CInputResult& input);
     // The phone album's picture, or none when the member left the picker.
     void TakeAlbumPhoto(const CString& path);
-    void TakeDecorated(const CPhotoPathArg& decorated);
+    void TakeDecorated(const SPhotoPath& decorated);
     // The photo at the form's size; null, with the box that refuses it, when it cannot be decoded.
     static std::unique_ptr<CImage> DecodePhotoPicture(const CString& path);
     // A photo the device cannot decode is not attached (the box says so); the photos stay.

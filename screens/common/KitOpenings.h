@@ -208,7 +208,7 @@ struct SBlogHomeOpening
 };
 // A picture shown whole (the album's photo detail screen, which the phone album picker of the
 // writing tools opens too): a picture file of the phone (the phone album picker in album mode), or a
-// downloaded one. Its saved selection (a CPhotoPathArg) goes to the screen registered under
+// downloaded one. Its saved selection (an SPhotoPath) goes to the screen registered under
 // kPhotoSelectionReceiverId: the first phone album picker in album mode registers itself and hands
 // the path on to the screen that opened it; in the photo-album launch the screen that began the
 // launch (NewAlbumLaunchScreen) takes it.

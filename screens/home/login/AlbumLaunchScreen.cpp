@@ -7,7 +7,7 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/HomeOpenings.h"
 #include "screens/home/login/LoginScreen.h"
-#include "screens/writing/compose/PhotoPathArg.h"
+#include "screens/writing/compose/PhotoPathResult.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 
@@ -18,7 +18,7 @@ CPage* CreateAlbumLaunchScreen(SAlbumLaunchOpening /*opening*/)
 
 CAlbumLaunchScreen::CAlbumLaunchScreen()
 {
-    m_results.OnReturn<CPhotoPathArg>([this](const CPhotoPathArg& saved) { m_pickedPath = saved.m_path; });
+    m_results.OnReturn<SPhotoPath>([this](const SPhotoPath& saved) { m_pickedPath = saved.path; });
 }
 
 void CAlbumLaunchScreen::Paint(CDC* /*dc*/, const RECT* /*clip*/, int /*x*/, int /*y*/)

@@ -5,7 +5,7 @@
 // the login form in the album launch mode, whose login leads on to the album entry screen.
 //
 // The launch ends when it comes back here: with the path of the part the photo detail view saved
-// (a CPhotoPathArg, the file left for the caller), with the folder picker's cancel kind, or with
+// (an SPhotoPath, the file left for the caller), with the folder picker's cancel kind, or with
 // nothing. The program then ends, as the launch it was started for is over.
 #pragma once
 

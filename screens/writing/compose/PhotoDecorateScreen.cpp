@@ -143,7 +143,7 @@ void CPhotoDecorateScreen::SaveAndReturn()
         return;
     }
     m_photoPath = saved;
-    m_return.GoBack(0, CPhotoPathArg(saved));
+    m_return.GoBack(0, SPhotoPath{.path = saved});
 }
 
 void CPhotoDecorateScreen::OnTab(int index)

@@ -1,6 +1,6 @@
 // CPhotoDecorateScreen ("사진꾸미기"): the member draws over a photo with the pen, erases strokes and
 // places, moves and deletes stickers, then saves the result as a temporary JPEG picture. It opens
-// on the photo its opening names and goes back with a CPhotoPathArg naming the saved
+// on the photo its opening names and goes back with an SPhotoPath naming the saved
 // picture (the title bar's right button) or with nothing (the left button, or a picture that
 // could not be saved).
 //
@@ -13,7 +13,7 @@
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/writing/WritingOpenings.h"
-#include "screens/writing/compose/PhotoPathArg.h"
+#include "screens/writing/compose/PhotoPathResult.h"
 
 #include "ui/ControlList.h"
 #include "ui/Page.h"
@@ -79,5 +79,5 @@ private:
     CScreenResults m_results;
     CDrawingCanvas m_canvas;
     CString m_photoPath;
-    CScreenReturn<CPhotoPathArg> m_return; // the decorated picture's path
+    CScreenReturn<SPhotoPath> m_return; // the decorated picture's path
 };

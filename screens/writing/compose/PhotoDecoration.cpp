@@ -25,16 +25,16 @@ void CPhotoDecoration::Open(const CString& photoPath)
         NewScreen(SPhotoDecorateOpening{.photo = m_picture.get(), .photoPath = photoPath}), nullptr);
 }
 
-CString CPhotoDecoration::TakeAnswer(const CPhotoPathArg& decorated)
+CString CPhotoDecoration::TakeAnswer(const SPhotoPath& decorated)
 {
     m_picture.reset();
-    if (decorated.m_path.IsEmpty()) {
+    if (decorated.path.IsEmpty()) {
         return CString();
     }
     // An earlier decoration is no longer a photo of the form.
-    if (!m_path.IsEmpty() && m_path != decorated.m_path) {
+    if (!m_path.IsEmpty() && m_path != decorated.path) {
         DeleteFileW(m_path.GetString());
     }
-    m_path = decorated.m_path;
+    m_path = decorated.path;
     return m_path;
 }

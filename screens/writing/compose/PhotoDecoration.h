@@ -5,7 +5,7 @@
 // the last one goes with the form.
 #pragma once
 
-#include "screens/writing/compose/PhotoPathArg.h"
+#include "screens/writing/compose/PhotoPathResult.h"
 
 #include "platform/CString.h"
 
@@ -25,7 +25,7 @@ public:
     void Open(const CString& photoPath);
     // The decorator's answer: the decorated file's path, empty when it names none. The picture it
     // drew over goes either way (a decorator left without an answer leaves it to the next Open).
-    CString TakeAnswer(const CPhotoPathArg& decorated);
+    CString TakeAnswer(const SPhotoPath& decorated);
     // The decorated file kept, empty when none.
     const CString& GetPath() const { return m_path; }
 

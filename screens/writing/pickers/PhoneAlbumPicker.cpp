@@ -3,7 +3,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/ToolTabs.h"
-#include "screens/writing/compose/PhotoPathArg.h"
+#include "screens/writing/compose/PhotoPathResult.h"
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 
 #include "shell/Application.h"
@@ -37,8 +37,7 @@ CPhoneAlbumPicker::CPhoneAlbumPicker(SPhoneAlbumPickerOpening opening)
 {
     m_grid.m_cellChosen.Bind(*this, &CPhoneAlbumPicker::OnGridClick);
     if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
-        m_results.OnReturn<CPhotoPathArg>(
-            [this](const CPhotoPathArg& saved) { HandOnSavedSelection(saved.m_path); });
+        m_results.OnReturn<SPhotoPath>([this](const SPhotoPath& saved) { HandOnSavedSelection(saved.path); });
     }
 }
 

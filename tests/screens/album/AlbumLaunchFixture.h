@@ -13,7 +13,7 @@
 #include "screens/album/PhotoListScreen.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/writing/compose/PhotoPathArg.h"
+#include "screens/writing/compose/PhotoPathResult.h"
 #include "shell/ScreenManager.h"
 #include "ui/TitleBar.h"
 #include "ui/WebImageGrid.h"
@@ -29,7 +29,7 @@ protected:
     {
         LogInAs(member);
         m_caller = new CResultReceiverPage;
-        m_caller->Keep<CPhotoPathArg>();
+        m_caller->Keep<SPhotoPath>();
         ASSERT_TRUE(OpenAndSettle(m_caller, nullptr));
         Manager().RegisterScreen(m_caller, kPhotoSelectionReceiverId);
     }

@@ -304,11 +304,11 @@ TEST_F(AlbumLaunch, ATappedThumbnailIsShownInTheDetailViewASecondLaterAndItsPart
 
     Tap(&detail->GetTitleBar()->m_rightButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_caller; }));
-    const CPhotoPathArg* saved = m_caller->GetKept<CPhotoPathArg>();
+    const SPhotoPath* saved = m_caller->GetKept<SPhotoPath>();
     ASSERT_NE(saved, nullptr);
-    EXPECT_TRUE(saved->m_path.Right(4) == CString(u".jpg"));
-    EXPECT_NE(GetFileAttributesW(saved->m_path.GetString()), INVALID_FILE_ATTRIBUTES);
-    DeleteFileW(saved->m_path.GetString());
+    EXPECT_TRUE(saved->path.Right(4) == CString(u".jpg"));
+    EXPECT_NE(GetFileAttributesW(saved->path.GetString()), INVALID_FILE_ATTRIBUTES);
+    DeleteFileW(saved->path.GetString());
 }
 
 TEST_F(AlbumLaunch, TheDetailViewsBackButtonReturnsToTheListWhichAsksForItsPageAgain)

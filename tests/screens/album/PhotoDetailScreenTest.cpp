@@ -7,7 +7,7 @@
 #include "screens/album/PhotoDetailScreen.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/writing/compose/PhotoPathArg.h"
+#include "screens/writing/compose/PhotoPathResult.h"
 #include "shell/NavKinds.h"
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
@@ -44,7 +44,7 @@ protected:
         m_root.WriteHostFile(std::string("My Storage/My Pictures/") + name,
                              std::string(jpeg.begin(), jpeg.end()));
         m_opener = new CResultReceiverPage;
-        m_opener->Keep<CPhotoPathArg>();
+        m_opener->Keep<SPhotoPath>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
         Manager().RegisterScreen(m_opener, kPhotoSelectionReceiverId);
         const CString path = CString(u"\\My Storage\\My Pictures\\") + CString(name);
@@ -158,9 +158,9 @@ TEST_F(PhotoDetailScreen, SavesThePartUnderTheBoxAndHandsItsPathToTheRegisteredS
     ASSERT_NE(OpenDetail(960, 500), nullptr); // the box at (140, 25): 100 red columns, 100 blue
     Tap(&Detail()->GetTitleBar()->m_rightButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    const CPhotoPathArg* saved = m_opener->GetKept<CPhotoPathArg>();
+    const SPhotoPath* saved = m_opener->GetKept<SPhotoPath>();
     ASSERT_NE(saved, nullptr);
-    std::u16string phonePath = saved->m_path.Str();
+    std::u16string phonePath = saved->path.Str();
     ASSERT_TRUE(phonePath.ends_with(u".jpg")) << platform::utf8::FromWideLossy(phonePath);
     std::string relative = platform::utf8::FromWideLossy(phonePath.substr(1));
     std::replace(relative.begin(), relative.end(), '\\', '/');

@@ -4,7 +4,7 @@
 // pen tab, and the saved JPEG handed back (or nothing on cancel or when it cannot be written).
 #include "screens/writing/WritingToolTest.h"
 #include "screens/writing/compose/PhotoDecorateScreen.h"
-#include "screens/writing/compose/PhotoPathArg.h"
+#include "screens/writing/compose/PhotoPathResult.h"
 #include "screens/writing/pickers/StickerPicker.h"
 
 #include "ui/harness/PhotoFolder.h"
@@ -50,7 +50,7 @@ protected:
     {
         CWritingToolTest::SetUp();
         CPenToolPanel::s_popupOpen = 0;
-        m_receiver->Keep<CPhotoPathArg>();
+        m_receiver->Keep<SPhotoPath>();
         const std::string camera = photofolder::kCameraFolder;
         photofolder::WritePicture(m_root, camera + "/wide.jpg", 955, 600, kPhotoPixel);
         photofolder::WritePicture(m_root, camera + "/small.jpg", 300, 200, kPhotoPixel);
@@ -408,8 +408,8 @@ TEST_F(PhotoDecorate, SavedPictureIsWhatTheScreenShowedWithoutDeleteMarks)
 
     TapTitleRight();
     ASSERT_EQ(TopPage(), m_receiver);
-    ASSERT_NE(HandedBack<CPhotoPathArg>(), nullptr);
-    const std::u16string path = HandedBack<CPhotoPathArg>()->m_path.Str();
+    ASSERT_NE(HandedBack<SPhotoPath>(), nullptr);
+    const std::u16string path = HandedBack<SPhotoPath>()->path.Str();
     const std::string narrow(path.begin(), path.end());
     EXPECT_TRUE(std::regex_match(
         narrow, std::regex(R"(\\Windows\\Temporary Internet Files\\OvData\\ovTemp[0-9]+\.jpg)")))
@@ -457,7 +457,7 @@ TEST_F(PhotoDecorate, CancelHandsBackNothing)
     TapTitleLeft();
     EXPECT_EQ(TopPage(), m_receiver);
     EXPECT_EQ(Returns(), before + 1);
-    EXPECT_EQ(HandedBack<CPhotoPathArg>(), nullptr);
+    EXPECT_EQ(HandedBack<SPhotoPath>(), nullptr);
     EXPECT_EQ(ArgumentsReceived(), 0);
 }
 
@@ -471,7 +471,7 @@ TEST_F(PhotoDecorate, PictureThatCannotBeWrittenHandsBackNoPath)
     TapTitleRight();
     EXPECT_EQ(TopPage(), m_receiver);
     EXPECT_EQ(Returns(), before + 1);
-    EXPECT_EQ(HandedBack<CPhotoPathArg>(), nullptr);
+    EXPECT_EQ(HandedBack<SPhotoPath>(), nullptr);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include "screens/album/PhotoDetailScreen.h"
 #include "screens/common/ResultArg.h"
-#include "screens/writing/compose/PhotoPathArg.h"
+#include "screens/writing/compose/PhotoPathResult.h"
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
 #include "screens/writing/pickers/PhotosPicked.h"
@@ -326,7 +326,8 @@ TEST_F(PhoneAlbumPicker, OnlyAnAlbumModePickerHandsOnASelectionItIsShownAgainWit
         const std::size_t returnsBefore = Returns();
         TapCell(0); // the nested picker over it
         ASSERT_NE(TopPicker(), picker);
-        CPhotoPathArg saved(CString(Numbered(3).c_str()));
+        CResultArg<SPhotoPath> saved;
+        saved.m_result.path = Numbered(3).c_str();
         Manager().GoBack(0, &saved);
         ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
         if (row.handedOn) {
