@@ -8,8 +8,8 @@
 #include "screens/writing/compose/ComposeWriteScreen.h"
 #include "screens/writing/pickers/BackgroundChosen.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
+#include "screens/writing/pickers/PhoneAlbumPicked.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
-#include "screens/writing/pickers/PhotosPicked.h"
 #include "screens/writing/pickers/StickerChosen.h"
 #include "screens/writing/pickers/StickerPicker.h"
 
@@ -119,8 +119,9 @@ void CComposeViewScreen::TakeBackground(const SBackgroundChosen& background)
     if (background.choice == EBackgroundChoice::Photo) {
         m_albumOpened = true;
         GetScreenManager()->CompleteTransition();
-        m_results.OpenForResult<SPhotosPicked>(new CPhoneAlbumPicker(SPhoneAlbumPickerOpening{}),
-                                               [this](const SPhotosPicked& photos) { TakePhotos(photos); });
+        m_results.OpenForResult<SPhoneAlbumPicked>(
+            new CPhoneAlbumPicker(SPhoneAlbumPickerOpening{}),
+            [this](const SPhoneAlbumPicked& photos) { TakePhotos(photos); });
         return;
     }
     if (background.number >= 1 && background.number <= kBackgroundCount) {
@@ -129,7 +130,7 @@ void CComposeViewScreen::TakeBackground(const SBackgroundChosen& background)
     }
 }
 
-void CComposeViewScreen::TakePhotos(const SPhotosPicked& photos)
+void CComposeViewScreen::TakePhotos(const SPhoneAlbumPicked& photos)
 {
     if (photos.paths.GetSize() > 0) {
         m_photo.LoadFile(CImageFileName(photos.paths[0]));

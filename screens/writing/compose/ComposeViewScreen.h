@@ -31,7 +31,7 @@
 struct SBackgroundChosen;
 struct SWrittenPage;
 class CImageButton;
-struct SPhotosPicked;
+struct SPhoneAlbumPicked;
 class CScrollView;
 struct SStickerChosen;
 class CTabBar;
@@ -63,8 +63,8 @@ public:
     ~CComposeViewScreen() override;
 
     void Release() override;
-    // The opening, or the result of the child opened last: an SBackgroundChosen, an SPhotosPicked,
-    // an SStickerChosen or an SWrittenPage.
+    // The opening, or the result of the child opened last: an SBackgroundChosen, an
+    // SPhoneAlbumPicked, an SStickerChosen or an SWrittenPage.
     void OnArgs(CNavArg* argument) override;
 
     CComposeTextArea& GetTextArea() { return m_textArea; }
@@ -84,7 +84,7 @@ private:
     // The children's results, read before the page is built again. A photo background chosen
     // opens the phone album instead, and the page is not built.
     void TakeBackground(const SBackgroundChosen& background);
-    void TakePhotos(const SPhotosPicked& photos);
+    void TakePhotos(const SPhoneAlbumPicked& photos);
     void TakeSticker(const SStickerChosen& sticker);
     void TakeWrittenPage(const SWrittenPage& written);
     void BuildPage();

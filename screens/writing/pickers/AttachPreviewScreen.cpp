@@ -105,7 +105,7 @@ void CAttachPreviewScreen::OnTitleCommand(ETitleBarCode code)
         GetScreenManager()->GoBack(0, nullptr);
     } else if (code == TITLEBAR_RIGHT) {
         // Past every picker, to the screen that opened the first one.
-        SPhotosPicked attached;
+        SPhoneAlbumPicked attached;
         attached.paths.Add(m_attachedPath);
         m_return.GoBack(m_depth + 1, std::move(attached));
     }

@@ -1,12 +1,12 @@
 // CAttachPreviewScreen: one picture of a phone album picker's folder shown full width, with tabs
 // to step to the previous and next picture of the folder and to go back to the picker. The right
 // title button attaches the shown picture: it goes back past every picker to the screen that
-// opened the first one with an SPhotosPicked of one path. A picture reached with the next tab
+// opened the first one with an SPhoneAlbumPicked of one path. A picture reached with the next tab
 // that is wider than 400 pixels is attached as a 400-pixel-wide JPEG copy in a temporary file.
 #pragma once
 
 #include "screens/common/ScreenReturn.h"
-#include "screens/writing/pickers/PhotosPicked.h"
+#include "screens/writing/pickers/PhoneAlbumPicked.h"
 
 #include "shell/TempImageFile.h"
 #include "ui/ControlList.h"
@@ -63,7 +63,7 @@ private:
     CTitleBar* m_titleBar = nullptr;   // not owned: in the owned controls
     std::unique_ptr<CImage> m_picture; // the picture shown
     CString m_attachedPath;            // what the right title button attaches
-    CScreenReturn<SPhotosPicked> m_return;
+    CScreenReturn<SPhoneAlbumPicked> m_return;
     int m_index = 0;
     CSimpleArray<CString> m_allPaths;
     CScrollView* m_scrollView = nullptr;    // not owned: in the owned controls

@@ -73,7 +73,7 @@ void CPhoneAlbumPicker::OnArgs(CNavArg* argument)
 
 void CPhoneAlbumPicker::HandOnSavedSelection(const CString& path)
 {
-    SPhotosPicked picked;
+    SPhoneAlbumPicked picked;
     picked.paths.Add(path);
     GetScreenManager()->CompleteTransition();
     m_return.GoBack(0, std::move(picked));
@@ -146,7 +146,7 @@ void CPhoneAlbumPicker::OnTitleBar(ETitleBarCode code)
 
 void CPhoneAlbumPicker::ConfirmTicked()
 {
-    SPhotosPicked picked;
+    SPhoneAlbumPicked picked;
     m_grid.GetCheckedPaths(picked.paths);
     if (picked.paths.GetSize() == 0) {
         m_notices.ShowNotice(u"사진을 첨부해주세요.");

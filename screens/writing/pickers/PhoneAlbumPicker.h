@@ -4,7 +4,7 @@
 // in album mode, the photo detail screen). With the tab the member ticks several pictures and
 // confirms them with the right title button.
 //
-// The chosen paths go back as an SPhotosPicked to the screen that opened the first picker: the
+// The chosen paths go back as an SPhoneAlbumPicked to the screen that opened the first picker: the
 // nested pickers (depth of them) are left at once. The left title button leaves check mode, or
 // goes back one level with nothing. Each opening or return lists the folder again.
 #pragma once
@@ -12,7 +12,7 @@
 #include "screens/common/ScreenResults.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "screens/writing/pickers/PhotosPicked.h"
+#include "screens/writing/pickers/PhoneAlbumPicked.h"
 
 #include "ui/ControlList.h"
 #include "ui/NoticeHelper.h"
@@ -89,13 +89,13 @@ private:
 
     EPhoneAlbumPickerKind m_kind = EPhoneAlbumPickerKind::Attach;
     CScreenResults m_results;
-    CControlList m_ownedControls;          // owned: title bar, scroll view, panel, tab bar
-    CTitleBar* m_titleBar = nullptr;       // not owned: in the owned controls
-    CPhotoGrid m_grid;                     // kept for the screen's life: its click record lasts
-    CScrollView* m_scrollView = nullptr;   // not owned: in the owned controls
-    CVerticalPanel* m_panel = nullptr;     // not owned: in the owned controls
-    CTabBar* m_tabBar = nullptr;           // not owned: in the owned controls
-    CScreenReturn<SPhotosPicked> m_return; // the ticked paths, or the one saved selection
+    CControlList m_ownedControls;              // owned: title bar, scroll view, panel, tab bar
+    CTitleBar* m_titleBar = nullptr;           // not owned: in the owned controls
+    CPhotoGrid m_grid;                         // kept for the screen's life: its click record lasts
+    CScrollView* m_scrollView = nullptr;       // not owned: in the owned controls
+    CVerticalPanel* m_panel = nullptr;         // not owned: in the owned controls
+    CTabBar* m_tabBar = nullptr;               // not owned: in the owned controls
+    CScreenReturn<SPhoneAlbumPicked> m_return; // the ticked paths, or the one saved selection
     CNoticeHelper m_notices;
     CSimpleArray<CString> m_clickedPaths; // copy of the grid's tapped paths
     int m_checkMode = 0;

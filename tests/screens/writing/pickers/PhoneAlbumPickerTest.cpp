@@ -7,8 +7,8 @@
 #include "screens/common/ResultArg.h"
 #include "screens/writing/compose/PhotoPathResult.h"
 #include "screens/writing/pickers/AttachPreviewScreen.h"
+#include "screens/writing/pickers/PhoneAlbumPicked.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
-#include "screens/writing/pickers/PhotosPicked.h"
 #include "screens/writing/pickers/StickerChosen.h"
 
 #include "shell/NavKinds.h"
@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         CWritingToolTest::SetUp();
-        m_receiver->Keep<SPhotosPicked>();
+        m_receiver->Keep<SPhoneAlbumPicked>();
         const std::string camera = photofolder::kCameraFolder;
         for (int i = 1; i <= 40; ++i) {
             const bool wide = i == kWidePicture;
@@ -90,7 +90,7 @@ protected:
     // The photos the last return handed back, in order; none when it handed back no photos.
     std::optional<std::vector<std::u16string>> HandedBackPhotos() const
     {
-        const SPhotosPicked* photos = HandedBack<SPhotosPicked>();
+        const SPhoneAlbumPicked* photos = HandedBack<SPhoneAlbumPicked>();
         if (photos == nullptr) {
             return std::nullopt;
         }

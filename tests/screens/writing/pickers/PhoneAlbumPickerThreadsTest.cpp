@@ -3,8 +3,8 @@
 #include "screens/writing/WritingToolTest.h"
 
 #include "screens/writing/pickers/AttachPreviewScreen.h"
+#include "screens/writing/pickers/PhoneAlbumPicked.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
-#include "screens/writing/pickers/PhotosPicked.h"
 
 #include "shell/NavKinds.h"
 #include "ui/ControlTimers.h"
@@ -26,7 +26,7 @@ TEST_F(PhoneAlbumPickerThreads, PickersComeAndGoWhileTheirThumbnailsLoad)
     }
     photofolder::WritePicture(m_root, camera + "/sub/S1.jpg", 800, 600);
     const std::size_t timersBefore = GetControlTimerCount();
-    m_receiver->Keep<SPhotosPicked>();
+    m_receiver->Keep<SPhoneAlbumPicked>();
 
     for (int round = 0; round < 4; ++round) {
         auto* picker = new CPhoneAlbumPicker(SPhoneAlbumPickerOpening{});
@@ -45,8 +45,8 @@ TEST_F(PhoneAlbumPickerThreads, PickersComeAndGoWhileTheirThumbnailsLoad)
         ASSERT_NE(dynamic_cast<CAttachPreviewScreen*>(TopPage()), nullptr);
         TapAt(425, 35); // attach
         ASSERT_EQ(TopPage(), m_receiver);
-        ASSERT_NE(HandedBack<SPhotosPicked>(), nullptr);
-        EXPECT_EQ(HandedBack<SPhotosPicked>()->paths.GetSize(), 1);
+        ASSERT_NE(HandedBack<SPhoneAlbumPicked>(), nullptr);
+        EXPECT_EQ(HandedBack<SPhoneAlbumPicked>()->paths.GetSize(), 1);
         m_driver.AdvanceClock(CThumbnailCell::kHandOverMilliseconds);
         Pump();
         EXPECT_EQ(GetControlTimerCount(), timersBefore) << round;
