@@ -150,9 +150,9 @@ void CDiaryWriteScreen::OnArgs(CNavArg* argument)
     Rebuild();
 }
 
-void CDiaryWriteScreen::TakeHandwriting(const CPicturePathArg& picture)
+void CDiaryWriteScreen::TakeHandwriting(const SComposedPicture& picture)
 {
-    KeepMadePicture(m_handwritingPath, picture.m_path);
+    KeepMadePicture(m_handwritingPath, picture.path);
 }
 
 void CDiaryWriteScreen::KeepMadePicture(CString& slot, const CString& path)
@@ -327,8 +327,8 @@ void CDiaryWriteScreen::OpenDate()
 void CDiaryWriteScreen::OpenContent()
 {
     if (m_mode != EDiaryWriteMode::Typed) {
-        m_results.OpenForResult<CPicturePathArg>(
-            NewScreen(SComposeViewOpening{}), [this](const CPicturePathArg& page) { TakeHandwriting(page); });
+        m_results.OpenForResult<SComposedPicture>(
+            NewScreen(SComposeViewOpening{}), [this](const SComposedPicture& page) { TakeHandwriting(page); });
         return;
     }
     m_results.OpenForResult<CInputResult>(
@@ -342,8 +342,8 @@ void CDiaryWriteScreen::OpenContent()
 
 void CDiaryWriteScreen::OpenHandwriting()
 {
-    m_results.OpenForResult<CPicturePathArg>(NewScreen(STouchContentOpening{m_handwritingPath}),
-                                             [this](const CPicturePathArg& page) { TakeHandwriting(page); });
+    m_results.OpenForResult<SComposedPicture>(NewScreen(STouchContentOpening{m_handwritingPath}),
+                                             [this](const SComposedPicture& page) { TakeHandwriting(page); });
 }
 
 void CDiaryWriteScreen::OpenFolders()

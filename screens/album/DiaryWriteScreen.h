@@ -19,7 +19,7 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "screens/writing/compose/PicturePathArg.h"
+#include "screens/writing/compose/ComposedPictureResult.h"
 #include "shell/BoardListArg.h"
 
 #include "service/api/DiaryFolderListRequest.h"
@@ -98,7 +98,7 @@ private:
     void LeaveForm() override;
     void SendForm() override { Submit(); }
     void OnPhotoRemoved(int index, int photoRowBottom);
-    void TakeHandwriting(const CPicturePathArg& picture);
+    void TakeHandwriting(const SComposedPicture& picture);
     void KeepMadePicture(CString& slot, const CString& path);
 
     // The form.

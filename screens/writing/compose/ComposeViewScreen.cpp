@@ -320,8 +320,8 @@ void CComposeViewScreen::SavePicture()
         ShowNotice({kSaveFailedText});
         return;
     }
-    CPicturePathArg picture;
-    picture.m_path = path;
+    SComposedPicture picture;
+    picture.path = path;
     m_return.GoBack(GetBackDepth(), std::move(picture));
 }
 

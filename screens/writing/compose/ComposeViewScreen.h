@@ -17,7 +17,7 @@
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/writing/WritingOpenings.h"
-#include "screens/writing/compose/PicturePathArg.h"
+#include "screens/writing/compose/ComposedPictureResult.h"
 
 #include "ui/ControlList.h"
 #include "ui/Image.h"
@@ -78,7 +78,7 @@ public:
     int GetBackgroundIndex() const { return m_backgroundIndex; }
     bool HasPhotoBackground() const { return m_photoBackground != 0; }
     // The path of the picture written by the last confirmation, empty before one.
-    const CString& GetSavedPath() const { return m_return.GetLast().m_path; }
+    const CString& GetSavedPath() const { return m_return.GetLast().path; }
 
 private:
     // The children's results, read before the page is built again. A photo background chosen
@@ -122,7 +122,7 @@ private:
     std::vector<BYTE> m_snapshot; // the page while a child is open; the write mode's opening
     bool m_hasSnapshot = false;
     CComposeTextArea m_textArea;
-    CScreenReturn<CPicturePathArg> m_return; // the picture written by the last confirmation
+    CScreenReturn<SComposedPicture> m_return; // the picture written by the last confirmation
     int m_stickerIndex = 0;                  // 0-based, the sticker chosen last
     // What the child that just returned handed back, for the page built on the return.
     std::optional<std::vector<BYTE>> m_writtenPage;

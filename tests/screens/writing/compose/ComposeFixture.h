@@ -6,7 +6,7 @@
 #include "screens/writing/WritingToolTest.h"
 
 #include "screens/writing/compose/ComposeViewScreen.h"
-#include "screens/writing/compose/PicturePathArg.h"
+#include "screens/writing/compose/ComposedPictureResult.h"
 
 #include "ui/ComposerImages.h"
 #include "ui/Image.h"
@@ -35,13 +35,13 @@ protected:
     void SetUp() override
     {
         CWritingToolTest::SetUp();
-        m_receiver->Keep<CPicturePathArg>();
+        m_receiver->Keep<SComposedPicture>();
     }
     // The path of the picture the last return handed back, empty when it handed back none.
     std::u16string HandedBackPath() const
     {
-        const CPicturePathArg* picture = HandedBack<CPicturePathArg>();
-        return picture != nullptr ? picture->m_path.Str() : std::u16string();
+        const SComposedPicture* picture = HandedBack<SComposedPicture>();
+        return picture != nullptr ? picture->path.Str() : std::u16string();
     }
 
     // The text area on the screen: the scroll view's top, and the panel puts it one pixel lower.

@@ -7,7 +7,7 @@
 #include "screens/common/ResultArg.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/compose/ComposeWriteScreen.h"
-#include "screens/writing/compose/PicturePathArg.h"
+#include "screens/writing/compose/ComposedPictureResult.h"
 #include "screens/writing/compose/TouchContentScreen.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
@@ -336,7 +336,7 @@ TEST_F(ComposeView, EachConfirmationWritesANewTemporaryJpeg)
         TapTitleRight();
         ASSERT_EQ(TopPage(), m_receiver);
         ASSERT_EQ(Returns(), before + 1);
-        ASSERT_NE(HandedBack<CPicturePathArg>(), nullptr);
+        ASSERT_NE(HandedBack<SComposedPicture>(), nullptr);
         paths.push_back(HandedBackPath());
     }
     const std::u16string folder = std::u16string(CTempImageFile::kFolder) + u"\\ovTemp";
@@ -376,9 +376,9 @@ TEST_F(ComposeView, OpenedFromTheTouchContentScreenItsResultSkipsThatScreen)
     CComposeViewScreen* first = OpenView();
     TapTab(first, CComposeViewScreen::TAB_RIGHT);
     TapTitleRight();
-    ASSERT_NE(HandedBack<CPicturePathArg>(), nullptr);
-    CPicturePathArg shown;
-    shown.m_path = CString(HandedBackPath().c_str());
+    ASSERT_NE(HandedBack<SComposedPicture>(), nullptr);
+    SComposedPicture shown;
+    shown.path = CString(HandedBackPath().c_str());
 
     struct SCase
     {
@@ -387,7 +387,7 @@ TEST_F(ComposeView, OpenedFromTheTouchContentScreenItsResultSkipsThatScreen)
     };
     for (const SCase& row : {SCase{"cancel", false}, SCase{"confirm", true}}) {
         SCOPED_TRACE(row.name);
-        Open(new CTouchContentScreen({shown.m_path}), nullptr);
+        Open(new CTouchContentScreen({shown.path}), nullptr);
         TapTitleRight();
         CComposeViewScreen* view = TopView();
         ASSERT_NE(view, nullptr);
@@ -400,9 +400,9 @@ TEST_F(ComposeView, OpenedFromTheTouchContentScreenItsResultSkipsThatScreen)
         }
         ASSERT_EQ(TopPage(), m_receiver);
         EXPECT_EQ(Returns(), argsBefore + 1);
-        EXPECT_EQ(HandedBack<CPicturePathArg>() != nullptr, row.confirm);
+        EXPECT_EQ(HandedBack<SComposedPicture>() != nullptr, row.confirm);
         if (row.confirm) {
-            EXPECT_NE(HandedBackPath(), std::u16string(shown.m_path.Str()));
+            EXPECT_NE(HandedBackPath(), std::u16string(shown.path.Str()));
         }
     }
 }

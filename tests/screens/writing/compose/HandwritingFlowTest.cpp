@@ -5,7 +5,7 @@
 #include "ComposeFixture.h"
 
 #include "screens/writing/compose/ComposeWriteScreen.h"
-#include "screens/writing/compose/PicturePathArg.h"
+#include "screens/writing/compose/ComposedPictureResult.h"
 #include "screens/writing/compose/TouchContentScreen.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
 #include "screens/writing/pickers/StickerPicker.h"
@@ -109,7 +109,7 @@ protected:
         TapTitleRight();
         EXPECT_EQ(TopPage(), m_receiver);
         EXPECT_EQ(Returns(), before + 1);
-        EXPECT_NE(HandedBack<CPicturePathArg>(), nullptr);
+        EXPECT_NE(HandedBack<SComposedPicture>(), nullptr);
         return HandedBackPath();
     }
 };
@@ -139,9 +139,9 @@ TEST_F(HandwritingFlow, PageOfStickersAndBackgroundIsSavedAsTheScreenShowedIt)
     ExpectPictureShows(shot, path);
 
     // The touch content screen shows the picture at the page width.
-    CPicturePathArg content;
-    content.m_path = CString(path.c_str());
-    auto* touch = new CTouchContentScreen({content.m_path});
+    SComposedPicture content;
+    content.path = CString(path.c_str());
+    auto* touch = new CTouchContentScreen({content.path});
     Open(touch, nullptr);
     platform::CPicture picture;
     ASSERT_TRUE(DecodePhoneJpeg(path, &picture));
@@ -220,9 +220,9 @@ TEST_F(HandwritingFlow, HandwrittenCharactersGoFromTheWriteModeIntoTheSavedPictu
         EXPECT_GT(CountInk(picture, glyph), 40) << "the strokes of a character";
     }
 
-    CPicturePathArg content;
-    content.m_path = CString(path.c_str());
-    Open(new CTouchContentScreen({content.m_path}), nullptr);
+    SComposedPicture content;
+    content.path = CString(path.c_str());
+    Open(new CTouchContentScreen({content.path}), nullptr);
     Screenshot("handwriting-flow-written-content");
 }
 

@@ -3,7 +3,7 @@
 // compose view screen.
 #include "ComposeFixture.h"
 
-#include "screens/writing/compose/PicturePathArg.h"
+#include "screens/writing/compose/ComposedPictureResult.h"
 #include "screens/writing/compose/TouchContentScreen.h"
 #include "screens/writing/pickers/StickerPicker.h"
 
@@ -22,15 +22,15 @@ protected:
     {
         CComposeTest::SetUp();
         photofolder::WritePicture(m_root, "My Storage/content.jpg", 800, 600, testpictures::kGreen);
-        m_picture.m_path = u"\\My Storage\\content.jpg";
+        m_picture.path = u"\\My Storage\\content.jpg";
     }
 
-    CPicturePathArg m_picture;
+    SComposedPicture m_picture;
 };
 
 TEST_F(TouchContent, ShowsThePictureReadOnlyAtThePageWidth)
 {
-    auto* screen = new CTouchContentScreen({m_picture.m_path});
+    auto* screen = new CTouchContentScreen({m_picture.path});
     Open(screen, nullptr);
     EXPECT_EQ(GetControlText(FindById(CTitleBar::kTitleId, screen->GetTitleBar())), u"내용 보기");
     const std::vector<SControlRow> rows = DumpChildren(screen);
@@ -64,22 +64,22 @@ TEST_F(TouchContent, ShowsThePictureReadOnlyAtThePageWidth)
     Open(new CStickerPicker);
     TapTitleLeft();
     ASSERT_EQ(TopPage(), screen);
-    EXPECT_EQ(screen->GetPicturePath(), m_picture.m_path);
+    EXPECT_EQ(screen->GetPicturePath(), m_picture.path);
     EXPECT_EQ(screen->GetPreviewRow().GetPictureRect().bottom, 313);
     EXPECT_TRUE(testpictures::IsNear(RGB(0, 0xFF, 0), GetPixel(240, 72 + 13 + 13 + 150), 24));
 }
 
 TEST_F(TouchContent, LeftButtonGoesBackWithNothingRightButtonOpensAnEmptyView)
 {
-    Open(new CTouchContentScreen({m_picture.m_path}), nullptr);
+    Open(new CTouchContentScreen({m_picture.path}), nullptr);
     const std::size_t argsBefore = Returns();
     TapTitleLeft();
     ASSERT_EQ(TopPage(), m_receiver);
     EXPECT_EQ(Returns(), argsBefore + 1);
-    EXPECT_EQ(HandedBack<CPicturePathArg>(), nullptr);
+    EXPECT_EQ(HandedBack<SComposedPicture>(), nullptr);
     EXPECT_EQ(ArgumentsReceived(), 0);
 
-    auto* screen = new CTouchContentScreen({m_picture.m_path});
+    auto* screen = new CTouchContentScreen({m_picture.path});
     Open(screen, nullptr);
     TapTitleRight();
     CComposeViewScreen* view = TopView();
