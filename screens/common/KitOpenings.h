@@ -147,12 +147,18 @@ enum class EDiaryListKind : int
     Launched = 35,
     FromContact = 49,
 };
-// Whose diary and how it opens: the mode (0 the list, 1 the delete list), the folder (empty: every
-// folder) and its name (empty: "전체보기"), the entry shown alone and the page (Page only).
+// The diary list's mode: the list, or the delete list with a check box on each entry.
+enum class EDiaryListMode : unsigned char
+{
+    List = 0,
+    Delete = 1,
+};
+// Whose diary and how it opens: the mode, the folder (empty: every folder) and its name (empty:
+// "전체보기"), the entry shown alone and the page (Page only).
 struct SDiaryListOpening
 {
     EDiaryListKind kind = EDiaryListKind::ById;
-    int mode = 0;
+    EDiaryListMode mode = EDiaryListMode::List;
     CString ownerId{};
     CString ownerName{};
     CString folderNo{};
