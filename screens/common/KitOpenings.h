@@ -111,6 +111,12 @@ enum class EGuestbookKind : int
     WriteTwoBack = 36,
     FromContact = 49,
 };
+// A guestbook list's filter (the member's guestbook and a blog's alike).
+enum class EGuestbookFilter : unsigned char
+{
+    OwnEntries = 0, // the entries the member wrote
+    AllEntries = 1,
+};
 // Whose guestbook, and how it opens: the page's year and index (a Page only), the writing form at
 // once, the opener's home page data when it has them, the list's filter and the delete mode.
 struct SGuestbookOpening
@@ -122,7 +128,7 @@ struct SGuestbookOpening
     int page = 0;        // 0-based
     bool writeAtOnce = false;
     std::shared_ptr<const CHomeMainResult> homeData{};
-    int mode = 1; // 0 the member's own entries, 1 every entry
+    EGuestbookFilter mode = EGuestbookFilter::AllEntries;
     bool deleteMode = false;
 };
 // Why the diary list opens: the friends' updates, a notification or a deep link (Launched) and an
